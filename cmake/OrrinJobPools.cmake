@@ -1,0 +1,17 @@
+# Generated protocol code is heavy to compile: give it a pool sized by memory so that a
+# parallel build never runs the machine out of it (about 1.5 GB per job, more with sanitizers).
+cmake_host_system_information(RESULT _orrin_mem_mb QUERY TOTAL_PHYSICAL_MEMORY)
+cmake_host_system_information(RESULT _orrin_cores QUERY NUMBER_OF_LOGICAL_CORES)
+if(ORRIN_SANITIZE)
+  math(EXPR _orrin_heavy "${_orrin_mem_mb} / 2500")
+else()
+  math(EXPR _orrin_heavy "${_orrin_mem_mb} / 1500")
+endif()
+if(_orrin_heavy LESS 1)
+  set(_orrin_heavy 1)
+endif()
+if(_orrin_heavy GREATER _orrin_cores)
+  set(_orrin_heavy ${_orrin_cores})
+endif()
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS orrin_heavy=${_orrin_heavy})
+set(ORRIN_HEAVY_POOL orrin_heavy)

@@ -1,0 +1,5 @@
+if(ORRIN_SANITIZE)
+  set(_orrin_san -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_compile_options(${_orrin_san})
+  add_link_options(-fsanitize=address,undefined)
+endif()

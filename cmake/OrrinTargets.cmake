@@ -1,0 +1,44 @@
+# Sources are found by folder so that a feature adds files without touching build scripts.
+function(orrin_glob_sources out)
+  set(_files)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB_RECURSE _found CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+    list(APPEND _files ${_found})
+  endforeach()
+  set(${out} ${_files} PARENT_SCOPE)
+endfunction()
+
+# A library whose folders hold no source yet still exists, so that its users link.
+function(orrin_ensure_source var name)
+  set(_cpp)
+  foreach(f IN LISTS ${var})
+    if(f MATCHES "\\.cpp$")
+      list(APPEND _cpp ${f})
+    endif()
+  endforeach()
+  if(NOT _cpp)
+    set(_stub ${CMAKE_BINARY_DIR}/generated/${name}_empty.cpp)
+    file(WRITE ${_stub} "// ${name} holds no code yet.\n")
+    list(APPEND ${var} ${_stub})
+    set(${var} ${${var}} PARENT_SCOPE)
+  endif()
+endfunction()
+
+# One GoogleTest binary per top-level folder of tests/.
+function(orrin_add_test_folder folder)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB_RECURSE _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h)
+  if(NOT _tests)
+    return()
+  endif()
+  set(_target tests_${folder})
+  add_executable(${_target} ${_tests})
+  orrin_warnings(${_target})
+  target_include_directories(${_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${_target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${_target} PRIVATE
+    ORRIN_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    ORRIN_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  gtest_discover_tests(${_target} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+endfunction()
