@@ -1,0 +1,218 @@
+#include "platform/module/NativeHost.h"
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sodium.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <vector>
+
+#include "platform/Codecs.h"
+#include "platform/Log.h"
+#include "platform/Paths.h"
+#include "platform/Settings.h"
+#include "platform/module/ModuleEntry.h"
+
+namespace Engine::Module {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Far above any real module; keeps a stray huge file from being read into memory to be checked.
+constexpr std::uintmax_t kMaxModuleBytes = std::uintmax_t{512} << 20;
+
+using EntryPoint = void (*)(Registry&);
+
+LoadResult Fail(LoadStatus status, std::string error) {
+    Log::Error("Module: " + error);
+    return {status, std::move(error)};
+}
+
+bool IsShipped(const fs::path& file) {
+    std::error_code ec;
+    const fs::path root = fs::canonical(Paths::ResourceRoot(), ec);
+    if (ec) {
+        return false;
+    }
+    // Links are resolved first: a link under the root that points elsewhere is not shipped.
+    const fs::path target = fs::canonical(file, ec);
+    if (ec) {
+        return false;
+    }
+    const fs::path relative = target.lexically_relative(root);
+    return !relative.empty() && *relative.begin() != ".." && relative != ".";
+}
+
+std::optional<std::vector<unsigned char>> ReadAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::optional<std::vector<unsigned char>> SigningKey() {
+    const std::string text = Settings::GetString(NativeHost::kSigningKeySetting);
+    std::vector<unsigned char> key(crypto_sign_PUBLICKEYBYTES);
+    std::size_t length = 0;
+    if (text.size() == 2 * crypto_sign_PUBLICKEYBYTES &&
+        sodium_hex2bin(key.data(), key.size(), text.data(), text.size(), nullptr, &length, nullptr) == 0 &&
+        length == key.size()) {
+        return key;
+    }
+    try {
+        std::vector<std::uint8_t> decoded = Codecs::Base64Decode(text);
+        if (decoded.size() == crypto_sign_PUBLICKEYBYTES) {
+            return std::vector<unsigned char>(decoded.begin(), decoded.end());
+        }
+    } catch (const Codecs::CodecError&) {
+    }
+    return std::nullopt;
+}
+
+// The verified bytes go into an anonymous sealed file that only this process holds: the file on
+// disk could be replaced between the check and the load, this copy cannot.
+void* OpenFromMemory(const std::vector<unsigned char>& bytes, std::string& error) {
+    const int fd = memfd_create("orrin-module", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    if (fd < 0) {
+        error = std::string("cannot make the in-memory module file: ") + std::strerror(errno);
+        return nullptr;
+    }
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            error = std::string("cannot write the in-memory module file: ") + std::strerror(errno);
+            close(fd);
+            return nullptr;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    fcntl(fd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL);
+    const std::string path = "/proc/self/fd/" + std::to_string(fd);
+    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) {
+        const char* why = dlerror();
+        error = why != nullptr ? why : "dlopen failed";
+    }
+    close(fd);
+    return handle;
+}
+
+}  // namespace
+
+LoadResult NativeHost::LoadResource(std::string_view resourcePath) {
+    const fs::path relative(resourcePath);
+    bool inside = !relative.empty() && relative.is_relative() && !relative.has_root_name();
+    for (const fs::path& part : relative) {
+        inside = inside && part != "..";
+    }
+    if (!inside) {
+        return Fail(LoadStatus::Refused,
+                    "\"" + std::string(resourcePath) + "\" is not a path inside the resources");
+    }
+    fs::path file = Paths::ResourceRoot() / relative;
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) {
+        file += kModuleSuffix;
+    }
+    return LoadFile(file);
+}
+
+LoadResult NativeHost::LoadFile(const fs::path& file) {
+    if (IsLoaded()) {
+        return Fail(LoadStatus::AlreadyLoaded,
+                    "a module is already loaded; " + file.string() + " is not loaded");
+    }
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) {
+        return Fail(LoadStatus::NotFound, "no module at " + file.string());
+    }
+
+    void* handle = nullptr;
+    if (IsShipped(file)) {
+        handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (handle == nullptr) {
+            const char* why = dlerror();
+            return Fail(LoadStatus::Failed,
+                        "cannot load " + file.string() + ": " + (why != nullptr ? why : "dlopen failed"));
+        }
+    } else {
+        const std::string name = file.string();
+        if (sodium_init() < 0) {
+            return Fail(LoadStatus::Refused, name + " is refused: the signature check is not available");
+        }
+        const auto key = SigningKey();
+        if (!key) {
+            return Fail(LoadStatus::Refused,
+                        name + " is not a shipped module and no valid signing key is set (setting " +
+                            std::string(kSigningKeySetting) + ")");
+        }
+        const fs::path signatureFile = name + std::string(kSignatureSuffix);
+        const auto signature = fs::is_regular_file(signatureFile, ec) ? ReadAll(signatureFile) : std::nullopt;
+        if (!signature) {
+            return Fail(LoadStatus::Refused, name + " is not a shipped module and has no signature");
+        }
+        if (signature->size() != crypto_sign_BYTES) {
+            return Fail(LoadStatus::Refused, name + " is refused: its signature is not " +
+                                                 std::to_string(crypto_sign_BYTES) + " bytes");
+        }
+        const std::uintmax_t size = fs::file_size(file, ec);
+        if (ec || size > kMaxModuleBytes) {
+            return Fail(LoadStatus::Refused, name + " is refused: it cannot be read or is too large");
+        }
+        const auto bytes = ReadAll(file);
+        if (!bytes) {
+            return Fail(LoadStatus::Failed, "cannot read " + name);
+        }
+        if (crypto_sign_verify_detached(signature->data(), bytes->data(), bytes->size(), key->data()) != 0) {
+            return Fail(LoadStatus::Refused, name + " is refused: its signature does not verify");
+        }
+        std::string error;
+        handle = OpenFromMemory(*bytes, error);
+        if (handle == nullptr) {
+            return Fail(LoadStatus::Failed, "cannot load " + name + ": " + error);
+        }
+    }
+
+    void* symbol = dlsym(handle, kEntryPoint);
+    if (symbol == nullptr) {
+        dlclose(handle);
+        return Fail(LoadStatus::Failed, file.string() + " has no entry point " + kEntryPoint);
+    }
+    const auto entry = reinterpret_cast<EntryPoint>(symbol);
+
+    // Deleting the registry destroys the module's function objects, so the code goes after it.
+    std::shared_ptr<Registry> registry(new Registry, [handle](Registry* r) {
+        delete r;
+        dlclose(handle);
+    });
+    try {
+        entry(*registry);
+    } catch (const std::exception& e) {
+        registry.reset();
+        return Fail(LoadStatus::Failed, file.string() + " failed to register its classes: " + e.what());
+    } catch (...) {
+        registry.reset();
+        return Fail(LoadStatus::Failed, file.string() + " failed to register its classes");
+    }
+    const std::size_t classes = registry->ClassNames().size();
+    Adopt(std::move(registry));
+    Log::Message("Module: loaded " + file.string() + " (" + std::to_string(classes) + " classes)");
+    return {LoadStatus::Loaded, {}};
+}
+
+}  // namespace Engine::Module

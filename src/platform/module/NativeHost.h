@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "platform/module/Host.h"
+
+namespace Engine::Module {
+
+// Loads native shared modules (dlopen, RTLD_NOW | RTLD_LOCAL) and fills the registry through the
+// module's entry point (ModuleEntry.h).
+//
+// A module under the resource root is shipped with the client and trusted. Any other module (a
+// downloaded update) loads only when "<module file>.sig", its detached Ed25519 signature (the 64
+// raw bytes), verifies against the key of the setting "moduleSigningPublicKey" (the 32-byte public
+// key as 64 hex digits or as Base64); the verified bytes themselves are what gets loaded.
+class NativeHost final : public Host {
+public:
+    static constexpr std::string_view kSigningKeySetting = "moduleSigningPublicKey";
+    static constexpr std::string_view kSignatureSuffix = ".sig";
+    static constexpr std::string_view kModuleSuffix = ".so";
+
+    // The file of that name under the resource root, or of that name with ".so" added. The path
+    // must stay inside the root: absolute paths and ".." are refused.
+    LoadResult LoadResource(std::string_view resourcePath) override;
+    LoadResult LoadFile(const std::filesystem::path& file) override;
+};
+
+}  // namespace Engine::Module
