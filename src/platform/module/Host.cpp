@@ -48,11 +48,11 @@ const char* ToString(CallStatus status) {
     return "unknown";
 }
 
-bool Object::HasMethod(std::string_view method, std::size_t argc) const {
+bool ModuleObject::HasMethod(std::string_view method, std::size_t argc) const {
     return m_class->FindMethod(method, argc) != nullptr;
 }
 
-CallResult Object::Call(std::string_view method, Args args) const {
+CallResult ModuleObject::Call(std::string_view method, Args args) const {
     const InstanceMethod* found = m_class->FindMethod(method, args.size());
     if (found == nullptr) {
         Log::Error("Module: no method " + Describe(m_class->name(), method, args.size()));
@@ -98,7 +98,7 @@ void Host::Unload() {
     if (dropped) {
         Log::Message("Module: unloaded");
     }
-    // The code goes once the last caller still inside it and the last Object of it let go.
+    // The code goes once the last caller still inside it and the last ModuleObject of it let go.
 }
 
 bool Host::IsLoaded() const {
@@ -134,7 +134,7 @@ CallResult Host::CallStaticMethod(std::string_view className, std::string_view m
     return {CallStatus::MethodMissing, {}};
 }
 
-std::optional<Object> Host::CreateInstance(std::string_view className) const {
+std::optional<ModuleObject> Host::CreateInstance(std::string_view className) const {
     const auto module = Current();
     if (!module) {
         Log::Warning("Module: no module is loaded; no object of " + std::string(className) + " is made");
@@ -155,7 +155,7 @@ std::optional<Object> Host::CreateInstance(std::string_view className) const {
         Log::Error("Module: the constructor of " + std::string(className) + " made no object");
         return std::nullopt;
     }
-    return Object(module, info, std::move(self));
+    return ModuleObject(module, info, std::move(self));
 }
 
 }  // namespace Engine::Module

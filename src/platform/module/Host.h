@@ -36,7 +36,7 @@ struct CallResult {
 
 // An object of a module class, made by the class's factory. It keeps the module's code mapped
 // while it lives, so it may outlive an Unload.
-class Object {
+class ModuleObject {
 public:
     const std::string& className() const { return m_class->name(); }
     const ObjectRef& self() const { return m_self; }
@@ -55,7 +55,7 @@ public:
 
 private:
     friend class Host;
-    Object(std::shared_ptr<const Registry> module, const ClassInfo* info, ObjectRef self)
+    ModuleObject(std::shared_ptr<const Registry> module, const ClassInfo* info, ObjectRef self)
         : m_module(std::move(module)), m_class(info), m_self(std::move(self)) {}
 
     // Declared first so that it goes last: the object's destructor is module code.
@@ -89,7 +89,7 @@ public:
     virtual LoadResult LoadResource(std::string_view resourcePath) = 0;
     // A module file anywhere; outside the resource root it must carry a valid signature.
     virtual LoadResult LoadFile(const std::filesystem::path& file) = 0;
-    // Drops the module's classes and then its code (the code stays while Objects of it live).
+    // Drops the module's classes and then its code (the code stays while ModuleObjects of it live).
     void Unload();
     bool IsLoaded() const;
 
@@ -101,7 +101,7 @@ public:
         return CallStaticMethod(className, method, Args(args.begin(), args.size()));
     }
     // An object of the class from its factory; none (logged) without a module, class or factory.
-    std::optional<Object> CreateInstance(std::string_view className) const;
+    std::optional<ModuleObject> CreateInstance(std::string_view className) const;
 
 protected:
     // Makes a filled registry the loaded module. Its owner's deleter unloads the code, after the

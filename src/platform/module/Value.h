@@ -21,7 +21,8 @@ class ObjectRef {
 public:
     ObjectRef() = default;
 
-    // The caller keeps the object alive for as long as the reference is used.
+    // The caller keeps the object alive while the reference is used; a module that keeps a scene
+    // object past the call holds the engine's own reference to it, not this pointer.
     template <class T>
     static ObjectRef Borrow(T* object) {
         return ObjectRef(std::shared_ptr<void>(std::shared_ptr<void>(), static_cast<void*>(object)),
