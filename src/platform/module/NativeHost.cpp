@@ -34,19 +34,23 @@ LoadResult Fail(LoadStatus status, std::string error) {
     return {status, std::move(error)};
 }
 
-bool IsShipped(const fs::path& file) {
+// The module's real path when it lies under the resource root; links are resolved first, so a
+// link under the root that points elsewhere is not shipped.
+std::optional<fs::path> ShippedPath(const fs::path& file) {
     std::error_code ec;
     const fs::path root = fs::canonical(Paths::ResourceRoot(), ec);
     if (ec) {
-        return false;
+        return std::nullopt;
     }
-    // Links are resolved first: a link under the root that points elsewhere is not shipped.
-    const fs::path target = fs::canonical(file, ec);
+    fs::path target = fs::canonical(file, ec);
     if (ec) {
-        return false;
+        return std::nullopt;
     }
     const fs::path relative = target.lexically_relative(root);
-    return !relative.empty() && *relative.begin() != ".." && relative != ".";
+    if (relative.empty() || *relative.begin() == ".." || relative == ".") {
+        return std::nullopt;
+    }
+    return target;
 }
 
 std::optional<std::vector<unsigned char>> ReadAll(const fs::path& file) {
@@ -143,8 +147,9 @@ LoadResult NativeHost::LoadFile(const fs::path& file) {
     }
 
     void* handle = nullptr;
-    if (IsShipped(file)) {
-        handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (const auto shipped = ShippedPath(file)) {
+        // An absolute path: a bare file name would send dlopen searching the library path.
+        handle = dlopen(shipped->c_str(), RTLD_NOW | RTLD_LOCAL);
         if (handle == nullptr) {
             const char* why = dlerror();
             return Fail(LoadStatus::Failed,
