@@ -1,0 +1,11 @@
+#include "platform/MemoryPrefs.h"
+
+namespace Engine {
+
+bool MemoryPrefs::Save() {
+    m_saved = m_current;
+    ++m_saveCount;
+    return true;
+}
+
+}  // namespace Engine

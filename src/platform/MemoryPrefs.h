@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/Prefs.h"
+#include "platform/PrefsValues.h"
+
+namespace Engine {
+
+// A preference store that keeps everything in memory: the test double, and the default
+// until the program installs the real store. It remembers what was last saved, so that a
+// test can drop the unsaved changes as a restart of the program would.
+class MemoryPrefs : public Prefs {
+public:
+    void SetInt(std::string_view key, std::int64_t value) override { m_current.Set(key, value); }
+    void SetFloat(std::string_view key, float value) override { m_current.Set(key, value); }
+    void SetString(std::string_view key, std::string_view value) override {
+        m_current.Set(key, std::string(value));
+    }
+
+    std::int64_t GetInt(std::string_view key, std::int64_t fallback = 0) const override {
+        return m_current.Get(key, fallback);
+    }
+    float GetFloat(std::string_view key, float fallback = 0.0f) const override {
+        return m_current.Get(key, fallback);
+    }
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const override {
+        return m_current.Get(key, std::string(fallback));
+    }
+
+    bool Has(std::string_view key) const override { return m_current.Has(key); }
+    void Delete(std::string_view key) override { m_current.Erase(key); }
+    void DeleteAll() override { m_current.Clear(); }
+    bool Save() override;
+
+    // What the store would hold after a restart: every change since the last save is lost.
+    void DiscardUnsaved() { m_current = m_saved; }
+    int SaveCount() const { return m_saveCount; }
+
+private:
+    PrefsValues m_current;
+    PrefsValues m_saved;
+    int m_saveCount = 0;
+};
+
+}  // namespace Engine

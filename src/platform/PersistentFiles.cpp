@@ -1,0 +1,192 @@
+#include "platform/PersistentFiles.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "platform/AtomicFile.h"
+#include "platform/Log.h"
+#include "platform/Paths.h"
+
+namespace Engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Fail(std::string* error, std::string text) {
+    if (error)
+        *error = std::move(text);
+    return false;
+}
+
+// Resolves and logs a refusal: a refused path is a caller's fault worth seeing in the log.
+std::optional<fs::path> Checked(std::string_view relative, std::string* error) {
+    std::string reason;
+    auto full = PersistentFiles::Resolve(relative, &reason);
+    if (!full) {
+        Log::Error("Persistent files: " + reason);
+        if (error)
+            *error = reason;
+    }
+    return full;
+}
+
+// Writing or deleting the folder itself makes no sense and must not take the whole folder.
+std::optional<fs::path> CheckedEntry(std::string_view relative, std::string* error) {
+    auto full = Checked(relative, error);
+    if (full && *full == fs::path(Paths::PersistentData())) {
+        std::string reason = "\"" + std::string(relative) + "\" names the persistent data folder itself";
+        Log::Error("Persistent files: " + reason);
+        if (error)
+            *error = reason;
+        return std::nullopt;
+    }
+    return full;
+}
+
+std::optional<std::string> ReadWhole(std::string_view relative, std::string* error) {
+    auto full = CheckedEntry(relative, error);
+    if (!full)
+        return std::nullopt;
+    std::error_code ec;
+    if (!fs::is_regular_file(*full, ec)) {
+        Fail(error, "no file \"" + std::string(relative) + "\" in the persistent data folder");
+        return std::nullopt;
+    }
+    std::ifstream in(*full, std::ios::binary);
+    if (!in.is_open()) {
+        Fail(error, "cannot open \"" + std::string(relative) + "\"");
+        return std::nullopt;
+    }
+    std::string data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) {
+        Fail(error, "cannot read \"" + std::string(relative) + "\"");
+        return std::nullopt;
+    }
+    return data;
+}
+
+}  // namespace
+
+std::optional<fs::path> PersistentFiles::Resolve(std::string_view relative, std::string* error) {
+    auto refuse = [&](std::string_view why) -> std::optional<fs::path> {
+        Fail(error, "path \"" + std::string(relative) + "\" is refused: " + std::string(why));
+        return std::nullopt;
+    };
+    // The system calls would cut the path at a NUL and act on another file than the one named.
+    if (relative.find('\0') != std::string_view::npos)
+        return refuse("it contains a NUL character");
+    fs::path path(relative);
+    if (path.has_root_name() || path.has_root_directory())
+        return refuse("it is absolute");
+
+    fs::path clean;
+    for (const auto& part : path) {
+        if (part == "..")
+            return refuse("it contains \"..\"");
+        if (part.empty() || part == ".")
+            continue;
+        clean /= part;
+    }
+    const fs::path engineFolder = Paths::EngineData().filename();
+    if (!clean.empty() && *clean.begin() == engineFolder)
+        return refuse("the engine's own folder is not open to it");
+    return clean.empty() ? fs::path(Paths::PersistentData()) : Paths::PersistentData() / clean;
+}
+
+bool PersistentFiles::FileExists(std::string_view relative) {
+    auto full = Checked(relative, nullptr);
+    std::error_code ec;
+    return full && fs::is_regular_file(*full, ec);
+}
+
+bool PersistentFiles::FolderExists(std::string_view relative) {
+    auto full = Checked(relative, nullptr);
+    std::error_code ec;
+    return full && fs::is_directory(*full, ec);
+}
+
+bool PersistentFiles::WriteBytes(std::string_view relative, std::span<const std::uint8_t> bytes,
+                                 std::string* error) {
+    return WriteText(relative, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                     error);
+}
+
+bool PersistentFiles::WriteText(std::string_view relative, std::string_view text, std::string* error) {
+    auto full = CheckedEntry(relative, error);
+    if (!full)
+        return false;
+    std::error_code ec;
+    if (!fs::is_directory(full->parent_path(), ec)) {
+        return Fail(error, "the folder of \"" + std::string(relative) + "\" does not exist");
+    }
+    if (fs::is_directory(*full, ec))
+        return Fail(error, "\"" + std::string(relative) + "\" is a folder");
+    return WriteFileAtomically(*full, text, 0644, error);
+}
+
+std::optional<std::vector<std::uint8_t>> PersistentFiles::ReadBytes(std::string_view relative,
+                                                                    std::string* error) {
+    auto data = ReadWhole(relative, error);
+    if (!data)
+        return std::nullopt;
+    return std::vector<std::uint8_t>(data->begin(), data->end());
+}
+
+std::optional<std::string> PersistentFiles::ReadText(std::string_view relative, std::string* error) {
+    return ReadWhole(relative, error);
+}
+
+bool PersistentFiles::Delete(std::string_view relative, std::string* error) {
+    auto full = CheckedEntry(relative, error);
+    if (!full)
+        return false;
+    std::error_code ec;
+    if (fs::remove(*full, ec))
+        return true;
+    if (ec)
+        return Fail(error, "cannot delete \"" + std::string(relative) + "\": " + ec.message());
+    return Fail(error, "nothing named \"" + std::string(relative) + "\" to delete");
+}
+
+std::optional<std::vector<PersistentFiles::Entry>> PersistentFiles::List(std::string_view relative,
+                                                                         std::string* error) {
+    auto full = Checked(relative, error);
+    if (!full)
+        return std::nullopt;
+    std::error_code ec;
+    if (!fs::is_directory(*full, ec)) {
+        Fail(error, "no folder \"" + std::string(relative) + "\" in the persistent data folder");
+        return std::nullopt;
+    }
+    std::vector<Entry> entries;
+    for (fs::directory_iterator it(*full, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code kindError;
+        if (it->is_directory(kindError)) {
+            entries.push_back({it->path().filename().string(), EntryKind::Folder});
+        } else if (it->is_regular_file(kindError)) {
+            entries.push_back({it->path().filename().string(), EntryKind::File});
+        }
+    }
+    if (ec) {
+        Fail(error, "cannot list \"" + std::string(relative) + "\": " + ec.message());
+        return std::nullopt;
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
+    return entries;
+}
+
+bool PersistentFiles::MakeFolders(std::string_view relative, std::string* error) {
+    auto full = Checked(relative, error);
+    if (!full)
+        return false;
+    std::error_code ec, probe;
+    fs::create_directories(*full, ec);
+    if (fs::is_directory(*full, probe))
+        return true;
+    return Fail(error, "cannot make the folder \"" + std::string(relative) + "\"" +
+                           (ec ? ": " + ec.message() : std::string()));
+}
+
+}  // namespace Engine
