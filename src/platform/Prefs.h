@@ -9,8 +9,9 @@ namespace Engine {
 
 // The engine's key-value preference store: integers, floats and texts by key, one flat key
 // space. A write is seen by every read at once but reaches the disk only at Save(), which
-// writes all changes since the last save in one go. Reading a key as another kind than it
-// was written with (an integer from a text) answers the fallback.
+// writes all changes since the last save in one go; a store destroyed unsaved drops them.
+// Reading a key as another kind than it was written with (an integer from a text) answers
+// the fallback.
 //
 // Instance() answers the installed store (SqlitePrefs in the program, MemoryPrefs in tests).
 // Until one is installed it is an in-memory store that warns, at its first save, that

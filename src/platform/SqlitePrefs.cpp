@@ -179,7 +179,8 @@ bool SqlitePrefs::TryOpen(std::string* problem, bool* notOurs) {
             return false;
         if (check != "ok") {
             for (char& c : check) {
-                if (c == '\n') c = ' ';
+                if (c == '\n')
+                    c = ' ';
             }
             *problem = "is damaged or not a database: the integrity check found " + check;
             *notOurs = true;
