@@ -17,10 +17,11 @@ add_library(orrin_recast INTERFACE)
 target_include_directories(orrin_recast SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
 target_link_libraries(orrin_recast INTERFACE ${DETOUR_LIBRARY} ${RECAST_LIBRARY})
 
-find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
+# Debian's cpp-httplib is a compiled library (with TLS, zlib and brotli built in): its header
+# must be used with the library's own defines and the library linked, as its .pc file says.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 add_library(orrin_httplib INTERFACE)
-target_include_directories(orrin_httplib SYSTEM INTERFACE ${HTTPLIB_INCLUDE_DIR})
-target_link_libraries(orrin_httplib INTERFACE Threads::Threads)
+target_link_libraries(orrin_httplib INTERFACE PkgConfig::HTTPLIB Threads::Threads)
 
 if(ORRIN_BUILD_TESTS)
   find_package(GTest REQUIRED)
