@@ -65,7 +65,8 @@ public:
     static void ResetResolver();
 
     // Resolves `host` and connects to its addresses in turn until one answers or the time limit
-    // (milliseconds, shared by every address; negative waits without limit) has run out.
+    // (milliseconds, shared by every address; negative waits without limit) has run out. The
+    // limit and Close() cover the connect, not a name look-up: pass a literal where that matters.
     // Status Ok, TimedOut, Closed (Close() was called) or Error.
     SocketResult Connect(std::string_view host, int port, int timeoutMs);
 
