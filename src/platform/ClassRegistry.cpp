@@ -1,0 +1,194 @@
+#include "platform/ClassRegistry.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+
+#include "platform/Log.h"
+
+namespace Engine {
+namespace {
+
+struct RegistryState {
+    std::map<std::string, std::unique_ptr<ClassDef>, std::less<>> byName;
+    std::unordered_map<std::type_index, ClassDef*> byType;
+};
+
+RegistryState& State() {
+    // Never destroyed: registrations run during static initialisation of every library, and
+    // look-ups may come from other static objects' destructors.
+    static auto* state = new RegistryState;
+    return *state;
+}
+
+}  // namespace
+
+const ClassDef* ClassDef::base() const {
+    return m_base == m_type ? nullptr : ClassRegistry::Find(m_base);
+}
+
+const FieldBinding* ClassDef::FindField(std::string_view name) const {
+    for (const ClassDef* def = this; def; def = def->base())
+        for (const auto& f : def->m_fields)
+            if (f.name == name)
+                return &f;
+    return nullptr;
+}
+
+const MethodBinding* ClassDef::FindMethod(std::string_view name) const {
+    for (const ClassDef* def = this; def; def = def->base())
+        for (const auto& m : def->m_methods)
+            if (m.name == name)
+                return &m;
+    return nullptr;
+}
+
+std::vector<const FieldBinding*> ClassDef::Fields() const {
+    std::vector<const ClassDef*> chain;
+    for (const ClassDef* def = this; def && chain.size() < 64; def = def->base())
+        chain.push_back(def);
+    std::vector<const FieldBinding*> out;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        for (const auto& f : (*it)->m_fields)
+            if (FindField(f.name) == &f)
+                out.push_back(&f);  // a derived class's field of the same name wins
+    return out;
+}
+
+std::vector<const MethodBinding*> ClassDef::Methods() const {
+    std::vector<const MethodBinding*> out;
+    for (const ClassDef* def = this; def; def = def->base())
+        for (const auto& m : def->m_methods)
+            if (FindMethod(m.name) == &m)
+                out.push_back(&m);
+    return out;
+}
+
+bool ClassDef::IsA(std::string_view className) const {
+    for (const ClassDef* def = this; def; def = def->base())
+        if (def->m_name == className)
+            return true;
+    return false;
+}
+
+void ClassDef::AddField(FieldBinding field) {
+    for (auto& f : m_fields)
+        if (f.name == field.name) {
+            f = std::move(field);
+            return;
+        }
+    m_fields.push_back(std::move(field));
+}
+
+void ClassDef::AddMethod(MethodBinding method) {
+    for (auto& m : m_methods)
+        if (m.name == method.name) {
+            m = std::move(method);
+            return;
+        }
+    m_methods.push_back(std::move(method));
+}
+
+const ClassDef* ClassRegistry::Find(std::string_view name) {
+    auto& s = State();
+    auto it = s.byName.find(name);
+    return it == s.byName.end() ? nullptr : it->second.get();
+}
+
+const ClassDef* ClassRegistry::Find(std::type_index type) {
+    auto& s = State();
+    auto it = s.byType.find(type);
+    return it == s.byType.end() ? nullptr : it->second;
+}
+
+std::unique_ptr<Component> ClassRegistry::Create(std::string_view name) {
+    const ClassDef* def = Find(name);
+    return def ? def->Create() : nullptr;
+}
+
+bool ClassRegistry::Call(Component& target, std::string_view method) {
+    const ClassDef* def = Find(typeid(target));
+    const MethodBinding* m = def ? def->FindMethod(method) : nullptr;
+    if (!m)
+        return false;
+    m->call(target);
+    return true;
+}
+
+std::vector<std::string> ClassRegistry::Names() {
+    std::vector<std::string> out;
+    for (const auto& [name, def] : State().byName)
+        out.push_back(name);
+    return out;
+}
+
+ClassDef& ClassRegistry::Register(std::string name, std::type_index type) {
+    auto& s = State();
+    auto it = s.byName.find(name);
+    if (it != s.byName.end()) {
+        if (it->second->m_type == type)
+            return *it->second;
+        Log::Error("class registry: \"" + name +
+                   "\" is registered again for another type; the later one wins");
+        s.byType.erase(it->second->m_type);
+        s.byName.erase(it);
+    }
+    auto def = std::unique_ptr<ClassDef>(new ClassDef(name, type));
+    ClassDef& ref = *def;
+    s.byName.emplace(std::move(name), std::move(def));
+    s.byType[type] = &ref;
+    return ref;
+}
+
+std::string ClassRegistry::TypeName(const std::type_info& type) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string full = status == 0 && demangled ? demangled : type.name();
+    std::free(demangled);
+    // Drop template arguments, then namespaces.
+    std::string bare;
+    int depth = 0;
+    for (char c : full) {
+        if (c == '<')
+            ++depth;
+        if (depth == 0)
+            bare += c;
+        if (c == '>')
+            --depth;
+    }
+    auto colon = bare.rfind("::");
+    return colon == std::string::npos ? bare : bare.substr(colon + 2);
+}
+
+SceneObject* BindContext::Resolve(std::string_view path) const {
+    if (!root)
+        return nullptr;
+    if (path.empty() || path == ".")
+        return root;
+    Transform* t = root->transform()->Find(path);
+    return t ? t->sceneObject() : nullptr;
+}
+
+Object* BindContext::Remap(Object* original) const {
+    if (!copies || !original)
+        return original;
+    auto it = copies->find(original);
+    return it == copies->end() ? original : it->second;
+}
+
+bool MethodRef::Invoke() const {
+    Component* c = target.Get();
+    if (!c) {
+        Log::Error("method \"" + method + "\": its target is gone");
+        return false;
+    }
+    if (!ClassRegistry::Call(*c, method)) {
+        Log::Error(c->ToString() + " has no registered method \"" + method + "\"");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace Engine

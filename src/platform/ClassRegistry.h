@@ -1,0 +1,190 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+namespace Engine {
+
+class SceneObject;
+
+// Where a layout's references are resolved while its fields are bound, and, for a copy of a
+// live object, which copied object stands for which original.
+struct BindContext {
+    SceneObject* root = nullptr;  // reference paths are relative to it ("" or "." is the root)
+    const std::unordered_map<const Object*, Object*>* copies = nullptr;
+
+    SceneObject* Resolve(std::string_view path) const;
+    // The copy of `original` when it was copied along, else `original` itself.
+    Object* Remap(Object* original) const;
+};
+
+struct FieldBinding {
+    std::string name;
+    std::string typeName;
+    bool isList = false;
+    // Sets the field from its layout text; false with the reason in `error` (what could be set
+    // is set: a list keeps null entries where a reference was not found).
+    std::function<bool(Component&, std::string_view, const BindContext&, std::string&)> parse;
+    // Lists only: sets the field from separate items (<m_list><Item>..</Item></m_list>).
+    std::function<bool(Component&, const std::vector<std::string>&, const BindContext&, std::string&)>
+        parseItems;
+    std::function<void(Component& target, const Component& source, const BindContext&)> copy;
+};
+
+struct MethodBinding {
+    std::string name;
+    std::function<void(Component&)> call;
+};
+
+// One registered component class: its name, how to make one, its layout-bound fields and its
+// methods callable by name. A class's look-ups include the registered base named with Base<>().
+class ClassDef {
+public:
+    const std::string& name() const noexcept { return m_name; }
+    std::type_index type() const noexcept { return m_type; }
+    bool creatable() const noexcept { return static_cast<bool>(m_factory); }
+    std::unique_ptr<Component> Create() const { return m_factory ? m_factory() : nullptr; }
+    const ClassDef* base() const;
+    const FieldBinding* FindField(std::string_view name) const;
+    const MethodBinding* FindMethod(std::string_view name) const;
+    // Base classes' first, each in registration order.
+    std::vector<const FieldBinding*> Fields() const;
+    std::vector<const MethodBinding*> Methods() const;
+    bool IsA(std::string_view className) const;
+
+    // Registration (ClassInfo).
+    void SetBase(std::type_index base) { m_base = base; }
+    void AddField(FieldBinding field);
+    void AddMethod(MethodBinding method);
+    void SetFactory(std::function<std::unique_ptr<Component>()> factory) { m_factory = std::move(factory); }
+
+private:
+    friend class ClassRegistry;
+    ClassDef(std::string name, std::type_index type) : m_name(std::move(name)), m_type(type), m_base(type) {}
+
+    std::string m_name;
+    std::type_index m_type;
+    std::type_index m_base;  // == m_type when there is none
+    std::function<std::unique_ptr<Component>()> m_factory;
+    std::vector<FieldBinding> m_fields;
+    std::vector<MethodBinding> m_methods;
+};
+
+// Component classes by name: filled once per class at start-up (ORRIN_CLASS / ClassInfo) and
+// never reset, so that tests see every class the libraries register.
+class ClassRegistry {
+public:
+    static const ClassDef* Find(std::string_view name);
+    static const ClassDef* Find(std::type_index type);
+    // Null (nothing logged) when no creatable class has that name.
+    static std::unique_ptr<Component> Create(std::string_view name);
+    // Calls the method registered under that name for the component's class or a base;
+    // false when there is none.
+    static bool Call(Component& target, std::string_view method);
+    static std::vector<std::string> Names();
+
+    // Registering a name again for the same type adds to it; for another type it takes the name over.
+    static ClassDef& Register(std::string name, std::type_index type);
+    // The type's own name without namespaces or template arguments.
+    static std::string TypeName(const std::type_info& type);
+};
+
+// A method bound by name on a component, as a layout wires a button to its handler: written as
+// "Path:Method" (the first component on the object at Path with such a method) or
+// "Path:Class.Method"; an empty path is the layout's root.
+struct MethodRef {
+    Ref<Component> target;
+    std::string method;
+
+    bool valid() const { return target && !method.empty(); }
+    // False (and an error logged) when the target is gone or has no such method.
+    bool Invoke() const;
+};
+
+}  // namespace Engine
+
+#include "platform/FieldCodec.h"
+
+namespace Engine {
+
+// Registers component class T under `name` and describes it, one line per class:
+//   ORRIN_CLASS(UIMallControl, "UIMallControl")
+//       .Field("m_day", &UIMallControl::m_day)
+//       .Method("OnClickBuy", &UIMallControl::OnClickBuy);
+// Classes that can be default-constructed get a factory, so layouts and code can create them
+// by name. Private fields are reachable from the definition of a static member, which has the
+// class's access:  (header) static const Engine::ClassInfo<UIFoo> s_class;
+//                  (.cpp)   const Engine::ClassInfo<UIFoo> UIFoo::s_class =
+//                               Engine::ClassInfo<UIFoo>("UIFoo").Field("m_x", &UIFoo::m_x);
+template <class T>
+class ClassInfo {
+    static_assert(std::is_base_of_v<Component, T>, "only component classes are registered");
+
+public:
+    explicit ClassInfo(std::string name) : m_def(&ClassRegistry::Register(std::move(name), typeid(T))) {
+        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+            m_def->SetFactory([] { return std::unique_ptr<Component>(new T()); });
+    }
+
+    template <class B>
+    ClassInfo& Base() {
+        static_assert(std::is_base_of_v<B, T> && !std::is_same_v<B, T>);
+        m_def->SetBase(typeid(B));
+        return *this;
+    }
+
+    template <class C, class M>
+    ClassInfo& Field(std::string name, M C::*member) {
+        static_assert(std::is_base_of_v<C, T>, "the field must be a member of the class or a base");
+        static_assert(!std::is_function_v<M>, "use Method for member functions");
+        using Codec = FieldCodec<M>;
+        FieldBinding f;
+        f.name = std::move(name);
+        f.typeName = Codec::TypeName();
+        f.isList = Codec::kIsList;
+        f.parse = [member](Component& c, std::string_view text, const BindContext& ctx, std::string& error) {
+            return Codec::Parse(text, static_cast<T&>(c).*member, ctx, error);
+        };
+        if constexpr (Codec::kIsList)
+            f.parseItems = [member](Component& c, const std::vector<std::string>& items,
+                                    const BindContext& ctx, std::string& error) {
+                return Codec::ParseItems(items, static_cast<T&>(c).*member, ctx, error);
+            };
+        f.copy = [member](Component& target, const Component& source, const BindContext& ctx) {
+            Codec::Copy(static_cast<T&>(target).*member, static_cast<const T&>(source).*member, ctx);
+        };
+        m_def->AddField(std::move(f));
+        return *this;
+    }
+
+    template <class C>
+    ClassInfo& Method(std::string name, void (C::*method)()) {
+        static_assert(std::is_base_of_v<C, T>, "the method must be a member of the class or a base");
+        m_def->AddMethod({std::move(name), [method](Component& c) { (static_cast<T&>(c).*method)(); }});
+        return *this;
+    }
+
+    const ClassDef& def() const noexcept { return *m_def; }
+
+private:
+    ClassDef* m_def;
+};
+
+}  // namespace Engine
+
+#define ORRIN_CLASS_CONCAT2(a, b) a##b
+#define ORRIN_CLASS_CONCAT(a, b) ORRIN_CLASS_CONCAT2(a, b)
+// One registration line per class, at namespace scope in the class's .cpp file.
+#define ORRIN_CLASS(Type, Name)                                                 \
+    [[maybe_unused]] static const ::Engine::ClassInfo<Type> ORRIN_CLASS_CONCAT( \
+        orrin_class_registration_, __COUNTER__) = ::Engine::ClassInfo<Type>(Name)

@@ -1,0 +1,41 @@
+#include "platform/Component.h"
+
+#include "platform/ClassRegistry.h"
+#include "platform/World.h"
+
+namespace Engine {
+
+Component::~Component() = default;
+
+Transform* Component::transform() const noexcept {
+    return m_object ? m_object->transform() : nullptr;
+}
+
+const std::string& Component::name() const {
+    static const std::string kNone;
+    return m_object ? m_object->name() : kNone;
+}
+
+std::string Component::ClassName() const {
+    const ClassDef* def = ClassRegistry::Find(typeid(*this));
+    return def ? def->name() : ClassRegistry::TypeName(typeid(*this));
+}
+
+std::string Component::ToString() const {
+    return name() + " (" + ClassName() + ")";
+}
+
+void Component::SetEnabledSelf(bool enabled) {
+    if (m_enabled == enabled)
+        return;
+    m_enabled = enabled;
+    if (m_created)
+        detail::World::Get().Sync(this);
+}
+
+bool Component::WantsEnabled() const noexcept {
+    return m_created && m_enabled && !m_destroying && m_object && m_object->activeInHierarchy() &&
+           !m_object->m_destroying && alive();
+}
+
+}  // namespace Engine

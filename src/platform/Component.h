@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Object.h"
+
+namespace Engine {
+
+class SceneObject;
+class Transform;
+
+// A part of a scene object. The engine calls the virtual callbacks below in the frame order that
+// Loop.h documents; within one kind of callback, components are called in the order they were
+// created. Every callback is guarded: an exception is logged with the component's name and the
+// frame goes on.
+//
+//   OnCreate      once, when the component is added (for a prefab: after the whole copy is built
+//                 and its fields are bound, so references inside the copy are already set)
+//   OnEnable      whenever it becomes active and enabled (right after OnCreate if it already is)
+//   OnStart       once, at the start of the first frame after its creation in which it is active
+//                 and enabled; always before its first OnUpdate
+//   OnFixedUpdate each fixed step;  OnUpdate each frame;  OnLateUpdate each frame after routines
+//   OnDisable     whenever it stops being active and enabled (also just before OnDestroy)
+//   OnDestroy     once, when it is destroyed
+//   OnPause/OnQuit  the application was paused or resumed / is quitting
+class Component : public Object {
+public:
+    ~Component() override;
+
+    SceneObject* sceneObject() const noexcept { return m_object; }
+    Transform* transform() const noexcept;
+    // The scene object's name.
+    const std::string& name() const;
+    // The registered class name (ClassRegistry), or the type's own name without namespaces.
+    std::string ClassName() const;
+    // "name (ClassName)", the text form the window code compares against.
+    std::string ToString() const;
+
+    // Active in the hierarchy and enabled, as last reported through OnEnable/OnDisable.
+    bool isActiveAndEnabled() const noexcept { return m_enabledSent; }
+    bool started() const noexcept { return m_started; }
+
+    template <class T>
+    T* GetComponent() const;
+
+protected:
+    Component() = default;
+
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnStart() {}
+    virtual void OnFixedUpdate() {}
+    virtual void OnUpdate() {}
+    virtual void OnLateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnPause(bool paused) { (void)paused; }
+    virtual void OnQuit() {}
+
+    // Own enabled flag; only behaviours expose it.
+    bool enabledSelf() const noexcept { return m_enabled; }
+    void SetEnabledSelf(bool enabled);
+    // What isActiveAndEnabled will be once the pending callbacks have run.
+    bool WantsEnabled() const noexcept;
+
+private:
+    friend class detail::World;
+    friend class SceneObject;
+
+    SceneObject* m_object = nullptr;
+    std::int64_t m_createdFrame = 0;
+    std::size_t m_listIndex = SIZE_MAX;  // place in the world's callback list
+    bool m_enabled = true;
+    bool m_enabledSent = false;
+    bool m_started = false;
+    bool m_created = false;     // OnCreate has run
+    bool m_destroying = false;  // OnDisable/OnDestroy under way
+    bool m_isBehaviour = false;
+    bool m_isTransform = false;
+};
+
+}  // namespace Engine
+
+// Component's templates need the complete scene object.
+#include "platform/SceneObject.h"

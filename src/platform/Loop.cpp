@@ -1,0 +1,149 @@
+#include "platform/Loop.h"
+
+#include <atomic>
+#include <chrono>
+#include <deque>
+#include <thread>
+
+#include "platform/Log.h"
+#include "platform/Scheduler.h"
+#include "platform/Time.h"
+#include "platform/World.h"
+
+namespace Engine {
+namespace {
+
+struct Pump {
+    int id;
+    PumpPhase phase;
+    std::function<void()> run;
+    bool removed;
+};
+
+// A deque: a pump that adds a pump must not move the one running.
+std::deque<Pump> g_pumps;
+int g_nextPump = 1;
+bool g_pumpsRemoved = false;
+std::atomic<bool> g_quit{false};
+
+void RunPumps(PumpPhase phase) {
+    const std::size_t n = g_pumps.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (g_pumps[i].removed || g_pumps[i].phase != phase)
+            continue;
+        try {
+            g_pumps[i].run();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("engine pump failed: ") + e.what());
+        } catch (...) {
+            Log::Error("engine pump failed");
+        }
+    }
+    if (g_pumpsRemoved) {
+        g_pumpsRemoved = false;
+        std::erase_if(g_pumps, [](const Pump& p) { return p.removed; });
+    }
+}
+
+}  // namespace
+
+void Loop::RunFrame(float delta) {
+    if (s_inFrame) {
+        Log::Error("Loop::RunFrame called inside a frame; ignored");
+        return;
+    }
+    s_inFrame = true;
+    auto& world = detail::World::Get();
+    auto& scheduler = detail::Scheduler::Get();
+
+    Time::BeginFrame(delta);
+    world.RunStart();
+    RunPumps(PumpPhase::BeforeUpdate);
+    while (Time::NextFixedStep()) {
+        world.RunFixedUpdate();
+        scheduler.RunFixedStep();
+    }
+    Time::EndFixedSteps();
+    world.RunUpdate();
+    scheduler.RunCalls();
+    scheduler.RunRoutines();
+    world.RunLateUpdate();
+    RunPumps(PumpPhase::AfterLateUpdate);
+    scheduler.RunEndOfFrame();
+    RunPumps(PumpPhase::EndOfFrame);
+    world.ProcessDestroys();
+
+    s_inFrame = false;
+    world.EndFrame();
+}
+
+std::int64_t Loop::Run(std::int64_t frames) {
+    using Clock = std::chrono::steady_clock;
+    Time::UseRealClock(true);
+    std::int64_t done = 0;
+    auto last = Clock::now();
+    auto next = last;
+    float delta = 1.0f / static_cast<float>(s_targetFrameRate);
+    while (!quitRequested() && (frames <= 0 || done < frames)) {
+        RunFrame(delta);
+        ++done;
+        const auto period = std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(1.0 / static_cast<double>(s_targetFrameRate)));
+        next += period;
+        auto now = Clock::now();
+        if (next < now - period)
+            next = now;  // far behind: do not race to catch up
+        std::this_thread::sleep_until(next);
+        now = Clock::now();
+        delta = std::chrono::duration<float>(now - last).count();
+        last = now;
+    }
+    return done;
+}
+
+int Loop::AddPump(std::function<void()> pump, PumpPhase phase) {
+    int id = g_nextPump++;
+    g_pumps.push_back({id, phase, std::move(pump), false});
+    return id;
+}
+
+void Loop::RemovePump(int id) {
+    for (auto& p : g_pumps)
+        if (p.id == id && !p.removed) {
+            p.removed = true;
+            g_pumpsRemoved = true;
+        }
+    if (!s_inFrame && g_pumpsRemoved) {
+        g_pumpsRemoved = false;
+        std::erase_if(g_pumps, [](const Pump& p) { return p.removed; });
+    }
+}
+
+void Loop::RequestQuit() noexcept {
+    g_quit.store(true, std::memory_order_relaxed);
+}
+
+bool Loop::quitRequested() noexcept {
+    return g_quit.load(std::memory_order_relaxed);
+}
+
+void Loop::SetPaused(bool paused) {
+    s_paused = paused;
+    detail::World::Get().BroadcastPause(paused);
+}
+
+void Loop::Shutdown() {
+    detail::World::Get().BroadcastQuit();
+    detail::World::Get().Reset();
+    detail::Scheduler::Get().Reset();
+}
+
+void Loop::Reset() {
+    g_pumps.clear();
+    g_pumpsRemoved = false;
+    g_quit.store(false);
+    s_paused = false;
+    s_targetFrameRate = 30;
+}
+
+}  // namespace Engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace Engine {
+
+// Where an engine service's pump runs in the frame.
+enum class PumpPhase {
+    BeforeUpdate,     // after start, before the fixed steps: results from other threads arrive here
+    AfterLateUpdate,  // after late update: the UI toolkit's tweens
+    EndOfFrame,       // after the end-of-frame routines, before deferred destroys
+};
+
+// The frame loop. One frame, in this fixed order:
+//   1. time advances (Time), injected input is applied (Input), asset loads due this frame
+//      complete (Resources)
+//   2. start: OnStart of every component created before this frame that is active and enabled
+//   3. pumps of PumpPhase::BeforeUpdate, in the order they were added
+//   4. fixed steps, as many as the scaled time calls for (at most a third of a second's worth):
+//      OnFixedUpdate, then routines waiting for NextFixedStep
+//   5. per frame: OnUpdate
+//   6. delayed calls (Invoke), then routines (NextFrame, Seconds, RealSeconds, Until, others)
+//   7. late per frame: OnLateUpdate
+//   8. pumps of PumpPhase::AfterLateUpdate (tweens)
+//   9. end of frame: EndOfFrame routines, pumps of PumpPhase::EndOfFrame, deferred destroys,
+//      scene loads due this frame (Scenes)
+// Component callbacks of one kind run in creation order. Tests call RunFrame with the delta they
+// want; the program calls Run, which paces frames to the target rate on the real clock.
+class Loop {
+public:
+    // One frame with the given unscaled delta in seconds (negative is taken as 0).
+    static void RunFrame(float delta);
+    // Paced frames until `frames` have run (0: until a quit is requested); answers the count.
+    static std::int64_t Run(std::int64_t frames);
+
+    static int targetFrameRate() noexcept { return s_targetFrameRate; }
+    // Frames per second for Run; values below 1 mean 30.
+    static void set_targetFrameRate(int fps) noexcept { s_targetFrameRate = fps < 1 ? 30 : fps; }
+
+    // A per-frame function of an engine service; answers an id for RemovePump.
+    static int AddPump(std::function<void()> pump, PumpPhase phase = PumpPhase::BeforeUpdate);
+    static void RemovePump(int id);
+
+    // Run stops after the current frame. Safe from any thread and from a signal handler.
+    static void RequestQuit() noexcept;
+    static bool quitRequested() noexcept;
+    // Tells every active and enabled component that the application was paused or resumed.
+    static void SetPaused(bool paused);
+    static bool paused() noexcept { return s_paused; }
+    // The application ends: OnQuit for every active and enabled component, then every object
+    // is destroyed.
+    static void Shutdown();
+
+    static bool inFrame() noexcept { return s_inFrame; }
+    // Pumps, quit and pause flags back to their start values.
+    static void Reset();
+
+private:
+    inline static int s_targetFrameRate = 30;
+    inline static bool s_inFrame = false;
+    inline static bool s_paused = false;
+};
+
+inline void RunFrame(float delta) {
+    Loop::RunFrame(delta);
+}
+
+}  // namespace Engine

@@ -1,0 +1,52 @@
+#include "platform/Object.h"
+
+namespace Engine {
+namespace detail {
+
+Handle Handles::Acquire(Object* object) {
+    if (s_slots.empty())
+        s_slots.emplace_back();  // slot 0 stays empty: the null handle
+    std::uint32_t index;
+    if (!s_free.empty()) {
+        index = s_free.back();
+        s_free.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(s_slots.size());
+        s_slots.emplace_back();
+    }
+    s_slots[index].object = object;
+    return {index, s_slots[index].generation};
+}
+
+void Handles::Release(Handle h) {
+    if (h.index == 0 || h.index >= s_slots.size() || s_slots[h.index].generation != h.generation)
+        return;
+    auto& slot = s_slots[h.index];
+    slot.object = nullptr;
+    if (++slot.generation == 0)
+        slot.generation = 1;
+    s_free.push_back(h.index);
+}
+
+std::size_t Handles::LiveCount() {
+    std::size_t n = 0;
+    for (const auto& slot : s_slots)
+        if (slot.object)
+            ++n;
+    return n;
+}
+
+}  // namespace detail
+
+Object::Object() : m_handle(detail::Handles::Acquire(this)) {}
+
+Object::~Object() {
+    Invalidate();
+}
+
+void Object::Invalidate() {
+    detail::Handles::Release(m_handle);
+    m_handle = {};
+}
+
+}  // namespace Engine

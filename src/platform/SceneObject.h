@@ -1,0 +1,168 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+namespace Engine {
+
+class Asset;
+class Transform;
+
+// A node of the scene: a name, an own active flag and the one derived from its parents, a layer,
+// a transform (always its first component) and its other components. Created active at the top of
+// the hierarchy; destroyed with `Destroy` (at the end of the frame) or `DestroyNow`.
+class SceneObject final : public Object {
+public:
+    ~SceneObject() override;
+
+    static SceneObject* Create(std::string name = "Object");
+    // "A/B/C": the active top-level object A, then B and C below it (inactive ones included below
+    // the top). A bare name: the first active object of that name, top-level objects in order,
+    // each searched depth first. Null when none.
+    static SceneObject* Find(std::string_view pathOrName);
+    // Top-level objects in order.
+    static std::vector<SceneObject*> Roots();
+    // A copy of `original` and everything under it, named "<name>(Clone)": active flags, layers,
+    // transforms and every registered field are copied (ClassRegistry), references that point into
+    // the copied tree are pointed at the copies. Components of unregistered classes are logged
+    // and left out. The copy keeps its local placement under `parent`.
+    static SceneObject* Instantiate(const SceneObject& original, Transform* parent = nullptr);
+
+    const std::string& name() const noexcept { return m_name; }
+    void set_name(std::string name) { m_name = std::move(name); }
+    bool active() const noexcept { return m_active; }
+    void set_active(bool active);
+    bool activeInHierarchy() const noexcept { return m_activeInHierarchy; }
+    int layer() const noexcept { return m_layer; }
+    void set_layer(int layer) { m_layer = layer; }
+    // Kept across scene loads. Only top-level objects are kept, with everything under them.
+    bool persistent() const noexcept { return m_persistent; }
+    void set_persistent(bool persistent);
+    Transform* transform() const noexcept { return m_transform; }
+    // Names from the top-level object down, joined by '/'.
+    std::string Path() const;
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a component type");
+        return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+    }
+    // By registered class name; null (and a logged error) when no such class can be created.
+    Component* AddComponent(std::string_view className);
+
+    // Look-ups by type match derived types (and interfaces), in component order.
+    template <class T>
+    T* GetComponent() const {
+        return dynamic_cast<T*>(FindOnSelf(&Matches<T>));
+    }
+    // By registered class name, matching registered base classes too.
+    Component* GetComponent(std::string_view className) const;
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        return Cast<T>(CollectOnSelf(&Matches<T>));
+    }
+    // This object first, then everything below it depth first; inactive objects are skipped
+    // unless asked for.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        return dynamic_cast<T*>(FindInChildren(&Matches<T>, includeInactive));
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        return Cast<T>(CollectInChildren(&Matches<T>, includeInactive));
+    }
+    // This object first, then its parents upwards.
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const {
+        return dynamic_cast<T*>(FindInParents(&Matches<T>, includeInactive));
+    }
+    // Destroys the first component of type T at the end of the frame; false when there is none.
+    template <class T>
+    bool RemoveComponent();
+
+    // Every component, the transform first.
+    std::size_t componentCount() const noexcept { return m_components.size(); }
+    Component* GetComponentAt(std::size_t index) const {
+        return index < m_components.size() ? m_components[index].get() : nullptr;
+    }
+
+    // Keeps a loaded asset referenced while the object lives (a prefab copy holds its prefab).
+    void HoldAsset(std::shared_ptr<const Asset> asset);
+
+private:
+    friend class detail::World;
+    friend class Transform;
+    friend class Component;
+
+    using Matcher = bool (*)(const Component*);
+    template <class T>
+    static bool Matches(const Component* c) {
+        return dynamic_cast<const T*>(c) != nullptr;
+    }
+    template <class T>
+    static std::vector<T*> Cast(const std::vector<Component*>& found) {
+        std::vector<T*> out;
+        out.reserve(found.size());
+        for (Component* c : found)
+            out.push_back(dynamic_cast<T*>(c));
+        return out;
+    }
+
+    explicit SceneObject(std::string name);
+    Component* Attach(std::unique_ptr<Component> component);
+    Component* FindOnSelf(Matcher match) const;
+    std::vector<Component*> CollectOnSelf(Matcher match) const;
+    Component* FindInChildren(Matcher match, bool includeInactive) const;
+    std::vector<Component*> CollectInChildren(Matcher match, bool includeInactive) const;
+    Component* FindInParents(Matcher match, bool includeInactive) const;
+
+    std::string m_name;
+    std::vector<std::unique_ptr<Component>> m_components;
+    Transform* m_transform = nullptr;
+    std::vector<std::shared_ptr<const Asset>> m_assets;
+    std::size_t m_index = SIZE_MAX;  // place in the world's object list
+    int m_layer = 0;
+    bool m_active = true;
+    bool m_activeInHierarchy = true;
+    bool m_persistent = false;
+    bool m_building = false;  // a prefab copy under construction: OnCreate waits
+    bool m_destroying = false;
+};
+
+// Destroys a scene object (with everything under it) or a component at the end of the frame, or
+// at the end of the first frame `delaySeconds` of scaled time later. Until then it works as before.
+void Destroy(Object* object, float delaySeconds = 0);
+// Destroys at once: OnDisable and OnDestroy run now and every reference reads null on return.
+void DestroyNow(Object* object);
+template <class T>
+void Destroy(const Ref<T>& ref, float delaySeconds = 0) {
+    Destroy(ref.Get(), delaySeconds);
+}
+template <class T>
+void DestroyNow(const Ref<T>& ref) {
+    DestroyNow(ref.Get());
+}
+
+template <class T>
+bool SceneObject::RemoveComponent() {
+    static_assert(std::is_base_of_v<Component, T>, "RemoveComponent needs a component type");
+    T* c = GetComponent<T>();
+    if (!c)
+        return false;
+    Destroy(c);
+    return true;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+    return m_object ? m_object->GetComponent<T>() : nullptr;
+}
+
+}  // namespace Engine

@@ -1,0 +1,79 @@
+#include "platform/TestWorld.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+#include <string>
+#include <system_error>
+
+#include "platform/Log.h"
+#include "platform/Loop.h"
+#include "platform/Paths.h"
+#include "platform/Scheduler.h"
+#include "platform/Settings.h"
+#include "platform/Singletons.h"
+#include "platform/Time.h"
+#include "platform/World.h"
+
+namespace Engine {
+namespace {
+
+std::atomic<int> g_worlds{0};
+
+void Write(const std::filesystem::path& file, std::string_view contents) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
+}
+
+}  // namespace
+
+void TestWorld::ResetEngine() {
+    detail::World::Get().Reset();
+    detail::Scheduler::Get().Reset();
+    Loop::Reset();
+    Time::Reset();
+}
+
+TestWorld::TestWorld() {
+    Log::SetEcho(false);
+    Log::Clear();
+    ResetEngine();
+    ResetSingletons();
+    Settings::Reset();
+    m_root = std::filesystem::temp_directory_path() /
+             ("orrin-world-" + std::to_string(::getpid()) + "-" + std::to_string(g_worlds++));
+    std::filesystem::remove_all(m_root);
+    m_resources = m_root / "resources";
+    m_data = m_root / "data";
+    std::filesystem::create_directories(m_resources);
+    std::filesystem::create_directories(m_data);
+    Paths::SetResourceRoot(m_resources);
+    Paths::SetPersistentData(m_data);
+}
+
+TestWorld::~TestWorld() {
+    detail::World::Get().Reset();
+    ResetSingletons();
+    ResetEngine();
+    Settings::Reset();
+    Paths::Reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(m_root, ignored);
+}
+
+void TestWorld::Step(int frames, float delta) {
+    for (int i = 0; i < frames; ++i)
+        Loop::RunFrame(delta);
+}
+
+void TestWorld::WriteResource(std::string_view relativePath, std::string_view contents) const {
+    Write(m_resources / relativePath, contents);
+}
+
+void TestWorld::WriteData(std::string_view relativePath, std::string_view contents) const {
+    Write(m_data / relativePath, contents);
+}
+
+}  // namespace Engine

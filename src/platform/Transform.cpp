@@ -1,0 +1,138 @@
+#include "platform/Transform.h"
+
+#include <algorithm>
+
+#include "platform/Log.h"
+#include "platform/World.h"
+
+namespace Engine {
+
+Transform::Transform() = default;
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == m_parent)
+        return;
+    if (parent && parent->IsChildOf(this)) {
+        Log::Error("SetParent: " + sceneObject()->Path() + " cannot be placed under its own descendant " +
+                   parent->sceneObject()->Path());
+        return;
+    }
+    Vector3 worldPosition;
+    Quaternion worldRotation;
+    Vector3 worldScale;
+    if (worldPositionStays) {
+        worldPosition = position();
+        worldRotation = rotation();
+        worldScale = lossyScale();
+    }
+    auto& world = detail::World::Get();
+    if (m_parent) {
+        auto& siblings = m_parent->m_children;
+        siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    } else {
+        world.RemoveRoot(sceneObject());
+    }
+    m_parent = parent;
+    if (parent)
+        parent->m_children.push_back(this);
+    else
+        world.AddRoot(sceneObject());
+    if (worldPositionStays) {
+        set_position(worldPosition);
+        set_rotation(worldRotation);
+        Vector3 parentScale = parent ? parent->lossyScale() : Vector3::One();
+        auto divide = [](float a, float b) { return b == 0 ? a : a / b; };
+        m_localScale = {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
+                        divide(worldScale.z, parentScale.z)};
+    }
+    world.RefreshActive(sceneObject());
+}
+
+Transform* Transform::root() const {
+    const Transform* t = this;
+    while (t->m_parent)
+        t = t->m_parent;
+    return const_cast<Transform*>(t);
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    for (const Transform* t = this; t; t = t->m_parent)
+        if (t == ancestor)
+            return true;
+    return false;
+}
+
+Transform* Transform::GetChild(int index) const {
+    return index >= 0 && index < childCount() ? m_children[static_cast<std::size_t>(index)] : nullptr;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* current = this;
+    while (current && !path.empty()) {
+        auto slash = path.find('/');
+        std::string_view name = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (name.empty())
+            continue;
+        const Transform* next = nullptr;
+        for (Transform* child : current->m_children)
+            if (child->sceneObject()->name() == name) {
+                next = child;
+                break;
+            }
+        current = next;
+    }
+    return const_cast<Transform*>(current);
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!m_parent) {
+        const auto& roots = detail::World::Get().roots();
+        auto it = std::find(roots.begin(), roots.end(), sceneObject());
+        return it == roots.end() ? 0 : static_cast<int>(it - roots.begin());
+    }
+    const auto& list = m_parent->m_children;
+    auto it = std::find(list.begin(), list.end(), this);
+    return static_cast<int>(it - list.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!m_parent)
+        return;  // the order of top-level objects is their creation order
+    auto& list = m_parent->m_children;
+    list.erase(std::find(list.begin(), list.end(), this));
+    index = std::clamp(index, 0, static_cast<int>(list.size()));
+    list.insert(list.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() {
+    if (m_parent)
+        SetSiblingIndex(static_cast<int>(m_parent->m_children.size()));
+}
+
+Matrix4x4 Transform::localToWorldMatrix() const {
+    Matrix4x4 local = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
+    return m_parent ? m_parent->localToWorldMatrix() * local : local;
+}
+
+Vector3 Transform::position() const {
+    return m_parent ? m_parent->localToWorldMatrix().MultiplyPoint(m_localPosition) : m_localPosition;
+}
+
+void Transform::set_position(Vector3 world) {
+    m_localPosition = m_parent ? m_parent->worldToLocalMatrix().MultiplyPoint(world) : world;
+}
+
+Quaternion Transform::rotation() const {
+    return m_parent ? (m_parent->rotation() * m_localRotation).normalized() : m_localRotation;
+}
+
+void Transform::set_rotation(Quaternion world) {
+    m_localRotation = m_parent ? (m_parent->rotation().conjugate() * world).normalized() : world.normalized();
+}
+
+Vector3 Transform::lossyScale() const {
+    return m_parent ? Vector3::Scale(m_parent->lossyScale(), m_localScale) : m_localScale;
+}
+
+}  // namespace Engine

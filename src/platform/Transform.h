@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Matrix4x4.h"
+#include "platform/Quaternion.h"
+#include "platform/Vector.h"
+
+namespace Engine {
+
+// Placement of a scene object: parent, ordered children and local position, rotation and scale.
+// World values are derived through the parents on every read.
+class Transform final : public Component {
+public:
+    Transform* parent() const noexcept { return m_parent; }
+    // Null parent: the object becomes top-level (appended after the others). With
+    // worldPositionStays the world placement is kept, otherwise the local values are.
+    // Making an object its own descendant is refused with an error.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform* root() const;
+    // True for this transform and every transform below `ancestor`.
+    bool IsChildOf(const Transform* ancestor) const;
+
+    int childCount() const noexcept { return static_cast<int>(m_children.size()); }
+    // Null when out of range.
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& children() const noexcept { return m_children; }
+    // Names separated by '/', relative to this transform; inactive children count. Null when absent.
+    Transform* Find(std::string_view path) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+    Vector3 localPosition() const noexcept { return m_localPosition; }
+    void set_localPosition(Vector3 p) { m_localPosition = p; }
+    Quaternion localRotation() const noexcept { return m_localRotation; }
+    void set_localRotation(Quaternion q) { m_localRotation = q.normalized(); }
+    Vector3 localScale() const noexcept { return m_localScale; }
+    void set_localScale(Vector3 s) { m_localScale = s; }
+    Vector3 localEulerAngles() const { return m_localRotation.eulerAngles(); }
+    void set_localEulerAngles(Vector3 degrees) { m_localRotation = Quaternion::Euler(degrees); }
+
+    Vector3 position() const;
+    void set_position(Vector3 world);
+    Quaternion rotation() const;
+    void set_rotation(Quaternion world);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void set_eulerAngles(Vector3 degrees) { set_rotation(Quaternion::Euler(degrees)); }
+    // Scale relative to the world, ignoring any skew from rotated non-uniform parents.
+    Vector3 lossyScale() const;
+
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+    Vector3 TransformPoint(Vector3 local) const { return localToWorldMatrix().MultiplyPoint(local); }
+    Vector3 InverseTransformPoint(Vector3 world) const { return worldToLocalMatrix().MultiplyPoint(world); }
+    Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
+    Vector3 InverseTransformDirection(Vector3 world) const { return rotation().conjugate() * world; }
+    Vector3 forward() const { return rotation() * Vector3::Forward(); }
+    Vector3 right() const { return rotation() * Vector3::Right(); }
+    Vector3 up() const { return rotation() * Vector3::Up(); }
+
+private:
+    friend class detail::World;
+    friend class SceneObject;
+    Transform();
+
+    Transform* m_parent = nullptr;
+    std::vector<Transform*> m_children;
+    Vector3 m_localPosition;
+    Quaternion m_localRotation;
+    Vector3 m_localScale = Vector3::One();
+};
+
+}  // namespace Engine

@@ -1,0 +1,397 @@
+#include "platform/World.h"
+
+#include <algorithm>
+
+#include "platform/Behaviour.h"
+#include "platform/Loop.h"
+#include "platform/Scheduler.h"
+#include "platform/Time.h"
+#include "platform/Transform.h"
+
+namespace Engine::detail {
+
+World& World::Get() noexcept {
+    // Never destroyed: objects still alive at exit must not be torn down after the statics
+    // they refer to.
+    static World* world = new World;
+    return *world;
+}
+
+void World::ReportError(Component* c, const char* what, const char* error) {
+    Log::Error(c->ToString() + "." + what + ": " + error);
+}
+
+SceneObject* World::CreateObject(std::string name, bool building) {
+    auto object = std::unique_ptr<SceneObject>(new SceneObject(std::move(name)));
+    SceneObject* o = object.get();
+    o->m_building = building;
+    o->m_index = m_objects.size();
+    m_objects.push_back(std::move(object));
+    m_roots.push_back(o);
+    Attach(o, std::unique_ptr<Component>(new Transform()));
+    return o;
+}
+
+Component* World::Attach(SceneObject* object, std::unique_ptr<Component> component) {
+    Component* c = component.get();
+    c->m_object = object;
+    c->m_createdFrame = Time::frameCount();
+    c->m_isBehaviour = dynamic_cast<Behaviour*>(c) != nullptr;
+    auto* transform = dynamic_cast<Transform*>(c);
+    object->m_components.push_back(std::move(component));
+    if (transform) {
+        c->m_isTransform = true;
+        c->m_created = true;
+        object->m_transform = transform;
+        return c;
+    }
+    c->m_listIndex = m_components.size();
+    m_components.push_back(c);
+    m_pendingStart.push_back(c->handle());
+    if (!object->m_building)
+        RunCreate(c);
+    return c;
+}
+
+void World::RunCreate(Component* c) {
+    c->m_created = true;
+    Call(c, "OnCreate", [c] { c->OnCreate(); });
+    if (c->alive())
+        Sync(c);
+}
+
+void World::FinishBuild(const std::vector<SceneObject*>& objects) {
+    for (SceneObject* o : objects)
+        o->m_building = false;
+    for (SceneObject* o : objects) {
+        bool parentActive =
+            !o->m_transform->m_parent || o->m_transform->m_parent->sceneObject()->m_activeInHierarchy;
+        o->m_activeInHierarchy = parentActive && o->m_active;
+    }
+    std::vector<Handle> created;
+    for (SceneObject* o : objects)
+        for (std::size_t i = 1; i < o->m_components.size(); ++i)
+            created.push_back(o->m_components[i]->handle());
+    for (Handle h : created) {
+        auto* c = static_cast<Component*>(Handles::Resolve(h));
+        if (c && !c->m_created)
+            RunCreate(c);
+    }
+}
+
+void World::Sync(Component* c) {
+    bool want = c->WantsEnabled();
+    if (want == c->m_enabledSent)
+        return;
+    c->m_enabledSent = want;
+    if (want) {
+        Call(c, "OnEnable", [c] { c->OnEnable(); });
+    } else {
+        Call(c, "OnDisable", [c] { c->OnDisable(); });
+        if (c->m_isBehaviour && c->alive())
+            Scheduler::Get().StopAll(static_cast<Behaviour*>(c));
+    }
+}
+
+void World::RefreshActive(SceneObject* object) {
+    std::vector<Handle> changed;
+    std::vector<SceneObject*> stack{object};
+    while (!stack.empty()) {
+        SceneObject* o = stack.back();
+        stack.pop_back();
+        Transform* parent = o->m_transform->m_parent;
+        bool now = o->m_active && (!parent || parent->sceneObject()->m_activeInHierarchy);
+        if (now == o->m_activeInHierarchy)
+            continue;  // nothing below changes either
+        o->m_activeInHierarchy = now;
+        for (std::size_t i = 1; i < o->m_components.size(); ++i)
+            changed.push_back(o->m_components[i]->handle());
+        const auto& children = o->m_transform->m_children;
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            stack.push_back((*it)->sceneObject());
+    }
+    for (Handle h : changed)
+        if (auto* c = static_cast<Component*>(Handles::Resolve(h)))
+            Sync(c);
+}
+
+void World::RemoveRoot(SceneObject* object) {
+    auto it = std::find(m_roots.begin(), m_roots.end(), object);
+    if (it != m_roots.end())
+        m_roots.erase(it);
+}
+
+void World::DestroyLater(Object* object, float delaySeconds) {
+    if (!object || !object->alive())
+        return;
+    if (auto* t = dynamic_cast<Transform*>(object)) {
+        Log::Error("Destroy: the transform of " + t->sceneObject()->Path() + " goes only with its object");
+        return;
+    }
+    object->m_destroyPending = true;
+    m_destroyQueue.push_back({object->handle(), Time::timeAsDouble() + std::max(0.0f, delaySeconds)});
+}
+
+void World::DestroyNow(Object* object) {
+    if (!object || !object->alive())
+        return;
+    if (auto* o = dynamic_cast<SceneObject*>(object))
+        DestroyObject(o);
+    else if (auto* c = dynamic_cast<Component*>(object))
+        DestroyComponent(c);
+    FlushIfSafe();
+}
+
+void World::Disable(Component* c) {
+    if (c->m_enabledSent) {
+        c->m_enabledSent = false;
+        Call(c, "OnDisable", [c] { c->OnDisable(); });
+    }
+    if (c->m_isBehaviour) {
+        auto* b = static_cast<Behaviour*>(c);
+        Scheduler::Get().StopAll(b);
+        Scheduler::Get().CancelCalls(b, nullptr);
+    }
+}
+
+void World::Unlist(Component* c) {
+    if (c->m_listIndex != SIZE_MAX) {
+        m_components[c->m_listIndex] = nullptr;
+        c->m_listIndex = SIZE_MAX;
+        ++m_removed;
+    }
+    c->Invalidate();
+}
+
+void World::DestroyComponent(Component* c) {
+    if (c->m_destroying)
+        return;
+    if (c->m_isTransform) {
+        Log::Error("Destroy: the transform of " + c->sceneObject()->Path() + " goes only with its object");
+        return;
+    }
+    c->m_destroying = true;
+    Disable(c);
+    if (c->m_created)
+        Call(c, "OnDestroy", [c] { c->OnDestroy(); });
+    Unlist(c);
+    auto& list = c->m_object->m_components;
+    auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+    if (it != list.end()) {
+        m_graveyard.push_back(std::move(*it));
+        list.erase(it);
+    }
+}
+
+void World::DestroyObject(SceneObject* object) {
+    if (object->m_destroying)
+        return;
+    // Callbacks may add objects below the doomed one; they go too, so collect until none is new.
+    std::vector<SceneObject*> doomed;
+    auto collect = [&doomed](SceneObject* top) {
+        std::vector<SceneObject*> stack{top};
+        while (!stack.empty()) {
+            SceneObject* o = stack.back();
+            stack.pop_back();
+            if (!o->m_destroying) {
+                o->m_destroying = true;
+                doomed.push_back(o);
+            }
+            const auto& children = o->m_transform->m_children;
+            for (auto it = children.rbegin(); it != children.rend(); ++it)
+                stack.push_back((*it)->sceneObject());
+        }
+    };
+    collect(object);
+    for (std::size_t done = 0; done < doomed.size();) {
+        std::size_t end = doomed.size();
+        for (std::size_t i = done; i < end; ++i)
+            for (std::size_t k = 1; k < doomed[i]->m_components.size(); ++k) {
+                Component* c = doomed[i]->m_components[k].get();
+                c->m_destroying = true;
+                Disable(c);
+            }
+        for (std::size_t i = done; i < end; ++i)
+            for (std::size_t k = 1; k < doomed[i]->m_components.size(); ++k) {
+                Component* c = doomed[i]->m_components[k].get();
+                if (c->m_created && c->alive())
+                    Call(c, "OnDestroy", [c] { c->OnDestroy(); });
+                c->m_created = false;
+            }
+        done = end;
+        collect(object);
+    }
+    for (SceneObject* o : doomed) {
+        Transform* parent = o->m_transform->m_parent;
+        if (!parent) {
+            RemoveRoot(o);
+        } else if (!parent->sceneObject()->m_destroying) {
+            auto& siblings = parent->m_children;
+            siblings.erase(std::find(siblings.begin(), siblings.end(), o->m_transform));
+        }
+        for (auto& c : o->m_components)
+            Unlist(c.get());
+        o->Invalidate();
+    }
+    for (SceneObject* o : doomed)
+        Bury(o);
+}
+
+void World::Bury(SceneObject* o) {
+    std::size_t index = o->m_index;
+    std::unique_ptr<SceneObject> owned = std::move(m_objects[index]);
+    if (index + 1 != m_objects.size()) {
+        m_objects[index] = std::move(m_objects.back());
+        m_objects[index]->m_index = index;
+    }
+    m_objects.pop_back();
+    o->m_index = SIZE_MAX;
+    m_graveyard.push_back(std::move(owned));
+}
+
+void World::FlushIfSafe() {
+    if (m_callDepth == 0 && !Loop::inFrame() && !m_graveyard.empty())
+        m_graveyard.clear();
+}
+
+void World::RunStart() {
+    const std::int64_t frame = Time::frameCount();
+    const std::size_t n = m_pendingStart.size();
+    std::size_t keep = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        Handle h = m_pendingStart[i];
+        auto* c = static_cast<Component*>(Handles::Resolve(h));
+        if (!c || c->m_started)
+            continue;
+        if (c->m_createdFrame < frame && c->m_enabledSent) {
+            c->m_started = true;
+            Call(c, "OnStart", [c] { c->OnStart(); });
+        } else {
+            m_pendingStart[keep++] = h;
+        }
+    }
+    for (std::size_t i = n; i < m_pendingStart.size(); ++i)
+        m_pendingStart[keep++] = m_pendingStart[i];
+    m_pendingStart.resize(keep);
+}
+
+// The three per-frame walks index the list: components added meanwhile are appended (and have not
+// started), removed ones leave a null until the end of the frame.
+void World::RunFixedUpdate() {
+    for (std::size_t i = 0; i < m_components.size(); ++i) {
+        Component* c = m_components[i];
+        if (c && c->m_enabledSent && c->m_started)
+            Call(c, "OnFixedUpdate", [c] { c->OnFixedUpdate(); });
+    }
+}
+
+void World::RunUpdate() {
+    for (std::size_t i = 0; i < m_components.size(); ++i) {
+        Component* c = m_components[i];
+        if (c && c->m_enabledSent && c->m_started)
+            Call(c, "OnUpdate", [c] { c->OnUpdate(); });
+    }
+}
+
+void World::RunLateUpdate() {
+    for (std::size_t i = 0; i < m_components.size(); ++i) {
+        Component* c = m_components[i];
+        if (c && c->m_enabledSent && c->m_started)
+            Call(c, "OnLateUpdate", [c] { c->OnLateUpdate(); });
+    }
+}
+
+void World::BroadcastPause(bool paused) {
+    for (std::size_t i = 0; i < m_components.size(); ++i) {
+        Component* c = m_components[i];
+        if (c && c->m_enabledSent)
+            Call(c, "OnPause", [c, paused] { c->OnPause(paused); });
+    }
+}
+
+void World::BroadcastQuit() {
+    for (std::size_t i = 0; i < m_components.size(); ++i) {
+        Component* c = m_components[i];
+        if (c && c->m_enabledSent)
+            Call(c, "OnQuit", [c] { c->OnQuit(); });
+    }
+}
+
+void World::ProcessDestroys() {
+    if (m_destroyQueue.empty())
+        return;
+    const double now = Time::timeAsDouble();
+    std::size_t keep = 0;
+    for (std::size_t i = 0; i < m_destroyQueue.size(); ++i) {  // destroys made meanwhile join in
+        DestroyRequest request = m_destroyQueue[i];
+        Object* o = Handles::Resolve(request.handle);
+        if (!o)
+            continue;
+        if (request.due > now) {
+            m_destroyQueue[keep++] = request;
+            continue;
+        }
+        if (auto* so = dynamic_cast<SceneObject*>(o))
+            DestroyObject(so);
+        else
+            DestroyComponent(static_cast<Component*>(o));
+    }
+    m_destroyQueue.resize(keep);
+}
+
+void World::Compact() {
+    if (m_removed == 0)
+        return;
+    std::size_t keep = 0;
+    for (Component* c : m_components)
+        if (c) {
+            c->m_listIndex = keep;
+            m_components[keep++] = c;
+        }
+    m_components.resize(keep);
+    m_removed = 0;
+}
+
+void World::EndFrame() {
+    Compact();
+    if (m_callDepth == 0)
+        m_graveyard.clear();
+}
+
+void World::DestroySceneObjects() {
+    std::vector<Handle> doomed;
+    for (SceneObject* root : m_roots)
+        if (!root->m_persistent)
+            doomed.push_back(root->handle());
+    for (Handle h : doomed)
+        if (auto* o = static_cast<SceneObject*>(Handles::Resolve(h)))
+            DestroyObject(o);
+}
+
+void World::Reset() {
+    // OnDestroy may make new objects; a few rounds catch them, what is left after that is
+    // dropped without callbacks.
+    for (int round = 0; round < 8 && !m_roots.empty(); ++round) {
+        std::vector<Handle> doomed;
+        for (SceneObject* root : m_roots)
+            doomed.push_back(root->handle());
+        for (Handle h : doomed)
+            if (auto* o = static_cast<SceneObject*>(Handles::Resolve(h)))
+                DestroyObject(o);
+    }
+    for (auto& o : m_objects) {
+        for (auto& c : o->m_components)
+            c->Invalidate();
+        o->Invalidate();
+        m_graveyard.push_back(std::move(o));
+    }
+    m_objects.clear();
+    m_roots.clear();
+    m_components.clear();
+    m_removed = 0;
+    m_pendingStart.clear();
+    m_destroyQueue.clear();
+    m_graveyard.clear();
+}
+
+}  // namespace Engine::detail

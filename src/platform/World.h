@@ -1,0 +1,97 @@
+#pragma once
+
+// Engine-internal: the live scene objects and components, the callback list and the destroy
+// queue. Game code uses SceneObject, Component and Loop instead.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Log.h"
+#include "platform/SceneObject.h"
+
+namespace Engine::detail {
+
+class World {
+public:
+    static World& Get() noexcept;
+
+    SceneObject* CreateObject(std::string name, bool building);
+    Component* Attach(SceneObject* object, std::unique_ptr<Component> component);
+    // A prefab copy is complete: every component of it gets OnCreate/OnEnable, in creation order.
+    void FinishBuild(const std::vector<SceneObject*>& objects);
+
+    // The enabled flag of a component whose OnCreate has not run yet.
+    void SetInitialEnabled(Component* component, bool enabled) { component->m_enabled = enabled; }
+    static bool EnabledSelf(const Component* component) { return component->m_enabled; }
+
+    void DestroyLater(Object* object, float delaySeconds);
+    void DestroyNow(Object* object);
+    // Recomputes the hierarchy active flags from `object` down and reports the changes.
+    void RefreshActive(SceneObject* object);
+    // Sends OnEnable/OnDisable when the component's state differs from the one last reported.
+    void Sync(Component* component);
+
+    void AddRoot(SceneObject* object) { m_roots.push_back(object); }
+    void RemoveRoot(SceneObject* object);
+    const std::vector<SceneObject*>& roots() const noexcept { return m_roots; }
+    std::size_t objectCount() const noexcept { return m_objects.size(); }
+    std::size_t componentCount() const noexcept { return m_components.size() - m_removed; }
+
+    // Frame phases (Loop).
+    void RunStart();
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunLateUpdate();
+    void ProcessDestroys();
+    void EndFrame();
+    void BroadcastPause(bool paused);
+    void BroadcastQuit();
+    // Scene load: every top-level object that is not persistent.
+    void DestroySceneObjects();
+    // Everything, persistent objects included (tests, shutdown).
+    void Reset();
+
+    // Guards one callback: an exception is logged and the frame goes on.
+    template <class F>
+    void Call(Component* c, const char* what, F&& f) {
+        ++m_callDepth;
+        try {
+            f();
+        } catch (const std::exception& e) {
+            ReportError(c, what, e.what());
+        } catch (...) {
+            ReportError(c, what, "unknown exception");
+        }
+        --m_callDepth;
+    }
+    bool insideCallback() const noexcept { return m_callDepth > 0; }
+
+private:
+    struct DestroyRequest {
+        Handle handle;
+        double due;
+    };
+
+    void DestroyObject(SceneObject* object);
+    void DestroyComponent(Component* component);
+    void Disable(Component* component);
+    void RunCreate(Component* component);
+    void Unlist(Component* component);
+    void Bury(SceneObject* object);
+    void FlushIfSafe();
+    void Compact();
+    static void ReportError(Component* c, const char* what, const char* error);
+
+    std::vector<std::unique_ptr<SceneObject>> m_objects;
+    std::vector<SceneObject*> m_roots;
+    std::vector<Component*> m_components;  // creation order; null where removed
+    std::size_t m_removed = 0;
+    std::vector<Handle> m_pendingStart;
+    std::vector<DestroyRequest> m_destroyQueue;
+    std::vector<std::unique_ptr<Object>> m_graveyard;  // destroyed, freed when no callback runs
+    int m_callDepth = 0;
+};
+
+}  // namespace Engine::detail

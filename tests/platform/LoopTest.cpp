@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "Recorder.h"
+#include "platform/Log.h"
+#include "platform/Loop.h"
+#include "platform/SceneObject.h"
+#include "platform/TestWorld.h"
+#include "platform/Time.h"
+#include "platform/Transform.h"
+
+using Engine::Ref;
+using Engine::SceneObject;
+
+namespace {
+
+class LoopTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Recorder::Events().clear();
+        Engine::Time::set_fixedStep(100);  // no fixed steps unless a test asks for them
+    }
+    Engine::TestWorld world;
+};
+
+Recorder* MakeRecorder(const std::string& tag) {
+    return SceneObject::Create(tag)->AddComponent<Recorder>(tag);
+}
+
+TEST_F(LoopTest, StartRunsOnTheFrameAfterCreationBeforeTheFirstUpdate) {
+    MakeRecorder("a");
+    EXPECT_EQ(Recorder::Events(), (std::vector<std::string>{"a:Create", "a:Enable"}));
+    Recorder::Events().clear();
+    world.Step();
+    EXPECT_EQ(Recorder::Events(), (std::vector<std::string>{"a:Start", "a:Update", "a:Late"}));
+}
+
+// Created during a frame's update: no start, update or late update in that frame.
+class Spawner : public Engine::Behaviour {
+protected:
+    void OnUpdate() override {
+        if (!spawned)
+            spawned = MakeRecorder("child");
+    }
+
+public:
+    Recorder* spawned = nullptr;
+};
+
+TEST_F(LoopTest, ComponentMadeDuringUpdateStartsNextFrame) {
+    SceneObject::Create("spawner")->AddComponent<Spawner>();
+    world.Step();  // spawner starts, updates and makes the child
+    ASSERT_EQ(Recorder::Events(), (std::vector<std::string>{"child:Create", "child:Enable"}));
+    Recorder::Events().clear();
+    world.Step();
+    EXPECT_EQ(Recorder::Events(), (std::vector<std::string>{"child:Start", "child:Update", "child:Late"}));
+}
+
+TEST_F(LoopTest, EachKindOfCallbackRunsInCreationOrder) {
+    for (const char* tag : {"c", "a", "b"})
+        MakeRecorder(tag);
+    // A later component on the first object still comes after the others.
+    SceneObject::Find("c")->AddComponent<Recorder>("c2");
+    Engine::Time::set_fixedStep(1.0f / 30.0f);
+    world.Step();
+    const std::vector<std::string> order{"c", "a", "b", "c2"};
+    for (const char* kind : {"Start", "Fixed", "Update", "Late"})
+        EXPECT_EQ(Recorder::Tags(kind), order) << kind;
+}
+
+TEST_F(LoopTest, InactiveComponentStartsOnceActivated) {
+    Recorder* r = MakeRecorder("a");
+    r->sceneObject()->set_active(false);
+    world.Step(3);
+    EXPECT_TRUE(Recorder::Tags("Start").empty());
+    r->sceneObject()->set_active(true);
+    world.Step();
+    EXPECT_EQ(Recorder::Tags("Start"), (std::vector<std::string>{"a"}));
+    EXPECT_EQ(Recorder::Tags("Update"), (std::vector<std::string>{"a"}));
+}
+
+// Destroys its target with deferral in its own update.
+class Killer : public Engine::Behaviour {
+public:
+    Engine::Ref<Recorder> target;
+
+protected:
+    void OnUpdate() override {
+        if (target)
+            Engine::Destroy(target.Get());
+    }
+};
+
+TEST_F(LoopTest, DeferredDestroyKeepsTheFramesRemainingCallbacksThenNullsEveryRef) {
+    auto* killer = SceneObject::Create("killer")->AddComponent<Killer>();
+    Recorder* victim = MakeRecorder("victim");
+    killer->target = victim;
+    Ref<Recorder> weak = victim;
+    Ref<Engine::Component> weakBase = weak;
+    world.Step();
+    // Killed before its own update: it still updates and late-updates in that frame.
+    EXPECT_EQ(Recorder::Events(),
+              (std::vector<std::string>{"victim:Create", "victim:Enable", "victim:Start", "victim:Update",
+                                        "victim:Late", "victim:Disable", "victim:Destroy"}));
+    EXPECT_FALSE(weak);
+    EXPECT_EQ(weakBase.Get(), nullptr);
+    EXPECT_EQ(SceneObject::Find("victim")->GetComponent<Recorder>(), nullptr);
+    Recorder::Events().clear();
+    world.Step();
+    EXPECT_TRUE(Recorder::Events().empty());
+}
+
+TEST_F(LoopTest, DestroyingAnObjectTakesItsChildrenAndComponents) {
+    SceneObject* parent = SceneObject::Create("parent");
+    SceneObject* child = SceneObject::Create("child");
+    child->transform()->SetParent(parent->transform());
+    Ref<Recorder> r = child->AddComponent<Recorder>("child");
+    Ref<SceneObject> weakChild = child;
+    Ref<Engine::Transform> weakTransform = child->transform();
+    Engine::Destroy(parent);
+    EXPECT_TRUE(parent->destroyPending());
+    EXPECT_TRUE(weakChild);  // until the end of the frame
+    world.Step();
+    EXPECT_FALSE(weakChild);
+    EXPECT_FALSE(weakTransform);
+    EXPECT_FALSE(r);
+    EXPECT_EQ(Recorder::Tags("Destroy"), (std::vector<std::string>{"child"}));
+    EXPECT_TRUE(SceneObject::Roots().empty());
+}
+
+TEST_F(LoopTest, ImmediateDestroyInsideAnotherUpdateSkipsTheRestOfTheFrame) {
+    class NowKiller : public Engine::Behaviour {
+    public:
+        Ref<SceneObject> target;
+
+    protected:
+        void OnUpdate() override { Engine::DestroyNow(target.Get()); }
+    };
+    auto* killer = SceneObject::Create("killer")->AddComponent<NowKiller>();
+    Recorder* victim = MakeRecorder("victim");
+    killer->target = victim->sceneObject();
+    world.Step();
+    EXPECT_EQ(Recorder::Tags("Update"), std::vector<std::string>{});
+    EXPECT_EQ(Recorder::Tags("Destroy"), (std::vector<std::string>{"victim"}));
+    EXPECT_EQ(SceneObject::Find("victim"), nullptr);
+}
+
+TEST_F(LoopTest, DelayedDestroyWaitsForScaledTime) {
+    Ref<Recorder> r = MakeRecorder("a");
+    Engine::Destroy(r.Get(), 0.5f);
+    world.Step(14, 1.0f / 30);  // 0.467 s
+    EXPECT_TRUE(r);
+    world.Step(2, 1.0f / 30);
+    EXPECT_FALSE(r);
+}
+
+TEST_F(LoopTest, DisablingCallsOnDisableAndStopsUpdates) {
+    Recorder* r = MakeRecorder("a");
+    world.Step();
+    Recorder::Events().clear();
+    r->set_enabled(false);
+    world.Step();
+    r->set_enabled(true);
+    world.Step();
+    EXPECT_EQ(Recorder::Events(), (std::vector<std::string>{"a:Disable", "a:Enable", "a:Update", "a:Late"}));
+}
+
+TEST_F(LoopTest, DeactivatingAParentDisablesEverythingBelow) {
+    SceneObject* parent = SceneObject::Create("p");
+    SceneObject* child = SceneObject::Create("c");
+    child->transform()->SetParent(parent->transform());
+    child->AddComponent<Recorder>("c");
+    parent->set_active(false);
+    EXPECT_TRUE(child->active());
+    EXPECT_FALSE(child->activeInHierarchy());
+    // Moving it out from under the inactive parent activates it again.
+    child->transform()->SetParent(nullptr);
+    EXPECT_TRUE(child->activeInHierarchy());
+    EXPECT_EQ(Recorder::Tags("Enable"), (std::vector<std::string>{"c", "c"}));
+    EXPECT_EQ(Recorder::Tags("Disable"), (std::vector<std::string>{"c"}));
+}
+
+TEST_F(LoopTest, CallbackExceptionIsLoggedAndTheFrameGoesOn) {
+    class Thrower : public Engine::Behaviour {
+    protected:
+        void OnUpdate() override { throw std::runtime_error("boom"); }
+    };
+    SceneObject::Create("bad")->AddComponent<Thrower>();
+    MakeRecorder("good");
+    world.Step();
+    EXPECT_TRUE(Engine::Log::Contains("bad (Thrower).OnUpdate: boom", Engine::LogSeverity::Error));
+    EXPECT_EQ(Recorder::Tags("Update"), (std::vector<std::string>{"good"}));
+}
+
+TEST_F(LoopTest, TimeAdvancesScaledUnscaledAndFixed) {
+    Engine::Time::set_scale(0.5f);
+    Engine::Time::set_fixedStep(0.1f);
+    MakeRecorder("a");
+    world.Step(4, 0.1f);
+    EXPECT_EQ(Engine::Time::frameCount(), 4);
+    EXPECT_NEAR(Engine::Time::time(), 0.2f, 1e-5);
+    EXPECT_NEAR(Engine::Time::unscaledTime(), 0.4f, 1e-5);
+    EXPECT_NEAR(Engine::Time::realTime(), 0.4f, 1e-5);
+    EXPECT_NEAR(Engine::Time::delta(), 0.05f, 1e-6);
+    EXPECT_EQ(Recorder::Tags("Fixed").size(), 2u);  // 0.2 s of scaled time in 0.1 s steps
+    // A long stall makes up at most a third of a second of fixed steps.
+    Engine::Time::set_scale(1);
+    Recorder::Events().clear();
+    world.Step(1, 10.0f);
+    EXPECT_LE(Recorder::Tags("Fixed").size(), 5u);
+}
+
+TEST_F(LoopTest, PumpsRunInTheirPhaseAndCanBeRemoved) {
+    std::vector<std::string> seen;
+    class Probe : public Engine::Behaviour {
+    public:
+        std::vector<std::string>* seen = nullptr;
+
+    protected:
+        void OnUpdate() override { seen->push_back("update"); }
+        void OnLateUpdate() override { seen->push_back("late"); }
+    };
+    SceneObject::Create("probe")->AddComponent<Probe>()->seen = &seen;
+    int before = Engine::Loop::AddPump([&] { seen.push_back("before"); });
+    Engine::Loop::AddPump([&] { seen.push_back("tweens"); }, Engine::PumpPhase::AfterLateUpdate);
+    Engine::Loop::AddPump([&] { seen.push_back("end"); }, Engine::PumpPhase::EndOfFrame);
+    world.Step();
+    EXPECT_EQ(seen, (std::vector<std::string>{"before", "update", "late", "tweens", "end"}));
+    seen.clear();
+    Engine::Loop::RemovePump(before);
+    world.Step();
+    EXPECT_EQ(seen, (std::vector<std::string>{"update", "late", "tweens", "end"}));
+}
+
+TEST_F(LoopTest, PauseAndQuitReachActiveComponents) {
+    MakeRecorder("a");
+    Recorder* off = MakeRecorder("off");
+    off->set_enabled(false);
+    Engine::Loop::SetPaused(true);
+    Engine::Loop::SetPaused(false);
+    Engine::Loop::Shutdown();
+    EXPECT_EQ(Recorder::Tags("Pause"), (std::vector<std::string>{"a"}));
+    EXPECT_EQ(Recorder::Tags("Resume"), (std::vector<std::string>{"a"}));
+    EXPECT_EQ(Recorder::Tags("Quit"), (std::vector<std::string>{"a"}));
+    EXPECT_EQ(Recorder::Tags("Destroy"), (std::vector<std::string>{"a", "off"}));
+    EXPECT_TRUE(SceneObject::Roots().empty());
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <unordered_set>
+
+#include "Recorder.h"
+#include "platform/Log.h"
+#include "platform/SceneObject.h"
+#include "platform/TestWorld.h"
+#include "platform/Transform.h"
+
+using Engine::Quaternion;
+using Engine::Ref;
+using Engine::SceneObject;
+using Engine::Transform;
+using Engine::Vector3;
+
+namespace {
+
+class SceneObjectTest : public ::testing::Test {
+protected:
+    Engine::TestWorld world;
+
+    static SceneObject* Child(SceneObject* parent, const char* name) {
+        SceneObject* o = SceneObject::Create(name);
+        o->transform()->SetParent(parent->transform(), false);
+        return o;
+    }
+};
+
+void ExpectNear(Vector3 a, Vector3 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-4);
+    EXPECT_NEAR(a.y, b.y, 1e-4);
+    EXPECT_NEAR(a.z, b.z, 1e-4);
+}
+
+TEST_F(SceneObjectTest, FindsByPathAndByName) {
+    SceneObject* root = SceneObject::Create("UI Root");
+    SceneObject* camera = Child(root, "Camera");
+    SceneObject* anchor = Child(camera, "Anchor");
+    SceneObject* hidden = Child(anchor, "Hidden");
+    hidden->set_active(false);
+    EXPECT_EQ(SceneObject::Find("UI Root/Camera/Anchor"), anchor);
+    EXPECT_EQ(SceneObject::Find("Anchor"), anchor);
+    EXPECT_EQ(SceneObject::Find("Hidden"), nullptr);  // global search sees active objects only
+    EXPECT_EQ(root->transform()->Find("Camera/Anchor/Hidden"), hidden->transform());
+    EXPECT_EQ(root->transform()->Find("Camera/Nope"), nullptr);
+    EXPECT_EQ(anchor->Path(), "UI Root/Camera/Anchor");
+    EXPECT_EQ(camera->transform()->GetChild(0), anchor->transform());
+    EXPECT_EQ(camera->transform()->GetChild(1), nullptr);
+}
+
+TEST_F(SceneObjectTest, ChildrenKeepTheirOrderAndSiblingIndex) {
+    SceneObject* p = SceneObject::Create("p");
+    SceneObject* a = Child(p, "a");
+    SceneObject* b = Child(p, "b");
+    SceneObject* c = Child(p, "c");
+    c->transform()->SetAsFirstSibling();
+    EXPECT_EQ(p->transform()->GetChild(0), c->transform());
+    EXPECT_EQ(a->transform()->GetSiblingIndex(), 1);
+    a->transform()->SetAsLastSibling();
+    EXPECT_EQ(p->transform()->GetChild(1), b->transform());
+    EXPECT_EQ(p->transform()->GetChild(2), a->transform());
+}
+
+TEST_F(SceneObjectTest, ReparentingUnderItsOwnChildIsRefused) {
+    SceneObject* p = SceneObject::Create("p");
+    SceneObject* c = Child(p, "c");
+    p->transform()->SetParent(c->transform());
+    EXPECT_EQ(p->transform()->parent(), nullptr);
+    EXPECT_TRUE(
+        Engine::Log::Contains("cannot be placed under its own descendant", Engine::LogSeverity::Error));
+}
+
+TEST_F(SceneObjectTest, WorldPlacementComposesThroughParents) {
+    SceneObject* p = SceneObject::Create("p");
+    p->transform()->set_localPosition({10, 0, 0});
+    p->transform()->set_localRotation(Quaternion::Euler(0, 90, 0));
+    p->transform()->set_localScale({2, 2, 2});
+    SceneObject* c = Child(p, "c");
+    c->transform()->set_localPosition({0, 0, 1});
+    // 90 degrees about y turns +z into +x; the parent's scale doubles the offset.
+    ExpectNear(c->transform()->position(), {12, 0, 0});
+    ExpectNear(c->transform()->lossyScale(), {2, 2, 2});
+    c->transform()->set_position({10, 0, 4});
+    ExpectNear(c->transform()->localPosition(), {-2, 0, 0});
+    ExpectNear(c->transform()->InverseTransformPoint(c->transform()->TransformPoint({1, 2, 3})), {1, 2, 3});
+    // Keeping the world placement while moving to the top.
+    c->transform()->SetParent(nullptr, true);
+    ExpectNear(c->transform()->position(), {10, 0, 4});
+    ExpectNear(c->transform()->localScale(), {2, 2, 2});
+    ExpectNear(c->transform()->eulerAngles(), {0, 90, 0});
+}
+
+TEST_F(SceneObjectTest, EulerAnglesRoundTrip) {
+    for (Vector3 e : {Vector3{0, 0, 0}, Vector3{30, 45, 60}, Vector3{350, 10, 200}, Vector3{80, 270, 5}}) {
+        Vector3 back = Quaternion::Euler(e).eulerAngles();
+        EXPECT_LT(Quaternion::Angle(Quaternion::Euler(back), Quaternion::Euler(e)), 0.01f);
+    }
+    ExpectNear(Quaternion::Euler(0, 0, 90) * Vector3{1, 0, 0}, {0, 1, 0});
+    ExpectNear(Quaternion::LookRotation({1, 0, 0}) * Vector3::Forward(), {1, 0, 0});
+}
+
+struct Panel : Engine::Behaviour {};
+struct Label : Engine::Behaviour {};
+struct Fancy : Label {};
+
+TEST_F(SceneObjectTest, ComponentLookUpsOnTheObjectAndBelow) {
+    SceneObject* root = SceneObject::Create("root");
+    root->AddComponent<Panel>();
+    SceneObject* a = Child(root, "a");
+    SceneObject* b = Child(a, "b");
+    SceneObject* off = Child(root, "off");
+    Fancy* fancy = b->AddComponent<Fancy>();
+    Label* hiddenLabel = off->AddComponent<Label>();
+    off->set_active(false);
+
+    EXPECT_EQ(root->GetComponent<Label>(), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<Label>(), fancy);  // a derived class matches
+    EXPECT_EQ(root->GetComponentsInChildren<Label>().size(), 1u);
+    EXPECT_EQ(root->GetComponentsInChildren<Label>(true), (std::vector<Label*>{fancy, hiddenLabel}));
+    EXPECT_EQ(off->GetComponentInChildren<Label>(), nullptr);
+    EXPECT_EQ(off->GetComponentInChildren<Label>(true), hiddenLabel);
+    EXPECT_NE(b->GetComponentInParent<Panel>(), nullptr);
+    EXPECT_EQ(b->GetComponent<Transform>(), b->transform());
+    EXPECT_EQ(fancy->GetComponent<Fancy>(), fancy);
+
+    EXPECT_TRUE(b->RemoveComponent<Label>());
+    EXPECT_NE(b->GetComponent<Label>(), nullptr);  // removed at the end of the frame
+    world.Step();
+    EXPECT_EQ(b->GetComponent<Label>(), nullptr);
+    EXPECT_FALSE(b->RemoveComponent<Label>());
+}
+
+TEST_F(SceneObjectTest, RefsReadNullOnceDestroyedAndCompareByIdentity) {
+    SceneObject* a = SceneObject::Create("a");
+    Ref<SceneObject> ra = a;
+    Ref<SceneObject> again = a;
+    Recorder* r = a->AddComponent<Recorder>();
+    Ref<Engine::Behaviour> rb = r;
+    EXPECT_EQ(Ref<Recorder>::Cast(rb).Get(), r);
+    EXPECT_EQ(Ref<Panel>::Cast(rb).Get(), nullptr);
+    std::unordered_set<Ref<SceneObject>> set{ra, again};
+    EXPECT_EQ(set.size(), 1u);
+    Engine::DestroyNow(a);
+    EXPECT_FALSE(ra);
+    EXPECT_TRUE(ra == nullptr);
+    EXPECT_FALSE(rb);
+    EXPECT_TRUE(ra == again);  // identity survives the object
+    // A new object in the reused slot is not the old one.
+    SceneObject* b = SceneObject::Create("b");
+    EXPECT_FALSE(ra);
+    EXPECT_NE(Ref<SceneObject>(b), ra);
+}
+
+TEST_F(SceneObjectTest, TransformCannotBeDestroyedAlone) {
+    SceneObject* a = SceneObject::Create("a");
+    Engine::Destroy(a->transform());
+    Engine::DestroyNow(a->transform());
+    world.Step();
+    EXPECT_TRUE(a->alive());
+    EXPECT_EQ(Engine::Log::Count("goes only with its object", Engine::LogSeverity::Error), 2u);
+}
+
+TEST_F(SceneObjectTest, DestroyDuringOnDestroyOfAChildIsHandled) {
+    // A component whose destruction takes another object down with it, and makes a new child of
+    // the dying object: both go, nothing is left half-attached.
+    struct Chain : Engine::Behaviour {
+        Ref<SceneObject> other;
+
+    protected:
+        void OnDestroy() override {
+            Engine::DestroyNow(other.Get());
+            SceneObject* late = SceneObject::Create("late");
+            late->transform()->SetParent(transform());
+        }
+    };
+    SceneObject* a = SceneObject::Create("a");
+    SceneObject* b = SceneObject::Create("b");
+    a->AddComponent<Chain>()->other = b;
+    Engine::DestroyNow(a);
+    EXPECT_TRUE(SceneObject::Roots().empty());
+}
+
+}  // namespace
