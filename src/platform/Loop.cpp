@@ -5,9 +5,15 @@
 #include <deque>
 #include <thread>
 
+#include "platform/AudioDevice.h"
+#include "platform/Device.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/Scenes.h"
 #include "platform/Scheduler.h"
 #include "platform/Time.h"
+#include "platform/WebRequest.h"
 #include "platform/World.h"
 
 namespace Engine {
@@ -57,6 +63,13 @@ void Loop::RunFrame(float delta) {
     auto& scheduler = detail::Scheduler::Get();
 
     Time::BeginFrame(delta);
+    Input::BeginFrame();
+    Resources::BeginFrame();
+    // The application's pause, as the device reports it, reaches the components here.
+    if (Device::Instance().IsPaused() != s_paused) {
+        s_paused = !s_paused;
+        detail::World::Get().BroadcastPause(s_paused);
+    }
     world.RunStart();
     RunPumps(PumpPhase::BeforeUpdate);
     while (Time::NextFixedStep()) {
@@ -72,6 +85,7 @@ void Loop::RunFrame(float delta) {
     scheduler.RunEndOfFrame();
     RunPumps(PumpPhase::EndOfFrame);
     world.ProcessDestroys();
+    Scenes::EndOfFrame();
 
     s_inFrame = false;
     world.EndFrame();
@@ -83,12 +97,16 @@ std::int64_t Loop::Run(std::int64_t frames) {
     std::int64_t done = 0;
     auto last = Clock::now();
     auto next = last;
-    float delta = 1.0f / static_cast<float>(s_targetFrameRate);
-    while (!quitRequested() && (frames <= 0 || done < frames)) {
+    auto rate = [] {
+        int device = Device::Instance().TargetFrameRate();  // the game's own choice wins
+        return device > 0 ? device : s_targetFrameRate;
+    };
+    float delta = 1.0f / static_cast<float>(rate());
+    while (!quitRequested() && !Device::Instance().QuitRequested() && (frames <= 0 || done < frames)) {
         RunFrame(delta);
         ++done;
         const auto period = std::chrono::duration_cast<Clock::duration>(
-            std::chrono::duration<double>(1.0 / static_cast<double>(s_targetFrameRate)));
+            std::chrono::duration<double>(1.0 / static_cast<double>(rate())));
         next += period;
         auto now = Clock::now();
         if (next < now - period)
@@ -119,6 +137,12 @@ void Loop::RemovePump(int id) {
     }
 }
 
+void Loop::AddEngineServicePumps() {
+    // Instance() each time: tests install their own services after this.
+    AddPump([] { WebRequest::Instance().Pump(); }, PumpPhase::BeforeUpdate);
+    AddPump([] { AudioDevice::Instance().Update(Time::unscaledDelta()); }, PumpPhase::AfterLateUpdate);
+}
+
 void Loop::RequestQuit() noexcept {
     g_quit.store(true, std::memory_order_relaxed);
 }
@@ -128,12 +152,17 @@ bool Loop::quitRequested() noexcept {
 }
 
 void Loop::SetPaused(bool paused) {
+    if (Device::Instance().IsPaused() != paused)
+        Device::Instance().SetPaused(paused);
+    if (s_paused == paused)
+        return;
     s_paused = paused;
     detail::World::Get().BroadcastPause(paused);
 }
 
 void Loop::Shutdown() {
     detail::World::Get().BroadcastQuit();
+    Device::Instance().RaiseQuitting();
     detail::World::Get().Reset();
     detail::Scheduler::Get().Reset();
 }

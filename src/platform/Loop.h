@@ -14,7 +14,7 @@ enum class PumpPhase {
 
 // The frame loop. One frame, in this fixed order:
 //   1. time advances (Time), injected input is applied (Input), asset loads due this frame
-//      complete (Resources)
+//      complete (Resources), a pause or resume reported by the device reaches the components
 //   2. start: OnStart of every component created before this frame that is active and enabled
 //   3. pumps of PumpPhase::BeforeUpdate, in the order they were added
 //   4. fixed steps, as many as the scaled time calls for (at most a third of a second's worth):
@@ -34,22 +34,29 @@ public:
     // Paced frames until `frames` have run (0: until a quit is requested); answers the count.
     static std::int64_t Run(std::int64_t frames);
 
+    // Frames per second for Run, unless the device's target frame rate is set (above 0).
     static int targetFrameRate() noexcept { return s_targetFrameRate; }
-    // Frames per second for Run; values below 1 mean 30.
+    // Values below 1 mean 30.
     static void set_targetFrameRate(int fps) noexcept { s_targetFrameRate = fps < 1 ? 30 : fps; }
 
     // A per-frame function of an engine service; answers an id for RemovePump.
     static int AddPump(std::function<void()> pump, PumpPhase phase = PumpPhase::BeforeUpdate);
     static void RemovePump(int id);
+    // The pumps of the engine's own services: web requests (BeforeUpdate) and the audio device,
+    // advanced by the unscaled delta (AfterLateUpdate). The program and TestWorld add them.
+    static void AddEngineServicePumps();
 
-    // Run stops after the current frame. Safe from any thread and from a signal handler.
+    // Run stops after the current frame (so does the device's Quit). Safe from any thread and
+    // from a signal handler.
     static void RequestQuit() noexcept;
     static bool quitRequested() noexcept;
-    // Tells every active and enabled component that the application was paused or resumed.
+    // Tells every active and enabled component that the application was paused or resumed (and
+    // the device, whose own listeners hear it too). A pause reported to the device directly
+    // reaches the components at the start of the next frame.
     static void SetPaused(bool paused);
     static bool paused() noexcept { return s_paused; }
-    // The application ends: OnQuit for every active and enabled component, then every object
-    // is destroyed.
+    // The application ends: OnQuit for every active and enabled component, the device's quit
+    // listeners, then every object is destroyed.
     static void Shutdown();
 
     static bool inFrame() noexcept { return s_inFrame; }

@@ -7,13 +7,23 @@
 #include <string>
 #include <system_error>
 
+#include "platform/AudioDevice.h"
+#include "platform/DebugGui.h"
+#include "platform/Device.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Loop.h"
 #include "platform/Paths.h"
+#include "platform/Prefs.h"
+#include "platform/ProtectedStorage.h"
+#include "platform/Resources.h"
+#include "platform/Scenes.h"
 #include "platform/Scheduler.h"
 #include "platform/Settings.h"
 #include "platform/Singletons.h"
 #include "platform/Time.h"
+#include "platform/UrlOpener.h"
+#include "platform/WebRequest.h"
 #include "platform/World.h"
 
 namespace Engine {
@@ -30,10 +40,22 @@ void Write(const std::filesystem::path& file, std::string_view contents) {
 }  // namespace
 
 void TestWorld::ResetEngine() {
+    // Objects first: their OnDestroy may still reach the services below.
     detail::World::Get().Reset();
     detail::Scheduler::Get().Reset();
     Loop::Reset();
     Time::Reset();
+    Input::Reset();
+    Scenes::Reset();
+    Resources::Reset();
+    WebRequest::Reset();
+    AudioDevice::Reset();
+    Device::Reset();
+    Prefs::Reset();
+    ProtectedStorage::Reset();
+    UrlOpener::Reset();
+    DebugGui::Reset();
+    Loop::AddEngineServicePumps();
 }
 
 TestWorld::TestWorld() {

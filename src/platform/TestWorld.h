@@ -6,10 +6,12 @@
 namespace Engine {
 
 // A fresh engine for one test: the fake clock at zero, empty scene, routines, input, resource
-// cache and registries of instances, every registered singleton forgotten, settings reset, the
-// log cleared (echo off), and a temporary resource folder and data folder set as the engine's
-// paths. The destructor destroys every object (their OnDestroy runs), forgets the singletons
-// again and removes the folders. Class registrations are kept: they are made once per process.
+// cache and registries of instances, the engine services (device, web requests, audio, prefs,
+// protected storage, URL opener, debug GUI) back to their test defaults, every registered
+// singleton forgotten, settings reset, the log cleared (echo off), and a temporary resource
+// folder and data folder set as the engine's paths. The destructor destroys every object (their OnDestroy
+// runs), forgets the singletons again and removes the folders. Class registrations are kept: they are made
+// once per process.
 class TestWorld {
 public:
     TestWorld();
@@ -27,7 +29,7 @@ public:
     void WriteData(std::string_view relativePath, std::string_view contents) const;
 
     // Engine state back to start: objects destroyed (with callbacks), routines, delayed calls,
-    // pumps, time, input, resources and scenes cleared.
+    // pumps, time, input, resources, scenes and services cleared, the service pumps added.
     static void ResetEngine();
 
 private:

@@ -1,0 +1,294 @@
+#include "platform/Resources.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <system_error>
+
+#include "platform/Log.h"
+#include "platform/Paths.h"
+#include "platform/Prefab.h"
+#include "platform/Time.h"
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Pending {
+    std::shared_ptr<AssetRequest> request;
+    std::int64_t askedFrame;
+    std::int64_t dueFrame;  // -1 while held
+    bool fail;
+};
+
+struct ResourcesState {
+    std::map<std::string, std::shared_ptr<Asset>, std::less<>> cache;
+    std::map<std::string, LoadPlan, std::less<>> plans;
+    LoadPlan defaultPlan;
+    std::vector<Pending> pending;
+    std::vector<std::pair<std::string, Resources::KindLoader>> kinds;
+};
+
+std::shared_ptr<Asset> LoadXml(const std::string& path, const std::string& file, std::string contents,
+                               std::string& error) {
+    // A prefab, layout or scene when the root says so; any other XML is data read as text.
+    pugi::xml_document probe;
+    pugi::xml_parse_result result = probe.load_buffer(contents.data(), contents.size());
+    if (result) {
+        std::string_view root = probe.document_element().name();
+        if (root == "Object" || root == "Scene")
+            return Prefab::Parse(path, file, contents, error);
+    } else {
+        Log::Warning("resource " + file + ": not valid XML (" + result.description() + " at byte " +
+                     std::to_string(result.offset) + "); loaded as text");
+    }
+    return std::make_shared<TextAsset>(path, file, std::move(contents));
+}
+
+ResourcesState& State() {
+    static auto* state = [] {
+        auto* s = new ResourcesState;
+        s->kinds.emplace_back(".xml", LoadXml);
+        return s;
+    }();
+    return *state;
+}
+
+// Refuses what could name a file outside the resource root.
+bool Safe(std::string_view path) {
+    if (path.empty() || path.find('\0') != std::string_view::npos ||
+        path.find('\\') != std::string_view::npos)
+        return false;
+    fs::path p(path);
+    if (p.is_absolute() || p.has_root_name() || p.has_root_directory())
+        return false;
+    for (const auto& part : p)
+        if (part == "..")
+            return false;
+    return true;
+}
+
+int KindRank(const std::string& extension) {
+    const auto& kinds = State().kinds;
+    for (std::size_t i = 0; i < kinds.size(); ++i)
+        if (kinds[i].first == extension)
+            return static_cast<int>(i);
+    return static_cast<int>(kinds.size());
+}
+
+std::optional<std::string> ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    return std::move(buffer).str();
+}
+
+std::shared_ptr<Asset> Make(std::string_view path, std::string& error) {
+    auto file = Resources::Resolve(path);
+    if (!file) {
+        error = "no resource at \"" + std::string(path) + "\"";
+        return nullptr;
+    }
+    auto contents = ReadFile(*file);
+    if (!contents) {
+        error = "cannot read " + file->string();
+        return nullptr;
+    }
+    std::error_code ec;
+    std::string relative = fs::relative(*file, Paths::ResourceRoot(), ec).generic_string();
+    if (ec)
+        relative = file->generic_string();
+    std::string extension = file->extension().string();
+    for (const auto& [kind, loader] : State().kinds)
+        if (kind == extension) {
+            auto asset = loader(std::string(path), relative, std::move(*contents), error);
+            if (!asset)
+                Log::Error("resource " + relative + ": " + error);
+            return asset;
+        }
+    return std::make_shared<TextAsset>(std::string(path), relative, std::move(*contents));
+}
+
+std::shared_ptr<Asset> LoadCached(std::string_view path, std::string& error) {
+    auto& cache = State().cache;
+    auto it = cache.find(path);
+    if (it != cache.end())
+        return it->second;
+    auto asset = Make(path, error);
+    if (asset)
+        cache.emplace(std::string(path), asset);
+    return asset;
+}
+
+}  // namespace
+
+std::optional<fs::path> Resources::Resolve(std::string_view path) {
+    if (path.empty())
+        return std::nullopt;
+    if (!Safe(path)) {
+        Log::Error("resource path \"" + std::string(path) +
+                   "\" is refused: it would leave the resource folder");
+        return std::nullopt;
+    }
+    std::error_code ec;
+    fs::path full = Paths::ResourceRoot() / fs::path(path);
+    if (fs::is_regular_file(full, ec))
+        return full;
+    fs::path folder = full.parent_path();
+    std::string name = full.filename().string();
+    std::optional<fs::path> best;
+    int bestRank = 0;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path& candidate = it->path();
+        if (candidate.stem().string() != name || !it->is_regular_file(ec))
+            continue;
+        int rank = KindRank(candidate.extension().string());
+        if (!best || rank < bestRank || (rank == bestRank && candidate.filename() < best->filename())) {
+            best = candidate;
+            bestRank = rank;
+        }
+    }
+    return best;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+    auto file = Resolve(path);
+    return file ? ReadFile(*file) : std::nullopt;
+}
+
+std::optional<std::vector<std::uint8_t>> Resources::LoadBytes(std::string_view path) {
+    auto text = LoadText(path);
+    if (!text)
+        return std::nullopt;
+    return std::vector<std::uint8_t>(text->begin(), text->end());
+}
+
+std::shared_ptr<Asset> Resources::Load(std::string_view path) {
+    std::string error;
+    return LoadCached(path, error);
+}
+
+std::shared_ptr<AssetRequest> Resources::LoadAsync(std::string_view path) {
+    if (path.empty() || !Safe(path)) {
+        if (!path.empty())
+            Resolve(path);  // logs the refusal
+        return nullptr;
+    }
+    auto& s = State();
+    auto request = std::make_shared<AssetRequest>(std::string(path));
+    auto planIt = s.plans.find(path);
+    LoadPlan plan = planIt == s.plans.end() ? s.defaultPlan : planIt->second;
+    if (plan.frames == 0) {
+        std::string error = "load failed";
+        auto asset = plan.fail ? nullptr : LoadCached(path, error);
+        request->Finish(asset, asset ? std::string() : error);
+        return request;
+    }
+    std::int64_t now = Time::frameCount();
+    s.pending.push_back({request, now, plan.frames < 0 ? -1 : now + plan.frames, plan.fail});
+    return request;
+}
+
+void Resources::BeginFrame() {
+    auto& s = State();
+    if (s.pending.empty())
+        return;
+    const std::int64_t frame = Time::frameCount();
+    // Completing a load can start another (a kind loader reading a second file); take the list.
+    std::vector<Pending> pending = std::move(s.pending);
+    s.pending.clear();
+    for (auto& p : pending) {
+        if (p.dueFrame < 0 || frame < p.dueFrame) {
+            if (p.dueFrame > p.askedFrame)
+                p.request->SetProgress(0.9f * static_cast<float>(frame - p.askedFrame) /
+                                       static_cast<float>(p.dueFrame - p.askedFrame));
+            s.pending.push_back(std::move(p));
+            continue;
+        }
+        std::string error = "load failed";
+        auto asset = p.fail ? nullptr : LoadCached(p.request->path(), error);
+        p.request->Finish(asset, asset ? std::string() : error);
+    }
+}
+
+void Resources::FinishLoad(std::string_view path, bool success) {
+    for (auto& p : State().pending)
+        if (p.dueFrame < 0 && p.request->path() == path) {
+            p.dueFrame = Time::frameCount() + 1;
+            p.fail = !success;
+        }
+}
+
+std::size_t Resources::PendingLoads() {
+    return State().pending.size();
+}
+
+std::size_t Resources::UnloadUnused() {
+    auto& cache = State().cache;
+    std::size_t dropped = 0;
+    // Dropping one asset can release another it held (a prefab copy's asset); repeat until still.
+    for (bool again = true; again;) {
+        again = false;
+        for (auto it = cache.begin(); it != cache.end();) {
+            if (it->second.use_count() == 1) {
+                it = cache.erase(it);
+                ++dropped;
+                again = true;
+            } else {
+                ++it;
+            }
+        }
+    }
+    return dropped;
+}
+
+bool Resources::IsLoaded(std::string_view path) {
+    return State().cache.contains(path);
+}
+
+long Resources::ReferenceCount(std::string_view path) {
+    auto& cache = State().cache;
+    auto it = cache.find(path);
+    return it == cache.end() ? -1 : it->second.use_count() - 1;
+}
+
+std::vector<std::string> Resources::LoadedPaths() {
+    std::vector<std::string> out;
+    for (const auto& [path, asset] : State().cache)
+        out.push_back(path);
+    return out;
+}
+
+void Resources::SetDefaultLoadPlan(LoadPlan plan) {
+    State().defaultPlan = plan;
+}
+
+void Resources::SetLoadPlan(std::string path, LoadPlan plan) {
+    State().plans[std::move(path)] = plan;
+}
+
+void Resources::RegisterKind(std::string extension, KindLoader loader) {
+    auto& kinds = State().kinds;
+    for (auto& [kind, existing] : kinds)
+        if (kind == extension) {
+            existing = std::move(loader);
+            return;
+        }
+    kinds.emplace_back(std::move(extension), std::move(loader));
+}
+
+void Resources::Reset() {
+    auto& s = State();
+    s.pending.clear();
+    s.plans.clear();
+    s.defaultPlan = {};
+    s.cache.clear();
+}
+
+}  // namespace Engine

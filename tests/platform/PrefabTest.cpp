@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "platform/Behaviour.h"
+#include "platform/ClassRegistry.h"
+#include "platform/Log.h"
+#include "platform/Prefab.h"
+#include "platform/Resources.h"
+#include "platform/SceneObject.h"
+#include "platform/TestWorld.h"
+#include "platform/Transform.h"
+
+using Engine::Ref;
+using Engine::SceneObject;
+
+namespace {
+
+class UILabelStub : public Engine::Behaviour {
+public:
+    std::string m_text;
+    int m_depth = 0;
+};
+
+class UIMallControl : public Engine::Behaviour {
+public:
+    Ref<UILabelStub> m_day;
+    Ref<SceneObject> m_gold;
+    Ref<UILabelStub> m_missing;
+    std::vector<Ref<Engine::Transform>> m_slots;
+    std::vector<std::string> m_names;
+    Engine::MethodRef m_onBuy;
+    int m_count = 0;
+    int bought = 0;
+    // What the fields held when OnCreate ran.
+    bool dayBoundAtCreate = false;
+    void OnClickBuy() { ++bought; }
+
+protected:
+    void OnCreate() override { dayBoundAtCreate = static_cast<bool>(m_day); }
+};
+
+ORRIN_CLASS(UILabelStub, "UILabelStub")
+    .Field("m_text", &UILabelStub::m_text)
+    .Field("m_depth", &UILabelStub::m_depth);
+ORRIN_CLASS(UIMallControl, "UIMallControl")
+    .Field("m_day", &UIMallControl::m_day)
+    .Field("m_gold", &UIMallControl::m_gold)
+    .Field("m_missing", &UIMallControl::m_missing)
+    .Field("m_slots", &UIMallControl::m_slots)
+    .Field("m_names", &UIMallControl::m_names)
+    .Field("m_onBuy", &UIMallControl::m_onBuy)
+    .Field("m_count", &UIMallControl::m_count)
+    .Method("OnClickBuy", &UIMallControl::OnClickBuy);
+
+constexpr const char* kMallLayout = R"(
+<Object name="UIMall" layer="5">
+  <Transform position="0,10,0" rotation="0,0,90" scale="2,2,2"/>
+  <UIMallControl m_day="Day" m_gold="Gold/List" m_missing="Nope/Label" m_slots="Day;Gold" m_onBuy="Buy:OnClickBuy"
+                 m_count="many">
+    <m_names><Item>one; with a semicolon</Item><Item>two</Item></m_names>
+  </UIMallControl>
+  <Object name="Day">
+    <UILabelStub m_text="Monday" m_depth="3" enabled="false"/>
+    <UISpriteThatDoesNotExist atlas="Common"/>
+  </Object>
+  <Object name="Gold" active="false">
+    <Object name="List"/>
+  </Object>
+  <Object name="Buy"><UIMallControl/></Object>
+</Object>)";
+
+class PrefabTest : public ::testing::Test {
+protected:
+    Engine::TestWorld world;
+    void SetUp() override { world.WriteResource("UI/UIMall.xml", kMallLayout); }
+};
+
+TEST_F(PrefabTest, LayoutWithFaultsLogsEachClearlyAndBuildsTheRest) {
+    auto prefab = Engine::Resources::Load<Engine::Prefab>("UI/UIMall");
+    ASSERT_NE(prefab, nullptr);
+    std::vector<std::string> problems;
+    SceneObject* mall = prefab->Instantiate(nullptr, &problems);
+    ASSERT_NE(mall, nullptr);
+    EXPECT_EQ(problems,
+              (std::vector<std::string>{
+                  "UI/UIMall.xml: UIMall/Day: unknown component \"UISpriteThatDoesNotExist\"",
+                  "UI/UIMall.xml: UIMall: UIMallControl.m_missing: no object at path \"Nope/Label\"",
+                  "UI/UIMall.xml: UIMall: UIMallControl.m_count: \"many\" is not an integer in range",
+              }));
+    for (const auto& p : problems)
+        EXPECT_TRUE(Engine::Log::Contains(p, Engine::LogSeverity::Error)) << p;
+
+    EXPECT_EQ(mall->name(), "UIMall(Clone)");
+    EXPECT_EQ(mall->layer(), 5);
+    EXPECT_EQ(mall->transform()->localPosition(), (Engine::Vector3{0, 10, 0}));
+    EXPECT_NEAR(mall->transform()->localEulerAngles().z, 90, 1e-3);
+    auto* control = mall->GetComponent<UIMallControl>();
+    ASSERT_NE(control, nullptr);
+    auto* day = mall->transform()->Find("Day")->sceneObject();
+    EXPECT_EQ(control->m_day.Get(), day->GetComponent<UILabelStub>());
+    EXPECT_EQ(control->m_day->m_text, "Monday");
+    EXPECT_FALSE(control->m_day->enabled());
+    EXPECT_TRUE(control->dayBoundAtCreate);  // fields are bound before OnCreate
+    EXPECT_EQ(control->m_gold->name(), "List");
+    EXPECT_FALSE(control->m_gold->activeInHierarchy());
+    EXPECT_FALSE(control->m_missing);
+    ASSERT_EQ(control->m_slots.size(), 2u);
+    EXPECT_EQ(control->m_slots[1]->sceneObject()->name(), "Gold");
+    EXPECT_EQ(control->m_names, (std::vector<std::string>{"one; with a semicolon", "two"}));
+    EXPECT_TRUE(control->m_onBuy.Invoke());
+    EXPECT_EQ(mall->transform()->Find("Buy")->sceneObject()->GetComponent<UIMallControl>()->bought, 1);
+}
+
+TEST_F(PrefabTest, CopiesAreIndependentAndStartOnTheNextFrame) {
+    auto prefab = Engine::Resources::Load<Engine::Prefab>("UI/UIMall");
+    SceneObject* parent = SceneObject::Create("Anchor");
+    SceneObject* a = prefab->Instantiate(parent->transform());
+    SceneObject* b = prefab->Instantiate(parent->transform());
+    EXPECT_EQ(a->transform()->parent(), parent->transform());
+    EXPECT_EQ(a->transform()->localScale(),
+              (Engine::Vector3{2, 2, 2}));  // local values kept under the parent
+    auto* ca = a->GetComponent<UIMallControl>();
+    auto* cb = b->GetComponent<UIMallControl>();
+    EXPECT_NE(ca->m_day.Get(), cb->m_day.Get());
+    EXPECT_EQ(ca->m_day->sceneObject()->transform()->parent(), a->transform());
+    EXPECT_FALSE(ca->started());
+    world.Step();
+    EXPECT_TRUE(ca->started());
+    EXPECT_FALSE(ca->m_day->started());  // disabled in the layout
+}
+
+TEST_F(PrefabTest, ReadsFieldsFromChildElementsAndReportsUnknownFields) {
+    world.WriteResource("UI/Small.xml", R"(<Object name="Small">
+        <UILabelStub m_colour="red"><m_text>a long
+text</m_text></UILabelStub></Object>)");
+    std::vector<std::string> problems;
+    SceneObject* small = Engine::Resources::Load<Engine::Prefab>("UI/Small")->Instantiate(nullptr, &problems);
+    EXPECT_EQ(small->GetComponent<UILabelStub>()->m_text, "a long\ntext");
+    EXPECT_EQ(problems,
+              std::vector<std::string>{"UI/Small.xml: Small: UILabelStub has no field \"m_colour\""});
+}
+
+TEST_F(PrefabTest, NotAPrefab) {
+    std::string error;
+    EXPECT_EQ(Engine::Prefab::Parse("x", "x.xml", "<Window/>", error), nullptr);
+    EXPECT_EQ(error, "the root element is <Window>, not <Object> or <Scene>");
+    EXPECT_EQ(Engine::Prefab::Parse("x", "x.xml", "<Object", error), nullptr);
+    EXPECT_NE(error.find("not valid XML"), std::string::npos);
+}
+
+}  // namespace
