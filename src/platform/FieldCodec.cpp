@@ -86,6 +86,15 @@ bool ParseFloats(std::string_view s, float* out, int count) {
     return true;
 }
 
+std::string Quoted(std::string_view s) {
+    std::string out;
+    out.reserve(s.size() + 2);
+    out += '"';
+    out.append(s);
+    out += '"';
+    return out;
+}
+
 }  // namespace text
 
 bool FieldCodec<Quaternion>::Parse(std::string_view s, Quaternion& out, const BindContext&,
@@ -99,7 +108,7 @@ bool FieldCodec<Quaternion>::Parse(std::string_view s, Quaternion& out, const Bi
         out = Quaternion::Euler(f[0], f[1], f[2]);
         return true;
     }
-    error = "\"" + std::string(s) + "\" is neither x,y,z,w nor Euler angles x,y,z";
+    error = text::Quoted(s) + " is neither x,y,z,w nor Euler angles x,y,z";
     return false;
 }
 
@@ -114,7 +123,7 @@ bool FieldCodec<Color>::Parse(std::string_view s, Color& out, const BindContext&
         out = Color{f[0], f[1], f[2], f[3]};
         return true;
     }
-    error = "\"" + std::string(s) + "\" is not a colour (rrggbb, rrggbbaa or r,g,b[,a])";
+    error = text::Quoted(s) + " is not a colour (rrggbb, rrggbbaa or r,g,b[,a])";
     return false;
 }
 

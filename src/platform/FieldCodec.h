@@ -33,6 +33,8 @@ bool ParseInt64(std::string_view s, long long& out);
 bool ParseUInt64(std::string_view s, unsigned long long& out);
 // Exactly `count` comma-separated numbers.
 bool ParseFloats(std::string_view s, float* out, int count);
+// The text in double quotes, for messages.
+std::string Quoted(std::string_view s);
 }  // namespace text
 
 template <class T, class Enable = void>
@@ -52,7 +54,7 @@ struct FieldCodec<bool> : ScalarCodec<bool> {
     static bool Parse(std::string_view s, bool& out, const BindContext&, std::string& error) {
         if (text::ParseBool(s, out))
             return true;
-        error = "\"" + std::string(s) + "\" is not true or false";
+        error = text::Quoted(s) + " is not true or false";
         return false;
     }
 };
@@ -76,7 +78,7 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
                 return true;
             }
         }
-        error = "\"" + std::string(s) + "\" is not an integer in range";
+        error = text::Quoted(s) + " is not an integer in range";
         return false;
     }
 };
@@ -103,7 +105,7 @@ struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> : ScalarCode
             out = static_cast<T>(v);
             return true;
         }
-        error = "\"" + std::string(s) + "\" is not a number";
+        error = text::Quoted(s) + " is not a number";
         return false;
     }
 };
@@ -125,7 +127,7 @@ struct FloatsCodec : ScalarCodec<V> {
             out = Make(f);
             return true;
         }
-        error = "\"" + std::string(s) + "\" is not " + std::to_string(N) + " comma-separated numbers";
+        error = text::Quoted(s) + " is not " + std::to_string(N) + " comma-separated numbers";
         return false;
     }
     static V Make(const float* f) {

@@ -6,6 +6,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/ClassRegistry.h"
+#include "platform/Layers.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
@@ -92,14 +93,16 @@ struct Builder {
                 else
                     Problem(path, "active: " + error);
             } else if (attr == "layer") {
-                int layer = 0;
-                if (FieldCodec<int>::Parse(a.value(), layer, BindContext{}, error) && layer >= 0 &&
-                    layer < 32)
+                int layer = Layers::FromName(a.value());
+                if (layer < 0 && !FieldCodec<int>::Parse(a.value(), layer, BindContext{}, error))
+                    layer = -1;
+                if (layer >= 0 && layer < Layers::kCount)
                     object->set_layer(layer);
                 else
-                    Problem(path, "layer: \"" + std::string(a.value()) + "\" is not a layer from 0 to 31");
+                    Problem(path,
+                            "layer: " + text::Quoted(a.value()) + " is neither a layer name nor 0 to 31");
             } else {
-                Problem(path, "an object has no value \"" + std::string(attr) + "\"");
+                Problem(path, "an object has no value " + text::Quoted(attr));
             }
         }
         // Components first, then children, so creation order follows the tree.

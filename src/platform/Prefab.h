@@ -25,7 +25,8 @@ class Transform;
 //     <Object name="Day"> <UILabel m_text="..."/> </Object>
 //   </Object>
 //
-// An <Object> holds at most one <Transform> (local position, rotation as x,y,z,w or Euler angles,
+// An <Object> has a name, an active flag and a layer (a number or a layer name, Layers.h), and
+// holds at most one <Transform> (local position, rotation as x,y,z,w or Euler angles,
 // scale), one element per component named by its registered class, and child <Object>s. A
 // component's attributes are its registered fields (ClassRegistry), plus "enabled" for
 // behaviours; a field may also be a child element, whose text is its value or whose <Item>

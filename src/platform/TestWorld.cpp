@@ -11,6 +11,7 @@
 #include "platform/DebugGui.h"
 #include "platform/Device.h"
 #include "platform/Input.h"
+#include "platform/Layers.h"
 #include "platform/Log.h"
 #include "platform/Loop.h"
 #include "platform/Paths.h"
@@ -46,6 +47,7 @@ void TestWorld::ResetEngine() {
     Loop::Reset();
     Time::Reset();
     Input::Reset();
+    Layers::Reset();
     Scenes::Reset();
     Resources::Reset();
     WebRequest::Reset();

@@ -2,7 +2,10 @@
 
 #include <stdexcept>
 
+#include <chrono>
+
 #include "Recorder.h"
+#include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/Loop.h"
 #include "platform/SceneObject.h"
@@ -245,6 +248,36 @@ TEST_F(LoopTest, PauseAndQuitReachActiveComponents) {
     EXPECT_EQ(Recorder::Tags("Quit"), (std::vector<std::string>{"a"}));
     EXPECT_EQ(Recorder::Tags("Destroy"), (std::vector<std::string>{"a", "off"}));
     EXPECT_TRUE(SceneObject::Roots().empty());
+}
+
+TEST_F(LoopTest, RunPacesFramesOnTheRealClockAndStopsWhenTheGameQuits) {
+    class Quitter : public Engine::Behaviour {
+    public:
+        int frames = 0;
+        bool viaDevice = false;
+
+    protected:
+        void OnUpdate() override {
+            if (++frames == 3)
+                viaDevice ? Engine::Device::Instance().Quit() : Engine::Loop::RequestQuit();
+        }
+    };
+    Engine::Loop::set_targetFrameRate(50);
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Engine::Loop::Run(4), 4);
+    auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(elapsed, std::chrono::milliseconds(70));  // four 20 ms frames, give or take the first
+    EXPECT_GT(Engine::Time::realTime(), 0.05f);
+
+    for (bool viaDevice : {false, true}) {
+        auto* q = SceneObject::Create("q")->AddComponent<Quitter>();
+        q->viaDevice = viaDevice;
+        Engine::Loop::Reset();
+        Engine::Device::Reset();
+        Engine::Loop::set_targetFrameRate(200);
+        EXPECT_EQ(Engine::Loop::Run(0), 3) << viaDevice;  // the frame that asks is the last
+        Engine::Destroy(q->sceneObject());
+    }
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ ORRIN_CLASS(UIMallControl, "UIMallControl")
     .Method("OnClickBuy", &UIMallControl::OnClickBuy);
 
 constexpr const char* kMallLayout = R"(
-<Object name="UIMall" layer="5">
+<Object name="UIMall" layer="UI">
   <Transform position="0,10,0" rotation="0,0,90" scale="2,2,2"/>
   <UIMallControl m_day="Day" m_gold="Gold/List" m_missing="Nope/Label" m_slots="Day;Gold" m_onBuy="Buy:OnClickBuy"
                  m_count="many">

@@ -1,0 +1,113 @@
+// One engine frame with many idle components and waiting routines: the cost per component of the
+// frame's callback walks, and whether a frame in which nothing changes allocates.
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "platform/Behaviour.h"
+#include "platform/Loop.h"
+#include "platform/Routine.h"
+#include "platform/SceneObject.h"
+#include "platform/TestWorld.h"
+
+namespace {
+
+std::atomic<long long> g_allocations{0};
+
+}  // namespace
+
+// Every allocation of the process is counted, the engine's shared libraries' included. GCC takes
+// free() inside a replaced operator delete for a mismatch; here it is the matching release.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
+namespace {
+
+constexpr float kDelta = 1.0f / 30.0f;
+
+class Idle : public Engine::Behaviour {};
+
+class Waiter : public Engine::Behaviour {
+public:
+    Engine::Routine Wait() { co_await Engine::Seconds{1.0e6f}; }
+};
+
+// components: idle behaviours, ten to an object; routines: each on its own waiting behaviour.
+void Populate(int components, int routines) {
+    for (int i = 0; i < components; i += 10) {
+        Engine::SceneObject* o = Engine::SceneObject::Create("idle");
+        for (int k = 0; k < 10 && i + k < components; ++k)
+            o->AddComponent<Idle>();
+    }
+    for (int i = 0; i < routines; ++i) {
+        auto* w = Engine::SceneObject::Create("waiter")->AddComponent<Waiter>();
+        w->StartRoutine(w->Wait());
+    }
+    Engine::Loop::RunFrame(kDelta);  // everything starts
+}
+
+void Run(benchmark::State& state, int components, int routines) {
+    Engine::TestWorld world;
+    Populate(components, routines);
+    long long before = g_allocations.load();
+    for (auto _ : state)
+        Engine::Loop::RunFrame(kDelta);
+    long long allocations = g_allocations.load() - before;
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations) / frames);
+    const int live = components + routines;  // the waiting routines' behaviours are walked too
+    if (live > 0)
+        state.counters["ns_per_component"] =
+            benchmark::Counter(static_cast<double>(live),
+                               benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["components"] = live;
+}
+
+// The baseline: a frame with nothing in it.
+void BM_EmptyFrame(benchmark::State& state) {
+    Run(state, 0, 0);
+}
+BENCHMARK(BM_EmptyFrame);
+
+void BM_Frame_IdleComponents(benchmark::State& state) {
+    Run(state, static_cast<int>(state.range(0)), 0);
+}
+BENCHMARK(BM_Frame_IdleComponents)->Arg(1000)->Arg(10000);
+
+void BM_Frame_10000Components_1000WaitingRoutines(benchmark::State& state) {
+    Run(state, 10000, 1000);
+}
+BENCHMARK(BM_Frame_10000Components_1000WaitingRoutines);
+
+}  // namespace
+
+BENCHMARK_MAIN();
