@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "config/TableBinaryFile.h"
+
+// A table read from the packed resources; every table type derives from it.
+class ResBinaryFile : public TableBinaryFile {
+public:
+    using TableBinaryFile::TableBinaryFile;
+
+    // Reads the resource `path` + m_path (the caller's path ends in "/"). A missing resource is
+    // logged and leaves the rows as they were; a broken one raises TableReadError.
+    void LoadFile(const std::string& path) override;
+
+    // Loads from bytes already in memory, as LoadFile does after reading the resource.
+    void LoadBytes(std::string_view bytes);
+};

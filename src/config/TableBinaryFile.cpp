@@ -1,0 +1,36 @@
+#include "config/TableBinaryFile.h"
+
+#include <filesystem>
+#include <span>
+
+#include "platform/PersistentFiles.h"
+
+void TableBinaryFile::LogEmptyPath() {
+    // Wired to the client's logger, category PathLog, once the core framework is in.
+}
+
+void TableBinaryFile::LoadFile(const std::string& path) {
+    if (m_path.empty())
+        LogEmptyPath();
+    const std::string name = path + m_path;
+    if (!Engine::PersistentFiles::FileExists(name))
+        return;
+    auto bytes = Engine::PersistentFiles::ReadBytes(name);
+    if (!bytes)
+        return;
+    TableReader reader(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), m_path);
+    Load(reader);
+}
+
+void TableBinaryFile::SaveFile() {
+    if (m_path.empty())
+        LogEmptyPath();
+    const std::string folder = std::filesystem::path(m_path).parent_path().generic_string();
+    if (!folder.empty())
+        Engine::PersistentFiles::MakeFolders(folder);
+    TableWriter writer;
+    Save(writer);
+    const std::string& bytes = writer.bytes();
+    Engine::PersistentFiles::WriteBytes(
+        m_path, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "config/ResBinaryFile.h"
+#include "config/RowMap.h"
+
+// The table type of one row type: every row of its file by key, in file order. A table that adds
+// to the standard load (a second index, a parsed extra, another key) overrides the hooks below in
+// its own manager class; the loop itself stays here.
+template <class Def, class Key = std::remove_cvref_t<decltype(std::declval<const Def&>().GetKey())>>
+class TableDefManager : public ResBinaryFile {
+public:
+    using Row = Def;
+    using KeyType = Key;
+
+    explicit TableDefManager(std::string fileName)
+        : ResBinaryFile(fileName), m_fileName(std::move(fileName)) {}
+
+    // Tables are never written by the client.
+    void Save(TableWriter&) override {}
+
+    // Clears the rows, then reads rows until the end of the data. A row cut short or a repeated
+    // key raises TableReadError; the rows before it stay.
+    void Load(TableReader& reader) override {
+        m_data.Clear();
+        OnClear();
+        while (!reader.AtEnd()) {
+            reader.BeginRow();
+            Def& row = m_data.AppendUnindexed();
+            try {
+                row.LoadPublicData(reader);
+            } catch (...) {
+                m_data.DropLastUnindexed();
+                throw;
+            }
+            const Key key = KeyOf(row);
+            if (!m_data.IndexLast(key)) {
+                m_data.DropLastUnindexed();
+                reader.Fail("duplicate key " + KeyText(key));
+            }
+            OnRowAdded(row, reader);
+        }
+    }
+
+    // The row under id, or null.
+    const Def* GetDataByID(Key id) const { return m_data.Find(id); }
+    // Every row, in file order.
+    const RowMap<Key, Def>& data() const { return m_data; }
+
+    std::string m_fileName;
+
+protected:
+    // Extra state of the table, cleared with its rows.
+    virtual void OnClear() {}
+    // The key a row is stored under: its first field, unless the table composes another.
+    virtual Key KeyOf(const Def& row) const { return row.GetKey(); }
+    // Called once the row is stored; the reader raises errors that name this row.
+    virtual void OnRowAdded(const Def& row, TableReader& reader) {
+        (void)row;
+        (void)reader;
+    }
+
+    static std::string KeyText(const Key& key) {
+        if constexpr (std::is_arithmetic_v<Key>) {
+            return std::to_string(key);
+        } else {
+            return std::string(key);
+        }
+    }
+
+    RowMap<Key, Def> m_data;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// List cells of the tables and the short texts of large numbers.
+class TableHelper {
+public:
+    // The int32 numbers of a cell split at every character of splt (";" when splt is empty);
+    // empty pieces and pieces that are not int32 numbers are skipped.
+    static std::vector<std::int32_t> GetIntArray(std::string_view item, std::string_view splt = {});
+    // Entries split at ";", each split at ","; one list per non-empty entry, even when none of
+    // its parts is a number.
+    static std::vector<std::vector<std::int32_t>> GetListIntArray(std::string_view item);
+
+    // From 10000 on, ten-thousands with the suffix 万 and at most two decimals, cut rather than
+    // rounded (in 32-bit float precision, as the texts have always been made).
+    static std::string GetNumberString(std::int32_t number);
+    static std::string GetNumberString(std::int64_t number);
+    static std::string GetNumberString(float number);
+    static std::string GetNumberStringF0(float number);
+    static std::string GetNumberStringNoF(std::int32_t number);
+
+    // Whole piece a decimal int32, with an optional sign and white space around it.
+    static bool TryParseInt32(std::string_view piece, std::int32_t& out);
+    // A float with at most seven significant digits, no trailing zeros, "." as decimal point.
+    static std::string FloatText(float value);
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// A table file that cannot be read as its declaration says: cut short, a bad string length, a
+// repeated key, a cell that a strict table load refuses. The text names the table and the byte
+// offset of the row it failed in, so that a broken data pack points at its fault.
+class TableReadError : public std::runtime_error {
+public:
+    TableReadError(std::string table, std::size_t rowOffset, const std::string& what);
+
+    const std::string& table() const { return m_table; }
+    std::size_t rowOffset() const { return m_rowOffset; }
+
+private:
+    std::string m_table;
+    std::size_t m_rowOffset;
+};
+
+// Reads the encodings of a table file (little-endian numbers, strings with a base-128 length
+// prefix) from bytes held in memory. The bytes must outlive the reader.
+class TableReader {
+public:
+    TableReader(std::string_view bytes, std::string table);
+
+    std::int32_t ReadInt32() { return ReadPlain<std::int32_t>(); }
+    std::int16_t ReadInt16() { return ReadPlain<std::int16_t>(); }
+    std::int64_t ReadInt64() { return ReadPlain<std::int64_t>(); }
+    float ReadFloat() { return ReadPlain<float>(); }
+    // UTF-8 text; byte sequences that are not valid UTF-8 are dropped.
+    std::string ReadString();
+    void ReadString(std::string& out);
+
+    std::size_t Position() const { return m_pos; }
+    std::size_t Length() const { return m_bytes.size(); }
+    bool AtEnd() const { return m_pos == m_bytes.size(); }
+
+    // Marks where the next row starts; errors name that offset.
+    void BeginRow() { m_rowStart = m_pos; }
+    std::size_t RowStart() const { return m_rowStart; }
+    const std::string& table() const { return m_table; }
+
+    // Raises the error of the current row.
+    [[noreturn]] void Fail(const std::string& what) const;
+
+private:
+    template <class T>
+    T ReadPlain() {
+        if (m_bytes.size() - m_pos < sizeof(T))
+            CutShort(sizeof(T));
+        T value;
+        // The file is little-endian, as is every machine the client runs on.
+        std::memcpy(&value, m_bytes.data() + m_pos, sizeof(T));
+        m_pos += sizeof(T);
+        return value;
+    }
+    std::size_t ReadLength();
+    [[noreturn]] void CutShort(std::size_t wanted) const;
+
+    std::string_view m_bytes;
+    std::size_t m_pos = 0;
+    std::size_t m_rowStart = 0;
+    std::string m_table;
+};

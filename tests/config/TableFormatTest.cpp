@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "config/TableReader.h"
+#include "config/TableWriter.h"
+#include "config/tables/GlobalTunables.h"
+#include "platform/Log.h"
+#include "platform/Paths.h"
+#include "platform/Resources.h"
+
+namespace {
+
+std::string VersionRows(const std::vector<std::pair<int, std::string>>& rows) {
+    TableWriter w;
+    for (const auto& [id, text] : rows) {
+        w.WriteInt32(id);
+        w.WriteString(text);
+    }
+    return w.Take();
+}
+
+std::vector<int> Keys(const VersionDefManager& table) {
+    std::vector<int> keys;
+    for (const auto& [key, row] : table.data())
+        keys.push_back(key);
+    return keys;
+}
+
+TEST(TableFormat, StringLengthPrefixesAreBase128LeastSignificantFirst) {
+    struct Case {
+        std::size_t length;
+        std::string prefix;
+    };
+    const Case cases[] = {{0, "\x00"},       {1, "\x01"},       {127, "\x7F"},
+                          {128, "\x80\x01"}, {200, "\xC8\x01"}, {16384, "\x80\x80\x01"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        const std::string text(c.length, 'a');
+        TableWriter w;
+        w.WriteString(text);
+        w.WriteInt32(7);
+        const std::string prefix(c.length == 0 ? std::string(1, '\0') : c.prefix);
+        ASSERT_EQ(w.bytes().substr(0, prefix.size()), prefix);
+        ASSERT_EQ(w.size(), prefix.size() + c.length + 4);
+        TableReader r(w.bytes(), "T");
+        EXPECT_EQ(r.ReadString(), text);
+        // The next field starts right after the text.
+        EXPECT_EQ(r.ReadInt32(), 7);
+        EXPECT_TRUE(r.AtEnd());
+    }
+}
+
+TEST(TableFormat, NumbersAreLittleEndian) {
+    TableWriter w;
+    w.WriteInt32(0x01020304);
+    w.WriteInt16(-2);
+    w.WriteInt64(0x0102030405060708ll);
+    w.WriteFloat(1.5f);
+    EXPECT_EQ(w.bytes(),
+              std::string("\x04\x03\x02\x01\xFE\xFF\x08\x07\x06\x05\x04\x03\x02\x01\x00\x00\xC0\x3F", 18));
+    TableReader r(w.bytes(), "T");
+    EXPECT_EQ(r.ReadInt32(), 0x01020304);
+    EXPECT_EQ(r.ReadInt16(), -2);
+    EXPECT_EQ(r.ReadInt64(), 0x0102030405060708ll);
+    EXPECT_EQ(r.ReadFloat(), 1.5f);
+}
+
+TEST(TableFormat, InvalidUtf8IsDroppedFromText) {
+    TableWriter w;
+    w.WriteString(
+        "a\xFF"
+        "b\xE4\xB8"
+        "c\xE4\xB8\x87"
+        "d\xC0\x80"
+        "e\xED\xA0\x80"
+        "f\xF0\x9F\x98\x80");
+    TableReader r(w.bytes(), "T");
+    EXPECT_EQ(r.ReadString(),
+              "abc\xE4\xB8\x87"
+              "def\xF0\x9F\x98\x80");
+}
+
+struct BadFile {
+    const char* name;
+    std::string bytes;
+    const char* message;
+};
+
+TEST(TableFormat, BrokenLengthPrefixesAreErrorsWithoutAllocating) {
+    const std::string id("\x05\x00\x00\x00", 4);
+    const BadFile cases[] = {
+        // 2^31 - 1 announced, three bytes there: the same error as a file cut short.
+        {"huge length",
+         id + std::string("\xFF\xFF\xFF\xFF\x07"
+                          "abc",
+                          8),
+         "the file ends inside a row"},
+        {"length past the end",
+         id + std::string("\x05"
+                          "ab",
+                          3),
+         "the file ends inside a row"},
+        {"prefix cut short", id + std::string("\x80", 1), "the file ends inside a row"},
+        {"six-byte prefix", id + std::string("\x80\x80\x80\x80\x80\x01", 6), "more than five bytes"},
+        {"negative length", id + std::string("\xFF\xFF\xFF\xFF\x0F", 5), "negative"},
+    };
+    for (const BadFile& c : cases) {
+        SCOPED_TRACE(c.name);
+        VersionDefManager table;
+        try {
+            table.LoadBytes(c.bytes);
+            ADD_FAILURE() << "no error";
+        } catch (const TableReadError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+            EXPECT_EQ(e.table(), "VersionDef");
+            EXPECT_EQ(e.rowOffset(), 0u);
+        }
+        EXPECT_TRUE(table.data().empty());
+    }
+}
+
+TEST(TableLoad, ZeroByteFileIsAnEmptyTable) {
+    VersionDefManager table;
+    table.LoadBytes("");
+    EXPECT_TRUE(table.data().empty());
+    EXPECT_EQ(table.GetDataByID(0), nullptr);
+    EXPECT_EQ(table.GetDataByID(1), nullptr);
+}
+
+TEST(TableLoad, RowsKeepFileOrderAndAreFoundByKey) {
+    VersionDefManager table;
+    table.LoadBytes(VersionRows({{30, "c"}, {10, "a"}, {-20, ""}, {2000000000, "z"}}));
+    EXPECT_EQ(Keys(table), (std::vector<int>{30, 10, -20, 2000000000}));
+    ASSERT_NE(table.GetDataByID(10), nullptr);
+    EXPECT_EQ(table.GetDataByID(10)->m_version, "a");
+    ASSERT_NE(table.GetDataByID(-20), nullptr);
+    EXPECT_EQ(table.GetDataByID(-20)->m_version, "");
+    EXPECT_EQ(table.GetDataByID(11), nullptr);
+}
+
+TEST(TableLoad, ManyRowsStayFoundAfterTheIndexGrows) {
+    std::vector<std::pair<int, std::string>> rows;
+    for (int i = 0; i < 5000; ++i)
+        rows.emplace_back(i * 7919 % 100003, std::to_string(i));
+    VersionDefManager table;
+    table.LoadBytes(VersionRows(rows));
+    ASSERT_EQ(table.data().size(), rows.size());
+    const VersionDef* first = table.GetDataByID(rows[0].first);
+    for (const auto& [id, text] : rows) {
+        ASSERT_NE(table.GetDataByID(id), nullptr) << id;
+        EXPECT_EQ(table.GetDataByID(id)->m_version, text);
+    }
+    // Rows do not move as the table grows.
+    EXPECT_EQ(first, &table.data().at(0).second);
+}
+
+TEST(TableLoad, FileOneByteShortFailsInItsLastRowAndKeepsTheRowsBefore) {
+    const std::string bytes = VersionRows({{1, "one"}, {2, "two"}, {3, "three"}});
+    VersionDefManager table;
+    try {
+        table.LoadBytes(bytes.substr(0, bytes.size() - 1));
+        FAIL() << "no error";
+    } catch (const TableReadError& e) {
+        // Rows of 4 + 1 + 3 and 4 + 1 + 3 bytes come first.
+        EXPECT_EQ(e.rowOffset(), 16u);
+        EXPECT_NE(std::string(e.what()).find("VersionDef"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("byte 16"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Keys(table), (std::vector<int>{1, 2}));
+}
+
+TEST(TableLoad, DuplicateKeyFailsAtTheSecondRowAndTheFirstStays) {
+    VersionDefManager table;
+    try {
+        table.LoadBytes(VersionRows({{4, "first"}, {5, "x"}, {4, "second"}, {6, "after"}}));
+        FAIL() << "no error";
+    } catch (const TableReadError& e) {
+        EXPECT_EQ(e.rowOffset(), 16u);  // rows of 4 + 1 + 5 and 4 + 1 + 1 bytes
+        EXPECT_NE(std::string(e.what()).find("duplicate key 4"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Keys(table), (std::vector<int>{4, 5}));
+    EXPECT_EQ(table.GetDataByID(4)->m_version, "first");
+}
+
+TEST(TableLoad, SecondLoadReplacesTheRows) {
+    VersionDefManager table;
+    table.LoadBytes(VersionRows({{1, "a"}, {2, "b"}}));
+    table.LoadBytes(VersionRows({{3, "c"}}));
+    EXPECT_EQ(Keys(table), (std::vector<int>{3}));
+    EXPECT_EQ(table.GetDataByID(1), nullptr);
+}
+
+class TableResourceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Log::SetEcho(false);
+        Engine::Log::Clear();
+        m_root = std::filesystem::temp_directory_path() /
+                 ("orrin-tables-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(m_root / "ConfigFiles");
+        Engine::Paths::SetResourceRoot(m_root);
+        Engine::Resources::Reset();
+    }
+    void TearDown() override {
+        Engine::Resources::Reset();
+        Engine::Paths::Reset();
+        std::filesystem::remove_all(m_root);
+    }
+    void WriteResource(const std::string& name, const std::string& bytes) {
+        std::ofstream(m_root / "ConfigFiles" / name, std::ios::binary) << bytes;
+    }
+    std::filesystem::path m_root;
+};
+
+TEST_F(TableResourceTest, LoadFileReadsThePackedResourceNamedAfterTheRowType) {
+    WriteResource("VersionDef", VersionRows({{1, "0.9.0"}}));
+    VersionDefManager table;
+    EXPECT_EQ(table.m_fileName, "VersionDef");
+    table.LoadFile("ConfigFiles/");
+    ASSERT_NE(table.GetDataByID(1), nullptr);
+    EXPECT_EQ(table.GetDataByID(1)->m_version, "0.9.0");
+    EXPECT_FALSE(Engine::Log::Contains("not found"));
+}
+
+TEST_F(TableResourceTest, MissingResourceIsLoggedAndKeepsTheRows) {
+    VersionDefManager table;
+    table.LoadBytes(VersionRows({{1, "kept"}}));
+    table.LoadFile("ConfigFiles/");
+    EXPECT_TRUE(Engine::Log::Contains("Configuration table not found : ConfigFiles/VersionDef",
+                                      Engine::LogSeverity::Error));
+    ASSERT_NE(table.GetDataByID(1), nullptr);
+}
+
+}  // namespace
