@@ -20,6 +20,8 @@ constexpr std::string_view kScene = "Scene";
 constexpr std::string_view kTransform = "Transform";
 constexpr std::string_view kItem = "Item";
 constexpr std::string_view kEnabled = "enabled";
+// Deeper trees are cut there (logged): a broken file must not exhaust the stack.
+constexpr int kMaxDepth = 128;
 
 struct Builder {
     const Prefab& prefab;
@@ -33,6 +35,7 @@ struct Builder {
         SceneObject* root;
     };
     std::vector<Binding> bindings;
+    int depth = 0;
 
     void Problem(const std::string& objectPath, const std::string& what) {
         std::string line = prefab.file() + ": " + objectPath + ": " + what;
@@ -142,8 +145,15 @@ struct Builder {
             }
             bindings.push_back({c, def, child, path, root});
         }
-        for (pugi::xml_node child : node.children(kObject.data()))
+        for (pugi::xml_node child : node.children(kObject.data())) {
+            if (++depth > kMaxDepth) {
+                Problem(path, "objects nested deeper than " + std::to_string(kMaxDepth) + " are left out");
+                --depth;
+                break;
+            }
             Build(child, object->transform(), path, ChildName(child), root);
+            --depth;
+        }
         return object;
     }
 

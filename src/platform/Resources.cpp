@@ -248,6 +248,13 @@ std::size_t Resources::UnloadUnused() {
     return dropped;
 }
 
+std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAsync() {
+    UnloadUnused();
+    auto done = std::make_shared<AsyncOperation>();
+    done->Complete();
+    return done;
+}
+
 bool Resources::IsLoaded(std::string_view path) {
     return State().cache.contains(path);
 }

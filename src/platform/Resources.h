@@ -46,6 +46,8 @@ public:
 
     // Drops every cached asset that nothing else holds; answers how many.
     static std::size_t UnloadUnused();
+    // The same, for code that waits on the unload as an operation: done on return.
+    static std::shared_ptr<AsyncOperation> UnloadUnusedAsync();
     static bool IsLoaded(std::string_view path);
     // Holders of the cached asset besides the cache itself; -1 when it is not loaded.
     static long ReferenceCount(std::string_view path);

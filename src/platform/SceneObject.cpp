@@ -51,10 +51,11 @@ Component* SceneObject::AddComponent(std::string_view className) {
 }
 
 Component* SceneObject::GetComponent(std::string_view className) const {
-    for (const auto& c : m_components) {
-        const ClassDef* def = ClassRegistry::Find(typeid(*c));
-        if (def ? def->IsA(className) : ClassRegistry::TypeName(typeid(*c)) == className)
-            return c.get();
+    for (const auto& owned : m_components) {
+        const Component& c = *owned;
+        const ClassDef* def = ClassRegistry::Find(typeid(c));
+        if (def ? def->IsA(className) : ClassRegistry::TypeName(typeid(c)) == className)
+            return owned.get();
     }
     return nullptr;
 }

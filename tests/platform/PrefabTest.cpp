@@ -139,6 +139,20 @@ text</m_text></UILabelStub></Object>)");
               std::vector<std::string>{"UI/Small.xml: Small: UILabelStub has no field \"m_colour\""});
 }
 
+TEST_F(PrefabTest, AbsurdlyDeepFileIsCutWithAnError) {
+    std::string xml;
+    for (int i = 0; i < 300; ++i)
+        xml += "<Object name=\"n\">";
+    for (int i = 0; i < 300; ++i)
+        xml += "</Object>";
+    world.WriteResource("UI/Deep.xml", xml);
+    std::vector<std::string> problems;
+    SceneObject* deep = Engine::Resources::Load<Engine::Prefab>("UI/Deep")->Instantiate(nullptr, &problems);
+    ASSERT_NE(deep, nullptr);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("objects nested deeper than 128 are left out"), std::string::npos);
+}
+
 TEST_F(PrefabTest, NotAPrefab) {
     std::string error;
     EXPECT_EQ(Engine::Prefab::Parse("x", "x.xml", "<Window/>", error), nullptr);
