@@ -1,0 +1,46 @@
+#include "core/EventControler.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeinfo>
+
+#include "core/DebugHelper.h"
+
+namespace OrrinCommon::EventDetail {
+namespace {
+
+std::string Demangle(const char* name) {
+    int status = 0;
+    char* readable = abi::__cxa_demangle(name, nullptr, nullptr, &status);
+    std::string out = status == 0 && readable ? readable : name;
+    std::free(readable);
+    return out;
+}
+
+}  // namespace
+
+void LogNoTarget(const std::string& keyName) {
+    if (DebugHelper::m_debugError)
+        DebugHelper::LogError(DebugTypeEnum::RunningLog,
+                              "gateList[i].Target == null, eventName is " + keyName, true);
+}
+
+void LogHandlerError(const std::string& keyName, const std::string& error) {
+    if (DebugHelper::m_debugError)
+        DebugHelper::LogError(DebugTypeEnum::RunningLog,
+                              "action run error, eventName is " + keyName + "ex is " + error, true);
+}
+
+std::string DescribeCurrentException() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        return Demangle(typeid(e).name()) + ": " + e.what();
+    } catch (...) {
+        std::type_info* t = abi::__cxa_current_exception_type();
+        return t ? Demangle(t->name()) : std::string("unknown exception");
+    }
+}
+
+}  // namespace OrrinCommon::EventDetail
