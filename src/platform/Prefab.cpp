@@ -24,9 +24,12 @@ constexpr std::string_view kEnabled = "enabled";
 constexpr int kMaxDepth = 128;
 
 struct Builder {
+    Builder(const Prefab& p, std::vector<std::string>* found) : prefab(p), problems(found) {}
+
     const Prefab& prefab;
     std::vector<std::string>* problems;
     std::vector<SceneObject*> objects;
+    std::vector<SceneObject*> tops;  // each holds the asset
     struct Binding {
         Component* component;
         const ClassDef* def;
@@ -80,8 +83,10 @@ struct Builder {
         auto& world = detail::World::Get();
         SceneObject* object = world.CreateObject(std::move(name), true);
         objects.push_back(object);
-        if (!root)
+        if (!root) {
             root = object;
+            tops.push_back(object);
+        }
         if (parent)
             object->transform()->SetParent(parent, false);
         for (pugi::xml_attribute a : node.attributes()) {
@@ -206,9 +211,8 @@ struct Builder {
 
     void Finish() {
         auto self = std::static_pointer_cast<const Asset>(prefab.shared_from_this());
-        for (SceneObject* o : objects)
-            if (!o->transform()->parent())
-                o->HoldAsset(self);
+        for (SceneObject* o : tops)
+            o->HoldAsset(self);
         detail::World::Get().FinishBuild(objects);
     }
 };
@@ -243,7 +247,7 @@ std::shared_ptr<Prefab> Prefab::Parse(std::string path, std::string file, std::s
 }
 
 SceneObject* Prefab::Instantiate(Transform* parent, std::vector<std::string>* problems) const {
-    Builder builder{*this, problems, {}, {}};
+    Builder builder(*this, problems);
     pugi::xml_node root = m_document->document_element();
     if (m_isScene) {
         builder.Problem(m_rootName, "a scene file is loaded as a scene, not copied as a prefab");
@@ -257,7 +261,7 @@ SceneObject* Prefab::Instantiate(Transform* parent, std::vector<std::string>* pr
 }
 
 std::vector<SceneObject*> Prefab::InstantiateScene(std::vector<std::string>* problems) const {
-    Builder builder{*this, problems, {}, {}};
+    Builder builder(*this, problems);
     pugi::xml_node root = m_document->document_element();
     std::vector<SceneObject*> tops;
     if (!m_isScene) {

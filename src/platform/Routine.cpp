@@ -113,6 +113,7 @@ std::uint64_t Scheduler::Start(Behaviour* owner, Routine routine) {
     m_routines.push_back(std::move(state));
     m_byId.emplace(s->id, s);
     ++owner->m_routineCount;
+    s->counted = true;
     std::uint64_t id = s->id;
     Resume(s);
     return id;
@@ -157,16 +158,17 @@ void Scheduler::Resume(RoutineState* s) {
 }
 
 void Scheduler::Finish(RoutineState* s) {
-    if (s->running) {
-        s->finished = true;  // destroyed when it suspends
-        return;
+    if (s->counted) {
+        s->counted = false;
+        if (auto* owner = static_cast<Behaviour*>(Handles::Resolve(s->owner)))
+            if (owner->m_routineCount > 0)
+                --owner->m_routineCount;
     }
+    s->finished = true;
+    if (s->running)
+        return;  // destroyed when it suspends
     if (m_byId.erase(s->id) == 0)
         return;
-    s->finished = true;
-    if (auto* owner = static_cast<Behaviour*>(Handles::Resolve(s->owner)))
-        if (owner->m_routineCount > 0)
-            --owner->m_routineCount;
     Routine frame = std::move(s->root);  // destroys the coroutine frame, inner routines with it
     m_routinesFinished = true;
 }
@@ -183,10 +185,9 @@ void Scheduler::StopAll(Behaviour* owner) {
     const Handle h = owner->handle();
     for (std::size_t i = 0; i < m_routines.size(); ++i) {
         RoutineState* s = m_routines[i].get();
-        if (!s->finished && s->owner == h)
+        if (s->counted && s->owner == h)
             Finish(s);
     }
-    owner->m_routineCount = 0;
 }
 
 bool Scheduler::Running(std::uint64_t id) const {

@@ -39,6 +39,7 @@ struct RoutineState {
     std::uint64_t awaitedRoutine = 0;
     bool running = false;
     bool finished = false;
+    bool counted = false;  // still counted in its owner's routineCount
 
     Routine::Handle rootHandle() const noexcept { return root.m_handle; }
 };

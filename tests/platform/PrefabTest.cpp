@@ -116,6 +116,8 @@ TEST_F(PrefabTest, CopiesAreIndependentAndStartOnTheNextFrame) {
     SceneObject* a = prefab->Instantiate(parent->transform());
     SceneObject* b = prefab->Instantiate(parent->transform());
     EXPECT_EQ(a->transform()->parent(), parent->transform());
+    prefab.reset();
+    EXPECT_EQ(Engine::Resources::ReferenceCount("UI/UIMall"), 2);  // each copy holds its prefab
     EXPECT_EQ(a->transform()->localScale(),
               (Engine::Vector3{2, 2, 2}));  // local values kept under the parent
     auto* ca = a->GetComponent<UIMallControl>();

@@ -188,6 +188,30 @@ TEST_F(RoutineTest, StoppingItselfFromInsideIsSafe) {
     EXPECT_EQ(s->routineCount(), 0u);
 }
 
+TEST_F(RoutineTest, ARoutineThatRestartsItsOwnersRoutinesLeavesTheNewOneStoppable) {
+    struct Restarter : Engine::Behaviour {
+        Engine::RoutineHandle next;
+        Routine Forever() {
+            while (true)
+                co_await Engine::NextFrame{};
+        }
+        Routine Run() {
+            co_await Engine::NextFrame{};
+            StopAllRoutines();  // this one too, once it suspends
+            next = StartRoutine(Forever());
+            co_await Engine::NextFrame{};
+        }
+    };
+    auto* r = SceneObject::Create("r")->AddComponent<Restarter>();
+    r->StartRoutine(r->Run());
+    world.Step(2);
+    EXPECT_TRUE(r->next.running());
+    EXPECT_EQ(r->routineCount(), 1u);
+    r->set_enabled(false);
+    EXPECT_FALSE(r->next.running());
+    EXPECT_EQ(r->routineCount(), 0u);
+}
+
 TEST_F(RoutineTest, RepeatingCallByMethodNameAndItsCancel) {
     // The heartbeat pattern: first after 0.1 s, then every 10 s.
     host->InvokeRepeating("Heartbeat", 0.1f, 10.0f);
