@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <span>
 
+#include "core/DebugHelper.h"
 #include "platform/PersistentFiles.h"
 
 void TableBinaryFile::LogEmptyPath() {
-    // Wired to the client's logger, category PathLog, once the core framework is in.
+    if (DebugHelper::m_debug)
+        DebugHelper::Log(DebugTypeEnum::PathLog, "BinaryFile path is null, need set path");
 }
 
 void TableBinaryFile::LoadFile(const std::string& path) {

@@ -117,7 +117,7 @@ std::string TableHelper::FloatText(float value) {
     if (value == 0.0f)
         return "0";
     // The nearest value of seven significant digits; plain notation while the exponent stays
-    // within -5 .. 6, scientific beyond, as the float texts of the original always were.
+    // within -4 .. 6, scientific beyond, as the client's float texts have always read.
     char buffer[48];
     std::snprintf(buffer, sizeof buffer, "%.6e", static_cast<double>(value));
     std::string_view s(buffer);
@@ -130,7 +130,7 @@ std::string TableHelper::FloatText(float value) {
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
     std::string out = value < 0 ? "-" : "";
-    if (exponent >= 7 || exponent < -5) {
+    if (exponent >= 7 || exponent < -4) {
         out += digits.substr(0, 1);
         if (digits.size() > 1)
             out += "." + digits.substr(1);

@@ -35,7 +35,6 @@ TYPES = {
     "string": ("std::string", "String", "ReadString", "WriteString"),
 }
 KEY_TYPES = ("int32", "int64")
-SINGLETONS = False
 IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
 
 
@@ -172,17 +171,16 @@ def manager_class(t):
         "public:",
         f"    {t.name}Manager() : TableDefManager(\"{t.name}\") {{}}",
         "};",
-    ] + ([
         "",
         f"class {t.name}ManagerInstance : public SingleInstance::SingleInstance<{t.name}Manager> {{}};",
-    ] if SINGLETONS else [])
+    ]
 
 
 def family_header(family, source, tables):
     out = [banner(source) + "#pragma once", ""]
     out += ["#include <array>", "#include <cstdint>", "#include <span>", "#include <string>", "#include <vector>", ""]
     out += ['#include "config/TableDefManager.h"', '#include "config/TableText.h"']
-    if SINGLETONS and any(not t.custom for t in tables if t.declared):
+    if any(not t.custom for t in tables if t.declared):
         out.append('#include "core/SingleInstance.h"')
     out.append("")
     for t in tables:
@@ -245,7 +243,7 @@ def catalogue_source(families, all_tables):
         key = t.key_text.replace('"', '\\"')
         if t.declared:
             m = f"{t.name}Manager"
-            inst = f"&TableCodec::Instance<{m}Instance>" if SINGLETONS else "nullptr"
+            inst = f"&TableCodec::Instance<{m}Instance>"
             out.append(
                 f"    {{\"{t.name}\", \"{t.family}\", \"{key}\", {t.name}::kColumns, {inst},\n"
                 f"     &TableCodec::PackRow<{t.name}>, &TableCodec::DumpRow<{t.name}>, &TableCodec::Check<{m}>}},")
