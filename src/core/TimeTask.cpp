@@ -1,0 +1,64 @@
+#include "core/TimeTask.h"
+
+#include <exception>
+#include <string>
+
+#include "platform/Log.h"
+
+namespace {
+
+std::string What() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown exception";
+    }
+}
+
+}  // namespace
+
+TimeTask::TimeTask(TimeTaskFun fun, float time, std::any o)
+    : TimeTask(std::move(fun), time, time, std::move(o)) {}
+
+TimeTask::TimeTask(TimeTaskFun fun, float time, float updateTime, std::any o)
+    : TimeTask(std::move(fun), time, updateTime, nullptr, std::move(o)) {}
+
+TimeTask::TimeTask(TimeTaskFun fun, float time, float updateTime, Action over, std::any o)
+    : m_fun(std::move(fun)),
+      m_o(std::move(o)),
+      m_tagTime(time),
+      m_updateTime(updateTime),
+      m_over(std::move(over)) {}
+
+bool TimeTask::Update(float time) {
+    if (m_bIsStop)
+        return false;
+    m_time += time;
+    m_updateCount += time;
+    // A period that is not positive would never leave this loop; the manager refuses such tasks.
+    if (m_updateTime > 0 && m_updateCount >= m_updateTime) {
+        do {
+            if (m_fun) {
+                try {
+                    m_fun(m_o);
+                } catch (...) {
+                    Engine::Log::Error("Time Run Error : " + What());
+                }
+            }
+            m_updateCount -= m_updateTime;
+        } while (m_updateCount >= m_updateTime);
+    }
+    if (m_time >= m_tagTime && m_tagTime > 0) {
+        if (m_over) {
+            try {
+                m_over();
+            } catch (...) {
+                Engine::Log::Error("Time RunOver Error : " + What());
+            }
+        }
+        return true;
+    }
+    return false;
+}
