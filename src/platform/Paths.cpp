@@ -18,7 +18,7 @@ PathsState& State() {
 
 }  // namespace
 
-const std::filesystem::path& Paths::ResourceRoot() {
+std::filesystem::path Paths::ResourceRoot() {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     return s.resourceRoot;
@@ -30,7 +30,7 @@ void Paths::SetResourceRoot(const std::filesystem::path& root) {
     s.resourceRoot = root;
 }
 
-const std::filesystem::path& Paths::PersistentData() {
+std::filesystem::path Paths::PersistentData() {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     return s.persistentData;

@@ -9,10 +9,10 @@ namespace Engine {
 // line; tests point them at temporary folders.
 class Paths {
 public:
-    static const std::filesystem::path& ResourceRoot();
+    static std::filesystem::path ResourceRoot();
     static void SetResourceRoot(const std::filesystem::path& root);
 
-    static const std::filesystem::path& PersistentData();
+    static std::filesystem::path PersistentData();
     static void SetPersistentData(const std::filesystem::path& folder);
 
     // The engine's own sub-folder of the persistent data folder (preference database,
