@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Asset.h"
+#include "platform/Vector.h"
+
+namespace Engine::UI {
+
+// One sprite of an atlas: its rectangle in the texture in pixels (x, y from the texture's top-left
+// corner), its borders (the parts a sliced sprite keeps unstretched) and its padding (empty pixels
+// trimmed away when the atlas was packed), each left, bottom, right, top.
+struct AtlasSprite {
+    std::string name;
+    int x = 0, y = 0, width = 0, height = 0;
+    int borderLeft = 0, borderBottom = 0, borderRight = 0, borderTop = 0;
+    int paddingLeft = 0, paddingBottom = 0, paddingRight = 0, paddingTop = 0;
+
+    bool hasBorder() const { return borderLeft | borderBottom | borderRight | borderTop; }
+    bool hasPadding() const { return paddingLeft | paddingBottom | paddingRight | paddingTop; }
+};
+
+// A texture with named sprites on it, described by a JSON file under the resource root with the
+// extension ".atlas":
+//   {"texture": "Common", "width": 512, "height": 256, "pixelSize": 1,
+//    "sprites": [{"name": "btn", "x": 0, "y": 0, "width": 120, "height": 48,
+//                 "border": [10, 10, 10, 10], "padding": [0, 0, 0, 0]}]}
+// "border" and "padding" are left, bottom, right, top and may be left out; so may "pixelSize"
+// (1) and "premultipliedAlpha" (false).
+class Atlas final : public Asset {
+public:
+    Atlas(std::string path, std::string file);
+
+    // Null, with the reason in `error`, when the text is not such a description.
+    static std::shared_ptr<Atlas> Parse(std::string path, std::string file, std::string_view json,
+                                        std::string& error);
+    // The atlas at a resource path ("UIAtlas/Common"), from the resource cache; null (logged) when
+    // missing or broken.
+    static std::shared_ptr<const Atlas> Load(std::string_view path);
+
+    const std::string& textureName() const noexcept { return m_texture; }
+    int textureWidth() const noexcept { return m_textureWidth; }
+    int textureHeight() const noexcept { return m_textureHeight; }
+    float pixelSize() const noexcept { return m_pixelSize; }
+    bool premultipliedAlpha() const noexcept { return m_premultiplied; }
+
+    const AtlasSprite* GetSprite(std::string_view name) const;
+    const std::vector<AtlasSprite>& sprites() const noexcept { return m_sprites; }
+
+    // For atlases made in code.
+    void SetTexture(std::string name, int width, int height);
+    void SetPixelSize(float size) { m_pixelSize = size; }
+    void AddSprite(AtlasSprite sprite);
+
+private:
+    std::string m_texture;
+    int m_textureWidth = 0;
+    int m_textureHeight = 0;
+    float m_pixelSize = 1;
+    bool m_premultiplied = false;
+    std::vector<AtlasSprite> m_sprites;
+    std::unordered_map<std::string, std::size_t> m_index;
+};
+
+}  // namespace Engine::UI
