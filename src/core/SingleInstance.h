@@ -143,6 +143,8 @@ public:
         return SingleInstanceDetail::CreateOnNewObject<T, kCopy>(false, false);
     }
     static T* instance() { return GetInstance(); }
+    // A live component is registered (never creates one).
+    static bool HasInstance() { return SingleInstanceDetail::Registered<T, kCopy>() != nullptr; }
 
 protected:
     ComponentSingleInstance() = default;
@@ -165,6 +167,8 @@ public:
         return SingleInstanceDetail::CreateOnNewObject<T, kCopy>(true, true);
     }
     static T* instance() { return GetInstance(); }
+    // A live component is registered (never creates one).
+    static bool HasInstance() { return SingleInstanceDetail::Registered<T, kCopy>() != nullptr; }
 
 protected:
     ComponentSingleInstanceDontDestroy() = default;
@@ -184,6 +188,8 @@ class ComponentSingleInstanceNoCreate : public Engine::Behaviour {
 public:
     static T* GetInstance() { return SingleInstanceDetail::Registered<T, kCopy>(); }
     static T* instance() { return GetInstance(); }
+    // A live component is registered (never creates one).
+    static bool HasInstance() { return SingleInstanceDetail::Registered<T, kCopy>() != nullptr; }
 
 protected:
     ComponentSingleInstanceNoCreate() = default;
@@ -225,6 +231,8 @@ public:
         return SingleInstanceDetail::CreateOnNewObject<T, kCopy>(false, false);
     }
     static T* instance() { return GetInstance(); }
+    // A live component is registered (never creates one).
+    static bool HasInstance() { return SingleInstanceDetail::Registered<T, kCopy>() != nullptr; }
 
 protected:
     ComponentSingleInstance() = default;
@@ -245,6 +253,8 @@ public:
         return SingleInstanceDetail::CreateOnNewObject<T, kCopy>(false, true);
     }
     static T* instance() { return GetInstance(); }
+    // A live component is registered (never creates one).
+    static bool HasInstance() { return SingleInstanceDetail::Registered<T, kCopy>() != nullptr; }
 
 protected:
     ComponentSingleInstanceDontDestroy() = default;
@@ -263,6 +273,8 @@ class ComponentSingleInstanceNoCreate : public Engine::Behaviour {
 public:
     static T* GetInstance() { return SingleInstanceDetail::Registered<T, kCopy>(); }
     static T* instance() { return GetInstance(); }
+    // A live component is registered (never creates one).
+    static bool HasInstance() { return SingleInstanceDetail::Registered<T, kCopy>() != nullptr; }
 
 protected:
     ComponentSingleInstanceNoCreate() = default;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace OrrinCommon::ResLoader {
+
+// One engine request for one path or address; stepped by its worker until it has finished.
+class LoaderBase {
+public:
+    LoaderBase() = default;
+    explicit LoaderBase(std::string urlOrPath) : m_urlOrPath(std::move(urlOrPath)) {}
+    virtual ~LoaderBase() = default;
+    LoaderBase(const LoaderBase&) = delete;
+    LoaderBase& operator=(const LoaderBase&) = delete;
+
+    // Starts the engine request for m_urlOrPath.
+    virtual void Init() = 0;
+    // One step: notices completion and sets m_isDone.
+    virtual void Update() = 0;
+    virtual void Release() = 0;
+    // Finished successfully: the result is usable.
+    virtual bool IsDone() = 0;
+    virtual bool IsError() = 0;
+
+    void SetUrlOrPath(std::string urlOrPath) { m_urlOrPath = std::move(urlOrPath); }
+    const std::string& GetUrlOrPath() const { return m_urlOrPath; }
+    bool IsFinish() const { return m_isDone; }
+    void NoUse() { m_isNoUse = true; }
+    bool IsNoUse() const { return m_isNoUse; }
+    // The live placed copies of the loaded object (counted by the unit creators).
+    void AddCount() { ++m_count; }
+    void SubCount() { --m_count; }
+    int GetCount() const { return m_count; }
+
+protected:
+    std::string m_urlOrPath;
+    bool m_isDone = false;
+    bool m_isNoUse = false;
+    int m_count = 0;
+};
+
+}  // namespace OrrinCommon::ResLoader

@@ -1,0 +1,31 @@
+#include "core/resources/WebLoader.h"
+
+#include "core/DebugHelper.h"
+
+namespace OrrinCommon::ResLoader {
+
+void WebLoader::Init() {
+    m_www = Engine::WebRequest::Instance().Get(m_urlOrPath);
+}
+
+void WebLoader::Update() {
+    if (m_isDone)
+        return;
+    if (!m_www || (m_www->isDone() && m_www->hasError())) {
+        if (DebugHelper::m_debugError)
+            DebugHelper::LogError(DebugTypeEnum::ResourseLog, "wwwloader Update error");
+        m_isDone = true;
+    } else if (IsDone()) {
+        m_isDone = true;
+    }
+}
+
+bool WebLoader::IsDone() {
+    return m_www && m_www->isDone() && !m_www->hasError();
+}
+
+bool WebLoader::IsError() {
+    return m_www && m_www->isDone() && m_www->hasError();
+}
+
+}  // namespace OrrinCommon::ResLoader
