@@ -17,7 +17,7 @@ inline constexpr int kDecodeTotalBytesLimit = 64 << 20;
 // the default object. Fields the class does not know, or that arrive with another wire type, are
 // dropped and never re-encoded. A body cut inside a field, a stray tag 0 or end-group, nesting
 // deeper than kDecodeRecursionLimit or more than kDecodeTotalBytesLimit bytes fail: `into` is
-// left cleared and `error`, when given, says what and where.
+// left cleared and `error`, when given, says what failed. Safe to call from any thread.
 bool Decode(google::protobuf::Message& into, const void* data, std::size_t size,
             std::string* error = nullptr);
 

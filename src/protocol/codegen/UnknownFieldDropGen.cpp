@@ -1,0 +1,176 @@
+// Build-time generator: reads the descriptor set protoc wrote for the protocol's .proto files and
+// writes, per file, typed functions that clear the unknown fields of a message and of every record
+// it holds. Reflection does the same walk several times slower than the parse itself.
+//
+//   orrin_protocol_dropgen <descriptor set> <output dir>
+//
+// Output: UnknownFieldDrop.h (declarations for every class) and <file>.drop.cc for each file. The
+// helpers the functions call are in protocol/UnknownFieldWalk.h.
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/descriptor.pb.h>
+
+#include <cctype>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using google::protobuf::Descriptor;
+using google::protobuf::DescriptorPool;
+using google::protobuf::FieldDescriptor;
+using google::protobuf::FileDescriptor;
+
+// protoc's C++ accessors: the lower-cased field name, with "_" appended to C++ keywords.
+std::string Accessor(const FieldDescriptor* field) {
+    static const std::set<std::string> keywords = {
+        "NULL",          "alignas",      "alignof",   "and",        "and_eq",
+        "asm",           "auto",         "bitand",    "bitor",      "bool",
+        "break",         "case",         "catch",     "char",       "class",
+        "compl",         "const",        "constexpr", "const_cast", "continue",
+        "decltype",      "default",      "delete",    "do",         "double",
+        "dynamic_cast",  "else",         "enum",      "explicit",   "export",
+        "extern",        "false",        "float",     "for",        "friend",
+        "goto",          "if",           "inline",    "int",        "long",
+        "mutable",       "namespace",    "new",       "noexcept",   "not",
+        "not_eq",        "nullptr",      "operator",  "or",         "or_eq",
+        "private",       "protected",    "public",    "register",   "reinterpret_cast",
+        "return",        "short",        "signed",    "sizeof",     "static",
+        "static_assert", "static_cast",  "struct",    "switch",     "template",
+        "this",          "thread_local", "throw",     "true",       "try",
+        "typedef",       "typeid",       "typename",  "union",      "unsigned",
+        "using",         "virtual",      "void",      "volatile",   "wchar_t",
+        "while",         "xor",          "xor_eq",    "char8_t",    "char16_t",
+        "char32_t",      "concept",      "consteval", "constinit",  "co_await",
+        "co_return",     "co_yield",     "requires",
+    };
+    std::string name = field->name();
+    for (char& c : name)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (keywords.count(name))
+        name += "_";
+    return name;
+}
+
+// C++ namespace of a class: its package with "::" between the parts.
+std::string Namespace(const Descriptor* d) {
+    std::string ns;
+    for (char c : d->file()->package()) {
+        if (c == '.')
+            ns += "::";
+        else
+            ns += c;
+    }
+    return ns;
+}
+
+std::string Qualified(const Descriptor* d) {
+    return "::" + Namespace(d) + "::" + d->name();
+}
+
+std::string BaseName(const std::string& file) {
+    auto slash = file.find_last_of('/');
+    std::string base = slash == std::string::npos ? file : file.substr(slash + 1);
+    auto dot = base.rfind(".proto");
+    return dot == std::string::npos ? base : base.substr(0, dot);
+}
+
+bool Write(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: " << argv[0] << " <descriptor set> <output dir>\n";
+        return 2;
+    }
+    google::protobuf::FileDescriptorSet set;
+    {
+        std::ifstream in(argv[1], std::ios::binary);
+        if (!in || !set.ParseFromIstream(&in)) {
+            std::cerr << "cannot read descriptor set " << argv[1] << "\n";
+            return 1;
+        }
+    }
+    DescriptorPool pool;
+    std::vector<const FileDescriptor*> files;
+    for (const auto& proto : set.file()) {
+        const FileDescriptor* file = pool.BuildFile(proto);
+        if (!file) {
+            std::cerr << "cannot build " << proto.name() << "\n";
+            return 1;
+        }
+        files.push_back(file);
+    }
+    const std::string dir = argv[2];
+
+    std::ostringstream h;
+    h << "// Generated from the protocol's .proto files at build time; do not edit.\n#pragma once\n\n";
+    for (const FileDescriptor* file : files) {
+        for (int i = 0; i < file->message_type_count(); ++i) {
+            const Descriptor* d = file->message_type(i);
+            if (d->nested_type_count() > 0) {
+                std::cerr << d->full_name() << ": nested types are not supported\n";
+                return 1;
+            }
+            std::string ns = Namespace(d);
+            h << "namespace " << ns << " {\nclass " << d->name() << ";\nnamespace detail {\nbool DropUnknown("
+              << d->name() << "& message, int depth);\n}\n}  // namespace " << ns << "\n";
+        }
+    }
+    if (!Write(dir + "/UnknownFieldDrop.h", h.str()))
+        return 1;
+
+    for (const FileDescriptor* file : files) {
+        std::ostringstream cc;
+        std::string base = BaseName(file->name());
+        cc << "// Generated from " << file->name() << " at build time; do not edit.\n"
+           << "#include \"protocol/UnknownFieldDrop.h\"\n#include \"protocol/UnknownFieldWalk.h\"\n"
+           << "#include \"protocol/" << base << ".pb.h\"\n";
+        for (int i = 0; i < file->dependency_count(); ++i)
+            cc << "#include \"protocol/" << BaseName(file->dependency(i)->name()) << ".pb.h\"\n";
+        cc << "\n";
+        for (int i = 0; i < file->message_type_count(); ++i) {
+            const Descriptor* d = file->message_type(i);
+            cc << "bool ::" << Namespace(d) << "::detail::DropUnknown(" << Qualified(d)
+               << "& m, int depth) {\n"
+               << "    if (!::ProtoNetWorkMessage::detail::ClearUnknown(m, depth))\n        return false;\n";
+            for (int j = 0; j < d->field_count(); ++j) {
+                const FieldDescriptor* f = d->field(j);
+                if (f->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
+                    continue;
+                std::string a = Accessor(f);
+                std::string drop = "::" + Namespace(f->message_type()) + "::detail::DropUnknown";
+                if (f->is_repeated())
+                    cc << "    for (auto& e : *m.mutable_" << a << "())\n        if (!" << drop
+                       << "(e, depth + 1))\n            return false;\n";
+                else
+                    cc << "    if (m.has_" << a << "() && !" << drop << "(*m.mutable_" << a
+                       << "(), depth + 1))\n        return false;\n";
+            }
+            cc << "    return true;\n}\n\n";
+        }
+        if (file->message_type_count() > 0) {
+            cc << "namespace {\n\nconst ProtoNetWorkMessage::detail::DropEntry kEntries[] = {\n";
+            for (int i = 0; i < file->message_type_count(); ++i) {
+                const Descriptor* d = file->message_type(i);
+                cc << "    {&typeid(" << Qualified(d)
+                   << "), [](google::protobuf::Message& m) { return ::" << Namespace(d)
+                   << "::detail::DropUnknown(static_cast<" << Qualified(d) << "&>(m), 0); }},\n";
+            }
+            cc << "};\n\nconst bool kRegistered = ProtoNetWorkMessage::detail::RegisterUnknownDrops(\n"
+                  "    kEntries, static_cast<int>(sizeof kEntries / sizeof kEntries[0]));\n\n}  // "
+                  "namespace\n";
+        }
+        if (!Write(dir + "/" + base + ".drop.cc", cc.str()))
+            return 1;
+    }
+    return 0;
+}
