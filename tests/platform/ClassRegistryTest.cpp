@@ -40,7 +40,7 @@ private:
     int m_secret = 0;
 };
 
-ORRIN_CLASS(Widget, "Widget").Field("m_depth", &Widget::m_depth).Field("m_color", &Widget::m_color);
+ORRIN_CLASS(Widget, "TestWidget").Field("m_depth", &Widget::m_depth).Field("m_color", &Widget::m_color);
 const Engine::ClassInfo<Shop> Shop::s_class = Engine::ClassInfo<Shop>("Shop")
                                                   .Base<Widget>()
                                                   .Field("m_day", &Shop::m_day)
@@ -78,7 +78,7 @@ TEST_F(ClassRegistryTest, CreatesByNameAndKnowsItsName) {
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->ClassName(), "Shop");
     EXPECT_EQ(shop->ToString(), "root (Shop)");
-    EXPECT_EQ(root->GetComponent("Widget"), shop);  // registered base names match
+    EXPECT_EQ(root->GetComponent("TestWidget"), shop);  // registered base names match
     EXPECT_EQ(root->AddComponent("NoSuchClass"), nullptr);
     EXPECT_TRUE(Engine::Log::Contains("no component class \"NoSuchClass\"", Engine::LogSeverity::Error));
 }

@@ -34,6 +34,7 @@ struct State {
     std::int64_t processedFrame = -1;
     Ref<SceneObject> lastClicked;
     double lastClickTime = -1;
+    Ref<SceneObject> selected;
 
     State() {
         mouse.id = -1;
@@ -55,6 +56,7 @@ struct State {
         processedFrame = -1;
         lastClicked.Reset();
         lastClickTime = -1;
+        selected.Reset();
     }
 };
 
@@ -162,6 +164,22 @@ bool EventCamera::isDragging() {
     if (s.mouseHeld && s.mouse.dragStarted)
         return true;
     return std::any_of(s.touches.begin(), s.touches.end(), [](const TouchState& t) { return t.dragStarted; });
+}
+
+SceneObject* EventCamera::selectedObject() {
+    return S().selected.Get();
+}
+
+void EventCamera::Select(SceneObject* object) {
+    auto& s = S();
+    SceneObject* was = s.selected.Get();
+    if (was == object)
+        return;
+    s.selected = object;
+    if (was)
+        Notify(was, [](PointerHandler& h) { h.HandleSelect(false); });
+    if (object && s.selected.Get() == object)
+        Notify(object, [](PointerHandler& h) { h.HandleSelect(true); });
 }
 
 int EventCamera::activeTouchCount() {
@@ -275,10 +293,10 @@ void EventCamera::Press(TouchState& t) {
     t.clickAllowed = true;
     s.lastEventPosition = t.position;
     s.hovered = hit;
-    if (!hit)
-        return;
     CurrentScope scope(&t, cam ? cam : this);
-    Notify(hit, [](PointerHandler& h) { h.HandlePress(true); });
+    Select(hit);
+    if (hit)
+        Notify(hit, [](PointerHandler& h) { h.HandlePress(true); });
 }
 
 void EventCamera::Move(TouchState& t) {

@@ -78,6 +78,10 @@ public:
     // True while some touch drags an object.
     static bool isDragging();
     static int activeTouchCount();
+    // The object the latest press selected; null when it was on nothing.
+    static SceneObject* selectedObject();
+    // Selects an object as a press would (null: nothing), telling both sides.
+    static void Select(SceneObject* object);
 
     // Delivers an event to every active and enabled pointer handler on the object.
     static void Notify(SceneObject* object, const std::function<void(PointerHandler&)>& event);

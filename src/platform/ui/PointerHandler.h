@@ -19,6 +19,7 @@ namespace Engine::UI {
 //                each frame's movement in screen pixels, then end on release
 //   drag over/out another object that a drag passes onto or off, given the dragged object
 //   drop         the object under the release of a drag, given the dragged object
+//   select       a press on the object selects it (true); a press elsewhere deselects it (false)
 //   scroll       the mouse wheel over the object
 class PointerHandler {
 public:
@@ -34,6 +35,7 @@ public:
     virtual void HandleDragOver(SceneObject* dragged) { (void)dragged; }
     virtual void HandleDragOut(SceneObject* dragged) { (void)dragged; }
     virtual void HandleDrop(SceneObject* dragged) { (void)dragged; }
+    virtual void HandleSelect(bool selected) { (void)selected; }
     virtual void HandleScroll(float delta) { (void)delta; }
 };
 

@@ -95,6 +95,8 @@ protected:
     virtual void OnFill(Geometry& geometry) { (void)geometry; }
     // The widget's own colour with its final alpha, as drawn.
     Color drawingColor() const;
+    // For a rebuild that itself had to mark the widget (a layout done while drawing).
+    void ClearChanged() noexcept { m_changed = false; }
 
     int m_width = 100;
     int m_height = 100;

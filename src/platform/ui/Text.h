@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Engine::UI {
+
+// UTF-8 text as code points; a byte that does not begin a valid sequence becomes U+FFFD, so text
+// from the server or a player never stops the text code.
+std::u32string DecodeUtf8(std::string_view text);
+void AppendUtf8(std::string& out, char32_t c);
+std::string EncodeUtf8(std::u32string_view text);
+// Length in UTF-16 code units, the measure character limits count in.
+int Utf16Length(std::string_view text);
+int Utf16Length(char32_t c);
+
+// The fixed-advance font: every character is as wide as its kind says, whatever the glyph.
+// Wide characters (CJK ideographs, kana, hangul, full-width forms and CJK punctuation) advance by
+// the font size; every other character by half of it. A line is the font size tall.
+class FixedFont {
+public:
+    static bool IsWide(char32_t c);
+    static float Advance(char32_t c, float fontSize) { return IsWide(c) ? fontSize : fontSize * 0.5f; }
+    // The width of a line of plain text, with `spacingX` after each character.
+    static float Measure(std::u32string_view text, float fontSize, float spacingX = 0);
+};
+
+}  // namespace Engine::UI

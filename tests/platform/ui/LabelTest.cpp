@@ -1,0 +1,119 @@
+#include "UiFixture.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Markup.h"
+#include "platform/ui/Text.h"
+
+using namespace Engine;
+using namespace Engine::UI;
+using Overflow = Label::Overflow;
+
+namespace {
+
+TEST(Markup, ColoursStylesAndLinksBecomeRuns) {
+    auto runs = ParseMarkup("a[ff0000]red[00ff00]green[-]back[-][b]bold[/b][[url=item,7]Sword[/url]][zz]");
+    ASSERT_EQ(runs.size(), 8u);
+    EXPECT_EQ(runs[0].text, "a");
+    EXPECT_FALSE(runs[0].hasColor);
+    EXPECT_EQ(runs[1].text, "red");
+    EXPECT_EQ(runs[1].color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(runs[2].text, "green");
+    EXPECT_EQ(runs[3].text, "back");  // [-] goes back to red
+    EXPECT_EQ(runs[3].color, (Color{1, 0, 0, 1}));
+    EXPECT_TRUE(runs[4].bold);
+    EXPECT_FALSE(runs[4].hasColor);
+    // The chat's item link: the name in brackets, the brackets outside the link.
+    EXPECT_EQ(runs[5].text, "[");
+    EXPECT_EQ(runs[6].text, "Sword");
+    EXPECT_EQ(runs[6].url, "item,7");
+    EXPECT_EQ(runs[7].text, "][zz]");  // not a tag: plain text
+    EXPECT_EQ(StripMarkup("[sub]x[/sub][sup]2[/sup][u][s]t[/s][/u]"), "x2t");
+}
+
+TEST(Markup, EscapedTextShowsLiterallyWhateverItHolds) {
+    for (std::string_view s : {"[ff0000]fake", "[url=http://x]click[/url]", "[[]", "a[b]c[-]", "plain"}) {
+        auto runs = ParseMarkup(EscapeMarkup(s));
+        ASSERT_EQ(runs.size(), 1u) << s;
+        EXPECT_EQ(runs[0].text, s);
+        EXPECT_TRUE(runs[0].url.empty());
+        EXPECT_FALSE(runs[0].hasColor || runs[0].bold);
+    }
+}
+
+TEST(FixedFontModel, LatinIsHalfAsWideAsCjk) {
+    EXPECT_FLOAT_EQ(FixedFont::Measure(U"ab", 20), 20);
+    EXPECT_FLOAT_EQ(FixedFont::Measure(U"中文", 20), 40);
+    EXPECT_FLOAT_EQ(FixedFont::Measure(U"ａ。", 20), 40);  // full-width forms and CJK punctuation
+    EXPECT_EQ(Utf16Length("a中😀"), 4);
+    EXPECT_EQ(DecodeUtf8("a\xff"), (std::u32string{U'a', 0xFFFD}));
+}
+
+class LabelTest : public UiFixture {
+protected:
+    Label* Make(std::string text, Overflow overflow, int w, int h) {
+        auto* l = Add<Label>("label");
+        l->set_fontSize(20);
+        l->set_overflow(overflow);
+        l->SetDimensions(w, h);
+        l->set_text(std::move(text));
+        return l;
+    }
+};
+
+TEST_F(LabelTest, WrapsWordsAndCutsWhatDoesNotFit) {
+    // Ten pixels per Latin character: "hello world" is 110 wide.
+    auto* l = Make("hello world again", Overflow::ClampContent, 120, 40);
+    EXPECT_EQ(l->processedText(), "hello world\nagain");
+    l->set_height(20);
+    EXPECT_EQ(l->processedText(), "hello world");
+    l->set_height(200);
+    l->set_maxLineCount(1);
+    EXPECT_EQ(l->processedText(), "hello world");
+
+    // Wide characters break anywhere; a word too long for the line is cut.
+    auto* c = Make("中文字符", Overflow::ClampContent, 50, 100);
+    EXPECT_EQ(c->processedText(), "中文\n字符");
+    auto* w = Make("abcdefgh", Overflow::ClampContent, 40, 100);
+    EXPECT_EQ(w->processedText(), "abcd\nefgh");
+}
+
+TEST_F(LabelTest, OverflowModesSizeTheTextOrTheWidget) {
+    auto* shrink = Make("hello world", Overflow::ShrinkContent, 60, 20);
+    EXPECT_EQ(shrink->finalFontSize(), 10);  // 110 wide at 20, fits on one 60 line at 10
+    EXPECT_EQ(shrink->lineCount(), 1);
+
+    auto* free = Make("[ff0000]abc[-]中", Overflow::ResizeFreely, 10, 10);
+    EXPECT_EQ(free->width(), 50);
+    EXPECT_EQ(free->height(), 20);
+    free->set_text("ab\nabcd");
+    EXPECT_EQ(free->width(), 40);
+    EXPECT_EQ(free->height(), 40);
+
+    auto* tall = Make("aaaa bbbb cccc", Overflow::ResizeHeight, 50, 10);
+    EXPECT_EQ(tall->width(), 50);
+    EXPECT_EQ(tall->height(), 60);
+}
+
+TEST_F(LabelTest, GlyphsCarryTheirRunColourAndLinksAreFoundByPosition) {
+    auto* l = Make("see [url=item,42][ff0000]sword[-][/url] now", Overflow::ResizeFreely, 10, 10);
+    l->set_pivot(Pivot::TopLeft);
+    l->transform()->set_localPosition({0, 0, 0});
+    const Geometry& g = l->geometry();
+    EXPECT_EQ(g.quadCount(), 11u);                        // the spaces draw nothing
+    EXPECT_EQ(g.cols[4 * 3], (Color32{255, 0, 0, 255}));  // "s" of sword
+    EXPECT_EQ(g.cols[0], (Color32{255, 255, 255, 255}));
+
+    auto at = [&](float x, float y) { return panel->transform()->TransformPoint({x, y, 0}); };
+    EXPECT_EQ(l->GetUrlAtPosition(at(45, -10)), "item,42");  // "s" spans 40..50
+    EXPECT_EQ(l->GetUrlAtPosition(at(5, -10)), "");
+    EXPECT_EQ(l->GetUrlAtPosition(at(45, -30)), "");  // below the line
+    EXPECT_EQ(l->GetCharacterIndexAtPosition(at(95, -10)), 9);
+}
+
+TEST_F(LabelTest, PlainLabelsShowMarkupAsText) {
+    auto* l = Make("[ff0000]x", Overflow::ResizeFreely, 10, 10);
+    l->set_supportEncoding(false);
+    EXPECT_EQ(l->processedText(), "[ff0000]x");
+    EXPECT_EQ(l->runs().size(), 1u);
+}
+
+}  // namespace
