@@ -926,7 +926,6 @@ struct MessageId;
 template <class T>
 inline constexpr GameCode IdOf = MessageId<T>::value;
 
-// Every class that has an id, in id order (for checks that walk them all).
 template <class... T>
 struct MessageTypeList {};
 
@@ -4583,6 +4582,7 @@ struct MessageId<gs2c_bt_auction_info> {
     static constexpr GameCode value = GameCode::cmd_gs2c_bt_auction_info;
 };
 
+// Every class that has an id, in id order (for checks that walk them all).
 using IdentifiedMessages = MessageTypeList<
     c2ls_login_test, ls2c_login_ret, gs2c_ls2c_loginexdata_ret, c2ls_request_game_server_list, gameserverinfo,
     ls2c_gameserverlist_ret, c2ls_request_sel_gameserver, ls2c_sel_gameserver_ret, c2ls_back_prestatus,
