@@ -4,6 +4,7 @@
 
 #include "platform/Time.h"
 #include "platform/Transform.h"
+#include "platform/ui/ScrollView.h"
 
 namespace Engine::UI {
 
@@ -58,6 +59,9 @@ void SpringPosition::OnUpdate() {
         t->set_position(after);
     else
         t->set_localPosition(after);
+    if (m_updateScrollView)
+        if (auto* sv = sceneObject()->GetComponentInParent<ScrollView>())
+            sv->UpdateScrollbars(true);
     if (arrived) {
         set_enabled(false);
         Arrive();
