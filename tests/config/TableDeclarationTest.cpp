@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "config/TableCatalogue.h"
 #include "config/eConstDefine.h"
@@ -104,6 +107,72 @@ TEST(TableDeclaration, ConstantIdsAreKeysWhetherNamedOrNot) {
     EXPECT_NE(table.GetDataByID(static_cast<int>(eConstDefine::ExpBallRate)), nullptr);
     EXPECT_NE(table.GetDataByID(77), nullptr);
     EXPECT_EQ(table.GetDataByID(static_cast<int>(eConstDefine::CarriageTimes)), nullptr);
+}
+
+// Cells that a table's own load parses strictly, in a form it accepts; every other cell is the
+// generated one.
+using CellMaker = std::function<std::string(int seed)>;
+const std::map<std::pair<std::string_view, std::string_view>, CellMaker>& StrictCells() {
+    static const std::map<std::pair<std::string_view, std::string_view>, CellMaker> cells = {
+        {{"SkillDef", "m_musicID"},
+         [](int seed) { return "0," + std::to_string(seed) + "01;1," + std::to_string(seed) + "02"; }},
+        {{"LuckdrawshowDef", "m_content"},
+         [](int seed) { return std::to_string(seed) + "001," + std::to_string(seed) + "002"; }},
+    };
+    return cells;
+}
+
+// One generated row of a declared table as text cells: every cell differs from the others and
+// from zero, so that a field read in the wrong place or with the wrong width shows.
+std::vector<std::string> DistinctCells(const TableInfo& table, int seed) {
+    std::vector<std::string> cells;
+    int i = 0;
+    for (const TableColumn& column : table.columns) {
+        ++i;
+        if (const auto strict = StrictCells().find({table.name, column.name});
+            strict != StrictCells().end()) {
+            cells.push_back(strict->second(seed));
+            continue;
+        }
+        switch (column.type) {
+            case TableFieldType::String:
+                cells.push_back(std::string(column.name) + " " + std::to_string(seed) + " 文字");
+                break;
+            case TableFieldType::Float32:
+                cells.push_back(std::to_string(seed * 100 + i) + ".25");
+                break;
+            case TableFieldType::Int64:
+                cells.push_back(std::to_string(seed * 10000000000ll + i));
+                break;
+            default:
+                cells.push_back(std::to_string(seed * 100 + i));
+        }
+    }
+    return cells;
+}
+
+// Text to table file through the declaration, loaded once by the table's own load (its second
+// indexes and strict cells included), and back to the same text.
+TEST(TableDeclaration, EveryDeclaredTableRoundTripsThroughItsDeclaration) {
+    int declared = 0;
+    for (const TableInfo& table : TableCatalogue::All()) {
+        if (!table.declared())
+            continue;
+        ++declared;
+        std::vector<std::vector<std::string>> rows(1);
+        for (const TableColumn& column : table.columns)
+            rows[0].emplace_back(column.name);
+        for (int seed = 1; seed <= 3; ++seed)
+            rows.push_back(DistinctCells(table, seed));
+        const std::string text = TableText::Join(rows);
+        try {
+            const std::string bytes = TableCatalogue::Pack(table, text);
+            EXPECT_EQ(TableCatalogue::Dump(table, bytes), text) << table.name;
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << table.name << ": " << e.what();
+        }
+    }
+    EXPECT_GT(declared, 3);
 }
 
 TEST(TableCatalogue, ListsEveryTableOnceWithItsKey) {

@@ -1,0 +1,21 @@
+#include "config/GodRefineDefManager.h"
+
+#include <string>
+
+#include "config/ComposedKey.h"
+#include "platform/Log.h"
+
+void GodRefineDefManager::OnRowAdded(const GodRefineDef& row, TableReader& reader) {
+    const std::int32_t key = ComposedKey(row.m_place, 1000, row.m_level);
+    if (!m_dataEx.emplace(key, &row).second)
+        reader.Fail("duplicate place and level " + std::to_string(row.m_place) + "," +
+                    std::to_string(row.m_level));
+}
+
+const GodRefineDef* GodRefineDefManager::GetDataBySoltAndLv(std::int32_t slot, std::int32_t level) const {
+    if (const auto it = m_dataEx.find(ComposedKey(slot, 1000, level)); it != m_dataEx.end())
+        return it->second;
+    Engine::Log::Error("GodRefineDef has no row for place and level " + std::to_string(slot) + "," +
+                       std::to_string(level));
+    return nullptr;
+}

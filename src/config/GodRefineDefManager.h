@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "config/tables/FourImagesRefining.h"
+#include "core/SingleInstance.h"
+
+// Refining levels by id, and by equipment place and level.
+class GodRefineDefManager : public TableDefManager<GodRefineDef> {
+public:
+    GodRefineDefManager() : TableDefManager("GodRefineDef") {}
+
+    // The row of place `slot` at `level`; null, with an error line, when there is none.
+    const GodRefineDef* GetDataBySoltAndLv(std::int32_t slot, std::int32_t level) const;
+
+protected:
+    void OnClear() override { m_dataEx.clear(); }
+    void OnRowAdded(const GodRefineDef& row, TableReader& reader) override;
+
+private:
+    std::unordered_map<std::int32_t, const GodRefineDef*> m_dataEx;
+};
+
+class GodRefineDefManagerInstance : public SingleInstance::SingleInstance<GodRefineDefManager> {};
