@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 
+#include "config/RowMap.h"
 #include "core/SingleInstance.h"
 
 // Every text the client shows, by language id; filled once by the language table's load.
@@ -14,5 +14,5 @@ public:
     // The text of id (possibly empty), or null when there is none.
     const std::string* GetValueById(std::int32_t id) const;
 
-    std::unordered_map<std::int32_t, std::string> m_language;
+    RowMap<std::int32_t, std::string> m_language;
 };

@@ -21,11 +21,11 @@ public:
 
     const V* Find(const K& key) const {
         const std::uint32_t slot = FindSlot(key);
-        return slot == kNone ? nullptr : &m_entries[m_slots[slot] - 1].second;
+        return slot == kNone ? nullptr : &m_entries[m_slots[slot].position - 1].second;
     }
     V* Find(const K& key) {
         const std::uint32_t slot = FindSlot(key);
-        return slot == kNone ? nullptr : &m_entries[m_slots[slot] - 1].second;
+        return slot == kNone ? nullptr : &m_entries[m_slots[slot].position - 1].second;
     }
     bool contains(const K& key) const { return FindSlot(key) != kNone; }
 
@@ -58,6 +58,22 @@ public:
     }
     void DropLastUnindexed() { m_entries.pop_back(); }
 
+    // Room for n rows before the index grows.
+    void Reserve(std::size_t n) {
+        // At most three quarters full: the index stays small (its pages are a real cost of a load)
+        // and probes stay short.
+        std::size_t capacity = 64;
+        while (capacity * 3 < n * 4)
+            capacity *= 2;
+        if (capacity <= m_slots.size())
+            return;
+        std::vector<Slot> old(capacity);
+        old.swap(m_slots);
+        for (const Slot& slot : old)
+            if (slot.position != 0)
+                Place(slot.key, slot.position - 1);
+    }
+
     void Clear() {
         m_entries.clear();
         m_slots.clear();
@@ -74,9 +90,15 @@ private:
 
     static std::size_t Hash(const K& key) {
         if constexpr (std::is_integral_v<K>) {
-            // Table keys are often dense or share low digits; mix before masking.
-            std::uint64_t h = static_cast<std::uint64_t>(key) * 0x9E3779B97F4A7C15ull;
-            return static_cast<std::size_t>(h ^ (h >> 32));
+            // Table keys are dense runs, steps of 10 or 1000, composed digits: every bit is mixed
+            // into the low ones that pick the slot, or linear probing builds long chains.
+            std::uint64_t h = static_cast<std::uint64_t>(key);
+            h ^= h >> 33;
+            h *= 0xFF51AFD7ED558CCDull;
+            h ^= h >> 33;
+            h *= 0xC4CEB9FE1A85EC53ull;
+            h ^= h >> 33;
+            return static_cast<std::size_t>(h);
         } else {
             return std::hash<K>{}(key);
         }
@@ -87,36 +109,48 @@ private:
             return kNone;
         const std::size_t mask = m_slots.size() - 1;
         for (std::size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
-            const std::uint32_t v = m_slots[i];
-            if (v == 0)
+            const Slot& slot = m_slots[i];
+            if (slot.position == 0)
                 return kNone;
-            if (m_entries[v - 1].first == key)
+            if (slot.key == key)
                 return static_cast<std::uint32_t>(i);
         }
     }
 
-    void Index(std::size_t position) {
-        if ((m_entries.size()) * 2 > m_slots.size())
+    // The empty slot where key goes, with room made for one more row; null when key is present.
+    struct Slot;
+    Slot* FreeSlotFor(const K& key) {
+        if ((m_entries.size() + 1) * 4 > m_slots.size() * 3)
             Grow();
-        Place(position);
-    }
-    void Place(std::size_t position) {
         const std::size_t mask = m_slots.size() - 1;
-        std::size_t i = Hash(m_entries[position].first) & mask;
-        while (m_slots[i] != 0)
-            i = (i + 1) & mask;
-        m_slots[i] = static_cast<std::uint32_t>(position + 1);
-    }
-    void Grow() {
-        std::size_t capacity = m_slots.empty() ? 64 : m_slots.size() * 2;
-        while (capacity < m_entries.size() * 2)
-            capacity *= 2;
-        m_slots.assign(capacity, 0);
-        // The newest entry is placed by the caller.
-        for (std::size_t p = 0; p + 1 < m_entries.size(); ++p)
-            Place(p);
+        for (std::size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
+            Slot& slot = m_slots[i];
+            if (slot.position == 0)
+                return &slot;
+            if (slot.key == key)
+                return nullptr;
+        }
     }
 
+    void Index(std::size_t position) {
+        if (m_entries.size() * 4 > m_slots.size() * 3)
+            Grow();
+        Place(m_entries[position].first, position);
+    }
+    void Place(const K& key, std::size_t position) {
+        const std::size_t mask = m_slots.size() - 1;
+        std::size_t i = Hash(key) & mask;
+        while (m_slots[i].position != 0)
+            i = (i + 1) & mask;
+        m_slots[i] = Slot{key, static_cast<std::uint32_t>(position + 1)};
+    }
+    void Grow() { Reserve(m_slots.empty() ? 48 : m_slots.size()); }
+
+    // The key is kept beside the position so that probing never touches the rows.
+    struct Slot {
+        K key{};
+        std::uint32_t position = 0;  // + 1 into m_entries; 0 is empty
+    };
     std::deque<Entry> m_entries;
-    std::vector<std::uint32_t> m_slots;  // position + 1 into m_entries; 0 is empty
+    std::vector<Slot> m_slots;
 };

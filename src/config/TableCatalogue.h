@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,8 +18,9 @@ struct TableInfo {
     std::string_view name;
     std::string_view family;
     std::string_view key;
-    std::span<const TableColumn> columns;  // empty until declared
-    ResBinaryFile& (*instance)();          // the table's one global instance
+    std::span<const TableColumn> columns;        // empty until declared
+    ResBinaryFile& (*instance)();                // the table's one global instance
+    std::unique_ptr<ResBinaryFile> (*create)();  // a table of its own, empty
     void (*packRow)(std::span<const std::string> cells, TableWriter& writer);
     void (*dumpRow)(TableReader& reader, std::vector<std::string>& cells);
     void (*check)(std::string_view bytes);  // a load into a fresh table; raises TableReadError

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -36,6 +37,11 @@ void Check(std::string_view bytes) {
         Manager table;
         table.LoadBytes(bytes);
     }
+}
+
+template <class Manager>
+std::unique_ptr<ResBinaryFile> Create() {
+    return std::make_unique<Manager>();
 }
 
 template <class Holder>

@@ -42,6 +42,8 @@ public:
                 reader.Fail("duplicate key " + KeyText(key));
             }
             OnRowAdded(row, reader);
+            if (m_data.size() == kSampleRows)
+                ReserveFor(m_data, reader);
         }
     }
 
@@ -61,6 +63,17 @@ protected:
     virtual void OnRowAdded(const Def& row, TableReader& reader) {
         (void)row;
         (void)reader;
+    }
+
+    // Growing the index row by row costs more than the rest of a load of small rows: once a few
+    // rows are read, room is made for as many rows as the file holds at their average size.
+    static constexpr std::size_t kSampleRows = 64;
+    template <class Map>
+    static void ReserveFor(Map& map, const TableReader& reader) {
+        if (reader.AtEnd() || reader.Position() == 0)
+            return;
+        const double perRow = static_cast<double>(reader.Position()) / static_cast<double>(map.size());
+        map.Reserve(static_cast<std::size_t>(static_cast<double>(reader.Length()) / perRow * 1.1) + 1);
     }
 
     static std::string KeyText(const Key& key) {

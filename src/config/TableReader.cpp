@@ -85,6 +85,17 @@ std::size_t FirstInvalid(const unsigned char* p, std::size_t n) {
                 continue;
             }
         }
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        // The common three-byte characters (CJK) without the overlong and surrogate cases.
+        if (c >= 0xE1 && c <= 0xEF && c != 0xED && n - i >= 3 && (p[i + 1] & 0xC0) == 0x80 &&
+            (p[i + 2] & 0xC0) == 0x80) {
+            i += 3;
+            continue;
+        }
         const std::size_t len = ValidSequence(p + i, p + n);
         if (len == 0)
             return i;

@@ -64,7 +64,7 @@ TEST_F(LanguageTest, PackerChecksLanguageFilesWithoutTouchingTheClientsStore) {
     ASSERT_NE(table, nullptr);
     ASSERT_TRUE(table->declared());
     EXPECT_EQ(&table->instance(), static_cast<ResBinaryFile*>(&LanguageDefManagerInstance::instance()));
-    LanguageManager::instance().m_language[1] = "client";
+    LanguageManager::instance().m_language.Add(1, "client");
     const std::string bytes = TableCatalogue::Pack(*table, "m_languageID\tm_chinese\n1\tone\n2\ttwo\n");
     EXPECT_EQ(bytes, Rows({{1, "one"}, {2, "two"}}));
     EXPECT_EQ(*LanguageManager::instance().GetValueById(1), "client");

@@ -245,10 +245,10 @@ def catalogue_source(families, all_tables):
             m = f"{t.name}Manager"
             inst = f"&TableCodec::Instance<{m}Instance>"
             out.append(
-                f"    {{\"{t.name}\", \"{t.family}\", \"{key}\", {t.name}::kColumns, {inst},\n"
+                f"    {{\"{t.name}\", \"{t.family}\", \"{key}\", {t.name}::kColumns, {inst}, &TableCodec::Create<{m}>,\n"
                 f"     &TableCodec::PackRow<{t.name}>, &TableCodec::DumpRow<{t.name}>, &TableCodec::Check<{m}>}},")
         else:
-            out.append(f"    {{\"{t.name}\", \"{t.family}\", \"{key}\", {{}}, nullptr, nullptr, nullptr, nullptr}},")
+            out.append(f"    {{\"{t.name}\", \"{t.family}\", \"{key}\", {{}}, nullptr, nullptr, nullptr, nullptr, nullptr}},")
     out.append("};")
     out.append("")
     out.append("}  // namespace")
