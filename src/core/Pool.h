@@ -1,0 +1,52 @@
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+namespace Common::Pool {
+
+class IPool {
+public:
+    virtual ~IPool() = default;
+    virtual void Clear() = 0;
+};
+
+// The stack pool every pool of the client derives from. T is the handle a taker holds (a shared
+// pointer, or a weak reference to a component); the last one freed is the first one handed out.
+// The pool does not track what it handed out.
+template <class T>
+class Pool : public IPool {
+public:
+    // Never null: made objects are tried until one is usable.
+    T Spawn() {
+        T obj{};
+        do {
+            if (!m_data.empty()) {
+                obj = m_data.back();
+                m_data.pop_back();
+            } else {
+                obj = Create();
+            }
+        } while (!obj);
+        Show(obj);
+        return obj;
+    }
+    // Null, or an object already in the pool, is ignored.
+    void Free(T t) {
+        if (!t || std::find(m_data.begin(), m_data.end(), t) != m_data.end())
+            return;
+        m_data.push_back(t);
+        Hide(t);
+    }
+    void Clear() override {}
+    std::size_t FreeCount() const { return m_data.size(); }
+
+protected:
+    virtual T Create() = 0;
+    virtual void Hide(T t) = 0;
+    virtual void Show(T t) = 0;
+
+    std::vector<T> m_data;
+};
+
+}  // namespace Common::Pool
