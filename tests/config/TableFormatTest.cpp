@@ -7,7 +7,9 @@
 
 #include "config/TableReader.h"
 #include "config/TableWriter.h"
+#include "config/XmlResourceBinaryFile.h"
 #include "config/tables/GlobalTunables.h"
+#include "core/DebugHelper.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Resources.h"
@@ -234,6 +236,43 @@ TEST_F(TableResourceTest, MissingResourceIsLoggedAndKeepsTheRows) {
     EXPECT_TRUE(Engine::Log::Contains("Configuration table not found : ConfigFiles/VersionDef",
                                       Engine::LogSeverity::Error));
     ASSERT_NE(table.GetDataByID(1), nullptr);
+}
+
+class XmlText : public XmlResourceBinaryFile {
+public:
+    using XmlResourceBinaryFile::Load;
+    using XmlResourceBinaryFile::XmlResourceBinaryFile;
+    void Load(const std::string& xmlText) override { texts.push_back(xmlText); }
+    std::vector<std::string> texts;
+};
+
+TEST_F(TableResourceTest, XmlResourceIsHandedOverWholeAndAMissingOneIsSkippedSilently) {
+    std::filesystem::create_directories(m_root / "Xml");
+    std::ofstream(m_root / "Xml" / "Scenes.xml") << "<Scenes><Scene id=\"1\"/></Scenes>";
+    XmlText scenes("Scenes");
+    scenes.LoadFile("Xml/");
+    EXPECT_EQ(scenes.texts, std::vector<std::string>{"<Scenes><Scene id=\"1\"/></Scenes>"});
+    XmlText missing("Nothing");
+    missing.LoadFile("Xml/");
+    EXPECT_TRUE(missing.texts.empty());
+    EXPECT_TRUE(Engine::Log::Lines().empty());
+}
+
+TEST_F(TableResourceTest, EmptyPathIsAnInformationLineAndTheNameIsUsedAsGiven) {
+    DebugHelper::ResetSwitches();
+    std::filesystem::create_directories(m_root / "Xml");
+    std::ofstream(m_root / "Xml" / "1001.xml") << "<Map/>";
+    XmlText map;  // the per-map configs pass the whole name
+    map.LoadFile("Xml/1001");
+    EXPECT_EQ(map.texts.size(), 1u);
+    EXPECT_TRUE(Engine::Log::Contains("PathLog log :   BinaryFile path is null, need set path",
+                                      Engine::LogSeverity::Message));
+    Engine::Log::Clear();
+    DebugHelper::m_debug = false;
+    XmlText quiet;
+    quiet.LoadFile("Xml/1001");
+    EXPECT_FALSE(Engine::Log::Contains("BinaryFile path is null"));
+    DebugHelper::ResetSwitches();
 }
 
 }  // namespace
