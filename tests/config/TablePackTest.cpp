@@ -86,3 +86,35 @@ TEST(TablePack, UndeclaredTableIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TableText, CellsOfEveryTypeReadBackAsTheyWereWritten) {
+    struct Case {
+        std::string cell;
+        std::string canonical;  // what the packer dumps again
+    };
+    const Case floats[] = {{"0.25", "0.25"},           {"1.5", "1.5"},    {"-3", "-3"}, {"0.1", "0.1"},
+                           {"12345.678", "12345.678"}, {"1e-3", "0.001"}, {"", "0"},    {"+2", "2"}};
+    for (const Case& c : floats) {
+        SCOPED_TRACE(c.cell);
+        float v = -1;
+        TableText::Parse(c.cell, v);
+        EXPECT_EQ(TableText::Format(v), c.canonical);
+        float again = -1;
+        TableText::Parse(TableText::Format(v), again);
+        EXPECT_EQ(again, v);
+    }
+    std::int16_t s = 0;
+    TableText::Parse("-32768", s);
+    EXPECT_EQ(s, -32768);
+    EXPECT_THROW(TableText::Parse("32768", s), TableTextError);
+    std::int64_t l = 0;
+    TableText::Parse("-9223372036854775808", l);
+    EXPECT_EQ(TableText::Format(l), "-9223372036854775808");
+    float f = 0;
+    for (const char* bad : {"nan", "inf", "1e39", "1,5", " 1", "0x10"})
+        EXPECT_THROW(TableText::Parse(bad, f), TableTextError) << bad;
+}
+
+}  // namespace
