@@ -39,7 +39,9 @@ std::string TableCatalogue::Pack(const TableInfo& table, std::string_view text) 
         }
     }
     TableWriter writer;
+    std::vector<std::pair<std::size_t, std::size_t>> rowLines;  // byte offset of each row, its line
     for (std::size_t l = 1; l < lines.size(); ++l) {
+        rowLines.emplace_back(writer.size(), lines[l].number);
         try {
             table.packRow(lines[l].cells, writer);
         } catch (const TableTextError& e) {
@@ -47,7 +49,16 @@ std::string TableCatalogue::Pack(const TableInfo& table, std::string_view text) 
         }
     }
     std::string bytes = writer.Take();
-    table.check(bytes);
+    try {
+        table.check(bytes);
+    } catch (const TableReadError& e) {
+        // What the client's load refuses (a repeated key, a strict cell) is told by the line too.
+        for (const auto& [offset, line] : rowLines)
+            if (offset == e.rowOffset())
+                throw TableReadError(e.table(), e.rowOffset(),
+                                     "line " + std::to_string(line) + ": " + e.detail());
+        throw;
+    }
     return bytes;
 }
 

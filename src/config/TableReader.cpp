@@ -8,7 +8,8 @@ static_assert(std::endian::native == std::endian::little, "table files are read 
 TableReadError::TableReadError(std::string table, std::size_t rowOffset, const std::string& what)
     : std::runtime_error(table + ": " + what + " (row at byte " + std::to_string(rowOffset) + ")"),
       m_table(std::move(table)),
-      m_rowOffset(rowOffset) {}
+      m_rowOffset(rowOffset),
+      m_detail(what) {}
 
 TableReader::TableReader(std::string_view bytes, std::string table)
     : m_bytes(bytes), m_table(std::move(table)) {}

@@ -16,10 +16,13 @@ public:
 
     const std::string& table() const { return m_table; }
     std::size_t rowOffset() const { return m_rowOffset; }
+    // What went wrong, without the table and the offset.
+    const std::string& detail() const { return m_detail; }
 
 private:
     std::string m_table;
     std::size_t m_rowOffset;
+    std::string m_detail;
 };
 
 // Reads the encodings of a table file (little-endian numbers, strings with a base-128 length

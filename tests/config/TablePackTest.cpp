@@ -66,7 +66,7 @@ TEST(TablePack, TextThatDoesNotFitTheDeclarationIsAnErrorThatSaysWhere) {
         {"unknown escape", header + "1\ta\\rb\n", "line 2, cell 2: unknown escape \\r"},
         {"lone backslash", header + "1\tab\\\n", "lone backslash"},
         {"bad utf-8", header + "1\ta\xFF\n", "not valid UTF-8"},
-        {"duplicate key", header + "1\ta\n1\tb\n", "duplicate key 1"},
+        {"duplicate key", header + "1\ta\n1\tb\n", "VersionDef: line 3: duplicate key 1 (row at byte 6)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
