@@ -148,6 +148,28 @@ TEST_F(SpriteTest, TiledAndPaddedSprites) {
     ExpectVert(p->geometry(), 0, -20, -20);  // 10 pixels of padding left out on each side
 }
 
+TEST_F(SpriteTest, AdvancedSidesAndTextures) {
+    // Left and right sides left out: their corners go too, the bottom, top and middle stay.
+    auto* s = Make("frame", Type::Advanced, 200, 100);
+    s->set_leftType(BasicSprite::AdvancedType::Invisible);
+    s->set_rightType(BasicSprite::AdvancedType::Invisible);
+    EXPECT_EQ(s->geometry().vertexCount(), 12u);
+    // A tiled middle repeats the 40x40 inner part: 180/40 -> 5 columns, 80/40 -> 2 rows.
+    s->set_centerType(BasicSprite::AdvancedType::Tiled);
+    EXPECT_EQ(s->geometry().vertexCount(), 8u + 40u);
+
+    auto* t = Add<Texture>("t");
+    t->set_mainTexture("Loading", 256, 128);
+    t->set_uvRect({0, 0, 0.5f, 1});
+    t->MakePixelPerfect();
+    EXPECT_EQ(t->width(), 128);
+    EXPECT_EQ(t->height(), 128);
+    const Geometry& g = t->geometry();
+    ASSERT_EQ(g.vertexCount(), 4u);
+    EXPECT_FLOAT_EQ(g.uvs[2].x, 0.5f);
+    ExpectVert(g, 2, 64, 64);
+}
+
 TEST_F(SpriteTest, GeometryIsRebuiltOnlyWhenSomethingChanged) {
     auto* s = Make("plain", Type::Simple, 100, 50);
     s->geometry();
