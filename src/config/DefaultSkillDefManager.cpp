@@ -1,0 +1,35 @@
+#include "config/DefaultSkillDefManager.h"
+
+#include "config/CellSplit.h"
+#include "config/TableHelper.h"
+
+namespace {
+
+void Append(std::vector<DefaultSkillDefActively>& list, std::string_view cell, std::uint8_t selfType) {
+    for (const std::string_view part : SplitCell(cell, ';')) {
+        // Skill 0 would be learned under kind 0 by every character of the career.
+        if (part.empty())
+            continue;
+        DefaultSkillDefActively skill;
+        skill.selfType = selfType;
+        if (!TableHelper::TryParseInt32(part, skill.skillID))
+            skill.skillID = 0;
+        skill.skillType = skill.skillID / 10;
+        skill.skillIndex = skill.skillID % 10;
+        list.push_back(skill);
+    }
+}
+
+}  // namespace
+
+DefaultSkillDefEx DefaultSkillDefManager::Build(const DefaultSkillDef& row) {
+    DefaultSkillDefEx ex;
+    Append(ex.DefaultSkillExList, row.m_actively, 0);
+    Append(ex.DefaultSkillExList, row.m_passivity, 1);
+    return ex;
+}
+
+void DefaultSkillDefManager::OnRowAdded(const DefaultSkillDef& row, TableReader& reader) {
+    (void)reader;
+    m_exData.InsertOrAssign(row.m_id, Build(row));
+}

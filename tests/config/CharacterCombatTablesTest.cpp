@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "config/DefaultSkillDefManager.h"
+#include "config/MonsterPropertyDefManager.h"
+#include "config/RoleCreateNameDefManager.h"
+#include "config/SkillDefManager.h"
+
+namespace {
+
+template <class Def>
+std::string Bytes(const std::vector<Def>& rows) {
+    TableWriter writer;
+    for (const Def& row : rows)
+        row.SavePublicData(writer);
+    return writer.Take();
+}
+
+SkillDef Skill(int id, std::string sounds) {
+    SkillDef row;
+    row.m_id = id;
+    row.m_musicID = std::move(sounds);
+    row.m_speed = 1.5f;
+    return row;
+}
+
+TEST(CharacterCombatTables, SkillSoundsAreParsedPerLevelWithTheLaterSoundOfASexWinning) {
+    SkillDefManager table;
+    table.LoadBytes(
+        Bytes(std::vector{Skill(10011, "0,301;1,302;0,305"), Skill(10012, ""), Skill(10013, " 2 , 7 ")}));
+    ASSERT_NE(table.GetExtraDataByID(10011), nullptr);
+    ASSERT_NE(table.GetExtraDataByID(10011)->SoundList(), nullptr);
+    EXPECT_EQ(*table.GetExtraDataByID(10011)->SoundList(), (std::map<int, int>{{0, 305}, {1, 302}}));
+    ASSERT_NE(table.GetExtraDataByID(10012), nullptr);
+    EXPECT_EQ(table.GetExtraDataByID(10012)->SoundList(), nullptr);
+    EXPECT_EQ(*table.GetExtraDataByID(10013)->SoundList(), (std::map<int, int>{{2, 7}}));
+    EXPECT_EQ(table.extraData().size(), 3u);
+    // One below the first level and one above the last have no row.
+    EXPECT_EQ(table.GetDataByID(10010), nullptr);
+    EXPECT_EQ(table.GetDataByID(10014), nullptr);
+    EXPECT_EQ(table.GetExtraDataByID(10014), nullptr);
+}
+
+TEST(CharacterCombatTables, SkillSoundListThatIsNotPairsEndsTheLoad) {
+    for (const char* sounds : {"0,301;", ";0,301", "0301", "0,x", "0,301,5", "0,9999999999"}) {
+        SkillDefManager table;
+        EXPECT_THROW(table.LoadBytes(Bytes(std::vector{Skill(1, "1,2"), Skill(2, sounds), Skill(3, "")})),
+                     TableReadError)
+            << sounds;
+        EXPECT_NE(table.GetExtraDataByID(1), nullptr) << sounds;
+        EXPECT_EQ(table.GetDataByID(3), nullptr) << sounds;
+    }
+}
+
+TEST(CharacterCombatTables, DefaultSkillsAreTheActiveThenThePassiveOnes) {
+    using A = DefaultSkillDefActively;
+    struct Case {
+        const char* actively;
+        const char* passivity;
+        std::vector<A> skills;
+    };
+    const Case cases[] = {
+        {"10011;10021", "20011", {{0, 10011, 1001, 1}, {0, 10021, 1002, 1}, {1, 20011, 2001, 1}}},
+        // No passive cell, or an empty part, names no skill 0.
+        {"10011", "", {{0, 10011, 1001, 1}}},
+        {"10011;", "20011;;20022", {{0, 10011, 1001, 1}, {1, 20011, 2001, 1}, {1, 20022, 2002, 2}}},
+        {"", "", {}},
+        // A part that is not a number still stands for a skill, as skill 0.
+        {"x;10011", "", {{0, 0, 0, 0}, {0, 10011, 1001, 1}}},
+    };
+    for (const Case& c : cases) {
+        DefaultSkillDef row;
+        row.m_id = 2;
+        row.m_actively = c.actively;
+        row.m_passivity = c.passivity;
+        DefaultSkillDefManager table;
+        table.LoadBytes(Bytes(std::vector{row}));
+        ASSERT_NE(table.GetExDataByID(2), nullptr);
+        EXPECT_EQ(table.GetExDataByID(2)->DefaultSkillExList, c.skills) << c.actively << " | " << c.passivity;
+        EXPECT_EQ(table.GetExDataByID(1), nullptr);
+        EXPECT_EQ(table.GetDataByID(2)->m_passivity, c.passivity);
+    }
+}
+
+TEST(CharacterCombatTables, MonstersAreListedBySpeciesInFileOrder) {
+    std::vector<MonsterPropertyDef> rows;
+    for (const auto& [id, species, name] : std::vector<std::tuple<int, int, const char*>>{
+             {50003, 7, "鹿王"}, {40000, 3, "鸡"}, {50001, 7, "鹿"}, {50002, 7, "小鹿"}}) {
+        MonsterPropertyDef row;
+        row.m_id = id;
+        row.m_species_type = species;
+        row.m_name = name;
+        rows.push_back(row);
+    }
+    MonsterPropertyDefManager table;
+    table.LoadBytes(Bytes(rows));
+    const auto* species = table.GetDataBySpeciesType(7);
+    ASSERT_NE(species, nullptr);
+    ASSERT_EQ(species->size(), 3u);
+    EXPECT_EQ((*species)[0]->m_id, 50003);
+    EXPECT_EQ((*species)[1]->m_id, 50001);
+    EXPECT_EQ((*species)[2]->m_id, 50002);
+    EXPECT_EQ(species->front()->m_name, "鹿王");
+    EXPECT_EQ((*species)[1], table.GetDataByID(50001));
+    EXPECT_EQ(table.GetDataBySpeciesType(8), nullptr);
+
+    table.LoadBytes(Bytes(std::vector{rows[1]}));
+    EXPECT_EQ(table.GetDataBySpeciesType(7), nullptr);
+    EXPECT_EQ(table.GetDataBySpeciesType(3)->size(), 1u);
+}
+
+TEST(CharacterCombatTables, RoleNameCountsLeaveOutEmptyCells) {
+    std::vector<RoleCreateNameDef> rows;
+    for (const auto& [surname, male, female] : std::vector<std::tuple<const char*, const char*, const char*>>{
+             {"李", "风", "月"}, {"王", "云", "花"}, {"张", "山", ""}, {"", "海", ""}}) {
+        RoleCreateNameDef row;
+        row.m_iD = static_cast<int>(rows.size()) + 1;
+        row.m_surname = surname;
+        row.m_forenameMale = male;
+        row.m_forenameFemale = female;
+        rows.push_back(row);
+    }
+    RoleCreateNameDefManager table;
+    table.LoadBytes(Bytes(rows));
+    EXPECT_EQ(table.SurnameCount(), 3);
+    EXPECT_EQ(table.MaleNameCount(), 4);
+    EXPECT_EQ(table.FemaleNameCount(), 2);
+    // A second load counts afresh.
+    table.LoadBytes(Bytes(std::vector{rows[0]}));
+    EXPECT_EQ(table.SurnameCount(), 1);
+    EXPECT_EQ(table.FemaleNameCount(), 1);
+}
+
+}  // namespace
