@@ -118,6 +118,8 @@ const std::map<std::pair<std::string_view, std::string_view>, CellMaker>& Strict
          [](int seed) { return "0," + std::to_string(seed) + "01;1," + std::to_string(seed) + "02"; }},
         {{"LuckdrawshowDef", "m_content"},
          [](int seed) { return std::to_string(seed) + "001," + std::to_string(seed) + "002"; }},
+        {{"Strength_costDef", "m_value"},
+         [](int seed) { return "6," + std::to_string(seed) + "01;7," + std::to_string(seed) + "02"; }},
     };
     return cells;
 }

@@ -17,6 +17,9 @@ the table type is written by hand in src/config/<Table>Manager.h, deriving from
 TableDefManager<<Table>>, with its holder <Table>ManagerInstance. A table without column lines is
 catalogued but not declared yet. Column types: int32, int16, int64, float32, string.
 
+A line `method <C++ declaration>` inside a table adds that member function to the row type; it is
+defined by hand in src/config (the row's own behaviour, such as a look-up that reads its cells).
+
 For family F it writes tables/F.h and tables/F.cpp (row types, their reader, writer and text
 form, and the standard table types with their holders) and, for all families, TableCatalogue.cpp.
 Files whose content is unchanged are left alone, so the build recompiles only what changed.
@@ -50,6 +53,7 @@ class Table:
         self.key = None  # None: m_id
         self.custom = False
         self.columns = []  # (name, type)
+        self.methods = []  # hand-written member declarations of the row type
 
     @property
     def declared(self):
@@ -87,6 +91,12 @@ def parse(path):
                 continue
             if not tables:
                 raise SchemaError(f"{where}: a column before the first 'table' line")
+            if words[0] == "method":
+                declaration = line[len("method"):].strip().rstrip(";")
+                if not declaration.endswith(")") and not declaration.endswith("const"):
+                    raise SchemaError(f"{where}: 'method' needs a member function declaration")
+                tables[-1].methods.append(declaration)
+                continue
             if len(words) != 2:
                 raise SchemaError(f"{where}: a column line is 'name type'")
             name, kind = words
@@ -160,6 +170,11 @@ def row_class(t):
     out.append("    void FromCells(std::span<const std::string> cells);")
     out.append("    void ToCells(std::vector<std::string>& cells) const;")
     out.append("")
+    if t.methods:
+        out.append("    // Written by hand in src/config.")
+        for declaration in t.methods:
+            out.append(f"    {declaration};")
+        out.append("")
     out.append(f"    bool operator==(const {t.name}&) const = default;")
     out.append("};")
     return out

@@ -1,0 +1,30 @@
+#include "config/ItemDefManager.h"
+
+#include <algorithm>
+
+#include "helpers/GameHelpers.h"
+
+void ItemDefManager::OnRowAdded(const ItemDef& row, TableReader& reader) {
+    ItemDefEx ex;
+    std::string_view buttons = row.m_btnShowType;
+    for (std::size_t start = 0; start <= buttons.size();) {
+        const std::size_t end = std::min(buttons.find(',', start), buttons.size());
+        if (end > start)
+            ex.m_showType.emplace_back(buttons.substr(start, end - start));
+        start = end + 1;
+    }
+    ex.equipMesh = GameHelpers::NormalDecode(row.m_equipMesh);
+    m_exData.Add(row.m_id, std::move(ex));
+    if (m_exData.size() == kSampleRows)
+        ReserveFor(m_exData, reader);
+}
+
+const ItemDef* ItemDefManager::GetItemByName(std::string_view itemName) const {
+    if (itemName.empty())
+        return nullptr;
+    for (const auto& entry : m_data) {
+        if (entry.second.m_name == itemName)
+            return &entry.second;
+    }
+    return nullptr;
+}

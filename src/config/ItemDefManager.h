@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/RowMap.h"
+#include "config/tables/Items.h"
+#include "core/SingleInstance.h"
+
+// What the item features read of a row again and again, parsed once at load.
+class ItemDefEx {
+public:
+    // The tip buttons: the non-empty parts of m_btnShowType split at ",".
+    const std::vector<std::string>& ShowType() const { return m_showType; }
+    // m_equipMesh split at ";", empty parts kept: for an item of every career, the models of
+    // careers 1, 2 and 3.
+    const std::vector<std::string>& EquipMesh() const { return equipMesh; }
+
+    std::vector<std::string> m_showType;
+    std::vector<std::string> equipMesh;
+};
+
+class ItemDefManager : public TableDefManager<ItemDef> {
+public:
+    ItemDefManager() : TableDefManager("ItemDef") {}
+
+    // The parsed extra of an item id, or null.
+    const ItemDefEx* GetExDataByID(std::int32_t itemId) const { return m_exData.Find(itemId); }
+    // The first row in file order named exactly itemName; null for an empty name.
+    const ItemDef* GetItemByName(std::string_view itemName) const;
+
+protected:
+    void OnClear() override { m_exData.Clear(); }
+    void OnRowAdded(const ItemDef& row, TableReader& reader) override;
+
+private:
+    RowMap<std::int32_t, ItemDefEx> m_exData;
+};
+
+class ItemDefManagerInstance : public SingleInstance::SingleInstance<ItemDefManager> {};

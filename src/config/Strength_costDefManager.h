@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+#include "config/RowMap.h"
+#include "config/tables/Enhancement.h"
+#include "core/SingleInstance.h"
+
+// The strengthen bonus of one level: attribute type to value, in cell order.
+class StrengthCostDefEx {
+public:
+    const RowMap<std::int32_t, std::int32_t>& Values() const { return m_values; }
+
+    RowMap<std::int32_t, std::int32_t> m_values;
+};
+
+// Strengthen levels by the digits of quality, use level and level; each row's m_value is parsed
+// strictly at load: an entry that is not two numbers fails the load as a repeated key does.
+class Strength_costDefManager : public TableDefManager<Strength_costDef> {
+public:
+    Strength_costDefManager() : TableDefManager("Strength_costDef") {}
+
+    // The parsed bonus of a key, or null.
+    const StrengthCostDefEx* GetExtDataByID(std::int32_t id) const { return m_dataExt.Find(id); }
+    const RowMap<std::int32_t, StrengthCostDefEx>& dataExt() const { return m_dataExt; }
+
+protected:
+    void OnClear() override { m_dataExt.Clear(); }
+    void OnRowAdded(const Strength_costDef& row, TableReader& reader) override;
+
+private:
+    RowMap<std::int32_t, StrengthCostDefEx> m_dataExt;
+};
+
+class Strength_costDefManagerInstance : public SingleInstance::SingleInstance<Strength_costDefManager> {};
