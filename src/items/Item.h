@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // The item instance. Only what the core framework needs is here so far; the items subsystem
 // completes it.
 class Item {
@@ -10,4 +12,7 @@ public:
     void UpdateLuckyValue(int value) { m_lucky = value; }
 
     int m_lucky = 0;
+    // The strengthen level as its decimal text.
+    std::string StrongLevel = "0";
+    int GodCastLevel = 0;
 };
