@@ -9,7 +9,8 @@ function(orrin_generate_tables target config_dir)
   set(_files ${_out}/config/TableCatalogue.cpp)
   foreach(s IN LISTS _schemas)
     get_filename_component(_family ${s} NAME_WE)
-    list(APPEND _files ${_out}/config/tables/${_family}.h ${_out}/config/tables/${_family}.cpp)
+    list(APPEND _files ${_out}/config/tables/${_family}.h ${_out}/config/tables/${_family}.cpp
+      ${_out}/config/TableCatalogue_${_family}.cpp)
   endforeach()
   # The generator leaves unchanged files alone; the stamp lets the build skip what did not change.
   add_custom_command(

@@ -242,19 +242,9 @@ def family_source(family, source, tables):
     return "\n".join(out)
 
 
-def catalogue_source(families, all_tables):
-    out = [banner("src/config/tables/*.tables") + '#include "config/TableCatalogue.h"', ""]
-    out.append('#include "config/TableCodec.h"')
-    for family, _, _ in families:
-        out.append(f'#include "config/tables/{family}.h"')
-    for t in all_tables:
-        if t.declared and t.custom:
-            out.append(f'#include "config/{t.name}Manager.h"')
-    out.append("")
-    out.append("namespace {")
-    out.append("")
-    out.append(f"const TableInfo kTables[] = {{")
-    for t in all_tables:
+def table_info_lines(tables):
+    out = []
+    for t in tables:
         key = t.key_text.replace('"', '\\"')
         if t.declared:
             m = f"{t.name}Manager"
@@ -264,11 +254,57 @@ def catalogue_source(families, all_tables):
                 f"     &TableCodec::PackRow<{t.name}>, &TableCodec::DumpRow<{t.name}>, &TableCodec::Check<{m}>}},")
         else:
             out.append(f"    {{\"{t.name}\", \"{t.family}\", \"{key}\", {{}}, nullptr, nullptr, nullptr, nullptr, nullptr}},")
-    out.append("};")
+    return out
+
+
+# Each family's part of the catalogue is a file of its own: the entries instantiate every table's
+# load, which is heavy, so one file per family keeps the build parallel and rebuilds only what changed.
+def family_catalogue_source(family, source, tables):
+    out = [banner(source) + '#include "config/TableCatalogue.h"', ""]
+    out.append('#include "config/TableCodec.h"')
+    out.append(f'#include "config/tables/{family}.h"')
+    for t in tables:
+        if t.declared and t.custom:
+            out.append(f'#include "config/{t.name}Manager.h"')
     out.append("")
-    out.append("}  // namespace")
+    out.append("namespace TableCatalogueParts {")
     out.append("")
-    out.append("std::span<const TableInfo> TableCatalogue::All() { return kTables; }")
+    if tables:
+        out.append(f"std::span<const TableInfo> {family}() {{")
+        out.append("    static const TableInfo kTables[] = {")
+        out += ["    " + line for line in table_info_lines(tables)]
+        out.append("    };")
+        out.append("    return kTables;")
+        out.append("}")
+    else:
+        out.append(f"std::span<const TableInfo> {family}() {{ return {{}}; }}")
+    out.append("")
+    out.append("}  // namespace TableCatalogueParts")
+    out.append("")
+    return "\n".join(out)
+
+
+def catalogue_source(families):
+    out = [banner("src/config/tables/*.tables") + '#include "config/TableCatalogue.h"', ""]
+    out.append("#include <vector>")
+    out.append("")
+    out.append("namespace TableCatalogueParts {")
+    for family, _, _ in families:
+        out.append(f"std::span<const TableInfo> {family}();")
+    out.append("}  // namespace TableCatalogueParts")
+    out.append("")
+    out.append("std::span<const TableInfo> TableCatalogue::All() {")
+    out.append("    static const std::vector<TableInfo> kTables = [] {")
+    out.append("        std::vector<TableInfo> all;")
+    out.append("        for (auto part : {")
+    for family, _, _ in families:
+        out.append(f"                 TableCatalogueParts::{family}(),")
+    out.append("             })")
+    out.append("            all.insert(all.end(), part.begin(), part.end());")
+    out.append("        return all;")
+    out.append("    }();")
+    out.append("    return kTables;")
+    out.append("}")
     out.append("")
     return "\n".join(out)
 
@@ -293,7 +329,9 @@ def main():
         for family, source, tables in families:
             write_if_changed(os.path.join(out, "config", "tables", family + ".h"), family_header(family, source, tables))
             write_if_changed(os.path.join(out, "config", "tables", family + ".cpp"), family_source(family, source, tables))
-        write_if_changed(os.path.join(out, "config", "TableCatalogue.cpp"), catalogue_source(families, all_tables))
+            write_if_changed(os.path.join(out, "config", "TableCatalogue_" + family + ".cpp"),
+                             family_catalogue_source(family, source, tables))
+        write_if_changed(os.path.join(out, "config", "TableCatalogue.cpp"), catalogue_source(families))
     except (SchemaError, OSError) as e:
         print(f"tablegen: {e}", file=sys.stderr)
         return 1

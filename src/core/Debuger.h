@@ -1,0 +1,62 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <source_location>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace Engine {
+class TcpSocket;
+}
+
+// Pushes log lines over TCP to a log host on the local network. Off in normal running: Start does
+// nothing unless the setting "debugLogSender" is on, and lines are queued only while it is started.
+// The host is the setting "debugLogHost"; the port is 9600 (the setting "debugLogPort").
+class Debuger {
+public:
+    enum class LogType : int { Log = 0, LogWarning = 1, LogError = 2 };
+    static constexpr int kPort = 9600;
+
+    static Debuger& instance();
+
+    // A failed host look-up raises std::runtime_error; a failed connection ends in Stop.
+    void Start();
+    void Stop();
+
+    // Printed to the engine's log output; nothing is queued.
+    static void Log(std::string_view message);
+    static void LogWarning(std::string_view message,
+                           std::source_location where = std::source_location::current());
+    static void LogError(std::string_view message,
+                         std::source_location where = std::source_location::current());
+    static void DebugLog(LogType logType, std::string_view message,
+                         std::source_location where = std::source_location::current());
+
+    void Send(std::string message);
+    // Sends every queued line as ASCII (other characters become '?'), nothing between them, and
+    // clears the queue; nothing while not connected.
+    void Send();
+
+    bool started() const { return m_started.load(); }
+    std::size_t QueuedCount() const;
+
+    // Back to a fresh, stopped sender with an empty queue (tests).
+    static void Reset();
+
+    ~Debuger();
+
+private:
+    Debuger();
+    void Run();
+
+    std::shared_ptr<Engine::TcpSocket> m_client;
+    std::thread m_thread;
+    std::vector<std::string> m_message;
+    std::atomic<bool> m_started{false};
+    std::atomic<bool> m_stopThread{false};
+    mutable std::mutex m_lock;
+};
