@@ -1,0 +1,40 @@
+#include "app/net/ConnectionProcessers.h"
+
+#include "app/Game.h"
+#include "app/WinMain.h"
+#include "app/net/NetworkCheck.h"
+#include "app/net/NetworkHelper.h"
+#include "core/Finder.h"
+#include "login/ChoiceRoleData.h"
+
+ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_servertime);
+ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_reconnect_key);
+ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_reconnect);
+
+namespace NetWorkMessage {
+
+void Processergs2c_servertime::process() {
+    WinMain::set_ServerTime(m_ProtoObj->servertime());
+    NetworkCheck::instance()->OnReceiveHeartBeat();
+}
+
+void Processergs2c_reconnect_key::process() {
+    ChoiceRoleData::instance().set_useKey(m_ProtoObj->key());
+}
+
+void Processergs2c_reconnect::process() {
+    if (m_ProtoObj->ret_code() != 0) {
+        Game::m_autoLogin = true;
+        Game::m_autoLoginState = true;
+        NetworkHelper::RepeatLogin();
+    } else {
+        NetworkHelper::CloseCommonHint();
+        if (NetworkHelper::bridge().reconnected)
+            NetworkHelper::bridge().reconnected();
+        ChoiceRoleData::instance().set_b(true);
+        WinMain::StartSendHearttime();
+    }
+    NetworkHelper::CloseTimeTask();
+}
+
+}  // namespace NetWorkMessage

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "app/net/GlobalServerConnection.h"
+#include "core/SingleInstance.h"
+#include "core/ThreadBase.h"
+
+// The login-server connection for the whole run. Each connect runs on a fresh connection object
+// and thread; a dropped one ends by itself.
+class GlobalServer : public ThreadBase<GlobalServerConnection>,
+                     public OrrinCommon::SingleInstance::SingleInstance<GlobalServer> {
+public:
+    void ConnectionServer(const std::string& IPString, int port);
+    void DisConnect();
+    template <class M, class Id>
+    void Send(const M* data, Id codeID) {
+        if (auto worker = m_worker)
+            worker->Send(data, codeID);
+    }
+    bool IsConnected() const { return m_worker && m_worker->IsConnected(); }
+    void DisconnectTest();
+};
+
+class GlobalServerInstance : public OrrinCommon::SingleInstance::SingleInstance<GlobalServer> {};

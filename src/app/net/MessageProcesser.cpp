@@ -1,0 +1,53 @@
+#include "app/net/MessageProcesser.h"
+
+#include <exception>
+#include <string>
+
+#include "core/DebugHelper.h"
+
+MessageProcesser::~MessageProcesser() {
+    for (MessageBase* message : m_list)
+        delete message;
+}
+
+void MessageProcesser::AddMessage(MessageBase* message) {
+    if (!message)
+        return;
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_list.push_back(message);
+}
+
+std::size_t MessageProcesser::Count() const {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_list.size();
+}
+
+void MessageProcesser::Update() {
+    {
+        // Handlers run outside the lock, so a worker never waits on a handler.
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (m_list.empty())
+            return;
+        m_draining.swap(m_list);
+    }
+    for (std::size_t i = 0; i < m_draining.size(); ++i) {
+        MessageBase* message = m_draining[i];
+        m_draining[i] = nullptr;
+        std::string error;
+        try {
+            message->process();
+            message->Release();
+            continue;
+        } catch (const std::exception& e) {
+            error = e.what();
+        } catch (...) {
+            error = "unknown error";
+        }
+        if (DebugHelper::m_debugError)
+            DebugHelper::LogError(DebugTypeEnum::RunningLog, std::string("msg处理遇到错误，msgtype = ") +
+                                                                 message->ClassName() + "   错误内容  ：  " +
+                                                                 error);
+        delete message;
+    }
+    m_draining.clear();
+}

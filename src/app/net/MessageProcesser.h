@@ -1,0 +1,28 @@
+#pragma once
+
+#include <mutex>
+#include <vector>
+
+#include "app/net/MessageBase.h"
+#include "core/SingleInstance.h"
+
+// The queue of decoded server messages: workers append, the main thread drains once per frame.
+class MessageProcesser : public SingleInstance::SingleInstance<MessageProcesser> {
+public:
+    MessageProcesser() { m_list.reserve(8); }
+    ~MessageProcesser();
+
+    // Worker thread. The queue takes the handler object over.
+    void AddMessage(MessageBase* message);
+    // Main thread: every queued handler's process, then back to its pool, in arrival order. A
+    // handler that fails is logged and dropped; the others still run. Messages queued while the
+    // drain runs wait for the next one.
+    void Update();
+
+    std::size_t Count() const;
+
+private:
+    mutable std::mutex m_lock;
+    std::vector<MessageBase*> m_list;
+    std::vector<MessageBase*> m_draining;
+};

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "app/net/MessageBase.h"
+#include "core/Pool.h"
+#include "protocol/Decode.h"
+
+namespace NetWorkMessage {
+
+// The free handler objects of one handler class. Taken from on socket workers and returned to on
+// the main thread, so every take and return holds the pool's lock. The pool owns what it holds.
+template <class T>
+class MessagePool : public Common::Pool::Pool<T*> {
+public:
+    ~MessagePool() override {
+        for (T* free : this->m_data)
+            delete free;
+    }
+    T* Take() {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return this->Spawn();
+    }
+    void Return(T* obj) {
+        std::lock_guard<std::mutex> lock(m_lock);
+        this->Free(obj);
+    }
+    std::size_t Count() const {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return this->FreeCount();
+    }
+
+protected:
+    T* Create() override { return new T(); }
+    void Hide(T*) override {}
+    void Show(T*) override {}
+
+private:
+    mutable std::mutex m_lock;
+};
+
+template <class T>
+class MessageBuilder : public MessageBase::Builder {
+public:
+    MessageBase* Create() override { return m_pool.Take(); }
+    void Release(T* message) { m_pool.Return(message); }
+    std::size_t FreeCount() const { return m_pool.Count(); }
+
+private:
+    MessagePool<T> m_pool;
+};
+
+// T is the message class, U the handler class itself. A handler class declares
+// `static constexpr int ID`, overrides process() and registers with ORRIN_MESSAGE_HANDLER.
+template <class T, class U>
+class ProcesserBase : public MessageBase {
+public:
+    static MessageBuilder<U>* GetBuilder() {
+        static MessageBuilder<U> builder;
+        return &builder;
+    }
+
+    bool Create(const std::uint8_t* body, std::size_t size, std::string* error) override {
+        // A new object per frame: a handler may hand its message on and keep it.
+        auto message = std::make_shared<T>();
+        if (!ProtoNetWorkMessage::Decode(*message, body, size, error)) {
+            m_ProtoObj.reset();
+            return false;
+        }
+        m_ProtoObj = std::move(message);
+        return true;
+    }
+    void Release() override { GetBuilder()->Release(static_cast<U*>(this)); }
+
+    std::shared_ptr<T> m_ProtoObj;
+};
+
+}  // namespace NetWorkMessage

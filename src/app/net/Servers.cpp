@@ -1,0 +1,48 @@
+#include "app/net/GlobalServer.h"
+#include "app/net/MapServer.h"
+#include "core/DebugHelper.h"
+
+void GlobalServer::ConnectionServer(const std::string& IPString, int port) {
+    if (DebugHelper::m_debug)
+        DebugHelper::Log(DebugTypeEnum::OtherLog,
+                         "connection ip:" + IPString + ",port:" + std::to_string(port));
+    StartThread();
+    m_worker->ConnectServer(IPString, port);
+}
+
+void GlobalServer::DisConnect() {
+    Drop();
+}
+
+void GlobalServer::DisconnectTest() {
+    if (m_worker) {
+        m_worker->DisconnectTest();
+        m_worker->OnNetWorkError();
+    }
+}
+
+void MapServer::ConnectionServer(const std::string& IPString, int port) {
+    StartThread();
+    m_worker->ConnectServer(IPString, port);
+}
+
+void MapServer::DisConnect() {
+    Drop();
+}
+
+void MapServer::DisconnectTest() {
+    if (m_worker) {
+        m_worker->DisconnectTest();
+        m_worker->OnNetWorkError();
+    }
+}
+
+void MapServer::SendHeart() {
+    if (m_worker)
+        m_worker->SendHeart();
+}
+
+void MapServer::SetSendHeart(bool state) {
+    if (m_worker)
+        m_worker->m_startHeartBeatByBackgroud = state;
+}

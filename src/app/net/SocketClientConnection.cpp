@@ -1,0 +1,293 @@
+#include "app/net/SocketClientConnection.h"
+
+#include <google/protobuf/message_lite.h>
+
+#include <algorithm>
+#include <exception>
+
+#include "app/net/MessageProcesser.h"
+#include "core/ActionList.h"
+#include "core/DebugHelper.h"
+#include "platform/TcpSocket.h"
+
+SocketClientConnection::SocketClientConnection()
+    : m_actions(ActionList::SharedInstance()),
+      m_processer(MessageProcesser::SharedInstance()),
+      m_result(kChunkSize),
+      m_sendData(kSendBufferSize) {
+    mRead.reserve(1024);
+}
+
+SocketClientConnection::~SocketClientConnection() {
+    if (auto socket = Socket())
+        socket->Close();
+}
+
+std::shared_ptr<Engine::TcpSocket> SocketClientConnection::Socket() const {
+    std::lock_guard<std::mutex> lock(m_socketLock);
+    return m_socket;
+}
+
+bool SocketClientConnection::IsConnected() const {
+    auto socket = Socket();
+    return socket && socket->IsConnected();
+}
+
+void SocketClientConnection::ConnectServer(const std::string& IP, int Port) {
+    std::lock_guard<std::mutex> lock(m_addressLock);
+    m_ip = IP;
+    m_port = Port;
+    m_isInit = false;
+}
+
+void SocketClientConnection::Work() {
+    if (IsConnected()) {
+        try {
+            receiveData();
+            SendData();
+            if (m_creater)
+                m_creater->Work();
+        } catch (const std::exception& e) {
+            if (!m_shouldStop) {
+                DebugHelper::LogError(DebugTypeEnum::NetWorkLog, GetConnectType() + " " + e.what());
+                OnNetWorkError();
+            }
+        }
+        return;
+    }
+    std::string ip;
+    int port = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_addressLock);
+        if (m_isInit || m_ip.empty() || m_port == 0)
+            return;
+        ip = m_ip;
+        port = m_port;
+    }
+    if (Connect(ip, port)) {
+        std::lock_guard<std::mutex> lock(m_addressLock);
+        m_ip.clear();
+        m_port = 0;
+    } else {
+        m_shouldStop = true;
+    }
+}
+
+bool SocketClientConnection::Connect(const std::string& IP, int Port) {
+    // No name look-up: only a literal address is connected to.
+    if (!Engine::TcpSocket::IsIPv4Literal(IP)) {
+        if (!m_shouldStop)
+            ConnectFail();
+        return false;
+    }
+    auto socket = std::make_shared<Engine::TcpSocket>();
+    {
+        std::lock_guard<std::mutex> lock(m_socketLock);
+        if (m_shouldStop)
+            return false;
+        m_socket = socket;
+    }
+    const Engine::SocketResult result = socket->Connect(IP, Port, kConnectTimeoutMs);
+    // A stop always wins, also over a connect that succeeded late: the socket is closed, nothing
+    // is reported and the worker ends.
+    if (m_shouldStop) {
+        socket->Close();
+        return false;
+    }
+    if (!result.ok()) {
+        DebugHelper::LogError(DebugTypeEnum::NetWorkLog, GetConnectType() + " connect: " + result.error);
+        ConnectFail();
+        return false;
+    }
+    socket->SetBufferSizes(static_cast<int>(kChunkSize), static_cast<int>(kChunkSize));
+    m_isInit = true;
+    m_lostReported = false;
+    m_creater = std::make_unique<MessageCreater>(
+        m_processer, [this](int id) { return AcceptsId(id); }, GetConnectType());
+    m_creater->Init();
+    ConnectSucceed();
+    return true;
+}
+
+void SocketClientConnection::ReportLost() {
+    if (m_lostReported || m_shouldStop)
+        return;
+    m_lostReported = true;
+    OnNetWorkError();
+}
+
+bool SocketClientConnection::receiveData() {
+    auto socket = Socket();
+    if (!socket || !socket->IsConnected() || !m_creater)
+        return true;
+    const std::size_t available = socket->Available();
+    if (available == 0) {
+        // A closed peer reads as nothing available; only the socket can tell.
+        if (socket->PeerClosed()) {
+            ReportLost();
+            return false;
+        }
+        return true;
+    }
+    std::size_t read = 0;
+    while (read < available) {
+        const std::size_t want = std::min(std::max<std::size_t>(socket->Available(), 1), kChunkSize);
+        const Engine::SocketResult r = socket->Receive(m_result.data(), want);
+        if (r.status == Engine::SocketStatus::WouldBlock)
+            break;
+        if (r.status == Engine::SocketStatus::Closed) {
+            ReportLost();
+            return false;
+        }
+        if (!r.ok()) {
+            if (!m_shouldStop) {
+                DebugHelper::LogError(DebugTypeEnum::NetWorkLog, GetConnectType() + " receive: " + r.error);
+                ReportLost();
+            }
+            return false;
+        }
+        if (!m_creater->AddMessage(m_result.data(), r.bytes)) {
+            DebugHelper::LogError(DebugTypeEnum::NetWorkLog, GetConnectType() + " frame buffer full");
+            OnNetWorkError();
+            return false;
+        }
+        read += r.bytes;
+    }
+    return true;
+}
+
+void SocketClientConnection::SendData() {
+    std::lock_guard<std::mutex> lock(LOCK);
+    if (m_sendLength > 0)
+        FlushLocked();
+}
+
+bool SocketClientConnection::SendData(const std::uint8_t* data, std::size_t length) {
+    auto socket = Socket();
+    if (!socket || !socket->IsConnected())
+        return false;
+    std::size_t sent = 0;
+    while (sent < length) {
+        const Engine::SocketResult r = socket->Send(data + sent, length - sent, kSendTimeoutMs);
+        if (r.ok() && r.bytes == 0) {
+            DebugHelper::LogError(DebugTypeEnum::NetWorkLog, "发送数据长度是 0 !");
+            continue;
+        }
+        if (!r.ok()) {
+            if (!m_shouldStop) {
+                DebugHelper::LogError(
+                    DebugTypeEnum::NetWorkLog,
+                    GetConnectType() + " send: " + std::string(Engine::ToString(r.status)) + " " + r.error);
+                OnNetWorkError();
+            }
+            return false;
+        }
+        sent += r.bytes;
+    }
+    return true;
+}
+
+bool SocketClientConnection::FlushLocked() {
+    if (!SendData(m_sendData.data(), m_sendLength))
+        return false;
+    m_sendLength = 0;
+    return true;
+}
+
+bool SocketClientConnection::AppendFrameLocked(const google::protobuf::MessageLite* pMsg, int id) {
+    mRead.clear();
+    if (pMsg && !pMsg->AppendToString(&mRead)) {
+        DebugHelper::LogError(DebugTypeEnum::NetWorkLog,
+                              "message " + std::to_string(id) + " could not be encoded");
+        return false;
+    }
+    // A longer body would wrap the 16-bit length and desynchronise the server's stream.
+    if (mRead.size() > MessageCreater::kMaxBody) {
+        DebugHelper::LogError(DebugTypeEnum::NetWorkLog,
+                              "message " + std::to_string(id) + " not sent: body of " +
+                                  std::to_string(mRead.size()) + " bytes is too long");
+        return false;
+    }
+    const std::size_t total = mRead.size() + 4;
+    if (total > m_sendData.size() - m_sendLength) {
+        DebugHelper::LogError(DebugTypeEnum::NetWorkLog,
+                              "message " + std::to_string(id) + " not sent: the send buffer is full");
+        return false;
+    }
+    std::uint8_t* out = m_sendData.data() + m_sendLength;
+    out[0] = static_cast<std::uint8_t>(total & 0xFF);
+    out[1] = static_cast<std::uint8_t>((total >> 8) & 0xFF);
+    out[2] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(id) & 0xFF);
+    out[3] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(id) >> 8);
+    std::copy(mRead.begin(), mRead.end(), out + 4);
+    m_sendLength += total;
+    return true;
+}
+
+void SocketClientConnection::Send(const google::protobuf::MessageLite* pMsg,
+                                  ProtoNetWorkMessage::GameCode codeID) {
+    Send(pMsg, static_cast<std::int16_t>(static_cast<std::int32_t>(codeID)));
+}
+
+void SocketClientConnection::Send(const google::protobuf::MessageLite* pMsg, std::int16_t codeID) {
+    if (!IsConnected())
+        return;
+    std::lock_guard<std::mutex> lock(LOCK);
+    AppendFrameLocked(pMsg, codeID);
+}
+
+void SocketClientConnection::ImmediatelySend(const google::protobuf::MessageLite* data,
+                                             ProtoNetWorkMessage::GameCode codeID) {
+    if (!Socket())
+        return;
+    std::lock_guard<std::mutex> lock(LOCK);
+    if (m_sendLength > 0)
+        FlushLocked();
+    m_sendLength = 0;
+    if (AppendFrameLocked(data, static_cast<std::int16_t>(static_cast<std::int32_t>(codeID))))
+        FlushLocked();
+}
+
+void SocketClientConnection::ImmediatelySend(const std::uint8_t* data, std::size_t length) {
+    if (!Socket())
+        return;
+    std::lock_guard<std::mutex> lock(LOCK);
+    if (m_sendLength > 0)
+        FlushLocked();
+    m_sendLength = 0;
+    SendData(data, length);
+}
+
+void SocketClientConnection::UnInit() {
+    std::shared_ptr<Engine::TcpSocket> socket;
+    {
+        std::lock_guard<std::mutex> lock(m_socketLock);
+        socket.swap(m_socket);
+    }
+    if (socket) {
+        socket->Shutdown();
+        socket->Close();
+    }
+    std::lock_guard<std::mutex> lock(LOCK);
+    m_sendLength = 0;
+}
+
+void SocketClientConnection::DisconnectTest() {
+    if (auto socket = Socket())
+        socket->Close();
+}
+
+void SocketClientConnection::OnNetWorkError() {
+    if (m_shouldStop)
+        return;
+    QueueNetworkError();
+}
+
+std::vector<std::uint8_t> SocketClientConnection::PendingSend() const {
+    std::lock_guard<std::mutex> lock(LOCK);
+    return {m_sendData.begin(), m_sendData.begin() + static_cast<std::ptrdiff_t>(m_sendLength)};
+}
+
+std::size_t SocketClientConnection::FrameBufferLength() const {
+    return m_creater ? m_creater->Length() : 0;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/SingleInstance.h"
+
+// The role in play. Only what the reconnect needs is here so far; the login subsystem completes it.
+class ChoiceRoleData : public SingleInstance::SingleInstance<ChoiceRoleData> {
+public:
+    // The role key for reconnecting; -1 when none is kept.
+    std::int64_t useKey() const { return m_useKey; }
+    void set_useKey(std::int64_t v) { m_useKey = v; }
+    std::int64_t usePlayerId() const { return m_usePlayerId; }
+    void set_usePlayerId(std::int64_t v) { m_usePlayerId = v; }
+    // Set after a successful reconnect; the unit code re-checks the player's dead state.
+    bool b() const { return m_b; }
+    void set_b(bool v) { m_b = v; }
+
+private:
+    std::int64_t m_useKey = -1;
+    std::int64_t m_usePlayerId = 0;
+    bool m_b = false;
+};

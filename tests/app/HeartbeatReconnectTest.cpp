@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "LoopbackPeer.h"
+#include "NetTestSupport.h"
+#include "app/net/ConnectionProcessers.h"
+#include "app/net/MapServer.h"
+#include "login/ChoiceRoleData.h"
+#include "login/ServerDataManager.h"
+
+namespace {
+
+using NetWorkMessage::Processergs2c_reconnect;
+using NetWorkMessage::Processergs2c_servertime;
+
+template <class H, class M>
+void Deliver(const M& message) {
+    const std::string body = message.SerializeAsString();
+    MessageBase* h = H::GetBuilder()->Create();
+    ASSERT_TRUE(h->Create(reinterpret_cast<const std::uint8_t*>(body.data()), body.size(), nullptr));
+    h->process();
+    h->Release();
+}
+
+void ExpectTimes(const std::vector<float>& got, const std::vector<float>& want) {
+    ASSERT_GE(got.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i)
+        EXPECT_NEAR(got[i], want[i], 0.1f) << "entry " << i;
+}
+
+class HeartbeatTest : public NetTest {};
+
+TEST_F(HeartbeatTest, NeverAnswered_ExtraBeatsWithWaitMask_TimeOutHintAtTheFifth) {
+    WinMain::StartSendHearttime();
+    Frames(41.0f);
+    ExpectTimes(ui.holdOnTimes, {8.1f, 18.1f, 28.1f, 38.1f});
+    ASSERT_EQ(ui.hints.size(), 1u);
+    EXPECT_EQ(ui.hints[0].textId, 902411);
+    EXPECT_EQ(ui.hints[0].buttonTextId, 902413);
+    EXPECT_NEAR(ui.hintTimes[0], 40.1f, 0.1f);
+    EXPECT_EQ(NetworkCheck::instance()->m_sendHeartbeatCount, 5);
+    EXPECT_FALSE(NetworkCheck::instance()->isOpenHeartBeatCheck);
+    // Stopped: nothing more.
+    Frames(30.0f);
+    EXPECT_EQ(ui.hints.size(), 1u);
+    EXPECT_EQ(NetworkCheck::instance()->m_sendHeartbeatCount, 5);
+}
+
+TEST_F(HeartbeatTest, AnsweredWithin8s_NoWaitMask_CountNeverAboveOne_ServerClockSet) {
+    WinMain::StartSendHearttime();
+    int answered = 0;
+    for (int second = 0; second < 60; ++second) {
+        Frames(1.0f);
+        EXPECT_LE(NetworkCheck::instance()->m_currentCount, 1);
+        if (NetworkCheck::instance()->m_sendHeartbeatCount > answered) {
+            ProtoNetWorkMessage::gs2c_servertime reply;
+            reply.set_servertime(1'700'000'000'000);
+            Deliver<Processergs2c_servertime>(reply);
+            ++answered;
+        }
+    }
+    EXPECT_EQ(answered, 6);
+    EXPECT_EQ(ui.holdOnOpen, 0);
+    EXPECT_TRUE(ui.hints.empty());
+    EXPECT_NEAR(static_cast<double>(WinMain::ServerTime()), 1.7e12, 5000.0);
+}
+
+TEST_F(HeartbeatTest, AnsweredEveryOtherBeat_NoTimeOut) {
+    WinMain::StartSendHearttime();
+    int seen = 0;
+    for (int second = 0; second < 100; ++second) {
+        Frames(1.0f);
+        const int sent = NetworkCheck::instance()->m_sendHeartbeatCount;
+        if (sent > seen) {
+            seen = sent;
+            if (sent % 2 == 0)
+                NetworkCheck::instance()->OnReceiveHeartBeat();
+        }
+    }
+    EXPECT_TRUE(ui.hints.empty());
+    EXPECT_TRUE(NetworkCheck::instance()->isOpenHeartBeatCheck);
+}
+
+class ReconnectTest : public NetTest {
+protected:
+    void SaveChoice(int port) {
+        auto choice = std::make_shared<ProtoNetWorkMessage::ls2c_sel_gameserver_ret>();
+        choice->set_ip("127.0.0.1");
+        choice->set_port(port);
+        choice->set_sign("sig");
+        ServerDataManager::instance().ipPort = choice;
+    }
+    // Steps `seconds` of game time, letting the real connects answer between frames.
+    void RunFor(float seconds) {
+        const int n = static_cast<int>(seconds * 30.0f + 0.5f);
+        for (int i = 0; i < n; ++i) {
+            Frame();
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+    }
+};
+
+TEST_F(ReconnectTest, ServerUnreachable_AttemptsEvery8s_ThenFullReLoginAt35s) {
+    int closedPort = 0;
+    {
+        LoopbackPeer gone;
+        closedPort = gone.port();
+    }
+    SaveChoice(closedPort);
+    ui.gameState = 0;
+    NetworkHelper::NetworkException(std::string("网络错误"));
+    NetworkHelper::NetworkException(std::string("网络错误"));  // a second error changes nothing
+    RunFor(36.0f);
+    // Attempts at 0, 8, 16, 24 and 32 s, then the re-login's own wait mask at 35 s.
+    ExpectTimes(ui.holdOnTimes, {0.0f, 8.0f, 16.0f, 24.0f, 32.0f, 35.0f});
+    EXPECT_TRUE(ui.hints.empty());  // failed attempts show nothing while reconnecting
+    EXPECT_EQ(ui.leaveWorlds, 1);
+    EXPECT_FALSE(NetworkHelper::IsReconnected);
+    // In game play with auto-login set, the re-login connects to the login server again.
+    EXPECT_TRUE(Game::m_autoLogin);
+    EXPECT_EQ(ui.loginStates, 0);
+    EXPECT_EQ(ChoiceRoleData::instance().useKey(), -1);
+}
+
+TEST_F(ReconnectTest, NoSavedChoiceOutsideGamePlay_NothingFor35s_ThenTheLoginState) {
+    NetworkHelper::NetworkException(std::string("网络错误"));
+    RunFor(34.0f);
+    EXPECT_EQ(ui.loginStates, 0);
+    EXPECT_EQ(ui.holdOnOpen, 0);
+    RunFor(2.0f);
+    EXPECT_EQ(ui.loginStates, 1);
+    EXPECT_FALSE(Game::m_autoLogin);
+}
+
+TEST_F(ReconnectTest, LoginConnectionError_NeverStartsTheGameReconnect) {
+    NetworkHelper::LoginNetworkException(std::string("网络错误"));
+    ASSERT_EQ(ui.hints.size(), 1u);
+    EXPECT_EQ(ui.hints[0].textId, 1011560);
+    EXPECT_FALSE(NetworkHelper::IsReconnected);
+
+    ui.gameState = 0;
+    NetworkHelper::LoginNetworkException(std::string("网络错误"));
+    EXPECT_EQ(ui.hints.size(), 1u);
+    EXPECT_FALSE(NetworkHelper::IsReconnected);
+    EXPECT_TRUE(Engine::Log::Contains("login-server connection lost in game play"));
+}
+
+TEST_F(ReconnectTest, ReconnectTakenBack_HintClosed_UnitsCleared_HeartbeatRestarted) {
+    NetworkHelper::NetworkException(std::string("网络错误"));
+    ASSERT_TRUE(NetworkHelper::IsReconnected);
+    ProtoNetWorkMessage::gs2c_reconnect ok;
+    ok.set_ret_code(0);
+    Deliver<Processergs2c_reconnect>(ok);
+    EXPECT_FALSE(NetworkHelper::IsReconnected);
+    EXPECT_EQ(ui.hintCloses, 1);
+    EXPECT_EQ(ui.reconnected, 1);
+    EXPECT_TRUE(ChoiceRoleData::instance().b());
+    EXPECT_TRUE(NetworkCheck::instance()->isOpenHeartBeatCheck);
+    Frames(0.2f);
+    EXPECT_EQ(NetworkCheck::instance()->m_sendHeartbeatCount, 1);
+}
+
+TEST_F(ReconnectTest, ReconnectRefused_FullReLoginWithAutoLogin) {
+    ui.gameState = 0;
+    NetworkHelper::NetworkException(std::string("网络错误"));
+    ProtoNetWorkMessage::gs2c_reconnect refused;
+    refused.set_ret_code(3);
+    Deliver<Processergs2c_reconnect>(refused);
+    EXPECT_EQ(ui.leaveWorlds, 1);
+    EXPECT_TRUE(Game::m_autoLogin);
+    EXPECT_FALSE(NetworkHelper::IsReconnected);
+}
+
+}  // namespace
