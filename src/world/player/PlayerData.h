@@ -1,7 +1,5 @@
 #pragma once
 
-#include "world/units/GamePlayerInfo.h"
-
 // The player's own data model. Only the parts the core framework creates are here so far; the
 // player character subsystem completes it (information record, items, equipment, skills).
 class PlayerData {
@@ -10,5 +8,4 @@ public:
 
     int m_normalEssence = 2000;
     int m_superiorEssence = 2000;
-    GamePlayerInfo m_info;
 };
