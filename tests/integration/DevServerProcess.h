@@ -1,0 +1,139 @@
+#pragma once
+
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+// The local server program, started for one test: its ports come from its first lines, controls
+// go to its standard input, and the frames it received are read from its standard output. Every
+// wait is bounded.
+class DevServerProcess {
+public:
+    DevServerProcess() {
+        int in[2], out[2];
+        if (::pipe(in) != 0 || ::pipe(out) != 0)
+            return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        posix_spawn_file_actions_addclose(&actions, in[1]);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        const std::string path = std::string(ORRIN_BINARY_DIR) + "/bin/orrin-devserver";
+        char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+        if (posix_spawn(&m_pid, path.c_str(), &actions, nullptr, argv, environ) != 0)
+            m_pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(in[0]);
+        ::close(out[1]);
+        m_in = in[1];
+        m_out = out[0];
+        const std::string login = WaitFor("login-port ", 5000);
+        const std::string game = WaitFor("game-port ", 5000);
+        if (!login.empty())
+            m_loginPort = std::atoi(login.c_str() + 11);
+        if (!game.empty())
+            m_gamePort = std::atoi(game.c_str() + 10);
+    }
+    ~DevServerProcess() {
+        Command("quit");
+        if (m_in >= 0)
+            ::close(m_in);
+        if (m_pid > 0) {
+            int status = 0;
+            for (int i = 0; i < 100 && ::waitpid(m_pid, &status, WNOHANG) == 0; ++i)
+                ::usleep(10000);
+            if (::waitpid(m_pid, &status, WNOHANG) == 0) {
+                ::kill(m_pid, SIGKILL);
+                ::waitpid(m_pid, &status, 0);
+            }
+        }
+        if (m_out >= 0)
+            ::close(m_out);
+    }
+    DevServerProcess(const DevServerProcess&) = delete;
+    DevServerProcess& operator=(const DevServerProcess&) = delete;
+
+    int loginPort() const { return m_loginPort; }
+    int gamePort() const { return m_gamePort; }
+
+    void Command(const std::string& line) {
+        const std::string text = line + "\n";
+        if (m_in >= 0) [[maybe_unused]]
+            auto n = ::write(m_in, text.data(), text.size());
+    }
+    // Every line printed since the last call, without waiting.
+    std::vector<std::string> Lines() {
+        Pump(0);
+        std::vector<std::string> out;
+        out.swap(m_lines);
+        m_seen.insert(m_seen.end(), out.begin(), out.end());
+        return out;
+    }
+    // All lines seen so far.
+    const std::vector<std::string>& Seen() {
+        Lines();
+        return m_seen;
+    }
+    int CountSeen(const std::string& prefix) {
+        int n = 0;
+        for (const auto& l : Seen())
+            n += l.rfind(prefix, 0) == 0 ? 1 : 0;
+        return n;
+    }
+    // The first line starting with `prefix`, waiting up to `timeoutMs`; empty when none came.
+    std::string WaitFor(const std::string& prefix, int timeoutMs) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (true) {
+            for (std::size_t i = 0; i < m_lines.size(); ++i) {
+                if (m_lines[i].rfind(prefix, 0) == 0) {
+                    std::string found = m_lines[i];
+                    m_seen.insert(m_seen.end(), m_lines.begin(), m_lines.begin() + static_cast<long>(i) + 1);
+                    m_lines.erase(m_lines.begin(), m_lines.begin() + static_cast<long>(i) + 1);
+                    return found;
+                }
+            }
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+            if (left.count() <= 0)
+                return {};
+            Pump(static_cast<int>(left.count()));
+        }
+    }
+
+private:
+    void Pump(int timeoutMs) {
+        pollfd p{m_out, POLLIN, 0};
+        while (m_out >= 0 && ::poll(&p, 1, timeoutMs) > 0) {
+            char buf[4096];
+            const ssize_t n = ::read(m_out, buf, sizeof buf);
+            if (n <= 0)
+                return;
+            m_partial.append(buf, static_cast<std::size_t>(n));
+            std::size_t nl;
+            while ((nl = m_partial.find('\n')) != std::string::npos) {
+                m_lines.push_back(m_partial.substr(0, nl));
+                m_partial.erase(0, nl + 1);
+            }
+            timeoutMs = 0;
+        }
+    }
+
+    pid_t m_pid = -1;
+    int m_in = -1;
+    int m_out = -1;
+    int m_loginPort = 0;
+    int m_gamePort = 0;
+    std::string m_partial;
+    std::vector<std::string> m_lines;
+    std::vector<std::string> m_seen;
+};
