@@ -104,5 +104,14 @@ public:
             m_creater->Create();
     }
 
+    // The layout or model is placed.
+    void MeshSetOver() override { m_setOver = true; }
+
     std::unique_ptr<GameObjectResourceCreater<T, U>> m_creater;
+    std::unique_ptr<U> m_info;
+    bool m_setOver = false;
+
+protected:
+    // The unit's info record is made with the unit.
+    void OnCreate() override { m_info = std::make_unique<U>(); }
 };

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "core/SingleInstance.h"
+
+class UIMutexManager : public SingleInstance::SingleInstance<UIMutexManager> {};

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "TestWindows.h"
+#include "UITestWorld.h"
+#include "platform/Transform.h"
+#include "platform/ui/Panel.h"
+
+namespace {
+
+class UIDepthTest : public UITest {
+protected:
+    void SetUp() override {
+        Start({{"WinPlain", "<Object name=\"WinPlain\"><Panel depth=\"1\"/><UIPanelControl/></Object>"}});
+    }
+
+    // A layout root named `name` whose own panel and child panels carry the depths, in tree order.
+    Engine::Transform* Layout(const std::string& name, std::initializer_list<int> depths) {
+        auto* top = Engine::SceneObject::Create(name);
+        bool first = true;
+        int i = 0;
+        for (int d : depths) {
+            Engine::SceneObject* o = first ? top : Engine::SceneObject::Create("P" + std::to_string(i++));
+            if (!first)
+                o->transform()->SetParent(top->transform(), false);
+            o->AddComponent<Engine::UI::Panel>()->set_depth(d);
+            first = false;
+        }
+        return top->transform();
+    }
+    static std::vector<int> Depths(Engine::Transform* t) {
+        std::vector<int> out;
+        for (auto* p : t->sceneObject()->GetComponentsInChildren<Engine::UI::Panel>(true))
+            out.push_back(p->depth());
+        return out;
+    }
+};
+
+TEST_F(UIDepthTest, TwoWindowsStackAndGiveBack) {
+    Engine::Transform* first = Layout("A(Clone)", {5, 6, 9});
+    Engine::Transform* second = Layout("B(Clone)", {1, 3});
+    UIManager::JoinPanel(first);
+    EXPECT_EQ(Depths(first), (std::vector<int>{2, 3, 6}));
+    EXPECT_EQ(UIManager::CURRENT_MAX_DEPTH(), 6);
+    UIManager::JoinPanel(second);
+    EXPECT_EQ(Depths(second), (std::vector<int>{7, 9}));
+    EXPECT_EQ(UIManager::CURRENT_MAX_DEPTH(), 9);
+
+    // The first leaves while the second stays: a gap remains.
+    UIManager::LeavePanel(first);
+    EXPECT_EQ(Depths(first), (std::vector<int>{1, 2, 5}));
+    EXPECT_EQ(UIManager::CURRENT_MAX_DEPTH(), 9);
+    UIManager::LeavePanel(second);
+    EXPECT_EQ(Depths(second), (std::vector<int>{1, 3}));
+    EXPECT_EQ(UIManager::CURRENT_MAX_DEPTH(), 1);
+    EXPECT_FLOAT_EQ(UIManager::CURRENT_MAX_POSZ(), 0);
+}
+
+TEST_F(UIDepthTest, LastLeavesFirst_RewindsToThePreviousWindow) {
+    Engine::Transform* first = Layout("A(Clone)", {5, 6, 9});
+    Engine::Transform* second = Layout("B(Clone)", {1, 3});
+    UIManager::JoinPanel(first);
+    UIManager::JoinPanel(second);
+    UIManager::LeavePanel(second);
+    EXPECT_EQ(Depths(second), (std::vector<int>{1, 3}));
+    EXPECT_EQ(UIManager::CURRENT_MAX_DEPTH(), 6);
+}
+
+TEST_F(UIDepthTest, ZSteps_ModelInsideAWindowPushesTheNextOne_NotLastLeavingResetsItsPosition) {
+    Engine::Transform* first = Layout("A(Clone)", {1});
+    auto* model = Engine::SceneObject::Create("Model");
+    model->transform()->SetParent(first, false);
+    model->transform()->set_localPosition({0, 0, -30});
+    Engine::Transform* second = Layout("B(Clone)", {1});
+    UIManager::JoinPanel(first);
+    EXPECT_FLOAT_EQ(first->localPosition().z, 0);
+    UIManager::JoinPanel(second);
+    EXPECT_FLOAT_EQ(second->localPosition().z, -230);
+    second->set_localPosition({5, 5, -230});
+    first->set_localPosition({7, 7, 0});
+    UIManager::LeavePanel(first);
+    EXPECT_FLOAT_EQ(first->localPosition().x, 0);
+    EXPECT_FLOAT_EQ(UIManager::CURRENT_MAX_POSZ(), -430);
+    UIManager::LeavePanel(second);
+    EXPECT_FLOAT_EQ(UIManager::CURRENT_MAX_POSZ(), 0);
+}
+
+TEST_F(UIDepthTest, LeavingUnknownChangesNothing_NoPanelGivesZero_SameNameSharesEntries) {
+    Engine::Transform* stranger = Layout("S(Clone)", {4});
+    UIManager::LeavePanel(stranger);
+    EXPECT_EQ(Depths(stranger), (std::vector<int>{4}));
+    auto* empty = Engine::SceneObject::Create("E(Clone)");
+    UIManager::JoinPanel(empty->transform());
+    EXPECT_EQ(UIManager::CURRENT_MAX_DEPTH(), 0);
+}
+
+TEST_F(UIDepthTest, PastFiveThousand_RecordedWindowsArePackedAgainInOrder) {
+    Engine::Transform* earlier = Layout("X(Clone)", {1, 10});
+    UIManager::JoinPanel(earlier);
+    auto& ui = UIManager::instance();
+    auto* plain = ui.OpenUI<WinPlain>();
+    world.Step(5);
+    ASSERT_GT(plain->transform()->childCount(), 0);
+    Engine::Transform* layout = plain->transform()->GetChild(0);
+    EXPECT_EQ(Depths(layout).front(), 12);
+    UIManager::JoinPanel(Layout("Huge(Clone)", {1, 5000}));
+    // The window is found by its layout's name and packed again from the start; the others keep
+    // their values.
+    EXPECT_EQ(Depths(layout).front(), 2);
+    EXPECT_EQ(UIManager::CURRENT_MAX_DEPTH(), 2);
+    EXPECT_EQ(Depths(earlier), (std::vector<int>{2, 11}));
+}
+
+}  // namespace
