@@ -8,6 +8,7 @@
 #include "NetTestSupport.h"
 #include "app/net/ConnectionProcessers.h"
 #include "app/net/MapServer.h"
+#include "app/net/MapServerConnection.h"
 #include "login/ChoiceRoleData.h"
 #include "login/ServerDataManager.h"
 
@@ -172,6 +173,55 @@ TEST_F(ReconnectTest, ReconnectRefused_FullReLoginWithAutoLogin) {
     EXPECT_EQ(ui.leaveWorlds, 1);
     EXPECT_TRUE(Game::m_autoLogin);
     EXPECT_FALSE(NetworkHelper::IsReconnected);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BackgroundHeartbeatTest, SecondsComponentOfTheTimeSinceTheLastBeat) {
+    MapServerConnection c;
+    const auto base = std::chrono::system_clock::now();
+    c.m_hasSentBackground = true;
+    c.m_currentTime = base;
+    // 65 s later the component is 5: the next beat waits; 50 s later it goes at once.
+    EXPECT_EQ(c.BackgroundSecondsComponent(base + std::chrono::seconds(65)), 5);
+    EXPECT_EQ(c.BackgroundSecondsComponent(base + std::chrono::seconds(50)), 50);
+    EXPECT_EQ(c.BackgroundSecondsComponent(base + std::chrono::seconds(11)), 11);
+}
+
+class ConnectResultTest : public NetTest {};
+
+TEST_F(ConnectResultTest, GameConnectedWithAutoLoginButNoSavedChoice_NoLoginSent_FullReLogin) {
+    Game::m_autoLogin = true;
+    Game::m_autoLoginState = true;
+    NetworkHelper::GameServiceConnectionSuccessful();
+    EXPECT_EQ(ui.leaveWorlds, 1);
+    EXPECT_EQ(ui.loginStates, 1);
+    EXPECT_FALSE(Game::m_autoLogin);
+    EXPECT_FALSE(Game::m_autoLoginState);
+}
+
+TEST_F(ConnectResultTest, LoginConnectFailed_OneHintWhoseButtonConnectsAgain) {
+    int connects = 0;
+    NetworkHelper::bridge().connectLoginServer = [&connects] { ++connects; };
+    NetworkHelper::LoginServiceConnectionFailed();
+    EXPECT_EQ(ui.holdOnClose, 1);
+    ASSERT_EQ(ui.hints.size(), 1u);
+    EXPECT_EQ(ui.hints[0].textId, 1011560);
+    EXPECT_EQ(ui.hints[0].buttonTextId, 70001);
+    ui.hints[0].onButton();
+    EXPECT_EQ(connects, 1);
+    EXPECT_EQ(ui.hintCloses, 1);
+}
+
+TEST_F(ConnectResultTest, GameConnectFailedOutsideAReconnect_TheNetworkHintByRoleKey) {
+    NetworkHelper::GameServiceConnectionFailed();
+    ChoiceRoleData::instance().set_useKey(42);
+    NetworkHelper::GameServiceConnectionFailed();
+    ASSERT_EQ(ui.hints.size(), 2u);
+    EXPECT_EQ(ui.hints[0].textId, 404023);
+    EXPECT_EQ(ui.hints[1].textId, 404024);
 }
 
 }  // namespace
