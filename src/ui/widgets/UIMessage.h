@@ -1,0 +1,90 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "core/Timer.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "platform/Vector.h"
+#include "ui/framework/UIPanelBase.h"
+#include "world/units/GameUnitBasePool.h"
+
+namespace Engine::UI {
+class Label;
+}
+
+// The label of one floating message's layout.
+class UIMessageNodeControl : public MeshControllerBase {
+public:
+    Engine::Ref<Engine::UI::Label> m_table;
+    bool _initFlg = false;
+
+private:
+    static const Engine::ClassInfo<UIMessageNodeControl> s_class;
+};
+
+// One floating message: rises with every newer one, fades, and goes back to the pool.
+class UIMessageNode : public GameUnitBase<UIMessageNodeControl> {
+public:
+    void SetText(const std::string& text);
+    void Init();
+    void OnNewNodeAdd();
+    void MeshSetOver() override;
+
+    std::string m_str;
+    Engine::Vector3 m_pos;
+    float Delta = 24;
+    int iAllCount = 0;
+    bool bIsIn = false;
+
+protected:
+    void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    static const Engine::ClassInfo<UIMessageNode> s_class;
+    void Apply();
+    void Free();
+    Engine::Routine Life();
+    Engine::Routine QuickExit();
+    Engine::RoutineHandle m_life;
+};
+
+// The content of the message window: it owns the shared node pool while it lives.
+class UIMessageControl : public UIPanelControl {
+public:
+    static GameUnitBasePool<UIMessageNode>* m_pool();
+    void AddNode(const std::string& text);
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    static const Engine::ClassInfo<UIMessageControl> s_class;
+};
+
+// The message stack: every NewMessage text, throttled so that bursts stay readable.
+class UIMessage : public UIPanelBase<UIMessageControl, UIDataInfoBase> {
+public:
+    bool IsIgnoreClose() override { return true; }
+    void Hide() override;
+    void Post(const std::string& text);
+
+    std::deque<std::string> m_list;
+    TimeCounter m_count;
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnLateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    static const Engine::ClassInfo<UIMessage> s_class;
+    void Put(const std::string& text);
+};

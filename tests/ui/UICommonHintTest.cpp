@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "UITestWorld.h"
+#include "platform/UrlOpener.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Toggle.h"
+#include "ui/framework/UIEventManager.h"
+#include "ui/widgets/UICommonHint.h"
+
+namespace {
+
+class UICommonHintTest : public UITest {
+protected:
+    void SetUp() override {
+        CommonHint::ResetShared();
+        Start({{"UICommonHint", DataFile("UI/UICommonHint.xml")}});
+    }
+    void TearDown() override { CommonHint::ResetShared(); }
+
+    UICommonHint* Open() {
+        auto* w = UIManager::instance().OpenUI<UICommonHint>();
+        world.Step(5);
+        hint = w->sceneObject()->GetComponentInChildren<CommonHint>(true);
+        EXPECT_NE(hint, nullptr);
+        return w;
+    }
+    static bool Shown(Engine::SceneObject* o) { return o && o->active(); }
+
+    CommonHint* hint = nullptr;
+};
+
+TEST_F(UICommonHintTest, RequestBeforeTheLayout_IsShownOnceLoaded_SecondRequestWins) {
+    auto* w = UIManager::instance().OpenUI<UICommonHint>();
+    w->SetHint(HintType::Center | HintType::Text, "first", "OK", {});
+    w->SetHint(HintType::Both | HintType::Text, "line/nnext", "No", {}, "Yes", {});
+    world.Step(5);
+    hint = w->sceneObject()->GetComponentInChildren<CommonHint>(true);
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->m_text->text(), "line\nnext");
+    EXPECT_TRUE(Shown(hint->m_leftButtonObj.Get()));
+    EXPECT_FALSE(Shown(hint->m_centerButtonObj.Get()));
+    EXPECT_EQ(hint->m_rightButtonLabel->text(), "Yes");
+
+    w->SetHint(static_cast<HintType>(0), "", "", {});
+    for (auto* o : {hint->m_leftButtonObj.Get(), hint->m_centerButtonObj.Get(), hint->m_rightButtonObj.Get(),
+                    hint->m_exitButton.Get(), hint->m_text->sceneObject(), hint->m_rememberToggle.Get()})
+        EXPECT_FALSE(Shown(o));
+}
+
+TEST_F(UICommonHintTest, LeftCountdown_CountsEverySecond_CallsLeftOnceAtZero_ThenResets) {
+    auto* w = Open();
+    int left = 0;
+    CommonHint::m_autoCloseLeft = true;
+    CommonHint::m_autoCloseTime = 10;
+    w->SetHint(HintType::Both | HintType::Text, "boss", "Leave", [&] { ++left; }, "Stay", {});
+    EXPECT_EQ(hint->m_leftButtonLabel->text(), "Leave(10)");
+    world.Step(25, 0.05f);
+    EXPECT_EQ(hint->m_leftButtonLabel->text(), "Leave(9)");
+    world.Step(400, 0.05f);
+    EXPECT_EQ(left, 1);
+    EXPECT_FALSE(CommonHint::m_autoCloseLeft);
+    EXPECT_EQ(CommonHint::m_autoCloseTime, 10);
+}
+
+TEST_F(UICommonHintTest, SureInput_OnlyTheOkWordWithSpacesPasses) {
+    auto* w = Open();
+    int confirmed = 0;
+    std::string posted;
+    UIEM::instance().AddEvent<std::string>(UIEventEnum::NewMessage, this, &posted,
+                                           [&](const std::string& t) { posted = t; });
+    w->SetHint(HintType::Both | HintType::Text | HintType::SureInput, "delete?", "No", {}, "Yes",
+               [&] { ++confirmed; });
+    for (const char* typed : {"", "ok", " 70001x"}) {
+        hint->mSureInput->set_value(typed);
+        hint->OnClickRight();
+    }
+    EXPECT_EQ(confirmed, 0);
+    EXPECT_EQ(posted, "8807028");
+    hint->mSureInput->set_value("  70001 ");
+    hint->OnClickRight();
+    EXPECT_EQ(confirmed, 1);
+    UIEM::instance().RemoveEvent<std::string>(UIEventEnum::NewMessage, this, &posted);
+}
+
+TEST_F(UICommonHintTest, JudgeCloseByText_TouchExitStays_CloseAllLeavesTheDialog) {
+    auto* w = Open();
+    w->SetHint(HintType::TouchExit | HintType::Center | HintType::Text, "moot", "OK", {});
+    w->SetHint(HintType::Center | HintType::Text, "moot", "OK", {});
+    EXPECT_TRUE(hint->m_touch->sceneObject()->active());
+    UIManager::instance().CloseAllUI();
+    EXPECT_TRUE(w->sceneObject()->active());
+    UIEM::instance().OnEvent(UIEventEnum::Judge_Close_Hint, std::string("other"));
+    EXPECT_TRUE(w->sceneObject()->active());
+    UIEM::instance().OnEvent(UIEventEnum::Judge_Close_Hint, std::string("moot"));
+    EXPECT_FALSE(w->sceneObject()->active());
+}
+
+TEST_F(UICommonHintTest, DoNotShowAgainToggle_AddsAndRemovesTheName) {
+    auto* w = Open();
+    w->SetHint(static_cast<HintType>(56), "sure?", "No", {}, "Yes", {}, false, "Do not ask", [](bool on) {
+        if (on)
+            UIManager::instance().AddKeyToDontShowAgain("shop.buy");
+        else
+            UIManager::instance().RemoveDontShowAgain("shop.buy");
+    });
+    ASSERT_TRUE(hint->m_rememberToggle->active());
+    hint->m_toggle->set_value(true);
+    EXPECT_TRUE(UIManager::instance().DontShowAgain("shop.buy"));
+    hint->m_toggle->set_value(false);
+    EXPECT_FALSE(UIManager::instance().DontShowAgain("shop.buy"));
+}
+
+}  // namespace

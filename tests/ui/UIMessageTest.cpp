@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "UITestWorld.h"
+#include "platform/Transform.h"
+#include "platform/ui/Label.h"
+#include "ui/framework/UIEventManager.h"
+#include "ui/widgets/UIMessage.h"
+
+namespace {
+
+class UIMessageTest : public UITest {
+protected:
+    void SetUp() override {
+        Start({{"UIMessage", DataFile("UI/UIMessage.xml")},
+               {"UIMessageNode", DataFile("UI/UIMessageNode.xml")}});
+        window = UIManager::instance().OpenUI<UIMessage>();
+        world.Step(40, 0.05f);  // the layout is there and a quiet second has passed
+    }
+    void Post(const std::string& text) { UIEM::instance().OnEvent(UIEventEnum::NewMessage, text); }
+    // Nodes on screen (active, under the content), with their texts.
+    std::vector<UIMessageNode*> OnScreen() {
+        std::vector<UIMessageNode*> out;
+        for (auto* n : window->sceneObject()->GetComponentsInChildren<UIMessageNode>())
+            if (n->bIsIn == false)
+                out.push_back(n);
+        return out;
+    }
+    UIMessage* window = nullptr;
+};
+
+TEST_F(UIMessageTest, SingleMessageShowsAtOnce_SecondWaitsForCredit_ThenDrains) {
+    Post("one");
+    EXPECT_EQ(OnScreen().size(), 1u);
+    Post("two");
+    EXPECT_EQ(OnScreen().size(), 1u);
+    EXPECT_EQ(window->m_list.size(), 1u);
+    world.Step(6, 0.05f);
+    EXPECT_TRUE(window->m_list.empty());
+    EXPECT_EQ(OnScreen().size(), 2u);
+}
+
+TEST_F(UIMessageTest, TwentyAtOnce_DrainOneAtATime_AtMostEightStand_AllGoneLater) {
+    for (int i = 0; i < 20; ++i)
+        Post("m" + std::to_string(i));
+    EXPECT_EQ(window->m_list.size(), 19u);
+    std::size_t last = window->m_list.size();
+    for (int f = 0; f < 200 && !window->m_list.empty(); ++f) {
+        world.Step(1, 0.05f);
+        EXPECT_LE(last - window->m_list.size(), 1u);
+        last = window->m_list.size();
+        EXPECT_LE(OnScreen().size(), 8u);
+    }
+    EXPECT_TRUE(window->m_list.empty());
+    world.Step(250, 0.05f);
+    EXPECT_TRUE(window->sceneObject()->GetComponentsInChildren<UIMessageNode>().empty());
+    // The pool holds the nodes for the next burst.
+    EXPECT_GT(UIMessageControl::m_pool()->FreeCount(), 0u);
+}
+
+TEST_F(UIMessageTest, NewestStandsLowest_EachOlderOne24Higher) {
+    Post("a");
+    world.Step(30, 0.05f);
+    Post("b");
+    world.Step(10, 0.05f);
+    auto nodes = OnScreen();
+    ASSERT_EQ(nodes.size(), 2u);
+    float ya = 0, yb = 0;
+    for (auto* n : nodes)
+        (n->m_str == "a" ? ya : yb) = n->m_pos.y;
+    EXPECT_FLOAT_EQ(yb, -216);
+    EXPECT_FLOAT_EQ(ya, -192);
+}
+
+}  // namespace
