@@ -16,6 +16,7 @@
 #include "app/net/MessageProcesser.h"
 #include "app/net/ProcesserBase.h"
 #include "core/DebugHelper.h"
+#include "protocol/Decode.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_14xxx.pb.h"
@@ -164,6 +165,20 @@ void BareParse(benchmark::State& state) {
     Report(state);
 }
 
+// The one decode function alone on the same bodies, a fresh object each: what the pipeline pays
+// before framing, pools and the queue.
+void DecodeOnly(benchmark::State& state) {
+    const Stream& s = TheStream();
+    for (auto _ : state) {
+        for (const Frame& f : s.frames) {
+            std::unique_ptr<Message> m(f.prototype->New());
+            bool ok = ProtoNetWorkMessage::Decode(*m, f.body.data(), f.body.size());
+            benchmark::DoNotOptimize(ok);
+        }
+    }
+    Report(state);
+}
+
 // The worker's road: reads of at most one chunk appended to the frame buffer, frames cut, looked
 // up, decoded into pooled handlers and queued; the main thread's drain returns them to the pools
 // once per simulated frame.
@@ -186,6 +201,7 @@ void FramePipeline(benchmark::State& state) {
 }
 
 BENCHMARK(BareParse)->Unit(benchmark::kMillisecond)->Repetitions(7)->MinTime(0.2);
+BENCHMARK(DecodeOnly)->Unit(benchmark::kMillisecond)->Repetitions(7)->MinTime(0.2);
 BENCHMARK(FramePipeline)->Unit(benchmark::kMillisecond)->Repetitions(7)->MinTime(0.2);
 
 // Prints frames/s of both and the pipeline's overhead over the bare parse (fastest repetitions).
@@ -208,10 +224,13 @@ public:
         ConsoleReporter::Finalize();
         const auto bare = m_best.find("BareParse");
         const auto pipe = m_best.find("FramePipeline");
+        const auto decode = m_best.find("DecodeOnly");
         if (bare == m_best.end() || pipe == m_best.end())
             return;
         // Times are in milliseconds per 100,000 frames.
         std::printf("bare parse:     %.0f frames/s\n", kFrames / (bare->second / 1000.0));
+        if (decode != m_best.end())
+            std::printf("decode alone:   %.0f frames/s\n", kFrames / (decode->second / 1000.0));
         std::printf("frame pipeline: %.0f frames/s\n", kFrames / (pipe->second / 1000.0));
         std::printf("pipeline overhead over the bare parse: %+.1f %%\n",
                     (pipe->second / bare->second - 1.0) * 100.0);

@@ -21,6 +21,9 @@ public:
     // The handler's class name, for log lines.
     virtual const char* ClassName() const = 0;
 
+    // Set while the object waits in its pool.
+    bool m_pooled = false;
+
     // Makes handler objects of one handler class; Create hands out a pooled, ready object.
     class Builder {
     public:

@@ -59,7 +59,19 @@ void MessageCreater::Work() {
         AfterProcess(consumed);
 }
 
+void MessageCreater::FlushDecoded() {
+    m_processer->AddMessages(m_decoded);
+}
+
 int MessageCreater::Process() {
+    m_cutting = true;
+    struct Flush {
+        MessageCreater* self;
+        ~Flush() {
+            self->m_cutting = false;
+            self->FlushDecoded();
+        }
+    } flush{this};
     std::size_t p = 0;
     while (m_messageLength - p >= static_cast<std::size_t>(TYPESIZE)) {
         const int total = ReadInt16(m_messageArr.data() + p);
@@ -123,7 +135,10 @@ void MessageCreater::ParseMessage(int msgType, const std::uint8_t* body, std::si
     try {
         message = found->second->Create();
         if (message && message->Create(body, size, &error)) {
-            m_processer->AddMessage(message);
+            if (m_cutting)
+                m_decoded.push_back(message);
+            else
+                m_processer->AddMessage(message);
             return;
         }
         if (!message)

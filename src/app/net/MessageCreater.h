@@ -66,6 +66,11 @@ private:
     IdFilter m_accepts;
     Unhandled m_unhandled;
     std::string m_connectType;
+    void FlushDecoded();
+
     std::vector<std::uint8_t> m_messageArr;
     std::size_t m_messageLength = 0;
+    // Handlers decoded during one cut, queued together: one lock of the queue per read, not per frame.
+    std::vector<MessageBase*> m_decoded;
+    bool m_cutting = false;
 };

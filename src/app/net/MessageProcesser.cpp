@@ -17,6 +17,14 @@ void MessageProcesser::AddMessage(MessageBase* message) {
     m_list.push_back(message);
 }
 
+void MessageProcesser::AddMessages(std::vector<MessageBase*>& messages) {
+    if (messages.empty())
+        return;
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_list.insert(m_list.end(), messages.begin(), messages.end());
+    messages.clear();
+}
+
 std::size_t MessageProcesser::Count() const {
     std::lock_guard<std::mutex> lock(m_lock);
     return m_list.size();

@@ -14,6 +14,8 @@ public:
 
     // Worker thread. The queue takes the handler object over.
     void AddMessage(MessageBase* message);
+    // Appends them all in order under one lock and empties `messages`.
+    void AddMessages(std::vector<MessageBase*>& messages);
     // Main thread: every queued handler's process, then back to its pool, in arrival order. A
     // handler that fails is logged and dropped; the others still run. Messages queued while the
     // drain runs wait for the next one.

@@ -21,11 +21,21 @@ public:
     }
     T* Take() {
         std::lock_guard<std::mutex> lock(m_lock);
-        return this->Spawn();
+        T* obj = this->Spawn();
+        obj->m_pooled = false;
+        return obj;
     }
+    // An object already in the pool, or none, is ignored; the object's own mark says so, since a
+    // search of the free list would grow with every frame in flight.
     void Return(T* obj) {
+        if (!obj)
+            return;
         std::lock_guard<std::mutex> lock(m_lock);
-        this->Free(obj);
+        if (obj->m_pooled)
+            return;
+        obj->m_pooled = true;
+        this->m_data.push_back(obj);
+        this->Hide(obj);
     }
     std::size_t Count() const {
         std::lock_guard<std::mutex> lock(m_lock);
