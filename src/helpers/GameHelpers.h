@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,9 @@
 #include "world/units/GamePlayerInfo.h"
 
 class Item;
+class ItemDef;
+class PropData;
+class TaskAward;
 
 // The helper object nearly every feature uses: texts and colours, server time, small maths and
 // the cell decoders of the tables.
@@ -25,6 +29,8 @@ public:
     static constexpr double DOUBLE_DELTA = 1e-06;
     static constexpr std::int32_t NotInPackageIdx = -1;
     static constexpr std::int32_t longUnit = 10000;
+    static constexpr std::int32_t MAX_PACKAGE = 100;
+    static constexpr std::int64_t MAX_BINGCOIN = 1000000000;
 
     // 1970-01-01 00:00 UTC as the device's local date when the helper object was made.
     DateTime s19700101;
@@ -136,4 +142,27 @@ public:
     static std::vector<std::string> GetSubDirectorys(std::string_view path);
     static std::vector<std::string> GetSubFiles(std::string_view path);
     static std::vector<std::string> GetSubNames(std::string_view path, int type);
+
+    // --- bag space and shared item answers ---
+
+    // Fewer free cells than needSize; with isTips the bag-full message is shown.
+    static bool BagIsFull(std::int64_t needSize, bool isTips);
+    // Cells needed to add the counts of these rows: one per kind at most.
+    static std::int32_t GetPackageNeedSize(const std::map<const ItemDef*, std::int64_t>& mAddItem);
+    // A reward without an item row is never full. Lists add up repeated entries of one row.
+    static bool BagIsFull(const PropData& prop, bool isTips);
+    static bool BagIsFull(const std::vector<PropData>& props, bool isTips);
+    static bool BagIsFull(const std::vector<TaskAward>& awards, bool isTips);
+    // False for an item id without a row.
+    static bool CanItemPickUp(std::int32_t itemId);
+    // True (with its message) when the sale would take the bound coins above MAX_BINGCOIN.
+    static bool BindCoinOverflowCheck(std::int32_t sellprice, std::int32_t num);
+    static std::int32_t GetNumWithCurrencyType(std::int32_t type);
+    static std::string GetIconWithCurrencyType(std::int32_t type);
+    static std::string GetNameWithCurrencyType(std::int32_t type);
+    // The full experience ball with the smallest Param1 below 999, or an empty item (ItemID -1).
+    static std::shared_ptr<Item> GetCurrentEXPItem();
+    static bool HasFullEXPItem();
+    static std::int32_t Compare(const Item& item1, const Item& item2);
+    static bool GetIsBossMonster(std::int32_t type);
 };

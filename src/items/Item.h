@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
-// The item instance. Only what the core framework needs is here so far; the items subsystem
-// completes it.
+// The item instance. Only what the core framework and the shared helpers read is here so far;
+// the items subsystem completes it.
 class Item {
 public:
+    Item() = default;
     virtual ~Item() = default;
 
     // Replaces the lucky value (does not add).
@@ -15,4 +17,25 @@ public:
     // The strengthen level as its decimal text.
     std::string StrongLevel = "0";
     int GodCastLevel = 0;
+
+    std::int64_t ID = 0;
+    // -1 for the empty item.
+    std::int32_t ItemID = -1;
+    std::int32_t number = 0;
+    std::int32_t Overlaycnt = 1;
+    std::int32_t PackagePos = -1;
+    std::string Name;
+    std::int32_t SellValue = 0;
+    bool CanSell() const { return SellValue != 0; }
+    // eItemType; 3 is equipment.
+    std::int32_t ItemType = 0;
+    // eItemUseType; 33 is an experience ball.
+    std::int32_t UseType = 0;
+    std::int32_t Param1 = 0;
+    std::int32_t Param2 = 0;
+    std::int32_t LuckValue = 0;
+    std::int32_t Quality = 0;
+    std::int32_t Equipment = 0;
+    std::int32_t Level = 0;
+    std::int32_t detailtype = 0;
 };

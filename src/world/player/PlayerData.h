@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstdint>
+
+#include "items/ItemManager.h"
+#include "world/units/GamePlayerInfo.h"
+
 // The player's own data model. Only the parts the core framework creates are here so far; the
 // player character subsystem completes it (information record, items, equipment, skills).
 class PlayerData {
@@ -8,4 +13,11 @@ public:
 
     int m_normalEssence = 2000;
     int m_superiorEssence = 2000;
+    GamePlayerInfo m_info;
+    ItemManager m_items;
+    std::int32_t m_vipLevel = 0;
+    std::int32_t m_gold = 0;
+    std::int32_t m_bindGold = 0;
+    std::int32_t m_coin = 0;
+    std::int32_t m_bindCoin = 0;
 };

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "items/Item.h"
+
+// The player's packages. Only the bag as the shared helpers read it is here so far; the items
+// subsystem completes it.
+class ItemManager {
+public:
+    // Unlocked bag cells.
+    std::int32_t CurGridNum = 0;
+    // Stacks in the bag, each one cell.
+    std::int32_t ItemCount = 0;
+    // The bag, by key.
+    std::map<std::int64_t, std::shared_ptr<Item>> PackageItems;
+
+    // The bag's stacks of an item id, in map order.
+    std::vector<std::shared_ptr<Item>> GetPackageIDItem(std::int32_t itemId) const {
+        std::vector<std::shared_ptr<Item>> stacks;
+        for (const auto& [key, item] : PackageItems)
+            if (item && item->ItemID == itemId)
+                stacks.push_back(item);
+        return stacks;
+    }
+};

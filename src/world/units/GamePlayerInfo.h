@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+
+// A player's information record. Only what the tables read is here so far; the world units
+// subsystem completes it.
+class GamePlayerInfo {
+public:
+    virtual ~GamePlayerInfo() = default;
+
+    std::int32_t m_career = 0;  // 1 warrior, 2 mage, 3 taoist
+};
