@@ -16,7 +16,9 @@ using ProtoNetWorkMessage::GameCode;
 
 namespace {
 
-int Id(GameCode code) { return static_cast<int>(code); }
+int Id(GameCode code) {
+    return static_cast<int>(code);
+}
 
 template <class M>
 void Reply(FrameServer& server, GameCode code, const M& message) {
@@ -27,7 +29,8 @@ void Reply(FrameServer& server, GameCode code, const M& message) {
 
 LoginServer::LoginServer(Observer observer)
     : m_observer(std::move(observer)),
-      m_frames(std::make_unique<FrameServer>("login", [this](int id, const std::string& body) { OnFrame(id, body); })) {}
+      m_frames(std::make_unique<FrameServer>(
+          "login", [this](int id, const std::string& body) { OnFrame(id, body); })) {}
 
 bool LoginServer::Start(int port, int gamePort) {
     m_gamePort = gamePort;
@@ -82,9 +85,12 @@ void LoginServer::OnFrame(int id, const std::string& body) {
 
 GameServer::GameServer(Observer observer)
     : m_observer(std::move(observer)),
-      m_frames(std::make_unique<FrameServer>("game", [this](int id, const std::string& body) { OnFrame(id, body); })) {}
+      m_frames(std::make_unique<FrameServer>(
+          "game", [this](int id, const std::string& body) { OnFrame(id, body); })) {}
 
-bool GameServer::Start(int port) { return m_frames->Start(port); }
+bool GameServer::Start(int port) {
+    return m_frames->Start(port);
+}
 
 void GameServer::OnFrame(int id, const std::string& body) {
     if (m_observer)

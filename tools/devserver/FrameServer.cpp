@@ -10,9 +10,12 @@
 
 namespace DevServer {
 
-FrameServer::FrameServer(std::string name, Handler handler) : m_name(std::move(name)), m_handler(std::move(handler)) {}
+FrameServer::FrameServer(std::string name, Handler handler)
+    : m_name(std::move(name)), m_handler(std::move(handler)) {}
 
-FrameServer::~FrameServer() { Stop(); }
+FrameServer::~FrameServer() {
+    Stop();
+}
 
 bool FrameServer::Start(int port) {
     m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -24,7 +27,8 @@ bool FrameServer::Start(int port) {
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     addr.sin_port = htons(static_cast<std::uint16_t>(port));
-    if (::bind(m_listen, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(m_listen, 16) != 0) {
+    if (::bind(m_listen, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+        ::listen(m_listen, 16) != 0) {
         ::close(m_listen);
         m_listen = -1;
         return false;
