@@ -1,0 +1,221 @@
+#include "config/Configure.h"
+
+#include <exception>
+
+#include "app/HotFixManager.h"
+#include "config/TableCatalogue.h"
+#include "platform/Log.h"
+
+namespace {
+
+constexpr std::string_view kNativeTables[] = {
+    "Arena_robotDef",
+    "ArenaDef",
+    "AuctionDef",
+    "ArtifactDef",
+    "BoxDef",
+    "BuffDef",
+    "CallBossDef",
+    "CampDef",
+    "Change_targetDef",
+    "Copy_infoDef",
+    "Daily_goalDef",
+    "DefaultSkillDef",
+    "Discount_shopDef",
+    "DonationDef",
+    "DreamlandDef",
+    "Equip_starDef",
+    "EquipattributeDef",
+    "EquipmentDef",
+    "Equip_boxDef",
+    "Equip_rand_prop_goldDef",
+    "Equip_rand_propDef",
+    "FirstPayPrizeDef",
+    "GiftDef",
+    "GlobalVariableDef",
+    "Gold_stoneDef",
+    "GuideDef",
+    "Honor_killDef",
+    "IllwealthactiveDef",
+    "IntegralturntableDef",
+    "ItemDef",
+    "ItemTransferDef",
+    "KeywordDef",
+    "Kilo_towerDef",
+    "LanguageDef",
+    "LeagueDef",
+    "Liveness_awardDef",
+    "LuckupgradeDef",
+    "MakeStrongDef",
+    "MapDef",
+    "MapconfigDef",
+    "MedalDef",
+    "Military_rankDef",
+    "MonsterPropertyDef",
+    "MonsterdropDef",
+    "MusicDef",
+    "NpcDef",
+    "OfflineExpDef",
+    "OnlineActivityDef",
+    "PayDef",
+    "PetDef",
+    "PkDef",
+    "PlayerExpDef",
+    "PlayerPropertyDef",
+    "RecastDef",
+    "SandcastleDef",
+    "Score_shopDef",
+    "ShabakeDef",
+    "ShopDef",
+    "SignInActivityDef",
+    "SkillDef",
+    "SpriteDef",
+    "StoneDef",
+    "Strength_costDef",
+    "System_stringDef",
+    "TaskDef",
+    "TitleDef",
+    "TransdoorsDef",
+    "TrapDef",
+    "UnlockDef",
+    "VipDef",
+    "WingDef",
+    "WorldBossDef",
+    "XilianDef",
+    "GuildTaskRewardDef",
+    "ServerCompetitionDef",
+    "Daily_rechargeDef",
+    "Special_bundleDef",
+    "ConstDefineDef",
+    "DigDef",
+    "Convoy_rewardDef",
+    "CimeliaDef",
+    "Soul_bonusDef",
+    "Soul_infoDef",
+    "Soul_unlockDef",
+    "SupplementDef",
+    "DailyTask_QuickCompleteDef",
+    "DailyTask_RewardDef",
+    "AchievementChapterDef",
+    "AchievementTargetDef",
+    "SpecialRingDef",
+    "TransmigrateDef",
+    "TurnintogoldDef",
+    "HeroDef",
+    "WorshipDef",
+    "BossHomeShowDef",
+    "EquipCollectionDef",
+    "Wing_viewDef",
+    "LuckdrawshowDef",
+    "RoleCreateNameDef",
+    "ZhuanshengAttDef",
+    "ZhuanshengExpDef",
+    "Daily_taskDef",
+    "WorldBossoldDef",
+    "TeamTargetDef",
+    "StrengthStar_costDef",
+    "MapiconConfigureDef",
+    "EcomposeDef",
+    "Equip_composeDef",
+    "ForecastRewardDef",
+    "Guild_purgatoryDef",
+    "Guild_purgatory_special_awardDef",
+    "Guild_purgatory_infoDef",
+    "AchievementDef",
+    "HonourDef",
+    "GuidegoalDef",
+    "FobiddenWordDef",
+    "EliteChallengeDef",
+    "Server_shopDef",
+    "Privilege_cardDef",
+    "WarSoulDef",
+    "Hunt_bossDef",
+    "ServerRankingsDef",
+    "Open_server_bossDef",
+    "League_pvpDef",
+    "TalentDef",
+    "GodCastDef",
+    "FourPowerDef",
+    "FourPowerUnLockDef",
+    "TalentBossDef",
+    "WeaponSoulTaskDef",
+    "WeaponSoulDef",
+    "MagicalWeaponDef",
+    "MagicalWeaponChallengeDef",
+    "MagicalWeaponComboDef",
+    "DragonAttributeDef",
+    "DragonBallComboDef",
+    "DragonSkillDef",
+    "WingEquipmentDef",
+    "WingEquipmentComboDef",
+    "WingEquipmentStrengthDef",
+    "BaEquipComposeDef",
+    "BaEquipmentDef",
+    "BaEquipmentComboDef",
+    "BaRoadDef",
+    "BreakTheSkyDef",
+    "GodRefineDef",
+    "FashionComboDef",
+    "NewFashionDef",
+    "MateriaCopyOpenDaysDef",
+    "SbkEquipmentDef",
+    "SbkEquipmentComboDef",
+    "SamsaraDef",
+    "SamsaraEquipmentDef",
+    "SamsaraEquipmentComboDef",
+    "SamsaraSecretDef",
+    "SixSamsaraDef",
+    "GhostComboDef",
+    "GhostDemonsDef",
+    "GhostEquipmentDef",
+    "GhostStrengthenDef",
+    "PrevueDef",
+};
+static_assert(std::size(kNativeTables) == 161);
+
+constexpr std::string_view kHotFixTables[] = {
+    "ActivityDef", "ActivityPrizeDef",    "FashionDef",     "GhostMonsterDef",
+    "HuanjingDef", "ItemInfo1Def",        "People_bossDef", "PlayerdropDef",
+    "PrayDef",     "Ten_link_pumpingDef", "VersionDef",     "WarriortestDef",
+};
+static_assert(std::size(kHotFixTables) == 12);
+
+void LoadGuarded(const TableInfo& table, const std::string& path) {
+    // A broken file raised out of the init step would be retried every frame and start-up would
+    // never get past it: it is logged (past the log switches, like a missing table) and the rest
+    // of the tables still load.
+    try {
+        table.instance().LoadFile(path);
+    } catch (const TableReadError& e) {
+        Engine::Log::Error("Configuration table broken : " + path + std::string(table.name) + " at byte " +
+                           std::to_string(e.rowOffset()) + " : " + e.detail());
+    } catch (const std::exception& e) {
+        Engine::Log::Error("Configuration table broken : " + path + std::string(table.name) + " : " +
+                           e.what());
+    }
+}
+
+}  // namespace
+
+std::span<const std::string_view> Configure::NativeTables() {
+    return kNativeTables;
+}
+std::span<const std::string_view> Configure::HotFixTables() {
+    return kHotFixTables;
+}
+
+void Configure::LoadTables(std::span<const std::string_view> names, const std::string& path) {
+    for (const std::string_view name : names) {
+        const TableInfo* table = TableCatalogue::Find(name);
+        if (!table) {
+            Engine::Log::Error("Configuration table unknown : " + std::string(name));
+            continue;
+        }
+        LoadGuarded(*table, path);
+    }
+}
+
+void Configure::LoadConfigure(const std::string& path) {
+    LoadTables(kNativeTables, path);
+    HotFixManager::CallStaticMethod("HotFix.HFConfigure", "LoadConfigure");
+}

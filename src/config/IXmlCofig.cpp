@@ -1,0 +1,181 @@
+#include "config/IXmlCofig.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#include <pugixml.hpp>
+
+#include "config/TableHelper.h"
+#include "core/DebugHelper.h"
+
+namespace {
+
+std::string_view Trimmed(std::string_view s) {
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
+        s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
+        s.remove_suffix(1);
+    return s;
+}
+
+// A missing or empty "value" leaves the field as it is; one that is not a number makes it 0.
+void ReadInt(const pugi::xml_node& node, std::int32_t& field) {
+    const char* value = node.attribute("value").value();
+    if (!*value)
+        return;
+    if (!TableHelper::TryParseInt32(value, field))
+        field = 0;
+}
+
+void ReadFloat(const pugi::xml_node& node, float& field) {
+    const char* value = node.attribute("value").value();
+    if (!*value)
+        return;
+    std::string_view s = Trimmed(value);
+    if (!s.empty() && s.front() == '+')
+        s.remove_prefix(1);
+    float parsed = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), parsed);
+    field =
+        (ec == std::errc() && end == s.data() + s.size() && !s.empty() && std::isfinite(parsed)) ? parsed : 0;
+}
+
+Engine::Vector3 ReadPoint(const pugi::xml_node& node) {
+    Engine::Vector3 point;
+    for (const pugi::xml_node axis : node.children()) {
+        const std::string_view name = axis.name();
+        if (name == "x")
+            ReadFloat(axis, point.x);
+        else if (name == "y")
+            ReadFloat(axis, point.y);
+        else if (name == "z")
+            ReadFloat(axis, point.z);
+    }
+    return point;
+}
+
+// The fields an entry may carry; a record reads those it has.
+template <class Info>
+Info ReadEntry(const pugi::xml_node& entry) {
+    Info info;
+    for (const pugi::xml_node field : entry.children()) {
+        const std::string_view name = field.name();
+        if (name == "id") {
+            ReadInt(field, info.id);
+        } else if (name == "position") {
+            info.position = ReadPoint(field);
+        } else if constexpr (requires { info.radius; }) {
+            if (name == "radius")
+                ReadFloat(field, info.radius);
+            if constexpr (requires { info.number; }) {
+                if (name == "number")
+                    ReadInt(field, info.number);
+            }
+            if constexpr (requires { info.bornPosition; }) {
+                if (name == "bornPosition")
+                    info.bornPosition = ReadPoint(field);
+            }
+        }
+    }
+    return info;
+}
+
+template <class Info>
+void ReadList(const pugi::xml_node& node, const char* element, std::vector<Info>& out) {
+    out.clear();
+    if (std::strcmp(node.name(), element) != 0)
+        return;
+    for (const pugi::xml_node entry : node.children())
+        out.push_back(ReadEntry<Info>(entry));
+}
+
+// Entries by id; the first of a repeated id stays.
+template <class Info>
+void ReadById(const pugi::xml_node& node, const char* what, std::unordered_map<std::int32_t, Info>& out) {
+    for (const pugi::xml_node entry : node.children()) {
+        Info info = ReadEntry<Info>(entry);
+        const std::int32_t id = info.id;
+        if (!out.try_emplace(id, std::move(info)).second && DebugHelper::m_debug)
+            DebugHelper::Log(DebugTypeEnum::OtherLog,
+                             std::string(what) + " id already exists : " + std::to_string(id));
+    }
+}
+
+}  // namespace
+
+Engine::UI::Rect SafeAreaInfo::CalculateRect() {
+    float minX = 0, minZ = 0, width = 0, height = 0;
+    for (std::size_t i = 0; i < safeArea.size(); ++i) {
+        const Engine::Vector3& corner = safeArea[i];
+        if (i == 0) {
+            minX = corner.x;
+            minZ = corner.z;
+            continue;
+        }
+        if (corner.x != minX) {
+            width = std::fabs(corner.x - minX);
+            if (corner.x < minX)
+                minX = corner.x;
+        }
+        if (corner.z != minZ) {
+            height = std::fabs(corner.z - minZ);
+            if (corner.z < minZ)
+                minZ = corner.z;
+        }
+    }
+    m_rect = Engine::UI::Rect{minX, minZ, width, height};
+    return m_rect;
+}
+
+void NpcXmlConfig::Load(const pugi::xml_node& node) {
+    m_data.clear();
+    if (std::strcmp(node.name(), "npcdef") != 0)
+        return;
+    ReadById(node, "NPC", m_data);
+}
+
+const NpcInfo* NpcXmlConfig::Get(std::int32_t id) const {
+    const auto it = m_data.find(id);
+    return it == m_data.end() ? nullptr : &it->second;
+}
+
+void MonsterXmlConfig::Load(const pugi::xml_node& node) {
+    ReadList(node, "monsterdef", m_data);
+}
+
+void PortalXmlConfig::Load(const pugi::xml_node& node) {
+    ReadById(node, "Portal", m_data);
+}
+
+const PortalInfo* PortalXmlConfig::Get(std::int32_t id) const {
+    const auto it = m_data.find(id);
+    return it == m_data.end() ? nullptr : &it->second;
+}
+
+void SafeAreaXmlConfig::Load(const pugi::xml_node& node) {
+    m_data.clear();
+    if (std::strcmp(node.name(), "safeareadef") != 0)
+        return;
+    for (const pugi::xml_node entry : node.children()) {
+        if (!entry.first_attribute())
+            break;
+        SafeAreaInfo area;
+        std::int32_t type = 0;
+        const char* typeText = entry.attribute("areainfotype").value();
+        if (!TableHelper::TryParseInt32(typeText, type))
+            throw std::runtime_error("safe area without a numeric areainfotype : \"" + std::string(typeText) +
+                                     "\"");
+        area.m_areaType = static_cast<AreaInfo_Type>(type);
+        for (const pugi::xml_node corner : entry.children("position"))
+            area.safeArea.push_back(ReadPoint(corner));
+        area.CalculateRect();
+        m_data.push_back(std::move(area));
+    }
+}
+
+void CarriagePathXmlConfig::Load(const pugi::xml_node& node) {
+    ReadList(node, "carriagepathdef", m_data);
+}

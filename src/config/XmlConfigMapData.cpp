@@ -1,0 +1,28 @@
+#include "config/XmlConfigMapData.h"
+
+#include "world/scene/SceneGroup.h"
+
+XmlConfigMapData::XmlConfigMapData() {
+    m_XmlConMapDataDic.reserve(200);
+    m_index.reserve(200);
+}
+
+const XmlConfigMap* XmlConfigMapData::GetMapXml(const std::string& mapid) {
+    if (const auto it = m_index.find(mapid); it != m_index.end())
+        return it->second;
+    auto config = std::make_unique<XmlConfigMap>();
+    config->LoadFile("Xml/" + mapid);
+    const XmlConfigMap* kept = config.get();
+    m_XmlConMapDataDic.emplace_back(mapid, std::move(config));
+    m_index.emplace(mapid, kept);
+    return kept;
+}
+
+const XmlConfigMapData::Cache& XmlConfigMapData::GetXMLConfigMapDataDic() {
+    if (!isLoadAll) {
+        isLoadAll = true;
+        for (const std::string& mapid : SceneGroupInstance::instance().GetSceneMapList())
+            GetMapXml(mapid);
+    }
+    return m_XmlConMapDataDic;
+}

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "config/Configure.h"
+#include "config/ItemDefManager.h"
+#include "config/LanguageManager.h"
+#include "config/Strength_costDefManager.h"
+#include "config/TableCatalogue.h"
+#include "config/tables/Enhancement.h"
+#include "config/tables/GlobalTunables.h"
+#include "config/tables/Items.h"
+#include "platform/Log.h"
+#include "platform/TestWorld.h"
+#include "platform/module/TestHost.h"
+#include "world/scene/SceneGroup.h"
+
+namespace {
+
+using Engine::Module::Args;
+using Engine::Module::Host;
+using Engine::Module::TestHost;
+
+class ConfigureLoadTest : public ::testing::Test {
+protected:
+    void TearDown() override { Host::Reset(); }
+
+    // Every table of the catalogue written empty; tests write some of them over.
+    static void WriteEmptyTables(const Engine::TestWorld& world) {
+        for (const TableInfo& table : TableCatalogue::All())
+            world.WriteResource("ConfigFiles/" + std::string(table.name), "");
+    }
+    static void WriteTable(const Engine::TestWorld& world, std::string_view name, const std::string& bytes) {
+        world.WriteResource("ConfigFiles/" + std::string(name), bytes);
+    }
+
+    static std::string Items(std::initializer_list<int> ids) {
+        TableWriter w;
+        for (int id : ids) {
+            ItemDef row;
+            row.m_id = id;
+            row.m_name = "item " + std::to_string(id);
+            row.SavePublicData(w);
+        }
+        return w.Take();
+    }
+
+    static std::string Constants() {
+        TableWriter w;
+        ConstDefineDef row;
+        row.m_id = 62;
+        row.m_value_int = 7;
+        row.SavePublicData(w);
+        return w.Take();
+    }
+};
+
+TEST_F(ConfigureLoadTest, NativeListHoldsEveryOtherTableOnceAndTheHotFixListTheRest) {
+    std::set<std::string_view> seen;
+    for (const std::string_view name : Configure::NativeTables()) {
+        EXPECT_NE(TableCatalogue::Find(name), nullptr) << name;
+        EXPECT_TRUE(seen.insert(name).second) << name;
+    }
+    for (const std::string_view name : Configure::HotFixTables()) {
+        EXPECT_NE(TableCatalogue::Find(name), nullptr) << name;
+        EXPECT_TRUE(seen.insert(name).second) << name;
+    }
+    EXPECT_EQ(seen.size(), TableCatalogue::All().size());
+    EXPECT_EQ(Configure::NativeTables()[33], "LanguageDef");
+}
+
+TEST_F(ConfigureLoadTest, BrokenTableIsLoggedWithItsOffsetAndEveryOtherTableStillLoads) {
+    struct Case {
+        const char* name;
+        const char* table;
+        std::string bytes;
+        std::size_t offset;
+        const char* detail;
+    };
+    const std::string two = Items({5, 9});
+    std::string strict;
+    {
+        TableWriter w;
+        Strength_costDef good;
+        good.m_iD = 1;
+        good.m_value = "1,10";
+        good.SavePublicData(w);
+        Strength_costDef bad;
+        bad.m_iD = 2;
+        bad.m_value = "hp,10";
+        bad.SavePublicData(w);
+        strict = w.Take();
+    }
+    const std::size_t strictOffset = [&] {
+        TableWriter w;
+        Strength_costDef good;
+        good.m_iD = 1;
+        good.m_value = "1,10";
+        good.SavePublicData(w);
+        return w.size();
+    }();
+    const Case cases[] = {
+        {"repeated key", "ItemDef", Items({5, 9, 5}), two.size(), "duplicate key 5"},
+        {"cut short", "ItemDef", two + Items({11}).substr(0, 3), two.size(), ""},
+        {"strict cell", "Strength_costDef", strict, strictOffset, "hp,10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::TestWorld world;
+        WriteEmptyTables(world);
+        WriteTable(world, c.table, c.bytes);
+        WriteTable(world, "ConstDefineDef", Constants());
+
+        Configure::LoadConfigure("ConfigFiles/");
+
+        const std::string line = "Configuration table broken : ConfigFiles/" + std::string(c.table) +
+                                 " at byte " + std::to_string(c.offset);
+        EXPECT_EQ(Engine::Log::Count(line, Engine::LogSeverity::Error), 1u);
+        EXPECT_TRUE(Engine::Log::Contains(c.detail));
+        EXPECT_EQ(Engine::Log::Count("Configuration table broken"), 1u);
+        EXPECT_FALSE(Engine::Log::Contains("Configuration table not found"));
+        // The rows before the fault stay, and the tables after it in the list are loaded.
+        if (std::string_view(c.table) == "ItemDef") {
+            EXPECT_NE(ItemDefManagerInstance::instance().GetDataByID(5), nullptr);
+            EXPECT_NE(ItemDefManagerInstance::instance().GetDataByID(9), nullptr);
+            EXPECT_EQ(ItemDefManagerInstance::instance().data().size(), 2u);
+        } else {
+            EXPECT_NE(Strength_costDefManagerInstance::instance().GetDataByID(1), nullptr);
+        }
+        ASSERT_NE(ConstDefineDefManagerInstance::instance().GetDataByID(62), nullptr);
+        EXPECT_EQ(ConstDefineDefManagerInstance::instance().GetDataByID(62)->m_value_int, 7);
+    }
+}
+
+TEST_F(ConfigureLoadTest, MissingTableIsLoggedOnceAndTheRestLoad) {
+    Engine::TestWorld world;
+    WriteEmptyTables(world);
+    WriteTable(world, "ConstDefineDef", Constants());
+    std::filesystem::remove(world.resources() / "ConfigFiles/ItemDef");
+
+    Configure::LoadConfigure("ConfigFiles/");
+
+    EXPECT_EQ(Engine::Log::Count("Configuration table not found : ConfigFiles/ItemDef"), 1u);
+    EXPECT_EQ(Engine::Log::Count("Configuration table not found"), 1u);
+    EXPECT_TRUE(ItemDefManagerInstance::instance().data().empty());
+    EXPECT_NE(ConstDefineDefManagerInstance::instance().GetDataByID(62), nullptr);
+}
+
+TEST_F(ConfigureLoadTest, HotFixLoaderFillsTheTablesTheNativeListLeavesOut) {
+    Engine::TestWorld world;
+    WriteEmptyTables(world);
+    TableWriter w;
+    VersionDef version;
+    version.m_id = 1;
+    version.m_version = "1.0.0";
+    version.SavePublicData(w);
+    WriteTable(world, "VersionDef", w.Take());
+
+    // Without the module the call is a logged no-op and the left-out tables stay empty.
+    Configure::LoadConfigure("ConfigFiles/");
+    EXPECT_TRUE(Engine::Log::Contains("HF没有初始化!"));
+    EXPECT_EQ(VersionDefManagerInstance::instance().GetDataByID(1), nullptr);
+
+    auto host = std::make_unique<TestHost>();
+    int calls = 0;
+    host->registry().Class("HotFix.HFConfigure").Static("LoadConfigure", 0, [&calls](Args) {
+        ++calls;
+        Configure::LoadTables(Configure::HotFixTables(), "ConfigFiles/");
+    });
+    Host::Install(std::move(host));
+    ASSERT_TRUE(Host::Instance().LoadResource("HotFix/OtherGameRes").ok());
+
+    Configure::LoadConfigure("ConfigFiles/");
+    EXPECT_EQ(calls, 1);
+    ASSERT_NE(VersionDefManagerInstance::instance().GetDataByID(1), nullptr);
+    EXPECT_EQ(VersionDefManagerInstance::instance().GetDataByID(1)->m_version, "1.0.0");
+}
+
+TEST_F(ConfigureLoadTest, SceneListKeepsListOrderAndCarriesEmptyAttributesOver) {
+    Engine::TestWorld world;
+    world.WriteResource("Xml/Scenes.xml",
+                        "<scenes>"
+                        "<scene mapID=\"1002\" sceneName=\"Town\"/>"
+                        "<scene mapID=\"1001\" sceneName=\"\"/>"
+                        "<scene mapID=\"x\" sceneName=\"Bad\"/>"
+                        "<scene mapID=\"2001\" sceneName=\"Field\"/>"
+                        "</scenes>");
+    SceneGroupInstance::instance().LoadFile("Xml/");
+    EXPECT_EQ(SceneGroupInstance::instance().GetSceneMapList(),
+              (std::vector<std::string>{"1002", "1001", "2001"}));
+
+    // A second load replaces the list; a missing resource leaves it as it was.
+    world.WriteResource("Xml/Scenes.xml", "<scenes><scene mapID=\"3\" sceneName=\"A\"/></scenes>");
+    SceneGroupInstance::instance().LoadFile("Xml/");
+    SceneGroupInstance::instance().LoadFile("Nowhere/");
+    EXPECT_EQ(SceneGroupInstance::instance().GetSceneMapList(), std::vector<std::string>{"3"});
+}
+
+}  // namespace
