@@ -197,7 +197,7 @@ protected:
     void OnCreate() override {
         SingleInstanceDetail::Register<T, kCopy>(this);
         if (!SingleInstanceDetail::Registered<T, kCopy>())
-            SingleInstanceDetail::ComponentOf<T, kCopy>().instance = sceneObject()->AddComponent<T>();
+            SingleInstanceDetail::ComponentOf<T, kCopy>().instance = sceneObject()->template AddComponent<T>();
     }
 };
 
@@ -282,7 +282,7 @@ protected:
     void OnCreate() override {
         SingleInstanceDetail::Register<T, kCopy>(this);
         if (!SingleInstanceDetail::Registered<T, kCopy>())
-            SingleInstanceDetail::ComponentOf<T, kCopy>().instance = sceneObject()->AddComponent<T>();
+            SingleInstanceDetail::ComponentOf<T, kCopy>().instance = sceneObject()->template AddComponent<T>();
     }
 };
 
