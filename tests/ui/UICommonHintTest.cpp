@@ -3,6 +3,7 @@
 #include <string>
 
 #include "UITestWorld.h"
+#include "platform/Log.h"
 #include "platform/UrlOpener.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
@@ -112,6 +113,25 @@ TEST_F(UICommonHintTest, DoNotShowAgainToggle_AddsAndRemovesTheName) {
     EXPECT_TRUE(UIManager::instance().DontShowAgain("shop.buy"));
     hint->m_toggle->set_value(false);
     EXPECT_FALSE(UIManager::instance().DontShowAgain("shop.buy"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UICommonHintURL, OnlyWebLinksAreHandedToThePlatform) {
+    Engine::TestWorld world;
+    auto recorder = std::make_unique<Engine::RecordingUrlOpener>();
+    auto* opened = recorder.get();
+    Engine::UrlOpener::Install(std::move(recorder));
+    for (const char* refused :
+         {"file:///etc/passwd", "javascript:alert(1)", "intent://x#Intent;end", "ftp://h/x"})
+        EXPECT_FALSE(UICommonHintURL::OpenLink(refused)) << refused;
+    EXPECT_TRUE(UICommonHintURL::OpenLink("https://example.com/news"));
+    EXPECT_TRUE(UICommonHintURL::OpenLink("http://example.com/"));
+    EXPECT_EQ(opened->Opened().size(), 2u);
+    EXPECT_TRUE(Engine::Log::Contains("not a web address"));
+    Engine::UrlOpener::Reset();
 }
 
 }  // namespace

@@ -391,14 +391,17 @@ void UICommonHintURL::OnClick() {
     if (!Engine::UI::EventCamera::Raycast(Engine::UI::EventCamera::lastEventPosition(), &hit))
         return;
     const std::string url = label->GetUrlAtPosition(hit);
-    if (url.empty())
-        return;
+    if (!url.empty())
+        OpenLink(url);
+}
+
+bool UICommonHintURL::OpenLink(const std::string& url) {
     // Dialog texts can come from the server: only web links are handed on.
     if (!Engine::UrlOpener::IsOpenable(url)) {
         if (DebugHelper::m_debugError)
             DebugHelper::LogError(DebugTypeEnum::UI,
                                   "a dialog link that is not a web address was not opened");
-        return;
+        return false;
     }
-    Engine::UrlOpener::Instance().Open(url);
+    return Engine::UrlOpener::Instance().Open(url);
 }

@@ -145,6 +145,8 @@ private:
 class UICommonHintURL : public Engine::Behaviour {
 public:
     void OnClick();
+    // Hands a link to the platform when it is a web address; false (and a log line) otherwise.
+    static bool OpenLink(const std::string& url);
 
 private:
     static const Engine::ClassInfo<UICommonHintURL> s_class;
