@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "config/eConstDefine.h"
 #include "core/SingleInstance.h"
 
 #include "helpers/DateTime.h"
@@ -19,6 +21,9 @@ class Item;
 class ItemDef;
 class PropData;
 class TaskAward;
+class GlobalVariableDef;
+class OfflineExpDef;
+class MonsterPropertyDef;
 
 // The helper object nearly every feature uses: texts and colours, server time, small maths and
 // the cell decoders of the tables.
@@ -165,4 +170,50 @@ public:
     static bool HasFullEXPItem();
     static std::int32_t Compare(const Item& item1, const Item& item2);
     static bool GetIsBossMonster(std::int32_t type);
+    static bool GetIsEliteMonster(std::int32_t id);
+    static bool GetIsMapOrDropItmeShowBoss(const MonsterPropertyDef& def);
+
+    // --- global rows, constants and cell decoding ---
+
+    static const GlobalVariableDef* globalVariable();
+    // Row 1, or a row with every field at its default.
+    static OfflineExpDef offlineExp();
+    static std::int32_t GetConstInt(eConstDefine type);
+    static std::string GetConstString(eConstDefine type);
+    static std::string GetConstDesc(eConstDefine type);
+    static std::optional<std::vector<std::string>> GetConstStringArray(eConstDefine type);
+    static std::optional<std::vector<std::string>> GetConstStringList(eConstDefine type);
+    static std::optional<std::vector<std::int32_t>> GetConstIntList(eConstDefine type);
+    // Pairs of item id and count (Ex: count and item id). A number left without its partner
+    // raises std::invalid_argument.
+    static std::optional<std::vector<PropData>> GetPropList(eConstDefine type);
+    static std::optional<std::vector<PropData>> GetPropListEx(eConstDefine type);
+
+    void InitHelpers();
+    const std::vector<std::int32_t>& openBagGold();
+    const std::vector<std::int32_t>& openBagLv();
+    const std::vector<std::vector<std::int32_t>>& PkValueInterval();
+    const std::vector<std::string>& ContactIDs();
+    std::int32_t CarriageTaskID();
+    std::int32_t ReliveWangTaskID();
+    std::int32_t ReliveWangNpcID();
+    std::int32_t ReliveWangCopyNpcID();
+    const std::vector<std::int32_t>& MonsterList();
+
+    // "service,value;...": a repeated service, or one without a value, raises std::invalid_argument.
+    std::map<std::uint8_t, std::int32_t> DecodeToNpcServices(std::string_view text) const;
+    // The player's career cell, then the common one; pieces parsed strictly.
+    static std::vector<PropData> BuildPropData(std::string_view value, std::string_view warrior,
+                                               std::string_view master, std::string_view taoist);
+    void GetDicBaseAttribute(std::string_view text, std::map<int, int>& attributes) const;
+
+    std::optional<std::vector<std::int32_t>> m_openBagGold;
+    std::optional<std::vector<std::int32_t>> m_openBagLv;
+    std::vector<std::vector<std::int32_t>> mPkValueInterval;
+    std::optional<std::vector<std::string>> m_contactIDs;
+    std::int32_t carriagetaskid = 0;
+    std::int32_t relivewangtaskid = 0;
+    std::int32_t relivewangnpcid = 0;
+    std::int32_t relivewangcopynpcid = 0;
+    std::optional<std::vector<std::int32_t>> m_MonsterList;
 };

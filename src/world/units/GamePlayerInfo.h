@@ -9,4 +9,5 @@ public:
     virtual ~GamePlayerInfo() = default;
 
     std::int32_t m_career = 0;  // 1 warrior, 2 mage, 3 taoist
+    std::int32_t m_sex = 0;
 };
