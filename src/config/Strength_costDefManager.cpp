@@ -16,7 +16,7 @@ std::int32_t StrictInt(std::string_view piece, std::string_view entry, TableRead
 
 }  // namespace
 
-void Strength_costDefManager::OnRowAdded(const Strength_costDef& row, TableReader& reader) {
+void Strength_costDefManager::OnRowRead(const Strength_costDef& row, TableReader& reader) {
     StrengthCostDefEx ex;
     const std::string_view cell = row.m_value;
     for (std::size_t start = 0;;) {
@@ -35,5 +35,9 @@ void Strength_costDefManager::OnRowAdded(const Strength_costDef& row, TableReade
             break;
         start = end + 1;
     }
-    m_dataExt.Add(row.m_iD, std::move(ex));
+    m_read = std::move(ex);
+}
+
+void Strength_costDefManager::OnRowAdded(const Strength_costDef& row, TableReader&) {
+    m_dataExt.Add(row.m_iD, std::move(m_read));
 }

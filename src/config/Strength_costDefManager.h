@@ -15,7 +15,8 @@ public:
 };
 
 // Strengthen levels by the digits of quality, use level and level; each row's m_value is parsed
-// strictly at load: an entry that is not two numbers fails the load as a repeated key does.
+// strictly at load: an entry that is not two numbers fails the load as a repeated key does, and
+// the faulty row is not kept.
 class Strength_costDefManager : public TableDefManager<Strength_costDef> {
 public:
     Strength_costDefManager() : TableDefManager("Strength_costDef") {}
@@ -26,9 +27,11 @@ public:
 
 protected:
     void OnClear() override { m_dataExt.Clear(); }
+    void OnRowRead(const Strength_costDef& row, TableReader& reader) override;
     void OnRowAdded(const Strength_costDef& row, TableReader& reader) override;
 
 private:
+    StrengthCostDefEx m_read;  // the bonus of the row being read
     RowMap<std::int32_t, StrengthCostDefEx> m_dataExt;
 };
 

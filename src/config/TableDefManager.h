@@ -32,6 +32,7 @@ public:
             Def& row = m_data.AppendUnindexed();
             try {
                 row.LoadPublicData(reader);
+                OnRowRead(row, reader);
             } catch (...) {
                 m_data.DropLastUnindexed();
                 throw;
@@ -59,6 +60,12 @@ protected:
     virtual void OnClear() {}
     // The key a row is stored under: its first field, unless the table composes another.
     virtual Key KeyOf(const Def& row) const { return row.GetKey(); }
+    // Called before the row is stored: a cell that the table parses strictly fails here, so
+    // that the faulty row is not kept.
+    virtual void OnRowRead(const Def& row, TableReader& reader) {
+        (void)row;
+        (void)reader;
+    }
     // Called once the row is stored; the reader raises errors that name this row.
     virtual void OnRowAdded(const Def& row, TableReader& reader) {
         (void)row;

@@ -69,9 +69,10 @@ TEST(EnhancementTables, StrengthenBonusThatIsNotPairsOfNumbersFailsTheLoadNaming
             EXPECT_GT(e.rowOffset(), 0u);
             EXPECT_NE(std::string(e.what()).find("m_value"), std::string::npos) << e.what();
         }
-        // The rows before stay with their bonus; the faulty one is read but has none.
+        // The rows before stay with their bonus; the faulty one is not kept.
         ASSERT_NE(table.GetExtDataByID(4601), nullptr);
-        EXPECT_NE(table.GetDataByID(4602), nullptr);
+        EXPECT_EQ(table.data().size(), 1u);
+        EXPECT_EQ(table.GetDataByID(4602), nullptr);
         EXPECT_EQ(table.GetExtDataByID(4602), nullptr);
         EXPECT_EQ(table.GetDataByID(4603), nullptr);
     }
