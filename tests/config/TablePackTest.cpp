@@ -81,14 +81,12 @@ TEST(TablePack, TextThatDoesNotFitTheDeclarationIsAnErrorThatSaysWhere) {
 }
 
 TEST(TablePack, UndeclaredTableIsRefused) {
-    const TableInfo* undeclared = nullptr;
-    for (const TableInfo& t : TableCatalogue::All())
-        if (!t.declared())
-            undeclared = &t;
-    if (!undeclared)
-        GTEST_SKIP() << "every table is declared";
-    EXPECT_THROW(TableCatalogue::Pack(*undeclared, "m_id\n"), TableTextError);
-    EXPECT_THROW(TableCatalogue::Dump(*undeclared, ""), TableTextError);
+    // Every table of the client is declared; one without columns stands for a table added to the
+    // catalogue before its columns.
+    const TableInfo undeclared{"NoColumnsDef", "Test",  "m_id",  {},     nullptr,
+                               nullptr,        nullptr, nullptr, nullptr};
+    EXPECT_THROW(TableCatalogue::Pack(undeclared, "m_id\n"), TableTextError);
+    EXPECT_THROW(TableCatalogue::Dump(undeclared, ""), TableTextError);
 }
 
 }  // namespace
