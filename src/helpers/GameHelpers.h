@@ -173,6 +173,20 @@ public:
     static bool GetIsEliteMonster(std::int32_t id);
     static bool GetIsMapOrDropItmeShowBoss(const MonsterPropertyDef& def);
 
+    // --- travel rules ---
+
+    // True (with a popup) on maps that forbid teleports, or teleport items.
+    static bool RestrictTeleport();
+    static bool RestrictTeleportItem();
+    // False on tower and fight-land maps; with showLog the refusal is shown.
+    bool GetMapTypeCanHandle(bool showLog) const;
+    // Each refusal is shown to the player; a missing row refuses silently.
+    bool CanTransferToMap(std::int32_t mapID, std::int32_t level, std::int32_t zsLevel) const;
+    bool CanTransportToMap(std::int32_t mapID, std::int32_t level, std::int32_t zsLevel) const;
+    bool CanTransferToCopyMap(std::int32_t copyID, std::int32_t level, std::int32_t zsLevel,
+                              bool needEvent) const;
+    bool CanTransferToHuanJing(std::int32_t copyID, std::int32_t level) const;
+
     // --- global rows, constants and cell decoding ---
 
     static const GlobalVariableDef* globalVariable();
