@@ -173,6 +173,22 @@ public:
     static bool GetIsEliteMonster(std::int32_t id);
     static bool GetIsMapOrDropItmeShowBoss(const MonsterPropertyDef& def);
 
+    // --- player shortcuts and role days ---
+
+    static std::int32_t level();
+    static std::int32_t ZSLevel();
+    static std::int32_t VIPLevel();
+    static std::int32_t Sex();
+    // The count over all the bag's stacks of the item.
+    static std::int32_t GetPileNumber(std::int32_t itemId);
+    std::string TransmigrationLevel() const;
+    static DateTime CreateTime();
+    // Started 24-hour periods since the role was made.
+    static std::int32_t LoginDayCount();
+    // Calendar days, the creation day being day 1.
+    static std::int32_t LoginDayCountIgorenHour();
+    static std::string GetCountDownByDay(int needDay);
+
     // --- travel rules ---
 
     // True (with a popup) on maps that forbid teleports, or teleport items.

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "activity/ActivityManager.h"
+#include "core/GameGlobalData.h"
 #include "helpers/GameDatetime.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/SystemTimeSpan.h"
@@ -168,6 +169,29 @@ TEST_F(TimeTest, WholePointTimeArmsForTheNextHourOfTheServerZone) {
     EXPECT_FALSE(w.m_enbled);
     EXPECT_EQ(w.m_timer, nullptr);
     EXPECT_EQ(calls, 0);
+}
+
+}  // namespace
+
+namespace {
+
+class RoleDaysTest : public HelpersTest {};
+
+TEST_F(RoleDaysTest, CalendarDaysTurnAtMidnightWholeDaysAfterADay) {
+    Text(730006, "{0}h{1}m{2}s");
+    Text(100501004, "over");
+    // Made at 06:13:20 local (+8).
+    GameGlobalData::instance().playerData().m_info.m_createTime = 1700000000;
+    const std::int64_t toMidnight = 17 * 3600 + 46 * 60 + 40;
+    WinMain::set_ServerTime((std::int64_t{1700000000} + toMidnight) * 1000 - 500);
+    EXPECT_EQ(GameHelpers::LoginDayCountIgorenHour(), 1);
+    EXPECT_EQ(GameHelpers::GetCountDownByDay(1), "0h0m0s");
+    WinMain::set_ServerTime((std::int64_t{1700000000} + toMidnight) * 1000 + 500);
+    EXPECT_EQ(GameHelpers::LoginDayCountIgorenHour(), 2);
+    EXPECT_EQ(GameHelpers::LoginDayCount(), 1);
+    EXPECT_EQ(GameHelpers::GetCountDownByDay(1), "over");
+    WinMain::set_ServerTime((std::int64_t{1700000000} + 86400) * 1000 + 500);
+    EXPECT_EQ(GameHelpers::LoginDayCount(), 2);
 }
 
 }  // namespace

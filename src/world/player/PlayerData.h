@@ -16,6 +16,8 @@ public:
     GamePlayerInfo m_info;
     ItemManager m_items;
     std::int32_t m_vipLevel = 0;
+    // Rebirth level.
+    std::int32_t m_zsLevel = 0;
     std::int32_t m_gold = 0;
     std::int32_t m_bindGold = 0;
     std::int32_t m_coin = 0;
