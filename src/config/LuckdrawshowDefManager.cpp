@@ -6,7 +6,8 @@
 #include "config/ComposedKey.h"
 #include "config/TableHelper.h"
 
-void LuckdrawshowDefManager::OnRowAdded(const LuckdrawshowDef& row, TableReader& reader) {
+// The content cell is parsed before the row is stored, so a row whose cell fails is not kept.
+void LuckdrawshowDefManager::OnRowRead(const LuckdrawshowDef& row, TableReader& reader) {
     std::vector<std::int32_t> items;
     for (const std::string_view part : SplitCell(row.m_content, ',')) {
         std::int32_t item = 0;
@@ -16,6 +17,12 @@ void LuckdrawshowDefManager::OnRowAdded(const LuckdrawshowDef& row, TableReader&
         }
         items.push_back(item);
     }
+    m_pendingItems = std::move(items);
+}
+
+void LuckdrawshowDefManager::OnRowAdded(const LuckdrawshowDef& row, TableReader&) {
+    std::vector<std::int32_t> items = std::move(m_pendingItems);
+    m_pendingItems.clear();
     const std::int32_t key =
         ComposedKey(ComposedKey(row.m_open_time, 10, row.m_usecareer), 100, row.m_usesex);
     LuckdrawshowDefEx* record = m_dataExtra.Find(key);

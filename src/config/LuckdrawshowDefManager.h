@@ -34,10 +34,12 @@ public:
 
 protected:
     void OnClear() override { m_dataExtra.Clear(); }
+    void OnRowRead(const LuckdrawshowDef& row, TableReader& reader) override;
     void OnRowAdded(const LuckdrawshowDef& row, TableReader& reader) override;
 
 private:
     RowMap<std::int32_t, LuckdrawshowDefEx> m_dataExtra;
+    std::vector<std::int32_t> m_pendingItems;  // parsed before its row is stored
 };
 
 class LuckdrawshowDefManagerInstance : public SingleInstance::SingleInstance<LuckdrawshowDefManager> {};

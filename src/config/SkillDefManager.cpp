@@ -5,7 +5,8 @@
 #include "config/CellSplit.h"
 #include "config/TableHelper.h"
 
-void SkillDefManager::OnRowAdded(const SkillDef& row, TableReader& reader) {
+// The sound cell is parsed before the row is stored, so a row whose cell fails is not kept.
+void SkillDefManager::OnRowRead(const SkillDef& row, TableReader& reader) {
     SkillDefExtra extra;
     if (!row.m_musicID.empty()) {
         auto& sounds = extra.m_soundsList.emplace();
@@ -22,5 +23,10 @@ void SkillDefManager::OnRowAdded(const SkillDef& row, TableReader& reader) {
             sounds[sex] = sound;
         }
     }
-    m_extraData.InsertOrAssign(row.m_id, std::move(extra));
+    m_pending = std::move(extra);
+}
+
+void SkillDefManager::OnRowAdded(const SkillDef& row, TableReader&) {
+    m_extraData.InsertOrAssign(row.m_id, std::move(m_pending));
+    m_pending = {};
 }

@@ -31,10 +31,12 @@ public:
 
 protected:
     void OnClear() override { m_extraData.Clear(); }
+    void OnRowRead(const SkillDef& row, TableReader& reader) override;
     void OnRowAdded(const SkillDef& row, TableReader& reader) override;
 
 private:
     RowMap<std::int32_t, SkillDefExtra> m_extraData;
+    SkillDefExtra m_pending;  // parsed before its row is stored, kept once the row is
 };
 
 class SkillDefManagerInstance : public SingleInstance::SingleInstance<SkillDefManager> {};

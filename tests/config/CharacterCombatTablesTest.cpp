@@ -51,6 +51,9 @@ TEST(CharacterCombatTables, SkillSoundListThatIsNotPairsEndsTheLoad) {
                      TableReadError)
             << sounds;
         EXPECT_NE(table.GetExtraDataByID(1), nullptr) << sounds;
+        // The faulty row is not kept, with or without its sounds.
+        EXPECT_EQ(table.GetDataByID(2), nullptr) << sounds;
+        EXPECT_EQ(table.GetExtraDataByID(2), nullptr) << sounds;
         EXPECT_EQ(table.GetDataByID(3), nullptr) << sounds;
     }
 }

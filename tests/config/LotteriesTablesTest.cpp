@@ -55,6 +55,7 @@ TEST(LotteriesTables, ContentThatIsNotAListOfItemIdsEndsTheLoad) {
                      TableReadError)
             << content;
         EXPECT_NE(table.GetDataByID(1), nullptr) << content;
+        EXPECT_EQ(table.GetDataByID(2), nullptr) << content;  // the faulty row is not kept
         EXPECT_EQ(table.GetDataByID(3), nullptr) << content;
         EXPECT_EQ(table.GetExDataByID(1100)->showData().size(), 1u) << content;
     }
