@@ -81,6 +81,9 @@ TEST_F(DevServerTest, HeartbeatsUnanswered_TimeOutHintAtTheFifth) {
     EXPECT_EQ(ui.hints[0].textId, 902411);
     EXPECT_NEAR(ui.hintTimes[0] - start, 40.1f, 0.1f);
     // Five regular beats and four extra ones.
+    EXPECT_EQ(server.WaitForCount("recv game 20029", 9, 2000), 9);
+    // ... and no more once the hint has stopped the heartbeat.
+    RunFor(1.0f);
     EXPECT_EQ(server.CountSeen("recv game 20029"), 9);
 }
 

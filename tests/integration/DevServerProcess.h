@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -88,6 +89,18 @@ public:
         int n = 0;
         for (const auto& l : Seen())
             n += l.rfind(prefix, 0) == 0 ? 1 : 0;
+        return n;
+    }
+    // Waits up to `timeoutMs` for `count` lines starting with `prefix`; answers how many came. The
+    // client's worker and the server's output trail the stepped game time by a few real
+    // milliseconds, so a count read right after the last frame can miss the last line.
+    int WaitForCount(const std::string& prefix, int count, int timeoutMs) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        int n = CountSeen(prefix);
+        while (n < count && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            n = CountSeen(prefix);
+        }
         return n;
     }
     // The first line starting with `prefix`, waiting up to `timeoutMs`; empty when none came.
