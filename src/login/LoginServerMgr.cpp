@@ -1,0 +1,26 @@
+#include "login/LoginServerMgr.h"
+
+#include <charconv>
+
+#include "app/Game.h"
+#include "app/net/NetworkHelper.h"
+#include "core/DebugHelper.h"
+
+void LoginServerMgr::ConnectServer() {
+    if (!currentServer) {
+        if (DebugHelper::m_debugError)
+            DebugHelper::LogError(DebugTypeEnum::NetWorkLog, "登录服数据为NULL!");
+        return;
+    }
+    const std::string& text = currentServer->port;
+    int port = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), port);
+    if (text.empty() || ec != std::errc{} || end != text.data() + text.size()) {
+        if (DebugHelper::m_debugError)
+            DebugHelper::LogError(DebugTypeEnum::NetWorkLog, "登录服端口不是数字: \"" + text + "\"");
+        return;
+    }
+    Game::IP = currentServer->ip;
+    Game::Port = port;
+    NetworkHelper::LoginServiceConnection();
+}

@@ -1,0 +1,33 @@
+#include "login/StoreReviewMgr.h"
+
+#include "core/DebugHelper.h"
+
+bool StoreReviewMgr::IsInReview = false;
+int StoreReviewMgr::review = 0;
+std::optional<std::map<std::string, std::string>> StoreReviewMgr::sResName;
+
+void StoreReviewMgr::set_Review(int value) {
+    review = value;
+    IsInReview = value != 0;
+    if (IsInReview && DebugHelper::m_debug)
+        DebugHelper::Log(DebugTypeEnum::RunningLog, "当前处于审核状态");
+}
+
+std::string StoreReviewMgr::GetResName(const std::string& key, const std::string& def) {
+    if (!sResName)
+        return def;
+    auto it = sResName->find(key);
+    if (it == sResName->end() || it->second.empty())
+        return def;
+    return it->second;
+}
+
+std::string StoreReviewMgr::CheckSystem(const std::string& name) {
+    return IsInReview ? GetResName("system", "UISystem_1") : name;
+}
+
+void StoreReviewMgr::ResetStatics() {
+    IsInReview = false;
+    review = 0;
+    sResName.reset();
+}
