@@ -69,3 +69,23 @@ enum class eBuffType : int {
     BUFF_TYPE_MAGICATK = 21,
     BUFF_TYPE_TAOATK = 22,
 };
+
+// Which panel stands left of the bag.
+enum class ePackageLeftMenu : int {
+    Menu_Character = 0,
+    Menu_Chat = 1,
+    Menu_Auction = 2,
+    Menu_WHouse = 3,
+    Menu_Recost = 4,
+    Menu_GuildWhouse = 5,
+};
+
+// The window from which the view of another player was asked for.
+enum class eBeforeSeeType : int {
+    None = 0,
+    RankList_See = 1,
+    Social_See = 2,
+    Chat_See = 3,
+    Guild_See = 4,
+    BigBlood_See = 5,
+};

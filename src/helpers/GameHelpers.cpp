@@ -18,7 +18,10 @@
 #include "helpers/TimeUtility.h"
 #include "items/Item.h"
 #include "platform/Codecs.h"
+#include "platform/Singletons.h"
 #include "platform/Time.h"
+#include "protocol/block_16xxx.pb.h"
+#include "protocol/block_17xxx.pb.h"
 
 namespace {
 
@@ -55,7 +58,31 @@ bool InRange(int quality) {
 
 }  // namespace
 
-GameHelpers::GameHelpers() : s19700101(TimeUtility::LocalEpoch()) {}
+bool GameHelpers::HasDownload = false;
+std::int64_t GameHelpers::guardexp = 0;
+ProtoNetWorkMessage::c2gs_bag_sell_items GameHelpers::_BSI;
+ProtoNetWorkMessage::c2gs_equip_decompose GameHelpers::_DEC;
+
+namespace {
+const int g_classReset = Engine::Singletons::AddReset([] {
+    GameHelpers::HasDownload = false;
+    GameHelpers::guardexp = 0;
+    GameHelpers::_BSI.Clear();
+    GameHelpers::_DEC.Clear();
+});
+}  // namespace
+
+GameHelpers::GameHelpers() : s19700101(TimeUtility::LocalEpoch()) {
+    (void)g_classReset;
+}
+
+const std::vector<std::int64_t>& GameHelpers::equipNum() {
+    m_equipNum.clear();
+    for (const auto& slot : GameGlobalData::instance().playerData().m_equips.m_equips)
+        if (slot.m_Item)
+            m_equipNum.push_back(slot.m_Item->ID);
+    return m_equipNum;
+}
 
 std::vector<std::string> GameHelpers::NormalDecode(std::string_view text) {
     std::vector<std::string> parts;
@@ -78,6 +105,10 @@ std::vector<std::int32_t> GameHelpers::NormalDecodeToInt(std::string_view text, 
         values.push_back(value);
     });
     return values;
+}
+
+PlayerData& GameHelpers::playerData() {
+    return GameGlobalData::instance().playerData();
 }
 
 GamePlayerInfo& GameHelpers::playerInfo() {

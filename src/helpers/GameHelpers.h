@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,17 +14,39 @@
 
 #include "helpers/DateTime.h"
 #include "helpers/GameEnums.h"
+#include "platform/Color.h"
 #include "platform/Quaternion.h"
+#include "platform/Ref.h"
+#include "platform/SceneObject.h"
+#include "platform/Transform.h"
 #include "platform/Vector.h"
+#include "world/combat/CoolLocal.h"
 #include "world/units/GamePlayerInfo.h"
+
+namespace ProtoNetWorkMessage {
+class c2gs_bag_sell_items;
+class c2gs_equip_decompose;
+}  // namespace ProtoNetWorkMessage
 
 class Item;
 class ItemDef;
+class PlayerData;
+namespace Engine {
+class Routine;
+}  // namespace Engine
 class PropData;
 class TaskAward;
 class GlobalVariableDef;
 class OfflineExpDef;
 class MonsterPropertyDef;
+class TitleDef;
+namespace Engine {
+class Behaviour;
+class Transform;
+}  // namespace Engine
+namespace Engine::UI {
+class Sprite;
+}  // namespace Engine::UI
 
 // The helper object nearly every feature uses: texts and colours, server time, small maths and
 // the cell decoders of the tables.
@@ -40,6 +63,115 @@ public:
     // 1970-01-01 00:00 UTC as the device's local date when the helper object was made.
     DateTime s19700101;
 
+    static constexpr float LowHealthBlinkerStartPer = -1.0f;
+    // Whether the download reward is waiting; the download-state reply sets it.
+    static bool HasDownload;
+    // The guard experience last reported by the server.
+    static std::int64_t guardexp;
+    // Reused sell and decompose requests: each use clears and refills the list before it is sent.
+    static ProtoNetWorkMessage::c2gs_bag_sell_items _BSI;
+    static ProtoNetWorkMessage::c2gs_equip_decompose _DEC;
+
+    // --- shared state of windows and handlers ---
+
+    Engine::Color RightBrightColor{250 / 255.f, 210 / 255.f, 150 / 255.f, 1};
+    Engine::Color RightDarkColor{180 / 255.f, 130 / 255.f, 100 / 255.f, 1};
+    Engine::Color LeftBrightColor{250 / 255.f, 210 / 255.f, 150 / 255.f, 1};
+    Engine::Color LeftDarkColor{135 / 255.f, 135 / 255.f, 135 / 255.f, 1};
+    Engine::Color Green{0, 1, 0, 1};
+    Engine::Color Red{1, 0, 0, 1};
+    std::string ColorGreen = "[00ff00]";
+    std::string ColorRed = "[ff0000]";
+    std::int32_t UnlockPackageGlod = 10000;
+    bool IsChangeWeapon = false;
+    bool IsOpenBookShop = false;
+    bool IsCurrentShop = false;
+    bool IsOpenBagShop = false;
+    bool IsKeepShopScroll = false;
+    std::int32_t KeepShopIndex = 0;
+    std::int32_t LinesMax = 0;
+    std::int32_t CurrentLines = 0;
+    std::int32_t NextLines = 0;
+    std::int32_t EnemyLines = 0;
+    std::map<std::int32_t, std::int32_t> m_lineStates;
+    std::int32_t NpcMapID = 0;
+    ePackageLeftMenu CURRENT_PACKAGELEFT = ePackageLeftMenu::Menu_Character;
+    std::vector<CoolLocal> coolLocal;
+    std::vector<std::int32_t> ActivityList;
+    std::int32_t taskUUid = 0;
+    Engine::Vector3 taskEndPos{};
+    std::map<std::int32_t, Engine::Vector3> SelectWay;
+    bool RecostPanel = false;
+    std::int32_t CurRecostLockMax = 0;
+    std::int32_t CurRecostLockNum = 0;
+    std::int32_t CurrentLockMax = 0;
+    std::int32_t CurrentLockNum = 0;
+    std::int32_t GemInlayCurrentCoin = 0;
+    std::shared_ptr<Item> GemInlayCurrentEquip;
+    bool IsBeginFight = false;
+    bool m_isJoykeyPress = false;
+
+    // The ids of the worn equipment in slot order, rebuilt at every read (the same list each time).
+    const std::vector<std::int64_t>& equipNum();
+    eBeforeSeeType SeeType() const { return m_seeType; }
+    void set_SeeType(eBeforeSeeType value) { m_seeType = value; }
+    bool See() const { return isSee; }
+    void set_See(bool value) { isSee = value; }
+
+    std::vector<std::int64_t> m_equipNum;
+    eBeforeSeeType m_seeType = eBeforeSeeType::None;
+    bool isSee = false;
+
+    // UI effects by the name of the object they hang under (the rune particles by slot number).
+    std::map<std::string, Engine::Ref<Engine::SceneObject>> m_effectObjDic;
+    std::map<std::string, Engine::Ref<Engine::SceneObject>> StrengParticle;
+    std::map<std::string, Engine::Ref<Engine::SceneObject>> StrengFrameAni;
+    std::string particleName[3] = {"ui_qianghua_1", "ui_qianghua_2", "ui_qianghua_3"};
+    std::map<std::string, Engine::Ref<Engine::SceneObject>> FullLvParticle;
+    std::string EffectName[3] = {"ui_hunshi", "ui_hunshi", "ui_hunshi"};
+
+    // --- cloned item lists ---
+
+    // Grows the list with clones of its first item (or of objT under partetObj when it is empty)
+    // up to needCount; when nothing is missing, shows the first needCount items and hides the rest.
+    // Items already in the list keep their active state while clones are added.
+    static void Constitute(std::vector<Engine::Ref<Engine::SceneObject>>& list, int needCount,
+                           Engine::SceneObject* objT, Engine::Transform* partetObj, bool falseExcess);
+    // The same on components: a given objT stays the template even when the list holds items.
+    template <class T>
+    static void Constitute(std::vector<Engine::Ref<T>>& list, int needCount, T* objT,
+                           Engine::Transform* partetObj, bool falseExcess);
+    // Only grows the list, clones keeping the template's active state; never hides.
+    template <class T>
+    static void Constitute(std::vector<Engine::Ref<T>>& list, int needCount, bool deleteExcess);
+
+    // --- UI effects, one per parent (or slot) ---
+
+    void LoadEffectByName(const std::string& effectName, Engine::SceneObject* parentObj);
+    void StrengLevelShowFrameAni(int strengLevel, Engine::SceneObject* parent, std::int64_t uuid);
+
+    // --- models, titles, layers ---
+
+    // Empty text for a career, sex or stage without a model.
+    static std::string SelectModels(int career, int sex, std::string_view level);
+    // A still title in the title atlas (kind 0) or an animated one (kind 1).
+    static void SetTitleSprite(const TitleDef& def, Engine::UI::Sprite* m_title,
+                               Engine::Behaviour* m_titleAnim, bool isNeedSnap);
+    // With isIncludeChild also every active object below.
+    static void SetLayer(Engine::SceneObject* go, int layer, bool isIncludeChild);
+    // Every "(Clone)" removed.
+    static std::string DeleteClone(std::string_view s);
+
+    // --- sounds, volumes and the player view ---
+
+    // The sound for either sex first, then the given sex's; 0 without one.
+    static std::int32_t GetSkillSoundID(std::int32_t skillID, std::int32_t sex);
+    static std::int32_t GetStateSoundID(std::int32_t m_state, std::int32_t sex);
+    // Music and sound effects on or off as the local save file says.
+    static void SetVol();
+    // Opens the player info in place of the window the view was asked from, which it returns to.
+    static void SetPanelBeforeSee();
+
     // --- cell decoding ---
 
     // The text split at ";", every part kept (an empty text is one empty part).
@@ -52,6 +184,8 @@ public:
     // The player's information record, from the global player data (the player character's own
     // unit, once it exists, is asked first when that subsystem lands).
     static GamePlayerInfo& playerInfo();
+    // The logged-in player's data.
+    static PlayerData& playerData();
 
     // --- texts, names and colours ---
 
@@ -172,6 +306,28 @@ public:
     static bool GetIsBossMonster(std::int32_t type);
     static bool GetIsEliteMonster(std::int32_t id);
     static bool GetIsMapOrDropItmeShowBoss(const MonsterPropertyDef& def);
+    // -1 (t0 first) when t0 weighs more, else 1: worn pieces, then quality, then lower parts.
+    static std::int32_t ItemComparisonByWeight(const Item& t0, const Item& t1);
+
+    // --- item requests and local posts ---
+
+    // `type` is sent only with setType. Refused with a message when the talent-boss energy is
+    // full or the VIP level is too low, silently on fight-land maps.
+    static void SendUseItemMsg(const Item& item, std::int32_t num, std::int32_t type, bool setType);
+    // A stack that cannot be sold is logged and left out.
+    static void SellItems(const Item& pItem, std::int32_t pCount);
+    static void SellItems(const std::vector<std::shared_ptr<Item>>& pItems);
+    // Only equipment: one other piece in the list drops the whole request.
+    static void DecomposeItems(const Item& pItem);
+    static void DecomposeItems(const std::vector<std::shared_ptr<Item>>& pItems);
+    // Nothing when the player already is in that mode.
+    static void SendChangeState(PK_Model pkModel);
+    // Asks the operator activities for their data again after 0.4 s.
+    static Engine::Routine delayReq();
+    static void SendMarquee(const std::string& str);
+    static void SendSystemMsg(const std::string& str);
+    // Nothing when the player has turned guild lines off.
+    static void SendFactionMsg(const std::string& str);
 
     // --- player shortcuts and role days ---
 
@@ -202,6 +358,14 @@ public:
     bool CanTransferToCopyMap(std::int32_t copyID, std::int32_t level, std::int32_t zsLevel,
                               bool needEvent) const;
     bool CanTransferToHuanJing(std::int32_t copyID, std::int32_t level) const;
+    // Only into one's own guild's inner castle: the outer flag's guild is the player's.
+    bool CanTransferToNeiCheng() const;
+    // Free flight by the teleport right, a flying shoe in the bag, or the VIP or level threshold;
+    // otherwise a hint that leads to the mall.
+    bool GetCanFly() const;
+    // Flies to the NPC's place and, once there, clicks the NPC.
+    static void GotoNPC(std::int32_t npcId);
+    static Engine::Routine delayOpenUI(float delayOpenTime, std::int32_t npcId);
 
     // --- global rows, constants and cell decoding ---
 
@@ -246,4 +410,62 @@ public:
     std::int32_t relivewangnpcid = 0;
     std::int32_t relivewangcopynpcid = 0;
     std::optional<std::vector<std::int32_t>> m_MonsterList;
+
+private:
+    static void MakeClones(const Engine::SceneObject& objT, Engine::Transform* parent, int count,
+                           const std::function<void(Engine::SceneObject*)>& added);
+    static void LogConstituteWithoutTemplate();
+    static void SetLayer(Engine::SceneObject* go, int layer, bool isIncludeChild, bool includeInactive);
+    static void SetEffect(std::map<std::string, Engine::Ref<Engine::SceneObject>>& effects,
+                          const std::string& key, Engine::SceneObject* effect, Engine::Transform* parent,
+                          float scale);
+    static void RemoveEffect(std::map<std::string, Engine::Ref<Engine::SceneObject>>& effects,
+                             const std::string& key, bool destroyAtOnce);
 };
+
+template <class T>
+void GameHelpers::Constitute(std::vector<Engine::Ref<T>>& list, int needCount, T* objT,
+                             Engine::Transform* partetObj, bool falseExcess) {
+    (void)falseExcess;
+    T* first = list.empty() ? nullptr : list.front().Get();
+    Engine::SceneObject* templ = objT ? objT->sceneObject() : nullptr;
+    Engine::Transform* parent = partetObj;
+    int missing = needCount;
+    if (first) {
+        if (!templ)
+            templ = first->sceneObject();
+        parent = first->transform()->parent();
+        missing = needCount - static_cast<int>(list.size());
+    } else if (!templ || !partetObj) {
+        LogConstituteWithoutTemplate();
+        return;
+    }
+    if (missing >= 1) {
+        MakeClones(*templ, parent, missing, [&](Engine::SceneObject* clone) {
+            if (!clone->active())
+                clone->set_active(true);
+            if (T* c = clone->GetComponent<T>())
+                list.emplace_back(c);
+        });
+        return;
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        T* item = list[i].Get();
+        Engine::SceneObject* o = item ? item->sceneObject() : nullptr;
+        if (o && o->active() != (static_cast<int>(i) < needCount))
+            o->set_active(static_cast<int>(i) < needCount);
+    }
+}
+
+template <class T>
+void GameHelpers::Constitute(std::vector<Engine::Ref<T>>& list, int needCount, bool deleteExcess) {
+    (void)deleteExcess;
+    T* first = list.empty() ? nullptr : list.front().Get();
+    if (!first)
+        return;
+    MakeClones(*first->sceneObject(), first->transform()->parent(), needCount - static_cast<int>(list.size()),
+               [&](Engine::SceneObject* clone) {
+                   if (T* c = clone->GetComponent<T>())
+                       list.emplace_back(c);
+               });
+}

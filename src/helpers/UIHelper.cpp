@@ -1,11 +1,23 @@
 #include "helpers/UIHelper.h"
 
+#include "app/net/MapServer.h"
 #include "config/ItemDefManager.h"
 #include "config/TableHelper.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "items/Item.h"
+#include "items/UIGoodsTips.h"
+#include "login/StoreReviewMgr.h"
+#include "pay/DailyPayData.h"
+#include "pay/VIPHelper.h"
+#include "pay/VipPayManager.h"
+#include "protocol/block_17xxx.pb.h"
+#include "shop/QuickBuyController.h"
+#include "ui/framework/UIEventManager.h"
+#include "ui/widgets/UICommonHint.h"
+
 
 namespace {
 
@@ -16,6 +28,25 @@ PlayerData& Player() {
 std::string Compact(std::int64_t n) {
     return TableHelper::GetNumberString(n);
 }
+
+constexpr HintType kOneButton = HintType::Center | HintType::Text;
+constexpr HintType kTwoButtons = HintType::Both | HintType::Text;
+constexpr HintType kTwoButtonsAndClose = HintType::Exit | HintType::Both | HintType::Text;
+
+UICommonHint* OpenHint() {
+    return UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+}
+
+void CloseHint() {
+    UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+}
+
+void ShowOneButton(const std::string& text) {
+    static const UICommonHint::Action close = [] { CloseHint(); };
+    if (UICommonHint* hint = OpenHint())
+        hint->SetHint(kOneButton, text, GameHelpers::Language(70001), close);
+}
+
 
 }  // namespace
 
@@ -43,6 +74,9 @@ std::int32_t UIHelper::GetBindGold() {
 }
 std::int32_t UIHelper::GetBindCoin() {
     return Player().m_bindCoin;
+}
+std::string UIHelper::GetLeagueDevote(bool t) {
+    return MoneyTransform(Player().m_league_devote(), t);
 }
 
 std::string UIHelper::GetEnoughMoney(std::int64_t showMoney, std::int64_t haveMoney) {
@@ -125,4 +159,127 @@ std::string UIHelper::ChangeTime(std::int64_t time, bool isMS) {
 
 std::string UIHelper::ChangeTime(float time, bool isMS) {
     return ChangeTime(static_cast<std::int64_t>(time), isMS);
+}
+
+// --- shortage hints ---
+
+void UIHelper::ShowNoGold() {
+    ShowNoGold(100016);
+}
+
+void UIHelper::ShowNoGold(int lanugeId) {
+    static const UICommonHint::Action cancel = [] { CloseHint(); };
+    static const UICommonHint::Action recharge = [] {
+        CloseHint();
+        UIManager::instance().CloseAllUI();
+        OpenRechargeWnd();
+    };
+    if (UICommonHint* hint = OpenHint())
+        hint->SetHint(kTwoButtons, GameHelpers::Language(lanugeId), GameHelpers::Language(70002), cancel,
+                      GameHelpers::Language(100032), recharge);
+}
+
+void UIHelper::ShowNoPoint() {
+    ShowOneButton(GameHelpers::Language(70137));
+}
+
+void UIHelper::ShowNoCoin() {
+    ShowOneButton(GameHelpers::Language(70052));
+}
+
+void UIHelper::ShowNoLeagueDevote() {
+    ShowOneButton(GameHelpers::Language(100001009));
+}
+
+void UIHelper::ShowHintOnlyOK(const std::string& str) {
+    ShowOneButton(str);
+}
+
+void UIHelper::ShowHintOkCancal(const std::string& text, std::function<void()> cancal,
+                                std::function<void()> ok) {
+    if (UICommonHint* hint = OpenHint())
+        hint->SetHint(kTwoButtons, text, GameHelpers::Language(70002), std::move(cancal),
+                      GameHelpers::Language(70001), std::move(ok));
+}
+
+void UIHelper::ShowGoVip() {
+    if (GameHelpers::VIPLevel() >= VipPayManager::GetMaxVipLv()) {
+        ShowHintOnlyOK(GameHelpers::Language(902341));
+        return;
+    }
+    static const UICommonHint::Action cancel = [] { CloseHint(); };
+    static const UICommonHint::Action goVip = [] {
+        UIManager::instance().CloseAllUI();
+        CloseHint();
+        if (UIVipPrepaid* vip = UIManager::instance().OpenUI<UIVipPrepaid>())
+            vip->ShowVIPPanel(VIPShowType::Privilege);
+    };
+    if (UICommonHint* hint = OpenHint())
+        hint->SetHint(kTwoButtons, GameHelpers::Language(300001003), GameHelpers::Language(70002), cancel,
+                      GameHelpers::Language(300001004), goVip);
+}
+
+UIHelper::RechargeWindow UIHelper::ChooseRechargeWindow(bool reviewMode) {
+    if (!reviewMode) {
+        const FirstPayData* first = VIPHelper::instance().FirstpayPrizeData();
+        if (first && first->data && first->prizeState != FistPayPrizeState_Type::Yet && !DailyPayData::MyTurn)
+            return RechargeWindow::FirstPay;
+        if (DailyPayData::MyTurn)
+            return RechargeWindow::DailyPay;
+    }
+    return RechargeWindow::VipPrepaid;
+}
+
+void UIHelper::OpenVipPrepaid() {
+    if (UIVipPrepaid* vip = UIManager::instance().OpenUI<UIVipPrepaid>())
+        vip->ShowVIPPanel(VIPShowType::Prepaid);
+}
+
+void UIHelper::OpenRechargeWnd() {
+    switch (ChooseRechargeWindow(StoreReviewMgr::IsInReview)) {
+        case RechargeWindow::FirstPay:
+            UIManager::instance().OpenUI<UIFirstPay>();
+            return;
+        case RechargeWindow::DailyPay:
+            UIManager::instance().OpenUI<UIDailyPay>();
+            return;
+        case RechargeWindow::VipPrepaid:
+            OpenVipPrepaid();
+            return;
+    }
+}
+
+void UIHelper::QuickToBuy(std::int32_t iNeedItemId, const std::string& str, std::int32_t iNeedNum,
+                          std::int32_t iHaveNum) {
+    if (iNeedItemId == GameHelpers::GetConstInt(eConstDefine::CoinSupplement)) {
+        UIEM::instance().OnEvent(UIEventEnum::NewMessage, GameHelpers::Language(70052));
+        return;
+    }
+    auto item = std::make_shared<Item>(iNeedItemId);
+    const UICommonHint::Action look = [item] {
+        CloseHint();
+        if (UIGoodsTips* tips = UIManager::instance().OpenUI<UIGoodsTips>())
+            tips->ShowGoodsTips(eShowGoodTipsType::SHOW_COMPER, item, false);
+    };
+    const UICommonHint::Action buy = [item, iNeedItemId, iNeedNum, iHaveNum] {
+        CloseHint();
+        std::int64_t count = std::int64_t{iNeedNum} - iHaveNum;
+        if (iNeedItemId == 80000006) {
+            // Bought by the piece of its sell value; a row without one cannot be priced.
+            if (item->SellValue == 0) {
+                if (DebugHelper::m_debugError)
+                    DebugHelper::LogError(DebugTypeEnum::OtherLog,
+                                          "quick buy of item 80000006 without a sell value: nothing asked");
+                return;
+            }
+            count = count / item->SellValue + 1;
+        }
+        QuickBuyController::needNum = static_cast<std::int32_t>(count);
+        ProtoNetWorkMessage::c2gs_get_single_shop_item msg;
+        msg.set_item_id(iNeedItemId);
+        MapServer::instance().Send(&msg, ProtoNetWorkMessage::GameCode::cmd_c2gs_get_single_shop_item);
+    };
+    if (UICommonHint* hint = OpenHint())
+        hint->SetHint(kTwoButtonsAndClose, str, GameHelpers::Language(300001009), look,
+                      GameHelpers::Language(300001010), buy);
 }

@@ -1,7 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+
+#include "ui/framework/UIManager.h"
+
+class UIFirstPay;
+class UIDailyPay;
+class UIVipPrepaid;
 
 // Money texts, cost colours and the standard words every shop and forge window shows.
 class UIHelper {
@@ -18,6 +25,7 @@ public:
     static std::int32_t GetGold();
     static std::int32_t GetBindGold();
     static std::int32_t GetBindCoin();
+    static std::string GetLeagueDevote(bool isNeedTransform);
 
     // Red when short, green when enough: cost first, then what is held, both compact.
     static std::string GetEnoughMoney(std::int64_t showMoney, std::int64_t haveMoney);
@@ -35,4 +43,61 @@ public:
     static std::string GetServerState(std::int32_t state, bool isNew);
     static std::string ChangeTime(std::int64_t time, bool isMS);
     static std::string ChangeTime(float time, bool isMS);
+
+    // --- shortage hints ---
+
+    // Two buttons: cancel, or close everything and open the recharge window.
+    static void ShowNoGold();
+    static void ShowNoGold(int lanugeId);
+    static void ShowNoPoint();
+    static void ShowNoCoin();
+    static void ShowNoLeagueDevote();
+    static void ShowHintOnlyOK(const std::string& str);
+    static void ShowHintOkCancal(const std::string& text, std::function<void()> cancal,
+                                 std::function<void()> ok);
+    // At the highest VIP level only a one-button note.
+    static void ShowGoVip();
+
+    // First recharge, daily recharge or the VIP prepaid page, whichever is on offer; in
+    // store-review mode always the prepaid page.
+    static void OpenRechargeWnd();
+    // The same choice without the store-review test; with isPushRelevan, closing the opened window
+    // returns to U.
+    template <class U>
+    static void OpenRechargeWnd(bool isPushRelevan);
+
+    // Offers to look at the item or to buy the missing count.
+    static void QuickToBuy(std::int32_t iNeedItemId, const std::string& str, std::int32_t iNeedNum,
+                           std::int32_t iHaveNum);
+
+private:
+    enum class RechargeWindow { FirstPay, DailyPay, VipPrepaid };
+    static RechargeWindow ChooseRechargeWindow(bool reviewMode);
+    static void OpenVipPrepaid();
 };
+
+#include "pay/UIDailyPay.h"
+#include "pay/UIFirstPay.h"
+#include "pay/UIVipPrepaid.h"
+
+template <class U>
+void UIHelper::OpenRechargeWnd(bool isPushRelevan) {
+    UIManager& ui = UIManager::instance();
+    switch (ChooseRechargeWindow(false)) {
+        case RechargeWindow::FirstPay:
+            ui.OpenUI<UIFirstPay>();
+            if (isPushRelevan)
+                ui.PushRelevan<UIFirstPay, U>();
+            return;
+        case RechargeWindow::DailyPay:
+            ui.OpenUI<UIDailyPay>();
+            if (isPushRelevan)
+                ui.PushRelevan<UIDailyPay, U>();
+            return;
+        case RechargeWindow::VipPrepaid:
+            OpenVipPrepaid();
+            if (isPushRelevan)
+                ui.PushRelevan<UIVipPrepaid, U>();
+            return;
+    }
+}

@@ -8,7 +8,13 @@
 class Item {
 public:
     Item() = default;
+    // An item of the row `id`; only the id without a row.
+    explicit Item(std::int32_t id);
     virtual ~Item() = default;
+
+    // The lowest VIP level allowed to use the item; 0 without a row.
+    std::int32_t vipLimitLevel() const;
+    std::int32_t GetItemType() const { return ItemType; }
 
     // Replaces the lucky value (does not add).
     void UpdateLuckyValue(int value) { m_lucky = value; }

@@ -26,4 +26,8 @@ public:
                 stacks.push_back(item);
         return stacks;
     }
+
+    // The total count of an item id over the bag; the currency ids answer the player's amounts
+    // (80000001 and 80000004 the bound coins, 80000010 the yuanbao, 80000011 the bound yuanbao).
+    std::int64_t GetPackageIDItemNum(std::int32_t itemId) const;
 };

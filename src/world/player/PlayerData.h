@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "items/EquipMents.h"
 #include "items/ItemManager.h"
 #include "world/units/GamePlayerInfo.h"
 
@@ -14,6 +15,7 @@ public:
     int m_normalEssence = 2000;
     int m_superiorEssence = 2000;
     GamePlayerInfo m_info;
+    EquipMents m_equips;
     ItemManager m_items;
     std::int32_t m_vipLevel = 0;
     // Rebirth level.
@@ -22,4 +24,7 @@ public:
     std::int32_t m_bindGold = 0;
     std::int32_t m_coin = 0;
     std::int32_t m_bindCoin = 0;
+
+    // The player's guild contribution, as the guild information holds it.
+    std::int32_t m_league_devote() const;
 };

@@ -1,0 +1,5 @@
+#include "guild/UIGuild.h"
+
+#include "platform/ClassRegistry.h"
+
+ORRIN_CLASS(UIGuild, "UIGuild");

@@ -1,0 +1,322 @@
+// Effects, cloned item lists, models, layers and sounds shared by windows and units.
+#include <algorithm>
+
+#include "config/SkillDefManager.h"
+#include "config/TitleDefManager.h"
+#include "core/DebugHelper.h"
+#include "core/audio/AudioManager.h"
+#include "guild/UIGuild.h"
+#include "helpers/GameHelpers.h"
+#include "platform/Layers.h"
+#include "platform/Prefab.h"
+#include "platform/Resources.h"
+#include "platform/ui/Sprite.h"
+#include "rank/UIRankingList.h"
+#include "social/UIChat.h"
+#include "social/UIPlayerInfo.h"
+#include "social/UISocial.h"
+#include "ui/framework/UIManager.h"
+
+#if __has_include("app/LocallySaveFile.h")
+#include "app/LocallySaveFile.h"
+#define ORRIN_HAS_SAVE_FILE 1
+#endif
+
+namespace {
+
+#ifdef ORRIN_HAS_SAVE_FILE
+// The switches as the save file names them; both are on when it has none.
+template <class S>
+std::pair<bool, bool> SavedAudioSwitches(S& save) {
+    bool music = true, sfx = true;
+    if constexpr (requires { bool(save.PlayMusic()); })
+        music = save.PlayMusic();
+    if constexpr (requires { bool(save.PlayMusicFX()); })
+        sfx = save.PlayMusicFX();
+    return {music, sfx};
+}
+#endif
+
+// A new clone of the UI effect template, or none when it cannot be had.
+Engine::SceneObject* CloneUIEffect(const std::string& name) {
+    auto prefab = Engine::Resources::Load<Engine::Prefab>("Effect/fx_ui/" + name);
+    return prefab ? prefab->Instantiate() : nullptr;
+}
+
+int StrengthEffectIndex(int strengLevel) {
+    if (strengLevel < 3)
+        return -1;
+    if (strengLevel <= 4)
+        return 0;
+    if (strengLevel <= 6)
+        return 1;
+    return 2;
+}
+
+}  // namespace
+
+void GameHelpers::MakeClones(const Engine::SceneObject& objT, Engine::Transform* parent, int count,
+                             const std::function<void(Engine::SceneObject*)>& added) {
+    for (int i = 0; i < count; ++i) {
+        Engine::SceneObject* clone = Engine::SceneObject::Instantiate(objT, parent);
+        clone->transform()->set_localPosition(Engine::Vector3::Zero());
+        clone->transform()->set_localScale(Engine::Vector3::One());
+        added(clone);
+    }
+}
+
+void GameHelpers::LogConstituteWithoutTemplate() {
+    if (DebugHelper::m_debugError)
+        DebugHelper::LogError(DebugTypeEnum::OtherLog,
+                              "if list.Count == 0, objT or partetObj cannot null!!!");
+}
+
+void GameHelpers::Constitute(std::vector<Engine::Ref<Engine::SceneObject>>& list, int needCount,
+                             Engine::SceneObject* objT, Engine::Transform* partetObj, bool falseExcess) {
+    (void)falseExcess;
+    Engine::SceneObject* first = list.empty() ? nullptr : list.front().Get();
+    Engine::SceneObject* templ = nullptr;
+    Engine::Transform* parent = nullptr;
+    int missing = 0;
+    if (first) {
+        templ = first;
+        parent = first->transform()->parent();
+        missing = needCount - static_cast<int>(list.size());
+    } else {
+        if (!objT || !partetObj) {
+            LogConstituteWithoutTemplate();
+            return;
+        }
+        templ = objT;
+        parent = partetObj;
+        missing = needCount;
+    }
+    if (missing >= 1) {
+        MakeClones(*templ, parent, missing, [&](Engine::SceneObject* clone) {
+            if (!clone->active())
+                clone->set_active(true);
+            list.emplace_back(clone);
+        });
+        return;
+    }
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (Engine::SceneObject* o = list[i].Get())
+            if (o->active() != (static_cast<int>(i) < needCount))
+                o->set_active(static_cast<int>(i) < needCount);
+}
+
+void GameHelpers::SetEffect(std::map<std::string, Engine::Ref<Engine::SceneObject>>& effects,
+                            const std::string& key, Engine::SceneObject* effect, Engine::Transform* parent,
+                            float scale) {
+    if (!effect)
+        return;
+    effect->transform()->SetParent(parent, false);
+    effect->transform()->set_localPosition(Engine::Vector3::Zero());
+    effect->transform()->set_localScale(Engine::Vector3(scale, scale, scale));
+    SetLayer(effect, Engine::Layers::FromName("UI"), true, true);
+    effects[key] = Engine::Ref<Engine::SceneObject>(effect);
+}
+
+void GameHelpers::RemoveEffect(std::map<std::string, Engine::Ref<Engine::SceneObject>>& effects,
+                               const std::string& key, bool destroyAtOnce) {
+    const auto it = effects.find(key);
+    if (it == effects.end())
+        return;
+    if (Engine::SceneObject* old = it->second.Get()) {
+        if (destroyAtOnce)
+            Engine::DestroyNow(old);
+        else
+            Engine::Destroy(old);
+    }
+    effects.erase(it);
+}
+
+void GameHelpers::LoadEffectByName(const std::string& effectName, Engine::SceneObject* parentObj) {
+    if (!parentObj)
+        return;
+    const std::string key = parentObj->name();
+    RemoveEffect(m_effectObjDic, key, false);
+    if (effectName.empty())
+        return;
+    SetEffect(m_effectObjDic, key, CloneUIEffect(effectName), parentObj->transform(), 1);
+}
+
+void GameHelpers::StrengLevelShowFrameAni(int strengLevel, Engine::SceneObject* parent, std::int64_t uuid) {
+    (void)uuid;
+    if (!parent)
+        return;
+    const std::string key = parent->name();
+    RemoveEffect(StrengFrameAni, key, false);
+    const int index = StrengthEffectIndex(strengLevel);
+    if (index < 0)
+        return;
+    SetEffect(StrengFrameAni, key, CloneUIEffect(particleName[index]), parent->transform(), 1);
+}
+
+std::string GameHelpers::SelectModels(int career, int sex, std::string_view level) {
+    const int stage = level == "Base" ? 200 : level == "Max" ? 300 : 100;
+    switch (stage + 2 * career + sex) {
+        case 102:
+        case 202:
+            return "L01_ZS_F_neiyi";
+        case 103:
+        case 203:
+            return "L01_ZS_M_neiyi";
+        case 104:
+        case 204:
+            return "L01_FS_F_neiyi";
+        case 105:
+        case 205:
+            return "L01_FS_M_neiyi";
+        case 106:
+        case 206:
+            return "L01_DS_F_neiyi";
+        case 107:
+        case 207:
+            return "L01_DS_M_neiyi";
+        case 302:
+            return "ZS01_Display_Female";
+        case 303:
+            return "ZS01_Display_Male";
+        case 304:
+            return "FS01_Display_Female";
+        case 305:
+            return "FS01_Display_Male";
+        case 306:
+            return "DS01_Display_Female";
+        case 307:
+            return "DS01_Display_Male";
+        default:
+            return {};
+    }
+}
+
+void GameHelpers::SetTitleSprite(const TitleDef& def, Engine::UI::Sprite* m_title,
+                                 Engine::Behaviour* m_titleAnim, bool isNeedSnap) {
+    if (!m_title)
+        return;
+    const TitleDefExtra* extra = TitleDefManagerInstance::instance().GetExtraDataByID(def.m_id);
+    const auto* sprites = extra ? extra->SpriteList() : nullptr;
+    if (sprites) {
+        if (const auto still = sprites->find(0); still != sprites->end()) {
+            if (m_titleAnim)
+                m_titleAnim->set_enabled(false);
+            m_title->set_atlas("UIAtlas/ui_title");
+            m_title->set_spriteName(still->second);
+        } else if (const auto animated = sprites->find(1); animated != sprites->end()) {
+            if (m_titleAnim)
+                m_titleAnim->set_enabled(true);
+            m_title->set_atlas("UIAtlas/" + animated->second);
+            m_title->set_spriteName("ui_title_frame_01");
+        }
+    }
+    if (isNeedSnap)
+        m_title->MakePixelPerfect();
+}
+
+void GameHelpers::SetLayer(Engine::SceneObject* go, int layer, bool isIncludeChild) {
+    SetLayer(go, layer, isIncludeChild, false);
+}
+
+void GameHelpers::SetLayer(Engine::SceneObject* go, int layer, bool isIncludeChild, bool includeInactive) {
+    if (!go)
+        return;
+    go->set_layer(layer);
+    if (!isIncludeChild)
+        return;
+    for (Engine::Transform* child : go->transform()->children()) {
+        Engine::SceneObject* o = child->sceneObject();
+        if (includeInactive || o->activeInHierarchy())
+            SetLayer(o, layer, true, includeInactive);
+    }
+}
+
+std::string GameHelpers::DeleteClone(std::string_view s) {
+    static constexpr std::string_view kClone = "(Clone)";
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        if (s.substr(i, kClone.size()) == kClone) {
+            i += kClone.size();
+            continue;
+        }
+        out += s[i++];
+    }
+    return out;
+}
+
+std::int32_t GameHelpers::GetSkillSoundID(std::int32_t skillID, std::int32_t sex) {
+    const SkillDefExtra* extra = SkillDefManagerInstance::instance().GetExtraDataByID(skillID);
+    const auto* sounds = extra ? extra->SoundList() : nullptr;
+    if (!sounds)
+        return 0;
+    if (const auto either = sounds->find(2); either != sounds->end())
+        return either->second;
+    if (const auto own = sounds->find(sex); own != sounds->end())
+        return own->second;
+    return 0;
+}
+
+std::int32_t GameHelpers::GetStateSoundID(std::int32_t m_state, std::int32_t sex) {
+    switch (m_state + 100 * sex) {
+        case 2:
+            return 2003;
+        case 102:
+            return 2004;
+        case 6:
+            return 2007;
+        case 106:
+            return 2006;
+        default:
+            return 0;
+    }
+}
+
+void GameHelpers::SetPanelBeforeSee() {
+    UIManager& ui = UIManager::instance();
+    ui.ClearState();
+    const eBeforeSeeType seeType = instance().m_seeType;
+    switch (seeType) {
+        case eBeforeSeeType::RankList_See:
+            ui.CloseUI<UIRankingList>();
+            break;
+        case eBeforeSeeType::Social_See:
+            ui.CloseUI<UISocial>();
+            break;
+        case eBeforeSeeType::Chat_See:
+            ui.CloseUI<UIChat>();
+            break;
+        case eBeforeSeeType::Guild_See:
+            ui.CloseUI<UIGuild>();
+            break;
+        default:
+            break;
+    }
+    ui.CloseAllUINoClearRelevan();
+    ui.OpenUI<UIPlayerInfo>(ePanelShowStyle::CenterScaleBigNomal);
+    switch (seeType) {
+        case eBeforeSeeType::RankList_See:
+            ui.PushRelevan<UIPlayerInfo, UIRankingList>();
+            break;
+        case eBeforeSeeType::Social_See:
+            ui.PushRelevan<UIPlayerInfo, UISocial>();
+            break;
+        case eBeforeSeeType::Chat_See:
+            ui.PushRelevan<UIPlayerInfo, UIChat>();
+            break;
+        case eBeforeSeeType::Guild_See:
+            ui.PushRelevan<UIPlayerInfo, UIGuild>();
+            break;
+        default:
+            break;
+    }
+}
+
+void GameHelpers::SetVol() {
+    bool music = true, sfx = true;
+#ifdef ORRIN_HAS_SAVE_FILE
+    std::tie(music, sfx) = SavedAudioSwitches(LocallySaveFile::instance());
+#endif
+    AudioPlayHelper::SetIsPlayMusic(music);
+    AudioPlayHelper::SetIsPlaySFX(sfx);
+}

@@ -1,0 +1,5 @@
+#include "items/UIGoodsTips.h"
+
+#include "platform/ClassRegistry.h"
+
+ORRIN_CLASS(UIGoodsTips, "UIGoodsTips");

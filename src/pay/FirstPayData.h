@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+
+enum class FistPayPrizeState_Type : int { Cant = 0, Can = 1, Yet = 2 };
+
+// The first-recharge offer as the server reported it.
+class FirstPayData {
+public:
+    // The offer's data, or none before the server has sent it; the recharge feature defines it.
+    std::shared_ptr<void> data;
+    FistPayPrizeState_Type prizeState = FistPayPrizeState_Type::Cant;
+};

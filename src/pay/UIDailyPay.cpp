@@ -1,0 +1,5 @@
+#include "pay/UIDailyPay.h"
+
+#include "platform/ClassRegistry.h"
+
+ORRIN_CLASS(UIDailyPay, "UIDailyPay");

@@ -1,0 +1,5 @@
+#include "pay/UIFirstPay.h"
+
+#include "platform/ClassRegistry.h"
+
+ORRIN_CLASS(UIFirstPay, "UIFirstPay");

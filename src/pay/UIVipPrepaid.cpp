@@ -1,0 +1,5 @@
+#include "pay/UIVipPrepaid.h"
+
+#include "platform/ClassRegistry.h"
+
+ORRIN_CLASS(UIVipPrepaid, "UIVipPrepaid");

@@ -1,0 +1,5 @@
+#include "shop/UIMall.h"
+
+#include "platform/ClassRegistry.h"
+
+ORRIN_CLASS(UIMall, "UIMall");

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/SingleInstance.h"
+
+enum class ChatChannel_Type : int { System = 1, Faction = 4 };
+
+enum class SMS_SystemType : int { SYSTEM = 1 };
+
+// The chat store. Only the local lines the client adds itself are here so far; the chat
+// subsystem completes it with the server's messages and the channel windows.
+class SMSManager : public SingleInstance::SingleInstance<SMSManager> {
+public:
+    struct LocalLine {
+        ChatChannel_Type channel;
+        std::string text;
+        SMS_SystemType systemType;
+    };
+
+    void Add(ChatChannel_Type channel, const std::string& text, SMS_SystemType systemType) {
+        m_localLines.push_back({channel, text, systemType});
+    }
+
+    std::vector<LocalLine> m_localLines;
+};

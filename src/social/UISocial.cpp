@@ -1,0 +1,5 @@
+#include "social/UISocial.h"
+
+#include "platform/ClassRegistry.h"
+
+ORRIN_CLASS(UISocial, "UISocial");
