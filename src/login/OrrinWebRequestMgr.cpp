@@ -1,0 +1,38 @@
+#include "login/OrrinWebRequestMgr.h"
+
+#include "platform/WebRequest.h"
+
+namespace {
+
+// Cancels a transfer still running when the routine's frame goes away.
+struct CancelUnlessDone {
+    std::shared_ptr<Engine::WebTransfer> transfer;
+    ~CancelUnlessDone() {
+        if (transfer && !transfer->isDone())
+            transfer->Cancel();
+    }
+};
+
+}  // namespace
+
+Engine::Routine OrrinWebRequestMgr::OrrinWebRequestGet(OrrinWebRequestData data) {
+    std::shared_ptr<Engine::WebTransfer> transfer = Engine::WebRequest::Instance().Get(data.uri);
+    CancelUnlessDone guard{transfer};
+    co_await Engine::Until{[transfer] { return transfer->isDone(); }};
+
+    OrrinWebRequestResponseData response;
+    response.ResponseData = transfer->bytes();
+    response.ResponseTxt = transfer->text();
+    response.responseCode = transfer->responseCode();
+    response.request = transfer;
+    if (transfer->isNetworkError()) {
+        response.error = transfer->error();
+        if (data.onError)
+            data.onError(response);
+    } else if (response.responseCode == 200) {
+        if (data.onFinishOk)
+            data.onFinishOk(response);
+    } else if (data.onFinishFail) {
+        data.onFinishFail(response);
+    }
+}
