@@ -15,11 +15,12 @@
 extern char** environ;
 
 // The local server program, started for one test: its ports come from its first lines, controls
-// go to its standard input, and the frames it received are read from its standard output. Every
-// wait is bounded.
+// go to its standard input, and the frames and HTTP requests it received are read from its
+// standard output. Every wait is bounded.
 class DevServerProcess {
 public:
-    DevServerProcess() {
+    // `args`: its options ("--list-mode", "404", ...); every port is any free one.
+    explicit DevServerProcess(const std::vector<std::string>& args = {}) {
         int in[2], out[2];
         if (::pipe(in) != 0 || ::pipe(out) != 0)
             return;
@@ -30,8 +31,11 @@ public:
         posix_spawn_file_actions_addclose(&actions, in[1]);
         posix_spawn_file_actions_addclose(&actions, out[0]);
         const std::string path = std::string(ORRIN_BINARY_DIR) + "/bin/orrin-devserver";
-        char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
-        if (posix_spawn(&m_pid, path.c_str(), &actions, nullptr, argv, environ) != 0)
+        std::vector<char*> argv{const_cast<char*>(path.c_str())};
+        for (const auto& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        if (posix_spawn(&m_pid, path.c_str(), &actions, nullptr, argv.data(), environ) != 0)
             m_pid = -1;
         posix_spawn_file_actions_destroy(&actions);
         ::close(in[0]);
@@ -40,10 +44,13 @@ public:
         m_out = out[0];
         const std::string login = WaitFor("login-port ", 5000);
         const std::string game = WaitFor("game-port ", 5000);
+        const std::string http = WaitFor("http-port ", 5000);
         if (!login.empty())
             m_loginPort = std::atoi(login.c_str() + 11);
         if (!game.empty())
             m_gamePort = std::atoi(game.c_str() + 10);
+        if (!http.empty())
+            m_httpPort = std::atoi(http.c_str() + 10);
     }
     ~DevServerProcess() {
         Command("quit");
@@ -66,6 +73,8 @@ public:
 
     int loginPort() const { return m_loginPort; }
     int gamePort() const { return m_gamePort; }
+    int httpPort() const { return m_httpPort; }
+    std::string HttpBase() const { return "http://127.0.0.1:" + std::to_string(m_httpPort); }
 
     void Command(const std::string& line) {
         const std::string text = line + "\n";
@@ -146,6 +155,7 @@ private:
     int m_out = -1;
     int m_loginPort = 0;
     int m_gamePort = 0;
+    int m_httpPort = 0;
     std::string m_partial;
     std::vector<std::string> m_lines;
     std::vector<std::string> m_seen;

@@ -1,9 +1,13 @@
-// orrin-devserver: a login server and a game server on 127.0.0.1 for tests and the demo.
+// orrin-devserver: a login server, a game server and the HTTP server list on 127.0.0.1 for tests
+// and the demo.
 //
-//   orrin-devserver [--login-port N] [--game-port N]     (0, the default, takes any free port)
+//   orrin-devserver [--login-port N] [--game-port N] [--http-port N]   (0, the default: any free port)
+//                   [--list-mode normal|maintenance|404] [--maintenance-text TEXT]
 //
-// Prints "login-port N" and "game-port N" once listening, then "recv <server> <id> <size>" for every
-// frame received. Reads controls from standard input, one per line:
+// Prints "login-port N", "game-port N" and "http-port N" once listening, then "recv <server> <id>
+// <size>" for every frame received and "http <method> <path?query> <status>" for every HTTP
+// request answered. Reads controls from standard input, one per line:
+//   list <normal|maintenance|404> [text]  how the server lists answer (the text: the maintenance one)
 //   push <login|game> <id> [hex body]   send any message
 //   drop <login|game>                   close the client's connection
 //   refuse <login|game> <on|off>        accept new connections and close them at once
@@ -20,6 +24,7 @@
 #include <vector>
 
 #include "DevServers.h"
+#include "HttpServer.h"
 
 namespace {
 
@@ -44,6 +49,13 @@ int PortArg(int argc, char** argv, const std::string& name) {
     return 0;
 }
 
+std::string TextArg(int argc, char** argv, const std::string& name) {
+    for (int i = 1; i + 1 < argc; ++i)
+        if (argv[i] == name)
+            return argv[i + 1];
+    return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -60,8 +72,24 @@ int main(int argc, char** argv) {
         std::cerr << "login server: port not available\n";
         return 1;
     }
+    DevServer::HttpServer http([](const std::string& method, const std::string& target, int status) {
+        Print("http " + method + " " + target + " " + std::to_string(status));
+    });
+    DevServer::ListMode mode = DevServer::ListMode::Normal;
+    const std::string modeArg = TextArg(argc, argv, "--list-mode");
+    if (!modeArg.empty() && !DevServer::ParseListMode(modeArg, mode)) {
+        std::cerr << "--list-mode takes normal, maintenance or 404, not \"" << modeArg << "\"\n";
+        return 2;
+    }
+    http.SetListMode(mode);
+    http.SetMaintenanceText(TextArg(argc, argv, "--maintenance-text"));
+    if (!http.Start(PortArg(argc, argv, "--http-port"), login.frames().port())) {
+        std::cerr << "http server: port not available\n";
+        return 1;
+    }
     Print("login-port " + std::to_string(login.frames().port()));
     Print("game-port " + std::to_string(game.frames().port()));
+    Print("http-port " + std::to_string(http.port()));
 
     std::string line;
     while (std::getline(std::cin, line)) {
@@ -92,10 +120,23 @@ int main(int argc, char** argv) {
             Print("ok reconnect-code");
         } else if (command == "malformed") {
             Print(std::string(server.SendRaw({0x03, 0x00, 0x00}) ? "ok" : "no-client") + " malformed");
+        } else if (command == "list") {
+            DevServer::ListMode next;
+            if (!DevServer::ParseListMode(target, next)) {
+                Print("bad list " + target);
+                continue;
+            }
+            std::string text;
+            std::getline(in >> std::ws, text);
+            http.SetListMode(next);
+            if (next == DevServer::ListMode::Maintenance)
+                http.SetMaintenanceText(text);
+            Print("ok list");
         } else if (!command.empty()) {
             Print("unknown " + command);
         }
     }
+    http.Stop();
     login.frames().Stop();
     game.frames().Stop();
     return 0;
