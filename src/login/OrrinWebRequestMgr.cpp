@@ -18,7 +18,9 @@ struct CancelUnlessDone {
 Engine::Routine OrrinWebRequestMgr::OrrinWebRequestGet(OrrinWebRequestData data) {
     std::shared_ptr<Engine::WebTransfer> transfer = Engine::WebRequest::Instance().Get(data.uri);
     CancelUnlessDone guard{transfer};
-    co_await Engine::Until{[transfer] { return transfer->isDone(); }};
+    // Polled frame by frame: GCC 12 frees a capturing awaiter temporary inside co_await twice.
+    while (!transfer->isDone())
+        co_await Engine::NextFrame{};
 
     OrrinWebRequestResponseData response;
     response.ResponseData = transfer->bytes();
