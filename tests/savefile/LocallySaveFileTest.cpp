@@ -1,0 +1,345 @@
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "SaveFileTestSupport.h"
+#include "app/LocallySaveFile.h"
+#include "core/DebugHelper.h"
+#include "platform/PersistentFiles.h"
+#include "ui/framework/UISystemSettingBroadcastEvent.h"
+
+namespace {
+
+LocallySaveFile& SaveFile() {
+    return LocallySaveFile::instance();
+}
+
+// What the next start sees: unsaved changes gone, a new singleton loading from the store.
+void Restart(Engine::MemoryPrefs& prefs) {
+    prefs.DiscardUnsaved();
+    SaveFile().Destroy();
+    SaveFile().Load();
+}
+
+std::string AccountRecord(const std::string& account, const std::string& extra = "") {
+    return R"({"m_sfxOnOff":"False","m_soundOnOff":"True","m_account":")" + account +
+           R"(","m_password":"","m_qualityLevel":"2","m_screenNumLevel":"1","m_hpDrugId":"0",)"
+           R"("m_mpDrugId":"0","m_pushOnOff":"True")" +
+           extra + "}";
+}
+
+void SeedCurrentVersion(Engine::MemoryPrefs& prefs) {
+    prefs.SetString("m_Version", "090");
+}
+
+}  // namespace
+
+TEST_F(SaveFileTest, RoundTrip_EverySavedValueReadsBackAfterRestart) {
+    SaveFile().Load();
+    AccountData& acc = SaveFile().GetAcc("hero");
+    acc.m_account = "hero";
+    SaveFile().set_PlayMusic(false);
+    SaveFile().set_screenNumLevel(1);
+    SaveFile().set_ShowWing(false);
+    SaveFile().set_EquBlueResolution(true);
+    SaveFile().set_AutoBuySunPotion(true);
+    SaveFile().m_data->m_hpDrugId = 1234567890123;
+    SaveFile().m_bAgreement = false;
+    SaveFile().set_ResourceVersion("7");
+    SaveFile().set_DownloadResourceVersion("8");
+    SaveFile().set_DownloadFinishResourceList({"a.pak", "b.pak"});
+    SaveFile().GetTime("9007199254740993").m_roleLoginTime = DateTime::FromParts(2026, 3, 4, 5, 6, 7);
+    SaveFile().SetAutoSkill("110305", 0);
+    SaveFile().Save();
+
+    Restart(prefs());
+
+    ASSERT_NE(SaveFile().m_data, nullptr);
+    EXPECT_EQ(SaveFile().account(), "hero");
+    EXPECT_FALSE(SaveFile().PlayMusic());
+    EXPECT_TRUE(SaveFile().PlayMusicFX());
+    EXPECT_EQ(SaveFile().screenNumLevel(), 1);
+    EXPECT_FALSE(SaveFile().ShowWing());
+    EXPECT_TRUE(SaveFile().EquBlueResolution());
+    EXPECT_TRUE(SaveFile().AutoBuySunPotion());
+    EXPECT_EQ(SaveFile().m_data->m_hpDrugId, 1234567890123);
+    EXPECT_FALSE(SaveFile().m_bAgreement);
+    EXPECT_EQ(SaveFile().ResourceVersion(), "7");
+    EXPECT_EQ(SaveFile().DownloadResourceVersion(), "8");
+    EXPECT_EQ(SaveFile().DownloadFinishResourceList(), (std::vector<std::string>{"a.pak", "b.pak"}));
+    ASSERT_TRUE(SaveFile().m_roleList.contains("9007199254740993"));
+    EXPECT_EQ(SaveFile().GetTime("9007199254740993").m_roleLoginTime,
+              DateTime::FromParts(2026, 3, 4, 5, 6, 7));
+    EXPECT_EQ(SaveFile().AutoSkills("110305"), 0);
+    EXPECT_EQ(SaveFile().Version(), "090");
+    // The wing switch keeps its historic member name.
+    const auto record = nlohmann::ordered_json::parse(prefs().GetString(LocallySaveFile::AccountKey("hero")));
+    EXPECT_EQ(record.at("m_bCampKill"), "False");
+    EXPECT_EQ(record.begin().key(), "m_sfxOnOff");
+}
+
+TEST_F(SaveFileTest, FirstStart_DefaultsAndOnlyTheLoginAddressInTheStore) {
+    SaveFile().Load();
+    EXPECT_EQ(SaveFile().ResourceVersion(), "4");
+    EXPECT_TRUE(SaveFile().m_bAgreement);
+    EXPECT_EQ(SaveFile().LastPlayerId(), 0);
+    EXPECT_EQ(SaveFile().ClientTime(), DateTime::MinValue());
+    EXPECT_EQ(SaveFile().m_data, nullptr);
+    EXPECT_TRUE(SaveFile().DownloadFinishResourceList().empty());
+    EXPECT_TRUE(prefs().Has("m_LastLoginUrl"));
+    EXPECT_FALSE(prefs().Has("m_Version"));
+    // Without an account: music and sound on, every other switch off.
+    EXPECT_TRUE(SaveFile().PlayMusic());
+    EXPECT_TRUE(SaveFile().PlayMusicFX());
+    EXPECT_FALSE(SaveFile().ShowWing());
+    EXPECT_FALSE(SaveFile().DrugPickup());
+    EXPECT_FALSE(SaveFile().account().has_value());
+    EXPECT_EQ(SaveFile().screenNumLevel(), 0);
+}
+
+TEST_F(SaveFileTest, VersionGate_OnlyTheBuildsVersionKeepsTheStore) {
+    struct Case {
+        const char* stored;  // nullptr: no version key at all
+        bool kept;
+    };
+    const Case cases[] = {{nullptr, false}, {"", false}, {"089", false}, {"090", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "(none)");
+        prefs().DeleteAll();
+        if (c.stored)
+            prefs().SetString("m_Version", c.stored);
+        prefs().SetString("endFTUE", "1");
+        m_world.WriteData("old.bytes", "x");
+        m_world.WriteData("Sub/keep.bytes", "y");
+        SaveFile().Destroy();
+        SaveFile().Load();
+        EXPECT_EQ(prefs().Has("endFTUE"), c.kept);
+        EXPECT_EQ(Engine::PersistentFiles::FileExists("old.bytes"), c.kept);
+        // Sub-folders are never touched.
+        EXPECT_TRUE(Engine::PersistentFiles::FileExists("Sub/keep.bytes"));
+        EXPECT_EQ(SaveFile().Version(), "090");
+    }
+}
+
+TEST_F(SaveFileTest, BadAccountRecord_OnlyThatRecordIsSkippedAndKept) {
+    DebugHelper::m_debugError = true;
+    SeedCurrentVersion(prefs());
+    prefs().SetString("accList", "a;b;c;d;a");
+    prefs().SetString(LocallySaveFile::AccountKey("a"), AccountRecord("a"));
+    prefs().SetString(LocallySaveFile::AccountKey("b"),
+                      R"({"m_sfxOnOff":"True"})");  // required members missing
+    prefs().SetString(LocallySaveFile::AccountKey("c"), AccountRecord("c"));
+    prefs().SetString(LocallySaveFile::AccountKey("d"), "{not json");
+    prefs().SetString("SystemData", R"({"m_resvec":0,"m_seleteAcc":"c"})");
+    prefs().SetString("playerIDList", "1;2;3");
+    prefs().SetString(LocallySaveFile::RoleKey("1"), R"({"m_roleLoginTime":"01/02/2026 03:04:05"})");
+    prefs().SetString(LocallySaveFile::RoleKey("2"), R"({"m_roleLoginTime":"yesterday"})");
+    prefs().SetString(LocallySaveFile::RoleKey("3"), R"({"m_roleLoginTime":"01/03/2026 03:04:05"})");
+    prefs().SetString("skillList", "10;11;12");
+    prefs().SetString(LocallySaveFile::SkillKey("10"), "1");
+    prefs().SetString(LocallySaveFile::SkillKey("11"), "one");
+    prefs().SetString(LocallySaveFile::SkillKey("12"), "0");
+    prefs().Save();
+
+    SaveFile().Load();
+    EXPECT_EQ(SaveFile().GetNameList(), (std::vector<std::string>{"a", "c"}));
+    ASSERT_NE(SaveFile().m_data, nullptr);
+    EXPECT_EQ(SaveFile().account(), "c");
+    EXPECT_TRUE(SaveFile().m_roleList.contains("1"));
+    EXPECT_FALSE(SaveFile().m_roleList.contains("2"));
+    EXPECT_TRUE(SaveFile().m_roleList.contains("3"));
+    EXPECT_EQ(SaveFile().AutoSkills("12"), 0);
+    EXPECT_TRUE(SaveFile().m_autoSkills.contains("10"));
+    EXPECT_FALSE(SaveFile().m_autoSkills.contains("11"));
+    EXPECT_TRUE(Engine::Log::Contains("init save data error ,error is  "));
+    EXPECT_TRUE(Engine::Log::Contains("init login time saved data error ,error is  "));
+
+    // The readable records survive the next save; the unreadable ones stay listed and untouched.
+    SaveFile().Save();
+    Restart(prefs());
+    EXPECT_EQ(SaveFile().GetNameList(), (std::vector<std::string>{"a", "c"}));
+    EXPECT_EQ(LocallySaveFile::SplitList(prefs().GetString("accList")),
+              (std::vector<std::string>{"a", "c", "b", "d"}));
+    EXPECT_EQ(prefs().GetString(LocallySaveFile::AccountKey("b")), R"({"m_sfxOnOff":"True"})");
+
+    // Using such an account again replaces its record with a fresh one.
+    SaveFile().GetAcc("b").m_account = "b";
+    SaveFile().Save();
+    Restart(prefs());
+    EXPECT_EQ(SaveFile().GetNameList(), (std::vector<std::string>{"a", "c", "b"}));
+}
+
+TEST_F(SaveFileTest, OptionalMembers_AbsentOrUnreadableKeepTheirDefaults) {
+    SeedCurrentVersion(prefs());
+    prefs().SetString("accList", "a");
+    prefs().SetString(LocallySaveFile::AccountKey("a"),
+                      AccountRecord("a", R"(,"m_bShowTitle":"maybe","m_drugPick":"FALSE")"));
+    prefs().SetString("SystemData", R"({"m_resvec":0,"m_seleteAcc":"a"})");
+    SaveFile().Load();
+    ASSERT_NE(SaveFile().m_data, nullptr);
+    EXPECT_TRUE(SaveFile().ShowWing());
+    EXPECT_TRUE(SaveFile().AutoBuyMedicine());
+    EXPECT_FALSE(SaveFile().AutoBuySunPotion());
+    EXPECT_FALSE(SaveFile().EquWhiteResolution());
+    EXPECT_TRUE(SaveFile().ShowTitle());
+    EXPECT_FALSE(SaveFile().DrugPickup());
+    EXPECT_FALSE(SaveFile().PlayMusicFX());
+}
+
+TEST_F(SaveFileTest, NamesThatLookLikeFixedKeys_NeitherOverwriteThemNorSplit) {
+    SaveFile().Load();
+    const std::vector<std::string> names = {"m_Version", "accList", "a;b", "back\\slash", "skillList"};
+    for (const auto& name : names)
+        SaveFile().GetAcc(name).m_account = name;
+    SaveFile().GetTime("playerIDList");
+    SaveFile().SetAutoSkill("m_bAgreement", 1);
+    SaveFile().SetAutoSkill("x;y", 0);
+    SaveFile().m_bAgreement = false;
+    SaveFile().Save();
+
+    EXPECT_EQ(prefs().GetString("m_Version"), "090");
+    EXPECT_EQ(prefs().GetString("m_bAgreement"), "False");
+
+    Restart(prefs());
+    EXPECT_EQ(SaveFile().GetNameList(), names);
+    EXPECT_EQ(SaveFile().account(), "skillList");
+    EXPECT_TRUE(SaveFile().m_roleList.contains("playerIDList"));
+    EXPECT_EQ(SaveFile().AutoSkills("m_bAgreement"), 1);
+    EXPECT_EQ(SaveFile().AutoSkills("x;y"), 0);
+    EXPECT_FALSE(SaveFile().m_bAgreement);
+}
+
+TEST_F(SaveFileTest, OlderStore_RecordsUnderBareNamesStillRead) {
+    SeedCurrentVersion(prefs());
+    prefs().SetString("accList", "old");
+    prefs().SetString("old", AccountRecord("old"));
+    prefs().SetString("playerIDList", "42");
+    prefs().SetString("42", R"({"m_roleLoginTime":"01/02/2026 03:04:05"})");
+    SaveFile().Load();
+    EXPECT_EQ(SaveFile().GetNameList(), (std::vector<std::string>{"old"}));
+    EXPECT_TRUE(SaveFile().m_roleList.contains("42"));
+}
+
+TEST_F(SaveFileTest, Password_LivesOnlyInProtectedStorage) {
+    SaveFile().Load();
+    SaveFile().SetLoginData("hero", "s3cret");
+    EXPECT_EQ(SaveFile().password(), "s3cret");
+    const std::string stored = prefs().GetString(LocallySaveFile::AccountKey("hero"));
+    EXPECT_EQ(stored.find("s3cret"), std::string::npos);
+    EXPECT_EQ(nlohmann::json::parse(stored).at("m_password"), "");
+    EXPECT_GE(prefs().SaveCount(), 1);
+
+    Restart(prefs());
+    EXPECT_EQ(SaveFile().account(), "hero");
+    EXPECT_EQ(SaveFile().password(), "s3cret");
+
+    // An empty password forgets the remembered one.
+    SaveFile().SetLoginData("hero", "");
+    EXPECT_FALSE(SaveFile().password().has_value());
+}
+
+TEST_F(SaveFileTest, Password_AnOldClearTextPasswordMovesToProtectedStorage) {
+    SeedCurrentVersion(prefs());
+    prefs().SetString("accList", "hero");
+    prefs().SetString(
+        LocallySaveFile::AccountKey("hero"),
+        R"({"m_sfxOnOff":"True","m_soundOnOff":"True","m_account":"hero","m_password":"plain",)"
+        R"("m_qualityLevel":"2","m_screenNumLevel":"2","m_hpDrugId":"0","m_mpDrugId":"0","m_pushOnOff":"True"})");
+    prefs().SetString("SystemData", R"({"m_resvec":0,"m_seleteAcc":"hero"})");
+    SaveFile().Load();
+    EXPECT_EQ(SaveFile().password(), "plain");
+    EXPECT_TRUE(SaveFile().m_data->m_password.empty());
+    SaveFile().Save();
+    EXPECT_EQ(prefs().GetString(LocallySaveFile::AccountKey("hero")).find("plain"), std::string::npos);
+}
+
+TEST_F(SaveFileTest, SavesOutsideGamePlay_LeaveClientTimeAndLastRoleAlone) {
+    SeedCurrentVersion(prefs());
+    prefs().SetString("m_ClientTime", "638000000000000000");
+    prefs().SetString("m_LastPlayerId", "77");
+    SaveFile().Load();
+    SaveFile().Save();
+    EXPECT_EQ(prefs().GetString("m_ClientTime"), "638000000000000000");
+    EXPECT_EQ(SaveFile().LastPlayerId(), 77);
+    // 638000000000000000 ticks is 2022-09-30 (ticks count from 0001-01-01 in 100 ns).
+    EXPECT_EQ(SaveFile().ClientTime().Year(), 2022);
+}
+
+TEST_F(SaveFileTest, EmptyLists_MeanNoEntriesWhileLaterListsStillLoad) {
+    SeedCurrentVersion(prefs());
+    prefs().SetString("accList", "");
+    prefs().SetString("playerIDList", "");
+    prefs().SetString("skillList", "5");
+    prefs().SetString(LocallySaveFile::SkillKey("5"), "0");
+    prefs().SetString("m_downloadFinishResourceList", "");
+    SaveFile().Load();
+    EXPECT_TRUE(SaveFile().GetNameList().empty());
+    EXPECT_TRUE(SaveFile().m_roleList.empty());
+    EXPECT_EQ(SaveFile().AutoSkills("5"), 0);
+    // A skill never set (and without a table row) is on, and nothing is stored for it.
+    EXPECT_EQ(SaveFile().AutoSkills("999"), 1);
+    EXPECT_FALSE(SaveFile().m_autoSkills.contains("999"));
+    EXPECT_EQ(SaveFile().DownloadFinishResourceList(), (std::vector<std::string>{""}));
+}
+
+TEST_F(SaveFileTest, DeletedRole_LeavesTheListButKeepsItsKey) {
+    SaveFile().Load();
+    SaveFile().GetTime("1");
+    SaveFile().GetTime("2");
+    SaveFile().Save();
+    SaveFile().m_roleList.erase("1");
+    SaveFile().Save();
+    EXPECT_EQ(prefs().GetString("playerIDList"), "2");
+    EXPECT_TRUE(prefs().Has(LocallySaveFile::RoleKey("1")));
+}
+
+TEST_F(SaveFileTest, LastLoginUrl_WrittenAtOnceAndReadAsAnEndpoint) {
+    SaveFile().Load();
+    SaveFile().set_LastLoginUrl("10.0.0.5:7001");
+    prefs().DiscardUnsaved();
+    EXPECT_EQ(prefs().GetString("m_LastLoginUrl"), "10.0.0.5:7001");
+
+    struct Case {
+        const char* url;
+        bool ok;
+    };
+    const Case cases[] = {{"10.0.0.5:7001", true}, {"10.0.0.5", false},       {"host:7001", false},
+                          {"10.0.0.5:x", false},   {"10.0.0.5:70000", false}, {"", false},
+                          {"1.2.3.256:1", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        SaveFile().set_LastLoginUrl(c.url);
+        const auto end = SaveFile().LastLoginEndPoint();
+        EXPECT_EQ(end.has_value(), c.ok);
+        if (end && c.ok) {
+            EXPECT_EQ(end->ip, "10.0.0.5");
+            EXPECT_EQ(end->port, 7001);
+        }
+    }
+}
+
+TEST_F(SaveFileTest, DisplaySwitches_TellTheSettingsHub) {
+    SaveFile().Load();
+    SaveFile().GetAcc("hero");
+    std::vector<std::pair<SettingBroadcast, bool>> heard;
+    int owner = 0;
+    for (SettingBroadcast key : {SettingBroadcast::SetHeadBindTitle, SettingBroadcast::BindShowHide,
+                                 SettingBroadcast::PetBindShowHide})
+        UISSBE::instance().AddEvent<bool>(key, &owner, &heard,
+                                          [&heard, key](bool v) { heard.emplace_back(key, v); });
+    SaveFile().set_ShowTitle(false);
+    SaveFile().set_ShowBind(false);
+    SaveFile().set_ShowPetBind(true);
+    EXPECT_FALSE(SaveFile().ShowTitle());
+    EXPECT_FALSE(SaveFile().ShowBind());
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_EQ(heard[0], std::make_pair(SettingBroadcast::SetHeadBindTitle, false));
+    EXPECT_EQ(heard[2], std::make_pair(SettingBroadcast::PetBindShowHide, true));
+}
+
+TEST(SaveFileLists, EscapedJoinSplitsBackToTheSameNames) {
+    const std::vector<std::string> names = {"a;b", "c\\", "", "d"};
+    EXPECT_EQ(LocallySaveFile::SplitList(LocallySaveFile::JoinList(names)), names);
+    EXPECT_EQ(LocallySaveFile::SplitList("x;y"), (std::vector<std::string>{"x", "y"}));
+}
