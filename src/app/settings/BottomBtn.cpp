@@ -1,0 +1,116 @@
+#include "app/settings/BottomBtn.h"
+
+#include "app/LocallySaveFile.h"
+#include "app/WinMain.h"
+#include "app/net/MapServer.h"
+#include "app/net/NetworkHelper.h"
+#include "app/settings/UISystem.h"
+#include "core/GameEventManager.h"
+#include "core/GameGlobalData.h"
+#include "guild/GuildInfo.h"
+#include "helpers/UICommonMethod.h"
+#include "login/LoginServerMgr.h"
+#include "login/sdk/ZSDKManager.h"
+#include "pay/VIPHelper.h"
+#include "platform/Device.h"
+#include "platform/ui/Label.h"
+#include "protocol/block_25xxx.pb.h"
+#include "tasks/UGuideData.h"
+#include "ui/framework/UIChatBroadcastEvent.h"
+#include "ui/framework/UIEventManager.h"
+#include "ui/framework/UIManager.h"
+#include "ui/widgets/UICommonHint.h"
+
+using UICommon::UICommonMethod;
+using Zenfold::SDK::ZSDKManager;
+
+const Engine::ClassInfo<BottomBtn> BottomBtn::s_class =
+    Engine::ClassInfo<BottomBtn>("BottomBtn")
+        .Field("backLoginBtn", &BottomBtn::backLoginBtn)
+        .Field("m_changeRoleBtn", &BottomBtn::m_changeRoleBtn)
+        .Field("noticeBtn", &BottomBtn::noticeBtn)
+        .Field("m_BtnChangeRes", &BottomBtn::m_BtnChangeRes)
+        .Field("m_BtnChangeText", &BottomBtn::m_BtnChangeText)
+        .Method("ChangeRoleBtnClick", &BottomBtn::ChangeRoleBtnClick)
+        .Method("ChangeServerBtnClick", &BottomBtn::ChangeServerBtnClick)
+        .Method("ExitGameBtnClick", &BottomBtn::ExitGameBtnClick)
+        .Method("NoticeBtnClick", &BottomBtn::NoticeBtnClick);
+
+void BottomBtn::OnStart() {
+    const Engine::Device& device = Engine::Device::Instance();
+    OW = device.ScreenWidth();
+    OH = device.ScreenHeight();
+    const auto& server = LoginServerMgr::instance().CurrentServer();
+    if (!server || server->bulletin.empty())
+        UICommonMethod::SetActive(noticeBtn.Get(), false);
+    // Without an SDK logout only the change-role button is offered, in the back-to-login place.
+    ZSDKManager& sdk = ZSDKManager::instance();
+    if (sdk.UseSdk() && !sdk.SupportLogout()) {
+        if (m_changeRoleBtn && backLoginBtn)
+            m_changeRoleBtn->transform()->set_localPosition(backLoginBtn->transform()->localPosition());
+        UICommonMethod::SetActive(backLoginBtn.Get(), false);
+    }
+}
+
+void BottomBtn::ChangeRoleBtnClick() {
+    strHint = STR_CHANGE_ROLE;
+    Confirm(SettingBtnType::ChangeRole);
+}
+
+void BottomBtn::ChangeServerBtnClick() {
+    strHint = STR_EXITGAME;
+    Confirm(SettingBtnType::ExitGame);
+}
+
+void BottomBtn::Confirm(SettingBtnType type) {
+    UICommonHint* hint = UIManager::instance().OpenUI<UICommonHint>();
+    if (!hint)
+        return;
+    Engine::Ref<BottomBtn> self = this;
+    hint->SetHint(
+        HintType::Text | HintType::Both, strHint, STR_CANCEL,
+        [] { UIManager::instance().CloseUI<UICommonHint>(); }, STR_SURE,
+        [self, type] {
+            UIManager::instance().CloseUI<UICommonHint>();
+            UIManager::instance().CloseUI<UISystem>();
+            if (BottomBtn* buttons = self.Get())
+                buttons->RunConfirmed(type);
+            UICBE::instance().OnEvent(ChatBroadcast::LogoutVoiceChat);
+        });
+}
+
+void BottomBtn::RunConfirmed(SettingBtnType type) {
+    if (type == SettingBtnType::ExitGame)
+        ReturnToLogin();
+    else if (type == SettingBtnType::ChangeRole)
+        ReturnToRoleChoice();
+}
+
+void BottomBtn::ReturnToRoleChoice() {
+    UIManager::ClearDepth();
+    LocallySaveFile::instance().Save();
+    GameGlobalData::instance().Destroy();
+    VIPHelper::instance().Destroy();
+    UGuideData::instance().SendMessage();
+    UIManager::instance().DelAllUI();
+    NetworkHelper::OpenHoldOn();
+    GuildInfo::instance().m_copyInfo.clear();
+    const ProtoNetWorkMessage::c2gs_return_select_role request;
+    MapServer::instance().ImmediatelySend(&request,
+                                          ProtoNetWorkMessage::GameCode::cmd_c2gs_return_select_role);
+    WinMain::EndSendHearttime();
+}
+
+void BottomBtn::ReturnToLogin() {
+    ZSDKManager& sdk = ZSDKManager::instance();
+    if (sdk.UseSdk() && sdk.SupportLogout() && !ZSDKManager::UseGameLogin()) {
+        sdk.Logout();
+        return;
+    }
+    GEM::instance().OnEvent(GameSpace::GameEventEnum::Game_Logout);
+}
+
+void BottomBtn::NoticeBtnClick() {
+    UIManager::instance().CloseUI<UISystem>();
+    UIEM::instance().OnEvent(UIEventEnum::WebView);
+}
