@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "../app/LoopbackPeer.h"
 #include "UITestWorld.h"
+#include "app/WinMain.h"
+#include "app/net/MapServer.h"
+#include "config/LanguageManager.h"
 #include "platform/Log.h"
 #include "platform/UrlOpener.h"
 #include "platform/ui/Button.h"
@@ -65,6 +69,61 @@ TEST_F(UICommonHintTest, LeftCountdown_CountsEverySecond_CallsLeftOnceAtZero_The
     EXPECT_EQ(left, 1);
     EXPECT_FALSE(CommonHint::m_autoCloseLeft);
     EXPECT_EQ(CommonHint::m_autoCloseTime, 10);
+}
+
+// The server clock a little past a whole second, so a test's run cannot cross one.
+void ServerSeconds(std::int64_t seconds) {
+    WinMain::set_ServerTime(seconds * 1000 + 100);
+}
+
+TEST_F(UICommonHintTest, ReviveCountdown_ShowsThirty_SendsOneReturnPointRevive_AndCloses) {
+    LoopbackPeer peer;
+    auto worker = MapServer::instance().m_worker;
+    ASSERT_TRUE(worker->Connect("127.0.0.1", peer.port()));
+    ASSERT_TRUE(peer.Accept());
+    LanguageManager::instance().m_language.InsertOrAssign(901120, "revive in {0}");
+    auto* w = Open();
+
+    ServerSeconds(1'700'000'000);
+    // Not armed: the revive look without a countdown.
+    w->SetHint(static_cast<HintType>(100), "killed", "Revive", {});
+    world.Step(2);
+    EXPECT_FALSE(hint->m_tips->sceneObject()->active());
+
+    CommonHint::m_autoSend = true;
+    w->SetHint(static_cast<HintType>(100), "killed", "Revive", {});
+    EXPECT_FALSE(CommonHint::m_autoSend);
+    world.Step(1);
+    EXPECT_EQ(hint->m_tips->text(), "revive in 30");
+    ASSERT_TRUE(hint->m_tips->sceneObject()->active());
+    ServerSeconds(1'700'000'029);
+    world.Step(1);
+    EXPECT_EQ(hint->m_tips->text(), "revive in 1");
+    EXPECT_TRUE(worker->PendingSend().empty());
+    EXPECT_TRUE(w->sceneObject()->active());
+
+    ServerSeconds(1'700'000'031);
+    world.Step(3);
+    // Length 6, id 12023, recover_type 4: exactly one frame.
+    EXPECT_EQ(worker->PendingSend(), (std::vector<std::uint8_t>{0x06, 0x00, 0xF7, 0x2E, 0x08, 0x04}));
+    EXPECT_FALSE(w->sceneObject()->active());
+    UIManager::instance().OpenUI<UICommonHint>();
+    world.Step(3);
+    EXPECT_EQ(worker->PendingSend().size(), 6u);
+    worker->UnInit();
+    WinMain::ResetServerTime();
+}
+
+TEST_F(UICommonHintTest, ReviveCountdown_TouchAreaStopsIt) {
+    auto* w = Open();
+    ServerSeconds(1'700'000'000);
+    CommonHint::m_autoSend = true;
+    w->SetHint(static_cast<HintType>(100) | HintType::TouchExit, "killed", "Revive", {});
+    hint->OnClickTouch();
+    ServerSeconds(1'700'000'100);
+    world.Step(3);
+    EXPECT_TRUE(w->sceneObject()->active());
+    WinMain::ResetServerTime();
 }
 
 TEST_F(UICommonHintTest, SureInput_OnlyTheOkWordWithSpacesPasses) {

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "app/net/MapServer.h"
 #include "core/DebugHelper.h"
 #include "core/LayerDefault.h"
+#include "core/audio/AudioManager.h"
+#include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Time.h"
@@ -14,6 +17,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Toggle.h"
+#include "protocol/GameCode.h"
+#include "protocol/block_12xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/widgets/SpriteArray.h"
 
@@ -248,6 +253,7 @@ void CommonHint::SetButtonSprite(Engine::UI::Sprite* sprite, UICommonHintSprite 
 }
 
 void CommonHint::Refresh() {
+    AudioPlayHelper::PlaySFX(kRefreshSound);
     Show(m_exitButton, false);
     for (auto* parts : {&m_leftButtonObj, &m_centerButtonObj, &m_rightButtonObj})
         Show(*parts, false);
@@ -280,6 +286,7 @@ void CommonHint::Refresh() {
         if (m_autoSend) {
             m_autoSend = false;
             Show(m_tips, true);
+            m_time = GameHelpers::serverTime();
         }
     }
     if (Has(type, HintType::Remember)) {
@@ -319,6 +326,7 @@ void CommonHint::Refresh() {
 void CommonHint::OnUpdate() {
     if (m_autoSend)
         Show(m_tips, false);
+    ReviveCountdown();
     if (!m_autoCloseLeft || m_autoCloseTime <= 0)
         return;
     deltaTime += Engine::Time::delta();
@@ -333,6 +341,22 @@ void CommonHint::OnUpdate() {
         if (auto action = g_leftEvent)
             action();
     }
+}
+
+void CommonHint::ReviveCountdown() {
+    Engine::UI::Label* tips = m_tips.Get();
+    if (!tips || !tips->sceneObject()->active())
+        return;
+    const std::int64_t left = std::max<std::int64_t>(0, m_time + kReviveSeconds - GameHelpers::serverTime());
+    tips->set_text(Format(GameHelpers::Language(901120), left));
+    if (left > 0)
+        return;
+    // Hidden first: the close below must not let a later frame send a second request.
+    Show(m_tips, false);
+    ProtoNetWorkMessage::c2gs_recover_life req;
+    req.set_recover_type(4);
+    MapServer::instance().Send(&req, ProtoNetWorkMessage::GameCode::cmd_c2gs_recover_life);
+    UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
 }
 
 void CommonHint::JudgeClose(const std::string& text) {
@@ -351,26 +375,31 @@ void CommonHint::OnClickTouch() {
 
 // Actions run from copies: an action may set a new request, which replaces the shared one.
 void CommonHint::OnClickLeft() {
+    AudioPlayHelper::PlaySFX(kButtonSound);
     if (auto action = g_leftEvent)
         action();
 }
 
 void CommonHint::OnClickCenter() {
+    AudioPlayHelper::PlaySFX(kButtonSound);
     if (auto action = g_centerEvent)
         action();
 }
 
 void CommonHint::OnClickLabBtn() {
+    AudioPlayHelper::PlaySFX(kButtonSound);
     if (auto action = g_LabBtnEvent)
         action();
 }
 
 void CommonHint::OnToggleChange() {
+    AudioPlayHelper::PlaySFX(kButtonSound);
     if (auto action = g_toggleEvent)
         action(m_toggle ? m_toggle->value() : false);
 }
 
 void CommonHint::OnClickRight() {
+    AudioPlayHelper::PlaySFX(kButtonSound);
     auto action = g_rightEvent;
     if (!action)
         return;

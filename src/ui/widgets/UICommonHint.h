@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -129,7 +130,13 @@ public:
     Engine::Ref<Engine::UI::Label> mGetLabBtn;
     Engine::Ref<Engine::UI::InputField> mSureInput;
 
+    // Server seconds at which the revive countdown started.
+    std::int64_t m_time = 0;
     float deltaTime = 0;
+
+    static constexpr int kRefreshSound = 4004;
+    static constexpr int kButtonSound = 4014;
+    static constexpr std::int64_t kReviveSeconds = 30;
 
 protected:
     void OnCreate() override;
@@ -139,6 +146,8 @@ protected:
 private:
     static const Engine::ClassInfo<CommonHint> s_class;
     void SetButtonSprite(Engine::UI::Sprite* sprite, UICommonHintSprite which);
+    // Counts the revive down while its label shows; at 0 asks for the return-point revive.
+    void ReviveCountdown();
 };
 
 // Opens the link under the last press on its label; only web links are opened.
