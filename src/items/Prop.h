@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "items/PropData.h"
+#include "platform/Behaviour.h"
+#include "platform/Ref.h"
+
+namespace Engine {
+template <class T>
+class ClassInfo;
+class SceneObject;
+namespace UI {
+class Label;
+class Sprite;
+}  // namespace UI
+}  // namespace Engine
+
+// The item icon of reward and cost cells: icon, quality frame, count, strengthen mark and bind
+// mark of one record. Any widget reference may be absent from a layout.
+class Prop : public Engine::Behaviour {
+public:
+    virtual void Set(const PropData& data);
+    // Hides the widget and forgets its record.
+    virtual void Reset();
+    void SetNumber(const std::string& number);
+
+    // The record shown, or none.
+    const std::optional<PropData>& prop() const { return m_prop; }
+
+    Engine::Ref<Engine::UI::Sprite> m_sprite;
+    Engine::Ref<Engine::UI::Sprite> m_quality;
+    Engine::Ref<Engine::UI::Label> m_number;
+    Engine::Ref<Engine::SceneObject> m_binding;
+    Engine::Ref<Engine::UI::Label> m_StrengthLevel;
+    Engine::Ref<Engine::UI::Label> m_name;
+
+protected:
+    std::optional<PropData> m_prop;
+
+private:
+    static const Engine::ClassInfo<Prop> s_class;
+};
