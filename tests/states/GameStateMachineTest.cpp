@@ -82,7 +82,6 @@ TEST_F(GameStateMachineTest, RequestInsideOwnUpdate_ReleasedThatStep_NewUpdateRu
 
 TEST_F(GameStateMachineTest, CurrentKind_PendingBeforeFirstStep_AndOneLogLinePerStateEntered) {
     EXPECT_FALSE(machine().CurrentKind());
-    DebugHelper::m_debug = true;
     machine().NextState(Make(GameStateEnum::LoginServerList, "A"));
     EXPECT_EQ(machine().CurrentKind(), GameStateEnum::LoginServerList);
     EXPECT_FALSE(machine().IsIn(GameStateEnum::LoginServerList));

@@ -1,12 +1,13 @@
 #include "app/states/GameStateMachine.h"
 
-#include "core/DebugHelper.h"
+#include "platform/Log.h"
 
 void GameStateMachine::Update(GameStateData& data) {
     const GameState* before = m_curState.get();
     FSMMachine::Update(data);
-    if (m_curState && m_curState.get() != before && DebugHelper::m_debug)
-        DebugHelper::Log(DebugTypeEnum::RunningLog, "GameState -> " + ToString(m_curState->Kind()));
+    // Always written: the one line a run's log needs to show where the client is.
+    if (m_curState && m_curState.get() != before)
+        Engine::Log::Message("GameState -> " + ToString(m_curState->Kind()));
 }
 
 std::optional<GameStateEnum> GameStateMachine::CurrentKind() const {

@@ -16,7 +16,7 @@
 class GameStateMachine : public OrrinCommon::FSMMachine<GameStateData&, GameState>,
                          public SingleInstance::SingleInstance<GameStateMachine> {
 public:
-    // One step; each state entered writes one info line "GameState -> <kind>".
+    // One step; each state entered writes one info line "GameState -> <kind>" to the engine log.
     void Update(GameStateData& data) override;
 
     // The kind of the current state (the pending one before the first step), or none.
