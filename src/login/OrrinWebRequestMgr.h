@@ -11,7 +11,7 @@ class WebTransfer;
 }
 
 struct OrrinWebRequestResponseData {
-    std::string ResponseTxt;  // the body decoded as UTF-8
+    std::string ResponseTxt;   // the body decoded as UTF-8
     std::string ResponseData;  // the body's bytes
     std::string error;         // set only when no HTTP exchange completed
     int responseCode = 0;

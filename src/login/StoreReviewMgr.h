@@ -11,7 +11,9 @@ public:
     static int Review() { return review; }
     // Non-zero turns review mode on.
     static void set_Review(int value);
-    static void InitUIRes(std::optional<std::map<std::string, std::string>> names) { sResName = std::move(names); }
+    static void InitUIRes(std::optional<std::map<std::string, std::string>> names) {
+        sResName = std::move(names);
+    }
     // The table's name for the key; the default when the table lacks it or holds an empty text.
     static std::string GetResName(const std::string& key, const std::string& def);
     // In review mode the review layout of the settings window, else `name`.

@@ -2,7 +2,8 @@
 
 #include "platform/ClassRegistry.h"
 
-const Engine::ClassInfo<UIChoiceServer> UIChoiceServer::s_class = Engine::ClassInfo<UIChoiceServer>("UIChoiceServer");
+const Engine::ClassInfo<UIChoiceServer> UIChoiceServer::s_class =
+    Engine::ClassInfo<UIChoiceServer>("UIChoiceServer");
 
 void UIChoiceServer::OnStart() {
     LoadLayout(ResName, ResName);

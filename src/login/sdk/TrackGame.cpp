@@ -4,7 +4,8 @@
 
 void TrackGame::Game_Init(const std::string& appId, const std::string& channelId) {
     if (DebugHelper::m_debug)
-        DebugHelper::Log(DebugTypeEnum::OtherLog, "analytics Game_Init app=" + appId + " channel=" + channelId);
+        DebugHelper::Log(DebugTypeEnum::OtherLog,
+                         "analytics Game_Init app=" + appId + " channel=" + channelId);
 }
 
 void TrackGame::Game_SetEvent(const std::string& eventName, const std::optional<Fields>& dict) {

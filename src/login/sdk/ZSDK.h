@@ -28,15 +28,16 @@ public:
     virtual int channelType() { return 100; }
     virtual void Exit() {}
     virtual bool IsChannelHasExitDialog() { return false; }
-    virtual void SendRoleInfo(const std::string& accountId, const std::string& roleId, const std::string& roleName,
-                              const std::string& roleLevel, const std::string& vipLevel, int userMoney,
-                              const std::string& zoneId, const std::string& zoneName, const std::string& roleCTime,
+    virtual void SendRoleInfo(const std::string& accountId, const std::string& roleId,
+                              const std::string& roleName, const std::string& roleLevel,
+                              const std::string& vipLevel, int userMoney, const std::string& zoneId,
+                              const std::string& zoneName, const std::string& roleCTime,
                               const std::string& roleLevelMTime, const std::string& guildId,
                               const std::string& guildName, const std::string& guildLevel,
                               const std::string& guildLeader, const std::string& extraData) {
         (void)accountId, (void)roleId, (void)roleName, (void)roleLevel, (void)vipLevel, (void)userMoney,
-            (void)zoneId, (void)zoneName, (void)roleCTime, (void)roleLevelMTime, (void)guildId, (void)guildName,
-            (void)guildLevel, (void)guildLeader, (void)extraData;
+            (void)zoneId, (void)zoneName, (void)roleCTime, (void)roleLevelMTime, (void)guildId,
+            (void)guildName, (void)guildLevel, (void)guildLeader, (void)extraData;
     }
     virtual std::string GetLoadingTex() { return {}; }
     virtual void SetServer(const std::string& serverId) { (void)serverId; }

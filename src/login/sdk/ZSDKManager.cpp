@@ -20,8 +20,9 @@ void ZSDKManager::Init() {
     if (m_bridge) {
         SDK = std::move(m_bridge);
     } else if (DebugHelper::m_debugWarn) {
-        DebugHelper::LogWarning(DebugTypeEnum::RunningLog,
-                                "ZSDKManager: no channel SDK bridge in this build; the SDK login will not answer");
+        DebugHelper::LogWarning(
+            DebugTypeEnum::RunningLog,
+            "ZSDKManager: no channel SDK bridge in this build; the SDK login will not answer");
     }
     SDK->Init();
 }
@@ -31,15 +32,15 @@ void ZSDKManager::Login() {
         SDK->Login();
 }
 
-void ZSDKManager::SendRoleInfo(const std::string& extraData, const std::string& accountId, const std::string& roleId,
-                               const std::string& roleName, const std::string& roleLevel,
-                               const std::string& vipLevel, int userMoney, const std::string& zoneId,
-                               const std::string& zoneName, const std::string& roleCTime,
-                               const std::string& roleLevelMTime, const std::string& guildId,
-                               const std::string& guildName, const std::string& guildLevel,
-                               const std::string& guildLeader) {
-    SDK->SendRoleInfo(accountId, roleId, roleName, roleLevel, vipLevel, userMoney, zoneId, zoneName, roleCTime,
-                      roleLevelMTime, guildId, guildName, guildLevel, guildLeader, extraData);
+void ZSDKManager::SendRoleInfo(const std::string& extraData, const std::string& accountId,
+                               const std::string& roleId, const std::string& roleName,
+                               const std::string& roleLevel, const std::string& vipLevel, int userMoney,
+                               const std::string& zoneId, const std::string& zoneName,
+                               const std::string& roleCTime, const std::string& roleLevelMTime,
+                               const std::string& guildId, const std::string& guildName,
+                               const std::string& guildLevel, const std::string& guildLeader) {
+    SDK->SendRoleInfo(accountId, roleId, roleName, roleLevel, vipLevel, userMoney, zoneId, zoneName,
+                      roleCTime, roleLevelMTime, guildId, guildName, guildLevel, guildLeader, extraData);
 }
 
 }  // namespace Zenfold::SDK

@@ -47,8 +47,9 @@ public:
     void SendRoleInfo(const std::string& extraData, const std::string& accountId, const std::string& roleId,
                       const std::string& roleName, const std::string& roleLevel, const std::string& vipLevel,
                       int userMoney, const std::string& zoneId, const std::string& zoneName,
-                      const std::string& roleCTime, const std::string& roleLevelMTime, const std::string& guildId,
-                      const std::string& guildName, const std::string& guildLevel, const std::string& guildLeader);
+                      const std::string& roleCTime, const std::string& roleLevelMTime,
+                      const std::string& guildId, const std::string& guildName, const std::string& guildLevel,
+                      const std::string& guildLeader);
 
     std::string GetLoadingTex() { return SDK->GetLoadingTex(); }
     std::string GetTrackAppId() { return SDK->GetTrackAppId(); }
