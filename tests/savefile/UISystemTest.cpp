@@ -18,6 +18,7 @@
 #include "app/settings/UISystem.h"
 #include "core/GameEventManager.h"
 #include "core/GameGlobalData.h"
+#include "login/StoreReviewMgr.h"
 #include "ui/widgets/UICommonHint.h"
 
 namespace {
@@ -30,11 +31,17 @@ protected:
         Engine::Prefs::Install(std::move(prefs));
         Engine::ProtectedStorage::Install(std::make_unique<Engine::MemoryProtectedStorage>());
         CommonHint::ResetShared();
-        Start({{"UISystem", DataFile("UI/UISystem.xml")}, {"UICommonHint", DataFile("UI/UICommonHint.xml")}});
+        // The review build's layout name serves the same layout here.
+        Start({{"UISystem", DataFile("UI/UISystem.xml")},
+               {"UISystem_1", DataFile("UI/UISystem.xml")},
+               {"UICommonHint", DataFile("UI/UICommonHint.xml")}});
         LocallySaveFile::instance().Load();
         LocallySaveFile::instance().GetAcc("hero").m_account = "hero";
     }
-    void TearDown() override { CommonHint::ResetShared(); }
+    void TearDown() override {
+        CommonHint::ResetShared();
+        StoreReviewMgr::ResetStatics();
+    }
 
     UISystem* Open(SettingBtnType page) {
         UISystem* window = ui().OpenUI<UISystem>();
@@ -201,4 +208,41 @@ TEST_F(UISystemTest, BackToLogin_ConfirmedRaisesLogout) {
     EXPECT_EQ(logouts, 1);
     // The notice needs a login server with a bulletin.
     EXPECT_FALSE(Find(window, "Bottom/Notice")->active());
+}
+
+TEST_F(UISystemTest, StoreReview_OnlyBaseAndAutoPotionTabsReact_DisplayTogglesLeftAlone) {
+    StoreReviewMgr::IsInReview = true;
+    save().set_ShowTitle(false);
+    UISystem* window = Open(SettingBtnType::BaseSetting);
+    world.Step(2);
+    EXPECT_EQ(window->ResName, "UISystem_1");
+    EXPECT_TRUE(Shown(Find(window, "Pages/Base")));
+    // Neither set from the state nor bound.
+    Engine::SceneObject* title = Find(window, "Pages/Base/Title");
+    EXPECT_FALSE(On(title));
+    Click(title);
+    EXPECT_FALSE(save().ShowTitle());
+    // Any other page only hides the two.
+    window->ShowType(SettingBtnType::PushSetting);
+    EXPECT_FALSE(Shown(Find(window, "Pages/Base")));
+    EXPECT_FALSE(Shown(Find(window, "Pages/Push")));
+    window->ShowType(SettingBtnType::AutoDrink);
+    EXPECT_TRUE(Shown(Find(window, "Pages/Auto")));
+    EXPECT_FALSE(Shown(Find(window, "Pages/Base")));
+}
+
+TEST_F(UISystemTest, BackToRoleChoice_SavesAndDropsTheRolesState) {
+    UISystem* window = Open(SettingBtnType::BaseSetting);
+    world.Step(2);
+    save().set_AutoBuyMedicine(false);
+    GameGlobalData::instance().m_isShowPlayerMesh = false;
+    Click(Find(window, "Bottom/ChangeRole"));
+    world.Step(2);
+    EXPECT_EQ(CommonHint::g_text, BottomBtn::STR_CHANGE_ROLE);
+    ASSERT_TRUE(CommonHint::g_rightEvent);
+    CommonHint::g_rightEvent();
+    m_prefs->DiscardUnsaved();
+    EXPECT_NE(m_prefs->GetString(LocallySaveFile::AccountKey("hero")).find(R"("m_AutoBuyMedicine":"False")"),
+              std::string::npos);
+    EXPECT_TRUE(GameGlobalData::instance().m_isShowPlayerMesh);
 }
