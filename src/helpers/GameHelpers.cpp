@@ -18,6 +18,7 @@
 #include "helpers/TimeUtility.h"
 #include "items/Item.h"
 #include "platform/Codecs.h"
+#include "platform/Device.h"
 #include "platform/Singletons.h"
 #include "platform/Time.h"
 #include "protocol/block_16xxx.pb.h"
@@ -667,4 +668,10 @@ std::vector<std::string> GameHelpers::GetSubDirectorys(std::string_view path) {
 
 std::vector<std::string> GameHelpers::GetSubFiles(std::string_view path) {
     return GetSubNames(path, 2);
+}
+
+void GameHelpers::SetQualitySettingLevel(int level) {
+    Engine::Device& device = Engine::Device::Instance();
+    if (device.QualityLevel() != level)
+        device.SetQualityLevel(level);
 }

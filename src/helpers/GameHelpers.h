@@ -281,6 +281,8 @@ public:
     static std::vector<std::string> GetSubDirectorys(std::string_view path);
     static std::vector<std::string> GetSubFiles(std::string_view path);
     static std::vector<std::string> GetSubNames(std::string_view path, int type);
+    // Changes the engine's quality level only when it differs.
+    static void SetQualitySettingLevel(int level);
 
     // --- bag space and shared item answers ---
 

@@ -18,7 +18,6 @@
 #include "ui/framework/UIEventManager.h"
 #include "ui/widgets/UICommonHint.h"
 
-
 namespace {
 
 PlayerData& Player() {
@@ -46,7 +45,6 @@ void ShowOneButton(const std::string& text) {
     if (UICommonHint* hint = OpenHint())
         hint->SetHint(kOneButton, text, GameHelpers::Language(70001), close);
 }
-
 
 }  // namespace
 

@@ -4,6 +4,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "app/LoopbackPeer.h"
+#include "app/net/MapServer.h"
 
 #include "app/WinMain.h"
 #include "config/LanguageManager.h"
@@ -33,4 +37,59 @@ protected:
     }
     // The server clock a little past a whole second, so the run of the test cannot cross one.
     static void SetServerSeconds(std::int64_t seconds) { WinMain::set_ServerTime(seconds * 1000 + 100); }
+};
+
+// The requests sent to the game server while it lives: the game connection is pointed at a
+// loopback peer, and the frames still waiting to leave are read back.
+class SentFrames {
+public:
+    struct Frame {
+        int id = 0;
+        std::string body;
+    };
+
+    SentFrames() {
+        m_connection = MapServer::instance().m_worker;
+        m_ok = m_connection->Connect("127.0.0.1", m_peer.port()) && m_peer.Accept();
+    }
+    ~SentFrames() { m_connection->UnInit(); }
+    SentFrames(const SentFrames&) = delete;
+    SentFrames& operator=(const SentFrames&) = delete;
+
+    bool connected() const { return m_ok; }
+    // What is waiting leaves for the peer, so the next read sees only later frames.
+    void Clear() { m_connection->SendData(); }
+
+    // Each frame: a 16-bit little-endian length (header included), a 16-bit id, the body.
+    std::vector<Frame> Frames() const {
+        const std::vector<std::uint8_t> bytes = m_connection->PendingSend();
+        std::vector<Frame> frames;
+        for (std::size_t at = 0; at + 4 <= bytes.size();) {
+            const std::size_t length = bytes[at] | (bytes[at + 1] << 8);
+            const int id = bytes[at + 2] | (bytes[at + 3] << 8);
+            if (length < 4 || at + length > bytes.size())
+                break;
+            frames.push_back({id, std::string(bytes.begin() + static_cast<std::ptrdiff_t>(at) + 4,
+                                              bytes.begin() + static_cast<std::ptrdiff_t>(at + length))});
+            at += length;
+        }
+        return frames;
+    }
+    // The one frame sent, parsed as M; fails the test unless exactly one frame of that id left.
+    template <class M>
+    M Only(int id) const {
+        M msg;
+        const auto frames = Frames();
+        EXPECT_EQ(frames.size(), 1u);
+        if (frames.size() == 1) {
+            EXPECT_EQ(frames[0].id, id);
+            EXPECT_TRUE(msg.ParseFromString(frames[0].body));
+        }
+        return msg;
+    }
+
+private:
+    LoopbackPeer m_peer;
+    std::shared_ptr<MapServerConnection> m_connection;
+    bool m_ok = false;
 };

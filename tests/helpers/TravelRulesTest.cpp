@@ -1,13 +1,24 @@
 #include "HelpersTestSupport.h"
 
+#include "config/NpcDefManager.h"
 #include "config/TableWriter.h"
+#include "config/tables/GlobalTunables.h"
 #include "config/tables/Instances.h"
 #include "config/tables/MapsWorld.h"
+#include "core/GameGlobalData.h"
 #include "growth/UISpecialRingDataMgr.h"
 #include "helpers/GameHelpers.h"
+#include "platform/TestWorld.h"
+#include "protocol/block_12xxx.pb.h"
+#include "shop/UIMall.h"
 #include "ui/framework/UIEventManager.h"
+#include "ui/framework/UIManager.h"
+#include "ui/widgets/UICommonHint.h"
 #include "ui/widgets/UIPopup.h"
+#include "world/scene/MapData.h"
 #include "world/scene/SceneHelper.h"
+#include "world/units/MonsterManager.h"
+#include "world/units/NpcManager.h"
 
 namespace {
 
@@ -99,6 +110,159 @@ TEST_F(TravelRulesTest, MapAndCopyEntry) {
     EXPECT_TRUE(h.CanTransferToHuanJing(5, 60));
     EXPECT_FALSE(h.CanTransferToHuanJing(5, 61));
     EXPECT_FALSE(h.CanTransferToHuanJing(6, 50));
+}
+
+// An NPC that counts the clicks it gets.
+class CountingNpc : public NPCBase {
+public:
+    void OnClick() override { ++clicks; }
+    int clicks = 0;
+};
+
+class NpcTravelTest : public TravelRulesTest {
+protected:
+    void SetUp() override {
+        TravelRulesTest::SetUp();
+        sent.emplace();  // after the singletons were reset, so it is the game connection in use
+        ASSERT_TRUE(sent->connected());
+        UISpecialRingDataMgr::instance().HaveTransmit = true;
+        PlayerData& player = GameGlobalData::instance().playerData();
+        player.m_info.m_level = 50;
+        player.m_zsLevel = 1;
+        TableWriter w;
+        for (auto [id, des] :
+             {std::pair{301, "10,12,3,-4"}, std::pair{302, "10,1,2"}, std::pair{303, "999,1,2,3"}}) {
+            NpcDef npc;
+            npc.m_id = id;
+            npc.m_des = des;
+            npc.SavePublicData(w);
+        }
+        NpcDefManagerInstance::instance().LoadBytes(w.Take());
+        npc = Engine::SceneObject::Create("npc")->AddComponent<CountingNpc>();
+        npc->m_configID = 301;
+        NpcManager::instance().Add(npc);
+    }
+    static MapData& Map() { return GameGlobalData::instance().mapData(); }
+
+    Engine::TestWorld world;
+    std::optional<SentFrames> sent;
+    CountingNpc* npc = nullptr;
+};
+
+TEST_F(NpcTravelTest, OnTowerAndFightLandOnlyTheRefusal) {
+    for (Map_Type type : {Map_Type::Tower, Map_Type::FightLand}) {
+        shown.clear();
+        SceneHelper::s_currentMapType = type;
+        GameHelpers::GotoNPC(301);
+        EXPECT_EQ(shown, std::vector<std::string>{"70347"});
+    }
+    EXPECT_TRUE(sent->Frames().empty());
+    EXPECT_FALSE(Map().m_isChangingMap());
+}
+
+TEST_F(NpcTravelTest, FliesThenClicksTheNpc_SoonerOnTheCurrentMap) {
+    struct Case {
+        int currentMap;
+        float before, after;  // seconds: not yet clicked, clicked
+    };
+    for (const Case c : {Case{10, 0.9f, 1.1f}, Case{7, 2.9f, 3.1f}}) {
+        npc->clicks = 0;
+        Map().m_mapID = c.currentMap;
+        Map().set_m_isChangingMap(false);
+        GameHelpers::GotoNPC(301);
+        const auto msg = sent->Only<ProtoNetWorkMessage::c2gs_pre_transfer_shoes>(12039);
+        sent->Clear();
+        EXPECT_EQ(msg.map_data_id(), 10);
+        EXPECT_EQ(msg.x(), 1200000);
+        EXPECT_EQ(msg.y(), -400000);  // the wire's y is the world's z
+        EXPECT_EQ(msg.z(), 300000);
+        EXPECT_EQ(msg.use_type(), 1);
+        EXPECT_EQ(msg.use_id(), 301);
+        EXPECT_TRUE(Map().m_isChangingMap());
+        GameHelpers::GotoNPC(301);  // a second trip while the first is under way goes nowhere
+        EXPECT_TRUE(sent->Frames().empty());
+        world.Step(static_cast<int>(c.before * 10), 0.1f);
+        EXPECT_EQ(npc->clicks, 0) << c.currentMap;
+        world.Step(static_cast<int>((c.after - c.before) * 10 + 0.5f), 0.1f);
+        EXPECT_EQ(npc->clicks, 1) << c.currentMap;
+        EXPECT_EQ(NpcManager::instance().CurrentNpc.Get(), npc);
+    }
+}
+
+TEST_F(NpcTravelTest, NoTripWithoutAPlaceOrARight) {
+    GameHelpers::GotoNPC(302);  // only three numbers
+    GameHelpers::GotoNPC(404);  // no row
+    GameHelpers::GotoNPC(0);
+    UISpecialRingDataMgr::instance().HaveTransmit = false;
+    GameHelpers::GotoNPC(301);
+    EXPECT_EQ(shown, std::vector<std::string>{"1011646"});
+    EXPECT_TRUE(sent->Frames().empty());
+    EXPECT_FALSE(Map().m_isChangingMap());
+}
+
+TEST_F(NpcTravelTest, FreeFlight) {
+    UISpecialRingDataMgr::instance().HaveTransmit = false;
+    PlayerData& player = GameGlobalData::instance().playerData();
+    struct Case {
+        const char* flyshoe;
+        int vip, level;
+        bool shoeInBag, canFly;
+    };
+    const Case cases[] = {
+        {"", 0, 1, false, true},       // no thresholds: the VIP test passes
+        {"5,6,7", 0, 1, false, true},  // not two parts: the same
+        {"x;60", 0, 59, false, true},  // a part that does not parse counts as 0
+        {"5;60", 5, 1, false, true},  {"5,60", 0, 60, false, true},
+        {"5;60", 0, 1, true, true},   {"5;60", 4, 59, false, false},  // last: its hint is looked at below
+    };
+    for (const Case& c : cases) {
+        GlobalVariableDef global;
+        global.m_id = 1;
+        global.m_flyshoe = c.flyshoe;
+        TableWriter w;
+        global.SavePublicData(w);
+        GlobalVariableDefManagerInstance::instance().LoadBytes(w.Take());
+        player.m_vipLevel = c.vip;
+        player.m_info.m_level = c.level;
+        player.m_items.PackageItems.clear();
+        if (c.shoeInBag) {
+            auto shoe = std::make_shared<Item>();
+            shoe->ItemID = 40000004;
+            shoe->number = 1;
+            player.m_items.PackageItems[1] = shoe;
+        }
+        CommonHint::ResetShared();
+        EXPECT_EQ(GameHelpers::instance().GetCanFly(), c.canFly)
+            << c.flyshoe << " " << c.vip << " " << c.level;
+        EXPECT_EQ(CommonHint::g_text, c.canFly ? "" : "10061");
+    }
+    ASSERT_TRUE(CommonHint::g_rightEvent);
+    EXPECT_EQ(CommonHint::g_rightLabel, "300202001");
+    CommonHint::g_rightEvent();
+    EXPECT_NE(UIManager::instance().GetUI<UIMall>(), nullptr);
+}
+
+TEST_F(NpcTravelTest, InnerCastleOnlyForTheFlagsGuild) {
+    GameHelpers& h = GameHelpers::instance();
+    EXPECT_FALSE(h.CanTransferToNeiCheng());  // no flag
+    EXPECT_TRUE(Engine::Log::Contains("no outer flag"));
+    auto flagInfo = std::make_shared<GameCharacterInfo>();
+    auto& monsters = MonsterManager::instance().m_monsters;
+    monsters.push_back({1, 21, false, flagInfo});
+    auto otherInfo = std::make_shared<GameCharacterInfo>();
+    otherInfo->m_leagueName = "Other";
+    monsters.push_back({2, 21, true, otherInfo});  // a fallen flag does not count
+    std::string& mine = GameGlobalData::instance().playerData().m_info.m_leagueName;
+    struct Case {
+        const char *mine, *flag;
+        bool pass;
+    };
+    for (const Case c : {Case{"", "", false}, Case{"A", "", false}, Case{"", "A", false},
+                         Case{"A", "B", false}, Case{"A", "A", true}}) {
+        mine = c.mine;
+        flagInfo->m_leagueName = c.flag;
+        EXPECT_EQ(h.CanTransferToNeiCheng(), c.pass) << c.mine << "/" << c.flag;
+    }
 }
 
 }  // namespace
