@@ -5,6 +5,8 @@
 
 #include "SaveFileTestSupport.h"
 #include "app/LocallySaveFile.h"
+#include "config/SkillDefManager.h"
+#include "config/TableWriter.h"
 #include "core/DebugHelper.h"
 #include "platform/PersistentFiles.h"
 #include "ui/framework/UISystemSettingBroadcastEvent.h"
@@ -342,4 +344,21 @@ TEST(SaveFileLists, EscapedJoinSplitsBackToTheSameNames) {
     const std::vector<std::string> names = {"a;b", "c\\", "", "d"};
     EXPECT_EQ(LocallySaveFile::SplitList(LocallySaveFile::JoinList(names)), names);
     EXPECT_EQ(LocallySaveFile::SplitList("x;y"), (std::vector<std::string>{"x", "y"}));
+}
+
+TEST_F(SaveFileTest, AutoSkills_ARowThatAsksNotToAutoReleaseStartsOff) {
+    TableWriter w;
+    for (auto [id, release] : {std::pair{110305, 2}, std::pair{110306, 1}}) {
+        SkillDef skill;
+        skill.m_id = id;
+        skill.m_autoRelease = release;
+        skill.SavePublicData(w);
+    }
+    SkillDefManagerInstance::instance().LoadBytes(w.Take());
+    SaveFile().Load();
+    EXPECT_EQ(SaveFile().AutoSkills("110305"), 0);
+    EXPECT_EQ(SaveFile().AutoSkills("110306"), 1);
+    EXPECT_TRUE(SaveFile().m_autoSkills.empty());
+    SaveFile().SetAutoSkill("110305", 1);
+    EXPECT_EQ(SaveFile().AutoSkills("110305"), 1);
 }
