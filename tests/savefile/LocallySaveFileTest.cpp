@@ -5,9 +5,12 @@
 
 #include "SaveFileTestSupport.h"
 #include "app/LocallySaveFile.h"
+#include "app/states/GameStateMachine.h"
 #include "config/SkillDefManager.h"
 #include "config/TableWriter.h"
 #include "core/DebugHelper.h"
+#include "helpers/TimeUtility.h"
+#include "login/ChoiceRoleData.h"
 #include "platform/PersistentFiles.h"
 #include "ui/framework/UISystemSettingBroadcastEvent.h"
 
@@ -30,6 +33,15 @@ std::string AccountRecord(const std::string& account, const std::string& extra =
            R"("m_mpDrugId":"0","m_pushOnOff":"True")" +
            extra + "}";
 }
+
+// A stand-in of the world state: only its kind matters to the save.
+class InWorld : public GameState {
+public:
+    InWorld() : GameState(GameStateEnum::Game_Play) {}
+    void Enter(GameStateData&) override {}
+    void Update(GameStateData&) override {}
+    void Release(GameStateData&) override {}
+};
 
 void SeedCurrentVersion(Engine::MemoryPrefs& prefs) {
     prefs.SetString("m_Version", "090");
@@ -361,4 +373,21 @@ TEST_F(SaveFileTest, AutoSkills_ARowThatAsksNotToAutoReleaseStartsOff) {
     EXPECT_TRUE(SaveFile().m_autoSkills.empty());
     SaveFile().SetAutoSkill("110305", 1);
     EXPECT_EQ(SaveFile().AutoSkills("110305"), 1);
+}
+
+TEST_F(SaveFileTest, SavesInGamePlay_StampTheClockAndTheRoleInUse) {
+    TimeUtility::PinTimeZone(0);
+    TimeUtility::PinClock(1700000000000);  // 2023-11-14 22:13:20 UTC
+    SaveFile().Load();
+    ChoiceRoleData::instance().set_usePlayerId(9007199254740993);
+    GameStateData data;
+    GameStateMachine::instance().NextState(std::make_shared<InWorld>());
+    GameStateMachine::instance().Update(data);
+    SaveFile().Save();
+    Restart(prefs());
+    EXPECT_EQ(SaveFile().LastPlayerId(), 9007199254740993);
+    EXPECT_EQ(SaveFile().ClientTime(), DateTime::FromParts(2023, 11, 14, 22, 13, 20));
+    EXPECT_EQ(prefs().GetString("m_ClientTime"), "638355968000000000");
+    TimeUtility::PinClock(std::nullopt);
+    TimeUtility::PinTimeZone(std::nullopt);
 }
