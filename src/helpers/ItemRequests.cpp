@@ -4,6 +4,7 @@
 #include "activity/OperateActivityMgr.h"
 #include "app/net/MapServer.h"
 #include "boss/TianFuBossManager.h"
+#include "config/ItemDefManager.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
 #include "helpers/GameHelpers.h"
@@ -48,6 +49,13 @@ void GameHelpers::SendUseItemMsg(const Item& item, std::int32_t num, std::int32_
     }
     if (SceneHelper::s_currentMapType == Map_Type::FightLand)
         return;
+    // An item the tables do not know cannot be checked, so it is not used.
+    if (!ItemDefManagerInstance::instance().GetDataByID(item.ItemID)) {
+        if (DebugHelper::m_debugError)
+            DebugHelper::LogError(DebugTypeEnum::OtherLog, "SendUseItemMsg: no item row for " +
+                                                               std::to_string(item.ItemID) + ", not used");
+        return;
+    }
     if (VIPLevel() < item.vipLimitLevel()) {
         Floating(8808026);
         return;

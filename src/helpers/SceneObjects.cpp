@@ -1,6 +1,7 @@
 // Effects, cloned item lists, models, layers and sounds shared by windows and units.
 #include <algorithm>
 
+#include "app/LocallySaveFile.h"
 #include "config/SkillDefManager.h"
 #include "config/TitleDefManager.h"
 #include "core/DebugHelper.h"
@@ -17,25 +18,7 @@
 #include "social/UISocial.h"
 #include "ui/framework/UIManager.h"
 
-#if __has_include("app/LocallySaveFile.h")
-#include "app/LocallySaveFile.h"
-#define ORRIN_HAS_SAVE_FILE 1
-#endif
-
 namespace {
-
-#ifdef ORRIN_HAS_SAVE_FILE
-// The switches as the save file names them; both are on when it has none.
-template <class S>
-std::pair<bool, bool> SavedAudioSwitches(S& save) {
-    bool music = true, sfx = true;
-    if constexpr (requires { bool(save.PlayMusic()); })
-        music = save.PlayMusic();
-    if constexpr (requires { bool(save.PlayMusicFX()); })
-        sfx = save.PlayMusicFX();
-    return {music, sfx};
-}
-#endif
 
 // A new clone of the UI effect template, or none when it cannot be had.
 Engine::SceneObject* CloneUIEffect(const std::string& name) {
@@ -313,10 +296,7 @@ void GameHelpers::SetPanelBeforeSee() {
 }
 
 void GameHelpers::SetVol() {
-    bool music = true, sfx = true;
-#ifdef ORRIN_HAS_SAVE_FILE
-    std::tie(music, sfx) = SavedAudioSwitches(LocallySaveFile::instance());
-#endif
-    AudioPlayHelper::SetIsPlayMusic(music);
-    AudioPlayHelper::SetIsPlaySFX(sfx);
+    const LocallySaveFile& save = LocallySaveFile::instance();
+    AudioPlayHelper::SetIsPlayMusic(save.PlayMusic());
+    AudioPlayHelper::SetIsPlaySFX(save.PlayMusicFX());
 }

@@ -139,6 +139,11 @@ Engine::SceneObject* UICommonMethod::CreateNewObj(Engine::SceneObject* obj) {
     return clone;
 }
 
+HFUITesselHelper* UICommonMethod::HFCreateNewObj(Engine::SceneObject* obj) {
+    Engine::SceneObject* clone = CreateNewObj(obj);
+    return clone ? clone->GetComponent<HFUITesselHelper>() : nullptr;
+}
+
 void UICommonMethod::TweenPositionBegin(Engine::SceneObject* go, float duration, Engine::Vector3 v3,
                                         Style state) {
     if (auto* t = Engine::UI::TweenPosition::Begin(go, duration, v3))

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/hotfix/HFUITesselHelper.h"
+#include "core/DebugHelper.h"
 #include "helpers/Format.h"
 #include "platform/Color.h"
 #include "platform/Component.h"
@@ -40,6 +42,22 @@ public:
     template <class C>
     static C* FindComponent(Engine::Transform* obj, std::string_view path) {
         return FindComponent<C>(obj ? obj->sceneObject() : nullptr, path);
+    }
+
+    // The hot-update object of type C behind the child; none (logged) without the child's helper.
+    template <class C>
+    static C* HFFindComponent(Engine::SceneObject* obj, std::string_view path) {
+        HFUITesselHelper* helper = FindComponent<HFUITesselHelper>(obj, path);
+        if (!helper) {
+            if (DebugHelper::m_debugError)
+                DebugHelper::LogError(DebugTypeEnum::UI, "没有挂 HFUITesselHelper !");
+            return nullptr;
+        }
+        return helper->HFGetComponent<C>();
+    }
+    template <class C>
+    static C* HFFindComponent(Engine::Transform* obj, std::string_view path) {
+        return HFFindComponent<C>(obj ? obj->sceneObject() : nullptr, path);
     }
 
     // --- showing and hiding ---
@@ -102,6 +120,9 @@ public:
         T* c = clone->GetComponent<T>();
         return c ? c : clone->AddComponent<T>();
     }
+
+    // The clone's hot-update helper, or none.
+    static HFUITesselHelper* HFCreateNewObj(Engine::SceneObject* obj);
 
     // --- tweens ---
     using Style = Engine::UI::Tweener::Style;

@@ -69,6 +69,7 @@ TEST_F(ItemRequestsTest, UseItem_RefusalsAndTheTypeOnlyWhenAsked) {
         {8308059, Map_Type::World_Map, 0, "1011434", false},  // talent-boss energy already full
         {1000, Map_Type::FightLand, 9, nullptr, false},       // no item use on fight-land maps
         {2001, Map_Type::World_Map, 2, "8808026", false},     // VIP level below the item's limit
+        {1000, Map_Type::World_Map, 9, nullptr, false},       // no item row: nothing to check it by
         {2001, Map_Type::World_Map, 3, nullptr, true},
     };
     for (const Case& c : cases) {

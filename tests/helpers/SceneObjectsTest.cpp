@@ -1,8 +1,10 @@
 #include "HelpersTestSupport.h"
 
+#include "app/LocallySaveFile.h"
 #include "config/SkillDefManager.h"
 #include "config/TableWriter.h"
 #include "config/TitleDefManager.h"
+#include "core/audio/AudioManager.h"
 #include "helpers/GameHelpers.h"
 #include "platform/Layers.h"
 #include "platform/SceneObject.h"
@@ -161,6 +163,24 @@ TEST_F(SceneObjectsTest, TitleSprites) {
     EXPECT_FALSE(anim->enabled());
     GameHelpers::SetTitleSprite(*titles.GetDataByID(3), sprite, nullptr, false);
     EXPECT_EQ(sprite->spriteName(), "crown");
+}
+
+TEST_F(SceneObjectsTest, VolumesFollowTheSaveFile) {
+    auto* audio = OrrinCommon::AudioPlay::AudioManager::instance();
+    GameHelpers::SetVol();  // no account yet: both on
+    EXPECT_TRUE(audio->m_isPlayMusic);
+    EXPECT_TRUE(audio->m_isPlaySFX);
+    LocallySaveFile& save = LocallySaveFile::instance();
+    save.SetLoginData("player", "");
+    save.set_PlayMusic(false);
+    GameHelpers::SetVol();
+    EXPECT_FALSE(audio->m_isPlayMusic);
+    EXPECT_TRUE(audio->m_isPlaySFX);
+    save.set_PlayMusic(true);
+    save.set_PlayMusicFX(false);
+    GameHelpers::SetVol();
+    EXPECT_TRUE(audio->m_isPlayMusic);
+    EXPECT_FALSE(audio->m_isPlaySFX);
 }
 
 }  // namespace

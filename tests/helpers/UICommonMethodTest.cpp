@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "helpers/UICommonMethod.h"
+#include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/TestWorld.h"
 #include "platform/ui/EventListener.h"
@@ -34,6 +35,10 @@ TEST_F(UICommonMethodTest, MissingObjectsAreTolerated) {
     UICommonMethod::SetUiEventListenerClick(
         none, "a/{0}", [](Engine::SceneObject*) {}, 1);
     UICommonMethod::ClearUIEventListener(none);
+    Engine::SceneObject* plain = Engine::SceneObject::Create("plain");
+    EXPECT_EQ(UICommonMethod::HFFindComponent<Engine::UI::Label>(plain, "missing"), nullptr);
+    EXPECT_TRUE(Engine::Log::Contains("没有挂 HFUITesselHelper !"));
+    EXPECT_EQ(UICommonMethod::HFCreateNewObj(plain), nullptr);
     EXPECT_EQ(UICommonMethod::GetWorldPos({10, 20}), Engine::Vector3::Zero());  // no UI camera
     EXPECT_EQ(UICommonMethod::GetScreenPos({1, 2, 3}), Engine::Vector3::Zero());
 }
