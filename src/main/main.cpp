@@ -2,14 +2,18 @@
 // the platform services and runs the paced frame loop with the game's entry object.
 
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
+#include "app/states/GameStateEnum.h"
+#include "app/states/GameStateMachine.h"
 #include "platform/ClassRegistry.h"
 #include "platform/CurlWebRequest.h"
 #include "platform/Device.h"
@@ -29,16 +33,70 @@ constexpr std::string_view kEntryClass = "WinMain";
 
 constexpr const char* kUsage =
     "usage: orrin-client [--resources DIR] [--data-dir DIR] [--frames N] [--set key=value]...\n"
-    "  --resources DIR   the resource folder (default: resources)\n"
-    "  --data-dir DIR    the folder written files go to (default: data)\n"
-    "  --frames N        run N frames, then quit; 0 runs until the game quits (default: 0)\n"
-    "  --set key=value   overrides a setting of settings.json; may be given more than once\n";
+    "                    [--server-list URL] [--until-state NAME]\n"
+    "  --resources DIR      the resource folder (default: resources)\n"
+    "  --data-dir DIR       the folder written files go to (default: data)\n"
+    "  --frames N           run N frames, then quit; 0 runs until the game quits (default: 0)\n"
+    "  --set key=value      overrides a setting of settings.json; may be given more than once\n"
+    "  --server-list URL    the server list to fetch (the same as --set serverListUrl=URL)\n"
+    "  --until-state NAME   stop (exit code 0) once the game reaches this state, e.g. SDKLogin;\n"
+    "                       a run that ends before it exits with code 3\n";
+
+constexpr int kExitStateNotReached = 3;
+
+// What the client is doing in each game state, for the line --until-state prints.
+const char* StateActivity(GameStateEnum state) {
+    switch (state) {
+        case GameStateEnum::Game_Play:
+            return "in the world";
+        case GameStateEnum::Logo:
+            return "playing the logo movie";
+        case GameStateEnum::Init:
+            return "running the start-up steps";
+        case GameStateEnum::LoginServerList:
+            return "fetching the server list";
+        case GameStateEnum::Login:
+            return "at the login window";
+        case GameStateEnum::AutoLogin:
+            return "logging in by itself";
+        case GameStateEnum::AutoSelectRole:
+            return "choosing the last role by itself";
+        case GameStateEnum::SDKLogin:
+            return "waiting for the channel SDK's login";
+        case GameStateEnum::Recent_Server:
+            return "at the recent-server window";
+        case GameStateEnum::Choice_Server:
+            return "choosing a game server";
+        case GameStateEnum::Create_Role:
+            return "creating a role";
+        case GameStateEnum::Choice_Role:
+            return "choosing a role";
+    }
+    return "in an unknown state";
+}
+
+std::optional<GameStateEnum> StateNamed(std::string_view name) {
+    for (int v = static_cast<int>(GameStateEnum::Game_Play);
+         v <= static_cast<int>(GameStateEnum::Choice_Role); ++v)
+        if (ToString(static_cast<GameStateEnum>(v)) == name)
+            return static_cast<GameStateEnum>(v);
+    return std::nullopt;
+}
+
+std::string StateNames() {
+    std::string names;
+    for (int v = static_cast<int>(GameStateEnum::Game_Play);
+         v <= static_cast<int>(GameStateEnum::Choice_Role); ++v)
+        names += (names.empty() ? "" : ", ") + ToString(static_cast<GameStateEnum>(v));
+    return names;
+}
 
 struct Options {
     std::filesystem::path resources = "resources";
     std::filesystem::path dataDir = "data";
     long long frames = 0;
     std::vector<std::string> overrides;
+    std::optional<GameStateEnum> untilState;
     bool help = false;
 };
 
@@ -90,6 +148,24 @@ bool Parse(int argc, char** argv, Options& options, std::string& error) {
                 return false;
             }
             options.overrides.emplace_back(kv);
+        } else if (arg == "--server-list") {
+            const char* v = value(arg);
+            if (!v)
+                return false;
+            if (*v == '\0') {
+                error = "--server-list needs an address";
+                return false;
+            }
+            options.overrides.push_back(std::string("serverListUrl=") + v);
+        } else if (arg == "--until-state") {
+            const char* v = value(arg);
+            if (!v)
+                return false;
+            options.untilState = StateNamed(v);
+            if (!options.untilState) {
+                error = "--until-state takes one of " + StateNames() + ", not \"" + std::string(v) + "\"";
+                return false;
+            }
         } else {
             error = "unknown option \"" + std::string(arg) + "\"";
             return false;
@@ -100,6 +176,31 @@ bool Parse(int argc, char** argv, Options& options, std::string& error) {
 
 void OnSignal(int) {
     Engine::Loop::RequestQuit();
+}
+
+// Ends the run at the end of the first frame whose game state is `target`.
+void StopAtState(GameStateEnum target, bool& reached) {
+    Engine::Loop::AddPump(
+        [target, &reached] {
+            if (reached || !GameStateMachine::HasInstance() || !GameStateMachine::instance().IsIn(target))
+                return;
+            reached = true;
+            std::printf("orrin-client: reached the game state %s (%s); stopping here\n",
+                        ToString(target).c_str(), StateActivity(target));
+            std::fflush(stdout);
+            Engine::Loop::RequestQuit();
+        },
+        Engine::PumpPhase::EndOfFrame);
+}
+
+void ReportStateNotReached(GameStateEnum target, std::int64_t frames) {
+    std::optional<GameStateEnum> now;
+    if (GameStateMachine::HasInstance())
+        now = GameStateMachine::instance().CurrentKind();
+    const std::string where = now ? "in the game state " + ToString(*now) + " (" + StateActivity(*now) + ")"
+                                  : std::string("before any game state");
+    std::fprintf(stderr, "orrin-client: the run ended after %lld frames %s, before reaching %s\n",
+                 static_cast<long long>(frames), where.c_str(), ToString(target).c_str());
 }
 
 void BuildPlatform() {
@@ -144,14 +245,19 @@ int main(int argc, char** argv) {
     if (!entry || !entry->creatable()) {
         Engine::Log::Message("orrin-client: nothing to run yet (no entry class \"" +
                              std::string(kEntryClass) + "\" is registered)");
-        return 0;
+        return options.untilState ? kExitStateNotReached : 0;
     }
 
     BuildPlatform();
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+    bool reached = false;
+    if (options.untilState)
+        StopAtState(*options.untilState, reached);
     Engine::SceneObject::Create(std::string(kEntryClass))->AddComponent(kEntryClass);
-    Engine::Loop::Run(options.frames);
+    const std::int64_t ran = Engine::Loop::Run(options.frames);
+    if (options.untilState && !reached)
+        ReportStateNotReached(*options.untilState, ran);
     Engine::Loop::Shutdown();
-    return 0;
+    return options.untilState && !reached ? kExitStateNotReached : 0;
 }
