@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "app/hotfix/HFUIPanelBase.h"
 #include "core/DebugHelper.h"
 #include "core/resources/GameUnitCreater.h"
 #include "platform/Log.h"
@@ -184,6 +185,27 @@ Engine::Component* UIManager::BeginShowPanel(const std::string& panleName, bool 
         Shield(Isopen);
     ApplyStyle(*panel, Isopen, _style);
     return window;
+}
+
+Engine::Component* UIManager::HFOpenUI(const std::string& pPanelName, const std::string& pUIClassName,
+                                       bool Isopen, ePanelShowStyle _style, EUICameraType cameraType) {
+    Engine::Component* window = Find(pPanelName);
+    if (!window) {
+        if (!Isopen)
+            return nullptr;
+        auto* host = OrrinCommon::GameUnitCreater::CreateGameUnit<HFUIPanelBase>();
+        host->PanelName = pPanelName;
+        host->UIClassName = pUIClassName;
+        host->InitHFInstance();
+        window = host;
+        AddWindow(pPanelName, window);
+    }
+    ShowClassRoute(window, Isopen, _style, cameraType, false);
+    return window;
+}
+
+void UIManager::HFCloseUI(const std::string& pPanelName) {
+    HFOpenUI(pPanelName, "", false, ePanelShowStyle::Nomal, EUICameraType::Normal);
 }
 
 // --- show styles ---

@@ -125,6 +125,12 @@ public:
     Engine::Component* GetUI(const std::string& name) { return Find(name); }
     void OpenUIByName(const std::string& panelName) { (void)panelName; }
 
+    // --- hot-update route: windows whose behaviour is a module class, keyed by panel name ---
+    Engine::Component* HFOpenUI(const std::string& pPanelName, const std::string& pUIClassName, bool Isopen,
+                                ePanelShowStyle _style = ePanelShowStyle::Nomal,
+                                EUICameraType cameraType = EUICameraType::Normal);
+    void HFCloseUI(const std::string& pPanelName);
+
     // --- whole set ---
     void CloseAllUI();
     void CloseAllUINoClearRelevan();
