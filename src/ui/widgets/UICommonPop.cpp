@@ -10,7 +10,6 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "ui/framework/UIEventManager.h"
-#include "ui/widgets/ListFill.h"
 
 const Engine::ClassInfo<UICommonPop> UICommonPop::s_class = Engine::ClassInfo<UICommonPop>("UICommonPop");
 const Engine::ClassInfo<PopItem> PopItem::s_class =
@@ -166,7 +165,7 @@ void CommonPopPanel::RefreshData(const std::string& text) {
         }
     }
 
-    ListFill::EnsureCount(m_rewardList, kept.size());
+    GameHelpers::Constitute(m_rewardList, static_cast<int>(kept.size()), false);
     for (std::size_t i = 0; i < m_rewardList.size(); ++i) {
         Prop* prop = m_rewardList[i].Get();
         if (!prop)
@@ -197,7 +196,7 @@ void CommonPopPanel::RefreshItemAttr(int id) {
             DebugHelper::LogError(DebugTypeEnum::UI, "title " + std::to_string(id) + " has no row");
     }
 
-    ListFill::EnsureCount(m_attrObjList, segments.size());
+    GameHelpers::Constitute(m_attrObjList, static_cast<int>(segments.size()), false);
     for (std::size_t i = 0; i < m_attrObjList.size(); ++i) {
         PopItem* row = m_attrObjList[i].Get();
         if (!row)
