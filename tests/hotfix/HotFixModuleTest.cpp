@@ -67,8 +67,26 @@ TEST_F(HotFixModuleTest, ShippedModule_LoadsAndReportsItsVersion) {
     EXPECT_EQ(HotFixManager::HFVersion, "1.0.0");
     EXPECT_TRUE(manager->mUpdate.has_value());
     world.Step(2);
-    for (const char* cls : {"HotFix.HFEnterGame", "HotFix.HFSceneChangeOver"})
-        EXPECT_TRUE(Host::Instance().HasClass(cls)) << cls;
+    // Every entry the client calls, by the argument count it calls with.
+    const struct {
+        const char* cls;
+        const char* method;
+        std::size_t argc;
+    } entries[] = {
+        {"HotFix.HFGlobalInstance", "RegistDelegate", 1},
+        {"HotFix.HFGlobalInstance", "InitInstance", 0},
+        {"HotFix.HFGlobalInstance", "Update", 0},
+        {"HotFix.HFConfigure", "LoadConfigure", 0},
+        {"HotFix.Network.ProcessHelper", "ProcessMsg", 2},
+        {"HotFix.HFEnterGame", "BeforeOnEnter", 0},
+        {"HotFix.HFEnterGame", "OnEnter", 0},
+        {"HotFix.HFEnterGame", "AfterOnEnter", 0},
+        {"HotFix.HFSceneChangeOver", "Enter", 0},
+        {"HotFix.HFSceneChangeOver", "Close", 0},
+    };
+    for (const auto& entry : entries)
+        EXPECT_TRUE(Host::Instance().HasStaticMethod(entry.cls, entry.method, entry.argc))
+            << entry.cls << "." << entry.method;
     EXPECT_FALSE(Engine::Log::Contains("", Engine::LogSeverity::Error));
 }
 
