@@ -1,5 +1,6 @@
 #include "app/LocallySaveFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <exception>
 #include <stdexcept>
@@ -244,7 +245,8 @@ void LocallySaveFile::LoadAccounts() {
                 m_accList.insert(name, AccountData(nlohmann::json::parse(*text)));
             } catch (const std::exception& e) {
                 LogProblem(std::string("init save data error ,error is  ") + e.what());
-                if (!m_accList.contains(name))
+                if (!m_accList.contains(name) && std::find(m_unreadAccounts.begin(), m_unreadAccounts.end(),
+                                                           name) == m_unreadAccounts.end())
                     m_unreadAccounts.push_back(name);
             }
         }

@@ -139,7 +139,7 @@ TEST_F(SaveFileTest, VersionGate_OnlyTheBuildsVersionKeepsTheStore) {
 TEST_F(SaveFileTest, BadAccountRecord_OnlyThatRecordIsSkippedAndKept) {
     DebugHelper::m_debugError = true;
     SeedCurrentVersion(prefs());
-    prefs().SetString("accList", "a;b;c;d;a");
+    prefs().SetString("accList", "a;b;c;d;a;b");
     prefs().SetString(LocallySaveFile::AccountKey("a"), AccountRecord("a"));
     prefs().SetString(LocallySaveFile::AccountKey("b"),
                       R"({"m_sfxOnOff":"True"})");  // required members missing
