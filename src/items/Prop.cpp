@@ -3,8 +3,10 @@
 #include "config/TableHelper.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "items/UIGoodsTips.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
+#include "platform/ui/EventListener.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 
@@ -32,6 +34,11 @@ void Prop::Set(const PropData& data) {
             b->set_active(data.binding);
     }
     sceneObject()->set_active(true);
+    Engine::UI::EventListener::Get(sceneObject())->onClick =
+        [self = Engine::Ref<Prop>(this)](Engine::SceneObject*) {
+            if (Prop* p = self.Get())
+                p->ButtonOnClick();
+        };
     if (Engine::UI::Label* l = m_name.Get(); l && data.def) {
         const std::string text =
             Format(GameHelpers::GetColorFormatByQuality(data.def->m_quality), data.def->m_name);
@@ -48,4 +55,13 @@ void Prop::Reset() {
 void Prop::SetNumber(const std::string& number) {
     if (Engine::UI::Label* l = m_number.Get())
         l->set_text(number);
+}
+
+void Prop::ButtonOnClick() {
+    if (!m_prop || !m_prop->def)
+        return;
+    UIGoodsTips* tips =
+        UIManager::instance().OpenUI<UIGoodsTips>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+    if (tips)
+        tips->ShowGoodsTips(eShowGoodTipsType::SHOW_COMPER, std::make_shared<Item>(m_prop->def->m_id), true);
 }

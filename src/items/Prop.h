@@ -25,6 +25,8 @@ public:
     // Hides the widget and forgets its record.
     virtual void Reset();
     void SetNumber(const std::string& number);
+    // Opens the item tips of the record shown; nothing without a record of a known item.
+    virtual void ButtonOnClick();
 
     // The record shown, or none.
     const std::optional<PropData>& prop() const { return m_prop; }

@@ -10,6 +10,7 @@
 #include "config/TitleDefManager.h"
 #include "core/GameGlobalData.h"
 #include "items/Prop.h"
+#include "items/UIGoodsTips.h"
 #include "platform/Log.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Label.h"
@@ -248,6 +249,16 @@ TEST_F(CommonPopupsTest, GainReward_BindFlags_RefillOnShow_GainKeepsThePreviousA
     content->OnClickGain();
     EXPECT_EQ(gains, 1);
     EXPECT_TRUE(w->sceneObject()->active());
+
+    // A tap on the cell opens the item's tips; a record of an unknown item opens nothing.
+    Engine::UI::EventListener::Get(content->m_reward->sceneObject())->HandleClick();
+    auto* tips = ui().GetUI<UIGoodsTips>();
+    ASSERT_NE(tips, nullptr);
+    EXPECT_EQ(tips->m_item->ItemID, 102);
+    ui().DelUI<UIGoodsTips>();
+    content->m_reward->Set(PropData(999, 1, false));
+    content->m_reward->ButtonOnClick();
+    EXPECT_EQ(ui().GetUI<UIGoodsTips>(), nullptr);
     UIEM::instance().RemoveEvent(UIEventEnum::GoldDrawEnbale, this, nullptr);
 }
 
