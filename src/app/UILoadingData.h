@@ -1,0 +1,6 @@
+#pragma once
+
+#include "ui/framework/UIDataInfoBase.h"
+
+// The loading window's data record; it carries nothing.
+class UILoadingData : public UIDataInfoBase {};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "app/init/InitState.h"
+#include "app/states/GameState.h"
+
+// Start-up: the global data, the message table and the two idle connection workers, then the
+// chain of init steps behind the splash.
+class GS_Init : public GameState {
+public:
+    GS_Init() : GameState(GameStateEnum::Init) {}
+
+    void Enter(GameStateData& data) override;
+    void Update(GameStateData& data) override;
+    void Release(GameStateData& data) override;
+
+    InitStatesMachine* machine() const { return m_machine.get(); }
+    InitStatesData* data() const { return m_data.get(); }
+
+private:
+    std::unique_ptr<InitStatesMachine> m_machine;
+    std::unique_ptr<InitStatesData> m_data;
+};

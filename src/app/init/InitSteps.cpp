@@ -1,0 +1,155 @@
+#include "app/init/InitSteps.h"
+
+#include <string>
+
+#include "app/HotFixManager.h"
+#include "app/LocallySaveFile.h"
+#include "app/init/UISplash.h"
+#include "app/states/GS_ServerList.h"
+#include "app/states/GameStateMachine.h"
+#include "config/Configure.h"
+#include "config/tables/PaymentShops.h"
+#include "core/DebugHelper.h"
+#include "core/resources/ResourceSystem.h"
+#include "helpers/FuzzySearching.h"
+#include "helpers/GameHelpers.h"
+#include "login/LoginModelManager.h"
+#include "login/sdk/TrackGame.h"
+#include "login/sdk/TrackGameSDKManager.h"
+#include "platform/Device.h"
+#include "platform/Resources.h"
+#include "platform/SceneObject.h"
+#include "tasks/UGuideData.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UIRootInstrance.h"
+#include "ui/widgets/UICommonHint.h"
+#include "world/scene/CacheScene.h"
+#include "world/scene/SceneGroup.h"
+
+void InitStatesData::SetPre(float per) const {
+    if (UISplash* splash = m_splash.Get())
+        splash->SetPre(per);
+}
+
+// --- resource paths ---
+
+void InitResourceSysytem::Enter(InitStatesData& data) {
+    data.SetPre(0.1f);
+    OrrinCommon::ResLoader::ResourceSystem::Init([this, alive = std::weak_ptr<bool>(m_alive)](bool ok) {
+        if (alive.lock())
+            Suc(ok);
+    });
+}
+
+void InitResourceSysytem::Suc(bool ok) {
+    m_bSuc = true;
+    if (DebugHelper::m_debug)
+        DebugHelper::Log(DebugTypeEnum::PathLog, ok ? "True" : "False");
+}
+
+void InitResourceSysytem::Update(InitStatesData& data) {
+    if (m_bSuc)
+        data.m_machine->NextState(std::make_shared<InitHotFix>());
+}
+
+// --- hot-update module ---
+
+void InitHotFix::Enter(InitStatesData& data) {
+    data.SetPre(0.2f);
+    HotFixManager::instance()->LoadAppDomain();
+}
+
+void InitHotFix::Update(InitStatesData& data) {
+    HotFixManager* manager = HotFixManager::instance();
+    if (manager && manager->isLoaded)
+        data.m_machine->NextState(std::make_shared<InitAllConfig>());
+}
+
+// --- tables and scene list ---
+
+void InitAllConfig::Enter(InitStatesData& data) {
+    Configure::LoadConfigure("ConfigFiles/");
+    SceneGroupInstance::instance().LoadFile("Xml/");
+    data.SetPre(0.3f);
+}
+
+void InitAllConfig::Update(InitStatesData& data) {
+    data.m_machine->NextState(std::make_shared<InitSaveFile>());
+}
+
+// --- local save file ---
+
+void InitSaveFile::Enter(InitStatesData& data) {
+    ao = Engine::Resources::UnloadUnusedAsync();
+    LocallySaveFile::instance().Load();
+    GameHelpers::SetVol();
+    data.SetPre(0.5f);
+}
+
+void InitSaveFile::Update(InitStatesData& data) {
+    if (!ao || ao->isDone())
+        data.m_machine->NextState(std::make_shared<InitNetWork>());
+}
+
+// --- network check ---
+
+namespace {
+
+// The hint outlives the step that opened it, so its button only looks at the network again.
+void ShowNoNetworkHint() {
+    if (Engine::Device::Instance().InternetReachability() != Engine::NetworkReachability::NotReachable)
+        return;
+    UICommonHint* hint = UIManager::instance().OpenUI<UICommonHint>();
+    if (!hint)
+        return;
+    hint->SetHint(HintType::Text | HintType::Center, "无法连接网络，请检查是否有网络",
+                  GameHelpers::Language(70001), [] {
+                      UIManager::instance().CloseUI<UICommonHint>();
+                      ShowNoNetworkHint();
+                  });
+}
+
+}  // namespace
+
+void InitNetWork::Enter(InitStatesData& data) {
+    data.SetPre(0.6f);
+    m_data = &data;
+    CheckNetState();
+}
+
+void InitNetWork::CheckNetState() {
+    ShowNoNetworkHint();
+    m_bConnect = true;
+}
+
+void InitNetWork::Update(InitStatesData& data) {
+    if (m_bConnect)
+        data.m_machine->NextState(std::make_shared<InitOver>());
+}
+
+// --- last step ---
+
+void InitOver::Enter(InitStatesData& data) {
+    data.SetPre(1.0f);
+    auto& search = SingleInstance::SingleInstance<FuzzySearching<AuctionDef>>::instance();
+    for (const auto& entry : AuctionDefManagerInstance::instance().data())
+        search.AddNode(entry.second.m_name, entry.second);
+    UGuideData::instance();
+    UIRootInstrance::instance();
+    m_ao = CacheScene::Load(CacheSceneFinder::SceneType::Login);
+    LoginModelManager& models = LoginModelManager::instance();
+    if (models.Models().empty()) {
+        models.PreLoadBeforeEnter();
+        models.HideAll();
+    }
+    // Straight through the analytics SDK, once analytics has started.
+    TrackGameSDKManager::instance().AddAction([] { TrackGame::instance().Game_SetEvent("loadComplete"); });
+}
+
+void InitOver::Update(InitStatesData& data) {
+    if (m_ao && !m_ao->isDone())
+        return;
+    GameStateMachine::instance().NextState(std::make_shared<GS_ServerList>());
+    if (UISplash* splash = data.m_splash.Get())
+        splash->sceneObject()->set_active(false);
+}

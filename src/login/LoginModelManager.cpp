@@ -1,0 +1,44 @@
+#include "login/LoginModelManager.h"
+
+#include "core/resources/GameUnitCreater.h"
+#include "platform/ClassRegistry.h"
+#include "platform/Quaternion.h"
+#include "platform/SceneObject.h"
+#include "platform/Transform.h"
+
+ORRIN_CLASS(BestPlayer, "BestPlayer");
+
+void BestPlayer::Set(int career, int sex) {
+    m_career = career;
+    m_sex = sex;
+    sceneObject()->set_persistent(true);
+    transform()->set_localRotation(Engine::Quaternion::Euler(0, 180, 0));
+}
+
+void LoginModelManager::PreLoadBeforeEnter() {
+    for (int sex = 0; sex <= 1; ++sex) {
+        for (int career = 1; career <= 3; ++career) {
+            const int key = career + sex * 10;
+            if (Model(key))
+                continue;
+            auto* model = OrrinCommon::GameUnitCreater::CreateGameUnit<BestPlayer>();
+            model->Set(career, sex);
+            m_models[key] = model;
+        }
+    }
+}
+
+BestPlayer* LoginModelManager::Model(int key) const {
+    auto it = m_models.find(key);
+    return it == m_models.end() ? nullptr : it->second.Get();
+}
+
+void LoginModelManager::SetHide(int key) {
+    if (BestPlayer* model = Model(key))
+        model->transform()->set_localPosition({9999, 9999, 9999});
+}
+
+void LoginModelManager::HideAll() {
+    for (const auto& [key, model] : m_models)
+        SetHide(key);
+}

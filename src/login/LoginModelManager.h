@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+
+#include "core/SingleInstance.h"
+#include "platform/Behaviour.h"
+#include "platform/Ref.h"
+
+// A display model of the login screens. So far it carries only its career and sex; putting on the
+// model's clothes comes with the unit classes.
+class BestPlayer : public Engine::Behaviour {
+public:
+    // Keeps the model across scene loads, turned half a turn to face the screen.
+    void Set(int career, int sex);
+
+    int m_career = 0;
+    int m_sex = 0;
+};
+
+// The six display models of the login screens, one per career and sex.
+class LoginModelManager : public SingleInstance::SingleInstance<LoginModelManager> {
+public:
+    // Career + sex x 10: careers 1 to 3, sex 0 (female) or 1 (male).
+    enum Career_Sex : int {
+        Warroir_F = 1,
+        Master_F = 2,
+        Taoist_F = 3,
+        Worrior_M = 11,
+        Master_M = 12,
+        Taoist_M_ = 13,
+    };
+
+    const std::map<int, Engine::Ref<BestPlayer>>& Models() const { return m_models; }
+
+    // Makes the model of every key that has none yet.
+    void PreLoadBeforeEnter();
+    // Moves every model far out of sight.
+    void HideAll();
+    void SetHide(int key);
+
+private:
+    BestPlayer* Model(int key) const;
+
+    std::map<int, Engine::Ref<BestPlayer>> m_models;
+};

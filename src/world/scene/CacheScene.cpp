@@ -1,0 +1,58 @@
+#include "world/scene/CacheScene.h"
+
+#include "platform/ClassRegistry.h"
+#include "platform/SceneObject.h"
+#include "platform/Scenes.h"
+#include "platform/Singletons.h"
+
+std::map<CacheSceneFinder::SceneType, Engine::Ref<Engine::SceneObject>> CacheScene::_hashtable;
+CacheSceneFinder::SceneType CacheScene::_type = CacheSceneFinder::SceneType::None;
+
+namespace {
+
+// A fresh run (and every test) starts with nothing cached.
+const int g_reset = Engine::Singletons::AddReset([] {
+    CacheScene::Clear();
+    CacheScene::ResetType();
+});
+
+}  // namespace
+
+ORRIN_CLASS(CacheSceneFinder, "CacheSceneFinder").Field("m_type", &CacheSceneFinder::m_type);
+
+void CacheSceneFinder::OnStart() {
+    CacheScene::Add(m_type, sceneObject());
+}
+
+Engine::SceneObject* CacheScene::Cached(CacheSceneFinder::SceneType type) {
+    auto it = _hashtable.find(type);
+    return it == _hashtable.end() ? nullptr : it->second.Get();
+}
+
+std::shared_ptr<Engine::AsyncOperation> CacheScene::Load(CacheSceneFinder::SceneType type) {
+    if (type != _type)
+        if (Engine::SceneObject* shown = Cached(_type))
+            shown->set_active(false);
+    _type = type;
+    Engine::SceneObject* cached = Cached(type);
+    if (!cached)
+        return Engine::Scenes::LoadAsync(kSceneName);
+    cached->set_active(true);
+    return nullptr;
+}
+
+void CacheScene::ResetType() {
+    (void)g_reset;
+    _type = CacheSceneFinder::SceneType::None;
+}
+
+void CacheScene::Add(CacheSceneFinder::SceneType type, Engine::SceneObject* scene) {
+    if (!scene || Cached(type))
+        return;
+    _hashtable[type] = scene;
+    scene->set_active(type == _type);
+}
+
+void CacheScene::Clear() {
+    _hashtable.clear();
+}

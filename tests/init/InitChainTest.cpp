@@ -1,0 +1,141 @@
+#include <string>
+#include <vector>
+
+#include "InitTestSupport.h"
+#include "app/init/InitSteps.h"
+#include "platform/Scenes.h"
+#include "ui/framework/UIManager.h"
+#include "ui/widgets/UICommonHint.h"
+#include "world/scene/CacheScene.h"
+
+namespace {
+
+// The label's texts, each change once, until the game state has moved on or the frames run out.
+std::vector<std::string> RunAndWatchSplash(Engine::UI::Label* label, int maxFrames,
+                                           const std::function<void()>& frame) {
+    std::vector<std::string> seen;
+    for (int i = 0; i < maxFrames; ++i) {
+        if (label && (seen.empty() || seen.back() != label->text()))
+            seen.push_back(label->text());
+        if (InitTest::HandedOver())
+            break;
+        frame();
+    }
+    return seen;
+}
+
+class InitChainTest : public InitTest {
+protected:
+    std::vector<std::string> RunChain() {
+        FirstScene();
+        UISplash* splash = Splash();
+        EXPECT_NE(splash, nullptr);
+        if (!splash)
+            return {};
+        label = splash->m_lable;
+        splashObject = splash->sceneObject();
+        EXPECT_FALSE(splashObject->active());
+        StartInit();
+        EXPECT_TRUE(splashObject->active());
+        return RunAndWatchSplash(label.Get(), 600, [this] { Frame(); });
+    }
+
+    Engine::Ref<Engine::UI::Label> label;
+    Engine::Ref<Engine::SceneObject> splashObject;
+};
+
+const std::vector<std::string> kWholeChain = {"Loading(0 %)",  "Loading(10 %)", "Loading(20 %)",
+                                              "Loading(30 %)", "Loading(50 %)", "Loading(60 %)",
+                                              "Loading(100 %)"};
+
+TEST_F(InitChainTest, SplashCountsThroughEveryStepAndHandsOverToTheServerList) {
+    EXPECT_EQ(RunChain(), kWholeChain);
+    EXPECT_TRUE(HandedOver());
+    EXPECT_FALSE(splashObject->active());
+    EXPECT_EQ(UIManager::instance().GetUI<UICommonHint>(), nullptr);
+}
+
+TEST_F(InitChainTest, WithoutNetwork_HintIsShownAndTheChainStillReaches100) {
+    device->SetInternetReachability(Engine::NetworkReachability::NotReachable);
+    EXPECT_EQ(RunChain(), kWholeChain);
+    EXPECT_TRUE(HandedOver());
+    ASSERT_NE(UIManager::instance().GetUI<UICommonHint>(), nullptr);
+    EXPECT_EQ(CommonHint::g_text, "无法连接网络，请检查是否有网络");
+    // The button looks again and keeps the hint up while there is still no network.
+    ASSERT_TRUE(CommonHint::g_centerEvent);
+    CommonHint::g_centerEvent();
+    EXPECT_EQ(CommonHint::g_text, "无法连接网络，请检查是否有网络");
+}
+
+TEST_F(InitChainTest, UnreadablePathList_StillGoesOnToTheHotUpdateStep) {
+    world.WriteResource("ResourcePathList.xml", "not a path list");
+    const auto seen = RunChain();
+    ASSERT_GE(seen.size(), 3u);
+    EXPECT_EQ(seen[1], "Loading(10 %)");
+    EXPECT_EQ(seen[2], "Loading(20 %)");
+    EXPECT_TRUE(HandedOver());
+}
+
+TEST_F(InitChainTest, FirstSceneWithoutUIRoot_ChainRunsWithoutSplash) {
+    StartInit();
+    for (int i = 0; i < 600 && !HandedOver(); ++i)
+        Frame();
+    EXPECT_TRUE(HandedOver());
+}
+
+// The last step alone, on a machine of its own.
+class InitOverTest : public InitTest {
+protected:
+    void SetUp() override {
+        InitTest::SetUp();
+        FirstScene();
+        initData.m_machine = &machine;
+    }
+    InitStatesMachine machine;
+    InitStatesData initData;
+};
+
+TEST_F(InitOverTest, LoginSceneAlreadyCached_HandsOverInTheFirstUpdate) {
+    Engine::SceneObject* login = Engine::SceneObject::Create("LoginStage");
+    CacheScene::Add(CacheSceneFinder::SceneType::Login, login);
+    EXPECT_FALSE(login->active());
+    machine.NextState(std::make_shared<InitOver>());
+    machine.Update(initData);
+    machine.Update(initData);
+    EXPECT_TRUE(HandedOver());
+    EXPECT_TRUE(login->active());
+}
+
+TEST_F(InitOverTest, LoginSceneToLoad_WaitsForTheLoad) {
+    world.WriteResource("Scenes/xuanren02.xml", R"(<Scene>
+  <Object name="LoginStage"><CacheSceneFinder m_type="1"/></Object>
+  <Object name="RoleStage"><CacheSceneFinder m_type="2"/></Object>
+</Scene>)");
+    machine.NextState(std::make_shared<InitOver>());
+    machine.Update(initData);
+    machine.Update(initData);
+    EXPECT_FALSE(HandedOver());
+    for (int i = 0; i < Engine::Scenes::loadFrames() + 2 && !HandedOver(); ++i) {
+        world.Step(1);
+        machine.Update(initData);
+    }
+    EXPECT_TRUE(HandedOver());
+    world.Step(1);
+    ASSERT_NE(CacheScene::Cached(CacheSceneFinder::SceneType::Login), nullptr);
+    ASSERT_NE(CacheScene::Cached(CacheSceneFinder::SceneType::Role), nullptr);
+    EXPECT_TRUE(CacheScene::Cached(CacheSceneFinder::SceneType::Login)->active());
+    EXPECT_FALSE(CacheScene::Cached(CacheSceneFinder::SceneType::Role)->active());
+    // Switching is only showing and hiding.
+    EXPECT_EQ(CacheScene::Load(CacheSceneFinder::SceneType::Role), nullptr);
+    EXPECT_FALSE(CacheScene::Cached(CacheSceneFinder::SceneType::Login)->active());
+    EXPECT_TRUE(CacheScene::Cached(CacheSceneFinder::SceneType::Role)->active());
+}
+
+TEST(UISplashPercent, SinglePrecisionCutTowardZero) {
+    const std::pair<float, int> cases[] = {{0.0f, 0},  {0.1f, 10}, {0.2f, 20}, {0.3f, 30},  {0.5f, 50},
+                                           {0.6f, 60}, {0.7f, 70}, {0.8f, 80}, {1.0f, 100}, {0.999f, 99}};
+    for (const auto& [per, percent] : cases)
+        EXPECT_EQ(UISplash::Percent(per), percent) << per;
+}
+
+}  // namespace
