@@ -11,6 +11,9 @@
 #include "platform/TestWorld.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "social/UIPlayerInfo.h"
+#include "social/UISocial.h"
+#include "ui/framework/UIManager.h"
 
 namespace {
 
@@ -181,6 +184,25 @@ TEST_F(SceneObjectsTest, VolumesFollowTheSaveFile) {
     GameHelpers::SetVol();
     EXPECT_TRUE(audio->m_isPlayMusic);
     EXPECT_FALSE(audio->m_isPlaySFX);
+}
+
+TEST_F(SceneObjectsTest, PlayerViewReplacesTheAskingWindowAndLeadsBackToIt) {
+    UIManager& ui = UIManager::instance();
+    GameHelpers& h = GameHelpers::instance();
+    h.set_SeeType(eBeforeSeeType::Social_See);
+    UISocial* social = ui.OpenUI<UISocial>();
+    GameHelpers::SetPanelBeforeSee();
+    UIPlayerInfo* info = ui.GetUI<UIPlayerInfo>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_FALSE(social->m_isShow);
+    EXPECT_EQ(ui.RelevanParentOf(info), social);
+
+    ui.DelAllUI();
+    world.Step();
+    h.set_SeeType(eBeforeSeeType::BigBlood_See);  // no window to go back to
+    GameHelpers::SetPanelBeforeSee();
+    ASSERT_NE(ui.GetUI<UIPlayerInfo>(), nullptr);
+    EXPECT_EQ(ui.RelevanParentOf(ui.GetUI<UIPlayerInfo>()), nullptr);
 }
 
 }  // namespace

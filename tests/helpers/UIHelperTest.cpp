@@ -8,6 +8,7 @@
 #include "core/GameGlobalData.h"
 #include "helpers/UIHelper.h"
 #include "items/UIGoodsTips.h"
+#include "login/StoreReviewMgr.h"
 #include "pay/DailyPayData.h"
 #include "pay/UIDailyPay.h"
 #include "pay/UIFirstPay.h"
@@ -149,6 +150,18 @@ TEST_F(UIHelperHintTest, RechargeWindowChoice) {
                                                             : "none";
         EXPECT_EQ(opened, c.opens) << c.firstPay << static_cast<int>(c.state) << c.dailyTurn;
     }
+    // Store review: always the prepaid page, except through the form that does not ask.
+    UIManager::instance().DelAllUI();
+    world.Step();
+    StoreReviewMgr::IsInReview = true;
+    UIHelper::OpenRechargeWnd();
+    EXPECT_TRUE(IsOpen<UIVipPrepaid>());
+    EXPECT_FALSE(IsOpen<UIDailyPay>());
+    UIGoodsTips* back = UIManager::instance().OpenUI<UIGoodsTips>();
+    UIHelper::OpenRechargeWnd<UIGoodsTips>(true);
+    ASSERT_TRUE(IsOpen<UIDailyPay>());
+    EXPECT_EQ(UIManager::instance().RelevanParentOf(UIManager::instance().GetUI<UIDailyPay>()), back);
+    StoreReviewMgr::IsInReview = false;
 }
 
 TEST_F(UIHelperHintTest, QuickBuy_CountsAndRefusals) {
