@@ -7,8 +7,11 @@
 #include <string_view>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "app/HotFixManager.h"
+#include "app/net/MessageCreater.h"
+#include "app/net/MessageProcesser.h"
 #include "config/ActivityDefManager.h"
 #include "config/ActivityPrizeDefManager.h"
 #include "config/Configure.h"
@@ -161,6 +164,28 @@ TEST_F(HotFixModuleTest, ProcessMsg_DispatchesByIdAndAppliesOnTheMainThread) {
     EXPECT_EQ(ActionList::instance().PendingCount(), 0u);
     EXPECT_EQ(Engine::Log::Count("HotFix: no handler for message 32011, frame of 3 bytes dropped"), 1u);
     EXPECT_EQ(Engine::Log::Count("HotFix: message 32001 dropped, its body does not decode"), 1u);
+}
+
+TEST_F(HotFixModuleTest, GameConnectionFrames_WithoutAClientHandler_ReachTheModule) {
+    LoadShippedModule();
+    ProtoNetWorkMessage::gs2c_offline_exp offer;
+    offer.set_offline_exp(50);
+    const std::string body = offer.SerializeAsString();
+    std::vector<std::uint8_t> stream = MessageCreater::Frame(32001, body.data(), body.size());
+    const std::vector<std::uint8_t> nearby = MessageCreater::Frame(32011, "\x08\x01", 2);
+    stream.insert(stream.end(), nearby.begin(), nearby.end());
+
+    MessageCreater game(
+        MessageProcesser::SharedInstance(), [](int) { return true; }, "MapServer");
+    game.Init();
+    std::thread worker([&] {
+        ASSERT_TRUE(game.AddMessage(stream.data(), stream.size()));
+        game.Work();
+    });
+    worker.join();
+    ActionList::instance().Update();
+    EXPECT_EQ(Engine::Log::Count("HotFix: offline experience offered: 0 s, 50 exp, 0 items"), 1u);
+    EXPECT_EQ(Engine::Log::Count("HotFix: no handler for message 32011"), 1u);
 }
 
 TEST_F(HotFixModuleTest, AbsentModule_IsLoggedAndEveryCallIsANoOp) {
