@@ -1,5 +1,7 @@
 #include "world/scene/CacheScene.h"
 
+#include "helpers/GameHelpers.h"
+#include "login/StoreReviewMgr.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/Scenes.h"
@@ -20,6 +22,13 @@ const int g_reset = Engine::Singletons::AddReset([] {
 
 ORRIN_CLASS(CacheSceneFinder, "CacheSceneFinder").Field("m_type", &CacheSceneFinder::m_type);
 
+void CacheSceneFinder::OnEnable() {
+    // Store review shows its own role-choice screen instead of this scene's.
+    if (StoreReviewMgr::IsInReview &&
+        StoreReviewMgr::GetResName("choice_role", "UIChoiceRole_1") != "UIChoiceRole")
+        sceneObject()->set_active(false);
+}
+
 void CacheSceneFinder::OnStart() {
     CacheScene::Add(m_type, sceneObject());
 }
@@ -35,8 +44,10 @@ std::shared_ptr<Engine::AsyncOperation> CacheScene::Load(CacheSceneFinder::Scene
             shown->set_active(false);
     _type = type;
     Engine::SceneObject* cached = Cached(type);
-    if (!cached)
+    if (!cached) {
+        GameHelpers::SetQualitySettingLevel(6);
         return Engine::Scenes::LoadAsync(kSceneName);
+    }
     cached->set_active(true);
     return nullptr;
 }

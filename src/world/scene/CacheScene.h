@@ -20,6 +20,7 @@ public:
     SceneType m_type = SceneType::None;
 
 protected:
+    void OnEnable() override;
     void OnStart() override;
 };
 
