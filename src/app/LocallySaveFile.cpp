@@ -196,9 +196,11 @@ void LocallySaveFile::Load() {
 
     m_bAgreement = true;
     if (Store().Has(kAgreementKey)) {
-        const std::string text = Store().GetString(kAgreementKey);
-        if (text == "False" || text == "false" || text == "FALSE")
-            m_bAgreement = false;
+        std::string text = Store().GetString(kAgreementKey);
+        for (char& c : text)
+            c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        // Anything but a false is taken as the accepted default.
+        m_bAgreement = text != "false";
     }
 
     LogInfo("file load ; m_resourceVersion is === " + m_resourceVersion, DebugTypeEnum::ResourseLog);
