@@ -3,11 +3,9 @@
 #include <cstring>
 #include <exception>
 
-#include "app/HotFixManager.h"
 #include "app/net/MessageProcesser.h"
 #include "core/DebugHelper.h"
 #include "core/Finder.h"
-#include "platform/module/Value.h"
 
 std::unordered_map<int, MessageBase::Builder*> MessageCreater::m_MessageClassNameTable;
 
@@ -17,13 +15,19 @@ int ReadInt16(const std::uint8_t* p) {
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | (p[1] << 8)));
 }
 
-void CallHotFixEntry(int id, const std::uint8_t* body, std::size_t size) {
-    Engine::Module::Value args[2] = {Engine::Module::Value(static_cast<std::int32_t>(id)),
-                                     Engine::Module::Value(Engine::Module::Bytes(body, body + size))};
-    HotFixManager::CallStaticMethod("HotFix.Network.ProcessHelper", "ProcessMsg", args);
+using UnhandledFunction = void (*)(int id, const std::uint8_t* body, std::size_t size);
+
+UnhandledFunction& DefaultUnhandled() {
+    static UnhandledFunction unhandled = nullptr;
+    return unhandled;
 }
 
 }  // namespace
+
+bool MessageCreater::SetDefaultUnhandled(UnhandledFunction unhandled) {
+    DefaultUnhandled() = unhandled;
+    return true;
+}
 
 void MessageCreater::CreateMsgBuilder() {
     ClassFinder::Finder::FindClassByID("NetWorkMessage", m_MessageClassNameTable);
@@ -35,11 +39,13 @@ MessageCreater::MessageCreater(std::shared_ptr<MessageProcesser> processer, IdFi
                                std::string connectType)
     : m_processer(std::move(processer)),
       m_accepts(std::move(accepts)),
-      m_unhandled(CallHotFixEntry),
+      m_unhandled(DefaultUnhandled()),
       m_connectType(std::move(connectType)) {}
 
 void MessageCreater::Init() {
-    m_messageArr.assign(kFrameBufferSize, 0);
+    // The buffer is kept: only the bytes below the length are ever read.
+    if (m_messageArr.size() != kFrameBufferSize)
+        m_messageArr.assign(kFrameBufferSize, 0);
     m_messageLength = 0;
 }
 

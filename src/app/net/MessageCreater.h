@@ -54,6 +54,9 @@ public:
     void ParseMessage(int msgType, const std::uint8_t* body, std::size_t size);
 
     void SetUnhandled(Unhandled unhandled) { m_unhandled = std::move(unhandled); }
+    // What a new cutter hands frames without a handler class to; the hot-update bridge installs
+    // its message entry here when the library loads. Without one such frames are dropped.
+    static bool SetDefaultUnhandled(void (*unhandled)(int id, const std::uint8_t* body, std::size_t size));
 
     // The bytes of one frame (for senders and tests); a body too long for the length field gives
     // an empty result.
