@@ -3,6 +3,7 @@
 
 #include "InitTestSupport.h"
 #include "app/init/InitSteps.h"
+#include "login/sdk/TrackGameSDKManager.h"
 #include "platform/Scenes.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/UICommonHint.h"
@@ -50,6 +51,8 @@ const std::vector<std::string> kWholeChain = {"Loading(0 %)",  "Loading(10 %)", 
 
 TEST_F(InitChainTest, SplashCountsThroughEveryStepAndHandsOverToTheServerList) {
     EXPECT_EQ(RunChain(), kWholeChain);
+    // The first splash and the end of loading wait for analytics to start.
+    EXPECT_EQ(TrackGameSDKManager::instance().QueuedActions(), 2u);
     EXPECT_TRUE(HandedOver());
     EXPECT_FALSE(splashObject->active());
     EXPECT_EQ(UIManager::instance().GetUI<UICommonHint>(), nullptr);
