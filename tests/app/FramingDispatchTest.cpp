@@ -14,6 +14,9 @@
 namespace {
 
 std::vector<std::string> g_seen;
+// The message objects the handlers were given, and the ones a handler kept.
+std::vector<const void*> g_objects;
+std::vector<std::shared_ptr<ProtoNetWorkMessage::gs2c_servertime>> g_kept;
 
 // Handlers of the tests' own ids, put into the table by hand.
 class ProcesserA : public NetWorkMessage::ProcesserBase<ProtoNetWorkMessage::gs2c_servertime, ProcesserA> {
@@ -23,8 +26,20 @@ public:
         if (m_ProtoObj->servertime() < 0)
             throw std::runtime_error("negative time");
         g_seen.push_back("A" + std::to_string(m_ProtoObj->servertime()));
+        g_objects.push_back(m_ProtoObj.get());
     }
     const char* ClassName() const override { return "ProcesserA"; }
+};
+
+class ProcesserKeep
+    : public NetWorkMessage::ProcesserBase<ProtoNetWorkMessage::gs2c_servertime, ProcesserKeep> {
+public:
+    static constexpr int ID = 20901;
+    void process() override {
+        g_objects.push_back(m_ProtoObj.get());
+        g_kept.push_back(m_ProtoObj);
+    }
+    const char* ClassName() const override { return "ProcesserKeep"; }
 };
 
 class ProcesserLogin
@@ -59,7 +74,10 @@ protected:
     void SetUp() override {
         NetTest::SetUp();
         g_seen.clear();
+        g_objects.clear();
+        g_kept.clear();
         MessageCreater::m_MessageClassNameTable[ProcesserA::ID] = ProcesserA::GetBuilder();
+        MessageCreater::m_MessageClassNameTable[ProcesserKeep::ID] = ProcesserKeep::GetBuilder();
         MessageCreater::m_MessageClassNameTable[ProcesserLogin::ID] = ProcesserLogin::GetBuilder();
         auto host = std::make_unique<Engine::Module::TestHost>();
         host->registry()
@@ -83,6 +101,8 @@ protected:
     void TearDown() override {
         MessageCreater::m_MessageClassNameTable.erase(ProcesserA::ID);
         MessageCreater::m_MessageClassNameTable.erase(ProcesserLogin::ID);
+        MessageCreater::m_MessageClassNameTable.erase(ProcesserKeep::ID);
+        g_kept.clear();
         Engine::Module::Host::Reset();
         NetTest::TearDown();
     }
@@ -199,6 +219,27 @@ TEST_F(FramingTest, ThrowingHandler_DoesNotStopTheDrain_PoolReusesReturnedObject
     EXPECT_NE(again, last);  // the queued frame holds the object returned last
     ProcesserA::GetBuilder()->Release(static_cast<ProcesserA*>(again));
     Drain();
+}
+
+// A message nobody kept is decoded into again, with nothing left of the last frame; one that a
+// handler kept is never touched again.
+TEST_F(FramingTest, MessageObjects_ReusedOnlyWhenNotKept_NoStaleFields) {
+    Feed(*game, TimeFrame(ProcesserA::ID, 5));
+    Drain();
+    Feed(*game, MessageCreater::Frame(ProcesserA::ID, nullptr, 0));
+    Drain();
+    ASSERT_EQ(g_objects.size(), 2u);
+    EXPECT_EQ(g_objects[0], g_objects[1]);
+    EXPECT_EQ(g_seen, (std::vector<std::string>{"A5", "A0"}));
+
+    Feed(*game, TimeFrame(ProcesserKeep::ID, 7));
+    Drain();
+    Feed(*game, TimeFrame(ProcesserKeep::ID, 8));
+    Drain();
+    ASSERT_EQ(g_kept.size(), 2u);
+    EXPECT_NE(g_objects[2], g_objects[3]);
+    EXPECT_EQ(g_kept[0]->servertime(), 7);
+    EXPECT_EQ(g_kept[1]->servertime(), 8);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -73,13 +74,18 @@ public:
     }
 
     bool Create(const std::uint8_t* body, std::size_t size, std::string* error) override {
-        // A new object per frame: a handler may hand its message on and keep it.
-        auto message = std::make_shared<T>();
-        if (!ProtoNetWorkMessage::Decode(*message, body, size, error)) {
+        // A handler may hand its message on and keep it: then the next frame gets a new object.
+        // Otherwise the last one is decoded into again (the decode clears it first), which keeps
+        // its storage. The last owner elsewhere may have let go on another thread; the fence
+        // orders its use of the object before this reuse.
+        if (m_ProtoObj && m_ProtoObj.use_count() == 1)
+            std::atomic_thread_fence(std::memory_order_acquire);
+        else
+            m_ProtoObj = std::make_shared<T>();
+        if (!ProtoNetWorkMessage::Decode(*m_ProtoObj, body, size, error)) {
             m_ProtoObj.reset();
             return false;
         }
-        m_ProtoObj = std::move(message);
         return true;
     }
     void Release() override { GetBuilder()->Release(static_cast<U*>(this)); }
