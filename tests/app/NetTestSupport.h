@@ -14,9 +14,13 @@
 #include "app/net/MessageProcesser.h"
 #include "app/net/NetworkCheck.h"
 #include "app/net/NetworkHelper.h"
+#include "app/states/GameState.h"
+#include "app/states/GameStateMachine.h"
 #include "core/DebugHelper.h"
 #include "core/TimeTaskManager.h"
+#include "platform/Behaviour.h"
 #include "platform/Log.h"
+#include "platform/SceneObject.h"
 #include "platform/TestWorld.h"
 #include "platform/Time.h"
 #include "platform/module/Host.h"
@@ -33,6 +37,22 @@ struct NetUiRecord {
     int leaveWorlds = 0;
     int reconnected = 0;
     int gameState = 4;  // login
+};
+
+// A state that does nothing, so that the entry object's own start-up does not run beside a test.
+class IdleGameState : public GameState {
+public:
+    IdleGameState() : GameState(GameStateEnum::Login) {}
+    void Enter(GameStateData&) override {}
+    void Update(GameStateData&) override {}
+    void Release(GameStateData&) override {}
+};
+
+// Started right after the entry object, before the first frame's updates: its request replaces
+// the start-up's first state.
+class HoldStartUp : public Engine::Behaviour {
+protected:
+    void OnStart() override { GameStateMachine::instance().NextState(std::make_shared<IdleGameState>()); }
 };
 
 class NetTest : public ::testing::Test {
@@ -59,16 +79,22 @@ protected:
         b.leaveWorld = [this] { ++ui.leaveWorlds; };
         b.reconnected = [this] { ++ui.reconnected; };
         NetworkCheck::instance();
+        // The entry object runs the game loop (message queue, frame timers) and the heartbeat.
+        WinMain::instance();
+        Engine::SceneObject::Create("hold start-up")->AddComponent<HoldStartUp>();
     }
     void TearDown() override {
         NetworkHelper::ResetStatics();
         Game::ResetStatics();
     }
 
-    // One frame as the game loop runs it: engine callbacks (the action list drains there), the
-    // message queue, the frame timers.
+    // One frame: the engine callbacks (the action list drains there), the message queue and the
+    // frame timers. The entry object's game loop drains and ticks them itself once it runs (its
+    // machine has then stepped into the idle state).
     void Frame(float dt = 1.0f / 30.0f) {
         world.Step(1, dt);
+        if (GameStateMachine::instance().IsIn(GameStateEnum::Login))
+            return;
         MessageProcesser::instance().Update();
         TimeTaskManager::instance().Update();
     }

@@ -7,15 +7,26 @@
 #include "app/net/GlobalServer.h"
 #include "app/net/MapServer.h"
 #include "app/net/NetworkCheck.h"
+#include "app/states/GS_Login.h"
+#include "app/states/GS_SDKLogin.h"
+#include "app/states/GameStateMachine.h"
 #include "core/ActionList.h"
 #include "core/DebugHelper.h"
 #include "core/Define.h"
 #include "core/GameGlobalData.h"
 #include "core/TimeTaskManager.h"
+#include "helpers/GameHelpers.h"
 #include "login/ChoiceRoleData.h"
+#include "login/LoginServerMgr.h"
 #include "login/ServerDataManager.h"
+#include "login/sdk/ZSDKManager.h"
+#include "platform/Device.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_25xxx.pb.h"
+#include "ui/framework/UIHoldOn.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UIRootInstrance.h"
+#include "ui/widgets/UICommonHint.h"
 
 std::shared_ptr<TimeTask> NetworkHelper::task;
 bool NetworkHelper::IsReconnected = false;
@@ -42,9 +53,28 @@ void Unbridged(const char* what) {
     NetLog(std::string("no window or state for ") + what);
 }
 
+int CurrentGameState() {
+    if (TheBridge().gameState)
+        return TheBridge().gameState();
+    const auto kind = GameStateMachine::instance().CurrentKind();
+    return kind ? static_cast<int>(*kind) : -1;
+}
+
 bool InGamePlay() {
-    auto& b = TheBridge();
-    return b.gameState && b.gameState() == kGamePlayState;
+    return CurrentGameState() == kGamePlayState;
+}
+
+// The login state of this build: the game's own login when no channel SDK owns it.
+void ToLoginState() {
+    if (TheBridge().toLoginState) {
+        TheBridge().toLoginState();
+        return;
+    }
+    using Zenfold::SDK::ZSDKManager;
+    if (!ZSDKManager::instance().UseSdk() || ZSDKManager::UseGameLogin())
+        GameStateMachine::instance().NextState(std::make_shared<GS_Login>());
+    else
+        GameStateMachine::instance().NextState(std::make_shared<GS_SDKLogin>());
 }
 
 void ClearAutoLogin() {
@@ -58,10 +88,16 @@ void SetAutoLogin() {
 }
 
 void ShowHint(const NetworkHelper::Hint& hint) {
-    if (TheBridge().openHint)
+    if (TheBridge().openHint) {
         TheBridge().openHint(hint);
-    else
-        Unbridged("the common hint");
+        return;
+    }
+    UICommonHint* window = UIManager::instance().OpenUI<UICommonHint>();
+    if (!window)
+        return;
+    window->SetHint(static_cast<HintType>(hint.type),
+                    hint.text.empty() ? GameHelpers::Language(hint.textId) : hint.text,
+                    GameHelpers::Language(hint.buttonTextId), hint.onButton);
 }
 
 }  // namespace
@@ -80,17 +116,23 @@ void NetworkHelper::OpenHoldOn() {
     if (TheBridge().openHoldOn)
         TheBridge().openHoldOn();
     else
-        Unbridged("the wait mask");
+        UIManager::instance().OpenUI<UIHoldOn>(ePanelShowStyle::Nomal, EUICameraType::Normal);
 }
 
 void NetworkHelper::CloseHoldOn() {
     if (TheBridge().closeHoldOn)
         TheBridge().closeHoldOn();
+    else
+        UIManager::instance().CloseUI<UIHoldOn>(ePanelShowStyle::Nomal, EUICameraType::Normal);
 }
 
 void NetworkHelper::CloseCommonHint(const std::string&) {
-    if (TheBridge().closeHint)
+    if (TheBridge().closeHint) {
         TheBridge().closeHint();
+        return;
+    }
+    if (UICommonHint* window = UIManager::instance().GetUI<UICommonHint>())
+        UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, window->cameraType());
 }
 
 void NetworkHelper::LoginServiceConnection() {
@@ -114,7 +156,7 @@ void NetworkHelper::ConnectLoginRetryHint() {
         if (TheBridge().connectLoginServer)
             TheBridge().connectLoginServer();
         else
-            LoginServiceConnection();
+            LoginServerMgr::instance().ConnectServer();
     };
     ShowHint(hint);
 }
@@ -170,12 +212,11 @@ void NetworkHelper::GameServiceConnectionFailed() {
 
 void NetworkHelper::NotReachable() {
     Hint hint;
-    if (TheBridge().gameState && TheBridge().gameState() == 5) {
+    if (CurrentGameState() == static_cast<int>(GameStateEnum::AutoLogin)) {
         hint.textId = 404025;
         hint.onButton = [] {
             CloseCommonHint();
-            if (TheBridge().toLoginState)
-                TheBridge().toLoginState();
+            ToLoginState();
         };
     } else {
         hint.textId = 902412;
@@ -183,6 +224,8 @@ void NetworkHelper::NotReachable() {
             CloseCommonHint();
             if (TheBridge().quit)
                 TheBridge().quit();
+            else
+                Engine::Device::Instance().Quit();
         };
     }
     ShowHint(hint);
@@ -250,9 +293,15 @@ void NetworkHelper::CloseTimeTask() {
 
 void NetworkHelper::RepeatLogin() {
     ChoiceRoleData::instance().set_useKey(-1);
+    UIManager::instance().DelAllUI();
     try {
         if (TheBridge().leaveWorld)
             TheBridge().leaveWorld();
+        else
+            Unbridged("leaving the world");
+        // Without a UI root there is no guide camera to hide.
+        if (UIRootInstrance::HasInstance())
+            UIRootInstrance::instance()->CheakGuideCamera(false);
         ProtoNetWorkMessage::c2gs_leave_game leave;
         MapServer::instance().ImmediatelySend(&leave, ProtoNetWorkMessage::GameCode::cmd_c2gs_leave_game);
         GlobalServer::instance().DisConnect();
@@ -265,10 +314,7 @@ void NetworkHelper::RepeatLogin() {
         LoginServiceConnection();
     } else {
         ClearAutoLogin();
-        if (TheBridge().toLoginState)
-            TheBridge().toLoginState();
-        else
-            Unbridged("the login state");
+        ToLoginState();
     }
     WinMain::EndSendHearttime();
 }

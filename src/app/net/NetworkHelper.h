@@ -10,9 +10,10 @@
 // Opens and drops the two connections on the main thread and reacts to their results: the wait
 // mask, the network hints, the reconnect and the full re-login.
 //
-// The windows, the world and the game states it reaches belong to other parts of the client; they
-// are reached through `bridge()`, which the start-up code fills. Unfilled, an entry does nothing
-// but a log line, so the connections run (and are tested) on their own.
+// The wait mask, the common hint and the game state machine are called directly. `bridge()` lets
+// a test put a double in place of any of them, and holds the steps that belong to parts of the
+// client not built yet (leaving the world, the clean-up after a reconnect): unfilled, those do
+// nothing but a log line.
 class NetworkHelper {
 public:
     // A common hint with one centre button.
@@ -24,20 +25,22 @@ public:
         std::function<void()> onButton;
     };
     struct Bridge {
+        // Test doubles of the wait mask, the common hint and the game state machine.
         std::function<void()> openHoldOn;
         std::function<void()> closeHoldOn;
         std::function<void(const Hint&)> openHint;
         std::function<void()> closeHint;
-        // The current game state (GameStateEnum value); game play is 0.
+        // The current game state (GameStateEnum value, -1 for none); game play is 0.
         std::function<int()> gameState;
         // GS_Login, or GS_SDKLogin when a channel SDK owns the login.
         std::function<void()> toLoginState;
-        // Leaving the world for a re-login: windows deleted, units removed, per-role managers
-        // reset, timers released, auto route stopped, guide camera hidden.
+        // Leaving the world for a re-login: units removed, the player's controller destroyed,
+        // per-role managers reset, timers released, the hot-update leave hook, auto route stopped.
         std::function<void()> leaveWorld;
         // After a reconnect the server took: every unit removed, the pet information kept.
         std::function<void()> reconnected;
-        // Connect again to the current login-server record (the login flow's ConnectServer).
+        // Test doubles of the login flow's connect to the current login-server record and of
+        // quitting the application.
         std::function<void()> connectLoginServer;
         std::function<void()> quit;
     };

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "app/Game.h"
+#include "app/net/NetworkHelper.h"
+#include "app/states/GameStateMachine.h"
+#include "helpers/GameHelpers.h"
+#include "login/ChoiceRoleData.h"
+#include "login/sdk/ZSDKManager.h"
+#include "ui/UITestWorld.h"
+#include "ui/framework/UIHoldOn.h"
+#include "ui/widgets/UICommonHint.h"
+
+namespace {
+
+// The network reactions reach the real wait mask, common hint and game state machine.
+class NetworkUiTest : public UITest {
+protected:
+    void SetUp() override {
+        Game::ResetStatics();
+        NetworkHelper::ResetStatics();
+        CommonHint::ResetShared();
+        Start({{"HoldOn", DataFile("UI/HoldOn.xml")}, {"UICommonHint", DataFile("UI/UICommonHint.xml")}});
+    }
+    void TearDown() override {
+        CommonHint::ResetShared();
+        NetworkHelper::ResetStatics();
+        Game::ResetStatics();
+    }
+    template <class W>
+    bool Shown() {
+        W* w = ui().GetUI<W>();
+        return w && w->m_isShow;
+    }
+    static std::optional<GameStateEnum> Requested() {
+        auto next = GameStateMachine::instance().GetNextState();
+        return next ? std::optional<GameStateEnum>(next->Kind()) : std::nullopt;
+    }
+};
+
+TEST_F(NetworkUiTest, WaitMaskOpensAndCloses) {
+    NetworkHelper::OpenHoldOn();
+    world.Step(3);
+    EXPECT_TRUE(Shown<UIHoldOn>());
+    NetworkHelper::CloseHoldOn();
+    world.Step(3);
+    EXPECT_FALSE(Shown<UIHoldOn>());
+}
+
+TEST_F(NetworkUiTest, NetworkHint_TextByRoleKeyOrCallersText_CentreButton) {
+    ChoiceRoleData::instance().set_useKey(-1);
+    NetworkHelper::OpenCommonHint("ignored", false);
+    world.Step(3);
+    EXPECT_TRUE(Shown<UICommonHint>());
+    EXPECT_EQ(CommonHint::g_type, HintType::Center | HintType::Text);
+    EXPECT_EQ(CommonHint::g_text, GameHelpers::Language(404023));
+    EXPECT_EQ(CommonHint::g_centerLabel, GameHelpers::Language(70001));
+    ASSERT_TRUE(CommonHint::g_centerEvent);
+
+    ChoiceRoleData::instance().set_useKey(77);
+    NetworkHelper::OpenCommonHint("ignored", false);
+    EXPECT_EQ(CommonHint::g_text, GameHelpers::Language(404024));
+    NetworkHelper::OpenCommonHint("the server said no", true);
+    EXPECT_EQ(CommonHint::g_text, "the server said no");
+
+    NetworkHelper::CloseCommonHint();
+    world.Step(3);
+    EXPECT_FALSE(Shown<UICommonHint>());
+}
+
+// The time-out hint's button re-logs in: windows deleted, the wait mask up, and the login state
+// asked for: the game's own login without a channel SDK, the SDK login with one.
+TEST_F(NetworkUiTest, TimeoutButton_RepeatLogin_AsksForTheLoginStateOfTheSdk) {
+    for (bool sdk : {false, true}) {
+        SCOPED_TRACE(sdk);
+        if (sdk)
+            Zenfold::SDK::ZSDKManager::instance().Init();
+        Game::m_autoLogin = true;
+        NetworkHelper::OpenTimeout();
+        world.Step(3);
+        EXPECT_EQ(CommonHint::g_text, GameHelpers::Language(902411));
+        EXPECT_EQ(CommonHint::g_centerLabel, GameHelpers::Language(902413));
+        auto button = CommonHint::g_centerEvent;
+        ASSERT_TRUE(button);
+        button();
+        world.Step(3);
+        EXPECT_FALSE(Game::m_autoLogin);
+        EXPECT_FALSE(Shown<UICommonHint>());
+        EXPECT_TRUE(Shown<UIHoldOn>());
+        EXPECT_EQ(Requested(), sdk ? GameStateEnum::SDKLogin : GameStateEnum::Login);
+    }
+}
+
+}  // namespace
