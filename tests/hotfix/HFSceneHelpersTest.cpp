@@ -150,6 +150,11 @@ TEST_F(HFSceneHelpersTest, HelperClicks_CallTheNamedModuleMethodOrLogTheMissingO
     EXPECT_EQ(g_calls, std::vector<std::string>{"OnClickBuy"});
     EXPECT_EQ(Engine::Log::Count("OnClick 回调没有找到方法名 : OnClickSell"), 1u);
 
+    // The child's listener outlives a removed helper: its click then does nothing.
+    Engine::DestroyNow(helper);
+    buy->sceneObject()->GetComponent<Engine::UI::EventListener>()->HandleClick();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"OnClickBuy", "OnDisable", "OnDestroy"}));
+
     EXPECT_EQ(buy->parent()->sceneObject()->name(), "Panel");
     Engine::SceneObject* panel = buy->parent()->sceneObject();
     auto* inner = panel->AddComponent<HFUITesselHelper>();  // made in code: no class yet, logged
