@@ -139,6 +139,13 @@ TEST_F(CommonPopupsTest, TitleAttributes_OneRowPerSegment_FurtherRowsHidden_Resh
     EXPECT_FALSE(panel->m_desPanel->active());
     EXPECT_EQ(panel->m_itemId, 7);
     EXPECT_TRUE(panel->rewards.empty());
+    // A row hidden by the shorter list shows again for a longer one.
+    w->SetItemId(8);
+    int shown = 0;
+    for (auto& r : panel->m_attrObjList)
+        shown += r->sceneObject()->active() ? 1 : 0;
+    EXPECT_EQ(shown, 4);
+    EXPECT_EQ(panel->m_attrObjList[3]->m_attrlbl->text(), "d");
 
     // Closed by its own button it forgets; re-opened it shows the caller's new request only.
     panel->OnClickClose();
