@@ -145,10 +145,10 @@ Engine::Routine GameHelpers::delayReq() {
 }
 
 void GameHelpers::SendMarquee(const std::string& str) {
-    // The marquee queue and its window belong to the main view, which is not in this build yet:
-    // the line is logged so that it is not lost silently.
-    if (DebugHelper::m_debug)
-        DebugHelper::Log(DebugTypeEnum::OtherLog, "marquee line (no marquee window yet): " + str);
+    // The marquee queue and its window belong to the main view, which this build does not have
+    // yet: the line is logged rather than lost silently.
+    if (DebugHelper::m_debugWarn)
+        DebugHelper::LogWarning(DebugTypeEnum::UI, "marquee line without a marquee window: " + str);
     UIEM::instance().OnEvent(UIEventEnum::BLL_UI_MarqueeFlush);
 }
 
