@@ -34,7 +34,7 @@ public:
     static std::array<Engine::Module::Value, 2> sPara2;
     static std::array<Engine::Module::Value, 3> sPara3;
 
-    // Starts loading, a routine across frames; later calls do nothing while one has started.
+    // Starts loading, a routine across frames; the module is loaded once, later calls do nothing.
     void LoadAppDomain();
     // The module service once loading has started, else null.
     static Engine::Module::Host* mAppDomain();
