@@ -90,7 +90,8 @@ void Until::await_suspend(Routine::Handle h) const noexcept {
     auto* state = h.promise().state;
     detail::Scheduler::Get().SetWait(state, detail::WaitKind::Until, h);
     if (state)
-        state->predicate = &predicate;
+        state->predicate = std::move(*predicate);
+    delete predicate;
 }
 
 namespace detail {
@@ -133,6 +134,7 @@ void Scheduler::SetWait(RoutineState* state, WaitKind kind, std::coroutine_handl
 void Scheduler::Resume(RoutineState* s) {
     s->running = true;
     s->wait = WaitKind::None;
+    s->predicate = nullptr;
     s->leaf.resume();
     s->running = false;
     if (s->finished) {
@@ -233,7 +235,7 @@ void Scheduler::RunRoutines() {
             case WaitKind::RealSeconds:
                 return real >= s.due;
             case WaitKind::Until:
-                return !s.predicate || (*s.predicate)();
+                return !s.predicate || s.predicate();
             case WaitKind::Routine:
                 return !Running(s.awaitedRoutine);
             default:

@@ -136,7 +136,12 @@ struct NextFixedStep {
 // Resumes in the first routine phase of a later frame at which the predicate holds; it is asked
 // once per frame. A predicate that throws ends the routine (logged).
 struct Until {
-    std::function<bool()> predicate;
+    // Trivially destructible on purpose: GCC 12 destroys the temporaries of a co_await expression
+    // twice, so the predicate goes to the heap here and the wait takes it over when it begins.
+    // Only for co_await: an Until that is never awaited leaks its predicate.
+    template <class F>
+    explicit Until(F&& when) : predicate(new std::function<bool()>(std::forward<F>(when))) {}
+    std::function<bool()>* predicate;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept;
     void await_resume() const noexcept {}

@@ -35,7 +35,8 @@ struct RoutineState {
     std::uint64_t awaitedStamp = 0;
     std::uint64_t awaitedFixed = 0;
     double due = 0;
-    const std::function<bool()>* predicate = nullptr;
+    // Owned: some compilers end the awaiter's temporaries before the wait is over.
+    std::function<bool()> predicate;
     std::uint64_t awaitedRoutine = 0;
     bool running = false;
     bool finished = false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -35,6 +36,16 @@ public:
         log.push_back("until " + std::to_string(Engine::Time::frameCount()));
         co_await Inner();
         log.push_back("after inner " + std::to_string(Engine::Time::frameCount()));
+    }
+    // Waits whose predicates are too big for the function's own storage: a capture list wider than
+    // two pointers, and a named predicate with a capture that has a destructor.
+    Routine WaitsOnCapture() {
+        const int* a = &beats;
+        const bool* b = &flag;
+        co_await Engine::Until{[this, a, b] { return *b && *a == beats; }};
+        auto named = [this, text = std::string(64, 'x')] { return flag && text.size() == 64; };
+        co_await Engine::Until{named};
+        log.push_back("captured");
     }
     Routine Inner() {
         log.push_back("inner");
@@ -270,3 +281,12 @@ TEST_F(RoutineTest, FixedStepWaitResumesAfterTheNextFixedStep) {
 }
 
 }  // namespace
+
+TEST_F(RoutineTest, UntilKeepsItsPredicateAcrossFrames) {
+    host->StartRoutine(host->WaitsOnCapture());
+    world.Step(3, 0.1f);
+    EXPECT_TRUE(host->log.empty() || host->log.back() != "captured");
+    host->flag = true;
+    world.Step(2, 0.1f);
+    EXPECT_NE(std::find(host->log.begin(), host->log.end(), "captured"), host->log.end());
+}
