@@ -308,7 +308,9 @@ public:
     static bool GetIsBossMonster(std::int32_t type);
     static bool GetIsEliteMonster(std::int32_t id);
     static bool GetIsMapOrDropItmeShowBoss(const MonsterPropertyDef& def);
-    // -1 (t0 first) when t0 weighs more, else 1: worn pieces, then quality, then lower parts.
+    // -1 (t0 first) when t0 weighs more, else 1: worn pieces, then quality, then lower parts. It
+    // never answers 0, so sort with `ItemComparisonByWeight(a, b) < 0` (a strict weak order) as the
+    // less-than, and std::stable_sort where equal weights must keep their order.
     static std::int32_t ItemComparisonByWeight(const Item& t0, const Item& t1);
 
     // --- item requests and local posts ---
