@@ -38,6 +38,8 @@ void DownloadReward::OnStart() {
 }
 
 void DownloadReward::OnEnable() {
+    // Hidden without its close button, the window may come back: one repeating call is enough.
+    CancelInvoke("Send");
     InvokeRepeating("Send", 0, 3, [this] { Send(); });
     std::optional<std::vector<PropData>> rewards;
     try {
