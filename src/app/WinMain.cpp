@@ -1,10 +1,39 @@
 #include "app/WinMain.h"
 
+#include <charconv>
 #include <chrono>
+#include <limits>
 #include <mutex>
+#include <vector>
 
+#include "app/Game.h"
+#include "app/GameDefaultSet.h"
+#include "app/LocallySaveFile.h"
+#include "app/net/GlobalServer.h"
 #include "app/net/MapServer.h"
 #include "app/net/NetworkCheck.h"
+#include "app/net/NetworkHelper.h"
+#include "core/DebugHelper.h"
+#include "core/GameEventManager.h"
+#include "core/GameGlobalData.h"
+#include "helpers/UIHelper.h"
+#include "login/ServerDataManager.h"
+#include "login/sdk/TrackGameSDKManager.h"
+#include "login/sdk/ZSDKManager.h"
+#include "pay/VIPHelper.h"
+#include "platform/ClassRegistry.h"
+#include "platform/Device.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/Settings.h"
+#include "platform/Time.h"
+#include "protocol/block_10xxx.pb.h"
+#include "tasks/UGuideData.h"
+#include "ui/framework/UIManager.h"
+
+using GameSpace::GameEventEnum;
+using Zenfold::SDK::SDKLoginInfo;
+using Zenfold::SDK::ZSDKManager;
 
 namespace {
 
@@ -20,7 +49,240 @@ std::int64_t UnixMillisNow() {
 
 constexpr const char* kHeartBeat = "SendHeartBeat";
 
+void LogRunning(const std::string& text) {
+    if (DebugHelper::m_debug)
+        DebugHelper::Log(DebugTypeEnum::RunningLog, text);
+}
+
+void LogRunningError(const std::string& text) {
+    if (DebugHelper::m_debugError)
+        DebugHelper::LogError(DebugTypeEnum::RunningLog, text);
+}
+
 }  // namespace
+
+// The program makes the entry object by this name.
+const Engine::ClassInfo<WinMain> WinMain::s_class = Engine::ClassInfo<WinMain>("WinMain");
+
+WinMain::WinMain() = default;
+
+WinMain::~WinMain() = default;
+
+// --- settings ---
+
+void WinMain::ReadSettings() {
+    m_worldInfoArr = {Engine::Settings::GetString("worldInfoDev"),
+                      Engine::Settings::GetString("worldInfoRelease"),
+                      Engine::Settings::GetString("worldInfoYuLeRelease"),
+                      Engine::Settings::GetString("worldInfoTarnwick")};
+    GetOutIpAddr = Engine::Settings::GetString("getOutIpAddr");
+    m_worldInfoType = static_cast<WorldInfoType>(Engine::Settings::GetInt("worldInfoType", 0));
+    m_version = Engine::Settings::GetString("version");
+    InReveiwState = Engine::Settings::GetBool("InReveiwState", false);
+    const std::int64_t platformId = Engine::Settings::GetInt("default_platform_id", 100);
+    if (platformId < std::numeric_limits<int>::min() || platformId > std::numeric_limits<int>::max()) {
+        Engine::Log::Error("WinMain: the setting default_platform_id is out of range; using 100");
+        default_platform_id = 100;
+    } else {
+        default_platform_id = static_cast<int>(platformId);
+    }
+    mShowLog = Engine::Settings::GetBool("mShowLog", false);
+    mShowWarn = Engine::Settings::GetBool("mShowWarn", false);
+    mShowError = Engine::Settings::GetBool("mShowError", false);
+}
+
+std::string WinMain::WorldInfoArr() const {
+    std::string direct = Engine::Settings::GetString("serverListUrl");
+    if (!direct.empty())
+        return direct;
+    const int index = static_cast<int>(m_worldInfoType);
+    if (index < 0 || index >= static_cast<int>(m_worldInfoArr.size())) {
+        LogRunningError("WinMain: no server list for worldInfoType " + std::to_string(index));
+        return {};
+    }
+    return m_worldInfoArr[static_cast<std::size_t>(index)];
+}
+
+float WinMain::ScreenScale() {
+    if (screenScale < 0)
+        screenScale = static_cast<float>(Engine::Device::Instance().ScreenHeight()) / NormalHeight;
+    return screenScale;
+}
+
+int WinMain::VersionNumber(std::string_view version) {
+    std::vector<std::string_view> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t dot = version.find('.', start);
+        parts.push_back(
+            version.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
+        if (dot == std::string_view::npos)
+            break;
+        start = dot + 1;
+    }
+    if (parts.size() < 3)
+        return 0;
+    std::int64_t n[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        const std::string_view p = parts[static_cast<std::size_t>(i)];
+        const auto [end, ec] = std::from_chars(p.data(), p.data() + p.size(), n[i]);
+        if (p.empty() || ec != std::errc{} || end != p.data() + p.size() || n[i] < 0) {
+            LogRunningError("WinMain: the version \"" + std::string(version) + "\" is not a.b.c");
+            return 0;
+        }
+    }
+    const std::int64_t value = n[0] * 1000000 + n[1] * 1000 + n[2];
+    if (n[0] > std::numeric_limits<int>::max() / 1000000 || value > std::numeric_limits<int>::max()) {
+        LogRunningError("WinMain: the version \"" + std::string(version) + "\" is too large");
+        return 0;
+    }
+    return static_cast<int>(value);
+}
+
+int WinMain::GetVersion() const {
+    return VersionNumber(m_version);
+}
+
+void WinMain::SetLoading() {
+    ZSDKManager::instance();
+}
+
+// --- life cycle ---
+
+void WinMain::OnCreate() {
+    ComponentSingleInstanceDontDestroy::OnCreate();
+    ReadSettings();
+}
+
+void WinMain::OnStart() {
+    m_game = std::make_unique<Game>();
+    m_game->Init();
+    SetLoading();
+
+    Engine::Device& device = Engine::Device::Instance();
+    device.SetRunInBackground(true);
+    device.SetSleepTimeout(Engine::Device::kNeverSleep);
+    sceneObject()->set_persistent(true);
+    device.SetTargetFrameRate(30);
+    m_isAppStarting = true;
+    userData = std::make_unique<UserData>();
+
+    DebugHelper::m_showInWindow = false;
+    DebugHelper::m_debug = mShowLog;
+    DebugHelper::m_debugWarn = mShowWarn;
+    DebugHelper::m_debugError = mShowError;
+
+    GEM::instance().AddEvent(GameEventEnum::Game_Logout, this, &WinMain::GameLogout);
+    GEM::instance().AddEvent(GameEventEnum::VerifyLogin, this, &WinMain::VerifyLogin);
+    m_registered = true;
+    ServerDataManager::instance().OnChangeServer = [this](const ServerData& data) { SendRoleInfo(data); };
+
+    TrackGameSDKManager::instance().AddAction([] {
+        TrackGameSDKManager::instance().Game_SetEvent("进游戏后第一次闪屏");
+        TrackGameSDKManager::instance().Game_SetEvent("startGame");
+    });
+}
+
+void WinMain::OnUpdate() {
+    if (m_game)
+        m_game->Update();
+}
+
+void WinMain::OnPause(bool paused) {
+    if (!m_isAppStarting)
+        return;
+    const bool hasMapServer = MapServer::HasInstance();
+    if (paused) {
+        NetworkCheck::instance()->CloseHeartbeatCheck();
+        if (hasMapServer)
+            MapServer::instance().SetSendHeart(true);
+        Engine::Log::Error(".................IN Pause!--------------");
+        // What changed since the last save point would be lost if the system ends the app now.
+        LocallySaveFile::instance().Save();
+        m_pausedAt = Engine::Time::realTimeAsDouble();
+        if (m_game)
+            m_game->OnPause(0);
+        return;
+    }
+    NetworkCheck* check = NetworkCheck::instance();
+    if (!check->isOpenHeartBeatCheck)
+        check->OpenHeartBeatCheck();
+    if (hasMapServer)
+        MapServer::instance().SetSendHeart(false);
+    Engine::Log::Error(".................Out Pause!--------------");
+    if (m_game)
+        m_game->OnResume(static_cast<std::int64_t>(Engine::Time::realTimeAsDouble() - m_pausedAt));
+}
+
+void WinMain::OnQuit() {
+    if (ZSDKManager::instance().UseSdk())
+        QuitReport();
+    LocallySaveFile::instance().Save();
+}
+
+void WinMain::QuitReport() {
+    try {
+        TrackGameSDKManager::instance().CheckendFTUE();
+        ZSDKManager& sdk = ZSDKManager::instance();
+        const auto& login = sdk.LoginInfo();
+        const std::string accountId = login ? login->userId : std::string();
+        const int gold = GameGlobalData::HasInstance() ? UIHelper::GetGold() : 0;
+        std::string zoneId;
+        std::string zoneName;
+        if (const auto& server = ServerDataManager::instance().choiceServer) {
+            zoneId = std::to_string(server->id);
+            zoneName = server->name;
+        }
+        // The player's unit and its role record are not kept by this client yet: those fields go empty.
+        sdk.SendRoleInfo("4", accountId, {}, {}, {}, {}, gold, zoneId, zoneName, {}, {}, {}, {}, {}, {});
+    } catch (...) {
+        // The application is ending: a failed report changes nothing.
+    }
+}
+
+void WinMain::OnDestroy() {
+    Engine::Resources::UnloadUnused();
+    if (m_registered && GEM::HasInstance()) {
+        GEM::instance().RemoveEvent(GameEventEnum::Game_Logout, this, &WinMain::GameLogout);
+        GEM::instance().RemoveEvent(GameEventEnum::VerifyLogin, this, &WinMain::VerifyLogin);
+    }
+    m_registered = false;
+    if (TrackGameSDKManager::HasInstance())
+        TrackGameSDKManager::instance().OnDestroy();
+    m_game.reset();
+}
+
+// --- game events ---
+
+void WinMain::GameLogout() {
+    LogRunning("WinMainGameLogout登出游戏");
+    UIManager::ClearDepth();
+    LocallySaveFile::instance().Save();
+    if (GameGlobalData::HasInstance())
+        GameGlobalData::instance().Destroy();
+    if (VIPHelper::HasInstance())
+        VIPHelper::instance().Destroy();
+    ZSDKManager& sdk = ZSDKManager::instance();
+    sdk.set_IsLogin(false);
+    sdk.set_IsLogout(false);
+    UGuideData::instance().SendMessage();
+    NetworkHelper::RepeatLogin();
+    LogRunning("WinMainGameLogout登出游戏结束");
+}
+
+void WinMain::VerifyLogin(const SDKLoginInfo& loginInfo, int platForm, int channelId) {
+    (void)channelId;
+    ProtoNetWorkMessage::c2ls_login_test login;
+    // The login server reads the session id from the screen-size field.
+    login.set_screen_size(loginInfo.sessionID);
+    login.set_platform_id(platForm);
+    login.set_account(loginInfo.userId);
+    login.set_sign(loginInfo.token);
+    login.set_device_imei(Engine::Device::Instance().DeviceUniqueIdentifier());
+    GlobalServer::instance().Send(&login, ProtoNetWorkMessage::GameCode::CMD_C2LS_Login_Test);
+    LocallySaveFile::instance().SetLoginData(loginInfo.userId, "");
+}
+
+// --- server clock and heartbeat ---
 
 std::int64_t WinMain::ServerTime() {
     std::lock_guard<std::mutex> lock(g_clockLock);
@@ -35,6 +297,10 @@ void WinMain::set_ServerTime(std::int64_t value) {
     g_serverTime = value;
     g_setAt = std::chrono::steady_clock::now();
     g_clockSet = true;
+}
+
+std::int64_t WinMain::DelayServerTime() {
+    return ServerTime() - GameDefaultSet::s_delayTime;
 }
 
 void WinMain::ResetServerTime() {

@@ -1,5 +1,23 @@
 #include "app/states/GS_ChoieRole.h"
 
-void GS_ChoieRole::Enter(GameStateData&) {}
-void GS_ChoieRole::Update(GameStateData&) {}
+#include "core/audio/AudioManager.h"
+#include "login/UIChoiceRole.h"
+#include "ui/framework/UIManager.h"
+#include "world/scene/CacheScene.h"
+
+void GS_ChoieRole::Enter(GameStateData&) {
+    m_enabled = true;
+    m_async = CacheScene::Load(CacheSceneFinder::SceneType::Role);
+    UIManager::instance().CloseAllUI();
+    AudioPlayHelper::PlayAudio(1002, false);
+}
+
+void GS_ChoieRole::Update(GameStateData&) {
+    // The role window waits for the role scene it stands in front of.
+    if (!m_enabled || (m_async && !m_async->isDone()))
+        return;
+    m_enabled = false;
+    UIManager::instance().OpenUI<UIChoiceRole>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+}
+
 void GS_ChoieRole::Release(GameStateData&) {}

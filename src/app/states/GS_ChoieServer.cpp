@@ -1,5 +1,17 @@
 #include "app/states/GS_ChoieServer.h"
 
-void GS_ChoieServer::Enter(GameStateData&) {}
+#include "core/audio/AudioManager.h"
+#include "login/UIChoiceServer.h"
+#include "ui/framework/UIManager.h"
+#include "world/scene/CacheScene.h"
+
+void GS_ChoieServer::Enter(GameStateData&) {
+    CacheScene::Load(CacheSceneFinder::SceneType::Login);
+    UIManager& ui = UIManager::instance();
+    ui.CloseAllUI();
+    ui.OpenUI<UIChoiceServer>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+    AudioPlayHelper::PlayAudio(1000, true);
+}
+
 void GS_ChoieServer::Update(GameStateData&) {}
 void GS_ChoieServer::Release(GameStateData&) {}

@@ -1,5 +1,17 @@
 #include "app/states/GS_CreateRole.h"
 
-void GS_CreateRole::Enter(GameStateData&) {}
+#include "core/audio/AudioManager.h"
+#include "login/UICreateRole.h"
+#include "ui/framework/UIManager.h"
+#include "world/scene/CacheScene.h"
+
+void GS_CreateRole::Enter(GameStateData&) {
+    CacheScene::Load(CacheSceneFinder::SceneType::Role);
+    UIManager& ui = UIManager::instance();
+    ui.CloseAllUI();
+    ui.OpenUI<UICreateRole>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+    AudioPlayHelper::PlayAudio(1002, false);
+}
+
 void GS_CreateRole::Update(GameStateData&) {}
 void GS_CreateRole::Release(GameStateData&) {}

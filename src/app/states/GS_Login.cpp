@@ -1,5 +1,20 @@
 #include "app/states/GS_Login.h"
 
-void GS_Login::Enter(GameStateData&) {}
+#include "core/PoolManager.h"
+#include "core/audio/AudioManager.h"
+#include "login/UILogin.h"
+#include "ui/framework/UIManager.h"
+#include "world/scene/CacheScene.h"
+
+void GS_Login::Enter(GameStateData&) {
+    Common::Pool::Orrin::PoolManager::instance().Clear();
+    UIManager& ui = UIManager::instance();
+    ui.CloseAllUI();
+    ui.DelAllUI();
+    ui.OpenUI<UILogin>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+    CacheScene::Load(CacheSceneFinder::SceneType::Login);
+    AudioPlayHelper::PlayAudio(1000, true);
+}
+
 void GS_Login::Update(GameStateData&) {}
 void GS_Login::Release(GameStateData&) {}

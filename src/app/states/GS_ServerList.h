@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "app/states/GameState.h"
@@ -8,7 +9,7 @@ struct OrrinWebRequestResponseData;
 
 // Fetches the server list, applies the login-server record it names and moves on to the login.
 // Every failure ends in the maintenance hint, whose button fetches again.
-class GS_ServerList : public GameState {
+class GS_ServerList : public GameState, public std::enable_shared_from_this<GS_ServerList> {
 public:
     GS_ServerList() : GameState(GameStateEnum::LoginServerList) {}
 
@@ -16,7 +17,7 @@ public:
     void Update(GameStateData& data) override;
     void Release(GameStateData& data) override;
 
-    // The request "<list url>?ver=<version>&channel=<channel id>".
+    // "<list address>?ver=<version>&channel=<channel id>".
     static std::string ServerListUrl();
 
     void OnGetListOk(const OrrinWebRequestResponseData& response);
@@ -24,6 +25,8 @@ public:
     void OnGetListErr(const OrrinWebRequestResponseData& response);
     // The one-button hint; an empty text shows the fixed network text.
     void ServerOnMaintaining(const std::string& text);
+
+    static constexpr const char* kFetchFailedText = "获取服务器列表失败, 请检查您的网络.";
 
 private:
     void GetServerList();

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/WinMain.h"
+#include "platform/Device.h"
+#include "platform/Log.h"
+#include "platform/Loop.h"
+#include "platform/SceneObject.h"
+#include "platform/TestWorld.h"
+
+namespace {
+
+TEST(WinMainVersion, ThreeDecimalParts) {
+    struct Case {
+        const char* version;
+        int number;
+    };
+    const Case cases[] = {
+        {"1.2", 0},   {"1.2.3", 1002003}, {"0.9.0", 9000}, {"1.2.3.4", 1002003}, {"", 0},
+        {"1.x.3", 0}, {"1..3", 0},        {"-1.2.3", 0},   {"9999.0.0", 0},  // beyond a 32-bit number:
+                                                                             // refused, not wrapped
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WinMain::VersionNumber(c.version), c.number) << c.version;
+}
+
+TEST(WinMainScreen, ScaleTakenAtTheFirstRead) {
+    Engine::TestWorld world;
+    auto d = std::make_unique<Engine::TestDevice>();
+    Engine::TestDevice* device = d.get();
+    Engine::Device::Install(std::move(d));
+    device->SetScreenSize(1920, 1080);
+    WinMain* entry = Engine::SceneObject::Create("WinMain")->AddComponent<WinMain>();
+    EXPECT_FLOAT_EQ(entry->ScreenScale(), 1.5f);
+    device->SetScreenSize(1280, 720);
+    EXPECT_FLOAT_EQ(entry->ScreenScale(), 1.5f);
+}
+
+TEST(WinMainPause, BeforeStartUpNothing_AfterItTheHeartbeatGoesToTheWorker) {
+    Engine::TestWorld world;
+    WinMain* entry = Engine::SceneObject::Create("WinMain")->AddComponent<WinMain>();
+    Engine::Loop::SetPaused(true);
+    Engine::Loop::SetPaused(false);
+    EXPECT_FALSE(Engine::Log::Contains("IN Pause!"));
+    world.Step(1);
+    ASSERT_TRUE(entry->IsAppStarting());
+    Engine::Loop::SetPaused(true);
+    EXPECT_TRUE(
+        Engine::Log::Contains(".................IN Pause!--------------", Engine::LogSeverity::Error));
+    Engine::Loop::SetPaused(false);
+    EXPECT_TRUE(
+        Engine::Log::Contains(".................Out Pause!--------------", Engine::LogSeverity::Error));
+}
+
+}  // namespace
