@@ -28,21 +28,18 @@ class c2gs_bag_sell_items;
 class c2gs_equip_decompose;
 }  // namespace ProtoNetWorkMessage
 
+class GlobalVariableDef;
 class Item;
 class ItemDef;
+class MonsterPropertyDef;
+class OfflineExpDef;
 class PlayerData;
-namespace Engine {
-class Routine;
-}  // namespace Engine
 class PropData;
 class TaskAward;
-class GlobalVariableDef;
-class OfflineExpDef;
-class MonsterPropertyDef;
 class TitleDef;
 namespace Engine {
 class Behaviour;
-class Transform;
+class Routine;
 }  // namespace Engine
 namespace Engine::UI {
 class Sprite;
