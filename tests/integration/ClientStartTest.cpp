@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ClientProcess.h"
+#include "DevServerProcess.h"
+
+namespace {
+
+// The client program's start against the local server, run as the demo runs it.
+class ClientStartTest : public ::testing::Test {
+protected:
+    // Paced at 30 frames a second: 1800 frames only stop a start that hangs.
+    std::vector<std::string> Args(DevServerProcess& server, const std::string& frames = "1800") {
+        // The message log on: the applied record is one of its lines.
+        return {"--server-list", server.HttpBase() + "/world/worldInfo.php",
+                "--set",         "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip",
+                "--set",         "mShowLog=true",
+                "--until-state", "SDKLogin",
+                "--frames",      frames};
+    }
+
+    ClientProcess client;
+};
+
+TEST_F(ClientStartTest, ReachesTheChannelLoginWithTheLocalServerList) {
+    DevServerProcess server;
+    ASSERT_GT(server.httpPort(), 0);
+    const ClientRun run = client.Run(Args(server), 120000);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(
+        run.Printed("orrin-client: reached the game state SDKLogin (waiting for the channel SDK's login); "
+                    "stopping here"))
+        << run.output;
+    EXPECT_TRUE(
+        run.Printed("LoginServer = Local server 127.0.0.1:" + std::to_string(server.loginPort()) + "\n"))
+        << run.output;
+    // The list asked with the sample's version 1.0.0 and the default channel, and the address
+    // looked up beside it, in either order.
+    EXPECT_EQ(server.WaitForCount("http GET /world/worldInfo.php?channel=100&ver=1000000 200", 1, 2000), 1);
+    EXPECT_EQ(server.WaitForCount("http GET /service/getIpInfo.php?ip=myip 200", 1, 2000), 1);
+}
+
+TEST_F(ClientStartTest, ListUnderMaintenance_TheRunStaysAtTheServerList) {
+    DevServerProcess server({"--list-mode", "maintenance", "--maintenance-text", "Back at noon."});
+    const ClientRun run = client.Run(Args(server, "150"), 120000);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    EXPECT_EQ(run.exitCode, 3) << run.output;
+    EXPECT_TRUE(
+        run.Printed("in the game state LoginServerList (fetching the server list), before reaching SDKLogin"))
+        << run.output;
+    EXPECT_TRUE(run.Printed("ServerOnMaintaining: Back at noon.")) << run.output;
+    // Nothing retries by itself.
+    EXPECT_EQ(server.WaitForCount("http GET /world/worldInfo.php", 1, 2000), 1);
+}
+
+TEST_F(ClientStartTest, UntilState_TakesOnlyAStateName) {
+    for (const char* name : {"sdklogin", "GS_SDKLogin", "7", ""}) {
+        SCOPED_TRACE(name);
+        const ClientRun run = client.Run({"--until-state", name}, 10000);
+        EXPECT_EQ(run.exitCode, 2) << run.output;
+        EXPECT_TRUE(run.Printed("--until-state takes one of Game_Play, Logo, Init")) << run.output;
+    }
+}
+
+}  // namespace
