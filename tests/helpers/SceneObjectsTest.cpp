@@ -115,6 +115,31 @@ TEST_F(SceneObjectsTest, StrengthFrameEffects_OnePerFrame_RemovedBelowLevelThree
     }
     h.LoadEffectByName("missing", frame);  // no resource: nothing kept
     EXPECT_TRUE(h.m_effectObjDic.empty());
+    h.LoadEffectByName("ui_qianghua_2", frame);
+    ASSERT_EQ(h.m_effectObjDic.count("frame"), 1u);
+    Engine::Ref<Engine::SceneObject> first = h.m_effectObjDic["frame"];
+    h.LoadEffectByName("ui_qianghua_3", frame);  // replaces the frame's effect
+    world.Step();
+    EXPECT_FALSE(first);
+    EXPECT_EQ(h.m_effectObjDic["frame"]->name(), "ui_qianghua_3(Clone)");
+    h.LoadEffectByName("", frame);
+    world.Step();
+    EXPECT_TRUE(h.m_effectObjDic.empty());
+}
+
+TEST_F(SceneObjectsTest, LayerOfActiveChildrenOnly) {
+    Engine::SceneObject* root = Engine::SceneObject::Create("model");
+    Engine::SceneObject* shown = Engine::SceneObject::Create("shown");
+    shown->transform()->SetParent(root->transform(), false);
+    Engine::SceneObject* hidden = Engine::SceneObject::Create("hidden");
+    hidden->transform()->SetParent(root->transform(), false);
+    hidden->set_active(false);
+    GameHelpers::SetLayer(root, 9, false);
+    EXPECT_EQ(shown->layer(), 0);
+    GameHelpers::SetLayer(root, 9, true);
+    EXPECT_EQ(root->layer(), 9);
+    EXPECT_EQ(shown->layer(), 9);
+    EXPECT_EQ(hidden->layer(), 0);
 }
 
 TEST_F(SceneObjectsTest, ModelsSoundsAndNames) {
