@@ -86,9 +86,10 @@ void WinMain::ReadSettings() {
     } else {
         default_platform_id = static_cast<int>(platformId);
     }
-    mShowLog = Engine::Settings::GetBool("mShowLog", false);
-    mShowWarn = Engine::Settings::GetBool("mShowWarn", false);
-    mShowError = Engine::Settings::GetBool("mShowError", false);
+    // A switch the deployment leaves out keeps the logger's own.
+    mShowLog = Engine::Settings::GetBool("mShowLog", DebugHelper::m_debug);
+    mShowWarn = Engine::Settings::GetBool("mShowWarn", DebugHelper::m_debugWarn);
+    mShowError = Engine::Settings::GetBool("mShowError", DebugHelper::m_debugError);
 }
 
 std::string WinMain::WorldInfoArr() const {
