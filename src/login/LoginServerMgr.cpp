@@ -15,7 +15,7 @@ void LoginServerMgr::ConnectServer() {
     const std::string& text = currentServer->port;
     int port = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), port);
-    if (text.empty() || ec != std::errc{} || end != text.data() + text.size()) {
+    if (text.empty() || ec != std::errc{} || end != text.data() + text.size() || port <= 0 || port > 65535) {
         if (DebugHelper::m_debugError)
             DebugHelper::LogError(DebugTypeEnum::NetWorkLog, "登录服端口不是数字: \"" + text + "\"");
         return;
