@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "NetTestSupport.h"
@@ -240,6 +243,40 @@ TEST_F(FramingTest, MessageObjects_ReusedOnlyWhenNotKept_NoStaleFields) {
     EXPECT_NE(g_objects[2], g_objects[3]);
     EXPECT_EQ(g_kept[0]->servertime(), 7);
     EXPECT_EQ(g_kept[1]->servertime(), 8);
+}
+
+// A worker takes while the main thread returns: no object is ever out twice at once.
+TEST(MessagePoolTest, TakesOnOneThreadReturnsOnAnother_NeverHandsAnObjectOutTwice) {
+    NetWorkMessage::MessageBuilder<ProcesserA> builder;
+    std::mutex lock;
+    std::set<MessageBase*> out;
+    std::vector<MessageBase*> handed;
+    bool twice = false;
+    constexpr int kTakes = 20000;
+    std::thread worker([&] {
+        for (int i = 0; i < kTakes; ++i) {
+            MessageBase* m = builder.Create();
+            std::lock_guard<std::mutex> guard(lock);
+            twice |= !out.insert(m).second;
+            handed.push_back(m);
+        }
+    });
+    int returned = 0;
+    while (returned < kTakes) {
+        std::vector<MessageBase*> batch;
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            batch.swap(handed);
+            for (MessageBase* m : batch)
+                out.erase(m);
+        }
+        for (MessageBase* m : batch)
+            builder.Release(static_cast<ProcesserA*>(m));
+        returned += static_cast<int>(batch.size());
+    }
+    worker.join();
+    EXPECT_FALSE(twice);
+    EXPECT_GE(builder.FreeCount(), 1u);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "app/WinMain.h"
 #include "app/net/NetworkCheck.h"
 #include "app/net/NetworkHelper.h"
+#include "core/DebugHelper.h"
 #include "core/Finder.h"
 #include "login/ChoiceRoleData.h"
 
@@ -31,6 +32,8 @@ void Processergs2c_reconnect::process() {
         NetworkHelper::CloseCommonHint();
         if (NetworkHelper::bridge().reconnected)
             NetworkHelper::bridge().reconnected();
+        else if (DebugHelper::m_debug)
+            DebugHelper::Log(DebugTypeEnum::NetWorkLog, "no world units to clear after the reconnect");
         ChoiceRoleData::instance().set_b(true);
         WinMain::StartSendHearttime();
     }

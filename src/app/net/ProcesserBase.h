@@ -4,12 +4,28 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include "app/net/MessageBase.h"
 #include "core/Pool.h"
 #include "protocol/Decode.h"
 
 namespace NetWorkMessage {
+
+// The pools' lock: held for one push or pop (or the making of one object), so a waiter yields
+// its time slice instead of sleeping in the system.
+class PoolLock {
+public:
+    void lock() noexcept {
+        while (m_held.exchange(true, std::memory_order_acquire))
+            while (m_held.load(std::memory_order_relaxed))
+                std::this_thread::yield();
+    }
+    void unlock() noexcept { m_held.store(false, std::memory_order_release); }
+
+private:
+    std::atomic<bool> m_held{false};
+};
 
 // The free handler objects of one handler class. Taken from on socket workers and returned to on
 // the main thread, so every take and return holds the pool's lock. The pool owns what it holds.
@@ -21,7 +37,7 @@ public:
             delete free;
     }
     T* Take() {
-        std::lock_guard<std::mutex> lock(m_lock);
+        std::lock_guard<PoolLock> lock(m_lock);
         T* obj = this->Spawn();
         obj->m_pooled = false;
         return obj;
@@ -31,7 +47,7 @@ public:
     void Return(T* obj) {
         if (!obj)
             return;
-        std::lock_guard<std::mutex> lock(m_lock);
+        std::lock_guard<PoolLock> lock(m_lock);
         if (obj->m_pooled)
             return;
         obj->m_pooled = true;
@@ -39,7 +55,7 @@ public:
         this->Hide(obj);
     }
     std::size_t Count() const {
-        std::lock_guard<std::mutex> lock(m_lock);
+        std::lock_guard<PoolLock> lock(m_lock);
         return this->FreeCount();
     }
 
@@ -49,7 +65,7 @@ protected:
     void Show(T*) override {}
 
 private:
-    mutable std::mutex m_lock;
+    mutable PoolLock m_lock;
 };
 
 template <class T>
