@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "app/LocallySaveFile.h"
+#include "app/LoopbackPeer.h"
+#include "app/NetTestSupport.h"
+#include "app/WinMain.h"
+#include "app/net/GlobalServer.h"
+#include "core/GameEventManager.h"
+#include "platform/Device.h"
+#include "protocol/block_10xxx.pb.h"
+
+namespace {
+
+class VerifyLoginTest : public NetTest {
+protected:
+    LoopbackPeer peer;
+};
+
+// The SDK's login result goes to the login server as the account login: the session id in the
+// screen-size field, the token as the sign, this device's id; the account is remembered with no
+// password.
+TEST_F(VerifyLoginTest, SdkLoginResult_SentAsTheAccountLogin) {
+    Frame();
+    GlobalServer::instance().ConnectionServer("127.0.0.1", peer.port());
+    ASSERT_TRUE(peer.Accept());
+    ASSERT_EQ(peer.Read(4), Bytes({0x04, 0x00, 0x20, 0x27}));
+
+    Zenfold::SDK::SDKLoginInfo info;
+    info.userId = "u-42";
+    info.token = "tok";
+    info.sessionID = "sess";
+    GEM::instance().OnEvent(GameSpace::GameEventEnum::VerifyLogin, info, 7, 9);
+
+    const std::vector<std::uint8_t> head = peer.Read(4);
+    ASSERT_EQ(head.size(), 4u);
+    EXPECT_EQ(head[2] | (head[3] << 8), 10001);
+    const std::size_t length = static_cast<std::size_t>(head[0] | (head[1] << 8));
+    ASSERT_GE(length, 4u);
+    const std::vector<std::uint8_t> body = peer.Read(length - 4);
+    ProtoNetWorkMessage::c2ls_login_test login;
+    ASSERT_TRUE(login.ParseFromArray(body.data(), static_cast<int>(body.size())));
+    EXPECT_EQ(login.account(), "u-42");
+    EXPECT_EQ(login.sign(), "tok");
+    EXPECT_EQ(login.screen_size(), "sess");
+    EXPECT_EQ(login.platform_id(), 7);
+    EXPECT_EQ(login.device_imei(), Engine::Device::Instance().DeviceUniqueIdentifier());
+    EXPECT_EQ(login.channel_id(), 0);
+    EXPECT_EQ(LocallySaveFile::instance().account(), "u-42");
+    GlobalServer::instance().DisConnect();
+}
+
+}  // namespace
