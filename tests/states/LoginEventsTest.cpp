@@ -9,12 +9,14 @@
 #include "app/WinMain.h"
 #include "app/net/GlobalServer.h"
 #include "core/GameEventManager.h"
+#include "core/GameGlobalData.h"
+#include "login/sdk/ZSDKManager.h"
 #include "platform/Device.h"
 #include "protocol/block_10xxx.pb.h"
 
 namespace {
 
-class VerifyLoginTest : public NetTest {
+class LoginEventsTest : public NetTest {
 protected:
     LoopbackPeer peer;
 };
@@ -22,7 +24,7 @@ protected:
 // The SDK's login result goes to the login server as the account login: the session id in the
 // screen-size field, the token as the sign, this device's id; the account is remembered with no
 // password.
-TEST_F(VerifyLoginTest, SdkLoginResult_SentAsTheAccountLogin) {
+TEST_F(LoginEventsTest, SdkLoginResult_SentAsTheAccountLogin) {
     Frame();
     GlobalServer::instance().ConnectionServer("127.0.0.1", peer.port());
     ASSERT_TRUE(peer.Accept());
@@ -50,6 +52,22 @@ TEST_F(VerifyLoginTest, SdkLoginResult_SentAsTheAccountLogin) {
     EXPECT_EQ(login.channel_id(), 0);
     EXPECT_EQ(LocallySaveFile::instance().account(), "u-42");
     GlobalServer::instance().DisConnect();
+}
+
+// Logout: the player's data dropped, the SDK asked to log in afresh next time, and the full
+// re-login back to the login state.
+TEST_F(LoginEventsTest, Logout_DropsPlayerDataAndReLogsIn) {
+    Frame();
+    Zenfold::SDK::ZSDKManager& sdk = Zenfold::SDK::ZSDKManager::instance();
+    sdk.set_IsLogin(true);
+    sdk.set_IsLogout(true);
+    GameGlobalData::instance().m_loginDays = 5;
+    GEM::instance().OnEvent(GameSpace::GameEventEnum::Game_Logout);
+    EXPECT_FALSE(sdk.IsLogin());
+    EXPECT_FALSE(sdk.IsLogout());
+    EXPECT_EQ(GameGlobalData::instance().m_loginDays, 0);
+    EXPECT_EQ(ui.leaveWorlds, 1);
+    EXPECT_EQ(ui.loginStates, 1);
 }
 
 }  // namespace
