@@ -3,11 +3,16 @@
 #include <memory>
 
 #include "app/WinMain.h"
+#include "app/states/GS_GamePlay.h"
+#include "app/states/GameStateMachine.h"
+#include "helpers/GameHelpers.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/Loop.h"
 #include "platform/SceneObject.h"
 #include "platform/TestWorld.h"
+#include "platform/Time.h"
+#include "ui/widgets/UICommonHint.h"
 
 namespace {
 
@@ -51,6 +56,26 @@ TEST(WinMainPause, BeforeStartUpNothing_AfterItTheHeartbeatGoesToTheWorker) {
     Engine::Loop::SetPaused(false);
     EXPECT_TRUE(
         Engine::Log::Contains(".................Out Pause!--------------", Engine::LogSeverity::Error));
+}
+
+// The pause length comes from the real clock: a minute and a second away in game play ends in the
+// disconnected hint, a minute does not.
+TEST(WinMainPause, LongPauseMeasuredOnTheRealClock) {
+    for (double away : {60.0, 61.0}) {
+        SCOPED_TRACE(away);
+        Engine::TestWorld world;
+        CommonHint::ResetShared();
+        Engine::SceneObject::Create("WinMain")->AddComponent<WinMain>();
+        world.Step(1);
+        GameStateMachine::instance().NextState(std::make_shared<GS_GamePlay>());
+        world.Step(1);
+        ASSERT_TRUE(GameStateMachine::instance().IsIn(GameStateEnum::Game_Play));
+        Engine::Loop::SetPaused(true);
+        Engine::Time::AdvanceFakeClock(away);
+        Engine::Loop::SetPaused(false);
+        EXPECT_EQ(CommonHint::g_text == GameHelpers::Language(760007), away > 60);
+        CommonHint::ResetShared();
+    }
 }
 
 }  // namespace
