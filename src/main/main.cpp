@@ -20,6 +20,8 @@
 #include "platform/Log.h"
 #include "platform/Loop.h"
 #include "platform/Paths.h"
+#include "platform/Prefab.h"
+#include "platform/Resources.h"
 #include "platform/SceneObject.h"
 #include "platform/Settings.h"
 #include "platform/SodiumProtectedStorage.h"
@@ -203,6 +205,18 @@ void ReportStateNotReached(GameStateEnum target, std::int64_t frames) {
                  static_cast<long long>(frames), where.c_str(), ToString(target).c_str());
 }
 
+// The first scene's own objects: the UI tree with the splash that start-up shows and the window
+// root later takes over. Without it the client still starts, with nothing on screen to show.
+void BuildFirstScene() {
+    constexpr const char* kFirstSceneUI = "UI/UIRoot";
+    auto tree = Engine::Resources::Load<Engine::Prefab>(kFirstSceneUI);
+    if (!tree) {
+        Engine::Log::Error(std::string("orrin-client: the start-up UI tree ") + kFirstSceneUI + " cannot be loaded");
+        return;
+    }
+    tree->InstantiateScene();
+}
+
 void BuildPlatform() {
     Engine::Device::Install(std::make_unique<Engine::DesktopDevice>());
     Engine::WebRequest::Install(std::make_unique<Engine::CurlWebRequest>());
@@ -254,6 +268,7 @@ int main(int argc, char** argv) {
     bool reached = false;
     if (options.untilState)
         StopAtState(*options.untilState, reached);
+    BuildFirstScene();
     Engine::SceneObject::Create(std::string(kEntryClass))->AddComponent(kEntryClass);
     const std::int64_t ran = Engine::Loop::Run(options.frames);
     if (options.untilState && !reached)

@@ -37,6 +37,17 @@ TEST_F(ClientStartTest, ReachesTheChannelLoginWithTheLocalServerList) {
     EXPECT_TRUE(
         run.Printed("LoginServer = Local server 127.0.0.1:" + std::to_string(server.loginPort()) + "\n"))
         << run.output;
+    // The first scene's UI tree is there: the splash went through every start-up step, and the
+    // login scene loaded.
+    std::size_t at = 0;
+    for (const char* step : {"0", "10", "20", "30", "50", "60", "100"}) {
+        at = run.output.find(std::string("Splash Loading(") + step + " %)", at);
+        EXPECT_NE(at, std::string::npos) << "splash " << step << " %\n" << run.output;
+        if (at == std::string::npos)
+            break;
+    }
+    EXPECT_FALSE(run.Printed("no scene object \"UI Root\"")) << run.output;
+    EXPECT_FALSE(run.Printed("cannot be loaded")) << run.output;
     // The list asked with the sample's version 1.0.0 and the default channel, and the address
     // looked up beside it, in either order.
     EXPECT_EQ(server.WaitForCount("http GET /world/worldInfo.php?channel=100&ver=1000000 200", 1, 2000), 1);

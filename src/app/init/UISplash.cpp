@@ -1,12 +1,14 @@
 #include "app/init/UISplash.h"
 
 #include <memory>
+#include <string>
 
 #include "core/DebugHelper.h"
 #include "helpers/Format.h"
 #include "login/StoreReviewMgr.h"
 #include "login/sdk/ZSDKManager.h"
 #include "platform/ClassRegistry.h"
+#include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/WebRequest.h"
 #include "platform/ui/Label.h"
@@ -23,8 +25,11 @@ int UISplash::Percent(float per) {
 }
 
 void UISplash::SetPre(float per) {
+    const std::string text = Format("Loading({0} %)", Percent(per));
     if (Engine::UI::Label* label = m_lable.Get())
-        label->set_text(Format("Loading({0} %)", Percent(per)));
+        label->set_text(text);
+    // Headless runs have no screen: the progress goes to the log as well.
+    Engine::Log::Message("Splash " + text);
 }
 
 void UISplash::OnEnable() {
