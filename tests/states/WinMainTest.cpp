@@ -9,6 +9,7 @@
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/Loop.h"
+#include "platform/MemoryPrefs.h"
 #include "platform/SceneObject.h"
 #include "platform/TestWorld.h"
 #include "platform/Time.h"
@@ -42,20 +43,27 @@ TEST(WinMainScreen, ScaleTakenAtTheFirstRead) {
     EXPECT_FLOAT_EQ(entry->ScreenScale(), 1.5f);
 }
 
-TEST(WinMainPause, BeforeStartUpNothing_AfterItTheHeartbeatGoesToTheWorker) {
+TEST(WinMainPause, PauseBeforeStartUpDoesNothing_AfterItPauseAndQuitSaveTheLocalState) {
     Engine::TestWorld world;
+    auto p = std::make_unique<Engine::MemoryPrefs>();
+    Engine::MemoryPrefs* prefs = p.get();
+    Engine::Prefs::Install(std::move(p));
     WinMain* entry = Engine::SceneObject::Create("WinMain")->AddComponent<WinMain>();
     Engine::Loop::SetPaused(true);
     Engine::Loop::SetPaused(false);
     EXPECT_FALSE(Engine::Log::Contains("IN Pause!"));
+    EXPECT_EQ(prefs->SaveCount(), 0);
     world.Step(1);
     ASSERT_TRUE(entry->IsAppStarting());
     Engine::Loop::SetPaused(true);
+    EXPECT_EQ(prefs->SaveCount(), 1);
     EXPECT_TRUE(
         Engine::Log::Contains(".................IN Pause!--------------", Engine::LogSeverity::Error));
     Engine::Loop::SetPaused(false);
     EXPECT_TRUE(
         Engine::Log::Contains(".................Out Pause!--------------", Engine::LogSeverity::Error));
+    Engine::Loop::Shutdown();
+    EXPECT_EQ(prefs->SaveCount(), 2) << "saved again as the application quits";
 }
 
 // The pause length comes from the real clock: a minute and a second away in game play ends in the
