@@ -4,7 +4,8 @@
 
 namespace Engine::UI {
 
-const ClassInfo<EventListener> EventListener::s_class = ClassInfo<EventListener>("EventListener");
+const ClassInfo<EventListener> EventListener::s_class =
+    ClassInfo<EventListener>("EventListener").Field("mHFClickMethodName", &EventListener::mHFClickMethodName);
 
 EventListener* EventListener::Get(SceneObject* object) {
     if (!object)
@@ -13,10 +14,19 @@ EventListener* EventListener::Get(SceneObject* object) {
     return l ? l : object->AddComponent<EventListener>();
 }
 
+EventListener* EventListener::Get(SceneObject* object, std::string hfMethodName) {
+    EventListener* l = Get(object);
+    if (l)
+        l->mHFClickMethodName = std::move(hfMethodName);
+    return l;
+}
+
 // Each handler is copied before the call: it may replace itself while it runs.
 void EventListener::HandleClick() {
     if (auto f = onClick)
         f(sceneObject());
+    if (auto f = onHFClick)
+        f(mHFClickMethodName);
 }
 void EventListener::HandleDoubleClick() {
     if (auto f = onDoubleClick)

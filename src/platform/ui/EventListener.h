@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "platform/Behaviour.h"
 #include "platform/ui/PointerHandler.h"
@@ -29,9 +30,14 @@ public:
     std::function<void(SceneObject*, SceneObject*)> onDragOut;
     std::function<void(SceneObject*, SceneObject*)> onDrop;
     std::function<void(SceneObject*, float)> onScroll;
+    // A click handler of the hot-update module: after onClick, it is given mHFClickMethodName.
+    std::function<void(const std::string&)> onHFClick;
+    std::string mHFClickMethodName;
 
     // The object's listener, added when it has none; null for no object.
     static EventListener* Get(SceneObject* object);
+    // The same, and the listener keeps the module method's name for onHFClick.
+    static EventListener* Get(SceneObject* object, std::string hfMethodName);
 
     void HandleClick() override;
     void HandleDoubleClick() override;
