@@ -1,0 +1,33 @@
+#include "world/combat/ParticleSystemBase.h"
+
+#include "core/PoolManager.h"
+#include "platform/Animator.h"
+#include "platform/ParticleSystem.h"
+#include "platform/SceneObject.h"
+
+const Engine::ClassInfo<ParticleSystemBase> ParticleSystemBase::s_class =
+    Engine::ClassInfo<ParticleSystemBase>("ParticleSystemBase");
+
+void ParticleSystemBase::Play(float speed) {
+    m_speed = speed;
+    for (Engine::ParticleSystem* p : sceneObject()->GetComponentsInChildren<Engine::ParticleSystem>(true)) {
+        p->simulationSpeed = speed;
+        p->Play();
+    }
+    for (Engine::Animator* a : sceneObject()->GetComponentsInChildren<Engine::Animator>(true)) {
+        a->set_speed(speed);
+        a->set_enabled(true);
+    }
+}
+
+void ParticleSystemBase::Stop() {
+    for (Engine::ParticleSystem* p : sceneObject()->GetComponentsInChildren<Engine::ParticleSystem>(true))
+        p->Stop();
+    for (Engine::Animator* a : sceneObject()->GetComponentsInChildren<Engine::Animator>(true))
+        a->set_enabled(false);
+}
+
+void ParticleSystemBase::Remove() {
+    Common::Pool::Orrin::PoolManager::instance().Free<ParticleSystemBase>(sceneObject()->name(), this);
+    m_autoRemove = false;
+}
