@@ -1,5 +1,6 @@
 #include "helpers/GameHelpers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <stdexcept>
@@ -23,6 +24,7 @@
 #include "platform/Time.h"
 #include "protocol/block_16xxx.pb.h"
 #include "protocol/block_17xxx.pb.h"
+#include "world/units/MeshControllerBase.h"
 
 namespace {
 
@@ -668,6 +670,15 @@ std::vector<std::string> GameHelpers::GetSubDirectorys(std::string_view path) {
 
 std::vector<std::string> GameHelpers::GetSubFiles(std::string_view path) {
     return GetSubNames(path, 2);
+}
+
+bool GameHelpers::HasParameter(const MeshControllerBase* meshControl, std::string_view paraName) {
+    const Engine::Animator* animator = meshControl ? meshControl->animator.Get() : nullptr;
+    if (!animator)
+        return false;
+    const auto& parameters = animator->parameters();
+    return std::any_of(parameters.begin(), parameters.end(),
+                       [&](const Engine::Animator::Parameter& p) { return p.name == paraName; });
 }
 
 void GameHelpers::SetQualitySettingLevel(int level) {

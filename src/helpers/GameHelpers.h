@@ -39,11 +39,14 @@ class TaskAward;
 class TitleDef;
 namespace Engine {
 class Behaviour;
+class Material;
 class Routine;
 }  // namespace Engine
 namespace Engine::UI {
+class Panel;
 class Sprite;
 }  // namespace Engine::UI
+class MeshControllerBase;
 
 // The helper object nearly every feature uses: texts and colours, server time, small maths and
 // the cell decoders of the tables.
@@ -146,6 +149,12 @@ public:
 
     void LoadEffectByName(const std::string& effectName, Engine::SceneObject* parentObj);
     void StrengLevelShowFrameAni(int strengLevel, Engine::SceneObject* parent, std::int64_t uuid);
+    void StrengLevelShowParticle(int strengLevel, Engine::SceneObject* parent, std::int64_t uuid);
+    // Level 5 to 9 the first rune effect, 10 the third, any other level none.
+    void FullLvRuneParticle(int strengLevel, Engine::SceneObject* parent, int position);
+    // Seconds the effect at or below trans plays (inactive systems too); -1 when one of its
+    // emitting systems loops, 0 with none.
+    static float ParticleSystemLength(Engine::Transform* trans);
 
     // --- models, titles, layers ---
 
@@ -156,6 +165,10 @@ public:
                                Engine::Behaviour* m_titleAnim, bool isNeedSnap);
     // With isIncludeChild also every active object below.
     static void SetLayer(Engine::SceneObject* go, int layer, bool isIncludeChild);
+    // A material that clips itself to a softly clipping panel's rectangle, in world space.
+    static void SetMaterialClip(Engine::UI::Panel* panel, Engine::Material* mat);
+    static void EnableMaterialClip(Engine::Material* mat);
+    static void DisableMaterialClip(Engine::Material* mat);
     // Every "(Clone)" removed.
     static std::string DeleteClone(std::string_view s);
 
@@ -278,6 +291,9 @@ public:
     static std::vector<std::string> GetSubDirectorys(std::string_view path);
     static std::vector<std::string> GetSubFiles(std::string_view path);
     static std::vector<std::string> GetSubNames(std::string_view path, int type);
+    // False without a controller or animator; otherwise whether the animator has a parameter of
+    // exactly that name.
+    static bool HasParameter(const MeshControllerBase* meshControl, std::string_view paraName);
     // Changes the engine's quality level only when it differs.
     static void SetQualitySettingLevel(int level);
 
@@ -422,6 +438,9 @@ private:
                           float scale);
     static void RemoveEffect(std::map<std::string, Engine::Ref<Engine::SceneObject>>& effects,
                              const std::string& key, bool destroyAtOnce);
+    static void SetParticleEffect(std::map<std::string, Engine::Ref<Engine::SceneObject>>& effects,
+                                  const std::string& key, const std::string& name, Engine::Transform* parent,
+                                  float scale);
 };
 
 template <class T>

@@ -16,6 +16,8 @@
 #include "social/SMSManager.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
+#include "ui/hud/MarqueeData.h"
+#include "ui/hud/UIMarquee.h"
 #include "world/scene/SceneHelper.h"
 
 namespace {
@@ -145,10 +147,10 @@ Engine::Routine GameHelpers::delayReq() {
 }
 
 void GameHelpers::SendMarquee(const std::string& str) {
-    // The marquee queue and its window belong to the main view, which this build does not have
-    // yet: the line is logged rather than lost silently.
-    if (DebugHelper::m_debugWarn)
-        DebugHelper::LogWarning(DebugTypeEnum::UI, "marquee line without a marquee window: " + str);
+    MarqueeData::instance().Push(str);
+    UIManager& ui = UIManager::instance();
+    if (!ui.GetUI<UIMarquee>())
+        ui.OpenUI<UIMarquee>(ePanelShowStyle::Nomal, EUICameraType::Normal);
     UIEM::instance().OnEvent(UIEventEnum::BLL_UI_MarqueeFlush);
 }
 

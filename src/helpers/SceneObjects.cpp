@@ -9,14 +9,19 @@
 #include "guild/UIGuild.h"
 #include "helpers/GameHelpers.h"
 #include "platform/Layers.h"
+#include "platform/Material.h"
+#include "platform/ParticleSystem.h"
 #include "platform/Prefab.h"
 #include "platform/Resources.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "rank/UIRankingList.h"
 #include "social/UIChat.h"
 #include "social/UIPlayerInfo.h"
 #include "social/UISocial.h"
 #include "ui/framework/UIManager.h"
+#include "world/combat/EffectManager.h"
+#include "world/combat/ParticleRenderQueue.h"
 
 namespace {
 
@@ -136,6 +141,65 @@ void GameHelpers::StrengLevelShowFrameAni(int strengLevel, Engine::SceneObject* 
     SetEffect(StrengFrameAni, key, CloneUIEffect(particleName[index]), parent->transform(), 1);
 }
 
+void GameHelpers::SetParticleEffect(std::map<std::string, Engine::Ref<Engine::SceneObject>>& effects,
+                                    const std::string& key, const std::string& name,
+                                    Engine::Transform* parent, float scale) {
+    ParticleSystemBase* effect = EffectManager::instance().Play<ParticleSystemBase>(name, 1);
+    if (!effect)
+        return;
+    Engine::SceneObject* obj = effect->sceneObject();
+    ParticleRenderQueue* queue = obj->GetComponent<ParticleRenderQueue>();
+    if (!queue)
+        queue = obj->AddComponent<ParticleRenderQueue>();
+    queue->renderQueue = 3015;
+    SetEffect(effects, key, obj, parent, scale);
+}
+
+void GameHelpers::StrengLevelShowParticle(int strengLevel, Engine::SceneObject* parent, std::int64_t uuid) {
+    (void)uuid;
+    if (!parent)
+        return;
+    const std::string key = parent->name();
+    RemoveEffect(StrengParticle, key, true);
+    const int index = StrengthEffectIndex(strengLevel);
+    if (index < 0)
+        return;
+    SetParticleEffect(StrengParticle, key, particleName[index], parent->transform(), 500);
+}
+
+void GameHelpers::FullLvRuneParticle(int strengLevel, Engine::SceneObject* parent, int position) {
+    if (!parent)
+        return;
+    const std::string key = std::to_string(position);
+    RemoveEffect(FullLvParticle, key, true);
+    int index = -1;
+    if (strengLevel >= 5 && strengLevel <= 9)
+        index = 0;
+    else if (strengLevel == 10)
+        index = 2;
+    if (index < 0)
+        return;
+    SetParticleEffect(FullLvParticle, key, EffectName[index], parent->transform(), 0.5f);
+}
+
+float GameHelpers::ParticleSystemLength(Engine::Transform* trans) {
+    if (!trans)
+        return 0;
+    float longest = 0;
+    for (const Engine::ParticleSystem* ps :
+         trans->sceneObject()->GetComponentsInChildren<Engine::ParticleSystem>(true)) {
+        if (!ps->emissionEnabled)
+            continue;
+        if (ps->loop)
+            return -1;
+        const float length = ps->rateOverTime <= 0
+                                 ? ps->startDelay + ps->startLifetime
+                                 : ps->startDelay + std::max(ps->duration, ps->startLifetime);
+        longest = std::max(longest, length);
+    }
+    return longest;
+}
+
 std::string GameHelpers::SelectModels(int career, int sex, std::string_view level) {
     const int stage = level == "Base" ? 200 : level == "Max" ? 300 : 100;
     switch (stage + 2 * career + sex) {
@@ -212,6 +276,30 @@ void GameHelpers::SetLayer(Engine::SceneObject* go, int layer, bool isIncludeChi
         if (includeInactive || o->activeInHierarchy())
             SetLayer(o, layer, true, includeInactive);
     }
+}
+
+void GameHelpers::SetMaterialClip(Engine::UI::Panel* panel, Engine::Material* mat) {
+    if (!panel || !mat || panel->clipping() != Engine::UI::Clipping::SoftClip)
+        return;
+    // Corners: bottom-left, top-left, top-right, bottom-right.
+    const auto corners = panel->worldCorners();
+    const float left = corners[1].x;
+    const float right = corners[2].x;
+    const float top = corners[1].y;
+    const float bottom = corners[0].y;
+    mat->SetInt("_NeedClip", 1);
+    mat->SetVector("_ClipArgs", Engine::Vector4((left + right) / 2, (top + bottom) / 2, (right - left) / 2,
+                                                (top - bottom) / 2));
+}
+
+void GameHelpers::EnableMaterialClip(Engine::Material* mat) {
+    if (mat)
+        mat->SetInt("_NeedClip", 1);
+}
+
+void GameHelpers::DisableMaterialClip(Engine::Material* mat) {
+    if (mat)
+        mat->SetInt("_NeedClip", 0);
 }
 
 std::string GameHelpers::DeleteClone(std::string_view s) {

@@ -121,6 +121,26 @@ void UICommonMethod::SetSprite(Engine::Behaviour* go, const std::string& spriteN
         SetSprite(go->sceneObject(), spriteName);
 }
 
+void UICommonMethod::SetHFOnClick(Engine::SceneObject* obj, HFClickAction pCallBack,
+                                  std::string pHFCallBackMethodName) {
+    if (obj)
+        Engine::UI::EventListener::Get(obj, std::move(pHFCallBackMethodName))->onHFClick =
+            std::move(pCallBack);
+}
+
+void UICommonMethod::SetHFOnClick(Engine::SceneObject* obj, std::string_view path, HFClickAction pCallBack,
+                                  std::string pHFCallBackMethodName) {
+    if (!obj)
+        return;
+    Engine::SceneObject* child = FindGameObject(obj, path);
+    if (!child) {
+        if (DebugHelper::m_debugError)
+            DebugHelper::LogError(DebugTypeEnum::UI, "没有找到路径 :" + std::string(path));
+        return;
+    }
+    SetHFOnClick(child, std::move(pCallBack), std::move(pHFCallBackMethodName));
+}
+
 void UICommonMethod::ClearUIEventListener(Engine::SceneObject* obj) {
     if (!obj)
         return;

@@ -108,6 +108,13 @@ public:
                                         const A&... args) {
         SetUiEventListenerClick(obj ? obj->sceneObject() : nullptr, path, std::move(callback), args...);
     }
+    // A click handler of the hot-update module, given the module method's name on a click.
+    using HFClickAction = std::function<void(const std::string&)>;
+    static void SetHFOnClick(Engine::SceneObject* obj, HFClickAction pCallBack,
+                             std::string pHFCallBackMethodName);
+    // On the child at path; a missing child is logged.
+    static void SetHFOnClick(Engine::SceneObject* obj, std::string_view path, HFClickAction pCallBack,
+                             std::string pHFCallBackMethodName);
     static void ClearUIEventListener(Engine::SceneObject* obj);
 
     // --- cloning: a copy under the same parent with the same layer, local scale and position ---

@@ -1,10 +1,10 @@
 #include "app/hotfix/HFUITesselHelper.h"
 
 #include "core/DebugHelper.h"
+#include "helpers/UICommonMethod.h"
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
-#include "platform/ui/EventListener.h"
 
 using Engine::Module::Value;
 
@@ -49,29 +49,21 @@ Engine::RoutineHandle HFUITesselHelper::DoCoroutine(Engine::Routine routine) {
     return StartRoutine(std::move(routine));
 }
 
-void HFUITesselHelper::SetClick(Engine::SceneObject* target, std::string methodName) {
-    Engine::UI::EventListener* listener = Engine::UI::EventListener::Get(target);
-    if (listener == nullptr)
-        return;
+UICommon::UICommonMethod::HFClickAction HFUITesselHelper::ClickHandler() {
     // The listener may outlive this helper (it sits on another object): it holds it weakly.
-    listener->onClick = [self = Engine::Ref<HFUITesselHelper>(this),
-                         methodName = std::move(methodName)](Engine::SceneObject*) {
+    return [self = Engine::Ref<HFUITesselHelper>(this)](const std::string& methodName) {
         if (HFUITesselHelper* helper = self.Get())
             helper->OnClickCallBack(methodName);
     };
 }
 
 void HFUITesselHelper::RegClickCallBack(std::string_view pObjPath, std::string pCallBackMethodName) {
-    Engine::Transform* child = transform()->Find(pObjPath);
-    if (child == nullptr) {
-        DebugHelper::LogError(DebugTypeEnum::OtherLog, "没有找到路径 :" + std::string(pObjPath));
-        return;
-    }
-    SetClick(child->sceneObject(), std::move(pCallBackMethodName));
+    UICommon::UICommonMethod::SetHFOnClick(sceneObject(), pObjPath, ClickHandler(),
+                                           std::move(pCallBackMethodName));
 }
 
 void HFUITesselHelper::RegClickCallBack(std::string pCallBackMethodName) {
-    SetClick(sceneObject(), std::move(pCallBackMethodName));
+    UICommon::UICommonMethod::SetHFOnClick(sceneObject(), ClickHandler(), std::move(pCallBackMethodName));
 }
 
 void HFUITesselHelper::OnClickCallBack(std::string_view pMethodName) {

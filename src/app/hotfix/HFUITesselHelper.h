@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,7 +68,8 @@ protected:
 private:
     void Forward(std::string_view method);
     void LogWrongType(const std::string& typeName) const;
-    void SetClick(Engine::SceneObject* target, std::string methodName);
+    // Calls OnClickCallBack with the clicked method's name while this helper lives.
+    std::function<void(const std::string&)> ClickHandler();
 };
 
 // The helper with values set in the layout for the module object to read.
