@@ -27,7 +27,8 @@ const ClassInfo<Camera> Camera::s_class = ClassInfo<Camera>("Camera")
                                               .Field("farClipPlane", &Camera::m_farClipPlane)
                                               .Field("depth", &Camera::m_depth)
                                               .Field("cullingMask", &Camera::m_cullingMask)
-                                              .Field("rect", &Camera::m_rect);
+                                              .Field("rect", &Camera::m_rect)
+                                              .Field("clearFlags", &Camera::m_clearFlags);
 
 void Camera::OnEnable() {
     Enabled().push_back(this);

@@ -11,6 +11,10 @@ namespace Engine {
 template <class T>
 class ClassInfo;
 
+// What a camera clears before it draws: the sky, a colour, only the depth (what is under it shows
+// through), or nothing.
+enum class CameraClearFlags : int { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
+
 // A camera's projection between the world and the screen. Nothing is drawn; what matters is
 // which layers it sees, its draw order and the mapping of points, at the device's screen size.
 // The camera looks along its transform's +z; its scale plays no part.
@@ -38,6 +42,8 @@ public:
         return layer >= 0 && layer < 32 && (static_cast<unsigned>(m_cullingMask) >> layer & 1u) != 0;
     }
     // Viewport in normalised screen coordinates: x, y, width, height.
+    CameraClearFlags clearFlags() const noexcept { return m_clearFlags; }
+    void set_clearFlags(CameraClearFlags flags) noexcept { m_clearFlags = flags; }
     Vector4 rect() const noexcept { return m_rect; }
     void set_rect(Vector4 viewport) noexcept { m_rect = viewport; }
     // The viewport in screen pixels: x, y, width, height.
@@ -76,6 +82,7 @@ private:
     float m_depth = 0;
     int m_cullingMask = -1;
     Vector4 m_rect{0, 0, 1, 1};
+    CameraClearFlags m_clearFlags = CameraClearFlags::Skybox;
 };
 
 }  // namespace Engine

@@ -4,8 +4,10 @@
 #include "InitTestSupport.h"
 #include "app/init/InitSteps.h"
 #include "login/sdk/TrackGameSDKManager.h"
+#include "platform/Camera.h"
 #include "platform/Scenes.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIRootInstrance.h"
 #include "ui/widgets/UICommonHint.h"
 #include "world/scene/CacheScene.h"
 
@@ -107,6 +109,22 @@ TEST_F(InitOverTest, LoginSceneAlreadyCached_HandsOverInTheFirstUpdate) {
     machine.Update(initData);
     EXPECT_TRUE(HandedOver());
     EXPECT_TRUE(login->active());
+}
+
+TEST_F(InitOverTest, CachedSceneShowsBehindTheWindows_ClearGivesTheUICameraItsFlagsBack) {
+    Engine::Camera* ui = UIRootInstrance::instance()->UICamera.Get();
+    ASSERT_NE(ui, nullptr);
+    ui->set_clearFlags(Engine::CameraClearFlags::SolidColor);
+    CacheScene::Add(CacheSceneFinder::SceneType::Login, Engine::SceneObject::Create("LoginStage"));
+    EXPECT_EQ(ui->clearFlags(), Engine::CameraClearFlags::Depth);
+    // The second object keeps the flags saved by the first.
+    CacheScene::Add(CacheSceneFinder::SceneType::Role, Engine::SceneObject::Create("RoleStage"));
+    CacheScene::Clear();
+    EXPECT_EQ(ui->clearFlags(), Engine::CameraClearFlags::SolidColor);
+    EXPECT_EQ(CacheScene::Cached(CacheSceneFinder::SceneType::Login), nullptr);
+    // Nothing registered since: nothing saved to give back.
+    CacheScene::Clear();
+    EXPECT_EQ(ui->clearFlags(), Engine::CameraClearFlags::Nothing);
 }
 
 TEST_F(InitOverTest, LoginSceneToLoad_WaitsForTheLoad) {

@@ -6,11 +6,18 @@
 #include "platform/SceneObject.h"
 #include "platform/Scenes.h"
 #include "platform/Singletons.h"
+#include "ui/framework/UIRootInstrance.h"
 
 std::map<CacheSceneFinder::SceneType, Engine::Ref<Engine::SceneObject>> CacheScene::_hashtable;
 CacheSceneFinder::SceneType CacheScene::_type = CacheSceneFinder::SceneType::None;
+Engine::CameraClearFlags CacheScene::_flags = Engine::CameraClearFlags::Nothing;
 
 namespace {
+
+// The UI root is not made here: without it there is no UI camera to change.
+Engine::Camera* UICamera() {
+    return UIRootInstrance::HasInstance() ? UIRootInstrance::instance()->UICamera.Get() : nullptr;
+}
 
 // A fresh run (and every test) starts with nothing cached.
 const int g_reset = Engine::Singletons::AddReset([] {
@@ -62,8 +69,16 @@ void CacheScene::Add(CacheSceneFinder::SceneType type, Engine::SceneObject* scen
         return;
     _hashtable[type] = scene;
     scene->set_active(type == _type);
+    if (_flags == Engine::CameraClearFlags::Nothing)
+        if (Engine::Camera* camera = UICamera()) {
+            _flags = camera->clearFlags();
+            camera->set_clearFlags(Engine::CameraClearFlags::Depth);
+        }
 }
 
 void CacheScene::Clear() {
     _hashtable.clear();
+    if (Engine::Camera* camera = UICamera())
+        camera->set_clearFlags(_flags);
+    _flags = Engine::CameraClearFlags::Nothing;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/Behaviour.h"
+#include "platform/Camera.h"
 #include "platform/Ref.h"
 
 namespace Engine {
@@ -35,9 +36,10 @@ public:
     // type is not cached yet, starts loading the scene and answers the load.
     static std::shared_ptr<Engine::AsyncOperation> Load(CacheSceneFinder::SceneType type);
     // A missing object and a type already cached are ignored; the object is shown only when its
-    // type is the one asked for last.
+    // type is the one asked for last. The first object makes the UI camera clear depth only, so the
+    // cached scene shows behind the windows.
     static void Add(CacheSceneFinder::SceneType type, Engine::SceneObject* scene);
-    // Forgets the cached objects (entering the world).
+    // Forgets the cached objects (entering the world) and gives the UI camera its clear flags back.
     static void Clear();
 
     static CacheSceneFinder::SceneType type() { return _type; }
@@ -47,4 +49,6 @@ public:
 private:
     static std::map<CacheSceneFinder::SceneType, Engine::Ref<Engine::SceneObject>> _hashtable;
     static CacheSceneFinder::SceneType _type;
+    // The UI camera's own clear flags while the cache overrides them; Nothing when none are saved.
+    static Engine::CameraClearFlags _flags;
 };
