@@ -1,14 +1,22 @@
 #include "app/TestSceneStart.h"
 
+#include "app/GameDefaultSet.h"
+#include "app/InitSkillResource.h"
 #include "config/Configure.h"
 #include "core/GameGlobalData.h"
 #include "core/TimeTaskManager.h"
 #include "core/resources/ResourceSystem.h"
+#include "platform/Camera.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Input.h"
+#include "platform/Quaternion.h"
+#include "platform/SceneObject.h"
+#include "platform/Transform.h"
 #include "platform/Vector.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIRootInstrance.h"
+#include "world/player/TestPlayerController.h"
+#include "world/scene/CameraFollow.h"
 #include "world/scene/SceneGroup.h"
 
 ORRIN_CLASS(TestSceneStart, "TestSceneStart")
@@ -16,12 +24,30 @@ ORRIN_CLASS(TestSceneStart, "TestSceneStart")
     .Field("PostionSize", &TestSceneStart::PostionSize)
     .Field("MoveSpeed", &TestSceneStart::MoveSpeed);
 
+namespace {
+
+// The scene's main camera; a plain one is made when the scene has none.
+Engine::SceneObject* MainCamera() {
+    if (Engine::SceneObject* found = Engine::SceneObject::Find("Main Camera"))
+        return found;
+    Engine::SceneObject* made = Engine::SceneObject::Create("Main Camera");
+    made->AddComponent<Engine::Camera>();
+    return made;
+}
+
+}  // namespace
+
 void TestSceneStart::OnStart() {
     isAwake = true;
     OrrinCommon::ResLoader::ResourceSystem::Init([this, alive = std::weak_ptr<bool>(m_alive)](bool ok) {
         if (alive.lock())
             Suc(ok);
     });
+    UIEM::instance().AddEvent(UIEventEnum::TestChangeModel, this, &TestSceneStart::OnTestChangeModel);
+}
+
+void TestSceneStart::OnDestroy() {
+    UIEM::instance().RemoveEvent(UIEventEnum::TestChangeModel, this, &TestSceneStart::OnTestChangeModel);
 }
 
 void TestSceneStart::Suc(bool state) {
@@ -30,7 +56,33 @@ void TestSceneStart::Suc(bool state) {
     Configure::LoadConfigure("ConfigFiles/");
     SceneGroupInstance::instance().LoadFile("Xml/");
     UIRootInstrance::instance()->ShieldAllUI(true);
-    GameGlobalData::instance().playerData().m_info.m_career = static_cast<int>(RoleType);
+    GamePlayerInfo& info = GameGlobalData::instance().playerData().m_info;
+    info.m_career = static_cast<int>(RoleType);
+    info.m_speed = MoveSpeed;
+    CreatePlayer();
+}
+
+void TestSceneStart::OnTestChangeModel(std::string name) {
+    GameGlobalData::instance().playerData().m_info.m_modelName = std::move(name);
+    CreatePlayer();
+}
+
+void TestSceneStart::CreatePlayer() {
+    if (TestPlayerController* old = currentPlayer.Get())
+        Engine::Destroy(old->sceneObject());
+    currentPlayer = TestPlayerController::Create(GameGlobalData::instance().playerData().m_info);
+    currentPlayer->transform()->set_position(transform()->position());
+    if (!InitSkillResource::instance().Init()) {
+        InitSkillResource::instance().LoadResource();
+        TimeTaskManager::instance().AddTask(&TestSceneStart::Over, 2.0f);
+    }
+    if (!m_camera)
+        m_camera = MainCamera()->AddComponent<CameraFollow>();
+    m_camera->SetTag(currentPlayer->transform());
+    const Engine::Vector3 dir = GameDefaultSet::s_cameraDir;
+    GameDefaultSet::s_cameraAngle = Engine::Vector3::Angle({1, 0, 0}, {dir.x, 0, dir.z}) - 90;
+    GameDefaultSet::s_controlKeyRotoation =
+        Engine::Quaternion::AngleAxis(GameDefaultSet::s_cameraAngle, Engine::Vector3::Up());
 }
 
 void TestSceneStart::inputUpdate() {

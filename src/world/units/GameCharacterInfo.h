@@ -16,4 +16,8 @@ public:
     std::int64_t m_createTime = 0;
     // The guild name; empty without a guild.
     std::string m_leagueName;
+    // Move speed in world units per second.
+    float m_speed = 0;
+    // The model the unit is shown with.
+    std::string m_modelName;
 };

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "config/tables/CharacterCombat.h"
+#include "core/SingleInstance.h"
+
+enum class SkillType : int { Actively = 0 };
+
+// One of the player's skills, with its skill row.
+class Skill {
+public:
+    explicit Skill(SkillDef info) : m_info(std::move(info)) {}
+
+    const SkillDef& GetInfo() const { return m_info; }
+    bool IsPassivitySkill() const { return m_info.m_passitive != 0; }
+
+private:
+    SkillDef m_info;
+};
+
+// The player's own skills. Only what the start-up code reads is here so far; the combat
+// subsystem completes it (default skills, learning, proficiency, the skill bar).
+class MainCharacterSkills : public SingleInstance::SingleInstance<MainCharacterSkills> {
+public:
+    // The player's skills of the type, in key order.
+    std::vector<Skill*> GetSkills(SkillType type);
+
+    // Skill id to skill.
+    std::map<std::int32_t, Skill> Myskills;
+};
