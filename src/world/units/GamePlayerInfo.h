@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "world/units/GameCharacterInfo.h"
 
@@ -10,4 +11,8 @@ class GamePlayerInfo : public GameCharacterInfo {
 public:
     // A PK_Model value.
     std::int32_t m_pkState = 0;
+    // The role id.
+    std::int64_t m_ID = 0;
+    std::string m_name;
+    std::int32_t m_vipLevel = 0;
 };
