@@ -18,6 +18,14 @@ public:
     // The bag, by key.
     std::map<std::int64_t, std::shared_ptr<Item>> PackageItems;
 
+    // The bag item with that instance id, or none.
+    std::shared_ptr<Item> GetPackageItemByID(std::int64_t uuid) const {
+        for (const auto& [key, item] : PackageItems)
+            if (item && item->ID == uuid)
+                return item;
+        return nullptr;
+    }
+
     // The bag's stacks of an item id, in map order.
     std::vector<std::shared_ptr<Item>> GetPackageIDItem(std::int32_t itemId) const {
         std::vector<std::shared_ptr<Item>> stacks;

@@ -9,6 +9,7 @@
 #include "config/SkillDefManager.h"
 #include "config/TableWriter.h"
 #include "core/DebugHelper.h"
+#include "core/GameGlobalData.h"
 #include "helpers/TimeUtility.h"
 #include "login/ChoiceRoleData.h"
 #include "platform/PersistentFiles.h"
@@ -350,6 +351,29 @@ TEST_F(SaveFileTest, DisplaySwitches_TellTheSettingsHub) {
     ASSERT_EQ(heard.size(), 3u);
     EXPECT_EQ(heard[0], std::make_pair(SettingBroadcast::SetHeadBindTitle, false));
     EXPECT_EQ(heard[2], std::make_pair(SettingBroadcast::PetBindShowHide, true));
+}
+
+TEST_F(SaveFileTest, PotionItems_AreTheBagItemsWithTheStoredInstanceIds) {
+    SaveFile().Load();
+    SaveFile().GetAcc("hero");
+    ItemManager& bag = GameGlobalData::instance().playerData().m_items;
+    auto hp = std::make_shared<Item>();
+    hp->ID = 9000000001;
+    auto mp = std::make_shared<Item>();
+    mp->ID = 9000000002;
+    bag.PackageItems = {{1, hp}, {2, mp}};
+    EXPECT_EQ(bag.GetPackageItemByID(9000000002), mp);
+    EXPECT_EQ(bag.GetPackageItemByID(42), nullptr);
+
+    EXPECT_EQ(SaveFile().hpDrug(), nullptr);
+    SaveFile().set_hpDrug(hp.get());
+    SaveFile().set_mpDrug(mp.get());
+    EXPECT_EQ(SaveFile().hpDrug(), hp);
+    EXPECT_EQ(SaveFile().mpDrug(), mp);
+    // A potion used up or moved out of the bag is no longer offered.
+    bag.PackageItems.erase(2);
+    EXPECT_EQ(SaveFile().mpDrug(), nullptr);
+    bag.PackageItems.clear();
 }
 
 TEST(SaveFileLists, EscapedJoinSplitsBackToTheSameNames) {

@@ -19,7 +19,11 @@
 #include "core/GameEventManager.h"
 #include "core/GameGlobalData.h"
 #include "login/StoreReviewMgr.h"
+#include "login/UINotice.h"
 #include "ui/widgets/UICommonHint.h"
+#include "world/auto/AutoDrinkPanel.h"
+#include "world/auto/AutoRealize.h"
+#include "world/combat/MainCharacterSkills.h"
 
 namespace {
 
@@ -39,6 +43,8 @@ protected:
         LocallySaveFile::instance().GetAcc("hero").m_account = "hero";
     }
     void TearDown() override {
+        MainCharacterSkills::instance().Myskills.clear();
+        AutoRealize::StopFindWay();
         CommonHint::ResetShared();
         StoreReviewMgr::ResetStatics();
     }
@@ -193,6 +199,53 @@ TEST_F(UISystemTest, AutoSkillPage_ListsOnlyActiveLearnedSkills_AndClicksFlipThe
     EXPECT_EQ(page->m_skillList.size(), 1u);
 }
 
+TEST_F(UISystemTest, AutoSkillPage_ShowsThePlayersActiveSkillsEachTimeItOpens) {
+    auto add = [](std::int32_t id, std::int32_t passive) {
+        SkillDef row;
+        row.m_id = id;
+        row.m_passitive = passive;
+        MainCharacterSkills::instance().Myskills.emplace(id, Skill(row));
+    };
+    add(110305, 0);
+    add(110306, 1);
+    add(100101, 0);
+    UISystem* window = Open(SettingBtnType::AutoSkillSet);
+    auto* page = Find(window, "Pages/Skill")->GetComponent<AutoSkillPanel>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->m_skillList.size(), 1u);
+    EXPECT_EQ(page->m_skillList[0]->name(), "110305");
+
+    // A skill gained meanwhile is there the next time the page opens.
+    add(120005, 0);
+    window->ShowType(SettingBtnType::BaseSetting);
+    window->ShowType(SettingBtnType::AutoSkillSet);
+    world.Step(1);
+    ASSERT_EQ(page->m_skillList.size(), 2u);
+    EXPECT_EQ(page->m_skillList[1]->name(), "120005");
+}
+
+TEST_F(UISystemTest, AutoPotionPage_ShowsAndHidesThroughItsPanel) {
+    UISystem* window = Open(SettingBtnType::BaseSetting);
+    Engine::SceneObject* autoPage = Find(window, "Pages/Auto");
+    autoPage->AddComponent<AutoDrinkPanel>();
+    window->ShowType(SettingBtnType::AutoDrink);
+    EXPECT_TRUE(Shown(autoPage));
+    window->ShowType(SettingBtnType::PushSetting);
+    EXPECT_FALSE(Shown(autoPage));
+}
+
+TEST_F(UISystemTest, Notice_ClosesTheSettingsAndOpensTheNoticeWindow) {
+    UISystem* window = Open(SettingBtnType::BaseSetting);
+    auto* buttons = Find(window, "Bottom")->GetComponent<BottomBtn>();
+    ASSERT_NE(buttons, nullptr);
+    buttons->NoticeBtnClick();
+    world.Step(2);
+    EXPECT_FALSE(window->m_isShow);
+    UINotice* notice = ui().GetUI<UINotice>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->m_isShow);
+}
+
 TEST_F(UISystemTest, BackToLogin_ConfirmedRaisesLogout) {
     UISystem* window = Open(SettingBtnType::BaseSetting);
     int logouts = 0;
@@ -204,8 +257,13 @@ TEST_F(UISystemTest, BackToLogin_ConfirmedRaisesLogout) {
     EXPECT_EQ(CommonHint::g_text, BottomBtn::STR_EXITGAME);
     EXPECT_EQ(CommonHint::g_rightLabel, BottomBtn::STR_SURE);
     ASSERT_TRUE(CommonHint::g_rightEvent);
+    AutoRealize::m_path = {Engine::Vector3(1, 2, 0)};
+    AutoRealize::m_isFindWay = true;
     CommonHint::g_rightEvent();
     EXPECT_EQ(logouts, 1);
+    // Leaving ends the automatic route.
+    EXPECT_FALSE(AutoRealize::m_isFindWay);
+    EXPECT_TRUE(AutoRealize::m_path.empty());
     // The notice needs a login server with a bulletin.
     EXPECT_FALSE(Find(window, "Bottom/Notice")->active());
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Toggle.h"
+#include "world/combat/MainCharacterSkills.h"
 
 using UICommon::UICommonMethod;
 
@@ -21,6 +22,18 @@ const Engine::ClassInfo<AutoSkillPanel> AutoSkillPanel::s_class =
 
 bool AutoSkillPanel::IsExcluded(std::int32_t id) {
     return id == 100101 || id == 120001 || id == 110000 || id == 120000 || id == 130000;
+}
+
+std::vector<AutoSkillCandidate> AutoSkillPanel::PlayersSkills() {
+    std::vector<AutoSkillCandidate> skills;
+    for (const auto& [id, skill] : MainCharacterSkills::instance().Myskills)
+        // The skill map has no learned mark yet; every skill in it counts as learned.
+        skills.push_back({id, skill.IsPassivitySkill(), true});
+    return skills;
+}
+
+void AutoSkillPanel::OnEnable() {
+    Build(PlayersSkills());
 }
 
 void AutoSkillPanel::Build(const std::vector<AutoSkillCandidate>& skills) {

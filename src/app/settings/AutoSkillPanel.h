@@ -25,7 +25,9 @@ struct AutoSkillCandidate {
 // The auto-skill page: one entry per active, learned skill, on when auto fight may cast it.
 class AutoSkillPanel : public Engine::Behaviour {
 public:
-    // Rebuilds the entries from the player's skills, in their order.
+    // The player's own skills, in the order of their skill map.
+    static std::vector<AutoSkillCandidate> PlayersSkills();
+    // Rebuilds the entries from the given skills, in their order.
     void Build(const std::vector<AutoSkillCandidate>& skills);
     // A click on an entry: its skill's auto-cast flag flips.
     void SkillSwitch(Engine::SceneObject* entry);
@@ -39,6 +41,10 @@ public:
     Engine::Vector3 spriteOriginPos{};
     Engine::Ref<Engine::SceneObject> tempSkill;
     std::vector<Engine::Ref<Engine::SceneObject>> m_skillList;
+
+protected:
+    // The page is rebuilt each time it is shown.
+    void OnEnable() override;
 
 private:
     static const Engine::ClassInfo<AutoSkillPanel> s_class;

@@ -10,6 +10,7 @@
 #include "guild/GuildInfo.h"
 #include "helpers/UICommonMethod.h"
 #include "login/LoginServerMgr.h"
+#include "login/UINotice.h"
 #include "login/sdk/ZSDKManager.h"
 #include "pay/VIPHelper.h"
 #include "platform/Device.h"
@@ -20,6 +21,7 @@
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/UICommonHint.h"
+#include "world/auto/AutoRealize.h"
 
 using UICommon::UICommonMethod;
 using Zenfold::SDK::ZSDKManager;
@@ -75,6 +77,7 @@ void BottomBtn::Confirm(SettingBtnType type) {
             UIManager::instance().CloseUI<UISystem>();
             if (BottomBtn* buttons = self.Get())
                 buttons->RunConfirmed(type);
+            AutoRealize::StopFindWay();
             UICBE::instance().OnEvent(ChatBroadcast::LogoutVoiceChat);
         });
 }
@@ -112,5 +115,6 @@ void BottomBtn::ReturnToLogin() {
 
 void BottomBtn::NoticeBtnClick() {
     UIManager::instance().CloseUI<UISystem>();
+    UIManager::instance().OpenUI<UINotice>();
     UIEM::instance().OnEvent(UIEventEnum::WebView);
 }

@@ -11,8 +11,23 @@
 #include "platform/ui/Sprite.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISystemSettingBroadcastEvent.h"
+#include "world/auto/AutoDrinkPanel.h"
 
 using UICommon::UICommonMethod;
+
+namespace {
+
+// The auto-potion page shows and hides itself when it carries its own panel.
+void ShowPage(Engine::SceneObject* page, bool show) {
+    if (!page)
+        return;
+    if (AutoDrinkPanel* panel = page->GetComponent<AutoDrinkPanel>())
+        panel->OnShow(show);
+    else
+        UICommonMethod::SetActive(page, show);
+}
+
+}  // namespace
 
 const Engine::ClassInfo<SystemPanel> SystemPanel::s_class =
     Engine::ClassInfo<SystemPanel>("SystemPanel")
@@ -111,28 +126,28 @@ void TopBtn::OnCreate() {
 void TopBtn::ChangeBtnStatus(SettingBtnType type) {
     if (StoreReviewMgr::IsInReview) {
         // Review builds offer only the base and auto-potion pages.
-        UICommonMethod::SetActive(m_basePanel.Get(), false);
-        UICommonMethod::SetActive(m_autoPanel.Get(), false);
+        ShowPage(m_basePanel.Get(), false);
+        ShowPage(m_autoPanel.Get(), false);
         const GameHelpers& helpers = GameHelpers::instance();
         if (type == SettingBtnType::AutoDrink) {
             UICommonMethod::SetSprite(m_baseBtnSprite.Get(), String_1);
             UICommonMethod::SetSprite(m_autoBtnSprite.Get(), String_2);
             if (m_autoBtnValue)
                 m_autoBtnValue->set_color(helpers.RightBrightColor);
-            UICommonMethod::SetActive(m_autoPanel.Get(), true);
+            ShowPage(m_autoPanel.Get(), true);
         } else if (type == SettingBtnType::BaseSetting) {
             UICommonMethod::SetSprite(m_baseBtnSprite.Get(), String_2);
             if (m_baseBtnValue)
                 m_baseBtnValue->set_color(helpers.RightBrightColor);
             UICommonMethod::SetSprite(m_autoBtnSprite.Get(), String_1);
-            UICommonMethod::SetActive(m_basePanel.Get(), true);
+            ShowPage(m_basePanel.Get(), true);
         }
         return;
     }
     Engine::SceneObject* pages[] = {m_basePanel.Get(),  m_autoPanel.Get(),  m_pushPanel.Get(),
                                     m_OtherPanel.Get(), m_skillPanel.Get(), m_bottomPanel.Get()};
     for (Engine::SceneObject* page : pages)
-        UICommonMethod::SetActive(page, false);
+        ShowPage(page, false);
 
     Engine::UI::Label* labels[] = {m_baseBtnValue.Get(), m_autoBtnValue.Get(), m_pushBtnValue.Get(),
                                    m_otherBtnValue.Get(), m_skillBtnValue.Get()};
@@ -151,9 +166,9 @@ void TopBtn::ChangeBtnStatus(SettingBtnType type) {
             labels[chosen]->set_color(helpers.RightBrightColor);
         Engine::SceneObject* chosenPages[] = {m_basePanel.Get(), m_autoPanel.Get(), m_pushPanel.Get(),
                                               m_OtherPanel.Get(), m_skillPanel.Get()};
-        UICommonMethod::SetActive(chosenPages[chosen], true);
+        ShowPage(chosenPages[chosen], true);
         if (type == SettingBtnType::BaseSetting)
-            UICommonMethod::SetActive(m_bottomPanel.Get(), true);
+            ShowPage(m_bottomPanel.Get(), true);
     }
     for (Engine::UI::Sprite* sprite : sprites)
         if (sprite)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "platform/Vector.h"
 
 // What a transfer-shoes trip is for.
 enum class eShoesUseType : int { None = 0, NPC = 1 };
@@ -11,4 +14,14 @@ public:
     // The use type and id of the transfer-shoes trip in progress.
     inline static eShoesUseType m_useType = eShoesUseType::None;
     inline static std::int32_t m_useId = 0;
+
+    // The automatic route in progress: its remaining points and whether it runs.
+    inline static std::vector<Engine::Vector3> m_path;
+    inline static bool m_isFindWay = false;
+
+    // Ends any automatic route in progress.
+    static void StopFindWay() {
+        m_path.clear();
+        m_isFindWay = false;
+    }
 };
