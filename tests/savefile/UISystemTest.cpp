@@ -24,6 +24,7 @@
 #include "world/auto/AutoDrinkPanel.h"
 #include "world/auto/AutoRealize.h"
 #include "world/combat/MainCharacterSkills.h"
+#include "world/player/MainCharacter.h"
 
 namespace {
 
@@ -294,6 +295,10 @@ TEST_F(UISystemTest, BackToRoleChoice_SavesAndDropsTheRolesState) {
     world.Step(2);
     save().set_AutoBuyMedicine(false);
     GameGlobalData::instance().m_isShowPlayerMesh = false;
+    Engine::SceneObject* ownUnit = Engine::SceneObject::Create("Player");
+    auto* own = ownUnit->AddComponent<MainCharacter>();
+    own->m_control = ownUnit->AddComponent<MainCharacterController>();
+    Engine::Ref<Engine::SceneObject> ownRef = ownUnit;
     Click(Find(window, "Bottom/ChangeRole"));
     world.Step(2);
     EXPECT_EQ(CommonHint::g_text, BottomBtn::STR_CHANGE_ROLE);
@@ -303,4 +308,7 @@ TEST_F(UISystemTest, BackToRoleChoice_SavesAndDropsTheRolesState) {
     EXPECT_NE(m_prefs->GetString(LocallySaveFile::AccountKey("hero")).find(R"("m_AutoBuyMedicine":"False")"),
               std::string::npos);
     EXPECT_TRUE(GameGlobalData::instance().m_isShowPlayerMesh);
+    // The own unit goes with its controller.
+    world.Step(1);
+    EXPECT_FALSE(ownRef);
 }

@@ -22,6 +22,8 @@
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/UICommonHint.h"
 #include "world/auto/AutoRealize.h"
+#include "world/combat/EffectManager.h"
+#include "world/player/MainCharacter.h"
 
 using UICommon::UICommonMethod;
 using Zenfold::SDK::ZSDKManager;
@@ -96,12 +98,16 @@ void BottomBtn::ReturnToRoleChoice() {
     VIPHelper::instance().Destroy();
     UGuideData::instance().SendMessage();
     UIManager::instance().DelAllUI();
+    ParticleSystemManager::instance().Remove();
     NetworkHelper::OpenHoldOn();
     GuildInfo::instance().m_copyInfo.clear();
     const ProtoNetWorkMessage::c2gs_return_select_role request;
     MapServer::instance().ImmediatelySend(&request,
                                           ProtoNetWorkMessage::GameCode::cmd_c2gs_return_select_role);
     WinMain::EndSendHearttime();
+    if (MainCharacter* own = MainCharacter::instance())
+        if (MainCharacterController* control = own->m_control.Get())
+            control->Destroy();
 }
 
 void BottomBtn::ReturnToLogin() {
