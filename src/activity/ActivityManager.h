@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/SingleInstance.h"
 
-// The activity hub. Only the server's open and merge times are here so far; the activity
-// subsystem completes it.
+// The activity hub. Only the server's open and merge times and the announced activity's
+// countdown are here so far; the activity subsystem completes it.
 class ActivityManager : public SingleInstance::SingleInstance<ActivityManager> {
 public:
     // Server seconds since 1970-01-01 UTC at which the game server opened; 0 until set.
@@ -13,4 +14,13 @@ public:
     // Server seconds of the last merge; 0 when never merged.
     std::int32_t mergeServerTime = 0;
     std::int32_t MergerServerTimes = 0;
+
+    // The announced activity: its text, and the Unix second it starts at (0: no countdown).
+    bool m_hasNotice = false;
+    std::string m_noticeText;
+    std::int64_t m_noticeStart = 0;
+
+    // Once a second: refreshes the announced activity's text, counting down in minutes and
+    // seconds until it starts.
+    void OnSecondTick();
 };

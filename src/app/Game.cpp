@@ -30,6 +30,8 @@
 #include "ui/framework/UISystemSettingBroadcastEvent.h"
 #include "ui/framework/UITaskBroadcastEvent.h"
 #include "ui/widgets/UICommonHint.h"
+#include "world/player/MainCharacter.h"
+#include "world/units/CharacterManager.h"
 #include "world/scene/SceneEventManager.h"
 
 using GameSpace::GameEventEnum;
@@ -45,13 +47,6 @@ int Game::Port = 20011;
 DateTime Game::m_lastTick = DateTime::FromMilliseconds(0);
 
 namespace {
-
-// The activity hub's once-a-second refresh, called once the activity subsystem offers it.
-template <class A>
-void TickActivities(A& activities) {
-    if constexpr (requires { activities.OnSecondTick(); })
-        activities.OnSecondTick();
-}
 
 UICommonHint* OpenHint() {
     return UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
@@ -135,12 +130,15 @@ void Game::SecondTick() {
         return;
     m_lastTick = now;
     ++m_secondTicks;
-    TickActivities(ActivityManager::instance());
+    ActivityManager::instance().OnSecondTick();
 }
 
 void Game::ReturnLogin() {
     GameStateMachine::instance().NextState(std::make_shared<GS_Login>());
     UIManager::instance().DelAllUI();
+    CharacterManager::instance().Clear();
+    if (MainCharacter* own = MainCharacter::instance(); own && own->m_control)
+        own->m_control->Destroy();
     if (GameGlobalData::HasInstance())
         GameGlobalData::instance().Destroy();
 }

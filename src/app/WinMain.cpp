@@ -12,6 +12,8 @@
 #include "app/net/GlobalServer.h"
 #include "app/net/MapServer.h"
 #include "app/net/NetworkCheck.h"
+#include "activity/DailyManager.h"
+#include "activity/HighAwardsManager.h"
 #include "app/net/NetworkHelper.h"
 #include "core/DebugHelper.h"
 #include "core/GameEventManager.h"
@@ -20,7 +22,9 @@
 #include "login/ServerDataManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "login/sdk/ZSDKManager.h"
+#include "growth/UICimeliaDataMgr.h"
 #include "pay/VIPHelper.h"
+#include "pvp/SabacWorshipDataMgr.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
@@ -28,8 +32,12 @@
 #include "platform/Settings.h"
 #include "platform/Time.h"
 #include "protocol/block_10xxx.pb.h"
+#include "tasks/ChengJiuManager.h"
 #include "tasks/UGuideData.h"
 #include "ui/framework/UIManager.h"
+#include "world/combat/EffectManager.h"
+#include "world/player/MainCharacter.h"
+#include "world/player/PlayerData.h"
 
 using GameSpace::GameEventEnum;
 using Zenfold::SDK::SDKLoginInfo;
@@ -233,8 +241,22 @@ void WinMain::QuitReport() {
             zoneId = std::to_string(server->id);
             zoneName = server->name;
         }
-        // The player's unit and its role record are not kept by this client yet: those fields go empty.
-        sdk.SendRoleInfo("4", accountId, {}, {}, {}, {}, gold, zoneId, zoneName, {}, {}, {}, {}, {}, {});
+        std::string roleId;
+        std::string roleName;
+        std::string roleLevel;
+        std::string vipLevel;
+        if (MainCharacter* own = MainCharacter::instance(); own && own->m_control) {
+            const GamePlayerInfo& info = own->m_control->m_info;
+            roleId = std::to_string(info.m_ID);
+            roleName = info.m_name;
+            roleLevel = std::to_string(info.m_level);
+            vipLevel = std::to_string(info.m_vipLevel);
+        }
+        std::string createTime;
+        if (GameGlobalData::HasInstance())
+            createTime = std::to_string(GameGlobalData::instance().playerData().RoleCreateTime);
+        sdk.SendRoleInfo("4", accountId, roleId, roleName, roleLevel, vipLevel, gold, zoneId, zoneName, createTime,
+                         {}, {}, {}, {}, {});
     } catch (...) {
         // The application is ending: a failed report changes nothing.
     }
@@ -260,13 +282,23 @@ void WinMain::GameLogout() {
     LocallySaveFile::instance().Save();
     if (GameGlobalData::HasInstance())
         GameGlobalData::instance().Destroy();
+    if (DailyManager::HasInstance())
+        DailyManager::instance().Destroy();
     if (VIPHelper::HasInstance())
         VIPHelper::instance().Destroy();
+    if (HighAwardsManager::HasInstance())
+        HighAwardsManager::instance().Destroy();
     ZSDKManager& sdk = ZSDKManager::instance();
     sdk.set_IsLogin(false);
     sdk.set_IsLogout(false);
+    UICimeliaDataMgr::instance().Destroy();
+    ChengJiuManager::instance().Destroy();
+    SabacWorshipDataMgr::instance().Destroy();
     UGuideData::instance().SendMessage();
     NetworkHelper::RepeatLogin();
+    ParticleSystemManager::instance().Remove();
+    if (MainCharacter* own = MainCharacter::instance(); own && own->m_control)
+        own->m_control->Destroy();
     LogRunning("WinMainGameLogout登出游戏结束");
 }
 

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "activity/ActivityManager.h"
 #include "app/Game.h"
 #include "app/net/MessageBase.h"
 #include "app/net/MessageProcesser.h"
 #include "app/states/GameStateMachine.h"
+#include "core/GameEventManager.h"
 #include "core/TimeTaskManager.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/TimeUtility.h"
@@ -16,7 +18,11 @@
 #include "platform/Device.h"
 #include "platform/Input.h"
 #include "ui/UITestWorld.h"
+#include "ui/framework/UIEventManager.h"
 #include "ui/widgets/UICommonHint.h"
+#include "world/combat/EffectManager.h"
+#include "world/player/MainCharacter.h"
+#include "world/units/NpcManager.h"
 
 namespace {
 
@@ -200,6 +206,53 @@ TEST_F(GameLoopTest, LongPause_DropsOnlyAwayFromTheLoginScreens) {
         world.Step(3);
         game.reset();
     }
+}
+
+// The announced activity's text is refreshed once per ticked second, counting down until it starts.
+TEST_F(GameLoopTest, SecondTick_RefreshesTheAnnouncedActivity) {
+    TimeUtility::PinTimeZone(0);
+    const std::int64_t start = 1'700'000'000'000;
+    TimeUtility::PinClock(start);
+    ActivityManager& activities = ActivityManager::instance();
+    activities.m_hasNotice = true;
+    activities.m_noticeText = "boss";
+    activities.m_noticeStart = start / 1000 + 62;
+    std::vector<std::string> texts;
+    int tag = 0;
+    UIEM::instance().AddEvent<std::string>(UIEventEnum::ActivityChangeTime, this, &tag,
+                                           [&texts](const std::string& text) { texts.push_back(text); });
+    StartGame(GameStateEnum::Login);
+    for (std::int64_t at : {start + 1000, start + 1500, start + 2000, start + 61'000, start + 62'000}) {
+        TimeUtility::PinClock(at);
+        Frame();
+    }
+    UIEM::instance().RemoveEvent<std::string>(UIEventEnum::ActivityChangeTime, this, &tag);
+    activities.Destroy();
+    EXPECT_EQ(texts, (std::vector<std::string>{"01:01", "01:00", "00:01", "boss"}));
+}
+
+// Back to login: every unit goes, the own unit's controller with it, and the login state starts
+// its effects afresh.
+TEST_F(GameLoopTest, ReturnLogin_RemovesTheUnitsAndTheOwnUnit) {
+    StartGame(GameStateEnum::Game_Play);
+    NPCBase* npc = Engine::SceneObject::Create("npc")->AddComponent<NPCBase>();
+    NpcManager::instance().Add(npc);
+    Engine::SceneObject* own = Engine::SceneObject::Create("own");
+    MainCharacter* character = own->AddComponent<MainCharacter>();
+    character->m_control = own->AddComponent<MainCharacterController>();
+    ASSERT_EQ(MainCharacter::instance(), character);
+    const Engine::Ref<NPCBase> npcRef(npc);
+    const Engine::Ref<MainCharacterController> control(character->m_control);
+    EffectManager::instance().maxorder = 2500;
+
+    GEM::instance().OnEvent(GameSpace::GameEventEnum::Return_Login);
+    EXPECT_TRUE(NpcManager::instance().m_npcs.empty());
+    Frame();
+    EXPECT_FALSE(npcRef);
+    EXPECT_FALSE(control);
+    EXPECT_EQ(MainCharacter::instance(), nullptr);
+    Frame();
+    EXPECT_EQ(EffectManager::instance().maxorder, EffectManager::kFirstOrder);
 }
 
 }  // namespace

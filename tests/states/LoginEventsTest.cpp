@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "activity/DailyManager.h"
+#include "activity/HighAwardsManager.h"
 #include "app/LocallySaveFile.h"
 #include "app/LoopbackPeer.h"
 #include "app/NetTestSupport.h"
@@ -10,9 +12,13 @@
 #include "app/net/GlobalServer.h"
 #include "core/GameEventManager.h"
 #include "core/GameGlobalData.h"
+#include "growth/UICimeliaDataMgr.h"
 #include "login/sdk/ZSDKManager.h"
 #include "platform/Device.h"
 #include "protocol/block_10xxx.pb.h"
+#include "pvp/SabacWorshipDataMgr.h"
+#include "tasks/ChengJiuManager.h"
+#include "world/player/MainCharacter.h"
 
 namespace {
 
@@ -68,6 +74,32 @@ TEST_F(LoginEventsTest, Logout_DropsPlayerDataAndReLogsIn) {
     EXPECT_EQ(GameGlobalData::instance().m_loginDays, 0);
     EXPECT_EQ(ui.leaveWorlds, 1);
     EXPECT_EQ(ui.loginStates, 1);
+}
+
+// Logout forgets what belonged to the role and removes the own unit.
+TEST_F(LoginEventsTest, Logout_ForgetsTheRolesCachesAndRemovesTheOwnUnit) {
+    Frame();
+    DailyManager::instance();
+    HighAwardsManager::instance();
+    UICimeliaDataMgr::instance().m_own[1] = 30;
+    ChengJiuManager::instance().currentChengJiuId = 12;
+    ChengJiuManager::instance().m_progress[12] = 3;
+    SabacWorshipDataMgr::instance().m_worshipped.push_back(77);
+    Engine::SceneObject* own = Engine::SceneObject::Create("own");
+    MainCharacter* character = own->AddComponent<MainCharacter>();
+    character->m_control = own->AddComponent<MainCharacterController>();
+    const Engine::Ref<MainCharacterController> control(character->m_control);
+
+    GEM::instance().OnEvent(GameSpace::GameEventEnum::Game_Logout);
+    EXPECT_FALSE(DailyManager::HasInstance());
+    EXPECT_FALSE(HighAwardsManager::HasInstance());
+    EXPECT_TRUE(UICimeliaDataMgr::instance().m_own.empty());
+    EXPECT_EQ(ChengJiuManager::instance().currentChengJiuId, 0);
+    EXPECT_TRUE(ChengJiuManager::instance().m_progress.empty());
+    EXPECT_TRUE(SabacWorshipDataMgr::instance().m_worshipped.empty());
+    Frame();
+    EXPECT_FALSE(control);
+    EXPECT_EQ(MainCharacter::instance(), nullptr);
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include "core/audio/AudioManager.h"
 #include "login/UILogin.h"
 #include "ui/framework/UIManager.h"
+#include "world/combat/EffectManager.h"
 #include "world/scene/CacheScene.h"
 
 void GS_Login::Enter(GameStateData&) {
+    EffectManager::instance().Remove();
     Common::Pool::Orrin::PoolManager::instance().Clear();
     UIManager& ui = UIManager::instance();
     ui.CloseAllUI();

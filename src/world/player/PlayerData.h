@@ -24,6 +24,8 @@ public:
     std::int32_t m_bindGold = 0;
     std::int32_t m_coin = 0;
     std::int32_t m_bindCoin = 0;
+    // Server seconds of the role's creation.
+    std::int64_t RoleCreateTime = 0;
 
     // The player's guild contribution, as the guild information holds it.
     std::int32_t m_league_devote() const;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "core/SingleInstance.h"
+
+// The achievements of the role in play. Only the current achievement and the per-role cache are
+// here so far; the achievements subsystem completes it.
+class ChengJiuManager : public SingleInstance::SingleInstance<ChengJiuManager> {
+public:
+    std::int32_t currentChengJiuId = 0;
+    std::int32_t currentChengJiuPoint = 0;
+    // Per-role achievement progress by achievement id.
+    std::map<std::int32_t, std::int32_t> m_progress;
+
+    // Forgets the cache of the current role.
+    void Destroy() {
+        m_progress.clear();
+        currentChengJiuId = 0;
+    }
+};
