@@ -1,4 +1,10 @@
 #include "app/settings/BottomBtn.h"
+#include "activity/DailyManager.h"
+#include "activity/HighAwardsManager.h"
+#include "growth/UICimeliaDataMgr.h"
+#include "pvp/SabacWorshipDataMgr.h"
+#include "tasks/ChengJiuManager.h"
+#include "world/units/CharacterManager.h"
 
 #include "app/LocallySaveFile.h"
 #include "app/WinMain.h"
@@ -95,9 +101,15 @@ void BottomBtn::ReturnToRoleChoice() {
     UIManager::ClearDepth();
     LocallySaveFile::instance().Save();
     GameGlobalData::instance().Destroy();
+    DailyManager::instance().Destroy();
     VIPHelper::instance().Destroy();
+    HighAwardsManager::instance().Destroy();
+    UICimeliaDataMgr::instance().Destroy();
+    ChengJiuManager::instance().Destroy();
+    SabacWorshipDataMgr::instance().Destroy();
     UGuideData::instance().SendMessage();
     UIManager::instance().DelAllUI();
+    CharacterManager::instance().Clear();
     ParticleSystemManager::instance().Remove();
     NetworkHelper::OpenHoldOn();
     GuildInfo::instance().m_copyInfo.clear();
