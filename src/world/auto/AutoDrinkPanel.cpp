@@ -2,7 +2,8 @@
 
 #include "platform/SceneObject.h"
 
-const Engine::ClassInfo<AutoDrinkPanel> AutoDrinkPanel::s_class = Engine::ClassInfo<AutoDrinkPanel>("AutoDrinkPanel");
+const Engine::ClassInfo<AutoDrinkPanel> AutoDrinkPanel::s_class =
+    Engine::ClassInfo<AutoDrinkPanel>("AutoDrinkPanel");
 
 void AutoDrinkPanel::OnShow(bool show) {
     sceneObject()->set_active(show);
