@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -16,4 +17,15 @@ public:
     std::int32_t m_roleDevote = 0;
     std::int32_t m_currentDamage = 0;
     std::map<std::int32_t, std::int32_t> m_copyInfo;
+
+    // In a guild: asks for its information and keeps `isOpen` and `command` for the reply.
+    // Without one: when `isOpen`, asks for the guild list and opens the guild window.
+    void SendMsgToGetGuildInfo(bool isOpen, std::function<void()> command);
+    // Who holds the castle war.
+    void SendOpenShabakeMsg();
+    // Whether the guild copy is open.
+    void SendOpenCopyLeagueMsg();
+
+    bool m_isOpen = false;
+    std::function<void()> m_command;
 };

@@ -11,12 +11,17 @@
 #include "app/download/Processergs2c_get_download.h"
 #include "app/download/UIDownload.h"
 #include "app/init/InitSteps.h"
+#include "config/TableWriter.h"
+#include "config/eConstDefine.h"
+#include "config/tables/GlobalTunables.h"
 #include "core/Finder.h"
 #include "core/resources/ResourceSystem.h"
 #include "helpers/GameHelpers.h"
+#include "items/Prop.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ProgressBar.h"
 #include "ui/framework/UIManager.h"
+#include "ui/hud/UIMain.h"
 #include "ui/widgets/UICommonHint.h"
 
 namespace {
@@ -207,6 +212,41 @@ TEST_F(DownloadTest, GetRate_ZeroCountsAsFull_ClaimWorksFromHundred) {
     EXPECT_TRUE(reward->button->isEnabled());
 }
 
+// Each reward cell shows its reward through its item view.
+TEST_F(DownloadTest, RewardCells_ShowTheirRewards) {
+    auto loadConsts = [](const std::string& list) {
+        TableWriter w;
+        if (!list.empty()) {
+            ConstDefineDef row;
+            row.m_id = static_cast<int>(eConstDefine::Download);
+            row.m_value_list = list;
+            row.SavePublicData(w);
+        }
+        ConstDefineDefManagerInstance::instance().LoadBytes(w.Take());
+    };
+    loadConsts("80000011,100,20000001,5");
+    auto prefab = Engine::Resources::Load<Engine::Prefab>("UI/UIDownload");
+    ASSERT_TRUE(prefab);
+    Engine::SceneObject* window = prefab->Instantiate();
+    ASSERT_NE(window, nullptr);
+    world.Step(1);
+    auto* reward = window->GetComponent<DownloadReward>();
+    ASSERT_NE(reward, nullptr);
+    const auto rewards = GameHelpers::GetPropListEx(eConstDefine::Download);
+    ASSERT_TRUE(rewards && !rewards->empty());
+    ASSERT_EQ(reward->Items.size(), rewards->size());
+    for (std::size_t i = 0; i < rewards->size(); ++i) {
+        ASSERT_TRUE(reward->Items[i]);
+        Prop* view = reward->Items[i]->GetComponentInChildren<Prop>(true);
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(view->prop());
+        EXPECT_EQ(view->prop()->id, (*rewards)[i].id);
+        EXPECT_EQ(view->prop()->number, (*rewards)[i].number);
+    }
+    EXPECT_EQ(rewards->size(), 2u);
+    loadConsts({});
+}
+
 TEST_F(DownloadTest, DownloadAnswer_State2LeavesTheWindow_State1ClosesIt) {
     std::unordered_map<int, MessageBase::Builder*> table;
     ClassFinder::Finder::FindClassByID("NetWorkMessage", table);
@@ -217,6 +257,10 @@ TEST_F(DownloadTest, DownloadAnswer_State2LeavesTheWindow_State1ClosesIt) {
     auto* window = UIManager::instance().GetUI<UIDownload>();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->isActiveAndEnabled());
+    // The HUD's download button goes with the claimed gift.
+    auto* hud = UIManager::instance().OpenUI<UIMain>();
+    ASSERT_NE(hud, nullptr);
+    hud->m_downBtn = Engine::SceneObject::Create("DownBtn");
     auto answer = [&](int state) {
         ProtoNetWorkMessage::gs2c_get_download msg;
         msg.set_state(state);
@@ -229,10 +273,12 @@ TEST_F(DownloadTest, DownloadAnswer_State2LeavesTheWindow_State1ClosesIt) {
     answer(2);
     EXPECT_FALSE(GameHelpers::HasDownload);
     EXPECT_TRUE(window->isActiveAndEnabled());
+    EXPECT_TRUE(hud->m_downBtn->active());
     answer(1);
     world.Step(1);
     EXPECT_TRUE(GameHelpers::HasDownload);
     EXPECT_FALSE(window->isActiveAndEnabled());
+    EXPECT_FALSE(hud->m_downBtn->active());
     GameHelpers::HasDownload = false;
 }
 

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "app/net/NetworkCheck.h"
 #include "app/states/GS_GamePlay.h"
+#include "guild/GuildInfo.h"
+#include "helpers/HelpersTestSupport.h"
 #include "platform/TestWorld.h"
+#include "social/AcrossCloudArrowManager.h"
 #include "world/scene/SceneEventManager.h"
+#include "world/scene/SceneHelper.h"
 
 namespace {
 
@@ -31,6 +36,33 @@ TEST(GamePlayState, AfterLoadWorkOncePerEntry) {
     second->Enter(data);
     second.reset();
     EXPECT_EQ(SEM::instance().HandlerCount(SceneEventEnum::SceneChangeOver), 0u);
+}
+
+// Entering starts the map change; once it is over, a guild member's client asks for its guild,
+// the castle-war host and the guild copy after the first requests, and the summon queue starts.
+TEST(GamePlayState, AfterTheFirstMap_GuildRequestsFollowTheFirstRequests) {
+    Engine::TestWorld world;
+    SentFrames sent;
+    ASSERT_TRUE(sent.connected());
+    SceneHelper::ReSetPreLoading();
+    GuildInfo::instance().Leagueid = 9;
+    AcrossCloudArrowManager::instance().m_calls.push_back(5);
+    GameStateData data;
+    auto state = std::make_shared<GS_GamePlay>();
+    state->Enter(data);
+    EXPECT_TRUE(SceneHelper::s_preLoading);
+
+    SEM::instance().OnEvent(SceneEventEnum::SceneChangeOver);
+    std::vector<int> ids;
+    for (const auto& frame : sent.Frames())
+        ids.push_back(frame.id);
+    EXPECT_EQ(ids, (std::vector<int>{21004, 12033, 13005, 29005, 29041, 29023}));
+    EXPECT_TRUE(AcrossCloudArrowManager::instance().m_inited);
+    EXPECT_TRUE(AcrossCloudArrowManager::instance().m_calls.empty());
+    NetworkCheck::instance()->CloseHeartbeatCheck();
+    SceneHelper::ReSetPreLoading();
+    GuildInfo::instance().Destroy();
+    AcrossCloudArrowManager::instance().Destroy();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/Finder.h"
 #include "helpers/GameHelpers.h"
 #include "ui/framework/UIManager.h"
+#include "ui/hud/UIMain.h"
 
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_get_download);
 
@@ -16,7 +17,8 @@ void Processergs2c_get_download::process() {
     if (UIDownload* window = UIManager::instance().GetUI<UIDownload>())
         if (window->isActiveAndEnabled())
             UIManager::instance().CloseUI<UIDownload>(ePanelShowStyle::Nomal, EUICameraType::Normal);
-    // The main HUD's download button is hidden by the HUD itself once it exists.
+    if (UIMain* hud = UIManager::instance().GetUI<UIMain>())
+        hud->HideDownBtn();
 }
 
 }  // namespace NetWorkMessage

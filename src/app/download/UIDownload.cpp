@@ -9,6 +9,7 @@
 #include "config/eConstDefine.h"
 #include "core/DebugHelper.h"
 #include "helpers/GameHelpers.h"
+#include "items/Prop.h"
 #include "items/PropData.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
@@ -51,7 +52,10 @@ void DownloadReward::OnEnable() {
     const int count = rewards ? static_cast<int>(rewards->size()) : 0;
     Engine::SceneObject* gridObject = grid.Get();
     GameHelpers::Constitute(Items, count, nullptr, gridObject ? gridObject->transform() : nullptr, true);
-    // The cells do not show their item yet: the item cell view comes with the items subsystem.
+    for (int i = 0; i < count && i < static_cast<int>(Items.size()); ++i)
+        if (Engine::SceneObject* cell = Items[static_cast<std::size_t>(i)].Get())
+            if (Prop* view = cell->GetComponentInChildren<Prop>(true))
+                view->Set((*rewards)[static_cast<std::size_t>(i)]);
 }
 
 void DownloadReward::GetRate(int num) {

@@ -5,7 +5,11 @@
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_13xxx.pb.h"
 #include "protocol/block_21xxx.pb.h"
+#include "guild/GuildInfo.h"
+#include "login/EnterGame.h"
+#include "social/AcrossCloudArrowManager.h"
 #include "world/scene/SceneEventManager.h"
+#include "world/scene/SceneHelper.h"
 
 using Scene::SceneEventEnum;
 
@@ -15,6 +19,7 @@ GS_GamePlay::~GS_GamePlay() {
 }
 
 void GS_GamePlay::Enter(GameStateData&) {
+    SceneHelper::ChangeScene();
     SEM::instance().AddEvent(SceneEventEnum::SceneChangeOver, this, &GS_GamePlay::Loadcomplete);
     m_registered = true;
 }
@@ -32,6 +37,12 @@ void GS_GamePlay::Loadcomplete() {
     server.Send(&openSkill, ProtoNetWorkMessage::GameCode::cmd_c2gs_open_skill);
     const ProtoNetWorkMessage::c2gs_get_lines lines;
     server.Send(&lines, ProtoNetWorkMessage::GameCode::cmd_c2gs_get_lines);
+    GuildInfo& guild = GuildInfo::instance();
+    guild.SendMsgToGetGuildInfo(false, nullptr);
+    guild.SendOpenShabakeMsg();
+    guild.SendOpenCopyLeagueMsg();
+    AcrossCloudArrowManager::instance().Init();
+    EnterGame::AfterOnEnter();
 }
 
 void GS_GamePlay::Update(GameStateData&) {}

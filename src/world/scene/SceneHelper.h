@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DebugHelper.h"
+
 // Map kinds of the map table.
 enum class Map_Type : int {
     Map_Type_None = 0,
@@ -36,8 +38,23 @@ enum class Map_Type : int {
     MoYu = 33,
 };
 
-// Scene helpers. Only the current map's kind is here so far; the scene subsystem completes it.
+// Scene helpers. Only the current map's kind and the enter-game change's start are here so far;
+// the scene subsystem completes it with the map loading, which raises SceneChangeOver when done.
 class SceneHelper {
 public:
     inline static Map_Type s_currentMapType = Map_Type::Map_Type_None;
+    // A map is being preloaded: further changes only log.
+    inline static bool s_preLoading = false;
+
+    // Starts the enter-game map change.
+    static void ChangeScene() {
+        if (s_preLoading) {
+            DebugHelper::Log(DebugTypeEnum::RunningLog, "SceneHelper: a map is already being preloaded", false);
+            return;
+        }
+        s_preLoading = true;
+        DebugHelper::Log(DebugTypeEnum::RunningLog, "SceneHelper: enter-game map change requested; no map loader yet",
+                         false);
+    }
+    static void ReSetPreLoading() { s_preLoading = false; }
 };

@@ -1,0 +1,7 @@
+#include "login/EnterGame.h"
+
+#include "app/HotFixManager.h"
+
+void EnterGame::AfterOnEnter() {
+    HotFixManager::CallStaticMethod("HotFix.HFEnterGame", "AfterOnEnter");
+}
