@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/WinMain.h"
 #include "app/states/GS_GamePlay.h"
 #include "app/states/GameStateMachine.h"
+#include "core/GameGlobalData.h"
 #include "helpers/GameHelpers.h"
+#include "login/sdk/ZSDKManager.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/Loop.h"
@@ -14,6 +18,8 @@
 #include "platform/TestWorld.h"
 #include "platform/Time.h"
 #include "ui/widgets/UICommonHint.h"
+#include "world/player/MainCharacter.h"
+#include "world/player/PlayerData.h"
 
 namespace {
 
@@ -84,6 +90,44 @@ TEST(WinMainPause, LongPauseMeasuredOnTheRealClock) {
         EXPECT_EQ(CommonHint::g_text == GameHelpers::Language(760007), away > 60);
         CommonHint::ResetShared();
     }
+}
+
+class RoleReportSdk : public Zenfold::SDK::ZSDK {
+public:
+    explicit RoleReportSdk(std::vector<std::string>& fields) : m_fields(fields) {}
+    void SendRoleInfo(const std::string&, const std::string& roleId, const std::string& roleName,
+                      const std::string& roleLevel, const std::string& vipLevel, int, const std::string&,
+                      const std::string&, const std::string& roleCTime, const std::string&, const std::string&,
+                      const std::string&, const std::string&, const std::string&, const std::string& extraData) override {
+        m_fields = {extraData, roleId, roleName, roleLevel, vipLevel, roleCTime};
+    }
+
+private:
+    std::vector<std::string>& m_fields;
+};
+
+// Quitting on the SDK road reports the role of the own unit with its creation time.
+TEST(WinMainQuit, QuitReport_CarriesTheOwnUnitsRole) {
+    Engine::TestWorld world;
+    Engine::Prefs::Install(std::make_unique<Engine::MemoryPrefs>());
+    std::vector<std::string> fields;
+    Zenfold::SDK::ZSDKManager& sdk = Zenfold::SDK::ZSDKManager::instance();
+    sdk.SetBridge(std::make_unique<RoleReportSdk>(fields));
+    sdk.Init();
+    Engine::SceneObject::Create("WinMain")->AddComponent<WinMain>();
+    world.Step(1);
+    Engine::SceneObject* own = Engine::SceneObject::Create("own");
+    MainCharacter* character = own->AddComponent<MainCharacter>();
+    character->m_control = own->AddComponent<MainCharacterController>();
+    GamePlayerInfo& info = character->m_control->m_info;
+    info.m_ID = 4201;
+    info.m_name = "Ash";
+    info.m_level = 33;
+    info.m_vipLevel = 2;
+    GameGlobalData::instance().playerData().RoleCreateTime = 1700000000;
+    Engine::Loop::Shutdown();
+    EXPECT_EQ(fields, (std::vector<std::string>{"4", "4201", "Ash", "33", "2", "1700000000"}));
+    sdk.Destroy();
 }
 
 }  // namespace
