@@ -17,6 +17,8 @@
 #include "platform/PersistentFiles.h"
 #include "platform/Prefs.h"
 #include "ui/framework/UISystemSettingBroadcastEvent.h"
+#include "world/player/MainCharacter.h"
+#include "world/units/PlayerManager.h"
 
 namespace {
 
@@ -619,6 +621,10 @@ bool LocallySaveFile::ShowWing() const {
 void LocallySaveFile::set_ShowWing(bool v) {
     if (m_data)
         m_data->m_bShowWing = v;
+    PlayerManager::instance().PlayerOnChangeWingShow(v);
+    if (MainCharacter::HasInstance())
+        if (MainCharacterController* own = MainCharacter::instance()->m_control.Get())
+            own->ShowHideWing(v);
 }
 
 bool LocallySaveFile::ShowTitle() const {

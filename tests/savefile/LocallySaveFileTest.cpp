@@ -13,7 +13,12 @@
 #include "helpers/TimeUtility.h"
 #include "login/ChoiceRoleData.h"
 #include "platform/PersistentFiles.h"
+#include "platform/SceneObject.h"
+#include "platform/Transform.h"
 #include "ui/framework/UISystemSettingBroadcastEvent.h"
+#include "world/player/MainCharacter.h"
+#include "world/units/CharacterBase.h"
+#include "world/units/PlayerManager.h"
 
 namespace {
 
@@ -414,4 +419,37 @@ TEST_F(SaveFileTest, SavesInGamePlay_StampTheClockAndTheRoleInUse) {
     EXPECT_EQ(prefs().GetString("m_ClientTime"), "638355968000000000");
     TimeUtility::PinClock(std::nullopt);
     TimeUtility::PinTimeZone(std::nullopt);
+}
+
+TEST_F(SaveFileTest, WingSwitch_ReachesTheOtherPlayersAndTheOwnUnit) {
+    SaveFile().Load();
+    SaveFile().GetAcc("hero");
+    auto withWing = [](Engine::SceneObject* unit, CharacterBase* character) {
+        Engine::SceneObject* wing = Engine::SceneObject::Create("Wing");
+        wing->transform()->SetParent(unit->transform(), false);
+        character->m_wing = wing;
+        return wing;
+    };
+    Engine::SceneObject* other = Engine::SceneObject::Create("Other");
+    auto* otherUnit = other->AddComponent<CharacterBase>();
+    Engine::SceneObject* otherWing = withWing(other, otherUnit);
+    PlayerManager::instance().m_players[7] = otherUnit;
+    // A unit that left keeps its entry until the registry hears of it: it is skipped.
+    Engine::SceneObject* gone = Engine::SceneObject::Create("Gone");
+    PlayerManager::instance().m_players[8] = gone->AddComponent<CharacterBase>();
+    Engine::DestroyNow(gone);
+
+    Engine::SceneObject* own = Engine::SceneObject::Create("Own");
+    auto* mine = own->AddComponent<MainCharacter>();
+    mine->m_control = own->AddComponent<MainCharacterController>();
+    Engine::SceneObject* ownWing = withWing(own, mine->m_control.Get());
+
+    SaveFile().set_ShowWing(false);
+    EXPECT_FALSE(SaveFile().ShowWing());
+    EXPECT_FALSE(otherWing->active());
+    EXPECT_FALSE(ownWing->active());
+    SaveFile().set_ShowWing(true);
+    EXPECT_TRUE(otherWing->active());
+    EXPECT_TRUE(ownWing->active());
+    PlayerManager::instance().m_players.clear();
 }
