@@ -56,17 +56,6 @@ std::int64_t UnixMillisNow() {
 }
 
 constexpr const char* kHeartBeat = "SendHeartBeat";
-
-void LogRunning(const std::string& text) {
-    if (DebugHelper::m_debug)
-        DebugHelper::Log(DebugTypeEnum::RunningLog, text);
-}
-
-void LogRunningError(const std::string& text) {
-    if (DebugHelper::m_debugError)
-        DebugHelper::LogError(DebugTypeEnum::RunningLog, text);
-}
-
 }  // namespace
 
 // The program makes the entry object by this name.
@@ -106,7 +95,8 @@ std::string WinMain::WorldInfoArr() const {
         return direct;
     const int index = static_cast<int>(m_worldInfoType);
     if (index < 0 || index >= static_cast<int>(m_worldInfoArr.size())) {
-        LogRunningError("WinMain: no server list for worldInfoType " + std::to_string(index));
+        DebugHelper::LogError(DebugTypeEnum::RunningLog,
+                              "WinMain: no server list for worldInfoType " + std::to_string(index));
         return {};
     }
     return m_worldInfoArr[static_cast<std::size_t>(index)];
@@ -135,13 +125,15 @@ int WinMain::VersionNumber(std::string_view version) {
         const std::string_view p = parts[static_cast<std::size_t>(i)];
         const auto [end, ec] = std::from_chars(p.data(), p.data() + p.size(), n[i]);
         if (p.empty() || ec != std::errc{} || end != p.data() + p.size() || n[i] < 0) {
-            LogRunningError("WinMain: the version \"" + std::string(version) + "\" is not a.b.c");
+            DebugHelper::LogError(DebugTypeEnum::RunningLog,
+                                  "WinMain: the version \"" + std::string(version) + "\" is not a.b.c");
             return 0;
         }
     }
     const std::int64_t value = n[0] * 1000000 + n[1] * 1000 + n[2];
     if (n[0] > std::numeric_limits<int>::max() / 1000000 || value > std::numeric_limits<int>::max()) {
-        LogRunningError("WinMain: the version \"" + std::string(version) + "\" is too large");
+        DebugHelper::LogError(DebugTypeEnum::RunningLog,
+                              "WinMain: the version \"" + std::string(version) + "\" is too large");
         return 0;
     }
     return static_cast<int>(value);
@@ -277,7 +269,7 @@ void WinMain::OnDestroy() {
 // --- game events ---
 
 void WinMain::GameLogout() {
-    LogRunning("WinMainGameLogout登出游戏");
+    DebugHelper::Log(DebugTypeEnum::RunningLog, "WinMainGameLogout登出游戏");
     UIManager::ClearDepth();
     LocallySaveFile::instance().Save();
     if (GameGlobalData::HasInstance())
@@ -299,7 +291,7 @@ void WinMain::GameLogout() {
     ParticleSystemManager::instance().Remove();
     if (MainCharacter* own = MainCharacter::instance(); own && own->m_control)
         own->m_control->Destroy();
-    LogRunning("WinMainGameLogout登出游戏结束");
+    DebugHelper::Log(DebugTypeEnum::RunningLog, "WinMainGameLogout登出游戏结束");
 }
 
 void WinMain::VerifyLogin(const SDKLoginInfo& loginInfo, int platForm, int channelId) {

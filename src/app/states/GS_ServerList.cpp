@@ -22,20 +22,6 @@
 
 using Zenfold::SDK::ZSDKManager;
 
-namespace {
-
-void LogRunning(const std::string& text) {
-    if (DebugHelper::m_debug)
-        DebugHelper::Log(DebugTypeEnum::RunningLog, text);
-}
-
-void LogRunningError(const std::string& text) {
-    if (DebugHelper::m_debugError)
-        DebugHelper::LogError(DebugTypeEnum::RunningLog, text);
-}
-
-}  // namespace
-
 std::string GS_ServerList::ServerListUrl() {
     ZSDKManager& sdk = ZSDKManager::instance();
     WinMain* entry = WinMain::instance();
@@ -50,7 +36,7 @@ void GS_ServerList::Enter(GameStateData&) {
 
 void GS_ServerList::GetServerList() {
     const std::string url = ServerListUrl();
-    LogRunning("ServerListURL = " + url);
+    DebugHelper::Log(DebugTypeEnum::RunningLog, "ServerListURL = " + url);
     // A reply that comes after the state was left is dropped.
     const std::weak_ptr<GS_ServerList> self = weak_from_this();
     auto bind = [self](void (GS_ServerList::*handler)(const OrrinWebRequestResponseData&)) {
@@ -84,23 +70,25 @@ void GS_ServerList::OnGetListOk(const OrrinWebRequestResponseData& response) {
         ZSDKManager& sdk = ZSDKManager::instance();
         TrackGameSDKManager::instance().Game_Init(sdk.GetTrackAppId(), sdk.GetTrackChannelId());
         sdk.ChangPayStyle(server->paystyle);
-        LogRunning("LoginServer = " + server->info + " " + server->ip + ":" + server->port);
+        DebugHelper::Log(DebugTypeEnum::RunningLog,
+                         "LoginServer = " + server->info + " " + server->ip + ":" + server->port);
         getListOK = true;
     } catch (const std::exception& e) {
-        LogRunningError(std::string("服务器列表解析错误 :") + e.what());
+        DebugHelper::LogError(DebugTypeEnum::RunningLog, std::string("服务器列表解析错误 :") + e.what());
         ServerOnMaintaining({});
     }
 }
 
 void GS_ServerList::OnGetListFail(const OrrinWebRequestResponseData& response) {
     NetworkHelper::CloseHoldOn();
-    LogRunningError("获取服务器列表失败：" + std::to_string(response.responseCode));
+    DebugHelper::LogError(DebugTypeEnum::RunningLog,
+                          "获取服务器列表失败：" + std::to_string(response.responseCode));
     ServerOnMaintaining({});
 }
 
 void GS_ServerList::OnGetListErr(const OrrinWebRequestResponseData& response) {
     NetworkHelper::CloseHoldOn();
-    LogRunningError("获取服务器列表出错：" + response.error);
+    DebugHelper::LogError(DebugTypeEnum::RunningLog, "获取服务器列表出错：" + response.error);
     ServerOnMaintaining({});
 }
 
