@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "DevServerProcess.h"
-#include "app/NetTestSupport.h"
+#include "app/net/NetTestSupport.h"
 #include "app/net/GlobalServer.h"
 #include "app/net/MapServer.h"
 #include "login/ChoiceRoleData.h"

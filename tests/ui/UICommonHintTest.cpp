@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "../app/LoopbackPeer.h"
+#include "app/net/LoopbackPeer.h"
 #include "UITestWorld.h"
 #include "app/WinMain.h"
 #include "app/net/MapServer.h"

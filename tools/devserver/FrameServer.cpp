@@ -8,7 +8,11 @@
 
 #include <cstring>
 
+#include "protocol/FrameHeader.h"
+
 namespace DevServer {
+
+namespace FrameHeader = ProtoNetWorkMessage::FrameHeader;
 
 FrameServer::FrameServer(std::string name, Handler handler)
     : m_name(std::move(name)), m_handler(std::move(handler)) {}
@@ -80,16 +84,10 @@ bool FrameServer::SendRaw(const std::vector<std::uint8_t>& bytes) {
 }
 
 bool FrameServer::SendFrame(int id, const std::string& body) {
-    if (body.size() > 32763)
+    std::vector<std::uint8_t> frame(body.size() + FrameHeader::kSize);
+    if (!FrameHeader::Write(frame.data(), id, body.size()))
         return false;
-    std::vector<std::uint8_t> frame(body.size() + 4);
-    const auto total = static_cast<std::uint16_t>(body.size() + 4);
-    const auto code = static_cast<std::uint16_t>(id);
-    frame[0] = static_cast<std::uint8_t>(total & 0xFF);
-    frame[1] = static_cast<std::uint8_t>(total >> 8);
-    frame[2] = static_cast<std::uint8_t>(code & 0xFF);
-    frame[3] = static_cast<std::uint8_t>(code >> 8);
-    std::memcpy(frame.data() + 4, body.data(), body.size());
+    std::memcpy(frame.data() + FrameHeader::kSize, body.data(), body.size());
     return SendRaw(frame);
 }
 
@@ -140,7 +138,7 @@ void FrameServer::ReadFrom(int client) {
     m_buffer.insert(m_buffer.end(), chunk, chunk + n);
     std::size_t p = 0;
     while (m_buffer.size() - p >= 4) {
-        const int total = static_cast<std::int16_t>(m_buffer[p] | (m_buffer[p + 1] << 8));
+        const int total = FrameHeader::ReadTotal(m_buffer.data() + p);
         if (total < 4) {
             // A client that cannot be framed gets no further answer.
             m_buffer.clear();
@@ -149,9 +147,9 @@ void FrameServer::ReadFrom(int client) {
         }
         if (m_buffer.size() - p < static_cast<std::size_t>(total))
             break;
-        const int id = static_cast<std::int16_t>(m_buffer[p + 2] | (m_buffer[p + 3] << 8));
-        const std::string body(reinterpret_cast<const char*>(m_buffer.data() + p + 4),
-                               static_cast<std::size_t>(total) - 4);
+        const int id = FrameHeader::ReadId(m_buffer.data() + p);
+        const std::string body(reinterpret_cast<const char*>(m_buffer.data() + p + FrameHeader::kSize),
+                               static_cast<std::size_t>(total) - FrameHeader::kSize);
         p += static_cast<std::size_t>(total);
         if (m_handler)
             m_handler(id, body);

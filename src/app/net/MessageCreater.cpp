@@ -6,14 +6,13 @@
 #include "app/net/MessageProcesser.h"
 #include "core/DebugHelper.h"
 #include "core/Finder.h"
+#include "protocol/FrameHeader.h"
 
 std::unordered_map<int, MessageBase::Builder*> MessageCreater::m_MessageClassNameTable;
 
 namespace {
 
-int ReadInt16(const std::uint8_t* p) {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | (p[1] << 8)));
-}
+namespace FrameHeader = ProtoNetWorkMessage::FrameHeader;
 
 using UnhandledFunction = void (*)(int id, const std::uint8_t* body, std::size_t size);
 
@@ -80,7 +79,7 @@ int MessageCreater::Process() {
     } flush{this};
     std::size_t p = 0;
     while (m_messageLength - p >= static_cast<std::size_t>(TYPESIZE)) {
-        const int total = ReadInt16(m_messageArr.data() + p);
+        const int total = FrameHeader::ReadTotal(m_messageArr.data() + p);
         if (total == TYPESIZE) {
             p += TYPESIZE;
             continue;
@@ -94,7 +93,7 @@ int MessageCreater::Process() {
         if (m_messageLength - p < static_cast<std::size_t>(total))
             break;
         const std::uint8_t* frame = m_messageArr.data() + p;
-        ParseMessage(ReadInt16(frame + TYPESIZE), frame + 2 * TYPESIZE, static_cast<std::size_t>(total) - 4);
+        ParseMessage(FrameHeader::ReadId(frame), frame + 2 * TYPESIZE, static_cast<std::size_t>(total) - 4);
         p += static_cast<std::size_t>(total);
     }
     return static_cast<int>(p);
@@ -161,14 +160,9 @@ void MessageCreater::ParseMessage(int msgType, const std::uint8_t* body, std::si
 std::vector<std::uint8_t> MessageCreater::Frame(int id, const void* body, std::size_t size) {
     if (size > kMaxBody)
         return {};
-    std::vector<std::uint8_t> out(size + 4);
-    const auto total = static_cast<std::uint16_t>(size + 4);
-    const auto code = static_cast<std::uint16_t>(id);
-    out[0] = static_cast<std::uint8_t>(total & 0xFF);
-    out[1] = static_cast<std::uint8_t>(total >> 8);
-    out[2] = static_cast<std::uint8_t>(code & 0xFF);
-    out[3] = static_cast<std::uint8_t>(code >> 8);
+    std::vector<std::uint8_t> out(size + FrameHeader::kSize);
+    FrameHeader::Write(out.data(), id, size);
     if (size)
-        std::memcpy(out.data() + 4, body, size);
+        std::memcpy(out.data() + FrameHeader::kSize, body, size);
     return out;
 }

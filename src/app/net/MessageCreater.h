@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/net/MessageBase.h"
+#include "protocol/FrameHeader.h"
 
 class MessageProcesser;
 
@@ -27,7 +28,7 @@ class MessageCreater {
 public:
     static constexpr int TYPESIZE = 2;
     static constexpr std::size_t kFrameBufferSize = 409600;
-    static constexpr std::size_t kMaxBody = 32767 - 4;
+    static constexpr std::size_t kMaxBody = ProtoNetWorkMessage::FrameHeader::kMaxBody;
 
     // Which ids a connection hands to handler classes; the other server's replies are refused.
     using IdFilter = std::function<bool(int id)>;

@@ -8,6 +8,7 @@
 #include "app/net/MessageProcesser.h"
 #include "core/ActionList.h"
 #include "core/DebugHelper.h"
+#include "protocol/FrameHeader.h"
 #include "platform/TcpSocket.h"
 
 SocketClientConnection::SocketClientConnection()
@@ -208,18 +209,15 @@ bool SocketClientConnection::AppendFrameLocked(const google::protobuf::MessageLi
                                   std::to_string(mRead.size()) + " bytes is too long");
         return false;
     }
-    const std::size_t total = mRead.size() + 4;
+    const std::size_t total = mRead.size() + ProtoNetWorkMessage::FrameHeader::kSize;
     if (total > m_sendData.size() - m_sendLength) {
         DebugHelper::LogError(DebugTypeEnum::NetWorkLog,
                               "message " + std::to_string(id) + " not sent: the send buffer is full");
         return false;
     }
     std::uint8_t* out = m_sendData.data() + m_sendLength;
-    out[0] = static_cast<std::uint8_t>(total & 0xFF);
-    out[1] = static_cast<std::uint8_t>((total >> 8) & 0xFF);
-    out[2] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(id) & 0xFF);
-    out[3] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(id) >> 8);
-    std::copy(mRead.begin(), mRead.end(), out + 4);
+    ProtoNetWorkMessage::FrameHeader::Write(out, id, mRead.size());
+    std::copy(mRead.begin(), mRead.end(), out + ProtoNetWorkMessage::FrameHeader::kSize);
     m_sendLength += total;
     return true;
 }

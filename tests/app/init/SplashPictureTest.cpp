@@ -1,7 +1,7 @@
 #include <memory>
 #include <string>
 
-#include "InitTestSupport.h"
+#include "app/init/InitTestSupport.h"
 #include "app/init/InitSteps.h"
 #include "config/TableWriter.h"
 #include "config/tables/PaymentShops.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "InitTestSupport.h"
+#include "app/init/InitTestSupport.h"
 #include "app/LocallySaveFile.h"
 #include "app/download/CheckResourceVersion.h"
 #include "app/download/DownloadNewResource.h"

@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "SaveFileTestSupport.h"
+#include "app/SaveFileTestSupport.h"
 #include "app/LocallySaveFile.h"
 #include "app/states/GameStateMachine.h"
 #include "config/SkillDefManager.h"

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "InitTestSupport.h"
+#include "app/init/InitTestSupport.h"
 #include "app/init/InitSteps.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "platform/Camera.h"
