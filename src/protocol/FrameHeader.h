@@ -25,8 +25,12 @@ inline void WriteInt16(std::uint8_t* p, int value) {
 }
 
 // Total length as written on the wire (signed: a damaged stream can carry a negative one).
-inline int ReadTotal(const std::uint8_t* header) { return ReadInt16(header); }
-inline int ReadId(const std::uint8_t* header) { return ReadInt16(header + 2); }
+inline int ReadTotal(const std::uint8_t* header) {
+    return ReadInt16(header);
+}
+inline int ReadId(const std::uint8_t* header) {
+    return ReadInt16(header + 2);
+}
 
 // Writes the header of a frame whose body is bodySize bytes; false (nothing written) when the
 // body does not fit the length field.
