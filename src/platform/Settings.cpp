@@ -76,6 +76,11 @@ bool Settings::LoadText(std::string_view json, std::string_view origin) {
                    " is not a JSON object (damaged or cut short at byte " + std::to_string(e.byte) +
                    "); none of it is used");
         return false;
+    } catch (const nlohmann::json::exception&) {
+        // A number too large for any kind, and the like.
+        Log::Error("Settings: " + std::string(origin) +
+                   " is not a JSON object (a value in it cannot be read); none of it is used");
+        return false;
     }
     if (!parsed.is_object()) {
         Log::Error("Settings: " + std::string(origin) + " is not a JSON object; none of it is used");

@@ -66,6 +66,9 @@ TEST_F(SettingsTest, FileCutShort_SaysWhereAndDoesNotClaimToGoOn) {
     EXPECT_TRUE(Engine::Log::Contains("settings.json is not a JSON object (damaged or cut short at byte",
                                       Engine::LogSeverity::Error));
     EXPECT_FALSE(Engine::Log::Contains("keep their defaults"));
+    // A number no kind can hold is an error too, never an escape.
+    EXPECT_FALSE(Engine::Settings::LoadText(R"({"a":1E400})"));
+    EXPECT_TRUE(Engine::Log::Contains("a value in it cannot be read", Engine::LogSeverity::Error));
     std::filesystem::remove_all(dir);
 }
 
