@@ -100,6 +100,27 @@ std::string JoinHash(const std::vector<std::string>& names) {
     return out;
 }
 
+// Why a stored record does not read, naming the record but quoting none of its text: the
+// parser's own message quotes the last token it read, which in an old account record can be
+// the password.
+std::string ReadError(const std::string& what, const std::exception& e) {
+    if (const auto* parse = dynamic_cast<const nlohmann::json::parse_error*>(&e))
+        return what + " is not valid JSON (at byte " + std::to_string(parse->byte) + ")";
+    if (dynamic_cast<const nlohmann::json::exception*>(&e))
+        return what + " does not have the stored form";
+    return what + ": " + e.what();
+}
+
+// A list key the store holds but cannot read is left as stored, never replaced by the empty
+// list this run knows: that would drop every entry for good.
+void WriteList(const char* key, const std::vector<std::string>& names) {
+    if (Store().Unreadable(key)) {
+        LogProblem(std::string("save file: the stored ") + key + " cannot be read and is kept as it is");
+        return;
+    }
+    Store().SetString(key, LocallySaveFile::JoinList(names));
+}
+
 bool InGamePlay() {
     return GameStateMachine::instance().IsIn(GameStateEnum::Game_Play);
 }
@@ -158,15 +179,17 @@ void LocallySaveFile::ApplyVersionGate() {
     }
     if (wipe) {
         Store().DeleteAll();
-        // Only the files directly in the folder: sub-folders (the engine's own among them) stay.
-        if (auto entries = Engine::PersistentFiles::List("")) {
-            for (const auto& entry : *entries) {
-                if (entry.kind != Engine::PersistentFiles::EntryKind::File)
-                    continue;
-                std::string error;
-                if (!Engine::PersistentFiles::Delete(entry.name, &error))
-                    LogProblem("save file: could not delete " + entry.name + ": " + error);
-            }
+        // Only what the client wrote there itself: the folder may be one the user chose, with
+        // documents of their own in it. Sub-folders (the engine's own among them) stay.
+        for (const std::string& name : Engine::PersistentFiles::WrittenFiles()) {
+            if (!Engine::PersistentFiles::FileExists(name))
+                continue;
+            std::string error;
+            if (Engine::PersistentFiles::Delete(name, &error))
+                LogInfo("save file: the stored state is not of data version " + build + "; deleted " + name +
+                        ", a file the client wrote");
+            else
+                LogProblem("save file: could not delete " + name + ": " + error);
         }
     }
     m_Version = build;
@@ -187,7 +210,7 @@ void LocallySaveFile::Load() {
                 m_systemData.m_seleteAcc = it->get<std::string>();
         } catch (const std::exception& e) {
             // Only the last selection is lost; the accounts themselves still load.
-            LogProblem(std::string("system record unreadable, a new one is used: ") + e.what());
+            LogProblem("system record unreadable, a new one is used: " + ReadError("the system record", e));
             m_systemData = SystemData{};
         }
     }
@@ -248,7 +271,8 @@ void LocallySaveFile::LoadAccounts() {
                     throw std::invalid_argument("no record for account " + name);
                 m_accList.insert(name, AccountData(nlohmann::json::parse(*text)));
             } catch (const std::exception& e) {
-                LogProblem(std::string("init save data error ,error is  ") + e.what());
+                LogProblem("init save data error ,error is  " +
+                           ReadError("account record \"" + name + "\"", e));
                 if (!m_accList.contains(name) && std::find(m_unreadAccounts.begin(), m_unreadAccounts.end(),
                                                            name) == m_unreadAccounts.end())
                     m_unreadAccounts.push_back(name);
@@ -275,7 +299,8 @@ void LocallySaveFile::LoadRoleTimes() {
             if (!m_roleList.insert(id, time))
                 throw std::invalid_argument("role listed twice: " + id);
         } catch (const std::exception& e) {
-            LogProblem(std::string("init login time saved data error ,error is  ") + e.what());
+            LogProblem("init login time saved data error ,error is  " +
+                       ReadError("login time of role \"" + id + "\"", e));
         }
     }
 }
@@ -309,14 +334,15 @@ void LocallySaveFile::Save() {
                       system.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
 
     std::vector<std::string> names;
-    for (const auto& [name, record] : m_accList) {
+    for (auto& [name, record] : m_accList) {
+        record.MovePasswordToStorage();
         Store().SetString(AccountKey(name), record.GetData());
         names.push_back(name);
     }
     for (const std::string& name : m_unreadAccounts)
         if (!m_accList.contains(name))
             names.push_back(name);
-    Store().SetString(AccHead, JoinList(names));
+    WriteList(AccHead, names);
 
     Store().SetString(kResourceVersionKey,
                       m_resourceVersion.empty() ? Define::ResourceVersion : m_resourceVersion);
@@ -335,14 +361,14 @@ void LocallySaveFile::Save() {
         Store().SetString(kClientTimeKey, std::to_string(ms * 10000 + kEpochTicks));
         Store().SetString(kLastPlayerIdKey, std::to_string(ChoiceRoleData::instance().usePlayerId()));
     }
-    Store().SetString(PlayerIDHead, JoinList(roles));
+    WriteList(PlayerIDHead, roles);
 
     std::vector<std::string> skills;
     for (const auto& [id, flag] : m_autoSkills) {
         Store().SetString(SkillKey(id), std::to_string(flag));
         skills.push_back(id);
     }
-    Store().SetString(autoSkillHead, JoinList(skills));
+    WriteList(autoSkillHead, skills);
 
     Store().Save();
 }
@@ -406,12 +432,18 @@ void LocallySaveFile::set_account(const std::string& v) {
 std::optional<std::string> LocallySaveFile::password() const {
     if (!m_data)
         return std::nullopt;
-    return AccountData::ReadPassword(m_data->m_account);
+    if (auto stored = AccountData::ReadPassword(m_data->m_account))
+        return stored;
+    // An older client's password that protected storage has not taken yet.
+    if (!m_data->m_password.empty())
+        return m_data->m_password;
+    return std::nullopt;
 }
 
 void LocallySaveFile::set_password(const std::string& v) {
-    if (m_data)
-        AccountData::StorePassword(m_data->m_account, v);
+    // A new password that the storage refuses is not remembered, and never kept in the record.
+    if (m_data && AccountData::StorePassword(m_data->m_account, v))
+        m_data->m_password.clear();
 }
 
 std::int32_t LocallySaveFile::qualityLevel() const {

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <variant>
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +16,48 @@ namespace {
 std::string PasswordKey(std::string_view account) {
     return "account-password:" + std::string(account);
 }
+
+// Every member of the stored record, in the order it is written. Reading and writing both walk
+// this table, so a member cannot be read under one name and written under another.
+struct Member {
+    const char* key;
+    std::variant<bool AccountData::*, std::string AccountData::*, std::int32_t AccountData::*,
+                 std::int64_t AccountData::*>
+        field;
+    // A record without it cannot be read; an optional member keeps its default when absent.
+    bool required;
+};
+
+const Member kMembers[] = {
+    {"m_sfxOnOff", &AccountData::m_sfxOnOff, true},
+    {"m_soundOnOff", &AccountData::m_soundOnOff, true},
+    {"m_account", &AccountData::m_account, true},
+    {"m_password", &AccountData::m_password, false},
+    {"m_qualityLevel", &AccountData::m_qualityLevel, true},
+    {"m_screenNumLevel", &AccountData::m_screenNumLevel, true},
+    {"m_hpDrugId", &AccountData::m_hpDrugId, true},
+    {"m_mpDrugId", &AccountData::m_mpDrugId, true},
+    {"m_pushOnOff", &AccountData::m_pushOnOff, true},
+    {"m_bCampKill", &AccountData::m_bShowWing, false},
+    {"m_drugPick", &AccountData::m_drugPick, false},
+    {"m_propPick", &AccountData::m_propPick, false},
+    {"m_moneyPick", &AccountData::m_moneyPick, false},
+    {"m_equWhitePick", &AccountData::m_equWhitePick, false},
+    {"m_equGreenPick", &AccountData::m_equGreenPick, false},
+    {"m_equBluePick", &AccountData::m_equBluePick, false},
+    {"m_equPurplePick", &AccountData::m_equPurplePick, false},
+    {"m_equGoldPick", &AccountData::m_equGoldPick, false},
+    {"m_otherPick", &AccountData::m_otherPick, false},
+    {"m_AutoBuyMedicine", &AccountData::m_AutoBuyMedicine, false},
+    {"m_SPAutoBuyMedicine", &AccountData::m_SPAutoBuyMedicine, false},
+    {"m_bShowTitle", &AccountData::m_bShowTitle, false},
+    {"m_bShowBind", &AccountData::m_bShowBind, false},
+    {"m_bShowPetBind", &AccountData::m_bShowPetBind, false},
+    {"m_bWhiteResolution", &AccountData::m_bWhiteResolution, false},
+    {"m_bGreenResolution", &AccountData::m_bGreenResolution, false},
+    {"m_bBlueResolution", &AccountData::m_bBlueResolution, false},
+};
+static_assert(std::size(kMembers) == 27);
 
 // "True"/"False" in any case.
 std::optional<bool> ParseBool(const std::string& text) {
@@ -42,7 +86,7 @@ std::optional<N> ParseNumber(const std::string& text) {
 }
 
 // The member's text; nothing when absent. A member that is not a string is malformed.
-std::optional<std::string> Member(const nlohmann::json& json, const char* name) {
+std::optional<std::string> Text(const nlohmann::json& json, const char* name) {
     const auto it = json.find(name);
     if (it == json.end())
         return std::nullopt;
@@ -51,41 +95,33 @@ std::optional<std::string> Member(const nlohmann::json& json, const char* name) 
     return it->get<std::string>();
 }
 
-std::string Required(const nlohmann::json& json, const char* name) {
-    auto text = Member(json, name);
-    if (!text)
-        throw std::invalid_argument(std::string("member ") + name + " is missing");
-    return *text;
-}
-
-void ReadBool(const nlohmann::json& json, const char* name, bool& field, bool required) {
-    const auto text = required ? std::optional<std::string>(Required(json, name)) : Member(json, name);
-    if (!text)
-        return;
-    const auto value = ParseBool(*text);
-    if (value) {
-        field = *value;
-        return;
+// Sets the field from the member's text; false when the text does not read as the field's kind.
+template <class T>
+bool Assign(T& field, const std::string& text) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        field = text;
+        return true;
+    } else if constexpr (std::is_same_v<T, bool>) {
+        const auto value = ParseBool(text);
+        if (value)
+            field = *value;
+        return value.has_value();
+    } else {
+        const auto value = ParseNumber<T>(text);
+        if (value)
+            field = *value;
+        return value.has_value();
     }
-    if (required)
-        throw std::invalid_argument(std::string("member ") + name + " is not a boolean: " + *text);
-    // An optional switch that does not read keeps its default rather than losing the record.
-    if (DebugHelper::m_debugWarn)
-        DebugHelper::LogWarning(DebugTypeEnum::RunningLog,
-                                std::string("account record: ") + name + " is not a boolean, default kept");
 }
 
-template <class N>
-void ReadNumber(const nlohmann::json& json, const char* name, N& field) {
-    const std::string text = Required(json, name);
-    const auto value = ParseNumber<N>(text);
-    if (!value)
-        throw std::invalid_argument(std::string("member ") + name + " is not a number: " + text);
-    field = *value;
-}
-
-const char* BoolText(bool v) {
-    return v ? "True" : "False";
+template <class T>
+std::string Written(const T& field) {
+    if constexpr (std::is_same_v<T, std::string>)
+        return field;
+    else if constexpr (std::is_same_v<T, bool>)
+        return field ? "True" : "False";
+    else
+        return std::to_string(field);
 }
 
 }  // namespace
@@ -93,70 +129,42 @@ const char* BoolText(bool v) {
 AccountData::AccountData(const nlohmann::json& json) {
     if (!json.is_object())
         throw std::invalid_argument("account record is not an object");
-    ReadBool(json, "m_sfxOnOff", m_sfxOnOff, true);
-    ReadBool(json, "m_soundOnOff", m_soundOnOff, true);
-    m_account = Required(json, "m_account");
-    ReadNumber(json, "m_qualityLevel", m_qualityLevel);
-    ReadNumber(json, "m_screenNumLevel", m_screenNumLevel);
-    ReadNumber(json, "m_hpDrugId", m_hpDrugId);
-    ReadNumber(json, "m_mpDrugId", m_mpDrugId);
-    ReadBool(json, "m_pushOnOff", m_pushOnOff, true);
-    ReadBool(json, "m_bCampKill", m_bShowWing, false);
-    ReadBool(json, "m_drugPick", m_drugPick, false);
-    ReadBool(json, "m_propPick", m_propPick, false);
-    ReadBool(json, "m_moneyPick", m_moneyPick, false);
-    ReadBool(json, "m_equWhitePick", m_equWhitePick, false);
-    ReadBool(json, "m_equGreenPick", m_equGreenPick, false);
-    ReadBool(json, "m_equBluePick", m_equBluePick, false);
-    ReadBool(json, "m_equPurplePick", m_equPurplePick, false);
-    ReadBool(json, "m_equGoldPick", m_equGoldPick, false);
-    ReadBool(json, "m_otherPick", m_otherPick, false);
-    ReadBool(json, "m_AutoBuyMedicine", m_AutoBuyMedicine, false);
-    ReadBool(json, "m_SPAutoBuyMedicine", m_SPAutoBuyMedicine, false);
-    ReadBool(json, "m_bShowTitle", m_bShowTitle, false);
-    ReadBool(json, "m_bShowBind", m_bShowBind, false);
-    ReadBool(json, "m_bShowPetBind", m_bShowPetBind, false);
-    ReadBool(json, "m_bWhiteResolution", m_bWhiteResolution, false);
-    ReadBool(json, "m_bGreenResolution", m_bGreenResolution, false);
-    ReadBool(json, "m_bBlueResolution", m_bBlueResolution, false);
+    for (const Member& member : kMembers) {
+        const auto text = Text(json, member.key);
+        if (!text) {
+            if (member.required)
+                throw std::invalid_argument(std::string("member ") + member.key + " is missing");
+            continue;
+        }
+        const bool read = std::visit([&](auto field) { return Assign(this->*field, *text); }, member.field);
+        if (read)
+            continue;
+        if (member.required)
+            throw std::invalid_argument(std::string("member ") + member.key + " does not read: " + *text);
+        // An optional member that does not read keeps its default rather than losing the record.
+        if (DebugHelper::m_debugWarn)
+            DebugHelper::LogWarning(DebugTypeEnum::RunningLog, std::string("account record: ") + member.key +
+                                                                   " does not read, default kept");
+    }
+    // Older records kept the password in the clear: it moves to protected storage.
+    MovePasswordToStorage();
+}
 
-    // Older records kept the password in the clear: move it to protected storage; the member is
-    // written empty from now on.
-    const auto legacy = Member(json, "m_password");
-    if (legacy && !legacy->empty())
-        StorePassword(m_account, *legacy);
+bool AccountData::MovePasswordToStorage() {
+    if (m_password.empty())
+        return true;
+    // Until the storage takes it, the record keeps it as it was stored, rather than losing it.
+    if (!StorePassword(m_account, m_password))
+        return false;
+    m_password.clear();
+    return true;
 }
 
 std::string AccountData::GetData() const {
     // ordered_json keeps the members in the order they are set.
     nlohmann::ordered_json j;
-    j["m_sfxOnOff"] = BoolText(m_sfxOnOff);
-    j["m_soundOnOff"] = BoolText(m_soundOnOff);
-    j["m_account"] = m_account;
-    j["m_password"] = "";
-    j["m_qualityLevel"] = std::to_string(m_qualityLevel);
-    j["m_screenNumLevel"] = std::to_string(m_screenNumLevel);
-    j["m_hpDrugId"] = std::to_string(m_hpDrugId);
-    j["m_mpDrugId"] = std::to_string(m_mpDrugId);
-    j["m_pushOnOff"] = BoolText(m_pushOnOff);
-    j["m_bCampKill"] = BoolText(m_bShowWing);
-    j["m_drugPick"] = BoolText(m_drugPick);
-    j["m_propPick"] = BoolText(m_propPick);
-    j["m_moneyPick"] = BoolText(m_moneyPick);
-    j["m_equWhitePick"] = BoolText(m_equWhitePick);
-    j["m_equGreenPick"] = BoolText(m_equGreenPick);
-    j["m_equBluePick"] = BoolText(m_equBluePick);
-    j["m_equPurplePick"] = BoolText(m_equPurplePick);
-    j["m_equGoldPick"] = BoolText(m_equGoldPick);
-    j["m_otherPick"] = BoolText(m_otherPick);
-    j["m_AutoBuyMedicine"] = BoolText(m_AutoBuyMedicine);
-    j["m_SPAutoBuyMedicine"] = BoolText(m_SPAutoBuyMedicine);
-    j["m_bShowTitle"] = BoolText(m_bShowTitle);
-    j["m_bShowBind"] = BoolText(m_bShowBind);
-    j["m_bShowPetBind"] = BoolText(m_bShowPetBind);
-    j["m_bWhiteResolution"] = BoolText(m_bWhiteResolution);
-    j["m_bGreenResolution"] = BoolText(m_bGreenResolution);
-    j["m_bBlueResolution"] = BoolText(m_bBlueResolution);
+    for (const Member& member : kMembers)
+        j[member.key] = std::visit([&](auto field) { return Written(this->*field); }, member.field);
     // A name that is not valid UTF-8 is kept with replacement characters rather than failing the save.
     return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }

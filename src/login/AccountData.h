@@ -9,13 +9,18 @@
 
 // One account's settings on this device, kept by the local save file as a JSON object whose
 // members are all strings. The remembered password is not part of it: it lives in protected
-// storage under the account name, and "m_password" is always written empty.
+// storage under the account name, and "m_password" is written empty, except for a password an
+// older client left there in the clear while protected storage has not yet taken it.
 class AccountData {
 public:
     AccountData() = default;
     // Raises std::invalid_argument when a required member is missing or malformed. A password
     // left in "m_password" by an older client is moved to protected storage.
     explicit AccountData(const nlohmann::json& json);
+
+    // Moves a password still held in m_password to protected storage; false (and m_password
+    // kept) when the storage did not take it, so the next save still writes it.
+    bool MovePasswordToStorage();
 
     // The record's JSON text, members in their fixed order.
     std::string GetData() const;
@@ -29,7 +34,7 @@ public:
     bool m_sfxOnOff = true;
     bool m_soundOnOff = true;
     std::string m_account;
-    // Only ever empty: see above.
+    // Empty but for an older client's password not yet moved: see above.
     std::string m_password;
     std::int32_t m_qualityLevel = 2;
     std::int32_t m_screenNumLevel = 2;

@@ -1,5 +1,6 @@
 #include "login/ServerInfo2.h"
 
+#include <charconv>
 #include <limits>
 #include <stdexcept>
 
@@ -53,6 +54,14 @@ ServerInfo2 ServerInfo2::FromJson(std::string_view text) {
     ReadInt(json, "track", r.track);
     ReadText(json, "payurl", r.payurl);
     ReadInt(json, "paystyle", r.paystyle);
+    // Without an address there is no login server to go to: as unreadable as any other fault.
+    if (r.ip.empty())
+        throw std::invalid_argument("the record has no \"ip\"");
+    int port = 0;
+    const auto [end, ec] = std::from_chars(r.port.data(), r.port.data() + r.port.size(), port);
+    if (r.port.empty() || ec != std::errc{} || end != r.port.data() + r.port.size() || port <= 0 ||
+        port > 65535)
+        throw std::invalid_argument("the record has no \"port\" of 1 to 65535");
     auto it = json.find("ui_review");
     if (it != json.end() && !it->is_null()) {
         if (!it->is_object())

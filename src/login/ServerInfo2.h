@@ -6,7 +6,8 @@
 #include <string_view>
 
 // The login-server record of the server list. A key missing from the reply leaves its member at the
-// default; a key of the wrong JSON type makes the whole reply unreadable.
+// default, but "ip" and a "port" of 1 to 65535 must be there; a key of the wrong JSON type makes
+// the whole reply unreadable.
 class ServerInfo2 {
 public:
     int code = 0;

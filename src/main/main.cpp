@@ -211,7 +211,8 @@ void BuildFirstScene() {
     constexpr const char* kFirstSceneUI = "UI/UIRoot";
     auto tree = Engine::Resources::Load<Engine::Prefab>(kFirstSceneUI);
     if (!tree) {
-        Engine::Log::Error(std::string("orrin-client: the start-up UI tree ") + kFirstSceneUI + " cannot be loaded");
+        Engine::Log::Error(std::string("orrin-client: the start-up UI tree ") + kFirstSceneUI +
+                           " cannot be loaded");
         return;
     }
     tree->InstantiateScene();
@@ -240,6 +241,11 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // Checked before the data folder is made: a refused one is left as it was.
+    if (const auto overlap = Engine::Paths::FoldersOverlap(options.resources, options.dataDir)) {
+        std::fprintf(stderr, "orrin-client: %s\n", overlap->c_str());
+        return 2;
+    }
     Engine::Paths::SetResourceRoot(options.resources);
     Engine::Paths::SetPersistentData(options.dataDir);
     std::error_code ec;
@@ -250,8 +256,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     // The file first, then the overrides: an override wins either way.
-    if (!Engine::Settings::LoadFile(options.resources / Engine::Settings::kFileName))
+    const auto settingsFile = options.resources / Engine::Settings::kFileName;
+    if (!Engine::Settings::LoadFile(settingsFile)) {
+        std::fprintf(
+            stderr,
+            "orrin-client: cannot start: the settings file %s cannot be read (see above); mend it, or "
+            "remove it to start with every setting at its default\n",
+            settingsFile.c_str());
         return 1;
+    }
     for (const auto& kv : options.overrides)
         Engine::Settings::OverrideFromArgument(kv);
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "platform/Prefs.h"
 #include "platform/PrefsValues.h"
 
@@ -10,9 +13,16 @@ namespace Engine {
 // test can drop the unsaved changes as a restart of the program would.
 class MemoryPrefs : public Prefs {
 public:
-    void SetInt(std::string_view key, std::int64_t value) override { m_current.Set(key, value); }
-    void SetFloat(std::string_view key, float value) override { m_current.Set(key, value); }
+    void SetInt(std::string_view key, std::int64_t value) override {
+        Written(key);
+        m_current.Set(key, value);
+    }
+    void SetFloat(std::string_view key, float value) override {
+        Written(key);
+        m_current.Set(key, value);
+    }
     void SetString(std::string_view key, std::string_view value) override {
+        Written(key);
         m_current.Set(key, std::string(value));
     }
 
@@ -27,16 +37,39 @@ public:
     }
 
     bool Has(std::string_view key) const override { return m_current.Has(key); }
-    void Delete(std::string_view key) override { m_current.Erase(key); }
-    void DeleteAll() override { m_current.Clear(); }
+    bool Unreadable(std::string_view key) const override { return m_unreadable.contains(key); }
+    void Delete(std::string_view key) override {
+        Written(key);
+        m_current.Erase(key);
+    }
+    void DeleteAll() override {
+        m_current.Clear();
+        m_unreadable.clear();
+    }
     bool Save() override;
 
+    // Plays a value the store cannot read under the key, as a damaged or newer store holds.
+    void MarkUnreadable(std::string_view key) {
+        m_current.Erase(key);
+        m_unreadable.emplace(key);
+    }
+
     // What the store would hold after a restart: every change since the last save is lost.
-    void DiscardUnsaved() { m_current = m_saved; }
+    void DiscardUnsaved() {
+        m_current = m_saved;
+        m_unreadable = m_savedUnreadable;
+    }
     int SaveCount() const { return m_saveCount; }
 
 private:
+    void Written(std::string_view key) {
+        if (auto it = m_unreadable.find(key); it != m_unreadable.end())
+            m_unreadable.erase(it);
+    }
+
     PrefsValues m_current;
+    std::set<std::string, std::less<>> m_unreadable;
+    std::set<std::string, std::less<>> m_savedUnreadable;
     PrefsValues m_saved;
     int m_saveCount = 0;
 };

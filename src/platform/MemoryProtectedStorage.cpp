@@ -3,6 +3,8 @@
 namespace Engine {
 
 bool MemoryProtectedStorage::Store(std::string_view name, std::string_view secret) {
+    if (m_failStores)
+        return false;
     m_values.insert_or_assign(std::string(name), std::string(secret));
     return true;
 }

@@ -16,8 +16,11 @@ public:
     bool Delete(std::string_view name) override;
 
     std::size_t size() const { return m_values.size(); }
+    // Plays a storage that cannot keep anything (a locked keystore): every store fails.
+    void set_failStores(bool fail) { m_failStores = fail; }
 
 private:
+    bool m_failStores = false;
     std::map<std::string, std::string, std::less<>> m_values;
 };
 

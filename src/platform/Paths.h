@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace Engine {
 
@@ -19,6 +21,13 @@ public:
     // analytics log). The game's version gate clears the data folder's top-level files only,
     // so nothing here is ever taken by it.
     static std::filesystem::path EngineData();
+
+    // Why the two folders cannot be used together, or nothing. Written files (downloads
+    // among them) go to the data folder, and the resource folder is trusted as shipped (its
+    // hot-update module loads unsigned), so neither may be, or lie inside, the other.
+    // Symbolic links are followed as far as the paths exist.
+    static std::optional<std::string> FoldersOverlap(const std::filesystem::path& resources,
+                                                     const std::filesystem::path& data);
 
     static void Reset();
 };

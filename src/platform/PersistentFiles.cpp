@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <system_error>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/AtomicFile.h"
 #include "platform/Log.h"
@@ -67,6 +70,83 @@ std::optional<std::string> ReadWhole(std::string_view relative, std::string* err
     return data;
 }
 
+// The record of the top-level files written here, kept in the engine's own folder where game
+// code cannot reach it.
+std::mutex& ManifestMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+fs::path ManifestFile() {
+    return Paths::EngineData() / "written-files.json";
+}
+
+std::vector<std::string> ReadManifest() {
+    std::ifstream in(ManifestFile(), std::ios::binary);
+    if (!in.is_open())
+        return {};
+    const auto json = nlohmann::json::parse(in, nullptr, false);
+    std::vector<std::string> names;
+    if (!json.is_array()) {
+        Log::Warning("Persistent files: the record of written files " + ManifestFile().string() +
+                     " cannot be read; files written before are no longer known as the client's");
+        return names;
+    }
+    for (const auto& name : json)
+        if (name.is_string())
+            names.push_back(name.get<std::string>());
+    return names;
+}
+
+void WriteManifest(const std::vector<std::string>& names) {
+    std::error_code ec;
+    fs::create_directories(Paths::EngineData(), ec);
+    std::string error;
+    const std::string text =
+        nlohmann::json(names).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (!WriteFileAtomically(ManifestFile(), text, 0644, &error))
+        Log::Warning("Persistent files: cannot update the record of written files: " + error);
+}
+
+// The name of a file directly in the data folder, from a path already resolved; empty for
+// anything deeper.
+std::string TopLevelName(std::string_view relative) {
+    std::string name;
+    for (const auto& part : fs::path(relative)) {
+        if (part.empty() || part == ".")
+            continue;
+        if (!name.empty())
+            return {};
+        name = part.string();
+    }
+    return name;
+}
+
+void Remember(std::string_view relative) {
+    const std::string name = TopLevelName(relative);
+    if (name.empty())
+        return;
+    std::lock_guard lock(ManifestMutex());
+    auto names = ReadManifest();
+    if (std::find(names.begin(), names.end(), name) != names.end())
+        return;
+    names.push_back(name);
+    WriteManifest(names);
+}
+
+void Forget(std::string_view relative) {
+    const std::string name = TopLevelName(relative);
+    if (name.empty())
+        return;
+    std::lock_guard lock(ManifestMutex());
+    auto names = ReadManifest();
+    const auto it = std::find(names.begin(), names.end(), name);
+    if (it == names.end())
+        return;
+    names.erase(it);
+    WriteManifest(names);
+}
+
 }  // namespace
 
 std::optional<fs::path> PersistentFiles::Resolve(std::string_view relative, std::string* error) {
@@ -123,7 +203,10 @@ bool PersistentFiles::WriteText(std::string_view relative, std::string_view text
     }
     if (fs::is_directory(*full, ec))
         return Fail(error, "\"" + std::string(relative) + "\" is a folder");
-    return WriteFileAtomically(*full, text, 0644, error);
+    if (!WriteFileAtomically(*full, text, 0644, error))
+        return false;
+    Remember(relative);
+    return true;
 }
 
 std::optional<std::vector<std::uint8_t>> PersistentFiles::ReadBytes(std::string_view relative,
@@ -143,8 +226,10 @@ bool PersistentFiles::Delete(std::string_view relative, std::string* error) {
     if (!full)
         return false;
     std::error_code ec;
-    if (fs::remove(*full, ec))
+    if (fs::remove(*full, ec)) {
+        Forget(relative);
         return true;
+    }
     if (ec)
         return Fail(error, "cannot delete \"" + std::string(relative) + "\": " + ec.message());
     return Fail(error, "nothing named \"" + std::string(relative) + "\" to delete");
@@ -175,6 +260,11 @@ std::optional<std::vector<PersistentFiles::Entry>> PersistentFiles::List(std::st
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
     return entries;
+}
+
+std::vector<std::string> PersistentFiles::WrittenFiles() {
+    std::lock_guard lock(ManifestMutex());
+    return ReadManifest();
 }
 
 bool PersistentFiles::MakeFolders(std::string_view relative, std::string* error) {

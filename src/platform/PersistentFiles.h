@@ -47,6 +47,11 @@ public:
     // Deletes a file or an empty folder; false when there was nothing to delete.
     static bool Delete(std::string_view relative, std::string* error = nullptr);
 
+    // The files directly in the folder that were written through here (and not deleted since),
+    // in the order first written. The folder may hold the user's own files too (it can be any
+    // folder given with --data-dir): whatever clears the folder takes only these.
+    static std::vector<std::string> WrittenFiles();
+
     // The files and folders directly inside `relative`, sorted by name; nothing when the
     // folder does not exist.
     static std::optional<std::vector<Entry>> List(std::string_view relative, std::string* error = nullptr);

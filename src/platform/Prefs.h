@@ -29,6 +29,13 @@ public:
     virtual std::string GetString(std::string_view key, std::string_view fallback = {}) const = 0;
 
     virtual bool Has(std::string_view key) const = 0;
+    // True when the store holds something under the key that it cannot read (a value of a
+    // kind it does not know): Has() answers false, and the value stays as stored until the key
+    // is written or deleted, so a caller that cannot read it should leave it alone.
+    virtual bool Unreadable(std::string_view key) const {
+        (void)key;
+        return false;
+    }
     virtual void Delete(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
 

@@ -33,14 +33,16 @@ bool Lookup(std::string_view key, std::string& text, nlohmann::json& value, bool
         return true;
     }
     auto it = s.file.find(std::string(key));
-    if (it == s.file.end() || it->is_null()) return false;
+    if (it == s.file.end() || it->is_null())
+        return false;
     value = *it;
     isOverride = false;
     return true;
 }
 
 void WarnType(std::string_view key, std::string_view wanted) {
-    Log::Warning("Settings: \"" + std::string(key) + "\" is not " + std::string(wanted) + "; using the default");
+    Log::Warning("Settings: \"" + std::string(key) + "\" is not " + std::string(wanted) +
+                 "; using the default");
 }
 
 }  // namespace
@@ -65,14 +67,29 @@ bool Settings::LoadFile(const std::filesystem::path& file) {
 }
 
 bool Settings::LoadText(std::string_view json, std::string_view origin) {
-    nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        Log::Error("Settings: " + std::string(origin) + " is not a JSON object; settings keep their defaults");
+    nlohmann::json parsed;
+    try {
+        parsed = nlohmann::json::parse(json);
+    } catch (const nlohmann::json::parse_error& e) {
+        // The parser's own text would quote the file; its position is what helps mend it.
+        Log::Error("Settings: " + std::string(origin) +
+                   " is not a JSON object (damaged or cut short at byte " + std::to_string(e.byte) +
+                   "); none of it is used");
+        return false;
+    } catch (const nlohmann::json::exception&) {
+        // A number too large for any kind, and the like.
+        Log::Error("Settings: " + std::string(origin) +
+                   " is not a JSON object (a value in it cannot be read); none of it is used");
+        return false;
+    }
+    if (!parsed.is_object()) {
+        Log::Error("Settings: " + std::string(origin) + " is not a JSON object; none of it is used");
         return false;
     }
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    for (auto& [key, value] : parsed.items()) s.file[key] = value;
+    for (auto& [key, value] : parsed.items())
+        s.file[key] = value;
     return true;
 }
 
@@ -84,7 +101,8 @@ void Settings::Override(std::string_view key, std::string_view value) {
 
 bool Settings::OverrideFromArgument(std::string_view keyEqualsValue) {
     auto eq = keyEqualsValue.find('=');
-    if (eq == std::string_view::npos || eq == 0) return false;
+    if (eq == std::string_view::npos || eq == 0)
+        return false;
     Override(keyEqualsValue.substr(0, eq), keyEqualsValue.substr(eq + 1));
     return true;
 }
@@ -107,10 +125,14 @@ std::string Settings::GetString(std::string_view key, std::string_view fallback)
     std::string text;
     nlohmann::json value;
     bool isOverride = false;
-    if (!Lookup(key, text, value, isOverride)) return std::string(fallback);
-    if (isOverride) return text;
-    if (value.is_string()) return value.get<std::string>();
-    if (value.is_number() || value.is_boolean()) return value.dump();
+    if (!Lookup(key, text, value, isOverride))
+        return std::string(fallback);
+    if (isOverride)
+        return text;
+    if (value.is_string())
+        return value.get<std::string>();
+    if (value.is_number() || value.is_boolean())
+        return value.dump();
     WarnType(key, "a text");
     return std::string(fallback);
 }
@@ -119,9 +141,11 @@ std::int64_t Settings::GetInt(std::string_view key, std::int64_t fallback) {
     std::string text;
     nlohmann::json value;
     bool isOverride = false;
-    if (!Lookup(key, text, value, isOverride)) return fallback;
+    if (!Lookup(key, text, value, isOverride))
+        return fallback;
     if (!isOverride) {
-        if (value.is_number_integer()) return value.get<std::int64_t>();
+        if (value.is_number_integer())
+            return value.get<std::int64_t>();
         if (!value.is_string()) {
             WarnType(key, "an integer");
             return fallback;
@@ -141,9 +165,11 @@ double Settings::GetDouble(std::string_view key, double fallback) {
     std::string text;
     nlohmann::json value;
     bool isOverride = false;
-    if (!Lookup(key, text, value, isOverride)) return fallback;
+    if (!Lookup(key, text, value, isOverride))
+        return fallback;
     if (!isOverride) {
-        if (value.is_number()) return value.get<double>();
+        if (value.is_number())
+            return value.get<double>();
         if (!value.is_string()) {
             WarnType(key, "a number");
             return fallback;
@@ -163,18 +189,29 @@ bool Settings::GetBool(std::string_view key, bool fallback) {
     std::string text;
     nlohmann::json value;
     bool isOverride = false;
-    if (!Lookup(key, text, value, isOverride)) return fallback;
+    if (!Lookup(key, text, value, isOverride))
+        return fallback;
     if (!isOverride) {
-        if (value.is_boolean()) return value.get<bool>();
-        if (value.is_number_integer()) return value.get<std::int64_t>() != 0;
+        if (value.is_boolean())
+            return value.get<bool>();
+        // 0 and 1 read as a switch, as their texts do; any other number is a mistake to report.
+        if (value.is_number_integer()) {
+            const auto number = value.get<std::int64_t>();
+            if (number == 0 || number == 1)
+                return number == 1;
+            WarnType(key, "a switch");
+            return fallback;
+        }
         if (!value.is_string()) {
             WarnType(key, "a switch");
             return fallback;
         }
         text = value.get<std::string>();
     }
-    if (text == "1" || text == "true" || text == "on" || text == "yes") return true;
-    if (text == "0" || text == "false" || text == "off" || text == "no") return false;
+    if (text == "1" || text == "true" || text == "on" || text == "yes")
+        return true;
+    if (text == "0" || text == "false" || text == "off" || text == "no")
+        return false;
     WarnType(key, "a switch");
     return fallback;
 }
@@ -183,9 +220,11 @@ std::vector<std::string> Settings::Keys() {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     std::vector<std::string> keys;
-    for (auto& [key, value] : s.file.items()) keys.push_back(key);
+    for (auto& [key, value] : s.file.items())
+        keys.push_back(key);
     for (auto& [key, value] : s.overrides)
-        if (!s.file.contains(key)) keys.push_back(key);
+        if (!s.file.contains(key))
+            keys.push_back(key);
     return keys;
 }
 

@@ -15,7 +15,8 @@ public:
     static constexpr std::string_view kFileName = "settings.json";
 
     // Replaces the current settings with the file's object. A missing file leaves every
-    // setting at its default; a file that is not a JSON object is an error (logged, false).
+    // setting at its default; a file that is not a JSON object is an error (logged with the
+    // byte it breaks at, false): the program stops rather than run on half a deployment.
     static bool LoadFile(const std::filesystem::path& file);
     // Merges a JSON object text (tests build their settings this way).
     static bool LoadText(std::string_view json, std::string_view origin = "settings text");

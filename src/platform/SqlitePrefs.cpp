@@ -218,6 +218,7 @@ bool SqlitePrefs::TryOpen(std::string* problem, bool* notOurs) {
         return false;
     }
     PrefsValues loaded;
+    std::set<std::string, std::less<>> unreadable;
     while ((rc = sqlite3_step(rows.handle)) == SQLITE_ROW) {
         auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(rows.handle, 0));
         std::string key(keyText ? keyText : "",
@@ -236,7 +237,8 @@ bool SqlitePrefs::TryOpen(std::string* problem, bool* notOurs) {
                                         static_cast<std::size_t>(sqlite3_column_bytes(rows.handle, 2))));
         } else {
             Log::Warning("Prefs: " + m_file.string() + " holds a value of unknown kind under \"" + key +
-                         "\"; it is ignored");
+                         "\"; it is left as stored");
+            unreadable.insert(std::move(key));
         }
     }
     if (rc != SQLITE_DONE) {
@@ -245,6 +247,7 @@ bool SqlitePrefs::TryOpen(std::string* problem, bool* notOurs) {
         return false;
     }
     m_values = std::move(loaded);
+    m_unreadable = std::move(unreadable);
     m_db = std::move(db);
     return true;
 }
@@ -277,6 +280,8 @@ bool SqlitePrefs::MoveAside(const std::string& problem) {
 }
 
 void SqlitePrefs::Write(std::string_view key, PrefsValues::Value value) {
+    if (auto it = m_unreadable.find(key); it != m_unreadable.end())
+        m_unreadable.erase(it);
     m_values.Set(key, value);
     m_pending.insert_or_assign(std::string(key), std::move(value));
 }
@@ -305,13 +310,20 @@ bool SqlitePrefs::Has(std::string_view key) const {
     return m_values.Has(key);
 }
 
+bool SqlitePrefs::Unreadable(std::string_view key) const {
+    return m_unreadable.contains(key);
+}
+
 void SqlitePrefs::Delete(std::string_view key) {
+    if (auto it = m_unreadable.find(key); it != m_unreadable.end())
+        m_unreadable.erase(it);
     m_values.Erase(key);
     m_pending.insert_or_assign(std::string(key), std::nullopt);
 }
 
 void SqlitePrefs::DeleteAll() {
     m_values.Clear();
+    m_unreadable.clear();
     m_pending.clear();
     m_clearAll = true;
 }

@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "platform/Prefs.h"
 #include "platform/PrefsValues.h"
@@ -37,6 +39,7 @@ public:
     std::string GetString(std::string_view key, std::string_view fallback = {}) const override;
 
     bool Has(std::string_view key) const override;
+    bool Unreadable(std::string_view key) const override;
     void Delete(std::string_view key) override;
     void DeleteAll() override;
     bool Save() override;
@@ -59,6 +62,8 @@ private:
     // Changes since the last save: a value to write, or nothing for a key to delete.
     std::map<std::string, std::optional<PrefsValues::Value>, std::less<>> m_pending;
     bool m_clearAll = false;
+    // Rows of a kind this store does not know: left in the file as they are until written.
+    std::set<std::string, std::less<>> m_unreadable;
 };
 
 }  // namespace Engine

@@ -3,8 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/SaveFileTestSupport.h"
 #include "app/LocallySaveFile.h"
+#include "app/SaveFileTestSupport.h"
 #include "app/states/GameStateMachine.h"
 #include "config/SkillDefManager.h"
 #include "config/TableWriter.h"
@@ -130,7 +130,7 @@ TEST_F(SaveFileTest, VersionGate_OnlyTheBuildsVersionKeepsTheStore) {
         if (c.stored)
             prefs().SetString("m_Version", c.stored);
         prefs().SetString("endFTUE", "1");
-        m_world.WriteData("old.bytes", "x");
+        ASSERT_TRUE(Engine::PersistentFiles::WriteText("old.bytes", "x"));
         m_world.WriteData("Sub/keep.bytes", "y");
         SaveFile().Destroy();
         SaveFile().Load();
@@ -452,4 +452,93 @@ TEST_F(SaveFileTest, WingSwitch_ReachesTheOtherPlayersAndTheOwnUnit) {
     EXPECT_TRUE(otherWing->active());
     EXPECT_TRUE(ownWing->active());
     PlayerManager::instance().m_players.clear();
+}
+
+TEST_F(SaveFileTest, Password_AFailedMoveKeepsTheOldPasswordUntilAStoreSucceeds) {
+    SeedCurrentVersion(prefs());
+    prefs().SetString("accList", "hero");
+    prefs().SetString(
+        LocallySaveFile::AccountKey("hero"),
+        R"({"m_sfxOnOff":"True","m_soundOnOff":"True","m_account":"hero","m_password":"plain",)"
+        R"("m_qualityLevel":"2","m_screenNumLevel":"2","m_hpDrugId":"0","m_mpDrugId":"0","m_pushOnOff":"True"})");
+    prefs().SetString("SystemData", R"({"m_resvec":0,"m_seleteAcc":"hero"})");
+    prefs().Save();
+
+    m_secrets->set_failStores(true);
+    SaveFile().Load();
+    EXPECT_EQ(SaveFile().password(), "plain");
+    SaveFile().Save();
+    Restart(prefs());
+    EXPECT_EQ(nlohmann::json::parse(prefs().GetString(LocallySaveFile::AccountKey("hero"))).at("m_password"),
+              "plain");
+
+    // The storage works again: the next save moves it and writes the member empty.
+    m_secrets->set_failStores(false);
+    SaveFile().Save();
+    EXPECT_EQ(prefs().GetString(LocallySaveFile::AccountKey("hero")).find("plain"), std::string::npos);
+    Restart(prefs());
+    EXPECT_EQ(SaveFile().password(), "plain");
+}
+
+TEST_F(SaveFileTest, DamagedRecord_TheLogNamesTheRecordAndPositionButNoneOfItsText) {
+    DebugHelper::m_debugError = true;
+    SeedCurrentVersion(prefs());
+    prefs().SetString("accList", "hero;role");
+    // Cut short inside an old record's clear-text password.
+    prefs().SetString(LocallySaveFile::AccountKey("hero"),
+                      R"({"m_sfxOnOff":"True","m_account":"hero","m_password":"hunter2)");
+    prefs().SetString(LocallySaveFile::AccountKey("role"),
+                      R"({"m_account":"role","m_password":"swordfish"})");
+    prefs().SetString("playerIDList", "7");
+    prefs().SetString(LocallySaveFile::RoleKey("7"), R"({"m_roleLoginTime":"hunter3)");
+    SaveFile().Load();
+    EXPECT_FALSE(Engine::Log::Contains("hunter2"));
+    EXPECT_FALSE(Engine::Log::Contains("hunter3"));
+    EXPECT_FALSE(Engine::Log::Contains("swordfish"));
+    EXPECT_TRUE(Engine::Log::Contains("account record \"hero\" is not valid JSON (at byte "));
+    EXPECT_TRUE(Engine::Log::Contains("login time of role \"7\" is not valid JSON (at byte "));
+}
+
+TEST_F(SaveFileTest, VersionGate_DeletesOnlyTheFilesTheClientWroteAndLogsEach) {
+    DebugHelper::m_debug = true;
+    ASSERT_TRUE(Engine::PersistentFiles::WriteText("ResourcePathList.xml", "<r/>"));
+    ASSERT_TRUE(Engine::PersistentFiles::MakeFolders("Sub"));
+    ASSERT_TRUE(Engine::PersistentFiles::WriteText("Sub/kept.bytes", "y"));
+    m_world.WriteData("thesis.odt", "the user's own document");
+    SaveFile().Load();
+    EXPECT_FALSE(Engine::PersistentFiles::FileExists("ResourcePathList.xml"));
+    EXPECT_TRUE(Engine::PersistentFiles::FileExists("thesis.odt"));
+    EXPECT_TRUE(Engine::PersistentFiles::FileExists("Sub/kept.bytes"));
+    EXPECT_TRUE(Engine::Log::Contains("ResourcePathList.xml"));
+    EXPECT_FALSE(Engine::Log::Contains("thesis.odt"));
+
+    // Written again after the gate: the next version change takes it again.
+    ASSERT_TRUE(Engine::PersistentFiles::WriteText("ResourcePathList.xml", "<r/>"));
+    prefs().SetString("m_Version", "089");
+    SaveFile().Destroy();
+    SaveFile().Load();
+    EXPECT_FALSE(Engine::PersistentFiles::FileExists("ResourcePathList.xml"));
+    EXPECT_TRUE(Engine::PersistentFiles::FileExists("thesis.odt"));
+}
+
+TEST_F(SaveFileTest, UnreadableList_IsKeptAsStoredInsteadOfBeingWrittenEmpty) {
+    SeedCurrentVersion(prefs());
+    prefs().SetString(LocallySaveFile::AccountKey("a"), AccountRecord("a"));
+    prefs().SetString(LocallySaveFile::RoleKey("1"), R"({"m_roleLoginTime":"01/02/2026 03:04:05"})");
+    prefs().SetString("skillList", "10");
+    prefs().SetString(LocallySaveFile::SkillKey("10"), "0");
+    prefs().MarkUnreadable("accList");
+    prefs().MarkUnreadable("playerIDList");
+    prefs().Save();
+
+    SaveFile().Load();
+    EXPECT_TRUE(SaveFile().GetNameList().empty());
+    SaveFile().Save();
+    Restart(prefs());
+    EXPECT_TRUE(prefs().Unreadable("accList"));
+    EXPECT_TRUE(prefs().Unreadable("playerIDList"));
+    EXPECT_FALSE(prefs().Has("accList"));
+    // A readable list is written as before.
+    EXPECT_EQ(prefs().GetString("skillList"), "10");
+    EXPECT_EQ(SaveFile().AutoSkills("10"), 0);
 }

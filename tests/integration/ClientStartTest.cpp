@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -74,6 +76,40 @@ TEST_F(ClientStartTest, UntilState_TakesOnlyAStateName) {
         EXPECT_EQ(run.exitCode, 2) << run.output;
         EXPECT_TRUE(run.Printed("--until-state takes one of Game_Play, Logo, Init")) << run.output;
     }
+}
+
+TEST_F(ClientStartTest, DataFolderOverlappingTheResourceFolder_IsRefusedBeforeAnythingIsWritten) {
+    namespace fs = std::filesystem;
+    // Downloads land in the data folder, so it must never reach into the shipped resources,
+    // whose hot-update module is loaded without a signature check.
+    const fs::path resources = client.dataDir() / "res";
+    fs::create_directories(resources / "HotFix");
+    const std::vector<std::pair<fs::path, fs::path>> cases = {
+        {resources, resources},
+        {resources, resources / "HotFix"},
+        {resources, resources / "new" / "deeper"},
+        {resources, client.dataDir()},  // the resources inside the data folder
+    };
+    for (const auto& [res, data] : cases) {
+        SCOPED_TRACE(data.string());
+        const ClientRun run = client.Run({"--resources", res.string(), "--data-dir", data.string()}, 10000);
+        EXPECT_EQ(run.exitCode, 2) << run.output;
+        EXPECT_TRUE(run.Printed("must not overlap")) << run.output;
+        EXPECT_FALSE(fs::exists(resources / "new")) << "the refused data folder was made";
+        EXPECT_FALSE(fs::exists(data / ".engine")) << "something was written into the refused folder";
+    }
+}
+
+TEST_F(ClientStartTest, SettingsFileCutShort_StopsWithAMessageThatSaysSo) {
+    namespace fs = std::filesystem;
+    const fs::path resources = client.dataDir() / "res";
+    fs::create_directories(resources);
+    std::ofstream(resources / "settings.json") << R"({"serverListUrl": "http://127.0.0.1:1/wor)";
+    const ClientRun run = client.Run(
+        {"--resources", resources.string(), "--data-dir", (client.dataDir() / "data").string()}, 10000);
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_TRUE(run.Printed("cannot start: the settings file")) << run.output;
+    EXPECT_FALSE(run.Printed("keep their defaults")) << run.output;
 }
 
 }  // namespace

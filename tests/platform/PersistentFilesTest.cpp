@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/Log.h"
 #include "platform/Paths.h"
@@ -101,10 +104,13 @@ TEST_F(PersistentFilesTest, WriteReadAndOverwrite) {
     EXPECT_TRUE(PersistentFiles::FileExists("notes.txt"));
     EXPECT_FALSE(PersistentFiles::FolderExists("notes.txt"));
 
-    // Nothing but the written files is left behind (no temporary files).
+    // Nothing but the written files is left behind (no temporary files); the engine's own
+    // folder keeps the record of them.
     auto entries = PersistentFiles::List("");
     ASSERT_TRUE(entries.has_value());
-    EXPECT_EQ(entries->size(), 3u);
+    EXPECT_EQ(
+        std::count_if(entries->begin(), entries->end(), [](const auto& e) { return e.kind == Kind::File; }),
+        3);
 }
 
 TEST_F(PersistentFilesTest, FailuresAreAnsweredWithAReasonAndLoseNothing) {
@@ -162,6 +168,56 @@ TEST_F(PersistentFilesTest, EngineFolderIsListedAsAFolderButClosedToTheGame) {
               (std::vector<PersistentFiles::Entry>{{".engine", Kind::Folder}, {"top.txt", Kind::File}}));
     EXPECT_FALSE(PersistentFiles::Delete(".engine/prefs.sqlite"));
     EXPECT_TRUE(fs::exists(Engine::Paths::EngineData() / "prefs.sqlite"));
+}
+
+TEST_F(PersistentFilesTest, WrittenFiles_KnowsOnlyTopLevelFilesWrittenHereUntilDeleted) {
+    std::ofstream(m_data / "users-own.txt") << "not the client's";
+    ASSERT_TRUE(PersistentFiles::WriteText("b.bin", "1"));
+    ASSERT_TRUE(PersistentFiles::WriteText("./a.xml", "2"));
+    ASSERT_TRUE(PersistentFiles::WriteText("b.bin", "3"));
+    ASSERT_TRUE(PersistentFiles::MakeFolders("Sub"));
+    ASSERT_TRUE(PersistentFiles::WriteText("Sub/deep.bin", "4"));
+    EXPECT_EQ(PersistentFiles::WrittenFiles(), (std::vector<std::string>{"b.bin", "a.xml"}));
+    ASSERT_TRUE(PersistentFiles::Delete("b.bin"));
+    EXPECT_EQ(PersistentFiles::WrittenFiles(), (std::vector<std::string>{"a.xml"}));
+    // Kept per data folder.
+    Engine::Paths::SetPersistentData(m_root / "other");
+    fs::create_directories(m_root / "other");
+    EXPECT_TRUE(PersistentFiles::WrittenFiles().empty());
+}
+
+struct OverlapCase {
+    const char* resources;
+    const char* data;
+    bool refused;
+};
+
+TEST_F(PersistentFilesTest, FoldersOverlap_DataAndResourcesNeverReachIntoEachOther) {
+    fs::create_directories(m_root / "res" / "HotFix");
+    fs::create_directory_symlink(m_root / "res", m_root / "link-to-res");
+    const OverlapCase cases[] = {
+        {"res", "data", false},
+        {"res", "res-data", false},  // a shared prefix of the name is not a folder inside
+        {"res", "res", true},
+        {"res", "res/", true},
+        {"res/", "res/HotFix", true},
+        {"res", "res/not/yet/made", true},
+        {"res", "res/HotFix/../../data", false},
+        {"res", "link-to-res/HotFix", true},
+        {"res/HotFix", "res", true},  // the resources inside the data folder: downloads could land there
+        {"res", ".", true},
+    };
+    const fs::path previous = fs::current_path();
+    fs::current_path(m_root);
+    for (const OverlapCase& c : cases) {
+        SCOPED_TRACE(std::string(c.resources) + " / " + c.data);
+        const auto why = Engine::Paths::FoldersOverlap(c.resources, c.data);
+        EXPECT_EQ(why.has_value(), c.refused);
+        if (why) {
+            EXPECT_NE(why->find("must not overlap"), std::string::npos) << *why;
+        }
+    }
+    fs::current_path(previous);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <functional>
 #include <iterator>
 
+#include <sqlite3.h>
+
 #include "platform/Log.h"
 #include "platform/MemoryPrefs.h"
 #include "platform/Paths.h"
@@ -320,6 +322,54 @@ TEST(MemoryPrefsTest, DiscardUnsavedGoesBackToTheLastSave) {
     EXPECT_EQ(prefs.GetInt("saved"), 1);
     EXPECT_FALSE(prefs.Has("unsaved"));
     EXPECT_EQ(prefs.SaveCount(), 1);
+}
+
+// Runs one statement on a closed store's file, as another program (or a damaged disk) would.
+std::string RawSql(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    std::string result;
+    if (sqlite3_open(file.c_str(), &db) == SQLITE_OK) {
+        sqlite3_exec(
+            db, sql.c_str(),
+            [](void* out, int columns, char** values, char**) {
+                for (int i = 0; i < columns; ++i)
+                    *static_cast<std::string*>(out) +=
+                        std::string(i ? "|" : "") + (values[i] ? values[i] : "NULL");
+                return 0;
+            },
+            &result, nullptr);
+    }
+    sqlite3_close(db);
+    return result;
+}
+
+TEST_F(PrefsFolder, SqliteValueOfUnknownKind_IsLeftAsStoredUntilTheKeyIsWritten) {
+    const fs::path file = Engine::SqlitePrefs::DefaultFile();
+    {
+        Engine::SqlitePrefs prefs(file);
+        prefs.SetString("accList", "a;b");
+        prefs.SetString("other", "x");
+        ASSERT_TRUE(prefs.Save());
+    }
+    RawSql(file, "UPDATE prefs SET kind = 9 WHERE key = 'accList'");
+    {
+        Engine::SqlitePrefs prefs(file);
+        EXPECT_FALSE(prefs.Has("accList"));
+        EXPECT_TRUE(prefs.Unreadable("accList"));
+        EXPECT_FALSE(prefs.Unreadable("other"));
+        EXPECT_TRUE(Engine::Log::Contains("unknown kind under \"accList\"", Engine::LogSeverity::Warning));
+        prefs.SetString("other", "y");
+        ASSERT_TRUE(prefs.Save());
+    }
+    EXPECT_EQ(RawSql(file, "SELECT kind, value FROM prefs WHERE key = 'accList'"), "9|a;b");
+    {
+        Engine::SqlitePrefs prefs(file);
+        prefs.SetString("accList", "c");
+        EXPECT_FALSE(prefs.Unreadable("accList"));
+        ASSERT_TRUE(prefs.Save());
+    }
+    Engine::SqlitePrefs reopened(file);
+    EXPECT_EQ(reopened.GetString("accList"), "c");
 }
 
 }  // namespace
