@@ -158,8 +158,7 @@ constexpr const char* kBanner =
 std::string GameCodeHeader(const std::vector<Code>& codes) {
     std::ostringstream h;
     h << kBanner << "#pragma once\n\n#include <cstdint>\n\nnamespace ProtoNetWorkMessage {\n\n"
-      << "// Message ids as the frames carry them (as int16). The login-server block spells its entries in\n"
-      << "// mixed case; a few entries name no class, and CMD_GameServerInfo names a record.\n"
+      << "// Message ids as the frames carry them (as int16).\n"
       << "enum class GameCode : std::int32_t {\n";
     for (const Code& c : codes)
         h << "    " << c.entry << " = " << c.value << ",\n";
