@@ -1,45 +1,39 @@
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "core/EventControler.h"
+#include "core/EventKeys.h"
 #include "core/SingleInstance.h"
 
 namespace GameSpace {
 
 // Keys of the game event hub. Npc_Guard, Input_Click, Team_GetRequsetList, Game_Pause and
 // Game_Resume are declared and never raised.
-enum class GameEventEnum : int {
-    Use_Skill = 0,
-    Npc_Click = 1,
-    Npc_Func = 2,
-    Npc_Guard = 3,
-    Input_Click = 4,
-    Team_Create = 5,
-    Team_Dismiss = 6,
-    Team_Info = 7,
-    Team_GetNearTeam = 8,
-    Team_GetAllTeam = 9,
-    Team_GetRequsetList = 10,
-    Game_Pause = 11,
-    Game_Resume = 12,
-    Return_Login = 13,
-    Auto_Attack = 14,
-    Game_Logout = 15,
-    VerifyLogin = 16,
-};
+#define GAME_EVENT_KEYS(KEY) \
+    KEY(Use_Skill)           \
+    KEY(Npc_Click)           \
+    KEY(Npc_Func)            \
+    KEY(Npc_Guard)           \
+    KEY(Input_Click)         \
+    KEY(Team_Create)         \
+    KEY(Team_Dismiss)        \
+    KEY(Team_Info)           \
+    KEY(Team_GetNearTeam)    \
+    KEY(Team_GetAllTeam)     \
+    KEY(Team_GetRequsetList) \
+    KEY(Game_Pause)          \
+    KEY(Game_Resume)         \
+    KEY(Return_Login)        \
+    KEY(Auto_Attack)         \
+    KEY(Game_Logout)         \
+    KEY(VerifyLogin)
+
+enum class GameEventEnum : int { GAME_EVENT_KEYS(ORRIN_EVENT_KEY_ENUMERATOR) };
 
 inline std::string ToString(GameEventEnum key) {
-    static constexpr std::array<const char*, 17> kNames = {
-        "Use_Skill",           "Npc_Click",    "Npc_Func",    "Npc_Guard",        "Input_Click",
-        "Team_Create",         "Team_Dismiss", "Team_Info",   "Team_GetNearTeam", "Team_GetAllTeam",
-        "Team_GetRequsetList", "Game_Pause",   "Game_Resume", "Return_Login",     "Auto_Attack",
-        "Game_Logout",         "VerifyLogin",
-    };
-    const int v = static_cast<int>(key);
-    return v >= 0 && v < static_cast<int>(kNames.size()) ? kNames[static_cast<std::size_t>(v)]
-                                                         : std::to_string(v);
+    static constexpr const char* kNames[] = {GAME_EVENT_KEYS(ORRIN_EVENT_KEY_NAME)};
+    return OrrinCommon::EventKeyName(kNames, static_cast<int>(key));
 }
 
 class GameEventManager : public OrrinCommon::EventControler<GameEventEnum> {};

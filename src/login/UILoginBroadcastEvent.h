@@ -1,41 +1,35 @@
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "core/EventControler.h"
+#include "core/EventKeys.h"
 #include "core/SingleInstance.h"
 
 // Keys of the login, server choice and role windows' hub.
-enum class LoginBroadcast : int {
-    Login_Success = 0,
-    Login_Tourist = 1,
-    RecentServer_Init = 2,
-    RecentServer_Login = 3,
-    NewServer_Hint = 4,
-    ChoiceServer_Init = 5,
-    ChoiceServer_Area = 6,
-    ChoiceServer_Server = 7,
-    Choie_Init = 8,
-    Choie_RoleClick = 9,
-    Choie_DeleteSuccess = 10,
-    Choie_Hide = 11,
-    Create_Init = 12,
-    Create_Career = 13,
-    Create_Hide = 14,
-    Choose_Sex = 15,
-};
+#define LOGIN_BROADCAST_KEYS(KEY) \
+    KEY(Login_Success)            \
+    KEY(Login_Tourist)            \
+    KEY(RecentServer_Init)        \
+    KEY(RecentServer_Login)       \
+    KEY(NewServer_Hint)           \
+    KEY(ChoiceServer_Init)        \
+    KEY(ChoiceServer_Area)        \
+    KEY(ChoiceServer_Server)      \
+    KEY(Choie_Init)               \
+    KEY(Choie_RoleClick)          \
+    KEY(Choie_DeleteSuccess)      \
+    KEY(Choie_Hide)               \
+    KEY(Create_Init)              \
+    KEY(Create_Career)            \
+    KEY(Create_Hide)              \
+    KEY(Choose_Sex)
+
+enum class LoginBroadcast : int { LOGIN_BROADCAST_KEYS(ORRIN_EVENT_KEY_ENUMERATOR) };
 
 inline std::string ToString(LoginBroadcast key) {
-    static constexpr std::array<const char*, 16> kNames = {
-        "Login_Success",  "Login_Tourist",     "RecentServer_Init",   "RecentServer_Login",
-        "NewServer_Hint", "ChoiceServer_Init", "ChoiceServer_Area",   "ChoiceServer_Server",
-        "Choie_Init",     "Choie_RoleClick",   "Choie_DeleteSuccess", "Choie_Hide",
-        "Create_Init",    "Create_Career",     "Create_Hide",         "Choose_Sex",
-    };
-    const int v = static_cast<int>(key);
-    return v >= 0 && v < static_cast<int>(kNames.size()) ? kNames[static_cast<std::size_t>(v)]
-                                                         : std::to_string(v);
+    static constexpr const char* kNames[] = {LOGIN_BROADCAST_KEYS(ORRIN_EVENT_KEY_NAME)};
+    return OrrinCommon::EventKeyName(kNames, static_cast<int>(key));
 }
 
 class UILoginBroadcastEvent : public OrrinCommon::EventControler<LoginBroadcast> {};

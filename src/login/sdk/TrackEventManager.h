@@ -1,44 +1,38 @@
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "core/EventControler.h"
+#include "core/EventKeys.h"
 #include "core/SingleInstance.h"
 
 // Keys of the analytics event hub.
-enum class TrackEventEnum : int {
-    AssetChange = 0,
-    TaskBegin = 1,
-    TaskComplete = 2,
-    TaskFailed = 3,
-    LevelChange = 4,
-    ChargeRequest = 5,
-    ChargeSuccess = 6,
-    GetFreeGold = 7,
-    UseItem = 8,
-    TrackCustomEvent1 = 9,
-    TrackCustomEvent2 = 10,
-    QuickEquip = 11,
-    QuickSkill = 12,
-    EquipTitle = 13,
-    OnClickGuide = 14,
-    StartGuide = 15,
-    EndGuide = 16,
-    FirstPay = 17,
-    DailyPay = 18,
-};
+#define TRACK_EVENT_KEYS(KEY) \
+    KEY(AssetChange)          \
+    KEY(TaskBegin)            \
+    KEY(TaskComplete)         \
+    KEY(TaskFailed)           \
+    KEY(LevelChange)          \
+    KEY(ChargeRequest)        \
+    KEY(ChargeSuccess)        \
+    KEY(GetFreeGold)          \
+    KEY(UseItem)              \
+    KEY(TrackCustomEvent1)    \
+    KEY(TrackCustomEvent2)    \
+    KEY(QuickEquip)           \
+    KEY(QuickSkill)           \
+    KEY(EquipTitle)           \
+    KEY(OnClickGuide)         \
+    KEY(StartGuide)           \
+    KEY(EndGuide)             \
+    KEY(FirstPay)             \
+    KEY(DailyPay)
+
+enum class TrackEventEnum : int { TRACK_EVENT_KEYS(ORRIN_EVENT_KEY_ENUMERATOR) };
 
 inline std::string ToString(TrackEventEnum key) {
-    static constexpr std::array<const char*, 19> kNames = {
-        "AssetChange",       "TaskBegin",     "TaskComplete", "TaskFailed", "LevelChange",
-        "ChargeRequest",     "ChargeSuccess", "GetFreeGold",  "UseItem",    "TrackCustomEvent1",
-        "TrackCustomEvent2", "QuickEquip",    "QuickSkill",   "EquipTitle", "OnClickGuide",
-        "StartGuide",        "EndGuide",      "FirstPay",     "DailyPay",
-    };
-    const int v = static_cast<int>(key);
-    return v >= 0 && v < static_cast<int>(kNames.size()) ? kNames[static_cast<std::size_t>(v)]
-                                                         : std::to_string(v);
+    static constexpr const char* kNames[] = {TRACK_EVENT_KEYS(ORRIN_EVENT_KEY_NAME)};
+    return OrrinCommon::EventKeyName(kNames, static_cast<int>(key));
 }
 
 class TrackEventManager : public OrrinCommon::EventControler<TrackEventEnum> {};

@@ -7,7 +7,6 @@
 // Output: UnknownFieldDrop.h (declarations for every class) and <file>.drop.cc for each file. The
 // helpers the functions call are in protocol/UnknownFieldWalk.h.
 #include <google/protobuf/descriptor.h>
-#include <google/protobuf/descriptor.pb.h>
 
 #include <cctype>
 #include <fstream>
@@ -16,6 +15,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "DescriptorSet.h"
 
 namespace {
 
@@ -71,19 +72,6 @@ std::string Qualified(const Descriptor* d) {
     return "::" + Namespace(d) + "::" + d->name();
 }
 
-std::string BaseName(const std::string& file) {
-    auto slash = file.find_last_of('/');
-    std::string base = slash == std::string::npos ? file : file.substr(slash + 1);
-    auto dot = base.rfind(".proto");
-    return dot == std::string::npos ? base : base.substr(0, dot);
-}
-
-bool Write(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    return static_cast<bool>(out);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -91,24 +79,10 @@ int main(int argc, char** argv) {
         std::cerr << "usage: " << argv[0] << " <descriptor set> <output dir>\n";
         return 2;
     }
-    google::protobuf::FileDescriptorSet set;
-    {
-        std::ifstream in(argv[1], std::ios::binary);
-        if (!in || !set.ParseFromIstream(&in)) {
-            std::cerr << "cannot read descriptor set " << argv[1] << "\n";
-            return 1;
-        }
-    }
-    DescriptorPool pool;
-    std::vector<const FileDescriptor*> files;
-    for (const auto& proto : set.file()) {
-        const FileDescriptor* file = pool.BuildFile(proto);
-        if (!file) {
-            std::cerr << "cannot build " << proto.name() << "\n";
-            return 1;
-        }
-        files.push_back(file);
-    }
+    Codegen::DescriptorSet set;
+    if (!Codegen::LoadDescriptorSet(argv[1], set))
+        return 1;
+    const std::vector<const FileDescriptor*>& files = set.files;
     const std::string dir = argv[2];
 
     std::ostringstream h;
@@ -125,17 +99,20 @@ int main(int argc, char** argv) {
               << d->name() << "& message, int depth);\n}\n}  // namespace " << ns << "\n";
         }
     }
-    if (!Write(dir + "/UnknownFieldDrop.h", h.str()))
+    if (!Codegen::Write(dir + "/UnknownFieldDrop.h", h.str()))
         return 1;
 
     for (const FileDescriptor* file : files) {
         std::ostringstream cc;
-        std::string base = BaseName(file->name());
+        std::string base = Codegen::BaseName(file->name());
         cc << "// Generated from " << file->name() << " at build time; do not edit.\n"
            << "#include \"protocol/UnknownFieldDrop.h\"\n#include \"protocol/UnknownFieldWalk.h\"\n"
            << "#include \"protocol/" << base << ".pb.h\"\n";
-        for (int i = 0; i < file->dependency_count(); ++i)
-            cc << "#include \"protocol/" << BaseName(file->dependency(i)->name()) << ".pb.h\"\n";
+        for (int i = 0; i < file->dependency_count(); ++i) {
+            // descriptor.proto (for the message options) is the library's, not ours.
+            if (set.Contains(file->dependency(i)))
+                cc << "#include \"protocol/" << Codegen::BaseName(file->dependency(i)->name()) << ".pb.h\"\n";
+        }
         cc << "\n";
         for (int i = 0; i < file->message_type_count(); ++i) {
             const Descriptor* d = file->message_type(i);
@@ -169,7 +146,7 @@ int main(int argc, char** argv) {
                   "    kEntries, static_cast<int>(sizeof kEntries / sizeof kEntries[0]));\n\n}  // "
                   "namespace\n";
         }
-        if (!Write(dir + "/" + base + ".drop.cc", cc.str()))
+        if (!Codegen::Write(dir + "/" + base + ".drop.cc", cc.str()))
             return 1;
     }
     return 0;

@@ -3,798 +3,808 @@
 #include <string>
 
 #include "core/EventControler.h"
+#include "core/EventKeys.h"
 #include "core/SingleInstance.h"
 
 // Keys of the UI event hub: the position in one flat list, then ten keys left to the hot-update module.
+#define UI_EVENT_KEYS(KEY)                  \
+    KEY(NONE)                               \
+    KEY(ControlKey_Move)                    \
+    KEY(ControlKey_Stop)                    \
+    KEY(ControlKey_Skill)                   \
+    KEY(ControlKey_HitSkill)                \
+    KEY(TestChangeModel)                    \
+    KEY(LoginServerConnectSuccess)          \
+    KEY(GameServerConnectSuccess)           \
+    KEY(BLL_UI_Flush)                       \
+    KEY(MapServerLogin)                     \
+    KEY(ServerChoice)                       \
+    KEY(ServerTable)                        \
+    KEY(ServerChoiceClose)                  \
+    KEY(BLL_UI_HintRefresh)                 \
+    KEY(BLL_UI_ReviveHint)                  \
+    KEY(Judge_Close_Hint)                   \
+    KEY(CommonIntroduce)                    \
+    KEY(UI_BLL_FriendOnClick)               \
+    KEY(UI_BLL_FriendValidateOnClick)       \
+    KEY(UI_BLL_NearbyOnClick)               \
+    KEY(UI_BLL_BlacklistOnClick)            \
+    KEY(UI_BLL_EnemyOnClick)                \
+    KEY(UI_BLL_FriendExitOnClick)           \
+    KEY(UI_BLL_AddFriendByIdOnChange)       \
+    KEY(UI_BLL_AddFriendByNameOnChange)     \
+    KEY(UI_BLL_AddFriendOnClick)            \
+    KEY(UI_BLL_BlacklistDeleteOnClick)      \
+    KEY(UI_BLL_EnemyDeleteOnClick)          \
+    KEY(UI_BLL_RevengeOnClick)              \
+    KEY(BLL_UI_FriendSystemRefresh)         \
+    KEY(BLL_UI_FriendSystemShow)            \
+    KEY(BLL_UI_FriendSystemHide)            \
+    KEY(QuickItemInit)                      \
+    KEY(QuickItemSelect)                    \
+    KEY(BLL_UI_SetQuickItem)                \
+    KEY(BLL_UI_UpdateQuickItemNumber)       \
+    KEY(BLL_UI_MarqueeFlush)                \
+    KEY(BLL_UI_MarqueeOtherFlush)           \
+    KEY(BLL_UI_HornFlush)                   \
+    KEY(AnimatorEnabled)                    \
+    KEY(SkillButton)                        \
+    KEY(BindHeadName)                       \
+    KEY(BindMonsterHpInfoChang)             \
+    KEY(BindLeagueChange)                   \
+    KEY(BindCampState)                      \
+    KEY(BindEnemy)                          \
+    KEY(BindExp)                            \
+    KEY(MainHeadHpInfoChange)               \
+    KEY(MainHeadMpInfoChange)               \
+    KEY(MainHeadLevelInfoChange)            \
+    KEY(MainHeadVipLvChange)                \
+    KEY(MainHeadReminder)                   \
+    KEY(VipReminder)                        \
+    KEY(OtherHeadHpInfoChange)              \
+    KEY(OtherHeadMpInfoChange)              \
+    KEY(OtherHeadLevelInfoChange)           \
+    KEY(OtherHeadVipLvChange)               \
+    KEY(OtherHeadFightcapInfoChange)        \
+    KEY(OtherHeadHpShowOrHide)              \
+    KEY(SkillUse)                           \
+    KEY(SkillDragStart)                     \
+    KEY(SkillDratStay)                      \
+    KEY(SkillDratEnd)                       \
+    KEY(SkillCDToOver)                      \
+    KEY(MinMapChange)                       \
+    KEY(MainPlayerExpChange)                \
+    KEY(MainPlayerMaxExpChange)             \
+    KEY(MainPlayerPropertyChange)           \
+    KEY(MainPlayerEquipChange)              \
+    KEY(MainPlayerWeaponChange)             \
+    KEY(MainPlayerPanelModelChange)         \
+    KEY(MainPlayerClotheChange)             \
+    KEY(MainPlayerHeltMetChange)            \
+    KEY(MainPlayerLeagueChange)             \
+    KEY(MainPlayerBagList)                  \
+    KEY(MainPlayerBagAdd)                   \
+    KEY(MainPlayerBagRemove)                \
+    KEY(MainPlayerBagChange)                \
+    KEY(WHouseBagAdd)                       \
+    KEY(WHouseBagRemove)                    \
+    KEY(WHouseBagList)                      \
+    KEY(MainPlayerItemDrag)                 \
+    KEY(MainPlayerItemPress)                \
+    KEY(WHouseItemDrag)                     \
+    KEY(WHouseItemPress)                    \
+    KEY(MainPlayerFightingChange)           \
+    KEY(ChatItemShow)                       \
+    KEY(ChatQiPao)                          \
+    KEY(ShopItemChange)                     \
+    KEY(ShopItemCallBack)                   \
+    KEY(ShopOneKeyChange)                   \
+    KEY(ShopRecaver)                        \
+    KEY(ShopFlite)                          \
+    KEY(ShopChangeTitle)                    \
+    KEY(ShopSellChoose)                     \
+    KEY(ShopBuy)                            \
+    KEY(MainPlayerMoneyChange)              \
+    KEY(EquipIntensifyItemChange)           \
+    KEY(EquipIntensifyRecaver)              \
+    KEY(EquipIntensifyResult)               \
+    KEY(WeaponIntensifyResult)              \
+    KEY(EquipIntensifyRef)                  \
+    KEY(OnekeyIntensify)                    \
+    KEY(UpdateConsumeLabel)                 \
+    KEY(GodCastItemChange)                  \
+    KEY(GodCastRecaver)                     \
+    KEY(GodCastRefresh)                     \
+    KEY(GodCastResult)                      \
+    KEY(UpdateGodCastItemCount)             \
+    KEY(FourInagesItemChange)               \
+    KEY(FourInagesRefreshRight)             \
+    KEY(FourInagesRefreshLeft)              \
+    KEY(FourInagesRefreshHuanXingLeft)      \
+    KEY(FourInagesRefreshPartSolt)          \
+    KEY(FourInagesNewEquip)                 \
+    KEY(FourInagesDeCompouseFresh)          \
+    KEY(FourInagesHideCheck)                \
+    KEY(FourInagesHuaXingOk)                \
+    KEY(UpdateStarBtn)                      \
+    KEY(EquipRevertResult)                  \
+    KEY(EquipRevertItemChange)              \
+    KEY(UpdateStars)                        \
+    KEY(EquipSmritiUI)                      \
+    KEY(SmritiEquipChoose)                  \
+    KEY(EquipSmritiEffect)                  \
+    KEY(EquipRevertResultInIntensify)       \
+    KEY(NewMessage)                         \
+    KEY(NewNodeAdd)                         \
+    KEY(NewPopup)                           \
+    KEY(NewPopupAdd)                        \
+    KEY(NewCopyPop)                         \
+    KEY(NewCopyPopAdd)                      \
+    KEY(Enter_Team)                         \
+    KEY(Invite_Team)                        \
+    KEY(Refuse_Invite)                      \
+    KEY(Agree_Invite)                       \
+    KEY(Refuse_Join)                        \
+    KEY(Agree_Join)                         \
+    KEY(Leave_Team)                         \
+    KEY(Kick_Member)                        \
+    KEY(Refresh_LeagueList)                 \
+    KEY(Refresh_TeamInfo)                   \
+    KEY(Show_MyTeam)                        \
+    KEY(Show_NearTeam)                      \
+    KEY(Show_RequestList)                   \
+    KEY(Show_Invitation)                    \
+    KEY(Update_NearteamBtn)                 \
+    KEY(UPdate_QuickteamBtn)                \
+    KEY(Set_Team_Target)                    \
+    KEY(Show_Recruit_Channel_List)          \
+    KEY(Show_ZuDuiList)                     \
+    KEY(BottomBtns)                         \
+    KEY(OnBottomBtns)                       \
+    KEY(Skill_Selete)                       \
+    KEY(Refresh_SkillList)                  \
+    KEY(SkillType_Click)                    \
+    KEY(Skill_Learn_Button)                 \
+    KEY(Skill_Clean_Button)                 \
+    KEY(Open_LearnFace)                     \
+    KEY(Refresh_Skill)                      \
+    KEY(Refresh_SkillInfo)                  \
+    KEY(Refresh_SkillSlot)                  \
+    KEY(SkillSlotData)                      \
+    KEY(SkillSlot_OnClick)                  \
+    KEY(SkillSlot_Select)                   \
+    KEY(OpenInterFace)                      \
+    KEY(SetSkillButton)                     \
+    KEY(SetSkillSlot)                       \
+    KEY(Skill_Shader)                       \
+    KEY(Skill_ActivityStudyUp)              \
+    KEY(Skill_PassivityStudyUp)             \
+    KEY(Skill_BookCountChange)              \
+    KEY(Skill_NodeFresh)                    \
+    KEY(ActivityCallBack)                   \
+    KEY(TaskFindWayBreakOff)                \
+    KEY(TaskFindWayFinish)                  \
+    KEY(FindWayShow)                        \
+    KEY(AutoTaskByEvent)                    \
+    KEY(WeaponSoulTask)                     \
+    KEY(WeaponSoulChange)                   \
+    KEY(WeaponSoulFresh)                    \
+    KEY(WeaponSoulCountChange)              \
+    KEY(WeaponSoulTaskChange)               \
+    KEY(MainPlayerPKStateChange)            \
+    KEY(MainPlayerPkValueChange)            \
+    KEY(MainPlayerCloseStateChoice)         \
+    KEY(EquipBaptizeItemChange)             \
+    KEY(EquipBaptizeItemLock)               \
+    KEY(EquipBaptizeRecaver)                \
+    KEY(EquipBaptizeResult)                 \
+    KEY(EquipBaptizeChooseChange)           \
+    KEY(EquipBaptizeRef)                    \
+    KEY(GemInlayItemChange)                 \
+    KEY(GemInlayChooseChange)               \
+    KEY(GemInlayItemRecaver)                \
+    KEY(GemInlayTipsOpen)                   \
+    KEY(GemInlayRefresh)                    \
+    KEY(GemInlayEquipRef)                   \
+    KEY(GemCompoundItemChange)              \
+    KEY(GemCompoundChooseChange)            \
+    KEY(GemCompoundRecaver)                 \
+    KEY(GemCompoundOneKey)                  \
+    KEY(EquipRecostItemChange)              \
+    KEY(EquipRecostChooseChange)            \
+    KEY(EquipRecostRecaver)                 \
+    KEY(EquipRecostRef)                     \
+    KEY(EquipRecostItemLock)                \
+    KEY(EquipRecostResult)                  \
+    KEY(EquipRecostOldHoleRef)              \
+    KEY(EquipRecostRefInlay_Op)             \
+    KEY(CopyMap_Refresh)                    \
+    KEY(CopyMap_Selete)                     \
+    KEY(CopyMap_SeleteClear)                \
+    KEY(CopyMap_RefreshSelete)              \
+    KEY(CopyMap_ModeSelete)                 \
+    KEY(CopyMap_RefreshNumber)              \
+    KEY(CopyMap_Over)                       \
+    KEY(CopyMap_RefreshBossHomeTime)        \
+    KEY(CopyMap_BossHomeInit)               \
+    KEY(CopyMap_BossHomeRefreshMonster)     \
+    KEY(CopyMap_EnterBossHomeMap)           \
+    KEY(CopyMap_InitMonster)                \
+    KEY(CopyMap_PersonBoss)                 \
+    KEY(CopyMaterialsOneKeyRefresh)         \
+    KEY(Camp_Ref)                           \
+    KEY(CampKill_Ref)                       \
+    KEY(BossMapStateFresh)                  \
+    KEY(MapTouchPress)                      \
+    KEY(MapCurrentMenusClick)               \
+    KEY(MapFlag)                            \
+    KEY(Auction_BrowseCheak)                \
+    KEY(Auction_BrowseGoodShow)             \
+    KEY(Auction_BrowsePopClick)             \
+    KEY(Auction_ConsignmentItemChange)      \
+    KEY(Auction_ConsignmentRecaver)         \
+    KEY(Auction_ShelfCheak)                 \
+    KEY(Auction_ShelfGoodShow)              \
+    KEY(Auction_Shousuo)                    \
+    KEY(Auction_Filter)                     \
+    KEY(Auction_LowPrice)                   \
+    KEY(Auction_GoldenChange)               \
+    KEY(Auction_ShangJiaBack)               \
+    KEY(TriggerNextGuide)                   \
+    KEY(OverGuide)                          \
+    KEY(GuideSkillSlot)                     \
+    KEY(MissionPartyOpen)                   \
+    KEY(PlayMainleftTween)                  \
+    KEY(TopRightOpen)                       \
+    KEY(HideTargetleft)                     \
+    KEY(hideTargetInfo)                     \
+    KEY(Mall_SeleteButtonClick)             \
+    KEY(Mall_Open)                          \
+    KEY(Mall_ItemSelete)                    \
+    KEY(Mall_Ref)                           \
+    KEY(Single_Item_Buy)                    \
+    KEY(Guild_Find_TypeChange)              \
+    KEY(Guild_Find_Ref)                     \
+    KEY(Guild_Create_Sus)                   \
+    KEY(Guild_Ref_Join)                     \
+    KEY(Guild_Show)                         \
+    KEY(Guild_Ref_Member)                   \
+    KEY(Guild_Ref_Apply)                    \
+    KEY(Guild_Ref_Info)                     \
+    KEY(Guild_Close_Give)                   \
+    KEY(Guild_InitFindFace)                 \
+    KEY(Guild_CopyOpen)                     \
+    KEY(Guild_CopyUpdateState)              \
+    KEY(Guild_ShabakeOpen)                  \
+    KEY(Guild_ShabakeChangeLabel)           \
+    KEY(Guild_TaskShow)                     \
+    KEY(Guild_TaskInfo)                     \
+    KEY(Guild_Task_Refresh)                 \
+    KEY(Guild_Mall)                         \
+    KEY(Guild_Mall_ItemSelete)              \
+    KEY(Guild_ApplyFaceOperation)           \
+    KEY(Guild_SetEquipLevel)                \
+    KEY(Guild_Purgatory_Reflush)            \
+    KEY(Guild_Purgatory_Hide_MianUI_Task)   \
+    KEY(Guild_BossInfoChange)               \
+    KEY(Guild_BossInfoWindowShow)           \
+    KEY(Guild_PVPInfoChange)                \
+    KEY(Guild_PVPInfoWindowShow)            \
+    KEY(Hide_TopRightButton)                \
+    KEY(ProgressPlay)                       \
+    KEY(ProgressClose)                      \
+    KEY(HeroProgressPlay)                   \
+    KEY(HeroProgressClose)                  \
+    KEY(ShowMapName)                        \
+    KEY(UnLock_FunctionTask)                \
+    KEY(UnLock_FunctionLevel)               \
+    KEY(SignIn_Init)                        \
+    KEY(SignIn_Result)                      \
+    KEY(SerialSignIn_Result)                \
+    KEY(SignIn_Enabled)                     \
+    KEY(SignIn_Reminder)                    \
+    KEY(ActivityWillOpenNotice)             \
+    KEY(ActivityOpenNotice)                 \
+    KEY(ActivityWillCloseNotice)            \
+    KEY(ActivityChangeTime)                 \
+    KEY(ActivityDailyOpen)                  \
+    KEY(ActivityDailyClose)                 \
+    KEY(ActivityTimingTaskWillOpen)         \
+    KEY(ActivityNeedLeaveButton)            \
+    KEY(ActivityTimingTaskWillOpenLabel)    \
+    KEY(ActivityRewardShow)                 \
+    KEY(ActivityRewardHide)                 \
+    KEY(ActivityRewardTabClick)             \
+    KEY(ActivityRewardButtonClick)          \
+    KEY(ActivityRewardOpen)                 \
+    KEY(ActivityRewardClose)                \
+    KEY(ActivityRewardStateChange)          \
+    KEY(ActivityRewardReceiveSuccess)       \
+    KEY(ActivityRewardReceiveFail)          \
+    KEY(ActivityRewardRefresh)              \
+    KEY(ActivityVipChange)                  \
+    KEY(OnlineStateChange)                  \
+    KEY(GiftShow)                           \
+    KEY(GiftHide)                           \
+    KEY(LoginGiftStateChange)               \
+    KEY(TurntableSuccess)                   \
+    KEY(TurntableFail)                      \
+    KEY(TurntableCountOrRankingChange)      \
+    KEY(PointCardChange)                    \
+    KEY(PointCardReceiveSuccess)            \
+    KEY(PointCardReceiveFail)               \
+    KEY(SetupLotteryPrize)                  \
+    KEY(UpdateCreditInfo)                   \
+    KEY(CreateLotteryPrize)                 \
+    KEY(UpdateLotteryInfo)                  \
+    KEY(UpdateMoneyInfo)                    \
+    KEY(UpdateLotteryKey)                   \
+    KEY(CreditLotteryUpdate)                \
+    KEY(LotteryRed)                         \
+    KEY(FirstPayInit)                       \
+    KEY(FirstPayStateChange)                \
+    KEY(FirstPayBtnState)                   \
+    KEY(SocialShow)                         \
+    KEY(SocialHide)                         \
+    KEY(FriendReminder)                     \
+    KEY(MailReminder)                       \
+    KEY(FriendInit)                         \
+    KEY(FriendOption)                       \
+    KEY(FriendOnClick)                      \
+    KEY(FriendAdd)                          \
+    KEY(FriendUpdate)                       \
+    KEY(FriendDelete)                       \
+    KEY(FriendOperation)                    \
+    KEY(FriendChat)                         \
+    KEY(MailClick)                          \
+    KEY(MailAdd)                            \
+    KEY(MailOpen)                           \
+    KEY(MailDelete)                         \
+    KEY(TargetChange)                       \
+    KEY(OpenTarget)                         \
+    KEY(CloseTarget)                        \
+    KEY(PurgatoryProgressUpdate)            \
+    KEY(FeastOpen)                          \
+    KEY(FeastExpUpdate)                     \
+    KEY(FeastGoldUpdate)                    \
+    KEY(FeastBuy)                           \
+    KEY(FeastExpBtnTimes)                   \
+    KEY(FeastWndShowRef)                    \
+    KEY(FeastWndShow)                       \
+    KEY(KungFuOpen)                         \
+    KEY(FeastQuit)                          \
+    KEY(SandCityWar)                        \
+    KEY(SandCityWarUpdateInfo)              \
+    KEY(SandCityMainUI)                     \
+    KEY(SandCityScore)                      \
+    KEY(NewShaBakeTime)                     \
+    KEY(ExorciseDemonsOpen)                 \
+    KEY(ExorciseDemonsUpdate)               \
+    KEY(BraveTrialsOpen)                    \
+    KEY(BraveTrialsUpdate)                  \
+    KEY(ActivityAwardOpen)                  \
+    KEY(ActivityAwardUpdate)                \
+    KEY(PurgatoryInit)                      \
+    KEY(PurgatoryPlusSuccess)               \
+    KEY(PurgatoryPlusFail)                  \
+    KEY(PurgatoryBuyTimeSuccess)            \
+    KEY(PurgatoryBuyTimeFail)               \
+    KEY(PurgatoryChallengeSuccess)          \
+    KEY(PurgatoryChallengeFail)             \
+    KEY(PurgatorySuccessInit)               \
+    KEY(PurgatoryFailInit)                  \
+    KEY(PurgatorySweepsInit)                \
+    KEY(PurgatoryReminder)                  \
+    KEY(PurgatoryTpwerInfos)                \
+    KEY(UnlockPackage)                      \
+    KEY(EquipMark)                          \
+    KEY(EnableSeleteLineButton)             \
+    KEY(Refresh_Buff)                       \
+    KEY(Buff_OnClick)                       \
+    KEY(BuffInfosUI)                        \
+    KEY(Wing_UI)                            \
+    KEY(Refresh_Wing)                       \
+    KEY(Wing_LevelUp)                       \
+    KEY(RemoveWingOneKeyLvUpOn)             \
+    KEY(ChangeMat)                          \
+    KEY(MedalReader)                        \
+    KEY(MedalLvUpRef)                       \
+    KEY(RemoveMedalOneKeyLvUpOn)            \
+    KEY(RegisterOver)                       \
+    KEY(RefreshDisCountShopData)            \
+    KEY(RefreshMagic)                       \
+    KEY(MagicJiaActiveShow)                 \
+    KEY(MagicJiaAcitiveRefresh)             \
+    KEY(RefreshTopRightMagic)               \
+    KEY(MagicPartRed)                       \
+    KEY(MagicJiaRed)                        \
+    KEY(ResetMagicWuBtn)                    \
+    KEY(GodDragonShow)                      \
+    KEY(RefreshBallState)                   \
+    KEY(ZhaoHuanDragonBack)                 \
+    KEY(DragonShowSkillEffect)              \
+    KEY(WingClothFresh)                     \
+    KEY(WingClothRemove)                    \
+    KEY(WingClothPutIn)                     \
+    KEY(WingDecompouseBack)                 \
+    KEY(WingEquipStateChange)               \
+    KEY(ArenaOpen)                          \
+    KEY(ArenaChangePlayer)                  \
+    KEY(ArenaMsg)                           \
+    KEY(ArenaTopRightTimeOut)               \
+    KEY(SeleceTitleItem)                    \
+    KEY(UpdateMineTitle)                    \
+    KEY(RefreshGetNewTitle)                 \
+    KEY(Ref_StrongInterFace)                \
+    KEY(Ref_StrongTypeSelete)               \
+    KEY(Ref_DailyList)                      \
+    KEY(Ref_DailyRemind)                    \
+    KEY(Summon_Boss)                        \
+    KEY(Summon_Boss_Dead)                   \
+    KEY(Contact_Init)                       \
+    KEY(Contact_BtnState)                   \
+    KEY(VIPGuest_BtnState)                  \
+    KEY(OnePayShow)                         \
+    KEY(Ref_Grid)                           \
+    KEY(CloseOnePayButton)                  \
+    KEY(HighAwards_RefreshInfo)             \
+    KEY(HighAwards_State)                   \
+    KEY(IntensifyReminder)                  \
+    KEY(MedalReminder)                      \
+    KEY(StartUpReminder)                    \
+    KEY(WingReminder)                       \
+    KEY(Register_UIOpen)                    \
+    KEY(EquipUpStartItemChange)             \
+    KEY(EquipUpStartChooseChange)           \
+    KEY(EquipUpStartRef)                    \
+    KEY(EquipUpStartRecaver)                \
+    KEY(WeaponChangeTexture)                \
+    KEY(AllPlayActivityShow)                \
+    KEY(Ref_WorldRef)                       \
+    KEY(WorldBOSSInfos)                     \
+    KEY(WorldBOSSDrag)                      \
+    KEY(BeatBossDrag)                       \
+    KEY(WorldBossTalkToNPC)                 \
+    KEY(ShengYuanBoss)                      \
+    KEY(Ref_OldBoss)                        \
+    KEY(OldBossInfos)                       \
+    KEY(OldBossDrag)                        \
+    KEY(AddNewTips)                         \
+    KEY(RefreshShowTips)                    \
+    KEY(TipsShowGoTo)                       \
+    KEY(RemoveTipsData)                     \
+    KEY(OpenGoodsTips)                      \
+    KEY(OpenCilimaTips)                     \
+    KEY(OpenServerActivityShow)             \
+    KEY(GetOpenServerData)                  \
+    KEY(PurchaseBundle)                     \
+    KEY(BundleOnClick)                      \
+    KEY(BundleUpdateDone)                   \
+    KEY(OpenServerActivityReminder)         \
+    KEY(LianChongUpdateDone)                \
+    KEY(LianXiaoUpdateDone)                 \
+    KEY(DanChong)                           \
+    KEY(XunLong)                            \
+    KEY(TimeLimitActivityShow)              \
+    KEY(UpdateActivityBtn)                  \
+    KEY(ActivitySelect)                     \
+    KEY(GoldDraw)                           \
+    KEY(GoldDrawFresh)                      \
+    KEY(GoldDrawRecord)                     \
+    KEY(GoldDrawEnbale)                     \
+    KEY(FirstPayGroupBuyShow)               \
+    KEY(FirstPayTabClick)                   \
+    KEY(LiBaoQiangGouShow)                  \
+    KEY(LiBaoQiangGouFresh)                 \
+    KEY(ShenMiShopShow)                     \
+    KEY(ConsumeRankShow)                    \
+    KEY(ConsumeRankFresh)                   \
+    KEY(OpenServerBiPinActivityShow)        \
+    KEY(OpenServerBiPinShowPaiHangInfo)     \
+    KEY(OpenCommonWnd)                      \
+    KEY(UpdateCommonRewards)                \
+    KEY(UpdateItemAttrShow)                 \
+    KEY(CommonGainRewardShow)               \
+    KEY(PrayShow)                           \
+    KEY(PrayShowRef)                        \
+    KEY(PrayOnClick)                        \
+    KEY(OpenDailyPay)                       \
+    KEY(DailyPayBtnRef)                     \
+    KEY(CloseDailyPayButton)                \
+    KEY(PeopleBossInfos)                    \
+    KEY(peopleBossDrag)                     \
+    KEY(PeopleBossGoPk)                     \
+    KEY(PeopleBossGetRewards)               \
+    KEY(PeopleBossRef)                      \
+    KEY(PeopleBossRewardsBtnState)          \
+    KEY(PeopleBossSetCur)                   \
+    KEY(OpenCarriage)                       \
+    KEY(EscortCarriage)                     \
+    KEY(EscortCarriageBtnBlack)             \
+    KEY(CarriageButtonStateChange)          \
+    KEY(UpdateVipCarriage)                  \
+    KEY(CimeliaShow)                        \
+    KEY(CimeliaListBtn)                     \
+    KEY(CimeliaPreview)                     \
+    KEY(CimeliaIntro)                       \
+    KEY(CimeliaTypeNameBtnRef)              \
+    KEY(CimeliaTypeBtnRedRef)               \
+    KEY(CimeliaLvUpRef)                     \
+    KEY(CimeliaDesShow)                     \
+    KEY(CimeliaDesHide)                     \
+    KEY(OpenTips)                           \
+    KEY(OpenShowcase)                       \
+    KEY(RunestoneLvUp)                      \
+    KEY(RefreshRuneTarget)                  \
+    KEY(OnRuneTypeSelect)                   \
+    KEY(OnStoneSelect)                      \
+    KEY(UpdateSlotRedDot)                   \
+    KEY(Shoe_Count_Change)                  \
+    KEY(MineHint)                           \
+    KEY(TopRightButtons)                    \
+    KEY(OpenActivityMapCloseBtn)            \
+    KEY(CloseActivityMapCloseBtn)           \
+    KEY(DailyShowFresh)                     \
+    KEY(RefreshData)                        \
+    KEY(OpenApplyPanel)                     \
+    KEY(UpdatePropCnt)                      \
+    KEY(SabacWorshipData)                   \
+    KEY(SabacWorshipedReq)                  \
+    KEY(SabacHeroHide)                      \
+    KEY(RefreshSabakeId)                    \
+    KEY(SpecialRingWnd)                     \
+    KEY(SpecialRingLvUpShow)                \
+    KEY(SpecialRingListBtn)                 \
+    KEY(SpecialRingListBtnRedRef)           \
+    KEY(SpecialRingLvUpRef)                 \
+    KEY(Transmigrate_Start)                 \
+    KEY(Transmigrate_Refresh_MissionUI)     \
+    KEY(Transmigrate_Show_Result)           \
+    KEY(Transmigrate_Update_Count)          \
+    KEY(Transmigrate_Stop)                  \
+    KEY(Transmigrate_AutoUseItem)           \
+    KEY(Transmigrate_SetAutoUseItemCount)   \
+    KEY(MainBagOpenType)                    \
+    KEY(TurnIntoGoldBack)                   \
+    KEY(TurnIntoGoldUpdataItem)             \
+    KEY(RefreshPackage)                     \
+    KEY(RefreshWareHouse)                   \
+    KEY(RefreshGuildWareHouseDevote)        \
+    KEY(BossCollection_Open)                \
+    KEY(EliteBoss_Ref)                      \
+    KEY(EliteBoss_Drag)                     \
+    KEY(EquipHandBookShow)                  \
+    KEY(OpenHeroPanel)                      \
+    KEY(ShowHeroButtons)                    \
+    KEY(UpdateHeroHPBar)                    \
+    KEY(HideHealthBar)                      \
+    KEY(SetBtnState)                        \
+    KEY(SetBtnSprite)                       \
+    KEY(ShowHeroBtnReminder)                \
+    KEY(EquipSuitWnd)                       \
+    KEY(EquipSuitListFirstBtn)              \
+    KEY(EquipSuitListBtn)                   \
+    KEY(MedalWnd)                           \
+    KEY(UpdateWingView)                     \
+    KEY(OnWingViewDrag)                     \
+    KEY(ShowResultEffect)                   \
+    KEY(ShowChallengeResultPre)             \
+    KEY(ShowChallengeResult)                \
+    KEY(BlessChoose)                        \
+    KEY(BlessWeapon)                        \
+    KEY(RefreshLotteryWarehouse)            \
+    KEY(AutoFightBtnState)                  \
+    KEY(UpdateExpPanel)                     \
+    KEY(UpdateExpBtn)                       \
+    KEY(UpdateCostTime)                     \
+    KEY(UpdateZSLevelUp)                    \
+    KEY(UpdateZsItem)                       \
+    KEY(MainPlayerZSLevelExpChange)         \
+    KEY(ReBirthReminder)                    \
+    KEY(PlayerInfoShow)                     \
+    KEY(PlayerInfoHide)                     \
+    KEY(TopRightButtonHideOrShowHandler)    \
+    KEY(EquipCompose)                       \
+    KEY(EquipComposeRefresh)                \
+    KEY(Rule_Infos)                         \
+    KEY(RuleWndClose)                       \
+    KEY(OnhookLvItemChoose)                 \
+    KEY(OnhookRef)                          \
+    KEY(OnhookEXPBookItemList)              \
+    KEY(OnhookExpBookUse)                   \
+    KEY(OnhookExpBookItemListRef)           \
+    KEY(OnhookBuffRef)                      \
+    KEY(OnForceRefreshForecastSys)          \
+    KEY(OnReceiveForecastRewardSuc)         \
+    KEY(LocalTestRecvForeShowInfo)          \
+    KEY(LocalTestRecvForeReward)            \
+    KEY(freshYuGaoBtnShow)                  \
+    KEY(YuGaoShow)                          \
+    KEY(OnAchieveShowInfo)                  \
+    KEY(OnGroupBtnClick)                    \
+    KEY(OnGainAchieve)                      \
+    KEY(OnAchieveChange)                    \
+    KEY(OnRefresAllAchieve)                 \
+    KEY(OnRefresMedal)                      \
+    KEY(OnBottomChengJiuBtn)                \
+    KEY(HPMPReminder)                       \
+    KEY(ItemWoMaHaoJiao)                    \
+    KEY(ShowUIBraveTrailNpc)                \
+    KEY(UpdateBraveTrailRanking)            \
+    KEY(SetUpBraveUI)                       \
+    KEY(GrowthFundReminder)                 \
+    KEY(OpenServerAllActivityReminder)      \
+    KEY(PersonBossReminder)                 \
+    KEY(VIPCardBossReminder)                \
+    KEY(OldBossReminder)                    \
+    KEY(TianFuBossReminder)                 \
+    KEY(SYBossReminder)                     \
+    KEY(showLoginNotice)                    \
+    KEY(WebView)                            \
+    KEY(MergeActivity_State)                \
+    KEY(MergeActivity_CompareInfo)          \
+    KEY(MergeActivity_CompareRank)          \
+    KEY(MergeActivity_ConfigInfoFresh)      \
+    KEY(MergeActivity_ShopBuy)              \
+    KEY(MergeActivity_PayGet)               \
+    KEY(MergeActivity_Red)                  \
+    KEY(MergeActivity_Coin)                 \
+    KEY(Artifact_LianQiJieGuo)              \
+    KEY(Artifact_RongLianJieGuo)            \
+    KEY(Artifact_HeChengJieGuo)             \
+    KEY(Artifact_ZhuangBeiJieGuo)           \
+    KEY(Artifact_XieXiaJieGuo)              \
+    KEY(Artifact_SuiPian)                   \
+    KEY(Artifact_UpdateBag)                 \
+    KEY(Artifact_EquipGet)                  \
+    KEY(Artifact_EquipPut)                  \
+    KEY(Artifact_HCOnClick)                 \
+    KEY(BuyFightSoulResult)                 \
+    KEY(FightSoul_HeChengJieGuo)            \
+    KEY(FightSoul_ZhuangBeiJieGuo)          \
+    KEY(FightSoul_XieXiaJieGuo)             \
+    KEY(FightSoul_UpdateBag)                \
+    KEY(FightSoul_EquipGet)                 \
+    KEY(FightSoul_EquipPut)                 \
+    KEY(FightSoul_ReBirthJieGuo)            \
+    KEY(FightSoul_HCOnClick)                \
+    KEY(FightSoul_ItemCount)                \
+    KEY(HuntBossShow)                       \
+    KEY(HuntBossGainResult)                 \
+    KEY(MonsterOwner_Changed)               \
+    KEY(EliteChallenge)                     \
+    KEY(EliteChallengeAccept)               \
+    KEY(EliteChallengeTimeChange)           \
+    KEY(ShowGoodObj)                        \
+    KEY(VIPCardStateChange)                 \
+    KEY(GuildRedPacketChange)               \
+    KEY(ChangeName)                         \
+    KEY(CancleTurnToGold)                   \
+    KEY(XSLeiChongInit)                     \
+    KEY(XSLeiChongFresh)                    \
+    KEY(XSLeichongShow)                     \
+    KEY(SpecialLotteryInit)                 \
+    KEY(SpecialLotteryFresh)                \
+    KEY(SpecialLotteryDrawFresh)            \
+    KEY(SpecialLotteryDrawCangKuFresh)      \
+    KEY(FuDaiInit)                          \
+    KEY(FuDaiFresh)                         \
+    KEY(FuDaiFirstSuc)                      \
+    KEY(FuDaiSecScu)                        \
+    KEY(DaBiaoInit)                         \
+    KEY(DaBiaoFresh)                        \
+    KEY(QuDaoRankInit)                      \
+    KEY(QuDaoFresh)                         \
+    KEY(QuDaoLeiChongInit)                  \
+    KEY(QuDaoLeiChongFresh)                 \
+    KEY(QuDaoLeiChongItemClick)             \
+    KEY(QuDaoLeiChongGainAwardBack)         \
+    KEY(SamsaraShow)                        \
+    KEY(SamsaraLhFresh)                     \
+    KEY(SamsaraEquipFresh)                  \
+    KEY(SamsaraEquipDecompouseFresh)        \
+    KEY(SamsaraEquipDecompouseHideCheck)    \
+    KEY(SamsaraEquipCompouseFresh)          \
+    KEY(SamsaraEquipInBagStateFresh)        \
+    KEY(SamsaraEquipJinJieFresh)            \
+    KEY(SamsaraEquipJinjieResult)           \
+    KEY(SamsaraLhBossFresh)                 \
+    KEY(SamsaraMjEffectTips)                \
+    KEY(SamsaraMjItemStateFresn)            \
+    KEY(SamsaraMjFresh)                     \
+    KEY(MoHunWndShow)                       \
+    KEY(MoHunPanelFresh)                    \
+    KEY(MoHunPanelEquipDecompouseFresh)     \
+    KEY(MoHunPanelEquipDecompouseHideCheck) \
+    KEY(LianMoPanelFresh)                   \
+    KEY(LianMoSoltItemClick)                \
+    KEY(MoYuPanelFresh)                     \
+    KEY(MoYuGiftPanelFresh)                 \
+    KEY(MoPanPanelFresh)                    \
+    KEY(MoPanPanelFirstDrawBack)            \
+    KEY(MopanPanelSecondDrawBack)           \
+    KEY(TianFu_Select)                      \
+    KEY(TianFu_SelectNext)                  \
+    KEY(TianFu_Reminder)                    \
+    KEY(TianFuAssetChange)                  \
+    KEY(TianFuBossUpdate)                   \
+    KEY(TianFu_ShowEffect)                  \
+    KEY(TianFu_SaoDang)                     \
+    KEY(SL_SkyDataFresh)                    \
+    KEY(SL_SelectedSky)                     \
+    KEY(SL_LevelUp)                         \
+    KEY(SL_UpdateRed)                       \
+    KEY(SL_UpdateRedSL)                     \
+    KEY(DaiBi)                              \
+    KEY(DuiHuan)                            \
+    KEY(OpenDuiHuanPanel)                   \
+    KEY(DaiBiActivityState)                 \
+    KEY(TimeLimitActivityState)             \
+    KEY(SpecialLotteryState)                \
+    KEY(ShenMiShopInfo)                     \
+    KEY(ShenMiShopItemInfo)                 \
+    KEY(SkyDownBossShow)                    \
+    KEY(SkyDownBossFresh)                   \
+    KEY(RechargeRankInit)                   \
+    KEY(RechargeRankFresh)                  \
+    KEY(LeiJiChongZhiInit)                  \
+    KEY(LeiJiChongZhiFresh)                 \
+    KEY(LeiJiXiaoFeiInit)                   \
+    KEY(LeiJiXiaoFeiFresh)                  \
+    KEY(GoldenEggInit)                      \
+    KEY(GoldenEggFresh)                     \
+    KEY(GoldenEggCangKuFresh)               \
+    KEY(GoldenEggRecordFresh)               \
+    KEY(GoldenEggRewardShow)                \
+    KEY(CollectLetterInit)                  \
+    KEY(CollectLetterFresh)                 \
+    KEY(MoreDropInit)                       \
+    KEY(MoreExpInit)                        \
+    KEY(ReChargeBackInit)                   \
+    KEY(ReChargeBackFresh)                  \
+    KEY(DrawCardInit)                       \
+    KEY(DrawCardInfoFresh)                  \
+    KEY(DrawCardAward)                      \
+    KEY(DrawCardRefresh)                    \
+    KEY(BaEquipPopListCloseAll)             \
+    KEY(BaEquipPopListItemClick)            \
+    KEY(BaEquipDecompouseFresh)             \
+    KEY(BaEquipDecompouseHide)              \
+    KEY(BaEquipCompouseFresh)               \
+    KEY(BaEquipCompouseRedFresh)            \
+    KEY(BaEquipBttomBtnRedFresh)            \
+    KEY(BaEuipFreshShow)                    \
+    KEY(BaEquipInBagStateFresh)             \
+    KEY(BaEquipRoadShow)                    \
+    KEY(BaEquipRoadFresh)                   \
+    KEY(BaEquuipRoadRedTips)                \
+    KEY(BaEquipRoadOpen)                    \
+    KEY(fashionInit)                        \
+    KEY(fashionFresh)                       \
+    KEY(fashionBagSelect)                   \
+    KEY(fashionShowWndFresh)                \
+    KEY(fashionShowCardSelect)              \
+    KEY(newShaBakeSuitFresh)
+
+// Keys kept for the hot-update module, with values of their own.
+#define UI_EVENT_HOTFIX_KEYS(KEY) \
+    KEY(HF_UIEvent_1000, 1000)    \
+    KEY(HF_UIEvent_1001, 1001)    \
+    KEY(HF_UIEvent_1002, 1002)    \
+    KEY(HF_UIEvent_1003, 1003)    \
+    KEY(HF_UIEvent_1004, 1004)    \
+    KEY(HF_UIEvent_1005, 1005)    \
+    KEY(HF_UIEvent_1006, 1006)    \
+    KEY(HF_UIEvent_1007, 1007)    \
+    KEY(HF_UIEvent_1008, 1008)    \
+    KEY(HF_UIEvent_1009, 1009)
+
+#define UI_EVENT_HOTFIX_ENUMERATOR(name, value) name = value,
 enum class UIEventEnum : int {
-    NONE = 0,
-    ControlKey_Move = 1,
-    ControlKey_Stop = 2,
-    ControlKey_Skill = 3,
-    ControlKey_HitSkill = 4,
-    TestChangeModel = 5,
-    LoginServerConnectSuccess = 6,
-    GameServerConnectSuccess = 7,
-    BLL_UI_Flush = 8,
-    MapServerLogin = 9,
-    ServerChoice = 10,
-    ServerTable = 11,
-    ServerChoiceClose = 12,
-    BLL_UI_HintRefresh = 13,
-    BLL_UI_ReviveHint = 14,
-    Judge_Close_Hint = 15,
-    CommonIntroduce = 16,
-    UI_BLL_FriendOnClick = 17,
-    UI_BLL_FriendValidateOnClick = 18,
-    UI_BLL_NearbyOnClick = 19,
-    UI_BLL_BlacklistOnClick = 20,
-    UI_BLL_EnemyOnClick = 21,
-    UI_BLL_FriendExitOnClick = 22,
-    UI_BLL_AddFriendByIdOnChange = 23,
-    UI_BLL_AddFriendByNameOnChange = 24,
-    UI_BLL_AddFriendOnClick = 25,
-    UI_BLL_BlacklistDeleteOnClick = 26,
-    UI_BLL_EnemyDeleteOnClick = 27,
-    UI_BLL_RevengeOnClick = 28,
-    BLL_UI_FriendSystemRefresh = 29,
-    BLL_UI_FriendSystemShow = 30,
-    BLL_UI_FriendSystemHide = 31,
-    QuickItemInit = 32,
-    QuickItemSelect = 33,
-    BLL_UI_SetQuickItem = 34,
-    BLL_UI_UpdateQuickItemNumber = 35,
-    BLL_UI_MarqueeFlush = 36,
-    BLL_UI_MarqueeOtherFlush = 37,
-    BLL_UI_HornFlush = 38,
-    AnimatorEnabled = 39,
-    SkillButton = 40,
-    BindHeadName = 41,
-    BindMonsterHpInfoChang = 42,
-    BindLeagueChange = 43,
-    BindCampState = 44,
-    BindEnemy = 45,
-    BindExp = 46,
-    MainHeadHpInfoChange = 47,
-    MainHeadMpInfoChange = 48,
-    MainHeadLevelInfoChange = 49,
-    MainHeadVipLvChange = 50,
-    MainHeadReminder = 51,
-    VipReminder = 52,
-    OtherHeadHpInfoChange = 53,
-    OtherHeadMpInfoChange = 54,
-    OtherHeadLevelInfoChange = 55,
-    OtherHeadVipLvChange = 56,
-    OtherHeadFightcapInfoChange = 57,
-    OtherHeadHpShowOrHide = 58,
-    SkillUse = 59,
-    SkillDragStart = 60,
-    SkillDratStay = 61,
-    SkillDratEnd = 62,
-    SkillCDToOver = 63,
-    MinMapChange = 64,
-    MainPlayerExpChange = 65,
-    MainPlayerMaxExpChange = 66,
-    MainPlayerPropertyChange = 67,
-    MainPlayerEquipChange = 68,
-    MainPlayerWeaponChange = 69,
-    MainPlayerPanelModelChange = 70,
-    MainPlayerClotheChange = 71,
-    MainPlayerHeltMetChange = 72,
-    MainPlayerLeagueChange = 73,
-    MainPlayerBagList = 74,
-    MainPlayerBagAdd = 75,
-    MainPlayerBagRemove = 76,
-    MainPlayerBagChange = 77,
-    WHouseBagAdd = 78,
-    WHouseBagRemove = 79,
-    WHouseBagList = 80,
-    MainPlayerItemDrag = 81,
-    MainPlayerItemPress = 82,
-    WHouseItemDrag = 83,
-    WHouseItemPress = 84,
-    MainPlayerFightingChange = 85,
-    ChatItemShow = 86,
-    ChatQiPao = 87,
-    ShopItemChange = 88,
-    ShopItemCallBack = 89,
-    ShopOneKeyChange = 90,
-    ShopRecaver = 91,
-    ShopFlite = 92,
-    ShopChangeTitle = 93,
-    ShopSellChoose = 94,
-    ShopBuy = 95,
-    MainPlayerMoneyChange = 96,
-    EquipIntensifyItemChange = 97,
-    EquipIntensifyRecaver = 98,
-    EquipIntensifyResult = 99,
-    WeaponIntensifyResult = 100,
-    EquipIntensifyRef = 101,
-    OnekeyIntensify = 102,
-    UpdateConsumeLabel = 103,
-    GodCastItemChange = 104,
-    GodCastRecaver = 105,
-    GodCastRefresh = 106,
-    GodCastResult = 107,
-    UpdateGodCastItemCount = 108,
-    FourInagesItemChange = 109,
-    FourInagesRefreshRight = 110,
-    FourInagesRefreshLeft = 111,
-    FourInagesRefreshHuanXingLeft = 112,
-    FourInagesRefreshPartSolt = 113,
-    FourInagesNewEquip = 114,
-    FourInagesDeCompouseFresh = 115,
-    FourInagesHideCheck = 116,
-    FourInagesHuaXingOk = 117,
-    UpdateStarBtn = 118,
-    EquipRevertResult = 119,
-    EquipRevertItemChange = 120,
-    UpdateStars = 121,
-    EquipSmritiUI = 122,
-    SmritiEquipChoose = 123,
-    EquipSmritiEffect = 124,
-    EquipRevertResultInIntensify = 125,
-    NewMessage = 126,
-    NewNodeAdd = 127,
-    NewPopup = 128,
-    NewPopupAdd = 129,
-    NewCopyPop = 130,
-    NewCopyPopAdd = 131,
-    Enter_Team = 132,
-    Invite_Team = 133,
-    Refuse_Invite = 134,
-    Agree_Invite = 135,
-    Refuse_Join = 136,
-    Agree_Join = 137,
-    Leave_Team = 138,
-    Kick_Member = 139,
-    Refresh_LeagueList = 140,
-    Refresh_TeamInfo = 141,
-    Show_MyTeam = 142,
-    Show_NearTeam = 143,
-    Show_RequestList = 144,
-    Show_Invitation = 145,
-    Update_NearteamBtn = 146,
-    UPdate_QuickteamBtn = 147,
-    Set_Team_Target = 148,
-    Show_Recruit_Channel_List = 149,
-    Show_ZuDuiList = 150,
-    BottomBtns = 151,
-    OnBottomBtns = 152,
-    Skill_Selete = 153,
-    Refresh_SkillList = 154,
-    SkillType_Click = 155,
-    Skill_Learn_Button = 156,
-    Skill_Clean_Button = 157,
-    Open_LearnFace = 158,
-    Refresh_Skill = 159,
-    Refresh_SkillInfo = 160,
-    Refresh_SkillSlot = 161,
-    SkillSlotData = 162,
-    SkillSlot_OnClick = 163,
-    SkillSlot_Select = 164,
-    OpenInterFace = 165,
-    SetSkillButton = 166,
-    SetSkillSlot = 167,
-    Skill_Shader = 168,
-    Skill_ActivityStudyUp = 169,
-    Skill_PassivityStudyUp = 170,
-    Skill_BookCountChange = 171,
-    Skill_NodeFresh = 172,
-    ActivityCallBack = 173,
-    TaskFindWayBreakOff = 174,
-    TaskFindWayFinish = 175,
-    FindWayShow = 176,
-    AutoTaskByEvent = 177,
-    WeaponSoulTask = 178,
-    WeaponSoulChange = 179,
-    WeaponSoulFresh = 180,
-    WeaponSoulCountChange = 181,
-    WeaponSoulTaskChange = 182,
-    MainPlayerPKStateChange = 183,
-    MainPlayerPkValueChange = 184,
-    MainPlayerCloseStateChoice = 185,
-    EquipBaptizeItemChange = 186,
-    EquipBaptizeItemLock = 187,
-    EquipBaptizeRecaver = 188,
-    EquipBaptizeResult = 189,
-    EquipBaptizeChooseChange = 190,
-    EquipBaptizeRef = 191,
-    GemInlayItemChange = 192,
-    GemInlayChooseChange = 193,
-    GemInlayItemRecaver = 194,
-    GemInlayTipsOpen = 195,
-    GemInlayRefresh = 196,
-    GemInlayEquipRef = 197,
-    GemCompoundItemChange = 198,
-    GemCompoundChooseChange = 199,
-    GemCompoundRecaver = 200,
-    GemCompoundOneKey = 201,
-    EquipRecostItemChange = 202,
-    EquipRecostChooseChange = 203,
-    EquipRecostRecaver = 204,
-    EquipRecostRef = 205,
-    EquipRecostItemLock = 206,
-    EquipRecostResult = 207,
-    EquipRecostOldHoleRef = 208,
-    EquipRecostRefInlay_Op = 209,
-    CopyMap_Refresh = 210,
-    CopyMap_Selete = 211,
-    CopyMap_SeleteClear = 212,
-    CopyMap_RefreshSelete = 213,
-    CopyMap_ModeSelete = 214,
-    CopyMap_RefreshNumber = 215,
-    CopyMap_Over = 216,
-    CopyMap_RefreshBossHomeTime = 217,
-    CopyMap_BossHomeInit = 218,
-    CopyMap_BossHomeRefreshMonster = 219,
-    CopyMap_EnterBossHomeMap = 220,
-    CopyMap_InitMonster = 221,
-    CopyMap_PersonBoss = 222,
-    CopyMaterialsOneKeyRefresh = 223,
-    Camp_Ref = 224,
-    CampKill_Ref = 225,
-    BossMapStateFresh = 226,
-    MapTouchPress = 227,
-    MapCurrentMenusClick = 228,
-    MapFlag = 229,
-    Auction_BrowseCheak = 230,
-    Auction_BrowseGoodShow = 231,
-    Auction_BrowsePopClick = 232,
-    Auction_ConsignmentItemChange = 233,
-    Auction_ConsignmentRecaver = 234,
-    Auction_ShelfCheak = 235,
-    Auction_ShelfGoodShow = 236,
-    Auction_Shousuo = 237,
-    Auction_Filter = 238,
-    Auction_LowPrice = 239,
-    Auction_GoldenChange = 240,
-    Auction_ShangJiaBack = 241,
-    TriggerNextGuide = 242,
-    OverGuide = 243,
-    GuideSkillSlot = 244,
-    MissionPartyOpen = 245,
-    PlayMainleftTween = 246,
-    TopRightOpen = 247,
-    HideTargetleft = 248,
-    hideTargetInfo = 249,
-    Mall_SeleteButtonClick = 250,
-    Mall_Open = 251,
-    Mall_ItemSelete = 252,
-    Mall_Ref = 253,
-    Single_Item_Buy = 254,
-    Guild_Find_TypeChange = 255,
-    Guild_Find_Ref = 256,
-    Guild_Create_Sus = 257,
-    Guild_Ref_Join = 258,
-    Guild_Show = 259,
-    Guild_Ref_Member = 260,
-    Guild_Ref_Apply = 261,
-    Guild_Ref_Info = 262,
-    Guild_Close_Give = 263,
-    Guild_InitFindFace = 264,
-    Guild_CopyOpen = 265,
-    Guild_CopyUpdateState = 266,
-    Guild_ShabakeOpen = 267,
-    Guild_ShabakeChangeLabel = 268,
-    Guild_TaskShow = 269,
-    Guild_TaskInfo = 270,
-    Guild_Task_Refresh = 271,
-    Guild_Mall = 272,
-    Guild_Mall_ItemSelete = 273,
-    Guild_ApplyFaceOperation = 274,
-    Guild_SetEquipLevel = 275,
-    Guild_Purgatory_Reflush = 276,
-    Guild_Purgatory_Hide_MianUI_Task = 277,
-    Guild_BossInfoChange = 278,
-    Guild_BossInfoWindowShow = 279,
-    Guild_PVPInfoChange = 280,
-    Guild_PVPInfoWindowShow = 281,
-    Hide_TopRightButton = 282,
-    ProgressPlay = 283,
-    ProgressClose = 284,
-    HeroProgressPlay = 285,
-    HeroProgressClose = 286,
-    ShowMapName = 287,
-    UnLock_FunctionTask = 288,
-    UnLock_FunctionLevel = 289,
-    SignIn_Init = 290,
-    SignIn_Result = 291,
-    SerialSignIn_Result = 292,
-    SignIn_Enabled = 293,
-    SignIn_Reminder = 294,
-    ActivityWillOpenNotice = 295,
-    ActivityOpenNotice = 296,
-    ActivityWillCloseNotice = 297,
-    ActivityChangeTime = 298,
-    ActivityDailyOpen = 299,
-    ActivityDailyClose = 300,
-    ActivityTimingTaskWillOpen = 301,
-    ActivityNeedLeaveButton = 302,
-    ActivityTimingTaskWillOpenLabel = 303,
-    ActivityRewardShow = 304,
-    ActivityRewardHide = 305,
-    ActivityRewardTabClick = 306,
-    ActivityRewardButtonClick = 307,
-    ActivityRewardOpen = 308,
-    ActivityRewardClose = 309,
-    ActivityRewardStateChange = 310,
-    ActivityRewardReceiveSuccess = 311,
-    ActivityRewardReceiveFail = 312,
-    ActivityRewardRefresh = 313,
-    ActivityVipChange = 314,
-    OnlineStateChange = 315,
-    GiftShow = 316,
-    GiftHide = 317,
-    LoginGiftStateChange = 318,
-    TurntableSuccess = 319,
-    TurntableFail = 320,
-    TurntableCountOrRankingChange = 321,
-    PointCardChange = 322,
-    PointCardReceiveSuccess = 323,
-    PointCardReceiveFail = 324,
-    SetupLotteryPrize = 325,
-    UpdateCreditInfo = 326,
-    CreateLotteryPrize = 327,
-    UpdateLotteryInfo = 328,
-    UpdateMoneyInfo = 329,
-    UpdateLotteryKey = 330,
-    CreditLotteryUpdate = 331,
-    LotteryRed = 332,
-    FirstPayInit = 333,
-    FirstPayStateChange = 334,
-    FirstPayBtnState = 335,
-    SocialShow = 336,
-    SocialHide = 337,
-    FriendReminder = 338,
-    MailReminder = 339,
-    FriendInit = 340,
-    FriendOption = 341,
-    FriendOnClick = 342,
-    FriendAdd = 343,
-    FriendUpdate = 344,
-    FriendDelete = 345,
-    FriendOperation = 346,
-    FriendChat = 347,
-    MailClick = 348,
-    MailAdd = 349,
-    MailOpen = 350,
-    MailDelete = 351,
-    TargetChange = 352,
-    OpenTarget = 353,
-    CloseTarget = 354,
-    PurgatoryProgressUpdate = 355,
-    FeastOpen = 356,
-    FeastExpUpdate = 357,
-    FeastGoldUpdate = 358,
-    FeastBuy = 359,
-    FeastExpBtnTimes = 360,
-    FeastWndShowRef = 361,
-    FeastWndShow = 362,
-    KungFuOpen = 363,
-    FeastQuit = 364,
-    SandCityWar = 365,
-    SandCityWarUpdateInfo = 366,
-    SandCityMainUI = 367,
-    SandCityScore = 368,
-    NewShaBakeTime = 369,
-    ExorciseDemonsOpen = 370,
-    ExorciseDemonsUpdate = 371,
-    BraveTrialsOpen = 372,
-    BraveTrialsUpdate = 373,
-    ActivityAwardOpen = 374,
-    ActivityAwardUpdate = 375,
-    PurgatoryInit = 376,
-    PurgatoryPlusSuccess = 377,
-    PurgatoryPlusFail = 378,
-    PurgatoryBuyTimeSuccess = 379,
-    PurgatoryBuyTimeFail = 380,
-    PurgatoryChallengeSuccess = 381,
-    PurgatoryChallengeFail = 382,
-    PurgatorySuccessInit = 383,
-    PurgatoryFailInit = 384,
-    PurgatorySweepsInit = 385,
-    PurgatoryReminder = 386,
-    PurgatoryTpwerInfos = 387,
-    UnlockPackage = 388,
-    EquipMark = 389,
-    EnableSeleteLineButton = 390,
-    Refresh_Buff = 391,
-    Buff_OnClick = 392,
-    BuffInfosUI = 393,
-    Wing_UI = 394,
-    Refresh_Wing = 395,
-    Wing_LevelUp = 396,
-    RemoveWingOneKeyLvUpOn = 397,
-    ChangeMat = 398,
-    MedalReader = 399,
-    MedalLvUpRef = 400,
-    RemoveMedalOneKeyLvUpOn = 401,
-    RegisterOver = 402,
-    RefreshDisCountShopData = 403,
-    RefreshMagic = 404,
-    MagicJiaActiveShow = 405,
-    MagicJiaAcitiveRefresh = 406,
-    RefreshTopRightMagic = 407,
-    MagicPartRed = 408,
-    MagicJiaRed = 409,
-    ResetMagicWuBtn = 410,
-    GodDragonShow = 411,
-    RefreshBallState = 412,
-    ZhaoHuanDragonBack = 413,
-    DragonShowSkillEffect = 414,
-    WingClothFresh = 415,
-    WingClothRemove = 416,
-    WingClothPutIn = 417,
-    WingDecompouseBack = 418,
-    WingEquipStateChange = 419,
-    ArenaOpen = 420,
-    ArenaChangePlayer = 421,
-    ArenaMsg = 422,
-    ArenaTopRightTimeOut = 423,
-    SeleceTitleItem = 424,
-    UpdateMineTitle = 425,
-    RefreshGetNewTitle = 426,
-    Ref_StrongInterFace = 427,
-    Ref_StrongTypeSelete = 428,
-    Ref_DailyList = 429,
-    Ref_DailyRemind = 430,
-    Summon_Boss = 431,
-    Summon_Boss_Dead = 432,
-    Contact_Init = 433,
-    Contact_BtnState = 434,
-    VIPGuest_BtnState = 435,
-    OnePayShow = 436,
-    Ref_Grid = 437,
-    CloseOnePayButton = 438,
-    HighAwards_RefreshInfo = 439,
-    HighAwards_State = 440,
-    IntensifyReminder = 441,
-    MedalReminder = 442,
-    StartUpReminder = 443,
-    WingReminder = 444,
-    Register_UIOpen = 445,
-    EquipUpStartItemChange = 446,
-    EquipUpStartChooseChange = 447,
-    EquipUpStartRef = 448,
-    EquipUpStartRecaver = 449,
-    WeaponChangeTexture = 450,
-    AllPlayActivityShow = 451,
-    Ref_WorldRef = 452,
-    WorldBOSSInfos = 453,
-    WorldBOSSDrag = 454,
-    BeatBossDrag = 455,
-    WorldBossTalkToNPC = 456,
-    ShengYuanBoss = 457,
-    Ref_OldBoss = 458,
-    OldBossInfos = 459,
-    OldBossDrag = 460,
-    AddNewTips = 461,
-    RefreshShowTips = 462,
-    TipsShowGoTo = 463,
-    RemoveTipsData = 464,
-    OpenGoodsTips = 465,
-    OpenCilimaTips = 466,
-    OpenServerActivityShow = 467,
-    GetOpenServerData = 468,
-    PurchaseBundle = 469,
-    BundleOnClick = 470,
-    BundleUpdateDone = 471,
-    OpenServerActivityReminder = 472,
-    LianChongUpdateDone = 473,
-    LianXiaoUpdateDone = 474,
-    DanChong = 475,
-    XunLong = 476,
-    TimeLimitActivityShow = 477,
-    UpdateActivityBtn = 478,
-    ActivitySelect = 479,
-    GoldDraw = 480,
-    GoldDrawFresh = 481,
-    GoldDrawRecord = 482,
-    GoldDrawEnbale = 483,
-    FirstPayGroupBuyShow = 484,
-    FirstPayTabClick = 485,
-    LiBaoQiangGouShow = 486,
-    LiBaoQiangGouFresh = 487,
-    ShenMiShopShow = 488,
-    ConsumeRankShow = 489,
-    ConsumeRankFresh = 490,
-    OpenServerBiPinActivityShow = 491,
-    OpenServerBiPinShowPaiHangInfo = 492,
-    OpenCommonWnd = 493,
-    UpdateCommonRewards = 494,
-    UpdateItemAttrShow = 495,
-    CommonGainRewardShow = 496,
-    PrayShow = 497,
-    PrayShowRef = 498,
-    PrayOnClick = 499,
-    OpenDailyPay = 500,
-    DailyPayBtnRef = 501,
-    CloseDailyPayButton = 502,
-    PeopleBossInfos = 503,
-    peopleBossDrag = 504,
-    PeopleBossGoPk = 505,
-    PeopleBossGetRewards = 506,
-    PeopleBossRef = 507,
-    PeopleBossRewardsBtnState = 508,
-    PeopleBossSetCur = 509,
-    OpenCarriage = 510,
-    EscortCarriage = 511,
-    EscortCarriageBtnBlack = 512,
-    CarriageButtonStateChange = 513,
-    UpdateVipCarriage = 514,
-    CimeliaShow = 515,
-    CimeliaListBtn = 516,
-    CimeliaPreview = 517,
-    CimeliaIntro = 518,
-    CimeliaTypeNameBtnRef = 519,
-    CimeliaTypeBtnRedRef = 520,
-    CimeliaLvUpRef = 521,
-    CimeliaDesShow = 522,
-    CimeliaDesHide = 523,
-    OpenTips = 524,
-    OpenShowcase = 525,
-    RunestoneLvUp = 526,
-    RefreshRuneTarget = 527,
-    OnRuneTypeSelect = 528,
-    OnStoneSelect = 529,
-    UpdateSlotRedDot = 530,
-    Shoe_Count_Change = 531,
-    MineHint = 532,
-    TopRightButtons = 533,
-    OpenActivityMapCloseBtn = 534,
-    CloseActivityMapCloseBtn = 535,
-    DailyShowFresh = 536,
-    RefreshData = 537,
-    OpenApplyPanel = 538,
-    UpdatePropCnt = 539,
-    SabacWorshipData = 540,
-    SabacWorshipedReq = 541,
-    SabacHeroHide = 542,
-    RefreshSabakeId = 543,
-    SpecialRingWnd = 544,
-    SpecialRingLvUpShow = 545,
-    SpecialRingListBtn = 546,
-    SpecialRingListBtnRedRef = 547,
-    SpecialRingLvUpRef = 548,
-    Transmigrate_Start = 549,
-    Transmigrate_Refresh_MissionUI = 550,
-    Transmigrate_Show_Result = 551,
-    Transmigrate_Update_Count = 552,
-    Transmigrate_Stop = 553,
-    Transmigrate_AutoUseItem = 554,
-    Transmigrate_SetAutoUseItemCount = 555,
-    MainBagOpenType = 556,
-    TurnIntoGoldBack = 557,
-    TurnIntoGoldUpdataItem = 558,
-    RefreshPackage = 559,
-    RefreshWareHouse = 560,
-    RefreshGuildWareHouseDevote = 561,
-    BossCollection_Open = 562,
-    EliteBoss_Ref = 563,
-    EliteBoss_Drag = 564,
-    EquipHandBookShow = 565,
-    OpenHeroPanel = 566,
-    ShowHeroButtons = 567,
-    UpdateHeroHPBar = 568,
-    HideHealthBar = 569,
-    SetBtnState = 570,
-    SetBtnSprite = 571,
-    ShowHeroBtnReminder = 572,
-    EquipSuitWnd = 573,
-    EquipSuitListFirstBtn = 574,
-    EquipSuitListBtn = 575,
-    MedalWnd = 576,
-    UpdateWingView = 577,
-    OnWingViewDrag = 578,
-    ShowResultEffect = 579,
-    ShowChallengeResultPre = 580,
-    ShowChallengeResult = 581,
-    BlessChoose = 582,
-    BlessWeapon = 583,
-    RefreshLotteryWarehouse = 584,
-    AutoFightBtnState = 585,
-    UpdateExpPanel = 586,
-    UpdateExpBtn = 587,
-    UpdateCostTime = 588,
-    UpdateZSLevelUp = 589,
-    UpdateZsItem = 590,
-    MainPlayerZSLevelExpChange = 591,
-    ReBirthReminder = 592,
-    PlayerInfoShow = 593,
-    PlayerInfoHide = 594,
-    TopRightButtonHideOrShowHandler = 595,
-    EquipCompose = 596,
-    EquipComposeRefresh = 597,
-    Rule_Infos = 598,
-    RuleWndClose = 599,
-    OnhookLvItemChoose = 600,
-    OnhookRef = 601,
-    OnhookEXPBookItemList = 602,
-    OnhookExpBookUse = 603,
-    OnhookExpBookItemListRef = 604,
-    OnhookBuffRef = 605,
-    OnForceRefreshForecastSys = 606,
-    OnReceiveForecastRewardSuc = 607,
-    LocalTestRecvForeShowInfo = 608,
-    LocalTestRecvForeReward = 609,
-    freshYuGaoBtnShow = 610,
-    YuGaoShow = 611,
-    OnAchieveShowInfo = 612,
-    OnGroupBtnClick = 613,
-    OnGainAchieve = 614,
-    OnAchieveChange = 615,
-    OnRefresAllAchieve = 616,
-    OnRefresMedal = 617,
-    OnBottomChengJiuBtn = 618,
-    HPMPReminder = 619,
-    ItemWoMaHaoJiao = 620,
-    ShowUIBraveTrailNpc = 621,
-    UpdateBraveTrailRanking = 622,
-    SetUpBraveUI = 623,
-    GrowthFundReminder = 624,
-    OpenServerAllActivityReminder = 625,
-    PersonBossReminder = 626,
-    VIPCardBossReminder = 627,
-    OldBossReminder = 628,
-    TianFuBossReminder = 629,
-    SYBossReminder = 630,
-    showLoginNotice = 631,
-    WebView = 632,
-    MergeActivity_State = 633,
-    MergeActivity_CompareInfo = 634,
-    MergeActivity_CompareRank = 635,
-    MergeActivity_ConfigInfoFresh = 636,
-    MergeActivity_ShopBuy = 637,
-    MergeActivity_PayGet = 638,
-    MergeActivity_Red = 639,
-    MergeActivity_Coin = 640,
-    Artifact_LianQiJieGuo = 641,
-    Artifact_RongLianJieGuo = 642,
-    Artifact_HeChengJieGuo = 643,
-    Artifact_ZhuangBeiJieGuo = 644,
-    Artifact_XieXiaJieGuo = 645,
-    Artifact_SuiPian = 646,
-    Artifact_UpdateBag = 647,
-    Artifact_EquipGet = 648,
-    Artifact_EquipPut = 649,
-    Artifact_HCOnClick = 650,
-    BuyFightSoulResult = 651,
-    FightSoul_HeChengJieGuo = 652,
-    FightSoul_ZhuangBeiJieGuo = 653,
-    FightSoul_XieXiaJieGuo = 654,
-    FightSoul_UpdateBag = 655,
-    FightSoul_EquipGet = 656,
-    FightSoul_EquipPut = 657,
-    FightSoul_ReBirthJieGuo = 658,
-    FightSoul_HCOnClick = 659,
-    FightSoul_ItemCount = 660,
-    HuntBossShow = 661,
-    HuntBossGainResult = 662,
-    MonsterOwner_Changed = 663,
-    EliteChallenge = 664,
-    EliteChallengeAccept = 665,
-    EliteChallengeTimeChange = 666,
-    ShowGoodObj = 667,
-    VIPCardStateChange = 668,
-    GuildRedPacketChange = 669,
-    ChangeName = 670,
-    CancleTurnToGold = 671,
-    XSLeiChongInit = 672,
-    XSLeiChongFresh = 673,
-    XSLeichongShow = 674,
-    SpecialLotteryInit = 675,
-    SpecialLotteryFresh = 676,
-    SpecialLotteryDrawFresh = 677,
-    SpecialLotteryDrawCangKuFresh = 678,
-    FuDaiInit = 679,
-    FuDaiFresh = 680,
-    FuDaiFirstSuc = 681,
-    FuDaiSecScu = 682,
-    DaBiaoInit = 683,
-    DaBiaoFresh = 684,
-    QuDaoRankInit = 685,
-    QuDaoFresh = 686,
-    QuDaoLeiChongInit = 687,
-    QuDaoLeiChongFresh = 688,
-    QuDaoLeiChongItemClick = 689,
-    QuDaoLeiChongGainAwardBack = 690,
-    SamsaraShow = 691,
-    SamsaraLhFresh = 692,
-    SamsaraEquipFresh = 693,
-    SamsaraEquipDecompouseFresh = 694,
-    SamsaraEquipDecompouseHideCheck = 695,
-    SamsaraEquipCompouseFresh = 696,
-    SamsaraEquipInBagStateFresh = 697,
-    SamsaraEquipJinJieFresh = 698,
-    SamsaraEquipJinjieResult = 699,
-    SamsaraLhBossFresh = 700,
-    SamsaraMjEffectTips = 701,
-    SamsaraMjItemStateFresn = 702,
-    SamsaraMjFresh = 703,
-    MoHunWndShow = 704,
-    MoHunPanelFresh = 705,
-    MoHunPanelEquipDecompouseFresh = 706,
-    MoHunPanelEquipDecompouseHideCheck = 707,
-    LianMoPanelFresh = 708,
-    LianMoSoltItemClick = 709,
-    MoYuPanelFresh = 710,
-    MoYuGiftPanelFresh = 711,
-    MoPanPanelFresh = 712,
-    MoPanPanelFirstDrawBack = 713,
-    MopanPanelSecondDrawBack = 714,
-    TianFu_Select = 715,
-    TianFu_SelectNext = 716,
-    TianFu_Reminder = 717,
-    TianFuAssetChange = 718,
-    TianFuBossUpdate = 719,
-    TianFu_ShowEffect = 720,
-    TianFu_SaoDang = 721,
-    SL_SkyDataFresh = 722,
-    SL_SelectedSky = 723,
-    SL_LevelUp = 724,
-    SL_UpdateRed = 725,
-    SL_UpdateRedSL = 726,
-    DaiBi = 727,
-    DuiHuan = 728,
-    OpenDuiHuanPanel = 729,
-    DaiBiActivityState = 730,
-    TimeLimitActivityState = 731,
-    SpecialLotteryState = 732,
-    ShenMiShopInfo = 733,
-    ShenMiShopItemInfo = 734,
-    SkyDownBossShow = 735,
-    SkyDownBossFresh = 736,
-    RechargeRankInit = 737,
-    RechargeRankFresh = 738,
-    LeiJiChongZhiInit = 739,
-    LeiJiChongZhiFresh = 740,
-    LeiJiXiaoFeiInit = 741,
-    LeiJiXiaoFeiFresh = 742,
-    GoldenEggInit = 743,
-    GoldenEggFresh = 744,
-    GoldenEggCangKuFresh = 745,
-    GoldenEggRecordFresh = 746,
-    GoldenEggRewardShow = 747,
-    CollectLetterInit = 748,
-    CollectLetterFresh = 749,
-    MoreDropInit = 750,
-    MoreExpInit = 751,
-    ReChargeBackInit = 752,
-    ReChargeBackFresh = 753,
-    DrawCardInit = 754,
-    DrawCardInfoFresh = 755,
-    DrawCardAward = 756,
-    DrawCardRefresh = 757,
-    BaEquipPopListCloseAll = 758,
-    BaEquipPopListItemClick = 759,
-    BaEquipDecompouseFresh = 760,
-    BaEquipDecompouseHide = 761,
-    BaEquipCompouseFresh = 762,
-    BaEquipCompouseRedFresh = 763,
-    BaEquipBttomBtnRedFresh = 764,
-    BaEuipFreshShow = 765,
-    BaEquipInBagStateFresh = 766,
-    BaEquipRoadShow = 767,
-    BaEquipRoadFresh = 768,
-    BaEquuipRoadRedTips = 769,
-    BaEquipRoadOpen = 770,
-    fashionInit = 771,
-    fashionFresh = 772,
-    fashionBagSelect = 773,
-    fashionShowWndFresh = 774,
-    fashionShowCardSelect = 775,
-    newShaBakeSuitFresh = 776,
-    HF_UIEvent_1000 = 1000,
-    HF_UIEvent_1001 = 1001,
-    HF_UIEvent_1002 = 1002,
-    HF_UIEvent_1003 = 1003,
-    HF_UIEvent_1004 = 1004,
-    HF_UIEvent_1005 = 1005,
-    HF_UIEvent_1006 = 1006,
-    HF_UIEvent_1007 = 1007,
-    HF_UIEvent_1008 = 1008,
-    HF_UIEvent_1009 = 1009,
+    UI_EVENT_KEYS(ORRIN_EVENT_KEY_ENUMERATOR)  // valued by place, from 0
+    UI_EVENT_HOTFIX_KEYS(UI_EVENT_HOTFIX_ENUMERATOR)
 };
+#undef UI_EVENT_HOTFIX_ENUMERATOR
 
 std::string ToString(UIEventEnum key);
 

@@ -1,47 +1,32 @@
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "core/EventControler.h"
+#include "core/EventKeys.h"
 #include "core/SingleInstance.h"
 
 // Keys of the leaderboard window's hub.
-enum class RankingListBroadcast : int {
-    Show = 0,
-    Hide = 1,
-    RankingListOption = 2,
-    RankingIndexOption = 3,
-    ItemButtonClick = 4,
-    NameButtonClick = 5,
-    NameButtonClickM = 6,
-    NameButtonClickP = 7,
-    NameButtonClickW = 8,
-    NameButtonClickBaoWu = 9,
-    NameButtonClickLuck = 10,
-    NameButtonClickWarSoul = 11,
-    TopListOption = 12,
-};
+#define RANKING_LIST_BROADCAST_KEYS(KEY) \
+    KEY(Show)                            \
+    KEY(Hide)                            \
+    KEY(RankingListOption)               \
+    KEY(RankingIndexOption)              \
+    KEY(ItemButtonClick)                 \
+    KEY(NameButtonClick)                 \
+    KEY(NameButtonClickM)                \
+    KEY(NameButtonClickP)                \
+    KEY(NameButtonClickW)                \
+    KEY(NameButtonClickBaoWu)            \
+    KEY(NameButtonClickLuck)             \
+    KEY(NameButtonClickWarSoul)          \
+    KEY(TopListOption)
+
+enum class RankingListBroadcast : int { RANKING_LIST_BROADCAST_KEYS(ORRIN_EVENT_KEY_ENUMERATOR) };
 
 inline std::string ToString(RankingListBroadcast key) {
-    static constexpr std::array<const char*, 13> kNames = {
-        "Show",
-        "Hide",
-        "RankingListOption",
-        "RankingIndexOption",
-        "ItemButtonClick",
-        "NameButtonClick",
-        "NameButtonClickM",
-        "NameButtonClickP",
-        "NameButtonClickW",
-        "NameButtonClickBaoWu",
-        "NameButtonClickLuck",
-        "NameButtonClickWarSoul",
-        "TopListOption",
-    };
-    const int v = static_cast<int>(key);
-    return v >= 0 && v < static_cast<int>(kNames.size()) ? kNames[static_cast<std::size_t>(v)]
-                                                         : std::to_string(v);
+    static constexpr const char* kNames[] = {RANKING_LIST_BROADCAST_KEYS(ORRIN_EVENT_KEY_NAME)};
+    return OrrinCommon::EventKeyName(kNames, static_cast<int>(key));
 }
 
 class UIRankingListBroadcastEvent : public OrrinCommon::EventControler<RankingListBroadcast> {};

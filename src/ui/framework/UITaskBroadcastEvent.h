@@ -1,59 +1,38 @@
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "core/EventControler.h"
+#include "core/EventKeys.h"
 #include "core/SingleInstance.h"
 
 // Keys of the task windows' and task tracker's hub.
-enum class TaskBroadcast : int {
-    Show = 0,
-    Hide = 1,
-    TaskListChange = 2,
-    TargetNumberChange = 3,
-    NpcOnClick = 4,
-    AllowGetOrComplete = 5,
-    MainReceivePhoney = 6,
-    TaskItemOnClick = 7,
-    NpcTaskItemOnClick = 8,
-    GuildTaskOnAccept = 9,
-    GuildTaskOnFinish = 10,
-    OnTaskClick = 11,
-    DailyTaskShow = 12,
-    DailyTaskHide = 13,
-    RefreshDailyTaskStar = 14,
-    BuyDailyTask = 15,
-    EquipTaskFinishClose = 16,
-    RemoveTimeTask = 17,
-    UpdateGuideTask = 18,
-};
+#define TASK_BROADCAST_KEYS(KEY) \
+    KEY(Show)                    \
+    KEY(Hide)                    \
+    KEY(TaskListChange)          \
+    KEY(TargetNumberChange)      \
+    KEY(NpcOnClick)              \
+    KEY(AllowGetOrComplete)      \
+    KEY(MainReceivePhoney)       \
+    KEY(TaskItemOnClick)         \
+    KEY(NpcTaskItemOnClick)      \
+    KEY(GuildTaskOnAccept)       \
+    KEY(GuildTaskOnFinish)       \
+    KEY(OnTaskClick)             \
+    KEY(DailyTaskShow)           \
+    KEY(DailyTaskHide)           \
+    KEY(RefreshDailyTaskStar)    \
+    KEY(BuyDailyTask)            \
+    KEY(EquipTaskFinishClose)    \
+    KEY(RemoveTimeTask)          \
+    KEY(UpdateGuideTask)
+
+enum class TaskBroadcast : int { TASK_BROADCAST_KEYS(ORRIN_EVENT_KEY_ENUMERATOR) };
 
 inline std::string ToString(TaskBroadcast key) {
-    static constexpr std::array<const char*, 19> kNames = {
-        "Show",
-        "Hide",
-        "TaskListChange",
-        "TargetNumberChange",
-        "NpcOnClick",
-        "AllowGetOrComplete",
-        "MainReceivePhoney",
-        "TaskItemOnClick",
-        "NpcTaskItemOnClick",
-        "GuildTaskOnAccept",
-        "GuildTaskOnFinish",
-        "OnTaskClick",
-        "DailyTaskShow",
-        "DailyTaskHide",
-        "RefreshDailyTaskStar",
-        "BuyDailyTask",
-        "EquipTaskFinishClose",
-        "RemoveTimeTask",
-        "UpdateGuideTask",
-    };
-    const int v = static_cast<int>(key);
-    return v >= 0 && v < static_cast<int>(kNames.size()) ? kNames[static_cast<std::size_t>(v)]
-                                                         : std::to_string(v);
+    static constexpr const char* kNames[] = {TASK_BROADCAST_KEYS(ORRIN_EVENT_KEY_NAME)};
+    return OrrinCommon::EventKeyName(kNames, static_cast<int>(key));
 }
 
 class UITaskBroadcastEvent : public OrrinCommon::EventControler<TaskBroadcast> {};

@@ -1,55 +1,36 @@
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "core/EventControler.h"
+#include "core/EventKeys.h"
 #include "core/SingleInstance.h"
 
 // Keys of the VIP and recharge window's hub.
-enum class VIPBroadcast : int {
-    Show = 0,
-    Hide = 1,
-    PageMove = 2,
-    Refresh_VipList = 3,
-    Refresh_PaidList = 4,
-    Refresh_PaidNode = 5,
-    Refresh_VipProgess = 6,
-    VipLvChange = 7,
-    VipMaxLvChange = 8,
-    ShowPanel = 9,
-    ClearSelect = 10,
-    GetDailyReward = 11,
-    GetVipReward = 12,
-    VipCardRed = 13,
-    RefreshPrivilegePanel = 14,
-    RefreshAwardState = 15,
-    PayHoldOn = 16,
-};
+#define VIP_BROADCAST_KEYS(KEY) \
+    KEY(Show)                   \
+    KEY(Hide)                   \
+    KEY(PageMove)               \
+    KEY(Refresh_VipList)        \
+    KEY(Refresh_PaidList)       \
+    KEY(Refresh_PaidNode)       \
+    KEY(Refresh_VipProgess)     \
+    KEY(VipLvChange)            \
+    KEY(VipMaxLvChange)         \
+    KEY(ShowPanel)              \
+    KEY(ClearSelect)            \
+    KEY(GetDailyReward)         \
+    KEY(GetVipReward)           \
+    KEY(VipCardRed)             \
+    KEY(RefreshPrivilegePanel)  \
+    KEY(RefreshAwardState)      \
+    KEY(PayHoldOn)
+
+enum class VIPBroadcast : int { VIP_BROADCAST_KEYS(ORRIN_EVENT_KEY_ENUMERATOR) };
 
 inline std::string ToString(VIPBroadcast key) {
-    static constexpr std::array<const char*, 17> kNames = {
-        "Show",
-        "Hide",
-        "PageMove",
-        "Refresh_VipList",
-        "Refresh_PaidList",
-        "Refresh_PaidNode",
-        "Refresh_VipProgess",
-        "VipLvChange",
-        "VipMaxLvChange",
-        "ShowPanel",
-        "ClearSelect",
-        "GetDailyReward",
-        "GetVipReward",
-        "VipCardRed",
-        "RefreshPrivilegePanel",
-        "RefreshAwardState",
-        "PayHoldOn",
-    };
-    const int v = static_cast<int>(key);
-    return v >= 0 && v < static_cast<int>(kNames.size()) ? kNames[static_cast<std::size_t>(v)]
-                                                         : std::to_string(v);
+    static constexpr const char* kNames[] = {VIP_BROADCAST_KEYS(ORRIN_EVENT_KEY_NAME)};
+    return OrrinCommon::EventKeyName(kNames, static_cast<int>(key));
 }
 
 class UIVipPrepaidBroadcastEvent : public OrrinCommon::EventControler<VIPBroadcast> {};

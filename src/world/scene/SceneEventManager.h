@@ -1,47 +1,33 @@
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "core/EventControler.h"
+#include "core/EventKeys.h"
 #include "core/SingleInstance.h"
 
 namespace Scene {
 
 // Keys of the scene event hub.
-enum class SceneEventEnum : int {
-    SceneChange = 0,
-    SceneChangeStart = 1,
-    SceneChangeOver = 2,
-    LoadMapOver = 3,
-    SceneChoiceRole_Animation_Start = 4,
-    SceneChoiceRole_Animation_Over = 5,
-    Camera_Shake = 6,
-    Camera_Zoom = 7,
-    SeleteCharacterChange = 8,
-    Camera_Gray = 9,
-    ShowPlayerMesh = 10,
-    ShowPlayerTypeChange = 11,
-};
+#define SCENE_EVENT_KEYS(KEY)            \
+    KEY(SceneChange)                     \
+    KEY(SceneChangeStart)                \
+    KEY(SceneChangeOver)                 \
+    KEY(LoadMapOver)                     \
+    KEY(SceneChoiceRole_Animation_Start) \
+    KEY(SceneChoiceRole_Animation_Over)  \
+    KEY(Camera_Shake)                    \
+    KEY(Camera_Zoom)                     \
+    KEY(SeleteCharacterChange)           \
+    KEY(Camera_Gray)                     \
+    KEY(ShowPlayerMesh)                  \
+    KEY(ShowPlayerTypeChange)
+
+enum class SceneEventEnum : int { SCENE_EVENT_KEYS(ORRIN_EVENT_KEY_ENUMERATOR) };
 
 inline std::string ToString(SceneEventEnum key) {
-    static constexpr std::array<const char*, 12> kNames = {
-        "SceneChange",
-        "SceneChangeStart",
-        "SceneChangeOver",
-        "LoadMapOver",
-        "SceneChoiceRole_Animation_Start",
-        "SceneChoiceRole_Animation_Over",
-        "Camera_Shake",
-        "Camera_Zoom",
-        "SeleteCharacterChange",
-        "Camera_Gray",
-        "ShowPlayerMesh",
-        "ShowPlayerTypeChange",
-    };
-    const int v = static_cast<int>(key);
-    return v >= 0 && v < static_cast<int>(kNames.size()) ? kNames[static_cast<std::size_t>(v)]
-                                                         : std::to_string(v);
+    static constexpr const char* kNames[] = {SCENE_EVENT_KEYS(ORRIN_EVENT_KEY_NAME)};
+    return OrrinCommon::EventKeyName(kNames, static_cast<int>(key));
 }
 
 class SceneEventManager : public OrrinCommon::EventControler<SceneEventEnum> {};
