@@ -116,6 +116,8 @@ void GameServer::OnConnection(int conn, bool opened) {
     const auto it = m_sessions.find(conn);
     if (it == m_sessions.end())
         return;
+    if (it->second.inWorld)
+        m_resumable.insert(it->second.playerId);
     LeaveWorld(it->second);
     m_sessions.erase(it);
 }
@@ -349,7 +351,7 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 session = {it->second.userId, it->second.serverId, it->second.playerId, false};
             }
             Reply(conn, Id(GameCode::cmd_gs2c_reconnect), reply);
-            if (known && m_reconnectCode == 0)
+            if (known && m_reconnectCode == 0 && m_resumable.erase(session.playerId))
                 JoinWorld(conn, session);
             break;
         }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -91,6 +92,8 @@ private:
     std::recursive_mutex m_lock;  // sessions, keys and the world
     std::map<int, Session> m_sessions;
     std::map<std::int64_t, KeyHolder> m_keys;
+    // Roles whose connection was lost while in the world: a reconnect puts them back.
+    std::set<std::int64_t> m_resumable;
     World m_world;
 
     std::unique_ptr<FrameServer> m_frames;
