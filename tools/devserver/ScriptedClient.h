@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
@@ -56,6 +57,7 @@ public:
         m_fd = -1;
         m_buffer.clear();
         m_pending.clear();
+        m_closed = false;
     }
     bool connected() const { return m_fd >= 0; }
 
@@ -120,6 +122,30 @@ public:
         m_pending.clear();
         return out;
     }
+    // Up to `count` bytes as they come, unframed (for the hostile controls), until the count,
+    // the close or timeoutMs.
+    std::string ReadBytes(std::size_t count, int timeoutMs) {
+        std::string out;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (m_fd >= 0 && out.size() < count) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now())
+                    .count();
+            pollfd p{m_fd, POLLIN, 0};
+            if (left <= 0 || ::poll(&p, 1, static_cast<int>(left)) <= 0)
+                break;
+            char chunk[65536];
+            const ssize_t n = ::recv(m_fd, chunk, std::min(sizeof chunk, count - out.size()), 0);
+            if (n <= 0) {
+                m_closed = true;
+                break;
+            }
+            out.append(chunk, static_cast<std::size_t>(n));
+        }
+        return out;
+    }
+    bool closed() const { return m_closed; }
+
     // True once the server has closed the connection (within timeoutMs).
     bool ClosedByServer(int timeoutMs) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
