@@ -219,7 +219,7 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                     if (SameText(request.sign(),
                                  ChoiceSign(m_realm.signKey, request.account_id(), listed.id))) {
                         LeaveWorld(session);
-                        session = {request.account_id(), listed.id, 0, false};
+                        session = Session{request.account_id(), listed.id, 0, false, std::nullopt};
                         reply.set_ret_code(0);
                         RoleList(session, reply.mutable_player_list());
                         break;
@@ -328,6 +328,41 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                                    NowMs());
             break;
         }
+        case GameCode::cmd_c2gs_pre_changemap_at_transport: {
+            // The first phase of a passage through a portal: where it leads (ret 1 is the go).
+            ProtoNetWorkMessage::c2gs_pre_changemap_at_transport request;
+            ProtoNetWorkMessage::gs2c_pre_changemap_at_transport reply;
+            session.passage.reset();
+            const PortalSpot* portal = nullptr;
+            if (session.inWorld && Parse(request, body) &&
+                request.map_data_id() == m_world.PlayerMap(session.playerId))
+                portal = m_world.PortalAt(session.playerId);
+            if (const auto through = portal ? m_realm.data.Through(*portal) : std::nullopt) {
+                session.passage = through;
+                reply.set_ret(1);
+                reply.set_map_data_id(through->first);
+                reply.set_x(ToWire(through->second.x));
+                reply.set_y(ToWire(through->second.z));
+            }
+            Reply(conn, Id(GameCode::cmd_gs2c_pre_changemap_at_transport), reply);
+            break;
+        }
+        case GameCode::cmd_c2gs_changemap_at_transport: {
+            // The commit, once the client has loaded the map it was told.
+            ProtoNetWorkMessage::c2gs_changemap_at_transport request;
+            if (!session.passage || !Parse(request, body) || request.map_data_id() != session.passage->first)
+                break;
+            const auto [mapId, at] = *session.passage;
+            session.passage.reset();
+            LeaveWorld(session);
+            m_realm.store.SavePosition(session.playerId, mapId, ToWire(at.x), ToWire(at.z), 0);
+            ProtoNetWorkMessage::gs2c_change_map reply;
+            reply.set_map_id(mapId);
+            reply.set_line_id(1);
+            Reply(conn, Id(GameCode::cmd_gs2c_change_map), reply);
+            JoinWorld(conn, session);
+            break;
+        }
         case GameCode::cmd_c2gs_heart_beat: {
             if (!m_answerHeartbeats)
                 break;
@@ -348,7 +383,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                     if (other != conn && held.playerId == it->second.playerId)
                         LeaveWorld(held);
                 LeaveWorld(session);
-                session = {it->second.userId, it->second.serverId, it->second.playerId, false};
+                session =
+                    Session{it->second.userId, it->second.serverId, it->second.playerId, false, std::nullopt};
             }
             Reply(conn, Id(GameCode::cmd_gs2c_reconnect), reply);
             if (known && m_reconnectCode == 0 && m_resumable.erase(session.playerId))

@@ -63,6 +63,8 @@ private:
         int serverId = 0;
         std::int64_t playerId = 0;  // entered
         bool inWorld = false;
+        // A portal passage asked for and not yet committed: the map and the arrival point.
+        std::optional<std::pair<int, Ground>> passage;
     };
     struct KeyHolder {
         std::int64_t userId = 0;

@@ -201,6 +201,17 @@ bool World::PlayerStop(std::int64_t id, Ground at, std::int64_t nowMs) {
     return true;
 }
 
+const PortalSpot* World::PortalAt(std::int64_t id) const {
+    const Unit* unit = FindPlayer(id);
+    const MapInfo* map = m_data.Map(PlayerMap(id));
+    if (!unit || !map)
+        return nullptr;
+    for (const auto& portal : map->portals)
+        if (Distance(portal.at, unit->pos) <= portal.radius)
+            return &portal;
+    return nullptr;
+}
+
 std::int64_t World::AddScriptedPlayer(int mapId, const std::string& name, Ground at, std::int64_t nowMs) {
     const auto it = m_maps.find(mapId);
     if (it == m_maps.end())

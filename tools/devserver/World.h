@@ -92,6 +92,9 @@ public:
     bool PlayerMove(std::int64_t id, Ground from, Ground to, std::int64_t nowMs);
     bool PlayerStop(std::int64_t id, Ground at, std::int64_t nowMs);
 
+    // The portal the player stands in (within its radius), or null.
+    const PortalSpot* PortalAt(std::int64_t id) const;
+
     // A player without a client that wanders around `at` (so a client sees another player).
     std::int64_t AddScriptedPlayer(int mapId, const std::string& name, Ground at, std::int64_t nowMs);
     // One more monster wandering around `at`; 0 for an unknown map or monster.

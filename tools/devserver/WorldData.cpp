@@ -56,8 +56,9 @@ bool WorldData::Load(const std::string& resources, std::string* error) {
     MapDefManager maps;
     MonsterPropertyDefManager monsters;
     KeywordDefManager keywords;
+    TransdoorsDefManager doors;
     if (!LoadTable(maps, resources, error) || !LoadTable(monsters, resources, error) ||
-        !LoadTable(keywords, resources, error))
+        !LoadTable(keywords, resources, error) || !LoadTable(doors, resources, error))
         return false;
     for (const auto& [key, row] : monsters.data())
         AddMonster({row.m_id, row.m_hp > 0 ? row.m_hp : 1, row.m_speed > 0 ? row.m_speed : 100});
@@ -79,9 +80,15 @@ bool WorldData::Load(const std::string& resources, std::string* error) {
                     map.spawns.push_back({spawn.id, OnGround(spawn.position), spawn.radius,
                                           spawn.number > 0 ? spawn.number : 1});
             if (const auto* portals = config.Get<PortalXmlConfig>())
-                for (const auto& [id, portal] : portals->Data())
-                    map.portals.push_back(
-                        {portal.id, OnGround(portal.position), portal.radius, OnGround(portal.bornPosition)});
+                for (const auto& [id, portal] : portals->Data()) {
+                    PortalSpot spot{portal.id, OnGround(portal.position), portal.radius,
+                                    OnGround(portal.bornPosition)};
+                    if (const TransdoorsDef* door = doors.GetDataByID(portal.id)) {
+                        spot.toMap = door->m_desMapId;
+                        spot.toPortal = door->m_desId;
+                    }
+                    map.portals.push_back(spot);
+                }
         }
         // The configs hold NPCs and portals by id; a stable order keeps unit ids stable too.
         std::sort(map.npcs.begin(), map.npcs.end(),
@@ -101,6 +108,14 @@ const MapInfo* WorldData::Map(int id) const {
 const MonsterType* WorldData::Monster(int id) const {
     const auto it = m_monsters.find(id);
     return it == m_monsters.end() ? nullptr : &it->second;
+}
+
+std::optional<std::pair<int, Ground>> WorldData::Through(const PortalSpot& portal) const {
+    // The sample configs put each portal's arrival point on its destination map, beside the
+    // portal that leads back.
+    if (!Map(portal.toMap))
+        return std::nullopt;
+    return std::make_pair(portal.toMap, portal.born);
 }
 
 bool WorldData::Forbidden(const std::string& name) const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -30,7 +31,10 @@ struct PortalSpot {
     int id = 0;
     Ground at;
     double radius = 0;
-    Ground born;
+    Ground born;  // where a player going through arrives, on the destination map
+    // From the portal's table row: where it leads (0: nowhere) and the portal there.
+    int toMap = 0;
+    int toPortal = 0;
 };
 
 struct MapInfo {
@@ -61,6 +65,9 @@ public:
     const std::map<int, MapInfo>& maps() const { return m_maps; }
     // The map new roles start on: the lowest map id with a row.
     int DefaultMap() const { return m_maps.empty() ? 0 : m_maps.begin()->first; }
+    // Where a player arrives through the portal: its destination map and arrival point; nullopt
+    // when it leads to no known map.
+    std::optional<std::pair<int, Ground>> Through(const PortalSpot& portal) const;
     // True when the name contains a forbidden word.
     bool Forbidden(const std::string& name) const;
 

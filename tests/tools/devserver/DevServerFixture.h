@@ -24,6 +24,7 @@ protected:
         DevServer::GameServer::Options options;
         options.tickMs = 0;
         options.world.viewRadius = viewRadius;
+        options.world.playerSpeed = playerSpeed;
         game = std::make_unique<DevServer::GameServer>(realm, options, nullptr, &log);
         login = std::make_unique<DevServer::LoginServer>(realm, nullptr, &log);
         ASSERT_TRUE(game->Start(0));
@@ -72,6 +73,7 @@ protected:
     }
 
     double viewRadius = 30;
+    double playerSpeed = 6;
     DevServer::Realm realm;
     DevServer::FrameLog log;
     std::unique_ptr<DevServer::GameServer> game;

@@ -125,4 +125,58 @@ TEST_F(ScriptedPlayTest, LeavingAndComingBack_ThePositionIsKept) {
     EXPECT_EQ(entered.x(), born.x + 100000);
 }
 
+class PortalTest : public DevServerFixture {
+protected:
+    // Walks are reported in real time; a fast player reaches the portal at once.
+    PortalTest() { playerSpeed = 10000; }
+};
+
+TEST_F(PortalTest, ThroughAPortal_ToTheMapItsRowNamesAtTheArrivalPortal) {
+    ScriptedClient client;
+    ASSERT_TRUE(GameLogin(client, Road("walker01")));
+    std::int64_t hero = 0;
+    ASSERT_EQ(Create(client, "Walker", 1, 1, &hero), kCreateOk);
+    ProtoNetWorkMessage::c2gs_enter_game enter;
+    enter.set_player_id(hero);
+    client.Send(GameCode::cmd_c2gs_enter_game, enter);
+    client.Send(GameCode::cmd_c2gs_enter_map, ProtoNetWorkMessage::c2gs_enter_map());
+    ASSERT_TRUE(client.Take(Id(GameCode::cmd_gs2c_change_map)));
+    const int from = realm.store.FindRole(hero)->mapId;
+    const MapInfo* map = realm.data.Map(from);
+    ASSERT_FALSE(map->portals.empty());
+    const PortalSpot& portal = map->portals.front();
+    const auto through = realm.data.Through(portal);
+    ASSERT_TRUE(through);
+
+    auto ask = [&](int mapId) {
+        ProtoNetWorkMessage::c2gs_pre_changemap_at_transport request;
+        request.set_map_data_id(mapId);
+        client.Send(GameCode::cmd_c2gs_pre_changemap_at_transport, request);
+        ProtoNetWorkMessage::gs2c_pre_changemap_at_transport reply;
+        EXPECT_TRUE(client.Receive(GameCode::cmd_gs2c_pre_changemap_at_transport, reply));
+        return reply;
+    };
+    EXPECT_EQ(ask(from).ret(), 0);  // not standing in it
+    ProtoNetWorkMessage::c2gs_player_stop_move stop;
+    stop.set_pos_x(ToWire(portal.at.x));
+    stop.set_pos_y(ToWire(portal.at.z));
+    client.Send(GameCode::cmd_c2gs_player_stop_move, stop);
+    EXPECT_EQ(ask(from + 1).ret(), 0);  // not the map it is on
+    const auto go = ask(from);
+    ASSERT_EQ(go.ret(), 1);
+    EXPECT_EQ(go.map_data_id(), through->first);
+    EXPECT_EQ(go.x(), ToWire(through->second.x));
+    EXPECT_EQ(go.y(), ToWire(through->second.z));
+
+    ProtoNetWorkMessage::c2gs_changemap_at_transport commit;
+    commit.set_map_data_id(go.map_data_id());
+    client.Send(GameCode::cmd_c2gs_changemap_at_transport, commit);
+    ProtoNetWorkMessage::gs2c_change_map change;
+    ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_change_map, change));
+    EXPECT_EQ(change.map_id(), go.map_data_id());
+    const auto role = realm.store.FindRole(hero);
+    EXPECT_EQ(role->mapId, go.map_data_id());
+    EXPECT_EQ(role->x, go.x());
+}
+
 }  // namespace
