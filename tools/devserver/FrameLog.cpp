@@ -52,6 +52,12 @@ nlohmann::json MessageFields(const Message& message) {
     std::vector<const FieldDescriptor*> fields;
     r.ListFields(message, &fields);
     for (const FieldDescriptor* f : fields) {
+        // Password signs, server-choice signs and reconnect keys open an account to whoever
+        // reads the log: only their presence is written.
+        if (f->name() == "sign" || f->name() == "key") {
+            out[f->name()] = "(hidden)";
+            continue;
+        }
         if (f->is_repeated()) {
             nlohmann::json list = nlohmann::json::array();
             for (int i = 0; i < r.FieldSize(message, f); ++i)
@@ -68,6 +74,34 @@ std::string MessageName(int id) {
     const auto* entry =
         ProtoNetWorkMessage::FindGameCodeEntry(static_cast<ProtoNetWorkMessage::GameCode>(id));
     return entry ? std::string(entry->className) : std::string();
+}
+
+namespace {
+
+std::unique_ptr<Message> NewMessage(const std::string& name) {
+    const auto* type = name.empty()
+                           ? nullptr
+                           : google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName(
+                                 "ProtoNetWorkMessage." + name);
+    if (!type)
+        return nullptr;
+    return std::unique_ptr<Message>(
+        google::protobuf::MessageFactory::generated_factory()->GetPrototype(type)->New());
+}
+
+}  // namespace
+
+bool BodyDecodes(int id, const std::string& body, std::string* error) {
+    const auto message = NewMessage(MessageName(id));
+    if (!message)
+        return true;
+    std::string why;
+    if (ProtoNetWorkMessage::Decode(*message, body.data(), body.size(), &why))
+        return true;
+    if (error)
+        *error = "the body of " + std::to_string(id) + " (" + MessageName(id) + ") does not decode" +
+                 (why.empty() ? std::string() : ": " + why);
+    return false;
 }
 
 FrameLog::~FrameLog() {
@@ -105,15 +139,10 @@ void FrameLog::Frame(const std::string& server, const std::string& dir, int conn
                            {"id", id},      {"name", ""},       {"size", body.size()}};
     const std::string name = MessageName(id);
     line["name"] = name;
-    const auto* type = name.empty()
-                           ? nullptr
-                           : google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName(
-                                 "ProtoNetWorkMessage." + name);
-    if (!type) {
+    const auto message = NewMessage(name);
+    if (!message) {
         line["error"] = "no message class for this id";
     } else {
-        std::unique_ptr<Message> message(
-            google::protobuf::MessageFactory::generated_factory()->GetPrototype(type)->New());
         std::string error;
         if (ProtoNetWorkMessage::Decode(*message, body.data(), body.size(), &error))
             line["fields"] = MessageFields(*message);

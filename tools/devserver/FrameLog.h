@@ -15,11 +15,16 @@ class Message;
 namespace DevServer {
 
 // The decoded fields of a message as JSON: the fields that are set, by their proto names; text
-// (the protocol's bytes fields) as text, with invalid UTF-8 replaced.
+// (the protocol's bytes fields) as text, with invalid UTF-8 replaced. Signs and keys are written
+// as "(hidden)".
 nlohmann::json MessageFields(const google::protobuf::Message& message);
 
 // The message class of an id, or empty.
 std::string MessageName(int id);
+
+// False (with the reason) when the id names a message class and the body is not one; a body of
+// an id without a class is not judged.
+bool BodyDecodes(int id, const std::string& body, std::string* error);
 
 // One JSON line per frame received and sent:
 //   {"ms":..., "server":"game", "dir":"recv", "conn":2, "id":25003, "name":"c2gs_create_player",

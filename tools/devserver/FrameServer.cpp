@@ -110,6 +110,12 @@ void FrameServer::Close(int conn, const std::string& reason) {
         m_connectionHandler(conn, false);
 }
 
+void FrameServer::Reject(int conn, const std::string& reason) {
+    if (m_traffic)
+        m_traffic("fault", conn, 0, reason);
+    Close(conn, "rejected");
+}
+
 void FrameServer::Drop(int conn) {
     Close(conn, "dropped");
 }

@@ -48,6 +48,8 @@ public:
     // Bytes as they are, without framing (the hostile controls); logged as one "raw" line.
     bool SendRaw(int conn, const std::vector<std::uint8_t>& bytes);
     bool SendRaw(const std::vector<std::uint8_t>& bytes) { return SendRaw(latest(), bytes); }
+    // A client that sent what the server will not take: told as a fault, then closed.
+    void Reject(int conn, const std::string& reason);
     // Closes one connection; Drop() the latest.
     void Drop(int conn);
     void Drop() { Drop(latest()); }

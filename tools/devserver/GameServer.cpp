@@ -207,6 +207,11 @@ void GameServer::JoinWorld(int conn, Session& session) {
 void GameServer::OnFrame(int conn, int id, const std::string& body) {
     if (m_observer)
         m_observer("game", id, body.size());
+    std::string error;
+    if (!BodyDecodes(id, body, &error)) {
+        m_frames->Reject(conn, error);
+        return;
+    }
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     Session& session = m_sessions[conn];
     switch (static_cast<GameCode>(id)) {

@@ -83,6 +83,11 @@ bool LoginServer::PushHide(int hide) {
 void LoginServer::OnFrame(int conn, int id, const std::string& body) {
     if (m_observer)
         m_observer("login", id, body.size());
+    std::string error;
+    if (!BodyDecodes(id, body, &error)) {
+        m_frames->Reject(conn, error);
+        return;
+    }
     std::lock_guard<std::mutex> lock(m_lock);
     Session& session = m_sessions[conn];
     switch (static_cast<GameCode>(id)) {

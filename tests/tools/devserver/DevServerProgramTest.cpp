@@ -80,6 +80,13 @@ TEST(DevServerProgram, FrameLog_OneJsonLinePerFrameWithTheDecodedFields) {
         if (line.value("name", "") == "gs2c_create_player_ret" && line["dir"] == "send")
             created = &line;
     }
+    // Neither the password sign nor the game server's sign reaches the log.
+    for (const auto& line : lines) {
+        const std::string name = line.value("name", "");
+        if (name == "c2ls_login_test" || name == "ls2c_sel_gameserver_ret" || name == "c2gs_login") {
+            EXPECT_EQ(line["fields"]["sign"], "(hidden)") << name;
+        }
+    }
     ASSERT_NE(create, nullptr);
     EXPECT_EQ((*create)["server"], "game");
     EXPECT_EQ((*create)["id"], 25003);
@@ -110,7 +117,9 @@ TEST(DevServerProgram, DataFolder_TheRoleIsThereInTheNextRun) {
 TEST(DevServerProgram, HostileClient_ItsConnectionGoesTheServerStays) {
     DevServerProcess server;
     for (const std::string& bytes : {std::string("\x02\x00\x1d\x4e", 4), std::string("\x00\x00\x00\x00", 4),
-                                     std::string("\xff\xff\x1d\x4e", 4)}) {
+                                     std::string("\xff\xff\x1d\x4e", 4),
+                                     // a login whose body is no message (a field of wire type 7)
+                                     std::string("\x06\x00\xa9\x61\x0f\x00", 6)}) {
         ScriptedClient bad;
         ASSERT_TRUE(bad.Connect(server.gamePort()));
         ScriptedClient good;
