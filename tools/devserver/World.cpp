@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "protocol/GameCode.h"
 #include "protocol/block_14xxx.pb.h"
@@ -55,7 +56,7 @@ World::Unit World::MakeMonster(const MonsterType& type, Ground home, double radi
     // Spread the spawn over its circle, as the wander does.
     std::uniform_real_distribution<double> unitRandom(0.0, 1.0);
     const double r = unit.radius * std::sqrt(unitRandom(m_random));
-    const double a = unitRandom(m_random) * 2 * M_PI;
+    const double a = unitRandom(m_random) * 2 * std::numbers::pi;
     unit.pos = {home.x + r * std::cos(a), home.z + r * std::sin(a)};
     unit.target = unit.pos;
     std::uniform_int_distribution<int> idle(0, m_options.idleMaxMs);
@@ -263,7 +264,7 @@ void World::Wander(Unit& unit, std::int64_t nowMs, double seconds, std::vector<c
     // straight walk there stays inside it too, the circle being convex.
     std::uniform_real_distribution<double> unitRandom(0.0, 1.0);
     const double r = unit.radius * std::sqrt(unitRandom(m_random));
-    const double a = unitRandom(m_random) * 2 * M_PI;
+    const double a = unitRandom(m_random) * 2 * std::numbers::pi;
     unit.target = {unit.home.x + r * std::cos(a), unit.home.z + r * std::sin(a)};
     unit.moving = true;
     unit.arriveMs = nowMs + static_cast<std::int64_t>(Distance(unit.pos, unit.target) / unit.speed * 1000.0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -183,6 +184,27 @@ TEST(DevServerProgram, EndlessListBody_AndTheEmptyBulletin) {
     ASSERT_FALSE(server.WaitFor("ok http-endless", 2000).empty());
     // Far more than any list: the body goes on until the reader stops.
     EXPECT_EQ(get("/world/worldInfo.php?ver=1&channel=100", 1 << 20).size(), std::size_t{1} << 20);
+}
+
+TEST(DevServerProgram, ControlPort_AnswersEachLine_QuitEndsTheProgram) {
+    DevServerProcess server;
+    const std::string line = server.WaitFor("control-port ", 2000);
+    ASSERT_FALSE(line.empty());
+    ScriptedClient control;
+    ASSERT_TRUE(control.Connect(std::atoi(line.c_str() + 13)));
+    control.SendRaw("add-player Roamer\nstatus\nsideways\n");
+    std::string answers;
+    while (std::count(answers.begin(), answers.end(), '\n') < 3) {
+        const std::string more = control.ReadBytes(256, 2000);
+        if (more.empty())
+            break;
+        answers += more;
+    }
+    EXPECT_EQ(answers.rfind("ok add-player ", 0), 0u) << answers;
+    EXPECT_NE(answers.find("\nok status clients 0 players 1 monsters "), std::string::npos) << answers;
+    EXPECT_NE(answers.find("\nunknown sideways\n"), std::string::npos) << answers;
+    control.SendRaw("quit\n");
+    EXPECT_TRUE(control.ClosedByServer(3000));
 }
 
 TEST(DevServerProgram, Help_ListsEveryOptionAndControl) {
