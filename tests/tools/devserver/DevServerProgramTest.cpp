@@ -152,11 +152,17 @@ TEST(DevServerProgram, HostileControls_TheBytesTheClientsHardeningMeets) {
         SCOPED_TRACE(c.control);
         ScriptedClient client;
         ASSERT_TRUE(client.Connect(server.gamePort()));
-        // The controls act on the latest client: wait until the server holds this one alone.
+        // The controls act on the latest client: once this one is answered and the server holds
+        // one client, it is this one.
+        client.Send(GameCode::cmd_c2gs_heart_beat, ProtoNetWorkMessage::c2gs_heart_beat());
+        ProtoNetWorkMessage::gs2c_servertime time;
+        ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_servertime, time));
         bool alone = false;
-        for (int i = 0; i < 100 && !alone; ++i) {
+        for (int i = 0; i < 200 && !alone; ++i) {
             server.Command("status");
             alone = server.WaitFor("ok status clients ", 2000).rfind("ok status clients 1 ", 0) == 0;
+            if (!alone)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         ASSERT_TRUE(alone);
         server.Command(std::string(c.control) + " game");
