@@ -8,13 +8,12 @@
 #include "app/net/MessageProcesser.h"
 #include "core/ActionList.h"
 #include "core/DebugHelper.h"
-#include "protocol/FrameHeader.h"
 #include "platform/TcpSocket.h"
+#include "protocol/FrameHeader.h"
 
 SocketClientConnection::SocketClientConnection()
     : m_actions(ActionList::SharedInstance()),
       m_processer(MessageProcesser::SharedInstance()),
-      m_result(kChunkSize),
       m_sendData(kSendBufferSize) {
     mRead.reserve(1024);
 }
@@ -48,6 +47,8 @@ void SocketClientConnection::Work() {
             SendData();
             if (m_creater)
                 m_creater->Work();
+        } catch (const FramingError& e) {
+            Abandon(e.what());
         } catch (const std::exception& e) {
             if (!m_shouldStop) {
                 DebugHelper::LogError(DebugTypeEnum::NetWorkLog, GetConnectType() + " " + e.what());
@@ -117,6 +118,19 @@ void SocketClientConnection::ReportLost() {
     OnNetWorkError();
 }
 
+void SocketClientConnection::Abandon(const std::string& why) {
+    if (m_lostReported || m_shouldStop)
+        return;
+    // A length-framed stream cannot be brought back into step: the connection ends here, once,
+    // and its own reaction (reconnect or hint) runs once.
+    DebugHelper::LogError(DebugTypeEnum::NetWorkLog, GetConnectType() + " " + why + "; connection closed");
+    if (auto socket = Socket()) {
+        socket->Shutdown();
+        socket->Close();
+    }
+    ReportLost();
+}
+
 bool SocketClientConnection::receiveData() {
     auto socket = Socket();
     if (!socket || !socket->IsConnected() || !m_creater)
@@ -125,6 +139,7 @@ bool SocketClientConnection::receiveData() {
     if (available == 0) {
         // A closed peer reads as nothing available; only the socket can tell.
         if (socket->PeerClosed()) {
+            LostWithPartialFrame();
             ReportLost();
             return false;
         }
@@ -132,11 +147,24 @@ bool SocketClientConnection::receiveData() {
     }
     std::size_t read = 0;
     while (read < available) {
-        const std::size_t want = std::min(std::max<std::size_t>(socket->Available(), 1), kChunkSize);
-        const Engine::SocketResult r = socket->Receive(m_result.data(), want);
+        // Reads go straight into the frame buffer; when it is full of uncut bytes the complete
+        // frames are cut first, so a flood is never refused for want of room.
+        std::size_t room = 0;
+        std::uint8_t* to = m_creater->WriteSpace(room);
+        if (room == 0) {
+            m_creater->Work();
+            to = m_creater->WriteSpace(room);
+            if (room == 0) {
+                Abandon("frame buffer full");
+                return false;
+            }
+        }
+        const std::size_t want = std::min({std::max<std::size_t>(socket->Available(), 1), kChunkSize, room});
+        const Engine::SocketResult r = socket->Receive(to, want);
         if (r.status == Engine::SocketStatus::WouldBlock)
             break;
         if (r.status == Engine::SocketStatus::Closed) {
+            LostWithPartialFrame();
             ReportLost();
             return false;
         }
@@ -147,14 +175,18 @@ bool SocketClientConnection::receiveData() {
             }
             return false;
         }
-        if (!m_creater->AddMessage(m_result.data(), r.bytes)) {
-            DebugHelper::LogError(DebugTypeEnum::NetWorkLog, GetConnectType() + " frame buffer full");
-            OnNetWorkError();
-            return false;
-        }
+        m_creater->Commit(r.bytes);
         read += r.bytes;
     }
     return true;
+}
+
+void SocketClientConnection::LostWithPartialFrame() {
+    if (m_lostReported || m_shouldStop || !m_creater || m_creater->Length() == 0)
+        return;
+    DebugHelper::LogError(DebugTypeEnum::NetWorkLog,
+                          GetConnectType() + " connection closed inside a frame; " +
+                              std::to_string(m_creater->Length()) + " bytes of it are lost");
 }
 
 void SocketClientConnection::SendData() {
@@ -168,11 +200,22 @@ bool SocketClientConnection::SendData(const std::uint8_t* data, std::size_t leng
     if (!socket || !socket->IsConnected())
         return false;
     std::size_t sent = 0;
+    int zeroWrites = 0;
     while (sent < length) {
-        const Engine::SocketResult r = socket->Send(data + sent, length - sent, kSendTimeoutMs);
+        Engine::SocketResult r = WriteSocket(*socket, data + sent, length - sent);
         if (r.ok() && r.bytes == 0) {
-            DebugHelper::LogError(DebugTypeEnum::NetWorkLog, "发送数据长度是 0 !");
-            continue;
+            if (zeroWrites == 0)
+                DebugHelper::LogError(DebugTypeEnum::NetWorkLog, "发送数据长度是 0 !");
+            // Nothing was taken: wait for room instead of trying again at once. A socket that
+            // keeps taking nothing is as stuck as one whose send timed out.
+            if (++zeroWrites <= kMaxZeroWrites) {
+                r = socket->WaitWritable(kSendTimeoutMs);
+                if (r.ok())
+                    continue;
+            } else {
+                r.status = Engine::SocketStatus::TimedOut;
+                r.error = "no bytes taken after " + std::to_string(kMaxZeroWrites) + " waits for room";
+            }
         }
         if (!r.ok()) {
             if (!m_shouldStop) {
@@ -186,6 +229,11 @@ bool SocketClientConnection::SendData(const std::uint8_t* data, std::size_t leng
         sent += r.bytes;
     }
     return true;
+}
+
+Engine::SocketResult SocketClientConnection::WriteSocket(Engine::TcpSocket& socket, const std::uint8_t* data,
+                                                         std::size_t length) {
+    return socket.Send(data, length, kSendTimeoutMs);
 }
 
 bool SocketClientConnection::FlushLocked() {
