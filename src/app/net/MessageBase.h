@@ -27,6 +27,12 @@ public:
     // The next free object while this one waits in a pool or a cutter's cache.
     MessageBase* m_nextFree = nullptr;
 
+    class Builder;
+    // The builder whose pool this object goes back to; none for an object made elsewhere.
+    Builder* m_home = nullptr;
+    // The message object the last decode filled, so a cutter can fetch it ahead of its use.
+    const void* m_payload = nullptr;
+
     // Makes handler objects of one handler class and keeps the free ones. Objects come back on the
     // main thread and are taken on a socket worker; the hand-off between them is a lock-free
     // stack that is only ever pushed to or emptied whole, so neither side waits for the other.
@@ -49,9 +55,11 @@ public:
         }
         // Free objects now; counts while nothing else takes from the pool (tests).
         std::size_t FreeCount();
+        // Hands back objects already linked through m_nextFree and marked as pooled, with one
+        // atomic operation for them all.
+        void PushChain(MessageBase* first, MessageBase* last);
 
     private:
-        void PushChain(MessageBase* first, MessageBase* last);
         std::atomic<MessageBase*> m_returned{nullptr};
     };
 };

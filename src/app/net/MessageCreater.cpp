@@ -197,16 +197,26 @@ MessageBase* MessageCreater::Take(Handler& handler) {
     // What the main thread returned since the last take goes first, so the object returned last
     // is the next one used.
     if (MessageBase* back = handler.builder->TakeReturned()) {
-        MessageBase* last = back;
-        while (last->m_nextFree)
-            last = last->m_nextFree;
-        last->m_nextFree = handler.free;
+        if (handler.free) {
+            MessageBase* last = back;
+            while (last->m_nextFree)
+                last = last->m_nextFree;
+            last->m_nextFree = handler.free;
+        }
         handler.free = back;
     }
     MessageBase* obj = handler.free;
     if (obj) {
         handler.free = obj->m_nextFree;
         obj->m_nextFree = nullptr;
+        // The next takes' objects are known now: their fetch overlaps this frame's decode (the
+        // next one's own line was asked for at the take before).
+        if (MessageBase* next = handler.free) {
+            if (next->m_payload)
+                __builtin_prefetch(next->m_payload, 1);
+            if (next->m_nextFree)
+                __builtin_prefetch(next->m_nextFree, 1);
+        }
     } else {
         obj = handler.builder->New();
     }

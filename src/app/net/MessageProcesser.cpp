@@ -1,5 +1,6 @@
 #include "app/net/MessageProcesser.h"
 
+#include <cstdint>
 #include <exception>
 #include <string>
 
@@ -38,13 +39,16 @@ void MessageProcesser::Update() {
             return;
         m_draining.swap(m_list);
     }
+    constexpr std::size_t kAhead = 4;
     for (std::size_t i = 0; i < m_draining.size(); ++i) {
+        if (i + kAhead < m_draining.size())
+            __builtin_prefetch(m_draining[i + kAhead], 1);
         MessageBase* message = m_draining[i];
         m_draining[i] = nullptr;
         std::string error;
         try {
             message->process();
-            message->Release();
+            GiveBack(message);
             continue;
         } catch (const std::exception& e) {
             error = e.what();
@@ -58,4 +62,35 @@ void MessageProcesser::Update() {
         delete message;
     }
     m_draining.clear();
+    FlushReturns();
+}
+
+void MessageProcesser::GiveBack(MessageBase* message) {
+    MessageBase::Builder* home = message->m_home;
+    if (!home) {
+        message->Release();
+        return;
+    }
+    if (message->m_pooled)
+        return;
+    message->m_pooled = true;
+    ReturnRun& run = m_returns[(reinterpret_cast<std::uintptr_t>(home) >> 6) % m_returns.size()];
+    if (run.home != home) {
+        if (run.home)
+            run.home->PushChain(run.first, run.last);
+        message->m_nextFree = nullptr;
+        run = {home, message, message};
+        return;
+    }
+    // The one returned last heads the chain, so it is the next one used.
+    message->m_nextFree = run.first;
+    run.first = message;
+}
+
+void MessageProcesser::FlushReturns() {
+    for (ReturnRun& run : m_returns) {
+        if (run.home)
+            run.home->PushChain(run.first, run.last);
+        run = {};
+    }
 }

@@ -13,7 +13,11 @@ namespace NetWorkMessage {
 template <class T>
 class MessageBuilder : public MessageBase::Builder {
 public:
-    MessageBase* New() override { return new T(); }
+    MessageBase* New() override {
+        T* obj = new T();
+        obj->m_home = this;
+        return obj;
+    }
     void Release(T* message) { Return(message); }
 };
 
@@ -36,13 +40,16 @@ public:
             std::atomic_thread_fence(std::memory_order_acquire);
         else
             m_ProtoObj = std::make_shared<T>();
+        m_payload = m_ProtoObj.get();
         if (!ProtoNetWorkMessage::Decode(*m_ProtoObj, body, size, error)) {
             m_ProtoObj.reset();
+            m_payload = nullptr;
             return false;
         }
         return true;
     }
-    void Release() override { GetBuilder()->Release(static_cast<U*>(this)); }
+    // Final: the dispatch queue returns drained handlers to m_home itself, in batches.
+    void Release() final { GetBuilder()->Release(static_cast<U*>(this)); }
 
     std::shared_ptr<T> m_ProtoObj;
 };

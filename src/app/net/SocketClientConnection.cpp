@@ -14,9 +14,7 @@
 SocketClientConnection::SocketClientConnection()
     : m_actions(ActionList::SharedInstance()),
       m_processer(MessageProcesser::SharedInstance()),
-      m_sendData(kSendBufferSize) {
-    mRead.reserve(1024);
-}
+      m_sendData(kSendBufferSize) {}
 
 SocketClientConnection::~SocketClientConnection() {
     if (auto socket = Socket())
@@ -104,6 +102,7 @@ bool SocketClientConnection::Connect(const std::string& IP, int Port) {
     socket->SetBufferSizes(static_cast<int>(kChunkSize), static_cast<int>(kChunkSize));
     m_isInit = true;
     m_lostReported = false;
+    m_open.store(true, std::memory_order_release);
     m_creater = std::make_unique<MessageCreater>(
         m_processer, [this](int id) { return AcceptsId(id); }, GetConnectType());
     m_creater->Init();
@@ -112,6 +111,7 @@ bool SocketClientConnection::Connect(const std::string& IP, int Port) {
 }
 
 void SocketClientConnection::ReportLost() {
+    m_open.store(false, std::memory_order_relaxed);
     if (m_lostReported || m_shouldStop)
         return;
     m_lostReported = true;
@@ -218,6 +218,8 @@ bool SocketClientConnection::SendData(const std::uint8_t* data, std::size_t leng
             }
         }
         if (!r.ok()) {
+            if (!socket->IsConnected())
+                m_open.store(false, std::memory_order_relaxed);
             if (!m_shouldStop) {
                 DebugHelper::LogError(
                     DebugTypeEnum::NetWorkLog,
@@ -244,28 +246,25 @@ bool SocketClientConnection::FlushLocked() {
 }
 
 bool SocketClientConnection::AppendFrameLocked(const google::protobuf::MessageLite* pMsg, int id) {
-    mRead.clear();
-    if (pMsg && !pMsg->AppendToString(&mRead)) {
-        DebugHelper::LogError(DebugTypeEnum::NetWorkLog,
-                              "message " + std::to_string(id) + " could not be encoded");
-        return false;
-    }
+    const std::size_t size = pMsg ? pMsg->ByteSizeLong() : 0;
     // A longer body would wrap the 16-bit length and desynchronise the server's stream.
-    if (mRead.size() > MessageCreater::kMaxBody) {
-        DebugHelper::LogError(DebugTypeEnum::NetWorkLog,
-                              "message " + std::to_string(id) + " not sent: body of " +
-                                  std::to_string(mRead.size()) + " bytes is too long");
+    if (size > MessageCreater::kMaxBody) {
+        DebugHelper::LogError(DebugTypeEnum::NetWorkLog, "message " + std::to_string(id) +
+                                                             " not sent: body of " + std::to_string(size) +
+                                                             " bytes is too long");
         return false;
     }
-    const std::size_t total = mRead.size() + ProtoNetWorkMessage::FrameHeader::kSize;
+    const std::size_t total = size + ProtoNetWorkMessage::FrameHeader::kSize;
     if (total > m_sendData.size() - m_sendLength) {
         DebugHelper::LogError(DebugTypeEnum::NetWorkLog,
                               "message " + std::to_string(id) + " not sent: the send buffer is full");
         return false;
     }
+    // Encoded straight into the send buffer, behind its header: no copy and no allocation.
     std::uint8_t* out = m_sendData.data() + m_sendLength;
-    ProtoNetWorkMessage::FrameHeader::Write(out, id, mRead.size());
-    std::copy(mRead.begin(), mRead.end(), out + ProtoNetWorkMessage::FrameHeader::kSize);
+    ProtoNetWorkMessage::FrameHeader::Write(out, id, size);
+    if (pMsg)
+        pMsg->SerializeWithCachedSizesToArray(out + ProtoNetWorkMessage::FrameHeader::kSize);
     m_sendLength += total;
     return true;
 }
@@ -276,7 +275,8 @@ void SocketClientConnection::Send(const google::protobuf::MessageLite* pMsg,
 }
 
 void SocketClientConnection::Send(const google::protobuf::MessageLite* pMsg, std::int16_t codeID) {
-    if (!IsConnected())
+    // The flag, not the socket: asking the socket would take two more locks per request.
+    if (!m_open.load(std::memory_order_acquire))
         return;
     std::lock_guard<std::mutex> lock(LOCK);
     AppendFrameLocked(pMsg, codeID);
@@ -305,6 +305,7 @@ void SocketClientConnection::ImmediatelySend(const std::uint8_t* data, std::size
 }
 
 void SocketClientConnection::UnInit() {
+    m_open.store(false, std::memory_order_relaxed);
     std::shared_ptr<Engine::TcpSocket> socket;
     {
         std::lock_guard<std::mutex> lock(m_socketLock);
@@ -319,6 +320,7 @@ void SocketClientConnection::UnInit() {
 }
 
 void SocketClientConnection::DisconnectTest() {
+    m_open.store(false, std::memory_order_relaxed);
     if (auto socket = Socket())
         socket->Close();
 }
@@ -332,6 +334,11 @@ void SocketClientConnection::OnNetWorkError() {
 std::vector<std::uint8_t> SocketClientConnection::PendingSend() const {
     std::lock_guard<std::mutex> lock(LOCK);
     return {m_sendData.begin(), m_sendData.begin() + static_cast<std::ptrdiff_t>(m_sendLength)};
+}
+
+std::size_t SocketClientConnection::PendingSendLength() const {
+    std::lock_guard<std::mutex> lock(LOCK);
+    return m_sendLength;
 }
 
 std::size_t SocketClientConnection::FrameBufferLength() const {

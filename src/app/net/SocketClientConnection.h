@@ -71,6 +71,7 @@ public:
 
     // Bytes waiting in the send buffer (tests).
     std::vector<std::uint8_t> PendingSend() const;
+    std::size_t PendingSendLength() const;
     std::size_t FrameBufferLength() const;
     MessageCreater* creater() { return m_creater.get(); }
 
@@ -98,7 +99,6 @@ private:
     mutable std::mutex LOCK;
     std::vector<std::uint8_t> m_sendData;
     std::size_t m_sendLength = 0;
-    std::string mRead;
 
     mutable std::mutex m_socketLock;
     std::shared_ptr<Engine::TcpSocket> m_socket;
@@ -109,4 +109,6 @@ private:
     int m_port = 0;
     std::atomic<bool> m_isInit{false};
     bool m_lostReported = false;
+    // Connected and not yet seen to end: requests are appended only while it is set.
+    std::atomic<bool> m_open{false};
 };
