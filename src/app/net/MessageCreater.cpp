@@ -52,7 +52,7 @@ MessageCreater::MessageCreater(std::shared_ptr<MessageProcesser> processer, IdFi
             continue;
         }
         slot = static_cast<std::uint16_t>(m_handlers.size());
-        m_handlers.push_back({builder, nullptr});
+        m_handlers.push_back({builder, nullptr, nullptr});
     }
 }
 
@@ -60,9 +60,12 @@ MessageCreater::~MessageCreater() {
     // The pools may already be gone when a connection ends late at exit; the cached objects are
     // this cutter's own, so they simply go.
     for (Handler& handler : m_handlers) {
-        while (MessageBase* obj = handler.free) {
-            handler.free = obj->m_nextFree;
-            delete obj;
+        for (MessageBase* list : {handler.free, handler.older}) {
+            while (list) {
+                MessageBase* next = list->m_nextFree;
+                delete list;
+                list = next;
+            }
         }
     }
 }
@@ -197,13 +200,20 @@ MessageBase* MessageCreater::Take(Handler& handler) {
     // What the main thread returned since the last take goes first, so the object returned last
     // is the next one used.
     if (MessageBase* back = handler.builder->TakeReturned()) {
-        if (handler.free) {
-            MessageBase* last = back;
+        // The few left over from the last batch move behind the older ones; the new batch, which
+        // can be long, is never walked.
+        if (MessageBase* left = handler.free) {
+            MessageBase* last = left;
             while (last->m_nextFree)
                 last = last->m_nextFree;
-            last->m_nextFree = handler.free;
+            last->m_nextFree = handler.older;
+            handler.older = left;
         }
         handler.free = back;
+    }
+    if (!handler.free) {
+        handler.free = handler.older;
+        handler.older = nullptr;
     }
     MessageBase* obj = handler.free;
     if (obj) {

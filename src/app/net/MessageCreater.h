@@ -87,7 +87,8 @@ private:
     // pool and has not handed out yet.
     struct Handler {
         MessageBase::Builder* builder = nullptr;
-        MessageBase* free = nullptr;
+        MessageBase* free = nullptr;   // taken first: the batch returned last
+        MessageBase* older = nullptr;  // what earlier batches left over
     };
     static constexpr std::uint16_t kNoHandler = 0;
     static constexpr std::uint16_t kRefused = 0xFFFF;

@@ -74,17 +74,32 @@ void MessageProcesser::GiveBack(MessageBase* message) {
     if (message->m_pooled)
         return;
     message->m_pooled = true;
-    ReturnRun& run = m_returns[(reinterpret_cast<std::uintptr_t>(home) >> 6) % m_returns.size()];
-    if (run.home != home) {
-        if (run.home)
-            run.home->PushChain(run.first, run.last);
+    // Builders sit next to each other in memory: the address is mixed before it picks a run, and
+    // a few neighbours are tried before a run is pushed early to make room.
+    constexpr std::size_t kProbes = 4;
+    const std::size_t start =
+        static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(home) * 0x9E3779B97F4A7C15ull) >> 60);
+    ReturnRun* run = nullptr;
+    for (std::size_t i = 0; i < kProbes; ++i) {
+        ReturnRun& candidate = m_returns[(start + i) % m_returns.size()];
+        if (candidate.home == home || !candidate.home) {
+            run = &candidate;
+            break;
+        }
+    }
+    if (!run) {
+        run = &m_returns[start % m_returns.size()];
+        run->home->PushChain(run->first, run->last);
+        *run = {};
+    }
+    if (!run->home) {
         message->m_nextFree = nullptr;
-        run = {home, message, message};
+        *run = {home, message, message};
         return;
     }
     // The one returned last heads the chain, so it is the next one used.
-    message->m_nextFree = run.first;
-    run.first = message;
+    message->m_nextFree = run->first;
+    run->first = message;
 }
 
 void MessageProcesser::FlushReturns() {
