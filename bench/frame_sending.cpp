@@ -152,8 +152,9 @@ void SendPath(benchmark::State& state) {
         state.SkipWithError("no loopback connection");
         return;
     }
-    // Flushed when nearly full, as the worker's next step would.
-    constexpr std::size_t kFlushAbove = SocketClientConnection::kSendBufferSize - 512;
+    // Flushed every so many requests, as the worker's periodic step would: the largest request
+    // here is under 80 bytes, so 256 of them always fit the send buffer.
+    constexpr std::size_t kFlushEvery = 256;
     for (int i = 0; i < 1000; ++i)
         connection.Send(requests[static_cast<std::size_t>(i)].message.get(),
                         requests[static_cast<std::size_t>(i)].id);
@@ -161,10 +162,13 @@ void SendPath(benchmark::State& state) {
     long long allocations = 0;
     for (auto _ : state) {
         const long long before = g_allocations.load();
+        std::size_t sinceFlush = 0;
         for (const Request& r : requests) {
             connection.Send(r.message.get(), r.id);
-            if (connection.PendingSendLength() > kFlushAbove)
+            if (++sinceFlush == kFlushEvery) {
                 connection.SendData();
+                sinceFlush = 0;
+            }
         }
         connection.SendData();
         allocations += g_allocations.load() - before;
@@ -224,7 +228,12 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&count, args.data());
     if (benchmark::ReportUnrecognizedArguments(count, args.data()))
         return 1;
-    TheRequests();
+    for (const Request& r : TheRequests()) {
+        if (r.message->ByteSizeLong() + 4 > 80) {
+            std::fprintf(stderr, "a request is longer than the flush interval allows\n");
+            return 1;
+        }
+    }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
