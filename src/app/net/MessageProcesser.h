@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <mutex>
 #include <vector>
 
@@ -24,7 +25,17 @@ public:
     std::size_t Count() const;
 
 private:
+    // Drained handlers go back to their pools in one chain per pool, pushed once the drain ends.
+    struct ReturnRun {
+        MessageBase::Builder* home = nullptr;
+        MessageBase* first = nullptr;
+        MessageBase* last = nullptr;
+    };
+    void GiveBack(MessageBase* message);
+    void FlushReturns();
+
     mutable std::mutex m_lock;
+    std::array<ReturnRun, 16> m_returns{};
     std::vector<MessageBase*> m_list;
     std::vector<MessageBase*> m_draining;
 };

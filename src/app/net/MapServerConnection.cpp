@@ -1,12 +1,11 @@
+#include "app/net/MapServerConnection.h"
+
 #include <string>
 
 #include "app/WinMain.h"
-#include "app/net/GlobalServerConnection.h"
-#include "app/net/MapServerConnection.h"
 #include "app/net/NetworkHelper.h"
 #include "core/ActionList.h"
 #include "core/DebugHelper.h"
-#include "protocol/block_10xxx.pb.h"
 #include "protocol/block_20xxx.pb.h"
 
 namespace {
@@ -17,24 +16,6 @@ void NetLog(const char* text) {
 }
 
 }  // namespace
-
-void GlobalServerConnection::ConnectSucceed() {
-    NetLog("全局服务器连接成功");
-    m_actions->Add([] { NetworkHelper::LoginServiceConnectionSuccessful(); });
-    ProtoNetWorkMessage::c2ls_announcement announcement;
-    Send(&announcement, ProtoNetWorkMessage::GameCode::CMD_C2LS_Announcement);
-}
-
-void GlobalServerConnection::ConnectFail() {
-    NetLog("全局服务器连接失败");
-    m_actions->Add([] { NetworkHelper::LoginServiceConnectionFailed(); });
-}
-
-void GlobalServerConnection::QueueNetworkError() {
-    m_actions->Add(
-        &NetworkHelper::kLoginErrorOwner, &NetworkHelper::kLoginErrorOwner,
-        [](const std::any& o) { NetworkHelper::LoginNetworkException(o); }, std::string("网络错误"));
-}
 
 void MapServerConnection::ConnectSucceed() {
     NetLog("游戏服务器连接成功");

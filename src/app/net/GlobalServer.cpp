@@ -1,5 +1,5 @@
 #include "app/net/GlobalServer.h"
-#include "app/net/MapServer.h"
+
 #include "core/DebugHelper.h"
 
 void GlobalServer::ConnectionServer(const std::string& IPString, int port) {
@@ -19,30 +19,4 @@ void GlobalServer::DisconnectTest() {
         m_worker->DisconnectTest();
         m_worker->OnNetWorkError();
     }
-}
-
-void MapServer::ConnectionServer(const std::string& IPString, int port) {
-    StartThread();
-    m_worker->ConnectServer(IPString, port);
-}
-
-void MapServer::DisConnect() {
-    Drop();
-}
-
-void MapServer::DisconnectTest() {
-    if (m_worker) {
-        m_worker->DisconnectTest();
-        m_worker->OnNetWorkError();
-    }
-}
-
-void MapServer::SendHeart() {
-    if (m_worker)
-        m_worker->SendHeart();
-}
-
-void MapServer::SetSendHeart(bool state) {
-    if (m_worker)
-        m_worker->m_startHeartBeatByBackgroud = state;
 }
