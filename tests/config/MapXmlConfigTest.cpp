@@ -86,6 +86,7 @@ TEST_F(MapXmlConfigTest, EverySectionKind_ReadAgain_HoldsOnlyTheNewEntries) {
     const std::string one = "<e><id value=\"3\"/></e>";
     EXPECT_EQ(Reread<NpcXmlConfig>("npcdef", two, one), 1u);
     EXPECT_EQ(Reread<MonsterXmlConfig>("monsterdef", two, one), 1u);
+    // The portal section clears too: a second read would otherwise keep the first file's portals.
     EXPECT_EQ(Reread<PortalXmlConfig>("portaldef", two, one), 1u);
     EXPECT_EQ(Reread<CarriagePathXmlConfig>("carriagepathdef", two, one), 1u);
 }

@@ -102,6 +102,7 @@ TEST_F(DebugWindowsTest, TextureManager_EmptyIndex_FailsAndLogsBoth_FirstListedA
     EXPECT_EQ(sprite->spriteName(), "icon");
 }
 
+// Off unless asked for, and nothing queued before it starts: lines would otherwise pile up unsent.
 TEST(DebugerTest, OffUnlessSettingTurnsItOn_LinesQueuedOnlyAfterStart) {
     Engine::TestWorld world;
     Debuger::LogError("before start");

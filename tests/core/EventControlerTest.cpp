@@ -163,6 +163,7 @@ TEST_F(EventControlerTest, FailingHandler_LoggedOnce_OthersRunInOrder) {
               2u);
 }
 
+// Skipped although the raise's snapshot holds it: its object is gone, calling it would touch freed memory.
 TEST_F(EventControlerTest, OwnerDestroyedDuringRaise_IsSkipped_NotCalledIntoFreedMemory) {
     Hub hub;
     std::vector<std::string> calls;
