@@ -31,7 +31,7 @@ Engine::SceneObject* MainCamera() {
     if (Engine::SceneObject* found = Engine::SceneObject::Find("Main Camera"))
         return found;
     Engine::SceneObject* made = Engine::SceneObject::Create("Main Camera");
-    made->AddComponent<Engine::Camera>();
+    made->AddComponent<Engine::Camera>()->set_isMain(true);
     return made;
 }
 
