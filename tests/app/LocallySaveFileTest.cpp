@@ -3,8 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/SaveFileTestSupport.h"
 #include "app/LocallySaveFile.h"
+#include "app/SaveFileTestSupport.h"
 #include "app/states/GameStateMachine.h"
 #include "config/SkillDefManager.h"
 #include "config/TableWriter.h"
@@ -17,6 +17,7 @@
 #include "platform/Transform.h"
 #include "ui/framework/UISystemSettingBroadcastEvent.h"
 #include "world/player/MainCharacter.h"
+#include "world/player/PlayerData.h"
 #include "world/units/CharacterBase.h"
 #include "world/units/PlayerManager.h"
 

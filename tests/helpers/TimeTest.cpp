@@ -8,6 +8,7 @@
 #include "helpers/GameHelpers.h"
 #include "helpers/SystemTimeSpan.h"
 #include "helpers/WholePointTime.h"
+#include "world/player/PlayerData.h"
 
 namespace {
 

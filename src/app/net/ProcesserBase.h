@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "app/net/MessageBase.h"
+#include "core/MessageBase.h"
 #include "core/Pool.h"
 #include "protocol/Decode.h"
 
