@@ -20,7 +20,8 @@ class gs2c_add_item_exp;
 // What the framework and the tables need from the game above them. The game wires these in once,
 // when its library loads (app/GameServicesSetup.cpp), so the client, the tools and every test run
 // with the same wiring while nothing below the game includes a game header. An unwired service
-// answers its neutral value.
+// answers its neutral value; only the data makers are required (the holder refuses to be built
+// without them).
 class GameServices {
 public:
     // Owns an object of a type declared above the framework; the deleter comes with the object.
