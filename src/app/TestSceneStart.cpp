@@ -15,6 +15,7 @@
 #include "platform/Vector.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIRootInstrance.h"
+#include "world/player/PlayerData.h"
 #include "world/player/TestPlayerController.h"
 #include "world/scene/CameraFollow.h"
 #include "world/scene/SceneGroup.h"

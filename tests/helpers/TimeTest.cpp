@@ -10,6 +10,7 @@
 #include "helpers/SystemTimeSpan.h"
 #include "helpers/WholePointTime.h"
 #include "platform/TestWorld.h"
+#include "world/player/PlayerData.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/net/MessageBase.h"
+#include "core/MessageBase.h"
 #include "protocol/FrameHeader.h"
 
 class MessageProcesser;

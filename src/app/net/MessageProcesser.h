@@ -4,7 +4,7 @@
 #include <mutex>
 #include <vector>
 
-#include "app/net/MessageBase.h"
+#include "core/MessageBase.h"
 #include "core/SingleInstance.h"
 
 // The queue of decoded server messages: workers append, the main thread drains once per frame.

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/net/MessageBase.h"
+#include "core/MessageBase.h"
 #include "protocol/Decode.h"
 
 namespace NetWorkMessage {

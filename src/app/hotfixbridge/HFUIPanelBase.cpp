@@ -1,4 +1,4 @@
-#include "app/hotfix/HFUIPanelBase.h"
+#include "app/hotfixbridge/HFUIPanelBase.h"
 
 #include "core/DebugHelper.h"
 #include "platform/ClassRegistry.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <typeinfo>
 
-#include "app/hotfix/HFMethod.h"
+#include "app/hotfixbridge/HFMethod.h"
 #include "platform/Behaviour.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Routine.h"

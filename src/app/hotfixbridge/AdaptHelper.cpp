@@ -1,4 +1,4 @@
-#include "app/hotfix/AdaptHelper.h"
+#include "app/hotfixbridge/AdaptHelper.h"
 
 #include <stdexcept>
 

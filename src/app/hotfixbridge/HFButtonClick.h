@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/hotfix/HFMethod.h"
+#include "app/hotfixbridge/HFMethod.h"
 #include "platform/Behaviour.h"
 
 // A button whose click (OnBtnClick, bound in the layout) calls the one-argument static method

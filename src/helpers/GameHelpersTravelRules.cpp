@@ -22,6 +22,7 @@
 #include "ui/widgets/UICommonHint.h"
 #include "ui/widgets/UIPopup.h"
 #include "world/auto/AutoRealize.h"
+#include "world/player/PlayerData.h"
 #include "world/scene/MapData.h"
 #include "world/scene/SceneHelper.h"
 #include "world/units/MonsterManager.h"

@@ -18,6 +18,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/hud/MarqueeData.h"
 #include "ui/hud/UIMarquee.h"
+#include "world/player/PlayerData.h"
 #include "world/scene/SceneHelper.h"
 
 namespace {

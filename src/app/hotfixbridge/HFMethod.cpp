@@ -1,4 +1,4 @@
-#include "app/hotfix/HFMethod.h"
+#include "app/hotfixbridge/HFMethod.h"
 
 #include "core/DebugHelper.h"
 

@@ -1,4 +1,4 @@
-#include "app/hotfix/HFButtonClick.h"
+#include "app/hotfixbridge/HFButtonClick.h"
 
 #include "app/HotFixManager.h"
 #include "core/DebugHelper.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/hotfix/HFMethod.h"
+#include "app/hotfixbridge/HFMethod.h"
 #include "platform/module/Host.h"
 
 // Finds, once per record, the method a module class provides for a client type it builds on.

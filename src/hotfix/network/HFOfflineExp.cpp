@@ -1,4 +1,4 @@
-#include "hotfix/Network/HFOfflineExp.h"
+#include "hotfix/network/HFOfflineExp.h"
 
 #include <memory>
 #include <string>

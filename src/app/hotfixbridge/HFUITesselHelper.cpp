@@ -1,4 +1,4 @@
-#include "app/hotfix/HFUITesselHelper.h"
+#include "app/hotfixbridge/HFUITesselHelper.h"
 
 #include "core/DebugHelper.h"
 #include "helpers/UICommonMethod.h"

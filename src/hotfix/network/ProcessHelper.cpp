@@ -1,10 +1,10 @@
-#include "hotfix/Network/ProcessHelper.h"
+#include "hotfix/network/ProcessHelper.h"
 
 #include <string>
 #include <unordered_map>
 
 #include "core/DebugHelper.h"
-#include "hotfix/Network/HFOfflineExp.h"
+#include "hotfix/network/HFOfflineExp.h"
 
 namespace HotFix::Network {
 namespace {

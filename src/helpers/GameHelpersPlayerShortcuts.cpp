@@ -1,6 +1,7 @@
 // The player's values the helper object answers directly, and the role's day counts.
 #include "core/GameGlobalData.h"
 #include "helpers/GameHelpers.h"
+#include "world/player/PlayerData.h"
 
 namespace {
 
