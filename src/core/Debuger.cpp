@@ -117,15 +117,15 @@ void Debuger::Log(std::string_view message) {
     Engine::Log::Message(message);
 }
 
-void Debuger::LogWarning(std::string_view message, std::source_location where) {
+void Debuger::LogWarning(std::string_view message, LogSourceLocation where) {
     DebugLog(LogType::LogWarning, message, where);
 }
 
-void Debuger::LogError(std::string_view message, std::source_location where) {
+void Debuger::LogError(std::string_view message, LogSourceLocation where) {
     DebugLog(LogType::LogError, message, where);
 }
 
-void Debuger::DebugLog(LogType logType, std::string_view message, std::source_location where) {
+void Debuger::DebugLog(LogType logType, std::string_view message, LogSourceLocation where) {
     Debuger& d = instance();
     if (!d.started())
         return;

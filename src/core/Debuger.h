@@ -8,10 +8,28 @@
 #include <string_view>
 #include <thread>
 #include <vector>
+#include <version>
 
 namespace Engine {
 class TcpSocket;
 }
+
+#if defined(__cpp_lib_source_location)
+using LogSourceLocation = std::source_location;
+#else
+// The standard library has no source_location for this compiler (clang 14 with libstdc++ 12): the
+// compiler's builtins give the line and the bare function name, so lines carry no class name.
+struct LogSourceLocation {
+    static constexpr LogSourceLocation current(const char* function = __builtin_FUNCTION(),
+                                               unsigned line = __builtin_LINE()) noexcept {
+        return {function, line};
+    }
+    constexpr const char* function_name() const noexcept { return m_function; }
+    constexpr unsigned line() const noexcept { return m_line; }
+    const char* m_function = "";
+    unsigned m_line = 0;
+};
+#endif
 
 // Pushes log lines over TCP to a log host on the local network. Off in normal running: Start does
 // nothing unless the setting "debugLogSender" is on, and lines are queued only while it is started.
@@ -29,12 +47,10 @@ public:
 
     // Printed to the engine's log output; nothing is queued.
     static void Log(std::string_view message);
-    static void LogWarning(std::string_view message,
-                           std::source_location where = std::source_location::current());
-    static void LogError(std::string_view message,
-                         std::source_location where = std::source_location::current());
+    static void LogWarning(std::string_view message, LogSourceLocation where = LogSourceLocation::current());
+    static void LogError(std::string_view message, LogSourceLocation where = LogSourceLocation::current());
     static void DebugLog(LogType logType, std::string_view message,
-                         std::source_location where = std::source_location::current());
+                         LogSourceLocation where = LogSourceLocation::current());
 
     void Send(std::string message);
     // Sends every queued line as ASCII (other characters become '?'), nothing between them, and
