@@ -163,6 +163,7 @@ TEST_F(SaveFileTest, BadAccountRecord_OnlyThatRecordIsSkippedAndKept) {
     prefs().SetString(LocallySaveFile::SkillKey("12"), "0");
     prefs().Save();
 
+    // One damaged record costs only itself: the accounts, roles and skills around it still load.
     SaveFile().Load();
     EXPECT_EQ(SaveFile().GetNameList(), (std::vector<std::string>{"a", "c"}));
     ASSERT_NE(SaveFile().m_data, nullptr);
@@ -219,6 +220,8 @@ TEST_F(SaveFileTest, NamesThatLookLikeFixedKeys_NeitherOverwriteThemNorSplit) {
     SaveFile().m_bAgreement = false;
     SaveFile().Save();
 
+    // Records keyed by a player's name carry a prefix and lists are escaped, so no name can
+    // overwrite a fixed key or split into two entries.
     EXPECT_EQ(prefs().GetString("m_Version"), "090");
     EXPECT_EQ(prefs().GetString("m_bAgreement"), "False");
 
@@ -237,6 +240,7 @@ TEST_F(SaveFileTest, OlderStore_RecordsUnderBareNamesStillRead) {
     prefs().SetString("old", AccountRecord("old"));
     prefs().SetString("playerIDList", "42");
     prefs().SetString("42", R"({"m_roleLoginTime":"01/02/2026 03:04:05"})");
+    // Stores written before the prefixed keys must still give their players their accounts.
     SaveFile().Load();
     EXPECT_EQ(SaveFile().GetNameList(), (std::vector<std::string>{"old"}));
     EXPECT_TRUE(SaveFile().m_roleList.contains("42"));
@@ -466,6 +470,7 @@ TEST_F(SaveFileTest, Password_AFailedMoveKeepsTheOldPasswordUntilAStoreSucceeds)
     prefs().Save();
 
     m_secrets->set_failStores(true);
+    // Never dropped before protected storage holds it: the player would lose the password.
     SaveFile().Load();
     EXPECT_EQ(SaveFile().password(), "plain");
     SaveFile().Save();
@@ -506,6 +511,7 @@ TEST_F(SaveFileTest, VersionGate_DeletesOnlyTheFilesTheClientWroteAndLogsEach) {
     ASSERT_TRUE(Engine::PersistentFiles::MakeFolders("Sub"));
     ASSERT_TRUE(Engine::PersistentFiles::WriteText("Sub/kept.bytes", "y"));
     m_world.WriteData("thesis.odt", "the user's own document");
+    // The data folder may hold files that are not the client's: a version change removes only its own.
     SaveFile().Load();
     EXPECT_FALSE(Engine::PersistentFiles::FileExists("ResourcePathList.xml"));
     EXPECT_TRUE(Engine::PersistentFiles::FileExists("thesis.odt"));
@@ -532,6 +538,7 @@ TEST_F(SaveFileTest, UnreadableList_IsKeptAsStoredInsteadOfBeingWrittenEmpty) {
     prefs().MarkUnreadable("playerIDList");
     prefs().Save();
 
+    // A list that cannot be read now may read later; writing it empty would lose it for good.
     SaveFile().Load();
     EXPECT_TRUE(SaveFile().GetNameList().empty());
     SaveFile().Save();

@@ -61,6 +61,7 @@ TEST(WinMainPause, PauseBeforeStartUpDoesNothing_AfterItPauseAndQuitSaveTheLocal
     EXPECT_EQ(prefs->SaveCount(), 0);
     world.Step(1);
     ASSERT_TRUE(entry->IsAppStarting());
+    // Saved on pause and on quit as well: a phone may end a paused game without another word.
     Engine::Loop::SetPaused(true);
     EXPECT_EQ(prefs->SaveCount(), 1);
     EXPECT_TRUE(

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +21,7 @@ extern char** environ;
 struct ClientRun {
     int exitCode = -1;  // -1: killed, or never started
     bool timedOut = false;
+    long peakRssKb = 0;  // the program's largest resident size
     std::string output;
 
     bool Printed(const std::string& text) const { return output.find(text) != std::string::npos; }
@@ -92,7 +94,9 @@ public:
         int status = 0;
         if (run.timedOut)
             ::kill(pid, SIGKILL);
-        ::waitpid(pid, &status, 0);
+        rusage usage{};
+        ::wait4(pid, &status, 0, &usage);
+        run.peakRssKb = usage.ru_maxrss;
         if (!run.timedOut && WIFEXITED(status))
             run.exitCode = WEXITSTATUS(status);
         return run;

@@ -69,6 +69,41 @@ TEST_F(ClientStartTest, ListUnderMaintenance_TheRunStaysAtTheServerList) {
     EXPECT_EQ(server.WaitForCount("http GET /world/worldInfo.php", 1, 2000), 1);
 }
 
+// A list endpoint whose body never ends: the reply's size cap ends the fetch as a network error
+// long before its 10-second time-out, and the run stays at the server list with the failure hint,
+// once, without holding the body it was sent.
+TEST_F(ClientStartTest, ListBodyThatNeverEnds_FailsAtItsCap_OneHint_MemoryBounded) {
+    DevServerProcess calm({"--list-mode", "maintenance", "--maintenance-text", "Back at noon."});
+    const ClientRun baseline = client.Run(Args(calm, "150"), 60000);
+    ASSERT_FALSE(baseline.timedOut) << baseline.output;
+    ASSERT_GT(baseline.peakRssKb, 0);
+
+    DevServerProcess server;
+    server.Command("http-endless on");
+    ASSERT_FALSE(server.WaitFor("ok http-endless", 2000).empty());
+    ClientProcess other;
+    // 150 frames at 30 a second: five seconds, half the list's time-out.
+    const ClientRun run = other.Run(Args(server, "150"), 60000);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    EXPECT_EQ(run.exitCode, 3) << run.output;
+    EXPECT_TRUE(
+        run.Printed("in the game state LoginServerList (fetching the server list), before reaching SDKLogin"))
+        << run.output;
+    auto count = [&](const std::string& text) {
+        int n = 0;
+        for (auto at = run.output.find(text); at != std::string::npos; at = run.output.find(text, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count("reply larger than 4194304 bytes"), 1) << run.output;
+    EXPECT_EQ(count("ServerOnMaintaining: "), 1) << run.output;
+    EXPECT_TRUE(run.Printed("ServerOnMaintaining: 获取服务器列表失败, 请检查您的网络.")) << run.output;
+    EXPECT_EQ(server.WaitForCount("http GET /world/worldInfo.php", 1, 2000), 1);
+    // The cap is 4 MiB; what the body may cost beyond the calm run is a few copies of it at most.
+    EXPECT_LT(run.peakRssKb - baseline.peakRssKb, 40 * 1024)
+        << "peak " << run.peakRssKb << " kB against " << baseline.peakRssKb << " kB";
+}
+
 TEST_F(ClientStartTest, UntilState_TakesOnlyAStateName) {
     for (const char* name : {"sdklogin", "GS_SDKLogin", "7", ""}) {
         SCOPED_TRACE(name);

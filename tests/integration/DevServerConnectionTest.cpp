@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <string>
 #include <thread>
 
 #include "DevServerProcess.h"
@@ -8,11 +10,33 @@
 #include "app/net/GlobalServer.h"
 #include "app/net/MapServer.h"
 #include "app/net/NetTestSupport.h"
+#include "app/net/ProcesserBase.h"
 #include "login/ChoiceRoleData.h"
 #include "login/ServerDataManager.h"
+#include "protocol/block_20xxx.pb.h"
 #include "protocol/block_25xxx.pb.h"
 
 namespace {
+
+// The process's resident size in kB, from the kernel's own count.
+long ResidentKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    return 0;
+}
+
+int g_serverTimes = 0;
+
+// Stands in for the server-time handler while a flood is counted.
+class CountingServerTime
+    : public NetWorkMessage::ProcesserBase<ProtoNetWorkMessage::gs2c_servertime, CountingServerTime> {
+public:
+    void process() override { ++g_serverTimes; }
+    const char* ClassName() const override { return "CountingServerTime"; }
+};
 
 class DevServerTest : public NetTest {
 protected:
@@ -77,6 +101,18 @@ protected:
         enter.set_player_id(roleId);
         MapServer::instance().Send(&enter, ProtoNetWorkMessage::GameCode::cmd_c2gs_enter_game);
         ASSERT_TRUE(FrameUntil([] { return ChoiceRoleData::instance().useKey() != -1; }));
+    }
+
+    // The login connection open, its first frame seen by the server: the controls' latest client.
+    void ConnectLogin() {
+        server.Lines();
+        GlobalServer::instance().ConnectionServer("127.0.0.1", server.loginPort());
+        ASSERT_FALSE(server.WaitFor("recv login 10016 ", 3000).empty());
+    }
+    void Control(const std::string& line) {
+        server.Command(line);
+        const std::string control = line.substr(0, line.find(' '));
+        ASSERT_EQ(server.WaitFor("ok " + control, 5000), "ok " + control);
     }
 
     DevServerProcess server;
@@ -167,6 +203,98 @@ TEST_F(DevServerTest, MalformedFrame_IsANetworkErrorOfThatConnection) {
     server.Command("malformed game");
     ASSERT_TRUE(FrameUntil([] { return NetworkHelper::IsReconnected; }));
     EXPECT_TRUE(Engine::Log::Contains("frame length 3 cannot be cut"));
+}
+
+// A frame the game connection cannot cut past, or one cut by a close, ends that connection once
+// with one line; the reconnect brings the role back, and nothing repeats in the seconds after.
+TEST_F(DevServerTest, HostileFrames_GameConnection_OneLine_OneReconnect) {
+    struct Case {
+        const char* control;
+        const char* line;
+    } cases[] = {
+        {"frame-zero", "frame length 0 cannot be cut; connection closed"},
+        {"frame-short", "frame length 3 cannot be cut; connection closed"},
+        {"frame-huge", "frame length -1 cannot be cut; connection closed"},
+        {"frame-cut", "connection closed inside a frame; 14 bytes of it are lost"},
+    };
+    EnterWorld();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        Engine::Log::Clear();
+        const int reconnectsBefore = ui.reconnected;
+        Control(std::string(c.control) + " game");
+        ASSERT_TRUE(FrameUntil([] { return NetworkHelper::IsReconnected; }));
+        ASSERT_TRUE(FrameUntil([&] { return ui.reconnected == reconnectsBefore + 1; }));
+        RunFor(3.0f);
+        EXPECT_EQ(Engine::Log::Count(c.line), 1u);
+        EXPECT_EQ(ui.reconnected, reconnectsBefore + 1);
+        EXPECT_TRUE(MapServer::instance().IsConnected());
+        EXPECT_TRUE(ui.hints.empty());
+        EXPECT_EQ(ui.leaveWorlds, 0);
+    }
+}
+
+// On the login connection the same faults end in its one retry hint, however long it stays open.
+TEST_F(DevServerTest, HostileFrames_LoginConnection_OneLine_OneRetryHint) {
+    struct Case {
+        const char* control;
+        const char* line;
+    } cases[] = {
+        {"frame-zero", "frame length 0 cannot be cut; connection closed"},
+        {"frame-short", "frame length 3 cannot be cut; connection closed"},
+        {"frame-huge", "frame length -1 cannot be cut; connection closed"},
+        {"frame-cut", "connection closed inside a frame; 14 bytes of it are lost"},
+    };
+    ui.gameState = 4;  // at the login, where a lost login connection asks the player
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        Engine::Log::Clear();
+        ui.hints.clear();
+        ConnectLogin();
+        Control(std::string(c.control) + " login");
+        ASSERT_TRUE(FrameUntil([this] { return !ui.hints.empty(); }));
+        RunFor(3.0f);
+        EXPECT_EQ(Engine::Log::Count(c.line), 1u);
+        ASSERT_EQ(ui.hints.size(), 1u);
+        EXPECT_EQ(ui.hints[0].textId, 1011560);
+        EXPECT_FALSE(NetworkHelper::IsReconnected);
+        EXPECT_FALSE(GlobalServer::instance().IsConnected());
+    }
+}
+
+// 100,000 frames in one burst all reach their handler; the connection stays up, nothing is
+// reported, and the client's memory does not follow the burst.
+TEST_F(DevServerTest, Flood_GameConnection_AllHandled_NoError_MemoryBounded) {
+    auto& table = MessageCreater::m_MessageClassNameTable;
+    const int id = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_servertime);
+    MessageBase::Builder* const real = table[id];
+    table[id] = CountingServerTime::GetBuilder();
+    struct Restore {
+        MessageBase::Builder* real;
+        int id;
+        ~Restore() { MessageCreater::m_MessageClassNameTable[id] = real; }
+    } restore{real, id};
+    g_serverTimes = 0;
+    EnterWorld();
+    RunFor(0.5f);
+    Engine::Log::Clear();
+    const int before = g_serverTimes;
+    const long rssBefore = ResidentKb();
+    long rssMost = rssBefore;
+    Control("flood game");
+    ASSERT_TRUE(FrameUntil(
+        [&] {
+            rssMost = std::max(rssMost, ResidentKb());
+            return g_serverTimes >= before + 100000;
+        },
+        3000));
+    RunFor(1.0f);
+    EXPECT_EQ(g_serverTimes, before + 100000);
+    EXPECT_TRUE(MapServer::instance().IsConnected());
+    EXPECT_FALSE(NetworkHelper::IsReconnected);
+    EXPECT_EQ(Engine::Log::Count("connection closed"), 0u);
+    EXPECT_TRUE(ui.hints.empty());
+    EXPECT_LT(rssMost - rssBefore, 32 * 1024) << "from " << rssBefore << " kB to " << rssMost << " kB";
 }
 
 }  // namespace

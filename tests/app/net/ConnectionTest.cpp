@@ -45,6 +45,7 @@ TEST_F(ConnectionTest, Send_QueuesGoldenFrames_RefusesABodyTooLongForTheLength) 
     EXPECT_EQ(c.PendingSend(), Bytes({0x04, 0x00, 0xDB, 0x32}));
     ProtoNetWorkMessage::c2gs_login big;
     big.set_sign(std::string(40000, 's'));
+    // Refused rather than sent: a length that wrapped would desynchronise the server's stream.
     c.Send(&big, GameCode::cmd_c2gs_login);
     EXPECT_EQ(c.PendingSend().size(), 4u);
     EXPECT_TRUE(Engine::Log::Contains("too long"));
@@ -91,6 +92,7 @@ TEST_F(ConnectionTest, Stop_EndsTheWorkerAndItsSocket_NothingReportedAfterwards)
     MapServer::instance().ConnectionServer("127.0.0.1", full.port());
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const auto start = std::chrono::steady_clock::now();
+    // A stop wins over a connect still under way, so a late connect cannot bring the worker back.
     MapServer::instance().Stop();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     EXPECT_FALSE(MapServer::instance().IsConnected());
@@ -106,6 +108,7 @@ TEST_F(ConnectionTest, Stop_EndsTheWorkerAndItsSocket_NothingReportedAfterwards)
 TEST_F(ConnectionTest, StoppedBeforeConnect_ConnectsNothing) {
     MapServerConnection c;
     c.m_shouldStop = true;
+    // A stopped worker stays stopped, whatever address is still pending.
     EXPECT_FALSE(c.Connect("127.0.0.1", peer.port()));
     EXPECT_FALSE(c.IsConnected());
     EXPECT_EQ(ActionList::instance().PendingCount(), 0u);

@@ -177,6 +177,7 @@ TEST_F(FramingTest, BadLength_IsAFramingFault_FramesBeforeItNotDispatchedTwice) 
 }
 
 TEST_F(FramingTest, UndecodableFrame_OnlyThatFrameLost) {
+    // Only the bad frame is lost: its length is known, so the stream stays in step.
     Feed(*game, Cat({TimeFrame(ProcesserA::ID, 1), MessageCreater::Frame(ProcesserA::ID, "\xFF\xFF\xFF", 3),
                      TimeFrame(ProcesserA::ID, 2)}));
     Drain();
@@ -204,7 +205,8 @@ TEST_F(FramingTest, EachConnectionDispatchesOnlyItsOwnServersIds_InQueueOrderAcr
     Feed(*login, TimeFrame(ProcesserLogin::ID, 1));
     Feed(*game, TimeFrame(ProcesserA::ID, 2));
     Feed(*login, TimeFrame(ProcesserLogin::ID, 3));
-    // The other server's ids are refused.
+    // The other server's ids are refused: a login server cannot run a game handler, nor the
+    // reverse, so each connection holds only its own server's ids.
     Feed(*game, TimeFrame(ProcesserLogin::ID, 9));
     Feed(*login, TimeFrame(ProcesserA::ID, 9));
     Drain();

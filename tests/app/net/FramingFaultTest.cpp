@@ -108,6 +108,7 @@ TEST_F(FramingFaultTest, BadLengthOnTheGameConnection_ClosedOnce_LoggedOnce_OneR
         const auto after = TimeFrame(2);
         bytes.insert(bytes.end(), after.begin(), after.end());
         peer.Write(bytes);
+        // Closed, not emptied and read on: after one wrong length every later one is a guess.
         Steps(conn, 40);
         const std::string fault =
             "frame length " + std::to_string(static_cast<std::int16_t>(c.total)) + " cannot be cut";
@@ -131,6 +132,7 @@ TEST_F(FramingFaultTest, BadLengthOnTheLoginConnection_OneHintAcrossSeconds) {
     GlobalServerConnection conn;
     ASSERT_TRUE(ConnectDirect(conn));
     peer.Write(Header(3));
+    // Only the login connection's own reaction: its fault must not start the game reconnect.
     for (int i = 0; i < 180; ++i) {  // six seconds of 30 ms worker steps, with frames between
         conn.Work();
         Frame();
@@ -153,6 +155,7 @@ TEST_F(FramingFaultTest, FrameCutByAClose_OneClearError_OneNetworkError) {
     Steps(conn, 5);
     peer.CloseClient();
     Steps(conn, 20);
+    // The lost bytes are named once, beside the one network error the close itself is.
     EXPECT_EQ(Engine::Log::Count("connection closed inside a frame; 5 bytes of it are lost"), 1u);
     EXPECT_EQ(ActionList::instance().PendingCount(), 1u);
     MessageProcesser::instance().Update();
@@ -213,6 +216,7 @@ TEST_F(FramingFaultTest, SendThatTakesNoBytes_WaitsForRoomThenFailsOnce) {
     ZeroWriteConnection conn;
     ASSERT_TRUE(ConnectDirect(conn));
     conn.Send(nullptr, static_cast<std::int16_t>(13019));
+    // A write that takes nothing means a full socket: writing again at once would spin.
     const auto start = std::chrono::steady_clock::now();
     conn.SendData();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));

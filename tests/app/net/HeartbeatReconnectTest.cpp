@@ -66,6 +66,7 @@ TEST_F(HeartbeatTest, AnsweredWithin8s_NoWaitMask_CountNeverAboveOne_ServerClock
     EXPECT_EQ(answered, 6);
     EXPECT_EQ(ui.holdOnOpen, 0);
     EXPECT_TRUE(ui.hints.empty());
+    // Unix milliseconds, as the server stamps them, moved on by a monotonic clock between beats.
     EXPECT_NEAR(static_cast<double>(WinMain::ServerTime()), 1.7e12, 5000.0);
 }
 
@@ -137,6 +138,8 @@ TEST_F(ReconnectTest, NoSavedChoiceOutsideGamePlay_NothingFor35s_ThenTheLoginSta
 }
 
 TEST_F(ReconnectTest, LoginConnectionError_NeverStartsTheGameReconnect) {
+    // Each connection's errors drive only its own reaction; a lost login server leaves the game
+    // connection alone.
     NetworkHelper::LoginNetworkException(std::string("网络错误"));
     ASSERT_EQ(ui.hints.size(), 1u);
     EXPECT_EQ(ui.hints[0].textId, 1011560);

@@ -121,6 +121,7 @@ TEST_F(ServerListTest, EveryFailure_MaintenanceHint_StateStays) {
         {"not JSON", Reply(200, "<html>"), fixed, "服务器列表解析错误 :"},
         {"port of the wrong type", Reply(200, R"({"code":0,"ip":"1.2.3.4","port":20011})"), fixed,
          "服务器列表解析错误 :"},
+        // Malformed rather than an empty address: a record the login could not connect to is no list.
         {"record without an address", Reply(200, R"({"code":0,"id":"1","info":"Test"})"), fixed,
          "服务器列表解析错误 :"},
         {"record without a port", Reply(200, R"({"code":0,"ip":"1.2.3.4"})"), fixed, "服务器列表解析错误 :"},
