@@ -31,8 +31,8 @@
 #include "ui/framework/UITaskBroadcastEvent.h"
 #include "ui/widgets/UICommonHint.h"
 #include "world/player/MainCharacter.h"
-#include "world/units/CharacterManager.h"
 #include "world/scene/SceneEventManager.h"
+#include "world/units/CharacterManager.h"
 
 using GameSpace::GameEventEnum;
 using Zenfold::SDK::ZSDKManager;

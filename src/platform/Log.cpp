@@ -22,7 +22,8 @@ LogState& State() {
 }
 
 bool Matches(const LogLine& line, std::string_view fragment, std::optional<LogSeverity> severity) {
-    if (severity && line.severity != *severity) return false;
+    if (severity && line.severity != *severity)
+        return false;
     return line.text.find(fragment) != std::string::npos;
 }
 
@@ -30,9 +31,12 @@ bool Matches(const LogLine& line, std::string_view fragment, std::optional<LogSe
 
 const char* ToString(LogSeverity severity) {
     switch (severity) {
-        case LogSeverity::Message: return "message";
-        case LogSeverity::Warning: return "warning";
-        case LogSeverity::Error: return "error";
+        case LogSeverity::Message:
+            return "message";
+        case LogSeverity::Warning:
+            return "warning";
+        case LogSeverity::Error:
+            return "error";
     }
     return "?";
 }
@@ -43,11 +47,14 @@ void Log::Write(LogSeverity severity, std::string_view text) {
     {
         auto& s = State();
         std::lock_guard lock(s.mutex);
-        if (s.echo) std::fprintf(stderr, "[%s] %s\n", ToString(severity), line.text.c_str());
+        if (s.echo)
+            std::fprintf(stderr, "[%s] %s\n", ToString(severity), line.text.c_str());
         s.lines.push_back(line);
-        while (s.lines.size() > s.capacity) s.lines.pop_front();
+        while (s.lines.size() > s.capacity)
+            s.lines.pop_front();
         listeners.reserve(s.listeners.size());
-        for (auto& [handle, listener] : s.listeners) listeners.push_back(listener);
+        for (auto& [handle, listener] : s.listeners)
+            listeners.push_back(listener);
     }
     // Listeners run outside the lock: one that logs must not deadlock.
     for (auto& listener : listeners) {
@@ -73,7 +80,8 @@ std::size_t Log::Count(std::string_view fragment, std::optional<LogSeverity> sev
     std::lock_guard lock(s.mutex);
     std::size_t n = 0;
     for (const auto& line : s.lines)
-        if (Matches(line, fragment, severity)) ++n;
+        if (Matches(line, fragment, severity))
+            ++n;
     return n;
 }
 
@@ -93,7 +101,8 @@ void Log::SetCapacity(std::size_t lines) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     s.capacity = lines == 0 ? 1 : lines;
-    while (s.lines.size() > s.capacity) s.lines.pop_front();
+    while (s.lines.size() > s.capacity)
+        s.lines.pop_front();
 }
 
 int Log::AddListener(Listener listener) {

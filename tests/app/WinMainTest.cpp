@@ -98,8 +98,9 @@ public:
     explicit RoleReportSdk(std::vector<std::string>& fields) : m_fields(fields) {}
     void SendRoleInfo(const std::string&, const std::string& roleId, const std::string& roleName,
                       const std::string& roleLevel, const std::string& vipLevel, int, const std::string&,
-                      const std::string&, const std::string& roleCTime, const std::string&, const std::string&,
-                      const std::string&, const std::string&, const std::string&, const std::string& extraData) override {
+                      const std::string&, const std::string& roleCTime, const std::string&,
+                      const std::string&, const std::string&, const std::string&, const std::string&,
+                      const std::string& extraData) override {
         m_fields = {extraData, roleId, roleName, roleLevel, vipLevel, roleCTime};
     }
 

@@ -2,11 +2,11 @@
 
 #include "app/WinMain.h"
 #include "app/net/MapServer.h"
+#include "guild/GuildInfo.h"
+#include "login/EnterGame.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_13xxx.pb.h"
 #include "protocol/block_21xxx.pb.h"
-#include "guild/GuildInfo.h"
-#include "login/EnterGame.h"
 #include "social/AcrossCloudArrowManager.h"
 #include "world/scene/SceneEventManager.h"
 #include "world/scene/SceneHelper.h"

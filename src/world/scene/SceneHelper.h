@@ -49,12 +49,13 @@ public:
     // Starts the enter-game map change.
     static void ChangeScene() {
         if (s_preLoading) {
-            DebugHelper::Log(DebugTypeEnum::RunningLog, "SceneHelper: a map is already being preloaded", false);
+            DebugHelper::Log(DebugTypeEnum::RunningLog, "SceneHelper: a map is already being preloaded",
+                             false);
             return;
         }
         s_preLoading = true;
-        DebugHelper::Log(DebugTypeEnum::RunningLog, "SceneHelper: enter-game map change requested; no map loader yet",
-                         false);
+        DebugHelper::Log(DebugTypeEnum::RunningLog,
+                         "SceneHelper: enter-game map change requested; no map loader yet", false);
     }
     static void ReSetPreLoading() { s_preLoading = false; }
 };

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "app/init/InitTestSupport.h"
 #include "app/LocallySaveFile.h"
 #include "app/download/CheckResourceVersion.h"
 #include "app/download/DownloadNewResource.h"
 #include "app/download/Processergs2c_get_download.h"
 #include "app/download/UIDownload.h"
 #include "app/init/InitSteps.h"
+#include "app/init/InitTestSupport.h"
 #include "config/TableWriter.h"
 #include "config/eConstDefine.h"
 #include "config/tables/GlobalTunables.h"

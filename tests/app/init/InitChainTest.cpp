@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "app/init/InitTestSupport.h"
 #include "app/init/InitSteps.h"
+#include "app/init/InitTestSupport.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "platform/Camera.h"
 #include "platform/Scenes.h"

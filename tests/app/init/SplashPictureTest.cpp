@@ -1,8 +1,8 @@
 #include <memory>
 #include <string>
 
-#include "app/init/InitTestSupport.h"
 #include "app/init/InitSteps.h"
+#include "app/init/InitTestSupport.h"
 #include "config/TableWriter.h"
 #include "config/tables/PaymentShops.h"
 #include "helpers/FuzzySearching.h"
