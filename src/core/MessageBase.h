@@ -38,7 +38,12 @@ public:
     // stack that is only ever pushed to or emptied whole, so neither side waits for the other.
     class Builder {
     public:
+        Builder() : m_index(NextIndex()) {}
         virtual ~Builder();
+        Builder(const Builder&) = delete;
+        Builder& operator=(const Builder&) = delete;
+        // Unique, counted from 0 in the order builders are made: tables can be indexed by it.
+        std::uint32_t Index() const { return m_index; }
         // A ready object: the one returned last, or a new one. Any thread.
         MessageBase* Create();
         // A new object of the builder's handler class.
@@ -60,7 +65,9 @@ public:
         void PushChain(MessageBase* first, MessageBase* last);
 
     private:
+        static std::uint32_t NextIndex();
         std::atomic<MessageBase*> m_returned{nullptr};
+        const std::uint32_t m_index;
     };
 };
 

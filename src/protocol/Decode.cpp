@@ -41,19 +41,11 @@ const bool kLogRouted = [] {
     return true;
 }();
 
-bool Fail(google::protobuf::Message& into, std::size_t size, std::string_view what, std::string* error) {
-    into.Clear();
-    if (error)
-        *error = "cannot decode " + into.GetTypeName() + " from " + std::to_string(size) +
-                 " bytes: " + std::string(what);
-    return false;
-}
-
 // Keyed by the type_info object itself: each generated class has exactly one, in this library. An
 // open-addressed table of pointers keeps the look-up to a few instructions per body.
 class DropRegistry {
 public:
-    void Add(const std::type_info* type, detail::DropFunction drop) {
+    void Add(const std::type_info* type, detail::DropOf drop) {
         // One slot always stays free so that a look-up ends; past that, classes take the slow road.
         if (count_ == kSize - 1)
             return;
@@ -65,12 +57,12 @@ public:
             }
         }
     }
-    detail::DropFunction Find(const std::type_info* type) const {
+    detail::DropOf Find(const std::type_info* type) const {
         for (std::size_t i = Slot(type);; i = (i + 1) & kMask) {
             if (slots_[i].type == type)
                 return slots_[i].drop;
             if (!slots_[i].type)
-                return nullptr;
+                return {};
         }
     }
 
@@ -83,7 +75,7 @@ private:
     }
     struct Entry {
         const std::type_info* type = nullptr;
-        detail::DropFunction drop = nullptr;
+        detail::DropOf drop;
     };
     std::array<Entry, kSize> slots_{};
     std::size_t count_ = 0;
@@ -103,7 +95,7 @@ bool DecodeThroughStream(google::protobuf::Message& into, const void* data, std:
     input.SetRecursionLimit(kDecodeRecursionLimit);
     input.SetTotalBytesLimit(kDecodeTotalBytesLimit);
     if (!into.MergeFromCodedStream(&input) || !input.ConsumedEntireMessage())
-        return Fail(into, size, "malformed body", error);
+        return detail::Fail(into, size, "malformed body", error);
     into.DiscardUnknownFields();
     return true;
 }
@@ -111,6 +103,19 @@ bool DecodeThroughStream(google::protobuf::Message& into, const void* data, std:
 }  // namespace
 
 namespace detail {
+
+bool Fail(google::protobuf::Message& into, std::size_t size, std::string_view what, std::string* error) {
+    into.Clear();
+    if (error)
+        *error = "cannot decode " + into.GetTypeName() + " from " + std::to_string(size) +
+                 " bytes: " + std::string(what);
+    return false;
+}
+
+DropOf DropFor(const std::type_info& type) {
+    (void)kLogRouted;
+    return Drops().Find(&type);
+}
 
 int UnknownGroupDepth(const google::protobuf::UnknownFieldSet& set) {
     int deepest = 0;
@@ -125,7 +130,7 @@ int UnknownGroupDepth(const google::protobuf::UnknownFieldSet& set) {
 // Called while the library loads, before any decode; read-only afterwards.
 bool RegisterUnknownDrops(const DropEntry* entries, int count) {
     for (int i = 0; i < count; ++i)
-        Drops().Add(entries[i].type, entries[i].drop);
+        Drops().Add(entries[i].type, {entries[i].drop, entries[i].holdsRecords});
     return true;
 }
 
@@ -135,8 +140,8 @@ bool Decode(google::protobuf::Message& into, const void* data, std::size_t size,
     (void)kLogRouted;
     // A longer body would have to be read past the limit, so it fails whatever it holds.
     if (size > static_cast<std::size_t>(kDecodeTotalBytesLimit))
-        return Fail(into, size, "longer than one stream may be", error);
-    detail::DropFunction drop = Drops().Find(&typeid(into));
+        return detail::Fail(into, size, "longer than one stream may be", error);
+    detail::DropFunction drop = Drops().Find(&typeid(into)).drop;
     if (!drop) {
         into.Clear();
         return DecodeThroughStream(into, data, size, error);
@@ -146,9 +151,9 @@ bool Decode(google::protobuf::Message& into, const void* data, std::size_t size,
     // walk that drops the unknown fields checks the narrower one, since only unknown groups can nest
     // that deep.
     if (!into.ParseFromArray(data, static_cast<int>(size)))
-        return Fail(into, size, "malformed body", error);
+        return detail::Fail(into, size, "malformed body", error);
     if (!drop(into))
-        return Fail(into, size, "nested deeper than 64 levels", error);
+        return detail::Fail(into, size, "nested deeper than 64 levels", error);
     return true;
 }
 

@@ -2,10 +2,14 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
 
 namespace google::protobuf {
 class Message;
-}
+class MessageLite;
+}  // namespace google::protobuf
 
 namespace ProtoNetWorkMessage {
 
@@ -20,5 +24,49 @@ inline constexpr int kDecodeTotalBytesLimit = 64 << 20;
 // left cleared and `error`, when given, says what failed. Safe to call from any thread.
 bool Decode(google::protobuf::Message& into, const void* data, std::size_t size,
             std::string* error = nullptr);
+
+namespace detail {
+
+// Drops the unknown fields of a decoded message; false when they nest it too deep.
+using DropFunction = bool (*)(google::protobuf::Message&);
+struct DropOf {
+    DropFunction drop = nullptr;
+    // False for a class without records of its own: its unknown fields are known from its own
+    // metadata, without a call.
+    bool holdsRecords = true;
+};
+// The drop of one generated class; none for a class without one.
+DropOf DropFor(const std::type_info& type);
+// Clears `into` and describes the failure; always false.
+bool Fail(google::protobuf::Message& into, std::size_t size, std::string_view what, std::string* error);
+
+// The library keeps a message's unknown fields in MessageLite's protected metadata; a derived
+// class reaches it. The base is named through T so that it is only needed where T is complete.
+template <class T>
+struct UnknownProbe : std::conditional_t<true, google::protobuf::MessageLite, T> {
+    static bool Any(const T& message) {
+        return (message.*(&UnknownProbe::_internal_metadata_)).have_unknown_fields();
+    }
+};
+
+}  // namespace detail
+
+// The same decode for a message class known where it is called (a handler's own), which finds its
+// drop once instead of per body. Generated classes are final, so the static type is the dynamic one.
+template <class T>
+requires(std::is_final_v<T>&& std::is_base_of_v<google::protobuf::Message, T>) bool Decode(
+    T& into, const void* data, std::size_t size, std::string* error = nullptr) {
+    static const detail::DropOf drop = detail::DropFor(typeid(T));
+    if (!drop.drop || size > static_cast<std::size_t>(kDecodeTotalBytesLimit))
+        return Decode(static_cast<google::protobuf::Message&>(into), data, size, error);
+    if (!into.ParseFromArray(data, static_cast<int>(size)))
+        return detail::Fail(into, size, "malformed body", error);
+    // Most bodies carry no unknown field: a flat one then needs no walk at all.
+    if (!drop.holdsRecords && !detail::UnknownProbe<T>::Any(into))
+        return true;
+    if (!drop.drop(into))
+        return detail::Fail(into, size, "nested deeper than 64 levels", error);
+    return true;
+}
 
 }  // namespace ProtoNetWorkMessage

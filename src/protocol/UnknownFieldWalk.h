@@ -38,11 +38,10 @@ inline bool ClearUnknown(google::protobuf::MessageLite& message, int depth) {
     return true;
 }
 
-using DropFunction = bool (*)(google::protobuf::Message&);
-
 struct DropEntry {
     const std::type_info* type;
     DropFunction drop;
+    bool holdsRecords;
 };
 
 // The generated files register their classes while the library loads.

@@ -325,6 +325,47 @@ TEST(ProtocolDecode, NestingIsLimitedToSixtyFourLevels) {
     }
 }
 
+// A handler decodes into its own class and finds the class's drop once; anything else goes
+// through Message&. Both must give the same object, the same failure and the same error.
+template <class T>
+void ExpectBothRoads(const std::string& body, bool decodes, const char* expected) {
+    T typed, generic;
+    std::string typedError, genericError;
+    EXPECT_EQ(Decode(typed, body.data(), body.size(), &typedError), decodes) << typedError;
+    EXPECT_EQ(Decode(static_cast<Message&>(generic), body.data(), body.size(), &genericError), decodes)
+        << genericError;
+    EXPECT_EQ(Hex(typed.SerializeAsString()), expected);
+    EXPECT_EQ(Hex(generic.SerializeAsString()), expected);
+    EXPECT_EQ(typedError, genericError);
+}
+
+TEST(ProtocolDecode, HandlerClassesDecodeAsEveryOtherCaller) {
+    const int limit = kDecodeRecursionLimit;
+    {
+        SCOPED_TRACE("flat class, unknown field");
+        ExpectBothRoads<pre_pos_info>(Bytes("08 05 98 06 01"), true, "08 05");
+    }
+    {
+        SCOPED_TRACE("flat class, unknown groups at the limit and one past");
+        ExpectBothRoads<pre_pos_info>(NestedGroups(limit), true, "");
+        ExpectBothRoads<pre_pos_info>(NestedGroups(limit + 1), false, "");
+    }
+    {
+        SCOPED_TRACE("unknown field in a record");
+        ExpectBothRoads<gs2c_item_info>(Bytes("12 05 10 05 98 06 01"), true, "12 02 10 05");
+    }
+    {
+        SCOPED_TRACE("unknown field in a flat record of a repeated record");
+        ExpectBothRoads<gs2c_bag_items>(Bytes("0a 09 10 09 52 05 08 01 98 06 01"), true,
+                                        "0a 06 10 09 52 02 08 01");
+    }
+    {
+        SCOPED_TRACE("unknown groups in a repeated record, one past the limit");
+        // 128 bytes of groups: the length takes two bytes.
+        ExpectBothRoads<gs2c_bag_items>(Bytes("0a 80 01") + NestedGroups(limit), false, "");
+    }
+}
+
 TEST(ProtocolDecode, ClassesFromOutsideTheProtocolFollowTheSameRules) {
     google::protobuf::Empty empty;
     std::string unknown = Bytes("08 01 12 02 01 02");

@@ -163,7 +163,7 @@ int MessageCreater::Process() {
         if (length - p < static_cast<std::size_t>(total))
             break;
         const std::uint8_t* frame = base + p;
-        ParseMessage(FrameHeader::ReadId(frame), frame + 2 * TYPESIZE, static_cast<std::size_t>(total) - 4);
+        Dispatch(FrameHeader::ReadId(frame), frame + 2 * TYPESIZE, static_cast<std::size_t>(total) - 4, true);
         p += static_cast<std::size_t>(total);
     }
     return static_cast<int>(p);
@@ -196,81 +196,105 @@ void MessageCreater::Unhandle(int msgType, const std::uint8_t* body, std::size_t
     }
 }
 
-MessageBase* MessageCreater::Take(Handler& handler) {
+void MessageCreater::Adopt(Handler& handler, MessageBase* returned) {
+    // The few left over from the last batch move behind the older ones; the new batch, which can
+    // be long, is never walked.
+    if (MessageBase* left = handler.free) {
+        MessageBase* last = left;
+        while (last->m_nextFree)
+            last = last->m_nextFree;
+        last->m_nextFree = handler.older;
+        handler.older = left;
+    }
+    handler.free = returned;
+}
+
+MessageBase* MessageCreater::TakeOlder(Handler& handler) {
+    MessageBase* obj = handler.older;
+    if (!obj) {
+        obj = handler.builder->New();
+        obj->m_pooled = false;
+        return obj;
+    }
+    handler.free = obj->m_nextFree;
+    handler.older = nullptr;
+    obj->m_nextFree = nullptr;
+    obj->m_pooled = false;
+    return obj;
+}
+
+inline MessageBase* MessageCreater::Take(Handler& handler) {
     // What the main thread returned since the last take goes first, so the object returned last
     // is the next one used.
-    if (MessageBase* back = handler.builder->TakeReturned()) {
-        // The few left over from the last batch move behind the older ones; the new batch, which
-        // can be long, is never walked.
-        if (MessageBase* left = handler.free) {
-            MessageBase* last = left;
-            while (last->m_nextFree)
-                last = last->m_nextFree;
-            last->m_nextFree = handler.older;
-            handler.older = left;
-        }
-        handler.free = back;
-    }
-    if (!handler.free) {
-        handler.free = handler.older;
-        handler.older = nullptr;
-    }
+    if (MessageBase* back = handler.builder->TakeReturned()) [[unlikely]]
+        Adopt(handler, back);
     MessageBase* obj = handler.free;
-    if (obj) {
-        handler.free = obj->m_nextFree;
-        obj->m_nextFree = nullptr;
-        // The next takes' objects are known now: their fetch overlaps this frame's decode (the
-        // next one's own line was asked for at the take before).
-        if (MessageBase* next = handler.free) {
-            if (next->m_payload)
-                __builtin_prefetch(next->m_payload, 1);
-            if (next->m_nextFree)
-                __builtin_prefetch(next->m_nextFree, 1);
-        }
-    } else {
-        obj = handler.builder->New();
+    if (!obj) [[unlikely]]
+        return TakeOlder(handler);
+    MessageBase* next = obj->m_nextFree;
+    handler.free = next;
+    obj->m_nextFree = nullptr;
+    // The next takes' objects are known now: their fetch overlaps this frame's decode (the next
+    // one's own line was asked for at the take before).
+    if (next) {
+        if (next->m_payload)
+            __builtin_prefetch(next->m_payload, 1);
+        if (next->m_nextFree)
+            __builtin_prefetch(next->m_nextFree, 1);
     }
     obj->m_pooled = false;
     return obj;
 }
 
-void MessageCreater::ParseMessage(int msgType, const std::uint8_t* body, std::size_t size) {
-    const std::uint16_t slot = msgType >= 0 && static_cast<std::size_t>(msgType) < kIdCount
-                                   ? m_handlerOf[static_cast<std::size_t>(msgType)]
-                                   : kNoHandler;
-    if (slot == kNoHandler) {
-        Unhandle(msgType, body, size);
-        return;
-    }
+void MessageCreater::Stray(int msgType, std::uint16_t slot, const std::uint8_t* body, std::size_t size) {
     if (slot == kRefused) {
         DebugHelper::LogError(
             DebugTypeEnum::NetWorkLog,
             m_connectType + " refused message " + std::to_string(msgType) + " of the other server");
         return;
     }
+    Unhandle(msgType, body, size);
+}
+
+void MessageCreater::DecodeFailed(int msgType, Handler& handler, MessageBase* message) {
+    // Only this frame is lost: its length is known, so the stream stays in step.
+    DebugHelper::LogError(DebugTypeEnum::NetWorkLog,
+                          "创建消息出错! ID = " + std::to_string(msgType) + ", Error = " + m_error + ".");
+    m_error.clear();
+    if (message) {
+        message->m_pooled = true;
+        message->m_nextFree = handler.free;
+        handler.free = message;
+    }
+}
+
+inline void MessageCreater::Dispatch(int msgType, const std::uint8_t* body, std::size_t size, bool batched) {
+    const std::uint16_t slot = static_cast<unsigned>(msgType) < kIdCount
+                                   ? m_handlerOf[static_cast<std::size_t>(msgType)]
+                                   : kNoHandler;
+    if (slot == kNoHandler || slot == kRefused) [[unlikely]] {
+        Stray(msgType, slot, body, size);
+        return;
+    }
     Handler& handler = m_handlers[slot];
     MessageBase* message = nullptr;
-    std::string error;
     try {
         message = Take(handler);
-        if (message->Create(body, size, &error)) {
-            if (m_cutting)
+        if (message->Create(body, size, &m_error)) [[likely]] {
+            if (batched)
                 m_decoded.push_back(message);
             else
                 m_processer->AddMessage(message);
             return;
         }
     } catch (const std::exception& e) {
-        error = e.what();
+        m_error = e.what();
     }
-    // Only this frame is lost: its length is known, so the stream stays in step.
-    DebugHelper::LogError(DebugTypeEnum::NetWorkLog,
-                          "创建消息出错! ID = " + std::to_string(msgType) + ", Error = " + error + ".");
-    if (message) {
-        message->m_pooled = true;
-        message->m_nextFree = handler.free;
-        handler.free = message;
-    }
+    DecodeFailed(msgType, handler, message);
+}
+
+void MessageCreater::ParseMessage(int msgType, const std::uint8_t* body, std::size_t size) {
+    Dispatch(msgType, body, size, m_cutting);
 }
 
 std::vector<std::uint8_t> MessageCreater::Frame(int id, const void* body, std::size_t size) {

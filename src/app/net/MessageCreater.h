@@ -93,7 +93,14 @@ private:
     static constexpr std::uint16_t kNoHandler = 0;
     static constexpr std::uint16_t kRefused = 0xFFFF;
 
-    MessageBase* Take(Handler& handler);
+    // The per-frame road, defined where the frames are cut so that it is not a call per frame.
+    // `batched`: queued with the rest of the cut, else at once.
+    inline void Dispatch(int msgType, const std::uint8_t* body, std::size_t size, bool batched);
+    inline MessageBase* Take(Handler& handler);
+    void Adopt(Handler& handler, MessageBase* returned);
+    MessageBase* TakeOlder(Handler& handler);
+    void Stray(int msgType, std::uint16_t slot, const std::uint8_t* body, std::size_t size);
+    void DecodeFailed(int msgType, Handler& handler, MessageBase* message);
     void Unhandle(int msgType, const std::uint8_t* body, std::size_t size);
     void FlushDecoded();
 
@@ -113,4 +120,6 @@ private:
     // Handlers decoded during one cut, queued together: one lock of the queue per read, not per frame.
     std::vector<MessageBase*> m_decoded;
     bool m_cutting = false;
+    // What the last failed decode said; kept so that a frame that decodes makes no string.
+    std::string m_error;
 };

@@ -1,5 +1,6 @@
 #include "app/net/MessageProcesser.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -22,13 +23,47 @@ void MessageProcesser::AddMessages(std::vector<MessageBase*>& messages) {
     if (messages.empty())
         return;
     std::lock_guard<std::mutex> lock(m_lock);
-    m_list.insert(m_list.end(), messages.begin(), messages.end());
+    // Usually the main thread has drained the queue: the batch becomes the queue without a copy,
+    // and the caller keeps the emptied buffer for its next batch.
+    if (m_list.empty())
+        m_list.swap(messages);
+    else
+        m_list.insert(m_list.end(), messages.begin(), messages.end());
     messages.clear();
 }
 
 std::size_t MessageProcesser::Count() const {
     std::lock_guard<std::mutex> lock(m_lock);
     return m_list.size();
+}
+
+void MessageProcesser::Grow(std::size_t index) {
+    // Once per builder ever seen: then a return is an index and a link, with no search.
+    m_returns.resize(std::max<std::size_t>(index + 1, 2 * m_returns.size()));
+}
+
+inline void MessageProcesser::GiveBack(MessageBase* message) {
+    MessageBase::Builder* home = message->m_home;
+    if (!home) {
+        message->Release();
+        return;
+    }
+    if (message->m_pooled)
+        return;
+    message->m_pooled = true;
+    const std::size_t index = home->Index();
+    if (index >= m_returns.size())
+        Grow(index);
+    ReturnRun& run = m_returns[index];
+    if (!run.first) {
+        message->m_nextFree = nullptr;
+        run = {home, message, message};
+        m_touched.push_back(static_cast<std::uint32_t>(index));
+        return;
+    }
+    // The one returned last heads the chain, so it is the next one used.
+    message->m_nextFree = run.first;
+    run.first = message;
 }
 
 void MessageProcesser::Update() {
@@ -45,67 +80,33 @@ void MessageProcesser::Update() {
             __builtin_prefetch(m_draining[i + kAhead], 1);
         MessageBase* message = m_draining[i];
         m_draining[i] = nullptr;
-        std::string error;
         try {
             message->process();
             GiveBack(message);
-            continue;
         } catch (const std::exception& e) {
-            error = e.what();
+            Failed(message, e.what());
         } catch (...) {
-            error = "unknown error";
+            Failed(message, "unknown error");
         }
-        if (DebugHelper::m_debugError)
-            DebugHelper::LogError(DebugTypeEnum::RunningLog, std::string("msg处理遇到错误，msgtype = ") +
-                                                                 message->ClassName() + "   错误内容  ：  " +
-                                                                 error);
-        delete message;
     }
     m_draining.clear();
     FlushReturns();
 }
 
-void MessageProcesser::GiveBack(MessageBase* message) {
-    MessageBase::Builder* home = message->m_home;
-    if (!home) {
-        message->Release();
-        return;
-    }
-    if (message->m_pooled)
-        return;
-    message->m_pooled = true;
-    // Builders sit next to each other in memory: the address is mixed before it picks a run, and
-    // a few neighbours are tried before a run is pushed early to make room.
-    constexpr std::size_t kProbes = 4;
-    const std::size_t start =
-        static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(home) * 0x9E3779B97F4A7C15ull) >> 60);
-    ReturnRun* run = nullptr;
-    for (std::size_t i = 0; i < kProbes; ++i) {
-        ReturnRun& candidate = m_returns[(start + i) % m_returns.size()];
-        if (candidate.home == home || !candidate.home) {
-            run = &candidate;
-            break;
-        }
-    }
-    if (!run) {
-        run = &m_returns[start % m_returns.size()];
-        run->home->PushChain(run->first, run->last);
-        *run = {};
-    }
-    if (!run->home) {
-        message->m_nextFree = nullptr;
-        *run = {home, message, message};
-        return;
-    }
-    // The one returned last heads the chain, so it is the next one used.
-    message->m_nextFree = run->first;
-    run->first = message;
+void MessageProcesser::Failed(MessageBase* message, const char* error) {
+    if (DebugHelper::m_debugError)
+        DebugHelper::LogError(
+            DebugTypeEnum::RunningLog,
+            std::string("msg处理遇到错误，msgtype = ") + message->ClassName() + "   错误内容  ：  " + error);
+    delete message;
 }
 
 void MessageProcesser::FlushReturns() {
-    for (ReturnRun& run : m_returns) {
+    for (std::uint32_t index : m_touched) {
+        ReturnRun& run = m_returns[index];
         if (run.home)
             run.home->PushChain(run.first, run.last);
         run = {};
     }
+    m_touched.clear();
 }

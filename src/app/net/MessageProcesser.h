@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <cstdint>
 #include <mutex>
 #include <vector>
 
@@ -31,11 +31,16 @@ private:
         MessageBase* first = nullptr;
         MessageBase* last = nullptr;
     };
-    void GiveBack(MessageBase* message);
+    // Defined where the drain is: a call per message would cost more than the return itself.
+    inline void GiveBack(MessageBase* message);
+    void Grow(std::size_t index);
     void FlushReturns();
+    void Failed(MessageBase* message, const char* error);
 
     mutable std::mutex m_lock;
-    std::array<ReturnRun, 16> m_returns{};
+    // Indexed by the builder's index; m_touched lists the runs holding a chain.
+    std::vector<ReturnRun> m_returns;
+    std::vector<std::uint32_t> m_touched;
     std::vector<MessageBase*> m_list;
     std::vector<MessageBase*> m_draining;
 };

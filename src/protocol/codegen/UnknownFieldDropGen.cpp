@@ -72,6 +72,14 @@ std::string Qualified(const Descriptor* d) {
     return "::" + Namespace(d) + "::" + d->name();
 }
 
+bool HoldsRecords(const Descriptor* d) {
+    for (int i = 0; i < d->field_count(); ++i) {
+        if (d->field(i)->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -124,10 +132,15 @@ int main(int argc, char** argv) {
                 if (f->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
                     continue;
                 std::string a = Accessor(f);
-                std::string drop = "::" + Namespace(f->message_type()) + "::detail::DropUnknown";
+                // A record without records of its own is checked in place: most bodies hold only
+                // those, and a call per record costs more than its check.
+                std::string drop = HoldsRecords(f->message_type())
+                                       ? "::" + Namespace(f->message_type()) + "::detail::DropUnknown"
+                                       : "::ProtoNetWorkMessage::detail::ClearUnknown";
+                // By index: an empty field, the usual case, costs one load.
                 if (f->is_repeated())
-                    cc << "    for (auto& e : *m.mutable_" << a << "())\n        if (!" << drop
-                       << "(e, depth + 1))\n            return false;\n";
+                    cc << "    for (int i = 0, n = m." << a << "_size(); i < n; ++i)\n        if (!" << drop
+                       << "(*m.mutable_" << a << "(i), depth + 1))\n            return false;\n";
                 else
                     cc << "    if (m.has_" << a << "() && !" << drop << "(*m.mutable_" << a
                        << "(), depth + 1))\n        return false;\n";
@@ -140,7 +153,8 @@ int main(int argc, char** argv) {
                 const Descriptor* d = file->message_type(i);
                 cc << "    {&typeid(" << Qualified(d)
                    << "), [](google::protobuf::Message& m) { return ::" << Namespace(d)
-                   << "::detail::DropUnknown(static_cast<" << Qualified(d) << "&>(m), 0); }},\n";
+                   << "::detail::DropUnknown(static_cast<" << Qualified(d) << "&>(m), 0); }, "
+                   << (HoldsRecords(d) ? "true" : "false") << "},\n";
             }
             cc << "};\n\nconst bool kRegistered = ProtoNetWorkMessage::detail::RegisterUnknownDrops(\n"
                   "    kEntries, static_cast<int>(sizeof kEntries / sizeof kEntries[0]));\n\n}  // "
