@@ -1,21 +1,26 @@
 #include "growth/MoHunMgr.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/net/MapServer.h"
-#include "config/eConstDefine.h"
+#include "config/tables/GlobalTunables.h"
 #include "helpers/GameHelpers.h"
 #include "protocol/block_324xx.pb.h"
 
 namespace {
-constexpr int kGhostOpen = 189;
+constexpr int kOpenRow = 189;
 }
 
 void MoHunMgr::ReqAll() {
-    // Merges, then days: "0;30" opens on server day 30, "1;3" three days after the first merge.
-    const auto open = GameHelpers::GetConstIntList(static_cast<eConstDefine>(kGhostOpen));
-    if (!open || open->size() < 2 ||
-        !GameHelpers::CheckSystemisOpen(std::to_string((*open)[0]) + "," + std::to_string((*open)[1])))
+    // Merges, then days: "0;30" opens on server day 30, "1;3" on the third day after the first
+    // merge. A malformed value fails the request (and is logged by the caller).
+    const ConstDefineDef* row = ConstDefineDefManagerInstance::instance().GetDataByID(kOpenRow);
+    if (!row)
+        return;
+    std::string open = row->m_value_list;
+    std::replace(open.begin(), open.end(), ';', ',');
+    if (!GameHelpers::CheckSystemisOpen(open))
         return;
     MapServer& server = MapServer::instance();
     const ProtoNetWorkMessage::c2gs_ghost_info info;

@@ -1,7 +1,6 @@
 #include "login/EnterGame.h"
 
 #include <exception>
-#include <stdexcept>
 #include <string>
 
 #include "activity/ActivityManager.h"
@@ -255,8 +254,6 @@ constexpr FirstStep kFirstSteps[] = {
     {"UIRootInstrance.ShieldAllUI",
      [] {
          UIRootInstrance* root = UIRootInstrance::instance();
-         if (!root)
-             throw std::runtime_error("no UI root");
          root->bIsBottomFlag = false;
          root->ShieldAllUI(true);
      }},
