@@ -1,16 +1,22 @@
-// The headless start on the packed sample data, frames not paced: from a fresh engine to the
-// server-list state, and on to the list applied (the channel SDK's login state), beside the table
-// load alone in the same run. The server list is answered in memory, so no network is involved;
-// each run starts from a fresh engine, every singleton and table forgotten (untimed).
+// The headless start, frames not paced: from a fresh engine to the server-list state, and on to
+// the list applied (the channel SDK's login state), beside the table load alone in the same run;
+// on the packed sample data and on a copy of it whose every table is a generated file, 64 MB in
+// all, as the full data of the shipped client is. The server list is answered in memory, so no network is
+// involved; each run starts from a fresh engine, every singleton and table forgotten (untimed).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <random>
 #include <string>
+#include <vector>
 
+#include "TableSetGenerator.h"
 #include "app/states/GameStateEnum.h"
 #include "app/states/GameStateMachine.h"
 #include "config/Configure.h"
@@ -35,6 +41,49 @@ std::filesystem::path Resources() {
     return self.parent_path().parent_path() / "resources";
 }
 
+// The sample resources with every declared table replaced by a generated file: 64 MB of tables in
+// all, made once per run in a folder of its own and removed at exit.
+const std::filesystem::path& FullSizeResources() {
+    struct Folder {
+        std::filesystem::path path;
+        ~Folder() {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+    };
+    static const Folder folder = [] {
+        namespace fs = std::filesystem;
+        Folder f{fs::temp_directory_path() / ("orrin-bench-startup-" + std::to_string(::getpid()))};
+        fs::remove_all(f.path);
+        fs::copy(Resources(), f.path, fs::copy_options::recursive);
+        std::vector<const TableInfo*> tables;
+        for (const TableInfo& t : TableCatalogue::All())
+            if (t.declared())
+                tables.push_back(&t);
+        // Rows per table from a first, small pass, so that the set comes near 64 MB.
+        std::mt19937 rng(7);
+        std::size_t sample = 0;
+        for (std::size_t n = 0; n < tables.size(); ++n)
+            sample += BenchTables::MakeFile(tables[n], n, 100, rng).bytes.size();
+        const std::size_t rows = std::max<std::size_t>(1, (std::size_t{64} << 20) * 100 / sample);
+        std::size_t bytes = 0;
+        for (std::size_t n = 0; n < tables.size(); ++n) {
+            const auto file = BenchTables::MakeFile(tables[n], n, rows, rng);
+            bytes += file.bytes.size();
+            std::ofstream(f.path / "ConfigFiles" / std::string(tables[n]->name), std::ios::binary)
+                .write(file.bytes.data(), static_cast<std::streamsize>(file.bytes.size()));
+        }
+        std::fprintf(stderr, "full-size tables: %zu files of %zu rows, %.1f MB\n", tables.size(), rows,
+                     static_cast<double>(bytes) / (1 << 20));
+        return f;
+    }();
+    return folder.path;
+}
+
+std::filesystem::path DataFor(const benchmark::State& state) {
+    return state.range(1) != 0 ? FullSizeResources() : Resources();
+}
+
 // "1.2.3" read as 1002003, the number the client sends as its version.
 long long VersionNumber(const std::string& text) {
     long long a = 0, b = 0, c = 0;
@@ -43,10 +92,10 @@ long long VersionNumber(const std::string& text) {
 
 // A fresh engine on the sample data with the server list answered in memory.
 struct StartWorld {
-    StartWorld() {
+    explicit StartWorld(const std::filesystem::path& resources) {
         Engine::Log::SetEcho(false);
-        Engine::Paths::SetResourceRoot(Resources());
-        Engine::Settings::LoadFile(Resources() / Engine::Settings::kFileName);
+        Engine::Paths::SetResourceRoot(resources);
+        Engine::Settings::LoadFile(resources / Engine::Settings::kFileName);
         Engine::Settings::Override("serverListUrl", kListUrl);
         Engine::Settings::Override("getOutIpAddr", kIpUrl);
         auto web = std::make_unique<Engine::TableWebRequest>();
@@ -83,10 +132,11 @@ int RunUntil(GameStateEnum state, int frames) {
 void BM_StartToServerList(benchmark::State& state) {
     const bool toApplied = state.range(0) != 0;
     const GameStateEnum target = toApplied ? GameStateEnum::SDKLogin : GameStateEnum::LoginServerList;
+    const auto data = DataFor(state);
     int frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto world = std::make_unique<StartWorld>();
+        auto world = std::make_unique<StartWorld>(data);
         state.ResumeTiming();
         Engine::SceneObject::Create("WinMain")->AddComponent("WinMain");
         frames = RunUntil(target, 0);
@@ -99,23 +149,33 @@ void BM_StartToServerList(benchmark::State& state) {
         }
     }
     state.counters["frames"] = frames;
-    state.SetLabel(toApplied ? "to the list applied (SDKLogin)" : "to the server-list state entered");
+    state.SetLabel(
+        std::string(toApplied ? "to the list applied (SDKLogin)" : "to the server-list state entered") +
+        (state.range(1) ? ", 64 MB of tables" : ", sample tables"));
 }
 
 void BM_TableLoadAlone(benchmark::State& state) {
+    const auto data = DataFor(state);
     for (auto _ : state) {
         state.PauseTiming();
-        auto world = std::make_unique<StartWorld>();
+        auto world = std::make_unique<StartWorld>(data);
         state.ResumeTiming();
         Configure::LoadConfigure("ConfigFiles/");
         state.PauseTiming();
         world.reset();
         state.ResumeTiming();
     }
+    state.SetLabel(state.range(1) ? "64 MB of tables" : "sample tables");
 }
 
-BENCHMARK(BM_StartToServerList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TableLoadAlone)->Unit(benchmark::kMillisecond);
+// Second argument: 0 the sample tables, 1 the 64 MB set (target: the server-list state under 200 ms).
+BENCHMARK(BM_StartToServerList)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableLoadAlone)->Args({0, 0})->Args({0, 1})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,98 +1,44 @@
 // Reading a generated table set through the tables' own loads (rows, keys, hash index), against
-// copying the same bytes in memory, in the same process. Every declared table gets rows of its real
-// layout with strings of realistic lengths, 2000 rows to a file (a table of the client's middle
-// size: most hold fewer, the item and language tables more); the set is scaled to the size asked
-// for by more files, each loaded into a table of its own.
+// copying the same bytes in memory, in the same process and the same iterations. A set is made
+// of whole rounds, each round one file of every declared table with rows of its real layout and
+// strings of realistic lengths (the tables that parse cells strictly get cells they accept), so
+// that sets of different sizes hold the same mix and their rates can be compared.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "TableSetGenerator.h"
 #include "config/TableCatalogue.h"
 #include "config/TableWriter.h"
+#include "platform/Log.h"
 #include "platform/Singletons.h"
 
 namespace {
 
-struct File {
-    const TableInfo* table;
-    std::string bytes;
-    std::size_t rows = 0;
-};
+using BenchTables::File;
+using BenchTables::MakeFile;
+
+// A table of the client's middle size: most hold fewer rows, the item and language tables more.
+constexpr std::size_t kRowsPerFile = 250;
 
 struct TableSet {
     std::vector<File> files;
     std::size_t bytes = 0;
     std::size_t rows = 0;
+    std::size_t rounds = 0;
+    std::string error;  // a file that its table's own load refuses
 };
 
-// Names of a few CJK characters, lists of ids and counts, now and then a long description.
-std::string Text(std::mt19937& rng) {
-    static const char* kCjk[] = {"装", "备", "经", "验", "龙", "魂", "级", "石", "攻", "击", "防", "御"};
-    const unsigned pick = rng() % 100;
-    std::string s;
-    if (pick < 15)
-        return s;
-    if (pick < 55) {
-        for (unsigned i = 0, n = 2 + rng() % 6; i < n; ++i)
-            s += kCjk[rng() % 12];
-    } else if (pick < 90) {
-        for (unsigned i = 0, n = 1 + rng() % 5; i < n; ++i) {
-            if (i)
-                s += ';';
-            s += std::to_string(10000000 + rng() % 90000000) + "," + std::to_string(1 + rng() % 99);
-        }
-    } else {
-        for (unsigned i = 0, n = 20 + rng() % 60; i < n; ++i)
-            s += i % 9 == 8 ? "，" : kCjk[rng() % 12];
-    }
-    return s;
-}
-
-void WriteRow(const TableInfo& table, std::int64_t key, std::mt19937& rng, TableWriter& w) {
-    bool first = true;
-    for (const TableColumn& c : table.columns) {
-        switch (c.type) {
-            case TableFieldType::Int32:
-                w.WriteInt32(first ? static_cast<std::int32_t>(key)
-                                   : static_cast<std::int32_t>(rng() % 100000));
-                break;
-            case TableFieldType::Int64:
-                w.WriteInt64(first ? key * 10 : static_cast<std::int64_t>(rng()));
-                break;
-            case TableFieldType::Int16:
-                w.WriteInt16(static_cast<std::int16_t>(rng() % 3));
-                break;
-            case TableFieldType::Float32:
-                w.WriteFloat(static_cast<float>(rng() % 1000) / 10.0f);
-                break;
-            case TableFieldType::String:
-                w.WriteString(Text(rng));
-                break;
-        }
-        first = false;
-    }
-}
-
-constexpr std::size_t kRowsPerFile = 2000;
-
-File MakeFile(const TableInfo* table, std::size_t n, std::mt19937& rng) {
-    File file{table, {}, 0};
-    TableWriter w;
-    // Keys spread like real ids (item ids, level rows), not 0, 1, 2 ...; the language files share
-    // one store, so each file has ids of its own.
-    const std::int64_t base = 100000 + static_cast<std::int64_t>(n) * 100000;
-    while (file.rows < kRowsPerFile)
-        WriteRow(*table, base + static_cast<std::int64_t>(file.rows++) * 7, rng, w);
-    file.bytes = w.Take();
-    return file;
-}
-
+// Whole rounds, as many as come nearest to the size asked for.
 TableSet MakeSet(std::size_t megabytes) {
     std::mt19937 rng(7);
     std::vector<const TableInfo*> tables;
@@ -100,105 +46,107 @@ TableSet MakeSet(std::size_t megabytes) {
         if (t.declared())
             tables.push_back(&t);
     TableSet set;
-    for (std::size_t n = 0; set.bytes < (megabytes << 20) && !tables.empty(); ++n) {
-        const std::size_t pick = n % tables.size();
-        File file = MakeFile(tables[pick], n, rng);
-        try {
-            file.table->check(file.bytes);
-        } catch (const std::exception& e) {
-            // A table whose load composes its key from other columns or parses cells strictly
-            // refuses random rows; it is left out of the set.
-            std::fprintf(stderr, "left out: %s\n", e.what());
-            std::erase_if(set.files, [&](const File& f) { return f.table == tables[pick]; });
-            tables.erase(tables.begin() + static_cast<std::ptrdiff_t>(pick));
-            set.bytes = set.rows = 0;
-            for (const File& f : set.files)
-                set.bytes += f.bytes.size(), set.rows += f.rows;
-            continue;
+    std::size_t n = 0;
+    auto round = [&] {
+        for (const TableInfo* table : tables) {
+            File file = MakeFile(table, n++, kRowsPerFile, rng);
+            try {
+                file.table->check(file.bytes);
+            } catch (const std::exception& e) {
+                set.error = e.what();
+            }
+            set.bytes += file.bytes.size();
+            set.rows += file.rows;
+            set.files.push_back(std::move(file));
         }
-        set.bytes += file.bytes.size();
-        set.rows += file.rows;
-        set.files.push_back(std::move(file));
-    }
-    std::fprintf(stderr, "%zu MB: %zu files of %zu tables, %zu rows\n", megabytes, set.files.size(),
-                 tables.size(), set.rows);
+    };
+    round();
+    const std::size_t roundBytes = set.bytes;
+    const std::size_t want = megabytes << 20;
+    const std::size_t rounds = std::max<std::size_t>(1, (want + roundBytes / 2) / roundBytes);
+    for (std::size_t r = 1; r < rounds; ++r)
+        round();
+    set.rounds = rounds;
+    std::fprintf(stderr, "%zu MB: %zu rounds of %zu tables, %.1f MB, %zu rows\n", megabytes, rounds,
+                 tables.size(), static_cast<double>(set.bytes) / (1 << 20), set.rows);
     return set;
 }
 
 const TableSet& Set(std::size_t megabytes) {
-    static std::vector<std::pair<std::size_t, TableSet>> sets;
+    static std::vector<std::pair<std::size_t, std::unique_ptr<TableSet>>> sets;
     for (auto& [mb, set] : sets)
         if (mb == megabytes)
-            return set;
-    sets.emplace_back(megabytes, MakeSet(megabytes));
-    return sets.back().second;
+            return *set;
+    // One set at a time in memory: the 256 MB set with its loaded tables is large enough.
+    sets.clear();
+    sets.emplace_back(megabytes, std::make_unique<TableSet>(MakeSet(megabytes)));
+    return *sets.back().second;
 }
 
-void Report(benchmark::State& state, const TableSet& set) {
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * set.bytes));
-    state.counters["rows/s"] = benchmark::Counter(
-        static_cast<double>(set.rows) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["MB"] = static_cast<double>(set.bytes) / (1 << 20);
+double Seconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double>(d).count();
 }
 
-void BM_LoadTables(benchmark::State& state) {
+// Each iteration copies the set's bytes into memory kept from the last iteration (the limit), then
+// loads every file into a new, empty table; the iteration's time is the load's. The rates of both
+// and their ratio are reported, so that one run tells how far the load is from the limit.
+void BM_LoadTablesAgainstCopy(benchmark::State& state) {
     const TableSet& set = Set(static_cast<std::size_t>(state.range(0)));
+    if (!set.error.empty()) {
+        state.SkipWithError(("a generated table is refused: " + set.error).c_str());
+        return;
+    }
+    std::vector<std::string> copies;
+    for (const File& f : set.files)
+        copies.emplace_back(f.bytes.size(), '\0');
     std::vector<std::unique_ptr<ResBinaryFile>> tables;
+    double loadSeconds = 0;
+    double copySeconds = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         // Every table (and the language store) new and empty; the old ones are freed untimed.
         tables.clear();
         Engine::ResetSingletons();
         for (const File& f : set.files)
             tables.push_back(f.table->create());
-        state.ResumeTiming();
-        for (std::size_t i = 0; i < set.files.size(); ++i)
-            tables[i]->LoadBytes(set.files[i].bytes);
-        benchmark::ClobberMemory();
-    }
-    tables.clear();
-    Engine::ResetSingletons();
-    Report(state, set);
-}
 
-void BM_CopyBytes(benchmark::State& state) {
-    const TableSet& set = Set(static_cast<std::size_t>(state.range(0)));
-    std::vector<std::string> copies;
-    for (const File& f : set.files)
-        copies.emplace_back(f.bytes.size(), '\0');
-    for (auto _ : state) {
+        const auto copyStart = std::chrono::steady_clock::now();
         for (std::size_t i = 0; i < set.files.size(); ++i) {
             std::memcpy(copies[i].data(), set.files[i].bytes.data(), set.files[i].bytes.size());
             benchmark::DoNotOptimize(copies[i].data());
         }
         benchmark::ClobberMemory();
-    }
-    Report(state, set);
-}
-
-// The same copy into memory just taken from the system: a load writes its rows into fresh pages,
-// and on a virtual machine their first touch costs as much as the copy itself.
-void BM_CopyBytesToFreshMemory(benchmark::State& state) {
-    const TableSet& set = Set(static_cast<std::size_t>(state.range(0)));
-    std::vector<std::unique_ptr<char[]>> copies;
-    for (auto _ : state) {
-        state.PauseTiming();
-        copies.clear();
-        state.ResumeTiming();
-        for (const File& f : set.files) {
-            copies.emplace_back(new char[f.bytes.size()]);
-            std::memcpy(copies.back().get(), f.bytes.data(), f.bytes.size());
-            benchmark::DoNotOptimize(copies.back().get());
-        }
+        const auto loadStart = std::chrono::steady_clock::now();
+        for (std::size_t i = 0; i < set.files.size(); ++i)
+            tables[i]->LoadBytes(set.files[i].bytes);
         benchmark::ClobberMemory();
+        const auto loadEnd = std::chrono::steady_clock::now();
+        copySeconds += Seconds(loadStart - copyStart);
+        loadSeconds += Seconds(loadEnd - loadStart);
+        state.SetIterationTime(Seconds(loadEnd - loadStart));
     }
-    Report(state, set);
+    tables.clear();
+    Engine::ResetSingletons();
+    const double n = static_cast<double>(state.iterations());
+    const double mb = static_cast<double>(set.bytes) / (1 << 20);
+    state.counters["MB"] = mb;
+    state.counters["rounds"] = static_cast<double>(set.rounds);
+    state.counters["load_MB/s"] = mb * n / loadSeconds;
+    state.counters["load_rows/s"] = static_cast<double>(set.rows) * n / loadSeconds;
+    state.counters["copy_MB/s"] = mb * n / copySeconds;
+    state.counters["copy_rows/s"] = static_cast<double>(set.rows) * n / copySeconds;
+    state.counters["load/copy"] = copySeconds / loadSeconds;
 }
 
-// 16 and 64 MB show whether loading stays linear in the size of the set.
-BENCHMARK(BM_CopyBytes)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CopyBytesToFreshMemory)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadTables)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
+// 16, 64 and 256 MB show whether loading stays linear in the size of the set; the repetitions'
+// medians ride out other work on the machine.
+BENCHMARK(BM_LoadTablesAgainstCopy)
+    ->Arg(16)
+    ->Arg(64)
+    ->Arg(256)
+    ->UseManualTime()
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
-// Opening and closing a window of 200 widgets: from its XML layout, against building the same tree
-// in code in the same run. Opening is making the tree, one frame (components start, the grid lays
-// out) and drawing every widget once; closing destroys it at once.
+// Opening and closing a window of 200 widgets: cold (its XML layout read and parsed from the file
+// each time), warm (from the prefab already loaded) and the same tree built in code, in the same
+// run. Opening is making the tree, one frame (components start, the grid lays out) and drawing
+// every widget once; closing destroys it at once (and, cold, lets the layout go again).
 
 #include <benchmark/benchmark.h>
 
@@ -177,33 +178,60 @@ struct Setup {
     }
 };
 
-void Open(benchmark::State& state, bool fromLayout) {
+enum class From { Code, CachedPrefab, LayoutFile };
+
+void Open(benchmark::State& state, From from) {
     Setup s;
     if (!s.prefab) {
         state.SkipWithError("the layout did not load");
         return;
     }
+    // Cold is the layout alone: the atlas the sprites share stays loaded.
+    std::shared_ptr<Asset> atlas = Resources::Load("UIAtlas/Common");
+    if (from == From::LayoutFile) {
+        s.prefab.reset();
+        Resources::UnloadUnused();
+    }
     std::size_t widgets = 0, verts = 0;
     for (auto _ : state) {
-        SceneObject* window =
-            fromLayout ? s.prefab->Instantiate(s.uiRoot->transform()) : BuildInCode(s.uiRoot->transform());
+        SceneObject* window = nullptr;
+        if (from == From::Code) {
+            window = BuildInCode(s.uiRoot->transform());
+        } else if (from == From::CachedPrefab) {
+            window = s.prefab->Instantiate(s.uiRoot->transform());
+        } else {
+            auto prefab = Resources::Load<Prefab>("UI/UIBench");
+            if (!prefab) {
+                state.SkipWithError("the layout did not load");
+                return;
+            }
+            window = prefab->Instantiate(s.uiRoot->transform());
+        }
         Loop::RunFrame(kDelta);
         verts = DrawAll(window);
         widgets = window->GetComponentsInChildren<Widget>().size();
         DestroyNow(window);
+        if (from == From::LayoutFile && Resources::UnloadUnused() == 0) {
+            state.SkipWithError("the layout stayed loaded");
+            return;
+        }
     }
     state.counters["widgets"] = static_cast<double>(widgets);
     state.counters["vertices"] = static_cast<double>(verts);
 }
 
 void BM_WindowInCode(benchmark::State& state) {
-    Open(state, false);
+    Open(state, From::Code);
 }
-void BM_WindowFromLayout(benchmark::State& state) {
-    Open(state, true);
+void BM_WindowWarmFromPrefab(benchmark::State& state) {
+    Open(state, From::CachedPrefab);
+}
+void BM_WindowColdFromLayoutFile(benchmark::State& state) {
+    Open(state, From::LayoutFile);
 }
 BENCHMARK(BM_WindowInCode)->Unit(benchmark::kMicrosecond)->Repetitions(5);
-BENCHMARK(BM_WindowFromLayout)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_WindowWarmFromPrefab)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_WindowColdFromLayoutFile)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 // The fastest repetition of each, so that the ratio is printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -224,12 +252,17 @@ public:
     }
     void PrintRatio() const {
         auto code = m_times.find("BM_WindowInCode");
-        auto layout = m_times.find("BM_WindowFromLayout");
-        if (code == m_times.end() || layout == m_times.end() || code->second <= 0)
+        auto warm = m_times.find("BM_WindowWarmFromPrefab");
+        auto cold = m_times.find("BM_WindowColdFromLayoutFile");
+        if (code == m_times.end() || code->second <= 0)
             return;
-        std::printf(
-            "open and close from the layout: %.0f us, in code: %.0f us, ratio %.2f (target within 2x)\n",
-            layout->second, code->second, layout->second / code->second);
+        std::printf("open and close in code: %.0f us\n", code->second);
+        if (warm != m_times.end())
+            std::printf("  warm, from the loaded prefab: %.0f us, ratio %.2f (target within 1.5x)\n",
+                        warm->second, warm->second / code->second);
+        if (cold != m_times.end())
+            std::printf("  cold, the layout parsed from its file: %.0f us, ratio %.2f (target within 2x)\n",
+                        cold->second, cold->second / code->second);
     }
 
 private:

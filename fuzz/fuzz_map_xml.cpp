@@ -7,10 +7,12 @@
 
 #include "config/XmlConfigMap.h"
 #include "core/DebugHelper.h"
+#include "platform/Log.h"
 #include "world/scene/SceneGroup.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool quiet = [] {
+        Engine::Log::SetEcho(false);
         DebugHelper::m_debug = false;
         DebugHelper::m_debugWarn = false;
         DebugHelper::m_debugError = false;
@@ -27,5 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         XmlConfigMap map;
         map.Load(text);
     }
+    Engine::Log::Clear();
     return 0;
 }

@@ -9,9 +9,11 @@
 #include "config/TableCatalogue.h"
 #include "config/TableReader.h"
 #include "core/DebugHelper.h"
+#include "platform/Log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool quiet = [] {
+        Engine::Log::SetEcho(false);
         DebugHelper::m_debug = false;
         DebugHelper::m_debugWarn = false;
         DebugHelper::m_debugError = false;
@@ -41,5 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const TableReadError&) {
         // The start-up load logs it and goes on.
     }
+    Engine::Log::Clear();
     return 0;
 }

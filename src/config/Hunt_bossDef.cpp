@@ -6,7 +6,7 @@
 // list. The two cells are joined with a ";" unless the first already ends in one: run together,
 // the last common entry and the first career entry would merge into one wrong number.
 std::string Hunt_bossDef::GetRewardStr(std::int32_t career) const {
-    const std::string* own = career == 1   ? &m_zSaward
+    const TableString* own = career == 1   ? &m_zSaward
                              : career == 2 ? &m_fSaward
                              : career == 3 ? &m_dSaward
                                            : nullptr;

@@ -5,7 +5,12 @@ void LanguageDefManager::Load(TableReader& reader) {
 }
 
 void LanguageDefManager::LoadInto(TableReader& reader, LanguageManager& store) {
-    LanguageDef row;
+    // The store keeps std::string texts: each is read straight into one, not through a row.
+    static_assert(LanguageDef::kColumns.size() == 2 &&
+                  LanguageDef::kColumns[0].type == TableFieldType::Int32 &&
+                  LanguageDef::kColumns[1].type == TableFieldType::String);
+    std::int32_t id = 0;
+    std::string text;
     const std::size_t before = store.m_language.size();
     std::size_t rows = 0;
     while (!reader.AtEnd()) {
@@ -15,10 +20,11 @@ void LanguageDefManager::LoadInto(TableReader& reader, LanguageManager& store) {
             store.m_language.Reserve(before + reader.Length() / perRow * 11 / 10);
         }
         reader.BeginRow();
-        row.LoadPublicData(reader);
-        // The row is not kept; its text moves into the store.
-        if (!store.m_language.Add(row.m_languageID, std::move(row.m_chinese)))
-            reader.Fail("duplicate key " + std::to_string(row.m_languageID));
+        id = reader.ReadInt32();
+        reader.ReadString(text);
+        if (!store.m_language.Add(id, std::move(text)))
+            reader.Fail("duplicate key " + std::to_string(id));
+        text.clear();
     }
 }
 

@@ -16,5 +16,11 @@ void ResBinaryFile::LoadFile(const std::string& path) {
 
 void ResBinaryFile::LoadBytes(std::string_view bytes) {
     TableReader reader(bytes, m_path);
-    Load(reader);
+    try {
+        Load(reader);
+    } catch (...) {
+        reader.ReportBadCells();
+        throw;
+    }
+    reader.ReportBadCells();
 }

@@ -21,7 +21,13 @@ void TableBinaryFile::LoadFile(const std::string& path) {
     if (!bytes)
         return;
     TableReader reader(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), m_path);
-    Load(reader);
+    try {
+        Load(reader);
+    } catch (...) {
+        reader.ReportBadCells();
+        throw;
+    }
+    reader.ReportBadCells();
 }
 
 void TableBinaryFile::SaveFile() {

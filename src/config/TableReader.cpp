@@ -3,6 +3,9 @@
 #include <bit>
 #include <utility>
 
+#include "config/Utf8Check.h"
+#include "platform/Log.h"
+
 static_assert(std::endian::native == std::endian::little, "table files are read as little-endian memory");
 
 TableReadError::TableReadError(std::string table, std::size_t rowOffset, const std::string& what)
@@ -24,6 +27,14 @@ void TableReader::CutShort(std::size_t wanted) const {
 }
 
 std::size_t TableReader::ReadLength() {
+    // Most texts are shorter than 128 bytes: one byte.
+    if (m_pos < m_bytes.size()) {
+        const auto first = static_cast<std::uint8_t>(m_bytes[m_pos]);
+        if (first < 0x80) {
+            ++m_pos;
+            return first;
+        }
+    }
     // At most five groups of seven bits, least significant first; the value is a signed 32-bit length.
     std::uint32_t value = 0;
     for (int shift = 0; shift < 35; shift += 7) {
@@ -40,100 +51,100 @@ std::size_t TableReader::ReadLength() {
     Fail("a string length prefix of more than five bytes");
 }
 
-namespace {
-
-// Length of the valid UTF-8 sequence starting at p (0 when it is not one).
-std::size_t ValidSequence(const unsigned char* p, const unsigned char* end) {
-    const unsigned char c = p[0];
-    if (c < 0x80)
-        return 1;
-    auto cont = [&](std::size_t i) { return p + i < end && (p[i] & 0xC0) == 0x80; };
-    if (c >= 0xC2 && c <= 0xDF)
-        return cont(1) ? 2 : 0;
-    if (c >= 0xE0 && c <= 0xEF) {
-        if (p + 1 >= end)
-            return 0;
-        const unsigned char c1 = p[1];
-        if (c == 0xE0 && c1 < 0xA0)
-            return 0;  // overlong
-        if (c == 0xED && c1 > 0x9F)
-            return 0;  // surrogates
-        return cont(1) && cont(2) ? 3 : 0;
-    }
-    if (c >= 0xF0 && c <= 0xF4) {
-        if (p + 1 >= end)
-            return 0;
-        const unsigned char c1 = p[1];
-        if (c == 0xF0 && c1 < 0x90)
-            return 0;  // overlong
-        if (c == 0xF4 && c1 > 0x8F)
-            return 0;  // beyond U+10FFFF
-        return cont(1) && cont(2) && cont(3) ? 4 : 0;
-    }
-    return 0;
-}
-
-// Index of the first byte that is not part of valid UTF-8, or n.
-std::size_t FirstInvalid(const unsigned char* p, std::size_t n) {
-    std::size_t i = 0;
-    while (i < n) {
-        // Plain ASCII eight bytes at a time: most cells are.
-        if (n - i >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, p + i, 8);
-            if ((word & 0x8080808080808080ull) == 0) {
-                i += 8;
-                continue;
-            }
-        }
-        const unsigned char c = p[i];
-        if (c < 0x80) {
+std::size_t TableReader::CleanText(const char* p, std::size_t length, std::size_t bad, char* out) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(p);
+    std::memmove(out, p, bad);
+    std::size_t kept = bad;
+    std::size_t i = bad;
+    while (i < length) {
+        const std::size_t len = Utf8Check::ValidSequence(bytes + i, bytes + length);
+        if (len == 0) {
             ++i;
             continue;
         }
-        // The common three-byte characters (CJK) without the overlong and surrogate cases.
-        if (c >= 0xE1 && c <= 0xEF && c != 0xED && n - i >= 3 && (p[i + 1] & 0xC0) == 0x80 &&
-            (p[i + 2] & 0xC0) == 0x80) {
-            i += 3;
-            continue;
-        }
-        const std::size_t len = ValidSequence(p + i, p + n);
-        if (len == 0)
-            return i;
+        std::memmove(out + kept, p + i, len);
+        kept += len;
         i += len;
     }
-    return n;
+    NoteBadCell("a text with bytes that are not UTF-8, dropped");
+    return kept;
 }
-
-}  // namespace
 
 void TableReader::ReadString(std::string& out) {
     const std::size_t length = ReadLength();
     // Checked before anything is allocated: a length past the end is a file cut short.
     if (length > m_bytes.size() - m_pos)
         CutShort(length);
-    const auto* p = reinterpret_cast<const unsigned char*>(m_bytes.data() + m_pos);
+    const char* p = m_bytes.data() + m_pos;
+    const std::size_t start = m_pos;
     m_pos += length;
-    const std::size_t bad = FirstInvalid(p, length);
+    const std::size_t bad = Utf8Check::FirstInvalid(p, length, m_bytes.size() - start);
     if (bad == length) {
-        out.assign(reinterpret_cast<const char*>(p), length);
+        out.assign(p, length);
         return;
     }
-    out.assign(reinterpret_cast<const char*>(p), bad);
-    std::size_t i = bad;
-    while (i < length) {
-        const std::size_t len = ValidSequence(p + i, p + length);
-        if (len == 0) {
-            ++i;
-            continue;
-        }
-        out.append(reinterpret_cast<const char*>(p + i), len);
-        i += len;
+    out.resize(length);
+    out.resize(CleanText(p, length, bad, out.data()));
+}
+
+void TableReader::ReadString(TableString& out) {
+    const std::size_t length = ReadLength();
+    if (length > m_bytes.size() - m_pos)
+        CutShort(length);
+    const char* p = m_bytes.data() + m_pos;
+    const std::size_t start = m_pos;
+    m_pos += length;
+    if (length == 0) {
+        out = TableString();
+        return;
     }
+    if (m_store) {
+        // Room for whole blocks; the store moves on by the text and its NUL only.
+        char* text = m_store->Allocate(length, Utf8Check::kCopySlack);
+        if (Utf8Check::CopyIfValid(p, length, m_bytes.size() - start, text)) {
+            out = TableString::View(text, length);
+            return;
+        }
+        const std::size_t kept =
+            CleanText(p, length, Utf8Check::FirstInvalid(p, length, m_bytes.size() - start), text);
+        text[kept] = '\0';
+        out = TableString::View(text, kept);
+        return;
+    }
+    const std::size_t bad = Utf8Check::FirstInvalid(p, length, m_bytes.size() - start);
+    if (bad == length) {
+        out.assign(std::string_view(p, length));
+        return;
+    }
+    std::string clean(length, '\0');
+    clean.resize(CleanText(p, length, bad, clean.data()));
+    out.assign(clean);
 }
 
 std::string TableReader::ReadString() {
     std::string s;
     ReadString(s);
     return s;
+}
+
+void TableReader::NoteBadCell(std::string_view detail) {
+    if (m_badCells++ == 0) {
+        m_firstBadOffset = m_rowStart;
+        m_firstBad.assign(detail);
+    } else {
+        m_lastBadOffset = m_rowStart;
+        m_lastBad.assign(detail);
+    }
+}
+
+void TableReader::ReportBadCells() const {
+    if (m_badCells == 0)
+        return;
+    std::string line =
+        m_table + ": " + m_firstBad + " (row at byte " + std::to_string(m_firstBadOffset) + ")";
+    if (m_badCells > 1) {
+        line += "; " + std::to_string(m_badCells) + " cells like it in all, the last: " + m_lastBad +
+                " (row at byte " + std::to_string(m_lastBadOffset) + ")";
+    }
+    Engine::Log::Warning(line);
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "config/TableString.h"
+
 // A table file that cannot be read as its declaration says: cut short, a bad string length, a
 // repeated key, a cell that a strict table load refuses. The text names the table and the byte
 // offset of the row it failed in, so that a broken data pack points at its fault.
@@ -38,6 +40,16 @@ public:
     // UTF-8 text; byte sequences that are not valid UTF-8 are dropped.
     std::string ReadString();
     void ReadString(std::string& out);
+    // Into the store when one is set (the text lives as long as the store), else owned.
+    void ReadString(TableString& out);
+    void SetStringStore(TableStringStore* store) { m_store = store; }
+
+    // A cell the load reads leniently (bytes dropped, a part left empty, a row left out): counted,
+    // and told once per table by ReportBadCells, so that a broken column is one line, not thousands.
+    void NoteBadCell(std::string_view detail);
+    std::size_t badCells() const { return m_badCells; }
+    // Logs the count with the first and the last of them; nothing when there were none.
+    void ReportBadCells() const;
 
     std::size_t Position() const { return m_pos; }
     std::size_t Length() const { return m_bytes.size(); }
@@ -63,10 +75,18 @@ private:
         return value;
     }
     std::size_t ReadLength();
+    // The text at p, valid UTF-8 or with what is not dropped, written to out; the length kept.
+    std::size_t CleanText(const char* p, std::size_t length, std::size_t bad, char* out);
     [[noreturn]] void CutShort(std::size_t wanted) const;
 
     std::string_view m_bytes;
     std::size_t m_pos = 0;
     std::size_t m_rowStart = 0;
     std::string m_table;
+    TableStringStore* m_store = nullptr;
+    std::size_t m_badCells = 0;
+    std::size_t m_firstBadOffset = 0;
+    std::size_t m_lastBadOffset = 0;
+    std::string m_firstBad;
+    std::string m_lastBad;
 };

@@ -114,6 +114,12 @@ void Parse(std::string_view cell, std::string& out) {
     out.assign(cell);
 }
 
+void Parse(std::string_view cell, TableString& out) {
+    if (!ValidUtf8(cell))
+        throw TableTextError("the text is not valid UTF-8");
+    out.assign(cell);
+}
+
 void CheckCellCount(std::size_t cells, std::size_t columns) {
     if (cells != columns)
         throw TableTextError(std::to_string(cells) + " cells, but the table has " + std::to_string(columns) +

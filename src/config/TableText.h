@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "config/TableString.h"
+
 // The text form of tables: one UTF-8 file per table, a header row of column names, one row per
 // line, cells separated by tabs. Inside a cell a tab, a line break and a backslash are written
 // \t, \n and \\. The packer turns this form into table files and back.
@@ -36,6 +38,7 @@ void Parse(std::string_view cell, std::int64_t& out);
 void Parse(std::string_view cell, float& out);
 // Must be valid UTF-8: the client would drop what is not.
 void Parse(std::string_view cell, std::string& out);
+void Parse(std::string_view cell, TableString& out);
 
 std::string Format(std::int32_t v);
 std::string Format(std::int16_t v);
@@ -44,6 +47,9 @@ std::string Format(std::int64_t v);
 std::string Format(float v);
 inline std::string Format(const std::string& v) {
     return v;
+}
+inline std::string Format(const TableString& v) {
+    return v.str();
 }
 
 std::string Escape(std::string_view cell);

@@ -5,7 +5,7 @@
 #include "config/TableHelper.h"
 #include "platform/Log.h"
 
-void TitleDefManager::OnRowAdded(const TitleDef& row, TableReader&) {
+void TitleDefManager::OnRowAdded(const TitleDef& row, TableReader& reader) {
     TitleDefExtra extra;
     if (!row.m_icon.empty()) {
         // "name,kind"; anything after a second comma is not read.
@@ -17,8 +17,8 @@ void TitleDefManager::OnRowAdded(const TitleDef& row, TableReader&) {
             !TableHelper::TryParseInt32(icon.substr(comma + 1, icon.find(',', comma + 1) - comma - 1),
                                         kind)) {
             // No picture rather than a guessed one.
-            Engine::Log::Warning("TitleDef " + std::to_string(row.m_id) + ": m_icon \"" + row.m_icon +
-                                 "\" is not a name and a kind");
+            reader.NoteBadCell("TitleDef " + std::to_string(row.m_id) + ": m_icon \"" + row.m_icon +
+                               "\" is not a name and a kind");
         } else {
             sprites.emplace(kind, std::string(icon.substr(0, comma)));
         }

@@ -8,7 +8,7 @@
 // A table of words that texts are searched for. A row whose word is empty would be found in
 // every text (every name refused, every chat line forbidden), so it is logged and left out;
 // everything else loads as in any table.
-template <class Def, std::string Def::*Word>
+template <class Def, TableString Def::*Word>
 class WordTableDefManager : public TableDefManager<Def> {
 public:
     using TableDefManager<Def>::TableDefManager;
@@ -17,6 +17,7 @@ public:
         auto& rows = this->m_data;
         rows.Clear();
         this->OnClear();
+        typename TableDefManager<Def>::StringStoreScope strings(*this, reader);
         while (!reader.AtEnd()) {
             reader.BeginRow();
             Def& row = rows.AppendUnindexed();
@@ -27,8 +28,7 @@ public:
                 throw;
             }
             if ((row.*Word).empty()) {
-                Engine::Log::Warning(this->m_fileName + ": row " + std::to_string(row.GetKey()) +
-                                     " has no word and is left out");
+                reader.NoteBadCell("row " + std::to_string(row.GetKey()) + " has no word and is left out");
                 rows.DropLastUnindexed();
                 continue;
             }

@@ -8,10 +8,28 @@
 #include <string_view>
 #include <thread>
 #include <vector>
+#include <version>
 
 namespace Engine {
 class TcpSocket;
 }
+
+#if defined(__cpp_lib_source_location)
+using LogSourceLocation = std::source_location;
+#else
+// The standard library has no source_location for this compiler (clang 14 with libstdc++ 12): the
+// compiler's builtins give the line and the bare function name, so lines carry no class name.
+struct LogSourceLocation {
+    static constexpr LogSourceLocation current(const char* function = __builtin_FUNCTION(),
+                                               unsigned line = __builtin_LINE()) noexcept {
+        return {function, line};
+    }
+    constexpr const char* function_name() const noexcept { return m_function; }
+    constexpr unsigned line() const noexcept { return m_line; }
+    const char* m_function = "";
+    unsigned m_line = 0;
+};
+#endif
 
 // Pushes log lines over TCP to a log host on the local network. Off in normal running: Start does
 // nothing unless the setting "debugLogSender" is on, and lines are queued only while it is started.
@@ -29,17 +47,19 @@ public:
 
     // Printed to the engine's log output; nothing is queued.
     static void Log(std::string_view message);
-    static void LogWarning(std::string_view message,
-                           std::source_location where = std::source_location::current());
-    static void LogError(std::string_view message,
-                         std::source_location where = std::source_location::current());
+    static void LogWarning(std::string_view message, LogSourceLocation where = LogSourceLocation::current());
+    static void LogError(std::string_view message, LogSourceLocation where = LogSourceLocation::current());
     static void DebugLog(LogType logType, std::string_view message,
-                         std::source_location where = std::source_location::current());
+                         LogSourceLocation where = LogSourceLocation::current());
 
     void Send(std::string message);
     // Sends every queued line as ASCII (other characters become '?'), nothing between them, and
-    // clears the queue; nothing while not connected.
+    // clears the queue; nothing while not connected. Waits at most kSendWaitMs for a slow log
+    // host: what it has not taken yet goes first in the next pass (up to kMaxPendingBytes, the
+    // oldest beyond that are dropped). Queueing never waits for the network.
     void Send();
+    static constexpr int kSendWaitMs = 200;
+    static constexpr std::size_t kMaxPendingBytes = std::size_t{4} << 20;
 
     bool started() const { return m_started.load(); }
     std::size_t QueuedCount() const;
@@ -58,5 +78,7 @@ private:
     std::vector<std::string> m_message;
     std::atomic<bool> m_started{false};
     std::atomic<bool> m_stopThread{false};
-    mutable std::mutex m_lock;
+    mutable std::mutex m_lock;  // the queue
+    std::mutex m_sendLock;      // the connection's sending and the bytes it has not taken yet
+    std::string m_pending;
 };

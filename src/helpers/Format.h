@@ -22,6 +22,11 @@ public:
     FormatArg(const char* v) : m_kind(Kind::Text), m_text(v ? v : "") {}
     FormatArg(std::string_view v) : m_kind(Kind::Text), m_text(v) {}
     FormatArg(const std::string& v) : m_kind(Kind::Text), m_text(v) {}
+    // Other text types (a table cell's text) that read as a view.
+    template <class T>
+    requires(std::is_class_v<T> && !std::is_same_v<T, std::string> && !std::is_same_v<T, std::string_view> &&
+             std::is_convertible_v<const T&, std::string_view>) FormatArg(const T& v)
+        : m_kind(Kind::Text), m_text(std::string_view(v)) {}
 
     // The value's text under a format such as "F2", "D2", "N0" or "00" (empty: its plain text).
     std::string Text(std::string_view format) const;

@@ -35,7 +35,7 @@ void Behaviour::InvokeRepeating(std::string name, float delay, float repeatRate,
     if (!alive())
         return;
     if (!call) {
-        const ClassDef* def = ClassRegistry::Find(typeid(*this));
+        const ClassDef* def = ClassRegistry::Find(*this);
         if (!def || !def->FindMethod(name)) {
             Log::Error(ToString() + ": no registered method \"" + name + "\" to call later");
             return;

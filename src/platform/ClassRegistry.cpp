@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <mutex>
 
 #include "platform/Log.h"
 
@@ -14,7 +15,13 @@ namespace {
 struct RegistryState {
     std::map<std::string, std::unique_ptr<ClassDef>, std::less<>> byName;
     std::unordered_map<std::type_index, ClassDef*> byType;
+    std::vector<ClassDef*> byTypeId;  // index: ClassTypeId
+    // Registrations refused for a name that another type holds: their ClassInfo still describes
+    // into them, so they live on, found by nothing.
+    std::vector<std::unique_ptr<ClassDef>> refused;
 };
+
+std::string BareName(const char* mangled);
 
 RegistryState& State() {
     // Never destroyed: registrations run during static initialisation of every library, and
@@ -97,6 +104,23 @@ const ClassDef* ClassRegistry::Find(std::string_view name) {
     return it == s.byName.end() ? nullptr : it->second.get();
 }
 
+std::uint32_t ClassTypeId::Of(std::type_index type) {
+    // Asked during static initialisation and, once per type, from the main thread.
+    static std::mutex mutex;
+    static auto* ids = new std::unordered_map<std::type_index, std::uint32_t>;
+    std::lock_guard lock(mutex);
+    auto [it, fresh] = ids->emplace(type, static_cast<std::uint32_t>(ids->size() + 1));
+    return it->second;
+}
+
+const ClassDef* ClassRegistry::Find(const Component& component) {
+    const std::uint32_t id = component.typeId();
+    if (id == 0)
+        return Find(typeid(component));
+    const auto& byId = State().byTypeId;
+    return id < byId.size() ? byId[id] : nullptr;
+}
+
 const ClassDef* ClassRegistry::Find(std::type_index type) {
     auto& s = State();
     auto it = s.byType.find(type);
@@ -109,7 +133,7 @@ std::unique_ptr<Component> ClassRegistry::Create(std::string_view name) {
 }
 
 bool ClassRegistry::Call(Component& target, std::string_view method) {
-    const ClassDef* def = Find(typeid(target));
+    const ClassDef* def = Find(target);
     const MethodBinding* m = def ? def->FindMethod(method) : nullptr;
     if (!m)
         return false;
@@ -130,22 +154,34 @@ ClassDef& ClassRegistry::Register(std::string name, std::type_index type) {
     if (it != s.byName.end()) {
         if (it->second->m_type == type)
             return *it->second;
-        Log::Error("class registry: \"" + name +
-                   "\" is registered again for another type; the later one wins");
-        s.byType.erase(it->second->m_type);
-        s.byName.erase(it);
+        // The first registration's ClassInfo (and every layout bound through it) points at its
+        // ClassDef: the name stays with it.
+        Log::Error("class registry: \"" + name + "\" is already registered for " +
+                   BareName(it->second->m_type.name()) + "; the registration for " + BareName(type.name()) +
+                   " is refused");
+        s.refused.push_back(std::unique_ptr<ClassDef>(new ClassDef(std::move(name), type)));
+        return *s.refused.back();
     }
     auto def = std::unique_ptr<ClassDef>(new ClassDef(name, type));
     ClassDef& ref = *def;
     s.byName.emplace(std::move(name), std::move(def));
     s.byType[type] = &ref;
+    if (s.byTypeId.size() <= ref.m_typeId)
+        s.byTypeId.resize(ref.m_typeId + 1, nullptr);
+    s.byTypeId[ref.m_typeId] = &ref;
     return ref;
 }
 
 std::string ClassRegistry::TypeName(const std::type_info& type) {
+    return BareName(type.name());
+}
+
+namespace {
+
+std::string BareName(const char* mangled) {
     int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string full = status == 0 && demangled ? demangled : type.name();
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string full = status == 0 && demangled ? demangled : mangled;
     std::free(demangled);
     // Drop template arguments, then namespaces.
     std::string bare;
@@ -161,6 +197,8 @@ std::string ClassRegistry::TypeName(const std::type_info& type) {
     auto colon = bare.rfind("::");
     return colon == std::string::npos ? bare : bare.substr(colon + 2);
 }
+
+}  // namespace
 
 SceneObject* BindContext::Resolve(std::string_view path) const {
     if (!root)

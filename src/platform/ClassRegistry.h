@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,6 +53,7 @@ class ClassDef {
 public:
     const std::string& name() const noexcept { return m_name; }
     std::type_index type() const noexcept { return m_type; }
+    std::uint32_t typeId() const noexcept { return m_typeId; }
     bool creatable() const noexcept { return static_cast<bool>(m_factory); }
     std::unique_ptr<Component> Create() const { return m_factory ? m_factory() : nullptr; }
     const ClassDef* base() const;
@@ -70,11 +72,13 @@ public:
 
 private:
     friend class ClassRegistry;
-    ClassDef(std::string name, std::type_index type) : m_name(std::move(name)), m_type(type), m_base(type) {}
+    ClassDef(std::string name, std::type_index type)
+        : m_name(std::move(name)), m_type(type), m_base(type), m_typeId(ClassTypeId::Of(type)) {}
 
     std::string m_name;
     std::type_index m_type;
     std::type_index m_base;  // == m_type when there is none
+    std::uint32_t m_typeId;
     std::function<std::unique_ptr<Component>()> m_factory;
     std::vector<FieldBinding> m_fields;
     std::vector<MethodBinding> m_methods;
@@ -86,6 +90,8 @@ class ClassRegistry {
 public:
     static const ClassDef* Find(std::string_view name);
     static const ClassDef* Find(std::type_index type);
+    // The class of an attached component, by its type number.
+    static const ClassDef* Find(const Component& component);
     // Null (nothing logged) when no creatable class has that name.
     static std::unique_ptr<Component> Create(std::string_view name);
     // Calls the method registered under that name for the component's class or a base;
@@ -93,7 +99,8 @@ public:
     static bool Call(Component& target, std::string_view method);
     static std::vector<std::string> Names();
 
-    // Registering a name again for the same type adds to it; for another type it takes the name over.
+    // Registering a name again for the same type adds to it; for another type it is refused (an
+    // error logged): the name keeps its first class, and the def returned is registered nowhere.
     static ClassDef& Register(std::string name, std::type_index type);
     // The type's own name without namespaces or template arguments.
     static std::string TypeName(const std::type_info& type);

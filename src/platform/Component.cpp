@@ -17,7 +17,7 @@ const std::string& Component::name() const {
 }
 
 std::string Component::ClassName() const {
-    const ClassDef* def = ClassRegistry::Find(typeid(*this));
+    const ClassDef* def = ClassRegistry::Find(*this);
     return def ? def->name() : ClassRegistry::TypeName(typeid(*this));
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ClassTypeId.h"
 #include "platform/Object.h"
 
 namespace Engine {
@@ -45,6 +46,9 @@ public:
     template <class T>
     T* GetComponent() const;
 
+    // Its type's number (ClassTypeId), given when it is attached.
+    std::uint32_t typeId() const noexcept { return m_typeId; }
+
 protected:
     Component() = default;
 
@@ -72,6 +76,7 @@ private:
     SceneObject* m_object = nullptr;
     std::int64_t m_createdFrame = 0;
     std::size_t m_listIndex = SIZE_MAX;  // place in the world's callback list
+    std::uint32_t m_typeId = 0;
     bool m_enabled = true;
     bool m_enabledSent = false;
     bool m_started = false;

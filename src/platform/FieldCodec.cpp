@@ -159,7 +159,7 @@ bool FieldCodec<MethodRef>::Parse(std::string_view s, MethodRef& out, const Bind
         return false;
     for (std::size_t i = 1; i < object->componentCount(); ++i) {
         Component* c = object->GetComponentAt(i);
-        const ClassDef* def = ClassRegistry::Find(typeid(*c));
+        const ClassDef* def = ClassRegistry::Find(*c);
         if (!def || (!className.empty() && !def->IsA(className)))
             continue;
         if (def->FindMethod(spec)) {

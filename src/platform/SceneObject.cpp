@@ -37,8 +37,8 @@ std::string SceneObject::Path() const {
     return path;
 }
 
-Component* SceneObject::Attach(std::unique_ptr<Component> component) {
-    return detail::World::Get().Attach(this, std::move(component));
+Component* SceneObject::Attach(std::unique_ptr<Component> component, std::uint32_t typeId) {
+    return detail::World::Get().Attach(this, std::move(component), typeId);
 }
 
 Component* SceneObject::AddComponent(std::string_view className) {
@@ -47,13 +47,13 @@ Component* SceneObject::AddComponent(std::string_view className) {
         Log::Error(Path() + ": no component class \"" + std::string(className) + "\" can be created");
         return nullptr;
     }
-    return Attach(def->Create());
+    return Attach(def->Create(), def->typeId());
 }
 
 Component* SceneObject::GetComponent(std::string_view className) const {
     for (const auto& owned : m_components) {
         const Component& c = *owned;
-        const ClassDef* def = ClassRegistry::Find(typeid(c));
+        const ClassDef* def = ClassRegistry::Find(c);
         if (def ? def->IsA(className) : ClassRegistry::TypeName(typeid(c)) == className)
             return owned.get();
     }
@@ -184,13 +184,13 @@ struct Copier {
         to->set_localScale(from->localScale());
         for (std::size_t i = 1; i < source.componentCount(); ++i) {
             const Component* c = source.GetComponentAt(i);
-            const ClassDef* def = ClassRegistry::Find(typeid(*c));
+            const ClassDef* def = ClassRegistry::Find(*c);
             if (!def || !def->creatable()) {
                 Log::Error("Instantiate " + source.Path() + ": component " + c->ClassName() +
                            " is not a registered class and is left out of the copy");
                 continue;
             }
-            Component* made = world.Attach(copy, def->Create());
+            Component* made = world.Attach(copy, def->Create(), def->typeId());
             world.SetInitialEnabled(made, detail::World::EnabledSelf(c));
             copies[c] = made;
             components.emplace_back(c, made);
@@ -208,7 +208,7 @@ SceneObject* SceneObject::Instantiate(const SceneObject& original, Transform* pa
     SceneObject* root = copier.Copy(original, parent, original.name() + "(Clone)");
     BindContext ctx{root, &copier.copies};
     for (auto [source, copy] : copier.components) {
-        const ClassDef* def = ClassRegistry::Find(typeid(*source));
+        const ClassDef* def = ClassRegistry::Find(*source);
         for (const FieldBinding* field : def->Fields())
             field->copy(*copy, *source, ctx);
     }

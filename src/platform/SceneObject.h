@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +15,8 @@ namespace Engine {
 
 class Asset;
 class Transform;
+template <class T>
+bool IsKind(const Component* c);
 
 // A node of the scene: a name, an own active flag and the one derived from its parents, a layer,
 // a transform (always its first component) and its other components. Created active at the top of
@@ -52,7 +55,8 @@ public:
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a component type");
-        return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+        return static_cast<T*>(
+            Attach(std::make_unique<T>(std::forward<Args>(args)...), ClassTypeId::Of<T>()));
     }
     // By registered class name; null (and a logged error) when no such class can be created.
     Component* AddComponent(std::string_view className);
@@ -60,7 +64,7 @@ public:
     // Look-ups by type match derived types (and interfaces), in component order.
     template <class T>
     T* GetComponent() const {
-        return dynamic_cast<T*>(FindOnSelf(&Matches<T>));
+        return CastFound<T>(FindOnSelf(&Matches<T>));
     }
     // By registered class name, matching registered base classes too.
     Component* GetComponent(std::string_view className) const;
@@ -72,7 +76,7 @@ public:
     // unless asked for.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        return dynamic_cast<T*>(FindInChildren(&Matches<T>, includeInactive));
+        return CastFound<T>(FindInChildren(&Matches<T>, includeInactive));
     }
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
@@ -81,7 +85,7 @@ public:
     // This object first, then its parents upwards.
     template <class T>
     T* GetComponentInParent(bool includeInactive = false) const {
-        return dynamic_cast<T*>(FindInParents(&Matches<T>, includeInactive));
+        return CastFound<T>(FindInParents(&Matches<T>, includeInactive));
     }
     // Destroys the first component of type T at the end of the frame; false when there is none.
     template <class T>
@@ -104,19 +108,28 @@ private:
     using Matcher = bool (*)(const Component*);
     template <class T>
     static bool Matches(const Component* c) {
-        return dynamic_cast<const T*>(c) != nullptr;
+        return IsKind<T>(c);
+    }
+    // A component already known to be a T.
+    template <class T>
+    static T* CastFound(Component* c) {
+        if constexpr (requires { static_cast<T*>(c); })
+            return static_cast<T*>(c);
+        else
+            return dynamic_cast<T*>(c);  // an interface beside Component, or a virtual base
     }
     template <class T>
     static std::vector<T*> Cast(const std::vector<Component*>& found) {
         std::vector<T*> out;
         out.reserve(found.size());
         for (Component* c : found)
-            out.push_back(dynamic_cast<T*>(c));
+            out.push_back(CastFound<T>(c));
         return out;
     }
 
     explicit SceneObject(std::string name);
-    Component* Attach(std::unique_ptr<Component> component);
+    // typeId 0: taken from the component's own type.
+    Component* Attach(std::unique_ptr<Component> component, std::uint32_t typeId = 0);
     Component* FindOnSelf(Matcher match) const;
     std::vector<Component*> CollectOnSelf(Matcher match) const;
     Component* FindInChildren(Matcher match, bool includeInactive) const;
@@ -135,6 +148,25 @@ private:
     bool m_building = false;  // a prefab copy under construction: OnCreate waits
     bool m_destroying = false;
 };
+
+// Whether the component is a T (derived types and interfaces too). Each component type is asked
+// once per T; after that it is a look-up by the type's number.
+template <class T>
+bool IsKind(const Component* c) {
+    const std::uint32_t id = c->typeId();
+    if (id == ClassTypeId::Of<T>())
+        return true;
+    if (id == 0)
+        return dynamic_cast<const T*>(c) != nullptr;
+    static std::vector<std::int8_t> known;  // by type number: -1 not asked yet
+    if (id < known.size() && known[id] >= 0)
+        return known[id] != 0;
+    const bool kind = dynamic_cast<const T*>(c) != nullptr;
+    if (id >= known.size())
+        known.resize(id + 1, -1);
+    known[id] = kind ? 1 : 0;
+    return kind;
+}
 
 // Destroys a scene object (with everything under it) or a component at the end of the frame, or
 // at the end of the first frame `delaySeconds` of scaled time later. Until then it works as before.

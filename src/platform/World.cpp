@@ -28,16 +28,17 @@ SceneObject* World::CreateObject(std::string name, bool building) {
     o->m_index = m_objects.size();
     m_objects.push_back(std::move(object));
     m_roots.push_back(o);
-    Attach(o, std::unique_ptr<Component>(new Transform()));
+    Attach(o, std::unique_ptr<Component>(new Transform()), ClassTypeId::Of<Transform>());
     return o;
 }
 
-Component* World::Attach(SceneObject* object, std::unique_ptr<Component> component) {
+Component* World::Attach(SceneObject* object, std::unique_ptr<Component> component, std::uint32_t typeId) {
     Component* c = component.get();
     c->m_object = object;
     c->m_createdFrame = Time::frameCount();
-    c->m_isBehaviour = dynamic_cast<Behaviour*>(c) != nullptr;
-    auto* transform = dynamic_cast<Transform*>(c);
+    c->m_typeId = typeId != 0 ? typeId : ClassTypeId::Of(typeid(*c));
+    c->m_isBehaviour = IsKind<Behaviour>(c);
+    auto* transform = IsKind<Transform>(c) ? static_cast<Transform*>(c) : nullptr;
     object->m_components.push_back(std::move(component));
     if (transform) {
         c->m_isTransform = true;

@@ -18,7 +18,8 @@ public:
     static World& Get() noexcept;
 
     SceneObject* CreateObject(std::string name, bool building);
-    Component* Attach(SceneObject* object, std::unique_ptr<Component> component);
+    // typeId 0: taken from the component's own type.
+    Component* Attach(SceneObject* object, std::unique_ptr<Component> component, std::uint32_t typeId = 0);
     // A prefab copy is complete: every component of it gets OnCreate/OnEnable, in creation order.
     void FinishBuild(const std::vector<SceneObject*>& objects);
 

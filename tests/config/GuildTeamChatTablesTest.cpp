@@ -12,7 +12,7 @@
 
 namespace {
 
-template <class Manager, class Def, std::string Def::*Word>
+template <class Manager, class Def, TableString Def::*Word>
 void EmptyWordsAreLeftOut() {
     Engine::Log::SetEcho(false);
     Engine::Log::Clear();

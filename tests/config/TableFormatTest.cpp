@@ -276,3 +276,36 @@ TEST_F(TableResourceTest, EmptyPathIsAnInformationLineAndTheNameIsUsedAsGiven) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TableFormat, ATableWithManyBadCellsLogsOneLine) {
+    Engine::Log::SetEcho(false);
+    Engine::Log::Clear();
+    std::vector<std::pair<int, std::string>> rows;
+    for (int id = 1; id <= 500; ++id)
+        rows.emplace_back(id, id % 2 ? std::string("ok") : "v" + std::to_string(id) + "\xFF");
+    VersionDefManager table;
+    table.LoadBytes(VersionRows(rows));
+    ASSERT_EQ(table.data().size(), 500u);
+    EXPECT_EQ(table.GetDataByID(2)->m_version, "v2");
+    const auto lines = Engine::Log::Lines();
+    std::size_t told = 0;
+    for (const auto& line : lines) {
+        if (line.text.find("VersionDef") == std::string::npos)
+            continue;
+        ++told;
+        EXPECT_EQ(line.severity, Engine::LogSeverity::Warning);
+        // The first bad row is the second one: 4 bytes of id, 3 of text before it.
+        EXPECT_NE(line.text.find("(row at byte 7)"), std::string::npos) << line.text;
+        EXPECT_NE(line.text.find("250 cells like it"), std::string::npos) << line.text;
+    }
+    EXPECT_EQ(told, 1u);
+
+    // A clean load tells nothing.
+    Engine::Log::Clear();
+    table.LoadBytes(VersionRows({{1, "ok"}, {2, "\xE4\xB8\xAD"}}));
+    EXPECT_FALSE(Engine::Log::Contains("VersionDef"));
+}
+
+}  // namespace

@@ -174,3 +174,39 @@ TEST_F(ClassRegistryTest, CopyOfALiveObjectCopiesFieldsAndRemapsInnerReferences)
 }
 
 }  // namespace
+
+namespace {
+
+class FirstHolder : public Engine::Behaviour {
+public:
+    int m_first = 0;
+};
+class SecondHolder : public Engine::Behaviour {
+public:
+    int m_second = 0;
+};
+
+TEST_F(ClassRegistryTest, ANameTakenByAnotherTypeIsRefusedAndTheFirstStays) {
+    Engine::ClassInfo<FirstHolder> first =
+        Engine::ClassInfo<FirstHolder>("TestTakenName").Field("m_first", &FirstHolder::m_first);
+    Engine::ClassInfo<SecondHolder> second =
+        Engine::ClassInfo<SecondHolder>("TestTakenName").Field("m_second", &SecondHolder::m_second);
+    EXPECT_TRUE(Engine::Log::Contains("\"TestTakenName\" is already registered for FirstHolder",
+                                      Engine::LogSeverity::Error));
+
+    // The first registration's def is the one found, whole, under the name and its type.
+    const Engine::ClassDef* def = ClassRegistry::Find("TestTakenName");
+    ASSERT_EQ(def, &first.def());
+    EXPECT_EQ(first.def().name(), "TestTakenName");
+    EXPECT_EQ(first.def().type(), std::type_index(typeid(FirstHolder)));
+    EXPECT_NE(def->FindField("m_first"), nullptr);
+    EXPECT_EQ(def->FindField("m_second"), nullptr);
+    EXPECT_EQ(ClassRegistry::Find(typeid(FirstHolder)), def);
+    EXPECT_EQ(ClassRegistry::Find(typeid(SecondHolder)), nullptr);
+    EXPECT_NE(dynamic_cast<FirstHolder*>(root->AddComponent("TestTakenName")), nullptr);
+    // The refused one stays usable for the code that still holds it, found by nothing.
+    EXPECT_NE(&second.def(), def);
+    EXPECT_NE(second.def().FindField("m_second"), nullptr);
+}
+
+}  // namespace

@@ -35,7 +35,7 @@ TYPES = {
     "int16": ("std::int16_t", "Int16", "ReadInt16", "WriteInt16"),
     "int64": ("std::int64_t", "Int64", "ReadInt64", "WriteInt64"),
     "float32": ("float", "Float32", "ReadFloat", "WriteFloat"),
-    "string": ("std::string", "String", "ReadString", "WriteString"),
+    "string": ("TableString", "String", "ReadString", "WriteString"),
 }
 KEY_TYPES = ("int32", "int64")
 IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
@@ -194,7 +194,7 @@ def manager_class(t):
 def family_header(family, source, tables):
     out = [banner(source) + "#pragma once", ""]
     out += ["#include <array>", "#include <cstdint>", "#include <span>", "#include <string>", "#include <vector>", ""]
-    out += ['#include "config/TableDefManager.h"', '#include "config/TableText.h"']
+    out += ['#include "config/TableDefManager.h"', '#include "config/TableString.h"', '#include "config/TableText.h"']
     if any(not t.custom for t in tables if t.declared):
         out.append('#include "core/SingleInstance.h"')
     out.append("")

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/ClassRegistry.h"
+#include "platform/Log.h"
 #include "platform/Transform.h"
 #include "platform/ui/Text.h"
 
@@ -147,12 +148,16 @@ void Label::Process() {
     if (m_lineWidth > 0)
         limit = std::min(limit, static_cast<float>(m_lineWidth));
     std::size_t maxLines = m_maxLineCount > 0 ? static_cast<std::size_t>(m_maxLineCount) : SIZE_MAX;
-    int f = std::max(1, m_fontSize);
+    // Shrinking tries every size from the top, so an unbounded size would take unbounded time.
+    if (m_fontSize > kMaxFontSize)
+        Log::Error(ToString() + ": font size " + std::to_string(m_fontSize) +
+                   " is beyond any screen; printed at " + std::to_string(kMaxFontSize));
+    int f = std::clamp(m_fontSize, 1, kMaxFontSize);
     std::vector<std::vector<int>> lines;
     if (m_overflow == Overflow::ShrinkContent) {
         for (;; --f) {
             bool wide = Wrap(static_cast<float>(f), limit, lines);
-            float h = static_cast<float>(lines.size()) * (f + m_spacingY) - m_spacingY;
+            float h = static_cast<float>(lines.size()) * (static_cast<float>(f) + m_spacingY) - m_spacingY;
             if ((wide && lines.size() <= maxLines && h <= m_height + 0.01f) || f == 1)
                 break;
         }
@@ -161,9 +166,11 @@ void Label::Process() {
     }
     if (lines.size() > maxLines)
         lines.resize(maxLines);
-    float lh = static_cast<float>(f + m_spacingY);
+    // In float: a layout may give any spacing, and int sums of it overflow.
+    float lh = static_cast<float>(f) + static_cast<float>(m_spacingY);
     if (m_overflow == Overflow::ClampContent && lh > 0) {
-        auto fit = static_cast<std::size_t>(std::max(1.0f, std::floor((m_height + m_spacingY + 0.01f) / lh)));
+        auto fit = static_cast<std::size_t>(std::max(
+            1.0f, std::floor((static_cast<float>(m_height) + static_cast<float>(m_spacingY) + 0.01f) / lh)));
         if (lines.size() > fit)
             lines.resize(fit);
     }
@@ -184,11 +191,15 @@ void Label::Process() {
     m_finalFontSize = f;
     m_lineCount = static_cast<int>(lines.size());
 
+    // A float beyond the range of int does not convert.
+    auto pixels = [](float v) {
+        return static_cast<int>(std::min(std::ceil(v), static_cast<float>(kMaxSize)));
+    };
     if (m_overflow == Overflow::ResizeFreely) {
-        m_width = std::max(minWidth(), static_cast<int>(std::ceil(printedW)));
-        m_height = std::max(minHeight(), static_cast<int>(std::ceil(printedH)));
+        m_width = std::max(minWidth(), pixels(printedW));
+        m_height = std::max(minHeight(), pixels(printedH));
     } else if (m_overflow == Overflow::ResizeHeight) {
-        m_height = std::max(minHeight(), static_cast<int>(std::ceil(printedH)));
+        m_height = std::max(minHeight(), pixels(printedH));
     }
     if (m_autoResizeBoxCollider)
         ResizeCollider();

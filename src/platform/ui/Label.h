@@ -18,10 +18,14 @@ namespace Engine::UI {
 // Words wrap at spaces; a wide character may end a line anywhere; a word longer than the line
 // is cut. With supportEncoding the text's mark-up (Markup.h) gives colours, styles and links.
 // Every visible character draws one quad in its run's colour.
+// A font size above kMaxFontSize (a glyph taller than the reference screen) is printed at
+// kMaxFontSize, with a logged error; the size a label gives itself never exceeds kMaxSize.
 class Label : public Widget {
 public:
     enum class Overflow { ShrinkContent = 0, ClampContent = 1, ResizeFreely = 2, ResizeHeight = 3 };
     enum class Alignment { Left = 0, Center = 1, Right = 2 };
+    static constexpr int kMaxFontSize = 720;
+    static constexpr int kMaxSize = 1 << 20;
 
     Label() = default;
 

@@ -48,7 +48,7 @@ protected:
 private:
     static const Engine::ClassInfo<UIMessageNode> s_class;
     void Apply();
-    void Free();
+    void Free() override;
     Engine::Routine Life();
     Engine::Routine QuickExit();
     Engine::RoutineHandle m_life;

@@ -52,7 +52,7 @@ public:
             m_meshController.Reset();
         }
         if (!controller) {
-            controller = sceneObject()->AddComponent<T>();
+            controller = sceneObject()->template AddComponent<T>();
             if (!controller) {
                 if (DebugHelper::m_debugError)
                     DebugHelper::LogError(DebugTypeEnum::ResourseLog,

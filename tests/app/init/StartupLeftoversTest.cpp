@@ -21,6 +21,7 @@
 #include "world/combat/EffectManager.h"
 #include "world/combat/MainCharacterSkills.h"
 #include "world/combat/TargetEffect.h"
+#include "world/player/PlayerData.h"
 #include "world/player/TestPlayerController.h"
 #include "world/scene/CameraFollow.h"
 
@@ -168,6 +169,13 @@ TEST(PublicAddressReplyTest, ReadsTheAnswer_MissingMembersKeepDefaults_WrongKind
     EXPECT_EQ(bare.code, 3);
     EXPECT_EQ(bare.data.ip, "");
     EXPECT_THROW((void)nlohmann::json::parse(R"({"code":"x"})").get<Root>(), nlohmann::json::exception);
+}
+
+TEST(PublicAddressReplyTest, ACodeNoInt32HoldsThrows) {
+    for (const char* reply : {R"({"code":222222222222222222226})", R"({"code":2.5e20})",
+                              R"({"code":4294967296})", R"({"code":-2147483649})"})
+        EXPECT_THROW((void)nlohmann::json::parse(reply).get<Root>(), nlohmann::json::out_of_range) << reply;
+    EXPECT_EQ(nlohmann::json::parse(R"({"code":-2147483648})").get<Root>().code, -2147483647 - 1);
 }
 
 }  // namespace

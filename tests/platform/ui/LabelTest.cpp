@@ -1,4 +1,7 @@
+#include <limits>
+
 #include "UiFixture.h"
+#include "platform/Log.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Markup.h"
 #include "platform/ui/Text.h"
@@ -107,6 +110,34 @@ TEST_F(LabelTest, GlyphsCarryTheirRunColourAndLinksAreFoundByPosition) {
     EXPECT_EQ(l->GetUrlAtPosition(at(5, -10)), "");
     EXPECT_EQ(l->GetUrlAtPosition(at(45, -30)), "");  // below the line
     EXPECT_EQ(l->GetCharacterIndexAtPosition(at(95, -10)), 9);
+}
+
+TEST_F(LabelTest, SizesBeyondAnyScreenAreBounded) {
+    constexpr int huge = std::numeric_limits<int>::max();
+    // Shrinking from a huge font took one pass over the text per font size.
+    const std::string text(400, 'a');
+    auto* shrink = Make(text, Overflow::ShrinkContent, 100, 100);
+    shrink->set_fontSize(huge);
+    auto* top = Make(text, Overflow::ShrinkContent, 100, 100);
+    top->set_fontSize(Label::kMaxFontSize);
+    EXPECT_EQ(shrink->finalFontSize(), top->finalFontSize());
+    EXPECT_EQ(shrink->processedText(), top->processedText());
+    EXPECT_TRUE(Log::Contains("font size 2147483647 is beyond any screen", LogSeverity::Error));
+
+    // Sizes and spacings that do not fit an int once added up.
+    auto* free = Make("abcd", Overflow::ResizeFreely, 10, 10);
+    free->set_fontSize(huge);
+    free->set_spacingX(huge);
+    free->set_spacingY(huge);
+    EXPECT_EQ(free->width(), Label::kMaxSize);
+    EXPECT_LE(free->height(), Label::kMaxSize);
+    auto* clamp = Make("ab\ncd\nef", Overflow::ClampContent, huge, huge);
+    clamp->set_spacingY(huge);
+    EXPECT_GE(clamp->lineCount(), 1);  // the spacing alone fills about the height
+    EXPECT_LE(clamp->lineCount(), 2);
+    auto* tall = Make("ab\ncd", Overflow::ResizeHeight, 100, 10);
+    tall->set_spacingY(huge);
+    EXPECT_EQ(tall->height(), Label::kMaxSize);
 }
 
 TEST_F(LabelTest, PlainLabelsShowMarkupAsText) {

@@ -1,0 +1,201 @@
+#include "config/Utf8Check.h"
+
+#include <cstdint>
+#include <cstring>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define ORRIN_UTF8_SIMD 1
+#endif
+
+namespace Utf8Check {
+
+std::size_t ValidSequence(const unsigned char* p, const unsigned char* end) {
+    const unsigned char c = p[0];
+    if (c < 0x80)
+        return 1;
+    auto cont = [&](std::size_t i) { return p + i < end && (p[i] & 0xC0) == 0x80; };
+    if (c >= 0xC2 && c <= 0xDF)
+        return cont(1) ? 2 : 0;
+    if (c >= 0xE0 && c <= 0xEF) {
+        if (p + 1 >= end)
+            return 0;
+        const unsigned char c1 = p[1];
+        if (c == 0xE0 && c1 < 0xA0)
+            return 0;  // overlong
+        if (c == 0xED && c1 > 0x9F)
+            return 0;  // surrogates
+        return cont(1) && cont(2) ? 3 : 0;
+    }
+    if (c >= 0xF0 && c <= 0xF4) {
+        if (p + 1 >= end)
+            return 0;
+        const unsigned char c1 = p[1];
+        if (c == 0xF0 && c1 < 0x90)
+            return 0;  // overlong
+        if (c == 0xF4 && c1 > 0x8F)
+            return 0;  // beyond U+10FFFF
+        return cont(1) && cont(2) && cont(3) ? 4 : 0;
+    }
+    return 0;
+}
+
+std::size_t FirstInvalidScalar(std::string_view text) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    while (i < n) {
+        const std::size_t len = ValidSequence(p + i, p + n);
+        if (len == 0)
+            return i;
+        i += len;
+    }
+    return n;
+}
+
+#ifdef ORRIN_UTF8_SIMD
+namespace {
+
+// Sixteen bytes at a time, by the classification of each pair of neighbouring bytes in three
+// nibble look-ups (the high and low nibble of the first byte, the high nibble of the second):
+// a pair is wrong when all three agree on one kind of error. Third and fourth bytes are told
+// apart by the lead two or three bytes back.
+constexpr std::uint8_t kTooShort = 1 << 0;   // a lead not followed by a continuation
+constexpr std::uint8_t kTooLong = 1 << 1;    // a continuation after ASCII
+constexpr std::uint8_t kOverlong3 = 1 << 2;  // E0 80..9F
+constexpr std::uint8_t kTooLarge = 1 << 3;   // F4 90.., F5..FF
+constexpr std::uint8_t kSurrogate = 1 << 4;  // ED A0..BF
+constexpr std::uint8_t kOverlong2 = 1 << 5;  // C0, C1
+constexpr std::uint8_t kTooLarge1000 = 1 << 6;
+constexpr std::uint8_t kOverlong4 = 1 << 6;  // F0 80..8F
+constexpr std::uint8_t kTwoConts = 1 << 7;   // a continuation after a continuation
+constexpr std::uint8_t kCarry = kTooShort | kTooLong | kTwoConts;
+
+__attribute__((target("ssse3"))) inline __m128i Table(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2,
+                                                      std::uint8_t b3, std::uint8_t b4, std::uint8_t b5,
+                                                      std::uint8_t b6, std::uint8_t b7, std::uint8_t b8,
+                                                      std::uint8_t b9, std::uint8_t b10, std::uint8_t b11,
+                                                      std::uint8_t b12, std::uint8_t b13, std::uint8_t b14,
+                                                      std::uint8_t b15) {
+    return _mm_setr_epi8(
+        static_cast<char>(b0), static_cast<char>(b1), static_cast<char>(b2), static_cast<char>(b3),
+        static_cast<char>(b4), static_cast<char>(b5), static_cast<char>(b6), static_cast<char>(b7),
+        static_cast<char>(b8), static_cast<char>(b9), static_cast<char>(b10), static_cast<char>(b11),
+        static_cast<char>(b12), static_cast<char>(b13), static_cast<char>(b14), static_cast<char>(b15));
+}
+
+__attribute__((target("ssse3"))) inline __m128i HighNibble(__m128i v) {
+    return _mm_and_si128(_mm_srli_epi16(v, 4), _mm_set1_epi8(0x0F));
+}
+
+__attribute__((target("ssse3"))) inline __m128i BlockErrors(__m128i input, __m128i prev) {
+    const __m128i prev1 = _mm_alignr_epi8(input, prev, 15);
+    const __m128i byte1High = _mm_shuffle_epi8(
+        Table(kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTwoConts,
+              kTwoConts, kTwoConts, kTwoConts, kTooShort | kOverlong2, kTooShort,
+              kTooShort | kOverlong3 | kSurrogate, kTooShort | kTooLarge | kTooLarge1000 | kOverlong4),
+        HighNibble(prev1));
+    constexpr std::uint8_t kLarge = kCarry | kTooLarge | kTooLarge1000;
+    const __m128i byte1Low =
+        _mm_shuffle_epi8(Table(kCarry | kOverlong3 | kOverlong2 | kOverlong4, kCarry | kOverlong2, kCarry,
+                               kCarry, kCarry | kTooLarge, kLarge, kLarge, kLarge, kLarge, kLarge, kLarge,
+                               kLarge, kLarge, kLarge | kSurrogate, kLarge, kLarge),
+                         _mm_and_si128(prev1, _mm_set1_epi8(0x0F)));
+    const __m128i byte2High = _mm_shuffle_epi8(
+        Table(kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort,
+              kTooLong | kOverlong2 | kTwoConts | kOverlong3 | kTooLarge1000 | kOverlong4,
+              kTooLong | kOverlong2 | kTwoConts | kOverlong3 | kTooLarge,
+              kTooLong | kOverlong2 | kTwoConts | kSurrogate | kTooLarge,
+              kTooLong | kOverlong2 | kTwoConts | kSurrogate | kTooLarge, kTooShort, kTooShort, kTooShort,
+              kTooShort),
+        HighNibble(input));
+    const __m128i special = _mm_and_si128(_mm_and_si128(byte1High, byte1Low), byte2High);
+    const __m128i prev2 = _mm_alignr_epi8(input, prev, 14);
+    const __m128i prev3 = _mm_alignr_epi8(input, prev, 13);
+    const __m128i third = _mm_subs_epu8(prev2, _mm_set1_epi8(static_cast<char>(0xE0 - 0x80)));
+    const __m128i fourth = _mm_subs_epu8(prev3, _mm_set1_epi8(static_cast<char>(0xF0 - 0x80)));
+    const __m128i must23 = _mm_and_si128(_mm_or_si128(third, fourth), _mm_set1_epi8(static_cast<char>(0x80)));
+    return _mm_xor_si128(must23, special);
+}
+
+// Leads in the last three bytes of a block that the block does not finish.
+__attribute__((target("ssse3"))) inline __m128i Incomplete(__m128i input) {
+    const __m128i max = Table(0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                              0xF0 - 1, 0xE0 - 1, 0xC0 - 1);
+    return _mm_subs_epu8(input, max);
+}
+
+alignas(16) constexpr unsigned char kKeep[32] = {
+    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+};
+
+// True when the whole text is valid; with `out`, the text is also copied there. Without a branch on what the
+// bytes are: table texts switch between ASCII and CJK from cell to cell, and a mispredicted skip costs more
+// than the check.
+__attribute__((target("ssse3"))) bool ValidSimd(const char* text, std::size_t size, std::size_t readable,
+                                                char* out) {
+    __m128i prev = _mm_setzero_si128();
+    __m128i error = _mm_setzero_si128();
+    for (std::size_t i = 0; i < size; i += 16) {
+        __m128i input;
+        if (readable - i >= 16) {
+            input = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        } else {
+            alignas(16) char tail[16] = {};
+            std::memcpy(tail, text + i, size - i);
+            input = _mm_load_si128(reinterpret_cast<const __m128i*>(tail));
+        }
+        // Past the end reads as NUL: a sequence cut by the end of the text is then too short.
+        const std::size_t left = size - i < 16 ? size - i : 16;
+        input = _mm_and_si128(input, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kKeep + 16 - left)));
+        error = _mm_or_si128(error, BlockErrors(input, prev));
+        if (out)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), input);
+        prev = input;
+    }
+    error = _mm_or_si128(error, Incomplete(prev));
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(error, _mm_setzero_si128())) == 0xFFFF;
+}
+
+bool HasSsse3() {
+    static const bool has = __builtin_cpu_supports("ssse3");
+    return has;
+}
+
+}  // namespace
+#endif
+
+std::size_t FirstInvalid(const char* text, std::size_t size, std::size_t readable) {
+#ifdef ORRIN_UTF8_SIMD
+    if (HasSsse3()) {
+        // Where the fault is matters only when there is one, which is rare: then byte by byte.
+        return ValidSimd(text, size, readable, nullptr) ? size
+                                                        : FirstInvalidScalar(std::string_view(text, size));
+    }
+#endif
+    (void)readable;
+    return FirstInvalidScalar(std::string_view(text, size));
+}
+
+bool CopyIfValid(const char* text, std::size_t size, std::size_t readable, char* out) {
+#ifdef ORRIN_UTF8_SIMD
+    if (HasSsse3()) {
+        if (!ValidSimd(text, size, readable, out))
+            return false;
+        out[size] = '\0';
+        return true;
+    }
+#endif
+    (void)readable;
+    if (FirstInvalidScalar(std::string_view(text, size)) != size)
+        return false;
+    std::memcpy(out, text, size);
+    out[size] = '\0';
+    return true;
+}
+
+std::size_t FirstInvalid(std::string_view text) {
+    return FirstInvalid(text.data(), text.size(), text.size());
+}
+
+}  // namespace Utf8Check
