@@ -23,4 +23,6 @@ public:
     // Once a second: refreshes the announced activity's text, counting down in minutes and
     // seconds until it starts.
     void OnSecondTick();
+    // Ends the table-driven activities (none are held yet) and forgets the manager.
+    void OnDestroy() { Destroy(); }
 };

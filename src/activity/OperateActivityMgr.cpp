@@ -16,3 +16,11 @@ void OperateActivityMgr::ReqData() {
     const Engine::Module::Value args[] = {Engine::Module::ObjectRef::Borrow(this)};
     HotFixManager::CallStaticMethod("HotFix.HFOperateActivityMgr", "ReqData", args);
 }
+
+void OperateActivityMgr::OnDestroy() {
+    HotFixManager::CallStaticMethod("HotFix.HFOperateActivityMgr", "OnDestroy");
+    if (TimeTaskManager::HasInstance())
+        TimeTaskManager::instance().RemoveTask(m_timer);
+    m_timer.reset();
+    Destroy();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/SingleInstance.h"
+#include "core/TimeTaskManager.h"
 
 // The manager of the operator-configured activities; their receive and claim logic lives in the
 // hot-update module.
@@ -12,6 +13,11 @@ public:
     // Asks the hot-update code for the activity data; refused (and logged) within 5 s of real
     // time of the previous request.
     void ReqData();
+    // Tells the hot-update code, drops its timer and forgets the manager.
+    void OnDestroy();
+
+    // The hot-update code's refresh timer, if it armed one.
+    TimeTaskManager::TaskPtr m_timer;
 
 private:
     bool m_hasRequested = false;

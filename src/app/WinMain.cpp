@@ -280,9 +280,7 @@ void WinMain::GameLogout() {
         VIPHelper::instance().Destroy();
     if (HighAwardsManager::HasInstance())
         HighAwardsManager::instance().Destroy();
-    ZSDKManager& sdk = ZSDKManager::instance();
-    sdk.set_IsLogin(false);
-    sdk.set_IsLogout(false);
+    ZSDKManager::instance().Destroy();
     UICimeliaDataMgr::instance().Destroy();
     ChengJiuManager::instance().Destroy();
     SabacWorshipDataMgr::instance().Destroy();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/SingleInstance.h"
 
@@ -27,5 +28,16 @@ public:
     void SendOpenCopyLeagueMsg();
 
     bool m_isOpen = false;
+    // The members, the guild PvP standing and the guild boss, by player id.
+    std::vector<std::int64_t> m_members;
+    std::map<std::int32_t, std::int32_t> m_pvpInfo;
+    std::map<std::int32_t, std::int32_t> m_bossInfo;
+
+    // Forgets the members, the guild PvP and the guild boss.
+    void Clear() {
+        m_members.clear();
+        m_pvpInfo.clear();
+        m_bossInfo.clear();
+    }
     std::function<void()> m_command;
 };

@@ -1,6 +1,8 @@
 #include "login/StoreReviewMgr.h"
 
 #include "core/DebugHelper.h"
+#include "login/sdk/TrackEventID.h"
+#include "login/sdk/TrackGameSDKManager.h"
 
 bool StoreReviewMgr::IsInReview = false;
 int StoreReviewMgr::review = 0;
@@ -22,8 +24,100 @@ std::string StoreReviewMgr::GetResName(const std::string& key, const std::string
     return it->second;
 }
 
+std::string StoreReviewMgr::Check(const std::string& name, const char* key, const char* def) {
+    return IsInReview ? GetResName(key, def) : name;
+}
+
+std::string StoreReviewMgr::CheckRecentServer(const std::string& name) {
+    return Check(name, "recent_server", "UIRecentServer_1");
+}
+
+std::string StoreReviewMgr::CheckRole(const std::string& name) {
+    return Check(name, "choice_role", "UIChoiceRole_1");
+}
+
+std::string StoreReviewMgr::CheckCreateRole(const std::string& name) {
+    if (!IsInReview)
+        return name;
+    const std::string review = GetResName("choice_role", "UIChoiceRole_1");
+    return review == "UIChoiceRole" ? name : review;
+}
+
+std::string StoreReviewMgr::CheckUIMain(const std::string& name) {
+    return Check(name, "ui_main", "UIMain_1");
+}
+
+std::string StoreReviewMgr::CheckCharUI(const std::string& name) {
+    return Check(name, "main_character", "UIMainCharacter_1");
+}
+
+std::string StoreReviewMgr::CheckBagUI(const std::string& name) {
+    return Check(name, "UIBagPanel", "UIBag_1");
+}
+
+std::string StoreReviewMgr::CheckUIForge(const std::string& name) {
+    return Check(name, "forge", "UIForge_1");
+}
+
 std::string StoreReviewMgr::CheckSystem(const std::string& name) {
-    return IsInReview ? GetResName("system", "UISystem_1") : name;
+    return Check(name, "system", "UISystem_1");
+}
+
+std::string StoreReviewMgr::CheckMall(const std::string& name) {
+    return Check(name, "mall", "UIMall_1");
+}
+
+std::string StoreReviewMgr::CheckVip(const std::string& name) {
+    return Check(name, "vip_prepaid", "UIVipPrepaid_1");
+}
+
+std::string StoreReviewMgr::CheckLoginUI(const std::string& name) {
+    return Check(name, "UILoginWithNative", "UILoginWithNative");
+}
+
+void StoreReviewMgr::Event(const char* name) {
+    if (IsInReview)
+        TrackGameSDKManager::instance().Game_SetEvent(name);
+}
+
+void StoreReviewMgr::TR_RV_StartGame() {
+    Event(TrackEventID::TR_RV_StartGame);
+}
+void StoreReviewMgr::TR_RV_CreateRole() {
+    Event(TrackEventID::TR_RV_CreateRole);
+}
+void StoreReviewMgr::TR_RV_ChoiceRole() {
+    Event(TrackEventID::TR_RV_ChoiceRole);
+}
+void StoreReviewMgr::TR_RV_ClickSetting() {
+    Event(TrackEventID::TR_RV_ClickSetting);
+}
+void StoreReviewMgr::TR_RV_ClickRole() {
+    Event(TrackEventID::TR_RV_ClickRole);
+}
+void StoreReviewMgr::TR_RV_ClickDuanZao() {
+    Event(TrackEventID::TR_RV_ClickDuanZao);
+}
+void StoreReviewMgr::TR_RV_ClickBag() {
+    Event(TrackEventID::TR_RV_ClickBag);
+}
+void StoreReviewMgr::TR_RV_ClickShop() {
+    Event(TrackEventID::TR_RV_ClickShop);
+}
+void StoreReviewMgr::TR_RV_ClickShopItem() {
+    Event(TrackEventID::TR_RV_ClickShopItem);
+}
+void StoreReviewMgr::TR_RV_ClickBuy() {
+    Event(TrackEventID::TR_RV_ClickBuy);
+}
+void StoreReviewMgr::TR_RV_ClickUse() {
+    Event(TrackEventID::TR_RV_ClickUse);
+}
+void StoreReviewMgr::TR_RV_LevelUp() {
+    Event(TrackEventID::TR_RV_LevelUp);
+}
+void StoreReviewMgr::TR_RV_TranMap() {
+    Event(TrackEventID::TR_RV_TranMap);
 }
 
 void StoreReviewMgr::ResetStatics() {

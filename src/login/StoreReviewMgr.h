@@ -16,8 +16,35 @@ public:
     }
     // The table's name for the key; the default when the table lacks it or holds an empty text.
     static std::string GetResName(const std::string& key, const std::string& def);
-    // In review mode the review layout of the settings window, else `name`.
+
+    // Each answers `name` (the window's own layout) unless review mode is on.
+    static std::string CheckRecentServer(const std::string& name);
+    static std::string CheckRole(const std::string& name);
+    // The create window loads the review role layout too, unless that is the normal role layout.
+    static std::string CheckCreateRole(const std::string& name);
+    static std::string CheckUIMain(const std::string& name);
+    static std::string CheckCharUI(const std::string& name);
+    static std::string CheckBagUI(const std::string& name);
+    static std::string CheckUIForge(const std::string& name);
     static std::string CheckSystem(const std::string& name);
+    static std::string CheckMall(const std::string& name);
+    static std::string CheckVip(const std::string& name);
+    static std::string CheckLoginUI(const std::string& name);
+
+    // The numbered review events; each reaches analytics only in review mode.
+    static void TR_RV_StartGame();
+    static void TR_RV_CreateRole();
+    static void TR_RV_ChoiceRole();
+    static void TR_RV_ClickSetting();
+    static void TR_RV_ClickRole();
+    static void TR_RV_ClickDuanZao();
+    static void TR_RV_ClickBag();
+    static void TR_RV_ClickShop();
+    static void TR_RV_ClickShopItem();
+    static void TR_RV_ClickBuy();
+    static void TR_RV_ClickUse();
+    static void TR_RV_LevelUp();
+    static void TR_RV_TranMap();
 
     static bool IsInReview;
 
@@ -25,6 +52,9 @@ public:
     static void ResetStatics();
 
 private:
+    static std::string Check(const std::string& name, const char* key, const char* def);
+    static void Event(const char* name);
+
     static int review;
     static std::optional<std::map<std::string, std::string>> sResName;
 };

@@ -28,6 +28,8 @@
 #include "platform/SqlitePrefs.h"
 #include "platform/UrlOpener.h"
 #include "platform/WebRequest.h"
+#include "platform/sdk/Channel.h"
+#include "platform/sdk/DesktopChannel.h"
 
 namespace {
 
@@ -35,14 +37,16 @@ constexpr std::string_view kEntryClass = "WinMain";
 
 constexpr const char* kUsage =
     "usage: orrin-client [--resources DIR] [--data-dir DIR] [--frames N] [--set key=value]...\n"
-    "                    [--server-list URL] [--until-state NAME]\n"
+    "                    [--server-list URL] [--until-state NAME] [--account NAME]\n"
     "  --resources DIR      the resource folder (default: resources)\n"
     "  --data-dir DIR       the folder written files go to (default: data)\n"
     "  --frames N           run N frames, then quit; 0 runs until the game quits (default: 0)\n"
     "  --set key=value      overrides a setting of settings.json; may be given more than once\n"
     "  --server-list URL    the server list to fetch (the same as --set serverListUrl=URL)\n"
     "  --until-state NAME   stop (exit code 0) once the game reaches this state, e.g. SDKLogin;\n"
-    "                       a run that ends before it exits with code 3\n";
+    "                       a run that ends before it exits with code 3\n"
+    "  --account NAME       the account the desktop channel logs in (default: one made once per\n"
+    "                       data folder and kept there)\n";
 
 constexpr int kExitStateNotReached = 3;
 
@@ -98,6 +102,7 @@ struct Options {
     std::filesystem::path dataDir = "data";
     long long frames = 0;
     std::vector<std::string> overrides;
+    std::string account;
     std::optional<GameStateEnum> untilState;
     bool help = false;
 };
@@ -159,6 +164,16 @@ bool Parse(int argc, char** argv, Options& options, std::string& error) {
                 return false;
             }
             options.overrides.push_back(std::string("serverListUrl=") + v);
+        } else if (arg == "--account") {
+            const char* v = value(arg);
+            if (!v)
+                return false;
+            options.account = v;
+            if (options.account.empty() || options.account.size() > 64 ||
+                options.account.find_first_of(" \t\r\n") != std::string::npos) {
+                error = "--account takes a name of 1 to 64 characters without blanks";
+                return false;
+            }
         } else if (arg == "--until-state") {
             const char* v = value(arg);
             if (!v)
@@ -218,12 +233,13 @@ void BuildFirstScene() {
     tree->InstantiateScene();
 }
 
-void BuildPlatform() {
+void BuildPlatform(const std::string& account) {
     Engine::Device::Install(std::make_unique<Engine::DesktopDevice>());
     Engine::WebRequest::Install(std::make_unique<Engine::CurlWebRequest>());
     Engine::Prefs::Install(std::make_unique<Engine::SqlitePrefs>());
     Engine::ProtectedStorage::Install(std::make_unique<Engine::SodiumProtectedStorage>());
     Engine::UrlOpener::Install(std::make_unique<Engine::DesktopUrlOpener>());
+    Engine::Sdk::InstallActivity(std::make_unique<Engine::Sdk::DesktopChannel>(account));
     Engine::Loop::AddEngineServicePumps();
 }
 
@@ -275,7 +291,7 @@ int main(int argc, char** argv) {
         return options.untilState ? kExitStateNotReached : 0;
     }
 
-    BuildPlatform();
+    BuildPlatform(options.account);
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     bool reached = false;

@@ -16,6 +16,7 @@
 #include "platform/Time.h"
 #include "platform/WebRequest.h"
 #include "platform/World.h"
+#include "platform/sdk/Channel.h"
 
 namespace Engine {
 namespace {
@@ -147,6 +148,7 @@ void Loop::RemovePump(int id) {
 void Loop::AddEngineServicePumps() {
     // Instance() each time: tests install their own services after this.
     AddPump([] { WebRequest::Instance().Pump(); }, PumpPhase::BeforeUpdate);
+    AddPump([] { Sdk::Pump(); }, PumpPhase::BeforeUpdate);
     AddPump([] { AudioDevice::Instance().Update(Time::unscaledDelta()); }, PumpPhase::AfterLateUpdate);
 }
 

@@ -26,6 +26,7 @@
 #include "platform/UrlOpener.h"
 #include "platform/WebRequest.h"
 #include "platform/World.h"
+#include "platform/sdk/Channel.h"
 
 namespace Engine {
 namespace {
@@ -57,6 +58,7 @@ void TestWorld::ResetEngine() {
     ProtectedStorage::Reset();
     UrlOpener::Reset();
     DebugGui::Reset();
+    Sdk::Reset();
     Loop::AddEngineServicePumps();
 }
 

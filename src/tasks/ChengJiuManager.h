@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <map>
 
+#include "app/net/MapServer.h"
 #include "core/SingleInstance.h"
+#include "protocol/block_321xx.pb.h"
 
 // The achievements of the role in play. Only the current achievement and the per-role cache are
 // here so far; the achievements subsystem completes it.
@@ -14,6 +16,10 @@ public:
     // Per-role achievement progress by achievement id.
     std::map<std::int32_t, std::int32_t> m_progress;
 
+    void RequestAchieveInfo() {
+        const ProtoNetWorkMessage::c2gs_get_achieve_info request;
+        MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_get_achieve_info);
+    }
     // Forgets the cache of the current role.
     void Destroy() {
         m_progress.clear();

@@ -139,6 +139,8 @@ TEST_F(GameLoopTest, SecondTick_OnlyWhenTheSecondOfTheMinuteChanges) {
 }
 
 TEST_F(GameLoopTest, BackKey_QuitHintOnlyOnAndroid) {
+    // A channel without an exit dialog of its own: the game asks itself.
+    ZSDKManager::instance().SetBridge(std::make_shared<Zenfold::SDK::ZSDK>());
     StartGame(GameStateEnum::Login);
     Engine::InputDriver::PressKey(Engine::KeyCode::Escape);
     Frame();

@@ -164,6 +164,12 @@ TEST_F(HotFixModuleTest, ProcessMsg_DispatchesByIdAndAppliesOnTheMainThread) {
     EXPECT_EQ(ActionList::instance().PendingCount(), 0u);
     EXPECT_EQ(Engine::Log::Count("HotFix: no handler for message 32011, frame of 3 bytes dropped"), 1u);
     EXPECT_EQ(Engine::Log::Count("HotFix: message 32001 dropped, its body does not decode"), 1u);
+
+    // The login server's extra data and cross-server answer are the module's, taken quietly.
+    ProcessMsg(10003, {0x08, 0x01});
+    ProcessMsg(10015, {0x08, 0x01});
+    EXPECT_FALSE(Engine::Log::Contains("no handler for message 10003"));
+    EXPECT_FALSE(Engine::Log::Contains("no handler for message 10015"));
 }
 
 TEST_F(HotFixModuleTest, GameConnectionFrames_WithoutAClientHandler_ReachTheModule) {

@@ -50,9 +50,9 @@ TEST_F(ClientStartTest, ReachesTheChannelLoginWithTheLocalServerList) {
     }
     EXPECT_FALSE(run.Printed("no scene object \"UI Root\"")) << run.output;
     EXPECT_FALSE(run.Printed("cannot be loaded")) << run.output;
-    // The list asked with the sample's version 1.0.0 and the default channel, and the address
+    // The list asked with the sample's version 1.0.0 and the publisher's channel, and the address
     // looked up beside it, in either order.
-    EXPECT_EQ(server.WaitForCount("http GET /world/worldInfo.php?channel=100&ver=1000000 200", 1, 2000), 1);
+    EXPECT_EQ(server.WaitForCount("http GET /world/worldInfo.php?channel=364&ver=1000000 200", 1, 2000), 1);
     EXPECT_EQ(server.WaitForCount("http GET /service/getIpInfo.php?ip=myip 200", 1, 2000), 1);
 }
 

@@ -17,6 +17,7 @@
 #include "core/TimeTaskManager.h"
 #include "helpers/GameHelpers.h"
 #include "login/ChoiceRoleData.h"
+#include "login/EnterGame.h"
 #include "login/LoginServerMgr.h"
 #include "login/ServerDataManager.h"
 #include "login/sdk/ZSDKManager.h"
@@ -302,6 +303,8 @@ void NetworkHelper::RepeatLogin() {
         // Without a UI root there is no guide camera to hide.
         if (UIRootInstrance::HasInstance())
             UIRootInstrance::instance()->CheakGuideCamera(false);
+        // The next role starts with every per-role manager empty.
+        EnterGame::BeforeOnEnter();
         ProtoNetWorkMessage::c2gs_leave_game leave;
         MapServer::instance().ImmediatelySend(&leave, ProtoNetWorkMessage::GameCode::cmd_c2gs_leave_game);
         GlobalServer::instance().DisConnect();

@@ -9,11 +9,18 @@
 namespace HotFix::Network {
 namespace {
 
+constexpr std::int32_t kLoginExDataId = 10003;
+constexpr std::int32_t kCrossLoginRetId = 10015;
+
 // Built once and only read afterwards, so the workers read it without a lock.
 const std::unordered_map<std::int32_t, ProcessHelper::Handler>& Handlers() {
     static const std::unordered_map<std::int32_t, ProcessHelper::Handler> handlers = {
         {HFOfflineExp::kOfflineExpId, HFOfflineExp::OnOfflineExp},
         {HFOfflineExp::kGetOfflineExpId, HFOfflineExp::OnGetOfflineExp},
+        // The login server's extra login data and the cross-server login answer: this edition
+        // uses neither, so they are taken and left.
+        {kLoginExDataId, [](const Engine::Module::Bytes&) {}},
+        {kCrossLoginRetId, [](const Engine::Module::Bytes&) {}},
     };
     return handlers;
 }

@@ -15,6 +15,10 @@ public:
 
     // Distance from the followed unit, in world units.
     float m_distance = 10;
+    // The camera's elevation and its distance along the slope to the unit (the review scenes fix
+    // them).
+    float angle = 0.17f;
+    float hypotenuse = 48.8f;
 
 protected:
     void OnLateUpdate() override { Follow(); }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Vector.h"
 #include "world/units/GameUnitBaseInfo.h"
 
 // A character unit's information record (players, monsters, NPCs). Only what the shared helpers
@@ -14,6 +15,10 @@ public:
     std::int32_t m_level = 0;
     // Server seconds of the role's creation.
     std::int64_t m_createTime = 0;
+    // World position.
+    Engine::Vector3 m_pos{};
+    std::int32_t m_totalGold = 0;
+    std::int32_t m_fightIngcapacity = 0;
     // The guild name; empty without a guild.
     std::string m_leagueName;
     // Move speed in world units per second.

@@ -93,7 +93,9 @@ protected:
     // machine has then stepped into the idle state).
     void Frame(float dt = 1.0f / 30.0f) {
         world.Step(1, dt);
-        if (GameStateMachine::instance().IsIn(GameStateEnum::Login))
+        // The entered world's reply moves the idle machine on to game play, where the loop runs too.
+        GameStateMachine& machine = GameStateMachine::instance();
+        if (machine.IsIn(GameStateEnum::Login) || machine.IsIn(GameStateEnum::Game_Play))
             return;
         MessageProcesser::instance().Update();
         TimeTaskManager::instance().Update();

@@ -56,6 +56,9 @@ TEST(GamePlayState, AfterTheFirstMap_GuildRequestsFollowTheFirstRequests) {
     std::vector<int> ids;
     for (const auto& frame : sent.Frames())
         ids.push_back(frame.id);
+    // The entry's own first requests follow, from the world's first-request steps.
+    ASSERT_GE(ids.size(), 6u);
+    ids.resize(6);
     EXPECT_EQ(ids, (std::vector<int>{21004, 12033, 13005, 29005, 29041, 29023}));
     EXPECT_TRUE(AcrossCloudArrowManager::instance().m_inited);
     EXPECT_TRUE(AcrossCloudArrowManager::instance().m_calls.empty());

@@ -30,7 +30,7 @@ Engine::WebAnswer Reply(int status, std::string body, std::string error = {}) {
     return a;
 }
 
-constexpr const char* kListUrl = "http://list.test/world/worldInfo.php?ver=1002003&channel=100";
+constexpr const char* kListUrl = "http://list.test/world/worldInfo.php?ver=1002003&channel=364";
 
 // The entry object runs the game as the program does; the test puts the machine in the
 // server-list state once start-up has begun.
@@ -168,7 +168,7 @@ TEST_F(ServerListTest, HintButton_FetchesAgainAndCloses_ThenTheGoodReplyMovesOn)
 TEST_F(ServerListTest, ListAddress_SettingOverridesTheDeploymentsList) {
     EXPECT_EQ(GS_ServerList::ServerListUrl(), kListUrl);
     Engine::Settings::Override("serverListUrl", "http://other.test/list");
-    EXPECT_EQ(GS_ServerList::ServerListUrl(), "http://other.test/list?ver=1002003&channel=100");
+    EXPECT_EQ(GS_ServerList::ServerListUrl(), "http://other.test/list?ver=1002003&channel=364");
 }
 
 }  // namespace

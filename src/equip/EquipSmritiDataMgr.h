@@ -1,0 +1,16 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "core/SingleInstance.h"
+#include "items/Item.h"
+
+// The inheritance page. Only its four chosen items are here so far; the enhancement subsystem
+// completes it.
+class EquipSmritiDataMgr : public SingleInstance::SingleInstance<EquipSmritiDataMgr> {
+public:
+    std::array<std::shared_ptr<Item>, 4> m_items;
+
+    void ClearData() { m_items = {}; }
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ui/framework/UIPanelBase.h"
+
+// The forge window: it loads its layout "UIForge" (in store-review mode the review layout) when started. Its
+// subsystem fills it.
+class UIForge : public UIPanelBase<UIPanelControl, UIDataInfoBase> {
+public:
+    static constexpr const char* ResName = "UIForge";
+
+protected:
+    void OnStart() override;
+
+private:
+    static const Engine::ClassInfo<UIForge> s_class;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/net/MapServer.h"
+#include "core/SingleInstance.h"
+#include "protocol/block_27xxx.pb.h"
+
+// The rune stones of the role in play; dropped at each role change. Only the first request is
+// here so far.
+class RuneStoneManager : public SingleInstance::SingleInstance<RuneStoneManager> {
+public:
+    void InitRequest() {
+        const ProtoNetWorkMessage::c2gs_get_all_runes request;
+        MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_get_all_runes);
+    }
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/SingleInstance.h"
+
+// The guild red packets of the role in play; dropped at each role change. Only the first request
+// is here so far.
+class GuildRedPacketManager : public SingleInstance::SingleInstance<GuildRedPacketManager> {
+public:
+    // Only a guild member has red packets to ask for.
+    void RequestData();
+};

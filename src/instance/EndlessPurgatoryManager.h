@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/net/MapServer.h"
+#include "core/SingleInstance.h"
+#include "protocol/block_13xxx.pb.h"
+
+// The endless purgatory tower of the role in play; dropped at each role change. Only the first
+// request is here so far.
+class EndlessPurgatoryManager : public SingleInstance::SingleInstance<EndlessPurgatoryManager> {
+public:
+    void RequestFirstInit() {
+        const ProtoNetWorkMessage::c2gs_tower_info request;
+        MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_tower_info);
+    }
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/SingleInstance.h"
+
+// The team of the role in play. Only its reset is here so far; the social subsystem completes it.
+class TeamManager : public SingleInstance::SingleInstance<TeamManager> {
+public:
+    std::vector<std::int64_t> m_members;
+    std::vector<std::int64_t> m_nearTeams;
+    std::vector<std::int64_t> m_allTeams;
+    std::vector<std::int64_t> m_joinRequests;
+    std::int64_t m_teamId = 0;
+    std::int64_t m_leaderId = 0;
+    bool m_isCreated = false;
+    std::int32_t m_selectTarget = -1;
+
+    // No team: the voice room is told, every list is emptied.
+    void Clear();
+};

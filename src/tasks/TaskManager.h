@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <set>
+
+#include "core/SingleInstance.h"
+
+// The tasks of the role in play; dropped at each role change. Only the finished tasks that
+// unlock functions are here so far; the tasks subsystem completes it.
+class TaskManager : public SingleInstance::SingleInstance<TaskManager> {
+public:
+    std::set<std::int32_t> m_finishedTasks;
+
+    bool IsTaskFinished(std::int32_t taskId) const { return m_finishedTasks.contains(taskId); }
+};
