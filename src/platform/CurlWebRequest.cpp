@@ -40,8 +40,9 @@ struct CurlWebRequest::Impl {
         Callback onDone;
         CURL* easy = nullptr;
         curl_slist* headers = nullptr;
-        std::string failure;    // refused before it started; delivered at the next pump
-        bool tooLarge = false;  // the body ran past its limit and the transfer was stopped
+        std::string failure;  // refused before it started; delivered at the next pump
+        // Why the transfer was stopped for its body: past its limit, or its sink refused a piece.
+        BodyTaken refused = BodyTaken::Yes;
         char errorText[CURL_ERROR_SIZE] = {};
     };
 
@@ -51,8 +52,9 @@ struct CurlWebRequest::Impl {
 
     static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
         auto* entry = static_cast<Active*>(user);
-        if (!AppendBody(*entry->transfer, std::string_view(data, size * count))) {
-            entry->tooLarge = true;
+        const BodyTaken taken = AppendBody(*entry->transfer, std::string_view(data, size * count));
+        if (taken != BodyTaken::Yes) {
+            entry->refused = taken;
             return 0;  // less than offered: curl stops the transfer
         }
         return size * count;
@@ -97,6 +99,7 @@ struct CurlWebRequest::Impl {
         const long timeout = WebRequest::TimeoutMs(params.timeoutMs);
         const std::uint64_t maxBody = WebRequest::MaxBodyBytes(params.maxBodyBytes);
         SetMaxBody(*entry.transfer, maxBody);
+        SetBodySink(*entry.transfer, params.bodySink);
         bool ok = curl_easy_setopt(easy, CURLOPT_URL, params.url.c_str()) == CURLE_OK;
         ok = ok && curl_easy_setopt(easy, CURLOPT_PRIVATE, &entry) == CURLE_OK;
         ok = ok && curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, entry.errorText) == CURLE_OK;
@@ -141,7 +144,9 @@ struct CurlWebRequest::Impl {
 
     void Finish(Active& entry, CURLcode result) {
         auto& transfer = *entry.transfer;
-        if (entry.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+        if (entry.refused != BodyTaken::Yes) {
+            FinishBodyRefused(transfer, entry.refused);
+        } else if (result == CURLE_FILESIZE_EXCEEDED) {
             FinishTooLarge(transfer);
         } else if (result == CURLE_OK) {
             long code = 0;

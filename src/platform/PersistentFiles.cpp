@@ -1,6 +1,11 @@
 #include "platform/PersistentFiles.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -147,6 +152,104 @@ void Forget(std::string_view relative) {
     WriteManifest(names);
 }
 
+std::string ErrnoText(int code) {
+    return std::error_code(code, std::generic_category()).message();
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    const char* data = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+void SyncFolder(const fs::path& folder) {
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+// Where a saved file goes: resolved, not the data folder itself, in a folder that exists.
+std::optional<fs::path> SaveTarget(std::string_view relative, std::string* error) {
+    auto full = CheckedEntry(relative, error);
+    if (!full)
+        return std::nullopt;
+    std::error_code ec;
+    if (!fs::is_directory(full->parent_path(), ec)) {
+        Fail(error, "the folder of \"" + std::string(relative) + "\" does not exist");
+        return std::nullopt;
+    }
+    if (fs::is_directory(*full, ec)) {
+        Fail(error, "\"" + std::string(relative) + "\" is a folder");
+        return std::nullopt;
+    }
+    return full;
+}
+
+// Copies `from` over `target` a chunk at a time through a temporary file beside the target.
+bool CopyAtomically(const fs::path& from, const fs::path& target, std::string* error) {
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        const int code = errno;
+        return Fail(error, "cannot read " + from.string() + ": " + ErrnoText(code));
+    }
+    std::string pattern =
+        (target.parent_path() / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const int out = ::mkostemp(name.data(), O_CLOEXEC);
+    if (out < 0) {
+        const int code = errno;
+        ::close(in);
+        return Fail(error,
+                    "cannot create a temporary file beside " + target.string() + ": " + ErrnoText(code));
+    }
+    auto abandon = [&](const std::string& what) {
+        const int code = errno;
+        ::close(in);
+        ::close(out);
+        ::unlink(name.data());
+        return Fail(error, what + " " + target.string() + ": " + ErrnoText(code));
+    };
+    std::vector<char> chunk(64 * 1024);
+    for (;;) {
+        const ssize_t got = ::read(in, chunk.data(), chunk.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return abandon("cannot read the source of");
+        if (got == 0)
+            break;
+        if (!WriteAll(out, std::string_view(chunk.data(), static_cast<std::size_t>(got))))
+            return abandon("cannot write");
+    }
+    ::close(in);
+    if (::fchmod(out, 0644) != 0 || ::fsync(out) != 0) {
+        const int code = errno;
+        ::close(out);
+        ::unlink(name.data());
+        return Fail(error, "cannot write " + target.string() + ": " + ErrnoText(code));
+    }
+    if (::close(out) != 0 || ::rename(name.data(), target.c_str()) != 0) {
+        const int code = errno;
+        ::unlink(name.data());
+        return Fail(error, "cannot replace " + target.string() + ": " + ErrnoText(code));
+    }
+    SyncFolder(target.parent_path());
+    return true;
+}
+
 }  // namespace
 
 std::optional<fs::path> PersistentFiles::Resolve(std::string_view relative, std::string* error) {
@@ -287,6 +390,94 @@ bool PersistentFiles::MakeFolders(std::string_view relative, std::string* error)
         return true;
     return Fail(error, "cannot make the folder \"" + std::string(relative) + "\"" +
                            (ec ? ": " + ec.message() : std::string()));
+}
+
+}  // namespace Engine
+
+namespace Engine {
+
+fs::path PersistentFiles::IncomingFile::Folder() {
+    return Paths::EngineData() / "incoming";
+}
+
+std::unique_ptr<PersistentFiles::IncomingFile> PersistentFiles::IncomingFile::Create(std::string* error) {
+    const fs::path folder = Folder();
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    std::string pattern = (folder / "download-XXXXXX").string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) {
+        const int code = errno;
+        Fail(error, "cannot create a temporary file in " + folder.string() + ": " + ErrnoText(code));
+        return nullptr;
+    }
+    return std::unique_ptr<IncomingFile>(new IncomingFile(fd, fs::path(name.data())));
+}
+
+PersistentFiles::IncomingFile::~IncomingFile() {
+    Discard();
+}
+
+bool PersistentFiles::IncomingFile::Append(std::string_view bytes, std::string* error) {
+    if (fd_ < 0 || failed_)
+        return Fail(error, "the incoming file is closed");
+    if (!WriteAll(fd_, bytes)) {
+        const int code = errno;
+        failed_ = true;
+        return Fail(error, "cannot write " + temporary_.string() + ": " + ErrnoText(code));
+    }
+    size_ += bytes.size();
+    return true;
+}
+
+bool PersistentFiles::IncomingFile::SaveAs(std::string_view relative, std::string* error) {
+    auto target = SaveTarget(relative, error);
+    if (!target)
+        return false;
+    if (!saved_.empty()) {
+        if (*target != saved_ && !CopyAtomically(saved_, *target, error))
+            return false;
+        Remember(relative);
+        return true;
+    }
+    if (fd_ < 0 || failed_)
+        return Fail(error, "the incoming file is not whole");
+    if (::fchmod(fd_, 0644) != 0 || ::fsync(fd_) != 0) {
+        const int code = errno;
+        return Fail(error, "cannot write " + temporary_.string() + ": " + ErrnoText(code));
+    }
+    if (::rename(temporary_.c_str(), target->c_str()) != 0) {
+        const int code = errno;
+        // Another file system under the data folder: the rename cannot cross it, a copy can.
+        if (code != EXDEV || !CopyAtomically(temporary_, *target, error)) {
+            if (code != EXDEV)
+                Fail(error, "cannot replace " + target->string() + ": " + ErrnoText(code));
+            return false;
+        }
+        ::unlink(temporary_.c_str());
+    }
+    ::close(fd_);
+    fd_ = -1;
+    temporary_.clear();
+    saved_ = *target;
+    SyncFolder(target->parent_path());
+    Remember(relative);
+    return true;
+}
+
+void PersistentFiles::IncomingFile::Discard() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    if (!temporary_.empty()) {
+        ::unlink(temporary_.c_str());
+        temporary_.clear();
+    }
+    saved_.clear();
+    failed_ = true;
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -62,6 +63,45 @@ public:
 
     // Makes the folder and every missing folder above it; true when it exists afterwards.
     static bool MakeFolders(std::string_view relative, std::string* error = nullptr);
+
+    class IncomingFile;
+};
+
+// A file that arrives piece by piece (a download), so that it never has to sit in memory whole.
+// The pieces go to a temporary file in the engine's own folder, out of the game's sight; SaveAs()
+// puts the whole of it under its name in the data folder, replacing what was there only once it
+// is complete. Whatever was not saved is removed when the object goes. Main thread only.
+class PersistentFiles::IncomingFile {
+public:
+    // Nothing (and why) when no temporary file can be made.
+    static std::unique_ptr<IncomingFile> Create(std::string* error = nullptr);
+    ~IncomingFile();
+    IncomingFile(const IncomingFile&) = delete;
+    IncomingFile& operator=(const IncomingFile&) = delete;
+
+    bool Append(std::string_view bytes, std::string* error = nullptr);
+    std::uint64_t size() const { return size_; }
+
+    // Puts the file under `relative`, by the rules of WriteBytes (confined to the data folder, the
+    // folder must exist). The first save moves the temporary file there; a later one copies what
+    // the first saved, through a temporary file of its own.
+    bool SaveAs(std::string_view relative, std::string* error = nullptr);
+    // Removes the temporary file now, unless it was saved; nothing can be saved afterwards.
+    void Discard();
+
+    // Where the pieces are written while the file is not saved; empty once it is gone.
+    const std::filesystem::path& TemporaryPath() const { return temporary_; }
+    // The folder of every temporary file.
+    static std::filesystem::path Folder();
+
+private:
+    IncomingFile(int fd, std::filesystem::path temporary) : fd_(fd), temporary_(std::move(temporary)) {}
+
+    int fd_ = -1;
+    std::filesystem::path temporary_;
+    std::filesystem::path saved_;  // where the first save put it
+    std::uint64_t size_ = 0;
+    bool failed_ = false;  // a piece was lost: the file is not whole and is never saved
 };
 
 }  // namespace Engine

@@ -26,6 +26,7 @@ void TableWebRequest::Clear() {
 std::shared_ptr<WebTransfer> TableWebRequest::Send(WebRequestParams params, Callback onDone) {
     auto transfer = std::make_shared<WebTransfer>(params.url, params.method);
     SetMaxBody(*transfer, MaxBodyBytes(params.maxBodyBytes));
+    SetBodySink(*transfer, params.bodySink);
     WebAnswer answer;
     auto found = table_.find(params.url);
     if (found != table_.end()) {
@@ -57,10 +58,11 @@ void TableWebRequest::Pump() {
         if (!pending.answer.error.empty()) {
             FinishFailed(transfer, pending.answer.error);
         } else {
-            if (AppendBody(transfer, pending.answer.body))
+            const BodyTaken taken = AppendBody(transfer, pending.answer.body);
+            if (taken == BodyTaken::Yes)
                 FinishAnswered(transfer, pending.answer.status);
             else
-                FinishTooLarge(transfer);
+                FinishBodyRefused(transfer, taken);
         }
         ready.push_back(std::move(pending));
     }

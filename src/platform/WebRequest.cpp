@@ -167,12 +167,22 @@ void WebRequest::SetMaxBody(WebTransfer& transfer, std::uint64_t maxBytes) {
     transfer.maxBody_ = maxBytes;
 }
 
-bool WebRequest::AppendBody(WebTransfer& transfer, std::string_view bytes) {
-    if (transfer.maxBody_ > 0 && transfer.body_.size() + bytes.size() > transfer.maxBody_)
-        return false;
-    transfer.body_.append(bytes);
-    transfer.downloaded_ = transfer.body_.size();
-    return true;
+void WebRequest::SetBodySink(WebTransfer& transfer, WebBodySink sink) {
+    transfer.sink_ = std::move(sink);
+}
+
+WebRequest::BodyTaken WebRequest::AppendBody(WebTransfer& transfer, std::string_view bytes) {
+    if (transfer.maxBody_ > 0 && transfer.received_ + bytes.size() > transfer.maxBody_)
+        return BodyTaken::TooLarge;
+    if (transfer.sink_) {
+        if (!bytes.empty() && !transfer.sink_(bytes, transfer.sinkError_))
+            return BodyTaken::NotStored;
+    } else {
+        transfer.body_.append(bytes);
+    }
+    transfer.received_ += bytes.size();
+    transfer.downloaded_ = transfer.received_;
+    return BodyTaken::Yes;
 }
 
 void WebRequest::FinishTooLarge(WebTransfer& transfer) {
@@ -182,12 +192,22 @@ void WebRequest::FinishTooLarge(WebTransfer& transfer) {
                                transfer.url_ + "\"");
 }
 
+void WebRequest::FinishBodyRefused(WebTransfer& transfer, BodyTaken why) {
+    if (why == BodyTaken::TooLarge) {
+        FinishTooLarge(transfer);
+        return;
+    }
+    std::string reason = transfer.sinkError_.empty() ? "refused by its receiver" : transfer.sinkError_;
+    FinishFailed(transfer, "cannot keep the reply of \"" + transfer.url_ + "\": " + reason);
+}
+
 void WebRequest::FinishAnswered(WebTransfer& transfer, int responseCode) {
     if (transfer.done_)
         return;
     transfer.done_ = true;
+    transfer.sink_ = nullptr;
     transfer.responseCode_ = responseCode;
-    transfer.downloaded_ = transfer.body_.size();
+    transfer.downloaded_ = transfer.received_;
     transfer.total_ = std::max(transfer.total_, transfer.downloaded_);
     if (responseCode >= 400) {
         transfer.error_ = "HTTP " + std::to_string(responseCode);
@@ -201,6 +221,7 @@ void WebRequest::FinishFailed(WebTransfer& transfer, std::string error) {
     if (transfer.done_)
         return;
     transfer.done_ = true;
+    transfer.sink_ = nullptr;
     transfer.networkError_ = true;
     transfer.responseCode_ = 0;
     transfer.error_ = error.empty() ? "the request failed" : std::move(error);

@@ -11,6 +11,9 @@ namespace Engine {
 
 enum class WebMethod { Get, Post };
 
+// Takes a reply body piece by piece as it arrives; false (with `error` set) stops the transfer.
+using WebBodySink = std::function<bool(std::string_view bytes, std::string& error)>;
+
 // What to fetch. `url` is "http://", "https://" or "file://"; nothing else is fetched.
 struct WebRequestParams {
     std::string url;
@@ -22,6 +25,11 @@ struct WebRequestParams {
     // The longest reply body taken; a longer one fails the transfer. 0: the setting (see
     // WebRequest). Downloads ask for WebRequest::DownloadMaxBodyBytes().
     std::uint64_t maxBodyBytes = 0;
+    // When set, the body goes here as it arrives instead of into bytes(), so a large reply never
+    // sits in memory whole; the size limit still applies. A sink that refuses a piece fails the
+    // transfer with its error. The sink is called inside Pump(), on the main thread, and is
+    // dropped once the transfer is delivered.
+    WebBodySink bodySink;
 };
 
 // One transfer: its progress while it runs and its result once done. Read on the main thread;
@@ -46,7 +54,8 @@ public:
     // No HTTP answer at all: refused, unreachable, timed out, cancelled, unreadable file...
     bool isNetworkError() const { return networkError_; }
 
-    // The body as received (possibly only part of it while the transfer runs).
+    // The body as received (possibly only part of it while the transfer runs); empty when it went
+    // to the request's body sink.
     const std::string& bytes() const { return body_; }
     // The body decoded as UTF-8, each invalid sequence replaced by U+FFFD.
     std::string text() const;
@@ -74,7 +83,10 @@ private:
     std::string body_;
     std::uint64_t downloaded_ = 0;
     std::uint64_t total_ = 0;
-    std::uint64_t maxBody_ = 0;  // 0: no limit
+    std::uint64_t maxBody_ = 0;   // 0: no limit
+    std::uint64_t received_ = 0;  // body bytes taken, whether kept here or handed to the sink
+    WebBodySink sink_;
+    std::string sinkError_;
 };
 
 // The engine's web requests. Send() starts a transfer and returns its handle at once; the
@@ -129,14 +141,19 @@ protected:
     // For implementations: how a transfer is filled in.
     static void SetProgress(WebTransfer& transfer, std::uint64_t downloaded, std::uint64_t total);
     static void SetMaxBody(WebTransfer& transfer, std::uint64_t maxBytes);
-    // False, with nothing appended, when the bytes would take the body past its limit.
-    static bool AppendBody(WebTransfer& transfer, std::string_view bytes);
+    static void SetBodySink(WebTransfer& transfer, WebBodySink sink);
+    enum class BodyTaken { Yes, TooLarge, NotStored };
+    // Keeps the bytes, or hands them to the transfer's sink. Nothing is taken when they would
+    // take the body past its limit, or when the sink refuses them.
+    static BodyTaken AppendBody(WebTransfer& transfer, std::string_view bytes);
     // Ends a transfer with an HTTP answer (any status) ...
     static void FinishAnswered(WebTransfer& transfer, int responseCode);
     // ... or with the failure that kept it from one.
     static void FinishFailed(WebTransfer& transfer, std::string error);
     // ... or because its body ran past the limit: the bytes are dropped.
     static void FinishTooLarge(WebTransfer& transfer);
+    // ... or because AppendBody() did not take a piece of its body.
+    static void FinishBodyRefused(WebTransfer& transfer, BodyTaken why);
 };
 
 // The standard reason phrase of an HTTP status ("Not Found" for 404); empty when it has none.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -294,6 +296,63 @@ TEST_F(ResourceSystemTest, Download_SavesFile_SaveFailureIsAnError_RepeatFetches
                                                 "error http://host/c.zip", "error http://host/c.zip",
                                                 "error http://host/d.zip"}));
     EXPECT_TRUE(Engine::Log::Contains("wwwloader Update error"));
+}
+
+std::size_t IncomingCount() {
+    std::error_code ec;
+    const auto folder = Engine::PersistentFiles::IncomingFile::Folder();
+    if (!std::filesystem::is_directory(folder, ec))
+        return 0;
+    return static_cast<std::size_t>(
+        std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()));
+}
+
+// Two downloads of one address in one frame share the fetch, and each gets the whole file.
+TEST_F(ResourceSystemTest, Download_SameAddressTwiceInOneFrame_OneFetchBothFilesWhole) {
+    table->Answer("http://host/p.zip", Body("shared body"));
+    std::vector<std::string> events;
+    auto ok = [&](const std::string&) { events.push_back("ok"); };
+    OrrinCommon::DownloadWork first("http://host/p.zip", "p1.zip", ok, nullptr);
+    OrrinCommon::DownloadWork second("http://host/p.zip", "p2.zip", ok, nullptr);
+    world.Step(5);
+    EXPECT_EQ(table->Requests().size(), 1u);
+    EXPECT_EQ(events.size(), 2u);
+    EXPECT_EQ(Engine::PersistentFiles::ReadText("p1.zip"), "shared body");
+    EXPECT_EQ(Engine::PersistentFiles::ReadText("p2.zip"), "shared body");
+    EXPECT_EQ(IncomingCount(), 0u);
+}
+
+// A download that is cancelled, or whose body has nowhere to go, fails and leaves no file.
+TEST_F(ResourceSystemTest, Download_CancelledOrUnwritable_ErrorCallbackAndNoFile) {
+    Engine::WebAnswer slow = Body("late");
+    slow.pumps = 50;
+    table->Answer("http://host/slow.zip", slow);
+    table->Answer("http://host/w.zip", Body("body"));
+    std::vector<std::string> events;
+    auto ok = [&](const std::string& u) { events.push_back("ok " + u); };
+    auto bad = [&](const std::string& u) { events.push_back("error " + u); };
+    {
+        OrrinCommon::DownloadWork w("http://host/slow.zip", "slow.zip", ok, bad);
+        world.Step(2);
+        EXPECT_EQ(IncomingCount(), 1u);
+        w.GetLoader()->GetLoader()->GetData()->Cancel();
+        world.Step(5);
+        EXPECT_TRUE(w.m_isError);
+    }
+    // The folder of the incoming files cannot be made: a file is in its way.
+    std::filesystem::remove(Engine::PersistentFiles::IncomingFile::Folder());  // empty again by now
+    std::ofstream(Engine::PersistentFiles::IncomingFile::Folder()) << "in the way";
+    {
+        OrrinCommon::DownloadWork w("http://host/w.zip", "w.zip", ok, bad);
+        world.Step(5);
+        EXPECT_TRUE(w.m_isError);
+        EXPECT_NE(w.GetLoader()->GetError().find("cannot create a temporary file"), std::string::npos)
+            << w.GetLoader()->GetError();
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"error http://host/slow.zip", "error http://host/w.zip"}));
+    EXPECT_FALSE(Engine::PersistentFiles::FileExists("slow.zip"));
+    EXPECT_FALSE(Engine::PersistentFiles::FileExists("w.zip"));
+    std::filesystem::remove(Engine::PersistentFiles::IncomingFile::Folder());
 }
 
 TEST_F(ResourceSystemTest, WorkerMarkedNoUseWhileLoading_DroppedAfterFinish_RequestsNeverAnswered) {

@@ -133,6 +133,59 @@ TEST_F(PersistentFilesTest, FailuresAreAnsweredWithAReasonAndLoseNothing) {
     EXPECT_FALSE(Engine::Log::Contains("Persistent files", Engine::LogSeverity::Error));
 }
 
+std::size_t IncomingCount() {
+    std::error_code ec;
+    const auto folder = PersistentFiles::IncomingFile::Folder();
+    if (!fs::is_directory(folder, ec))
+        return 0;
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+// A file that arrives in pieces replaces its target only once whole, out of the game's sight until
+// then, and leaves nothing behind whether it is saved or dropped.
+TEST_F(PersistentFilesTest, IncomingFile_SavedWholeByRename_DroppedOneLeavesNothing) {
+    ASSERT_TRUE(PersistentFiles::WriteText("pack.bin", "old content"));
+    {
+        auto file = PersistentFiles::IncomingFile::Create();
+        ASSERT_NE(file, nullptr);
+        EXPECT_EQ(IncomingCount(), 1u);
+        EXPECT_FALSE(PersistentFiles::Resolve("pack.bin")->parent_path() ==
+                     file->TemporaryPath().parent_path());
+        ASSERT_TRUE(file->Append("first,"));
+        ASSERT_TRUE(file->Append(std::string("\0second", 7)));
+        EXPECT_EQ(file->size(), 13u);
+        EXPECT_EQ(PersistentFiles::ReadText("pack.bin"), "old content");  // untouched while it arrives
+
+        std::string error;
+        EXPECT_FALSE(file->SaveAs("missing/pack.bin", &error));
+        EXPECT_NE(error.find("does not exist"), std::string::npos) << error;
+        EXPECT_FALSE(file->SaveAs("../pack.bin", &error));
+        ASSERT_TRUE(file->SaveAs("pack.bin", &error)) << error;
+        EXPECT_EQ(IncomingCount(), 0u);
+        ASSERT_TRUE(PersistentFiles::MakeFolders("copy"));
+        ASSERT_TRUE(file->SaveAs("copy/pack.bin", &error)) << error;  // a second save copies the first
+    }
+    const std::string whole = std::string("first,\0second", 13);
+    EXPECT_EQ(PersistentFiles::ReadText("pack.bin"), whole);
+    EXPECT_EQ(PersistentFiles::ReadText("copy/pack.bin"), whole);
+    EXPECT_EQ(PersistentFiles::List("copy")->size(), 1u);  // no temporary file of the copy
+
+    {
+        auto dropped = PersistentFiles::IncomingFile::Create();
+        ASSERT_NE(dropped, nullptr);
+        ASSERT_TRUE(dropped->Append("never saved"));
+    }
+    auto discarded = PersistentFiles::IncomingFile::Create();
+    ASSERT_TRUE(discarded->Append("x"));
+    discarded->Discard();
+    EXPECT_FALSE(discarded->Append("y"));
+    EXPECT_FALSE(discarded->SaveAs("late.bin"));
+    EXPECT_EQ(IncomingCount(), 0u);
+    EXPECT_FALSE(PersistentFiles::FileExists("late.bin"));
+    const auto written = PersistentFiles::WrittenFiles();
+    EXPECT_NE(std::find(written.begin(), written.end(), "pack.bin"), written.end());
+}
+
 TEST_F(PersistentFilesTest, FoldersListAndDelete) {
     ASSERT_TRUE(PersistentFiles::MakeFolders("a/b/c"));
     EXPECT_TRUE(PersistentFiles::MakeFolders("a/b"));  // already there

@@ -42,6 +42,8 @@ std::filesystem::path TempFolder(const std::string& name) {
 class LoopbackServer {
 public:
     static constexpr std::size_t kBigSize = 256 * 1024;
+    static constexpr std::size_t kLargeSize = 6 * 1024 * 1024;
+    static char LargeByte(std::size_t at) { return static_cast<char>((at * 7 + at / 4096) & 0xff); }
 
     LoopbackServer() {
         server_.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
@@ -76,6 +78,16 @@ public:
                 static const std::string chunk(16 * 1024, '[');
                 return sink.write(chunk.data(), chunk.size());
             });
+        });
+        // Larger than the in-memory limit, in pieces whose bytes say where they sit.
+        server_.Get("/large", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content_provider(kLargeSize, "application/octet-stream",
+                                     [](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                         std::string piece(std::min<std::size_t>(length, 64 * 1024), '\0');
+                                         for (std::size_t i = 0; i < piece.size(); ++i)
+                                             piece[i] = LargeByte(offset + i);
+                                         return sink.write(piece.data(), piece.size());
+                                     });
         });
         server_.Get("/to-file",
                     [this](const httplib::Request&, httplib::Response& res) { res.set_redirect(redirect_); });
@@ -314,6 +326,92 @@ TEST_F(WebRequestTest, ReplyPastItsSizeLimit_FailsOnceThroughTheErrorResult_Body
     ASSERT_TRUE(Finish(big));
     EXPECT_FALSE(big->hasError()) << big->error();
     EXPECT_EQ(big->bytes().size(), LoopbackServer::kBigSize);
+}
+
+// A reply handed to a sink never collects in memory, however large; the limit still holds, and a
+// sink that cannot keep a piece ends the transfer with its reason.
+TEST_F(WebRequestTest, BodySink_TakesTheReplyInPieces_UnderItsLimit_ARefusalFailsTheTransfer) {
+    LoopbackServer server;
+    server.Release();
+    std::uint64_t taken = 0;
+    std::size_t largestPiece = 0;
+    bool inOrder = true;
+    Engine::WebRequestParams params;
+    params.url = server.Url("/large");
+    params.maxBodyBytes = Engine::WebRequest::DownloadMaxBodyBytes();
+    params.bodySink = [&](std::string_view piece, std::string&) {
+        for (std::size_t i = 0; i < piece.size() && inOrder; ++i)
+            inOrder = piece[i] == LoopbackServer::LargeByte(taken + i);
+        taken += piece.size();
+        largestPiece = std::max(largestPiece, piece.size());
+        return true;
+    };
+    int calls = 0;
+    auto large = web.Send(params, [&](const WebTransfer&) { ++calls; });
+    std::size_t held = 0;
+    ASSERT_TRUE(PumpUntil(web, [&] {
+        held = std::max(held, large->bytes().capacity());
+        return large->isDone();
+    }));
+    EXPECT_FALSE(large->hasError()) << large->error();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(taken, LoopbackServer::kLargeSize);
+    EXPECT_TRUE(inOrder);
+    EXPECT_EQ(large->downloadedBytes(), LoopbackServer::kLargeSize);
+    EXPECT_LE(held, 64u);  // nothing beyond a short string's own room
+    EXPECT_LE(largestPiece, 512u * 1024u);
+
+    struct Case {
+        const char* name;
+        const char* path;
+        std::uint64_t limit;
+        bool refuse;
+        const char* error;
+    };
+    for (Case c :
+         {Case{"past the limit, no size announced", "/endless", 64 * 1024, false, "reply larger than 65536"},
+          Case{"past the limit, size announced", "/large", 64 * 1024, false, "reply larger than 65536"},
+          Case{"sink refuses", "/large", Engine::WebRequest::kDefaultDownloadMaxBodyBytes, true,
+               "disk full"}}) {
+        params.url = server.Url(c.path);
+        params.maxBodyBytes = c.limit;
+        taken = 0;
+        params.bodySink = [&, c](std::string_view piece, std::string& why) {
+            if (c.refuse && taken > 0) {
+                why = "disk full";
+                return false;
+            }
+            taken += piece.size();
+            return true;
+        };
+        calls = 0;
+        auto reply = web.Send(params, [&](const WebTransfer&) { ++calls; });
+        ASSERT_TRUE(Finish(reply)) << c.name;
+        EXPECT_EQ(calls, 1) << c.name;
+        EXPECT_NE(reply->error().find(c.error), std::string::npos) << c.name << ": " << reply->error();
+        EXPECT_LE(taken, c.refuse ? LoopbackServer::kLargeSize : 64u * 1024u) << c.name;
+        EXPECT_TRUE(reply->bytes().empty()) << c.name;
+    }
+
+    // The table service hands its answers to a sink the same way.
+    Engine::TableWebRequest table;
+    table.Answer("http://host/file", [] {
+        Engine::WebAnswer a;
+        a.body = "table body";
+        return a;
+    }());
+    std::string got;
+    Engine::WebRequestParams fromTable;
+    fromTable.url = "http://host/file";
+    fromTable.bodySink = [&](std::string_view piece, std::string&) {
+        got.append(piece);
+        return true;
+    };
+    auto answered = table.Send(fromTable);
+    table.Pump();
+    EXPECT_FALSE(answered->hasError()) << answered->error();
+    EXPECT_EQ(got, "table body");
+    EXPECT_TRUE(answered->bytes().empty());
 }
 
 TEST_F(WebRequestTest, TableAnswerPastTheLimit_FailsLikeTheNetworkOne) {

@@ -1,7 +1,5 @@
 #include "core/resources/DownloadFileSaver.h"
 
-#include <span>
-
 #include "core/DebugHelper.h"
 #include "platform/PersistentFiles.h"
 
@@ -11,13 +9,11 @@ bool DownloadFileSaver::SaveFile(const std::string& path) {
     if (DebugHelper::m_debug)
         DebugHelper::Log(DebugTypeEnum::ResourseLog, "save file path is ==== " + path);
     m_saveError.clear();
-    if (!Usable()) {
+    auto* file = Usable() ? m_loader->GetFile() : nullptr;
+    if (file == nullptr) {
         m_saveError = "no downloaded data";
-    } else {
-        const std::string& bytes = m_loader->GetData()->bytes();
-        std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-        if (!Engine::PersistentFiles::WriteBytes(path, data, &m_saveError) && m_saveError.empty())
-            m_saveError = "the file could not be written";
+    } else if (!file->SaveAs(path, &m_saveError) && m_saveError.empty()) {
+        m_saveError = "the file could not be written";
     }
     if (!m_saveError.empty() && DebugHelper::m_debug)
         DebugHelper::Log(DebugTypeEnum::ResourseLog, "save file have exception , is  " + m_saveError);

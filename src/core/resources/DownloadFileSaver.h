@@ -3,17 +3,19 @@
 #include <string>
 
 #include "core/resources/DataCreaterBase.h"
-#include "core/resources/WebLoader.h"
+#include "core/resources/DownloadLoader.h"
 
 namespace OrrinCommon::ResLoader {
 
-// Fetches an address and saves the bytes as a file of the persistent data folder.
-class DownloadFileSaver : public DataCreaterBase<WebLoader> {
+// Fetches an address and saves the bytes as a file of the persistent data folder. The body is
+// written to a temporary file as it arrives, so a download of any size holds only a piece of it
+// in memory.
+class DownloadFileSaver : public DataCreaterBase<DownloadLoader> {
 public:
-    // Writes the fetched bytes to `path` (relative to the persistent data folder; absolute paths
-    // and ".." are refused) through a temporary file and a rename. False, with the reason logged,
-    // when nothing was saved. Either way the loader is no longer wanted, and the next request for
-    // the address fetches it again.
+    // Puts the fetched file under `path` (relative to the persistent data folder; absolute paths
+    // and ".." are refused) by renaming its temporary file. False, with the reason logged, when
+    // nothing was saved. Either way the loader is no longer wanted, and the next request for the
+    // address fetches it again.
     bool SaveFile(const std::string& path);
 
     std::string GetError() const;

@@ -7,7 +7,7 @@
 namespace OrrinCommon::ResLoader {
 
 void WebLoader::Init() {
-    // Downloads are the large replies; everything else keeps the small default limit.
+    // A bundle may be a file downloaded before, so it may be as large as a download.
     Engine::WebRequestParams params;
     params.url = m_urlOrPath;
     params.maxBodyBytes = Engine::WebRequest::DownloadMaxBodyBytes();
