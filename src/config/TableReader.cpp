@@ -91,19 +91,21 @@ void TableReader::ReadString(TableString& out) {
         out = TableString();
         return;
     }
-    const std::size_t bad = Utf8Check::FirstInvalid(p, length, m_bytes.size() - start);
     if (m_writable) {
         // The prefix is at least one byte, so the text and its NUL fit where prefix and text were,
         // and nothing after them (the rest of the row, still to be read) is written.
         char* text = m_writable + prefix;
-        const std::size_t kept = bad == length ? length : CleanText(p, length, bad, text);
-        if (bad == length)
-            std::memmove(text, p, length);
-        text[kept] = '\0';
+        std::size_t kept = length;
+        if (!Utf8Check::MoveBackIfValid(p, length, m_bytes.size() - start, text)) {
+            // Moved all the same; mended where it now is.
+            kept = CleanText(text, length, Utf8Check::FirstInvalid(text, length, length), text);
+            text[kept] = '\0';
+        }
         out = TableString::View(text, kept);
         m_leftInPlace = true;
         return;
     }
+    const std::size_t bad = Utf8Check::FirstInvalid(p, length, m_bytes.size() - start);
     if (bad == length) {
         out.assign(std::string_view(p, length));
         return;
