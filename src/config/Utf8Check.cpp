@@ -254,6 +254,12 @@ bool MoveBackIfValid(const char* text, std::size_t size, std::size_t readable, c
         out[size] = '\0';
         return true;
     }
+#endif
+    return MoveBackIfValidBlocks(text, size, readable, out);
+}
+
+bool MoveBackIfValidBlocks(const char* text, std::size_t size, std::size_t readable, char* out) {
+#ifdef ORRIN_UTF8_SIMD
     if (HasSsse3()) {
         if (!ValidSimd(text, size, readable, out, true))
             return false;
