@@ -88,7 +88,9 @@ double Seconds(std::chrono::steady_clock::duration d) {
 }
 
 // Each iteration copies the set's bytes into memory kept from the last iteration (the limit), then
-// loads every file into a new, empty table; the iteration's time is the load's. The rates of both
+// loads every file into a new, empty table; the iteration's time is the load's. Each table is
+// handed its file as a buffer of its own, untimed, as the resource read hands it over (the rows'
+// texts stay in that buffer). The rates of both
 // and their ratio are reported, so that one run tells how far the load is from the limit.
 void BM_LoadTablesAgainstCopy(benchmark::State& state) {
     const TableSet& set = Set(static_cast<std::size_t>(state.range(0)));
@@ -108,6 +110,10 @@ void BM_LoadTablesAgainstCopy(benchmark::State& state) {
         Engine::ResetSingletons();
         for (const File& f : set.files)
             tables.push_back(f.table->create());
+        std::vector<std::string> read;
+        read.reserve(set.files.size());
+        for (const File& f : set.files)
+            read.emplace_back(f.bytes);
 
         const auto copyStart = std::chrono::steady_clock::now();
         for (std::size_t i = 0; i < set.files.size(); ++i) {
@@ -117,7 +123,7 @@ void BM_LoadTablesAgainstCopy(benchmark::State& state) {
         benchmark::ClobberMemory();
         const auto loadStart = std::chrono::steady_clock::now();
         for (std::size_t i = 0; i < set.files.size(); ++i)
-            tables[i]->LoadBytes(set.files[i].bytes);
+            tables[i]->LoadBytes(std::move(read[i]));
         benchmark::ClobberMemory();
         const auto loadEnd = std::chrono::steady_clock::now();
         copySeconds += Seconds(loadStart - copyStart);

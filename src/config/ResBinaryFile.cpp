@@ -1,5 +1,7 @@
 #include "config/ResBinaryFile.h"
 
+#include <utility>
+
 #include "platform/Log.h"
 #include "platform/Resources.h"
 
@@ -11,16 +13,27 @@ void ResBinaryFile::LoadFile(const std::string& path) {
         Engine::Log::Error("Configuration table not found : " + name);
         return;
     }
-    LoadBytes(*bytes);
+    LoadBytes(std::move(*bytes));
 }
 
 void ResBinaryFile::LoadBytes(std::string_view bytes) {
-    TableReader reader(bytes, m_path);
+    LoadBytes(std::string(bytes));
+}
+
+void ResBinaryFile::LoadBytes(std::string&& bytes) {
+    // The rows of the last load may point into the last file until the load has cleared them.
+    std::string previous = std::exchange(m_fileBytes, std::move(bytes));
+    TableReader reader(m_fileBytes, m_path);
+    reader.TextsInPlace(m_fileBytes.data());
     try {
         Load(reader);
     } catch (...) {
+        // The rows read before the fault stay, and so do the bytes they point into.
         reader.ReportBadCells();
         throw;
     }
     reader.ReportBadCells();
+    // A table that copies its texts out (or has none) need not keep its file.
+    if (!reader.textsLeftInPlace())
+        std::string().swap(m_fileBytes);
 }

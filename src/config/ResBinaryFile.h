@@ -14,6 +14,13 @@ public:
     // logged and leaves the rows as they were; a broken one raises TableReadError.
     void LoadFile(const std::string& path) override;
 
-    // Loads from bytes already in memory, as LoadFile does after reading the resource.
+    // Loads from bytes already in memory, as LoadFile does after reading the resource: a copy
+    // of them, or (taken) the bytes themselves, which the rows' texts then point into.
     void LoadBytes(std::string_view bytes);
+    void LoadBytes(std::string&& bytes);
+    void LoadBytes(const char* bytes) { LoadBytes(std::string_view(bytes)); }
+
+private:
+    // The loaded file, kept while texts of the rows point into it.
+    std::string m_fileBytes;
 };

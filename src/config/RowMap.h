@@ -1,15 +1,16 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
+#include <iterator>
+#include <memory>
+#include <stdexcept>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
-// The rows of a table by key: walked in the order they were added (file order), looked up by
-// hash. Rows never move once added, so a `const V*` handed out stays valid until Clear, also
-// while the activity pushes add rows at run time.
 template <class K, class V>
 class RowMap {
 public:
@@ -17,15 +18,38 @@ public:
         K first;
         V second;
     };
-    using const_iterator = typename std::deque<Entry>::const_iterator;
+    class const_iterator;
+
+    RowMap() = default;
+    RowMap(const RowMap& other) {
+        Reserve(other.size());
+        for (const Entry& e : other)
+            Add(e.first, e.second);
+    }
+    RowMap(RowMap&& other) noexcept { Swap(other); }
+    RowMap& operator=(const RowMap& other) {
+        if (this != &other) {
+            RowMap copy(other);
+            Swap(copy);
+        }
+        return *this;
+    }
+    RowMap& operator=(RowMap&& other) noexcept {
+        if (this != &other) {
+            Clear();
+            Swap(other);
+        }
+        return *this;
+    }
+    ~RowMap() { Clear(); }
 
     const V* Find(const K& key) const {
         const std::uint32_t slot = FindSlot(key);
-        return slot == kNone ? nullptr : &m_entries[m_slots[slot].position - 1].second;
+        return slot == kNone ? nullptr : &EntryAt(m_slots[slot].position - 1).second;
     }
     V* Find(const K& key) {
         const std::uint32_t slot = FindSlot(key);
-        return slot == kNone ? nullptr : &m_entries[m_slots[slot].position - 1].second;
+        return slot == kNone ? nullptr : &EntryAt(m_slots[slot].position - 1).second;
     }
     bool contains(const K& key) const { return FindSlot(key) != kNone; }
 
@@ -33,33 +57,49 @@ public:
     bool Add(const K& key, V value) {
         if (contains(key))
             return false;
-        m_entries.push_back(Entry{key, std::move(value)});
-        Index(m_entries.size() - 1);
+        Append().second = std::move(value);
+        Last().first = key;
+        Index(m_size - 1);
         return true;
     }
     // The row under key, replaced by value; a new key goes to the end.
     V& InsertOrAssign(const K& key, V value) {
         if (V* row = Find(key))
             return *row = std::move(value);
-        m_entries.push_back(Entry{key, std::move(value)});
-        Index(m_entries.size() - 1);
-        return m_entries.back().second;
+        Entry& entry = Append();
+        entry.first = key;
+        entry.second = std::move(value);
+        Index(m_size - 1);
+        return entry.second;
     }
 
     // The table loads read straight into a new last row and then index it under its key;
     // a row that cannot be indexed (its key is taken) is dropped again.
-    V& AppendUnindexed() { return m_entries.emplace_back().second; }
+    V& AppendUnindexed() { return Append().second; }
     bool IndexLast(const K& key) {
         if (contains(key))
             return false;
-        m_entries.back().first = key;
-        Index(m_entries.size() - 1);
+        Last().first = key;
+        Index(m_size - 1);
         return true;
     }
-    void DropLastUnindexed() { m_entries.pop_back(); }
+    void DropLastUnindexed() {
+        Chunk& chunk = m_chunks[m_tail];
+        std::destroy_at(&chunk.rows[--chunk.size]);
+        --m_size;
+        if (chunk.size == 0 && m_tail > 0)
+            --m_tail;
+    }
 
-    // Room for n rows before the index grows.
+    // Room for n rows before the rows or the index grow.
     void Reserve(std::size_t n) {
+        if (n > Capacity())
+            AddChunk(n - Capacity());
+        ReserveSlots(n);
+    }
+
+private:
+    void ReserveSlots(std::size_t n) {
         // At most three quarters full: the index stays small (its pages are a real cost of a load)
         // and probes stay short.
         std::size_t capacity = 64;
@@ -74,18 +114,36 @@ public:
                 Place(slot.key, slot.position - 1);
     }
 
+public:
     void Clear() {
-        m_entries.clear();
+        for (Chunk& chunk : m_chunks) {
+            std::destroy_n(chunk.rows, chunk.size);
+            std::allocator<Entry>().deallocate(chunk.rows, chunk.capacity);
+        }
+        m_chunks.clear();
+        m_tail = 0;
+        m_size = 0;
         m_slots.clear();
     }
-    std::size_t size() const { return m_entries.size(); }
-    bool empty() const { return m_entries.empty(); }
-    const_iterator begin() const { return m_entries.begin(); }
-    const_iterator end() const { return m_entries.end(); }
+    std::size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    const_iterator begin() const { return const_iterator(m_chunks.data(), 0); }
+    const_iterator end() const { return const_iterator(m_chunks.data() + (m_size ? m_tail + 1 : 0), 0); }
     // The i-th row in file order.
-    const Entry& at(std::size_t i) const { return m_entries.at(i); }
+    const Entry& at(std::size_t i) const {
+        if (i >= m_size)
+            throw std::out_of_range("RowMap::at");
+        return EntryAt(i);
+    }
 
 private:
+    void Swap(RowMap& other) noexcept {
+        m_chunks.swap(other.m_chunks);
+        std::swap(m_tail, other.m_tail);
+        std::swap(m_size, other.m_size);
+        m_slots.swap(other.m_slots);
+    }
+
     static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
 
     static std::size_t Hash(const K& key) {
@@ -120,7 +178,7 @@ private:
     // The empty slot where key goes, with room made for one more row; null when key is present.
     struct Slot;
     Slot* FreeSlotFor(const K& key) {
-        if ((m_entries.size() + 1) * 4 > m_slots.size() * 3)
+        if ((m_size + 1) * 4 > m_slots.size() * 3)
             Grow();
         const std::size_t mask = m_slots.size() - 1;
         for (std::size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
@@ -133,9 +191,9 @@ private:
     }
 
     void Index(std::size_t position) {
-        if (m_entries.size() * 4 > m_slots.size() * 3)
+        if (m_size * 4 > m_slots.size() * 3)
             Grow();
-        Place(m_entries[position].first, position);
+        Place(EntryAt(position).first, position);
     }
     void Place(const K& key, std::size_t position) {
         const std::size_t mask = m_slots.size() - 1;
@@ -144,13 +202,97 @@ private:
             i = (i + 1) & mask;
         m_slots[i] = Slot{key, static_cast<std::uint32_t>(position + 1)};
     }
-    void Grow() { Reserve(m_slots.empty() ? 48 : m_slots.size()); }
+    void Grow() { ReserveSlots(m_slots.empty() ? 48 : m_slots.size()); }
 
     // The key is kept beside the position so that probing never touches the rows.
     struct Slot {
         K key{};
-        std::uint32_t position = 0;  // + 1 into m_entries; 0 is empty
+        std::uint32_t position = 0;  // + 1 into the rows in file order; 0 is empty
     };
-    std::deque<Entry> m_entries;
+
+    // Rows live in blocks that never move: a new block when the last is full, as large as the
+    // rows so far (or what Reserve asked for), so a load of n rows is a handful of allocations.
+    struct Chunk {
+        Entry* rows = nullptr;
+        std::size_t size = 0;
+        std::size_t capacity = 0;
+    };
+    static constexpr std::size_t kFirstChunk = 16;
+
+    std::size_t Capacity() const {
+        std::size_t n = m_size;
+        for (std::size_t i = m_size ? m_tail : 0; i < m_chunks.size(); ++i)
+            n += m_chunks[i].capacity - m_chunks[i].size;
+        return n;
+    }
+    void AddChunk(std::size_t rows) {
+        Chunk chunk;
+        chunk.rows = std::allocator<Entry>().allocate(rows);
+        chunk.capacity = rows;
+        m_chunks.push_back(chunk);
+    }
+    Entry& Append() {
+        if (m_chunks.empty())
+            AddChunk(kFirstChunk);
+        if (m_chunks[m_tail].size == m_chunks[m_tail].capacity) {
+            if (m_tail + 1 == m_chunks.size())
+                AddChunk(std::max(m_size, kFirstChunk));
+            ++m_tail;
+        }
+        Chunk& chunk = m_chunks[m_tail];
+        Entry* entry = std::construct_at(&chunk.rows[chunk.size]);
+        ++chunk.size;
+        ++m_size;
+        return *entry;
+    }
+    Entry& Last() { return m_chunks[m_tail].rows[m_chunks[m_tail].size - 1]; }
+    const Entry& EntryAt(std::size_t i) const {
+        for (const Chunk& chunk : m_chunks) {
+            if (i < chunk.size)
+                return chunk.rows[i];
+            i -= chunk.size;
+        }
+        return m_chunks[m_tail].rows[0];  // not reached: callers pass i < size()
+    }
+    Entry& EntryAt(std::size_t i) { return const_cast<Entry&>(std::as_const(*this).EntryAt(i)); }
+
+    std::vector<Chunk> m_chunks;
+    std::size_t m_tail = 0;  // the block rows are appended to
+    std::size_t m_size = 0;
     std::vector<Slot> m_slots;
+
+public:
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = Entry;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const Entry*;
+        using reference = const Entry&;
+
+        const_iterator() = default;
+        reference operator*() const { return m_chunk->rows[m_index]; }
+        pointer operator->() const { return &m_chunk->rows[m_index]; }
+        const_iterator& operator++() {
+            if (++m_index == m_chunk->size) {
+                ++m_chunk;
+                m_index = 0;
+            }
+            return *this;
+        }
+        const_iterator operator++(int) {
+            const_iterator before = *this;
+            ++*this;
+            return before;
+        }
+        friend bool operator==(const const_iterator& a, const const_iterator& b) {
+            return a.m_chunk == b.m_chunk && a.m_index == b.m_index;
+        }
+
+    private:
+        friend class RowMap;
+        const_iterator(const Chunk* chunk, std::size_t index) : m_chunk(chunk), m_index(index) {}
+        const Chunk* m_chunk = nullptr;
+        std::size_t m_index = 0;
+    };
 };

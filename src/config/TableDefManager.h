@@ -27,7 +27,6 @@ public:
     void Load(TableReader& reader) override {
         m_data.Clear();
         OnClear();
-        StringStoreScope strings(*this, reader);
         while (!reader.AtEnd()) {
             reader.BeginRow();
             Def& row = m_data.AppendUnindexed();
@@ -92,20 +91,5 @@ protected:
         }
     }
 
-    // The loaded rows' texts live in m_strings, dropped with the rows at the next load.
-    struct StringStoreScope {
-        StringStoreScope(TableDefManager& table, TableReader& reader) : m_reader(reader) {
-            table.m_strings.Clear();
-            // Every text with its NUL fits in the bytes left (each has a length before it).
-            table.m_strings.ReserveHint(reader.Length() - reader.Position() + 64);
-            reader.SetStringStore(&table.m_strings);
-        }
-        ~StringStoreScope() { m_reader.SetStringStore(nullptr); }
-        StringStoreScope(const StringStoreScope&) = delete;
-        StringStoreScope& operator=(const StringStoreScope&) = delete;
-        TableReader& m_reader;
-    };
-
     RowMap<Key, Def> m_data;
-    TableStringStore m_strings;
 };

@@ -26,15 +26,7 @@ void TableReader::CutShort(std::size_t wanted) const {
          std::to_string(m_pos) + ", " + std::to_string(m_bytes.size() - m_pos) + " left");
 }
 
-std::size_t TableReader::ReadLength() {
-    // Most texts are shorter than 128 bytes: one byte.
-    if (m_pos < m_bytes.size()) {
-        const auto first = static_cast<std::uint8_t>(m_bytes[m_pos]);
-        if (first < 0x80) {
-            ++m_pos;
-            return first;
-        }
-    }
+std::size_t TableReader::ReadLongLength() {
     // At most five groups of seven bits, least significant first; the value is a signed 32-bit length.
     std::uint32_t value = 0;
     for (int shift = 0; shift < 35; shift += 7) {
@@ -88,6 +80,7 @@ void TableReader::ReadString(std::string& out) {
 }
 
 void TableReader::ReadString(TableString& out) {
+    const std::size_t prefix = m_pos;
     const std::size_t length = ReadLength();
     if (length > m_bytes.size() - m_pos)
         CutShort(length);
@@ -98,17 +91,18 @@ void TableReader::ReadString(TableString& out) {
         out = TableString();
         return;
     }
-    if (m_store) {
-        // Room for whole blocks; the store moves on by the text and its NUL only.
-        char* text = m_store->Allocate(length, Utf8Check::kCopySlack);
-        if (Utf8Check::CopyIfValid(p, length, m_bytes.size() - start, text)) {
-            out = TableString::View(text, length);
-            return;
+    if (m_writable) {
+        // The prefix is at least one byte, so the text and its NUL fit where prefix and text were,
+        // and nothing after them (the rest of the row, still to be read) is written.
+        char* text = m_writable + prefix;
+        std::size_t kept = length;
+        if (!Utf8Check::MoveBackIfValid(p, length, m_bytes.size() - start, text)) {
+            // Moved all the same; mended where it now is.
+            kept = CleanText(text, length, Utf8Check::FirstInvalid(text, length, length), text);
+            text[kept] = '\0';
         }
-        const std::size_t kept =
-            CleanText(p, length, Utf8Check::FirstInvalid(p, length, m_bytes.size() - start), text);
-        text[kept] = '\0';
         out = TableString::View(text, kept);
+        m_leftInPlace = true;
         return;
     }
     const std::size_t bad = Utf8Check::FirstInvalid(p, length, m_bytes.size() - start);

@@ -40,9 +40,13 @@ public:
     // UTF-8 text; byte sequences that are not valid UTF-8 are dropped.
     std::string ReadString();
     void ReadString(std::string& out);
-    // Into the store when one is set (the text lives as long as the store), else owned.
+    // Where the bytes may be written (TextsInPlace), the text stays in them: moved back over its
+    // length prefix and ended with a NUL there, so it lives as long as the bytes; else owned.
     void ReadString(TableString& out);
-    void SetStringStore(TableStringStore* store) { m_store = store; }
+    // `writable` is the reader's own bytes, which the caller keeps while the texts are in use.
+    void TextsInPlace(char* writable) { m_writable = writable; }
+    // Whether a text was left pointing into the bytes.
+    bool textsLeftInPlace() const { return m_leftInPlace; }
 
     // A cell the load reads leniently (bytes dropped, a part left empty, a row left out): counted,
     // and told once per table by ReportBadCells, so that a broken column is one line, not thousands.
@@ -74,7 +78,18 @@ private:
         m_pos += sizeof(T);
         return value;
     }
-    std::size_t ReadLength();
+    std::size_t ReadLength() {
+        // Most texts are shorter than 128 bytes: one byte.
+        if (m_pos < m_bytes.size()) {
+            const auto first = static_cast<std::uint8_t>(m_bytes[m_pos]);
+            if (first < 0x80) {
+                ++m_pos;
+                return first;
+            }
+        }
+        return ReadLongLength();
+    }
+    std::size_t ReadLongLength();
     // The text at p, valid UTF-8 or with what is not dropped, written to out; the length kept.
     std::size_t CleanText(const char* p, std::size_t length, std::size_t bad, char* out);
     [[noreturn]] void CutShort(std::size_t wanted) const;
@@ -83,7 +98,8 @@ private:
     std::size_t m_pos = 0;
     std::size_t m_rowStart = 0;
     std::string m_table;
-    TableStringStore* m_store = nullptr;
+    char* m_writable = nullptr;
+    bool m_leftInPlace = false;
     std::size_t m_badCells = 0;
     std::size_t m_firstBadOffset = 0;
     std::size_t m_lastBadOffset = 0;

@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-// The text of a table cell. A loaded row's text points into its table's string store (one block
-// per load, so a table of thousands of rows is not thousands of allocations); text assigned in
-// code, or copied out of a row, owns its bytes. Either way it is NUL-terminated UTF-8 and reads
+// The text of a table cell. A loaded row's text points into the file its table keeps (so a table
+// of thousands of rows is not thousands of allocations, nor a second copy of its texts); text
+// assigned in code, or copied out of a row, owns its bytes. Either way it is NUL-terminated UTF-8 and reads
 // like a std::string for the callers: compare, concatenate, pass where a string or a view goes.
 class TableString {
 public:
@@ -177,42 +177,4 @@ struct std::hash<TableString> {
     std::size_t operator()(const TableString& s) const noexcept {
         return std::hash<std::string_view>{}(s.view());
     }
-};
-
-// The bytes the loaded texts of one table point into: blocks that never move, dropped together
-// when the table is cleared or reloaded.
-class TableStringStore {
-public:
-    // Room for `size` bytes and a NUL, valid until Clear; `slack` bytes more may be written past
-    // them, until the next Allocate.
-    char* Allocate(std::size_t size, std::size_t slack = 0) {
-        if (m_blocks.empty() || m_left < size + 1 + slack)
-            AddBlock(size + 1 + slack);
-        char* p = m_next;
-        m_next += size + 1;
-        m_left -= size + 1;
-        return p;
-    }
-    // The next blocks are at least this large (a load asks for what is left of its file).
-    void ReserveHint(std::size_t bytes) noexcept { m_hint = bytes; }
-    void Clear() noexcept {
-        m_blocks.clear();
-        m_next = nullptr;
-        m_left = 0;
-        m_hint = 0;
-    }
-
-private:
-    void AddBlock(std::size_t least) {
-        const std::size_t size = std::max({least, m_hint, std::size_t{4096}});
-        m_hint = 0;
-        m_blocks.push_back(std::unique_ptr<char[]>(new char[size]));
-        m_next = m_blocks.back().get();
-        m_left = size;
-    }
-
-    std::vector<std::unique_ptr<char[]>> m_blocks;
-    char* m_next = nullptr;
-    std::size_t m_left = 0;
-    std::size_t m_hint = 0;
 };

@@ -129,11 +129,37 @@ alignas(16) constexpr unsigned char kKeep[32] = {
     0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
 };
 
-// True when the whole text is valid; with `out`, the text is also copied there. Without a branch on what the
+// Up to 15 bytes, every load before the first store, so that `out` may overlap the text.
+inline void CopySmall(char* out, const char* text, std::size_t n) {
+    if (n >= 8) {
+        std::uint64_t a, b;
+        std::memcpy(&a, text, 8);
+        std::memcpy(&b, text + n - 8, 8);
+        std::memcpy(out, &a, 8);
+        std::memcpy(out + n - 8, &b, 8);
+    } else if (n >= 4) {
+        std::uint32_t a, b;
+        std::memcpy(&a, text, 4);
+        std::memcpy(&b, text + n - 4, 4);
+        std::memcpy(out, &a, 4);
+        std::memcpy(out + n - 4, &b, 4);
+    } else if (n >= 2) {
+        std::uint16_t a, b;
+        std::memcpy(&a, text, 2);
+        std::memcpy(&b, text + n - 2, 2);
+        std::memcpy(out, &a, 2);
+        std::memcpy(out + n - 2, &b, 2);
+    } else if (n == 1) {
+        out[0] = text[0];
+    }
+}
+
+// True when the whole text is valid; with `out`, the text is also copied there (with `exact`, a
+// last part block as its own bytes, not as a whole block). Without a branch on what the
 // bytes are: table texts switch between ASCII and CJK from cell to cell, and a mispredicted skip costs more
 // than the check.
 __attribute__((target("ssse3"))) bool ValidSimd(const char* text, std::size_t size, std::size_t readable,
-                                                char* out) {
+                                                char* out, bool exact = false) {
     __m128i prev = _mm_setzero_si128();
     __m128i error = _mm_setzero_si128();
     for (std::size_t i = 0; i < size; i += 16) {
@@ -149,8 +175,11 @@ __attribute__((target("ssse3"))) bool ValidSimd(const char* text, std::size_t si
         const std::size_t left = size - i < 16 ? size - i : 16;
         input = _mm_and_si128(input, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kKeep + 16 - left)));
         error = _mm_or_si128(error, BlockErrors(input, prev));
-        if (out)
+        // A whole block of `out` ends before the next block of a text it was moved back from.
+        if (out && (!exact || left == 16))
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), input);
+        else if (out)
+            CopySmall(out + i, text + i, left);
         prev = input;
     }
     error = _mm_or_si128(error, Incomplete(prev));
@@ -159,6 +188,29 @@ __attribute__((target("ssse3"))) bool ValidSimd(const char* text, std::size_t si
 
 bool HasSsse3() {
     static const bool has = __builtin_cpu_supports("ssse3");
+    return has;
+}
+
+// Where byte masks are at hand, the part block at the end of a text is read and written as its own
+// bytes without a branch on its length (most table texts are a block or less).
+__attribute__((target("avx512bw,avx512vl"))) bool MoveBackMasked(const char* text, std::size_t size,
+                                                                 char* out) {
+    __m128i prev = _mm_setzero_si128();
+    __m128i error = _mm_setzero_si128();
+    for (std::size_t i = 0; i < size; i += 16) {
+        const std::size_t left = size - i < 16 ? size - i : 16;
+        const auto mask = static_cast<__mmask16>((1u << left) - 1);
+        const __m128i input = _mm_maskz_loadu_epi8(mask, text + i);
+        error = _mm_or_si128(error, BlockErrors(input, prev));
+        _mm_mask_storeu_epi8(out + i, mask, input);
+        prev = input;
+    }
+    error = _mm_or_si128(error, Incomplete(prev));
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(error, _mm_setzero_si128())) == 0xFFFF;
+}
+
+bool HasByteMasks() {
+    static const bool has = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl");
     return has;
 }
 
@@ -190,6 +242,35 @@ bool CopyIfValid(const char* text, std::size_t size, std::size_t readable, char*
     if (FirstInvalidScalar(std::string_view(text, size)) != size)
         return false;
     std::memcpy(out, text, size);
+    out[size] = '\0';
+    return true;
+}
+
+bool MoveBackIfValid(const char* text, std::size_t size, std::size_t readable, char* out) {
+#ifdef ORRIN_UTF8_SIMD
+    if (HasByteMasks()) {
+        if (!MoveBackMasked(text, size, out))
+            return false;
+        out[size] = '\0';
+        return true;
+    }
+#endif
+    return MoveBackIfValidBlocks(text, size, readable, out);
+}
+
+bool MoveBackIfValidBlocks(const char* text, std::size_t size, std::size_t readable, char* out) {
+#ifdef ORRIN_UTF8_SIMD
+    if (HasSsse3()) {
+        if (!ValidSimd(text, size, readable, out, true))
+            return false;
+        out[size] = '\0';
+        return true;
+    }
+#endif
+    (void)readable;
+    std::memmove(out, text, size);
+    if (FirstInvalidScalar(std::string_view(out, size)) != size)
+        return false;
     out[size] = '\0';
     return true;
 }

@@ -17,6 +17,13 @@ std::size_t FirstInvalid(const char* text, std::size_t size, std::size_t readabl
 // kCopySlack bytes more than the text: whole blocks are written.
 inline constexpr std::size_t kCopySlack = 16;
 bool CopyIfValid(const char* text, std::size_t size, std::size_t readable, char* out);
+// The same for `out` before `text` in one buffer (a text moved back over what precedes it):
+// nothing at or past text + size is written, so what follows the text stays as it was. The text
+// is moved (without its NUL) also when it is not valid, so that it can be mended at `out`.
+bool MoveBackIfValid(const char* text, std::size_t size, std::size_t readable, char* out);
+// The same without byte masks (whole blocks, the last part block byte-wise), as on processors
+// that lack them; the reference the masked path is checked against.
+bool MoveBackIfValidBlocks(const char* text, std::size_t size, std::size_t readable, char* out);
 // Byte by byte; the reference the fast path is checked against.
 std::size_t FirstInvalidScalar(std::string_view text);
 // Length of the valid sequence starting at text[0] (0 when there is none).

@@ -17,7 +17,6 @@ public:
         auto& rows = this->m_data;
         rows.Clear();
         this->OnClear();
-        typename TableDefManager<Def>::StringStoreScope strings(*this, reader);
         while (!reader.AtEnd()) {
             reader.BeginRow();
             Def& row = rows.AppendUnindexed();

@@ -33,7 +33,11 @@ RegistryState& State() {
 }  // namespace
 
 const ClassDef* ClassDef::base() const {
-    return m_base == m_type ? nullptr : ClassRegistry::Find(m_base);
+    if (m_baseDef || m_base == m_type)
+        return m_baseDef;
+    // A base registered later is looked up again until it is there.
+    m_baseDef = ClassRegistry::Find(m_base);
+    return m_baseDef;
 }
 
 const FieldBinding* ClassDef::FindField(std::string_view name) const {

@@ -65,7 +65,10 @@ public:
     bool IsA(std::string_view className) const;
 
     // Registration (ClassInfo).
-    void SetBase(std::type_index base) { m_base = base; }
+    void SetBase(std::type_index base) {
+        m_base = base;
+        m_baseDef = nullptr;
+    }
     void AddField(FieldBinding field);
     void AddMethod(MethodBinding method);
     void SetFactory(std::function<std::unique_ptr<Component>()> factory) { m_factory = std::move(factory); }
@@ -78,6 +81,8 @@ private:
     std::string m_name;
     std::type_index m_type;
     std::type_index m_base;  // == m_type when there is none
+    // Found once: every field and method look-up walks the bases, and defs are never freed.
+    mutable const ClassDef* m_baseDef = nullptr;
     std::uint32_t m_typeId;
     std::function<std::unique_ptr<Component>()> m_factory;
     std::vector<FieldBinding> m_fields;

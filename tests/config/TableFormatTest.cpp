@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -194,6 +195,43 @@ TEST(TableLoad, SecondLoadReplacesTheRows) {
     table.LoadBytes(VersionRows({{3, "c"}}));
     EXPECT_EQ(Keys(table), (std::vector<int>{3}));
     EXPECT_EQ(table.GetDataByID(1), nullptr);
+}
+
+// The texts stay in the file the table took; each must still read as its own NUL-ended string,
+// with the rest of its row (read after it) intact, whatever its length and its prefix's.
+TEST(TableLoad, TextsInTheTakenFileReadWholeAndNulEnded) {
+    std::vector<std::pair<int, std::string>> rows;
+    std::vector<std::string> want;
+    const std::string pieces[] = {"a", "\xE8\xA3\x85", "\xF0\x9F\x98\x80", "Item 7, "};
+    for (int i = 0; i < 300; ++i) {
+        std::string text;
+        while (text.size() < static_cast<std::size_t>(i % 150))
+            text += pieces[(i + text.size()) % std::size(pieces)];
+        want.push_back(text);
+        if (i % 7 == 3)
+            text.insert(0, "\xFF");  // dropped, the rest kept
+        if (i % 11 == 5)
+            text += "\xE8\xA3";  // a sequence cut short at the end
+        rows.emplace_back(i, text);
+    }
+    rows.emplace_back(1000, std::string(20000, 'L'));  // a prefix of three bytes
+    want.push_back(std::string(20000, 'L'));
+    VersionDefManager table;
+    table.LoadBytes(VersionRows(rows));
+    ASSERT_EQ(table.data().size(), rows.size());
+    std::size_t i = 0;
+    for (const auto& [key, row] : table.data()) {
+        EXPECT_EQ(key, rows[i].first);
+        EXPECT_EQ(row.m_version, want[i]) << key;
+        EXPECT_EQ(std::strlen(row.m_version.c_str()), want[i].size()) << key;
+        ++i;
+    }
+    // Bytes lent to the load are read, not written.
+    const std::string bytes = VersionRows(rows);
+    const std::string before = bytes;
+    table.LoadBytes(std::string_view(bytes));
+    EXPECT_EQ(bytes, before);
+    EXPECT_EQ(table.GetDataByID(1000)->m_version, want.back());
 }
 
 class TableResourceTest : public ::testing::Test {

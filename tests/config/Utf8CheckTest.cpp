@@ -23,6 +23,21 @@ void ExpectFirstInvalid(const std::string& text, std::size_t want) {
         EXPECT_EQ(out.substr(0, text.size()), text);
         EXPECT_EQ(out[text.size()], '\0');
     }
+    // Moved back over a length prefix of one to five bytes: the text lands whole (valid or not,
+    // so that it can be mended there), and the bytes after it are never written.
+    for (auto move : {&Utf8Check::MoveBackIfValid, &Utf8Check::MoveBackIfValidBlocks}) {
+        for (std::size_t back = 1; back <= 5; ++back) {
+            std::string buffer = std::string(back, 'p') + padded;
+            const std::string after = buffer.substr(back + text.size());
+            const bool moved = move(buffer.data() + back, text.size(), padded.size(), buffer.data());
+            EXPECT_EQ(moved, want == text.size()) << back;
+            EXPECT_EQ(buffer.substr(0, text.size()), text) << back;
+            if (moved) {
+                EXPECT_EQ(buffer[text.size()], '\0') << back;
+            }
+            EXPECT_EQ(buffer.substr(back + text.size()), after) << back;
+        }
+    }
 }
 
 TEST(Utf8Check, SequencesAcrossWordAndBlockBoundariesAreValid) {
@@ -123,6 +138,13 @@ TEST(Utf8Check, FastPathAgreesWithTheScalarOneOnRandomTexts) {
         ASSERT_EQ(Utf8Check::FirstInvalid(text), want) << testing::PrintToString(text);
         const std::string padded = text + "\xF0\x9F";
         ASSERT_EQ(Utf8Check::FirstInvalid(padded.data(), text.size(), padded.size()), want);
+        for (auto move : {&Utf8Check::MoveBackIfValid, &Utf8Check::MoveBackIfValidBlocks}) {
+            std::string buffer = "pp" + padded;
+            ASSERT_EQ(move(buffer.data() + 2, text.size(), padded.size(), buffer.data()),
+                      want == text.size());
+            ASSERT_EQ(buffer.substr(0, text.size()), text);
+            ASSERT_EQ(buffer.substr(2 + text.size()), "\xF0\x9F");
+        }
     }
 }
 

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "config/RowMap.h"
+
+namespace {
+
+std::vector<int> KeysInOrder(const RowMap<int, std::string>& map) {
+    std::vector<int> keys;
+    for (const auto& entry : map)
+        keys.push_back(entry.first);
+    return keys;
+}
+
+// Rows are kept in blocks: order, look-ups and addresses must hold across every block boundary,
+// also where a dropped row empties a block and where a reservation adds one half-way.
+TEST(RowMap, OrderAndAddressesHoldAcrossBlocks) {
+    for (std::size_t reserveAt : {std::size_t{0}, std::size_t{16}, std::size_t{40}}) {
+        RowMap<int, std::string> map;
+        std::vector<int> want;
+        std::vector<const std::string*> addresses;
+        for (int i = 0; i < 700; ++i) {
+            if (static_cast<std::size_t>(i) == reserveAt)
+                map.Reserve(500);
+            std::string& row = map.AppendUnindexed();
+            row = std::to_string(i);
+            // Rows at and after a block's end dropped again, as a load drops a faulty row.
+            if (i % 16 == 0 || i == 501) {
+                map.DropLastUnindexed();
+                continue;
+            }
+            ASSERT_TRUE(map.IndexLast(i * 31));
+            want.push_back(i * 31);
+            addresses.push_back(&row);
+        }
+        ASSERT_EQ(map.size(), want.size());
+        EXPECT_EQ(KeysInOrder(map), want);
+        for (std::size_t n = 0; n < want.size(); ++n) {
+            ASSERT_EQ(map.Find(want[n]), addresses[n]) << reserveAt << " " << n;
+            EXPECT_EQ(&map.at(n).second, addresses[n]);
+        }
+        EXPECT_EQ(map.Find(0), nullptr);
+        map.AppendUnindexed();
+        EXPECT_FALSE(map.IndexLast(want.back()));
+        map.DropLastUnindexed();
+        EXPECT_EQ(KeysInOrder(map), want);
+    }
+}
+
+TEST(RowMap, CopiesMovesAndClearsKeepTheRows) {
+    RowMap<int, std::string> map;
+    for (int i = 0; i < 100; ++i)
+        ASSERT_TRUE(map.Add(i, "v" + std::to_string(i)));
+    EXPECT_FALSE(map.Add(5, "again"));
+    map.InsertOrAssign(5, "five");
+    map.InsertOrAssign(100, "new");
+
+    RowMap<int, std::string> copy(map);
+    RowMap<int, std::string> moved(std::move(map));
+    EXPECT_TRUE(map.empty());
+    EXPECT_EQ(map.begin(), map.end());
+    for (const RowMap<int, std::string>* m : {&copy, &moved}) {
+        ASSERT_EQ(m->size(), 101u);
+        EXPECT_EQ(*m->Find(5), "five");
+        EXPECT_EQ(*m->Find(100), "new");
+        EXPECT_EQ(KeysInOrder(*m).back(), 100);
+    }
+    copy.Clear();
+    EXPECT_TRUE(copy.empty());
+    EXPECT_EQ(copy.Find(1), nullptr);
+    ASSERT_TRUE(copy.Add(1, "after"));
+    EXPECT_EQ(KeysInOrder(copy), std::vector<int>{1});
+    EXPECT_THROW(copy.at(1), std::out_of_range);
+}
+
+}  // namespace
