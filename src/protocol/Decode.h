@@ -53,9 +53,12 @@ struct UnknownProbe : std::conditional_t<true, google::protobuf::MessageLite, T>
 
 // The same decode for a message class known where it is called (a handler's own), which finds its
 // drop once instead of per body. Generated classes are final, so the static type is the dynamic one.
+// Separate constraints, checked in order: where only a declaration of Message is seen, the
+// generic overload's own type must not reach the final check, which needs a complete type.
 template <class T>
-requires(std::is_final_v<T>&& std::is_base_of_v<google::protobuf::Message, T>) bool Decode(
-    T& into, const void* data, std::size_t size, std::string* error = nullptr) {
+requires(!std::is_same_v<T, google::protobuf::Message>) &&
+    std::is_final_v<T>&& std::is_base_of_v<google::protobuf::Message, T> bool Decode(
+        T& into, const void* data, std::size_t size, std::string* error = nullptr) {
     static const detail::DropOf drop = detail::DropFor(typeid(T));
     if (!drop.drop || size > static_cast<std::size_t>(kDecodeTotalBytesLimit))
         return Decode(static_cast<google::protobuf::Message&>(into), data, size, error);
