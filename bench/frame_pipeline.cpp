@@ -164,7 +164,8 @@ void Report(benchmark::State& state) {
 }
 
 // One pass over the stream per variant, each in a function of its own so that an instruction
-// count of it (callgrind --toggle-collect=*Round*) leaves out the set-up of the runs.
+// count of it (callgrind --toggle-collect='*PipelineRound(*', Receive's share taken off) leaves
+// out the set-up of the runs.
 
 // The baseline: the library's parse of each body, read in place from the wire as the pipeline
 // reads it from its frame buffer, into one reused object of its type, as the pipeline's pooled
@@ -216,12 +217,16 @@ void DecodeOnly(benchmark::State& state) {
 // The worker's road: reads of at most one chunk into the frame buffer, frames cut, looked up,
 // decoded into pooled handlers and queued; the main thread's drain returns them to the pools
 // once per simulated frame.
-[[gnu::noinline]] void PipelineRound(MessageCreater& creater, MessageProcesser& queue, const Stream& s) {
+[[gnu::noinline]] void PipelinePass(MessageCreater& creater, MessageProcesser& queue, const Stream& s) {
     for (std::size_t p = 0; p < s.wire.size();) {
         p += Receive(creater, s, p);
         creater.Work();
         queue.Update();
     }
+}
+
+[[gnu::noinline]] void PipelineRound(MessageCreater& creater, MessageProcesser& queue, const Stream& s) {
+    PipelinePass(creater, queue, s);
 }
 
 void FramePipeline(benchmark::State& state) {
@@ -231,6 +236,8 @@ void FramePipeline(benchmark::State& state) {
     MessageCreater creater(
         queue, [](int id) { return !MessageCreater::IsLoginServerId(id); }, "bench");
     creater.Init();
+    // A new cutter fills its pools on the first pass; the steady state is what is measured.
+    PipelinePass(creater, *queue, s);
     for (auto _ : state)
         PipelineRound(creater, *queue, s);
     Report(state);

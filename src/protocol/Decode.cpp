@@ -150,7 +150,8 @@ bool Decode(google::protobuf::Message& into, const void* data, std::size_t size,
     // to its end (a stray tag 0 or end-group fails); only its nesting limit is wider (100), and the
     // walk that drops the unknown fields checks the narrower one, since only unknown groups can nest
     // that deep.
-    if (!into.ParseFromArray(data, static_cast<int>(size)))
+    // Partial, as in the typed decode: the protocol has no required fields to check.
+    if (!into.ParsePartialFromArray(data, static_cast<int>(size)))
         return detail::Fail(into, size, "malformed body", error);
     if (!drop(into))
         return detail::Fail(into, size, "nested deeper than 64 levels", error);

@@ -59,7 +59,9 @@ requires(std::is_final_v<T>&& std::is_base_of_v<google::protobuf::Message, T>) b
     static const detail::DropOf drop = detail::DropFor(typeid(T));
     if (!drop.drop || size > static_cast<std::size_t>(kDecodeTotalBytesLimit))
         return Decode(static_cast<google::protobuf::Message&>(into), data, size, error);
-    if (!into.ParseFromArray(data, static_cast<int>(size)))
+    // Partial: every class of the protocol is proto3, without required fields, so the full
+    // parse's initialisation check could only answer yes; it is a virtual call per body.
+    if (!into.ParsePartialFromArray(data, static_cast<int>(size)))
         return detail::Fail(into, size, "malformed body", error);
     // Most bodies carry no unknown field: a flat one then needs no walk at all.
     if (!drop.holdsRecords && !detail::UnknownProbe<T>::Any(into))

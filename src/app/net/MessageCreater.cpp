@@ -145,6 +145,10 @@ int MessageCreater::Process() {
     } flush{this};
     const std::uint8_t* const base = m_messageArr.data() + m_begin;
     const std::size_t length = m_messageLength - m_begin;
+    // The tables never change while frames are cut; held in locals, they are not read again after
+    // every decode, which is an opaque call.
+    const std::uint16_t* const handlerOf = m_handlerOf.data();
+    Handler* const handlers = m_handlers.data();
     std::size_t p = 0;
     while (length - p >= static_cast<std::size_t>(TYPESIZE)) {
         const int total = FrameHeader::ReadTotal(base + p);
@@ -163,7 +167,8 @@ int MessageCreater::Process() {
         if (length - p < static_cast<std::size_t>(total))
             break;
         const std::uint8_t* frame = base + p;
-        Dispatch(FrameHeader::ReadId(frame), frame + 2 * TYPESIZE, static_cast<std::size_t>(total) - 4, true);
+        Dispatch(FrameHeader::ReadId(frame), frame + 2 * TYPESIZE, static_cast<std::size_t>(total) - 4, true,
+                 handlerOf, handlers);
         p += static_cast<std::size_t>(total);
     }
     return static_cast<int>(p);
@@ -268,15 +273,15 @@ void MessageCreater::DecodeFailed(int msgType, Handler& handler, MessageBase* me
     }
 }
 
-inline void MessageCreater::Dispatch(int msgType, const std::uint8_t* body, std::size_t size, bool batched) {
-    const std::uint16_t slot = static_cast<unsigned>(msgType) < kIdCount
-                                   ? m_handlerOf[static_cast<std::size_t>(msgType)]
-                                   : kNoHandler;
+inline void MessageCreater::Dispatch(int msgType, const std::uint8_t* body, std::size_t size, bool batched,
+                                     const std::uint16_t* handlerOf, Handler* handlers) {
+    const std::uint16_t slot =
+        static_cast<unsigned>(msgType) < kIdCount ? handlerOf[static_cast<std::size_t>(msgType)] : kNoHandler;
     if (slot == kNoHandler || slot == kRefused) [[unlikely]] {
         Stray(msgType, slot, body, size);
         return;
     }
-    Handler& handler = m_handlers[slot];
+    Handler& handler = handlers[slot];
     MessageBase* message = nullptr;
     try {
         message = Take(handler);
@@ -294,7 +299,7 @@ inline void MessageCreater::Dispatch(int msgType, const std::uint8_t* body, std:
 }
 
 void MessageCreater::ParseMessage(int msgType, const std::uint8_t* body, std::size_t size) {
-    Dispatch(msgType, body, size, m_cutting);
+    Dispatch(msgType, body, size, m_cutting, m_handlerOf.data(), m_handlers.data());
 }
 
 std::vector<std::uint8_t> MessageCreater::Frame(int id, const void* body, std::size_t size) {
