@@ -144,16 +144,16 @@ int MessageCreater::Process() {
         }
     } flush{this};
     const std::uint8_t* const base = m_messageArr.data() + m_begin;
-    const std::size_t length = m_messageLength - m_begin;
+    const std::uint8_t* const end = m_messageArr.data() + m_messageLength;
     // The tables never change while frames are cut; held in locals, they are not read again after
     // every decode, which is an opaque call.
     const std::uint16_t* const handlerOf = m_handlerOf.data();
     Handler* const handlers = m_handlers.data();
-    std::size_t p = 0;
-    while (length - p >= static_cast<std::size_t>(TYPESIZE)) {
-        const int total = FrameHeader::ReadTotal(base + p);
+    const std::uint8_t* frame = base;
+    while (end - frame >= TYPESIZE) {
+        const int total = FrameHeader::ReadTotal(frame);
         if (total == TYPESIZE) {
-            p += TYPESIZE;
+            frame += TYPESIZE;
             continue;
         }
         if (total < 2 * TYPESIZE) {
@@ -164,14 +164,13 @@ int MessageCreater::Process() {
             m_broken = true;
             throw FramingError(m_connectType + " frame length " + std::to_string(total) + " cannot be cut");
         }
-        if (length - p < static_cast<std::size_t>(total))
+        if (end - frame < total)
             break;
-        const std::uint8_t* frame = base + p;
         Dispatch(FrameHeader::ReadId(frame), frame + 2 * TYPESIZE, static_cast<std::size_t>(total) - 4, true,
                  handlerOf, handlers);
-        p += static_cast<std::size_t>(total);
+        frame += total;
     }
-    return static_cast<int>(p);
+    return static_cast<int>(frame - base);
 }
 
 void MessageCreater::AfterProcess(int processLength) {
