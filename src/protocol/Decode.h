@@ -6,6 +6,9 @@
 #include <type_traits>
 #include <typeinfo>
 
+// Every generated class's unknown-field walk, declared for the typed decode below.
+#include "protocol/UnknownFieldDrop.h"
+
 namespace google::protobuf {
 class Message;
 class MessageLite;
@@ -51,23 +54,31 @@ struct UnknownProbe : std::conditional_t<true, google::protobuf::MessageLite, T>
 
 }  // namespace detail
 
-// The same decode for a message class known where it is called (a handler's own), which finds its
-// drop once instead of per body. Generated classes are final, so the static type is the dynamic one.
+// The same decode for a message class known where it is called (a handler's own), which calls its
+// class's walk directly instead of finding it per body. Generated classes are final, so the static
+// type is the dynamic one.
 template <class T>
 requires(std::is_final_v<T>&& std::is_base_of_v<google::protobuf::Message, T>) bool Decode(
     T& into, const void* data, std::size_t size, std::string* error = nullptr) {
-    static const detail::DropOf drop = detail::DropFor(typeid(T));
-    if (!drop.drop || size > static_cast<std::size_t>(kDecodeTotalBytesLimit))
+    // A class from outside the protocol has no generated walk: the library's own road.
+    constexpr bool kWalked = requires {
+        detail::DropUnknown(into, 0);
+    };
+    if (!kWalked || size > static_cast<std::size_t>(kDecodeTotalBytesLimit))
         return Decode(static_cast<google::protobuf::Message&>(into), data, size, error);
     // Partial: every class of the protocol is proto3, without required fields, so the full
     // parse's initialisation check could only answer yes; it is a virtual call per body.
     if (!into.ParsePartialFromArray(data, static_cast<int>(size)))
         return detail::Fail(into, size, "malformed body", error);
     // Most bodies carry no unknown field: a flat one then needs no walk at all.
-    if (!drop.holdsRecords && !detail::UnknownProbe<T>::Any(into))
-        return true;
-    if (!drop.drop(into))
-        return detail::Fail(into, size, "nested deeper than 64 levels", error);
+    if constexpr (!detail::kHoldsRecords<T>) {
+        if (!detail::UnknownProbe<T>::Any(into))
+            return true;
+    }
+    if constexpr (kWalked) {
+        if (!detail::DropUnknown(into, 0))
+            return detail::Fail(into, size, "nested deeper than 64 levels", error);
+    }
     return true;
 }
 

@@ -120,7 +120,10 @@ int main(int argc, char** argv) {
     const std::string dir = argv[2];
 
     std::ostringstream h;
-    h << "// Generated from the protocol's .proto files at build time; do not edit.\n#pragma once\n\n";
+    h << "// Generated from the protocol's .proto files at build time; do not edit.\n#pragma once\n\n"
+      << "namespace ProtoNetWorkMessage::detail {\n// False for a class without records of its own.\n"
+      << "template <class T>\ninline constexpr bool kHoldsRecords = true;\n}  // namespace "
+         "ProtoNetWorkMessage::detail\n\n";
     for (const FileDescriptor* file : files) {
         for (int i = 0; i < file->message_type_count(); ++i) {
             const Descriptor* d = file->message_type(i);
@@ -131,6 +134,9 @@ int main(int argc, char** argv) {
             std::string ns = Namespace(d);
             h << "namespace " << ns << " {\nclass " << d->name() << ";\nnamespace detail {\nbool DropUnknown("
               << d->name() << "& message, int depth);\n}\n}  // namespace " << ns << "\n";
+            if (!HoldsRecords(d))
+                h << "template <>\ninline constexpr bool ::ProtoNetWorkMessage::detail::kHoldsRecords<"
+                  << Qualified(d) << "> = false;\n";
         }
     }
     if (!Codegen::Write(dir + "/UnknownFieldDrop.h", h.str()))
