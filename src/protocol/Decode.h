@@ -32,14 +32,6 @@ namespace detail {
 
 // Drops the unknown fields of a decoded message; false when they nest it too deep.
 using DropFunction = bool (*)(google::protobuf::Message&);
-struct DropOf {
-    DropFunction drop = nullptr;
-    // False for a class without records of its own: its unknown fields are known from its own
-    // metadata, without a call.
-    bool holdsRecords = true;
-};
-// The drop of one generated class; none for a class without one.
-DropOf DropFor(const std::type_info& type);
 // Clears `into` and describes the failure; always false.
 bool Fail(google::protobuf::Message& into, std::size_t size, std::string_view what, std::string* error);
 

@@ -174,8 +174,7 @@ int main(int argc, char** argv) {
             cc << "const ProtoNetWorkMessage::detail::DropEntry kEntries[] = {\n";
             for (int i = 0; i < file->message_type_count(); ++i) {
                 const Descriptor* d = file->message_type(i);
-                cc << "    {&typeid(" << Qualified(d) << "), &Drop_" << d->name() << ", "
-                   << (HoldsRecords(d) ? "true" : "false") << "},\n";
+                cc << "    {&typeid(" << Qualified(d) << "), &Drop_" << d->name() << "},\n";
             }
             cc << "};\n\nconst bool kRegistered = ProtoNetWorkMessage::detail::RegisterUnknownDrops(\n"
                   "    kEntries, static_cast<int>(sizeof kEntries / sizeof kEntries[0]));\n\n}  // "
