@@ -45,7 +45,7 @@ const bool kLogRouted = [] {
 // open-addressed table of pointers keeps the look-up to a few instructions per body.
 class DropRegistry {
 public:
-    void Add(const std::type_info* type, detail::DropOf drop) {
+    void Add(const std::type_info* type, detail::DropFunction drop) {
         // One slot always stays free so that a look-up ends; past that, classes take the slow road.
         if (count_ == kSize - 1)
             return;
@@ -57,12 +57,12 @@ public:
             }
         }
     }
-    detail::DropOf Find(const std::type_info* type) const {
+    detail::DropFunction Find(const std::type_info* type) const {
         for (std::size_t i = Slot(type);; i = (i + 1) & kMask) {
             if (slots_[i].type == type)
                 return slots_[i].drop;
             if (!slots_[i].type)
-                return {};
+                return nullptr;
         }
     }
 
@@ -75,7 +75,7 @@ private:
     }
     struct Entry {
         const std::type_info* type = nullptr;
-        detail::DropOf drop;
+        detail::DropFunction drop = nullptr;
     };
     std::array<Entry, kSize> slots_{};
     std::size_t count_ = 0;
@@ -112,11 +112,6 @@ bool Fail(google::protobuf::Message& into, std::size_t size, std::string_view wh
     return false;
 }
 
-DropOf DropFor(const std::type_info& type) {
-    (void)kLogRouted;
-    return Drops().Find(&type);
-}
-
 int UnknownGroupDepth(const google::protobuf::UnknownFieldSet& set) {
     int deepest = 0;
     for (int i = 0; i < set.field_count(); ++i) {
@@ -130,7 +125,7 @@ int UnknownGroupDepth(const google::protobuf::UnknownFieldSet& set) {
 // Called while the library loads, before any decode; read-only afterwards.
 bool RegisterUnknownDrops(const DropEntry* entries, int count) {
     for (int i = 0; i < count; ++i)
-        Drops().Add(entries[i].type, {entries[i].drop, entries[i].holdsRecords});
+        Drops().Add(entries[i].type, entries[i].drop);
     return true;
 }
 
@@ -141,7 +136,7 @@ bool Decode(google::protobuf::Message& into, const void* data, std::size_t size,
     // A longer body would have to be read past the limit, so it fails whatever it holds.
     if (size > static_cast<std::size_t>(kDecodeTotalBytesLimit))
         return detail::Fail(into, size, "longer than one stream may be", error);
-    detail::DropFunction drop = Drops().Find(&typeid(into)).drop;
+    detail::DropFunction drop = Drops().Find(&typeid(into));
     if (!drop) {
         into.Clear();
         return DecodeThroughStream(into, data, size, error);
@@ -150,7 +145,8 @@ bool Decode(google::protobuf::Message& into, const void* data, std::size_t size,
     // to its end (a stray tag 0 or end-group fails); only its nesting limit is wider (100), and the
     // walk that drops the unknown fields checks the narrower one, since only unknown groups can nest
     // that deep.
-    if (!into.ParseFromArray(data, static_cast<int>(size)))
+    // Partial, as in the typed decode: the protocol has no required fields to check.
+    if (!into.ParsePartialFromArray(data, static_cast<int>(size)))
         return detail::Fail(into, size, "malformed body", error);
     if (!drop(into))
         return detail::Fail(into, size, "nested deeper than 64 levels", error);

@@ -6,6 +6,9 @@
 #include <type_traits>
 #include <typeinfo>
 
+// Every generated class's unknown-field walk, declared for the typed decode below.
+#include "protocol/UnknownFieldDrop.h"
+
 namespace google::protobuf {
 class Message;
 class MessageLite;
@@ -29,14 +32,6 @@ namespace detail {
 
 // Drops the unknown fields of a decoded message; false when they nest it too deep.
 using DropFunction = bool (*)(google::protobuf::Message&);
-struct DropOf {
-    DropFunction drop = nullptr;
-    // False for a class without records of its own: its unknown fields are known from its own
-    // metadata, without a call.
-    bool holdsRecords = true;
-};
-// The drop of one generated class; none for a class without one.
-DropOf DropFor(const std::type_info& type);
 // Clears `into` and describes the failure; always false.
 bool Fail(google::protobuf::Message& into, std::size_t size, std::string_view what, std::string* error);
 
@@ -51,24 +46,34 @@ struct UnknownProbe : std::conditional_t<true, google::protobuf::MessageLite, T>
 
 }  // namespace detail
 
-// The same decode for a message class known where it is called (a handler's own), which finds its
-// drop once instead of per body. Generated classes are final, so the static type is the dynamic one.
+// The same decode for a message class known where it is called (a handler's own), which calls its
+// class's walk directly instead of finding it per body. Generated classes are final, so the static
+// type is the dynamic one.
 // Separate constraints, checked in order: where only a declaration of Message is seen, the
 // generic overload's own type must not reach the final check, which needs a complete type.
 template <class T>
 requires(!std::is_same_v<T, google::protobuf::Message>) &&
     std::is_final_v<T>&& std::is_base_of_v<google::protobuf::Message, T> bool Decode(
         T& into, const void* data, std::size_t size, std::string* error = nullptr) {
-    static const detail::DropOf drop = detail::DropFor(typeid(T));
-    if (!drop.drop || size > static_cast<std::size_t>(kDecodeTotalBytesLimit))
+    // A class from outside the protocol has no generated walk: the library's own road.
+    constexpr bool kWalked = requires {
+        detail::DropUnknown(into, 0);
+    };
+    if (!kWalked || size > static_cast<std::size_t>(kDecodeTotalBytesLimit))
         return Decode(static_cast<google::protobuf::Message&>(into), data, size, error);
-    if (!into.ParseFromArray(data, static_cast<int>(size)))
+    // Partial: every class of the protocol is proto3, without required fields, so the full
+    // parse's initialisation check could only answer yes; it is a virtual call per body.
+    if (!into.ParsePartialFromArray(data, static_cast<int>(size)))
         return detail::Fail(into, size, "malformed body", error);
     // Most bodies carry no unknown field: a flat one then needs no walk at all.
-    if (!drop.holdsRecords && !detail::UnknownProbe<T>::Any(into))
-        return true;
-    if (!drop.drop(into))
-        return detail::Fail(into, size, "nested deeper than 64 levels", error);
+    if constexpr (!detail::kHoldsRecords<T>) {
+        if (!detail::UnknownProbe<T>::Any(into))
+            return true;
+    }
+    if constexpr (kWalked) {
+        if (!detail::DropUnknown(into, 0))
+            return detail::Fail(into, size, "nested deeper than 64 levels", error);
+    }
     return true;
 }
 

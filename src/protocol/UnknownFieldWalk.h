@@ -41,7 +41,6 @@ inline bool ClearUnknown(google::protobuf::MessageLite& message, int depth) {
 struct DropEntry {
     const std::type_info* type;
     DropFunction drop;
-    bool holdsRecords;
 };
 
 // The generated files register their classes while the library loads.

@@ -1,6 +1,7 @@
 // The generated classes against the protocol's known shape: how many classes and fields each file
 // holds, which kinds occur, and the odd names that ids and handlers are bound to.
 #include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -109,6 +110,36 @@ TEST(ProtocolSchema, OnlyTheProtocolsFieldKindsOccur) {
         {"packed repeated int64", 4},
     };
     EXPECT_EQ(kinds, expected);
+}
+
+// The decode parses without the initialisation check; that is the same parse only while no class
+// can be uninitialised: proto3 files, no required field, and records only of those files.
+TEST(ProtocolSchema, NoClassCanFailTheInitialisationCheck) {
+    std::map<std::string, bool> ours;
+    for (const auto& expected : kFiles)
+        ours[expected.file] = true;
+    for (const auto& expected : kFiles) {
+        SCOPED_TRACE(expected.file);
+        const FileDescriptor* file = File(expected.file);
+        ASSERT_NE(file, nullptr);
+        EXPECT_EQ(file->syntax(), FileDescriptor::SYNTAX_PROTO3);
+        for (int i = 0; i < file->message_type_count(); ++i) {
+            const Descriptor* d = file->message_type(i);
+            for (int j = 0; j < d->field_count(); ++j) {
+                const FieldDescriptor* field = d->field(j);
+                EXPECT_FALSE(field->is_required()) << d->name() << "." << field->name();
+                if (field->message_type()) {
+                    EXPECT_TRUE(ours.count(field->message_type()->file()->name()))
+                        << d->name() << "." << field->name() << " embeds "
+                        << field->message_type()->full_name();
+                }
+            }
+            const google::protobuf::Message* prototype =
+                google::protobuf::MessageFactory::generated_factory()->GetPrototype(d);
+            ASSERT_NE(prototype, nullptr) << d->name();
+            EXPECT_TRUE(prototype->IsInitialized()) << d->name();
+        }
+    }
 }
 
 TEST(ProtocolSchema, NamesAreKeptAsTheServerSpellsThem) {

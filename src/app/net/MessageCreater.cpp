@@ -144,12 +144,16 @@ int MessageCreater::Process() {
         }
     } flush{this};
     const std::uint8_t* const base = m_messageArr.data() + m_begin;
-    const std::size_t length = m_messageLength - m_begin;
-    std::size_t p = 0;
-    while (length - p >= static_cast<std::size_t>(TYPESIZE)) {
-        const int total = FrameHeader::ReadTotal(base + p);
+    const std::uint8_t* const end = m_messageArr.data() + m_messageLength;
+    // The tables never change while frames are cut; held in locals, they are not read again after
+    // every decode, which is an opaque call.
+    const std::uint16_t* const handlerOf = m_handlerOf.data();
+    Handler* const handlers = m_handlers.data();
+    const std::uint8_t* frame = base;
+    while (end - frame >= TYPESIZE) {
+        const int total = FrameHeader::ReadTotal(frame);
         if (total == TYPESIZE) {
-            p += TYPESIZE;
+            frame += TYPESIZE;
             continue;
         }
         if (total < 2 * TYPESIZE) {
@@ -160,13 +164,13 @@ int MessageCreater::Process() {
             m_broken = true;
             throw FramingError(m_connectType + " frame length " + std::to_string(total) + " cannot be cut");
         }
-        if (length - p < static_cast<std::size_t>(total))
+        if (end - frame < total)
             break;
-        const std::uint8_t* frame = base + p;
-        Dispatch(FrameHeader::ReadId(frame), frame + 2 * TYPESIZE, static_cast<std::size_t>(total) - 4, true);
-        p += static_cast<std::size_t>(total);
+        Dispatch(FrameHeader::ReadId(frame), frame + 2 * TYPESIZE, static_cast<std::size_t>(total) - 4, true,
+                 handlerOf, handlers);
+        frame += total;
     }
-    return static_cast<int>(p);
+    return static_cast<int>(frame - base);
 }
 
 void MessageCreater::AfterProcess(int processLength) {
@@ -268,15 +272,15 @@ void MessageCreater::DecodeFailed(int msgType, Handler& handler, MessageBase* me
     }
 }
 
-inline void MessageCreater::Dispatch(int msgType, const std::uint8_t* body, std::size_t size, bool batched) {
-    const std::uint16_t slot = static_cast<unsigned>(msgType) < kIdCount
-                                   ? m_handlerOf[static_cast<std::size_t>(msgType)]
-                                   : kNoHandler;
+inline void MessageCreater::Dispatch(int msgType, const std::uint8_t* body, std::size_t size, bool batched,
+                                     const std::uint16_t* handlerOf, Handler* handlers) {
+    const std::uint16_t slot =
+        static_cast<unsigned>(msgType) < kIdCount ? handlerOf[static_cast<std::size_t>(msgType)] : kNoHandler;
     if (slot == kNoHandler || slot == kRefused) [[unlikely]] {
         Stray(msgType, slot, body, size);
         return;
     }
-    Handler& handler = m_handlers[slot];
+    Handler& handler = handlers[slot];
     MessageBase* message = nullptr;
     try {
         message = Take(handler);
@@ -294,7 +298,7 @@ inline void MessageCreater::Dispatch(int msgType, const std::uint8_t* body, std:
 }
 
 void MessageCreater::ParseMessage(int msgType, const std::uint8_t* body, std::size_t size) {
-    Dispatch(msgType, body, size, m_cutting);
+    Dispatch(msgType, body, size, m_cutting, m_handlerOf.data(), m_handlers.data());
 }
 
 std::vector<std::uint8_t> MessageCreater::Frame(int id, const void* body, std::size_t size) {

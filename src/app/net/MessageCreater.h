@@ -95,7 +95,8 @@ private:
 
     // The per-frame road, defined where the frames are cut so that it is not a call per frame.
     // `batched`: queued with the rest of the cut, else at once.
-    inline void Dispatch(int msgType, const std::uint8_t* body, std::size_t size, bool batched);
+    inline void Dispatch(int msgType, const std::uint8_t* body, std::size_t size, bool batched,
+                         const std::uint16_t* handlerOf, Handler* handlers);
     inline MessageBase* Take(Handler& handler);
     void Adopt(Handler& handler, MessageBase* returned);
     MessageBase* TakeOlder(Handler& handler);

@@ -42,7 +42,7 @@ void MessageProcesser::Grow(std::size_t index) {
     m_returns.resize(std::max<std::size_t>(index + 1, 2 * m_returns.size()));
 }
 
-inline void MessageProcesser::GiveBack(MessageBase* message) {
+inline void MessageProcesser::GiveBack(MessageBase* message, ReturnRun*& runs, std::size_t& runCount) {
     MessageBase::Builder* home = message->m_home;
     if (!home) {
         message->Release();
@@ -52,9 +52,12 @@ inline void MessageProcesser::GiveBack(MessageBase* message) {
         return;
     message->m_pooled = true;
     const std::size_t index = home->Index();
-    if (index >= m_returns.size())
+    if (index >= runCount) [[unlikely]] {
         Grow(index);
-    ReturnRun& run = m_returns[index];
+        runs = m_returns.data();
+        runCount = m_returns.size();
+    }
+    ReturnRun& run = runs[index];
     if (!run.first) {
         message->m_nextFree = nullptr;
         run = {home, message, message};
@@ -74,15 +77,21 @@ void MessageProcesser::Update() {
             return;
         m_draining.swap(m_list);
     }
+    // Held in locals: a handler's process is an opaque call, after which every member would be
+    // read again. Nothing but this loop touches the drained list or the return table meanwhile.
+    MessageBase** const draining = m_draining.data();
+    const std::size_t count = m_draining.size();
+    ReturnRun* runs = m_returns.data();
+    std::size_t runCount = m_returns.size();
     constexpr std::size_t kAhead = 4;
-    for (std::size_t i = 0; i < m_draining.size(); ++i) {
-        if (i + kAhead < m_draining.size())
-            __builtin_prefetch(m_draining[i + kAhead], 1);
-        MessageBase* message = m_draining[i];
-        m_draining[i] = nullptr;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count)
+            __builtin_prefetch(draining[i + kAhead], 1);
+        MessageBase* message = draining[i];
+        draining[i] = nullptr;
         try {
             message->process();
-            GiveBack(message);
+            GiveBack(message, runs, runCount);
         } catch (const std::exception& e) {
             Failed(message, e.what());
         } catch (...) {

@@ -32,7 +32,8 @@ private:
         MessageBase* last = nullptr;
     };
     // Defined where the drain is: a call per message would cost more than the return itself.
-    inline void GiveBack(MessageBase* message);
+    // `runs` and `runCount` are the drain's copy of m_returns, kept current when it grows.
+    inline void GiveBack(MessageBase* message, ReturnRun*& runs, std::size_t& runCount);
     void Grow(std::size_t index);
     void FlushReturns();
     void Failed(MessageBase* message, const char* error);

@@ -80,6 +80,32 @@ bool HoldsRecords(const Descriptor* d) {
     return false;
 }
 
+// The statements of one class's walk, over `m` at `depth`.
+std::string WalkBody(const Descriptor* d) {
+    std::ostringstream cc;
+    cc << "    if (!::ProtoNetWorkMessage::detail::ClearUnknown(m, depth))\n        return false;\n";
+    for (int j = 0; j < d->field_count(); ++j) {
+        const FieldDescriptor* f = d->field(j);
+        if (f->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
+            continue;
+        std::string a = Accessor(f);
+        // A record without records of its own is checked in place: most bodies hold only
+        // those, and a call per record costs more than its check.
+        std::string drop = HoldsRecords(f->message_type())
+                               ? "::" + Namespace(f->message_type()) + "::detail::DropUnknown"
+                               : "::ProtoNetWorkMessage::detail::ClearUnknown";
+        // By index: an empty field, the usual case, costs one load.
+        if (f->is_repeated())
+            cc << "    for (int i = 0, n = m." << a << "_size(); i < n; ++i)\n        if (!" << drop
+               << "(*m.mutable_" << a << "(i), depth + 1))\n            return false;\n";
+        else
+            cc << "    if (m.has_" << a << "() && !" << drop << "(*m.mutable_" << a
+               << "(), depth + 1))\n        return false;\n";
+    }
+    cc << "    return true;\n";
+    return cc.str();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -94,7 +120,10 @@ int main(int argc, char** argv) {
     const std::string dir = argv[2];
 
     std::ostringstream h;
-    h << "// Generated from the protocol's .proto files at build time; do not edit.\n#pragma once\n\n";
+    h << "// Generated from the protocol's .proto files at build time; do not edit.\n#pragma once\n\n"
+      << "namespace ProtoNetWorkMessage::detail {\n// False for a class without records of its own.\n"
+      << "template <class T>\ninline constexpr bool kHoldsRecords = true;\n}  // namespace "
+         "ProtoNetWorkMessage::detail\n\n";
     for (const FileDescriptor* file : files) {
         for (int i = 0; i < file->message_type_count(); ++i) {
             const Descriptor* d = file->message_type(i);
@@ -105,6 +134,9 @@ int main(int argc, char** argv) {
             std::string ns = Namespace(d);
             h << "namespace " << ns << " {\nclass " << d->name() << ";\nnamespace detail {\nbool DropUnknown("
               << d->name() << "& message, int depth);\n}\n}  // namespace " << ns << "\n";
+            if (!HoldsRecords(d))
+                h << "template <>\ninline constexpr bool ::ProtoNetWorkMessage::detail::kHoldsRecords<"
+                  << Qualified(d) << "> = false;\n";
         }
     }
     if (!Codegen::Write(dir + "/UnknownFieldDrop.h", h.str()))
@@ -126,35 +158,23 @@ int main(int argc, char** argv) {
             const Descriptor* d = file->message_type(i);
             cc << "bool ::" << Namespace(d) << "::detail::DropUnknown(" << Qualified(d)
                << "& m, int depth) {\n"
-               << "    if (!::ProtoNetWorkMessage::detail::ClearUnknown(m, depth))\n        return false;\n";
-            for (int j = 0; j < d->field_count(); ++j) {
-                const FieldDescriptor* f = d->field(j);
-                if (f->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
-                    continue;
-                std::string a = Accessor(f);
-                // A record without records of its own is checked in place: most bodies hold only
-                // those, and a call per record costs more than its check.
-                std::string drop = HoldsRecords(f->message_type())
-                                       ? "::" + Namespace(f->message_type()) + "::detail::DropUnknown"
-                                       : "::ProtoNetWorkMessage::detail::ClearUnknown";
-                // By index: an empty field, the usual case, costs one load.
-                if (f->is_repeated())
-                    cc << "    for (int i = 0, n = m." << a << "_size(); i < n; ++i)\n        if (!" << drop
-                       << "(*m.mutable_" << a << "(i), depth + 1))\n            return false;\n";
-                else
-                    cc << "    if (m.has_" << a << "() && !" << drop << "(*m.mutable_" << a
-                       << "(), depth + 1))\n        return false;\n";
-            }
-            cc << "    return true;\n}\n\n";
+               << WalkBody(d) << "}\n\n";
         }
         if (file->message_type_count() > 0) {
-            cc << "namespace {\n\nconst ProtoNetWorkMessage::detail::DropEntry kEntries[] = {\n";
+            cc << "namespace {\n\n";
+            // What the decode calls is the walk itself, written out again at depth 0: a thunk that
+            // called DropUnknown would cost a call per body.
             for (int i = 0; i < file->message_type_count(); ++i) {
                 const Descriptor* d = file->message_type(i);
-                cc << "    {&typeid(" << Qualified(d)
-                   << "), [](google::protobuf::Message& m) { return ::" << Namespace(d)
-                   << "::detail::DropUnknown(static_cast<" << Qualified(d) << "&>(m), 0); }, "
-                   << (HoldsRecords(d) ? "true" : "false") << "},\n";
+                cc << "bool Drop_" << d->name()
+                   << "(google::protobuf::Message& base) {\n    auto& m = static_cast<" << Qualified(d)
+                   << "&>(base);\n    constexpr int depth = 0;\n"
+                   << WalkBody(d) << "}\n\n";
+            }
+            cc << "const ProtoNetWorkMessage::detail::DropEntry kEntries[] = {\n";
+            for (int i = 0; i < file->message_type_count(); ++i) {
+                const Descriptor* d = file->message_type(i);
+                cc << "    {&typeid(" << Qualified(d) << "), &Drop_" << d->name() << "},\n";
             }
             cc << "};\n\nconst bool kRegistered = ProtoNetWorkMessage::detail::RegisterUnknownDrops(\n"
                   "    kEntries, static_cast<int>(sizeof kEntries / sizeof kEntries[0]));\n\n}  // "
