@@ -165,7 +165,7 @@ void WinMain::OnStart() {
     sceneObject()->set_persistent(true);
     device.SetTargetFrameRate(30);
     m_isAppStarting = true;
-    userData = std::make_unique<UserData>();
+    userData = std::make_unique<UserData>(UserData::EntryCopy());
 
     DebugHelper::m_showInWindow = false;
     DebugHelper::m_debug = mShowLog;
@@ -229,9 +229,9 @@ void WinMain::QuitReport() {
         const int gold = GameGlobalData::HasInstance() ? UIHelper::GetGold() : 0;
         std::string zoneId;
         std::string zoneName;
-        if (const auto& server = ServerDataManager::instance().choiceServer) {
-            zoneId = std::to_string(server->id);
-            zoneName = server->name;
+        if (const auto& server = ServerDataManager::instance().choiceServer()) {
+            zoneId = std::to_string(server->id());
+            zoneName = server->name();
         }
         std::string roleId;
         std::string roleName;

@@ -1,12 +1,39 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/SingleInstance.h"
+#include "protocol/block_25xxx.pb.h"
 
-// The role in play. Only what the reconnect needs is here so far; the login subsystem completes it.
+// One role of the account's list, kept as received.
+class RoleItemData {
+public:
+    void Init(const ProtoNetWorkMessage::user_player_data& msg) { m_msg = msg; }
+    const ProtoNetWorkMessage::user_player_data& msg() const { return m_msg; }
+
+    ProtoNetWorkMessage::user_player_data m_msg;
+};
+
+// The account's roles on the chosen server, latest entered on this device first, and the role in
+// play.
 class ChoiceRoleData : public SingleInstance::SingleInstance<ChoiceRoleData> {
 public:
+    using RoleList = google::protobuf::RepeatedPtrField<ProtoNetWorkMessage::user_player_data>;
+
+    void Init(const RoleList* list);
+    // None when `index` is out of range.
+    const RoleItemData* Get(int index) const;
+    bool IsCreate() {
+        const bool v = m_isCreate;
+        m_isCreate = false;
+        return v;
+    }
+    void Add(const ProtoNetWorkMessage::user_player_data& role);
+    void PlayerIntoGame(std::int64_t playerId);
+    void LoginPlayer(std::int64_t playerId);
+    int Count() const { return static_cast<int>(m_data.size()); }
+
     // The role key for reconnecting; -1 when none is kept.
     std::int64_t useKey() const { return m_useKey; }
     void set_useKey(std::int64_t v) { m_useKey = v; }
@@ -15,6 +42,9 @@ public:
     // Set after a successful reconnect; the unit code re-checks the player's dead state.
     bool b() const { return m_b; }
     void set_b(bool v) { m_b = v; }
+
+    std::vector<RoleItemData> m_data;
+    bool m_isCreate = false;
 
 private:
     std::int64_t m_useKey = -1;

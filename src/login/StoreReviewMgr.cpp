@@ -26,6 +26,25 @@ std::string StoreReviewMgr::CheckSystem(const std::string& name) {
     return IsInReview ? GetResName("system", "UISystem_1") : name;
 }
 
+std::string StoreReviewMgr::CheckRecentServer(const std::string& name) {
+    return IsInReview ? GetResName("recent_server", "UIRecentServer_1") : name;
+}
+
+std::string StoreReviewMgr::CheckRole(const std::string& name) {
+    return IsInReview ? GetResName("choice_role", "UIChoiceRole_1") : name;
+}
+
+std::string StoreReviewMgr::CheckCreateRole(const std::string& name) {
+    if (!IsInReview)
+        return name;
+    const std::string role = GetResName("choice_role", "UIChoiceRole_1");
+    return role == "UIChoiceRole" ? name : role;
+}
+
+std::string StoreReviewMgr::CheckLoginUI(const std::string& name) {
+    return IsInReview ? GetResName("UILoginWithNative", "UILoginWithNative") : name;
+}
+
 void StoreReviewMgr::ResetStatics() {
     IsInReview = false;
     review = 0;

@@ -18,6 +18,11 @@ public:
     static std::string GetResName(const std::string& key, const std::string& def);
     // In review mode the review layout of the settings window, else `name`.
     static std::string CheckSystem(const std::string& name);
+    static std::string CheckRecentServer(const std::string& name);
+    static std::string CheckRole(const std::string& name);
+    // The create window loads the review role layout too, unless that is the plain role layout.
+    static std::string CheckCreateRole(const std::string& name);
+    static std::string CheckLoginUI(const std::string& name);
 
     static bool IsInReview;
 

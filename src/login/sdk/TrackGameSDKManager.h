@@ -20,6 +20,8 @@ public:
     static bool Active();
 
     void AddAction(std::function<void()> act);
+    // Set when the login server reports the account's first login.
+    bool IsRegisterAccount = false;
     // Starts analytics once; in store-review mode with the review app id (the setting
     // "trackReviewAppId").
     void Game_Init(const std::string& appId, const std::string& channelId);
