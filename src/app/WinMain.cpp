@@ -19,6 +19,7 @@
 #include "core/GameEventManager.h"
 #include "core/GameGlobalData.h"
 #include "helpers/UIHelper.h"
+#include "login/LoginNet.h"
 #include "login/ServerDataManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "login/sdk/ZSDKManager.h"
@@ -303,7 +304,7 @@ void WinMain::VerifyLogin(const SDKLoginInfo& loginInfo, int platForm, int chann
     login.set_account(loginInfo.userId);
     login.set_sign(loginInfo.token);
     login.set_device_imei(Engine::Device::Instance().DeviceUniqueIdentifier());
-    GlobalServer::instance().Send(&login, ProtoNetWorkMessage::GameCode::CMD_C2LS_Login_Test);
+    LoginNet::ToLogin(login, ProtoNetWorkMessage::GameCode::CMD_C2LS_Login_Test);
     LocallySaveFile::instance().SetLoginData(loginInfo.userId, "");
 }
 
