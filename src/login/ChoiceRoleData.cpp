@@ -82,3 +82,12 @@ void ChoiceRoleData::LoginPlayer(std::int64_t playerId) {
     LoginNet::ToGame(enter, ProtoNetWorkMessage::GameCode::cmd_c2gs_enter_game);
     NetworkHelper::OpenHoldOn();
 }
+
+void ChoiceRoleData::SendDelete(std::int64_t playerId) {
+    ProtoNetWorkMessage::c2gs_delete_player del;
+    del.set_player_id(playerId);
+    m_deleting = playerId;
+    LoginNet::ToGame(del, ProtoNetWorkMessage::GameCode::cmd_c2gs_delete_player);
+    LoginNet::CloseHint();
+    NetworkHelper::OpenHoldOn();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/SingleInstance.h"
@@ -32,6 +33,14 @@ public:
     void Add(const ProtoNetWorkMessage::user_player_data& role);
     void PlayerIntoGame(std::int64_t playerId);
     void LoginPlayer(std::int64_t playerId);
+    // Asks for the role's deletion; its entry time goes once the server has deleted it.
+    void SendDelete(std::int64_t playerId);
+    // The role of the last delete request, taken by its reply.
+    std::optional<std::int64_t> TakeDeleting() {
+        auto v = m_deleting;
+        m_deleting.reset();
+        return v;
+    }
     int Count() const { return static_cast<int>(m_data.size()); }
 
     // The role key for reconnecting; -1 when none is kept.
@@ -50,4 +59,5 @@ private:
     std::int64_t m_useKey = -1;
     std::int64_t m_usePlayerId = 0;
     bool m_b = false;
+    std::optional<std::int64_t> m_deleting;
 };

@@ -340,10 +340,13 @@ void OnCreatePlayer(const ProtoNetWorkMessage::gs2c_create_player_ret& msg) {
 
 void OnDeletePlayer(const ProtoNetWorkMessage::gs2c_delete_player_ret& msg) {
     NetworkHelper::CloseHoldOn();
+    const auto deleted = ChoiceRoleData::instance().TakeDeleting();
     if (msg.ret_code() != 0) {
         LoginNet::OpenTextHint(70406);
         return;
     }
+    if (deleted)
+        LocallySaveFile::instance().m_roleList.erase(std::to_string(*deleted));
     UILBE::instance().OnEvent(LoginBroadcast::Choie_DeleteSuccess);
     ChoiceRoleData::instance().Init(&msg.player_list());
     UILBE::instance().OnEvent(LoginBroadcast::Choie_Init);
