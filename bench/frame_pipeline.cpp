@@ -1,11 +1,13 @@
 // 100,000 realistic server frames (moves, property updates, chat, bag items) pushed through the
 // connection's framing, decode and queueing for the main thread, against the library's bare parse
-// of the same bodies, in the same run.
+// of the same bodies into reused message objects, in the same run. Repetitions interleave and the
+// medians are compared, so neither run order nor a burst of load elsewhere decides the ratio.
 #include <benchmark/benchmark.h>
 #include <google/protobuf/message.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <random>
@@ -49,11 +51,13 @@ void Register() {
 struct Frame {
     const Message* prototype;
     std::string body;
+    Message* reused = nullptr;  // the baseline's object of this message type
 };
 
 struct Stream {
     std::vector<Frame> frames;
     std::vector<std::uint8_t> wire;  // every frame back to back
+    std::map<const Message*, std::unique_ptr<Message>> objects;
 };
 
 void FillItem(item_info& item, std::mt19937& rng) {
@@ -129,6 +133,10 @@ const Stream& TheStream() {
                     m->SerializeAsString()};
             const auto bytes = MessageCreater::Frame(static_cast<int>(code), f.body.data(), f.body.size());
             s.wire.insert(s.wire.end(), bytes.begin(), bytes.end());
+            auto& object = s.objects[f.prototype];
+            if (!object)
+                object.reset(f.prototype->New());
+            f.reused = object.get();
             s.frames.push_back(std::move(f));
         }
         return s;
@@ -153,26 +161,26 @@ void Report(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kFrames);
 }
 
+// The baseline: the library's parse of each body into one reused object of its type, as the
+// pipeline's pooled handlers reuse theirs.
 void BareParse(benchmark::State& state) {
     const Stream& s = TheStream();
     for (auto _ : state) {
         for (const Frame& f : s.frames) {
-            std::unique_ptr<Message> m(f.prototype->New());
-            bool ok = m->ParseFromArray(f.body.data(), static_cast<int>(f.body.size()));
+            bool ok = f.reused->ParseFromArray(f.body.data(), static_cast<int>(f.body.size()));
             benchmark::DoNotOptimize(ok);
         }
     }
     Report(state);
 }
 
-// The one decode function alone on the same bodies, a fresh object each: what the pipeline pays
+// The one decode function alone on the same bodies and reused objects: what the pipeline pays
 // before framing, pools and the queue.
 void DecodeOnly(benchmark::State& state) {
     const Stream& s = TheStream();
     for (auto _ : state) {
         for (const Frame& f : s.frames) {
-            std::unique_ptr<Message> m(f.prototype->New());
-            bool ok = ProtoNetWorkMessage::Decode(*m, f.body.data(), f.body.size());
+            bool ok = ProtoNetWorkMessage::Decode(*f.reused, f.body.data(), f.body.size());
             benchmark::DoNotOptimize(ok);
         }
     }
@@ -190,21 +198,27 @@ void FramePipeline(benchmark::State& state) {
         queue, [](int id) { return !MessageCreater::IsLoginServerId(id); }, "bench");
     creater.Init();
     for (auto _ : state) {
-        for (std::size_t p = 0; p < s.wire.size(); p += kReadChunk) {
-            const std::size_t n = std::min(kReadChunk, s.wire.size() - p);
-            creater.AddMessage(s.wire.data() + p, n);
+        for (std::size_t p = 0; p < s.wire.size();) {
+            // The socket's receive copies into the frame buffer; the copy stands in for it.
+            std::size_t room = 0;
+            std::uint8_t* to = creater.WriteSpace(room);
+            const std::size_t n = std::min({kReadChunk, s.wire.size() - p, room});
+            std::memcpy(to, s.wire.data() + p, n);
+            creater.Commit(n);
             creater.Work();
             queue->Update();
+            p += n;
         }
     }
     Report(state);
 }
 
-BENCHMARK(BareParse)->Unit(benchmark::kMillisecond)->Repetitions(7)->MinTime(0.2);
-BENCHMARK(DecodeOnly)->Unit(benchmark::kMillisecond)->Repetitions(7)->MinTime(0.2);
-BENCHMARK(FramePipeline)->Unit(benchmark::kMillisecond)->Repetitions(7)->MinTime(0.2);
+BENCHMARK(BareParse)->Unit(benchmark::kMillisecond)->Repetitions(15)->MinTime(0.1);
+BENCHMARK(DecodeOnly)->Unit(benchmark::kMillisecond)->Repetitions(15)->MinTime(0.1);
+BENCHMARK(FramePipeline)->Unit(benchmark::kMillisecond)->Repetitions(15)->MinTime(0.1);
 
-// Prints frames/s of both and the pipeline's overhead over the bare parse (fastest repetitions).
+// Prints frames/s of each and the pipeline's overhead over the bare parse (medians of the
+// interleaved repetitions).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -213,37 +227,50 @@ public:
                 continue;
             std::string name = r.benchmark_name();
             name = name.substr(0, name.find('/'));
-            const double t = r.GetAdjustedRealTime();
-            auto [it, fresh] = m_best.emplace(name, t);
-            if (!fresh)
-                it->second = std::min(it->second, t);
+            m_times[name].push_back(r.GetAdjustedRealTime());
         }
         ConsoleReporter::ReportRuns(runs);
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        const auto bare = m_best.find("BareParse");
-        const auto pipe = m_best.find("FramePipeline");
-        const auto decode = m_best.find("DecodeOnly");
-        if (bare == m_best.end() || pipe == m_best.end())
+        const double bare = Median("BareParse"), pipe = Median("FramePipeline"),
+                     decode = Median("DecodeOnly");
+        if (bare <= 0 || pipe <= 0)
             return;
         // Times are in milliseconds per 100,000 frames.
-        std::printf("bare parse:     %.0f frames/s\n", kFrames / (bare->second / 1000.0));
-        if (decode != m_best.end())
-            std::printf("decode alone:   %.0f frames/s\n", kFrames / (decode->second / 1000.0));
-        std::printf("frame pipeline: %.0f frames/s\n", kFrames / (pipe->second / 1000.0));
-        std::printf("pipeline overhead over the bare parse: %+.1f %%\n",
-                    (pipe->second / bare->second - 1.0) * 100.0);
+        std::printf("bare parse (reused objects): %.0f frames/s\n", kFrames / (bare / 1000.0));
+        if (decode > 0)
+            std::printf("decode alone:                %.0f frames/s (%+.1f %%)\n",
+                        kFrames / (decode / 1000.0), (decode / bare - 1.0) * 100.0);
+        std::printf("frame pipeline:              %.0f frames/s\n", kFrames / (pipe / 1000.0));
+        std::printf("pipeline overhead over the bare parse (medians): %+.1f %% (target at most +25 %%)\n",
+                    (pipe / bare - 1.0) * 100.0);
     }
 
 private:
-    std::map<std::string, double> m_best;
+    double Median(const std::string& name) {
+        auto found = m_times.find(name);
+        if (found == m_times.end() || found->second.empty())
+            return 0;
+        std::vector<double>& t = found->second;
+        std::sort(t.begin(), t.end());
+        return t[t.size() / 2];
+    }
+    std::map<std::string, std::vector<double>> m_times;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    // Repetitions of the variants interleave; flags given on the command line still win.
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave.data());
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+        return 1;
+    TheStream();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

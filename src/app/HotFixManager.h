@@ -6,7 +6,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "app/hotfix/HFMethod.h"
+#include "app/hotfixbridge/HFMethod.h"
 #include "core/SingleInstance.h"
 #include "platform/Routine.h"
 #include "platform/module/Host.h"

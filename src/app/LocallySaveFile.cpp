@@ -18,6 +18,7 @@
 #include "platform/Prefs.h"
 #include "ui/framework/UISystemSettingBroadcastEvent.h"
 #include "world/player/MainCharacter.h"
+#include "world/player/PlayerData.h"
 #include "world/units/PlayerManager.h"
 
 namespace {

@@ -2,14 +2,7 @@
 
 #include <cstdint>
 
-// How many other players to show, and the on/off values of the settings toggles.
-enum class SettingTogType : int {
-    Low = 0,
-    Mid = 1,
-    High = 2,
-    Open = 3,
-    Close = 4,
-};
+#include "core/SettingTogType.h"
 
 // The role's auto-potion and quick-use settings as the server keeps them (its per-player
 // variants); the global data holder owns one, so a new holder starts again from these defaults.

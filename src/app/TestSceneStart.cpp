@@ -15,6 +15,7 @@
 #include "platform/Vector.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIRootInstrance.h"
+#include "world/player/PlayerData.h"
 #include "world/player/TestPlayerController.h"
 #include "world/scene/CameraFollow.h"
 #include "world/scene/SceneGroup.h"
@@ -31,7 +32,7 @@ Engine::SceneObject* MainCamera() {
     if (Engine::SceneObject* found = Engine::SceneObject::Find("Main Camera"))
         return found;
     Engine::SceneObject* made = Engine::SceneObject::Create("Main Camera");
-    made->AddComponent<Engine::Camera>();
+    made->AddComponent<Engine::Camera>()->set_isMain(true);
     return made;
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "config/ComposedKey.h"
-#include "helpers/GameHelpers.h"
+#include "core/GameServices.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void ArtifactDefManager::OnRowAdded(const ArtifactDef& row, TableReader&) {
 }
 
 const ArtifactDef* ArtifactDefManager::GetDataByTypeAndLevel(std::int32_t type, std::int32_t level) const {
-    const std::int32_t career = GameHelpers::playerInfo().m_career;
+    const std::int32_t career = GameServices::Get().PlayerCareer();
     if (const ArtifactDef* const* row = m_TLdata.Find(TypeLevelKey(career, type, level)))
         return *row;
     const ArtifactDef* const* row = m_TLdata.Find(TypeLevelKey(kAnyCareer, type, level));
@@ -41,7 +41,7 @@ const ArtifactDef* ArtifactDefManager::GetDataByTypeAndLevel(std::int32_t type, 
 bool ArtifactDef::GetAttackAtts(std::int32_t& min, std::int32_t& max) const {
     min = 0;
     max = 0;
-    const std::int32_t career = GameHelpers::playerInfo().m_career;
+    const std::int32_t career = GameServices::Get().PlayerCareer();
     if (m_atk_min > 0 && career == 1) {
         min = m_atk_min;
         max = m_atk_max;

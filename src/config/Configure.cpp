@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "app/HotFixManager.h"
 #include "config/TableCatalogue.h"
+#include "core/GameServices.h"
 #include "platform/Log.h"
 
 namespace {
@@ -217,5 +217,6 @@ void Configure::LoadTables(std::span<const std::string_view> names, const std::s
 
 void Configure::LoadConfigure(const std::string& path) {
     LoadTables(kNativeTables, path);
-    HotFixManager::CallStaticMethod("HotFix.HFConfigure", "LoadConfigure");
+    if (const auto& call = GameServices::Get().callHotFixStatic)
+        call("HotFix.HFConfigure", "LoadConfigure");
 }

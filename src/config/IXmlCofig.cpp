@@ -57,51 +57,61 @@ Engine::Vector3 ReadPoint(const pugi::xml_node& node) {
     return point;
 }
 
-// The fields an entry may carry; a record reads those it has.
+// The fields an entry may carry; each is read on its own wherever the record has it.
 template <class Info>
 Info ReadEntry(const pugi::xml_node& entry) {
     Info info;
     for (const pugi::xml_node field : entry.children()) {
         const std::string_view name = field.name();
-        if (name == "id") {
+        if (name == "id")
             ReadInt(field, info.id);
-        } else if (name == "position") {
+        else if (name == "position")
             info.position = ReadPoint(field);
-        } else if constexpr (requires { info.radius; }) {
+        if constexpr (requires { info.radius; })
             if (name == "radius")
                 ReadFloat(field, info.radius);
-            if constexpr (requires { info.number; }) {
-                if (name == "number")
-                    ReadInt(field, info.number);
-            }
-            if constexpr (requires { info.bornPosition; }) {
-                if (name == "bornPosition")
-                    info.bornPosition = ReadPoint(field);
-            }
-        }
+        if constexpr (requires { info.number; })
+            if (name == "number")
+                ReadInt(field, info.number);
+        if constexpr (requires { info.bornPosition; })
+            if (name == "bornPosition")
+                info.bornPosition = ReadPoint(field);
     }
     return info;
 }
 
 template <class Info>
-void ReadList(const pugi::xml_node& node, const char* element, std::vector<Info>& out) {
-    out.clear();
-    if (std::strcmp(node.name(), element) != 0)
-        return;
-    for (const pugi::xml_node entry : node.children())
-        out.push_back(ReadEntry<Info>(entry));
+void Store(std::vector<Info>& out, Info info, const char*) {
+    out.push_back(std::move(info));
 }
 
 // Entries by id; the first of a repeated id stays.
 template <class Info>
-void ReadById(const pugi::xml_node& node, const char* what, std::unordered_map<std::int32_t, Info>& out) {
-    for (const pugi::xml_node entry : node.children()) {
-        Info info = ReadEntry<Info>(entry);
-        const std::int32_t id = info.id;
-        if (!out.try_emplace(id, std::move(info)).second && DebugHelper::m_debug)
-            DebugHelper::Log(DebugTypeEnum::OtherLog,
-                             std::string(what) + " id already exists : " + std::to_string(id));
-    }
+void Store(std::unordered_map<std::int32_t, Info>& out, Info info, const char* what) {
+    const std::int32_t id = info.id;
+    if (!out.try_emplace(id, std::move(info)).second && DebugHelper::m_debug)
+        DebugHelper::Log(DebugTypeEnum::OtherLog,
+                         std::string(what) + " id already exists : " + std::to_string(id));
+}
+
+template <class Records>
+struct RecordOf {
+    using type = typename Records::value_type;
+};
+template <class Info>
+struct RecordOf<std::unordered_map<std::int32_t, Info>> {
+    using type = Info;
+};
+
+// Every section reads the same way: its records are cleared, an element of another name reads as
+// an empty section (no name: any element), and each child is one entry.
+template <class Records>
+void ReadSection(const pugi::xml_node& node, const char* element, const char* what, Records& out) {
+    out.clear();
+    if (element && std::strcmp(node.name(), element) != 0)
+        return;
+    for (const pugi::xml_node entry : node.children())
+        Store(out, ReadEntry<typename RecordOf<Records>::type>(entry), what);
 }
 
 }  // namespace
@@ -131,10 +141,7 @@ Engine::UI::Rect SafeAreaInfo::CalculateRect() {
 }
 
 void NpcXmlConfig::Load(const pugi::xml_node& node) {
-    m_data.clear();
-    if (std::strcmp(node.name(), "npcdef") != 0)
-        return;
-    ReadById(node, "NPC", m_data);
+    ReadSection(node, "npcdef", "NPC", m_data);
 }
 
 const NpcInfo* NpcXmlConfig::Get(std::int32_t id) const {
@@ -143,11 +150,12 @@ const NpcInfo* NpcXmlConfig::Get(std::int32_t id) const {
 }
 
 void MonsterXmlConfig::Load(const pugi::xml_node& node) {
-    ReadList(node, "monsterdef", m_data);
+    ReadSection(node, "monsterdef", "Monster", m_data);
 }
 
 void PortalXmlConfig::Load(const pugi::xml_node& node) {
-    ReadById(node, "Portal", m_data);
+    // Map files name the portal section's element freely; its class alone marks it.
+    ReadSection(node, nullptr, "Portal", m_data);
 }
 
 const PortalInfo* PortalXmlConfig::Get(std::int32_t id) const {
@@ -177,5 +185,5 @@ void SafeAreaXmlConfig::Load(const pugi::xml_node& node) {
 }
 
 void CarriagePathXmlConfig::Load(const pugi::xml_node& node) {
-    ReadList(node, "carriagepathdef", m_data);
+    ReadSection(node, "carriagepathdef", "CarriagePath", m_data);
 }

@@ -84,6 +84,7 @@ public:
     static constexpr std::string_view kName = "PortalXmlConfig";
     void Load(const pugi::xml_node& node) override;
     const PortalInfo* Get(std::int32_t id) const;
+    const std::unordered_map<std::int32_t, PortalInfo>& Data() const { return m_data; }
 
     std::unordered_map<std::int32_t, PortalInfo> m_data;
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "helpers/GameHelpers.h"
+#include "config/TableHelper.h"
 
 void ItemDefManager::OnRowAdded(const ItemDef& row, TableReader& reader) {
     ItemDefEx ex;
@@ -13,7 +13,7 @@ void ItemDefManager::OnRowAdded(const ItemDef& row, TableReader& reader) {
             ex.m_showType.emplace_back(buttons.substr(start, end - start));
         start = end + 1;
     }
-    ex.equipMesh = GameHelpers::NormalDecode(row.m_equipMesh);
+    ex.equipMesh = TableHelper::NormalDecode(row.m_equipMesh);
     m_exData.Add(row.m_id, std::move(ex));
     if (m_exData.size() == kSampleRows)
         ReserveFor(m_exData, reader);

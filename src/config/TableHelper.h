@@ -23,6 +23,12 @@ public:
     static std::string GetNumberStringF0(float number);
     static std::string GetNumberStringNoF(std::int32_t number);
 
+    // The text split at ";", every part kept (an empty text is one empty part).
+    static std::vector<std::string> NormalDecode(std::string_view text);
+    // The parts between separators as int32: a part that is not a number, or is empty, gives 0,
+    // and an empty last part gives no element (an empty text gives none).
+    static std::vector<std::int32_t> NormalDecodeToInt(std::string_view text, char separator = ';');
+
     // Whole piece a decimal int32, with an optional sign and white space around it.
     static bool TryParseInt32(std::string_view piece, std::int32_t& out);
     // A float with at most seven significant digits, no trailing zeros, "." as decimal point.

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "config/ComposedKey.h"
-#include "helpers/GameHelpers.h"
+#include "core/GameServices.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ void WarSoulDefManager::OnRowAdded(const WarSoulDef& row, TableReader&) {
 }
 
 const WarSoulDef* WarSoulDefManager::GetDataByTypeAndLevel(std::int32_t type, std::int32_t level) const {
-    const std::int32_t career = GameHelpers::playerInfo().m_career;
+    const std::int32_t career = GameServices::Get().PlayerCareer();
     if (const WarSoulDef* const* row = m_TLdata.Find(TypeLevelKey(career, type, level)))
         return *row;
     const WarSoulDef* const* row = m_TLdata.Find(TypeLevelKey(kAnyCareer, type, level));
@@ -41,7 +41,7 @@ const WarSoulDef* WarSoulDefManager::GetDataByTypeAndLevel(std::int32_t type, st
 }
 
 WarSoulDefManager::TypeLevelIndex WarSoulDefManager::GetDataByType(std::int32_t type) const {
-    const std::int32_t career = GameHelpers::playerInfo().m_career;
+    const std::int32_t career = GameServices::Get().PlayerCareer();
     TypeLevelIndex result;
     for (const auto& [key, row] : m_TLdata) {
         if (row->m_type == type && (row->m_career == career || row->m_career == kAnyCareer))
@@ -53,7 +53,7 @@ WarSoulDefManager::TypeLevelIndex WarSoulDefManager::GetDataByType(std::int32_t 
 bool WarSoulDef::GetAttackAtts(float& min, float& max) const {
     min = 0;
     max = 0;
-    const std::int32_t career = GameHelpers::playerInfo().m_career;
+    const std::int32_t career = GameServices::Get().PlayerCareer();
     std::int32_t low = 0;
     std::int32_t high = 0;
     if (m_atk_min > 0 && career == 1) {

@@ -1,6 +1,6 @@
 #include "config/XmlConfigMapData.h"
 
-#include "world/scene/SceneGroup.h"
+#include "core/GameServices.h"
 
 XmlConfigMapData::XmlConfigMapData() {
     m_XmlConMapDataDic.reserve(200);
@@ -21,7 +21,8 @@ const XmlConfigMap* XmlConfigMapData::GetMapXml(const std::string& mapid) {
 const XmlConfigMapData::Cache& XmlConfigMapData::GetXMLConfigMapDataDic() {
     if (!isLoadAll) {
         isLoadAll = true;
-        for (const std::string& mapid : SceneGroupInstance::instance().GetSceneMapList())
+        const auto& sceneMapList = GameServices::Get().sceneMapList;
+        for (const std::string& mapid : sceneMapList ? sceneMapList() : std::vector<std::string>{})
             GetMapXml(mapid);
     }
     return m_XmlConMapDataDic;

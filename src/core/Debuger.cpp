@@ -144,29 +144,46 @@ void Debuger::Send(std::string message) {
 }
 
 void Debuger::Send() {
-    std::lock_guard lock(m_lock);
-    if (!m_client || !m_client->IsConnected() || m_message.empty())
+    std::lock_guard sending(m_sendLock);
+    if (!m_client || !m_client->IsConnected())
         return;
-    std::string bytes;
-    for (const std::string& line : m_message) {
+    std::vector<std::string> lines;
+    {
+        std::lock_guard lock(m_lock);
+        lines.swap(m_message);
+    }
+    for (const std::string& line : lines) {
         // UTF-8 sequences: one '?' per character, as an ASCII encoder gives.
         for (std::size_t i = 0; i < line.size(); ++i) {
             const auto c = static_cast<unsigned char>(line[i]);
             if (c < 0x80) {
-                bytes += static_cast<char>(c);
+                m_pending += static_cast<char>(c);
             } else if ((c & 0xC0) != 0x80) {
-                bytes += '?';
+                m_pending += '?';
             }
         }
     }
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(kSendWaitMs);
     std::size_t sent = 0;
-    while (sent < bytes.size()) {
-        const Engine::SocketResult r = m_client->Send(bytes.data() + sent, bytes.size() - sent, 100);
-        if (r.status != Engine::SocketStatus::Ok && r.status != Engine::SocketStatus::WouldBlock)
+    while (sent < m_pending.size()) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0)
             break;
+        const Engine::SocketResult r =
+            m_client->Send(m_pending.data() + sent, m_pending.size() - sent, static_cast<int>(left));
+        if (r.status == Engine::SocketStatus::WouldBlock || r.status == Engine::SocketStatus::TimedOut)
+            break;  // the rest waits for the next pass
+        if (!r.ok()) {
+            sent = m_pending.size();  // the connection is gone: so are its bytes
+            break;
+        }
         sent += r.bytes;
     }
-    m_message.clear();
+    m_pending.erase(0, sent);
+    if (m_pending.size() > kMaxPendingBytes)
+        m_pending.erase(0, m_pending.size() - kMaxPendingBytes);
 }
 
 std::size_t Debuger::QueuedCount() const {

@@ -38,8 +38,12 @@ public:
 
     void Send(std::string message);
     // Sends every queued line as ASCII (other characters become '?'), nothing between them, and
-    // clears the queue; nothing while not connected.
+    // clears the queue; nothing while not connected. Waits at most kSendWaitMs for a slow log
+    // host: what it has not taken yet goes first in the next pass (up to kMaxPendingBytes, the
+    // oldest beyond that are dropped). Queueing never waits for the network.
     void Send();
+    static constexpr int kSendWaitMs = 200;
+    static constexpr std::size_t kMaxPendingBytes = std::size_t{4} << 20;
 
     bool started() const { return m_started.load(); }
     std::size_t QueuedCount() const;
@@ -58,5 +62,7 @@ private:
     std::vector<std::string> m_message;
     std::atomic<bool> m_started{false};
     std::atomic<bool> m_stopThread{false};
-    mutable std::mutex m_lock;
+    mutable std::mutex m_lock;  // the queue
+    std::mutex m_sendLock;      // the connection's sending and the bytes it has not taken yet
+    std::string m_pending;
 };

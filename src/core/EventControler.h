@@ -141,7 +141,7 @@ public:
         if (it == m_eventMap.end() || !it->second || it->second->empty())
             return;
         // The chain is copied on write, so holding it here is the snapshot.
-        std::shared_ptr<const EventDetail::Chain> snapshot = it->second;
+        const std::shared_ptr<const EventDetail::Chain> snapshot = it->second;
         const std::type_index signature = EventDetail::SignatureOf<A...>();
         for (const EventDetail::Entry& e : *snapshot) {
             if (e.tracksOwner && !Engine::detail::Handles::Resolve(e.owner))
@@ -170,6 +170,12 @@ public:
         return it == m_eventMap.end() || !it->second ? 0 : it->second->size();
     }
     bool HasKey(Type eventName) const { return m_eventMap.count(static_cast<int>(eventName)) != 0; }
+    // The key's chain as it stands now (null when the key is absent); later adds and removes
+    // never change a snapshot already handed out.
+    std::shared_ptr<const EventDetail::Chain> Snapshot(Type eventName) const {
+        auto it = m_eventMap.find(static_cast<int>(eventName));
+        return it == m_eventMap.end() ? nullptr : it->second;
+    }
 
     static std::string KeyName(Type key) {
         if constexpr (requires { ToString(key); }) {
@@ -190,11 +196,11 @@ private:
         return e;
     }
 
-    // A chain that a raise still holds is copied before it changes.
-    EventDetail::Chain& Writable(std::shared_ptr<const EventDetail::Chain>& chain) {
+    // A chain that a raise or a snapshot still holds is copied before it changes.
+    static EventDetail::Chain& Writable(std::shared_ptr<EventDetail::Chain>& chain) {
         if (!chain || chain.use_count() > 1)
-            chain = std::make_shared<const EventDetail::Chain>(chain ? *chain : EventDetail::Chain{});
-        return const_cast<EventDetail::Chain&>(*chain);
+            chain = std::make_shared<EventDetail::Chain>(chain ? *chain : EventDetail::Chain{});
+        return *chain;
     }
 
     void Add(Type eventName, EventDetail::Entry entry, bool silentMismatch) {
@@ -224,7 +230,8 @@ private:
         }
     }
 
-    std::unordered_map<int, std::shared_ptr<const EventDetail::Chain>> m_eventMap;
+    // Owned mutable here; raises and snapshots only ever see them as const.
+    std::unordered_map<int, std::shared_ptr<EventDetail::Chain>> m_eventMap;
 };
 
 }  // namespace OrrinCommon

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/net/MessageBase.h"
+#include "core/MessageBase.h"
 
 namespace ClassFinder {
 

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 
 #include "core/DebugHelper.h"
 #include "platform/Device.h"
-#include "protocol/block_321xx.pb.h"
-#include "ui/framework/UIEventManager.h"
-#include "world/scene/SceneEventManager.h"
 
 int GameGlobalData::s_paytype = 0;
 std::string GameGlobalData::s_deviceType;
@@ -23,15 +21,22 @@ std::string LowerTrimmed(std::string s) {
     return s;
 }
 
+// A holder without its data objects would fail on first use far from the cause.
+template <class T>
+GameServices::Owned<T> Made(const std::function<GameServices::Owned<T>()>& make, const char* what) {
+    if (!make)
+        throw std::logic_error(std::string("GameGlobalData: no maker for ") + what);
+    return make();
+}
+
 }  // namespace
 
 GameGlobalData::GameGlobalData()
-    : m_userData(std::make_unique<UserData>()),
-      m_mapData(nullptr),
-      m_playerData(std::make_unique<PlayerData>()),
-      m_settingData(nullptr) {
-    m_mapData = std::make_unique<MapData>();
-    m_settingData = std::make_unique<SettingData>();
+    : m_userData(Made(GameServices::Get().makeUserData, "UserData")),
+      m_mapData(Made(GameServices::Get().makeMapData, "MapData")),
+      m_playerData(Made(GameServices::Get().makePlayerData, "PlayerData")),
+      m_settingData(Made(GameServices::Get().makeSettingData, "SettingData")),
+      m_expBall(Made(GameServices::Get().makeExpBallData, "ExpBallData")) {
     s_deviceType = LowerTrimmed(Engine::Device::Instance().DeviceModel());
     if (DebugHelper::m_debug)
         DebugHelper::Log(DebugTypeEnum::MsgLog, "设备类型是:" + s_deviceType);
@@ -41,7 +46,8 @@ void GameGlobalData::set_ShowPlayerType(SettingTogType level) {
     if (level == m_showPlayerLevel)
         return;
     m_showPlayerLevel = level;
-    SEM::instance().OnEvent(Scene::SceneEventEnum::ShowPlayerTypeChange);
+    if (const auto& raise = GameServices::Get().showPlayerTypeChanged)
+        raise();
 }
 
 int GameGlobalData::NeedShowNumber() const {
@@ -60,9 +66,6 @@ int GameGlobalData::NeedShowNumber() const {
 void GameGlobalData::UpdateExpBall(const ProtoNetWorkMessage::gs2c_add_item_exp& msg) {
     if (!m_expBall)
         return;
-    m_expBall->UpdateExpData(msg);
-    if (const auto& item = m_expBall->CurrentItem()) {
-        item->UpdateLuckyValue(msg.exp());
-        UIEM::instance().OnEvent(UIEventEnum::UpdateExpBtn);
-    }
+    if (const auto& update = GameServices::Get().updateExpBall)
+        update(*m_expBall, msg);
 }

@@ -5,21 +5,16 @@
 #include <memory>
 #include <string>
 
-#include "app/SettingData.h"
+#include "core/GameServices.h"
+#include "core/SettingTogType.h"
 #include "core/SingleInstance.h"
-#include "login/UserData.h"
 #include "platform/Ref.h"
-#include "world/auto/ExpBallData.h"
-#include "world/player/PlayerData.h"
-#include "world/scene/MapData.h"
-#include "world/units/MessageCharacterController.h"
 
-namespace ProtoNetWorkMessage {
-class gs2c_add_item_exp;
-}
+class MessageCharacterController;
 
 // The shared data of the logged-in player. Forgotten on return to login, return to role choice and
-// logout; the next use builds everything afresh (the two class-wide values outlive it).
+// logout; the next use builds everything afresh (the two class-wide values outlive it). The data
+// objects are types of the subsystems that own them, made through GameServices.
 class GameGlobalData : public SingleInstance::SingleInstance<GameGlobalData> {
 public:
     GameGlobalData();
@@ -30,8 +25,9 @@ public:
     SettingData& settingData() { return *m_settingData; }
     ExpBallData* ExpBall() { return m_expBall.get(); }
 
-    MessageCharacterController* m_seleteChatacter() const { return mseleteChatacter.Get(); }
-    void set_m_seleteChatacter(MessageCharacterController* target) { mseleteChatacter = target; }
+    // The selected target, as a handle that reads as null once the unit is gone.
+    Engine::Ref<MessageCharacterController> m_seleteChatacter() const { return mseleteChatacter; }
+    void set_m_seleteChatacter(Engine::Ref<MessageCharacterController> target) { mseleteChatacter = target; }
     bool CheckSelectChar() const { return m_CheckSelectChar; }
     void set_CheckSelectChar(bool v) { m_CheckSelectChar = v; }
     bool BStrongRelive() const { return m_bStrongRelive; }
@@ -57,14 +53,14 @@ public:
     std::array<int, 3> m_expballUseCount{};
 
 private:
-    std::unique_ptr<UserData> m_userData;
-    std::unique_ptr<MapData> m_mapData;
-    std::unique_ptr<PlayerData> m_playerData;
-    std::unique_ptr<SettingData> m_settingData;
+    GameServices::Owned<UserData> m_userData;
+    GameServices::Owned<MapData> m_mapData;
+    GameServices::Owned<PlayerData> m_playerData;
+    GameServices::Owned<SettingData> m_settingData;
     SettingTogType m_showPlayerLevel = SettingTogType::High;
     Engine::Ref<MessageCharacterController> mseleteChatacter;
     bool m_CheckSelectChar = false;
     bool m_bStrongRelive = false;
     bool m_CreatePlayer = false;
-    std::unique_ptr<ExpBallData> m_expBall = std::make_unique<ExpBallData>();
+    GameServices::Owned<ExpBallData> m_expBall;
 };

@@ -1,18 +1,16 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
-#include <type_traits>
 
 #include "core/Pool.h"
-#include "items/Item.h"
 
 namespace Common::Pool::Orrin {
 
-// A pool of plain item objects (Item or a class derived from it).
-template <class T>
+// A pool of plain item objects (Item or a class derived from it). The pool needs nothing of the
+// item but its constructor without arguments, so the framework does not depend on the items.
+template <std::default_initializable T>
 class ItemPool : public Common::Pool::Pool<std::shared_ptr<T>> {
-    static_assert(std::is_base_of_v<Item, T>);
-
 public:
     explicit ItemPool(int size) {
         for (int i = 0; i < size; ++i)

@@ -8,6 +8,7 @@
 #include "platform/Behaviour.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Component.h"
+#include "platform/Loop.h"
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
 
@@ -104,26 +105,98 @@ T* CreateOnNewObject(bool nameFirst, bool persistent) {
     return Registered<T, C>();
 }
 
+// The bases, written once; the two namespaces below name them for their own copy.
+
+template <class T, Copy C>
+class PlainSingleton {
+public:
+    static T& GetInstance() { return GetPlain<T, C>(); }
+    static T& instance() { return GetInstance(); }
+    static std::shared_ptr<T> SharedInstance() { return SharedPlain<T, C>(); }
+    // True while an instance exists (never creates one).
+    static bool HasInstance() { return Plain<T, C>().instance != nullptr; }
+
+protected:
+    PlainSingleton() = default;
+};
+
+template <class T, Copy C>
+class ComponentSingletonBase : public Engine::Behaviour {
+public:
+    // A live component is registered (never creates one).
+    static bool HasInstance() { return Registered<T, C>() != nullptr; }
+
+protected:
+    ComponentSingletonBase() = default;
+};
+
+// Makes its own scene object on first use; the object dies with its scene. The registration
+// cannot be replaced: the latest component created wins.
+template <class T, Copy C>
+class SceneSingleton : public ComponentSingletonBase<T, C> {
+public:
+    static T* GetInstance() {
+        if (T* live = Registered<T, C>())
+            return live;
+        return CreateOnNewObject<T, C>(false, false);
+    }
+    static T* instance() { return GetInstance(); }
+
+private:
+    void OnCreate() final { Register<T, C>(this); }
+};
+
+// Like SceneSingleton, but its object is kept across scene loads. A derived type may replace the
+// creation hook; one that does not call it is registered only through GetInstance. The feature
+// copy names a new object before the component is added, the framework's copy after.
+template <class T, Copy C>
+class PersistentSingleton : public ComponentSingletonBase<T, C> {
+public:
+    static T* GetInstance() {
+        if (T* live = Registered<T, C>())
+            return live;
+        return CreateOnNewObject<T, C>(C == Copy::Feature, true);
+    }
+    static T* instance() { return GetInstance(); }
+
+protected:
+    void OnCreate() override {
+        Register<T, C>(this);
+        if (Registered<T, C>())
+            this->sceneObject()->set_persistent(true);
+    }
+};
+
+// Never made on demand: answers the component once a scene object carrying it was created.
+template <class T, Copy C>
+class FoundSingleton : public ComponentSingletonBase<T, C> {
+public:
+    static T* GetInstance() { return Registered<T, C>(); }
+    static T* instance() { return GetInstance(); }
+
+protected:
+    void OnCreate() override {
+        Register<T, C>(this);
+        if (!Registered<T, C>())
+            ComponentOf<T, C>().instance = this->sceneObject()->template AddComponent<T>();
+    }
+};
+
 }  // namespace SingleInstanceDetail
 
 namespace SingleInstance {
 
-// A plain object made on first use. `Destroy` forgets it; whoever still holds it through
-// `SharedInstance` keeps it alive, everyone else gets a fresh one on the next access.
+// A plain object made on first use. `Destroy` forgets it at once, so the next access makes a fresh
+// one; the forgotten object itself lives on until the end of the frame (longer while someone
+// shares it through `SharedInstance`), so a caller still on the stack may go on using it.
 template <class T>
-class SingleInstance {
-    static constexpr auto kCopy = SingleInstanceDetail::Copy::Feature;
-
+class SingleInstance : public SingleInstanceDetail::PlainSingleton<T, SingleInstanceDetail::Copy::Feature> {
 public:
-    static T& GetInstance() { return SingleInstanceDetail::GetPlain<T, kCopy>(); }
-    static T& instance() { return GetInstance(); }
-    static std::shared_ptr<T> SharedInstance() { return SingleInstanceDetail::SharedPlain<T, kCopy>(); }
-    // True while an instance exists (never creates one).
-    static bool HasInstance() { return SingleInstanceDetail::Plain<T, kCopy>().instance != nullptr; }
-
-    // The forgotten object is not told; if nobody shares it, it is deleted here, so a caller must
-    // not touch it after this call.
-    void Destroy() { SingleInstanceDetail::Plain<T, kCopy>().instance.reset(); }
+    void Destroy() {
+        auto& slot = SingleInstanceDetail::Plain<T, SingleInstanceDetail::Copy::Feature>();
+        Engine::Loop::ReleaseAtEndOfFrame(std::move(slot.instance));
+        slot.instance.reset();
+    }
     // A hook callers invoke after reaching a manager.
     void Init() {}
 
@@ -131,74 +204,25 @@ protected:
     SingleInstance() = default;
 };
 
-// A component that makes its own scene object on first use; the object dies with its scene.
 template <class T>
-class ComponentSingleInstance : public Engine::Behaviour {
-    static constexpr auto kCopy = SingleInstanceDetail::Copy::Feature;
-
-public:
-    static T* GetInstance() {
-        if (T* live = SingleInstanceDetail::Registered<T, kCopy>())
-            return live;
-        return SingleInstanceDetail::CreateOnNewObject<T, kCopy>(false, false);
-    }
-    static T* instance() { return GetInstance(); }
-    // A live component is registered (never creates one).
-    static bool HasInstance() { return SingleInstanceDetail::Registered<T, kCopy>() != nullptr; }
-
+class ComponentSingleInstance
+    : public SingleInstanceDetail::SceneSingleton<T, SingleInstanceDetail::Copy::Feature> {
 protected:
     ComponentSingleInstance() = default;
-
-private:
-    // The registration cannot be replaced: the latest component created wins.
-    void OnCreate() final { SingleInstanceDetail::Register<T, kCopy>(this); }
 };
 
-// Like ComponentSingleInstance, but its object is kept across scene loads. A derived type may
-// replace the creation hook; one that does not call it is registered only through GetInstance.
 template <class T>
-class ComponentSingleInstanceDontDestroy : public Engine::Behaviour {
-    static constexpr auto kCopy = SingleInstanceDetail::Copy::Feature;
-
-public:
-    static T* GetInstance() {
-        if (T* live = SingleInstanceDetail::Registered<T, kCopy>())
-            return live;
-        return SingleInstanceDetail::CreateOnNewObject<T, kCopy>(true, true);
-    }
-    static T* instance() { return GetInstance(); }
-    // A live component is registered (never creates one).
-    static bool HasInstance() { return SingleInstanceDetail::Registered<T, kCopy>() != nullptr; }
-
+class ComponentSingleInstanceDontDestroy
+    : public SingleInstanceDetail::PersistentSingleton<T, SingleInstanceDetail::Copy::Feature> {
 protected:
     ComponentSingleInstanceDontDestroy() = default;
-
-    void OnCreate() override {
-        SingleInstanceDetail::Register<T, kCopy>(this);
-        if (SingleInstanceDetail::Registered<T, kCopy>())
-            sceneObject()->set_persistent(true);
-    }
 };
 
-// Never made on demand: answers the component once a scene object carrying it was created.
 template <class T>
-class ComponentSingleInstanceNoCreate : public Engine::Behaviour {
-    static constexpr auto kCopy = SingleInstanceDetail::Copy::Feature;
-
-public:
-    static T* GetInstance() { return SingleInstanceDetail::Registered<T, kCopy>(); }
-    static T* instance() { return GetInstance(); }
-    // A live component is registered (never creates one).
-    static bool HasInstance() { return SingleInstanceDetail::Registered<T, kCopy>() != nullptr; }
-
+class ComponentSingleInstanceNoCreate
+    : public SingleInstanceDetail::FoundSingleton<T, SingleInstanceDetail::Copy::Feature> {
 protected:
     ComponentSingleInstanceNoCreate() = default;
-
-    void OnCreate() override {
-        SingleInstanceDetail::Register<T, kCopy>(this);
-        if (!SingleInstanceDetail::Registered<T, kCopy>())
-            SingleInstanceDetail::ComponentOf<T, kCopy>().instance = sceneObject()->template AddComponent<T>();
-    }
 };
 
 }  // namespace SingleInstance
@@ -207,83 +231,33 @@ namespace OrrinCommon::SingleInstance {
 
 // The framework's copy: `Instance` beside `instance`, and no Destroy or Init: these are never forgotten.
 template <class T>
-class SingleInstance {
-    static constexpr auto kCopy = SingleInstanceDetail::Copy::Common;
-
+class SingleInstance : public SingleInstanceDetail::PlainSingleton<T, SingleInstanceDetail::Copy::Common> {
 public:
-    static T& GetInstance() { return SingleInstanceDetail::GetPlain<T, kCopy>(); }
-    static T& instance() { return GetInstance(); }
-    static T& Instance() { return GetInstance(); }
-    static bool HasInstance() { return SingleInstanceDetail::Plain<T, kCopy>().instance != nullptr; }
+    static T& Instance() { return SingleInstance::GetInstance(); }
 
 protected:
     SingleInstance() = default;
 };
 
 template <class T>
-class ComponentSingleInstance : public Engine::Behaviour {
-    static constexpr auto kCopy = SingleInstanceDetail::Copy::Common;
-
-public:
-    static T* GetInstance() {
-        if (T* live = SingleInstanceDetail::Registered<T, kCopy>())
-            return live;
-        return SingleInstanceDetail::CreateOnNewObject<T, kCopy>(false, false);
-    }
-    static T* instance() { return GetInstance(); }
-    // A live component is registered (never creates one).
-    static bool HasInstance() { return SingleInstanceDetail::Registered<T, kCopy>() != nullptr; }
-
+class ComponentSingleInstance
+    : public SingleInstanceDetail::SceneSingleton<T, SingleInstanceDetail::Copy::Common> {
 protected:
     ComponentSingleInstance() = default;
-
-private:
-    void OnCreate() final { SingleInstanceDetail::Register<T, kCopy>(this); }
 };
 
-// As the feature copy, except that a new object is named after the component was added.
 template <class T>
-class ComponentSingleInstanceDontDestroy : public Engine::Behaviour {
-    static constexpr auto kCopy = SingleInstanceDetail::Copy::Common;
-
-public:
-    static T* GetInstance() {
-        if (T* live = SingleInstanceDetail::Registered<T, kCopy>())
-            return live;
-        return SingleInstanceDetail::CreateOnNewObject<T, kCopy>(false, true);
-    }
-    static T* instance() { return GetInstance(); }
-    // A live component is registered (never creates one).
-    static bool HasInstance() { return SingleInstanceDetail::Registered<T, kCopy>() != nullptr; }
-
+class ComponentSingleInstanceDontDestroy
+    : public SingleInstanceDetail::PersistentSingleton<T, SingleInstanceDetail::Copy::Common> {
 protected:
     ComponentSingleInstanceDontDestroy() = default;
-
-    void OnCreate() override {
-        SingleInstanceDetail::Register<T, kCopy>(this);
-        if (SingleInstanceDetail::Registered<T, kCopy>())
-            sceneObject()->set_persistent(true);
-    }
 };
 
 template <class T>
-class ComponentSingleInstanceNoCreate : public Engine::Behaviour {
-    static constexpr auto kCopy = SingleInstanceDetail::Copy::Common;
-
-public:
-    static T* GetInstance() { return SingleInstanceDetail::Registered<T, kCopy>(); }
-    static T* instance() { return GetInstance(); }
-    // A live component is registered (never creates one).
-    static bool HasInstance() { return SingleInstanceDetail::Registered<T, kCopy>() != nullptr; }
-
+class ComponentSingleInstanceNoCreate
+    : public SingleInstanceDetail::FoundSingleton<T, SingleInstanceDetail::Copy::Common> {
 protected:
     ComponentSingleInstanceNoCreate() = default;
-
-    void OnCreate() override {
-        SingleInstanceDetail::Register<T, kCopy>(this);
-        if (!SingleInstanceDetail::Registered<T, kCopy>())
-            SingleInstanceDetail::ComponentOf<T, kCopy>().instance = sceneObject()->template AddComponent<T>();
-    }
 };
 
 }  // namespace OrrinCommon::SingleInstance

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "helpers/TimeUtility.h"
+#include "core/GameServices.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -129,8 +129,10 @@ int TimeEvent::elapsedTimeRound() const {
 TimeEvent* SmartTimer::Schedule(double callTime, bool useTimestamp, std::any msg,
                                 TimeEventType timeEventType) {
     const double diff = timeEventType == TimeEventType::RealServerTime ? m_serverTimeDiff : 0.0;
-    if (useTimestamp)
-        callTime -= static_cast<double>(TimeUtility::nowToTimestamp());
+    if (useTimestamp) {
+        const auto& now = GameServices::Get().nowToTimestamp;
+        callTime -= static_cast<double>(now ? now() : 0);
+    }
     auto event = mTimeMonitors.Spawn();
     event->msgObj = std::move(msg);
     event->Init(static_cast<float>(diff + callTime), mEventId, timeEventType);

@@ -20,27 +20,15 @@
 #include "items/Item.h"
 #include "platform/Codecs.h"
 #include "platform/Device.h"
+#include "platform/PersistentFiles.h"
 #include "platform/Singletons.h"
 #include "platform/Time.h"
 #include "protocol/block_16xxx.pb.h"
 #include "protocol/block_17xxx.pb.h"
+#include "world/player/PlayerData.h"
 #include "world/units/MeshControllerBase.h"
 
 namespace {
-
-template <class F>
-void ForEachPart(std::string_view text, char separator, F&& f) {
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = text.find(separator, start);
-        if (end == std::string_view::npos) {
-            f(text.substr(start), true);
-            return;
-        }
-        f(text.substr(start, end - start), false);
-        start = end + 1;
-    }
-}
 
 // A language id from a small fixed table, or the empty text when the value has no row.
 std::string LanguageOf(const std::unordered_map<int, int>& table, int key) {
@@ -88,26 +76,15 @@ const std::vector<std::int64_t>& GameHelpers::equipNum() {
 }
 
 std::vector<std::string> GameHelpers::NormalDecode(std::string_view text) {
-    std::vector<std::string> parts;
-    ForEachPart(text, ';', [&](std::string_view part, bool) { parts.emplace_back(part); });
-    return parts;
+    return TableHelper::NormalDecode(text);
 }
 
 std::vector<std::int32_t> GameHelpers::NormalDecodeToInt(std::string_view text) {
-    return NormalDecodeToInt(text, ';');
+    return TableHelper::NormalDecodeToInt(text, ';');
 }
 
 std::vector<std::int32_t> GameHelpers::NormalDecodeToInt(std::string_view text, char separator) {
-    std::vector<std::int32_t> values;
-    ForEachPart(text, separator, [&](std::string_view part, bool last) {
-        if (last && part.empty())
-            return;
-        std::int32_t value = 0;
-        if (!TableHelper::TryParseInt32(part, value))
-            value = 0;
-        values.push_back(value);
-    });
-    return values;
+    return TableHelper::NormalDecodeToInt(text, separator);
 }
 
 PlayerData& GameHelpers::playerData() {
@@ -641,22 +618,21 @@ std::string GameHelpers::GetMD5(std::string_view myString) {
 std::vector<std::string> GameHelpers::GetSubNames(std::string_view path, int type) {
     if (path.starts_with("file://"))
         path.remove_prefix(7);
-    namespace fs = std::filesystem;
     std::vector<std::string> names;
-    std::error_code ec;
-    const fs::path dir{std::string(path)};
-    if (!fs::is_directory(dir, ec)) {
+    const std::filesystem::path dir{std::string(path)};
+    const auto entries = Engine::PersistentFiles::ListAt(dir);
+    if (!entries) {
         if (DebugHelper::m_debugError)
             DebugHelper::LogError(DebugTypeEnum::PathLog, "Not found this path: " + std::string(path));
         return names;
     }
     if (type != 1 && type != 2)
         return names;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const bool isDir = it->is_directory(ec);
-        if ((type == 1) != isDir)
+    using Kind = Engine::PersistentFiles::EntryKind;
+    for (const auto& entry : *entries) {
+        if ((type == 1) != (entry.kind == Kind::Folder))
             continue;
-        std::string name = it->path().string();
+        std::string name = (dir / entry.name).string();
         if (name.ends_with(".meta"))
             continue;
         names.push_back(std::move(name));

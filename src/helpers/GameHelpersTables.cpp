@@ -10,6 +10,7 @@
 #include "core/GameGlobalData.h"
 #include "helpers/GameHelpers.h"
 #include "items/PropData.h"
+#include "world/player/PlayerData.h"
 
 namespace {
 

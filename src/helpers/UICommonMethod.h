@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/hotfix/HFUITesselHelper.h"
+#include "app/hotfixbridge/HFUITesselHelper.h"
 #include "core/DebugHelper.h"
 #include "helpers/Format.h"
 #include "platform/Color.h"

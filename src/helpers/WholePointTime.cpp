@@ -1,6 +1,7 @@
 #include "helpers/WholePointTime.h"
 
 #include "config/tables/GlobalTunables.h"
+#include "platform/Loop.h"
 
 WholePointTime::WholePointTime() {
     const GlobalVariableDef* row = GlobalVariableDefManagerInstance::instance().GetDataByID(1);
@@ -15,10 +16,18 @@ void WholePointTime::Start(std::int64_t time) {
     m_list.clear();
 }
 
+// The timer may be the one whose call is running: it is released at the end of the frame.
+void WholePointTime::DropTimer() {
+    if (!m_timer)
+        return;
+    m_timer->Destroy();
+    Engine::Loop::ReleaseAtEndOfFrame(std::shared_ptr<Timer>(std::move(m_timer)));
+}
+
 void WholePointTime::Theout(double interval) {
     if (!m_enbled)
         return;
-    m_timer.reset();
+    DropTimer();
     m_interval = interval;
     m_timer = std::make_unique<Timer>(
         static_cast<float>(interval), Timer::kForever, [this] { Update(); }, nullptr);
@@ -43,5 +52,5 @@ void WholePointTime::Stop() {
     if (!m_enbled)
         return;
     m_enbled = false;
-    m_timer.reset();
+    DropTimer();
 }

@@ -30,6 +30,7 @@ public:
 
 private:
     void Theout(double interval);
+    void DropTimer();
     void Update();
     double m_interval = 0;
 };

@@ -1,6 +1,6 @@
 #include "hotfix/HFEnterGame.h"
 
-#include "hotfix/Network/HFOfflineExp.h"
+#include "hotfix/network/HFOfflineExp.h"
 
 namespace HotFix {
 

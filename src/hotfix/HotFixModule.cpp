@@ -3,7 +3,7 @@
 #include "hotfix/HFEnterGame.h"
 #include "hotfix/HFGlobalInstance.h"
 #include "hotfix/HFSceneChangeOver.h"
-#include "hotfix/Network/ProcessHelper.h"
+#include "hotfix/network/ProcessHelper.h"
 #include "platform/module/ModuleEntry.h"
 
 extern "C" void OrrinModuleRegister(Engine::Module::Registry& registry) {

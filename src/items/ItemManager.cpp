@@ -1,6 +1,7 @@
 #include "items/ItemManager.h"
 
 #include "core/GameGlobalData.h"
+#include "world/player/PlayerData.h"
 
 std::int64_t ItemManager::GetPackageIDItemNum(std::int32_t itemId) const {
     const PlayerData& player = GameGlobalData::instance().playerData();

@@ -28,7 +28,8 @@ const ClassInfo<Camera> Camera::s_class = ClassInfo<Camera>("Camera")
                                               .Field("depth", &Camera::m_depth)
                                               .Field("cullingMask", &Camera::m_cullingMask)
                                               .Field("rect", &Camera::m_rect)
-                                              .Field("clearFlags", &Camera::m_clearFlags);
+                                              .Field("clearFlags", &Camera::m_clearFlags)
+                                              .Field("main", &Camera::m_isMain);
 
 void Camera::OnEnable() {
     Enabled().push_back(this);
@@ -37,6 +38,13 @@ void Camera::OnEnable() {
 void Camera::OnDisable() {
     auto& list = Enabled();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+Camera* Camera::main() {
+    for (Camera* c : Enabled())
+        if (c->m_isMain)
+            return c;
+    return nullptr;
 }
 
 const std::vector<Camera*>& Camera::allCameras() {

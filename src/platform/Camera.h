@@ -60,6 +60,13 @@ public:
     Ray ScreenPointToRay(Vector2 screen) const;
     bool ContainsScreenPoint(Vector2 screen) const;
 
+    // The scene's main camera: the one that views the world for the player (and carries its
+    // listener, unless something else listens). Layouts set it with main="true".
+    bool isMain() const noexcept { return m_isMain; }
+    void set_isMain(bool value) noexcept { m_isMain = value; }
+    // The first enabled camera marked main; null when there is none.
+    static Camera* main();
+
     // Every enabled camera, in creation order.
     static const std::vector<Camera*>& allCameras();
     // The enabled camera with the highest depth that sees the layer; null when none does.
@@ -83,6 +90,7 @@ private:
     int m_cullingMask = -1;
     Vector4 m_rect{0, 0, 1, 1};
     CameraClearFlags m_clearFlags = CameraClearFlags::Skybox;
+    bool m_isMain = false;
 };
 
 }  // namespace Engine

@@ -40,7 +40,8 @@ struct CurlWebRequest::Impl {
         Callback onDone;
         CURL* easy = nullptr;
         curl_slist* headers = nullptr;
-        std::string failure;  // refused before it started; delivered at the next pump
+        std::string failure;    // refused before it started; delivered at the next pump
+        bool tooLarge = false;  // the body ran past its limit and the transfer was stopped
         char errorText[CURL_ERROR_SIZE] = {};
     };
 
@@ -50,7 +51,10 @@ struct CurlWebRequest::Impl {
 
     static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
         auto* entry = static_cast<Active*>(user);
-        AppendBody(*entry->transfer, std::string_view(data, size * count));
+        if (!AppendBody(*entry->transfer, std::string_view(data, size * count))) {
+            entry->tooLarge = true;
+            return 0;  // less than offered: curl stops the transfer
+        }
         return size * count;
     }
 
@@ -91,6 +95,8 @@ struct CurlWebRequest::Impl {
             return "cannot start a transfer";
         entry.easy = easy;
         const long timeout = WebRequest::TimeoutMs(params.timeoutMs);
+        const std::uint64_t maxBody = WebRequest::MaxBodyBytes(params.maxBodyBytes);
+        SetMaxBody(*entry.transfer, maxBody);
         bool ok = curl_easy_setopt(easy, CURLOPT_URL, params.url.c_str()) == CURLE_OK;
         ok = ok && curl_easy_setopt(easy, CURLOPT_PRIVATE, &entry) == CURLE_OK;
         ok = ok && curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, entry.errorText) == CURLE_OK;
@@ -104,6 +110,9 @@ struct CurlWebRequest::Impl {
         ok = ok && curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, timeout) == CURLE_OK;
         ok = ok && curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK;
         ok = ok && curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK;
+        // An announced size past the limit is refused before any of the body is read.
+        ok = ok &&
+             curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBody)) == CURLE_OK;
         ok = ok && curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Impl::OnBody) == CURLE_OK;
         ok = ok && curl_easy_setopt(easy, CURLOPT_WRITEDATA, &entry) == CURLE_OK;
         ok = ok && curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Impl::OnProgress) == CURLE_OK;
@@ -132,7 +141,9 @@ struct CurlWebRequest::Impl {
 
     void Finish(Active& entry, CURLcode result) {
         auto& transfer = *entry.transfer;
-        if (result == CURLE_OK) {
+        if (entry.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+            FinishTooLarge(transfer);
+        } else if (result == CURLE_OK) {
             long code = 0;
             curl_easy_getinfo(entry.easy, CURLINFO_RESPONSE_CODE, &code);
             FinishAnswered(transfer, static_cast<int>(code));

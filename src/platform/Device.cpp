@@ -64,6 +64,17 @@ std::filesystem::path Device::PersistentDataPath() const {
     return Paths::PersistentData();
 }
 
+bool Device::SetResolution(int width, int height, bool fullScreen) {
+    if (width < 1 || height < 1) {
+        Log::Error("Device: refused screen resolution " + std::to_string(width) + "x" +
+                   std::to_string(height));
+        return false;
+    }
+    ApplyScreenSize(width, height);
+    m_fullScreen = fullScreen;
+    return true;
+}
+
 int Device::AddPauseListener(PauseListener listener) {
     if (!listener)
         return 0;

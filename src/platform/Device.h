@@ -61,6 +61,11 @@ public:
     virtual int ScreenHeight() const = 0;
     virtual NetworkReachability InternetReachability() const = 0;
 
+    // Switches the screen to this resolution; ScreenWidth and ScreenHeight answer it from then
+    // on. Sizes below 1 are refused (false, nothing changes).
+    bool SetResolution(int width, int height, bool fullScreen);
+    bool FullScreen() const { return m_fullScreen; }
+
     // The folder written files go to; the same as Paths::PersistentData().
     std::filesystem::path PersistentDataPath() const;
 
@@ -101,6 +106,10 @@ public:
     static void Install(std::unique_ptr<Device> device);
     static void Reset();
 
+protected:
+    // The resolution a device shows; called with sizes of 1 and more.
+    virtual void ApplyScreenSize(int width, int height) = 0;
+
 private:
     template <typename Fn>
     struct Entry {
@@ -114,6 +123,7 @@ private:
     int m_sleepTimeout = kSystemSleepSetting;
     bool m_runInBackground = false;
     int m_qualityLevel = 0;
+    bool m_fullScreen = false;
     bool m_quitRequested = false;
     bool m_quitRaised = false;
     bool m_paused = false;
@@ -141,6 +151,12 @@ public:
     NetworkReachability InternetReachability() const override { return NetworkReachability::ViaLocalNetwork; }
 
     static constexpr std::string_view kIdFileName = "device-id";
+
+protected:
+    void ApplyScreenSize(int width, int height) override {
+        m_screenWidth = width;
+        m_screenHeight = height;
+    }
 
 private:
     std::string m_version;
@@ -178,6 +194,9 @@ public:
         m_screenHeight = height;
     }
     void SetInternetReachability(NetworkReachability reachability) { m_reachability = reachability; }
+
+protected:
+    void ApplyScreenSize(int width, int height) override { SetScreenSize(width, height); }
 
 private:
     RuntimePlatform m_platform = RuntimePlatform::LinuxDesktop;

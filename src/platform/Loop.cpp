@@ -4,6 +4,7 @@
 #include <chrono>
 #include <deque>
 #include <thread>
+#include <vector>
 
 #include "platform/AudioDevice.h"
 #include "platform/Device.h"
@@ -31,6 +32,11 @@ std::deque<Pump> g_pumps;
 int g_nextPump = 1;
 bool g_pumpsRemoved = false;
 std::atomic<bool> g_quit{false};
+// Never freed: what waits here at exit stays reachable.
+std::vector<std::shared_ptr<void>>& Deferred() {
+    static auto* deferred = new std::vector<std::shared_ptr<void>>;
+    return *deferred;
+}
 
 void RunPumps(PumpPhase phase) {
     const std::size_t n = g_pumps.size();
@@ -85,6 +91,7 @@ void Loop::RunFrame(float delta) {
     scheduler.RunEndOfFrame();
     RunPumps(PumpPhase::EndOfFrame);
     world.ProcessDestroys();
+    ReleaseDeferred();
     Scenes::EndOfFrame();
 
     s_inFrame = false;
@@ -165,9 +172,29 @@ void Loop::Shutdown() {
     Device::Instance().RaiseQuitting();
     detail::World::Get().Reset();
     detail::Scheduler::Get().Reset();
+    ReleaseDeferred();
+}
+
+void Loop::ReleaseAtEndOfFrame(std::shared_ptr<void> object) {
+    if (object)
+        Deferred().push_back(std::move(object));
+}
+
+void Loop::ReleaseDeferred() {
+    // A destructor may let go of more; those are released in this call too.
+    while (!Deferred().empty()) {
+        std::vector<std::shared_ptr<void>> batch;
+        batch.swap(Deferred());
+        batch.clear();
+    }
+}
+
+std::size_t Loop::deferredCount() noexcept {
+    return Deferred().size();
 }
 
 void Loop::Reset() {
+    ReleaseDeferred();
     g_pumps.clear();
     g_pumpsRemoved = false;
     g_quit.store(false);

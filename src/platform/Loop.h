@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace Engine {
 
@@ -24,7 +25,7 @@ enum class PumpPhase {
 //   7. late per frame: OnLateUpdate
 //   8. pumps of PumpPhase::AfterLateUpdate (tweens)
 //   9. end of frame: EndOfFrame routines, pumps of PumpPhase::EndOfFrame, deferred destroys,
-//      scene loads due this frame (Scenes)
+//      deferred releases (ReleaseAtEndOfFrame), scene loads due this frame (Scenes)
 // Component callbacks of one kind run in creation order. Tests call RunFrame with the delta they
 // want; the program calls Run, which paces frames to the target rate on the real clock.
 class Loop {
@@ -58,6 +59,14 @@ public:
     // The application ends: OnQuit for every active and enabled component, the device's quit
     // listeners, then every object is destroyed.
     static void Shutdown();
+
+    // Keeps `object` alive until the end of the current frame (or of the next one, when called
+    // between frames), so that a caller still on the stack may go on using what it let go of.
+    // Main thread only.
+    static void ReleaseAtEndOfFrame(std::shared_ptr<void> object);
+    // Releases now whatever waits for the end of the frame (tests, shutdown).
+    static void ReleaseDeferred();
+    static std::size_t deferredCount() noexcept;
 
     static bool inFrame() noexcept { return s_inFrame; }
     // Pumps, quit and pause flags back to their start values.

@@ -245,8 +245,18 @@ std::optional<std::vector<PersistentFiles::Entry>> PersistentFiles::List(std::st
         Fail(error, "no folder \"" + std::string(relative) + "\" in the persistent data folder");
         return std::nullopt;
     }
+    return ListAt(*full, error);
+}
+
+std::optional<std::vector<PersistentFiles::Entry>> PersistentFiles::ListAt(const fs::path& folder,
+                                                                           std::string* error) {
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        Fail(error, "no folder \"" + folder.string() + "\"");
+        return std::nullopt;
+    }
     std::vector<Entry> entries;
-    for (fs::directory_iterator it(*full, ec), end; !ec && it != end; it.increment(ec)) {
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code kindError;
         if (it->is_directory(kindError)) {
             entries.push_back({it->path().filename().string(), EntryKind::Folder});
@@ -255,7 +265,7 @@ std::optional<std::vector<PersistentFiles::Entry>> PersistentFiles::List(std::st
         }
     }
     if (ec) {
-        Fail(error, "cannot list \"" + std::string(relative) + "\": " + ec.message());
+        Fail(error, "cannot list \"" + folder.string() + "\": " + ec.message());
         return std::nullopt;
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });

@@ -55,6 +55,10 @@ public:
     // The files and folders directly inside `relative`, sorted by name; nothing when the
     // folder does not exist.
     static std::optional<std::vector<Entry>> List(std::string_view relative, std::string* error = nullptr);
+    // The same for a folder named by its full path, inside the data folder or not: only names are
+    // read, no file is opened.
+    static std::optional<std::vector<Entry>> ListAt(const std::filesystem::path& folder,
+                                                    std::string* error = nullptr);
 
     // Makes the folder and every missing folder above it; true when it exists afterwards.
     static bool MakeFolders(std::string_view relative, std::string* error = nullptr);

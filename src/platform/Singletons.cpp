@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/Loop.h"
 
 namespace Engine {
 namespace {
@@ -43,6 +44,8 @@ void ResetSingletons() {
             Log::Error(std::string("singleton reset failed: ") + e.what());
         }
     }
+    // Instances let go of earlier in the frame go now too: a reset leaves nothing behind.
+    Loop::ReleaseDeferred();
 }
 
 }  // namespace Engine

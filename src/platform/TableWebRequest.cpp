@@ -25,6 +25,7 @@ void TableWebRequest::Clear() {
 
 std::shared_ptr<WebTransfer> TableWebRequest::Send(WebRequestParams params, Callback onDone) {
     auto transfer = std::make_shared<WebTransfer>(params.url, params.method);
+    SetMaxBody(*transfer, MaxBodyBytes(params.maxBodyBytes));
     WebAnswer answer;
     auto found = table_.find(params.url);
     if (found != table_.end()) {
@@ -56,8 +57,10 @@ void TableWebRequest::Pump() {
         if (!pending.answer.error.empty()) {
             FinishFailed(transfer, pending.answer.error);
         } else {
-            AppendBody(transfer, pending.answer.body);
-            FinishAnswered(transfer, pending.answer.status);
+            if (AppendBody(transfer, pending.answer.body))
+                FinishAnswered(transfer, pending.answer.status);
+            else
+                FinishTooLarge(transfer);
         }
         ready.push_back(std::move(pending));
     }

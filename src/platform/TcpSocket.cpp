@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <optional>
@@ -422,6 +423,15 @@ SocketResult TcpSocket::Send(const void* data, std::size_t size, int waitMs) {
         result = Failure(error == EPIPE ? SocketStatus::Closed : SocketStatus::Error, std::move(text));
         break;
     }
+    Release();
+    return result;
+}
+
+SocketResult TcpSocket::WaitWritable(int waitMs) {
+    Use use = Acquire();
+    if (use.fd < 0)
+        return use.failure;
+    SocketResult result = WaitFor(use.fd, use.wake, POLLOUT, std::max(waitMs, 0));
     Release();
     return result;
 }

@@ -82,6 +82,9 @@ public:
     // Sends what the socket takes now (possibly less than `size`). With `waitMs` > 0 it first
     // waits up to that long for room when there is none.
     SocketResult Send(const void* data, std::size_t size, int waitMs = 0);
+    // Waits up to `waitMs` until a send would take bytes (Ok), without sending anything;
+    // TimedOut when no room came, Closed or Error when the connection ended meanwhile.
+    SocketResult WaitWritable(int waitMs);
     // Receives what has arrived, up to `size` bytes. With `waitMs` > 0 it first waits up to that
     // long for data when there is none. A peer that closed answers Closed.
     SocketResult Receive(void* buffer, std::size_t size, int waitMs = 0);

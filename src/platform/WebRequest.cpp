@@ -11,6 +11,13 @@ namespace Engine {
 namespace {
 
 constexpr std::string_view kTimeoutSetting = "webRequestTimeoutMs";
+constexpr std::string_view kMaxBodySetting = "webRequestMaxBodyBytes";
+constexpr std::string_view kDownloadMaxBodySetting = "webDownloadMaxBodyBytes";
+
+std::uint64_t PositiveSetting(std::string_view key, std::uint64_t fallback) {
+    const auto configured = Settings::GetInt(key, 0);
+    return configured > 0 ? static_cast<std::uint64_t>(configured) : fallback;
+}
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
 // The service answered before the program installs one: every request fails, and the first
@@ -148,9 +155,31 @@ void WebRequest::SetProgress(WebTransfer& transfer, std::uint64_t downloaded, st
     transfer.total_ = total;
 }
 
-void WebRequest::AppendBody(WebTransfer& transfer, std::string_view bytes) {
+std::uint64_t WebRequest::MaxBodyBytes(std::uint64_t requested) {
+    return requested > 0 ? requested : PositiveSetting(kMaxBodySetting, kDefaultMaxBodyBytes);
+}
+
+std::uint64_t WebRequest::DownloadMaxBodyBytes() {
+    return PositiveSetting(kDownloadMaxBodySetting, kDefaultDownloadMaxBodyBytes);
+}
+
+void WebRequest::SetMaxBody(WebTransfer& transfer, std::uint64_t maxBytes) {
+    transfer.maxBody_ = maxBytes;
+}
+
+bool WebRequest::AppendBody(WebTransfer& transfer, std::string_view bytes) {
+    if (transfer.maxBody_ > 0 && transfer.body_.size() + bytes.size() > transfer.maxBody_)
+        return false;
     transfer.body_.append(bytes);
     transfer.downloaded_ = transfer.body_.size();
+    return true;
+}
+
+void WebRequest::FinishTooLarge(WebTransfer& transfer) {
+    transfer.body_.clear();
+    transfer.body_.shrink_to_fit();
+    FinishFailed(transfer, "reply larger than " + std::to_string(transfer.maxBody_) + " bytes: \"" +
+                               transfer.url_ + "\"");
 }
 
 void WebRequest::FinishAnswered(WebTransfer& transfer, int responseCode) {

@@ -19,6 +19,9 @@ struct WebRequestParams {
     std::string contentType;           // of a POST's body; empty: "application/x-www-form-urlencoded"
     std::vector<std::string> headers;  // extra request headers, "Name: value"
     int timeoutMs = 0;                 // the whole transfer's time limit; 0: the setting (see WebRequest)
+    // The longest reply body taken; a longer one fails the transfer. 0: the setting (see
+    // WebRequest). Downloads ask for WebRequest::DownloadMaxBodyBytes().
+    std::uint64_t maxBodyBytes = 0;
 };
 
 // One transfer: its progress while it runs and its result once done. Read on the main thread;
@@ -71,6 +74,7 @@ private:
     std::string body_;
     std::uint64_t downloaded_ = 0;
     std::uint64_t total_ = 0;
+    std::uint64_t maxBody_ = 0;  // 0: no limit
 };
 
 // The engine's web requests. Send() starts a transfer and returns its handle at once; the
@@ -79,7 +83,10 @@ private:
 // thread and never inside Send(). No thread is started per request.
 //
 // The time limit of a transfer is its own `timeoutMs`, else the setting "webRequestTimeoutMs",
-// else 10 seconds. TLS certificates and host names are always verified.
+// else 10 seconds. TLS certificates and host names are always verified. A reply body longer than
+// the transfer's `maxBodyBytes`, else the setting "webRequestMaxBodyBytes", else 4 MiB, fails the
+// transfer (its error callback, not a success) and its bytes are dropped: a server that never
+// ends its reply cannot grow the client without bound.
 //
 // Instance() answers the installed service (CurlWebRequest in the program, TableWebRequest in
 // tests). Until one is installed it is an empty TableWebRequest: every request fails at the next
@@ -89,6 +96,9 @@ class WebRequest {
 public:
     using Callback = std::function<void(const WebTransfer&)>;
     static constexpr int kDefaultTimeoutMs = 10000;
+    // Server lists, announcements and address look-ups are small.
+    static constexpr std::uint64_t kDefaultMaxBodyBytes = 4ull << 20;
+    static constexpr std::uint64_t kDefaultDownloadMaxBodyBytes = 512ull << 20;
 
     virtual ~WebRequest() = default;
 
@@ -109,15 +119,24 @@ public:
 
     // `requested` if positive, else the setting, else kDefaultTimeoutMs.
     static int TimeoutMs(int requested);
+    // `requested` if positive, else the setting "webRequestMaxBodyBytes", else kDefaultMaxBodyBytes.
+    static std::uint64_t MaxBodyBytes(std::uint64_t requested);
+    // The limit of a download: the setting "webDownloadMaxBodyBytes", else
+    // kDefaultDownloadMaxBodyBytes.
+    static std::uint64_t DownloadMaxBodyBytes();
 
 protected:
     // For implementations: how a transfer is filled in.
     static void SetProgress(WebTransfer& transfer, std::uint64_t downloaded, std::uint64_t total);
-    static void AppendBody(WebTransfer& transfer, std::string_view bytes);
+    static void SetMaxBody(WebTransfer& transfer, std::uint64_t maxBytes);
+    // False, with nothing appended, when the bytes would take the body past its limit.
+    static bool AppendBody(WebTransfer& transfer, std::string_view bytes);
     // Ends a transfer with an HTTP answer (any status) ...
     static void FinishAnswered(WebTransfer& transfer, int responseCode);
     // ... or with the failure that kept it from one.
     static void FinishFailed(WebTransfer& transfer, std::string error);
+    // ... or because its body ran past the limit: the bytes are dropped.
+    static void FinishTooLarge(WebTransfer& transfer);
 };
 
 // The standard reason phrase of an HTTP status ("Not Found" for 404); empty when it has none.

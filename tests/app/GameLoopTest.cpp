@@ -7,10 +7,10 @@
 
 #include "activity/ActivityManager.h"
 #include "app/Game.h"
-#include "app/net/MessageBase.h"
 #include "app/net/MessageProcesser.h"
 #include "app/states/GameStateMachine.h"
 #include "core/GameEventManager.h"
+#include "core/MessageBase.h"
 #include "core/TimeTaskManager.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/TimeUtility.h"

@@ -17,6 +17,7 @@
 #include "platform/Transform.h"
 #include "ui/framework/UISystemSettingBroadcastEvent.h"
 #include "world/player/MainCharacter.h"
+#include "world/player/PlayerData.h"
 #include "world/units/CharacterBase.h"
 #include "world/units/PlayerManager.h"
 

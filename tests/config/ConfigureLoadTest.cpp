@@ -70,6 +70,7 @@ TEST_F(ConfigureLoadTest, NativeListHoldsEveryOtherTableOnceAndTheHotFixListTheR
     EXPECT_EQ(Configure::NativeTables()[33], "LanguageDef");
 }
 
+// Each table's load is guarded: one broken file must not leave every later table empty.
 TEST_F(ConfigureLoadTest, BrokenTableIsLoggedWithItsOffsetAndEveryOtherTableStillLoads) {
     struct Case {
         const char* name;

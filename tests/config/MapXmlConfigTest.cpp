@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <pugixml.hpp>
+
 #include "config/XmlConfigMapData.h"
 #include "core/DebugHelper.h"
 #include "platform/Log.h"
@@ -62,6 +64,51 @@ TEST_F(MapXmlConfigTest, SectionsAreReadByClassAndMissingOnesAreNull) {
     EXPECT_EQ(portals->Get(1)->bornPosition, Engine::Vector3(9, 0, 0));
     EXPECT_EQ(config.Get<SafeAreaXmlConfig>(), nullptr);
     EXPECT_EQ(config.Get<CarriagePathXmlConfig>(), nullptr);
+}
+
+// Each section read again from another element holds only that element's entries.
+template <class Section>
+std::size_t Reread(const char* element, const std::string& first, const std::string& second) {
+    pugi::xml_document a, b;
+    EXPECT_TRUE(a.load_string(("<" + std::string(element) + ">" + first + "</" + element + ">").c_str()));
+    EXPECT_TRUE(b.load_string(("<" + std::string(element) + ">" + second + "</" + element + ">").c_str()));
+    Section section;
+    section.Load(a.first_child());
+    section.Load(b.first_child());
+    if constexpr (requires { section.m_data; })
+        return section.m_data.size();
+    else
+        return section.Data().size();
+}
+
+TEST_F(MapXmlConfigTest, EverySectionKind_ReadAgain_HoldsOnlyTheNewEntries) {
+    const std::string two = "<e><id value=\"1\"/></e><e><id value=\"2\"/></e>";
+    const std::string one = "<e><id value=\"3\"/></e>";
+    EXPECT_EQ(Reread<NpcXmlConfig>("npcdef", two, one), 1u);
+    EXPECT_EQ(Reread<MonsterXmlConfig>("monsterdef", two, one), 1u);
+    // The portal section clears too: a second read would otherwise keep the first file's portals.
+    EXPECT_EQ(Reread<PortalXmlConfig>("portaldef", two, one), 1u);
+    EXPECT_EQ(Reread<CarriagePathXmlConfig>("carriagepathdef", two, one), 1u);
+}
+
+TEST_F(MapXmlConfigTest, EachFieldIsReadOnItsOwn_WhateverElseTheEntryCarries) {
+    const XmlConfigMap config =
+        Parse(Map("<monsterdef class=\"MonsterDef\"><m><number value=\"6\"/></m>"
+                  "<m><number value=\"2\"/><radius value=\"1.5\"/><id value=\"4\"/></m></monsterdef>"
+                  "<portaldef class=\"PortalDef\"><p><bornPosition><z value=\"3\"/></bornPosition>"
+                  "<id value=\"8\"/></p></portaldef>"));
+    const MonsterXmlConfig* monsters = config.Get<MonsterXmlConfig>();
+    ASSERT_NE(monsters, nullptr);
+    ASSERT_EQ(monsters->Data().size(), 2u);
+    EXPECT_EQ(monsters->Data()[0].number, 6);
+    EXPECT_FLOAT_EQ(monsters->Data()[0].radius, 0);
+    EXPECT_EQ(monsters->Data()[1].number, 2);
+    EXPECT_FLOAT_EQ(monsters->Data()[1].radius, 1.5f);
+    EXPECT_EQ(monsters->Data()[1].id, 4);
+    const PortalXmlConfig* portals = config.Get<PortalXmlConfig>();
+    ASSERT_NE(portals, nullptr);
+    ASSERT_NE(portals->Get(8), nullptr);
+    EXPECT_EQ(portals->Get(8)->bornPosition, Engine::Vector3(0, 0, 3));
 }
 
 TEST_F(MapXmlConfigTest, RepeatedNpcIdKeepsTheFirstAndTheFileReadsOn) {

@@ -9,6 +9,7 @@
 #include "config/WarSoulDefManager.h"
 #include "core/GameGlobalData.h"
 #include "platform/Singletons.h"
+#include "world/player/PlayerData.h"
 
 namespace {
 

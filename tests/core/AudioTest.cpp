@@ -7,6 +7,9 @@
 #include "core/audio/AudioManager.h"
 #include "core/resources/ResourceSystem.h"
 #include "platform/AudioDevice.h"
+#include "platform/Camera.h"
+#include "platform/SceneObject.h"
+#include "platform/Transform.h"
 
 namespace {
 
@@ -91,6 +94,51 @@ TEST_F(AudioTest, MusicOff_RemembersName_SwitchingOnPlaysIt) {
     world.Step(4);
     ASSERT_NE(mgr->musicPlayer(), nullptr);
     EXPECT_TRUE(mgr->musicPlayer()->source()->source().IsPlaying());
+}
+
+TEST_F(AudioTest, EffectsGoneWithTheirParent_OrFinishedUnderAnInactiveOne_LeaveTheList) {
+    auto* parent = Engine::SceneObject::Create("Parent");
+    mgr->PlaySFX("click", parent);
+    world.Step(4);
+    ASSERT_EQ(mgr->sfxCount(), 1u);
+    Engine::DestroyNow(parent);
+    EXPECT_EQ(mgr->sfxCount(), 0u);
+
+    auto* hidden = Engine::SceneObject::Create("Hidden");
+    mgr->PlaySFX("click", hidden);
+    world.Step(4);
+    hidden->set_active(false);  // its player's per-frame step stops
+    world.Step(30);
+    ASSERT_EQ(mgr->sfxCount(), 1u);
+    mgr->PlaySFX("");  // the next request sweeps the finished one
+    EXPECT_EQ(mgr->sfxCount(), 0u);
+    EXPECT_EQ(hidden->transform()->childCount(), 0);
+}
+
+TEST_F(AudioTest, MainCameraListener_RemovedWhenTheManagerIsMade_AndByClearListener) {
+    auto camera = [] {
+        auto* o = Engine::SceneObject::Create("Main Camera");
+        o->AddComponent<Engine::Camera>()->set_isMain(true);
+        o->AddComponent<Engine::AudioListenerComponent>();
+        return o;
+    };
+    Engine::SceneObject* first = camera();
+    mgr->ClearListener();
+    world.Step(1);
+    EXPECT_EQ(first->GetComponent<Engine::AudioListenerComponent>(), nullptr);
+    EXPECT_EQ(Engine::AudioDevice::Instance().ListenerCount(), 1u);
+
+    Engine::DestroyNow(mgr->sceneObject());
+    Engine::DestroyNow(first);
+    Engine::SceneObject* second = camera();
+    auto* other = Engine::SceneObject::Create("Other Camera");
+    other->AddComponent<Engine::Camera>();
+    other->AddComponent<Engine::AudioListenerComponent>();  // not the main camera's: kept
+    mgr = AudioManager::instance();
+    world.Step(1);
+    EXPECT_EQ(second->GetComponent<Engine::AudioListenerComponent>(), nullptr);
+    EXPECT_NE(other->GetComponent<Engine::AudioListenerComponent>(), nullptr);
+    EXPECT_NE(mgr->m_listener.Get(), nullptr);
 }
 
 TEST_F(AudioTest, SoundNotPackedOrMissing_NeverPlays) {

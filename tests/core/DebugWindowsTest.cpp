@@ -102,6 +102,7 @@ TEST_F(DebugWindowsTest, TextureManager_EmptyIndex_FailsAndLogsBoth_FirstListedA
     EXPECT_EQ(sprite->spriteName(), "icon");
 }
 
+// Off unless asked for, and nothing queued before it starts: lines would otherwise pile up unsent.
 TEST(DebugerTest, OffUnlessSettingTurnsItOn_LinesQueuedOnlyAfterStart) {
     Engine::TestWorld world;
     Debuger::LogError("before start");
@@ -121,7 +122,9 @@ TEST(DebugerTest, OffUnlessSettingTurnsItOn_LinesQueuedOnlyAfterStart) {
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <future>
 #include <thread>
 
 namespace {
@@ -164,6 +167,52 @@ TEST(DebugerTest, Started_SendsQueuedLinesAsAsciiWithNothingBetween) {
     EXPECT_NE(got.find(",LogWarning],two"), std::string::npos);
     Debuger::LogError("after stop");
     EXPECT_EQ(Debuger::instance().QueuedCount(), 0u);
+}
+
+// A log host that takes a trickle: queueing goes on at once, and Stop ends in bounded time.
+TEST(DebugerTest, SlowLogHost_NeitherBlocksQueueingNorStop) {
+    Engine::TestWorld world;
+    int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int small = 64 << 10;
+    ::setsockopt(listener, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(::listen(listener, 1), 0);
+    socklen_t len = sizeof addr;
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len);
+    Engine::Settings::Override("debugLogSender", "true");
+    Engine::Settings::Override("debugLogHost", "127.0.0.1");
+    Engine::Settings::Override("debugLogPort", std::to_string(ntohs(addr.sin_port)));
+    Debuger::instance().Start();
+    ASSERT_TRUE(Debuger::instance().started());
+    int peer = ::accept(listener, nullptr, nullptr);
+    std::atomic<bool> reading{true};
+    std::thread trickle([&] {
+        char buf[8192];
+        while (reading.load()) {
+            (void)::recv(peer, buf, sizeof buf, MSG_DONTWAIT);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+
+    Debuger::LogError(std::string(std::size_t{32} << 20, 'a'));   // minutes at this pace
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the sender is on it by now
+    auto queued = std::async(std::launch::async, [] { Debuger::LogError("small"); });
+    const bool queuedInTime = queued.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+    if (!queuedInTime)
+        ::shutdown(peer, SHUT_RDWR);  // frees a sender stuck on the lock, so the test can end
+    queued.wait();
+    EXPECT_TRUE(queuedInTime);
+
+    const auto before = std::chrono::steady_clock::now();
+    Debuger::instance().Stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(2));
+    reading = false;
+    trickle.join();
+    ::close(peer);
+    ::close(listener);
 }
 
 }  // namespace

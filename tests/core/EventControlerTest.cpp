@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "CoreTestWorld.h"
@@ -63,6 +64,38 @@ TEST_F(EventControlerTest, Raise_CallsSnapshot_RemovedStillCalled_AddedWaitsForN
     // b was removed and added again during the first raise: it runs once, after the remover.
     EXPECT_EQ(calls, (std::vector<std::string>{"remover", "b"}));
     EXPECT_EQ(hub.HandlerCount(GameEventEnum::Team_Create), 2u);
+}
+
+TEST_F(EventControlerTest, Snapshot_IsReadOnly_AndUnchangedByLaterAddsRemovesAndNestedRaises) {
+    Hub hub;
+    std::vector<std::string> calls;
+    Listener a{&calls, "a"}, b{&calls, "b"};
+    hub.AddEvent(GameEventEnum::Team_Create, &a, &Listener::None);
+    const auto before = hub.Snapshot(GameEventEnum::Team_Create);
+    static_assert(std::is_const_v<std::remove_reference_t<decltype(*before)>>);
+    hub.AddEvent(GameEventEnum::Team_Create, &b, &Listener::None);
+    hub.RemoveEvent(GameEventEnum::Team_Create, &a, &Listener::None);
+    ASSERT_EQ(before->size(), 1u);
+    EXPECT_EQ(hub.Snapshot(GameEventEnum::Team_Create)->size(), 1u);
+    EXPECT_EQ(hub.Snapshot(GameEventEnum::Auto_Attack), nullptr);
+
+    // A raise nested in a handler sees the chain as that handler left it; the outer one does not.
+    struct Nester {
+        Hub* hub;
+        Listener* late;
+        std::vector<std::string>* calls;
+        void Go() {
+            calls->push_back("nester");
+            hub->RemoveEvent(GameEventEnum::Team_Dismiss, this, &Nester::Go);
+            hub->AddEvent(GameEventEnum::Team_Dismiss, late, &Listener::None);
+            hub->OnEvent(GameEventEnum::Team_Dismiss);
+        }
+    } nester{&hub, &b, &calls};
+    calls.clear();
+    hub.AddEvent(GameEventEnum::Team_Dismiss, &nester, &Nester::Go);
+    hub.AddEvent(GameEventEnum::Team_Dismiss, &a, &Listener::None);
+    hub.OnEvent(GameEventEnum::Team_Dismiss);
+    EXPECT_EQ(calls, (std::vector<std::string>{"nester", "a", "b", "a"}));
 }
 
 TEST_F(EventControlerTest, SameHandlerTwice_RunsTwice_RemoveTakesOneAndUnknownRemovesNothing) {
@@ -130,6 +163,7 @@ TEST_F(EventControlerTest, FailingHandler_LoggedOnce_OthersRunInOrder) {
               2u);
 }
 
+// Skipped although the raise's snapshot holds it: its object is gone, calling it would touch freed memory.
 TEST_F(EventControlerTest, OwnerDestroyedDuringRaise_IsSkipped_NotCalledIntoFreedMemory) {
     Hub hub;
     std::vector<std::string> calls;

@@ -6,7 +6,7 @@ namespace FinderTestMessages {
 
 template <class U>
 struct TestBuilder : MessageBase::Builder {
-    MessageBase* Create() override { return nullptr; }
+    MessageBase* New() override { return nullptr; }
 };
 
 struct Processera {

@@ -2,9 +2,11 @@
 
 #include "CoreTestWorld.h"
 #include "core/GameGlobalData.h"
+#include "items/Item.h"
 #include "platform/Device.h"
 #include "protocol/block_321xx.pb.h"
 #include "ui/framework/UIEventManager.h"
+#include "world/auto/ExpBallData.h"
 #include "world/scene/SceneEventManager.h"
 
 namespace {

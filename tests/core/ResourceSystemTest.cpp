@@ -137,6 +137,7 @@ TEST_F(ResourceSystemTest, CopiesComeFromTheLoadedPrefab_MissingResourceGetsErro
     EXPECT_TRUE(failed);
 }
 
+// Kept while its load runs: dropping it would leave the requests it took up never answered.
 TEST_F(ResourceSystemTest, DelNoUse_WhileLoadRuns_KeepsCreaterAndAnswersItsRequests) {
     Engine::Resources::SetLoadPlan("Models/Box", {-1, false});  // held until released
     int answered = 0;
@@ -153,6 +154,7 @@ TEST_F(ResourceSystemTest, DelNoUse_WhileLoadRuns_KeepsCreaterAndAnswersItsReque
     EXPECT_FALSE(DataCreaterManager::instance()->IsLive("Models/Box"));
 }
 
+// Kept while a request waits on it: a dropped creator would never answer that request.
 TEST_F(ResourceSystemTest, DelNoUse_KeepsCreaterWithCountedUseOrWaitingRequest) {
     auto c = ResourceSystem::CreateResource<ResourceCreater>("Models/Box", nullptr, nullptr, {});
     world.Step(4);
@@ -215,6 +217,7 @@ TEST_F(ResourceSystemTest, PathList_ResolvesKinds_CaseSensitive) {
     EXPECT_EQ(ResourcePathHelper::GetPath("pack"), nullptr);
 }
 
+// Paths from the override file stay inside the data folder: absolute paths and ".." are refused.
 TEST_F(ResourceSystemTest, OverrideList_ReplacesAddsSkipsMissing_RefusesPathsOutsideTheDataFolder) {
     world.WriteResource("ResourcePathList.xml",
                         R"(<root><a head="Main" value="UI/UIMain" type="1"/></root>)");
@@ -252,6 +255,7 @@ TEST_F(ResourceSystemTest, OverrideFileMissing_CallsBackTrue) {
     EXPECT_EQ(got, (std::vector<bool>{true}));
 }
 
+// A save that failed is an error, not a success; a repeat fetches again instead of saving stale bytes.
 TEST_F(ResourceSystemTest, Download_SavesFile_SaveFailureIsAnError_RepeatFetchesAgain) {
     table->Answer("http://host/a.zip", Body("first"));
     std::vector<std::string> events;

@@ -8,11 +8,24 @@
 namespace {
 
 int g_constructed = 0;
+int g_destructed = 0;
 
 class Plain : public SingleInstance::SingleInstance<Plain> {
 public:
     Plain() { ++g_constructed; }
+    ~Plain() { ++g_destructed; }
     int value = 0;
+};
+
+// Forgets itself from inside one of its own calls, as managers do in their callbacks.
+class SelfForgetting : public SingleInstance::SingleInstance<SelfForgetting> {
+public:
+    int Leave() {
+        Destroy();
+        value += 1;  // still this object's own member: it must outlive the call
+        return value;
+    }
+    int value = 41;
 };
 
 class Framework : public OrrinCommon::SingleInstance::SingleInstance<Framework> {
@@ -67,6 +80,24 @@ TEST_F(SingleInstanceTest, PlainSingleton_DestroyForgets_NextAccessConstructsAga
     Plain& second = Plain::instance();
     EXPECT_EQ(second.value, 0);
     EXPECT_EQ(g_constructed, 2);
+}
+
+TEST_F(SingleInstanceTest, PlainSingleton_DestroyedFromItsOwnCall_LivesToTheEndOfTheFrame_FreshOneAtOnce) {
+    SelfForgetting& old = SelfForgetting::instance();
+    EXPECT_EQ(old.Leave(), 42);
+    EXPECT_FALSE(SelfForgetting::HasInstance());
+    EXPECT_NE(&SelfForgetting::instance(), &old);
+    EXPECT_EQ(SelfForgetting::instance().value, 41);
+
+    g_destructed = 0;
+    Plain::instance().Destroy();
+    Plain::instance();
+    EXPECT_EQ(g_destructed, 0);  // the forgotten one waits for the end of the frame
+    world.Step(1);
+    EXPECT_EQ(g_destructed, 1);
+    Plain::instance().Destroy();
+    Engine::ResetSingletons();  // a reset does not wait
+    EXPECT_EQ(g_destructed, 2);
 }
 
 TEST_F(SingleInstanceTest, PlainSingleton_SharedHolderKeepsForgottenObject) {

@@ -76,6 +76,7 @@ TEST_F(SmartTimerTest, ZeroTimeScale_GameTimeEventsStand_RealTimeOnesGoOn) {
     EXPECT_EQ(real, 1);
 }
 
+// Two events without a callback are not alike: comparing unset callbacks would reset unrelated ones.
 TEST_F(SmartTimerTest, Single_ResetsOnlyEventsSharingASetCallback) {
     SmartTimer* timer = SmartTimer::instance();
     world.Step();

@@ -85,6 +85,7 @@ TEST_F(TimeTaskManagerTest, CallbackErrors_LoggedAndTaskGoesOn) {
     EXPECT_EQ(mgr.RunningCount(), 0u);
 }
 
+// Refused: a period of 0 or less could never finish its loop.
 TEST_F(TimeTaskManagerTest, NonPositivePeriod_RefusedWithError) {
     struct Case {
         float time, period;

@@ -7,6 +7,7 @@
 #include "items/PropData.h"
 #include "tasks/TaskAward.h"
 #include "ui/framework/UIEventManager.h"
+#include "world/player/PlayerData.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "helpers/TimeUtility.h"
 #include "platform/Log.h"
 #include "platform/Singletons.h"
+#include "protocol/FrameHeader.h"
 
 // Fresh singletons, a quiet log, a pinned device clock and zone, and language texts that show
 // their id and arguments so a test can see which text was chosen and what went into it.
@@ -64,13 +65,17 @@ public:
     std::vector<Frame> Frames() const {
         const std::vector<std::uint8_t> bytes = m_connection->PendingSend();
         std::vector<Frame> frames;
-        for (std::size_t at = 0; at + 4 <= bytes.size();) {
-            const std::size_t length = bytes[at] | (bytes[at + 1] << 8);
-            const int id = bytes[at + 2] | (bytes[at + 3] << 8);
-            if (length < 4 || at + length > bytes.size())
+        namespace FrameHeader = ProtoNetWorkMessage::FrameHeader;
+        for (std::size_t at = 0; at + FrameHeader::kSize <= bytes.size();) {
+            const int total = FrameHeader::ReadTotal(bytes.data() + at);
+            const int id = FrameHeader::ReadId(bytes.data() + at);
+            if (total < static_cast<int>(FrameHeader::kSize) ||
+                at + static_cast<std::size_t>(total) > bytes.size())
                 break;
-            frames.push_back({id, std::string(bytes.begin() + static_cast<std::ptrdiff_t>(at) + 4,
-                                              bytes.begin() + static_cast<std::ptrdiff_t>(at + length))});
+            const std::size_t length = static_cast<std::size_t>(total);
+            frames.push_back(
+                {id, std::string(bytes.begin() + static_cast<std::ptrdiff_t>(at + FrameHeader::kSize),
+                                 bytes.begin() + static_cast<std::ptrdiff_t>(at + length))});
             at += length;
         }
         return frames;

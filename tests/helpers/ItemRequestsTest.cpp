@@ -14,6 +14,7 @@
 #include "social/SMSManager.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
+#include "world/player/PlayerData.h"
 #include "world/scene/SceneHelper.h"
 
 namespace {

@@ -4,10 +4,13 @@
 
 #include "activity/ActivityManager.h"
 #include "core/GameGlobalData.h"
+#include "core/TimeTaskManager.h"
 #include "helpers/GameDatetime.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/SystemTimeSpan.h"
 #include "helpers/WholePointTime.h"
+#include "platform/TestWorld.h"
+#include "world/player/PlayerData.h"
 
 namespace {
 
@@ -169,6 +172,38 @@ TEST_F(TimeTest, WholePointTimeArmsForTheNextHourOfTheServerZone) {
     EXPECT_FALSE(w.m_enbled);
     EXPECT_EQ(w.m_timer, nullptr);
     EXPECT_EQ(calls, 0);
+}
+
+TEST_F(TimeTest, WholePointTimeFiresEveryHour_RearmingAndStoppingFromItsOwnActions) {
+    Engine::TestWorld world;
+    auto hours = [&](int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            world.Step(1, 1.0f);
+            TimeTaskManager::instance().Update();
+        }
+    };
+    WholePointTime& w = WholePointTime::instance();
+    w.Start(23 * 3600 + 59 * 60);  // a minute to the hour
+    int calls = 0;
+    w.Add([&] { ++calls; });
+    hours(61);
+    EXPECT_EQ(calls, 1);
+    EXPECT_DOUBLE_EQ(w.armedInterval(), 3600);
+    hours(3600);
+    EXPECT_EQ(calls, 2);
+    // Stopped and forgotten from inside the timer's own call, the clock stays usable to its end.
+    bool enabledAfterStop = true;
+    w.Add([&w, &enabledAfterStop] {
+        w.Stop();
+        w.Destroy();
+        enabledAfterStop = w.m_enbled;
+    });
+    hours(3600);
+    EXPECT_EQ(calls, 3);
+    EXPECT_FALSE(enabledAfterStop);
+    EXPECT_FALSE(WholePointTime::HasInstance());
+    hours(3600);
+    EXPECT_EQ(calls, 3);
 }
 
 }  // namespace

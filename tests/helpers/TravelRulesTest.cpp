@@ -15,6 +15,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/UICommonHint.h"
 #include "ui/widgets/UIPopup.h"
+#include "world/player/PlayerData.h"
 #include "world/scene/MapData.h"
 #include "world/scene/SceneHelper.h"
 #include "world/units/MonsterManager.h"

@@ -19,6 +19,7 @@
 #include "shop/QuickBuyController.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/widgets/UICommonHint.h"
+#include "world/player/PlayerData.h"
 
 namespace {
 

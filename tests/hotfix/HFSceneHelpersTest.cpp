@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/HotFixManager.h"
-#include "app/hotfix/AdaptHelper.h"
-#include "app/hotfix/HFButtonClick.h"
-#include "app/hotfix/HFUITesselHelper.h"
+#include "app/hotfixbridge/AdaptHelper.h"
+#include "app/hotfixbridge/HFButtonClick.h"
+#include "app/hotfixbridge/HFUITesselHelper.h"
 #include "platform/Log.h"
 #include "platform/Prefab.h"
 #include "platform/SceneObject.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/hotfix/HFUIPanelBase.h"
+#include "app/hotfixbridge/HFUIPanelBase.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/module/TestHost.h"

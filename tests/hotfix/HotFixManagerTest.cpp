@@ -91,6 +91,7 @@ TEST_F(HotFixManagerTest, MissingClassOrMethod_LogsWhichAndAnswersTheDefault) {
     EXPECT_TRUE(HotFixManager::CallStaticMethod<bool>("HotFix.HFOperateActivityMgr", "CheckDotState"));
 }
 
+// Overloads differ by argument count: a cache keyed on the name alone would call the wrong one.
 TEST_F(HotFixManagerTest, CacheKeepsClassMethodAndArgumentCountApart) {
     std::vector<std::string> reached;
     auto record = [&reached](const char* what) {
@@ -191,6 +192,7 @@ void HotFixManagerTest::ExpectRunsWithoutTheModule(const char* logged) {
     EXPECT_EQ(Engine::Log::Count("HF没有初始化!"), 1u);
 }
 
+// Start-up goes on without the module: waiting for one that cannot load would never end.
 TEST_F(HotFixManagerTest, AbsentModule_IsLoggedAndStartUpGoesOnWithoutIt) {
     host->SetLoadResult({LoadStatus::NotFound, "no module at HotFix/OtherGameRes"});
     ExpectRunsWithoutTheModule("热更加载失败 : HotFix/OtherGameRes");

@@ -4,9 +4,10 @@
 #include <thread>
 
 #include "DevServerProcess.h"
-#include "app/net/NetTestSupport.h"
+#include "ScriptedClient.h"
 #include "app/net/GlobalServer.h"
 #include "app/net/MapServer.h"
+#include "app/net/NetTestSupport.h"
 #include "login/ChoiceRoleData.h"
 #include "login/ServerDataManager.h"
 #include "protocol/block_25xxx.pb.h"
@@ -18,10 +19,16 @@ protected:
     void SetUp() override {
         NetTest::SetUp();
         ASSERT_GT(server.gamePort(), 0);
+        // An account of its own with one role, made by a scripted client on the login road and
+        // the game server; the client under test then logs in with the choice's sign.
+        login = DevServer::ScriptedClient::LoginRoad(server.loginPort(), "nettest", "secret");
+        ASSERT_EQ(login.retCode, 0);
+        roleId = CreateRole();
+        ASSERT_NE(roleId, 0);
         auto choice = std::make_shared<ProtoNetWorkMessage::ls2c_sel_gameserver_ret>();
         choice->set_ip("127.0.0.1");
         choice->set_port(server.gamePort());
-        choice->set_sign("devsign");
+        choice->set_sign(login.sign);
         ServerDataManager::instance().ipPort = choice;
         ui.gameState = 0;
     }
@@ -33,21 +40,52 @@ protected:
             std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
     }
-    // Into the world on the game server: connected, the game entered (which brings the role key).
+    std::int64_t CreateRole() {
+        DevServer::ScriptedClient game;
+        if (!game.Connect(server.gamePort()))
+            return 0;
+        ProtoNetWorkMessage::c2gs_login request;
+        request.set_account_id(login.userId);
+        request.set_sign(login.sign);
+        game.Send(ProtoNetWorkMessage::GameCode::cmd_c2gs_login, request);
+        ProtoNetWorkMessage::gs2c_login_ret roles;
+        if (!game.Receive(ProtoNetWorkMessage::GameCode::cmd_gs2c_login_ret, roles) || roles.ret_code() != 0)
+            return 0;
+        if (roles.player_list_size() > 0)
+            return roles.player_list(0).player_id();
+        ProtoNetWorkMessage::c2gs_create_player create;
+        create.set_name("Nettie");
+        create.set_career(1);
+        create.set_sex(1);
+        game.Send(ProtoNetWorkMessage::GameCode::cmd_c2gs_create_player, create);
+        ProtoNetWorkMessage::gs2c_create_player_ret created;
+        if (!game.Receive(ProtoNetWorkMessage::GameCode::cmd_gs2c_create_player_ret, created))
+            return 0;
+        return created.player().player_id();
+    }
+    // Into the world on the game server: connected, logged in with the choice's sign, the game
+    // entered (which brings the role key).
     void EnterWorld() {
         NetworkHelper::GameServiceConnection("127.0.0.1", server.gamePort());
         ASSERT_TRUE(FrameUntil([] { return MapServer::instance().IsConnected(); }));
-        ChoiceRoleData::instance().set_usePlayerId(5001);
+        ProtoNetWorkMessage::c2gs_login gameLogin;
+        gameLogin.set_account_id(login.userId);
+        gameLogin.set_sign(login.sign);
+        MapServer::instance().Send(&gameLogin, ProtoNetWorkMessage::GameCode::cmd_c2gs_login);
+        ChoiceRoleData::instance().set_usePlayerId(roleId);
         ProtoNetWorkMessage::c2gs_enter_game enter;
-        enter.set_player_id(5001);
+        enter.set_player_id(roleId);
         MapServer::instance().Send(&enter, ProtoNetWorkMessage::GameCode::cmd_c2gs_enter_game);
-        ASSERT_TRUE(FrameUntil([] { return ChoiceRoleData::instance().useKey() == 777; }));
+        ASSERT_TRUE(FrameUntil([] { return ChoiceRoleData::instance().useKey() != -1; }));
     }
 
     DevServerProcess server;
+    DevServer::ScriptedClient::Choice login;
+    std::int64_t roleId = 0;
 };
 
 TEST_F(DevServerTest, LoginServer_TheAnnouncementRequestIsTheFirstFrame) {
+    server.Lines();  // the scripted set-up's frames
     GlobalServer::instance().ConnectionServer("127.0.0.1", server.loginPort());
     const std::string first = server.WaitFor("recv ", 3000);
     EXPECT_EQ(first, "recv login 10016 0");

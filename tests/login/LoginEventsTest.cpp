@@ -6,15 +6,16 @@
 #include "activity/DailyManager.h"
 #include "activity/HighAwardsManager.h"
 #include "app/LocallySaveFile.h"
-#include "app/net/LoopbackPeer.h"
-#include "app/net/NetTestSupport.h"
 #include "app/WinMain.h"
 #include "app/net/GlobalServer.h"
+#include "app/net/LoopbackPeer.h"
+#include "app/net/NetTestSupport.h"
 #include "core/GameEventManager.h"
 #include "core/GameGlobalData.h"
 #include "growth/UICimeliaDataMgr.h"
 #include "login/sdk/ZSDKManager.h"
 #include "platform/Device.h"
+#include "protocol/FrameHeader.h"
 #include "protocol/block_10xxx.pb.h"
 #include "pvp/SabacWorshipDataMgr.h"
 #include "tasks/ChengJiuManager.h"
@@ -44,10 +45,10 @@ TEST_F(LoginEventsTest, SdkLoginResult_SentAsTheAccountLogin) {
 
     const std::vector<std::uint8_t> head = peer.Read(4);
     ASSERT_EQ(head.size(), 4u);
-    EXPECT_EQ(head[2] | (head[3] << 8), 10001);
-    const std::size_t length = static_cast<std::size_t>(head[0] | (head[1] << 8));
-    ASSERT_GE(length, 4u);
-    const std::vector<std::uint8_t> body = peer.Read(length - 4);
+    EXPECT_EQ(ProtoNetWorkMessage::FrameHeader::ReadId(head.data()), 10001);
+    const int length = ProtoNetWorkMessage::FrameHeader::ReadTotal(head.data());
+    ASSERT_GE(length, 4);
+    const std::vector<std::uint8_t> body = peer.Read(static_cast<std::size_t>(length) - 4);
     ProtoNetWorkMessage::c2ls_login_test login;
     ASSERT_TRUE(login.ParseFromArray(body.data(), static_cast<int>(body.size())));
     EXPECT_EQ(login.account(), "u-42");

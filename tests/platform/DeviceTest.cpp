@@ -226,4 +226,23 @@ TEST_F(DeviceTest, Instance_DefaultsToTheTestDeviceAndIsReplaceable) {
     EXPECT_FALSE(Engine::Device::Instance().RunInBackground());
 }
 
+TEST_F(DeviceTest, SetResolution_ChangesTheScreenSize_RefusesEmptySizes) {
+    Engine::DesktopDevice desktop;
+    Engine::TestDevice test;
+    for (Engine::Device* device :
+         {static_cast<Engine::Device*>(&desktop), static_cast<Engine::Device*>(&test)}) {
+        EXPECT_FALSE(device->FullScreen());
+        EXPECT_TRUE(device->SetResolution(960, 540, true));
+        EXPECT_EQ(device->ScreenWidth(), 960);
+        EXPECT_EQ(device->ScreenHeight(), 540);
+        EXPECT_TRUE(device->FullScreen());
+        Engine::Log::Clear();
+        EXPECT_FALSE(device->SetResolution(0, 540, false));
+        EXPECT_FALSE(device->SetResolution(960, -1, false));
+        EXPECT_TRUE(Engine::Log::Contains("refused screen resolution", Engine::LogSeverity::Error));
+        EXPECT_EQ(device->ScreenWidth(), 960);
+        EXPECT_TRUE(device->FullScreen());
+    }
+}
+
 }  // namespace

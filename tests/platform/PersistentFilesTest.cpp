@@ -156,6 +156,23 @@ TEST_F(PersistentFilesTest, FoldersListAndDelete) {
     EXPECT_FALSE(PersistentFiles::MakeFolders("a/m.txt/sub", &error));
 }
 
+// A folder outside the data folder is listed by its full path; nothing there becomes writable.
+TEST_F(PersistentFilesTest, ListAtNamesAnyFolderByFullPath) {
+    const fs::path outside = m_root / "outside";
+    fs::create_directories(outside / "sub");
+    std::ofstream(outside / "b.txt") << "b";
+    std::ofstream(outside / "a.txt") << "a";
+    using Entry = PersistentFiles::Entry;
+    EXPECT_EQ(PersistentFiles::ListAt(outside),
+              (std::vector<Entry>{{"a.txt", Kind::File}, {"b.txt", Kind::File}, {"sub", Kind::Folder}}));
+    std::string error;
+    EXPECT_EQ(PersistentFiles::ListAt(outside / "none", &error), std::nullopt);
+    EXPECT_NE(error.find("none"), std::string::npos);
+    EXPECT_EQ(PersistentFiles::ListAt(outside / "a.txt"), std::nullopt);
+    EXPECT_FALSE(PersistentFiles::WriteText("../outside/c.txt", "c"));
+    EXPECT_FALSE(fs::exists(outside / "c.txt"));
+}
+
 // The version gate lists the folder's top-level files and deletes them; the engine's own
 // folder is a folder, so it is never among them.
 TEST_F(PersistentFilesTest, EngineFolderIsListedAsAFolderButClosedToTheGame) {

@@ -70,6 +70,13 @@ public:
                                          return true;
                                      });
         });
+        // A reply that never ends, without an announced size.
+        server_.Get("/endless", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("application/json", [](std::size_t, httplib::DataSink& sink) {
+                static const std::string chunk(16 * 1024, '[');
+                return sink.write(chunk.data(), chunk.size());
+            });
+        });
         server_.Get("/to-file",
                     [this](const httplib::Request&, httplib::Response& res) { res.set_redirect(redirect_); });
         // One request per connection, so that stopping never waits for an idle kept-alive one.
@@ -259,6 +266,73 @@ TEST_F(WebRequestTest, TimeLimitEndsASlowTransfer) {
     Engine::Settings::Reset();
     EXPECT_EQ(Engine::WebRequest::TimeoutMs(0), 10000);
     EXPECT_EQ(Engine::WebRequest::TimeoutMs(1500), 1500);
+}
+
+// A reply past its limit ends as one error, whether its size was announced or it never ends, and
+// keeps none of its bytes.
+TEST_F(WebRequestTest, ReplyPastItsSizeLimit_FailsOnceThroughTheErrorResult_BodyDropped) {
+    struct Case {
+        const char* name;
+        const char* path;
+        std::uint64_t requestBytes;
+        const char* setting;
+    };
+    LoopbackServer server;
+    server.Release();
+    for (Case c : {Case{"endless, own limit", "/endless", 64 * 1024, nullptr},
+                   Case{"endless, setting", "/endless", 0, "65536"},
+                   Case{"announced size past the limit", "/big", 64 * 1024, nullptr}}) {
+        Engine::Settings::Reset();
+        if (c.setting != nullptr)
+            Engine::Settings::Override("webRequestMaxBodyBytes", c.setting);
+        Engine::WebRequestParams params;
+        params.url = server.Url(c.path);
+        params.maxBodyBytes = c.requestBytes;
+        int calls = 0;
+        std::string error;
+        auto reply = web.Send(params, [&](const WebTransfer& t) {
+            ++calls;
+            error = t.error();
+        });
+        std::uint64_t most = 0;
+        ASSERT_TRUE(PumpUntil(web, [&] {
+            most = std::max<std::uint64_t>(most, reply->bytes().size());
+            return reply->isDone();
+        })) << c.name;
+        EXPECT_EQ(calls, 1) << c.name;
+        EXPECT_NE(error.find("reply larger than 65536 bytes"), std::string::npos) << c.name << ": " << error;
+        EXPECT_TRUE(reply->hasError()) << c.name;
+        EXPECT_TRUE(reply->bytes().empty()) << c.name;
+        EXPECT_LE(most, 64u * 1024u) << c.name;
+    }
+    // Within the limit the same reply arrives whole.
+    Engine::Settings::Reset();
+    Engine::WebRequestParams fits;
+    fits.url = server.Url("/big");
+    fits.maxBodyBytes = LoopbackServer::kBigSize;
+    auto big = web.Send(fits);
+    ASSERT_TRUE(Finish(big));
+    EXPECT_FALSE(big->hasError()) << big->error();
+    EXPECT_EQ(big->bytes().size(), LoopbackServer::kBigSize);
+}
+
+TEST_F(WebRequestTest, TableAnswerPastTheLimit_FailsLikeTheNetworkOne) {
+    Engine::TableWebRequest table;
+    Engine::WebAnswer answer;
+    answer.body = std::string(2000, 'x');
+    table.Answer("http://lists/servers", answer);
+    Engine::WebRequestParams params;
+    params.url = "http://lists/servers";
+    params.maxBodyBytes = 1000;
+    auto reply = table.Send(params);
+    table.Pump();
+    ASSERT_TRUE(reply->isDone());
+    EXPECT_NE(reply->error().find("reply larger than 1000 bytes"), std::string::npos) << reply->error();
+    EXPECT_TRUE(reply->bytes().empty());
+    params.maxBodyBytes = 0;  // the default limit takes the same answer
+    auto fits = table.Send(params);
+    table.Pump();
+    EXPECT_FALSE(fits->hasError()) << fits->error();
 }
 
 TEST_F(WebRequestTest, FileAddressesAreRead) {

@@ -20,6 +20,7 @@
 #include "ui/widgets/UICommonPop.h"
 #include "ui/widgets/UIRuleTips.h"
 #include "ui/widgets/UITips.h"
+#include "world/player/PlayerData.h"
 
 namespace {
 

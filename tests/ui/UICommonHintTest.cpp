@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/net/LoopbackPeer.h"
 #include "UITestWorld.h"
 #include "app/WinMain.h"
+#include "app/net/LoopbackPeer.h"
 #include "app/net/MapServer.h"
 #include "config/LanguageManager.h"
 #include "platform/Log.h"
@@ -157,6 +157,15 @@ TEST_F(UICommonHintTest, JudgeCloseByText_TouchExitStays_CloseAllLeavesTheDialog
     EXPECT_TRUE(w->sceneObject()->active());
     UIEM::instance().OnEvent(UIEventEnum::Judge_Close_Hint, std::string("moot"));
     EXPECT_FALSE(w->sceneObject()->active());
+}
+
+TEST_F(UICommonHintTest, OpeningAHint_FindsEveryAtlasAndSpriteItDrawsWith) {
+    Engine::Log::Clear();
+    auto* w = Open();
+    w->SetHint(HintType::Both | HintType::Text, "sure?", "No", {}, "Yes", {});
+    world.Step(2);
+    for (const auto& line : Engine::Log::Lines())
+        EXPECT_EQ(line.text.find("atlas"), std::string::npos) << line.text;
 }
 
 TEST_F(UICommonHintTest, DoNotShowAgainToggle_AddsAndRemovesTheName) {

@@ -6,7 +6,7 @@
 
 #include "TestWindows.h"
 #include "UITestWorld.h"
-#include "app/hotfix/HFUIPanelBase.h"
+#include "app/hotfixbridge/HFUIPanelBase.h"
 #include "platform/Log.h"
 #include "platform/module/TestHost.h"
 

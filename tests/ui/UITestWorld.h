@@ -36,6 +36,8 @@ protected:
         }
         list += "</root>";
         world.WriteResource("ResourcePathList.xml", list);
+        // The atlas the data-pack layouts draw from.
+        world.WriteResource("Common.atlas", DataFile("Common.atlas"));
         ASSERT_TRUE(OrrinCommon::ResLoader::ResourceSystem::Init(nullptr));
         world.WriteResource("UI/UIRoot.xml", DataFile("UI/UIRoot.xml"));
         auto prefab = Engine::Resources::Load<Engine::Prefab>("UI/UIRoot");

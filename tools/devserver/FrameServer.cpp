@@ -4,8 +4,10 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "protocol/FrameHeader.h"
@@ -13,6 +15,10 @@
 namespace DevServer {
 
 namespace FrameHeader = ProtoNetWorkMessage::FrameHeader;
+
+FrameServer::Client::~Client() {
+    ::close(fd);
+}
 
 FrameServer::FrameServer(std::string name, Handler handler)
     : m_name(std::move(name)), m_handler(std::move(handler)) {}
@@ -32,7 +38,7 @@ bool FrameServer::Start(int port) {
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     addr.sin_port = htons(static_cast<std::uint16_t>(port));
     if (::bind(m_listen, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-        ::listen(m_listen, 16) != 0) {
+        ::listen(m_listen, 64) != 0) {
         ::close(m_listen);
         m_listen = -1;
         return false;
@@ -53,29 +59,72 @@ void FrameServer::Stop() {
     const char c = 0;
     [[maybe_unused]] const auto n = ::write(m_wake[1], &c, 1);
     m_thread.join();
-    Drop();
+    std::map<int, std::shared_ptr<Client>> clients;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        clients.swap(m_clients);
+        m_latest = -1;
+    }
+    for (auto& [conn, client] : clients)
+        ::shutdown(client->fd, SHUT_RDWR);
     ::close(m_listen);
     ::close(m_wake[0]);
     ::close(m_wake[1]);
     m_listen = -1;
 }
 
-void FrameServer::Drop() {
-    std::lock_guard<std::mutex> lock(m_clientLock);
-    if (m_client >= 0) {
-        ::shutdown(m_client, SHUT_RDWR);
-        ::close(m_client);
-    }
-    m_client = -1;
+int FrameServer::latest() const {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_latest;
 }
 
-bool FrameServer::SendRaw(const std::vector<std::uint8_t>& bytes) {
-    std::lock_guard<std::mutex> lock(m_clientLock);
-    if (m_client < 0)
-        return false;
+std::size_t FrameServer::clientCount() const {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_clients.size();
+}
+
+std::shared_ptr<FrameServer::Client> FrameServer::Find(int conn) const {
+    std::lock_guard<std::mutex> lock(m_lock);
+    const auto it = m_clients.find(conn);
+    return it == m_clients.end() ? nullptr : it->second;
+}
+
+void FrameServer::Close(int conn, const std::string& reason) {
+    std::shared_ptr<Client> client;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        const auto it = m_clients.find(conn);
+        if (it == m_clients.end())
+            return;
+        client = it->second;
+        m_clients.erase(it);
+        if (m_latest == conn)
+            m_latest = m_clients.empty() ? -1 : m_clients.rbegin()->first;
+    }
+    // The descriptor closes with the last holder, so a sender on another thread never writes to
+    // a reused number.
+    ::shutdown(client->fd, SHUT_RDWR);
+    if (m_traffic && !reason.empty())
+        m_traffic("close", conn, 0, reason);
+    if (m_connectionHandler)
+        m_connectionHandler(conn, false);
+}
+
+void FrameServer::Reject(int conn, const std::string& reason) {
+    if (m_traffic)
+        m_traffic("fault", conn, 0, reason);
+    Close(conn, "rejected");
+}
+
+void FrameServer::Drop(int conn) {
+    Close(conn, "dropped");
+}
+
+bool FrameServer::SendBytes(Client& client, const std::uint8_t* data, std::size_t size) {
+    std::lock_guard<std::mutex> lock(client.send);
     std::size_t sent = 0;
-    while (sent < bytes.size()) {
-        const ssize_t n = ::send(m_client, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+    while (sent < size) {
+        const ssize_t n = ::send(client.fd, data + sent, size - sent, MSG_NOSIGNAL);
         if (n <= 0)
             return false;
         sent += static_cast<std::size_t>(n);
@@ -83,78 +132,115 @@ bool FrameServer::SendRaw(const std::vector<std::uint8_t>& bytes) {
     return true;
 }
 
-bool FrameServer::SendFrame(int id, const std::string& body) {
+bool FrameServer::SendRaw(int conn, const std::vector<std::uint8_t>& bytes) {
+    const auto client = Find(conn);
+    if (!client)
+        return false;
+    if (m_traffic)
+        m_traffic("raw", conn, static_cast<int>(bytes.size()), {});
+    return SendBytes(*client, bytes.data(), bytes.size());
+}
+
+bool FrameServer::SendFrame(int conn, int id, const std::string& body) {
+    const auto client = Find(conn);
+    if (!client)
+        return false;
     std::vector<std::uint8_t> frame(body.size() + FrameHeader::kSize);
     if (!FrameHeader::Write(frame.data(), id, body.size()))
         return false;
     std::memcpy(frame.data() + FrameHeader::kSize, body.data(), body.size());
-    return SendRaw(frame);
+    if (m_traffic)
+        m_traffic("send", conn, id, body);
+    return SendBytes(*client, frame.data(), frame.size());
+}
+
+void FrameServer::Accept() {
+    const int accepted = ::accept(m_listen, nullptr, nullptr);
+    if (accepted < 0)
+        return;
+    if (m_refusing) {
+        ::close(accepted);
+        return;
+    }
+    // A client that stops reading must not hold the world's clock for ever.
+    timeval timeout{2, 0};
+    ::setsockopt(accepted, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    const int conn = ++m_connections;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_clients[conn] = std::make_shared<Client>(accepted, conn);
+        m_latest = conn;
+    }
+    if (m_traffic)
+        m_traffic("open", conn, 0, {});
+    if (m_connectionHandler)
+        m_connectionHandler(conn, true);
 }
 
 void FrameServer::Run() {
+    std::vector<pollfd> fds;
+    std::vector<std::shared_ptr<Client>> clients;
     while (!m_stop) {
-        int client = -1;
         {
-            std::lock_guard<std::mutex> lock(m_clientLock);
-            client = m_client;
+            std::lock_guard<std::mutex> lock(m_lock);
+            clients.clear();
+            for (const auto& [conn, client] : m_clients)
+                clients.push_back(client);
         }
-        pollfd fds[3] = {{m_listen, POLLIN, 0}, {m_wake[0], POLLIN, 0}, {client, POLLIN, 0}};
-        const int count = client >= 0 ? 3 : 2;
-        if (::poll(fds, static_cast<nfds_t>(count), 200) < 0)
+        fds.assign({{m_listen, POLLIN, 0}, {m_wake[0], POLLIN, 0}});
+        for (const auto& client : clients)
+            fds.push_back({client->fd, POLLIN, 0});
+        if (::poll(fds.data(), static_cast<nfds_t>(fds.size()), 200) < 0)
             continue;
         if (fds[1].revents)
             break;
-        if (fds[0].revents & POLLIN) {
-            const int accepted = ::accept(m_listen, nullptr, nullptr);
-            if (accepted >= 0) {
-                if (m_refusing) {
-                    ::close(accepted);
-                } else {
-                    Drop();
-                    std::lock_guard<std::mutex> lock(m_clientLock);
-                    m_client = accepted;
-                    m_buffer.clear();
-                    ++m_connections;
-                }
-            }
-            continue;
+        if (fds[0].revents & POLLIN)
+            Accept();
+        for (std::size_t i = 0; i < clients.size(); ++i) {
+            if (!fds[i + 2].revents)
+                continue;
+            if (!ReadFrom(*clients[i]))
+                Close(clients[i]->conn, "closed");
         }
-        if (count == 3 && fds[2].revents)
-            ReadFrom(client);
     }
 }
 
-void FrameServer::ReadFrom(int client) {
+bool FrameServer::ReadFrom(Client& client) {
     std::uint8_t chunk[8192];
-    const ssize_t n = ::recv(client, chunk, sizeof chunk, 0);
+    const ssize_t n = ::recv(client.fd, chunk, sizeof chunk, 0);
     if (n <= 0) {
-        std::lock_guard<std::mutex> lock(m_clientLock);
-        if (m_client == client) {
-            ::close(m_client);
-            m_client = -1;
-        }
-        return;
+        if (!client.buffer.empty() && m_traffic)
+            m_traffic("fault", client.conn, 0,
+                      "closed inside a frame (" + std::to_string(client.buffer.size()) + " bytes held)");
+        return false;
     }
-    m_buffer.insert(m_buffer.end(), chunk, chunk + n);
+    client.buffer.insert(client.buffer.end(), chunk, chunk + n);
     std::size_t p = 0;
-    while (m_buffer.size() - p >= 4) {
-        const int total = FrameHeader::ReadTotal(m_buffer.data() + p);
-        if (total < 4) {
-            // A client that cannot be framed gets no further answer.
-            m_buffer.clear();
-            Drop();
-            return;
+    while (client.buffer.size() - p >= FrameHeader::kSize) {
+        const int total = FrameHeader::ReadTotal(client.buffer.data() + p);
+        if (total < static_cast<int>(FrameHeader::kSize)) {
+            // A stream that cannot be framed cannot be resynchronised: that client goes, the
+            // server stays.
+            if (m_traffic)
+                m_traffic("fault", client.conn, 0,
+                          "frame length " + std::to_string(total) + " cannot be cut");
+            return false;
         }
-        if (m_buffer.size() - p < static_cast<std::size_t>(total))
+        if (client.buffer.size() - p < static_cast<std::size_t>(total))
             break;
-        const int id = FrameHeader::ReadId(m_buffer.data() + p);
-        const std::string body(reinterpret_cast<const char*>(m_buffer.data() + p + FrameHeader::kSize),
+        const int id = FrameHeader::ReadId(client.buffer.data() + p);
+        const std::string body(reinterpret_cast<const char*>(client.buffer.data() + p + FrameHeader::kSize),
                                static_cast<std::size_t>(total) - FrameHeader::kSize);
         p += static_cast<std::size_t>(total);
+        if (m_traffic)
+            m_traffic("recv", client.conn, id, body);
         if (m_handler)
-            m_handler(id, body);
+            m_handler(client.conn, id, body);
+        if (!Find(client.conn))
+            return true;  // the handler closed it
     }
-    m_buffer.erase(m_buffer.begin(), m_buffer.begin() + static_cast<std::ptrdiff_t>(p));
+    client.buffer.erase(client.buffer.begin(), client.buffer.begin() + static_cast<std::ptrdiff_t>(p));
+    return true;
 }
 
 }  // namespace DevServer

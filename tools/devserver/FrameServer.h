@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -11,16 +13,24 @@
 namespace DevServer {
 
 // One TCP listener on 127.0.0.1 speaking the client's framing (int16 LE total length with the
-// header, int16 LE id, body). One client at a time: a new connection replaces the old one. Frames
-// are handed to the handler on the server's own thread.
+// header, int16 LE id, body), with any number of clients, each known by a connection number.
+// Frames are handed to the handler on the server's own thread; sends may come from any thread.
+// A client whose stream cannot be framed is told to the fault handler and disconnected.
 class FrameServer {
 public:
-    using Handler = std::function<void(int id, const std::string& body)>;
+    using Handler = std::function<void(int conn, int id, const std::string& body)>;
+    using ConnectionHandler = std::function<void(int conn, bool opened)>;
+    // Every frame sent ("send") and received ("recv"); "open", "close" and "fault" with the reason
+    // as body; "raw" with the byte count as id.
+    using Traffic = std::function<void(const std::string& what, int conn, int id, const std::string& body)>;
 
     FrameServer(std::string name, Handler handler);
     ~FrameServer();
     FrameServer(const FrameServer&) = delete;
     FrameServer& operator=(const FrameServer&) = delete;
+
+    void SetConnectionHandler(ConnectionHandler handler) { m_connectionHandler = std::move(handler); }
+    void SetTraffic(Traffic traffic) { m_traffic = std::move(traffic); }
 
     // Port 0 takes any free port. False when the port cannot be had.
     bool Start(int port);
@@ -28,21 +38,47 @@ public:
     int port() const { return m_port; }
     const std::string& name() const { return m_name; }
 
-    // To the current client; false without one.
-    bool SendFrame(int id, const std::string& body);
-    bool SendRaw(const std::vector<std::uint8_t>& bytes);
-    // Closes the current client's connection.
-    void Drop();
+    // The connection accepted last that is still open; -1 without one. Controls act on it.
+    int latest() const;
+    std::size_t clientCount() const;
+
+    // False when the connection is gone, the body does not fit a frame or the send failed.
+    bool SendFrame(int conn, int id, const std::string& body);
+    bool SendFrame(int id, const std::string& body) { return SendFrame(latest(), id, body); }
+    // Bytes as they are, without framing (the hostile controls); logged as one "raw" line.
+    bool SendRaw(int conn, const std::vector<std::uint8_t>& bytes);
+    bool SendRaw(const std::vector<std::uint8_t>& bytes) { return SendRaw(latest(), bytes); }
+    // A client that sent what the server will not take: told as a fault, then closed.
+    void Reject(int conn, const std::string& reason);
+    // Closes one connection; Drop() the latest.
+    void Drop(int conn);
+    void Drop() { Drop(latest()); }
     // While refusing, new connections are accepted and closed at once.
     void SetRefusing(bool refusing) { m_refusing = refusing; }
     int connections() const { return m_connections; }
 
 private:
+    struct Client {
+        explicit Client(int f, int n) : fd(f), conn(n) {}
+        ~Client();
+        int fd;
+        int conn;
+        std::mutex send;
+        std::vector<std::uint8_t> buffer;
+    };
+
     void Run();
-    void ReadFrom(int client);
+    void Accept();
+    // False when the client is to be closed.
+    bool ReadFrom(Client& client);
+    void Close(int conn, const std::string& reason);
+    std::shared_ptr<Client> Find(int conn) const;
+    bool SendBytes(Client& client, const std::uint8_t* data, std::size_t size);
 
     std::string m_name;
     Handler m_handler;
+    ConnectionHandler m_connectionHandler;
+    Traffic m_traffic;
     int m_listen = -1;
     int m_port = 0;
     int m_wake[2] = {-1, -1};
@@ -50,9 +86,9 @@ private:
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_refusing{false};
     std::atomic<int> m_connections{0};
-    std::mutex m_clientLock;
-    int m_client = -1;
-    std::vector<std::uint8_t> m_buffer;
+    mutable std::mutex m_lock;
+    std::map<int, std::shared_ptr<Client>> m_clients;
+    int m_latest = -1;
 };
 
 }  // namespace DevServer

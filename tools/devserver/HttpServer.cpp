@@ -63,7 +63,7 @@ std::string HttpServer::ListBody(bool secondList) const {
         // The client reads the port as text.
         {"port", std::to_string(m_loginPort)},
         {"status", "1"},
-        {"bulletin", base + kNoticePath + "?type=login"},
+        {"bulletin", m_emptyBulletin ? std::string() : base + kNoticePath + "?type=login"},
         {"review", 0},
         {"track", 0},
         {"payurl", base + "/pay/notify.php"},
@@ -97,6 +97,14 @@ void HttpServer::Route() {
                 !IsDecimal(request.get_param_value("channel"))) {
                 response.status = 400;
                 response.set_content("ver and channel must be decimal numbers\n", "text/plain");
+                return;
+            }
+            if (m_endless) {
+                response.set_chunked_content_provider(
+                    "application/json", [this](std::size_t, httplib::DataSink& sink) {
+                        static const std::string chunk(4096, ' ');
+                        return !m_stopping && sink.write(chunk.data(), chunk.size());
+                    });
                 return;
             }
             switch (m_mode.load()) {
@@ -155,6 +163,7 @@ bool HttpServer::Start(int port, int loginPort) {
 
 void HttpServer::Stop() {
     if (m_thread.joinable()) {
+        m_stopping = true;
         m_server->stop();
         m_thread.join();
     }

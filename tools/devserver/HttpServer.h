@@ -52,6 +52,11 @@ public:
     ListMode listMode() const { return m_mode; }
     // An empty text keeps the default.
     void SetMaintenanceText(const std::string& text);
+    // The record's announcement URL left empty, so that a headless run does not wait for the notice.
+    void SetEmptyBulletin(bool empty) { m_emptyBulletin = empty; }
+    // While on, the server lists answer 200 with a body that never ends (until the client gives
+    // up or the server stops).
+    void SetEndlessList(bool on) { m_endless = on; }
 
     // The bodies, for the handlers and the tests of this program.
     std::string ListBody(bool secondList) const;
@@ -68,6 +73,9 @@ private:
     int m_port = 0;
     int m_loginPort = 0;
     std::atomic<ListMode> m_mode{ListMode::Normal};
+    std::atomic<bool> m_emptyBulletin{false};
+    std::atomic<bool> m_endless{false};
+    std::atomic<bool> m_stopping{false};
     mutable std::mutex m_textLock;
     std::string m_maintenanceText = kDefaultMaintenanceText;
 };

@@ -1,30 +1,32 @@
-// orrin-devserver: a login server, a game server and the HTTP server list on 127.0.0.1 for tests
-// and the demo.
+// orrin-devserver: a login server, a game server with a running world, and the HTTP server list
+// on 127.0.0.1, for tests, the demo and playing on a machine without a real server.
 //
-//   orrin-devserver [--login-port N] [--game-port N] [--http-port N]   (0, the default: any free port)
-//                   [--list-mode normal|maintenance|404] [--maintenance-text TEXT]
-//
-// Prints "login-port N", "game-port N" and "http-port N" once listening, then "recv <server> <id>
-// <size>" for every frame received and "http <method> <path?query> <status>" for every HTTP
-// request answered. Reads controls from standard input, one per line:
-//   list <normal|maintenance|404> [text]  how the server lists answer (the text: the maintenance one)
-//   push <login|game> <id> [hex body]   send any message
-//   drop <login|game>                   close the client's connection
-//   refuse <login|game> <on|off>        accept new connections and close them at once
-//   heartbeat <on|off>                  answer heartbeats or not
-//   reconnect-code <n>                  the ret_code of the reconnect answer
-//   malformed <login|game>              send a frame whose length cannot be cut
-//   quit
+// Prints "login-port N", "game-port N", "http-port N" and "control-port N" once listening, then
+// "recv <server> <id> <size>" for every frame received and "http <method> <path?query> <status>"
+// for every HTTP request answered. The controls (see --help) come from standard input, one per
+// line, and from the control port; each is answered with one line. Every frame received and sent
+// is also written, decoded, as one JSON line to the frame log (--log).
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <mutex>
-#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "DevServers.h"
+#include "ControlPort.h"
+#include "Controls.h"
+#include "FrameLog.h"
+#include "GameServer.h"
 #include "HttpServer.h"
+#include "LoginServer.h"
+#include "Realm.h"
+#include "Signs.h"
 
 namespace {
 
@@ -35,109 +37,205 @@ void Print(const std::string& line) {
     std::cout << line << std::endl;
 }
 
-std::string Unhex(const std::string& hex) {
-    std::string out;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
-        out.push_back(static_cast<char>(std::strtol(hex.substr(i, 2).c_str(), nullptr, 16)));
-    return out;
+struct Option {
+    const char* name;
+    const char* value;  // null for a switch
+    const char* help;
+};
+
+const Option kOptions[] = {
+    {"--login-port", "N", "login server port (0, the default: any free port)"},
+    {"--game-port", "N", "game server port (0: any free port)"},
+    {"--http-port", "N", "server-list HTTP port (0: any free port)"},
+    {"--control-port", "N", "control port (0: any free port)"},
+    {"--list-mode", "MODE", "normal, maintenance or 404: how the server lists answer"},
+    {"--maintenance-text", "TEXT", "the maintenance answer's text"},
+    {"--empty-bulletin", nullptr, "the list's announcement URL empty (a headless run waits for no notice)"},
+    {"--data", "DIR", "keep the accounts and roles in DIR/accounts.sqlite (default: in memory)"},
+    {"--log", "FILE", "the frame log, one JSON line per frame (default: DIR/frames.jsonl with --data)"},
+    {"--resources", "DIR",
+     "the built resource folder with the tables and map configs"
+     " (default: ../resources beside the program)"},
+    {"--view-radius", "R", "how far a player sees, in world units (default 30)"},
+    {"--tick-ms", "N", "the world tick (default 100)"},
+    {"--seed", "N", "the seed of the monsters' wandering (default 1)"},
+    {"--sign-key", "TEXT", "the key of the server-choice signs (default: made afresh by each run)"},
+    {"--help", nullptr, "this text"},
+};
+
+void PrintHelp() {
+    std::cout << "orrin-devserver: the local login server, game server and server list.\n\nOptions:\n";
+    for (const auto& o : kOptions) {
+        std::string left = std::string("  ") + o.name + (o.value ? std::string(" ") + o.value : "");
+        left.resize(std::max<std::size_t>(left.size() + 1, 26), ' ');
+        std::cout << left << o.help << "\n";
+    }
+    std::cout << "\nControls (standard input or the control port, one per line):\n"
+              << DevServer::Controls::Help();
 }
 
-int PortArg(int argc, char** argv, const std::string& name) {
-    for (int i = 1; i + 1 < argc; ++i)
-        if (argv[i] == name)
-            return std::atoi(argv[i + 1]);
-    return 0;
-}
+class Args {
+public:
+    Args(int argc, char** argv) : m_args(argv + 1, argv + argc) {}
+    bool Has(const std::string& name) const {
+        for (const auto& a : m_args)
+            if (a == name)
+                return true;
+        return false;
+    }
+    std::string Text(const std::string& name, const std::string& fallback = {}) const {
+        for (std::size_t i = 0; i + 1 < m_args.size(); ++i)
+            if (m_args[i] == name)
+                return m_args[i + 1];
+        return fallback;
+    }
+    int Int(const std::string& name, int fallback = 0) const {
+        const std::string text = Text(name);
+        return text.empty() ? fallback : std::atoi(text.c_str());
+    }
+    // The first argument that is no option and no option's value.
+    std::string Unknown() const {
+        for (std::size_t i = 0; i < m_args.size(); ++i) {
+            const Option* found = nullptr;
+            for (const auto& o : kOptions)
+                if (m_args[i] == o.name)
+                    found = &o;
+            if (!found)
+                return m_args[i];
+            if (found->value)
+                ++i;
+        }
+        return {};
+    }
 
-std::string TextArg(int argc, char** argv, const std::string& name) {
-    for (int i = 1; i + 1 < argc; ++i)
-        if (argv[i] == name)
-            return argv[i + 1];
-    return {};
+private:
+    std::vector<std::string> m_args;
+};
+
+std::string ProgramFolder() {
+    std::vector<char> path(4096);
+    const ssize_t n = ::readlink("/proc/self/exe", path.data(), path.size() - 1);
+    if (n <= 0)
+        return ".";
+    std::string text(path.data(), static_cast<std::size_t>(n));
+    return text.substr(0, text.find_last_of('/'));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const Args args(argc, argv);
+    if (args.Has("--help")) {
+        PrintHelp();
+        return 0;
+    }
+    if (const std::string unknown = args.Unknown(); !unknown.empty()) {
+        std::cerr << "orrin-devserver: unknown option \"" << unknown << "\" (see --help)\n";
+        return 2;
+    }
+    DevServer::ListMode mode = DevServer::ListMode::Normal;
+    const std::string modeArg = args.Text("--list-mode");
+    if (!modeArg.empty() && !DevServer::ParseListMode(modeArg, mode)) {
+        std::cerr << "--list-mode takes normal, maintenance or 404, not \"" << modeArg << "\"\n";
+        return 2;
+    }
+
+    DevServer::Realm realm;
+    realm.signKey = args.Text("--sign-key", DevServer::RandomHex(32));
+    const std::string resources = args.Text("--resources", ProgramFolder() + "/../resources");
+    std::string error;
+    if (!realm.data.Load(resources, &error)) {
+        std::cerr << "orrin-devserver: the game's tables cannot be read from " << resources << ": " << error
+                  << "\n";
+        return 1;
+    }
+    const std::string data = args.Text("--data");
+    if (!data.empty())
+        ::mkdir(data.c_str(), 0755);
+    if (!realm.store.Open(data.empty() ? std::string() : data + "/accounts.sqlite", &error)) {
+        std::cerr << "orrin-devserver: the account store cannot be opened: " << error << "\n";
+        return 1;
+    }
+    DevServer::FrameLog log;
+    const std::string logPath = args.Text("--log", data.empty() ? std::string() : data + "/frames.jsonl");
+    if (!logPath.empty() && !log.Open(logPath)) {
+        std::cerr << "orrin-devserver: the frame log " << logPath << " cannot be written\n";
+        return 1;
+    }
+
     const DevServer::Observer observer = [](const std::string& server, int id, std::size_t size) {
         Print("recv " + server + " " + std::to_string(id) + " " + std::to_string(size));
     };
-    DevServer::GameServer game(observer);
-    DevServer::LoginServer login(observer);
-    if (!game.Start(PortArg(argc, argv, "--game-port"))) {
+    DevServer::GameServer::Options gameOptions;
+    gameOptions.tickMs = std::max(1, args.Int("--tick-ms", 100));
+    gameOptions.world.viewRadius = std::atof(args.Text("--view-radius", "30").c_str());
+    gameOptions.world.seed = static_cast<std::uint32_t>(args.Int("--seed", 1));
+    DevServer::GameServer game(realm, gameOptions, observer, &log);
+    DevServer::LoginServer login(realm, observer, &log);
+    if (!game.Start(args.Int("--game-port"))) {
         std::cerr << "game server: port not available\n";
         return 1;
     }
-    if (!login.Start(PortArg(argc, argv, "--login-port"), game.frames().port())) {
+    if (!login.Start(args.Int("--login-port"), game.frames().port())) {
         std::cerr << "login server: port not available\n";
         return 1;
     }
     DevServer::HttpServer http([](const std::string& method, const std::string& target, int status) {
         Print("http " + method + " " + target + " " + std::to_string(status));
     });
-    DevServer::ListMode mode = DevServer::ListMode::Normal;
-    const std::string modeArg = TextArg(argc, argv, "--list-mode");
-    if (!modeArg.empty() && !DevServer::ParseListMode(modeArg, mode)) {
-        std::cerr << "--list-mode takes normal, maintenance or 404, not \"" << modeArg << "\"\n";
-        return 2;
-    }
     http.SetListMode(mode);
-    http.SetMaintenanceText(TextArg(argc, argv, "--maintenance-text"));
-    if (!http.Start(PortArg(argc, argv, "--http-port"), login.frames().port())) {
+    http.SetMaintenanceText(args.Text("--maintenance-text"));
+    http.SetEmptyBulletin(args.Has("--empty-bulletin"));
+    if (!http.Start(args.Int("--http-port"), login.frames().port())) {
         std::cerr << "http server: port not available\n";
+        return 1;
+    }
+
+    DevServer::Controls controls(login, game, http);
+    std::mutex quitLock;
+    std::condition_variable quitWake;
+    bool quit = false;
+    auto run = [&](const std::string& line) {
+        const std::string answer = controls.Run(line);
+        if (answer == "quit") {
+            std::lock_guard<std::mutex> lock(quitLock);
+            quit = true;
+            quitWake.notify_all();
+        }
+        return answer;
+    };
+    DevServer::ControlPort port(run);
+    if (!port.Start(args.Int("--control-port"))) {
+        std::cerr << "control port: port not available\n";
         return 1;
     }
     Print("login-port " + std::to_string(login.frames().port()));
     Print("game-port " + std::to_string(game.frames().port()));
     Print("http-port " + std::to_string(http.port()));
+    Print("control-port " + std::to_string(port.port()));
 
-    std::string line;
-    while (std::getline(std::cin, line)) {
-        std::istringstream in(line);
-        std::string command, target;
-        in >> command >> target;
-        DevServer::FrameServer& server = target == "login" ? login.frames() : game.frames();
-        if (command == "quit") {
-            break;
-        } else if (command == "push") {
-            int id = 0;
-            std::string hex;
-            in >> id >> hex;
-            Print(std::string(server.SendFrame(id, Unhex(hex)) ? "ok" : "no-client") + " push");
-        } else if (command == "drop") {
-            server.Drop();
-            Print("ok drop");
-        } else if (command == "refuse") {
-            std::string on;
-            in >> on;
-            server.SetRefusing(on == "on");
-            Print("ok refuse");
-        } else if (command == "heartbeat") {
-            game.SetAnswerHeartbeats(target == "on");
-            Print("ok heartbeat");
-        } else if (command == "reconnect-code") {
-            game.SetReconnectCode(std::atoi(target.c_str()));
-            Print("ok reconnect-code");
-        } else if (command == "malformed") {
-            Print(std::string(server.SendRaw({0x03, 0x00, 0x00}) ? "ok" : "no-client") + " malformed");
-        } else if (command == "list") {
-            DevServer::ListMode next;
-            if (!DevServer::ParseListMode(target, next)) {
-                Print("bad list " + target);
-                continue;
-            }
-            std::string text;
-            std::getline(in >> std::ws, text);
-            http.SetListMode(next);
-            if (next == DevServer::ListMode::Maintenance)
-                http.SetMaintenanceText(text);
-            Print("ok list");
-        } else if (!command.empty()) {
-            Print("unknown " + command);
+    // Standard input ends the program at its end, as a quit does.
+    std::thread([&] {
+        std::string line;
+        while (std::getline(std::cin, line)) {
+            const std::string answer = run(line);
+            if (answer == "quit")
+                return;
+            if (!answer.empty())
+                Print(answer);
         }
+        run("quit");
+    }).detach();
+    {
+        std::unique_lock<std::mutex> lock(quitLock);
+        quitWake.wait(lock, [&] { return quit; });
     }
+    port.Stop();
     http.Stop();
     login.frames().Stop();
-    game.frames().Stop();
-    return 0;
+    game.Stop();
+    realm.store.Close();
+    // The reader of standard input may still wait for a line; it holds nothing to clean up.
+    std::fflush(stdout);
+    std::_Exit(0);
 }

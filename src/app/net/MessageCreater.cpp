@@ -1,5 +1,6 @@
 #include "app/net/MessageCreater.h"
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 
@@ -37,28 +38,93 @@ void MessageCreater::CreateMsgBuilder() {
 MessageCreater::MessageCreater(std::shared_ptr<MessageProcesser> processer, IdFilter accepts,
                                std::string connectType)
     : m_processer(std::move(processer)),
-      m_accepts(std::move(accepts)),
       m_unhandled(DefaultUnhandled()),
-      m_connectType(std::move(connectType)) {}
+      m_connectType(std::move(connectType)),
+      m_handlerOf(kIdCount, kNoHandler) {
+    // A dense table indexed by id: no hash look-up and no filter call per frame.
+    m_handlers.emplace_back();  // index 0 stands for "no handler class"
+    for (const auto& [id, builder] : m_MessageClassNameTable) {
+        if (!builder || id < 0 || static_cast<std::size_t>(id) >= kIdCount)
+            continue;
+        auto& slot = m_handlerOf[static_cast<std::size_t>(id)];
+        if (accepts && !accepts(id)) {
+            slot = kRefused;
+            continue;
+        }
+        slot = static_cast<std::uint16_t>(m_handlers.size());
+        m_handlers.push_back({builder, nullptr, nullptr});
+    }
+}
+
+MessageCreater::~MessageCreater() {
+    // The pools may already be gone when a connection ends late at exit; the cached objects are
+    // this cutter's own, so they simply go.
+    for (Handler& handler : m_handlers) {
+        for (MessageBase* list : {handler.free, handler.older}) {
+            while (list) {
+                MessageBase* next = list->m_nextFree;
+                delete list;
+                list = next;
+            }
+        }
+    }
+}
 
 void MessageCreater::Init() {
     // The buffer is kept: only the bytes below the length are ever read.
     if (m_messageArr.size() != kFrameBufferSize)
         m_messageArr.assign(kFrameBufferSize, 0);
+    m_begin = 0;
     m_messageLength = 0;
+    m_broken = false;
+}
+
+std::uint8_t* MessageCreater::WriteSpace(std::size_t& room) {
+    if (m_messageArr.empty())
+        Init();
+    constexpr std::size_t kMinRoom = 20480;
+    if (m_begin > 0 && m_messageArr.size() - m_messageLength < kMinRoom) {
+        const std::size_t rest = m_messageLength - m_begin;
+        std::memmove(m_messageArr.data(), m_messageArr.data() + m_begin, rest);
+        m_begin = 0;
+        m_messageLength = rest;
+    }
+    room = m_messageArr.size() - m_messageLength;
+    return m_messageArr.data() + m_messageLength;
+}
+
+void MessageCreater::Commit(std::size_t length) {
+    if (m_broken)
+        return;
+    m_messageLength += std::min(length, m_messageArr.size() - m_messageLength);
 }
 
 bool MessageCreater::AddMessage(const std::uint8_t* data, std::size_t length) {
-    if (m_messageArr.empty())
-        Init();
-    if (length > m_messageArr.size() - m_messageLength)
-        return false;
-    std::memcpy(m_messageArr.data() + m_messageLength, data, length);
+    if (m_broken)
+        return true;  // the stream is over: nothing more is cut from it
+    std::size_t room = 0;
+    std::uint8_t* to = WriteSpace(room);
+    if (length > room) {
+        if (m_begin == 0)
+            return false;
+        // Less room at the end than asked for, but the front is free.
+        const std::size_t rest = m_messageLength - m_begin;
+        std::memmove(m_messageArr.data(), m_messageArr.data() + m_begin, rest);
+        m_begin = 0;
+        m_messageLength = rest;
+        to = m_messageArr.data() + m_messageLength;
+        if (length > m_messageArr.size() - m_messageLength)
+            return false;
+    }
+    if (length)
+        std::memcpy(to, data, length);
     m_messageLength += length;
     return true;
 }
 
 void MessageCreater::Work() {
+    if (m_broken)
+        return;
     const int consumed = Process();
     if (consumed > 0)
         AfterProcess(consumed);
@@ -77,22 +143,26 @@ int MessageCreater::Process() {
             self->FlushDecoded();
         }
     } flush{this};
+    const std::uint8_t* const base = m_messageArr.data() + m_begin;
+    const std::size_t length = m_messageLength - m_begin;
     std::size_t p = 0;
-    while (m_messageLength - p >= static_cast<std::size_t>(TYPESIZE)) {
-        const int total = FrameHeader::ReadTotal(m_messageArr.data() + p);
+    while (length - p >= static_cast<std::size_t>(TYPESIZE)) {
+        const int total = FrameHeader::ReadTotal(base + p);
         if (total == TYPESIZE) {
             p += TYPESIZE;
             continue;
         }
         if (total < 2 * TYPESIZE) {
-            // The frames already dispatched must not be dispatched again.
-            if (p > 0)
-                AfterProcess(static_cast<int>(p));
+            // No later length can be trusted: the frames already cut are dispatched once, the
+            // rest is dropped and the stream is over.
+            m_begin = 0;
+            m_messageLength = 0;
+            m_broken = true;
             throw FramingError(m_connectType + " frame length " + std::to_string(total) + " cannot be cut");
         }
-        if (m_messageLength - p < static_cast<std::size_t>(total))
+        if (length - p < static_cast<std::size_t>(total))
             break;
-        const std::uint8_t* frame = m_messageArr.data() + p;
+        const std::uint8_t* frame = base + p;
         ParseMessage(FrameHeader::ReadId(frame), frame + 2 * TYPESIZE, static_cast<std::size_t>(total) - 4);
         p += static_cast<std::size_t>(total);
     }
@@ -100,61 +170,107 @@ int MessageCreater::Process() {
 }
 
 void MessageCreater::AfterProcess(int processLength) {
-    const std::size_t done = static_cast<std::size_t>(processLength);
-    if (done >= m_messageLength) {
+    const std::size_t done = static_cast<std::size_t>(std::max(processLength, 0));
+    if (done >= Length()) {
+        m_begin = 0;
         m_messageLength = 0;
         return;
     }
-    const std::size_t rest = m_messageLength - done;
-    std::memmove(m_messageArr.data(), m_messageArr.data() + done, rest);
-    m_messageLength = rest;
+    // The tail stays where it is; WriteSpace moves it to the front once the end runs short.
+    m_begin += done;
     if (DebugHelper::m_debug)
         DebugHelper::Log(DebugTypeEnum::NetWorkLog, "处理数据 长度 " + std::to_string(processLength) +
-                                                        "有多余数据" + std::to_string(rest));
+                                                        "有多余数据" + std::to_string(Length()));
+}
+
+void MessageCreater::Unhandle(int msgType, const std::uint8_t* body, std::size_t size) {
+    // One failing frame is logged and consumed; it must not cut the frames after it.
+    try {
+        if (m_unhandled)
+            m_unhandled(msgType, body, size);
+    } catch (const std::exception& e) {
+        DebugHelper::LogError(DebugTypeEnum::NetWorkLog,
+                              "ProcessMsg error, ID = " + std::to_string(msgType) + ": " + e.what());
+    } catch (...) {
+        DebugHelper::LogError(DebugTypeEnum::NetWorkLog, "ProcessMsg error, ID = " + std::to_string(msgType));
+    }
+}
+
+MessageBase* MessageCreater::Take(Handler& handler) {
+    // What the main thread returned since the last take goes first, so the object returned last
+    // is the next one used.
+    if (MessageBase* back = handler.builder->TakeReturned()) {
+        // The few left over from the last batch move behind the older ones; the new batch, which
+        // can be long, is never walked.
+        if (MessageBase* left = handler.free) {
+            MessageBase* last = left;
+            while (last->m_nextFree)
+                last = last->m_nextFree;
+            last->m_nextFree = handler.older;
+            handler.older = left;
+        }
+        handler.free = back;
+    }
+    if (!handler.free) {
+        handler.free = handler.older;
+        handler.older = nullptr;
+    }
+    MessageBase* obj = handler.free;
+    if (obj) {
+        handler.free = obj->m_nextFree;
+        obj->m_nextFree = nullptr;
+        // The next takes' objects are known now: their fetch overlaps this frame's decode (the
+        // next one's own line was asked for at the take before).
+        if (MessageBase* next = handler.free) {
+            if (next->m_payload)
+                __builtin_prefetch(next->m_payload, 1);
+            if (next->m_nextFree)
+                __builtin_prefetch(next->m_nextFree, 1);
+        }
+    } else {
+        obj = handler.builder->New();
+    }
+    obj->m_pooled = false;
+    return obj;
 }
 
 void MessageCreater::ParseMessage(int msgType, const std::uint8_t* body, std::size_t size) {
-    const auto found = m_MessageClassNameTable.find(msgType);
-    if (found == m_MessageClassNameTable.end() || !found->second) {
-        // One failing frame is logged and consumed; it must not cut the frames after it.
-        try {
-            if (m_unhandled)
-                m_unhandled(msgType, body, size);
-        } catch (const std::exception& e) {
-            DebugHelper::LogError(DebugTypeEnum::NetWorkLog,
-                                  "ProcessMsg error, ID = " + std::to_string(msgType) + ": " + e.what());
-        } catch (...) {
-            DebugHelper::LogError(DebugTypeEnum::NetWorkLog,
-                                  "ProcessMsg error, ID = " + std::to_string(msgType));
-        }
+    const std::uint16_t slot = msgType >= 0 && static_cast<std::size_t>(msgType) < kIdCount
+                                   ? m_handlerOf[static_cast<std::size_t>(msgType)]
+                                   : kNoHandler;
+    if (slot == kNoHandler) {
+        Unhandle(msgType, body, size);
         return;
     }
-    if (m_accepts && !m_accepts(msgType)) {
+    if (slot == kRefused) {
         DebugHelper::LogError(
             DebugTypeEnum::NetWorkLog,
             m_connectType + " refused message " + std::to_string(msgType) + " of the other server");
         return;
     }
+    Handler& handler = m_handlers[slot];
     MessageBase* message = nullptr;
     std::string error;
     try {
-        message = found->second->Create();
-        if (message && message->Create(body, size, &error)) {
+        message = Take(handler);
+        if (message->Create(body, size, &error)) {
             if (m_cutting)
                 m_decoded.push_back(message);
             else
                 m_processer->AddMessage(message);
             return;
         }
-        if (!message)
-            error = "no handler object";
     } catch (const std::exception& e) {
         error = e.what();
     }
     // Only this frame is lost: its length is known, so the stream stays in step.
     DebugHelper::LogError(DebugTypeEnum::NetWorkLog,
                           "创建消息出错! ID = " + std::to_string(msgType) + ", Error = " + error + ".");
-    delete message;
+    if (message) {
+        message->m_pooled = true;
+        message->m_nextFree = handler.free;
+        handler.free = message;
+    }
 }
 
 std::vector<std::uint8_t> MessageCreater::Frame(int id, const void* body, std::size_t size) {

@@ -1,5 +1,6 @@
 #include "app/net/MessageProcesser.h"
 
+#include <cstdint>
 #include <exception>
 #include <string>
 
@@ -38,13 +39,16 @@ void MessageProcesser::Update() {
             return;
         m_draining.swap(m_list);
     }
+    constexpr std::size_t kAhead = 4;
     for (std::size_t i = 0; i < m_draining.size(); ++i) {
+        if (i + kAhead < m_draining.size())
+            __builtin_prefetch(m_draining[i + kAhead], 1);
         MessageBase* message = m_draining[i];
         m_draining[i] = nullptr;
         std::string error;
         try {
             message->process();
-            message->Release();
+            GiveBack(message);
             continue;
         } catch (const std::exception& e) {
             error = e.what();
@@ -58,4 +62,50 @@ void MessageProcesser::Update() {
         delete message;
     }
     m_draining.clear();
+    FlushReturns();
+}
+
+void MessageProcesser::GiveBack(MessageBase* message) {
+    MessageBase::Builder* home = message->m_home;
+    if (!home) {
+        message->Release();
+        return;
+    }
+    if (message->m_pooled)
+        return;
+    message->m_pooled = true;
+    // Builders sit next to each other in memory: the address is mixed before it picks a run, and
+    // a few neighbours are tried before a run is pushed early to make room.
+    constexpr std::size_t kProbes = 4;
+    const std::size_t start =
+        static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(home) * 0x9E3779B97F4A7C15ull) >> 60);
+    ReturnRun* run = nullptr;
+    for (std::size_t i = 0; i < kProbes; ++i) {
+        ReturnRun& candidate = m_returns[(start + i) % m_returns.size()];
+        if (candidate.home == home || !candidate.home) {
+            run = &candidate;
+            break;
+        }
+    }
+    if (!run) {
+        run = &m_returns[start % m_returns.size()];
+        run->home->PushChain(run->first, run->last);
+        *run = {};
+    }
+    if (!run->home) {
+        message->m_nextFree = nullptr;
+        *run = {home, message, message};
+        return;
+    }
+    // The one returned last heads the chain, so it is the next one used.
+    message->m_nextFree = run->first;
+    run->first = message;
+}
+
+void MessageProcesser::FlushReturns() {
+    for (ReturnRun& run : m_returns) {
+        if (run.home)
+            run.home->PushChain(run.first, run.last);
+        run = {};
+    }
 }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <array>
 #include <mutex>
 #include <vector>
 
-#include "app/net/MessageBase.h"
+#include "core/MessageBase.h"
 #include "core/SingleInstance.h"
 
 // The queue of decoded server messages: workers append, the main thread drains once per frame.
@@ -24,7 +25,17 @@ public:
     std::size_t Count() const;
 
 private:
+    // Drained handlers go back to their pools in one chain per pool, pushed once the drain ends.
+    struct ReturnRun {
+        MessageBase::Builder* home = nullptr;
+        MessageBase* first = nullptr;
+        MessageBase* last = nullptr;
+    };
+    void GiveBack(MessageBase* message);
+    void FlushReturns();
+
     mutable std::mutex m_lock;
+    std::array<ReturnRun, 16> m_returns{};
     std::vector<MessageBase*> m_list;
     std::vector<MessageBase*> m_draining;
 };

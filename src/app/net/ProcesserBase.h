@@ -2,81 +2,23 @@
 
 #include <atomic>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 
-#include "app/net/MessageBase.h"
-#include "core/Pool.h"
+#include "core/MessageBase.h"
 #include "protocol/Decode.h"
 
 namespace NetWorkMessage {
 
-// The pools' lock: held for one push or pop (or the making of one object), so a waiter yields
-// its time slice instead of sleeping in the system.
-class PoolLock {
-public:
-    void lock() noexcept {
-        while (m_held.exchange(true, std::memory_order_acquire))
-            while (m_held.load(std::memory_order_relaxed))
-                std::this_thread::yield();
-    }
-    void unlock() noexcept { m_held.store(false, std::memory_order_release); }
-
-private:
-    std::atomic<bool> m_held{false};
-};
-
-// The free handler objects of one handler class. Taken from on socket workers and returned to on
-// the main thread, so every take and return holds the pool's lock. The pool owns what it holds.
-template <class T>
-class MessagePool : public Common::Pool::Pool<T*> {
-public:
-    ~MessagePool() override {
-        for (T* free : this->m_data)
-            delete free;
-    }
-    T* Take() {
-        std::lock_guard<PoolLock> lock(m_lock);
-        T* obj = this->Spawn();
-        obj->m_pooled = false;
-        return obj;
-    }
-    // An object already in the pool, or none, is ignored; the object's own mark says so, since a
-    // search of the free list would grow with every frame in flight.
-    void Return(T* obj) {
-        if (!obj)
-            return;
-        std::lock_guard<PoolLock> lock(m_lock);
-        if (obj->m_pooled)
-            return;
-        obj->m_pooled = true;
-        this->m_data.push_back(obj);
-        this->Hide(obj);
-    }
-    std::size_t Count() const {
-        std::lock_guard<PoolLock> lock(m_lock);
-        return this->FreeCount();
-    }
-
-protected:
-    T* Create() override { return new T(); }
-    void Hide(T*) override {}
-    void Show(T*) override {}
-
-private:
-    mutable PoolLock m_lock;
-};
-
+// The builder of one handler class: its free objects live in the builder's lock-free stack.
 template <class T>
 class MessageBuilder : public MessageBase::Builder {
 public:
-    MessageBase* Create() override { return m_pool.Take(); }
-    void Release(T* message) { m_pool.Return(message); }
-    std::size_t FreeCount() const { return m_pool.Count(); }
-
-private:
-    MessagePool<T> m_pool;
+    MessageBase* New() override {
+        T* obj = new T();
+        obj->m_home = this;
+        return obj;
+    }
+    void Release(T* message) { Return(message); }
 };
 
 // T is the message class, U the handler class itself. A handler class declares
@@ -98,13 +40,16 @@ public:
             std::atomic_thread_fence(std::memory_order_acquire);
         else
             m_ProtoObj = std::make_shared<T>();
+        m_payload = m_ProtoObj.get();
         if (!ProtoNetWorkMessage::Decode(*m_ProtoObj, body, size, error)) {
             m_ProtoObj.reset();
+            m_payload = nullptr;
             return false;
         }
         return true;
     }
-    void Release() override { GetBuilder()->Release(static_cast<U*>(this)); }
+    // Final: the dispatch queue returns drained handlers to m_home itself, in batches.
+    void Release() final { GetBuilder()->Release(static_cast<U*>(this)); }
 
     std::shared_ptr<T> m_ProtoObj;
 };

@@ -8,16 +8,13 @@
 #include "app/net/MessageProcesser.h"
 #include "core/ActionList.h"
 #include "core/DebugHelper.h"
-#include "protocol/FrameHeader.h"
 #include "platform/TcpSocket.h"
+#include "protocol/FrameHeader.h"
 
 SocketClientConnection::SocketClientConnection()
     : m_actions(ActionList::SharedInstance()),
       m_processer(MessageProcesser::SharedInstance()),
-      m_result(kChunkSize),
-      m_sendData(kSendBufferSize) {
-    mRead.reserve(1024);
-}
+      m_sendData(kSendBufferSize) {}
 
 SocketClientConnection::~SocketClientConnection() {
     if (auto socket = Socket())
@@ -48,6 +45,8 @@ void SocketClientConnection::Work() {
             SendData();
             if (m_creater)
                 m_creater->Work();
+        } catch (const FramingError& e) {
+            Abandon(e.what());
         } catch (const std::exception& e) {
             if (!m_shouldStop) {
                 DebugHelper::LogError(DebugTypeEnum::NetWorkLog, GetConnectType() + " " + e.what());
@@ -103,6 +102,7 @@ bool SocketClientConnection::Connect(const std::string& IP, int Port) {
     socket->SetBufferSizes(static_cast<int>(kChunkSize), static_cast<int>(kChunkSize));
     m_isInit = true;
     m_lostReported = false;
+    m_open.store(true, std::memory_order_release);
     m_creater = std::make_unique<MessageCreater>(
         m_processer, [this](int id) { return AcceptsId(id); }, GetConnectType());
     m_creater->Init();
@@ -111,10 +111,24 @@ bool SocketClientConnection::Connect(const std::string& IP, int Port) {
 }
 
 void SocketClientConnection::ReportLost() {
+    m_open.store(false, std::memory_order_relaxed);
     if (m_lostReported || m_shouldStop)
         return;
     m_lostReported = true;
     OnNetWorkError();
+}
+
+void SocketClientConnection::Abandon(const std::string& why) {
+    if (m_lostReported || m_shouldStop)
+        return;
+    // A length-framed stream cannot be brought back into step: the connection ends here, once,
+    // and its own reaction (reconnect or hint) runs once.
+    DebugHelper::LogError(DebugTypeEnum::NetWorkLog, GetConnectType() + " " + why + "; connection closed");
+    if (auto socket = Socket()) {
+        socket->Shutdown();
+        socket->Close();
+    }
+    ReportLost();
 }
 
 bool SocketClientConnection::receiveData() {
@@ -125,6 +139,7 @@ bool SocketClientConnection::receiveData() {
     if (available == 0) {
         // A closed peer reads as nothing available; only the socket can tell.
         if (socket->PeerClosed()) {
+            LostWithPartialFrame();
             ReportLost();
             return false;
         }
@@ -132,11 +147,24 @@ bool SocketClientConnection::receiveData() {
     }
     std::size_t read = 0;
     while (read < available) {
-        const std::size_t want = std::min(std::max<std::size_t>(socket->Available(), 1), kChunkSize);
-        const Engine::SocketResult r = socket->Receive(m_result.data(), want);
+        // Reads go straight into the frame buffer; when it is full of uncut bytes the complete
+        // frames are cut first, so a flood is never refused for want of room.
+        std::size_t room = 0;
+        std::uint8_t* to = m_creater->WriteSpace(room);
+        if (room == 0) {
+            m_creater->Work();
+            to = m_creater->WriteSpace(room);
+            if (room == 0) {
+                Abandon("frame buffer full");
+                return false;
+            }
+        }
+        const std::size_t want = std::min({std::max<std::size_t>(socket->Available(), 1), kChunkSize, room});
+        const Engine::SocketResult r = socket->Receive(to, want);
         if (r.status == Engine::SocketStatus::WouldBlock)
             break;
         if (r.status == Engine::SocketStatus::Closed) {
+            LostWithPartialFrame();
             ReportLost();
             return false;
         }
@@ -147,14 +175,18 @@ bool SocketClientConnection::receiveData() {
             }
             return false;
         }
-        if (!m_creater->AddMessage(m_result.data(), r.bytes)) {
-            DebugHelper::LogError(DebugTypeEnum::NetWorkLog, GetConnectType() + " frame buffer full");
-            OnNetWorkError();
-            return false;
-        }
+        m_creater->Commit(r.bytes);
         read += r.bytes;
     }
     return true;
+}
+
+void SocketClientConnection::LostWithPartialFrame() {
+    if (m_lostReported || m_shouldStop || !m_creater || m_creater->Length() == 0)
+        return;
+    DebugHelper::LogError(DebugTypeEnum::NetWorkLog,
+                          GetConnectType() + " connection closed inside a frame; " +
+                              std::to_string(m_creater->Length()) + " bytes of it are lost");
 }
 
 void SocketClientConnection::SendData() {
@@ -168,13 +200,26 @@ bool SocketClientConnection::SendData(const std::uint8_t* data, std::size_t leng
     if (!socket || !socket->IsConnected())
         return false;
     std::size_t sent = 0;
+    int zeroWrites = 0;
     while (sent < length) {
-        const Engine::SocketResult r = socket->Send(data + sent, length - sent, kSendTimeoutMs);
+        Engine::SocketResult r = WriteSocket(*socket, data + sent, length - sent);
         if (r.ok() && r.bytes == 0) {
-            DebugHelper::LogError(DebugTypeEnum::NetWorkLog, "发送数据长度是 0 !");
-            continue;
+            if (zeroWrites == 0)
+                DebugHelper::LogError(DebugTypeEnum::NetWorkLog, "发送数据长度是 0 !");
+            // Nothing was taken: wait for room instead of trying again at once. A socket that
+            // keeps taking nothing is as stuck as one whose send timed out.
+            if (++zeroWrites <= kMaxZeroWrites) {
+                r = socket->WaitWritable(kSendTimeoutMs);
+                if (r.ok())
+                    continue;
+            } else {
+                r.status = Engine::SocketStatus::TimedOut;
+                r.error = "no bytes taken after " + std::to_string(kMaxZeroWrites) + " waits for room";
+            }
         }
         if (!r.ok()) {
+            if (!socket->IsConnected())
+                m_open.store(false, std::memory_order_relaxed);
             if (!m_shouldStop) {
                 DebugHelper::LogError(
                     DebugTypeEnum::NetWorkLog,
@@ -188,6 +233,11 @@ bool SocketClientConnection::SendData(const std::uint8_t* data, std::size_t leng
     return true;
 }
 
+Engine::SocketResult SocketClientConnection::WriteSocket(Engine::TcpSocket& socket, const std::uint8_t* data,
+                                                         std::size_t length) {
+    return socket.Send(data, length, kSendTimeoutMs);
+}
+
 bool SocketClientConnection::FlushLocked() {
     if (!SendData(m_sendData.data(), m_sendLength))
         return false;
@@ -196,28 +246,25 @@ bool SocketClientConnection::FlushLocked() {
 }
 
 bool SocketClientConnection::AppendFrameLocked(const google::protobuf::MessageLite* pMsg, int id) {
-    mRead.clear();
-    if (pMsg && !pMsg->AppendToString(&mRead)) {
-        DebugHelper::LogError(DebugTypeEnum::NetWorkLog,
-                              "message " + std::to_string(id) + " could not be encoded");
-        return false;
-    }
+    const std::size_t size = pMsg ? pMsg->ByteSizeLong() : 0;
     // A longer body would wrap the 16-bit length and desynchronise the server's stream.
-    if (mRead.size() > MessageCreater::kMaxBody) {
-        DebugHelper::LogError(DebugTypeEnum::NetWorkLog,
-                              "message " + std::to_string(id) + " not sent: body of " +
-                                  std::to_string(mRead.size()) + " bytes is too long");
+    if (size > MessageCreater::kMaxBody) {
+        DebugHelper::LogError(DebugTypeEnum::NetWorkLog, "message " + std::to_string(id) +
+                                                             " not sent: body of " + std::to_string(size) +
+                                                             " bytes is too long");
         return false;
     }
-    const std::size_t total = mRead.size() + ProtoNetWorkMessage::FrameHeader::kSize;
+    const std::size_t total = size + ProtoNetWorkMessage::FrameHeader::kSize;
     if (total > m_sendData.size() - m_sendLength) {
         DebugHelper::LogError(DebugTypeEnum::NetWorkLog,
                               "message " + std::to_string(id) + " not sent: the send buffer is full");
         return false;
     }
+    // Encoded straight into the send buffer, behind its header: no copy and no allocation.
     std::uint8_t* out = m_sendData.data() + m_sendLength;
-    ProtoNetWorkMessage::FrameHeader::Write(out, id, mRead.size());
-    std::copy(mRead.begin(), mRead.end(), out + ProtoNetWorkMessage::FrameHeader::kSize);
+    ProtoNetWorkMessage::FrameHeader::Write(out, id, size);
+    if (pMsg)
+        pMsg->SerializeWithCachedSizesToArray(out + ProtoNetWorkMessage::FrameHeader::kSize);
     m_sendLength += total;
     return true;
 }
@@ -228,7 +275,8 @@ void SocketClientConnection::Send(const google::protobuf::MessageLite* pMsg,
 }
 
 void SocketClientConnection::Send(const google::protobuf::MessageLite* pMsg, std::int16_t codeID) {
-    if (!IsConnected())
+    // The flag, not the socket: asking the socket would take two more locks per request.
+    if (!m_open.load(std::memory_order_acquire))
         return;
     std::lock_guard<std::mutex> lock(LOCK);
     AppendFrameLocked(pMsg, codeID);
@@ -257,6 +305,7 @@ void SocketClientConnection::ImmediatelySend(const std::uint8_t* data, std::size
 }
 
 void SocketClientConnection::UnInit() {
+    m_open.store(false, std::memory_order_relaxed);
     std::shared_ptr<Engine::TcpSocket> socket;
     {
         std::lock_guard<std::mutex> lock(m_socketLock);
@@ -271,6 +320,7 @@ void SocketClientConnection::UnInit() {
 }
 
 void SocketClientConnection::DisconnectTest() {
+    m_open.store(false, std::memory_order_relaxed);
     if (auto socket = Socket())
         socket->Close();
 }
@@ -284,6 +334,11 @@ void SocketClientConnection::OnNetWorkError() {
 std::vector<std::uint8_t> SocketClientConnection::PendingSend() const {
     std::lock_guard<std::mutex> lock(LOCK);
     return {m_sendData.begin(), m_sendData.begin() + static_cast<std::ptrdiff_t>(m_sendLength)};
+}
+
+std::size_t SocketClientConnection::PendingSendLength() const {
+    std::lock_guard<std::mutex> lock(LOCK);
+    return m_sendLength;
 }
 
 std::size_t SocketClientConnection::FrameBufferLength() const {

@@ -14,7 +14,8 @@
 
 namespace Engine {
 class TcpSocket;
-}
+struct SocketResult;
+}  // namespace Engine
 namespace google::protobuf {
 class MessageLite;
 }
@@ -32,6 +33,8 @@ public:
     static constexpr std::size_t kSendBufferSize = 20480;
     static constexpr int kConnectTimeoutMs = 8000;
     static constexpr int kSendTimeoutMs = 1000;
+    // Writes in a row that take no bytes before the send counts as stuck.
+    static constexpr int kMaxZeroWrites = 3;
 
     SocketClientConnection();
     ~SocketClientConnection() override;
@@ -68,6 +71,7 @@ public:
 
     // Bytes waiting in the send buffer (tests).
     std::vector<std::uint8_t> PendingSend() const;
+    std::size_t PendingSendLength() const;
     std::size_t FrameBufferLength() const;
     MessageCreater* creater() { return m_creater.get(); }
 
@@ -77,6 +81,9 @@ protected:
     // Which ids this connection hands to handler classes.
     virtual bool AcceptsId(int) const { return true; }
     std::shared_ptr<Engine::TcpSocket> Socket() const;
+    // One socket write of what is left of a send (a test may stand in for the socket here).
+    virtual Engine::SocketResult WriteSocket(Engine::TcpSocket& socket, const std::uint8_t* data,
+                                             std::size_t length);
     bool AppendFrameLocked(const google::protobuf::MessageLite* pMsg, int id);
     bool FlushLocked();
 
@@ -85,12 +92,13 @@ protected:
 
 private:
     void ReportLost();
+    // Ends a stream that cannot be cut any more: logged, closed and reported once.
+    void Abandon(const std::string& why);
+    void LostWithPartialFrame();
 
     mutable std::mutex LOCK;
-    std::vector<std::uint8_t> m_result;
     std::vector<std::uint8_t> m_sendData;
     std::size_t m_sendLength = 0;
-    std::string mRead;
 
     mutable std::mutex m_socketLock;
     std::shared_ptr<Engine::TcpSocket> m_socket;
@@ -101,4 +109,6 @@ private:
     int m_port = 0;
     std::atomic<bool> m_isInit{false};
     bool m_lostReported = false;
+    // Connected and not yet seen to end: requests are appended only while it is set.
+    std::atomic<bool> m_open{false};
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/LocallySaveFile.h"
+#include "app/settings/SaveFileSwitch.h"
 #include "core/GameGlobalData.h"
 #include "core/audio/AudioManager.h"
 #include "helpers/GameHelpers.h"
@@ -27,18 +28,6 @@ const Engine::ClassInfo<BaseSettingPanel> BaseSettingPanel::s_class =
         .Field("m_ShowOtherTitle", &BaseSettingPanel::m_ShowOtherTitle)
         .Field("m_ShowOtherBind", &BaseSettingPanel::m_ShowOtherBind)
         .Field("m_ShowPetBind", &BaseSettingPanel::m_ShowPetBind);
-
-const Engine::ClassInfo<PickupSetting> PickupSetting::s_class =
-    Engine::ClassInfo<PickupSetting>("PickupSetting")
-        .Field("drugToggle", &PickupSetting::drugToggle)
-        .Field("matToggle", &PickupSetting::matToggle)
-        .Field("moneyToggle", &PickupSetting::moneyToggle)
-        .Field("equWhiteToggle", &PickupSetting::equWhiteToggle)
-        .Field("equGreenToggle", &PickupSetting::equGreenToggle)
-        .Field("equBlueToggle", &PickupSetting::equBlueToggle)
-        .Field("equPurpleToggle", &PickupSetting::equPurpleToggle)
-        .Field("equGoldToggle", &PickupSetting::equGoldToggle)
-        .Field("otherToggle", &PickupSetting::otherToggle);
 
 namespace {
 
@@ -65,7 +54,23 @@ bool MapAllowsDisplaySwitches() {
     return GameHelpers::instance().GetMapTypeCanHandle(false);
 }
 
+using LSF = LocallySaveFile;
+
 }  // namespace
+
+// The display switches kept in the save file; all but the wings only work where the map allows.
+struct BaseSettingPanel::DisplaySwitch {
+    Engine::Ref<Engine::UI::Toggle> BaseSettingPanel::*toggle;
+    SaveFileSwitch flag;
+    bool needsMapAllowance;
+};
+
+const BaseSettingPanel::DisplaySwitch BaseSettingPanel::kDisplaySwitches[4] = {
+    {&BaseSettingPanel::m_Wings, {&LSF::ShowWing, &LSF::set_ShowWing}, false},
+    {&BaseSettingPanel::m_ShowOtherTitle, {&LSF::ShowTitle, &LSF::set_ShowTitle}, true},
+    {&BaseSettingPanel::m_ShowOtherBind, {&LSF::ShowBind, &LSF::set_ShowBind}, true},
+    {&BaseSettingPanel::m_ShowPetBind, {&LSF::ShowPetBind, &LSF::set_ShowPetBind}, true},
+};
 
 // --- base page ---
 
@@ -92,11 +97,9 @@ void BaseSettingPanel::OnStart() {
         OnClick(level, [this, level] { ApplyScreenToggle(level); });
     if (StoreReviewMgr::IsInReview)
         return;
-    OnClick(m_Wings.Get(), [this] { WingsClick(); });
     OnClick(m_OtherPlayer.Get(), [this] { OtherPlayerClick(); });
-    OnClick(m_ShowOtherTitle.Get(), [this] { TitleClick(); });
-    OnClick(m_ShowOtherBind.Get(), [this] { BindClick(); });
-    OnClick(m_ShowPetBind.Get(), [this] { PetBindClick(); });
+    for (const DisplaySwitch& s : kDisplaySwitches)
+        OnClick((this->*s.toggle).Get(), [this, &s] { DisplaySwitchClick(s); });
     SetToggle(m_Wings.Get(), SaveFile().ShowWing());
 }
 
@@ -115,11 +118,9 @@ void BaseSettingPanel::Refresh() {
     ApplyScreenToggle(m_curScreenTog.Get());
     if (StoreReviewMgr::IsInReview)
         return;
-    SetToggle(m_Wings.Get(), SaveFile().ShowWing());
     SetToggle(m_OtherPlayer.Get(), GameGlobalData::instance().m_isShowPlayerMesh);
-    SetToggle(m_ShowOtherTitle.Get(), SaveFile().ShowTitle());
-    SetToggle(m_ShowOtherBind.Get(), SaveFile().ShowBind());
-    SetToggle(m_ShowPetBind.Get(), SaveFile().ShowPetBind());
+    for (const DisplaySwitch& s : kDisplaySwitches)
+        s.flag.Show((this->*s.toggle).Get());
 }
 
 void BaseSettingPanel::ApplyScreenToggle(Engine::UI::Toggle* toggle) {
@@ -151,9 +152,14 @@ void BaseSettingPanel::SoundClick() {
     AudioPlayHelper::SetIsPlaySFX(SaveFile().PlayMusicFX());
 }
 
+void BaseSettingPanel::DisplaySwitchClick(const DisplaySwitch& s) {
+    if (s.needsMapAllowance && !MapAllowsDisplaySwitches())
+        return;
+    s.flag.Flip((this->*s.toggle).Get());
+}
+
 void BaseSettingPanel::WingsClick() {
-    SetToggle(m_Wings.Get(), !SaveFile().ShowWing());
-    SaveFile().set_ShowWing(!SaveFile().ShowWing());
+    DisplaySwitchClick(kDisplaySwitches[0]);
 }
 
 void BaseSettingPanel::OtherPlayerClick() {
@@ -166,56 +172,13 @@ void BaseSettingPanel::OtherPlayerClick() {
 }
 
 void BaseSettingPanel::TitleClick() {
-    if (!MapAllowsDisplaySwitches())
-        return;
-    SetToggle(m_ShowOtherTitle.Get(), !SaveFile().ShowTitle());
-    SaveFile().set_ShowTitle(!SaveFile().ShowTitle());
+    DisplaySwitchClick(kDisplaySwitches[1]);
 }
 
 void BaseSettingPanel::BindClick() {
-    if (!MapAllowsDisplaySwitches())
-        return;
-    SetToggle(m_ShowOtherBind.Get(), !SaveFile().ShowBind());
-    SaveFile().set_ShowBind(!SaveFile().ShowBind());
+    DisplaySwitchClick(kDisplaySwitches[2]);
 }
 
 void BaseSettingPanel::PetBindClick() {
-    if (!MapAllowsDisplaySwitches())
-        return;
-    SetToggle(m_ShowPetBind.Get(), !SaveFile().ShowPetBind());
-    SaveFile().set_ShowPetBind(!SaveFile().ShowPetBind());
-}
-
-// --- auto pick-up ---
-
-void PickupSetting::OnStart() {
-    struct Switch {
-        Engine::SceneObject* object;
-        bool (LocallySaveFile::*get)() const;
-        void (LocallySaveFile::*set)(bool);
-    };
-    const Switch switches[] = {
-        {drugToggle.Get(), &LocallySaveFile::DrugPickup, &LocallySaveFile::set_DrugPickup},
-        {matToggle.Get(), &LocallySaveFile::PropPickup, &LocallySaveFile::set_PropPickup},
-        {moneyToggle.Get(), &LocallySaveFile::MoneyPickup, &LocallySaveFile::set_MoneyPickup},
-        {equWhiteToggle.Get(), &LocallySaveFile::EquWhitePickup, &LocallySaveFile::set_EquWhitePickup},
-        {equGreenToggle.Get(), &LocallySaveFile::EquGreenPickup, &LocallySaveFile::set_EquGreenPickup},
-        {equBlueToggle.Get(), &LocallySaveFile::EquBluePickup, &LocallySaveFile::set_EquBluePickup},
-        {equPurpleToggle.Get(), &LocallySaveFile::EquPurplePickup, &LocallySaveFile::set_EquPurplePickup},
-        {equGoldToggle.Get(), &LocallySaveFile::EquGoldPickup, &LocallySaveFile::set_EquGoldPickup},
-        {otherToggle.Get(), &LocallySaveFile::OtherPickup, &LocallySaveFile::set_OtherPickup},
-    };
-    for (const Switch& s : switches) {
-        if (!s.object)
-            continue;
-        Engine::Ref<Engine::UI::Toggle> toggle = s.object->GetComponent<Engine::UI::Toggle>();
-        OnClick(s.object, [toggle, get = s.get, set = s.set] {
-            const bool now = (SaveFile().*get)();
-            SetToggle(toggle.Get(), !now);
-            (SaveFile().*set)(!now);
-        });
-    }
-    for (const Switch& s : switches)
-        if (s.object)
-            SetToggle(s.object->GetComponent<Engine::UI::Toggle>(), (SaveFile().*s.get)());
+    DisplaySwitchClick(kDisplaySwitches[3]);
 }

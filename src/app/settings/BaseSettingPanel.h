@@ -50,26 +50,9 @@ protected:
 
 private:
     static const Engine::ClassInfo<BaseSettingPanel> s_class;
+    struct DisplaySwitch;
+    static const DisplaySwitch kDisplaySwitches[4];
+    void DisplaySwitchClick(const DisplaySwitch& s);
     void ShowMarks();
     void Refresh();
-};
-
-// The auto pick-up switches.
-class PickupSetting : public Engine::Behaviour {
-public:
-    Engine::Ref<Engine::SceneObject> drugToggle;
-    Engine::Ref<Engine::SceneObject> matToggle;
-    Engine::Ref<Engine::SceneObject> moneyToggle;
-    Engine::Ref<Engine::SceneObject> equWhiteToggle;
-    Engine::Ref<Engine::SceneObject> equGreenToggle;
-    Engine::Ref<Engine::SceneObject> equBlueToggle;
-    Engine::Ref<Engine::SceneObject> equPurpleToggle;
-    Engine::Ref<Engine::SceneObject> equGoldToggle;
-    Engine::Ref<Engine::SceneObject> otherToggle;
-
-protected:
-    void OnStart() override;
-
-private:
-    static const Engine::ClassInfo<PickupSetting> s_class;
 };

@@ -14,11 +14,13 @@
 #include "core/GameEventManager.h"
 #include "core/GameGlobalData.h"
 #include "guild/GuildInfo.h"
+#include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
 #include "login/LoginServerMgr.h"
 #include "login/UINotice.h"
 #include "login/sdk/ZSDKManager.h"
 #include "pay/VIPHelper.h"
+#include "platform/Camera.h"
 #include "platform/Device.h"
 #include "platform/ui/Label.h"
 #include "protocol/block_25xxx.pb.h"
@@ -44,7 +46,8 @@ const Engine::ClassInfo<BottomBtn> BottomBtn::s_class =
         .Method("ChangeRoleBtnClick", &BottomBtn::ChangeRoleBtnClick)
         .Method("ChangeServerBtnClick", &BottomBtn::ChangeServerBtnClick)
         .Method("ExitGameBtnClick", &BottomBtn::ExitGameBtnClick)
-        .Method("NoticeBtnClick", &BottomBtn::NoticeBtnClick);
+        .Method("NoticeBtnClick", &BottomBtn::NoticeBtnClick)
+        .Method("ChangeResBtnClick", &BottomBtn::ChangeResBtnClick);
 
 void BottomBtn::OnStart() {
     const Engine::Device& device = Engine::Device::Instance();
@@ -135,4 +138,41 @@ void BottomBtn::NoticeBtnClick() {
     UIManager::instance().CloseUI<UISystem>();
     UIManager::instance().OpenUI<UINotice>();
     UIEM::instance().OnEvent(UIEventEnum::WebView);
+}
+
+void BottomBtn::ChangeResBtnClick() {
+    UICommonHint* hint = UIManager::instance().OpenUI<UICommonHint>();
+    if (!hint)
+        return;
+    Engine::Ref<BottomBtn> self = this;
+    hint->SetHint(
+        HintType::Text | HintType::Both, GameHelpers::Language(1011249), GameHelpers::Language(70002),
+        [] { UIManager::instance().CloseUI<UICommonHint>(); }, GameHelpers::Language(70001),
+        [self] {
+            UIManager::instance().CloseUI<UICommonHint>();
+            BottomBtn* buttons = self.Get();
+            if (!buttons)
+                return;
+            if (buttons->isChangeRes) {
+                buttons->StartRoutine(buttons->SetResolution(buttons->OW, buttons->OH));
+                buttons->isChangeRes = false;
+            } else {
+                buttons->StartRoutine(buttons->SetResolution(static_cast<int>(buttons->OW * 0.75),
+                                                             static_cast<int>(buttons->OH * 0.75)));
+                buttons->isChangeRes = true;
+            }
+            UICommonMethod::SetLabel(buttons->m_BtnChangeText.Get(), GameHelpers::Language(1011480));
+        });
+}
+
+Engine::Routine BottomBtn::SetResolution(int width, int height) {
+    std::vector<Engine::Ref<Engine::Camera>> cameras(Engine::Camera::allCameras().begin(),
+                                                     Engine::Camera::allCameras().end());
+    for (const auto& camera : cameras)
+        camera->set_enabled(false);
+    Engine::Device::Instance().SetResolution(width, height, true);
+    co_await Engine::EndOfFrame{};
+    for (const auto& camera : cameras)
+        if (camera)
+            camera->set_enabled(true);
 }

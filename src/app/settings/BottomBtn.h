@@ -6,6 +6,7 @@
 #include "platform/Behaviour.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Ref.h"
+#include "platform/Routine.h"
 #include "platform/SceneObject.h"
 
 namespace Engine::UI {
@@ -25,6 +26,9 @@ public:
     void ChangeServerBtnClick();
     void ExitGameBtnClick() {}
     void NoticeBtnClick();
+    // After a confirmation, switches between the resolution recorded at start (OW x OH) and
+    // three quarters of it.
+    void ChangeResBtnClick();
     // The confirmed action of a bottom button.
     void RunConfirmed(SettingBtnType type);
     // Back to role choice: the role's state is dropped and the server is asked for the role list.
@@ -48,4 +52,6 @@ protected:
 private:
     static const Engine::ClassInfo<BottomBtn> s_class;
     void Confirm(SettingBtnType type);
+    // The cameras are off while the screen changes size, and on again at the end of the frame.
+    Engine::Routine SetResolution(int width, int height);
 };

@@ -4,7 +4,9 @@
 
 #include "config/tables/MapsWorld.h"
 #include "core/resources/GameUnitCreater.h"
+#include "platform/Camera.h"
 #include "platform/ClassRegistry.h"
+#include "platform/SceneObject.h"
 #include "platform/Singletons.h"
 #include "platform/Transform.h"
 
@@ -15,7 +17,18 @@ namespace OrrinCommon::AudioPlay {
 
 void AudioManager::OnCreate() {
     ComponentSingleInstanceDontDestroy::OnCreate();
+    ClearListener();
     m_listener = sceneObject()->AddComponent<Engine::AudioListenerComponent>();
+}
+
+void AudioManager::ClearListener() {
+    if (Engine::Camera* camera = Engine::Camera::main())
+        if (auto* listener = camera->sceneObject()->GetComponent<Engine::AudioListenerComponent>())
+            Engine::Destroy(listener);
+}
+
+void AudioManager::ForgetSFX(const SFXPlayer* player) {
+    std::erase_if(m_sfx, [player](const Engine::Ref<SFXPlayer>& p) { return !p || p.Get() == player; });
 }
 
 template <class T>
@@ -40,7 +53,22 @@ void AudioManager::PlayMusic(const std::string& pName, Engine::SceneObject* go) 
     m_MusicPlayer = player;
 }
 
+void AudioManager::DropFinishedSFX() {
+    // Players whose per-frame step does not run (under an inactive object) end here instead.
+    std::vector<SFXPlayer*> finished;
+    for (auto& p : m_sfx) {
+        SFXPlayer* player = p.Get();
+        auto* s = player ? player->source() : nullptr;
+        if (s && s->source().clip() && !s->source().IsPlaying())
+            finished.push_back(player);
+    }
+    for (SFXPlayer* player : finished)
+        StopSFX(player);
+    std::erase_if(m_sfx, [](const Engine::Ref<SFXPlayer>& p) { return !p; });
+}
+
 void AudioManager::PlaySFX(const std::string& pName, Engine::SceneObject* go) {
+    DropFinishedSFX();
     if (pName.empty() || !m_isPlaySFX)
         return;
     SFXPlayer* player = CreatePlayer<SFXPlayer>();
@@ -78,10 +106,12 @@ void AudioManager::StopSFX(SFXPlayer* player) {
 }
 
 void AudioManager::ClearSFX() {
-    for (auto& p : m_sfx)
+    // Taken out first: each destroy takes its player off the list.
+    std::vector<Engine::Ref<SFXPlayer>> players;
+    players.swap(m_sfx);
+    for (auto& p : players)
         if (p)
             Engine::DestroyNow(p->sceneObject());
-    m_sfx.clear();
 }
 
 void AudioManager::Clear() {

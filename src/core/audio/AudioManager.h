@@ -31,7 +31,10 @@ public:
     // Effects already playing go on; new ones are refused while it is off.
     void SetIsPlayerSFX(bool isPlay) { m_isPlaySFX = isPlay; }
     void SetListenerPos(Engine::Vector3 v);
-    void ClearListener() {}
+    // Removes the main camera's listener, so that the manager's is the one listening point.
+    void ClearListener();
+    // An effect player going away by any route (its parent object destroyed, say) leaves the list.
+    void ForgetSFX(const SFXPlayer* player);
 
     template <class T>
     T* CreatePlayer();
@@ -50,6 +53,9 @@ public:
 
 protected:
     void OnCreate() override;
+
+private:
+    void DropFinishedSFX();
 };
 
 }  // namespace OrrinCommon::AudioPlay

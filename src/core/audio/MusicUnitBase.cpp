@@ -102,3 +102,10 @@ void SFXPlayer::OnUpdate() {
     if (s && s->source().clip() && !s->source().IsPlaying())
         OrrinCommon::AudioPlay::AudioManager::instance()->StopSFX(this);
 }
+
+void SFXPlayer::OnDestroy() {
+    MusicUnitBase::OnDestroy();
+    using OrrinCommon::AudioPlay::AudioManager;
+    if (AudioManager::HasInstance())
+        AudioManager::instance()->ForgetSFX(this);
+}

@@ -61,4 +61,5 @@ public:
 
 protected:
     void OnUpdate() override;
+    void OnDestroy() override;
 };

@@ -1,7 +1,5 @@
 #include "core/resources/GameObjectResourceCreater.h"
 
-#include "world/units/GameUnitBase.h"
-
 GameObjectResourceCreaterCommon::GameObjectResourceCreaterCommon(std::string resourceName,
                                                                  Engine::Component* root,
                                                                  CreateAction createAction, Action action)
@@ -62,7 +60,7 @@ void GameObjectResourceCreaterCommon::CountUse() {
         m_wwwCreater->GetLoader()->AddCount();
 }
 
-GameObjectResourceCreater<>::GameObjectResourceCreater(std::string resourceName, GameUnitBase<>* root,
+GameObjectResourceCreater<>::GameObjectResourceCreater(std::string resourceName, OrrinCommon::UnitBase* root,
                                                        CreateAction createAction, Action action)
     : GameObjectResourceCreaterCommon(std::move(resourceName), root, std::move(createAction),
                                       std::move(action)) {}

@@ -6,6 +6,7 @@
 
 #include "core/DebugHelper.h"
 #include "core/resources/CreaterBase.h"
+#include "core/resources/UnitBase.h"
 #include "platform/Ref.h"
 
 template <class... Ts>
@@ -42,12 +43,13 @@ protected:
 template <class... Ts>
 class GameObjectResourceCreater;
 
-// The creator of a GameUnitBase: counts a use per copy.
+// The creator of a GameUnitBase: counts a use per copy. The root is taken as the unit base it
+// derives from, as nothing of the unit above that is needed here.
 template <>
 class GameObjectResourceCreater<> : public GameObjectResourceCreaterCommon {
 public:
-    GameObjectResourceCreater(std::string resourceName, GameUnitBase<>* root, CreateAction createAction,
-                              Action action);
+    GameObjectResourceCreater(std::string resourceName, OrrinCommon::UnitBase* root,
+                              CreateAction createAction, Action action);
     void Create();
 };
 

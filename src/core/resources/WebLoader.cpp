@@ -1,11 +1,17 @@
 #include "core/resources/WebLoader.h"
 
+#include <utility>
+
 #include "core/DebugHelper.h"
 
 namespace OrrinCommon::ResLoader {
 
 void WebLoader::Init() {
-    m_www = Engine::WebRequest::Instance().Get(m_urlOrPath);
+    // Downloads are the large replies; everything else keeps the small default limit.
+    Engine::WebRequestParams params;
+    params.url = m_urlOrPath;
+    params.maxBodyBytes = Engine::WebRequest::DownloadMaxBodyBytes();
+    m_www = Engine::WebRequest::Instance().Send(std::move(params));
 }
 
 void WebLoader::Update() {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "app/hotfix/HFUIPanelBase.h"
+#include "app/hotfixbridge/HFUIPanelBase.h"
 #include "core/DebugHelper.h"
 #include "core/resources/GameUnitCreater.h"
 #include "platform/Log.h"

@@ -21,6 +21,7 @@
 #include "world/combat/EffectManager.h"
 #include "world/combat/MainCharacterSkills.h"
 #include "world/combat/TargetEffect.h"
+#include "world/player/PlayerData.h"
 #include "world/player/TestPlayerController.h"
 #include "world/scene/CameraFollow.h"
 

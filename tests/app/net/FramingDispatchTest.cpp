@@ -155,16 +155,22 @@ TEST_F(FramingTest, LengthTwoSkipped_LengthFourHasEmptyBody) {
     EXPECT_EQ(g_seen, (std::vector<std::string>{"A0"}));
 }
 
+// The stream cannot be resynchronised: the fault is raised once, the rest is dropped, and nothing
+// read afterwards is cut.
 TEST_F(FramingTest, BadLength_IsAFramingFault_FramesBeforeItNotDispatchedTwice) {
-    for (const auto& bad :
-         {Bytes({0x03, 0x00, 0x00}), Bytes({0x00, 0x00}), Bytes({0x01, 0x00}), Bytes({0x00, 0x80})}) {
+    for (const auto& bad : {Bytes({0x03, 0x00, 0x00}), Bytes({0x00, 0x00}), Bytes({0x01, 0x00}),
+                            Bytes({0x00, 0x80}), Bytes({0xFF, 0xFF, 0x00, 0x00})}) {
         g_seen.clear();
         game->Init();
-        const auto bytes = Cat({TimeFrame(ProcesserA::ID, 7), bad});
+        const auto bytes = Cat({TimeFrame(ProcesserA::ID, 7), bad, TimeFrame(ProcesserA::ID, 8)});
         ASSERT_TRUE(game->AddMessage(bytes.data(), bytes.size()));
         EXPECT_THROW(game->Work(), FramingError);
-        EXPECT_EQ(game->Length(), bad.size());
-        EXPECT_THROW(game->Work(), FramingError);
+        EXPECT_TRUE(game->Broken());
+        EXPECT_EQ(game->Length(), 0u);
+        const auto later = TimeFrame(ProcesserA::ID, 9);
+        EXPECT_TRUE(game->AddMessage(later.data(), later.size()));
+        EXPECT_NO_THROW(game->Work());
+        EXPECT_EQ(game->Length(), 0u);
         Drain();
         EXPECT_EQ(g_seen, (std::vector<std::string>{"A7"}));
     }

@@ -2,9 +2,12 @@
 #include <sstream>
 #include <string>
 
+#include "platform/Camera.h"
+#include "platform/Device.h"
 #include "platform/MemoryPrefs.h"
 #include "platform/MemoryProtectedStorage.h"
 #include "platform/ui/EventCamera.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/LayoutChecker.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/Sprite.h"
@@ -18,6 +21,7 @@
 #include "app/settings/UISystem.h"
 #include "core/GameEventManager.h"
 #include "core/GameGlobalData.h"
+#include "helpers/GameHelpers.h"
 #include "login/StoreReviewMgr.h"
 #include "login/UINotice.h"
 #include "tasks/ChengJiuManager.h"
@@ -268,6 +272,44 @@ TEST_F(UISystemTest, BackToLogin_ConfirmedRaisesLogout) {
     EXPECT_TRUE(AutoRealize::m_path.empty());
     // The notice needs a login server with a bulletin.
     EXPECT_FALSE(Find(window, "Bottom/Notice")->active());
+}
+
+TEST_F(UISystemTest, Resolution_ConfirmedSwitchesToThreeQuarters_AndBackToTheRecordedSize) {
+    auto& device = static_cast<Engine::TestDevice&>(Engine::Device::Instance());
+    device.SetScreenSize(1279, 719);
+    UISystem* window = Open(SettingBtnType::BaseSetting);
+    auto* buttons = Find(window, "Bottom")->GetComponent<BottomBtn>();
+    ASSERT_NE(buttons, nullptr);
+    Engine::SceneObject* cameraObject = Engine::SceneObject::Create("Cam");
+    Engine::Ref<Engine::Camera> camera = cameraObject->AddComponent<Engine::Camera>();
+    world.Step(1);
+
+    struct Case {
+        int width;
+        int height;
+        bool reduced;
+    };
+    // 1279 x 0.75 = 959.25 and 719 x 0.75 = 539.25: the sizes are cut, not rounded.
+    for (const Case c : {Case{959, 539, true}, Case{1279, 719, false}}) {
+        SCOPED_TRACE(c.width);
+        CommonHint::g_rightEvent = nullptr;
+        Click(Find(window, "Bottom/ChangeRes"));
+        world.Step(2);
+        EXPECT_EQ(CommonHint::g_text, GameHelpers::Language(1011249));
+        EXPECT_EQ(CommonHint::g_leftLabel, GameHelpers::Language(70002));
+        EXPECT_EQ(CommonHint::g_rightLabel, GameHelpers::Language(70001));
+        ASSERT_TRUE(CommonHint::g_rightEvent);
+        CommonHint::g_rightEvent();
+        // Until the end of the frame the cameras are off.
+        EXPECT_FALSE(camera->enabled());
+        EXPECT_EQ(device.ScreenWidth(), c.width);
+        EXPECT_EQ(device.ScreenHeight(), c.height);
+        EXPECT_TRUE(device.FullScreen());
+        EXPECT_EQ(buttons->isChangeRes, c.reduced);
+        world.Step(1);
+        EXPECT_TRUE(camera->enabled());
+        EXPECT_EQ(buttons->m_BtnChangeText->text(), GameHelpers::Language(1011480));
+    }
 }
 
 TEST_F(UISystemTest, StoreReview_OnlyBaseAndAutoPotionTabsReact_DisplayTogglesLeftAlone) {

@@ -1,0 +1,109 @@
+// The local server's world tick: monsters wandering around their spawn points, 50 connected
+// players each told of what comes into and leaves view and of every move in it, the messages
+// serialised and framed as the connection would send them. Reports ms per tick and the growth
+// with the number of monsters, beside an empty world's tick.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <google/protobuf/message.h>
+
+#include "World.h"
+#include "WorldData.h"
+#include "protocol/FrameHeader.h"
+
+namespace {
+
+using namespace DevServer;
+
+constexpr int kPlayers = 50;
+constexpr double kMapSize = 500;
+
+WorldData Data(int monsters) {
+    WorldData data;
+    data.AddMonster({1, 100, 150});
+    MapInfo map;
+    map.id = 1;
+    // Ten monsters to a spawn point, the points on a grid over the map.
+    const int spawns = (monsters + 9) / 10;
+    const int side = std::max(1, static_cast<int>(std::ceil(std::sqrt(spawns))));
+    for (int i = 0; i < spawns; ++i) {
+        const Ground at{(i % side + 0.5) * kMapSize / side, (i / side + 0.5) * kMapSize / side};
+        map.spawns.push_back({1, at, 5, std::min(10, monsters - i * 10)});
+    }
+    data.AddMap(map);
+    return data;
+}
+
+// A connection's send path without the socket: serialise and frame into a reused buffer.
+struct Connection {
+    std::vector<std::uint8_t> frame;
+    std::string body;
+    std::size_t bytes = 0;
+    std::size_t frames = 0;
+    World::Sink Sink() {
+        return [this](int id, const google::protobuf::Message& message) {
+            body.clear();
+            message.SerializeToString(&body);
+            frame.resize(body.size() + ProtoNetWorkMessage::FrameHeader::kSize);
+            ProtoNetWorkMessage::FrameHeader::Write(frame.data(), id, body.size());
+            std::memcpy(frame.data() + ProtoNetWorkMessage::FrameHeader::kSize, body.data(), body.size());
+            bytes += frame.size();
+            ++frames;
+        };
+    }
+};
+
+void BM_WorldTick(benchmark::State& state) {
+    const int monsters = static_cast<int>(state.range(0));
+    const int players = static_cast<int>(state.range(1));
+    const WorldData data = Data(monsters);
+    World world(data, World::Options{});
+    std::vector<Connection> connections(static_cast<std::size_t>(players));
+    for (int i = 0; i < players; ++i) {
+        const Ground at{(i % 10 + 0.5) * kMapSize / 10, (i / 10 + 0.5) * kMapSize / 5};
+        world.AddPlayer({MakeUnitId(UnitKind::Player, i + 1), "P" + std::to_string(i)}, 1, at,
+                        connections[static_cast<std::size_t>(i)].Sink(), 0);
+    }
+    std::int64_t now = 0;
+    // A minute of wandering first, so that the measured ticks see the steady state.
+    for (; now < 60000; now += 100)
+        world.Tick(now);
+    std::size_t framesBefore = 0;
+    for (const auto& c : connections)
+        framesBefore += c.frames;
+    double seconds = 0;
+    for (auto _ : state) {
+        now += 100;
+        const auto start = std::chrono::steady_clock::now();
+        world.Tick(now);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    std::size_t frames = 0;
+    for (const auto& c : connections)
+        frames += c.frames;
+    const double ticks = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.SetComplexityN(monsters);
+    state.counters["ms_per_tick"] = seconds * 1000.0 / ticks;
+    // Growth: the cost of one monster in a tick (flat when the tick is linear in the monsters).
+    state.counters["us_per_monster"] = monsters > 0 ? seconds * 1e6 / ticks / monsters : 0.0;
+    state.counters["frames_per_tick"] = static_cast<double>(frames - framesBefore) / ticks;
+}
+
+}  // namespace
+
+// The empty world (no monsters, no players) is the baseline of the same run.
+BENCHMARK(BM_WorldTick)->Args({0, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorldTick)
+    ->ArgsProduct({{250, 500, 1000, 2000, 4000}, {kPlayers}})
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+BENCHMARK_MAIN();

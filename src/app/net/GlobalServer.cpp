@@ -1,0 +1,22 @@
+#include "app/net/GlobalServer.h"
+
+#include "core/DebugHelper.h"
+
+void GlobalServer::ConnectionServer(const std::string& IPString, int port) {
+    if (DebugHelper::m_debug)
+        DebugHelper::Log(DebugTypeEnum::OtherLog,
+                         "connection ip:" + IPString + ",port:" + std::to_string(port));
+    StartThread();
+    m_worker->ConnectServer(IPString, port);
+}
+
+void GlobalServer::DisConnect() {
+    Drop();
+}
+
+void GlobalServer::DisconnectTest() {
+    if (m_worker) {
+        m_worker->DisconnectTest();
+        m_worker->OnNetWorkError();
+    }
+}

@@ -1,0 +1,43 @@
+#include "hotfix/network/ProcessHelper.h"
+
+#include <string>
+#include <unordered_map>
+
+#include "core/DebugHelper.h"
+#include "hotfix/network/HFOfflineExp.h"
+
+namespace HotFix::Network {
+namespace {
+
+// Built once and only read afterwards, so the workers read it without a lock.
+const std::unordered_map<std::int32_t, ProcessHelper::Handler>& Handlers() {
+    static const std::unordered_map<std::int32_t, ProcessHelper::Handler> handlers = {
+        {HFOfflineExp::kOfflineExpId, HFOfflineExp::OnOfflineExp},
+        {HFOfflineExp::kGetOfflineExpId, HFOfflineExp::OnGetOfflineExp},
+    };
+    return handlers;
+}
+
+}  // namespace
+
+void ProcessHelper::Register(Engine::Module::Registry& registry) {
+    Handlers();
+    registry.Class("HotFix.Network.ProcessHelper").Static("ProcessMsg", 2, [](Engine::Module::Args a) {
+        ProcessMsg(a[0].As<std::int32_t>(), a[1].As<Engine::Module::Bytes>());
+    });
+}
+
+void ProcessHelper::ProcessMsg(std::int32_t id, const Engine::Module::Bytes& body) {
+    const auto& handlers = Handlers();
+    const auto it = handlers.find(id);
+    if (it == handlers.end()) {
+        if (DebugHelper::m_debugWarn)
+            DebugHelper::LogWarning(DebugTypeEnum::NetWorkLog,
+                                    "HotFix: no handler for message " + std::to_string(id) + ", frame of " +
+                                        std::to_string(body.size()) + " bytes dropped");
+        return;
+    }
+    it->second(body);
+}
+
+}  // namespace HotFix::Network

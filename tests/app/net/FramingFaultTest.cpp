@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "LoopbackPeer.h"
+#include "NetTestSupport.h"
+#include "app/net/GlobalServerConnection.h"
+#include "app/net/MapServerConnection.h"
+#include "app/net/ProcesserBase.h"
+#include "core/ActionList.h"
+#include "platform/TcpSocket.h"
+#include "protocol/FrameHeader.h"
+#include "protocol/block_20xxx.pb.h"
+
+namespace {
+
+namespace FrameHeader = ProtoNetWorkMessage::FrameHeader;
+
+std::vector<std::int64_t> g_times;
+
+class ProcesserCount
+    : public NetWorkMessage::ProcesserBase<ProtoNetWorkMessage::gs2c_servertime, ProcesserCount> {
+public:
+    static constexpr int ID = 20910;
+    void process() override { g_times.push_back(m_ProtoObj->servertime()); }
+    const char* ClassName() const override { return "ProcesserCount"; }
+};
+
+std::vector<std::uint8_t> TimeFrame(std::int64_t t) {
+    ProtoNetWorkMessage::gs2c_servertime m;
+    m.set_servertime(t);
+    const std::string body = m.SerializeAsString();
+    return MessageCreater::Frame(ProcesserCount::ID, body.data(), body.size());
+}
+
+// A 4-byte header whose length field says `total`, written through the codec.
+std::vector<std::uint8_t> Header(int total, int id = ProcesserCount::ID) {
+    std::vector<std::uint8_t> h(FrameHeader::kSize);
+    FrameHeader::WriteInt16(h.data(), total);
+    FrameHeader::WriteInt16(h.data() + 2, id);
+    return h;
+}
+
+class FramingFaultTest : public NetTest {
+protected:
+    void SetUp() override {
+        NetTest::SetUp();
+        g_times.clear();
+        MessageCreater::m_MessageClassNameTable[ProcesserCount::ID] = ProcesserCount::GetBuilder();
+    }
+    void TearDown() override {
+        MessageCreater::m_MessageClassNameTable.erase(ProcesserCount::ID);
+        NetTest::TearDown();
+    }
+    // Connects the connection, driven step by step on the test thread, to the peer.
+    template <class C>
+    bool ConnectDirect(C& c) {
+        if (!c.Connect("127.0.0.1", peer.port()) || !peer.Accept())
+            return false;
+        ActionList::instance().Update();  // the connect result
+        return true;
+    }
+    // Worker steps, each with a short wait so the loopback bytes can arrive.
+    template <class C>
+    void Steps(C& c, int n) {
+        for (int i = 0; i < n; ++i) {
+            c.Work();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    // True once the peer reads the end of the stream (the client closed its side).
+    bool PeerSeesClose() {
+        std::vector<std::uint8_t> all;
+        for (int i = 0; i < 50; ++i) {
+            const auto got = peer.Read(4096, 20);
+            if (got.empty())
+                return true;
+        }
+        return false;
+    }
+    LoopbackPeer peer;
+};
+
+// A length below 4 (other than the 2 of a keep-alive) or negative cannot be cut past: the
+// connection is closed once, the fault logged once and the game connection's reconnect queued
+// once, however many steps follow.
+TEST_F(FramingFaultTest, BadLengthOnTheGameConnection_ClosedOnce_LoggedOnce_OneReconnect) {
+    struct Case {
+        int total;
+        std::size_t extra;  // bytes after the header
+    };
+    for (Case c : {Case{0, 0}, Case{3, 1}, Case{0xFFFF, 8}, Case{0x8000, 0}}) {
+        SCOPED_TRACE(c.total);
+        Engine::Log::Clear();
+        ActionList::instance().Update();
+        g_times.clear();
+        MapServerConnection conn;
+        ASSERT_TRUE(ConnectDirect(conn));
+        auto bytes = TimeFrame(1);
+        const auto bad = Header(c.total);
+        bytes.insert(bytes.end(), bad.begin(), bad.end());
+        bytes.insert(bytes.end(), c.extra, 0x7F);
+        const auto after = TimeFrame(2);
+        bytes.insert(bytes.end(), after.begin(), after.end());
+        peer.Write(bytes);
+        Steps(conn, 40);
+        const std::string fault =
+            "frame length " + std::to_string(static_cast<std::int16_t>(c.total)) + " cannot be cut";
+        EXPECT_EQ(Engine::Log::Count(fault), 1u);
+        EXPECT_FALSE(conn.IsConnected());
+        EXPECT_TRUE(PeerSeesClose());
+        EXPECT_EQ(ActionList::instance().PendingCount(), 1u);
+        ActionList::instance().Update();
+        EXPECT_TRUE(NetworkHelper::IsReconnected);
+        Steps(conn, 10);
+        EXPECT_EQ(ActionList::instance().PendingCount(), 0u);
+        MessageProcesser::instance().Update();
+        EXPECT_EQ(g_times, std::vector<std::int64_t>{1});  // the frame before the fault only
+        NetworkHelper::ResetStatics();
+        conn.UnInit();
+    }
+}
+
+// On the login connection the reaction is the retry hint: it opens once, not once per step.
+TEST_F(FramingFaultTest, BadLengthOnTheLoginConnection_OneHintAcrossSeconds) {
+    GlobalServerConnection conn;
+    ASSERT_TRUE(ConnectDirect(conn));
+    peer.Write(Header(3));
+    for (int i = 0; i < 180; ++i) {  // six seconds of 30 ms worker steps, with frames between
+        conn.Work();
+        Frame();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    EXPECT_EQ(Engine::Log::Count("frame length 3 cannot be cut"), 1u);
+    ASSERT_EQ(ui.hints.size(), 1u);
+    EXPECT_EQ(ui.hints[0].textId, 1011560);
+    EXPECT_FALSE(NetworkHelper::IsReconnected);
+    conn.UnInit();
+}
+
+TEST_F(FramingFaultTest, FrameCutByAClose_OneClearError_OneNetworkError) {
+    MapServerConnection conn;
+    ASSERT_TRUE(ConnectDirect(conn));
+    auto bytes = TimeFrame(5);
+    const auto cut = TimeFrame(6);
+    bytes.insert(bytes.end(), cut.begin(), cut.begin() + 5);
+    peer.Write(bytes);
+    Steps(conn, 5);
+    peer.CloseClient();
+    Steps(conn, 20);
+    EXPECT_EQ(Engine::Log::Count("connection closed inside a frame; 5 bytes of it are lost"), 1u);
+    EXPECT_EQ(ActionList::instance().PendingCount(), 1u);
+    MessageProcesser::instance().Update();
+    EXPECT_EQ(g_times, std::vector<std::int64_t>{5});
+    conn.UnInit();
+}
+
+// A flood larger than the frame buffer arrives whole and in order; the buffer never holds more
+// than its size and nothing is reported.
+TEST_F(FramingFaultTest, FloodOf100000Frames_AllDeliveredInOrder_BufferBounded) {
+    constexpr int kFrames = 100000;
+    std::vector<std::uint8_t> wire;
+    for (int i = 0; i < kFrames; ++i) {
+        const auto f = TimeFrame(i);
+        wire.insert(wire.end(), f.begin(), f.end());
+    }
+    ASSERT_GT(wire.size(), MessageCreater::kFrameBufferSize);
+    MapServerConnection conn;
+    ASSERT_TRUE(ConnectDirect(conn));
+    std::thread writer([&] { peer.Write(wire); });
+    std::size_t most = 0;
+    for (int step = 0; step < 20000 && g_times.size() < static_cast<std::size_t>(kFrames); ++step) {
+        conn.Work();
+        most = std::max(most, conn.FrameBufferLength());
+        MessageProcesser::instance().Update();
+        if (step % 16 == 0)
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    writer.join();
+    ASSERT_EQ(g_times.size(), static_cast<std::size_t>(kFrames));
+    bool inOrder = true;
+    for (int i = 0; i < kFrames; ++i)
+        inOrder &= g_times[static_cast<std::size_t>(i)] == i;
+    EXPECT_TRUE(inOrder);
+    EXPECT_LE(most, MessageCreater::kFrameBufferSize);
+    EXPECT_EQ(ActionList::instance().PendingCount(), 0u);
+    EXPECT_TRUE(conn.IsConnected());
+    conn.UnInit();
+}
+
+// A socket that takes no bytes: the send waits for room a bounded number of times and then fails
+// as a stuck send, with one log line, instead of writing again at once for ever.
+class ZeroWriteConnection : public MapServerConnection {
+public:
+    std::atomic<int> writes{0};
+
+protected:
+    Engine::SocketResult WriteSocket(Engine::TcpSocket& socket, const std::uint8_t* data,
+                                     std::size_t length) override {
+        // Past many calls it gives in, so that a sender that never waits still ends.
+        if (++writes > 10000)
+            return MapServerConnection::WriteSocket(socket, data, length);
+        return Engine::SocketResult{};
+    }
+};
+
+TEST_F(FramingFaultTest, SendThatTakesNoBytes_WaitsForRoomThenFailsOnce) {
+    ZeroWriteConnection conn;
+    ASSERT_TRUE(ConnectDirect(conn));
+    conn.Send(nullptr, static_cast<std::int16_t>(13019));
+    const auto start = std::chrono::steady_clock::now();
+    conn.SendData();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_LE(conn.writes.load(), SocketClientConnection::kMaxZeroWrites + 1);
+    EXPECT_EQ(Engine::Log::Count("发送数据长度是 0 !"), 1u);
+    EXPECT_TRUE(Engine::Log::Contains("waits for room"));
+    EXPECT_EQ(ActionList::instance().PendingCount(), 1u);
+    EXPECT_EQ(conn.PendingSend().size(), 4u);  // what could not go stays
+    conn.UnInit();
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "AccountStore.h"
+#include "DevServerFixture.h"
+#include "RoleRules.h"
+#include "Signs.h"
+#include "protocol/block_10xxx.pb.h"
+
+namespace {
+
+using namespace DevServer;
+using ProtoNetWorkMessage::GameCode;
+
+TEST(Signs, PasswordSign_Md5OfTheUtf16LittleEndianBytes) {
+    // MD5 of no bytes, of "a\0" and of the two units of U+00E9.
+    EXPECT_EQ(PasswordSign(""), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(PasswordSign("a"), "4144e195f46de78a3623da7364d04f11");
+    EXPECT_EQ(PasswordSign("\xc3\xa9"), PasswordSign("\xc3\xa9"));
+    EXPECT_NE(PasswordSign("\xc3\xa9"), PasswordSign("e"));
+}
+
+TEST(AccountStore, AccountsAndRolesOutliveTheRun_TheSignIsChecked) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("devserver-store-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "accounts.sqlite").string();
+    std::int64_t userId = 0;
+    std::int64_t playerId = 0;
+    {
+        AccountStore store;
+        ASSERT_TRUE(store.Open(path));
+        EXPECT_EQ(store.Login("keeper", PasswordSign("pw"), userId), AccountStore::LoginResult::Created);
+        Role role;
+        role.userId = userId;
+        role.serverId = 1;
+        role.name = "Kept";
+        role.mapId = 1001;
+        role.x = 2000000;
+        const auto made = store.CreateRole(role);
+        ASSERT_TRUE(made);
+        playerId = made->playerId;
+        store.SavePosition(playerId, 1002, 300000, 400000, 0);
+    }
+    AccountStore store;
+    ASSERT_TRUE(store.Open(path));
+    struct Case {
+        const char* account;
+        std::string sign;
+        AccountStore::LoginResult result;
+    } cases[] = {
+        {"keeper", PasswordSign("pw"), AccountStore::LoginResult::Accepted},
+        {"keeper", PasswordSign("PW"), AccountStore::LoginResult::WrongSign},
+        {"keeper", "", AccountStore::LoginResult::WrongSign},
+        // Text that would change a statement built from strings is only a name here.
+        {"keeper' OR '1'='1", PasswordSign("pw"), AccountStore::LoginResult::Created},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.account);
+        std::int64_t id = 0;
+        EXPECT_EQ(store.Login(c.account, c.sign, id), c.result);
+        if (c.result == AccountStore::LoginResult::Accepted) {
+            EXPECT_EQ(id, userId);
+        }
+    }
+    const auto roles = store.Roles(userId, 1);
+    ASSERT_EQ(roles.size(), 1u);
+    EXPECT_EQ(roles[0].playerId, playerId);
+    EXPECT_EQ(roles[0].mapId, 1002);
+    EXPECT_EQ(roles[0].y, 400000);
+    std::filesystem::remove_all(dir);
+}
+
+class SignCheckTest : public DevServerFixture {};
+
+TEST_F(SignCheckTest, GameLogin_OnlyTheSignTheLoginServerGaveForThatUser) {
+    const auto choice = Road("signer01");
+    ASSERT_EQ(choice.retCode, 0);
+    ASSERT_EQ(choice.port, game->frames().port());
+    const auto other = Road("signer02");
+    struct Case {
+        const char* what;
+        std::int64_t userId;
+        std::string sign;
+        int code;
+    } cases[] = {
+        {"the choice's sign", choice.userId, choice.sign, 0},
+        {"the sign of server 2, also served here", choice.userId, ChoiceSign(realm.signKey, choice.userId, 2),
+         0},
+        {"another user's sign", choice.userId, other.sign, kGameLoginBadSign},
+        {"the sign with another user id", other.userId, choice.sign, kGameLoginBadSign},
+        {"a listed server that does not exist", choice.userId, ChoiceSign(realm.signKey, choice.userId, 3),
+         kGameLoginBadSign},
+        {"another key", choice.userId, ChoiceSign("guess", choice.userId, 1), kGameLoginBadSign},
+        {"no sign", choice.userId, "", kGameLoginBadSign},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedClient client;
+        ASSERT_TRUE(client.Connect(game->frames().port()));
+        ProtoNetWorkMessage::c2gs_login request;
+        request.set_account_id(c.userId);
+        request.set_sign(c.sign);
+        client.Send(GameCode::cmd_c2gs_login, request);
+        ProtoNetWorkMessage::gs2c_login_ret reply;
+        ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_login_ret, reply));
+        EXPECT_EQ(reply.ret_code(), c.code);
+        // Without a login nothing can be created.
+        if (c.code != 0) {
+            EXPECT_NE(Create(client, "Nobody"), 0);
+        }
+    }
+}
+
+TEST_F(SignCheckTest, LoginServer_PasswordRefusalsQueueAndTheServersOwnRoles) {
+    ASSERT_EQ(Road("roleman1", "right").result, 0);
+    EXPECT_EQ(Road("roleman1", "wrong").result, kLoginWrongPassword);
+    EXPECT_EQ(Road("", "x").result, kLoginBadAccount);
+    login->SetLoginCode(-7);
+    EXPECT_EQ(Road("roleman1", "right").result, -7);
+    login->SetLoginCode(0);
+
+    auto choice = Road("roleman1", "right", 2);
+    ScriptedClient game2;
+    ASSERT_TRUE(GameLogin(game2, choice));
+    ASSERT_EQ(Create(game2, "Second", 2, 0), kCreateOk);
+    ProtoNetWorkMessage::c2gs_enter_game enter;
+    enter.set_player_id(realm.store.Roles(choice.userId, 2).at(0).playerId);
+    game2.Send(GameCode::cmd_c2gs_enter_game, enter);
+    ProtoNetWorkMessage::gs2c_enter_game_ret entered;
+    ASSERT_TRUE(game2.Receive(GameCode::cmd_gs2c_enter_game_ret, entered));
+
+    ScriptedClient client;
+    ASSERT_TRUE(client.Connect(login->frames().port()));
+    ProtoNetWorkMessage::c2ls_login_test request;
+    request.set_account("roleman1");
+    request.set_sign(PasswordSign("right"));
+    client.Send(GameCode::CMD_C2LS_Login_Test, request);
+    client.Send(GameCode::CMD_C2LS_RequestGameServerList,
+                ProtoNetWorkMessage::c2ls_request_game_server_list());
+    ProtoNetWorkMessage::ls2c_gameserverlist_ret list;
+    ASSERT_TRUE(client.Receive(GameCode::CMD_LS2C_GameServerList_Ret, list));
+    ASSERT_EQ(list.game_servers_size(), 2);
+    EXPECT_EQ(list.last_game_server(), 2);
+    for (const auto& server : list.game_servers()) {
+        SCOPED_TRACE(server.id());
+        EXPECT_EQ(std::to_string(std::stoi(server.region_name())), server.region_name());
+        EXPECT_EQ(server.is_exist(), server.id() == 2 ? 1 : 0);
+        EXPECT_EQ(server.player_name(), server.id() == 2 ? "Second" : "");
+        EXPECT_EQ(server.career(), server.id() == 2 ? 2 : 0);
+    }
+
+    login->SetQueue(true, 7, 119);
+    ProtoNetWorkMessage::c2ls_request_sel_gameserver select;
+    select.set_server_id(1);
+    client.Send(GameCode::CMD_C2LS_RequestSelGameServer, select);
+    ProtoNetWorkMessage::ls2c_sel_gameserver_ret queued;
+    ASSERT_TRUE(client.Receive(GameCode::CMD_LS2C_SelGameServer_Ret, queued));
+    EXPECT_EQ(queued.ret_code(), 1);
+    EXPECT_EQ(queued.queue_rank(), 7);
+    EXPECT_EQ(queued.queue_time(), 119);
+    EXPECT_TRUE(queued.sign().empty());
+}
+
+}  // namespace

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "World.h"
+#include "protocol/GameCode.h"
+#include "protocol/block_14xxx.pb.h"
+
+namespace {
+
+using namespace DevServer;
+using ProtoNetWorkMessage::GameCode;
+
+// What one player was told, decoded again.
+struct Heard {
+    std::vector<std::int64_t> appeared;
+    std::vector<std::int64_t> gone;
+    std::vector<std::int64_t> moved;
+    std::vector<std::int64_t> stopped;
+    int syncs = 0;
+    World::Sink Sink() {
+        return [this](int id, const google::protobuf::Message& message) {
+            const std::string body = message.SerializeAsString();
+            switch (static_cast<GameCode>(id)) {
+                case GameCode::cmd_gs2c_look_info_monster: {
+                    ProtoNetWorkMessage::gs2c_look_info_monster m;
+                    m.ParseFromString(body);
+                    appeared.push_back(m.id());
+                    break;
+                }
+                case GameCode::cmd_gs2c_look_info_npc: {
+                    ProtoNetWorkMessage::gs2c_look_info_npc m;
+                    m.ParseFromString(body);
+                    appeared.push_back(m.id());
+                    break;
+                }
+                case GameCode::cmd_gs2c_look_info_player: {
+                    ProtoNetWorkMessage::gs2c_look_info_player m;
+                    m.ParseFromString(body);
+                    appeared.push_back(m.id());
+                    break;
+                }
+                case GameCode::cmd_gs2c_actor_disapearlist: {
+                    ProtoNetWorkMessage::gs2c_actor_disapearlist m;
+                    m.ParseFromString(body);
+                    gone.insert(gone.end(), m.id_list().begin(), m.id_list().end());
+                    break;
+                }
+                case GameCode::cmd_gs2c_monster_move_info:
+                case GameCode::cmd_gs2c_player_move: {
+                    ProtoNetWorkMessage::gs2c_monster_move_info m;  // the id is field 1 in both
+                    m.ParseFromString(body);
+                    moved.push_back(m.id());
+                    break;
+                }
+                case GameCode::cmd_gs2c_monster_stop_move:
+                case GameCode::cmd_gs2c_player_stop_move: {
+                    ProtoNetWorkMessage::gs2c_monster_stop_move m;
+                    m.ParseFromString(body);
+                    stopped.push_back(m.id());
+                    break;
+                }
+                case GameCode::cmd_gs2c_player_sync_pos:
+                    ++syncs;
+                    break;
+                default:
+                    break;
+            }
+        };
+    }
+};
+
+WorldData OneMap(double spawnRadius = 0, int number = 1) {
+    WorldData data;
+    data.AddMonster({7, 50, 200});
+    MapInfo map;
+    map.id = 1;
+    map.npcs.push_back({900, {0, 0}});
+    if (number > 0)
+        map.spawns.push_back({7, {100, 100}, spawnRadius, number});
+    data.AddMap(map);
+    return data;
+}
+
+TEST(World, ViewRadius_AppearsWithinAndDisappearsBeyond) {
+    struct Case {
+        const char* what;
+        Ground start;
+        Ground walkTo;
+        bool seenAtStart;
+        bool goneAfterWalk;
+    } cases[] = {
+        {"inside", {10, 0}, {20, 0}, true, false},
+        {"on the edge", {30, 0}, {30, 0}, true, false},
+        {"just beyond", {30.01, 0}, {30.01, 0}, false, false},
+        {"walks out", {25, 0}, {31, 0}, true, true},
+        {"far away", {500, 500}, {500, 500}, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const WorldData data = OneMap(0, 0);
+        World::Options options;
+        options.viewRadius = 30;
+        World world(data, options);
+        Heard heard;
+        ASSERT_TRUE(world.AddPlayer({MakeUnitId(UnitKind::Player, 1), "P"}, 1, c.start, heard.Sink(), 0));
+        const std::int64_t npc = MakeUnitId(UnitKind::Npc, 1);
+        EXPECT_EQ(heard.appeared == std::vector<std::int64_t>{npc}, c.seenAtStart);
+        EXPECT_TRUE(world.PlayerStop(MakeUnitId(UnitKind::Player, 1), c.walkTo, 1000000));
+        world.Tick(1000000);
+        EXPECT_EQ(heard.gone == std::vector<std::int64_t>{npc}, c.goneAfterWalk);
+        // Coming back in brings a second look.
+        EXPECT_TRUE(world.PlayerStop(MakeUnitId(UnitKind::Player, 1), {0, 0}, 2000000));
+        world.Tick(2000000);
+        ASSERT_FALSE(heard.appeared.empty());
+        EXPECT_EQ(heard.appeared.back(), npc);
+    }
+}
+
+TEST(World, Monsters_WanderButNeverLeaveTheirSpawnRadius) {
+    for (const double radius : {0.0, 1.0, 5.0, 12.5}) {
+        SCOPED_TRACE(radius);
+        const WorldData data = OneMap(radius, 20);
+        World world(data, World::Options{});
+        Heard heard;
+        world.AddPlayer({MakeUnitId(UnitKind::Player, 1), "P"}, 1, {100, 100}, heard.Sink(), 0);
+        const Ground home{100, 100};
+        double furthest = 0;
+        for (std::int64_t t = 0; t <= 60000; t += 100) {
+            world.Tick(t);
+            for (const auto& m : *world.Monsters(1)) {
+                furthest = std::max(furthest, std::hypot(m.pos.x - home.x, m.pos.z - home.z));
+                furthest = std::max(furthest, std::hypot(m.target.x - home.x, m.target.z - home.z));
+            }
+        }
+        EXPECT_LE(furthest, radius + 1e-9);
+        if (radius > 0) {
+            EXPECT_GT(heard.moved.size(), 20u);
+            EXPECT_GT(heard.stopped.size(), 20u);
+        } else {
+            EXPECT_TRUE(heard.moved.empty());
+        }
+    }
+}
+
+TEST(World, UnitIds_CarryTheirKindInBits47To51) {
+    const WorldData data = OneMap(3, 2);
+    World world(data, World::Options{});
+    Heard heard;
+    world.AddPlayer({MakeUnitId(UnitKind::Player, 5), "P"}, 1, {90, 90}, heard.Sink(), 0);
+    const std::int64_t spawned = world.SpawnMonster(1, 7, {95, 95}, 2, 0);
+    const std::int64_t scripted = world.AddScriptedPlayer(1, "S", {92, 92}, 0);
+    EXPECT_EQ(world.SpawnMonster(1, 8, {95, 95}, 2, 0), 0);  // no such monster
+    world.Tick(0);
+    for (const auto id : heard.appeared) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ((id >> 47) & 31, id == scripted ? 1 : 2);
+    }
+    EXPECT_EQ(heard.appeared.size(), 4u);  // two spawned from the config, one more, one player
+    EXPECT_EQ(KindOf(spawned), 2);
+    EXPECT_EQ(KindOf(MakeUnitId(UnitKind::Npc, 1)), 3);
+}
+
+TEST(World, PlayerReports_FollowedAndSeenByOthers_ATeleportIsPutBack) {
+    const WorldData data = OneMap(0, 0);
+    World world(data, World::Options{});
+    Heard first, second;
+    const std::int64_t a = MakeUnitId(UnitKind::Player, 1), b = MakeUnitId(UnitKind::Player, 2);
+    world.AddPlayer({a, "A"}, 1, {0, 0}, first.Sink(), 0);
+    world.AddPlayer({b, "B"}, 1, {5, 0}, second.Sink(), 0);
+    world.Tick(0);
+    // Each sees the other: B at once on entering, A when B came.
+    EXPECT_EQ(second.appeared.back(), a);
+    EXPECT_EQ(first.appeared.back(), b);
+
+    EXPECT_TRUE(world.PlayerMove(a, {1, 0}, {10, 0}, 1000));
+    EXPECT_EQ(second.moved, std::vector<std::int64_t>{a});
+    EXPECT_TRUE(world.PlayerStop(a, {6, 0}, 2000));
+    EXPECT_EQ(second.stopped, std::vector<std::int64_t>{a});
+    EXPECT_DOUBLE_EQ(world.PlayerPosition(a)->x, 6);
+    // 6 units per second: 100 units in 1 s is refused, and the player hears where it is.
+    EXPECT_FALSE(world.PlayerMove(a, {106, 0}, {110, 0}, 3000));
+    EXPECT_EQ(first.syncs, 1);
+    EXPECT_DOUBLE_EQ(world.PlayerPosition(a)->x, 6);
+    EXPECT_EQ(second.moved.size(), 1u);
+
+    world.RemovePlayer(a);
+    EXPECT_EQ(second.gone, std::vector<std::int64_t>{a});
+}
+
+}  // namespace

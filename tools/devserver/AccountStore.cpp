@@ -1,0 +1,257 @@
+#include "AccountStore.h"
+
+#include <sqlite3.h>
+
+#include <ctime>
+
+#include "Signs.h"
+#include "UnitIds.h"
+
+namespace DevServer {
+
+namespace {
+
+// Binds and steps one statement; reset again when the scope ends.
+class Statement {
+public:
+    explicit Statement(sqlite3_stmt* s) : m_s(s) {}
+    ~Statement() {
+        if (m_s) {
+            sqlite3_reset(m_s);
+            sqlite3_clear_bindings(m_s);
+        }
+    }
+    Statement& Bind(std::int64_t v) {
+        sqlite3_bind_int64(m_s, ++m_index, v);
+        return *this;
+    }
+    Statement& Bind(const std::string& v) {
+        sqlite3_bind_text(m_s, ++m_index, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    bool Row() { return m_s && sqlite3_step(m_s) == SQLITE_ROW; }
+    bool Done() { return m_s && sqlite3_step(m_s) == SQLITE_DONE; }
+    std::int64_t Int(int col) const { return sqlite3_column_int64(m_s, col); }
+    std::string Text(int col) const {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(m_s, col));
+        return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(m_s, col))) : std::string();
+    }
+
+private:
+    sqlite3_stmt* m_s;
+    int m_index = 0;
+};
+
+constexpr const char* kRoleColumns =
+    "player_id, user_id, server_id, name, career, sex, level, map_id, x, y, z, createtime";
+
+Role ReadRole(const Statement& s) {
+    Role r;
+    r.playerId = MakeUnitId(UnitKind::Player, s.Int(0));
+    r.userId = s.Int(1);
+    r.serverId = static_cast<int>(s.Int(2));
+    r.name = s.Text(3);
+    r.career = static_cast<int>(s.Int(4));
+    r.sex = static_cast<int>(s.Int(5));
+    r.level = static_cast<int>(s.Int(6));
+    r.mapId = static_cast<int>(s.Int(7));
+    r.x = static_cast<int>(s.Int(8));
+    r.y = static_cast<int>(s.Int(9));
+    r.z = static_cast<int>(s.Int(10));
+    r.createTime = s.Int(11);
+    return r;
+}
+
+enum Stmt {
+    kFindAccount,
+    kInsertAccount,
+    kRoles,
+    kFindRole,
+    kNameTaken,
+    kInsertRole,
+    kDeleteRole,
+    kSavePosition,
+    kSetLastServer,
+    kLastServer,
+    kCount
+};
+
+}  // namespace
+
+AccountStore::~AccountStore() {
+    Close();
+}
+
+void AccountStore::Close() {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    for (auto* s : m_statements)
+        sqlite3_finalize(s);
+    m_statements.clear();
+    if (m_db)
+        sqlite3_close(m_db);
+    m_db = nullptr;
+}
+
+bool AccountStore::Exec(const char* sql, std::string* error) {
+    char* message = nullptr;
+    if (sqlite3_exec(m_db, sql, nullptr, nullptr, &message) == SQLITE_OK)
+        return true;
+    if (error)
+        *error = message ? message : "sqlite error";
+    sqlite3_free(message);
+    return false;
+}
+
+bool AccountStore::Open(const std::string& path, std::string* error) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    if (sqlite3_open(path.empty() ? ":memory:" : path.c_str(), &m_db) != SQLITE_OK) {
+        if (error)
+            *error = m_db ? sqlite3_errmsg(m_db) : "cannot open the store";
+        return false;
+    }
+    sqlite3_busy_timeout(m_db, 2000);
+    if (!Exec("PRAGMA journal_mode=WAL;"
+              "CREATE TABLE IF NOT EXISTS accounts (user_id INTEGER PRIMARY KEY AUTOINCREMENT,"
+              " name TEXT NOT NULL UNIQUE, salt TEXT NOT NULL, sign_hash TEXT NOT NULL,"
+              " created INTEGER NOT NULL, last_server INTEGER NOT NULL DEFAULT 0);"
+              "INSERT OR IGNORE INTO sqlite_sequence (name, seq) SELECT 'accounts', 100000"
+              " WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = 'accounts');"
+              "CREATE TABLE IF NOT EXISTS roles (player_id INTEGER PRIMARY KEY AUTOINCREMENT,"
+              " user_id INTEGER NOT NULL, server_id INTEGER NOT NULL, name TEXT NOT NULL,"
+              " career INTEGER NOT NULL, sex INTEGER NOT NULL, level INTEGER NOT NULL,"
+              " map_id INTEGER NOT NULL, x INTEGER NOT NULL, y INTEGER NOT NULL, z INTEGER NOT NULL,"
+              " createtime INTEGER NOT NULL, UNIQUE (server_id, name));",
+              error))
+        return false;
+    const std::string roles = kRoleColumns;
+    const std::string sql[kCount] = {
+        "SELECT user_id, salt, sign_hash FROM accounts WHERE name = ?",
+        "INSERT INTO accounts (name, salt, sign_hash, created) VALUES (?, ?, ?, ?)",
+        "SELECT " + roles + " FROM roles WHERE user_id = ? AND server_id = ? ORDER BY player_id",
+        "SELECT " + roles + " FROM roles WHERE player_id = ?",
+        "SELECT 1 FROM roles WHERE server_id = ? AND name = ?",
+        "INSERT INTO roles (user_id, server_id, name, career, sex, level, map_id, x, y, z, createtime)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        "DELETE FROM roles WHERE user_id = ? AND player_id = ?",
+        "UPDATE roles SET map_id = ?, x = ?, y = ?, z = ? WHERE player_id = ?",
+        "UPDATE accounts SET last_server = ? WHERE user_id = ?",
+        "SELECT last_server FROM accounts WHERE user_id = ?",
+    };
+    for (const auto& text : sql) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(m_db, text.c_str(), -1, &s, nullptr) != SQLITE_OK) {
+            if (error)
+                *error = sqlite3_errmsg(m_db);
+            return false;
+        }
+        m_statements.push_back(s);
+    }
+    return true;
+}
+
+AccountStore::LoginResult AccountStore::Login(const std::string& account, const std::string& sign,
+                                              std::int64_t& userId) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    {
+        Statement find(m_statements[kFindAccount]);
+        find.Bind(account);
+        if (find.Row()) {
+            userId = find.Int(0);
+            return SameText(StoredSign(find.Text(1), sign), find.Text(2)) ? LoginResult::Accepted
+                                                                          : LoginResult::WrongSign;
+        }
+    }
+    return Register(account, sign, userId) ? LoginResult::Created : LoginResult::WrongSign;
+}
+
+bool AccountStore::AccountExists(const std::string& account) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    Statement find(m_statements[kFindAccount]);
+    find.Bind(account);
+    return find.Row();
+}
+
+bool AccountStore::Register(const std::string& account, const std::string& sign, std::int64_t& userId) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    const std::string salt = RandomHex(16);
+    Statement insert(m_statements[kInsertAccount]);
+    insert.Bind(account)
+        .Bind(salt)
+        .Bind(StoredSign(salt, sign))
+        .Bind(static_cast<std::int64_t>(std::time(nullptr)));
+    if (!insert.Done())
+        return false;
+    userId = sqlite3_last_insert_rowid(m_db);
+    return true;
+}
+
+std::vector<Role> AccountStore::Roles(std::int64_t userId, int serverId) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    std::vector<Role> out;
+    Statement s(m_statements[kRoles]);
+    s.Bind(userId).Bind(serverId);
+    while (s.Row())
+        out.push_back(ReadRole(s));
+    return out;
+}
+
+std::optional<Role> AccountStore::FindRole(std::int64_t playerId) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    if (KindOf(playerId) != static_cast<std::int64_t>(UnitKind::Player))
+        return std::nullopt;
+    Statement s(m_statements[kFindRole]);
+    s.Bind(SerialOf(playerId));
+    if (!s.Row())
+        return std::nullopt;
+    return ReadRole(s);
+}
+
+bool AccountStore::NameTaken(int serverId, const std::string& name) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    Statement s(m_statements[kNameTaken]);
+    s.Bind(serverId).Bind(name);
+    return s.Row();
+}
+
+std::optional<Role> AccountStore::CreateRole(Role role) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    Statement s(m_statements[kInsertRole]);
+    s.Bind(role.userId).Bind(role.serverId).Bind(role.name).Bind(role.career).Bind(role.sex).Bind(role.level);
+    s.Bind(role.mapId).Bind(role.x).Bind(role.y).Bind(role.z).Bind(role.createTime);
+    if (!s.Done())
+        return std::nullopt;
+    role.playerId = MakeUnitId(UnitKind::Player, sqlite3_last_insert_rowid(m_db));
+    return role;
+}
+
+bool AccountStore::DeleteRole(std::int64_t userId, std::int64_t playerId) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    if (KindOf(playerId) != static_cast<std::int64_t>(UnitKind::Player))
+        return false;
+    Statement s(m_statements[kDeleteRole]);
+    s.Bind(userId).Bind(SerialOf(playerId));
+    return s.Done() && sqlite3_changes(m_db) == 1;
+}
+
+void AccountStore::SavePosition(std::int64_t playerId, int mapId, int x, int y, int z) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    Statement s(m_statements[kSavePosition]);
+    s.Bind(mapId).Bind(x).Bind(y).Bind(z).Bind(SerialOf(playerId));
+    s.Done();
+}
+
+void AccountStore::SetLastServer(std::int64_t userId, int serverId) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    Statement s(m_statements[kSetLastServer]);
+    s.Bind(serverId).Bind(userId);
+    s.Done();
+}
+
+int AccountStore::LastServer(std::int64_t userId) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    Statement s(m_statements[kLastServer]);
+    s.Bind(userId);
+    return s.Row() ? static_cast<int>(s.Int(0)) : 0;
+}
+
+}  // namespace DevServer

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace DevServer {
+
+// One role of an account on one game server; positions in wire units.
+struct Role {
+    std::int64_t playerId = 0;
+    std::int64_t userId = 0;
+    int serverId = 0;
+    std::string name;
+    int career = 0;
+    int sex = 0;
+    int level = 1;
+    int mapId = 0;
+    int x = 0;
+    int y = 0;
+    int z = 0;
+    std::int64_t createTime = 0;  // seconds since 1970
+};
+
+// Accounts and their roles in one SQLite file (in memory without a path), so that what one run
+// creates is there in the next. Every statement is prepared; no SQL is built from input.
+class AccountStore {
+public:
+    AccountStore() = default;
+    ~AccountStore();
+    AccountStore(const AccountStore&) = delete;
+    AccountStore& operator=(const AccountStore&) = delete;
+
+    // Finishes the statements and closes the file; the destructor does it too.
+    void Close();
+    // An empty path opens an in-memory store. False (with the reason) when it cannot be opened.
+    bool Open(const std::string& path, std::string* error = nullptr);
+
+    enum class LoginResult { Created, Accepted, WrongSign };
+    // Creates the account on its first login; later logins must carry the same password sign.
+    LoginResult Login(const std::string& account, const std::string& sign, std::int64_t& userId);
+    // False when the name is taken.
+    bool Register(const std::string& account, const std::string& sign, std::int64_t& userId);
+    bool AccountExists(const std::string& account);
+
+    std::vector<Role> Roles(std::int64_t userId, int serverId);
+    std::optional<Role> FindRole(std::int64_t playerId);
+    bool NameTaken(int serverId, const std::string& name);
+    // The new role with its id; nullopt when the store refused it.
+    std::optional<Role> CreateRole(Role role);
+    // False when the role is not the account's.
+    bool DeleteRole(std::int64_t userId, std::int64_t playerId);
+    void SavePosition(std::int64_t playerId, int mapId, int x, int y, int z);
+    void SetLastServer(std::int64_t userId, int serverId);
+    int LastServer(std::int64_t userId);
+
+private:
+    bool Exec(const char* sql, std::string* error);
+    sqlite3_stmt* Prepare(const char* sql);
+
+    std::recursive_mutex m_lock;
+    sqlite3* m_db = nullptr;
+    std::vector<sqlite3_stmt*> m_statements;
+};
+
+}  // namespace DevServer

@@ -1,0 +1,173 @@
+#include "Controls.h"
+
+#include <cstdlib>
+#include <sstream>
+#include <vector>
+
+#include "GameServer.h"
+#include "HttpServer.h"
+#include "LoginServer.h"
+#include "protocol/FrameHeader.h"
+#include "protocol/GameCode.h"
+
+namespace DevServer {
+
+namespace {
+
+namespace FrameHeader = ProtoNetWorkMessage::FrameHeader;
+
+std::string Unhex(const std::string& hex) {
+    std::string out;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+        out.push_back(static_cast<char>(std::strtol(hex.substr(i, 2).c_str(), nullptr, 16)));
+    return out;
+}
+
+std::string Answer(bool sent, const std::string& control) {
+    return std::string(sent ? "ok " : "no-client ") + control;
+}
+
+// Frames of a valid message, many of them in one write.
+std::vector<std::uint8_t> Flood(int id, int count) {
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(count) * FrameHeader::kSize);
+    for (int i = 0; i < count; ++i)
+        FrameHeader::Write(bytes.data() + static_cast<std::size_t>(i) * FrameHeader::kSize, id, 0);
+    return bytes;
+}
+
+}  // namespace
+
+const char* Controls::Help() {
+    return "  list <normal|maintenance|404> [text]  how the server lists answer (text: the maintenance one)\n"
+           "  http-endless <on|off>               the server lists answer a body that never ends\n"
+           "  push <login|game> <id> [hex body]   send any message to the latest client\n"
+           "  drop <login|game>                   close the latest client's connection\n"
+           "  refuse <login|game> <on|off>        accept new connections and close them at once\n"
+           "  heartbeat <on|off>                  answer heartbeats or not\n"
+           "  reconnect-code <n>                  the ret_code of the reconnect answer\n"
+           "  login-code <n>                      refuse every account login with n (0: the store decides)\n"
+           "  queue <on|off> [rank] [seconds]     answer server choices with the queue\n"
+           "  hide <n>                            push the quick-registration switch (10018)\n"
+           "  create-code <n>                     answer every role creation with n (0: the rules decide)\n"
+           "  kick [type]                         push the kick-out (20030)\n"
+           "  add-player [name]                   a scripted player beside the latest client's player\n"
+           "  spawn <monster id> <x> <z> [map]    one more monster, wandering around the point\n"
+           "  status                              clients, players and monsters of the game server\n"
+           "  malformed <login|game>              send 3 bytes whose length (3) cannot be cut\n"
+           "  frame-zero <login|game>             a frame header with length 0\n"
+           "  frame-short <login|game>            a frame header with length 3\n"
+           "  frame-huge <login|game>             a frame header with length 0xFFFF\n"
+           "  frame-cut <login|game>              half a frame, then the connection closed\n"
+           "  flood <login|game> [count]          100,000 (or count) empty frames in one burst\n"
+           "  quit\n";
+}
+
+std::string Controls::Run(const std::string& line) {
+    std::istringstream in(line);
+    std::string command, target;
+    in >> command >> target;
+    FrameServer& server = target == "login" ? m_login.frames() : m_game.frames();
+    if (command.empty())
+        return {};
+    if (command == "quit")
+        return "quit";
+    if (command == "push") {
+        int id = 0;
+        std::string hex;
+        in >> id >> hex;
+        return Answer(server.SendFrame(id, Unhex(hex)), "push");
+    }
+    if (command == "drop") {
+        server.Drop();
+        return "ok drop";
+    }
+    if (command == "refuse") {
+        std::string on;
+        in >> on;
+        server.SetRefusing(on == "on");
+        return "ok refuse";
+    }
+    if (command == "heartbeat") {
+        m_game.SetAnswerHeartbeats(target == "on");
+        return "ok heartbeat";
+    }
+    if (command == "reconnect-code") {
+        m_game.SetReconnectCode(std::atoi(target.c_str()));
+        return "ok reconnect-code";
+    }
+    if (command == "login-code") {
+        m_login.SetLoginCode(std::atoi(target.c_str()));
+        return "ok login-code";
+    }
+    if (command == "create-code") {
+        m_game.SetCreateCode(std::atoi(target.c_str()));
+        return "ok create-code";
+    }
+    if (command == "queue") {
+        int rank = 12, seconds = 150;
+        in >> rank >> seconds;
+        m_login.SetQueue(target == "on", rank, seconds);
+        return "ok queue";
+    }
+    if (command == "hide")
+        return Answer(m_login.PushHide(std::atoi(target.c_str())), "hide");
+    if (command == "kick")
+        return Answer(m_game.Kick(target.empty() ? 1 : std::atoi(target.c_str())), "kick");
+    if (command == "add-player") {
+        const std::int64_t id = m_game.AddScriptedPlayer(target.empty() ? "Wanderer" : target);
+        return id ? "ok add-player " + std::to_string(id) : "bad add-player";
+    }
+    if (command == "spawn") {
+        double x = 0, z = 0;
+        int map = 0;
+        in >> x >> z >> map;
+        const std::int64_t id = m_game.SpawnMonster(std::atoi(target.c_str()), x, z, map);
+        return id ? "ok spawn " + std::to_string(id) : "bad spawn " + target;
+    }
+    if (command == "status")
+        return "ok status " + m_game.Status();
+    if (command == "malformed")
+        return Answer(server.SendRaw({0x03, 0x00, 0x00}), "malformed");
+    if (command == "frame-zero")
+        return Answer(server.SendRaw({0x00, 0x00, 0x4E, 0x4E}), "frame-zero");
+    if (command == "frame-short")
+        return Answer(server.SendRaw({0x03, 0x00, 0x4E, 0x4E}), "frame-short");
+    if (command == "frame-huge") {
+        std::vector<std::uint8_t> bytes{0xFF, 0xFF, 0x4E, 0x4E};
+        bytes.resize(64, 0);
+        return Answer(server.SendRaw(bytes), "frame-huge");
+    }
+    if (command == "frame-cut") {
+        std::vector<std::uint8_t> bytes(FrameHeader::kSize + 10, 0);
+        FrameHeader::Write(bytes.data(), static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_servertime),
+                           100);
+        const bool sent = server.SendRaw(bytes);
+        server.Drop();
+        return Answer(sent, "frame-cut");
+    }
+    if (command == "flood") {
+        int count = 100000;
+        in >> count;
+        const auto id = target == "login" ? ProtoNetWorkMessage::GameCode::CMD_LS2C_Announcement
+                                          : ProtoNetWorkMessage::GameCode::cmd_gs2c_servertime;
+        return Answer(server.SendRaw(Flood(static_cast<int>(id), count > 0 ? count : 100000)), "flood");
+    }
+    if (command == "http-endless") {
+        m_http.SetEndlessList(target == "on");
+        return "ok http-endless";
+    }
+    if (command == "list") {
+        ListMode next;
+        if (!ParseListMode(target, next))
+            return "bad list " + target;
+        std::string text;
+        std::getline(in >> std::ws, text);
+        m_http.SetListMode(next);
+        if (next == ListMode::Maintenance)
+            m_http.SetMaintenanceText(text);
+        return "ok list";
+    }
+    return "unknown " + command;
+}
+
+}  // namespace DevServer

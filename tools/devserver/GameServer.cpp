@@ -1,0 +1,450 @@
+#include "GameServer.h"
+
+#include <chrono>
+#include <ctime>
+#include <random>
+#include <sstream>
+
+#include "FrameLog.h"
+#include "RoleRules.h"
+#include "Signs.h"
+#include "protocol/Decode.h"
+#include "protocol/GameCode.h"
+#include "protocol/block_12xxx.pb.h"
+#include "protocol/block_13xxx.pb.h"
+#include "protocol/block_14xxx.pb.h"
+#include "protocol/block_20xxx.pb.h"
+#include "protocol/block_25xxx.pb.h"
+
+namespace DevServer {
+
+using ProtoNetWorkMessage::GameCode;
+
+namespace {
+
+int Id(GameCode code) {
+    return static_cast<int>(code);
+}
+
+template <class M>
+bool Parse(M& message, const std::string& body) {
+    return ProtoNetWorkMessage::Decode(message, body.data(), body.size());
+}
+
+// Wire x and y are the ground plane; wire z is the height, which the world does not keep.
+Ground GroundFromWire(int x, int y) {
+    return {DevServer::FromWire(x), DevServer::FromWire(y)};
+}
+
+}  // namespace
+
+std::int64_t GameServer::NowMs() {
+    return FrameLog::NowMs();
+}
+
+GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLog* log)
+    : m_realm(realm),
+      m_options(options),
+      m_observer(std::move(observer)),
+      m_world(realm.data, options.world),
+      m_frames(std::make_unique<FrameServer>(
+          "game", [this](int conn, int id, const std::string& body) { OnFrame(conn, id, body); })) {
+    if (log)
+        m_frames->SetTraffic([log](const std::string& what, int conn, int id, const std::string& body) {
+            if (what == "send" || what == "recv")
+                log->Frame("game", what, conn, id, body);
+            else if (what == "raw")
+                log->Raw("game", conn, "bytes", static_cast<std::size_t>(id));
+            else
+                log->Event("game", what, conn, body);
+        });
+    m_frames->SetConnectionHandler([this](int conn, bool opened) { OnConnection(conn, opened); });
+}
+
+GameServer::~GameServer() {
+    Stop();
+}
+
+bool GameServer::Start(int port) {
+    if (!m_frames->Start(port))
+        return false;
+    if (m_options.tickMs > 0)
+        m_ticker = std::thread([this] { Run(); });
+    return true;
+}
+
+void GameServer::Stop() {
+    {
+        std::lock_guard<std::mutex> lock(m_tickLock);
+        m_stop = true;
+    }
+    m_tickWake.notify_all();
+    if (m_ticker.joinable())
+        m_ticker.join();
+    m_frames->Stop();
+}
+
+void GameServer::Run() {
+    auto next = std::chrono::steady_clock::now();
+    std::unique_lock<std::mutex> lock(m_tickLock);
+    while (!m_stop) {
+        next += std::chrono::milliseconds(m_options.tickMs);
+        if (m_tickWake.wait_until(lock, next, [this] { return m_stop; }))
+            break;
+        lock.unlock();
+        TickNow(NowMs());
+        lock.lock();
+    }
+}
+
+void GameServer::TickNow(std::int64_t nowMs) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    m_world.Tick(nowMs);
+}
+
+template <class M>
+void GameServer::Reply(int conn, int id, const M& message) {
+    m_frames->SendFrame(conn, id, message.SerializeAsString());
+}
+
+void GameServer::OnConnection(int conn, bool opened) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    if (opened) {
+        m_sessions[conn] = {};
+        return;
+    }
+    const auto it = m_sessions.find(conn);
+    if (it == m_sessions.end())
+        return;
+    if (it->second.inWorld)
+        m_resumable.insert(it->second.playerId);
+    LeaveWorld(it->second);
+    m_sessions.erase(it);
+}
+
+void GameServer::RoleList(const Session& session,
+                          google::protobuf::RepeatedPtrField<ProtoNetWorkMessage::user_player_data>* list) {
+    for (const auto& role : m_realm.store.Roles(session.userId, session.serverId)) {
+        auto* item = list->Add();
+        item->set_player_id(role.playerId);
+        item->set_name(role.name);
+        item->set_level(role.level);
+        item->set_career(role.career);
+        item->set_sex(role.sex);
+    }
+}
+
+void GameServer::LeaveWorld(Session& session) {
+    if (!session.inWorld)
+        return;
+    if (const auto at = m_world.PlayerPosition(session.playerId))
+        m_realm.store.SavePosition(session.playerId, m_world.PlayerMap(session.playerId), ToWire(at->x),
+                                   ToWire(at->z), 0);
+    m_world.RemovePlayer(session.playerId);
+    session.inWorld = false;
+}
+
+void GameServer::Enter(int conn, Session& session, std::int64_t playerId) {
+    const auto role = m_realm.store.FindRole(playerId);
+    ProtoNetWorkMessage::gs2c_enter_game_ret reply;
+    reply.set_server_id(session.serverId);
+    if (session.userId == 0 || !role || role->userId != session.userId ||
+        role->serverId != session.serverId || !m_realm.data.Map(role->mapId)) {
+        reply.set_rolestate(1);
+        Reply(conn, Id(GameCode::cmd_gs2c_enter_game_ret), reply);
+        return;
+    }
+    LeaveWorld(session);
+    session.playerId = role->playerId;
+    m_realm.store.SetLastServer(session.userId, session.serverId);
+
+    // The client builds its character from the properties before the entry reply moves it on.
+    ProtoNetWorkMessage::gs2c_player_property property;
+    property.set_player_id(role->playerId);
+    property.set_name(role->name);
+    property.set_level(role->level);
+    property.set_speed(static_cast<int>(m_options.world.playerSpeed * 100));
+    property.set_career(role->career);
+    property.set_sex(role->sex);
+    property.set_hp(100 * role->level);
+    property.set_hp_total(100 * role->level);
+    property.set_mp(50 * role->level);
+    property.set_mp_total(50 * role->level);
+    Reply(conn, Id(GameCode::cmd_gs2c_player_property), property);
+
+    reply.set_map_data_id(role->mapId);
+    reply.set_x(role->x);
+    reply.set_y(role->y);
+    reply.set_z(role->z);
+    reply.set_createtime(role->createTime);
+    reply.set_rolestate(0);
+    Reply(conn, Id(GameCode::cmd_gs2c_enter_game_ret), reply);
+
+    std::int64_t key = 0;
+    static std::mt19937_64 keys{std::random_device{}()};
+    do {
+        key = static_cast<std::int64_t>(keys() >> 2) + 1;
+    } while (m_keys.count(key));
+    m_keys[key] = {session.userId, session.serverId, session.playerId};
+    ProtoNetWorkMessage::gs2c_reconnect_key keyMessage;
+    keyMessage.set_key(key);
+    Reply(conn, Id(GameCode::cmd_gs2c_reconnect_key), keyMessage);
+}
+
+void GameServer::JoinWorld(int conn, Session& session) {
+    const auto role = m_realm.store.FindRole(session.playerId);
+    if (!role)
+        return;
+    World::PlayerLook look{role->playerId, role->name, role->level, role->career, role->sex};
+    session.inWorld = m_world.AddPlayer(
+        look, role->mapId, GroundFromWire(role->x, role->y),
+        [this, conn](int id, const google::protobuf::Message& message) {
+            m_frames->SendFrame(conn, id, message.SerializeAsString());
+        },
+        NowMs());
+}
+
+void GameServer::OnFrame(int conn, int id, const std::string& body) {
+    if (m_observer)
+        m_observer("game", id, body.size());
+    std::string error;
+    if (!BodyDecodes(id, body, &error)) {
+        m_frames->Reject(conn, error);
+        return;
+    }
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    Session& session = m_sessions[conn];
+    switch (static_cast<GameCode>(id)) {
+        case GameCode::cmd_c2gs_login: {
+            ProtoNetWorkMessage::c2gs_login request;
+            ProtoNetWorkMessage::gs2c_login_ret reply;
+            reply.set_ret_code(kGameLoginBadSign);
+            if (Parse(request, body)) {
+                for (const auto& listed : m_realm.servers) {
+                    if (SameText(request.sign(),
+                                 ChoiceSign(m_realm.signKey, request.account_id(), listed.id))) {
+                        LeaveWorld(session);
+                        session = Session{request.account_id(), listed.id, 0, false, std::nullopt};
+                        reply.set_ret_code(0);
+                        RoleList(session, reply.mutable_player_list());
+                        break;
+                    }
+                }
+            }
+            Reply(conn, Id(GameCode::cmd_gs2c_login_ret), reply);
+            break;
+        }
+        case GameCode::cmd_c2gs_create_player: {
+            ProtoNetWorkMessage::c2gs_create_player request;
+            ProtoNetWorkMessage::gs2c_create_player_ret reply;
+            if (session.userId == 0 || !Parse(request, body)) {
+                reply.set_ret_code(kCreateNameInvalid);
+            } else if (m_createCode != 0) {
+                reply.set_ret_code(m_createCode);
+            } else {
+                const auto roles = m_realm.store.Roles(session.userId, session.serverId);
+                const int code = CheckNewRole(
+                    request.name(), request.career(), request.sex(), static_cast<int>(roles.size()),
+                    m_realm.store.NameTaken(session.serverId, request.name()), m_realm.data);
+                reply.set_ret_code(code);
+                const MapInfo* map = m_realm.data.Map(m_realm.data.DefaultMap());
+                if (code == kCreateOk && !map)
+                    reply.set_ret_code(kCreateNameInvalid);
+                if (code == kCreateOk && map) {
+                    Role role;
+                    role.userId = session.userId;
+                    role.serverId = session.serverId;
+                    role.name = request.name();
+                    role.career = request.career();
+                    role.sex = request.sex();
+                    role.mapId = map->id;
+                    role.x = ToWire(map->born.x);
+                    role.y = ToWire(map->born.z);
+                    role.createTime = static_cast<std::int64_t>(std::time(nullptr));
+                    const auto made = m_realm.store.CreateRole(role);
+                    if (!made) {
+                        reply.set_ret_code(kCreateNameTaken);  // lost a race for the name
+                    } else {
+                        auto* player = reply.mutable_player();
+                        player->set_player_id(made->playerId);
+                        player->set_name(made->name);
+                        player->set_level(made->level);
+                        player->set_career(made->career);
+                        player->set_sex(made->sex);
+                    }
+                }
+            }
+            Reply(conn, Id(GameCode::cmd_gs2c_create_player_ret), reply);
+            break;
+        }
+        case GameCode::cmd_c2gs_enter_game: {
+            ProtoNetWorkMessage::c2gs_enter_game request;
+            Parse(request, body);
+            Enter(conn, session, request.player_id());
+            break;
+        }
+        case GameCode::cmd_c2gs_enter_map: {
+            const auto role = session.playerId ? m_realm.store.FindRole(session.playerId) : std::nullopt;
+            if (!role)
+                break;
+            ProtoNetWorkMessage::gs2c_change_map reply;
+            reply.set_map_id(role->mapId);
+            reply.set_line_id(1);
+            Reply(conn, Id(GameCode::cmd_gs2c_change_map), reply);
+            JoinWorld(conn, session);
+            break;
+        }
+        case GameCode::cmd_c2gs_delete_player: {
+            ProtoNetWorkMessage::c2gs_delete_player request;
+            ProtoNetWorkMessage::gs2c_delete_player_ret reply;
+            const bool mine = session.userId != 0 && Parse(request, body) &&
+                              request.player_id() != session.playerId &&
+                              m_realm.store.DeleteRole(session.userId, request.player_id());
+            reply.set_ret_code(mine ? 0 : kDeleteNotYours);
+            if (session.userId != 0)
+                RoleList(session, reply.mutable_player_list());
+            Reply(conn, Id(GameCode::cmd_gs2c_delete_player_ret), reply);
+            break;
+        }
+        case GameCode::cmd_c2gs_return_select_role: {
+            if (session.userId == 0)
+                break;
+            LeaveWorld(session);
+            session.playerId = 0;
+            ProtoNetWorkMessage::gs2c_return_select_role reply;
+            RoleList(session, reply.mutable_player_list());
+            Reply(conn, Id(GameCode::cmd_gs2c_return_select_role), reply);
+            break;
+        }
+        case GameCode::cmd_c2gs_leave_game:
+            LeaveWorld(session);
+            break;
+        case GameCode::cmd_c2gs_player_move: {
+            ProtoNetWorkMessage::c2gs_player_move request;
+            if (session.inWorld && Parse(request, body))
+                m_world.PlayerMove(session.playerId, GroundFromWire(request.pos_x(), request.pos_y()),
+                                   GroundFromWire(request.pos_infos().x(), request.pos_infos().y()), NowMs());
+            break;
+        }
+        case GameCode::cmd_c2gs_player_stop_move: {
+            ProtoNetWorkMessage::c2gs_player_stop_move request;
+            if (session.inWorld && Parse(request, body))
+                m_world.PlayerStop(session.playerId, GroundFromWire(request.pos_x(), request.pos_y()),
+                                   NowMs());
+            break;
+        }
+        case GameCode::cmd_c2gs_pre_changemap_at_transport: {
+            // The first phase of a passage through a portal: where it leads (ret 1 is the go).
+            ProtoNetWorkMessage::c2gs_pre_changemap_at_transport request;
+            ProtoNetWorkMessage::gs2c_pre_changemap_at_transport reply;
+            session.passage.reset();
+            const PortalSpot* portal = nullptr;
+            if (session.inWorld && Parse(request, body) &&
+                request.map_data_id() == m_world.PlayerMap(session.playerId))
+                portal = m_world.PortalAt(session.playerId);
+            if (const auto through = portal ? m_realm.data.Through(*portal) : std::nullopt) {
+                session.passage = through;
+                reply.set_ret(1);
+                reply.set_map_data_id(through->first);
+                reply.set_x(ToWire(through->second.x));
+                reply.set_y(ToWire(through->second.z));
+            }
+            Reply(conn, Id(GameCode::cmd_gs2c_pre_changemap_at_transport), reply);
+            break;
+        }
+        case GameCode::cmd_c2gs_changemap_at_transport: {
+            // The commit, once the client has loaded the map it was told.
+            ProtoNetWorkMessage::c2gs_changemap_at_transport request;
+            if (!session.passage || !Parse(request, body) || request.map_data_id() != session.passage->first)
+                break;
+            const auto [mapId, at] = *session.passage;
+            session.passage.reset();
+            LeaveWorld(session);
+            m_realm.store.SavePosition(session.playerId, mapId, ToWire(at.x), ToWire(at.z), 0);
+            ProtoNetWorkMessage::gs2c_change_map reply;
+            reply.set_map_id(mapId);
+            reply.set_line_id(1);
+            Reply(conn, Id(GameCode::cmd_gs2c_change_map), reply);
+            JoinWorld(conn, session);
+            break;
+        }
+        case GameCode::cmd_c2gs_heart_beat: {
+            if (!m_answerHeartbeats)
+                break;
+            ProtoNetWorkMessage::gs2c_servertime reply;
+            reply.set_servertime(NowMs());
+            Reply(conn, Id(GameCode::cmd_gs2c_servertime), reply);
+            break;
+        }
+        case GameCode::cmd_c2gs_reconnect: {
+            ProtoNetWorkMessage::c2gs_reconnect request;
+            ProtoNetWorkMessage::gs2c_reconnect reply;
+            const auto it = Parse(request, body) ? m_keys.find(request.key()) : m_keys.end();
+            const bool known = it != m_keys.end() && it->second.playerId == request.player_id();
+            reply.set_ret_code(known ? m_reconnectCode.load() : 1);
+            if (known && m_reconnectCode == 0) {
+                // The role takes up where it was, on the new connection.
+                for (auto& [other, held] : m_sessions)
+                    if (other != conn && held.playerId == it->second.playerId)
+                        LeaveWorld(held);
+                LeaveWorld(session);
+                session =
+                    Session{it->second.userId, it->second.serverId, it->second.playerId, false, std::nullopt};
+            }
+            Reply(conn, Id(GameCode::cmd_gs2c_reconnect), reply);
+            if (known && m_reconnectCode == 0 && m_resumable.erase(session.playerId))
+                JoinWorld(conn, session);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+bool GameServer::Kick(int type) {
+    ProtoNetWorkMessage::gs2c_kick_out kick;
+    kick.set_type(type);
+    return m_frames->SendFrame(Id(GameCode::cmd_gs2c_kick_out), kick.SerializeAsString());
+}
+
+int GameServer::LatestPlayerMap() {
+    const auto it = m_sessions.find(m_frames->latest());
+    if (it != m_sessions.end() && it->second.inWorld)
+        return m_world.PlayerMap(it->second.playerId);
+    return 0;
+}
+
+std::int64_t GameServer::AddScriptedPlayer(const std::string& name) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    int mapId = LatestPlayerMap();
+    Ground at;
+    const auto it = m_sessions.find(m_frames->latest());
+    if (mapId != 0) {
+        at = *m_world.PlayerPosition(it->second.playerId);
+        at.x += 3;
+    } else {
+        mapId = m_realm.data.DefaultMap();
+        if (const MapInfo* map = m_realm.data.Map(mapId))
+            at = map->born;
+    }
+    return m_world.AddScriptedPlayer(mapId, name, at, NowMs());
+}
+
+std::int64_t GameServer::SpawnMonster(int monsterId, double x, double z, int mapId) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    if (mapId == 0)
+        mapId = LatestPlayerMap();
+    if (mapId == 0)
+        mapId = m_realm.data.DefaultMap();
+    return m_world.SpawnMonster(mapId, monsterId, {x, z}, 4, NowMs());
+}
+
+std::string GameServer::Status() {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    std::ostringstream out;
+    out << "clients " << m_frames->clientCount() << " players " << m_world.PlayerCount() << " monsters "
+        << m_world.MonsterCount();
+    return out.str();
+}
+
+}  // namespace DevServer

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "FrameServer.h"
+#include "LoginServer.h"
+#include "Realm.h"
+#include "World.h"
+#include "protocol/records.pb.h"
+
+namespace DevServer {
+
+class FrameLog;
+
+// Game-login refusal: the sign is not one the login server gave for this user and a listed server.
+inline constexpr int kGameLoginBadSign = 1;
+// Role deletion refusal: not a role of the logged-in account.
+inline constexpr int kDeleteNotYours = 1;
+
+// The game server: game login with the sign checked, the account's roles, role creation, choice
+// and deletion, entry onto a map, the world on its own clock, heartbeats and reconnects.
+class GameServer {
+public:
+    struct Options {
+        World::Options world;
+        int tickMs = 100;
+    };
+
+    GameServer(Realm& realm, Options options, Observer observer, FrameLog* log);
+    ~GameServer();
+    bool Start(int port);
+    void Stop();
+    FrameServer& frames() { return *m_frames; }
+
+    void SetAnswerHeartbeats(bool on) { m_answerHeartbeats = on; }
+    void SetReconnectCode(int code) { m_reconnectCode = code; }
+    // A non-zero code answers every role creation with it; 0: the rules decide.
+    void SetCreateCode(int code) { m_createCode = code; }
+    bool Kick(int type);
+    // On the map of the latest client's player (else the first map), near it.
+    std::int64_t AddScriptedPlayer(const std::string& name);
+    // 0 map: the latest client's map.
+    std::int64_t SpawnMonster(int monsterId, double x, double z, int mapId);
+    std::string Status();
+
+    // Runs one tick at once (tests drive the clock themselves with tickMs 0).
+    void TickNow(std::int64_t nowMs);
+
+    static std::int64_t NowMs();
+
+private:
+    struct Session {
+        std::int64_t userId = 0;
+        int serverId = 0;
+        std::int64_t playerId = 0;  // entered
+        bool inWorld = false;
+        // A portal passage asked for and not yet committed: the map and the arrival point.
+        std::optional<std::pair<int, Ground>> passage;
+    };
+    struct KeyHolder {
+        std::int64_t userId = 0;
+        int serverId = 0;
+        std::int64_t playerId = 0;
+    };
+
+    void OnFrame(int conn, int id, const std::string& body);
+    void OnConnection(int conn, bool opened);
+    void Run();
+    template <class M>
+    void Reply(int conn, int id, const M& message);
+    void RoleList(const Session& session,
+                  google::protobuf::RepeatedPtrField<ProtoNetWorkMessage::user_player_data>* list);
+    void Enter(int conn, Session& session, std::int64_t playerId);
+    void JoinWorld(int conn, Session& session);
+    void LeaveWorld(Session& session);
+    int LatestPlayerMap();
+
+    Realm& m_realm;
+    Options m_options;
+    Observer m_observer;
+    std::atomic<bool> m_answerHeartbeats{true};
+    std::atomic<int> m_reconnectCode{0};
+    std::atomic<int> m_createCode{0};
+
+    std::recursive_mutex m_lock;  // sessions, keys and the world
+    std::map<int, Session> m_sessions;
+    std::map<std::int64_t, KeyHolder> m_keys;
+    // Roles whose connection was lost while in the world: a reconnect puts them back.
+    std::set<std::int64_t> m_resumable;
+    World m_world;
+
+    std::unique_ptr<FrameServer> m_frames;
+    std::thread m_ticker;
+    std::mutex m_tickLock;
+    std::condition_variable m_tickWake;
+    bool m_stop = false;
+};
+
+}  // namespace DevServer

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "FrameServer.h"
+#include "Realm.h"
+
+namespace DevServer {
+
+class FrameLog;
+
+// Told of every frame a server receives ("game", id, body size).
+using Observer = std::function<void(const std::string& server, int id, std::size_t size)>;
+
+// Refusal codes of the account login.
+inline constexpr int kLoginBadAccount = -1;
+inline constexpr int kLoginWrongPassword = -2;
+// Refusal codes of the registration.
+inline constexpr int kRegisterTaken = 1;
+inline constexpr int kRegisterInvalid = 2;
+// Answers to a server choice besides success and the queue.
+inline constexpr int kChoiceUnknownServer = 2;
+inline constexpr int kChoiceNotLoggedIn = 3;
+
+// The login road: the announcement, account login and registration, the game-server list with
+// the account's role on each server, and the server choice, whose answer names the game server
+// and carries the sign it checks.
+class LoginServer {
+public:
+    LoginServer(Realm& realm, Observer observer, FrameLog* log);
+    bool Start(int port, int gamePort);
+    FrameServer& frames() { return *m_frames; }
+
+    // A non-zero code refuses every account login with it; 0: the store decides.
+    void SetLoginCode(int code) { m_loginCode = code; }
+    // While on, server choices are answered with the queue (ret_code 1).
+    void SetQueue(bool on, int rank = 12, int seconds = 150) {
+        m_queueRank = rank;
+        m_queueSeconds = seconds;
+        m_queue = on;
+    }
+    // Pushes the quick-registration switch to the latest client.
+    bool PushHide(int hide);
+
+private:
+    struct Session {
+        std::int64_t userId = 0;
+    };
+    void OnFrame(int conn, int id, const std::string& body);
+    template <class M>
+    void Reply(int conn, int id, const M& message);
+
+    Realm& m_realm;
+    Observer m_observer;
+    int m_gamePort = 0;
+    std::atomic<int> m_loginCode{0};
+    std::atomic<bool> m_queue{false};
+    std::atomic<int> m_queueRank{0};
+    std::atomic<int> m_queueSeconds{0};
+    std::mutex m_lock;
+    std::map<int, Session> m_sessions;
+    std::unique_ptr<FrameServer> m_frames;
+};
+
+}  // namespace DevServer

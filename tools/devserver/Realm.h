@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "AccountStore.h"
+#include "WorldData.h"
+
+namespace DevServer {
+
+// One game server as the login server lists it; every listed server is served by this program's
+// one game server, which tells them apart by the sign.
+struct ListedServer {
+    int id = 0;
+    std::string name;
+    std::string region;  // a decimal number, as the client parses it
+    int status = 1;
+};
+
+// What the login server and the game server share: the account store, the game's rules, the
+// servers on the list and the key of the server-choice signs (made afresh by each run unless set).
+struct Realm {
+    AccountStore store;
+    WorldData data;
+    std::string signKey;
+    std::vector<ListedServer> servers{{1, "Local", "1", 1}, {2, "Local 2", "1", 1}};
+
+    const ListedServer* Server(int id) const {
+        for (const auto& s : servers)
+            if (s.id == id)
+                return &s;
+        return nullptr;
+    }
+};
+
+}  // namespace DevServer

@@ -1,0 +1,444 @@
+#include "World.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "protocol/GameCode.h"
+#include "protocol/block_14xxx.pb.h"
+
+namespace DevServer {
+
+using ProtoNetWorkMessage::GameCode;
+
+namespace {
+
+// Scripted players take ids far above any stored role's.
+constexpr std::int64_t kScriptedSerialBase = std::int64_t{1} << 40;
+
+double Distance(Ground a, Ground b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
+
+int Id(GameCode code) {
+    return static_cast<int>(code);
+}
+
+}  // namespace
+
+int ToWire(double world) {
+    const double wire = std::round(world * kWirePerUnit);
+    return static_cast<int>(std::clamp(wire, -2147483647.0, 2147483647.0));
+}
+
+double FromWire(int wire) {
+    return wire / kWirePerUnit;
+}
+
+World::World(const WorldData& data, Options options)
+    : m_data(data), m_options(options), m_random(options.seed) {
+    for (const auto& [id, info] : data.maps()) {
+        MapState& map = m_maps[id];
+        map.id = id;
+        Populate(map, info);
+    }
+}
+
+World::Unit World::MakeMonster(const MonsterType& type, Ground home, double radius, std::int64_t nowMs) {
+    Unit unit;
+    unit.id = MakeUnitId(UnitKind::Monster, m_nextSerial++);
+    unit.kind = UnitKind::Monster;
+    unit.dataId = type.id;
+    unit.home = home;
+    unit.radius = std::max(0.0, radius);
+    unit.speed = type.speed / 100.0;
+    unit.hp = type.hp;
+    // Spread the spawn over its circle, as the wander does.
+    std::uniform_real_distribution<double> unitRandom(0.0, 1.0);
+    const double r = unit.radius * std::sqrt(unitRandom(m_random));
+    const double a = unitRandom(m_random) * 2 * std::numbers::pi;
+    unit.pos = {home.x + r * std::cos(a), home.z + r * std::sin(a)};
+    unit.target = unit.pos;
+    std::uniform_int_distribution<int> idle(0, m_options.idleMaxMs);
+    unit.nextMoveMs = nowMs + idle(m_random);
+    return unit;
+}
+
+void World::Populate(MapState& map, const MapInfo& info) {
+    for (const auto& npc : info.npcs) {
+        Unit unit;
+        unit.id = MakeUnitId(UnitKind::Npc, m_nextSerial++);
+        unit.kind = UnitKind::Npc;
+        unit.dataId = npc.npcId;
+        unit.pos = unit.target = unit.home = npc.at;
+        map.npcs.push_back(unit);
+    }
+    for (const auto& spawn : info.spawns) {
+        const MonsterType* type = m_data.Monster(spawn.monsterId);
+        if (!type)
+            continue;  // a spawn point of a monster without a row spawns nothing
+        for (int i = 0; i < spawn.number; ++i)
+            map.monsters.push_back(MakeMonster(*type, spawn.at, spawn.radius, 0));
+    }
+}
+
+World::Unit* World::FindPlayer(std::int64_t id) {
+    for (auto& [mapId, map] : m_maps)
+        for (auto& unit : map.players)
+            if (unit.id == id)
+                return &unit;
+    return nullptr;
+}
+
+const World::Unit* World::FindPlayer(std::int64_t id) const {
+    return const_cast<World*>(this)->FindPlayer(id);
+}
+
+World::MapState* World::MapOf(std::int64_t playerId) {
+    for (auto& [mapId, map] : m_maps)
+        for (auto& unit : map.players)
+            if (unit.id == playerId)
+                return &map;
+    return nullptr;
+}
+
+std::optional<Ground> World::PlayerPosition(std::int64_t id) const {
+    const Unit* unit = FindPlayer(id);
+    return unit ? std::optional<Ground>(unit->pos) : std::nullopt;
+}
+
+int World::PlayerMap(std::int64_t id) const {
+    for (const auto& [mapId, map] : m_maps)
+        for (const auto& unit : map.players)
+            if (unit.id == id)
+                return mapId;
+    return 0;
+}
+
+std::size_t World::PlayerCount() const {
+    std::size_t n = 0;
+    for (const auto& [id, map] : m_maps)
+        n += map.players.size();
+    return n;
+}
+
+std::size_t World::MonsterCount() const {
+    std::size_t n = 0;
+    for (const auto& [id, map] : m_maps)
+        n += map.monsters.size();
+    return n;
+}
+
+const std::vector<World::Unit>* World::Monsters(int mapId) const {
+    const auto it = m_maps.find(mapId);
+    return it == m_maps.end() ? nullptr : &it->second.monsters;
+}
+
+bool World::AddPlayer(const PlayerLook& look, int mapId, Ground at, Sink sink, std::int64_t nowMs) {
+    const auto it = m_maps.find(mapId);
+    if (it == m_maps.end())
+        return false;
+    RemovePlayer(look.id);
+    Unit unit;
+    unit.id = look.id;
+    unit.kind = UnitKind::Player;
+    unit.look = look;
+    unit.pos = unit.target = unit.home = at;
+    unit.speed = m_options.playerSpeed;
+    unit.sink = std::move(sink);
+    unit.lastReportMs = nowMs;
+    it->second.players.push_back(std::move(unit));
+    // What is around comes into view at once, not a tick later.
+    UpdateView(it->second, it->second.players.back());
+    return true;
+}
+
+void World::RemovePlayer(std::int64_t id) {
+    MapState* map = MapOf(id);
+    if (!map)
+        return;
+    auto& players = map->players;
+    players.erase(std::remove_if(players.begin(), players.end(), [id](const Unit& u) { return u.id == id; }),
+                  players.end());
+    ProtoNetWorkMessage::gs2c_actor_disapearlist gone;
+    gone.add_id_list(id);
+    for (auto& other : players) {
+        if (other.seen.erase(id) && other.sink)
+            other.sink(Id(GameCode::cmd_gs2c_actor_disapearlist), gone);
+    }
+}
+
+bool World::PlayerMove(std::int64_t id, Ground from, Ground to, std::int64_t nowMs) {
+    Unit* unit = FindPlayer(id);
+    if (!unit)
+        return false;
+    const double seconds = std::max<std::int64_t>(0, nowMs - unit->lastReportMs) / 1000.0;
+    if (Distance(from, unit->pos) > unit->speed * seconds + m_options.moveSlack) {
+        SendSync(*unit);
+        return false;
+    }
+    unit->pos = from;
+    unit->target = to;
+    unit->moving = true;
+    unit->lastReportMs = nowMs;
+    unit->arriveMs = nowMs + static_cast<std::int64_t>(Distance(from, to) / unit->speed * 1000.0);
+    Broadcast(*MapOf(id), *unit, true, nowMs);
+    return true;
+}
+
+bool World::PlayerStop(std::int64_t id, Ground at, std::int64_t nowMs) {
+    Unit* unit = FindPlayer(id);
+    if (!unit)
+        return false;
+    const double seconds = std::max<std::int64_t>(0, nowMs - unit->lastReportMs) / 1000.0;
+    if (Distance(at, unit->pos) > unit->speed * seconds + m_options.moveSlack) {
+        SendSync(*unit);
+        return false;
+    }
+    unit->pos = unit->target = at;
+    unit->moving = false;
+    unit->lastReportMs = nowMs;
+    Broadcast(*MapOf(id), *unit, false, nowMs);
+    return true;
+}
+
+const PortalSpot* World::PortalAt(std::int64_t id) const {
+    const Unit* unit = FindPlayer(id);
+    const MapInfo* map = m_data.Map(PlayerMap(id));
+    if (!unit || !map)
+        return nullptr;
+    for (const auto& portal : map->portals)
+        if (Distance(portal.at, unit->pos) <= portal.radius)
+            return &portal;
+    return nullptr;
+}
+
+std::int64_t World::AddScriptedPlayer(int mapId, const std::string& name, Ground at, std::int64_t nowMs) {
+    const auto it = m_maps.find(mapId);
+    if (it == m_maps.end())
+        return 0;
+    Unit unit;
+    unit.id = MakeUnitId(UnitKind::Player, kScriptedSerialBase + m_nextSerial++);
+    unit.kind = UnitKind::Player;
+    unit.look = {unit.id, name, 1, 1, 1};
+    unit.pos = unit.target = unit.home = at;
+    unit.radius = 6;
+    unit.speed = m_options.playerSpeed * 0.5;
+    unit.nextMoveMs = nowMs;
+    unit.lastReportMs = nowMs;
+    it->second.players.push_back(std::move(unit));
+    return it->second.players.back().id;
+}
+
+std::int64_t World::SpawnMonster(int mapId, int monsterId, Ground at, double radius, std::int64_t nowMs) {
+    const auto it = m_maps.find(mapId);
+    const MonsterType* type = m_data.Monster(monsterId);
+    if (it == m_maps.end() || !type)
+        return 0;
+    Unit unit = MakeMonster(*type, at, radius, nowMs);
+    unit.pos = unit.target = at;
+    it->second.monsters.push_back(unit);
+    return unit.id;
+}
+
+void World::Wander(Unit& unit, std::int64_t nowMs, double seconds, std::vector<const Unit*>& moved,
+                   std::vector<const Unit*>& stopped) {
+    if (unit.moving) {
+        const double left = Distance(unit.pos, unit.target);
+        const double step = unit.speed * seconds;
+        if (step >= left) {
+            unit.pos = unit.target;
+            unit.moving = false;
+            std::uniform_int_distribution<int> idle(m_options.idleMinMs, m_options.idleMaxMs);
+            unit.nextMoveMs = nowMs + idle(m_random);
+            stopped.push_back(&unit);
+        } else if (left > 0) {
+            unit.pos.x += (unit.target.x - unit.pos.x) / left * step;
+            unit.pos.z += (unit.target.z - unit.pos.z) / left * step;
+        }
+        return;
+    }
+    if (nowMs < unit.nextMoveMs || unit.radius <= 0)
+        return;
+    // A point uniformly inside the circle: the target never leaves the spawn radius, and the
+    // straight walk there stays inside it too, the circle being convex.
+    std::uniform_real_distribution<double> unitRandom(0.0, 1.0);
+    const double r = unit.radius * std::sqrt(unitRandom(m_random));
+    const double a = unitRandom(m_random) * 2 * std::numbers::pi;
+    unit.target = {unit.home.x + r * std::cos(a), unit.home.z + r * std::sin(a)};
+    unit.moving = true;
+    unit.arriveMs = nowMs + static_cast<std::int64_t>(Distance(unit.pos, unit.target) / unit.speed * 1000.0);
+    moved.push_back(&unit);
+}
+
+bool World::InView(const Unit& viewer, const Unit& unit) const {
+    return Distance(viewer.pos, unit.pos) <= m_options.viewRadius;
+}
+
+void World::Look(const Unit& viewer, const Unit& unit) const {
+    switch (unit.kind) {
+        case UnitKind::Npc: {
+            ProtoNetWorkMessage::gs2c_look_info_npc look;
+            look.set_id(unit.id);
+            look.set_npc_data_id(unit.dataId);
+            look.set_x(ToWire(unit.pos.x));
+            look.set_y(ToWire(unit.pos.z));
+            look.set_hp(1);
+            viewer.sink(Id(GameCode::cmd_gs2c_look_info_npc), look);
+            break;
+        }
+        case UnitKind::Monster: {
+            ProtoNetWorkMessage::gs2c_look_info_monster look;
+            look.set_id(unit.id);
+            look.set_monster_data_id(unit.dataId);
+            look.set_hp(unit.hp);
+            look.set_hpmax(unit.hp);
+            look.set_x(ToWire(unit.pos.x));
+            look.set_y(ToWire(unit.pos.z));
+            look.set_move_speed(static_cast<int>(std::lround(unit.speed * 100)));
+            if (unit.moving) {
+                auto* next = look.add_posinfos();
+                next->set_x(ToWire(unit.target.x));
+                next->set_y(ToWire(unit.target.z));
+            }
+            viewer.sink(Id(GameCode::cmd_gs2c_look_info_monster), look);
+            break;
+        }
+        default: {
+            ProtoNetWorkMessage::gs2c_look_info_player look;
+            look.set_id(unit.id);
+            look.set_name(unit.look.name);
+            look.set_level(unit.look.level);
+            look.set_sex(unit.look.sex);
+            look.set_hp(100);
+            look.set_hpmax(100);
+            look.set_x(ToWire(unit.pos.x));
+            look.set_y(ToWire(unit.pos.z));
+            look.set_move_speed(static_cast<int>(std::lround(unit.speed * 100)));
+            if (unit.moving) {
+                auto* next = look.add_posinfos();
+                next->set_x(ToWire(unit.target.x));
+                next->set_y(ToWire(unit.target.z));
+            }
+            viewer.sink(Id(GameCode::cmd_gs2c_look_info_player), look);
+            break;
+        }
+    }
+}
+
+void World::SendMove(const Unit& viewer, const Unit& unit, std::int64_t nowMs) const {
+    if (unit.kind == UnitKind::Monster) {
+        ProtoNetWorkMessage::gs2c_monster_move_info move;
+        move.set_id(unit.id);
+        move.set_pos_x(ToWire(unit.pos.x));
+        move.set_pos_y(ToWire(unit.pos.z));
+        move.mutable_pos_infos()->set_x(ToWire(unit.target.x));
+        move.mutable_pos_infos()->set_y(ToWire(unit.target.z));
+        viewer.sink(Id(GameCode::cmd_gs2c_monster_move_info), move);
+        return;
+    }
+    ProtoNetWorkMessage::gs2c_player_move move;
+    move.set_player_id(unit.id);
+    move.set_pos_x(ToWire(unit.pos.x));
+    move.set_pos_y(ToWire(unit.pos.z));
+    move.set_time(nowMs);
+    move.mutable_pos_infos()->set_x(ToWire(unit.target.x));
+    move.mutable_pos_infos()->set_y(ToWire(unit.target.z));
+    move.mutable_pos_infos()->set_time(unit.arriveMs);
+    viewer.sink(Id(GameCode::cmd_gs2c_player_move), move);
+}
+
+void World::SendStop(const Unit& viewer, const Unit& unit, std::int64_t nowMs) const {
+    if (unit.kind == UnitKind::Monster) {
+        ProtoNetWorkMessage::gs2c_monster_stop_move stop;
+        stop.set_id(unit.id);
+        stop.set_pos_x(ToWire(unit.pos.x));
+        stop.set_pos_y(ToWire(unit.pos.z));
+        viewer.sink(Id(GameCode::cmd_gs2c_monster_stop_move), stop);
+        return;
+    }
+    ProtoNetWorkMessage::gs2c_player_stop_move stop;
+    stop.set_player_id(unit.id);
+    stop.set_pos_x(ToWire(unit.pos.x));
+    stop.set_pos_y(ToWire(unit.pos.z));
+    stop.set_time(nowMs);
+    viewer.sink(Id(GameCode::cmd_gs2c_player_stop_move), stop);
+}
+
+void World::SendSync(const Unit& player) const {
+    if (!player.sink)
+        return;
+    ProtoNetWorkMessage::gs2c_player_sync_pos sync;
+    sync.set_player_id(player.id);
+    sync.set_pos_x(ToWire(player.pos.x));
+    sync.set_pos_y(ToWire(player.pos.z));
+    player.sink(Id(GameCode::cmd_gs2c_player_sync_pos), sync);
+}
+
+void World::Broadcast(MapState& map, const Unit& unit, bool move, std::int64_t nowMs) {
+    for (const auto& viewer : map.players) {
+        if (viewer.id == unit.id || !viewer.sink || !viewer.seen.count(unit.id))
+            continue;
+        if (move)
+            SendMove(viewer, unit, nowMs);
+        else
+            SendStop(viewer, unit, nowMs);
+    }
+}
+
+void World::UpdateView(MapState& map, Unit& viewer) {
+    if (!viewer.sink)
+        return;
+    m_gone.clear();
+    auto check = [&](const Unit& unit) {
+        if (unit.id == viewer.id)
+            return;
+        const bool in = InView(viewer, unit);
+        const bool seen = viewer.seen.count(unit.id) > 0;
+        if (in && !seen) {
+            viewer.seen.insert(unit.id);
+            Look(viewer, unit);
+        } else if (!in && seen) {
+            viewer.seen.erase(unit.id);
+            m_gone.push_back(unit.id);
+        }
+    };
+    for (const auto& unit : map.npcs)
+        check(unit);
+    for (const auto& unit : map.monsters)
+        check(unit);
+    for (const auto& unit : map.players)
+        check(unit);
+    if (!m_gone.empty()) {
+        ProtoNetWorkMessage::gs2c_actor_disapearlist gone;
+        for (const auto id : m_gone)
+            gone.add_id_list(id);
+        viewer.sink(Id(GameCode::cmd_gs2c_actor_disapearlist), gone);
+    }
+}
+
+void World::Tick(std::int64_t nowMs) {
+    const double seconds = m_lastTickMs < 0 ? 0.0 : std::max<std::int64_t>(0, nowMs - m_lastTickMs) / 1000.0;
+    m_lastTickMs = nowMs;
+    for (auto& [id, map] : m_maps) {
+        m_moved.clear();
+        m_stopped.clear();
+        for (auto& unit : map.monsters)
+            Wander(unit, nowMs, seconds, m_moved, m_stopped);
+        for (auto& unit : map.players)
+            if (!unit.sink)
+                Wander(unit, nowMs, seconds, m_moved, m_stopped);
+        if (map.players.empty())
+            continue;
+        // Those who already see a unit hear of its move; those it comes to see get its look,
+        // which carries where it is heading.
+        for (const Unit* unit : m_moved)
+            Broadcast(map, *unit, true, nowMs);
+        for (const Unit* unit : m_stopped)
+            Broadcast(map, *unit, false, nowMs);
+        for (auto& viewer : map.players)
+            UpdateView(map, viewer);
+    }
+}
+
+}  // namespace DevServer

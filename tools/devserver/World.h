@@ -1,0 +1,145 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "UnitIds.h"
+#include "WorldData.h"
+
+namespace google::protobuf {
+class Message;
+}
+
+namespace DevServer {
+
+inline constexpr double kWirePerUnit = 100000.0;
+int ToWire(double world);
+double FromWire(int wire);
+
+// The running world: every map with its NPCs, monsters and players. Monsters wander around their
+// spawn points; each player is told of what comes into and leaves its view and of every move and
+// stop of what it sees, stamped with the server's milliseconds. The caller owns the clock: Tick
+// is called every 100 ms of server time, and every call takes the time it runs at. Not
+// thread-safe; the game server holds its lock around every call.
+class World {
+public:
+    // How a message reaches one player.
+    using Sink = std::function<void(int id, const google::protobuf::Message& message)>;
+
+    struct Options {
+        double viewRadius = 30;
+        double playerSpeed = 6;  // world units per second
+        // A reported position further from the last one than the player could have walked in
+        // the time between (plus this much) is refused.
+        double moveSlack = 3;
+        std::uint32_t seed = 1;
+        int idleMinMs = 1500;
+        int idleMaxMs = 4000;
+    };
+
+    struct PlayerLook {
+        std::int64_t id = 0;
+        std::string name;
+        int level = 1;
+        int career = 1;
+        int sex = 1;
+    };
+
+    struct Unit {
+        std::int64_t id = 0;
+        UnitKind kind = UnitKind::Monster;
+        int dataId = 0;
+        Ground pos;
+        Ground target;
+        bool moving = false;
+        double speed = 1;  // world units per second
+        std::int64_t arriveMs = 0;
+        // Monsters and scripted players: where they wander around.
+        Ground home;
+        double radius = 0;
+        std::int64_t nextMoveMs = 0;
+        int hp = 1;
+        // Players.
+        PlayerLook look;
+        Sink sink;  // empty for scripted players
+        std::int64_t lastReportMs = 0;
+        std::unordered_set<std::int64_t> seen;
+    };
+
+    World(const WorldData& data, Options options);
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    const Options& options() const { return m_options; }
+    const WorldData& data() const { return m_data; }
+
+    // Onto `mapId` at `at`; false for a map the world does not have.
+    bool AddPlayer(const PlayerLook& look, int mapId, Ground at, Sink sink, std::int64_t nowMs);
+    // Leaves the map; those who saw the player are told at once.
+    void RemovePlayer(std::int64_t id);
+    bool HasPlayer(std::int64_t id) const { return FindPlayer(id) != nullptr; }
+    std::optional<Ground> PlayerPosition(std::int64_t id) const;
+    int PlayerMap(std::int64_t id) const;
+
+    // The player's own reports. False when the report was refused: the player is then put back
+    // where the server has it (a sync message).
+    bool PlayerMove(std::int64_t id, Ground from, Ground to, std::int64_t nowMs);
+    bool PlayerStop(std::int64_t id, Ground at, std::int64_t nowMs);
+
+    // The portal the player stands in (within its radius), or null.
+    const PortalSpot* PortalAt(std::int64_t id) const;
+
+    // A player without a client that wanders around `at` (so a client sees another player).
+    std::int64_t AddScriptedPlayer(int mapId, const std::string& name, Ground at, std::int64_t nowMs);
+    // One more monster wandering around `at`; 0 for an unknown map or monster.
+    std::int64_t SpawnMonster(int mapId, int monsterId, Ground at, double radius, std::int64_t nowMs);
+
+    void Tick(std::int64_t nowMs);
+
+    // For tests and the status control.
+    const std::vector<Unit>* Monsters(int mapId) const;
+    const Unit* FindPlayer(std::int64_t id) const;
+    std::size_t PlayerCount() const;
+    std::size_t MonsterCount() const;
+
+private:
+    struct MapState {
+        int id = 0;
+        std::vector<Unit> npcs;
+        std::vector<Unit> monsters;
+        std::vector<Unit> players;
+    };
+
+    Unit* FindPlayer(std::int64_t id);
+    MapState* MapOf(std::int64_t playerId);
+    void Populate(MapState& map, const MapInfo& info);
+    Unit MakeMonster(const MonsterType& type, Ground home, double radius, std::int64_t nowMs);
+    void Wander(Unit& unit, std::int64_t nowMs, double seconds, std::vector<const Unit*>& moved,
+                std::vector<const Unit*>& stopped);
+    void Look(const Unit& viewer, const Unit& unit) const;
+    void SendMove(const Unit& viewer, const Unit& unit, std::int64_t nowMs) const;
+    void SendStop(const Unit& viewer, const Unit& unit, std::int64_t nowMs) const;
+    void SendSync(const Unit& player) const;
+    void UpdateView(MapState& map, Unit& viewer);
+    // Tells everyone on the map who sees `unit` (other than itself) of its move or stop.
+    void Broadcast(MapState& map, const Unit& unit, bool move, std::int64_t nowMs);
+    bool InView(const Unit& viewer, const Unit& unit) const;
+
+    const WorldData& m_data;
+    Options m_options;
+    std::mt19937 m_random;
+    std::map<int, MapState> m_maps;
+    std::int64_t m_nextSerial = 1;
+    std::int64_t m_lastTickMs = -1;
+    std::vector<std::int64_t> m_gone;
+    std::vector<const Unit*> m_moved;
+    std::vector<const Unit*> m_stopped;
+};
+
+}  // namespace DevServer

@@ -1,0 +1,128 @@
+#include "WorldData.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "config/IXmlCofig.h"
+#include "config/KeywordDefManager.h"
+#include "config/MonsterPropertyDefManager.h"
+#include "config/TableReader.h"
+#include "config/XmlConfigMap.h"
+#include "config/tables/MapsWorld.h"
+
+namespace DevServer {
+
+namespace {
+
+bool ReadFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream text;
+    text << in.rdbuf();
+    out = text.str();
+    return true;
+}
+
+// Reads one packed table straight from the resource folder with the table's own reader.
+template <class Table>
+bool LoadTable(Table& table, const std::string& resources, std::string* error) {
+    std::string bytes;
+    const std::string path = resources + "/ConfigFiles/" + table.m_fileName;
+    if (!ReadFile(path, bytes)) {
+        if (error)
+            *error = "cannot read " + path;
+        return false;
+    }
+    try {
+        TableReader reader(bytes, table.m_fileName);
+        table.Load(reader);
+    } catch (const std::exception& e) {
+        if (error)
+            *error = e.what();
+        return false;
+    }
+    return true;
+}
+
+Ground OnGround(const Engine::Vector3& v) {
+    return {v.x, v.z};
+}
+
+}  // namespace
+
+bool WorldData::Load(const std::string& resources, std::string* error) {
+    MapDefManager maps;
+    MonsterPropertyDefManager monsters;
+    KeywordDefManager keywords;
+    TransdoorsDefManager doors;
+    if (!LoadTable(maps, resources, error) || !LoadTable(monsters, resources, error) ||
+        !LoadTable(keywords, resources, error) || !LoadTable(doors, resources, error))
+        return false;
+    for (const auto& [key, row] : monsters.data())
+        AddMonster({row.m_id, row.m_hp > 0 ? row.m_hp : 1, row.m_speed > 0 ? row.m_speed : 100});
+    for (const auto& [key, row] : keywords.data())
+        AddForbidden(row.m_key);
+    for (const auto& [key, row] : maps.data()) {
+        MapInfo map;
+        map.id = row.m_id;
+        map.born = {static_cast<double>(row.m_bornX), static_cast<double>(row.m_bornY)};
+        std::string text;
+        if (ReadFile(resources + "/Xml/" + std::to_string(row.m_id) + ".xml", text)) {
+            XmlConfigMap config;
+            config.Load(text);
+            if (const auto* npcs = config.Get<NpcXmlConfig>())
+                for (const auto& [id, npc] : npcs->Data())
+                    map.npcs.push_back({npc.id, OnGround(npc.position)});
+            if (const auto* spawns = config.Get<MonsterXmlConfig>())
+                for (const auto& spawn : spawns->Data())
+                    map.spawns.push_back({spawn.id, OnGround(spawn.position), spawn.radius,
+                                          spawn.number > 0 ? spawn.number : 1});
+            if (const auto* portals = config.Get<PortalXmlConfig>())
+                for (const auto& [id, portal] : portals->Data()) {
+                    PortalSpot spot{portal.id, OnGround(portal.position), portal.radius,
+                                    OnGround(portal.bornPosition)};
+                    if (const TransdoorsDef* door = doors.GetDataByID(portal.id)) {
+                        spot.toMap = door->m_desMapId;
+                        spot.toPortal = door->m_desId;
+                    }
+                    map.portals.push_back(spot);
+                }
+        }
+        // The configs hold NPCs and portals by id; a stable order keeps unit ids stable too.
+        std::sort(map.npcs.begin(), map.npcs.end(),
+                  [](const NpcSpot& a, const NpcSpot& b) { return a.npcId < b.npcId; });
+        std::sort(map.portals.begin(), map.portals.end(),
+                  [](const PortalSpot& a, const PortalSpot& b) { return a.id < b.id; });
+        AddMap(std::move(map));
+    }
+    return true;
+}
+
+const MapInfo* WorldData::Map(int id) const {
+    const auto it = m_maps.find(id);
+    return it == m_maps.end() ? nullptr : &it->second;
+}
+
+const MonsterType* WorldData::Monster(int id) const {
+    const auto it = m_monsters.find(id);
+    return it == m_monsters.end() ? nullptr : &it->second;
+}
+
+std::optional<std::pair<int, Ground>> WorldData::Through(const PortalSpot& portal) const {
+    // The sample configs put each portal's arrival point on its destination map, beside the
+    // portal that leads back.
+    if (!Map(portal.toMap))
+        return std::nullopt;
+    return std::make_pair(portal.toMap, portal.born);
+}
+
+bool WorldData::Forbidden(const std::string& name) const {
+    for (const auto& word : m_forbidden)
+        if (!word.empty() && name.find(word) != std::string::npos)
+            return true;
+    return false;
+}
+
+}  // namespace DevServer

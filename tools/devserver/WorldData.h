@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace DevServer {
+
+// A point on a map's ground plane in world units (the wire's x and y over 100000).
+struct Ground {
+    double x = 0;
+    double z = 0;
+};
+
+struct MonsterSpawn {
+    int monsterId = 0;
+    Ground at;
+    double radius = 0;
+    int number = 1;
+};
+
+struct NpcSpot {
+    int npcId = 0;
+    Ground at;
+};
+
+struct PortalSpot {
+    int id = 0;
+    Ground at;
+    double radius = 0;
+    Ground born;  // where a player going through arrives, on the destination map
+    // From the portal's table row: where it leads (0: nowhere) and the portal there.
+    int toMap = 0;
+    int toPortal = 0;
+};
+
+struct MapInfo {
+    int id = 0;
+    Ground born;
+    std::vector<NpcSpot> npcs;
+    std::vector<MonsterSpawn> spawns;
+    std::vector<PortalSpot> portals;
+};
+
+struct MonsterType {
+    int id = 0;
+    int hp = 1;
+    int speed = 100;  // hundredths of a world unit per second, as the table holds it
+};
+
+// What the server knows of the game's rules, read from the tables and map configs the client
+// ships: every map with a MapDef row and its config's NPCs, spawn points and portals, the
+// monsters' hit points and speeds, and the forbidden name words.
+class WorldData {
+public:
+    // `resources`: the built resource folder (ConfigFiles/, Xml/). False, with the reason, when a
+    // table cannot be read.
+    bool Load(const std::string& resources, std::string* error);
+
+    const MapInfo* Map(int id) const;
+    const MonsterType* Monster(int id) const;
+    const std::map<int, MapInfo>& maps() const { return m_maps; }
+    // The map new roles start on: the lowest map id with a row.
+    int DefaultMap() const { return m_maps.empty() ? 0 : m_maps.begin()->first; }
+    // Where a player arrives through the portal: its destination map and arrival point; nullopt
+    // when it leads to no known map.
+    std::optional<std::pair<int, Ground>> Through(const PortalSpot& portal) const;
+    // True when the name contains a forbidden word.
+    bool Forbidden(const std::string& name) const;
+
+    // For worlds built in code.
+    void AddMap(MapInfo map) { m_maps[map.id] = std::move(map); }
+    void AddMonster(MonsterType type) { m_monsters[type.id] = type; }
+    void AddForbidden(std::string word) { m_forbidden.push_back(std::move(word)); }
+
+private:
+    std::map<int, MapInfo> m_maps;
+    std::unordered_map<int, MonsterType> m_monsters;
+    std::vector<std::string> m_forbidden;
+};
+
+}  // namespace DevServer
