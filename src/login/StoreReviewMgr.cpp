@@ -1,6 +1,7 @@
 #include "login/StoreReviewMgr.h"
 
 #include "core/DebugHelper.h"
+#include "login/sdk/TrackGameSDKManager.h"
 
 bool StoreReviewMgr::IsInReview = false;
 int StoreReviewMgr::review = 0;
@@ -43,6 +44,11 @@ std::string StoreReviewMgr::CheckCreateRole(const std::string& name) {
 
 std::string StoreReviewMgr::CheckLoginUI(const std::string& name) {
     return IsInReview ? GetResName("UILoginWithNative", "UILoginWithNative") : name;
+}
+
+void StoreReviewMgr::TR_RV_StartGame() {
+    if (IsInReview)
+        TrackGameSDKManager::instance().Game_SetEvent("01_StartGame");
 }
 
 void StoreReviewMgr::ResetStatics() {

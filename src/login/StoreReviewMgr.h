@@ -23,6 +23,8 @@ public:
     // The create window loads the review role layout too, unless that is the plain role layout.
     static std::string CheckCreateRole(const std::string& name);
     static std::string CheckLoginUI(const std::string& name);
+    // "01_StartGame" to analytics, in review mode only.
+    static void TR_RV_StartGame();
 
     static bool IsInReview;
 

@@ -32,6 +32,7 @@ const Engine::ClassInfo<ServerAreaItem> ServerAreaItem::s_class =
 
 const Engine::ClassInfo<ServerItem> ServerItem::s_class =
     Engine::ClassInfo<ServerItem>("ServerItem")
+        .Field("m_button", &ServerItem::m_button)
         .Field("m_Select", &ServerItem::m_Select)
         .Field("m_code", &ServerItem::m_code)
         .Field("m_name", &ServerItem::m_name)
@@ -88,6 +89,11 @@ void ServerAreaItem::Disabled() {
         m_spriteDisabled->set_active(true);
 }
 
+void ServerAreaItem::OnStart() {
+    if (m_button.Get())
+        m_button->AddOnClick([this] { ButtonOnClick(); });
+}
+
 void ServerAreaItem::ButtonOnClick() {
     UILBE::instance().OnEvent(LoginBroadcast::ChoiceServer_Area, this);
 }
@@ -127,6 +133,11 @@ void ServerItem::Init(ServerDataPtr data) {
 
 void ServerItem::Reset() {
     sceneObject()->set_active(false);
+}
+
+void ServerItem::OnStart() {
+    if (m_button.Get())
+        m_button->AddOnClick([this] { ButtonOnClick(); });
 }
 
 void ServerItem::ButtonOnClick() {

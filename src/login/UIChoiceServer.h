@@ -48,6 +48,9 @@ public:
     Engine::Ref<Engine::UI::Label> m_name;
     std::vector<ServerDataPtr> m_data;
 
+protected:
+    void OnStart() override;
+
 private:
     static const Engine::ClassInfo<ServerAreaItem> s_class;
 };
@@ -64,12 +67,16 @@ public:
     // The level label of a server where the account has a role.
     static std::string LevelText(const ServerData& data);
 
+    Engine::Ref<Engine::UI::Button> m_button;
     Engine::Ref<Engine::SceneObject> m_Select;
     Engine::Ref<Engine::UI::Label> m_code;
     Engine::Ref<Engine::UI::Label> m_name;
     Engine::Ref<Engine::UI::Label> m_level;
     Engine::Ref<Engine::UI::Sprite> m_state;
     ServerDataPtr m_data;
+
+protected:
+    void OnStart() override;
 
 private:
     static const Engine::ClassInfo<ServerItem> s_class;

@@ -93,7 +93,8 @@ protected:
     // machine has then stepped into the idle state).
     void Frame(float dt = 1.0f / 30.0f) {
         world.Step(1, dt);
-        if (GameStateMachine::instance().IsIn(GameStateEnum::Login))
+        // Any current state, also one a handler moved to, means the entry object's loop runs.
+        if (GameStateMachine::instance().CurrentKind())
             return;
         MessageProcesser::instance().Update();
         TimeTaskManager::instance().Update();
