@@ -19,6 +19,7 @@
 #include "core/GameEventManager.h"
 #include "core/GameGlobalData.h"
 #include "helpers/UIHelper.h"
+#include "login/AutoLoginDriver.h"
 #include "login/LoginNet.h"
 #include "login/ServerDataManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
@@ -182,6 +183,11 @@ void WinMain::OnStart() {
         TrackGameSDKManager::instance().Game_SetEvent("进游戏后第一次闪屏");
         TrackGameSDKManager::instance().Game_SetEvent("startGame");
     });
+    if (Engine::Settings::GetBool("autoPlay")) {
+        Engine::SceneObject* driver = Engine::SceneObject::Create("AutoLoginDriver");
+        driver->set_persistent(true);
+        driver->AddComponent<AutoLoginDriver>();
+    }
 }
 
 void WinMain::OnUpdate() {

@@ -35,14 +35,16 @@ constexpr std::string_view kEntryClass = "WinMain";
 
 constexpr const char* kUsage =
     "usage: orrin-client [--resources DIR] [--data-dir DIR] [--frames N] [--set key=value]...\n"
-    "                    [--server-list URL] [--until-state NAME]\n"
+    "                    [--server-list URL] [--until-state NAME] [--auto]\n"
     "  --resources DIR      the resource folder (default: resources)\n"
     "  --data-dir DIR       the folder written files go to (default: data)\n"
     "  --frames N           run N frames, then quit; 0 runs until the game quits (default: 0)\n"
     "  --set key=value      overrides a setting of settings.json; may be given more than once\n"
     "  --server-list URL    the server list to fetch (the same as --set serverListUrl=URL)\n"
     "  --until-state NAME   stop (exit code 0) once the game reaches this state, e.g. SDKLogin;\n"
-    "                       a run that ends before it exits with code 3\n";
+    "                       a run that ends before it exits with code 3\n"
+    "  --auto               the client plays by itself: it walks the login road through its own\n"
+    "                       windows (the same as --set autoPlay=true)\n";
 
 constexpr int kExitStateNotReached = 3;
 
@@ -159,6 +161,8 @@ bool Parse(int argc, char** argv, Options& options, std::string& error) {
                 return false;
             }
             options.overrides.push_back(std::string("serverListUrl=") + v);
+        } else if (arg == "--auto") {
+            options.overrides.emplace_back("autoPlay=true");
         } else if (arg == "--until-state") {
             const char* v = value(arg);
             if (!v)
