@@ -6,27 +6,26 @@
 #include <mutex>
 #include <vector>
 
+#include "activity/DailyManager.h"
+#include "activity/HighAwardsManager.h"
 #include "app/Game.h"
 #include "app/GameDefaultSet.h"
 #include "app/LocallySaveFile.h"
 #include "app/net/GlobalServer.h"
 #include "app/net/MapServer.h"
 #include "app/net/NetworkCheck.h"
-#include "activity/DailyManager.h"
-#include "activity/HighAwardsManager.h"
 #include "app/net/NetworkHelper.h"
 #include "core/DebugHelper.h"
 #include "core/GameEventManager.h"
 #include "core/GameGlobalData.h"
+#include "growth/UICimeliaDataMgr.h"
 #include "helpers/UIHelper.h"
 #include "login/AutoLoginDriver.h"
 #include "login/LoginNet.h"
 #include "login/ServerDataManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "login/sdk/ZSDKManager.h"
-#include "growth/UICimeliaDataMgr.h"
 #include "pay/VIPHelper.h"
-#include "pvp/SabacWorshipDataMgr.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
@@ -34,6 +33,7 @@
 #include "platform/Settings.h"
 #include "platform/Time.h"
 #include "protocol/block_10xxx.pb.h"
+#include "pvp/SabacWorshipDataMgr.h"
 #include "tasks/ChengJiuManager.h"
 #include "tasks/UGuideData.h"
 #include "ui/framework/UIManager.h"
@@ -254,8 +254,8 @@ void WinMain::QuitReport() {
         std::string createTime;
         if (GameGlobalData::HasInstance())
             createTime = std::to_string(GameGlobalData::instance().playerData().RoleCreateTime);
-        sdk.SendRoleInfo("4", accountId, roleId, roleName, roleLevel, vipLevel, gold, zoneId, zoneName, createTime,
-                         {}, {}, {}, {}, {});
+        sdk.SendRoleInfo("4", accountId, roleId, roleName, roleLevel, vipLevel, gold, zoneId, zoneName,
+                         createTime, {}, {}, {}, {}, {});
     } catch (...) {
         // The application is ending: a failed report changes nothing.
     }

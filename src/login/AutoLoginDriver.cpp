@@ -71,7 +71,8 @@ Engine::SceneObject* AutoLoginDriver::NextTarget() {
     GameStateMachine& gsm = GameStateMachine::instance();
     if (gsm.IsIn(GameStateEnum::Recent_Server)) {
         UIRecentServer* w = UIManager::instance().GetUI<UIRecentServer>();
-        RecentServer* control = w && w->sceneObject() ? w->sceneObject()->GetComponentInChildren<RecentServer>() : nullptr;
+        RecentServer* control =
+            w && w->sceneObject() ? w->sceneObject()->GetComponentInChildren<RecentServer>() : nullptr;
         if (control && control->m_canEnterGame)
             if (Engine::SceneObject* enter = ButtonOf<UIRecentServer, RecentServer>("Enter"); Ready(enter))
                 return enter;

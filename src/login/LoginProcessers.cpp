@@ -45,22 +45,44 @@ ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_kick_out);
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_announcement);
 
 using GameSpace::GameEventEnum;
-using Zenfold::SDK::ZSDKManager;
 using ProtoNetWorkMessage::GameCode;
+using Zenfold::SDK::ZSDKManager;
 
 namespace NetWorkMessage {
 
-void Processerls2c_login_ret::process() { LoginReplies::OnLoginRet(*m_ProtoObj); }
-void Processerls2c_hide::process() { LoginReplies::OnHide(*m_ProtoObj); }
-void Processerls2c_announcement::process() { LoginReplies::OnLoginAnnouncement(*m_ProtoObj); }
-void Processerls2c_register_ret::process() { LoginReplies::OnRegisterRet(*m_ProtoObj); }
-void Processerls2c_gameserverlist_ret::process() { LoginReplies::OnServerList(*m_ProtoObj); }
-void Processerls2c_sel_gameserver_ret::process() { LoginReplies::OnSelServer(m_ProtoObj); }
-void Processergs2c_login_ret::process() { LoginReplies::OnGameLogin(*m_ProtoObj); }
-void Processergs2c_create_player_ret::process() { LoginReplies::OnCreatePlayer(*m_ProtoObj); }
-void Processergs2c_delete_player_ret::process() { LoginReplies::OnDeletePlayer(*m_ProtoObj); }
-void Processergs2c_kick_out::process() { LoginReplies::OnKickOut(*m_ProtoObj); }
-void Processergs2c_announcement::process() { LoginReplies::OnGameAnnouncement(*m_ProtoObj); }
+void Processerls2c_login_ret::process() {
+    LoginReplies::OnLoginRet(*m_ProtoObj);
+}
+void Processerls2c_hide::process() {
+    LoginReplies::OnHide(*m_ProtoObj);
+}
+void Processerls2c_announcement::process() {
+    LoginReplies::OnLoginAnnouncement(*m_ProtoObj);
+}
+void Processerls2c_register_ret::process() {
+    LoginReplies::OnRegisterRet(*m_ProtoObj);
+}
+void Processerls2c_gameserverlist_ret::process() {
+    LoginReplies::OnServerList(*m_ProtoObj);
+}
+void Processerls2c_sel_gameserver_ret::process() {
+    LoginReplies::OnSelServer(m_ProtoObj);
+}
+void Processergs2c_login_ret::process() {
+    LoginReplies::OnGameLogin(*m_ProtoObj);
+}
+void Processergs2c_create_player_ret::process() {
+    LoginReplies::OnCreatePlayer(*m_ProtoObj);
+}
+void Processergs2c_delete_player_ret::process() {
+    LoginReplies::OnDeletePlayer(*m_ProtoObj);
+}
+void Processergs2c_kick_out::process() {
+    LoginReplies::OnKickOut(*m_ProtoObj);
+}
+void Processergs2c_announcement::process() {
+    LoginReplies::OnGameAnnouncement(*m_ProtoObj);
+}
 
 }  // namespace NetWorkMessage
 
@@ -102,14 +124,14 @@ int GameLoginRefusalText(int code) {
 
 int KickOutText(int type) {
     switch (type) {
-    case 1:
-        return 760038;
-    case 2:
-        return 760039;
-    case 4:
-        return 760040;
-    default:
-        return 760041;
+        case 1:
+            return 760038;
+        case 2:
+            return 760039;
+        case 4:
+            return 760040;
+        default:
+            return 760041;
     }
 }
 
@@ -170,7 +192,8 @@ void FillNotices(const List& list, Content content) {
     notices.clear();
     int index = 0;
     for (const auto& entry : list) {
-        notices.emplace_back(index++, entry.title(), content(entry), static_cast<eNoticeStateType>(entry.type()));
+        notices.emplace_back(index++, entry.title(), content(entry),
+                             static_cast<eNoticeStateType>(entry.type()));
     }
 }
 
@@ -318,23 +341,23 @@ void OnGameLogin(const ProtoNetWorkMessage::gs2c_login_ret& msg) {
 void OnCreatePlayer(const ProtoNetWorkMessage::gs2c_create_player_ret& msg) {
     NetworkHelper::CloseHoldOn();
     switch (msg.ret_code()) {
-    case 0:
-        if (!msg.has_player()) {
-            DebugHelper::LogError(DebugTypeEnum::NetWorkLog, "创建角色返回没有角色数据");
+        case 0:
+            if (!msg.has_player()) {
+                DebugHelper::LogError(DebugTypeEnum::NetWorkLog, "创建角色返回没有角色数据");
+                return;
+            }
+            GameGlobalData::instance().set_CreatePlayer(true);
+            ChoiceRoleData::instance().Add(msg.player());
+            ChoiceRoleData::instance().PlayerIntoGame(msg.player().player_id());
             return;
-        }
-        GameGlobalData::instance().set_CreatePlayer(true);
-        ChoiceRoleData::instance().Add(msg.player());
-        ChoiceRoleData::instance().PlayerIntoGame(msg.player().player_id());
-        return;
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-        LoginNet::OpenTextHint(760033 + msg.ret_code());
-        return;
-    default:
-        return;
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+            LoginNet::OpenTextHint(760033 + msg.ret_code());
+            return;
+        default:
+            return;
     }
 }
 

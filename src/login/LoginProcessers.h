@@ -10,12 +10,12 @@
 // The login road's replies from the login server and the game server.
 namespace NetWorkMessage {
 
-#define ORRIN_LOGIN_PROCESSER(Message, Code)                                                \
+#define ORRIN_LOGIN_PROCESSER(Message, Code)                                                            \
     class Processer##Message : public ProcesserBase<ProtoNetWorkMessage::Message, Processer##Message> { \
-    public:                                                                                 \
-        static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::Code);   \
-        void process() override;                                                            \
-        const char* ClassName() const override { return "Processer" #Message; }             \
+    public:                                                                                             \
+        static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::Code);                \
+        void process() override;                                                                        \
+        const char* ClassName() const override { return "Processer" #Message; }                         \
     }
 
 ORRIN_LOGIN_PROCESSER(ls2c_login_ret, CMD_LS2C_Login_Ret);

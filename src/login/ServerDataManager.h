@@ -50,8 +50,8 @@ using ServerRegion = std::pair<std::string, std::vector<ServerDataPtr>>;
 class ServerDataManager : public SingleInstance::SingleInstance<ServerDataManager> {
 public:
     void Init(const ProtoNetWorkMessage::ls2c_gameserverlist_ret& msg);
-    static const ProtoNetWorkMessage::gameserverinfo* GetServer(const ProtoNetWorkMessage::ls2c_gameserverlist_ret& msg,
-                                                                std::int32_t serverId);
+    static const ProtoNetWorkMessage::gameserverinfo* GetServer(
+        const ProtoNetWorkMessage::ls2c_gameserverlist_ret& msg, std::int32_t serverId);
     static const ProtoNetWorkMessage::gameserverinfo* GetNewServer(
         const ProtoNetWorkMessage::ls2c_gameserverlist_ret& msg, std::int32_t serverId);
     void ChoiceServerSuccess(std::shared_ptr<ProtoNetWorkMessage::ls2c_sel_gameserver_ret> msg) {

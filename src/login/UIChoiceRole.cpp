@@ -85,14 +85,14 @@ int KeyOf(const ProtoNetWorkMessage::user_player_data& role) {
 
 const char* CareerPicture(int career) {
     switch (career) {
-    case 1:
-        return "ui_login_role_zs_01";
-    case 2:
-        return "ui_login_role_fs_01";
-    case 3:
-        return "ui_login_role_ds_01";
-    default:
-        return nullptr;
+        case 1:
+            return "ui_login_role_zs_01";
+        case 2:
+            return "ui_login_role_fs_01";
+        case 3:
+            return "ui_login_role_ds_01";
+        default:
+            return nullptr;
     }
 }
 
@@ -105,20 +105,20 @@ void Place(Engine::Component* c, float x, float y) {
 
 std::string RoleCameraClip(int key) {
     switch (key) {
-    case 1:
-        return "Create_Camera_ZS_F";
-    case 2:
-        return "Create_Camera_FS_F";
-    case 3:
-        return "Create_Camera_DS_F";
-    case 11:
-        return "Create_Camera_ZS_M";
-    case 12:
-        return "Create_Camera_FS_M";
-    case 13:
-        return "Create_Camera_DS_M";
-    default:
-        return {};
+        case 1:
+            return "Create_Camera_ZS_F";
+        case 2:
+            return "Create_Camera_FS_F";
+        case 3:
+            return "Create_Camera_DS_F";
+        case 11:
+            return "Create_Camera_ZS_M";
+        case 12:
+            return "Create_Camera_FS_M";
+        case 13:
+            return "Create_Camera_DS_M";
+        default:
+            return {};
     }
 }
 
@@ -132,8 +132,10 @@ void RoleItem::Init(const RoleItemData* data) {
     if (!data)
         return;
     UICommonMethod::SetLabel(m_name.Get(), m_data.msg().name());
-    UICommonMethod::SetLabel(m_level.Get(), GameHelpers::instance().GetTransmigrationLevel(m_data.msg().level(), true));
-    UICommonMethod::SetUiEventListenerClick(m_deleteBtn.Get(), [this](Engine::SceneObject* obj) { DeleteOnClick(obj); });
+    UICommonMethod::SetLabel(m_level.Get(),
+                             GameHelpers::instance().GetTransmigrationLevel(m_data.msg().level(), true));
+    UICommonMethod::SetUiEventListenerClick(m_deleteBtn.Get(),
+                                            [this](Engine::SceneObject* obj) { DeleteOnClick(obj); });
 }
 
 void RoleItem::Normal() {
@@ -201,10 +203,11 @@ void RoleItem::DeleteOnClick(Engine::SceneObject*) {
     UIManager::instance().OpenUI<UIMessage>();
     const std::int64_t id = m_data.msg().player_id();
     if (hint)
-        hint->SetHint(HintType::SureInput | HintType::Text | HintType::Both,
-                      Format(GameHelpers::Language(10121), m_data.msg().name()), GameHelpers::Language(70002),
-                      [] { LoginNet::CloseHint(); }, GameHelpers::Language(70001),
-                      [id] { ChoiceRoleData::instance().SendDelete(id); });
+        hint->SetHint(
+            HintType::SureInput | HintType::Text | HintType::Both,
+            Format(GameHelpers::Language(10121), m_data.msg().name()), GameHelpers::Language(70002),
+            [] { LoginNet::CloseHint(); }, GameHelpers::Language(70001),
+            [id] { ChoiceRoleData::instance().SendDelete(id); });
 }
 
 // --- the window ---
@@ -215,8 +218,7 @@ void ChoiceRole::OnCreate() {
     hub.AddEvent(LoginBroadcast::Choie_RoleClick, this, &ChoiceRole::ChoieRole);
     hub.AddEvent(LoginBroadcast::Choie_DeleteSuccess, this, &ChoiceRole::DeleteSuccess);
     hub.AddEvent(LoginBroadcast::Choie_Hide, this, &ChoiceRole::Hide);
-    SEM::instance().AddEvent(SceneEventEnum::SceneChoiceRole_Animation_Over, this,
-                                                   &ChoiceRole::SendIntoGame);
+    SEM::instance().AddEvent(SceneEventEnum::SceneChoiceRole_Animation_Over, this, &ChoiceRole::SendIntoGame);
     if (Engine::Camera* camera = Engine::Camera::main())
         m_cameraAnim = Engine::Ref<Engine::Animator>(camera->sceneObject()->GetComponent<Engine::Animator>());
     LoginModelManager::instance().HideAll();
@@ -229,7 +231,7 @@ void ChoiceRole::OnDestroy() {
     hub.RemoveEvent(LoginBroadcast::Choie_DeleteSuccess, this, &ChoiceRole::DeleteSuccess);
     hub.RemoveEvent(LoginBroadcast::Choie_Hide, this, &ChoiceRole::Hide);
     SEM::instance().RemoveEvent(SceneEventEnum::SceneChoiceRole_Animation_Over, this,
-                                                      &ChoiceRole::SendIntoGame);
+                                &ChoiceRole::SendIntoGame);
 }
 
 int ChoiceRole::SelectedKey() const {
@@ -281,7 +283,8 @@ void ChoiceRole::ChoieRole(RoleItem* item) {
     }
     PlayCameraAnim();
     if (item && item->data()) {
-        UICommonMethod::SetLabel(m_Lv.Get(), GameHelpers::instance().GetTransmigrationLevel(item->data()->msg().level(), true));
+        UICommonMethod::SetLabel(
+            m_Lv.Get(), GameHelpers::instance().GetTransmigrationLevel(item->data()->msg().level(), true));
         UICommonMethod::SetLabel(m_RoleName.Get(), item->data()->msg().name());
     } else {
         GameStateMachine::instance().NextState(std::make_shared<GS_CreateRole>());
@@ -329,9 +332,10 @@ void ChoiceRole::DeleteOnClick() {
     if (!hint)
         return;
     const std::int64_t id = item->data()->msg().player_id();
-    hint->SetHint(HintType::Text | HintType::Both, Format(GameHelpers::Language(10121), item->data()->msg().name()),
-                  GameHelpers::Language(70002), [] { LoginNet::CloseHint(); }, GameHelpers::Language(70001),
-                  [id] { ChoiceRoleData::instance().SendDelete(id); });
+    hint->SetHint(
+        HintType::Text | HintType::Both, Format(GameHelpers::Language(10121), item->data()->msg().name()),
+        GameHelpers::Language(70002), [] { LoginNet::CloseHint(); }, GameHelpers::Language(70001),
+        [id] { ChoiceRoleData::instance().SendDelete(id); });
 }
 
 void ChoiceRole::BackOnClick() {

@@ -19,7 +19,6 @@ class Sprite;
 class SpinByDrag;
 }  // namespace Engine::UI
 
-
 // The role-choice window.
 class UIChoiceRole : public UIPanelBase<UIPanelControl, UIDataInfoBase> {
 public:

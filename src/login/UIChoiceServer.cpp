@@ -195,7 +195,8 @@ void ChoiceServer::Show() {
     std::vector<std::pair<int, const ServerRegion*>> regions;
     for (const ServerRegion& r : model.servers())
         regions.emplace_back(RegionNumber(r.first), &r);
-    std::stable_sort(regions.begin(), regions.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::stable_sort(regions.begin(), regions.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
 
     const bool hasRoles = !model.yetRoleServers().empty();
     const int needed = static_cast<int>(regions.size()) + (hasRoles ? 1 : 0);

@@ -7,6 +7,7 @@
 #include "app/states/GameStateMachine.h"
 #include "config/KeywordDefManager.h"
 #include "config/RoleCreateNameDefManager.h"
+#include "core/audio/AudioManager.h"
 #include "helpers/GameHelpers.h"
 #include "login/LoginModelManager.h"
 #include "login/LoginNet.h"
@@ -22,16 +23,16 @@
 #include "platform/ui/SpinByDrag.h"
 #include "platform/ui/Text.h"
 #include "protocol/block_25xxx.pb.h"
-#include "core/audio/AudioManager.h"
 
 const Engine::ClassInfo<UICreateRole> UICreateRole::s_class = Engine::ClassInfo<UICreateRole>("UICreateRole");
 
-const Engine::ClassInfo<CareerItem> CareerItem::s_class = Engine::ClassInfo<CareerItem>("CareerItem")
-                                                              .Field("m_button", &CareerItem::m_button)
-                                                              .Field("m_normal", &CareerItem::m_normal)
-                                                              .Field("m_disabled", &CareerItem::m_disabled)
-                                                              .Field("m_career", &CareerItem::m_career)
-                                                              .Method("ButtonOnClick", &CareerItem::ButtonOnClick);
+const Engine::ClassInfo<CareerItem> CareerItem::s_class =
+    Engine::ClassInfo<CareerItem>("CareerItem")
+        .Field("m_button", &CareerItem::m_button)
+        .Field("m_normal", &CareerItem::m_normal)
+        .Field("m_disabled", &CareerItem::m_disabled)
+        .Field("m_career", &CareerItem::m_career)
+        .Method("ButtonOnClick", &CareerItem::ButtonOnClick);
 
 const Engine::ClassInfo<SexSelection> SexSelection::s_class =
     Engine::ClassInfo<SexSelection>("SexSelection")
@@ -159,7 +160,8 @@ std::string CreateRole::FilterName(const std::string& value, int characterLimit)
         return name;
     std::u32string chars = Engine::UI::DecodeUtf8(name);
     bool cut = false;
-    while (!chars.empty() && Engine::UI::Utf16Length(Engine::UI::StripMarkup(Engine::UI::EncodeUtf8(chars))) > 6) {
+    while (!chars.empty() &&
+           Engine::UI::Utf16Length(Engine::UI::StripMarkup(Engine::UI::EncodeUtf8(chars))) > 6) {
         chars.pop_back();
         cut = true;
     }
@@ -190,8 +192,8 @@ bool CreateRole::SendCreate(const std::string& value, int career, int sex) {
     create.set_sex(sex);
     LoginNet::ToGame(create, ProtoNetWorkMessage::GameCode::cmd_c2gs_create_player);
     NetworkHelper::OpenHoldOn();
-    TrackEM::instance().OnEvent(TrackEventEnum::TrackCustomEvent1, std::string("点击事件"), std::string("创建角色"),
-                                GameHelpers::playerInfo().m_ID);
+    TrackEM::instance().OnEvent(TrackEventEnum::TrackCustomEvent1, std::string("点击事件"),
+                                std::string("创建角色"), GameHelpers::playerInfo().m_ID);
     return true;
 }
 
@@ -324,17 +326,17 @@ void CreateRole::Introduction(int career, int sex) {
         t && m_playerDragArea.Get())
         m_playerDragArea->target = Engine::Ref<Engine::Transform>(t);
     switch (career) {
-    case 3:
-        SetActive(m_taoist.Get(), true);
-        break;
-    case 2:
-        SetActive(m_master.Get(), true);
-        break;
-    case 1:
-        SetActive(m_warrior.Get(), true);
-        break;
-    default:
-        break;
+        case 3:
+            SetActive(m_taoist.Get(), true);
+            break;
+        case 2:
+            SetActive(m_master.Get(), true);
+            break;
+        case 1:
+            SetActive(m_warrior.Get(), true);
+            break;
+        default:
+            break;
     }
 }
 

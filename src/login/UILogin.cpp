@@ -31,28 +31,29 @@ using Zenfold::SDK::ZSDKManager;
 
 const Engine::ClassInfo<UILogin> UILogin::s_class = Engine::ClassInfo<UILogin>("UILogin");
 
-const Engine::ClassInfo<Login> Login::s_class = Engine::ClassInfo<Login>("Login")
-                                                    .Field("m_scaleDelay", &Login::m_scaleDelay)
-                                                    .Field("m_CurServer", &Login::m_CurServer)
-                                                    .Field("m_gou", &Login::m_gou)
-                                                    .Field("m_loginButton", &Login::m_loginButton)
-                                                    .Field("m_SelectServer", &Login::m_SelectServer)
-                                                    .Field("m_account", &Login::m_account)
-                                                    .Field("m_password", &Login::m_password)
-                                                    .Field("m_tips", &Login::m_tips)
-                                                    .Field("m_register", &Login::m_register)
-                                                    .Field("m_tourist", &Login::m_tourist)
-                                                    .Field("m_version", &Login::m_version)
-                                                    .Field("ServerListLogin", &Login::ServerListLogin)
-                                                    .Field("MineLogin", &Login::MineLogin)
-                                                    .Field("m_logoObj", &Login::m_logoObj)
-                                                    .Method("LoginOnClick", &Login::LoginOnClick)
-                                                    .Method("TouristOnClick", &Login::TouristOnClick)
-                                                    .Method("RegisterOnClick", &Login::RegisterOnClick)
-                                                    .Method("ChangeServerOnClick", &Login::ChangeServerOnClick)
-                                                    .Method("Agreement", &Login::Agreement)
-                                                    .Method("LookAgreement", &Login::LookAgreement)
-                                                    .Method("PlayEffect", &Login::PlayEffect);
+const Engine::ClassInfo<Login> Login::s_class =
+    Engine::ClassInfo<Login>("Login")
+        .Field("m_scaleDelay", &Login::m_scaleDelay)
+        .Field("m_CurServer", &Login::m_CurServer)
+        .Field("m_gou", &Login::m_gou)
+        .Field("m_loginButton", &Login::m_loginButton)
+        .Field("m_SelectServer", &Login::m_SelectServer)
+        .Field("m_account", &Login::m_account)
+        .Field("m_password", &Login::m_password)
+        .Field("m_tips", &Login::m_tips)
+        .Field("m_register", &Login::m_register)
+        .Field("m_tourist", &Login::m_tourist)
+        .Field("m_version", &Login::m_version)
+        .Field("ServerListLogin", &Login::ServerListLogin)
+        .Field("MineLogin", &Login::MineLogin)
+        .Field("m_logoObj", &Login::m_logoObj)
+        .Method("LoginOnClick", &Login::LoginOnClick)
+        .Method("TouristOnClick", &Login::TouristOnClick)
+        .Method("RegisterOnClick", &Login::RegisterOnClick)
+        .Method("ChangeServerOnClick", &Login::ChangeServerOnClick)
+        .Method("Agreement", &Login::Agreement)
+        .Method("LookAgreement", &Login::LookAgreement)
+        .Method("PlayEffect", &Login::PlayEffect);
 
 void UILogin::OnStart() {
     LoadLayout(ResName, ResName);
@@ -222,8 +223,8 @@ void Login::Trim(Engine::UI::InputField* input) {
         return;
     std::u32string chars = Engine::UI::DecodeUtf8(input->value());
     bool cut = false;
-    while (!chars.empty() &&
-           Engine::UI::Utf16Length(Engine::UI::StripMarkup(Engine::UI::EncodeUtf8(chars))) > input->characterLimit()) {
+    while (!chars.empty() && Engine::UI::Utf16Length(Engine::UI::StripMarkup(Engine::UI::EncodeUtf8(chars))) >
+                                 input->characterLimit()) {
         chars.pop_back();
         cut = true;
     }

@@ -68,7 +68,8 @@ void Notice::GetNotice() {
     const auto& server = LoginServerMgr::instance().CurrentServer();
     if (!server || !WinMain::HasInstance())
         return;
-    auto bind = [self = Engine::Ref<Notice>(this)](void (Notice::*handler)(const OrrinWebRequestResponseData&)) {
+    auto bind = [self =
+                     Engine::Ref<Notice>(this)](void (Notice::*handler)(const OrrinWebRequestResponseData&)) {
         return [self, handler](const OrrinWebRequestResponseData& r) {
             if (Notice* n = self.Get())
                 (n->*handler)(r);

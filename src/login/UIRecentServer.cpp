@@ -25,8 +25,8 @@
 #include "login/UINotice.h"
 #include "login/sdk/TrackEventManager.h"
 #include "login/sdk/ZSDKManager.h"
-#include "protocol/block_25xxx.pb.h"
 #include "platform/ui/Label.h"
+#include "protocol/block_25xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 
@@ -158,7 +158,8 @@ void RecentServer::Show() {
         UICommonMethod::SetLabel(m_areaCode.Get(), std::string());
         UICommonMethod::SetLabel(m_name.Get(), Format(GameHelpers::Language(760022), server->name()));
         UICommonMethod::SetLabel(m_change.Get(), GameHelpers::Language(760023));
-        UICommonMethod::SetLabel(m_serverStateLabel.Get(), UIHelper::GetServerState(server->state(), server->isNew()));
+        UICommonMethod::SetLabel(m_serverStateLabel.Get(),
+                                 UIHelper::GetServerState(server->state(), server->isNew()));
     }
     ShowNewServerHint();
 }
@@ -208,8 +209,8 @@ void RecentServer::EnterGameOnClick() {
     if (sdk.UseSdk())
         sdk.SetServer(std::to_string(chosen->id()));
     NetworkHelper::OpenHoldOn();
-    TrackEM::instance().OnEvent(TrackEventEnum::TrackCustomEvent1, std::string("点击事件"), std::string("开始游戏"),
-                                GameHelpers::playerInfo().m_ID);
+    TrackEM::instance().OnEvent(TrackEventEnum::TrackCustomEvent1, std::string("点击事件"),
+                                std::string("开始游戏"), GameHelpers::playerInfo().m_ID);
 }
 
 void RecentServer::Connect() {

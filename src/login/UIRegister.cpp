@@ -1,6 +1,5 @@
 #include "login/UIRegister.h"
 
-
 #include "app/net/NetworkHelper.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UIHelper.h"

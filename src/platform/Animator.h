@@ -59,7 +59,9 @@ public:
     bool isPlaying() const noexcept { return !m_current.empty() && m_clipTime < m_clipLength; }
     // The clip faded from, while the blend lasts.
     const std::string& fadingFrom() const noexcept { return m_fadingFrom; }
-    float fadeWeight() const noexcept { return m_fadeSeconds > 0 ? std::min(1.0f, m_clipTime / m_fadeSeconds) : 1.0f; }
+    float fadeWeight() const noexcept {
+        return m_fadeSeconds > 0 ? std::min(1.0f, m_clipTime / m_fadeSeconds) : 1.0f;
+    }
 
 protected:
     void OnUpdate() override;

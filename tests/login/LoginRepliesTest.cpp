@@ -14,13 +14,13 @@
 #include "login/ChoiceRoleData.h"
 #include "login/LoginData.h"
 #include "login/LoginProcessers.h"
+#include "login/LoginTestSupport.h"
 #include "login/NoticeDataManager.h"
 #include "login/ServerDataManager.h"
 #include "login/UIChoiceServer.h"
 #include "login/UILoginBroadcastEvent.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "login/sdk/ZSDKManager.h"
-#include "login/LoginTestSupport.h"
 #include "protocol/block_10xxx.pb.h"
 #include "protocol/block_20xxx.pb.h"
 #include "protocol/block_25xxx.pb.h"
@@ -36,9 +36,7 @@ using Zenfold::SDK::ZSDKManager;
 // The publisher channel, logged in.
 class LoggedInSdk : public ZSDK {
 public:
-    LoggedInSdk() {
-        LoginInfo = SDKLoginInfo{"u-364", "token-abc", "", "1700000000", "session-9"};
-    }
+    LoggedInSdk() { LoginInfo = SDKLoginInfo{"u-364", "token-abc", "", "1700000000", "session-9"}; }
     int channelType() override { return 364; }
 };
 
@@ -177,7 +175,8 @@ TEST_F(LoginRepliesTest, LoginRefusals_TextByCode_OkReopensTheLogin) {
         std::string text;
     };
     const Case cases[] = {
-        {-1, 20015, ""}, {-4, 20018, ""}, {-16, 20030, ""}, {-17, 0, "login refused -17"}, {5, 0, "login refused 5"},
+        {-1, 20015, ""},           {-4, 20018, ""}, {-16, 20030, ""}, {-17, 0, "login refused -17"},
+        {5, 0, "login refused 5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result);
@@ -287,7 +286,8 @@ TEST_F(ServerChoiceTest, Choice_LastElseFirstNewElseFirst_ALaterListKeepsIt) {
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(Pending(), GameStateEnum::Recent_Server);
     // A fresh object, not the one in its region list.
-    EXPECT_NE(ServerDataManager::instance().choiceServer(), ServerDataManager::instance().servers()[0].second.back());
+    EXPECT_NE(ServerDataManager::instance().choiceServer(),
+              ServerDataManager::instance().servers()[0].second.back());
 
     ServerDataManager::instance().Destroy();
     List({Server(4, "1"), Server(6, "1", 1), Server(5, "1", 1)}, 99);
@@ -522,7 +522,8 @@ TEST_F(RoleChoiceTest, KickOut_TextByType_OkReturnsToTheLogin) {
         int textId;
         const char* text;
     };
-    for (const Case& c : {Case{1, 760038, ""}, Case{2, 760039, ""}, Case{4, 760040, ""}, Case{3, 0, "kicked 3"}}) {
+    for (const Case& c :
+         {Case{1, 760038, ""}, Case{2, 760039, ""}, Case{4, 760040, ""}, Case{3, 0, "kicked 3"}}) {
         SCOPED_TRACE(c.type);
         ui.hints.clear();
         gs2c_kick_out msg;

@@ -60,9 +60,7 @@ TEST_F(LoginRoadTest, ServerRecord_MissingKeysDefault_WrongTypesRefused) {
 }
 
 TEST_F(LoginRoadTest, ServerRecord_AddressMustBeAnAddressOrHostName) {
-    auto record = [](const std::string& ip) {
-        return R"({"code":0,"port":"7001","ip":")" + ip + R"("})";
-    };
+    auto record = [](const std::string& ip) { return R"({"code":0,"port":"7001","ip":")" + ip + R"("})"; };
     for (const char* ok : {"127.0.0.1", "login-1.example.test", "::1", "localhost"}) {
         SCOPED_TRACE(ok);
         EXPECT_EQ(ServerInfo2::FromJson(record(ok)).ip, ok);

@@ -65,7 +65,8 @@ TEST_F(OrrinWebRequestTest, NoAnswerWithinTheTimeLimit_TakesTheErrorPath) {
 
 TEST_F(OrrinWebRequestTest, Post_SendsTheFieldsFormEncoded) {
     m_web->Answer("http://a.test/post", Engine::WebAnswer{200, "done", "", 1});
-    OrrinWebRequestData data("http://a.test/post", {{"name", "a b&c"}, {"id", "7"}}, nullptr, nullptr, nullptr);
+    OrrinWebRequestData data("http://a.test/post", {{"name", "a b&c"}, {"id", "7"}}, nullptr, nullptr,
+                             nullptr);
     m_host->StartRoutine(OrrinWebRequestMgr::OrrinWebRequestPost(std::move(data)));
     m_world.Step(3);
     ASSERT_EQ(m_web->Requests().size(), 1u);

@@ -101,7 +101,8 @@ TEST_F(RoleCreationTest, CameraClips_ByCareerAndSex) {
 TEST_F(RoleCreationTest, RegistrationAccount_SixLatinLettersOrDigits) {
     for (const char* ok : {"abc123", "AbC1x9", "player01"})
         EXPECT_TRUE(IsRegisterAccountName(ok)) << ok;
-    for (const char* bad : {"abc12", "abc_123", "abc 123", "\xE5\xAF\x86\xE7\xA0\x81\xE5\xAF\x86\xE7\xA0\x81\xE5\xAF\x86\xE7"})
+    for (const char* bad :
+         {"abc12", "abc_123", "abc 123", "\xE5\xAF\x86\xE7\xA0\x81\xE5\xAF\x86\xE7\xA0\x81\xE5\xAF\x86\xE7"})
         EXPECT_FALSE(IsRegisterAccountName(bad)) << bad;
 }
 

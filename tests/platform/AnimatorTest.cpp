@@ -55,8 +55,9 @@ TEST(AnimatorTest, NamedClips_CrossFadeBlendsThenPlaysToTheEnd_UnknownClipChange
     Engine::TestWorld world;
     Engine::Log::SetEcho(false);
     std::string error;
-    auto prefab = Engine::Prefab::Parse("Models/Camera", "Models/Camera.xml",
-                                        "<Object name=\"Camera\"><Animator clips=\"A:1;B:2;bad:x\"/></Object>", error);
+    auto prefab =
+        Engine::Prefab::Parse("Models/Camera", "Models/Camera.xml",
+                              "<Object name=\"Camera\"><Animator clips=\"A:1;B:2;bad:x\"/></Object>", error);
     ASSERT_TRUE(prefab) << error;
     Animator* anim = prefab->Instantiate()->GetComponent<Animator>();
     ASSERT_TRUE(anim);

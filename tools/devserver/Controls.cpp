@@ -40,9 +40,11 @@ std::vector<std::uint8_t> Flood(int id, int count) {
 const char* Controls::Help() {
     return "  list <normal|maintenance|404|bad> [text]  how the server lists answer (text: the maintenance\n"
            "                                      one; bad: an address with the port glued on)\n"
-           "  list-review <n>                     the record's review switch (1 also swaps the review layouts)\n"
+           "  list-review <n>                     the record's review switch (1 also swaps the review "
+           "layouts)\n"
            "  list-track <n>                      the record's analytics switch\n"
-           "  rolestate <n>                       answer every enter with this rolestate (-1: the rules decide)\n"
+           "  rolestate <n>                       answer every enter with this rolestate (-1: the rules "
+           "decide)\n"
            "  http-endless <on|off>               the server lists answer a body that never ends\n"
            "  push <login|game> <id> [hex body]   send any message to the latest client\n"
            "  drop <login|game>                   close the latest client's connection\n"

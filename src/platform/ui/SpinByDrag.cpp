@@ -5,8 +5,9 @@
 
 namespace Engine::UI {
 
-const ClassInfo<SpinByDrag> SpinByDrag::s_class =
-    ClassInfo<SpinByDrag>("SpinByDrag").Field("target", &SpinByDrag::target).Field("speed", &SpinByDrag::speed);
+const ClassInfo<SpinByDrag> SpinByDrag::s_class = ClassInfo<SpinByDrag>("SpinByDrag")
+                                                      .Field("target", &SpinByDrag::target)
+                                                      .Field("speed", &SpinByDrag::speed);
 
 void SpinByDrag::HandleDrag(Vector2 delta) {
     if (Transform* t = target.Get())

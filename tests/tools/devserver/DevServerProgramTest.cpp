@@ -200,7 +200,9 @@ TEST(DevServerProgram, ListOptions_ReviewTrackAndABadRecord_TwoRegions) {
         ScriptedClient http;
         if (!http.Connect(server.httpPort()))
             return nlohmann::json();
-        http.SendRaw("GET /world/worldInfo.php?ver=1&channel=100 HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+        http.SendRaw(
+            "GET /world/worldInfo.php?ver=1&channel=100 HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: "
+            "close\r\n\r\n");
         const std::string reply = http.ReadBytes(65536, 2000);
         return nlohmann::json::parse(reply.substr(reply.find("\r\n\r\n") + 4));
     };
@@ -210,7 +212,11 @@ TEST(DevServerProgram, ListOptions_ReviewTrackAndABadRecord_TwoRegions) {
     EXPECT_TRUE(plain.at("ui_review").empty());
     for (const char* control : {"list-review 1", "list-track 1", "list bad"}) {
         server.Command(control);
-        ASSERT_FALSE(server.WaitFor(std::string("ok ") + std::string(control).substr(0, std::string(control).find(' ')), 2000).empty());
+        ASSERT_FALSE(
+            server
+                .WaitFor(std::string("ok ") + std::string(control).substr(0, std::string(control).find(' ')),
+                         2000)
+                .empty());
     }
     const auto changed = list();
     EXPECT_EQ(changed.at("review"), 1);
