@@ -24,9 +24,9 @@ namespace {
 template <class Window, class Control>
 Engine::SceneObject* ButtonOf(const char* path) {
     Window* window = UIManager::instance().GetUI<Window>();
-    if (!window || !window->m_isShow || !window->sceneObject())
+    if (!window || !window->m_isShow || !window->MeshController())
         return nullptr;
-    Control* control = window->sceneObject()->template GetComponentInChildren<Control>();
+    Control* control = window->MeshController()->sceneObject()->template GetComponent<Control>();
     if (!control)
         return nullptr;
     Engine::Transform* t = control->transform()->Find(path);

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <google/protobuf/message_lite.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/net/NetworkHelper.h"
+#include "helpers/GameHelpers.h"
+#include "login/LoginData.h"
+#include "login/LoginNet.h"
+#include "login/UILogin.h"
+#include "login/UIRegister.h"
+#include "platform/Device.h"
+#include "platform/SceneObject.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "protocol/block_10xxx.pb.h"
+#include "ui/UITestWorld.h"
+
+namespace {
+
+using namespace ProtoNetWorkMessage;
+
+// The login window and the registration window on their data-pack layouts, with requests caught
+// where they leave for the connection and hints recorded.
+class LoginWindowTest : public UITest {
+protected:
+    void SetUp() override {
+        NetworkHelper::ResetStatics();
+        auto device = std::make_unique<Engine::TestDevice>();
+        device->SetDeviceUniqueIdentifier("device-1");
+        Engine::Device::Install(std::move(device));
+        NetworkHelper::bridge().openHint = [this](const NetworkHelper::Hint& h) { hints.push_back(h); };
+        NetworkHelper::bridge().closeHint = [] {};
+        NetworkHelper::bridge().openHoldOn = [] {};
+        NetworkHelper::bridge().closeHoldOn = [] {};
+        LoginNet::sink() = [this](LoginNet::Target, int id, const google::protobuf::MessageLite& m) {
+            sent.push_back({id, m.SerializeAsString()});
+        };
+        Start({{"UILogin", DataFile("UI/UILogin.xml")},
+               {"UIRegister", DataFile("UI/UIRegister.xml")},
+               {"UIMessage", DataFile("UI/UIMessage.xml")},
+               {"UIMessageNode", DataFile("UI/UIMessageNode.xml")},
+               {"UIPopup", DataFile("UI/UIPopup.xml")}});
+    }
+    void TearDown() override {
+        LoginNet::sink() = nullptr;
+        NetworkHelper::ResetStatics();
+    }
+    template <class M>
+    std::vector<M> SentOf(int id) const {
+        std::vector<M> out;
+        for (const auto& [sid, body] : sent) {
+            if (sid != id)
+                continue;
+            M m;
+            m.ParseFromString(body);
+            out.push_back(m);
+        }
+        return out;
+    }
+    template <class C, class W>
+    C* Control() {
+        ui().template OpenUI<W>();
+        for (int i = 0; i < 10 && !(ui().template GetUI<W>() && ui().template GetUI<W>()->MeshController());
+             ++i)
+            world.Step(1);
+        // The layout's components start in the next frame.
+        world.Step(2);
+        W* window = ui().template GetUI<W>();
+        if (!window || !window->MeshController())
+            return nullptr;
+        return window->MeshController()->sceneObject()->template GetComponent<C>();
+    }
+
+    std::vector<NetworkHelper::Hint> hints;
+    std::vector<std::pair<int, std::string>> sent;
+};
+
+TEST_F(LoginWindowTest, Placeholder_NeverSentAsTheAccount_EmptyInputsHint) {
+    Login* login = Control<Login, UILogin>();
+    ASSERT_TRUE(login);
+    ASSERT_TRUE(login->m_account.Get());
+    EXPECT_EQ(login->m_account->value(), "");
+    EXPECT_EQ(login->m_account->defaultText(), GameHelpers::Language(1013588));
+    login->ShowLoginAsMine();
+    EXPECT_TRUE(login->MineLogin->activeInHierarchy());
+    EXPECT_FALSE(login->ServerListLogin->activeInHierarchy());
+
+    login->LoginByAccount();
+    ASSERT_EQ(hints.size(), 1u);
+    EXPECT_EQ(hints[0].textId, 10117);
+    login->m_account->set_value("player01");
+    login->LoginByAccount();
+    ASSERT_EQ(hints.size(), 2u);
+    EXPECT_EQ(hints[1].textId, 10118);
+    EXPECT_TRUE(SentOf<c2ls_login_test>(10001).empty());
+
+    login->m_password->set_value("123456");
+    login->LoginByAccount();
+    ASSERT_EQ(SentOf<c2ls_login_test>(10001).size(), 1u);
+    EXPECT_EQ(SentOf<c2ls_login_test>(10001)[0].account(), "player01");
+    EXPECT_EQ(SentOf<c2ls_login_test>(10001)[0].sign(), LoginData::PasswordSign("123456"));
+    EXPECT_EQ(LoginData::instance().account(), "player01");
+}
+
+TEST_F(LoginWindowTest, QuickRegistration_SignsAFreshRandomPassword) {
+    Login* login = Control<Login, UILogin>();
+    ASSERT_TRUE(login);
+    login->TouristOnClick();
+    const std::string first = LoginData::instance().m_registerPassword;
+    login->TouristOnClick();
+    const auto regs = SentOf<c2ls_register_test>(10012);
+    ASSERT_EQ(regs.size(), 2u);
+    EXPECT_EQ(regs[1].account(), "device-1");
+    EXPECT_EQ(regs[1].device_imei(), "device-1");
+    EXPECT_EQ(regs[1].type(), 1);
+    EXPECT_EQ(regs[1].sign(), LoginData::PasswordSign(LoginData::instance().m_registerPassword));
+    EXPECT_NE(regs[0].sign(), regs[1].sign());
+    EXPECT_NE(first, LoginData::instance().m_registerPassword);
+    EXPECT_TRUE(login->bQuickLogin);
+}
+
+TEST_F(LoginWindowTest, Registration_MaskedEntryCutsTheValue_MarksFollowTheChecks) {
+    UIRegisterControl* reg = Control<UIRegisterControl, UIRegister>();
+    ASSERT_TRUE(reg);
+    ASSERT_TRUE(reg->m_password.Get() && reg->m_checkPassword.Get() && reg->m_name.Get());
+    Engine::UI::InputField* password = reg->m_password->m_input.Get();
+    ASSERT_TRUE(password);
+    password->set_value("abcdefghijklmnopqrst");
+    EXPECT_EQ(password->value(), "abcdefghijklmnop");
+    EXPECT_EQ(reg->m_password->GetStrPassWord(), "abcdefghijklmnop");
+    EXPECT_EQ(reg->m_password->GetInfo(), std::string(16, '*'));
+
+    password->set_value("secret");
+    reg->m_checkPassword->m_input->set_value("secret");
+    EXPECT_TRUE(reg->m_bPassword);
+    EXPECT_TRUE(reg->m_password->m_gou->sceneObject()->active());
+    password->set_value("secre");
+    EXPECT_FALSE(reg->m_bPassword);
+    EXPECT_FALSE(reg->m_checkPassword->m_gou->sceneObject()->active());
+
+    reg->m_name->m_input->set_value("abc_123");
+    EXPECT_FALSE(reg->m_bNameIsOK);
+    reg->m_name->m_input->set_value("Abc123");
+    EXPECT_TRUE(reg->m_bNameIsOK);
+
+    password->set_value("secret");
+    reg->m_checkPassword->m_input->set_value("secret");
+    reg->Register();
+    const auto regs = SentOf<c2ls_register_test>(10012);
+    ASSERT_EQ(regs.size(), 1u);
+    EXPECT_EQ(regs[0].account(), "Abc123");
+    EXPECT_EQ(regs[0].sign(), LoginData::PasswordSign("secret"));
+    EXPECT_EQ(regs[0].type(), 0);
+    EXPECT_EQ(LoginData::instance().m_registerPassword, "secret");
+}
+
+}  // namespace
