@@ -6,11 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "app/Game.h"
+#include "app/SystemControlManager.h"
 #include "app/net/NetworkHelper.h"
 #include "helpers/GameHelpers.h"
 #include "login/LoginData.h"
 #include "login/LoginNet.h"
+#include "login/LoginServerMgr.h"
+#include "login/NoticeDataManager.h"
+#include "login/ServerDataManager.h"
 #include "login/UILogin.h"
+#include "login/UINotice.h"
+#include "login/UIRecentServer.h"
 #include "login/UIRegister.h"
 #include "platform/Device.h"
 #include "platform/SceneObject.h"
@@ -44,7 +51,9 @@ protected:
                {"UIRegister", DataFile("UI/UIRegister.xml")},
                {"UIMessage", DataFile("UI/UIMessage.xml")},
                {"UIMessageNode", DataFile("UI/UIMessageNode.xml")},
-               {"UIPopup", DataFile("UI/UIPopup.xml")}});
+               {"UIPopup", DataFile("UI/UIPopup.xml")},
+               {"UIRecentServer", DataFile("UI/UIRecentServer.xml")},
+               {"UINotice", DataFile("UI/UINotice.xml")}});
     }
     void TearDown() override {
         LoginNet::sink() = nullptr;
@@ -157,6 +166,70 @@ TEST_F(LoginWindowTest, Registration_MaskedEntryCutsTheValue_MarksFollowTheCheck
     EXPECT_EQ(regs[0].sign(), LoginData::PasswordSign("secret"));
     EXPECT_EQ(regs[0].type(), 0);
     EXPECT_EQ(LoginData::instance().m_registerPassword, "secret");
+}
+
+}  // namespace
+
+namespace {
+
+class RecentServerWindowTest : public LoginWindowTest {
+protected:
+    void SetUp() override {
+        LoginWindowTest::SetUp();
+        Game::ResetStatics();
+        ls2c_gameserverlist_ret list;
+        auto* s = list.add_game_servers();
+        s->set_id(7);
+        s->set_name("Seven");
+        s->set_region_name("1");
+        ServerDataManager::instance().Init(list);
+    }
+    void UseBulletin(const std::string& bulletin) {
+        auto record = std::make_shared<ServerInfo2>();
+        record->bulletin = bulletin;
+        LoginServerMgr::instance().set_CurrentServer(record);
+    }
+};
+
+TEST_F(RecentServerWindowTest, FirstShowing_EnterWaitsForTheAnnouncementToClose) {
+    UseBulletin("http://notice.test/n.php?type=login");
+    NoticeDataManager::instance().m_first = true;
+    RecentServer* recent = Control<RecentServer, UIRecentServer>();
+    ASSERT_TRUE(recent);
+    EXPECT_FALSE(recent->m_canEnterGame);
+    recent->EnterGameOnClick();
+    EXPECT_TRUE(SentOf<c2ls_request_sel_gameserver>(10007).empty());
+    world.Step(80, 1.0f / 30);  // past 0.05 s + 1 s + 1 s
+    UINotice* notice = ui().GetUI<UINotice>();
+    ASSERT_TRUE(notice);
+    EXPECT_FALSE(recent->m_canEnterGame);
+    world.Step(5);
+    Notice* control =
+        notice->MeshController() ? notice->MeshController()->sceneObject()->GetComponent<Notice>() : nullptr;
+    ASSERT_TRUE(control);
+    control->ButtonOnClick();
+    EXPECT_TRUE(recent->m_canEnterGame);
+    recent->EnterGameOnClick();
+    const auto asked = SentOf<c2ls_request_sel_gameserver>(10007);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].server_id(), 7);
+    EXPECT_EQ(Game::m_serverID, 7);
+    EXPECT_FALSE(NoticeDataManager::instance().m_first);
+}
+
+TEST_F(RecentServerWindowTest, WithoutAnnouncement_EnterWorksAfterTheWaits_NoServerHints) {
+    UseBulletin("");
+    NoticeDataManager::instance().m_first = true;
+    RecentServer* recent = Control<RecentServer, UIRecentServer>();
+    ASSERT_TRUE(recent);
+    world.Step(80, 1.0f / 30);
+    EXPECT_TRUE(recent->m_canEnterGame);
+    EXPECT_FALSE(ui().GetUI<UINotice>());
+
+    ServerDataManager::instance().Destroy();
+    recent->EnterGameOnClick();
+    ASSERT_EQ(hints.size(), 1u);
+    EXPECT_EQ(hints[0].textId, 1011324);
 }
 
 }  // namespace
