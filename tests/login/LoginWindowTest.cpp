@@ -7,24 +7,31 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "app/LocallySaveFile.h"
 #include "app/SystemControlManager.h"
 #include "app/net/NetworkHelper.h"
 #include "helpers/GameHelpers.h"
+#include "login/ChoiceRoleData.h"
 #include "login/LoginData.h"
+#include "login/LoginModelManager.h"
 #include "login/LoginNet.h"
 #include "login/LoginServerMgr.h"
 #include "login/NoticeDataManager.h"
 #include "login/ServerDataManager.h"
+#include "login/UIChoiceRole.h"
 #include "login/UILogin.h"
 #include "login/UINotice.h"
 #include "login/UIRecentServer.h"
 #include "login/UIRegister.h"
+#include "platform/Animator.h"
+#include "platform/Camera.h"
 #include "platform/Device.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "protocol/block_10xxx.pb.h"
+#include "protocol/block_25xxx.pb.h"
 #include "ui/UITestWorld.h"
 
 namespace {
@@ -53,7 +60,8 @@ protected:
                {"UIMessageNode", DataFile("UI/UIMessageNode.xml")},
                {"UIPopup", DataFile("UI/UIPopup.xml")},
                {"UIRecentServer", DataFile("UI/UIRecentServer.xml")},
-               {"UINotice", DataFile("UI/UINotice.xml")}});
+               {"UINotice", DataFile("UI/UINotice.xml")},
+               {"UIChoiceRole", DataFile("UI/UIChoiceRole.xml")}});
     }
     void TearDown() override {
         LoginNet::sink() = nullptr;
@@ -230,6 +238,65 @@ TEST_F(RecentServerWindowTest, WithoutAnnouncement_EnterWorksAfterTheWaits_NoSer
     recent->EnterGameOnClick();
     ASSERT_EQ(hints.size(), 1u);
     EXPECT_EQ(hints[0].textId, 1011324);
+}
+
+}  // namespace
+
+namespace {
+
+class RoleChoiceWindowTest : public LoginWindowTest {};
+
+TEST_F(RoleChoiceWindowTest, SlotsLatestEnteredFirst_SelectedModelShown_CameraClipOfItsKey) {
+    Engine::SceneObject* camera = Engine::SceneObject::Create("Main Camera");
+    camera->AddComponent<Engine::Camera>()->set_isMain(true);
+    Engine::Animator* clips = camera->AddComponent<Engine::Animator>();
+    for (const char* clip : {"Create_Camera_ZS_F", "Create_Camera_FS_F", "Create_Camera_DS_F",
+                             "Create_Camera_ZS_M", "Create_Camera_FS_M", "Create_Camera_DS_M"})
+        clips->AddClip(clip, 1);
+    LoginModelManager::instance().PreLoadBeforeEnter();
+    ASSERT_EQ(LoginModelManager::instance().Models().size(), 6u);
+
+    auto& times = LocallySaveFile::instance().m_roleList;
+    times["1"].m_roleLoginTime = DateTime::FromParts(2026, 5, 1);
+    times["2"].m_roleLoginTime = DateTime::FromParts(2026, 5, 2);
+    gs2c_login_ret roles;
+    for (auto [id, name, career] : {std::tuple{1, "A", 1}, std::tuple{2, "B", 2}, std::tuple{3, "C", 3}}) {
+        auto* r = roles.add_player_list();
+        r->set_player_id(id);
+        r->set_name(name);
+        r->set_level(10);
+        r->set_career(career);
+        r->set_sex(1);
+    }
+    ChoiceRoleData::instance().Init(&roles.player_list());
+    ChoiceRole* choice = Control<ChoiceRole, UIChoiceRole>();
+    ASSERT_TRUE(choice);
+    ASSERT_EQ(choice->m_items.size(), 4u);
+    EXPECT_EQ(choice->m_items[0]->data()->msg().name(), "B");
+    EXPECT_EQ(choice->m_items[1]->data()->msg().name(), "A");
+    EXPECT_EQ(choice->m_items[2]->data()->msg().name(), "C");
+    EXPECT_EQ(choice->m_items[3]->data(), nullptr);
+    EXPECT_EQ(choice->m_item.Get(), choice->m_items[0].Get());
+    EXPECT_TRUE(choice->m_items[0]->m_deleteBtn->active());
+    EXPECT_FALSE(choice->m_items[1]->m_deleteBtn->active());
+    EXPECT_TRUE(choice->m_items[3]->m_new->active());
+    EXPECT_EQ(clips->currentClip(), "Create_Camera_FS_M");
+    Engine::Transform* shown = LoginModelManager::instance().GetCurrentDragCareer(12);
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->sceneObject()->active());
+    EXPECT_EQ(shown->localPosition().x, 0.0f);
+    EXPECT_FALSE(LoginModelManager::instance().GetCurrentDragCareer(11)->sceneObject()->active());
+
+    choice->m_items[2]->ButtonOnClick();
+    EXPECT_EQ(clips->currentClip(), "Create_Camera_DS_M");
+    EXPECT_FALSE(shown->sceneObject()->active());
+    EXPECT_EQ(shown->localPosition().x, 9999.0f);
+
+    choice->IntoOnClick();
+    const auto enter = SentOf<c2gs_enter_game>(25005);
+    ASSERT_EQ(enter.size(), 1u);
+    EXPECT_EQ(enter[0].player_id(), 3);
+    EXPECT_GT(times["3"].m_roleLoginTime, DateTime::MinValue());
 }
 
 }  // namespace
