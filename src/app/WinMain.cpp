@@ -20,6 +20,8 @@
 #include "core/GameGlobalData.h"
 #include "growth/UICimeliaDataMgr.h"
 #include "helpers/UIHelper.h"
+#include "login/AutoLoginDriver.h"
+#include "login/LoginNet.h"
 #include "login/ServerDataManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "login/sdk/ZSDKManager.h"
@@ -165,7 +167,7 @@ void WinMain::OnStart() {
     sceneObject()->set_persistent(true);
     device.SetTargetFrameRate(30);
     m_isAppStarting = true;
-    userData = std::make_unique<UserData>();
+    userData = std::make_unique<UserData>(UserData::EntryCopy());
 
     DebugHelper::m_showInWindow = false;
     DebugHelper::m_debug = mShowLog;
@@ -181,6 +183,11 @@ void WinMain::OnStart() {
         TrackGameSDKManager::instance().Game_SetEvent("进游戏后第一次闪屏");
         TrackGameSDKManager::instance().Game_SetEvent("startGame");
     });
+    if (Engine::Settings::GetBool("autoPlay")) {
+        Engine::SceneObject* driver = Engine::SceneObject::Create("AutoLoginDriver");
+        driver->set_persistent(true);
+        driver->AddComponent<AutoLoginDriver>();
+    }
 }
 
 void WinMain::OnUpdate() {
@@ -229,9 +236,9 @@ void WinMain::QuitReport() {
         const int gold = GameGlobalData::HasInstance() ? UIHelper::GetGold() : 0;
         std::string zoneId;
         std::string zoneName;
-        if (const auto& server = ServerDataManager::instance().choiceServer) {
-            zoneId = std::to_string(server->id);
-            zoneName = server->name;
+        if (const auto& server = ServerDataManager::instance().choiceServer()) {
+            zoneId = std::to_string(server->id());
+            zoneName = server->name();
         }
         std::string roleId;
         std::string roleName;
@@ -301,7 +308,7 @@ void WinMain::VerifyLogin(const SDKLoginInfo& loginInfo, int platForm, int chann
     login.set_account(loginInfo.userId);
     login.set_sign(loginInfo.token);
     login.set_device_imei(Engine::Device::Instance().DeviceUniqueIdentifier());
-    GlobalServer::instance().Send(&login, ProtoNetWorkMessage::GameCode::CMD_C2LS_Login_Test);
+    LoginNet::ToLogin(login, ProtoNetWorkMessage::GameCode::CMD_C2LS_Login_Test);
     LocallySaveFile::instance().SetLoginData(loginInfo.userId, "");
 }
 

@@ -12,7 +12,7 @@
 #include "platform/ClassRegistry.h"
 
 class Game;
-struct ServerData;
+class ServerData;
 
 // Which server list the client uses.
 enum class WorldInfoType : int { Dev = 0, Release = 1, YuLeRelease = 2, Tarnwick = 3 };

@@ -1,28 +1,47 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/SingleInstance.h"
 #include "protocol/block_25xxx.pb.h"
 
-// The role in play. Only what the reconnect needs is here so far; the login subsystem completes it.
+// One role of the account's list, kept as received.
+class RoleItemData {
+public:
+    void Init(const ProtoNetWorkMessage::user_player_data& msg) { m_msg = msg; }
+    const ProtoNetWorkMessage::user_player_data& msg() const { return m_msg; }
+
+    ProtoNetWorkMessage::user_player_data m_msg;
+};
+
+// The account's roles on the chosen server, latest entered on this device first, and the role in
+// play.
 class ChoiceRoleData : public SingleInstance::SingleInstance<ChoiceRoleData> {
 public:
-    // The account's roles on the game server, as the server listed them.
-    std::vector<ProtoNetWorkMessage::user_player_data> m_roles;
-    void Init(const google::protobuf::RepeatedPtrField<ProtoNetWorkMessage::user_player_data>& roles) {
-        m_roles.assign(roles.begin(), roles.end());
-        m_isCreate = false;
-    }
-    // A role was just added by role creation; reading clears it.
+    using RoleList = google::protobuf::RepeatedPtrField<ProtoNetWorkMessage::user_player_data>;
+
+    void Init(const RoleList* list);
+    // None when `index` is out of range.
+    const RoleItemData* Get(int index) const;
     bool IsCreate() {
-        const bool created = m_isCreate;
+        const bool v = m_isCreate;
         m_isCreate = false;
-        return created;
+        return v;
     }
-    // Enters the game with the role: the enter request, with the wait mask up until its reply.
+    void Add(const ProtoNetWorkMessage::user_player_data& role);
     void PlayerIntoGame(std::int64_t playerId);
+    void LoginPlayer(std::int64_t playerId);
+    // Asks for the role's deletion; its entry time goes once the server has deleted it.
+    void SendDelete(std::int64_t playerId);
+    // The role of the last delete request, taken by its reply.
+    std::optional<std::int64_t> TakeDeleting() {
+        auto v = m_deleting;
+        m_deleting.reset();
+        return v;
+    }
+    int Count() const { return static_cast<int>(m_data.size()); }
 
     // The role key for reconnecting; -1 when none is kept.
     std::int64_t useKey() const { return m_useKey; }
@@ -33,9 +52,12 @@ public:
     bool b() const { return m_b; }
     void set_b(bool v) { m_b = v; }
 
+    std::vector<RoleItemData> m_data;
+    bool m_isCreate = false;
+
 private:
     std::int64_t m_useKey = -1;
     std::int64_t m_usePlayerId = 0;
     bool m_b = false;
-    bool m_isCreate = false;
+    std::optional<std::int64_t> m_deleting;
 };

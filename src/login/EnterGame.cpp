@@ -164,10 +164,10 @@ std::string Text(std::int64_t value) {
 void SendRoleReport(bool once, const std::string& extraData, std::int32_t userMoney) {
     ZSDKManager& sdk = ZSDKManager::instance();
     const GamePlayerInfo& info = GameHelpers::playerInfo();
-    const auto& server = ServerDataManager::instance().choiceServer;
+    const auto& server = ServerDataManager::instance().choiceServer();
     const std::string accountId = sdk.LoginInfo() ? sdk.LoginInfo()->userId : std::string();
-    const std::string zoneId = server ? Text(server->id) : std::string();
-    const std::string zoneName = server ? server->name : std::string();
+    const std::string zoneId = server ? Text(server->id()) : std::string();
+    const std::string zoneName = server ? server->name() : std::string();
     const std::string created = Text(GameGlobalData::instance().playerData().RoleCreateTime);
     if (once)
         sdk.SendRoleInfoOnce(extraData, accountId, Text(info.m_ID), info.m_name, Text(info.m_level),
@@ -180,14 +180,14 @@ void SendRoleReport(bool once, const std::string& extraData, std::int32_t userMo
 void ReportRole() {
     if (TrackGameSDKManager::UseSdk()) {
         const GamePlayerInfo& info = GameHelpers::playerInfo();
-        const auto& server = ServerDataManager::instance().choiceServer;
+        const auto& server = ServerDataManager::instance().choiceServer();
         TrackGame::Gender gender = TrackGame::Gender::track_o;
         if (info.m_sex == 1)
             gender = TrackGame::Gender::track_m;
         else if (info.m_sex == 0)
             gender = TrackGame::Gender::track_f;
         TrackGameSDKManager::instance().Game_Login(Text(GameGlobalData::instance().userData().m_userId),
-                                                   gender, "-1", server ? server->name : std::string(),
+                                                   gender, "-1", server ? server->name() : std::string(),
                                                    info.m_level, info.m_name);
     }
     ZSDKManager& sdk = ZSDKManager::instance();
@@ -263,7 +263,7 @@ constexpr FirstStep kFirstSteps[] = {
          Forget<FashionManager>();
          FashionManager::instance();
      }},
-    {"NoticeDataManager", [] { NoticeDataManager::instance().notice.clear(); }},
+    {"NoticeDataManager", [] { NoticeDataManager::instance().notice().clear(); }},
     {"RuneStoneManager.InitRequest", [] { RuneStoneManager::instance().InitRequest(); }},
     {"EliteChallengeManager.RequestEliteChallengeData",
      [] { EliteChallengeManager::instance().RequestEliteChallengeData(); }},

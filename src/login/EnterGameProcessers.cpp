@@ -78,7 +78,7 @@ void Processergs2c_return_select_role::process() {
     EnterGame::BeforeOnEnter();
     UIManager::instance().DelAllUI();
     ChoiceRoleData& roles = ChoiceRoleData::instance();
-    roles.Init(m_ProtoObj->player_list());
+    roles.Init(&m_ProtoObj->player_list());
     roles.set_useKey(-1);
     GameStateMachine::instance().NextState(std::make_shared<GS_ChoieRole>());
 }

@@ -42,3 +42,30 @@ void LoginModelManager::HideAll() {
     for (const auto& [key, model] : m_models)
         SetHide(key);
 }
+
+void LoginModelManager::SetAllInactive() {
+    for (const auto& [key, model] : m_models)
+        SetInactive(key);
+}
+
+void LoginModelManager::SetShow(int key) {
+    if (BestPlayer* model = Model(key)) {
+        model->transform()->set_localPosition({0, 0, 0});
+        model->transform()->set_localRotation(_qua());
+    }
+}
+
+void LoginModelManager::SetActive(int key) {
+    if (BestPlayer* model = Model(key))
+        model->sceneObject()->set_active(true);
+}
+
+void LoginModelManager::SetInactive(int key) {
+    if (BestPlayer* model = Model(key))
+        model->sceneObject()->set_active(false);
+}
+
+Engine::Transform* LoginModelManager::GetCurrentDragCareer(int key) const {
+    BestPlayer* model = Model(key);
+    return model ? model->transform() : nullptr;
+}

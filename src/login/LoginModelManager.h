@@ -4,7 +4,9 @@
 
 #include "core/SingleInstance.h"
 #include "platform/Behaviour.h"
+#include "platform/Quaternion.h"
 #include "platform/Ref.h"
+#include "platform/Transform.h"
 
 // A display model of the login screens. So far it carries only its career and sex; putting on the
 // model's clothes comes with the unit classes.
@@ -36,7 +38,16 @@ public:
     void PreLoadBeforeEnter();
     // Moves every model far out of sight.
     void HideAll();
+    void SetAllInactive();
     void SetHide(int key);
+    // To the origin, facing the screen.
+    void SetShow(int key);
+    void SetActive(int key);
+    void SetInactive(int key);
+    // The model's transform, none for a key without a model.
+    Engine::Transform* GetCurrentDragCareer(int key) const;
+    // Half a turn about the vertical axis.
+    static Engine::Quaternion _qua() { return Engine::Quaternion{0, 1, 0, 0}; }
 
 private:
     BestPlayer* Model(int key) const;

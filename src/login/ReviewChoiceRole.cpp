@@ -127,12 +127,12 @@ void ReviewChoiceRole::OnStart() {
         if (ReviewSelectRoleItem* s = slot.Get())
             s->mR = this;
     ChoiceRoleData& data = ChoiceRoleData::instance();
-    if (data.m_roles.empty()) {
+    if (data.m_data.empty()) {
         InToCreateMode();
         return;
     }
     InToSelectMode();
-    const std::size_t count = std::min(data.m_roles.size(), Roles.size());
+    const std::size_t count = std::min(data.m_data.size(), Roles.size());
     if (count == 0)
         return;
     const std::size_t chosen = data.IsCreate() ? count - 1 : 0;
@@ -155,10 +155,10 @@ void ReviewChoiceRole::InToSelectMode() {
     Show(Random, false);
     Show(SexNan, false);
     Show(SexNv, false);
-    const auto& roles = ChoiceRoleData::instance().m_roles;
+    const auto& roles = ChoiceRoleData::instance().m_data;
     for (std::size_t i = 0; i < Roles.size(); ++i)
         if (ReviewSelectRoleItem* slot = Roles[i].Get())
-            slot->Init(i < roles.size() ? &roles[i] : nullptr);
+            slot->Init(i < roles.size() ? &roles[i].m_msg : nullptr);
 }
 
 void ReviewChoiceRole::InToCreateMode() {

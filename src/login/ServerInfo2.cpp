@@ -1,5 +1,6 @@
 #include "login/ServerInfo2.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <stdexcept>
@@ -38,6 +39,30 @@ void ReadText(const nlohmann::json& json, const char* key, std::string& out) {
     out = it->get<std::string>();
 }
 
+// An IPv4 or IPv6 literal or a host name: anything else (a port glued on, blanks) would only
+// fail later, silently, at connect.
+bool IsAddressOrHostName(std::string_view ip) {
+    if (ip.empty() || ip.size() > 253)
+        return false;
+    if (std::count(ip.begin(), ip.end(), ':') >= 2)
+        return ip.find_first_not_of("0123456789abcdefABCDEF:.") == std::string_view::npos;
+    std::size_t start = 0;
+    while (start <= ip.size()) {
+        const std::size_t dot = std::min(ip.find('.', start), ip.size());
+        const std::string_view label = ip.substr(start, dot - start);
+        if (label.empty() || label.size() > 63 || label.front() == '-' || label.back() == '-')
+            return false;
+        for (char c : label) {
+            const bool ok =
+                (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-';
+            if (!ok)
+                return false;
+        }
+        start = dot + 1;
+    }
+    return true;
+}
+
 }  // namespace
 
 ServerInfo2 ServerInfo2::FromJson(std::string_view text) {
@@ -57,6 +82,8 @@ ServerInfo2 ServerInfo2::FromJson(std::string_view text) {
     // Without an address there is no login server to go to: as unreadable as any other fault.
     if (r.ip.empty())
         throw std::invalid_argument("the record has no \"ip\"");
+    if (!IsAddressOrHostName(r.ip))
+        throw std::invalid_argument("the record's \"ip\" is no address or host name");
     int port = 0;
     const auto [end, ec] = std::from_chars(r.port.data(), r.port.data() + r.port.size(), port);
     if (r.port.empty() || ec != std::errc{} || end != r.port.data() + r.port.size() || port <= 0 ||

@@ -1,8 +1,19 @@
 #pragma once
 
+#include "platform/Behaviour.h"
+#include "platform/ClassRegistry.h"
+#include "platform/Ref.h"
+#include "platform/Vector.h"
 #include "ui/framework/UIPanelBase.h"
 
-// A window of the login road: it loads its layout "UILogin" when started.
+namespace Engine::UI {
+class Button;
+class InputField;
+class Label;
+class Sprite;
+}  // namespace Engine::UI
+
+// The first window of the login road: it loads its layout "UILogin" when started.
 class UILogin : public UIPanelBase<UIPanelControl, UIDataInfoBase> {
 public:
     static constexpr const char* ResName = "UILogin";
@@ -12,4 +23,55 @@ protected:
 
 private:
     static const Engine::ClassInfo<UILogin> s_class;
+};
+
+// The login window's behaviour: it connects to the login server and then hands the channel SDK's
+// login on, or shows the account form.
+class Login : public Engine::Behaviour {
+public:
+    void LoginOnClick() { LoginByAccount(); }
+    void LoginByAccount();
+    void TouristOnClick();
+    void RegisterOnClick();
+    void ChangeServerOnClick();
+    void Agreement();
+    void SetAgreement(bool on);
+    void LookAgreement() {}
+    void AccountChange();
+    void PasswordChange();
+    void PlayEffect() {}
+    void LoginSuccess();
+    void RegisterOver();
+    void TouristShow(bool tourist);
+    void ShowLoginAsMine();
+
+    float m_scaleDelay = 1;
+    bool bQuickLogin = false;
+    Engine::Ref<Engine::UI::Label> m_CurServer;
+    Engine::Ref<Engine::UI::Sprite> m_gou;
+    Engine::Ref<Engine::UI::Button> m_loginButton;
+    Engine::Ref<Engine::SceneObject> m_SelectServer;
+    Engine::Ref<Engine::UI::InputField> m_account;
+    Engine::Ref<Engine::UI::InputField> m_password;
+    Engine::Ref<Engine::UI::Label> m_tips;
+    Engine::Ref<Engine::Transform> m_register;
+    Engine::Ref<Engine::SceneObject> m_tourist;
+    Engine::Vector3 m_postion;
+    Engine::Ref<Engine::UI::Label> m_version;
+    Engine::Ref<Engine::SceneObject> ServerListLogin;
+    Engine::Ref<Engine::SceneObject> MineLogin;
+    Engine::Ref<Engine::SceneObject> m_logoObj;
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnStart() override;
+    void OnDestroy() override;
+
+private:
+    static const Engine::ClassInfo<Login> s_class;
+    // Drops characters from the end while the text without mark-up is over the input's limit.
+    static void Trim(Engine::UI::InputField* input);
+    int m_accountChange = -1;
+    int m_passwordChange = -1;
 };

@@ -1,9 +1,104 @@
 #include "login/UINotice.h"
 
-#include "platform/ClassRegistry.h"
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "app/WinMain.h"
+#include "core/DebugHelper.h"
+#include "helpers/Format.h"
+#include "login/LoginServerMgr.h"
+#include "login/sdk/ZSDKManager.h"
+#include "platform/ui/Label.h"
+#include "ui/framework/UIEventManager.h"
+#include "ui/framework/UIManager.h"
+
+using Zenfold::SDK::ZSDKManager;
 
 const Engine::ClassInfo<UINotice> UINotice::s_class = Engine::ClassInfo<UINotice>("UINotice");
 
+const Engine::ClassInfo<Notice> Notice::s_class = Engine::ClassInfo<Notice>("Notice")
+                                                      .Field("m_title", &Notice::m_title)
+                                                      .Field("m_content", &Notice::m_content)
+                                                      .Method("ButtonOnClick", &Notice::ButtonOnClick);
+
 void UINotice::OnStart() {
     LoadLayout(ResName, ResName);
+}
+
+NewNoticeData NewNoticeData::FromJson(const std::string& text) {
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_object())
+        throw std::invalid_argument("the notice reply is no JSON object");
+    NewNoticeData d;
+    auto read = [&json](const char* key, std::string& out) {
+        auto it = json.find(key);
+        if (it == json.end() || it->is_null())
+            return;
+        if (it->is_string())
+            out = it->get<std::string>();
+        else if (it->is_number_integer())
+            out = std::to_string(it->get<long long>());
+        else
+            throw std::invalid_argument(std::string("notice key ") + key + " is no text");
+    };
+    read("content", d.content);
+    read("title", d.title);
+    read("code", d.code);
+    read("info", d.info);
+    return d;
+}
+
+std::string Notice::NoticeUrl(const std::string& bulletin) {
+    ZSDKManager& sdk = ZSDKManager::instance();
+    WinMain* entry = WinMain::HasInstance() ? WinMain::instance() : nullptr;
+    const int channel = sdk.UseSdk() ? sdk.channelType() : (entry ? entry->Default_platform_id() : 100);
+    const int version = entry ? entry->GetVersion() : 0;
+    return Format("{0}&ver={1}&channel={2}", bulletin, version, channel);
+}
+
+void Notice::OnStart() {
+    const auto& server = LoginServerMgr::instance().CurrentServer();
+    if (server && !server->bulletin.empty())
+        GetNotice();
+}
+
+void Notice::GetNotice() {
+    if (m_content.Get())
+        m_content->set_text({});
+    const auto& server = LoginServerMgr::instance().CurrentServer();
+    if (!server || !WinMain::HasInstance())
+        return;
+    auto bind = [self =
+                     Engine::Ref<Notice>(this)](void (Notice::*handler)(const OrrinWebRequestResponseData&)) {
+        return [self, handler](const OrrinWebRequestResponseData& r) {
+            if (Notice* n = self.Get())
+                (n->*handler)(r);
+        };
+    };
+    WinMain::instance()->StartRoutine(OrrinWebRequestMgr::OrrinWebRequestGet(
+        OrrinWebRequestData(NoticeUrl(server->bulletin), bind(&Notice::OnGetNoticeOk),
+                            bind(&Notice::OnGetNoticeError), bind(&Notice::OnGetNoticeFail))));
+}
+
+void Notice::OnGetNoticeOk(const OrrinWebRequestResponseData& response) {
+    try {
+        notice = NewNoticeData::FromJson(response.ResponseTxt);
+        if (m_content.Get())
+            m_content->set_text(notice->content);
+    } catch (const std::exception&) {
+        DebugHelper::LogError(DebugTypeEnum::NetWorkLog, "公告获取失败：" + response.ResponseTxt);
+    }
+}
+
+void Notice::OnGetNoticeError(const OrrinWebRequestResponseData& response) {
+    DebugHelper::LogError(DebugTypeEnum::NetWorkLog, "公告获取失败:" + response.ResponseTxt);
+}
+
+void Notice::OnGetNoticeFail(const OrrinWebRequestResponseData& response) {
+    DebugHelper::LogError(DebugTypeEnum::NetWorkLog, "公告获取失败:" + response.ResponseTxt);
+}
+
+void Notice::ButtonOnClick() {
+    UIManager::instance().CloseUI<UINotice>();
+    UIEM::instance().OnEvent(UIEventEnum::showLoginNotice, true);
 }

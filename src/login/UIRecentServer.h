@@ -1,15 +1,76 @@
 #pragma once
 
+#include <memory>
+
+#include "core/TimeTask.h"
+#include "platform/Behaviour.h"
+#include "platform/ClassRegistry.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
 #include "ui/framework/UIPanelBase.h"
 
-// A window of the login road: it loads its layout "UIRecentServer" when started.
+namespace Engine::UI {
+class Label;
+class Texture;
+}  // namespace Engine::UI
+
+// The start screen after the account login: the chosen server and the enter button.
 class UIRecentServer : public UIPanelBase<UIPanelControl, UIDataInfoBase> {
 public:
-    static constexpr const char* ResName = "UIRecentServer";
+    std::string ResName = "UIRecentServer";
+    void Show() override;
 
 protected:
     void OnStart() override;
 
 private:
     static const Engine::ClassInfo<UIRecentServer> s_class;
+};
+
+class RecentServer : public Engine::Behaviour {
+public:
+    void Show();
+    void Connect();
+    void ShowNewServerHint();
+    void SetLoginNoticeState(bool flag) { m_canEnterGame = flag; }
+    void SetLogo();
+    void SetDisableHint();
+    void OnGameServerConnnecter();
+    void EnterGameOnClick();
+    void ChangeOnClick();
+    void NoticeOnClick();
+    void BackOnClick();
+    void PlayEffect();
+
+    Engine::Ref<Engine::SceneObject> logo;
+    Engine::Ref<Engine::SceneObject> m_logoEffect1;
+    Engine::Ref<Engine::SceneObject> m_logoEffect2;
+    Engine::Ref<Engine::SceneObject> m_logoEffect3;
+    Engine::Ref<Engine::UI::Label> m_areaCode;
+    Engine::Ref<Engine::UI::Label> m_name;
+    Engine::Ref<Engine::UI::Label> m_change;
+    Engine::Ref<Engine::UI::Label> m_copyright;
+    Engine::Ref<Engine::UI::Label> m_othertext;
+    Engine::Ref<Engine::SceneObject> m_note;
+    Engine::Ref<Engine::SceneObject> m_NewServerHint;
+    Engine::Ref<Engine::UI::Label> m_NewServerLabel;
+    std::shared_ptr<TimeTask> disableTask;
+    float m_scaleDelay = 1;
+    float m_noticeDelay = 1;
+    Engine::Ref<Engine::UI::Label> m_serverStateLabel;
+    Engine::Ref<Engine::UI::Label> m_versionLabel;
+    bool m_canEnterGame = false;
+    Engine::Ref<Engine::SceneObject> m_logoutBtn;
+
+    // The first-show routine runs once per run.
+    static bool s_firstShowDone;
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+
+private:
+    static const Engine::ClassInfo<RecentServer> s_class;
+    Engine::Routine FirstShow();
 };

@@ -37,7 +37,7 @@ constexpr std::string_view kEntryClass = "WinMain";
 
 constexpr const char* kUsage =
     "usage: orrin-client [--resources DIR] [--data-dir DIR] [--frames N] [--set key=value]...\n"
-    "                    [--server-list URL] [--until-state NAME] [--account NAME]\n"
+    "                    [--server-list URL] [--until-state NAME] [--account NAME] [--auto]\n"
     "  --resources DIR      the resource folder (default: resources)\n"
     "  --data-dir DIR       the folder written files go to (default: data)\n"
     "  --frames N           run N frames, then quit; 0 runs until the game quits (default: 0)\n"
@@ -46,7 +46,9 @@ constexpr const char* kUsage =
     "  --until-state NAME   stop (exit code 0) once the game reaches this state, e.g. SDKLogin;\n"
     "                       a run that ends before it exits with code 3\n"
     "  --account NAME       the account the desktop channel logs in (default: one made once per\n"
-    "                       data folder and kept there)\n";
+    "                       data folder and kept there)\n"
+    "  --auto               the client plays by itself: it walks the login road through its own\n"
+    "                       windows (the same as --set autoPlay=true)\n";
 
 constexpr int kExitStateNotReached = 3;
 
@@ -174,6 +176,8 @@ bool Parse(int argc, char** argv, Options& options, std::string& error) {
                 error = "--account takes a name of 1 to 64 characters without blanks";
                 return false;
             }
+        } else if (arg == "--auto") {
+            options.overrides.emplace_back("autoPlay=true");
         } else if (arg == "--until-state") {
             const char* v = value(arg);
             if (!v)

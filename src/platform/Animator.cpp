@@ -4,12 +4,14 @@
 
 #include "platform/ClassRegistry.h"
 #include "platform/Log.h"
+#include "platform/Time.h"
 
 namespace Engine {
 
 const ClassInfo<Animator> Animator::s_class = ClassInfo<Animator>("Animator")
                                                   .Field("parameters", &Animator::m_declared)
-                                                  .Field("speed", &Animator::m_speed);
+                                                  .Field("speed", &Animator::m_speed)
+                                                  .Field("clips", &Animator::m_declaredClips);
 
 namespace {
 
@@ -108,6 +110,74 @@ int Animator::GetInteger(std::string_view name) const {
 bool Animator::GetBool(std::string_view name) const {
     const Parameter* p = Find(name, ParameterType::Bool);
     return p ? p->boolValue : false;
+}
+
+void Animator::SyncClips() const {
+    if (m_clipsSynced > m_declaredClips.size())
+        m_clipsSynced = 0;
+    for (; m_clipsSynced < m_declaredClips.size(); ++m_clipsSynced) {
+        std::string_view item = m_declaredClips[m_clipsSynced];
+        const auto colon = item.find(':');
+        Clip c;
+        c.name = std::string(item.substr(0, colon));
+        if (colon != std::string_view::npos) {
+            try {
+                c.length = std::stof(std::string(item.substr(colon + 1)));
+            } catch (const std::exception&) {
+                Log::Error("Animator: clip \"" + std::string(item) + "\" has no length in seconds");
+                continue;
+            }
+        }
+        if (c.name.empty() || c.length < 0 ||
+            std::any_of(m_clips.begin(), m_clips.end(), [&](const Clip& o) { return o.name == c.name; })) {
+            Log::Error("Animator: clip \"" + std::string(item) + "\" refused");
+            continue;
+        }
+        m_clips.push_back(std::move(c));
+    }
+}
+
+const std::vector<Animator::Clip>& Animator::clips() const {
+    SyncClips();
+    return m_clips;
+}
+
+bool Animator::AddClip(std::string name, float length) {
+    SyncClips();
+    if (name.empty() || length < 0 ||
+        std::any_of(m_clips.begin(), m_clips.end(), [&](const Clip& c) { return c.name == name; }))
+        return false;
+    m_clips.push_back(Clip{std::move(name), length});
+    return true;
+}
+
+bool Animator::CrossFade(std::string_view clip, float fadeSeconds) {
+    SyncClips();
+    auto it = std::find_if(m_clips.begin(), m_clips.end(), [&](const Clip& c) { return c.name == clip; });
+    if (it == m_clips.end()) {
+        Log::Warning("Animator: no clip \"" + std::string(clip) + "\"");
+        return false;
+    }
+    m_fadingFrom = isPlaying() ? m_current : std::string();
+    m_current = it->name;
+    m_clipLength = it->length;
+    m_clipTime = 0;
+    m_fadeSeconds = std::max(0.0f, fadeSeconds);
+    return true;
+}
+
+void Animator::Stop() {
+    m_current.clear();
+    m_fadingFrom.clear();
+    m_clipTime = m_clipLength = m_fadeSeconds = 0;
+}
+
+void Animator::OnUpdate() {
+    if (m_current.empty() || m_clipTime >= m_clipLength)
+        return;
+    m_clipTime += Time::delta() * m_speed;
+    if (m_clipTime >= m_fadeSeconds)
+        m_fadingFrom.clear();
 }
 
 }  // namespace Engine

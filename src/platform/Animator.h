@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,29 @@ public:
     float speed() const noexcept { return m_speed; }
     void set_speed(float value) noexcept { m_speed = value; }
 
+    // Named clips, declared in the layout ("clips": items "name:seconds"). Cross-fading to a clip
+    // blends from the one playing over `fadeSeconds`, then plays the new one to its end; an
+    // unknown clip is logged and changes nothing.
+    struct Clip {
+        std::string name;
+        float length = 0;
+    };
+    const std::vector<Clip>& clips() const;
+    bool AddClip(std::string name, float length);
+    bool CrossFade(std::string_view clip, float fadeSeconds = 0.3f);
+    void Stop();
+    // The clip last faded to (empty after Stop), and whether it is still running.
+    const std::string& currentClip() const noexcept { return m_current; }
+    bool isPlaying() const noexcept { return !m_current.empty() && m_clipTime < m_clipLength; }
+    // The clip faded from, while the blend lasts.
+    const std::string& fadingFrom() const noexcept { return m_fadingFrom; }
+    float fadeWeight() const noexcept {
+        return m_fadeSeconds > 0 ? std::min(1.0f, m_clipTime / m_fadeSeconds) : 1.0f;
+    }
+
+protected:
+    void OnUpdate() override;
+
 private:
     static const ClassInfo<Animator> s_class;
     // Brings the declarations set by a layout into the parameter list.
@@ -53,6 +77,15 @@ private:
     mutable std::size_t m_synced = 0;
     mutable std::vector<Parameter> m_parameters;
     float m_speed = 1;
+    std::vector<std::string> m_declaredClips;
+    mutable std::size_t m_clipsSynced = 0;
+    mutable std::vector<Clip> m_clips;
+    void SyncClips() const;
+    std::string m_current;
+    std::string m_fadingFrom;
+    float m_clipTime = 0;
+    float m_clipLength = 0;
+    float m_fadeSeconds = 0;
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "platform/Codecs.h"
 
 #include <openssl/evp.h>
+#include <sodium.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -225,6 +226,21 @@ std::string Md5Hex(std::span<const std::uint8_t> data) {
 
 std::string Md5Hex(std::string_view text) {
     return Md5Hex(AsBytes(text));
+}
+
+std::string SecureRandomHex(std::size_t count) {
+    if (sodium_init() < 0)
+        throw CodecError("no secure random source");
+    std::vector<std::uint8_t> raw(count);
+    randombytes_buf(raw.data(), raw.size());
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(count * 2);
+    for (std::uint8_t b : raw) {
+        out.push_back(kHex[b >> 4]);
+        out.push_back(kHex[b & 0xF]);
+    }
+    return out;
 }
 
 }  // namespace Engine::Codecs

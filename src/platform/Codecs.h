@@ -41,4 +41,8 @@ std::vector<std::uint8_t> Base64Decode(std::string_view text);
 std::string Md5Hex(std::span<const std::uint8_t> data);
 std::string Md5Hex(std::string_view text);
 
+// `count` bytes from the system's cryptographically secure source, as 2 * count lower-case
+// hexadecimal digits. Throws CodecError when the source cannot be opened.
+std::string SecureRandomHex(std::size_t count);
+
 }  // namespace Engine::Codecs

@@ -17,4 +17,12 @@ public:
     std::vector<std::pair<int, int>> OverGuideDic;
     // The record waiting to be sent; empty when there is none.
     std::string OverGroup;
+    // How often the fly-shoe guide ran.
+    int FlyGuideNum = 0;
+    void PayRebate(int pay, int rebate) {
+        m_pay = pay;
+        m_rebate = rebate;
+    }
+    int m_pay = 0;
+    int m_rebate = 0;
 };

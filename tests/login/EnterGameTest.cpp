@@ -227,8 +227,8 @@ TEST_F(EnterGameTest, ReturnSelectRole_ListsTheRolesAndForgetsTheKey) {
     role->set_name("Ash");
     Deliver<NetWorkMessage::Processergs2c_return_select_role>(reply);
     EXPECT_EQ(ChoiceRoleData::instance().useKey(), -1);
-    ASSERT_EQ(ChoiceRoleData::instance().m_roles.size(), 1u);
-    EXPECT_EQ(ChoiceRoleData::instance().m_roles[0].player_id(), 42);
+    ASSERT_EQ(ChoiceRoleData::instance().m_data.size(), 1u);
+    EXPECT_EQ(ChoiceRoleData::instance().m_data[0].msg().player_id(), 42);
     auto next = GameStateMachine::instance().GetNextState();
     EXPECT_TRUE(next && next->KindOf(GameStateEnum::Choice_Role));
 }

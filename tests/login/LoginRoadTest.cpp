@@ -59,6 +59,18 @@ TEST_F(LoginRoadTest, ServerRecord_MissingKeysDefault_WrongTypesRefused) {
     }
 }
 
+TEST_F(LoginRoadTest, ServerRecord_AddressMustBeAnAddressOrHostName) {
+    auto record = [](const std::string& ip) { return R"({"code":0,"port":"7001","ip":")" + ip + R"("})"; };
+    for (const char* ok : {"127.0.0.1", "login-1.example.test", "::1", "localhost"}) {
+        SCOPED_TRACE(ok);
+        EXPECT_EQ(ServerInfo2::FromJson(record(ok)).ip, ok);
+    }
+    for (const char* bad : {"1.2.3.4:7001", "a b", "-a.test", "a..test", "a.test.", "host/path"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(ServerInfo2::FromJson(record(bad)), std::invalid_argument);
+    }
+}
+
 TEST_F(LoginRoadTest, ConnectServer_WithoutRecordOrWithABadPort_ConnectsNowhere) {
     LoginServerMgr::instance().ConnectServer();
     EXPECT_TRUE(Engine::Log::Contains("登录服数据为NULL!"));

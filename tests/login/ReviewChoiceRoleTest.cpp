@@ -57,7 +57,7 @@ protected:
             role->set_career(career);
             role->set_sex(0);
         }
-        ChoiceRoleData::instance().Init(list);
+        ChoiceRoleData::instance().Init(&list);
     }
 
     Engine::TestWorld world;

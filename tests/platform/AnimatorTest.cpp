@@ -48,3 +48,37 @@ TEST(AnimatorTest, LayoutDeclaresParameters_CodeSetsThemByNameAndKind) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AnimatorTest, NamedClips_CrossFadeBlendsThenPlaysToTheEnd_UnknownClipChangesNothing) {
+    Engine::TestWorld world;
+    Engine::Log::SetEcho(false);
+    std::string error;
+    auto prefab =
+        Engine::Prefab::Parse("Models/Camera", "Models/Camera.xml",
+                              "<Object name=\"Camera\"><Animator clips=\"A:1;B:2;bad:x\"/></Object>", error);
+    ASSERT_TRUE(prefab) << error;
+    Animator* anim = prefab->Instantiate()->GetComponent<Animator>();
+    ASSERT_TRUE(anim);
+    ASSERT_EQ(anim->clips().size(), 2u);
+    EXPECT_EQ(anim->clips()[1].length, 2.0f);
+
+    EXPECT_TRUE(anim->CrossFade("A", 0.5f));
+    world.Step(3, 0.25f);
+    EXPECT_TRUE(anim->isPlaying());
+    EXPECT_TRUE(anim->CrossFade("B", 0.5f));
+    EXPECT_EQ(anim->fadingFrom(), "A");
+    EXPECT_FALSE(anim->CrossFade("C"));
+    EXPECT_EQ(anim->currentClip(), "B");
+    world.Step(3, 0.25f);
+    EXPECT_EQ(anim->fadingFrom(), "");
+    EXPECT_FLOAT_EQ(anim->fadeWeight(), 1.0f);
+    world.Step(6, 0.25f);
+    EXPECT_FALSE(anim->isPlaying());
+    EXPECT_EQ(anim->currentClip(), "B");
+    anim->Stop();
+    EXPECT_EQ(anim->currentClip(), "");
+}
+
+}  // namespace

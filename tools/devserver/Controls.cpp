@@ -38,7 +38,13 @@ std::vector<std::uint8_t> Flood(int id, int count) {
 }  // namespace
 
 const char* Controls::Help() {
-    return "  list <normal|maintenance|404> [text]  how the server lists answer (text: the maintenance one)\n"
+    return "  list <normal|maintenance|404|bad> [text]  how the server lists answer (text: the maintenance\n"
+           "                                      one; bad: an address with the port glued on)\n"
+           "  list-review <n>                     the record's review switch (1 also swaps the review "
+           "layouts)\n"
+           "  list-track <n>                      the record's analytics switch\n"
+           "  rolestate <n>                       answer every enter with this rolestate (-1: the rules "
+           "decide)\n"
            "  http-endless <on|off>               the server lists answer a body that never ends\n"
            "  push <login|game> <id> [hex body]   send any message to the latest client\n"
            "  drop <login|game>                   close the latest client's connection\n"
@@ -155,6 +161,18 @@ std::string Controls::Run(const std::string& line) {
     if (command == "http-endless") {
         m_http.SetEndlessList(target == "on");
         return "ok http-endless";
+    }
+    if (command == "list-review") {
+        m_http.SetReview(std::atoi(target.c_str()));
+        return "ok list-review";
+    }
+    if (command == "list-track") {
+        m_http.SetTrack(std::atoi(target.c_str()));
+        return "ok list-track";
+    }
+    if (command == "rolestate") {
+        m_game.SetRoleState(target.empty() ? -1 : std::atoi(target.c_str()));
+        return "ok rolestate";
     }
     if (command == "list") {
         ListMode next;

@@ -148,6 +148,11 @@ void GameServer::Enter(int conn, Session& session, std::int64_t playerId) {
     const auto role = m_realm.store.FindRole(playerId);
     ProtoNetWorkMessage::gs2c_enter_game_ret reply;
     reply.set_server_id(session.serverId);
+    if (const int forced = m_roleState.load(); forced >= 0 && forced != 0) {
+        reply.set_rolestate(forced);
+        Reply(conn, Id(GameCode::cmd_gs2c_enter_game_ret), reply);
+        return;
+    }
     if (session.userId == 0 || !role || role->userId != session.userId ||
         role->serverId != session.serverId || !m_realm.data.Map(role->mapId)) {
         reply.set_rolestate(1);

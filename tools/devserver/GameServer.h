@@ -45,6 +45,8 @@ public:
     void SetReconnectCode(int code) { m_reconnectCode = code; }
     // A non-zero code answers every role creation with it; 0: the rules decide.
     void SetCreateCode(int code) { m_createCode = code; }
+    // Every enter answered with this rolestate instead of entering; -1: the rules decide.
+    void SetRoleState(int state) { m_roleState = state; }
     bool Kick(int type);
     // On the map of the latest client's player (else the first map), near it.
     std::int64_t AddScriptedPlayer(const std::string& name);
@@ -90,6 +92,7 @@ private:
     std::atomic<bool> m_answerHeartbeats{true};
     std::atomic<int> m_reconnectCode{0};
     std::atomic<int> m_createCode{0};
+    std::atomic<int> m_roleState{-1};
 
     std::recursive_mutex m_lock;  // sessions, keys and the world
     std::map<int, Session> m_sessions;

@@ -36,6 +36,8 @@ bool ParseListMode(const std::string& text, ListMode& mode) {
         mode = ListMode::Maintenance;
     else if (text == "404")
         mode = ListMode::NotFound;
+    else if (text == "bad")
+        mode = ListMode::BadRecord;
     else
         return false;
     return true;
@@ -64,11 +66,14 @@ std::string HttpServer::ListBody(bool secondList) const {
         {"port", std::to_string(m_loginPort)},
         {"status", "1"},
         {"bulletin", m_emptyBulletin ? std::string() : base + kNoticePath + "?type=login"},
-        {"review", 0},
-        {"track", 0},
+        {"review", m_review.load()},
+        {"track", m_track.load()},
         {"payurl", base + "/pay/notify.php"},
         {"paystyle", 0},
-        {"ui_review", nlohmann::json::object()},
+        {"ui_review", m_review.load() != 0 ? nlohmann::json{{"recent_server", "UIRecentServer_1"},
+                                                            {"choice_role", "UIChoiceRole_1"},
+                                                            {"ui_main", "UIMain_1"}}
+                                           : nlohmann::json::object()},
     };
     return record.dump();
 }
@@ -118,6 +123,13 @@ void HttpServer::Route() {
                 case ListMode::Normal:
                     response.set_content(ListBody(second), "application/json");
                     return;
+                case ListMode::BadRecord: {
+                    // The port glued onto the address: the client must refuse it as it reads it.
+                    nlohmann::json record = nlohmann::json::parse(ListBody(second));
+                    record["ip"] = "127.0.0.1:" + record["port"].get<std::string>();
+                    response.set_content(record.dump(), "application/json");
+                    return;
+                }
             }
         };
     };

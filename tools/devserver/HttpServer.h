@@ -18,9 +18,10 @@ enum class ListMode {
     Normal,       // the login-server record of the local login server
     Maintenance,  // a non-zero code with the maintenance text
     NotFound,     // HTTP 404
+    BadRecord,    // code 0 with a login-server address the client must refuse
 };
 
-// Parses "normal", "maintenance" or "404"; false on anything else.
+// Parses "normal", "maintenance", "404" or "bad"; false on anything else.
 bool ParseListMode(const std::string& text, ListMode& mode);
 
 // The HTTP half on 127.0.0.1: the two server lists, the announcement the list's record points at
@@ -54,6 +55,9 @@ public:
     void SetMaintenanceText(const std::string& text);
     // The record's announcement URL left empty, so that a headless run does not wait for the notice.
     void SetEmptyBulletin(bool empty) { m_emptyBulletin = empty; }
+    // The record's store-review and analytics switches.
+    void SetReview(int review) { m_review = review; }
+    void SetTrack(int track) { m_track = track; }
     // While on, the server lists answer 200 with a body that never ends (until the client gives
     // up or the server stops).
     void SetEndlessList(bool on) { m_endless = on; }
@@ -74,6 +78,8 @@ private:
     int m_loginPort = 0;
     std::atomic<ListMode> m_mode{ListMode::Normal};
     std::atomic<bool> m_emptyBulletin{false};
+    std::atomic<int> m_review{0};
+    std::atomic<int> m_track{0};
     std::atomic<bool> m_endless{false};
     std::atomic<bool> m_stopping{false};
     mutable std::mutex m_textLock;

@@ -23,7 +23,7 @@ struct Realm {
     AccountStore store;
     WorldData data;
     std::string signKey;
-    std::vector<ListedServer> servers{{1, "Local", "1", 1}, {2, "Local 2", "1", 1}};
+    std::vector<ListedServer> servers{{1, "Local", "1", 1}, {2, "Local 2", "11", 1}};
 
     const ListedServer* Server(int id) const {
         for (const auto& s : servers)

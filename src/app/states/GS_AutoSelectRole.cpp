@@ -14,18 +14,18 @@
 using Zenfold::SDK::ZSDKManager;
 
 void GS_AutoSelectRole::Enter(GameStateData&) {
-    const auto& server = ServerDataManager::instance().choiceServer;
+    const auto& server = ServerDataManager::instance().choiceServer();
     if (!server) {
         UIEM::instance().OnEvent(UIEventEnum::NewMessage, GameHelpers::Language(70804));
         return;
     }
     ProtoNetWorkMessage::c2ls_request_sel_gameserver select;
-    select.set_server_id(server->id);
+    select.set_server_id(server->id());
     GlobalServer::instance().Send(&select, ProtoNetWorkMessage::GameCode::CMD_C2LS_RequestSelGameServer);
-    Game::m_serverID = server->id;
+    Game::m_serverID = server->id();
     ZSDKManager& sdk = ZSDKManager::instance();
     if (sdk.UseSdk())
-        sdk.SetServer(std::to_string(server->id));
+        sdk.SetServer(std::to_string(server->id()));
     NetworkHelper::OpenHoldOn();
 }
 

@@ -93,9 +93,8 @@ protected:
     // machine has then stepped into the idle state).
     void Frame(float dt = 1.0f / 30.0f) {
         world.Step(1, dt);
-        // The entered world's reply moves the idle machine on to game play, where the loop runs too.
-        GameStateMachine& machine = GameStateMachine::instance();
-        if (machine.IsIn(GameStateEnum::Login) || machine.IsIn(GameStateEnum::Game_Play))
+        // Any current state, also one a handler moved to, means the entry object's loop runs.
+        if (GameStateMachine::instance().CurrentKind())
             return;
         MessageProcesser::instance().Update();
         TimeTaskManager::instance().Update();

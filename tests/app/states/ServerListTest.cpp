@@ -128,6 +128,15 @@ TEST_F(ServerListTest, EveryFailure_MaintenanceHint_StateStays) {
         {"empty address", Reply(200, R"({"code":0,"ip":"","port":"20011"})"), fixed, "服务器列表解析错误 :"},
         {"port not a port number", Reply(200, R"({"code":0,"ip":"1.2.3.4","port":"70000"})"), fixed,
          "服务器列表解析错误 :"},
+        {"port 0", Reply(200, R"({"code":0,"ip":"1.2.3.4","port":"0"})"), fixed, "服务器列表解析错误 :"},
+        {"port 65536", Reply(200, R"({"code":0,"ip":"1.2.3.4","port":"65536"})"), fixed,
+         "服务器列表解析错误 :"},
+        {"port with letters", Reply(200, R"({"code":0,"ip":"1.2.3.4","port":"7001x"})"), fixed,
+         "服务器列表解析错误 :"},
+        {"address with a port", Reply(200, R"({"code":0,"ip":"1.2.3.4:7001","port":"7001"})"), fixed,
+         "服务器列表解析错误 :"},
+        {"address with a blank", Reply(200, R"({"code":0,"ip":"a b","port":"7001"})"), fixed,
+         "服务器列表解析错误 :"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

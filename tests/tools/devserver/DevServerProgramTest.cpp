@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "ScriptedClient.h"
 #include "integration/DevServerProcess.h"
 #include "protocol/FrameHeader.h"
+#include "protocol/block_10xxx.pb.h"
 #include "protocol/block_20xxx.pb.h"
 #include "protocol/block_25xxx.pb.h"
 
@@ -192,6 +194,56 @@ TEST(DevServerProgram, EndlessListBody_AndTheEmptyBulletin) {
     EXPECT_EQ(get("/world/worldInfo.php?ver=1&channel=100", 1 << 20).size(), std::size_t{1} << 20);
 }
 
+TEST(DevServerProgram, ListOptions_ReviewTrackAndABadRecord_TwoRegions) {
+    DevServerProcess server;
+    auto list = [&] {
+        ScriptedClient http;
+        if (!http.Connect(server.httpPort()))
+            return nlohmann::json();
+        http.SendRaw(
+            "GET /world/worldInfo.php?ver=1&channel=100 HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: "
+            "close\r\n\r\n");
+        const std::string reply = http.ReadBytes(65536, 2000);
+        return nlohmann::json::parse(reply.substr(reply.find("\r\n\r\n") + 4));
+    };
+    const auto plain = list();
+    EXPECT_EQ(plain.at("review"), 0);
+    EXPECT_EQ(plain.at("track"), 0);
+    EXPECT_TRUE(plain.at("ui_review").empty());
+    for (const char* control : {"list-review 1", "list-track 1", "list bad"}) {
+        server.Command(control);
+        ASSERT_FALSE(
+            server
+                .WaitFor(std::string("ok ") + std::string(control).substr(0, std::string(control).find(' ')),
+                         2000)
+                .empty());
+    }
+    const auto changed = list();
+    EXPECT_EQ(changed.at("review"), 1);
+    EXPECT_EQ(changed.at("track"), 1);
+    EXPECT_EQ(changed.at("ui_review").at("recent_server"), "UIRecentServer_1");
+    EXPECT_EQ(changed.at("ip"), "127.0.0.1:" + changed.at("port").get<std::string>());
+
+    // Two regions on the list: the second server in another block of ten.
+    ScriptedClient login;
+    ASSERT_TRUE(login.Connect(server.loginPort()));
+    ProtoNetWorkMessage::c2ls_login_test request;
+    request.set_account("regions");
+    request.set_sign(DevServer::PasswordSign("secret"));
+    login.Send(ProtoNetWorkMessage::GameCode::CMD_C2LS_Login_Test, request);
+    ProtoNetWorkMessage::ls2c_login_ret reply;
+    ASSERT_TRUE(login.Receive(ProtoNetWorkMessage::GameCode::CMD_LS2C_Login_Ret, reply));
+    EXPECT_EQ(reply.first_login(), 1);
+    login.Send(ProtoNetWorkMessage::GameCode::CMD_C2LS_RequestGameServerList,
+               ProtoNetWorkMessage::c2ls_request_game_server_list{});
+    ProtoNetWorkMessage::ls2c_gameserverlist_ret servers;
+    ASSERT_TRUE(login.Receive(ProtoNetWorkMessage::GameCode::CMD_LS2C_GameServerList_Ret, servers));
+    std::set<std::string> regions;
+    for (const auto& s : servers.game_servers())
+        regions.insert(s.region_name());
+    EXPECT_EQ(regions, (std::set<std::string>{"1", "11"}));
+}
+
 TEST(DevServerProgram, ControlPort_AnswersEachLine_QuitEndsTheProgram) {
     DevServerProcess server;
     const std::string line = server.WaitFor("control-port ", 2000);
@@ -248,6 +300,9 @@ TEST(DevServerProgram, Help_ListsEveryOptionAndControl) {
                              "  queue ",
                              "  hide ",
                              "  create-code ",
+                             "  list-review ",
+                             "  list-track ",
+                             "  rolestate ",
                              "  kick ",
                              "  add-player ",
                              "  spawn ",

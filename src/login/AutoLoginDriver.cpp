@@ -1,0 +1,110 @@
+#include "login/AutoLoginDriver.h"
+
+#include "app/states/GameStateMachine.h"
+#include "login/UIChoiceRole.h"
+#include "login/UICreateRole.h"
+#include "login/UINotice.h"
+#include "login/UIRecentServer.h"
+#include "platform/Camera.h"
+#include "platform/ClassRegistry.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/SceneObject.h"
+#include "platform/Time.h"
+#include "platform/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventCamera.h"
+#include "ui/framework/UIManager.h"
+
+const Engine::ClassInfo<AutoLoginDriver> AutoLoginDriver::s_class =
+    Engine::ClassInfo<AutoLoginDriver>("AutoLoginDriver");
+
+namespace {
+
+template <class Window, class Control>
+Engine::SceneObject* ButtonOf(const char* path) {
+    Window* window = UIManager::instance().GetUI<Window>();
+    if (!window || !window->m_isShow || !window->MeshController())
+        return nullptr;
+    Control* control = window->MeshController()->sceneObject()->template GetComponent<Control>();
+    if (!control)
+        return nullptr;
+    Engine::Transform* t = control->transform()->Find(path);
+    return t ? t->sceneObject() : nullptr;
+}
+
+bool IsUnder(Engine::SceneObject* hit, Engine::SceneObject* target) {
+    for (Engine::Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent())
+        if (t->sceneObject() == target)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+bool AutoLoginDriver::ScreenPointOf(Engine::SceneObject* obj, Engine::Vector2& point) {
+    if (!obj)
+        return false;
+    Engine::Camera* camera = Engine::Camera::FindCameraForLayer(obj->layer());
+    if (!camera)
+        return false;
+    const Engine::Vector3 p = camera->WorldToScreenPoint(obj->transform()->position());
+    point = {p.x, p.y};
+    return IsUnder(Engine::UI::EventCamera::Raycast(point), obj);
+}
+
+bool AutoLoginDriver::Ready(Engine::SceneObject* obj) const {
+    if (!obj || !obj->activeInHierarchy())
+        return false;
+    auto* button = obj->GetComponent<Engine::UI::Button>();
+    if (button && !button->isEnabled())
+        return false;
+    // The same button again only after the reply had its time.
+    return obj != m_last.Get() || Engine::Time::unscaledTime() - m_lastTime >= kRetry;
+}
+
+Engine::SceneObject* AutoLoginDriver::NextTarget() {
+    if (Engine::SceneObject* close = ButtonOf<UINotice, Notice>("Close"); Ready(close))
+        return close;
+    if (!GameStateMachine::HasInstance())
+        return nullptr;
+    GameStateMachine& gsm = GameStateMachine::instance();
+    if (gsm.IsIn(GameStateEnum::Recent_Server)) {
+        UIRecentServer* w = UIManager::instance().GetUI<UIRecentServer>();
+        RecentServer* control =
+            w && w->sceneObject() ? w->sceneObject()->GetComponentInChildren<RecentServer>() : nullptr;
+        if (control && control->m_canEnterGame)
+            if (Engine::SceneObject* enter = ButtonOf<UIRecentServer, RecentServer>("Enter"); Ready(enter))
+                return enter;
+    } else if (gsm.IsIn(GameStateEnum::Create_Role)) {
+        if (Engine::SceneObject* create = ButtonOf<UICreateRole, CreateRole>("Create"); Ready(create))
+            return create;
+    } else if (gsm.IsIn(GameStateEnum::Choice_Role)) {
+        if (Engine::SceneObject* enter = ButtonOf<UIChoiceRole, ChoiceRole>("Enter"); Ready(enter))
+            return enter;
+    }
+    return nullptr;
+}
+
+void AutoLoginDriver::OnUpdate() {
+    // A press is a touch down in one frame and up in the next.
+    if (Engine::SceneObject* pressed = m_pressed.Get()) {
+        Engine::InputDriver::EndTouch(m_finger);
+        m_pressed = Engine::Ref<Engine::SceneObject>();
+        m_last = Engine::Ref<Engine::SceneObject>(pressed);
+        m_lastTime = Engine::Time::unscaledTime();
+        m_nextTime = m_lastTime + kPause;
+        ++m_finger;
+        return;
+    }
+    if (Engine::Time::unscaledTime() < m_nextTime)
+        return;
+    Engine::SceneObject* target = NextTarget();
+    Engine::Vector2 point;
+    if (!target || !ScreenPointOf(target, point))
+        return;
+    Engine::Log::Message("auto: pressing " + target->name());
+    Engine::InputDriver::BeginTouch(m_finger, point);
+    m_pressed = Engine::Ref<Engine::SceneObject>(target);
+    ++m_presses;
+}

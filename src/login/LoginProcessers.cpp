@@ -1,0 +1,392 @@
+#include "login/LoginProcessers.h"
+
+#include <string>
+
+#include "app/Game.h"
+#include "app/LocallySaveFile.h"
+#include "app/SystemControlManager.h"
+#include "app/WinMain.h"
+#include "app/net/NetworkHelper.h"
+#include "app/states/GS_ChoieRole.h"
+#include "app/states/GS_ChoieServer.h"
+#include "app/states/GS_CreateRole.h"
+#include "app/states/GS_Login.h"
+#include "app/states/GS_RecentServer.h"
+#include "app/states/GameStateMachine.h"
+#include "core/DebugHelper.h"
+#include "core/Finder.h"
+#include "core/GameEventManager.h"
+#include "core/GameGlobalData.h"
+#include "helpers/Format.h"
+#include "helpers/GameHelpers.h"
+#include "login/ChoiceRoleData.h"
+#include "login/LoginData.h"
+#include "login/LoginNet.h"
+#include "login/NoticeDataManager.h"
+#include "login/ServerDataManager.h"
+#include "login/UILoginBroadcastEvent.h"
+#include "login/UINotice.h"
+#include "login/UIRegister.h"
+#include "login/sdk/TrackGameSDKManager.h"
+#include "login/sdk/ZSDKManager.h"
+#include "ui/framework/UIEventManager.h"
+#include "ui/framework/UIManager.h"
+
+ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processerls2c_login_ret);
+ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processerls2c_hide);
+ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processerls2c_announcement);
+ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processerls2c_register_ret);
+ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processerls2c_gameserverlist_ret);
+ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processerls2c_sel_gameserver_ret);
+ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_login_ret);
+ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_create_player_ret);
+ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_delete_player_ret);
+ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_kick_out);
+ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_announcement);
+
+using GameSpace::GameEventEnum;
+using ProtoNetWorkMessage::GameCode;
+using Zenfold::SDK::ZSDKManager;
+
+namespace NetWorkMessage {
+
+void Processerls2c_login_ret::process() {
+    LoginReplies::OnLoginRet(*m_ProtoObj);
+}
+void Processerls2c_hide::process() {
+    LoginReplies::OnHide(*m_ProtoObj);
+}
+void Processerls2c_announcement::process() {
+    LoginReplies::OnLoginAnnouncement(*m_ProtoObj);
+}
+void Processerls2c_register_ret::process() {
+    LoginReplies::OnRegisterRet(*m_ProtoObj);
+}
+void Processerls2c_gameserverlist_ret::process() {
+    LoginReplies::OnServerList(*m_ProtoObj);
+}
+void Processerls2c_sel_gameserver_ret::process() {
+    LoginReplies::OnSelServer(m_ProtoObj);
+}
+void Processergs2c_login_ret::process() {
+    LoginReplies::OnGameLogin(*m_ProtoObj);
+}
+void Processergs2c_create_player_ret::process() {
+    LoginReplies::OnCreatePlayer(*m_ProtoObj);
+}
+void Processergs2c_delete_player_ret::process() {
+    LoginReplies::OnDeletePlayer(*m_ProtoObj);
+}
+void Processergs2c_kick_out::process() {
+    LoginReplies::OnKickOut(*m_ProtoObj);
+}
+void Processergs2c_announcement::process() {
+    LoginReplies::OnGameAnnouncement(*m_ProtoObj);
+}
+
+}  // namespace NetWorkMessage
+
+namespace LoginReplies {
+
+namespace {
+
+bool InState(GameStateEnum kind) {
+    if (const auto& probe = NetworkHelper::bridge().gameState)
+        return probe() == static_cast<int>(kind);
+    return GameStateMachine::instance().IsIn(kind);
+}
+
+void FullReLogin() {
+    Game::m_autoLoginState = false;
+    Game::m_autoLogin = false;
+    NetworkHelper::RepeatLogin();
+}
+
+void SetUserId(std::int64_t id) {
+    GameGlobalData::instance().userData().set_userId(id);
+    if (WinMain::HasInstance() && WinMain::instance()->userData)
+        WinMain::instance()->userData->set_userId(id);
+}
+
+}  // namespace
+
+int LoginRefusalText(int result) {
+    if (result == -3)
+        return 0;
+    if (result <= -1 && result >= -16)
+        return 20015 + (-1 - result);
+    return 760024;
+}
+
+int GameLoginRefusalText(int code) {
+    return code >= 1 && code <= 7 ? 760024 + code : 760032;
+}
+
+int KickOutText(int type) {
+    switch (type) {
+        case 1:
+            return 760038;
+        case 2:
+            return 760039;
+        case 4:
+            return 760040;
+        default:
+            return 760041;
+    }
+}
+
+int QueueMinutes(int queueSeconds) {
+    return queueSeconds / 60;
+}
+
+void OnLoginRet(const ProtoNetWorkMessage::ls2c_login_ret& msg) {
+    NetworkHelper::CloseHoldOn();
+    if (msg.result() == 0) {
+        SetUserId(msg.user_id());
+        if (!Game::m_autoLogin)
+            UILBE::instance().OnEvent(LoginBroadcast::Login_Success);
+        if (msg.first_login() == 1) {
+            DebugHelper::Log(DebugTypeEnum::NetWorkLog, "SDK的注册登录");
+            TrackGameSDKManager::instance().set_IsRegisterAccount(true);
+        }
+        ProtoNetWorkMessage::c2ls_request_game_server_list list;
+        LoginNet::ToLogin(list, GameCode::CMD_C2LS_RequestGameServerList);
+        NetworkHelper::OpenHoldOn();
+        return;
+    }
+    if (Game::m_autoLogin) {
+        FullReLogin();
+        return;
+    }
+    const int textId = LoginRefusalText(msg.result());
+    if (textId == 0) {
+        NetworkHelper::OpenCommonHint({}, false);
+        return;
+    }
+    NetworkHelper::Hint hint;
+    if (InState(GameStateEnum::AutoLogin))
+        hint.textId = 404025;
+    else if (textId == 760024)
+        hint.text = Format(GameHelpers::Language(760024), msg.result());
+    else
+        hint.textId = textId;
+    hint.onButton = [] {
+        LoginNet::CloseHint();
+        GlobalServer::instance().DisConnect();
+        GameStateMachine::instance().NextState(std::make_shared<GS_Login>());
+    };
+    LoginNet::OpenHint(hint);
+}
+
+void OnHide(const ProtoNetWorkMessage::ls2c_hide& msg) {
+    const bool tourist = msg.hide() == 1;
+    LoginData::instance().set_tourist(tourist);
+    UILBE::instance().OnEvent(LoginBroadcast::Login_Tourist, tourist);
+}
+
+namespace {
+
+template <class List, class Content>
+void FillNotices(const List& list, Content content) {
+    auto& notices = NoticeDataManager::instance().notice();
+    notices.clear();
+    int index = 0;
+    for (const auto& entry : list) {
+        notices.emplace_back(index++, entry.title(), content(entry),
+                             static_cast<eNoticeStateType>(entry.type()));
+    }
+}
+
+}  // namespace
+
+void OnLoginAnnouncement(const ProtoNetWorkMessage::ls2c_announcement& msg) {
+    FillNotices(msg.announcement_list(),
+                [](const ProtoNetWorkMessage::announcement_info& a) { return a.announcement(); });
+    if (Game::m_autoLogin) {
+        const LoginData& data = LoginData::instance();
+        LoginData::SendRoadLogin(data.account(), data.password());
+    }
+}
+
+void OnGameAnnouncement(const ProtoNetWorkMessage::gs2c_announcement& msg) {
+    FillNotices(msg.announcement_list(),
+                [](const ProtoNetWorkMessage::announcement& a) { return a.content(); });
+    if (SystemControlManager::IsOpen_DengLuGongGao())
+        UIManager::instance().OpenUI<UINotice>(ePanelShowStyle::Nomal);
+}
+
+void OnRegisterRet(const ProtoNetWorkMessage::ls2c_register_ret& msg) {
+    NetworkHelper::CloseHoldOn();
+    if (msg.result() == 1) {
+        LoginNet::OpenTextHint(730014);
+        return;
+    }
+    if (msg.result() != 0)
+        return;
+    UIEM::instance().OnEvent(UIEventEnum::RegisterOver);
+    LoginData& data = LoginData::instance();
+    data.m_registerAccount = msg.account();
+    data.set_account(msg.account());
+    if (msg.type() != 1) {
+        NetworkHelper::Hint hint;
+        hint.textId = 730013;
+        hint.onButton = [] {
+            LoginNet::CloseHint();
+            UIManager::instance().CloseUI<UIRegister>();
+        };
+        LoginNet::OpenHint(hint);
+        return;
+    }
+    // The server's own sign of the new account, not a password sign.
+    auto login = LoginData::BuildAccountLogin(msg.account(), msg.sign());
+    LocallySaveFile& save = LocallySaveFile::instance();
+    save.SetLoginData(msg.account(), data.m_registerPassword);
+    NetworkHelper::Hint hint;
+    // Shown once; the password is kept only in protected storage from here on.
+    hint.text = Format(GameHelpers::Language(901126), msg.account(), data.m_registerPassword);
+    hint.onButton = [login] {
+        LoginNet::CloseHint();
+        LoginNet::ToLogin(login, GameCode::CMD_C2LS_Login_Test);
+        NetworkHelper::OpenHoldOn();
+    };
+    LoginNet::OpenHint(hint);
+}
+
+void OnServerList(const ProtoNetWorkMessage::ls2c_gameserverlist_ret& msg) {
+    NetworkHelper::CloseHoldOn();
+    if (Game::m_autoLogin) {
+        ProtoNetWorkMessage::c2ls_request_sel_gameserver select;
+        select.set_server_id(Game::m_serverID);
+        LoginNet::ToLogin(select, GameCode::CMD_C2LS_RequestSelGameServer);
+        if (ZSDKManager::instance().UseSdk())
+            ZSDKManager::instance().SetServer(std::to_string(Game::m_serverID));
+        return;
+    }
+    ServerDataManager& servers = ServerDataManager::instance();
+    servers.Init(msg);
+    if (servers.choiceServer())
+        GameStateMachine::instance().NextState(std::make_shared<GS_RecentServer>());
+    else
+        GameStateMachine::instance().NextState(std::make_shared<GS_ChoieServer>());
+}
+
+void OnSelServer(std::shared_ptr<ProtoNetWorkMessage::ls2c_sel_gameserver_ret> msg) {
+    NetworkHelper::CloseHoldOn();
+    if (!msg)
+        return;
+    if (msg->ret_code() == 0) {
+        const std::string ip = msg->ip();
+        const int port = msg->port();
+        ServerDataManager::instance().ChoiceServerSuccess(msg);
+        if (Game::m_autoLogin)
+            NetworkHelper::GameServiceConnection(ip, port);
+        else
+            UILBE::instance().OnEvent(LoginBroadcast::RecentServer_Login);
+        return;
+    }
+    if (msg->ret_code() == 1) {
+        LoginNet::OpenTextHint(
+            Format(GameHelpers::Language(70601), msg->queue_rank(), QueueMinutes(msg->queue_time())));
+        return;
+    }
+    if (Game::m_autoLogin)
+        FullReLogin();
+    else
+        NetworkHelper::OpenCommonHint({}, false);
+}
+
+void OnGameLogin(const ProtoNetWorkMessage::gs2c_login_ret& msg) {
+    NetworkHelper::CloseHoldOn();
+    if (Game::m_autoLogin) {
+        if (msg.ret_code() != 0) {
+            FullReLogin();
+            return;
+        }
+        ProtoNetWorkMessage::c2gs_enter_game enter;
+        enter.set_player_id(ChoiceRoleData::instance().usePlayerId());
+        LoginNet::ToGame(enter, GameCode::cmd_c2gs_enter_game);
+        Game::m_autoLoginState = false;
+        Game::m_autoLogin = false;
+        return;
+    }
+    if (msg.ret_code() != 0) {
+        const int textId = GameLoginRefusalText(msg.ret_code());
+        const std::string text = textId == 760032 ? Format(GameHelpers::Language(textId), msg.ret_code())
+                                                  : GameHelpers::Language(textId);
+        NetworkHelper::OpenCommonHint(text, true);
+        return;
+    }
+    const auto& chosen = ServerDataManager::instance().choiceServer();
+    if (chosen && chosen->state() == 10 && msg.player_list_size() == 0) {
+        NetworkHelper::OpenCommonHint(GameHelpers::Language(5500099), true);
+        return;
+    }
+    ChoiceRoleData& roles = ChoiceRoleData::instance();
+    roles.Init(&msg.player_list());
+    if (InState(GameStateEnum::AutoSelectRole)) {
+        const std::int64_t last = LocallySaveFile::instance().LastPlayerId();
+        for (const auto& role : msg.player_list()) {
+            if (role.player_id() == last) {
+                roles.LoginPlayer(last);
+                return;
+            }
+        }
+    }
+    if (msg.player_list_size() > 0)
+        GameStateMachine::instance().NextState(std::make_shared<GS_ChoieRole>());
+    else
+        GameStateMachine::instance().NextState(std::make_shared<GS_CreateRole>());
+}
+
+void OnCreatePlayer(const ProtoNetWorkMessage::gs2c_create_player_ret& msg) {
+    NetworkHelper::CloseHoldOn();
+    switch (msg.ret_code()) {
+        case 0:
+            if (!msg.has_player()) {
+                DebugHelper::LogError(DebugTypeEnum::NetWorkLog, "创建角色返回没有角色数据");
+                return;
+            }
+            GameGlobalData::instance().set_CreatePlayer(true);
+            ChoiceRoleData::instance().Add(msg.player());
+            ChoiceRoleData::instance().PlayerIntoGame(msg.player().player_id());
+            return;
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+            LoginNet::OpenTextHint(760033 + msg.ret_code());
+            return;
+        default:
+            return;
+    }
+}
+
+void OnDeletePlayer(const ProtoNetWorkMessage::gs2c_delete_player_ret& msg) {
+    NetworkHelper::CloseHoldOn();
+    const auto deleted = ChoiceRoleData::instance().TakeDeleting();
+    if (msg.ret_code() != 0) {
+        LoginNet::OpenTextHint(70406);
+        return;
+    }
+    if (deleted)
+        LocallySaveFile::instance().m_roleList.erase(std::to_string(*deleted));
+    UILBE::instance().OnEvent(LoginBroadcast::Choie_DeleteSuccess);
+    ChoiceRoleData::instance().Init(&msg.player_list());
+    UILBE::instance().OnEvent(LoginBroadcast::Choie_Init);
+}
+
+void OnKickOut(const ProtoNetWorkMessage::gs2c_kick_out& msg) {
+    const int textId = KickOutText(msg.type());
+    NetworkHelper::Hint hint;
+    if (textId == 760041)
+        hint.text = Format(GameHelpers::Language(textId), msg.type());
+    else
+        hint.textId = textId;
+    hint.onButton = [] {
+        LoginNet::CloseHint();
+        GEM::instance().OnEvent(GameEventEnum::Return_Login);
+    };
+    LoginNet::OpenHint(hint);
+}
+
+}  // namespace LoginReplies

@@ -1,0 +1,302 @@
+#include <gtest/gtest.h>
+
+#include <google/protobuf/message_lite.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Game.h"
+#include "app/LocallySaveFile.h"
+#include "app/SystemControlManager.h"
+#include "app/net/NetworkHelper.h"
+#include "helpers/GameHelpers.h"
+#include "login/ChoiceRoleData.h"
+#include "login/LoginData.h"
+#include "login/LoginModelManager.h"
+#include "login/LoginNet.h"
+#include "login/LoginServerMgr.h"
+#include "login/NoticeDataManager.h"
+#include "login/ServerDataManager.h"
+#include "login/UIChoiceRole.h"
+#include "login/UILogin.h"
+#include "login/UINotice.h"
+#include "login/UIRecentServer.h"
+#include "login/UIRegister.h"
+#include "platform/Animator.h"
+#include "platform/Camera.h"
+#include "platform/Device.h"
+#include "platform/SceneObject.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "protocol/block_10xxx.pb.h"
+#include "protocol/block_25xxx.pb.h"
+#include "ui/UITestWorld.h"
+
+namespace {
+
+using namespace ProtoNetWorkMessage;
+
+// The login window and the registration window on their data-pack layouts, with requests caught
+// where they leave for the connection and hints recorded.
+class LoginWindowTest : public UITest {
+protected:
+    void SetUp() override {
+        NetworkHelper::ResetStatics();
+        auto device = std::make_unique<Engine::TestDevice>();
+        device->SetDeviceUniqueIdentifier("device-1");
+        Engine::Device::Install(std::move(device));
+        NetworkHelper::bridge().openHint = [this](const NetworkHelper::Hint& h) { hints.push_back(h); };
+        NetworkHelper::bridge().closeHint = [] {};
+        NetworkHelper::bridge().openHoldOn = [] {};
+        NetworkHelper::bridge().closeHoldOn = [] {};
+        LoginNet::sink() = [this](LoginNet::Target, int id, const google::protobuf::MessageLite& m) {
+            sent.push_back({id, m.SerializeAsString()});
+        };
+        Start({{"UILogin", DataFile("UI/UILogin.xml")},
+               {"UIRegister", DataFile("UI/UIRegister.xml")},
+               {"UIMessage", DataFile("UI/UIMessage.xml")},
+               {"UIMessageNode", DataFile("UI/UIMessageNode.xml")},
+               {"UIPopup", DataFile("UI/UIPopup.xml")},
+               {"UIRecentServer", DataFile("UI/UIRecentServer.xml")},
+               {"UINotice", DataFile("UI/UINotice.xml")},
+               {"UIChoiceRole", DataFile("UI/UIChoiceRole.xml")}});
+    }
+    void TearDown() override {
+        LoginNet::sink() = nullptr;
+        NetworkHelper::ResetStatics();
+    }
+    template <class M>
+    std::vector<M> SentOf(int id) const {
+        std::vector<M> out;
+        for (const auto& [sid, body] : sent) {
+            if (sid != id)
+                continue;
+            M m;
+            m.ParseFromString(body);
+            out.push_back(m);
+        }
+        return out;
+    }
+    template <class C, class W>
+    C* Control() {
+        ui().template OpenUI<W>();
+        for (int i = 0; i < 10 && !(ui().template GetUI<W>() && ui().template GetUI<W>()->MeshController());
+             ++i)
+            world.Step(1);
+        // The layout's components start in the next frame.
+        world.Step(2);
+        W* window = ui().template GetUI<W>();
+        if (!window || !window->MeshController())
+            return nullptr;
+        return window->MeshController()->sceneObject()->template GetComponent<C>();
+    }
+
+    std::vector<NetworkHelper::Hint> hints;
+    std::vector<std::pair<int, std::string>> sent;
+};
+
+TEST_F(LoginWindowTest, Placeholder_NeverSentAsTheAccount_EmptyInputsHint) {
+    Login* login = Control<Login, UILogin>();
+    ASSERT_TRUE(login);
+    ASSERT_TRUE(login->m_account.Get());
+    EXPECT_EQ(login->m_account->value(), "");
+    EXPECT_EQ(login->m_account->defaultText(), GameHelpers::Language(1013588));
+    login->ShowLoginAsMine();
+    EXPECT_TRUE(login->MineLogin->activeInHierarchy());
+    EXPECT_FALSE(login->ServerListLogin->activeInHierarchy());
+
+    login->LoginByAccount();
+    ASSERT_EQ(hints.size(), 1u);
+    EXPECT_EQ(hints[0].textId, 10117);
+    login->m_account->set_value("player01");
+    login->LoginByAccount();
+    ASSERT_EQ(hints.size(), 2u);
+    EXPECT_EQ(hints[1].textId, 10118);
+    EXPECT_TRUE(SentOf<c2ls_login_test>(10001).empty());
+
+    login->m_password->set_value("123456");
+    login->LoginByAccount();
+    ASSERT_EQ(SentOf<c2ls_login_test>(10001).size(), 1u);
+    EXPECT_EQ(SentOf<c2ls_login_test>(10001)[0].account(), "player01");
+    EXPECT_EQ(SentOf<c2ls_login_test>(10001)[0].sign(), LoginData::PasswordSign("123456"));
+    EXPECT_EQ(LoginData::instance().account(), "player01");
+}
+
+TEST_F(LoginWindowTest, QuickRegistration_SignsAFreshRandomPassword) {
+    Login* login = Control<Login, UILogin>();
+    ASSERT_TRUE(login);
+    login->TouristOnClick();
+    const std::string first = LoginData::instance().m_registerPassword;
+    login->TouristOnClick();
+    const auto regs = SentOf<c2ls_register_test>(10012);
+    ASSERT_EQ(regs.size(), 2u);
+    EXPECT_EQ(regs[1].account(), "device-1");
+    EXPECT_EQ(regs[1].device_imei(), "device-1");
+    EXPECT_EQ(regs[1].type(), 1);
+    EXPECT_EQ(regs[1].sign(), LoginData::PasswordSign(LoginData::instance().m_registerPassword));
+    EXPECT_NE(regs[0].sign(), regs[1].sign());
+    EXPECT_NE(first, LoginData::instance().m_registerPassword);
+    EXPECT_TRUE(login->bQuickLogin);
+}
+
+TEST_F(LoginWindowTest, Registration_MaskedEntryCutsTheValue_MarksFollowTheChecks) {
+    UIRegisterControl* reg = Control<UIRegisterControl, UIRegister>();
+    ASSERT_TRUE(reg);
+    ASSERT_TRUE(reg->m_password.Get() && reg->m_checkPassword.Get() && reg->m_name.Get());
+    Engine::UI::InputField* password = reg->m_password->m_input.Get();
+    ASSERT_TRUE(password);
+    password->set_value("abcdefghijklmnopqrst");
+    EXPECT_EQ(password->value(), "abcdefghijklmnop");
+    EXPECT_EQ(reg->m_password->GetStrPassWord(), "abcdefghijklmnop");
+    EXPECT_EQ(reg->m_password->GetInfo(), std::string(16, '*'));
+
+    password->set_value("secret");
+    reg->m_checkPassword->m_input->set_value("secret");
+    EXPECT_TRUE(reg->m_bPassword);
+    EXPECT_TRUE(reg->m_password->m_gou->sceneObject()->active());
+    password->set_value("secre");
+    EXPECT_FALSE(reg->m_bPassword);
+    EXPECT_FALSE(reg->m_checkPassword->m_gou->sceneObject()->active());
+
+    reg->m_name->m_input->set_value("abc_123");
+    EXPECT_FALSE(reg->m_bNameIsOK);
+    reg->m_name->m_input->set_value("Abc123");
+    EXPECT_TRUE(reg->m_bNameIsOK);
+
+    password->set_value("secret");
+    reg->m_checkPassword->m_input->set_value("secret");
+    reg->Register();
+    const auto regs = SentOf<c2ls_register_test>(10012);
+    ASSERT_EQ(regs.size(), 1u);
+    EXPECT_EQ(regs[0].account(), "Abc123");
+    EXPECT_EQ(regs[0].sign(), LoginData::PasswordSign("secret"));
+    EXPECT_EQ(regs[0].type(), 0);
+    EXPECT_EQ(LoginData::instance().m_registerPassword, "secret");
+}
+
+}  // namespace
+
+namespace {
+
+class RecentServerWindowTest : public LoginWindowTest {
+protected:
+    void SetUp() override {
+        LoginWindowTest::SetUp();
+        Game::ResetStatics();
+        ls2c_gameserverlist_ret list;
+        auto* s = list.add_game_servers();
+        s->set_id(7);
+        s->set_name("Seven");
+        s->set_region_name("1");
+        ServerDataManager::instance().Init(list);
+    }
+    void UseBulletin(const std::string& bulletin) {
+        auto record = std::make_shared<ServerInfo2>();
+        record->bulletin = bulletin;
+        LoginServerMgr::instance().set_CurrentServer(record);
+    }
+};
+
+TEST_F(RecentServerWindowTest, FirstShowing_EnterWaitsForTheAnnouncementToClose) {
+    UseBulletin("http://notice.test/n.php?type=login");
+    NoticeDataManager::instance().m_first = true;
+    RecentServer* recent = Control<RecentServer, UIRecentServer>();
+    ASSERT_TRUE(recent);
+    EXPECT_FALSE(recent->m_canEnterGame);
+    recent->EnterGameOnClick();
+    EXPECT_TRUE(SentOf<c2ls_request_sel_gameserver>(10007).empty());
+    world.Step(80, 1.0f / 30);  // past 0.05 s + 1 s + 1 s
+    UINotice* notice = ui().GetUI<UINotice>();
+    ASSERT_TRUE(notice);
+    EXPECT_FALSE(recent->m_canEnterGame);
+    world.Step(5);
+    Notice* control =
+        notice->MeshController() ? notice->MeshController()->sceneObject()->GetComponent<Notice>() : nullptr;
+    ASSERT_TRUE(control);
+    control->ButtonOnClick();
+    EXPECT_TRUE(recent->m_canEnterGame);
+    recent->EnterGameOnClick();
+    const auto asked = SentOf<c2ls_request_sel_gameserver>(10007);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].server_id(), 7);
+    EXPECT_EQ(Game::m_serverID, 7);
+    EXPECT_FALSE(NoticeDataManager::instance().m_first);
+}
+
+TEST_F(RecentServerWindowTest, WithoutAnnouncement_EnterWorksAfterTheWaits_NoServerHints) {
+    UseBulletin("");
+    NoticeDataManager::instance().m_first = true;
+    RecentServer* recent = Control<RecentServer, UIRecentServer>();
+    ASSERT_TRUE(recent);
+    world.Step(80, 1.0f / 30);
+    EXPECT_TRUE(recent->m_canEnterGame);
+    EXPECT_FALSE(ui().GetUI<UINotice>());
+
+    ServerDataManager::instance().Destroy();
+    recent->EnterGameOnClick();
+    ASSERT_EQ(hints.size(), 1u);
+    EXPECT_EQ(hints[0].textId, 1011324);
+}
+
+}  // namespace
+
+namespace {
+
+class RoleChoiceWindowTest : public LoginWindowTest {};
+
+TEST_F(RoleChoiceWindowTest, SlotsLatestEnteredFirst_SelectedModelShown_CameraClipOfItsKey) {
+    Engine::SceneObject* camera = Engine::SceneObject::Create("Main Camera");
+    camera->AddComponent<Engine::Camera>()->set_isMain(true);
+    Engine::Animator* clips = camera->AddComponent<Engine::Animator>();
+    for (const char* clip : {"Create_Camera_ZS_F", "Create_Camera_FS_F", "Create_Camera_DS_F",
+                             "Create_Camera_ZS_M", "Create_Camera_FS_M", "Create_Camera_DS_M"})
+        clips->AddClip(clip, 1);
+    LoginModelManager::instance().PreLoadBeforeEnter();
+    ASSERT_EQ(LoginModelManager::instance().Models().size(), 6u);
+
+    auto& times = LocallySaveFile::instance().m_roleList;
+    times["1"].m_roleLoginTime = DateTime::FromParts(2026, 5, 1);
+    times["2"].m_roleLoginTime = DateTime::FromParts(2026, 5, 2);
+    gs2c_login_ret roles;
+    for (auto [id, name, career] : {std::tuple{1, "A", 1}, std::tuple{2, "B", 2}, std::tuple{3, "C", 3}}) {
+        auto* r = roles.add_player_list();
+        r->set_player_id(id);
+        r->set_name(name);
+        r->set_level(10);
+        r->set_career(career);
+        r->set_sex(1);
+    }
+    ChoiceRoleData::instance().Init(&roles.player_list());
+    ChoiceRole* choice = Control<ChoiceRole, UIChoiceRole>();
+    ASSERT_TRUE(choice);
+    ASSERT_EQ(choice->m_items.size(), 4u);
+    EXPECT_EQ(choice->m_items[0]->data()->msg().name(), "B");
+    EXPECT_EQ(choice->m_items[1]->data()->msg().name(), "A");
+    EXPECT_EQ(choice->m_items[2]->data()->msg().name(), "C");
+    EXPECT_EQ(choice->m_items[3]->data(), nullptr);
+    EXPECT_EQ(choice->m_item.Get(), choice->m_items[0].Get());
+    EXPECT_TRUE(choice->m_items[0]->m_deleteBtn->active());
+    EXPECT_FALSE(choice->m_items[1]->m_deleteBtn->active());
+    EXPECT_TRUE(choice->m_items[3]->m_new->active());
+    EXPECT_EQ(clips->currentClip(), "Create_Camera_FS_M");
+    Engine::Transform* shown = LoginModelManager::instance().GetCurrentDragCareer(12);
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->sceneObject()->active());
+    EXPECT_EQ(shown->localPosition().x, 0.0f);
+    EXPECT_FALSE(LoginModelManager::instance().GetCurrentDragCareer(11)->sceneObject()->active());
+
+    choice->m_items[2]->ButtonOnClick();
+    EXPECT_EQ(clips->currentClip(), "Create_Camera_DS_M");
+    EXPECT_FALSE(shown->sceneObject()->active());
+    EXPECT_EQ(shown->localPosition().x, 9999.0f);
+
+    choice->IntoOnClick();
+    const auto enter = SentOf<c2gs_enter_game>(25005);
+    ASSERT_EQ(enter.size(), 1u);
+    EXPECT_EQ(enter[0].player_id(), 3);
+    EXPECT_GT(times["3"].m_roleLoginTime, DateTime::MinValue());
+}
+
+}  // namespace
