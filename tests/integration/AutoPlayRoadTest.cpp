@@ -116,7 +116,15 @@ TEST_F(AutoPlayRoadTest, FreshAccount_CreatesARoleAndEntersIt_ThenPicksItAgain) 
     ASSERT_NE(choice, nullptr);
     const LoggedFrame* gameLogin = First(frames, "recv", 25001);
     ASSERT_NE(gameLogin, nullptr);
-    EXPECT_EQ(gameLogin->fields.value("sign", ""), choice->fields.value("sign", "?"));
+    // The log hides signs; the game server accepting the login shows the client carried the
+    // choice's sign for its own user id.
+    EXPECT_TRUE(choice->fields.contains("sign"));
+    EXPECT_TRUE(gameLogin->fields.contains("sign"));
+    EXPECT_EQ(Int(gameLogin->fields.value("account_id", nlohmann::json(0))),
+              Int(loginRet->fields.value("user_id", nlohmann::json(0))));
+    const LoggedFrame* roles = First(frames, "send", 25002);
+    ASSERT_NE(roles, nullptr);
+    EXPECT_EQ(Int(roles->fields.value("ret_code", nlohmann::json(0))), 0);
     EXPECT_EQ(gameLogin->fields.value("version", ""), "090");
     EXPECT_EQ(Count(frames, "recv", 25003), 1);
     const LoggedFrame* created = First(frames, "send", 25004);
