@@ -39,6 +39,14 @@ bool LoginName(const std::string& name) {
     return true;
 }
 
+// Channel accounts live apart from the own-account names, so that neither road can log in as an
+// account of the other.
+constexpr std::string_view kChannelPrefix = "channel:";
+
+bool IsChannelName(const std::string& name) {
+    return name.rfind(kChannelPrefix, 0) == 0;
+}
+
 }  // namespace
 
 LoginServer::LoginServer(Realm& realm, Observer observer, FrameLog* log)
@@ -103,14 +111,25 @@ void LoginServer::OnFrame(int conn, int id, const std::string& body) {
         case GameCode::CMD_C2LS_Login_Test: {
             ProtoNetWorkMessage::c2ls_login_test request;
             ProtoNetWorkMessage::ls2c_login_ret reply;
-            if (!ProtoNetWorkMessage::Decode(request, body.data(), body.size()) ||
-                !LoginName(request.account())) {
+            const bool decoded = ProtoNetWorkMessage::Decode(request, body.data(), body.size());
+            const bool channel = decoded && request.platform_id() == kChannelPlatform;
+            if (!decoded || !LoginName(request.account()) || (!channel && IsChannelName(request.account()))) {
                 reply.set_result(kLoginBadAccount);
             } else if (m_loginCode != 0) {
                 reply.set_result(m_loginCode);
+            } else if (channel && (request.screen_size().empty() ||
+                                   !Engine::Sdk::VerifyChannelToken(m_channelSecret, request.account(),
+                                                                    request.screen_size(), request.sign()))) {
+                // The token binds the user id to the session id; nothing else proves the login.
+                reply.set_result(kLoginWrongPassword);
             } else {
                 std::int64_t userId = 0;
-                switch (m_realm.store.Login(request.account(), request.sign(), userId)) {
+                // A channel account has no password: the token was its proof, so the store keeps a
+                // fixed sign for it.
+                const std::string account =
+                    channel ? std::string(kChannelPrefix) + request.account() : request.account();
+                const std::string sign = channel ? std::string("channel") : request.sign();
+                switch (m_realm.store.Login(account, sign, userId)) {
                     case AccountStore::LoginResult::Created:
                         reply.set_first_login(1);
                         [[fallthrough]];

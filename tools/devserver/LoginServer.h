@@ -10,6 +10,7 @@
 
 #include "FrameServer.h"
 #include "Realm.h"
+#include "platform/sdk/ChannelToken.h"
 
 namespace DevServer {
 
@@ -21,6 +22,8 @@ using Observer = std::function<void(const std::string& server, int id, std::size
 // Refusal codes of the account login.
 inline constexpr int kLoginBadAccount = -1;
 inline constexpr int kLoginWrongPassword = -2;
+// The platform id of a login through the desktop channel SDK, whose sign is the channel's token.
+inline constexpr int kChannelPlatform = 364;
 // Refusal codes of the registration.
 inline constexpr int kRegisterTaken = 1;
 inline constexpr int kRegisterInvalid = 2;
@@ -47,6 +50,8 @@ public:
     }
     // Pushes the quick-registration switch to the latest client.
     bool PushHide(int hide);
+    // The secret the desktop channel's login tokens are keyed with (the client's "channelSecret").
+    void SetChannelSecret(std::string secret) { m_channelSecret = std::move(secret); }
 
 private:
     struct Session {
@@ -59,6 +64,7 @@ private:
     Realm& m_realm;
     Observer m_observer;
     int m_gamePort = 0;
+    std::string m_channelSecret{Engine::Sdk::kDefaultChannelSecret};
     std::atomic<int> m_loginCode{0};
     std::atomic<bool> m_queue{false};
     std::atomic<int> m_queueRank{0};

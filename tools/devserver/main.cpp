@@ -27,6 +27,7 @@
 #include "LoginServer.h"
 #include "Realm.h"
 #include "Signs.h"
+#include "platform/sdk/ChannelToken.h"
 
 namespace {
 
@@ -60,6 +61,9 @@ const Option kOptions[] = {
     {"--tick-ms", "N", "the world tick (default 100)"},
     {"--seed", "N", "the seed of the monsters' wandering (default 1)"},
     {"--sign-key", "TEXT", "the key of the server-choice signs (default: made afresh by each run)"},
+    {"--channel-secret", "TEXT",
+     "the secret of the desktop channel's login tokens (the client's channelSecret; default: the client's "
+     "default)"},
     {"--help", nullptr, "this text"},
 };
 
@@ -172,6 +176,7 @@ int main(int argc, char** argv) {
     gameOptions.world.seed = static_cast<std::uint32_t>(args.Int("--seed", 1));
     DevServer::GameServer game(realm, gameOptions, observer, &log);
     DevServer::LoginServer login(realm, observer, &log);
+    login.SetChannelSecret(args.Text("--channel-secret", std::string(Engine::Sdk::kDefaultChannelSecret)));
     if (!game.Start(args.Int("--game-port"))) {
         std::cerr << "game server: port not available\n";
         return 1;

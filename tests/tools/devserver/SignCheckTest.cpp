@@ -6,6 +6,7 @@
 #include "DevServerFixture.h"
 #include "RoleRules.h"
 #include "Signs.h"
+#include "platform/sdk/ChannelToken.h"
 #include "protocol/block_10xxx.pb.h"
 
 namespace {
@@ -162,6 +163,63 @@ TEST_F(SignCheckTest, LoginServer_PasswordRefusalsQueueAndTheServersOwnRoles) {
     EXPECT_EQ(queued.queue_rank(), 7);
     EXPECT_EQ(queued.queue_time(), 119);
     EXPECT_TRUE(queued.sign().empty());
+}
+
+// The desktop channel's login: the token must bind the user id to the session id under the shared
+// secret; channel accounts and own accounts of the same name stay apart.
+TEST_F(SignCheckTest, ChannelLogin_OnlyAValidTokenForThatSession) {
+    const std::string secret(Engine::Sdk::kDefaultChannelSecret);
+    auto send = [this](const std::string& account, const std::string& session, const std::string& sign,
+                       int platform) {
+        ScriptedClient client;
+        EXPECT_TRUE(client.Connect(login->frames().port()));
+        ProtoNetWorkMessage::c2ls_login_test request;
+        request.set_account(account);
+        request.set_platform_id(platform);
+        request.set_screen_size(session);
+        request.set_sign(sign);
+        client.Send(GameCode::CMD_C2LS_Login_Test, request);
+        ProtoNetWorkMessage::ls2c_login_ret reply;
+        EXPECT_TRUE(client.Receive(GameCode::CMD_LS2C_Login_Ret, reply));
+        return reply;
+    };
+    const std::string token = Engine::Sdk::ChannelToken(secret, "chan01", "s1");
+    const auto first = send("chan01", "s1", token, kChannelPlatform);
+    ASSERT_EQ(first.result(), 0);
+    EXPECT_EQ(first.first_login(), 1);
+    const auto again =
+        send("chan01", "s2", Engine::Sdk::ChannelToken(secret, "chan01", "s2"), kChannelPlatform);
+    ASSERT_EQ(again.result(), 0);
+    EXPECT_EQ(again.first_login(), 0);
+    EXPECT_EQ(again.user_id(), first.user_id());
+
+    struct Case {
+        const char* what;
+        std::string account;
+        std::string session;
+        std::string sign;
+        int platform;
+        int result;
+    } cases[] = {
+        {"another session's token", "chan01", "s9", token, kChannelPlatform, kLoginWrongPassword},
+        {"another user's token", "chan02", "s1", token, kChannelPlatform, kLoginWrongPassword},
+        {"another secret", "chan01", "s1", Engine::Sdk::ChannelToken("guess", "chan01", "s1"),
+         kChannelPlatform, kLoginWrongPassword},
+        {"no session", "chan01", "", Engine::Sdk::ChannelToken(secret, "chan01", ""), kChannelPlatform,
+         kLoginWrongPassword},
+        {"no token", "chan01", "s1", "", kChannelPlatform, kLoginWrongPassword},
+        {"the channel's name on the own-account road", "channel:chan01", "", "channel", 100,
+         kLoginBadAccount},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(send(c.account, c.session, c.sign, c.platform).result(), c.result);
+    }
+    // The same name on the own-account road is an account of its own.
+    const auto own = send("chan01", "", PasswordSign("pw"), 100);
+    ASSERT_EQ(own.result(), 0);
+    EXPECT_EQ(own.first_login(), 1);
+    EXPECT_NE(own.user_id(), first.user_id());
 }
 
 }  // namespace
