@@ -1,5 +1,7 @@
 #include "FrameServer.h"
 
+#include "LoopbackListen.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -28,24 +30,9 @@ FrameServer::~FrameServer() {
 }
 
 bool FrameServer::Start(int port) {
-    m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
+    m_listen = ListenOnLoopback(port, 64, m_port);
     if (m_listen < 0)
         return false;
-    const int yes = 1;
-    ::setsockopt(m_listen, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = htons(static_cast<std::uint16_t>(port));
-    if (::bind(m_listen, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-        ::listen(m_listen, 64) != 0) {
-        ::close(m_listen);
-        m_listen = -1;
-        return false;
-    }
-    socklen_t len = sizeof addr;
-    ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&addr), &len);
-    m_port = ntohs(addr.sin_port);
     if (::pipe(m_wake) != 0)
         return false;
     m_thread = std::thread([this] { Run(); });

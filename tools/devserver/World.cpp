@@ -35,6 +35,23 @@ double FromWire(int wire) {
     return wire / kWirePerUnit;
 }
 
+namespace {
+
+// Where a looked-at unit stands, how fast it goes and, while it walks, where to.
+template <class Look, class UnitT>
+void FillPlace(Look& look, const UnitT& unit) {
+    look.set_x(ToWire(unit.pos.x));
+    look.set_y(ToWire(unit.pos.z));
+    look.set_move_speed(static_cast<int>(std::lround(unit.speed * 100)));
+    if (unit.moving) {
+        auto* next = look.add_posinfos();
+        next->set_x(ToWire(unit.target.x));
+        next->set_y(ToWire(unit.target.z));
+    }
+}
+
+}  // namespace
+
 World::World(const WorldData& data, Options options)
     : m_data(data), m_options(options), m_random(options.seed) {
     for (const auto& [id, info] : data.maps()) {
@@ -293,14 +310,7 @@ void World::Look(const Unit& viewer, const Unit& unit) const {
             look.set_monster_data_id(unit.dataId);
             look.set_hp(unit.hp);
             look.set_hpmax(unit.hp);
-            look.set_x(ToWire(unit.pos.x));
-            look.set_y(ToWire(unit.pos.z));
-            look.set_move_speed(static_cast<int>(std::lround(unit.speed * 100)));
-            if (unit.moving) {
-                auto* next = look.add_posinfos();
-                next->set_x(ToWire(unit.target.x));
-                next->set_y(ToWire(unit.target.z));
-            }
+            FillPlace(look, unit);
             viewer.sink(Id(GameCode::cmd_gs2c_look_info_monster), look);
             break;
         }
@@ -312,14 +322,7 @@ void World::Look(const Unit& viewer, const Unit& unit) const {
             look.set_sex(unit.look.sex);
             look.set_hp(100);
             look.set_hpmax(100);
-            look.set_x(ToWire(unit.pos.x));
-            look.set_y(ToWire(unit.pos.z));
-            look.set_move_speed(static_cast<int>(std::lround(unit.speed * 100)));
-            if (unit.moving) {
-                auto* next = look.add_posinfos();
-                next->set_x(ToWire(unit.target.x));
-                next->set_y(ToWire(unit.target.z));
-            }
+            FillPlace(look, unit);
             viewer.sink(Id(GameCode::cmd_gs2c_look_info_player), look);
             break;
         }
