@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -39,6 +40,12 @@ bool Finite(Vector2 v) {
     return std::isfinite(v.x) && std::isfinite(v.y);
 }
 
+// As the toolkit turns a channel into 8 bits (rounding half away from zero), without a call per vertex.
+inline std::uint8_t AlphaChannel(float a) {
+    float scaled = std::clamp(a, 0.0f, 1.0f) * 255.0f;
+    return static_cast<std::uint8_t>(static_cast<double>(scaled) + 0.5);
+}
+
 // Positions and UVs of one quad in quad order; colours come separately.
 void PushQuad(Geometry& g, float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1) {
     g.verts.emplace_back(x0, y0, 0.0f);
@@ -50,6 +57,28 @@ void PushQuad(Geometry& g, float x0, float y0, float x1, float y1, float u0, flo
     g.uvs.emplace_back(u1, v1);
     g.uvs.emplace_back(u1, v0);
 }
+
+// The plane through three control points (x, y and an alpha factor as z), its normal found once
+// so that each vertex costs one division.
+struct Plane {
+    Vector3 a;
+    float nx = 0, ny = 0, nz = 0;
+
+    Plane(Vector3 p0, Vector3 p1, Vector3 p2) : a(p0) {
+        Vector3 e{p1.x - p0.x, p1.y - p0.y, p1.z - p0.z};
+        Vector3 g{p2.x - p0.x, p2.y - p0.y, p2.z - p0.z};
+        nx = e.y * g.z - e.z * g.y;
+        ny = e.z * g.x - e.x * g.z;
+        nz = e.x * g.y - e.y * g.x;
+    }
+    // The z at the x and y of p; a.z where a rectangle of no width or height has no plane over it.
+    float At(Vector3 p) const {
+        if (nz == 0 || !std::isfinite(nz))
+            return a.z;
+        float v = a.z - ((p.x - a.x) * nx + (p.y - a.y) * ny) / nz;
+        return std::isfinite(v) ? v : a.z;
+    }
+};
 
 // Layouts name the game's fill types as well as the toolkit's (type="Mirrored" or type="6").
 template <class T>
@@ -123,16 +152,7 @@ std::string_view UIBasicSprite::TypeName(Type type) {
 }
 
 float UIBasicSprite::CountValueBySingleData(Vector3 a, Vector3 b, Vector3 c, Vector3 p) {
-    Vector3 e{b.x - a.x, b.y - a.y, b.z - a.z};
-    Vector3 g{c.x - a.x, c.y - a.y, c.z - a.z};
-    float nx = e.y * g.z - e.z * g.y;
-    float ny = e.z * g.x - e.x * g.z;
-    float nz = e.x * g.y - e.y * g.x;
-    // A rectangle of no width or height has no plane over it.
-    if (nz == 0 || !std::isfinite(nz))
-        return a.z;
-    float v = a.z - ((p.x - a.x) * nx + (p.y - a.y) * ny) / nz;
-    return std::isfinite(v) ? v : a.z;
+    return Plane(a, b, c).At(p);
 }
 
 float UIBasicSprite::DealVertValueScall(float baseNum, float min, float max) {
@@ -213,17 +233,22 @@ void UIBasicSpriteOf<Base>::Fill(Geometry& g, const Rect& outer, const Rect& inn
 }
 
 template <class Base>
-Color32 UIBasicSpriteOf<Base>::OwnColor(float factor) const {
-    Engine::Color c = this->drawingColor();
+typename UIBasicSpriteOf<Base>::OwnColors UIBasicSpriteOf<Base>::ownColors() const {
+    OwnColors own{this->drawingColor(), this->premultipliedAlpha(), {}};
+    own.unscaled = Color32::From(own.base);
+    return own;
+}
+
+template <class Base>
+Color32 UIBasicSpriteOf<Base>::OwnColors::operator()(float factor) const {
     if (!std::isfinite(factor))
         factor = 1;
-    c.a *= factor;
-    if (this->premultipliedAlpha() && c.a != 1) {
-        c.r *= c.a;
-        c.g *= c.a;
-        c.b *= c.a;
-    }
-    return Color32::From(c);
+    float a = base.a * factor;
+    if (premultiplied && a != 1)
+        return Color32::From({base.r * a, base.g * a, base.b * a, a});
+    Color32 c = unscaled;
+    c.a = AlphaChannel(a);
+    return c;
 }
 
 template <class Base>
@@ -245,10 +270,11 @@ void UIBasicSpriteOf<Base>::AlphaedFill(Geometry& g) {
     Vector4 v = this->drawingDimensions();
     const Rect& o = this->m_outerUV;
     PushQuad(g, v.x, v.y, v.z, v.w, o.xMin(), o.yMin(), o.xMax(), o.yMax());
-    g.cols.push_back(OwnColor(mLeftBottomAlpha));
-    g.cols.push_back(OwnColor(mLeftTopAlpha));
-    g.cols.push_back(OwnColor(mRightTopAlpha));
-    g.cols.push_back(OwnColor(mRightBottomAlpha));
+    OwnColors own = ownColors();
+    g.cols.push_back(own(mLeftBottomAlpha));
+    g.cols.push_back(own(mLeftTopAlpha));
+    g.cols.push_back(own(mRightTopAlpha));
+    g.cols.push_back(own(mRightBottomAlpha));
 }
 
 template <class Base>
@@ -262,7 +288,7 @@ void UIBasicSpriteOf<Base>::CutedFill(Geometry& g) {
     float l = mLeftBottomAlpha, t = mLeftTopAlpha, r = mRightTopAlpha, b = mRightBottomAlpha;
     PushQuad(g, cx - l * hx, cy - b * hy, cx + r * hx, cy + t * hy, ucx - l * hu, vcy - b * hv, ucx + r * hu,
              vcy + t * hv);
-    Color32 c = OwnColor(1);
+    Color32 c = ownColors()(1);
     g.cols.insert(g.cols.end(), 4, c);
 }
 
@@ -294,7 +320,7 @@ void UIBasicSpriteOf<Base>::MirroredFill(Geometry& g) {
     }
     // The counts bound the loops too: float steps far from the origin can stop advancing.
     int maxCols = static_cast<int>(cols) + 1, maxRows = static_cast<int>(rows) + 1;
-    Color32 c = OwnColor(1);
+    Color32 c = ownColors()(1);
     float ul = in.xMin(), vb = in.yMin();
     float ya = y0;
     for (int r = 0; ya < y1 && r < maxRows; ++r) {
@@ -369,11 +395,13 @@ void UIBasicSpriteOf<Base>::SlicedAlphaedFill(Geometry& g) {
     Vector3 lb{x0, y0, mLeftBottomAlpha}, lt{x0, y1, mLeftTopAlpha};
     Vector3 rb{x1, y0, mRightBottomAlpha}, rt{x1, y1, mRightTopAlpha};
     float slope = x1 != x0 ? (y1 - y0) / (x1 - x0) : 0;
+    const Plane lower(lb, rb, rt), upper(lb, lt, rt);
+    OwnColors own = ownColors();
     for (std::size_t k = start; k < g.verts.size(); ++k) {
         Vector3 p = g.verts[k];
         bool below = (p.y - y0) < slope * (p.x - x0);
-        float f = below ? CountValueBySingleData(lb, rb, rt, p) : CountValueBySingleData(lb, lt, rt, p);
-        g.cols.push_back(OwnColor(f));
+        float f = below ? lower.At(p) : upper.At(p);
+        g.cols.push_back(own(f));
     }
 }
 
@@ -400,16 +428,18 @@ void UIBasicSpriteOf<Base>::SlicedAlphaedSideFill(Geometry& g) {
     float mid = (x0 + x1) * 0.5f;
     Vector3 a{x0, y0, mSlicedLeftAlpha}, b{x0, y1, mSlicedLeftAlpha};
     Vector3 c{mid, y0, mSlicedCenterAlpha}, d{mid, y1, mSlicedCenterAlpha}, e{x1, y1, mSlicedRightAlpha};
+    const Plane left(a, b, d), right(c, d, e);
+    OwnColors own = ownColors();
     for (std::size_t k = start; k < g.verts.size(); ++k) {
         Vector3 p = g.verts[k];
-        float f = p.x < mid ? CountValueBySingleData(a, b, d, p) : CountValueBySingleData(c, d, e, p);
-        g.cols.push_back(OwnColor(f));
+        float f = p.x < mid ? left.At(p) : right.At(p);
+        g.cols.push_back(own(f));
     }
 }
 
 template <class Base>
 void UIBasicSpriteOf<Base>::PolygonedFill(Geometry& g) {
-    Color32 c = OwnColor(1);
+    Color32 c = ownColors()(1);
     Vector4 v = this->drawingDimensions();
     Vector4 u = this->drawingUVs();
     float x0 = v.x, y0 = v.y, x1 = v.z, y1 = v.w;
@@ -476,7 +506,7 @@ void UIBasicSpriteOf<Base>::SliceFilledFill(Geometry& g) {
         else
             cx1 = v.x + w;
     }
-    Color32 c = OwnColor(1);
+    Color32 c = ownColors()(1);
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
             if (i == 1 && j == 1 && this->centerType() == Engine::UI::BasicSprite::AdvancedType::Invisible)

@@ -96,8 +96,15 @@ protected:
 
 private:
     void RefreshSlider();
-    // The widget's colour with its final alpha times `factor`, premultiplied when the texture is.
-    Engine::UI::Color32 OwnColor(float factor) const;
+    // The widget's colour with its final alpha times a factor, premultiplied when the texture is;
+    // read once per fill, since the final alpha walks the panels.
+    struct OwnColors {
+        Engine::Color base;
+        bool premultiplied = false;
+        Engine::UI::Color32 unscaled;  // base as drawn: only the alpha channel changes with the factor
+        Engine::UI::Color32 operator()(float factor) const;
+    };
+    OwnColors ownColors() const;
     // Texels of the texture the widget draws from; zero when there is none.
     Engine::Vector2 MainTextureSize() const;
     bool m_reportedBadGeometry = false;

@@ -355,6 +355,17 @@ TEST_F(UIBasicSpriteTest, SlicedAlphaCountsAndPlaneFactors) {
     for (std::size_t i = 0; i < s.vertexCount(); ++i)
         EXPECT_NEAR(s.cols[i].a, 255 * (1 - std::abs(s.verts[i].x - 100) / 100), 0.51) << s.verts[i].x;
 
+    // All factors 1: the toolkit's sliced sprite. The factors do not depend on the pivot.
+    UITexture* ones = Make(Type::SlicedAlphaed, 200, 100, 60, 60, {10, 10, 10, 10});
+    UITexture* sliced = Make(Type::Sliced, 200, 100, 60, 60, {10, 10, 10, 10});
+    EXPECT_EQ(ones->geometry().verts, sliced->geometry().verts);
+    EXPECT_EQ(ones->geometry().uvs, sliced->geometry().uvs);
+    EXPECT_EQ(ones->geometry().cols, sliced->geometry().cols);
+    UITexture* centred = Make(Type::SlicedAlphaed, 200, 100, 60, 60, {10, 10, 10, 10});
+    centred->SetCutData(1, 1, 1, 0);
+    centred->set_pivot(Engine::UI::Pivot::Center);
+    EXPECT_EQ(centred->geometry().cols, r.cols);
+
     // No border: exactly the corner-alpha quad.
     UITexture* plain = Make(Type::SlicedAlphaed, 200, 100, 60, 60);
     plain->SetCutData(1, 1, 0, 0);
