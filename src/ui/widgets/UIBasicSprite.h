@@ -120,7 +120,8 @@ private:
     static const Engine::ClassInfo<UITexture> s_class;
 };
 
-// A sprite cut from a standalone texture (its rectangle and border), drawn with the game's fills.
+// The 2D sprite widget: a rectangle of a standalone texture with its border, drawn with the
+// game's fills; the toolkit's texture widget already holds all such a sprite needs.
 class UI2DSprite : public UIBasicSpriteOf<Engine::UI::Texture> {
 private:
     static const Engine::ClassInfo<UI2DSprite> s_class;

@@ -218,6 +218,11 @@ TEST_F(UIBasicSpriteTest, MirroredColumnsOverlapByHalfAUnitAndMirrorEveryOther) 
     ExpectUV(g, 14, 0, 0.5f);
     EXPECT_EQ(g.cols[0], (Color32{255, 255, 255, 255}));
 
+    // The flip is not applied to mirrored tiles.
+    Geometry unflipped = g;
+    t->set_flip(BasicSprite::Flip::Both);
+    EXPECT_EQ(t->geometry().uvs, unflipped.uvs);
+
     // The second row (from 39.5) is mirrored top to bottom.
     t->SetDimensions(100, 50);
     const Geometry& two = t->geometry();
@@ -542,6 +547,24 @@ TEST_F(UIBasicSpriteTest, LayoutsNameTheGameTypesAndFieldsOnAtlasSprites) {
     ASSERT_EQ(g.vertexCount(), 16u);
     ExpectVert(g, 4, 30, 0);
     ExpectUV(g, 4, 30.0f / 200, 0);
+}
+
+TEST_F(UIBasicSpriteTest, PremultipliedAtlasesScaleTheColourByEachVertexAlpha) {
+    world.WriteResource("UIAtlas/Pre.atlas", R"({"texture": "Pre", "width": 64, "height": 64,
+      "premultipliedAlpha": true, "sprites": [{"name": "dot", "x": 0, "y": 0, "width": 64, "height": 64}]})");
+    auto* o = Engine::SceneObject::Create("pre");
+    o->transform()->SetParent(panelObject->transform(), false);
+    auto* s = o->AddComponent<UISprite>();
+    s->set_atlas("UIAtlas/Pre");
+    s->set_spriteName("dot");
+    s->set_type(Type::Alphaed);
+    s->set_color({1, 0.5f, 1, 1});
+    s->SetCutData(1, 0.5f, 0, 1);
+    const Geometry& g = s->geometry();
+    ASSERT_EQ(g.vertexCount(), 4u);
+    EXPECT_EQ(g.cols[0], (Color32{255, 128, 255, 255}));  // a factor of 1 leaves the colour alone
+    EXPECT_EQ(g.cols[1], (Color32{128, 64, 128, 128}));
+    EXPECT_EQ(g.cols[2], (Color32{0, 0, 0, 0}));
 }
 
 }  // namespace
