@@ -547,6 +547,16 @@ TEST_F(UIBasicSpriteTest, LayoutsNameTheGameTypesAndFieldsOnAtlasSprites) {
     ASSERT_EQ(g.vertexCount(), 16u);
     ExpectVert(g, 4, 30, 0);
     ExpectUV(g, 4, 30.0f / 200, 0);
+
+    // A copy of the live tree (as lists copy their template) keeps the fields and points its
+    // marker at its own copy.
+    Engine::SceneObject* copy = Engine::SceneObject::Instantiate(*root);
+    auto* c = copy->transform()->Find("Tiles")->sceneObject()->GetComponent<UISprite>();
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->fillType(), Type::Mirrored);
+    EXPECT_FLOAT_EQ(c->mTiledOffset.x, 0.5f);
+    EXPECT_EQ(c->mTranSlider.Get(), copy->transform()->Find("Marker"));
+    EXPECT_EQ(c->geometry().verts, g.verts);
 }
 
 TEST_F(UIBasicSpriteTest, PremultipliedAtlasesScaleTheColourByEachVertexAlpha) {
