@@ -1,0 +1,67 @@
+#include "ui/widgets/ChangePos.h"
+
+#include <algorithm>
+
+#include "app/WinMain.h"
+#include "platform/ClassRegistry.h"
+#include "platform/Device.h"
+#include "platform/Transform.h"
+
+const Engine::ClassInfo<ChangePos> ChangePos::s_class =
+    Engine::ClassInfo<ChangePos>("ChangePos").Field("b_changeY", &ChangePos::b_changeY);
+const Engine::ClassInfo<ChangeScale> ChangeScale::s_class =
+    Engine::ClassInfo<ChangeScale>("ChangeScale").Field("bChangeScale", &ChangeScale::bChangeScale);
+const Engine::ClassInfo<ChangeXuanZhongScale> ChangeXuanZhongScale::s_class =
+    Engine::ClassInfo<ChangeXuanZhongScale>("ChangeXuanZhongScale");
+
+float ScreenAspect() {
+    const Engine::Device& device = Engine::Device::Instance();
+    return device.ScreenHeight() > 0
+               ? static_cast<float>(device.ScreenWidth()) / static_cast<float>(device.ScreenHeight())
+               : kReferenceAspect;
+}
+
+namespace {
+
+Engine::Routine StretchYLater(Engine::Ref<Engine::Transform> node, float factor) {
+    co_await Engine::Seconds{0.2f};
+    if (Engine::Transform* t = node.Get()) {
+        Engine::Vector3 p = t->localPosition();
+        p.y *= factor;
+        t->set_localPosition(p);
+    }
+}
+
+}  // namespace
+
+void ChangePos::OnStart() {
+    const float aspect = ScreenAspect();
+    Engine::Transform* t = transform();
+    Engine::Vector3 p = t->localPosition();
+    if (b_changeY) {
+        t->set_localPosition({p.x, p.y * kReferenceAspect / aspect, p.z * kReferenceAspect / aspect});
+        return;
+    }
+    const float factor = aspect / kReferenceAspect;
+    t->set_localPosition({p.x * factor, p.y, p.z * factor});
+    (void)WinMain::instance()->StartRoutine(StretchYLater(Engine::Ref<Engine::Transform>(t), factor));
+}
+
+void ChangeScale::OnStart() {
+    const float f = ScreenAspect() / kReferenceAspect;
+    Engine::Transform* t = transform();
+    const Engine::Vector3 s = t->localScale();
+    if (bChangeScale)
+        t->set_localScale(s * f);
+    else
+        t->set_localScale({std::min(s.x * f, 1.0f), std::min(s.y * f, 1.0f), std::min(s.z * f, 1.0f)});
+}
+
+void ChangeXuanZhongScale::OnEnable() {
+    (void)StartRoutine(ResetScale());
+}
+
+Engine::Routine ChangeXuanZhongScale::ResetScale() {
+    co_await Engine::NextFrame{};
+    transform()->set_localScale(Engine::Vector3::One());
+}

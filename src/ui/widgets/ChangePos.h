@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/Behaviour.h"
+
+namespace Engine {
+template <class T>
+class ClassInfo;
+}
+
+// Screen-shape adaptors, applied once when they start. The layouts are made for 16:9; aspect is
+// the screen's width over its height.
+constexpr float kReferenceAspect = 1.7777778f;
+float ScreenAspect();
+
+// Moves its node for the screen's shape: with b_changeY its y and z shrink by 16:9 / aspect;
+// otherwise x and z grow by aspect / 16:9 at once and y 0.2 s later, on the entry object, so the
+// step happens even when this component is gone by then.
+class ChangePos : public Engine::Behaviour {
+public:
+    bool b_changeY = false;
+
+    // Only before the start step.
+    void setBool(bool b) { b_changeY = b; }
+
+protected:
+    void OnStart() override;
+
+private:
+    static const Engine::ClassInfo<ChangePos> s_class;
+};
+
+// Scales its node by aspect / 16:9: freely with bChangeScale, else never above 1 on an axis.
+class ChangeScale : public Engine::Behaviour {
+public:
+    bool bChangeScale = false;
+
+protected:
+    void OnStart() override;
+
+private:
+    static const Engine::ClassInfo<ChangeScale> s_class;
+};
+
+// Back to scale 1 a frame after every activation (the selection mark's pop tween may have left it
+// elsewhere).
+class ChangeXuanZhongScale : public Engine::Behaviour {
+protected:
+    void OnEnable() override;
+
+private:
+    static const Engine::ClassInfo<ChangeXuanZhongScale> s_class;
+    Engine::Routine ResetScale();
+};
