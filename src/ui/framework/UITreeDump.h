@@ -7,10 +7,10 @@
 
 // The UI tree as JSON, for tests that run the whole client and look at what it shows.
 //
-//   {"frame": 812, "time": 27.1,
-//    "objects": [{"path": "UIRoot/Center/UICommonHint", "active": true, "activeInHierarchy": true,
-//                 "layer": 5, "label": "...", "sprite": "btn", "atlas": "Common",
-//                 "fillAmount": 0.5, "progress": 0.5}, ...]}
+//   {"frame": 812, "time": 27.1, "objects": [
+//     {"path": "UIRootInstrance/UI Root/Camera/Anchor/Panel/Anchor(Center)/UICommonHint",
+//      "active": true, "activeInHierarchy": true, "layer": 5, "label": "...",
+//      "sprite": "btn", "atlas": "Common", "fillAmount": 0.5, "progress": 0.5}, ...]}
 //
 // Every object of every scene root under which a UI root lives, depth first in child order.
 // "path" is the names from the top, the form SceneObject::Find and the input script take.
