@@ -1,7 +1,5 @@
 #include "ui/widgets/ChangePos.h"
 
-#include <algorithm>
-
 #include "app/WinMain.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Device.h"
@@ -9,10 +7,6 @@
 
 const Engine::ClassInfo<ChangePos> ChangePos::s_class =
     Engine::ClassInfo<ChangePos>("ChangePos").Field("b_changeY", &ChangePos::b_changeY);
-const Engine::ClassInfo<ChangeScale> ChangeScale::s_class =
-    Engine::ClassInfo<ChangeScale>("ChangeScale").Field("bChangeScale", &ChangeScale::bChangeScale);
-const Engine::ClassInfo<ChangeXuanZhongScale> ChangeXuanZhongScale::s_class =
-    Engine::ClassInfo<ChangeXuanZhongScale>("ChangeXuanZhongScale");
 
 float ScreenAspect() {
     const Engine::Device& device = Engine::Device::Instance();
@@ -45,23 +39,4 @@ void ChangePos::OnStart() {
     const float factor = aspect / kReferenceAspect;
     t->set_localPosition({p.x * factor, p.y, p.z * factor});
     (void)WinMain::instance()->StartRoutine(StretchYLater(Engine::Ref<Engine::Transform>(t), factor));
-}
-
-void ChangeScale::OnStart() {
-    const float f = ScreenAspect() / kReferenceAspect;
-    Engine::Transform* t = transform();
-    const Engine::Vector3 s = t->localScale();
-    if (bChangeScale)
-        t->set_localScale(s * f);
-    else
-        t->set_localScale({std::min(s.x * f, 1.0f), std::min(s.y * f, 1.0f), std::min(s.z * f, 1.0f)});
-}
-
-void ChangeXuanZhongScale::OnEnable() {
-    (void)StartRoutine(ResetScale());
-}
-
-Engine::Routine ChangeXuanZhongScale::ResetScale() {
-    co_await Engine::NextFrame{};
-    transform()->set_localScale(Engine::Vector3::One());
 }

@@ -28,26 +28,3 @@ protected:
 private:
     static const Engine::ClassInfo<ChangePos> s_class;
 };
-
-// Scales its node by aspect / 16:9: freely with bChangeScale, else never above 1 on an axis.
-class ChangeScale : public Engine::Behaviour {
-public:
-    bool bChangeScale = false;
-
-protected:
-    void OnStart() override;
-
-private:
-    static const Engine::ClassInfo<ChangeScale> s_class;
-};
-
-// Back to scale 1 a frame after every activation (the selection mark's pop tween may have left it
-// elsewhere).
-class ChangeXuanZhongScale : public Engine::Behaviour {
-protected:
-    void OnEnable() override;
-
-private:
-    static const Engine::ClassInfo<ChangeXuanZhongScale> s_class;
-    Engine::Routine ResetScale();
-};

@@ -10,10 +10,15 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/UiFixture.h"
+#include "ui/widgets/AniTrans.h"
+#include "ui/widgets/ButtonAnimation.h"
 #include "ui/widgets/ChangePos.h"
+#include "ui/widgets/ChangeScale.h"
+#include "ui/widgets/ChangeXuanZhongScale.h"
 #include "ui/widgets/ScaleButton.h"
 #include "ui/widgets/SpinWith3DWorld.h"
 #include "ui/widgets/UIButtonExtend.h"
+#include "ui/widgets/UIFollowTarget.h"
 #include "ui/widgets/UITweenControl.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "ui/widgets/Menu.h"
+#include "ui/widgets/PopupMenu.h"
 #include "ui/widgets/UIButtonList.h"
 
 namespace {
