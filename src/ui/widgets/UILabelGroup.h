@@ -6,10 +6,8 @@
 #include "platform/Color.h"
 #include "platform/Ref.h"
 
-namespace Engine {
-template <class T>
-class ClassInfo;
-}
+#include "platform/ClassRegistry.h"
+
 namespace Engine::UI {
 class Label;
 }
@@ -29,4 +27,15 @@ public:
 
 private:
     static const Engine::ClassInfo<UILabelGroup> s_class;
+};
+
+// An entry of the group in a layout: "Target|normal colour|disabled colour", colours optional.
+template <>
+struct Engine::FieldCodec<UILabelGroup::LabelGroup> {
+    static constexpr bool kIsList = false;
+    static std::string TypeName() { return "label group entry"; }
+    static bool Parse(std::string_view s, UILabelGroup::LabelGroup& out, const BindContext& ctx,
+                      std::string& error);
+    static void Copy(UILabelGroup::LabelGroup& target, const UILabelGroup::LabelGroup& source,
+                     const BindContext& ctx);
 };

@@ -7,10 +7,8 @@
 #include "platform/Color.h"
 #include "platform/Ref.h"
 
-namespace Engine {
-template <class T>
-class ClassInfo;
-}
+#include "platform/ClassRegistry.h"
+
 namespace Engine::UI {
 class Button;
 class Sprite;
@@ -35,4 +33,16 @@ public:
 
 private:
     static const Engine::ClassInfo<UISpriteGroup> s_class;
+};
+
+// An entry of the group in a layout: "Target|normal sprite|disabled sprite|normal colour|disabled
+// colour", the colours optional (white).
+template <>
+struct Engine::FieldCodec<UISpriteGroup::SpriteGroup> {
+    static constexpr bool kIsList = false;
+    static std::string TypeName() { return "sprite group entry"; }
+    static bool Parse(std::string_view s, UISpriteGroup::SpriteGroup& out, const BindContext& ctx,
+                      std::string& error);
+    static void Copy(UISpriteGroup::SpriteGroup& target, const UISpriteGroup::SpriteGroup& source,
+                     const BindContext& ctx);
 };

@@ -7,9 +7,12 @@
 #include "platform/Log.h"
 #include "platform/Material.h"
 #include "platform/ParticleSystem.h"
+#include "platform/Prefab.h"
 #include "platform/RenderTexture.h"
 #include "platform/Renderer.h"
+#include "platform/Resources.h"
 #include "platform/Time.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UiFixture.h"
 #include "ui/widgets/AnimationUV.h"
@@ -19,6 +22,7 @@
 #include "ui/widgets/SpriteArray.h"
 #include "ui/widgets/UISpriteAnimator.h"
 #include "ui/widgets/UISpriteEx.h"
+#include "ui/widgets/UISpriteGroup.h"
 #include "ui/widgets/UITextureAnimation.h"
 
 namespace {
@@ -209,6 +213,42 @@ TEST_F(AnimationWidgetsTest, SpriteEx_OneGreyMaterialPerTexture) {
     EXPECT_EQ(a->panelObj.Get(), panel);
     a->SetNormal();
     EXPECT_EQ(a->material(), normal);
+}
+
+TEST_F(AnimationWidgetsTest, SpriteGroup_FromTheLayoutSwitchesLooksAndTheButton) {
+    world.WriteResource("UI/Group.xml", R"(<Object name="Tab">
+  <Button/>
+  <UISpriteGroup m_button=".">
+    <m_group><Item>Icon|tab_on|tab_off|ffffff|808080</Item><Item>Frame|f_on|f_off</Item></m_group>
+  </UISpriteGroup>
+  <Object name="Icon"><Sprite/></Object>
+  <Object name="Frame"><Sprite/></Object>
+</Object>)");
+    auto prefab = Engine::Resources::Load<Engine::Prefab>("UI/Group");
+    ASSERT_TRUE(prefab);
+    std::vector<std::string> problems;
+    Engine::SceneObject* first = prefab->Instantiate(panel->transform(), &problems);
+    for (const auto& p : problems)
+        ADD_FAILURE() << p;
+    // A copy of a copy keeps its own targets.
+    Engine::SceneObject* tab = Engine::SceneObject::Instantiate(*first, panel->transform());
+    auto* group = tab->GetComponent<UISpriteGroup>();
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(group->m_group.size(), 2u);
+    auto* icon = tab->transform()->Find("Icon")->sceneObject()->GetComponent<Engine::UI::Sprite>();
+    EXPECT_EQ(group->m_group[0].m_target.Get(), icon);
+    group->Disabled();
+    EXPECT_EQ(icon->spriteName(), "tab_off");
+    EXPECT_NEAR(icon->color().r, 0.5f, 0.01f);
+    EXPECT_FALSE(tab->GetComponent<Engine::UI::Button>()->isEnabled());
+    EXPECT_EQ(
+        first->transform()->Find("Icon")->sceneObject()->GetComponent<Engine::UI::Sprite>()->spriteName(),
+        "");
+    group->Normal();
+    EXPECT_EQ(
+        tab->transform()->Find("Frame")->sceneObject()->GetComponent<Engine::UI::Sprite>()->spriteName(),
+        "f_on");
+    EXPECT_TRUE(tab->GetComponent<Engine::UI::Button>()->isEnabled());
 }
 
 enum class Look { Red = 0, Green = 1, Blue = 2, Gold = 3 };

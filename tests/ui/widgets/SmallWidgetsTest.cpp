@@ -113,6 +113,24 @@ TEST_F(SmallWidgetsTest, LabelGroup_SwitchesColours) {
     EXPECT_FLOAT_EQ(label->color().r, 0.5f);
     group->Normal();
     EXPECT_FLOAT_EQ(label->color().b, 0);
+
+    world.WriteResource("UI/Labels.xml", R"(<Object name="Btn">
+  <UILabelGroup><m_group><Item>Text|ffe3b4|808080</Item><Item>Other</Item></m_group></UILabelGroup>
+  <Object name="Text"><Label/></Object>
+  <Object name="Other"><Label/></Object>
+</Object>)");
+    auto prefab = Engine::Resources::Load<Engine::Prefab>("UI/Labels");
+    ASSERT_TRUE(prefab);
+    Engine::SceneObject* btn = prefab->Instantiate();
+    auto* fromLayout = btn->GetComponent<UILabelGroup>();
+    ASSERT_EQ(fromLayout->m_group.size(), 2u);
+    fromLayout->Disabled();
+    auto* text = btn->transform()->Find("Text")->sceneObject()->GetComponent<Engine::UI::Label>();
+    EXPECT_NEAR(text->color().g, 0.5f, 0.01f);
+    fromLayout->Normal();
+    EXPECT_NEAR(text->color().b, 0xb4 / 255.0f, 0.01f);
+    EXPECT_FLOAT_EQ(
+        btn->transform()->Find("Other")->sceneObject()->GetComponent<Engine::UI::Label>()->color().b, 1);
 }
 
 TEST_F(SmallWidgetsTest, PressQuickButton_ShortHoldDoesNothingLongHoldOpensSettingsOnce) {
