@@ -5,6 +5,7 @@
 
 #include "platform/Log.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/SpringPosition.h"
 #include "platform/ui/UiFixture.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/widgets/UIGridRef.h"
@@ -73,6 +74,39 @@ TEST_F(LayoutContainersTest, NodeList_PlacesClonesOnRowsFromTheTemplate) {
             << "item " << i + 1;
         EXPECT_EQ(list->m_createNode[static_cast<std::size_t>(i)]->transform()->parent(), list->transform());
     }
+}
+
+TEST_F(LayoutContainersTest, NodeList_ClearDestroysShownCopiesAndDestroyTakesThePool) {
+    auto* list = Add<NodeList>("List");
+    list->m_node = Engine::Ref<Engine::UI::Label>(Add<Engine::UI::Label>("Node", {}, list->sceneObject()));
+    list->CreateNode(4);
+    list->CreateNode(2);
+    ASSERT_EQ(list->m_pool.size(), 2u);
+    const Engine::Ref<Engine::UI::Label> shown = list->m_createNode[0];
+    const Engine::Ref<Engine::UI::Label> pooled = list->m_pool[0];
+    list->Clear();
+    EXPECT_FALSE(shown);
+    EXPECT_TRUE(list->m_createNode.empty());
+    EXPECT_TRUE(pooled);
+    EXPECT_TRUE(list->m_node);
+    Engine::DestroyNow(list);
+    EXPECT_FALSE(pooled);
+}
+
+TEST_F(LayoutContainersTest, TableNoYPos_PivotShiftsChildrenOrTheirSpringTargets) {
+    auto* holder = Child(panel->sceneObject(), "Table");
+    Engine::Transform* a = Cell(holder, "a", 100);
+    Engine::Transform* b = Cell(holder, "b", 60);
+    auto* spring = b->sceneObject()->AddComponent<Engine::UI::SpringPosition>();
+    spring->set_enabled(false);
+    spring->set_target({0, 0, 0});
+    auto* table = holder->AddComponent<UITableNoYPos>();
+    table->set_pivot(Engine::UI::Pivot::Center);
+    table->Reposition();
+    // Laid out from 0 to 160, then half of that taken off.
+    EXPECT_NEAR(a->localPosition().x, 50 - 80, 1e-3);
+    EXPECT_NEAR(b->localPosition().x, 130, 1e-3);
+    EXPECT_NEAR(spring->target().x, -80, 1e-3);
 }
 
 TEST_F(LayoutContainersTest, TableSort_PlacesByPitchOrEdgeToEdge) {
