@@ -9,6 +9,7 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/LayoutChecker.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "ui/widgets/Menu.h"
@@ -204,6 +205,13 @@ TEST_F(MenusTest, PopupMenu_ChoosesNotifiesOnlyOnChangeAndClosesOnOutsideTaps) {
     TapAt({20, 20});
     EXPECT_FALSE(popup->m_active);
     EXPECT_FALSE(popup->m_menu->active());
+}
+
+TEST_F(MenusTest, ButtonList_TheLayoutIsSound) {
+    std::string text;
+    for (const auto& problem : Engine::UI::CheckLayout("UIButtonList.xml", DataFile("UI/UIButtonList.xml")))
+        text += problem.ToString() + "\n";
+    EXPECT_TRUE(text.empty()) << text;
 }
 
 TEST_F(MenusTest, ButtonList_ThreeNamesFourCallbacksShowThreeRowsAndATapClosesTheWindow) {
