@@ -27,10 +27,13 @@ void Walk(Engine::SceneObject* obj, const std::string& parentPath, nlohmann::jso
         e["sprite"] = sprite->spriteName();
         e["atlas"] = sprite->atlasName();
     }
-    if (auto* basic = obj->GetComponent<Engine::UI::BasicSprite>();
-        basic && basic->type() != Engine::UI::BasicSprite::Type::Simple &&
-        basic->type() != Engine::UI::BasicSprite::Type::Sliced)
-        e["fillAmount"] = basic->fillAmount();
+    // Filled sprites, and the game's own fill types above the toolkit's.
+    if (auto* basic = obj->GetComponent<Engine::UI::BasicSprite>()) {
+        using Type = Engine::UI::BasicSprite::Type;
+        const Type type = basic->type();
+        if (type == Type::Filled || static_cast<int>(type) > static_cast<int>(Type::Advanced))
+            e["fillAmount"] = basic->fillAmount();
+    }
     if (auto* bar = obj->GetComponent<Engine::UI::ProgressBar>())
         e["progress"] = bar->value();
     out.push_back(std::move(e));

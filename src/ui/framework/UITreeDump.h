@@ -15,8 +15,8 @@
 // Every object of every scene root under which a UI root lives, depth first in child order.
 // "path" is the names from the top, the form SceneObject::Find and the input script take.
 // "label" is the text as set (mark-up included), "sprite"/"atlas" the sprite's names,
-// "fillAmount" a filled sprite's amount, "progress" a bar's value; each only when the object
-// carries that widget.
+// "fillAmount" a filled sprite's amount (the game's own fill types included), "progress" a bar's value; each
+// only when the object carries that widget.
 class UITreeDump {
 public:
     static nlohmann::json Build();
