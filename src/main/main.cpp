@@ -12,6 +12,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/InputScript.h"
 #include "app/states/GameStateEnum.h"
 #include "app/states/GameStateMachine.h"
 #include "platform/ClassRegistry.h"
@@ -30,6 +31,7 @@
 #include "platform/WebRequest.h"
 #include "platform/sdk/Channel.h"
 #include "platform/sdk/DesktopChannel.h"
+#include "ui/framework/UITreeDump.h"
 
 namespace {
 
@@ -38,6 +40,7 @@ constexpr std::string_view kEntryClass = "WinMain";
 constexpr const char* kUsage =
     "usage: orrin-client [--resources DIR] [--data-dir DIR] [--frames N] [--set key=value]...\n"
     "                    [--server-list URL] [--until-state NAME] [--account NAME] [--auto]\n"
+    "                    [--input-script FILE] [--ui-dump FILE]\n"
     "  --resources DIR      the resource folder (default: resources)\n"
     "  --data-dir DIR       the folder written files go to (default: data)\n"
     "  --frames N           run N frames, then quit; 0 runs until the game quits (default: 0)\n"
@@ -48,7 +51,10 @@ constexpr const char* kUsage =
     "  --account NAME       the account the desktop channel logs in (default: one made once per\n"
     "                       data folder and kept there)\n"
     "  --auto               the client plays by itself: it walks the login road through its own\n"
-    "                       windows (the same as --set autoPlay=true)\n";
+    "                       windows (the same as --set autoPlay=true)\n"
+    "  --input-script FILE  taps and waits on UI paths, one command a line (wait S, waitfor PATH,\n"
+    "                       tap PATH, quit)\n"
+    "  --ui-dump FILE       when the run ends, write the UI tree as JSON to FILE\n";
 
 constexpr int kExitStateNotReached = 3;
 
@@ -106,6 +112,8 @@ struct Options {
     std::vector<std::string> overrides;
     std::string account;
     std::optional<GameStateEnum> untilState;
+    std::vector<InputScript::Command> script;
+    std::string uiDump;
     bool help = false;
 };
 
@@ -178,6 +186,22 @@ bool Parse(int argc, char** argv, Options& options, std::string& error) {
             }
         } else if (arg == "--auto") {
             options.overrides.emplace_back("autoPlay=true");
+        } else if (arg == "--input-script") {
+            const char* v = value(arg);
+            if (!v || !InputScript::Load(v, options.script, error)) {
+                if (v)
+                    error = "--input-script: " + error;
+                return false;
+            }
+        } else if (arg == "--ui-dump") {
+            const char* v = value(arg);
+            if (!v)
+                return false;
+            if (*v == '\0') {
+                error = "--ui-dump needs a file";
+                return false;
+            }
+            options.uiDump = v;
         } else if (arg == "--until-state") {
             const char* v = value(arg);
             if (!v)
@@ -303,7 +327,14 @@ int main(int argc, char** argv) {
         StopAtState(*options.untilState, reached);
     BuildFirstScene();
     Engine::SceneObject::Create(std::string(kEntryClass))->AddComponent(kEntryClass);
+    if (!options.script.empty()) {
+        Engine::SceneObject* driver = Engine::SceneObject::Create("InputScript");
+        driver->set_persistent(true);
+        driver->AddComponent<InputScript>()->SetCommands(std::move(options.script));
+    }
     const std::int64_t ran = Engine::Loop::Run(options.frames);
+    if (!options.uiDump.empty())
+        UITreeDump::Write(options.uiDump);
     if (options.untilState && !reached)
         ReportStateNotReached(*options.untilState, ran);
     Engine::Loop::Shutdown();

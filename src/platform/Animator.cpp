@@ -180,4 +180,14 @@ void Animator::OnUpdate() {
         m_fadingFrom.clear();
 }
 
+std::string Animator::defaultClip() const {
+    SyncClips();
+    return m_clips.empty() ? std::string() : m_clips.front().name;
+}
+
+bool Animator::Play() {
+    const std::string clip = defaultClip();
+    return !clip.empty() && CrossFade(clip, 0);
+}
+
 }  // namespace Engine

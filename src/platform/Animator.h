@@ -53,6 +53,10 @@ public:
     const std::vector<Clip>& clips() const;
     bool AddClip(std::string name, float length);
     bool CrossFade(std::string_view clip, float fadeSeconds = 0.3f);
+    // The clip Play() starts: the first one declared; empty when there is none.
+    std::string defaultClip() const;
+    // Plays the default clip from its start, without a blend; false when there is none.
+    bool Play();
     void Stop();
     // The clip last faded to (empty after Stop), and whether it is still running.
     const std::string& currentClip() const noexcept { return m_current; }

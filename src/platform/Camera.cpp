@@ -5,6 +5,7 @@
 
 #include "platform/ClassRegistry.h"
 #include "platform/Device.h"
+#include "platform/RenderTexture.h"
 #include "platform/Transform.h"
 
 namespace Engine {
@@ -38,6 +39,40 @@ void Camera::OnEnable() {
 void Camera::OnDisable() {
     auto& list = Enabled();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+void Camera::AddRenderImageHook(const void* owner, RenderImageHook hook) {
+    m_renderImageHooks.push_back({owner, std::move(hook)});
+}
+
+void Camera::RemoveRenderImageHook(const void* owner) {
+    std::erase_if(m_renderImageHooks, [owner](const Hook& h) { return h.owner == owner; });
+}
+
+void Camera::OnLateUpdate() {
+    ++m_renderedFrames;
+    if (m_renderImageHooks.empty())
+        return;
+    const Vector4 pixels = pixelRect();
+    RenderTexture image{"camera image",
+                        static_cast<int>(pixels.z),
+                        static_cast<int>(pixels.w),
+                        24,
+                        RenderTextureFormat::ARGB32,
+                        "camera"};
+    // A hook may remove itself (its owner destroyed) while the chain runs.
+    const std::vector<Hook> hooks = m_renderImageHooks;
+    for (std::size_t i = 0; i < hooks.size(); ++i) {
+        RenderTexture out{i + 1 == hooks.size() ? "screen" : "effect image",
+                          image.width,
+                          image.height,
+                          0,
+                          image.format,
+                          {}};
+        hooks[i].call(image, out);
+        image = std::move(out);
+    }
+    m_lastScreen = std::move(image.content);
 }
 
 Camera* Camera::main() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/Behaviour.h"
@@ -10,6 +13,7 @@ namespace Engine {
 
 template <class T>
 class ClassInfo;
+struct RenderTexture;
 
 // What a camera clears before it draws: the sky, a colour, only the depth (what is under it shows
 // through), or nothing.
@@ -72,12 +76,31 @@ public:
     // The enabled camera with the highest depth that sees the layer; null when none does.
     static Camera* FindCameraForLayer(int layer);
 
+    // Image effects: once the camera has drawn its frame (its late step), each hook gets the
+    // camera's image and the image to write in its place, and must fill that one (Graphics::Blit).
+    // With no hook the image goes to the screen as it is. Owners remove theirs when destroyed.
+    using RenderImageHook = std::function<void(RenderTexture& source, RenderTexture& destination)>;
+    void AddRenderImageHook(const void* owner, RenderImageHook hook);
+    void RemoveRenderImageHook(const void* owner);
+    // Frames drawn so far.
+    std::int64_t renderedFrames() const noexcept { return m_renderedFrames; }
+    // What the last frame put on the screen, after the hooks (empty before any hook ran).
+    const std::string& lastScreenContent() const noexcept { return m_lastScreen; }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnLateUpdate() override;
 
 private:
     static const ClassInfo<Camera> s_class;
+    struct Hook {
+        const void* owner;
+        RenderImageHook call;
+    };
+    std::vector<Hook> m_renderImageHooks;
+    std::int64_t m_renderedFrames = 0;
+    std::string m_lastScreen;
     Vector3 ViewToWorld(Vector3 view) const;
     Vector3 WorldToView(Vector3 world) const;
 

@@ -12,8 +12,24 @@ Vector4 Material::GetVector(std::string_view name) const {
     return it == m_vectors.end() ? Vector4{} : it->second;
 }
 
+float Material::GetFloat(std::string_view name) const {
+    const auto it = m_floats.find(name);
+    return it == m_floats.end() ? 0.0f : it->second;
+}
+
+Vector2 Material::GetTextureOffset(std::string_view name) const {
+    const auto it = m_offsets.find(name);
+    return it == m_offsets.end() ? Vector2{0, 0} : it->second;
+}
+
+Vector2 Material::GetTextureScale(std::string_view name) const {
+    const auto it = m_scales.find(name);
+    return it == m_scales.end() ? Vector2{1, 1} : it->second;
+}
+
 bool Material::HasProperty(std::string_view name) const {
-    return m_ints.find(name) != m_ints.end() || m_vectors.find(name) != m_vectors.end();
+    return m_ints.find(name) != m_ints.end() || m_vectors.find(name) != m_vectors.end() ||
+           m_floats.find(name) != m_floats.end();
 }
 
 }  // namespace Engine

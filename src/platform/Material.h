@@ -13,6 +13,24 @@ namespace Engine {
 // that code that feeds a shader (clip rectangles, switches) can be checked.
 class Material {
 public:
+    Material() = default;
+    Material(std::string shader, std::string mainTexture)
+        : m_shader(std::move(shader)), m_mainTexture(std::move(mainTexture)) {}
+
+    const std::string& shaderName() const noexcept { return m_shader; }
+    // The name of the texture of "_MainTex"; empty when none.
+    const std::string& mainTexture() const noexcept { return m_mainTexture; }
+    void set_mainTexture(std::string name) { m_mainTexture = std::move(name); }
+
+    void SetFloat(std::string_view name, float value) { m_floats[std::string(name)] = value; }
+    // 0 for a property never set.
+    float GetFloat(std::string_view name) const;
+    // Offset and scale of a texture property's coordinates; (0, 0) and (1, 1) until set.
+    void SetTextureOffset(std::string_view name, Vector2 offset) { m_offsets[std::string(name)] = offset; }
+    Vector2 GetTextureOffset(std::string_view name) const;
+    void SetTextureScale(std::string_view name, Vector2 scale) { m_scales[std::string(name)] = scale; }
+    Vector2 GetTextureScale(std::string_view name) const;
+
     void SetInt(std::string_view name, int value) { m_ints[std::string(name)] = value; }
     // 0 for a property never set.
     int GetInt(std::string_view name) const;
@@ -22,6 +40,11 @@ public:
     bool HasProperty(std::string_view name) const;
 
 private:
+    std::string m_shader;
+    std::string m_mainTexture;
+    std::map<std::string, float, std::less<>> m_floats;
+    std::map<std::string, Vector2, std::less<>> m_offsets;
+    std::map<std::string, Vector2, std::less<>> m_scales;
     std::map<std::string, int, std::less<>> m_ints;
     std::map<std::string, Vector4, std::less<>> m_vectors;
 };

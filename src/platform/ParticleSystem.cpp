@@ -1,6 +1,10 @@
 #include "platform/ParticleSystem.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/ClassRegistry.h"
+#include "platform/Time.h"
 
 namespace Engine {
 
@@ -13,5 +17,21 @@ const ClassInfo<ParticleSystem> ParticleSystem::s_class =
         .Field("duration", &ParticleSystem::duration)
         .Field("rateOverTime", &ParticleSystem::rateOverTime)
         .Field("simulationSpeed", &ParticleSystem::simulationSpeed);
+
+void ParticleSystem::Play() noexcept {
+    m_playing = true;
+    m_playStartedAt = Time::timeAsDouble();
+}
+
+float ParticleSystem::time() const noexcept {
+    if (!m_playing)
+        return 0;
+    const double elapsed = (Time::timeAsDouble() - m_playStartedAt) * simulationSpeed;
+    if (!(elapsed > 0) || !(duration > 0))
+        return 0;
+    if (loop)
+        return static_cast<float>(std::fmod(elapsed, static_cast<double>(duration)));
+    return static_cast<float>(std::min(elapsed, static_cast<double>(duration)));
+}
 
 }  // namespace Engine

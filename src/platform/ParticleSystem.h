@@ -21,12 +21,17 @@ public:
     float simulationSpeed = 1;
 
     bool isPlaying() const noexcept { return m_playing; }
-    void Play() noexcept { m_playing = true; }
+    void Play() noexcept;
     void Stop() noexcept { m_playing = false; }
+
+    // Seconds into the playback (scaled game time times the simulation speed) since the last
+    // Play: within the duration, wrapping when looping; 0 while not playing.
+    float time() const noexcept;
 
 private:
     static const ClassInfo<ParticleSystem> s_class;
     bool m_playing = false;
+    double m_playStartedAt = 0;
 };
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #include "platform/ui/Atlas.h"
 
+#include "platform/Material.h"
+
 #include <nlohmann/json.hpp>
 
 #include "platform/Log.h"
@@ -148,6 +150,12 @@ void Atlas::SetTexture(std::string name, int width, int height) {
 void Atlas::AddSprite(AtlasSprite sprite) {
     m_index[sprite.name] = m_sprites.size();
     m_sprites.push_back(std::move(sprite));
+}
+
+std::shared_ptr<Material> Atlas::spriteMaterial() const {
+    if (!m_material)
+        m_material = std::make_shared<Material>("Unlit/Transparent Colored", m_texture);
+    return m_material;
 }
 
 }  // namespace Engine::UI

@@ -9,6 +9,10 @@
 #include "platform/Asset.h"
 #include "platform/Vector.h"
 
+namespace Engine {
+class Material;
+}
+
 namespace Engine::UI {
 
 // One sprite of an atlas: its rectangle in the texture in pixels (x, y from the texture's top-left
@@ -49,6 +53,8 @@ public:
     bool premultipliedAlpha() const noexcept { return m_premultiplied; }
 
     const AtlasSprite* GetSprite(std::string_view name) const;
+    // The material the atlas's sprites draw with (the atlas's texture), made on first use.
+    std::shared_ptr<Material> spriteMaterial() const;
     const std::vector<AtlasSprite>& sprites() const noexcept { return m_sprites; }
 
     // For atlases made in code.
@@ -64,6 +70,7 @@ private:
     bool m_premultiplied = false;
     std::vector<AtlasSprite> m_sprites;
     std::unordered_map<std::string, std::size_t> m_index;
+    mutable std::shared_ptr<Material> m_material;
 };
 
 }  // namespace Engine::UI

@@ -47,6 +47,11 @@ std::shared_ptr<const Atlas> Sprite::atlas() const {
     return m_loaded;
 }
 
+std::shared_ptr<Material> Sprite::material() const {
+    const auto a = atlas();
+    return a ? a->spriteMaterial() : nullptr;
+}
+
 const AtlasSprite* Sprite::GetAtlasSprite() const {
     auto a = atlas();
     return a && !m_sprite.empty() ? a->GetSprite(m_sprite) : nullptr;

@@ -5,6 +5,10 @@
 
 #include "platform/ui/BasicSprite.h"
 
+namespace Engine {
+class Material;
+}
+
 namespace Engine::UI {
 
 class Atlas;
@@ -24,6 +28,8 @@ public:
     // Null when the atlas cannot be had.
     std::shared_ptr<const Atlas> atlas() const;
     const AtlasSprite* GetAtlasSprite() const;
+    // What the sprite draws with: the atlas's sprite material; null without an atlas.
+    virtual std::shared_ptr<Material> material() const;
 
     Vector4 border() const override;
     float pixelSize() const override;

@@ -22,9 +22,6 @@
 #include "ui/framework/UIEventManager.h"
 #include "ui/widgets/SpriteArray.h"
 
-const Engine::ClassInfo<SpriteArray> SpriteArray::s_class =
-    Engine::ClassInfo<SpriteArray>("SpriteArray").Field("m_spriteNames", &SpriteArray::m_spriteNames);
-
 const Engine::ClassInfo<UICommonHint> UICommonHint::s_class = Engine::ClassInfo<UICommonHint>("UICommonHint");
 
 const Engine::ClassInfo<CommonHint> CommonHint::s_class =
@@ -245,7 +242,7 @@ void CommonHint::OnDestroy() {
 void CommonHint::SetButtonSprite(Engine::UI::Sprite* sprite, UICommonHintSprite which) {
     if (!sprite)
         return;
-    const std::string name = m_array ? m_array->GetSpriteName(static_cast<int>(which)) : std::string();
+    const std::string name = m_array ? (*m_array)[which] : std::string();
     sprite->set_spriteName(name);
     sprite->MakePixelPerfect();
     if (Engine::UI::Button* button = sprite->sceneObject()->GetComponent<Engine::UI::Button>())

@@ -1,0 +1,167 @@
+#include "app/InputScript.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "login/AutoLoginDriver.h"
+#include "platform/ClassRegistry.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Loop.h"
+#include "platform/SceneObject.h"
+#include "platform/Time.h"
+
+const Engine::ClassInfo<InputScript> InputScript::s_class = Engine::ClassInfo<InputScript>("InputScript");
+
+namespace {
+
+bool ReadSeconds(std::istringstream& in, float& seconds) {
+    std::string word;
+    if (!(in >> word))
+        return true;
+    try {
+        std::size_t used = 0;
+        seconds = std::stof(word, &used);
+        return used == word.size() && seconds >= 0;
+    } catch (...) {
+        return false;
+    }
+}
+
+std::string Trim(const std::string& s) {
+    const auto first = s.find_first_not_of(" \t\r");
+    if (first == std::string::npos)
+        return {};
+    return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
+}
+
+}  // namespace
+
+bool InputScript::Parse(const std::string& text, std::vector<Command>& out, std::string& error) {
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        if (const auto hash = line.find('#'); hash != std::string::npos)
+            line.erase(hash);
+        std::istringstream in(line);
+        std::string word;
+        if (!(in >> word))
+            continue;
+        Command c;
+        c.line = number;
+        bool ok = true;
+        if (word == "wait") {
+            c.kind = Command::Kind::Wait;
+            c.seconds = -1;
+            ok = ReadSeconds(in, c.seconds) && c.seconds >= 0;
+        } else if (word == "waitfor" || word == "tap") {
+            c.kind = word == "tap" ? Command::Kind::Tap : Command::Kind::WaitFor;
+            c.seconds = kDefaultTimeout;
+            // Names may hold blanks ("UI Root"): the path is the rest of the line, less a last
+            // word that reads as the time limit.
+            std::string rest;
+            std::getline(in, rest);
+            rest = Trim(rest);
+            if (const auto blank = rest.find_last_of(" \t"); blank != std::string::npos) {
+                std::istringstream last(rest.substr(blank + 1));
+                float seconds = 0;
+                if (ReadSeconds(last, seconds) && !rest.substr(blank + 1).empty()) {
+                    c.seconds = seconds;
+                    rest = Trim(rest.substr(0, blank));
+                }
+            }
+            c.path = rest;
+            ok = !c.path.empty();
+        } else if (word == "quit") {
+            c.kind = Command::Kind::Quit;
+        } else {
+            ok = false;
+        }
+        std::string extra;
+        if (!ok || in >> extra) {
+            error = "line " + std::to_string(number) + ": cannot read \"" + line + "\"";
+            return false;
+        }
+        out.push_back(std::move(c));
+    }
+    return true;
+}
+
+bool InputScript::Load(const std::string& file, std::vector<Command>& out, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot read " + file;
+        return false;
+    }
+    std::stringstream s;
+    s << in.rdbuf();
+    if (!Parse(s.str(), out, error)) {
+        error = file + ", " + error;
+        return false;
+    }
+    return true;
+}
+
+void InputScript::SetCommands(std::vector<Command> commands) {
+    m_commands = std::move(commands);
+    m_next = 0;
+    m_started = -1;
+}
+
+void InputScript::Next() {
+    ++m_next;
+    m_started = -1;
+}
+
+void InputScript::OnUpdate() {
+    // A tap is a touch down in one frame and up in the next.
+    if (m_pressed) {
+        Engine::InputDriver::EndTouch(m_finger++);
+        m_pressed = Engine::Ref<Engine::SceneObject>();
+        Next();
+        return;
+    }
+    if (finished())
+        return;
+    const Command& c = m_commands[m_next];
+    const float now = Engine::Time::unscaledTime();
+    if (m_started < 0)
+        m_started = now;
+    const float waited = now - m_started;
+    switch (c.kind) {
+        case Command::Kind::Wait:
+            if (waited >= c.seconds)
+                Next();
+            return;
+        case Command::Kind::Quit:
+            Engine::Log::Message("input script: quit (line " + std::to_string(c.line) + ")");
+            Engine::Loop::RequestQuit();
+            Next();
+            return;
+        case Command::Kind::WaitFor:
+        case Command::Kind::Tap:
+            break;
+    }
+    Engine::SceneObject* target = Engine::SceneObject::Find(c.path);
+    Engine::Vector2 point;
+    const bool ready = target && target->activeInHierarchy() &&
+                       (c.kind == Command::Kind::WaitFor || AutoLoginDriver::ScreenPointOf(target, point));
+    if (!ready) {
+        if (waited > c.seconds) {
+            Engine::Log::Error("input script: line " + std::to_string(c.line) + ": " + c.path +
+                               (target ? " cannot be tapped" : " did not appear") + "; the script ends");
+            m_next = m_commands.size();
+        }
+        return;
+    }
+    if (c.kind == Command::Kind::WaitFor) {
+        Next();
+        return;
+    }
+    Engine::Log::Message("input script: tap " + c.path);
+    Engine::InputDriver::BeginTouch(m_finger, point);
+    m_pressed = Engine::Ref<Engine::SceneObject>(target);
+    ++m_taps;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/Ref.h"
+
+namespace Engine {
+template <class T>
+class ClassInfo;
+}
+
+// Scripted player input for runs of the whole client (--input-script FILE). One command a line,
+// run in order; "#" starts a comment:
+//   wait SECONDS           let this much unscaled time pass
+//   waitfor PATH [SECONDS] until the object at PATH (names from the top, blanks allowed, as the UI dump
+//   writes
+//                          them) is active; 120 s by default
+//   tap PATH [SECONDS]     waitfor, then a touch down and up on the object through the pointer
+//                          path, as a finger would (only when nothing covers it there)
+//   quit                   end the run
+// A wait that runs out logs an error and ends the script (the run goes on).
+class InputScript : public Engine::Behaviour {
+public:
+    struct Command {
+        enum class Kind { Wait, WaitFor, Tap, Quit } kind = Kind::Wait;
+        std::string path;
+        float seconds = 0;
+        int line = 0;
+    };
+    static constexpr float kDefaultTimeout = 120;
+
+    // False with the reason (file and line) when the text has a command it does not know.
+    static bool Parse(const std::string& text, std::vector<Command>& out, std::string& error);
+    static bool Load(const std::string& file, std::vector<Command>& out, std::string& error);
+
+    void SetCommands(std::vector<Command> commands);
+    bool finished() const noexcept { return m_next >= m_commands.size(); }
+    int taps() const noexcept { return m_taps; }
+
+protected:
+    void OnUpdate() override;
+
+private:
+    static const Engine::ClassInfo<InputScript> s_class;
+    void Next();
+
+    std::vector<Command> m_commands;
+    std::size_t m_next = 0;
+    float m_started = -1;  // real time the current command began
+    Engine::Ref<Engine::SceneObject> m_pressed;
+    int m_finger = 100;
+    int m_taps = 0;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace Engine {
+
+template <class T>
+class ClassInfo;
+class Material;
+
+// What draws a mesh or a particle system: an enabled flag and its materials. Nothing is drawn;
+// the materials keep the values that code feeds their shaders. The shared material is made from
+// the layout's "shader" and "mainTexture"; material() is the renderer's own copy of it, made on
+// first use, so that changing it touches no other renderer.
+class Renderer final : public Component {
+public:
+    bool enabled() const noexcept { return enabledSelf(); }
+    void set_enabled(bool value) { SetEnabledSelf(value); }
+
+    std::shared_ptr<Material> sharedMaterial() const;
+    void set_sharedMaterial(std::shared_ptr<Material> material);
+    std::shared_ptr<Material> material();
+    bool hasMaterialInstance() const noexcept { return m_instanced; }
+    // Drops the own copy; the shared material is drawn again.
+    void DestroyMaterialInstance();
+
+private:
+    static const ClassInfo<Renderer> s_class;
+    std::string m_shader;
+    std::string m_mainTexture;
+    mutable std::shared_ptr<Material> m_shared;
+    std::shared_ptr<Material> m_instance;
+    bool m_instanced = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+// The UI tree as JSON, for tests that run the whole client and look at what it shows.
+//
+//   {"frame": 812, "time": 27.1, "objects": [
+//     {"path": "UIRootInstrance/UI Root/Camera/Anchor/Panel/Anchor(Center)/UICommonHint",
+//      "active": true, "activeInHierarchy": true, "layer": 5, "label": "...",
+//      "sprite": "btn", "atlas": "Common", "fillAmount": 0.5, "progress": 0.5}, ...]}
+//
+// Every object of every scene root under which a UI root lives, depth first in child order.
+// "path" is the names from the top, the form SceneObject::Find and the input script take.
+// "label" is the text as set (mark-up included), "sprite"/"atlas" the sprite's names,
+// "fillAmount" a filled sprite's amount (the game's own fill types included), "progress" a bar's value; each
+// only when the object carries that widget.
+class UITreeDump {
+public:
+    static nlohmann::json Build();
+    // False (and a log line) when the file cannot be written.
+    static bool Write(const std::filesystem::path& file);
+};

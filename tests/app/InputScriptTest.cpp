@@ -1,0 +1,119 @@
+#include "app/InputScript.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/BoxCollider.h"
+#include "platform/Log.h"
+#include "platform/Loop.h"
+#include "platform/ui/EventListener.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/UiFixture.h"
+#include "ui/framework/UITreeDump.h"
+
+namespace {
+
+TEST(InputScriptParse, ReadsCommandsAndRefusesWhatItDoesNotKnow) {
+    struct Case {
+        const char* text;
+        bool ok;
+        std::size_t count;
+    };
+    const Case cases[] = {
+        {"wait 1.5\n# a comment\n\nwaitfor A/B 3\ntap A/B/C\nquit\n", true, 4},
+        {"tap A/B # trailing comment", true, 1},
+        {"wait", false, 0},
+        {"wait -1", false, 0},
+        {"tap", false, 0},
+        {"quit now", false, 0},
+        {"press A", false, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<InputScript::Command> out;
+        std::string error;
+        EXPECT_EQ(InputScript::Parse(c.text, out, error), c.ok) << c.text;
+        if (c.ok)
+            EXPECT_EQ(out.size(), c.count) << c.text;
+        else
+            EXPECT_NE(error.find("line 1"), std::string::npos) << error;
+    }
+    std::vector<InputScript::Command> out;
+    std::string error;
+    ASSERT_TRUE(InputScript::Parse("waitfor UI Root/B 3\ntap UI Root/X\n", out, error));
+    EXPECT_EQ(out[0].path, "UI Root/B");
+    EXPECT_EQ(out[0].seconds, 3);
+    EXPECT_EQ(out[1].seconds, InputScript::kDefaultTimeout);
+    EXPECT_EQ(out[1].path, "UI Root/X");
+}
+
+class InputScriptTest : public UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        Engine::Log::SetEcho(false);
+        button = Add<Engine::UI::Sprite>("Btn", {100, 50, 0});
+        button->SetDimensions(80, 40);
+        button->sceneObject()->AddComponent<Engine::BoxCollider>()->set_size({80, 40, 0});
+        Engine::UI::EventListener::Get(button->sceneObject())->onClick = [this](Engine::SceneObject*) {
+            ++clicks;
+        };
+    }
+    InputScript* Run(const std::string& text) {
+        std::vector<InputScript::Command> commands;
+        std::string error;
+        EXPECT_TRUE(InputScript::Parse(text, commands, error)) << error;
+        auto* script = Engine::SceneObject::Create("InputScript")->AddComponent<InputScript>();
+        script->SetCommands(std::move(commands));
+        return script;
+    }
+
+    Engine::UI::Sprite* button = nullptr;
+    int clicks = 0;
+};
+
+TEST_F(InputScriptTest, Tap_WaitsForThePathThenPressesItOnce) {
+    button->sceneObject()->set_active(false);
+    InputScript* script = Run("tap UI Root/Panel/Btn 5\nquit\n");
+    world.Step(10);
+    EXPECT_EQ(clicks, 0);
+    button->sceneObject()->set_active(true);
+    world.Step(5);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(script->taps(), 1);
+    EXPECT_TRUE(script->finished());
+    EXPECT_TRUE(Engine::Loop::quitRequested());
+}
+
+TEST_F(InputScriptTest, WaitThatRunsOut_EndsTheScriptWithoutTapping) {
+    InputScript* script = Run("tap UI Root/Panel/Missing 0.5\ntap UI Root/Panel/Btn\n");
+    world.Step(30);
+    EXPECT_TRUE(script->finished());
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(InputScriptTest, Dump_ListsPathsFlagsTextsAndFills) {
+    auto* label = Add<Engine::UI::Label>("Text");
+    label->set_text("[ff0000]Rival[-]");
+    button->set_spriteName("btn");
+    button->set_type(Engine::UI::BasicSprite::Type::Filled);
+    button->set_fillAmount(0.25f);
+    label->sceneObject()->set_active(false);
+    Engine::SceneObject::Create("NotUI");
+    const nlohmann::json dump = UITreeDump::Build();
+    std::map<std::string, nlohmann::json> byPath;
+    for (const auto& e : dump["objects"])
+        byPath[e["path"].get<std::string>()] = e;
+    EXPECT_FALSE(byPath.count("NotUI"));
+    ASSERT_TRUE(byPath.count("UI Root/Panel/Text"));
+    EXPECT_EQ(byPath["UI Root/Panel/Text"]["label"], "[ff0000]Rival[-]");
+    EXPECT_EQ(byPath["UI Root/Panel/Text"]["active"], false);
+    ASSERT_TRUE(byPath.count("UI Root/Panel/Btn"));
+    EXPECT_EQ(byPath["UI Root/Panel/Btn"]["sprite"], "btn");
+    EXPECT_FLOAT_EQ(byPath["UI Root/Panel/Btn"]["fillAmount"].get<float>(), 0.25f);
+    EXPECT_EQ(byPath["UI Root/Panel/Btn"]["activeInHierarchy"], true);
+}
+
+}  // namespace
