@@ -8,7 +8,7 @@
 #include "platform/ui/Panel.h"
 
 const Engine::ClassInfo<UISpriteEx> UISpriteEx::s_class =
-    Engine::ClassInfo<UISpriteEx>("UISpriteEx").Base<Engine::UI::Sprite>();
+    Engine::ClassInfo<UISpriteEx>("UISpriteEx").Base<UISprite>();
 
 std::unordered_map<std::string, std::shared_ptr<Engine::Material>>& UISpriteEx::m_GrayMats() {
     static std::unordered_map<std::string, std::shared_ptr<Engine::Material>> mats = [] {
@@ -22,7 +22,7 @@ std::unordered_map<std::string, std::shared_ptr<Engine::Material>>& UISpriteEx::
 }
 
 std::shared_ptr<Engine::Material> UISpriteEx::material() const {
-    return GrayMaterial ? GrayMaterial : Engine::UI::Sprite::material();
+    return GrayMaterial ? GrayMaterial : UISprite::material();
 }
 
 void UISpriteEx::SetGray() {

@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "platform/Ref.h"
-#include "platform/ui/Sprite.h"
+#include "ui/widgets/UIBasicSprite.h"
 
 namespace Engine {
 class Material;
@@ -16,7 +16,7 @@ class Panel;
 
 // A sprite that can be drawn grey. Grey materials are shared by every grey sprite of the same
 // texture and kept for the rest of the run.
-class UISpriteEx : public Engine::UI::Sprite {
+class UISpriteEx : public UISprite {
 public:
     static constexpr const char* kGrayShader = "UI/Colored MaskGray";
 
