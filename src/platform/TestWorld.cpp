@@ -14,6 +14,7 @@
 #include "platform/Layers.h"
 #include "platform/Log.h"
 #include "platform/Loop.h"
+#include "platform/NavMesh.h"
 #include "platform/Paths.h"
 #include "platform/Prefs.h"
 #include "platform/ProtectedStorage.h"
@@ -50,6 +51,7 @@ void TestWorld::ResetEngine() {
     Input::Reset();
     Layers::Reset();
     Scenes::Reset();
+    NavMesh::Reset();
     Resources::Reset();
     WebRequest::Reset();
     AudioDevice::Reset();
