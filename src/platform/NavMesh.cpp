@@ -239,7 +239,9 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavBuildInput& input, std::string*
             areas[t] = ToRecastArea(area);
     }
     bmax[1] += s.agentHeight;
-    bmin[1] -= s.cellHeight;
+    // Spans are cut at whole cells above the box's floor: just under one cell below the lowest
+    // ground puts the surface found where the ground is, not a cell above it.
+    bmin[1] -= s.cellHeight * 0.999f;
 
     rcConfig cfg{};
     cfg.cs = s.cellSize;

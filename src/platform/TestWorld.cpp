@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/AudioDevice.h"
+#include "platform/Collider.h"
 #include "platform/DebugGui.h"
 #include "platform/Device.h"
 #include "platform/Input.h"
@@ -52,6 +53,7 @@ void TestWorld::ResetEngine() {
     Layers::Reset();
     Scenes::Reset();
     NavMesh::Reset();
+    Collider::ResetTriggers();
     Resources::Reset();
     WebRequest::Reset();
     AudioDevice::Reset();

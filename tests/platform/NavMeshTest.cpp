@@ -218,3 +218,15 @@ TEST(NavAgentTest, WalksThePathAtItsSpeedFrameByFrame) {
     NavMesh::SetCurrent(nullptr);
     EXPECT_FALSE(agent->SetDestination({5, 0, 5}));
 }
+
+TEST(NavMeshTest, Surface_LiesOnTheGroundItWasBuiltFrom) {
+    for (float ground : {0.0f, 3.7f, -12.25f}) {
+        NavBuildInput in;
+        in.AddRectangle({0, ground, 0}, 20, 20);
+        auto mesh = NavMesh::Build(in);
+        ASSERT_TRUE(mesh);
+        auto hit = mesh->NearestPoint({2, ground, 3}, 0.05f);
+        ASSERT_TRUE(hit) << ground;
+        EXPECT_NEAR(hit->position.y, ground, 0.02f);
+    }
+}
