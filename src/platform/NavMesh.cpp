@@ -86,6 +86,10 @@ Vector3 FromArray(const float* v) {
     return {v[0], v[1], v[2]};
 }
 
+bool Finite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
 float GroundDistance(Vector3 a, Vector3 b) {
     const float dx = a.x - b.x, dz = a.z - b.z;
     return std::sqrt(dx * dx + dz * dz);
@@ -413,9 +417,15 @@ std::unique_ptr<NavMesh> NavMesh::FromBytes(const std::vector<std::uint8_t>& byt
 }
 
 std::optional<NavPoint> NavMesh::NearestPoint(Vector3 point, float maxDistance, int areaMask) const {
-    if (!(maxDistance >= 0) || !std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.z))
+    if (!(maxDistance >= 0) || !Finite(point))
         return std::nullopt;
-    const float reach = std::max(maxDistance, 0.01f);
+    // No wider than a box round the point that holds the whole mesh: Detour's tile look-up
+    // overflows on boxes of astronomic size.
+    const Vector3 lo = boundsMin(), hi = boundsMax();
+    const float whole =
+        std::max({std::fabs(point.x - lo.x), std::fabs(point.x - hi.x), std::fabs(point.y - lo.y),
+                  std::fabs(point.y - hi.y), std::fabs(point.z - lo.z), std::fabs(point.z - hi.z)});
+    const float reach = std::clamp(maxDistance, 0.01f, whole + 1.0f);
     const float extents[3] = {reach, reach, reach};
     const float center[3] = {point.x, point.y, point.z};
     const dtQueryFilter filter = Impl::Filter(areaMask);
@@ -434,6 +444,8 @@ std::optional<NavPoint> NavMesh::NearestPoint(Vector3 point, float maxDistance, 
 
 NavPath NavMesh::FindPath(Vector3 from, Vector3 to, int areaMask) const {
     NavPath path;
+    if (!Finite(from) || !Finite(to))
+        return path;
     dtNavMeshQuery& q = *m_impl->query;
     const dtQueryFilter filter = Impl::Filter(areaMask);
     const float start[3] = {from.x, from.y, from.z};
@@ -481,6 +493,10 @@ NavPath NavMesh::FindPath(Vector3 from, Vector3 to, int areaMask) const {
 NavRayHit NavMesh::Raycast(Vector3 from, Vector3 to, int areaMask) const {
     NavRayHit hit;
     hit.position = from;
+    if (!Finite(from) || !Finite(to)) {
+        hit.blocked = true;
+        return hit;
+    }
     dtNavMeshQuery& q = *m_impl->query;
     const dtQueryFilter filter = Impl::Filter(areaMask);
     const float start[3] = {from.x, from.y, from.z};

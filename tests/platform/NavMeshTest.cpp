@@ -230,3 +230,18 @@ TEST(NavMeshTest, Surface_LiesOnTheGroundItWasBuiltFrom) {
         EXPECT_NEAR(hit->position.y, ground, 0.02f);
     }
 }
+
+TEST(NavMeshTest, Queries_WithPointsThatAreNotNumbersFindNothing) {
+    const NavMesh& mesh = FloorMesh();
+    const float nan = std::nanf("");
+    const float inf = INFINITY;
+    for (Vector3 bad : {Vector3{nan, 0, 5}, Vector3{5, inf, 5}, Vector3{5, 0, -inf}}) {
+        EXPECT_FALSE(mesh.NearestPoint(bad, 5));
+        EXPECT_EQ(mesh.FindPath(bad, {5, 0, 5}).status, NavPathStatus::Invalid);
+        EXPECT_EQ(mesh.FindPath({5, 0, 5}, bad).status, NavPathStatus::Invalid);
+        EXPECT_TRUE(mesh.Raycast({5, 0, 5}, bad).blocked);
+    }
+    EXPECT_FALSE(mesh.NearestPoint({5, 0, 5}, -1));
+    EXPECT_FALSE(mesh.NearestPoint({5, 0, 5}, nan));
+    EXPECT_TRUE(mesh.NearestPoint({5, 0, 5}, 1e30f));
+}
