@@ -13,6 +13,7 @@
 #include "config/XmlConfigMap.h"
 #include "config/XmlConfigMapData.h"
 #include "config/tables/MapsWorld.h"
+#include "platform/Log.h"
 #include "platform/NavMesh.h"
 #include "platform/Paths.h"
 #include "platform/Resources.h"
@@ -73,6 +74,8 @@ TEST_F(SampleMapsNavigationTest, EveryNpcSpawnPortalArrivalAndBornPointIsOnItsMe
         Engine::Scenes::Load(scene);
         world.Step();
         ASSERT_EQ(Engine::Scenes::activeName(), scene);
+        EXPECT_FALSE(Engine::Log::Contains(scene + ".xml", Engine::LogSeverity::Error))
+            << "faults in the scene file";
         ASSERT_TRUE(Engine::NavMesh::Current()) << "no navigation data for " << scene;
         meshes[id] = Engine::NavMesh::FromBytes(*Engine::Resources::LoadBytes("NavMesh/" + scene));
         ASSERT_TRUE(meshes[id]);

@@ -82,9 +82,12 @@ TEST_F(NavBuildTool, ASceneWhoseAreasGiveNoMeshFailsTheRun) {
           "<Scene><Object name=\"G\"><WalkableArea size=\"10,0,10\"/>"
           "<NavBlocker center=\"0,1,0\" size=\"12,4,12\"/></Object></Scene>");
     Scene("Broken", "<Scene><Object name=");
+    Scene("Misspelt", "<Scene><Object name=\"G\"><WalkableArea sise=\"20,0,20\"/></Object></Scene>");
     EXPECT_EQ(Run(), 1);
     EXPECT_NE(Errors().find("Walled.xml"), std::string::npos) << Errors();
     EXPECT_NE(Errors().find("Broken.xml"), std::string::npos) << Errors();
+    EXPECT_NE(Errors().find("WalkableArea has no field \"sise\""), std::string::npos) << Errors();
+    EXPECT_FALSE(fs::exists(m_dir / "NavMesh" / "Misspelt.bytes"));
     EXPECT_TRUE(Mesh("Good")) << "the scenes that build are still written";
     EXPECT_FALSE(fs::exists(m_dir / "NavMesh" / "Walled.bytes"));
 }

@@ -1,8 +1,9 @@
 // navbuild SCENE_FOLDER OUT_FOLDER
 //     Builds the navigation data of every scene file <name>.xml of the folder that has walkable
 //     areas (WalkableArea) into OUT_FOLDER/<name>.bytes, which the client makes current when the
-//     scene loads. Scenes without walkable areas get none. A scene whose areas give no mesh fails
-//     the run, and nothing of it is written.
+//     scene loads. Scenes without walkable areas get none. A scene whose areas give no mesh, or
+//     whose file has a fault other than components the tool does not know, fails the run, and
+//     nothing of it is written.
 
 #include <filesystem>
 #include <iostream>
@@ -59,11 +60,25 @@ int main(int argc, char** argv) {
             ++errors;
             continue;
         }
-        scene->InstantiateScene();
+        std::vector<std::string> problems;
+        scene->InstantiateScene(&problems);
+        // The game's own components are unknown here and do not matter; anything else wrong in
+        // the file may well bend the geometry.
+        bool faulty = false;
+        for (const std::string& problem : problems)
+            if (problem.find("unknown component") == std::string::npos) {
+                std::cerr << "navbuild: " << problem << "\n";
+                faulty = true;
+            }
         Engine::NavBuildInput input = Engine::CollectNavGeometry();
         Engine::detail::World::Get().Reset();
         Engine::Resources::Reset();
         const fs::path target = out / (name + ".bytes");
+        if (faulty) {
+            fs::remove(target, ec);
+            ++errors;
+            continue;
+        }
         if (input.triangles.empty()) {
             fs::remove(target, ec);
             continue;
