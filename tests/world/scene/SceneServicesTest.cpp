@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/audio/AudioManager.h"
 #include "platform/Animator.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/SceneTestSupport.h"
@@ -10,6 +11,7 @@
 #include "world/scene/SceneEventManager.h"
 #include "world/scene/SceneEventReceiver.h"
 #include "world/scene/SceneGroup.h"
+#include "world/scene/SceneObjectSFXPlayer.h"
 
 namespace {
 
@@ -79,6 +81,23 @@ TEST_F(SceneServicesTest, SenderRaisesItsKey_ReceiverEnablesItsAnimatorAndFollow
     Engine::DestroyNow(receiver);
     sender->Send();
     EXPECT_FALSE(animator->enabled());
+}
+
+TEST_F(SceneServicesTest, SoundPlayer_StartTimeZeroPlaysAfterATenth_ThenEveryLoop) {
+    auto* sound = Engine::SceneObject::Create("fountain")->AddComponent<SceneObjectSFXPlayer>();
+    sound->m_audioName = "water";
+    sound->m_loopTime = 5000;
+    // Each play leaves one effect player behind while the (missing) clip "plays".
+    auto plays = [] { return OrrinCommon::AudioPlay::AudioManager::instance()->sfxCount(); };
+    Frames(2, 0.04f);
+    EXPECT_EQ(plays(), 0u);
+    Frames(2, 0.04f);
+    EXPECT_EQ(plays(), 1u);
+    EXPECT_EQ(sound->m_startTime, 100);
+    Frames(40, 0.1f);
+    EXPECT_EQ(plays(), 1u);
+    Frames(12, 0.1f);
+    EXPECT_EQ(plays(), 2u);
 }
 
 }  // namespace
