@@ -5,12 +5,14 @@
 
 #include "core/audio/AudioManager.h"
 #include "platform/Animator.h"
+#include "platform/PersistentFiles.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/SceneTestSupport.h"
 #include "world/scene/SceneColorInstance.h"
 #include "world/scene/SceneEventManager.h"
 #include "world/scene/SceneEventReceiver.h"
 #include "world/scene/SceneGroup.h"
+#include "world/scene/SceneGroupData.h"
 #include "world/scene/SceneObjectSFXPlayer.h"
 
 namespace {
@@ -45,6 +47,17 @@ TEST_F(SceneServicesTest, SceneList_EmptyNameRepeats_DuplicateOrBrokenEntryEndsT
         for (const auto& [id, name] : c.names)
             EXPECT_EQ(group.Get(id), name) << c.xml << " " << id;
     }
+}
+
+TEST_F(SceneServicesTest, SceneListFromTheDataFolder_MissingFileLogged_OutsidePathsRefused) {
+    SceneGroupData& data = SceneGroupData::instance();
+    data.Load("Scenes.xml");
+    EXPECT_EQ(data.GetSceneNameByMapID(1), "");
+    ASSERT_TRUE(Engine::PersistentFiles::WriteText("Scenes.xml", "<s><e mapID=\"1\" sceneName=\"A\"/></s>"));
+    data.Load("Scenes.xml");
+    EXPECT_EQ(data.GetSceneNameByMapID(1), "A");
+    data.Load("../Scenes.xml");
+    EXPECT_EQ(data.GetSceneNameByMapID(1), "A");
 }
 
 TEST_F(SceneServicesTest, SavedColours_TwoUnits_EachGetsItsOwnBack_ThenTheBaseColour) {
