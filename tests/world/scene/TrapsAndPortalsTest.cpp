@@ -88,6 +88,13 @@ TEST_F(TrapsAndPortalsTest, Portal_TriggersOnceInsideTheRadius_NoRetriggerUntilL
         Walk(player, c.at);
         EXPECT_EQ(Requests(), c.requests) << c.at.x;
     }
+    // The frame loop checks on every 20th frame by itself.
+    GameGlobalData::instance().mapData().set_m_isChangingMap(false);
+    player->m_info.m_pos = {30, 0, 30};
+    Frames(20);
+    player->m_info.m_pos = {10, 0, 10};
+    Frames(20);
+    EXPECT_EQ(Requests(), 3);
     EXPECT_EQ(GameGlobalData::instance().mapData().m_nextMapID, 1002);
     ProtoNetWorkMessage::c2gs_pre_changemap_at_transport request;
     ASSERT_TRUE(request.ParseFromString(sent->Frames().back().body));
