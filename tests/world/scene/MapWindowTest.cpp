@@ -19,6 +19,7 @@
 #include "protocol/block_12xxx.pb.h"
 #include "ui/UITestWorld.h"
 #include "ui/framework/UIEventManager.h"
+#include "ui/widgets/UICommonHint.h"
 #include "world/auto/AutoRealize.h"
 #include "world/player/MainCharacter.h"
 #include "world/player/PlayerData.h"
@@ -41,7 +42,7 @@ class MapWindowTest : public UITest {
 protected:
     void SetUp() override {
         Engine::ResetSingletons();
-        Start({{"UIMap", DataFile("UI/UIMap.xml")}});
+        Start({{"UIMap", DataFile("UI/UIMap.xml")}, {"UICommonHint", DataFile("UI/UICommonHint.xml")}});
         AutoRealize::StopFindWay();
         AutoRealize::AutoFightState = false;
         SceneGroupInstance::instance().Load(std::string("<s><e mapID=\"1001\" sceneName=\"Map_Town\"/></s>"));
@@ -457,6 +458,28 @@ TEST_F(MenuAndPopListTest, WorldMapIcon_LimitTextAndColour_ConfirmDuringAPending
     EXPECT_EQ(request.map_data_id(), 1001);
     EXPECT_EQ(request.use_type(), 8);
     EXPECT_TRUE(GameGlobalData::instance().mapData().m_isChangingMap());
+    EXPECT_FALSE(window->sceneObject()->activeInHierarchy());
+
+    // Through the icon's click and its confirmation: refused while a change is pending, the map
+    // window staying open and the dialog closing.
+    ui().OpenUI<UIMap>();
+    world.Step(2);
+    first->SendMapMsg();
+    world.Step(5);
+    auto* dialog = ui().GetUI<UICommonHint>();
+    ASSERT_NE(dialog, nullptr);
+    CommonHint* hint = dialog->sceneObject()->GetComponentInChildren<CommonHint>(true);
+    ASSERT_NE(hint, nullptr);
+    hint->OnClickRight();
+    EXPECT_EQ(requests(), 1);
+    EXPECT_TRUE(window->sceneObject()->activeInHierarchy());
+    EXPECT_FALSE(dialog->sceneObject()->activeInHierarchy());
+    GameGlobalData::instance().mapData().set_m_isChangingMap(false);
+    first->SendMapMsg();
+    world.Step(5);
+    hint->OnClickRight();
+    EXPECT_EQ(requests(), 2);
+    EXPECT_FALSE(window->sceneObject()->activeInHierarchy());
 }
 
 }  // namespace
