@@ -81,17 +81,22 @@ Info ReadEntry(const pugi::xml_node& entry) {
 }
 
 template <class Info>
-void Store(std::vector<Info>& out, Info info, const char*) {
+void Store(std::vector<Info>& out, Info info, const char*, std::vector<std::int32_t>*) {
     out.push_back(std::move(info));
 }
 
 // Entries by id; the first of a repeated id stays.
 template <class Info>
-void Store(std::unordered_map<std::int32_t, Info>& out, Info info, const char* what) {
+void Store(std::unordered_map<std::int32_t, Info>& out, Info info, const char* what,
+           std::vector<std::int32_t>* order) {
     const std::int32_t id = info.id;
-    if (!out.try_emplace(id, std::move(info)).second && DebugHelper::m_debug)
+    if (out.try_emplace(id, std::move(info)).second) {
+        if (order)
+            order->push_back(id);
+    } else if (DebugHelper::m_debug) {
         DebugHelper::Log(DebugTypeEnum::OtherLog,
                          std::string(what) + " id already exists : " + std::to_string(id));
+    }
 }
 
 template <class Records>
@@ -106,12 +111,15 @@ struct RecordOf<std::unordered_map<std::int32_t, Info>> {
 // Every section reads the same way: its records are cleared, an element of another name reads as
 // an empty section (no name: any element), and each child is one entry.
 template <class Records>
-void ReadSection(const pugi::xml_node& node, const char* element, const char* what, Records& out) {
+void ReadSection(const pugi::xml_node& node, const char* element, const char* what, Records& out,
+                 std::vector<std::int32_t>* order = nullptr) {
     out.clear();
+    if (order)
+        order->clear();
     if (element && std::strcmp(node.name(), element) != 0)
         return;
     for (const pugi::xml_node entry : node.children())
-        Store(out, ReadEntry<typename RecordOf<Records>::type>(entry), what);
+        Store(out, ReadEntry<typename RecordOf<Records>::type>(entry), what, order);
 }
 
 }  // namespace
@@ -141,7 +149,7 @@ Engine::UI::Rect SafeAreaInfo::CalculateRect() {
 }
 
 void NpcXmlConfig::Load(const pugi::xml_node& node) {
-    ReadSection(node, "npcdef", "NPC", m_data);
+    ReadSection(node, "npcdef", "NPC", m_data, &m_order);
 }
 
 const NpcInfo* NpcXmlConfig::Get(std::int32_t id) const {
@@ -155,7 +163,7 @@ void MonsterXmlConfig::Load(const pugi::xml_node& node) {
 
 void PortalXmlConfig::Load(const pugi::xml_node& node) {
     // Map files name the portal section's element freely; its class alone marks it.
-    ReadSection(node, nullptr, "Portal", m_data);
+    ReadSection(node, nullptr, "Portal", m_data, &m_order);
 }
 
 const PortalInfo* PortalXmlConfig::Get(std::int32_t id) const {

@@ -64,9 +64,12 @@ public:
     void Load(const pugi::xml_node& node) override;
     const NpcInfo* Get(std::int32_t id) const;
     const std::unordered_map<std::int32_t, NpcInfo>& Data() const { return m_data; }
+    // The ids in file order.
+    const std::vector<std::int32_t>& Order() const { return m_order; }
 
 private:
     std::unordered_map<std::int32_t, NpcInfo> m_data;
+    std::vector<std::int32_t> m_order;
 };
 
 class MonsterXmlConfig : public IXmlCofig {
@@ -85,8 +88,11 @@ public:
     void Load(const pugi::xml_node& node) override;
     const PortalInfo* Get(std::int32_t id) const;
     const std::unordered_map<std::int32_t, PortalInfo>& Data() const { return m_data; }
+    // The ids in file order.
+    const std::vector<std::int32_t>& Order() const { return m_order; }
 
     std::unordered_map<std::int32_t, PortalInfo> m_data;
+    std::vector<std::int32_t> m_order;
 };
 
 class SafeAreaXmlConfig : public IXmlCofig {

@@ -27,9 +27,14 @@ Vector2 Material::GetTextureScale(std::string_view name) const {
     return it == m_scales.end() ? Vector2{1, 1} : it->second;
 }
 
+std::string Material::GetTexture(std::string_view name) const {
+    const auto it = m_textures.find(name);
+    return it == m_textures.end() ? std::string() : it->second;
+}
+
 bool Material::HasProperty(std::string_view name) const {
     return m_ints.find(name) != m_ints.end() || m_vectors.find(name) != m_vectors.end() ||
-           m_floats.find(name) != m_floats.end();
+           m_floats.find(name) != m_floats.end() || m_textures.find(name) != m_textures.end();
 }
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/Vector.h"
 
@@ -38,6 +39,12 @@ public:
     // Zero for a property never set.
     Vector4 GetVector(std::string_view name) const;
     bool HasProperty(std::string_view name) const;
+    // Texture properties hold the texture's resource name; empty for one never set.
+    void SetTexture(std::string_view name, std::string texture) {
+        m_textures[std::string(name)] = std::move(texture);
+    }
+    std::string GetTexture(std::string_view name) const;
+    void set_shader(std::string name) { m_shader = std::move(name); }
 
 private:
     std::string m_shader;
@@ -47,6 +54,7 @@ private:
     std::map<std::string, Vector2, std::less<>> m_scales;
     std::map<std::string, int, std::less<>> m_ints;
     std::map<std::string, Vector4, std::less<>> m_vectors;
+    std::map<std::string, std::string, std::less<>> m_textures;
 };
 
 }  // namespace Engine

@@ -17,20 +17,24 @@ std::shared_ptr<Material> Renderer::sharedMaterial() const {
 
 void Renderer::set_sharedMaterial(std::shared_ptr<Material> material) {
     m_shared = std::move(material);
-    m_instance.reset();
+    m_instances.clear();
     m_instanced = false;
 }
 
 std::shared_ptr<Material> Renderer::material() {
-    if (!m_instanced) {
-        m_instance = std::make_shared<Material>(*sharedMaterial());
-        m_instanced = true;
-    }
-    return m_instance;
+    if (m_instances.empty())
+        m_instances.push_back(std::make_shared<Material>(*sharedMaterial()));
+    m_instanced = true;
+    return m_instances.front();
+}
+
+std::vector<std::shared_ptr<Material>>& Renderer::materials() {
+    material();
+    return m_instances;
 }
 
 void Renderer::DestroyMaterialInstance() {
-    m_instance.reset();
+    m_instances.clear();
     m_instanced = false;
 }
 

@@ -15,7 +15,8 @@ class Material;
 // What draws a mesh or a particle system: an enabled flag and its materials. Nothing is drawn;
 // the materials keep the values that code feeds their shaders. The shared material is made from
 // the layout's "shader" and "mainTexture"; material() is the renderer's own copy of it, made on
-// first use, so that changing it touches no other renderer.
+// first use, so that changing it touches no other renderer. A mesh of several parts has one own
+// material per part in materials(), the first being material().
 class Renderer final : public Component {
 public:
     bool enabled() const noexcept { return enabledSelf(); }
@@ -24,6 +25,8 @@ public:
     std::shared_ptr<Material> sharedMaterial() const;
     void set_sharedMaterial(std::shared_ptr<Material> material);
     std::shared_ptr<Material> material();
+    // The own materials of every part; holds material() once that is made.
+    std::vector<std::shared_ptr<Material>>& materials();
     bool hasMaterialInstance() const noexcept { return m_instanced; }
     // Drops the own copy; the shared material is drawn again.
     void DestroyMaterialInstance();
@@ -33,7 +36,7 @@ private:
     std::string m_shader;
     std::string m_mainTexture;
     mutable std::shared_ptr<Material> m_shared;
-    std::shared_ptr<Material> m_instance;
+    std::vector<std::shared_ptr<Material>> m_instances;
     bool m_instanced = false;
 };
 

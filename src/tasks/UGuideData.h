@@ -19,6 +19,9 @@ public:
     std::string OverGroup;
     // How often the fly-shoe guide ran.
     int FlyGuideNum = 0;
+    // A guide is running; OverGuide ends it.
+    bool IsGuideIng = false;
+    void OverGuide() { IsGuideIng = false; }
     void PayRebate(int pay, int rebate) {
         m_pay = pay;
         m_rebate = rebate;

@@ -1,7 +1,7 @@
 #pragma once
 
 // Game functions gated by the unlock table. Only the functions this build asks about are named.
-enum class Function_Type : int { None = 0, OnhookExp = 35 };
+enum class Function_Type : int { None = 0, Ranking_Fun = 18, OnhookExp = 35 };
 
 // Whether a game function is open to the player.
 class UnlockFunctionManager {

@@ -6,9 +6,31 @@
 #include "platform/Vector.h"
 
 // What a transfer-shoes trip is for.
-enum class eShoesUseType : int { None = 0, NPC = 1 };
+enum class eShoesUseType : int {
+    None = 0,
+    NPC = 1,
+    Monster = 2,
+    TransferDoor = 3,
+    Task = 4,
+    EnemyLines = 5,
+    GoBoss = 6,
+    AccrossCloudArrow = 7,
+    WorldMap = 8,
+    NewTrans = 9,
+    OldBoss = 10,
+    MapPos = 11,
+};
 
-// Auto play's routing state, as far as the travel helpers read it; auto play completes it.
+// A route target: a map and a world position on it.
+struct AutoTarget {
+    AutoTarget() = default;
+    AutoTarget(std::int32_t mapID, Engine::Vector3 position) : targetUUID(mapID), targetPos(position) {}
+    std::int32_t targetUUID = 0;
+    Engine::Vector3 targetPos{};
+};
+
+// Auto play's routing state, as far as the travel helpers and the map windows read it; auto play
+// completes it.
 class AutoRealize {
 public:
     // The use type and id of the transfer-shoes trip in progress.
@@ -18,10 +40,33 @@ public:
     // The automatic route in progress: its remaining points and whether it runs.
     inline static std::vector<Engine::Vector3> m_path;
     inline static bool m_isFindWay = false;
+    // The corner points of the leg being walked on the current map; empty without a route.
+    inline static std::vector<Engine::Vector3> NavPath;
+    // Auto fight is on, and the range it was switched with.
+    inline static bool AutoFightState = false;
+    inline static float m_tourRange = 0;
+    // The route's target, and whether auto fight starts on arrival.
+    inline static AutoTarget m_target;
+    inline static bool m_fightOnArrival = false;
 
     // Ends any automatic route in progress.
     static void StopFindWay() {
         m_path.clear();
+        NavPath.clear();
         m_isFindWay = false;
+    }
+    static void BeginAutoFight(bool bAuto, float ftourRang) {
+        AutoFightState = bAuto;
+        m_tourRange = ftourRang;
+    }
+    // Starts auto-walking to the target; the map windows draw NavPath.
+    static void BeginFindWay(const AutoTarget& target) {
+        m_target = target;
+        m_fightOnArrival = false;
+        m_isFindWay = true;
+    }
+    static void BeginFindWayAndReachTargetAutoFight(const AutoTarget& target) {
+        BeginFindWay(target);
+        m_fightOnArrival = true;
     }
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/Time.h"
+class XmlConfigMap;
 #include "platform/Vector.h"
 
 // The current map state. The scene and map subsystem fills in the rest of its fields; these are
@@ -15,6 +16,12 @@ public:
     std::int32_t m_mapID = 0;
     std::int32_t m_copyMapConfigID = 0;
     Engine::Vector3 m_nextPos{};
+    // Target of a map-window travel.
+    std::int32_t m_nextMapID = 0;
+    // The current map's size in world units and its XML config (null when it has none).
+    std::int32_t SceneWidth = 0;
+    std::int32_t SceneHeight = 0;
+    const XmlConfigMap* m_mapData = nullptr;
 
     // Reads true only for 3 s of real time after it was set: a change the server never answered
     // does not block travel for good.

@@ -23,9 +23,18 @@ void SceneGroup::Load(const std::string& text) {
     std::string mapId;
     std::string sceneName;
     for (const pugi::xml_node entry : doc.first_child().children()) {
-        if (const char* v = entry.attribute("mapID").value(); *v)
+        const pugi::xml_attribute idAttribute = entry.attribute("mapID");
+        const pugi::xml_attribute nameAttribute = entry.attribute("sceneName");
+        // A broken list ends here; the entries before stay usable.
+        if (!idAttribute || !nameAttribute) {
+            if (DebugHelper::m_debugError)
+                DebugHelper::LogError(DebugTypeEnum::OtherLog,
+                                      "Scenes : an entry without mapID or sceneName ends the list");
+            return;
+        }
+        if (const char* v = idAttribute.value(); *v)
             mapId = v;
-        if (const char* v = entry.attribute("sceneName").value(); *v)
+        if (const char* v = nameAttribute.value(); *v)
             sceneName = v;
         std::int32_t id = 0;
         if (!TableHelper::TryParseInt32(mapId, id)) {
@@ -35,12 +44,19 @@ void SceneGroup::Load(const std::string& text) {
                                       "Scenes : map id \"" + mapId + "\" is not a number");
             continue;
         }
-        const auto [it, added] = m_index.try_emplace(id, m_scenes.size());
-        if (added)
-            m_scenes.emplace_back(id, sceneName);
-        else
-            m_scenes[it->second].second = sceneName;
+        if (!m_index.try_emplace(id, m_scenes.size()).second) {
+            if (DebugHelper::m_debugError)
+                DebugHelper::LogError(DebugTypeEnum::OtherLog,
+                                      "Scenes : map id " + mapId + " is listed twice; the list ends there");
+            return;
+        }
+        m_scenes.emplace_back(id, sceneName);
     }
+}
+
+std::string SceneGroup::Get(std::int32_t mapID) const {
+    const auto it = m_index.find(mapID);
+    return it == m_index.end() ? std::string() : m_scenes[it->second].second;
 }
 
 std::vector<std::string> SceneGroup::GetSceneMapList() const {

@@ -15,9 +15,13 @@ public:
     SceneGroup();
 
     // Replaces the list with the entries of the document's first node: one per child, from its
-    // "mapID" and "sceneName" attributes; an empty attribute keeps the previous entry's value.
+    // "mapID" and "sceneName" attributes; an empty attribute keeps the previous entry's value. A
+    // map id listed twice, or an entry without both attributes, ends the list there.
     void Load(const std::string& text) override;
     using XmlResourceBinaryFile::Load;
+
+    // The scene that shows the map; empty when the list has none.
+    std::string Get(std::int32_t mapID) const;
 
     // The map ids of the list, as texts, in list order.
     std::vector<std::string> GetSceneMapList() const;

@@ -15,4 +15,6 @@ public:
     std::int64_t m_ID = 0;
     std::string m_name;
     std::int32_t m_vipLevel = 0;
+    // The player stands in a safe area of the map.
+    bool m_bInSafeArea = false;
 };

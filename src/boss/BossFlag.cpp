@@ -1,0 +1,5 @@
+#include "boss/BossFlag.h"
+
+#include "platform/ClassRegistry.h"
+
+ORRIN_CLASS(BossFlag, "BossFlag").Field("bossId", &BossFlag::bossId);

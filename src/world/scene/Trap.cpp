@@ -1,0 +1,25 @@
+#include "world/scene/Trap.h"
+
+#include "config/tables/MapsWorld.h"
+#include "platform/ClassRegistry.h"
+
+ORRIN_CLASS(Trap, "Trap");
+
+void Trap::SetInfo(Engine::Vector3 pos, std::int32_t id) {
+    m_id = id;
+    transform()->set_position(pos);
+}
+
+void Trap::OnStart() {
+    // Without a row the trap stays registered but shows nothing.
+    const TrapDef* row = TrapDefManagerInstance::instance().GetDataByID(m_id);
+    if (!row)
+        return;
+    m_resourceName = std::string(row->m_resId);
+    InitResource(m_resourceName, {});
+}
+
+void Trap::MeshSetOver() {
+    // The trap never moves: it gets no moving navigation agent until the engine's agent exists.
+    GameUnitBase<MeshControllerBase>::MeshSetOver();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Vector.h"
+#include "world/units/GameUnitBase.h"
+#include "world/units/MeshControllerBase.h"
+
+// A trap lying on the map: only its model is shown; what it does is the server's.
+class Trap : public GameUnitBase<MeshControllerBase> {
+public:
+    // Keeps the trap table id and places the unit.
+    void SetInfo(Engine::Vector3 pos, std::int32_t id);
+    void MeshSetOver() override;
+
+    std::int32_t m_id = 0;
+
+protected:
+    void OnStart() override;
+};
