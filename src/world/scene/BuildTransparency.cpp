@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/ClassRegistry.h"
+#include "platform/Material.h"
 #include "platform/SceneObject.h"
 #include "world/player/MainCharacter.h"
 
