@@ -6,7 +6,20 @@
 #include "platform/Vector.h"
 
 // What a transfer-shoes trip is for.
-enum class eShoesUseType : int { None = 0, NPC = 1 };
+enum class eShoesUseType : int {
+    None = 0,
+    NPC = 1,
+    Monster = 2,
+    TransferDoor = 3,
+    Task = 4,
+    EnemyLines = 5,
+    GoBoss = 6,
+    AccrossCloudArrow = 7,
+    WorldMap = 8,
+    NewTrans = 9,
+    OldBoss = 10,
+    MapPos = 11,
+};
 
 // Auto play's routing state, as far as the travel helpers read it; auto play completes it.
 class AutoRealize {
@@ -14,6 +27,7 @@ public:
     // The use type and id of the transfer-shoes trip in progress.
     inline static eShoesUseType m_useType = eShoesUseType::None;
     inline static std::int32_t m_useId = 0;
+    inline static bool m_isWuHunTask = false;
 
     // The automatic route in progress: its remaining points and whether it runs.
     inline static std::vector<Engine::Vector3> m_path;

@@ -50,3 +50,8 @@ std::vector<std::string> SceneGroup::GetSceneMapList() const {
         ids.push_back(std::to_string(id));
     return ids;
 }
+
+std::string SceneGroup::Get(std::int32_t mapId) const {
+    const auto it = m_index.find(mapId);
+    return it == m_index.end() ? std::string() : m_scenes[it->second].second;
+}

@@ -21,6 +21,8 @@ public:
 
     // The map ids of the list, as texts, in list order.
     std::vector<std::string> GetSceneMapList() const;
+    // The scene a map is shown in; empty when the list does not name the map.
+    std::string Get(std::int32_t mapId) const;
 
 private:
     // Map id to scene name, in list order.
