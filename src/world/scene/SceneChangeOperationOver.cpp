@@ -5,6 +5,7 @@
 
 #include "app/HotFixManager.h"
 #include "app/WinMain.h"
+#include "config/TableText.h"
 #include "config/tables/Instances.h"
 #include "config/tables/MapsWorld.h"
 #include "core/DebugHelper.h"
@@ -283,8 +284,8 @@ void SceneChangeOperationOver::Enter(SceneStateDataPtr data) {
     ui.OnEvent(UIEventEnum::WorldBossTalkToNPC);
     const Engine::Vector3 at = global.playerData().m_info.m_pos;
     Engine::Log::Message("arrived on map " + std::to_string(mapId) + " (" +
-                         SceneGroupInstance::instance().Get(mapId) + ") at " + std::to_string(at.x) + " " +
-                         std::to_string(at.y) + " " + std::to_string(at.z));
+                         SceneGroupInstance::instance().Get(mapId) + ") at (" + TableText::Format(at.x) +
+                         ", " + TableText::Format(at.y) + ", " + TableText::Format(at.z) + ")");
     HotFixManager::CallStaticMethod(kHook, "Enter");
 }
 
