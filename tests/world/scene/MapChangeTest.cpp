@@ -2,12 +2,14 @@
 #include <string>
 #include <vector>
 
+#include "config/ItemDefManager.h"
 #include "config/tables/Instances.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/Vector3SCChange.h"
 #include "items/Item.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_13xxx.pb.h"
+#include "protocol/block_16xxx.pb.h"
 #include "protocol/block_25xxx.pb.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/UIMain.h"
@@ -267,6 +269,28 @@ TEST_F(MapChangeTest, EachKindSendsItsCommit) {
          &SceneHelper::ChangeSceneByLeaveCopy,
          {13012},
          {}},
+        {"reel",
+         [] {
+             ItemDef reel;
+             reel.m_id = 5;
+             TableWriter w;
+             reel.SavePublicData(w);
+             ItemDefManagerInstance::instance().LoadBytes(w.Take());
+             auto item = std::make_shared<Item>();
+             item->ItemID = 5;
+             item->PackagePos = 12;
+             Scene::SceneServices::instance().reelItem = [item] { return item; };
+         },
+         &SceneHelper::ChangeSceneByReel,
+         {16009},
+         [](const SentFrames& s) {
+             ProtoNetWorkMessage::c2gs_use_item m;
+             ASSERT_TRUE(m.ParseFromString(s.Frames()[0].body));
+             EXPECT_EQ(m.index(), 12);
+             EXPECT_EQ(m.type(), 1);
+             EXPECT_EQ(m.num(), 1);
+             EXPECT_EQ(m.item_data_id(), 5);
+         }},
         {"arena", {}, &SceneHelper::ChangeSceneByArena, {30005}, {}},
         {"activity", {}, &SceneHelper::ChangeSceneByEnterActivityMap, {31003}, {}},
         {"guild copy", {}, &SceneHelper::ChangeSceneByGuillCopy, {29029}, {}},
@@ -301,17 +325,24 @@ TEST_F(MapChangeTest, ShoesForATask_ArrivalResumesTheTask) {
     EXPECT_EQ(keeps, 1);
 }
 
-// The confirmation delivered right after the commit left, before the step's next update, is seen.
+// A confirmation that arrives inside the commit's own frame, right after the request left (here:
+// raised from the commit step's own event), is seen: the step subscribed before it sent.
 TEST_F(MapChangeTest, ConfirmationInTheCommitsFrameIsSeen) {
     Map().m_mapID = kTown;
+    bool confirmed = false;
+    UIEM::instance().AddEvent(UIEventEnum::MainPlayerCloseStateChoice, this, nullptr, [this, &confirmed] {
+        if (confirmed || SentIds() != std::vector<int>{25007})
+            return;
+        confirmed = true;
+        Confirm(kTown);
+    });
     SceneHelper::ChangeScene();
-    for (int i = 0; i < 30 && SentIds().empty(); ++i)
-        world.Step();
-    ASSERT_EQ(SentIds(), std::vector<int>{25007});
-    Confirm(kTown);
+    ASSERT_TRUE(StepToCommit());
+    ASSERT_TRUE(confirmed);
+    EXPECT_EQ(progress.back(), 0.9f);
     world.Step();
-    EXPECT_TRUE(In<Scene::SceneChangeOperationOver>() || Scene::ChangeMap::Running().empty());
-    EXPECT_EQ(progress.back(), 1.0f);
+    EXPECT_EQ(progress.back(), 1.0f) << "the arrival in the next frame";
+    EXPECT_FALSE(SceneHelper::IsPreLoadingMap());
 }
 
 // The arrival timeline: at once the flag cleared; SceneChangeOver at 0.25 s; MinMapChange one
