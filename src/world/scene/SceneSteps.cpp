@@ -18,6 +18,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Scenes.h"
 #include "ui/framework/UIManager.h"
+#include "ui/hud/UIMain.h"
 #include "world/combat/EffectManager.h"
 #include "world/player/MainCharacter.h"
 #include "world/player/MainCharacterController.h"
@@ -141,7 +142,9 @@ void LoadMap::Enter(SceneStateDataPtr data) {
             close();
         SceneHelper::ReSetPreLoading();
         map.set_m_isChangingMap(false);
+        // The first step closed every window: the main view comes back.
         UIManager::instance().ResetMainUI(false);
+        UIManager::instance().OpenUI<UIMain>();
         return;
     }
     SceneHelper::s_currentMapType = static_cast<Map_Type>(row->m_type);

@@ -395,7 +395,7 @@ TEST_F(MapChangeTest, CommitTimeOut_HintAndTheNextChangeAccepted) {
 }
 
 // A map without map-table row (mended): the change ends at the map step, its window closes, the
-// gate and the flag clear; nothing is committed.
+// gate and the flag clear, the main view opens again; nothing is committed.
 TEST_F(MapChangeTest, MapWithoutRow_EndsTheChange) {
     Map().m_mapID = 999;
     Map().set_m_isChangingMap(true);
@@ -406,6 +406,7 @@ TEST_F(MapChangeTest, MapWithoutRow_EndsTheChange) {
     EXPECT_EQ(loadingClosed, 1);
     EXPECT_FALSE(SceneHelper::IsPreLoadingMap());
     EXPECT_FALSE(Map().m_isChangingMap());
+    EXPECT_NE(UIManager::instance().GetUI<UIMain>(), nullptr) << "the main view is back";
     world.Step(5);
     EXPECT_TRUE(sent->Frames().empty());
 }
