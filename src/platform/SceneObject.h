@@ -140,7 +140,8 @@ private:
     std::vector<std::unique_ptr<Component>> m_components;
     Transform* m_transform = nullptr;
     std::vector<std::shared_ptr<const Asset>> m_assets;
-    std::size_t m_index = SIZE_MAX;  // place in the world's object list
+    std::size_t m_index = SIZE_MAX;      // place in the world's object list
+    std::size_t m_rootIndex = SIZE_MAX;  // place in the world's root list while top-level
     int m_layer = 0;
     bool m_active = true;
     bool m_activeInHierarchy = true;

@@ -28,7 +28,7 @@ SceneObject* World::CreateObject(std::string name, bool building) {
     o->m_building = building;
     o->m_index = m_objects.size();
     m_objects.push_back(std::move(object));
-    m_roots.push_back(o);
+    AddRoot(o);
     Attach(o, std::unique_ptr<Component>(new Transform()), ClassTypeId::Of<Transform>());
     return o;
 }
@@ -117,10 +117,31 @@ void World::RefreshActive(SceneObject* object) {
             Sync(c);
 }
 
+void World::AddRoot(SceneObject* object) {
+    object->m_rootIndex = m_roots.size();
+    m_roots.push_back(object);
+}
+
 void World::RemoveRoot(SceneObject* object) {
-    auto it = std::find(m_roots.begin(), m_roots.end(), object);
-    if (it != m_roots.end())
-        m_roots.erase(it);
+    const std::size_t at = object->m_rootIndex;
+    if (at >= m_roots.size() || m_roots[at] != object)
+        return;
+    m_roots[at] = nullptr;
+    object->m_rootIndex = SIZE_MAX;
+    ++m_rootHoles;
+}
+
+void World::CompactRoots() const {
+    if (m_rootHoles == 0)
+        return;
+    std::size_t kept = 0;
+    for (SceneObject* root : m_roots)
+        if (root) {
+            root->m_rootIndex = kept;
+            m_roots[kept++] = root;
+        }
+    m_roots.resize(kept);
+    m_rootHoles = 0;
 }
 
 void World::DestroyLater(Object* object, float delaySeconds) {
@@ -382,13 +403,14 @@ void World::Compact() {
 
 void World::EndFrame() {
     Compact();
+    CompactRoots();
     if (m_callDepth == 0)
         m_graveyard.clear();
 }
 
 void World::DestroySceneObjects() {
     std::vector<Handle> doomed;
-    for (SceneObject* root : m_roots)
+    for (SceneObject* root : roots())
         if (!root->m_persistent)
             doomed.push_back(root->handle());
     for (Handle h : doomed)
@@ -399,7 +421,7 @@ void World::DestroySceneObjects() {
 void World::Reset() {
     // OnDestroy may make new objects; a few rounds catch them, what is left after that is
     // dropped without callbacks.
-    for (int round = 0; round < 8 && !m_roots.empty(); ++round) {
+    for (int round = 0; round < 8 && !roots().empty(); ++round) {
         std::vector<Handle> doomed;
         for (SceneObject* root : m_roots)
             doomed.push_back(root->handle());
@@ -415,6 +437,7 @@ void World::Reset() {
     }
     m_objects.clear();
     m_roots.clear();
+    m_rootHoles = 0;
     m_components.clear();
     m_removed = 0;
     m_pendingStart.clear();

@@ -38,9 +38,13 @@ public:
     // Sends OnEnable/OnDisable when the component's state differs from the one last reported.
     void Sync(Component* component);
 
-    void AddRoot(SceneObject* object) { m_roots.push_back(object); }
+    void AddRoot(SceneObject* object);
     void RemoveRoot(SceneObject* object);
-    const std::vector<SceneObject*>& roots() const noexcept { return m_roots; }
+    // In the order they became top-level.
+    const std::vector<SceneObject*>& roots() const {
+        CompactRoots();
+        return m_roots;
+    }
     std::size_t objectCount() const noexcept { return m_objects.size(); }
     std::size_t componentCount() const noexcept { return m_components.size() - m_removed; }
 
@@ -89,10 +93,14 @@ private:
     void Bury(SceneObject* object);
     void FlushIfSafe();
     void Compact();
+    // Drops the holes removed roots left; removal only marks them, so that destroying many
+    // top-level objects does not shift the list once per object.
+    void CompactRoots() const;
     static void ReportError(Component* c, const char* what, const char* error);
 
     std::vector<std::unique_ptr<SceneObject>> m_objects;
-    std::vector<SceneObject*> m_roots;
+    mutable std::vector<SceneObject*> m_roots;  // null where removed
+    mutable std::size_t m_rootHoles = 0;
     std::vector<Component*> m_components;  // creation order; null where removed
     std::size_t m_removed = 0;
     std::vector<Handle> m_pendingStart;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <unordered_set>
+#include <vector>
 
 #include "Recorder.h"
 #include "platform/Log.h"
@@ -179,6 +180,33 @@ TEST_F(SceneObjectTest, DestroyDuringOnDestroyOfAChildIsHandled) {
     a->AddComponent<Chain>()->other = b;
     Engine::DestroyNow(a);
     EXPECT_TRUE(SceneObject::Roots().empty());
+}
+
+// Top-level objects stay in the order they became top-level through destroys and re-parenting,
+// however many go in one frame.
+TEST_F(SceneObjectTest, RootsKeepTheirOrderThroughDestroysAndReparenting) {
+    SceneObject* a = SceneObject::Create("a");
+    SceneObject* b = SceneObject::Create("b");
+    SceneObject* c = SceneObject::Create("c");
+    SceneObject* d = SceneObject::Create("d");
+    std::vector<SceneObject*> many;
+    for (int i = 0; i < 1000; ++i)
+        many.push_back(SceneObject::Create("many"));
+    for (SceneObject* o : many)
+        Engine::Destroy(o);
+    Engine::DestroyNow(b);
+    std::vector<SceneObject*> before{a, c, d};
+    before.insert(before.end(), many.begin(), many.end());
+    EXPECT_EQ(SceneObject::Roots(), before) << "the later ones go at the end of the frame";
+    world.Step();
+    EXPECT_EQ(SceneObject::Roots(), (std::vector<SceneObject*>{a, c, d}));
+    EXPECT_EQ(d->transform()->GetSiblingIndex(), 2);
+    c->transform()->SetParent(a->transform(), false);
+    EXPECT_EQ(SceneObject::Roots(), (std::vector<SceneObject*>{a, d}));
+    c->transform()->SetParent(nullptr, false);
+    EXPECT_EQ(SceneObject::Roots(), (std::vector<SceneObject*>{a, d, c}));
+    EXPECT_EQ(c->transform()->GetSiblingIndex(), 2);
+    EXPECT_EQ(SceneObject::Find("c"), c);
 }
 
 }  // namespace

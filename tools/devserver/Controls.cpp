@@ -59,6 +59,11 @@ const char* Controls::Help() {
            "  add-player [name]                   a scripted player beside the latest client's player\n"
            "  spawn <monster id> <x> <z> [map]    one more monster, wandering around the point\n"
            "  status                              clients, players and monsters of the game server\n"
+           "  withhold-change-map                 do not send the next gs2c_change_map (the role still "
+           "moves)\n"
+           "  duplicate-first-phase               send the next first-phase map-change reply twice\n"
+           "  change-map [map] [line]             push gs2c_change_map unasked (map 0: the client's own)\n"
+           "  transfer <map>                      push a fly-shoe reply to the map's born point\n"
            "  malformed <login|game>              send 3 bytes whose length (3) cannot be cut\n"
            "  frame-zero <login|game>             a frame header with length 0\n"
            "  frame-short <login|game>            a frame header with length 3\n"
@@ -129,6 +134,23 @@ std::string Controls::Run(const std::string& line) {
         in >> x >> z >> map;
         const std::int64_t id = m_game.SpawnMonster(std::atoi(target.c_str()), x, z, map);
         return id ? "ok spawn " + std::to_string(id) : "bad spawn " + target;
+    }
+    if (command == "withhold-change-map") {
+        m_game.WithholdNextChangeMap();
+        return "ok withhold-change-map";
+    }
+    if (command == "duplicate-first-phase") {
+        m_game.DuplicateNextFirstPhase();
+        return "ok duplicate-first-phase";
+    }
+    if (command == "change-map") {
+        int line = 1;
+        in >> line;
+        return Answer(m_game.PushChangeMap(std::atoi(target.c_str()), line), "change-map");
+    }
+    if (command == "transfer") {
+        const int map = std::atoi(target.c_str());
+        return m_game.PushTransfer(map) ? "ok transfer" : "bad transfer " + target;
     }
     if (command == "status")
         return "ok status " + m_game.Status();

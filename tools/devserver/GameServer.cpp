@@ -36,6 +36,9 @@ Ground GroundFromWire(int x, int y) {
     return {DevServer::FromWire(x), DevServer::FromWire(y)};
 }
 
+// Every map has this many lines, all open.
+constexpr int kLines = 3;
+
 }  // namespace
 
 std::int64_t GameServer::NowMs() {
@@ -292,10 +295,7 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             const auto role = session.playerId ? m_realm.store.FindRole(session.playerId) : std::nullopt;
             if (!role)
                 break;
-            ProtoNetWorkMessage::gs2c_change_map reply;
-            reply.set_map_id(role->mapId);
-            reply.set_line_id(1);
-            Reply(conn, Id(GameCode::cmd_gs2c_change_map), reply);
+            SendChangeMap(conn, role->mapId, session.line);
             JoinWorld(conn, session);
             break;
         }
@@ -354,7 +354,7 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 reply.set_x(ToWire(through->second.x));
                 reply.set_y(ToWire(through->second.z));
             }
-            Reply(conn, Id(GameCode::cmd_gs2c_pre_changemap_at_transport), reply);
+            FirstPhase(conn, Id(GameCode::cmd_gs2c_pre_changemap_at_transport), reply);
             break;
         }
         case GameCode::cmd_c2gs_changemap_at_transport: {
@@ -362,15 +362,100 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             ProtoNetWorkMessage::c2gs_changemap_at_transport request;
             if (!session.passage || !Parse(request, body) || request.map_data_id() != session.passage->first)
                 break;
-            const auto [mapId, at] = *session.passage;
+            Commit(conn, session);
+            break;
+        }
+        case GameCode::cmd_c2gs_pre_transfer_shoes: {
+            // Fly shoes go to any known map; no point given means the map's born point.
+            ProtoNetWorkMessage::c2gs_pre_transfer_shoes request;
+            ProtoNetWorkMessage::gs2c_pre_transfer_shoes reply;
             session.passage.reset();
-            LeaveWorld(session);
-            m_realm.store.SavePosition(session.playerId, mapId, ToWire(at.x), ToWire(at.z), 0);
-            ProtoNetWorkMessage::gs2c_change_map reply;
-            reply.set_map_id(mapId);
-            reply.set_line_id(1);
-            Reply(conn, Id(GameCode::cmd_gs2c_change_map), reply);
-            JoinWorld(conn, session);
+            const MapInfo* map = nullptr;
+            if (session.inWorld && Parse(request, body))
+                map = m_realm.data.Map(request.map_data_id());
+            reply.set_ret_code(1);
+            if (map) {
+                Ground at = GroundFromWire(request.x(), request.y());
+                if (request.x() == 0 && request.y() == 0)
+                    at = map->born;
+                session.passage = std::make_pair(map->id, at);
+                reply.set_ret_code(0);
+                reply.set_map_data_id(map->id);
+                reply.set_x(ToWire(at.x));
+                reply.set_y(ToWire(at.z));
+                reply.set_line_id(request.line_id());
+                reply.set_use_type(request.use_type());
+            }
+            FirstPhase(conn, Id(GameCode::cmd_gs2c_pre_transfer_shoes), reply);
+            break;
+        }
+        case GameCode::cmd_c2gs_transfer_shoes: {
+            ProtoNetWorkMessage::c2gs_transfer_shoes request;
+            if (!session.passage || !Parse(request, body) || request.map_data_id() != session.passage->first)
+                break;
+            Commit(conn, session);
+            break;
+        }
+        case GameCode::cmd_c2gs_pre_transport_by_npc: {
+            // To the destination NPC, wherever it stands, a step beside it.
+            ProtoNetWorkMessage::c2gs_pre_transport_by_npc request;
+            ProtoNetWorkMessage::gs2c_pre_transport_by_npc reply;
+            session.passage.reset();
+            if (session.inWorld && Parse(request, body))
+                for (const auto& [id, map] : m_realm.data.maps())
+                    for (const NpcSpot& npc : map.npcs)
+                        if (!session.passage && npc.npcId == request.to_npc_data_id())
+                            session.passage = std::make_pair(id, Ground{npc.at.x + 2, npc.at.z});
+            if (session.passage) {
+                reply.set_ret(1);
+                reply.set_map_data_id(session.passage->first);
+                reply.set_x(ToWire(session.passage->second.x));
+                reply.set_y(ToWire(session.passage->second.z));
+            }
+            FirstPhase(conn, Id(GameCode::cmd_gs2c_pre_transport_by_npc), reply);
+            break;
+        }
+        case GameCode::cmd_c2gs_transport_by_npc:
+            if (session.passage)
+                Commit(conn, session);
+            break;
+        case GameCode::cmd_c2gs_pre_leave_copy_map: {
+            // Back to the first map's born point.
+            ProtoNetWorkMessage::gs2c_pre_leave_copy_map reply;
+            session.passage.reset();
+            const MapInfo* home = m_realm.data.Map(m_realm.data.DefaultMap());
+            if (!session.inWorld || !home)
+                break;
+            session.passage = std::make_pair(home->id, home->born);
+            reply.set_copy_id(home->id);
+            reply.set_x(ToWire(home->born.x));
+            reply.set_y(ToWire(home->born.z));
+            FirstPhase(conn, Id(GameCode::cmd_gs2c_pre_leave_copy_map), reply);
+            break;
+        }
+        case GameCode::cmd_c2gs_leave_copy_map:
+            if (session.passage)
+                Commit(conn, session);
+            break;
+        case GameCode::cmd_c2gs_get_lines: {
+            ProtoNetWorkMessage::gs2c_get_lines reply;
+            reply.set_lines(kLines);
+            for (int line = 1; line <= kLines; ++line) {
+                auto* info = reply.add_line_infos();
+                info->set_line_id(line);
+                info->set_state(1);
+            }
+            Reply(conn, Id(GameCode::cmd_gs2c_get_lines), reply);
+            break;
+        }
+        case GameCode::cmd_c2gs_change_line: {
+            // The role stays where it is; only its line changes.
+            ProtoNetWorkMessage::c2gs_change_line request;
+            if (!session.inWorld || !Parse(request, body))
+                break;
+            if (request.line_id() >= 1 && request.line_id() <= kLines)
+                session.line = request.line_id();
+            SendChangeMap(conn, m_world.PlayerMap(session.playerId), session.line);
             break;
         }
         case GameCode::cmd_c2gs_heart_beat: {
@@ -404,6 +489,57 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
         default:
             break;
     }
+}
+
+void GameServer::SendChangeMap(int conn, int mapId, int line) {
+    if (m_withholdChangeMap.exchange(false))
+        return;
+    ProtoNetWorkMessage::gs2c_change_map reply;
+    reply.set_map_id(mapId);
+    reply.set_line_id(line);
+    Reply(conn, Id(GameCode::cmd_gs2c_change_map), reply);
+}
+
+void GameServer::Commit(int conn, Session& session) {
+    const auto [mapId, at] = *session.passage;
+    session.passage.reset();
+    LeaveWorld(session);
+    m_realm.store.SavePosition(session.playerId, mapId, ToWire(at.x), ToWire(at.z), 0);
+    SendChangeMap(conn, mapId, session.line);
+    JoinWorld(conn, session);
+}
+
+template <class M>
+void GameServer::FirstPhase(int conn, int id, const M& message) {
+    Reply(conn, id, message);
+    if (m_duplicateFirstPhase.exchange(false))
+        Reply(conn, id, message);
+}
+
+bool GameServer::PushChangeMap(int mapId, int line) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    if (mapId == 0)
+        mapId = LatestPlayerMap();
+    ProtoNetWorkMessage::gs2c_change_map push;
+    push.set_map_id(mapId);
+    push.set_line_id(line);
+    return m_frames->SendFrame(Id(GameCode::cmd_gs2c_change_map), push.SerializeAsString());
+}
+
+bool GameServer::PushTransfer(int mapId) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    const MapInfo* map = m_realm.data.Map(mapId);
+    const auto it = m_sessions.find(m_frames->latest());
+    if (!map || it == m_sessions.end() || !it->second.inWorld)
+        return false;
+    it->second.passage = std::make_pair(map->id, map->born);
+    ProtoNetWorkMessage::gs2c_pre_transfer_shoes push;
+    push.set_map_data_id(map->id);
+    push.set_x(ToWire(map->born.x));
+    push.set_y(ToWire(map->born.z));
+    push.set_ret_code(0);
+    FirstPhase(it->first, Id(GameCode::cmd_gs2c_pre_transfer_shoes), push);
+    return true;
 }
 
 bool GameServer::Kick(int type) {

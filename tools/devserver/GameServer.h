@@ -48,6 +48,14 @@ public:
     // Every enter answered with this rolestate instead of entering; -1: the rules decide.
     void SetRoleState(int state) { m_roleState = state; }
     bool Kick(int type);
+    // Map changes: the next gs2c_change_map is not sent (the role still moves); the next
+    // first-phase reply is sent twice; a gs2c_change_map pushed unasked (0 map: the latest
+    // client's); a fly-shoe reply pushed to the latest client as if it had asked to go to `mapId`
+    // (its commit is then honoured).
+    void WithholdNextChangeMap() { m_withholdChangeMap = true; }
+    void DuplicateNextFirstPhase() { m_duplicateFirstPhase = true; }
+    bool PushChangeMap(int mapId, int line);
+    bool PushTransfer(int mapId);
     // On the map of the latest client's player (else the first map), near it.
     std::int64_t AddScriptedPlayer(const std::string& name);
     // 0 map: the latest client's map.
@@ -65,8 +73,10 @@ private:
         int serverId = 0;
         std::int64_t playerId = 0;  // entered
         bool inWorld = false;
-        // A portal passage asked for and not yet committed: the map and the arrival point.
+        // A passage asked for and not yet committed (portal, fly shoes, NPC transport, leaving a
+        // copy): the map and the arrival point.
         std::optional<std::pair<int, Ground>> passage;
+        int line = 1;
     };
     struct KeyHolder {
         std::int64_t userId = 0;
@@ -84,6 +94,12 @@ private:
     void Enter(int conn, Session& session, std::int64_t playerId);
     void JoinWorld(int conn, Session& session);
     void LeaveWorld(Session& session);
+    // The commit of a passage: the role moves, the confirmation goes out, the new map's units follow.
+    void Commit(int conn, Session& session);
+    void SendChangeMap(int conn, int mapId, int line);
+    // A first-phase reply, twice when asked for.
+    template <class M>
+    void FirstPhase(int conn, int id, const M& message);
     int LatestPlayerMap();
 
     Realm& m_realm;
@@ -93,6 +109,8 @@ private:
     std::atomic<int> m_reconnectCode{0};
     std::atomic<int> m_createCode{0};
     std::atomic<int> m_roleState{-1};
+    std::atomic<bool> m_withholdChangeMap{false};
+    std::atomic<bool> m_duplicateFirstPhase{false};
 
     std::recursive_mutex m_lock;  // sessions, keys and the world
     std::map<int, Session> m_sessions;

@@ -36,6 +36,7 @@ public:
     // The use type and id of the transfer-shoes trip in progress.
     inline static eShoesUseType m_useType = eShoesUseType::None;
     inline static std::int32_t m_useId = 0;
+    inline static bool m_isWuHunTask = false;
 
     // The automatic route in progress: its remaining points and whether it runs.
     inline static std::vector<Engine::Vector3> m_path;

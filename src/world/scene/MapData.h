@@ -3,37 +3,46 @@
 #include <cstdint>
 
 #include "platform/Time.h"
-class XmlConfigMap;
 #include "platform/Vector.h"
 
-// The current map state. The scene and map subsystem fills in the rest of its fields; these are
-// the ones the shared travel rules read and set.
+class XmlConfigMap;
+
+// The current map state: where the player is (or is going while a change runs), and the
+// short-lived changing-map flag every travel request checks.
 class MapData {
 public:
     virtual ~MapData() = default;
 
+    // How long a set changing-map flag reads true after its last write.
+    static constexpr float kChangingMapSeconds = 3.0f;
+
     // The current map, or the pending destination while a change runs.
     std::int32_t m_mapID = 0;
     std::int32_t m_copyMapConfigID = 0;
-    Engine::Vector3 m_nextPos{};
+    std::int32_t m_serverID = 0;
+    // The map id the server confirmed last.
+    std::int64_t m_mapServerID = 0;
     // Target of a map-window travel.
     std::int32_t m_nextMapID = 0;
-    // The current map's size in world units and its XML config (null when it has none).
-    std::int32_t SceneWidth = 0;
     std::int32_t SceneHeight = 0;
+    std::int32_t SceneWidth = 0;
+    // Arrival position of a pending change; zero means none.
+    Engine::Vector3 m_nextPos{};
+    // The current map's XML configuration, once a map has loaded.
     const XmlConfigMap* m_mapData = nullptr;
 
-    // Reads true only for 3 s of real time after it was set: a change the server never answered
-    // does not block travel for good.
+    // On unscaled time, so a slowed game does not stretch it: a change the server never answered
+    // blocks travel for at most 3 s. The expiry does not clear the flag itself.
     bool m_isChangingMap() const {
-        return m_changingMap && Engine::Time::realTime() - m_changingMapSince < 3.0f;
+        return isChangingMap && Engine::Time::unscaledTime() - ChangingMapTime <= kChangingMapSeconds;
     }
+    // Every write renews the stamp, false included.
     void set_m_isChangingMap(bool value) {
-        m_changingMap = value;
-        m_changingMapSince = Engine::Time::realTime();
+        isChangingMap = value;
+        ChangingMapTime = Engine::Time::unscaledTime();
     }
 
 private:
-    bool m_changingMap = false;
-    float m_changingMapSince = 0;
+    bool isChangingMap = false;
+    float ChangingMapTime = 0;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "core/DebugHelper.h"
+#include <cstdint>
+
+#include "world/scene/ChangeMapTypeEnum.h"
 
 // Map kinds of the map table.
 enum class Map_Type : int {
@@ -38,24 +40,46 @@ enum class Map_Type : int {
     MoYu = 33,
 };
 
-// Scene helpers. Only the current map's kind and the enter-game change's start are here so far;
-// the scene subsystem completes it with the map loading, which raises SceneChangeOver when done.
+// The one gate every change of map passes: one entry per kind of change. An entry refuses while
+// another change is still pre-loading; otherwise it starts the change object that runs the steps.
 class SceneHelper {
 public:
     inline static Map_Type s_currentMapType = Map_Type::Map_Type_None;
-    // A map is being preloaded: further changes only log.
-    inline static bool s_preLoading = false;
+    // The current map's leave flag from the map table; 1 shows the leave button on arrival.
+    inline static std::int32_t s_currentMapNeedLeave = 0;
+    inline static Scene::ChangeMapTypeEnum CurrentChangeMapType = Scene::ChangeMapTypeEnum::None;
+    inline static bool IsFinishDemon = false;
 
-    // Starts the enter-game map change.
-    static void ChangeScene() {
-        if (s_preLoading) {
-            DebugHelper::Log(DebugTypeEnum::RunningLog, "SceneHelper: a map is already being preloaded",
-                             false);
-            return;
-        }
-        s_preLoading = true;
-        DebugHelper::Log(DebugTypeEnum::RunningLog,
-                         "SceneHelper: enter-game map change requested; no map loader yet", false);
-    }
-    static void ReSetPreLoading() { s_preLoading = false; }
+    // A change was accepted and its commit is not confirmed yet.
+    static bool IsPreLoadingMap() { return s_isPreLoadingMap; }
+    static void set_IsPreLoadingMap(bool value) { s_isPreLoadingMap = value; }
+    static void ReSetPreLoading() { s_isPreLoadingMap = false; }
+
+    static void ChangeScene();
+    static void ChangeSceneByPort();
+    static void ChangeSceneByLine();
+    static void ChangeSceneByEnterCopyMap();
+    static void ChangeSceneByEnterNpc();
+    static void ChangeSceneByShoes();
+    // Refused, with no change started, when the reel could not be used on the target map.
+    static void ChangeSceneByReel();
+    static void ChangeSceneByLeaveCopy();
+    static void ChangeSceneByArena();
+    static void ChangeSceneByEnterActivityMap();
+    static void ChangeSceneByGuillCopy();
+
+    // The scene's share of leaving the world (a re-login or a return to role choice): a running
+    // change ends with its loading window and pending arrival work, the gate and the changing flag
+    // clear, and the traps go. Nothing of the old world opens a window afterwards.
+    static void LeaveWorld();
+
+    // Back to the start values (tests).
+    static void ResetStatics();
+
+private:
+    // Answers whether the entry may start; a refusal is logged as `text` and the flag.
+    static bool MayStart(const char* text);
+    static void Start(Scene::ChangeMapTypeEnum kind);
+
+    inline static bool s_isPreLoadingMap = false;
 };

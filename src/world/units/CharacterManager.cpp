@@ -16,3 +16,8 @@ void CharacterManager::Clear() {
     if (MonsterManager::HasInstance())
         MonsterManager::instance().m_monsters.clear();
 }
+
+void CharacterManager::ClearX() {
+    // No pet records are held yet, so this is the whole clearing.
+    Clear();
+}

@@ -8,4 +8,6 @@ class CharacterManager : public SingleInstance::SingleInstance<CharacterManager>
 public:
     // Removes and destroys every world unit and forgets their records.
     void Clear();
+    // The clearing of a map change: every unit of the old map goes, the pets' records stay.
+    void ClearX();
 };

@@ -50,7 +50,7 @@ TEST(GamePlayState, AfterTheFirstMap_GuildRequestsFollowTheFirstRequests) {
     GameStateData data;
     auto state = std::make_shared<GS_GamePlay>();
     state->Enter(data);
-    EXPECT_TRUE(SceneHelper::s_preLoading);
+    EXPECT_TRUE(SceneHelper::IsPreLoadingMap());
 
     SEM::instance().OnEvent(SceneEventEnum::SceneChangeOver);
     std::vector<int> ids;

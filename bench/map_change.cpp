@@ -1,0 +1,127 @@
+// A map change from its entry to the frame its commit goes out: with 0, 500 and 5,000 units on the
+// old map wearing 1, 10 or 40 body models, against a line change in the same scene with an empty
+// map, in the same run. The frames are stepped back to back, so what is measured is the client's
+// own work: the steps, the clearing of the old map, the scene load and the new unit.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/TableWriter.h"
+#include "config/tables/MapsWorld.h"
+#include "core/GameGlobalData.h"
+#include "platform/Loop.h"
+#include "platform/Prefab.h"
+#include "platform/Resources.h"
+#include "platform/SceneObject.h"
+#include "platform/Scenes.h"
+#include "platform/TestWorld.h"
+#include "world/scene/ChangeMap.h"
+#include "world/scene/MapData.h"
+#include "world/scene/SceneGroup.h"
+#include "world/scene/SceneHelper.h"
+#include "world/scene/SceneSteps.h"
+#include "world/units/NPCBase.h"
+#include "world/units/NpcManager.h"
+
+namespace {
+
+constexpr float kDelta = 1.0f / 30.0f;
+constexpr int kTown = 1001;
+constexpr int kField = 1002;
+
+void Maps(const Engine::TestWorld& world, int models) {
+    TableWriter w;
+    for (int id : {kTown, kField}) {
+        MapDef def;
+        def.m_id = id;
+        def.m_type = 1;
+        def.SavePublicData(w);
+    }
+    MapDefManagerInstance::instance().LoadBytes(w.Take());
+    SceneGroupInstance::instance().Load(
+        "<scenes><scene mapID=\"1001\" sceneName=\"Map_Town\"/><scene mapID=\"1002\" "
+        "sceneName=\"Map_Field\"/></scenes>");
+    for (const char* scene : {"Map_Town", "Map_Field"})
+        world.WriteResource(std::string("Scenes/") + scene + ".xml",
+                            "<Scene><Object name=\"Ground\"/><Object name=\"Main Camera\"><Camera "
+                            "main=\"true\"/></Object></Scene>");
+    for (int m = 0; m < models; ++m)
+        world.WriteResource("Models/Body" + std::to_string(m) + ".xml",
+                            "<Object name=\"Body\"><Object name=\"Bone\"/><Object name=\"Mesh\"/></Object>");
+}
+
+// The old map's units, each an NPC with its body model as a child.
+void Populate(int units, int models) {
+    std::vector<std::shared_ptr<Engine::Prefab>> bodies;
+    for (int m = 0; m < models; ++m)
+        bodies.push_back(Engine::Resources::Load<Engine::Prefab>("Models/Body" + std::to_string(m)));
+    NpcManager& npcs = NpcManager::instance();
+    for (int i = 0; i < units; ++i) {
+        NPCBase* npc = Engine::SceneObject::Create("npc")->AddComponent<NPCBase>();
+        if (!bodies.empty() && bodies[static_cast<std::size_t>(i % models)])
+            bodies[static_cast<std::size_t>(i % models)]->Instantiate(npc->transform());
+        npcs.Add(npc);
+    }
+    Engine::Loop::RunFrame(kDelta);
+}
+
+bool Committing() {
+    const auto running = Scene::ChangeMap::Running();
+    return !running.empty() && running.back()->m_fsm &&
+           std::dynamic_pointer_cast<Scene::MapChangeOverSendMessage>(running.back()->m_fsm->GetState());
+}
+
+// One change per iteration; the set-up of the old map and the end of the change are not timed.
+void Run(benchmark::State& state, int units, int models, bool sameScene) {
+    Engine::TestWorld world;
+    Maps(world, models);
+    MapData& map = GameGlobalData::instance().mapData();
+    map.m_mapID = kTown;
+    Engine::Scenes::Load("Map_Town");
+    Engine::Loop::RunFrame(kDelta);
+    long long frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Populate(units, models);
+        if (!sameScene)
+            map.m_mapID = map.m_mapID == kTown ? kField : kTown;
+        state.ResumeTiming();
+        if (sameScene)
+            SceneHelper::ChangeSceneByLine();
+        else
+            SceneHelper::ChangeSceneByPort();
+        while (!Committing()) {
+            Engine::Loop::RunFrame(kDelta);
+            ++frames;
+        }
+        state.PauseTiming();
+        SceneHelper::LeaveWorld();
+        Engine::Loop::RunFrame(kDelta);
+        state.ResumeTiming();
+    }
+    state.counters["frames"] =
+        benchmark::Counter(static_cast<double>(frames) / static_cast<double>(state.iterations()));
+    state.counters["units"] = units;
+    state.counters["models"] = models;
+}
+
+// The baseline: a line change in the same scene, nothing on the map.
+void BM_LineChange_SameScene(benchmark::State& state) {
+    Run(state, 0, 0, true);
+}
+BENCHMARK(BM_LineChange_SameScene)->Unit(benchmark::kMicrosecond);
+
+void BM_MapChange_EntryToCommit(benchmark::State& state) {
+    Run(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), false);
+}
+BENCHMARK(BM_MapChange_EntryToCommit)
+    ->ArgsProduct({{0, 500, 5000}, {1, 10, 40}})
+    ->ArgNames({"units", "models"})
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,350 @@
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/HotFixManager.h"
+#include "app/WinMain.h"
+#include "config/TableText.h"
+#include "config/tables/Instances.h"
+#include "config/tables/MapsWorld.h"
+#include "core/DebugHelper.h"
+#include "core/GameGlobalData.h"
+#include "helpers/GameHelpers.h"
+#include "platform/Log.h"
+#include "platform/Routine.h"
+#include "ui/framework/UIChatBroadcastEvent.h"
+#include "ui/framework/UIEventManager.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UITaskBroadcastEvent.h"
+#include "ui/hud/UIMain.h"
+#include "ui/widgets/UICommonHint.h"
+#include "ui/widgets/UIMessage.h"
+#include "ui/widgets/UIPopup.h"
+#include "world/player/PlayerData.h"
+#include "world/scene/MapData.h"
+#include "world/scene/SceneEventManager.h"
+#include "world/scene/SceneGroup.h"
+#include "world/scene/SceneHelper.h"
+#include "world/scene/SceneServices.h"
+#include "world/scene/SceneSteps.h"
+#include "world/units/CharacterBase.h"
+
+namespace Scene {
+
+namespace {
+
+constexpr const char* kHook = "HotFix.HFSceneChangeOver";
+
+std::vector<Engine::RoutineHandle>& Routines() {
+    static std::vector<Engine::RoutineHandle> routines;
+    return routines;
+}
+
+void StartOnEntry(Engine::Routine routine) {
+    WinMain* entry = WinMain::instance();
+    if (!entry)
+        return;
+    auto& routines = Routines();
+    std::erase_if(routines, [](const Engine::RoutineHandle& h) { return !h.running(); });
+    routines.push_back(entry->StartRoutine(std::move(routine)));
+}
+
+SceneServices& Services() {
+    return SceneServices::instance();
+}
+
+void Window(const std::function<void(const std::string&)>& hook, const char* name) {
+    if (hook)
+        hook(name);
+}
+void OpenWindow(const char* name) {
+    Window(Services().windows.open, name);
+}
+void DelWindow(const char* name) {
+    Window(Services().windows.del, name);
+}
+
+bool In(Map_Type type, std::initializer_list<Map_Type> kinds) {
+    return std::find(kinds.begin(), kinds.end(), type) != kinds.end();
+}
+
+bool IsBossHomeWorldMap(std::int32_t mapId) {
+    for (std::int32_t id : {1021, 1026, 1032, 8050, 8062, 8064})
+        if (mapId == id)
+            return true;
+    return false;
+}
+
+void HideMainTask() {
+    UIEM::instance().OnEvent(UIEventEnum::Guild_Purgatory_Hide_MianUI_Task);
+}
+
+void BossHomeWork() {
+    if (const auto& request = Services().copies.requestBossHome)
+        request();
+    OpenWindow("UICopyBossHome");
+    HideMainTask();
+    UIManager::instance().CloseUI<UICommonHint>();
+}
+
+void KindWindows(Map_Type kind) {
+    auto hideTopRight = [] { UIEM::instance().OnEvent(UIEventEnum::Hide_TopRightButton, false); };
+    if (kind != Map_Type::BraveTrials)
+        Window(Services().windows.close, "UIBraveTrailActivity");
+    switch (kind) {
+        case Map_Type::BraveTrials:
+            HideMainTask();
+            OpenWindow("UIBraveTrailActivity");
+            break;
+        case Map_Type::Copy_Map:
+        case Map_Type::Guild_Copy_Map:
+        case Map_Type::PersonBoss:
+            OpenWindow("UICopyInfoFace");
+            HideMainTask();
+            break;
+        case Map_Type::FightLand:
+            OpenWindow("UICopyInfoFace");
+            HideMainTask();
+            hideTopRight();
+            break;
+        case Map_Type::GuildPurgatory:
+        case Map_Type::HuanJiaBoss:
+        case Map_Type::SYBoss:
+        case Map_Type::TianGuanBoss:
+        case Map_Type::LiuDaoLunHui:
+            HideMainTask();
+            OpenWindow("UICopyInfoFace");
+            break;
+        case Map_Type::TalentBoss:
+            HideMainTask();
+            hideTopRight();
+            OpenWindow("UICopyInfoFace");
+            break;
+        case Map_Type::GuildPVP:
+            HideMainTask();
+            OpenWindow("UIGuildPVPInfo");
+            break;
+        case Map_Type::GuildBoss:
+            HideMainTask();
+            OpenWindow("UIGuildBossInfo");
+            break;
+        default:
+            DelWindow("UICopyInfoFace");
+            break;
+    }
+}
+
+void AutoFight(bool on) {
+    if (const auto& fight = Services().autoPlay.beginAutoFight)
+        fight(on, 15);
+}
+
+// The line button, the arena timer, auto fight and the arena window, once the loading window went.
+void ArrivalControls(std::int32_t mapId) {
+    const MapDef* row = MapDefManagerInstance::instance().GetDataByID(mapId);
+    const Map_Type kind = row ? static_cast<Map_Type>(row->m_type) : Map_Type::Map_Type_None;
+    const std::int32_t copyId = GameGlobalData::instance().mapData().m_copyMapConfigID;
+    UIEventManager& ui = UIEM::instance();
+    auto timer = [&ui](bool a, bool b) { ui.OnEvent(UIEventEnum::ArenaTopRightTimeOut, a, b); };
+    auto lineButton = [&ui](bool on) { ui.OnEvent(UIEventEnum::EnableSeleteLineButton, on); };
+    bool checkLines = false;
+    if (In(kind, {Map_Type::Copy_Map, Map_Type::Guild_Copy_Map, Map_Type::Dreamland_Map, Map_Type::BossHome,
+                  Map_Type::PersonBoss, Map_Type::GuildPurgatory, Map_Type::LiuDaoLunHui, Map_Type::MoYu})) {
+        const auto& record = Services().copies.copyRecordMapType;
+        const std::optional<std::int32_t> recordType = record ? record(copyId) : std::nullopt;
+        if (recordType && *recordType == 6) {
+            checkLines = true;
+        } else {
+            if (recordType && *recordType != 5)
+                lineButton(false);
+            timer(false, false);
+        }
+    } else if (kind == Map_Type::FightLand) {
+        lineButton(false);
+        timer(false, true);
+    } else {
+        checkLines = true;
+    }
+    const Map_Type current = SceneHelper::s_currentMapType;
+    if (checkLines && !In(current, {Map_Type::Tower, Map_Type::Feast, Map_Type::KungFu, Map_Type::SandCityWar,
+                                    Map_Type::ExorciseDemons, Map_Type::BraveTrials, Map_Type::FamTreasure,
+                                    Map_Type::BossHome, Map_Type::Transmigration_Map, Map_Type::GuildBoss,
+                                    Map_Type::GuildPVP, Map_Type::TalentBoss, Map_Type::HuanJiaBoss,
+                                    Map_Type::SYBoss, Map_Type::TianGuanBoss, Map_Type::MoYu})) {
+        if (IsBossHomeWorldMap(mapId)) {
+            lineButton(false);
+        } else {
+            lineButton(true);
+            timer(true, false);
+            if (const auto& join = Services().copies.joinNearTeam)
+                join();
+        }
+    }
+    if (In(current, {Map_Type::Tower, Map_Type::GuildBoss, Map_Type::GuildPVP})) {
+    } else if (In(current, {Map_Type::Copy_Map, Map_Type::PersonBoss})) {
+        for (const auto& entry : Copy_infoDefManagerInstance::instance().data()) {
+            const Copy_infoDef& copy = entry.second;
+            if (copy.m_mapID == mapId) {
+                AutoFight(copy.m_mapType == 3);
+                break;
+            }
+        }
+    } else if (current == Map_Type::Transmigration_Map) {
+        ui.OnEvent(UIEventEnum::Transmigrate_Start);
+    } else {
+        const auto& dailyKill = Services().tasks.currentIsDailyKill;
+        const auto& fighting = Services().autoPlay.autoFightState;
+        if (!(dailyKill && dailyKill()) && fighting && fighting())
+            AutoFight(false);
+    }
+    GameHelpers& helpers = GameHelpers::instance();
+    if (helpers.IsBeginFight) {
+        OpenWindow("UIArena");
+        helpers.IsBeginFight = false;
+    }
+}
+
+}  // namespace
+
+void SceneChangeOperationOver::StopRoutines() {
+    if (WinMain::HasInstance())
+        if (WinMain* entry = WinMain::instance())
+            for (const Engine::RoutineHandle& h : Routines())
+                entry->StopRoutine(h);
+    Routines().clear();
+}
+
+void SceneChangeOperationOver::Enter(SceneStateDataPtr data) {
+    UIEventManager& ui = UIEM::instance();
+    ui.OnEvent(UIEventEnum::Hide_TopRightButton, true);
+    m_data = data;
+    UIManager& windows = UIManager::instance();
+    windows.ResetMainUI(true);
+    SetLoadingPer(1.0f);
+    data->m_operationOver = true;
+    windows.OpenUI<UIMessage>();
+    windows.OpenUI<UIPopup>();
+    StartOnEntry(RefreshPveBoss(0.15f));
+    StartOnEntry(Close(0.25f, data));
+    StartOnEntry(CheckGoToRewardNPC(0.25f));
+
+    GameGlobalData& global = GameGlobalData::instance();
+    const std::int32_t mapId = global.mapData().m_mapID;
+    SceneServices& services = Services();
+    if (services.copies.focusCheck)
+        services.copies.focusCheck(mapId);
+    const MapDef* row = MapDefManagerInstance::instance().GetDataByID(mapId);
+    const Map_Type kind = row ? static_cast<Map_Type>(row->m_type) : Map_Type::Map_Type_None;
+    DelWindow("UIGuildBossInfo");
+    DelWindow("UIGuildPVPInfo");
+    KindWindows(kind);
+    if (kind == Map_Type::MoYu || kind == Map_Type::BossHome)
+        BossHomeWork();
+    else
+        DelWindow("UICopyBossHome");
+
+    switch (SceneHelper::s_currentMapType) {
+        case Map_Type::Tower:
+        case Map_Type::Feast:
+        case Map_Type::Fam:
+        case Map_Type::KungFu:
+        case Map_Type::SandCityWar:
+        case Map_Type::ExorciseDemons:
+        case Map_Type::FamTreasure:
+        case Map_Type::Transmigration_Map:
+            ui.OnEvent(UIEventEnum::OpenTarget);
+            break;
+        case Map_Type::World_Map:
+            ui.OnEvent(UIEventEnum::CloseTarget);
+            UITBE::instance().OnEvent(TaskBroadcast::UpdateGuideTask, 0);
+            UITBE::instance().OnEvent(TaskBroadcast::TaskListChange, 0);
+            if (services.copies.endEndlessPurgatoryUnloading &&
+                services.copies.endEndlessPurgatoryUnloading()) {
+                windows.CloseAllUI();
+                OpenWindow("UIEndlessPurgatory");
+            }
+            if (IsBossHomeWorldMap(mapId))
+                BossHomeWork();
+            break;
+        case Map_Type::BraveTrials:
+            ui.OnEvent(UIEventEnum::CloseTarget);
+            break;
+        default:
+            break;
+    }
+    if (SceneHelper::s_currentMapNeedLeave == 1)
+        ui.OnEvent(UIEventEnum::OpenActivityMapCloseBtn);
+    if (services.units.playerDead && services.units.playerDead())
+        SEM::instance().OnEvent(SceneEventEnum::Camera_Gray, true);
+    OpenWindow("UIEquipmentTips");
+    if (services.autoPlay.setWork)
+        services.autoPlay.setWork(true);
+    SEM::instance().OnEvent<CharacterBase*>(SceneEventEnum::SeleteCharacterChange, nullptr);
+    ui.OnEvent(UIEventEnum::WorldBossTalkToNPC);
+    const Engine::Vector3 at = global.playerData().m_info.m_pos;
+    Engine::Log::Message("arrived on map " + std::to_string(mapId) + " (" +
+                         SceneGroupInstance::instance().Get(mapId) + ") at (" + TableText::Format(at.x) +
+                         ", " + TableText::Format(at.y) + ", " + TableText::Format(at.z) + ")");
+    HotFixManager::CallStaticMethod(kHook, "Enter");
+}
+
+Engine::Routine SceneChangeOperationOver::RefreshPveBoss(float delayTime) {
+    co_await Engine::Seconds{delayTime};
+    SceneServices& services = Services();
+    if (services.copies.canAgainPre && services.copies.canAgainPre()) {
+        if (services.copies.setCanAgainPre)
+            services.copies.setCanAgainPre(false);
+        if (services.copies.preGoAgain)
+            services.copies.preGoAgain();
+    }
+}
+
+Engine::Routine SceneChangeOperationOver::Close(float delayTime, SceneStateDataPtr data) {
+    GameGlobalData::instance().mapData().set_m_isChangingMap(false);
+    UIManager::instance().OpenUI<UIMain>();
+    co_await Engine::Seconds{delayTime};
+
+    SEM::instance().OnEvent(SceneEventEnum::SceneChangeOver);
+    co_await Engine::NextFrame{};
+
+    const std::int32_t mapId = GameGlobalData::instance().mapData().m_mapID;
+    UIEM::instance().OnEvent<std::int32_t, std::string>(UIEventEnum::MinMapChange, mapId,
+                                                        SceneGroupInstance::instance().Get(mapId));
+    co_await Engine::NextFrame{};
+
+    SceneServices& services = Services();
+    if (services.loading.close)
+        services.loading.close();
+    UIEM::instance().OnEvent(UIEventEnum::ShowMapName);
+    if (services.tasks.startFirstGuide)
+        services.tasks.startFirstGuide();
+    ArrivalControls(GameGlobalData::instance().mapData().m_mapID);
+    co_await Engine::NextFrame{};
+
+    if (services.units.findNextWay)
+        services.units.findNextWay();
+    if (services.autoPlay.autoPickEnabled && services.autoPlay.autoPickEnabled() &&
+        services.autoPlay.stopPickAndTask)
+        services.autoPlay.stopPickAndTask();
+    if (SceneHelper::CurrentChangeMapType == ChangeMapTypeEnum::Copy_Map)
+        AutoFight(true);
+    UICBE::instance().OnEvent(ChatBroadcast::VoiceRoomIDRefesh);
+    if (services.copies.getPersonBossCd)
+        services.copies.getPersonBossCd();
+    if (data->m_needTaskKeep && services.tasks.keep)
+        services.tasks.keep();
+    HotFixManager::CallStaticMethod(kHook, "Close");
+}
+
+Engine::Routine SceneChangeOperationOver::CheckGoToRewardNPC(float delayTime) {
+    co_await Engine::Seconds{delayTime};
+    SceneServices& services = Services();
+    const std::int32_t npc = services.copies.rewardNpcId ? services.copies.rewardNpcId() : 0;
+    if (npc == 0 || !services.copies.transportSucceeded || !services.copies.transportSucceeded())
+        co_return;
+    if (services.units.clickNpc && services.units.clickNpc(npc) && services.copies.setRewardNpcId)
+        services.copies.setRewardNpcId(0);
+}
+
+}  // namespace Scene

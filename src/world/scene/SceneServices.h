@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Engine {
+class SceneObject;
+}
+
+class Item;
+class MonsterXmlConfig;
+class PortalXmlConfig;
+
+namespace Scene {
+
+// What the map change asks of the parts of the client that are not built yet, one group per
+// neighbouring part. A hook left empty does nothing (or answers its neutral value), so a change
+// runs through all its steps without them; those parts set their hooks when they come.
+struct SceneServices {
+    // The loading window: opened by the first step, its progress set by every step, closed by
+    // the arrival.
+    struct Loading {
+        std::function<void()> open;
+        std::function<void(float)> setPer;
+        std::function<void()> close;
+    } loading;
+
+    // Auto play.
+    struct AutoPlay {
+        std::function<void(bool, float)> scenceChangeBeginAutoFight;
+        std::function<void(bool, float)> beginAutoFight;
+        std::function<bool()> autoFightState;
+        std::function<void(bool)> setWork;
+        std::function<bool()> autoPickEnabled;
+        // Stops auto pick-up and task auto-processing.
+        std::function<void()> stopPickAndTask;
+    } autoPlay;
+
+    // The world units and drops.
+    struct Units {
+        std::function<void()> clearOwnerInfos;
+        std::function<void()> clearDrops;
+        std::function<void(const MonsterXmlConfig&)> loadMonster;
+        // Starts loading an NPC body model under the hidden warm-up root, only to fill the cache.
+        std::function<void(const std::string&, Engine::SceneObject*)> warmNpcBody;
+        // The player's own unit is in its dead state.
+        std::function<bool()> playerDead;
+        std::function<void()> findNextWay;
+        // Clicks the NPC unit of that config id; false when it is not on the map.
+        std::function<bool(std::int32_t)> clickNpc;
+    } units;
+
+    // Traps and portal marks of the map.
+    struct MapThings {
+        std::function<void()> clearTraps;
+        std::function<void(const PortalXmlConfig&)> createPorClickPos;
+    } mapThings;
+
+    // Windows of features not built yet, by class name.
+    struct Windows {
+        std::function<void(const std::string&)> open;
+        std::function<void(const std::string&)> close;
+        std::function<void(const std::string&)> del;
+    } windows;
+
+    // The tutorial guide and tasks.
+    struct Tasks {
+        std::function<bool()> isFlyGuideTager;
+        std::function<void()> overGuide;
+        // No guide finished yet: start at the first.
+        std::function<void()> startFirstGuide;
+        // The current task is a daily or resident-daily kill task.
+        std::function<bool()> currentIsDailyKill;
+        std::function<void()> keep;
+    } tasks;
+
+    // Instances, bosses and arena.
+    struct Copies {
+        std::function<void(std::int32_t)> initCurCopyMap;
+        // The map type of the copy-map record of a copy id; none without a record.
+        std::function<std::optional<std::int32_t>(std::int32_t)> copyRecordMapType;
+        std::function<void(bool)> setCanAgainPre;
+        std::function<bool()> canAgainPre;
+        std::function<void()> preGoAgain;
+        std::function<void()> requestBossHome;
+        std::function<void()> getPersonBossCd;
+        std::function<void(std::int32_t)> focusCheck;
+        // The endless purgatory's unloading lifecycle was ended; its window must open.
+        std::function<bool()> endEndlessPurgatoryUnloading;
+        std::function<std::int32_t()> rewardNpcId;
+        std::function<void(std::int32_t)> setRewardNpcId;
+        std::function<bool()> transportSucceeded;
+        std::function<void()> joinNearTeam;
+    } copies;
+
+    // The reel item kept by the right-hand quick buttons for a reel change.
+    std::function<std::shared_ptr<Item>()> reelItem;
+
+    static SceneServices& instance();
+    // Every hook emptied (tests).
+    static void Reset();
+};
+
+}  // namespace Scene
