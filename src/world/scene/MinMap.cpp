@@ -256,12 +256,8 @@ void MinMap::ChangeLineCallBack(Engine::SceneObject* sender) {
 }
 
 void MinMap::StartLineChange() {
-    // The map-change gate refuses while another change is being prepared.
-    if (SceneHelper::s_preLoading) {
-        DebugHelper::LogError(DebugTypeEnum::RunningLog, "ChangeSceneByLine :True", false);
-        return;
-    }
-    DebugHelper::Log(DebugTypeEnum::RunningLog, "ChangeSceneByLine : no line-change entry yet", false);
+    // The map-change gate refuses (and logs) while another change is being prepared.
+    SceneHelper::ChangeSceneByLine();
 }
 
 void MinMap::BackCallBack(Engine::SceneObject* sender) {

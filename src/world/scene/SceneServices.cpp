@@ -1,6 +1,11 @@
 #include "world/scene/SceneServices.h"
 
+#include "config/IXmlCofig.h"
 #include "platform/Singletons.h"
+#include "ui/framework/UIManager.h"
+#include "world/scene/MapClick.h"
+#include "world/scene/TrapManager.h"
+#include "world/scene/UILoading.h"
 
 namespace Scene {
 
@@ -8,16 +13,36 @@ namespace {
 
 const int g_reset = Engine::Singletons::AddReset([] { SceneServices::Reset(); });
 
+// The scene's own windows and map things; the other groups stay empty until their features
+// fill them.
+SceneServices Defaults() {
+    SceneServices s;
+    s.loading.open = [] {
+        UIManager::instance().OpenUI<UILoading>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+    };
+    s.loading.setPer = [](float per) {
+        if (UILoading* window = UIManager::instance().GetUI<UILoading>())
+            window->SetPer(per);
+    };
+    s.loading.close = [] { UIManager::instance().CloseUI<UILoading>(); };
+    s.mapThings.clearTraps = [] { TrapManager::instance().Clear(); };
+    s.mapThings.createPorClickPos = [](const PortalXmlConfig& portals) {
+        if (MapClick* click = MapClick::instance())
+            click->CreatePorClickPos(portals);
+    };
+    return s;
+}
+
 }  // namespace
 
 SceneServices& SceneServices::instance() {
-    static SceneServices services;
+    static SceneServices services = Defaults();
     return services;
 }
 
 void SceneServices::Reset() {
     (void)g_reset;
-    instance() = SceneServices{};
+    instance() = Defaults();
 }
 
 }  // namespace Scene

@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
-#include "app/UILoadingData.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "ui/framework/UIPanelBase.h"
 #include "ui/framework/UIPanelControl.h"
+#include "world/scene/UILoadingData.h"
 
 namespace Engine::UI {
 class Label;

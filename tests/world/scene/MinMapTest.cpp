@@ -155,7 +155,7 @@ TEST_F(MinMapTest, ChoosingALine_SameLineHints_WhilePreparingStillStoresItAndClo
     EXPECT_EQ(hints, std::vector<std::string>{"1011351"});
     EXPECT_TRUE(list->active());
     EXPECT_EQ(helpers.NextLines, 0);
-    SceneHelper::s_preLoading = true;
+    SceneHelper::set_IsPreLoadingMap(true);
     panel->ChangeLineCallBack(panel->m_PreList[2].Get());
     EXPECT_EQ(helpers.NextLines, 3);
     EXPECT_FALSE(list->active());
