@@ -2,6 +2,7 @@
 
 #include <google/protobuf/message_lite.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "config/TableWriter.h"
 #include "config/tables/MapsWorld.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/UIHelper.h"
+#include "login/AutoLoginDriver.h"
 #include "login/ChoiceRoleData.h"
 #include "login/LoginData.h"
 #include "login/LoginModelManager.h"
@@ -23,19 +26,24 @@
 #include "login/ServerDataManager.h"
 #include "login/StoreReviewMgr.h"
 #include "login/UIChoiceRole.h"
+#include "login/UIChoiceServer.h"
+#include "login/UICreateRole.h"
 #include "login/UILogin.h"
 #include "login/UILoginWithNative.h"
 #include "login/UINotice.h"
 #include "login/UIRecentServer.h"
 #include "login/UIRegister.h"
+#include "login/UISDKReLogin.h"
 #include "login/sdk/ZSDKManager.h"
 #include "platform/Animator.h"
 #include "platform/AudioDevice.h"
 #include "platform/Camera.h"
 #include "platform/Device.h"
 #include "platform/SceneObject.h"
+#include "platform/ui/EventCamera.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "protocol/block_10xxx.pb.h"
 #include "protocol/block_25xxx.pb.h"
@@ -70,7 +78,11 @@ protected:
                {"UIRecentServer", DataFile("UI/UIRecentServer.xml")},
                {"UINotice", DataFile("UI/UINotice.xml")},
                {"UIChoiceRole", DataFile("UI/UIChoiceRole.xml")},
-               {"UILoginWithNative", DataFile("UI/UILoginWithNative.xml")}},
+               {"UILoginWithNative", DataFile("UI/UILoginWithNative.xml")},
+               {"UIChoiceServer", DataFile("UI/UIChoiceServer.xml")},
+               {"UICreateRole", DataFile("UI/UICreateRole.xml")},
+               {"UISDKReLogin", DataFile("UI/UISDKReLogin.xml")},
+               {"UICommonHint", DataFile("UI/UICommonHint.xml")}},
               {{"ui_click", "Sounds/ui_click"}});
         world.WriteResource("Sounds/ui_click.clip", DataFile("Sounds/ui_click.clip"));
         TableWriter w;
@@ -504,6 +516,86 @@ TEST_F(LoginWithNativeTest, InReview_LoadsTheReviewLayoutUnderItsOwnName) {
     ASSERT_TRUE(window);
     EXPECT_EQ(window->ResName, "UILoginWithNative_R");
     EXPECT_EQ(window->sceneObject()->name(), "UILoginWithNative");
+}
+
+}  // namespace
+
+namespace {
+
+// The login road's windows keep the depths they were laid out with; whatever the depth manager
+// stacks over them (registration, announcement) and the confirm dialog must stand in front.
+class LoginDepthTest : public LoginWindowTest {
+protected:
+    template <class W>
+    Engine::SceneObject* Layout() {
+        ui().template OpenUI<W>();
+        for (int i = 0; i < 10 && !(ui().template GetUI<W>() && ui().template GetUI<W>()->MeshController());
+             ++i)
+            world.Step(1);
+        world.Step(2);
+        W* window = ui().template GetUI<W>();
+        return window && window->MeshController() ? window->MeshController()->sceneObject() : nullptr;
+    }
+    static std::pair<int, int> Depths(Engine::SceneObject* layout) {
+        int low = 1 << 30, high = -(1 << 30);
+        for (auto* p : layout->GetComponentsInChildren<Engine::UI::Panel>(true)) {
+            low = std::min(low, p->depth());
+            high = std::max(high, p->depth());
+        }
+        return {low, high};
+    }
+};
+
+TEST_F(LoginDepthTest, PopupsOverTheLoginForm_TakeTheClicksWhereTheyCoverIt) {
+    Engine::SceneObject* loginLayout = Layout<UILogin>();
+    ASSERT_TRUE(loginLayout);
+    loginLayout->GetComponent<Login>()->ShowLoginAsMine();
+    world.Step(1);
+    // A point on the form's login button, which both pop-ups cover.
+    Engine::Vector2 at;
+    ASSERT_TRUE(AutoLoginDriver::ScreenPointOf(
+        loginLayout->transform()->Find("MineLogin/LoginButton")->sceneObject(), at));
+    auto hitUnder = [&at](Engine::SceneObject* layout) {
+        Engine::SceneObject* hit = Engine::UI::EventCamera::Raycast(at);
+        return hit && hit->transform()->IsChildOf(layout->transform());
+    };
+
+    Engine::SceneObject* registerLayout = Layout<UIRegister>();
+    ASSERT_TRUE(registerLayout);
+    EXPECT_TRUE(hitUnder(registerLayout));
+    ui().CloseUI<UIRegister>();
+    world.Step(1);
+    EXPECT_TRUE(hitUnder(loginLayout));
+
+    UIHelper::ShowHintOnlyOK("hint");
+    Engine::SceneObject* hintLayout = Layout<UICommonHint>();
+    ASSERT_TRUE(hintLayout);
+    world.Step(2);
+    EXPECT_TRUE(hitUnder(hintLayout));
+}
+
+TEST_F(LoginDepthTest, EveryLoginWindowLiesBelowAPopupOpenedOverIt) {
+    struct Case {
+        const char* name;
+        Engine::SceneObject* (LoginDepthTest::*open)();
+    };
+    const Case cases[] = {{"UILogin", &LoginDepthTest::Layout<UILogin>},
+                          {"UIChoiceServer", &LoginDepthTest::Layout<UIChoiceServer>},
+                          {"UIChoiceRole", &LoginDepthTest::Layout<UIChoiceRole>},
+                          {"UICreateRole", &LoginDepthTest::Layout<UICreateRole>},
+                          {"UISDKReLogin", &LoginDepthTest::Layout<UISDKReLogin>},
+                          {"UILoginWithNative", &LoginDepthTest::Layout<UILoginWithNative>}};
+    for (const Case& c : cases) {
+        Engine::SceneObject* window = (this->*c.open)();
+        ASSERT_TRUE(window) << c.name;
+        Engine::SceneObject* popup = Layout<UIRegister>();
+        ASSERT_TRUE(popup) << c.name;
+        EXPECT_LT(Depths(window).second, Depths(popup).first) << c.name;
+        ui().CloseUI<UIRegister>();
+        world.Step(1);
+        ui().DelAllUI();
+        world.Step(1);
+    }
 }
 
 }  // namespace
