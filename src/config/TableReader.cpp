@@ -115,6 +115,28 @@ void TableReader::ReadStringNow(TableString& out) {
     out.assign(clean);
 }
 
+namespace {
+
+// Most gaps between two texts are a prefix and a few numbers: cleared without a call, each store
+// inside the gap.
+inline void Clear(char* p, std::size_t n) {
+    const std::uint64_t zero = 0;
+    if (n >= 8 && n <= 16) {
+        std::memcpy(p, &zero, 8);
+        std::memcpy(p + n - 8, &zero, 8);
+    } else if (n >= 4 && n < 8) {
+        std::memcpy(p, &zero, 4);
+        std::memcpy(p + n - 4, &zero, 4);
+    } else if (n < 4) {
+        for (std::size_t i = 0; i < n; ++i)
+            p[i] = '\0';
+    } else {
+        std::memset(p, 0, n);
+    }
+}
+
+}  // namespace
+
 void TableReader::CheckRowTexts() {
     // What the last row's last text ends on has been read by now.
     if (m_pendingNul != kNoNul) {
@@ -130,7 +152,7 @@ void TableReader::CheckRowTexts() {
     std::size_t end = first;
     for (const RowText& t : m_rowTexts) {
         if (t.start > end)
-            std::memset(m_writable + end, 0, t.start - end);
+            Clear(m_writable + end, t.start - end);
         end = t.start + t.length;
     }
     const bool valid = Utf8Check::IsValid(m_writable + first, end - first, m_bytes.size() - first);

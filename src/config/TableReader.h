@@ -74,7 +74,10 @@ public:
     // texts left in place are then checked once per row, together, instead of one by one. They
     // stay where they are in the bytes, and what lies between them (read already) is cleared:
     // that ends each with its NUL.
-    void CheckTextsByRow() { m_byRow = m_writable != nullptr; }
+    void CheckTextsByRow() {
+        m_byRow = m_writable != nullptr;
+        m_rowTexts.reserve(32);
+    }
     // The row's texts checked (and mended where they are not UTF-8); the row's text cells are
     // views until then. Where the last of them ends at the next row, its NUL waits for that row.
     void EndRow() {
