@@ -1,12 +1,23 @@
 // The game-server list reply (10006) with 10, 100 and 1,000 servers: the one decode function and
-// the list model's build, against the library's bare parse of the same body.
+// the list model's build, against the library's bare parse of the same body; and the server-choice
+// window (its data-pack layout) showing its region tabs and the largest region's servers.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
+#include "core/resources/ResourceSystem.h"
 #include "login/ServerDataManager.h"
+#include "login/UIChoiceServer.h"
+#include "platform/Prefab.h"
+#include "platform/Resources.h"
+#include "platform/SceneObject.h"
+#include "platform/TestWorld.h"
 #include "protocol/Decode.h"
 #include "protocol/block_10xxx.pb.h"
+#include "ui/framework/UIManager.h"
 
 namespace {
 
@@ -67,9 +78,88 @@ void BM_DecodeAndInit(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
+// The release tree's packed resources, beside the program's own folder.
+std::filesystem::path Resources() {
+    std::error_code ec;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return self.parent_path().parent_path() / "resources";
+}
+
+std::string ReadResource(const std::string& relative) {
+    std::ifstream in(Resources() / relative);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// One region of `servers` servers beside the list's others: the tab a player opens on a server
+// list with one crowded region. Shown: every tab built, the first one chosen, then the largest.
+void BM_ShowLargestRegion(benchmark::State& state) {
+    const int servers = static_cast<int>(state.range(0));
+    Engine::TestWorld world;
+    std::string list = "<root>";
+    for (const char* name : {"UIChoiceServer", "UIRoot"}) {
+        world.WriteResource(std::string("UI/") + name + ".xml",
+                            ReadResource(std::string("UI/") + name + ".xml"));
+        list += std::string("<e head=\"") + name + "\" value=\"UI/" + name + "\" type=\"1\"/>";
+    }
+    world.WriteResource("ResourcePathList.xml", list + "</root>");
+    world.WriteResource("Common.atlas", ReadResource("Common.atlas"));
+    if (!OrrinCommon::ResLoader::ResourceSystem::Init(nullptr)) {
+        state.SkipWithError("the resource list did not load");
+        return;
+    }
+    auto root = Engine::Resources::Load<Engine::Prefab>("UI/UIRoot");
+    if (!root) {
+        state.SkipWithError("the UI root layout did not load (build the release tree's resources)");
+        return;
+    }
+    root->InstantiateScene();
+
+    ls2c_gameserverlist_ret reply;
+    reply.ParseFromString(ListBody(servers));
+    for (int i = 0; i < servers; ++i)  // the whole list in region 1, the largest
+        reply.mutable_game_servers(i)->set_region_name(i < servers - servers / 10 ? "1" : "2");
+    ServerDataManager::instance().Init(reply);
+
+    UIManager::instance().OpenUI<UIChoiceServer>();
+    for (int i = 0; i < 10 && !(UIManager::instance().GetUI<UIChoiceServer>() &&
+                                UIManager::instance().GetUI<UIChoiceServer>()->MeshController());
+         ++i)
+        world.Step(1);
+    world.Step(2);
+    UIChoiceServer* window = UIManager::instance().GetUI<UIChoiceServer>();
+    ChoiceServer* choice = window && window->MeshController()
+                               ? window->MeshController()->sceneObject()->GetComponent<ChoiceServer>()
+                               : nullptr;
+    if (!choice) {
+        state.SkipWithError("the server-choice window did not open");
+        return;
+    }
+    std::size_t shown = 0;
+    for (auto _ : state) {
+        choice->Show();
+        ServerAreaItem* largest = nullptr;
+        for (const auto& area : choice->m_area)
+            if (area && area->sceneObject()->active() &&
+                (!largest || area->data().size() > largest->data().size()))
+                largest = area.Get();
+        choice->ChoiceBigArea(largest);
+        world.Step(1);
+        shown = largest ? largest->data().size() : 0;
+    }
+    state.counters["servers_shown"] = static_cast<double>(shown);
+    state.SetComplexityN(state.range(0));
+}
+
 }  // namespace
 
 BENCHMARK(BM_BareParse)->RangeMultiplier(10)->Range(10, 1000)->Complexity();
 BENCHMARK(BM_Decode)->RangeMultiplier(10)->Range(10, 1000)->Complexity();
 BENCHMARK(BM_DecodeAndInit)->RangeMultiplier(10)->Range(10, 1000)->Complexity();
+BENCHMARK(BM_ShowLargestRegion)
+    ->RangeMultiplier(10)
+    ->Range(10, 1000)
+    ->Complexity()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <exception>
 #include <memory>
 #include <random>
@@ -87,6 +88,14 @@ double Seconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
+// This thread's processor time: what the load itself took, whatever else the machine runs (time
+// waiting for memory is counted, time while preempted is not).
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // Each iteration copies the set's bytes into memory kept from the last iteration (the limit), then
 // loads every file into a new, empty table; the iteration's time is the load's. Each table is
 // handed its file as a buffer of its own, untimed, as the resource read hands it over (the rows'
@@ -104,6 +113,8 @@ void BM_LoadTablesAgainstCopy(benchmark::State& state) {
     std::vector<std::unique_ptr<ResBinaryFile>> tables;
     double loadSeconds = 0;
     double copySeconds = 0;
+    double loadCpu = 0;
+    double copyCpu = 0;
     for (auto _ : state) {
         // Every table (and the language store) new and empty; the old ones are freed untimed.
         tables.clear();
@@ -115,6 +126,7 @@ void BM_LoadTablesAgainstCopy(benchmark::State& state) {
         for (const File& f : set.files)
             read.emplace_back(f.bytes);
 
+        const double copyCpuStart = ThreadSeconds();
         const auto copyStart = std::chrono::steady_clock::now();
         for (std::size_t i = 0; i < set.files.size(); ++i) {
             std::memcpy(copies[i].data(), set.files[i].bytes.data(), set.files[i].bytes.size());
@@ -122,10 +134,14 @@ void BM_LoadTablesAgainstCopy(benchmark::State& state) {
         }
         benchmark::ClobberMemory();
         const auto loadStart = std::chrono::steady_clock::now();
+        const double loadCpuStart = ThreadSeconds();
         for (std::size_t i = 0; i < set.files.size(); ++i)
             tables[i]->LoadBytes(std::move(read[i]));
         benchmark::ClobberMemory();
+        const double loadCpuEnd = ThreadSeconds();
         const auto loadEnd = std::chrono::steady_clock::now();
+        copyCpu += loadCpuStart - copyCpuStart;
+        loadCpu += loadCpuEnd - loadCpuStart;
         copySeconds += Seconds(loadStart - copyStart);
         loadSeconds += Seconds(loadEnd - loadStart);
         state.SetIterationTime(Seconds(loadEnd - loadStart));
@@ -141,6 +157,9 @@ void BM_LoadTablesAgainstCopy(benchmark::State& state) {
     state.counters["copy_MB/s"] = mb * n / copySeconds;
     state.counters["copy_rows/s"] = static_cast<double>(set.rows) * n / copySeconds;
     state.counters["load/copy"] = copySeconds / loadSeconds;
+    // The same on processor time: on a machine busy with other work, preemption in either phase
+    // moves the wall-clock ratio; this one only by what the phases themselves cost.
+    state.counters["cpu_load/copy"] = copyCpu / loadCpu;
 }
 
 // 16, 64 and 256 MB show whether loading stays linear in the size of the set; the repetitions'

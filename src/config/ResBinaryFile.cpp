@@ -29,9 +29,11 @@ void ResBinaryFile::LoadBytes(std::string&& bytes) {
         Load(reader);
     } catch (...) {
         // The rows read before the fault stay, and so do the bytes they point into.
+        reader.FinishTexts();
         reader.ReportBadCells();
         throw;
     }
+    reader.FinishTexts();
     reader.ReportBadCells();
     // A table that copies its texts out (or has none) need not keep its file.
     if (!reader.textsLeftInPlace())

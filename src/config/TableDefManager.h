@@ -27,11 +27,14 @@ public:
     void Load(TableReader& reader) override {
         m_data.Clear();
         OnClear();
+        // Rows never move once appended, so their text cells can wait for the row's end.
+        reader.CheckTextsByRow();
         while (!reader.AtEnd()) {
             reader.BeginRow();
             Def& row = m_data.AppendUnindexed();
             try {
                 row.LoadPublicData(reader);
+                reader.EndRow();
                 OnRowRead(row, reader);
             } catch (...) {
                 m_data.DropLastUnindexed();

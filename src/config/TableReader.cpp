@@ -79,7 +79,7 @@ void TableReader::ReadString(std::string& out) {
     out.resize(CleanText(p, length, bad, out.data()));
 }
 
-void TableReader::ReadString(TableString& out) {
+void TableReader::ReadStringNow(TableString& out) {
     const std::size_t prefix = m_pos;
     const std::size_t length = ReadLength();
     if (length > m_bytes.size() - m_pos)
@@ -113,6 +113,76 @@ void TableReader::ReadString(TableString& out) {
     std::string clean(length, '\0');
     clean.resize(CleanText(p, length, bad, clean.data()));
     out.assign(clean);
+}
+
+namespace {
+
+// Most gaps between two texts are a prefix and a few numbers: cleared without a call, each store
+// inside the gap.
+inline void Clear(char* p, std::size_t n) {
+    const std::uint64_t zero = 0;
+    if (n >= 8 && n <= 16) {
+        std::memcpy(p, &zero, 8);
+        std::memcpy(p + n - 8, &zero, 8);
+    } else if (n >= 4 && n < 8) {
+        std::memcpy(p, &zero, 4);
+        std::memcpy(p + n - 4, &zero, 4);
+    } else if (n < 4) {
+        for (std::size_t i = 0; i < n; ++i)
+            p[i] = '\0';
+    } else {
+        std::memset(p, 0, n);
+    }
+}
+
+}  // namespace
+
+void TableReader::CheckRowTexts() {
+    // What the last row's last text ends on has been read by now.
+    if (m_pendingNul != kNoNul) {
+        m_writable[m_pendingNul] = '\0';
+        m_pendingNul = kNoNul;
+    }
+    if (m_rowTexts.empty())
+        return;
+    m_leftInPlace = true;
+    // Between two texts lie only cells already read (a length prefix at least): cleared, the
+    // texts side by side with a NUL between them read as one text, valid exactly when each is.
+    const std::size_t first = m_rowTexts.front().start;
+    std::size_t end = first;
+    for (const RowText& t : m_rowTexts) {
+        if (t.start > end)
+            Clear(m_writable + end, t.start - end);
+        end = t.start + t.length;
+    }
+    const bool valid = Utf8Check::IsValid(m_writable + first, end - first, m_bytes.size() - first);
+    if (!valid)
+        MendRowTexts();
+    if (end < m_pos)
+        m_writable[end] = '\0';
+    else if (end < m_bytes.size())  // the buffer's own terminator is one already
+        m_pendingNul = end;
+    m_rowTexts.clear();
+}
+
+void TableReader::MendRowTexts() {
+    for (const RowText& t : m_rowTexts) {
+        char* text = m_writable + t.start;
+        const std::size_t bad = Utf8Check::FirstInvalid(text, t.length, t.length);
+        if (bad == t.length)
+            continue;
+        // It shrinks: its NUL falls inside its own bytes.
+        const std::size_t kept = CleanText(text, t.length, bad, text);
+        text[kept] = '\0';
+        *t.out = TableString::View(text, kept);
+    }
+}
+
+void TableReader::FinishTexts() {
+    m_rowTexts.clear();
+    if (m_pendingNul != kNoNul)
+        m_writable[m_pendingNul] = '\0';
+    m_pendingNul = kNoNul;
 }
 
 std::string TableReader::ReadString() {

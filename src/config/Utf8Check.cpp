@@ -209,6 +209,19 @@ __attribute__((target("avx512bw,avx512vl"))) bool MoveBackMasked(const char* tex
     return _mm_movemask_epi8(_mm_cmpeq_epi8(error, _mm_setzero_si128())) == 0xFFFF;
 }
 
+__attribute__((target("avx512bw,avx512vl"))) bool ValidMasked(const char* text, std::size_t size) {
+    __m128i prev = _mm_setzero_si128();
+    __m128i error = _mm_setzero_si128();
+    for (std::size_t i = 0; i < size; i += 16) {
+        const std::size_t left = size - i < 16 ? size - i : 16;
+        const __m128i input = _mm_maskz_loadu_epi8(static_cast<__mmask16>((1u << left) - 1), text + i);
+        error = _mm_or_si128(error, BlockErrors(input, prev));
+        prev = input;
+    }
+    error = _mm_or_si128(error, Incomplete(prev));
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(error, _mm_setzero_si128())) == 0xFFFF;
+}
+
 bool HasByteMasks() {
     static const bool has = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl");
     return has;
@@ -227,6 +240,17 @@ std::size_t FirstInvalid(const char* text, std::size_t size, std::size_t readabl
 #endif
     (void)readable;
     return FirstInvalidScalar(std::string_view(text, size));
+}
+
+bool IsValid(const char* text, std::size_t size, std::size_t readable) {
+#ifdef ORRIN_UTF8_SIMD
+    if (HasByteMasks())
+        return ValidMasked(text, size);
+    if (HasSsse3())
+        return ValidSimd(text, size, readable, nullptr);
+#endif
+    (void)readable;
+    return FirstInvalidScalar(std::string_view(text, size)) == size;
 }
 
 bool CopyIfValid(const char* text, std::size_t size, std::size_t readable, char* out) {

@@ -12,6 +12,8 @@ std::size_t FirstInvalid(std::string_view text);
 // The same, where `readable` bytes from text.data() (at least text.size()) may be read: the fast
 // path then loads whole blocks past the end of the text instead of copying its tail.
 std::size_t FirstInvalid(const char* text, std::size_t size, std::size_t readable);
+// Whether the whole text is valid; nothing is written. `readable` as above.
+bool IsValid(const char* text, std::size_t size, std::size_t readable);
 // Copies a valid text to `out` and ends it with a NUL, checking and copying in one pass; false
 // when the text is not valid (then what `out` holds is undefined). `out` must have room for
 // kCopySlack bytes more than the text: whole blocks are written.

@@ -17,11 +17,13 @@ public:
         auto& rows = this->m_data;
         rows.Clear();
         this->OnClear();
+        reader.CheckTextsByRow();
         while (!reader.AtEnd()) {
             reader.BeginRow();
             Def& row = rows.AppendUnindexed();
             try {
                 row.LoadPublicData(reader);
+                reader.EndRow();
             } catch (...) {
                 rows.DropLastUnindexed();
                 throw;

@@ -328,12 +328,15 @@ void CreateRole::Introduction(int career, int sex) {
     switch (career) {
         case 3:
             SetActive(m_taoist.Get(), true);
+            AudioPlayHelper::PlaySFX(40010);
             break;
         case 2:
             SetActive(m_master.Get(), true);
+            AudioPlayHelper::PlaySFX(4009);
             break;
         case 1:
             SetActive(m_warrior.Get(), true);
+            AudioPlayHelper::PlaySFX(4008);
             break;
         default:
             break;

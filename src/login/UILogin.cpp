@@ -6,6 +6,7 @@
 #include "core/ActionList.h"
 #include "core/DebugHelper.h"
 #include "core/GameEventManager.h"
+#include "core/audio/AudioManager.h"
 #include "helpers/GameHelpers.h"
 #include "login/LoginData.h"
 #include "login/LoginNet.h"
@@ -70,6 +71,8 @@ void SetActive(Engine::SceneObject* obj, bool on) {
     if (obj)
         obj->set_active(on);
 }
+
+constexpr int kClickSound = 4001;
 
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -161,6 +164,7 @@ void Login::ShowLoginAsMine() {
 }
 
 void Login::LoginByAccount() {
+    AudioPlayHelper::PlaySFX(kClickSound);
     const std::string account = m_account.Get() ? m_account->value() : std::string();
     const std::string password = m_password.Get() ? m_password->value() : std::string();
     if (account.empty()) {
@@ -177,6 +181,7 @@ void Login::LoginByAccount() {
 }
 
 void Login::TouristOnClick() {
+    AudioPlayHelper::PlaySFX(kClickSound);
     const std::string device = Engine::Device::Instance().DeviceUniqueIdentifier();
     LoginData& data = LoginData::instance();
     data.m_registerPassword = LoginData::NewTouristPassword();
@@ -190,6 +195,7 @@ void Login::TouristOnClick() {
 }
 
 void Login::RegisterOnClick() {
+    AudioPlayHelper::PlaySFX(kClickSound);
     UIManager::instance().OpenUI<UIRegister>();
 }
 
@@ -233,11 +239,13 @@ void Login::Trim(Engine::UI::InputField* input) {
 }
 
 void Login::AccountChange() {
+    AudioPlayHelper::PlaySFX(kClickSound);
     Trim(m_account.Get());
     LoginData::instance().set_account(m_account.Get() ? m_account->value() : std::string());
 }
 
 void Login::PasswordChange() {
+    AudioPlayHelper::PlaySFX(kClickSound);
     Trim(m_password.Get());
     LoginData::instance().set_password(m_password.Get() ? m_password->value() : std::string());
 }

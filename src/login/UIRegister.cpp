@@ -168,8 +168,36 @@ void UIRegisterControl::OnDestroy() {
     UIEM::instance().RemoveEvent(UIEventEnum::Register_UIOpen, this, &UIRegisterControl::Clear);
 }
 
-void UIRegisterControl::Clear() {
-    for (auto* input : {m_name.Get(), m_password.Get(), m_checkPassword.Get()}) {
+bool RegisterNameChange(RegisterInputControl* name) {
+    if (!name)
+        return false;
+    const std::string& text = name->GetInfo();
+    if (Engine::UI::Utf16Length(text) < 6) {
+        name->Gou(false);
+        return false;
+    }
+    const bool ok = IsRegisterAccountName(text);
+    name->Gou(ok);
+    return ok;
+}
+
+bool RegisterPasswordChange(RegisterInputControl* password, RegisterInputControl* check) {
+    if (!password || !check)
+        return false;
+    const std::string& pwd = password->GetStrPassWord();
+    if (Engine::UI::Utf16Length(pwd) < 6) {
+        password->Gou(false);
+        check->Gou(false);
+        return false;
+    }
+    const bool same = pwd == check->GetStrPassWord();
+    password->Gou(same);
+    check->Gou(same);
+    return same;
+}
+
+void RegisterClear(std::initializer_list<RegisterInputControl*> inputs) {
+    for (RegisterInputControl* input : inputs) {
         if (!input)
             continue;
         input->Gou(false);
@@ -177,36 +205,22 @@ void UIRegisterControl::Clear() {
         input->m_info.clear();
         input->m_PassWards.clear();
     }
+}
+
+void UIRegisterControl::Clear() {
+    RegisterClear({m_name.Get(), m_password.Get(), m_checkPassword.Get()});
     m_bNameIsOK = false;
     m_bPassword = false;
 }
 
 void UIRegisterControl::NameChange() {
-    if (!m_name.Get())
-        return;
-    const std::string& text = m_name->GetInfo();
-    if (Engine::UI::Utf16Length(text) < 6) {
-        m_name->Gou(false);
-        m_bNameIsOK = false;
-        return;
-    }
-    m_bNameIsOK = IsRegisterAccountName(text);
-    m_name->Gou(m_bNameIsOK);
+    if (m_name.Get())
+        m_bNameIsOK = RegisterNameChange(m_name.Get());
 }
 
 void UIRegisterControl::PasswordChange() {
-    if (!m_password.Get() || !m_checkPassword.Get())
-        return;
-    const std::string& pwd = m_password->GetStrPassWord();
-    if (Engine::UI::Utf16Length(pwd) < 6) {
-        m_password->Gou(false);
-        m_checkPassword->Gou(false);
-        m_bPassword = false;
-        return;
-    }
-    m_bPassword = pwd == m_checkPassword->GetStrPassWord();
-    m_password->Gou(m_bPassword);
-    m_checkPassword->Gou(m_bPassword);
+    if (m_password.Get() && m_checkPassword.Get())
+        m_bPassword = RegisterPasswordChange(m_password.Get(), m_checkPassword.Get());
 }
 
 void UIRegisterControl::Register() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "platform/Behaviour.h"
@@ -71,6 +72,13 @@ private:
 
 // The account check of a registration: at least 6 characters, digits and Latin letters only.
 bool IsRegisterAccountName(const std::string& text);
+
+// The checks both registration forms run on their inputs. Each answers the new flag and sets the
+// check marks; a missing input answers false.
+bool RegisterNameChange(RegisterInputControl* name);
+bool RegisterPasswordChange(RegisterInputControl* password, RegisterInputControl* check);
+// Hides the marks and empties value, shown text and the kept texts of each input.
+void RegisterClear(std::initializer_list<RegisterInputControl*> inputs);
 
 class UIRegisterControl : public Engine::Behaviour {
 public:

@@ -42,7 +42,9 @@ constexpr const char* kUsage =
     "                    [--server-list URL] [--until-state NAME] [--account NAME] [--auto]\n"
     "                    [--input-script FILE] [--ui-dump FILE]\n"
     "  --resources DIR      the resource folder (default: resources)\n"
-    "  --data-dir DIR       the folder written files go to (default: data)\n"
+    "  --data-dir DIR       the folder written files go to (default: data); with it, the key of\n"
+    "                       the protected storage is kept in that folder too, not in\n"
+    "                       ~/.config/orrin-client/\n"
     "  --frames N           run N frames, then quit; 0 runs until the game quits (default: 0)\n"
     "  --set key=value      overrides a setting of settings.json; may be given more than once\n"
     "  --server-list URL    the server list to fetch (the same as --set serverListUrl=URL)\n"
@@ -108,6 +110,7 @@ std::string StateNames() {
 struct Options {
     std::filesystem::path resources = "resources";
     std::filesystem::path dataDir = "data";
+    bool dataDirGiven = false;
     long long frames = 0;
     std::vector<std::string> overrides;
     std::string account;
@@ -140,6 +143,7 @@ bool Parse(int argc, char** argv, Options& options, std::string& error) {
             if (!v)
                 return false;
             options.dataDir = v;
+            options.dataDirGiven = true;
         } else if (arg == "--frames") {
             const char* v = value(arg);
             if (!v)
@@ -261,13 +265,16 @@ void BuildFirstScene() {
     tree->InstantiateScene();
 }
 
-void BuildPlatform(const std::string& account) {
+void BuildPlatform(const Options& options) {
     Engine::Device::Install(std::make_unique<Engine::DesktopDevice>());
     Engine::WebRequest::Install(std::make_unique<Engine::CurlWebRequest>());
     Engine::Prefs::Install(std::make_unique<Engine::SqlitePrefs>());
-    Engine::ProtectedStorage::Install(std::make_unique<Engine::SodiumProtectedStorage>());
+    // Runs on separate data folders (tests, demos, several accounts) keep separate keys.
+    Engine::ProtectedStorage::Install(std::make_unique<Engine::SodiumProtectedStorage>(
+        options.dataDirGiven ? Engine::SodiumProtectedStorage::KeyPlace::DataFolder
+                             : Engine::SodiumProtectedStorage::KeyPlace::UserConfig));
     Engine::UrlOpener::Install(std::make_unique<Engine::DesktopUrlOpener>());
-    Engine::Sdk::InstallActivity(std::make_unique<Engine::Sdk::DesktopChannel>(account));
+    Engine::Sdk::InstallActivity(std::make_unique<Engine::Sdk::DesktopChannel>(options.account));
     Engine::Loop::AddEngineServicePumps();
 }
 
@@ -319,7 +326,7 @@ int main(int argc, char** argv) {
         return options.untilState ? kExitStateNotReached : 0;
     }
 
-    BuildPlatform(options.account);
+    BuildPlatform(options);
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     bool reached = false;

@@ -41,6 +41,8 @@ void AudioSource::Play() {
     m_playing = true;
     m_paused = false;
     m_time = 0.0f;
+    if (m_device)
+        m_device->RecordPlayed(m_clip->name);
 }
 
 void AudioSource::Pause() {
@@ -159,6 +161,12 @@ void AudioDevice::Install(std::unique_ptr<AudioDevice> device) {
 
 void AudioDevice::Reset() {
     Slot().reset();
+}
+
+void AudioDevice::RecordPlayed(const std::string& name) {
+    if (m_played.size() >= kPlayedKept)
+        m_played.pop_front();
+    m_played.push_back(name);
 }
 
 }  // namespace Engine

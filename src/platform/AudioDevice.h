@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -123,6 +124,11 @@ public:
     std::size_t SourceCount() const { return m_sources.size(); }
     std::size_t PlayingCount() const;
     std::size_t ListenerCount() const { return m_listeners.size(); }
+    // The clip names of the latest plays, oldest first: what a silent device can show of what
+    // would have been heard. Only the last few are kept.
+    static constexpr std::size_t kPlayedKept = 64;
+    const std::deque<std::string>& Played() const { return m_played; }
+    void ClearPlayed() { m_played.clear(); }
 
     static AudioDevice& Instance();
     static void Install(std::unique_ptr<AudioDevice> device);
@@ -133,10 +139,12 @@ private:
     friend class AudioListener;
     void Forget(AudioSource* source);
     void Forget(AudioListener* listener);
+    void RecordPlayed(const std::string& name);
 
     float m_listenerVolume = 1.0f;
     std::vector<AudioSource*> m_sources;
     std::vector<AudioListener*> m_listeners;
+    std::deque<std::string> m_played;
 };
 
 }  // namespace Engine

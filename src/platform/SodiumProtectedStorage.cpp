@@ -77,6 +77,7 @@ std::string TimeSuffix() {
 struct SodiumProtectedStorage::Impl {
     std::mutex mutex;
     std::optional<fs::path> keyFile;
+    KeyPlace place = KeyPlace::UserConfig;
     std::optional<fs::path> valuesFile;
     bool prepared = false;
     std::string unavailable;  // why the storage cannot be used; empty while it can
@@ -107,7 +108,7 @@ struct SodiumProtectedStorage::Impl {
             return false;
         }
         if (!keyFile)
-            keyFile = DefaultKeyFile(problem);
+            keyFile = DefaultKeyFile(problem, place);
         if (!keyFile)
             return false;
         if (!valuesFile)
@@ -126,7 +127,8 @@ struct SodiumProtectedStorage::Impl {
                 return false;
             }
             bool raced = false;
-            if (CreateKey(problem, &raced))
+            const bool carried = CarryOverUserKey();
+            if (CreateKey(problem, &raced, !carried))
                 return true;
             if (!raced)
                 return false;
@@ -169,9 +171,40 @@ struct SodiumProtectedStorage::Impl {
         return ok;
     }
 
-    // Writes a fresh key beside the key file and links it into place, so that no other
-    // process ever sees a half-written key and an existing key is never replaced.
-    bool CreateKey(std::string* problem, bool* raced) {
+    // A data folder used before its key moved into it holds values sealed with the key of the
+    // user's configuration folder: that key is carried over (copied, so the data folder has a key
+    // of its own from then on) instead of a fresh one that could open none of them.
+    bool CarryOverUserKey() {
+        std::error_code ec;
+        if (place != KeyPlace::DataFolder || !Settings::GetString(kKeyFileSetting).empty() || !valuesFile ||
+            !fs::exists(*valuesFile, ec))
+            return false;
+        const auto userKey = DefaultKeyFile(nullptr, KeyPlace::UserConfig);
+        if (!userKey)
+            return false;
+        int fd = ::open(userKey->c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        const fs::path own = *keyFile;
+        keyFile = *userKey;
+        std::string problem;
+        const bool read = ReadKey(fd, &problem);
+        keyFile = own;
+        if (!read) {
+            sodium_memzero(key.data(), key.size());
+            Log::Warning("Protected storage: the key of " + userKey->string() +
+                         " is not carried over: " + problem);
+            return false;
+        }
+        Log::Message("Protected storage: carries the key of " + userKey->string() + " over into " +
+                     own.string());
+        return true;
+    }
+
+    // Writes a key (fresh, or the one already held) beside the key file and links it into
+    // place, so that no other process ever sees a half-written key and an existing key is never
+    // replaced.
+    bool CreateKey(std::string* problem, bool* raced, bool fresh = true) {
         const fs::path& path = *keyFile;
         const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
         std::error_code ec;
@@ -191,7 +224,8 @@ struct SodiumProtectedStorage::Impl {
             *problem = "cannot create the key file " + path.string() + ": " + ErrnoText(errno);
             return false;
         }
-        randombytes_buf(key.data(), key.size());
+        if (fresh)
+            randombytes_buf(key.data(), key.size());
         bool written = ::fchmod(fd, 0600) == 0 &&
                        ::write(fd, key.data(), key.size()) == ssize_t(key.size()) && ::fsync(fd) == 0;
         int writeError = errno;
@@ -215,7 +249,8 @@ struct SodiumProtectedStorage::Impl {
             ::fsync(dir);
             ::close(dir);
         }
-        Log::Message("Protected storage: made a new key in " + path.string());
+        if (fresh)
+            Log::Message("Protected storage: made a new key in " + path.string());
         return true;
     }
 
@@ -331,11 +366,13 @@ struct SodiumProtectedStorage::Impl {
     }
 };
 
-std::optional<fs::path> SodiumProtectedStorage::DefaultKeyFile(std::string* error) {
+std::optional<fs::path> SodiumProtectedStorage::DefaultKeyFile(std::string* error, KeyPlace place) {
     const fs::path leaf = fs::path("orrin-client") / "protected-storage.key";
     std::string setting = Settings::GetString(kKeyFileSetting);
     if (!setting.empty())
         return fs::path(setting);
+    if (place == KeyPlace::DataFolder)
+        return DataFolderKeyFile();
     const char* config = std::getenv("XDG_CONFIG_HOME");
     if (config && *config && fs::path(config).is_absolute())
         return fs::path(config) / leaf;
@@ -347,11 +384,18 @@ std::optional<fs::path> SodiumProtectedStorage::DefaultKeyFile(std::string* erro
     return std::nullopt;
 }
 
+fs::path SodiumProtectedStorage::DataFolderKeyFile() {
+    // A folder of its own: made private (0700) with the key, unlike the engine's sub-folder.
+    return Paths::EngineData() / "keys" / "protected-storage.key";
+}
+
 fs::path SodiumProtectedStorage::DefaultValuesFile() {
     return Paths::EngineData() / "protected-storage.json";
 }
 
-SodiumProtectedStorage::SodiumProtectedStorage() : m_impl(std::make_unique<Impl>()) {}
+SodiumProtectedStorage::SodiumProtectedStorage(KeyPlace place) : m_impl(std::make_unique<Impl>()) {
+    m_impl->place = place;
+}
 
 SodiumProtectedStorage::SodiumProtectedStorage(fs::path keyFile, fs::path valuesFile)
     : m_impl(std::make_unique<Impl>()) {

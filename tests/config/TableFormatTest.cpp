@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "config/ItemDefManager.h"
 #include "config/TableReader.h"
 #include "config/TableWriter.h"
 #include "config/XmlResourceBinaryFile.h"
 #include "config/tables/GlobalTunables.h"
+#include "config/tables/Items.h"
 #include "core/DebugHelper.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
@@ -232,6 +234,42 @@ TEST(TableLoad, TextsInTheTakenFileReadWholeAndNulEnded) {
     table.LoadBytes(std::string_view(bytes));
     EXPECT_EQ(bytes, before);
     EXPECT_EQ(table.GetDataByID(1000)->m_version, want.back());
+}
+
+// Rows with several texts and numbers between them: the texts are checked a row at a time, so a
+// bad one among good ones must be mended alone, and every number and text read as written.
+TEST(TableLoad, RowsOfManyTextsAndNumbers_ABadTextIsMendedAloneAndTheRestReadsAsWritten) {
+    std::vector<ItemDef> rows(40);
+    TableWriter w;
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        ItemDef& r = rows[i];
+        r.m_id = 1000 + i;
+        r.m_type = -i;
+        r.m_detailtype = 0x7F808182;
+        r.m_name = std::string(static_cast<std::size_t>(i % 5), 'n') + "\xE8\xA3\x85";
+        r.m_bagicon = i % 3 == 0 ? std::string() : "icon_" + std::to_string(i);
+        r.m_description = std::string(static_cast<std::size_t>(i * 7), 'd');
+        r.m_godCast = i * 3;
+        ItemDef written = r;
+        if (i % 4 == 1)
+            written.m_bagicon = "\xC0" + std::string(r.m_bagicon.view());  // dropped, the rest kept
+        written.SavePublicData(w);
+    }
+    ItemDefManager table;
+    table.LoadBytes(w.Take());
+    ASSERT_EQ(table.data().size(), rows.size());
+    for (const ItemDef& want : rows) {
+        const ItemDef* got = table.GetDataByID(want.m_id);
+        ASSERT_TRUE(got) << want.m_id;
+        EXPECT_EQ(got->m_type, want.m_type);
+        EXPECT_EQ(got->m_detailtype, want.m_detailtype);
+        EXPECT_EQ(got->m_godCast, want.m_godCast);
+        for (auto field :
+             {&ItemDef::m_name, &ItemDef::m_bagicon, &ItemDef::m_description, &ItemDef::m_preview}) {
+            EXPECT_EQ((got->*field).view(), (want.*field).view()) << want.m_id;
+            EXPECT_EQ(std::strlen((got->*field).c_str()), (want.*field).size()) << want.m_id;
+        }
+    }
 }
 
 class TableResourceTest : public ::testing::Test {

@@ -97,6 +97,9 @@ TEST_F(AutoPlayRoadTest, FreshAccount_CreatesARoleAndEntersIt_ThenPicksItAgain) 
     ASSERT_FALSE(first.timedOut) << first.output;
     EXPECT_EQ(first.exitCode, 0) << first.output;
     EXPECT_TRUE(first.Printed("orrin-client: reached the game state Game_Play")) << first.output;
+    // Its own data folder keeps its own protected-storage key.
+    const auto key = client.dataDir() / ".engine" / "keys" / "protected-storage.key";
+    EXPECT_TRUE(std::filesystem::exists(key)) << first.output;
     server.WaitForCount("recv game 25005", 1, 2000);
     const auto frames = Frames();
     ASSERT_NE(First(frames, "recv", 10016), nullptr) << first.output;

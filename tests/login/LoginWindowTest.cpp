@@ -2,6 +2,7 @@
 
 #include <google/protobuf/message_lite.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,7 +11,12 @@
 #include "app/LocallySaveFile.h"
 #include "app/SystemControlManager.h"
 #include "app/net/NetworkHelper.h"
+#include "config/TableReader.h"
+#include "config/TableWriter.h"
+#include "config/tables/MapsWorld.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/UIHelper.h"
+#include "login/AutoLoginDriver.h"
 #include "login/ChoiceRoleData.h"
 #include "login/LoginData.h"
 #include "login/LoginModelManager.h"
@@ -18,21 +24,31 @@
 #include "login/LoginServerMgr.h"
 #include "login/NoticeDataManager.h"
 #include "login/ServerDataManager.h"
+#include "login/StoreReviewMgr.h"
 #include "login/UIChoiceRole.h"
+#include "login/UIChoiceServer.h"
+#include "login/UICreateRole.h"
 #include "login/UILogin.h"
+#include "login/UILoginWithNative.h"
 #include "login/UINotice.h"
 #include "login/UIRecentServer.h"
 #include "login/UIRegister.h"
+#include "login/UISDKReLogin.h"
+#include "login/sdk/ZSDKManager.h"
 #include "platform/Animator.h"
+#include "platform/AudioDevice.h"
 #include "platform/Camera.h"
 #include "platform/Device.h"
 #include "platform/SceneObject.h"
+#include "platform/ui/EventCamera.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "protocol/block_10xxx.pb.h"
 #include "protocol/block_25xxx.pb.h"
 #include "ui/UITestWorld.h"
+#include "ui/widgets/UICommonHint.h"
 
 namespace {
 
@@ -61,7 +77,21 @@ protected:
                {"UIPopup", DataFile("UI/UIPopup.xml")},
                {"UIRecentServer", DataFile("UI/UIRecentServer.xml")},
                {"UINotice", DataFile("UI/UINotice.xml")},
-               {"UIChoiceRole", DataFile("UI/UIChoiceRole.xml")}});
+               {"UIChoiceRole", DataFile("UI/UIChoiceRole.xml")},
+               {"UILoginWithNative", DataFile("UI/UILoginWithNative.xml")},
+               {"UIChoiceServer", DataFile("UI/UIChoiceServer.xml")},
+               {"UICreateRole", DataFile("UI/UICreateRole.xml")},
+               {"UISDKReLogin", DataFile("UI/UISDKReLogin.xml")},
+               {"UICommonHint", DataFile("UI/UICommonHint.xml")}},
+              {{"ui_click", "Sounds/ui_click"}});
+        world.WriteResource("Sounds/ui_click.clip", DataFile("Sounds/ui_click.clip"));
+        TableWriter w;
+        MusicDef click;
+        click.m_id = 4001;
+        click.m_name = "ui_click";
+        click.SavePublicData(w);
+        TableReader r(w.bytes(), "MusicDef");
+        MusicDefManagerInstance::instance().Load(r);
     }
     void TearDown() override {
         LoginNet::sink() = nullptr;
@@ -139,6 +169,27 @@ TEST_F(LoginWindowTest, QuickRegistration_SignsAFreshRandomPassword) {
     EXPECT_NE(regs[0].sign(), regs[1].sign());
     EXPECT_NE(first, LoginData::instance().m_registerPassword);
     EXPECT_TRUE(login->bQuickLogin);
+}
+
+TEST_F(LoginWindowTest, ClickSounds_LoginQuickRegistrationRegisterAndEveryInputChange) {
+    Login* login = Control<Login, UILogin>();
+    ASSERT_TRUE(login);
+    auto clicks = [] {
+        std::size_t n = 0;
+        for (const std::string& name : Engine::AudioDevice::Instance().Played())
+            n += name == "Sounds/ui_click";
+        return n;
+    };
+    Engine::AudioDevice::Instance().ClearPlayed();
+    login->LoginByAccount();
+    login->TouristOnClick();
+    login->RegisterOnClick();
+    world.Step(4);
+    EXPECT_EQ(clicks(), 3u);
+    login->m_account->set_value("p");
+    login->m_password->set_value("q");
+    world.Step(4);
+    EXPECT_EQ(clicks(), 5u);
 }
 
 TEST_F(LoginWindowTest, Registration_MaskedEntryCutsTheValue_MarksFollowTheChecks) {
@@ -297,6 +348,254 @@ TEST_F(RoleChoiceWindowTest, SlotsLatestEnteredFirst_SelectedModelShown_CameraCl
     ASSERT_EQ(enter.size(), 1u);
     EXPECT_EQ(enter[0].player_id(), 3);
     EXPECT_GT(times["3"].m_roleLoginTime, DateTime::MinValue());
+}
+
+}  // namespace
+
+namespace {
+
+// A channel SDK with accounts of its own: it remembers one login and keeps the completion
+// actions it is handed, so a test decides when (and whether) the SDK answers.
+class OwnAccountSdk : public Zenfold::SDK::ZSDK {
+public:
+    void UNL_GetLocalAccPas(std::string& pAcc, std::string& pPas) override {
+        pAcc = rememberedAccount;
+        pPas = rememberedPassword;
+    }
+    void UNL_Login(const std::string& pAcc, const std::string& pPas, std::function<void()> pOnOver) override {
+        logins.emplace_back(pAcc, pPas);
+        over = std::move(pOnOver);
+    }
+    void UNL_Register(const std::string& pAcc, const std::string& pPas,
+                      std::function<void()> pOnOver) override {
+        registrations.emplace_back(pAcc, pPas);
+        over = std::move(pOnOver);
+    }
+    std::string rememberedAccount;
+    std::string rememberedPassword;
+    std::vector<std::pair<std::string, std::string>> logins;
+    std::vector<std::pair<std::string, std::string>> registrations;
+    std::function<void()> over;
+};
+
+class LoginWithNativeTest : public LoginWindowTest {
+protected:
+    void SetUp() override {
+        LoginWindowTest::SetUp();
+        sdk = std::make_shared<OwnAccountSdk>();
+        sdk->rememberedAccount = "kept01";
+        sdk->rememberedPassword = "keptpass";
+        Zenfold::SDK::ZSDKManager::instance().SetBridge(sdk);
+        Zenfold::SDK::ZSDKManager::instance().Init();
+        CommonHint::g_text.clear();
+    }
+    LoginWithNative* Open() { return Control<LoginWithNative, UILoginWithNative>(); }
+    std::shared_ptr<OwnAccountSdk> sdk;
+};
+
+TEST_F(LoginWithNativeTest, RememberedLoginFilled_EmptyInputsHint_MaskUntilTheSdkIsOver) {
+    LoginWithNative* w = Open();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(w->m_LoginAcc.Get() && w->m_LoginPas.Get() && w->m_Mask.Get());
+    EXPECT_EQ(w->m_LoginAcc->value(), "kept01");
+    EXPECT_EQ(w->m_LoginPas->value(), "keptpass");
+    // The desktop channel names no logo file that exists here: hidden, not shown broken.
+    ASSERT_TRUE(w->m_Logo.Get());
+    EXPECT_FALSE(w->m_Logo->sceneObject()->active());
+
+    struct Case {
+        const char* account;
+        const char* password;
+        int hint;
+    };
+    for (const Case& c : {Case{"", "", 10117}, Case{"", "pw", 10117}, Case{"acc", "", 10118}}) {
+        hints.clear();
+        w->m_LoginAcc->set_value(c.account);
+        w->m_LoginPas->set_value(c.password);
+        w->OnClickLogin();
+        ASSERT_EQ(hints.size(), 1u) << c.account << "/" << c.password;
+        EXPECT_EQ(hints[0].textId, c.hint);
+    }
+    EXPECT_TRUE(sdk->logins.empty());
+    EXPECT_FALSE(w->m_Mask->active());
+
+    w->m_LoginAcc->set_value("player01");
+    w->m_LoginPas->set_value("secret");
+    w->OnClickLogin();
+    ASSERT_EQ(sdk->logins.size(), 1u);
+    EXPECT_EQ(sdk->logins[0], (std::pair<std::string, std::string>{"player01", "secret"}));
+    EXPECT_TRUE(w->m_Mask->active());
+    world.Step(30);
+    EXPECT_TRUE(w->m_Mask->active());
+    ASSERT_TRUE(sdk->over);
+    sdk->over();
+    EXPECT_FALSE(w->m_Mask->active());
+    // The 8 s wait was stopped with it: a second login starts a fresh one.
+    w->OnClickLogin();
+    world.Step(7 * 30);
+    EXPECT_TRUE(w->m_Mask->active());
+    world.Step(2 * 30);
+    EXPECT_FALSE(w->m_Mask->active());
+}
+
+TEST_F(LoginWithNativeTest, SdkNeverAnswers_MaskGoesAfterEightSeconds_LateAnswerAfterCloseIsHarmless) {
+    LoginWithNative* w = Open();
+    ASSERT_TRUE(w);
+    w->OnClickLogin();
+    world.Step(239);  // 7.97 s
+    EXPECT_TRUE(w->m_Mask->active());
+    world.Step(3);
+    EXPECT_FALSE(w->m_Mask->active());
+    UILoginWithNative::CloseMe();
+    world.Step(2);
+    EXPECT_FALSE(ui().GetUI<UILoginWithNative>());
+    ASSERT_TRUE(sdk->over);
+    sdk->over();
+}
+
+TEST_F(LoginWithNativeTest, Registration_RefusalsKeepTheInputs_ValidFormGoesToTheSdk) {
+    LoginWithNative* w = Open();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(w->m_RAcc.Get() && w->m_RPas.Get() && w->m_RCPas.Get() && w->m_RegisterObj.Get());
+    w->OnClickGoRegister();
+    EXPECT_TRUE(w->m_RegisterObj->active());
+    world.Step(2);
+
+    w->m_RAcc->m_input->set_value("abc_12");
+    EXPECT_FALSE(w->m_bNameIsOK);
+    w->OnClickRegister();
+    EXPECT_EQ(CommonHint::g_text, GameHelpers::Language(902391));
+    EXPECT_EQ(w->m_RAcc->m_input->value(), "abc_12");
+
+    w->m_RAcc->m_input->set_value("Abc123");
+    EXPECT_TRUE(w->m_bNameIsOK);
+    EXPECT_TRUE(w->m_RAcc->m_gou->sceneObject()->active());
+    w->m_RPas->m_input->set_value("secret");
+    w->m_RCPas->m_input->set_value("secreT");
+    EXPECT_FALSE(w->m_bPassword);
+    w->OnClickRegister();
+    EXPECT_EQ(CommonHint::g_text, GameHelpers::Language(902392));
+    EXPECT_EQ(w->m_RPas->m_input->value(), "secret");
+    EXPECT_TRUE(sdk->registrations.empty());
+
+    w->m_RCPas->m_input->set_value("secret");
+    EXPECT_TRUE(w->m_bPassword);
+    EXPECT_TRUE(w->m_RPas->m_gou->sceneObject()->active());
+    w->OnClickRegister();
+    ASSERT_EQ(sdk->registrations.size(), 1u);
+    EXPECT_EQ(sdk->registrations[0], (std::pair<std::string, std::string>{"Abc123", "secret"}));
+    EXPECT_TRUE(w->m_Mask->active());
+
+    w->Clear();
+    EXPECT_FALSE(w->m_bNameIsOK);
+    EXPECT_FALSE(w->m_bPassword);
+    EXPECT_EQ(w->m_RAcc->m_input->value(), "");
+    EXPECT_FALSE(w->m_RAcc->m_gou->sceneObject()->active());
+    w->OnCancelRegister();
+    EXPECT_FALSE(w->m_RegisterObj->active());
+}
+
+TEST_F(LoginWithNativeTest, LoginInputsCutToTheirLimit_WithoutMarkupStripping) {
+    LoginWithNative* w = Open();
+    ASSERT_TRUE(w);
+    w->m_LoginAcc->set_value("[ff0000]abcdefghijklmnop");
+    EXPECT_EQ(w->m_LoginAcc->value(), "[ff0000]abcdefgh");
+    w->m_LoginPas->set_value("0123456789abcdefXYZ");
+    EXPECT_EQ(w->m_LoginPas->value(), "0123456789abcdef");
+}
+
+TEST_F(LoginWithNativeTest, InReview_LoadsTheReviewLayoutUnderItsOwnName) {
+    StoreReviewMgr::set_Review(1);
+    StoreReviewMgr::InitUIRes(
+        std::map<std::string, std::string>{{"UILoginWithNative", "UILoginWithNative_R"}});
+    ui().OpenUI<UILoginWithNative>();
+    world.Step(3);
+    StoreReviewMgr::set_Review(0);
+    StoreReviewMgr::InitUIRes(std::nullopt);
+    UILoginWithNative* window = ui().GetUI<UILoginWithNative>();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->ResName, "UILoginWithNative_R");
+    EXPECT_EQ(window->sceneObject()->name(), "UILoginWithNative");
+}
+
+}  // namespace
+
+namespace {
+
+// The login road's windows keep the depths they were laid out with; whatever the depth manager
+// stacks over them (registration, announcement) and the confirm dialog must stand in front.
+class LoginDepthTest : public LoginWindowTest {
+protected:
+    template <class W>
+    Engine::SceneObject* Layout() {
+        ui().template OpenUI<W>();
+        for (int i = 0; i < 10 && !(ui().template GetUI<W>() && ui().template GetUI<W>()->MeshController());
+             ++i)
+            world.Step(1);
+        world.Step(2);
+        W* window = ui().template GetUI<W>();
+        return window && window->MeshController() ? window->MeshController()->sceneObject() : nullptr;
+    }
+    static std::pair<int, int> Depths(Engine::SceneObject* layout) {
+        int low = 1 << 30, high = -(1 << 30);
+        for (auto* p : layout->GetComponentsInChildren<Engine::UI::Panel>(true)) {
+            low = std::min(low, p->depth());
+            high = std::max(high, p->depth());
+        }
+        return {low, high};
+    }
+};
+
+TEST_F(LoginDepthTest, PopupsOverTheLoginForm_TakeTheClicksWhereTheyCoverIt) {
+    Engine::SceneObject* loginLayout = Layout<UILogin>();
+    ASSERT_TRUE(loginLayout);
+    loginLayout->GetComponent<Login>()->ShowLoginAsMine();
+    world.Step(1);
+    // A point on the form's login button, which both pop-ups cover.
+    Engine::Vector2 at;
+    ASSERT_TRUE(AutoLoginDriver::ScreenPointOf(
+        loginLayout->transform()->Find("MineLogin/LoginButton")->sceneObject(), at));
+    auto hitUnder = [&at](Engine::SceneObject* layout) {
+        Engine::SceneObject* hit = Engine::UI::EventCamera::Raycast(at);
+        return hit && hit->transform()->IsChildOf(layout->transform());
+    };
+
+    Engine::SceneObject* registerLayout = Layout<UIRegister>();
+    ASSERT_TRUE(registerLayout);
+    EXPECT_TRUE(hitUnder(registerLayout));
+    ui().CloseUI<UIRegister>();
+    world.Step(1);
+    EXPECT_TRUE(hitUnder(loginLayout));
+
+    UIHelper::ShowHintOnlyOK("hint");
+    Engine::SceneObject* hintLayout = Layout<UICommonHint>();
+    ASSERT_TRUE(hintLayout);
+    world.Step(2);
+    EXPECT_TRUE(hitUnder(hintLayout));
+}
+
+TEST_F(LoginDepthTest, EveryLoginWindowLiesBelowAPopupOpenedOverIt) {
+    struct Case {
+        const char* name;
+        Engine::SceneObject* (LoginDepthTest::*open)();
+    };
+    const Case cases[] = {{"UILogin", &LoginDepthTest::Layout<UILogin>},
+                          {"UIChoiceServer", &LoginDepthTest::Layout<UIChoiceServer>},
+                          {"UIChoiceRole", &LoginDepthTest::Layout<UIChoiceRole>},
+                          {"UICreateRole", &LoginDepthTest::Layout<UICreateRole>},
+                          {"UISDKReLogin", &LoginDepthTest::Layout<UISDKReLogin>},
+                          {"UILoginWithNative", &LoginDepthTest::Layout<UILoginWithNative>}};
+    for (const Case& c : cases) {
+        Engine::SceneObject* window = (this->*c.open)();
+        ASSERT_TRUE(window) << c.name;
+        Engine::SceneObject* popup = Layout<UIRegister>();
+        ASSERT_TRUE(popup) << c.name;
+        EXPECT_LT(Depths(window).second, Depths(popup).first) << c.name;
+        ui().CloseUI<UIRegister>();
+        world.Step(1);
+        ui().DelAllUI();
+        world.Step(1);
+    }
 }
 
 }  // namespace

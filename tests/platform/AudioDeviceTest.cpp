@@ -171,3 +171,34 @@ TEST_F(AudioDeviceTest, SourcesAndListeners_LeaveWithTheirOwnersAndOutliveTheDev
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AudioDevicePlayed, RecordsEachStartedPlayByClipName_KeepsOnlyTheLatest) {
+    Engine::Log::SetEcho(false);
+    Engine::AudioDevice device;
+    auto source = device.CreateSource();
+    source->Play();  // no clip: nothing played, nothing recorded
+    source->SetClip(std::make_shared<const Engine::AudioClip>(
+        Engine::AudioClip{"unloaded", 1.0f, Engine::AudioDataLoadState::Failed}));
+    source->Play();
+    EXPECT_TRUE(device.Played().empty());
+    source->SetClip(std::make_shared<const Engine::AudioClip>(Engine::AudioClip{"click", 0.5f}));
+    source->Play();
+    source->Play();
+    ASSERT_EQ(device.Played().size(), 2u);
+    EXPECT_EQ(device.Played().front(), "click");
+
+    for (std::size_t i = 0; i < Engine::AudioDevice::kPlayedKept + 5; ++i) {
+        source->SetClip(
+            std::make_shared<const Engine::AudioClip>(Engine::AudioClip{std::to_string(i), 0.5f}));
+        source->Play();
+    }
+    ASSERT_EQ(device.Played().size(), Engine::AudioDevice::kPlayedKept);
+    EXPECT_EQ(device.Played().back(), std::to_string(Engine::AudioDevice::kPlayedKept + 4));
+    EXPECT_EQ(device.Played().front(), "5");
+    device.ClearPlayed();
+    EXPECT_TRUE(device.Played().empty());
+}
+
+}  // namespace

@@ -218,3 +218,70 @@ TEST_F(ProtectedStorageTest, InstanceIsAnInMemoryDefaultUntilInstalled) {
 }
 
 }  // namespace
+
+namespace {
+
+// A program run on a data folder of its own keeps its key there: two data folders never open
+// each other's values, and the user's configuration folder is left alone.
+class DataFolderKeyTest : public ProtectedStorageTest {
+protected:
+    void SetUp() override {
+        ProtectedStorageTest::SetUp();
+        Engine::Settings::Reset();  // no key-file setting: the place decides
+        m_savedXdg = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
+        m_hadXdg = std::getenv("XDG_CONFIG_HOME") != nullptr;
+        ::setenv("XDG_CONFIG_HOME", (m_folder / "config").c_str(), 1);
+    }
+    void TearDown() override {
+        m_hadXdg ? ::setenv("XDG_CONFIG_HOME", m_savedXdg.c_str(), 1) : ::unsetenv("XDG_CONFIG_HOME");
+        ProtectedStorageTest::TearDown();
+    }
+    using Place = Engine::SodiumProtectedStorage::KeyPlace;
+    std::string m_savedXdg;
+    bool m_hadXdg = false;
+};
+
+TEST_F(DataFolderKeyTest, EachDataFolderHasItsOwnPrivateKey_UserFolderUntouched) {
+    const fs::path first = m_folder / "data";
+    ASSERT_TRUE(Engine::SodiumProtectedStorage(Place::DataFolder).Store("alice", "one"));
+    const fs::path key = Engine::SodiumProtectedStorage::DataFolderKeyFile();
+    EXPECT_EQ(key.parent_path().parent_path(), Engine::Paths::EngineData());
+    ASSERT_TRUE(fs::exists(key));
+    EXPECT_EQ(ModeOf(key), 0600u);
+    EXPECT_EQ(ModeOf(key.parent_path()), 0700u);
+    EXPECT_FALSE(fs::exists(m_keyFile));
+    const std::string firstKey = ReadFile(key);
+
+    Engine::Paths::SetPersistentData(m_folder / "second");
+    Engine::SodiumProtectedStorage second(Place::DataFolder);
+    EXPECT_EQ(second.Read("alice"), std::nullopt);
+    ASSERT_TRUE(second.Store("alice", "two"));
+    EXPECT_NE(ReadFile(Engine::SodiumProtectedStorage::DataFolderKeyFile()), firstKey);
+
+    Engine::Paths::SetPersistentData(first);
+    EXPECT_EQ(Engine::SodiumProtectedStorage(Place::DataFolder).Read("alice"), "one");
+    // Without a data folder of its own the user's folder holds the key, as before.
+    EXPECT_EQ(Engine::SodiumProtectedStorage::DefaultKeyFile(), m_keyFile);
+    // The setting still names the key wherever the program runs.
+    Engine::Settings::Override(Engine::SodiumProtectedStorage::kKeyFileSetting, "/k/file.key");
+    EXPECT_EQ(Engine::SodiumProtectedStorage::DefaultKeyFile(nullptr, Place::DataFolder),
+              fs::path("/k/file.key"));
+}
+
+TEST_F(DataFolderKeyTest, ValuesSealedUnderTheUserKey_StillOpenAfterTheKeyMoved) {
+    ASSERT_TRUE(Engine::SodiumProtectedStorage(Place::UserConfig).Store("alice", "kept"));
+    ASSERT_TRUE(fs::exists(m_keyFile));
+    {
+        Engine::SodiumProtectedStorage moved(Place::DataFolder);
+        EXPECT_EQ(moved.Read("alice"), "kept");
+    }
+    const fs::path own = Engine::SodiumProtectedStorage::DataFolderKeyFile();
+    ASSERT_TRUE(fs::exists(own));
+    EXPECT_EQ(ModeOf(own), 0600u);
+    // A copy: the data folder no longer needs the user's key.
+    fs::remove(m_keyFile);
+    EXPECT_EQ(Engine::SodiumProtectedStorage(Place::DataFolder).Read("alice"), "kept");
+    EXPECT_FALSE(Engine::Log::Contains("Protected storage", Engine::LogSeverity::Error));
+}
+
+}  // namespace

@@ -28,8 +28,12 @@ protected:
     }
 
     // name -> layout text; every data-pack layout the tests use is listed too.
-    void Start(const std::vector<std::pair<std::string, std::string>>& layouts) {
+    // `resources`: further path-list entries, name to path, for files the test writes itself.
+    void Start(const std::vector<std::pair<std::string, std::string>>& layouts,
+               const std::vector<std::pair<std::string, std::string>>& resources = {}) {
         std::string list = "<root>";
+        for (const auto& [name, path] : resources)
+            list += "<e head=\"" + name + "\" value=\"" + path + "\" type=\"1\"/>";
         for (const auto& [name, xml] : layouts) {
             world.WriteResource("UI/" + name + ".xml", xml);
             list += "<e head=\"" + name + "\" value=\"UI/" + name + "\" type=\"1\"/>";

@@ -209,17 +209,44 @@ def family_header(family, source, tables):
     return "\n".join(out)
 
 
+WIDTHS = {"int32": 4, "int16": 2, "int64": 8, "float32": 4}
+
+
+def load_lines(columns):
+    """A row's read: each run of numbers side by side is one bounds check and plain copies."""
+    out = []
+    i = 0
+    while i < len(columns):
+        name, kind = columns[i]
+        if kind == "string":
+            out.append(f"    reader.ReadString({name});")
+            i += 1
+            continue
+        run = []
+        while i < len(columns) and columns[i][1] != "string":
+            run.append(columns[i])
+            i += 1
+        if len(run) == 1:
+            out.append(f"    {name} = reader.{TYPES[kind][2]}();")
+            continue
+        width = sum(WIDTHS[k] for _, k in run)
+        out.append("    {")
+        out.append(f"        const char* p = reader.ReadFixed({width});")
+        at = 0
+        for n, k in run:
+            out.append(f"        std::memcpy(&{n}, p + {at}, {WIDTHS[k]});")
+            at += WIDTHS[k]
+        out.append("    }")
+    return out
+
+
 def family_source(family, source, tables):
-    out = [banner(source) + f'#include "config/tables/{family}.h"', ""]
+    out = [banner(source) + f'#include "config/tables/{family}.h"', "", "#include <cstring>", ""]
     for t in tables:
         if not t.declared:
             continue
         out.append(f"void {t.name}::LoadPublicData(TableReader& reader) {{")
-        for name, kind in t.columns:
-            if kind == "string":
-                out.append(f"    reader.ReadString({name});")
-            else:
-                out.append(f"    {name} = reader.{TYPES[kind][2]}();")
+        out += load_lines(t.columns)
         out.append("}")
         out.append("")
         out.append(f"void {t.name}::SavePublicData(TableWriter& writer) const {{")
