@@ -15,4 +15,6 @@ public:
     std::int64_t m_ID = 0;
     std::string m_name;
     std::int32_t m_vipLevel = 0;
+    // The id of the player's current wing row; 0 when none.
+    std::int32_t m_wings = 0;
 };
