@@ -15,7 +15,8 @@ int MinuteOfDay(std::string_view text) {
         return -1;
     std::int32_t h = 0;
     std::int32_t m = 0;
-    if (!TableHelper::TryParseInt32(text.substr(0, colon), h) || !TableHelper::TryParseInt32(text.substr(colon + 1), m))
+    if (!TableHelper::TryParseInt32(text.substr(0, colon), h) ||
+        !TableHelper::TryParseInt32(text.substr(colon + 1), m))
         return -1;
     if (h < 0 || h > 24 || m < 0 || m > 59)
         return -1;
@@ -33,7 +34,8 @@ bool DailyInfoData::canDo() const {
     const auto sep = cond.find_first_of(",;");
     if (!cond.empty() && !TableHelper::TryParseInt32(std::string_view(cond).substr(0, sep), level))
         level = 0;
-    if (sep != std::string::npos && !TableHelper::TryParseInt32(std::string_view(cond).substr(sep + 1), zsLevel))
+    if (sep != std::string::npos &&
+        !TableHelper::TryParseInt32(std::string_view(cond).substr(sep + 1), zsLevel))
         zsLevel = 0;
     return GameHelpers::level() >= level && GameHelpers::playerData().m_zsLevel >= zsLevel;
 }

@@ -17,6 +17,7 @@ public:
 
     // Today's reward can be taken.
     bool HasRedDot() const {
-        return m_curDay >= 0 && static_cast<std::size_t>(m_curDay) < stateList.size() && stateList[m_curDay] == 1;
+        return m_curDay >= 0 && static_cast<std::size_t>(m_curDay) < stateList.size() &&
+               stateList[m_curDay] == 1;
     }
 };

@@ -3,8 +3,8 @@
 #include "app/HotFixManager.h"
 #include "core/DebugHelper.h"
 #include "helpers/GameHelpers.h"
-#include "world/player/PlayerData.h"
 #include "platform/Time.h"
+#include "world/player/PlayerData.h"
 
 void OperateActivityMgr::ReqData() {
     const float now = Engine::Time::realTime();

@@ -6,9 +6,9 @@
 #include "config/ArtifactDefManager.h"
 #include "config/TableHelper.h"
 #include "config/eConstDefine.h"
-#include "world/player/PlayerData.h"
 #include "helpers/GameHelpers.h"
 #include "protocol/block_321xx.pb.h"
+#include "world/player/PlayerData.h"
 
 void ArtifactMgr::InitArtifact() {
     m_need = GameHelpers::GetConstString(eConstDefine::ShenQiNeed);

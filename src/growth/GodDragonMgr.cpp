@@ -14,7 +14,8 @@ bool GodDragonMgr::CanShowRed() const {
     if (m_ballLevel == 7)
         return true;
     if (m_ballLevel < 7)
-        return DailyManager::instance().m_livenessNow >= GameHelpers::GetConstInt(static_cast<eConstDefine>(152)) &&
+        return DailyManager::instance().m_livenessNow >=
+                   GameHelpers::GetConstInt(static_cast<eConstDefine>(152)) &&
                m_fedBeforeToday;
     return m_leftCount > 0;
 }

@@ -36,7 +36,9 @@ public:
         return false;
     }
     bool ShowMoYuRed() const { return m_isOpen && m_copyLeftTimes > 0; }
-    bool ShowMoPanRed() const { return m_isOpen && m_copyIntegralCost > 0 && m_copyScore >= m_copyIntegralCost; }
+    bool ShowMoPanRed() const {
+        return m_isOpen && m_copyIntegralCost > 0 && m_copyScore >= m_copyIntegralCost;
+    }
     // Asks only once the feature's merges and days are reached.
     void ReqAll();
 };

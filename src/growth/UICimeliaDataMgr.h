@@ -7,7 +7,14 @@
 #include "core/SingleInstance.h"
 #include "protocol/block_26xxx.pb.h"
 
-enum class eCimeliaType : int { Cimelia = 0, BloodJade = 1, Aegis = 2, Office = 3, DragonSpirit = 4, GoldBook = 5 };
+enum class eCimeliaType : int {
+    Cimelia = 0,
+    BloodJade = 1,
+    Aegis = 2,
+    Office = 3,
+    DragonSpirit = 4,
+    GoldBook = 5
+};
 
 // The treasures of the role in play. Only the per-role cache and its clean-up are here so far;
 // the treasures subsystem completes it.

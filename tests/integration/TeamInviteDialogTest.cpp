@@ -130,7 +130,9 @@ protected:
     static CommonHint* Content() {
         return Window() ? Window()->sceneObject()->GetComponentInChildren<CommonHint>(true) : nullptr;
     }
-    static bool TextShown() { return Content() && Content()->m_text && !Content()->m_text->text().empty() && Shown(); }
+    static bool TextShown() {
+        return Content() && Content()->m_text && !Content()->m_text->text().empty() && Shown();
+    }
     void PushInvite() {
         ProtoNetWorkMessage::gs2c_team_invite invite;
         invite.set_inviter_id(4242);

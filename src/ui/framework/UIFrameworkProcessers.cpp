@@ -42,9 +42,8 @@ void ShowRefusal(int retCode, EUICameraType camera) {
     UICommonHint* hint = UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, camera);
     if (!hint)
         return;
-    hint->SetHint(HintType::Center | HintType::Text, AddFriendRefusal(retCode), GameHelpers::Language(70001), [camera] {
-        UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, camera);
-    });
+    hint->SetHint(HintType::Center | HintType::Text, AddFriendRefusal(retCode), GameHelpers::Language(70001),
+                  [camera] { UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, camera); });
 }
 
 }  // namespace
@@ -60,7 +59,8 @@ void Processergs2c_stone_inlay::process() {
     if (msg.equip_id() != 0) {
         if (!msg.has_hole()) {
             if (DebugHelper::m_debugError)
-                DebugHelper::LogError(DebugTypeEnum::UI, "gs2c_stone_inlay without its hole; no equipment changed");
+                DebugHelper::LogError(DebugTypeEnum::UI,
+                                      "gs2c_stone_inlay without its hole; no equipment changed");
         } else if (std::shared_ptr<Item> equipment = FindEquipment(msg.equip_id())) {
             const ProtoNetWorkMessage::stone_item_info& hole = msg.hole();
             equipment->AnalysisItemStone({hole.hole_id(), hole.type(), hole.stone_data_id(), hole.bind()});
@@ -91,7 +91,8 @@ void Processergs2c_add_friend_by_name::process() {
 
 void Processergs2c_team_invite::process() {
     const std::int64_t inviter = m_ProtoObj->inviter_id();
-    UICommonHint* hint = UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+    UICommonHint* hint =
+        UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
     if (!hint)
         return;
     // The name is another player's text: shown literally, never as mark-up.
@@ -103,8 +104,8 @@ void Processergs2c_team_invite::process() {
         };
     };
     hint->SetHint(HintType::Both | HintType::Text, Format(GameHelpers::Language(70007), name),
-                  GameHelpers::Language(70002), answer(UIEventEnum::Refuse_Invite), GameHelpers::Language(70001),
-                  answer(UIEventEnum::Agree_Invite));
+                  GameHelpers::Language(70002), answer(UIEventEnum::Refuse_Invite),
+                  GameHelpers::Language(70001), answer(UIEventEnum::Agree_Invite));
 }
 
 }  // namespace NetWorkMessage

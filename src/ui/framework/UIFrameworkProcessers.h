@@ -20,9 +20,11 @@ public:
 
 // The daily task's new star, for the accept window.
 class Processergs2c_refresh_daily_task_star
-    : public ProcesserBase<ProtoNetWorkMessage::gs2c_refresh_daily_task_star, Processergs2c_refresh_daily_task_star> {
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_refresh_daily_task_star,
+                           Processergs2c_refresh_daily_task_star> {
 public:
-    static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_refresh_daily_task_star);
+    static constexpr int ID =
+        static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_refresh_daily_task_star);
     void process() override;
     const char* ClassName() const override { return "Processergs2c_refresh_daily_task_star"; }
 };

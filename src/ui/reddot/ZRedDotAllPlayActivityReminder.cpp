@@ -90,21 +90,31 @@ std::string ZRedDotAllPlayActivityReminder::FormatTime(const Daily_goalDef& def)
 
 ZRedDotEnum ZRedDotAllPlayActivityReminder::KeyOf(eAllPlayActivityType type) const {
     switch (type) {
-        case eAllPlayActivityType::SetTimePlay: return ZRedDotEnum::SetTimePlay;
-        case eAllPlayActivityType::DailyPlay: return ZRedDotEnum::DailyPlay;
-        case eAllPlayActivityType::StrengthPlay: return ZRedDotEnum::StrengthPlay;
-        case eAllPlayActivityType::HonerPlay: return ZRedDotEnum::HonerPlay;
-        default: return ZRedDotEnum::NONE;
+        case eAllPlayActivityType::SetTimePlay:
+            return ZRedDotEnum::SetTimePlay;
+        case eAllPlayActivityType::DailyPlay:
+            return ZRedDotEnum::DailyPlay;
+        case eAllPlayActivityType::StrengthPlay:
+            return ZRedDotEnum::StrengthPlay;
+        case eAllPlayActivityType::HonerPlay:
+            return ZRedDotEnum::HonerPlay;
+        default:
+            return ZRedDotEnum::NONE;
     }
 }
 
 bool ZRedDotAllPlayActivityReminder::CheckOf(eAllPlayActivityType type) const {
     switch (type) {
-        case eAllPlayActivityType::SetTimePlay: return CheckDailyPlayReminder();
-        case eAllPlayActivityType::DailyPlay: return CheckDailyPlay();
-        case eAllPlayActivityType::StrengthPlay: return CheckStrengthPlay();
-        case eAllPlayActivityType::HonerPlay: return CheckHonerPlay();
-        default: return false;
+        case eAllPlayActivityType::SetTimePlay:
+            return CheckDailyPlayReminder();
+        case eAllPlayActivityType::DailyPlay:
+            return CheckDailyPlay();
+        case eAllPlayActivityType::StrengthPlay:
+            return CheckStrengthPlay();
+        case eAllPlayActivityType::HonerPlay:
+            return CheckHonerPlay();
+        default:
+            return false;
     }
 }
 
@@ -120,8 +130,8 @@ void ZRedDotAllPlayActivityReminder::AddBtnRedDot(const AllPlayActivity::PlayAct
 }
 
 void ZRedDotAllPlayActivityReminder::OnChildShow(ZRedDotEnum edot, bool show) {
-    if (edot != ZRedDotEnum::SetTimePlay && edot != ZRedDotEnum::DailyPlay && edot != ZRedDotEnum::StrengthPlay &&
-        edot != ZRedDotEnum::HonerPlay)
+    if (edot != ZRedDotEnum::SetTimePlay && edot != ZRedDotEnum::DailyPlay &&
+        edot != ZRedDotEnum::StrengthPlay && edot != ZRedDotEnum::HonerPlay)
         return;
     for (const PlayActReminder& record : m_PlayActReminderList)
         if (record.edot == edot) {

@@ -52,7 +52,8 @@ bool ZRedDotWing::CheckWingState() {
 
 bool ZRedDotRebirthReminder::CheckDotState() {
     const PlayerData& player = GameHelpers::playerData();
-    const ZhuanshengAttDef* next = ZhuanshengAttDefManagerInstance::instance().GetDataByID(player.m_zsLevel + 1);
+    const ZhuanshengAttDef* next =
+        ZhuanshengAttDefManagerInstance::instance().GetDataByID(player.m_zsLevel + 1);
     return next && player.m_zsExp >= next->m_useZSExp;
 }
 
@@ -118,7 +119,8 @@ bool ZRedDotEliteChallengeReminder::CheckDotState() {
 }
 
 bool ZRedDotDailyPay::CheckDotState() {
-    return DailyPayData::CurrentLevel == DailyPayData::MaxLevel || DailyPayData::CurrentLevel < DailyPayData::Level;
+    return DailyPayData::CurrentLevel == DailyPayData::MaxLevel ||
+           DailyPayData::CurrentLevel < DailyPayData::Level;
 }
 
 bool ZRedDotLotteryKeyReminder::CheckDotState() {

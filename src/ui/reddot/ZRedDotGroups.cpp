@@ -28,28 +28,34 @@ bool ZRedDotGroup::CheckDotState() {
 
 bool ZRedDotForge::ParentState() const {
     const EquipMents& equips = GameHelpers::playerData().m_equips;
-    return equips.HavCanIncreaseEquip() || equips.HavCanUpMedal() || equips.HavCanInlay() || equips.HavCanUpStart() ||
-           equips.HavCanIncreaseRunestone() || GodCastMgr::instance().CheckCanGodCast() ||
-           MagicWuMgr::instance().CanShowRed() || FourInagesMgr::instance().CheckIsShowDot() ||
-           TurnIntoGoldManager::instance().SetRedDotReminder();
+    return equips.HavCanIncreaseEquip() || equips.HavCanUpMedal() || equips.HavCanInlay() ||
+           equips.HavCanUpStart() || equips.HavCanIncreaseRunestone() ||
+           GodCastMgr::instance().CheckCanGodCast() || MagicWuMgr::instance().CanShowRed() ||
+           FourInagesMgr::instance().CheckIsShowDot() || TurnIntoGoldManager::instance().SetRedDotReminder();
 }
 
 bool ZRedDotForge::ChildState(ZRedDotEnum key) const {
     const EquipMents& equips = GameHelpers::playerData().m_equips;
     switch (key) {
-        case ZRedDotEnum::EquipIntensify: return equips.HavCanIncreaseEquip();
-        case ZRedDotEnum::EquipInlay: return equips.HavCanInlay();
-        case ZRedDotEnum::EquipMedal: return equips.HavCanUpMedal();
-        case ZRedDotEnum::EquipStartUp: return equips.HavCanUpStart();
-        default: return false;
+        case ZRedDotEnum::EquipIntensify:
+            return equips.HavCanIncreaseEquip();
+        case ZRedDotEnum::EquipInlay:
+            return equips.HavCanInlay();
+        case ZRedDotEnum::EquipMedal:
+            return equips.HavCanUpMedal();
+        case ZRedDotEnum::EquipStartUp:
+            return equips.HavCanUpStart();
+        default:
+            return false;
     }
 }
 
 bool ZRedDotGuild::ParentState() const {
     const GuildInfo& guild = GuildInfo::instance();
     const bool leader = guild.checkLeagueLeader();
-    return TaskManager::instance().GuildTaskCanShowRed() || GuildRedPacketManager::instance().CanTakeRedPacket() ||
-           guild.HavCanDonation() || guild.HavCanApplyShabake() || (leader && guild.HaveCanLevelUp()) ||
+    return TaskManager::instance().GuildTaskCanShowRed() ||
+           GuildRedPacketManager::instance().CanTakeRedPacket() || guild.HavCanDonation() ||
+           guild.HavCanApplyShabake() || (leader && guild.HaveCanLevelUp()) ||
            (leader && guild.HaveCanOpenCopyFace()) || (!leader && guild.HaveOpenCopyFace());
 }
 
@@ -59,18 +65,25 @@ bool ZRedDotGuild::ChildState(ZRedDotEnum key) const {
     const bool applications = !guild.m_applyInfo.empty();
     switch (key) {
         case ZRedDotEnum::GuildBuild:
-            return GuildRedPacketManager::instance().CanTakeRedPacket() || (guild.HaveCanOpenCopyFace() && leader) ||
-                   guild.HavCanDonation() || (leader && applications) || (!leader && guild.HaveOpenCopyFace());
-        case ZRedDotEnum::GuildDonation: return guild.HavCanDonation();
+            return GuildRedPacketManager::instance().CanTakeRedPacket() ||
+                   (guild.HaveCanOpenCopyFace() && leader) || guild.HavCanDonation() ||
+                   (leader && applications) || (!leader && guild.HaveOpenCopyFace());
+        case ZRedDotEnum::GuildDonation:
+            return guild.HavCanDonation();
         case ZRedDotEnum::GuildMember:
-        case ZRedDotEnum::GuildMemberApplyBtn: return leader && applications;
+        case ZRedDotEnum::GuildMemberApplyBtn:
+            return leader && applications;
         case ZRedDotEnum::GuildShabake:
-        case ZRedDotEnum::GuildShabakePaper: return guild.HavCanApplyShabake();
-        case ZRedDotEnum::GuildLevelUp: return leader && guild.HaveCanLevelUp();
+        case ZRedDotEnum::GuildShabakePaper:
+            return guild.HavCanApplyShabake();
+        case ZRedDotEnum::GuildLevelUp:
+            return leader && guild.HaveCanLevelUp();
         case ZRedDotEnum::GuildCopyFace:
             return (leader && guild.HaveCanOpenCopyFace()) || (!leader && guild.HaveOpenCopyFace());
-        case ZRedDotEnum::GuildTask: return TaskManager::instance().GuildTaskCanShowRed();
-        default: return false;
+        case ZRedDotEnum::GuildTask:
+            return TaskManager::instance().GuildTaskCanShowRed();
+        default:
+            return false;
     }
 }
 
@@ -108,10 +121,14 @@ bool ZRedDotSamsara::ParentState() const {
 bool ZRedDotSamsara::ChildState(ZRedDotEnum key) const {
     const SamsaraMgr& samsara = SamsaraMgr::instance();
     switch (key) {
-        case ZRedDotEnum::SamsaraZS: return samsara.CanShowZSRed();
-        case ZRedDotEnum::SamsaraLD: return samsara.CanShowLDBossRed();
-        case ZRedDotEnum::SamasaraMJ: return samsara.CanShowMjBossRed();
-        default: return false;
+        case ZRedDotEnum::SamsaraZS:
+            return samsara.CanShowZSRed();
+        case ZRedDotEnum::SamsaraLD:
+            return samsara.CanShowLDBossRed();
+        case ZRedDotEnum::SamasaraMJ:
+            return samsara.CanShowMjBossRed();
+        default:
+            return false;
     }
 }
 
@@ -123,11 +140,16 @@ bool ZRedDotMoHun::ParentState() const {
 bool ZRedDotMoHun::ChildState(ZRedDotEnum key) const {
     const MoHunMgr& mohun = MoHunMgr::instance();
     switch (key) {
-        case ZRedDotEnum::MoHun: return mohun.ShowMoHunRed();
-        case ZRedDotEnum::LianHun: return mohun.ShowLianHunRed();
-        case ZRedDotEnum::MoYu: return mohun.ShowMoYuRed();
-        case ZRedDotEnum::MoPan: return mohun.ShowMoPanRed();
-        default: return false;
+        case ZRedDotEnum::MoHun:
+            return mohun.ShowMoHunRed();
+        case ZRedDotEnum::LianHun:
+            return mohun.ShowLianHunRed();
+        case ZRedDotEnum::MoYu:
+            return mohun.ShowMoYuRed();
+        case ZRedDotEnum::MoPan:
+            return mohun.ShowMoPanRed();
+        default:
+            return false;
     }
 }
 

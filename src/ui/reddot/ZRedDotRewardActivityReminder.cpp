@@ -10,7 +10,8 @@
 
 namespace RedDot {
 
-ZRedDotRewardActivityReminder::ZRedDotRewardActivityReminder() : mActivityTabTypeList(std::make_unique<TabList>()) {}
+ZRedDotRewardActivityReminder::ZRedDotRewardActivityReminder()
+    : mActivityTabTypeList(std::make_unique<TabList>()) {}
 
 ZRedDotRewardActivityReminder* ZRedDotRewardActivityReminder::Get() {
     return dynamic_cast<ZRedDotRewardActivityReminder*>(
@@ -31,7 +32,8 @@ bool ZRedDotRewardActivityReminder::CheckDotState() {
     return false;
 }
 
-ZRedDotRewardActivityReminder::RewardActivityReminder* ZRedDotRewardActivityReminder::Find(eActivityTabType type) {
+ZRedDotRewardActivityReminder::RewardActivityReminder* ZRedDotRewardActivityReminder::Find(
+    eActivityTabType type) {
     if (!mActivityTabTypeList)
         return nullptr;
     for (auto& [key, record] : *mActivityTabTypeList)
@@ -40,8 +42,8 @@ ZRedDotRewardActivityReminder::RewardActivityReminder* ZRedDotRewardActivityRemi
     return nullptr;
 }
 
-void ZRedDotRewardActivityReminder::AddRewardActivityTableButtonEvent(eActivityTabType type,
-                                                                      std::function<void(bool)> ReminderShow) {
+void ZRedDotRewardActivityReminder::AddRewardActivityTableButtonEvent(
+    eActivityTabType type, std::function<void(bool)> ReminderShow) {
     if (!mActivityTabTypeList)
         return;
     // Computed before storing: a tab type seen for the first time starts dark.

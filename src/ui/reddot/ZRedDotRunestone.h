@@ -9,7 +9,13 @@ class Soul_infoDef;
 
 namespace RedDot {
 
-enum class rune_slot_type : int { rune_slot_type_Zero = 0, slot_Weapon = 1, slot_NeckLace = 2, slot_Ring = 3, slot_Bracelet = 4 };
+enum class rune_slot_type : int {
+    rune_slot_type_Zero = 0,
+    slot_Weapon = 1,
+    slot_NeckLace = 2,
+    slot_Ring = 3,
+    slot_Bracelet = 4
+};
 
 // Whether one of the four rune slots can be upgraded with the essences and bind coins held.
 class ZRedDotRunestone : public ZRedDotSingle {

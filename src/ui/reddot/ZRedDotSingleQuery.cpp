@@ -35,7 +35,8 @@ bool ZRedDotActivityMall::CheckDotState() {
 }
 
 bool ZRedDotArtifact::CheckDotState() {
-    return ArtifactMgr::instance().CheckCanHC() || ArtifactMgr::instance().CheckCanLQ() || ArtifactMgr::instance().CheckCanSQ();
+    return ArtifactMgr::instance().CheckCanHC() || ArtifactMgr::instance().CheckCanLQ() ||
+           ArtifactMgr::instance().CheckCanSQ();
 }
 
 bool ZRedDotArtifactHC::CheckDotState() {
@@ -107,7 +108,8 @@ bool ZRedDotShaBaKe::CheckDotState() {
 }
 
 bool ZRedDotShenLian::CheckDotState() {
-    return UIShenLianMgr::instance().CanSL() || UIShenLianMgr::instance().CanCTG() || UIShenLianMgr::instance().CanSWD();
+    return UIShenLianMgr::instance().CanSL() || UIShenLianMgr::instance().CanCTG() ||
+           UIShenLianMgr::instance().CanSWD();
 }
 
 bool ZRedDotShenLianSL::CheckDotState() {

@@ -17,7 +17,8 @@ bool MainCharacterSkills::CanUseSkillBookOrLevelUp() const {
             continue;
         if (skill.m_proficiencyFull || (GameHelpers::level() >= skill.m_needLevel && BagCovers(skill.m_cost)))
             return true;
-        if (skill.m_bookItemId != 0 && GameHelpers::playerData().m_items.GetPackageIDItemNum(skill.m_bookItemId) > 0)
+        if (skill.m_bookItemId != 0 &&
+            GameHelpers::playerData().m_items.GetPackageIDItemNum(skill.m_bookItemId) > 0)
             return true;
     }
     return false;

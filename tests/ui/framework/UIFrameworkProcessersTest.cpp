@@ -10,8 +10,8 @@
 #include "helpers/GameHelpers.h"
 #include "platform/Camera.h"
 #include "platform/Log.h"
-#include "platform/ui/Markup.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Markup.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIFrameworkProcessers.h"
 #include "ui/framework/UITaskBroadcastEvent.h"
@@ -139,8 +139,10 @@ TEST_F(UIFrameworkProcessersTest, StoneInlay_ReplacesOrAddsTheHole_RefreshesEven
     item->m_stones = {{1, 2, 0, 0}};
     GameHelpers::playerData().m_items.PackageItems[1] = item;
     std::vector<std::string> events;
-    UIEM::instance().AddEvent(UIEventEnum::GemInlayRefresh, this, nullptr, [&] { events.push_back("refresh"); });
-    UIEM::instance().AddEvent(UIEventEnum::EquipRecostRefInlay_Op, this, nullptr, [&] { events.push_back("recast"); });
+    UIEM::instance().AddEvent(UIEventEnum::GemInlayRefresh, this, nullptr,
+                              [&] { events.push_back("refresh"); });
+    UIEM::instance().AddEvent(UIEventEnum::EquipRecostRefInlay_Op, this, nullptr,
+                              [&] { events.push_back("recast"); });
 
     ProtoNetWorkMessage::gs2c_stone_inlay inlay;
     inlay.set_equip_id(900);
@@ -170,7 +172,8 @@ TEST_F(UIFrameworkProcessersTest, StoneInlay_ReplacesOrAddsTheHole_RefreshesEven
     holeless.set_op_type(1);
     Dispatch<Processergs2c_stone_inlay>(holeless);
     EXPECT_EQ(item->m_stones.size(), 2u);
-    EXPECT_EQ(events, (std::vector<std::string>{"refresh", "recast", "refresh", "recast", "refresh", "refresh"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"refresh", "recast", "refresh", "recast", "refresh", "refresh"}));
     UIEM::instance().RemoveEvent(UIEventEnum::GemInlayRefresh, this, nullptr);
     UIEM::instance().RemoveEvent(UIEventEnum::EquipRecostRefInlay_Op, this, nullptr);
 }

@@ -6,8 +6,8 @@
 #include "ReminderTestSupport.h"
 #include "activity/ActivityManager.h"
 #include "activity/DailyManager.h"
-#include "activity/ServerCompletitionManager.h"
 #include "activity/DiscountMgr.h"
+#include "activity/ServerCompletitionManager.h"
 #include "app/WinMain.h"
 #include "config/tables/Activities.h"
 #include "ui/reddot/ZRedDotAllPlayActivityReminder.h"
@@ -49,7 +49,8 @@ TEST_F(ActivityRemindersTest, RewardActivityButton_LimitedActivityOrAffordableFu
         {"fund at equal VIP, not bought", eActivityTabType::RewardActivity, false, 3, false, true},
         {"fund at equal VIP, bought", eActivityTabType::RewardActivity, false, 3, true, false},
         {"fund above the VIP level", eActivityTabType::RewardActivity, false, 4, false, false},
-        {"limited activity with something to take", eActivityTabType::LimitTimeActivity, true, -1, false, true},
+        {"limited activity with something to take", eActivityTabType::LimitTimeActivity, true, -1, false,
+         true},
         {"other tab with something to take", eActivityTabType::RebateActivity, true, -1, false, false},
     };
     for (const Case& c : cases) {
@@ -122,8 +123,8 @@ TEST_F(ActivityRemindersTest, KeyFour_LastRegistrationHoldsTheKey) {
     act->ShowHideDot = Record(activityFlag);
     act->m_id = 710;
 
-    mgr().InitRedDot(std::make_shared<ZRedDotOpenServerActivityReminder>(ZRedDotEnum::OpenServerActivityReminder,
-                                                                         Record(button)));
+    mgr().InitRedDot(std::make_shared<ZRedDotOpenServerActivityReminder>(
+        ZRedDotEnum::OpenServerActivityReminder, Record(button)));
     EXPECT_EQ(button, std::vector<bool>{true});
     mgr().InitRedDot(act);
     mgr().UpdateRedDot(ZRedDotEnum::OpenServerActivityReminder);
@@ -137,8 +138,8 @@ TEST_F(ActivityRemindersTest, KeyFour_LastRegistrationHoldsTheKey) {
     EXPECT_TRUE(act->m_show);
     EXPECT_EQ(activityFlag.back(), true);
 
-    mgr().InitRedDot(std::make_shared<ZRedDotOpenServerActivityReminder>(ZRedDotEnum::OpenServerActivityReminder,
-                                                                         Record(button)));
+    mgr().InitRedDot(std::make_shared<ZRedDotOpenServerActivityReminder>(
+        ZRedDotEnum::OpenServerActivityReminder, Record(button)));
     EXPECT_EQ(button, (std::vector<bool>{true, true}));
 }
 
@@ -236,12 +237,16 @@ TEST_F(AllPlayTest, Tabs_OneRecordPerType_ChildStateForcedWithoutCheck) {
     auto node = std::make_shared<ZRedDotAllPlayActivityReminder>([](bool) {});
     mgr().InitRedDot(node);
     std::vector<std::pair<eAllPlayActivityType, bool>> first, second;
-    node->AddBtnRedDot({eAllPlayActivityType::DailyPlay}, [&](eAllPlayActivityType t, bool b) { first.emplace_back(t, b); });
-    node->AddBtnRedDot({eAllPlayActivityType::DailyPlay}, [&](eAllPlayActivityType t, bool b) { second.emplace_back(t, b); });
-    node->AddBtnRedDot({eAllPlayActivityType::SingleCopyPlay}, [&](eAllPlayActivityType t, bool b) { second.emplace_back(t, b); });
+    node->AddBtnRedDot({eAllPlayActivityType::DailyPlay},
+                       [&](eAllPlayActivityType t, bool b) { first.emplace_back(t, b); });
+    node->AddBtnRedDot({eAllPlayActivityType::DailyPlay},
+                       [&](eAllPlayActivityType t, bool b) { second.emplace_back(t, b); });
+    node->AddBtnRedDot({eAllPlayActivityType::SingleCopyPlay},
+                       [&](eAllPlayActivityType t, bool b) { second.emplace_back(t, b); });
     mgr().UpdateRedDot(ZRedDotEnum::AllPlayActivity, ZRedDotEnum::DailyPlay, true);
     using P = std::pair<eAllPlayActivityType, bool>;
-    EXPECT_EQ(first, (std::vector<P>{{eAllPlayActivityType::DailyPlay, false}, {eAllPlayActivityType::DailyPlay, true}}));
+    EXPECT_EQ(first, (std::vector<P>{{eAllPlayActivityType::DailyPlay, false},
+                                     {eAllPlayActivityType::DailyPlay, true}}));
     EXPECT_TRUE(second.empty());
     node->OnDestroy();
     node->UpdateChildShow();

@@ -27,9 +27,9 @@ using FeatureRemindersTest = ReminderTest;
 
 // A node under a parent key that records when the parent was evaluated.
 struct ParentProbe : ZRedDotSingle {
-    ParentProbe(ZRedDotEnum key, std::vector<std::string>* log) : ZRedDotSingle(key, [log](bool b) {
-        log->push_back(std::string("parent ") + (b ? "on" : "off"));
-    }) {}
+    ParentProbe(ZRedDotEnum key, std::vector<std::string>* log)
+        : ZRedDotSingle(key, [log](bool b) { log->push_back(std::string("parent ") + (b ? "on" : "off")); }) {
+    }
     bool CheckDotState() override { return false; }
 };
 
@@ -55,12 +55,9 @@ TEST_F(FeatureRemindersTest, GuildLeaderWithApplications_LightsTabsButNotTheMain
     guild.m_roleType = 1;
     guild.m_applyInfo[7] = "applicant";
     const std::pair<ZRedDotEnum, bool> cases[] = {
-        {ZRedDotEnum::Guild, false},
-        {ZRedDotEnum::GuildBuild, true},
-        {ZRedDotEnum::GuildMember, true},
-        {ZRedDotEnum::GuildMemberApplyBtn, true},
-        {ZRedDotEnum::GuildDonation, false},
-        {ZRedDotEnum::GuildCopyFace, false},
+        {ZRedDotEnum::Guild, false},         {ZRedDotEnum::GuildBuild, true},
+        {ZRedDotEnum::GuildMember, true},    {ZRedDotEnum::GuildMemberApplyBtn, true},
+        {ZRedDotEnum::GuildDonation, false}, {ZRedDotEnum::GuildCopyFace, false},
     };
     for (const auto& [key, expected] : cases)
         EXPECT_EQ(ZRedDotGuild(key, [](bool) {}).CheckDotState(), expected) << static_cast<int>(key);
@@ -74,7 +71,9 @@ TEST_F(FeatureRemindersTest, GuildLeaderWithApplications_LightsTabsButNotTheMain
 
 TEST_F(FeatureRemindersTest, Treasures_MainButtonDarkBelowFiveFlags) {
     auto& flags = UICimeliaDataMgr::instance().CimeliaLvUpRed;
-    flags = {{eCimeliaType::BloodJade, true}, {eCimeliaType::Aegis, false}, {eCimeliaType::Office, false},
+    flags = {{eCimeliaType::BloodJade, true},
+             {eCimeliaType::Aegis, false},
+             {eCimeliaType::Office, false},
              {eCimeliaType::DragonSpirit, false}};
     EXPECT_FALSE(ZRedDotCimelia(ZRedDotEnum::CimeliaFun, [](bool) {}).CheckDotState());
     EXPECT_TRUE(ZRedDotCimelia(ZRedDotEnum::BloodJade, [](bool) {}).CheckDotState());
@@ -243,7 +242,8 @@ TEST_F(FeatureRemindersTest, MailDots_TwoNodesOfOneClassLightTogether) {
 
 TEST_F(FeatureRemindersTest, TimeLimitedActivity_DarkWithoutTheModule) {
     std::vector<bool> shown;
-    mgr().InitRedDot(std::make_shared<ZRedDotTimeLimitActivityReminder>(ZRedDotEnum::TimeLimitActivity, Record(shown)));
+    mgr().InitRedDot(
+        std::make_shared<ZRedDotTimeLimitActivityReminder>(ZRedDotEnum::TimeLimitActivity, Record(shown)));
     mgr().UpdateRedDot(ZRedDotEnum::TimeLimitActivity, true);
     mgr().UpdateRedDot(ZRedDotEnum::TimeLimitActivity);
     EXPECT_EQ(shown, (std::vector<bool>{false, true, false}));

@@ -39,7 +39,9 @@ protected:
         item->ID = static_cast<std::int64_t>(Player().m_items.PackageItems.size()) + 1;
         Player().m_items.PackageItems[item->ID] = item;
     }
-    static void Text(int id, const std::string& text) { LanguageManager::instance().m_language.InsertOrAssign(id, text); }
+    static void Text(int id, const std::string& text) {
+        LanguageManager::instance().m_language.InsertOrAssign(id, text);
+    }
 
     // A callback that records each state it is given.
     std::function<void(bool)> Record(std::vector<bool>& into) {
