@@ -36,7 +36,8 @@ TEST_F(MoreRemindersTest, DailyRecharge_LastTierLightsWhateverWasClaimed) {
         int current, claimed, last;
         bool expected;
     };
-    for (const Case& c : {Case{3, 3, 3, true}, Case{3, 0, 3, true}, Case{1, 2, 3, true}, Case{2, 2, 3, false}}) {
+    for (const Case& c :
+         {Case{3, 3, 3, true}, Case{3, 0, 3, true}, Case{1, 2, 3, true}, Case{2, 2, 3, false}}) {
         DailyPayData::CurrentLevel = c.current;
         DailyPayData::Level = c.claimed;
         DailyPayData::MaxLevel = c.last;
