@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 // Tab of the reward-activity window an activity is listed under (its row's type).
 enum class eActivityTabType : int {
@@ -44,6 +45,18 @@ public:
     bool isBuy = false;
 };
 
-class HighAwardActivityData : public ActivityDataBase {};
-class SignInActivityData : public ActivityDataBase {};
-class OpenServerAct : public ActivityDataBase {};
+// The activities that carry a red-dot node of their own: built with the activity, its callback
+// stores the flag here (and does nothing once the activity is gone).
+class HighAwardActivityData : public ActivityDataBase {
+public:
+    static void RegisterReminder(const std::shared_ptr<HighAwardActivityData>& activity);
+};
+class SignInActivityData : public ActivityDataBase {
+public:
+    // `show`: the sign-in data's reminder flag.
+    static void RegisterReminder(const std::shared_ptr<SignInActivityData>& activity, bool show);
+};
+class OpenServerAct : public ActivityDataBase {
+public:
+    static void RegisterReminder(const std::shared_ptr<OpenServerAct>& activity);
+};
