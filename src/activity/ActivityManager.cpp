@@ -18,3 +18,30 @@ void ActivityManager::OnSecondTick() {
                   static_cast<long long>(left % 60));
     UIEM::instance().OnEvent(UIEventEnum::ActivityChangeTime, std::string(text));
 }
+
+ActivityDataBase* ActivityManager::GetActivity(std::int32_t id) const {
+    for (const auto& activity : data)
+        if (activity && activity->m_id == id)
+            return activity.get();
+    return nullptr;
+}
+
+std::vector<ActivityDataBase*> ActivityManager::GetTabActivity(eActivityTabType tabType) const {
+    std::vector<ActivityDataBase*> list;
+    for (const auto& activity : data)
+        if (activity && activity->tabType == tabType &&
+            (activity->isShow || activity->state == eActivityStateType::Open))
+            list.push_back(activity.get());
+    return list;
+}
+
+bool ActivityManager::HaveOpenServerRewardActivity() const {
+    for (const auto& activity : data) {
+        if (!activity || activity->tabType != eActivityTabType::RankingActivity)
+            continue;
+        const std::int32_t id = activity->m_id;
+        if ((id == 15 || id == 16 || id == 45) && activity->reminder)
+            return true;
+    }
+    return false;
+}

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "activity/ActivityDataBase.h"
 #include "core/SingleInstance.h"
 
 // The activity hub. Only the server's open and merge times and the announced activity's
@@ -23,6 +26,16 @@ public:
     // Once a second: refreshes the announced activity's text, counting down in minutes and
     // seconds until it starts.
     void OnSecondTick();
+    // The table-driven activities in the order they were built, one per id.
+    std::vector<std::shared_ptr<ActivityDataBase>> data;
+
+    // The activity with that id, or null.
+    ActivityDataBase* GetActivity(std::int32_t id) const;
+    // The activities of a tab that are listed or open, in build order.
+    std::vector<ActivityDataBase*> GetTabActivity(eActivityTabType tabType) const;
+    // One of the open-server ranking activities (15, 16, 45) has something to take.
+    bool HaveOpenServerRewardActivity() const;
+
     // Ends the table-driven activities (none are held yet) and forgets the manager.
     void OnDestroy() { Destroy(); }
 };

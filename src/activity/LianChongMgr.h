@@ -9,6 +9,9 @@ class LianChongMgr : public SingleInstance::SingleInstance<LianChongMgr> {
 public:
     // The config must be fetched (again) before the activity is shown.
     bool needConfig = true;
+    // A consecutive-recharge reward can be taken, as the last data said.
+    bool m_canGainGoods = false;
+    bool CanGainGoods() const { return m_canGainGoods; }
 
     void RequireGetServerDataState() {
         const ProtoNetWorkMessage::c2gs_continue_pay_info request;

@@ -2,7 +2,9 @@
 
 #include "app/HotFixManager.h"
 #include "core/DebugHelper.h"
+#include "helpers/GameHelpers.h"
 #include "platform/Time.h"
+#include "world/player/PlayerData.h"
 
 void OperateActivityMgr::ReqData() {
     const float now = Engine::Time::realTime();
@@ -23,4 +25,26 @@ void OperateActivityMgr::OnDestroy() {
         TimeTaskManager::instance().RemoveTask(m_timer);
     m_timer.reset();
     Destroy();
+}
+
+bool OperateActivityMgr::HaveCanDuiHuanInDaiBiMall() {
+    const OperateActivity* mall = nullptr;
+    for (const OperateActivity& activity : m_activities)
+        if (activity.m_type == 101) {
+            mall = &activity;
+            break;
+        }
+    if (!mall)
+        for (const OperateActivity& activity : m_activities)
+            if (m_lastDaiBiMallId != 0 && activity.m_id == m_lastDaiBiMallId) {
+                mall = &activity;
+                break;
+            }
+    if (!mall || mall->m_prizes.empty())
+        return false;
+    const MallPrize& prize = mall->m_prizes.front();
+    if (prize.m_used)
+        return *prize.m_used < prize.m_limit;
+    return prize.m_costCount > 0 &&
+           GameHelpers::playerData().m_items.GetPackageIDItemNum(prize.m_costItemId) >= prize.m_costCount;
 }

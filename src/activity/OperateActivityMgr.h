@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "core/SingleInstance.h"
 #include "core/TimeTaskManager.h"
 
@@ -9,6 +13,27 @@ class OperateActivityMgr : public SingleInstance::SingleInstance<OperateActivity
 public:
     // Read by the hot-update code.
     bool m_goldDrawReq = false;
+
+    // One exchange of a voucher mall: its limit, how often it was used (when the server said),
+    // and its first cost item.
+    struct MallPrize {
+        std::int32_t m_limit = 0;
+        std::optional<std::int32_t> m_used;
+        std::int32_t m_costItemId = 0;
+        std::int32_t m_costCount = 0;
+    };
+    struct OperateActivity {
+        std::int32_t m_id = 0;
+        std::int32_t m_type = 0;
+        std::vector<MallPrize> m_prizes;
+    };
+    // The server-configured activities, in the server's order.
+    std::vector<OperateActivity> m_activities;
+    // The token mall remembered last, by id (0: none).
+    std::int32_t m_lastDaiBiMallId = 0;
+    // The first prize of the current voucher mall (type 101, else the one looked at last) can be
+    // exchanged now.
+    bool HaveCanDuiHuanInDaiBiMall();
 
     // Asks the hot-update code for the activity data; refused (and logged) within 5 s of real
     // time of the previous request.

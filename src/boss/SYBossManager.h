@@ -11,6 +11,10 @@ public:
     // The window's refresh timer and the timer of the next server day.
     TimeTaskManager::TaskPtr m_windowTask;
     TimeTaskManager::TaskPtr m_nextDayTask;
+    bool m_canTakeTicket = false;
+    bool m_canChallenge = false;
+    // The level of unlock row 40 is reached and a ticket can be taken or a boss challenged.
+    bool ShowRedDot() const;
 
     void ReqData() {
         const ProtoNetWorkMessage::c2gs_abyss_boss_info request;

@@ -11,6 +11,16 @@ class TianFuBossManager : public SingleInstance::SingleInstance<TianFuBossManage
 public:
     std::int32_t MyEnergy = 0;
     std::int32_t MaxEnergy = 0;
+    bool m_isUnlock = false;
+    // The energy the current boss costs.
+    std::int32_t m_curBossCost = 0;
+    std::int32_t m_poolLevel = 0;
+    std::int32_t m_maxPoolLevel = 0;
+    std::int32_t m_lvUpItemId = 0;
+    std::int32_t m_lvUpItemCount = 0;
+    bool HaveCanChanllengeBoss() const { return m_isUnlock && MyEnergy >= m_curBossCost; }
+    // Below the top level and the bag holds the level-up items.
+    bool CanLvUp() const;
 
     void RequestData() {
         const ProtoNetWorkMessage::c2gs_talent_boss_info request;

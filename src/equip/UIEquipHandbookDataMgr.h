@@ -12,6 +12,8 @@ class UIEquipHandbookDataMgr : public SingleInstance::SingleInstance<UIEquipHand
 public:
     // Collected pieces by suit id.
     std::map<std::int32_t, std::int32_t> m_suitData;
+    // Some handbook entry can be activated, as the handbook data computed.
+    bool IsRed = false;
 
     void ReqEquipSuitData() {
         m_suitData.clear();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "app/net/MapServer.h"
 #include "core/SingleInstance.h"
 #include "protocol/block_17xxx.pb.h"
@@ -7,6 +10,26 @@
 // The four images. Only the first request is here so far.
 class FourInagesMgr : public SingleInstance::SingleInstance<FourInagesMgr> {
 public:
+    struct Position {
+        // Unlocked by level, or already filled.
+        bool m_usable = false;
+        bool m_filled = false;
+        // The piece in it is flagged for replacement.
+        bool m_replace = false;
+    };
+    bool m_isOpen = false;
+    // Four-image items in the bag.
+    std::int32_t m_bagItemCount = 0;
+    // The positions of every part.
+    std::vector<Position> m_positions;
+    bool CheckIsShowDot() const {
+        if (!m_isOpen || m_bagItemCount <= 0)
+            return false;
+        for (const Position& p : m_positions)
+            if (p.m_usable && (!p.m_filled || p.m_replace))
+                return true;
+        return false;
+    }
     void RequestFourInagesPartInfo() {
         const ProtoNetWorkMessage::c2gs_four_power_info request;
         MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_four_power_info);

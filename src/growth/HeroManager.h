@@ -1,6 +1,28 @@
 #pragma once
 
-#include "core/SingleInstance.h"
+#include <map>
+#include <vector>
 
-// The heroes of the role in play; dropped at each role change.
-class HeroManager : public SingleInstance::SingleInstance<HeroManager> {};
+#include "core/SingleInstance.h"
+#include "growth/HeroData.h"
+
+// The player's heroes. Only what the hero reminder reads is here so far.
+class HeroManager : public SingleInstance::SingleInstance<HeroManager> {
+public:
+    // The heroes of each kind, sorted as the hero window shows them.
+    std::map<eHeroType, std::vector<HeroData>> m_heroes;
+    // Days the player has logged in, for the heroes' unlock texts.
+    std::int32_t m_loginDays = 0;
+
+    // The first activated master hero, or null.
+    const HeroData* GetCurrentActiveHero() const;
+    const HeroData* GetHeroData(eHeroType type, std::int32_t heroId) const;
+    // The first not-activated master hero, or null.
+    const HeroData* GetMinInActiveHero() const;
+    bool HasInCombat(eHeroType type) const { return Has(type, HeroState::InCombat); }
+    bool HasOutOfCombat(eHeroType type) const { return Has(type, HeroState::OutOfCombat); }
+    bool HasDeadHero(eHeroType type) const { return Has(type, HeroState::Dead); }
+
+private:
+    bool Has(eHeroType type, HeroState state) const;
+};

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "app/net/MapServer.h"
 #include "core/SingleInstance.h"
 #include "protocol/block_323xx.pb.h"
@@ -9,6 +12,20 @@ class SamsaraMgr : public SingleInstance::SingleInstance<SamsaraMgr> {
 public:
     // The replies to the first requests are the first load, not changes to announce.
     bool m_firstLoad = false;
+    bool m_isOpen = false;
+    // The current samsara row has a next row, its experience need, and its level requirement.
+    bool m_hasNext = false;
+    std::int64_t m_samsaraExp = 0;
+    std::int64_t m_useZSExp = 0;
+    std::int32_t m_needLevel = 0;
+    std::int32_t m_needZsLevel = 0;
+    std::int32_t m_bossLeftTimes = 0;
+    // Secret-realm maps cleared; unset until its info arrives.
+    std::optional<std::int32_t> m_mjClearedMaps;
+
+    bool CanShowZSRed() const;
+    bool CanShowLDBossRed() const { return m_isOpen && m_bossLeftTimes > 0; }
+    bool CanShowMjBossRed() const;
 
     void ReqAllInfo() {
         m_firstLoad = true;

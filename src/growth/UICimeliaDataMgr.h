@@ -7,7 +7,14 @@
 #include "core/SingleInstance.h"
 #include "protocol/block_26xxx.pb.h"
 
-enum class eCimeliaType : int { Cimelia = 0 };
+enum class eCimeliaType : int {
+    Cimelia = 0,
+    BloodJade = 1,
+    Aegis = 2,
+    Office = 3,
+    DragonSpirit = 4,
+    GoldBook = 5
+};
 
 // The treasures of the role in play. Only the per-role cache and its clean-up are here so far;
 // the treasures subsystem completes it.
@@ -15,6 +22,8 @@ class UICimeliaDataMgr : public SingleInstance::SingleInstance<UICimeliaDataMgr>
 public:
     // Owned amount per eCimeliaType.
     std::map<std::int32_t, std::int64_t> m_own;
+    // Whether each treasure can level up, as the treasure data last computed.
+    std::map<eCimeliaType, bool> CimeliaLvUpRed;
 
     void ReqMyCimeliaData(eCimeliaType type) {
         ProtoNetWorkMessage::c2gs_cimelia_cur_status request;
@@ -22,5 +31,8 @@ public:
         MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_cimelia_cur_status);
     }
     // Forgets the cache of the current role.
-    void Destroy() { m_own.clear(); }
+    void Destroy() {
+        m_own.clear();
+        CimeliaLvUpRed.clear();
+    }
 };

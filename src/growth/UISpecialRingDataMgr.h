@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
+
 #include "app/net/MapServer.h"
 #include "config/eConstDefine.h"
 #include "core/SingleInstance.h"
@@ -10,7 +13,13 @@
 class UISpecialRingDataMgr : public SingleInstance::SingleInstance<UISpecialRingDataMgr> {
 public:
     // True while the teleport ring (type 3) has level 1 or more.
+    struct SpecialRingInfo {
+        std::int32_t ID = 0;
+    };
     bool HaveTransmit = false;
+    std::map<std::int32_t, SpecialRingInfo> SpecialRingInfoDic;
+    // Whether each ring (by id) can level up.
+    std::map<std::int32_t, bool> SpecialRingRed;
     // Seconds between two ring level-ups.
     float m_lvUpCD = 0;
 

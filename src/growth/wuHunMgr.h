@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "app/net/MapServer.h"
 #include "core/SingleInstance.h"
 #include "protocol/block_19xxx.pb.h"
@@ -7,6 +9,16 @@
 // The weapon souls. Only the first request is here so far.
 class wuHunMgr : public SingleInstance::SingleInstance<wuHunMgr> {
 public:
+    bool m_isOpen = false;
+    // The current weapon-soul task info, null until received.
+    std::shared_ptr<ProtoNetWorkMessage::gs2c_wuhun_task_info> curTaskInfo;
+    // The current task is the last of its soul type.
+    bool m_isLastOfSoul = false;
+    bool CanShowDot() const {
+        if (!m_isOpen || !curTaskInfo)
+            return false;
+        return curTaskInfo->task_data_id() == 101 || (curTaskInfo->task_state() == 1 && m_isLastOfSoul);
+    }
     void RequestCurTaskInfo() {
         const ProtoNetWorkMessage::c2gs_wuhun_task_info request;
         MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_wuhun_task_info);

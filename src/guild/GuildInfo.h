@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -40,4 +42,53 @@ public:
         m_bossInfo.clear();
     }
     std::function<void()> m_command;
+
+    bool m_haveGuild = false;
+    // The player's guild role (1 leader, 2 deputy).
+    std::int32_t m_roleType = 0;
+    std::int32_t m_donationLeft = 0;
+    // The castle-war period runs now, and the guild's castle-war state.
+    bool m_shabakeRunning = false;
+    std::int32_t m_shabakeState = 0;
+    // The castle-war award states (host player, winner, loser, host guild's daily; 1: ready).
+    std::vector<std::int32_t> m_shabakeAwardStates;
+    // The guild fund, and the current level's level-up fund when a next level exists.
+    std::int64_t m_fund = 0;
+    std::optional<std::int64_t> m_levelUpFund;
+    std::int32_t m_level = 0;
+    struct GuildCopy {
+        // 1: open.
+        std::int32_t m_state = 0;
+        std::int64_t m_cost = 0;
+        std::int32_t m_needLevel = 0;
+    };
+    std::vector<GuildCopy> m_copies;
+    // Pending member applications, by player id.
+    std::map<std::int64_t, std::string> m_applyInfo;
+
+    bool checkLeagueLeader() const { return m_roleType == 1 || m_roleType == 2; }
+    bool HavCanDonation() const { return m_haveGuild && m_donationLeft > 0; }
+    bool HavCanApplyShabake() const {
+        if (!m_haveGuild)
+            return false;
+        if (m_shabakeRunning && m_shabakeState == 2)
+            return true;
+        for (std::int32_t state : m_shabakeAwardStates)
+            if (state == 1)
+                return true;
+        return false;
+    }
+    bool HaveCanLevelUp() const { return m_levelUpFund && m_fund >= *m_levelUpFund; }
+    bool HaveCanOpenCopyFace() const {
+        for (const GuildCopy& copy : m_copies)
+            if (copy.m_state != 1 && m_fund >= copy.m_cost && m_level >= copy.m_needLevel)
+                return true;
+        return false;
+    }
+    bool HaveOpenCopyFace() const {
+        for (const GuildCopy& copy : m_copies)
+            if (copy.m_state == 1)
+                return true;
+        return false;
+    }
 };

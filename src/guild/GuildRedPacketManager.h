@@ -6,6 +6,9 @@
 // is here so far.
 class GuildRedPacketManager : public SingleInstance::SingleInstance<GuildRedPacketManager> {
 public:
+    // Red packets waiting to be taken.
+    std::int32_t m_redPacketCount = 0;
+    bool CanTakeRedPacket() const { return m_redPacketCount > 0; }
     // Only a guild member has red packets to ask for.
     void RequestData();
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "app/net/MapServer.h"
 #include "core/SingleInstance.h"
 #include "protocol/block_13xxx.pb.h"
@@ -8,6 +10,8 @@
 // request is here so far.
 class EndlessPurgatoryManager : public SingleInstance::SingleInstance<EndlessPurgatoryManager> {
 public:
+    // Challenges left.
+    std::int32_t surplus = 0;
     void RequestFirstInit() {
         const ProtoNetWorkMessage::c2gs_tower_info request;
         MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_tower_info);

@@ -19,4 +19,13 @@ public:
     static constexpr std::size_t SlotCount = 15;
 
     std::vector<EquipMent> m_equips = std::vector<EquipMent>(SlotCount);
+
+    // These upgrades have no check of their own: they never ask for a dot.
+    bool HavCanIncreaseEquip() const { return false; }
+    bool HavCanInlay() const { return false; }
+    bool HavCanUpMedal() const { return false; }
+    bool HavCanUpStart() const { return false; }
+    // False while the spirit-stone function is locked; else one of the four rune slots (weapon,
+    // necklace, ring, bracelet) can be upgraded.
+    bool HavCanIncreaseRunestone() const;
 };

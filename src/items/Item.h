@@ -2,6 +2,15 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+// One gem hole of a piece of equipment.
+struct ItemStone {
+    std::int32_t hole_id = 0;
+    std::int32_t type = 0;
+    std::int32_t stone_data_id = 0;
+    std::int32_t bind = 0;
+};
 
 // The item instance. Only what the core framework and the shared helpers read is here so far;
 // the items subsystem completes it.
@@ -44,4 +53,17 @@ public:
     std::int32_t Equipment = 0;
     std::int32_t Level = 0;
     std::int32_t detailtype = 0;
+    std::int32_t Bind = 0;
+    // The gem holes, by hole number.
+    std::vector<ItemStone> m_stones;
+
+    // Replaces the hole of the same number, or adds it.
+    void AnalysisItemStone(const ItemStone& stone) {
+        for (ItemStone& hole : m_stones)
+            if (hole.hole_id == stone.hole_id) {
+                hole = stone;
+                return;
+            }
+        m_stones.push_back(stone);
+    }
 };

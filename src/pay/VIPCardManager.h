@@ -1,13 +1,26 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "app/net/MapServer.h"
 #include "core/SingleInstance.h"
 #include "protocol/block_321xx.pb.h"
+
+// One privilege card.
+struct VIPCardMode {
+    bool m_isBuy = false;
+    // Its row's price in gold.
+    std::int64_t m_price = 0;
+};
 
 // The privilege cards of the role in play; dropped at each role change. Only the first request
 // is here so far.
 class VIPCardManager : public SingleInstance::SingleInstance<VIPCardManager> {
 public:
+    std::vector<VIPCardMode> VipCardList;
+    // Some bought card has its reward not taken.
+    bool CanTakeReward = false;
     void RequestData() {
         const ProtoNetWorkMessage::c2gs_card_info request;
         MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_card_info);

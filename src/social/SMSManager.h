@@ -24,4 +24,6 @@ public:
     }
 
     std::vector<LocalLine> m_localLines;
+    // An unread private message waits.
+    bool IsUnread = false;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <cstdint>
 #include <map>
 
@@ -24,5 +26,20 @@ public:
     void Destroy() {
         m_progress.clear();
         currentChengJiuId = 0;
+    }
+
+    struct Achievement {
+        bool m_finished = false;
+        std::int32_t m_count = 0;
+        // The first number of its row's type data.
+        std::int32_t m_need = 0;
+    };
+    std::vector<Achievement> m_achievements;
+    // Some unfinished achievement has reached its needed count.
+    bool SetRedDotReminder() const {
+        for (const Achievement& a : m_achievements)
+            if (!a.m_finished && a.m_count >= a.m_need)
+                return true;
+        return false;
     }
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include <cstdint>
 #include <set>
 
@@ -12,4 +14,9 @@ public:
     std::set<std::int32_t> m_finishedTasks;
 
     bool IsTaskFinished(std::int32_t taskId) const { return m_finishedTasks.contains(taskId); }
+
+    // The state of each guild task of the chain, by task id (3: under way).
+    std::map<std::int32_t, std::int32_t> m_guildTaskStates;
+    // The player has a guild and one of its tasks is under way.
+    bool GuildTaskCanShowRed() const;
 };

@@ -1,7 +1,16 @@
 #pragma once
 
 // Game functions gated by the unlock table. Only the functions this build asks about are named.
-enum class Function_Type : int { None = 0, Ranking_Fun = 18, OnhookExp = 35 };
+enum class Function_Type : int {
+    None = 0,
+    Wing_Fun = 8,
+    Tower_Fun = 13,
+    Ranking_Fun = 18,
+    SpiritStone_Fun = 25,
+    Specialring_Fun = 29,
+    Hero_Fun = 30,
+    OnhookExp = 35,
+};
 
 // Whether a game function is open to the player.
 class UnlockFunctionManager {

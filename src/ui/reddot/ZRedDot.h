@@ -30,6 +30,20 @@ public:
 
     ZRedDotEnum mEdot = ZRedDotEnum::NONE;
     std::function<void(bool)> ShowHideDot;
+
+protected:
+    // What OnDestroy does for a node of one feature: no key, no callback into the widget.
+    void ReleaseNode() {
+        mEdot = ZRedDotEnum::NONE;
+        ShowHideDot = nullptr;
+    }
+};
+
+// The node of a single feature: its OnDestroy lets go of key and callback.
+class ZRedDotSingle : public ZRedDot {
+public:
+    using ZRedDot::ZRedDot;
+    void OnDestroy() override { ReleaseNode(); }
 };
 
 }  // namespace RedDot

@@ -37,12 +37,15 @@ std::shared_ptr<ZRedDot> ZRedDotMgr::Live(ZRedDotEnum edot) {
     auto it = map.find(edot);
     if (it == map.end())
         return nullptr;
-    auto owner = Owners().find(edot);
-    if (owner != Owners().end() && !Engine::detail::Handles::Resolve(owner->second)) {
+    auto& owners = Owners();
+    if (owners.empty())
+        return it->second;
+    auto owner = owners.find(edot);
+    if (owner != owners.end() && !Engine::detail::Handles::Resolve(owner->second)) {
         // Its widget is gone: the node must not call back into it.
         std::shared_ptr<ZRedDot> node = it->second;
         map.erase(it);
-        Owners().erase(owner);
+        owners.erase(owner);
         if (node)
             node->OnDestroy();
         return nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "items/ItemCost.h"
+
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -30,4 +32,17 @@ public:
 
     // Skill id to skill.
     std::map<std::int32_t, Skill> Myskills;
+
+    // What raising one skill asks, as the skill data computed it.
+    struct SkillUpgrade {
+        bool m_atMax = false;
+        std::int32_t m_needLevel = 0;
+        std::vector<ItemCost> m_cost;
+        bool m_proficiencyFull = false;
+        // The book that raises it, 0 when none.
+        std::int32_t m_bookItemId = 0;
+    };
+    std::vector<SkillUpgrade> m_upgrades;
+    // Some skill can be learned or raised now, or the bag holds a book for one below its top.
+    bool CanUseSkillBookOrLevelUp() const;
 };

@@ -12,14 +12,17 @@ class PlayerData {
 public:
     virtual ~PlayerData() = default;
 
-    int m_normalEssence = 2000;
-    int m_superiorEssence = 2000;
+    // Rune essences.
+    std::int64_t m_normalEssence = 2000;
+    std::int64_t m_superiorEssence = 2000;
     GamePlayerInfo m_info;
     EquipMents m_equips;
     ItemManager m_items;
     std::int32_t m_vipLevel = 0;
     // Rebirth level.
     std::int32_t m_zsLevel = 0;
+    // Rebirth experience.
+    std::int64_t m_zsExp = 0;
     std::int32_t m_gold = 0;
     std::int32_t m_bindGold = 0;
     std::int32_t m_coin = 0;

@@ -17,4 +17,6 @@ public:
     std::int32_t m_vipLevel = 0;
     // The player stands in a safe area of the map.
     bool m_bInSafeArea = false;
+    // The id of the player's current wing row; 0 when none.
+    std::int32_t m_wings = 0;
 };

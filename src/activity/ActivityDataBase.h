@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+// Tab of the reward-activity window an activity is listed under (its row's type).
+enum class eActivityTabType : int {
+    None = 0,
+    RewardActivity = 1,
+    LimitTimeActivity = 2,
+    DailyActivity = 3,
+    RebateActivity = 4,
+    RankingActivity = 5,
+    SignInActivity = 707,
+    HighAwardActivity = 708,
+    PrayActivity = 709,
+    OpenServerAct = 710,
+};
+
+enum class eActivityStateType : int { None = 0, Open = 1, Close = 2 };
+
+// One activity of the hub. Only what the reminders read is here so far; the activity subsystem
+// completes it.
+class ActivityDataBase {
+public:
+    virtual ~ActivityDataBase() = default;
+
+    std::int32_t m_id = 0;
+    // The row's type; 0 without a row.
+    eActivityTabType tabType = eActivityTabType::None;
+    eActivityStateType state = eActivityStateType::None;
+    // Listed in the reward-activity window even when not open.
+    bool isShow = false;
+    // Something to take.
+    bool reminder = false;
+
+    // The callback of the activity's own red-dot node stores here.
+    void SetReminder(bool show) { reminder = show; }
+};
+
+class GrowthFundActivityData : public ActivityDataBase {
+public:
+    // The VIP level needed to buy the fund.
+    std::int32_t vipLevel = 0;
+    bool isBuy = false;
+};
+
+// The activities that carry a red-dot node of their own: built with the activity, its callback
+// stores the flag here (and does nothing once the activity is gone).
+class HighAwardActivityData : public ActivityDataBase {
+public:
+    static void RegisterReminder(const std::shared_ptr<HighAwardActivityData>& activity);
+};
+class SignInActivityData : public ActivityDataBase {
+public:
+    // `show`: the sign-in data's reminder flag.
+    static void RegisterReminder(const std::shared_ptr<SignInActivityData>& activity, bool show);
+};
+class OpenServerAct : public ActivityDataBase {
+public:
+    static void RegisterReminder(const std::shared_ptr<OpenServerAct>& activity);
+};

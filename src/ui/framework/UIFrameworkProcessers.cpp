@@ -1,0 +1,111 @@
+#include "ui/framework/UIFrameworkProcessers.h"
+
+#include <algorithm>
+
+#include "core/DebugHelper.h"
+#include "core/Finder.h"
+#include "helpers/Format.h"
+#include "helpers/GameHelpers.h"
+#include "platform/ui/Markup.h"
+#include "ui/framework/UIEventManager.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UITaskBroadcastEvent.h"
+#include "ui/reddot/ZRedDotMgr.h"
+#include "ui/widgets/UICommonHint.h"
+#include "world/player/PlayerData.h"
+
+ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_stone_inlay);
+ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_refresh_daily_task_star);
+ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_add_friend);
+ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_add_friend_by_name);
+ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_team_invite);
+
+namespace NetWorkMessage {
+
+namespace {
+
+// The worn piece (when its id is among the worn ids) or the bag item of that id, or null.
+std::shared_ptr<Item> FindEquipment(std::int64_t id) {
+    PlayerData& player = GameHelpers::playerData();
+    const std::vector<std::int64_t>& worn = GameHelpers::instance().equipNum();
+    if (std::find(worn.begin(), worn.end(), id) != worn.end()) {
+        for (const EquipMent& slot : player.m_equips.m_equips)
+            if (slot.m_Item && slot.m_Item->ID == id)
+                return slot.m_Item;
+        return nullptr;
+    }
+    return player.m_items.GetPackageItemByID(id);
+}
+
+// The one-button refusal hint, on the camera the reply asks for.
+void ShowRefusal(int retCode, EUICameraType camera) {
+    UICommonHint* hint = UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, camera);
+    if (!hint)
+        return;
+    hint->SetHint(HintType::Center | HintType::Text, AddFriendRefusal(retCode), GameHelpers::Language(70001),
+                  [camera] { UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, camera); });
+}
+
+}  // namespace
+
+std::string AddFriendRefusal(int retCode) {
+    if (retCode >= -6 && retCode <= -1)
+        return GameHelpers::Language(760000 - retCode);
+    return {};
+}
+
+void Processergs2c_stone_inlay::process() {
+    const ProtoNetWorkMessage::gs2c_stone_inlay& msg = *m_ProtoObj;
+    if (msg.equip_id() != 0) {
+        if (!msg.has_hole()) {
+            if (DebugHelper::m_debugError)
+                DebugHelper::LogError(DebugTypeEnum::UI,
+                                      "gs2c_stone_inlay without its hole; no equipment changed");
+        } else if (std::shared_ptr<Item> equipment = FindEquipment(msg.equip_id())) {
+            const ProtoNetWorkMessage::stone_item_info& hole = msg.hole();
+            equipment->AnalysisItemStone({hole.hole_id(), hole.type(), hole.stone_data_id(), hole.bind()});
+            if (msg.op_type() == 1)
+                equipment->Bind = msg.bind();
+        }
+    }
+    if (msg.op_type() == 2)
+        UIEM::instance().OnEvent(UIEventEnum::EquipRecostRefInlay_Op);
+    RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::EquipInlay);
+    RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::EquipIntensify);
+    UIEM::instance().OnEvent(UIEventEnum::GemInlayRefresh);
+}
+
+void Processergs2c_refresh_daily_task_star::process() {
+    UITBE::instance().OnEvent<std::int32_t>(TaskBroadcast::RefreshDailyTaskStar, m_ProtoObj->star());
+}
+
+void Processergs2c_add_friend::process() {
+    if (m_ProtoObj->ret_code() != 0)
+        ShowRefusal(m_ProtoObj->ret_code(), EUICameraType::High);
+}
+
+void Processergs2c_add_friend_by_name::process() {
+    if (m_ProtoObj->ret_code() != 0)
+        ShowRefusal(m_ProtoObj->ret_code(), EUICameraType::Normal);
+}
+
+void Processergs2c_team_invite::process() {
+    const std::int64_t inviter = m_ProtoObj->inviter_id();
+    UICommonHint* hint =
+        UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+    if (!hint)
+        return;
+    // The name is another player's text: shown literally, never as mark-up.
+    const std::string name = Engine::UI::EscapeMarkup(m_ProtoObj->inviter_name());
+    const auto answer = [inviter](UIEventEnum key) {
+        return [inviter, key] {
+            UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+            UIEM::instance().OnEvent<std::int64_t>(key, inviter);
+        };
+    };
+    hint->SetHint(HintType::Both | HintType::Text, Format(GameHelpers::Language(70007), name),
+                  GameHelpers::Language(70002), answer(UIEventEnum::Refuse_Invite),
+                  GameHelpers::Language(70001), answer(UIEventEnum::Agree_Invite));
+}
+
+}  // namespace NetWorkMessage
