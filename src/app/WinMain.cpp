@@ -245,7 +245,7 @@ void WinMain::QuitReport() {
         std::string roleLevel;
         std::string vipLevel;
         if (MainCharacter* own = MainCharacter::instance(); own && own->m_control) {
-            const GamePlayerInfo& info = own->m_control->m_info;
+            const GamePlayerInfo& info = own->m_control->Info();
             roleId = std::to_string(info.m_ID);
             roleName = info.m_name;
             roleLevel = std::to_string(info.m_level);

@@ -21,12 +21,16 @@ public:
     float simulationSpeed = 1;
 
     bool isPlaying() const noexcept { return m_playing; }
-    void Play() noexcept { m_playing = true; }
+    void Play() noexcept;
     void Stop() noexcept { m_playing = false; }
+    // Played and, unless it loops, past its start delay and duration (in scaled time over the
+    // simulation speed).
+    bool isFinished() const noexcept;
 
 private:
     static const ClassInfo<ParticleSystem> s_class;
     bool m_playing = false;
+    double m_playedAt = 0;
 };
 
 }  // namespace Engine

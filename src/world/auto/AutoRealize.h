@@ -18,6 +18,8 @@ public:
     // The automatic route in progress: its remaining points and whether it runs.
     inline static std::vector<Engine::Vector3> m_path;
     inline static bool m_isFindWay = false;
+    // Real seconds since start when the selected target last died.
+    inline static float m_TargetDeathTime = 0;
 
     // Ends any automatic route in progress.
     static void StopFindWay() {

@@ -1,18 +1,123 @@
 #include "world/units/CharacterManager.h"
 
-#include "platform/SceneObject.h"
+#include "config/MonsterPropertyDefManager.h"
+#include "core/DebugHelper.h"
+#include "protocol/block_14xxx.pb.h"
+#include "pvp/CarriageManager.h"
+#include "world/player/MainCharacter.h"
+#include "world/units/MineManager.h"
 #include "world/units/MonsterManager.h"
 #include "world/units/NpcManager.h"
+#include "world/units/PetManager.h"
+#include "world/units/PlayerManager.h"
+
+bool CharacterManager::CreateCharacterUnit(std::int64_t id,
+                                           const ProtoNetWorkMessage::gs2c_look_info_player& msg) {
+    PlayerBase* unit = PlayerManager::instance().Create(id, msg);
+    if (!unit)
+        return false;
+    m_players.Remove(unit->Info().m_ID);
+    m_players.Add(unit->Info().m_ID, unit);
+    return true;
+}
+
+bool CharacterManager::CreateMonsterUnit(std::int64_t id,
+                                         const ProtoNetWorkMessage::gs2c_look_info_monster& msg) {
+    const MonsterPropertyDef* row =
+        MonsterPropertyDefManagerInstance::instance().GetDataByID(msg.monster_data_id());
+    if (!row) {
+        if (DebugHelper::m_debugError)
+            DebugHelper::LogError(DebugTypeEnum::OtherLog, "客户端没有找到怪物配置. MonsterID = " +
+                                                               std::to_string(msg.monster_data_id()));
+        return false;
+    }
+    CharacterBase* unit = row->m_monster_type == 17
+                              ? static_cast<CharacterBase*>(CarriageManager::instance().Create(id, msg, row))
+                              : static_cast<CharacterBase*>(MonsterManager::instance().Create(id, msg, row));
+    if (!unit)
+        return false;
+    m_players.Remove(unit->Info().m_ID);
+    m_players.Add(unit->Info().m_ID, unit);
+    return true;
+}
+
+bool CharacterManager::CreatePetUnit(std::int64_t id, const ProtoNetWorkMessage::gs2c_look_info_pet& msg) {
+    PetBase* unit = PetManager::instance().Create(id, msg);
+    if (!unit)
+        return false;
+    m_players.Remove(unit->Info().m_ID);
+    m_players.Add(unit->Info().m_ID, unit);
+    return true;
+}
+
+bool CharacterManager::CreateNPCUnit(std::int64_t id, const ProtoNetWorkMessage::gs2c_look_info_npc& msg) {
+    NPCBase* unit = NpcManager::instance().Create(id, msg);
+    if (!unit)
+        return false;
+    m_players.Remove(unit->Info().m_ID);
+    m_players.Add(unit->Info().m_ID, unit);
+    return true;
+}
+
+CharacterBase* CharacterManager::GetCharacter(std::int64_t id) const {
+    if (MainCharacter* own = MainCharacter::instance())
+        if (MainCharacterController* control = own->m_control.Get(); control && control->Info().m_ID == id)
+            return control;
+    if (PlayerManager::HasInstance())
+        if (CharacterBase* u = PlayerManager::instance().Find(id))
+            return u;
+    if (MonsterManager::HasInstance())
+        if (CharacterBase* u = MonsterManager::instance().Find(id))
+            return u;
+    if (PetManager::HasInstance())
+        if (CharacterBase* u = PetManager::instance().Find(id))
+            return u;
+    if (NpcManager::HasInstance())
+        if (CharacterBase* u = NpcManager::instance().Find(id))
+            return u;
+    if (CarriageManager::HasInstance())
+        if (CharacterBase* u = CarriageManager::instance().Find(id))
+            return u;
+    return nullptr;
+}
+
+void CharacterManager::DelCharacterUnit(std::int64_t id) {
+    m_players.Remove(id);
+    if (PlayerManager::instance().Del(id))
+        return;
+    if (MonsterManager::instance().Del(id))
+        return;
+    MineManager::instance().Del(id);
+    if (NpcManager::instance().Del(id))
+        return;
+    if (CarriageManager::instance().Del(id))
+        return;
+    PetManager::instance().Del(id);
+}
+
+void CharacterManager::ClearExceptPet() {
+    m_players.Clear();
+    PlayerManager::instance().Clear();
+    MonsterManager::instance().Clear();
+    NpcManager::instance().Clear();
+    CarriageManager::instance().Clear();
+}
 
 void CharacterManager::Clear() {
-    if (NpcManager::HasInstance()) {
-        NpcManager& npcs = NpcManager::instance();
-        for (const auto& npc : npcs.m_npcs)
-            if (NPCBase* n = npc.Get())
-                Engine::Destroy(n->sceneObject());
-        npcs.m_npcs.clear();
-        npcs.CurrentNpc.Reset();
-    }
-    if (MonsterManager::HasInstance())
-        MonsterManager::instance().m_monsters.clear();
+    ClearExceptPet();
+    PetManager::instance().Clear();
+}
+
+void CharacterManager::ClearX() {
+    ClearExceptPet();
+    PetManager::instance().ClearX();
+}
+
+std::vector<CharacterBase*> CharacterManager::GetNearCharacters(Engine::Vector3 position, float range) const {
+    std::vector<CharacterBase*> near;
+    for (const auto& [id, ref] : m_players)
+        if (CharacterBase* unit = ref.Get();
+            unit && Engine::Vector3::Distance(unit->Info().m_pos, position) <= range)
+            near.push_back(unit);
+    return near;
 }
