@@ -5,6 +5,8 @@
 
 #include "core/GameGlobalData.h"
 #include "core/resources/GameUnitCreater.h"
+#include "platform/Animator.h"
+#include "platform/Prefab.h"
 #include "platform/Transform.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/player/MainCharacter.h"
@@ -182,6 +184,35 @@ TEST_F(MessageCharacterControllerTest, CastEndsAfterItsAnimatingTime) {
     EXPECT_TRUE(unit->IsState(CharacterStateType::SKILL_STATE));
     Frames(0.2f);
     EXPECT_TRUE(unit->IsState(CharacterStateType::IDLE_STATE));
+}
+
+TEST_F(MessageCharacterControllerTest, ModelEvents_EndTheHitStateAtItsClipLength) {
+    for (const float speed : {1.0f, 2.0f}) {
+        Deliver<Processergs2c_look_info_monster>(MonsterLook(2));
+        MonsterBase* unit = MonsterManager::instance().Find(2);
+        std::string error;
+        auto prefab = Engine::Prefab::Parse(
+            "Models/Body", "Models/Body.xml",
+            "<Object name=\"Body\"><Animator parameters=\"idle:bool;move:bool;hit:bool\" "
+            "clips=\"idle:1:loop;hit:0.6:HitOver@0.6\"/><PlayerMeshControl/></Object>",
+            error);
+        ASSERT_TRUE(prefab) << error;
+        Engine::SceneObject* model = prefab->Instantiate();
+        model->transform()->SetParent(unit->transform(), false);
+        unit->set_MeshController(model->GetComponent<PlayerMeshControl>());
+        unit->SetClothesOver(true, model);
+        model->GetComponent<Engine::Animator>()->set_speed(speed);
+        Frame();
+        unit->OnHit(0);
+        Frame(0);
+        ASSERT_TRUE(unit->IsState(CharacterStateType::HIT_STATE));
+        Frames(0.55f / speed, 0.05f / speed);
+        EXPECT_TRUE(unit->IsState(CharacterStateType::HIT_STATE)) << speed;
+        Frames(0.1f / speed, 0.05f / speed);
+        Frame(0);
+        EXPECT_TRUE(unit->IsState(CharacterStateType::IDLE_STATE)) << speed;
+        CharacterManager::instance().Clear();
+    }
 }
 
 }  // namespace
