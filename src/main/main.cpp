@@ -30,6 +30,8 @@
 #include "platform/WebRequest.h"
 #include "platform/sdk/Channel.h"
 #include "platform/sdk/DesktopChannel.h"
+#include "world/player/MainCharacter.h"
+#include "world/units/CharacterManager.h"
 
 namespace {
 
@@ -48,7 +50,9 @@ constexpr const char* kUsage =
     "  --account NAME       the account the desktop channel logs in (default: one made once per\n"
     "                       data folder and kept there)\n"
     "  --auto               the client plays by itself: it walks the login road through its own\n"
-    "                       windows (the same as --set autoPlay=true)\n";
+    "                       windows (the same as --set autoPlay=true)\n"
+    "  --world-report N     every N frames and at the end, print each world unit's id, kind and\n"
+    "                       position (\"unit <id> <kind> <x> <y> <z>\")\n";
 
 constexpr int kExitStateNotReached = 3;
 
@@ -107,6 +111,7 @@ struct Options {
     std::string account;
     std::optional<GameStateEnum> untilState;
     bool help = false;
+    long long worldReport = 0;
 };
 
 // Parses the command line; false (with the reason) on anything it does not know.
@@ -144,6 +149,21 @@ bool Parse(int argc, char** argv, Options& options, std::string& error) {
             }
             if (used == 0 || v[used] != '\0' || options.frames < 0) {
                 error = "--frames takes a whole number of 0 or more, not \"" + std::string(v) + "\"";
+                return false;
+            }
+        } else if (arg == "--world-report") {
+            const char* v = value(arg);
+            if (!v)
+                return false;
+            std::size_t used = 0;
+            try {
+                options.worldReport = std::stoll(v, &used);
+            } catch (...) {
+                used = 0;
+            }
+            if (used == 0 || v[used] != '\0' || options.worldReport < 1) {
+                error = "--world-report takes a whole number of frames of 1 or more, not \"" +
+                        std::string(v) + "\"";
                 return false;
             }
         } else if (arg == "--set") {
@@ -210,6 +230,23 @@ void StopAtState(GameStateEnum target, bool& reached) {
                         ToString(target).c_str(), StateActivity(target));
             std::fflush(stdout);
             Engine::Loop::RequestQuit();
+        },
+        Engine::PumpPhase::EndOfFrame);
+}
+
+void PrintWorldReport() {
+    if (!CharacterManager::HasInstance() && !MainCharacter::instance())
+        return;
+    std::fputs(CharacterManager::instance().WorldReport().c_str(), stdout);
+    std::fflush(stdout);
+}
+
+// Prints the world's units every `every` frames.
+void ReportWorld(long long every) {
+    Engine::Loop::AddPump(
+        [every, frame = 0LL]() mutable {
+            if (++frame % every == 0)
+                PrintWorldReport();
         },
         Engine::PumpPhase::EndOfFrame);
 }
@@ -301,9 +338,13 @@ int main(int argc, char** argv) {
     bool reached = false;
     if (options.untilState)
         StopAtState(*options.untilState, reached);
+    if (options.worldReport > 0)
+        ReportWorld(options.worldReport);
     BuildFirstScene();
     Engine::SceneObject::Create(std::string(kEntryClass))->AddComponent(kEntryClass);
     const std::int64_t ran = Engine::Loop::Run(options.frames);
+    if (options.worldReport > 0)
+        PrintWorldReport();
     if (options.untilState && !reached)
         ReportStateNotReached(*options.untilState, ran);
     Engine::Loop::Shutdown();

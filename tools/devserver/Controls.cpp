@@ -58,6 +58,8 @@ const char* Controls::Help() {
            "  kick [type]                         push the kick-out (20030)\n"
            "  add-player [name]                   a scripted player beside the latest client's player\n"
            "  spawn <monster id> <x> <z> [map]    one more monster, wandering around the point\n"
+           "  kill <unit id> / revive <unit id>   a monster dies (HP 0, dead bit) or comes back\n"
+           "  teleport <player id|0> <x> <z>      the player (0: the latest client's) moved on its map\n"
            "  status                              clients, players and monsters of the game server\n"
            "  malformed <login|game>              send 3 bytes whose length (3) cannot be cut\n"
            "  frame-zero <login|game>             a frame header with length 0\n"
@@ -129,6 +131,15 @@ std::string Controls::Run(const std::string& line) {
         in >> x >> z >> map;
         const std::int64_t id = m_game.SpawnMonster(std::atoi(target.c_str()), x, z, map);
         return id ? "ok spawn " + std::to_string(id) : "bad spawn " + target;
+    }
+    if (command == "kill" || command == "revive")
+        return m_game.SetMonsterDead(std::atoll(target.c_str()), command == "kill")
+                   ? "ok " + command
+                   : "bad " + command + " " + target;
+    if (command == "teleport") {
+        double x = 0, z = 0;
+        in >> x >> z;
+        return m_game.Teleport(std::atoll(target.c_str()), x, z) ? "ok teleport" : "bad teleport " + target;
     }
     if (command == "status")
         return "ok status " + m_game.Status();

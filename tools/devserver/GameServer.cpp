@@ -444,6 +444,22 @@ std::int64_t GameServer::SpawnMonster(int monsterId, double x, double z, int map
     return m_world.SpawnMonster(mapId, monsterId, {x, z}, 4, NowMs());
 }
 
+bool GameServer::SetMonsterDead(std::int64_t id, bool dead) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    return m_world.SetMonsterDead(id, dead);
+}
+
+bool GameServer::Teleport(std::int64_t id, double x, double z) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    if (id == 0) {
+        const auto it = m_sessions.find(m_frames->latest());
+        if (it == m_sessions.end() || !it->second.inWorld)
+            return false;
+        id = it->second.playerId;
+    }
+    return m_world.Teleport(id, {x, z});
+}
+
 std::string GameServer::Status() {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     std::ostringstream out;

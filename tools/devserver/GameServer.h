@@ -52,6 +52,9 @@ public:
     std::int64_t AddScriptedPlayer(const std::string& name);
     // 0 map: the latest client's map.
     std::int64_t SpawnMonster(int monsterId, double x, double z, int mapId);
+    bool SetMonsterDead(std::int64_t id, bool dead);
+    // The player of `id`, or of the latest client when 0, put at (x, z).
+    bool Teleport(std::int64_t id, double x, double z);
     std::string Status();
 
     // Runs one tick at once (tests drive the clock themselves with tickMs 0).

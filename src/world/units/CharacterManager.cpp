@@ -1,7 +1,10 @@
 #include "world/units/CharacterManager.h"
 
+#include <cstdio>
+
 #include "config/MonsterPropertyDefManager.h"
 #include "core/DebugHelper.h"
+#include "platform/Transform.h"
 #include "protocol/block_14xxx.pb.h"
 #include "pvp/CarriageManager.h"
 #include "world/player/MainCharacter.h"
@@ -120,4 +123,65 @@ std::vector<CharacterBase*> CharacterManager::GetNearCharacters(Engine::Vector3 
             unit && Engine::Vector3::Distance(unit->Info().m_pos, position) <= range)
             near.push_back(unit);
     return near;
+}
+
+namespace {
+
+const char* KindName(eObjectType kind) {
+    switch (kind) {
+        case eObjectType::NTYPE_PLAYER:
+            return "player";
+        case eObjectType::NTYPE_MONSTER:
+            return "monster";
+        case eObjectType::NTYPE_NPC:
+            return "npc";
+        case eObjectType::NTYPE_PET:
+            return "pet";
+        case eObjectType::NTYPE_CARRIAGE:
+            return "carriage";
+        default:
+            return "unit";
+    }
+}
+
+template <class Map>
+void ReportUnits(const Map& map, std::vector<std::string>& lines) {
+    for (const auto& [id, ref] : map)
+        if (const CharacterBase* unit = ref.Get()) {
+            const Engine::Vector3 p = unit->transform()->position();
+            char line[160];
+            std::snprintf(line, sizeof line, "unit %lld %s %.2f %.2f %.2f\n", static_cast<long long>(id),
+                          KindName(unit->Info().m_objType), static_cast<double>(p.x),
+                          static_cast<double>(p.y), static_cast<double>(p.z));
+            lines.emplace_back(line);
+        }
+}
+
+}  // namespace
+
+std::string CharacterManager::WorldReport() const {
+    std::vector<std::string> lines;
+    if (MainCharacter* own = MainCharacter::instance())
+        if (MainCharacterController* control = own->m_control.Get()) {
+            const Engine::Vector3 p = control->transform()->position();
+            char line[160];
+            std::snprintf(line, sizeof line, "unit %lld self %.2f %.2f %.2f\n",
+                          static_cast<long long>(control->Info().m_ID), static_cast<double>(p.x),
+                          static_cast<double>(p.y), static_cast<double>(p.z));
+            lines.emplace_back(line);
+        }
+    if (PlayerManager::HasInstance())
+        ReportUnits(PlayerManager::instance().m_dic, lines);
+    if (MonsterManager::HasInstance())
+        ReportUnits(MonsterManager::instance().m_dic, lines);
+    if (PetManager::HasInstance())
+        ReportUnits(PetManager::instance().m_dic, lines);
+    if (NpcManager::HasInstance())
+        ReportUnits(NpcManager::instance().m_dic, lines);
+    if (CarriageManager::HasInstance())
+        ReportUnits(CarriageManager::instance().m_dic, lines);
+    std::string out = "world " + std::to_string(lines.size()) + " units\n";
+    for (const std::string& l : lines)
+        out += l;
+    return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/SingleInstance.h"
@@ -33,6 +34,9 @@ public:
     // Everything but the pets' info records (a map change, an accepted reconnect).
     void ClearX();
     std::vector<CharacterBase*> GetNearCharacters(Engine::Vector3 position, float range) const;
+    // One line per unit, the player's own first ("unit <id> <kind> <x> <y> <z>"), after a
+    // "world <count> units" line.
+    std::string WorldReport() const;
 
     // Bits 47 to 51 of a server id: 6 a ground drop, 12 a trap, anything else a character unit.
     static int KindBits(std::int64_t id) {
