@@ -235,8 +235,6 @@ void StopAtState(GameStateEnum target, bool& reached) {
 }
 
 void PrintWorldReport() {
-    if (!CharacterManager::HasInstance() && !MainCharacter::instance())
-        return;
     std::fputs(CharacterManager::instance().WorldReport().c_str(), stdout);
     std::fflush(stdout);
 }

@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
 #include "core/resources/GameUnitCreater.h"
 #include "platform/Animator.h"
 #include "platform/Prefab.h"
 #include "platform/Transform.h"
 #include "ui/framework/UIEventManager.h"
+#include "world/combat/EffectManager.h"
 #include "world/player/MainCharacter.h"
 #include "world/player/PlayerData.h"
 #include "world/units/MonsterManager.h"
@@ -212,6 +214,31 @@ TEST_F(MessageCharacterControllerTest, ModelEvents_EndTheHitStateAtItsClipLength
         Frame(0);
         EXPECT_TRUE(unit->IsState(CharacterStateType::IDLE_STATE)) << speed;
         CharacterManager::instance().Clear();
+    }
+}
+
+TEST_F(MessageCharacterControllerTest, CastEffectAtTheTarget_WithoutTarget_TakesNoEffect) {
+    TableWriter w;
+    SkillDef skill;
+    skill.m_id = 5003;
+    skill.m_effectType = 3;
+    skill.m_skillres = "fx_at_target";
+    skill.SavePublicData(w);
+    SkillDefManagerInstance::instance().LoadBytes(w.Take());
+    DebugHelper::m_debugError = true;
+    Deliver<Processergs2c_look_info_monster>(MonsterLook(2));
+    Deliver<Processergs2c_look_info_monster>(MonsterLook(3));
+    MonsterBase* unit = MonsterManager::instance().Find(2);
+    for (const std::int64_t target : {std::int64_t{99}, std::int64_t{3}}) {
+        const std::size_t before = ParticleSystemManager::instance().m_set.size();
+        Engine::Log::Clear();
+        auto cast = std::make_shared<OtherSkillState>(0, target, 5003, 0);
+        unit->NextState(cast);
+        Frame();
+        cast->OnEvent(unit, "SkillCast");
+        // Only a cast with its target asks the effect pool at all.
+        const std::size_t taken = ParticleSystemManager::instance().m_set.size() - before;
+        EXPECT_EQ(taken + (Engine::Log::Contains("fx_at_target") ? 1 : 0) > 0, target == 3) << target;
     }
 }
 
