@@ -8,6 +8,8 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "login/ChoiceRoleData.h"
+#include "login/StoreReviewMgr.h"
+#include "login/sdk/TrackEventManager.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "world/player/MainCharacter.h"
@@ -106,12 +108,20 @@ void CharacterBase::ChangeStates(std::int32_t type, std::int64_t data, bool isMa
     UIObjectBind* bind = m_bind.Get();
     switch (type) {
         case Level:
+            if (isMainCharacter && StoreReviewMgr::IsInReview)
+                StoreReviewMgr::TR_RV_LevelUp();
             record.m_level = value;
             if (record.m_objType == eObjectType::NTYPE_PLAYER)
                 record.SetAttackSpeed(record.m_attackSpeed, value);
             if (isMainCharacter) {
-                GameHelpers::playerData().m_info.m_level = value;
+                GamePlayerInfo& playerRecord = GameHelpers::playerData().m_info;
+                const std::int32_t formerLevel = playerRecord.m_level;
+                playerRecord.m_level = value;
+                TrackEM::instance().OnEvent(TrackEventEnum::LevelChange, playerRecord.m_level);
+                if (formerLevel != 0 && formerLevel != value)
+                    hub.OnEvent(UIEventEnum::UnLock_FunctionLevel, value);
                 RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::SpecialRingFun);
+                hub.OnEvent(UIEventEnum::ShowHeroButtons);
                 RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::AllPlayActivity);
                 hub.OnEvent(UIEventEnum::MainHeadLevelInfoChange, record.m_level);
             } else if (selected) {
@@ -183,6 +193,7 @@ void CharacterBase::ChangeStates(std::int32_t type, std::int64_t data, bool isMa
                 hub.OnEvent(UIEventEnum::MainHeadVipLvChange, record.m_vipLevel);
             else if (selected)
                 hub.OnEvent(UIEventEnum::OtherHeadVipLvChange, record.m_vipLevel);
+            hub.OnEvent(UIEventEnum::UpdateMoneyInfo);
             break;
         case TotalTreasure:
             if (isMainCharacter)
@@ -197,8 +208,10 @@ void CharacterBase::ChangeStates(std::int32_t type, std::int64_t data, bool isMa
             break;
         case TitleId:
             record.m_titleID = value;
-            if (isMainCharacter)
+            if (isMainCharacter) {
                 GameHelpers::playerData().m_info.m_titleID = value;
+                hub.OnEvent(UIEventEnum::UpdateMineTitle);
+            }
             if (bind)
                 bind->SetTitle(value);
             break;
@@ -238,6 +251,7 @@ void CharacterBase::ChangeStates(std::int32_t type, std::int64_t data, bool isMa
                 }
                 GameHelpers::playerData().m_info.m_honor = value;
                 GameHelpers::playerData().m_goldBook = data;
+                hub.OnEvent(UIEventEnum::MedalLvUpRef);
             }
             break;
         }
@@ -330,6 +344,7 @@ void CharacterBase::ChangeOwnStates(std::int32_t type, std::int64_t data, std::i
         }
         case m_lengue:
             GameGlobalData::instance().m_curshabakeId = data;
+            UIEM::instance().OnEvent(UIEventEnum::RefreshSabakeId);
             break;
         default:
             (void)value;

@@ -242,4 +242,41 @@ TEST_F(MessageCharacterControllerTest, CastEffectAtTheTarget_WithoutTarget_Takes
     }
 }
 
+TEST_F(MessageCharacterControllerTest, LevelUpdates_UnlockOnlyFromAKnownLevel_OthersRaiseNoHeadEvent) {
+    struct Counter {
+        int unlocks = 0, ownHeads = 0, otherHeads = 0;
+        void Unlock(std::int32_t) { ++unlocks; }
+        void Own(std::int32_t) { ++ownHeads; }
+        void Other(std::int32_t) { ++otherHeads; }
+    } c;
+    auto& hub = UIEM::instance();
+    hub.AddEvent(UIEventEnum::UnLock_FunctionLevel, &c, &Counter::Unlock);
+    hub.AddEvent(UIEventEnum::MainHeadLevelInfoChange, &c, &Counter::Own);
+    hub.AddEvent(UIEventEnum::OtherHeadLevelInfoChange, &c, &Counter::Other);
+    Engine::SceneObject* own = Engine::SceneObject::Create("own");
+    MainCharacter* character = own->AddComponent<MainCharacter>();
+    character->m_control = own->AddComponent<MainCharacterController>();
+    character->m_control->ChangeStates(2, 10, true);  // the player record knew level 0
+    EXPECT_EQ(c.unlocks, 0);
+    character->m_control->ChangeStates(2, 11, true);
+    EXPECT_EQ(c.unlocks, 1);
+    EXPECT_EQ(c.ownHeads, 2);
+    EXPECT_EQ(GameGlobalData::instance().playerData().m_info.m_level, 11);
+
+    Deliver<Processergs2c_look_info_player>(PlayerLook(5));
+    PlayerBase* other = PlayerManager::instance().Find(5);
+    other->Info().m_attackSpeed = 1000;
+    other->ChangeStates(2, 10, false);
+    EXPECT_EQ(c.otherHeads, 0);
+    EXPECT_NEAR(other->Info().m_attackSpeedPer, 0.8113f, 1e-4f);
+    const std::int32_t hp = other->Info().m_HP;
+    for (int type : {0, 1, 3, 4, 8, 11, 12, 13, 14, 23, 43, 47})
+        other->ChangeStates(type, 777, false);
+    EXPECT_EQ(other->Info().m_HP, hp);
+    EXPECT_EQ(other->Info().m_level, 10);
+    hub.RemoveEvent(UIEventEnum::UnLock_FunctionLevel, &c, &Counter::Unlock);
+    hub.RemoveEvent(UIEventEnum::MainHeadLevelInfoChange, &c, &Counter::Own);
+    hub.RemoveEvent(UIEventEnum::OtherHeadLevelInfoChange, &c, &Counter::Other);
+}
+
 }  // namespace
