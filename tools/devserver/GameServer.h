@@ -55,6 +55,9 @@ public:
     bool SetMonsterDead(std::int64_t id, bool dead);
     // The player of `id`, or of the latest client when 0, put at (x, z).
     bool Teleport(std::int64_t id, double x, double z);
+    // A pet for the player of `masterId` (0: the latest client's); its id, or 0.
+    std::int64_t AddPet(std::int64_t masterId, int dataId);
+    bool RemovePet(std::int64_t petId);
     std::string Status();
 
     // Runs one tick at once (tests drive the clock themselves with tickMs 0).
@@ -88,6 +91,7 @@ private:
     void JoinWorld(int conn, Session& session);
     void LeaveWorld(Session& session);
     int LatestPlayerMap();
+    std::int64_t LatestPlayerId();
 
     Realm& m_realm;
     Options m_options;

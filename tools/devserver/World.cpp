@@ -506,4 +506,54 @@ bool World::Teleport(std::int64_t id, Ground at) {
     return true;
 }
 
+void World::ToMasterAndViewers(std::int64_t masterId, int id, const google::protobuf::Message& message) {
+    MapState* map = MapOf(masterId);
+    if (!map)
+        return;
+    for (const auto& viewer : map->players)
+        if (viewer.sink && (viewer.id == masterId || viewer.seen.count(masterId)))
+            viewer.sink(id, message);
+}
+
+std::int64_t World::AddPet(std::int64_t masterId, int dataId) {
+    const Unit* master = FindPlayer(masterId);
+    if (!master)
+        return 0;
+    const std::int64_t id = MakeUnitId(UnitKind::Pet, m_nextSerial++);
+    m_pets.push_back({id, masterId});
+    ProtoNetWorkMessage::gs2c_pet_info info;
+    info.set_id(id);
+    info.set_objtype(1);
+    info.set_data_id(dataId);
+    info.set_hp(100);
+    info.set_hp_max(100);
+    if (master->sink)
+        master->sink(Id(GameCode::cmd_gs2c_pet_info), info);
+    ProtoNetWorkMessage::gs2c_look_info_pet look;
+    look.set_id(id);
+    look.set_objtype(1);
+    look.set_master_id(masterId);
+    look.set_data_id(dataId);
+    look.set_hp(100);
+    look.set_hp_max(100);
+    look.set_x(ToWire(master->pos.x));
+    look.set_y(ToWire(master->pos.z));
+    look.set_first(1);
+    ToMasterAndViewers(masterId, Id(GameCode::cmd_gs2c_look_info_pet), look);
+    return id;
+}
+
+bool World::RemovePet(std::int64_t petId) {
+    const auto it =
+        std::find_if(m_pets.begin(), m_pets.end(), [petId](const Pet& p) { return p.id == petId; });
+    if (it == m_pets.end())
+        return false;
+    const std::int64_t master = it->master;
+    m_pets.erase(it);
+    ProtoNetWorkMessage::gs2c_remove_pet gone;
+    gone.set_id(petId);
+    ToMasterAndViewers(master, Id(GameCode::cmd_gs2c_remove_pet), gone);
+    return true;
+}
+
 }  // namespace DevServer

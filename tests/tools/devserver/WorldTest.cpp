@@ -263,3 +263,35 @@ TEST(World, Teleport_ThePlayerAndItsViewersHearIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(World, Pets_RecordToTheMaster_LookToItsViewers_RemovalToBoth) {
+    const WorldData data = OneMap(0, 0);
+    World world(data, World::Options{});
+    Frames master, viewer, far;
+    const std::int64_t a = MakeUnitId(UnitKind::Player, 1);
+    ASSERT_TRUE(world.AddPlayer({a, "A"}, 1, {0, 0}, master.Sink(), 0));
+    ASSERT_TRUE(world.AddPlayer({MakeUnitId(UnitKind::Player, 2), "B"}, 1, {5, 0}, viewer.Sink(), 0));
+    ASSERT_TRUE(world.AddPlayer({MakeUnitId(UnitKind::Player, 3), "C"}, 1, {500, 0}, far.Sink(), 0));
+    world.Tick(0);
+    const std::int64_t pet = world.AddPet(a, 8);
+    ASSERT_NE(pet, 0);
+    EXPECT_EQ(KindOf(pet), 4);
+    EXPECT_EQ(world.AddPet(424242, 8), 0);
+    EXPECT_EQ(master.Of<ProtoNetWorkMessage::gs2c_pet_info>(GameCode::cmd_gs2c_pet_info).size(), 1u);
+    EXPECT_TRUE(viewer.Of<ProtoNetWorkMessage::gs2c_pet_info>(GameCode::cmd_gs2c_pet_info).empty());
+    for (const Frames* f : {&master, &viewer}) {
+        const auto looks = f->Of<ProtoNetWorkMessage::gs2c_look_info_pet>(GameCode::cmd_gs2c_look_info_pet);
+        ASSERT_EQ(looks.size(), 1u);
+        EXPECT_EQ(looks[0].master_id(), a);
+        EXPECT_EQ(looks[0].first(), 1);
+    }
+    EXPECT_TRUE(far.Of<ProtoNetWorkMessage::gs2c_look_info_pet>(GameCode::cmd_gs2c_look_info_pet).empty());
+    ASSERT_TRUE(world.RemovePet(pet));
+    EXPECT_FALSE(world.RemovePet(pet));
+    EXPECT_EQ(master.Of<ProtoNetWorkMessage::gs2c_remove_pet>(GameCode::cmd_gs2c_remove_pet).size(), 1u);
+    EXPECT_EQ(viewer.Of<ProtoNetWorkMessage::gs2c_remove_pet>(GameCode::cmd_gs2c_remove_pet).size(), 1u);
+}
+
+}  // namespace
