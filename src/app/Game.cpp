@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include "app/WorldExit.h"
+
 #include <memory>
 
 #include "activity/ActivityManager.h"
@@ -93,6 +95,7 @@ void Game::Init() {
     NetWEM::instance();
     UISSBE::instance();
 
+    WorldExit::Install();
     m_data = GameStateData{};
     GEM::instance().AddEvent(GameEventEnum::Return_Login, this, &Game::ReturnLogin);
     m_registered = true;

@@ -1,5 +1,7 @@
 #include "app/WinMain.h"
 
+#include "app/WorldExit.h"
+
 #include <charconv>
 #include <chrono>
 #include <limits>
@@ -49,6 +51,7 @@ namespace {
 
 std::mutex g_clockLock;
 bool g_clockSet = false;
+std::optional<std::int64_t> g_pinnedServerTime;
 std::int64_t g_serverTime = 0;
 std::chrono::steady_clock::time_point g_setAt;
 
@@ -245,7 +248,7 @@ void WinMain::QuitReport() {
         std::string roleLevel;
         std::string vipLevel;
         if (MainCharacter* own = MainCharacter::instance(); own && own->m_control) {
-            const GamePlayerInfo& info = own->m_control->m_info;
+            const GamePlayerInfo& info = own->m_control->Info();
             roleId = std::to_string(info.m_ID);
             roleName = info.m_name;
             roleLevel = std::to_string(info.m_level);
@@ -279,18 +282,8 @@ void WinMain::GameLogout() {
     DebugHelper::Log(DebugTypeEnum::RunningLog, "WinMainGameLogout登出游戏");
     UIManager::ClearDepth();
     LocallySaveFile::instance().Save();
-    if (GameGlobalData::HasInstance())
-        GameGlobalData::instance().Destroy();
-    if (DailyManager::HasInstance())
-        DailyManager::instance().Destroy();
-    if (VIPHelper::HasInstance())
-        VIPHelper::instance().Destroy();
-    if (HighAwardsManager::HasInstance())
-        HighAwardsManager::instance().Destroy();
+    WorldExit::ResetRoleManagers();
     ZSDKManager::instance().Destroy();
-    UICimeliaDataMgr::instance().Destroy();
-    ChengJiuManager::instance().Destroy();
-    SabacWorshipDataMgr::instance().Destroy();
     UGuideData::instance().SendMessage();
     NetworkHelper::RepeatLogin();
     ParticleSystemManager::instance().Remove();
@@ -316,6 +309,8 @@ void WinMain::VerifyLogin(const SDKLoginInfo& loginInfo, int platForm, int chann
 
 std::int64_t WinMain::ServerTime() {
     std::lock_guard<std::mutex> lock(g_clockLock);
+    if (g_pinnedServerTime)
+        return *g_pinnedServerTime;
     if (!g_clockSet)
         return UnixMillisNow();
     using namespace std::chrono;
@@ -331,6 +326,11 @@ void WinMain::set_ServerTime(std::int64_t value) {
 
 std::int64_t WinMain::DelayServerTime() {
     return ServerTime() - GameDefaultSet::s_delayTime;
+}
+
+void WinMain::PinServerTime(std::optional<std::int64_t> value) {
+    std::lock_guard<std::mutex> lock(g_clockLock);
+    g_pinnedServerTime = value;
 }
 
 void WinMain::ResetServerTime() {

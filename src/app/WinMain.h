@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,8 @@ public:
     static std::int64_t DelayServerTime();
     // Forgets the last reply (tests).
     static void ResetServerTime();
+    // Holds the clock at a value until released with none (tests).
+    static void PinServerTime(std::optional<std::int64_t> value);
 
     // A heartbeat 0.1 s from now and then every 10 s, and the heartbeat check opened.
     static void StartSendHearttime();

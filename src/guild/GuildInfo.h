@@ -91,4 +91,11 @@ public:
                 return true;
         return false;
     }
+    // Guild names the client has heard of, by guild id.
+    std::map<std::int64_t, std::string> m_leagueNames;
+    // The known name of a guild, or empty.
+    std::string GetLeagueName(std::int64_t id) const {
+        const auto it = m_leagueNames.find(id);
+        return it == m_leagueNames.end() ? std::string() : it->second;
+    }
 };

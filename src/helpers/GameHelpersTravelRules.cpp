@@ -162,7 +162,7 @@ bool GameHelpers::CanTransferToHuanJing(std::int32_t copyID, std::int32_t level)
 }
 
 bool GameHelpers::CanTransferToNeiCheng() const {
-    const MonsterManager::Monster* flag = MonsterManager::instance().GetNearFlag(Engine::Vector3::Zero());
+    const MonsterBase* flag = MonsterManager::instance().GetNearFlag(playerInfo().m_pos);
     if (!flag) {
         if (DebugHelper::m_debugError)
             DebugHelper::LogError(DebugTypeEnum::OtherLog,
@@ -170,7 +170,7 @@ bool GameHelpers::CanTransferToNeiCheng() const {
         return false;
     }
     const std::string& mine = playerInfo().m_leagueName;
-    const std::string theirs = flag->info ? flag->info->m_leagueName : std::string{};
+    const std::string theirs = flag->Info().m_leagueName;
     return !mine.empty() && !theirs.empty() && mine == theirs;
 }
 

@@ -32,6 +32,8 @@
 #include "platform/sdk/Channel.h"
 #include "platform/sdk/DesktopChannel.h"
 #include "ui/framework/UITreeDump.h"
+#include "world/player/MainCharacter.h"
+#include "world/units/CharacterManager.h"
 
 namespace {
 
@@ -56,7 +58,9 @@ constexpr const char* kUsage =
     "                       windows (the same as --set autoPlay=true)\n"
     "  --input-script FILE  taps and waits on UI paths, one command a line (wait S, waitfor PATH,\n"
     "                       tap PATH, quit)\n"
-    "  --ui-dump FILE       when the run ends, write the UI tree as JSON to FILE\n";
+    "  --ui-dump FILE       when the run ends, write the UI tree as JSON to FILE\n"
+    "  --world-report N     every N frames and at the end, print each world unit's id, kind and\n"
+    "                       position (\"unit <id> <kind> <x> <y> <z>\")\n";
 
 constexpr int kExitStateNotReached = 3;
 
@@ -118,6 +122,7 @@ struct Options {
     std::vector<InputScript::Command> script;
     std::string uiDump;
     bool help = false;
+    long long worldReport = 0;
 };
 
 // Parses the command line; false (with the reason) on anything it does not know.
@@ -156,6 +161,21 @@ bool Parse(int argc, char** argv, Options& options, std::string& error) {
             }
             if (used == 0 || v[used] != '\0' || options.frames < 0) {
                 error = "--frames takes a whole number of 0 or more, not \"" + std::string(v) + "\"";
+                return false;
+            }
+        } else if (arg == "--world-report") {
+            const char* v = value(arg);
+            if (!v)
+                return false;
+            std::size_t used = 0;
+            try {
+                options.worldReport = std::stoll(v, &used);
+            } catch (...) {
+                used = 0;
+            }
+            if (used == 0 || v[used] != '\0' || options.worldReport < 1) {
+                error = "--world-report takes a whole number of frames of 1 or more, not \"" +
+                        std::string(v) + "\"";
                 return false;
             }
         } else if (arg == "--set") {
@@ -238,6 +258,21 @@ void StopAtState(GameStateEnum target, bool& reached) {
                         ToString(target).c_str(), StateActivity(target));
             std::fflush(stdout);
             Engine::Loop::RequestQuit();
+        },
+        Engine::PumpPhase::EndOfFrame);
+}
+
+void PrintWorldReport() {
+    std::fputs(CharacterManager::instance().WorldReport().c_str(), stdout);
+    std::fflush(stdout);
+}
+
+// Prints the world's units every `every` frames.
+void ReportWorld(long long every) {
+    Engine::Loop::AddPump(
+        [every, frame = 0LL]() mutable {
+            if (++frame % every == 0)
+                PrintWorldReport();
         },
         Engine::PumpPhase::EndOfFrame);
 }
@@ -332,6 +367,8 @@ int main(int argc, char** argv) {
     bool reached = false;
     if (options.untilState)
         StopAtState(*options.untilState, reached);
+    if (options.worldReport > 0)
+        ReportWorld(options.worldReport);
     BuildFirstScene();
     Engine::SceneObject::Create(std::string(kEntryClass))->AddComponent(kEntryClass);
     if (!options.script.empty()) {
@@ -342,6 +379,8 @@ int main(int argc, char** argv) {
     const std::int64_t ran = Engine::Loop::Run(options.frames);
     if (!options.uiDump.empty())
         UITreeDump::Write(options.uiDump);
+    if (options.worldReport > 0)
+        PrintWorldReport();
     if (options.untilState && !reached)
         ReportStateNotReached(*options.untilState, ran);
     Engine::Loop::Shutdown();

@@ -88,8 +88,10 @@ void Animator::SetInteger(std::string_view name, int value) {
         p->intValue = value;
 }
 void Animator::SetBool(std::string_view name, bool value) {
-    if (Parameter* p = Find(name, ParameterType::Bool))
+    if (Parameter* p = Find(name, ParameterType::Bool)) {
         p->boolValue = value;
+        OnBoolChanged(p->name, value);
+    }
 }
 void Animator::SetTrigger(std::string_view name) {
     if (Parameter* p = Find(name, ParameterType::Trigger))
@@ -112,21 +114,60 @@ bool Animator::GetBool(std::string_view name) const {
     return p ? p->boolValue : false;
 }
 
+namespace {
+
+// "name:seconds[:loop][:Text@t,Text@t]"; false when the item cannot be read.
+bool ParseClip(std::string_view item, Animator::Clip& c) {
+    std::vector<std::string_view> parts;
+    for (std::size_t start = 0;;) {
+        const auto colon = item.find(':', start);
+        parts.push_back(item.substr(start, colon == std::string_view::npos ? colon : colon - start));
+        if (colon == std::string_view::npos)
+            break;
+        start = colon + 1;
+    }
+    c.name = std::string(parts[0]);
+    try {
+        if (parts.size() > 1)
+            c.length = std::stof(std::string(parts[1]));
+        for (std::size_t i = 2; i < parts.size(); ++i) {
+            if (parts[i] == "loop") {
+                c.loop = true;
+                continue;
+            }
+            if (parts[i] == "once")
+                continue;
+            std::string_view events = parts[i];
+            for (std::size_t start = 0; start <= events.size();) {
+                auto comma = events.find(',', start);
+                if (comma == std::string_view::npos)
+                    comma = events.size();
+                std::string_view one = events.substr(start, comma - start);
+                const auto at = one.rfind('@');
+                if (at == std::string_view::npos || at == 0)
+                    return false;
+                c.events.push_back(
+                    {std::string(one.substr(0, at)), std::stof(std::string(one.substr(at + 1)))});
+                start = comma + 1;
+            }
+        }
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void Animator::SyncClips() const {
     if (m_clipsSynced > m_declaredClips.size())
         m_clipsSynced = 0;
     for (; m_clipsSynced < m_declaredClips.size(); ++m_clipsSynced) {
         std::string_view item = m_declaredClips[m_clipsSynced];
-        const auto colon = item.find(':');
         Clip c;
-        c.name = std::string(item.substr(0, colon));
-        if (colon != std::string_view::npos) {
-            try {
-                c.length = std::stof(std::string(item.substr(colon + 1)));
-            } catch (const std::exception&) {
-                Log::Error("Animator: clip \"" + std::string(item) + "\" has no length in seconds");
-                continue;
-            }
+        if (!ParseClip(item, c)) {
+            Log::Error("Animator: clip \"" + std::string(item) + "\" has no length in seconds");
+            continue;
         }
         if (c.name.empty() || c.length < 0 ||
             std::any_of(m_clips.begin(), m_clips.end(), [&](const Clip& o) { return o.name == c.name; })) {
@@ -143,39 +184,150 @@ const std::vector<Animator::Clip>& Animator::clips() const {
 }
 
 bool Animator::AddClip(std::string name, float length) {
+    Clip c;
+    c.name = std::move(name);
+    c.length = length;
+    return AddClip(std::move(c));
+}
+
+bool Animator::AddClip(Clip clip) {
     SyncClips();
-    if (name.empty() || length < 0 ||
-        std::any_of(m_clips.begin(), m_clips.end(), [&](const Clip& c) { return c.name == name; }))
+    if (clip.name.empty() || clip.length < 0 ||
+        std::any_of(m_clips.begin(), m_clips.end(), [&](const Clip& c) { return c.name == clip.name; }))
         return false;
-    m_clips.push_back(Clip{std::move(name), length});
+    m_clips.push_back(std::move(clip));
     return true;
 }
 
-bool Animator::CrossFade(std::string_view clip, float fadeSeconds) {
+bool Animator::HasParameter(std::string_view name) const {
+    Sync();
+    return std::any_of(m_parameters.begin(), m_parameters.end(),
+                       [&](const Parameter& p) { return p.name == name; });
+}
+
+const Animator::Clip* Animator::FindClip(std::string_view name) const {
     SyncClips();
-    auto it = std::find_if(m_clips.begin(), m_clips.end(), [&](const Clip& c) { return c.name == clip; });
-    if (it == m_clips.end()) {
+    for (const Clip& c : m_clips)
+        if (c.name == name)
+            return &c;
+    return nullptr;
+}
+
+void Animator::Enter(const Clip& clip, float fadeSeconds, float normalizedTime) {
+    m_fadingFrom = isPlaying() ? m_current : std::string();
+    m_current = clip.name;
+    m_clipLength = clip.length;
+    m_looping = clip.loop;
+    m_clipTime = std::clamp(normalizedTime, 0.0f, 1.0f) * clip.length;
+    m_fadeSeconds = std::max(0.0f, fadeSeconds);
+}
+
+bool Animator::Play(std::string_view state, int layer, float normalizedTime) {
+    if (layer != 0) {
+        Log::Warning("Animator: no layer " + std::to_string(layer));
+        return false;
+    }
+    const Clip* clip = FindClip(state);
+    if (!clip) {
+        Log::Warning("Animator: no state \"" + std::string(state) + "\"");
+        return false;
+    }
+    Enter(*clip, 0, normalizedTime);
+    return true;
+}
+
+float Animator::GetCurrentStateLength(int layer) const {
+    return layer == 0 && !m_current.empty() ? m_clipLength : 0;
+}
+
+const Animator::Clip* Animator::StateFor(const std::string& parameter) const {
+    if (parameter == "skill")
+        if (const Clip* c = FindClip("skill" + std::to_string(GetInteger("skillType"))))
+            return c;
+    return FindClip(parameter);
+}
+
+void Animator::OnBoolChanged(const std::string& name, bool value) {
+    const Clip* clip = StateFor(name);
+    if (!clip)
+        return;
+    std::erase(m_raised, name);
+    if (value) {
+        m_raised.push_back(name);
+        if (m_current != clip->name)
+            Enter(*clip, 0, 0);
+        return;
+    }
+    if (m_current != clip->name)
+        return;
+    const Clip* back = nullptr;
+    for (auto it = m_raised.rbegin(); it != m_raised.rend() && !back; ++it)
+        if (GetBool(*it))
+            back = StateFor(*it);
+    if (!back)
+        back = m_clips.empty() ? nullptr : &m_clips.front();
+    if (back)
+        Enter(*back, 0, 0);
+}
+
+void Animator::FireEvents(const Clip& clip, float from, float to, bool inclusiveEnd) {
+    if (!m_onEvent)
+        return;
+    // Copies: a listener may switch the state, which ends this clip's events.
+    const std::string name = clip.name;
+    const std::vector<Event> events = clip.events;
+    for (const Event& e : events) {
+        if (m_current != name)
+            return;
+        if (e.time >= from && (e.time < to || (inclusiveEnd && e.time <= to)))
+            m_onEvent(e.text);
+    }
+}
+
+bool Animator::CrossFade(std::string_view clip, float fadeSeconds) {
+    const Clip* c = FindClip(clip);
+    if (!c) {
         Log::Warning("Animator: no clip \"" + std::string(clip) + "\"");
         return false;
     }
-    m_fadingFrom = isPlaying() ? m_current : std::string();
-    m_current = it->name;
-    m_clipLength = it->length;
-    m_clipTime = 0;
-    m_fadeSeconds = std::max(0.0f, fadeSeconds);
+    Enter(*c, fadeSeconds, 0);
     return true;
 }
 
 void Animator::Stop() {
+    m_looping = false;
     m_current.clear();
     m_fadingFrom.clear();
     m_clipTime = m_clipLength = m_fadeSeconds = 0;
 }
 
 void Animator::OnUpdate() {
-    if (m_current.empty() || m_clipTime >= m_clipLength)
+    if (m_current.empty() || (!m_looping && m_clipTime >= m_clipLength))
         return;
-    m_clipTime += Time::delta() * m_speed;
+    const Clip* clip = FindClip(m_current);
+    if (!clip)
+        return;
+    const std::string name = clip->name;
+    float to = m_clipTime + Time::delta() * std::max(0.0f, m_speed);
+    if (m_looping && m_clipLength > 0) {
+        // Each pass over the end fires the rest of the clip's events and starts over.
+        while (to >= m_clipLength) {
+            FireEvents(*clip, m_clipTime, m_clipLength, true);
+            if (m_current != name || !(clip = FindClip(name)))
+                return;  // a listener switched the state
+            to -= m_clipLength;
+            m_clipTime = 0;
+        }
+        FireEvents(*clip, m_clipTime, to, false);
+        if (m_current != name)
+            return;
+    } else {
+        to = std::min(to, m_clipLength);
+        FireEvents(*clip, m_clipTime, to, to >= m_clipLength);
+    }
+    if (m_current != name)
+        return;
+    m_clipTime = to;
     if (m_clipTime >= m_fadeSeconds)
         m_fadingFrom.clear();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,15 +44,36 @@ public:
     float speed() const noexcept { return m_speed; }
     void set_speed(float value) noexcept { m_speed = value; }
 
-    // Named clips, declared in the layout ("clips": items "name:seconds"). Cross-fading to a clip
-    // blends from the one playing over `fadeSeconds`, then plays the new one to its end; an
-    // unknown clip is logged and changes nothing.
+    // Named clips, declared in the layout ("clips": items "name:seconds[:loop][:Text@t,Text@t]"),
+    // each also a state of layer 0. Cross-fading to a clip blends from the one playing over
+    // `fadeSeconds`, then plays the new one to its end; an unknown clip is logged and changes
+    // nothing. A looping clip starts over at its end; events are texts sent at clip times.
+    struct Event {
+        std::string text;
+        float time = 0;
+    };
     struct Clip {
         std::string name;
         float length = 0;
+        bool loop = false;
+        std::vector<Event> events;
     };
     const std::vector<Clip>& clips() const;
     bool AddClip(std::string name, float length);
+    bool AddClip(Clip clip);
+    bool HasParameter(std::string_view name) const;
+
+    // Parameter-driven states: a bool parameter set true whose name is a clip's (for "skill",
+    // "skill<skillType>" when there is such a clip) makes that clip's state current at once; set
+    // false while current, the state goes back to the latest other such parameter still true, else
+    // to the first clip. Only layer 0 exists; `normalizedTime` is a fraction of the clip.
+    bool Play(std::string_view state, int layer = 0, float normalizedTime = 0);
+    // Seconds of the state now playing on the layer (0 for none or another layer).
+    float GetCurrentStateLength(int layer = 0) const;
+    // Seconds into the current state's clip.
+    float stateTime() const noexcept { return m_clipTime; }
+    // Hears the current clip's events, in game time scaled by `speed`, each crossing once.
+    void set_onEvent(std::function<void(const std::string&)> listener) { m_onEvent = std::move(listener); }
     bool CrossFade(std::string_view clip, float fadeSeconds = 0.3f);
     // The clip Play() starts: the first one declared; empty when there is none.
     std::string defaultClip() const;
@@ -60,7 +82,7 @@ public:
     void Stop();
     // The clip last faded to (empty after Stop), and whether it is still running.
     const std::string& currentClip() const noexcept { return m_current; }
-    bool isPlaying() const noexcept { return !m_current.empty() && m_clipTime < m_clipLength; }
+    bool isPlaying() const noexcept { return !m_current.empty() && (m_looping || m_clipTime < m_clipLength); }
     // The clip faded from, while the blend lasts.
     const std::string& fadingFrom() const noexcept { return m_fadingFrom; }
     float fadeWeight() const noexcept {
@@ -85,6 +107,17 @@ private:
     mutable std::size_t m_clipsSynced = 0;
     mutable std::vector<Clip> m_clips;
     void SyncClips() const;
+    const Clip* FindClip(std::string_view name) const;
+    void Enter(const Clip& clip, float fadeSeconds, float normalizedTime);
+    void OnBoolChanged(const std::string& name, bool value);
+    // The clip a bool parameter stands for, or none.
+    const Clip* StateFor(const std::string& parameter) const;
+    void FireEvents(const Clip& clip, float from, float to, bool inclusiveEnd);
+
+    std::function<void(const std::string&)> m_onEvent;
+    // Bool parameters that name states, most recently set true last.
+    std::vector<std::string> m_raised;
+    bool m_looping = false;
     std::string m_current;
     std::string m_fadingFrom;
     float m_clipTime = 0;

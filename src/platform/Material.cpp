@@ -7,6 +7,11 @@ int Material::GetInt(std::string_view name) const {
     return it == m_ints.end() ? 0 : it->second;
 }
 
+float Material::GetFloat(std::string_view name) const {
+    const auto it = m_floats.find(name);
+    return it == m_floats.end() ? 0.0f : it->second;
+}
+
 Vector4 Material::GetVector(std::string_view name) const {
     const auto it = m_vectors.find(name);
     return it == m_vectors.end() ? Vector4{} : it->second;

@@ -34,4 +34,11 @@ float ParticleSystem::time() const noexcept {
     return static_cast<float>(std::min(elapsed, static_cast<double>(duration)));
 }
 
+bool ParticleSystem::isFinished() const noexcept {
+    if (!m_playing || loop)
+        return false;
+    const double speed = simulationSpeed > 0 ? simulationSpeed : 1.0;
+    return (Time::timeAsDouble() - m_playStartedAt) * speed >= static_cast<double>(startDelay) + duration;
+}
+
 }  // namespace Engine

@@ -23,6 +23,9 @@ public:
     bool isPlaying() const noexcept { return m_playing; }
     void Play() noexcept;
     void Stop() noexcept { m_playing = false; }
+    // Played and, unless it loops, past its start delay and duration (in scaled time over the
+    // simulation speed).
+    bool isFinished() const noexcept;
 
     // Seconds into the playback (scaled game time times the simulation speed) since the last
     // Play: within the duration, wrapping when looping; 0 while not playing.

@@ -238,7 +238,7 @@ TEST_F(GameLoopTest, SecondTick_RefreshesTheAnnouncedActivity) {
 TEST_F(GameLoopTest, ReturnLogin_RemovesTheUnitsAndTheOwnUnit) {
     StartGame(GameStateEnum::Game_Play);
     NPCBase* npc = Engine::SceneObject::Create("npc")->AddComponent<NPCBase>();
-    NpcManager::instance().Add(npc);
+    NpcManager::instance().m_dic.Add(1, npc);
     Engine::SceneObject* own = Engine::SceneObject::Create("own");
     MainCharacter* character = own->AddComponent<MainCharacter>();
     character->m_control = own->AddComponent<MainCharacterController>();
@@ -248,7 +248,7 @@ TEST_F(GameLoopTest, ReturnLogin_RemovesTheUnitsAndTheOwnUnit) {
     EffectManager::instance().maxorder = 2500;
 
     GEM::instance().OnEvent(GameSpace::GameEventEnum::Return_Login);
-    EXPECT_TRUE(NpcManager::instance().m_npcs.empty());
+    EXPECT_TRUE(NpcManager::instance().m_dic.empty());
     Frame();
     EXPECT_FALSE(npcRef);
     EXPECT_FALSE(control);

@@ -10,6 +10,7 @@
 #include "config/TableWriter.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
+#include "core/resources/GameUnitCreater.h"
 #include "helpers/TimeUtility.h"
 #include "login/ChoiceRoleData.h"
 #include "platform/PersistentFiles.h"
@@ -18,6 +19,7 @@
 #include "ui/framework/UISystemSettingBroadcastEvent.h"
 #include "world/player/MainCharacter.h"
 #include "world/player/PlayerData.h"
+#include "world/player/Wing.h"
 #include "world/units/CharacterBase.h"
 #include "world/units/PlayerManager.h"
 
@@ -430,18 +432,18 @@ TEST_F(SaveFileTest, WingSwitch_ReachesTheOtherPlayersAndTheOwnUnit) {
     SaveFile().Load();
     SaveFile().GetAcc("hero");
     auto withWing = [](Engine::SceneObject* unit, CharacterBase* character) {
-        Engine::SceneObject* wing = Engine::SceneObject::Create("Wing");
+        Wing* wing = OrrinCommon::GameUnitCreater::CreateGameUnit<Wing>();
         wing->transform()->SetParent(unit->transform(), false);
         character->m_wing = wing;
-        return wing;
+        return wing->sceneObject();
     };
     Engine::SceneObject* other = Engine::SceneObject::Create("Other");
-    auto* otherUnit = other->AddComponent<CharacterBase>();
+    auto* otherUnit = other->AddComponent<PlayerBase>();
     Engine::SceneObject* otherWing = withWing(other, otherUnit);
-    PlayerManager::instance().m_players[7] = otherUnit;
+    PlayerManager::instance().m_dic.Add(7, otherUnit);
     // A unit that left keeps its entry until the registry hears of it: it is skipped.
     Engine::SceneObject* gone = Engine::SceneObject::Create("Gone");
-    PlayerManager::instance().m_players[8] = gone->AddComponent<CharacterBase>();
+    PlayerManager::instance().m_dic.Add(8, gone->AddComponent<PlayerBase>());
     Engine::DestroyNow(gone);
 
     Engine::SceneObject* own = Engine::SceneObject::Create("Own");
@@ -456,7 +458,7 @@ TEST_F(SaveFileTest, WingSwitch_ReachesTheOtherPlayersAndTheOwnUnit) {
     SaveFile().set_ShowWing(true);
     EXPECT_TRUE(otherWing->active());
     EXPECT_TRUE(ownWing->active());
-    PlayerManager::instance().m_players.clear();
+    PlayerManager::instance().m_dic.Clear();
 }
 
 TEST_F(SaveFileTest, Password_AFailedMoveKeepsTheOldPasswordUntilAStoreSucceeds) {

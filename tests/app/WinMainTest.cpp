@@ -121,7 +121,7 @@ TEST(WinMainQuit, QuitReport_CarriesTheOwnUnitsRole) {
     Engine::SceneObject* own = Engine::SceneObject::Create("own");
     MainCharacter* character = own->AddComponent<MainCharacter>();
     character->m_control = own->AddComponent<MainCharacterController>();
-    GamePlayerInfo& info = character->m_control->m_info;
+    GamePlayerInfo& info = character->m_control->Info();
     info.m_ID = 4201;
     info.m_name = "Ash";
     info.m_level = 33;

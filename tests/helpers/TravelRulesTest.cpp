@@ -1,11 +1,13 @@
 #include "HelpersTestSupport.h"
 
+#include "config/MonsterPropertyDefManager.h"
 #include "config/NpcDefManager.h"
 #include "config/TableWriter.h"
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/Instances.h"
 #include "config/tables/MapsWorld.h"
 #include "core/GameGlobalData.h"
+#include "core/resources/GameUnitCreater.h"
 #include "growth/UISpecialRingDataMgr.h"
 #include "helpers/GameHelpers.h"
 #include "platform/TestWorld.h"
@@ -140,8 +142,8 @@ protected:
         }
         NpcDefManagerInstance::instance().LoadBytes(w.Take());
         npc = Engine::SceneObject::Create("npc")->AddComponent<CountingNpc>();
-        npc->m_configID = 301;
-        NpcManager::instance().Add(npc);
+        npc->Info().m_configID = 301;
+        NpcManager::instance().m_dic.Add(1, npc);
     }
     static MapData& Map() { return GameGlobalData::instance().mapData(); }
 
@@ -247,12 +249,22 @@ TEST_F(NpcTravelTest, InnerCastleOnlyForTheFlagsGuild) {
     GameHelpers& h = GameHelpers::instance();
     EXPECT_FALSE(h.CanTransferToNeiCheng());  // no flag
     EXPECT_TRUE(Engine::Log::Contains("no outer flag"));
-    auto flagInfo = std::make_shared<GameCharacterInfo>();
-    auto& monsters = MonsterManager::instance().m_monsters;
-    monsters.push_back({1, 21, false, flagInfo});
-    auto otherInfo = std::make_shared<GameCharacterInfo>();
-    otherInfo->m_leagueName = "Other";
-    monsters.push_back({2, 21, true, otherInfo});  // a fallen flag does not count
+    TableWriter w;
+    MonsterPropertyDef flagRow;
+    flagRow.m_id = 900;
+    flagRow.m_monster_type = MonsterManager::kNewShaBaKeOuterFlag;
+    flagRow.SavePublicData(w);
+    MonsterPropertyDefManagerInstance::instance().LoadBytes(w.Take());
+    auto addFlag = [](std::int64_t id) {
+        auto* flag = OrrinCommon::GameUnitCreater::CreateGameUnit<MonsterBase>();
+        flag->Info().m_configID = 900;
+        MonsterManager::instance().m_dic.Add(id, flag);
+        return flag;
+    };
+    GameCharacterInfo* flagInfo = &addFlag(1)->Info();
+    MonsterBase* fallen = addFlag(2);
+    fallen->Info().m_leagueName = "Other";
+    fallen->m_bDead = true;  // a fallen flag does not count
     std::string& mine = GameGlobalData::instance().playerData().m_info.m_leagueName;
     struct Case {
         const char *mine, *flag;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/Animator.h"
+#include "platform/Collider.h"
 #include "platform/Log.h"
+#include "platform/ParticleSystem.h"
 #include "platform/Prefab.h"
 #include "platform/SceneObject.h"
 #include "platform/TestWorld.h"
@@ -79,6 +81,117 @@ TEST(AnimatorTest, NamedClips_CrossFadeBlendsThenPlaysToTheEnd_UnknownClipChange
     EXPECT_EQ(anim->currentClip(), "B");
     anim->Stop();
     EXPECT_EQ(anim->currentClip(), "");
+}
+
+// A model's clips and parameter-driven states, as the unit models declare them.
+Animator* UnitAnimator(Engine::TestWorld& world, std::vector<std::string>& heard) {
+    (void)world;
+    std::string error;
+    auto prefab = Engine::Prefab::Parse(
+        "Models/Body", "Models/Body.xml",
+        "<Object name=\"Body\"><Animator parameters=\"idle:bool;hit:bool;skill:bool;skillType:int\" "
+        "clips=\"idle:1:loop:Tick@0.5;hit:0.6:HitOver@0.6;skill:1;skill2:0.8:SkillCast@0.3,Hit@0.5\"/></"
+        "Object>",
+        error);
+    EXPECT_TRUE(prefab) << error;
+    if (!prefab)
+        return nullptr;
+    Animator* anim = prefab->Instantiate()->GetComponent<Animator>();
+    anim->set_onEvent([&heard](const std::string& text) { heard.push_back(text); });
+    return anim;
+}
+
+TEST(AnimatorTest, LoopingClip_EachEventOncePerLoop_InGameTimeTimesSpeed) {
+    for (const float speed : {1.0f, 2.0f}) {
+        Engine::TestWorld world;
+        std::vector<std::string> heard;
+        Animator* anim = UnitAnimator(world, heard);
+        ASSERT_TRUE(anim);
+        anim->set_speed(speed);
+        anim->SetBool("idle", true);
+        world.Step(40, 0.1f);  // 4 s
+        EXPECT_EQ(heard.size(), static_cast<std::size_t>(4 * speed)) << speed;
+        EXPECT_TRUE(anim->isPlaying());
+    }
+}
+
+TEST(AnimatorTest, HitState_EndsAtItsClipLength_ThenBackToTheStateStillRaised) {
+    Engine::TestWorld world;
+    std::vector<std::string> heard;
+    Animator* anim = UnitAnimator(world, heard);
+    ASSERT_TRUE(anim);
+    anim->SetBool("idle", true);
+    anim->SetBool("hit", true);
+    EXPECT_EQ(anim->currentClip(), "hit");
+    EXPECT_FLOAT_EQ(anim->GetCurrentStateLength(0), 0.6f);
+    world.Step(5, 0.1f);
+    EXPECT_TRUE(heard.empty());
+    world.Step(2, 0.1f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"HitOver"}));
+    EXPECT_FALSE(anim->isPlaying());
+    world.Step(5, 0.1f);
+    EXPECT_EQ(heard.size(), 1u);
+    anim->SetBool("hit", false);
+    EXPECT_EQ(anim->currentClip(), "idle");
+
+    // The skill parameter plays the clip of its skill type.
+    anim->SetInteger("skillType", 2);
+    anim->SetBool("skill", true);
+    EXPECT_EQ(anim->currentClip(), "skill2");
+    heard.clear();
+    world.Step(9, 0.1f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"SkillCast", "Hit"}));
+}
+
+TEST(AnimatorTest, PlayFromNormalisedTime_Disabled_StandsStill) {
+    Engine::TestWorld world;
+    std::vector<std::string> heard;
+    Animator* anim = UnitAnimator(world, heard);
+    ASSERT_TRUE(anim);
+    EXPECT_TRUE(anim->HasParameter("hit"));
+    EXPECT_FALSE(anim->HasParameter("mood"));
+    EXPECT_FALSE(anim->Play("hit", 1, 0));
+    EXPECT_FALSE(anim->Play("nothing", 0, 0));
+    ASSERT_TRUE(anim->Play("idle", 0, 0.25f));
+    EXPECT_FLOAT_EQ(anim->stateTime(), 0.25f);
+    anim->set_enabled(false);
+    world.Step(10, 0.1f);
+    EXPECT_FLOAT_EQ(anim->stateTime(), 0.25f);
+    EXPECT_TRUE(heard.empty());
+    anim->set_enabled(true);
+    world.Step(3, 0.1f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"Tick"}));
+}
+
+TEST(ParticleSystemTest, FinishedAfterDelayAndDuration_UnlessLooping) {
+    Engine::TestWorld world;
+    auto* p = Engine::SceneObject::Create("fx")->AddComponent<Engine::ParticleSystem>();
+    p->startDelay = 0.5f;
+    p->duration = 1;
+    EXPECT_FALSE(p->isFinished());  // never played
+    p->Play();
+    world.Step(14, 0.1f);
+    EXPECT_FALSE(p->isFinished());
+    world.Step(2, 0.1f);
+    EXPECT_TRUE(p->isFinished());
+    p->loop = true;
+    EXPECT_FALSE(p->isFinished());
+}
+
+TEST(CapsuleColliderTest, RayHitsTheBodyAndTheCaps_MissesBeside) {
+    Engine::TestWorld world;
+    auto* c = Engine::SceneObject::Create("unit")->AddComponent<Engine::CapsuleCollider>();
+    c->set_radius(0.5f);
+    c->set_height(2);
+    c->set_center({0, 1, 0});
+    float d = 0;
+    EXPECT_TRUE(c->Raycast(Engine::Ray({0, 1, -5}, {0, 0, 1}), d));
+    EXPECT_NEAR(d, 4.5f, 0.01f);
+    EXPECT_TRUE(c->Raycast(Engine::Ray({0, 5, 0}, {0, -1, 0}), d));
+    EXPECT_NEAR(d, 3.0f, 0.01f);
+    EXPECT_FALSE(c->Raycast(Engine::Ray({0.6f, 1, -5}, {0, 0, 1}), d));
+    EXPECT_FALSE(c->Raycast(Engine::Ray({0, 2.6f, -5}, {0, 0, 1}), d));
+    EXPECT_EQ(Engine::Collider::enabledAll().size(), 1u);
 }
 
 }  // namespace

@@ -58,6 +58,10 @@ const char* Controls::Help() {
            "  kick [type]                         push the kick-out (20030)\n"
            "  add-player [name]                   a scripted player beside the latest client's player\n"
            "  spawn <monster id> <x> <z> [map]    one more monster, wandering around the point\n"
+           "  kill <unit id> / revive <unit id>   a monster dies (HP 0, dead bit) or comes back\n"
+           "  teleport <player id|0> <x> <z>      the player (0: the latest client's) moved on its map\n"
+           "  pet <player id|0> <pet data id>     a pet for the player: its record, then its look\n"
+           "  remove-pet <pet id>                 the pet gone for good\n"
            "  status                              clients, players and monsters of the game server\n"
            "  withhold-change-map                 do not send the next gs2c_change_map (the role still "
            "moves)\n"
@@ -152,6 +156,23 @@ std::string Controls::Run(const std::string& line) {
         const int map = std::atoi(target.c_str());
         return m_game.PushTransfer(map) ? "ok transfer" : "bad transfer " + target;
     }
+    if (command == "kill" || command == "revive")
+        return m_game.SetMonsterDead(std::atoll(target.c_str()), command == "kill")
+                   ? "ok " + command
+                   : "bad " + command + " " + target;
+    if (command == "teleport") {
+        double x = 0, z = 0;
+        in >> x >> z;
+        return m_game.Teleport(std::atoll(target.c_str()), x, z) ? "ok teleport" : "bad teleport " + target;
+    }
+    if (command == "pet") {
+        int dataId = 0;
+        in >> dataId;
+        const std::int64_t id = m_game.AddPet(std::atoll(target.c_str()), dataId);
+        return id ? "ok pet " + std::to_string(id) : "bad pet " + target;
+    }
+    if (command == "remove-pet")
+        return m_game.RemovePet(std::atoll(target.c_str())) ? "ok remove-pet" : "bad remove-pet " + target;
     if (command == "status")
         return "ok status " + m_game.Status();
     if (command == "malformed")

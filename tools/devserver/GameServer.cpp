@@ -580,6 +580,35 @@ std::int64_t GameServer::SpawnMonster(int monsterId, double x, double z, int map
     return m_world.SpawnMonster(mapId, monsterId, {x, z}, 4, NowMs());
 }
 
+bool GameServer::SetMonsterDead(std::int64_t id, bool dead) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    return m_world.SetMonsterDead(id, dead);
+}
+
+std::int64_t GameServer::LatestPlayerId() {
+    const auto it = m_sessions.find(m_frames->latest());
+    return it == m_sessions.end() || !it->second.inWorld ? 0 : it->second.playerId;
+}
+
+bool GameServer::Teleport(std::int64_t id, double x, double z) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    if (id == 0)
+        id = LatestPlayerId();
+    return id != 0 && m_world.Teleport(id, {x, z});
+}
+
+std::int64_t GameServer::AddPet(std::int64_t masterId, int dataId) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    if (masterId == 0)
+        masterId = LatestPlayerId();
+    return masterId == 0 ? 0 : m_world.AddPet(masterId, dataId);
+}
+
+bool GameServer::RemovePet(std::int64_t petId) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    return m_world.RemovePet(petId);
+}
+
 std::string GameServer::Status() {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     std::ostringstream out;

@@ -60,6 +60,12 @@ public:
     std::int64_t AddScriptedPlayer(const std::string& name);
     // 0 map: the latest client's map.
     std::int64_t SpawnMonster(int monsterId, double x, double z, int mapId);
+    bool SetMonsterDead(std::int64_t id, bool dead);
+    // The player of `id`, or of the latest client when 0, put at (x, z).
+    bool Teleport(std::int64_t id, double x, double z);
+    // A pet for the player of `masterId` (0: the latest client's); its id, or 0.
+    std::int64_t AddPet(std::int64_t masterId, int dataId);
+    bool RemovePet(std::int64_t petId);
     std::string Status();
 
     // Runs one tick at once (tests drive the clock themselves with tickMs 0).
@@ -101,6 +107,7 @@ private:
     template <class M>
     void FirstPhase(int conn, int id, const M& message);
     int LatestPlayerMap();
+    std::int64_t LatestPlayerId();
 
     Realm& m_realm;
     Options m_options;

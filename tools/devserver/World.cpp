@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "protocol/GameCode.h"
+#include "protocol/block_12xxx.pb.h"
 #include "protocol/block_14xxx.pb.h"
 
 namespace DevServer {
@@ -42,7 +43,10 @@ template <class Look, class UnitT>
 void FillPlace(Look& look, const UnitT& unit) {
     look.set_x(ToWire(unit.pos.x));
     look.set_y(ToWire(unit.pos.z));
-    look.set_move_speed(static_cast<int>(std::lround(unit.speed * 100)));
+    // Player speeds travel in hundredths, monster speeds as they are.
+    look.set_move_speed(
+        static_cast<int>(std::lround(unit.kind == UnitKind::Monster ? unit.speed : unit.speed * 100)));
+    look.set_charstate(unit.charstate);
     if (unit.moving) {
         auto* next = look.add_posinfos();
         next->set_x(ToWire(unit.target.x));
@@ -70,6 +74,7 @@ World::Unit World::MakeMonster(const MonsterType& type, Ground home, double radi
     unit.radius = std::max(0.0, radius);
     unit.speed = type.speed / 100.0;
     unit.hp = type.hp;
+    unit.maxHp = type.hp;
     // Spread the spawn over its circle, as the wander does.
     std::uniform_real_distribution<double> unitRandom(0.0, 1.0);
     const double r = unit.radius * std::sqrt(unitRandom(m_random));
@@ -260,6 +265,8 @@ std::int64_t World::SpawnMonster(int mapId, int monsterId, Ground at, double rad
 
 void World::Wander(Unit& unit, std::int64_t nowMs, double seconds, std::vector<const Unit*>& moved,
                    std::vector<const Unit*>& stopped) {
+    if (unit.charstate & 128)
+        return;  // the dead stay where they fell
     if (unit.moving) {
         const double left = Distance(unit.pos, unit.target);
         const double step = unit.speed * seconds;
@@ -309,7 +316,7 @@ void World::Look(const Unit& viewer, const Unit& unit) const {
             look.set_id(unit.id);
             look.set_monster_data_id(unit.dataId);
             look.set_hp(unit.hp);
-            look.set_hpmax(unit.hp);
+            look.set_hpmax(unit.maxHp);
             FillPlace(look, unit);
             viewer.sink(Id(GameCode::cmd_gs2c_look_info_monster), look);
             break;
@@ -320,6 +327,7 @@ void World::Look(const Unit& viewer, const Unit& unit) const {
             look.set_name(unit.look.name);
             look.set_level(unit.look.level);
             look.set_sex(unit.look.sex);
+            look.set_value_flags(unit.look.career & 3);
             look.set_hp(100);
             look.set_hpmax(100);
             FillPlace(look, unit);
@@ -442,6 +450,110 @@ void World::Tick(std::int64_t nowMs) {
         for (auto& viewer : map.players)
             UpdateView(map, viewer);
     }
+}
+
+}  // namespace DevServer
+
+namespace DevServer {
+
+World::Unit* World::FindMonster(std::int64_t id, MapState** map) {
+    for (auto& [mapId, state] : m_maps)
+        for (Unit& m : state.monsters)
+            if (m.id == id) {
+                *map = &state;
+                return &m;
+            }
+    return nullptr;
+}
+
+bool World::SetMonsterDead(std::int64_t id, bool dead) {
+    MapState* map = nullptr;
+    Unit* unit = FindMonster(id, &map);
+    if (!unit)
+        return false;
+    unit->hp = dead ? 0 : unit->maxHp;
+    unit->charstate = dead ? 128 : 0;
+    unit->moving = false;
+    for (const auto& viewer : map->players) {
+        if (!viewer.sink || !viewer.seen.count(id))
+            continue;
+        ProtoNetWorkMessage::gs2c_player_single_property_sync sync;
+        sync.set_player_id(id);
+        sync.set_type(6);  // Hp
+        sync.set_value(unit->hp);
+        viewer.sink(Id(GameCode::cmd_gs2c_player_single_property_sync), sync);
+        sync.set_type(9);  // StateFlag
+        sync.set_value(unit->charstate);
+        viewer.sink(Id(GameCode::cmd_gs2c_player_single_property_sync), sync);
+    }
+    return true;
+}
+
+bool World::Teleport(std::int64_t id, Ground at) {
+    MapState* map = MapOf(id);
+    Unit* player = FindPlayer(id);
+    if (!map || !player)
+        return false;
+    player->pos = at;
+    player->moving = false;
+    ProtoNetWorkMessage::gs2c_teleport teleport;
+    teleport.set_id(id);
+    teleport.set_pos_x(ToWire(at.x));
+    teleport.set_pos_y(ToWire(at.z));
+    for (const auto& viewer : map->players)
+        if (viewer.sink && (viewer.id == id || viewer.seen.count(id)))
+            viewer.sink(Id(GameCode::cmd_gs2c_teleport), teleport);
+    return true;
+}
+
+void World::ToMasterAndViewers(std::int64_t masterId, int id, const google::protobuf::Message& message) {
+    MapState* map = MapOf(masterId);
+    if (!map)
+        return;
+    for (const auto& viewer : map->players)
+        if (viewer.sink && (viewer.id == masterId || viewer.seen.count(masterId)))
+            viewer.sink(id, message);
+}
+
+std::int64_t World::AddPet(std::int64_t masterId, int dataId) {
+    const Unit* master = FindPlayer(masterId);
+    if (!master)
+        return 0;
+    const std::int64_t id = MakeUnitId(UnitKind::Pet, m_nextSerial++);
+    m_pets.push_back({id, masterId});
+    ProtoNetWorkMessage::gs2c_pet_info info;
+    info.set_id(id);
+    info.set_objtype(1);
+    info.set_data_id(dataId);
+    info.set_hp(100);
+    info.set_hp_max(100);
+    if (master->sink)
+        master->sink(Id(GameCode::cmd_gs2c_pet_info), info);
+    ProtoNetWorkMessage::gs2c_look_info_pet look;
+    look.set_id(id);
+    look.set_objtype(1);
+    look.set_master_id(masterId);
+    look.set_data_id(dataId);
+    look.set_hp(100);
+    look.set_hp_max(100);
+    look.set_x(ToWire(master->pos.x));
+    look.set_y(ToWire(master->pos.z));
+    look.set_first(1);
+    ToMasterAndViewers(masterId, Id(GameCode::cmd_gs2c_look_info_pet), look);
+    return id;
+}
+
+bool World::RemovePet(std::int64_t petId) {
+    const auto it =
+        std::find_if(m_pets.begin(), m_pets.end(), [petId](const Pet& p) { return p.id == petId; });
+    if (it == m_pets.end())
+        return false;
+    const std::int64_t master = it->master;
+    m_pets.erase(it);
+    ProtoNetWorkMessage::gs2c_remove_pet gone;
+    gone.set_id(petId);
+    ToMasterAndViewers(master, Id(GameCode::cmd_gs2c_remove_pet), gone);
+    return true;
 }
 
 }  // namespace DevServer

@@ -65,6 +65,9 @@ public:
         double radius = 0;
         std::int64_t nextMoveMs = 0;
         int hp = 1;
+        int maxHp = 1;
+        // GameDefaultSet status bits the look messages carry (128 dead).
+        int charstate = 0;
         // Players.
         PlayerLook look;
         Sink sink;  // empty for scripted players
@@ -101,6 +104,16 @@ public:
     std::int64_t SpawnMonster(int mapId, int monsterId, Ground at, double radius, std::int64_t nowMs);
 
     void Tick(std::int64_t nowMs);
+    // A monster dies (HP 0, the dead bit) or comes back (full HP, no bits): the players that see
+    // it hear both through single-property updates. False for an unknown monster.
+    bool SetMonsterDead(std::int64_t id, bool dead);
+    // Puts a player somewhere else on its map: it and those who see it hear the teleport.
+    bool Teleport(std::int64_t id, Ground at);
+    // A pet of a player, at the player's feet: the player hears its record (14020), it and
+    // those who see the player its look (first appearance); 0 for an unknown player.
+    std::int64_t AddPet(std::int64_t masterId, int dataId);
+    // The pet is gone for good (14016) for its master and those who see the master.
+    bool RemovePet(std::int64_t petId);
 
     // For tests and the status control.
     const std::vector<Unit>* Monsters(int mapId) const;
@@ -117,6 +130,7 @@ private:
     };
 
     Unit* FindPlayer(std::int64_t id);
+    Unit* FindMonster(std::int64_t id, MapState** map);
     MapState* MapOf(std::int64_t playerId);
     void Populate(MapState& map, const MapInfo& info);
     Unit MakeMonster(const MonsterType& type, Ground home, double radius, std::int64_t nowMs);
@@ -136,6 +150,13 @@ private:
     std::mt19937 m_random;
     std::map<int, MapState> m_maps;
     std::int64_t m_nextSerial = 1;
+    struct Pet {
+        std::int64_t id = 0;
+        std::int64_t master = 0;
+    };
+    std::vector<Pet> m_pets;
+    // The master and every player that sees it.
+    void ToMasterAndViewers(std::int64_t masterId, int id, const google::protobuf::Message& message);
     std::int64_t m_lastTickMs = -1;
     std::vector<std::int64_t> m_gone;
     std::vector<const Unit*> m_moved;

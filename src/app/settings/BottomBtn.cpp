@@ -8,6 +8,7 @@
 
 #include "app/LocallySaveFile.h"
 #include "app/WinMain.h"
+#include "app/WorldExit.h"
 #include "app/net/MapServer.h"
 #include "app/net/NetworkHelper.h"
 #include "app/settings/UISystem.h"
@@ -103,19 +104,12 @@ void BottomBtn::RunConfirmed(SettingBtnType type) {
 void BottomBtn::ReturnToRoleChoice() {
     UIManager::ClearDepth();
     LocallySaveFile::instance().Save();
-    GameGlobalData::instance().Destroy();
-    DailyManager::instance().Destroy();
-    VIPHelper::instance().Destroy();
-    HighAwardsManager::instance().Destroy();
-    UICimeliaDataMgr::instance().Destroy();
-    ChengJiuManager::instance().Destroy();
-    SabacWorshipDataMgr::instance().Destroy();
+    WorldExit::ResetRoleManagers();
     UGuideData::instance().SendMessage();
     UIManager::instance().DelAllUI();
     CharacterManager::instance().Clear();
     ParticleSystemManager::instance().Remove();
     NetworkHelper::OpenHoldOn();
-    GuildInfo::instance().m_copyInfo.clear();
     const ProtoNetWorkMessage::c2gs_return_select_role request;
     MapServer::instance().ImmediatelySend(&request,
                                           ProtoNetWorkMessage::GameCode::cmd_c2gs_return_select_role);

@@ -49,6 +49,8 @@ public:
     // The route's target, and whether auto fight starts on arrival.
     inline static AutoTarget m_target;
     inline static bool m_fightOnArrival = false;
+    // Real seconds since start when the selected target last died.
+    inline static float m_TargetDeathTime = 0;
 
     // Ends any automatic route in progress.
     static void StopFindWay() {

@@ -1,9 +1,12 @@
 #include "world/combat/ParticleSystemBase.h"
 
+#include <algorithm>
+
 #include "core/PoolManager.h"
 #include "platform/Animator.h"
 #include "platform/ParticleSystem.h"
 #include "platform/SceneObject.h"
+#include "platform/Transform.h"
 
 const Engine::ClassInfo<ParticleSystemBase> ParticleSystemBase::s_class =
     Engine::ClassInfo<ParticleSystemBase>("ParticleSystemBase");
@@ -30,4 +33,25 @@ void ParticleSystemBase::Stop() {
 void ParticleSystemBase::Remove() {
     Common::Pool::Orrin::PoolManager::instance().Free<ParticleSystemBase>(sceneObject()->name(), this);
     m_autoRemove = false;
+}
+
+void ParticleSystemBase::LockMesh(Engine::SceneObject* obj) {
+    if (!obj)
+        return;
+    transform()->SetParent(obj->transform(), false);
+    transform()->set_localPosition({0, 0.1f, 0});
+    transform()->set_localRotation(Engine::Quaternion::Identity());
+}
+
+void ParticleSystemBase::AutoRemoveByLoopOnce() {
+    float longest = 0;
+    for (Engine::ParticleSystem* p : sceneObject()->GetComponentsInChildren<Engine::ParticleSystem>(true))
+        longest = std::max(longest, p->startDelay + p->duration);
+    if (longest <= 0)
+        return;
+    m_autoRemove = true;
+    Invoke("AutoRemoveByLoopOnce", longest, [this] {
+        if (m_autoRemove)
+            Remove();
+    });
 }

@@ -13,6 +13,10 @@ public:
     virtual void Stop();
     // Back into the pool of its name (hidden there until the next spawn).
     virtual void Remove();
+    // Rides on `obj`, just above its origin.
+    void LockMesh(Engine::SceneObject* obj);
+    // Removes itself after one pass of its longest particle system, when that lasts at all.
+    void AutoRemoveByLoopOnce();
 
     float m_speed = 1;
     bool m_autoRemove = false;

@@ -1,7 +1,18 @@
 #include "world/player/MainCharacterController.h"
 
 #include "platform/SceneObject.h"
+#include "platform/Transform.h"
+
+void MainCharacterController::OnCreate() {
+    CharacterBase::OnCreate();
+    mMainCharacter = true;
+}
 
 void MainCharacterController::Destroy() {
-    Engine::Destroy(sceneObject());
+    CharacterBase::Destroy();
+}
+
+void MainCharacterController::Teleport(Engine::Vector3 pos) {
+    m_info->m_pos = pos;
+    transform()->set_position(pos);
 }

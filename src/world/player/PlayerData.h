@@ -15,6 +15,14 @@ public:
     // Rune essences.
     std::int64_t m_normalEssence = 2000;
     std::int64_t m_superiorEssence = 2000;
+    std::int64_t m_bloodJade = 0;
+    std::int64_t m_aegis = 0;
+    std::int64_t m_office = 0;
+    std::int64_t m_dragonSpirit = 0;
+    std::int64_t m_goldBook = 0;
+    std::int64_t m_luckyval = 0;
+    std::int64_t m_credit = 0;
+    std::int64_t m_zsExp = 0;
     GamePlayerInfo m_info;
     EquipMents m_equips;
     ItemManager m_items;

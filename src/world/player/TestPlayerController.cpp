@@ -13,8 +13,14 @@ TestPlayerController* TestPlayerController::Create(const GamePlayerInfo& info) {
     Engine::SceneObject* object =
         Engine::SceneObject::Create(info.m_modelName.empty() ? "TestPlayer" : info.m_modelName);
     auto* player = object->AddComponent<TestPlayerController>();
-    player->m_info = info;
+    player->Info().SetInfo(info);
+    player->Info().m_modelName = info.m_modelName;
     return player;
+}
+
+void TestPlayerController::Teleport(Engine::Vector3 pos) {
+    m_info->m_pos = pos;
+    transform()->set_position(pos);
 }
 
 void TestPlayerController::OnStart() {
@@ -39,5 +45,6 @@ void TestPlayerController::OnStop() {
 
 void TestPlayerController::OnUpdate() {
     if (m_moving)
-        transform()->set_position(transform()->position() + m_dir * (m_info.m_speed * Engine::Time::delta()));
+        transform()->set_position(transform()->position() +
+                                  m_dir * (m_info->m_speed * Engine::Time::delta()));
 }

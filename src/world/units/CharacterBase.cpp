@@ -1,8 +1,239 @@
 #include "world/units/CharacterBase.h"
 
+#include "app/GameDefaultSet.h"
+#include "app/LocallySaveFile.h"
+#include "config/tables/WingsTitlesFashion.h"
+#include "core/DebugHelper.h"
+#include "core/LayerDefault.h"
+#include "core/PoolManager.h"
+#include "core/resources/GameUnitCreater.h"
+#include "helpers/GameHelpers.h"
 #include "platform/SceneObject.h"
+#include "platform/SkinnedMeshRenderer.h"
+#include "platform/Transform.h"
+#include "protocol/block_12xxx.pb.h"
+#include "ui/framework/UIEventManager.h"
+#include "world/combat/EffectManager.h"
+#include "world/player/MainCharacter.h"
+#include "world/player/Wing.h"
+#include "world/units/PlayerManager.h"
+#include "world/units/UIObjectBind.h"
+
+namespace {
+constexpr int kUnitLayer = 8;
+}
+
+void CharacterBase::OnCreate() {
+    GameUnitBase<PlayerMeshControl, GamePlayerInfo>::OnCreate();
+    sceneObject()->set_layer(kUnitLayer);
+}
+
+void CharacterBase::SetClothes(const std::string& name) {
+    InitResource(name, [this](bool complete, Engine::SceneObject* obj) { SetClothesOver(complete, obj); });
+}
+
+void CharacterBase::MeshSetOver() {
+    if (m_meshSetOver)
+        m_meshSetOver();
+    // The navigation agent joins once the agent component exists in the engine layer; until
+    // then units are placed directly and `m_agent` stays empty.
+}
+
+void CharacterBase::SetClothesOver(bool complete, Engine::SceneObject* obj) {
+    if (!complete || !obj)
+        return;
+    if (Engine::Transform* root = Common::Pool::Orrin::PoolManager::instance().root())
+        transform()->SetParent(root);
+    if (PlayerMeshControl* mesh = MeshController())
+        mesh->AddEventListener([self = Engine::Ref<CharacterBase>(this)](const std::string& text) {
+            if (CharacterBase* unit = self.Get())
+                unit->OnEvent(text);
+        });
+    obj->transform()->set_localScale(Engine::Vector3::One() * m_info->m_scale);
+    if (m_info->m_objType == eObjectType::NTYPE_PLAYER) {
+        MainCharacter* own = MainCharacter::instance();
+        MainCharacterController* control = own ? own->m_control.Get() : nullptr;
+        if (control && control->m_info && control->Info().m_ID == m_info->m_ID)
+            CreateBindHead();
+        else
+            CreateOtherPlayerHead();
+    }
+    CreateWing();
+}
+
+// The bind kinds are pooled by their own classes; until they exist a unit has no bar, which
+// every bind call already allows for.
+void CharacterBase::CreateBindHead() {}
+void CharacterBase::CreateOtherPlayerHead() {}
+
+void CharacterBase::CreateWing() {
+    if (!m_showWing || m_info->m_wings == 0)
+        return;
+    if (Wing* old = m_wing.Get())
+        Engine::DestroyNow(old->sceneObject());
+    m_wing.Reset();
+    m_wingFashonInfo.reset();
+    if (!mMainCharacter && PlayerManager::HasInstance())
+        m_wingFashonInfo = PlayerManager::instance().GetFashionInfoByPart(m_info->m_ID, 4);
+    std::string model;
+    if (m_wingFashonInfo) {
+        const NewFashionDef* row =
+            NewFashionDefManagerInstance::instance().GetDataByID(m_wingFashonInfo->fashion_id());
+        if (!row)
+            return;
+        model = row->m_zSFashionMesh;
+        const int showType = m_wingFashonInfo->show_type();
+        if (showType != 2 && model.find(';') != std::string::npos) {
+            const std::vector<std::string> parts = GameHelpers::NormalDecode(model);
+            if (showType < 0 || static_cast<std::size_t>(showType) >= parts.size())
+                return;  // a show type past the list names no model
+            model = parts[static_cast<std::size_t>(showType)];
+        }
+    } else if (m_info->m_wingview != 0) {
+        const Wing_viewDef* row = Wing_viewDefManagerInstance::instance().GetDataByID(m_info->m_wingview);
+        if (!row)
+            return;
+        model = row->m_meshName;
+    } else {
+        const WingDef* row = WingDefManagerInstance::instance().GetDataByID(m_info->m_wings);
+        if (!row)
+            return;
+        model = row->m_meshName;
+    }
+    Wing* wing = OrrinCommon::GameUnitCreater::CreateGameUnit<Wing>();
+    m_wing = wing;
+    wing->m_resourceName = model;
+    PlayerMeshControl* mesh = MeshController();
+    Engine::SceneObject* bone = mesh ? mesh->m_wingBone.Get() : nullptr;
+    wing->transform()->SetParent(bone ? bone->transform() : transform(), false);
+    wing->transform()->set_localPosition(Engine::Vector3::Zero());
+    wing->transform()->set_localEulerAngles({90, 0, 0});
+    wing->sceneObject()->set_active(LocallySaveFile::instance().ShowWing());
+    wing->IsMainPlayer = mMainCharacter;
+    if (mMainCharacter)
+        UIEM::instance().OnEvent(UIEventEnum::MainPlayerPanelModelChange);
+}
 
 void CharacterBase::ShowHideWing(bool show) {
-    if (Engine::SceneObject* wing = m_wing.Get())
-        wing->set_active(show);
+    if (Wing* wing = m_wing.Get())
+        wing->sceneObject()->set_active(show);
+}
+
+void CharacterBase::Play(std::string_view name, int layer, float time) {
+    if (PlayerMeshControl* mesh = MeshController())
+        mesh->Play(name, layer, time);
+}
+
+void CharacterBase::SetAnimator(std::string_view name, bool b) {
+    if (PlayerMeshControl* mesh = MeshController())
+        mesh->SetBool(name, b);
+}
+
+void CharacterBase::SetAnimator(std::string_view name, int i) {
+    if (PlayerMeshControl* mesh = MeshController())
+        mesh->SetInt(name, i);
+}
+
+void CharacterBase::SetSpeed(float f) {
+    if (PlayerMeshControl* mesh = MeshController())
+        mesh->SetSpeed(f);
+}
+
+void CharacterBase::PlayHurt() {
+    ParticleSystemBase* effect = EffectManager::instance().Play<ParticleSystemBase>("hurt_blood", 1);
+    if (!effect)
+        return;
+    PlayerMeshControl* mesh = MeshController();
+    Engine::SceneObject* bone = mesh ? mesh->m_hitBone.Get() : nullptr;
+    if (!bone) {
+        effect->Remove();  // nowhere to show it: back to its pool rather than left playing
+        return;
+    }
+    effect->transform()->set_position(bone->transform()->position());
+    effect->AutoRemoveByLoopOnce();
+}
+
+std::vector<Engine::SkinnedMeshRenderer*> CharacterBase::SkinnedMeshes() const {
+    return sceneObject()->GetComponentsInChildren<Engine::SkinnedMeshRenderer>(true);
+}
+
+void CharacterBase::SetShaderMaterial(Engine::SceneObject* obj, const std::string& shader, float di,
+                                      bool SetRenderQueue) {
+    (void)shader, (void)di;
+    if (!SetRenderQueue || !obj)
+        return;
+    if (auto* render = obj->GetComponentInChildren<Engine::SkinnedMeshRenderer>(true))
+        render->set_renderQueue(2500);
+}
+
+void CharacterBase::Destroy() {
+    if (UIObjectBind* bind = m_bind.Get())
+        bind->Remove();
+    m_bind.Reset();
+    if (Engine::SceneObject* object = sceneObject(); object && object->alive())
+        Engine::DestroyNow(object);
+}
+
+// Status bits.
+
+void CharacterBase::SwitchState(std::int32_t state) {
+    m_info->m_state = state;
+    StateClick(state, GameDefaultSet::PARALYSIS_STATE, m_isParalysis, [this](bool b) { Paralysis(b); });
+    StateClick(state, GameDefaultSet::SHIELD_STATE, m_isShield, [this](bool b) { Shield(b); });
+    StateClick(state, GameDefaultSet::VIP_STATE, m_isVIP, [this](bool b) { VIP(b); });
+    StateClick(state, GameDefaultSet::PK_STATE, m_isPK, [this](bool b) { PK(b); });
+    StateClick(state, GameDefaultSet::POISON_STATE, m_isPosion, [this](bool b) { Posion(b); });
+    StateClick(state, GameDefaultSet::TEAMLEADER_STATE, m_isTeamLeader, [this](bool b) { TeamLeader(b); });
+    StateClick(state, GameDefaultSet::INVISIBLE_STATE, m_isInvisible, [this](bool b) { Invisible(b); });
+    StateClick(state, GameDefaultSet::ATTACK_COLORCHANGE_STATE, m_isAttackChange,
+               [this](bool b) { AttackColorChange(b); });
+    StateClick(state, GameDefaultSet::SKILL_CRAZY, m_isCrazy, [this](bool b) { SkillCrazy(b); });
+}
+
+void CharacterBase::StateClick(std::int32_t state, std::int32_t def, bool& b,
+                               const std::function<void(bool)>& action) {
+    const bool on = (state & def) == def;
+    if (on && !b)
+        action(true);
+    else if (!on && b)
+        action(false);
+    b = on;
+}
+
+void CharacterBase::CloseAllStateEffect() {
+    Posion(false);
+    Shield(false);
+    SkillCrazy(false);
+    m_info->m_state &= ~(GameDefaultSet::POISON_STATE | GameDefaultSet::SHIELD_STATE);
+}
+
+void CharacterBase::Paralysis(bool b) {
+    if (DebugHelper::m_debugError)
+        DebugHelper::LogError(DebugTypeEnum::OtherLog,
+                              std::string("麻痹了 麻痹了!!! ") + (b ? "True" : "False"));
+}
+
+void CharacterBase::Shield(bool b) {
+    if (b) {
+        ParticleSystemBase* effect = EffectManager::instance().Play<ParticleSystemBase>("fs_gyd_l", 1);
+        m_shieldEffect = effect;
+        if (effect)
+            effect->LockMesh(sceneObject());
+        return;
+    }
+    if (ParticleSystemBase* effect = m_shieldEffect.Get())
+        Engine::DestroyNow(effect->sceneObject());
+    m_shieldEffect.Reset();
+}
+
+void CharacterBase::OtherEffect(const ProtoNetWorkMessage::role_effect_info& ef, std::int64_t casterID,
+                                std::int32_t skillID) {
+    (void)skillID;
+    if (UIObjectBind* bind = m_bind.Get())
+        bind->ShowHitNum(ef.effect_type(), static_cast<std::int64_t>(ef.data()), casterID);
+}
+
+void CharacterBase::OnShowDamage(std::int32_t damage, bool IsMainCharacter, std::int64_t caserID) {
+    if (UIObjectBind* bind = m_bind.Get())
+        bind->ShowHitNum(damage, IsMainCharacter, caserID);
 }

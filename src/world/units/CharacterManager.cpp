@@ -1,20 +1,189 @@
 #include "world/units/CharacterManager.h"
 
-#include "platform/SceneObject.h"
+#include <cstdio>
+
+#include "config/MonsterPropertyDefManager.h"
+#include "core/DebugHelper.h"
+#include "platform/Transform.h"
+#include "protocol/block_14xxx.pb.h"
+#include "pvp/CarriageManager.h"
+#include "world/player/MainCharacter.h"
+#include "world/units/MineManager.h"
 #include "world/units/MonsterManager.h"
 #include "world/units/NpcManager.h"
+#include "world/units/PetManager.h"
+#include "world/units/PlayerManager.h"
+
+bool CharacterManager::CreateCharacterUnit(std::int64_t id,
+                                           const ProtoNetWorkMessage::gs2c_look_info_player& msg) {
+    PlayerBase* unit = PlayerManager::instance().Create(id, msg);
+    if (!unit)
+        return false;
+    m_players.Remove(unit->Info().m_ID);
+    m_players.Add(unit->Info().m_ID, unit);
+    return true;
+}
+
+bool CharacterManager::CreateMonsterUnit(std::int64_t id,
+                                         const ProtoNetWorkMessage::gs2c_look_info_monster& msg) {
+    const MonsterPropertyDef* row =
+        MonsterPropertyDefManagerInstance::instance().GetDataByID(msg.monster_data_id());
+    if (!row) {
+        if (DebugHelper::m_debugError)
+            DebugHelper::LogError(DebugTypeEnum::OtherLog, "客户端没有找到怪物配置. MonsterID = " +
+                                                               std::to_string(msg.monster_data_id()));
+        return false;
+    }
+    CharacterBase* unit = row->m_monster_type == 17
+                              ? static_cast<CharacterBase*>(CarriageManager::instance().Create(id, msg, row))
+                              : static_cast<CharacterBase*>(MonsterManager::instance().Create(id, msg, row));
+    if (!unit)
+        return false;
+    m_players.Remove(unit->Info().m_ID);
+    m_players.Add(unit->Info().m_ID, unit);
+    return true;
+}
+
+bool CharacterManager::CreatePetUnit(std::int64_t id, const ProtoNetWorkMessage::gs2c_look_info_pet& msg) {
+    PetBase* unit = PetManager::instance().Create(id, msg);
+    if (!unit)
+        return false;
+    m_players.Remove(unit->Info().m_ID);
+    m_players.Add(unit->Info().m_ID, unit);
+    return true;
+}
+
+bool CharacterManager::CreateNPCUnit(std::int64_t id, const ProtoNetWorkMessage::gs2c_look_info_npc& msg) {
+    NPCBase* unit = NpcManager::instance().Create(id, msg);
+    if (!unit)
+        return false;
+    m_players.Remove(unit->Info().m_ID);
+    m_players.Add(unit->Info().m_ID, unit);
+    return true;
+}
+
+CharacterBase* CharacterManager::GetCharacter(std::int64_t id) const {
+    if (MainCharacter* own = MainCharacter::instance())
+        if (MainCharacterController* control = own->m_control.Get(); control && control->Info().m_ID == id)
+            return control;
+    if (PlayerManager::HasInstance())
+        if (CharacterBase* u = PlayerManager::instance().Find(id))
+            return u;
+    if (MonsterManager::HasInstance())
+        if (CharacterBase* u = MonsterManager::instance().Find(id))
+            return u;
+    if (PetManager::HasInstance())
+        if (CharacterBase* u = PetManager::instance().Find(id))
+            return u;
+    if (NpcManager::HasInstance())
+        if (CharacterBase* u = NpcManager::instance().Find(id))
+            return u;
+    if (CarriageManager::HasInstance())
+        if (CharacterBase* u = CarriageManager::instance().Find(id))
+            return u;
+    return nullptr;
+}
+
+void CharacterManager::DelCharacterUnit(std::int64_t id) {
+    m_players.Remove(id);
+    if (PlayerManager::instance().Del(id))
+        return;
+    if (MonsterManager::instance().Del(id))
+        return;
+    MineManager::instance().Del(id);
+    if (NpcManager::instance().Del(id))
+        return;
+    if (CarriageManager::instance().Del(id))
+        return;
+    PetManager::instance().Del(id);
+}
+
+void CharacterManager::ClearExceptPet() {
+    m_players.Clear();
+    PlayerManager::instance().Clear();
+    MonsterManager::instance().Clear();
+    NpcManager::instance().Clear();
+    CarriageManager::instance().Clear();
+}
 
 void CharacterManager::Clear() {
-    if (NpcManager::HasInstance()) {
-        NpcManager& npcs = NpcManager::instance();
-        for (const auto& npc : npcs.m_npcs)
-            if (NPCBase* n = npc.Get())
-                Engine::Destroy(n->sceneObject());
-        npcs.m_npcs.clear();
-        npcs.CurrentNpc.Reset();
+    ClearExceptPet();
+    PetManager::instance().Clear();
+}
+
+void CharacterManager::ClearX() {
+    ClearExceptPet();
+    PetManager::instance().ClearX();
+}
+
+std::vector<CharacterBase*> CharacterManager::GetNearCharacters(Engine::Vector3 position, float range) const {
+    std::vector<CharacterBase*> near;
+    for (const auto& [id, ref] : m_players)
+        if (CharacterBase* unit = ref.Get();
+            unit && Engine::Vector3::Distance(unit->Info().m_pos, position) <= range)
+            near.push_back(unit);
+    return near;
+}
+
+namespace {
+
+const char* KindName(eObjectType kind) {
+    switch (kind) {
+        case eObjectType::NTYPE_PLAYER:
+            return "player";
+        case eObjectType::NTYPE_MONSTER:
+            return "monster";
+        case eObjectType::NTYPE_NPC:
+            return "npc";
+        case eObjectType::NTYPE_PET:
+            return "pet";
+        case eObjectType::NTYPE_CARRIAGE:
+            return "carriage";
+        default:
+            return "unit";
     }
+}
+
+template <class Map>
+void ReportUnits(const Map& map, std::vector<std::string>& lines) {
+    for (const auto& [id, ref] : map)
+        if (const CharacterBase* unit = ref.Get()) {
+            const Engine::Vector3 p = unit->transform()->position();
+            char line[160];
+            std::snprintf(line, sizeof line, "unit %lld %s %.2f %.2f %.2f\n", static_cast<long long>(id),
+                          KindName(unit->Info().m_objType), static_cast<double>(p.x),
+                          static_cast<double>(p.y), static_cast<double>(p.z));
+            lines.emplace_back(line);
+        }
+}
+
+}  // namespace
+
+std::string CharacterManager::WorldReport() const {
+    std::vector<std::string> lines;
+    if (MainCharacter* own = MainCharacter::instance())
+        if (MainCharacterController* control = own->m_control.Get()) {
+            const Engine::Vector3 p = control->transform()->position();
+            char line[160];
+            std::snprintf(line, sizeof line, "unit %lld self %.2f %.2f %.2f\n",
+                          static_cast<long long>(control->Info().m_ID), static_cast<double>(p.x),
+                          static_cast<double>(p.y), static_cast<double>(p.z));
+            lines.emplace_back(line);
+        }
+    if (PlayerManager::HasInstance())
+        ReportUnits(PlayerManager::instance().m_dic, lines);
     if (MonsterManager::HasInstance())
-        MonsterManager::instance().m_monsters.clear();
+        ReportUnits(MonsterManager::instance().m_dic, lines);
+    if (PetManager::HasInstance())
+        ReportUnits(PetManager::instance().m_dic, lines);
+    if (NpcManager::HasInstance())
+        ReportUnits(NpcManager::instance().m_dic, lines);
+    if (CarriageManager::HasInstance())
+        ReportUnits(CarriageManager::instance().m_dic, lines);
+    std::string out = "world " + std::to_string(lines.size()) + " units\n";
+    for (const std::string& l : lines)
+        out += l;
+    return out;
 }
 
 void CharacterManager::ClearX() {

@@ -1,7 +1,129 @@
 #pragma once
 
-#include "platform/Behaviour.h"
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <optional>
+#include <string>
 
-// The base of the server-driven world units. The world units subsystem completes it; the global
-// data holder only keeps one as the selected target.
-class MessageCharacterController : public Engine::Behaviour {};
+#include "core/ActionNode.h"
+#include "core/FSMMachine.h"
+#include "core/TimeTaskManager.h"
+#include "platform/Ref.h"
+#include "world/units/CharacterBase.h"
+#include "world/units/CharacterMovePath.h"
+#include "world/units/CharacterState.h"
+
+namespace Engine {
+class CapsuleCollider;
+}
+namespace ProtoNetWorkMessage {
+class gs2c_use_skill;
+}
+class OtherMoveState;
+class SbkEquipmentDef;
+
+class MessageCharacterController;
+using MessageCharacterState = CharacterState<CharacterStateType, MessageCharacterController>;
+
+// The state machine of a server-driven unit.
+class MessageCharacterMachine
+    : public OrrinCommon::FSMMachine<MessageCharacterController*, MessageCharacterState> {
+public:
+    MessageCharacterMachine();
+    // Hands an animation event to the current state (a pending one hears nothing).
+    void OnEvent(MessageCharacterController* unit, const std::string& text);
+};
+
+// The base of every unit the game server drives: a state machine, a queue of states stamped with
+// the server time they are due, the requests that put the unit into a state, and the status looks.
+class MessageCharacterController : public CharacterBase {
+public:
+    MessageCharacterController() { isHaveCollider = true; }
+
+    // State requests.
+    void Idle();
+    void FightIdle();
+    void ShowIdle();
+    void Grow();
+    virtual void Skill(const ProtoNetWorkMessage::gs2c_use_skill& skill);
+    void OnHit(std::int64_t casterID) override;
+    void OnPushMove(std::int64_t casterID, Engine::Vector3 targetPos, std::int32_t skillID) override;
+    void PushMove(Engine::Vector3 targetPos);
+    void OnSkillMove(Engine::Vector3 targetPos, std::int32_t skillID) override;
+    void Teleport(Engine::Vector3 pos) override;
+
+    void SwitchState(std::int32_t state) override;
+    void SwitchStateWhenStart(std::int32_t state);
+    void OnDead(std::int64_t casterID) override;
+    void OnAnimationDead(std::int64_t casterID) override;
+    void Alive() override;
+    void OnShowHitEffect(const SkillDef* sd) override;
+    void Paralysis(bool b) override;
+    void Posion(bool b) override;
+    void Invisible(bool b) override;
+    void AttackColorChange(bool b) override;
+
+    void MeshSetOver() override;
+    void SetCharacterBoxCollider(float radius, float hight);
+    void ShowMesh(bool b);
+    void SetClothesOver(bool complete, Engine::SceneObject* obj) override;
+    void SetClothesOverWithOutMonster(bool complete, Engine::SceneObject* obj);
+    void OnClick() override;
+    void OnEvent(const std::string& str) override;
+
+    // Movement entry points; each unit kind supplies them.
+    virtual void Move(Engine::Vector3 startPos, Engine::Vector3 endPos, std::int64_t startTime,
+                      std::int64_t endTime) {
+        (void)startPos, (void)endPos, (void)startTime, (void)endTime;
+    }
+    virtual void Stop(Engine::Vector3 startPos, Engine::Vector3 endPos, std::int64_t startTime,
+                      std::int64_t endTime) {
+        (void)startPos, (void)endPos, (void)startTime, (void)endTime;
+    }
+
+    // Queue access for the states and the unit kinds.
+    void AddAction(std::shared_ptr<MessageCharacterState> state, std::int64_t time);
+    void ClearActions();
+    void ForgetCurrentAction() { m_curAction.reset(); }
+    std::size_t ActionCount() const { return m_actionQueue.size(); }
+    // The state now current, or pending before the first step.
+    std::shared_ptr<MessageCharacterState> GetState() const { return m_machine.GetState(); }
+    std::shared_ptr<MessageCharacterState> GetNextState() const { return m_machine.GetNextState(); }
+    bool IsState(CharacterStateType type) const;
+    bool IsNextState(CharacterStateType type) const;
+    void NextState(std::shared_ptr<MessageCharacterState> state) { m_machine.NextState(std::move(state)); }
+    // The pending removal 5 s after death, if any.
+    const TimeTaskManager::TaskPtr& destroyTask() const { return m_destroyTask; }
+
+    CharacterMovePath m_path;
+    std::list<ActionNode> m_actionQueue;
+    std::optional<std::list<ActionNode>::iterator> m_curAction;
+    MessageCharacterMachine m_machine;
+    Engine::Ref<Engine::CapsuleCollider> m_collider;
+    std::shared_ptr<OtherMoveState> m_moveState;
+    TimeTaskManager::TaskPtr m_deadTimeTask;
+    bool m_bDead = false;
+    bool isHaveCollider = true;
+    bool isInvisible = false;
+    std::optional<ProtoNetWorkMessage::fashion_info> m_fashonWeaponInfo;
+    const SbkEquipmentDef* m_sbkchangeWeaponDef = nullptr;
+
+protected:
+    // The walk of players, pets and carriages: one fed move state while moves keep coming, and
+    // an idle queued at the stop's start time.
+    void FedMove(Engine::Vector3 startPos, Engine::Vector3 endPos, std::int64_t startTime,
+                 std::int64_t endTime, const std::function<std::shared_ptr<OtherMoveState>()>& make);
+    void FedStop(Engine::Vector3 startPos, Engine::Vector3 endPos, std::int64_t startTime,
+                 std::int64_t endTime);
+    bool IsDying() const;
+
+    void OnUpdate() override;
+    void OnDestroy() override;
+    void DestroySelf();
+    void OnTimeTaskDead(std::int64_t casterID);
+    void CancelDestroyTask();
+    void DropSelection();
+
+    TimeTaskManager::TaskPtr m_destroyTask;
+};

@@ -1,36 +1,36 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <vector>
+#include <mutex>
 
 #include "core/SingleInstance.h"
 #include "platform/Vector.h"
-#include "world/units/GameCharacterInfo.h"
+#include "world/units/MonsterBase.h"
+#include "world/units/UnitMap.h"
 
-// The monster units of the current map, in registry order, as far as the shared rules read
-// them; the world units subsystem completes them.
+namespace ProtoNetWorkMessage {
+class gs2c_look_info_monster;
+}
+
+// The monster units of the current map.
 class MonsterManager : public SingleInstance::SingleInstance<MonsterManager> {
 public:
-    struct Monster {
-        std::int64_t id = 0;
-        // An eMonsterType value.
-        std::int32_t monsterType = 0;
-        bool dead = false;
-        std::shared_ptr<GameCharacterInfo> info;
-    };
+    // The new unit, or null when the id is known already.
+    MonsterBase* Create(std::int64_t id, const ProtoNetWorkMessage::gs2c_look_info_monster& msg,
+                        const MonsterPropertyDef* def);
+    MonsterBase* Find(std::int64_t id) const { return m_dic.Find(id); }
+    bool Del(std::int64_t id);
+    void Clear();
 
-    // The castle's outer flag: the last living monster of that kind; the position does not narrow
-    // the choice.
-    const Monster* GetNearFlag(Engine::Vector3 pos) const {
-        (void)pos;
-        const Monster* flag = nullptr;
-        for (const Monster& m : m_monsters)
-            if (!m.dead && m.monsterType == kNewShaBaKeOuterFlag)
-                flag = &m;
-        return flag;
-    }
+    // The castle's outer flag: the last living monster of that kind in registry order; the
+    // position does not narrow the choice.
+    MonsterBase* GetNearFlag(Engine::Vector3 pos) const;
+
+    const UnitMap<MonsterBase>& dic() const { return m_dic; }
 
     static constexpr std::int32_t kNewShaBaKeOuterFlag = 21;
-    std::vector<Monster> m_monsters;
+    UnitMap<MonsterBase> m_dic;
+
+private:
+    std::mutex m_lock;
 };

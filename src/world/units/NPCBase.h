@@ -2,14 +2,31 @@
 
 #include <cstdint>
 
-#include "platform/Behaviour.h"
+#include "world/units/MessageCharacterController.h"
 
-// An NPC unit in the world. The world units subsystem gives it its model and dialogue; a click
-// walks the player to it and opens that dialogue.
-class NPCBase : public Engine::Behaviour {
+class NpcDef;
+
+// An NPC unit in the world. A click walks the player to it and opens its dialogue.
+class NPCBase : public MessageCharacterController {
 public:
-    // The NPC table id.
-    std::int32_t m_configID = 0;
+    // Its NpcDef row, from the start step on.
+    const NpcDef* m_def = nullptr;
+    // The NPC function number before the first "," of the row's functions.
+    std::int32_t npcfunc = 0;
 
-    virtual void OnClick() {}
+protected:
+    void OnStart() override;
 };
+
+// A mine: an NPC that players dig at.
+class NPCMine : public NPCBase {
+public:
+    std::int32_t Mine_hp() const { return mine_hp; }
+    void set_Mine_hp(std::int32_t v) { mine_hp = v; }
+
+    std::int32_t mine_hp = 0;
+    float mDistance = 0;
+};
+
+// An NPC that carries the player away.
+class NPCTransport : public NPCBase {};

@@ -1,25 +1,29 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "core/SingleInstance.h"
 #include "platform/Ref.h"
 #include "world/units/NPCBase.h"
+#include "world/units/UnitMap.h"
 
-// The NPC units of the current map, in registry order. The world units subsystem fills it as
-// the server reports NPCs.
+namespace ProtoNetWorkMessage {
+class gs2c_look_info_npc;
+}
+
+// The NPC units of the current map.
 class NpcManager : public SingleInstance::SingleInstance<NpcManager> {
 public:
-    void Add(NPCBase* npc) { m_npcs.emplace_back(npc); }
-    // The first live NPC with that table id, or none.
-    NPCBase* Find(std::int32_t configID) const {
-        for (const auto& npc : m_npcs)
-            if (NPCBase* n = npc.Get(); n && n->m_configID == configID)
-                return n;
-        return nullptr;
-    }
+    // The new unit (an NPCMine or NPCTransport by the row's first function), or null when the id
+    // is known already.
+    NPCBase* Create(std::int64_t id, const ProtoNetWorkMessage::gs2c_look_info_npc& msg);
+    NPCBase* Find(std::int64_t id) const { return m_dic.Find(id); }
+    // The unit of an NPC config id; the last one in registry order when several match.
+    NPCBase* Find(std::int32_t configId) const;
+    bool Del(std::int64_t id);
+    void Clear();
 
     Engine::Ref<NPCBase> CurrentNpc;
-    std::vector<Engine::Ref<NPCBase>> m_npcs;
+    std::int32_t WuHunTaskNpcId = 0;
+    UnitMap<NPCBase> m_dic;
 };

@@ -5,6 +5,7 @@
 
 #include "World.h"
 #include "protocol/GameCode.h"
+#include "protocol/block_12xxx.pb.h"
 #include "protocol/block_14xxx.pb.h"
 
 namespace {
@@ -187,6 +188,110 @@ TEST(World, PlayerReports_FollowedAndSeenByOthers_ATeleportIsPutBack) {
 
     world.RemovePlayer(a);
     EXPECT_EQ(second.gone, std::vector<std::int64_t>{a});
+}
+
+}  // namespace
+
+namespace {
+
+// Every frame one player hears, decoded again by id.
+struct Frames {
+    std::vector<std::pair<int, std::string>> all;
+    World::Sink Sink() {
+        return [this](int id, const google::protobuf::Message& m) {
+            all.emplace_back(id, m.SerializeAsString());
+        };
+    }
+    template <class M>
+    std::vector<M> Of(GameCode code) const {
+        std::vector<M> out;
+        for (const auto& [id, body] : all)
+            if (id == static_cast<int>(code)) {
+                M m;
+                m.ParseFromString(body);
+                out.push_back(m);
+            }
+        return out;
+    }
+};
+
+TEST(World, MonsterDiesAndRevives_ThroughPropertyUpdates_LooksCarryTheState) {
+    const WorldData data = OneMap(0, 1);
+    World world(data, World::Options{});
+    Frames heard;
+    ASSERT_TRUE(world.AddPlayer({MakeUnitId(UnitKind::Player, 1), "P"}, 1, {100, 100}, heard.Sink(), 0));
+    world.Tick(0);
+    const auto looks =
+        heard.Of<ProtoNetWorkMessage::gs2c_look_info_monster>(GameCode::cmd_gs2c_look_info_monster);
+    ASSERT_EQ(looks.size(), 1u);
+    EXPECT_EQ(looks[0].move_speed(), 2);  // 200 hundredths: world units per second, as monsters travel
+    EXPECT_EQ(looks[0].hpmax(), 50);
+    const std::int64_t monster = looks[0].id();
+
+    ASSERT_TRUE(world.SetMonsterDead(monster, true));
+    ASSERT_TRUE(world.SetMonsterDead(monster, false));
+    EXPECT_FALSE(world.SetMonsterDead(424242, true));
+    const auto syncs = heard.Of<ProtoNetWorkMessage::gs2c_player_single_property_sync>(
+        GameCode::cmd_gs2c_player_single_property_sync);
+    ASSERT_EQ(syncs.size(), 4u);
+    const std::pair<int, std::int64_t> want[] = {{6, 0}, {9, 128}, {6, 50}, {9, 0}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(syncs[i].player_id(), monster);
+        EXPECT_EQ(syncs[i].type(), want[i].first) << i;
+        EXPECT_EQ(syncs[i].value(), want[i].second) << i;
+    }
+}
+
+TEST(World, Teleport_ThePlayerAndItsViewersHearIt) {
+    const WorldData data = OneMap(0, 0);
+    World world(data, World::Options{});
+    Frames mover, watcher;
+    const std::int64_t a = MakeUnitId(UnitKind::Player, 1), b = MakeUnitId(UnitKind::Player, 2);
+    ASSERT_TRUE(world.AddPlayer({a, "A"}, 1, {0, 0}, mover.Sink(), 0));
+    ASSERT_TRUE(world.AddPlayer({b, "B"}, 1, {5, 0}, watcher.Sink(), 0));
+    world.Tick(0);
+    ASSERT_TRUE(world.Teleport(a, {10, 3}));
+    EXPECT_FALSE(world.Teleport(424242, {0, 0}));
+    for (const Frames* f : {&mover, &watcher}) {
+        const auto t = f->Of<ProtoNetWorkMessage::gs2c_teleport>(GameCode::cmd_gs2c_teleport);
+        ASSERT_EQ(t.size(), 1u);
+        EXPECT_EQ(t[0].id(), a);
+        EXPECT_EQ(t[0].pos_x(), ToWire(10));
+        EXPECT_EQ(t[0].pos_y(), ToWire(3));
+    }
+    EXPECT_DOUBLE_EQ(world.PlayerPosition(a)->x, 10);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(World, Pets_RecordToTheMaster_LookToItsViewers_RemovalToBoth) {
+    const WorldData data = OneMap(0, 0);
+    World world(data, World::Options{});
+    Frames master, viewer, far;
+    const std::int64_t a = MakeUnitId(UnitKind::Player, 1);
+    ASSERT_TRUE(world.AddPlayer({a, "A"}, 1, {0, 0}, master.Sink(), 0));
+    ASSERT_TRUE(world.AddPlayer({MakeUnitId(UnitKind::Player, 2), "B"}, 1, {5, 0}, viewer.Sink(), 0));
+    ASSERT_TRUE(world.AddPlayer({MakeUnitId(UnitKind::Player, 3), "C"}, 1, {500, 0}, far.Sink(), 0));
+    world.Tick(0);
+    const std::int64_t pet = world.AddPet(a, 8);
+    ASSERT_NE(pet, 0);
+    EXPECT_EQ(KindOf(pet), 4);
+    EXPECT_EQ(world.AddPet(424242, 8), 0);
+    EXPECT_EQ(master.Of<ProtoNetWorkMessage::gs2c_pet_info>(GameCode::cmd_gs2c_pet_info).size(), 1u);
+    EXPECT_TRUE(viewer.Of<ProtoNetWorkMessage::gs2c_pet_info>(GameCode::cmd_gs2c_pet_info).empty());
+    for (const Frames* f : {&master, &viewer}) {
+        const auto looks = f->Of<ProtoNetWorkMessage::gs2c_look_info_pet>(GameCode::cmd_gs2c_look_info_pet);
+        ASSERT_EQ(looks.size(), 1u);
+        EXPECT_EQ(looks[0].master_id(), a);
+        EXPECT_EQ(looks[0].first(), 1);
+    }
+    EXPECT_TRUE(far.Of<ProtoNetWorkMessage::gs2c_look_info_pet>(GameCode::cmd_gs2c_look_info_pet).empty());
+    ASSERT_TRUE(world.RemovePet(pet));
+    EXPECT_FALSE(world.RemovePet(pet));
+    EXPECT_EQ(master.Of<ProtoNetWorkMessage::gs2c_remove_pet>(GameCode::cmd_gs2c_remove_pet).size(), 1u);
+    EXPECT_EQ(viewer.Of<ProtoNetWorkMessage::gs2c_remove_pet>(GameCode::cmd_gs2c_remove_pet).size(), 1u);
 }
 
 }  // namespace

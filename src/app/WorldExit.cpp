@@ -1,0 +1,65 @@
+#include "app/WorldExit.h"
+
+#include "activity/DailyManager.h"
+#include "activity/HighAwardsManager.h"
+#include "app/HotFixManager.h"
+#include "app/net/NetworkHelper.h"
+#include "core/GameGlobalData.h"
+#include "core/TimeTaskManager.h"
+#include "growth/UICimeliaDataMgr.h"
+#include "guild/GuildInfo.h"
+#include "pay/VIPHelper.h"
+#include "pvp/SabacWorshipDataMgr.h"
+#include "tasks/ChengJiuManager.h"
+#include "world/auto/AutoRealize.h"
+#include "world/player/MainCharacter.h"
+#include "world/scene/SceneHelper.h"
+#include "world/units/CharacterManager.h"
+
+void WorldExit::ResetRoleManagers() {
+    if (GameGlobalData::HasInstance())
+        GameGlobalData::instance().Destroy();
+    if (DailyManager::HasInstance())
+        DailyManager::instance().Destroy();
+    if (VIPHelper::HasInstance())
+        VIPHelper::instance().Destroy();
+    if (HighAwardsManager::HasInstance())
+        HighAwardsManager::instance().Destroy();
+    if (UICimeliaDataMgr::HasInstance())
+        UICimeliaDataMgr::instance().Destroy();
+    if (ChengJiuManager::HasInstance())
+        ChengJiuManager::instance().Destroy();
+    if (SabacWorshipDataMgr::HasInstance())
+        SabacWorshipDataMgr::instance().Destroy();
+    if (GuildInfo::HasInstance())
+        GuildInfo::instance().m_copyInfo.clear();
+}
+
+void WorldExit::LeaveWorld() {
+    CharacterManager::instance().Clear();
+    if (MainCharacter* own = MainCharacter::instance())
+        if (MainCharacterController* control = own->m_control.Get())
+            control->Destroy();
+    ResetRoleManagers();
+    if (TimeTaskManager::HasInstance())
+        TimeTaskManager::instance().Release();
+    HotFixManager::CallStaticMethod("HotFix.HFEnterGame", "BeforeOnEnter");
+    AutoRealize::StopFindWay();
+    LeaveScene();
+}
+
+void WorldExit::LeaveScene() {
+    SceneHelper::LeaveWorld();
+}
+
+void WorldExit::Reconnected() {
+    CharacterManager::instance().ClearX();
+}
+
+void WorldExit::Install() {
+    NetworkHelper::Bridge& bridge = NetworkHelper::bridge();
+    if (!bridge.leaveWorld)
+        bridge.leaveWorld = &WorldExit::LeaveWorld;
+    if (!bridge.reconnected)
+        bridge.reconnected = &WorldExit::Reconnected;
+}

@@ -1,0 +1,41 @@
+#include "pvp/CarriageManager.h"
+
+#include "core/resources/GameUnitCreater.h"
+#include "platform/Transform.h"
+#include "protocol/block_14xxx.pb.h"
+
+CarriageBase* CarriageManager::Create(std::int64_t id, const ProtoNetWorkMessage::gs2c_look_info_monster& msg,
+                                      const MonsterPropertyDef* def) {
+    if (m_dic.Contains(id))
+        return nullptr;
+    CarriageBase* unit = OrrinCommon::GameUnitCreater::CreateGameUnit<CarriageBase>();
+    unit->Info().SetInfo(msg, eObjectType::NTYPE_CARRIAGE, m_myCarriageId != 0 && id == m_myCarriageId, def);
+    unit->transform()->set_position(unit->Info().m_pos);
+    unit->SwitchState(msg.charstate());
+    {
+        std::lock_guard lock(m_lock);
+        m_dic.Add(id, unit);
+    }
+    if (!msg.posinfos().empty()) {
+        const auto& first = msg.posinfos(0);
+        unit->Move(unit->Info().m_pos, GameCharacterInfo::WirePosition(first.x(), first.y(), 0), 0, 0);
+    }
+    return unit;
+}
+
+bool CarriageManager::Del(std::int64_t id) {
+    std::lock_guard lock(m_lock);
+    if (!m_dic.Contains(id))
+        return false;
+    if (CarriageBase* unit = m_dic.Find(id))
+        unit->Destroy();
+    m_dic.Remove(id);
+    return true;
+}
+
+void CarriageManager::Clear() {
+    for (const auto& [id, ref] : m_dic)
+        if (CarriageBase* c = ref.Get())
+            c->Destroy();
+    m_dic.Clear();
+}

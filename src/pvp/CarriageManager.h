@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+
+#include "core/SingleInstance.h"
+#include "world/units/CarriageBase.h"
+#include "world/units/UnitMap.h"
+
+namespace ProtoNetWorkMessage {
+class gs2c_look_info_monster;
+}
+class MonsterPropertyDef;
+
+// The escort carriages in view.
+class CarriageManager : public SingleInstance::SingleInstance<CarriageManager> {
+public:
+    // The new unit, or null when the id is known already.
+    CarriageBase* Create(std::int64_t id, const ProtoNetWorkMessage::gs2c_look_info_monster& msg,
+                         const MonsterPropertyDef* def);
+    CarriageBase* Find(std::int64_t id) const { return m_dic.Find(id); }
+    bool Del(std::int64_t id);
+    void Clear();
+
+    // The id of the player's own carriage, 0 for none.
+    std::int64_t m_myCarriageId = 0;
+    std::int32_t TodayEscortCarriageTimes = 0;
+    UnitMap<CarriageBase> m_dic;
+
+private:
+    std::mutex m_lock;
+};

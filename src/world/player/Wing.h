@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "world/player/WingMeshControll.h"
+#include "world/units/GameUnitBase.h"
+
+// A wing model unit: its creator names the model (m_resourceName) before its first frame, then
+// it loads that model by itself and mirrors the body's animation parameters.
+class Wing : public GameUnitBase<WingMeshControll> {
+public:
+    void SetAnimator(std::string_view name, bool b);
+    void SetAnimator(std::string_view name, int i);
+    void SetSpeed(float f);
+    // Whether the wing's model has an animation parameter of that name.
+    bool HasParameter(std::string_view name) const;
+
+    // Run when the model is ready.
+    std::function<void()> Loaded;
+    bool IsMainPlayer = false;
+
+protected:
+    void OnStart() override;
+    void MeshSetOver() override;
+};

@@ -1,0 +1,360 @@
+#include <cstdint>
+#include <string>
+
+#include "app/GameDefaultSet.h"
+#include "config/TableHelper.h"
+#include "core/GameGlobalData.h"
+#include "guild/GuildInfo.h"
+#include "helpers/Format.h"
+#include "helpers/GameHelpers.h"
+#include "login/ChoiceRoleData.h"
+#include "login/StoreReviewMgr.h"
+#include "login/sdk/TrackEventManager.h"
+#include "ui/framework/UIEventManager.h"
+#include "ui/reddot/ZRedDotMgr.h"
+#include "world/player/MainCharacter.h"
+#include "world/player/PlayerData.h"
+#include "world/units/CharacterBase.h"
+#include "world/units/MessageCharacterController.h"
+#include "world/units/UIObjectBind.h"
+
+namespace {
+
+enum Property : std::int32_t {
+    Level = 2,
+    Exp = 5,
+    Hp = 6,
+    Mp = 7,
+    StateFlag = 9,
+    Pk = 10,
+    PkState = 15,
+    HpMax = 16,
+    MpMax = 17,
+    VipLevel = 18,
+    TotalTreasure = 19,
+    Speed = 20,
+    TitleId = 21,
+    LeagueId = 22,
+    CampID = 24,
+    Honor = 25,
+    WingId = 28,
+    EquipStart = 30,
+    LeagueFound = 31,
+    LeagueDevote = 32,
+    BloodJade = 33,
+    Aegis = 34,
+    Office = 35,
+    DragonSpirit = 36,
+    NormalEssence = 37,
+    SuperiorEssence = 38,
+    Credit = 39,
+    WingView = 40,
+    ZSExp = 42,
+    ShenQi = 44,
+    LuckyVal = 45,
+    m_lengue = 46,
+};
+
+void Message(const std::string& text) {
+    UIEM::instance().OnEvent(UIEventEnum::NewMessage, text);
+}
+
+std::string Number(std::int64_t n) {
+    return TableHelper::GetNumberString(n);
+}
+
+// Gain or loss text of a player currency, then the new amount.
+template <class Field>
+void CurrencyStep(Field& field, std::int64_t data, int gainText, int lossText) {
+    const std::int64_t old = field;
+    if (data > old)
+        Message(Format(GameHelpers::Language(gainText), Number(data - old)));
+    else
+        Message(Format(GameHelpers::Language(lossText), Number(old - data)));
+    field = static_cast<Field>(data);
+}
+
+}  // namespace
+
+bool CharacterBase::IsOwnUnit() const {
+    MainCharacter* own = MainCharacter::instance();
+    return own && own->m_control.Get() == this;
+}
+
+bool CharacterBase::IsSelected() const {
+    if (!GameGlobalData::HasInstance())
+        return false;
+    MessageCharacterController* selected = GameGlobalData::instance().m_seleteChatacter().Get();
+    return selected && selected->m_info && selected->Info().m_ID == m_info->m_ID;
+}
+
+void CharacterBase::ChangeStates(std::int32_t type, std::int64_t data, bool isMainCharacter) {
+    const std::int32_t value = static_cast<std::int32_t>(data);
+    GamePlayerInfo& record = *m_info;
+    const bool selected = !isMainCharacter && IsSelected();
+    auto& hub = UIEM::instance();
+    auto hpEvent = [&] {
+        if (isMainCharacter)
+            hub.OnEvent(UIEventEnum::MainHeadHpInfoChange, record.m_HP, record.m_maxHP);
+        else if (selected)
+            hub.OnEvent(UIEventEnum::OtherHeadHpInfoChange, record.m_HP, record.m_maxHP);
+    };
+    auto mpEvent = [&] {
+        if (isMainCharacter)
+            hub.OnEvent(UIEventEnum::MainHeadMpInfoChange, record.m_MP, record.m_maxMP);
+        else if (selected)
+            hub.OnEvent(UIEventEnum::OtherHeadMpInfoChange, record.m_MP, record.m_maxMP);
+    };
+    UIObjectBind* bind = m_bind.Get();
+    switch (type) {
+        case Level:
+            if (isMainCharacter && StoreReviewMgr::IsInReview)
+                StoreReviewMgr::TR_RV_LevelUp();
+            record.m_level = value;
+            if (record.m_objType == eObjectType::NTYPE_PLAYER)
+                record.SetAttackSpeed(record.m_attackSpeed, value);
+            if (isMainCharacter) {
+                GamePlayerInfo& playerRecord = GameHelpers::playerData().m_info;
+                const std::int32_t formerLevel = playerRecord.m_level;
+                playerRecord.m_level = value;
+                TrackEM::instance().OnEvent(TrackEventEnum::LevelChange, playerRecord.m_level);
+                if (formerLevel != 0 && formerLevel != value)
+                    hub.OnEvent(UIEventEnum::UnLock_FunctionLevel, value);
+                RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::SpecialRingFun);
+                hub.OnEvent(UIEventEnum::ShowHeroButtons);
+                RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::AllPlayActivity);
+                hub.OnEvent(UIEventEnum::MainHeadLevelInfoChange, record.m_level);
+            } else if (selected) {
+                hub.OnEvent(UIEventEnum::OtherHeadLevelInfoChange, record.m_level);
+            }
+            RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::Skill);
+            RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::WorldBoss);
+            break;
+        case Hp:
+            record.m_HP = value;
+            if (isMainCharacter)
+                GameHelpers::playerData().m_info.m_HP = value;
+            hpEvent();
+            break;
+        case Mp:
+            record.m_MP = value;
+            if (isMainCharacter)
+                GameHelpers::playerData().m_info.m_MP = value;
+            mpEvent();
+            break;
+        case HpMax:
+            record.m_maxHP = value;
+            if (isMainCharacter)
+                GameHelpers::playerData().m_info.m_maxHP = value;
+            hpEvent();
+            break;
+        case MpMax:
+            record.m_maxMP = value;
+            if (isMainCharacter)
+                GameHelpers::playerData().m_info.m_maxMP = value;
+            mpEvent();
+            break;
+        case StateFlag: {
+            if (isMainCharacter)
+                GameHelpers::playerData().m_info.m_state = value;
+            SwitchState(value);
+            // Only the first state update after a reconnect may answer a pending revive choice.
+            if (ChoiceRoleData::HasInstance())
+                ChoiceRoleData::instance().set_b(false);
+            break;
+        }
+        case Pk:
+            record.m_pkValue = value;
+            if (isMainCharacter) {
+                GameHelpers::playerData().m_info.m_pkValue = value;
+                hub.OnEvent(UIEventEnum::MainPlayerPkValueChange, value);
+            }
+            if (bind)
+                bind->ChangeNameColorByPkValue(&record);
+            break;
+        case PkState:
+            record.m_pkState = value;
+            if (isMainCharacter) {
+                GameHelpers::playerData().m_info.m_pkState = value;
+                GameGlobalData::instance().set_CheckSelectChar(true);
+                hub.OnEvent(UIEventEnum::MainPlayerPKStateChange, value);
+            }
+            break;
+        case VipLevel:
+            record.m_vipLevel = value;
+            if (isMainCharacter) {
+                GameHelpers::playerData().m_info.m_vipLevel = value;
+                GameHelpers::playerData().m_vipLevel = value;
+                RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::VIP);
+            }
+            if (bind)
+                bind->ChangeVipLV(value);
+            if (isMainCharacter)
+                hub.OnEvent(UIEventEnum::MainHeadVipLvChange, record.m_vipLevel);
+            else if (selected)
+                hub.OnEvent(UIEventEnum::OtherHeadVipLvChange, record.m_vipLevel);
+            hub.OnEvent(UIEventEnum::UpdateMoneyInfo);
+            break;
+        case TotalTreasure:
+            if (isMainCharacter)
+                GameHelpers::playerData().m_info.m_totalGold = value;
+            break;
+        case Speed:
+            if (isMainCharacter) {
+                record.m_speed = static_cast<float>(value) * 0.01f;
+                GameHelpers::playerData().m_info.m_speed = record.m_speed;
+                hub.OnEvent(UIEventEnum::MainPlayerPropertyChange);
+            }
+            break;
+        case TitleId:
+            record.m_titleID = value;
+            if (isMainCharacter) {
+                GameHelpers::playerData().m_info.m_titleID = value;
+                hub.OnEvent(UIEventEnum::UpdateMineTitle);
+            }
+            if (bind)
+                bind->SetTitle(value);
+            break;
+        case LeagueId: {
+            GuildInfo* guild = GuildInfo::HasInstance() || isMainCharacter ? &GuildInfo::instance() : nullptr;
+            if (isMainCharacter) {
+                if (data > 0)
+                    guild->SendMsgToGetGuildInfo(false, {});
+                guild->Leagueid = data;
+            }
+            const std::string name = guild ? guild->GetLeagueName(data) : std::string();
+            if (bind)
+                bind->ChangeLeague(name);
+            record.m_leagueName = name;
+            if (isMainCharacter) {
+                guild->m_name = record.m_leagueName;
+                GameHelpers::playerData().m_info.m_leagueName = name;
+                hub.OnEvent(UIEventEnum::MainPlayerLeagueChange, record.m_leagueName);
+            }
+            break;
+        }
+        case CampID:
+            record.m_camp = value;
+            if (isMainCharacter)
+                GameHelpers::playerData().m_info.m_camp = value;
+            if (bind)
+                bind->SetCamp(value);
+            break;
+        case Honor: {
+            const std::int32_t former = record.m_honor;
+            record.m_honor = value;
+            if (isMainCharacter) {
+                if (value - former > 0) {
+                    Message(Format(GameHelpers::Language(906204), GameHelpers::Language(27030),
+                                   Number(static_cast<std::int64_t>(value) - former)));
+                    RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::EquipMedal);
+                }
+                GameHelpers::playerData().m_info.m_honor = value;
+                GameHelpers::playerData().m_goldBook = data;
+                hub.OnEvent(UIEventEnum::MedalLvUpRef);
+            }
+            break;
+        }
+        case WingId:
+            if (isMainCharacter)
+                GameHelpers::playerData().m_info.m_wings = value;
+            record.m_wings = value;
+            CreateWing();
+            break;
+        case WingView:
+            if (isMainCharacter)
+                GameHelpers::playerData().m_info.m_wingview = value;
+            record.m_wingview = value;
+            CreateWing();
+            break;
+        case EquipStart:
+            record.m_weaponStart = value;
+            break;
+        default:
+            // The player's own currencies and the server-wide values belong to the own unit only:
+            // an update naming another unit must not change them.
+            if (isMainCharacter || IsOwnUnit())
+                ChangeOwnStates(type, data, value);
+            break;
+    }
+}
+
+void CharacterBase::ChangeOwnStates(std::int32_t type, std::int64_t data, std::int32_t value) {
+    PlayerData& player = GameHelpers::playerData();
+    switch (type) {
+        case Exp:
+            player.m_info.m_exp = data;
+            UIEM::instance().OnEvent(UIEventEnum::MainPlayerExpChange, data);
+            break;
+        case LeagueFound:
+            Message(Format(GameHelpers::Language(800033), Number(data)));
+            break;
+        case LeagueDevote:
+            Message(Format(GameHelpers::Language(800034), Number(data)));
+            break;
+        case BloodJade:
+        case Aegis:
+        case Office:
+        case DragonSpirit: {
+            std::int64_t* field = type == BloodJade ? &player.m_bloodJade
+                                  : type == Aegis   ? &player.m_aegis
+                                  : type == Office  ? &player.m_office
+                                                    : &player.m_dragonSpirit;
+            const std::string name = SetStrName(static_cast<eCurrencyType>(type - BloodJade + 11));
+            const std::int64_t old = *field;
+            if (data > old)
+                Message(Format(GameHelpers::Language(302102024), name, Number(data - old)));
+            else
+                Message(Format(GameHelpers::Language(302102025), name, Number(old - data)));
+            *field = data;
+            break;
+        }
+        case NormalEssence:
+            CurrencyStep(player.m_normalEssence, data, 302002014, 302002015);
+            RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::RuneStone);
+            RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::EquipForge);
+            break;
+        case SuperiorEssence:
+            CurrencyStep(player.m_superiorEssence, data, 302002012, 302002013);
+            RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::RuneStone);
+            RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::EquipForge);
+            break;
+        case Credit:
+            CurrencyStep(player.m_credit, data, 100001010, 100001011);
+            break;
+        case ZSExp:
+            if (data > player.m_zsExp)
+                Message(Format(GameHelpers::Language(4300029), std::to_string(data - player.m_zsExp)));
+            player.m_zsExp = data;
+            RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::RebirthReminder);
+            break;
+        case ShenQi:
+            Message(Format(GameHelpers::Language(1013628), Number(data)));
+            break;
+        case LuckyVal: {
+            const std::int64_t old = player.m_luckyval;
+            if (data > old)
+                Message(Format(GameHelpers::Language(1013629), Number(data - old), Number(data)));
+            else if (data == old)
+                Message(Format(GameHelpers::Language(1013630), Number(data)));
+            else
+                Message(Format(GameHelpers::Language(1013631), Number(old - data), Number(data)));
+            player.m_luckyval = data;
+            break;
+        }
+        case m_lengue:
+            GameGlobalData::instance().m_curshabakeId = data;
+            UIEM::instance().OnEvent(UIEventEnum::RefreshSabakeId);
+            break;
+        default:
+            (void)value;
+            break;
+    }
+}
+
+std::string CharacterBase::SetStrName(eCurrencyType _type) {
+    if (auto it = m_StrNameDic.find(_type); it != m_StrNameDic.end())
+        return it->second;
+    (void)_type;
+    return {};
+}

@@ -1,0 +1,469 @@
+#include "world/units/MessageCharacterController.h"
+
+#include <deque>
+
+#include "app/GameDefaultSet.h"
+#include "app/WinMain.h"
+#include "config/SkillDefManager.h"
+#include "core/GameGlobalData.h"
+#include "platform/Collider.h"
+#include "platform/Color.h"
+#include "platform/SceneObject.h"
+#include "platform/SkinnedMeshRenderer.h"
+#include "platform/Time.h"
+#include "platform/Transform.h"
+#include "protocol/block_12xxx.pb.h"
+#include "world/auto/AutoRealize.h"
+#include "world/combat/EffectManager.h"
+#include "world/scene/SceneEventManager.h"
+#include "world/units/CharacterManager.h"
+#include "world/units/OtherStates.h"
+#include "world/units/UIObjectBind.h"
+
+namespace {
+
+const Engine::Vector4 kPoisonTint{0, 200.0f / 255.0f, 0, 1};
+
+// The colours poisoned units had before, shared by every unit as the scene's colour store keeps
+// them; all poison looks go through these two calls.
+std::deque<Engine::Vector4>& SavedColors() {
+    static std::deque<Engine::Vector4> colors;
+    return colors;
+}
+Engine::Vector4 BaseColor() {
+    return {200.0f / 255.0f, 200.0f / 255.0f, 200.0f / 255.0f, 1};
+}
+void SaveColor(Engine::Vector4 c) {
+    SavedColors().push_back(c);
+}
+Engine::Vector4 TakeColor() {
+    auto& q = SavedColors();
+    if (q.empty())
+        return BaseColor();
+    const Engine::Vector4 c = q.front();
+    q.pop_front();
+    return c;
+}
+
+void RaiseSelectionChange(MessageCharacterController* unit) {
+    SEM::instance().OnEvent(Scene::SceneEventEnum::SeleteCharacterChange,
+                            Engine::Ref<MessageCharacterController>(unit));
+}
+
+}  // namespace
+
+MessageCharacterMachine::MessageCharacterMachine() {
+    NextState(std::make_shared<OtherIdleState>());
+}
+
+void MessageCharacterMachine::OnEvent(MessageCharacterController* unit, const std::string& text) {
+    if (m_curState)
+        m_curState->OnEvent(unit, text);
+}
+
+bool MessageCharacterController::IsState(CharacterStateType type) const {
+    const auto state = m_machine.GetState();
+    return state && state->KindOf(type);
+}
+
+bool MessageCharacterController::IsNextState(CharacterStateType type) const {
+    const auto state = m_machine.GetNextState();
+    return state && state->KindOf(type);
+}
+
+void MessageCharacterController::AddAction(std::shared_ptr<MessageCharacterState> state, std::int64_t time) {
+    m_actionQueue.emplace_back(std::move(state), time);
+}
+
+void MessageCharacterController::ClearActions() {
+    m_actionQueue.clear();
+    // A current entry stays current, now outside the queue: later entries wait behind it.
+    if (m_curAction)
+        m_curAction = m_actionQueue.end();
+}
+
+void MessageCharacterController::OnUpdate() {
+    m_machine.Update(this);
+    if (m_actionQueue.empty())
+        return;
+    const std::int64_t now = WinMain::ServerTime();
+    if (!m_curAction) {
+        m_curAction = m_actionQueue.begin();
+        m_machine.NextState(m_actionQueue.front().m_state);
+        return;
+    }
+    if (*m_curAction == m_actionQueue.end())
+        return;
+    auto next = std::next(*m_curAction);
+    if (next == m_actionQueue.end())
+        return;
+    if (next->m_time < now) {
+        m_machine.NextState(next->m_state);
+        m_actionQueue.erase(*m_curAction);
+        m_curAction = next;
+    }
+}
+
+// Requests.
+
+void MessageCharacterController::Idle() {
+    if (m_bDead || IsNextState(CharacterStateType::SKILL_STATE))
+        return;
+    m_machine.NextState(std::make_shared<OtherIdleState>());
+    m_curAction.reset();
+}
+
+void MessageCharacterController::FightIdle() {
+    if (m_bDead || m_moveState)
+        return;
+    m_curAction.reset();
+    m_actionQueue.clear();
+    m_machine.NextState(OtherFightIdleState::Create());
+}
+
+void MessageCharacterController::ShowIdle() {
+    if (m_bDead || m_moveState)
+        return;
+    m_curAction.reset();
+    m_actionQueue.clear();
+    m_machine.NextState(std::make_shared<OtherShowIdleState>());
+}
+
+void MessageCharacterController::Grow() {
+    if (m_bDead || IsState(CharacterStateType::DEAD_STATE))
+        return;
+    m_actionQueue.clear();
+    m_machine.NextState(std::make_shared<OtherGrowState>());
+    m_curAction.reset();
+}
+
+void MessageCharacterController::Skill(const ProtoNetWorkMessage::gs2c_use_skill& skill) {
+    if (m_bDead)
+        return;
+    const SkillDef* row = SkillDefManagerInstance::instance().GetDataByID(skill.skillid());
+    if (!row)
+        return;
+    ClearActions();
+    if (!IsState(CharacterStateType::SKILL_STATE))
+        m_machine.NextState(std::make_shared<OtherSkillState>(row->m_animationID, skill.targetid(),
+                                                              skill.skillid(), skill.time()));
+    m_moveState.reset();
+}
+
+void MessageCharacterController::OnHit(std::int64_t casterID) {
+    if (m_bDead || IsState(CharacterStateType::SKILL_STATE) || IsNextState(CharacterStateType::SKILL_STATE))
+        return;
+    m_machine.NextState(std::make_shared<OtherHitState>(casterID));
+}
+
+void MessageCharacterController::Teleport(Engine::Vector3 pos) {
+    Idle();
+    m_info->m_pos = pos;
+    transform()->set_position(pos);
+}
+
+void MessageCharacterController::OnPushMove(std::int64_t casterID, Engine::Vector3 targetPos,
+                                            std::int32_t skillID) {
+    (void)casterID;
+    const SkillDef* row = SkillDefManagerInstance::instance().GetDataByID(skillID);
+    if (!row || row->m_type == 5)
+        return;
+    PushMove(targetPos);
+}
+
+void MessageCharacterController::PushMove(Engine::Vector3 targetPos) {
+    m_moveState.reset();
+    if (IsState(CharacterStateType::DEAD_STATE))
+        return;
+    if (auto pending = std::dynamic_pointer_cast<OtherSkillState>(m_machine.GetNextState())) {
+        pending->SetMovePos(targetPos);
+        return;
+    }
+    AddAction(std::make_shared<OtherPushMove>(targetPos), WinMain::ServerTime());
+}
+
+void MessageCharacterController::OnSkillMove(Engine::Vector3 targetPos, std::int32_t skillID) {
+    const SkillDef* row = SkillDefManagerInstance::instance().GetDataByID(skillID);
+    if (!row || row->m_type == 5)
+        return;
+    if (auto current = std::dynamic_pointer_cast<OtherSkillState>(m_machine.GetState()))
+        current->SetMovePos(targetPos);
+    if (auto pending = std::dynamic_pointer_cast<OtherSkillState>(m_machine.GetNextState()))
+        pending->SetMovePos(targetPos);
+}
+
+// Death.
+
+void MessageCharacterController::SwitchState(std::int32_t state) {
+    CharacterBase::SwitchState(state);
+    if (state & GameDefaultSet::DEAD_STATE)
+        OnDead(0);
+}
+
+void MessageCharacterController::SwitchStateWhenStart(std::int32_t state) {
+    CharacterBase::SwitchState(state);
+    if (!(state & GameDefaultSet::DEAD_STATE))
+        return;
+    if (m_isPosion)
+        for (Engine::SkinnedMeshRenderer* render : SkinnedMeshes()) {
+            render->material().SetVector("_Color", BaseColor());
+            break;
+        }
+    if (m_bDead && IsState(CharacterStateType::DEAD_STATE))
+        return;
+    m_bDead = true;
+    m_machine.NextState(std::make_shared<OtherDeadState>());
+}
+
+void MessageCharacterController::CancelDestroyTask() {
+    if (m_destroyTask && TimeTaskManager::HasInstance())
+        TimeTaskManager::instance().RemoveTask(m_destroyTask);
+    m_destroyTask.reset();
+}
+
+void MessageCharacterController::OnDead(std::int64_t casterID) {
+    const Engine::Ref<MessageCharacterController> self(this);
+    if (m_info->m_objType != eObjectType::NTYPE_PLAYER) {
+        // One removal at a time: a repeated dead bit does not stack timers.
+        CancelDestroyTask();
+        m_destroyTask = TimeTaskManager::instance().AddTask(
+            [self](const std::any&) {
+                if (MessageCharacterController* unit = self.Get())
+                    unit->DestroySelf();
+            },
+            5.0f);
+    }
+    if (m_deadTimeTask)
+        TimeTaskManager::instance().RemoveTask(m_deadTimeTask);
+    m_deadTimeTask = TimeTaskManager::instance().AddTask(
+        [self](const std::any& o) {
+            if (MessageCharacterController* unit = self.Get())
+                unit->OnTimeTaskDead(std::any_cast<std::int64_t>(o));
+        },
+        0.5f, std::any(casterID));
+    m_bDead = true;
+    if (GameGlobalData::HasInstance() && GameGlobalData::instance().m_seleteChatacter().Get() == this) {
+        GameGlobalData::instance().set_m_seleteChatacter({});
+        AutoRealize::m_TargetDeathTime = Engine::Time::realTime();
+        RaiseSelectionChange(nullptr);
+    }
+}
+
+void MessageCharacterController::OnTimeTaskDead(std::int64_t casterID) {
+    m_deadTimeTask.reset();
+    OnAnimationDead(casterID);
+}
+
+void MessageCharacterController::OnAnimationDead(std::int64_t casterID) {
+    if (m_deadTimeTask) {
+        TimeTaskManager::instance().RemoveTask(m_deadTimeTask);
+        m_deadTimeTask.reset();
+    }
+    m_actionQueue.clear();
+    m_curAction.reset();
+    m_bDead = true;
+    if (IsState(CharacterStateType::DEAD_STATE))
+        return;
+    auto dead = std::make_shared<OtherDeadState>();
+    dead->m_casterID = casterID;
+    m_machine.NextState(dead);
+}
+
+void MessageCharacterController::DestroySelf() {
+    m_destroyTask.reset();
+    const std::int64_t id = m_info->m_ID;
+    // Only this unit: a newer unit under the same id is not ours to remove.
+    if (CharacterManager::instance().GetCharacter(id) == this)
+        CharacterManager::instance().DelCharacterUnit(id);
+}
+
+void MessageCharacterController::Alive() {
+    // A revived unit stays in the world.
+    CancelDestroyTask();
+    if (IsState(CharacterStateType::DEAD_STATE))
+        m_machine.NextState(std::make_shared<OtherIdleState>());
+    m_bDead = false;
+}
+
+void MessageCharacterController::OnShowHitEffect(const SkillDef* sd) {
+    PlayerMeshControl* mesh = MeshController();
+    if (!sd || sd->m_recipientRes.empty() || !mesh)
+        return;
+    ParticleSystemBase* effect = EffectManager::instance().Play<ParticleSystemBase>(sd->m_recipientRes, 1);
+    if (!effect)
+        return;
+    Engine::SceneObject* bone = mesh->m_hitBone.Get();
+    if (sd->m_recipientResLock != 1)
+        effect->transform()->set_position(bone ? bone->transform()->position() : transform()->position());
+    else if (bone)
+        effect->LockMesh(bone);
+    effect->AutoRemoveByLoopOnce();
+}
+
+// Status looks.
+
+void MessageCharacterController::Posion(bool b) {
+    if (b) {
+        if (UIObjectBind* bind = m_bind.Get())
+            bind->ShowZhongDu();
+        for (Engine::SkinnedMeshRenderer* render : SkinnedMeshes()) {
+            const Engine::Vector4 c = render->material().GetVector("_Color");
+            if (!(c == kPoisonTint))
+                SaveColor(c);
+            render->material().SetVector("_Color", kPoisonTint);
+        }
+        return;
+    }
+    for (Engine::SkinnedMeshRenderer* render : SkinnedMeshes())
+        render->material().SetVector("_Color", TakeColor());
+}
+
+void MessageCharacterController::Paralysis(bool b) {
+    if (b)
+        if (UIObjectBind* bind = m_bind.Get())
+            bind->ShowMaBi();
+    for (Engine::SkinnedMeshRenderer* render : SkinnedMeshes())
+        render->material().SetFloat("_Gray", b ? 1.0f : 0.0f);
+    if (PlayerMeshControl* mesh = MeshController()) {
+        if (b)
+            mesh->PauseAni();
+        else
+            mesh->ResumeAni();
+    }
+}
+
+void MessageCharacterController::DropSelection() {
+    if (GameGlobalData::HasInstance() && GameGlobalData::instance().m_seleteChatacter().Get() == this) {
+        GameGlobalData::instance().set_m_seleteChatacter({});
+        RaiseSelectionChange(nullptr);
+    }
+}
+
+void MessageCharacterController::Invisible(bool b) {
+    isInvisible = b;
+    PlayerMeshControl* mesh = MeshController();
+    if (b) {
+        DropSelection();
+        if (Engine::CapsuleCollider* collider = m_collider.Get())
+            collider->set_enabled(false);
+        if (mesh)
+            mesh->sceneObject()->set_active(false);
+        if (UIObjectBind* bind = m_bind.Get())
+            bind->SetEnable(false);
+        return;
+    }
+    if (Engine::CapsuleCollider* collider = m_collider.Get())
+        collider->set_enabled(true);
+    if (mesh && GameGlobalData::HasInstance() && GameGlobalData::instance().m_isShowPlayerMesh)
+        mesh->sceneObject()->set_active(true);
+    if (UIObjectBind* bind = m_bind.Get())
+        bind->SetEnable(true);
+}
+
+void MessageCharacterController::AttackColorChange(bool b) {
+    if (UIObjectBind* bind = m_bind.Get())
+        bind->ChangeNameColorByAttack(b);
+}
+
+// The model.
+
+void MessageCharacterController::MeshSetOver() {
+    if (auto state = m_machine.GetState()) {
+        transform()->set_position(m_info->m_pos);
+        if (isHaveCollider && !m_collider) {
+            m_collider = sceneObject()->AddComponent<Engine::CapsuleCollider>();
+            SetCharacterBoxCollider(m_info->m_radius, m_info->m_hight);
+        }
+        state->ResetAnimat(this);
+        mMainCharacter = false;
+    }
+    if (m_info->m_objType == eObjectType::NTYPE_MONSTER && m_info->m_deadType != 0)
+        ShowMesh(true);
+    CharacterBase::MeshSetOver();
+}
+
+void MessageCharacterController::SetCharacterBoxCollider(float radius, float hight) {
+    Engine::CapsuleCollider* collider = m_collider.Get();
+    if (radius == 0 || !collider)
+        return;
+    collider->set_radius(radius);
+    collider->set_height(hight);
+    collider->set_center({0, hight * 0.5f, 0});
+}
+
+void MessageCharacterController::ShowMesh(bool b) {
+    PlayerMeshControl* mesh = MeshController();
+    if (!mesh)
+        return;
+    if (auto* render = mesh->sceneObject()->GetComponentInChildren<Engine::SkinnedMeshRenderer>(true))
+        render->sceneObject()->set_active(b);
+}
+
+void MessageCharacterController::SetClothesOver(bool complete, Engine::SceneObject* obj) {
+    CharacterBase::SetClothesOver(complete, obj);
+    if (!complete)
+        return;
+    // Weapons and helmets are dressed by the player models; the attack colour applies to all.
+    if (m_isAttackChange)
+        if (UIObjectBind* bind = m_bind.Get())
+            bind->ChangeNameColorByAttack(true);
+}
+
+void MessageCharacterController::SetClothesOverWithOutMonster(bool complete, Engine::SceneObject* obj) {
+    CharacterBase::SetClothesOver(complete, obj);
+    if (!complete)
+        return;
+    if (m_isAttackChange)
+        if (UIObjectBind* bind = m_bind.Get())
+            bind->ChangeNameColorByAttack(true);
+}
+
+void MessageCharacterController::OnClick() {
+    RaiseSelectionChange(this);
+}
+
+void MessageCharacterController::OnEvent(const std::string& str) {
+    m_machine.OnEvent(this, str);
+}
+
+void MessageCharacterController::OnDestroy() {
+    CancelDestroyTask();
+    if (m_deadTimeTask && TimeTaskManager::HasInstance())
+        TimeTaskManager::instance().RemoveTask(m_deadTimeTask);
+    m_deadTimeTask.reset();
+    DropSelection();
+    CharacterBase::OnDestroy();
+}
+
+bool MessageCharacterController::IsDying() const {
+    return m_bDead || IsState(CharacterStateType::DEAD_STATE) || IsNextState(CharacterStateType::DEAD_STATE);
+}
+
+void MessageCharacterController::FedMove(Engine::Vector3 startPos, Engine::Vector3 endPos,
+                                         std::int64_t startTime, std::int64_t endTime,
+                                         const std::function<std::shared_ptr<OtherMoveState>()>& make) {
+    if (IsDying())
+        return;
+    if (m_moveState) {
+        if (m_machine.GetState() != m_moveState)
+            m_machine.NextState(m_moveState);
+        m_moveState->PosNode(m_info->m_pos, m_info->m_pos, startTime, startTime, false);
+    } else {
+        m_moveState = make ? make() : std::make_shared<OtherMoveState>();
+        m_machine.NextState(m_moveState);
+    }
+    m_moveState->PosNode(startPos, endPos, startTime, endTime, true);
+}
+
+void MessageCharacterController::FedStop(Engine::Vector3 startPos, Engine::Vector3 endPos,
+                                         std::int64_t startTime, std::int64_t endTime) {
+    if (!m_moveState)
+        return;
+    std::shared_ptr<OtherMoveState> move = std::move(m_moveState);
+    m_moveState.reset();
+    if (IsDying())
+        return;
+    move->PosNode(m_info->m_pos, m_info->m_pos, startTime, startTime, false);
+    move->PosNode(startPos, endPos, startTime, endTime, true);
+    AddAction(std::make_shared<OtherIdleState>(), startTime);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "world/units/MessageCharacterController.h"
+
+class MonsterPropertyDef;
+
+// A monster's unit.
+class MonsterBase : public MessageCharacterController {
+public:
+    void Move(Engine::Vector3 startPos, Engine::Vector3 endPos, std::int64_t startTime,
+              std::int64_t endTime) override;
+    void Stop(Engine::Vector3 startPos, Engine::Vector3 endPos, std::int64_t startTime,
+              std::int64_t endTime) override;
+
+    // Its MonsterPropertyDef row, from the start step on.
+    const MonsterPropertyDef* m_def = nullptr;
+
+protected:
+    void OnStart() override;
+};

@@ -1,0 +1,513 @@
+#include "world/units/OtherStates.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/WinMain.h"
+#include "config/SkillDefManager.h"
+#include "core/GameGlobalData.h"
+#include "core/audio/AudioManager.h"
+#include "helpers/GameHelpers.h"
+#include "platform/Collider.h"
+#include "platform/SceneObject.h"
+#include "platform/Transform.h"
+#include "world/combat/EffectManager.h"
+#include "world/combat/SkillUseCheckManager.h"
+#include "world/player/MainCharacter.h"
+#include "world/player/Wing.h"
+#include "world/scene/SceneEventManager.h"
+#include "world/units/CharacterManager.h"
+#include "world/units/NPCBase.h"
+#include "world/units/UIObjectBind.h"
+
+namespace {
+
+template <class F>
+void OnWing(MessageCharacterController* unit, F f) {
+    if (Wing* wing = unit->m_wing.Get())
+        f(*wing);
+}
+
+bool UnitHasParameter(MessageCharacterController* unit, const std::string& name) {
+    return GameHelpers::HasParameter(unit->MeshController(), name);
+}
+
+void Face(MessageCharacterController* unit, Engine::Vector3 target) {
+    Engine::Vector3 d = target - unit->transform()->position();
+    d.y = 0;
+    if (d.magnitude() > 1e-5f)
+        unit->transform()->set_rotation(Engine::Quaternion::LookRotation(d));
+}
+
+// A frame timer that only marks its state as over: a state already left is untouched.
+template <class S>
+TimeTaskManager::TaskPtr TimeUpAfter(const std::shared_ptr<S>& state, float seconds) {
+    std::weak_ptr<S> weak = state;
+    return TimeTaskManager::instance().AddTask(
+        [weak](const std::any&) {
+            if (auto s = weak.lock())
+                s->m_isOver = true;
+        },
+        seconds);
+}
+
+eObjectType Kind(MessageCharacterController* unit) {
+    return unit->Info().m_objType;
+}
+
+void DropSelectionIf(MessageCharacterController* unit) {
+    if (!GameGlobalData::HasInstance())
+        return;
+    MessageCharacterController* selected = GameGlobalData::instance().m_seleteChatacter().Get();
+    if (selected && selected->Info().m_ID == unit->Info().m_ID) {
+        GameGlobalData::instance().set_m_seleteChatacter({});
+        SEM::instance().OnEvent(Scene::SceneEventEnum::SeleteCharacterChange,
+                                Engine::Ref<MessageCharacterController>());
+    }
+}
+
+}  // namespace
+
+void SetUnitBool(MessageCharacterController* unit, const std::string& name, bool b) {
+    unit->SetAnimator(name, b);
+    OnWing(unit, [&](Wing& w) { w.SetAnimator(name, b); });
+}
+
+// Idle.
+
+void OtherIdleState::Enter(MessageCharacterController* unit) {
+    if (UnitHasParameter(unit, "idle")) {
+        unit->SetAnimator("idle", true);
+        OnWing(unit, [](Wing& w) {
+            if (w.HasParameter("idle"))
+                w.SetAnimator("idle", true);
+        });
+    }
+    if (dynamic_cast<NPCBase*>(unit) && !dynamic_cast<NPCMine*>(unit))
+        TimeUpAfter(shared_from_this(), 10.0f);
+}
+
+void OtherIdleState::Update(MessageCharacterController* unit) {
+    if (m_isOver)
+        unit->NextState(std::make_shared<OtherMoodState>());
+}
+
+void OtherIdleState::Release(MessageCharacterController* unit) {
+    if (UnitHasParameter(unit, "idle"))
+        unit->SetAnimator("idle", false);
+    OnWing(unit, [](Wing& w) {
+        if (w.HasParameter("idle"))
+            w.SetAnimator("idle", false);
+    });
+}
+
+// Fight idle.
+
+std::shared_ptr<OtherFightIdleState> OtherFightIdleState::Create() {
+    auto state = std::make_shared<OtherFightIdleState>();
+    TimeUpAfter(state, 3.0f);
+    return state;
+}
+
+void OtherFightIdleState::Update(MessageCharacterController* unit) {
+    if (m_isOver && !unit->IsNextState(CharacterStateType::SKILL_STATE) &&
+        !unit->IsNextState(CharacterStateType::DEAD_STATE))
+        unit->Idle();
+}
+
+// Mood.
+
+void OtherMoodState::Enter(MessageCharacterController* unit) {
+    if (!UnitHasParameter(unit, "mood"))
+        return;
+    unit->SetAnimator("mood", true);
+    PlayerMeshControl* mesh = unit->MeshController();
+    const Engine::Animator* animator = mesh ? mesh->animator.Get() : nullptr;
+    const float length = animator ? animator->GetCurrentStateLength(0) : 0;
+    // A zero length would end at once and spin idle and mood every frame: wait a frame at least.
+    TimeUpAfter(shared_from_this(), std::max(length, 0.001f));
+}
+
+void OtherMoodState::Update(MessageCharacterController* unit) {
+    if (m_isOver)
+        unit->NextState(std::make_shared<OtherIdleState>());
+}
+
+void OtherMoodState::Release(MessageCharacterController* unit) {
+    if (UnitHasParameter(unit, "mood"))
+        unit->SetAnimator("mood", false);
+}
+
+// Hit.
+
+void OtherHitState::Enter(MessageCharacterController* unit) {
+    SetUnitBool(unit, "hit", true);
+    if (CharacterBase* caster = CharacterManager::instance().GetCharacter(m_casterID))
+        Face(unit, caster->Info().m_pos);
+    const eObjectType kind = Kind(unit);
+    if (kind == eObjectType::NTYPE_MONSTER || kind == eObjectType::NTYPE_PET ||
+        kind == eObjectType::NTYPE_CARRIAGE) {
+        if (unit->Info().m_hitMusicID != 0)
+            AudioPlayHelper::PlaySFX(unit->Info().m_hitMusicID);
+    } else {
+        AudioPlayHelper::PlaySFX(GameHelpers::GetStateSoundID(
+            static_cast<std::int32_t>(CharacterStateType::HIT_STATE), unit->Info().m_sex));
+    }
+}
+
+void OtherHitState::OnEvent(MessageCharacterController* unit, const std::string& data) {
+    if (data != "HitOver")
+        return;
+    unit->Idle();
+    SetUnitBool(unit, "hit", false);
+}
+
+void OtherHitState::Release(MessageCharacterController* unit) {
+    SetUnitBool(unit, "hit", false);
+}
+
+void OtherHitState::ResetAnimat(MessageCharacterController* unit) {
+    unit->SetAnimator("hit", true);
+}
+
+// Grow, show idle, mine.
+
+void OtherGrowState::Enter(MessageCharacterController* unit) {
+    SetUnitBool(unit, "grow", true);
+}
+
+void OtherGrowState::Release(MessageCharacterController* unit) {
+    SetUnitBool(unit, "grow", false);
+}
+
+void OtherShowIdleState::Enter(MessageCharacterController* unit) {
+    unit->SetAnimator("show", true);
+    OnWing(unit, [](Wing& w) { w.SetAnimator("idle", true); });
+}
+
+void OtherShowIdleState::Update(MessageCharacterController* unit) {
+    if (!unit->IsNextState(CharacterStateType::SKILL_STATE) &&
+        !unit->IsNextState(CharacterStateType::DEAD_STATE))
+        unit->ShowIdle();
+}
+
+void OtherMineState::Enter(MessageCharacterController* unit) {
+    if (MessageCharacterController* mine = npc.Get())
+        Face(unit, mine->transform()->position());
+    unit->SetAnimator("wakuang", true);
+}
+
+void OtherMineState::Release(MessageCharacterController* unit) {
+    unit->SetAnimator("wakuang", false);
+}
+
+// Move.
+
+void OtherMoveState::Enter(MessageCharacterController* unit) {
+    if (Kind(unit) == eObjectType::NTYPE_MONSTER)
+        unit->SetAnimator("move", true);
+    else
+        unit->Play("move", 0, 0);
+    OnWing(unit, [](Wing& w) { w.SetAnimator("move", true); });
+    m_path->StartTimeCount();
+}
+
+void OtherMoveState::Update(MessageCharacterController* unit) {
+    if (m_stop)
+        return;
+    const CharacterMoveData* p = m_path->GetPos(unit);
+    if (!p)
+        return;
+    Engine::Vector3 pos = p->m_pos;
+    pos.y = unit->transform()->position().y;
+    unit->Info().m_pos = pos;
+    unit->transform()->set_position(pos);
+    Face(unit, p->m_pos + p->m_dir);
+}
+
+void OtherMoveState::Release(MessageCharacterController* unit) {
+    SetUnitBool(unit, "move", false);
+    if (unit->IsNextState(CharacterStateType::DEAD_STATE) ||
+        unit->IsNextState(CharacterStateType::HIT_STATE) ||
+        unit->IsNextState(CharacterStateType::PUSH_MOVE_STATE))
+        return;
+    const CharacterMoveData& last = m_path->GetLastPos(unit);
+    Engine::Vector3 flat = unit->transform()->position();
+    flat.y = 0;
+    if (Engine::Vector3::Distance(flat, last.m_pos) <= 1)
+        return;
+    Engine::Vector3 pos = last.m_pos;
+    pos.y = unit->transform()->position().y;
+    unit->transform()->set_position(pos);
+    unit->Info().m_pos = pos;
+    unit->Info().m_dir = last.m_dir;
+    Face(unit, pos + last.m_dir);
+}
+
+void OtherMoveState::ResetAnimat(MessageCharacterController* unit) {
+    if (Kind(unit) == eObjectType::NTYPE_PLAYER)
+        unit->Play("move", 0, 0);
+    else
+        unit->SetAnimator("move", true);
+    OnWing(unit, [](Wing& w) { w.SetAnimator("move", true); });
+}
+
+// Push move.
+
+void OtherPushMove::Enter(MessageCharacterController* unit) {
+    m_count.ResetCounter();
+    m_startPos = unit->Info().m_pos;
+    m_targetPos.y = unit->Info().m_pos.y;
+    SetUnitBool(unit, "hit", true);
+}
+
+void OtherPushMove::Update(MessageCharacterController* unit) {
+    const float s = std::clamp(std::sqrt(std::max(0.0f, m_count.GetPassTime()) / 0.4f), 0.0f, 1.0f);
+    const Engine::Vector3 pos = Engine::Vector3::Lerp(m_startPos, m_targetPos, s);
+    unit->Info().m_pos = pos;
+    unit->transform()->set_position(pos);
+    Face(unit, m_startPos);
+}
+
+void OtherPushMove::OnEvent(MessageCharacterController* unit, const std::string& data) {
+    if (data != "HitOver")
+        return;
+    unit->AddAction(std::make_shared<OtherIdleState>(), WinMain::DelayServerTime());
+    SetUnitBool(unit, "hit", false);
+}
+
+void OtherPushMove::Release(MessageCharacterController* unit) {
+    SetUnitBool(unit, "hit", false);
+    if (unit->IsNextState(CharacterStateType::DEAD_STATE) || unit->IsNextState(CharacterStateType::HIT_STATE))
+        return;
+    unit->Info().m_pos = m_targetPos;
+    unit->transform()->set_position(m_targetPos);
+    Face(unit, m_startPos);
+}
+
+// Skill.
+
+void OtherSkillState::SetMovePos(Engine::Vector3 target) {
+    m_moveTarget = target;
+    m_isMove = true;
+    m_timeCounter.ResetCounter();
+}
+
+void OtherSkillState::Animate(MessageCharacterController* unit) {
+    const float speed = unit->Info().m_animationSpeed;
+    unit->SetAnimator("skillType", m_skillIndex);
+    unit->SetAnimator("skill", true);
+    unit->SetSpeed(speed);
+    OnWing(unit, [&](Wing& w) {
+        w.SetAnimator("skillType", m_skillIndex);
+        w.SetAnimator("skill", true);
+        w.SetSpeed(speed);
+    });
+}
+
+void OtherSkillState::Enter(MessageCharacterController* unit) {
+    m_startPos = unit->Info().m_pos;
+    m_sd = SkillDefManagerInstance::instance().GetDataByID(m_skillID);
+    const std::int32_t a = m_sd ? m_sd->m_animatingCD : 0;
+    float t = a != 0 ? static_cast<float>(a) * 0.001f - 0.2f : 1.0f;
+    t *= unit->Info().m_attackSpeedPer;
+    m_timeTask = TimeUpAfter(shared_from_this(), std::max(t, 0.001f));
+    if (m_targetID != 0) {
+        CharacterBase* target = CharacterManager::instance().GetCharacter(m_targetID);
+        if (target)
+            Face(unit, target->transform()->position());
+    }
+    AudioPlayHelper::PlaySFX(GameHelpers::GetSkillSoundID(m_skillID, unit->Info().m_sex));
+    if (m_sd && !m_sd->m_casterRes.empty())
+        if (auto* effect = EffectManager::instance().Play<ParticleSystemBase>(m_sd->m_casterRes, 1)) {
+            effect->LockMesh(unit->sceneObject());
+            effect->AutoRemoveByLoopOnce();
+        }
+    Animate(unit);
+}
+
+void OtherSkillState::Update(MessageCharacterController* unit) {
+    if (m_isOver) {
+        const eObjectType kind = Kind(unit);
+        if (kind == eObjectType::NTYPE_PLAYER || kind == eObjectType::NTYPE_PET)
+            unit->FightIdle();
+        else
+            unit->Idle();
+    }
+    if (m_isMove) {
+        const float s = std::sqrt(std::max(0.0f, m_timeCounter.GetPassTime()) / 0.4f);
+        const Engine::Vector3 pos =
+            Engine::Vector3::Lerp(m_startPos, m_moveTarget, std::clamp(s, 0.0f, 1.0f));
+        unit->Info().m_pos = pos;
+        Face(unit, m_moveTarget);
+        unit->transform()->set_position(pos);
+        if (s >= 1)
+            m_isMove = false;
+    }
+}
+
+void OtherSkillState::OnEvent(MessageCharacterController* unit, const std::string& data) {
+    if (data.find("EnterFightIdle") != std::string::npos &&
+        (Kind(unit) != eObjectType::NTYPE_PLAYER || m_isCast)) {
+        unit->SetAnimator("skill", false);
+        unit->SetAnimator("skillType", 0);
+        unit->SetSpeed(1);
+        OnWing(unit, [](Wing& w) {
+            w.SetAnimator("skill", false);
+            w.SetAnimator("skillType", 0);
+            w.SetSpeed(1);
+        });
+    }
+    if (data.find("SkillCast") != std::string::npos) {
+        CastEffect(unit);
+        m_isCast = true;
+    }
+    if (data.find("Hit") != std::string::npos && m_sd && m_sd->m_effectType != 1)
+        SkillUseCheckManager::instance().Show(unit->Info().m_ID, m_sd->m_id, m_skillTime);
+}
+
+void OtherSkillState::CastEffect(MessageCharacterController* unit) {
+    if (!m_sd)
+        return;
+    if (Kind(unit) != eObjectType::NTYPE_PLAYER && m_sd->m_effectType != 1)
+        SkillUseCheckManager::instance().Show(unit->Info().m_ID, m_skillID, m_skillTime);
+    if (m_sd->m_skillres.empty())
+        return;
+    CharacterBase* target = CharacterManager::instance().GetCharacter(m_targetID);
+    Engine::Vector3 at;
+    switch (m_sd->m_effectType) {
+        case 1:
+        case 2: {
+            PlayerMeshControl* mesh = unit->MeshController();
+            Engine::SceneObject* bone = mesh ? mesh->m_weaponBone.Get() : nullptr;
+            at = bone && !(m_sd->m_effectType == 2 && unit->Info().m_career == 1)
+                     ? bone->transform()->position()
+                     : unit->transform()->position();
+            break;
+        }
+        case 3:
+            // Without its target there is nowhere to show it: no effect is taken at all.
+            if (!target)
+                return;
+            at = target->transform()->position();
+            break;
+        case 4:
+            at = unit->transform()->position();
+            break;
+        default:
+            return;
+    }
+    if (auto* effect = EffectManager::instance().Play<ParticleSystemBase>(m_sd->m_skillres, 1)) {
+        effect->transform()->set_position(at);
+        effect->AutoRemoveByLoopOnce();
+    }
+}
+
+void OtherSkillState::Release(MessageCharacterController* unit) {
+    unit->SetAnimator("skill", false);
+    unit->SetAnimator("skillType", 0);
+    unit->SetSpeed(1);
+    OnWing(unit, [](Wing& w) {
+        w.SetAnimator("skill", false);
+        w.SetAnimator("skillType", 0);
+        w.SetSpeed(1);
+    });
+    if (m_timeTask && TimeTaskManager::HasInstance())
+        TimeTaskManager::instance().RemoveTask(m_timeTask);
+    m_timeTask.reset();
+    if (!m_isCast)
+        SkillUseCheckManager::instance().Show(unit->Info().m_ID, m_skillID, m_skillTime);
+}
+
+void OtherSkillState::ResetAnimat(MessageCharacterController* unit) {
+    Animate(unit);
+}
+
+// Dead.
+
+void OtherDeadState::Enter(MessageCharacterController* unit) {
+    SetUnitBool(unit, "dead", true);
+    unit->CloseAllStateEffect();
+    unit->ClearActions();
+    unit->ForgetCurrentAction();
+    const eObjectType kind = Kind(unit);
+    if (kind == eObjectType::NTYPE_PLAYER || kind == eObjectType::NTYPE_NPC)
+        return;
+    if (unit->Info().m_deadMusicID != 0)
+        AudioPlayHelper::PlaySFX(unit->Info().m_deadMusicID);
+    DropSelectionIf(unit);
+    const bool monster = kind == eObjectType::NTYPE_MONSTER;
+    const bool carriage = kind == eObjectType::NTYPE_CARRIAGE;
+    if (unit->m_bDead && m_casterID != 0)
+        if (CharacterBase* killer = CharacterManager::instance().GetCharacter(m_casterID)) {
+            m_dir = (unit->Info().m_pos - killer->Info().m_pos).normalized();
+            if (monster || carriage) {
+                if (unit->Info().m_deadType != 0) {
+                    if (auto* effect =
+                            EffectManager::instance().Play<ParticleSystemBase>(unit->Info().m_deadEffect, 1))
+                        effect->LockMesh(unit->sceneObject());
+                    if (carriage) {
+                        m_counter.emplace();
+                    } else {
+                        unit->ShowMesh(false);
+                        if (UIObjectBind* bind = unit->m_bind.Get())
+                            bind->Clear();
+                        if (Engine::CapsuleCollider* c = unit->m_collider.Get())
+                            Engine::DestroyNow(c);
+                    }
+                } else {
+                    m_counter.emplace();
+                }
+            }
+            Face(unit, killer->Info().m_pos);
+        }
+    if (!((monster && unit->Info().m_deadType == 0) || carriage))
+        return;
+    std::weak_ptr<OtherDeadState> weak = shared_from_this();
+    TimeTaskManager::instance().AddTask(
+        [weak](const std::any&) {
+            if (auto s = weak.lock()) {
+                if (Engine::Component* agent = s->m_agent.Get())
+                    Engine::DestroyNow(agent);
+                s->m_isDisplay = true;
+            }
+        },
+        3.0f);
+    m_agent = unit->m_agent;
+    if (!(unit->transform()->position() == Engine::Vector3::Zero()))
+        unit->Info().m_pos = unit->transform()->position();
+    m_offer = Engine::Vector3::Zero();
+    if (UIObjectBind* bind = unit->m_bind.Get())
+        bind->Clear();
+    if (Engine::CapsuleCollider* c = unit->m_collider.Get())
+        Engine::DestroyNow(c);
+}
+
+void OtherDeadState::Update(MessageCharacterController* unit) {
+    if (m_isDisplay) {
+        m_offer.y -= 0.015f;
+        if (PlayerMeshControl* mesh = unit->MeshController())
+            mesh->transform()->set_localPosition(m_offer);
+        return;
+    }
+    if (m_counter) {
+        const float t = std::sqrt(std::max(0.0f, m_counter->GetPassTime()));
+        unit->transform()->set_position(unit->Info().m_pos + m_dir * (t * unit->Info().m_speed * 2));
+    }
+}
+
+void OtherDeadState::OnEvent(MessageCharacterController* unit, const std::string& data) {
+    (void)unit;
+    if (data == "DeadOver")
+        m_counter.reset();
+}
+
+void OtherDeadState::Release(MessageCharacterController* unit) {
+    SetUnitBool(unit, "dead", false);
+    SetUnitBool(unit, "deadOver", false);
+}
+
+void OtherDeadState::ResetAnimat(MessageCharacterController* unit) {
+    SetUnitBool(unit, "dead", true);
+    unit->CloseAllStateEffect();
+}

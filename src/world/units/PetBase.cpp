@@ -1,0 +1,29 @@
+#include "world/units/PetBase.h"
+
+#include "world/units/OtherStates.h"
+
+void PetBase::OnStart() {
+    if (!m_info->m_modelName.empty())
+        SetClothes(m_info->m_modelName);
+}
+
+void PetBase::Move(Engine::Vector3 startPos, Engine::Vector3 endPos, std::int64_t startTime,
+                   std::int64_t endTime) {
+    FedMove(startPos, endPos, startTime, endTime, {});
+}
+
+void PetBase::Stop(Engine::Vector3 startPos, Engine::Vector3 endPos, std::int64_t startTime,
+                   std::int64_t endTime) {
+    FedStop(startPos, endPos, startTime, endTime);
+}
+
+void PetBase::SetGrow() {
+    Grow();
+    const Engine::Ref<PetBase> self(this);
+    TimeTaskManager::instance().AddTask(
+        [self](const std::any&) {
+            if (PetBase* pet = self.Get())
+                pet->Idle();
+        },
+        2.0f);
+}

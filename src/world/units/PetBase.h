@@ -1,0 +1,17 @@
+#pragma once
+
+#include "world/units/MessageCharacterController.h"
+
+// A pet's or a hero's unit.
+class PetBase : public MessageCharacterController {
+public:
+    void Move(Engine::Vector3 startPos, Engine::Vector3 endPos, std::int64_t startTime,
+              std::int64_t endTime) override;
+    void Stop(Engine::Vector3 startPos, Engine::Vector3 endPos, std::int64_t startTime,
+              std::int64_t endTime) override;
+    // The grow-in presentation of a pet that has just come out: grow, then idle after 2 s.
+    void SetGrow();
+
+protected:
+    void OnStart() override;
+};

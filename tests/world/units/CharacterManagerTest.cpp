@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "core/resources/GameUnitCreater.h"
+#include "pvp/CarriageManager.h"
+#include "world/player/MainCharacter.h"
+#include "world/units/MineManager.h"
+#include "world/units/MonsterManager.h"
+#include "world/units/NpcManager.h"
+#include "world/units/PetManager.h"
+#include "world/units/PlayerManager.h"
+#include "world/units/UnitProcessers.h"
+#include "world/units/UnitTestSupport.h"
+
+namespace {
+
+using namespace NetWorkMessage;
+
+class CharacterManagerTest : public UnitTest {
+protected:
+    static std::int64_t WithKind(std::int64_t kind, std::int64_t low) { return (kind << 47) | low; }
+};
+
+TEST_F(CharacterManagerTest, LookMessages_OneUnitPerId_CarriageByMonsterType) {
+    Deliver<Processergs2c_look_info_player>(PlayerLook(1));
+    Deliver<Processergs2c_look_info_player>(PlayerLook(1));  // still in view: nothing new
+    Deliver<Processergs2c_look_info_monster>(MonsterLook(2));
+    Deliver<Processergs2c_look_info_monster>(MonsterLook(3, 170));
+    Deliver<Processergs2c_look_info_monster>(MonsterLook(4, 999));  // no row
+    CharacterManager& cm = CharacterManager::instance();
+    EXPECT_EQ(cm.m_players.size(), 3u);
+    EXPECT_EQ(PlayerManager::instance().m_dic.size(), 1u);
+    EXPECT_EQ(cm.GetCharacter(3), CarriageManager::instance().Find(3));
+    EXPECT_EQ(cm.GetCharacter(3)->Info().m_objType, eObjectType::NTYPE_CARRIAGE);
+    EXPECT_EQ(cm.GetCharacter(4), nullptr);
+    EXPECT_TRUE(Engine::Log::Contains("MonsterID = 999"));
+}
+
+TEST_F(CharacterManagerTest, GetCharacter_OwnUnitFirst) {
+    Deliver<Processergs2c_look_info_player>(PlayerLook(7));
+    Engine::SceneObject* own = Engine::SceneObject::Create("own");
+    MainCharacter* character = own->AddComponent<MainCharacter>();
+    character->m_control = own->AddComponent<MainCharacterController>();
+    character->m_control->Info().m_ID = 7;
+    EXPECT_EQ(CharacterManager::instance().GetCharacter(7), character->m_control.Get());
+    character->m_control->Info().m_ID = 8;
+    EXPECT_EQ(CharacterManager::instance().GetCharacter(7), PlayerManager::instance().Find(7));
+}
+
+TEST_F(CharacterManagerTest, DisappearList_KindBitsChooseTheRemover) {
+    const std::int64_t drop = WithKind(6, 1), trap = WithKind(12, 1), unit = WithKind(0, 5);
+    Deliver<Processergs2c_look_info_monster>(MonsterLook(drop));
+    Deliver<Processergs2c_look_info_monster>(MonsterLook(trap));
+    Deliver<Processergs2c_look_info_monster>(MonsterLook(unit));
+    ProtoNetWorkMessage::gs2c_actor_disapearlist gone;
+    gone.add_id_list(drop);
+    gone.add_id_list(trap);
+    gone.add_id_list(unit);
+    gone.add_id_list(424242);  // nobody holds it
+    Deliver<Processergs2c_actor_disapearlist>(gone);
+    // Only the character id reached the unit registries.
+    EXPECT_NE(MonsterManager::instance().Find(drop), nullptr);
+    EXPECT_NE(MonsterManager::instance().Find(trap), nullptr);
+    EXPECT_EQ(MonsterManager::instance().Find(unit), nullptr);
+    EXPECT_FALSE(CharacterManager::instance().m_players.Contains(unit));
+}
+
+TEST_F(CharacterManagerTest, DelCharacterUnit_MineAndNpcBothForgotten) {
+    auto* mine = OrrinCommon::GameUnitCreater::CreateGameUnit<NPCMine>();
+    mine->Info().m_ID = 9;
+    MineManager::instance().AddMine(mine);
+    NpcManager::instance().m_dic.Add(9, mine);
+    CharacterManager::instance().DelCharacterUnit(9);
+    EXPECT_TRUE(MineManager::instance().MineList.empty());
+    EXPECT_EQ(NpcManager::instance().Find(std::int64_t{9}), nullptr);
+}
+
+TEST_F(CharacterManagerTest, ClearX_KeepsPetRecords_ClearDropsThem) {
+    ProtoNetWorkMessage::gs2c_pet_info info;
+    info.set_id(30);
+    Deliver<Processergs2c_pet_info>(info);
+    ProtoNetWorkMessage::gs2c_look_info_pet pet;
+    pet.set_id(30);
+    pet.set_objtype(1);
+    Deliver<Processergs2c_look_info_pet>(pet);
+    Deliver<Processergs2c_look_info_monster>(MonsterLook(2));
+    ASSERT_NE(CharacterManager::instance().GetCharacter(30), nullptr);
+
+    CharacterManager::instance().ClearX();
+    EXPECT_EQ(CharacterManager::instance().GetCharacter(30), nullptr);
+    EXPECT_EQ(CharacterManager::instance().GetCharacter(2), nullptr);
+    EXPECT_NE(PetManager::instance().GetPetInfo(30), nullptr);
+
+    Deliver<Processergs2c_look_info_pet>(pet);
+    CharacterManager::instance().Clear();
+    EXPECT_EQ(CharacterManager::instance().GetCharacter(30), nullptr);
+    EXPECT_EQ(PetManager::instance().GetPetInfo(30), nullptr);
+    EXPECT_TRUE(CharacterManager::instance().m_players.empty());
+}
+
+TEST_F(CharacterManagerTest, GetNearFlag_LastLivingFlagInRegistryOrder) {
+    Deliver<Processergs2c_look_info_monster>(MonsterLook(1, 210));
+    Deliver<Processergs2c_look_info_monster>(MonsterLook(2, 210));
+    Deliver<Processergs2c_look_info_monster>(MonsterLook(3, 100));
+    EXPECT_EQ(MonsterManager::instance().GetNearFlag({}), MonsterManager::instance().Find(2));
+    MonsterManager::instance().Find(2)->m_bDead = true;
+    EXPECT_EQ(MonsterManager::instance().GetNearFlag({}), MonsterManager::instance().Find(1));
+}
+
+}  // namespace

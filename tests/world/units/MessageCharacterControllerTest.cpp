@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/DebugHelper.h"
+#include "core/GameGlobalData.h"
+#include "core/resources/GameUnitCreater.h"
+#include "platform/Animator.h"
+#include "platform/Prefab.h"
+#include "platform/Transform.h"
+#include "ui/framework/UIEventManager.h"
+#include "world/combat/EffectManager.h"
+#include "world/player/MainCharacter.h"
+#include "world/player/PlayerData.h"
+#include "world/units/MonsterManager.h"
+#include "world/units/OtherStates.h"
+#include "world/units/PlayerManager.h"
+#include "world/units/UnitProcessers.h"
+#include "world/units/UnitTestSupport.h"
+
+namespace {
+
+using namespace NetWorkMessage;
+
+// A unit that writes down its status reactions.
+class RecordingUnit : public PlayerBase {
+public:
+    void Shield(bool b) override { calls.push_back(std::string("Shield ") + (b ? "on" : "off")); }
+    void Posion(bool b) override { calls.push_back(std::string("Posion ") + (b ? "on" : "off")); }
+    void Paralysis(bool b) override { calls.push_back(std::string("Paralysis ") + (b ? "on" : "off")); }
+    std::vector<std::string> calls;
+};
+
+class MessageCharacterControllerTest : public UnitTest {};
+
+TEST_F(MessageCharacterControllerTest, StatusWords_ReactOnlyToChanges_InFixedOrder) {
+    auto* unit = OrrinCommon::GameUnitCreater::CreateGameUnit<RecordingUnit>();
+    unit->Info().m_objType = eObjectType::NTYPE_PLAYER;
+    struct Step {
+        int word;
+        std::vector<std::string> calls;
+    };
+    for (const Step& s : {Step{2048, {"Shield on"}}, Step{2048 + 16, {"Posion on"}},
+                          Step{0, {"Shield off", "Posion off"}}, Step{1 | 4 | 512 | 4096, {}}}) {
+        unit->calls.clear();
+        unit->SwitchState(s.word);
+        EXPECT_EQ(unit->calls, s.calls) << s.word;
+        EXPECT_EQ(unit->Info().m_state, s.word);
+    }
+    unit->SwitchState(2048 + 16 + 2);
+    unit->CloseAllStateEffect();
+    EXPECT_EQ(unit->Info().m_state, 2);
+    unit->calls.clear();
+    unit->SwitchState(0);  // the remembered flags still report the ends
+    EXPECT_EQ(unit->calls, (std::vector<std::string>{"Paralysis off", "Shield off", "Posion off"}));
+}
+
+TEST_F(MessageCharacterControllerTest, PropertySync_OtherUnitsNeverTouchThePlayersCurrencies) {
+    Deliver<Processergs2c_look_info_player>(PlayerLook(5));
+    PlayerData& player = GameGlobalData::instance().playerData();
+    player.m_bloodJade = 10;
+    int hpEvents = 0;
+    struct Counter {
+        int* n;
+        void On(std::int32_t, std::int32_t) { ++*n; }
+    } counter{&hpEvents};
+    UIEM::instance().AddEvent(UIEventEnum::OtherHeadHpInfoChange, &counter, &Counter::On);
+
+    ProtoNetWorkMessage::gs2c_player_single_property_sync sync;
+    sync.set_player_id(5);
+    sync.set_type(6);  // Hp of an unselected unit: the record only
+    sync.set_value(42);
+    Deliver<Processergs2c_player_single_property_sync>(sync);
+    EXPECT_EQ(PlayerManager::instance().Find(5)->Info().m_HP, 42);
+    EXPECT_EQ(hpEvents, 0);
+
+    for (int type : {31, 32, 33, 37, 38, 39, 45, 46}) {
+        sync.set_type(type);
+        sync.set_value(99);
+        Deliver<Processergs2c_player_single_property_sync>(sync);
+    }
+    EXPECT_EQ(player.m_bloodJade, 10);
+    EXPECT_EQ(player.m_normalEssence, 2000);
+    EXPECT_EQ(player.m_luckyval, 0);
+    EXPECT_EQ(GameGlobalData::instance().m_curshabakeId, 0);
+
+    // The own unit's update does apply.
+    Engine::SceneObject* own = Engine::SceneObject::Create("own");
+    MainCharacter* character = own->AddComponent<MainCharacter>();
+    character->m_control = own->AddComponent<MainCharacterController>();
+    character->m_control->ChangeStates(33, 15, true);
+    EXPECT_EQ(player.m_bloodJade, 15);
+    UIEM::instance().RemoveEvent(UIEventEnum::OtherHeadHpInfoChange, &counter, &Counter::On);
+}
+
+TEST_F(MessageCharacterControllerTest, Queue_FirstEntryAtOnce_LaterOnesWhenStrictlyOverdue) {
+    auto* unit = OrrinCommon::GameUnitCreater::CreateGameUnit<PlayerBase>();
+    Frame();  // the first idle
+    auto a = std::make_shared<OtherHitState>(0);
+    auto b = std::make_shared<OtherGrowState>();
+    auto c = std::make_shared<OtherShowIdleState>();
+    unit->AddAction(a, 5'000'000);  // in the future: first entries wait for nothing
+    unit->AddAction(b, 1'000'000);  // exactly the clock: not yet
+    unit->AddAction(c, 0);
+    Frame();
+    Frame();
+    EXPECT_EQ(unit->GetState(), a);
+    Frame();
+    EXPECT_EQ(unit->GetState(), a);
+    WinMain::PinServerTime(1'000'001);
+    Frame();  // b requested
+    Frame();  // b entered, c requested
+    EXPECT_EQ(unit->GetState(), b);
+    Frame();
+    EXPECT_TRUE(unit->IsState(CharacterStateType::SHOW_IDLE_STATE));
+}
+
+TEST_F(MessageCharacterControllerTest, MonsterRevivedWithinFiveSeconds_StaysInTheWorld) {
+    Deliver<Processergs2c_look_info_monster>(MonsterLook(2));
+    Deliver<Processergs2c_look_info_monster>(MonsterLook(3));
+    MonsterBase* revived = MonsterManager::instance().Find(2);
+    MonsterBase* dead = MonsterManager::instance().Find(3);
+    revived->SwitchState(128);
+    revived->SwitchState(128);  // a repeated dead bit: one removal pending, not two
+    dead->SwitchState(128);
+    Frames(3);
+    EXPECT_TRUE(revived->IsState(CharacterStateType::DEAD_STATE));
+    revived->Alive();
+    revived->SwitchState(0);
+    Frames(3);
+    EXPECT_EQ(MonsterManager::instance().Find(2), revived);
+    EXPECT_EQ(MonsterManager::instance().Find(3), nullptr);
+    EXPECT_FALSE(revived->m_bDead);
+}
+
+TEST_F(MessageCharacterControllerTest, RemovalTimerOfAGoneUnit_LeavesANewerUnitWithTheIdAlone) {
+    Deliver<Processergs2c_look_info_monster>(MonsterLook(2));
+    MonsterManager::instance().Find(2)->SwitchState(128);
+    Frames(1);
+    CharacterManager::instance().DelCharacterUnit(2);  // left view while dying
+    Frame();
+    Deliver<Processergs2c_look_info_monster>(MonsterLook(2));
+    MonsterBase* newer = MonsterManager::instance().Find(2);
+    Frames(5);
+    EXPECT_EQ(MonsterManager::instance().Find(2), newer);
+}
+
+TEST_F(MessageCharacterControllerTest, PlayerMove_SpeedFive_HalfwayAfterOneSecond_ArrivesAfterTwo) {
+    Deliver<Processergs2c_look_info_player>(PlayerLook(5));
+    Frame();
+    ProtoNetWorkMessage::gs2c_player_move move;
+    move.set_player_id(5);
+    move.mutable_pos_infos()->set_x(1'000'000);
+    Deliver<ProcessergS2c_player_move>(move);
+    PlayerBase* unit = PlayerManager::instance().Find(5);
+    Frame(0);  // the move state is entered; its counter starts now
+    Frame(1.0f);
+    EXPECT_NEAR(unit->transform()->position().x, 5, 1e-3f);
+    Frame(1.0f);
+    EXPECT_NEAR(unit->transform()->position().x, 10, 1e-3f);
+    Frame(1.0f);
+    EXPECT_NEAR(unit->transform()->position().x, 10, 1e-3f);
+
+    ProtoNetWorkMessage::gs2c_player_stop_move stop;
+    stop.set_player_id(5);
+    stop.set_pos_x(1'000'000);
+    stop.set_time(0);
+    Deliver<ProcessergS2c_player_stop_move>(stop);
+    Frame();
+    Frame();
+    EXPECT_TRUE(unit->IsState(CharacterStateType::IDLE_STATE));
+}
+
+TEST_F(MessageCharacterControllerTest, CastEndsAfterItsAnimatingTime) {
+    Deliver<Processergs2c_look_info_monster>(MonsterLook(2));
+    MonsterBase* unit = MonsterManager::instance().Find(2);
+    Frame();
+    ProtoNetWorkMessage::gs2c_use_skill skill;
+    skill.set_casterid(2);
+    skill.set_skillid(5000);
+    unit->Skill(skill);
+    Frame();
+    EXPECT_TRUE(unit->IsState(CharacterStateType::SKILL_STATE));
+    Frames(0.9f);
+    EXPECT_TRUE(unit->IsState(CharacterStateType::SKILL_STATE));
+    Frames(0.2f);
+    EXPECT_TRUE(unit->IsState(CharacterStateType::IDLE_STATE));
+}
+
+TEST_F(MessageCharacterControllerTest, ModelEvents_EndTheHitStateAtItsClipLength) {
+    for (const float speed : {1.0f, 2.0f}) {
+        Deliver<Processergs2c_look_info_monster>(MonsterLook(2));
+        MonsterBase* unit = MonsterManager::instance().Find(2);
+        std::string error;
+        auto prefab = Engine::Prefab::Parse(
+            "Models/Body", "Models/Body.xml",
+            "<Object name=\"Body\"><Animator parameters=\"idle:bool;move:bool;hit:bool\" "
+            "clips=\"idle:1:loop;hit:0.6:HitOver@0.6\"/><PlayerMeshControl/></Object>",
+            error);
+        ASSERT_TRUE(prefab) << error;
+        Engine::SceneObject* model = prefab->Instantiate();
+        model->transform()->SetParent(unit->transform(), false);
+        unit->set_MeshController(model->GetComponent<PlayerMeshControl>());
+        unit->SetClothesOver(true, model);
+        model->GetComponent<Engine::Animator>()->set_speed(speed);
+        Frame();
+        unit->OnHit(0);
+        Frame(0);
+        ASSERT_TRUE(unit->IsState(CharacterStateType::HIT_STATE));
+        Frames(0.55f / speed, 0.05f / speed);
+        EXPECT_TRUE(unit->IsState(CharacterStateType::HIT_STATE)) << speed;
+        Frames(0.1f / speed, 0.05f / speed);
+        Frame(0);
+        EXPECT_TRUE(unit->IsState(CharacterStateType::IDLE_STATE)) << speed;
+        CharacterManager::instance().Clear();
+    }
+}
+
+TEST_F(MessageCharacterControllerTest, CastEffectAtTheTarget_WithoutTarget_TakesNoEffect) {
+    TableWriter w;
+    SkillDef skill;
+    skill.m_id = 5003;
+    skill.m_effectType = 3;
+    skill.m_skillres = "fx_at_target";
+    skill.SavePublicData(w);
+    SkillDefManagerInstance::instance().LoadBytes(w.Take());
+    DebugHelper::m_debugError = true;
+    Deliver<Processergs2c_look_info_monster>(MonsterLook(2));
+    Deliver<Processergs2c_look_info_monster>(MonsterLook(3));
+    MonsterBase* unit = MonsterManager::instance().Find(2);
+    for (const std::int64_t target : {std::int64_t{99}, std::int64_t{3}}) {
+        const std::size_t before = ParticleSystemManager::instance().m_set.size();
+        Engine::Log::Clear();
+        auto cast = std::make_shared<OtherSkillState>(0, target, 5003, 0);
+        unit->NextState(cast);
+        Frame();
+        cast->OnEvent(unit, "SkillCast");
+        // Only a cast with its target asks the effect pool at all.
+        const std::size_t taken = ParticleSystemManager::instance().m_set.size() - before;
+        EXPECT_EQ(taken + (Engine::Log::Contains("fx_at_target") ? 1 : 0) > 0, target == 3) << target;
+    }
+}
+
+TEST_F(MessageCharacterControllerTest, LevelUpdates_UnlockOnlyFromAKnownLevel_OthersRaiseNoHeadEvent) {
+    struct Counter {
+        int unlocks = 0, ownHeads = 0, otherHeads = 0;
+        void Unlock(std::int32_t) { ++unlocks; }
+        void Own(std::int32_t) { ++ownHeads; }
+        void Other(std::int32_t) { ++otherHeads; }
+    } c;
+    auto& hub = UIEM::instance();
+    hub.AddEvent(UIEventEnum::UnLock_FunctionLevel, &c, &Counter::Unlock);
+    hub.AddEvent(UIEventEnum::MainHeadLevelInfoChange, &c, &Counter::Own);
+    hub.AddEvent(UIEventEnum::OtherHeadLevelInfoChange, &c, &Counter::Other);
+    Engine::SceneObject* own = Engine::SceneObject::Create("own");
+    MainCharacter* character = own->AddComponent<MainCharacter>();
+    character->m_control = own->AddComponent<MainCharacterController>();
+    character->m_control->ChangeStates(2, 10, true);  // the player record knew level 0
+    EXPECT_EQ(c.unlocks, 0);
+    character->m_control->ChangeStates(2, 11, true);
+    EXPECT_EQ(c.unlocks, 1);
+    EXPECT_EQ(c.ownHeads, 2);
+    EXPECT_EQ(GameGlobalData::instance().playerData().m_info.m_level, 11);
+
+    Deliver<Processergs2c_look_info_player>(PlayerLook(5));
+    PlayerBase* other = PlayerManager::instance().Find(5);
+    other->Info().m_attackSpeed = 1000;
+    other->ChangeStates(2, 10, false);
+    EXPECT_EQ(c.otherHeads, 0);
+    EXPECT_NEAR(other->Info().m_attackSpeedPer, 0.8113f, 1e-4f);
+    const std::int32_t hp = other->Info().m_HP;
+    for (int type : {0, 1, 3, 4, 8, 11, 12, 13, 14, 23, 43, 47})
+        other->ChangeStates(type, 777, false);
+    EXPECT_EQ(other->Info().m_HP, hp);
+    EXPECT_EQ(other->Info().m_level, 10);
+    hub.RemoveEvent(UIEventEnum::UnLock_FunctionLevel, &c, &Counter::Unlock);
+    hub.RemoveEvent(UIEventEnum::MainHeadLevelInfoChange, &c, &Counter::Own);
+    hub.RemoveEvent(UIEventEnum::OtherHeadLevelInfoChange, &c, &Counter::Other);
+}
+
+}  // namespace

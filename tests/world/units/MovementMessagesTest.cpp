@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "config/NpcDefManager.h"
+#include "core/resources/GameUnitCreater.h"
+#include "platform/Animator.h"
+#include "platform/Prefab.h"
+#include "platform/Transform.h"
+#include "world/player/MainCharacter.h"
+#include "world/scene/SceneHelper.h"
+#include "world/units/MonsterManager.h"
+#include "world/units/NpcManager.h"
+#include "world/units/OtherStates.h"
+#include "world/units/PlayerManager.h"
+#include "world/units/UnitProcessers.h"
+#include "world/units/UnitTestSupport.h"
+
+namespace {
+
+using namespace NetWorkMessage;
+
+class MovementMessagesTest : public UnitTest {
+protected:
+    void TearDown() override {
+        SceneHelper::s_currentMapType = Map_Type::Map_Type_None;
+        UnitTest::TearDown();
+    }
+    static ProtoNetWorkMessage::gs2c_player_move MoveTo(std::int64_t id, int x) {
+        ProtoNetWorkMessage::gs2c_player_move move;
+        move.set_player_id(id);
+        move.mutable_pos_infos()->set_x(x);
+        return move;
+    }
+    static ProtoNetWorkMessage::gs2c_player_sync_pos SyncTo(std::int64_t id, int x) {
+        ProtoNetWorkMessage::gs2c_player_sync_pos sync;
+        sync.set_player_id(id);
+        sync.set_pos_x(x);
+        return sync;
+    }
+};
+
+TEST_F(MovementMessagesTest, FightLandDropsMoves_SyncStillPlaces_OwnIdOnlySyncs) {
+    Deliver<Processergs2c_look_info_player>(PlayerLook(5));
+    PlayerBase* other = PlayerManager::instance().Find(5);
+    Engine::SceneObject* own = Engine::SceneObject::Create("own");
+    MainCharacter* character = own->AddComponent<MainCharacter>();
+    character->m_control = own->AddComponent<MainCharacterController>();
+    character->m_control->Info().m_ID = 1;
+    Frame();
+
+    SceneHelper::s_currentMapType = Map_Type::FightLand;
+    Deliver<ProcessergS2c_player_move>(MoveTo(5, 1'000'000));
+    EXPECT_EQ(other->m_moveState, nullptr);
+    Deliver<Processergs2c_player_sync_pos>(SyncTo(5, 300'000));
+    EXPECT_FLOAT_EQ(other->transform()->position().x, 3);
+    SceneHelper::s_currentMapType = Map_Type::Map_Type_None;
+
+    Deliver<ProcessergS2c_player_move>(MoveTo(1, 1'000'000));  // the own unit is not driven here
+    Deliver<Processergs2c_player_sync_pos>(SyncTo(1, 200'000));
+    EXPECT_FLOAT_EQ(own->transform()->position().x, 2);
+    EXPECT_FLOAT_EQ(character->m_control->Info().m_pos.x, 2);
+}
+
+TEST_F(MovementMessagesTest, MonsterStop_NearStandsAtOnce_FarQueuesIdleAndSnaps) {
+    for (const float off : {0.5f, 3.0f}) {
+        Deliver<Processergs2c_look_info_monster>(MonsterLook(2));
+        MonsterBase* m = MonsterManager::instance().Find(2);
+        Frame();
+        ProtoNetWorkMessage::gs2c_monster_move_info move;
+        move.set_id(2);
+        move.mutable_pos_infos()->set_x(10'000'000);
+        Deliver<Processergs2c_monster_move_info>(move);
+        Frame();
+        Frame();
+        ASSERT_TRUE(m->IsState(CharacterStateType::MOVE_STATE));
+        const float at = m->transform()->position().x;
+        ProtoNetWorkMessage::gs2c_monster_stop_move stop;
+        stop.set_id(2);
+        stop.set_pos_x(static_cast<int>((at + off) * 100000));
+        Deliver<Processergs2c_monster_stop_move>(stop);
+        if (off < 1) {
+            EXPECT_TRUE(m->IsNextState(CharacterStateType::IDLE_STATE));
+            Frame();
+            EXPECT_NEAR(m->transform()->position().x, at, 1e-4f);
+        } else {
+            WinMain::PinServerTime(1'000'001);
+            Frame();
+            Frame();
+            EXPECT_TRUE(m->IsState(CharacterStateType::IDLE_STATE));
+            EXPECT_NEAR(m->transform()->position().x, at + off, 1e-3f);
+        }
+        CharacterManager::instance().Clear();
+        WinMain::PinServerTime(1'000'000);
+    }
+}
+
+TEST_F(MovementMessagesTest, Teleport_IdlesAndPlacesTheUnitEvenWhenDead) {
+    Deliver<Processergs2c_look_info_monster>(MonsterLook(2));
+    MonsterBase* m = MonsterManager::instance().Find(2);
+    m->SwitchState(128);
+    ProtoNetWorkMessage::gs2c_teleport teleport;
+    teleport.set_id(2);
+    teleport.set_pos_x(700'000);
+    teleport.set_pos_y(100'000);
+    Deliver<Processergs2c_teleport>(teleport);
+    EXPECT_EQ(m->transform()->position(), (Engine::Vector3{7, 0, 1}));
+    EXPECT_EQ(m->Info().m_pos, (Engine::Vector3{7, 0, 1}));
+}
+
+TEST_F(MovementMessagesTest, NpcIdle_MoodAfterTenSeconds_BackAfterTheMoodClip) {
+    TableWriter w;
+    NpcDef row;
+    row.m_id = 301;
+    row.SavePublicData(w);
+    NpcDefManagerInstance::instance().LoadBytes(w.Take());
+    for (const bool hasMood : {true, false}) {
+        ProtoNetWorkMessage::gs2c_look_info_npc look;
+        look.set_id(50);
+        look.set_npc_data_id(301);
+        Deliver<Processergs2c_look_info_npc>(look);
+        NPCBase* npc = NpcManager::instance().Find(std::int64_t{50});
+        std::string error;
+        auto prefab =
+            Engine::Prefab::Parse("Models/Npc", "Models/Npc.xml",
+                                  std::string("<Object name=\"Npc\"><Animator parameters=\"idle:bool") +
+                                      (hasMood ? ";mood:bool" : "") +
+                                      "\" clips=\"idle:2:loop;mood:1.5\"/><PlayerMeshControl/></Object>",
+                                  error);
+        ASSERT_TRUE(prefab) << error;
+        Engine::SceneObject* model = prefab->Instantiate();
+        model->transform()->SetParent(npc->transform(), false);
+        npc->set_MeshController(model->GetComponent<PlayerMeshControl>());
+        Frame();
+        Frames(9.9f, 0.1f);
+        EXPECT_TRUE(npc->IsState(CharacterStateType::IDLE_STATE)) << hasMood;
+        Frames(0.3f, 0.1f);
+        EXPECT_TRUE(npc->IsState(CharacterStateType::Mood_STATE)) << hasMood;
+        Frames(1.6f, 0.1f);
+        EXPECT_EQ(npc->IsState(CharacterStateType::IDLE_STATE), hasMood) << hasMood;
+        CharacterManager::instance().Clear();
+        Frame();
+    }
+}
+
+}  // namespace
