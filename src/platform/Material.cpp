@@ -17,11 +17,6 @@ Vector4 Material::GetVector(std::string_view name) const {
     return it == m_vectors.end() ? Vector4{} : it->second;
 }
 
-float Material::GetFloat(std::string_view name) const {
-    const auto it = m_floats.find(name);
-    return it == m_floats.end() ? 0.0f : it->second;
-}
-
 Vector2 Material::GetTextureOffset(std::string_view name) const {
     const auto it = m_offsets.find(name);
     return it == m_offsets.end() ? Vector2{0, 0} : it->second;

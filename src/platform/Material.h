@@ -35,9 +35,6 @@ public:
     void SetInt(std::string_view name, int value) { m_ints[std::string(name)] = value; }
     // 0 for a property never set.
     int GetInt(std::string_view name) const;
-    void SetFloat(std::string_view name, float value) { m_floats[std::string(name)] = value; }
-    // 0 for a property never set.
-    float GetFloat(std::string_view name) const;
     void SetVector(std::string_view name, Vector4 value) { m_vectors[std::string(name)] = value; }
     // Zero for a property never set.
     Vector4 GetVector(std::string_view name) const;
@@ -56,7 +53,6 @@ private:
     std::map<std::string, Vector2, std::less<>> m_offsets;
     std::map<std::string, Vector2, std::less<>> m_scales;
     std::map<std::string, int, std::less<>> m_ints;
-    std::map<std::string, float, std::less<>> m_floats;
     std::map<std::string, Vector4, std::less<>> m_vectors;
     std::map<std::string, std::string, std::less<>> m_textures;
 };

@@ -29,7 +29,7 @@ protected:
         auto* control = o->AddComponent<MainCharacterController>();
         auto* main = o->AddComponent<MainCharacter>();
         main->m_control = control;
-        control->m_info.m_pos = pos;
+        control->Info().m_pos = pos;
         control->transform()->set_position(pos);
         return control;
     }

@@ -22,7 +22,6 @@ public:
     std::int64_t m_goldBook = 0;
     std::int64_t m_luckyval = 0;
     std::int64_t m_credit = 0;
-    std::int64_t m_zsExp = 0;
     GamePlayerInfo m_info;
     EquipMents m_equips;
     ItemManager m_items;

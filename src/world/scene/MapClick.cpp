@@ -65,7 +65,7 @@ const PortalInfo* MapClick::CheckInfo() const {
     MainCharacterController* control = main ? main->m_control.Get() : nullptr;
     if (!control)
         return nullptr;
-    const Engine::Vector3 pos = control->m_info.m_pos;
+    const Engine::Vector3 pos = control->Info().m_pos;
     for (const PortalInfo& portal : m_info) {
         if (portal.radius <= kMinRadius)
             continue;

@@ -230,8 +230,8 @@ void CreatMainCharacter::Enter(SceneStateDataPtr data) {
     MainCharacterController* unit = OrrinCommon::GameUnitCreater::CreateGameUnit<MainCharacterController>();
     unit->sceneObject()->set_name("MainCharacter");
     unit->transform()->set_position(player.m_info.m_pos);
-    unit->m_info.m_ID = player.m_info.m_ID;
-    unit->m_info.m_pos = player.m_info.m_pos;
+    unit->Info().m_ID = player.m_info.m_ID;
+    unit->Info().m_pos = player.m_info.m_pos;
     MainCharacter* holder = unit->sceneObject()->AddComponent<MainCharacter>();
     holder->m_control = unit;
     data->m_mainCharacter = holder;

@@ -30,7 +30,7 @@ void UpdateChuanSongZhenActive::Check() {
     MainCharacterController* control = main ? main->m_control.Get() : nullptr;
     if (!control)
         return;
-    const Engine::Vector3 player{control->m_info.m_pos.x, 0, control->m_info.m_pos.z};
+    const Engine::Vector3 player{control->Info().m_pos.x, 0, control->Info().m_pos.z};
     for (const Engine::Ref<Engine::Transform>& ref : m_Childs) {
         Engine::Transform* child = ref.Get();
         if (!child)

@@ -185,8 +185,3 @@ std::string CharacterManager::WorldReport() const {
         out += l;
     return out;
 }
-
-void CharacterManager::ClearX() {
-    // No pet records are held yet, so this is the whole clearing.
-    Clear();
-}

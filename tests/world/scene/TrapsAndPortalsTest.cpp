@@ -66,7 +66,7 @@ protected:
         return n;
     }
     void Walk(MainCharacterController* player, Engine::Vector3 to) {
-        player->m_info.m_pos = to;
+        player->Info().m_pos = to;
         MapClick::instance()->CheckPortals();
     }
     std::optional<SentFrames> sent;
@@ -90,9 +90,9 @@ TEST_F(TrapsAndPortalsTest, Portal_TriggersOnceInsideTheRadius_NoRetriggerUntilL
     }
     // The frame loop checks on every 20th frame by itself.
     GameGlobalData::instance().mapData().set_m_isChangingMap(false);
-    player->m_info.m_pos = {30, 0, 30};
+    player->Info().m_pos = {30, 0, 30};
     Frames(20);
-    player->m_info.m_pos = {10, 0, 10};
+    player->Info().m_pos = {10, 0, 10};
     Frames(20);
     EXPECT_EQ(Requests(), 3);
     EXPECT_EQ(GameGlobalData::instance().mapData().m_nextMapID, 1002);
