@@ -29,7 +29,12 @@ public:
         return it == m_petInfoDic.end() ? nullptr : &it->second;
     }
 
+    // Other players' pets follow their owners' show flags.
+    void SetPetShowHide(const std::unordered_map<std::int64_t, bool>& PlayerHideList);
+    void SetPetShowHide(std::int64_t PlayerId, bool show);
+
     UnitMap<PetBase> m_dic;
+    std::unordered_map<std::int64_t, bool> m_OtherPetlist;
     std::unordered_map<std::int64_t, ProtoNetWorkMessage::gs2c_pet_info> m_petInfoDic;
 
 private:
