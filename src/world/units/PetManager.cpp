@@ -1,8 +1,8 @@
 #include "world/units/PetManager.h"
 
 #include "core/resources/GameUnitCreater.h"
-#include "platform/Transform.h"
 #include "helpers/GameHelpers.h"
+#include "platform/Transform.h"
 #include "world/units/PlayerManager.h"
 
 PetBase* PetManager::Create(std::int64_t id, const ProtoNetWorkMessage::gs2c_look_info_pet& msg) {

@@ -327,8 +327,8 @@ void PlayerManager::GetNearList(std::map<MessageCharacterController*, float>* di
     if (!dic)
         return;
     const PK_Model mode = OwnPkMode();
-    if (mode != PK_Model::Troops_Model && mode != PK_Model::Faction_Model && mode != PK_Model::Activity_Model &&
-        mode != PK_Model::All_Model && mode != PK_Model::AttackEvil_Model)
+    if (mode != PK_Model::Troops_Model && mode != PK_Model::Faction_Model &&
+        mode != PK_Model::Activity_Model && mode != PK_Model::All_Model && mode != PK_Model::AttackEvil_Model)
         return;
     const std::string& ownGuild = GameHelpers::playerInfo().m_leagueName;
     for (const auto& [id, ref] : m_dic) {

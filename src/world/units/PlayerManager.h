@@ -22,7 +22,6 @@ class GameCharacterInfo;
 // Colours of a player's name over its head.
 enum class NameCOLOR : int { WHITE = 0, BULE = 1, GREEN = 2, GRAY = 3, RED = 4 };
 
-
 // The registry of the other players in view, which of them are drawn, and who may be attacked.
 class PlayerManager : public SingleInstance::SingleInstance<PlayerManager> {
 public:
