@@ -4,13 +4,13 @@
 #include "config/IXmlCofig.h"
 #include "config/MonsterPropertyDefManager.h"
 #include "core/resources/CreaterBase.h"
+#include "core/resources/GameUnitCreater.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/SceneObject.h"
-#include "ui/framework/UIEventManager.h"
-#include "core/resources/GameUnitCreater.h"
 #include "platform/Transform.h"
 #include "protocol/block_14xxx.pb.h"
+#include "ui/framework/UIEventManager.h"
 
 MonsterBase* MonsterManager::Create(std::int64_t id, const ProtoNetWorkMessage::gs2c_look_info_monster& msg,
                                     const MonsterPropertyDef* def) {
