@@ -13,6 +13,7 @@
 
 #include "FrameServer.h"
 #include "LoginServer.h"
+#include "MineRounds.h"
 #include "Realm.h"
 #include "World.h"
 #include "protocol/records.pb.h"
@@ -58,6 +59,7 @@ public:
     void TickNow(std::int64_t nowMs);
 
     static std::int64_t NowMs();
+    MineRounds& mines() { return m_mines; }
 
 private:
     struct Session {
@@ -93,6 +95,7 @@ private:
     std::atomic<int> m_reconnectCode{0};
     std::atomic<int> m_createCode{0};
     std::atomic<int> m_roleState{-1};
+    MineRounds m_mines;
 
     std::recursive_mutex m_lock;  // sessions, keys and the world
     std::map<int, Session> m_sessions;
