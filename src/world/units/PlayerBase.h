@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <string>
 
 #include "world/units/MessageCharacterController.h"
 
@@ -18,6 +20,18 @@ public:
     void ShowMesh(bool b);
     // Digging at a mine.
     void Mine(NPCMine* npc);
+
+    // What the player wears, from the look and the stored fashions: the body model; the weapon
+    // that replaces the one hung with the body (none: keep it); the helmet (empty: none of its own).
+    struct WeaponChoice {
+        std::string name;
+        std::int32_t strongLevel = 0;
+        std::int32_t start = 0;
+        bool IsMainPlayer = false;
+    };
+    std::string ChooseBodyModel();
+    std::optional<WeaponChoice> ChooseWeapon() const;
+    std::string ChooseHelmet() const;
 
     bool m_bShowMesh = true;
     std::optional<ProtoNetWorkMessage::fashion_info> m_fashionCloth;
