@@ -36,10 +36,21 @@ namespace {
 using namespace NetWorkMessage;
 constexpr float kDelta = 1.0f / 30.0f;
 
-// A message body decoded into a pooled handler and queued, as the connection's worker does.
+// A message body decoded into a pooled handler and queued, as the connection's cutter does: it
+// takes the builder's returned handlers at once and hands them out from its own cache.
 template <class H>
 void Queue(const std::string& body) {
-    MessageBase* h = H::GetBuilder()->Create();
+    static MessageBase* cache = nullptr;
+    if (!cache)
+        cache = H::GetBuilder()->TakeReturned();
+    MessageBase* h = cache;
+    if (h) {
+        cache = h->m_nextFree;
+        h->m_nextFree = nullptr;
+        h->m_pooled = false;
+    } else {
+        h = H::GetBuilder()->Create();
+    }
     h->Create(reinterpret_cast<const std::uint8_t*>(body.data()), body.size(), nullptr);
     MessageProcesser::instance().AddMessage(h);
 }

@@ -87,7 +87,7 @@ bool PlayerManager::Del(std::int64_t id) {
         RemoveShowPlayer(unit);
         unit->Destroy();
     } else {
-        m_showingDic.Remove(id);
+        ForgetShown(id);
     }
     m_dic.Remove(id);
     m_fashionInfosDic.erase(id);
@@ -98,7 +98,7 @@ void PlayerManager::Clear() {
     for (const auto& [id, unit] : m_dic)
         if (PlayerBase* p = unit.Get())
             p->Destroy();
-    m_showingDic.Clear();
+    ClearShown();
     m_dic.Clear();
     m_fashionInfosDic.clear();
 }
@@ -132,13 +132,10 @@ void PlayerManager::AddShowPlayer(PlayerBase* player) {
     if (!player)
         return;
     const int limit = GameGlobalData::instance().NeedShowNumber();
-    int count = 0;
-    for (const auto& [id, shown] : m_showingDic)
-        count += shown ? 1 : 0;
-    const bool show = count < limit;
+    const bool show = m_shownCount < limit;
     player->ShowMesh(show);
     const std::int64_t id = player->Info().m_ID;
-    m_showingDic.Set(id, show);
+    EnterShown(id, show);
     PetManager::instance().SetPetShowHide(id, show);
 }
 
@@ -154,12 +151,12 @@ void PlayerManager::RemoveShowPlayer(PlayerBase* player) {
     for (std::int64_t id : ids) {
         if (m_showingDic.Contains(id))
             continue;
-        m_showingDic.Set(id, true);
+        EnterShown(id, true);
         if (PlayerBase* p = m_dic.Find(id))
             p->ShowMesh(true);
         break;
     }
-    m_showingDic.Remove(leaving);
+    ForgetShown(leaving);
 }
 
 void PlayerManager::ShowPlayerTypeChange() {
@@ -185,18 +182,18 @@ void PlayerManager::ShowPlayerTypeChange() {
 
 void PlayerManager::SwitchPlayerOnChangeShowType(int num) {
     const bool meshOn = GameGlobalData::instance().m_isShowPlayerMesh;
-    m_showingDic.Clear();
+    ClearShown();
     int i = 0;
     for (std::int64_t id : TeamManager::instance().GetMemberList()) {
         if (i < num) {
             PlayerBase* p = m_dic.Find(id);
             if (!p)
                 continue;
-            m_showingDic.Set(id, meshOn);
+            EnterShown(id, meshOn);
             p->ShowMesh(meshOn);
             ++i;
         } else {
-            m_showingDic.Set(id, false);
+            EnterShown(id, false);
         }
     }
     for (const auto& [id, ref] : m_dic) {
@@ -204,12 +201,12 @@ void PlayerManager::SwitchPlayerOnChangeShowType(int num) {
             continue;
         PlayerBase* p = ref.Get();
         if (i < num) {
-            m_showingDic.Set(id, meshOn);
+            EnterShown(id, meshOn);
             if (p)
                 p->ShowMesh(meshOn);
             ++i;
         } else {
-            m_showingDic.Set(id, false);
+            EnterShown(id, false);
             if (p)
                 p->ShowMesh(false);
         }
@@ -358,4 +355,22 @@ void PlayerManager::GetNearList(std::map<MessageCharacterController*, float>* di
         }
         dic->emplace(p, d);
     }
+}
+
+void PlayerManager::EnterShown(std::int64_t id, bool shown) {
+    if (const bool* old = m_showingDic.Find(id))
+        m_shownCount -= *old ? 1 : 0;
+    m_showingDic.Set(id, shown);
+    m_shownCount += shown ? 1 : 0;
+}
+
+void PlayerManager::ForgetShown(std::int64_t id) {
+    if (const bool* old = m_showingDic.Find(id))
+        m_shownCount -= *old ? 1 : 0;
+    m_showingDic.Remove(id);
+}
+
+void PlayerManager::ClearShown() {
+    m_showingDic.Clear();
+    m_shownCount = 0;
 }

@@ -64,4 +64,12 @@ public:
     UnitMap<PlayerBase> m_dic;
     OrderedIdMap<bool> m_showingDic;
     std::unordered_map<std::int64_t, std::vector<ProtoNetWorkMessage::fashion_info>> m_fashionInfosDic;
+
+private:
+    // The shown set's changes, keeping the number of shown entries so arrivals need no count.
+    void EnterShown(std::int64_t id, bool shown);
+    void ForgetShown(std::int64_t id);
+    void ClearShown();
+
+    int m_shownCount = 0;
 };
