@@ -1,10 +1,14 @@
 #include "world/units/MonsterManager.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/WinMain.h"
 #include "config/IXmlCofig.h"
 #include "config/MonsterPropertyDefManager.h"
 #include "core/resources/CreaterBase.h"
 #include "core/resources/GameUnitCreater.h"
+#include "helpers/GameHelpers.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/SceneObject.h"
@@ -181,6 +185,87 @@ const std::string* MonsterManager::GetMonsterOwnerName(std::int64_t pMonsterID) 
         return &it->second.name;
     m_ownerInfos.erase(it);
     return nullptr;
+}
+
+namespace {
+
+std::int32_t TypeOf(const MonsterBase* m) {
+    const MonsterPropertyDef* def =
+        m->m_def ? m->m_def : MonsterPropertyDefManagerInstance::instance().GetDataByID(m->Info().m_configID);
+    return def ? def->m_monster_type : 0;
+}
+
+// A guild flag of the player's own guild is never a target.
+bool OwnGuildFlag(const MonsterBase* m) {
+    const std::int32_t type = TypeOf(m);
+    if (type != 12 && type != 20 && type != 21)
+        return false;
+    const std::string& own = GameHelpers::playerInfo().m_leagueName;
+    return !own.empty() && !m->Info().m_leagueName.empty() && own == m->Info().m_leagueName;
+}
+
+float DistanceTo(const MonsterBase* m, Engine::Vector3 v) {
+    return Engine::Vector3::Distance(m->transform()->position(), v);
+}
+
+}  // namespace
+
+MonsterBase* MonsterManager::GetNear(Engine::Vector3 v, float range) const {
+    float best = 20;
+    MonsterBase* found = nullptr;
+    for (const auto& [id, ref] : m_dic) {
+        MonsterBase* m = ref.Get();
+        if (!m || m->m_bDead || OwnGuildFlag(m))
+            continue;
+        const float d = DistanceTo(m, v);
+        if (d <= range && d < best) {
+            best = d;
+            found = m;
+        }
+    }
+    return found;
+}
+
+void MonsterManager::GetNearList(std::map<MessageCharacterController*, float>* dic, Engine::Vector3 v,
+                                 float range) {
+    if (!dic)
+        return;
+    std::lock_guard lock(m_lock);
+    for (const auto& [id, ref] : m_dic) {
+        MonsterBase* m = ref.Get();
+        if (!m) {
+            // Destroyed elsewhere: dropped, and the scan ends as the walk's order is gone.
+            m_dic.Remove(id);
+            return;
+        }
+        if (m->m_bDead || OwnGuildFlag(m))
+            continue;
+        const std::int32_t type = TypeOf(m);
+        if (type == 9 || type == 22)
+            continue;
+        const float d = DistanceTo(m, v);
+        if (d <= range)
+            dic->emplace(m, d);
+    }
+}
+
+void MonsterManager::GetFocusMonsters(std::map<MessageCharacterController*, float>* dic, Engine::Vector3 v,
+                                      float range) {
+    if (!dic)
+        return;
+    std::lock_guard lock(m_lock);
+    static constexpr std::int32_t kFocus[] = {2, 3, 4, 5, 6, 11, 12, 24, 25, 26, 27};
+    for (const auto& [id, ref] : m_dic) {
+        MonsterBase* m = ref.Get();
+        if (!m || m->m_bDead)
+            continue;
+        const std::int32_t type = TypeOf(m);
+        if (std::find(std::begin(kFocus), std::end(kFocus), type) == std::end(kFocus))
+            continue;
+        const float d = DistanceTo(m, v);
+        if (d <= range)
+            dic->emplace(m, d);
+    }
 }
 
 MonsterBase* MonsterManager::GetNearFlag(Engine::Vector3 pos) const {

@@ -35,6 +35,12 @@ public:
     bool Del(std::int64_t id);
     void Clear();
 
+    // The nearest attackable monster within range, never 20 or farther.
+    MonsterBase* GetNear(Engine::Vector3 v, float range) const;
+    // Attackable monsters within range, with their distances.
+    void GetNearList(std::map<MessageCharacterController*, float>* dic, Engine::Vector3 v, float range);
+    void GetFocusMonsters(std::map<MessageCharacterController*, float>* dic, Engine::Vector3 v, float range);
+
     // The castle's outer flag: the last living monster of that kind in registry order; the
     // position does not narrow the choice.
     MonsterBase* GetNearFlag(Engine::Vector3 pos) const;

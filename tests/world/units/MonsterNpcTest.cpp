@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <string>
 #include <vector>
 
 #include "config/IXmlCofig.h"
 #include "config/NpcDefManager.h"
+#include "helpers/GameHelpers.h"
 #include "helpers/TimeUtility.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
@@ -125,6 +128,29 @@ TEST_F(MonsterNpcTest, NpcTap_WithinFourAtOnce_FartherWalksFirst) {
             EXPECT_EQ(NpcManager::instance().CurrentNpc.Get(), npc);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MonsterNpcTest, Targets_NeverTwentyAway_OwnGuildFlagsSpared) {
+    MonsterManager& mm = MonsterManager::instance();
+    Deliver<Processergs2c_look_info_monster>(MonsterLook(1));
+    Deliver<Processergs2c_look_info_monster>(MonsterLook(2, 210));  // a guild flag
+    Frame();
+    mm.Find(1)->transform()->set_position({25, 0, 0});
+    mm.Find(2)->transform()->set_position({3, 0, 0});
+    mm.Find(2)->Info().m_leagueName = "Oak";
+    GameHelpers::playerInfo().m_leagueName = "Oak";
+    EXPECT_EQ(mm.GetNear({}, 30), nullptr);
+    std::map<MessageCharacterController*, float> list;
+    mm.GetNearList(&list, {}, 30);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list.begin()->first, mm.Find(1));
+    GameHelpers::playerInfo().m_leagueName.clear();  // no guild of one's own: the flag is fair game
+    EXPECT_EQ(mm.GetNear({}, 30), mm.Find(2));
+    mm.GetNearList(nullptr, {}, 30);
 }
 
 }  // namespace
