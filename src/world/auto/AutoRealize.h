@@ -21,6 +21,8 @@ public:
     // Real seconds since start when the selected target last died.
     inline static float m_TargetDeathTime = 0;
 
+    // True while auto fight is on.
+    inline static bool AutoFightState = false;
     // Set while walking to a tapped mine: arrival starts digging.
     inline static bool DigMine = false;
 

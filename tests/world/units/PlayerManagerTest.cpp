@@ -8,6 +8,7 @@
 #include "platform/Transform.h"
 #include "protocol/block_13xxx.pb.h"
 #include "social/TeamManager.h"
+#include "world/auto/AutoRealize.h"
 #include "world/scene/SceneHelper.h"
 #include "world/units/PetManager.h"
 #include "world/units/PlayerManager.h"
@@ -199,6 +200,48 @@ TEST_F(PlayerManagerTest, SpecialMines_AddOnlyNewRemoveListed) {
     EXPECT_EQ(list.size(), 2u);
     change.set_player_id(77);  // not in view
     PlayerManager::instance().ChangeSpecialMine(change);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerManagerTest, PetTargets_ByPkMode_OwnPetsNever) {
+    GamePlayerInfo& own = GameHelpers::playerInfo();
+    own.m_leagueName = "Oak";
+    Arrive(10)->Info().m_leagueName = "Oak";
+    Arrive(11);
+    TeamManager::instance().m_members = {11};
+    auto pet = [](std::int64_t id, std::int64_t master, int type) {
+        ProtoNetWorkMessage::gs2c_look_info_pet m;
+        m.set_id(id);
+        m.set_master_id(master);
+        m.set_pet_type(type);
+        return PetManager::instance().Create(id, m);
+    };
+    pet(50, 10, 1);  // a guild-mate's
+    pet(51, 11, 1);  // a team-mate's
+    pet(52, 1, 2);   // the player's own
+    pet(53, 99, 1);  // an owner not in view
+    EXPECT_TRUE(PetManager::instance().HavePet(2));
+    EXPECT_FALSE(PetManager::instance().HavePet(1));
+    struct Case {
+        PK_Model mode;
+        std::size_t listed;
+    };
+    for (const Case& c :
+         {Case{PK_Model::Peace_Model, 0}, Case{PK_Model::AttackEvil_Model, 0},
+          Case{PK_Model::Troops_Model, 2}, Case{PK_Model::Faction_Model, 1}, Case{PK_Model::All_Model, 3}}) {
+        own.m_pkState = static_cast<int>(c.mode);
+        std::map<MessageCharacterController*, float> list;
+        PetManager::instance().GetNearList(&list, {}, 10);
+        EXPECT_EQ(list.size(), c.listed) << static_cast<int>(c.mode);
+    }
+    AutoRealize::AutoFightState = true;
+    std::map<MessageCharacterController*, float> list;
+    PetManager::instance().GetNearList(&list, {}, 10);
+    EXPECT_TRUE(list.empty());
+    AutoRealize::AutoFightState = false;
 }
 
 }  // namespace
