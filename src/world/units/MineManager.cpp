@@ -77,7 +77,8 @@ void MineManager::UpdateMineList(std::int32_t mineId, std::int32_t mineHp) {
 }
 
 void MineManager::PreMine() {
-    preMineTask = TimeTaskManager::instance().AddTask([this](const std::any&) { PreMineNow(); }, 0.1f);
+    preMineTask = TimeTaskManager::instance().AddTask(
+        [](const std::any&) { MineManager::instance().PreMineNow(); }, 0.1f);
 }
 
 void MineManager::PreMineNow() {
@@ -139,17 +140,19 @@ void MineManager::StartRound() {
     if (own)
         own->Mine();
     state = MineState::mining;
-    std::function<void()> complete = [this] {
-        if (NPCMine* mine = curMine.Get()) {
+    // The bar may outlive this round; it reaches the manager afresh.
+    std::function<void()> complete = [] {
+        if (NPCMine* mine = MineManager::instance().CurMine()) {
             c2gs_mine request;
             request.set_npc_id(mine->Info().m_configID);
             MapServer::instance().Send(&request, GameCode::cmd_c2gs_mine);
         }
     };
-    std::function<bool()> interrupt = [this] {
-        if (!RoundBroken())
+    std::function<bool()> interrupt = [] {
+        MineManager& mm = MineManager::instance();
+        if (!mm.RoundBroken())
             return false;
-        InterruptMine();
+        mm.InterruptMine();
         return true;
     };
     UIEM::instance().OnEvent(UIEventEnum::ProgressPlay, complete, interrupt, perMineTime, std::string());
