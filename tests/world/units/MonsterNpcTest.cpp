@@ -11,9 +11,11 @@
 #include "helpers/TimeUtility.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
+#include "pvp/CarriageManager.h"
 #include "tasks/TaskAutoRoute.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/player/MainCharacter.h"
+#include "world/units/CarriageBase.h"
 #include "world/units/KindProcessers.h"
 #include "world/units/MonsterManager.h"
 #include "world/units/NpcManager.h"
@@ -151,6 +153,31 @@ TEST_F(MonsterNpcTest, Targets_NeverTwentyAway_OwnGuildFlagsSpared) {
     GameHelpers::playerInfo().m_leagueName.clear();  // no guild of one's own: the flag is fair game
     EXPECT_EQ(mm.GetNear({}, 30), mm.Find(2));
     mm.GetNearList(nullptr, {}, 30);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MonsterNpcTest, Carriage_RollsAtItsSpeed_TurnsGradually) {
+    Deliver<Processergs2c_look_info_monster>(MonsterLook(3, 170));
+    Frame();
+    CarriageBase* carriage = CarriageManager::instance().Find(3);
+    ASSERT_TRUE(carriage);
+    ProtoNetWorkMessage::gs2c_monster_move_info move;
+    move.set_id(3);
+    move.mutable_pos_infos()->set_x(1'000'000);
+    Deliver<Processergs2c_monster_move_info>(move);
+    ASSERT_TRUE(std::dynamic_pointer_cast<CarriageMoveState>(carriage->m_moveState));
+    Frame(0);
+    Frame(0.5f);
+    EXPECT_NEAR(carriage->transform()->position().x, 2.5f, 1e-3f);
+    // Half a second turns it half way at most: not yet facing along x.
+    const Engine::Vector3 forward = carriage->transform()->forward();
+    EXPECT_LT(forward.x, 0.99f);
+    EXPECT_GT(forward.x, 0.0f);
+    Frames(3.0f, 0.1f);
+    EXPECT_NEAR(carriage->transform()->position().x, 10, 1e-3f);
 }
 
 }  // namespace
