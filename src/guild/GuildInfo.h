@@ -15,6 +15,8 @@
 class GuildInfo : public SingleInstance::SingleInstance<GuildInfo> {
 public:
     std::int64_t Leagueid = 0;
+    // The player belongs to a guild.
+    bool m_haveGuild = false;
     std::string m_name;
     // The player's contribution.
     std::int32_t m_roleDevote = 0;
@@ -34,6 +36,14 @@ public:
     std::vector<std::int64_t> m_members;
     std::map<std::int32_t, std::int32_t> m_pvpInfo;
     std::map<std::int32_t, std::int32_t> m_bossInfo;
+
+    // The own guild's member with that id, or null.
+    const std::int64_t* GetMember(std::int64_t id) const {
+        for (const std::int64_t& m : m_members)
+            if (m == id)
+                return &m;
+        return nullptr;
+    }
 
     // Forgets the members, the guild PvP and the guild boss.
     void Clear() {

@@ -19,4 +19,6 @@ public:
 
     // No team: the voice room is told, every list is emptied.
     void Clear();
+    // The member ids in team order; empty without a team.
+    std::vector<std::int64_t> GetMemberList() const { return m_members; }
 };

@@ -50,6 +50,7 @@ const char* Controls::Help() {
            "  drop <login|game>                   close the latest client's connection\n"
            "  refuse <login|game> <on|off>        accept new connections and close them at once\n"
            "  heartbeat <on|off>                  answer heartbeats or not\n"
+           "  mine-code <pre|mine> <n>            answer pre-mine or mine requests with code n (0: rounds)\n"
            "  reconnect-code <n>                  the ret_code of the reconnect answer\n"
            "  login-code <n>                      refuse every account login with n (0: the store decides)\n"
            "  queue <on|off> [rank] [seconds]     answer server choices with the queue\n"
@@ -101,6 +102,11 @@ std::string Controls::Run(const std::string& line) {
         in >> on;
         server.SetRefusing(on == "on");
         return "ok refuse";
+    }
+    if (command == "mine-code") {
+        int code = 0;
+        in >> code;
+        return m_game.mines().SetCode(target, code) ? "ok mine-code" : "bad mine-code " + target;
     }
     if (command == "heartbeat") {
         m_game.SetAnswerHeartbeats(target == "on");

@@ -487,6 +487,10 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             break;
         }
         default:
+            m_mines.Handle(session.playerId, id, body, NowMs(),
+                           [this, conn](int replyId, const google::protobuf::Message& message) {
+                               m_frames->SendFrame(conn, replyId, message.SerializeAsString());
+                           });
             break;
     }
 }

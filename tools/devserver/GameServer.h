@@ -13,6 +13,7 @@
 
 #include "FrameServer.h"
 #include "LoginServer.h"
+#include "MineRounds.h"
 #include "Realm.h"
 #include "World.h"
 #include "protocol/records.pb.h"
@@ -72,6 +73,7 @@ public:
     void TickNow(std::int64_t nowMs);
 
     static std::int64_t NowMs();
+    MineRounds& mines() { return m_mines; }
 
 private:
     struct Session {
@@ -118,6 +120,7 @@ private:
     std::atomic<int> m_roleState{-1};
     std::atomic<bool> m_withholdChangeMap{false};
     std::atomic<bool> m_duplicateFirstPhase{false};
+    MineRounds m_mines;
 
     std::recursive_mutex m_lock;  // sessions, keys and the world
     std::map<int, Session> m_sessions;

@@ -16,3 +16,16 @@ void MainCharacterController::Teleport(Engine::Vector3 pos) {
     m_info->m_pos = pos;
     transform()->set_position(pos);
 }
+
+void MainCharacterController::Idle() {
+    if (m_stateType == CharacterStateType::Mine_STATE)
+        SetAnimator("wakuang", false);
+    m_stateType = CharacterStateType::IDLE_STATE;
+}
+
+void MainCharacterController::Mine() {
+    if (m_stateType == CharacterStateType::Mine_STATE)
+        return;
+    m_stateType = CharacterStateType::Mine_STATE;
+    SetAnimator("wakuang", true);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "world/units/CharacterBase.h"
+#include "world/units/CharacterState.h"
 
 // The controller of the player's own unit. Only what the start-up road and the unit registry
 // need is here so far; the player character subsystem completes it (states, movement, combat).
@@ -22,6 +23,16 @@ public:
     void OnDead(std::int64_t casterID) override { (void)casterID; }
     // The server put the player somewhere else.
     void Teleport(Engine::Vector3 pos) override;
+
+    // The player's own states, as far as the world's features drive them: idle, digging at the
+    // current mine (the "wakuang" animation while in it).
+    void Idle();
+    void Stop() { Idle(); }
+    void Mine();
+    bool IsState(CharacterStateType type) const { return m_stateType == type; }
+    void set_StateType(CharacterStateType type) { m_stateType = type; }
+
+    CharacterStateType m_stateType = CharacterStateType::IDLE_STATE;
 
 protected:
     void OnCreate() override;

@@ -4,11 +4,21 @@
 #include "app/WinMain.h"
 #include "config/MonsterPropertyDefManager.h"
 #include "helpers/GameHelpers.h"
+#include "platform/SceneObject.h"
+#include "platform/Transform.h"
+#include "world/units/MonsterManager.h"
 #include "world/units/OtherStates.h"
 
 void MonsterBase::OnStart() {
     m_def = MonsterPropertyDefManagerInstance::instance().GetDataByID(m_info->m_configID);
-    SetClothes(m_info->m_modelName.empty() ? std::string("Monster_003_DaoCaoRen") : m_info->m_modelName);
+    if (m_info->m_modelName.empty()) {
+        SetClothes("Monster_003_DaoCaoRen");
+    } else if (Engine::SceneObject* pooled = MonsterManager::instance().Spawn(m_info->m_modelName)) {
+        set_MeshController(pooled->GetComponent<PlayerMeshControl>());
+        SetClothesOver(true, pooled);
+    } else {
+        SetClothes(m_info->m_modelName);
+    }
     if (!m_def)
         return;
     IsShowDropItem = GameHelpers::GetIsMapOrDropItmeShowBoss(*m_def);
@@ -54,4 +64,25 @@ void MonsterBase::Stop(Engine::Vector3 startPos, Engine::Vector3 endPos, std::in
         AddAction(std::make_shared<OtherIdleState>(), now);
     }
     m_moveState.reset();
+}
+
+void MonsterBase::SetClothesOver(bool complete, Engine::SceneObject* obj) {
+    const std::int32_t type = m_def ? m_def->m_monster_type : 0;
+    if (type == 6 || type == 11)
+        SetClothesOverWithOutMonster(complete, obj);
+    else
+        MessageCharacterController::SetClothesOver(complete, obj);
+    if (obj) {
+        obj->transform()->SetParent(transform(), false);
+        obj->transform()->set_localPosition({});
+        obj->transform()->set_localEulerAngles({});
+    }
+    if (type == 9)
+        transform()->set_eulerAngles({0, 90 - GameDefaultSet::s_cameraAngle, 0});
+}
+
+void MonsterBase::Destroy() {
+    if (PlayerMeshControl* mesh = MeshController(); mesh && MonsterManager::HasInstance())
+        MonsterManager::instance().Free(mesh->sceneObject());
+    MessageCharacterController::Destroy();
 }

@@ -12,6 +12,10 @@ public:
     void Stop(Engine::Vector3 startPos, Engine::Vector3 endPos, std::int64_t startTime,
               std::int64_t endTime) override;
 
+    void SetClothesOver(bool complete, Engine::SceneObject* obj) override;
+    // The model goes back to its pool.
+    void Destroy() override;
+
     // Its MonsterPropertyDef row, from the start step on.
     const MonsterPropertyDef* m_def = nullptr;
 

@@ -4,6 +4,19 @@
 #include "core/DebugHelper.h"
 #include "helpers/Format.h"
 
+#include <cmath>
+
+#include "core/GameGlobalData.h"
+#include "platform/SceneObject.h"
+#include "platform/Transform.h"
+#include "tasks/TaskAutoRoute.h"
+#include "world/auto/AutoRealize.h"
+#include "world/player/MainCharacter.h"
+#include "world/scene/MapData.h"
+#include "world/units/MineManager.h"
+#include "world/units/NpcManager.h"
+#include "world/units/UIObjectBind.h"
+
 void NPCBase::OnStart() {
     m_def = NpcDefManagerInstance::instance().GetDataByID(m_info->m_configID);
     if (!m_def) {
@@ -20,4 +33,87 @@ void NPCBase::OnStart() {
             npcfunc = 0;
         }
     }
+}
+
+namespace {
+
+MainCharacterController* OwnUnit() {
+    MainCharacter* own = MainCharacter::instance();
+    return own ? own->m_control.Get() : nullptr;
+}
+
+}  // namespace
+
+void NPCBase::OnClick() {
+    MainCharacterController* own = OwnUnit();
+    if (!own)
+        return;
+    const Engine::Vector3 d = own->transform()->position() - transform()->position();
+    if (d.x * d.x + d.y * d.y + d.z * d.z > 16) {
+        const std::int32_t mapId = GameGlobalData::instance().mapData().m_mapID;
+        TaskAutoRoute::AutoRouteBreak(TaskPath{mapId, transform()->position()},
+                                      [self = Engine::Ref<NPCBase>(this)] {
+                                          if (NPCBase* npc = self.Get())
+                                              npc->ClickHandle();
+                                      });
+        return;
+    }
+    ClickHandle();
+}
+
+void NPCBase::ClickHandle() {
+    if (!m_def || m_def->m_function.empty())
+        return;
+    NpcManager::instance().CurrentNpc = this;
+    AutoRealize::StopFindWay();
+    if (MainCharacterController* own = OwnUnit())
+        own->Stop();
+}
+
+void NPCMine::OnClick() {
+    MineManager& mm = MineManager::instance();
+    if (mm.CurMine() == this && mm.State() == MineState::mining)
+        return;
+    mm.set_CurMine(this);
+    MainCharacterController* own = OwnUnit();
+    if (!own)
+        return;
+    const Engine::Vector3 a = own->transform()->localPosition();
+    const Engine::Vector3 b = transform()->position();
+    const float dx = a.x - b.x, dz = a.z - b.z;
+    if (std::sqrt(dx * dx + dz * dz) <= mm.AutoMineDis()) {
+        mm.PreMineNow();
+        return;
+    }
+    AutoRealize::DigMine = true;
+    AutoRealize::BeginFindWay(AutoRealize::AutoTarget{GameGlobalData::instance().mapData().m_mapID, b});
+}
+
+void NPCMine::OnDead(std::int64_t casterID) {
+    (void)casterID;
+    if (m_info->m_objType != eObjectType::NTYPE_PLAYER)
+        m_hideTask = TimeTaskManager::instance().AddTask(
+            [self = Engine::Ref<NPCMine>(this)](const std::any&) {
+                if (NPCMine* mine = self.Get())
+                    mine->HideSelf();
+            },
+            2.0f);
+    if (IsSelected())
+        DropSelection();
+}
+
+void NPCMine::HideSelf() {
+    if (UIObjectBind* bind = m_bind.Get())
+        bind->SetEnable(false);
+    sceneObject()->set_active(false);
+}
+
+void NPCMine::OnRefresh() {
+    if (m_hideTask) {
+        TimeTaskManager::instance().RemoveTask(m_hideTask);
+        m_hideTask.reset();
+    }
+    sceneObject()->set_active(true);
+    if (UIObjectBind* bind = m_bind.Get())
+        bind->SetEnable(true);
 }

@@ -14,6 +14,11 @@ public:
     // The NPC function number before the first "," of the row's functions.
     std::int32_t npcfunc = 0;
 
+    // Near (within 4): the service at once; farther: the player walks there first.
+    void OnClick() override;
+    // The service of the NPC's function, once the player stands by it.
+    void ClickHandle();
+
 protected:
     void OnStart() override;
 };
@@ -21,11 +26,19 @@ protected:
 // A mine: an NPC that players dig at.
 class NPCMine : public NPCBase {
 public:
+    void OnClick() override;
+    void OnDead(std::int64_t casterID) override;
+    void OnRefresh();
+    void HideSelf();
+
     std::int32_t Mine_hp() const { return mine_hp; }
     void set_Mine_hp(std::int32_t v) { mine_hp = v; }
 
     std::int32_t mine_hp = 0;
     float mDistance = 0;
+
+private:
+    TimeTaskManager::TaskPtr m_hideTask;
 };
 
 // An NPC that carries the player away.

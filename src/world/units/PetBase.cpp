@@ -27,3 +27,8 @@ void PetBase::SetGrow() {
         },
         2.0f);
 }
+
+void PetBase::ShowMesh(bool b) {
+    m_bShowMesh = b;
+    MessageCharacterController::ShowMesh(b);
+}

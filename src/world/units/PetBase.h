@@ -11,6 +11,11 @@ public:
               std::int64_t endTime) override;
     // The grow-in presentation of a pet that has just come out: grow, then idle after 2 s.
     void SetGrow();
+    void ShowMesh(bool b);
+
+    std::int64_t m_masterId = 0;
+    std::int32_t m_petType = 0;
+    bool m_bShowMesh = true;
 
 protected:
     void OnStart() override;

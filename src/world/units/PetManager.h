@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <mutex>
 #include <unordered_map>
 
 #include "core/SingleInstance.h"
@@ -29,9 +31,24 @@ public:
         return it == m_petInfoDic.end() ? nullptr : &it->second;
     }
 
+    // Other players' pets follow their owners' show flags.
+    void SetPetShowHide(const std::unordered_map<std::int64_t, bool>& PlayerHideList);
+    void SetPetShowHide(std::int64_t PlayerId, bool show);
+
+    // Whether one of the player's own pets has that pet type.
+    bool HavePet(std::int32_t petType) const;
+    // The first living pet within range.
+    PetBase* GetNear(Engine::Vector3 pos, float range) const;
+    // The pets the player's PK mode lets it attack, with their distances; none during auto fight.
+    void GetNearList(std::map<MessageCharacterController*, float>* dic, Engine::Vector3 pos, float range);
+
     UnitMap<PetBase> m_dic;
+    UnitMap<PetBase> m_list;
+    std::unordered_map<std::int64_t, bool> m_OtherPetlist;
     std::unordered_map<std::int64_t, ProtoNetWorkMessage::gs2c_pet_info> m_petInfoDic;
 
 private:
     void DestroyUnits();
+
+    std::mutex m_lock;
 };

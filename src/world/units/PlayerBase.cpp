@@ -1,10 +1,126 @@
 #include "world/units/PlayerBase.h"
 
+#include "config/ItemDefManager.h"
+#include "config/tables/RebirthSamsaraSuits.h"
+#include "config/tables/WingsTitlesFashion.h"
+#include "helpers/GameHelpers.h"
+#include "platform/SceneObject.h"
+#include "world/units/NPCBase.h"
 #include "world/units/OtherStates.h"
+#include "world/units/PlayerManager.h"
+
+namespace {
+
+// An entry of a ";" list by index; a cell without ";" is used whole.
+std::string Entry(std::string_view cell, int index) {
+    if (cell.find(';') == std::string_view::npos)
+        return std::string(cell);
+    const std::vector<std::string> parts = GameHelpers::NormalDecode(std::string(cell));
+    return index >= 0 && static_cast<std::size_t>(index) < parts.size()
+               ? parts[static_cast<std::size_t>(index)]
+               : std::string();
+}
+
+std::string_view SuitCell(const SbkEquipmentDef& row, int career) {
+    switch (career) {
+        case 1:
+            return row.m_zSMesh.view();
+        case 2:
+            return row.m_fSMesh.view();
+        case 3:
+            return row.m_dSMesh.view();
+        default:
+            return {};
+    }
+}
+
+std::string_view FashionCell(const NewFashionDef& row, int career) {
+    switch (career) {
+        case 1:
+            return row.m_zSFashionMesh.view();
+        case 2:
+            return row.m_fSFashionMesh.view();
+        case 3:
+            return row.m_dSFashionMesh.view();
+        default:
+            return {};
+    }
+}
+
+// The warrior cell, whole for show type 2, else the entry of the show type.
+std::string FashionWarriorEntry(const NewFashionDef& row, int showType) {
+    return showType == 2 ? std::string(row.m_zSFashionMesh.view())
+                         : Entry(row.m_zSFashionMesh.view(), showType);
+}
+
+const SbkEquipmentDef* Suit(std::int32_t id) {
+    return id == 0 ? nullptr : SbkEquipmentDefManagerInstance::instance().GetDataByID(id);
+}
+
+}  // namespace
+
+std::string PlayerBase::ChooseBodyModel() {
+    const GamePlayerInfo& info = Info();
+    m_fashionCloth = PlayerManager::instance().GetFashionInfoByPart(info.m_ID, 2);
+    if (const SbkEquipmentDef* suit = Suit(info.m_sbk_colthId))
+        return Entry(SuitCell(*suit, info.m_career), info.m_sex);
+    if (m_fashionCloth) {
+        if (const NewFashionDef* row =
+                NewFashionDefManagerInstance::instance().GetDataByID(m_fashionCloth->fashion_id())) {
+            const int showType = m_fashionCloth->show_type();
+            return showType == 2 ? std::string(row->m_zSFashionMesh.view())
+                                 : Entry(FashionCell(*row, info.m_career), showType);
+        }
+    }
+    if (!info.m_modelName.empty())
+        return info.m_modelName;
+    return GameHelpers::SelectModels(info.m_career, info.m_sex, "Init");
+}
+
+std::optional<PlayerBase::WeaponChoice> PlayerBase::ChooseWeapon() const {
+    const GamePlayerInfo& info = Info();
+    if (const SbkEquipmentDef* suit = Suit(info.m_sbk_weaponId))
+        return WeaponChoice{Entry(SuitCell(*suit, info.m_career), info.m_sex), 0, 0, true};
+    if (const auto fashion = PlayerManager::instance().GetFashionInfoByPart(info.m_ID, 1))
+        if (const NewFashionDef* row =
+                NewFashionDefManagerInstance::instance().GetDataByID(fashion->fashion_id()))
+            return WeaponChoice{FashionWarriorEntry(*row, fashion->show_type()), 0, 0, true};
+    if (info.m_weaponConfigID != 0 && !ItemDefManagerInstance::instance().GetDataByID(info.m_weaponConfigID))
+        return WeaponChoice{"WQ_LV01_MuJian", info.m_weaponStrong, info.m_weaponStart, false};
+    return std::nullopt;
+}
+
+std::string PlayerBase::ChooseHelmet() const {
+    const GamePlayerInfo& info = Info();
+    if (info.m_sbk_colthId != 0)
+        return "Helmet_Fasion_TY_ChengZhu";
+    if (const auto fashion = PlayerManager::instance().GetFashionInfoByPart(info.m_ID, 3))
+        if (const NewFashionDef* row =
+                NewFashionDefManagerInstance::instance().GetDataByID(fashion->fashion_id()))
+            return FashionWarriorEntry(*row, fashion->show_type());
+    return {};
+}
 
 void PlayerBase::OnStart() {
-    if (!m_info->m_modelName.empty())
-        SetClothes(m_info->m_modelName);
+    SetClothes(ChooseBodyModel());
+}
+
+void PlayerBase::ShowMesh(bool b) {
+    m_bShowMesh = b;
+    PlayerMeshControl* mesh = MeshController();
+    if (!mesh)
+        return;
+    Engine::SceneObject* model = mesh->sceneObject();
+    if (model->active() != b)
+        model->set_active(b);
+    if (auto state = GetState())
+        state->Enter(this);
+}
+
+void PlayerBase::Mine(NPCMine* npc) {
+    if (IsState(CharacterStateType::Mine_STATE))
+        return;
+    NextState(std::make_shared<OtherMineState>(npc));
 }
 
 void PlayerBase::Move(Engine::Vector3 startPos, Engine::Vector3 endPos, std::int64_t startTime,

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
 #include "world/units/MessageCharacterController.h"
+
+class NPCMine;
 
 // Another player's unit.
 class PlayerBase : public MessageCharacterController {
@@ -9,6 +15,26 @@ public:
               std::int64_t endTime) override;
     void Stop(Engine::Vector3 startPos, Engine::Vector3 endPos, std::int64_t startTime,
               std::int64_t endTime) override;
+
+    // Remembers the show decision; a bound model applies it at once and restarts its state's look.
+    void ShowMesh(bool b);
+    // Digging at a mine.
+    void Mine(NPCMine* npc);
+
+    // What the player wears, from the look and the stored fashions: the body model; the weapon
+    // that replaces the one hung with the body (none: keep it); the helmet (empty: none of its own).
+    struct WeaponChoice {
+        std::string name;
+        std::int32_t strongLevel = 0;
+        std::int32_t start = 0;
+        bool IsMainPlayer = false;
+    };
+    std::string ChooseBodyModel();
+    std::optional<WeaponChoice> ChooseWeapon() const;
+    std::string ChooseHelmet() const;
+
+    bool m_bShowMesh = true;
+    std::optional<ProtoNetWorkMessage::fashion_info> m_fashionCloth;
 
 protected:
     void OnStart() override;

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
+
+#include "protocol/records.pb.h"
 
 #include "platform/Behaviour.h"
 
@@ -32,4 +36,15 @@ public:
     virtual void SetTitle(std::int32_t titleId) { (void)titleId; }
     virtual void ChangeLeague(const std::string& name) { (void)name; }
     virtual void SetCamp(std::int32_t camp) { (void)camp; }
+    // The special-mine icons over a player.
+    virtual void SetMine(GameCharacterInfo* info, const std::vector<ProtoNetWorkMessage::mine>& mines) {
+        (void)info, (void)mines;
+    }
+    // The task mark over an NPC.
+    virtual void SetState(std::int32_t state) { (void)state; }
+    // Run once the bind is filled.
+    void SetAction(std::function<void()> action) { m_action = std::move(action); }
+
+protected:
+    std::function<void()> m_action;
 };

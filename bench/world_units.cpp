@@ -1,0 +1,210 @@
+// Server-driven units in one world: the frame cost of many monsters, each with a model and an
+// overhead head, moving and stopping through the message dispatcher; and a burst of player looks
+// handled in one frame. Both against an empty world's frame in the same run.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/WinMain.h"
+#include "app/net/MessageCreater.h"
+#include "app/net/MessageProcesser.h"
+#include "config/MonsterPropertyDefManager.h"
+#include "config/TableWriter.h"
+#include "core/GameGlobalData.h"
+#include "core/MessageBase.h"
+#include "core/TimeTaskManager.h"
+#include "platform/Camera.h"
+#include "platform/Log.h"
+#include "platform/Loop.h"
+#include "platform/Prefab.h"
+#include "platform/SceneObject.h"
+#include "platform/TestWorld.h"
+#include "platform/Transform.h"
+#include "protocol/block_14xxx.pb.h"
+#include "world/units/CharacterManager.h"
+#include "world/units/MonsterManager.h"
+#include "world/units/ObjectHead.h"
+#include "world/units/PlayerManager.h"
+#include "world/units/UnitProcessers.h"
+
+namespace {
+
+using namespace NetWorkMessage;
+constexpr float kDelta = 1.0f / 30.0f;
+
+// A message body decoded into a pooled handler and queued, as the connection's cutter does: it
+// takes the builder's returned handlers at once and hands them out from its own cache.
+template <class H>
+void Queue(const std::string& body) {
+    static MessageBase* cache = nullptr;
+    if (!cache)
+        cache = H::GetBuilder()->TakeReturned();
+    MessageBase* h = cache;
+    if (h) {
+        cache = h->m_nextFree;
+        h->m_nextFree = nullptr;
+        h->m_pooled = false;
+    } else {
+        h = H::GetBuilder()->Create();
+    }
+    h->Create(reinterpret_cast<const std::uint8_t*>(body.data()), body.size(), nullptr);
+    MessageProcesser::instance().AddMessage(h);
+}
+
+void Tables() {
+    TableWriter w;
+    MonsterPropertyDef row;
+    row.m_id = 100;
+    row.m_monster_type = 1;
+    row.m_name = "Guard";
+    row.m_radius = 0.7f;
+    row.m_hight = 2.5f;
+    row.m_scale = 1;
+    row.SavePublicData(w);
+    MonsterPropertyDefManagerInstance::instance().LoadBytes(w.Take());
+}
+
+struct World {
+    World() {
+        Engine::Log::SetEcho(false);
+        WinMain::PinServerTime(1'000'000);
+        MessageCreater::CreateMsgBuilder();
+        Tables();
+        Engine::SceneObject* eye = Engine::SceneObject::Create("camera");
+        eye->transform()->set_position({0, 30, -30});
+        auto* camera = eye->AddComponent<Engine::Camera>();
+        camera->set_isMain(true);
+        std::string error;
+        model = Engine::Prefab::Parse("Models/Body", "Models/Body.xml",
+                                      "<Object name=\"Body\"><Animator parameters=\"idle:bool;move:bool\" "
+                                      "clips=\"idle:1:loop;move:0.8:loop\"/><PlayerMeshControl/></Object>",
+                                      error);
+    }
+    ~World() { WinMain::PinServerTime(std::nullopt); }
+
+    // `units` monsters in view, each with its model and head.
+    void Populate(int units) {
+        for (int i = 0; i < units; ++i) {
+            ProtoNetWorkMessage::gs2c_look_info_monster look;
+            look.set_id(i + 1);
+            look.set_monster_data_id(100);
+            look.set_hp(100);
+            look.set_hpmax(100);
+            look.set_move_speed(5);
+            look.set_x((i % 100) * 100000);
+            look.set_y((i / 100) * 100000);
+            Queue<Processergs2c_look_info_monster>(look.SerializeAsString());
+        }
+        MessageProcesser::instance().Update();
+        Engine::Loop::RunFrame(kDelta);
+        for (const auto& [id, ref] : MonsterManager::instance().m_dic) {
+            MonsterBase* unit = ref.Get();
+            if (model) {
+                Engine::SceneObject* m = model->Instantiate();
+                m->transform()->SetParent(unit->transform(), false);
+                unit->set_MeshController(m->GetComponent<PlayerMeshControl>());
+            }
+            auto* head = Engine::SceneObject::Create("head")->AddComponent<ObjectHead>();
+            head->SetHead(&unit->Info());
+            head->m_bind = unit->sceneObject();
+        }
+        // Per unit and frame: a move; every eighth frame a stop instead, so states keep changing.
+        for (int i = 0; i < units; ++i) {
+            ProtoNetWorkMessage::gs2c_monster_move_info move;
+            move.set_id(i + 1);
+            move.set_pos_x((i % 100) * 100000);
+            move.set_pos_y((i / 100) * 100000);
+            move.mutable_pos_infos()->set_x((i % 100) * 100000 + 50000);
+            move.mutable_pos_infos()->set_y((i / 100) * 100000);
+            moves.push_back(move.SerializeAsString());
+            ProtoNetWorkMessage::gs2c_monster_stop_move stop;
+            stop.set_id(i + 1);
+            stop.set_pos_x((i % 100) * 100000 + 50000);
+            stop.set_pos_y((i / 100) * 100000);
+            stops.push_back(stop.SerializeAsString());
+        }
+        Engine::Loop::RunFrame(kDelta);
+    }
+
+    void Frame() {
+        const bool stopping = ++frame % 8 == 0;
+        for (std::size_t i = 0; i < moves.size(); ++i) {
+            if (stopping)
+                Queue<Processergs2c_monster_stop_move>(stops[i]);
+            else
+                Queue<Processergs2c_monster_move_info>(moves[i]);
+        }
+        WinMain::PinServerTime(1'000'000 + frame * 33);
+        MessageProcesser::instance().Update();
+        Engine::Loop::RunFrame(kDelta);
+        TimeTaskManager::instance().Update();
+    }
+
+    Engine::TestWorld world;
+    std::shared_ptr<Engine::Prefab> model;
+    std::vector<std::string> moves, stops;
+    long long frame = 0;
+};
+
+void RunUnits(benchmark::State& state, int units) {
+    World w;
+    w.Populate(units);
+    for (auto _ : state)
+        w.Frame();
+    state.counters["units"] = units;
+    if (units > 0)
+        state.counters["us_per_unit"] =
+            benchmark::Counter(static_cast<double>(units) / 1e6,
+                               benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// The baseline: an empty world's frame.
+void BM_WorldFrame_Empty(benchmark::State& state) {
+    RunUnits(state, 0);
+}
+BENCHMARK(BM_WorldFrame_Empty)->Unit(benchmark::kMillisecond);
+
+void BM_WorldFrame_Units(benchmark::State& state) {
+    RunUnits(state, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_WorldFrame_Units)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// A burst of player looks in one frame: creation, the shown set, then the world cleared.
+void BM_PlayerLooks_OneFrame(benchmark::State& state) {
+    World w;
+    const int looks = static_cast<int>(state.range(0));
+    GameGlobalData::instance().set_ShowPlayerType(SettingTogType::High);
+    std::vector<std::string> bodies;
+    for (int i = 0; i < looks; ++i) {
+        ProtoNetWorkMessage::gs2c_look_info_player look;
+        look.set_id(i + 1);
+        look.set_name("Player" + std::to_string(i));
+        look.set_move_speed(500);
+        look.set_x(i * 10000);
+        look.add_posinfos()->set_x(i * 10000 + 50000);
+        bodies.push_back(look.SerializeAsString());
+    }
+    for (auto _ : state) {
+        for (const std::string& body : bodies)
+            Queue<Processergs2c_look_info_player>(body);
+        MessageProcesser::instance().Update();
+        Engine::Loop::RunFrame(kDelta);
+        state.PauseTiming();
+        CharacterManager::instance().Clear();
+        Engine::Loop::RunFrame(kDelta);
+        state.ResumeTiming();
+    }
+    state.counters["looks"] = looks;
+    state.counters["us_per_look"] =
+        benchmark::Counter(static_cast<double>(looks) / 1e6,
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PlayerLooks_OneFrame)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/Animator.h"
+#include "platform/Prefab.h"
+#include "platform/SceneObject.h"
+#include "platform/SkinnedMeshRenderer.h"
+#include "platform/TestWorld.h"
+#include "world/player/WingMeshControll.h"
+#include "world/units/PlayerMeshControl.h"
+
+namespace {
+
+std::shared_ptr<Engine::Prefab> Model(const std::string& name) {
+    const std::string file = std::string(ORRIN_SOURCE_DIR) + "/data/Models/" + name + ".xml";
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto prefab = Engine::Prefab::Parse("Models/" + name, file, text.str(), error);
+    EXPECT_TRUE(prefab) << name << ": " << error;
+    return prefab;
+}
+
+// The sample bodies carry the bones the dressing needs and the clips whose events drive the states.
+TEST(SampleModelsTest, BodiesHaveBonesAndTheirEvents) {
+    Engine::TestWorld world;
+    for (const char* name : {"L01_ZS_M_neiyi", "L01_ZS_F_neiyi", "Monster_003_DaoCaoRen", "BB_KuLou_Lv01"}) {
+        std::vector<std::string> problems;
+        auto prefab = Model(name);
+        if (!prefab)
+            continue;
+        Engine::SceneObject* obj = prefab->Instantiate(nullptr, &problems);
+        EXPECT_TRUE(problems.empty()) << name << ": " << problems.front();
+        auto* mesh = obj->GetComponent<PlayerMeshControl>();
+        ASSERT_TRUE(mesh) << name;
+        EXPECT_TRUE(mesh->m_weaponBone && mesh->m_wingBone && mesh->m_heltmetBone && mesh->m_hitBone) << name;
+        EXPECT_TRUE(obj->GetComponentInChildren<Engine::SkinnedMeshRenderer>(true)) << name;
+        Engine::Animator* animator = obj->GetComponent<Engine::Animator>();
+        ASSERT_TRUE(animator) << name;
+        for (const char* p : {"idle", "move", "hit", "dead", "skill", "wakuang"})
+            EXPECT_TRUE(animator->HasParameter(p)) << name << " " << p;
+    }
+    for (const char* name : {"WQ_LV01_MuJian", "Wing_01"}) {
+        std::vector<std::string> problems;
+        if (auto prefab = Model(name)) {
+            prefab->Instantiate(nullptr, &problems);
+            EXPECT_TRUE(problems.empty()) << name << ": " << problems.front();
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#include "MineRounds.h"
+
+#include <algorithm>
+
+#include "protocol/GameCode.h"
+#include "protocol/block_13xxx.pb.h"
+
+namespace DevServer {
+
+namespace {
+
+using ProtoNetWorkMessage::GameCode;
+
+int Id(GameCode code) {
+    return static_cast<int>(code);
+}
+
+}  // namespace
+
+bool MineRounds::SetCode(const std::string& kind, int code) {
+    std::lock_guard lock(m_lock);
+    if (kind == "pre")
+        m_preCode = code;
+    else if (kind == "mine")
+        m_mineCode = code;
+    else
+        return false;
+    return true;
+}
+
+int MineRounds::MineHp(int npcId) {
+    std::lock_guard lock(m_lock);
+    return m_hp.try_emplace(npcId, kStartHp).first->second;
+}
+
+bool MineRounds::Handle(std::int64_t playerId, int id, const std::string& body, std::int64_t nowMs,
+                        const Send& send) {
+    std::lock_guard lock(m_lock);
+    switch (static_cast<GameCode>(id)) {
+        case GameCode::cmd_c2gs_pre_mine: {
+            ProtoNetWorkMessage::c2gs_pre_mine request;
+            request.ParseFromString(body);
+            const int hp = m_hp.try_emplace(request.npc_id(), kStartHp).first->second;
+            ProtoNetWorkMessage::gs2c_pre_mine reply;
+            reply.set_ret_code(m_preCode != 0 ? m_preCode : hp < 1 ? 2 : 0);
+            if (reply.ret_code() == 0)
+                m_diggers[playerId] = Digger{request.npc_id(), nowMs};
+            send(Id(GameCode::cmd_gs2c_pre_mine), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_mine: {
+            ProtoNetWorkMessage::c2gs_mine request;
+            request.ParseFromString(body);
+            const auto it = m_diggers.find(playerId);
+            ProtoNetWorkMessage::gs2c_mine reply;
+            reply.set_npc_id(request.npc_id());
+            if (it == m_diggers.end() || it->second.npcId != request.npc_id() || it->second.roundStart < 0 ||
+                nowMs - it->second.roundStart < kRoundMs - 500) {
+                reply.set_ret_code(3);  // no round of that mine, or too early
+            } else {
+                reply.set_ret_code(m_mineCode);
+                int& hp = m_hp.try_emplace(request.npc_id(), kStartHp).first->second;
+                if (m_mineCode == 0)
+                    hp = std::max(0, hp - 10);
+                reply.set_npc_hp(hp);
+                reply.set_mine_tired(5);
+                it->second.roundStart = -1;
+            }
+            send(Id(GameCode::cmd_gs2c_mine), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_interrupt_mine:
+            m_diggers.erase(playerId);
+            return true;
+        case GameCode::cmd_c2gs_mine_into_bag:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace DevServer

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+
+#include <google/protobuf/message.h>
+
+namespace DevServer {
+
+// The local server's side of digging: a pre-mine answer, then a mine answer no sooner than 10 s
+// after it (one round), the mine losing 10 HP a round. The answer codes are set by a control so
+// that a test can script refusals, "busy" and codes the client does not know.
+class MineRounds {
+public:
+    using Send = std::function<void(int id, const google::protobuf::Message& message)>;
+    static constexpr std::int64_t kRoundMs = 10'000;
+    static constexpr int kStartHp = 30;
+
+    // Whether `id` is a mining request; its answers go out through `send`.
+    bool Handle(std::int64_t playerId, int id, const std::string& body, std::int64_t nowMs, const Send& send);
+    // kind "pre" or "mine"; false for another kind.
+    bool SetCode(const std::string& kind, int code);
+    int MineHp(int npcId);
+
+private:
+    struct Digger {
+        int npcId = 0;
+        std::int64_t roundStart = -1;  // -1: no round running
+    };
+    std::mutex m_lock;
+    int m_preCode = 0;
+    int m_mineCode = 0;
+    std::map<int, int> m_hp;
+    std::map<std::int64_t, Digger> m_diggers;
+};
+
+}  // namespace DevServer
