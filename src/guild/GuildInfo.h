@@ -53,7 +53,6 @@ public:
     }
     std::function<void()> m_command;
 
-    bool m_haveGuild = false;
     // The player's guild role (1 leader, 2 deputy).
     std::int32_t m_roleType = 0;
     std::int32_t m_donationLeft = 0;

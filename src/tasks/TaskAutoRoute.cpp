@@ -7,7 +7,7 @@
 void TaskAutoRoute::AutoRouteBreak(const TaskPath& path, std::function<void()> then) {
     m_path = path;
     m_then = std::move(then);
-    AutoRealize::BeginFindWay(AutoRealize::AutoTarget{path.mapId, path.position});
+    AutoRealize::BeginFindWay(AutoTarget(path.mapId, path.position));
 }
 
 void TaskAutoRoute::Arrived() {

@@ -52,21 +52,9 @@ public:
     // Real seconds since start when the selected target last died.
     inline static float m_TargetDeathTime = 0;
 
-    // True while auto fight is on.
-    inline static bool AutoFightState = false;
     // Set while walking to a tapped mine: arrival starts digging.
     inline static bool DigMine = false;
 
-    // A route target: a map and a position on it.
-    struct AutoTarget {
-        std::int32_t targetUUID = 0;
-        Engine::Vector3 targetPos;
-    };
-    // Starts walking to a target; the walk itself belongs to auto play.
-    static void BeginFindWay(const AutoTarget& target) {
-        m_path = {target.targetPos};
-        m_isFindWay = true;
-    }
 
     // Ends any automatic route in progress.
     static void StopFindWay() {
@@ -81,6 +69,7 @@ public:
     // Starts auto-walking to the target; the map windows draw NavPath.
     static void BeginFindWay(const AutoTarget& target) {
         m_target = target;
+        m_path = {target.targetPos};
         m_fightOnArrival = false;
         m_isFindWay = true;
     }

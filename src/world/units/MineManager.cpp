@@ -162,7 +162,7 @@ bool MineManager::RoundBroken() const {
     MainCharacterController* own = Own();
     NPCMine* mine = curMine.Get();
     return !own || !own->IsState(CharacterStateType::Mine_STATE) || !mine || mine->Mine_hp() < 1 ||
-           SceneHelper::s_preLoading;
+           SceneHelper::IsPreLoadingMap();
 }
 
 void MineManager::ProcessGs2cMine(const gs2c_mine& message) {

@@ -86,7 +86,7 @@ void NPCMine::OnClick() {
         return;
     }
     AutoRealize::DigMine = true;
-    AutoRealize::BeginFindWay(AutoRealize::AutoTarget{GameGlobalData::instance().mapData().m_mapID, b});
+    AutoRealize::BeginFindWay(AutoTarget(GameGlobalData::instance().mapData().m_mapID, b));
 }
 
 void NPCMine::OnDead(std::int64_t casterID) {

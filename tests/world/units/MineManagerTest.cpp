@@ -132,7 +132,7 @@ TEST_F(MineManagerTest, BrokenBar_SendsInterruptAndNoMineRequest) {
             hp.set_hp(0);
             Deliver<Processergs2c_mine_hp>(hp);
         },
-        [] { SceneHelper::s_preLoading = true; },
+        [] { SceneHelper::set_IsPreLoadingMap(true); },
     };
     for (const auto& breakIt : breaks) {
         mine->set_Mine_hp(30);
@@ -144,7 +144,7 @@ TEST_F(MineManagerTest, BrokenBar_SendsInterruptAndNoMineRequest) {
         EXPECT_EQ(Sent(), std::vector<int>{kInterrupt});
         EXPECT_EQ(MineManager::instance().State(), MineState::stop);
         EXPECT_FALSE(player->IsState(CharacterStateType::Mine_STATE));
-        SceneHelper::s_preLoading = false;
+        SceneHelper::set_IsPreLoadingMap(false);
     }
 }
 
