@@ -18,14 +18,17 @@ std::vector<BoxCollider*>& Enabled() {
 }  // namespace
 
 const ClassInfo<BoxCollider> BoxCollider::s_class = ClassInfo<BoxCollider>("BoxCollider")
+                                                        .Base<Collider>()
                                                         .Field("center", &BoxCollider::m_center)
                                                         .Field("size", &BoxCollider::m_size);
 
 void BoxCollider::OnEnable() {
+    Collider::OnEnable();
     Enabled().push_back(this);
 }
 
 void BoxCollider::OnDisable() {
+    Collider::OnDisable();
     auto& list = Enabled();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
@@ -67,6 +70,20 @@ bool BoxCollider::Raycast(const Ray& ray, float& distance) const {
     Vector3 hitLocal = o + d * tMin;
     distance = Vector3::Distance(transform()->TransformPoint(hitLocal), ray.origin);
     return true;
+}
+
+void BoxCollider::WorldBounds(Vector3& min, Vector3& max) const {
+    const Transform* t = transform();
+    const Vector3 h = m_size * 0.5f;
+    min = {1e30f, 1e30f, 1e30f};
+    max = {-1e30f, -1e30f, -1e30f};
+    for (int i = 0; i < 8; ++i) {
+        const Vector3 corner{m_center.x + (i & 1 ? h.x : -h.x), m_center.y + (i & 2 ? h.y : -h.y),
+                             m_center.z + (i & 4 ? h.z : -h.z)};
+        const Vector3 p = t->TransformPoint(corner);
+        min = {std::min(min.x, p.x), std::min(min.y, p.y), std::min(min.z, p.z)};
+        max = {std::max(max.x, p.x), std::max(max.y, p.y), std::max(max.z, p.z)};
+    }
 }
 
 }  // namespace Engine

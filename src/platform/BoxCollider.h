@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/Behaviour.h"
+#include "platform/Collider.h"
 #include "platform/Ray.h"
 #include "platform/Vector.h"
 
@@ -13,7 +13,7 @@ class ClassInfo;
 
 // A box in its object's local space (centre and size), hit by rays. The UI toolkit sizes one to
 // each widget that takes input; the world's own ray casts use it too.
-class BoxCollider final : public Behaviour {
+class BoxCollider final : public Collider {
 public:
     Vector3 center() const noexcept { return m_center; }
     void set_center(Vector3 c) noexcept { m_center = c; }
@@ -22,7 +22,8 @@ public:
 
     // Distance along the ray to where it enters the box (0 when it starts inside); false when it
     // misses. The box follows its transform's position, rotation and scale.
-    bool Raycast(const Ray& ray, float& distance) const;
+    bool Raycast(const Ray& ray, float& distance) const override;
+    void WorldBounds(Vector3& min, Vector3& max) const override;
 
     // Every collider that is active and enabled, in the order they became so.
     static const std::vector<BoxCollider*>& enabledColliders();

@@ -9,6 +9,7 @@
 
 namespace Engine {
 
+class Collider;
 class SceneObject;
 class Transform;
 
@@ -26,6 +27,9 @@ class Transform;
 //   OnDisable     whenever it stops being active and enabled (also just before OnDestroy)
 //   OnDestroy     once, when it is destroyed
 //   OnPause/OnQuit  the application was paused or resumed / is quitting
+//   OnTriggerEnter/OnTriggerExit  a trigger volume of this object and a moving body's collider
+//                 began or stopped overlapping (or one of them was disabled); `other` is the
+//                 collider of the other object (Collider.h)
 class Component : public Object {
 public:
     ~Component() override;
@@ -62,6 +66,8 @@ protected:
     virtual void OnDestroy() {}
     virtual void OnPause(bool paused) { (void)paused; }
     virtual void OnQuit() {}
+    virtual void OnTriggerEnter(Collider* other) { (void)other; }
+    virtual void OnTriggerExit(Collider* other) { (void)other; }
 
     // Own enabled flag; only behaviours expose it.
     bool enabledSelf() const noexcept { return m_enabled; }

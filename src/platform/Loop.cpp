@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/AudioDevice.h"
+#include "platform/Collider.h"
 #include "platform/Device.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -149,6 +150,8 @@ void Loop::AddEngineServicePumps() {
     // Instance() each time: tests install their own services after this.
     AddPump([] { WebRequest::Instance().Pump(); }, PumpPhase::BeforeUpdate);
     AddPump([] { Sdk::Pump(); }, PumpPhase::BeforeUpdate);
+    // Trigger volumes see where moving bodies went last frame.
+    AddPump([] { Collider::UpdateTriggers(); }, PumpPhase::BeforeUpdate);
     AddPump([] { AudioDevice::Instance().Update(Time::unscaledDelta()); }, PumpPhase::AfterLateUpdate);
 }
 

@@ -43,8 +43,9 @@ public:
     // A per-frame function of an engine service; answers an id for RemovePump.
     static int AddPump(std::function<void()> pump, PumpPhase phase = PumpPhase::BeforeUpdate);
     static void RemovePump(int id);
-    // The pumps of the engine's own services: web requests (BeforeUpdate) and the audio device,
-    // advanced by the unscaled delta (AfterLateUpdate). The program and TestWorld add them.
+    // The pumps of the engine's own services: web requests and trigger volumes (BeforeUpdate) and
+    // the audio device, advanced by the unscaled delta (AfterLateUpdate). The program and
+    // TestWorld add them.
     static void AddEngineServicePumps();
 
     // Run stops after the current frame (so does the device's Quit). Safe from any thread and

@@ -4,6 +4,7 @@
 
 #include "platform/Log.h"
 #include "platform/Loop.h"
+#include "platform/NavMesh.h"
 #include "platform/Prefab.h"
 #include "platform/Resources.h"
 #include "platform/Time.h"
@@ -47,6 +48,8 @@ void Perform(SceneLoad& load) {
         return;
     }
     detail::World::Get().DestroySceneObjects();
+    // The scene's own objects may ask the mesh as they are created.
+    NavMesh::LoadForScene(load.name());
     scene->InstantiateScene();
     State().active = load.name();
     load.Complete();

@@ -8,12 +8,14 @@
 #include <system_error>
 
 #include "platform/AudioDevice.h"
+#include "platform/Collider.h"
 #include "platform/DebugGui.h"
 #include "platform/Device.h"
 #include "platform/Input.h"
 #include "platform/Layers.h"
 #include "platform/Log.h"
 #include "platform/Loop.h"
+#include "platform/NavMesh.h"
 #include "platform/Paths.h"
 #include "platform/Prefs.h"
 #include "platform/ProtectedStorage.h"
@@ -50,6 +52,8 @@ void TestWorld::ResetEngine() {
     Input::Reset();
     Layers::Reset();
     Scenes::Reset();
+    NavMesh::Reset();
+    Collider::ResetTriggers();
     Resources::Reset();
     WebRequest::Reset();
     AudioDevice::Reset();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Behaviour.h"
+#include "platform/Collider.h"
 #include "platform/Loop.h"
 #include "platform/Scheduler.h"
 #include "platform/Time.h"
@@ -300,6 +301,32 @@ void World::RunLateUpdate() {
         if (c && c->m_enabledSent && c->m_started)
             Call(c, "OnLateUpdate", [c] { c->OnLateUpdate(); });
     }
+}
+
+void World::SendTrigger(Collider* trigger, Collider* other, bool enter) {
+    auto tell = [&](SceneObject* object, Collider* about) {
+        std::vector<Ref<Component>> listeners;
+        listeners.reserve(object->componentCount());
+        for (std::size_t i = 0; i < object->componentCount(); ++i)
+            listeners.emplace_back(object->GetComponentAt(i));
+        Ref<Collider> aboutRef(about);
+        for (const auto& ref : listeners) {
+            Component* c = ref.Get();
+            if (!c || !c->m_enabledSent || !aboutRef)
+                continue;
+            if (enter)
+                Call(c, "OnTriggerEnter", [c, about] { c->OnTriggerEnter(about); });
+            else
+                Call(c, "OnTriggerExit", [c, about] { c->OnTriggerExit(about); });
+        }
+    };
+    Ref<Collider> otherRef(other);
+    SceneObject* triggerObject = trigger->sceneObject();
+    SceneObject* otherObject = other->sceneObject();
+    Ref<SceneObject> otherObjectRef(otherObject);
+    tell(triggerObject, other);
+    if (otherObjectRef && Ref<Collider>(trigger))
+        tell(otherObject, trigger);
 }
 
 void World::BroadcastPause(bool paused) {

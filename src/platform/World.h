@@ -11,6 +11,10 @@
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 
+namespace Engine {
+class Collider;
+}
+
 namespace Engine::detail {
 
 class World {
@@ -48,6 +52,8 @@ public:
     void ProcessDestroys();
     void EndFrame();
     void BroadcastPause(bool paused);
+    // OnTriggerEnter/OnTriggerExit to the components of both colliders' objects.
+    void SendTrigger(Collider* trigger, Collider* other, bool enter);
     void BroadcastQuit();
     // Scene load: every top-level object that is not persistent.
     void DestroySceneObjects();

@@ -1,0 +1,595 @@
+#include "platform/NavMesh.h"
+
+#include <DetourAlloc.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <DetourNavMeshQuery.h>
+#include <Recast.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+
+#include "platform/Log.h"
+#include "platform/Resources.h"
+
+namespace Engine {
+namespace {
+
+// Recast's area 0 is "not walkable"; our area n is Recast's n + 1, and the polygon flag bit n.
+constexpr unsigned char ToRecastArea(int area) {
+    return static_cast<unsigned char>(area + 1);
+}
+
+constexpr std::uint32_t kMagic = 0x564E524F;  // "ORNV"
+constexpr std::uint32_t kVersion = 1;
+constexpr int kMaxPathPolys = 4096;
+constexpr int kMaxQueryNodes = 65535;
+
+// How far from a start point the surface is looked for.
+constexpr float kStartExtents[3] = {2.0f, 4.0f, 2.0f};
+
+std::unique_ptr<NavMesh>& CurrentMesh() {
+    static auto* mesh = new std::unique_ptr<NavMesh>;
+    return *mesh;
+}
+
+std::uint32_t Fnv1a(const std::uint8_t* data, std::size_t size) {
+    std::uint32_t h = 2166136261u;
+    for (std::size_t i = 0; i < size; ++i) {
+        h ^= data[i];
+        h *= 16777619u;
+    }
+    return h;
+}
+
+void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+}
+
+std::uint32_t GetU32(const std::uint8_t* p) {
+    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
+
+constexpr int Align4(int x) {
+    return (x + 3) & ~3;
+}
+
+// The size Detour will read for a tile with this header; -1 when the counts make no sense.
+long long TileSize(const dtMeshHeader& h) {
+    const int counts[] = {h.vertCount,       h.polyCount,      h.maxLinkCount, h.detailMeshCount,
+                          h.detailVertCount, h.detailTriCount, h.bvNodeCount,  h.offMeshConCount};
+    for (int c : counts)
+        if (c < 0 || c > (1 << 24))
+            return -1;
+    long long size = Align4(sizeof(dtMeshHeader));
+    size += Align4(static_cast<int>(sizeof(float) * 3) * h.vertCount);
+    size += Align4(static_cast<int>(sizeof(dtPoly)) * h.polyCount);
+    size += Align4(static_cast<int>(sizeof(dtLink)) * h.maxLinkCount);
+    size += Align4(static_cast<int>(sizeof(dtPolyDetail)) * h.detailMeshCount);
+    size += Align4(static_cast<int>(sizeof(float) * 3) * h.detailVertCount);
+    size += Align4(4 * h.detailTriCount);
+    size += Align4(static_cast<int>(sizeof(dtBVNode)) * h.bvNodeCount);
+    size += Align4(static_cast<int>(sizeof(dtOffMeshConnection)) * h.offMeshConCount);
+    return size;
+}
+
+void Fail(std::string* error, std::string text) {
+    if (error)
+        *error = std::move(text);
+}
+
+Vector3 FromArray(const float* v) {
+    return {v[0], v[1], v[2]};
+}
+
+bool Finite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+float GroundDistance(Vector3 a, Vector3 b) {
+    const float dx = a.x - b.x, dz = a.z - b.z;
+    return std::sqrt(dx * dx + dz * dz);
+}
+
+struct RecastParts {
+    rcHeightfield* solid = nullptr;
+    rcCompactHeightfield* chf = nullptr;
+    rcContourSet* cset = nullptr;
+    rcPolyMesh* pmesh = nullptr;
+    rcPolyMeshDetail* dmesh = nullptr;
+    ~RecastParts() {
+        rcFreeHeightField(solid);
+        rcFreeCompactHeightfield(chf);
+        rcFreeContourSet(cset);
+        rcFreePolyMesh(pmesh);
+        rcFreePolyMeshDetail(dmesh);
+    }
+};
+
+}  // namespace
+
+struct NavMesh::Impl {
+    dtNavMesh* mesh = nullptr;
+    dtNavMeshQuery* query = nullptr;
+    std::vector<std::uint8_t> tileData;  // a copy for Save; Detour owns its own
+    ~Impl() {
+        dtFreeNavMeshQuery(query);
+        dtFreeNavMesh(mesh);
+    }
+
+    // Detour keeps scratch state in its query object; the queries stay const to their callers.
+    bool Init(const std::uint8_t* data, int size, std::string* error) {
+        auto* owned = static_cast<unsigned char*>(dtAlloc(static_cast<std::size_t>(size), DT_ALLOC_PERM));
+        if (!owned) {
+            Fail(error, "out of memory");
+            return false;
+        }
+        std::memcpy(owned, data, static_cast<std::size_t>(size));
+        mesh = dtAllocNavMesh();
+        if (!mesh || dtStatusFailed(mesh->init(owned, size, DT_TILE_FREE_DATA))) {
+            if (mesh) {
+                dtFreeNavMesh(mesh);
+                mesh = nullptr;
+            }
+            dtFree(owned);
+            Fail(error, "the navigation tile does not load");
+            return false;
+        }
+        query = dtAllocNavMeshQuery();
+        if (!query || dtStatusFailed(query->init(mesh, kMaxQueryNodes))) {
+            Fail(error, "the navigation query does not start");
+            return false;
+        }
+        tileData.assign(data, data + size);
+        return true;
+    }
+
+    static dtQueryFilter Filter(int areaMask) {
+        dtQueryFilter filter;
+        filter.setIncludeFlags(static_cast<unsigned short>(areaMask & 0xFFFF));
+        filter.setExcludeFlags(0);
+        return filter;
+    }
+
+    const dtMeshTile* Tile() const {
+        const dtNavMesh* m = mesh;
+        return m->getMaxTiles() > 0 ? m->getTile(0) : nullptr;
+    }
+
+    int AreaOf(dtPolyRef ref) const {
+        const dtMeshTile* tile = nullptr;
+        const dtPoly* poly = nullptr;
+        if (dtStatusFailed(mesh->getTileAndPolyByRef(ref, &tile, &poly)))
+            return 0;
+        return std::max(0, static_cast<int>(poly->getArea()) - 1);
+    }
+};
+
+void NavBuildInput::AddRectangle(Vector3 center, float width, float length, float yawDegrees, int area) {
+    const float yaw = yawDegrees * 3.14159265358979f / 180.0f;
+    const float c = std::cos(yaw), s = std::sin(yaw);
+    auto at = [&](float lx, float lz) {
+        // Turning by yaw about the vertical, as a transform's rotation does (x towards -z).
+        return Vector3{center.x + lx * c + lz * s, center.y, center.z - lx * s + lz * c};
+    };
+    const float hw = width * 0.5f, hl = length * 0.5f;
+    const Vector3 a = at(-hw, -hl), b = at(hw, -hl), cc = at(hw, hl), d = at(-hw, hl);
+    triangles.insert(triangles.end(), {a, cc, b, a, d, cc});
+    triangleAreas.insert(triangleAreas.end(), {area, area});
+}
+
+void NavBuildInput::AddBlockedBox(Vector3 center, Vector3 size, float yawDegrees, int area) {
+    const float yaw = yawDegrees * 3.14159265358979f / 180.0f;
+    const float c = std::cos(yaw), s = std::sin(yaw);
+    auto at = [&](float lx, float lz) {
+        return Vector3{center.x + lx * c + lz * s, center.y, center.z - lx * s + lz * c};
+    };
+    const float hw = size.x * 0.5f, hl = size.z * 0.5f;
+    Volume v;
+    v.outline = {at(-hw, -hl), at(hw, -hl), at(hw, hl), at(-hw, hl)};
+    v.minY = center.y - size.y * 0.5f;
+    v.maxY = center.y + size.y * 0.5f;
+    v.area = area;
+    volumes.push_back(std::move(v));
+}
+
+float NavPath::Length() const {
+    float total = 0;
+    for (std::size_t i = 1; i < corners.size(); ++i)
+        total += (corners[i] - corners[i - 1]).magnitude();
+    return total;
+}
+
+NavMesh::NavMesh() : m_impl(std::make_unique<Impl>()) {}
+NavMesh::~NavMesh() = default;
+
+std::unique_ptr<NavMesh> NavMesh::Build(const NavBuildInput& input, std::string* error) {
+    const std::size_t triCount = input.triangles.size() / 3;
+    if (triCount == 0) {
+        Fail(error, "no walkable triangles");
+        return nullptr;
+    }
+    const NavBuildSettings& s = input.settings;
+    if (!(s.cellSize > 0) || !(s.cellHeight > 0)) {
+        Fail(error, "cell sizes must be positive");
+        return nullptr;
+    }
+
+    std::vector<float> verts;
+    verts.reserve(triCount * 9);
+    std::vector<int> tris(triCount * 3);
+    std::vector<unsigned char> areas(triCount, RC_NULL_AREA);
+    float bmin[3] = {FLT_MAX, FLT_MAX, FLT_MAX}, bmax[3] = {-FLT_MAX, -FLT_MAX, -FLT_MAX};
+    const float minUp = std::cos(s.agentMaxSlope * 3.14159265358979f / 180.0f);
+    for (std::size_t t = 0; t < triCount; ++t) {
+        const Vector3 p[3] = {input.triangles[t * 3], input.triangles[t * 3 + 1], input.triangles[t * 3 + 2]};
+        for (int k = 0; k < 3; ++k) {
+            verts.insert(verts.end(), {p[k].x, p[k].y, p[k].z});
+            tris[t * 3 + k] = static_cast<int>(t * 3 + k);
+            const float v[3] = {p[k].x, p[k].y, p[k].z};
+            for (int i = 0; i < 3; ++i) {
+                bmin[i] = std::min(bmin[i], v[i]);
+                bmax[i] = std::max(bmax[i], v[i]);
+            }
+        }
+        const Vector3 n = Vector3::Cross(p[1] - p[0], p[2] - p[0]);
+        const float len = n.magnitude();
+        const int area = t < input.triangleAreas.size() ? input.triangleAreas[t] : 0;
+        if (len > 0 && std::fabs(n.y) / len >= minUp && area >= 0 && area < kNavAreaCount)
+            areas[t] = ToRecastArea(area);
+    }
+    bmax[1] += s.agentHeight;
+    // Spans are cut at whole cells above the box's floor: just under one cell below the lowest
+    // ground puts the surface found where the ground is, not a cell above it.
+    bmin[1] -= s.cellHeight * 0.999f;
+
+    rcConfig cfg{};
+    cfg.cs = s.cellSize;
+    cfg.ch = s.cellHeight;
+    cfg.walkableSlopeAngle = s.agentMaxSlope;
+    cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / cfg.ch));
+    cfg.walkableClimb = static_cast<int>(std::floor(s.agentMaxClimb / cfg.ch));
+    cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / cfg.cs));
+    cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);
+    cfg.maxSimplificationError = 1.3f;
+    cfg.minRegionArea = 8 * 8;
+    cfg.mergeRegionArea = 20 * 20;
+    cfg.maxVertsPerPoly = 6;
+    cfg.detailSampleDist = cfg.cs * 6;
+    cfg.detailSampleMaxError = cfg.ch;
+    rcVcopy(cfg.bmin, bmin);
+    rcVcopy(cfg.bmax, bmax);
+    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+    if (cfg.width <= 0 || cfg.height <= 0 || cfg.width > 60000 || cfg.height > 60000) {
+        Fail(error, "the walkable area is empty or too large for one mesh");
+        return nullptr;
+    }
+
+    rcContext ctx(false);
+    RecastParts parts;
+    parts.solid = rcAllocHeightfield();
+    if (!parts.solid ||
+        !rcCreateHeightfield(&ctx, *parts.solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch) ||
+        !rcRasterizeTriangles(&ctx, verts.data(), static_cast<int>(verts.size() / 3), tris.data(),
+                              areas.data(), static_cast<int>(triCount), *parts.solid, cfg.walkableClimb)) {
+        Fail(error, "the walkable triangles do not rasterise");
+        return nullptr;
+    }
+    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *parts.solid);
+    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *parts.solid);
+    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *parts.solid);
+
+    parts.chf = rcAllocCompactHeightfield();
+    if (!parts.chf ||
+        !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *parts.solid, *parts.chf)) {
+        Fail(error, "the compact heightfield does not build");
+        return nullptr;
+    }
+    // Blocked volumes before the erosion, so that walkers keep their radius off them too.
+    for (const auto& v : input.volumes) {
+        if (v.outline.size() < 3)
+            continue;
+        std::vector<float> outline;
+        for (const Vector3& p : v.outline)
+            outline.insert(outline.end(), {p.x, p.y, p.z});
+        const unsigned char area = v.area >= 0 && v.area < kNavAreaCount
+                                       ? ToRecastArea(v.area)
+                                       : static_cast<unsigned char>(RC_NULL_AREA);
+        rcMarkConvexPolyArea(&ctx, outline.data(), static_cast<int>(v.outline.size()), v.minY, v.maxY, area,
+                             *parts.chf);
+    }
+    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *parts.chf) ||
+        !rcBuildDistanceField(&ctx, *parts.chf) ||
+        !rcBuildRegions(&ctx, *parts.chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
+        Fail(error, "the walkable regions do not build");
+        return nullptr;
+    }
+    parts.cset = rcAllocContourSet();
+    parts.pmesh = rcAllocPolyMesh();
+    parts.dmesh = rcAllocPolyMeshDetail();
+    if (!parts.cset || !parts.pmesh || !parts.dmesh ||
+        !rcBuildContours(&ctx, *parts.chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *parts.cset) ||
+        !rcBuildPolyMesh(&ctx, *parts.cset, cfg.maxVertsPerPoly, *parts.pmesh) ||
+        !rcBuildPolyMeshDetail(&ctx, *parts.pmesh, *parts.chf, cfg.detailSampleDist, cfg.detailSampleMaxError,
+                               *parts.dmesh)) {
+        Fail(error, "the walkable polygons do not build");
+        return nullptr;
+    }
+    if (parts.pmesh->npolys == 0) {
+        Fail(error, "nothing walkable is left (areas too small for the walker, or all blocked)");
+        return nullptr;
+    }
+    if (parts.pmesh->nverts >= 0xffff) {
+        Fail(error, "too many vertices for one mesh");
+        return nullptr;
+    }
+    for (int i = 0; i < parts.pmesh->npolys; ++i) {
+        const int area = parts.pmesh->areas[i] - 1;
+        parts.pmesh->flags[i] =
+            area >= 0 && area < kNavAreaCount ? static_cast<unsigned short>(1u << area) : 0;
+    }
+
+    dtNavMeshCreateParams params{};
+    params.verts = parts.pmesh->verts;
+    params.vertCount = parts.pmesh->nverts;
+    params.polys = parts.pmesh->polys;
+    params.polyAreas = parts.pmesh->areas;
+    params.polyFlags = parts.pmesh->flags;
+    params.polyCount = parts.pmesh->npolys;
+    params.nvp = parts.pmesh->nvp;
+    params.detailMeshes = parts.dmesh->meshes;
+    params.detailVerts = parts.dmesh->verts;
+    params.detailVertsCount = parts.dmesh->nverts;
+    params.detailTris = parts.dmesh->tris;
+    params.detailTriCount = parts.dmesh->ntris;
+    params.walkableHeight = s.agentHeight;
+    params.walkableRadius = s.agentRadius;
+    params.walkableClimb = s.agentMaxClimb;
+    rcVcopy(params.bmin, parts.pmesh->bmin);
+    rcVcopy(params.bmax, parts.pmesh->bmax);
+    params.cs = cfg.cs;
+    params.ch = cfg.ch;
+    params.buildBvTree = true;
+    unsigned char* data = nullptr;
+    int size = 0;
+    if (!dtCreateNavMeshData(&params, &data, &size)) {
+        Fail(error, "the navigation data does not build");
+        return nullptr;
+    }
+    auto mesh = std::unique_ptr<NavMesh>(new NavMesh());
+    const bool ok = mesh->m_impl->Init(data, size, error);
+    dtFree(data);
+    if (!ok)
+        return nullptr;
+    return mesh;
+}
+
+std::vector<std::uint8_t> NavMesh::Save() const {
+    const auto& tile = m_impl->tileData;
+    std::vector<std::uint8_t> out;
+    out.reserve(tile.size() + 16);
+    PutU32(out, kMagic);
+    PutU32(out, kVersion);
+    PutU32(out, static_cast<std::uint32_t>(tile.size()));
+    PutU32(out, Fnv1a(tile.data(), tile.size()));
+    out.insert(out.end(), tile.begin(), tile.end());
+    return out;
+}
+
+std::unique_ptr<NavMesh> NavMesh::FromBytes(const std::vector<std::uint8_t>& bytes, std::string* error) {
+    if (bytes.size() < 16 || GetU32(bytes.data()) != kMagic) {
+        Fail(error, "not navigation data");
+        return nullptr;
+    }
+    if (GetU32(bytes.data() + 4) != kVersion) {
+        Fail(error, "navigation data of another version");
+        return nullptr;
+    }
+    const std::uint32_t size = GetU32(bytes.data() + 8);
+    if (size != bytes.size() - 16 || size < sizeof(dtMeshHeader) || size > (1u << 30)) {
+        Fail(error, "navigation data of the wrong length");
+        return nullptr;
+    }
+    const std::uint8_t* tile = bytes.data() + 16;
+    if (Fnv1a(tile, size) != GetU32(bytes.data() + 12)) {
+        Fail(error, "navigation data damaged (checksum)");
+        return nullptr;
+    }
+    dtMeshHeader header;
+    std::memcpy(&header, tile, sizeof header);
+    if (header.magic != DT_NAVMESH_MAGIC || header.version != DT_NAVMESH_VERSION) {
+        Fail(error, "navigation tile of another format");
+        return nullptr;
+    }
+    const long long need = TileSize(header);
+    if (need < 0 || need > static_cast<long long>(size)) {
+        Fail(error, "navigation tile shorter than its header says");
+        return nullptr;
+    }
+    auto mesh = std::unique_ptr<NavMesh>(new NavMesh());
+    if (!mesh->m_impl->Init(tile, static_cast<int>(size), error))
+        return nullptr;
+    return mesh;
+}
+
+std::optional<NavPoint> NavMesh::NearestPoint(Vector3 point, float maxDistance, int areaMask) const {
+    if (!(maxDistance >= 0) || !Finite(point))
+        return std::nullopt;
+    // No wider than a box round the point that holds the whole mesh: Detour's tile look-up
+    // overflows on boxes of astronomic size.
+    const Vector3 lo = boundsMin(), hi = boundsMax();
+    const float whole =
+        std::max({std::fabs(point.x - lo.x), std::fabs(point.x - hi.x), std::fabs(point.y - lo.y),
+                  std::fabs(point.y - hi.y), std::fabs(point.z - lo.z), std::fabs(point.z - hi.z)});
+    const float reach = std::clamp(maxDistance, 0.01f, whole + 1.0f);
+    const float extents[3] = {reach, reach, reach};
+    const float center[3] = {point.x, point.y, point.z};
+    const dtQueryFilter filter = Impl::Filter(areaMask);
+    dtPolyRef ref = 0;
+    float nearest[3];
+    if (dtStatusFailed(m_impl->query->findNearestPoly(center, extents, &filter, &ref, nearest)) || ref == 0)
+        return std::nullopt;
+    NavPoint found;
+    found.position = FromArray(nearest);
+    found.distance = (found.position - point).magnitude();
+    if (found.distance > maxDistance + 1e-4f)
+        return std::nullopt;
+    found.area = m_impl->AreaOf(ref);
+    return found;
+}
+
+NavPath NavMesh::FindPath(Vector3 from, Vector3 to, int areaMask) const {
+    NavPath path;
+    if (!Finite(from) || !Finite(to))
+        return path;
+    dtNavMeshQuery& q = *m_impl->query;
+    const dtQueryFilter filter = Impl::Filter(areaMask);
+    const float start[3] = {from.x, from.y, from.z};
+    const float target[3] = {to.x, to.y, to.z};
+    dtPolyRef startRef = 0, endRef = 0;
+    float startPos[3], endPos[3];
+    if (dtStatusFailed(q.findNearestPoly(start, kStartExtents, &filter, &startRef, startPos)) ||
+        startRef == 0)
+        return path;
+    // The end may lie anywhere: the path then runs to the reachable point nearest to it.
+    const Vector3 lo = boundsMin(), hi = boundsMax();
+    const float far[3] = {std::max(2.0f, std::fabs(to.x - lo.x) + std::fabs(hi.x - lo.x)),
+                          std::max(4.0f, std::fabs(to.y - lo.y) + std::fabs(hi.y - lo.y)),
+                          std::max(2.0f, std::fabs(to.z - lo.z) + std::fabs(hi.z - lo.z))};
+    if (dtStatusFailed(q.findNearestPoly(target, kStartExtents, &filter, &endRef, endPos)) || endRef == 0) {
+        if (dtStatusFailed(q.findNearestPoly(target, far, &filter, &endRef, endPos)) || endRef == 0)
+            return path;
+    }
+    std::vector<dtPolyRef> polys(kMaxPathPolys);
+    int polyCount = 0;
+    const dtStatus status =
+        q.findPath(startRef, endRef, startPos, endPos, &filter, polys.data(), &polyCount, kMaxPathPolys);
+    if (dtStatusFailed(status) || polyCount == 0)
+        return path;
+    bool partial = dtStatusDetail(status, DT_PARTIAL_RESULT) || polys[polyCount - 1] != endRef;
+    float goal[3];
+    rcVcopy(goal, endPos);
+    if (polys[polyCount - 1] != endRef)
+        q.closestPointOnPoly(polys[polyCount - 1], endPos, goal, nullptr);
+    std::vector<float> straight(kMaxPathPolys * 3);
+    int count = 0;
+    if (dtStatusFailed(q.findStraightPath(startPos, goal, polys.data(), polyCount, straight.data(), nullptr,
+                                          nullptr, &count, kMaxPathPolys, 0)) ||
+        count == 0)
+        return path;
+    path.corners.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        path.corners.push_back(FromArray(&straight[static_cast<std::size_t>(i) * 3]));
+    if (GroundDistance(path.corners.back(), to) > 0.1f)
+        partial = true;
+    path.status = partial ? NavPathStatus::Partial : NavPathStatus::Complete;
+    return path;
+}
+
+NavRayHit NavMesh::Raycast(Vector3 from, Vector3 to, int areaMask) const {
+    NavRayHit hit;
+    hit.position = from;
+    if (!Finite(from) || !Finite(to)) {
+        hit.blocked = true;
+        return hit;
+    }
+    dtNavMeshQuery& q = *m_impl->query;
+    const dtQueryFilter filter = Impl::Filter(areaMask);
+    const float start[3] = {from.x, from.y, from.z};
+    dtPolyRef startRef = 0;
+    float startPos[3];
+    if (dtStatusFailed(q.findNearestPoly(start, kStartExtents, &filter, &startRef, startPos)) ||
+        startRef == 0) {
+        hit.blocked = true;
+        return hit;
+    }
+    const float end[3] = {to.x, to.y, to.z};
+    float t = 0;
+    float normal[3] = {0, 0, 0};
+    std::vector<dtPolyRef> visited(kMaxPathPolys);
+    int visitedCount = 0;
+    if (dtStatusFailed(q.raycast(startRef, startPos, end, &filter, &t, normal, visited.data(), &visitedCount,
+                                 kMaxPathPolys))) {
+        hit.blocked = true;
+        hit.position = FromArray(startPos);
+        return hit;
+    }
+    const Vector3 s = FromArray(startPos);
+    Vector3 stop = t >= 1.0f ? to : s + (to - s) * t;
+    if (visitedCount > 0) {
+        float height = stop.y;
+        const float p[3] = {stop.x, stop.y, stop.z};
+        if (dtStatusSucceed(q.getPolyHeight(visited[static_cast<std::size_t>(visitedCount - 1)], p, &height)))
+            stop.y = height;
+    }
+    hit.blocked = t < 1.0f;
+    hit.position = stop;
+    hit.distance = GroundDistance(s, stop);
+    if (hit.blocked)
+        hit.normal = FromArray(normal);
+    return hit;
+}
+
+int NavMesh::polygonCount() const {
+    const dtMeshTile* tile = m_impl->Tile();
+    return tile && tile->header ? tile->header->polyCount : 0;
+}
+
+Vector3 NavMesh::boundsMin() const {
+    const dtMeshTile* tile = m_impl->Tile();
+    return tile && tile->header ? FromArray(tile->header->bmin) : Vector3{};
+}
+
+Vector3 NavMesh::boundsMax() const {
+    const dtMeshTile* tile = m_impl->Tile();
+    return tile && tile->header ? FromArray(tile->header->bmax) : Vector3{};
+}
+
+const NavMesh* NavMesh::Current() {
+    return CurrentMesh().get();
+}
+
+void NavMesh::SetCurrent(std::unique_ptr<NavMesh> mesh) {
+    CurrentMesh() = std::move(mesh);
+}
+
+void NavMesh::LoadForScene(const std::string& sceneName) {
+    const std::string path = std::string(kFolder) + sceneName;
+    auto bytes = Resources::LoadBytes(path);
+    if (!bytes) {
+        SetCurrent(nullptr);
+        return;
+    }
+    std::string error;
+    auto mesh = FromBytes(*bytes, &error);
+    if (!mesh)
+        Log::Error("navigation data " + path + " cannot be used: " + error);
+    SetCurrent(std::move(mesh));
+}
+
+std::optional<NavPoint> NavMesh::SampleNearest(Vector3 point, float maxDistance, int areaMask) {
+    const NavMesh* mesh = Current();
+    return mesh ? mesh->NearestPoint(point, maxDistance, areaMask) : std::nullopt;
+}
+
+NavPath NavMesh::CalculatePath(Vector3 from, Vector3 to, int areaMask) {
+    const NavMesh* mesh = Current();
+    return mesh ? mesh->FindPath(from, to, areaMask) : NavPath{};
+}
+
+NavRayHit NavMesh::WalkRay(Vector3 from, Vector3 to, int areaMask) {
+    const NavMesh* mesh = Current();
+    if (!mesh) {
+        NavRayHit hit;
+        hit.blocked = true;
+        hit.position = from;
+        return hit;
+    }
+    return mesh->Raycast(from, to, areaMask);
+}
+
+}  // namespace Engine

@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "platform/Log.h"
+#include "platform/NavAgent.h"
+#include "platform/NavMesh.h"
+#include "platform/SceneObject.h"
+#include "platform/Scenes.h"
+#include "platform/TestWorld.h"
+#include "platform/Transform.h"
+
+using namespace Engine;
+
+namespace {
+
+// A 40 x 40 floor from (0, 0) to (40, 40) with a 10 x 10 block in its middle, and a strip of
+// area 1 along its north side.
+NavBuildInput Floor() {
+    NavBuildInput in;
+    in.AddRectangle({20, 0, 17.5f}, 40, 35);
+    in.AddRectangle({20, 0, 37.5f}, 40, 5, 0, 1);
+    in.AddBlockedBox({20, 0, 20}, {10, 6, 10});
+    return in;
+}
+
+const NavMesh& FloorMesh() {
+    static const auto mesh = [] {
+        std::string error;
+        auto m = NavMesh::Build(Floor(), &error);
+        EXPECT_TRUE(m) << error;
+        return m;
+    }();
+    return *mesh;
+}
+
+std::string FileOf(const std::vector<std::uint8_t>& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
+
+}  // namespace
+
+TEST(NavMeshTest, NearestPoint_WithinDistanceAndAreaMask) {
+    const NavMesh& mesh = FloorMesh();
+    struct Case {
+        Vector3 point;
+        float maxDistance;
+        int mask;
+        bool found;
+    } cases[] = {
+        {{5, 0, 5}, 1, kNavAllAreas, true},   // on the floor
+        {{5, 3, 5}, 1, kNavAllAreas, false},  // 3 above it, asked within 1
+        {{5, 3, 5}, 4, kNavAllAreas, true},
+        {{-5, 0, 5}, 20, 255, true},            // off the edge, within reach
+        {{-30, 0, 5}, 20, 255, false},          // too far off
+        {{20, 0, 20}, 2, kNavAllAreas, false},  // inside the block
+        {{20, 0, 20}, 10, kNavAllAreas, true},
+        {{5, 0, 38}, 0.5f, 1 << 0, false},  // the strip is area 1, not in the mask
+        {{5, 0, 38}, 0.5f, 1 << 1, true},
+    };
+    for (const Case& c : cases) {
+        auto hit = mesh.NearestPoint(c.point, c.maxDistance, c.mask);
+        EXPECT_EQ(hit.has_value(), c.found)
+            << c.point.x << "," << c.point.y << "," << c.point.z << " within " << c.maxDistance;
+        if (hit) {
+            EXPECT_LE(hit->distance, c.maxDistance + 1e-3f);
+            EXPECT_NEAR(hit->distance, (hit->position - c.point).magnitude(), 1e-3f);
+        }
+    }
+    auto strip = mesh.NearestPoint({5, 0, 38}, 0.5f);
+    ASSERT_TRUE(strip);
+    EXPECT_EQ(strip->area, 1);
+}
+
+TEST(NavMeshTest, FindPath_GoesRoundTheBlockAndReportsPartialPaths) {
+    const NavMesh& mesh = FloorMesh();
+    NavPath path = mesh.FindPath({20, 0, 5}, {20, 0, 32});
+    ASSERT_EQ(path.status, NavPathStatus::Complete);
+    ASSERT_GE(path.corners.size(), 3u);  // a straight line would cross the block
+    EXPECT_NEAR(path.corners.front().x, 20, 0.3f);
+    EXPECT_NEAR(path.corners.back().z, 32, 0.3f);
+    EXPECT_GT(path.Length(), 27.0f);
+    for (std::size_t i = 1; i + 1 < path.corners.size(); ++i) {
+        const Vector3 c = path.corners[i];
+        EXPECT_FALSE(c.x > 15.2f && c.x < 24.8f && c.z > 15.2f && c.z < 24.8f) << "corner inside the block";
+    }
+
+    // A target off the surface: the path ends at its edge.
+    NavPath partial = mesh.FindPath({5, 0, 5}, {60, 0, 5});
+    EXPECT_EQ(partial.status, NavPathStatus::Partial);
+    ASSERT_FALSE(partial.corners.empty());
+    EXPECT_NEAR(partial.corners.back().x, 40, 1.0f);
+
+    // The strip is cut off when its area is left out of the mask.
+    EXPECT_EQ(mesh.FindPath({5, 0, 5}, {5, 0, 38}, 1 << 0).status, NavPathStatus::Partial);
+    EXPECT_EQ(mesh.FindPath({5, 0, 5}, {5, 0, 38}).status, NavPathStatus::Complete);
+
+    // A start off the surface has no path.
+    EXPECT_EQ(mesh.FindPath({-50, 0, -50}, {5, 0, 5}).status, NavPathStatus::Invalid);
+}
+
+TEST(NavMeshTest, Raycast_StopsAtTheBlockAndAtTheEdge) {
+    const NavMesh& mesh = FloorMesh();
+    NavRayHit clear = mesh.Raycast({5, 0, 5}, {35, 0, 5});
+    EXPECT_FALSE(clear.blocked);
+    EXPECT_NEAR(clear.position.x, 35, 1e-3f);
+    EXPECT_NEAR(clear.distance, 30, 0.3f);
+
+    NavRayHit block = mesh.Raycast({20, 0, 5}, {20, 0, 35});
+    EXPECT_TRUE(block.blocked);
+    EXPECT_LT(block.position.z, 15.0f);
+    EXPECT_GT(block.position.z, 13.0f);  // the block's face less the walker's radius
+    EXPECT_LT(block.normal.z, -0.5f);
+
+    NavRayHit edge = mesh.Raycast({5, 0, 5}, {5, 0, -10});
+    EXPECT_TRUE(edge.blocked);
+    EXPECT_GT(edge.position.z, 0.3f);  // the walker's radius off the edge, a cell or two
+    EXPECT_LT(edge.position.z, 1.3f);
+}
+
+TEST(NavMeshTest, SaveAndLoad_RoundTripAndRefuseDamagedData) {
+    const NavMesh& mesh = FloorMesh();
+    const auto bytes = mesh.Save();
+    std::string error;
+    auto copy = NavMesh::FromBytes(bytes, &error);
+    ASSERT_TRUE(copy) << error;
+    EXPECT_EQ(copy->polygonCount(), mesh.polygonCount());
+    EXPECT_EQ(copy->FindPath({20, 0, 5}, {20, 0, 32}).corners.size(),
+              mesh.FindPath({20, 0, 5}, {20, 0, 32}).corners.size());
+
+    auto damaged = bytes;
+    damaged[bytes.size() / 2] ^= 0x5a;
+    auto shortened = bytes;
+    shortened.resize(bytes.size() - 7);
+    auto other = bytes;
+    other[0] = 'X';
+    for (const auto* bad : {&damaged, &shortened, &other}) {
+        error.clear();
+        EXPECT_FALSE(NavMesh::FromBytes(*bad, &error));
+        EXPECT_FALSE(error.empty());
+    }
+    EXPECT_FALSE(NavMesh::FromBytes({}, &error));
+}
+
+TEST(NavMeshTest, Build_WithNothingWalkableFails) {
+    std::string error;
+    EXPECT_FALSE(NavMesh::Build(NavBuildInput{}, &error));
+    EXPECT_FALSE(error.empty());
+    NavBuildInput covered;
+    covered.AddRectangle({0, 0, 0}, 10, 10);
+    covered.AddBlockedBox({0, 0, 0}, {12, 4, 12});
+    EXPECT_FALSE(NavMesh::Build(covered, &error));
+}
+
+TEST(NavMeshTest, SceneLoad_MakesTheScenesMeshCurrent) {
+    TestWorld world;
+    world.WriteResource("Scenes/Plain.xml", "<Scene><Object name=\"A\"/></Scene>");
+    world.WriteResource("Scenes/Other.xml", "<Scene><Object name=\"B\"/></Scene>");
+    world.WriteResource("Scenes/Broken.xml", "<Scene><Object name=\"C\"/></Scene>");
+    world.WriteResource("NavMesh/Plain.bytes", FileOf(FloorMesh().Save()));
+    world.WriteResource("NavMesh/Broken.bytes", "not a mesh");
+
+    EXPECT_FALSE(NavMesh::SampleNearest({5, 0, 5}, 1));
+    EXPECT_EQ(NavMesh::CalculatePath({5, 0, 5}, {6, 0, 6}).status, NavPathStatus::Invalid);
+    EXPECT_TRUE(NavMesh::WalkRay({5, 0, 5}, {6, 0, 6}).blocked);
+
+    Scenes::Load("Plain");
+    world.Step();
+    ASSERT_TRUE(NavMesh::Current());
+    EXPECT_TRUE(NavMesh::SampleNearest({5, 0, 5}, 1));
+
+    Scenes::Load("Other");
+    world.Step();
+    EXPECT_FALSE(NavMesh::Current());
+
+    Scenes::Load("Broken");
+    world.Step();
+    EXPECT_FALSE(NavMesh::Current());
+    EXPECT_TRUE(Log::Contains("NavMesh/Broken", LogSeverity::Error));
+}
+
+TEST(NavAgentTest, WalksThePathAtItsSpeedFrameByFrame) {
+    TestWorld world;
+    NavMesh::SetCurrent(NavMesh::FromBytes(FloorMesh().Save()));
+    SceneObject* walker = SceneObject::Create("Walker");
+    walker->transform()->set_position({20, 0, 5});
+    auto* agent = walker->AddComponent<NavAgent>();
+    agent->set_speed(5);
+    ASSERT_TRUE(agent->SetDestination({20, 0, 32}));
+    const float length = agent->remainingDistance();
+    EXPECT_GT(length, 27.0f);
+
+    world.Step(30, 0.1f);  // 3 s at 5 per second: 15 along the path
+    EXPECT_NEAR(length - agent->remainingDistance(), 15.0f, 0.05f);
+    EXPECT_TRUE(agent->hasPath());
+
+    agent->set_isStopped(true);
+    const Vector3 held = walker->transform()->position();
+    world.Step(10, 0.1f);
+    EXPECT_EQ(walker->transform()->position(), held);
+    agent->set_isStopped(false);
+
+    world.Step(60, 0.1f);
+    EXPECT_FALSE(agent->hasPath());
+    EXPECT_NEAR(walker->transform()->position().x, 20, 0.3f);
+    EXPECT_NEAR(walker->transform()->position().z, 32, 0.3f);
+
+    // Speed 0: a marker that never moves; no destination off the mesh.
+    agent->set_speed(0);
+    agent->SetDestination({5, 0, 5});
+    world.Step(10, 0.1f);
+    EXPECT_NEAR(walker->transform()->position().z, 32, 0.3f);
+    agent->Warp({1, 0, 1});
+    EXPECT_FALSE(agent->hasPath());
+    EXPECT_EQ(walker->transform()->position(), (Vector3{1, 0, 1}));
+
+    NavMesh::SetCurrent(nullptr);
+    EXPECT_FALSE(agent->SetDestination({5, 0, 5}));
+}
+
+TEST(NavMeshTest, Surface_LiesOnTheGroundItWasBuiltFrom) {
+    for (float ground : {0.0f, 3.7f, -12.25f}) {
+        NavBuildInput in;
+        in.AddRectangle({0, ground, 0}, 20, 20);
+        auto mesh = NavMesh::Build(in);
+        ASSERT_TRUE(mesh);
+        auto hit = mesh->NearestPoint({2, ground, 3}, 0.05f);
+        ASSERT_TRUE(hit) << ground;
+        EXPECT_NEAR(hit->position.y, ground, 0.02f);
+    }
+}
+
+TEST(NavMeshTest, Queries_WithPointsThatAreNotNumbersFindNothing) {
+    const NavMesh& mesh = FloorMesh();
+    const float nan = std::nanf("");
+    const float inf = INFINITY;
+    for (Vector3 bad : {Vector3{nan, 0, 5}, Vector3{5, inf, 5}, Vector3{5, 0, -inf}}) {
+        EXPECT_FALSE(mesh.NearestPoint(bad, 5));
+        EXPECT_EQ(mesh.FindPath(bad, {5, 0, 5}).status, NavPathStatus::Invalid);
+        EXPECT_EQ(mesh.FindPath({5, 0, 5}, bad).status, NavPathStatus::Invalid);
+        EXPECT_TRUE(mesh.Raycast({5, 0, 5}, bad).blocked);
+    }
+    EXPECT_FALSE(mesh.NearestPoint({5, 0, 5}, -1));
+    EXPECT_FALSE(mesh.NearestPoint({5, 0, 5}, nan));
+    EXPECT_TRUE(mesh.NearestPoint({5, 0, 5}, 1e30f));
+}
