@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Animator.h"
-#include "platform/CapsuleCollider.h"
+#include "platform/Collider.h"
 #include "platform/Log.h"
 #include "platform/ParticleSystem.h"
 #include "platform/Prefab.h"
@@ -191,7 +191,7 @@ TEST(CapsuleColliderTest, RayHitsTheBodyAndTheCaps_MissesBeside) {
     EXPECT_NEAR(d, 3.0f, 0.01f);
     EXPECT_FALSE(c->Raycast(Engine::Ray({0.6f, 1, -5}, {0, 0, 1}), d));
     EXPECT_FALSE(c->Raycast(Engine::Ray({0, 2.6f, -5}, {0, 0, 1}), d));
-    EXPECT_EQ(Engine::CapsuleCollider::enabledColliders().size(), 1u);
+    EXPECT_EQ(Engine::Collider::enabledAll().size(), 1u);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "app/WinMain.h"
 #include "config/SkillDefManager.h"
 #include "core/GameGlobalData.h"
-#include "platform/CapsuleCollider.h"
+#include "platform/Collider.h"
 #include "platform/Color.h"
 #include "platform/SceneObject.h"
 #include "platform/SkinnedMeshRenderer.h"

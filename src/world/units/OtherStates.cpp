@@ -8,7 +8,7 @@
 #include "core/GameGlobalData.h"
 #include "core/audio/AudioManager.h"
 #include "helpers/GameHelpers.h"
-#include "platform/CapsuleCollider.h"
+#include "platform/Collider.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "world/combat/EffectManager.h"
