@@ -21,6 +21,19 @@ public:
     // Real seconds since start when the selected target last died.
     inline static float m_TargetDeathTime = 0;
 
+    // Whether a route across maps is under way.
+    inline static bool FindMapState = false;
+    static bool AutoMoveState() { return m_isFindWay; }
+    // Whether auto fight is on.
+    inline static bool m_isAutoFight = false;
+    // Auto fight on or off; `from` says who asked.
+    static void BeginAutoFight(bool on, int from) {
+        (void)from;
+        m_isAutoFight = on;
+    }
+    // Where auto play resumes its route after an interruption; auto play fills it in.
+    static void FindNextWay() {}
+
     // Ends any automatic route in progress.
     static void StopFindWay() {
         m_path.clear();

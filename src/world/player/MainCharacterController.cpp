@@ -1,18 +1,352 @@
 #include "world/player/MainCharacterController.h"
 
+#include <any>
+
+#include "app/GameDefaultSet.h"
+#include "config/IXmlCofig.h"
+#include "config/SkillDefManager.h"
+#include "config/XmlConfigMap.h"
+#include "core/DebugHelper.h"
+#include "core/GameEventManager.h"
+#include "core/GameGlobalData.h"
+#include "helpers/GameHelpers.h"
+#include "platform/BoxCollider.h"
+#include "platform/Collider.h"
+#include "platform/NavAgent.h"
+#include "platform/Quaternion.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
+#include "protocol/records.pb.h"
+#include "ui/framework/UIEventManager.h"
+#include "world/auto/AutoRealize.h"
+#include "world/combat/EffectManager.h"
+#include "world/combat/MainCharacterBuffs.h"
+#include "world/combat/ParticleSystemBase.h"
+#include "world/player/MainCharacterDeadState.h"
+#include "world/player/MainCharacterMoveState.h"
+#include "world/player/MainCharacterSimpleStates.h"
+#include "world/player/PlayerData.h"
+#include "world/player/Wing.h"
+#include "world/scene/MapData.h"
+#include "world/units/CharacterManager.h"
+
+namespace {
+
+PlayerData& Player() {
+    return GameGlobalData::instance().playerData();
+}
+
+}  // namespace
 
 void MainCharacterController::OnCreate() {
+    if (DebugHelper::m_debug)
+        DebugHelper::Log(DebugTypeEnum::RunningLog, "创建主角");
     CharacterBase::OnCreate();
     mMainCharacter = true;
+    m_info->SetInfo(Player().m_info);
+    transform()->set_position(Player().m_info.m_pos);
+    m_dir = Engine::Vector3::Zero();
+    m_dead = false;
+    m_body = sceneObject()->AddComponent<Engine::MovingBody>();
+    m_collider = sceneObject()->AddComponent<Engine::BoxCollider>();
+    Subscribe();
+}
+
+void MainCharacterController::OnStart() {
+    CheckInSafe(true);
+    FileSwordIncompatibleSkillList =
+        GameHelpers::GetConstIntList(eConstDefine::FileSwordIncompatibleSkillList)
+            .value_or(std::vector<std::int32_t>{});
+}
+
+void MainCharacterController::Subscribe() {
+    if (m_subscribed)
+        return;
+    m_subscribed = true;
+    UIEM::instance().AddEvent(UIEventEnum::ControlKey_Move, this, &MainCharacterController::Move);
+    UIEM::instance().AddEvent(UIEventEnum::ControlKey_Stop, this, &MainCharacterController::OnStopKey);
+}
+
+void MainCharacterController::Unsubscribe() {
+    if (!m_subscribed)
+        return;
+    m_subscribed = false;
+    if (UIEM::HasInstance()) {
+        UIEM::instance().RemoveEvent(UIEventEnum::ControlKey_Move, this, &MainCharacterController::Move);
+        UIEM::instance().RemoveEvent(UIEventEnum::ControlKey_Stop, this, &MainCharacterController::OnStopKey);
+    }
 }
 
 void MainCharacterController::Destroy() {
+    Unsubscribe();
     CharacterBase::Destroy();
 }
 
+void MainCharacterController::OnDestroy() {
+    // However the unit goes (a map change, the world's end), nothing calls back into it.
+    Unsubscribe();
+    if (m_deadTask && TimeTaskManager::HasInstance())
+        TimeTaskManager::instance().RemoveTask(m_deadTask);
+    m_deadTask.reset();
+    CharacterBase::OnDestroy();
+}
+
+void MainCharacterController::OnUpdate() {
+    // Auto play and the chase check run here each frame.
+}
+
+void MainCharacterController::OnFixedUpdate() {
+    m_fsmMachine.Update(this);
+}
+
+// Entry points.
+
+void MainCharacterController::Move(const Engine::Vector3& v) {
+    using T = CharacterStateType;
+    if (m_fsmMachine.IsState(T::DEAD_STATE) || m_fsmMachine.IsState(T::SKILL_STATE) ||
+        m_fsmMachine.IsNextState(T::DEAD_STATE) || m_dead || MainCharacterBuffs::instance().IsStuckBuf())
+        return;
+    const auto state = m_fsmMachine.GetState();
+    if (!state->KindOf(T::MOVE_STATE) && state->IsCanMove())
+        m_fsmMachine.NextState(std::make_shared<MainCharacterMoveState>());
+    m_dir = Engine::Vector3(v.x, 0, v.y);
+    m_info->m_dir = GameDefaultSet::s_controlKeyRotoation * m_dir;
+}
+
+void MainCharacterController::MoveTo(Engine::Vector3 v) {
+    using T = CharacterStateType;
+    if (m_fsmMachine.IsState(T::DEAD_STATE))
+        return;
+    const auto state = m_fsmMachine.GetState();
+    if (!state->KindOf(T::MOVE_STATE) && state->IsCanMove())
+        m_fsmMachine.NextState(std::make_shared<MainCharacterMoveState>());
+    m_info->m_dir = v;
+}
+
+void MainCharacterController::Stop() {
+    using T = CharacterStateType;
+    if (m_fsmMachine.IsState(T::DEAD_STATE) || m_fsmMachine.IsState(T::SKILL_STATE) ||
+        m_fsmMachine.IsNextState(T::DEAD_STATE))
+        return;
+    m_dir = Engine::Vector3::Zero();
+    if (!AutoRealize::FindMapState && AutoRealize::AutoMoveState())
+        AutoRealize::StopFindWay();
+    if (!m_dead)
+        Idle();
+}
+
+void MainCharacterController::Idle() {
+    using T = CharacterStateType;
+    if (m_fsmMachine.IsState(T::DEAD_STATE) || m_fsmMachine.IsState(T::SKILL_STATE) ||
+        m_fsmMachine.IsState(T::IDLE_STATE) || m_fsmMachine.IsNextState(T::SKILL_STATE) || m_dead)
+        return;
+    m_fsmMachine.NextState(std::make_shared<MainCharacterIdleState>());
+}
+
+void MainCharacterController::FightIdle() {
+    using T = CharacterStateType;
+    if (m_fsmMachine.IsState(T::DEAD_STATE) || m_fsmMachine.IsState(T::FIGHT_IDLE_STATE) ||
+        m_fsmMachine.IsNextState(T::DEAD_STATE) || m_dead)
+        return;
+    m_fsmMachine.NextState(MainCharacterFightIdle::Create());
+}
+
+void MainCharacterController::Mine() {
+    if (m_fsmMachine.IsState(CharacterStateType::Mine_STATE))
+        return;
+    m_fsmMachine.NextState(std::make_shared<MainCharacterMineState>());
+}
+
+void MainCharacterController::PushMove(Engine::Vector3 targetPos) {
+    if (!m_dead)
+        m_fsmMachine.NextState(std::make_shared<MainCharacterPushMove>(targetPos));
+}
+
+void MainCharacterController::Alive() {
+    // A revive inside the second after the killing blow: the death animation must not follow.
+    if (m_deadTask) {
+        TimeTaskManager::instance().RemoveTask(m_deadTask);
+        m_deadTask.reset();
+        m_dead = false;
+    }
+    if (m_fsmMachine.IsState(CharacterStateType::DEAD_STATE)) {
+        GameGlobalData& global = GameGlobalData::instance();
+        if (global.BStrongRelive()) {
+            if (Engine::SceneObject* relive = reliveEffect.Get()) {
+                relive->set_active(false);
+                relive->set_active(true);
+            }
+            global.set_BStrongRelive(false);
+        }
+        m_dead = false;
+        AutoRealize::StopFindWay();
+        m_fsmMachine.NextState(std::make_shared<MainCharacterIdleState>());
+    }
+}
+
 void MainCharacterController::Teleport(Engine::Vector3 pos) {
+    auto* agent = dynamic_cast<Engine::Behaviour*>(m_agent.Get());
+    if (agent)
+        agent->set_enabled(false);
+    AutoRealize::StopFindWay();
+    Idle();
+    if (auto move = std::dynamic_pointer_cast<MainCharacterMoveState>(m_fsmMachine.GetState()))
+        move->Teleport();
+    Player().m_info.m_pos = pos;
     m_info->m_pos = pos;
     transform()->set_position(pos);
+    if (agent)
+        agent->set_enabled(true);
+}
+
+// Hits, deaths and pushes.
+
+void MainCharacterController::OnHit(std::int64_t casterID) {
+    (void)casterID;
+    using T = CharacterStateType;
+    if (m_fsmMachine.IsState(T::DEAD_STATE) || m_fsmMachine.IsNextState(T::DEAD_STATE) || m_dead ||
+        m_fsmMachine.IsState(T::HIT_STATE) || m_fsmMachine.IsState(T::SKILL_STATE))
+        return;
+    m_fsmMachine.NextState(std::make_shared<MainCharacterHitState>());
+}
+
+void MainCharacterController::ShowHit(const std::any& o) {
+    (void)o;
+    using T = CharacterStateType;
+    if (m_fsmMachine.IsState(T::DEAD_STATE) || m_fsmMachine.IsNextState(T::DEAD_STATE) ||
+        m_fsmMachine.IsState(T::HIT_STATE) || m_fsmMachine.IsState(T::SKILL_STATE))
+        return;
+    m_fsmMachine.NextState(std::make_shared<MainCharacterHitState>());
+}
+
+void MainCharacterController::OnDead(std::int64_t casterID) {
+    (void)casterID;
+    m_dead = true;
+    if (m_deadTask)
+        TimeTaskManager::instance().RemoveTask(m_deadTask);
+    Engine::Ref<MainCharacterController> self(this);
+    m_deadTask = TimeTaskManager::instance().AddTask(
+        [self](const std::any&) {
+            if (MainCharacterController* unit = self.Get())
+                unit->AnimationDead();
+        },
+        1.0f);
+}
+
+void MainCharacterController::OnAnimationDead(std::int64_t casterID) {
+    if (m_deadTask) {
+        TimeTaskManager::instance().RemoveTask(m_deadTask);
+        m_deadTask.reset();
+    }
+    CharacterBase* caster = casterID != 0 ? CharacterManager::instance().GetCharacter(casterID) : nullptr;
+    if (caster)
+        MainCharacterDeadState::KillerName = caster->Info().m_name;
+    m_fsmMachine.NextState(std::make_shared<MainCharacterDeadState>(false, caster));
+    if (AutoRealize::AutoMoveState())
+        AutoRealize::StopFindWay();
+    if (AutoRealize::m_isAutoFight)
+        AutoRealize::BeginAutoFight(false, 15);
+}
+
+void MainCharacterController::OnShowHitEffect(const SkillDef* sd) {
+    if (!sd || sd->m_recipientRes.empty())
+        return;
+    ParticleSystemBase* effect = EffectManager::instance().Play<ParticleSystemBase>(sd->m_recipientRes, 1);
+    if (!effect)
+        return;
+    PlayerMeshControl* mesh = MeshController();
+    Engine::SceneObject* bone = mesh ? mesh->m_hitBone.Get() : nullptr;
+    if (sd->m_recipientResLock == 1) {
+        if (bone)
+            effect->transform()->SetParent(bone->transform(), false);
+    } else {
+        effect->transform()->set_position(bone ? bone->transform()->position() : transform()->position());
+    }
+    effect->AutoRemoveByLoopOnce();
+}
+
+void MainCharacterController::ShowHitEffect(const std::any& o) {
+    const SkillDef* const* sd = std::any_cast<const SkillDef*>(&o);
+    if (!sd || !*sd || (*sd)->m_recipientRes.empty())
+        return;
+    ParticleSystemBase* effect = EffectManager::instance().Play<ParticleSystemBase>((*sd)->m_recipientRes, 1);
+    if (!effect)
+        return;
+    if ((*sd)->m_recipientResLock == 1)
+        effect->transform()->SetParent(transform(), false);
+    else
+        effect->transform()->set_position(transform()->position());
+    effect->AutoRemoveByLoopOnce();
+}
+
+void MainCharacterController::OnPushMove(std::int64_t casterID, Engine::Vector3 targetPos,
+                                         std::int32_t skillID) {
+    (void)casterID;
+    if (auto move = std::dynamic_pointer_cast<MainCharacterMoveState>(m_fsmMachine.GetCurrentState()))
+        move->StopSendMove();
+    const SkillDef* def = SkillDefManagerInstance::instance().GetDataByID(skillID);
+    if (def && def->m_type == 5)
+        return;
+    PushMove(targetPos);
+}
+
+void MainCharacterController::OnSkillMove(Engine::Vector3 targetPos, std::int32_t skillID) {
+    (void)targetPos, (void)skillID;
+    // The cast state takes the dash end point; it lands with the cast state.
+}
+
+void MainCharacterController::OnEvent(const std::string& str) {
+    m_fsmMachine.OnEvent(this, str);
+}
+
+void MainCharacterController::MeshSetOver() {
+    CharacterBase::MeshSetOver();
+    if (auto state = m_fsmMachine.GetState())
+        state->ResetAnimat(this);
+    mMainCharacter = true;
+}
+
+void MainCharacterController::SetClothesOver(bool complete, Engine::SceneObject* obj) {
+    CharacterBase::SetClothesOver(complete, obj);
+}
+
+void MainCharacterController::SetBodyAndWing(std::string_view name, bool b) {
+    SetAnimator(name, b);
+    if (Wing* wing = m_wing.Get())
+        wing->SetAnimator(name, b);
+}
+
+void MainCharacterController::Face(Engine::Vector3 point) {
+    Engine::Vector3 d = point - transform()->position();
+    d.y = 0;
+    if (d.sqrMagnitude() > 1e-12f)
+        transform()->set_rotation(Engine::Quaternion::LookRotation(d));
+}
+
+// Safe areas.
+
+void MainCharacterController::CheckInSafe(bool isInit) {
+    const XmlConfigMap* config = GameGlobalData::instance().mapData().m_mapData;
+    const SafeAreaXmlConfig* areas = config ? config->Get<SafeAreaXmlConfig>() : nullptr;
+    if (!areas)
+        return;
+    const float x = m_info->m_pos.x, z = m_info->m_pos.z;
+    bool inSafe = false;
+    for (const SafeAreaInfo& area : areas->data()) {
+        const Engine::UI::Rect& r = area.m_rect;
+        if (static_cast<int>(area.m_areaType) <= 1 && x >= r.xMin() && x < r.xMax() && z >= r.yMin() &&
+            z < r.yMax()) {
+            inSafe = true;
+            break;
+        }
+    }
+    if (inSafe == m_info->m_bInSafeArea && !isInit)
+        return;
+    if (!isInit) {
+        UIEM::instance().OnEvent(UIEventEnum::NewMessage,
+                                 GameHelpers::Language(inSafe ? 300001001 : 300001002));
+        UIEM::instance().OnEvent(UIEventEnum::MapFlag, inSafe);
+    }
+    m_info->m_bInSafeArea = inSafe;
+    Player().m_info.m_bInSafeArea = inSafe;
 }

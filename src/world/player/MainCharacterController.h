@@ -1,28 +1,83 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/TimeTaskManager.h"
+#include "platform/Ref.h"
+#include "platform/Vector.h"
+#include "world/player/MainCharacterMachine.h"
 #include "world/units/CharacterBase.h"
 
-// The controller of the player's own unit. Only what the start-up road and the unit registry
-// need is here so far; the player character subsystem completes it (states, movement, combat).
+namespace Engine {
+class BoxCollider;
+class MovingBody;
+}  // namespace Engine
+
+// The player's own unit: it takes the joystick, skill and auto-play input, steps its own state
+// machine in fixed steps and reports its moves to the server. A map change makes a new one.
 class MainCharacterController : public CharacterBase {
 public:
-    // Removes the own unit at once.
+    // Removes the subscriptions and the unit at once.
     void Destroy() override;
 
-    void Alive() override {}
-    void OnPushMove(std::int64_t casterID, Engine::Vector3 targetPos, std::int32_t skillID) override {
-        (void)casterID, (void)targetPos, (void)skillID;
-    }
-    void OnSkillMove(Engine::Vector3 targetPos, std::int32_t skillID) override {
-        (void)targetPos, (void)skillID;
-    }
-    void OnHit(std::int64_t casterID) override { (void)casterID; }
-    void OnAnimationDead(std::int64_t casterID) override { (void)casterID; }
-    void OnShowHitEffect(const SkillDef* sd) override { (void)sd; }
-    void OnDead(std::int64_t casterID) override { (void)casterID; }
+    // Movement and state entry points; each refuses where the current state forbids it.
+    void Move(const Engine::Vector3& v);
+    void MoveTo(Engine::Vector3 v);
+    void Stop();
+    void Idle();
+    void FightIdle();
+    void Mine();
+    void PushMove(Engine::Vector3 targetPos);
+    void Alive() override;
     // The server put the player somewhere else.
     void Teleport(Engine::Vector3 pos) override;
 
+    // Hits, deaths and pushes.
+    void OnHit(std::int64_t casterID) override;
+    void OnDead(std::int64_t casterID) override;
+    void OnAnimationDead(std::int64_t casterID) override;
+    void AnimationDead() { OnAnimationDead(0); }
+    void OnShowHitEffect(const SkillDef* sd) override;
+    void OnPushMove(std::int64_t casterID, Engine::Vector3 targetPos, std::int32_t skillID) override;
+    void OnSkillMove(Engine::Vector3 targetPos, std::int32_t skillID) override;
+    void ShowHit(const std::any& o);
+    void ShowHitEffect(const std::any& o);
+    void ShowHitNumber(const std::any& o) { (void)o; }
+
+    void OnEvent(const std::string& str) override;
+    void MeshSetOver() override;
+    void SetClothesOver(bool complete, Engine::SceneObject* obj) override;
+
+    // The body's and, when there is one, the wing's animator flag.
+    void SetBodyAndWing(std::string_view name, bool b);
+    // Turns the unit to look at a point on its own height.
+    void Face(Engine::Vector3 point);
+    // Whether the unit stands in a safe area of the map; the first call records it silently.
+    void CheckInSafe(bool isInit);
+
+    Engine::Vector3 m_dir{};
+    MainCharacterMachine m_fsmMachine;
+    TimeTaskManager::TaskPtr m_deadTask;
+    bool m_dead = false;
+    std::vector<std::int32_t> FileSwordIncompatibleSkillList;
+    Engine::Ref<Engine::BoxCollider> m_collider;
+    Engine::Ref<Engine::MovingBody> m_body;
+    // The revive flash's object, played again by a forced revive.
+    Engine::Ref<Engine::SceneObject> reliveEffect;
+
 protected:
     void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnFixedUpdate() override;
+    void OnDestroy() override;
+
+private:
+    void Subscribe();
+    void Unsubscribe();
+    void OnStopKey() { Stop(); }
+    bool m_subscribed = false;
 };

@@ -1,17 +1,34 @@
 #pragma once
 
-#include "core/TimeTaskManager.h"
+#include <string>
 
-// The player's dead state. Only the pending revive-window timer is here so far; the player
-// subsystem completes it.
-class MainCharacterDeadState {
+#include "core/TimeTaskManager.h"
+#include "platform/Ref.h"
+#include "world/player/MainCharacterSimpleStates.h"
+
+class CharacterBase;
+
+// The player's dead state: the death, the grey camera and, 2 s later, the revive choices.
+class MainCharacterDeadState : public MainCharacterStateBase<CharacterStateType::DEAD_STATE, false, false> {
 public:
+    explicit MainCharacterDeadState(bool isDeadAnimationOver) { (void)isDeadAnimationOver; }
+    MainCharacterDeadState(bool isDeadAnimationOver, CharacterBase* caster);
+
+    void Enter(MainCharacterController* data) override;
+    void Release(MainCharacterController* data) override;
+    void ResetAnimat(MainCharacterController* data) override;
+
     // Drops the revive-window timer, if one is pending.
     static void Clear() {
-        if (s_reviveTask && TimeTaskManager::HasInstance())
-            TimeTaskManager::instance().RemoveTask(s_reviveTask);
-        s_reviveTask.reset();
+        if (g_deadEvent && TimeTaskManager::HasInstance())
+            TimeTaskManager::instance().RemoveTask(g_deadEvent);
+        g_deadEvent.reset();
     }
 
-    static inline TimeTaskManager::TaskPtr s_reviveTask;
+    Engine::Ref<CharacterBase> m_caster;
+    // The killer's name as the controller recorded it; emptied by each use.
+    static inline std::string KillerName;
+
+private:
+    static inline TimeTaskManager::TaskPtr g_deadEvent;
 };

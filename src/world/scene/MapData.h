@@ -7,6 +7,8 @@
 
 // The current map state. The scene and map subsystem fills in the rest of its fields; these are
 // the ones the shared travel rules read and set.
+class XmlConfigMap;
+
 class MapData {
 public:
     virtual ~MapData() = default;
@@ -15,6 +17,8 @@ public:
     std::int32_t m_mapID = 0;
     std::int32_t m_copyMapConfigID = 0;
     Engine::Vector3 m_nextPos{};
+    // The current map's configuration, or null.
+    const XmlConfigMap* m_mapData = nullptr;
 
     // Reads true only for 3 s of real time after it was set: a change the server never answered
     // does not block travel for good.

@@ -24,4 +24,6 @@ public:
     }
 
     std::vector<Engine::Ref<NPCMine>> MineList;
+    // The mine being dug at.
+    Engine::Ref<NPCMine> CurMine;
 };
