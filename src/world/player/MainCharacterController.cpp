@@ -18,6 +18,8 @@
 #include "platform/Transform.h"
 #include "protocol/records.pb.h"
 #include "ui/framework/UIEventManager.h"
+#include "ui/framework/UIManager.h"
+#include "ui/hud/UIReviveHint.h"
 #include "world/auto/AutoRealize.h"
 #include "world/combat/EffectManager.h"
 #include "world/combat/MainCharacterBuffs.h"
@@ -182,6 +184,8 @@ void MainCharacterController::Alive() {
         AutoRealize::StopFindWay();
         m_fsmMachine.NextState(std::make_shared<MainCharacterIdleState>());
     }
+    if (UIManager::HasInstance())
+        UIManager::instance().CloseUI<UIReviveHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
 }
 
 void MainCharacterController::Teleport(Engine::Vector3 pos) {

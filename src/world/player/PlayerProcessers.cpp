@@ -11,6 +11,7 @@
 #include "ui/widgets/UICommonHint.h"
 #include "world/combat/MainCharacterBuffs.h"
 #include "world/player/MainCharacter.h"
+#include "world/player/MainCharacterDeadState.h"
 #include "world/player/PlayerData.h"
 #include "world/player/Property_Type.h"
 
@@ -114,6 +115,7 @@ void Processergs2c_notice_full_exp::process() {
 
 void Processergs2c_recover_life::process() {
     const int ret = m_ProtoObj->ret_code();
+    MainCharacterDeadState::OnReviveAnswer(ret);
     MainCharacterController* unit = OwnUnit();
     static const UICommonHint::Action close = [] { CloseHint(); };
     switch (ret) {
