@@ -1,5 +1,6 @@
 #include "world/player/MainCharacterController.h"
 
+#include <algorithm>
 #include <any>
 
 #include "app/GameDefaultSet.h"
@@ -12,9 +13,11 @@
 #include "helpers/GameHelpers.h"
 #include "platform/BoxCollider.h"
 #include "platform/Collider.h"
+#include "platform/Material.h"
 #include "platform/NavAgent.h"
 #include "platform/Quaternion.h"
 #include "platform/SceneObject.h"
+#include "platform/SkinnedMeshRenderer.h"
 #include "platform/Transform.h"
 #include "protocol/records.pb.h"
 #include "ui/framework/UIEventManager.h"
@@ -31,6 +34,7 @@
 #include "world/player/Wing.h"
 #include "world/scene/MapData.h"
 #include "world/units/CharacterManager.h"
+#include "world/units/UIObjectBind.h"
 
 namespace {
 
@@ -325,6 +329,92 @@ void MainCharacterController::Face(Engine::Vector3 point) {
     d.y = 0;
     if (d.sqrMagnitude() > 1e-12f)
         transform()->set_rotation(Engine::Quaternion::LookRotation(d));
+}
+
+// Status bits.
+
+namespace {
+
+const Engine::Vector4 kPoisonTint{0, 200.0f / 255.0f, 0, 1};
+const Engine::Vector4 kBaseColor{200.0f / 255.0f, 200.0f / 255.0f, 200.0f / 255.0f, 1};
+
+}  // namespace
+
+void MainCharacterController::Paralysis(bool b) {
+    if (b)
+        if (UIObjectBind* bind = m_bind.Get())
+            bind->ShowMaBi();
+    for (Engine::SkinnedMeshRenderer* render : SkinnedMeshes())
+        render->material().SetFloat("_Gray", b ? 1.0f : 0.0f);
+    if (PlayerMeshControl* mesh = MeshController()) {
+        if (b)
+            mesh->PauseAni();
+        else
+            mesh->ResumeAni();
+    }
+}
+
+void MainCharacterController::Posion(bool b) {
+    // Each mesh gets back its own colour: a queue shared by all meshes would hand a cured mesh
+    // the colour of another.
+    auto saved = [this](Engine::SkinnedMeshRenderer* render) {
+        return std::find_if(m_savedColors.begin(), m_savedColors.end(),
+                            [render](const auto& entry) { return entry.first.Get() == render; });
+    };
+    if (b) {
+        if (UIObjectBind* bind = m_bind.Get())
+            bind->ShowZhongDu();
+        for (Engine::SkinnedMeshRenderer* render : SkinnedMeshes()) {
+            const Engine::Vector4 c = render->material().GetVector("_Color");
+            if (!(c == kPoisonTint)) {
+                if (auto it = saved(render); it != m_savedColors.end())
+                    it->second = c;
+                else
+                    m_savedColors.emplace_back(render, c);
+            }
+            render->material().SetVector("_Color", kPoisonTint);
+        }
+        return;
+    }
+    for (Engine::SkinnedMeshRenderer* render : SkinnedMeshes()) {
+        auto it = saved(render);
+        if (it != m_savedColors.end()) {
+            render->material().SetVector("_Color", it->second);
+            m_savedColors.erase(it);
+        } else {
+            render->material().SetVector("_Color", kBaseColor);
+        }
+    }
+}
+
+void MainCharacterController::Invisible(bool b) {
+    for (Engine::SkinnedMeshRenderer* render : SkinnedMeshes()) {
+        Engine::Vector4 c = render->material().GetVector("_Color");
+        c.w = b ? 0.2f : 1.0f;
+        render->material().SetVector("_Color", c);
+    }
+}
+
+void MainCharacterController::AttackColorChange(bool b) {
+    if (UIObjectBind* bind = m_bind.Get())
+        bind->ChangeNameColorByAttack(b);
+}
+
+void MainCharacterController::SwitchStateWhenStart(std::int32_t state) {
+    SwitchState(state);
+    if (!(state & GameDefaultSet::DEAD_STATE) || m_fsmMachine.IsState(CharacterStateType::DEAD_STATE))
+        return;
+    if (m_isPosion) {
+        const auto meshes = SkinnedMeshes();
+        if (!meshes.empty())
+            meshes.front()->material().SetVector("_Color", kBaseColor);
+    }
+    m_dead = true;
+    m_fsmMachine.NextState(std::make_shared<MainCharacterDeadState>(false));
+    if (AutoRealize::AutoMoveState())
+        AutoRealize::StopFindWay();
+    if (AutoRealize::m_isAutoFight)
+        AutoRealize::BeginAutoFight(false, 15);
 }
 
 // Safe areas.

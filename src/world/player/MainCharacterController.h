@@ -12,6 +12,7 @@
 #include "world/units/CharacterBase.h"
 
 namespace Engine {
+class SkinnedMeshRenderer;
 class BoxCollider;
 class MovingBody;
 }  // namespace Engine
@@ -47,6 +48,14 @@ public:
     void ShowHitEffect(const std::any& o);
     void ShowHitNumber(const std::any& o) { (void)o; }
 
+    // Status bits.
+    void Paralysis(bool b) override;
+    void Posion(bool b) override;
+    void Invisible(bool b) override;
+    void AttackColorChange(bool b) override;
+    // The status pass when a map has loaded; a player the server holds dead dies here.
+    void SwitchStateWhenStart(std::int32_t state);
+
     void OnEvent(const std::string& str) override;
     void MeshSetOver() override;
     void SetClothesOver(bool complete, Engine::SceneObject* obj) override;
@@ -76,6 +85,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Each mesh's own colour from before the poison tint.
+    std::vector<std::pair<Engine::Ref<Engine::SkinnedMeshRenderer>, Engine::Vector4>> m_savedColors;
     void Subscribe();
     void Unsubscribe();
     void OnStopKey() { Stop(); }

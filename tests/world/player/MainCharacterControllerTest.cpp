@@ -10,9 +10,11 @@
 #include "core/GameGlobalData.h"
 #include "core/TimeTaskManager.h"
 #include "helpers/HelpersTestSupport.h"
+#include "platform/Material.h"
 #include "platform/NavMesh.h"
 #include "platform/Quaternion.h"
 #include "platform/SceneObject.h"
+#include "platform/SkinnedMeshRenderer.h"
 #include "platform/TestWorld.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
@@ -491,4 +493,40 @@ TEST_F(MainCharacterTest, DeathTimer_OfADestroyedUnitDoesNothing) {
     Engine::DestroyNow(object);
     Frames(1.5f);  // no crash, nothing to call
     SUCCEED();
+}
+
+TEST_F(MainCharacterTest, Poison_EachMeshGetsItsOwnColourBack_Invisibility_DeadAtMapLoad) {
+    Frame();
+    const Engine::Vector4 colours[] = {{1, 0, 0, 1}, {0, 0, 1, 1}, {0, 200.0f / 255.0f, 0, 1}};
+    std::vector<Engine::SkinnedMeshRenderer*> meshes;
+    for (const Engine::Vector4& c : colours) {
+        Engine::SceneObject* part = Engine::SceneObject::Create("part");
+        part->transform()->SetParent(object->transform());
+        auto* render = part->AddComponent<Engine::SkinnedMeshRenderer>();
+        render->material().SetVector("_Color", c);
+        meshes.push_back(render);
+    }
+    const Engine::Vector4 base{200.0f / 255.0f, 200.0f / 255.0f, 200.0f / 255.0f, 1};
+    unit->SwitchState(GameDefaultSet::POISON_STATE);
+    for (auto* m : meshes)
+        EXPECT_EQ(m->material().GetVector("_Color"), colours[2]);
+    unit->SwitchState(GameDefaultSet::POISON_STATE);  // unchanged bit: nothing replayed
+    unit->SwitchState(0);
+    EXPECT_EQ(meshes[0]->material().GetVector("_Color"), colours[0]);
+    EXPECT_EQ(meshes[1]->material().GetVector("_Color"), colours[1]);
+    EXPECT_EQ(meshes[2]->material().GetVector("_Color"), base);  // it was the tint already
+
+    unit->SwitchState(GameDefaultSet::INVISIBLE_STATE);
+    unit->SwitchState(GameDefaultSet::INVISIBLE_STATE);
+    EXPECT_FLOAT_EQ(meshes[0]->material().GetVector("_Color").w, 0.2f);
+    unit->SwitchState(0);
+    EXPECT_FLOAT_EQ(meshes[0]->material().GetVector("_Color").w, 1.0f);
+
+    // The map has loaded and the server holds the player dead.
+    unit->SwitchStateWhenStart(GameDefaultSet::DEAD_STATE);
+    EXPECT_TRUE(unit->m_dead);
+    Frame();
+    EXPECT_TRUE(Is(T::DEAD_STATE));
+    unit->SwitchStateWhenStart(GameDefaultSet::DEAD_STATE);
+    EXPECT_EQ(unit->m_fsmMachine.GetNextState(), nullptr);  // already dead: no second request
 }
