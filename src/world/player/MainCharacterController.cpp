@@ -30,6 +30,7 @@
 #include "world/player/MainCharacterDeadState.h"
 #include "world/player/MainCharacterMoveState.h"
 #include "world/player/MainCharacterSimpleStates.h"
+#include "world/player/MainCharacterSkillState.h"
 #include "world/player/PlayerData.h"
 #include "world/player/Wing.h"
 #include "world/scene/MapData.h"
@@ -299,8 +300,12 @@ void MainCharacterController::OnPushMove(std::int64_t casterID, Engine::Vector3 
 }
 
 void MainCharacterController::OnSkillMove(Engine::Vector3 targetPos, std::int32_t skillID) {
-    (void)targetPos, (void)skillID;
-    // The cast state takes the dash end point; it lands with the cast state.
+    auto skill = std::dynamic_pointer_cast<MainCharacterSkillState>(m_fsmMachine.GetState());
+    if (!skill)
+        return;
+    const SkillDef* def = SkillDefManagerInstance::instance().GetDataByID(skillID);
+    if (!def || def->m_type != 5)
+        skill->SetMovePos(targetPos);
 }
 
 void MainCharacterController::OnEvent(const std::string& str) {

@@ -21,11 +21,13 @@
 #include "protocol/block_14xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/combat/MainCharacterBuffs.h"
+#include "world/combat/SkillUseCheckManager.h"
 #include "world/player/MainCharacter.h"
 #include "world/player/MainCharacterController.h"
 #include "world/player/MainCharacterDeadState.h"
 #include "world/player/MainCharacterMoveState.h"
 #include "world/player/MainCharacterSimpleStates.h"
+#include "world/player/MainCharacterSkillState.h"
 #include "world/player/PlayerData.h"
 #include "world/scene/MapData.h"
 
@@ -529,4 +531,82 @@ TEST_F(MainCharacterTest, Poison_EachMeshGetsItsOwnColourBack_Invisibility_DeadA
     EXPECT_TRUE(Is(T::DEAD_STATE));
     unit->SwitchStateWhenStart(GameDefaultSet::DEAD_STATE);
     EXPECT_EQ(unit->m_fsmMachine.GetNextState(), nullptr);  // already dead: no second request
+}
+
+TEST_F(MainCharacterTest, Cast_ReportsAtTheDelayedServerTime_EndsAfterTheScaledTime_ShowsOnce) {
+    Frame();
+    unit->Info().m_ID = 77;
+    unit->Info().m_attackSpeedPer = 0.9f;
+    SkillDef skill;
+    skill.m_id = 1201;
+    skill.m_animatingCD = 800;
+    skill.m_effectType = 2;
+    sent.Clear();
+    auto cast = std::make_shared<MainCharacterSkillState>(skill, 55, std::nullopt, false);
+    unit->m_fsmMachine.NextState(cast);
+    Frame();
+    const float enteredAt = Engine::Time::time();
+    const auto reports = Sent(12017);
+    ASSERT_EQ(reports.size(), 1u);
+    const auto report = Parse<ProtoNetWorkMessage::c2gs_use_skill>(reports[0]);
+    EXPECT_EQ(report.skill_id(), 1201);
+    EXPECT_EQ(report.targetid(), 55);
+    EXPECT_EQ(report.time(), 5'000'000 - 300);
+    EXPECT_TRUE(SkillUseCheckManager::instance().IsUsed(77, 5'000'000 - 300));
+    // The joystick does not break a cast.
+    unit->Move({1, 0, 0});
+    EXPECT_EQ(unit->m_fsmMachine.GetNextState(), nullptr);
+
+    unit->OnEvent("SkillCast|Hit");
+    EXPECT_TRUE(SkillUseCheckManager::instance().IsShown(77, 5'000'000 - 300));
+    SkillUseCheckManager::instance().m_shown.clear();
+    float endedAt = -1;
+    for (int i = 0; i < 60 && endedAt < 0; ++i) {
+        Frame();
+        if (Is(T::FIGHT_IDLE_STATE))
+            endedAt = Engine::Time::time();
+    }
+    // 0.8 s at factor 0.9: over after 0.72 s, FightIdle on the next step.
+    EXPECT_NEAR(endedAt - enteredAt, 0.74f, 0.021f);
+    EXPECT_TRUE(SkillUseCheckManager::instance().m_shown.empty());  // once, at the hit: not again at the end
+
+    // A targeted cast left before its hit frame reports the hit moment as it goes.
+    WinMain::PinServerTime(6'000'000);
+    unit->m_fsmMachine.NextState(std::make_shared<MainCharacterSkillState>(skill, 55, std::nullopt, false));
+    Frame();
+    unit->OnHit(3);  // refused during a cast
+    EXPECT_EQ(unit->m_fsmMachine.GetNextState(), nullptr);
+    unit->OnPushMove(3, {8, 0, 5}, 0);
+    Frame();
+    EXPECT_TRUE(SkillUseCheckManager::instance().IsShown(77, 6'000'000 - 300));
+}
+
+TEST_F(MainCharacterTest, Cast_SubstituteWithATargetPlaysTheOtherSkill_DashSlidesFromTheEntryPoint) {
+    Frame();
+    SkillDef pressed;
+    pressed.m_id = 100;
+    SkillDef other;
+    other.m_id = 200;
+    other.m_animatingCD = 5000;
+    MainCharacterBuffs::instance().Add(MainCharacterSkillState::kSubstituteBuff, 5, 5);
+    auto withTarget = std::make_shared<MainCharacterSkillState>(pressed, 9, other, true);
+    EXPECT_EQ(withTarget->m_sd.m_id, 200);
+    EXPECT_FALSE(MainCharacterBuffs::instance().HaveBuff(MainCharacterSkillState::kSubstituteBuff));
+    MainCharacterBuffs::instance().Add(MainCharacterSkillState::kSubstituteBuff, 5, 5);
+    auto noTarget = std::make_shared<MainCharacterSkillState>(pressed, 0, other, true);
+    EXPECT_EQ(noTarget->m_sd.m_id, 100);
+    EXPECT_TRUE(MainCharacterBuffs::instance().HaveBuff(MainCharacterSkillState::kSubstituteBuff));
+    MainCharacterBuffs::instance().Clear();
+
+    sent.Clear();
+    unit->m_fsmMachine.NextState(withTarget);
+    Frame();
+    EXPECT_EQ(Parse<ProtoNetWorkMessage::c2gs_use_skill>(Sent(12017).at(0)).skill_id(), 100);
+    Frames(0.1f);
+    unit->OnSkillMove({9, 0, 5}, 0);
+    Frames(0.1f);
+    // sqrt(0.1 / 0.4) = a half of the way from where the cast began.
+    EXPECT_NEAR(object->transform()->position().x, 7, 0.3f);
+    Frames(0.4f);
+    EXPECT_NEAR(object->transform()->position().x, 9, 1e-4f);
 }
