@@ -4,9 +4,12 @@
 #include <any>
 
 #include "app/GameDefaultSet.h"
+#include "app/net/MapServer.h"
 #include "config/IXmlCofig.h"
+#include "config/MonsterPropertyDefManager.h"
 #include "config/SkillDefManager.h"
 #include "config/XmlConfigMap.h"
+#include "config/eConstDefine.h"
 #include "core/DebugHelper.h"
 #include "core/GameEventManager.h"
 #include "core/GameGlobalData.h"
@@ -18,14 +21,17 @@
 #include "platform/Quaternion.h"
 #include "platform/SceneObject.h"
 #include "platform/SkinnedMeshRenderer.h"
+#include "platform/Time.h"
 #include "platform/Transform.h"
 #include "protocol/records.pb.h"
+#include "pvp/CarriageManager.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/UIReviveHint.h"
 #include "world/auto/AutoRealize.h"
 #include "world/combat/EffectManager.h"
 #include "world/combat/MainCharacterBuffs.h"
+#include "world/combat/MainCharacterSkills.h"
 #include "world/combat/ParticleSystemBase.h"
 #include "world/player/MainCharacterDeadState.h"
 #include "world/player/MainCharacterMoveState.h"
@@ -34,7 +40,10 @@
 #include "world/player/PlayerData.h"
 #include "world/player/Wing.h"
 #include "world/scene/MapData.h"
+#include "world/scene/SceneEventManager.h"
 #include "world/units/CharacterManager.h"
+#include "world/units/MonsterBase.h"
+#include "world/units/MonsterManager.h"
 #include "world/units/UIObjectBind.h"
 
 namespace {
@@ -72,6 +81,9 @@ void MainCharacterController::Subscribe() {
     m_subscribed = true;
     UIEM::instance().AddEvent(UIEventEnum::ControlKey_Move, this, &MainCharacterController::Move);
     UIEM::instance().AddEvent(UIEventEnum::ControlKey_Stop, this, &MainCharacterController::OnStopKey);
+    GEM::instance().AddEvent(GameSpace::GameEventEnum::Use_Skill, this, &MainCharacterController::Skill);
+    GEM::instance().AddEvent(GameSpace::GameEventEnum::Auto_Attack, this,
+                             &MainCharacterController::AutoFindAttack);
 }
 
 void MainCharacterController::Unsubscribe() {
@@ -81,6 +93,12 @@ void MainCharacterController::Unsubscribe() {
     if (UIEM::HasInstance()) {
         UIEM::instance().RemoveEvent(UIEventEnum::ControlKey_Move, this, &MainCharacterController::Move);
         UIEM::instance().RemoveEvent(UIEventEnum::ControlKey_Stop, this, &MainCharacterController::OnStopKey);
+    }
+    if (GEM::HasInstance()) {
+        GEM::instance().RemoveEvent(GameSpace::GameEventEnum::Use_Skill, this,
+                                    &MainCharacterController::Skill);
+        GEM::instance().RemoveEvent(GameSpace::GameEventEnum::Auto_Attack, this,
+                                    &MainCharacterController::AutoFindAttack);
     }
 }
 
@@ -99,7 +117,7 @@ void MainCharacterController::OnDestroy() {
 }
 
 void MainCharacterController::OnUpdate() {
-    // Auto play and the chase check run here each frame.
+    RealFindWayUpdate();
 }
 
 void MainCharacterController::OnFixedUpdate() {
@@ -334,6 +352,192 @@ void MainCharacterController::Face(Engine::Vector3 point) {
     d.y = 0;
     if (d.sqrMagnitude() > 1e-12f)
         transform()->set_rotation(Engine::Quaternion::LookRotation(d));
+}
+
+// Skill use and target choice.
+
+namespace {
+
+constexpr std::int32_t kFileSwordBuff = 36000;
+
+void Hint(const std::string& text) {
+    UIEM::instance().OnEvent(UIEventEnum::NewMessage, text);
+}
+
+void Select(MessageCharacterController* unit) {
+    GameGlobalData::instance().set_m_seleteChatacter(Engine::Ref<MessageCharacterController>(unit));
+    SEM::instance().OnEvent(Scene::SceneEventEnum::SeleteCharacterChange, unit);
+}
+
+}  // namespace
+
+bool MainCharacterController::CanUseSkill() const {
+    if (m_dead || MainCharacterBuffs::instance().IsStuckBuf() ||
+        m_fsmMachine.IsState(CharacterStateType::SKILL_STATE))
+        return false;
+    const auto state = m_fsmMachine.GetState();
+    return state && state->IsCanSkill();
+}
+
+bool MainCharacterController::UseFileSword(const SkillDef& skillInfo) {
+    if (skillInfo.m_type != 29 || !BuffDefManagerInstance::instance().GetDataByID(kFileSwordBuff))
+        return false;
+    const float seconds = static_cast<float>(GameHelpers::GetConstInt(eConstDefine::FileSwordBuf)) / 1000.0f;
+    MainCharacterBuffs::instance().Add(kFileSwordBuff, seconds, seconds);
+    ProtoNetWorkMessage::c2gs_use_skill msg;
+    msg.set_skill_id(skillInfo.m_id);
+    msg.set_targetid(0);
+    MapServer::instance().Send(&msg, ProtoNetWorkMessage::GameCode::cmd_c2gs_use_skill);
+    Hint(GameHelpers::Language(302303001));
+    return true;
+}
+
+void MainCharacterController::Skill(::Skill* skill, std::int32_t index) {
+    if (!skill || m_dead || MainCharacterBuffs::instance().IsStuckBuf())
+        return;
+    if (!CanUseSkill())
+        return;
+    const SkillDef& skillInfo = skill->GetInfo();
+    if (skillInfo.m_mp > m_info->m_MP) {
+        Hint("MP不足");
+        return;
+    }
+    const float cd = static_cast<float>(skillInfo.m_cd) * Player().m_info.m_attackSpeedPer;
+    if (UseFileSword(skillInfo)) {
+        mTempSkillDef = skill;
+        skill->UseSucceed(m_info->m_attackSpeedPer);
+        AutoRealize::StopFindWay();
+        UIEM::instance().OnEvent(UIEventEnum::SkillUse, index, cd, true);
+        return;
+    }
+    std::optional<SkillDef> tempskill;
+    bool usetemp = false;
+    if (MainCharacterBuffs::instance().HaveBuff(kFileSwordBuff) && mTempSkillDef &&
+        std::find(FileSwordIncompatibleSkillList.begin(), FileSwordIncompatibleSkillList.end(),
+                  skillInfo.m_id) != FileSwordIncompatibleSkillList.end()) {
+        tempskill = mTempSkillDef->GetInfo();
+        usetemp = true;
+    }
+    mCurrentSkillDef = skill;
+    mCurrentIndex = index;
+    CharacterBase* target = nullptr;
+    if (!FindTarget(tempskill ? *tempskill : skillInfo, target))
+        return;
+    mCurrentSkillDef = nullptr;
+    mskillDefinfo.reset();
+    std::int64_t targetID = 0;
+    if (target && target != this) {
+        Engine::Vector3 d = target->transform()->position() - transform()->position();
+        if (d.magnitude() > 1e-6f)
+            m_info->m_dir = d / d.magnitude();
+        targetID = target->Info().m_ID;
+    } else if (target == this) {
+        targetID = m_info->m_ID;
+    }
+    m_fsmMachine.NextState(
+        std::make_shared<MainCharacterSkillState>(skillInfo, targetID, tempskill, usetemp));
+    skill->UseSucceed(m_info->m_attackSpeedPer);
+    AutoRealize::StopFindWay();
+    UIEM::instance().OnEvent(UIEventEnum::SkillUse, index, cd, true);
+}
+
+bool MainCharacterController::FindTarget(const SkillDef& info, CharacterBase*& character) {
+    character = nullptr;
+    GameGlobalData& global = GameGlobalData::instance();
+    MessageCharacterController* selected = global.m_seleteChatacter().Get();
+    switch (info.m_targetType) {
+        case 0:
+            return true;
+        case 1:
+        case 4:
+            // Team mates are found through the team, which keeps no members here yet: the player.
+            character = this;
+            return true;
+        case 2:
+        case 3:
+            break;
+        default:
+            return false;
+    }
+    const float reach = Reach(info);
+    if (!selected) {
+        MessageCharacterController* nearest = nullptr;
+        float best = reach;
+        for (const auto& [id, ref] : MonsterManager::instance().dic()) {
+            MonsterBase* monster = ref.Get();
+            if (!monster || monster->m_bDead)
+                continue;
+            const float d =
+                Engine::Vector3::Distance(monster->transform()->position(), transform()->position());
+            if (d <= best && d < 20.0f) {
+                best = d;
+                nearest = monster;
+            }
+        }
+        if (nearest) {
+            Select(nearest);
+            character = nearest;
+            return true;
+        }
+        switch (info.m_effectType) {
+            case 2:
+            case 4:
+                return true;
+            case 5:
+                character = this;
+                return true;
+            default:
+                return false;
+        }
+    }
+    mskillDefinfo = info;
+    if (Engine::Vector3::Distance(selected->transform()->position(), transform()->position()) > reach)
+        return false;
+    if (selected->Info().m_objType == eObjectType::NTYPE_CARRIAGE && CarriageManager::HasInstance() &&
+        selected->Info().m_ID == CarriageManager::instance().m_myCarriageId) {
+        Select(nullptr);
+        Hint(GameHelpers::Language(301900025));
+        return false;
+    }
+    if (selected->Info().m_objType == eObjectType::NTYPE_MONSTER) {
+        const MonsterPropertyDef* def =
+            MonsterPropertyDefManagerInstance::instance().GetDataByID(selected->Info().m_configID);
+        const int type = def ? def->m_monster_type : 0;
+        if ((type == 12 || type == 20 || type == 21) && !m_info->m_leagueName.empty() &&
+            m_info->m_leagueName == selected->Info().m_leagueName) {
+            Select(nullptr);
+            return false;
+        }
+    }
+    character = selected;
+    mskillDefinfo.reset();
+    return true;
+}
+
+void MainCharacterController::RealFindWayUpdate() {
+    mfindWayTime += Engine::Time::delta();
+    if (!(mfindWayTime > FindWayTime))
+        return;
+    mfindWayTime = 0;
+    MessageCharacterController* selected =
+        GameGlobalData::HasInstance() ? GameGlobalData::instance().m_seleteChatacter().Get() : nullptr;
+    if (!mskillDefinfo || !selected)
+        return;
+    const eObjectType kind = selected->Info().m_objType;
+    const bool chasable = kind == eObjectType::NTYPE_PLAYER || kind == eObjectType::NTYPE_MONSTER ||
+                          kind == eObjectType::NTYPE_PET || kind == eObjectType::NTYPE_CARRIAGE;
+    if (chasable && Engine::Vector3::Distance(selected->transform()->position(), transform()->position()) >
+                        Reach(*mskillDefinfo)) {
+        // Auto play walks the player up to the target and asks for the retry on arrival.
+        AutoRealize::AutoAttackBySkill(mCurrentSkillDef ? mCurrentSkillDef->GetInfo().m_distance : 0);
+        return;
+    }
+    mskillDefinfo.reset();
+}
+
+void MainCharacterController::AutoFindAttack() {
+    if (mCurrentSkillDef && mCurrentIndex != -1)
+        Skill(mCurrentSkillDef, mCurrentIndex);
 }
 
 // Status bits.

@@ -2,14 +2,18 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "config/tables/CharacterCombat.h"
 #include "core/TimeTaskManager.h"
 #include "platform/Ref.h"
 #include "platform/Vector.h"
 #include "world/player/MainCharacterMachine.h"
 #include "world/units/CharacterBase.h"
+
+class Skill;
 
 namespace Engine {
 class SkinnedMeshRenderer;
@@ -48,6 +52,18 @@ public:
     void ShowHitEffect(const std::any& o);
     void ShowHitNumber(const std::any& o) { (void)o; }
 
+    // Skill use and target choice.
+    void Skill(::Skill* skill, std::int32_t index);
+    bool CanUseSkill() const;
+    bool UseFileSword(const SkillDef& skillInfo);
+    // Chooses the target of a cast; true when the cast goes ahead now (maybe without one).
+    bool FindTarget(const SkillDef& info, CharacterBase*& character);
+    void RealFindWayUpdate();
+    void AutoFindAttack();
+    void SetAutoMove() { mskillDefinfo.reset(); }
+    // Whole world units a skill of that distance reaches.
+    static float Reach(const SkillDef& info) { return static_cast<float>(info.m_distance - 1); }
+
     // Status bits.
     void Paralysis(bool b) override;
     void Posion(bool b) override;
@@ -74,6 +90,12 @@ public:
     std::vector<std::int32_t> FileSwordIncompatibleSkillList;
     Engine::Ref<Engine::BoxCollider> m_collider;
     Engine::Ref<Engine::MovingBody> m_body;
+    std::optional<SkillDef> mskillDefinfo;
+    float FindWayTime = 0.2f;
+    float mfindWayTime = 0;
+    ::Skill* mCurrentSkillDef = nullptr;
+    std::int32_t mCurrentIndex = -1;
+    ::Skill* mTempSkillDef = nullptr;
     // The revive flash's object, played again by a forced revive.
     Engine::Ref<Engine::SceneObject> reliveEffect;
 

@@ -7,8 +7,10 @@
 
 #include "app/GameDefaultSet.h"
 #include "app/WinMain.h"
+#include "core/GameEventManager.h"
 #include "core/GameGlobalData.h"
 #include "core/TimeTaskManager.h"
+#include "core/resources/GameUnitCreater.h"
 #include "helpers/HelpersTestSupport.h"
 #include "platform/Material.h"
 #include "platform/NavMesh.h"
@@ -20,7 +22,9 @@
 #include "platform/Transform.h"
 #include "protocol/block_14xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
+#include "world/auto/AutoRealize.h"
 #include "world/combat/MainCharacterBuffs.h"
+#include "world/combat/MainCharacterSkills.h"
 #include "world/combat/SkillUseCheckManager.h"
 #include "world/player/MainCharacter.h"
 #include "world/player/MainCharacterController.h"
@@ -30,6 +34,7 @@
 #include "world/player/MainCharacterSkillState.h"
 #include "world/player/PlayerData.h"
 #include "world/scene/MapData.h"
+#include "world/units/MonsterBase.h"
 
 namespace {
 
@@ -609,4 +614,94 @@ TEST_F(MainCharacterTest, Cast_SubstituteWithATargetPlaysTheOtherSkill_DashSlide
     EXPECT_NEAR(object->transform()->position().x, 7, 0.3f);
     Frames(0.4f);
     EXPECT_NEAR(object->transform()->position().x, 9, 1e-4f);
+}
+
+namespace {
+
+struct SkillUseHeard {
+    std::vector<std::string> hints;
+    std::vector<float> cooldowns;
+    void Hint(const std::string& t) { hints.push_back(t); }
+    void Use(std::int32_t index, float cd, bool) {
+        (void)index;
+        cooldowns.push_back(cd);
+    }
+};
+
+}  // namespace
+
+TEST_F(MainCharacterTest, SkillUse_MpTargetsAndTheChase) {
+    SkillUseHeard heard;
+    UIEM::instance().AddEvent(UIEventEnum::NewMessage, &heard, &SkillUseHeard::Hint);
+    UIEM::instance().AddEvent(UIEventEnum::SkillUse, &heard, &SkillUseHeard::Use);
+    Frame();
+    unit->Info().m_ID = 77;
+    unit->Info().m_MP = 30;
+    const auto make = [](int id, int mp, int targetType, int effectType, int distance) {
+        SkillDef d;
+        d.m_id = id;
+        d.m_mp = mp;
+        d.m_targetType = targetType;
+        d.m_effectType = effectType;
+        d.m_distance = distance;
+        d.m_cd = 1000;
+        return Skill(d);
+    };
+    const auto castTarget = [&]() -> std::optional<std::int64_t> {
+        auto cast = std::dynamic_pointer_cast<MainCharacterSkillState>(unit->m_fsmMachine.GetNextState());
+        if (!cast)
+            return std::nullopt;
+        return cast->m_targetID;
+    };
+    // Equal MP is enough; one point more is not.
+    Skill equal = make(10, 30, 0, 0, 5);
+    unit->Skill(&equal, 2);
+    EXPECT_EQ(castTarget(), std::optional<std::int64_t>(0));
+    EXPECT_EQ(heard.cooldowns, std::vector<float>{1000.0f});
+    EXPECT_TRUE(equal.IsCooling());
+    unit->m_fsmMachine.NextState(nullptr);
+    Skill dear = make(11, 31, 0, 0, 5);
+    unit->Skill(&dear, 2);
+    EXPECT_FALSE(castTarget());
+    EXPECT_EQ(heard.hints, std::vector<std::string>{"MP不足"});
+
+    // No selection and no monster near: by the skill's effect type.
+    struct Row {
+        int effectType;
+        std::optional<std::int64_t> target;
+    };
+    for (const Row& row : {Row{2, 0}, Row{4, 0}, Row{5, 77}, Row{3, std::nullopt}, Row{7, std::nullopt}}) {
+        SCOPED_TRACE(row.effectType);
+        unit->m_fsmMachine.NextState(nullptr);
+        unit->mCurrentSkillDef = nullptr;
+        Skill enemy = make(20 + row.effectType, 0, 2, row.effectType, 5);
+        unit->Skill(&enemy, 3);
+        EXPECT_EQ(castTarget(), row.target);
+        // A refused one stays remembered for the retry.
+        EXPECT_EQ(unit->mCurrentSkillDef == &enemy, !row.target.has_value());
+        unit->mCurrentSkillDef = nullptr;
+    }
+
+    // A monster 4.5 away and a reach of 4.0: no cast, the chase starts; within reach it casts.
+    unit->m_fsmMachine.NextState(nullptr);
+    auto* monster = OrrinCommon::GameUnitCreater::CreateGameUnit<MonsterBase>();
+    monster->Info().m_ID = 900;
+    monster->Info().m_objType = eObjectType::NTYPE_MONSTER;
+    monster->transform()->set_position({9.5f, 0, 5});
+    GameGlobalData::instance().set_m_seleteChatacter(Engine::Ref<MessageCharacterController>(monster));
+    Skill strike = make(30, 0, 2, 0, 5);
+    unit->Skill(&strike, 4);
+    EXPECT_FALSE(castTarget());
+    ASSERT_TRUE(unit->mskillDefinfo);
+    EXPECT_EQ(unit->mCurrentSkillDef, &strike);
+    Frames(0.3f);
+    EXPECT_EQ(AutoRealize::m_attackDistance, 5);  // auto play is asked to walk up
+    monster->transform()->set_position({8.9f, 0, 5});
+    GEM::instance().OnEvent(GameSpace::GameEventEnum::Auto_Attack);
+    EXPECT_EQ(castTarget(), std::optional<std::int64_t>(900));
+    EXPECT_FALSE(unit->mskillDefinfo);
+    EXPECT_GT(unit->Info().m_dir.x, 0.99f);  // turned towards the target
+    GameGlobalData::instance().set_m_seleteChatacter({});
+    UIEM::instance().RemoveEvent(UIEventEnum::NewMessage, &heard, &SkillUseHeard::Hint);
+    UIEM::instance().RemoveEvent(UIEventEnum::SkillUse, &heard, &SkillUseHeard::Use);
 }
