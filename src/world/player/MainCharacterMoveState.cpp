@@ -71,12 +71,15 @@ void MainCharacterMoveState::Update(MainCharacterController* data) {
         t->set_rotation(Engine::Quaternion::Slerp(t->rotation(), target, std::min(1.0f, 10.0f * dt)));
     }
 
-    const Engine::NavRayHit hit = Engine::NavMesh::WalkRay(from, info.m_pos, kAllAreas);
-    if (hit.blocked)
-        info.m_pos = hit.position + hit.normal * kEdgeDistance;
-    if (auto edge = Engine::NavMesh::FindClosestEdge(info.m_pos, kAllAreas);
-        edge && edge->distance < kEdgeDistance)
-        info.m_pos += edge->normal * (kEdgeDistance - edge->distance);
+    // A map without navigation data has nothing to keep the unit on.
+    if (Engine::NavMesh::Current()) {
+        const Engine::NavRayHit hit = Engine::NavMesh::WalkRay(from, info.m_pos, kAllAreas);
+        if (hit.blocked)
+            info.m_pos = hit.position + hit.normal * kEdgeDistance;
+        if (auto edge = Engine::NavMesh::FindClosestEdge(info.m_pos, kAllAreas);
+            edge && edge->distance < kEdgeDistance)
+            info.m_pos += edge->normal * (kEdgeDistance - edge->distance);
+    }
     if (!std::isfinite(info.m_pos.x) || !std::isfinite(info.m_pos.y) || !std::isfinite(info.m_pos.z))
         info.m_pos = from;  // a bad direction or speed from outside must not carry the unit off the map
     t->set_position(info.m_pos);
