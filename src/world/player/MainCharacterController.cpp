@@ -10,6 +10,8 @@
 #include "config/SkillDefManager.h"
 #include "config/XmlConfigMap.h"
 #include "config/eConstDefine.h"
+#include "config/tables/RebirthSamsaraSuits.h"
+#include "config/tables/WingsTitlesFashion.h"
 #include "core/DebugHelper.h"
 #include "core/GameEventManager.h"
 #include "core/GameGlobalData.h"
@@ -68,7 +70,100 @@ void MainCharacterController::OnCreate() {
     Subscribe();
 }
 
+namespace {
+
+// The part of a ";"-separated mesh list at `index`; a list shorter than that is a table fault,
+// which shows nothing rather than another part's mesh.
+std::string Part(const std::string& names, int index) {
+    if (names.find(';') == std::string::npos)
+        return names;
+    int at = 0;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = names.find(';', start);
+        if (at == index)
+            return names.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (end == std::string::npos)
+            return {};
+        start = end + 1;
+        ++at;
+    }
+}
+
+std::string ByCareer(int career, const std::string& warrior, const std::string& mage,
+                     const std::string& taoist) {
+    switch (career) {
+        case 1:
+            return warrior;
+        case 2:
+            return mage;
+        case 3:
+            return taoist;
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+std::string MainCharacterController::CastleMesh(std::int32_t sbkId) {
+    const SbkEquipmentDef* row = SbkEquipmentDefManagerInstance::instance().GetDataByID(sbkId);
+    if (!row)
+        return {};
+    const std::string name = ByCareer(Player().m_info.m_career, std::string(row->m_zSMesh),
+                                      std::string(row->m_fSMesh), std::string(row->m_dSMesh));
+    return Part(name, GameHelpers::Sex());
+}
+
+std::string MainCharacterController::FashionClothMesh(
+    const ProtoNetWorkMessage::fashion_info& fashion) const {
+    const NewFashionDef* row = NewFashionDefManagerInstance::instance().GetDataByID(fashion.fashion_id());
+    if (!row)
+        return {};
+    if (fashion.show_type() == 2)
+        return std::string(row->m_zSFashionMesh);
+    const std::string name = ByCareer(m_info->m_career, std::string(row->m_zSFashionMesh),
+                                      std::string(row->m_fSFashionMesh), std::string(row->m_dSFashionMesh));
+    return Part(name, fashion.show_type());
+}
+
+std::string MainCharacterController::FashionPartMesh(const ProtoNetWorkMessage::fashion_info& fashion) {
+    const NewFashionDef* row = NewFashionDefManagerInstance::instance().GetDataByID(fashion.fashion_id());
+    if (!row)
+        return {};
+    const std::string name(row->m_zSFashionMesh);
+    return fashion.show_type() != 2 ? Part(name, fashion.show_type()) : name;
+}
+
+std::string MainCharacterController::GarmentName() {
+    PlayerData& player = Player();
+    sbkClothName.clear();
+    if (const auto* castle = player.GetSbkEquipMent(2); castle && player.m_sbk_ClothIsEquip != 0)
+        sbkClothName = CastleMesh(castle->id());
+    fashionClothName.clear();
+    if (const auto* fashion = player.GetFashionInfoByPart(2))
+        fashionClothName = FashionClothMesh(*fashion);
+    if (!sbkClothName.empty())
+        return sbkClothName;
+    if (!fashionClothName.empty())
+        return fashionClothName;
+    if (!m_info->m_modelName.empty())
+        return m_info->m_modelName;
+    return GameHelpers::SelectModels(m_info->m_career, m_info->m_sex, "Init");
+}
+
+std::string MainCharacterController::HelmetName() {
+    PlayerData& player = Player();
+    if (player.m_sbk_ClothIsEquip != 0)
+        return "Helmet_Fasion_TY_ChengZhu";
+    if (const auto* fashion = player.GetFashionInfoByPart(3))
+        return FashionPartMesh(*fashion);
+    return {};
+}
+
 void MainCharacterController::OnStart() {
+    if (const std::string garment = GarmentName(); !garment.empty())
+        SetClothes(garment);
     CheckInSafe(true);
     FileSwordIncompatibleSkillList =
         GameHelpers::GetConstIntList(eConstDefine::FileSwordIncompatibleSkillList)

@@ -52,6 +52,15 @@ public:
     void ShowHitEffect(const std::any& o);
     void ShowHitNumber(const std::any& o) { (void)o; }
 
+    // Appearance: which garment the unit wears. A worn castle garment beats the garment
+    // fashion, which beats the record's model, which beats the career's default.
+    static std::string CastleMesh(std::int32_t sbkId);
+    std::string FashionClothMesh(const ProtoNetWorkMessage::fashion_info& fashion) const;
+    static std::string FashionPartMesh(const ProtoNetWorkMessage::fashion_info& fashion);
+    std::string GarmentName();
+    // The helmet a worn castle garment or a helmet fashion asks for (empty: none).
+    static std::string HelmetName();
+
     // Skill use and target choice.
     void Skill(::Skill* skill, std::int32_t index);
     bool CanUseSkill() const;
@@ -96,6 +105,8 @@ public:
     ::Skill* mCurrentSkillDef = nullptr;
     std::int32_t mCurrentIndex = -1;
     ::Skill* mTempSkillDef = nullptr;
+    std::string fashionClothName;
+    std::string sbkClothName;
     // The revive flash's object, played again by a forced revive.
     Engine::Ref<Engine::SceneObject> reliveEffect;
 

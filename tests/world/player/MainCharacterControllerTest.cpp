@@ -7,6 +7,9 @@
 
 #include "app/GameDefaultSet.h"
 #include "app/WinMain.h"
+#include "config/TableWriter.h"
+#include "config/tables/RebirthSamsaraSuits.h"
+#include "config/tables/WingsTitlesFashion.h"
 #include "core/GameEventManager.h"
 #include "core/GameGlobalData.h"
 #include "core/TimeTaskManager.h"
@@ -704,4 +707,73 @@ TEST_F(MainCharacterTest, SkillUse_MpTargetsAndTheChase) {
     GameGlobalData::instance().set_m_seleteChatacter({});
     UIEM::instance().RemoveEvent(UIEventEnum::NewMessage, &heard, &SkillUseHeard::Hint);
     UIEM::instance().RemoveEvent(UIEventEnum::SkillUse, &heard, &SkillUseHeard::Use);
+}
+
+TEST_F(MainCharacterTest, Garment_CastleBeatsFashionBeatsModelBeatsDefault) {
+    {
+        TableWriter w;
+        SbkEquipmentDef castle;
+        castle.m_id = 61;
+        castle.m_zSMesh = "Castle_ZS_M;Castle_ZS_F";
+        castle.m_fSMesh = "Castle_FS";
+        castle.SavePublicData(w);
+        SbkEquipmentDefManagerInstance::instance().LoadBytes(w.Take());
+    }
+    {
+        TableWriter w;
+        NewFashionDef coat;
+        coat.m_iD = 7;
+        coat.m_zSFashionMesh = "Coat_A;Coat_B";
+        coat.m_fSFashionMesh = "Coat_Mage";
+        coat.SavePublicData(w);
+        NewFashionDef hat;
+        hat.m_iD = 8;
+        hat.m_zSFashionMesh = "Hat_A;Hat_B";
+        hat.SavePublicData(w);
+        NewFashionDefManagerInstance::instance().LoadBytes(w.Take());
+    }
+    PlayerData& player = GameGlobalData::instance().playerData();
+    const auto fashion = [](int id, int part, int show) {
+        ProtoNetWorkMessage::fashion_info f;
+        f.set_fashion_id(id);
+        f.set_part(part);
+        f.set_show_type(show);
+        return f;
+    };
+    struct Row {
+        const char* name;
+        int career;
+        bool castleWorn;
+        int coatShow;  // -1: no garment fashion
+        std::string model;
+        std::string garment;
+        std::string helmet;
+    };
+    const std::vector<Row> rows = {
+        {"castle worn beats the fashion", 1, true, 0, "Body", "Castle_ZS_M", "Helmet_Fasion_TY_ChengZhu"},
+        {"castle of the mage", 2, true, -1, "", "Castle_FS", "Helmet_Fasion_TY_ChengZhu"},
+        {"fashion by career and show type", 1, false, 1, "Body", "Coat_B", "Hat_B"},
+        {"show type 2 takes the first list whole", 2, false, 2, "Body", "Coat_A;Coat_B", "Hat_B"},
+        {"the record's model", 1, false, -1, "Body", "Body", "Hat_B"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        player.m_info.m_career = row.career;
+        unit->Info().m_career = row.career;
+        unit->Info().m_modelName = row.model;
+        player.m_sbkEquips.clear();
+        auto castle = std::make_shared<ProtoNetWorkMessage::sbk_equip>();
+        castle->set_part(2);
+        castle->set_id(61);
+        player.m_sbkEquips.push_back(castle);
+        player.m_sbk_ClothIsEquip = row.castleWorn ? 1 : 0;
+        player.m_fashionList.clear();
+        if (row.coatShow >= 0)
+            player.m_fashionList.push_back(fashion(7, 2, row.coatShow));
+        player.m_fashionList.push_back(fashion(8, 3, 1));
+        EXPECT_EQ(unit->GarmentName(), row.garment);
+        EXPECT_EQ(MainCharacterController::HelmetName(), row.helmet);
+    }
+    // A list shorter than the index shows nothing rather than another part.
+    EXPECT_EQ(MainCharacterController::FashionPartMesh(fashion(8, 3, 5)), "");
 }
