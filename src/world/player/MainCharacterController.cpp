@@ -8,8 +8,10 @@
 #include "config/IXmlCofig.h"
 #include "config/MonsterPropertyDefManager.h"
 #include "config/SkillDefManager.h"
+#include "config/TableHelper.h"
 #include "config/XmlConfigMap.h"
 #include "config/eConstDefine.h"
+#include "config/tables/MapsWorld.h"
 #include "config/tables/RebirthSamsaraSuits.h"
 #include "config/tables/WingsTitlesFashion.h"
 #include "core/DebugHelper.h"
@@ -18,6 +20,8 @@
 #include "helpers/GameHelpers.h"
 #include "platform/BoxCollider.h"
 #include "platform/Collider.h"
+#include "platform/Layers.h"
+#include "platform/Light.h"
 #include "platform/Material.h"
 #include "platform/NavAgent.h"
 #include "platform/Quaternion.h"
@@ -433,7 +437,73 @@ void MainCharacterController::MeshSetOver() {
 }
 
 void MainCharacterController::SetClothesOver(bool complete, Engine::SceneObject* obj) {
+    if (obj)
+        SetShaderMaterial(obj, "Zenfolds/Diffuse_Rim_Mask", 1.5f, true);
+    if (complete && m_isAttackChange)
+        if (UIObjectBind* bind = m_bind.Get())
+            bind->ChangeNameColorByAttack(true);
     CharacterBase::SetClothesOver(complete, obj);
+    OnScenceChanged();
+}
+
+void MainCharacterController::OnScenceChanged() {
+    const MapDef* map =
+        MapDefManagerInstance::instance().GetDataByID(GameGlobalData::instance().mapData().m_mapID);
+    if (!map)
+        return;
+    const auto off = [this] {
+        if (Engine::Light* light = m_Light.Get())
+            light->set_enabled(false);
+    };
+    if (map->m_needLight != 1)
+        return off();
+    std::vector<std::string> parts;
+    const std::string param(map->m_needLightParam);
+    for (std::size_t start = 0;;) {
+        const std::size_t end = param.find(';', start);
+        parts.push_back(param.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    if (parts.size() <= 3)
+        return off();
+    const auto number = [](const std::string& text) {
+        std::int32_t v = 0;
+        return TableHelper::TryParseInt32(text, v) ? v : 0;
+    };
+    const float height = static_cast<float>(number(parts[2]));
+    Engine::Color colour{1, 1, 1, 1};
+    std::vector<std::string> rgb;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = parts[3].find(',', start);
+        rgb.push_back(parts[3].substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    if (rgb.size() >= 3)
+        colour = Engine::Color{static_cast<float>(number(rgb[0])) / 255.0f,
+                               static_cast<float>(number(rgb[1])) / 255.0f,
+                               static_cast<float>(number(rgb[2])) / 255.0f, 1};
+    Engine::Light* light = m_Light.Get();
+    if (!light) {
+        Engine::SceneObject* object = Engine::SceneObject::Create("PointLight");
+        object->transform()->SetParent(transform(), false);
+        light = object->AddComponent<Engine::Light>();
+        light->type = Engine::Light::Type::Point;
+        light->shadows = false;
+        light->renderMode = Engine::Light::RenderMode::ForcePixel;
+        const int skill = Engine::Layers::FromName("Skill");
+        light->cullingMask = skill >= 0 ? 1 << skill : 0;
+        m_Light = light;
+    }
+    light->set_enabled(true);
+    light->range = 2.8f;
+    light->intensity = 2.5f;
+    light->bounceIntensity = 0;
+    light->transform()->set_localPosition({0, height, 0});
+    light->color = colour;
 }
 
 void MainCharacterController::SetBodyAndWing(std::string_view name, bool b) {

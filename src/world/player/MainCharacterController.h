@@ -16,6 +16,7 @@
 class Skill;
 
 namespace Engine {
+class Light;
 class SkinnedMeshRenderer;
 class BoxCollider;
 class MovingBody;
@@ -61,6 +62,9 @@ public:
     // The helmet a worn castle garment or a helmet fashion asks for (empty: none).
     static std::string HelmetName();
 
+    // The map's point light over the player, per the map's light setting.
+    void OnScenceChanged();
+
     // Skill use and target choice.
     void Skill(::Skill* skill, std::int32_t index);
     bool CanUseSkill() const;
@@ -105,6 +109,7 @@ public:
     ::Skill* mCurrentSkillDef = nullptr;
     std::int32_t mCurrentIndex = -1;
     ::Skill* mTempSkillDef = nullptr;
+    Engine::Ref<Engine::Light> m_Light;
     std::string fashionClothName;
     std::string sbkClothName;
     // The revive flash's object, played again by a forced revive.

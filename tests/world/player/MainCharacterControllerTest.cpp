@@ -8,6 +8,7 @@
 #include "app/GameDefaultSet.h"
 #include "app/WinMain.h"
 #include "config/TableWriter.h"
+#include "config/tables/MapsWorld.h"
 #include "config/tables/RebirthSamsaraSuits.h"
 #include "config/tables/WingsTitlesFashion.h"
 #include "core/GameEventManager.h"
@@ -15,6 +16,7 @@
 #include "core/TimeTaskManager.h"
 #include "core/resources/GameUnitCreater.h"
 #include "helpers/HelpersTestSupport.h"
+#include "platform/Light.h"
 #include "platform/Material.h"
 #include "platform/NavMesh.h"
 #include "platform/Quaternion.h"
@@ -776,4 +778,44 @@ TEST_F(MainCharacterTest, Garment_CastleBeatsFashionBeatsModelBeatsDefault) {
     }
     // A list shorter than the index shows nothing rather than another part.
     EXPECT_EQ(MainCharacterController::FashionPartMesh(fashion(8, 3, 5)), "");
+}
+
+TEST_F(MainCharacterTest, MapLight_FromTheMapsLightSetting) {
+    struct Row {
+        int needLight;
+        std::string param;
+        bool on;
+        float height;
+        Engine::Color colour;
+    };
+    const std::vector<Row> rows = {
+        {1, "10;5;3;255,200,100", true, 3, {1, 200.0f / 255.0f, 100.0f / 255.0f, 1}},
+        {1, "10;5;x;9", true, 0, {1, 1, 1, 1}},
+        {1, "10;5;3", false, 0, {}},
+        {0, "10;5;3;255,200,100", false, 0, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.param);
+        TableWriter w;
+        MapDef map;
+        map.m_id = 101;
+        map.m_needLight = row.needLight;
+        map.m_needLightParam = row.param;
+        map.SavePublicData(w);
+        MapDefManagerInstance::instance().LoadBytes(w.Take());
+        unit->OnScenceChanged();
+        Engine::Light* light = unit->m_Light.Get();
+        if (!row.on) {
+            EXPECT_TRUE(!light || !light->enabled());
+            continue;
+        }
+        ASSERT_NE(light, nullptr);
+        EXPECT_TRUE(light->enabled());
+        EXPECT_EQ(light->type, Engine::Light::Type::Point);
+        EXPECT_FLOAT_EQ(light->range, 2.8f);
+        EXPECT_FLOAT_EQ(light->intensity, 2.5f);
+        EXPECT_FLOAT_EQ(light->transform()->localPosition().y, row.height);
+        EXPECT_FLOAT_EQ(light->color.g, row.colour.g);
+        EXPECT_FLOAT_EQ(light->color.b, row.colour.b);
+    }
 }
