@@ -534,6 +534,48 @@ NavRayHit NavMesh::Raycast(Vector3 from, Vector3 to, int areaMask) const {
     return hit;
 }
 
+std::optional<NavEdgeHit> NavMesh::ClosestEdge(Vector3 point, int areaMask) const {
+    if (!Finite(point))
+        return std::nullopt;
+    dtNavMeshQuery& q = *m_impl->query;
+    const dtQueryFilter filter = Impl::Filter(areaMask);
+    const float center[3] = {point.x, point.y, point.z};
+    dtPolyRef ref = 0;
+    float onSurface[3];
+    if (dtStatusFailed(q.findNearestPoly(center, kStartExtents, &filter, &ref, onSurface)) || ref == 0)
+        return std::nullopt;
+    // A radius that spans the whole mesh: every edge is a candidate.
+    const Vector3 lo = boundsMin(), hi = boundsMax();
+    const float radius = (hi - lo).magnitude() + 1.0f;
+    float distance = 0;
+    float hitPos[3] = {0, 0, 0};
+    float hitNormal[3] = {0, 0, 0};
+    if (dtStatusFailed(q.findDistanceToWall(ref, onSurface, radius, &filter, &distance, hitPos, hitNormal)))
+        return std::nullopt;
+    NavEdgeHit hit;
+    hit.position = FromArray(hitPos);
+    hit.distance = distance;
+    hit.normal = FromArray(hitNormal);
+    if (!Finite(hit.normal)) {
+        // The point lies on the edge itself, where the library's normal is 0 / 0: point towards
+        // the middle of the polygon instead, which is into the surface.
+        hit.normal = Vector3{};
+        const dtMeshTile* tile = nullptr;
+        const dtPoly* poly = nullptr;
+        if (dtStatusSucceed(m_impl->mesh->getTileAndPolyByRef(ref, &tile, &poly)) && poly->vertCount > 0) {
+            Vector3 middle{};
+            for (int i = 0; i < poly->vertCount; ++i)
+                middle += FromArray(&tile->verts[poly->verts[i] * 3]);
+            middle = middle / static_cast<float>(poly->vertCount);
+            Vector3 in = middle - hit.position;
+            in.y = 0;
+            if (in.magnitude() > 1e-6f)
+                hit.normal = in / in.magnitude();
+        }
+    }
+    return hit;
+}
+
 int NavMesh::polygonCount() const {
     const dtMeshTile* tile = m_impl->Tile();
     return tile && tile->header ? tile->header->polyCount : 0;
@@ -590,6 +632,11 @@ NavRayHit NavMesh::WalkRay(Vector3 from, Vector3 to, int areaMask) {
         return hit;
     }
     return mesh->Raycast(from, to, areaMask);
+}
+
+std::optional<NavEdgeHit> NavMesh::FindClosestEdge(Vector3 point, int areaMask) {
+    const NavMesh* mesh = Current();
+    return mesh ? mesh->ClosestEdge(point, areaMask) : std::nullopt;
 }
 
 }  // namespace Engine

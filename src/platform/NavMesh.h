@@ -52,6 +52,16 @@ struct NavRayHit {
     Vector3 normal;
 };
 
+// The boundary edge of the walkable surface nearest to a point.
+struct NavEdgeHit {
+    // The nearest point on the edge.
+    Vector3 position;
+    // From the point asked about to `position`.
+    float distance = 0;
+    // On the ground plane, from the edge towards the point asked about (into the surface).
+    Vector3 normal;
+};
+
 // Settings of a navigation build; the defaults suit a walker of 2 units tall and 0.5 wide.
 struct NavBuildSettings {
     float cellSize = 0.3f;
@@ -111,6 +121,9 @@ public:
     NavPath FindPath(Vector3 from, Vector3 to, int areaMask = kNavAllAreas) const;
     // Walks from `from` (put on the surface) straight towards `to`.
     NavRayHit Raycast(Vector3 from, Vector3 to, int areaMask = kNavAllAreas) const;
+    // The boundary edge nearest to `point` (put on the surface), searched over the polygons
+    // reachable from it; none when the point is off the surface.
+    std::optional<NavEdgeHit> ClosestEdge(Vector3 point, int areaMask = kNavAllAreas) const;
 
     // The walkable polygons, and the corners of the box around them.
     int polygonCount() const;
@@ -129,6 +142,7 @@ public:
                                                  int areaMask = kNavAllAreas);
     static NavPath CalculatePath(Vector3 from, Vector3 to, int areaMask = kNavAllAreas);
     static NavRayHit WalkRay(Vector3 from, Vector3 to, int areaMask = kNavAllAreas);
+    static std::optional<NavEdgeHit> FindClosestEdge(Vector3 point, int areaMask = kNavAllAreas);
 
     static void Reset() { SetCurrent(nullptr); }
 

@@ -119,6 +119,36 @@ TEST(NavMeshTest, Raycast_StopsAtTheBlockAndAtTheEdge) {
     EXPECT_LT(edge.position.z, 1.3f);
 }
 
+TEST(NavMeshTest, ClosestEdge_PointsIntoTheSurfaceFromTheNearestBoundary) {
+    const NavMesh& mesh = FloorMesh();
+    // Near the south edge: the edge lies a walker's radius in from z = 0, the normal points north.
+    auto south = mesh.ClosestEdge({5, 0, 1.5f});
+    ASSERT_TRUE(south);
+    EXPECT_GT(south->position.z, 0.3f);
+    EXPECT_LT(south->position.z, 1.3f);
+    EXPECT_NEAR(south->position.x, 5, 0.3f);
+    EXPECT_NEAR(south->distance, 1.5f - south->position.z, 0.05f);
+    EXPECT_GT(south->normal.z, 0.9f);
+    // A point on the edge itself still gets a normal into the surface.
+    auto on = mesh.ClosestEdge(south->position);
+    ASSERT_TRUE(on);
+    EXPECT_NEAR(on->distance, 0, 1e-4f);
+    EXPECT_TRUE(std::isfinite(on->normal.x) && std::isfinite(on->normal.z));
+    EXPECT_GT(on->normal.z, 0.0f);
+    // Beside the block in the middle: the block's face is nearer than any outer edge.
+    auto block = mesh.ClosestEdge({13, 0, 20});
+    ASSERT_TRUE(block);
+    EXPECT_GT(block->position.x, 13.0f);
+    EXPECT_LT(block->position.x, 15.0f);
+    EXPECT_LT(block->normal.x, -0.9f);
+    // Off the surface, or not a number: none.
+    EXPECT_FALSE(mesh.ClosestEdge({100, 0, 100}));
+    EXPECT_FALSE(mesh.ClosestEdge({NAN, 0, 5}));
+    // With no current mesh the static query finds nothing.
+    NavMesh::Reset();
+    EXPECT_FALSE(NavMesh::FindClosestEdge({5, 0, 1.5f}));
+}
+
 TEST(NavMeshTest, SaveAndLoad_RoundTripAndRefuseDamagedData) {
     const NavMesh& mesh = FloorMesh();
     const auto bytes = mesh.Save();

@@ -55,6 +55,16 @@ public:
     // Set while walking to a tapped mine: arrival starts digging.
     inline static bool DigMine = false;
 
+    // Whether a route across maps is under way.
+    inline static bool FindMapState = false;
+    static bool AutoMoveState() { return m_isFindWay; }
+    // Where auto play resumes its route after an interruption; auto play fills it in.
+    static void FindNextWay() {}
+
+    // The chase of a target out of reach: auto play walks up to it, within `distance` − 1.5, and
+    // raises the retry; until auto play walks, the chase only records the reach.
+    inline static std::int32_t m_attackDistance = 0;
+    static void AutoAttackBySkill(std::int32_t distance) { m_attackDistance = distance; }
 
     // Ends any automatic route in progress.
     static void StopFindWay() {

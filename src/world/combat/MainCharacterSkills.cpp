@@ -1,7 +1,19 @@
 #include "world/combat/MainCharacterSkills.h"
 
+#include "core/TimeTaskManager.h"
 #include "helpers/GameHelpers.h"
 #include "world/player/PlayerData.h"
+
+void Skill::UseSucceed(float attackSpeedPer) {
+    const float ms = m_info.m_cd != 0 ? static_cast<float>(m_info.m_cd) : 1000.0f;
+    std::weak_ptr<Skill*> self = m_self;
+    m_time = TimeTaskManager::instance().AddTask(
+        [self](const std::any&) {
+            if (auto alive = self.lock())
+                (*alive)->m_time.reset();
+        },
+        ms / 1000.0f * attackSpeedPer);
+}
 
 std::vector<Skill*> MainCharacterSkills::GetSkills(SkillType type) {
     std::vector<Skill*> skills;

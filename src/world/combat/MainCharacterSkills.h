@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "config/tables/CharacterCombat.h"
 #include "core/SingleInstance.h"
+#include "core/TimeTask.h"
 
 enum class SkillType : int { Actively = 0 };
 
@@ -15,12 +17,25 @@ enum class SkillType : int { Actively = 0 };
 class Skill {
 public:
     explicit Skill(SkillDef info) : m_info(std::move(info)) {}
+    Skill(const Skill& other) : m_info(other.m_info) {}
+    Skill& operator=(const Skill& other) {
+        m_info = other.m_info;
+        return *this;
+    }
 
     const SkillDef& GetInfo() const { return m_info; }
     bool IsPassivitySkill() const { return m_info.m_passitive != 0; }
 
+    // A cast started: the cooldown runs for the row's time scaled by the attack-speed factor.
+    void UseSucceed(float attackSpeedPer);
+    // Whether a cooldown runs.
+    bool IsCooling() const { return m_time != nullptr; }
+
 private:
     SkillDef m_info;
+    std::shared_ptr<TimeTask> m_time;
+    // Lets the cooldown's end find out whether this skill still exists.
+    std::shared_ptr<Skill*> m_self = std::make_shared<Skill*>(this);
 };
 
 // The player's own skills. Only what the start-up code reads is here so far; the combat

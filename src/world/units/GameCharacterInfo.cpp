@@ -1,5 +1,7 @@
 #include "world/units/GameCharacterInfo.h"
 
+#include <cmath>
+
 #include "config/ItemDefManager.h"
 #include "config/MonsterPropertyDefManager.h"
 #include "config/NpcDefManager.h"
@@ -215,9 +217,13 @@ void GameCharacterInfo::SetInfo(const GamePlayerInfo& info) {
 
 void GamePlayerInfo::SetAttackSpeed(std::int32_t attackSpeed, std::int32_t level) {
     m_attackSpeed = attackSpeed;
-    const float a = static_cast<float>(attackSpeed);
-    const float l = static_cast<float>(level);
-    m_attackSpeedPer = 1.0f / (a / ((a + l * l) * 3.0f + 1000.0f) + 1.0f);
+    // The divisor in whole numbers, wide enough for any level and speed the server sends.
+    const std::int64_t l = level;
+    const std::int64_t d = (static_cast<std::int64_t>(attackSpeed) + l * l) * 3 + 1000;
+    m_attackSpeedPer =
+        d == 0 ? 1.0f : 1.0f / (static_cast<float>(attackSpeed) / static_cast<float>(d) + 1.0f);
+    if (!(m_attackSpeedPer > 0) || !std::isfinite(m_attackSpeedPer))
+        m_attackSpeedPer = 1.0f;  // a speed that would stop or reverse every animation
     m_animationSpeed = 1.0f / m_attackSpeedPer;
 }
 

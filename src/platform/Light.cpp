@@ -1,0 +1,9 @@
+#include "platform/Light.h"
+
+#include "platform/ClassRegistry.h"
+
+namespace Engine {
+
+const ClassInfo<Light> Light::s_class = ClassInfo<Light>("Light");
+
+}  // namespace Engine
