@@ -1,5 +1,9 @@
 #include "world/units/MineManager.h"
 
+#include <memory>
+
+#include "world/player/MainCharacterSimpleStates.h"
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -197,7 +201,9 @@ void MineManager::StopMine() {
         if (state == MineState::pre) {
             own->Idle();
         } else if (own->IsState(CharacterStateType::SKILL_STATE)) {
-            own->set_StateType(CharacterStateType::FIGHT_IDLE_STATE);
+            // A skill state refuses Idle: leave it through fight-idle first.
+            own->m_fsmMachine.NextState(std::make_shared<MainCharacterFightIdle>());
+            own->m_fsmMachine.Update(own);
             own->Idle();
         } else if (own->IsState(CharacterStateType::Mine_STATE)) {
             own->Idle();
