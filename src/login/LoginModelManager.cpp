@@ -1,19 +1,9 @@
 #include "login/LoginModelManager.h"
 
 #include "core/resources/GameUnitCreater.h"
-#include "platform/ClassRegistry.h"
 #include "platform/Quaternion.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
-
-ORRIN_CLASS(BestPlayer, "BestPlayer");
-
-void BestPlayer::Set(int career, int sex) {
-    m_career = career;
-    m_sex = sex;
-    sceneObject()->set_persistent(true);
-    transform()->set_localRotation(Engine::Quaternion::Euler(0, 180, 0));
-}
 
 void LoginModelManager::PreLoadBeforeEnter() {
     for (int sex = 0; sex <= 1; ++sex) {

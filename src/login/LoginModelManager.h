@@ -3,21 +3,10 @@
 #include <map>
 
 #include "core/SingleInstance.h"
-#include "platform/Behaviour.h"
+#include "login/BestPlayer.h"
 #include "platform/Quaternion.h"
 #include "platform/Ref.h"
 #include "platform/Transform.h"
-
-// A display model of the login screens. So far it carries only its career and sex; putting on the
-// model's clothes comes with the unit classes.
-class BestPlayer : public Engine::Behaviour {
-public:
-    // Keeps the model across scene loads, turned half a turn to face the screen.
-    void Set(int career, int sex);
-
-    int m_career = 0;
-    int m_sex = 0;
-};
 
 // The six display models of the login screens, one per career and sex.
 class LoginModelManager : public SingleInstance::SingleInstance<LoginModelManager> {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "world/units/PlayerBase.h"
+
+namespace Engine {
+class SceneObject;
+}
+
+// A display model of the login screens: a player unit that wears its career's and sex's best
+// look and sits idle, kept across scene loads, until a login screen shows it.
+class BestPlayer : public PlayerBase {
+public:
+    // Career and sex into the unit's info, the unit beside the pool root, turned half a turn to
+    // face the screen and kept across scene loads.
+    void Set(int career, int sex);
+    // The loaded model names the unit and hands its animation events to it; the unit then waits
+    // inactive until a screen shows it.
+    void SetClothesOver(bool complete, Engine::SceneObject* obj) override;
+
+protected:
+    void OnStart() override;
+};
