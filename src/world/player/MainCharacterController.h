@@ -20,6 +20,8 @@ public:
     void OnAnimationDead(std::int64_t casterID) override { (void)casterID; }
     void OnShowHitEffect(const SkillDef* sd) override { (void)sd; }
     void OnDead(std::int64_t casterID) override { (void)casterID; }
+    // Applies the status word once the unit is in its map.
+    void SwitchStateWhenStart(std::int32_t state) { SwitchState(state); }
     // The server put the player somewhere else.
     void Teleport(Engine::Vector3 pos) override;
 

@@ -13,7 +13,9 @@
 #include "core/PoolManager.h"
 #include "core/resources/GameUnitCreater.h"
 #include "core/resources/ResourceSystem.h"
+#include "platform/BoxCollider.h"
 #include "platform/Camera.h"
+#include "platform/Collider.h"
 #include "platform/Quaternion.h"
 #include "platform/SceneObject.h"
 #include "platform/Scenes.h"
@@ -232,6 +234,16 @@ void CreatMainCharacter::Enter(SceneStateDataPtr data) {
     unit->transform()->set_position(player.m_info.m_pos);
     unit->Info().m_ID = player.m_info.m_ID;
     unit->Info().m_pos = player.m_info.m_pos;
+    // A moving body with a box of its own, so that trigger volumes (see-through buildings) see
+    // the player walk in; kept when the unit made them itself.
+    Engine::SceneObject* body = unit->sceneObject();
+    if (!body->GetComponent<Engine::Collider>()) {
+        Engine::BoxCollider* box = body->AddComponent<Engine::BoxCollider>();
+        box->set_center({0, 1, 0});
+        box->set_size({1, 2, 1});
+    }
+    if (!body->GetComponent<Engine::MovingBody>())
+        body->AddComponent<Engine::MovingBody>();
     MainCharacter* holder = unit->sceneObject()->AddComponent<MainCharacter>();
     holder->m_control = unit;
     data->m_mainCharacter = holder;
