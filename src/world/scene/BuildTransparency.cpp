@@ -25,11 +25,22 @@ void BuildTransparency::OnStart() {
             m_oldTexture.push_back(material->GetTexture(kMainTex));
             m_oldShader.push_back(material->shaderName());
         }
+    for (const Engine::Ref<Engine::BoxCollider>& collider : m_collider)
+        if (Engine::BoxCollider* c = collider.Get())
+            c->set_isTrigger(true);
 }
 
 bool BuildTransparency::IsPlayer(Engine::SceneObject* other) {
     MainCharacter* main = MainCharacter::instance();
     return other && main && main->sceneObject() == other;
+}
+
+void BuildTransparency::OnTriggerEnter(Engine::Collider* other) {
+    OnTriggerEnter(other ? other->sceneObject() : nullptr);
+}
+
+void BuildTransparency::OnTriggerExit(Engine::Collider* other) {
+    OnTriggerExit(other ? other->sceneObject() : nullptr);
 }
 
 void BuildTransparency::OnTriggerEnter(Engine::SceneObject* other) {

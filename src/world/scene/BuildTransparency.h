@@ -18,7 +18,10 @@ public:
     static constexpr const char* kShader = "AlphaTexture";
     static constexpr float kLow = 0.3f;
 
-    // The trigger volumes' callbacks: `other` is the object that entered or left.
+    // The trigger volumes' callbacks: `other` is the collider that entered or left.
+    void OnTriggerEnter(Engine::Collider* other) override;
+    void OnTriggerExit(Engine::Collider* other) override;
+    // The same, by the object that entered or left.
     void OnTriggerEnter(Engine::SceneObject* other);
     void OnTriggerExit(Engine::SceneObject* other);
     void AlphaDown();

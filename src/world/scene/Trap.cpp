@@ -2,6 +2,8 @@
 
 #include "config/tables/MapsWorld.h"
 #include "platform/ClassRegistry.h"
+#include "platform/NavAgent.h"
+#include "platform/SceneObject.h"
 
 ORRIN_CLASS(Trap, "Trap");
 
@@ -20,6 +22,10 @@ void Trap::OnStart() {
 }
 
 void Trap::MeshSetOver() {
-    // The trap never moves: it gets no moving navigation agent until the engine's agent exists.
+    // A standing agent: the trap holds its place on the mesh and never steers.
+    Engine::NavAgent* agent = sceneObject()->AddComponent<Engine::NavAgent>();
+    agent->set_speed(0);
+    agent->set_radius(0);
+    agent->set_obstacleAvoidance(false);
     GameUnitBase<MeshControllerBase>::MeshSetOver();
 }

@@ -4,6 +4,7 @@
 
 #include "config/tables/GlobalTunables.h"
 #include "core/DebugHelper.h"
+#include "core/GameGlobalData.h"
 #include "core/resources/ResourceSystem.h"
 #include "helpers/GameHelpers.h"
 #include "login/StoreReviewMgr.h"
@@ -16,6 +17,8 @@
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Sprite.h"
 #include "tasks/UGuideData.h"
+#include "world/player/MainCharacter.h"
+#include "world/player/PlayerData.h"
 
 const Engine::ClassInfo<UILoading> UILoading::s_class = Engine::ClassInfo<UILoading>("UILoading");
 
@@ -124,6 +127,10 @@ void UILoading::Show() {
 void UILoading::Hide() {
     UIPanelBase<UIPanelControl, UILoadingData>::Hide();
     UIManager::instance().DelUI<UILoading>();
+    // Status bits wait for the window to go, so a dead player only turns dead in the new map.
+    if (MainCharacter* main = MainCharacter::instance())
+        if (MainCharacterController* unit = main->m_control.Get())
+            unit->SwitchStateWhenStart(GameGlobalData::instance().playerData().m_info.m_state);
     OrrinCommon::ResLoader::ResourceSystem::DelResource("Loading");
 }
 

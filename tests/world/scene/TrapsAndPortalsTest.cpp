@@ -10,6 +10,7 @@
 #include "core/Finder.h"
 #include "core/GameGlobalData.h"
 #include "helpers/GameHelpers.h"
+#include "platform/NavAgent.h"
 #include "protocol/block_13xxx.pb.h"
 #include "world/SceneTestSupport.h"
 #include "world/player/PlayerData.h"
@@ -169,6 +170,13 @@ TEST_F(TrapsAndPortalsTest, Traps_AddRemoveClear_DuplicateKeepsTheFirst_HandlerP
     ASSERT_NE(trap, nullptr);
     EXPECT_EQ(trap->m_id, 3);
     EXPECT_EQ(trap->transform()->position(), Engine::Vector3(12.5f, 0, -3));
+    // Its model bound, the trap stands on the mesh with an agent that never moves.
+    trap->MeshSetOver();
+    auto* agent = trap->sceneObject()->GetComponent<Engine::NavAgent>();
+    ASSERT_NE(agent, nullptr);
+    EXPECT_EQ(agent->speed(), 0);
+    EXPECT_EQ(agent->radius(), 0);
+    EXPECT_FALSE(agent->obstacleAvoidance());
     EXPECT_FALSE(traps.Add(501, 4, {}));
     EXPECT_EQ(traps.Find(501), trap);
     EXPECT_TRUE(traps.Add(502, 4, {}));

@@ -3,14 +3,18 @@
 #include <memory>
 #include <string>
 
+#include "app/GameDefaultSet.h"
 #include "config/LanguageManager.h"
 #include "config/TableWriter.h"
 #include "config/tables/GlobalTunables.h"
+#include "core/GameGlobalData.h"
 #include "platform/Device.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Sprite.h"
 #include "ui/UITestWorld.h"
+#include "world/player/MainCharacter.h"
+#include "world/player/PlayerData.h"
 #include "world/scene/UILoading.h"
 
 namespace {
@@ -60,17 +64,26 @@ TEST_F(UILoadingTest, ProgressBeforeTheLayoutIsDropped_AfterItReachesTheBar_TipI
     EXPECT_EQ(window->m_tex->mainTexture().rfind("UITexture/ui_loading_", 0), 0u);
 }
 
-TEST_F(UILoadingTest, CloseAllLeavesIt_CloseDeletesIt) {
+TEST_F(UILoadingTest, CloseAllLeavesIt_CloseDeletesIt_AndOnlyThenAppliesTheStatusBits) {
     Open(1280, 720);
+    Engine::SceneObject* o = Engine::SceneObject::Create("MainCharacter");
+    auto* unit = o->AddComponent<MainCharacterController>();
+    o->AddComponent<MainCharacter>()->m_control = unit;
+    const std::int32_t state = GameDefaultSet::VIP_STATE | GameDefaultSet::PK_STATE;
+    GameGlobalData::instance().playerData().m_info.m_state = state;
     world.Step(5);
     ui().CloseAllUI();
     world.Step(1);
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->sceneObject()->activeInHierarchy());
+    EXPECT_FALSE(unit->m_isVIP);
     ui().CloseUI<UILoading>();
     world.Step(2);
     EXPECT_FALSE(window);
     EXPECT_EQ(ui().GetUI<UILoading>(), nullptr);
+    EXPECT_TRUE(unit->m_isVIP);
+    EXPECT_TRUE(unit->m_isPK);
+    EXPECT_EQ(unit->Info().m_state, state);
 }
 
 TEST_F(UILoadingTest, WideScreen_WidensTheWindowAndMovesTheTip) {
