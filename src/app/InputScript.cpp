@@ -56,8 +56,10 @@ bool InputScript::Parse(const std::string& text, std::vector<Command>& out, std:
             c.kind = Command::Kind::Wait;
             c.seconds = -1;
             ok = ReadSeconds(in, c.seconds) && c.seconds >= 0;
-        } else if (word == "waitfor" || word == "tap") {
-            c.kind = word == "tap" ? Command::Kind::Tap : Command::Kind::WaitFor;
+        } else if (word == "waitfor" || word == "waitgone" || word == "tap") {
+            c.kind = word == "tap"        ? Command::Kind::Tap
+                     : word == "waitgone" ? Command::Kind::WaitGone
+                                          : Command::Kind::WaitFor;
             c.seconds = kDefaultTimeout;
             // Names may hold blanks ("UI Root"): the path is the rest of the line, less a last
             // word that reads as the time limit.
@@ -142,9 +144,20 @@ void InputScript::OnUpdate() {
             return;
         case Command::Kind::WaitFor:
         case Command::Kind::Tap:
+        case Command::Kind::WaitGone:
             break;
     }
     Engine::SceneObject* target = Engine::SceneObject::Find(c.path);
+    if (c.kind == Command::Kind::WaitGone) {
+        if (!target || !target->activeInHierarchy()) {
+            Next();
+        } else if (waited > c.seconds) {
+            Engine::Log::Error("input script: line " + std::to_string(c.line) + ": " + c.path +
+                               " did not go; the script ends");
+            m_next = m_commands.size();
+        }
+        return;
+    }
     Engine::Vector2 point;
     const bool ready = target && target->activeInHierarchy() &&
                        (c.kind == Command::Kind::WaitFor || AutoLoginDriver::ScreenPointOf(target, point));

@@ -17,6 +17,7 @@ class ClassInfo;
 //   waitfor PATH [SECONDS] until the object at PATH (names from the top, blanks allowed, as the UI dump
 //   writes
 //                          them) is active; 120 s by default
+//   waitgone PATH [SECONDS] until the object at PATH is gone or inactive; 120 s by default
 //   tap PATH [SECONDS]     waitfor, then a touch down and up on the object through the pointer
 //                          path, as a finger would (only when nothing covers it there)
 //   quit                   end the run
@@ -24,7 +25,7 @@ class ClassInfo;
 class InputScript : public Engine::Behaviour {
 public:
     struct Command {
-        enum class Kind { Wait, WaitFor, Tap, Quit } kind = Kind::Wait;
+        enum class Kind { Wait, WaitFor, WaitGone, Tap, Quit } kind = Kind::Wait;
         std::string path;
         float seconds = 0;
         int line = 0;

@@ -57,7 +57,7 @@ constexpr const char* kUsage =
     "  --auto               the client plays by itself: it walks the login road through its own\n"
     "                       windows (the same as --set autoPlay=true)\n"
     "  --input-script FILE  taps and waits on UI paths, one command a line (wait S, waitfor PATH,\n"
-    "                       tap PATH, quit)\n"
+    "                       waitgone PATH, tap PATH, quit)\n"
     "  --ui-dump FILE       when the run ends, write the UI tree as JSON to FILE\n"
     "  --world-report N     every N frames and at the end, print each world unit's id, kind and\n"
     "                       position (\"unit <id> <kind> <x> <y> <z>\")\n";

@@ -23,7 +23,7 @@ TEST(InputScriptParse, ReadsCommandsAndRefusesWhatItDoesNotKnow) {
         std::size_t count;
     };
     const Case cases[] = {
-        {"wait 1.5\n# a comment\n\nwaitfor A/B 3\ntap A/B/C\nquit\n", true, 4},
+        {"wait 1.5\n# a comment\n\nwaitfor A/B 3\ntap A/B/C\nwaitgone A/B 2\nquit\n", true, 5},
         {"tap A/B # trailing comment", true, 1},
         {"wait", false, 0},
         {"wait -1", false, 0},
@@ -83,6 +83,16 @@ TEST_F(InputScriptTest, Tap_WaitsForThePathThenPressesItOnce) {
     world.Step(5);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(script->taps(), 1);
+    EXPECT_TRUE(script->finished());
+    EXPECT_TRUE(Engine::Loop::quitRequested());
+}
+
+TEST_F(InputScriptTest, WaitGone_HoldsTheScriptUntilThePathIsInactive) {
+    InputScript* script = Run("waitgone UI Root/Panel/Btn 5\nquit\n");
+    world.Step(10);
+    EXPECT_FALSE(Engine::Loop::quitRequested());
+    button->sceneObject()->set_active(false);
+    world.Step(3);
     EXPECT_TRUE(script->finished());
     EXPECT_TRUE(Engine::Loop::quitRequested());
 }
