@@ -18,6 +18,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Scenes.h"
 #include "platform/TestWorld.h"
+#include "protocol/block_14xxx.pb.h"
 #include "world/scene/ChangeMap.h"
 #include "world/scene/MapData.h"
 #include "world/scene/SceneGroup.h"
@@ -59,11 +60,13 @@ void Populate(int units, int models) {
     for (int m = 0; m < models; ++m)
         bodies.push_back(Engine::Resources::Load<Engine::Prefab>("Models/Body" + std::to_string(m)));
     NpcManager& npcs = NpcManager::instance();
+    const ProtoNetWorkMessage::gs2c_look_info_npc look;
     for (int i = 0; i < units; ++i) {
-        NPCBase* npc = Engine::SceneObject::Create("npc")->AddComponent<NPCBase>();
+        NPCBase* npc = npcs.Create(i + 1, look);
+        if (!npc)
+            continue;
         if (!bodies.empty() && bodies[static_cast<std::size_t>(i % models)])
             bodies[static_cast<std::size_t>(i % models)]->Instantiate(npc->transform());
-        npcs.Add(npc);
     }
     Engine::Loop::RunFrame(kDelta);
 }
