@@ -228,6 +228,12 @@ void WinMain::OnQuit() {
     if (ZSDKManager::instance().UseSdk())
         QuitReport();
     LocallySaveFile::instance().Save();
+    // The connection threads decode into the message handlers' pools: they end here, before the
+    // program's static objects (the handler builders among them) are destroyed in any order.
+    if (MapServer::HasInstance())
+        MapServer::instance().Over();
+    if (GlobalServer::HasInstance())
+        GlobalServer::instance().Over();
 }
 
 void WinMain::QuitReport() {
