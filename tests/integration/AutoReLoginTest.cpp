@@ -25,22 +25,7 @@ protected:
         ASSERT_GT(server.gamePort(), 0);
         login = DevServer::ScriptedClient::LoginRoad(server.loginPort(), "relogin", "secret");
         ASSERT_EQ(login.retCode, 0);
-        DevServer::ScriptedClient game;
-        ASSERT_TRUE(game.Connect(server.gamePort()));
-        ProtoNetWorkMessage::c2gs_login request;
-        request.set_account_id(login.userId);
-        request.set_sign(login.sign);
-        game.Send(ProtoNetWorkMessage::GameCode::cmd_c2gs_login, request);
-        ProtoNetWorkMessage::gs2c_login_ret roles;
-        ASSERT_TRUE(game.Receive(ProtoNetWorkMessage::GameCode::cmd_gs2c_login_ret, roles));
-        ProtoNetWorkMessage::c2gs_create_player create;
-        create.set_name("Relo");
-        create.set_career(2);
-        create.set_sex(0);
-        game.Send(ProtoNetWorkMessage::GameCode::cmd_c2gs_create_player, create);
-        ProtoNetWorkMessage::gs2c_create_player_ret created;
-        ASSERT_TRUE(game.Receive(ProtoNetWorkMessage::GameCode::cmd_gs2c_create_player_ret, created));
-        roleId = created.player().player_id();
+        roleId = DevServer::ScriptedClient::FirstRole(server.gamePort(), login, "Relo", 2, 0);
         ASSERT_NE(roleId, 0);
         ui.gameState = 0;
     }

@@ -47,7 +47,7 @@ protected:
         // the game server; the client under test then logs in with the choice's sign.
         login = DevServer::ScriptedClient::LoginRoad(server.loginPort(), "nettest", "secret");
         ASSERT_EQ(login.retCode, 0);
-        roleId = CreateRole();
+        roleId = DevServer::ScriptedClient::FirstRole(server.gamePort(), login, "Nettie");
         ASSERT_NE(roleId, 0);
         auto choice = std::make_shared<ProtoNetWorkMessage::ls2c_sel_gameserver_ret>();
         choice->set_ip("127.0.0.1");
@@ -63,29 +63,6 @@ protected:
             Frame();
             std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
-    }
-    std::int64_t CreateRole() {
-        DevServer::ScriptedClient game;
-        if (!game.Connect(server.gamePort()))
-            return 0;
-        ProtoNetWorkMessage::c2gs_login request;
-        request.set_account_id(login.userId);
-        request.set_sign(login.sign);
-        game.Send(ProtoNetWorkMessage::GameCode::cmd_c2gs_login, request);
-        ProtoNetWorkMessage::gs2c_login_ret roles;
-        if (!game.Receive(ProtoNetWorkMessage::GameCode::cmd_gs2c_login_ret, roles) || roles.ret_code() != 0)
-            return 0;
-        if (roles.player_list_size() > 0)
-            return roles.player_list(0).player_id();
-        ProtoNetWorkMessage::c2gs_create_player create;
-        create.set_name("Nettie");
-        create.set_career(1);
-        create.set_sex(1);
-        game.Send(ProtoNetWorkMessage::GameCode::cmd_c2gs_create_player, create);
-        ProtoNetWorkMessage::gs2c_create_player_ret created;
-        if (!game.Receive(ProtoNetWorkMessage::GameCode::cmd_gs2c_create_player_ret, created))
-            return 0;
-        return created.player().player_id();
     }
     // Into the world on the game server: connected, logged in with the choice's sign, the game
     // entered (which brings the role key).

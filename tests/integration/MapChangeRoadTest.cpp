@@ -51,22 +51,7 @@ protected:
         ASSERT_GT(server.gamePort(), 0);
         login = DevServer::ScriptedClient::LoginRoad(server.loginPort(), "traveller", "secret");
         ASSERT_EQ(login.retCode, 0);
-        DevServer::ScriptedClient game;
-        ASSERT_TRUE(game.Connect(server.gamePort()));
-        ProtoNetWorkMessage::c2gs_login request;
-        request.set_account_id(login.userId);
-        request.set_sign(login.sign);
-        game.Send(ProtoNetWorkMessage::GameCode::cmd_c2gs_login, request);
-        ProtoNetWorkMessage::gs2c_login_ret roles;
-        ASSERT_TRUE(game.Receive(ProtoNetWorkMessage::GameCode::cmd_gs2c_login_ret, roles));
-        ProtoNetWorkMessage::c2gs_create_player create;
-        create.set_name("Tramp");
-        create.set_career(1);
-        create.set_sex(1);
-        game.Send(ProtoNetWorkMessage::GameCode::cmd_c2gs_create_player, create);
-        ProtoNetWorkMessage::gs2c_create_player_ret created;
-        ASSERT_TRUE(game.Receive(ProtoNetWorkMessage::GameCode::cmd_gs2c_create_player_ret, created));
-        roleId = created.player().player_id();
+        roleId = DevServer::ScriptedClient::FirstRole(server.gamePort(), login, "Tramp", 1, 1);
         ASSERT_NE(roleId, 0);
 
         // The maps as the sample names them; their scenes are small stand-ins.

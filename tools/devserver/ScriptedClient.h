@@ -20,6 +20,7 @@
 #include "protocol/FrameHeader.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_10xxx.pb.h"
+#include "protocol/block_25xxx.pb.h"
 
 namespace DevServer {
 
@@ -197,6 +198,33 @@ public:
         choice.sign = chosen.sign();
         choice.port = chosen.port();
         return choice;
+    }
+
+    // After the login road: the game login with the choice's sign, then the account's first role,
+    // created with the given name, career and sex when it has none. 0 when any step fails.
+    static std::int64_t FirstRole(int gamePort, const Choice& choice, const std::string& name, int career = 1,
+                                  int sex = 1) {
+        ScriptedClient game;
+        if (!game.Connect(gamePort))
+            return 0;
+        ProtoNetWorkMessage::c2gs_login request;
+        request.set_account_id(choice.userId);
+        request.set_sign(choice.sign);
+        game.Send(GameCode::cmd_c2gs_login, request);
+        ProtoNetWorkMessage::gs2c_login_ret roles;
+        if (!game.Receive(GameCode::cmd_gs2c_login_ret, roles) || roles.ret_code() != 0)
+            return 0;
+        if (roles.player_list_size() > 0)
+            return roles.player_list(0).player_id();
+        ProtoNetWorkMessage::c2gs_create_player create;
+        create.set_name(name);
+        create.set_career(career);
+        create.set_sex(sex);
+        game.Send(GameCode::cmd_c2gs_create_player, create);
+        ProtoNetWorkMessage::gs2c_create_player_ret created;
+        if (!game.Receive(GameCode::cmd_gs2c_create_player_ret, created))
+            return 0;
+        return created.player().player_id();
     }
 
 private:

@@ -144,20 +144,7 @@ void TestPlayerController::OnHit(std::int64_t casterID) {
 }
 
 void TestPlayerController::OnShowHitEffect(const SkillDef* sd) {
-    if (!sd || sd->m_recipientRes.empty())
-        return;
-    auto* effect = EffectManager::instance().Play<ParticleSystemBase>(sd->m_recipientRes, 1);
-    if (!effect)
-        return;
-    PlayerMeshControl* mesh = MeshController();
-    Engine::SceneObject* bone = mesh ? mesh->m_hitBone.Get() : nullptr;
-    if (sd->m_recipientResLock == 1) {
-        if (bone)
-            effect->transform()->SetParent(bone->transform(), false);
-    } else {
-        effect->transform()->set_position(bone ? bone->transform()->position() : transform()->position());
-    }
-    effect->AutoRemoveByLoopOnce();
+    ShowRecipientEffectOnHitBone(sd);
 }
 
 // States.

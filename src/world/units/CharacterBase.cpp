@@ -237,3 +237,20 @@ void CharacterBase::OnShowDamage(std::int32_t damage, bool IsMainCharacter, std:
     if (UIObjectBind* bind = m_bind.Get())
         bind->ShowHitNum(damage, IsMainCharacter, caserID);
 }
+
+void CharacterBase::ShowRecipientEffectOnHitBone(const SkillDef* sd) {
+    if (!sd || sd->m_recipientRes.empty())
+        return;
+    ParticleSystemBase* effect = EffectManager::instance().Play<ParticleSystemBase>(sd->m_recipientRes, 1);
+    if (!effect)
+        return;
+    PlayerMeshControl* mesh = MeshController();
+    Engine::SceneObject* bone = mesh ? mesh->m_hitBone.Get() : nullptr;
+    if (sd->m_recipientResLock == 1) {
+        if (bone)
+            effect->transform()->SetParent(bone->transform(), false);
+    } else {
+        effect->transform()->set_position(bone ? bone->transform()->position() : transform()->position());
+    }
+    effect->AutoRemoveByLoopOnce();
+}

@@ -71,6 +71,9 @@ public:
     virtual void OnHit(std::int64_t casterID) = 0;
     virtual void OnAnimationDead(std::int64_t casterID) = 0;
     virtual void OnShowHitEffect(const SkillDef* sd) = 0;
+    // The skill's effect on this unit: held by the hit bone when the skill locks it, else played
+    // where the bone (or the unit) stands now.
+    void ShowRecipientEffectOnHitBone(const SkillDef* sd);
     virtual void OnDead(std::int64_t casterID) = 0;
     virtual void Teleport(Engine::Vector3 pos) = 0;
     virtual void OnShowDamage(std::int32_t damage, bool IsMainCharacter, std::int64_t caserID);
