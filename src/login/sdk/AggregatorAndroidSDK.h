@@ -36,7 +36,7 @@ public:
     // Fails (before the aggregator hears of it) when the currency amount is not a whole number.
     void Pay(const UserPayInfo& orderInfo, const GameInfo& gameRoleInfo) override;
     std::string GetLogoResName() override { return PackagedAssetsPath() + "/UIApp/ui_logo.png"; }
-    std::string GetLoadingTex() override { return PackagedAssetsPath() + "/UIApp/ui_loading_1.png"; }
+    std::string GetLoadingTex() override { return PackagedAssetsUrl() + "/UIApp/ui_loading_1.png"; }
     std::string GetLoginTex() override { return PackagedAssetsPath() + "/UIApp/Login_BG.png"; }
     std::string GetCopyRightInfo() override { return {}; }
     // The setting "aggregatorTrackAppId".

@@ -36,7 +36,7 @@ public:
     void Pay(const UserPayInfo& orderInfo, const GameInfo& gameRoleInfo) override;
     std::string GetLogoResName() override { return PackagedAssetsPath() + "/UIApp/ui_logo.png"; }
     std::string GetLoginTex() override { return PackagedAssetsPath() + "/UIApp/Login_BG.png"; }
-    std::string GetLoadingTex() override { return PackagedAssetsPath() + "/UIApp/ui_loading_1.jpg"; }
+    std::string GetLoadingTex() override { return PackagedAssetsUrl() + "/UIApp/ui_loading_1.jpg"; }
     std::string GetCopyRightInfo() override { return {}; }
     // The setting "publisherTrackAppId".
     std::string GetTrackAppId() override;

@@ -1,5 +1,9 @@
 #include "login/sdk/ZSDK.h"
 
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
 #include "platform/Paths.h"
 #include "platform/Settings.h"
 
@@ -25,6 +29,26 @@ std::string ZSDK::GetTrackAppId() {
 
 std::string ZSDK::PackagedAssetsPath() {
     return Engine::Paths::ResourceRoot().string();
+}
+
+std::string ZSDK::PackagedAssetsUrl() {
+    std::error_code ec;
+    std::filesystem::path root = std::filesystem::absolute(Engine::Paths::ResourceRoot(), ec);
+    if (ec)
+        root = Engine::Paths::ResourceRoot();
+    // Escaped, so a folder name with spaces or '#' still reads as one path.
+    std::string url = "file://";
+    for (unsigned char c : root.generic_string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            url += static_cast<char>(c);
+        } else {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            url += '%';
+            url += kHex[c >> 4];
+            url += kHex[c & 15];
+        }
+    }
+    return url;
 }
 
 void ZSDK::SendLoginLog(const std::string&, const std::string&, const std::string&, const std::string&,

@@ -143,6 +143,8 @@ public:
 
     // The engine's packaged-assets folder, the root of the channel artwork.
     static std::string PackagedAssetsPath();
+    // The same folder as a "file://" address, for artwork that is fetched like a download.
+    static std::string PackagedAssetsUrl();
 
     // The last SDK login, none before.
     std::optional<SDKLoginInfo> LoginInfo;

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "login/sdk/AggregatorAndroidSDK.h"
+#include "login/sdk/PublisherAndroidSDK.h"
+#include "platform/CurlWebRequest.h"
+#include "platform/Paths.h"
+
+namespace {
+
+// The channels' loading picture is fetched like a download, so it must be an address the web
+// service takes even when the packaged assets sit in a relative folder.
+TEST(ChannelArtworkTest, LoadingPictureIsAFileAddressTheWebServiceFetches) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(testing::TempDir()) / "channel-artwork" / "packaged assets";
+    fs::create_directories(root / "UIApp");
+    for (const char* name : {"ui_loading_1.jpg", "ui_loading_1.png"})
+        std::ofstream(root / "UIApp" / name, std::ios::binary) << "picture";
+    const fs::path before = fs::current_path();
+    fs::current_path(root.parent_path());
+    Engine::Paths::SetResourceRoot("packaged assets");
+
+    const std::string addresses[] = {Zenfold::SDK::PublisherAndroidSDK::Instance().GetLoadingTex(),
+                                     Zenfold::SDK::AggregatorAndroidSDK::Instance().GetLoadingTex()};
+    Engine::CurlWebRequest web;
+    for (const std::string& address : addresses) {
+        SCOPED_TRACE(address);
+        EXPECT_EQ(address.rfind("file:///", 0), 0u);
+        auto transfer = web.Get(address);
+        for (int i = 0; i < 500 && !transfer->isDone(); ++i) {
+            web.Pump();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ASSERT_TRUE(transfer->isDone());
+        EXPECT_FALSE(transfer->hasError()) << transfer->error();
+        EXPECT_EQ(transfer->text(), "picture");
+    }
+    fs::current_path(before);
+    Engine::Paths::Reset();
+}
+
+}  // namespace
