@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -191,39 +192,110 @@ bool HasSsse3() {
     return has;
 }
 
-// Where byte masks are at hand, the part block at the end of a text is read and written as its own
-// bytes without a branch on its length (most table texts are a block or less).
-__attribute__((target("avx512bw,avx512vl"))) bool MoveBackMasked(const char* text, std::size_t size,
-                                                                 char* out) {
-    __m128i prev = _mm_setzero_si128();
-    __m128i error = _mm_setzero_si128();
-    for (std::size_t i = 0; i < size; i += 16) {
-        const std::size_t left = size - i < 16 ? size - i : 16;
-        const auto mask = static_cast<__mmask16>((1u << left) - 1);
-        const __m128i input = _mm_maskz_loadu_epi8(mask, text + i);
-        error = _mm_or_si128(error, BlockErrors(input, prev));
-        _mm_mask_storeu_epi8(out + i, mask, input);
-        prev = input;
-    }
-    error = _mm_or_si128(error, Incomplete(prev));
-    return _mm_movemask_epi8(_mm_cmpeq_epi8(error, _mm_setzero_si128())) == 0xFFFF;
+// Where 64-byte registers with byte masks are at hand: four 16-byte blocks at once (the nibble
+// look-ups stay within each 16-byte lane; the bytes before a lane come from the lane below, or
+// from the last block for the lowest), and the part block at the end of a text read and written
+// as its own bytes without a branch on its length.
+#define ORRIN_UTF8_AVX512 __attribute__((target("avx512f,avx512bw,avx512vl")))
+
+ORRIN_UTF8_AVX512 inline std::uint64_t KeepMask(std::size_t left) {
+    return left >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << left) - 1;
 }
 
-__attribute__((target("avx512bw,avx512vl"))) bool ValidMasked(const char* text, std::size_t size) {
-    __m128i prev = _mm_setzero_si128();
-    __m128i error = _mm_setzero_si128();
-    for (std::size_t i = 0; i < size; i += 16) {
-        const std::size_t left = size - i < 16 ? size - i : 16;
-        const __m128i input = _mm_maskz_loadu_epi8(static_cast<__mmask16>((1u << left) - 1), text + i);
-        error = _mm_or_si128(error, BlockErrors(input, prev));
+// A nibble look-up for every 16-byte lane.
+struct alignas(64) WideTable {
+    std::uint8_t bytes[64];
+};
+
+constexpr WideTable Wide(std::initializer_list<std::uint8_t> lane) {
+    WideTable t{};
+    for (std::size_t i = 0; i < 64; ++i)
+        t.bytes[i] = lane.begin()[i % 16];
+    return t;
+}
+
+constexpr std::uint8_t kLarge = kCarry | kTooLarge | kTooLarge1000;
+constexpr WideTable kByte1High =
+    Wide({kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTwoConts,
+          kTwoConts, kTwoConts, kTwoConts, kTooShort | kOverlong2, kTooShort,
+          kTooShort | kOverlong3 | kSurrogate, kTooShort | kTooLarge | kTooLarge1000 | kOverlong4});
+constexpr WideTable kByte1Low = Wide({kCarry | kOverlong3 | kOverlong2 | kOverlong4, kCarry | kOverlong2,
+                                      kCarry, kCarry, kCarry | kTooLarge, kLarge, kLarge, kLarge, kLarge,
+                                      kLarge, kLarge, kLarge, kLarge, kLarge | kSurrogate, kLarge, kLarge});
+constexpr WideTable kByte2High = Wide(
+    {kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort,
+     kTooLong | kOverlong2 | kTwoConts | kOverlong3 | kTooLarge1000 | kOverlong4,
+     kTooLong | kOverlong2 | kTwoConts | kOverlong3 | kTooLarge,
+     kTooLong | kOverlong2 | kTwoConts | kSurrogate | kTooLarge,
+     kTooLong | kOverlong2 | kTwoConts | kSurrogate | kTooLarge, kTooShort, kTooShort, kTooShort, kTooShort});
+
+struct WideTables {
+    __m512i byte1High, byte1Low, byte2High;
+};
+
+ORRIN_UTF8_AVX512 inline WideTables MakeWideTables() {
+    return {_mm512_load_si512(kByte1High.bytes), _mm512_load_si512(kByte1Low.bytes),
+            _mm512_load_si512(kByte2High.bytes)};
+}
+
+ORRIN_UTF8_AVX512 inline __m512i WideErrors(const WideTables& t, __m512i input, __m512i prev) {
+    // Each lane's lower neighbour: lanes 0..2 of the input moved up, the block before's lane 3 below.
+    const __m512i below =
+        _mm512_permutex2var_epi64(prev, _mm512_set_epi64(13, 12, 11, 10, 9, 8, 7, 6), input);
+    const __m512i prev1 = _mm512_alignr_epi8(input, below, 15);
+    const __m512i nibble = _mm512_set1_epi8(0x0F);
+    const __m512i byte1High =
+        _mm512_shuffle_epi8(t.byte1High, _mm512_and_si512(_mm512_srli_epi16(prev1, 4), nibble));
+    const __m512i byte1Low = _mm512_shuffle_epi8(t.byte1Low, _mm512_and_si512(prev1, nibble));
+    const __m512i byte2High =
+        _mm512_shuffle_epi8(t.byte2High, _mm512_and_si512(_mm512_srli_epi16(input, 4), nibble));
+    const __m512i special = _mm512_and_si512(_mm512_and_si512(byte1High, byte1Low), byte2High);
+    const __m512i prev2 = _mm512_alignr_epi8(input, below, 14);
+    const __m512i prev3 = _mm512_alignr_epi8(input, below, 13);
+    const __m512i third = _mm512_subs_epu8(prev2, _mm512_set1_epi8(static_cast<char>(0xE0 - 0x80)));
+    const __m512i fourth = _mm512_subs_epu8(prev3, _mm512_set1_epi8(static_cast<char>(0xF0 - 0x80)));
+    const __m512i must23 =
+        _mm512_and_si512(_mm512_or_si512(third, fourth), _mm512_set1_epi8(static_cast<char>(0x80)));
+    return _mm512_xor_si512(must23, special);
+}
+
+// Leads in the last three bytes of the last block that the block does not finish.
+alignas(64) constexpr unsigned char kWideIncomplete[64] = {
+    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,     0xFF,     0xFF,     0xFF,
+    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,     0xFF,     0xFF,     0xFF,
+    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,     0xFF,     0xFF,     0xFF,
+    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,     0xFF,     0xFF,     0xFF,
+    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xF0 - 1, 0xE0 - 1, 0xC0 - 1,
+};
+
+template <bool kMove>
+ORRIN_UTF8_AVX512 bool WideCheck(const char* text, std::size_t size, char* out) {
+    const WideTables tables = MakeWideTables();
+    __m512i prev = _mm512_setzero_si512();
+    __m512i error = _mm512_setzero_si512();
+    for (std::size_t i = 0; i < size; i += 64) {
+        const __mmask64 mask = KeepMask(size - i);
+        const __m512i input = _mm512_maskz_loadu_epi8(mask, text + i);
+        error = _mm512_or_si512(error, WideErrors(tables, input, prev));
+        if constexpr (kMove)
+            _mm512_mask_storeu_epi8(out + i, mask, input);
         prev = input;
     }
-    error = _mm_or_si128(error, Incomplete(prev));
-    return _mm_movemask_epi8(_mm_cmpeq_epi8(error, _mm_setzero_si128())) == 0xFFFF;
+    error = _mm512_or_si512(error, _mm512_subs_epu8(prev, _mm512_load_si512(kWideIncomplete)));
+    return _mm512_test_epi8_mask(error, error) == 0;
+}
+
+bool MoveBackMasked(const char* text, std::size_t size, char* out) {
+    return WideCheck<true>(text, size, out);
+}
+
+bool ValidMasked(const char* text, std::size_t size) {
+    return WideCheck<false>(text, size, nullptr);
 }
 
 bool HasByteMasks() {
-    static const bool has = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl");
+    static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                            __builtin_cpu_supports("avx512vl");
     return has;
 }
 

@@ -45,7 +45,7 @@ void ExpectFirstInvalid(const std::string& text, std::size_t want) {
 TEST(Utf8Check, SequencesAcrossWordAndBlockBoundariesAreValid) {
     const char* chars[] = {"\xC3\xA9", "\xE4\xB8\xAD", "\xF0\x9F\x98\x80", "\xEF\xBF\xBD"};
     for (const char* c : chars) {
-        for (std::size_t before = 0; before < 40; ++before) {
+        for (std::size_t before = 0; before < 140; ++before) {
             SCOPED_TRACE(testing::Message() << "char of " << std::strlen(c) << " bytes after " << before);
             const std::string text = std::string(before, 'a') + c + "z";
             ExpectFirstInvalid(text, text.size());
@@ -58,7 +58,8 @@ TEST(Utf8Check, SequencesAcrossWordAndBlockBoundariesAreValid) {
 
 TEST(Utf8Check, AnInvalidByteIsFoundAtEveryPosition) {
     const unsigned char bad[] = {0x80, 0xBF, 0xC0, 0xC1, 0xF5, 0xF8, 0xFF};
-    for (std::size_t length : {1u, 7u, 8u, 9u, 15u, 16u, 17u, 31u, 32u, 33u, 48u}) {
+    for (std::size_t length :
+         {1u, 7u, 8u, 9u, 15u, 16u, 17u, 31u, 32u, 33u, 48u, 63u, 64u, 65u, 127u, 128u, 129u}) {
         for (std::size_t at = 0; at < length; ++at) {
             for (unsigned char b : bad) {
                 SCOPED_TRACE(testing::Message()
@@ -107,7 +108,8 @@ TEST(Utf8Check, OverlongFormsSurrogatesAndTheLargestCodePoint) {
         {"continuation after four", "\xF0\x9F\x98\x80\x80", false},
     };
     for (const Case& c : cases) {
-        for (std::size_t before : {0u, 5u, 13u, 14u, 15u, 16u}) {
+        for (std::size_t before :
+             {0u, 5u, 13u, 14u, 15u, 16u, 47u, 60u, 61u, 62u, 63u, 64u, 125u, 126u, 127u}) {
             SCOPED_TRACE(testing::Message() << c.name << " after " << before);
             const std::string text = std::string(before, 'a') + c.bytes;
             std::size_t want = text.size();
@@ -133,7 +135,7 @@ TEST(Utf8Check, FastPathAgreesWithTheScalarOneOnRandomTexts) {
     const unsigned char pool[] = {'a',  ' ',  0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0,
                                   0xC2, 0xDF, 0xE0, 0xE4, 0xED, 0xEF, 0xF0, 0xF4, 0xF5, 0xFF};
     for (int round = 0; round < 20000; ++round) {
-        std::string text(rng() % 70, '\0');
+        std::string text(rng() % 200, '\0');
         for (char& c : text)
             c = static_cast<char>(pool[rng() % std::size(pool)]);
         const std::size_t want = Utf8Check::FirstInvalidScalar(text);
