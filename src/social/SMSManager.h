@@ -7,7 +7,7 @@
 
 enum class ChatChannel_Type : int { System = 1, Faction = 4 };
 
-enum class SMS_SystemType : int { SYSTEM = 1 };
+enum class SMS_SystemType : int { SYSTEM = 1, KILL = 2 };
 
 // The chat store. Only the local lines the client adds itself are here so far; the chat
 // subsystem completes it with the server's messages and the channel windows.

@@ -32,8 +32,9 @@ void Wing::SetLayer(int layer, bool isIncludeChild) {
 }
 
 void Wing::Destroy() {
-    GameUnitBase<WingMeshControll>::Destroy();
+    // Forgotten first: outside a frame the base destroys the unit at once.
     Loaded = nullptr;
+    GameUnitBase<WingMeshControll>::Destroy();
 }
 
 void Wing::SetAnimator(std::string_view name, bool b) {

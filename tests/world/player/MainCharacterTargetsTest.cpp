@@ -15,8 +15,10 @@
 #include "ui/framework/UIEventManager.h"
 #include "world/auto/AutoRealize.h"
 #include "world/auto/TaskAutoProcess.h"
+#include "world/combat/CharacterHalo.h"
 #include "world/combat/FocusManager.h"
 #include "world/combat/MainCharacterSkills.h"
+#include "world/player/CharacterRelive.h"
 #include "world/player/MainCharacter.h"
 #include "world/player/MainCharacterController.h"
 #include "world/player/MainCharacterSkillState.h"
@@ -283,4 +285,21 @@ TEST_F(MainCharacterTargetsTest, PropertyChange_SpeedUpdateCarriesThePlayerData)
     PlayerData& player = GameGlobalData::instance().playerData();
     EXPECT_EQ(listener.heard, std::vector<PlayerData*>{&player});
     EXPECT_FLOAT_EQ(player.m_info.m_speed, 6.5f);
+}
+
+TEST(CharacterHaloTest, RingByCareer) {
+    EXPECT_STREQ(CharacterHalo::ResourceOf(Career_Type::Warrior), "guangquan_yellow");
+    EXPECT_STREQ(CharacterHalo::ResourceOf(Career_Type::Master), "guangquan_blue");
+    EXPECT_STREQ(CharacterHalo::ResourceOf(Career_Type::Taoist), "guangquan_green");
+    EXPECT_STREQ(CharacterHalo::ResourceOf(Career_Type::Career_Type_Zero), "");
+}
+
+TEST_F(MainCharacterTargetsTest, FirstFrame_PutsTheCareerRingAndTheReviveFlashUnderThePlayer) {
+    auto* halo = unit->sceneObject()->GetComponentInChildren<CharacterHalo>(true);
+    ASSERT_NE(halo, nullptr);
+    EXPECT_EQ(halo->m_type, static_cast<Career_Type>(unit->Info().m_career));
+    EXPECT_EQ(halo->transform()->localPosition(), Engine::Vector3::Zero());
+    auto* relive = unit->sceneObject()->GetComponentInChildren<CharacterRelive>(true);
+    ASSERT_NE(relive, nullptr);
+    EXPECT_EQ(unit->reliveEffect.Get(), relive->sceneObject());
 }
