@@ -5,7 +5,7 @@
 
 #include "core/SingleInstance.h"
 
-enum class ChatChannel_Type : int { System = 1, Faction = 4 };
+enum class ChatChannel_Type : int { System = 1, World = 2, Faction = 4, Private = 8, Team = 16 };
 
 enum class SMS_SystemType : int { SYSTEM = 1, KILL = 2 };
 
