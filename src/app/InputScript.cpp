@@ -10,6 +10,8 @@
 #include "platform/Loop.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
+#include "platform/Vector.h"
+#include "ui/framework/UIEventManager.h"
 
 const Engine::ClassInfo<InputScript> InputScript::s_class = Engine::ClassInfo<InputScript>("InputScript");
 
@@ -76,6 +78,11 @@ bool InputScript::Parse(const std::string& text, std::vector<Command>& out, std:
             }
             c.path = rest;
             ok = !c.path.empty();
+        } else if (word == "move") {
+            c.kind = Command::Kind::Move;
+            ok = static_cast<bool>(in >> c.x >> c.y) && c.x >= -1 && c.x <= 1 && c.y >= -1 && c.y <= 1;
+        } else if (word == "stop") {
+            c.kind = Command::Kind::Stop;
         } else if (word == "quit") {
             c.kind = Command::Kind::Quit;
         } else {
@@ -118,6 +125,8 @@ void InputScript::Next() {
 }
 
 void InputScript::OnUpdate() {
+    if (m_holding)
+        UIEM::instance().OnEvent(UIEventEnum::ControlKey_Move, Engine::Vector3(m_stickX, m_stickY, 0));
     // A tap is a touch down in one frame and up in the next.
     if (m_pressed) {
         Engine::InputDriver::EndTouch(m_finger++);
@@ -136,6 +145,20 @@ void InputScript::OnUpdate() {
         case Command::Kind::Wait:
             if (waited >= c.seconds)
                 Next();
+            return;
+        case Command::Kind::Move:
+            Engine::Log::Message("input script: move " + std::to_string(c.x) + " " + std::to_string(c.y));
+            m_holding = true;
+            m_stickX = c.x;
+            m_stickY = c.y;
+            UIEM::instance().OnEvent(UIEventEnum::ControlKey_Move, Engine::Vector3(c.x, c.y, 0));
+            Next();
+            return;
+        case Command::Kind::Stop:
+            Engine::Log::Message("input script: stop");
+            m_holding = false;
+            UIEM::instance().OnEvent(UIEventEnum::ControlKey_Stop);
+            Next();
             return;
         case Command::Kind::Quit:
             Engine::Log::Message("input script: quit (line " + std::to_string(c.line) + ")");

@@ -20,14 +20,18 @@ class ClassInfo;
 //   waitgone PATH [SECONDS] until the object at PATH is gone or inactive; 120 s by default
 //   tap PATH [SECONDS]     waitfor, then a touch down and up on the object through the pointer
 //                          path, as a finger would (only when nothing covers it there)
+//   move X Y               hold the joystick at (X, Y) (each in -1 to 1): the move is raised every
+//                          frame, as the joystick raises it, until the next stop
+//   stop                   let go of the joystick (one stop raised)
 //   quit                   end the run
 // A wait that runs out logs an error and ends the script (the run goes on).
 class InputScript : public Engine::Behaviour {
 public:
     struct Command {
-        enum class Kind { Wait, WaitFor, WaitGone, Tap, Quit } kind = Kind::Wait;
+        enum class Kind { Wait, WaitFor, WaitGone, Tap, Move, Stop, Quit } kind = Kind::Wait;
         std::string path;
         float seconds = 0;
+        float x = 0, y = 0;
         int line = 0;
     };
     static constexpr float kDefaultTimeout = 120;
@@ -53,4 +57,6 @@ private:
     Engine::Ref<Engine::SceneObject> m_pressed;
     int m_finger = 100;
     int m_taps = 0;
+    bool m_holding = false;
+    float m_stickX = 0, m_stickY = 0;
 };

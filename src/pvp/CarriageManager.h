@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <mutex>
 
 #include "core/SingleInstance.h"
@@ -21,6 +22,8 @@ public:
     CarriageBase* Find(std::int64_t id) const { return m_dic.Find(id); }
     bool Del(std::int64_t id);
     void Clear();
+    // Adds every live carriage within `range` of `pos`, with its distance.
+    void GetNearList(std::map<MessageCharacterController*, float>* dic, Engine::Vector3 pos, float range);
 
     // The id of the player's own carriage, 0 for none.
     std::int64_t m_myCarriageId = 0;

@@ -5,9 +5,9 @@
 
 #include "core/SingleInstance.h"
 
-enum class ChatChannel_Type : int { System = 1, Faction = 4 };
+enum class ChatChannel_Type : int { System = 1, World = 2, Faction = 4, Private = 8, Team = 16 };
 
-enum class SMS_SystemType : int { SYSTEM = 1 };
+enum class SMS_SystemType : int { SYSTEM = 1, KILL = 2 };
 
 // The chat store. Only the local lines the client adds itself are here so far; the chat
 // subsystem completes it with the server's messages and the channel windows.

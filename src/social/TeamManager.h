@@ -21,4 +21,11 @@ public:
     void Clear();
     // The member ids in team order; empty without a team.
     std::vector<std::int64_t> GetMemberList() const { return m_members; }
+    bool HaveID(std::int64_t id) const {
+        for (std::int64_t member : m_members)
+            if (member == id)
+                return true;
+        return false;
+    }
+    bool HaveTeam() const { return m_teamId != 0; }
 };

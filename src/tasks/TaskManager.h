@@ -3,9 +3,12 @@
 #include <map>
 
 #include <cstdint>
+#include <memory>
 #include <set>
+#include <vector>
 
 #include "core/SingleInstance.h"
+#include "tasks/Task.h"
 
 // The tasks of the role in play; dropped at each role change. Only the finished tasks that
 // unlock functions are here so far; the tasks subsystem completes it.
@@ -19,4 +22,9 @@ public:
     std::map<std::int32_t, std::int32_t> m_guildTaskStates;
     // The player has a guild and one of its tasks is under way.
     bool GuildTaskCanShowRed() const;
+
+    // The accepted tasks.
+    std::vector<std::shared_ptr<Task>> m_tasks;
+    // The monster ids of the kill and multi-kill tasks under way, in task order.
+    std::vector<std::int32_t> GetTaskTargetMonster() const;
 };

@@ -12,6 +12,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UiFixture.h"
+#include "ui/framework/UIEventManager.h"
 #include "ui/framework/UITreeDump.h"
 
 namespace {
@@ -30,6 +31,10 @@ TEST(InputScriptParse, ReadsCommandsAndRefusesWhatItDoesNotKnow) {
         {"tap", false, 0},
         {"quit now", false, 0},
         {"press A", false, 0},
+        {"move 1 0\nwait 2\nmove 0 -1\nstop\n", true, 4},
+        {"move 1", false, 0},
+        {"move 2 0", false, 0},
+        {"stop now", false, 0},
     };
     for (const Case& c : cases) {
         std::vector<InputScript::Command> out;
@@ -127,3 +132,28 @@ TEST_F(InputScriptTest, Dump_ListsPathsFlagsTextsAndFills) {
 }
 
 }  // namespace
+
+struct StickHeard {
+    std::vector<Engine::Vector3> moves;
+    int stops = 0;
+    void Move(const Engine::Vector3& v) { moves.push_back(v); }
+    void Stop() { ++stops; }
+};
+
+TEST_F(InputScriptTest, Joystick_MoveIsRaisedEveryFrameUntilTheStop) {
+    StickHeard heard;
+    UIEM::instance().AddEvent(UIEventEnum::ControlKey_Move, &heard, &StickHeard::Move);
+    UIEM::instance().AddEvent(UIEventEnum::ControlKey_Stop, &heard, &StickHeard::Stop);
+    InputScript* script = Run("move 1 0\nwait 0.5\nmove 0 -1\nwait 0.5\nstop\n");
+    world.Step(60);
+    EXPECT_TRUE(script->finished());
+    ASSERT_GT(heard.moves.size(), 10u);
+    EXPECT_EQ(heard.moves.front(), (Engine::Vector3{1, 0, 0}));
+    EXPECT_EQ(heard.moves.back(), (Engine::Vector3{0, -1, 0}));
+    EXPECT_EQ(heard.stops, 1);
+    const std::size_t held = heard.moves.size();
+    world.Step(10);
+    EXPECT_EQ(heard.moves.size(), held);  // nothing after the stop
+    UIEM::instance().RemoveEvent(UIEventEnum::ControlKey_Move, &heard, &StickHeard::Move);
+    UIEM::instance().RemoveEvent(UIEventEnum::ControlKey_Stop, &heard, &StickHeard::Stop);
+}

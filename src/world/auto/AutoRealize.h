@@ -5,6 +5,8 @@
 
 #include "platform/Vector.h"
 
+enum class eObjectType : int;
+
 // What a transfer-shoes trip is for.
 enum class eShoesUseType : int {
     None = 0,
@@ -49,6 +51,10 @@ public:
     // The route's target, and whether auto fight starts on arrival.
     inline static AutoTarget m_target;
     inline static bool m_fightOnArrival = false;
+    // The unit kind auto fight attacks (0: all kinds); the skill bar's target buttons set it.
+    inline static eObjectType m_AutoFightType{};
+    static eObjectType AutoFightType() { return m_AutoFightType; }
+    static void set_AutoFightType(eObjectType type) { m_AutoFightType = type; }
     // Real seconds since start when the selected target last died.
     inline static float m_TargetDeathTime = 0;
 

@@ -17,6 +17,7 @@
 #include "core/DebugHelper.h"
 #include "core/GameEventManager.h"
 #include "core/GameGlobalData.h"
+#include "core/resources/GameUnitCreater.h"
 #include "helpers/GameHelpers.h"
 #include "platform/BoxCollider.h"
 #include "platform/Collider.h"
@@ -31,14 +32,17 @@
 #include "platform/Transform.h"
 #include "protocol/records.pb.h"
 #include "pvp/CarriageManager.h"
+#include "social/TeamManager.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/UIReviveHint.h"
 #include "world/auto/AutoRealize.h"
+#include "world/combat/CharacterHalo.h"
 #include "world/combat/EffectManager.h"
 #include "world/combat/MainCharacterBuffs.h"
 #include "world/combat/MainCharacterSkills.h"
 #include "world/combat/ParticleSystemBase.h"
+#include "world/player/CharacterRelive.h"
 #include "world/player/MainCharacterDeadState.h"
 #include "world/player/MainCharacterMoveState.h"
 #include "world/player/MainCharacterSimpleStates.h"
@@ -50,6 +54,8 @@
 #include "world/units/CharacterManager.h"
 #include "world/units/MonsterBase.h"
 #include "world/units/MonsterManager.h"
+#include "world/units/PlayerBase.h"
+#include "world/units/PlayerManager.h"
 #include "world/units/UIObjectBind.h"
 
 namespace {
@@ -168,6 +174,14 @@ std::string MainCharacterController::HelmetName() {
 void MainCharacterController::OnStart() {
     if (const std::string garment = GarmentName(); !garment.empty())
         SetClothes(garment);
+    auto* halo = OrrinCommon::GameUnitCreater::CreateGameUnit<CharacterHalo>();
+    halo->m_type = static_cast<Career_Type>(m_info->m_career);
+    halo->transform()->SetParent(transform(), false);
+    halo->transform()->set_localPosition(Engine::Vector3::Zero());
+    auto* relive = OrrinCommon::GameUnitCreater::CreateGameUnit<CharacterRelive>();
+    relive->transform()->SetParent(transform(), false);
+    relive->transform()->set_localPosition(Engine::Vector3::Zero());
+    reliveEffect = relive->sceneObject();
     CheckInSafe(true);
     FileSwordIncompatibleSkillList =
         GameHelpers::GetConstIntList(eConstDefine::FileSwordIncompatibleSkillList)
@@ -547,9 +561,17 @@ bool MainCharacterController::UseFileSword(const SkillDef& skillInfo) {
 void MainCharacterController::Skill(::Skill* skill, std::int32_t index) {
     if (!skill || m_dead || MainCharacterBuffs::instance().IsStuckBuf())
         return;
+    const SkillDef& skillInfo = skill->GetInfo();
+    // A player the PK mode protects may still be the target of a self or untargeted skill.
+    if (MessageCharacterController* selected = GameGlobalData::instance().m_seleteChatacter().Get();
+        selected && selected->Info().m_objType == eObjectType::NTYPE_PLAYER && skillInfo.m_targetType != 0 &&
+        skillInfo.m_targetType != 1 &&
+        !PlayerManager::instance().CanKill(dynamic_cast<const PlayerBase*>(selected))) {
+        Hint("当前模式下不可攻击该玩家");
+        return;
+    }
     if (!CanUseSkill())
         return;
-    const SkillDef& skillInfo = skill->GetInfo();
     if (skillInfo.m_mp > m_info->m_MP) {
         Hint("MP不足");
         return;
@@ -601,9 +623,14 @@ bool MainCharacterController::FindTarget(const SkillDef& info, CharacterBase*& c
         case 0:
             return true;
         case 1:
-        case 4:
-            // Team mates are found through the team, which keeps no members here yet: the player.
             character = this;
+            return true;
+        case 4:
+            if (selected && selected->Info().m_objType == eObjectType::NTYPE_PLAYER &&
+                TeamManager::instance().HaveID(selected->Info().m_ID))
+                character = selected;
+            else
+                character = this;
             return true;
         case 2:
         case 3:
@@ -613,20 +640,8 @@ bool MainCharacterController::FindTarget(const SkillDef& info, CharacterBase*& c
     }
     const float reach = Reach(info);
     if (!selected) {
-        MessageCharacterController* nearest = nullptr;
-        float best = reach;
-        for (const auto& [id, ref] : MonsterManager::instance().dic()) {
-            MonsterBase* monster = ref.Get();
-            if (!monster || monster->m_bDead)
-                continue;
-            const float d =
-                Engine::Vector3::Distance(monster->transform()->position(), transform()->position());
-            if (d <= best && d < 20.0f) {
-                best = d;
-                nearest = monster;
-            }
-        }
-        if (nearest) {
+        if (MessageCharacterController* nearest =
+                MonsterManager::instance().GetNear(transform()->position(), reach)) {
             Select(nearest);
             character = nearest;
             return true;

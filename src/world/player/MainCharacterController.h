@@ -15,6 +15,8 @@
 #include "world/units/CharacterState.h"
 
 class Skill;
+class MessageCharacterController;
+enum class eObjectType : int;
 
 namespace Engine {
 class Light;
@@ -75,6 +77,18 @@ public:
     void RealFindWayUpdate();
     void AutoFindAttack();
     void SetAutoMove() { mskillDefinfo.reset(); }
+    // The attack candidates around the player for auto fight, by auto play's fight type, in the
+    // order the registries gave them; kept as AutoAttackList.
+    std::vector<MessageCharacterController*> GetAutoAttackList(float range);
+    // The first candidate in attack order, or null.
+    MessageCharacterController* GetNearest(float range);
+    // Attack order: the current task's target monsters first, then the nearer; -1 when `a` goes
+    // first, 1 when `b` does, 0 when neither.
+    std::int32_t SortAttackList(const MessageCharacterController* a,
+                                const MessageCharacterController* b) const;
+    // Selects the first candidate of a kind within the focus distance, or nothing, and says so.
+    void SelectTargetByType(eObjectType targetType);
+    std::vector<MessageCharacterController*> AutoAttackList() const;
     // Whole world units a skill of that distance reaches.
     static float Reach(const SkillDef& info) { return static_cast<float>(info.m_distance - 1); }
 
@@ -110,6 +124,7 @@ public:
     ::Skill* mCurrentSkillDef = nullptr;
     std::int32_t mCurrentIndex = -1;
     ::Skill* mTempSkillDef = nullptr;
+    std::vector<Engine::Ref<MessageCharacterController>> m_AutoAttackList;
     Engine::Ref<Engine::Light> m_Light;
     std::string fashionClothName;
     std::string sbkClothName;
@@ -125,6 +140,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Sorts the candidates in place in attack order; equal ones keep their order.
+    void SortCandidates(std::vector<MessageCharacterController*>& list) const;
+    void KeepAttackList(const std::vector<MessageCharacterController*>& list);
     // Each mesh's own colour from before the poison tint.
     std::vector<std::pair<Engine::Ref<Engine::SkinnedMeshRenderer>, Engine::Vector4>> m_savedColors;
     void Subscribe();

@@ -1,5 +1,7 @@
 #include "world/player/MainCharacterDeadState.h"
 
+#include "activity/ActivityManager.h"
+#include "activity/KungFuActivityData.h"
 #include "app/net/MapServer.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
@@ -11,6 +13,9 @@
 #include "login/sdk/TrackGameSDKManager.h"
 #include "platform/ui/Markup.h"
 #include "protocol/block_12xxx.pb.h"
+#include "social/SMSManager.h"
+#include "tasks/UGuideData.h"
+#include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRootInstrance.h"
 #include "ui/hud/UIReviveHint.h"
@@ -21,6 +26,7 @@
 #include "world/player/Wing.h"
 #include "world/scene/SceneEventManager.h"
 #include "world/scene/SceneHelper.h"
+#include "world/units/PlayerManager.h"
 
 namespace {
 
@@ -102,17 +108,45 @@ void MainCharacterDeadState::Send() {
     const Map_Type mapType = SceneHelper::s_currentMapType;
     if (mapType == Map_Type::Tower || mapType == Map_Type::Transmigration_Map)
         return;
-    // The contest field offers its own one-button revive through its activity's data; without
-    // that activity nothing is shown.
-    if (mapType == Map_Type::KungFu)
+    // The contest field offers its own one-button revive; without its activity nothing is shown.
+    if (mapType == Map_Type::KungFu) {
+        const auto* kungFu =
+            ActivityManager::HasInstance()
+                ? dynamic_cast<const KungFuActivityData*>(
+                      ActivityManager::instance().GetActivity(KungFuActivityData::kActivityType))
+                : nullptr;
+        if (!kungFu)
+            return;
+        if (UICommonHint* hint =
+                UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal))
+            hint->SetHint(HintType::Resurgence | HintType::Text | HintType::Center,
+                          Format(GameHelpers::Language(30109), kungFu->name), GameHelpers::Language(30110),
+                          [] {
+                              SendRevive(6);
+                              CloseHint();
+                          });
         return;
+    }
 
     UIManager::instance().CloseAllUI();
     CloseHint();
     if (UIRootInstrance* root = UIRootInstrance::instance())
         root->ShieldAllUI(true);
-    if (!OwnUnitDead())
+    if (UGuideData::HasInstance() && UGuideData::instance().IsGuideIng)
+        UIEM::instance().OnEvent(UIEventEnum::OverGuide);
+    // The killer's name in the chat line is another player's text: shown as written.
+    const auto killLine = [this] {
+        CharacterBase* caster = m_caster.Get();
+        if (caster && PlayerManager::HasInstance() && PlayerManager::instance().Find(caster->Info().m_ID))
+            SMSManager::instance().Add(
+                ChatChannel_Type::System,
+                Format(GameHelpers::Language(301402001), Engine::UI::EscapeMarkup(caster->Info().m_name)),
+                SMS_SystemType::KILL);
+    };
+    if (!OwnUnitDead()) {
+        killLine();
         return;
+    }
 
     std::weak_ptr<MainCharacterDeadState> self = weak_from_this();
     // Too little: back to the choices, or to the recharge window.
@@ -170,6 +204,7 @@ void MainCharacterDeadState::Send() {
     if (UIReviveHint* window =
             UIManager::instance().OpenUI<UIReviveHint>(ePanelShowStyle::Nomal, EUICameraType::Normal))
         window->SetHint(left, center, right, killText.empty() ? std::string("你已被击杀.") : killText);
+    killLine();
 }
 
 void MainCharacterDeadState::OnReviveAnswer(int retCode) {

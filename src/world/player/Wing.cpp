@@ -1,6 +1,10 @@
 #include "world/player/Wing.h"
 
+#include "growth/characterLeft.h"
+#include "helpers/GameHelpers.h"
 #include "platform/Animator.h"
+#include "platform/Quaternion.h"
+#include "platform/SkinnedMeshRenderer.h"
 #include "platform/Transform.h"
 
 void Wing::OnStart() {
@@ -9,8 +13,28 @@ void Wing::OnStart() {
 }
 
 void Wing::MeshSetOver() {
+    if (WingMeshControll* mesh = MeshController()) {
+        if (auto* render = mesh->sceneObject()->GetComponentInChildren<Engine::SkinnedMeshRenderer>(true)) {
+            // The own wing draws after other players' wings; the character window's model view
+            // draws in the ordinary queue.
+            render->set_renderQueue(characterLeft::IsOpen ? 2000 : IsMainPlayer ? 3015 : 3014);
+        }
+    }
+    const Engine::Transform* parent = transform()->parent();
+    SetLayer(parent ? parent->sceneObject()->layer() : 8, true);
+    transform()->set_localRotation(Engine::Quaternion::Euler(90, 0, 0));
     if (Loaded)
         Loaded();
+}
+
+void Wing::SetLayer(int layer, bool isIncludeChild) {
+    GameHelpers::SetLayer(sceneObject(), layer, isIncludeChild);
+}
+
+void Wing::Destroy() {
+    // Forgotten first: outside a frame the base destroys the unit at once.
+    Loaded = nullptr;
+    GameUnitBase<WingMeshControll>::Destroy();
 }
 
 void Wing::SetAnimator(std::string_view name, bool b) {

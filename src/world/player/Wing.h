@@ -13,6 +13,9 @@ public:
     void SetAnimator(std::string_view name, bool b);
     void SetAnimator(std::string_view name, int i);
     void SetSpeed(float f);
+    // The wing object's render layer, and with `isIncludeChild` that of everything below it.
+    void SetLayer(int layer, bool isIncludeChild);
+    void Destroy() override;
     // Whether the wing's model has an animation parameter of that name.
     bool HasParameter(std::string_view name) const;
 

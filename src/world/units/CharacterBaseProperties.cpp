@@ -203,7 +203,7 @@ void CharacterBase::ChangeStates(std::int32_t type, std::int64_t data, bool isMa
             if (isMainCharacter) {
                 record.m_speed = static_cast<float>(value) * 0.01f;
                 GameHelpers::playerData().m_info.m_speed = record.m_speed;
-                hub.OnEvent(UIEventEnum::MainPlayerPropertyChange);
+                hub.OnEvent(UIEventEnum::MainPlayerPropertyChange, &GameHelpers::playerData());
             }
             break;
         case TitleId:

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "activity/ActivityManager.h"
+#include "activity/KungFuActivityData.h"
 #include "app/WinMain.h"
+#include "config/LanguageManager.h"
 #include "config/TableWriter.h"
 #include "config/eConstDefine.h"
 #include "config/tables/GlobalTunables.h"
@@ -18,8 +21,11 @@
 #include "platform/TestWorld.h"
 #include "platform/Time.h"
 #include "protocol/block_12xxx.pb.h"
+#include "protocol/block_14xxx.pb.h"
+#include "social/SMSManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/UIReviveHint.h"
+#include "ui/widgets/UICommonHint.h"
 #include "world/player/MainCharacter.h"
 #include "world/player/MainCharacterController.h"
 #include "world/player/MainCharacterDeadState.h"
@@ -28,6 +34,7 @@
 #include "world/scene/SceneHelper.h"
 #include "world/units/CharacterManager.h"
 #include "world/units/PlayerBase.h"
+#include "world/units/PlayerManager.h"
 
 namespace {
 
@@ -228,4 +235,64 @@ TEST_F(MainCharacterDeadTest, DeathTimer_OfAStateAMapChangeDestroyed_DoesNothing
     Engine::DestroyNow(unit->sceneObject());
     Frames(2.5f);
     EXPECT_EQ(UIManager::instance().GetUI<UIReviveHint>(), nullptr);
+}
+
+TEST_F(MainCharacterDeadTest, KungFu_OneButtonPromptRevivesWithType6_OnlyWithItsActivity) {
+    LanguageManager::instance().m_language.InsertOrAssign(30109, "{0} revive?");
+    LanguageManager::instance().m_language.InsertOrAssign(30110, "Revive");
+    SceneHelper::s_currentMapType = Map_Type::KungFu;
+    CommonHint::m_autoSend = false;
+    // No contest-field activity: nothing at all.
+    EXPECT_EQ(Die(), nullptr);
+    EXPECT_EQ(UIManager::instance().GetUI<UICommonHint>(), nullptr);
+    Answer(0);
+    Frame();
+
+    auto activity = std::make_shared<KungFuActivityData>();
+    activity->m_id = KungFuActivityData::kActivityType;
+    activity->name = "Field";
+    ActivityManager::instance().data.push_back(activity);
+    EXPECT_EQ(Die(), nullptr);  // no revive window on the contest field
+    EXPECT_TRUE(CommonHint::g_centerEvent);
+    EXPECT_EQ(CommonHint::g_centerLabel, "Revive");
+    sent.Clear();
+    CommonHint::g_centerEvent();
+    EXPECT_EQ(SentTypes(), std::vector<int>{6});
+    // The countdown that revives in town is not armed here.
+    EXPECT_FALSE(CommonHint::m_autoSend);
+}
+
+TEST_F(MainCharacterDeadTest, KillLine_APlayerKillerGoesToTheSystemChannelAsPlainText) {
+    LanguageManager::instance().m_language.InsertOrAssign(301402001, "{0} killed you");
+    struct Row {
+        const char* name;
+        bool registered;
+        std::size_t lines;
+    };
+    for (const Row& row :
+         {Row{"a player in view", true, 1}, Row{"a unit the registry does not know", false, 0}}) {
+        SCOPED_TRACE(row.name);
+        SMSManager::instance().m_localLines.clear();
+        ProtoNetWorkMessage::gs2c_look_info_player look;
+        look.set_id(42);
+        look.set_name("[ff0000]Red[-]");
+        PlayerBase* killer = row.registered ? PlayerManager::instance().Create(42, look)
+                                            : OrrinCommon::GameUnitCreater::CreateGameUnit<PlayerBase>();
+        killer->Info().m_ID = 42;
+        killer->Info().m_name = "[ff0000]Red[-]";
+        unit->m_fsmMachine.NextState(std::make_shared<MainCharacterDeadState>(false, killer));
+        Frame();
+        Frames(2.1f);
+        const auto& lines = SMSManager::instance().m_localLines;
+        ASSERT_EQ(lines.size(), row.lines);
+        if (row.lines) {
+            EXPECT_EQ(lines[0].channel, ChatChannel_Type::System);
+            EXPECT_EQ(lines[0].systemType, SMS_SystemType::KILL);
+            EXPECT_NE(lines[0].text.find("killed you"), std::string::npos);
+            EXPECT_EQ(lines[0].text.find("[ff0000]Red"), std::string::npos);
+        }
+        Answer(0);
+        Frame();
+        PlayerManager::instance().Del(42);
+    }
 }

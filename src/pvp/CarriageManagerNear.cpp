@@ -1,0 +1,17 @@
+#include "platform/Transform.h"
+#include "pvp/CarriageManager.h"
+
+void CarriageManager::GetNearList(std::map<MessageCharacterController*, float>* dic, Engine::Vector3 pos,
+                                  float range) {
+    if (!dic)
+        return;
+    std::lock_guard lock(m_lock);
+    for (const auto& [id, ref] : m_dic) {
+        CarriageBase* carriage = ref.Get();
+        if (!carriage || carriage->m_bDead)
+            continue;
+        const float d = Engine::Vector3::Distance(carriage->transform()->position(), pos);
+        if (d <= range)
+            dic->emplace(carriage, d);
+    }
+}

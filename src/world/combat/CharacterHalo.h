@@ -1,0 +1,16 @@
+#pragma once
+
+#include "helpers/GameEnums.h"
+#include "world/units/GameUnitBase.h"
+
+// The ring on the ground under a character, coloured by career.
+class CharacterHalo : public GameUnitBase<> {
+public:
+    Career_Type m_type = Career_Type::Career_Type_Zero;
+
+    // The ring model of a career; empty for none.
+    static const char* ResourceOf(Career_Type type);
+
+protected:
+    void OnStart() override;
+};
