@@ -19,4 +19,11 @@ public:
     std::map<std::int32_t, std::int32_t> m_guildTaskStates;
     // The player has a guild and one of its tasks is under way.
     bool GuildTaskCanShowRed() const;
+
+    // The task mark of an NPC (its config id): 1 or 3 a task to take there, 2 or 4 one to hand
+    // in there, 0 none. The player's task list is not held here yet, so no NPC has a mark.
+    static std::int32_t GetNpcState(std::int32_t npcId) {
+        (void)npcId;
+        return 0;
+    }
 };

@@ -1,10 +1,22 @@
 #include "world/units/PetBase.h"
 
 #include "world/units/OtherStates.h"
+#include "world/units/UnitBinds.h"
 
 void PetBase::OnStart() {
     if (!m_info->m_modelName.empty())
         SetClothes(m_info->m_modelName);
+}
+
+void PetBase::SetClothesOver(bool complete, Engine::SceneObject* obj) {
+    MessageCharacterController::SetClothesOver(complete, obj);
+    if (!complete)
+        return;
+    CreateBindHead();
+}
+
+void PetBase::CreateBindHead() {
+    SpawnBind<UIMonsterBind>(*this, UIMonsterBind::m_name);
 }
 
 void PetBase::Move(Engine::Vector3 startPos, Engine::Vector3 endPos, std::int64_t startTime,

@@ -12,6 +12,8 @@ public:
     // The grow-in presentation of a pet that has just come out: grow, then idle after 2 s.
     void SetGrow();
     void ShowMesh(bool b);
+    void SetClothesOver(bool complete, Engine::SceneObject* obj) override;
+    void CreateBindHead();
 
     std::int64_t m_masterId = 0;
     std::int32_t m_petType = 0;
