@@ -90,8 +90,10 @@ void Weapon::MeshSetOver() {
         OpenEffect();
     else
         CloseEffect();
+    // The weapon's own star value decides at load; only the own worn weapon's later changes
+    // come through the event.
     if (m_start > 9)
-        ChangeTexture();
+        mesh->ChangeWeaponTexture(false);
     if (Engine::Renderer* render = mesh->sceneObject()->GetComponentInChildren<Engine::Renderer>(true))
         render->material()->set_renderQueue(IsMainPlayer ? 3015 : 3014);
     if (Engine::Transform* parent = transform()->parent())
