@@ -1,5 +1,6 @@
 #include "world/units/ObjectHead.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/LocallySaveFile.h"
@@ -14,10 +15,12 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Markup.h"
 #include "platform/ui/Sprite.h"
+#include "social/TeamManager.h"
 #include "ui/framework/UIRootInstrance.h"
 #include "world/units/CharacterBase.h"
 #include "world/units/CharacterManager.h"
 #include "world/units/GameCharacterInfo.h"
+#include "world/units/GamePlayerInfo.h"
 #include "world/units/PetBase.h"
 #include "world/units/PetManager.h"
 
@@ -50,6 +53,7 @@ const Engine::ClassInfo<OtherPlayerHead> OtherPlayerHead::s_class =
         .Field("m_facName", &OtherPlayerHead::m_facName)
         .Field("m_vip", &OtherPlayerHead::m_vip)
         .Field("m_VipDi", &OtherPlayerHead::m_VipDi)
+        .Field("m_teamObj", &OtherPlayerHead::m_teamObj)
         .Field("m_title", &OtherPlayerHead::m_title)
         .Field("m_mineGrid", &OtherPlayerHead::m_mineGrid)
         .Field("m_Behit", &OtherPlayerHead::m_Behit)
@@ -256,6 +260,7 @@ void OtherPlayerHead::SetName(const std::string& name) {
     SetFactionName(m_info->m_leagueName);
     SetVIPValue(m_info->m_vipLevel);
     SetMine(&m_info->m_mineList);
+    ChangeNameColorByPkValue(m_info);
     if (MapHidesNothing())
         sceneObject()->set_active(true);
     else if (LocallySaveFile::HasInstance())
@@ -269,10 +274,67 @@ void OtherPlayerHead::SetFactionName(const std::string& name) {
     if (name.empty()) {
         label->set_text("");
         label->sceneObject()->set_active(false);
+    } else {
+        label->set_text("<" + Engine::UI::EscapeMarkup(name) + ">");
+        label->sceneObject()->set_active(true);
+    }
+    ChangeNameColorByPkValue(m_info);
+}
+
+namespace {
+
+bool InBand(const std::vector<std::vector<std::int32_t>>& bands, std::size_t i, std::int32_t v) {
+    return i < bands.size() && bands[i].size() >= 2 && bands[i][0] <= v && v <= bands[i][1];
+}
+
+bool InOwnTeam(std::int64_t id) {
+    if (!TeamManager::HasInstance())
+        return false;
+    const auto& members = TeamManager::instance().m_members;
+    return std::find(members.begin(), members.end(), id) != members.end();
+}
+
+}  // namespace
+
+void OtherPlayerHead::ChangeNameColorByPkValue(GameCharacterInfo* info) {
+    if (!m_info || !info)
+        return;
+    m_info = info;
+    Engine::UI::Label* label = m_name.Get();
+    if (!label)
+        return;
+    const GamePlayerInfo& own = GameHelpers::playerInfo();
+    const bool self = info->m_ID == own.m_ID;
+    const bool sameGuild = !info->m_leagueName.empty() && info->m_leagueName == own.m_leagueName;
+    auto showTeam = [this](bool b) {
+        if (Engine::SceneObject* team = m_teamObj.Get())
+            team->set_active(b);
+    };
+    if (own.m_pkState == 6) {
+        label->set_color(Hex(self || sameGuild ? "0F89E8" : "FF800A"));
         return;
     }
-    label->set_text("<" + Engine::UI::EscapeMarkup(name) + ">");
-    label->sceneObject()->set_active(true);
+    const auto& bands = GameHelpers::instance().PkValueInterval();
+    if (sameGuild && !self) {
+        showTeam(InOwnTeam(info->m_ID));
+        label->set_color(InBand(bands, 1, info->m_pkValue) ? Hex("FF0000") : Hex("0F89E8"));
+        return;
+    }
+    if (InBand(bands, 0, info->m_pkValue)) {
+        label->set_color(Hex("554E3F"));
+    } else if (InBand(bands, 1, info->m_pkValue)) {
+        label->set_color(Hex("FF0000"));
+    } else if (!self && InOwnTeam(info->m_ID)) {
+        showTeam(true);
+        label->set_color(Hex("20A60A"));
+    } else if (info->m_pkValue != 0) {
+        // the colour it had stays
+    } else if (!self || info->m_leagueName.empty()) {
+        label->set_color(Hex("E2E2E2"));
+        showTeam(false);
+    } else {
+        label->set_color(Hex("0F89E8"));
+    }
 }
 
 void OtherPlayerHead::SetVIPValue(std::int32_t v) {

@@ -114,12 +114,15 @@ public:
     void SetVIPValue(std::int32_t v) override;
     void SetMine(const std::vector<ProtoNetWorkMessage::mine>* mines) override;
     void Reset() override;
+    // The name colour by PK value, guild, team and the player's PK mode.
+    void ChangeNameColorByPkValue(GameCharacterInfo* info) override;
     // A chat line of the unit's player over its head.
     void OnChatQiPao(std::int32_t channel, const std::string& text, std::int64_t senderId);
 
     Engine::Ref<Engine::UI::Label> m_facName;
     Engine::Ref<Engine::UI::Label> m_vip;
     Engine::Ref<Engine::UI::Sprite> m_VipDi;
+    Engine::Ref<Engine::SceneObject> m_teamObj;
     Engine::Ref<Engine::UI::Sprite> m_title;
     Engine::Ref<Engine::SceneObject> m_mineGrid;
     Engine::Ref<Engine::UI::Label> m_SMSLabel;

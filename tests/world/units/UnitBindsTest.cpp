@@ -6,6 +6,7 @@
 #include "platform/SkinnedMeshRenderer.h"
 #include "platform/Transform.h"
 #include "platform/ui/Label.h"
+#include "protocol/block_14xxx.pb.h"
 #include "world/scene/SceneColorInstance.h"
 #include "world/units/MonsterBase.h"
 #include "world/units/MonsterManager.h"
@@ -13,8 +14,10 @@
 #include "world/units/NpcManager.h"
 #include "world/units/ObjectHead.h"
 #include "world/units/PetBase.h"
+#include "world/units/PetManager.h"
 #include "world/units/PlayerManager.h"
 #include "world/units/UnitBinds.h"
+#include "world/units/UnitProcessers.h"
 #include "world/units/UnitResourcesSupport.h"
 
 namespace {
@@ -146,6 +149,36 @@ TEST_F(UnitBindsTest, Poison_EachUnitRestoresItsOwnColours) {
     EXPECT_EQ(colour(a), red);
     EXPECT_EQ(colour(b), blue);
     EXPECT_EQ(SceneColorInstance::SavedCount(a), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// A pet that has just come out grows once its model is in place and idles 2 s later; a hero does
+// not grow. Both carry the monsters' bind.
+TEST_F(UnitBindsTest, PetAppearingShow_WaitsForTheModel) {
+    for (const int objtype : {1, 2}) {
+        const std::int64_t id = 700 + objtype;
+        ProtoNetWorkMessage::gs2c_pet_info info;
+        info.set_id(id);
+        info.set_objtype(objtype);
+        PetManager::instance().InitInfo(info);
+        ProtoNetWorkMessage::gs2c_look_info_pet look;
+        look.set_id(id);
+        look.set_objtype(objtype);
+        look.set_first(1);
+        Deliver<NetWorkMessage::Processergs2c_look_info_pet>(look);
+        PetBase* pet = PetManager::instance().Find(id);
+        ASSERT_TRUE(pet);
+        EXPECT_TRUE(pet->m_grow);  // no model yet: the show waits
+        Frames(0.2f);
+        EXPECT_FALSE(pet->m_grow);
+        EXPECT_TRUE(dynamic_cast<UIMonsterBind*>(pet->m_bind.Get()));
+        EXPECT_EQ(pet->IsState(CharacterStateType::GROW_STATE), objtype == 1) << objtype;
+        Frames(2.1f);
+        EXPECT_TRUE(pet->IsState(CharacterStateType::IDLE_STATE)) << objtype;
+    }
 }
 
 }  // namespace

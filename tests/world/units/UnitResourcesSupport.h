@@ -29,9 +29,9 @@ protected:
         };
         for (const char* name : {"OtherPlayerBind", "MonsterBind", "NPCBind"})
             add(name, std::string("UI/") + name, std::string("UI/") + name + ".xml");
-        for (const char* name :
-             {"L01_ZS_M_neiyi", "L01_ZS_F_neiyi", "L01_FS_M_neiyi", "L01_FS_F_neiyi", "L01_DS_M_neiyi",
-              "L01_DS_F_neiyi", "WQ_LV01_MuJian", "Helmet_Fasion_TY_ChengZhu", "Monster_003_DaoCaoRen"})
+        for (const char* name : {"L01_ZS_M_neiyi", "L01_ZS_F_neiyi", "L01_FS_M_neiyi", "L01_FS_F_neiyi",
+                                 "L01_DS_M_neiyi", "L01_DS_F_neiyi", "WQ_LV01_MuJian",
+                                 "Helmet_Fasion_TY_ChengZhu", "Monster_003_DaoCaoRen", "BB_KuLou_Lv01"})
             add(name, std::string("Models/") + name, std::string("Models/") + name + ".xml");
         // The test tables' monster body is the scarecrow.
         world.WriteResource("Models/Monster_Body.xml", DataFile("Models/Monster_003_DaoCaoRen.xml"));
