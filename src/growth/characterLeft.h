@@ -1,8 +1,8 @@
 #pragma once
 
-// The character window's model view. Only whether it is open is here so far; the character
-// window completes it.
+// The character window's left half (equipment and the player's model).
 class characterLeft {
 public:
+    // True while the left half is open; models shown in it draw in the window's order.
     inline static bool IsOpen = false;
 };

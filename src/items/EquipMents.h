@@ -5,6 +5,9 @@
 
 #include "items/Item.h"
 
+// Worn-equipment parts, as the server numbers them.
+enum class EquipPart : int { Weapon = 5, Clothe = 1 };
+
 // One worn-equipment slot.
 class EquipMent {
 public:
@@ -19,6 +22,12 @@ public:
     static constexpr std::size_t SlotCount = 15;
 
     std::vector<EquipMent> m_equips = std::vector<EquipMent>(SlotCount);
+
+    // The slot of a part; none for a part outside the slots.
+    EquipMent* GetEquipMent(EquipPart part) {
+        const auto i = static_cast<std::size_t>(part);
+        return i < m_equips.size() ? &m_equips[i] : nullptr;
+    }
 
     // These upgrades have no check of their own: they never ask for a dot.
     bool HavCanIncreaseEquip() const { return false; }

@@ -50,6 +50,9 @@ public:
     std::int32_t Param2 = 0;
     std::int32_t LuckValue = 0;
     std::int32_t Quality = 0;
+    // Star count and star quality of a piece of equipment.
+    std::int32_t EquipStart = 0;
+    std::int32_t EquipQuality = 0;
     std::int32_t Equipment = 0;
     std::int32_t Level = 0;
     std::int32_t detailtype = 0;

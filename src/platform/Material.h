@@ -45,6 +45,9 @@ public:
     }
     std::string GetTexture(std::string_view name) const;
     void set_shader(std::string name) { m_shader = std::move(name); }
+    // Draw order of what uses the material; 2000 until set.
+    int renderQueue() const noexcept { return m_renderQueue; }
+    void set_renderQueue(int queue) noexcept { m_renderQueue = queue; }
 
 private:
     std::string m_shader;
@@ -55,6 +58,7 @@ private:
     std::map<std::string, int, std::less<>> m_ints;
     std::map<std::string, Vector4, std::less<>> m_vectors;
     std::map<std::string, std::string, std::less<>> m_textures;
+    int m_renderQueue = 2000;
 };
 
 }  // namespace Engine

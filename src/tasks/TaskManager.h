@@ -27,4 +27,11 @@ public:
     std::vector<std::shared_ptr<Task>> m_tasks;
     // The monster ids of the kill and multi-kill tasks under way, in task order.
     std::vector<std::int32_t> GetTaskTargetMonster() const;
+
+    // The task mark of an NPC (its config id): 1 or 3 a task to take there, 2 or 4 one to hand
+    // in there, 0 none. The marks come with the task book's NPC tables; until then none.
+    static std::int32_t GetNpcState(std::int32_t npcId) {
+        (void)npcId;
+        return 0;
+    }
 };

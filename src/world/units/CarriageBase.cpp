@@ -4,6 +4,7 @@
 #include "platform/Quaternion.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
+#include "world/units/UnitBinds.h"
 
 void CarriageMoveState::Update(MessageCharacterController* unit) {
     if (m_stop)
@@ -23,6 +24,16 @@ void CarriageMoveState::Update(MessageCharacterController* unit) {
 
 void CarriageMoveState::Release(MessageCharacterController* unit) {
     unit->SetAnimator("move", false);
+}
+
+void CarriageBase::SetClothesOver(bool complete, Engine::SceneObject* obj) {
+    MessageCharacterController::SetClothesOver(complete, obj);
+    if (complete)
+        CreateBindHead();
+}
+
+void CarriageBase::CreateBindHead() {
+    SpawnBind<UIMonsterBind>(*this, UIMonsterBind::m_name);
 }
 
 void CarriageBase::OnStart() {

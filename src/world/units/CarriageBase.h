@@ -25,6 +25,9 @@ public:
     void Stop(Engine::Vector3 startPos, Engine::Vector3 endPos, std::int64_t startTime,
               std::int64_t endTime) override;
 
+    void SetClothesOver(bool complete, Engine::SceneObject* obj) override;
+    void CreateBindHead();
+
     const MonsterPropertyDef* m_def = nullptr;
 
 protected:

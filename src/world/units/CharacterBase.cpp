@@ -18,6 +18,7 @@
 #include "world/player/Wing.h"
 #include "world/units/PlayerManager.h"
 #include "world/units/UIObjectBind.h"
+#include "world/units/UnitBinds.h"
 
 namespace {
 constexpr int kUnitLayer = 8;
@@ -61,10 +62,13 @@ void CharacterBase::SetClothesOver(bool complete, Engine::SceneObject* obj) {
     CreateWing();
 }
 
-// The bind kinds are pooled by their own classes; until they exist a unit has no bar, which
-// every bind call already allows for.
+// The own character's bind is the player's own kind; until it exists the own unit has no bar,
+// which every bind call already allows for.
 void CharacterBase::CreateBindHead() {}
-void CharacterBase::CreateOtherPlayerHead() {}
+
+void CharacterBase::CreateOtherPlayerHead() {
+    SpawnBind<UIOtherPlayerBind>(*this, UIOtherPlayerBind::m_name);
+}
 
 void CharacterBase::CreateWing() {
     if (!m_showWing || m_info->m_wings == 0)

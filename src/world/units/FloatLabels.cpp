@@ -8,6 +8,9 @@
 #include "platform/Transform.h"
 #include "platform/ui/Label.h"
 
+const Engine::ClassInfo<FloatLabels> FloatLabels::s_class =
+    Engine::ClassInfo<FloatLabels>("FloatLabels").Field("font", &FloatLabels::font);
+
 namespace {
 
 float Now() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Behaviour.h"
+#include "platform/ClassRegistry.h"
 #include "platform/Color.h"
 #include "platform/Ref.h"
 
@@ -85,4 +86,5 @@ private:
     int RandomIn(int low, int high);
 
     std::mt19937 m_random{std::random_device{}()};
+    static const Engine::ClassInfo<FloatLabels> s_class;
 };

@@ -3,6 +3,7 @@
 #include "app/net/ProcesserBase.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_13xxx.pb.h"
+#include "protocol/block_17xxx.pb.h"
 #include "protocol/block_321xx.pb.h"
 
 namespace NetWorkMessage {
@@ -53,6 +54,15 @@ public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_update_monster_owner);
     void process() override;
     const char* ClassName() const override { return "Processergs2c_update_monster_owner"; }
+};
+
+// Another player put on or took off clothes or a weapon.
+class Processergs2c_sync_equip_event
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_sync_equip_event, Processergs2c_sync_equip_event> {
+public:
+    static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_sync_equip_event);
+    void process() override;
+    const char* ClassName() const override { return "Processergs2c_sync_equip_event"; }
 };
 
 }  // namespace NetWorkMessage

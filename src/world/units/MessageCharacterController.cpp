@@ -1,10 +1,11 @@
 #include "world/units/MessageCharacterController.h"
 
-#include <deque>
-
 #include "app/GameDefaultSet.h"
 #include "app/WinMain.h"
+#include "config/ItemDefManager.h"
 #include "config/SkillDefManager.h"
+#include "config/tables/RebirthSamsaraSuits.h"
+#include "config/tables/WingsTitlesFashion.h"
 #include "core/GameGlobalData.h"
 #include "platform/Collider.h"
 #include "platform/Color.h"
@@ -15,34 +16,25 @@
 #include "protocol/block_12xxx.pb.h"
 #include "world/auto/AutoRealize.h"
 #include "world/combat/EffectManager.h"
+#include "world/player/Wing.h"
+#include "world/scene/SceneColorInstance.h"
 #include "world/scene/SceneEventManager.h"
 #include "world/units/CharacterManager.h"
+#include "world/units/ModelCells.h"
 #include "world/units/OtherStates.h"
+#include "world/units/PlayerManager.h"
+#include "world/units/PlayerMeshControl.h"
 #include "world/units/UIObjectBind.h"
 
 namespace {
 
 const Engine::Vector4 kPoisonTint{0, 200.0f / 255.0f, 0, 1};
 
-// The colours poisoned units had before, shared by every unit as the scene's colour store keeps
-// them; all poison looks go through these two calls.
-std::deque<Engine::Vector4>& SavedColors() {
-    static std::deque<Engine::Vector4> colors;
-    return colors;
+Engine::Vector4 ToVector(Engine::Color c) {
+    return {c.r, c.g, c.b, c.a};
 }
-Engine::Vector4 BaseColor() {
-    return {200.0f / 255.0f, 200.0f / 255.0f, 200.0f / 255.0f, 1};
-}
-void SaveColor(Engine::Vector4 c) {
-    SavedColors().push_back(c);
-}
-Engine::Vector4 TakeColor() {
-    auto& q = SavedColors();
-    if (q.empty())
-        return BaseColor();
-    const Engine::Vector4 c = q.front();
-    q.pop_front();
-    return c;
+Engine::Color ToColor(Engine::Vector4 v) {
+    return {v.x, v.y, v.z, v.w};
 }
 
 void RaiseSelectionChange(MessageCharacterController* unit) {
@@ -206,7 +198,7 @@ void MessageCharacterController::SwitchStateWhenStart(std::int32_t state) {
         return;
     if (m_isPosion)
         for (Engine::SkinnedMeshRenderer* render : SkinnedMeshes()) {
-            render->material().SetVector("_Color", BaseColor());
+            render->material().SetVector("_Color", ToVector(SceneColorInstance::m_baseColor));
             break;
         }
     if (m_bDead && IsState(CharacterStateType::DEAD_STATE))
@@ -309,13 +301,13 @@ void MessageCharacterController::Posion(bool b) {
         for (Engine::SkinnedMeshRenderer* render : SkinnedMeshes()) {
             const Engine::Vector4 c = render->material().GetVector("_Color");
             if (!(c == kPoisonTint))
-                SaveColor(c);
+                SceneColorInstance::SaveColor(this, ToColor(c));
             render->material().SetVector("_Color", kPoisonTint);
         }
         return;
     }
     for (Engine::SkinnedMeshRenderer* render : SkinnedMeshes())
-        render->material().SetVector("_Color", TakeColor());
+        render->material().SetVector("_Color", ToVector(SceneColorInstance::TakeColor(this)));
 }
 
 void MessageCharacterController::Paralysis(bool b) {
@@ -399,11 +391,51 @@ void MessageCharacterController::ShowMesh(bool b) {
         render->sceneObject()->set_active(b);
 }
 
+namespace {
+
+std::optional<ProtoNetWorkMessage::fashion_info> FashionOf(std::int64_t id, int part) {
+    if (!PlayerManager::HasInstance())
+        return std::nullopt;
+    return PlayerManager::instance().GetFashionInfoByPart(id, part);
+}
+
+// A fashion's model: the warrior cell whole for show type 2, else the career cell's entry.
+std::string FashionCareerEntry(const NewFashionDef& row, int career, int showType) {
+    return showType == 2 ? std::string(row.m_zSFashionMesh.view())
+                         : ModelCells::Entry(ModelCells::FashionCell(row, career), showType);
+}
+
+const ItemDef* ItemRow(std::int32_t id) {
+    return ItemDefManagerInstance::instance().GetDataByID(id);
+}
+
+}  // namespace
+
 void MessageCharacterController::SetClothesOver(bool complete, Engine::SceneObject* obj) {
     CharacterBase::SetClothesOver(complete, obj);
     if (!complete)
         return;
-    // Weapons and helmets are dressed by the player models; the attack colour applies to all.
+    if (PlayerMeshControl* mesh = MeshController()) {
+        const GamePlayerInfo& info = Info();
+        if (const SbkEquipmentDef* suit = ModelCells::Suit(info.m_sbk_weaponId)) {
+            mesh->SetWeapon(ModelCells::Entry(ModelCells::SuitCell(*suit, info.m_career), info.m_sex), 0, 0,
+                            false);
+        } else if (const auto fashion = FashionOf(info.m_ID, 1)) {
+            if (const NewFashionDef* row =
+                    NewFashionDefManagerInstance::instance().GetDataByID(fashion->fashion_id()))
+                mesh->SetWeapon(FashionCareerEntry(*row, info.m_career, fashion->show_type()), 0, 0, false);
+        } else if (const ItemDef* item = ItemRow(info.m_weaponConfigID)) {
+            mesh->SetWeapon(std::string(item->m_equipMesh.view()), info.m_weaponStrong, info.m_weaponStart,
+                            false);
+        }
+        if (info.m_sbk_colthId != 0) {
+            mesh->SetHeltMet("Helmet_Fasion_TY_ChengZhu", false);
+        } else if (const auto helmet = FashionOf(info.m_ID, 3)) {
+            if (const NewFashionDef* row =
+                    NewFashionDefManagerInstance::instance().GetDataByID(helmet->fashion_id()))
+                mesh->SetHeltMet(ModelCells::FashionWarriorEntry(*row, helmet->show_type()), false);
+        }
+    }
     if (m_isAttackChange)
         if (UIObjectBind* bind = m_bind.Get())
             bind->ChangeNameColorByAttack(true);
@@ -413,9 +445,70 @@ void MessageCharacterController::SetClothesOverWithOutMonster(bool complete, Eng
     CharacterBase::SetClothesOver(complete, obj);
     if (!complete)
         return;
+    if (PlayerMeshControl* mesh = MeshController())
+        if (const ItemDef* item = ItemRow(Info().m_weaponConfigID))
+            mesh->SetWeapon(std::string(item->m_equipMesh.view()), Info().m_weaponStrong,
+                            Info().m_weaponStart, false);
     if (m_isAttackChange)
         if (UIObjectBind* bind = m_bind.Get())
             bind->ChangeNameColorByAttack(true);
+}
+
+void MessageCharacterController::ChangeModelMesh() {
+    if (Wing* wing = m_wing.Get()) {
+        wing->transform()->SetParent(nullptr, false);
+        wing->transform()->set_position(Engine::Vector3::Zero());
+    }
+    if (PlayerMeshControl* mesh = MeshController()) {
+        Engine::DestroyNow(mesh->sceneObject());
+        m_meshController.Reset();
+    }
+    InitResource(Info().m_modelName,
+                 [this](bool complete, Engine::SceneObject* obj) { ChangeModelMeshOver(complete, obj); });
+}
+
+void MessageCharacterController::ChangeModelMeshOver(bool complete, Engine::SceneObject* obj) {
+    if (!complete)
+        return;
+    PlayerMeshControl* mesh = MeshController();
+    if (Wing* wing = m_wing.Get()) {
+        Engine::SceneObject* bone = mesh ? mesh->m_wingBone.Get() : nullptr;
+        wing->transform()->SetParent(bone ? bone->transform() : transform(), false);
+        wing->transform()->set_localPosition(Engine::Vector3::Zero());
+        wing->transform()->set_localEulerAngles({90, 0, 0});
+    }
+    if (obj) {
+        obj->transform()->set_localEulerAngles({0, 0, 0});
+        if (GameGlobalData::HasInstance() && !GameGlobalData::instance().m_isShowPlayerMesh)
+            obj->set_active(false);
+    }
+    ChangeWeaponMesh();
+}
+
+void MessageCharacterController::ChangeWeaponMesh() {
+    const GamePlayerInfo& info = Info();
+    m_fashonWeaponInfo = FashionOf(info.m_ID, 1);
+    m_sbkchangeWeaponDef = ModelCells::Suit(info.m_sbk_weaponId);
+    PlayerMeshControl* mesh = MeshController();
+    if (!mesh)
+        return;
+    if (m_sbkchangeWeaponDef) {
+        mesh->SetWeapon(
+            ModelCells::Entry(ModelCells::SuitCell(*m_sbkchangeWeaponDef, info.m_career), info.m_sex),
+            info.m_weaponStrong, info.m_weaponStart, false);
+        return;
+    }
+    if (m_fashonWeaponInfo) {
+        if (const NewFashionDef* row =
+                NewFashionDefManagerInstance::instance().GetDataByID(m_fashonWeaponInfo->fashion_id())) {
+            mesh->ChangeWeaponMesh(ModelCells::FashionWarriorEntry(*row, m_fashonWeaponInfo->show_type()), 2,
+                                   info.m_weaponStrong, info.m_weaponStart, false);
+            return;
+        }
+    }
+    const ItemDef* item = ItemRow(info.m_weaponConfigID);
+    mesh->ChangeWeaponMesh(item ? std::string(item->m_equipMesh.view()) : std::string(), 2,
+                           info.m_weaponStrong, info.m_weaponStart, false);
 }
 
 void MessageCharacterController::OnClick() {
@@ -428,6 +521,7 @@ void MessageCharacterController::OnEvent(const std::string& str) {
 
 void MessageCharacterController::OnDestroy() {
     CancelDestroyTask();
+    SceneColorInstance::Forget(this);
     if (m_deadTimeTask && TimeTaskManager::HasInstance())
         TimeTaskManager::instance().RemoveTask(m_deadTimeTask);
     m_deadTimeTask.reset();

@@ -69,6 +69,11 @@ public:
     void ShowMesh(bool b);
     void SetClothesOver(bool complete, Engine::SceneObject* obj) override;
     void SetClothesOverWithOutMonster(bool complete, Engine::SceneObject* obj);
+    // Reloads the body from the record's model name (a clothes change), then the weapon.
+    void ChangeModelMesh();
+    void ChangeModelMeshOver(bool complete, Engine::SceneObject* obj);
+    // Re-chooses the weapon from the record: castle suit, weapon fashion, then the weapon item.
+    void ChangeWeaponMesh();
     void OnClick() override;
     void OnEvent(const std::string& str) override;
 

@@ -8,6 +8,7 @@
 #include "platform/Transform.h"
 #include "world/units/MonsterManager.h"
 #include "world/units/OtherStates.h"
+#include "world/units/UnitBinds.h"
 
 void MonsterBase::OnStart() {
     m_def = MonsterPropertyDefManagerInstance::instance().GetDataByID(m_info->m_configID);
@@ -79,6 +80,21 @@ void MonsterBase::SetClothesOver(bool complete, Engine::SceneObject* obj) {
     }
     if (type == 9)
         transform()->set_eulerAngles({0, 90 - GameDefaultSet::s_cameraAngle, 0});
+    if (!complete)
+        return;
+    if (type == 23)
+        CreateBindHeadPlayer();
+    else
+        CreateBindHead();
+}
+
+void MonsterBase::CreateBindHead() {
+    SpawnBind<UIMonsterBind>(*this, UIMonsterBind::m_name);
+}
+
+void MonsterBase::CreateBindHeadPlayer() {
+    m_info->m_name = "[u][ff0000]" + m_info->m_name + "[-]";
+    SpawnBind<UIOtherPlayerBind>(*this, "MonsterPlayerBind");
 }
 
 void MonsterBase::Destroy() {

@@ -13,6 +13,9 @@ public:
               std::int64_t endTime) override;
 
     void SetClothesOver(bool complete, Engine::SceneObject* obj) override;
+    void CreateBindHead();
+    // A monster drawn as a player: the players' bind, its name underlined red.
+    void CreateBindHeadPlayer();
     // The model goes back to its pool.
     void Destroy() override;
 

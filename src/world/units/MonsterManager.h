@@ -1,11 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
+#include "world/scene/MiniPosInfo.h"
 
 #include "core/SingleInstance.h"
 #include "platform/Ref.h"
@@ -46,6 +49,9 @@ public:
     MonsterBase* GetNearFlag(Engine::Vector3 pos) const;
 
     const UnitMap<MonsterBase>& dic() const { return m_dic; }
+    // Radar dots of the monsters whose scene position is strictly nearer than `distance` to the
+    // own unit.
+    std::vector<MiniPosInfo> GetMonsterPos(float distance) const;
 
     // Model pools: each body model of the map's spawns is loaded once and cloned up to its limit.
     void LoadMonster(const MonsterXmlConfig& monsterConfig);

@@ -6,16 +6,19 @@
 
 #include <cmath>
 
+#include "app/GameDefaultSet.h"
 #include "core/GameGlobalData.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "tasks/TaskAutoRoute.h"
+#include "tasks/TaskManager.h"
 #include "world/auto/AutoRealize.h"
 #include "world/player/MainCharacter.h"
 #include "world/scene/MapData.h"
 #include "world/units/MineManager.h"
 #include "world/units/NpcManager.h"
 #include "world/units/UIObjectBind.h"
+#include "world/units/UnitBinds.h"
 
 void NPCBase::OnStart() {
     m_def = NpcDefManagerInstance::instance().GetDataByID(m_info->m_configID);
@@ -33,6 +36,32 @@ void NPCBase::OnStart() {
             npcfunc = 0;
         }
     }
+}
+
+void NPCBase::SetClothesOver(bool complete, Engine::SceneObject* obj) {
+    MessageCharacterController::SetClothesOver(complete, obj);
+    transform()->set_eulerAngles({0, 90 - GameDefaultSet::s_cameraAngle, 0});
+    if (!complete)
+        return;
+    CreateBindHead();
+    if (UIObjectBind* bind = m_bind.Get())
+        bind->SetAction([self = Engine::Ref<NPCBase>(this)] {
+            if (NPCBase* npc = self.Get())
+                npc->SetState();
+        });
+    SetState();
+}
+
+void NPCBase::CreateBindHead() {
+    SpawnBind<UINPCBind>(*this, UINPCBind::m_name);
+}
+
+void NPCBase::SetState() {
+    UIObjectBind* bind = m_bind.Get();
+    if (!bind)
+        return;
+    m_state = TaskManager::GetNpcState(m_info->m_configID);
+    bind->SetState(m_state);
 }
 
 namespace {

@@ -18,6 +18,12 @@ public:
     void OnClick() override;
     // The service of the NPC's function, once the player stands by it.
     void ClickHandle();
+    void SetClothesOver(bool complete, Engine::SceneObject* obj) override;
+    void CreateBindHead();
+    // The task mark over the NPC, as the player's tasks give it.
+    void SetState();
+
+    std::int32_t m_state = 0;
 
 protected:
     void OnStart() override;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include <cstdint>
+#include "world/scene/MiniPosInfo.h"
 
 #include "core/SingleInstance.h"
 #include "platform/Ref.h"
@@ -18,6 +21,8 @@ public:
     // is known already.
     NPCBase* Create(std::int64_t id, const ProtoNetWorkMessage::gs2c_look_info_npc& msg);
     NPCBase* Find(std::int64_t id) const { return m_dic.Find(id); }
+    // Radar dots of the NPCs strictly nearer than `distance` to the own unit.
+    std::vector<MiniPosInfo> GetNpcPos(float distance) const;
     // The unit of an NPC config id; the last one in registry order when several match.
     NPCBase* Find(std::int32_t configId) const;
     bool Del(std::int64_t id);

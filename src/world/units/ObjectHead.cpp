@@ -1,14 +1,87 @@
 #include "world/units/ObjectHead.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "app/LocallySaveFile.h"
+#include "config/MonsterPropertyDefManager.h"
+#include "core/DebugHelper.h"
+#include "helpers/Format.h"
+#include "helpers/GameHelpers.h"
 #include "platform/Camera.h"
+#include "platform/Color.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Markup.h"
+#include "platform/ui/Sprite.h"
+#include "social/TeamManager.h"
 #include "ui/framework/UIRootInstrance.h"
+#include "world/units/CharacterBase.h"
+#include "world/units/CharacterManager.h"
 #include "world/units/GameCharacterInfo.h"
+#include "world/units/GamePlayerInfo.h"
+#include "world/units/PetBase.h"
+#include "world/units/PetManager.h"
+
+namespace {
+
+enum EffectType : std::int32_t { Elude = 1, Rebound = 9, Boom_Hit = 10 };
+
+Engine::Color Hex(const char* hex) {
+    return Engine::Color::FromHex(hex).value_or(Engine::Color::White());
+}
+
+bool MapHidesNothing() {
+    // Tower and fight-land maps show every head whatever the switches say.
+    return GameHelpers::HasInstance() && !GameHelpers::instance().GetMapTypeCanHandle(false);
+}
+
+float Angle(Engine::Vector2 a, Engine::Vector2 b) {
+    const float la = std::sqrt(a.x * a.x + a.y * a.y), lb = std::sqrt(b.x * b.x + b.y * b.y);
+    if (la == 0 || lb == 0)
+        return 0;
+    const float c = std::clamp((a.x * b.x + a.y * b.y) / (la * lb), -1.0f, 1.0f);
+    return std::acos(c) * 180.0f / 3.14159265f;
+}
+
+}  // namespace
+
+const Engine::ClassInfo<OtherPlayerHead> OtherPlayerHead::s_class =
+    Engine::ClassInfo<OtherPlayerHead>("OtherPlayerHead")
+        .Field("m_name", &OtherPlayerHead::m_name)
+        .Field("m_facName", &OtherPlayerHead::m_facName)
+        .Field("m_vip", &OtherPlayerHead::m_vip)
+        .Field("m_VipDi", &OtherPlayerHead::m_VipDi)
+        .Field("m_teamObj", &OtherPlayerHead::m_teamObj)
+        .Field("m_title", &OtherPlayerHead::m_title)
+        .Field("m_mineGrid", &OtherPlayerHead::m_mineGrid)
+        .Field("m_Behit", &OtherPlayerHead::m_Behit)
+        .Field("m_SMS", &OtherPlayerHead::m_SMS)
+        .Field("m_SMSLabel", &OtherPlayerHead::m_SMSLabel)
+        .Field("m_hp", &OtherPlayerHead::m_hp)
+        .Field("m_hpbed", &OtherPlayerHead::m_hpbed)
+        .Field("m_HitFont", &OtherPlayerHead::m_HitFont)
+        .Field("m_CriticalFont", &OtherPlayerHead::m_CriticalFont)
+        .Field("m_InjuryFont", &OtherPlayerHead::m_InjuryFont)
+        .Field("m_behitFont", &OtherPlayerHead::m_behitFont);
+
+const Engine::ClassInfo<MonsterHead> MonsterHead::s_class =
+    Engine::ClassInfo<MonsterHead>("MonsterHead")
+        .Field("m_name", &MonsterHead::m_name)
+        .Field("m_hp", &MonsterHead::m_hp)
+        .Field("m_hpbed", &MonsterHead::m_hpbed)
+        .Field("m_Behit", &MonsterHead::m_Behit)
+        .Field("m_HitFont", &MonsterHead::m_HitFont)
+        .Field("m_CriticalFont", &MonsterHead::m_CriticalFont)
+        .Field("m_InjuryFont", &MonsterHead::m_InjuryFont)
+        .Field("m_behitFont", &MonsterHead::m_behitFont);
+
+const Engine::ClassInfo<NPCHead> NPCHead::s_class = Engine::ClassInfo<NPCHead>("NPCHead")
+                                                        .Field("m_name", &NPCHead::m_name)
+                                                        .Field("m_state", &NPCHead::m_state);
+
+// The base head.
 
 void ObjectHead::SetName(const std::string& name) {
     if (Engine::UI::Label* label = m_name.Get())
@@ -17,6 +90,10 @@ void ObjectHead::SetName(const std::string& name) {
 
 void ObjectHead::ClearName() {
     SetName("");
+}
+
+void ObjectHead::Destroy() {
+    Engine::Destroy(sceneObject());
 }
 
 void ObjectHead::FetchCameras() {
@@ -53,12 +130,141 @@ void ObjectHead::Move() {
     }
 }
 
+// Damage numbers.
+
+void AttackableObjHead::OnStart() {
+    if (FloatLabels* labels = m_Behit.Get())
+        labels->Init(25);
+}
+
+ShowHUDType AttackableObjHead::GetCharacterShowType(std::int64_t casterID) {
+    if (!m_info) {
+        DebugHelper::LogError(DebugTypeEnum::OtherLog, "GetCharacterShowType currentInfo is null");
+        return ShowHUDType::CENTER;
+    }
+    CharacterBase* caster =
+        CharacterManager::HasInstance() ? CharacterManager::instance().GetCharacter(casterID) : nullptr;
+    if (!caster)
+        return ShowHUDType::CENTER;
+    FetchCameras();
+    Engine::Camera* world = gameCamera.Get();
+    if (!world)
+        return charShowType;
+    const Engine::Vector3 me = world->WorldToScreenPoint(m_info->m_pos);
+    const Engine::Vector3 him = world->WorldToScreenPoint(caster->transform()->position());
+    const Engine::Vector2 d{me.x - him.x, me.y - him.y};
+    const float angleX = Angle({1, 0}, d), angleY = Angle({0, 1}, d);
+    if (angleX > 89 && angleX < 91)
+        charShowType = ShowHUDType::TOP;
+    else if (angleX > 179 && angleX < 181)
+        charShowType = ShowHUDType::LEFT;
+    else if (angleX < 1)
+        charShowType = ShowHUDType::RIGHT;
+    else if (angleX < 89 && angleY < 89)
+        charShowType = ShowHUDType::TOPRIGHT;
+    else if (angleX > 91 && angleY < 89)
+        charShowType = ShowHUDType::TOPLEFT;
+    else if (angleY > 91 && angleX > 91)
+        charShowType = ShowHUDType::BOTTOMLEFT;
+    else if (angleY > 91 && angleX < 89)
+        charShowType = ShowHUDType::BOTTOMRIGHT;
+    return charShowType;
+}
+
+void AttackableObjHead::ShowHurt(std::int32_t type, std::int32_t num, std::int64_t casterID) {
+    if (type != Elude && num == 0)
+        return;
+    const bool known = CharacterManager::HasInstance() && CharacterManager::instance().GetCharacter(casterID);
+    myShowType = known ? GetCharacterShowType(casterID) : ShowHUDType::TOP;
+    FloatLabels* labels = m_Behit.Get();
+    if (!labels)
+        return;
+    switch (type) {
+        case Boom_Hit:
+            if (m_info)
+                labels->Add(Format(GameHelpers::Language(300002002), num), m_CriticalFont, 0, myShowType);
+            break;
+        case Rebound:
+            labels->Add(Format(GameHelpers::Language(300002003), num), m_InjuryFont, 0, myShowType);
+            break;
+        case Elude:
+            labels->Add(GameHelpers::Language(300002004), m_HitFont, 0, myShowType);
+            break;
+        default:
+            break;
+    }
+}
+
+void AttackableObjHead::ShowHurt(std::int32_t num, bool IsMainCharacter, std::int64_t casterID) {
+    (void)IsMainCharacter;
+    if (num == 0)
+        return;
+    const bool known = CharacterManager::HasInstance() && CharacterManager::instance().GetCharacter(casterID);
+    myShowType = known ? GetCharacterShowType(casterID) : ShowHUDType::TOP;
+    if (!m_info)
+        return;
+    if (FloatLabels* labels = m_Behit.Get())
+        labels->Add("-" + std::to_string(num), myShowFont.empty() ? m_HitFont : myShowFont, 0, myShowType);
+}
+
+void AttackableObjHead::ShowPiaoZi(const std::string& text) {
+    if (FloatLabels* labels = m_Behit.Get())
+        labels->Add(text, m_behitFont, 0,
+                    static_cast<ShowHUDType>(static_cast<int>(ShowHUDType::TOPLEFT) + iCount % 2));
+    ++iCount;
+}
+
+void AttackableObjHead::ClearHurt() {
+    if (m_bind)
+        if (FloatLabels* labels = m_Behit.Get())
+            labels->ClearAll();
+}
+
+void AttackableObjHead::StopTrail() {
+    if (task && TimeTaskManager::HasInstance())
+        TimeTaskManager::instance().RemoveTask(task);
+    task.reset();
+}
+
+void AttackableObjHead::StartTrail(Engine::UI::Sprite* hp, Engine::UI::Sprite* bed, bool hideWhenEmpty) {
+    if (!hp || !bed || !TimeTaskManager::HasInstance())
+        return;
+    const float gap = bed->fillAmount() - hp->fillAmount();
+    Engine::Ref<Engine::UI::Sprite> hpRef(hp), bedRef(bed);
+    Engine::Ref<AttackableObjHead> self(this);
+    task = TimeTaskManager::instance().AddTask(
+        [bedRef, gap](const std::any&) {
+            if (Engine::UI::Sprite* b = bedRef.Get())
+                b->set_fillAmount(b->fillAmount() - gap / 25);
+        },
+        0.5f, 0.02f,
+        [self, hpRef, bedRef, hideWhenEmpty] {
+            Engine::UI::Sprite* b = bedRef.Get();
+            Engine::UI::Sprite* h = hpRef.Get();
+            if (hideWhenEmpty && b && h && b->fillAmount() <= 0.01f)
+                h->sceneObject()->set_active(false);
+            if (AttackableObjHead* head = self.Get())
+                head->task.reset();
+        },
+        {});
+}
+
+// Other players.
+
 void OtherPlayerHead::SetName(const std::string& name) {
     // A player's name is theirs; a monster drawn as a player carries the client's own colours.
     const bool peer = !m_info || m_info->m_objType == eObjectType::NTYPE_PLAYER;
     ObjectHead::SetName(peer ? Engine::UI::EscapeMarkup(name) : name);
-    if (m_info)
-        SetFactionName(m_info->m_leagueName);
+    if (!m_info)
+        return;
+    SetFactionName(m_info->m_leagueName);
+    SetVIPValue(m_info->m_vipLevel);
+    SetMine(&m_info->m_mineList);
+    ChangeNameColorByPkValue(m_info);
+    if (MapHidesNothing())
+        sceneObject()->set_active(true);
+    else if (LocallySaveFile::HasInstance())
+        sceneObject()->set_active(LocallySaveFile::instance().ShowBind());
 }
 
 void OtherPlayerHead::SetFactionName(const std::string& name) {
@@ -68,10 +274,101 @@ void OtherPlayerHead::SetFactionName(const std::string& name) {
     if (name.empty()) {
         label->set_text("");
         label->sceneObject()->set_active(false);
+    } else {
+        label->set_text("<" + Engine::UI::EscapeMarkup(name) + ">");
+        label->sceneObject()->set_active(true);
+    }
+    ChangeNameColorByPkValue(m_info);
+}
+
+namespace {
+
+bool InBand(const std::vector<std::vector<std::int32_t>>& bands, std::size_t i, std::int32_t v) {
+    return i < bands.size() && bands[i].size() >= 2 && bands[i][0] <= v && v <= bands[i][1];
+}
+
+bool InOwnTeam(std::int64_t id) {
+    if (!TeamManager::HasInstance())
+        return false;
+    const auto& members = TeamManager::instance().m_members;
+    return std::find(members.begin(), members.end(), id) != members.end();
+}
+
+}  // namespace
+
+void OtherPlayerHead::ChangeNameColorByPkValue(GameCharacterInfo* info) {
+    if (!m_info || !info)
+        return;
+    m_info = info;
+    Engine::UI::Label* label = m_name.Get();
+    if (!label)
+        return;
+    const GamePlayerInfo& own = GameHelpers::playerInfo();
+    const bool self = info->m_ID == own.m_ID;
+    const bool sameGuild = !info->m_leagueName.empty() && info->m_leagueName == own.m_leagueName;
+    auto showTeam = [this](bool b) {
+        if (Engine::SceneObject* team = m_teamObj.Get())
+            team->set_active(b);
+    };
+    if (own.m_pkState == 6) {
+        label->set_color(Hex(self || sameGuild ? "0F89E8" : "FF800A"));
         return;
     }
-    label->set_text("<" + Engine::UI::EscapeMarkup(name) + ">");
+    const auto& bands = GameHelpers::instance().PkValueInterval();
+    if (sameGuild && !self) {
+        showTeam(InOwnTeam(info->m_ID));
+        label->set_color(InBand(bands, 1, info->m_pkValue) ? Hex("FF0000") : Hex("0F89E8"));
+        return;
+    }
+    if (InBand(bands, 0, info->m_pkValue)) {
+        label->set_color(Hex("554E3F"));
+    } else if (InBand(bands, 1, info->m_pkValue)) {
+        label->set_color(Hex("FF0000"));
+    } else if (!self && InOwnTeam(info->m_ID)) {
+        showTeam(true);
+        label->set_color(Hex("20A60A"));
+    } else if (info->m_pkValue != 0) {
+        // the colour it had stays
+    } else if (!self || info->m_leagueName.empty()) {
+        label->set_color(Hex("E2E2E2"));
+        showTeam(false);
+    } else {
+        label->set_color(Hex("0F89E8"));
+    }
+}
+
+void OtherPlayerHead::SetVIPValue(std::int32_t v) {
+    Engine::UI::Label* label = m_vip.Get();
+    if (!label)
+        return;
+    if (v < 1) {
+        label->sceneObject()->set_active(false);
+        return;
+    }
+    if (Engine::UI::Sprite* bg = m_VipDi.Get())
+        bg->set_width(v < 10 ? 48 : 64);
+    label->set_text(Format("V{0}", v));
     label->sceneObject()->set_active(true);
+}
+
+void OtherPlayerHead::SetMine(const std::vector<ProtoNetWorkMessage::mine>* mines) {
+    if (Engine::SceneObject* grid = m_mineGrid.Get())
+        grid->set_active(mines && !mines->empty());
+}
+
+void OtherPlayerHead::Reset() {
+    ClearHurt();
+    SetVIPValue(-1);
+    SetMine(nullptr);
+    if (Engine::UI::Sprite* title = m_title.Get())
+        title->set_spriteName("");
+    ObjectHead::SetName("");
+    if (Engine::UI::Sprite* hp = m_hp.Get()) {
+        hp->set_fillAmount(0);
+        if (Engine::UI::Sprite* bed = m_hpbed.Get())
+            bed->set_fillAmount(0);
+        hp->sceneObject()->set_active(false);
+    }
 }
 
 void OtherPlayerHead::OnChatQiPao(std::int32_t channel, const std::string& text, std::int64_t senderId) {
@@ -82,4 +379,129 @@ void OtherPlayerHead::OnChatQiPao(std::int32_t channel, const std::string& text,
         label->set_text(Engine::UI::EscapeMarkup(text));
     if (Engine::SceneObject* bubble = m_SMS.Get())
         bubble->set_active(true);
+}
+
+// Monsters, pets and carriages.
+
+void MonsterHead::UpdateHp() {
+    Engine::UI::Sprite* hp = m_hp.Get();
+    if (!m_info || !hp)
+        return;
+    const bool kind =
+        m_info->m_objType == eObjectType::NTYPE_MONSTER || m_info->m_objType == eObjectType::NTYPE_CARRIAGE;
+    if (!kind || m_info->m_HP == m_info->m_maxHP || m_info->m_maxHP <= 0)
+        return;
+    if (Engine::UI::Sprite* bed = m_hpbed.Get())
+        bed->set_fillAmount(1);
+    hp->set_fillAmount(static_cast<float>(m_info->m_HP) / static_cast<float>(m_info->m_maxHP));
+    hp->sceneObject()->set_active(true);
+}
+
+void MonsterHead::SetName(const std::string& name) {
+    Engine::UI::Label* label = m_name.Get();
+    ObjectHead::SetName(name);
+    UpdateHp();
+    if (!label || !m_info)
+        return;
+    label->set_color(Hex("E2E2E2"));
+    switch (m_info->m_objType) {
+        case eObjectType::NTYPE_CARRIAGE:
+            label->set_color(Hex(m_info->m_ismine ? "00FF00" : "FFEB04"));
+            break;
+        case eObjectType::NTYPE_PET:
+            if (PetManager::HasInstance())
+                if (PetBase* pet = PetManager::instance().Find(m_info->m_ID))
+                    label->set_text((pet->m_petType == 3 ? "[00FFDF]" : "[15A3DD]") + name + "[-]");
+            break;
+        case eObjectType::NTYPE_MONSTER: {
+            const MonsterPropertyDef* row =
+                MonsterPropertyDefManagerInstance::instance().GetDataByID(m_info->m_configID);
+            const int type = row ? row->m_monster_type : 0;
+            const char* colour = type == 1    ? "C9CACF"
+                                 : type == 2  ? "09E127"
+                                 : type == 3  ? "E8DB0F"
+                                 : type == 25 ? "FF00FF"
+                                              : "D71212";
+            label->set_color(Hex(colour));
+            break;
+        }
+        default:
+            break;
+    }
+    const std::int64_t own = GameHelpers::playerInfo().m_ID;
+    if (!MapHidesNothing() && m_info->m_MasterID != 0 && m_info->m_MasterID != own &&
+        LocallySaveFile::HasInstance())
+        sceneObject()->set_active(LocallySaveFile::instance().ShowPetBind());
+    else
+        sceneObject()->set_active(true);
+}
+
+void MonsterHead::Reset() {
+    ClearHurt();
+    StopTrail();
+    if (Engine::UI::Sprite* hp = m_hp.Get()) {
+        hp->set_fillAmount(0);
+        hp->sceneObject()->set_active(false);
+    }
+    if (Engine::UI::Sprite* bed = m_hpbed.Get())
+        bed->set_fillAmount(0);
+}
+
+void MonsterHead::ShowBar() {
+    Engine::UI::Sprite* hp = m_hp.Get();
+    if (!m_info || !hp)
+        return;
+    if (m_info->m_objType != eObjectType::NTYPE_MONSTER && m_info->m_objType != eObjectType::NTYPE_CARRIAGE)
+        return;
+    Engine::UI::Sprite* bed = m_hpbed.Get();
+    if (bed)
+        bed->set_fillAmount(1);
+    hp->sceneObject()->set_active(true);
+    hp->set_fillAmount(
+        m_info->m_maxHP > 0 ? static_cast<float>(m_info->m_HP) / static_cast<float>(m_info->m_maxHP) : 0.0f);
+    StopTrail();
+    StartTrail(hp, bed, false);
+}
+
+void MonsterHead::ShowHurt(std::int32_t type, std::int32_t num, std::int64_t casterID) {
+    myShowFont = m_HitFont;
+    AttackableObjHead::ShowHurt(type, num, casterID);
+    ShowBar();
+}
+
+void MonsterHead::ShowHurt(std::int32_t num, bool IsMainCharacter, std::int64_t casterID) {
+    myShowFont = m_HitFont;
+    AttackableObjHead::ShowHurt(num, IsMainCharacter, casterID);
+    ShowBar();
+}
+
+void MonsterHead::ChangeHpInfo(std::int32_t hp, std::int32_t maxhp) {
+    if (hp != maxhp)
+        return;
+    if (Engine::UI::Sprite* bar = m_hp.Get())
+        bar->set_fillAmount(1);
+    if (Engine::UI::Sprite* bed = m_hpbed.Get())
+        bed->set_fillAmount(1);
+}
+
+// NPCs.
+
+void NPCHead::SetState(std::int32_t state) {
+    Engine::UI::Sprite* mark = m_state.Get();
+    if (!mark)
+        return;
+    if (state >= 1 && state <= 4) {
+        mark->set_spriteName(GameHelpers::SpriteName(state + 3));
+        mark->MakePixelPerfect();
+        mark->sceneObject()->set_active(true);
+        return;
+    }
+    mark->sceneObject()->set_active(false);
+}
+
+void NPCHead::Reset() {
+    if (Engine::UI::Sprite* mark = m_state.Get()) {
+        mark->set_spriteName("");
+        mark->sceneObject()->set_active(false);
+    }
 }

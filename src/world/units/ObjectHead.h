@@ -4,20 +4,23 @@
 #include <string>
 #include <vector>
 
+#include "core/TimeTaskManager.h"
 #include "platform/Behaviour.h"
+#include "platform/ClassRegistry.h"
 #include "platform/Ref.h"
 #include "platform/Vector.h"
 #include "protocol/records.pb.h"
+#include "world/units/FloatLabels.h"
 
 namespace Engine {
 class Camera;
 class SceneObject;
 namespace UI {
 class Label;
-}
+class Sprite;
+}  // namespace UI
 }  // namespace Engine
 class GameCharacterInfo;
-class FloatLabels;
 
 // A unit's overhead bar on the UI layer: it follows its unit's bind point on screen each fixed
 // step and parks far off screen when the unit is out of view.
@@ -28,9 +31,28 @@ public:
     virtual void ClearName();
     // The screen follow.
     virtual void Move();
+    virtual void Destroy();
+    // The bind goes back to its pool.
     virtual void Reset() {}
+    virtual void ChangeNameColorByPkValue(GameCharacterInfo* info) { (void)info; }
+    virtual void AddExp(std::int64_t exp) { (void)exp; }
+    virtual void AddHp(std::int64_t hp) { (void)hp; }
     virtual void ChangeLeague(const std::string& name) { (void)name; }
+    virtual void SetVIPValue(std::int32_t v) { (void)v; }
+    virtual void SetCampState(std::int32_t camp) { (void)camp; }
+    virtual void SetTitle(std::int32_t titleId) { (void)titleId; }
+    // None hides the mine row.
+    virtual void SetMine(const std::vector<ProtoNetWorkMessage::mine>* mines) { (void)mines; }
+    virtual void ChangeNameColorByAttack(bool b) { (void)b; }
+    virtual void SetState(std::int32_t state) { (void)state; }
     virtual void SetFactionName(const std::string& name) { (void)name; }
+    virtual void ShowHurt(std::int32_t type, std::int32_t num, std::int64_t casterID) {
+        (void)type, (void)num, (void)casterID;
+    }
+    virtual void ShowHurt(std::int32_t num, bool IsMainCharacter, std::int64_t casterID) {
+        (void)num, (void)IsMainCharacter, (void)casterID;
+    }
+    virtual void ShowPiaoZi(const std::string& text) { (void)text; }
 
     GameCharacterInfo* HeadInfo() const { return m_info; }
 
@@ -51,18 +73,93 @@ protected:
     void FetchCameras();
 };
 
+// The damage numbers and status texts of heads over units that can be hit.
+class AttackableObjHead : public ObjectHead {
+public:
+    void ShowHurt(std::int32_t type, std::int32_t num, std::int64_t casterID) override;
+    void ShowHurt(std::int32_t num, bool IsMainCharacter, std::int64_t casterID) override;
+    // Successive status texts alternate top right and top left, over whichever heads.
+    void ShowPiaoZi(const std::string& text) override;
+    // Where a number flies: away from its caster on screen.
+    ShowHUDType GetCharacterShowType(std::int64_t casterID);
+    void ClearHurt();
+
+    std::string m_HitFont;
+    std::string m_CriticalFont;
+    std::string m_InjuryFont;
+    std::string m_behitFont;
+    Engine::Ref<FloatLabels> m_Behit;
+    ShowHUDType charShowType = ShowHUDType::TALK;
+    ShowHUDType myShowType = ShowHUDType::TALK;
+    std::string myShowFont;
+    inline static int iCount = 1;
+
+protected:
+    void OnStart() override;
+    // The HP bar and its bed drain towards the bar over 0.5 s.
+    void StartTrail(Engine::UI::Sprite* hp, Engine::UI::Sprite* bed, bool hideWhenEmpty);
+    void StopTrail();
+    void OnDestroy() override { StopTrail(); }
+
+    TimeTaskManager::TaskPtr task;
+};
+
 // The head of another player: name, guild, chat bubble. What other players wrote is shown as
 // written, never read as mark-up.
-class OtherPlayerHead : public ObjectHead {
+class OtherPlayerHead : public AttackableObjHead {
 public:
     void SetName(const std::string& name) override;
     void SetFactionName(const std::string& name) override;
     void ChangeLeague(const std::string& name) override { SetFactionName(name); }
+    void SetVIPValue(std::int32_t v) override;
+    void SetMine(const std::vector<ProtoNetWorkMessage::mine>* mines) override;
+    void Reset() override;
+    // The name colour by PK value, guild, team and the player's PK mode.
+    void ChangeNameColorByPkValue(GameCharacterInfo* info) override;
     // A chat line of the unit's player over its head.
     void OnChatQiPao(std::int32_t channel, const std::string& text, std::int64_t senderId);
 
     Engine::Ref<Engine::UI::Label> m_facName;
+    Engine::Ref<Engine::UI::Label> m_vip;
+    Engine::Ref<Engine::UI::Sprite> m_VipDi;
+    Engine::Ref<Engine::SceneObject> m_teamObj;
+    Engine::Ref<Engine::UI::Sprite> m_title;
+    Engine::Ref<Engine::SceneObject> m_mineGrid;
     Engine::Ref<Engine::UI::Label> m_SMSLabel;
     Engine::Ref<Engine::SceneObject> m_SMS;
-    Engine::Ref<FloatLabels> m_Behit;
+    Engine::Ref<Engine::UI::Sprite> m_hp;
+    Engine::Ref<Engine::UI::Sprite> m_hpbed;
+
+private:
+    static const Engine::ClassInfo<OtherPlayerHead> s_class;
+};
+
+// The head of monsters, pets and escort carriages: name in the kind's colour and an HP bar.
+class MonsterHead : public AttackableObjHead {
+public:
+    void SetName(const std::string& name) override;
+    void Reset() override;
+    void ShowHurt(std::int32_t type, std::int32_t num, std::int64_t casterID) override;
+    void ShowHurt(std::int32_t num, bool IsMainCharacter, std::int64_t casterID) override;
+    void UpdateHp();
+    void ChangeHpInfo(std::int32_t hp, std::int32_t maxhp);
+
+    Engine::Ref<Engine::UI::Sprite> m_hp;
+    Engine::Ref<Engine::UI::Sprite> m_hpbed;
+
+private:
+    void ShowBar();
+    static const Engine::ClassInfo<MonsterHead> s_class;
+};
+
+// The head of NPCs: the name and the task mark.
+class NPCHead : public ObjectHead {
+public:
+    void SetState(std::int32_t state) override;
+    void Reset() override;
+
+    Engine::Ref<Engine::UI::Sprite> m_state;
+
+private:
+    static const Engine::ClassInfo<NPCHead> s_class;
 };

@@ -3,61 +3,19 @@
 #include "config/ItemDefManager.h"
 #include "config/tables/RebirthSamsaraSuits.h"
 #include "config/tables/WingsTitlesFashion.h"
+#include "core/GameGlobalData.h"
 #include "helpers/GameHelpers.h"
 #include "platform/SceneObject.h"
+#include "world/units/ModelCells.h"
 #include "world/units/NPCBase.h"
 #include "world/units/OtherStates.h"
 #include "world/units/PlayerManager.h"
 
-namespace {
-
-// An entry of a ";" list by index; a cell without ";" is used whole.
-std::string Entry(std::string_view cell, int index) {
-    if (cell.find(';') == std::string_view::npos)
-        return std::string(cell);
-    const std::vector<std::string> parts = GameHelpers::NormalDecode(std::string(cell));
-    return index >= 0 && static_cast<std::size_t>(index) < parts.size()
-               ? parts[static_cast<std::size_t>(index)]
-               : std::string();
-}
-
-std::string_view SuitCell(const SbkEquipmentDef& row, int career) {
-    switch (career) {
-        case 1:
-            return row.m_zSMesh.view();
-        case 2:
-            return row.m_fSMesh.view();
-        case 3:
-            return row.m_dSMesh.view();
-        default:
-            return {};
-    }
-}
-
-std::string_view FashionCell(const NewFashionDef& row, int career) {
-    switch (career) {
-        case 1:
-            return row.m_zSFashionMesh.view();
-        case 2:
-            return row.m_fSFashionMesh.view();
-        case 3:
-            return row.m_dSFashionMesh.view();
-        default:
-            return {};
-    }
-}
-
-// The warrior cell, whole for show type 2, else the entry of the show type.
-std::string FashionWarriorEntry(const NewFashionDef& row, int showType) {
-    return showType == 2 ? std::string(row.m_zSFashionMesh.view())
-                         : Entry(row.m_zSFashionMesh.view(), showType);
-}
-
-const SbkEquipmentDef* Suit(std::int32_t id) {
-    return id == 0 ? nullptr : SbkEquipmentDefManagerInstance::instance().GetDataByID(id);
-}
-
-}  // namespace
+using ModelCells::Entry;
+using ModelCells::FashionCell;
+using ModelCells::FashionWarriorEntry;
+using ModelCells::Suit;
+using ModelCells::SuitCell;
 
 std::string PlayerBase::ChooseBodyModel() {
     const GamePlayerInfo& info = Info();
@@ -103,6 +61,24 @@ std::string PlayerBase::ChooseHelmet() const {
 
 void PlayerBase::OnStart() {
     SetClothes(ChooseBodyModel());
+}
+
+void PlayerBase::SetClothesOver(bool complete, Engine::SceneObject* obj) {
+    MessageCharacterController::SetClothesOver(complete, obj);
+    PlayerMeshControl* mesh = MeshController();
+    if (mesh && GameGlobalData::HasInstance())
+        mesh->sceneObject()->set_active(GameGlobalData::instance().m_isShowPlayerMesh);
+    if (!complete)
+        return;
+    ShowMesh(m_bShowMesh);
+    mesh = MeshController();
+    if (!mesh)
+        return;
+    if (const auto weapon = ChooseWeapon())
+        mesh->SetWeapon(weapon->name, weapon->strongLevel, weapon->start, weapon->IsMainPlayer);
+    const std::string helmet = ChooseHelmet();
+    if (!helmet.empty())
+        mesh->SetHeltMet(helmet, true);
 }
 
 void PlayerBase::ShowMesh(bool b) {

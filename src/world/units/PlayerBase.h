@@ -16,6 +16,8 @@ public:
     void Stop(Engine::Vector3 startPos, Engine::Vector3 endPos, std::int64_t startTime,
               std::int64_t endTime) override;
 
+    // Dresses the body: the show decision, then the weapon and helmet its wear calls for.
+    void SetClothesOver(bool complete, Engine::SceneObject* obj) override;
     // Remembers the show decision; a bound model applies it at once and restarts its state's look.
     void ShowMesh(bool b);
     // Digging at a mine.

@@ -1,5 +1,10 @@
 #include "world/units/PlayerManager.h"
 
+#include <optional>
+
+#include "platform/Transform.h"
+#include "world/player/MainCharacter.h"
+
 #include <cmath>
 #include <random>
 
@@ -373,4 +378,33 @@ void PlayerManager::ForgetShown(std::int64_t id) {
 void PlayerManager::ClearShown() {
     m_showingDic.Clear();
     m_shownCount = 0;
+}
+
+namespace {
+
+// Where the own unit stands; none before the world is entered.
+std::optional<Engine::Vector3> RadarOwnPosition() {
+    MainCharacter* own = MainCharacter::instance();
+    MainCharacterController* control = own ? own->m_control.Get() : nullptr;
+    if (!control)
+        return std::nullopt;
+    return control->transform()->position();
+}
+
+}  // namespace
+
+std::vector<MiniPosInfo> PlayerManager::GetPlayerPos(float distance) const {
+    std::vector<MiniPosInfo> dots;
+    const std::optional<Engine::Vector3> own = RadarOwnPosition();
+    if (!own)
+        return dots;
+    for (const auto& [id, ref] : m_dic) {
+        (void)id;
+        const auto* unit = ref.Get();
+        if (!unit || unit->Info().m_objType != eObjectType::NTYPE_PLAYER)
+            continue;
+        if (Engine::Vector3::Distance(unit->Info().m_pos, *own) < distance)
+            dots.push_back({unit->Info().m_pos, 1});
+    }
+    return dots;
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <unordered_map>
 #include <vector>
+#include "world/scene/MiniPosInfo.h"
 
 #include "core/SingleInstance.h"
 #include "platform/Vector.h"
@@ -60,6 +63,8 @@ public:
                      float range) const;
 
     const UnitMap<PlayerBase>& players() const { return m_dic; }
+    // Radar dots of the players strictly nearer than `distance` to the own unit.
+    std::vector<MiniPosInfo> GetPlayerPos(float distance) const;
 
     UnitMap<PlayerBase> m_dic;
     OrderedIdMap<bool> m_showingDic;

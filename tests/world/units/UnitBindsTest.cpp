@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include "config/NpcDefManager.h"
+#include "core/PoolManager.h"
+#include "platform/SceneObject.h"
+#include "platform/SkinnedMeshRenderer.h"
+#include "platform/Transform.h"
+#include "platform/ui/Label.h"
+#include "protocol/block_14xxx.pb.h"
+#include "world/scene/SceneColorInstance.h"
+#include "world/units/MonsterBase.h"
+#include "world/units/MonsterManager.h"
+#include "world/units/NPCBase.h"
+#include "world/units/NpcManager.h"
+#include "world/units/ObjectHead.h"
+#include "world/units/PetBase.h"
+#include "world/units/PetManager.h"
+#include "world/units/PlayerManager.h"
+#include "world/units/UnitBinds.h"
+#include "world/units/UnitProcessers.h"
+#include "world/units/UnitResourcesSupport.h"
+
+namespace {
+
+class UnitBindsTest : public UnitResourcesTest {
+protected:
+    static std::string HeadName(CharacterBase* unit) {
+        UIObjectBind* bind = unit->m_bind.Get();
+        ObjectHead* head = bind ? bind->head() : nullptr;
+        return head && head->m_name ? head->m_name->text() : std::string("<none>");
+    }
+};
+
+// Each kind gets the bind of its pool, with its head filled and placed at the name height.
+TEST_F(UnitBindsTest, EachKindTakesItsOwnBind) {
+    TableWriter w;
+    NpcDef row;
+    row.m_id = 601;
+    row.m_body_id = "Monster_Body";
+    row.m_name = "Smith";
+    row.SavePublicData(w);
+    NpcDefManagerInstance::instance().LoadBytes(w.Take());
+    ProtoNetWorkMessage::gs2c_look_info_npc npcLook;
+    npcLook.set_id(9);
+    npcLook.set_npc_data_id(601);
+
+    CharacterBase* player = PlayerManager::instance().Create(500, PlayerLook(500));
+    auto monsterLook = MonsterLook(600);
+    CharacterBase* monster = MonsterManager::instance().Create(600, monsterLook, nullptr);
+    CharacterBase* npc = NpcManager::instance().Create(9, npcLook);
+    Frames(0.3f);
+    struct Case {
+        CharacterBase* unit;
+        const char* bindName;
+        const char* name;
+    };
+    for (const Case& c : {Case{player, "OtherPlayerBind", "Other"}, Case{monster, "MonsterBind", "Guard"},
+                          Case{npc, "NPCBind", "Smith"}}) {
+        UIObjectBind* bind = c.unit->m_bind.Get();
+        ASSERT_TRUE(bind) << c.bindName;
+        EXPECT_EQ(bind->sceneObject()->name(), c.bindName);
+        EXPECT_EQ(bind->transform()->parent(), c.unit->transform()) << c.bindName;
+        EXPECT_EQ(HeadName(c.unit), c.name) << c.bindName;
+        EXPECT_FLOAT_EQ(bind->transform()->localPosition().y, c.unit->Info().m_nameoffset + 2.5f);
+        EXPECT_EQ(bind->head()->m_bind.Get(), bind->sceneObject());
+    }
+    EXPECT_TRUE(dynamic_cast<UIOtherPlayerBind*>(player->m_bind.Get()));
+    EXPECT_TRUE(dynamic_cast<UIMonsterBind*>(monster->m_bind.Get()));
+    EXPECT_TRUE(dynamic_cast<UINPCBind*>(npc->m_bind.Get()));
+}
+
+// A bind that went back to its pool serves the next unit at once, without a second load.
+TEST_F(UnitBindsTest, PooledBind_ReusedWithTheNewName) {
+    MonsterBase* first = MonsterManager::instance().Create(600, MonsterLook(600), nullptr);
+    Frames(0.3f);
+    UIObjectBind* bind = first->m_bind.Get();
+    ASSERT_TRUE(bind && bind->meshIsOver());
+    ObjectHead* head = bind->head();
+    MonsterManager::instance().Del(600);
+    Frame();
+    ASSERT_TRUE(Engine::Ref<UIObjectBind>(bind));
+    EXPECT_FALSE(bind->sceneObject()->active());
+    auto look = MonsterLook(601);
+    MonsterBase* second = MonsterManager::instance().Create(601, look, nullptr);
+    second->Info().m_name = "Second";
+    Frames(0.3f);
+    EXPECT_EQ(second->m_bind.Get(), bind);
+    EXPECT_EQ(bind->head(), head);
+    EXPECT_EQ(HeadName(second), "Second");
+}
+
+// Monster shadows: none without IsShowShadow; 0.9 of the radius wide with it; SetEnable leaves
+// a monster's head alone.
+TEST_F(UnitBindsTest, MonsterBind_ShadowAndEnable) {
+    MonsterBase* shadowed = MonsterManager::instance().Create(600, MonsterLook(600), nullptr);
+    MonsterBase* plain = MonsterManager::instance().Create(601, MonsterLook(601), nullptr);
+    plain->Info().IsShowShadow = false;
+    shadowed->Info().IsShowShadow = true;
+    shadowed->Info().m_radius = 2;
+    Frames(0.3f);
+    ASSERT_TRUE(shadowed->m_bind && plain->m_bind);
+    Engine::SceneObject* shadow = shadowed->m_bind->shadow();
+    ASSERT_TRUE(shadow);
+    EXPECT_TRUE(shadow->active());
+    EXPECT_EQ(shadow->transform()->parent(), shadowed->transform());
+    EXPECT_FLOAT_EQ(shadow->transform()->localScale().x, 1.8f);
+    EXPECT_FALSE(plain->m_bind->shadow()->active());
+    shadowed->m_bind->SetEnable(false);
+    EXPECT_TRUE(shadowed->m_bind->head()->sceneObject()->active());
+}
+
+// Status texts fly top right, then top left, whichever heads show them.
+TEST_F(UnitBindsTest, StatusTexts_AlternateSidesAcrossHeads) {
+    MonsterBase* a = MonsterManager::instance().Create(600, MonsterLook(600), nullptr);
+    MonsterBase* b = MonsterManager::instance().Create(601, MonsterLook(601), nullptr);
+    Frames(0.3f);
+    ASSERT_TRUE(a->m_bind && b->m_bind);
+    AttackableObjHead::iCount = 1;
+    a->m_bind->ShowZhongDu();
+    b->m_bind->ShowMaBi();
+    auto* la = dynamic_cast<AttackableObjHead*>(a->m_bind->head())->m_Behit.Get();
+    auto* lb = dynamic_cast<AttackableObjHead*>(b->m_bind->head())->m_Behit.Get();
+    ASSERT_TRUE(la && lb);
+    ASSERT_EQ(la->mList.size(), 1u);
+    ASSERT_EQ(lb->mList.size(), 1u);
+    EXPECT_EQ(la->mList.front().showType, ShowHUDType::TOPRIGHT);
+    EXPECT_EQ(lb->mList.front().showType, ShowHUDType::TOPLEFT);
+}
+
+// Two units poisoned one after the other and cured in the other order each get their own
+// colours back.
+TEST_F(UnitBindsTest, Poison_EachUnitRestoresItsOwnColours) {
+    MonsterBase* a = MonsterManager::instance().Create(600, MonsterLook(600), nullptr);
+    MonsterBase* b = MonsterManager::instance().Create(601, MonsterLook(601), nullptr);
+    Frames(0.3f);
+    const Engine::Vector4 red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+    auto paint = [](CharacterBase* u, Engine::Vector4 c) {
+        for (auto* r : u->SkinnedMeshes())
+            r->material().SetVector("_Color", c);
+    };
+    auto colour = [](CharacterBase* u) { return u->SkinnedMeshes().front()->material().GetVector("_Color"); };
+    ASSERT_FALSE(a->SkinnedMeshes().empty());
+    paint(a, red);
+    paint(b, blue);
+    a->MessageCharacterController::Posion(true);
+    b->MessageCharacterController::Posion(true);
+    b->MessageCharacterController::Posion(false);
+    a->MessageCharacterController::Posion(false);
+    EXPECT_EQ(colour(a), red);
+    EXPECT_EQ(colour(b), blue);
+    EXPECT_EQ(SceneColorInstance::SavedCount(a), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// A pet that has just come out grows once its model is in place and idles 2 s later; a hero does
+// not grow. Both carry the monsters' bind.
+TEST_F(UnitBindsTest, PetAppearingShow_WaitsForTheModel) {
+    for (const int objtype : {1, 2}) {
+        const std::int64_t id = 700 + objtype;
+        ProtoNetWorkMessage::gs2c_pet_info info;
+        info.set_id(id);
+        info.set_objtype(objtype);
+        PetManager::instance().InitInfo(info);
+        ProtoNetWorkMessage::gs2c_look_info_pet look;
+        look.set_id(id);
+        look.set_objtype(objtype);
+        look.set_first(1);
+        Deliver<NetWorkMessage::Processergs2c_look_info_pet>(look);
+        PetBase* pet = PetManager::instance().Find(id);
+        ASSERT_TRUE(pet);
+        EXPECT_TRUE(pet->m_grow);  // no model yet: the show waits
+        Frames(0.2f);
+        EXPECT_FALSE(pet->m_grow);
+        EXPECT_TRUE(dynamic_cast<UIMonsterBind*>(pet->m_bind.Get()));
+        EXPECT_EQ(pet->IsState(CharacterStateType::GROW_STATE), objtype == 1) << objtype;
+        Frames(2.1f);
+        EXPECT_TRUE(pet->IsState(CharacterStateType::IDLE_STATE)) << objtype;
+    }
+}
+
+}  // namespace
