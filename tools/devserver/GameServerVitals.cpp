@@ -26,6 +26,7 @@ constexpr int kPropertyState = 9;
 // Revive answers: done, and refused because the role is alive.
 constexpr int kReviveOk = 0;
 constexpr int kReviveAlive = 3;
+constexpr int kReviveInTown = 4;
 
 }  // namespace
 
@@ -73,6 +74,15 @@ void GameServer::Recover(int conn, Session& session, const std::string& body) {
     Send(*m_frames, conn, GameCode::cmd_gs2c_player_single_property, hp);
     reply.set_ret_code(kReviveOk);
     Send(*m_frames, conn, GameCode::cmd_gs2c_recover_life, reply);
+    // In town: the born point of the home map of the map the role died on.
+    if (request.recover_type() == kReviveInTown && session.inWorld) {
+        const MapInfo* here = m_realm.data.Map(m_world.PlayerMap(session.playerId));
+        const MapInfo* home = here && here->homeMapId != 0 ? m_realm.data.Map(here->homeMapId) : here;
+        if (home) {
+            session.passage = std::make_pair(home->id, home->born);
+            Commit(conn, session);
+        }
+    }
 }
 
 }  // namespace DevServer

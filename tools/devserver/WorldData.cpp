@@ -74,6 +74,7 @@ bool WorldData::Load(const std::string& resources, std::string* error) {
         MapInfo map;
         map.id = row.m_id;
         map.born = {static_cast<double>(row.m_bornX), static_cast<double>(row.m_bornY)};
+        map.homeMapId = row.m_homeMapId;
         std::string text;
         if (ReadFile(resources + "/Xml/" + std::to_string(row.m_id) + ".xml", text)) {
             XmlConfigMap config;

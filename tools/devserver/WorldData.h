@@ -40,6 +40,8 @@ struct PortalSpot {
 struct MapInfo {
     int id = 0;
     Ground born;
+    // Where a revive in town takes a role that died here (0: this map).
+    int homeMapId = 0;
     std::vector<NpcSpot> npcs;
     std::vector<MonsterSpawn> spawns;
     std::vector<PortalSpot> portals;

@@ -100,10 +100,21 @@ TEST_F(RoleVitalsServerTest, HurtToZeroKills_DeadAtTheNextEntry_ReviveByRequest)
     EXPECT_EQ(property.hp(), 0);
     EXPECT_EQ(property.state() & RoleVitals::kDeadBit, RoleVitals::kDeadBit);
 
+    const int map = realm.store.FindRole(hero)->mapId;
     EXPECT_EQ(Revive(4), 0);
     EXPECT_EQ(Single().value(), 0);  // the state word cleared
     EXPECT_EQ(Single().value(), property.hp_total());
+    ProtoNetWorkMessage::gs2c_change_map town;
+    ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_change_map, town));
+    const MapInfo* died = realm.data.Map(map);
+    ASSERT_TRUE(died);
+    const int home = died->homeMapId != 0 ? died->homeMapId : map;
+    EXPECT_EQ(town.map_id(), home);
+    const auto role = realm.store.FindRole(hero);
+    EXPECT_EQ(role->mapId, home);
+    EXPECT_EQ(role->x, ToWire(realm.data.Map(home)->born.x));
     EXPECT_EQ(Revive(4), 3);
+    EXPECT_EQ(Revive(2), 3);
 }
 
 }  // namespace
