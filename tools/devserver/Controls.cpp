@@ -61,6 +61,7 @@ const char* Controls::Help() {
            "  spawn <monster id> <x> <z> [map]    one more monster, wandering around the point\n"
            "  kill <unit id> / revive <unit id>   a monster dies (HP 0, dead bit) or comes back\n"
            "  teleport <player id|0> <x> <z>      the player (0: the latest client's) moved on its map\n"
+           "  hurt <amount>                       the latest client's role loses HP; at 0 it is dead\n"
            "  pet <player id|0> <pet data id>     a pet for the player: its record, then its look\n"
            "  remove-pet <pet id>                 the pet gone for good\n"
            "  status                              clients, players and monsters of the game server\n"
@@ -166,6 +167,8 @@ std::string Controls::Run(const std::string& line) {
         return m_game.SetMonsterDead(std::atoll(target.c_str()), command == "kill")
                    ? "ok " + command
                    : "bad " + command + " " + target;
+    if (command == "hurt")
+        return Answer(m_game.Hurt(std::atoi(target.c_str())), "hurt");
     if (command == "teleport") {
         double x = 0, z = 0;
         in >> x >> z;

@@ -174,10 +174,12 @@ void GameServer::Enter(int conn, Session& session, std::int64_t playerId) {
     property.set_speed(static_cast<int>(m_options.world.playerSpeed * 100));
     property.set_career(role->career);
     property.set_sex(role->sex);
-    property.set_hp(100 * role->level);
-    property.set_hp_total(100 * role->level);
-    property.set_mp(50 * role->level);
-    property.set_mp_total(50 * role->level);
+    const RoleVitals::Vitals& vitals = m_vitals.Of(role->playerId, role->career, role->level, m_realm.data);
+    property.set_hp(vitals.hp);
+    property.set_hp_total(vitals.maxHp);
+    property.set_mp(vitals.mp);
+    property.set_mp_total(vitals.maxMp);
+    property.set_state(vitals.dead() ? RoleVitals::kDeadBit : 0);
     Reply(conn, Id(GameCode::cmd_gs2c_player_property), property);
 
     reply.set_map_data_id(role->mapId);
@@ -324,16 +326,19 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
         case GameCode::cmd_c2gs_leave_game:
             LeaveWorld(session);
             break;
+        case GameCode::cmd_c2gs_recover_life:
+            Recover(conn, session, body);
+            break;
         case GameCode::cmd_c2gs_player_move: {
             ProtoNetWorkMessage::c2gs_player_move request;
-            if (session.inWorld && Parse(request, body))
+            if (session.inWorld && !m_vitals.Dead(session.playerId) && Parse(request, body))
                 m_world.PlayerMove(session.playerId, GroundFromWire(request.pos_x(), request.pos_y()),
                                    GroundFromWire(request.pos_infos().x(), request.pos_infos().y()), NowMs());
             break;
         }
         case GameCode::cmd_c2gs_player_stop_move: {
             ProtoNetWorkMessage::c2gs_player_stop_move request;
-            if (session.inWorld && Parse(request, body))
+            if (session.inWorld && !m_vitals.Dead(session.playerId) && Parse(request, body))
                 m_world.PlayerStop(session.playerId, GroundFromWire(request.pos_x(), request.pos_y()),
                                    NowMs());
             break;

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "FrameServer.h"
+#include "RoleVitals.h"
 #include "LoginServer.h"
 #include "MineRounds.h"
 #include "Realm.h"
@@ -49,6 +50,8 @@ public:
     // Every enter answered with this rolestate instead of entering; -1: the rules decide.
     void SetRoleState(int state) { m_roleState = state; }
     bool Kick(int type);
+    // Lowers the latest client's role's HP; at 0 the role is dead. False without such a role.
+    bool Hurt(int amount);
     // Map changes: the next gs2c_change_map is not sent (the role still moves); the next
     // first-phase reply is sent twice; a gs2c_change_map pushed unasked (0 map: the latest
     // client's); a fly-shoe reply pushed to the latest client as if it had asked to go to `mapId`
@@ -100,6 +103,7 @@ private:
     void RoleList(const Session& session,
                   google::protobuf::RepeatedPtrField<ProtoNetWorkMessage::user_player_data>* list);
     void Enter(int conn, Session& session, std::int64_t playerId);
+    void Recover(int conn, Session& session, const std::string& body);
     void JoinWorld(int conn, Session& session);
     void LeaveWorld(Session& session);
     // The commit of a passage: the role moves, the confirmation goes out, the new map's units follow.
@@ -123,6 +127,7 @@ private:
     MineRounds m_mines;
 
     std::recursive_mutex m_lock;  // sessions, keys and the world
+    RoleVitals m_vitals;
     std::map<int, Session> m_sessions;
     std::map<std::int64_t, KeyHolder> m_keys;
     // Roles whose connection was lost while in the world: a reconnect puts them back.

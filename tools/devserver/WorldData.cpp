@@ -9,6 +9,7 @@
 #include "config/MonsterPropertyDefManager.h"
 #include "config/TableReader.h"
 #include "config/XmlConfigMap.h"
+#include "config/tables/CharacterCombat.h"
 #include "config/tables/MapsWorld.h"
 
 namespace DevServer {
@@ -64,10 +65,16 @@ bool WorldData::Load(const std::string& resources, std::string* error) {
         AddMonster({row.m_id, row.m_hp > 0 ? row.m_hp : 1, row.m_speed > 0 ? row.m_speed : 100});
     for (const auto& [key, row] : keywords.data())
         AddForbidden(row.m_key);
+    // Optional: without the table roles get a level-based default.
+    PlayerPropertyDefManager props;
+    if (LoadTable(props, resources, nullptr))
+        for (const auto& [key, row] : props.data())
+            AddRoleMaxima(row.m_career, row.m_level, row.m_hp, row.m_mp);
     for (const auto& [key, row] : maps.data()) {
         MapInfo map;
         map.id = row.m_id;
         map.born = {static_cast<double>(row.m_bornX), static_cast<double>(row.m_bornY)};
+        map.homeMapId = row.m_homeMapId;
         std::string text;
         if (ReadFile(resources + "/Xml/" + std::to_string(row.m_id) + ".xml", text)) {
             XmlConfigMap config;
@@ -123,6 +130,17 @@ bool WorldData::Forbidden(const std::string& name) const {
         if (!word.empty() && name.find(word) != std::string::npos)
             return true;
     return false;
+}
+
+}  // namespace DevServer
+
+namespace DevServer {
+
+std::optional<std::pair<int, int>> WorldData::RoleMaxima(int career, int level) const {
+    const auto it = m_roleMaxima.find({career, level});
+    if (it == m_roleMaxima.end())
+        return std::nullopt;
+    return it->second;
 }
 
 }  // namespace DevServer

@@ -40,6 +40,8 @@ struct PortalSpot {
 struct MapInfo {
     int id = 0;
     Ground born;
+    // Where a revive in town takes a role that died here (0: this map).
+    int homeMapId = 0;
     std::vector<NpcSpot> npcs;
     std::vector<MonsterSpawn> spawns;
     std::vector<PortalSpot> portals;
@@ -70,16 +72,20 @@ public:
     std::optional<std::pair<int, Ground>> Through(const PortalSpot& portal) const;
     // True when the name contains a forbidden word.
     bool Forbidden(const std::string& name) const;
+    // A role's full HP and MP at a career and level (PlayerPropertyDef); nullopt without a row.
+    std::optional<std::pair<int, int>> RoleMaxima(int career, int level) const;
 
     // For worlds built in code.
     void AddMap(MapInfo map) { m_maps[map.id] = std::move(map); }
     void AddMonster(MonsterType type) { m_monsters[type.id] = type; }
     void AddForbidden(std::string word) { m_forbidden.push_back(std::move(word)); }
+    void AddRoleMaxima(int career, int level, int hp, int mp) { m_roleMaxima[{career, level}] = {hp, mp}; }
 
 private:
     std::map<int, MapInfo> m_maps;
     std::unordered_map<int, MonsterType> m_monsters;
     std::vector<std::string> m_forbidden;
+    std::map<std::pair<int, int>, std::pair<int, int>> m_roleMaxima;
 };
 
 }  // namespace DevServer

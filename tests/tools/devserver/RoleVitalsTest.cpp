@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Controls.h"
+#include "DevServerFixture.h"
+#include "HttpServer.h"
+#include "RoleRules.h"
+#include "RoleVitals.h"
+#include "protocol/block_12xxx.pb.h"
+#include "protocol/block_13xxx.pb.h"
+
+namespace {
+
+using namespace DevServer;
+using ProtoNetWorkMessage::GameCode;
+
+TEST(RoleVitals, FullFromTheRowOrByLevel_HurtStopsAtZero_ReviveFillsUp) {
+    WorldData data;
+    data.AddRoleMaxima(1, 1, 120, 30);
+    RoleVitals vitals;
+    const auto& warrior = vitals.Of(7, 1, 1, data);
+    EXPECT_EQ(warrior.hp, 120);
+    EXPECT_EQ(warrior.maxMp, 30);
+    const auto& unknown = vitals.Of(8, 2, 3, data);
+    EXPECT_EQ(unknown.maxHp, 300);
+    EXPECT_EQ(unknown.maxMp, 150);
+    EXPECT_TRUE(vitals.Hurt(7, 100));
+    EXPECT_EQ(vitals.Find(7)->hp, 20);
+    EXPECT_FALSE(vitals.Dead(7));
+    EXPECT_TRUE(vitals.Hurt(7, 500));
+    EXPECT_EQ(vitals.Find(7)->hp, 0);
+    EXPECT_TRUE(vitals.Dead(7));
+    EXPECT_FALSE(vitals.Hurt(9, 1));
+    EXPECT_TRUE(vitals.Revive(7));
+    EXPECT_EQ(vitals.Find(7)->hp, 120);
+    // Seen again: kept, not made anew.
+    vitals.Hurt(7, 5);
+    EXPECT_EQ(vitals.Of(7, 1, 1, data).hp, 115);
+}
+
+class RoleVitalsServerTest : public DevServerFixture {
+protected:
+    void Enter(bool create) {
+        ASSERT_TRUE(GameLogin(client, Road("vitals01")));
+        if (create) {
+            ASSERT_EQ(Create(client, "Mortal", 1, 1, &hero), kCreateOk);
+        }
+        ProtoNetWorkMessage::c2gs_enter_game enter;
+        enter.set_player_id(hero);
+        client.Send(GameCode::cmd_c2gs_enter_game, enter);
+        ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_player_property, property));
+        client.Send(GameCode::cmd_c2gs_enter_map, ProtoNetWorkMessage::c2gs_enter_map());
+        ASSERT_TRUE(client.Take(static_cast<int>(GameCode::cmd_gs2c_change_map)));
+    }
+    ProtoNetWorkMessage::gs2c_player_single_property Single() {
+        ProtoNetWorkMessage::gs2c_player_single_property m;
+        EXPECT_TRUE(client.Receive(GameCode::cmd_gs2c_player_single_property, m));
+        return m;
+    }
+    int Revive(int type) {
+        ProtoNetWorkMessage::c2gs_recover_life request;
+        request.set_recover_type(type);
+        client.Send(GameCode::cmd_c2gs_recover_life, request);
+        ProtoNetWorkMessage::gs2c_recover_life reply;
+        if (!client.Receive(GameCode::cmd_gs2c_recover_life, reply))
+            return -1;
+        return reply.ret_code();
+    }
+
+    ScriptedClient client;
+    std::int64_t hero = 0;
+    ProtoNetWorkMessage::gs2c_player_property property;
+};
+
+TEST_F(RoleVitalsServerTest, HurtToZeroKills_DeadAtTheNextEntry_ReviveByRequest) {
+    Enter(true);
+    EXPECT_EQ(property.hp_total(), 120);  // the sample's level-1 warrior row
+    EXPECT_EQ(property.mp_total(), 30);
+    EXPECT_EQ(property.hp(), property.hp_total());
+    EXPECT_EQ(property.state() & RoleVitals::kDeadBit, 0);
+    EXPECT_EQ(Revive(4), 3);  // alive: nothing to revive
+
+    HttpServer http(nullptr);
+    Controls controls(*login, *game, http);
+    EXPECT_EQ(controls.Run("hurt 10"), "ok hurt");
+    auto hp = Single();
+    EXPECT_EQ(hp.type(), 6);
+    EXPECT_EQ(hp.value(), property.hp_total() - 10);
+    EXPECT_EQ(controls.Run("hurt 100000"), "ok hurt");
+    EXPECT_EQ(Single().value(), 0);
+    auto state = Single();
+    EXPECT_EQ(state.type(), 9);
+    EXPECT_EQ(state.value(), RoleVitals::kDeadBit);
+    EXPECT_EQ(controls.Run("hurt 1"), "no-client hurt") << "already dead";
+
+    // A new run of the client: the role is still dead.
+    client.Close();
+    Enter(false);
+    EXPECT_EQ(property.hp(), 0);
+    EXPECT_EQ(property.state() & RoleVitals::kDeadBit, RoleVitals::kDeadBit);
+
+    const int map = realm.store.FindRole(hero)->mapId;
+    EXPECT_EQ(Revive(4), 0);
+    EXPECT_EQ(Single().value(), 0);  // the state word cleared
+    EXPECT_EQ(Single().value(), property.hp_total());
+    ProtoNetWorkMessage::gs2c_change_map town;
+    ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_change_map, town));
+    const MapInfo* died = realm.data.Map(map);
+    ASSERT_TRUE(died);
+    const int home = died->homeMapId != 0 ? died->homeMapId : map;
+    EXPECT_EQ(town.map_id(), home);
+    const auto role = realm.store.FindRole(hero);
+    EXPECT_EQ(role->mapId, home);
+    EXPECT_EQ(role->x, ToWire(realm.data.Map(home)->born.x));
+    EXPECT_EQ(Revive(4), 3);
+    EXPECT_EQ(Revive(2), 3);
+}
+
+}  // namespace

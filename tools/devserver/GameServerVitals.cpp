@@ -1,0 +1,88 @@
+// The role's life on the game server: its HP and MP in the properties, the hurt control, death
+// and the revive request.
+
+#include "GameServer.h"
+#include "protocol/Decode.h"
+#include "protocol/GameCode.h"
+#include "protocol/block_12xxx.pb.h"
+
+namespace DevServer {
+
+using ProtoNetWorkMessage::GameCode;
+
+namespace {
+
+int Id(GameCode code) {
+    return static_cast<int>(code);
+}
+
+void Send(FrameServer& frames, int conn, GameCode code, const google::protobuf::Message& message) {
+    frames.SendFrame(conn, Id(code), message.SerializeAsString());
+}
+
+// Property ids of the single-property message.
+constexpr int kPropertyHp = 6;
+constexpr int kPropertyState = 9;
+// Revive answers: done, and refused because the role is alive.
+constexpr int kReviveOk = 0;
+constexpr int kReviveAlive = 3;
+constexpr int kReviveInTown = 4;
+
+}  // namespace
+
+bool GameServer::Hurt(int amount) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    const auto it = m_sessions.find(m_frames->latest());
+    if (it == m_sessions.end() || it->second.playerId == 0 || amount < 0)
+        return false;
+    const std::int64_t id = it->second.playerId;
+    if (!m_vitals.Find(id) || m_vitals.Dead(id) || !m_vitals.Hurt(id, amount))
+        return false;
+    const RoleVitals::Vitals& v = *m_vitals.Find(id);
+    ProtoNetWorkMessage::gs2c_player_single_property hp;
+    hp.set_type(kPropertyHp);
+    hp.set_value(v.hp);
+    Send(*m_frames, it->first, GameCode::cmd_gs2c_player_single_property, hp);
+    if (v.dead()) {
+        ProtoNetWorkMessage::gs2c_player_single_property state;
+        state.set_type(kPropertyState);
+        state.set_value(RoleVitals::kDeadBit);
+        Send(*m_frames, it->first, GameCode::cmd_gs2c_player_single_property, state);
+    }
+    return true;
+}
+
+void GameServer::Recover(int conn, Session& session, const std::string& body) {
+    ProtoNetWorkMessage::c2gs_recover_life request;
+    if (session.playerId == 0 || !ProtoNetWorkMessage::Decode(request, body.data(), body.size()))
+        return;
+    ProtoNetWorkMessage::gs2c_recover_life reply;
+    if (!m_vitals.Dead(session.playerId)) {
+        reply.set_ret_code(kReviveAlive);
+        Send(*m_frames, conn, GameCode::cmd_gs2c_recover_life, reply);
+        return;
+    }
+    m_vitals.Revive(session.playerId);
+    const RoleVitals::Vitals& v = *m_vitals.Find(session.playerId);
+    ProtoNetWorkMessage::gs2c_player_single_property state;
+    state.set_type(kPropertyState);
+    state.set_value(0);
+    Send(*m_frames, conn, GameCode::cmd_gs2c_player_single_property, state);
+    ProtoNetWorkMessage::gs2c_player_single_property hp;
+    hp.set_type(kPropertyHp);
+    hp.set_value(v.hp);
+    Send(*m_frames, conn, GameCode::cmd_gs2c_player_single_property, hp);
+    reply.set_ret_code(kReviveOk);
+    Send(*m_frames, conn, GameCode::cmd_gs2c_recover_life, reply);
+    // In town: the born point of the home map of the map the role died on.
+    if (request.recover_type() == kReviveInTown && session.inWorld) {
+        const MapInfo* here = m_realm.data.Map(m_world.PlayerMap(session.playerId));
+        const MapInfo* home = here && here->homeMapId != 0 ? m_realm.data.Map(here->homeMapId) : here;
+        if (home) {
+            session.passage = std::make_pair(home->id, home->born);
+            Commit(conn, session);
+        }
+    }
+}
+
+}  // namespace DevServer

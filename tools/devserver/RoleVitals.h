@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+namespace DevServer {
+
+class WorldData;
+
+// Each role's HP and MP with their maxima, kept for the server's run so a role that dies stays
+// dead when its player comes back.
+class RoleVitals {
+public:
+    struct Vitals {
+        int hp = 0, maxHp = 0, mp = 0, maxMp = 0;
+        bool dead() const { return hp <= 0; }
+    };
+    static constexpr int kDeadBit = 128;
+
+    // The role's vitals, made full from the career's and level's row on first sight.
+    Vitals& Of(std::int64_t playerId, int career, int level, const WorldData& data);
+    const Vitals* Find(std::int64_t playerId) const;
+    bool Dead(std::int64_t playerId) const;
+    // Lowers HP, never below 0; false for an unknown role.
+    bool Hurt(std::int64_t playerId, int amount);
+    // Full HP and MP again.
+    bool Revive(std::int64_t playerId);
+
+private:
+    std::map<std::int64_t, Vitals> m_roles;
+};
+
+}  // namespace DevServer
