@@ -2,6 +2,7 @@
 
 #include "items/ItemCost.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -11,7 +12,8 @@
 #include "core/SingleInstance.h"
 #include "core/TimeTask.h"
 
-enum class SkillType : int { Actively = 0 };
+// The pages of the skill window.
+enum class SkillType : int { Actively = 0, Passivity = 1, Set = 2 };
 
 // One of the player's skills, with its skill row.
 class Skill {
@@ -30,6 +32,9 @@ public:
     void UseSucceed(float attackSpeedPer);
     // Whether a cooldown runs.
     bool IsCooling() const { return m_time != nullptr; }
+
+    // The slot (0 to 8) that holds the skill; -1 = none.
+    std::int32_t m_slotIndex = -1;
 
 private:
     SkillDef m_info;
@@ -58,6 +63,17 @@ public:
         std::int32_t m_bookItemId = 0;
     };
     std::vector<SkillUpgrade> m_upgrades;
+
+    static constexpr std::size_t kSlotCount = 9;
+    // The skill bar: per slot the full row id of its skill, 0 when empty.
+    std::array<std::int32_t, kSlotCount> m_slot{};
+    const std::array<std::int32_t, kSlotCount>& slot() const { return m_slot; }
+    // Puts a skill row into a slot (-1 empties it) so that no row stands in two slots: a slotted
+    // skill moved onto an occupied slot swaps places with it, one from outside pushes it out.
+    // Changes only the client's slots; then raises the slot data.
+    void SetSlot(std::int32_t slot, std::int32_t id);
+    // Raises the slot array on the UI hub.
+    void SendSlotData();
     // Some skill can be learned or raised now, or the bag holds a book for one below its top.
     bool CanUseSkillBookOrLevelUp() const;
 };
