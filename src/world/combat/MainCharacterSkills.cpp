@@ -73,3 +73,11 @@ void MainCharacterSkills::SendSlotData() {
     UIEM::instance().OnEvent(UIEventEnum::SkillSlotData,
                              std::vector<std::int32_t>(m_slot.begin(), m_slot.end()));
 }
+
+void MainCharacterSkills::CanStudyOrUpPassivitySkill(bool& can, const Skill& skill) const {
+    if (!skill.IsOnlyPassivitySkill() || skill.IsMaxLevel())
+        return;
+    const SkillDef& row = skill.GetInfo();
+    if (GameHelpers::level() >= (skill.IsLearn() ? row.m_limit_level : row.m_study_level))
+        can = true;
+}

@@ -19,9 +19,16 @@ enum class SkillType : int { Actively = 0, Passivity = 1, Set = 2 };
 class Skill {
 public:
     explicit Skill(SkillDef info) : m_info(std::move(info)) {}
-    Skill(const Skill& other) : m_info(other.m_info) {}
+    Skill(const Skill& other)
+        : m_slotIndex(other.m_slotIndex),
+          m_exp(other.m_exp),
+          m_isLearn(other.m_isLearn),
+          m_info(other.m_info) {}
     Skill& operator=(const Skill& other) {
         m_info = other.m_info;
+        m_slotIndex = other.m_slotIndex;
+        m_exp = other.m_exp;
+        m_isLearn = other.m_isLearn;
         return *this;
     }
 
@@ -35,6 +42,14 @@ public:
 
     // The slot (0 to 8) that holds the skill; -1 = none.
     std::int32_t m_slotIndex = -1;
+    // Proficiency gathered toward the next level, and whether the player has learned it.
+    std::int32_t m_exp = 0;
+    bool m_isLearn = false;
+    bool IsLearn() const { return m_isLearn; }
+    bool IsMaxLevel() const { return m_info.m_level == m_info.m_max_lv; }
+    bool CanLevelUp() const { return m_info.m_level != m_info.m_max_lv; }
+    // A passive that never triggers.
+    bool IsOnlyPassivitySkill() const { return m_info.m_passitive == 1 && m_info.m_trigger_type == 0; }
 
 private:
     SkillDef m_info;
@@ -74,6 +89,12 @@ public:
     void SetSlot(std::int32_t slot, std::int32_t id);
     // Raises the slot array on the UI hub.
     void SendSlotData();
+
+    // The skill picked in the skill window; null until one is.
+    Skill* m_currentSelect = nullptr;
+    // Sets `can` when a plain passive below its top level may be learned or raised at the
+    // player's level; never clears it.
+    void CanStudyOrUpPassivitySkill(bool& can, const Skill& skill) const;
     // Some skill can be learned or raised now, or the bag holds a book for one below its top.
     bool CanUseSkillBookOrLevelUp() const;
 };
