@@ -195,6 +195,31 @@ TEST_F(SkillButtonTest, PublicCooldown_ShorterKeepsTheRunningTimer_LongerRestart
     EXPECT_FALSE(item->blocked());
 }
 
+TEST_F(SkillButtonTest, OwnCooldownEnd_PlaysAReadyFlash_UnlessAutoFightIsOn) {
+    SkillButton* bar = Bar({kThird, kThird + 10});
+    UIEM::instance().OnEvent(UIEventEnum::SkillUse, 0, 100.0f, false);
+    UIEM::instance().OnEvent(UIEventEnum::SkillUse, 1, 100.0f, false);
+    Frames(5);
+    Engine::SceneObject* first = Item(bar, 0)->m_jnlq.Get();
+    Engine::SceneObject* second = Item(bar, 1)->m_jnlq.Get();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    // The template is taken first; while it plays, the next slot gets a copy of it.
+    EXPECT_EQ(first, bar->ui_jnlq.Get());
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(first->activeInHierarchy());
+    EXPECT_EQ(first->transform()->parent(), Item(bar, 0)->transform());
+    EXPECT_EQ(bar->jnlqObjList.size(), 2u);
+
+    AutoRealize::AutoFightState = true;
+    Item(bar, 0)->m_jnlq.Reset();
+    UIEM::instance().OnEvent(UIEventEnum::SkillUse, 0, 100.0f, false);
+    Frames(5);
+    EXPECT_FALSE(Item(bar, 0)->CoolDown());
+    EXPECT_EQ(Item(bar, 0)->m_jnlq.Get(), nullptr);
+    AutoRealize::AutoFightState = false;
+}
+
 TEST_F(SkillButtonTest, ZeroAnimatingCD_ImposesOneSecond) {
     SkillButton* bar = Bar({kOther, kSlow});
     Use(0, 3000);
