@@ -12,6 +12,7 @@
 #include "pvp/SabacWorshipDataMgr.h"
 #include "tasks/ChengJiuManager.h"
 #include "world/auto/AutoRealize.h"
+#include "world/combat/ui/SkillButton.h"
 #include "world/player/MainCharacter.h"
 #include "world/scene/SceneHelper.h"
 #include "world/units/CharacterManager.h"
@@ -45,6 +46,7 @@ void WorldExit::LeaveWorld() {
         TimeTaskManager::instance().Release();
     HotFixManager::CallStaticMethod("HotFix.HFEnterGame", "BeforeOnEnter");
     AutoRealize::StopFindWay();
+    SkillButton::DestroyCurrent();
     LeaveScene();
 }
 

@@ -20,7 +20,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/Vector.h"
-#include "world/combat/CoolLocal.h"
+#include "world/combat/ui/CoolLocal.h"
 #include "world/units/GamePlayerInfo.h"
 
 namespace ProtoNetWorkMessage {

@@ -2,6 +2,7 @@
 
 #include "core/TimeTaskManager.h"
 #include "helpers/GameHelpers.h"
+#include "ui/framework/UIEventManager.h"
 #include "world/player/PlayerData.h"
 
 void Skill::UseSucceed(float attackSpeedPer) {
@@ -34,4 +35,49 @@ bool MainCharacterSkills::CanUseSkillBookOrLevelUp() const {
             return true;
     }
     return false;
+}
+
+void MainCharacterSkills::SetSlot(std::int32_t slot, std::int32_t id) {
+    if (slot >= 0 && static_cast<std::size_t>(slot) < kSlotCount) {
+        auto find = [this](std::int32_t rowId) -> Skill* {
+            auto it = Myskills.find(rowId / 10);
+            return it == Myskills.end() ? nullptr : &it->second;
+        };
+        std::int32_t& target = m_slot[static_cast<std::size_t>(slot)];
+        if (id == -1) {
+            if (Skill* old = find(target))
+                old->m_slotIndex = -1;
+            target = 0;
+        } else {
+            for (std::size_t i = 0; i < kSlotCount; ++i)
+                if (i != static_cast<std::size_t>(slot) && m_slot[i] == id)
+                    m_slot[i] = 0;
+            Skill* moved = find(id);
+            const std::int32_t from = moved ? moved->m_slotIndex : -1;
+            if (target != 0 && target != id) {
+                if (Skill* occupant = find(target)) {
+                    occupant->m_slotIndex = from;
+                    if (from >= 0 && static_cast<std::size_t>(from) < kSlotCount && from != slot)
+                        m_slot[static_cast<std::size_t>(from)] = target;
+                }
+            }
+            target = id;
+            if (moved)
+                moved->m_slotIndex = slot;
+        }
+    }
+    SendSlotData();
+}
+
+void MainCharacterSkills::SendSlotData() {
+    UIEM::instance().OnEvent(UIEventEnum::SkillSlotData,
+                             std::vector<std::int32_t>(m_slot.begin(), m_slot.end()));
+}
+
+void MainCharacterSkills::CanStudyOrUpPassivitySkill(bool& can, const Skill& skill) const {
+    if (!skill.IsOnlyPassivitySkill() || skill.IsMaxLevel())
+        return;
+    const SkillDef& row = skill.GetInfo();
+    if (GameHelpers::level() >= (skill.IsLearn() ? row.m_limit_level : row.m_study_level))
+        can = true;
 }

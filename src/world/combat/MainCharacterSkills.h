@@ -2,6 +2,7 @@
 
 #include "items/ItemCost.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -11,15 +12,23 @@
 #include "core/SingleInstance.h"
 #include "core/TimeTask.h"
 
-enum class SkillType : int { Actively = 0 };
+// The pages of the skill window.
+enum class SkillType : int { Actively = 0, Passivity = 1, Set = 2 };
 
 // One of the player's skills, with its skill row.
 class Skill {
 public:
     explicit Skill(SkillDef info) : m_info(std::move(info)) {}
-    Skill(const Skill& other) : m_info(other.m_info) {}
+    Skill(const Skill& other)
+        : m_slotIndex(other.m_slotIndex),
+          m_exp(other.m_exp),
+          m_isLearn(other.m_isLearn),
+          m_info(other.m_info) {}
     Skill& operator=(const Skill& other) {
         m_info = other.m_info;
+        m_slotIndex = other.m_slotIndex;
+        m_exp = other.m_exp;
+        m_isLearn = other.m_isLearn;
         return *this;
     }
 
@@ -30,6 +39,17 @@ public:
     void UseSucceed(float attackSpeedPer);
     // Whether a cooldown runs.
     bool IsCooling() const { return m_time != nullptr; }
+
+    // The slot (0 to 8) that holds the skill; -1 = none.
+    std::int32_t m_slotIndex = -1;
+    // Proficiency gathered toward the next level, and whether the player has learned it.
+    std::int32_t m_exp = 0;
+    bool m_isLearn = false;
+    bool IsLearn() const { return m_isLearn; }
+    bool IsMaxLevel() const { return m_info.m_level == m_info.m_max_lv; }
+    bool CanLevelUp() const { return m_info.m_level != m_info.m_max_lv; }
+    // A passive that never triggers.
+    bool IsOnlyPassivitySkill() const { return m_info.m_passitive == 1 && m_info.m_trigger_type == 0; }
 
 private:
     SkillDef m_info;
@@ -58,6 +78,23 @@ public:
         std::int32_t m_bookItemId = 0;
     };
     std::vector<SkillUpgrade> m_upgrades;
+
+    static constexpr std::size_t kSlotCount = 9;
+    // The skill bar: per slot the full row id of its skill, 0 when empty.
+    std::array<std::int32_t, kSlotCount> m_slot{};
+    const std::array<std::int32_t, kSlotCount>& slot() const { return m_slot; }
+    // Puts a skill row into a slot (-1 empties it) so that no row stands in two slots: a slotted
+    // skill moved onto an occupied slot swaps places with it, one from outside pushes it out.
+    // Changes only the client's slots; then raises the slot data.
+    void SetSlot(std::int32_t slot, std::int32_t id);
+    // Raises the slot array on the UI hub.
+    void SendSlotData();
+
+    // The skill picked in the skill window; null until one is.
+    Skill* m_currentSelect = nullptr;
+    // Sets `can` when a plain passive below its top level may be learned or raised at the
+    // player's level; never clears it.
+    void CanStudyOrUpPassivitySkill(bool& can, const Skill& skill) const;
     // Some skill can be learned or raised now, or the bag holds a book for one below its top.
     bool CanUseSkillBookOrLevelUp() const;
 };

@@ -1,0 +1,332 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/SkillDefManager.h"
+#include "config/TableWriter.h"
+#include "config/tables/TasksGuide.h"
+#include "core/TimeTaskManager.h"
+#include "growth/UIMainCharacter.h"
+#include "helpers/GameHelpers.h"
+#include "helpers/HelpersTestSupport.h"
+#include "platform/BoxCollider.h"
+#include "platform/Device.h"
+#include "platform/Transform.h"
+#include "platform/ui/LayoutChecker.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Tween.h"
+#include "protocol/block_12xxx.pb.h"
+#include "ui/UITestWorld.h"
+#include "ui/framework/UIEventManager.h"
+#include "ui/hud/UnlockFunctionManager.h"
+#include "ui/widgets/UISpriteEx.h"
+#include "world/auto/AutoRealize.h"
+#include "world/combat/MainCharacterSkills.h"
+#include "world/combat/ui/SkillButton.h"
+#include "world/combat/ui/SkillItem.h"
+#include "world/combat/ui/UISkillMeshControl.h"
+#include "world/scene/SceneHelper.h"
+#include "world/units/GameCharacterInfo.h"
+
+namespace {
+
+constexpr std::int32_t kSlow = 100011;   // cooldown 5000 ms, public 800 ms
+constexpr std::int32_t kOther = 100021;  // no public cooldown set: 1 s
+constexpr std::int32_t kThird = 100031;
+
+class SkillButtonTest : public UITest {
+protected:
+    void SetUp() override {
+        Install(1280, 720);
+        Start({{"SkillButton", DataFile("UI/SkillButton.xml")}});
+        TableWriter w;
+        for (auto [id, cd, animating] :
+             {std::tuple{kSlow, 5000, 800}, std::tuple{kOther, 3000, 0}, std::tuple{kThird, 2000, 500}}) {
+            SkillDef row;
+            row.m_id = id;
+            row.m_cd = cd;
+            row.m_animatingCD = animating;
+            row.m_name = "skill" + std::to_string(id);
+            row.m_icon = "icon" + std::to_string(id);
+            row.SavePublicData(w);
+        }
+        SkillDefManagerInstance::instance().LoadBytes(w.Take());
+        AutoRealize::AutoFightState = false;
+        SceneHelper::s_currentMapType = Map_Type::World_Map;
+    }
+    void TearDown() override {
+        SkillButton::DestroyCurrent();
+        AutoRealize::AutoFightType = eObjectType::NTYPE_ALL;
+        Install(1280, 720);
+    }
+    static void Install(int w, int h) {
+        auto device = std::make_unique<Engine::TestDevice>();
+        device->SetScreenSize(w, h);
+        Engine::Device::Install(std::move(device));
+    }
+    // Frames as the game runs them: the frame timers step once per frame, last.
+    void Frames(int n, float dt = 1.0f / 30) {
+        for (int i = 0; i < n; ++i) {
+            world.Step(1, dt);
+            TimeTaskManager::instance().Update();
+        }
+    }
+    SkillButton* Bar(std::vector<std::int32_t> slots) {
+        for (std::size_t i = 0; i < slots.size(); ++i)
+            MainCharacterSkills::instance().m_slot[i] = slots[i];
+        SkillButton* bar = SkillButton::Create();
+        EXPECT_NE(bar, nullptr);
+        Frames(2);
+        return bar;
+    }
+    static SkillItem* Item(SkillButton* bar, int i) {
+        return bar->m_skills[static_cast<std::size_t>(i)].Get();
+    }
+    static void Use(int slot, float cd) { UIEM::instance().OnEvent(UIEventEnum::SkillUse, slot, cd, true); }
+};
+
+TEST_F(SkillButtonTest, Layout_IsSound_AndTheBarSitsInTheBottomRightCorner) {
+    for (const auto& problem : Engine::UI::CheckLayout("UI/SkillButton.xml", DataFile("UI/SkillButton.xml")))
+        ADD_FAILURE() << problem.ToString();
+    SkillButton* bar = Bar({kSlow});
+    ASSERT_EQ(bar->m_skills.size(), 9u);
+    EXPECT_EQ(bar->transform()->parent()->sceneObject()->name(), "Anchor(BottomRight)");
+    EXPECT_EQ(bar->m_button1.Get(), Item(bar, 0)->sceneObject());
+    EXPECT_EQ(SkillButton::Create(), bar);
+}
+
+TEST_F(SkillButtonTest, Refresh_ShowsSlotsRecords_EmptySlotsAndRowlessIds) {
+    SkillButton* bar = Bar({kSlow, 0, 424242});
+    SkillItem* first = Item(bar, 0);
+    ASSERT_TRUE(first->IsHave());
+    EXPECT_EQ(first->LocalCool()->SkillName, "skill100011");
+    EXPECT_FLOAT_EQ(first->LocalCool()->m_animationCD, 0.8f);
+    EXPECT_FALSE(Item(bar, 1)->IsHave());
+    EXPECT_FALSE(Item(bar, 1)->m_icon->sceneObject()->active());
+    // A row id without a row still gets a record: empty icon, no public cooldown.
+    ASSERT_TRUE(Item(bar, 2)->IsHave());
+    EXPECT_EQ(Item(bar, 2)->LocalCool()->SkillIcon, "");
+    EXPECT_FLOAT_EQ(Item(bar, 2)->LocalCool()->m_animationCD, 0.0f);
+    EXPECT_EQ(GameHelpers::instance().coolLocal.size(), 2u);
+    // A second refresh finds the records again.
+    bar->Refresh();
+    EXPECT_EQ(GameHelpers::instance().coolLocal.size(), 2u);
+}
+
+// The used slot runs its own cooldown for 5 s; the others, not cooling, the 0.8 s public one; a
+// slot already cooling keeps its own fill. A slot change rebuilds the bar: both cooldowns go on.
+TEST_F(SkillButtonTest, OwnAndPublicCooldowns_ContinueThroughARebuiltBar) {
+    SkillButton* bar = Bar({kOther, kThird, 0, kSlow});
+    Use(1, 2000);  // slot 1 cools for 2 s; slot 0 and 3 get 0.5 s public
+    Frames(30);    // 1 s: the public cooldown is over
+    Use(3, 5000);
+    SkillItem* used = Item(bar, 3);
+    SkillItem* other = Item(bar, 0);
+    SkillItem* cooling = Item(bar, 1);
+    EXPECT_FLOAT_EQ(used->fillAmount(), 1.0f);
+    EXPECT_TRUE(used->blocked());
+    EXPECT_TRUE(other->publicRunning());
+    EXPECT_FALSE(cooling->publicRunning());
+    EXPECT_FALSE(Item(bar, 2)->publicRunning());  // empty
+
+    Frames(12);  // 0.4 s
+    EXPECT_NEAR(other->fillAmount(), 0.5f, 0.06f);
+    EXPECT_NEAR(used->fillAmount(), 4.6f / 5.0f, 0.02f);
+    EXPECT_NEAR(cooling->fillAmount(), 0.6f / 2.0f, 0.03f);
+
+    // A slot change: the model raises the slot data and the bar refreshes every item.
+    MainCharacterSkills::instance().SetSlot(2, kOther);
+    EXPECT_FALSE(Item(bar, 0)->IsHave());
+    EXPECT_EQ(Item(bar, 2)->LocalCool()->LocalSkillID, kOther);
+    EXPECT_TRUE(used->CoolDown());
+    EXPECT_TRUE(other->publicRunning());
+    Frames(1);
+    EXPECT_NEAR(used->fillAmount(), (5000.0f - 433.0f) / 5000.0f, 0.02f);
+
+    Frames(12);  // past 0.8 s: the public cooldown has ended
+    EXPECT_FLOAT_EQ(other->fillAmount(), 0.0f);
+    EXPECT_FALSE(other->blocked());
+    EXPECT_FALSE(other->publicRunning());
+    EXPECT_TRUE(used->CoolDown());
+
+    Frames(110);  // 4.5 s
+    EXPECT_TRUE(used->CoolDown());
+    EXPECT_GT(used->fillAmount(), 0.0f);
+    Frames(20);
+    EXPECT_FALSE(used->CoolDown());
+    EXPECT_FLOAT_EQ(used->fillAmount(), 0.0f);
+    EXPECT_FALSE(used->blocked());
+}
+
+TEST_F(SkillButtonTest, RebuildWhileCooling_UsesTheTableCooldown_AndTheRecordsStartTime) {
+    SkillButton* bar = Bar({kSlow});
+    UIEM::instance().OnEvent(UIEventEnum::SkillUse, 0, 2500.0f, true);  // factor 0.5
+    Frames(30);
+    bar->Refresh();
+    SkillItem* item = Item(bar, 0);
+    EXPECT_FLOAT_EQ(item->useTime, 5000.0f);
+    Frames(1);
+    EXPECT_NEAR(item->fillAmount(), (5000.0f - 1033.0f) / 5000.0f, 0.01f);
+    EXPECT_NEAR(GameHelpers::instance().coolLocal[0].LocalUseTime.GetPassTime(), 1.03f, 0.01f);
+}
+
+TEST_F(SkillButtonTest, PublicCooldown_ShorterKeepsTheRunningTimer_LongerRestartsIt) {
+    SkillButton* bar = Bar({kSlow, kOther, kThird});
+    SkillItem* item = Item(bar, 1);
+    item->BeginPublicCoolDown(1.0f);
+    Frames(6);  // 0.2 s
+    const auto running = item->onlyTimeTask;
+    item->BeginPublicCoolDown(0.5f);
+    EXPECT_EQ(item->onlyTimeTask, running);
+    EXPECT_FLOAT_EQ(item->fillAmount(), 1.0f);
+    item->BeginPublicCoolDown(0.8f);
+    EXPECT_NE(item->onlyTimeTask, running);
+    Frames(23);
+    EXPECT_TRUE(item->publicRunning());
+    Frames(2);
+    EXPECT_FALSE(item->publicRunning());
+    EXPECT_FLOAT_EQ(item->fillAmount(), 0.0f);
+    // A zero length ends at once rather than blocking the slot for good.
+    item->BeginPublicCoolDown(0);
+    EXPECT_FALSE(item->publicRunning());
+    EXPECT_FALSE(item->blocked());
+}
+
+TEST_F(SkillButtonTest, OwnCooldownEnd_PlaysAReadyFlash_UnlessAutoFightIsOn) {
+    SkillButton* bar = Bar({kThird, kThird + 10});
+    UIEM::instance().OnEvent(UIEventEnum::SkillUse, 0, 100.0f, false);
+    UIEM::instance().OnEvent(UIEventEnum::SkillUse, 1, 100.0f, false);
+    Frames(5);
+    Engine::SceneObject* first = Item(bar, 0)->m_jnlq.Get();
+    Engine::SceneObject* second = Item(bar, 1)->m_jnlq.Get();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    // The template is taken first; while it plays, the next slot gets a copy of it.
+    EXPECT_EQ(first, bar->ui_jnlq.Get());
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(first->activeInHierarchy());
+    EXPECT_EQ(first->transform()->parent(), Item(bar, 0)->transform());
+    EXPECT_EQ(bar->jnlqObjList.size(), 2u);
+
+    AutoRealize::AutoFightState = true;
+    Item(bar, 0)->m_jnlq.Reset();
+    UIEM::instance().OnEvent(UIEventEnum::SkillUse, 0, 100.0f, false);
+    Frames(5);
+    EXPECT_FALSE(Item(bar, 0)->CoolDown());
+    EXPECT_EQ(Item(bar, 0)->m_jnlq.Get(), nullptr);
+    AutoRealize::AutoFightState = false;
+}
+
+TEST_F(SkillButtonTest, ZeroAnimatingCD_ImposesOneSecond) {
+    SkillButton* bar = Bar({kOther, kSlow});
+    Use(0, 3000);
+    EXPECT_NEAR(Item(bar, 1)->publicRemaining(), 1.0f, 1e-4f);
+}
+
+TEST_F(SkillButtonTest, CDToOver_EndsTheOwnCooldownAtOnce) {
+    SkillButton* bar = Bar({kSlow});
+    Use(0, 5000);
+    UIEM::instance().OnEvent(UIEventEnum::SkillCDToOver, 0);
+    UIEM::instance().OnEvent(UIEventEnum::SkillCDToOver, 42);
+    EXPECT_FALSE(Item(bar, 0)->CoolDown());
+    EXPECT_FLOAT_EQ(Item(bar, 0)->fillAmount(), 0.0f);
+    // A use of an empty slot or one outside the bar is ignored.
+    Use(5, 1000);
+    Use(12, 1000);
+    EXPECT_FALSE(Item(bar, 5)->CoolDown());
+}
+
+TEST_F(SkillButtonTest, WideScreen_MovesTheBar) {
+    struct Case {
+        int w, h;
+        bool moved;
+    };
+    for (const Case c : {Case{2400, 1080, true}, Case{1920, 1080, false}}) {
+        SkillButton::DestroyCurrent();
+        Install(c.w, c.h);
+        SkillButton* bar = Bar({kSlow});
+        const Engine::Vector3 p = bar->transform()->localPosition();
+        if (c.moved) {
+            EXPECT_FLOAT_EQ(p.x, -39);
+            EXPECT_FLOAT_EQ(p.y, -5);
+        } else {
+            EXPECT_FLOAT_EQ(p.x, -130) << c.w;
+            EXPECT_FLOAT_EQ(p.y, 130) << c.w;
+        }
+    }
+}
+
+TEST_F(SkillButtonTest, Swipes_CountFromTwentyOnePixels_InTheCornerOnly) {
+    SkillButton* bar = Bar({kSlow});
+    Engine::SceneObject* first = bar->m_button1.Get();
+    Engine::SceneObject* second = Item(bar, 1)->sceneObject();
+    auto swipe = [&](Engine::Vector2 from, Engine::Vector2 to, Engine::SceneObject* on) {
+        UIEM::instance().OnEvent<Engine::Vector2>(UIEventEnum::SkillDragStart, from);
+        UIEM::instance().OnEvent<Engine::Vector2, Engine::SceneObject*>(UIEventEnum::SkillDratEnd, to, on);
+    };
+    Engine::Transform* wheel = bar->m_rota->transform();
+    auto angle = [&] { return std::fmod(wheel->localEulerAngles().z + 360.0f, 360.0f); };
+
+    swipe({1000, 100}, {1020, 100}, second);  // 20 px: nothing
+    Frames(12);
+    EXPECT_TRUE(bar->skillCanTween);
+    EXPECT_NEAR(angle(), 0, 0.01f);
+    swipe({1000, 100}, {900, 100}, second);  // ends outside the corner
+    Frames(12);
+    EXPECT_NEAR(angle(), 0, 0.01f);
+
+    swipe({1000, 100}, {1021, 100}, second);  // 21 px right: minus 45 degrees four times
+    EXPECT_FALSE(bar->skillCanTween);
+    Frames(12);
+    EXPECT_TRUE(bar->skillCanTween);
+    EXPECT_NEAR(angle(), 180, 0.1f);
+
+    swipe({1000, 100}, {1000, 130}, first);  // up on the first button: players
+    EXPECT_EQ(AutoRealize::AutoFightType, eObjectType::NTYPE_PLAYER);
+    EXPECT_EQ(bar->m_targetSprite->spriteName(), "Ui_Main_Btn_skill_bk_03");
+    Frames(12);
+    EXPECT_NEAR(angle(), 180, 0.1f);
+
+    SceneHelper::s_currentMapType = Map_Type::FightLand;
+    swipe({1000, 130}, {1000, 100}, first);  // down, refused on a fight land
+    EXPECT_EQ(AutoRealize::AutoFightType, eObjectType::NTYPE_PLAYER);
+    SceneHelper::s_currentMapType = Map_Type::World_Map;
+    swipe({1000, 130}, {1000, 100}, first);
+    EXPECT_EQ(AutoRealize::AutoFightType, eObjectType::NTYPE_MONSTER);
+    EXPECT_EQ(bar->m_targetSprite->spriteName(), "Ui_Main_Btn_skill_bk_04");
+
+    swipe({1000, 100}, {1000, 130}, second);  // the same swipe on another button turns the wheel
+    EXPECT_EQ(AutoRealize::AutoFightType, eObjectType::NTYPE_MONSTER);
+    EXPECT_FALSE(bar->skillCanTween);
+}
+
+TEST_F(SkillButtonTest, LongPress_OpensTheSlotPageAfterOneSecond) {
+    TableWriter w;
+    UnlockDef unlock;
+    unlock.m_id = static_cast<std::int32_t>(Function_Type::Skill_Fun);
+    unlock.SavePublicData(w);
+    UnlockDefManagerInstance::instance().LoadBytes(w.Take());
+    SentFrames sent;
+    ASSERT_TRUE(sent.connected());
+    SkillButton* bar = Bar({kSlow});
+    SkillItem* item = Item(bar, 0);
+    item->Press(item->sceneObject(), true);
+    Frames(27);  // 0.9 s
+    item->Press(item->sceneObject(), false);
+    Frames(10);
+    EXPECT_EQ(ui().GetUI<UIMainCharacter>(), nullptr);
+    EXPECT_TRUE(sent.Frames().empty());
+
+    UISkillMeshControl::m_currentSelect = SkillType::Actively;
+    item->Press(item->sceneObject(), true);
+    Frames(31);
+    EXPECT_NE(ui().GetUI<UIMainCharacter>(), nullptr);
+    EXPECT_EQ(UISkillMeshControl::m_currentSelect, SkillType::Set);
+    sent.Only<ProtoNetWorkMessage::c2gs_open_skill>(12033);
+    EXPECT_EQ(item->m_time, nullptr);
+}
+
+}  // namespace
