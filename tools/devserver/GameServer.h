@@ -12,10 +12,10 @@
 #include <thread>
 
 #include "FrameServer.h"
-#include "RoleVitals.h"
 #include "LoginServer.h"
 #include "MineRounds.h"
 #include "Realm.h"
+#include "RoleVitals.h"
 #include "World.h"
 #include "protocol/records.pb.h"
 

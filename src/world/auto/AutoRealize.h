@@ -47,8 +47,6 @@ public:
     inline static std::vector<Engine::Vector3> NavPath;
     // Auto fight is on, and the range it was switched with.
     inline static bool AutoFightState = false;
-    // The unit kind auto fight attacks; the skill bar's swipe sets it.
-    inline static eObjectType AutoFightType = static_cast<eObjectType>(0);
     inline static float m_tourRange = 0;
     // The route's target, and whether auto fight starts on arrival.
     inline static AutoTarget m_target;

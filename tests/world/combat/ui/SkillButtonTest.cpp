@@ -59,7 +59,7 @@ protected:
     }
     void TearDown() override {
         SkillButton::DestroyCurrent();
-        AutoRealize::AutoFightType = eObjectType::NTYPE_ALL;
+        AutoRealize::set_AutoFightType(eObjectType::NTYPE_ALL);
         Install(1280, 720);
     }
     static void Install(int w, int h) {
@@ -285,21 +285,21 @@ TEST_F(SkillButtonTest, Swipes_CountFromTwentyOnePixels_InTheCornerOnly) {
     EXPECT_NEAR(angle(), 180, 0.1f);
 
     swipe({1000, 100}, {1000, 130}, first);  // up on the first button: players
-    EXPECT_EQ(AutoRealize::AutoFightType, eObjectType::NTYPE_PLAYER);
+    EXPECT_EQ(AutoRealize::AutoFightType(), eObjectType::NTYPE_PLAYER);
     EXPECT_EQ(bar->m_targetSprite->spriteName(), "Ui_Main_Btn_skill_bk_03");
     Frames(12);
     EXPECT_NEAR(angle(), 180, 0.1f);
 
     SceneHelper::s_currentMapType = Map_Type::FightLand;
     swipe({1000, 130}, {1000, 100}, first);  // down, refused on a fight land
-    EXPECT_EQ(AutoRealize::AutoFightType, eObjectType::NTYPE_PLAYER);
+    EXPECT_EQ(AutoRealize::AutoFightType(), eObjectType::NTYPE_PLAYER);
     SceneHelper::s_currentMapType = Map_Type::World_Map;
     swipe({1000, 130}, {1000, 100}, first);
-    EXPECT_EQ(AutoRealize::AutoFightType, eObjectType::NTYPE_MONSTER);
+    EXPECT_EQ(AutoRealize::AutoFightType(), eObjectType::NTYPE_MONSTER);
     EXPECT_EQ(bar->m_targetSprite->spriteName(), "Ui_Main_Btn_skill_bk_04");
 
     swipe({1000, 100}, {1000, 130}, second);  // the same swipe on another button turns the wheel
-    EXPECT_EQ(AutoRealize::AutoFightType, eObjectType::NTYPE_MONSTER);
+    EXPECT_EQ(AutoRealize::AutoFightType(), eObjectType::NTYPE_MONSTER);
     EXPECT_FALSE(bar->skillCanTween);
 }
 
