@@ -6,6 +6,7 @@
 #include "app/LocallySaveFile.h"
 #include "config/MonsterPropertyDefManager.h"
 #include "core/DebugHelper.h"
+#include "core/GameGlobalData.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "platform/Camera.h"
@@ -21,6 +22,7 @@
 #include "world/units/CharacterManager.h"
 #include "world/units/GameCharacterInfo.h"
 #include "world/units/GamePlayerInfo.h"
+#include "world/units/MessageCharacterController.h"
 #include "world/units/PetBase.h"
 #include "world/units/PetManager.h"
 
@@ -369,6 +371,41 @@ void OtherPlayerHead::Reset() {
             bed->set_fillAmount(0);
         hp->sceneObject()->set_active(false);
     }
+}
+
+void OtherPlayerHead::ShowHurt(std::int32_t type, std::int32_t num, std::int64_t casterID) {
+    AttackableObjHead::ShowHurt(type, num, casterID);
+    CheckHPObjState();
+}
+
+void OtherPlayerHead::ShowHurt(std::int32_t num, bool IsMainCharacter, std::int64_t casterID) {
+    AttackableObjHead::ShowHurt(num, IsMainCharacter, casterID);
+    CheckHPObjState();
+}
+
+void OtherPlayerHead::CheckHPObjState() {
+    Engine::UI::Sprite* hp = m_hp.Get();
+    if (!hp || !m_info)
+        return;
+    const MessageCharacterController* selected =
+        GameGlobalData::HasInstance() ? GameGlobalData::instance().m_seleteChatacter().Get() : nullptr;
+    const bool shown = selected && m_info->m_ID != GameHelpers::playerInfo().m_ID && selected->m_info &&
+                       selected->m_info.get() == m_info;
+    if (!shown) {
+        hp->sceneObject()->set_active(false);
+        return;
+    }
+    hp->sceneObject()->set_active(true);
+    hp->set_fillAmount(
+        m_info->m_maxHP > 0 ? static_cast<float>(m_info->m_HP) / static_cast<float>(m_info->m_maxHP) : 0.0f);
+    StopTrail();
+    StartTrail(hp, m_hpbed.Get(), true);
+}
+
+void OtherPlayerHead::ShowHpObj(CharacterBase* selected) {
+    if (!selected)
+        if (Engine::UI::Sprite* hp = m_hp.Get())
+            hp->sceneObject()->set_active(false);
 }
 
 void OtherPlayerHead::OnChatQiPao(std::int32_t channel, const std::string& text, std::int64_t senderId) {

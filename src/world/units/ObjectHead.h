@@ -21,6 +21,7 @@ class Sprite;
 }  // namespace UI
 }  // namespace Engine
 class GameCharacterInfo;
+class CharacterBase;
 
 // A unit's overhead bar on the UI layer: it follows its unit's bind point on screen each fixed
 // step and parks far off screen when the unit is out of view.
@@ -114,6 +115,12 @@ public:
     void SetVIPValue(std::int32_t v) override;
     void SetMine(const std::vector<ProtoNetWorkMessage::mine>* mines) override;
     void Reset() override;
+    void ShowHurt(std::int32_t type, std::int32_t num, std::int64_t casterID) override;
+    void ShowHurt(std::int32_t num, bool IsMainCharacter, std::int64_t casterID) override;
+    // The HP bar shows over the selected player only, draining its bed after each number.
+    void CheckHPObjState();
+    // The selection changed; none hides the bar.
+    void ShowHpObj(CharacterBase* selected);
     // The name colour by PK value, guild, team and the player's PK mode.
     void ChangeNameColorByPkValue(GameCharacterInfo* info) override;
     // A chat line of the unit's player over its head.

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "config/NpcDefManager.h"
+#include "core/GameGlobalData.h"
 #include "core/PoolManager.h"
 #include "platform/SceneObject.h"
 #include "platform/SkinnedMeshRenderer.h"
 #include "platform/Transform.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "protocol/block_14xxx.pb.h"
 #include "world/scene/SceneColorInstance.h"
 #include "world/units/MonsterBase.h"
@@ -179,6 +181,34 @@ TEST_F(UnitBindsTest, PetAppearingShow_WaitsForTheModel) {
         Frames(2.1f);
         EXPECT_TRUE(pet->IsState(CharacterStateType::IDLE_STATE)) << objtype;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Damage shows another player's HP bar only while that player is the selected unit.
+TEST_F(UnitBindsTest, OtherPlayerHpBar_OnlyForTheSelectedPlayer) {
+    PlayerBase* a = PlayerManager::instance().Create(500, PlayerLook(500));
+    PlayerBase* b = PlayerManager::instance().Create(501, PlayerLook(501));
+    Frames(0.3f);
+    ASSERT_TRUE(a->m_bind && b->m_bind);
+    for (PlayerBase* p : {a, b}) {
+        p->Info().m_HP = 50;
+        p->Info().m_maxHP = 100;
+    }
+    GameGlobalData::instance().set_m_seleteChatacter(Engine::Ref<MessageCharacterController>(a));
+    a->m_bind->ShowHitNum(10, false, 0);
+    b->m_bind->ShowHitNum(10, false, 0);
+    auto* headA = dynamic_cast<OtherPlayerHead*>(a->m_bind->head());
+    auto* headB = dynamic_cast<OtherPlayerHead*>(b->m_bind->head());
+    ASSERT_TRUE(headA && headB && headA->m_hp && headB->m_hp);
+    EXPECT_TRUE(headA->m_hp->sceneObject()->active());
+    EXPECT_FLOAT_EQ(headA->m_hp->fillAmount(), 0.5f);
+    EXPECT_FALSE(headB->m_hp->sceneObject()->active());
+    headA->ShowHpObj(nullptr);
+    EXPECT_FALSE(headA->m_hp->sceneObject()->active());
+    GameGlobalData::instance().set_m_seleteChatacter({});
 }
 
 }  // namespace
