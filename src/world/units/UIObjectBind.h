@@ -30,6 +30,9 @@ public:
     }
     virtual void ShowZhongDu() {}
     virtual void ShowMaBi() {}
+    // The healed HP and gained experience floating over the own character.
+    virtual void AddHp(std::int64_t value) { (void)value; }
+    virtual void AddExp(std::int64_t value) { (void)value; }
     virtual void ChangeNameColorByAttack(bool b) { (void)b; }
     virtual void ChangeNameColorByPkValue(GameCharacterInfo* info) { (void)info; }
     virtual void ChangeVipLV(std::int32_t vip) { (void)vip; }
