@@ -26,6 +26,15 @@ const Engine::ClassInfo<UIBuffInfo> UIBuffInfo::s_class = Engine::ClassInfo<UIBu
                                                               .Field("m_timeLabel", &UIBuffInfo::m_timeLabel);
 const Engine::ClassInfo<UIBuffNodeInfos> UIBuffNodeInfos::s_class =
     Engine::ClassInfo<UIBuffNodeInfos>("UIBuffNodeInfos");
+namespace {
+Engine::ClassInfo<UIBuffInfoPanel> BuffInfoPanelClass() {
+    Engine::ClassInfo<UIBuffInfoPanel> info("UIBuffInfoPanel");
+    UINodeList<UIBuffInfo>::Bind(info);
+    info.Field("m_bg", &UIBuffInfoPanel::m_bg);
+    return info;
+}
+}  // namespace
+const Engine::ClassInfo<UIBuffInfoPanel> UIBuffInfoPanel::s_class = BuffInfoPanelClass();
 const Engine::ClassInfo<UIBuffList> UIBuffList::s_class =
     Engine::ClassInfo<UIBuffList>("UIBuffList")
         .Field("m_UIBuffInfos", &UIBuffList::m_UIBuffInfos)
@@ -197,6 +206,25 @@ void UIBuffNodeInfos::Ref() {
 
 void UIBuffNodeInfos::BtnOnClick(Engine::SceneObject*) {
     UIEM::instance().OnEvent(UIEventEnum::Buff_OnClick);
+}
+
+// --- the pooled details list ---
+
+void UIBuffInfoPanel::OnEnable() {
+    Ref();
+}
+
+void UIBuffInfoPanel::Ref() {
+    const std::vector<Buff> buffs = PlayerBuffList();
+    const int n = std::min<int>(static_cast<int>(buffs.size()), kMaxRows);
+    CreateNode(n);
+    // Without a template nothing was made; only the rows that exist are filled.
+    const int rows = m_node ? std::min<int>(n, static_cast<int>(m_createNode.size()) + 1) : 0;
+    for (int i = 0; i < rows; ++i) {
+        UIBuffInfo* row = i == 0 ? m_node.Get() : m_createNode[static_cast<std::size_t>(i - 1)].Get();
+        if (row)
+            row->SetNode(buffs[static_cast<std::size_t>(i)]);
+    }
 }
 
 // --- the strip ---

@@ -6,6 +6,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
+#include "ui/widgets/UINodeList.h"
 #include "world/combat/MainCharacterBuffs.h"
 
 namespace Engine {
@@ -85,6 +86,21 @@ protected:
 
 private:
     static const Engine::ClassInfo<UIBuffNodeInfos> s_class;
+};
+
+// The buff details as a pooled list of at most 12 rows.
+class UIBuffInfoPanel : public UINodeList<UIBuffInfo> {
+public:
+    static constexpr int kMaxRows = 12;
+    void Ref();
+
+    Engine::Ref<Engine::UI::Sprite> m_bg;
+
+protected:
+    void OnEnable() override;
+
+private:
+    static const Engine::ClassInfo<UIBuffInfoPanel> s_class;
 };
 
 // The buff strip of the main view; a tap toggles the details.

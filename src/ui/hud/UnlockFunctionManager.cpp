@@ -25,7 +25,6 @@ UnlockFunctionManager::UnlockFunctionManager() {
         const UnlockDef& row = entry.second;
         if (row.m_taskId != 0)
             m_nameDic.emplace(row.m_taskId, GameHelpers::Language(row.m_name));
-        m_funDic.emplace(row.m_id, row);
         m_rows.push_back(row);
     }
 }
@@ -37,10 +36,12 @@ bool UnlockFunctionManager::IsUnlockByFunctionType(Function_Type funID, bool sho
 }
 
 bool UnlockFunctionManager::Check(int funID, bool show) const {
-    const auto found = m_funDic.find(funID);
-    if (found == m_funDic.end())
+    // The rules are read from the table at each question, so a table read again (as tests do)
+    // is what answers; the client reads its tables once, before any question.
+    const UnlockDef* found = UnlockDefManagerInstance::instance().GetDataByID(funID);
+    if (!found)
         return false;
-    const UnlockDef& row = found->second;
+    const UnlockDef& row = *found;
     const std::int32_t level = GameHelpers::level();
     const std::int32_t rebirth = GameGlobalData::instance().playerData().m_zsLevel;
     switch (row.m_unlockType) {
@@ -79,7 +80,7 @@ bool UnlockFunctionManager::Check(int funID, bool show) const {
 }
 
 bool UnlockFunctionManager::IsUnlockByID(int funID) const {
-    return m_funDic.contains(funID);
+    return UnlockDefManagerInstance::instance().GetDataByID(funID) != nullptr;
 }
 
 bool UnlockFunctionManager::IsUnlockByTaskID(int taskID) const {

@@ -77,9 +77,8 @@ public:
 private:
     bool Check(int funID, bool show) const;
 
-    // Copies: the rules stay as they were read even if the table is read again.
-    std::unordered_map<std::int32_t, UnlockDef> m_funDic;
+    // Taken once, with the texts of that moment: task id to the name of the function it opens.
     std::unordered_map<std::int32_t, std::string> m_nameDic;
-    // Table order, for the level look-up.
+    // The rows in table order, copied, for the task and level look-ups.
     std::vector<UnlockDef> m_rows;
 };

@@ -540,3 +540,42 @@ TEST_F(HudPartsTest, SeeMarker_ShownExactlyWhilePlayersAreHidden) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HudPartsTest, ThirteenBuffs_ThirteenIconsAndRows_TwelveInThePooledPanel) {
+    std::vector<BuffDef> rows;
+    for (int i = 0; i < 13; ++i) {
+        BuffDef row;
+        row.m_id = 100 + i;
+        row.m_name = "B" + std::to_string(i);
+        rows.push_back(row);
+        MainCharacterBuffs::instance().Add(100 + i, 1000.0f - static_cast<float>(i), 1000);
+    }
+    Load(BuffDefManagerInstance::instance(), rows);
+    auto makeRow = [](Engine::SceneObject* object) {
+        auto* name = Child(object, "BuffName")->AddComponent<Engine::UI::Label>();
+        auto* info = object->AddComponent<UIBuffInfo>();
+        info->m_timeLabel = Child(object, "Time")->AddComponent<Engine::UI::Label>();
+        return std::pair{info, name};
+    };
+    Engine::SceneObject* details = Child(nullptr, "Details");
+    Engine::SceneObject* view = Child(details, "BuffScrollView");
+    Child(view, "Grid")->AddComponent<Engine::UI::Grid>();
+    makeRow(Child(details, "Node"));
+    auto* infos = details->AddComponent<UIBuffNodeInfos>();
+    infos->Ref();
+    ASSERT_EQ(infos->m_ListNode.size(), 13u);
+    EXPECT_EQ(infos->m_ListNode[0]->m_BuffName->text(), "B0");
+    EXPECT_EQ(infos->m_ListNode[0]->m_timeLabel->text(), "00:16:40");
+
+    Engine::SceneObject* panelObject = Child(nullptr, "Panel");
+    Engine::SceneObject* templ = Child(panelObject, "Row");
+    auto* panel = panelObject->AddComponent<UIBuffInfoPanel>();
+    panel->m_node = makeRow(templ).first;
+    panel->Ref();
+    EXPECT_EQ(panel->m_createNode.size(), 11u);
+    EXPECT_EQ(panel->m_createNode.back()->m_BuffName->text(), "B11");
+}
+
+}  // namespace
