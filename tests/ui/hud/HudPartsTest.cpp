@@ -24,6 +24,7 @@
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_29xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
+#include "social/TeamManager.h"
 #include "social/UISocial.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/ControlKey.h"
@@ -576,6 +577,28 @@ TEST_F(HudPartsTest, ThirteenBuffs_ThirteenIconsAndRows_TwelveInThePooledPanel) 
     panel->Ref();
     EXPECT_EQ(panel->m_createNode.size(), 11u);
     EXPECT_EQ(panel->m_createNode.back()->m_BuffName->text(), "B11");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HudPartsTest, TeamJoinRequest_StoredOncePerApplicant_AndNoticed) {
+    Engine::SceneObject* strip = Child(nullptr, "NewTips");
+    Engine::SceneObject* iconObject = Child(strip, "Icon");
+    auto* number = Child(iconObject, "Num")->AddComponent<Engine::UI::Label>();
+    auto* icon = iconObject->AddComponent<MainItemTips>();
+    icon->numLabel = number;
+    strip->AddComponent<NewTipsInfo>()->tipsObj = icon;
+    Frames(1);
+    for (std::int64_t id : {41, 41, 42}) {
+        ProtoNetWorkMessage::gs2c_team_apply_add msg;
+        msg.mutable_apply_info()->set_id(id);
+        Deliver<NetWorkMessage::Processergs2c_team_apply_add>(msg);
+    }
+    Deliver<NetWorkMessage::Processergs2c_team_apply_add>(ProtoNetWorkMessage::gs2c_team_apply_add());
+    EXPECT_EQ(TeamManager::instance().m_joinRequests, (std::vector<std::int64_t>{41, 42}));
+    EXPECT_EQ(number->text(), "2");
 }
 
 }  // namespace
