@@ -20,13 +20,17 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Tween.h"
 #include "platform/ui/Widget.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_29xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
 #include "social/TeamManager.h"
 #include "social/UISocial.h"
+#include "tasks/UGuideData.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIRootInstrance.h"
+#include "ui/hud/BottomButton.h"
 #include "ui/hud/ControlKey.h"
 #include "ui/hud/HeroButton.h"
 #include "ui/hud/HudProcessers.h"
@@ -599,6 +603,94 @@ TEST_F(HudPartsTest, TeamJoinRequest_StoredOncePerApplicant_AndNoticed) {
     Deliver<NetWorkMessage::Processergs2c_team_apply_add>(ProtoNetWorkMessage::gs2c_team_apply_add());
     EXPECT_EQ(TeamManager::instance().m_joinRequests, (std::vector<std::int64_t>{41, 42}));
     EXPECT_EQ(number->text(), "2");
+}
+
+}  // namespace
+
+namespace {
+
+class BottomButtonTest : public HudPartsTest {
+protected:
+    void SetUp() override {
+        HudPartsTest::SetUp();
+        bar = Child(nullptr, "BottomBtn");
+        bar->AddComponent<Engine::UI::Widget>();
+        Engine::SceneObject* buttons = Child(bar, "GameObject");
+        Engine::SceneObject* role = Child(buttons, "RoleButton");
+        roleDot = Child(role, "Reminder");
+        roleDot->set_active(false);
+        Child(Child(buttons, "Wing"), "Reminder")->set_active(false);
+        tween = bar->AddComponent<Engine::UI::TweenAlpha>();
+        tween->from = 0;
+        tween->to = 1;
+        tween->set_duration(0.2f);
+        tween->set_enabled(false);
+        part = bar->AddComponent<BottomButton>();
+        part->m_tp = tween;
+        Frames(2);
+    }
+    bool Shown() const { return UIRootInstrance::instance()->bIsBottomFlag; }
+    Engine::SceneObject* bar = nullptr;
+    Engine::SceneObject* roleDot = nullptr;
+    Engine::UI::TweenAlpha* tween = nullptr;
+    BottomButton* part = nullptr;
+};
+
+TEST_F(BottomButtonTest, HiddenAtStart_ShowHidesAfterSixSeconds_ButNotDuringAGuide) {
+    EXPECT_FALSE(bar->active());
+    UIEM::instance().OnEvent(UIEventEnum::BottomBtns, true, BottomButton::Action());
+    EXPECT_TRUE(bar->active());
+    EXPECT_TRUE(Shown());
+    Frames(5 * 30);
+    EXPECT_TRUE(Shown());
+    Frames(40);
+    EXPECT_FALSE(Shown());
+    Frames(10);
+    EXPECT_FALSE(bar->active());
+
+    UGuideData::instance().IsGuideIng = true;
+    UIEM::instance().OnEvent(UIEventEnum::BottomBtns, true, BottomButton::Action());
+    Frames(8 * 30);
+    EXPECT_TRUE(Shown());
+    UGuideData::instance().IsGuideIng = false;
+}
+
+TEST_F(BottomButtonTest, AWindowOpensOnlyAfterTheHideTween_ShowingAgainKeepsTheBar) {
+    UIEM::instance().OnEvent(UIEventEnum::BottomBtns, true, BottomButton::Action());
+    Frames(10);
+    int opened = 0;
+    UIEM::instance().OnEvent(UIEventEnum::BottomBtns, false, BottomButton::Action([&] { ++opened; }));
+    EXPECT_EQ(opened, 0);
+    Frames(10);
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(bar->active());
+
+    UIEM::instance().OnEvent(UIEventEnum::BottomBtns, true, BottomButton::Action());
+    Frames(10);
+    UIEM::instance().OnEvent(UIEventEnum::BottomBtns, false, BottomButton::Action());
+    Frames(1);
+    UIEM::instance().OnEvent(UIEventEnum::BottomBtns, true, BottomButton::Action());
+    Frames(10);
+    EXPECT_TRUE(bar->active());
+    EXPECT_TRUE(Shown());
+}
+
+TEST_F(BottomButtonTest, ReminderShow_AnyDotOn_AndTheHpMpEffectFollows) {
+    EXPECT_FALSE(BottomButton::CheckHpMpReminderShow());
+    roleDot->set_active(true);
+    EXPECT_TRUE(BottomButton::CheckHpMpReminderShow());
+    EXPECT_TRUE(BottomButton::CheckTips());
+    EXPECT_FALSE(BottomButton::CheckTips());
+    bool reminded = false;
+    UIEM::instance().AddEvent<bool>(UIEventEnum::MainHeadReminder, &reminded, &reminded,
+                                    [&](bool on) { reminded = on; });
+    Engine::SceneObject* hpmp = Child(nullptr, "HpMp");
+    Engine::SceneObject* effect = Child(Child(hpmp, "back"), "ui_HPMP_effect");
+    hpmp->AddComponent<MinHpMp>();
+    UIEM::instance().OnEvent(UIEventEnum::HPMPReminder);
+    EXPECT_TRUE(effect->active());
+    EXPECT_TRUE(reminded);
+    UIEM::instance().RemoveEvent<bool>(UIEventEnum::MainHeadReminder, &reminded, &reminded);
 }
 
 }  // namespace
