@@ -8,6 +8,7 @@
 #include "core/audio/AudioManager.h"
 #include "equip/UIForge.h"
 #include "growth/UIMainCharacter.h"
+#include "guild/GuildInfo.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UIHelper.h"
 #include "items/UIBag.h"
@@ -205,6 +206,7 @@ void BottomButton::OnStart() {
                     this);
 
     sceneObject()->set_active(false);
+    GuildInfo::instance().SendOpenCopyLeagueMsg();
     WingReminder();
     m_ReminderList.clear();
     for (const char* path :

@@ -95,3 +95,43 @@ TEST_F(UnlockFunctionTest, TaskNamesAndLevelRows) {
 }
 
 }  // namespace
+
+#include "platform/SceneObject.h"
+#include "platform/ui/Label.h"
+#include "ui/hud/UIUnlockFunctionShow.h"
+
+namespace {
+
+TEST_F(UnlockFunctionTest, Banner_GrowsHoldsShrinks_OnlyForATaskThatOpensAFunction) {
+    Engine::SceneObject* root = Child(nullptr, "Unlock");
+    Engine::SceneObject* banner = Child(root, "Banner");
+    auto* text = Child(banner, "Text")->AddComponent<Engine::UI::Label>();
+    banner->set_active(false);
+    auto* show = root->AddComponent<UIUnlockFunctionShow>();
+    show->m_go = banner;
+    show->m_text = text;
+    Frames(1);
+    show->Ref(902);  // a level-rule row: no banner
+    EXPECT_FALSE(banner->active());
+    show->Ref(901);
+    EXPECT_TRUE(banner->active());
+    EXPECT_EQ(text->text(), "Forge");
+    const float dt = 0.025f;
+    struct Point {
+        int frames;
+        float scale;
+        bool shown;
+    };
+    int at = 0;
+    for (const Point p :
+         {Point{2, 0.5f, true}, Point{80, 1, true}, Point{130, 0.5f, true}, Point{145, 0, false}}) {
+        Frames(p.frames - at, dt);
+        at = p.frames;
+        EXPECT_EQ(banner->active(), p.shown) << p.frames;
+        if (p.shown) {
+            EXPECT_NEAR(banner->transform()->localScale().x, p.scale, 0.03f) << p.frames;
+        }
+    }
+}
+
+}  // namespace
