@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-enum class eHeroType : int { None = 0, Master = 3 };
+enum class eHeroType : int { None = 0, Warrior = 1, Master = 3 };
 enum class HeroState : int { InActive = 0, OutOfCombat = 1, InCombat = 2, Dead = 3 };
 
 class HeroDef;

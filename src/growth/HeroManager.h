@@ -23,6 +23,24 @@ public:
     bool HasOutOfCombat(eHeroType type) const { return Has(type, HeroState::OutOfCombat); }
     bool HasDeadHero(eHeroType type) const { return Has(type, HeroState::Dead); }
 
+    // What the main view's hero buttons ask (HeroManagerButtons.cpp).
+    // The hero being worked on per kind (its table id), and the heroes fighting: table id to unit id.
+    std::map<eHeroType, std::int32_t> currentOpHero;
+    std::map<std::int32_t, std::int64_t> currentHeroInCombat;
+    // Gold a revive costs; 0 while free revives remain.
+    std::int32_t ReviveCost = 0;
+    bool IsAllInactive(eHeroType type) const;
+    // The highest id among the dead heroes of the kind; 0 when none.
+    std::int32_t SortDeadHero(eHeroType type) const;
+    // The id of a hero of the kind in combat; 0 when none.
+    std::int32_t CheckInCombatHero(eHeroType type) const;
+    // The first dead master hero, or null.
+    const HeroData* GetCurrentDeadHero() const;
+    // The first master hero in combat, or null.
+    const HeroData* GetCurrentCombatHero() const;
+    void SendGetHeroInfoMsg() const;
+    void SendHeroActionMsg(std::int32_t heroId, std::int32_t code) const;
+
 private:
     bool Has(eHeroType type, HeroState state) const;
 };

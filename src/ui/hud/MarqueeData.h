@@ -7,21 +7,35 @@
 
 #include "core/SingleInstance.h"
 
-// The notices waiting for the scrolling strip of the marquee window, oldest first.
+// The texts waiting for the three notice strips: the scrolling line, the line shown in place and
+// the loudspeaker line, each oldest first. Only popping empties them.
 class MarqueeData : public SingleInstance::SingleInstance<MarqueeData> {
 public:
-    void Push(std::string text) { m_list.push_back(std::move(text)); }
-    // The oldest notice, taken off the queue; none when it is empty.
-    std::optional<std::string> Pop() {
-        if (m_list.empty())
-            return std::nullopt;
-        std::string first = std::move(m_list.front());
-        m_list.pop_front();
-        return first;
-    }
-    std::size_t Count() const { return m_list.size(); }
-    void Clear() { m_list.clear(); }
+    void Push(std::string value) { m_data.push_back(std::move(value)); }
+    void PushOther(std::string value) { m_otherData.push_back(std::move(value)); }
+    void PushDalaba(std::string value) { m_Dalaba.push_back(std::move(value)); }
+
+    // Each takes the oldest text off its queue; none when the queue is empty.
+    std::optional<std::string> Pop() { return Take(m_data); }
+    std::optional<std::string> PopOtherData() { return Take(m_otherData); }
+    std::optional<std::string> PopDaLaBaData() { return Take(m_Dalaba); }
+
+    std::size_t Count() const { return m_data.size(); }
+    std::size_t OtherCount() const { return m_otherData.size(); }
+    std::size_t DalabaCount() const { return m_Dalaba.size(); }
+    void Clear() { m_data.clear(); }
+    void ClearOtherData() { m_otherData.clear(); }
 
 private:
-    std::deque<std::string> m_list;
+    static std::optional<std::string> Take(std::deque<std::string>& queue) {
+        if (queue.empty())
+            return std::nullopt;
+        std::string first = std::move(queue.front());
+        queue.pop_front();
+        return first;
+    }
+
+    std::deque<std::string> m_data;
+    std::deque<std::string> m_otherData;
+    std::deque<std::string> m_Dalaba;
 };

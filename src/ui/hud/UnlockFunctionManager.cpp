@@ -2,6 +2,7 @@
 
 #include "config/tables/TasksGuide.h"
 #include "core/GameGlobalData.h"
+#include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "tasks/TaskManager.h"
 #include "ui/framework/UIEventManager.h"
@@ -13,40 +14,93 @@ constexpr int kNeedTask = 70299;
 constexpr int kNeedLevel = 800000;
 constexpr int kNeedRebirth = 1011114;
 
+void Post(int textId, const std::string& value) {
+    UIEM::instance().OnEvent(UIEventEnum::NewMessage, Format(GameHelpers::Language(textId), value));
+}
+
 }  // namespace
 
-bool UnlockFunctionManager::IsUnlockByFunctionType(Function_Type funID, bool show) {
-    if (funID == Function_Type::None)
-        return true;
-    const UnlockDef* row = UnlockDefManagerInstance::instance().GetDataByID(static_cast<std::int32_t>(funID));
-    if (!row)
-        return false;
-    const PlayerData& player = GameGlobalData::instance().playerData();
-    const std::int32_t level = GameHelpers::playerInfo().m_level;
-    int reason = 0;
-    switch (row->m_unlockType) {
-        case 1:
-            if (!TaskManager::instance().IsTaskFinished(row->m_taskId))
-                reason = kNeedTask;
-            break;
-        case 2:
-            if (level < row->m_level)
-                reason = kNeedLevel;
-            break;
-        case 3:
-            if (player.m_zsLevel < row->m_zhuansheng)
-                reason = kNeedRebirth;
-            break;
-        case 4:
-            if (player.m_zsLevel < row->m_zhuansheng)
-                reason = kNeedRebirth;
-            else if (player.m_zsLevel == row->m_zhuansheng && level < row->m_level)
-                reason = kNeedLevel;
-            break;
-        default:
-            break;
+UnlockFunctionManager::UnlockFunctionManager() {
+    for (const auto& entry : UnlockDefManagerInstance::instance().data()) {
+        const UnlockDef& row = entry.second;
+        if (row.m_taskId != 0)
+            m_nameDic.emplace(row.m_taskId, GameHelpers::Language(row.m_name));
+        m_rows.push_back(row);
     }
-    if (reason != 0 && show)
-        UIEM::instance().OnEvent(UIEventEnum::NewMessage, GameHelpers::Language(reason));
-    return reason == 0;
+}
+
+bool UnlockFunctionManager::IsUnlockByFunctionType(Function_Type funID, bool show) {
+    if (funID == Function_Type::Function_Type_Zero)
+        return true;
+    return instance().Check(static_cast<int>(funID), show);
+}
+
+bool UnlockFunctionManager::Check(int funID, bool show) const {
+    // The rules are read from the table at each question, so a table read again (as tests do)
+    // is what answers; the client reads its tables once, before any question.
+    const UnlockDef* found = UnlockDefManagerInstance::instance().GetDataByID(funID);
+    if (!found)
+        return false;
+    const UnlockDef& row = *found;
+    const std::int32_t level = GameHelpers::level();
+    const std::int32_t rebirth = GameGlobalData::instance().playerData().m_zsLevel;
+    switch (row.m_unlockType) {
+        case 1: {
+            const bool done = TaskManager::instance().IsTaskFinished(row.m_taskId);
+            if (!done && show)
+                Post(kNeedTask, GameHelpers::Language(row.m_name));
+            return done;
+        }
+        case 2:
+            if (level >= row.m_level)
+                return true;
+            if (show)
+                Post(kNeedLevel, std::to_string(row.m_level));
+            return false;
+        case 3:
+            if (rebirth >= row.m_zhuansheng)
+                return true;
+            if (show)
+                Post(kNeedRebirth, std::to_string(row.m_zhuansheng));
+            return false;
+        case 4:
+            if (rebirth < row.m_zhuansheng) {
+                if (show)
+                    Post(kNeedRebirth, std::to_string(row.m_zhuansheng));
+                return false;
+            }
+            if (level >= row.m_level)
+                return true;
+            if (show)
+                Post(kNeedLevel, std::to_string(row.m_level));
+            return false;
+        default:
+            return false;
+    }
+}
+
+bool UnlockFunctionManager::IsUnlockByID(int funID) const {
+    return UnlockDefManagerInstance::instance().GetDataByID(funID) != nullptr;
+}
+
+bool UnlockFunctionManager::IsUnlockByTaskID(int taskID) const {
+    if (!m_nameDic.contains(taskID))
+        return false;
+    for (const UnlockDef& row : m_rows)
+        if (row.m_taskId == taskID && row.m_unlockType == 1)
+            return true;
+    return false;
+}
+
+std::string UnlockFunctionManager::GetName(int taskID) const {
+    const auto found = m_nameDic.find(taskID);
+    return found == m_nameDic.end() ? std::string() : found->second;
+}
+
+std::vector<UnlockDef> UnlockFunctionManager::GetUnLockByLevel(int level) const {
+    std::vector<UnlockDef> rows;
+    for (const UnlockDef& row : m_rows)
+        if (row.m_unlockType == 2 && row.m_level == level)
+            rows.push_back(row);
+    return rows;
 }

@@ -35,6 +35,9 @@ public:
     virtual void ShowHitNum(std::int32_t num, bool isMainCharacter, std::int64_t casterID) {
         (void)num, (void)isMainCharacter, (void)casterID;
     }
+    virtual void ShowZhongDu() {}
+    virtual void ShowMaBi() {}
+    virtual void ChangeNameColorByAttack(bool b) { (void)b; }
     virtual void ChangeNameColorByPkValue(GameCharacterInfo* info) { (void)info; }
     virtual void AddExp(std::int64_t exp) { (void)exp; }
     virtual void AddHp(std::int64_t hp) { (void)hp; }

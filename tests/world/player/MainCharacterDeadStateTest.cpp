@@ -20,6 +20,7 @@
 #include "platform/SceneObject.h"
 #include "platform/TestWorld.h"
 #include "platform/Time.h"
+#include "platform/ui/Label.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_14xxx.pb.h"
 #include "social/SMSManager.h"
@@ -91,6 +92,7 @@ protected:
         WinMain::PinServerTime(std::nullopt);
         SceneHelper::s_currentMapType = Map_Type::Map_Type_None;
         MainCharacterDeadState::Clear();
+        ReviveHint::ResetShared();
     }
     void Frame() {
         world.Step(1, kStep);
@@ -167,14 +169,13 @@ TEST_F(MainCharacterDeadTest, ReviveButtons_SendByTicketsAndTheShownPrice_CountO
         GameGlobalData::instance().set_BStrongRelive(false);
         UIReviveHint* window = Die();
         ASSERT_NE(window, nullptr);
-        EXPECT_EQ(window->m_textTip, "你已被击杀.");
+        EXPECT_EQ(ReviveHint::g_text, "你已被击杀.");
         sent.Clear();
-        if (row.button == 'l')
-            window->OnLeft();
-        else if (row.button == 'c')
-            window->OnCenter();
-        else
-            window->OnRight();
+        const ReviveHint::Action& press = row.button == 'l'   ? ReviveHint::g_leftEvent
+                                          : row.button == 'c' ? ReviveHint::g_centerEvent
+                                                              : ReviveHint::g_rightEvent;
+        ASSERT_TRUE(press);
+        press();
         EXPECT_EQ(SentTypes(), row.sent);
         EXPECT_EQ(GameGlobalData::instance().BStrongRelive(), row.strong);
         if (row.answer >= 0)
@@ -191,17 +192,26 @@ TEST_F(MainCharacterDeadTest, ReviveButtons_SendByTicketsAndTheShownPrice_CountO
     }
 }
 
-TEST_F(MainCharacterDeadTest, Countdown_RevivesInTownAfterThirtySeconds) {
+TEST_F(MainCharacterDeadTest, Countdown_RevivesInTownAfterThirtyServerSeconds_Once) {
+    LanguageManager::instance().m_language.InsertOrAssign(901120, "{0}");
+    // The window's content, as its layout brings it.
+    auto* content = Engine::SceneObject::Create("content")->AddComponent<ReviveHint>();
+    auto* tips = Engine::SceneObject::Create("tips")->AddComponent<Engine::UI::Label>();
+    content->m_tips = tips;
     UIReviveHint* window = Die();
     ASSERT_NE(window, nullptr);
     player().set_YuanDiReviveCount(4);
     sent.Clear();
-    Frames(29.0f);
+    WinMain::PinServerTime(5'000'000 + 29'000);
+    Frames(1.0f);
     EXPECT_TRUE(SentTypes().empty());
-    EXPECT_LE(window->SecondsLeft(), 2);
-    Frames(1.5f);
+    EXPECT_EQ(tips->text(), "1");
+    WinMain::PinServerTime(5'000'000 + 31'000);
+    Frames(1.0f);
     EXPECT_EQ(SentTypes(), std::vector<int>{4});
     EXPECT_EQ(player().YuanDiReviveCount(), 0);
+    Frames(1.0f);
+    EXPECT_EQ(SentTypes(), std::vector<int>{4});
 }
 
 TEST_F(MainCharacterDeadTest, KillText_NamesTheKillerAsPlainText) {
@@ -215,9 +225,9 @@ TEST_F(MainCharacterDeadTest, KillText_NamesTheKillerAsPlainText) {
     Frames(2.1f);
     UIReviveHint* window = UIManager::instance().GetUI<UIReviveHint>();
     ASSERT_NE(window, nullptr);
-    EXPECT_NE(window->m_textTip.find("击杀了你!"), std::string::npos);
-    EXPECT_EQ(window->m_textTip.find("[ff0000]Red"), std::string::npos);  // mark-up is not live
-    EXPECT_NE(window->m_textTip.find("Red"), std::string::npos);
+    EXPECT_NE(ReviveHint::g_text.find("击杀了你!"), std::string::npos);
+    EXPECT_EQ(ReviveHint::g_text.find("[ff0000]Red"), std::string::npos);  // mark-up is not live
+    EXPECT_NE(ReviveHint::g_text.find("Red"), std::string::npos);
 }
 
 TEST_F(MainCharacterDeadTest, MapTypes_FightLandOffersNothing_TowerNoWindow) {

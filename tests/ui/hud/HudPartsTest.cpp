@@ -1,0 +1,696 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "HudTestSupport.h"
+#include "app/WinMain.h"
+#include "config/eConstDefine.h"
+#include "config/tables/CharacterCombat.h"
+#include "config/tables/GlobalTunables.h"
+#include "config/tables/MedalsTreasuresHeroes.h"
+#include "config/tables/TasksGuide.h"
+#include "core/GameGlobalData.h"
+#include "core/MessageBase.h"
+#include "growth/HeroManager.h"
+#include "growth/UIHero.h"
+#include "helpers/GameHelpers.h"
+#include "helpers/HelpersTestSupport.h"
+#include "platform/Material.h"
+#include "platform/Renderer.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Tween.h"
+#include "platform/ui/Widget.h"
+#include "protocol/block_12xxx.pb.h"
+#include "protocol/block_29xxx.pb.h"
+#include "protocol/block_320xx.pb.h"
+#include "social/TeamManager.h"
+#include "social/UISocial.h"
+#include "tasks/UGuideData.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UIRootInstrance.h"
+#include "ui/hud/BottomButton.h"
+#include "ui/hud/ControlKey.h"
+#include "ui/hud/HeroButton.h"
+#include "ui/hud/HudProcessers.h"
+#include "ui/hud/MainItemTips.h"
+#include "ui/hud/MinHpMp.h"
+#include "ui/hud/NewTipsInfo.h"
+#include "ui/hud/NewTipsManager.h"
+#include "ui/hud/SeeButton.h"
+#include "ui/hud/UIBuffList.h"
+#include "ui/hud/UIReviveHint.h"
+#include "ui/widgets/UICommonHint.h"
+#include "world/combat/MainCharacterBuffs.h"
+#include "world/player/PlayerData.h"
+#include "world/scene/SceneEventManager.h"
+
+namespace {
+
+template <class H, class M>
+void Deliver(const M& message) {
+    const std::string body = message.SerializeAsString();
+    MessageBase* h = H::GetBuilder()->Create();
+    ASSERT_TRUE(h->Create(reinterpret_cast<const std::uint8_t*>(body.data()), body.size(), nullptr));
+    h->process();
+    h->Release();
+}
+
+class HudPartsTest : public HudTest {
+protected:
+    template <class M>
+    std::vector<M> Sent(int id) const {
+        std::vector<M> out;
+        for (const auto& f : sent.Frames())
+            if (f.id == id) {
+                M m;
+                m.ParseFromString(f.body);
+                out.push_back(m);
+            }
+        return out;
+    }
+    SentFrames sent;
+};
+
+// --- revive dialog ---
+
+TEST_F(HudPartsTest, Revive_PricesAtTheCounts_OneReturnRequestWhenTheCountdownEnds_ConfirmClosed) {
+    TableWriter w;
+    for (auto [id, list] :
+         {std::pair{eConstDefine::NormalRevive, std::string("10;20;30;40;50;60;70;80;90;100;110")},
+          std::pair{eConstDefine::QiangLiRevive, std::string("5;6;7;8;9;10;11;12;13;14")}}) {
+        ConstDefineDef row;
+        row.m_id = static_cast<int>(id);
+        row.m_value_list = list;
+        row.SavePublicData(w);
+    }
+    ConstDefineDefManagerInstance::instance().LoadBytes(w.Take());
+    Text(901120, "{0}");
+    Engine::SceneObject* root = Child(nullptr, "content");
+    auto* inPlace = Child(root, "InPlace")->AddComponent<Engine::UI::Label>();
+    auto* strong = Child(root, "Strong")->AddComponent<Engine::UI::Label>();
+    auto* tips = Child(root, "Tips")->AddComponent<Engine::UI::Label>();
+    auto* content = root->AddComponent<ReviveHint>();
+    content->m_normalRevivePriceLabel = inPlace;
+    content->m_qiangLiRevivePriceLabel = strong;
+    content->m_tips = tips;
+    auto* window = Engine::SceneObject::Create("w")->AddComponent<UIReviveHint>();
+
+    struct Case {
+        int yuanDi, qiangLi;
+        const char* inPlace;
+        const char* strong;
+    };
+    for (const Case c : {Case{0, 0, "10", "5"}, Case{9, 3, "100", "8"}}) {
+        GameHelpers::playerData().set_YuanDiReviveCount(c.yuanDi);
+        GameHelpers::playerData().set_QiangLiReviveCount(c.qiangLi);
+        window->SetHint({}, {}, {}, "killed");
+        EXPECT_EQ(inPlace->text(), c.inPlace);
+        EXPECT_EQ(strong->text(), c.strong);
+    }
+    EXPECT_EQ(ReviveHint::PriceAt(ReviveHint::ReadPrices(static_cast<int>(eConstDefine::NormalRevive)), 14),
+              100);
+
+    WinMain::PinServerTime(1'000'000);
+    window->SetHint({}, {}, {}, "killed");
+    Frames(1);
+    EXPECT_EQ(tips->text(), "30");
+    auto* hint = UIManager::instance().OpenUI<UICommonHint>();
+    Frames(1);
+    sent.Clear();
+    WinMain::PinServerTime(1'030'000);
+    Frames(5);
+    const auto revives = Sent<ProtoNetWorkMessage::c2gs_recover_life>(12023);
+    ASSERT_EQ(revives.size(), 1u);
+    EXPECT_EQ(revives[0].recover_type(), 4);
+    EXPECT_FALSE(hint->sceneObject()->active());
+    EXPECT_EQ(GameHelpers::playerData().YuanDiReviveCount(), 0);
+    // A second fill arms the countdown again.
+    window->SetHint({}, {}, {}, "killed");
+    WinMain::PinServerTime(1'061'000);
+    Frames(2);
+    EXPECT_EQ(Sent<ProtoNetWorkMessage::c2gs_recover_life>(12023).size(), 2u);
+    WinMain::PinServerTime(std::nullopt);
+    ReviveHint::ResetShared();
+}
+
+// --- hero buttons ---
+
+class HeroButtonTest : public HudPartsTest {
+protected:
+    void SetUp() override {
+        HudPartsTest::SetUp();
+        std::vector<HeroDef> rows;
+        for (auto [id, type] : {std::pair{101, 1}, std::pair{102, 1}, std::pair{301, 3}}) {
+            HeroDef row;
+            row.m_id = id;
+            row.m_type = type;
+            row.m_name = 7000 + id;
+            rows.push_back(row);
+        }
+        Load(HeroDefManagerInstance::instance(), rows);
+        UnlockDef unlock;
+        unlock.m_id = 30;
+        unlock.m_unlockType = 2;
+        unlock.m_level = 10;
+        Load(UnlockDefManagerInstance::instance(), std::vector<UnlockDef>{unlock});
+        Text(303801002, "revive for {0}: {1}");
+        Text(7102, "Guard");
+    }
+    HeroButtonItem* Button(int type) {
+        Engine::SceneObject* object = Child(nullptr, "btn");
+        auto* gray = Child(object, "gray")->AddComponent<Engine::UI::Sprite>();
+        auto* dead = Child(object, "dead")->AddComponent<Engine::UI::Sprite>();
+        auto* bar = Child(object, "bar")->AddComponent<Engine::UI::Sprite>();
+        auto* item = object->AddComponent<HeroButtonItem>();
+        item->m_gray = gray;
+        item->m_deadMask = dead;
+        item->m_healthBar = bar;
+        item->m_type = type;
+        return item;
+    }
+    static void Heroes(std::vector<HeroData> warriors, std::vector<HeroData> masters) {
+        HeroManager& heroes = HeroManager::instance();
+        heroes.m_heroes[eHeroType::Warrior] = std::move(warriors);
+        heroes.m_heroes[eHeroType::Master] = std::move(masters);
+    }
+};
+
+TEST_F(HeroButtonTest, LockedUntilLevel_ThenShownOnTheEvent) {
+    GameHelpers::playerData().m_info.m_level = 5;
+    HeroButtonItem* item = Button(1);
+    EXPECT_FALSE(item->sceneObject()->active());
+    GameHelpers::playerData().m_info.m_level = 10;
+    UIEM::instance().OnEvent(UIEventEnum::ShowHeroButtons);
+    EXPECT_TRUE(item->sceneObject()->active());
+}
+
+TEST_F(HeroButtonTest, WarriorRevive_FreeRevivesItsOwnHero_PaidAsksForItsOwnHero) {
+    GameHelpers::playerData().m_info.m_level = 10;
+    HeroButtonItem* item = Button(1);
+    // A dead warrior that is the one being worked on; a dead mage as well.
+    Heroes({HeroData(101, HeroState::OutOfCombat), HeroData(102, HeroState::Dead)},
+           {HeroData(301, HeroState::Dead)});
+    HeroManager::instance().currentOpHero[eHeroType::Warrior] = 102;
+    HeroManager::instance().ReviveCost = 0;
+    sent.Clear();
+    UIEM::instance().OnEvent(UIEventEnum::SetBtnSprite, 1);
+    EXPECT_EQ(item->m_state, HeroButtonItem::HeroBtnState::ToRevive);
+    EXPECT_TRUE(item->m_deadMask->sceneObject()->active());
+    item->OnWarriorClick();
+    auto actions = Sent<ProtoNetWorkMessage::c2gs_hero_action>(32073);
+    ASSERT_EQ(actions.size(), 1u);
+    EXPECT_EQ(actions[0].hero_data_id(), 102);
+    EXPECT_EQ(actions[0].code(), 4);
+
+    // With no free revive left it asks for gold, naming the warrior.
+    HeroManager::instance().ReviveCost = 50;
+    sent.Clear();
+    item->OnWarriorClick();
+    EXPECT_TRUE(Sent<ProtoNetWorkMessage::c2gs_hero_action>(32073).empty());
+    EXPECT_EQ(CommonHint::g_text, "revive for 50: Guard");
+    GameHelpers::playerData().m_gold = 50;
+    CommonHint::g_rightEvent();
+    actions = Sent<ProtoNetWorkMessage::c2gs_hero_action>(32073);
+    ASSERT_EQ(actions.size(), 1u);
+    EXPECT_EQ(actions[0].hero_data_id(), 102);
+    CommonHint::ResetShared();
+}
+
+TEST_F(HeroButtonTest, States_CombatShowsTheBar_DeadWithoutOperatedHeroIsGreyAndOpensTheWindow) {
+    GameHelpers::playerData().m_info.m_level = 10;
+    HeroButtonItem* item = Button(3);
+    Heroes({}, {HeroData(301, HeroState::InActive)});
+    item->SetBtnSprite(3);
+    EXPECT_EQ(item->m_state, HeroButtonItem::HeroBtnState::ToActivate);
+    EXPECT_TRUE(item->m_gray->sceneObject()->active());
+    item->SetBtnSprite(1);  // the other kind is ignored
+    EXPECT_EQ(item->m_state, HeroButtonItem::HeroBtnState::ToActivate);
+
+    HeroButtonItem* warrior = Button(1);
+    Heroes({HeroData(101, HeroState::Dead), HeroData(102, HeroState::InCombat)}, {});
+    warrior->SetBtnSprite(1);
+    EXPECT_EQ(warrior->m_state, HeroButtonItem::HeroBtnState::ToSelect);
+    EXPECT_TRUE(warrior->m_healthBar->sceneObject()->active());
+
+    Heroes({HeroData(101, HeroState::Dead), HeroData(102, HeroState::OutOfCombat)}, {});
+    HeroManager::instance().currentOpHero.clear();
+    sent.Clear();
+    warrior->OnWarriorClick();
+    EXPECT_EQ(warrior->m_state, HeroButtonItem::HeroBtnState::ToUI);
+    EXPECT_TRUE(warrior->m_gray->sceneObject()->active());
+    EXPECT_NE(UIManager::instance().GetUI<UIHero>(), nullptr);
+    EXPECT_TRUE(Sent<ProtoNetWorkMessage::c2gs_hero_action>(32073).empty());
+}
+
+// --- HP/MP and experience ---
+
+class MinHpMpTest : public HudPartsTest {
+protected:
+    void SetUp() override {
+        HudPartsTest::SetUp();
+        root = Child(nullptr, "HpMp");
+        Engine::SceneObject* back = Child(root, "back");
+        Child(back, "ui_HPMP_effect");
+        hp = Child(root, "hp")->AddComponent<Engine::Renderer>();
+        label = Child(root, "hpValue")->AddComponent<Engine::UI::Label>();
+        part = root->AddComponent<MinHpMp>();
+        part->m_hp = hp;
+        part->m_hpValue = label;
+        part->m_back = back;
+    }
+    float Per() { return hp->material()->GetFloat("_Per"); }
+    Engine::SceneObject* root = nullptr;
+    Engine::Renderer* hp = nullptr;
+    Engine::UI::Label* label = nullptr;
+    MinHpMp* part = nullptr;
+};
+
+TEST_F(MinHpMpTest, Fill_PercentAndPer) {
+    struct Case {
+        int now, max;
+        const char* label;
+        float per;
+    };
+    label->set_text("keep");
+    for (const Case c :
+         {Case{50, 0, "keep", 0.49f}, Case{900, 900, "100%", 0.49f}, Case{0, 900, "0%", -0.33f},
+          Case{450, 900, "50%", 0.08f}, Case{1800, 900, "50%", 0.49f}}) {
+        SCOPED_TRACE(c.now);
+        part->ChangeHpInfo(c.now, c.max);
+        EXPECT_EQ(label->text(), c.label);
+        EXPECT_NEAR(Per(), c.per, 1e-5f);
+    }
+}
+
+TEST_F(MinHpMpTest, AHealWithoutTheOverheadBind_StillMovesTheBar) {
+    part->ChangeHpInfo(200, 1000);
+    UIEM::instance().OnEvent(UIEventEnum::MainHeadHpInfoChange, std::int32_t{800}, std::int32_t{1000});
+    EXPECT_EQ(part->m_currentHp, 800);
+    EXPECT_EQ(label->text(), "80%");
+}
+
+TEST_F(HudPartsTest, Exp_GainsLossesAndALevelUpSum) {
+    Text(800016, "+{0}");
+    Text(1011663, "-{0}");
+    std::vector<PlayerExpDef> rows;
+    for (auto [level, exp] :
+         {std::pair{12, "200"}, std::pair{13, "300"}, std::pair{14, "400"}, std::pair{15, "500"}}) {
+        PlayerExpDef row;
+        row.m_id = level;
+        row.m_exp = exp;
+        rows.push_back(row);
+    }
+    Load(PlayerExpDefManagerInstance::instance(), rows);
+    GamePlayerInfo& info = GameHelpers::playerInfo();
+    info.m_level = 12;
+    info.m_exp = 40;
+    Engine::SceneObject* root = Child(nullptr, "Exp");
+    auto* bar = Child(root, "bar")->AddComponent<Engine::UI::Sprite>();
+    auto* value = Child(root, "value")->AddComponent<Engine::UI::Label>();
+    auto* part = root->AddComponent<MinExp>();
+    part->m_exp = bar;
+    part->m_value = value;
+    Frames(1);
+    EXPECT_EQ(value->text(), "40/200");
+    EXPECT_TRUE(messages.empty());
+
+    UIEM::instance().OnEvent(UIEventEnum::MainPlayerExpChange, std::int64_t{90});
+    UIEM::instance().OnEvent(UIEventEnum::MainPlayerExpChange, std::int64_t{90});
+    UIEM::instance().OnEvent(UIEventEnum::MainPlayerExpChange, std::int64_t{70});
+    EXPECT_EQ(messages, (std::vector<std::string>{"+50", "-20"}));
+    messages.clear();
+    // 12 -> 15: the 130 left of level 12, levels 13 and 14 in full, and 25 of level 15.
+    info.m_lastLevel = 12;
+    info.m_level = 15;
+    UIEM::instance().OnEvent(UIEventEnum::MainPlayerMaxExpChange, std::int64_t{500});
+    UIEM::instance().OnEvent(UIEventEnum::MainPlayerExpChange, std::int64_t{25});
+    EXPECT_EQ(messages, (std::vector<std::string>{"+855"}));
+    EXPECT_EQ(value->text(), "25/500");
+    EXPECT_FLOAT_EQ(bar->fillAmount(), 0.05f);
+}
+
+// --- notices ---
+
+TEST_F(HudPartsTest, NewTips_CountsPerSender_ArrowCallsAddUp_InvitationsOneAtATime) {
+    NewTipsManager& store = NewTipsManager::instance();
+    auto add = [&](NewTipsType type, int n, NewTipsKey key) {
+        store.AddTipsData(std::make_shared<NewTipsData>(type, n, std::move(key)));
+    };
+    add(NewTipsType::Tips_Friend, 1, std::int64_t{7});
+    add(NewTipsType::Tips_Friend, 1, std::int64_t{7});
+    EXPECT_EQ(store.Get(NewTipsType::Tips_Friend)->Total(), 1);
+    add(NewTipsType::Tips_Friend, 1, std::int64_t{8});
+    add(NewTipsType::Tips_Friend, 1, std::int64_t{9});
+    EXPECT_EQ(store.Get(NewTipsType::Tips_Friend)->Total(), 3);
+
+    // Two pending summon calls: the first one's expiry leaves the notice for the second.
+    add(NewTipsType::Tips_AccrossCloudArrow, 1, std::int32_t{0});
+    add(NewTipsType::Tips_AccrossCloudArrow, 1, std::int32_t{0});
+    store.RemoveTipsData(NewTipsType::Tips_AccrossCloudArrow);
+    ASSERT_NE(store.Get(NewTipsType::Tips_AccrossCloudArrow), nullptr);
+    store.RemoveTipsData(NewTipsType::Tips_AccrossCloudArrow);
+    EXPECT_EQ(store.Get(NewTipsType::Tips_AccrossCloudArrow), nullptr);
+
+    // Two invitations: each tap offers and drops the oldest one.
+    for (const char* guild : {"North", "South"}) {
+        ProtoNetWorkMessage::gs2c_notice_league_invite msg;
+        msg.set_league_id(guild[0]);
+        msg.set_invite_name("[ff0000]Boss");
+        msg.set_league_name(guild);
+        Deliver<NetWorkMessage::Processergs2c_notice_league_invite>(msg);
+    }
+    // Without a main view the events store nothing.
+    EXPECT_EQ(store.Get(NewTipsType::Tips_UnionAccept), nullptr);
+}
+
+TEST_F(HudPartsTest, NewTipsIcon_OldestFirst_TapGoesAndDrops_PrivateChatHasNoNumber) {
+    Text(400005006, "{0} invites you to {1}");
+    Engine::SceneObject* strip = Child(nullptr, "NewTips");
+    Engine::SceneObject* iconObject = Child(strip, "Icon");
+    auto* sprite = Child(iconObject, "Sprite")->AddComponent<Engine::UI::Sprite>();
+    auto* number = Child(iconObject, "Num")->AddComponent<Engine::UI::Label>();
+    auto* icon = iconObject->AddComponent<MainItemTips>();
+    icon->itemSpr = sprite;
+    icon->numLabel = number;
+    auto* info = strip->AddComponent<NewTipsInfo>();
+    info->tipsObj = icon;
+    Frames(2);
+    EXPECT_FALSE(iconObject->active());
+
+    NewTipsManager::instance().AddTipsData(
+        std::make_shared<NewTipsData>(NewTipsType::Tips_Mall, 0, std::int32_t{0}));
+    UIEM::instance().OnEvent(
+        UIEventEnum::AddNewTips,
+        std::make_shared<NewTipsData>(NewTipsType::Tips_Team, 2, NewTipsKey(std::int64_t{5})));
+    EXPECT_TRUE(iconObject->active());
+    EXPECT_EQ(sprite->spriteName(), "Main_icon_youjian");
+    EXPECT_EQ(number->text(), "");
+    icon->BtnOnClick(iconObject);
+    EXPECT_NE(UIManager::instance().GetUI<UISocial>(), nullptr);
+    EXPECT_EQ(sprite->spriteName(), "Main_Icon_zudui");
+    EXPECT_EQ(number->text(), "2");
+    icon->BtnOnClick(iconObject);
+    EXPECT_FALSE(iconObject->active());
+
+    UIEM::instance().OnEvent(
+        UIEventEnum::AddNewTips,
+        std::make_shared<NewTipsData>(NewTipsType::Tips_PrivateChat, 5, NewTipsKey(std::string("Ann"))));
+    EXPECT_EQ(sprite->spriteName(), "Main_Icon_siliao");
+    EXPECT_EQ(number->text(), "");
+    UIEM::instance().OnEvent(UIEventEnum::RemoveTipsData, NewTipsType::Tips_PrivateChat);
+    EXPECT_EQ(MainItemTips::SpriteFor(9), " ");
+
+    // Two invitations: the first is offered (names as plain text), the second stays for the next tap.
+    for (const char* guild : {"North", "South"}) {
+        ProtoNetWorkMessage::gs2c_notice_league_invite msg;
+        msg.set_league_id(guild[0]);
+        msg.set_invite_name("[ff0000]Boss");
+        msg.set_league_name(guild);
+        Deliver<NetWorkMessage::Processergs2c_notice_league_invite>(msg);
+    }
+    EXPECT_EQ(number->text(), "2");
+    icon->BtnOnClick(iconObject);
+    EXPECT_EQ(CommonHint::g_text, "[[]ff0000]Boss invites you to North");
+    sent.Clear();
+    CommonHint::g_rightEvent();
+    const auto answers = Sent<ProtoNetWorkMessage::c2gs_op_league_invite>(29073);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].league_id(), 'N');
+    EXPECT_EQ(answers[0].type(), 1);
+    EXPECT_TRUE(iconObject->active());
+    icon->BtnOnClick(iconObject);
+    EXPECT_EQ(CommonHint::g_text, "[[]ff0000]Boss invites you to South");
+    EXPECT_FALSE(iconObject->active());
+    CommonHint::ResetShared();
+}
+
+// --- joystick ---
+
+TEST_F(HudPartsTest, Joystick_PressPlacesTheBase_DragCapsTheKnobAndSendsTheDirection) {
+    Engine::SceneObject* area = Child(nullptr, "Control");
+    auto* widget = area->AddComponent<Engine::UI::Widget>();
+    widget->SetDimensions(400, 300);
+    Engine::SceneObject* base = Child(area, "Joy");
+    Engine::SceneObject* knob = Child(base, "Key");
+    knob->AddComponent<Engine::UI::Sprite>();
+    auto* key = area->AddComponent<ControlKey>();
+    key->m_Joy = base;
+    key->m_key = knob->transform();
+    Frames(2);
+    std::vector<Engine::Vector3> moves;
+    int stops = 0;
+    UIEM::instance().AddEvent<Engine::Vector3>(UIEventEnum::ControlKey_Move, &moves, &moves,
+                                               [&](Engine::Vector3 d) { moves.push_back(d); });
+    UIEM::instance().AddEvent(UIEventEnum::ControlKey_Stop, &stops, &stops, [&] { ++stops; });
+
+    key->Drag(area, Engine::Vector2(10, 10));
+    EXPECT_TRUE(moves.empty());
+    // The touch point (40, 54) from the top-left corner puts the base at (0, 0).
+    key->PressAt(Engine::Vector2(40 - 200, 150 - 54));
+    EXPECT_EQ(base->transform()->localPosition(), Engine::Vector3(0, 0, 0));
+    EXPECT_TRUE(GameHelpers::instance().m_isJoykeyPress);
+    key->Drag(area, Engine::Vector2(300, 400));
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_NEAR(moves[0].x, 0.6f, 1e-5f);
+    EXPECT_NEAR(moves[0].y, 0.8f, 1e-5f);
+    EXPECT_EQ(moves[0].z, 0);
+    EXPECT_NEAR(knob->transform()->localPosition().x, 117, 1e-3f);
+    EXPECT_NEAR(knob->transform()->localPosition().y, 156, 1e-3f);
+    // A map change stops the character and lets go.
+    SEM::instance().OnEvent(Scene::SceneEventEnum::SceneChange);
+    EXPECT_EQ(stops, 1);
+    EXPECT_FALSE(key->m_isPress);
+    EXPECT_FALSE(GameHelpers::instance().m_isJoykeyPress);
+    UIEM::instance().RemoveEvent<Engine::Vector3>(UIEventEnum::ControlKey_Move, &moves, &moves);
+    UIEM::instance().RemoveEvent(UIEventEnum::ControlKey_Stop, &stops, &stops);
+}
+
+// --- buffs ---
+
+TEST_F(HudPartsTest, BuffTimes_ShortAndFull) {
+    struct Case {
+        float seconds;
+        const char* text;
+    };
+    for (const Case c : {Case{59.9f, "59s"}, Case{60, "1m"}, Case{119, "1m"}, Case{3600, "1h"},
+                         Case{86399, "23h"}, Case{90000, "1d"}, Case{0.5f, ""}})
+        EXPECT_EQ(UIBuffNode::ShortTime(c.seconds), c.text) << c.seconds;
+    EXPECT_EQ(GameHelpers::ShowNormalTimeDes(3725, true), "01:02:05");
+}
+
+TEST_F(HudPartsTest, BuffStrip_HiddenUntilShown_DetailsToggle_OwnSwordBuffRunsOut) {
+    BuffDef row;
+    row.m_id = 36000;
+    row.m_icon = "sword";
+    row.m_name = "Sword";
+    BuffDef other;
+    other.m_id = 500;
+    other.m_icon = "shield";
+    Load(BuffDefManagerInstance::instance(), std::vector<BuffDef>{row, other});
+    Engine::SceneObject* strip = Child(nullptr, "Buffs");
+    strip->AddComponent<Engine::UI::Grid>();
+    Engine::SceneObject* templ = Child(strip, "BuffNode");
+    auto* templIcon = Child(templ, "Icon")->AddComponent<Engine::UI::Sprite>();
+    auto* templTime = Child(templ, "Time")->AddComponent<Engine::UI::Label>();
+    auto* node = templ->AddComponent<UIBuffNode>();
+    node->m_icon = templIcon;
+    node->m_timeLabel = templTime;
+    Engine::SceneObject* details = Child(nullptr, "Details");
+    auto* list = strip->AddComponent<UIBuffList>();
+    list->m_UIBuffInfos = details;
+    details->set_active(false);
+    Frames(1);
+    EXPECT_FALSE(strip->active());
+
+    MainCharacterBuffs& buffs = MainCharacterBuffs::instance();
+    buffs.Add(500, 90000, 90000);
+    buffs.Add(36000, 0.2f, 0.2f);
+    UIEM::instance().OnEvent(UIEventEnum::Refresh_Buff);
+    EXPECT_TRUE(list->m_ListNode.empty());  // hidden: no rebuild
+    strip->set_active(true);
+    ASSERT_EQ(list->m_ListNode.size(), 2u);
+    EXPECT_EQ(list->m_ListNode[0]->m_icon->spriteName(), "shield");
+    EXPECT_EQ(list->m_ListNode[0]->m_timeLabel->text(), "1d");
+
+    UIEM::instance().OnEvent(UIEventEnum::Buff_OnClick);
+    EXPECT_TRUE(details->active());
+    UIEM::instance().OnEvent(UIEventEnum::Buff_OnClick);
+    EXPECT_FALSE(details->active());
+
+    // The sword buff runs out on the client and the strip rebuilds without it.
+    Frames(30);
+    EXPECT_FALSE(buffs.HaveBuff(36000));
+    int shown = 0;
+    for (const auto& n : list->m_ListNode)
+        shown += n && n->sceneObject()->active();
+    EXPECT_EQ(shown, 1);
+    buffs.Clear();
+    UIEM::instance().OnEvent(UIEventEnum::Buff_OnClick);
+    EXPECT_FALSE(details->active());
+}
+
+// --- see marker ---
+
+TEST_F(HudPartsTest, SeeMarker_ShownExactlyWhilePlayersAreHidden) {
+    GameGlobalData::instance().m_isShowPlayerMesh = false;
+    Engine::SceneObject* root = Child(nullptr, "See");
+    auto* marker = Child(root, "Marker")->AddComponent<Engine::UI::Sprite>();
+    root->AddComponent<SeeButton>()->m_spr = marker;
+    Frames(1);
+    EXPECT_TRUE(marker->sceneObject()->active());
+    SEM::instance().OnEvent(Scene::SceneEventEnum::ShowPlayerMesh, true);
+    EXPECT_FALSE(marker->sceneObject()->active());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HudPartsTest, ThirteenBuffs_ThirteenIconsAndRows_TwelveInThePooledPanel) {
+    std::vector<BuffDef> rows;
+    for (int i = 0; i < 13; ++i) {
+        BuffDef row;
+        row.m_id = 100 + i;
+        row.m_name = "B" + std::to_string(i);
+        rows.push_back(row);
+        MainCharacterBuffs::instance().Add(100 + i, 1000.0f - static_cast<float>(i), 1000);
+    }
+    Load(BuffDefManagerInstance::instance(), rows);
+    auto makeRow = [](Engine::SceneObject* object) {
+        auto* name = Child(object, "BuffName")->AddComponent<Engine::UI::Label>();
+        auto* info = object->AddComponent<UIBuffInfo>();
+        info->m_timeLabel = Child(object, "Time")->AddComponent<Engine::UI::Label>();
+        return std::pair{info, name};
+    };
+    Engine::SceneObject* details = Child(nullptr, "Details");
+    Engine::SceneObject* view = Child(details, "BuffScrollView");
+    Child(view, "Grid")->AddComponent<Engine::UI::Grid>();
+    makeRow(Child(details, "Node"));
+    auto* infos = details->AddComponent<UIBuffNodeInfos>();
+    infos->Ref();
+    ASSERT_EQ(infos->m_ListNode.size(), 13u);
+    EXPECT_EQ(infos->m_ListNode[0]->m_BuffName->text(), "B0");
+    EXPECT_EQ(infos->m_ListNode[0]->m_timeLabel->text(), "00:16:40");
+
+    Engine::SceneObject* panelObject = Child(nullptr, "Panel");
+    Engine::SceneObject* templ = Child(panelObject, "Row");
+    auto* panel = panelObject->AddComponent<UIBuffInfoPanel>();
+    panel->m_node = makeRow(templ).first;
+    panel->Ref();
+    EXPECT_EQ(panel->m_createNode.size(), 11u);
+    EXPECT_EQ(panel->m_createNode.back()->m_BuffName->text(), "B11");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HudPartsTest, TeamJoinRequest_StoredOncePerApplicant_AndNoticed) {
+    Engine::SceneObject* strip = Child(nullptr, "NewTips");
+    Engine::SceneObject* iconObject = Child(strip, "Icon");
+    auto* number = Child(iconObject, "Num")->AddComponent<Engine::UI::Label>();
+    auto* icon = iconObject->AddComponent<MainItemTips>();
+    icon->numLabel = number;
+    strip->AddComponent<NewTipsInfo>()->tipsObj = icon;
+    Frames(1);
+    for (std::int64_t id : {41, 41, 42}) {
+        ProtoNetWorkMessage::gs2c_team_apply_add msg;
+        msg.mutable_apply_info()->set_id(id);
+        Deliver<NetWorkMessage::Processergs2c_team_apply_add>(msg);
+    }
+    Deliver<NetWorkMessage::Processergs2c_team_apply_add>(ProtoNetWorkMessage::gs2c_team_apply_add());
+    EXPECT_EQ(TeamManager::instance().m_joinRequests, (std::vector<std::int64_t>{41, 42}));
+    EXPECT_EQ(number->text(), "2");
+}
+
+}  // namespace
+
+namespace {
+
+class BottomButtonTest : public HudPartsTest {
+protected:
+    void SetUp() override {
+        HudPartsTest::SetUp();
+        bar = Child(nullptr, "BottomBtn");
+        bar->AddComponent<Engine::UI::Widget>();
+        Engine::SceneObject* buttons = Child(bar, "GameObject");
+        Engine::SceneObject* role = Child(buttons, "RoleButton");
+        roleDot = Child(role, "Reminder");
+        roleDot->set_active(false);
+        Child(Child(buttons, "Wing"), "Reminder")->set_active(false);
+        tween = bar->AddComponent<Engine::UI::TweenAlpha>();
+        tween->from = 0;
+        tween->to = 1;
+        tween->set_duration(0.2f);
+        tween->set_enabled(false);
+        part = bar->AddComponent<BottomButton>();
+        part->m_tp = tween;
+        Frames(2);
+    }
+    bool Shown() const { return UIRootInstrance::instance()->bIsBottomFlag; }
+    Engine::SceneObject* bar = nullptr;
+    Engine::SceneObject* roleDot = nullptr;
+    Engine::UI::TweenAlpha* tween = nullptr;
+    BottomButton* part = nullptr;
+};
+
+TEST_F(BottomButtonTest, HiddenAtStart_ShowHidesAfterSixSeconds_ButNotDuringAGuide) {
+    EXPECT_FALSE(bar->active());
+    UIEM::instance().OnEvent(UIEventEnum::BottomBtns, true, BottomButton::Action());
+    EXPECT_TRUE(bar->active());
+    EXPECT_TRUE(Shown());
+    Frames(5 * 30);
+    EXPECT_TRUE(Shown());
+    Frames(40);
+    EXPECT_FALSE(Shown());
+    Frames(10);
+    EXPECT_FALSE(bar->active());
+
+    UGuideData::instance().IsGuideIng = true;
+    UIEM::instance().OnEvent(UIEventEnum::BottomBtns, true, BottomButton::Action());
+    Frames(8 * 30);
+    EXPECT_TRUE(Shown());
+    UGuideData::instance().IsGuideIng = false;
+}
+
+TEST_F(BottomButtonTest, AWindowOpensOnlyAfterTheHideTween_ShowingAgainKeepsTheBar) {
+    UIEM::instance().OnEvent(UIEventEnum::BottomBtns, true, BottomButton::Action());
+    Frames(10);
+    int opened = 0;
+    UIEM::instance().OnEvent(UIEventEnum::BottomBtns, false, BottomButton::Action([&] { ++opened; }));
+    EXPECT_EQ(opened, 0);
+    Frames(10);
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(bar->active());
+
+    UIEM::instance().OnEvent(UIEventEnum::BottomBtns, true, BottomButton::Action());
+    Frames(10);
+    UIEM::instance().OnEvent(UIEventEnum::BottomBtns, false, BottomButton::Action());
+    Frames(1);
+    UIEM::instance().OnEvent(UIEventEnum::BottomBtns, true, BottomButton::Action());
+    Frames(10);
+    EXPECT_TRUE(bar->active());
+    EXPECT_TRUE(Shown());
+}
+
+TEST_F(BottomButtonTest, ReminderShow_AnyDotOn_AndTheHpMpEffectFollows) {
+    EXPECT_FALSE(BottomButton::CheckHpMpReminderShow());
+    roleDot->set_active(true);
+    EXPECT_TRUE(BottomButton::CheckHpMpReminderShow());
+    EXPECT_TRUE(BottomButton::CheckTips());
+    EXPECT_FALSE(BottomButton::CheckTips());
+    bool reminded = false;
+    UIEM::instance().AddEvent<bool>(UIEventEnum::MainHeadReminder, &reminded, &reminded,
+                                    [&](bool on) { reminded = on; });
+    Engine::SceneObject* hpmp = Child(nullptr, "HpMp");
+    Engine::SceneObject* effect = Child(Child(hpmp, "back"), "ui_HPMP_effect");
+    hpmp->AddComponent<MinHpMp>();
+    UIEM::instance().OnEvent(UIEventEnum::HPMPReminder);
+    EXPECT_TRUE(effect->active());
+    EXPECT_TRUE(reminded);
+    UIEM::instance().RemoveEvent<bool>(UIEventEnum::MainHeadReminder, &reminded, &reminded);
+}
+
+}  // namespace
