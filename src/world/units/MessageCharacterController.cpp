@@ -14,7 +14,7 @@
 #include "platform/Transform.h"
 #include "protocol/block_12xxx.pb.h"
 #include "world/auto/AutoRealize.h"
-#include "world/combat/EffectManager.h"
+#include "world/combat/effects/EffectManager.h"
 #include "world/scene/SceneEventManager.h"
 #include "world/units/CharacterManager.h"
 #include "world/units/OtherStates.h"

@@ -1,4 +1,4 @@
-#include "world/combat/EffectManager.h"
+#include "world/combat/effects/EffectManager.h"
 
 void ParticleSystemManager::Remove() {
     for (Engine::Ref<ParticleSystemBase>& ref : m_set)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/combat/ParticleSystemBase.h"
+#include "world/combat/effects/ParticleSystemBase.h"
 
 // A skill effect that flies along a direction. Only its pooling is here so far; the combat
 // subsystem completes its flight.

@@ -1,4 +1,4 @@
-#include "world/combat/DirEffect.h"
+#include "world/combat/effects/DirEffect.h"
 
 #include "core/PoolManager.h"
 

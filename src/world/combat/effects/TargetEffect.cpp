@@ -1,4 +1,4 @@
-#include "world/combat/TargetEffect.h"
+#include "world/combat/effects/TargetEffect.h"
 
 #include "core/PoolManager.h"
 

@@ -1,4 +1,4 @@
-#include "world/combat/ParticleRenderQueue.h"
+#include "world/combat/effects/ParticleRenderQueue.h"
 
 const Engine::ClassInfo<ParticleRenderQueue> ParticleRenderQueue::s_class =
     Engine::ClassInfo<ParticleRenderQueue>("ParticleRenderQueue")

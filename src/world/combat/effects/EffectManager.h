@@ -10,7 +10,7 @@
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
-#include "world/combat/ParticleSystemBase.h"
+#include "world/combat/effects/ParticleSystemBase.h"
 
 // The live effects, in the order they were played.
 class ParticleSystemManager : public SingleInstance::SingleInstance<ParticleSystemManager> {

@@ -1,4 +1,4 @@
-#include "world/combat/ParticleSystemBase.h"
+#include "world/combat/effects/ParticleSystemBase.h"
 
 #include <algorithm>
 
