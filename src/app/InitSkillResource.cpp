@@ -3,10 +3,10 @@
 #include <string>
 
 #include "core/DebugHelper.h"
-#include "world/combat/DirEffect.h"
-#include "world/combat/EffectManager.h"
+#include "world/combat/effects/DirEffect.h"
+#include "world/combat/effects/EffectManager.h"
 #include "world/combat/MainCharacterSkills.h"
-#include "world/combat/TargetEffect.h"
+#include "world/combat/effects/TargetEffect.h"
 
 void InitSkillResource::LoadResource() {
     m_bInit = true;

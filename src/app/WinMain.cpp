@@ -39,7 +39,7 @@
 #include "tasks/ChengJiuManager.h"
 #include "tasks/UGuideData.h"
 #include "ui/framework/UIManager.h"
-#include "world/combat/EffectManager.h"
+#include "world/combat/effects/EffectManager.h"
 #include "world/player/MainCharacter.h"
 #include "world/player/PlayerData.h"
 

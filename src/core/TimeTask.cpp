@@ -32,6 +32,17 @@ TimeTask::TimeTask(TimeTaskFun fun, float time, float updateTime, Action over, s
       m_updateTime(updateTime),
       m_over(std::move(over)) {}
 
+void TimeTask::Restart(TimeTaskFun fun, float time, float updateTime) {
+    m_fun = std::move(fun);
+    m_o.reset();
+    m_time = 0;
+    m_tagTime = time;
+    m_updateCount = 0;
+    m_updateTime = updateTime;
+    m_bIsStop = false;
+    m_over = nullptr;
+}
+
 bool TimeTask::Update(float time) {
     if (m_bIsStop)
         return false;

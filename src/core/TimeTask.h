@@ -27,6 +27,9 @@ public:
     void NoUse() { m_fun = nullptr; }
     void Stop() { m_bIsStop = true; }
     void Work() { m_bIsStop = false; }
+    // Sets a finished task up as a new one (a one-shot when the period equals the time), so that
+    // it can be queued again without allocating.
+    void Restart(TimeTaskFun fun, float time, float updateTime);
 
     TimeTaskFun m_fun;
     std::any m_o;
@@ -37,6 +40,8 @@ public:
     bool m_bIsStop = false;
     Action m_over;
 
-    // Bookkeeping of the manager: marked while a removal is being applied.
+    // Bookkeeping of the manager: marked while a removal is being applied; set while the task is
+    // in its lists (queued, running or waiting to leave).
     bool m_removing = false;
+    bool m_queued = false;
 };

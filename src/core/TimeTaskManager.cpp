@@ -18,8 +18,15 @@ TimeTaskManager::TaskPtr TimeTaskManager::Queue(TaskPtr task) {
                            std::to_string(task->m_updateTime));
         return nullptr;
     }
+    task->m_queued = true;
     m_willAdd.push_back(task);
     return task;
+}
+
+bool TimeTaskManager::AddTask(const TaskPtr& task) {
+    if (!task || task->m_queued)
+        return false;
+    return Queue(task) != nullptr;
 }
 
 TimeTaskManager::TaskPtr TimeTaskManager::AddTask(TimeTask::TimeTaskFun fun, float time, std::any o) {
@@ -37,7 +44,8 @@ TimeTaskManager::TaskPtr TimeTaskManager::AddTask(TimeTask::TimeTaskFun fun, flo
 }
 
 void TimeTaskManager::RemoveTask(const TaskPtr& task) {
-    if (task)
+    // One no longer in the lists is left alone: it may be queued again before the next step.
+    if (task && task->m_queued)
         m_willRemove.push_back(task);
 }
 
@@ -54,8 +62,10 @@ void TimeTaskManager::Update() {
         for (const TaskPtr& t : m_willRemove)
             t->m_removing = true;
         std::erase_if(m_taskList, [](const TaskPtr& t) { return t->m_removing; });
-        for (const TaskPtr& t : m_willRemove)
+        for (const TaskPtr& t : m_willRemove) {
             t->m_removing = false;
+            t->m_queued = false;
+        }
         m_willRemove.clear();
     }
     const float delta = Engine::Time::delta() * m_timeScale;
@@ -68,6 +78,9 @@ void TimeTaskManager::Update() {
 }
 
 void TimeTaskManager::Release() {
+    for (const auto* list : {&m_willAdd, &m_willRemove, &m_taskList})
+        for (const TaskPtr& t : *list)
+            t->m_queued = false;
     m_willAdd.clear();
     m_willRemove.clear();
     m_taskList.clear();

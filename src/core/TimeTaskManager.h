@@ -21,6 +21,10 @@ public:
     TaskPtr AddTask(TimeTask::TimeTaskFun fun, float time, float updateTime, std::any o);
     TaskPtr AddTask(TimeTask::TimeTaskFun fun, float time, float updateTime, TimeTask::Action over,
                     std::any o);
+    // Queues again a task made before (set up anew with TimeTask::Restart); false, and nothing
+    // queued, for null, a refused period or a task still in the lists. Spares the allocation of a
+    // new task where timers are started often.
+    bool AddTask(const TaskPtr& task);
     // Null is ignored.
     void RemoveTask(const TaskPtr& task);
 

@@ -20,8 +20,8 @@
 #include "social/UIPlayerInfo.h"
 #include "social/UISocial.h"
 #include "ui/framework/UIManager.h"
-#include "world/combat/EffectManager.h"
-#include "world/combat/ParticleRenderQueue.h"
+#include "world/combat/effects/EffectManager.h"
+#include "world/combat/effects/ParticleRenderQueue.h"
 
 namespace {
 

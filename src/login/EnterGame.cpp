@@ -86,7 +86,7 @@
 #include "world/auto/TaskAutoProcess.h"
 #include "world/auto/UIOnhookReward.h"
 #include "world/auto/UIOnhookRewardDataMgr.h"
-#include "world/combat/EffectManager.h"
+#include "world/combat/effects/EffectManager.h"
 #include "world/player/MainCharacterDeadState.h"
 #include "world/player/PlayerData.h"
 

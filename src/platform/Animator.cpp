@@ -219,6 +219,7 @@ void Animator::Enter(const Clip& clip, float fadeSeconds, float normalizedTime) 
     m_clipLength = clip.length;
     m_looping = clip.loop;
     m_clipTime = std::clamp(normalizedTime, 0.0f, 1.0f) * clip.length;
+    m_passes = 0;
     m_fadeSeconds = std::max(0.0f, fadeSeconds);
 }
 
@@ -299,6 +300,7 @@ void Animator::Stop() {
     m_current.clear();
     m_fadingFrom.clear();
     m_clipTime = m_clipLength = m_fadeSeconds = 0;
+    m_passes = 0;
 }
 
 void Animator::OnUpdate() {
@@ -317,6 +319,7 @@ void Animator::OnUpdate() {
                 return;  // a listener switched the state
             to -= m_clipLength;
             m_clipTime = 0;
+            ++m_passes;
         }
         FireEvents(*clip, m_clipTime, to, false);
         if (m_current != name)

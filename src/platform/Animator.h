@@ -72,6 +72,13 @@ public:
     float GetCurrentStateLength(int layer = 0) const;
     // Seconds into the current state's clip.
     float stateTime() const noexcept { return m_clipTime; }
+    // How far the state now playing on the layer has come, in lengths of its clip; passes of a
+    // looping clip add up (1.5: halfway through the second). 0 for none or another layer.
+    float normalizedTime(int layer = 0) const noexcept {
+        if (layer != 0 || m_current.empty() || !(m_clipLength > 0))
+            return 0;
+        return static_cast<float>(m_passes) + m_clipTime / m_clipLength;
+    }
     // Hears the current clip's events, in game time scaled by `speed`, each crossing once.
     void set_onEvent(std::function<void(const std::string&)> listener) { m_onEvent = std::move(listener); }
     bool CrossFade(std::string_view clip, float fadeSeconds = 0.3f);
@@ -121,6 +128,7 @@ private:
     std::string m_current;
     std::string m_fadingFrom;
     float m_clipTime = 0;
+    int m_passes = 0;
     float m_clipLength = 0;
     float m_fadeSeconds = 0;
 };

@@ -45,13 +45,14 @@ public:
     }
     std::string GetTexture(std::string_view name) const;
     void set_shader(std::string name) { m_shader = std::move(name); }
-    // Draw order of what uses the material; 2000 until set.
+    // The draw queue: lower queues draw first. Until set, the shader's own (2000, opaque geometry).
     int renderQueue() const noexcept { return m_renderQueue; }
     void set_renderQueue(int queue) noexcept { m_renderQueue = queue; }
 
 private:
     std::string m_shader;
     std::string m_mainTexture;
+    int m_renderQueue = 2000;
     std::map<std::string, float, std::less<>> m_floats;
     std::map<std::string, Vector2, std::less<>> m_offsets;
     std::map<std::string, Vector2, std::less<>> m_scales;

@@ -7,7 +7,10 @@ namespace Engine {
 
 const ClassInfo<Renderer> Renderer::s_class = ClassInfo<Renderer>("Renderer")
                                                   .Field("shader", &Renderer::m_shader)
-                                                  .Field("mainTexture", &Renderer::m_mainTexture);
+                                                  .Field("mainTexture", &Renderer::m_mainTexture)
+                                                  .Field("sortingOrder", &Renderer::m_sortingOrder);
+const ClassInfo<ParticleRenderer> ParticleRenderer::s_class =
+    ClassInfo<ParticleRenderer>("ParticleRenderer").Base<Renderer>();
 
 std::shared_ptr<Material> Renderer::sharedMaterial() const {
     if (!m_shared)

@@ -96,8 +96,19 @@ void World::Sync(Component* c) {
 }
 
 void World::RefreshActive(SceneObject* object) {
-    std::vector<Handle> changed;
-    std::vector<SceneObject*> stack{object};
+    if (m_activeDepth == m_activeScratch.size())
+        m_activeScratch.push_back(std::make_unique<ActiveScratch>());
+    ActiveScratch& scratch = *m_activeScratch[m_activeDepth];
+    struct Level {
+        std::size_t& depth;
+        explicit Level(std::size_t& d) : depth(d) { ++depth; }
+        ~Level() { --depth; }
+    } level(m_activeDepth);
+    std::vector<Handle>& changed = scratch.changed;
+    std::vector<SceneObject*>& stack = scratch.stack;
+    changed.clear();
+    stack.clear();
+    stack.push_back(object);
     while (!stack.empty()) {
         SceneObject* o = stack.back();
         stack.pop_back();

@@ -107,6 +107,14 @@ private:
     std::vector<DestroyRequest> m_destroyQueue;
     std::vector<std::unique_ptr<Object>> m_graveyard;  // destroyed, freed when no callback runs
     int m_callDepth = 0;
+    // Working lists of RefreshActive, one pair per nesting level (an OnEnable may switch objects
+    // too), kept so that showing and hiding objects allocates nothing once warm.
+    struct ActiveScratch {
+        std::vector<Handle> changed;
+        std::vector<SceneObject*> stack;
+    };
+    std::vector<std::unique_ptr<ActiveScratch>> m_activeScratch;
+    std::size_t m_activeDepth = 0;
 };
 
 }  // namespace Engine::detail

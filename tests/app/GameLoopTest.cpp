@@ -20,7 +20,7 @@
 #include "ui/UITestWorld.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/widgets/UICommonHint.h"
-#include "world/combat/EffectManager.h"
+#include "world/combat/effects/EffectManager.h"
 #include "world/player/MainCharacter.h"
 #include "world/units/NpcManager.h"
 

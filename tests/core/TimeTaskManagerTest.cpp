@@ -58,6 +58,35 @@ TEST_F(TimeTaskManagerTest, OneShot_CalledOnceInTheStepItsTimeGathers_GoneAtNext
     EXPECT_EQ(args.size(), 1u);
 }
 
+TEST_F(TimeTaskManagerTest, FinishedTask_QueuedAgainAfterItLeft_NeverTwiceAtOnce) {
+    int calls = 0;
+    auto t = mgr.AddTask([&](const std::any&) { ++calls; }, 1);
+    EXPECT_FALSE(mgr.AddTask(t));  // still waiting to join
+    Frame(1);
+    EXPECT_EQ(calls, 1);
+    t->Restart([&](const std::any&) { calls += 10; }, 0.5f, 0.5f);
+    EXPECT_FALSE(mgr.AddTask(t));  // finished, but not yet out of the list
+    Frame(0.1f);
+    EXPECT_EQ(mgr.RunningCount(), 0u);
+    // A stale removal of the finished task does not cancel it once it is queued again.
+    mgr.RemoveTask(t);
+    EXPECT_TRUE(mgr.AddTask(t));
+    Frame(0.5f);
+    EXPECT_EQ(calls, 11);
+    // Removed while queued: it may come back only once the removal has been applied.
+    t->Restart([&](const std::any&) { calls += 100; }, 0.5f, 0.5f);
+    Frame(0.1f);
+    EXPECT_TRUE(mgr.AddTask(t));
+    mgr.RemoveTask(t);
+    EXPECT_FALSE(mgr.AddTask(t));
+    Frame(1);
+    EXPECT_EQ(calls, 11);
+    EXPECT_TRUE(mgr.AddTask(t));
+    mgr.Release();
+    EXPECT_TRUE(mgr.AddTask(t));  // forgotten by the release
+    EXPECT_FALSE(mgr.AddTask(nullptr));
+}
+
 TEST_F(TimeTaskManagerTest, TotalShorterThanPeriod_EndsWithoutCall_EndActionAfterLastCall) {
     std::vector<std::string> seen;
     mgr.AddTask([&](const std::any&) { seen.push_back("fun"); }, 0.5f, 1, [&] { seen.push_back("over"); },

@@ -14,8 +14,8 @@
 #include "ui/framework/UIManager.h"
 #include "ui/hud/MarqueeData.h"
 #include "ui/hud/UIMarquee.h"
-#include "world/combat/EffectManager.h"
-#include "world/combat/ParticleRenderQueue.h"
+#include "world/combat/effects/EffectManager.h"
+#include "world/combat/effects/ParticleRenderQueue.h"
 #include "world/units/MeshControllerBase.h"
 
 namespace {

@@ -55,7 +55,7 @@ TEST(RenderEffects, ParticlePlaybackTimeWrapsWhenLoopingAndStopsAtTheDuration) {
         auto* ps = SceneObject::Create("fx")->AddComponent<ParticleSystem>();
         ps->duration = 2;
         ps->loop = c.loop;
-        ps->simulationSpeed = c.speed;
+        ps->set_simulationSpeed(c.speed);
         EXPECT_EQ(ps->time(), 0);
         ps->Play();
         world.Step(25, 0.1f);

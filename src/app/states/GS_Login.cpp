@@ -4,7 +4,7 @@
 #include "core/audio/AudioManager.h"
 #include "login/UILogin.h"
 #include "ui/framework/UIManager.h"
-#include "world/combat/EffectManager.h"
+#include "world/combat/effects/EffectManager.h"
 #include "world/scene/CacheScene.h"
 
 void GS_Login::Enter(GameStateData&) {

@@ -19,7 +19,7 @@
 #include "platform/Scenes.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/UIMain.h"
-#include "world/combat/EffectManager.h"
+#include "world/combat/effects/EffectManager.h"
 #include "world/player/MainCharacter.h"
 #include "world/player/MainCharacterController.h"
 #include "world/player/PlayerData.h"

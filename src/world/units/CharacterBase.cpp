@@ -13,7 +13,7 @@
 #include "platform/Transform.h"
 #include "protocol/block_12xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
-#include "world/combat/EffectManager.h"
+#include "world/combat/effects/EffectManager.h"
 #include "world/player/MainCharacter.h"
 #include "world/player/Wing.h"
 #include "world/units/PlayerManager.h"

@@ -15,7 +15,7 @@
 #include "platform/Transform.h"
 #include "protocol/block_12xxx.pb.h"
 #include "world/auto/AutoRealize.h"
-#include "world/combat/EffectManager.h"
+#include "world/combat/effects/EffectManager.h"
 #include "world/player/Wing.h"
 #include "world/scene/SceneColorInstance.h"
 #include "world/scene/SceneEventManager.h"

@@ -11,7 +11,7 @@
 #include "platform/Collider.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
-#include "world/combat/EffectManager.h"
+#include "world/combat/effects/EffectManager.h"
 #include "world/combat/SkillUseCheckManager.h"
 #include "world/player/MainCharacter.h"
 #include "world/player/Wing.h"

@@ -12,7 +12,7 @@
 #include "platform/Transform.h"
 #include "platform/ui/Widget.h"
 #include "ui/widgets/SpinWith3DWorld.h"
-#include "world/combat/ParticleRenderQueue.h"
+#include "world/combat/effects/ParticleRenderQueue.h"
 #include "world/player/Wing.h"
 #include "world/units/Heltmet.h"
 #include "world/units/ModelCells.h"

@@ -10,7 +10,7 @@
 #include "platform/Prefab.h"
 #include "platform/Transform.h"
 #include "ui/framework/UIEventManager.h"
-#include "world/combat/EffectManager.h"
+#include "world/combat/effects/EffectManager.h"
 #include "world/player/MainCharacter.h"
 #include "world/player/PlayerData.h"
 #include "world/units/MonsterManager.h"

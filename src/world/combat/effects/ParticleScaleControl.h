@@ -1,22 +1,32 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/Behaviour.h"
+#include "platform/ClassRegistry.h"
+#include "platform/Ref.h"
 
 namespace Engine {
-template <class T>
-class ClassInfo;
+class ParticleSystem;
 }
 
-// Scales an effect's particle systems as a whole and replays them. The emitters carry no start
-// speed or size yet, so the scale is kept here for whoever draws them.
+// Scales the particles of an effect: the start size and start speed of every particle system that
+// was active below it when it was made, against the values they had then.
 class ParticleScaleControl : public Engine::Behaviour {
 public:
-    void SetSize(float scale) { m_size = scale; }
-    float size() const noexcept { return m_size; }
-    // Stops and replays every particle system under the effect.
+    void SetSize(float scale);
+    // Back to the values found at creation.
+    void Reset();
+    // Every system stopped and played again, the ones below it included.
     void Clear();
+
+    std::vector<Engine::Ref<Engine::ParticleSystem>> m_particle;
+    std::vector<float> m_maxSize;
+    std::vector<float> m_maxSpeed;
+
+protected:
+    void OnCreate() override;
 
 private:
     static const Engine::ClassInfo<ParticleScaleControl> s_class;
-    float m_size = 1;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/DebugHelper.h"
@@ -10,11 +11,13 @@
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
-#include "world/combat/ParticleSystemBase.h"
+#include "world/combat/effects/ParticleSystemBase.h"
 
 // The live effects, in the order they were played.
 class ParticleSystemManager : public SingleInstance::SingleInstance<ParticleSystemManager> {
 public:
+    ParticleSystemManager() { m_set.reserve(64); }
+
     // A unit from the named pool, playing; none (logged) when the pool yields none.
     template <class T>
     T* Play(const std::string& name, float speed) {
@@ -28,20 +31,63 @@ public:
         m_set.emplace_back(unit);
         return unit;
     }
+    // These four leave a unit that is not live alone.
+    template <class T>
+    void Pause(T* t) {
+        if (t && Contains(t))
+            t->Pause();
+    }
+    template <class T>
+    void Resume(T* t) {
+        if (t && Contains(t))
+            t->Resume();
+    }
+    template <class T>
+    void Stop(T* t) {
+        if (t && Contains(t))
+            t->Stop();
+    }
+    // Stopped, pooled and no longer live.
+    template <class T>
+    void Remove(T* t) {
+        if (!t)
+            return;
+        const auto it = Find(t);
+        if (it == m_set.end())
+            return;
+        m_set.erase(it);
+        t->Stop();
+        t->Remove();
+    }
+
+    void Pause();
+    void Resume();
+    void Stop();
     // Every live effect stopped and pooled; the list emptied.
     void Remove();
+    // Drops the entries whose objects are gone.
+    void Proofread();
+    // Drops `t` from the list without stopping or pooling it.
+    void Destroy(ParticleSystemBase* t);
+
+    bool Contains(const ParticleSystemBase* t) const { return Find(t) != m_set.end(); }
 
     std::vector<Engine::Ref<ParticleSystemBase>> m_set;
+
+private:
+    std::vector<Engine::Ref<ParticleSystemBase>>::const_iterator Find(const ParticleSystemBase* t) const;
 };
 
-// The one entry point that plays effects by name; every effect starts under its root object.
+// The one entry point that plays effects by name; every effect starts under its root object. It
+// also hands out the particle renderers' sorting orders, so that effects loaded later draw above.
 class EffectManager : public SingleInstance::SingleInstance<EffectManager> {
 public:
     EffectManager();
 
     Engine::Transform* root() const { return m_root ? m_root->transform() : nullptr; }
 
-    // None (logged) for an empty name or when no unit can be had.
+    // None (logged) for an empty name or when no unit can be had. The caller places the unit and
+    // chooses how it ends.
     template <class T>
     T* Play(const std::string& name, float speed) {
         if (name.empty()) {
@@ -60,10 +106,20 @@ public:
         unit->transform()->set_localRotation(Engine::Quaternion::Identity());
         return unit;
     }
+    // None: only drops the live entries whose objects are gone.
+    void Remove(ParticleSystemBase* psb);
     // Every effect stopped and pooled; the sorting orders start again.
     void Remove();
+    void Destroy(ParticleSystemBase* psb);
+
+    // Gives every particle renderer under `obj` the order kept for its path, a new one for a path
+    // not seen before.
+    void SetParticleOrderLayer(Engine::SceneObject* obj);
+    // The names from the topmost ancestor down to `obj`, joined by "_".
+    static std::string GetPath(const Engine::SceneObject* obj);
 
     static constexpr int kFirstOrder = 2001;
+    std::unordered_map<std::string, int> dicOrder;
     int maxorder = kFirstOrder;
 
 private:

@@ -1,0 +1,128 @@
+#include "world/combat/effects/EffectManager.h"
+
+#include <string_view>
+#include <utility>
+
+#include "platform/Renderer.h"
+
+std::vector<Engine::Ref<ParticleSystemBase>>::const_iterator ParticleSystemManager::Find(
+    const ParticleSystemBase* t) const {
+    return std::find_if(m_set.begin(), m_set.end(),
+                        [t](const Engine::Ref<ParticleSystemBase>& r) { return r.Get() == t; });
+}
+
+void ParticleSystemManager::Pause() {
+    for (const Engine::Ref<ParticleSystemBase>& ref : m_set) {
+        if (ParticleSystemBase* unit = ref.Get())
+            unit->Pause();
+        else if (DebugHelper::m_debug)
+            DebugHelper::Log(DebugTypeEnum::RunningLog,
+                             "ParticleSystemManager object of pause is null at pause all.");
+    }
+}
+
+void ParticleSystemManager::Resume() {
+    for (const Engine::Ref<ParticleSystemBase>& ref : m_set) {
+        if (ParticleSystemBase* unit = ref.Get())
+            unit->Resume();
+        else if (DebugHelper::m_debugError)
+            DebugHelper::LogError(DebugTypeEnum::NetWorkLog,
+                                  "ParticleSystemManager object of resume is null at resume all.");
+    }
+}
+
+void ParticleSystemManager::Stop() {
+    for (const Engine::Ref<ParticleSystemBase>& ref : m_set) {
+        if (ParticleSystemBase* unit = ref.Get())
+            unit->Stop();
+        else if (DebugHelper::m_debugError)
+            DebugHelper::LogError(DebugTypeEnum::NetWorkLog,
+                                  "ParticleSystemManager object of stop is null at stop all.");
+    }
+}
+
+void ParticleSystemManager::Remove() {
+    // Taken out first: nothing a unit does while it is pooled can disturb the walk.
+    std::vector<Engine::Ref<ParticleSystemBase>> live;
+    live.swap(m_set);
+    for (const Engine::Ref<ParticleSystemBase>& ref : live)
+        if (ParticleSystemBase* unit = ref.Get()) {
+            unit->Stop();
+            unit->Remove();
+        }
+    live.clear();
+    if (m_set.empty())
+        m_set.swap(live);  // keeps the capacity
+}
+
+void ParticleSystemManager::Proofread() {
+    for (std::size_t i = m_set.size(); i-- > 0;)
+        if (!m_set[i])
+            m_set.erase(m_set.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+void ParticleSystemManager::Destroy(ParticleSystemBase* t) {
+    if (!t)
+        return;
+    // The unit may be mid-destruction, when references to it already read null.
+    const auto it = std::find_if(m_set.begin(), m_set.end(), [t](const Engine::Ref<ParticleSystemBase>& r) {
+        return r == Engine::Ref<ParticleSystemBase>(t) || r.Get() == t;
+    });
+    if (it != m_set.end())
+        m_set.erase(it);
+}
+
+EffectManager::EffectManager() {
+    Engine::SceneObject* root = Engine::SceneObject::Create("EffectManager");
+    root->transform()->set_localPosition(Engine::Vector3(-100, 100, -100));
+    root->set_persistent(true);
+    m_root = root;
+}
+
+void EffectManager::Remove(ParticleSystemBase* psb) {
+    if (!psb)
+        ParticleSystemManager::instance().Proofread();
+    else
+        ParticleSystemManager::instance().Remove(psb);
+}
+
+void EffectManager::Remove() {
+    ParticleSystemManager::instance().Remove();
+    dicOrder.clear();
+    maxorder = kFirstOrder;
+}
+
+void EffectManager::Destroy(ParticleSystemBase* psb) {
+    if (ParticleSystemManager::HasInstance())
+        ParticleSystemManager::instance().Destroy(psb);
+}
+
+void EffectManager::SetParticleOrderLayer(Engine::SceneObject* obj) {
+    if (!obj)
+        return;
+    const std::string_view name = obj->name();
+    // The forge's frame effects keep the orders their model was made with.
+    if (name == "ui_qianghua_1" || name == "ui_qianghua_2" || name == "ui_qianghua_3")
+        return;
+    for (Engine::ParticleRenderer* r : obj->GetComponentsInChildren<Engine::ParticleRenderer>(true)) {
+        const auto [it, added] = dicOrder.try_emplace(GetPath(r->sceneObject()), maxorder);
+        if (added)
+            ++maxorder;
+        r->set_sortingOrder(it->second);
+    }
+}
+
+std::string EffectManager::GetPath(const Engine::SceneObject* obj) {
+    if (!obj)
+        return {};
+    std::vector<const Engine::SceneObject*> chain;
+    for (const Engine::Transform* t = obj->transform(); t; t = t->parent())
+        chain.push_back(t->sceneObject());
+    std::string path;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if (!path.empty())
+            path += '_';
+        path += (*it)->name();
+    }
+    return path;
+}

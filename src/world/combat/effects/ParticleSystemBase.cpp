@@ -1,0 +1,213 @@
+#include "world/combat/effects/ParticleSystemBase.h"
+
+#include <algorithm>
+
+#include "platform/Animator.h"
+#include "platform/ParticleSystem.h"
+#include "platform/SceneObject.h"
+#include "platform/Transform.h"
+#include "world/combat/effects/EffectManager.h"
+
+const Engine::ClassInfo<ParticleSystemBase> ParticleSystemBase::s_class =
+    Engine::ClassInfo<ParticleSystemBase>("ParticleSystemBase");
+
+namespace {
+
+constexpr std::uint32_t kUseMask = 0x7FFFFFFF;
+
+}  // namespace
+
+void ParticleSystemBase::OnStart() {
+    InitResource(sceneObject()->name(),
+                 [this](bool state, Engine::SceneObject* model) { Complete(state, model); });
+}
+
+void ParticleSystemBase::Complete(bool state, Engine::SceneObject* model) {
+    (void)model;
+    if (!state)
+        return;
+    EffectManager::instance().SetParticleOrderLayer(sceneObject());
+    m_maxTime = 0;
+    auto& particles = m_particles.emplace();
+    for (Engine::ParticleSystem* p : sceneObject()->GetComponentsInChildren<Engine::ParticleSystem>(true)) {
+        p->set_simulationSpeed(m_speed);
+        m_maxTime = std::max(m_maxTime, p->time());
+        particles.emplace_back(p);
+    }
+    auto& animators = m_animators.emplace();
+    for (Engine::Animator* a : sceneObject()->GetComponentsInChildren<Engine::Animator>(true)) {
+        a->set_speed(m_speed);
+        animators.emplace_back(a);
+    }
+    if (Engine::Transform* first = transform()->GetChild(0))
+        first->set_localRotation(Engine::Quaternion::Identity());
+    if (m_isLoop) {
+        if (m_maxTime == 0)
+            m_maxTime = m_maxTimeDefine;
+        AutoRemoveByLoopOnce();
+    }
+    Play(m_speed);
+}
+
+void ParticleSystemBase::Play(float speed) {
+    m_speed = speed;
+    if (!m_particles || !m_animators)
+        return;
+    for (const auto& ref : *m_particles)
+        if (Engine::ParticleSystem* p = ref.Get()) {
+            p->set_simulationSpeed(speed);
+            p->Play(false);
+        }
+    for (const auto& ref : *m_animators)
+        if (Engine::Animator* a = ref.Get()) {
+            a->set_speed(speed);
+            a->Play();
+            a->set_enabled(true);
+        }
+}
+
+void ParticleSystemBase::Pause() {
+    if (!m_particles || !m_animators)
+        return;
+    for (const auto& ref : *m_particles)
+        if (Engine::ParticleSystem* p = ref.Get())
+            p->Pause(false);
+    for (const auto& ref : *m_animators)
+        if (Engine::Animator* a = ref.Get())
+            a->set_enabled(false);
+}
+
+void ParticleSystemBase::Resume() {
+    if (!m_particles || !m_animators)
+        return;
+    for (const auto& ref : *m_particles)
+        if (Engine::ParticleSystem* p = ref.Get())
+            p->Play(true);
+    for (const auto& ref : *m_animators)
+        if (Engine::Animator* a = ref.Get())
+            a->set_enabled(true);
+}
+
+void ParticleSystemBase::Stop() {
+    if (!m_particles || !m_animators)
+        return;
+    for (const auto& ref : *m_particles)
+        if (Engine::ParticleSystem* p = ref.Get())
+            p->Stop(false);
+    for (const auto& ref : *m_animators)
+        if (Engine::Animator* a = ref.Get())
+            a->set_enabled(false);
+}
+
+void ParticleSystemBase::Remove() {
+    Remove<ParticleSystemBase>(this);
+}
+
+void ParticleSystemBase::AutoRemoveByTime(float time) {
+    StartRemovalTimer(time);
+}
+
+void ParticleSystemBase::AutoRemoveByLoopOnce() {
+    m_isLoop = true;
+    // A loaded unit whose particles reported no length would otherwise never be removed.
+    if (m_particles && !(m_maxTime > 0))
+        m_maxTime = m_maxTimeDefine;
+    if (m_maxTime > 0)
+        StartRemovalTimer(m_maxTime);
+}
+
+void ParticleSystemBase::LockMesh(Engine::SceneObject* go) {
+    if (!go)
+        return;
+    transform()->SetParent(go->transform(), false);
+    transform()->set_localPosition({0, 0.1f, 0});
+    transform()->set_localRotation(Engine::Quaternion::Identity());
+}
+
+void ParticleSystemBase::LookAt(Engine::Vector3 point) {
+    const Engine::Vector3 dir = point - transform()->position();
+    if (dir.sqrMagnitude() > 1e-12f)
+        transform()->set_rotation(Engine::Quaternion::LookRotation(dir));
+}
+
+bool ParticleSystemBase::Ended() const {
+    for (const auto& ref : *m_particles)
+        if (const Engine::ParticleSystem* p = ref.Get(); p && p->IsAlive(false))
+            return false;
+    for (const auto& ref : *m_animators)
+        if (const Engine::Animator* a = ref.Get(); a && !a->currentClip().empty() && a->normalizedTime(0) < 1)
+            return false;
+    return true;
+}
+
+void ParticleSystemBase::OnUpdate() {
+    if (!m_autoRemove || !m_particles || !m_animators)
+        return;
+    if (!Ended())
+        return;
+    EffectManager::instance().Remove(this);
+    m_autoRemove = false;
+}
+
+void ParticleSystemBase::OnDestroy() {
+    if (EffectManager::HasInstance())
+        EffectManager::instance().Destroy(this);
+    CancelTimers();
+    m_timeTask.clear();
+    m_spareTasks.clear();
+    GameUnitBase<>::OnDestroy();
+}
+
+void ParticleSystemBase::StartRemovalTimer(float time) {
+    StartTimer(TimerKind::Removal, time, time);
+}
+
+void ParticleSystemBase::StartWatchTimer(float step) {
+    StartTimer(TimerKind::Watch, 0, step);
+}
+
+void ParticleSystemBase::StartTimer(TimerKind kind, float time, float updateTime) {
+    if (!(updateTime > 0))
+        return;
+    if (m_timeTask.capacity() == 0) {
+        m_timeTask.reserve(2);
+        m_spareTasks.reserve(2);
+    }
+    const std::uint32_t tag = ((m_use & kUseMask) << 1) | static_cast<std::uint32_t>(kind);
+    // Small enough to live inside the function object: no allocation.
+    TimeTask::TimeTaskFun fun = [self = Engine::Ref<ParticleSystemBase>(this), tag](const std::any&) {
+        ParticleSystemBase* unit = self.Get();
+        if (!unit || (tag >> 1) != (unit->m_use & kUseMask))
+            return;
+        if (static_cast<TimerKind>(tag & 1) == TimerKind::Removal)
+            EffectManager::instance().Remove(unit);
+        else
+            unit->Watch();
+    };
+    TimeTaskManager& timers = TimeTaskManager::instance();
+    const auto spare = std::find_if(m_spareTasks.begin(), m_spareTasks.end(),
+                                    [](const TimeTaskManager::TaskPtr& t) { return !t->m_queued; });
+    if (spare != m_spareTasks.end()) {
+        TimeTaskManager::TaskPtr task = std::move(*spare);
+        m_spareTasks.erase(spare);
+        task->Restart(std::move(fun), time, updateTime);
+        if (timers.AddTask(task))
+            m_timeTask.push_back(std::move(task));
+        return;
+    }
+    if (TimeTaskManager::TaskPtr task = timers.AddTask(std::move(fun), time, updateTime, {}))
+        m_timeTask.push_back(std::move(task));
+}
+
+void ParticleSystemBase::CancelTimers() {
+    ++m_use;
+    if (m_timeTask.empty())
+        return;
+    const bool haveTimers = TimeTaskManager::HasInstance();
+    for (TimeTaskManager::TaskPtr& task : m_timeTask) {
+        if (haveTimers)
+            TimeTaskManager::instance().RemoveTask(task);
+        m_spareTasks.push_back(std::move(task));
+    }
+    m_timeTask.clear();
+}

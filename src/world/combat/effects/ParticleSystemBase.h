@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/PoolManager.h"
+#include "core/TimeTaskManager.h"
+#include "platform/ClassRegistry.h"
+#include "platform/Ref.h"
+#include "world/units/GameUnitBase.h"
+
+namespace Engine {
+class Animator;
+class ParticleSystem;
+}  // namespace Engine
+
+// A pooled effect: its object carries the effect's name, which is also its pool's name and the
+// resource name of its model. It loads the model when first shown, plays the particle systems and
+// animators below it at one speed and goes back to its pool when removed. A pooled unit keeps its
+// model, so later spawns play at once.
+class ParticleSystemBase : public GameUnitBase<> {
+public:
+    // The model is there (or failed to load): sorting orders, speeds, the pending loop-once
+    // removal, then playback.
+    virtual void Complete(bool state, Engine::SceneObject* model);
+    // Before the model is there only the speed is kept; the model's arrival plays.
+    virtual void Play(float speed);
+    virtual void Pause();
+    virtual void Resume();
+    virtual void Stop();
+    // Back into the pool of its own kind.
+    virtual void Remove();
+
+    // Frees `t` into the pool of kind T under this unit's name and drops every pending removal.
+    template <class T>
+    void Remove(T* t) {
+        Common::Pool::Orrin::PoolManager::instance().Free<T>(sceneObject()->name(), t);
+        m_autoRemove = false;
+        CancelTimers();
+    }
+
+    // Removed once every particle system and animation in it has ended.
+    void AutoRemoveActive() { m_autoRemove = true; }
+    void AutoRemoveByTime(float time);
+    // Removed after one pass of its particles (3 s when they report no length).
+    void AutoRemoveByLoopOnce();
+    // Rides on `go`, just above its origin.
+    void LockMesh(Engine::SceneObject* go);
+
+    // Unset until the model is ready.
+    std::optional<std::vector<Engine::Ref<Engine::ParticleSystem>>> m_particles;
+    std::optional<std::vector<Engine::Ref<Engine::Animator>>> m_animators;
+    bool m_autoRemove = false;
+    float m_speed = 1;
+    // The running frame timers this unit started; all are cancelled by its removal.
+    std::vector<TimeTaskManager::TaskPtr> m_timeTask;
+    float m_maxTime = 0;
+    bool m_isLoop = false;
+    static constexpr float m_maxTimeDefine = 3.0f;
+
+protected:
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnDestroy() override;
+
+    // Frame timers kept in m_timeTask. The removal timer calls EffectManager.Remove(this) once
+    // after `time` seconds; the watch timer calls Watch() every `step` seconds until the unit is
+    // removed. A removal silences them, even when one is due in the same step. Finished timers are
+    // reused, so that a warm unit starts its timers without allocating.
+    void StartRemovalTimer(float time);
+    void StartWatchTimer(float step);
+    // One tick of the watch timer.
+    virtual void Watch() {}
+    // Turns the unit to face a world point; nothing when it stands on it.
+    void LookAt(Engine::Vector3 point);
+
+private:
+    enum class TimerKind : std::uint32_t { Removal, Watch };
+    void StartTimer(TimerKind kind, float time, float updateTime);
+    void CancelTimers();
+    // Has every particle system and animation ended?
+    bool Ended() const;
+
+    std::vector<TimeTaskManager::TaskPtr> m_spareTasks;
+    // Counts removals; a timer from before the last one does nothing.
+    std::uint32_t m_use = 0;
+
+    static const Engine::ClassInfo<ParticleSystemBase> s_class;
+};

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "platform/ParticleSystem.h"
+#include "platform/Prefab.h"
+#include "platform/SceneObject.h"
+#include "platform/TestWorld.h"
+
+namespace {
+
+std::string DataFile(const std::string& relative) {
+    std::ifstream in(std::string(ORRIN_SOURCE_DIR) + "/data/" + relative);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> Split(const std::string& line, char sep) {
+    std::vector<std::string> out;
+    std::stringstream s(line);
+    for (std::string cell; std::getline(s, cell, sep);)
+        out.push_back(cell);
+    return out;
+}
+
+// Every effect the skill rows name, and the ones the units play by name, has a model in the data
+// pack with particle systems whose timing the effect code can wait for.
+TEST(EffectDataTest, EveryEffectNamedBySkillsHasADescriptorWithParticles) {
+    std::set<std::string> names = {"hurt_blood", "fs_gyd_l"};
+    std::stringstream rows(DataFile("ConfigFiles/SkillDef.txt"));
+    std::string line;
+    ASSERT_TRUE(std::getline(rows, line));
+    const std::vector<std::string> header = Split(line, '\t');
+    std::vector<std::size_t> columns;
+    for (std::size_t i = 0; i < header.size(); ++i)
+        if (header[i] == "m_casterRes" || header[i] == "m_skillres" || header[i] == "m_recipientRes")
+            columns.push_back(i);
+    ASSERT_EQ(columns.size(), 3u);
+    while (std::getline(rows, line)) {
+        const std::vector<std::string> cells = Split(line, '\t');
+        for (std::size_t c : columns)
+            if (c < cells.size() && !cells[c].empty())
+                names.insert(cells[c]);
+    }
+
+    pugi::xml_document list;
+    ASSERT_TRUE(list.load_string(DataFile("ResourcePathList.xml").c_str()));
+    Engine::TestWorld world;
+    for (const std::string& name : names) {
+        const pugi::xml_node entry = list.child("root").find_child_by_attribute("head", name.c_str());
+        ASSERT_TRUE(entry) << name << " has no path";
+        const std::string path = entry.attribute("value").value();
+        std::string error;
+        auto prefab = Engine::Prefab::Parse(path, path + ".xml", DataFile(path + ".xml"), error);
+        ASSERT_TRUE(prefab) << name << ": " << error;
+        Engine::SceneObject* model = prefab->Instantiate();
+        const auto systems = model->GetComponentsInChildren<Engine::ParticleSystem>(true);
+        EXPECT_FALSE(systems.empty()) << name;
+        for (const Engine::ParticleSystem* p : systems)
+            EXPECT_TRUE(p->loop || p->duration + p->startLifetime > 0) << name;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,316 @@
+#include <gtest/gtest.h>
+
+#include "platform/Animator.h"
+#include "platform/Material.h"
+#include "platform/Time.h"
+#include "world/combat/effects/DirEffect.h"
+#include "world/combat/effects/EffectTestSupport.h"
+#include "world/combat/effects/ParticleRenderQueue.h"
+#include "world/combat/effects/ParticleScaleControl.h"
+#include "world/combat/effects/TargetEffect.h"
+#include "world/combat/effects/UpdateParticleActive.h"
+#include "world/player/MainCharacter.h"
+#include "world/player/MainCharacterController.h"
+
+namespace {
+
+TEST_F(EffectTest, PoolReuse_SameUnitAndModel_AnotherKindOfTheSameNameGetsNothing) {
+    ParticleSystemBase* first = PlayLoaded("fx_a");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->transform()->parent(), EffectManager::instance().root());
+    Engine::Ref<Engine::SceneObject> model = first->transform()->GetChild(0)->sceneObject();
+    ASSERT_TRUE(Live(first));
+    EffectManager::instance().Remove(first);
+    EXPECT_FALSE(Live(first));
+    EXPECT_FALSE(first->sceneObject()->active());  // hidden in its pool
+
+    ParticleSystemBase* again = EffectManager::instance().Play<ParticleSystemBase>("fx_a", 1);
+    EXPECT_EQ(again, first);
+    EXPECT_TRUE(again->sceneObject()->active());
+    EXPECT_EQ(again->transform()->parent(), EffectManager::instance().root());
+    EXPECT_EQ(again->transform()->childCount(), 1);
+    EXPECT_EQ(again->transform()->GetChild(0)->sceneObject(), model.Get());
+    EXPECT_TRUE(again->m_particles->front()->isPlaying());  // plays at once, no new load
+
+    // A second live one of the same name is a new unit; the pool is bound to its first kind.
+    ParticleSystemBase* second = EffectManager::instance().Play<ParticleSystemBase>("fx_a", 1);
+    EXPECT_NE(second, first);
+    Engine::Log::Clear();
+    EXPECT_EQ(EffectManager::instance().Play<DirEffect>("fx_a", 1), nullptr);
+    EXPECT_TRUE(Engine::Log::Contains("Pool fx_a spawn is null."));
+    EXPECT_TRUE(Engine::Log::Contains("effect fx_a get null."));
+
+    Engine::Log::Clear();
+    const std::size_t live = ParticleSystemManager::instance().m_set.size();
+    EXPECT_EQ(EffectManager::instance().Play<ParticleSystemBase>("", 1), nullptr);
+    EXPECT_TRUE(Engine::Log::Contains("Name of effect is the empty string."));
+    EXPECT_EQ(ParticleSystemManager::instance().m_set.size(), live);
+}
+
+TEST_F(EffectTest, PlayedBeforeItsModel_KeepsItsSpeedAndPlaysWhenTheModelArrives) {
+    ParticleSystemBase* unit = EffectManager::instance().Play<ParticleSystemBase>("fx_b", 0.5f);
+    ASSERT_TRUE(unit);
+    EXPECT_FALSE(unit->m_particles);
+    unit->Pause();  // nothing to pause yet
+    unit = PlayLoaded("fx_b", 0.5f);
+    ASSERT_TRUE(unit);
+    ASSERT_EQ(unit->m_particles->size(), 2u);  // the nested one too
+    for (const auto& p : *unit->m_particles) {
+        EXPECT_FLOAT_EQ(p->simulationSpeed(), 0.5f);
+        EXPECT_TRUE(p->isPlaying());
+    }
+    unit->Pause();
+    EXPECT_TRUE(unit->m_particles->front()->isPaused());
+    unit->Resume();
+    EXPECT_TRUE(unit->m_particles->back()->isPlaying());
+    unit->Stop();
+    EXPECT_TRUE(unit->m_particles->back()->isStopped());
+}
+
+TEST_F(EffectTest, SortingOrders_FromTwoThousandOnePerPath_ResetByTheGlobalRemoval) {
+    ParticleSystemBase* a = PlayLoaded("fx_a");
+    ParticleSystemBase* b = PlayLoaded("fx_b");
+    EXPECT_EQ(Orders(a), (std::vector<int>{2001}));
+    EXPECT_EQ(Orders(b), (std::vector<int>{2002, 2003}));
+    // The same model under the effect root has the same paths: the same orders.
+    ParticleSystemBase* a2 = PlayLoaded("fx_a");
+    ASSERT_NE(a2, a);
+    EXPECT_EQ(Orders(a2), (std::vector<int>{2001}));
+    // Loaded while riding on a unit, its paths are new.
+    Engine::SceneObject* rider = Engine::SceneObject::Create("Rider");
+    ParticleSystemBase* a3 = EffectManager::instance().Play<ParticleSystemBase>("fx_a", 1);
+    a3->LockMesh(rider);
+    EXPECT_EQ(a3->transform()->localPosition(), Engine::Vector3(0, 0.1f, 0));
+    for (int i = 0; i < 5; ++i)
+        Frame();
+    EXPECT_EQ(Orders(a3), (std::vector<int>{2004}));
+    EXPECT_EQ(EffectManager::instance().maxorder, 2005);
+    // The forge frames keep the orders of their model.
+    EXPECT_EQ(Orders(PlayLoaded("ui_qianghua_1")), (std::vector<int>{7}));
+
+    EffectManager::instance().Remove();
+    EXPECT_TRUE(ParticleSystemManager::instance().m_set.empty());
+    EXPECT_EQ(EffectManager::instance().maxorder, EffectManager::kFirstOrder);
+    EXPECT_TRUE(EffectManager::instance().dicOrder.empty());
+    EXPECT_FALSE(a->sceneObject()->active());
+    EXPECT_FALSE(a3->sceneObject()->active());
+    // A new model after the reset numbers from 2001 again; pooled units keep theirs.
+    EXPECT_EQ(Orders(PlayLoaded("fx_loop")), (std::vector<int>{2001}));
+    EXPECT_EQ(Orders(PlayLoaded("fx_b")), (std::vector<int>{2002, 2003}));
+}
+
+TEST_F(EffectTest, LoopOnce_ThreeSecondsAfterTheModel_WhenTheParticlesReportNoTime) {
+    struct Case {
+        const char* what;
+        bool loadFirst;  // the model is there before the removal is asked for
+    };
+    for (const Case c : {Case{"asked before the model", false}, Case{"asked of a pooled unit", true}}) {
+        ParticleSystemBase* unit = nullptr;
+        if (c.loadFirst) {
+            unit = PlayLoaded("fx_loop");
+            ASSERT_TRUE(unit);
+            EXPECT_FALSE(unit->m_isLoop);
+            EffectManager::instance().Remove(unit);
+            unit = EffectManager::instance().Play<ParticleSystemBase>("fx_loop", 1);
+            unit->AutoRemoveByLoopOnce();
+        } else {
+            unit = EffectManager::instance().Play<ParticleSystemBase>("fx_loop", 1);
+            unit->AutoRemoveByLoopOnce();
+            EXPECT_TRUE(unit->m_isLoop);
+            EXPECT_EQ(unit->m_maxTime, 0);
+            unit = WaitLoaded(unit);
+        }
+        ASSERT_TRUE(unit) << c.what;
+        EXPECT_FLOAT_EQ(unit->m_maxTime, ParticleSystemBase::m_maxTimeDefine) << c.what;
+        Frames(2.9f);
+        EXPECT_TRUE(Live(unit)) << c.what;
+        Frames(0.2f);
+        EXPECT_FALSE(Live(unit)) << c.what;
+        EXPECT_FALSE(unit->sceneObject()->active()) << c.what;
+        // The next spawn of the pooled unit keeps the loop-once length.
+        ParticleSystemBase* reused = EffectManager::instance().Play<ParticleSystemBase>("fx_loop", 1);
+        EXPECT_EQ(reused, unit);
+        reused->AutoRemoveByLoopOnce();
+        Frames(3.1f);
+        EXPECT_FALSE(Live(reused)) << c.what;
+        EffectManager::instance().Remove();
+        Common::Pool::Orrin::PoolManager::instance().Clear();
+    }
+}
+
+TEST_F(EffectTest, RemovalClearsPendingTimers_AReusedUnitStartsClean) {
+    ParticleSystemBase* unit = PlayLoaded("fx_loop");
+    unit->AutoRemoveByTime(1);
+    unit->AutoRemoveActive();
+    Frames(0.5f);
+    EffectManager::instance().Remove(unit);
+    EXPECT_FALSE(unit->m_autoRemove);
+    EXPECT_TRUE(unit->m_timeTask.empty());
+    ParticleSystemBase* again = EffectManager::instance().Play<ParticleSystemBase>("fx_loop", 1);
+    ASSERT_EQ(again, unit);
+    Frames(2);
+    EXPECT_TRUE(Live(again));  // the old 1 s timer is gone
+    again->AutoRemoveByTime(0.5f);
+    Frames(0.6f);
+    EXPECT_FALSE(Live(again));
+}
+
+TEST_F(EffectTest, AutoRemoveActive_WaitsForEveryParticleAndAnimation) {
+    struct Case {
+        const char* name;
+        float alive;  // seconds during which something still plays
+    };
+    for (const Case c : {Case{"fx_a", 1.5f}, Case{"fx_anim", 2}}) {
+        ParticleSystemBase* unit = PlayLoaded(c.name);
+        ASSERT_TRUE(unit) << c.name;
+        unit->AutoRemoveActive();
+        Frames(c.alive - 0.2f);
+        EXPECT_TRUE(Live(unit)) << c.name;
+        Frames(0.3f);
+        EXPECT_FALSE(Live(unit)) << c.name;
+        EXPECT_FALSE(unit->m_autoRemove) << c.name;
+    }
+    ParticleSystemBase* looping = PlayLoaded("fx_loop");
+    looping->AutoRemoveActive();
+    Frames(5);
+    EXPECT_TRUE(Live(looping));
+}
+
+TEST_F(EffectTest, RemovalOfWhatIsNotLive_AndProofreadOfDestroyedEntries) {
+    ParticleSystemBase* a = PlayLoaded("fx_a");
+    ParticleSystemBase* b = PlayLoaded("fx_b");
+    ParticleSystemBase* c = PlayLoaded("fx_loop");
+    auto& live = ParticleSystemManager::instance().m_set;
+    ASSERT_EQ(live.size(), 3u);
+
+    // Not in the list: neither stopped nor pooled.
+    ParticleSystemManager::instance().Remove(a);
+    ParticleSystemManager::instance().Remove(a);
+    EXPECT_FALSE(a->sceneObject()->active());
+    ParticleSystemBase* stray = Engine::SceneObject::Create("fx_loop")->AddComponent<ParticleSystemBase>();
+    for (int i = 0; i < 5; ++i)
+        Frame();
+    ASSERT_TRUE(stray->m_particles);
+    EXPECT_TRUE(stray->m_particles->front()->isPlaying());
+    ParticleSystemManager::instance().Remove(stray);
+    EXPECT_TRUE(stray->sceneObject()->active());
+    EXPECT_TRUE(stray->m_particles->front()->isPlaying());
+    ParticleSystemManager::instance().Stop(stray);
+    EXPECT_TRUE(stray->m_particles->front()->isPlaying());
+
+    // A destroyed unit leaves the list by itself; an entry that is gone is skipped and dropped.
+    Engine::DestroyNow(b->sceneObject());
+    EXPECT_EQ(live.size(), 1u);
+    live.emplace_back(nullptr);
+    Engine::Log::Clear();
+    ParticleSystemManager::instance().Pause();
+    ParticleSystemManager::instance().Resume();
+    ParticleSystemManager::instance().Stop();
+    EXPECT_TRUE(Engine::Log::Contains("ParticleSystemManager object of pause is null at pause all."));
+    EXPECT_TRUE(Engine::Log::Contains("ParticleSystemManager object of resume is null at resume all."));
+    EXPECT_TRUE(Engine::Log::Contains("ParticleSystemManager object of stop is null at stop all."));
+    EXPECT_TRUE(c->m_particles->front()->isStopped());
+    EffectManager::instance().Remove(nullptr);
+    ASSERT_EQ(live.size(), 1u);
+    EXPECT_EQ(live[0].Get(), c);
+    EXPECT_TRUE(c->sceneObject()->active());  // only destroyed entries go
+}
+
+TEST_F(EffectTest, RenderQueue_AppliedOnTheFirstFrameAndAfterEachChangeOnly) {
+    Engine::SceneObject* root = Engine::SceneObject::Create("fx");
+    auto* queue = root->AddComponent<ParticleRenderQueue>();
+    auto add = [](Engine::SceneObject* parent, const char* name) {
+        Engine::SceneObject* o = Engine::SceneObject::Create(name);
+        o->transform()->SetParent(parent->transform(), false);
+        return o->AddComponent<Engine::Renderer>();
+    };
+    Engine::Renderer* own = root->AddComponent<Engine::Renderer>();
+    Engine::Renderer* child = add(root, "child");
+    Engine::Renderer* hidden = add(root, "hidden");
+    hidden->sceneObject()->set_active(false);
+    Engine::Renderer* governed = add(root, "governed");
+    auto* governor = governed->sceneObject()->AddComponent<ParticleRenderQueue>();
+    governor->renderQueue = 4000;
+    Engine::Renderer* released = add(root, "released");
+    auto* off = released->sceneObject()->AddComponent<ParticleRenderQueue>();
+    off->set_enabled(false);
+    Engine::Renderer* deep = add(child->sceneObject(), "deep");
+
+    Frame();
+    for (Engine::Renderer* r : {own, child, deep, released})
+        EXPECT_EQ(r->sharedMaterial()->renderQueue(), 3015) << r->name();
+    EXPECT_EQ(hidden->sharedMaterial()->renderQueue(), 2000);
+    EXPECT_EQ(governed->sharedMaterial()->renderQueue(), 4000);
+    // Applied only on a change: a material set meanwhile is left alone.
+    own->sharedMaterial()->set_renderQueue(1);
+    Frame();
+    EXPECT_EQ(own->sharedMaterial()->renderQueue(), 1);
+    queue->renderQueue = 3100;
+    Frame();
+    EXPECT_EQ(own->sharedMaterial()->renderQueue(), 3100);
+    EXPECT_EQ(deep->sharedMaterial()->renderQueue(), 3100);
+    queue->CloseMe();
+    EXPECT_FALSE(root->active());
+}
+
+TEST_F(EffectTest, ScaleControl_ScalesTheActiveSystemsFromTheirFirstValues) {
+    Engine::SceneObject* root = Engine::SceneObject::Create("fx");
+    auto* on = root->AddComponent<Engine::ParticleSystem>();
+    on->startSizeMultiplier = 2;
+    on->startSpeedMultiplier = 3;
+    Engine::SceneObject* off = Engine::SceneObject::Create("off");
+    off->transform()->SetParent(root->transform(), false);
+    auto* skipped = off->AddComponent<Engine::ParticleSystem>();
+    off->set_active(false);
+    auto* scale = root->AddComponent<ParticleScaleControl>();
+    ASSERT_EQ(scale->m_particle.size(), 1u);
+    scale->SetSize(0.5f);
+    scale->SetSize(0.5f);  // from the first values, not compounding
+    EXPECT_FLOAT_EQ(on->startSizeMultiplier, 1);
+    EXPECT_FLOAT_EQ(on->startSpeedMultiplier, 1.5f);
+    EXPECT_FLOAT_EQ(skipped->startSizeMultiplier, 1);
+    scale->Reset();
+    EXPECT_FLOAT_EQ(on->startSizeMultiplier, 2);
+    EXPECT_FLOAT_EQ(on->startSpeedMultiplier, 3);
+    on->Play();
+    Frames(0.5f);
+    scale->Clear();
+    EXPECT_TRUE(on->isPlaying());
+    EXPECT_FLOAT_EQ(on->time(), 0);  // started over
+}
+
+TEST_F(EffectTest, ParticleActive_ByThePlayersGroundDistance_EveryTwentiethFrame) {
+    Engine::SceneObject* own = Engine::SceneObject::Create("own");
+    MainCharacter* character = own->AddComponent<MainCharacter>();
+    character->m_control = own->AddComponent<MainCharacterController>();
+    character->m_control->Info().m_pos = Engine::Vector3(0, 50, 0);
+
+    Engine::SceneObject* deco = Engine::SceneObject::Create("deco");
+    auto child = [deco](const char* name, Engine::Vector3 at, bool active) {
+        Engine::SceneObject* o = Engine::SceneObject::Create(name);
+        o->transform()->SetParent(deco->transform(), false);
+        o->transform()->set_localPosition(at);
+        o->set_active(active);
+        return o;
+    };
+    Engine::SceneObject* far = child("far", {25, 0, 0}, true);
+    Engine::SceneObject* near = child("near", {0, -9, 24.99f}, true);
+    Engine::SceneObject* ignored = child("ignored", {1, 0, 0}, false);
+    deco->AddComponent<UpdateParticleActive>();
+    while (Engine::Time::frameCount() % 20 != 19)
+        Frame();
+    EXPECT_TRUE(far->active());
+    Frame();  // a multiple of 20
+    EXPECT_FALSE(far->active());
+    EXPECT_TRUE(near->active());
+    EXPECT_FALSE(ignored->active());
+    character->m_control->Info().m_pos = Engine::Vector3(30, 0, 0);
+    for (int i = 0; i < 19; ++i)
+        Frame();
+    EXPECT_FALSE(far->active());
+    Frame();
+    EXPECT_TRUE(far->active());
+    EXPECT_FALSE(near->active());
+}
+
+}  // namespace
