@@ -3,9 +3,11 @@
 // Game functions gated by the unlock table. Only the functions this build asks about are named.
 enum class Function_Type : int {
     None = 0,
+    Skill_Fun = 1,
     Wing_Fun = 8,
     Tower_Fun = 13,
     Ranking_Fun = 18,
+    Passivity_Skill = 19,
     SpiritStone_Fun = 25,
     Specialring_Fun = 29,
     Hero_Fun = 30,

@@ -21,6 +21,7 @@
 #include "ui/widgets/UICommonHint.h"
 #include "ui/widgets/UIMessage.h"
 #include "ui/widgets/UIPopup.h"
+#include "world/combat/FocusManager.h"
 #include "world/player/PlayerData.h"
 #include "world/scene/MapData.h"
 #include "world/scene/SceneEventManager.h"
@@ -280,6 +281,7 @@ void SceneChangeOperationOver::Enter(SceneStateDataPtr data) {
     OpenWindow("UIEquipmentTips");
     if (services.autoPlay.setWork)
         services.autoPlay.setWork(true);
+    FocusManager::instance().Check(mapId);
     SEM::instance().OnEvent<CharacterBase*>(SceneEventEnum::SeleteCharacterChange, nullptr);
     ui.OnEvent(UIEventEnum::WorldBossTalkToNPC);
     const Engine::Vector3 at = global.playerData().m_info.m_pos;

@@ -30,6 +30,9 @@ public:
     }
     virtual void ShowZhongDu() {}
     virtual void ShowMaBi() {}
+    // The guard and trapped words over the head.
+    virtual void ShowFangYu() {}
+    virtual void ShowKunMo() {}
     virtual void ChangeNameColorByAttack(bool b) { (void)b; }
     virtual void ChangeNameColorByPkValue(GameCharacterInfo* info) { (void)info; }
     virtual void ChangeVipLV(std::int32_t vip) { (void)vip; }
