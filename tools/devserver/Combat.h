@@ -98,6 +98,11 @@ public:
         Send send;
     };
     const Fighter* FindFighter(std::int64_t id) const;
+    // Proficiency as the books would add it (the bag is not kept here).
+    void AddProficiencyForTest(std::int64_t playerId, int key, int amount) {
+        if (auto it = m_fighters.find(playerId); it != m_fighters.end())
+            it->second.proficiency[key] += amount;
+    }
 
 private:
     struct Aggro {

@@ -50,6 +50,10 @@ void World::Vanish(std::int64_t id) {
     for (auto& viewer : map->players)
         if (viewer.sink && viewer.seen.erase(id))
             viewer.sink(static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_actor_disapearlist), gone);
+    // Out of everyone's sight until it comes back.
+    Unit* unit = FindMonster(id, &map);
+    unit->pos = {1e9, 1e9};
+    unit->moving = false;
 }
 
 void World::Respawn(std::int64_t id, std::int64_t nowMs) {
