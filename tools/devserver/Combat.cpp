@@ -154,7 +154,6 @@ void Combat::Leave(std::int64_t playerId) {
     if (it == m_fighters.end())
         return;
     m_keptSlots[playerId] = it->second.slots;
-    it->second.send = nullptr;
     for (auto a = m_aggro.begin(); a != m_aggro.end();)
         a = a->second.target == playerId ? m_aggro.erase(a) : std::next(a);
 }
@@ -185,6 +184,8 @@ bool Combat::Handle(std::int64_t playerId, int id, const std::string& body, std:
         return true;
     }
     Fighter& fighter = it->second;
+    // The connection a request comes on is where the player hears its fights.
+    fighter.send = send;
     switch (static_cast<GameCode>(id)) {
         case GameCode::cmd_c2gs_use_skill:
             UseSkill(playerId, fighter, body, nowMs);
