@@ -13,11 +13,11 @@
 #include "app/WinMain.h"
 #include "app/net/MapServer.h"
 #include "app/net/NetTestSupport.h"
-#include "config/tables/CharacterCombat.h"
 #include "config/DefaultSkillDefManager.h"
 #include "config/MonsterPropertyDefManager.h"
 #include "config/SkillDefManager.h"
 #include "config/TableWriter.h"
+#include "config/tables/CharacterCombat.h"
 #include "config/tables/MapsWorld.h"
 #include "core/GameGlobalData.h"
 #include "login/ChoiceRoleData.h"
@@ -50,8 +50,9 @@ std::string Packed(const std::string& table) {
 // chicken dies; the server's frame log is read back.
 class CombatRoadTest : public NetTest {
 protected:
-    CombatRoadTest() : log(std::filesystem::temp_directory_path() / ("combat-" + std::to_string(::getpid()) + ".jsonl")),
-                       server({"--log", log.string()}) {}
+    CombatRoadTest()
+        : log(std::filesystem::temp_directory_path() / ("combat-" + std::to_string(::getpid()) + ".jsonl")),
+          server({"--log", log.string()}) {}
     void SetUp() override {
         NetTest::SetUp();
         ASSERT_GT(server.gamePort(), 0);
@@ -75,8 +76,9 @@ protected:
             "<scenes><scene mapID=\"1001\" sceneName=\"Map_Town\"/><scene mapID=\"1002\" "
             "sceneName=\"Map_Field\"/></scenes>");
         for (const char* scene : {"Map_Town", "Map_Field"})
-            world.WriteResource(std::string("Scenes/") + scene + ".xml",
-                                "<Scene><Object name=\"Main Camera\"><Camera main=\"true\"/></Object></Scene>");
+            world.WriteResource(
+                std::string("Scenes/") + scene + ".xml",
+                "<Scene><Object name=\"Main Camera\"><Camera main=\"true\"/></Object></Scene>");
     }
     void TearDown() override {
         NetTest::TearDown();
@@ -85,7 +87,8 @@ protected:
     }
 
     bool Arrived(int mapId) {
-        return Engine::Log::Count("arrived on map " + std::to_string(mapId)) >= 1 && !SceneHelper::IsPreLoadingMap();
+        return Engine::Log::Count("arrived on map " + std::to_string(mapId)) >= 1 &&
+               !SceneHelper::IsPreLoadingMap();
     }
     void EnterField() {
         NetworkHelper::GameServiceConnection("127.0.0.1", server.gamePort());
@@ -148,7 +151,8 @@ TEST_F(CombatRoadTest, SlotZeroCastsAtTheMonster_UntilItDiesAndDrops_ItStrikesBa
     const std::string spawned = server.WaitFor("ok spawn ", 3000);
     ASSERT_FALSE(spawned.empty());
     const std::int64_t monster = std::stoll(spawned.substr(9));
-    ASSERT_TRUE(FrameUntil([monster] { return CharacterManager::instance().GetCharacter(monster) != nullptr; }, 300));
+    ASSERT_TRUE(
+        FrameUntil([monster] { return CharacterManager::instance().GetCharacter(monster) != nullptr; }, 300));
     ASSERT_EQ(MainCharacterSkills::instance().slot()[0], 10011);
 
     // Taps on slot 0 until the kill (a tap during the cooldown does nothing).
@@ -175,7 +179,8 @@ TEST_F(CombatRoadTest, SlotZeroCastsAtTheMonster_UntilItDiesAndDrops_ItStrikesBa
     EXPECT_FALSE(Logged("send", 12018).empty());
     EXPECT_FALSE(Singles(5).empty());  // the experience of the kill
     EXPECT_GT(Singles(5).back(), 0);
-    ASSERT_TRUE(FrameUntil([&] { return !Logged("send", 14012).empty() && !Logged("send", 14009).empty(); }, 1500));
+    ASSERT_TRUE(
+        FrameUntil([&] { return !Logged("send", 14012).empty() && !Logged("send", 14009).empty(); }, 1500));
     EXPECT_FALSE(Singles(6).empty());  // the chicken's blows before it died
 
     // The buff skill of slot 3: attached, then removed at its end.

@@ -110,8 +110,8 @@ const Combat::Fighter* Combat::FindFighter(std::int64_t id) const {
     return it == m_fighters.end() ? nullptr : &it->second;
 }
 
-void Combat::Enter(std::int64_t playerId, int career, int level, ProtoNetWorkMessage::gs2c_player_property& property,
-                   const Send& send) {
+void Combat::Enter(std::int64_t playerId, int career, int level,
+                   ProtoNetWorkMessage::gs2c_player_property& property, const Send& send) {
     Fighter& fighter = m_fighters[playerId];
     const bool returning = !fighter.skills.empty();
     fighter.career = career;
@@ -166,7 +166,8 @@ void Combat::Single(Fighter& fighter, int type, std::int64_t value) {
         fighter.send(Id(GameCode::cmd_gs2c_player_single_property), single);
 }
 
-bool Combat::Handle(std::int64_t playerId, int id, const std::string& body, std::int64_t nowMs, const Send& send) {
+bool Combat::Handle(std::int64_t playerId, int id, const std::string& body, std::int64_t nowMs,
+                    const Send& send) {
     const auto it = m_fighters.find(playerId);
     switch (static_cast<GameCode>(id)) {
         case GameCode::cmd_c2gs_use_skill:
@@ -230,7 +231,8 @@ bool Combat::Handle(std::int64_t playerId, int id, const std::string& body, std:
                 }
             }
             if (reply.ret_code() != 1)
-                reply.set_new_skill_id(learned == fighter.skills.end() ? request.skill_id() : learned->second);
+                reply.set_new_skill_id(learned == fighter.skills.end() ? request.skill_id()
+                                                                       : learned->second);
             send(Id(GameCode::cmd_gs2c_level_up_skill), reply);
             break;
         }
@@ -261,8 +263,8 @@ bool Combat::Handle(std::int64_t playerId, int id, const std::string& body, std:
             const auto learned = fighter.skills.find(request.skill_id() / 10);
             if (learned == fighter.skills.end() || learned->second != request.skill_id() || position < -1 ||
                 position >= static_cast<int>(fighter.slots.size())) {
-                Log("c2gs_set_skill " + std::to_string(request.skill_id()) + " at " + std::to_string(position) +
-                    ": refused");
+                Log("c2gs_set_skill " + std::to_string(request.skill_id()) + " at " +
+                    std::to_string(position) + ": refused");
                 break;
             }
             for (int& slot : fighter.slots)
@@ -297,8 +299,8 @@ void Combat::UseSkill(std::int64_t playerId, Fighter& fighter, const std::string
     const auto learned = fighter.skills.find(key);
     const SkillDef* row = m_data.skills->GetDataByID(request.skill_id());
     auto refuse = [&](const std::string& why) {
-        Log("c2gs_use_skill " + std::to_string(request.skill_id()) + " on " + std::to_string(request.targetid()) +
-            ": " + why);
+        Log("c2gs_use_skill " + std::to_string(request.skill_id()) + " on " +
+            std::to_string(request.targetid()) + ": " + why);
     };
     if (!row || learned == fighter.skills.end() || learned->second != row->m_id)
         return refuse("not a skill of the player");
@@ -435,7 +437,8 @@ void Combat::AddExp(Fighter& fighter, std::int64_t exp) {
     const int before = fighter.level;
     while (const PlayerExpDef* row = m_data.levels->GetDataByID(fighter.level)) {
         const std::vector<std::int32_t> need = TableHelper::GetIntArray(row->m_exp, ";");
-        if (need.empty() || need[0] <= 0 || fighter.exp < need[0] || !m_data.levels->GetDataByID(fighter.level + 1))
+        if (need.empty() || need[0] <= 0 || fighter.exp < need[0] ||
+            !m_data.levels->GetDataByID(fighter.level + 1))
             break;
         fighter.exp -= need[0];
         ++fighter.level;

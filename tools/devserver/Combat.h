@@ -60,8 +60,8 @@ public:
 
     // The player enters: its skills (the career's defaults, learned) and kept slots go into the
     // property message; HP and MP are taken from it.
-    void Enter(std::int64_t playerId, int career, int level, ProtoNetWorkMessage::gs2c_player_property& property,
-               const Send& send);
+    void Enter(std::int64_t playerId, int career, int level,
+               ProtoNetWorkMessage::gs2c_player_property& property, const Send& send);
     void Leave(std::int64_t playerId);
     // Whether `id` is a combat request; its answers go out through `send`.
     bool Handle(std::int64_t playerId, int id, const std::string& body, std::int64_t nowMs, const Send& send);

@@ -43,7 +43,8 @@ void Hint(const std::string& text) {
 }  // namespace
 
 void Processergs2c_buffer_attach::process() {
-    MainCharacterBuffs::instance().Add(m_ProtoObj->buff_id(), static_cast<float>(m_ProtoObj->duration()) / 1000.0f,
+    MainCharacterBuffs::instance().Add(m_ProtoObj->buff_id(),
+                                       static_cast<float>(m_ProtoObj->duration()) / 1000.0f,
                                        static_cast<float>(m_ProtoObj->total_time()) / 1000.0f);
 }
 
@@ -89,7 +90,8 @@ void Processergs2c_level_up_skill::process() {
     // A refused level-up leaves the skill as it was.
     if (code == 1)
         skills.LearnSkill(msg.new_skill_id());
-    RedDot::ZRedDotMgr::instance().UpdateRedDot(std::vector<RedDot::ZRedDotEnum>{RedDot::ZRedDotEnum::Skill, RedDot::ZRedDotEnum::RoleSkill});
+    RedDot::ZRedDotMgr::instance().UpdateRedDot(
+        std::vector<RedDot::ZRedDotEnum>{RedDot::ZRedDotEnum::Skill, RedDot::ZRedDotEnum::RoleSkill});
     hub.OnEvent(UIEventEnum::Skill_ActivityStudyUp);
     hub.OnEvent(UIEventEnum::Skill_PassivityStudyUp);
     if (code != 1)

@@ -34,7 +34,8 @@ public:
 };
 
 // Another unit cast a skill.
-class Processergs2c_use_skill : public ProcesserBase<ProtoNetWorkMessage::gs2c_use_skill, Processergs2c_use_skill> {
+class Processergs2c_use_skill
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_use_skill, Processergs2c_use_skill> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_use_skill);
     void process() override;
@@ -61,7 +62,8 @@ public:
 
 // Proficiency was added to a skill from its books.
 class Processergs2c_add_skill_proficiency
-    : public ProcesserBase<ProtoNetWorkMessage::gs2c_add_skill_proficiency, Processergs2c_add_skill_proficiency> {
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_add_skill_proficiency,
+                           Processergs2c_add_skill_proficiency> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_add_skill_proficiency);
     void process() override;
@@ -69,7 +71,8 @@ public:
 };
 
 // The proficiency of the opened skills.
-class Processergs2c_open_skill : public ProcesserBase<ProtoNetWorkMessage::gs2c_open_skill, Processergs2c_open_skill> {
+class Processergs2c_open_skill
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_open_skill, Processergs2c_open_skill> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_open_skill);
     void process() override;

@@ -10,7 +10,10 @@
 #include "world/units/UIObjectBind.h"
 
 Buff::Buff(std::int32_t id, float time, float totalTime)
-    : m_id(id), m_keepTime(time), m_totalTime(totalTime), m_def(BuffDefManagerInstance::instance().GetDataByID(id)) {}
+    : m_id(id),
+      m_keepTime(time),
+      m_totalTime(totalTime),
+      m_def(BuffDefManagerInstance::instance().GetDataByID(id)) {}
 
 float Buff::GetPre() const {
     // A buff without a length has nothing left to show.
@@ -44,10 +47,12 @@ void MainCharacterBuffs::Add(std::int32_t id, float time, float totalTime) {
         bind->ShowKunMo();
 }
 
-void MainCharacterBuffs::Add(const google::protobuf::RepeatedPtrField<ProtoNetWorkMessage::player_buff_info>& list) {
+void MainCharacterBuffs::Add(
+    const google::protobuf::RepeatedPtrField<ProtoNetWorkMessage::player_buff_info>& list) {
     for (const auto& info : list)
-        m_buffs.insert_or_assign(info.buff_id(), Buff(info.buff_id(), static_cast<float>(info.duration()) / 1000.0f,
-                                                      static_cast<float>(info.total_time()) / 1000.0f));
+        m_buffs.insert_or_assign(info.buff_id(),
+                                 Buff(info.buff_id(), static_cast<float>(info.duration()) / 1000.0f,
+                                      static_cast<float>(info.total_time()) / 1000.0f));
     UIEM::instance().OnEvent(UIEventEnum::Refresh_Buff);
 }
 

@@ -289,7 +289,8 @@ void MainCharacterSkills::SetSlot(std::int32_t slot, std::int32_t id) {
 }
 
 void MainCharacterSkills::SendSlotData() {
-    UIEM::instance().OnEvent(UIEventEnum::SkillSlotData, std::vector<std::int32_t>(m_slot.begin(), m_slot.end()));
+    UIEM::instance().OnEvent(UIEventEnum::SkillSlotData,
+                             std::vector<std::int32_t>(m_slot.begin(), m_slot.end()));
 }
 
 void MainCharacterSkills::UseSkill(std::int32_t slot) {
@@ -356,7 +357,8 @@ void MainCharacterSkills::SendSkillInfos(SkillType type) {
             break;
         }
         case SkillType::Passivity:
-            hub.OnEvent(UIEventEnum::Refresh_SkillList, GetSkills(SkillType::Passivity), SkillType::Passivity);
+            hub.OnEvent(UIEventEnum::Refresh_SkillList, GetSkills(SkillType::Passivity),
+                        SkillType::Passivity);
             break;
         case SkillType::Actively: {
             std::vector<Skill*> list;

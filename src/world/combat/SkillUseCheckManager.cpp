@@ -120,7 +120,8 @@ bool SkillUseCheckManager::SkillUseInfo::Check() {
             target = CharacterManager::instance().GetCharacter(entry.targetid());
             if (!target)
                 continue;
-            std::array<const ProtoNetWorkMessage::role_effect_info*, static_cast<std::size_t>(Effect_Type::EffectLength)>
+            std::array<const ProtoNetWorkMessage::role_effect_info*,
+                       static_cast<std::size_t>(Effect_Type::EffectLength)>
                 slots{};
             for (const auto& effect : entry.effects()) {
                 const int type = effect.effect_type();
@@ -169,7 +170,8 @@ SkillUseCheckManager::~SkillUseCheckManager() {
     Clear();
 }
 
-SkillUseCheckManager::SkillUseInfo* SkillUseCheckManager::Find(std::int64_t casterID, std::int64_t time) const {
+SkillUseCheckManager::SkillUseInfo* SkillUseCheckManager::Find(std::int64_t casterID,
+                                                               std::int64_t time) const {
     auto caster = m_dic.find(casterID);
     if (caster == m_dic.end())
         return nullptr;
@@ -193,8 +195,9 @@ void SkillUseCheckManager::Use(std::int64_t casterID, std::int32_t skillID, std:
         it->second->m_show = false;
 }
 
-void SkillUseCheckManager::Effect(std::int64_t casterID, std::int32_t skillID, std::int64_t time,
-                                  const google::protobuf::RepeatedPtrField<ProtoNetWorkMessage::skill_effect>& effects) {
+void SkillUseCheckManager::Effect(
+    std::int64_t casterID, std::int32_t skillID, std::int64_t time,
+    const google::protobuf::RepeatedPtrField<ProtoNetWorkMessage::skill_effect>& effects) {
     Effect(casterID, skillID, time, EffectList(effects.begin(), effects.end()));
 }
 
@@ -246,7 +249,8 @@ void SkillUseCheckManager::Applied(std::int64_t casterID, std::int64_t time) {
     };
     drop(it->second);
     caster->second.erase(it);
-    for (auto old = caster->second.begin(); old != caster->second.end() && old->first < time - kStaleRecordMs;) {
+    for (auto old = caster->second.begin();
+         old != caster->second.end() && old->first < time - kStaleRecordMs;) {
         drop(old->second);
         old = caster->second.erase(old);
     }

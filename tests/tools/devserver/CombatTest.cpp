@@ -5,8 +5,8 @@
 
 #include "Combat.h"
 #include "World.h"
-#include "config/tables/CharacterCombat.h"
 #include "config/SkillDefManager.h"
+#include "config/tables/CharacterCombat.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_14xxx.pb.h"
@@ -59,9 +59,10 @@ protected:
         heard.clear();
     }
     void Request(int id, const google::protobuf::Message& m, std::int64_t now) {
-        combat->Handle(kPlayer, id, m.SerializeAsString(), now, [this](int rid, const google::protobuf::Message& r) {
-            heard.push_back({rid, r.SerializeAsString()});
-        });
+        combat->Handle(kPlayer, id, m.SerializeAsString(), now,
+                       [this](int rid, const google::protobuf::Message& r) {
+                           heard.push_back({rid, r.SerializeAsString()});
+                       });
     }
     void Cast(int skill, std::int64_t target, std::int64_t now) {
         ProtoNetWorkMessage::c2gs_use_skill use;
@@ -105,7 +106,8 @@ TEST_F(CombatRoad, Entry_TheCareersDefaultSkillsLearned_ActivesOnTheBar) {
     std::vector<std::pair<int, int>> skills;
     for (const auto& s : entered.skills())
         skills.push_back({s.skill_id(), s.place()});
-    EXPECT_EQ(skills, (std::vector<std::pair<int, int>>{{10011, 0}, {10021, -1}, {10031, 1}, {10041, 2}, {10051, 3}}));
+    EXPECT_EQ(skills, (std::vector<std::pair<int, int>>{
+                          {10011, 0}, {10021, -1}, {10031, 1}, {10041, 2}, {10051, 3}}));
 }
 
 TEST_F(CombatRoad, Casts_UntilTheKill_DamageByTheFormula_ExperienceDisappearanceDropRespawn) {
@@ -122,7 +124,8 @@ TEST_F(CombatRoad, Casts_UntilTheKill_DamageByTheFormula_ExperienceDisappearance
         ASSERT_EQ(Of(GameCode::cmd_gs2c_use_skill).size(), 1u);
         const auto cast = As<ProtoNetWorkMessage::gs2c_use_skill>(Of(GameCode::cmd_gs2c_use_skill)[0]);
         EXPECT_EQ(cast.time(), now - 300);
-        const auto effect = As<ProtoNetWorkMessage::gs2c_skill_effect>(Of(GameCode::cmd_gs2c_skill_effect).at(0));
+        const auto effect =
+            As<ProtoNetWorkMessage::gs2c_skill_effect>(Of(GameCode::cmd_gs2c_skill_effect).at(0));
         EXPECT_EQ(effect.effectlist(0).targetid(), monster);
         EXPECT_EQ(effect.effectlist(0).effects(0).data(), damage);
         hp.push_back(world->MonsterUnit(monster)->hp);
@@ -156,8 +159,9 @@ TEST_F(CombatRoad, Refusals_LoggedAndIgnored) {
         std::int64_t target;
         Ground at;
     };
-    for (const Case& c : {Case{"unknown skill", 99999, monster, {10, 10}}, Case{"not learned", 20011, monster, {10, 10}},
-                          Case{"out of reach", 10011, monster, {20, 10}}, Case{"no such target", 10011, 5, {10, 10}}}) {
+    for (const Case& c :
+         {Case{"unknown skill", 99999, monster, {10, 10}}, Case{"not learned", 20011, monster, {10, 10}},
+          Case{"out of reach", 10011, monster, {20, 10}}, Case{"no such target", 10011, 5, {10, 10}}}) {
         SCOPED_TRACE(c.what);
         world->Teleport(kPlayer, c.at);
         heard.clear();
@@ -195,7 +199,8 @@ TEST_F(CombatRoad, HitMonster_FollowsStrikesBack_WalksHomeBeyondItsRadius) {
 
 TEST_F(CombatRoad, SelfBuff_AttachThenRemoveAtItsEnd_PkStateAnswered_SlotsKept) {
     Cast(10051, 0, 1000);
-    const auto attach = As<ProtoNetWorkMessage::gs2c_buffer_attach>(Of(GameCode::cmd_gs2c_buffer_attach).at(0));
+    const auto attach =
+        As<ProtoNetWorkMessage::gs2c_buffer_attach>(Of(GameCode::cmd_gs2c_buffer_attach).at(0));
     EXPECT_EQ(attach.buff_id(), 1001);
     EXPECT_EQ(attach.duration(), 6000);
     Run(1100, 6900);
@@ -233,8 +238,9 @@ TEST_F(CombatRoad, LevelUp_NeedsTheProficiency_BooksAddIt) {
     combat->AddProficiencyForTest(kPlayer, 1001, 10);
     heard.clear();
     Request(static_cast<int>(GameCode::cmd_c2gs_level_up_skill), up, 1000);
-    EXPECT_EQ(As<ProtoNetWorkMessage::gs2c_level_up_skill>(Of(GameCode::cmd_gs2c_level_up_skill).at(0)).ret_code(),
-              0);  // the second level asks for level 5
+    EXPECT_EQ(
+        As<ProtoNetWorkMessage::gs2c_level_up_skill>(Of(GameCode::cmd_gs2c_level_up_skill).at(0)).ret_code(),
+        0);  // the second level asks for level 5
     ProtoNetWorkMessage::gs2c_player_property property;
     combat->Enter(kPlayer, 1, 5, property, nullptr);
     heard.clear();

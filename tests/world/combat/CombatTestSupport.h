@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "helpers/HelpersTestSupport.h"
 #include "config/SkillDefManager.h"
 #include "config/TableWriter.h"
 #include "core/GameGlobalData.h"
 #include "core/TimeTaskManager.h"
+#include "core/resources/GameUnitCreater.h"
+#include "helpers/HelpersTestSupport.h"
 #include "platform/NavMesh.h"
 #include "platform/SceneObject.h"
 #include "platform/TestWorld.h"
-#include "core/resources/GameUnitCreater.h"
 #include "protocol/block_12xxx.pb.h"
 #include "world/player/MainCharacter.h"
 #include "world/player/MainCharacterController.h"
@@ -32,7 +32,8 @@ public:
     }
     void OnHit(std::int64_t casterID) override { calls.push_back("OnHit " + std::to_string(casterID)); }
     void OnShowDamage(std::int32_t damage, bool isMain, std::int64_t casterID) override {
-        calls.push_back("Damage " + std::to_string(damage) + (isMain ? " main " : " ") + std::to_string(casterID));
+        calls.push_back("Damage " + std::to_string(damage) + (isMain ? " main " : " ") +
+                        std::to_string(casterID));
     }
     void Alive() override { calls.push_back("Alive"); }
     void OnShowHitEffect(const SkillDef* sd) override {
@@ -105,7 +106,8 @@ protected:
     }
 
     // One target entry with (type, data) effects.
-    static ProtoNetWorkMessage::skill_effect Entry(std::int64_t target, std::vector<std::pair<int, int>> effects) {
+    static ProtoNetWorkMessage::skill_effect Entry(std::int64_t target,
+                                                   std::vector<std::pair<int, int>> effects) {
         ProtoNetWorkMessage::skill_effect e;
         e.set_targetid(target);
         for (auto [type, data] : effects) {

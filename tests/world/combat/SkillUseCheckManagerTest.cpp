@@ -5,8 +5,8 @@
 #include "ui/framework/UIEventManager.h"
 #include "world/auto/AutoRealize.h"
 #include "world/combat/CombatProcessers.h"
-#include "world/combat/SkillUseCheckManager.h"
 #include "world/combat/CombatTestSupport.h"
+#include "world/combat/SkillUseCheckManager.h"
 #include "world/scene/SceneHelper.h"
 #include "world/units/UnitProcessers.h"
 #include "world/units/UnitTestSupport.h"
@@ -33,8 +33,8 @@ protected:
     SkillUseCheckManager& casts() { return SkillUseCheckManager::instance(); }
 
     // The server's effect message of a cast.
-    static ProtoNetWorkMessage::gs2c_skill_effect EffectMessage(std::int64_t caster, std::int64_t time,
-                                                                std::vector<ProtoNetWorkMessage::skill_effect> list) {
+    static ProtoNetWorkMessage::gs2c_skill_effect EffectMessage(
+        std::int64_t caster, std::int64_t time, std::vector<ProtoNetWorkMessage::skill_effect> list) {
         ProtoNetWorkMessage::gs2c_skill_effect m;
         m.set_casterid(caster);
         m.set_time(time);
@@ -51,8 +51,9 @@ TEST_F(CastSyncTest, EffectsAndHitMoment_WhicheverComesSecondApplies_OwnAndOther
         bool ownCast;
         bool hitFirst;
     };
-    for (const Case& c : {Case{"own, effects first", true, false}, Case{"own, hit first", true, true},
-                          Case{"other, effects first", false, false}, Case{"other, hit first", false, true}}) {
+    for (const Case& c :
+         {Case{"own, effects first", true, false}, Case{"own, hit first", true, true},
+          Case{"other, effects first", false, false}, Case{"other, hit first", false, true}}) {
         SCOPED_TRACE(c.name);
         RecordingUnit* monster = Unit(500);
         const std::int64_t caster = c.ownCast ? kOwnId : 600;
@@ -62,8 +63,10 @@ TEST_F(CastSyncTest, EffectsAndHitMoment_WhicheverComesSecondApplies_OwnAndOther
             casts().Use(kOwnId, 1201, 1000);
         if (c.hitFirst)
             casts().Show(caster, 1201, 1000);
-        Deliver<Processergs2c_skill_effect>(EffectMessage(caster, 1000, {Entry(500, {{kHit, 120}, {kHitAni, 0}})}));
-        const Calls applied{"OnHit " + std::to_string(caster), "Damage 120 " + std::to_string(caster), "HitEffect 1201"};
+        Deliver<Processergs2c_skill_effect>(
+            EffectMessage(caster, 1000, {Entry(500, {{kHit, 120}, {kHitAni, 0}})}));
+        const Calls applied{"OnHit " + std::to_string(caster), "Damage 120 " + std::to_string(caster),
+                            "HitEffect 1201"};
         if (c.hitFirst && c.ownCast) {
             // The own cast's record was there from its start: the hit moment waited for the effects.
             EXPECT_EQ(monster->calls, applied);
@@ -107,7 +110,8 @@ TEST_F(CastSyncTest, SlowEarlierCast_KeepsItsEffects_WhenALaterCastOfTheSameCast
 TEST_F(CastSyncTest, DeadEntry_DiesOnArrival_AndPlaysTheDeathAtTheHitInsteadOfTheHitReaction) {
     RecordingUnit* monster = Unit(500);
     casts().Use(kOwnId, 1201, 1000);
-    Deliver<Processergs2c_skill_effect>(EffectMessage(kOwnId, 1000, {Entry(500, {{kHit, 90}, {kHitAni, 0}, {kDead, 0}})}));
+    Deliver<Processergs2c_skill_effect>(
+        EffectMessage(kOwnId, 1000, {Entry(500, {{kHit, 90}, {kHitAni, 0}, {kDead, 0}})}));
     EXPECT_EQ(monster->calls, Calls{"OnDead 77"});
     casts().Show(kOwnId, 1201, 1000);
     EXPECT_EQ(monster->calls, (Calls{"OnDead 77", "OnAnimationDead 77", "Damage 90 77", "HitEffect 1201"}));
@@ -144,14 +148,21 @@ TEST_F(CastSyncTest, AttackerChoice_ByAutoFightAndWhatIsSelected) {
         int pkRequests;
     };
     const Case cases[] = {
-        {"off, nothing selected, monster", false, false, eObjectType::NTYPE_ALL, eObjectType::NTYPE_MONSTER, true, 0},
-        {"off, monster selected, player", false, false, eObjectType::NTYPE_MONSTER, eObjectType::NTYPE_PLAYER, true, 0},
-        {"off, monster selected, monster", false, false, eObjectType::NTYPE_MONSTER, eObjectType::NTYPE_MONSTER, false, 0},
-        {"off, player selected, player", false, false, eObjectType::NTYPE_PLAYER, eObjectType::NTYPE_PLAYER, false, 0},
+        {"off, nothing selected, monster", false, false, eObjectType::NTYPE_ALL, eObjectType::NTYPE_MONSTER,
+         true, 0},
+        {"off, monster selected, player", false, false, eObjectType::NTYPE_MONSTER, eObjectType::NTYPE_PLAYER,
+         true, 0},
+        {"off, monster selected, monster", false, false, eObjectType::NTYPE_MONSTER,
+         eObjectType::NTYPE_MONSTER, false, 0},
+        {"off, player selected, player", false, false, eObjectType::NTYPE_PLAYER, eObjectType::NTYPE_PLAYER,
+         false, 0},
         {"on, no fight-back", true, false, eObjectType::NTYPE_ALL, eObjectType::NTYPE_PLAYER, false, 0},
-        {"on, fight-back, monster caster", true, true, eObjectType::NTYPE_ALL, eObjectType::NTYPE_MONSTER, false, 0},
-        {"on, fight-back, monster selected", true, true, eObjectType::NTYPE_MONSTER, eObjectType::NTYPE_PLAYER, true, 1},
-        {"on, fight-back, player selected", true, true, eObjectType::NTYPE_PLAYER, eObjectType::NTYPE_PLAYER, false, 1},
+        {"on, fight-back, monster caster", true, true, eObjectType::NTYPE_ALL, eObjectType::NTYPE_MONSTER,
+         false, 0},
+        {"on, fight-back, monster selected", true, true, eObjectType::NTYPE_MONSTER,
+         eObjectType::NTYPE_PLAYER, true, 1},
+        {"on, fight-back, player selected", true, true, eObjectType::NTYPE_PLAYER, eObjectType::NTYPE_PLAYER,
+         false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -208,7 +219,8 @@ TEST_F(CastSyncTest, PushList_DashesTheCaster_KnocksTheOthers_AFailingUnitStopsN
     ProtoNetWorkMessage::gs2c_skill_push_role_list m;
     m.set_castid(600);
     m.set_skill_id(1201);
-    for (auto [id, x, y] : {std::tuple{600, 100000, 200000}, std::tuple{601, 300000, 0}, std::tuple{602, 50000, 150000}}) {
+    for (auto [id, x, y] :
+         {std::tuple{600, 100000, 200000}, std::tuple{601, 300000, 0}, std::tuple{602, 50000, 150000}}) {
         auto* role = m.add_affect_roles();
         role->set_id(id);
         role->set_target_x(x);
