@@ -211,6 +211,7 @@ void MainCharacterSkills::InitSkill(const ProtoNetWorkMessage::gs2c_player_prope
 
 void MainCharacterSkills::ResetDefSkill(std::int32_t career) {
     m_slot.fill(0);
+    m_currentSelect = nullptr;
     for (auto& [key, skill] : Myskills) {
         skill.Reset();
         skillPool.push(skill);
@@ -249,6 +250,8 @@ void MainCharacterSkills::LearnSkill(std::int32_t id) {
 }
 
 void MainCharacterSkills::RemoveSkill(std::int32_t key) {
+    if (m_currentSelect && Find(key) == m_currentSelect)
+        m_currentSelect = nullptr;
     Myskills.erase(key);
 }
 
@@ -548,12 +551,7 @@ bool MainCharacterSkills::isFirstLearnSkill(std::int32_t n) const {
 }
 
 void MainCharacterSkills::LeaveWorld() {
-    for (auto& [key, skill] : Myskills) {
-        skill.Reset();
-        skillPool.push(skill);
-    }
-    Myskills.clear();
-    m_slot.fill(0);
+    ResetDefSkill(0);
     lastProficiency = 0;
-    m_currentSelect = Skill();
+    m_currentSelect = nullptr;
 }

@@ -134,7 +134,8 @@ public:
     std::vector<Skill*> m_allActivitySkillList;
     // The skill bar: per slot the full row id of its skill, 0 when empty.
     std::array<std::int32_t, kSlotCount> m_slot{};
-    Skill m_currentSelect;
+    // The skill picked in the skill window; null until one is (and after every rebuild).
+    Skill* m_currentSelect = nullptr;
 
 private:
     // The learn-or-raise test of one skill.
