@@ -13,6 +13,10 @@
 #include "tasks/ChengJiuManager.h"
 #include "world/auto/AutoRealize.h"
 #include "world/combat/ui/SkillButton.h"
+#include "world/combat/FocusManager.h"
+#include "world/combat/MainCharacterBuffs.h"
+#include "world/combat/MainCharacterSkills.h"
+#include "world/combat/SkillUseCheckManager.h"
 #include "world/player/MainCharacter.h"
 #include "world/scene/SceneHelper.h"
 #include "world/units/CharacterManager.h"
@@ -34,6 +38,15 @@ void WorldExit::ResetRoleManagers() {
         SabacWorshipDataMgr::instance().Destroy();
     if (GuildInfo::HasInstance())
         GuildInfo::instance().m_copyInfo.clear();
+    // A buff, a cast or a cooldown of this role must not hold the next one.
+    if (MainCharacterBuffs::HasInstance())
+        MainCharacterBuffs::instance().Clear();
+    if (SkillUseCheckManager::HasInstance())
+        SkillUseCheckManager::instance().Clear();
+    if (MainCharacterSkills::HasInstance())
+        MainCharacterSkills::instance().LeaveWorld();
+    if (FocusManager::HasInstance())
+        FocusManager::instance().LeaveWorld();
 }
 
 void WorldExit::LeaveWorld() {

@@ -50,6 +50,7 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
       m_options(options),
       m_observer(std::move(observer)),
       m_world(realm.data, options.world),
+      m_combat(realm.combat, m_world),
       m_frames(std::make_unique<FrameServer>(
           "game", [this](int conn, int id, const std::string& body) { OnFrame(conn, id, body); })) {
     if (log)
@@ -103,6 +104,7 @@ void GameServer::Run() {
 void GameServer::TickNow(std::int64_t nowMs) {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     m_world.Tick(nowMs);
+    m_combat.Tick(nowMs);
 }
 
 template <class M>
@@ -144,6 +146,7 @@ void GameServer::LeaveWorld(Session& session) {
         m_realm.store.SavePosition(session.playerId, m_world.PlayerMap(session.playerId), ToWire(at->x),
                                    ToWire(at->z), 0);
     m_world.RemovePlayer(session.playerId);
+    m_combat.Leave(session.playerId);
     session.inWorld = false;
 }
 
@@ -180,6 +183,10 @@ void GameServer::Enter(int conn, Session& session, std::int64_t playerId) {
     property.set_mp(vitals.mp);
     property.set_mp_total(vitals.maxMp);
     property.set_state(vitals.dead() ? RoleVitals::kDeadBit : 0);
+    m_combat.Enter(role->playerId, role->career, role->level, property,
+                   [this, conn](int id, const google::protobuf::Message& message) {
+                       m_frames->SendFrame(conn, id, message.SerializeAsString());
+                   });
     Reply(conn, Id(GameCode::cmd_gs2c_player_property), property);
 
     reply.set_map_data_id(role->mapId);
@@ -491,12 +498,14 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 JoinWorld(conn, session);
             break;
         }
-        default:
-            m_mines.Handle(session.playerId, id, body, NowMs(),
-                           [this, conn](int replyId, const google::protobuf::Message& message) {
-                               m_frames->SendFrame(conn, replyId, message.SerializeAsString());
-                           });
+        default: {
+            const auto send = [this, conn](int replyId, const google::protobuf::Message& message) {
+                m_frames->SendFrame(conn, replyId, message.SerializeAsString());
+            };
+            if (!m_combat.Handle(session.playerId, id, body, NowMs(), send))
+                m_mines.Handle(session.playerId, id, body, NowMs(), send);
             break;
+        }
     }
 }
 

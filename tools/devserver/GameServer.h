@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "Combat.h"
 #include "FrameServer.h"
 #include "LoginServer.h"
 #include "MineRounds.h"
@@ -133,6 +134,7 @@ private:
     // Roles whose connection was lost while in the world: a reconnect puts them back.
     std::set<std::int64_t> m_resumable;
     World m_world;
+    Combat m_combat;
 
     std::unique_ptr<FrameServer> m_frames;
     std::thread m_ticker;

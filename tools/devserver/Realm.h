@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AccountStore.h"
+#include "Combat.h"
 #include "WorldData.h"
 
 namespace DevServer {
@@ -22,6 +23,7 @@ struct ListedServer {
 struct Realm {
     AccountStore store;
     WorldData data;
+    CombatData combat;
     std::string signKey;
     std::vector<ListedServer> servers{{1, "Local", "1", 1}, {2, "Local 2", "11", 1}};
 

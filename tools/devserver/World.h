@@ -115,6 +115,18 @@ public:
     // The pet is gone for good (14016) for its master and those who see the master.
     bool RemovePet(std::int64_t petId);
 
+    // Combat's reach into the world (WorldCombat.cpp): a live unit by id, a message to the unit's
+    // viewers (and to itself when it is a player with a client), a monster walking somewhere, a
+    // dead monster leaving its viewers' sight and coming back at its spawn point, a new drop id.
+    Unit* MonsterUnit(std::int64_t id);
+    int MonsterMap(std::int64_t id);
+    Unit* PlayerUnit(std::int64_t id) { return FindPlayer(id); }
+    void ToViewers(std::int64_t unitId, int id, const google::protobuf::Message& message);
+    void WalkMonster(std::int64_t id, Ground to, std::int64_t nowMs);
+    void Vanish(std::int64_t id);
+    void Respawn(std::int64_t id, std::int64_t nowMs);
+    std::int64_t NewDropId() { return MakeUnitId(UnitKind::Drop, m_nextSerial++); }
+
     // For tests and the status control.
     const std::vector<Unit>* Monsters(int mapId) const;
     const Unit* FindPlayer(std::int64_t id) const;

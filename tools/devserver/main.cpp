@@ -153,6 +153,8 @@ int main(int argc, char** argv) {
                   << "\n";
         return 1;
     }
+    if (!realm.combat.Load(resources, &error))
+        std::cerr << "orrin-devserver: no fights, the combat tables cannot be read: " << error << "\n";
     const std::string data = args.Text("--data");
     if (!data.empty())
         ::mkdir(data.c_str(), 0755);

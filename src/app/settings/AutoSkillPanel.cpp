@@ -26,9 +26,8 @@ bool AutoSkillPanel::IsExcluded(std::int32_t id) {
 
 std::vector<AutoSkillCandidate> AutoSkillPanel::PlayersSkills() {
     std::vector<AutoSkillCandidate> skills;
-    for (const auto& [id, skill] : MainCharacterSkills::instance().Myskills)
-        // The skill map has no learned mark yet; every skill in it counts as learned.
-        skills.push_back({id, skill.IsPassivitySkill(), true});
+    for (const auto& [key, skill] : MainCharacterSkills::instance().Myskills)
+        skills.push_back({skill.ID(), skill.IsPassivitySkill(), skill.IsLearn()});
     return skills;
 }
 

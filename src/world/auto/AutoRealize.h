@@ -48,6 +48,10 @@ public:
     // Auto fight is on, and the range it was switched with.
     inline static bool AutoFightState = false;
     inline static float m_tourRange = 0;
+    // Auto fight strikes back at players who attack, and the kind of unit it looks for
+    // (an eObjectType value, 0 for all).
+    inline static bool AutoFightBack = false;
+    inline static std::int32_t AutoFightType = 0;
     // The route's target, and whether auto fight starts on arrival.
     inline static AutoTarget m_target;
     inline static bool m_fightOnArrival = false;

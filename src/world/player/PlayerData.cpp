@@ -164,6 +164,8 @@ void PlayerData::AddLunHuiEquipDataByType(const ProtoNetWorkMessage::item_info& 
 
 void PlayerData::Init(const ProtoNetWorkMessage::gs2c_player_property& msg) {
     m_info.SetInfo(msg);
+    if (m_skill)
+        m_skill->InitSkill(msg);
     m_items.CurGridNum = msg.grid_num();
     m_gold = msg.gold();
     m_bindGold = msg.bind_gold();

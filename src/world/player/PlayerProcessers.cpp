@@ -50,9 +50,7 @@ void Processergs2c_player_property::process() {
     const auto& msg = *m_ProtoObj;
     MainCharacterBuffs& buffs = MainCharacterBuffs::instance();
     buffs.Clear();
-    for (const auto& b : msg.buffs())
-        buffs.Add(b.buff_id(), static_cast<float>(b.duration()) / 1000.0f,
-                  static_cast<float>(b.total_time()) / 1000.0f);
+    buffs.Add(msg.buffs());
     Player().Init(msg);
     GuildInfo::instance().Leagueid = msg.league_id();
     Player().m_wingLevelValue = msg.wing_value();

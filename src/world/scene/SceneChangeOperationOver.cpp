@@ -22,6 +22,7 @@
 #include "ui/widgets/UIMessage.h"
 #include "ui/widgets/UIPopup.h"
 #include "world/combat/ui/SkillButton.h"
+#include "world/combat/FocusManager.h"
 #include "world/player/PlayerData.h"
 #include "world/scene/MapData.h"
 #include "world/scene/SceneEventManager.h"
@@ -281,6 +282,7 @@ void SceneChangeOperationOver::Enter(SceneStateDataPtr data) {
     OpenWindow("UIEquipmentTips");
     if (services.autoPlay.setWork)
         services.autoPlay.setWork(true);
+    FocusManager::instance().Check(mapId);
     SEM::instance().OnEvent<CharacterBase*>(SceneEventEnum::SeleteCharacterChange, nullptr);
     ui.OnEvent(UIEventEnum::WorldBossTalkToNPC);
     const Engine::Vector3 at = global.playerData().m_info.m_pos;

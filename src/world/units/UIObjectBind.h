@@ -37,6 +37,9 @@ public:
     }
     virtual void ShowZhongDu() {}
     virtual void ShowMaBi() {}
+    // The guard and trapped words over the head.
+    virtual void ShowFangYu() {}
+    virtual void ShowKunMo() {}
     virtual void ChangeNameColorByAttack(bool b) { (void)b; }
     virtual void ChangeNameColorByPkValue(GameCharacterInfo* info) { (void)info; }
     virtual void AddExp(std::int64_t exp) { (void)exp; }

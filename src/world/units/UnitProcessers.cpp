@@ -195,10 +195,16 @@ void Processergs2c_skill_push_role_list::process() {
         if (!unit)
             continue;
         const Engine::Vector3 target = S2C(role.target_x(), role.target_y(), 0);
-        if (role.id() == m_ProtoObj->castid())
-            unit->OnSkillMove(target, m_ProtoObj->skill_id());
-        else
-            unit->OnPushMove(m_ProtoObj->castid(), target, m_ProtoObj->skill_id());
+        // One unit's failure must not keep the others where they stand.
+        try {
+            if (role.id() == m_ProtoObj->castid())
+                unit->OnSkillMove(target, m_ProtoObj->skill_id());
+            else
+                unit->OnPushMove(m_ProtoObj->castid(), target, m_ProtoObj->skill_id());
+        } catch (const std::exception& e) {
+            DebugHelper::LogError(DebugTypeEnum::Skill,
+                                  "push of unit " + std::to_string(role.id()) + " failed: " + e.what());
+        }
     }
 }
 

@@ -569,7 +569,7 @@ TEST_F(MainCharacterTest, Cast_ReportsAtTheDelayedServerTime_EndsAfterTheScaledT
 
     unit->OnEvent("SkillCast|Hit");
     EXPECT_TRUE(SkillUseCheckManager::instance().IsShown(77, 5'000'000 - 300));
-    SkillUseCheckManager::instance().m_shown.clear();
+    SkillUseCheckManager::instance().Find(77, 5'000'000 - 300)->m_show = false;
     float endedAt = -1;
     for (int i = 0; i < 60 && endedAt < 0; ++i) {
         Frame();
@@ -578,7 +578,8 @@ TEST_F(MainCharacterTest, Cast_ReportsAtTheDelayedServerTime_EndsAfterTheScaledT
     }
     // 0.8 s at factor 0.9: over after 0.72 s, FightIdle on the next step.
     EXPECT_NEAR(endedAt - enteredAt, 0.74f, 0.021f);
-    EXPECT_TRUE(SkillUseCheckManager::instance().m_shown.empty());  // once, at the hit: not again at the end
+    EXPECT_FALSE(SkillUseCheckManager::instance().IsShown(
+        77, 5'000'000 - 300));  // once, at the hit: not again at the end
 
     // A targeted cast left before its hit frame reports the hit moment as it goes.
     WinMain::PinServerTime(6'000'000);

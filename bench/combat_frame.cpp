@@ -1,0 +1,160 @@
+// Casts in one world: many monsters in view, each casting every 2 s (the cast, then its effect
+// list on three targets, applied through the cast records), against the same world without casts
+// in the same run; allocations per frame are counted.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "AllocationCounter.h"
+#include "app/WinMain.h"
+#include "app/net/MessageCreater.h"
+#include "app/net/MessageProcesser.h"
+#include "config/MonsterPropertyDefManager.h"
+#include "config/SkillDefManager.h"
+#include "config/TableWriter.h"
+#include "core/MessageBase.h"
+#include "core/TimeTaskManager.h"
+#include "platform/Log.h"
+#include "platform/Loop.h"
+#include "platform/TestWorld.h"
+#include "protocol/block_12xxx.pb.h"
+#include "protocol/block_14xxx.pb.h"
+#include "world/combat/CombatProcessers.h"
+#include "world/units/UnitProcessers.h"
+
+namespace {
+
+using namespace NetWorkMessage;
+constexpr float kDelta = 1.0f / 30.0f;
+constexpr int kFramesPerCast = 60;  // every 2 s at 30 frames a second
+
+template <class H>
+void Queue(const std::string& body) {
+    static MessageBase* cache = nullptr;
+    if (!cache)
+        cache = H::GetBuilder()->TakeReturned();
+    MessageBase* h = cache;
+    if (h) {
+        cache = h->m_nextFree;
+        h->m_nextFree = nullptr;
+        h->m_pooled = false;
+    } else {
+        h = H::GetBuilder()->Create();
+    }
+    h->Create(reinterpret_cast<const std::uint8_t*>(body.data()), body.size(), nullptr);
+    MessageProcesser::instance().AddMessage(h);
+}
+
+struct World {
+    World() {
+        Engine::Log::SetEcho(false);
+        WinMain::PinServerTime(1'000'000);
+        MessageCreater::CreateMsgBuilder();
+        TableWriter monsters;
+        MonsterPropertyDef row;
+        row.m_id = 100;
+        row.m_monster_type = 1;
+        row.m_scale = 1;
+        row.SavePublicData(monsters);
+        MonsterPropertyDefManagerInstance::instance().LoadBytes(monsters.Take());
+        TableWriter skills;
+        SkillDef skill;
+        skill.m_id = 90001;
+        skill.m_type = 1;
+        skill.m_animationID = 1;
+        skill.m_animatingCD = 800;
+        skill.SavePublicData(skills);
+        SkillDefManagerInstance::instance().LoadBytes(skills.Take());
+    }
+    ~World() { WinMain::PinServerTime(std::nullopt); }
+
+    void Populate(int units, bool casting) {
+        for (int i = 0; i < units; ++i) {
+            ProtoNetWorkMessage::gs2c_look_info_monster look;
+            look.set_id(i + 1);
+            look.set_monster_data_id(100);
+            look.set_hp(1'000'000);
+            look.set_hpmax(1'000'000);
+            look.set_x((i % 100) * 100000);
+            look.set_y((i / 100) * 100000);
+            Queue<Processergs2c_look_info_monster>(look.SerializeAsString());
+        }
+        MessageProcesser::instance().Update();
+        Engine::Loop::RunFrame(kDelta);
+        count = casting ? units : 0;
+    }
+
+    void Frame() {
+        ++frame;
+        const std::int64_t now = 1'000'000 + frame * 33;
+        WinMain::PinServerTime(now);
+        // The units whose turn it is this frame cast at their three neighbours.
+        for (int i = static_cast<int>(frame % kFramesPerCast); i < count; i += kFramesPerCast) {
+            cast.set_casterid(i + 1);
+            cast.set_skillid(90001);
+            cast.set_targetid((i + 1) % count + 1);
+            cast.set_time(now);
+            cast.SerializeToString(&body);
+            Queue<Processergs2c_use_skill>(body);
+            effect.Clear();
+            effect.set_casterid(i + 1);
+            effect.set_time(now);
+            effect.set_skillid(90001);
+            for (int t = 1; t <= 3; ++t) {
+                auto* entry = effect.add_effectlist();
+                entry->set_targetid((i + t) % count + 1);
+                auto* hit = entry->add_effects();
+                hit->set_effect_type(2);
+                hit->set_data(7);
+                entry->add_effects()->set_effect_type(3);
+            }
+            effect.SerializeToString(&body);
+            Queue<Processergs2c_skill_effect>(body);
+        }
+        MessageProcesser::instance().Update();
+        Engine::Loop::RunFrame(kDelta);
+        TimeTaskManager::instance().Update();
+    }
+
+    Engine::TestWorld world;
+    ProtoNetWorkMessage::gs2c_use_skill cast;
+    ProtoNetWorkMessage::gs2c_skill_effect effect;
+    std::string body;
+    int count = 0;
+    long long frame = 0;
+};
+
+void Run(benchmark::State& state, bool casting) {
+    World w;
+    const int units = static_cast<int>(state.range(0));
+    w.Populate(units, casting);
+    // Warm-up: every unit casts once and the re-checks of the first casts have run.
+    for (int i = 0; i < 4 * kFramesPerCast; ++i)
+        w.Frame();
+    const long long before = g_allocations.load();
+    long long frames = 0;
+    for (auto _ : state) {
+        w.Frame();
+        ++frames;
+    }
+    state.counters["units"] = units;
+    state.counters["allocs_per_frame"] =
+        frames ? static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames) : 0.0;
+}
+
+void BM_CombatFrame_NoCasts(benchmark::State& state) {
+    Run(state, false);
+}
+BENCHMARK(BM_CombatFrame_NoCasts)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+void BM_CombatFrame_Casting(benchmark::State& state) {
+    Run(state, true);
+}
+BENCHMARK(BM_CombatFrame_Casting)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

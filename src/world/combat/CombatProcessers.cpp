@@ -1,0 +1,140 @@
+#include "world/combat/CombatProcessers.h"
+
+#include "app/net/MapServer.h"
+#include "config/SkillDefManager.h"
+#include "core/Finder.h"
+#include "core/GameGlobalData.h"
+#include "helpers/Format.h"
+#include "helpers/GameHelpers.h"
+#include "login/sdk/TrackEventManager.h"
+#include "ui/framework/UIEventManager.h"
+#include "ui/reddot/ZRedDotMgr.h"
+#include "world/combat/MainCharacterBuffs.h"
+#include "world/combat/MainCharacterSkills.h"
+#include "world/combat/SkillUseCheckManager.h"
+#include "world/player/MainCharacter.h"
+#include "world/player/MainCharacterController.h"
+#include "world/player/PlayerData.h"
+#include "world/units/CharacterManager.h"
+#include "world/units/MessageCharacterController.h"
+
+ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_buffer_attach);
+ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_buffer_remove);
+ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_role_effect);
+ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_use_skill);
+ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_skill_effect);
+ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_level_up_skill);
+ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_add_skill_proficiency);
+ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_open_skill);
+
+namespace NetWorkMessage {
+
+namespace {
+
+MainCharacterController* OwnUnit() {
+    MainCharacter* own = MainCharacter::instance();
+    return own ? own->m_control.Get() : nullptr;
+}
+
+void Hint(const std::string& text) {
+    UIEM::instance().OnEvent(UIEventEnum::NewMessage, text);
+}
+
+}  // namespace
+
+void Processergs2c_buffer_attach::process() {
+    MainCharacterBuffs::instance().Add(m_ProtoObj->buff_id(),
+                                       static_cast<float>(m_ProtoObj->duration()) / 1000.0f,
+                                       static_cast<float>(m_ProtoObj->total_time()) / 1000.0f);
+}
+
+void Processergs2c_buffer_remove::process() {
+    MainCharacterBuffs::instance().Remove(m_ProtoObj->buff_id());
+}
+
+void Processergs2c_role_effect::process() {
+    if (m_ProtoObj->effectlist().empty())
+        return;
+    SkillUseCheckManager& casts = SkillUseCheckManager::instance();
+    casts.Use(0, 0, 0);
+    casts.Effect(0, 0, 0, m_ProtoObj->effectlist());
+    casts.Show(0, 0, 0);
+}
+
+void Processergs2c_use_skill::process() {
+    // The player's own casts were started here; their echo changes nothing.
+    if (auto* unit = dynamic_cast<MessageCharacterController*>(
+            CharacterManager::instance().GetCharacter(m_ProtoObj->casterid())))
+        unit->Skill(*m_ProtoObj);
+}
+
+void Processergs2c_skill_effect::process() {
+    const auto& msg = *m_ProtoObj;
+    SkillUseCheckManager& casts = SkillUseCheckManager::instance();
+    MainCharacterController* own = OwnUnit();
+    if (own && msg.casterid() != own->Info().m_ID)
+        casts.Use(msg.casterid(), msg.skillid(), msg.time());
+    casts.Effect(msg.casterid(), msg.skillid(), msg.time(), msg.effectlist());
+    CharacterBase* caster = CharacterManager::instance().GetCharacter(msg.casterid());
+    // A hidden player model plays no animation that would report the hit.
+    if (caster && !caster->mMainCharacter && caster->Info().m_objType == eObjectType::NTYPE_PLAYER &&
+        GameGlobalData::HasInstance() && !GameGlobalData::instance().m_isShowPlayerMesh)
+        casts.Show(msg.casterid(), msg.skillid(), msg.time());
+}
+
+void Processergs2c_level_up_skill::process() {
+    const auto& msg = *m_ProtoObj;
+    const std::int32_t code = msg.ret_code();
+    UIEventManager& hub = UIEM::instance();
+    MainCharacterSkills& skills = MainCharacterSkills::instance();
+    // A refused level-up leaves the skill as it was.
+    if (code == 1)
+        skills.LearnSkill(msg.new_skill_id());
+    RedDot::ZRedDotMgr::instance().UpdateRedDot(
+        std::vector<RedDot::ZRedDotEnum>{RedDot::ZRedDotEnum::Skill, RedDot::ZRedDotEnum::RoleSkill});
+    hub.OnEvent(UIEventEnum::Skill_ActivityStudyUp);
+    hub.OnEvent(UIEventEnum::Skill_PassivityStudyUp);
+    if (code != 1)
+        return;
+    const SkillDef* row = SkillDefManagerInstance::instance().GetDataByID(msg.new_skill_id());
+    if (!row)
+        return;
+    Hint(Format(GameHelpers::Language(302302001), row->m_name));
+    if (row->m_passitive != 0)
+        return;
+    for (std::size_t slot = 0; slot < MainCharacterSkills::kSlotCount; ++slot) {
+        if (skills.m_slot[slot] != 0)
+            continue;
+        const auto position = static_cast<std::int32_t>(slot);
+        ProtoNetWorkMessage::c2gs_set_skill set;
+        set.set_skill_id(msg.new_skill_id());
+        set.set_position(position);
+        MapServer::instance().Send(&set, ProtoNetWorkMessage::GameCode::cmd_c2gs_set_skill);
+        hub.OnEvent(UIEventEnum::GuideSkillSlot, true);
+        skills.SetSlot(position, msg.new_skill_id());
+        Hint(Format(GameHelpers::Language(302302002), row->m_name));
+        const PlayerData& player = GameHelpers::playerData();
+        TrackEM::instance().OnEvent(TrackEventEnum::QuickSkill, player.m_info.m_ID, player.m_info.m_career,
+                                    msg.new_skill_id(), std::string("技能立即设置"));
+        break;
+    }
+}
+
+void Processergs2c_add_skill_proficiency::process() {
+    if (m_ProtoObj->ret_code() == 2)
+        Hint("使用失败");
+    else if (m_ProtoObj->ret_code() == 1)
+        MainCharacterSkills::instance().RefreshSkillList(*m_ProtoObj);
+}
+
+void Processergs2c_open_skill::process() {
+    MainCharacterSkills& skills = MainCharacterSkills::instance();
+    for (const auto& info : m_ProtoObj->skill_info())
+        skills.SetSkillExp(info.skill_id(), info.proficiency());
+    UIEventManager& hub = UIEM::instance();
+    hub.OnEvent(UIEventEnum::Refresh_SkillInfo);
+    hub.OnEvent(UIEventEnum::Skill_ActivityStudyUp);
+    hub.OnEvent(UIEventEnum::Skill_PassivityStudyUp);
+}
+
+}  // namespace NetWorkMessage

@@ -1,0 +1,268 @@
+#include "world/combat/SkillUseCheckManager.h"
+
+#include <array>
+
+#include "app/net/MapServer.h"
+#include "config/SkillDefManager.h"
+#include "core/GameGlobalData.h"
+#include "core/TimeTaskManager.h"
+#include "protocol/MessageId.h"
+#include "protocol/block_12xxx.pb.h"
+#include "pvp/ProgressTransport.h"
+#include "ui/framework/UIEventManager.h"
+#include "world/auto/AutoRealize.h"
+#include "world/player/MainCharacter.h"
+#include "world/player/MainCharacterController.h"
+#include "world/scene/SceneEventManager.h"
+#include "world/scene/SceneHelper.h"
+#include "world/units/CharacterManager.h"
+#include "world/units/MessageCharacterController.h"
+
+namespace {
+
+constexpr float kReCheckTime = 3.0f;
+// A record this much older (server ms) than an applied cast of its caster will never be applied.
+constexpr std::int64_t kStaleRecordMs = 10'000;
+
+MainCharacterController* OwnUnit() {
+    MainCharacter* own = MainCharacter::instance();
+    return own ? own->m_control.Get() : nullptr;
+}
+
+bool IsPlayer(const CharacterBase* unit) {
+    return unit && unit->Info().m_objType == eObjectType::NTYPE_PLAYER;
+}
+
+void Select(CharacterBase* caster) {
+    Engine::Ref<MessageCharacterController> selected(dynamic_cast<MessageCharacterController*>(caster));
+    GameGlobalData::instance().set_m_seleteChatacter(selected);
+    SEM::instance().OnEvent(Scene::SceneEventEnum::SeleteCharacterChange, selected);
+}
+
+// The player hit by another unit's attack takes it as the target, by the auto-fight rules.
+void ChooseAttacker(const SkillDef& row, std::int64_t casterID, std::int64_t targetID) {
+    MainCharacterController* own = OwnUnit();
+    if (!own || own->Info().m_ID != targetID || casterID == targetID)
+        return;
+    if (row.m_type != 1 && row.m_type != 6 && row.m_type != 8 && row.m_type != 9)
+        return;
+    CharacterBase* caster = CharacterManager::instance().GetCharacter(casterID);
+    if (!caster)
+        return;
+    GameGlobalData& global = GameGlobalData::instance();
+    MessageCharacterController* selected = global.m_seleteChatacter().Get();
+    if (AutoRealize::AutoFightState) {
+        if (!AutoRealize::AutoFightBack || !IsPlayer(caster))
+            return;
+        if (SceneHelper::s_currentMapType != Map_Type::FightLand && own->Info().m_pkState == 1) {
+            ProtoNetWorkMessage::c2gs_change_pk_state msg;
+            msg.set_pk_state(5);
+            MapServer::instance().Send(&msg, ProtoNetWorkMessage::GameCode::cmd_c2gs_change_pk_state);
+        }
+        if (!selected || !IsPlayer(selected)) {
+            Select(caster);
+            global.set_CheckSelectChar(true);
+        }
+        return;
+    }
+    if (!selected)
+        Select(caster);
+    else if (!IsPlayer(selected) && IsPlayer(caster))
+        Select(caster);
+}
+
+void ReportHp(CharacterBase* target) {
+    const GamePlayerInfo& info = target->Info();
+    if (target->mMainCharacter) {
+        UIEM::instance().OnEvent(UIEventEnum::MainHeadHpInfoChange, info.m_HP, info.m_maxHP);
+        return;
+    }
+    MessageCharacterController* selected = GameGlobalData::instance().m_seleteChatacter().Get();
+    if (selected && selected->Info().m_ID == info.m_ID)
+        UIEM::instance().OnEvent(UIEventEnum::OtherHeadHpInfoChange, info.m_HP, info.m_maxHP);
+}
+
+}  // namespace
+
+bool SkillUseCheckManager::SkillUseInfo::Effect(const EffectList& effects, std::int64_t casterID) {
+    m_effectList.push_back(effects);
+    for (const auto& entry : effects) {
+        m_dead = false;
+        for (const auto& effect : entry.effects()) {
+            if (effect.effect_type() != static_cast<int>(Effect_Type::Dead))
+                continue;
+            m_dead = true;
+            if (CharacterBase* unit = CharacterManager::instance().GetCharacter(entry.targetid()))
+                unit->OnDead(casterID);
+            break;
+        }
+    }
+    return Check();
+}
+
+bool SkillUseCheckManager::SkillUseInfo::Check() {
+    if (!m_show || m_effectList.empty())
+        return false;
+    const SkillDef* row = SkillDefManagerInstance::instance().GetDataByID(m_skillID);
+    if (row && row->m_shake == 1)
+        SEM::instance().OnEvent(Scene::SceneEventEnum::Camera_Shake, row->m_shakeTime, row->m_shakeRange);
+    // Applying may raise events that reach this record again; work on what was stored.
+    const std::vector<EffectList> lists = std::move(m_effectList);
+    m_effectList.clear();
+    for (const EffectList& list : lists) {
+        for (const auto& entry : list) {
+            CharacterBase* target = CharacterManager::instance().GetCharacter(entry.targetid());
+            if (!target)
+                continue;
+            if (row)
+                ChooseAttacker(*row, m_casterID, entry.targetid());
+            // A unit removed by the attacker choice's events is not touched again.
+            target = CharacterManager::instance().GetCharacter(entry.targetid());
+            if (!target)
+                continue;
+            std::array<const ProtoNetWorkMessage::role_effect_info*,
+                       static_cast<std::size_t>(Effect_Type::EffectLength)>
+                slots{};
+            for (const auto& effect : entry.effects()) {
+                const int type = effect.effect_type();
+                if (type >= 0 && type < static_cast<int>(Effect_Type::EffectLength))
+                    slots[static_cast<std::size_t>(type)] = &effect;
+            }
+            auto has = [&](Effect_Type t) { return slots[static_cast<std::size_t>(t)]; };
+            if (target->mMainCharacter && !has(Effect_Type::Elude))
+                ProgressTransport::Stop();
+            if (has(Effect_Type::Dead))
+                target->OnAnimationDead(m_casterID);
+            else if (!m_dead && has(Effect_Type::HitAni))
+                target->OnHit(m_casterID);
+            if (const auto* hit = has(Effect_Type::Hit)) {
+                target->OnShowDamage(hit->data(), target->mMainCharacter, m_casterID);
+                ReportHp(target);
+            }
+            if (has(Effect_Type::RecoverLife)) {
+                target->Alive();
+                ReportHp(target);
+            }
+            if (!has(Effect_Type::Suck_Blood) && !has(Effect_Type::Rebound))
+                target->OnShowHitEffect(row);
+            if (const auto* boom = has(Effect_Type::Boom_Hit)) {
+                target->OtherEffect(*boom, m_casterID, m_skillID);
+                target->PlayHurt();
+                ReportHp(target);
+            }
+            if (const auto* suck = has(Effect_Type::Suck_Blood)) {
+                target->OtherEffect(*suck, m_casterID, m_skillID);
+                ReportHp(target);
+            }
+            if (const auto* elude = has(Effect_Type::Elude))
+                target->OtherEffect(*elude, m_casterID, m_skillID);
+            if (const auto* rebound = has(Effect_Type::Rebound)) {
+                target->OtherEffect(*rebound, m_casterID, m_skillID);
+                ReportHp(target);
+            }
+        }
+    }
+    m_show = false;
+    return true;
+}
+
+SkillUseCheckManager::~SkillUseCheckManager() {
+    Clear();
+}
+
+SkillUseCheckManager::SkillUseInfo* SkillUseCheckManager::Find(std::int64_t casterID,
+                                                               std::int64_t time) const {
+    auto caster = m_dic.find(casterID);
+    if (caster == m_dic.end())
+        return nullptr;
+    auto record = caster->second.find(time);
+    return record == caster->second.end() ? nullptr : record->second.get();
+}
+
+void SkillUseCheckManager::Use(std::int64_t casterID, std::int32_t skillID, std::int64_t time) {
+    auto& casts = m_dic[casterID];
+    auto it = casts.find(time);
+    if (it == casts.end()) {
+        auto record = std::make_shared<SkillUseInfo>();
+        record->m_casterID = casterID;
+        record->m_skillID = skillID;
+        record->m_time = time;
+        record->m_show = casterID == 0;
+        casts.emplace(time, std::move(record));
+        return;
+    }
+    if (it->second->m_skillID == skillID)
+        it->second->m_show = false;
+}
+
+void SkillUseCheckManager::Effect(
+    std::int64_t casterID, std::int32_t skillID, std::int64_t time,
+    const google::protobuf::RepeatedPtrField<ProtoNetWorkMessage::skill_effect>& effects) {
+    Effect(casterID, skillID, time, EffectList(effects.begin(), effects.end()));
+}
+
+void SkillUseCheckManager::Effect(std::int64_t casterID, std::int32_t skillID, std::int64_t time,
+                                  const EffectList& effects) {
+    (void)skillID;
+    auto caster = m_dic.find(casterID);
+    if (caster == m_dic.end())
+        return;
+    auto it = caster->second.find(time);
+    if (it == caster->second.end())
+        return;
+    std::shared_ptr<SkillUseInfo> record = it->second;
+    std::weak_ptr<SkillUseInfo> weak = record;
+    record->m_timeTask = TimeTaskManager::instance().AddTask(
+        [weak](const std::any&) {
+            if (auto alive = weak.lock())
+                SkillUseCheckManager::instance().ReCheck(alive);
+        },
+        kReCheckTime);
+    if (record->Effect(effects, casterID))
+        Applied(casterID, time);
+}
+
+void SkillUseCheckManager::Show(std::int64_t casterID, std::int32_t skillID, std::int64_t time) {
+    (void)skillID;
+    SkillUseInfo* record = Find(casterID, time);
+    if (!record)
+        return;
+    record->m_show = true;
+    if (record->Check())
+        Applied(casterID, time);
+}
+
+void SkillUseCheckManager::ReCheck(const std::shared_ptr<SkillUseInfo>& record) {
+    Show(record->m_casterID, 0, record->m_time);
+}
+
+void SkillUseCheckManager::Applied(std::int64_t casterID, std::int64_t time) {
+    auto caster = m_dic.find(casterID);
+    if (caster == m_dic.end())
+        return;
+    auto it = caster->second.find(time);
+    if (it == caster->second.end())
+        return;
+    auto drop = [](const std::shared_ptr<SkillUseInfo>& record) {
+        if (record->m_timeTask && TimeTaskManager::HasInstance())
+            TimeTaskManager::instance().RemoveTask(record->m_timeTask);
+    };
+    drop(it->second);
+    caster->second.erase(it);
+    for (auto old = caster->second.begin();
+         old != caster->second.end() && old->first < time - kStaleRecordMs;) {
+        drop(old->second);
+        old = caster->second.erase(old);
+    }
+    if (caster->second.empty())
+        m_dic.erase(caster);
+}
+
+void SkillUseCheckManager::Clear() {
+    if (TimeTaskManager::HasInstance())
+        for (auto& [caster, casts] : m_dic)
+            for (auto& [time, record] : casts)
+                if (record->m_timeTask)
+                    TimeTaskManager::instance().RemoveTask(record->m_timeTask);
+    m_dic.clear();
+}

@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Combat.h"
+#include "World.h"
+#include "config/SkillDefManager.h"
+#include "config/tables/CharacterCombat.h"
+#include "protocol/GameCode.h"
+#include "protocol/block_12xxx.pb.h"
+#include "protocol/block_14xxx.pb.h"
+
+namespace {
+
+using namespace DevServer;
+using ProtoNetWorkMessage::GameCode;
+
+struct Frame {
+    int id = 0;
+    std::string body;
+};
+
+template <class M>
+M As(const Frame& f) {
+    M m;
+    EXPECT_TRUE(m.ParseFromString(f.body));
+    return m;
+}
+
+// One player on map 1002 beside a chicken (20001: 30 HP, 5 experience, drop rule 1), with the
+// sample data pack's combat tables.
+class CombatRoad : public ::testing::Test {
+protected:
+    static constexpr std::int64_t kPlayer = MakeUnitId(UnitKind::Player, 1);
+
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(tables.Load(std::string(ORRIN_BINARY_DIR) + "/resources", &error)) << error;
+        data.AddMonster({20001, 30, 100});
+        MapInfo map;
+        map.id = 1002;
+        data.AddMap(map);
+        world = std::make_unique<World>(data, World::Options{});
+        combat = std::make_unique<Combat>(tables, *world);
+        const auto sink = [this](int id, const google::protobuf::Message& m) {
+            heard.push_back({id, m.SerializeAsString()});
+        };
+        ASSERT_TRUE(world->AddPlayer({kPlayer, "P", 1, 1, 1}, 1002, {10, 10}, sink, 0));
+        monster = world->SpawnMonster(1002, 20001, {12, 10}, 0, 0);
+        ProtoNetWorkMessage::gs2c_player_property property;
+        property.set_hp(100);
+        property.set_hp_total(100);
+        property.set_mp(50);
+        property.set_mp_total(50);
+        combat->Enter(kPlayer, 1, 1, property, sink);
+        entered = property;
+        world->Tick(0);
+        heard.clear();
+    }
+    void Request(int id, const google::protobuf::Message& m, std::int64_t now) {
+        combat->Handle(kPlayer, id, m.SerializeAsString(), now,
+                       [this](int rid, const google::protobuf::Message& r) {
+                           heard.push_back({rid, r.SerializeAsString()});
+                       });
+    }
+    void Cast(int skill, std::int64_t target, std::int64_t now) {
+        ProtoNetWorkMessage::c2gs_use_skill use;
+        use.set_skill_id(skill);
+        use.set_targetid(target);
+        use.set_time(now - 300);
+        Request(static_cast<int>(GameCode::cmd_c2gs_use_skill), use, now);
+    }
+    std::vector<Frame> Of(GameCode code) const {
+        std::vector<Frame> out;
+        for (const Frame& f : heard)
+            if (f.id == static_cast<int>(code))
+                out.push_back(f);
+        return out;
+    }
+    std::vector<std::pair<int, std::int64_t>> Singles() const {
+        std::vector<std::pair<int, std::int64_t>> out;
+        for (const Frame& f : Of(GameCode::cmd_gs2c_player_single_property)) {
+            const auto m = As<ProtoNetWorkMessage::gs2c_player_single_property>(f);
+            out.push_back({m.type(), m.value()});
+        }
+        return out;
+    }
+    void Run(std::int64_t from, std::int64_t to) {
+        for (std::int64_t t = from; t <= to; t += 100) {
+            world->Tick(t);
+            combat->Tick(t);
+        }
+    }
+
+    CombatData tables;
+    WorldData data;
+    std::unique_ptr<World> world;
+    std::unique_ptr<Combat> combat;
+    std::vector<Frame> heard;
+    ProtoNetWorkMessage::gs2c_player_property entered;
+    std::int64_t monster = 0;
+};
+
+TEST_F(CombatRoad, Entry_TheCareersDefaultSkillsLearned_ActivesOnTheBar) {
+    std::vector<std::pair<int, int>> skills;
+    for (const auto& s : entered.skills())
+        skills.push_back({s.skill_id(), s.place()});
+    EXPECT_EQ(skills, (std::vector<std::pair<int, int>>{
+                          {10011, 0}, {10021, -1}, {10031, 1}, {10041, 2}, {10051, 3}}));
+}
+
+TEST_F(CombatRoad, Casts_UntilTheKill_DamageByTheFormula_ExperienceDisappearanceDropRespawn) {
+    const SkillDef* row = tables.skills->GetDataByID(10011);
+    ASSERT_NE(row, nullptr);
+    const int damage = Combat::Damage(tables, 1, 1, *row, 20001);
+    EXPECT_EQ(damage, 11);  // mean attack 1, percent 100, power 10, no defence
+    std::int64_t now = 1000 - 1100;
+    std::vector<int> hp;
+    for (int i = 0; i < 3; ++i) {
+        now += 1100;
+        heard.clear();
+        Cast(10011, monster, now);
+        ASSERT_EQ(Of(GameCode::cmd_gs2c_use_skill).size(), 1u);
+        const auto cast = As<ProtoNetWorkMessage::gs2c_use_skill>(Of(GameCode::cmd_gs2c_use_skill)[0]);
+        EXPECT_EQ(cast.time(), now - 300);
+        const auto effect =
+            As<ProtoNetWorkMessage::gs2c_skill_effect>(Of(GameCode::cmd_gs2c_skill_effect).at(0));
+        EXPECT_EQ(effect.effectlist(0).targetid(), monster);
+        EXPECT_EQ(effect.effectlist(0).effects(0).data(), damage);
+        hp.push_back(world->MonsterUnit(monster)->hp);
+    }
+    EXPECT_EQ(hp, (std::vector<int>{19, 8, 0}));
+    const auto last = As<ProtoNetWorkMessage::gs2c_skill_effect>(Of(GameCode::cmd_gs2c_skill_effect).at(0));
+    ASSERT_EQ(last.effectlist(0).effects_size(), 3);
+    EXPECT_EQ(last.effectlist(0).effects(2).effect_type(), 5);
+    EXPECT_EQ(Singles().back(), (std::pair<int, std::int64_t>{5, 5}));  // 5 experience
+    const auto drops = Of(GameCode::cmd_gs2c_look_info_item);
+    ASSERT_EQ(drops.size(), 1u);
+    const auto drop = As<ProtoNetWorkMessage::gs2c_look_info_item>(drops[0]);
+    EXPECT_EQ(drop.item_data_id(), 40000005);
+    EXPECT_EQ(drop.owner_id(0), kPlayer);
+    ASSERT_EQ(combat->drops().size(), 1u);
+
+    heard.clear();
+    Run(now, now + 900);
+    EXPECT_TRUE(Of(GameCode::cmd_gs2c_actor_disapearlist).empty());
+    Run(now + 1000, now + 1200);
+    EXPECT_EQ(Of(GameCode::cmd_gs2c_actor_disapearlist).size(), 1u);
+    Run(now + 1300, now + 5100);
+    EXPECT_EQ(world->MonsterUnit(monster)->hp, 30);
+    EXPECT_EQ(Of(GameCode::cmd_gs2c_look_info_monster).size(), 1u);
+}
+
+TEST_F(CombatRoad, Refusals_LoggedAndIgnored) {
+    struct Case {
+        const char* what;
+        int skill;
+        std::int64_t target;
+        Ground at;
+    };
+    for (const Case& c :
+         {Case{"unknown skill", 99999, monster, {10, 10}}, Case{"not learned", 20011, monster, {10, 10}},
+          Case{"out of reach", 10011, monster, {20, 10}}, Case{"no such target", 10011, 5, {10, 10}}}) {
+        SCOPED_TRACE(c.what);
+        world->Teleport(kPlayer, c.at);
+        heard.clear();
+        Cast(c.skill, c.target, 1000);
+        EXPECT_TRUE(Of(GameCode::cmd_gs2c_use_skill).empty());
+        EXPECT_TRUE(Of(GameCode::cmd_gs2c_skill_effect).empty());
+    }
+    world->Teleport(kPlayer, {10, 10});
+    Cast(10011, monster, 1000);
+    heard.clear();
+    Cast(10011, monster, 1500);  // cooling down
+    EXPECT_TRUE(Of(GameCode::cmd_gs2c_use_skill).empty());
+    Cast(10031, monster, 1500);  // another skill: its own cooldown
+    EXPECT_EQ(Of(GameCode::cmd_gs2c_use_skill).size(), 1u);
+    EXPECT_EQ(Singles().front(), (std::pair<int, std::int64_t>{7, 50 - 2 - 2}));
+}
+
+TEST_F(CombatRoad, HitMonster_FollowsStrikesBack_WalksHomeBeyondItsRadius) {
+    Cast(10011, monster, 1000);
+    heard.clear();
+    Run(1100, 4000);
+    const auto strikes = Of(GameCode::cmd_gs2c_skill_effect);
+    ASSERT_GE(strikes.size(), 1u);
+    const auto strike = As<ProtoNetWorkMessage::gs2c_skill_effect>(strikes[0]);
+    EXPECT_EQ(strike.casterid(), monster);
+    EXPECT_EQ(strike.effectlist(0).targetid(), kPlayer);
+    EXPECT_LT(combat->FindFighter(kPlayer)->hp, 100);
+    EXPECT_EQ(Singles().back().first, 6);
+    // Away beyond the follow radius (8): it gives up and walks back.
+    world->Teleport(kPlayer, {30, 10});
+    heard.clear();
+    Run(4100, 9000);
+    EXPECT_TRUE(Of(GameCode::cmd_gs2c_skill_effect).empty());
+}
+
+TEST_F(CombatRoad, SelfBuff_AttachThenRemoveAtItsEnd_PkStateAnswered_SlotsKept) {
+    Cast(10051, 0, 1000);
+    const auto attach =
+        As<ProtoNetWorkMessage::gs2c_buffer_attach>(Of(GameCode::cmd_gs2c_buffer_attach).at(0));
+    EXPECT_EQ(attach.buff_id(), 1001);
+    EXPECT_EQ(attach.duration(), 6000);
+    Run(1100, 6900);
+    EXPECT_TRUE(Of(GameCode::cmd_gs2c_buffer_remove).empty());
+    Run(7000, 7100);
+    EXPECT_EQ(Of(GameCode::cmd_gs2c_buffer_remove).size(), 1u);
+
+    heard.clear();
+    ProtoNetWorkMessage::c2gs_change_pk_state pk;
+    pk.set_pk_state(5);
+    Request(static_cast<int>(GameCode::cmd_c2gs_change_pk_state), pk, 8000);
+    EXPECT_EQ(Singles(), (std::vector<std::pair<int, std::int64_t>>{{15, 5}}));
+
+    ProtoNetWorkMessage::c2gs_set_skill set;
+    set.set_skill_id(10011);
+    set.set_position(7);
+    Request(static_cast<int>(GameCode::cmd_c2gs_set_skill), set, 8000);
+    combat->Leave(kPlayer);
+    ProtoNetWorkMessage::gs2c_player_property again;
+    combat->Enter(kPlayer, 1, 1, again, nullptr);
+    int place = -2;
+    for (const auto& s : again.skills())
+        if (s.skill_id() == 10011)
+            place = s.place();
+    EXPECT_EQ(place, 7);
+}
+
+TEST_F(CombatRoad, LevelUp_NeedsTheProficiency_BooksAddIt) {
+    ProtoNetWorkMessage::c2gs_level_up_skill up;
+    up.set_skill_id(10011);
+    Request(static_cast<int>(GameCode::cmd_c2gs_level_up_skill), up, 1000);
+    auto reply = As<ProtoNetWorkMessage::gs2c_level_up_skill>(Of(GameCode::cmd_gs2c_level_up_skill).at(0));
+    EXPECT_EQ(reply.ret_code(), 0);
+    EXPECT_EQ(reply.new_skill_id(), 10011);
+    combat->AddProficiencyForTest(kPlayer, 1001, 10);
+    heard.clear();
+    Request(static_cast<int>(GameCode::cmd_c2gs_level_up_skill), up, 1000);
+    EXPECT_EQ(
+        As<ProtoNetWorkMessage::gs2c_level_up_skill>(Of(GameCode::cmd_gs2c_level_up_skill).at(0)).ret_code(),
+        0);  // the second level asks for level 5
+    ProtoNetWorkMessage::gs2c_player_property property;
+    combat->Enter(kPlayer, 1, 5, property, nullptr);
+    heard.clear();
+    Request(static_cast<int>(GameCode::cmd_c2gs_level_up_skill), up, 1000);
+    reply = As<ProtoNetWorkMessage::gs2c_level_up_skill>(Of(GameCode::cmd_gs2c_level_up_skill).at(0));
+    EXPECT_EQ(reply.ret_code(), 1);
+    EXPECT_EQ(reply.new_skill_id(), 10012);
+}
+
+}  // namespace

@@ -1,0 +1,531 @@
+#include "Combat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "config/DefaultSkillDefManager.h"
+#include "config/MonsterPropertyDefManager.h"
+#include "config/SkillDefManager.h"
+#include "config/TableHelper.h"
+#include "config/TableReader.h"
+#include "config/tables/CharacterCombat.h"
+#include "protocol/GameCode.h"
+#include "protocol/block_12xxx.pb.h"
+#include "protocol/block_14xxx.pb.h"
+
+namespace DevServer {
+
+namespace {
+
+using ProtoNetWorkMessage::GameCode;
+
+int Id(GameCode code) {
+    return static_cast<int>(code);
+}
+
+template <class Table>
+bool LoadTable(Table& table, const std::string& resources, std::string* error) {
+    const std::string path = resources + "/ConfigFiles/" + table.m_fileName;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error)
+            *error = "cannot read " + path;
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    // The reader keeps a view of the bytes.
+    const std::string bytes = text.str();
+    try {
+        TableReader reader(bytes, table.m_fileName);
+        table.Load(reader);
+    } catch (const std::exception& e) {
+        if (error)
+            *error = e.what();
+        return false;
+    }
+    return true;
+}
+
+double Distance(Ground a, Ground b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
+
+const PlayerPropertyDef* PropertyRow(const CombatData& data, int career, int level) {
+    return data.properties->GetDataByID(career * 1000 + level);
+}
+
+// The mean of a table's attack range.
+int Mean(int bottom, int top) {
+    return (bottom + top) / 2;
+}
+
+void Log(const std::string& line) {
+    std::cerr << "orrin-devserver: " << line << "\n";
+}
+
+}  // namespace
+
+CombatData::CombatData()
+    : skills(std::make_unique<SkillDefManager>()),
+      defaults(std::make_unique<DefaultSkillDefManager>()),
+      properties(std::make_unique<PlayerPropertyDefManager>()),
+      levels(std::make_unique<PlayerExpDefManager>()),
+      monsters(std::make_unique<MonsterPropertyDefManager>()),
+      drops(std::make_unique<MonsterdropDefManager>()),
+      buffs(std::make_unique<BuffDefManager>()) {}
+
+CombatData::~CombatData() = default;
+
+bool CombatData::Load(const std::string& resources, std::string* error) {
+    loaded = LoadTable(*skills, resources, error) && LoadTable(*defaults, resources, error) &&
+             LoadTable(*properties, resources, error) && LoadTable(*levels, resources, error) &&
+             LoadTable(*monsters, resources, error) && LoadTable(*drops, resources, error) &&
+             LoadTable(*buffs, resources, error);
+    return loaded;
+}
+
+Combat::Combat(const CombatData& data, World& world) : m_data(data), m_world(world) {}
+
+int Combat::Damage(const CombatData& data, int career, int level, const SkillDef& skill, int monsterId) {
+    int attack = 0;
+    int defence = 0;
+    if (const PlayerPropertyDef* p = PropertyRow(data, career, level)) {
+        attack = career == 2   ? Mean(p->m_magic_attack_bottom, p->m_magic_attack_top)
+                 : career == 3 ? Mean(p->m_dow_attack_bottom, p->m_dow_attack_top)
+                               : Mean(p->m_phy_attack_bottom, p->m_phy_attack_top);
+    }
+    if (const MonsterPropertyDef* m = data.monsters->GetDataByID(monsterId))
+        defence = career == 1 ? m->m_phy_defence_bottom : m->m_magic_defence_bottom;
+    const std::int64_t percent = skill.m_powerPercent != 0 ? skill.m_powerPercent : 100;
+    const std::int64_t damage = attack * percent / 100 + skill.m_power - defence;
+    return static_cast<int>(std::clamp<std::int64_t>(damage, 1, 1'000'000'000));
+}
+
+const Combat::Fighter* Combat::FindFighter(std::int64_t id) const {
+    const auto it = m_fighters.find(id);
+    return it == m_fighters.end() ? nullptr : &it->second;
+}
+
+void Combat::Enter(std::int64_t playerId, int career, int level,
+                   ProtoNetWorkMessage::gs2c_player_property& property, const Send& send) {
+    Fighter& fighter = m_fighters[playerId];
+    const bool returning = !fighter.skills.empty();
+    fighter.career = career;
+    fighter.level = level;
+    fighter.hp = property.hp();
+    fighter.maxHp = property.hp_total();
+    fighter.mp = property.mp();
+    fighter.maxMp = property.mp_total();
+    fighter.send = send;
+    if (!returning && m_data.loaded)
+        if (const DefaultSkillDefEx* defaults = m_data.defaults->GetExDataByID(career))
+            for (const auto& entry : defaults->DefaultSkillExList)
+                if (m_data.skills->GetDataByID(entry.skillID))
+                    fighter.skills[entry.skillType] = entry.skillID;
+    if (const auto kept = m_keptSlots.find(playerId); kept != m_keptSlots.end())
+        fighter.slots = kept->second;
+    else if (!returning) {
+        // A new role finds its active skills on the bar in the table's order.
+        std::size_t slot = 0;
+        for (const auto& [key, id] : fighter.skills) {
+            const SkillDef* row = m_data.skills->GetDataByID(id);
+            if (row && row->m_passitive == 0 && slot < fighter.slots.size())
+                fighter.slots[slot++] = id;
+        }
+    }
+    property.set_exp(fighter.exp);
+    property.set_level(fighter.level);
+    for (const auto& [key, id] : fighter.skills) {
+        auto* info = property.add_skills();
+        info->set_skill_id(id);
+        info->set_place(-1);
+        for (std::size_t i = 0; i < fighter.slots.size(); ++i)
+            if (fighter.slots[i] == id)
+                info->set_place(static_cast<int>(i));
+    }
+}
+
+void Combat::Leave(std::int64_t playerId) {
+    const auto it = m_fighters.find(playerId);
+    if (it == m_fighters.end())
+        return;
+    m_keptSlots[playerId] = it->second.slots;
+    for (auto a = m_aggro.begin(); a != m_aggro.end();)
+        a = a->second.target == playerId ? m_aggro.erase(a) : std::next(a);
+}
+
+void Combat::Single(Fighter& fighter, int type, std::int64_t value) {
+    ProtoNetWorkMessage::gs2c_player_single_property single;
+    single.set_type(type);
+    single.set_value(value);
+    if (fighter.send)
+        fighter.send(Id(GameCode::cmd_gs2c_player_single_property), single);
+}
+
+bool Combat::Handle(std::int64_t playerId, int id, const std::string& body, std::int64_t nowMs,
+                    const Send& send) {
+    const auto it = m_fighters.find(playerId);
+    switch (static_cast<GameCode>(id)) {
+        case GameCode::cmd_c2gs_use_skill:
+        case GameCode::cmd_c2gs_open_skill:
+        case GameCode::cmd_c2gs_level_up_skill:
+        case GameCode::cmd_c2gs_add_skill_proficiency:
+        case GameCode::cmd_c2gs_set_skill:
+        case GameCode::cmd_c2gs_change_pk_state:
+            break;
+        default:
+            return false;
+    }
+    if (it == m_fighters.end()) {
+        Log("combat request " + std::to_string(id) + " from a player not in the world: ignored");
+        return true;
+    }
+    Fighter& fighter = it->second;
+    // The connection a request comes on is where the player hears its fights.
+    fighter.send = send;
+    switch (static_cast<GameCode>(id)) {
+        case GameCode::cmd_c2gs_use_skill:
+            UseSkill(playerId, fighter, body, nowMs);
+            break;
+        case GameCode::cmd_c2gs_open_skill: {
+            ProtoNetWorkMessage::gs2c_open_skill reply;
+            for (const auto& [key, row] : fighter.skills) {
+                auto* info = reply.add_skill_info();
+                info->set_skill_id(row);
+                info->set_proficiency(fighter.proficiency[key]);
+            }
+            send(Id(GameCode::cmd_gs2c_open_skill), reply);
+            break;
+        }
+        case GameCode::cmd_c2gs_level_up_skill: {
+            ProtoNetWorkMessage::c2gs_level_up_skill request;
+            request.ParseFromString(body);
+            const int key = request.skill_id() / 10;
+            ProtoNetWorkMessage::gs2c_level_up_skill reply;
+            reply.set_old_skill_id(request.skill_id());
+            reply.set_new_skill_id(request.skill_id());
+            const SkillDef* row = m_data.skills->GetDataByID(request.skill_id());
+            const auto learned = fighter.skills.find(key);
+            if (row && learned == fighter.skills.end()) {
+                // Learning: the first row of a skill, at its study level.
+                if (fighter.level >= row->m_study_level) {
+                    fighter.skills[key] = row->m_id;
+                    reply.set_ret_code(1);
+                }
+            } else if (row && learned->second == row->m_id) {
+                const SkillDef* next = m_data.skills->GetDataByID(row->m_id + 1);
+                int& proficiency = fighter.proficiency[key];
+                if (next && next->m_id / 10 == key && row->m_level < row->m_max_lv &&
+                    fighter.level >= next->m_limit_level && proficiency >= row->m_proficiency) {
+                    proficiency -= row->m_proficiency;
+                    learned->second = next->m_id;
+                    for (int& slot : fighter.slots)
+                        if (slot == row->m_id)
+                            slot = next->m_id;
+                    reply.set_new_skill_id(next->m_id);
+                    reply.set_ret_code(1);
+                }
+            }
+            if (reply.ret_code() != 1)
+                reply.set_new_skill_id(learned == fighter.skills.end() ? request.skill_id()
+                                                                       : learned->second);
+            send(Id(GameCode::cmd_gs2c_level_up_skill), reply);
+            break;
+        }
+        case GameCode::cmd_c2gs_add_skill_proficiency: {
+            ProtoNetWorkMessage::c2gs_add_skill_proficiency request;
+            request.ParseFromString(body);
+            const int key = request.skill_id() / 10;
+            ProtoNetWorkMessage::gs2c_add_skill_proficiency reply;
+            reply.set_skill_id(request.skill_id());
+            const auto learned = fighter.skills.find(key);
+            const SkillDef* row = m_data.skills->GetDataByID(request.skill_id());
+            // The bag is not kept here: a skill with books takes the books it is given.
+            if (learned != fighter.skills.end() && row && !std::string_view(row->m_skillBook).empty() &&
+                request.num() > 0 && request.num() <= 999) {
+                fighter.proficiency[key] += 10 * request.num();
+                reply.set_ret_code(1);
+            } else {
+                reply.set_ret_code(2);
+            }
+            reply.set_proficiency(fighter.proficiency[key]);
+            send(Id(GameCode::cmd_gs2c_add_skill_proficiency), reply);
+            break;
+        }
+        case GameCode::cmd_c2gs_set_skill: {
+            ProtoNetWorkMessage::c2gs_set_skill request;
+            request.ParseFromString(body);
+            const int position = request.position();
+            const auto learned = fighter.skills.find(request.skill_id() / 10);
+            if (learned == fighter.skills.end() || learned->second != request.skill_id() || position < -1 ||
+                position >= static_cast<int>(fighter.slots.size())) {
+                Log("c2gs_set_skill " + std::to_string(request.skill_id()) + " at " +
+                    std::to_string(position) + ": refused");
+                break;
+            }
+            for (int& slot : fighter.slots)
+                if (slot == request.skill_id())
+                    slot = 0;
+            if (position >= 0)
+                fighter.slots[static_cast<std::size_t>(position)] = request.skill_id();
+            m_keptSlots[playerId] = fighter.slots;
+            break;
+        }
+        case GameCode::cmd_c2gs_change_pk_state: {
+            ProtoNetWorkMessage::c2gs_change_pk_state request;
+            request.ParseFromString(body);
+            if (request.pk_state() < 0 || request.pk_state() > 6) {
+                Log("c2gs_change_pk_state " + std::to_string(request.pk_state()) + ": refused");
+                break;
+            }
+            fighter.pkState = request.pk_state();
+            Single(fighter, 15, fighter.pkState);
+            break;
+        }
+        default:
+            break;
+    }
+    return true;
+}
+
+void Combat::UseSkill(std::int64_t playerId, Fighter& fighter, const std::string& body, std::int64_t nowMs) {
+    ProtoNetWorkMessage::c2gs_use_skill request;
+    request.ParseFromString(body);
+    const int key = request.skill_id() / 10;
+    const auto learned = fighter.skills.find(key);
+    const SkillDef* row = m_data.skills->GetDataByID(request.skill_id());
+    auto refuse = [&](const std::string& why) {
+        Log("c2gs_use_skill " + std::to_string(request.skill_id()) + " on " +
+            std::to_string(request.targetid()) + ": " + why);
+    };
+    if (!row || learned == fighter.skills.end() || learned->second != row->m_id)
+        return refuse("not a skill of the player");
+    if (fighter.mp < row->m_mp)
+        return refuse("not enough MP");
+    if (const auto ready = fighter.readyMs.find(key); ready != fighter.readyMs.end() && nowMs < ready->second)
+        return refuse("cooling down");
+    const World::Unit* self = m_world.PlayerUnit(playerId);
+    if (!self)
+        return refuse("the player is not in the world");
+    World::Unit* monster = nullptr;
+    const bool selfBuff = row->m_type == 2;
+    if (!selfBuff) {
+        monster = m_world.MonsterUnit(request.targetid());
+        if (!monster || (monster->charstate & 128) || monster->hp <= 0)
+            return refuse("no living target");
+        if (m_world.MonsterMap(monster->id) != m_world.PlayerMap(playerId) ||
+            Distance(self->pos, monster->pos) > row->m_distance + kReachSlack)
+            return refuse("out of reach");
+    }
+    fighter.mp -= row->m_mp;
+    Single(fighter, 7, fighter.mp);
+    fighter.readyMs[key] = nowMs + (row->m_cd != 0 ? row->m_cd : 1000);
+
+    ProtoNetWorkMessage::gs2c_use_skill cast;
+    cast.set_casterid(playerId);
+    cast.set_skillid(row->m_id);
+    cast.set_targetid(request.targetid());
+    cast.set_time(request.time());
+    m_world.ToViewers(playerId, Id(GameCode::cmd_gs2c_use_skill), cast);
+
+    if (selfBuff) {
+        const BuffDef* buff = m_data.buffs->GetDataByID(row->m_autoJudge);
+        const int length = buff && buff->m_duration > 0 ? buff->m_duration : 5000;
+        ProtoNetWorkMessage::gs2c_buffer_attach attach;
+        attach.set_buff_id(row->m_autoJudge);
+        attach.set_duration(length);
+        attach.set_total_time(length);
+        if (fighter.send)
+            fighter.send(Id(GameCode::cmd_gs2c_buffer_attach), attach);
+        const int buffId = row->m_autoJudge;
+        m_later.push_back({nowMs + length, [this, playerId, buffId] {
+                               const auto it = m_fighters.find(playerId);
+                               if (it == m_fighters.end() || !it->second.send)
+                                   return;
+                               ProtoNetWorkMessage::gs2c_buffer_remove remove;
+                               remove.set_buff_id(buffId);
+                               it->second.send(Id(GameCode::cmd_gs2c_buffer_remove), remove);
+                           }});
+        return;
+    }
+
+    const int damage = Damage(m_data, fighter.career, fighter.level, *row, monster->dataId);
+    monster->hp = std::max(0, monster->hp - damage);
+    ProtoNetWorkMessage::gs2c_skill_effect effect;
+    effect.set_casterid(playerId);
+    effect.set_time(request.time());
+    effect.set_skillid(row->m_id);
+    auto* entry = effect.add_effectlist();
+    entry->set_targetid(monster->id);
+    auto add = [entry](int type, int data) {
+        auto* e = entry->add_effects();
+        e->set_effect_type(type);
+        e->set_data(data);
+    };
+    add(2, damage);
+    add(3, 0);
+    if (monster->hp == 0)
+        add(5, 0);
+    m_world.ToViewers(playerId, Id(GameCode::cmd_gs2c_skill_effect), effect);
+
+    ProtoNetWorkMessage::gs2c_player_single_property_sync hp;
+    hp.set_player_id(monster->id);
+    hp.set_type(6);
+    hp.set_value(monster->hp);
+    m_world.ToViewers(monster->id, Id(GameCode::cmd_gs2c_player_single_property_sync), hp);
+
+    if (monster->hp == 0) {
+        Kill(playerId, fighter, *monster, nowMs);
+        return;
+    }
+    Aggro& aggro = m_aggro[monster->id];
+    if (aggro.target == 0) {
+        aggro.target = playerId;
+        aggro.nextStrikeMs = nowMs + 500;
+    }
+}
+
+void Combat::Kill(std::int64_t playerId, Fighter& fighter, World::Unit& monster, std::int64_t nowMs) {
+    const std::int64_t monsterId = monster.id;
+    const int dataId = monster.dataId;
+    const Ground at = monster.pos;
+    m_aggro.erase(monsterId);
+    m_world.SetMonsterDead(monsterId, true);
+    const MonsterPropertyDef* def = m_data.monsters->GetDataByID(dataId);
+    if (def && def->m_exp > 0)
+        AddExp(fighter, def->m_exp);
+    m_later.push_back({nowMs + kVanishMs, [this, monsterId] { m_world.Vanish(monsterId); }});
+    m_later.push_back({nowMs + kRespawnMs, [this, monsterId] { m_world.Respawn(monsterId, m_nowMs); }});
+    const MonsterdropDef* drop = def ? m_data.drops->GetDataByID(def->m_drop_rule) : nullptr;
+    if (!drop)
+        return;
+    // Every entry of the rule's fixed list drops, side by side: no chance involved.
+    int n = 0;
+    const std::string list = drop->m_item;
+    for (std::size_t start = 0; start <= list.size();) {
+        const std::size_t end = std::min(list.find(';', start), list.size());
+        const std::vector<std::int32_t> parts =
+            TableHelper::GetIntArray(std::string_view(list).substr(start, end - start), ",");
+        start = end + 1;
+        if (parts.empty() || parts[0] <= 0)
+            continue;
+        Drop item;
+        item.id = m_world.NewDropId();
+        item.itemId = parts[0];
+        item.count = parts.size() > 1 ? std::max(1, parts[1]) : 1;
+        item.owner = playerId;
+        item.mapId = m_world.PlayerMap(playerId);
+        item.at = {at.x + 0.6 * n++, at.z};
+        m_drops.push_back(item);
+        ProtoNetWorkMessage::gs2c_look_info_item look;
+        look.set_id(item.id);
+        look.set_item_data_id(item.itemId);
+        look.add_owner_id(playerId);
+        look.set_x(ToWire(item.at.x));
+        look.set_y(ToWire(item.at.z));
+        look.set_number(item.count);
+        m_world.ToViewers(playerId, Id(GameCode::cmd_gs2c_look_info_item), look);
+    }
+}
+
+void Combat::AddExp(Fighter& fighter, std::int64_t exp) {
+    fighter.exp += exp;
+    const int before = fighter.level;
+    while (const PlayerExpDef* row = m_data.levels->GetDataByID(fighter.level)) {
+        const std::vector<std::int32_t> need = TableHelper::GetIntArray(row->m_exp, ";");
+        if (need.empty() || need[0] <= 0 || fighter.exp < need[0] ||
+            !m_data.levels->GetDataByID(fighter.level + 1))
+            break;
+        fighter.exp -= need[0];
+        ++fighter.level;
+    }
+    Single(fighter, 5, fighter.exp);
+    if (fighter.level != before)
+        Single(fighter, 2, fighter.level);
+}
+
+void Combat::Strike(World::Unit& monster, std::int64_t playerId, std::int64_t nowMs) {
+    const auto it = m_fighters.find(playerId);
+    if (it == m_fighters.end())
+        return;
+    Fighter& fighter = it->second;
+    const MonsterPropertyDef* def = m_data.monsters->GetDataByID(monster.dataId);
+    int defence = 0;
+    if (const PlayerPropertyDef* p = PropertyRow(m_data, fighter.career, fighter.level))
+        defence = p->m_phy_defence;
+    const int attack = def ? Mean(def->m_phy_attack_bottom, def->m_phy_attack_top) : 1;
+    const int damage = std::max(1, attack - defence);
+    fighter.hp = std::max(0, fighter.hp - damage);
+    ProtoNetWorkMessage::gs2c_use_skill cast;
+    cast.set_casterid(monster.id);
+    cast.set_skillid(def ? def->m_skillid : 0);
+    cast.set_targetid(playerId);
+    cast.set_time(nowMs);
+    m_world.ToViewers(playerId, Id(GameCode::cmd_gs2c_use_skill), cast);
+    ProtoNetWorkMessage::gs2c_skill_effect effect;
+    effect.set_casterid(monster.id);
+    effect.set_time(nowMs);
+    effect.set_skillid(cast.skillid());
+    auto* entry = effect.add_effectlist();
+    entry->set_targetid(playerId);
+    for (auto [type, data] : {std::pair{2, damage}, std::pair{3, 0}}) {
+        auto* e = entry->add_effects();
+        e->set_effect_type(type);
+        e->set_data(data);
+    }
+    m_world.ToViewers(playerId, Id(GameCode::cmd_gs2c_skill_effect), effect);
+    Single(fighter, 6, fighter.hp);
+}
+
+void Combat::Tick(std::int64_t nowMs) {
+    m_nowMs = nowMs;
+    // Work due now may add more work; it runs at a later tick.
+    std::vector<Later> due;
+    for (auto it = m_later.begin(); it != m_later.end();) {
+        if (it->atMs <= nowMs) {
+            due.push_back(std::move(*it));
+            it = m_later.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (Later& later : due)
+        later.run();
+    for (auto it = m_aggro.begin(); it != m_aggro.end();) {
+        World::Unit* monster = m_world.MonsterUnit(it->first);
+        const World::Unit* player = m_world.PlayerUnit(it->second.target);
+        const auto fighter = m_fighters.find(it->second.target);
+        if (!monster || (monster->charstate & 128)) {
+            it = m_aggro.erase(it);
+            continue;
+        }
+        const MonsterPropertyDef* def = m_data.monsters->GetDataByID(monster->dataId);
+        const double follow = def && def->m_follow_radius > 0 ? def->m_follow_radius : 8;
+        if (!player || fighter == m_fighters.end() || fighter->second.hp <= 0 ||
+            m_world.PlayerMap(it->second.target) == 0 || Distance(player->pos, monster->home) > follow) {
+            // Lost its attacker: back to where it wanders.
+            m_world.WalkMonster(monster->id, monster->home, nowMs);
+            it = m_aggro.erase(it);
+            continue;
+        }
+        const double gap = Distance(player->pos, monster->pos);
+        if (gap > 1.5) {
+            const double k = (gap - 1.0) / gap;
+            m_world.WalkMonster(monster->id,
+                                {monster->pos.x + (player->pos.x - monster->pos.x) * k,
+                                 monster->pos.z + (player->pos.z - monster->pos.z) * k},
+                                nowMs);
+            monster->nextMoveMs = nowMs + 60'000;  // no wandering while it follows
+        } else if (nowMs >= it->second.nextStrikeMs) {
+            Strike(*monster, it->second.target, nowMs);
+            it->second.nextStrikeMs = nowMs + (def && def->m_interval > 0 ? def->m_interval : 2000);
+        }
+        ++it;
+    }
+}
+
+}  // namespace DevServer

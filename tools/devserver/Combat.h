@@ -1,0 +1,134 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <google/protobuf/message.h>
+
+#include "World.h"
+
+class SkillDefManager;
+class DefaultSkillDefManager;
+class PlayerPropertyDefManager;
+class PlayerExpDefManager;
+class MonsterPropertyDefManager;
+class MonsterdropDefManager;
+class BuffDefManager;
+class SkillDef;
+
+namespace ProtoNetWorkMessage {
+class gs2c_player_property;
+}
+
+namespace DevServer {
+
+// The tables the fights are ruled by, read from the packed resources the client ships.
+struct CombatData {
+    CombatData();
+    ~CombatData();
+    // False, with the reason, when a table cannot be read.
+    bool Load(const std::string& resources, std::string* error);
+
+    std::unique_ptr<SkillDefManager> skills;
+    std::unique_ptr<DefaultSkillDefManager> defaults;
+    std::unique_ptr<PlayerPropertyDefManager> properties;
+    std::unique_ptr<PlayerExpDefManager> levels;
+    std::unique_ptr<MonsterPropertyDefManager> monsters;
+    std::unique_ptr<MonsterdropDefManager> drops;
+    std::unique_ptr<BuffDefManager> buffs;
+    bool loaded = false;
+};
+
+// The local server's fights: the players' skills and slots, casts checked and answered with their
+// effects, damage by one fixed formula over the tables, kills with experience, drops and respawns,
+// self-buffs, and hit monsters that follow and strike back. Not thread-safe; the game server holds
+// its lock around every call.
+class Combat {
+public:
+    using Send = std::function<void(int id, const google::protobuf::Message& message)>;
+    static constexpr std::int64_t kVanishMs = 1000;
+    static constexpr std::int64_t kRespawnMs = 5000;
+    // How far beyond a skill's reach a target still counts as reached (the client reports late).
+    static constexpr double kReachSlack = 2.0;
+
+    Combat(const CombatData& data, World& world);
+
+    // The player enters: its skills (the career's defaults, learned) and kept slots go into the
+    // property message; HP and MP are taken from it.
+    void Enter(std::int64_t playerId, int career, int level,
+               ProtoNetWorkMessage::gs2c_player_property& property, const Send& send);
+    void Leave(std::int64_t playerId);
+    // Whether `id` is a combat request; its answers go out through `send`.
+    bool Handle(std::int64_t playerId, int id, const std::string& body, std::int64_t nowMs, const Send& send);
+    void Tick(std::int64_t nowMs);
+
+    // The damage of a player's skill on a monster: the player's attack for its career and level,
+    // times the skill's percent, plus its flat power, less the monster's defence; at least 1.
+    static int Damage(const CombatData& data, int career, int level, const SkillDef& skill, int monsterId);
+
+    struct Drop {
+        std::int64_t id = 0;
+        int itemId = 0;
+        int count = 0;
+        std::int64_t owner = 0;
+        int mapId = 0;
+        Ground at;
+    };
+    const std::vector<Drop>& drops() const { return m_drops; }
+
+    struct Fighter {
+        int career = 1;
+        int level = 1;
+        std::int64_t exp = 0;
+        int hp = 1;
+        int maxHp = 1;
+        int mp = 0;
+        int maxMp = 0;
+        int pkState = 0;
+        // Key (row id / 10) to the learned row id, and its proficiency.
+        std::map<int, int> skills;
+        std::map<int, int> proficiency;
+        std::array<int, 9> slots{};
+        std::map<int, std::int64_t> readyMs;  // key to the server time its cooldown ends
+        Send send;
+    };
+    const Fighter* FindFighter(std::int64_t id) const;
+    // Proficiency as the books would add it (the bag is not kept here).
+    void AddProficiencyForTest(std::int64_t playerId, int key, int amount) {
+        if (auto it = m_fighters.find(playerId); it != m_fighters.end())
+            it->second.proficiency[key] += amount;
+    }
+
+private:
+    struct Aggro {
+        std::int64_t target = 0;
+        std::int64_t nextStrikeMs = 0;
+    };
+    struct Later {
+        std::int64_t atMs = 0;
+        std::function<void()> run;
+    };
+
+    void UseSkill(std::int64_t playerId, Fighter& fighter, const std::string& body, std::int64_t nowMs);
+    void Kill(std::int64_t playerId, Fighter& fighter, World::Unit& monster, std::int64_t nowMs);
+    void AddExp(Fighter& fighter, std::int64_t exp);
+    void Strike(World::Unit& monster, std::int64_t playerId, std::int64_t nowMs);
+    void Single(Fighter& fighter, int type, std::int64_t value);
+
+    const CombatData& m_data;
+    World& m_world;
+    std::map<std::int64_t, Fighter> m_fighters;
+    // Slots survive a player's leaving, for the next entry.
+    std::map<std::int64_t, std::array<int, 9>> m_keptSlots;
+    std::map<std::int64_t, Aggro> m_aggro;
+    std::vector<Later> m_later;
+    std::vector<Drop> m_drops;
+    std::int64_t m_nowMs = 0;
+};
+
+}  // namespace DevServer

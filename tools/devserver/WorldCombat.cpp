@@ -1,0 +1,76 @@
+#include <cmath>
+
+#include "World.h"
+#include "protocol/GameCode.h"
+#include "protocol/block_14xxx.pb.h"
+
+namespace DevServer {
+
+World::Unit* World::MonsterUnit(std::int64_t id) {
+    MapState* map = nullptr;
+    return FindMonster(id, &map);
+}
+
+int World::MonsterMap(std::int64_t id) {
+    MapState* map = nullptr;
+    return FindMonster(id, &map) ? map->id : 0;
+}
+
+void World::ToViewers(std::int64_t unitId, int id, const google::protobuf::Message& message) {
+    MapState* map = nullptr;
+    if (!FindMonster(unitId, &map))
+        map = MapOf(unitId);
+    if (!map)
+        return;
+    for (const auto& viewer : map->players)
+        if (viewer.sink && (viewer.id == unitId || viewer.seen.count(unitId)))
+            viewer.sink(id, message);
+}
+
+void World::WalkMonster(std::int64_t id, Ground to, std::int64_t nowMs) {
+    MapState* map = nullptr;
+    Unit* unit = FindMonster(id, &map);
+    if (!unit || (unit->charstate & 128))
+        return;
+    const double length = std::hypot(to.x - unit->pos.x, to.z - unit->pos.z);
+    if (length < 0.05)
+        return;
+    unit->target = to;
+    unit->moving = true;
+    unit->arriveMs = nowMs + static_cast<std::int64_t>(length / unit->speed * 1000.0);
+    Broadcast(*map, *unit, true, nowMs);
+}
+
+void World::Vanish(std::int64_t id) {
+    MapState* map = nullptr;
+    if (!FindMonster(id, &map))
+        return;
+    ProtoNetWorkMessage::gs2c_actor_disapearlist gone;
+    gone.add_id_list(id);
+    for (auto& viewer : map->players)
+        if (viewer.sink && viewer.seen.erase(id))
+            viewer.sink(static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_actor_disapearlist), gone);
+    // Out of everyone's sight until it comes back.
+    Unit* unit = FindMonster(id, &map);
+    unit->pos = {1e9, 1e9};
+    unit->moving = false;
+}
+
+void World::Respawn(std::int64_t id, std::int64_t nowMs) {
+    MapState* map = nullptr;
+    Unit* unit = FindMonster(id, &map);
+    if (!unit)
+        return;
+    // Nobody sees it while it is gone: the next view update shows it anew.
+    for (auto& viewer : map->players)
+        viewer.seen.erase(id);
+    unit->hp = unit->maxHp;
+    unit->charstate = 0;
+    unit->pos = unit->home;
+    unit->moving = false;
+    unit->nextMoveMs = nowMs + m_options.idleMinMs;
+    for (auto& viewer : map->players)
+        UpdateView(*map, viewer);
+}
+
+}  // namespace DevServer
