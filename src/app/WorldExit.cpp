@@ -8,10 +8,13 @@
 #include "core/TimeTaskManager.h"
 #include "growth/UICimeliaDataMgr.h"
 #include "guild/GuildInfo.h"
+#include "items/DropItem.h"
 #include "pay/VIPHelper.h"
 #include "pvp/SabacWorshipDataMgr.h"
 #include "tasks/ChengJiuManager.h"
+#include "world/auto/AutoPick.h"
 #include "world/auto/AutoRealize.h"
+#include "world/auto/TaskAutoProcess.h"
 #include "world/player/MainCharacter.h"
 #include "world/scene/SceneHelper.h"
 #include "world/units/CharacterManager.h"
@@ -33,6 +36,15 @@ void WorldExit::ResetRoleManagers() {
         SabacWorshipDataMgr::instance().Destroy();
     if (GuildInfo::HasInstance())
         GuildInfo::instance().m_copyInfo.clear();
+    // Auto play must not carry the last role's route, targets and timers into the next one.
+    if (AutoRealize::HasInstance())
+        AutoRealize::instance().ResetForNewRole();
+    if (TaskAutoProcess::HasInstance())
+        TaskAutoProcess::instance().Stop();
+    if (AutoPick::HasInstance())
+        AutoPick::instance().Stop();
+    if (DropItemManager::HasInstance())
+        DropItemManager::instance().Clear();
 }
 
 void WorldExit::LeaveWorld() {
@@ -44,7 +56,7 @@ void WorldExit::LeaveWorld() {
     if (TimeTaskManager::HasInstance())
         TimeTaskManager::instance().Release();
     HotFixManager::CallStaticMethod("HotFix.HFEnterGame", "BeforeOnEnter");
-    AutoRealize::StopFindWay();
+    AutoRealize::instance().StopFindWay();
     LeaveScene();
 }
 

@@ -2,6 +2,7 @@
 
 #include "items/ItemCost.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -30,6 +31,8 @@ public:
     void UseSucceed(float attackSpeedPer);
     // Whether a cooldown runs.
     bool IsCooling() const { return m_time != nullptr; }
+    // Seconds elapsed in the running cooldown; 0 when none runs.
+    float GetCD() const { return m_time ? m_time->GetPassTime() : 0.0f; }
 
 private:
     SkillDef m_info;
@@ -47,6 +50,19 @@ public:
 
     // Skill id to skill.
     std::map<std::int32_t, Skill> Myskills;
+
+    // The skill bar: per slot the full row id of its skill; -9 to 9 is empty.
+    std::array<std::int32_t, 9> m_slot{};
+    // The skill in a slot, or null for an empty slot or one out of range.
+    Skill* GetSlotSkill(std::int32_t slot) {
+        if (slot < 0 || slot >= static_cast<std::int32_t>(m_slot.size()))
+            return nullptr;
+        const std::int32_t id = m_slot[static_cast<std::size_t>(slot)];
+        if (id >= -9 && id <= 9)
+            return nullptr;
+        const auto it = Myskills.find(id / 10);
+        return it == Myskills.end() ? nullptr : &it->second;
+    }
 
     // What raising one skill asks, as the skill data computed it.
     struct SkillUpgrade {

@@ -15,6 +15,7 @@
 #include "world/units/CharacterState.h"
 
 class Skill;
+class MessageCharacterController;
 
 namespace Engine {
 class Light;
@@ -75,6 +76,11 @@ public:
     void RealFindWayUpdate();
     void AutoFindAttack();
     void SetAutoMove() { mskillDefinfo.reset(); }
+    // Auto fight's candidates around the player by auto play's fight type, nearest first.
+    std::vector<MessageCharacterController*> GetAutoAttackList(float range);
+    // The first candidate, or null.
+    MessageCharacterController* GetNearest(float range);
+    std::vector<MessageCharacterController*> m_AutoAttackList;
     // Whole world units a skill of that distance reaches.
     static float Reach(const SkillDef& info) { return static_cast<float>(info.m_distance - 1); }
 

@@ -186,10 +186,10 @@ TEST_F(MineManagerTest, TapDistance_AtMostTwoDigsAtOnce) {
     EXPECT_EQ(Sent(), std::vector<int>{kPre});
     MineManager::instance().StopMine();
     player->transform()->set_localPosition({-1.01f, 0, 0});
-    AutoRealize::DigMine = false;
+    AutoRealize::instance().set_DigMine(false);
     mine->OnClick();
     EXPECT_TRUE(Sent().empty());
-    EXPECT_TRUE(AutoRealize::DigMine);
+    EXPECT_TRUE(AutoRealize::instance().DigMine());
     MineManager::instance().PreMine();  // arrival
     Frame(0.05f);
     EXPECT_TRUE(Sent().empty());
