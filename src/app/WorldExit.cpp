@@ -15,6 +15,7 @@
 #include "world/auto/AutoPick.h"
 #include "world/auto/AutoRealize.h"
 #include "world/auto/TaskAutoProcess.h"
+#include "world/auto/UIOnhookRewardDataMgr.h"
 #include "world/player/MainCharacter.h"
 #include "world/scene/SceneHelper.h"
 #include "world/units/CharacterManager.h"
@@ -45,6 +46,8 @@ void WorldExit::ResetRoleManagers() {
         AutoPick::instance().Stop();
     if (DropItemManager::HasInstance())
         DropItemManager::instance().Clear();
+    if (UIOnhookRewardDataMgr::HasInstance())
+        UIOnhookRewardDataMgr::instance().ResetForNewRole();
 }
 
 void WorldExit::LeaveWorld() {
