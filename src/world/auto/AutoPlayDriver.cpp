@@ -99,7 +99,6 @@ void AutoPlayDriver::PrintSummary() {
     const std::int32_t level =
         GameGlobalData::HasInstance() ? GameGlobalData::instance().playerData().m_info.m_level : 0;
     const std::string line = AutoPlayTally::instance().Summary(level);
-    Engine::Log::Message(line);
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
 }
