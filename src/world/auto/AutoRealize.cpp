@@ -397,6 +397,7 @@ void AutoRealize::SerchMap() {
     }
     bFindWay = false;
     m_findMap = true;
+    m_deadEnds.clear();
     const XmlConfigMap* config = GameGlobalData::instance().mapData().m_mapData;
     if (!config)
         config = XmlConfigMapDataInstance::instance().GetMapXml(std::to_string(current));
@@ -418,7 +419,7 @@ void AutoRealize::SerchMapNode(const PortalXmlConfig& protal, const std::vector<
         if (!portal || !row)
             continue;
         const std::int32_t dest = row->m_desMapId;
-        if (std::find(havefind.begin(), havefind.end(), dest) != havefind.end())
+        if (std::find(havefind.begin(), havefind.end(), dest) != havefind.end() || m_deadEnds.count(dest))
             continue;
         Legs legs = findlist;
         legs.emplace_back(dest, portal->position);
@@ -429,11 +430,19 @@ void AutoRealize::SerchMapNode(const PortalXmlConfig& protal, const std::vector<
         }
         const PortalXmlConfig* next =
             PortalsOf(XmlConfigMapDataInstance::instance().GetMapXml(std::to_string(dest)));
-        if (!next || next->Order().empty())
+        if (!next || next->Order().empty()) {
+            m_deadEnds.insert(dest);
             continue;
+        }
         std::vector<std::int32_t> visited = havefind;
         visited.push_back(dest);
         SerchMapNode(*next, visited, legs);
+        // A map searched in full without reaching the target cannot reach it from any later
+        // branch either (every way out of it leads into a map of that branch, all of them
+        // searched in full by then), so skipping it keeps the same first chain and keeps the
+        // search linear in the portals.
+        if (!bFindWay)
+            m_deadEnds.insert(dest);
     }
 }
 

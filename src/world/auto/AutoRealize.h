@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -144,6 +145,8 @@ public:
     float m_TargetDeathTime = 0;
     float CarriageCheckTime = 1;
     bool bFindWay = false;
+    // Maps the current portal search has searched in full without finding the target.
+    std::unordered_set<std::int32_t> m_deadEnds;
     std::vector<std::weak_ptr<DropItem>> m_DropItemTargetsPos;
     float tempDistance = 15.1f;
     std::weak_ptr<DropItem> m_CurrentDropTarget;

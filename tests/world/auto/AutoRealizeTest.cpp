@@ -506,3 +506,30 @@ TEST_F(AutoRealizeTest, ClickCheck_NeedCheckStaysOffWhileTheGuideShows) {
     ClickCheck::SetCheck(true);
     EXPECT_TRUE(ClickCheck::NeedCheck());
 }
+
+TEST_F(AutoRealizeTest, PortalSearch_DenseMapsStayLinearAndKeepTheFirstChain) {
+    // Maps 1..12 each link to every other; only map 12 leads to 99. Without remembering the maps
+    // searched in full this is a search over every ordering of the maps.
+    TableWriter tw;
+    for (int m = 1; m <= 12; ++m) {
+        std::vector<std::pair<int, Engine::Vector3>> portals;
+        for (int d = 1; d <= 13; ++d) {
+            if (d == m || (d == 13 && m != 12))
+                continue;
+            TransdoorsDef door;
+            door.m_id = m * 100 + d;
+            door.m_desMapId = d == 13 ? 99 : d;
+            door.SavePublicData(tw);
+            portals.emplace_back(door.m_id, Engine::Vector3(static_cast<float>(d), 0, 10));
+        }
+        world.WriteResource("Xml/" + std::to_string(m) + ".xml", Portals(portals));
+    }
+    TransdoorsDefManagerInstance::instance().LoadBytes(tw.Take());
+    GameGlobalData::instance().mapData().m_mapID = 1;
+    Auto().BeginFindWay(AutoTarget(99, {5, 0, 5}));
+    // The depth-first order's first chain: 1 -> 2 -> 3 -> ... -> 12 -> 99.
+    ASSERT_EQ(Auto().SelectWay.size(), 12u);
+    for (std::size_t i = 0; i + 1 < Auto().SelectWay.size(); ++i)
+        EXPECT_EQ(Auto().SelectWay[i].first, static_cast<int>(i) + 2);
+    EXPECT_EQ(Auto().SelectWay.back().first, 99);
+}
