@@ -40,6 +40,7 @@
 #include "tasks/UGuideData.h"
 #include "ui/framework/UIManager.h"
 #include "world/combat/effects/EffectManager.h"
+#include "world/auto/AutoPlayDriver.h"
 #include "world/player/MainCharacter.h"
 #include "world/player/PlayerData.h"
 
@@ -190,6 +191,7 @@ void WinMain::OnStart() {
         Engine::SceneObject* driver = Engine::SceneObject::Create("AutoLoginDriver");
         driver->set_persistent(true);
         driver->AddComponent<AutoLoginDriver>();
+        driver->AddComponent<AutoPlayDriver>();
     }
 }
 

@@ -8,15 +8,19 @@
 #include "core/TimeTaskManager.h"
 #include "growth/UICimeliaDataMgr.h"
 #include "guild/GuildInfo.h"
+#include "items/DropItem.h"
 #include "pay/VIPHelper.h"
 #include "pvp/SabacWorshipDataMgr.h"
 #include "tasks/ChengJiuManager.h"
+#include "world/auto/AutoPick.h"
 #include "world/auto/AutoRealize.h"
 #include "world/combat/ui/SkillButton.h"
 #include "world/combat/FocusManager.h"
 #include "world/combat/MainCharacterBuffs.h"
 #include "world/combat/MainCharacterSkills.h"
 #include "world/combat/SkillUseCheckManager.h"
+#include "world/auto/TaskAutoProcess.h"
+#include "world/auto/UIOnhookRewardDataMgr.h"
 #include "world/player/MainCharacter.h"
 #include "world/scene/SceneHelper.h"
 #include "world/units/CharacterManager.h"
@@ -47,6 +51,17 @@ void WorldExit::ResetRoleManagers() {
         MainCharacterSkills::instance().LeaveWorld();
     if (FocusManager::HasInstance())
         FocusManager::instance().LeaveWorld();
+    // Auto play must not carry the last role's route, targets and timers into the next one.
+    if (AutoRealize::HasInstance())
+        AutoRealize::instance().ResetForNewRole();
+    if (TaskAutoProcess::HasInstance())
+        TaskAutoProcess::instance().Stop();
+    if (AutoPick::HasInstance())
+        AutoPick::instance().Stop();
+    if (DropItemManager::HasInstance())
+        DropItemManager::instance().Clear();
+    if (UIOnhookRewardDataMgr::HasInstance())
+        UIOnhookRewardDataMgr::instance().ResetForNewRole();
 }
 
 void WorldExit::LeaveWorld() {
@@ -58,7 +73,7 @@ void WorldExit::LeaveWorld() {
     if (TimeTaskManager::HasInstance())
         TimeTaskManager::instance().Release();
     HotFixManager::CallStaticMethod("HotFix.HFEnterGame", "BeforeOnEnter");
-    AutoRealize::StopFindWay();
+    AutoRealize::instance().StopFindWay();
     SkillButton::DestroyCurrent();
     LeaveScene();
 }

@@ -238,9 +238,10 @@ void GameHelpers::GotoNPC(std::int32_t npcId) {
     msg.set_use_type(static_cast<std::int32_t>(eShoesUseType::NPC));
     msg.set_use_id(npcId);
     if (DebugHelper::m_debug)
-        DebugHelper::Log(DebugTypeEnum::MsgLog, "GotoNPC: transfer shoes, auto-play use type " +
-                                                    std::to_string(static_cast<int>(AutoRealize::m_useType)) +
-                                                    ", use id " + std::to_string(AutoRealize::m_useId));
+        DebugHelper::Log(DebugTypeEnum::MsgLog,
+                         "GotoNPC: transfer shoes, auto-play use type " +
+                             std::to_string(static_cast<int>(AutoRealize::instance().m_useType)) +
+                             ", use id " + std::to_string(AutoRealize::instance().m_useId));
     MapServer::instance().Send(&msg, ProtoNetWorkMessage::GameCode::cmd_c2gs_pre_transfer_shoes);
     if (UIManager::instance().GetUI<UICommonHint>())
         UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);

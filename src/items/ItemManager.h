@@ -26,6 +26,15 @@ public:
         return nullptr;
     }
 
+    // The bag item of an item id, the last stack found when there are several; or none.
+    std::shared_ptr<Item> GetPackageItemByConID(std::int32_t itemId) const {
+        std::shared_ptr<Item> found;
+        for (const auto& [key, item] : PackageItems)
+            if (item && item->ItemID == itemId)
+                found = item;
+        return found;
+    }
+
     // The bag's stacks of an item id, in map order.
     std::vector<std::shared_ptr<Item>> GetPackageIDItem(std::int32_t itemId) const {
         std::vector<std::shared_ptr<Item>> stacks;

@@ -42,6 +42,7 @@ constexpr std::string_view kEntryClass = "WinMain";
 constexpr const char* kUsage =
     "usage: orrin-client [--resources DIR] [--data-dir DIR] [--frames N] [--set key=value]...\n"
     "                    [--server-list URL] [--until-state NAME] [--account NAME] [--auto]\n"
+    "                    [--auto-map MAP]\n"
     "                    [--input-script FILE] [--ui-dump FILE]\n"
     "  --resources DIR      the resource folder (default: resources)\n"
     "  --data-dir DIR       the folder written files go to (default: data); with it, the key of\n"
@@ -55,7 +56,9 @@ constexpr const char* kUsage =
     "  --account NAME       the account the desktop channel logs in (default: one made once per\n"
     "                       data folder and kept there)\n"
     "  --auto               the client plays by itself: it walks the login road through its own\n"
-    "                       windows (the same as --set autoPlay=true)\n"
+    "                       windows (the same as --set autoPlay=true), then fights by itself\n"
+    "  --auto-map MAP       with --auto: the map whose monsters auto play routes to (default: the\n"
+    "                       entry map)\n"
     "  --input-script FILE  taps and waits on UI paths, one command a line (wait S, waitfor PATH,\n"
     "                       waitgone PATH, tap PATH, quit)\n"
     "  --ui-dump FILE       when the run ends, write the UI tree as JSON to FILE\n"
@@ -210,6 +213,16 @@ bool Parse(int argc, char** argv, Options& options, std::string& error) {
             }
         } else if (arg == "--auto") {
             options.overrides.emplace_back("autoPlay=true");
+        } else if (arg == "--auto-map") {
+            const char* v = value(arg);
+            if (!v)
+                return false;
+            const std::string map = v;
+            if (map.empty() || map.size() > 9 || map.find_first_not_of("0123456789") != std::string::npos) {
+                error = "--auto-map takes a map id";
+                return false;
+            }
+            options.overrides.push_back("autoMap=" + map);
         } else if (arg == "--input-script") {
             const char* v = value(arg);
             if (!v || !InputScript::Load(v, options.script, error)) {

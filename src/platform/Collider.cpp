@@ -181,6 +181,24 @@ Collider* Collider::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
     return best;
 }
 
+std::vector<Collider::Hit> Collider::RaycastEvery(const Ray& ray, float maxDistance, int layerMask,
+                                                  bool includeTriggers) {
+    std::vector<Hit> hits;
+    for (Collider* c : All()) {
+        if (c->isTrigger() && !includeTriggers)
+            continue;
+        const int layer = c->sceneObject()->layer();
+        if (layer < 0 || layer > 31 || !((static_cast<unsigned>(layerMask) >> layer) & 1u))
+            continue;
+        float d = 0;
+        if (c->Raycast(ray, d) && d <= maxDistance)
+            hits.push_back({c, d});
+    }
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const Hit& a, const Hit& b) { return a.distance < b.distance; });
+    return hits;
+}
+
 void Collider::UpdateTriggers() {
     auto& contacts = Contacts();
     for (auto& contact : contacts)

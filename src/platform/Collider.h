@@ -33,6 +33,16 @@ public:
     static Collider* RaycastAll(const Ray& ray, float maxDistance, int layerMask, float* distance = nullptr,
                                 bool includeTriggers = false);
 
+    // One hit of RaycastEvery.
+    struct Hit {
+        Collider* collider = nullptr;
+        float distance = 0;
+    };
+    // Every collider the ray hits within `maxDistance` on a layer of `layerMask`, nearest first
+    // (equal distances in the order the colliders became enabled); triggers only when asked.
+    static std::vector<Hit> RaycastEvery(const Ray& ray, float maxDistance, int layerMask,
+                                         bool includeTriggers = false);
+
     // Every collider that is active and enabled, in the order they became so.
     static const std::vector<Collider*>& enabledAll();
 

@@ -66,7 +66,7 @@ protected:
         Deliver<Processergs2c_look_info_pet>(pet);
         GuildInfo::instance().m_copyInfo[1] = 1;
         GameGlobalData::instance().playerData().m_bloodJade = 5;
-        AutoRealize::m_isFindWay = true;
+        AutoRealize::instance().m_bAutoMove = true;
         worldTimer = TimeTaskManager::instance().AddTask([](const std::any&) {}, 100.0f);
     }
     bool TimerAlive() const {
@@ -97,7 +97,7 @@ TEST_F(WorldExitTest, RefusedReconnect_LeavesNoUnitControllerOrTimer_ResetsTheRo
     EXPECT_EQ(PetManager::instance().GetPetInfo(4), nullptr);
     EXPECT_TRUE(GuildInfo::instance().m_copyInfo.empty());
     EXPECT_EQ(GameGlobalData::instance().playerData().m_bloodJade, 0);
-    EXPECT_FALSE(AutoRealize::m_isFindWay);
+    EXPECT_FALSE(AutoRealize::instance().AutoMoveState());
 }
 
 TEST_F(WorldExitTest, AcceptedReconnect_RemovesUnitsKeepsPets_EnteringAgainMakesNoDuplicates) {

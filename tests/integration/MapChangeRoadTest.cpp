@@ -129,7 +129,7 @@ protected:
 
     // What the world map's confirmation sends.
     static void FlyTo(int mapId, int x, int z) {
-        AutoRealize::m_useType = eShoesUseType::None;
+        AutoRealize::instance().m_useType = eShoesUseType::None;
         Map().set_m_isChangingMap(true);
         ProtoNetWorkMessage::c2gs_pre_transfer_shoes msg;
         msg.set_map_data_id(mapId);

@@ -161,6 +161,23 @@ TEST(ColliderTest, RaycastAll_NearestOnTheMaskSkippingTriggers) {
     EXPECT_EQ(Collider::RaycastAll(ray, 30, -1), nullptr);
 }
 
+TEST(ColliderTest, RaycastEvery_AllHitsOnTheMaskNearestFirst) {
+    TestWorld world;
+    Scene s = Make();
+    s.player->transform()->set_position({0, 0, 20});
+    s.player->set_layer(8);
+    const Ray ray({0, 1, -20}, {0, 0, 1});
+    const auto withTriggers = Collider::RaycastEvery(ray, 100, -1, true);
+    ASSERT_EQ(withTriggers.size(), 2u);
+    EXPECT_EQ(withTriggers[0].collider, s.volume);
+    EXPECT_NEAR(withTriggers[0].distance, 15, 1e-3f);
+    EXPECT_EQ(withTriggers[1].collider, s.capsule);
+    EXPECT_NEAR(withTriggers[1].distance, 39.5f, 1e-3f);
+    EXPECT_EQ(Collider::RaycastEvery(ray, 100, -1).size(), 1u);
+    EXPECT_EQ(Collider::RaycastEvery(ray, 100, 1 << 8, true).size(), 1u);
+    EXPECT_TRUE(Collider::RaycastEvery(ray, 30, 1 << 8).empty());
+}
+
 TEST(ColliderTest, SceneFile_MarksTriggersAndBuildsCapsules) {
     TestWorld world;
     std::string error;

@@ -89,7 +89,7 @@ void BottomBtn::Confirm(SettingBtnType type) {
             UIManager::instance().CloseUI<UISystem>();
             if (BottomBtn* buttons = self.Get())
                 buttons->RunConfirmed(type);
-            AutoRealize::StopFindWay();
+            AutoRealize::instance().StopFindWay();
             UICBE::instance().OnEvent(ChatBroadcast::LogoutVoiceChat);
         });
 }

@@ -1,20 +1,43 @@
 #pragma once
 
-#include "core/SingleInstance.h"
-#include "core/TimeTaskManager.h"
+#include <memory>
+#include <vector>
 
-// Auto gathering. Only its stop is here so far; the auto-play subsystem completes it.
+#include "core/SingleInstance.h"
+#include "core/Timer.h"
+#include "platform/Ref.h"
+
+#include "world/units/NPCBase.h"
+
+// Auto gathering for pick tasks: every 0.5 s the nearest gatherable NPC within 6 is clicked,
+// which walks there or starts the gathering.
 class AutoPick : public SingleInstance::SingleInstance<AutoPick> {
 public:
-    bool IsRunning() const { return m_gatherTask != nullptr; }
-    void Stop() {
-        if (!m_gatherTask)
-            return;
-        if (TimeTaskManager::HasInstance())
-            TimeTaskManager::instance().RemoveTask(m_gatherTask);
-        m_gatherTask.reset();
-    }
+    static constexpr float kTick = 0.5f;
+    static constexpr float kRange = 6.0f;
 
-    // The gathering's progress timer while it runs.
-    TimeTaskManager::TaskPtr m_gatherTask;
+    // One candidate.
+    class Picker {
+    public:
+        Picker(NPCBase* npc, float distance) : m_npc(npc), m_distance(distance) {}
+        NPCBase* npc() const { return m_npc.Get(); }
+        float distance() const { return m_distance; }
+
+    private:
+        Engine::Ref<NPCBase> m_npc;
+        float m_distance = 0;
+    };
+
+    bool enabled() const { return m_enabled; }
+    bool IsRunning() const { return m_enabled; }
+    void Start();
+    void UpdatePick();
+    void Stop();
+
+    // The gatherable NPCs strictly closer than `distance` to the player, in registry order.
+    static std::vector<Picker> GetPickNpc(float distance);
+
+private:
+    std::unique_ptr<Timer> m_timer;
+    bool m_enabled = false;
 };

@@ -1,11 +1,26 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
+#include "core/SingleInstance.h"
+#include "platform/NavMesh.h"
+#include "platform/Ref.h"
 #include "platform/Vector.h"
+#include "world/units/GameCharacterInfo.h"
 
-enum class eObjectType : int;
+class Item;
+class MainCharacterController;
+class MessageCharacterController;
+class DropItem;
+class Skill;
+struct PortalInfo;
+class PortalXmlConfig;
+class SupplementDef;
 
 // What a transfer-shoes trip is for.
 enum class eShoesUseType : int {
@@ -23,78 +38,149 @@ enum class eShoesUseType : int {
     MapPos = 11,
 };
 
-// A route target: a map and a world position on it.
+namespace RoleAutoAction {
+
+// A route target: a map (despite the field's name) and a world position on it.
 struct AutoTarget {
     AutoTarget() = default;
+    explicit AutoTarget(Engine::Vector3 position) : targetPos(position) {}
     AutoTarget(std::int32_t mapID, Engine::Vector3 position) : targetUUID(mapID), targetPos(position) {}
     std::int32_t targetUUID = 0;
     Engine::Vector3 targetPos{};
 };
 
-// Auto play's routing state, as far as the travel helpers and the map windows read it; auto play
-// completes it.
-class AutoRealize {
+// The character acting by itself: auto fight with drop pick-up, walks and routes across maps,
+// carriage following and the potion check. The player's unit steps it once per frame; nothing
+// else drives it.
+class AutoRealize : public SingleInstance::SingleInstance<AutoRealize> {
 public:
-    // The use type and id of the transfer-shoes trip in progress.
-    inline static eShoesUseType m_useType = eShoesUseType::None;
-    inline static std::int32_t m_useId = 0;
-    inline static bool m_isWuHunTask = false;
+    AutoRealize();
 
-    // The automatic route in progress: its remaining points and whether it runs.
-    inline static std::vector<Engine::Vector3> m_path;
-    inline static bool m_isFindWay = false;
-    // The corner points of the leg being walked on the current map; empty without a route.
-    inline static std::vector<Engine::Vector3> NavPath;
-    // Auto fight is on, and the range it was switched with.
-    inline static bool AutoFightState = false;
-    inline static float m_tourRange = 0;
-    // Auto fight strikes back at players who attack, and the kind of unit it looks for
-    // (an eObjectType value, 0 for all).
-    inline static bool AutoFightBack = false;
-    inline static std::int32_t AutoFightType = 0;
-    // The route's target, and whether auto fight starts on arrival.
-    inline static AutoTarget m_target;
-    inline static bool m_fightOnArrival = false;
-    // The unit kind auto fight attacks (0: all kinds); the skill bar's target buttons set it.
-    inline static eObjectType m_AutoFightType{};
-    static eObjectType AutoFightType() { return m_AutoFightType; }
-    static void set_AutoFightType(eObjectType type) { m_AutoFightType = type; }
-    // Real seconds since start when the selected target last died.
-    inline static float m_TargetDeathTime = 0;
+    // Legs of a route across maps, in order: the map a leg reaches and the portal to it in the map
+    // before. A chain never enters a map twice, so the map ids are unique.
+    using Legs = std::vector<std::pair<std::int32_t, Engine::Vector3>>;
 
-    // Set while walking to a tapped mine: arrival starts digging.
-    inline static bool DigMine = false;
+    // The per-frame step.
+    void Update();
 
-    // Whether a route across maps is under way.
-    inline static bool FindMapState = false;
-    static bool AutoMoveState() { return m_isFindWay; }
-    // Where auto play resumes its route after an interruption; auto play fills it in.
-    static void FindNextWay() {}
+    void set_Work(bool v) { m_bWork = v; }
+    bool AutoFightState() const { return m_bAutoFight; }
+    void set_AutoFightState(bool v);
+    bool AutoMoveState() const { return m_bAutoMove; }
+    void set_AutoMoveState(bool v) { m_bAutoMove = v; }
+    bool AutoMoveToCarriageState() const { return m_bAutoMoveToCarriage; }
+    void set_AutoMoveToCarriageState(bool v);
+    bool FindMapState() const { return m_findMap; }
+    const Engine::NavPath& NavPath() const { return m_navPath; }
+    const std::optional<AutoTarget>& Target() const { return m_autoTarget; }
+    bool AutoPickup() const { return bAutoPickup; }
+    void set_AutoPickup(bool v) { bAutoPickup = v; }
+    bool AutoFightBack() const { return bAutoFightBack; }
+    void set_AutoFightBack(bool v) { bAutoFightBack = v; }
+    eObjectType AutoFightType() const { return m_AutoFightType; }
+    void set_AutoFightType(eObjectType v) { m_AutoFightType = v; }
+    bool ClickMove() const { return bClickMove; }
+    void set_ClickMove(bool v);
+    bool DigMine() const { return bDigMine; }
+    void set_DigMine(bool v) { bDigMine = v; }
+    bool IsPickingUp() const;
 
-    // The chase of a target out of reach: auto play walks up to it, within `distance` − 1.5, and
-    // raises the retry; until auto play walks, the chase only records the reach.
-    inline static std::int32_t m_attackDistance = 0;
-    static void AutoAttackBySkill(std::int32_t distance) { m_attackDistance = distance; }
+    // Auto fight and auto pick-up on or off.
+    void BeginAutoFight(bool bAuto, float ftourRang);
+    // As BeginAutoFight, leaving carriage following as it is: the start of every map change.
+    void ScenceChangeBeginAutoFight(bool bAuto, float ftourRang);
+    // Walks into reach of the selection for a skill of reach `dis`.
+    void AutoAttackBySkill(std::int32_t dis);
 
-    // Ends any automatic route in progress.
-    static void StopFindWay() {
-        m_path.clear();
-        NavPath.clear();
-        m_isFindWay = false;
-    }
-    static void BeginAutoFight(bool bAuto, float ftourRang) {
-        AutoFightState = bAuto;
-        m_tourRange = ftourRang;
-    }
-    // Starts auto-walking to the target; the map windows draw NavPath.
-    static void BeginFindWay(const AutoTarget& target) {
-        m_target = target;
-        m_path = {target.targetPos};
-        m_fightOnArrival = false;
-        m_isFindWay = true;
-    }
-    static void BeginFindWayAndReachTargetAutoFight(const AutoTarget& target) {
-        BeginFindWay(target);
-        m_fightOnArrival = true;
-    }
+    // Walks and routes.
+    void BeginFindWay(std::optional<AutoTarget> target);
+    void BeginFindWayAndReachTargetAutoFight(std::optional<AutoTarget> target);
+    void CarriageBeginFindWay(std::optional<AutoTarget> target);
+    bool SetAutoMoveEndPos(Engine::Vector3 v);
+    void FindNextWay();
+    void StopFindWay();
+
+    // Potions and their purchase.
+    void AutoUseDrug();
+    void UseGoods(const Item& item);
+    void ShopBuy(const SupplementDef& def);
+    void NpcBuy(const SupplementDef& def);
+
+    // Forgets the last role's walk, targets and timers (the world is left).
+    void ResetForNewRole();
+
+    // Fields, as other features read and write them.
+    bool m_bWork = false;
+    Engine::NavPath m_navPath;
+    Engine::Ref<MainCharacterController> m_mainRole;
+    bool m_bAutoMove = false;
+    bool m_bAutoMoveToCarriage = false;
+    bool m_bAutoFight = false;
+    std::optional<AutoTarget> m_autoTarget;
+    bool bAutoFightBack = true;
+    bool bReachTargetAutoFight = false;
+    Engine::Vector3 m_endPos{};
+    Engine::Vector3 m_currentPos{};
+    std::int32_t m_nextPos = 0;
+    bool m_findMap = false;
+    Legs SelectWay;
+    eShoesUseType m_useType = eShoesUseType::None;
+    bool m_isWuHunTask = false;
+    std::int32_t m_useId = 0;
+    float m_tourRange = 10;
+    bool bSkillAuto = false;
+    std::int32_t cm_Distance = 0;
+    std::int32_t UseSkillIndex = 0;
+    float skilltime = 1;
+    Skill* autoskill = nullptr;
+    bool bAutoPickup = false;
+    bool bAutoUseGoods = false;
+    float fAutousegoodstime = 1;
+    bool bClickMove = false;
+    bool bDigMine = false;
+    double firstClick = 0;
+    bool firstClickSet = false;
+    float firstInterval = 3;
+    eObjectType m_AutoFightType = eObjectType::NTYPE_ALL;
+    float m_TargetDeathTime = 0;
+    float CarriageCheckTime = 1;
+    bool bFindWay = false;
+    // Maps the current portal search has searched in full without finding the target.
+    std::unordered_set<std::int32_t> m_deadEnds;
+    std::vector<std::weak_ptr<DropItem>> m_DropItemTargetsPos;
+    float tempDistance = 15.1f;
+    std::weak_ptr<DropItem> m_CurrentDropTarget;
+
+    // The radius within which a drop picks itself up: auto fight leaves those to it.
+    static constexpr float kSelfPickDistance = 0.8f;
+
+    // The drop search: the best drop to walk to (the first remaining one with `OnlyCheck`).
+    std::shared_ptr<DropItem> CheckDropItems(bool OnlyCheck);
+    // Starts a walk to the best drop; false when there is none.
+    bool AutoPickUp();
+    void AutoUseSkill();
+
+private:
+    MainCharacterController* Role();
+    void AutoFight();
+    void SetFightTarget(MessageCharacterController* target);
+    void UpdateAutoMove();
+    void AutoMoveCheak();
+    void UpdateAutoMoveToCarriage();
+    void SerchMap();
+    void SerchMapNode(const PortalXmlConfig& protal, const std::vector<std::int32_t>& havefind,
+                      const Legs& findlist);
+    void NextPoint();
+    void Autoattack();
+    void MarkDropDone();
+    // One potion kind of the check; false when the whole check ends here.
+    bool DrinkOrBuy(bool below, std::int32_t itemId, bool mayBuy, bool endWithoutRow);
 };
+
+}  // namespace RoleAutoAction
+
+// The same object under the name several features use.
+class AutoManager : public SingleInstance::SingleInstance<RoleAutoAction::AutoRealize> {};
+
+using RoleAutoAction::AutoRealize;
+using RoleAutoAction::AutoTarget;

@@ -1,11 +1,55 @@
 #pragma once
 
-// Whether taps on the 3D world are handled (select a unit, walk to the tapped ground).
-class ClickCheck {
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "core/SingleInstance.h"
+#include "platform/Ray.h"
+#include "platform/Vector.h"
+
+namespace Engine {
+template <class T>
+class ClassInfo;
+}
+
+// Touches on the 3D world: a unit is selected and clicked, the ground is walked to. While auto
+// fight is on, the first touch only warns; a second one within 3 s ends auto fight and acts.
+// Touches on windows are left to the UI; the whole handling is off behind blocking windows and
+// while the guide shows.
+class ClickCheck : public SingleInstance::ComponentSingleInstance<ClickCheck> {
 public:
-    static bool NeedCheck() noexcept { return s_needCheck; }
-    static void set_NeedCheck(bool value) noexcept { s_needCheck = value; }
+    static constexpr int kUILayerMask = 1 << 5;
+    static constexpr int kBlockerLayerMask = 1 << 30;
+    static constexpr int kUnitLayerMask = 1 << 8;
+    static constexpr float kRayLength = 500;
+    static constexpr const char* kNotAWindow = "Control";
+
+    // Kept for the class, not the component: the window manager switches it before any world
+    // scene (and its component) exists.
+    static bool NeedCheck() noexcept { return m_bNeedCheck; }
+    static void set_NeedCheck(bool value) noexcept { m_bNeedCheck = value && !IsGuideOpen; }
+    // The guide's own switch, which ignores its flag.
+    static void SetCheck(bool check) noexcept { m_bNeedCheck = check; }
+    inline static bool IsGuideOpen = false;
+
+    // The ground along the ray: samples at start, start + 2r, ... (10 of them), each the nearest
+    // mesh point within r.
+    static std::optional<Engine::Vector3> NavMeshRaycast(const Engine::Ray& ray, float startPosition,
+                                                         int maxSerachTimes, float radius);
+
+    // One touch that began at a screen point; false when it fell on a window (the other touches of
+    // the frame are then left alone too).
+    bool HandleTouch(Engine::Vector2 screen);
+
+    std::array<Engine::Vector3, 2> m_downPos{};
+    std::array<Engine::Vector3, 2> m_lastPos{};
+    float searchRadius = 1;
+
+protected:
+    void OnUpdate() override;
 
 private:
-    inline static bool s_needCheck = true;
+    static const Engine::ClassInfo<ClickCheck> s_class;
+    inline static bool m_bNeedCheck = true;
 };

@@ -19,6 +19,7 @@
 #include "core/GameGlobalData.h"
 #include "core/resources/GameUnitCreater.h"
 #include "helpers/GameHelpers.h"
+#include "items/DropItem.h"
 #include "platform/BoxCollider.h"
 #include "platform/Collider.h"
 #include "platform/Layers.h"
@@ -230,7 +231,12 @@ void MainCharacterController::OnDestroy() {
 }
 
 void MainCharacterController::OnUpdate() {
+    AutoRealize::instance().Update();
     RealFindWayUpdate();
+    // The drops on the ground ask for their own pick-up as the player comes near.
+    if (DropItemManager::HasInstance())
+        DropItemManager::instance().LateUpdate(transform()->position(),
+                                               !m_dead && !IsState(CharacterStateType::DEAD_STATE));
 }
 
 void MainCharacterController::OnFixedUpdate() {
@@ -267,8 +273,8 @@ void MainCharacterController::Stop() {
         m_fsmMachine.IsNextState(T::DEAD_STATE))
         return;
     m_dir = Engine::Vector3::Zero();
-    if (!AutoRealize::FindMapState && AutoRealize::AutoMoveState())
-        AutoRealize::StopFindWay();
+    if (!AutoRealize::instance().FindMapState() && AutoRealize::instance().AutoMoveState())
+        AutoRealize::instance().StopFindWay();
     if (!m_dead)
         Idle();
 }
@@ -317,7 +323,7 @@ void MainCharacterController::Alive() {
             global.set_BStrongRelive(false);
         }
         m_dead = false;
-        AutoRealize::StopFindWay();
+        AutoRealize::instance().StopFindWay();
         m_fsmMachine.NextState(std::make_shared<MainCharacterIdleState>());
     }
     if (UIManager::HasInstance())
@@ -328,7 +334,7 @@ void MainCharacterController::Teleport(Engine::Vector3 pos) {
     auto* agent = dynamic_cast<Engine::Behaviour*>(m_agent.Get());
     if (agent)
         agent->set_enabled(false);
-    AutoRealize::StopFindWay();
+    AutoRealize::instance().StopFindWay();
     Idle();
     if (auto move = std::dynamic_pointer_cast<MainCharacterMoveState>(m_fsmMachine.GetState()))
         move->Teleport();
@@ -382,10 +388,10 @@ void MainCharacterController::OnAnimationDead(std::int64_t casterID) {
     if (caster)
         MainCharacterDeadState::KillerName = caster->Info().m_name;
     m_fsmMachine.NextState(std::make_shared<MainCharacterDeadState>(false, caster));
-    if (AutoRealize::AutoMoveState())
-        AutoRealize::StopFindWay();
-    if (AutoRealize::AutoFightState)
-        AutoRealize::BeginAutoFight(false, 15);
+    if (AutoRealize::instance().AutoMoveState())
+        AutoRealize::instance().StopFindWay();
+    if (AutoRealize::instance().AutoFightState())
+        AutoRealize::instance().BeginAutoFight(false, 15);
 }
 
 void MainCharacterController::OnShowHitEffect(const SkillDef* sd) {
@@ -580,7 +586,7 @@ void MainCharacterController::Skill(::Skill* skill, std::int32_t index) {
     if (UseFileSword(skillInfo)) {
         mTempSkillDef = skill;
         skill->UseSucceed(m_info->m_attackSpeedPer);
-        AutoRealize::StopFindWay();
+        AutoRealize::instance().StopFindWay();
         UIEM::instance().OnEvent(UIEventEnum::SkillUse, index, cd, true);
         return;
     }
@@ -611,7 +617,7 @@ void MainCharacterController::Skill(::Skill* skill, std::int32_t index) {
     m_fsmMachine.NextState(
         std::make_shared<MainCharacterSkillState>(skillInfo, targetID, tempskill, usetemp));
     skill->UseSucceed(m_info->m_attackSpeedPer);
-    AutoRealize::StopFindWay();
+    AutoRealize::instance().StopFindWay();
     UIEM::instance().OnEvent(UIEventEnum::SkillUse, index, cd, true);
 }
 
@@ -696,7 +702,8 @@ void MainCharacterController::RealFindWayUpdate() {
     if (chasable && Engine::Vector3::Distance(selected->transform()->position(), transform()->position()) >
                         Reach(*mskillDefinfo)) {
         // Auto play walks the player up to the target and asks for the retry on arrival.
-        AutoRealize::AutoAttackBySkill(mCurrentSkillDef ? mCurrentSkillDef->GetInfo().m_distance : 0);
+        AutoRealize::instance().AutoAttackBySkill(mCurrentSkillDef ? mCurrentSkillDef->GetInfo().m_distance
+                                                                   : 0);
         return;
     }
     mskillDefinfo.reset();
@@ -787,10 +794,10 @@ void MainCharacterController::SwitchStateWhenStart(std::int32_t state) {
     }
     m_dead = true;
     m_fsmMachine.NextState(std::make_shared<MainCharacterDeadState>(false));
-    if (AutoRealize::AutoMoveState())
-        AutoRealize::StopFindWay();
-    if (AutoRealize::AutoFightState)
-        AutoRealize::BeginAutoFight(false, 15);
+    if (AutoRealize::instance().AutoMoveState())
+        AutoRealize::instance().StopFindWay();
+    if (AutoRealize::instance().AutoFightState())
+        AutoRealize::instance().BeginAutoFight(false, 15);
 }
 
 // Safe areas.

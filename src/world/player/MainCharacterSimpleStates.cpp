@@ -69,7 +69,7 @@ void MainCharacterHitState::OnEvent(MainCharacterController* machine, const std:
     RunningLog("hit over");
     machine->Idle();
     machine->SetBodyAndWing("hit", false);
-    AutoRealize::FindNextWay();
+    AutoRealize::instance().FindNextWay();
 }
 
 void MainCharacterHitState::ResetAnimat(MainCharacterController* data) {

@@ -109,9 +109,9 @@ void MapChangeOverSendMessage::Enter(SceneStateDataPtr data) {
             msg.set_x(x);
             msg.set_y(y);
             msg.set_z(z);
-            const eShoesUseType use = AutoRealize::m_useType;
+            const eShoesUseType use = AutoRealize::instance().m_useType;
             msg.set_use_type(static_cast<std::int32_t>(use));
-            msg.set_use_id(AutoRealize::m_useId);
+            msg.set_use_id(AutoRealize::instance().m_useId);
             if (use == eShoesUseType::AccrossCloudArrow) {
                 msg.set_line_id(helpers.NextLines);
                 helpers.NextLines = 0;
@@ -119,10 +119,10 @@ void MapChangeOverSendMessage::Enter(SceneStateDataPtr data) {
                 msg.set_line_id(helpers.EnemyLines);
             }
             SendLogged(msg, GameCode::cmd_c2gs_transfer_shoes);
-            data->m_needTaskKeep = use == eShoesUseType::Task || AutoRealize::m_isWuHunTask;
-            AutoRealize::m_useType = eShoesUseType::None;
-            AutoRealize::m_useId = 0;
-            AutoRealize::m_isWuHunTask = false;
+            data->m_needTaskKeep = use == eShoesUseType::Task || AutoRealize::instance().m_isWuHunTask;
+            AutoRealize::instance().m_useType = eShoesUseType::None;
+            AutoRealize::instance().m_useId = 0;
+            AutoRealize::instance().m_isWuHunTask = false;
             break;
         }
         case ChangeMapTypeEnum::Reel_Map: {

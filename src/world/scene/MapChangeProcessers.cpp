@@ -87,7 +87,7 @@ void Processergs2c_pre_transfer_shoes::process() {
     if (WriteTarget(msg.map_data_id(), msg.x(), msg.y(), msg.z()) &&
         msg.use_type() == static_cast<std::int32_t>(eShoesUseType::AccrossCloudArrow)) {
         GameHelpers::instance().NextLines = msg.line_id();
-        AutoRealize::m_useType = eShoesUseType::AccrossCloudArrow;
+        AutoRealize::instance().m_useType = eShoesUseType::AccrossCloudArrow;
     }
     UIManager& ui = UIManager::instance();
     if (!ui.GetUI("UIWorldBoss"))

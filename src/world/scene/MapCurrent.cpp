@@ -121,13 +121,13 @@ void HideAll(const std::vector<Engine::Ref<T>>& list) {
 }
 
 void WalkTo(Engine::Vector3 target, bool fight) {
-    if (AutoRealize::AutoFightState)
-        AutoRealize::BeginAutoFight(false, kTourRange);
+    if (AutoRealize::instance().AutoFightState())
+        AutoRealize::instance().BeginAutoFight(false, kTourRange);
     const AutoTarget to(GameGlobalData::instance().mapData().m_mapID, target);
     if (fight)
-        AutoRealize::BeginFindWayAndReachTargetAutoFight(to);
+        AutoRealize::instance().BeginFindWayAndReachTargetAutoFight(to);
     else
-        AutoRealize::BeginFindWay(to);
+        AutoRealize::instance().BeginFindWay(to);
 }
 
 bool ParseFloat(const std::string& text, float& out) {
@@ -336,7 +336,7 @@ void MapCurrent::Ref(bool show) {
 
 void MapCurrent::DrawPath() {
     bIsDrawPath = false;
-    const std::vector<Engine::Vector3>& corners = AutoRealize::NavPath;
+    const std::vector<Engine::Vector3>& corners = AutoRealize::instance().NavPath().corners;
     const std::size_t n = corners.size();
     if (n >= 1)
         SetTargetFlag(corners.back());
@@ -389,14 +389,14 @@ Engine::Vector3 MapCurrent::ScreenToWorld(Engine::Vector2 p) {
 
 void MapCurrent::OnTouch(Engine::Vector2 p) {
     const Engine::Vector3 candidate = ScreenToWorld(p);
-    AutoRealize::m_useType = eShoesUseType::None;
-    AutoRealize::m_useId = 0;
+    AutoRealize::instance().m_useType = eShoesUseType::None;
+    AutoRealize::instance().m_useId = 0;
     bIsDrawPath = true;
-    if (AutoRealize::AutoFightState)
-        AutoRealize::BeginAutoFight(false, kTourRange);
+    if (AutoRealize::instance().AutoFightState())
+        AutoRealize::instance().BeginAutoFight(false, kTourRange);
     const Engine::Vector3 target =
         NearestWalkable(candidate, kNearestWalkable, kAllAreas).value_or(candidate);
-    AutoRealize::BeginFindWay(AutoTarget(GameGlobalData::instance().mapData().m_mapID, target));
+    AutoRealize::instance().BeginFindWay(AutoTarget(GameGlobalData::instance().mapData().m_mapID, target));
 }
 
 void MapCurrent::OnItemClick(int kind, int id) {
@@ -425,8 +425,8 @@ void MapCurrent::OnItemClick(int kind, int id) {
             target = SpeNpcId != 0 && SpeNpcId == id ? SpeNpcPos : npc->position;
         }
     }
-    AutoRealize::m_useType = target ? use : eShoesUseType::None;
-    AutoRealize::m_useId = target ? id : 0;
+    AutoRealize::instance().m_useType = target ? use : eShoesUseType::None;
+    AutoRealize::instance().m_useId = target ? id : 0;
     // An id the map's sections no longer hold does nothing.
     if (!target)
         return;

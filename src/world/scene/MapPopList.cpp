@@ -122,21 +122,21 @@ void MapPopList::OnItemClick(Engine::UI::Label* item) {
         return;
     const auto& [id, position] = m_dic[m_itemEntry[static_cast<std::size_t>(k)]];
     if (const NpcDef* npc = NpcDefManagerInstance::instance().GetDataByID(id)) {
-        AutoRealize::m_useType = eShoesUseType::NPC;
-        AutoRealize::m_useId = npc->m_id;
+        AutoRealize::instance().m_useType = eShoesUseType::NPC;
+        AutoRealize::instance().m_useId = npc->m_id;
     } else if (MonsterPropertyDefManagerInstance::instance().GetDataByID(id)) {
-        AutoRealize::m_useType = eShoesUseType::Monster;
-        AutoRealize::m_useId = id;
+        AutoRealize::instance().m_useType = eShoesUseType::Monster;
+        AutoRealize::instance().m_useId = id;
     } else if (TransdoorsDefManagerInstance::instance().GetDataByID(id)) {
-        AutoRealize::m_useType = eShoesUseType::TransferDoor;
-        AutoRealize::m_useId = id;
+        AutoRealize::instance().m_useType = eShoesUseType::TransferDoor;
+        AutoRealize::instance().m_useId = id;
     } else {
-        AutoRealize::m_useType = eShoesUseType::None;
-        AutoRealize::m_useId = 0;
+        AutoRealize::instance().m_useType = eShoesUseType::None;
+        AutoRealize::instance().m_useId = 0;
     }
-    if (AutoRealize::AutoFightState)
-        AutoRealize::BeginAutoFight(false, kTourRange);
-    AutoRealize::BeginFindWay(AutoTarget(GameGlobalData::instance().mapData().m_mapID, position));
+    if (AutoRealize::instance().AutoFightState())
+        AutoRealize::instance().BeginAutoFight(false, kTourRange);
+    AutoRealize::instance().BeginFindWay(AutoTarget(GameGlobalData::instance().mapData().m_mapID, position));
     UIEM::instance().OnEvent(UIEventEnum::MapCurrentMenusClick, position);
 }
 

@@ -1,8 +1,10 @@
 #include "world/scene/SceneServices.h"
 
 #include "config/IXmlCofig.h"
+#include "items/DropItem.h"
 #include "platform/Singletons.h"
 #include "ui/framework/UIManager.h"
+#include "world/auto/AutoRealize.h"
 #include "world/scene/MapClick.h"
 #include "world/scene/TrapManager.h"
 #include "world/scene/UILoading.h"
@@ -29,6 +31,19 @@ SceneServices Defaults() {
     s.mapThings.createPorClickPos = [](const PortalXmlConfig& portals) {
         if (MapClick* click = MapClick::instance())
             click->CreatePorClickPos(portals);
+    };
+    s.autoPlay.scenceChangeBeginAutoFight = [](bool on, float range) {
+        AutoRealize::instance().ScenceChangeBeginAutoFight(on, range);
+    };
+    s.autoPlay.beginAutoFight = [](bool on, float range) {
+        AutoRealize::instance().BeginAutoFight(on, range);
+    };
+    s.autoPlay.autoFightState = [] { return AutoRealize::instance().AutoFightState(); };
+    s.autoPlay.setWork = [](bool on) { AutoRealize::instance().set_Work(on); };
+    s.units.findNextWay = [] { AutoRealize::instance().FindNextWay(); };
+    s.units.clearDrops = [] {
+        if (DropItemManager::HasInstance())
+            DropItemManager::instance().Clear();
     };
     return s;
 }

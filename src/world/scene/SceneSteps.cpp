@@ -20,6 +20,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/hud/UIMain.h"
 #include "world/combat/effects/EffectManager.h"
+#include "world/auto/ClickCheck.h"
 #include "world/player/MainCharacter.h"
 #include "world/player/MainCharacterController.h"
 #include "world/player/PlayerData.h"
@@ -235,6 +236,8 @@ void CreatMainCharacter::Enter(SceneStateDataPtr data) {
     MainCharacter* holder = unit->sceneObject()->AddComponent<MainCharacter>();
     holder->m_control = unit;
     data->m_mainCharacter = holder;
+    // The map's tap handling (made on demand; it dies with the scene).
+    ClickCheck::instance();
     m_over = true;
 }
 

@@ -159,7 +159,7 @@ void MapMaxVantle::Fly(int useType, int useId) {
     const PlayerData& player = GameGlobalData::instance().playerData();
     if (!GameHelpers::instance().CanTransferToMap(TargetMapID, player.m_info.m_level, player.m_zsLevel))
         return;
-    AutoRealize::m_useType = eShoesUseType::None;
+    AutoRealize::instance().m_useType = eShoesUseType::None;
     map.set_m_isChangingMap(true);
     ProtoNetWorkMessage::c2gs_pre_transfer_shoes request;
     request.set_map_data_id(TargetMapID);

@@ -236,7 +236,7 @@ void MessageCharacterController::OnDead(std::int64_t casterID) {
     m_bDead = true;
     if (GameGlobalData::HasInstance() && GameGlobalData::instance().m_seleteChatacter().Get() == this) {
         GameGlobalData::instance().set_m_seleteChatacter({});
-        AutoRealize::m_TargetDeathTime = Engine::Time::realTime();
+        AutoRealize::instance().m_TargetDeathTime = Engine::Time::realTime();
         RaiseSelectionChange(nullptr);
     }
 }

@@ -94,7 +94,7 @@ void NPCBase::ClickHandle() {
     if (!m_def || m_def->m_function.empty())
         return;
     NpcManager::instance().CurrentNpc = this;
-    AutoRealize::StopFindWay();
+    AutoRealize::instance().StopFindWay();
     if (MainCharacterController* own = OwnUnit())
         own->Stop();
 }
@@ -114,8 +114,8 @@ void NPCMine::OnClick() {
         mm.PreMineNow();
         return;
     }
-    AutoRealize::DigMine = true;
-    AutoRealize::BeginFindWay(AutoTarget(GameGlobalData::instance().mapData().m_mapID, b));
+    AutoRealize::instance().set_DigMine(true);
+    AutoRealize::instance().BeginFindWay(AutoTarget(GameGlobalData::instance().mapData().m_mapID, b));
 }
 
 void NPCMine::OnDead(std::int64_t casterID) {

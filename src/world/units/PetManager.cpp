@@ -105,7 +105,7 @@ PetBase* PetManager::GetNear(Engine::Vector3 pos, float range) const {
 
 void PetManager::GetNearList(std::map<MessageCharacterController*, float>* dic, Engine::Vector3 pos,
                              float range) {
-    if (!dic || AutoRealize::AutoFightState)
+    if (!dic || AutoRealize::instance().AutoFightState())
         return;
     std::lock_guard lock(m_lock);
     const GamePlayerInfo& own = GameHelpers::playerInfo();

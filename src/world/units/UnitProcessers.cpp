@@ -4,6 +4,7 @@
 #include "core/Finder.h"
 #include "core/GameGlobalData.h"
 #include "helpers/GameHelpers.h"
+#include "items/DropItem.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/auto/AutoRealize.h"
 #include "world/auto/TaskAutoProcess.h"
@@ -73,7 +74,8 @@ void Processergs2c_actor_disapearlist::process() {
     for (const std::int64_t id : m_ProtoObj->id_list()) {
         switch (CharacterManager::KindBits(id)) {
             case 6:
-                // Ground drops have no registry yet; nothing of theirs is in view to remove.
+                if (DropItemManager::HasInstance())
+                    DropItemManager::instance().Del(id);
                 break;
             case 12:
                 // Traps are removed by the trap registry of the scene.
@@ -185,8 +187,8 @@ void Processergs2c_teleport::process() {
     if (!control || control->Info().m_ID != m_ProtoObj->id())
         return;
     TaskAutoProcess::instance().Stop();
-    AutoRealize::m_useType = eShoesUseType::None;
-    AutoRealize::m_useId = 0;
+    AutoRealize::instance().m_useType = eShoesUseType::None;
+    AutoRealize::instance().m_useId = 0;
 }
 
 void Processergs2c_skill_push_role_list::process() {

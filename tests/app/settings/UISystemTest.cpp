@@ -50,7 +50,7 @@ protected:
     }
     void TearDown() override {
         MainCharacterSkills::instance().Myskills.clear();
-        AutoRealize::StopFindWay();
+        AutoRealize::instance().StopFindWay();
         CommonHint::ResetShared();
         StoreReviewMgr::ResetStatics();
     }
@@ -263,13 +263,13 @@ TEST_F(UISystemTest, BackToLogin_ConfirmedRaisesLogout) {
     EXPECT_EQ(CommonHint::g_text, BottomBtn::STR_EXITGAME);
     EXPECT_EQ(CommonHint::g_rightLabel, BottomBtn::STR_SURE);
     ASSERT_TRUE(CommonHint::g_rightEvent);
-    AutoRealize::m_path = {Engine::Vector3(1, 2, 0)};
-    AutoRealize::m_isFindWay = true;
+    AutoRealize::instance().m_navPath.corners = {Engine::Vector3(1, 2, 0)};
+    AutoRealize::instance().m_bAutoMove = true;
     CommonHint::g_rightEvent();
     EXPECT_EQ(logouts, 1);
     // Leaving ends the automatic route.
-    EXPECT_FALSE(AutoRealize::m_isFindWay);
-    EXPECT_TRUE(AutoRealize::m_path.empty());
+    EXPECT_FALSE(AutoRealize::instance().AutoMoveState());
+    EXPECT_TRUE(AutoRealize::instance().NavPath().corners.empty());
     // The notice needs a login server with a bulletin.
     EXPECT_FALSE(Find(window, "Bottom/Notice")->active());
 }

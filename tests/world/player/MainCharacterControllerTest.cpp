@@ -701,7 +701,7 @@ TEST_F(MainCharacterTest, SkillUse_MpTargetsAndTheChase) {
     ASSERT_TRUE(unit->mskillDefinfo);
     EXPECT_EQ(unit->mCurrentSkillDef, &strike);
     Frames(0.3f);
-    EXPECT_EQ(AutoRealize::m_attackDistance, 5);  // auto play is asked to walk up
+    EXPECT_EQ(AutoRealize::instance().cm_Distance, 5);  // auto play is asked to walk up
     monster->transform()->set_position({8.9f, 0, 5});
     GEM::instance().OnEvent(GameSpace::GameEventEnum::Auto_Attack);
     EXPECT_EQ(castTarget(), std::optional<std::int64_t>(900));

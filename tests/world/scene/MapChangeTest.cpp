@@ -232,8 +232,8 @@ TEST_F(MapChangeTest, EachKindSendsItsCommit) {
         {"shoes across the cloud arrow",
          [&helpers] {
              helpers.NextLines = 4;
-             AutoRealize::m_useType = eShoesUseType::AccrossCloudArrow;
-             AutoRealize::m_useId = 9;
+             AutoRealize::instance().m_useType = eShoesUseType::AccrossCloudArrow;
+             AutoRealize::instance().m_useId = 9;
              Player().m_info.m_pos = {1, 2, 3};
          },
          &SceneHelper::ChangeSceneByShoes,
@@ -249,12 +249,12 @@ TEST_F(MapChangeTest, EachKindSendsItsCommit) {
              EXPECT_EQ(m.y(), 300000);
              EXPECT_EQ(m.z(), 200000);
              EXPECT_EQ(helpers.NextLines, 0);
-             EXPECT_EQ(AutoRealize::m_useType, eShoesUseType::None);
+             EXPECT_EQ(AutoRealize::instance().m_useType, eShoesUseType::None);
          }},
         {"shoes to an enemy's line",
          [&helpers] {
              helpers.EnemyLines = 6;
-             AutoRealize::m_useType = eShoesUseType::EnemyLines;
+             AutoRealize::instance().m_useType = eShoesUseType::EnemyLines;
          },
          &SceneHelper::ChangeSceneByShoes,
          {12041},
@@ -316,7 +316,7 @@ TEST_F(MapChangeTest, ShoesForATask_ArrivalResumesTheTask) {
     int keeps = 0;
     Scene::SceneServices::instance().tasks.keep = [&keeps] { ++keeps; };
     Map().m_mapID = kTown;
-    AutoRealize::m_useType = eShoesUseType::Task;
+    AutoRealize::instance().m_useType = eShoesUseType::Task;
     SceneHelper::ChangeSceneByShoes();
     ASSERT_TRUE(StepToCommit());
     EXPECT_TRUE(Scene::ChangeMap::Running().back()->m_data->m_needTaskKeep);

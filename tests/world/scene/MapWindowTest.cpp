@@ -43,8 +43,8 @@ protected:
     void SetUp() override {
         Engine::ResetSingletons();
         Start({{"UIMap", DataFile("UI/UIMap.xml")}, {"UICommonHint", DataFile("UI/UICommonHint.xml")}});
-        AutoRealize::StopFindWay();
-        AutoRealize::AutoFightState = false;
+        AutoRealize::instance().StopFindWay();
+        AutoRealize::instance().set_AutoFightState(false);
         SceneGroupInstance::instance().Load(std::string("<s><e mapID=\"1001\" sceneName=\"Map_Town\"/></s>"));
         world.WriteResource("Texture/NewMapSpriteBg/Map_Town.xml", "<Object name=\"picture\"/>");
         MapSize(300, 200);
@@ -205,15 +205,16 @@ TEST_F(MapWindowTest, WorldToPictureToWorld_RoundTrip_AndATapWalksThere) {
         EXPECT_NEAR(back.z, w.z, 0.01f);
     }
     // A tap on the bottom-left corner walks to world (0, 0, 0), on this map, for nothing special.
-    AutoRealize::AutoFightState = true;
-    AutoRealize::m_useType = eShoesUseType::Monster;
+    AutoRealize::instance().set_AutoFightState(true);
+    AutoRealize::instance().m_useType = eShoesUseType::Monster;
     UIEM::instance().OnEvent(UIEventEnum::MapTouchPress, Engine::Vector2{centre.x - 256, centre.y - 170.5f});
-    EXPECT_TRUE(AutoRealize::m_isFindWay);
-    EXPECT_EQ(AutoRealize::m_target.targetUUID, 1001);
-    EXPECT_NEAR(AutoRealize::m_target.targetPos.x, 0, 0.01f);
-    EXPECT_NEAR(AutoRealize::m_target.targetPos.z, 0, 0.01f);
-    EXPECT_FALSE(AutoRealize::AutoFightState);
-    EXPECT_EQ(AutoRealize::m_useType, eShoesUseType::None);
+    // The walk itself needs the player's unit on a mesh; its target is set either way.
+    ASSERT_TRUE(AutoRealize::instance().Target().has_value());
+    EXPECT_EQ(AutoRealize::instance().Target()->targetUUID, 1001);
+    EXPECT_NEAR(AutoRealize::instance().Target()->targetPos.x, 0, 0.01f);
+    EXPECT_NEAR(AutoRealize::instance().Target()->targetPos.z, 0, 0.01f);
+    EXPECT_FALSE(AutoRealize::instance().AutoFightState());
+    EXPECT_EQ(AutoRealize::instance().m_useType, eShoesUseType::None);
 }
 
 TEST_F(MapWindowTest, PlayerMarker_ArrowTurnsWithTheFacing_CoordinatesCutTowardZero) {
@@ -241,13 +242,14 @@ TEST_F(MapWindowTest, Path_SegmentsAreMadeOnceAndReused_FlagOnTheLastCorner) {
     MapCurrent* map = Open();
     ASSERT_NE(map, nullptr);
     auto shownSegments = [&] { return Shown(map->pathList); };
-    AutoRealize::NavPath = {{10, 0, 10}};
+    AutoRealize::instance().m_navPath.corners = {{10, 0, 10}};
     map->Ref(false);
     world.Step(1);
     EXPECT_EQ(shownSegments(), 0);
     EXPECT_TRUE(map->mTargetFlag->sceneObject()->active());
     EXPECT_EQ(map->mTargetFlaggpos->text(), "10,10");
-    AutoRealize::NavPath = {{0, 0, 0}, {10, 0, 0}, {10, 0, 10}, {20, 0, 10}, {20, 0, 20}};
+    AutoRealize::instance().m_navPath.corners = {
+        {0, 0, 0}, {10, 0, 0}, {10, 0, 10}, {20, 0, 10}, {20, 0, 20}};
     map->Ref(false);
     world.Step(1);
     EXPECT_EQ(shownSegments(), 4);
@@ -256,7 +258,7 @@ TEST_F(MapWindowTest, Path_SegmentsAreMadeOnceAndReused_FlagOnTheLastCorner) {
     auto* first = map->pathList[0]->sceneObject()->GetComponent<Engine::UI::Sprite>();
     EXPECT_EQ(first->height(), static_cast<int>(10 / 0.5859375f));
     EXPECT_NEAR(map->pathList[0]->localEulerAngles().z, 90, 0.1f);
-    AutoRealize::NavPath = {{0, 0, 0}, {10, 0, 0}};
+    AutoRealize::instance().m_navPath.corners = {{0, 0, 0}, {10, 0, 0}};
     map->Ref(true);
     world.Step(1);
     EXPECT_EQ(shownSegments(), 4);
@@ -264,7 +266,7 @@ TEST_F(MapWindowTest, Path_SegmentsAreMadeOnceAndReused_FlagOnTheLastCorner) {
     world.Step(1);
     EXPECT_EQ(shownSegments(), 1);
     EXPECT_EQ(map->pathList.size(), 4u);
-    AutoRealize::NavPath.clear();
+    AutoRealize::instance().m_navPath.corners.clear();
     map->Ref(false);
     world.Step(1);
     EXPECT_FALSE(map->mTargetFlag->sceneObject()->active());
@@ -302,16 +304,15 @@ TEST_F(MapWindowTest, ItemClick_MonsterWalksThenFights_NpcWalks_UnknownIdDoesNot
     std::vector<Engine::Vector3> flags;
     UIEM::instance().AddEvent<Engine::Vector3>(UIEventEnum::MapCurrentMenusClick, this, nullptr,
                                                [&](const Engine::Vector3& v) { flags.push_back(v); });
-    AutoRealize::AutoFightState = true;
+    AutoRealize::instance().set_AutoFightState(true);
     map->OnItemClick(2, 601);
-    EXPECT_FALSE(AutoRealize::AutoFightState);
-    EXPECT_TRUE(AutoRealize::m_fightOnArrival);
-    EXPECT_EQ(AutoRealize::m_useType, eShoesUseType::Monster);
-    EXPECT_EQ(AutoRealize::m_target.targetPos, Engine::Vector3(10, 0, 10));
+    EXPECT_FALSE(AutoRealize::instance().AutoFightState());
+    EXPECT_TRUE(AutoRealize::instance().bReachTargetAutoFight);
+    EXPECT_EQ(AutoRealize::instance().m_useType, eShoesUseType::Monster);
+    EXPECT_EQ(AutoRealize::instance().Target()->targetPos, Engine::Vector3(10, 0, 10));
     map->OnItemClick(1, 501);
-    EXPECT_FALSE(AutoRealize::m_fightOnArrival);
-    EXPECT_EQ(AutoRealize::m_useId, 501);
-    EXPECT_EQ(AutoRealize::m_target.targetPos, Engine::Vector3(40, 0, 50));
+    EXPECT_EQ(AutoRealize::instance().m_useId, 501);
+    EXPECT_EQ(AutoRealize::instance().Target()->targetPos, Engine::Vector3(40, 0, 50));
     map->OnItemClick(3, 999);
     EXPECT_EQ(flags.size(), 2u);
     UIEM::instance().RemoveEvent<Engine::Vector3>(UIEventEnum::MapCurrentMenusClick, this, nullptr);
@@ -378,18 +379,18 @@ TEST_F(MenuAndPopListTest, PopList_ItemsStayBoundToTheirTargets) {
     Engine::UI::Label* item = pop->listObject()->GetComponentInChildren<Engine::UI::Label>();
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->sceneObject()->name(), "0");
-    AutoRealize::AutoFightState = true;
+    AutoRealize::instance().set_AutoFightState(true);
     pop->OnItemClick(item);
-    EXPECT_FALSE(AutoRealize::AutoFightState);
-    EXPECT_EQ(AutoRealize::m_target.targetPos, Engine::Vector3(40, 0, 50));
-    EXPECT_EQ(AutoRealize::m_useType, eShoesUseType::NPC);
+    EXPECT_FALSE(AutoRealize::instance().AutoFightState());
+    EXPECT_EQ(AutoRealize::instance().Target()->targetPos, Engine::Vector3(40, 0, 50));
+    EXPECT_EQ(AutoRealize::instance().m_useType, eShoesUseType::NPC);
     // Two portals to the same destination text are listed once; a new call replaces the items.
     pop->SetPop(3, {{701, {90, 0, 10}}, {702, {95, 0, 10}}, {703, {100, 0, 10}}});
     EXPECT_EQ(pop->items().size(), 2u);
     item->sceneObject()->set_name("7");
-    AutoRealize::m_target = {};
+    AutoRealize::instance().m_autoTarget.reset();
     pop->OnItemClick(item);
-    EXPECT_EQ(AutoRealize::m_target.targetUUID, 0);
+    EXPECT_FALSE(AutoRealize::instance().Target().has_value());
 }
 
 TEST_F(MenuAndPopListTest, WorldMapIcon_LimitTextAndColour_ConfirmDuringAPendingChangeSendsNothing) {

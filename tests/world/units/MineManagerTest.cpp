@@ -6,6 +6,7 @@
 
 #include "config/NpcDefManager.h"
 #include "helpers/HelpersTestSupport.h"
+#include "platform/NavMesh.h"
 #include "platform/Transform.h"
 #include "protocol/block_13xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
@@ -61,6 +62,7 @@ protected:
             UIEventEnum::ProgressPlay, this, nullptr);
         UIEM::instance().RemoveEvent<std::string>(UIEventEnum::NewMessage, this, &hints);
         sent.reset();
+        Engine::NavMesh::Reset();
         UnitTest::TearDown();
     }
 
@@ -186,10 +188,14 @@ TEST_F(MineManagerTest, TapDistance_AtMostTwoDigsAtOnce) {
     EXPECT_EQ(Sent(), std::vector<int>{kPre});
     MineManager::instance().StopMine();
     player->transform()->set_localPosition({-1.01f, 0, 0});
-    AutoRealize::DigMine = false;
+    AutoRealize::instance().set_DigMine(false);
+    // The walk to the mine needs ground to plan on.
+    Engine::NavBuildInput ground;
+    ground.AddRectangle({0, 0, 0}, 10, 10);
+    Engine::NavMesh::SetCurrent(Engine::NavMesh::Build(ground));
     mine->OnClick();
     EXPECT_TRUE(Sent().empty());
-    EXPECT_TRUE(AutoRealize::DigMine);
+    EXPECT_TRUE(AutoRealize::instance().DigMine());
     MineManager::instance().PreMine();  // arrival
     Frame(0.05f);
     EXPECT_TRUE(Sent().empty());

@@ -9,6 +9,7 @@
 #include "config/NpcDefManager.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/TimeUtility.h"
+#include "platform/NavMesh.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "pvp/CarriageManager.h"
@@ -115,6 +116,10 @@ TEST_F(MonsterNpcTest, NpcTap_WithinFourAtOnce_FartherWalksFirst) {
     look.set_npc_data_id(601);
     NPCBase* npc = NpcManager::instance().Create(9, look);
     Frame();
+    // The walk needs ground to plan on.
+    Engine::NavBuildInput ground;
+    ground.AddRectangle({0, 0, 0}, 20, 20);
+    Engine::NavMesh::SetCurrent(Engine::NavMesh::Build(ground));
     for (const float d : {4.0f, 4.01f}) {
         NpcManager::instance().CurrentNpc.Reset();
         TaskAutoRoute::m_then = nullptr;
@@ -130,6 +135,7 @@ TEST_F(MonsterNpcTest, NpcTap_WithinFourAtOnce_FartherWalksFirst) {
             EXPECT_EQ(NpcManager::instance().CurrentNpc.Get(), npc);
         }
     }
+    Engine::NavMesh::Reset();
 }
 
 }  // namespace

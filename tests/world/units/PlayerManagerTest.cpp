@@ -237,11 +237,11 @@ TEST_F(PlayerManagerTest, PetTargets_ByPkMode_OwnPetsNever) {
         PetManager::instance().GetNearList(&list, {}, 10);
         EXPECT_EQ(list.size(), c.listed) << static_cast<int>(c.mode);
     }
-    AutoRealize::AutoFightState = true;
+    AutoRealize::instance().set_AutoFightState(true);
     std::map<MessageCharacterController*, float> list;
     PetManager::instance().GetNearList(&list, {}, 10);
     EXPECT_TRUE(list.empty());
-    AutoRealize::AutoFightState = false;
+    AutoRealize::instance().set_AutoFightState(false);
 }
 
 }  // namespace

@@ -1,0 +1,112 @@
+#include "world/auto/AutoPlayDriver.h"
+
+#include <cstdio>
+
+#include "config/XmlConfigMapData.h"
+#include "core/GameGlobalData.h"
+#include "platform/ClassRegistry.h"
+#include "platform/Log.h"
+#include "platform/Settings.h"
+#include "platform/Time.h"
+#include "world/auto/AutoRealize.h"
+#include "world/player/MainCharacter.h"
+#include "world/player/MainCharacterController.h"
+#include "world/player/PlayerData.h"
+#include "world/scene/MapData.h"
+
+const Engine::ClassInfo<AutoPlayDriver> AutoPlayDriver::s_class =
+    Engine::ClassInfo<AutoPlayDriver>("AutoPlayDriver");
+
+AutoPlayTally& AutoPlayTally::instance() {
+    static AutoPlayTally tally;
+    return tally;
+}
+
+std::string AutoPlayTally::Summary(std::int32_t level) const {
+    return "auto play: kills " + std::to_string(kills) + ", pick-ups " + std::to_string(pickUps) +
+           ", potions " + std::to_string(potions) + ", deaths " + std::to_string(deaths) + ", level " +
+           std::to_string(level);
+}
+
+namespace {
+
+// Where the monsters of a map stand: its first monster group, else none.
+std::optional<Engine::Vector3> MonstersOf(std::int32_t mapId) {
+    const XmlConfigMap* config = XmlConfigMapDataInstance::instance().GetMapXml(std::to_string(mapId));
+    const MonsterXmlConfig* monsters = config ? config->Get<MonsterXmlConfig>() : nullptr;
+    if (!monsters || monsters->Data().empty())
+        return std::nullopt;
+    return monsters->Data().front().position;
+}
+
+}  // namespace
+
+std::int32_t AutoPlayDriver::TargetMap() const {
+    const std::int64_t map = Engine::Settings::GetInt("autoMap", 0);
+    return map > 0 ? static_cast<std::int32_t>(map) : m_entryMap;
+}
+
+void AutoPlayDriver::OnUpdate() {
+    MainCharacter* own = MainCharacter::instance();
+    MainCharacterController* role = own ? own->m_control.Get() : nullptr;
+    if (!role || !GameGlobalData::HasInstance())
+        return;
+    AutoRealize& autoPlay = AutoRealize::instance();
+    // The selected target's death stamps the time: one kill.
+    if (autoPlay.m_TargetDeathTime > m_lastDeathTime) {
+        ++AutoPlayTally::instance().kills;
+        m_lastDeathTime = autoPlay.m_TargetDeathTime;
+    }
+    const bool dead = role->m_dead || role->IsState(CharacterStateType::DEAD_STATE);
+    if (dead && !m_wasDead)
+        ++AutoPlayTally::instance().deaths;
+    m_wasDead = dead;
+    if (Engine::Time::realTime() < m_next)
+        return;
+    m_next = Engine::Time::realTime() + kPause;
+    // Nothing before the first map change has ended, nor while one runs.
+    if (!autoPlay.m_bWork || GameGlobalData::instance().mapData().m_isChangingMap() || dead)
+        return;
+    if (m_entryMap == 0)
+        m_entryMap = GameGlobalData::instance().mapData().m_mapID;
+    Decide();
+}
+
+void AutoPlayDriver::Decide() {
+    AutoRealize& autoPlay = AutoRealize::instance();
+    if (autoPlay.AutoMoveState() || autoPlay.AutoFightState())
+        return;
+    const std::int32_t here = GameGlobalData::instance().mapData().m_mapID;
+    const std::int32_t there = TargetMap();
+    if (here == there) {
+        autoPlay.BeginAutoFight(!autoPlay.AutoFightState(), 15);
+        return;
+    }
+    const std::optional<Engine::Vector3> monsters = MonstersOf(there);
+    if (!monsters) {
+        Engine::Log::Warning("auto play: map " + std::to_string(there) + " lists no monsters; fighting here");
+        autoPlay.BeginAutoFight(true, 15);
+        return;
+    }
+    Engine::Log::Message("auto play: routing to map " + std::to_string(there));
+    autoPlay.BeginFindWayAndReachTargetAutoFight(AutoTarget(there, *monsters));
+}
+
+void AutoPlayDriver::PrintSummary() {
+    if (m_printed)
+        return;
+    m_printed = true;
+    const std::int32_t level =
+        GameGlobalData::HasInstance() ? GameGlobalData::instance().playerData().m_info.m_level : 0;
+    const std::string line = AutoPlayTally::instance().Summary(level);
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+void AutoPlayDriver::OnQuit() {
+    PrintSummary();
+}
+
+void AutoPlayDriver::OnDestroy() {
+    PrintSummary();
+}

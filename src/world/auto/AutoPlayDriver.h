@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/Behaviour.h"
+
+namespace Engine {
+template <class T>
+class ClassInfo;
+}
+
+// What auto play did in this run, for the closing summary of a run that played by itself.
+struct AutoPlayTally {
+    std::int32_t kills = 0;
+    std::int32_t pickUps = 0;
+    std::int32_t potions = 0;
+    std::int32_t deaths = 0;
+
+    static AutoPlayTally& instance();
+    // "auto play: kills K, pick-ups P, potions D, deaths X, level L".
+    std::string Summary(std::int32_t level) const;
+};
+
+// The client playing by itself once it is in the world (the "autoPlay" setting, --auto): after
+// the first map change it switches auto fight on as the HUD button does; with "autoMap" set to
+// another map it first routes there and fights on arrival, and routes back whenever it finds
+// itself elsewhere (a revive in town). At quit it prints the summary line.
+class AutoPlayDriver : public Engine::Behaviour {
+public:
+    // Seconds between two decisions.
+    static constexpr float kPause = 1.0f;
+
+    // The map auto play fights on; the entry map when the setting names none.
+    std::int32_t TargetMap() const;
+
+protected:
+    void OnUpdate() override;
+    void OnQuit() override;
+    void OnDestroy() override;
+
+private:
+    static const Engine::ClassInfo<AutoPlayDriver> s_class;
+    void Decide();
+    void PrintSummary();
+
+    float m_next = 0;
+    std::int32_t m_entryMap = 0;
+    bool m_wasDead = false;
+    float m_lastDeathTime = 0;
+    bool m_printed = false;
+};

@@ -1,0 +1,130 @@
+#include "world/auto/ClickCheck.h"
+
+#include "core/GameGlobalData.h"
+#include "helpers/GameHelpers.h"
+#include "login/StoreReviewMgr.h"
+#include "platform/Camera.h"
+#include "platform/ClassRegistry.h"
+#include "platform/Collider.h"
+#include "platform/Input.h"
+#include "platform/NavMesh.h"
+#include "platform/SceneObject.h"
+#include "platform/Time.h"
+#include "ui/framework/UIEventManager.h"
+#include "ui/framework/UIRootInstrance.h"
+#include "world/auto/AutoRealize.h"
+#include "world/scene/MapData.h"
+#include "world/units/MessageCharacterController.h"
+
+const Engine::ClassInfo<ClickCheck> ClickCheck::s_class = Engine::ClassInfo<ClickCheck>("ClickCheck");
+
+namespace {
+
+constexpr float kGroundStart = 23;
+constexpr float kReviewGroundStart = 3;
+constexpr int kGroundSamples = 10;
+
+Engine::Camera* UICamera() {
+    if (UIRootInstrance::HasInstance())
+        if (Engine::Camera* camera = UIRootInstrance::instance()->UICamera.Get())
+            return camera;
+    return Engine::Camera::FindCameraForLayer(5);
+}
+
+}  // namespace
+
+std::optional<Engine::Vector3> ClickCheck::NavMeshRaycast(const Engine::Ray& ray, float startPosition,
+                                                          int maxSerachTimes, float radius) {
+    const float start = StoreReviewMgr::IsInReview ? kReviewGroundStart : startPosition;
+    for (int i = 0; i < maxSerachTimes; ++i) {
+        const Engine::Vector3 p = ray.GetPoint(start + 2 * radius * static_cast<float>(i));
+        if (const auto hit = Engine::NavMesh::SampleNearest(p, radius))
+            return hit->position;
+    }
+    return std::nullopt;
+}
+
+bool ClickCheck::HandleTouch(Engine::Vector2 screen) {
+    if (Engine::Camera* ui = UICamera()) {
+        const Engine::Ray ray = ui->ScreenPointToRay(screen);
+        for (const Engine::Collider::Hit& hit :
+             Engine::Collider::RaycastEvery(ray, kRayLength, kUILayerMask, true))
+            if (hit.collider->sceneObject()->name() != kNotAWindow)
+                return false;
+        if (!Engine::Collider::RaycastEvery(ray, kRayLength, kBlockerLayerMask, true).empty())
+            return true;
+    }
+    AutoRealize& autoPlay = AutoRealize::instance();
+    if (autoPlay.AutoFightState()) {
+        const double now = Engine::Time::realTimeAsDouble();
+        if (!autoPlay.firstClickSet || now - autoPlay.firstClick > autoPlay.firstInterval) {
+            autoPlay.firstClick = now;
+            autoPlay.firstClickSet = true;
+            UIEM::instance().OnEvent(UIEventEnum::NewMessage, GameHelpers::Language(1011127));
+            return true;
+        }
+        autoPlay.BeginAutoFight(false, 15);
+    }
+    Engine::Camera* main = Engine::Camera::main();
+    if (!main)
+        return true;
+    const Engine::Ray ray = main->ScreenPointToRay(screen);
+    MessageCharacterController* unit = nullptr;
+    MessageCharacterController* npc = nullptr;
+    for (const Engine::Collider::Hit& hit :
+         Engine::Collider::RaycastEvery(ray, kRayLength, kUnitLayerMask, true)) {
+        unit = hit.collider->sceneObject()->GetComponent<MessageCharacterController>();
+        if (unit && unit->Info().m_objType == eObjectType::NTYPE_NPC)
+            npc = unit;
+    }
+    if (npc)
+        unit = npc;
+    if (unit) {
+        if (unit->m_bDead)
+            return true;
+        GameGlobalData& global = GameGlobalData::instance();
+        global.set_m_seleteChatacter(Engine::Ref<MessageCharacterController>(unit));
+        global.set_CheckSelectChar(true);
+        unit->OnClick();
+        return true;
+    }
+    const std::optional<Engine::Vector3> ground =
+        NavMeshRaycast(ray, kGroundStart, kGroundSamples, searchRadius);
+    if (!ground)
+        return true;
+    if (UIRootInstrance::HasInstance())
+        UIRootInstrance::instance()->bIsBottomFlag = false;
+    UIEM::instance().OnEvent<bool, std::function<void()>>(UIEventEnum::BottomBtns, false, {});
+    autoPlay.set_ClickMove(true);
+    autoPlay.BeginFindWay(AutoTarget(GameGlobalData::instance().mapData().m_mapID, *ground));
+    UIEM::instance().OnEvent(UIEventEnum::TaskFindWayBreakOff);
+    return true;
+}
+
+void ClickCheck::OnUpdate() {
+    if (!m_bNeedCheck)
+        return;
+    const int count = Engine::Input::touchCount();
+    for (int i = 0; i < count && i < 2; ++i) {
+        const Engine::Touch touch = Engine::Input::GetTouch(i);
+        const Engine::Vector3 at(touch.position.x, touch.position.y, 0);
+        const auto slot = static_cast<std::size_t>(i);
+        switch (touch.phase) {
+            case Engine::TouchPhase::Moved:
+                m_lastPos[slot] = m_downPos[slot];
+                m_downPos[slot] = at;
+                break;
+            case Engine::TouchPhase::Ended:
+                m_downPos = {};
+                m_lastPos = {};
+                break;
+            case Engine::TouchPhase::Began:
+                m_downPos[slot] = at;
+                if (!HandleTouch(touch.position))
+                    return;
+                break;
+            default:
+                break;
+        }
+    }
+}
