@@ -134,7 +134,7 @@ void BM_GetNearest(benchmark::State& state) {
     World w;
     const int units = static_cast<int>(state.range(0));
     w.Populate(units);
-    AutoRealize::set_AutoFightType(eObjectType::NTYPE_ALL);
+    AutoRealize::instance().set_AutoFightType(eObjectType::NTYPE_ALL);
     for (auto _ : state)
         benchmark::DoNotOptimize(w.unit->GetNearest(15));
     Counters(state, units);

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/DebugHelper.h"
+#include "world/combat/MainCharacterSkills.h"
 #include "world/combat/effects/DirEffect.h"
 #include "world/combat/effects/EffectManager.h"
-#include "world/combat/MainCharacterSkills.h"
 #include "world/combat/effects/TargetEffect.h"
 
 void InitSkillResource::LoadResource() {

@@ -39,8 +39,8 @@
 #include "tasks/ChengJiuManager.h"
 #include "tasks/UGuideData.h"
 #include "ui/framework/UIManager.h"
-#include "world/combat/effects/EffectManager.h"
 #include "world/auto/AutoPlayDriver.h"
+#include "world/combat/effects/EffectManager.h"
 #include "world/player/MainCharacter.h"
 #include "world/player/PlayerData.h"
 

@@ -59,7 +59,6 @@ private:
     std::map<std::string, int, std::less<>> m_ints;
     std::map<std::string, Vector4, std::less<>> m_vectors;
     std::map<std::string, std::string, std::less<>> m_textures;
-    int m_renderQueue = 2000;
 };
 
 }  // namespace Engine

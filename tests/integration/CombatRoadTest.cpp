@@ -99,7 +99,7 @@ protected:
         MapServer::instance().Send(&gameLogin, ProtoNetWorkMessage::GameCode::cmd_c2gs_login);
         ChoiceRoleData::instance().LoginPlayer(roleId);
         ASSERT_TRUE(FrameUntil([this] { return Arrived(kTown); }, 600));
-        AutoRealize::m_useType = eShoesUseType::None;
+        AutoRealize::instance().m_useType = eShoesUseType::None;
         GameGlobalData::instance().mapData().set_m_isChangingMap(true);
         ProtoNetWorkMessage::c2gs_pre_transfer_shoes fly;
         fly.set_map_data_id(kField);

@@ -110,13 +110,13 @@ void ControlKey::PressAt(Engine::Vector2 local) {
     const float ty = static_cast<float>(halfH) - local.y;
     if (Engine::SceneObject* base = m_Joy.Get())
         base->transform()->set_localPosition(Engine::Vector3(tx - 40, 54 - ty, 0));
-    if (AutoRealize::AutoMoveState()) {
-        AutoRealize::StopFindWay();
+    if (AutoRealize::instance().AutoMoveState()) {
+        AutoRealize::instance().StopFindWay();
         UIEM::instance().OnEvent(UIEventEnum::TaskFindWayBreakOff);
     }
     AutoPick::instance().Stop();
     TaskAutoProcess::instance().Stop();
-    AutoRealize::m_useType = eShoesUseType::None;
+    AutoRealize::instance().m_useType = eShoesUseType::None;
     Rest();
 }
 

@@ -68,7 +68,8 @@ void FocusManager::Check(std::int32_t mapId) {
 const std::vector<MessageCharacterController*>& FocusManager::GetFocusList() {
     std::map<MessageCharacterController*, float> found;
     const Engine::Vector3 p = PlayerPosition();
-    switch (AutoRealize::AutoFightType) {
+    const int fightType = static_cast<int>(AutoRealize::instance().AutoFightType());
+    switch (fightType) {
         case 0:
             PlayerManager::instance().GetAllNearPlayers(&found, p.x, p.y, p.z, focusDistance);
             MonsterManager::instance().GetFocusMonsters(&found, p, focusDistance);
@@ -84,7 +85,7 @@ const std::vector<MessageCharacterController*>& FocusManager::GetFocusList() {
         case 5:
             break;
         default:
-            throw std::out_of_range("AutoFightType " + std::to_string(AutoRealize::AutoFightType));
+            throw std::out_of_range("AutoFightType " + std::to_string(fightType));
     }
     m_FocusList.clear();
     for (const auto& [unit, distance] : found)

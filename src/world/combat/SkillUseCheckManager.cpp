@@ -51,8 +51,8 @@ void ChooseAttacker(const SkillDef& row, std::int64_t casterID, std::int64_t tar
         return;
     GameGlobalData& global = GameGlobalData::instance();
     MessageCharacterController* selected = global.m_seleteChatacter().Get();
-    if (AutoRealize::AutoFightState) {
-        if (!AutoRealize::AutoFightBack || !IsPlayer(caster))
+    if (AutoRealize::instance().AutoFightState()) {
+        if (!AutoRealize::instance().AutoFightBack() || !IsPlayer(caster))
             return;
         if (SceneHelper::s_currentMapType != Map_Type::FightLand && own->Info().m_pkState == 1) {
             ProtoNetWorkMessage::c2gs_change_pk_state msg;

@@ -10,10 +10,10 @@
 #include "helpers/GameHelpers.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
-#include "world/combat/effects/EffectManager.h"
 #include "world/combat/MainCharacterBuffs.h"
-#include "world/combat/effects/ParticleSystemBase.h"
 #include "world/combat/SkillUseCheckManager.h"
+#include "world/combat/effects/EffectManager.h"
+#include "world/combat/effects/ParticleSystemBase.h"
 #include "world/player/MainCharacterController.h"
 #include "world/player/Wing.h"
 

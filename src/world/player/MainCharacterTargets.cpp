@@ -59,7 +59,7 @@ std::vector<MessageCharacterController*> MainCharacterController::GetAutoAttackL
     const Engine::Vector3 p = transform()->position();
     std::vector<MessageCharacterController*> list;
     Candidates dic;
-    switch (AutoRealize::AutoFightType()) {
+    switch (AutoRealize::instance().AutoFightType()) {
         case eObjectType::NTYPE_ALL:
             AddPlayers(dic, p, range);
             Append(list, dic);

@@ -35,12 +35,6 @@ public:
     virtual void ShowHitNum(std::int32_t num, bool isMainCharacter, std::int64_t casterID) {
         (void)num, (void)isMainCharacter, (void)casterID;
     }
-    virtual void ShowZhongDu() {}
-    virtual void ShowMaBi() {}
-    // The guard and trapped words over the head.
-    virtual void ShowFangYu() {}
-    virtual void ShowKunMo() {}
-    virtual void ChangeNameColorByAttack(bool b) { (void)b; }
     virtual void ChangeNameColorByPkValue(GameCharacterInfo* info) { (void)info; }
     virtual void AddExp(std::int64_t exp) { (void)exp; }
     virtual void AddHp(std::int64_t hp) { (void)hp; }

@@ -46,7 +46,8 @@ TEST_F(OnhookTest, ServerState_OnHookFromOneWholeIntervalAtALevel) {
         int time;
         bool onhook;
     };
-    for (const Case c : {Case{0, 5000, false}, Case{1, 600, true}, Case{1, 599, false}, Case{2, 1200, true}}) {
+    for (const Case c :
+         {Case{0, 5000, false}, Case{1, 600, true}, Case{1, 599, false}, Case{2, 1200, true}}) {
         Data().set_IsOnhook(false);
         ProtoNetWorkMessage::gs2c_onhook_exp msg;
         msg.set_onhook_level(c.level);

@@ -133,7 +133,7 @@ protected:
         own->transform()->set_position({0, 0, 0});
     }
     void TearDown() override {
-        AutoRealize::AutoFightType = 0;
+        AutoRealize::instance().set_AutoFightType(static_cast<eObjectType>(0));
         CombatTest::TearDown();
     }
     MessageCharacterController* Monster(std::int64_t id, int dataId, float x) {
@@ -167,13 +167,13 @@ TEST_F(FocusTest, List_ByKindThenDistance_WithinTwelve_ByTheAutoFightTargetType)
     auto* near = Player(6, 3);
     using List = std::vector<MessageCharacterController*>;
     EXPECT_EQ(FocusManager::instance().GetFocusList(), (List{boss, elite, near, edge}));
-    AutoRealize::AutoFightType = 1;
+    AutoRealize::instance().set_AutoFightType(static_cast<eObjectType>(1));
     EXPECT_EQ(FocusManager::instance().GetFocusList(), (List{near, edge}));
-    AutoRealize::AutoFightType = 2;
+    AutoRealize::instance().set_AutoFightType(static_cast<eObjectType>(2));
     EXPECT_EQ(FocusManager::instance().GetFocusList(), (List{boss, elite}));
-    AutoRealize::AutoFightType = 3;
+    AutoRealize::instance().set_AutoFightType(static_cast<eObjectType>(3));
     EXPECT_TRUE(FocusManager::instance().GetFocusList().empty());
-    AutoRealize::AutoFightType = 6;
+    AutoRealize::instance().set_AutoFightType(static_cast<eObjectType>(6));
     EXPECT_THROW(FocusManager::instance().GetFocusList(), std::out_of_range);
     EXPECT_EQ(FocusManager::FindMonsterID(600), 2);
     EXPECT_EQ(FocusManager::FindMonsterID(601), 0);

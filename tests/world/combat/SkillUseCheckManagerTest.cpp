@@ -26,8 +26,8 @@ protected:
         row.m_id = 1201;
         row.m_type = 1;
         Skills({row});
-        AutoRealize::AutoFightState = false;
-        AutoRealize::AutoFightBack = false;
+        AutoRealize::instance().set_AutoFightState(false);
+        AutoRealize::instance().set_AutoFightBack(false);
         SceneHelper::s_currentMapType = Map_Type::World_Map;
     }
     SkillUseCheckManager& casts() { return SkillUseCheckManager::instance(); }
@@ -167,8 +167,8 @@ TEST_F(CastSyncTest, AttackerChoice_ByAutoFightAndWhatIsSelected) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SentFrames sent;
-        AutoRealize::AutoFightState = c.autoFight;
-        AutoRealize::AutoFightBack = c.fightBack;
+        AutoRealize::instance().set_AutoFightState(c.autoFight);
+        AutoRealize::instance().set_AutoFightBack(c.fightBack);
         own->Info().m_pkState = 1;
         GameGlobalData& global = GameGlobalData::instance();
         global.set_m_seleteChatacter({});

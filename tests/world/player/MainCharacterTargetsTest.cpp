@@ -76,7 +76,7 @@ protected:
         holder->m_control = unit;
         Frame();
         unit->Info().m_ID = 1;
-        AutoRealize::set_AutoFightType(eObjectType::NTYPE_ALL);
+        AutoRealize::instance().set_AutoFightType(eObjectType::NTYPE_ALL);
         SEM::instance().AddEvent(Scene::SceneEventEnum::SeleteCharacterChange, &heard, &Heard::Selected);
         UIEM::instance().AddEvent(UIEventEnum::TargetChange, &heard, &Heard::TargetChanged);
         UIEM::instance().AddEvent(UIEventEnum::NewMessage, &heard, &Heard::Hint);
@@ -85,7 +85,7 @@ protected:
         SEM::instance().RemoveEvent(Scene::SceneEventEnum::SeleteCharacterChange, &heard, &Heard::Selected);
         UIEM::instance().RemoveEvent(UIEventEnum::TargetChange, &heard, &Heard::TargetChanged);
         UIEM::instance().RemoveEvent(UIEventEnum::NewMessage, &heard, &Heard::Hint);
-        AutoRealize::set_AutoFightType(eObjectType::NTYPE_ALL);
+        AutoRealize::instance().set_AutoFightType(eObjectType::NTYPE_ALL);
         GameGlobalData::instance().set_m_seleteChatacter({});
         SceneHelper::s_currentMapType = Map_Type::Map_Type_None;
         UnitTest::TearDown();
@@ -178,23 +178,23 @@ TEST_F(MainCharacterTargetsTest, GetAutoAttackList_ByFightType) {
     Monster(30, 10);
     FocusManager::instance().set_FocusDistance(12);
     // No player near: the monsters within the focus distance, farther than the range asked.
-    AutoRealize::set_AutoFightType(eObjectType::NTYPE_PLAYER);
+    AutoRealize::instance().set_AutoFightType(eObjectType::NTYPE_PLAYER);
     EXPECT_EQ(unit->GetAutoAttackList(3).size(), 1u);
-    AutoRealize::set_AutoFightType(eObjectType::NTYPE_MONSTER);
+    AutoRealize::instance().set_AutoFightType(eObjectType::NTYPE_MONSTER);
     EXPECT_TRUE(unit->GetAutoAttackList(3).empty());
     EXPECT_EQ(unit->GetAutoAttackList(10).size(), 1u);
     for (eObjectType none : {eObjectType::NTYPE_NPC, eObjectType::NTYPE_PET, eObjectType::NTYPE_CARRIAGE}) {
-        AutoRealize::set_AutoFightType(none);
+        AutoRealize::instance().set_AutoFightType(none);
         EXPECT_TRUE(unit->GetAutoAttackList(20).empty());
     }
     // Players the PK mode lets the player attack come first, then the monsters.
     GameHelpers::playerInfo().m_pkState = static_cast<int>(PK_Model::All_Model);
-    AutoRealize::set_AutoFightType(eObjectType::NTYPE_ALL);
+    AutoRealize::instance().set_AutoFightType(eObjectType::NTYPE_ALL);
     PlayerBase* enemy = Player(31, 15);
     const auto all = unit->GetAutoAttackList(20);
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all.front(), enemy);
-    AutoRealize::set_AutoFightType(eObjectType::NTYPE_PLAYER);
+    AutoRealize::instance().set_AutoFightType(eObjectType::NTYPE_PLAYER);
     EXPECT_EQ(unit->GetAutoAttackList(20), std::vector<MessageCharacterController*>{enemy});
     GameHelpers::playerInfo().m_pkState = 0;
 }

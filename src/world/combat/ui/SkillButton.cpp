@@ -332,5 +332,5 @@ void SkillButton::ChangeTargetType(eObjectType targetType) {
                 badge->set_spriteName(m_target_monster);
             break;
     }
-    AutoRealize::set_AutoFightType(targetType);
+    AutoRealize::instance().set_AutoFightType(targetType);
 }

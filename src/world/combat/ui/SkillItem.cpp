@@ -147,7 +147,7 @@ void SkillItem::BeginUseCoolDown(float usetime) {
     SetFill(1);
     SetBlocker(true);
     UpdateLocal();
-    if (AutoRealize::AutoFightState)
+    if (AutoRealize::instance().AutoFightState())
         return;
     SkillButton* bar = m_skillbtn.Get();
     Engine::SceneObject* flash = bar ? bar->Ui_jnfk() : nullptr;
@@ -173,7 +173,7 @@ void SkillItem::OnUpdate() {
     bCoolDown = false;
     SetFill(0);
     SetBlocker(false);
-    if (AutoRealize::AutoFightState)
+    if (AutoRealize::instance().AutoFightState())
         return;
     SkillButton* bar = m_skillbtn.Get();
     Engine::SceneObject* flash = bar ? bar->Ui_jnlq() : nullptr;

@@ -23,7 +23,14 @@ protected:
             unit->transform()->set_position(at);
         return unit;
     }
-    static std::size_t Shown() { return SkillUseCheckManager::instance().m_shown.size(); }
+    // The casts whose hit moment has been shown.
+    static std::size_t Shown() {
+        std::size_t n = 0;
+        for (const auto& [caster, records] : SkillUseCheckManager::instance().m_dic)
+            for (const auto& [time, record] : records)
+                n += record && record->m_show ? 1 : 0;
+        return n;
+    }
 };
 
 TEST_F(EffectGroupsTest, TargetEffect_FliesLevelToTheUnit_ShowsTheHitOnceOnArrival) {

@@ -54,12 +54,12 @@ protected:
             row.SavePublicData(w);
         }
         SkillDefManagerInstance::instance().LoadBytes(w.Take());
-        AutoRealize::AutoFightState = false;
+        AutoRealize::instance().set_AutoFightState(false);
         SceneHelper::s_currentMapType = Map_Type::World_Map;
     }
     void TearDown() override {
         SkillButton::DestroyCurrent();
-        AutoRealize::set_AutoFightType(eObjectType::NTYPE_ALL);
+        AutoRealize::instance().set_AutoFightType(eObjectType::NTYPE_ALL);
         Install(1280, 720);
     }
     static void Install(int w, int h) {
@@ -211,13 +211,13 @@ TEST_F(SkillButtonTest, OwnCooldownEnd_PlaysAReadyFlash_UnlessAutoFightIsOn) {
     EXPECT_EQ(first->transform()->parent(), Item(bar, 0)->transform());
     EXPECT_EQ(bar->jnlqObjList.size(), 2u);
 
-    AutoRealize::AutoFightState = true;
+    AutoRealize::instance().set_AutoFightState(true);
     Item(bar, 0)->m_jnlq.Reset();
     UIEM::instance().OnEvent(UIEventEnum::SkillUse, 0, 100.0f, false);
     Frames(5);
     EXPECT_FALSE(Item(bar, 0)->CoolDown());
     EXPECT_EQ(Item(bar, 0)->m_jnlq.Get(), nullptr);
-    AutoRealize::AutoFightState = false;
+    AutoRealize::instance().set_AutoFightState(false);
 }
 
 TEST_F(SkillButtonTest, ZeroAnimatingCD_ImposesOneSecond) {
@@ -285,21 +285,21 @@ TEST_F(SkillButtonTest, Swipes_CountFromTwentyOnePixels_InTheCornerOnly) {
     EXPECT_NEAR(angle(), 180, 0.1f);
 
     swipe({1000, 100}, {1000, 130}, first);  // up on the first button: players
-    EXPECT_EQ(AutoRealize::AutoFightType(), eObjectType::NTYPE_PLAYER);
+    EXPECT_EQ(AutoRealize::instance().AutoFightType(), eObjectType::NTYPE_PLAYER);
     EXPECT_EQ(bar->m_targetSprite->spriteName(), "Ui_Main_Btn_skill_bk_03");
     Frames(12);
     EXPECT_NEAR(angle(), 180, 0.1f);
 
     SceneHelper::s_currentMapType = Map_Type::FightLand;
     swipe({1000, 130}, {1000, 100}, first);  // down, refused on a fight land
-    EXPECT_EQ(AutoRealize::AutoFightType(), eObjectType::NTYPE_PLAYER);
+    EXPECT_EQ(AutoRealize::instance().AutoFightType(), eObjectType::NTYPE_PLAYER);
     SceneHelper::s_currentMapType = Map_Type::World_Map;
     swipe({1000, 130}, {1000, 100}, first);
-    EXPECT_EQ(AutoRealize::AutoFightType(), eObjectType::NTYPE_MONSTER);
+    EXPECT_EQ(AutoRealize::instance().AutoFightType(), eObjectType::NTYPE_MONSTER);
     EXPECT_EQ(bar->m_targetSprite->spriteName(), "Ui_Main_Btn_skill_bk_04");
 
     swipe({1000, 100}, {1000, 130}, second);  // the same swipe on another button turns the wheel
-    EXPECT_EQ(AutoRealize::AutoFightType(), eObjectType::NTYPE_MONSTER);
+    EXPECT_EQ(AutoRealize::instance().AutoFightType(), eObjectType::NTYPE_MONSTER);
     EXPECT_FALSE(bar->skillCanTween);
 }
 
