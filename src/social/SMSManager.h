@@ -5,7 +5,7 @@
 
 #include "core/SingleInstance.h"
 
-enum class ChatChannel_Type : int { System = 1, Faction = 4 };
+enum class ChatChannel_Type : int { System = 1, Faction = 4, Private = 8 };
 
 enum class SMS_SystemType : int { SYSTEM = 1 };
 
@@ -26,4 +26,9 @@ public:
     std::vector<LocalLine> m_localLines;
     // An unread private message waits.
     bool IsUnread = false;
+    // The channel the next message goes to, the private chat partner and the channel the chat
+    // window opens on.
+    ChatChannel_Type sendChannel = ChatChannel_Type::System;
+    std::string privateChatName;
+    int ChatChangeType = 0;
 };

@@ -21,4 +21,7 @@ public:
     void Clear();
     // The member ids in team order; empty without a team.
     std::vector<std::int64_t> GetMemberList() const { return m_members; }
+    bool HaveTeam() const { return m_teamId != 0; }
+    // The role in play leads its team.
+    bool IsTeamLeader() const;
 };

@@ -19,4 +19,9 @@ public:
     std::map<std::int32_t, std::int32_t> m_guildTaskStates;
     // The player has a guild and one of its tasks is under way.
     bool GuildTaskCanShowRed() const;
+
+    // The player's level as last reported by a level change.
+    std::int32_t m_level = 0;
+    // A level change: level-target tasks move on and the list is re-sorted by eligibility.
+    void CheckByUpgrade(std::int32_t level);
 };

@@ -45,6 +45,8 @@ public:
     inline static std::vector<Engine::Vector3> NavPath;
     // Auto fight is on, and the range it was switched with.
     inline static bool AutoFightState = false;
+    // What auto fight attacks: 0 players and monsters, 1 players, 2 monsters.
+    inline static int AutoFightType = 0;
     inline static float m_tourRange = 0;
     // The route's target, and whether auto fight starts on arrival.
     inline static AutoTarget m_target;
