@@ -9,6 +9,7 @@ enum class Function_Type : int {
     SpiritStone_Fun = 25,
     Specialring_Fun = 29,
     Hero_Fun = 30,
+    EquipResolvee = 34,
     OnhookExp = 35,
 };
 
