@@ -1,5 +1,7 @@
 #include "GameServer.h"
 
+#include "HudControls.h"
+
 #include <chrono>
 #include <ctime>
 #include <random>
@@ -197,6 +199,7 @@ void GameServer::Enter(int conn, Session& session, std::int64_t playerId) {
     ProtoNetWorkMessage::gs2c_reconnect_key keyMessage;
     keyMessage.set_key(key);
     Reply(conn, Id(GameCode::cmd_gs2c_reconnect_key), keyMessage);
+    HudControls::PushAfterEntry([&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
 }
 
 void GameServer::JoinWorld(int conn, Session& session) {
