@@ -199,7 +199,6 @@ void GameServer::Enter(int conn, Session& session, std::int64_t playerId) {
     ProtoNetWorkMessage::gs2c_reconnect_key keyMessage;
     keyMessage.set_key(key);
     Reply(conn, Id(GameCode::cmd_gs2c_reconnect_key), keyMessage);
-    HudControls::PushAfterEntry([&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
 }
 
 void GameServer::JoinWorld(int conn, Session& session) {
@@ -300,6 +299,7 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 break;
             SendChangeMap(conn, role->mapId, session.line);
             JoinWorld(conn, session);
+            HudControls::PushAfterEntry([&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             break;
         }
         case GameCode::cmd_c2gs_delete_player: {

@@ -20,7 +20,7 @@ using Send = std::function<void(int id, const google::protobuf::Message& message
 constexpr int kMainTask = 1001;
 constexpr int kMainTaskProgress = 3;
 
-// After entry: the task lists with the main task under way, and the forecasts claimed (none).
+// On entering a map: the task lists with the main task under way, and the forecasts claimed (none).
 void PushAfterEntry(const Send& send);
 
 // "level-up <level>": the player's new level as a single-property update (type 2).
