@@ -14,6 +14,7 @@
 #include "protocol/block_321xx.pb.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
+#include "ui/hud/UIYuGao.h"
 
 using UICommon::UICommonMethod;
 using EForecastState = ForecastData::EForecastState;
@@ -283,5 +284,5 @@ void ForecastPanel::FreshYuGaoBth() {
 }
 
 void ForecastPanel::OnclickYuGao() {
-    UIManager::instance().OpenUI("UIYuGao", ePanelShowStyle::CenterScaleBigNomal);
+    UIManager::instance().OpenUI<UIYuGao>(ePanelShowStyle::CenterScaleBigNomal);
 }
