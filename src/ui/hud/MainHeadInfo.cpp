@@ -17,7 +17,10 @@
 #include "guild/GuildInfo.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
+#include "helpers/UIHelper.h"
+#include "login/ServerDataManager.h"
 #include "login/sdk/TrackEventManager.h"
+#include "login/sdk/ZSDKManager.h"
 #include "pay/DailyPayData.h"
 #include "pay/UIDailyPay.h"
 #include "pay/UIFirstPay.h"
@@ -44,6 +47,7 @@
 #include "world/units/MessageCharacterController.h"
 
 using UICommon::UICommonMethod;
+using Zenfold::SDK::ZSDKManager;
 
 const Engine::ClassInfo<MainHeadInfo> MainHeadInfo::s_class =
     Engine::ClassInfo<MainHeadInfo>("MainHeadInfo")
@@ -368,4 +372,23 @@ void MainHeadInfo::ChangeLevelInfo(std::int32_t nowLevel) {
     TaskManager::instance().CheckByUpgrade(nowLevel);
     ActivityManager::instance().CheckByUpgrade(nowLevel);
     dots.UpdateRedDot(RedDot::ZRedDotEnum::EquipMedal);
+    ReportLevelToSdk();
+}
+
+void MainHeadInfo::ReportLevelToSdk() {
+    ZSDKManager& sdk = ZSDKManager::instance();
+    if (!sdk.UseSdk() || ZSDKManager::UseGameLogin())
+        return;
+    // The report is a courtesy to the channel: nothing it raises stops the level change.
+    try {
+        const GamePlayerInfo& info = GameHelpers::playerInfo();
+        const auto& server = ServerDataManager::instance().choiceServer();
+        const std::string accountId = sdk.LoginInfo() ? sdk.LoginInfo()->userId : std::string();
+        sdk.SendRoleInfo(
+            "3", accountId, std::to_string(info.m_ID), info.m_name, std::to_string(info.m_level),
+            std::to_string(info.m_vipLevel), UIHelper::GetGold(),
+            server ? std::to_string(server->id()) : std::string(), server ? server->name() : std::string(),
+            std::to_string(GameGlobalData::instance().playerData().RoleCreateTime), "", "", "", "", "");
+    } catch (...) {
+    }
 }

@@ -71,6 +71,7 @@ private:
     void ChangeLevel();
     void RechargePrompt(std::int32_t nowLevel);
     void PlayLevelUpEffect();
+    void ReportLevelToSdk();
 
     bool m_subscribed = false;
     static const Engine::ClassInfo<MainHeadInfo> s_class;
