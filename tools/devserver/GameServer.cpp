@@ -490,6 +490,10 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             break;
         }
         default:
+            if (HudControls::Answer(id, body, [&](int replyId, const google::protobuf::Message& m) {
+                    Reply(conn, replyId, m);
+                }))
+                break;
             m_mines.Handle(session.playerId, id, body, NowMs(),
                            [this, conn](int replyId, const google::protobuf::Message& message) {
                                m_frames->SendFrame(conn, replyId, message.SerializeAsString());

@@ -23,6 +23,10 @@ constexpr int kMainTaskProgress = 3;
 // On entering a map: the task lists with the main task under way, and the forecasts claimed (none).
 void PushAfterEntry(const Send& send);
 
+// The replies to the HUD's requests (forecast claim, daily recharge, achievements, player view,
+// heroes); false for other ids.
+bool Answer(int id, const std::string& body, const Send& send);
+
 // "level-up <level>": the player's new level as a single-property update (type 2).
 // Answers nothing for commands that are not the HUD's.
 std::optional<std::string> Run(const std::string& command, const std::string& target, std::istringstream& in,
