@@ -36,6 +36,11 @@ public:
     // One of the open-server ranking activities (15, 16, 45) has something to take.
     bool HaveOpenServerRewardActivity() const;
 
+    // The level the level-up reward and the growth fund were last judged at.
+    std::int32_t m_checkedLevel = 0;
+    // Re-judges the level-up reward activity and the growth fund after a level change.
+    void CheckByUpgrade(std::int32_t level) { m_checkedLevel = level; }
+
     // Ends the table-driven activities (none are held yet) and forgets the manager.
     void OnDestroy() { Destroy(); }
 };

@@ -62,6 +62,7 @@ enum class eConstDefine : std::int32_t {
     LotteryKey = 74,
     Download = 75,
     ChongZhiPop = 76,
+    DailyTaskCount = 77,
     FightSoul = 79,
     XiuWeiDan = 86,
     SpecialSaleItem = 87,

@@ -19,6 +19,10 @@ public:
     const HeroData* GetHeroData(eHeroType type, std::int32_t heroId) const;
     // The first not-activated master hero, or null.
     const HeroData* GetMinInActiveHero() const;
+    // The hero of that table id is held and not yet activated.
+    bool IsInActiveWithID(std::int32_t heroId) const;
+    // Asks the server for a hero action (1 activates).
+    static void SendHeroActionMsg(std::int32_t heroId, std::int32_t action);
     bool HasInCombat(eHeroType type) const { return Has(type, HeroState::InCombat); }
     bool HasOutOfCombat(eHeroType type) const { return Has(type, HeroState::OutOfCombat); }
     bool HasDeadHero(eHeroType type) const { return Has(type, HeroState::Dead); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 
 #include "app/net/MapServer.h"
 #include "core/SingleInstance.h"
@@ -10,6 +11,9 @@
 // request is here so far.
 class EndlessPurgatoryManager : public SingleInstance::SingleInstance<EndlessPurgatoryManager> {
 public:
+    // The items the tower forbids using, by item id.
+    std::set<std::int32_t> m_limitProps;
+    bool IsLimitUseProp(std::int32_t itemId) const { return m_limitProps.contains(itemId); }
     // Challenges left.
     std::int32_t surplus = 0;
     void RequestFirstInit() {

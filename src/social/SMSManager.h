@@ -26,4 +26,9 @@ public:
     std::vector<LocalLine> m_localLines;
     // An unread private message waits.
     bool IsUnread = false;
+    // The channel the next message goes to, the private chat partner and the channel the chat
+    // window opens on.
+    ChatChannel_Type sendChannel = ChatChannel_Type::System;
+    std::string privateChatName;
+    int ChatChangeType = 0;
 };

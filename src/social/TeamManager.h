@@ -28,4 +28,6 @@ public:
         return false;
     }
     bool HaveTeam() const { return m_teamId != 0; }
+    // The role in play leads its team.
+    bool IsTeamLeader() const;
 };

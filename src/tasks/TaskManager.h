@@ -1,14 +1,17 @@
 #pragma once
 
-#include <map>
-
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
 
 #include "core/SingleInstance.h"
 #include "tasks/Task.h"
+
+namespace ProtoNetWorkMessage {
+class gs2c_init_task_list;
+}
 
 // The tasks of the role in play; dropped at each role change. Only the finished tasks that
 // unlock functions are here so far; the tasks subsystem completes it.
@@ -23,8 +26,25 @@ public:
     // The player has a guild and one of its tasks is under way.
     bool GuildTaskCanShowRed() const;
 
-    // The accepted tasks.
-    std::vector<std::shared_ptr<Task>> m_tasks;
+    // The player's level as last reported by a level change.
+    std::int32_t m_level = 0;
+    // A level change: level-target tasks move on and the list is re-sorted by eligibility.
+    void CheckByUpgrade(std::int32_t level);
+
+    // The lists at world entry: completed ids, tasks to take (or not yet open) and tasks under way.
+    void Init(const ProtoNetWorkMessage::gs2c_init_task_list& msg);
+    bool IsCompleteTask(std::int32_t id) const { return m_finishedTasks.contains(id); }
+    // The tasks shown in the tracker, under way first, then those to take, each in arrival order.
+    std::vector<std::shared_ptr<Task>> TrackedTasks() const;
+
+    std::vector<std::shared_ptr<Task>> m_acceptedTasks;
+    std::vector<std::shared_ptr<Task>> m_canAcceptTasks;
+    std::vector<std::shared_ptr<Task>> m_cannotAcceptTasks;
+    // The daily task: done today, extra counts may be bought, the day's tasks are over.
+    std::int32_t m_dailyIdx = 0;
+    bool m_isCanBuyDailyTask = false;
+    bool m_isEndDailyTask = false;
+
     // The monster ids of the kill and multi-kill tasks under way, in task order.
     std::vector<std::int32_t> GetTaskTargetMonster() const;
 

@@ -2,7 +2,7 @@
 
 std::vector<std::int32_t> TaskManager::GetTaskTargetMonster() const {
     std::vector<std::int32_t> ids;
-    for (const auto& task : m_tasks) {
+    for (const auto& task : m_acceptedTasks) {
         if (!task || task->taskState != TaskState::TaskGoing)
             continue;
         if (const std::vector<std::int32_t>* list = task->KillMonsterIds())

@@ -6,6 +6,9 @@
 
 #include "core/SingleInstance.h"
 
+// What starts a guide step.
+enum class eGuideTriggerType : int { FinishTask = 1 };
+
 // The tutorial guide's state. So far only the finished-steps record and its report; the guide itself
 // comes with the tasks subsystem.
 class UGuideData : public OrrinCommon::SingleInstance::SingleInstance<UGuideData> {
@@ -26,6 +29,10 @@ public:
         m_pay = pay;
         m_rebate = rebate;
     }
+    // Starts the first guide step of that trigger, unless done. The steps come with the guide; until
+    // then the latest trigger is kept for them.
+    void TriggerGuide(eGuideTriggerType type, int value) { m_lastTrigger = {type, value}; }
+    std::pair<eGuideTriggerType, int> m_lastTrigger{eGuideTriggerType::FinishTask, 0};
     int m_pay = 0;
     int m_rebate = 0;
 };

@@ -1,5 +1,7 @@
 #include "Controls.h"
 
+#include "HudControls.h"
+
 #include <cstdlib>
 #include <sstream>
 #include <vector>
@@ -94,6 +96,8 @@ std::string Controls::Run(const std::string& line) {
         in >> id >> hex;
         return Answer(server.SendFrame(id, Unhex(hex)), "push");
     }
+    if (auto answer = HudControls::Run(command, target, in, server))
+        return *answer;
     if (command == "drop") {
         server.Drop();
         return "ok drop";

@@ -1,5 +1,7 @@
 #include "GameServer.h"
 
+#include "HudControls.h"
+
 #include <chrono>
 #include <ctime>
 #include <random>
@@ -306,6 +308,7 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 break;
             SendChangeMap(conn, role->mapId, session.line);
             JoinWorld(conn, session);
+            HudControls::PushAfterEntry([&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             break;
         }
         case GameCode::cmd_c2gs_delete_player: {
@@ -502,6 +505,10 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             const auto send = [this, conn](int replyId, const google::protobuf::Message& message) {
                 m_frames->SendFrame(conn, replyId, message.SerializeAsString());
             };
+            if (HudControls::Answer(id, body, [&](int replyId, const google::protobuf::Message& m) {
+                    Reply(conn, replyId, m);
+                }))
+                break;
             if (!m_combat.Handle(session.playerId, id, body, NowMs(), send))
                 m_mines.Handle(session.playerId, id, body, NowMs(), send);
             break;

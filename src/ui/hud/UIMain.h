@@ -1,22 +1,106 @@
 #pragma once
 
+#include <any>
+#include <string>
+
 #include "platform/Ref.h"
 #include "ui/framework/UIPanelBase.h"
 
 namespace Engine {
+class Component;
 class SceneObject;
+class Transform;
+namespace UI {
+class TweenPosition;
 }
+}  // namespace Engine
+class MainHeadInfo;
+class MinMap;
+class OtherHeadInfo;
+class RightButton;
+class TopRightButtons;
 
-// The main HUD window. Only the download button of its top-right buttons is here so far; the HUD
-// subsystem completes it.
+// The in-game HUD window. It loads one layout, keeps a reference to each HUD part found in it and
+// destroys the parts with itself: the parts move under the UI root's edge anchors when they start,
+// so they no longer lie below this window.
 class UIMain : public UIPanelBase<UIPanelControl, UIDataInfoBase> {
 public:
-    // Hides the download button when the top-right buttons exist.
-    void HideDownBtn();
+    static constexpr const char* ResName = "UIMain";
 
-    // The download button of the top-right buttons; none until they are built.
-    Engine::Ref<Engine::SceneObject> m_downBtn;
+    // The parts' paths in the layout, in look-up order.
+    static constexpr const char* kPartPaths[] = {"Control",
+                                                 "TopRightButtons/Panel",
+                                                 "TopRightButtons/tageBtn",
+                                                 "HeadInfo",
+                                                 "MinChat",
+                                                 "Exp",
+                                                 "Map",
+                                                 "Mission_Party",
+                                                 "OtherHeadInfo",
+                                                 "RightButtons",
+                                                 "SkillButtons",
+                                                 "TopRightButtons",
+                                                 "FindWay",
+                                                 "BottomBtn",
+                                                 "HpMp",
+                                                 "HeroButtons",
+                                                 "Progress"};
+
+    bool IsIgnoreClose() override { return true; }
+
+    // Asks the top-right buttons to hide their download-gift button.
+    void HideDownBtn();
+    // The bottom bar reports its slides here; the main view has nothing to do with them.
+    void SetExpJoin(bool b) { (void)b; }
+    // A timer callback that asks for the mall's shop list.
+    void DelayFunction(const std::any& o);
+
+    void SetFindWay(bool show);
+    void HideTaskAndTeam();
+    void HideTopRight(bool isShow);
+
+    // Parts whose classes live with other HUD owners are held by their component; each is the
+    // component of that class name on its node.
+    Engine::Ref<Engine::Component> m_controlKey;
+    Engine::Ref<MainHeadInfo> m_mainHeadInfo;
+    Engine::Ref<Engine::Component> m_minChat;
+    Engine::Ref<Engine::Component> m_minExp;
+    Engine::Ref<MinMap> m_minMap;
+    Engine::Ref<Engine::Component> m_minMissionParty;
+    Engine::Ref<OtherHeadInfo> m_otherHeadInfo;
+    Engine::Ref<RightButton> m_rightButton;
+    Engine::Ref<Engine::Component> m_skillButton;
+    Engine::Ref<TopRightButtons> m_topRightButtons;
+    Engine::Ref<Engine::Component> m_bottomButton;
+    Engine::Ref<Engine::Component> m_minHpMp;
+    Engine::Ref<Engine::Component> m_heroButton;
+    Engine::Ref<Engine::Transform> m_topRight;
+    Engine::Ref<Engine::Transform> m_tag;
+    Engine::Ref<Engine::Component> m_progress;
+    Engine::Ref<Engine::Transform> m_clone;
+    Engine::Ref<Engine::SceneObject> m_find;
+    Engine::Ref<Engine::UI::TweenPosition> m_findTween;
+
+    // The class names of the parts held by their component, in field order.
+    static constexpr const char* kControlKey = "ControlKey";
+    static constexpr const char* kMinChat = "MinChat";
+    static constexpr const char* kMinExp = "MinExp";
+    static constexpr const char* kMinMissionParty = "MinMissionParty";
+    static constexpr const char* kSkillButton = "SkillButton";
+    static constexpr const char* kBottomButton = "BottomButton";
+    static constexpr const char* kMinHpMp = "MinHpMp";
+    static constexpr const char* kHeroButton = "HeroButton";
+    static constexpr const char* kProgress = "Progress";
+
+protected:
+    void OnStart() override;
+    void OnDestroy() override;
+    void OnFixedUpdate() override;
 
 private:
+    void OnLoaded(bool success, Engine::SceneObject* clone);
+    void FindParts(Engine::Transform& clone);
+
+    bool m_subscribed = false;
     static const Engine::ClassInfo<UIMain> s_class;
 };

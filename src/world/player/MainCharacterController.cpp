@@ -538,7 +538,8 @@ void Hint(const std::string& text) {
 
 void Select(MessageCharacterController* unit) {
     GameGlobalData::instance().set_m_seleteChatacter(Engine::Ref<MessageCharacterController>(unit));
-    SEM::instance().OnEvent(Scene::SceneEventEnum::SeleteCharacterChange, unit);
+    SEM::instance().OnEvent(Scene::SceneEventEnum::SeleteCharacterChange,
+                            Engine::Ref<MessageCharacterController>(unit));
 }
 
 }  // namespace

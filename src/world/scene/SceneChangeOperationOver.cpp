@@ -283,7 +283,7 @@ void SceneChangeOperationOver::Enter(SceneStateDataPtr data) {
     if (services.autoPlay.setWork)
         services.autoPlay.setWork(true);
     FocusManager::instance().Check(mapId);
-    SEM::instance().OnEvent<CharacterBase*>(SceneEventEnum::SeleteCharacterChange, nullptr);
+    SEM::instance().OnEvent(SceneEventEnum::SeleteCharacterChange, Engine::Ref<MessageCharacterController>());
     ui.OnEvent(UIEventEnum::WorldBossTalkToNPC);
     const Engine::Vector3 at = global.playerData().m_info.m_pos;
     Engine::Log::Message("arrived on map " + std::to_string(mapId) + " (" +

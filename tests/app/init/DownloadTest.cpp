@@ -21,6 +21,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ProgressBar.h"
 #include "ui/framework/UIManager.h"
+#include "ui/hud/TopRightButtons.h"
 #include "ui/hud/UIMain.h"
 #include "ui/widgets/UICommonHint.h"
 
@@ -260,7 +261,9 @@ TEST_F(DownloadTest, DownloadAnswer_State2LeavesTheWindow_State1ClosesIt) {
     // The HUD's download button goes with the claimed gift.
     auto* hud = UIManager::instance().OpenUI<UIMain>();
     ASSERT_NE(hud, nullptr);
-    hud->m_downBtn = Engine::SceneObject::Create("DownBtn");
+    auto* corner = Engine::SceneObject::Create("TopRightButtons")->AddComponent<TopRightButtons>();
+    corner->m_downBtn = Engine::SceneObject::Create("DownBtn");
+    hud->m_topRightButtons = corner;
     auto answer = [&](int state) {
         ProtoNetWorkMessage::gs2c_get_download msg;
         msg.set_state(state);
@@ -273,12 +276,12 @@ TEST_F(DownloadTest, DownloadAnswer_State2LeavesTheWindow_State1ClosesIt) {
     answer(2);
     EXPECT_FALSE(GameHelpers::HasDownload);
     EXPECT_TRUE(window->isActiveAndEnabled());
-    EXPECT_TRUE(hud->m_downBtn->active());
+    EXPECT_TRUE(corner->m_downBtn->active());
     answer(1);
     world.Step(1);
     EXPECT_TRUE(GameHelpers::HasDownload);
     EXPECT_FALSE(window->isActiveAndEnabled());
-    EXPECT_FALSE(hud->m_downBtn->active());
+    EXPECT_FALSE(corner->m_downBtn->active());
     GameHelpers::HasDownload = false;
 }
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "HudTestSupport.h"
+#include "HudPartsTestSupport.h"
 #include "app/WinMain.h"
 #include "config/eConstDefine.h"
 #include "config/tables/CharacterCombat.h"
@@ -57,7 +57,7 @@ void Deliver(const M& message) {
     h->Release();
 }
 
-class HudPartsTest : public HudTest {
+class HudPartsTest : public HudPartsFixture {
 protected:
     template <class M>
     std::vector<M> Sent(int id) const {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "HudTestSupport.h"
+#include "HudPartsTestSupport.h"
 #include "config/tables/MapsWorld.h"
 #include "core/GameGlobalData.h"
 #include "platform/Device.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-class HudStripsTest : public HudTest {};
+class HudStripsTest : public HudPartsFixture {};
 
 // --- notice strips ---
 

@@ -1,61 +1,83 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "config/LanguageManager.h"
-#include "config/TableWriter.h"
+#include "core/DebugHelper.h"
+#include "core/GameGlobalData.h"
 #include "core/TimeTaskManager.h"
+#include "helpers/HelpersTestSupport.h"
+#include "login/StoreReviewMgr.h"
 #include "platform/Log.h"
-#include "platform/SceneObject.h"
-#include "platform/TestWorld.h"
-#include "platform/Transform.h"
+#include "ui/UITestWorld.h"
 #include "ui/framework/UIEventManager.h"
+#include "ui/hud/UIMain.h"
+#include "world/player/MainCharacter.h"
+#include "world/player/MainCharacterController.h"
+#include "world/player/PlayerData.h"
+#include "world/scene/SceneHelper.h"
 
-// A fresh engine, texts that show their placeholders, and the floating messages raised.
-class HudTest : public ::testing::Test {
+// The data pack's main view, opened on a fresh engine with a player character and a recording
+// game-server connection.
+class HudTest : public UITest {
 protected:
     void SetUp() override {
-        Engine::Log::SetEcho(false);
-        UIEM::instance().AddEvent<std::string>(UIEventEnum::NewMessage, &messages, kTag,
-                                               [this](const std::string& text) { messages.push_back(text); });
+        Engine::ResetSingletons();
+        StoreReviewMgr::set_Review(0);
+        Start({{"UIMain", DataFile("UI/UIMain.xml")}});
+        sent.emplace();
+        ASSERT_TRUE(sent->connected());
+        SceneHelper::s_currentMapType = Map_Type::World_Map;
+        DebugHelper::m_debugError = true;
+        UIEM::instance().AddEvent<std::string>(UIEventEnum::NewMessage, this, nullptr,
+                                               [this](const std::string& t) { hints.push_back(t); });
     }
     void TearDown() override {
-        UIEM::instance().RemoveEvent<std::string>(UIEventEnum::NewMessage, &messages, kTag);
+        SceneHelper::s_currentMapType = Map_Type::Map_Type_None;
+        StoreReviewMgr::set_Review(0);
     }
 
-    static void Text(int id, const std::string& text) {
-        LanguageManager::instance().m_language.InsertOrAssign(id, text);
+    // The player's own unit with the given record.
+    MainCharacterController* MakePlayer(int level = 12) {
+        GamePlayerInfo& info = GameGlobalData::instance().playerData().m_info;
+        info.m_ID = 1001;
+        info.m_name = "Hero";
+        info.m_level = level;
+        info.m_career = 1;
+        info.m_sex = 1;
+        info.m_objType = eObjectType::NTYPE_PLAYER;
+        Engine::SceneObject* o = Engine::SceneObject::Create("Player");
+        auto* player = o->AddComponent<MainCharacterController>();
+        o->AddComponent<MainCharacter>()->m_control = player;
+        player->Info().SetInfo(info);
+        player->mMainCharacter = true;
+        return player;
     }
 
-    template <class Def, class Manager>
-    static void Load(Manager& manager, const std::vector<Def>& rows) {
-        TableWriter w;
-        for (const Def& row : rows)
-            row.SavePublicData(w);
-        manager.LoadBytes(w.Take());
+    UIMain* OpenMain(int frames = 8) {
+        UIMain* view = ui().OpenUI<UIMain>();
+        Frames(frames);
+        return view;
     }
 
-    void Frames(int n, float dt = 1.0f / 30.0f) {
+    void Frames(int n, float dt = 1.0f / 30) {
         for (int i = 0; i < n; ++i) {
             world.Step(1, dt);
             TimeTaskManager::instance().Update();
         }
     }
-
-    static Engine::SceneObject* Child(Engine::SceneObject* parent, const std::string& name) {
-        Engine::SceneObject* o = Engine::SceneObject::Create(name);
-        if (parent)
-            o->transform()->SetParent(parent->transform(), false);
-        return o;
+    int Sent(int id) const {
+        int n = 0;
+        for (const auto& f : sent->Frames())
+            n += f.id == id;
+        return n;
+    }
+    static void Text(int id, const std::string& text) {
+        LanguageManager::instance().m_language.InsertOrAssign(id, text);
     }
 
-    Engine::TestWorld world;
-    std::vector<std::string> messages;
-
-private:
-    static inline const int kTagValue = 0;
-    static inline const void* const kTag = &kTagValue;
+    std::optional<SentFrames> sent;
+    std::vector<std::string> hints;
 };

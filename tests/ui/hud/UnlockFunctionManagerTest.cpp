@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "HudTestSupport.h"
+#include "HudPartsTestSupport.h"
 #include "config/tables/TasksGuide.h"
 #include "helpers/GameHelpers.h"
 #include "tasks/TaskManager.h"
@@ -20,10 +20,10 @@ UnlockDef Row(int id, int rule, int task, int level, int rebirth, int name) {
     return row;
 }
 
-class UnlockFunctionTest : public HudTest {
+class UnlockFunctionTest : public HudPartsFixture {
 protected:
     void SetUp() override {
-        HudTest::SetUp();
+        HudPartsFixture::SetUp();
         Text(70299, "task:{0}");
         Text(800000, "level:{0}");
         Text(1011114, "rebirth:{0}");

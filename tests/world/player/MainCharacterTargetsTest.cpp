@@ -47,15 +47,9 @@ std::shared_ptr<Task> KillTask(std::vector<std::int32_t> monsters,
                                Task_Detai_Type type = Task_Detai_Type::Kill) {
     auto task = std::make_shared<Task>();
     task->taskType = type;
-    if (type == Task_Detai_Type::MultiKillTask) {
-        auto target = std::make_shared<MultiKillTask>();
-        target->MonsterIdlist = std::move(monsters);
-        task->m_taskTarget = target;
-    } else {
-        auto target = std::make_shared<KillMonster>();
-        target->MonsterIdlist = std::move(monsters);
-        task->m_taskTarget = target;
-    }
+    TaskTarget target;
+    target.MonsterIdlist = std::move(monsters);
+    task->m_taskTarget = target;
     return task;
 }
 
@@ -144,9 +138,9 @@ TEST_F(MainCharacterTargetsTest, GetNearest_TaskMonstersComeBeforeNearerOthers) 
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         TaskAutoProcess::instance().set_AutoTask(row.autoTask);
-        TaskManager::instance().m_tasks.clear();
+        TaskManager::instance().m_acceptedTasks.clear();
         if (row.accepted)
-            TaskManager::instance().m_tasks.push_back(row.accepted);
+            TaskManager::instance().m_acceptedTasks.push_back(row.accepted);
         MessageCharacterController* nearest = unit->GetNearest(20);
         ASSERT_NE(nearest, nullptr);
         EXPECT_EQ(nearest->Info().m_ID, row.nearest);
@@ -154,7 +148,7 @@ TEST_F(MainCharacterTargetsTest, GetNearest_TaskMonstersComeBeforeNearerOthers) 
         EXPECT_EQ(unit->AutoAttackList().front(), nearest);
     }
     TaskAutoProcess::instance().set_AutoTask(nullptr);
-    TaskManager::instance().m_tasks.clear();
+    TaskManager::instance().m_acceptedTasks.clear();
     EXPECT_EQ(unit->GetNearest(1), nullptr);
     EXPECT_TRUE(unit->AutoAttackList().empty());
 }
@@ -164,14 +158,14 @@ TEST_F(MainCharacterTargetsTest, SortAttackList_IsAStrictOrder) {
     MonsterBase* farTask = Monster(21, 8, 170);
     MonsterBase* other = Monster(22, 1);
     MonsterBase* otherTwin = Monster(23, -1);
-    TaskManager::instance().m_tasks = {KillTask({170})};
+    TaskManager::instance().m_acceptedTasks = {KillTask({170})};
     EXPECT_EQ(unit->SortAttackList(nearTask, farTask), -1);
     EXPECT_EQ(unit->SortAttackList(farTask, nearTask), 1);
     EXPECT_EQ(unit->SortAttackList(farTask, other), -1);
     EXPECT_EQ(unit->SortAttackList(other, farTask), 1);
     EXPECT_EQ(unit->SortAttackList(other, otherTwin), 0);
     EXPECT_EQ(unit->SortAttackList(other, other), 0);
-    TaskManager::instance().m_tasks.clear();
+    TaskManager::instance().m_acceptedTasks.clear();
 }
 
 TEST_F(MainCharacterTargetsTest, GetAutoAttackList_ByFightType) {

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/Behaviour.h"
+#include "platform/ClassRegistry.h"
+#include "platform/Ref.h"
+#include "ui/hud/ForecastDataMgr.h"
+
+namespace Engine {
+class SceneObject;
+namespace UI {
+class Label;
+class Sprite;
+}  // namespace UI
+}  // namespace Engine
+
+// The main view's forecast button: what comes next, with its preview and its claim. The reward
+// cells of the preview are not drawn yet.
+class ForecastPanel : public Engine::Behaviour {
+public:
+    void Refresh();
+    void FreshYuGaoBth();
+    void ReceiveForeRewardSuc(std::int32_t id);
+    void ForecastBtnOnclick();
+    void ShieldBtnOnclick();
+    void ReciveBtnOnClick();
+    void OnclickYuGao();
+    void HideAll();
+    void ShowForecastBtn(ForecastData::EForecastState state, const ForecastRewardDef& row);
+
+    Engine::Ref<Engine::SceneObject> m_shieldBtn;
+    Engine::Ref<Engine::SceneObject> m_forecastBtn;
+    Engine::Ref<Engine::UI::Sprite> m_foreBtnBg;
+    Engine::Ref<Engine::SceneObject> m_previewBg;
+    Engine::Ref<Engine::SceneObject> m_reciveBtn;
+    Engine::Ref<Engine::SceneObject> m_closeBtn;
+    Engine::Ref<Engine::UI::Label> m_forecastTip;
+    Engine::Ref<Engine::UI::Label> m_previewTitleText;
+    Engine::Ref<Engine::UI::Sprite> m_previewTitleIcon;
+    Engine::Ref<Engine::UI::Label> m_description;
+    Engine::Ref<Engine::UI::Sprite> m_heroIcon;
+    Engine::Ref<Engine::SceneObject> m_particle;
+    Engine::Ref<Engine::SceneObject> m_yugaoObj;
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+
+private:
+    void RefreshForOneParam(std::int32_t) { Refresh(); }
+    void ShowPreview(ForecastData::EForecastState state, const ForecastRewardDef& row, bool hero);
+
+    bool m_subscribed = false;
+    static const Engine::ClassInfo<ForecastPanel> s_class;
+};

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "HudControls.h"
+#include "protocol/MessageId.h"
+#include "protocol/block_19xxx.pb.h"
+#include "protocol/block_28xxx.pb.h"
+#include "protocol/block_321xx.pb.h"
+
+namespace {
+
+using ProtoNetWorkMessage::GameCode;
+
+struct Sent {
+    std::vector<std::pair<int, std::string>> frames;
+    HudControls::Send send() {
+        return [this](int id, const google::protobuf::Message& m) {
+            frames.emplace_back(id, m.SerializeAsString());
+        };
+    }
+};
+
+int Id(GameCode code) {
+    return static_cast<int>(code);
+}
+
+TEST(HudControlsTest, AfterEntry_TheMainTaskThenTheClaimedForecasts) {
+    Sent sent;
+    HudControls::PushAfterEntry(sent.send());
+    ASSERT_EQ(sent.frames.size(), 2u);
+    EXPECT_EQ(sent.frames[0].first, 19001);
+    EXPECT_EQ(sent.frames[1].first, 32115);
+    ProtoNetWorkMessage::gs2c_init_task_list tasks;
+    ASSERT_TRUE(tasks.ParseFromString(sent.frames[0].second));
+    ASSERT_EQ(tasks.accepted_list_size(), 1);
+    EXPECT_EQ(tasks.accepted_list(0).task_data_id(), HudControls::kMainTask);
+    EXPECT_EQ(tasks.accepted_list(0).progress_list().cur_count(), HudControls::kMainTaskProgress);
+}
+
+TEST(HudControlsTest, RequestsOfTheHudAreAnswered) {
+    struct Case {
+        GameCode request;
+        GameCode reply;
+    };
+    ProtoNetWorkMessage::c2gs_get_foreshow_award claim;
+    claim.set_foreshow_id(7);
+    ProtoNetWorkMessage::c2gs_rank_look look;
+    look.set_player_id(42);
+    for (const Case& c :
+         {Case{GameCode::cmd_c2gs_get_foreshow_award, GameCode::cmd_gs2c_get_foreshow_award},
+          Case{GameCode::cmd_c2gs_daily_recharge_info, GameCode::cmd_gs2c_daily_recharge_info},
+          Case{GameCode::cmd_c2gs_get_achieve_info, GameCode::cmd_gs2c_get_achieve_info},
+          Case{GameCode::cmd_c2gs_rank_look, GameCode::cmd_gs2c_rank_look},
+          Case{GameCode::cmd_c2gs_hero_info, GameCode::cmd_gs2c_hero_info},
+          Case{GameCode::cmd_c2gs_hero_action, GameCode::cmd_gs2c_hero_action}}) {
+        Sent sent;
+        const std::string body = c.request == GameCode::cmd_c2gs_get_foreshow_award
+                                     ? claim.SerializeAsString()
+                                 : c.request == GameCode::cmd_c2gs_rank_look ? look.SerializeAsString()
+                                                                             : std::string();
+        ASSERT_TRUE(HudControls::Answer(Id(c.request), body, sent.send())) << Id(c.request);
+        ASSERT_EQ(sent.frames.size(), 1u);
+        EXPECT_EQ(sent.frames[0].first, Id(c.reply));
+    }
+    Sent sent;
+    ASSERT_TRUE(HudControls::Answer(Id(GameCode::cmd_c2gs_get_foreshow_award), claim.SerializeAsString(),
+                                    sent.send()));
+    ProtoNetWorkMessage::gs2c_get_foreshow_award reply;
+    ASSERT_TRUE(reply.ParseFromString(sent.frames[0].second));
+    EXPECT_EQ(reply.ret_code(), 1);
+    EXPECT_EQ(reply.foreshow_id(), 7);
+    EXPECT_FALSE(HudControls::Answer(Id(GameCode::cmd_c2gs_heart_beat), "", sent.send()));
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "HudTestSupport.h"
+#include "config/TableWriter.h"
+#include "config/eConstDefine.h"
+#include "config/tables/GlobalTunables.h"
+#include "config/tables/PaymentShops.h"
+#include "config/tables/TasksGuide.h"
+#include "helpers/Format.h"
+#include "platform/ui/Label.h"
+#include "protocol/block_19xxx.pb.h"
+#include "tasks/MissionInterFace.h"
+#include "tasks/TaskManager.h"
+#include "ui/framework/UITaskBroadcastEvent.h"
+#include "ui/hud/MainTaskItem.h"
+
+namespace {
+
+constexpr int kMain = 100;
+constexpr int kFeeder = 200;
+constexpr int kCarriage = 300;
+constexpr int kDaily = 400;
+
+class MainTaskItemTest : public HudTest {
+protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        Text(11101, "going");
+        Text(11102, "done");
+        Text(11104, "take");
+        Text(9001, "Slay wolves");
+        Text(9002, "Find herbs");
+        Text(9100, "kill {0}");
+        TableWriter w;
+        for (auto [id, type, kind, name] :
+             {std::tuple{kMain, 1, 2, 9001}, std::tuple{kFeeder, 2, 3, 9002},
+              std::tuple{kCarriage, 7, 27, 9002}, std::tuple{kDaily, 3, 2, 9002}}) {
+            TaskDef row;
+            row.m_id = id;
+            row.m_type = type;
+            row.m_detailType = kind;
+            row.m_taskName = name;
+            row.m_simpleDes = 9100;
+            row.m_target = "5001,10";
+            row.SavePublicData(w);
+        }
+        TaskDefManagerInstance::instance().LoadBytes(w.Take());
+        MakePlayer();
+        ProtoNetWorkMessage::gs2c_init_task_list msg;
+        for (int id : {kMain, kFeeder, kCarriage}) {
+            auto* a = msg.add_accepted_list();
+            a->set_task_data_id(id);
+            a->mutable_progress_list()->set_cur_count(3);
+        }
+        TaskManager::instance().Init(msg);
+        view = OpenMain();
+        Engine::Transform* list = view->m_clone->Find("Mission_Party/Task");
+        ASSERT_NE(list, nullptr);
+        tracker = list->sceneObject()->GetComponent<MissionInterFace>();
+        ASSERT_NE(tracker, nullptr);
+        ASSERT_EQ(tracker->m_items.size(), 3u);
+    }
+    MainTaskItem* Line(std::size_t i) { return tracker->m_items[i].Get(); }
+    UIMain* view = nullptr;
+    MissionInterFace* tracker = nullptr;
+};
+
+TEST_F(MainTaskItemTest, LinesShowNameProgressAndState) {
+    EXPECT_EQ(Line(0)->m_taskName->text(), "Slay wolves");
+    EXPECT_EQ(Line(0)->m_number->text(), "[09e127]([d71212]3[-]/10)");
+    EXPECT_EQ(Line(0)->m_sign->text(), "going");
+    EXPECT_NE(Line(0)->m_target->text().find("kill 10"), std::string::npos);
+    EXPECT_TRUE(Line(0)->sceneObject()->active());
+}
+
+TEST_F(MainTaskItemTest, AProgressChangeTouchesOnlyItsOwnLine) {
+    const auto& tasks = TaskManager::instance().m_acceptedTasks;
+    Line(2)->m_sign->set_text("escorting");
+    tasks[1]->SetProgress(10);
+    tracker->Change(tasks[1]);
+    EXPECT_EQ(Line(1)->m_sign->text(), "done");
+    EXPECT_EQ(Line(1)->m_number->text(), "[09e127](10/10)");
+    EXPECT_EQ(Line(0)->m_sign->text(), "going");
+    EXPECT_EQ(Line(2)->m_sign->text(), "escorting");
+    // A carriage task keeps its state text even on its own change.
+    tracker->Change(tasks[2]);
+    EXPECT_EQ(Line(2)->m_sign->text(), "escorting");
+}
+
+TEST_F(MainTaskItemTest, TheGuidePressRunsOnlyTheMainTask) {
+    std::vector<int> clicked;
+    UITBE::instance().AddEvent<std::int32_t>(TaskBroadcast::OnTaskClick, this, &clicked,
+                                             [&](std::int32_t id) { clicked.push_back(id); });
+    UIEM::instance().OnEvent(UIEventEnum::AutoTaskByEvent);
+    EXPECT_EQ(clicked, std::vector<int>{kMain});
+    EXPECT_EQ(Task::s_processed, kMain);
+    EXPECT_EQ(MainTaskItem::m_select.Get(), Line(0));
+    // A hidden line ignores taps.
+    Line(1)->Reset();
+    clicked.clear();
+    Line(1)->ButtonOnClick();
+    EXPECT_TRUE(clicked.empty());
+}
+
+TEST_F(MainTaskItemTest, DailyOfferLimit) {
+    ConstDefineDef base;
+    base.m_id = static_cast<int>(eConstDefine::DailyTaskCount);
+    base.m_value_int = 10;
+    TableWriter c;
+    base.SavePublicData(c);
+    ConstDefineDefManagerInstance::instance().LoadBytes(c.Take());
+    VipDef vip;
+    vip.m_money = 0;
+    vip.m_viplevel = 0;
+    vip.m_daily_task_count = 5;
+    TableWriter v;
+    vip.SavePublicData(v);
+    VipDefManagerInstance::instance().LoadBytes(v.Take());
+    TaskManager& tasks = TaskManager::instance();
+    auto offer = Task::Create(kDaily);
+    offer->taskState = TaskState::TaskCanGet;
+    for (auto [done, limit] : {std::pair{9, 10}, std::pair{10, 15}}) {
+        tasks.m_dailyIdx = done;
+        Line(0)->Init(offer);
+        EXPECT_EQ(Line(0)->m_number->text(), Format("[09e127]([d71212]{0}[-]/{1})", done, limit)) << done;
+    }
+}
+
+}  // namespace

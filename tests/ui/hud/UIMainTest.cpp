@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "HudTestSupport.h"
+#include "platform/ui/Tween.h"
+#include "ui/hud/MainHeadInfo.h"
+#include "ui/hud/OtherHeadInfo.h"
+#include "ui/hud/RightButton.h"
+#include "ui/hud/TopRightButtons.h"
+#include "world/scene/MinMap.h"
+
+namespace {
+
+class UIMainTest : public HudTest {
+protected:
+    int InitErrors() const {
+        int n = 0;
+        for (const auto& line : Engine::Log::Lines())
+            n += line.text.find("UIMain init error: ") != std::string::npos;
+        return n;
+    }
+};
+
+TEST_F(UIMainTest, LoadsItsLayout_FindsEveryPart_PartsJoinTheirEdgeAnchors) {
+    MakePlayer();
+    Engine::Log::Clear();
+    UIMain* view = OpenMain();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->sceneObject()->name(), "UIMain");
+    ASSERT_TRUE(view->m_clone);
+    EXPECT_EQ(view->m_clone->sceneObject()->name(), "UIMain(Clone)");
+    EXPECT_TRUE(view->m_mainHeadInfo && view->m_otherHeadInfo && view->m_rightButton &&
+                view->m_topRightButtons && view->m_minMap);
+    EXPECT_TRUE(view->m_topRight && view->m_tag && view->m_find && view->m_findTween);
+    EXPECT_EQ(InitErrors(), 0);
+    EXPECT_EQ(view->m_mainHeadInfo->transform()->parent(), root->TopLeft.Get());
+    EXPECT_EQ(view->m_otherHeadInfo->transform()->parent(), root->Top.Get());
+    EXPECT_EQ(view->m_rightButton->transform()->parent(), root->BottomRight.Get());
+    EXPECT_EQ(view->m_topRightButtons->transform()->parent(), root->TopRight.Get());
+    // The forecast panel is where the UI root looks for it.
+    EXPECT_NE(root->Center->Find("UIMain/UIMain(Clone)/ForecastPanel"), nullptr);
+
+    // Close-all spares it; destroying it takes the parts that left its tree along.
+    ui().CloseAllUI();
+    Frames(2);
+    EXPECT_TRUE(view->sceneObject()->activeInHierarchy());
+    Engine::Ref<MainHeadInfo> head = view->m_mainHeadInfo;
+    Engine::Ref<TopRightButtons> corner = view->m_topRightButtons;
+    Engine::Destroy(view->sceneObject());
+    Frames(1);
+    EXPECT_FALSE(head);
+    EXPECT_FALSE(corner);
+}
+
+TEST_F(UIMainTest, MissingPathEndsTheLookUpWithOneError) {
+    std::string xml = DataFile("UI/UIMain.xml");
+    const auto at = xml.find("<Object name=\"HeadInfo\"");
+    ASSERT_NE(at, std::string::npos);
+    xml.replace(at, std::string("<Object name=\"HeadInfo\"").size(), "<Object name=\"HeadInfoGone\"");
+    world.WriteResource("UI/UIMain.xml", xml);
+    MakePlayer();
+    Engine::Log::Clear();
+    UIMain* view = OpenMain();
+    EXPECT_EQ(InitErrors(), 1);
+    EXPECT_TRUE(view->m_topRight && view->m_tag);
+    EXPECT_FALSE(view->m_mainHeadInfo || view->m_minMap || view->m_otherHeadInfo || view->m_topRightButtons ||
+                 view->m_find);
+    // Nothing to act on: the handlers do nothing.
+    UIEM::instance().OnEvent(UIEventEnum::FindWayShow, false);
+    UIEM::instance().OnEvent(UIEventEnum::Guild_Purgatory_Hide_MianUI_Task);
+    view->HideDownBtn();
+}
+
+TEST_F(UIMainTest, FindWayIndicator_TopRightHiding_AndReviewMode) {
+    MakePlayer();
+    UIMain* view = OpenMain();
+    Engine::UI::TweenPosition* tween = view->m_findTween.Get();
+    ASSERT_NE(tween, nullptr);
+    UIEM::instance().OnEvent(UIEventEnum::FindWayShow, true);
+    EXPECT_TRUE(tween->enabled());
+    Frames(2);
+    UIEM::instance().OnEvent(UIEventEnum::FindWayShow, false);
+    EXPECT_FALSE(tween->enabled());
+    const Engine::Vector3 parked = view->m_find->transform()->localPosition();
+    EXPECT_FLOAT_EQ(parked.y, -1000);
+    EXPECT_FLOAT_EQ(parked.x, 0);
+
+    UIEM::instance().OnEvent(UIEventEnum::Hide_TopRightButton, false);
+    EXPECT_FALSE(view->m_topRight->sceneObject()->active());
+    EXPECT_FALSE(view->m_tag->sceneObject()->active());
+    StoreReviewMgr::set_Review(1);
+    UIEM::instance().OnEvent(UIEventEnum::Hide_TopRightButton, true);
+    EXPECT_FALSE(view->m_tag->sceneObject()->active());
+    StoreReviewMgr::set_Review(0);
+    UIEM::instance().OnEvent(UIEventEnum::Hide_TopRightButton, true);
+    EXPECT_TRUE(view->m_tag->sceneObject()->active());
+}
+
+TEST_F(UIMainTest, ReviewMode_LoadsTheReviewLayoutAndLooksNothingUp) {
+    StoreReviewMgr::set_Review(1);
+    world.WriteResource("UI/UIMain_1.xml", DataFile("UI/UIMain_1.xml"));
+    world.WriteResource("ResourcePathList.xml",
+                        "<root><e head=\"UIMain_1\" value=\"UI/UIMain_1\" type=\"1\"/><e head=\"UIMain\" "
+                        "value=\"UI/UIMain\" type=\"1\"/></root>");
+    ASSERT_TRUE(OrrinCommon::ResLoader::ResourceSystem::Init(nullptr));
+    UIMain* view = OpenMain();
+    EXPECT_EQ(view->sceneObject()->name(), "UIMain_1");
+    EXPECT_FALSE(view->m_clone);
+    EXPECT_FALSE(view->m_mainHeadInfo);
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include <google/protobuf/message.h>
+
+namespace DevServer {
+class FrameServer;
+}
+
+// The main view's share of the world: the pushes after entry and the controls that drive the HUD.
+namespace HudControls {
+
+using Send = std::function<void(int id, const google::protobuf::Message& message)>;
+
+// The main task the sample roles carry, and its count so far.
+constexpr int kMainTask = 1001;
+constexpr int kMainTaskProgress = 3;
+
+// On entering a map: the task lists with the main task under way, and the forecasts claimed (none).
+void PushAfterEntry(const Send& send);
+
+// The replies to the HUD's requests (forecast claim, daily recharge, achievements, player view,
+// heroes); false for other ids.
+bool Answer(int id, const std::string& body, const Send& send);
+
+// "level-up <level>": the player's new level as a single-property update (type 2).
+// Answers nothing for commands that are not the HUD's.
+std::optional<std::string> Run(const std::string& command, const std::string& target, std::istringstream& in,
+                               DevServer::FrameServer& server);
+
+}  // namespace HudControls
