@@ -43,7 +43,6 @@ public:
     // The first master hero in combat, or null.
     const HeroData* GetCurrentCombatHero() const;
     void SendGetHeroInfoMsg() const;
-    void SendHeroActionMsg(std::int32_t heroId, std::int32_t code) const;
 
 private:
     bool Has(eHeroType type, HeroState state) const;

@@ -55,7 +55,7 @@ void HeroManager::SendGetHeroInfoMsg() const {
     MapServer::instance().Send(&req, ProtoNetWorkMessage::GameCode::cmd_c2gs_hero_info);
 }
 
-void HeroManager::SendHeroActionMsg(std::int32_t heroId, std::int32_t code) const {
+void HeroManager::SendHeroActionMsg(std::int32_t heroId, std::int32_t code) {
     ProtoNetWorkMessage::c2gs_hero_action req;
     req.set_hero_data_id(heroId);
     req.set_code(code);

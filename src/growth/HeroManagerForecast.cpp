@@ -9,10 +9,3 @@ bool HeroManager::IsInActiveWithID(std::int32_t heroId) const {
                 return !hero.IsActive();
     return false;
 }
-
-void HeroManager::SendHeroActionMsg(std::int32_t heroId, std::int32_t action) {
-    ProtoNetWorkMessage::c2gs_hero_action req;
-    req.set_hero_data_id(heroId);
-    req.set_code(action);
-    MapServer::instance().Send(&req, ProtoNetWorkMessage::GameCode::cmd_c2gs_hero_action);
-}

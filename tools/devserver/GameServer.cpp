@@ -308,7 +308,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 break;
             SendChangeMap(conn, role->mapId, session.line);
             JoinWorld(conn, session);
-            HudControls::PushAfterEntry([&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
+            HudControls::PushAfterEntry(
+                [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             break;
         }
         case GameCode::cmd_c2gs_delete_player: {

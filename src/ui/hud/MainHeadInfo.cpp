@@ -40,7 +40,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRootInstrance.h"
 #include "ui/reddot/ZRedDotMgr.h"
-#include "world/combat/EffectManager.h"
+#include "world/combat/effects/EffectManager.h"
 #include "world/player/MainCharacter.h"
 #include "world/player/PlayerData.h"
 #include "world/scene/SceneHelper.h"

@@ -31,7 +31,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRootInstrance.h"
 #include "ui/widgets/UIButtonList.h"
-#include "world/combat/ParticleSystemBase.h"
+#include "world/combat/effects/ParticleSystemBase.h"
 #include "world/player/MainCharacter.h"
 #include "world/scene/SceneEventManager.h"
 #include "world/units/MessageCharacterController.h"

@@ -31,8 +31,8 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRootInstrance.h"
 #include "world/auto/AutoRealize.h"
-#include "world/combat/EffectManager.h"
 #include "world/combat/FocusManager.h"
+#include "world/combat/effects/EffectManager.h"
 #include "world/player/MainCharacter.h"
 #include "world/player/PlayerData.h"
 #include "world/scene/MapData.h"
@@ -473,7 +473,7 @@ void RightButton::ChangeTargetIcon() {
 }
 
 void RightButton::AutoFightBtnClickCallBack() {
-    AutoRealize::BeginAutoFight(!AutoRealize::AutoFightState, 15);
+    AutoRealize::instance().BeginAutoFight(!AutoRealize::instance().AutoFightState(), 15);
     TrackEM::instance().OnEvent(TrackEventEnum::TrackCustomEvent1, std::string("点击事件"),
                                 std::string("点击自动战斗按钮"), GameHelpers::playerInfo().m_ID);
 }

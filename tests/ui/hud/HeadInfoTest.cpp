@@ -13,7 +13,7 @@
 #include "ui/hud/MainHeadInfo.h"
 #include "ui/hud/OtherHeadInfo.h"
 #include "ui/widgets/UIButtonList.h"
-#include "world/combat/ParticleSystemBase.h"
+#include "world/combat/effects/ParticleSystemBase.h"
 #include "world/scene/SceneEventManager.h"
 #include "world/units/MonsterBase.h"
 #include "world/units/NPCBase.h"

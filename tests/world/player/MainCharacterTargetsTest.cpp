@@ -47,6 +47,7 @@ std::shared_ptr<Task> KillTask(std::vector<std::int32_t> monsters,
                                Task_Detai_Type type = Task_Detai_Type::Kill) {
     auto task = std::make_shared<Task>();
     task->taskType = type;
+    task->taskState = TaskState::TaskGoing;
     TaskTarget target;
     target.MonsterIdlist = std::move(monsters);
     task->m_taskTarget = target;
