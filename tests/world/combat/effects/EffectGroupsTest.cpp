@@ -39,6 +39,8 @@ TEST_F(EffectGroupsTest, TargetEffect_FliesLevelToTheUnit_ShowsTheHitOnceOnArriv
     auto* fx = PlayLoaded<TargetEffect>("fx_a");
     ASSERT_TRUE(fx);
     fx->m_skillID = 5000;
+    // The cast the hit belongs to, as its use message recorded it.
+    SkillUseCheckManager::instance().Use(77, 5000, 123456);
     fx->Init({0, 1, 0}, 2, 5, 77, 123456);
     Frames(1);
     // Level at the start height, 5 along the ground after 1 s.
@@ -56,6 +58,8 @@ TEST_F(EffectGroupsTest, TargetEffect_FliesLevelToTheUnit_ShowsTheHitOnceOnArriv
 }
 
 TEST_F(EffectGroupsTest, TargetEffect_StandingOrLosingItsTarget_ReportsNoHit) {
+    for (std::int64_t cast = 1; cast <= 5; ++cast)
+        SkillUseCheckManager::instance().Use(77, 5000, cast);
     // Speed 0 never moves.
     Monster(2, {3, 0, 0});
     auto* still = PlayLoaded<TargetEffect>("fx_a");

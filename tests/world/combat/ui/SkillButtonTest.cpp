@@ -307,6 +307,7 @@ TEST_F(SkillButtonTest, LongPress_OpensTheSlotPageAfterOneSecond) {
     TableWriter w;
     UnlockDef unlock;
     unlock.m_id = static_cast<std::int32_t>(Function_Type::Skill_Fun);
+    unlock.m_unlockType = 2;  // by level, open from level 0
     unlock.SavePublicData(w);
     UnlockDefManagerInstance::instance().LoadBytes(w.Take());
     SentFrames sent;

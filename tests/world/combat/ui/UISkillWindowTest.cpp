@@ -137,6 +137,7 @@ TEST_F(UISkillWindowTest, List_ShorterListHidesExtraNodes_PickFollowsTheSelectio
     std::vector<Skill*> all;
     for (const SkillDef& r : rows) {
         skills.push_back(std::make_unique<Skill>(r));
+        skills.back()->m_isLearn = false;
         all.push_back(skills.back().get());
     }
     skills[1]->m_isLearn = true;
