@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <pugixml.hpp>
 
 #include "platform/Animator.h"
 #include "platform/Prefab.h"
@@ -52,6 +55,51 @@ TEST(SampleModelsTest, BodiesHaveBonesAndTheirEvents) {
             prefab->Instantiate(nullptr, &problems);
             EXPECT_TRUE(problems.empty()) << name << ": " << problems.front();
         }
+    }
+}
+
+// The body every NPC and monster row names is a listed model with the unit's bones: a name with
+// no entry leaves the unit without a body and logs on every spawn.
+TEST(SampleModelsTest, EveryBodyTheUnitRowsNameIsAListedModel) {
+    auto file = [](const std::string& relative) {
+        std::ifstream in(std::string(ORRIN_SOURCE_DIR) + "/data/" + relative);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    std::set<std::string> bodies;
+    for (const char* table : {"ConfigFiles/NpcDef.txt", "ConfigFiles/MonsterPropertyDef.txt"}) {
+        std::stringstream rows(file(table));
+        std::string line;
+        ASSERT_TRUE(std::getline(rows, line)) << table;
+        std::size_t column = 0;
+        {
+            std::stringstream header(line);
+            std::string cell;
+            for (std::size_t i = 0; std::getline(header, cell, '\t'); ++i)
+                if (cell == "m_body_id")
+                    column = i;
+        }
+        ASSERT_GT(column, 0u) << table;
+        while (std::getline(rows, line)) {
+            std::stringstream cells(line);
+            std::string cell;
+            for (std::size_t i = 0; std::getline(cells, cell, '\t'); ++i)
+                if (i == column && !cell.empty())
+                    bodies.insert(cell);
+        }
+    }
+    ASSERT_FALSE(bodies.empty());
+    pugi::xml_document list;
+    ASSERT_TRUE(list.load_string(file("ResourcePathList.xml").c_str()));
+    Engine::TestWorld world;
+    for (const std::string& body : bodies) {
+        const pugi::xml_node entry = list.child("root").find_child_by_attribute("head", body.c_str());
+        ASSERT_TRUE(entry) << body << " has no path";
+        const std::string path = entry.attribute("value").value();
+        ASSERT_EQ(path, "Models/" + body);
+        if (auto prefab = Model(body))
+            EXPECT_TRUE(prefab->Instantiate()->GetComponent<PlayerMeshControl>()) << body;
     }
 }
 
