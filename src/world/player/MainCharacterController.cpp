@@ -6,6 +6,7 @@
 #include "app/GameDefaultSet.h"
 #include "app/net/MapServer.h"
 #include "config/IXmlCofig.h"
+#include "config/ItemDefManager.h"
 #include "config/MonsterPropertyDefManager.h"
 #include "config/SkillDefManager.h"
 #include "config/TableHelper.h"
@@ -446,11 +447,39 @@ void MainCharacterController::MeshSetOver() {
 void MainCharacterController::SetClothesOver(bool complete, Engine::SceneObject* obj) {
     if (obj)
         SetShaderMaterial(obj, "Zenfolds/Diffuse_Rim_Mask", 1.5f, true);
+    if (complete)
+        DressWeaponAndHelmet();
     if (complete && m_isAttackChange)
         if (UIObjectBind* bind = m_bind.Get())
             bind->ChangeNameColorByAttack(true);
     CharacterBase::SetClothesOver(complete, obj);
     OnScenceChanged();
+}
+
+void MainCharacterController::DressWeaponAndHelmet() {
+    PlayerMeshControl* mesh = MeshController();
+    if (!mesh)
+        return;
+    PlayerData& player = Player();
+    // The castle weapon, else a weapon fashion, else the worn weapon's own mesh.
+    if (const auto* castle = player.GetSbkEquipMent(1); castle && player.m_sbk_WeaponIsEquip != 0) {
+        mesh->SetWeapon(CastleMesh(castle->id()), 0, 0, true);
+    } else if (const auto* fashion = player.GetFashionInfoByPart(1)) {
+        mesh->SetWeapon(FashionClothMesh(*fashion), 0, 0, true);
+    } else if (const ItemDef* row =
+                   ItemDefManagerInstance::instance().GetDataByID(m_info ? m_info->m_weaponConfigID : 0)) {
+        std::int32_t strong = 0;
+        std::int32_t star = 0;
+        if (EquipMent* worn = player.m_equips.GetEquipMent(EquipPart::Weapon); worn && worn->m_Item) {
+            TableHelper::TryParseInt32(worn->m_Item->StrongLevel, strong);
+            star = worn->m_Item->EquipStart + worn->m_Item->EquipQuality * 10;
+        }
+        mesh->SetWeapon(std::string(row->m_equipMesh), strong, star, true);
+    }
+    if (player.m_sbk_ClothIsEquip != 0)
+        mesh->ChangeHeltMesh("Helmet_Fasion_TY_ChengZhu", true);
+    else if (const auto* helmet = player.GetFashionInfoByPart(3))
+        mesh->SetHeltMet(FashionPartMesh(*helmet), true);
 }
 
 void MainCharacterController::OnScenceChanged() {

@@ -62,6 +62,8 @@ public:
     std::string FashionClothMesh(const ProtoNetWorkMessage::fashion_info& fashion) const;
     static std::string FashionPartMesh(const ProtoNetWorkMessage::fashion_info& fashion);
     std::string GarmentName();
+    // The loaded body's weapon and helmet, from the castle suit, the fashions or the worn weapon.
+    void DressWeaponAndHelmet();
     // The helmet a worn castle garment or a helmet fashion asks for (empty: none).
     static std::string HelmetName();
 

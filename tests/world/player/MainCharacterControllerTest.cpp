@@ -7,6 +7,7 @@
 
 #include "app/GameDefaultSet.h"
 #include "app/WinMain.h"
+#include "config/ItemDefManager.h"
 #include "config/TableWriter.h"
 #include "config/tables/MapsWorld.h"
 #include "config/tables/RebirthSamsaraSuits.h"
@@ -19,6 +20,7 @@
 #include "platform/Light.h"
 #include "platform/Material.h"
 #include "platform/NavMesh.h"
+#include "platform/Prefab.h"
 #include "platform/Quaternion.h"
 #include "platform/SceneObject.h"
 #include "platform/SkinnedMeshRenderer.h"
@@ -40,6 +42,8 @@
 #include "world/player/PlayerData.h"
 #include "world/scene/MapData.h"
 #include "world/units/MonsterBase.h"
+#include "world/units/PlayerMeshControl.h"
+#include "world/units/Weapon.h"
 
 namespace {
 
@@ -819,4 +823,47 @@ TEST_F(MainCharacterTest, MapLight_FromTheMapsLightSetting) {
         EXPECT_FLOAT_EQ(light->color.g, row.colour.g);
         EXPECT_FLOAT_EQ(light->color.b, row.colour.b);
     }
+}
+
+// The loaded body takes the worn weapon's mesh with its strong level and star value (its own
+// star plus ten per quality), marked as the own weapon; a weapon id without a row hangs nothing.
+TEST_F(MainCharacterTest, LoadedBody_HangsTheWornWeaponWithItsStrongLevelAndStars) {
+    TableWriter w;
+    ItemDef sword;
+    sword.m_id = 10010001;
+    sword.m_equipMesh = "WQ_LV01_MuJian";
+    sword.SavePublicData(w);
+    ItemDefManagerInstance::instance().LoadBytes(w.Take());
+    PlayerData& player = GameGlobalData::instance().playerData();
+    auto worn = std::make_shared<Item>();
+    worn->StrongLevel = "3";
+    worn->EquipStart = 2;
+    worn->EquipQuality = 1;
+    player.m_equips.GetEquipMent(EquipPart::Weapon)->m_Item = worn;
+    for (const std::int32_t weaponId : {10010001, 999}) {
+        SCOPED_TRACE(weaponId);
+        unit->Info().m_weaponConfigID = weaponId;
+        std::string error;
+        auto prefab = Engine::Prefab::Parse("Models/Body", "Models/Body.xml",
+                                            "<Object name=\"Body\"><PlayerMeshControl "
+                                            "m_weaponBone=\"Bone\"/><Object name=\"Bone\"/></Object>",
+                                            error);
+        ASSERT_TRUE(prefab) << error;
+        Engine::SceneObject* model = prefab->Instantiate();
+        model->transform()->SetParent(unit->transform(), false);
+        auto* mesh = model->GetComponent<PlayerMeshControl>();
+        unit->set_MeshController(mesh);
+        unit->SetClothesOver(true, model);
+        Weapon* weapon = mesh->weapon();
+        if (weaponId == 999) {
+            EXPECT_EQ(weapon, nullptr);
+            continue;
+        }
+        ASSERT_NE(weapon, nullptr);
+        EXPECT_EQ(weapon->m_resourceName, "WQ_LV01_MuJian");
+        EXPECT_EQ(weapon->m_level, 3);
+        EXPECT_EQ(weapon->m_start, 12);
+        EXPECT_TRUE(weapon->IsMainPlayer);
+    }
+    player.m_equips.GetEquipMent(EquipPart::Weapon)->m_Item.reset();
 }
