@@ -4,6 +4,7 @@
 
 #include "platform/Transform.h"
 #include "world/player/MainCharacter.h"
+#include "world/units/RadarDots.h"
 
 #include <algorithm>
 #include <iterator>
@@ -289,31 +290,7 @@ MonsterBase* MonsterManager::GetNearFlag(Engine::Vector3 pos) const {
     return flag;
 }
 
-namespace {
-
-// Where the own unit stands; none before the world is entered.
-std::optional<Engine::Vector3> RadarOwnPosition() {
-    MainCharacter* own = MainCharacter::instance();
-    MainCharacterController* control = own ? own->m_control.Get() : nullptr;
-    if (!control)
-        return std::nullopt;
-    return control->transform()->position();
-}
-
-}  // namespace
-
 std::vector<MiniPosInfo> MonsterManager::GetMonsterPos(float distance) const {
-    std::vector<MiniPosInfo> dots;
-    const std::optional<Engine::Vector3> own = RadarOwnPosition();
-    if (!own)
-        return dots;
-    for (const auto& [id, ref] : m_dic) {
-        (void)id;
-        const auto* unit = ref.Get();
-        if (!unit || unit->Info().m_objType != eObjectType::NTYPE_MONSTER)
-            continue;
-        if (Engine::Vector3::Distance(unit->transform()->position(), *own) < distance)
-            dots.push_back({unit->Info().m_pos, 2});
-    }
-    return dots;
+    return RadarDots(m_dic, eObjectType::NTYPE_MONSTER, 2, distance,
+                     [](const auto& u) { return u.transform()->position(); });
 }

@@ -12,6 +12,7 @@
 #include "platform/Transform.h"
 #include "protocol/block_14xxx.pb.h"
 #include "world/units/MineManager.h"
+#include "world/units/RadarDots.h"
 
 namespace {
 
@@ -79,31 +80,7 @@ void NpcManager::Clear() {
         MineManager::instance().MineList.clear();
 }
 
-namespace {
-
-// Where the own unit stands; none before the world is entered.
-std::optional<Engine::Vector3> RadarOwnPosition() {
-    MainCharacter* own = MainCharacter::instance();
-    MainCharacterController* control = own ? own->m_control.Get() : nullptr;
-    if (!control)
-        return std::nullopt;
-    return control->transform()->position();
-}
-
-}  // namespace
-
 std::vector<MiniPosInfo> NpcManager::GetNpcPos(float distance) const {
-    std::vector<MiniPosInfo> dots;
-    const std::optional<Engine::Vector3> own = RadarOwnPosition();
-    if (!own)
-        return dots;
-    for (const auto& [id, ref] : m_dic) {
-        (void)id;
-        const auto* unit = ref.Get();
-        if (!unit || unit->Info().m_objType != eObjectType::NTYPE_NPC)
-            continue;
-        if (Engine::Vector3::Distance(unit->Info().m_pos, *own) < distance)
-            dots.push_back({unit->Info().m_pos, 3});
-    }
-    return dots;
+    return RadarDots(m_dic, eObjectType::NTYPE_NPC, 3, distance,
+                     [](const auto& u) { return u.Info().m_pos; });
 }

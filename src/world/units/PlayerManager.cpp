@@ -21,6 +21,7 @@
 #include "world/scene/SceneEventManager.h"
 #include "world/scene/SceneHelper.h"
 #include "world/units/PetManager.h"
+#include "world/units/RadarDots.h"
 #include "world/units/UIObjectBind.h"
 
 namespace {
@@ -380,31 +381,7 @@ void PlayerManager::ClearShown() {
     m_shownCount = 0;
 }
 
-namespace {
-
-// Where the own unit stands; none before the world is entered.
-std::optional<Engine::Vector3> RadarOwnPosition() {
-    MainCharacter* own = MainCharacter::instance();
-    MainCharacterController* control = own ? own->m_control.Get() : nullptr;
-    if (!control)
-        return std::nullopt;
-    return control->transform()->position();
-}
-
-}  // namespace
-
 std::vector<MiniPosInfo> PlayerManager::GetPlayerPos(float distance) const {
-    std::vector<MiniPosInfo> dots;
-    const std::optional<Engine::Vector3> own = RadarOwnPosition();
-    if (!own)
-        return dots;
-    for (const auto& [id, ref] : m_dic) {
-        (void)id;
-        const auto* unit = ref.Get();
-        if (!unit || unit->Info().m_objType != eObjectType::NTYPE_PLAYER)
-            continue;
-        if (Engine::Vector3::Distance(unit->Info().m_pos, *own) < distance)
-            dots.push_back({unit->Info().m_pos, 1});
-    }
-    return dots;
+    return RadarDots(m_dic, eObjectType::NTYPE_PLAYER, 1, distance,
+                     [](const auto& u) { return u.Info().m_pos; });
 }
