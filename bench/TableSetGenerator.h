@@ -67,6 +67,18 @@ inline bool StrictCell(const TableInfo& table, std::string_view column, std::siz
         w.WriteString(s);
         return true;
     }
+    if (name == "TitleDef" && column == "m_icon") {
+        w.WriteString(row % 5 == 0
+                          ? std::string()
+                          : "title_" + std::to_string(rng() % 500) + "," + std::to_string(rng() % 3));
+        return true;
+    }
+    if ((name == "KeywordDef" && column == "m_key") || (name == "FobiddenWordDef" && column == "m_word")) {
+        // An empty word would match every text, so these tables leave such rows out.
+        std::string s = Text(rng);
+        w.WriteString(s.empty() ? "字" : s);
+        return true;
+    }
     if (name == "FourPowerUnLockDef" && (column == "m_part" || column == "m_position")) {
         // The key is part * 10 + position.
         w.WriteInt32(static_cast<std::int32_t>(column == "m_part" ? row / 10 : row % 10));
