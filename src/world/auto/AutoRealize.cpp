@@ -67,7 +67,9 @@ void SetSelected(MessageCharacterController* unit) {
 }
 
 void RaiseSelectionChange(MessageCharacterController* unit) {
-    SEM::instance().OnEvent(Scene::SceneEventEnum::SeleteCharacterChange, unit);
+    // The head info listens for a reference: a raw pointer would reach no one.
+    SEM::instance().OnEvent(Scene::SceneEventEnum::SeleteCharacterChange,
+                            Engine::Ref<MessageCharacterController>(unit));
 }
 
 const PortalXmlConfig* PortalsOf(const XmlConfigMap* config) {

@@ -198,6 +198,7 @@ void MainCharacterController::SelectTargetByType(eObjectType targetType) {
         global.set_m_seleteChatacter(Engine::Ref<MessageCharacterController>(chosen));
     }
     KeepAttackList(list);
-    SEM::instance().OnEvent(Scene::SceneEventEnum::SeleteCharacterChange, chosen);
+    SEM::instance().OnEvent(Scene::SceneEventEnum::SeleteCharacterChange,
+                            Engine::Ref<MessageCharacterController>(chosen));
     UIEM::instance().OnEvent(UIEventEnum::TargetChange);
 }

@@ -125,7 +125,9 @@ void CharacterBase::ChangeStates(std::int32_t type, std::int64_t data, bool isMa
                 RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::AllPlayActivity);
                 hub.OnEvent(UIEventEnum::MainHeadLevelInfoChange, record.m_level);
             } else if (selected) {
-                hub.OnEvent(UIEventEnum::OtherHeadLevelInfoChange, record.m_level);
+                // The target's head shows a player's level with its rebirth prefix, so it needs the record.
+                hub.OnEvent(UIEventEnum::OtherHeadLevelInfoChange, record.m_level,
+                            static_cast<const GameCharacterInfo*>(&record));
             }
             RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::Skill);
             RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::WorldBoss);

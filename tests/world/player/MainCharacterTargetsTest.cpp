@@ -38,7 +38,7 @@ struct Heard {
     std::vector<MessageCharacterController*> selections;
     int targetChanges = 0;
     std::vector<std::string> hints;
-    void Selected(MessageCharacterController* unit) { selections.push_back(unit); }
+    void Selected(Engine::Ref<MessageCharacterController> unit) { selections.push_back(unit.Get()); }
     void TargetChanged() { ++targetChanges; }
     void Hint(const std::string& t) { hints.push_back(t); }
 };

@@ -247,7 +247,11 @@ TEST_F(MessageCharacterControllerTest, LevelUpdates_UnlockOnlyFromAKnownLevel_Ot
         int unlocks = 0, ownHeads = 0, otherHeads = 0;
         void Unlock(std::int32_t) { ++unlocks; }
         void Own(std::int32_t) { ++ownHeads; }
-        void Other(std::int32_t) { ++otherHeads; }
+        const GameCharacterInfo* otherRecord = nullptr;
+        void Other(std::int32_t, const GameCharacterInfo* record) {
+            ++otherHeads;
+            otherRecord = record;
+        }
     } c;
     auto& hub = UIEM::instance();
     hub.AddEvent(UIEventEnum::UnLock_FunctionLevel, &c, &Counter::Unlock);
@@ -274,6 +278,12 @@ TEST_F(MessageCharacterControllerTest, LevelUpdates_UnlockOnlyFromAKnownLevel_Ot
         other->ChangeStates(type, 777, false);
     EXPECT_EQ(other->Info().m_HP, hp);
     EXPECT_EQ(other->Info().m_level, 10);
+    // Selected, its level reaches the target's head with the record the head reads the career from.
+    GameGlobalData::instance().set_m_seleteChatacter(Engine::Ref<MessageCharacterController>(other));
+    other->ChangeStates(2, 12, false);
+    GameGlobalData::instance().set_m_seleteChatacter({});
+    EXPECT_EQ(c.otherHeads, 1);
+    EXPECT_EQ(c.otherRecord, &other->Info());
     hub.RemoveEvent(UIEventEnum::UnLock_FunctionLevel, &c, &Counter::Unlock);
     hub.RemoveEvent(UIEventEnum::MainHeadLevelInfoChange, &c, &Counter::Own);
     hub.RemoveEvent(UIEventEnum::OtherHeadLevelInfoChange, &c, &Counter::Other);
