@@ -3,6 +3,9 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <mutex>
+#include <set>
+#include <tuple>
 #include <typeinfo>
 
 #include "core/DebugHelper.h"
@@ -30,6 +33,20 @@ void LogHandlerError(const std::string& keyName, const std::string& error) {
     if (DebugHelper::m_debugError)
         DebugHelper::LogError(DebugTypeEnum::RunningLog,
                               "action run error, eventName is " + keyName + "ex is " + error, true);
+}
+
+void LogSignatureMismatch(const std::string& keyName, std::type_index raised, std::type_index handled) {
+    static std::mutex mutex;
+    static std::set<std::tuple<std::string, std::type_index, std::type_index>> said;
+    {
+        std::lock_guard lock(mutex);
+        if (!said.emplace(keyName, raised, handled).second)
+            return;
+    }
+    DebugHelper::LogError(DebugTypeEnum::RunningLog,
+                          "event " + keyName + " raised with arguments its handlers do not take (" +
+                              Demangle(raised.name()) + " for " + Demangle(handled.name()) + ")",
+                          true);
 }
 
 std::string DescribeCurrentException() {

@@ -63,6 +63,8 @@ void TrackOwner(Entry& e, T* target) {
 
 void LogNoTarget(const std::string& keyName);
 void LogHandlerError(const std::string& keyName, const std::string& error);
+// A raise whose arguments no handler of the key takes reaches no one: said once per key and pair.
+void LogSignatureMismatch(const std::string& keyName, std::type_index raised, std::type_index handled);
 std::string DescribeCurrentException();
 
 }  // namespace EventDetail
@@ -152,8 +154,11 @@ public:
                     continue;
                 }
             }
-            if (e.signature != signature)
-                continue;
+            if (e.signature != signature) {
+                // The chain has one signature: every entry would be skipped alike.
+                EventDetail::LogSignatureMismatch(KeyName(eventName), signature, e.signature);
+                break;
+            }
             try {
                 (*static_cast<const EventDetail::Invoker<std::decay_t<A>...>*>(e.invoker.get()))(args...);
             } catch (...) {

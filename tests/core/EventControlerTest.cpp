@@ -123,9 +123,14 @@ TEST_F(EventControlerTest, Signatures_ChainKeepsOne_RaiseWithOtherArgumentsCalls
     hub.OnEvent(GameEventEnum::Use_Skill);
     hub.OnEvent<std::int64_t>(GameEventEnum::Use_Skill, 5);
     EXPECT_TRUE(calls.empty());
+    hub.OnEvent<std::int64_t>(GameEventEnum::Use_Skill, 6);
     hub.OnEvent(GameEventEnum::Use_Skill, 5);
     EXPECT_EQ(calls, (std::vector<std::string>{"a:5"}));
-    EXPECT_TRUE(Engine::Log::Lines().empty());
+    // A raise that reaches no one is a caller's mistake worth one line per pair of signatures.
+    EXPECT_EQ(Engine::Log::Lines().size(), 2u);
+    EXPECT_EQ(Engine::Log::Count(
+                  "raised with arguments its handlers do not take (void (*)(long) for void (*)(int))"),
+              1u);
 
     hub.AddEvent(GameEventEnum::Team_Create, &a, &Listener::None);
     EXPECT_THROW(hub.AddEvent(GameEventEnum::Team_Create, &a, &Listener::One),
