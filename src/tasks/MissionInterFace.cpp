@@ -10,7 +10,7 @@ const Engine::ClassInfo<MissionInterFace> MissionInterFace::s_class =
     Engine::ClassInfo<MissionInterFace>("MissionInterFace").Field("m_first", &MissionInterFace::m_first);
 
 void MissionInterFace::OnCreate() {
-    UITBE::instance().AddEvent(TaskBroadcast::TaskListChange, this, &MissionInterFace::Refresh);
+    UITBE::instance().AddEvent(TaskBroadcast::TaskListChange, this, &MissionInterFace::OnTaskListChange);
     m_subscribed = true;
     if (m_first)
         m_items.push_back(m_first);
@@ -22,7 +22,8 @@ void MissionInterFace::OnStart() {
 
 void MissionInterFace::OnDestroy() {
     if (m_subscribed)
-        UITBE::instance().RemoveEvent(TaskBroadcast::TaskListChange, this, &MissionInterFace::Refresh);
+        UITBE::instance().RemoveEvent(TaskBroadcast::TaskListChange, this,
+                                      &MissionInterFace::OnTaskListChange);
     m_subscribed = false;
 }
 

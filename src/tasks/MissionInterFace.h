@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,8 @@ class Task;
 class MissionInterFace : public Engine::Behaviour {
 public:
     void Refresh();
+    // The task hub's list-change key carries an int that the tracker does not read.
+    void OnTaskListChange(std::int32_t) { Refresh(); }
     // A task's progress changed: every line is offered the change; only its own line takes it.
     void Change(const std::shared_ptr<Task>& task);
 

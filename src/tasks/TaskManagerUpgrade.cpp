@@ -74,7 +74,7 @@ void TaskManager::Init(const ProtoNetWorkMessage::gs2c_init_task_list& msg) {
         }
         m_acceptedTasks.push_back(task);
     }
-    UITBE::instance().OnEvent(TaskBroadcast::TaskListChange);
+    UITBE::instance().OnEvent(TaskBroadcast::TaskListChange, 0);
 }
 
 std::vector<std::shared_ptr<Task>> TaskManager::TrackedTasks() const {

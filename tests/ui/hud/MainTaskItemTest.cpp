@@ -73,6 +73,15 @@ TEST_F(MainTaskItemTest, LinesShowNameProgressAndState) {
     EXPECT_TRUE(Line(0)->sceneObject()->active());
 }
 
+TEST_F(MainTaskItemTest, ANewTaskListRedrawsTheOpenTracker) {
+    ProtoNetWorkMessage::gs2c_init_task_list msg;
+    msg.add_accepted_list()->set_task_data_id(kFeeder);
+    TaskManager::instance().Init(msg);
+    EXPECT_EQ(Line(0)->m_taskName->text(), "Find herbs");
+    EXPECT_TRUE(Line(0)->sceneObject()->active());
+    EXPECT_FALSE(Line(1)->sceneObject()->active());
+}
+
 TEST_F(MainTaskItemTest, AProgressChangeTouchesOnlyItsOwnLine) {
     const auto& tasks = TaskManager::instance().m_acceptedTasks;
     Line(2)->m_sign->set_text("escorting");
