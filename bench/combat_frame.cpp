@@ -1,6 +1,7 @@
 // Casts in one world: many monsters in view, each casting every 2 s (the cast, then its effect
 // list on three targets, applied through the cast records), against the same world without casts
-// in the same run; allocations per frame are counted.
+// in the same run; allocations per frame and per cast are counted. The player's own unit stands
+// in the world, as it always does when casts arrive: without it no cast record is opened.
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +24,8 @@
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_14xxx.pb.h"
 #include "world/combat/CombatProcessers.h"
+#include "world/player/MainCharacter.h"
+#include "world/player/MainCharacterController.h"
 #include "world/units/UnitProcessers.h"
 
 namespace {
@@ -30,6 +33,7 @@ namespace {
 using namespace NetWorkMessage;
 constexpr float kDelta = 1.0f / 30.0f;
 constexpr int kFramesPerCast = 60;  // every 2 s at 30 frames a second
+constexpr std::int64_t kOwnId = 9'000'000;
 
 template <class H>
 void Queue(const std::string& body) {
@@ -71,6 +75,16 @@ struct World {
     }
     ~World() { WinMain::PinServerTime(std::nullopt); }
 
+    void AddOwnUnit() {
+        Engine::SceneObject* o = Engine::SceneObject::Create("own");
+        auto* holder = o->AddComponent<MainCharacter>();
+        auto* unit = o->AddComponent<MainCharacterController>();
+        holder->m_control = unit;
+        world.Step(1, kDelta);
+        unit->Info().m_ID = kOwnId;
+        unit->transform()->set_position({50, 0, 50});
+    }
+
     void Populate(int units, bool casting) {
         for (int i = 0; i < units; ++i) {
             ProtoNetWorkMessage::gs2c_look_info_monster look;
@@ -89,6 +103,7 @@ struct World {
 
     void Frame() {
         ++frame;
+        casts += (count + kFramesPerCast - 1 - static_cast<int>(frame % kFramesPerCast)) / kFramesPerCast;
         const std::int64_t now = 1'000'000 + frame * 33;
         WinMain::PinServerTime(now);
         // The units whose turn it is this frame cast at their three neighbours.
@@ -125,24 +140,30 @@ struct World {
     std::string body;
     int count = 0;
     long long frame = 0;
+    long long casts = 0;
 };
 
 void Run(benchmark::State& state, bool casting) {
     World w;
     const int units = static_cast<int>(state.range(0));
+    w.AddOwnUnit();
     w.Populate(units, casting);
     // Warm-up: every unit casts once and the re-checks of the first casts have run.
     for (int i = 0; i < 4 * kFramesPerCast; ++i)
         w.Frame();
     const long long before = g_allocations.load();
+    const long long castsBefore = w.casts;
     long long frames = 0;
     for (auto _ : state) {
         w.Frame();
         ++frames;
     }
+    const double allocations = static_cast<double>(g_allocations.load() - before);
+    const long long casts = w.casts - castsBefore;
     state.counters["units"] = units;
-    state.counters["allocs_per_frame"] =
-        frames ? static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames) : 0.0;
+    state.counters["allocs_per_frame"] = frames ? allocations / static_cast<double>(frames) : 0.0;
+    if (casts > 0)
+        state.counters["allocs_per_cast"] = allocations / static_cast<double>(casts);
 }
 
 void BM_CombatFrame_NoCasts(benchmark::State& state) {

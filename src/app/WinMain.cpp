@@ -187,11 +187,14 @@ void WinMain::OnStart() {
         TrackGameSDKManager::instance().Game_SetEvent("进游戏后第一次闪屏");
         TrackGameSDKManager::instance().Game_SetEvent("startGame");
     });
-    if (Engine::Settings::GetBool("autoPlay")) {
+    // "autoLogin" plays the login road alone, for runs whose input script plays the rest.
+    const bool autoPlay = Engine::Settings::GetBool("autoPlay");
+    if (autoPlay || Engine::Settings::GetBool("autoLogin")) {
         Engine::SceneObject* driver = Engine::SceneObject::Create("AutoLoginDriver");
         driver->set_persistent(true);
         driver->AddComponent<AutoLoginDriver>();
-        driver->AddComponent<AutoPlayDriver>();
+        if (autoPlay)
+            driver->AddComponent<AutoPlayDriver>();
     }
 }
 

@@ -1,10 +1,12 @@
 #include "world/combat/MainCharacterSkills.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "app/net/MapServer.h"
 #include "config/DefaultSkillDefManager.h"
+#include "config/ItemDefManager.h"
 #include "config/SkillDefManager.h"
 #include "config/TableHelper.h"
 #include "core/DebugHelper.h"
@@ -50,6 +52,23 @@ std::vector<CostEntry> ParseCost(const std::string& cost) {
 
 std::int64_t BagCount(std::int32_t itemId) {
     return GameHelpers::playerData().m_items.GetPackageIDItemNum(itemId);
+}
+
+// The bag's skill books that the career (or every career) can use, by item id with their summed
+// counts: what the item manager's career skill-book query answers.
+std::map<std::int32_t, std::int64_t> CareerSkillBooks(std::int32_t career) {
+    constexpr std::int32_t kExpendItem = 4;
+    constexpr std::int32_t kSkillBook = 1;
+    std::map<std::int32_t, std::int64_t> books;
+    for (const auto& [key, item] : GameHelpers::playerData().m_items.PackageItems) {
+        if (!item || item->ItemType != kExpendItem || item->detailtype != kSkillBook)
+            continue;
+        const ItemDef* row = ItemDefManagerInstance::instance().GetDataByID(item->ItemID);
+        const std::int32_t useCareer = row ? row->m_usecareer : 0;
+        if (useCareer == career || useCareer == 0)
+            books[item->ItemID] += item->number;
+    }
+    return books;
 }
 
 std::int64_t BindCoin() {
@@ -548,6 +567,11 @@ bool MainCharacterSkills::isFirstLearnSkill(std::int32_t n) const {
         if (skill.m_isLearn)
             ++learned;
     return n >= learned;
+}
+
+bool MainCharacterSkills::HaveMoreSkillBook(std::int32_t n) const {
+    const std::size_t kinds = CareerSkillBooks(GameHelpers::playerData().m_info.m_career).size();
+    return n < 0 || static_cast<std::size_t>(n) < kinds;
 }
 
 void MainCharacterSkills::LeaveWorld() {

@@ -119,6 +119,8 @@ public:
     bool SetLearn(const std::string& cost, const Item& item) const;
     std::vector<Skill*> CanUseSkillBookList(const Item& item);
     bool isFirstLearnSkill(std::int32_t n) const;
+    // Whether the bag holds more than `n` kinds of skill book for the player's career.
+    bool HaveMoreSkillBook(std::int32_t n) const;
 
     // Everything the last role left: entries, slots, cooldowns and the window's selection.
     void LeaveWorld();

@@ -1,5 +1,6 @@
 #include "world/combat/SkillUseCheckManager.h"
 
+#include <algorithm>
 #include <array>
 
 #include "app/net/MapServer.h"
@@ -84,8 +85,16 @@ void ReportHp(CharacterBase* target) {
 
 }  // namespace
 
+SkillUseCheckManager::SkillUseInfo::SkillUseInfo() = default;
+SkillUseCheckManager::SkillUseInfo::~SkillUseInfo() = default;
+
 bool SkillUseCheckManager::SkillUseInfo::Effect(const EffectList& effects, std::int64_t casterID) {
-    m_effectList.push_back(effects);
+    // A kept list takes the copy into the messages it already holds.
+    if (m_listCount < m_effectList.size())
+        m_effectList[m_listCount].CopyFrom(effects);
+    else
+        m_effectList.push_back(effects);
+    ++m_listCount;
     for (const auto& entry : effects) {
         m_dead = false;
         for (const auto& effect : entry.effects()) {
@@ -101,15 +110,19 @@ bool SkillUseCheckManager::SkillUseInfo::Effect(const EffectList& effects, std::
 }
 
 bool SkillUseCheckManager::SkillUseInfo::Check() {
-    if (!m_show || m_effectList.empty())
+    if (!m_show || m_listCount == 0)
         return false;
     const SkillDef* row = SkillDefManagerInstance::instance().GetDataByID(m_skillID);
     if (row && row->m_shake == 1)
         SEM::instance().OnEvent(Scene::SceneEventEnum::Camera_Shake, row->m_shakeTime, row->m_shakeRange);
-    // Applying may raise events that reach this record again; work on what was stored.
-    const std::vector<EffectList> lists = std::move(m_effectList);
-    m_effectList.clear();
-    for (const EffectList& list : lists) {
+    // Applying may raise events that reach this record again; work on what was stored, and take
+    // its storage back afterwards unless a list came in meanwhile.
+    std::vector<EffectList> lists;
+    lists.swap(m_effectList);
+    const std::size_t count = m_listCount;
+    m_listCount = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const EffectList& list = lists[i];
         for (const auto& entry : list) {
             CharacterBase* target = CharacterManager::instance().GetCharacter(entry.targetid());
             if (!target)
@@ -162,6 +175,8 @@ bool SkillUseCheckManager::SkillUseInfo::Check() {
             }
         }
     }
+    if (m_listCount == 0 && m_effectList.empty())
+        m_effectList.swap(lists);
     m_show = false;
     return true;
 }
@@ -179,25 +194,92 @@ SkillUseCheckManager::SkillUseInfo* SkillUseCheckManager::Find(std::int64_t cast
     return record == caster->second.end() ? nullptr : record->second.get();
 }
 
+SkillUseCheckManager::CastMap& SkillUseCheckManager::Casts(std::int64_t casterID) {
+    auto caster = m_dic.find(casterID);
+    if (caster != m_dic.end())
+        return caster->second;
+    if (m_spareCasters.empty())
+        return m_dic[casterID];
+    auto node = std::move(m_spareCasters.back());
+    m_spareCasters.pop_back();
+    node.key() = casterID;
+    return m_dic.insert(std::move(node)).position->second;
+}
+
+SkillUseCheckManager::SkillUseInfo& SkillUseCheckManager::Open(CastMap& casts, std::int64_t time) {
+    if (m_spareRecords.empty()) {
+        auto record = std::make_shared<SkillUseInfo>();
+        record->m_index = static_cast<std::uint32_t>(m_records.size());
+        m_records.push_back(record);
+        return *casts.emplace(time, std::move(record)).first->second;
+    }
+    auto node = std::move(m_spareRecords.back());
+    m_spareRecords.pop_back();
+    node.key() = time;
+    return *casts.insert(std::move(node)).position->second;
+}
+
+void SkillUseCheckManager::Recycle(CastMap::node_type node) {
+    SkillUseInfo& record = *node.mapped();
+    if (record.m_timeTask) {
+        if (TimeTaskManager::HasInstance())
+            TimeTaskManager::instance().RemoveTask(record.m_timeTask);
+        m_spareTasks.push_back(std::move(record.m_timeTask));
+        record.m_timeTask = nullptr;
+    }
+    ++record.m_use;
+    record.m_show = false;
+    record.m_dead = false;
+    record.m_listCount = 0;
+    record.m_casterID = 0;
+    record.m_skillID = 0;
+    record.m_time = 0;
+    m_spareRecords.push_back(std::move(node));
+}
+
+void SkillUseCheckManager::ArmReCheck(SkillUseInfo& record) {
+    // Small enough to live inside the function object.
+    TimeTask::TimeTaskFun fun = [index = record.m_index, use = record.m_use](const std::any&) {
+        SkillUseCheckManager::instance().OnReCheck(index, use);
+    };
+    TimeTaskManager& timers = TimeTaskManager::instance();
+    // A task removed in this step is still in the timer lists until the next one.
+    const auto spare = std::find_if(m_spareTasks.begin(), m_spareTasks.end(),
+                                    [](const std::shared_ptr<TimeTask>& t) { return !t->m_queued; });
+    if (spare != m_spareTasks.end()) {
+        std::shared_ptr<TimeTask> task = std::move(*spare);
+        *spare = std::move(m_spareTasks.back());
+        m_spareTasks.pop_back();
+        task->Restart(std::move(fun), kReCheckTime, kReCheckTime);
+        if (timers.AddTask(task))
+            record.m_timeTask = std::move(task);
+        return;
+    }
+    record.m_timeTask = timers.AddTask(std::move(fun), kReCheckTime);
+}
+
+void SkillUseCheckManager::OnReCheck(std::uint32_t index, std::uint32_t use) {
+    if (index < m_records.size() && m_records[index]->m_use == use)
+        ReCheck(m_records[index]);
+}
+
 void SkillUseCheckManager::Use(std::int64_t casterID, std::int32_t skillID, std::int64_t time) {
-    auto& casts = m_dic[casterID];
+    CastMap& casts = Casts(casterID);
     auto it = casts.find(time);
     if (it == casts.end()) {
-        auto record = std::make_shared<SkillUseInfo>();
-        record->m_casterID = casterID;
-        record->m_skillID = skillID;
-        record->m_time = time;
-        record->m_show = casterID == 0;
-        casts.emplace(time, std::move(record));
+        SkillUseInfo& record = Open(casts, time);
+        record.m_casterID = casterID;
+        record.m_skillID = skillID;
+        record.m_time = time;
+        record.m_show = casterID == 0;
         return;
     }
     if (it->second->m_skillID == skillID)
         it->second->m_show = false;
 }
 
-void SkillUseCheckManager::Effect(
-    std::int64_t casterID, std::int32_t skillID, std::int64_t time,
-    const google::protobuf::RepeatedPtrField<ProtoNetWorkMessage::skill_effect>& effects) {
+void SkillUseCheckManager::Effect(std::int64_t casterID, std::int32_t skillID, std::int64_t time,
+                                  const std::vector<ProtoNetWorkMessage::skill_effect>& effects) {
     Effect(casterID, skillID, time, EffectList(effects.begin(), effects.end()));
 }
 
@@ -211,13 +293,10 @@ void SkillUseCheckManager::Effect(std::int64_t casterID, std::int32_t skillID, s
     if (it == caster->second.end())
         return;
     std::shared_ptr<SkillUseInfo> record = it->second;
-    std::weak_ptr<SkillUseInfo> weak = record;
-    record->m_timeTask = TimeTaskManager::instance().AddTask(
-        [weak](const std::any&) {
-            if (auto alive = weak.lock())
-                SkillUseCheckManager::instance().ReCheck(alive);
-        },
-        kReCheckTime);
+    // An earlier list's re-check keeps running; only the last one is kept with the record.
+    if (record->m_timeTask)
+        m_spareTasks.push_back(std::move(record->m_timeTask));
+    ArmReCheck(*record);
     if (record->Effect(effects, casterID))
         Applied(casterID, time);
 }
@@ -240,29 +319,23 @@ void SkillUseCheckManager::Applied(std::int64_t casterID, std::int64_t time) {
     auto caster = m_dic.find(casterID);
     if (caster == m_dic.end())
         return;
-    auto it = caster->second.find(time);
-    if (it == caster->second.end())
+    CastMap& casts = caster->second;
+    auto it = casts.find(time);
+    if (it == casts.end())
         return;
-    auto drop = [](const std::shared_ptr<SkillUseInfo>& record) {
-        if (record->m_timeTask && TimeTaskManager::HasInstance())
-            TimeTaskManager::instance().RemoveTask(record->m_timeTask);
-    };
-    drop(it->second);
-    caster->second.erase(it);
-    for (auto old = caster->second.begin();
-         old != caster->second.end() && old->first < time - kStaleRecordMs;) {
-        drop(old->second);
-        old = caster->second.erase(old);
-    }
-    if (caster->second.empty())
-        m_dic.erase(caster);
+    Recycle(casts.extract(it));
+    while (!casts.empty() && casts.begin()->first < time - kStaleRecordMs)
+        Recycle(casts.extract(casts.begin()));
+    if (casts.empty())
+        m_spareCasters.push_back(m_dic.extract(caster));
 }
 
 void SkillUseCheckManager::Clear() {
-    if (TimeTaskManager::HasInstance())
-        for (auto& [caster, casts] : m_dic)
-            for (auto& [time, record] : casts)
-                if (record->m_timeTask)
-                    TimeTaskManager::instance().RemoveTask(record->m_timeTask);
-    m_dic.clear();
+    while (!m_dic.empty()) {
+        auto caster = m_dic.begin();
+        CastMap& casts = caster->second;
+        while (!casts.empty())
+            Recycle(casts.extract(casts.begin()));
+        m_spareCasters.push_back(m_dic.extract(caster));
+    }
 }

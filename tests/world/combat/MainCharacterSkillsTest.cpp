@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "config/DefaultSkillDefManager.h"
+#include "config/ItemDefManager.h"
 #include "config/LanguageManager.h"
+#include "config/TableWriter.h"
 #include "core/GameEventManager.h"
 #include "items/Item.h"
 #include "ui/framework/UIEventManager.h"
@@ -193,6 +195,41 @@ TEST_F(SkillsTest, SetNeed_EveryCostMustHold) {
         player.m_bindCoin = c.bindCoin;
         EXPECT_EQ(skills().SetNeed(c.cost), c.met);
     }
+}
+
+TEST_F(SkillsTest, HaveMoreSkillBook_CountsKindsOfTheCareersBooksInTheBag) {
+    struct Row {
+        std::int32_t id, type, detail, career;
+    };
+    const Row rows[] = {{600, 4, 1, 1}, {601, 4, 1, 0}, {602, 4, 1, 2}, {603, 4, 2, 1}, {604, 3, 1, 1}};
+    {
+        TableWriter w;
+        for (const Row& r : rows) {
+            ItemDef def;
+            def.m_id = r.id;
+            def.m_type = r.type;
+            def.m_detailtype = r.detail;
+            def.m_usecareer = r.career;
+            def.SavePublicData(w);
+        }
+        ItemDefManagerInstance::instance().LoadBytes(w.Take());
+    }
+    PlayerData& player = GameGlobalData::instance().playerData();
+    player.m_info.m_career = 1;
+    EXPECT_FALSE(skills().HaveMoreSkillBook(0));
+    // Two stacks of 600, one of each other row: the career's books are 600 and the all-careers 601;
+    // 602 is another career's, 603 no book, 604 no consumable.
+    std::int64_t key = 0;
+    for (std::int32_t id : {600, 600, 601, 602, 603, 604}) {
+        auto item = std::make_shared<Item>(id);
+        item->number = 3;
+        player.m_items.PackageItems[++key] = item;
+    }
+    for (auto [n, more] : {std::pair{0, true}, std::pair{1, true}, std::pair{2, false}, std::pair{5, false}})
+        EXPECT_EQ(skills().HaveMoreSkillBook(n), more) << n;
+    player.m_info.m_career = 2;
+    EXPECT_TRUE(skills().HaveMoreSkillBook(1));
+    EXPECT_FALSE(skills().HaveMoreSkillBook(2));
 }
 
 TEST_F(SkillsTest, LevelUpReply_CodeOneFillsTheFirstFreeSlot_PassiveOnlyTells_RefusedChangesNothing) {

@@ -94,6 +94,27 @@ TEST_F(CastSyncTest, NoHitMoment_TheReCheckAppliesThreeSecondsAfterTheEffects_On
     EXPECT_EQ(monster->calls.size(), 2u);
 }
 
+TEST_F(CastSyncTest, ReusedRecord_IgnoresTheReCheckOfTheCastItHeldBefore) {
+    RecordingUnit* monster = Unit(500);
+    Unit(600);
+    // Two lists for one cast: the first list's re-check keeps running after the second's.
+    Deliver<Processergs2c_skill_effect>(EffectMessage(600, 1000, {Entry(500, {{kHit, 1}})}));
+    Deliver<Processergs2c_skill_effect>(EffectMessage(600, 1000, {Entry(500, {{kHit, 2}})}));
+    casts().Show(600, 1201, 1000);
+    EXPECT_EQ(monster->calls, (Calls{"Damage 1 600", "HitEffect 1201", "Damage 2 600", "HitEffect 1201"}));
+    monster->calls.clear();
+    // A later cast of the same caster takes the applied record over.
+    Frames(1);
+    Deliver<Processergs2c_skill_effect>(EffectMessage(600, 2000, {Entry(500, {{kHit, 3}})}));
+    // The old cast's re-check comes due at 3 s and must leave the new cast waiting for its own.
+    Frames(2.5f);
+    EXPECT_TRUE(monster->calls.empty());
+    EXPECT_TRUE(casts().IsUsed(600, 2000));
+    Frames(0.6f);
+    EXPECT_EQ(monster->calls, (Calls{"Damage 3 600", "HitEffect 1201"}));
+    EXPECT_FALSE(casts().IsUsed(600, 2000));
+}
+
 TEST_F(CastSyncTest, SlowEarlierCast_KeepsItsEffects_WhenALaterCastOfTheSameCasterApplies) {
     RecordingUnit* monster = Unit(500);
     casts().Use(kOwnId, 1201, 1000);

@@ -5,10 +5,22 @@
 
 #include "platform/Renderer.h"
 
-std::vector<Engine::Ref<ParticleSystemBase>>::const_iterator ParticleSystemManager::Find(
-    const ParticleSystemBase* t) const {
-    return std::find_if(m_set.begin(), m_set.end(),
-                        [t](const Engine::Ref<ParticleSystemBase>& r) { return r.Get() == t; });
+void ParticleSystemManager::Add(ParticleSystemBase* unit) {
+    unit->m_live = true;
+    unit->m_liveIndex = m_set.size();
+    m_set.emplace_back(unit);
+}
+
+void ParticleSystemManager::Erase(std::size_t i) {
+    if (ParticleSystemBase* leaving = m_set[i].Get())
+        leaving->m_live = false;
+    if (i + 1 != m_set.size()) {
+        m_set[i] = std::move(m_set.back());
+        // An entry already gone keeps a stale place; Destroy looks such a unit up by its handle.
+        if (ParticleSystemBase* moved = m_set[i].Get())
+            moved->m_liveIndex = i;
+    }
+    m_set.pop_back();
 }
 
 void ParticleSystemManager::Pause() {
@@ -46,6 +58,9 @@ void ParticleSystemManager::Remove() {
     std::vector<Engine::Ref<ParticleSystemBase>> live;
     live.swap(m_set);
     for (const Engine::Ref<ParticleSystemBase>& ref : live)
+        if (ParticleSystemBase* unit = ref.Get())
+            unit->m_live = false;
+    for (const Engine::Ref<ParticleSystemBase>& ref : live)
         if (ParticleSystemBase* unit = ref.Get()) {
             unit->Stop();
             unit->Remove();
@@ -58,18 +73,25 @@ void ParticleSystemManager::Remove() {
 void ParticleSystemManager::Proofread() {
     for (std::size_t i = m_set.size(); i-- > 0;)
         if (!m_set[i])
-            m_set.erase(m_set.begin() + static_cast<std::ptrdiff_t>(i));
+            Erase(i);
 }
 
 void ParticleSystemManager::Destroy(ParticleSystemBase* t) {
-    if (!t)
+    if (!t || !t->m_live)
         return;
-    // The unit may be mid-destruction, when references to it already read null.
-    const auto it = std::find_if(m_set.begin(), m_set.end(), [t](const Engine::Ref<ParticleSystemBase>& r) {
-        return r == Engine::Ref<ParticleSystemBase>(t) || r.Get() == t;
-    });
-    if (it != m_set.end())
-        m_set.erase(it);
+    t->m_live = false;
+    // The unit may be mid-destruction, when references to it already read null: compare handles.
+    const Engine::Ref<ParticleSystemBase> self(t);
+    if (t->m_liveIndex < m_set.size() && m_set[t->m_liveIndex] == self) {
+        Erase(t->m_liveIndex);
+        return;
+    }
+    // Its place went stale while it was already gone.
+    for (std::size_t i = 0; i < m_set.size(); ++i)
+        if (m_set[i] == self) {
+            Erase(i);
+            return;
+        }
 }
 
 EffectManager::EffectManager() {

@@ -13,7 +13,8 @@
 #include "platform/Transform.h"
 #include "world/combat/effects/ParticleSystemBase.h"
 
-// The live effects, in the order they were played.
+// The live effects. They stand in the order they were played until one leaves: a unit that
+// leaves hands its place to the last one, so that leaving costs the same however many play.
 class ParticleSystemManager : public SingleInstance::SingleInstance<ParticleSystemManager> {
 public:
     ParticleSystemManager() { m_set.reserve(64); }
@@ -28,7 +29,7 @@ public:
             return nullptr;
         }
         unit->Play(speed);
-        m_set.emplace_back(unit);
+        Add(unit);
         return unit;
     }
     // These four leave a unit that is not live alone.
@@ -50,12 +51,9 @@ public:
     // Stopped, pooled and no longer live.
     template <class T>
     void Remove(T* t) {
-        if (!t)
+        if (!t || !Contains(t))
             return;
-        const auto it = Find(t);
-        if (it == m_set.end())
-            return;
-        m_set.erase(it);
+        Erase(t->m_liveIndex);
         t->Stop();
         t->Remove();
     }
@@ -70,12 +68,16 @@ public:
     // Drops `t` from the list without stopping or pooling it.
     void Destroy(ParticleSystemBase* t);
 
-    bool Contains(const ParticleSystemBase* t) const { return Find(t) != m_set.end(); }
+    bool Contains(const ParticleSystemBase* t) const {
+        return t && t->m_live && t->m_liveIndex < m_set.size() && m_set[t->m_liveIndex].Get() == t;
+    }
 
     std::vector<Engine::Ref<ParticleSystemBase>> m_set;
 
 private:
-    std::vector<Engine::Ref<ParticleSystemBase>>::const_iterator Find(const ParticleSystemBase* t) const;
+    void Add(ParticleSystemBase* unit);
+    // Drops entry `i`; the last entry takes its place.
+    void Erase(std::size_t i);
 };
 
 // The one entry point that plays effects by name; every effect starts under its root object. It

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -86,6 +87,11 @@ private:
     std::vector<TimeTaskManager::TaskPtr> m_spareTasks;
     // Counts removals; a timer from before the last one does nothing.
     std::uint32_t m_use = 0;
+    // Where the unit stands in the live list, so that leaving it costs the same however many
+    // effects play.
+    friend class ParticleSystemManager;
+    bool m_live = false;
+    std::size_t m_liveIndex = 0;
 
     static const Engine::ClassInfo<ParticleSystemBase> s_class;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/Animator.h"
 #include "platform/Material.h"
 #include "platform/Time.h"
@@ -214,6 +216,42 @@ TEST_F(EffectTest, RemovalOfWhatIsNotLive_AndProofreadOfDestroyedEntries) {
     ASSERT_EQ(live.size(), 1u);
     EXPECT_EQ(live[0].Get(), c);
     EXPECT_TRUE(c->sceneObject()->active());  // only destroyed entries go
+}
+
+TEST_F(EffectTest, LiveList_LeavingInAnyOrder_KeepsEveryOtherUnitLive) {
+    std::vector<ParticleSystemBase*> units;
+    for (int i = 0; i < 6; ++i)
+        units.push_back(EffectManager::instance().Play<ParticleSystemBase>("fx_loop", 1));
+    // Two units riding on one object go together when it is destroyed.
+    Engine::SceneObject* carrier = Engine::SceneObject::Create("carrier");
+    for (int i = 0; i < 2; ++i) {
+        units.push_back(EffectManager::instance().Play<ParticleSystemBase>("fx_loop", 1));
+        units.back()->LockMesh(carrier);
+    }
+    auto& live = ParticleSystemManager::instance().m_set;
+    ASSERT_EQ(live.size(), 8u);
+    const auto expectLive = [&](std::vector<int> alive) {
+        EXPECT_EQ(live.size(), alive.size());
+        for (int i : alive)
+            EXPECT_TRUE(Live(units[static_cast<std::size_t>(i)])) << i;
+    };
+    EffectManager::instance().Remove(units[0]);
+    EffectManager::instance().Remove(units[3]);
+    EffectManager::instance().Remove(units[3]);
+    expectLive({1, 2, 4, 5, 6, 7});
+    EXPECT_FALSE(Live(units[0]));
+    EXPECT_FALSE(Live(units[3]));
+    Engine::DestroyNow(carrier);
+    expectLive({1, 2, 4, 5});
+    Engine::DestroyNow(units[2]->sceneObject());
+    expectLive({1, 4, 5});
+    for (int i : {5, 1, 4})
+        EffectManager::instance().Remove(units[static_cast<std::size_t>(i)]);
+    EXPECT_TRUE(live.empty());
+    // Pooled units come back live again.
+    ParticleSystemBase* again = EffectManager::instance().Play<ParticleSystemBase>("fx_loop", 1);
+    EXPECT_TRUE(Live(again));
+    EXPECT_EQ(live.size(), 1u);
 }
 
 TEST_F(EffectTest, RenderQueue_AppliedOnTheFirstFrameAndAfterEachChangeOnly) {
