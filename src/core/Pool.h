@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <memory>
+#include <unordered_set>
 #include <vector>
 
 namespace Common::Pool {
@@ -24,6 +26,8 @@ public:
             if (!m_data.empty()) {
                 obj = m_data.back();
                 m_data.pop_back();
+                if (obj)
+                    m_freed.erase(KeyOf(obj));
             } else {
                 obj = Create();
             }
@@ -33,7 +37,12 @@ public:
     }
     // Null, or an object already in the pool, is ignored.
     void Free(T t) {
-        if (!t || std::find(m_data.begin(), m_data.end(), t) != m_data.end())
+        if (!t)
+            return;
+        // The set makes the double-free check constant time when thousands go back at once; a
+        // derived pool that filled or cleared m_data itself can leave it stale, so a hit is
+        // confirmed against the stack.
+        if (!m_freed.insert(KeyOf(t)).second && std::find(m_data.begin(), m_data.end(), t) != m_data.end())
             return;
         m_data.push_back(t);
         Hide(t);
@@ -47,6 +56,11 @@ protected:
     virtual void Show(T t) = 0;
 
     std::vector<T> m_data;
+
+private:
+    static const void* KeyOf(const T& t) { return static_cast<const void*>(std::addressof(*t)); }
+
+    std::unordered_set<const void*> m_freed;
 };
 
 }  // namespace Common::Pool

@@ -22,6 +22,7 @@ struct Thing {
 class ThingPool : public Common::Pool::Pool<std::shared_ptr<Thing>> {
 public:
     int made = 0;
+    void Forget() { m_data.clear(); }
 
 protected:
     std::shared_ptr<Thing> Create() override {
@@ -56,6 +57,14 @@ TEST_F(PoolTest, StackPool_LastFreedFirst_DoubleFreePoolsOnce) {
     EXPECT_EQ(pool.made, 0);
     pool.Spawn();
     EXPECT_EQ(pool.made, 1);
+    // Spawned again, an object may go back; freed twice it still pools once.
+    pool.Free(b);
+    pool.Free(b);
+    EXPECT_EQ(pool.FreeCount(), 1u);
+    // A pool that empties its own stack can take the same objects back.
+    pool.Forget();
+    pool.Free(b);
+    EXPECT_EQ(pool.FreeCount(), 1u);
 }
 
 TEST_F(PoolTest, ObjectPoolUtility_RecycledComeBackOldestFirst_UsedListInOrder) {
