@@ -1,13 +1,17 @@
-// The main HUD's frame cost: the world with 0, 100 and 1,000 monsters in view, with and without
-// the HUD parts of this build (a strip of 30 buffs with its details open, the HP/MP and experience
-// displays taking 100 changes a second, the notice strip scrolling, the notice icon, the joystick
-// dragged). Reported in microseconds per frame; the world without the HUD is the baseline.
+// The main HUD's frame cost: the world with 0, 100 and 1,000 monsters near the player, with and
+// without the main view of the data pack (its layout and every part in it). With the main view:
+// the target list open (refreshed from the units near every 3 s), 30 buffs with their details
+// open, 20 tracker lines with about 100 progress changes a second, and the HP/MP and experience
+// displays taking about 100 changes a second. Reported in microseconds per frame; the world
+// without the main view is the baseline.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
-#include <vector>
 
 #include "app/WinMain.h"
 #include "app/net/MessageCreater.h"
@@ -15,37 +19,52 @@
 #include "config/MonsterPropertyDefManager.h"
 #include "config/TableWriter.h"
 #include "config/tables/CharacterCombat.h"
+#include "config/tables/TasksGuide.h"
+#include "core/GameGlobalData.h"
 #include "core/MessageBase.h"
 #include "core/TimeTaskManager.h"
+#include "core/resources/ResourceSystem.h"
 #include "platform/Log.h"
 #include "platform/Loop.h"
-#include "platform/Renderer.h"
+#include "platform/Prefab.h"
+#include "platform/Resources.h"
 #include "platform/SceneObject.h"
 #include "platform/TestWorld.h"
-#include "platform/Transform.h"
-#include "platform/ui/Grid.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Sprite.h"
-#include "platform/ui/Tween.h"
-#include "platform/ui/Widget.h"
 #include "protocol/block_14xxx.pb.h"
+#include "protocol/block_19xxx.pb.h"
+#include "tasks/MissionInterFace.h"
+#include "tasks/TaskManager.h"
 #include "ui/framework/UIEventManager.h"
-#include "ui/hud/ControlKey.h"
-#include "ui/hud/MainItemTips.h"
-#include "ui/hud/Marquee.h"
-#include "ui/hud/MarqueeData.h"
-#include "ui/hud/MinHpMp.h"
-#include "ui/hud/NewTipsInfo.h"
-#include "ui/hud/NewTipsManager.h"
-#include "ui/hud/UIBuffList.h"
+#include "ui/framework/UIManager.h"
+#include "ui/hud/MinMissionParty.h"
+#include "ui/hud/RightButton.h"
+#include "ui/hud/UIMain.h"
 #include "world/combat/MainCharacterBuffs.h"
-#include "world/units/MonsterManager.h"
+#include "world/player/MainCharacter.h"
+#include "world/player/MainCharacterController.h"
+#include "world/player/PlayerData.h"
 #include "world/units/UnitProcessers.h"
 
 namespace {
 
 using namespace NetWorkMessage;
 constexpr float kDelta = 1.0f / 30.0f;
+constexpr int kTasks = 20;
+constexpr int kBuffs = 30;
+
+// The release tree's packed resources, beside the program's own folder.
+std::filesystem::path Resources() {
+    std::error_code ec;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return self.parent_path().parent_path() / "resources";
+}
+
+std::string ReadResource(const std::string& relative) {
+    std::ifstream in(Resources() / relative);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
 
 void Queue(const std::string& body) {
     MessageBase* h = Processergs2c_look_info_monster::GetBuilder()->Create();
@@ -53,36 +72,53 @@ void Queue(const std::string& body) {
     MessageProcesser::instance().AddMessage(h);
 }
 
-Engine::SceneObject* Child(Engine::SceneObject* parent, const std::string& name) {
-    Engine::SceneObject* o = Engine::SceneObject::Create(name);
-    if (parent)
-        o->transform()->SetParent(parent->transform(), false);
-    return o;
-}
-
 struct Hud {
-    explicit Hud(int units, bool withHud) {
+    Hud(int units, bool withHud) {
         Engine::Log::SetEcho(false);
         WinMain::PinServerTime(1'000'000);
         MessageCreater::CreateMsgBuilder();
+        if (!Layouts())
+            return;
         Tables();
+        MakePlayer();
         for (int i = 0; i < units; ++i) {
             ProtoNetWorkMessage::gs2c_look_info_monster look;
             look.set_id(i + 1);
             look.set_monster_data_id(100);
             look.set_hp(100);
             look.set_hpmax(100);
-            look.set_x((i % 100) * 100000);
-            look.set_y((i / 100) * 100000);
+            look.set_x((i % 40) * 50000);
+            look.set_y((i / 40) * 50000);
             Queue(look.SerializeAsString());
         }
         MessageProcesser::instance().Update();
-        if (withHud)
-            BuildHud();
+        if (withHud && !BuildHud())
+            return;
         for (int i = 0; i < 3; ++i)
             Engine::Loop::RunFrame(kDelta);
+        ready = true;
     }
     ~Hud() { WinMain::PinServerTime(std::nullopt); }
+
+    bool Layouts() {
+        std::string list = "<root>";
+        for (const char* name : {"UIRoot", "UIMain", "SkillButton"}) {
+            const std::string xml = ReadResource(std::string("UI/") + name + ".xml");
+            if (xml.empty())
+                return false;
+            world.WriteResource(std::string("UI/") + name + ".xml", xml);
+            list += std::string("<e head=\"") + name + "\" value=\"UI/" + name + "\" type=\"1\"/>";
+        }
+        world.WriteResource("ResourcePathList.xml", list + "</root>");
+        world.WriteResource("Common.atlas", ReadResource("Common.atlas"));
+        if (!OrrinCommon::ResLoader::ResourceSystem::Init(nullptr))
+            return false;
+        auto root = Engine::Resources::Load<Engine::Prefab>("UI/UIRoot");
+        if (!root)
+            return false;
+        root->InstantiateScene();
+        return true;
+    }
 
     static void Tables() {
         TableWriter w;
@@ -93,7 +129,7 @@ struct Hud {
         row.SavePublicData(w);
         MonsterPropertyDefManagerInstance::instance().LoadBytes(w.Take());
         TableWriter b;
-        for (int i = 0; i < 30; ++i) {
+        for (int i = 0; i < kBuffs; ++i) {
             BuffDef buff;
             buff.m_id = 1000 + i;
             buff.m_icon = "buff" + std::to_string(i);
@@ -102,94 +138,78 @@ struct Hud {
             buff.SavePublicData(b);
         }
         BuffDefManagerInstance::instance().LoadBytes(b.Take());
+        TableWriter t;
+        for (int i = 0; i < kTasks; ++i) {
+            TaskDef task;
+            task.m_id = 5000 + i;
+            task.m_type = i == 0 ? 1 : 2;
+            task.m_detailType = 2;
+            task.m_taskName = 9001;
+            task.m_simpleDes = 9002;
+            task.m_target = "5001,1000";
+            task.SavePublicData(t);
+        }
+        TaskDefManagerInstance::instance().LoadBytes(t.Take());
     }
 
-    void BuildHud() {
-        // The buff strip with 30 buffs and its details shown.
-        Engine::SceneObject* strip = Child(nullptr, "Buffs");
-        strip->AddComponent<Engine::UI::Grid>();
-        Engine::SceneObject* templ = Child(strip, "BuffNode");
-        auto* node = templ->AddComponent<UIBuffNode>();
-        node->m_icon = Child(templ, "Icon")->AddComponent<Engine::UI::Sprite>();
-        node->m_timeLabel = Child(templ, "Time")->AddComponent<Engine::UI::Label>();
-        Engine::SceneObject* details = Child(nullptr, "Details");
-        details->set_active(false);
-        Engine::SceneObject* view = Child(details, "BuffScrollView");
-        Child(view, "Grid")->AddComponent<Engine::UI::Grid>();
-        Engine::SceneObject* row = Child(details, "Node");
-        auto* info = row->AddComponent<UIBuffInfo>();
-        info->m_icon = Child(row, "Icon")->AddComponent<Engine::UI::Sprite>();
-        info->m_timeLabel = Child(row, "Time")->AddComponent<Engine::UI::Label>();
-        info->m_label = Child(row, "Desc")->AddComponent<Engine::UI::Label>();
-        details->AddComponent<UIBuffNodeInfos>();
-        auto* list = strip->AddComponent<UIBuffList>();
-        list->m_UIBuffInfos = details;
-        for (int i = 0; i < 30; ++i)
+    static void MakePlayer() {
+        GamePlayerInfo& info = GameGlobalData::instance().playerData().m_info;
+        info.m_ID = 1001;
+        info.m_name = "Hero";
+        info.m_level = 12;
+        info.m_career = 1;
+        info.m_sex = 1;
+        info.m_objType = eObjectType::NTYPE_PLAYER;
+        Engine::SceneObject* o = Engine::SceneObject::Create("Player");
+        auto* player = o->AddComponent<MainCharacterController>();
+        o->AddComponent<MainCharacter>()->m_control = player;
+        player->Info().SetInfo(info);
+        player->mMainCharacter = true;
+    }
+
+    bool BuildHud() {
+        ProtoNetWorkMessage::gs2c_init_task_list tasks;
+        for (int i = 0; i < kTasks; ++i) {
+            auto* a = tasks.add_accepted_list();
+            a->set_task_data_id(5000 + i);
+            a->mutable_progress_list()->set_cur_count(0);
+        }
+        TaskManager::instance().Init(tasks);
+        UIMain* view = UIManager::instance().OpenUI<UIMain>();
+        for (int i = 0; i < 8; ++i)
+            Engine::Loop::RunFrame(kDelta);
+        if (!view || !view->m_minMissionParty || !view->m_rightButton)
+            return false;
+        if (Engine::Transform* list = view->m_minMissionParty->transform()->Find("Task"))
+            tracker = list->sceneObject()->GetComponent<MissionInterFace>();
+        if (!tracker)
+            return false;
+        for (int i = 0; i < kBuffs; ++i)
             MainCharacterBuffs::instance().Add(1000 + i, 600.0f + static_cast<float>(i), 3600);
         Engine::Loop::RunFrame(kDelta);
-        strip->set_active(true);
         UIEM::instance().OnEvent(UIEventEnum::Buff_OnClick);
-
-        // HP/MP and experience.
-        Engine::SceneObject* hpmp = Child(nullptr, "HpMp");
-        auto* display = hpmp->AddComponent<MinHpMp>();
-        display->m_hp = Child(hpmp, "hp")->AddComponent<Engine::Renderer>();
-        display->m_mp = Child(hpmp, "mp")->AddComponent<Engine::Renderer>();
-        display->m_hpValue = Child(hpmp, "hpValue")->AddComponent<Engine::UI::Label>();
-        display->m_mpValue = Child(hpmp, "mpValue")->AddComponent<Engine::UI::Label>();
-        Engine::SceneObject* expObject = Child(nullptr, "Exp");
-        auto* exp = expObject->AddComponent<MinExp>();
-        exp->m_exp = Child(expObject, "bar")->AddComponent<Engine::UI::Sprite>();
-        exp->m_value = Child(expObject, "value")->AddComponent<Engine::UI::Label>();
-
-        // The scrolling notice line with a long queue.
-        Engine::SceneObject* marquee = Child(nullptr, "Marquee");
-        auto* strip2 = marquee->AddComponent<Marquee>();
-        strip2->m_background = Child(marquee, "Background")->AddComponent<Engine::UI::Sprite>();
-        Engine::SceneObject* line = Child(marquee, "Line");
-        strip2->label = line->AddComponent<Engine::UI::Label>();
-        strip2->labelPosition = line->AddComponent<Engine::UI::TweenPosition>();
-        for (int i = 0; i < 1000; ++i)
-            MarqueeData::instance().Push("A notice for everyone on the server");
-        UIEM::instance().OnEvent(UIEventEnum::BLL_UI_MarqueeFlush);
-
-        // The notice icon with three kinds waiting.
-        Engine::SceneObject* tips = Child(nullptr, "NewTips");
-        Engine::SceneObject* iconObject = Child(tips, "Icon");
-        auto* icon = iconObject->AddComponent<MainItemTips>();
-        icon->itemSpr = Child(iconObject, "Sprite")->AddComponent<Engine::UI::Sprite>();
-        icon->numLabel = Child(iconObject, "Num")->AddComponent<Engine::UI::Label>();
-        tips->AddComponent<NewTipsInfo>()->tipsObj = icon;
-        for (auto type : {NewTipsType::Tips_Mall, NewTipsType::Tips_Friend, NewTipsType::Tips_Team})
-            UIEM::instance().OnEvent(UIEventEnum::AddNewTips,
-                                     std::make_shared<NewTipsData>(type, 1, NewTipsKey(std::int32_t{0})));
-
-        // The joystick, dragged every frame.
-        Engine::SceneObject* area = Child(nullptr, "Control");
-        area->AddComponent<Engine::UI::Widget>()->SetDimensions(400, 300);
-        Engine::SceneObject* base = Child(area, "Joy");
-        Engine::SceneObject* knob = Child(base, "Key");
-        knob->AddComponent<Engine::UI::Sprite>();
-        joystick = area->AddComponent<ControlKey>();
-        joystick->m_Joy = base;
-        joystick->m_key = knob->transform();
+        view->m_rightButton->BtnClickCallBack();
         hud = true;
+        return true;
     }
 
     void Frame() {
         ++frame;
         WinMain::PinServerTime(1'000'000 + frame * 33);
         if (hud) {
-            // About 100 changes a second: three or four a frame.
+            // About 100 changes a second of each kind: three or four a frame.
+            const auto& accepted = TaskManager::instance().m_acceptedTasks;
             for (int i = 0; i < 3 + (frame % 3 == 0); ++i) {
                 UIEM::instance().OnEvent(UIEventEnum::MainHeadHpInfoChange,
                                          static_cast<std::int32_t>(500 + frame % 400), std::int32_t{900});
                 UIEM::instance().OnEvent(UIEventEnum::MainPlayerExpChange,
                                          static_cast<std::int64_t>(frame * 4 + i));
+                if (!accepted.empty()) {
+                    const auto& task = accepted[static_cast<std::size_t>(frame * 4 + i) % accepted.size()];
+                    task->SetProgress(static_cast<std::int32_t>(frame % 1000));
+                    tracker->Change(task);
+                }
             }
-            if (frame == 1)
-                joystick->PressAt(Engine::Vector2(0, 0));
-            joystick->Drag(nullptr, Engine::Vector2(1, 2));
         }
         MessageProcesser::instance().Update();
         Engine::Loop::RunFrame(kDelta);
@@ -197,7 +217,8 @@ struct Hud {
     }
 
     Engine::TestWorld world;
-    ControlKey* joystick = nullptr;
+    MissionInterFace* tracker = nullptr;
+    bool ready = false;
     bool hud = false;
     long long frame = 0;
 };
@@ -205,15 +226,19 @@ struct Hud {
 void Run(benchmark::State& state, bool withHud) {
     const int units = static_cast<int>(state.range(0));
     Hud h(units, withHud);
+    if (!h.ready) {
+        state.SkipWithError("the data pack's layouts did not load (build the release tree's resources)");
+        return;
+    }
     for (auto _ : state)
         h.Frame();
     state.counters["units"] = units;
 }
 
-void BM_WorldFrame_NoHud(benchmark::State& state) {
+void BM_WorldFrame_NoMainView(benchmark::State& state) {
     Run(state, false);
 }
-BENCHMARK(BM_WorldFrame_NoHud)->Arg(0)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldFrame_NoMainView)->Arg(0)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 void BM_HudFrame(benchmark::State& state) {
     Run(state, true);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/Behaviour.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Ref.h"
+#include "social/TeamMemberInfo.h"
 #include "ui/framework/UIPanelBase.h"
 
 // The member page of a left-side HUD panel. Only its showing is here so far: the member rows come
@@ -11,6 +14,14 @@ class TeamInterFace : public Engine::Behaviour {
 public:
     // Shows the page and tells the panel that the target page is gone.
     void Enable();
+    // Keeps the members to show and the leader.
+    void SetInfo(const TeamMembers& members, std::int64_t leaderId) {
+        m_members = members;
+        m_leaderId = leaderId;
+    }
+
+    TeamMembers m_members;
+    std::int64_t m_leaderId = 0;
 
 private:
     static const Engine::ClassInfo<TeamInterFace> s_class;

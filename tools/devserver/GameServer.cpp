@@ -189,6 +189,7 @@ void GameServer::Enter(int conn, Session& session, std::int64_t playerId) {
                    [this, conn](int id, const google::protobuf::Message& message) {
                        m_frames->SendFrame(conn, id, message.SerializeAsString());
                    });
+    HudControls::ShapeEntry(property);
     Reply(conn, Id(GameCode::cmd_gs2c_player_property), property);
 
     reply.set_map_data_id(role->mapId);

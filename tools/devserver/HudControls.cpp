@@ -1,8 +1,10 @@
 #include "HudControls.h"
 
 #include <cstdlib>
+#include <mutex>
 
 #include "FrameServer.h"
+#include "HudNotices.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_19xxx.pb.h"
@@ -24,6 +26,14 @@ int Id(GameCode code) {
 // The property type of a level in single-property updates.
 constexpr int kLevelProperty = 2;
 
+// Set by the control thread, read by the game server's.
+struct EntryRole {
+    int level = 0, hp = 0, maxHp = 0, mp = 0, maxMp = 0;
+    long long exp = 0;
+};
+std::mutex g_entryLock;
+std::optional<EntryRole> g_entryRole;
+
 }  // namespace
 
 void PushAfterEntry(const Send& send) {
@@ -36,7 +46,21 @@ void PushAfterEntry(const Send& send) {
     send(Id(GameCode::cmd_gs2c_get_foreshow_info), forecasts);
 }
 
+void ShapeEntry(ProtoNetWorkMessage::gs2c_player_property& property) {
+    std::lock_guard lock(g_entryLock);
+    if (!g_entryRole)
+        return;
+    property.set_level(g_entryRole->level);
+    property.set_hp(g_entryRole->hp);
+    property.set_hp_total(g_entryRole->maxHp);
+    property.set_mp(g_entryRole->mp);
+    property.set_mp_total(g_entryRole->maxMp);
+    property.set_exp(g_entryRole->exp);
+}
+
 bool Answer(int id, const std::string& body, const Send& send) {
+    if (HudNotices::Take(id))
+        return true;
     switch (static_cast<GameCode>(id)) {
         case GameCode::cmd_c2gs_get_foreshow_award: {
             ProtoNetWorkMessage::c2gs_get_foreshow_award claim;
@@ -78,8 +102,24 @@ bool Answer(int id, const std::string& body, const Send& send) {
     }
 }
 
-std::optional<std::string> Run(const std::string& command, const std::string& target, std::istringstream&,
+std::optional<std::string> Run(const std::string& command, const std::string& target, std::istringstream& in,
                                DevServer::FrameServer& server) {
+    if (auto answer = HudNotices::Run(command, target, in, server))
+        return answer;
+    if (command == "entry-role") {
+        std::lock_guard lock(g_entryLock);
+        if (target == "off") {
+            g_entryRole.reset();
+            return "ok entry-role";
+        }
+        EntryRole role;
+        role.level = std::atoi(target.c_str());
+        if (role.level <= 0 || !(in >> role.hp >> role.maxHp >> role.mp >> role.maxMp >> role.exp) ||
+            role.maxHp <= 0 || role.hp < 0 || role.hp > role.maxHp || role.mp < 0 || role.mp > role.maxMp)
+            return "bad entry-role " + target;
+        g_entryRole = role;
+        return "ok entry-role";
+    }
     if (command == "level-up") {
         const int level = std::atoi(target.c_str());
         if (level <= 0)

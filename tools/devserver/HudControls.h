@@ -10,6 +10,9 @@
 namespace DevServer {
 class FrameServer;
 }
+namespace ProtoNetWorkMessage {
+class gs2c_player_property;
+}
 
 // The main view's share of the world: the pushes after entry and the controls that drive the HUD.
 namespace HudControls {
@@ -26,6 +29,10 @@ void PushAfterEntry(const Send& send);
 // The replies to the HUD's requests (forecast claim, daily recharge, achievements, player view,
 // heroes); false for other ids.
 bool Answer(int id, const std::string& body, const Send& send);
+
+// A role entering the world after "entry-role <level> <hp> <max hp> <mp> <max mp> <exp>" shows
+// these values in its properties (until "entry-role off").
+void ShapeEntry(ProtoNetWorkMessage::gs2c_player_property& property);
 
 // "level-up <level>": the player's new level as a single-property update (type 2).
 // Answers nothing for commands that are not the HUD's.

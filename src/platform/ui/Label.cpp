@@ -32,6 +32,7 @@ const ClassInfo<Label> Label::s_class = ClassInfo<Label>("Label")
                                             .Field("lineWidth", &Label::m_lineWidth)
                                             .Field("spacingX", &Label::m_spacingX)
                                             .Field("spacingY", &Label::m_spacingY)
+                                            .Field("firstLineIndent", &Label::m_firstLineIndent)
                                             .Field("supportEncoding", &Label::m_supportEncoding);
 
 void Label::Invalidate() {
@@ -67,6 +68,7 @@ Label::Key Label::MakeKey() const {
             m_lineWidth,
             m_spacingX,
             m_spacingY,
+            m_firstLineIndent,
             static_cast<int>(m_overflow),
             static_cast<int>(m_alignment),
             static_cast<int>(m_pivot),
@@ -75,7 +77,7 @@ Label::Key Label::MakeKey() const {
 
 bool Label::Wrap(float f, float limit, std::vector<std::vector<int>>& lines) const {
     lines.assign(1, {});
-    float x = 0;
+    float x = static_cast<float>(m_firstLineIndent);
     std::size_t lastBreak = 0;  // a line may end before this position of the current line
     bool fits = true;
     auto advance = [&](int gi) { return FixedFont::Advance(m_glyphs[gi].c, f) + m_spacingX; };
@@ -90,7 +92,9 @@ bool Label::Wrap(float f, float limit, std::vector<std::vector<int>>& lines) con
         if (c == '\r')
             continue;
         bool wide = FixedFont::IsWide(c);
-        if (!lines.back().empty() && x + FixedFont::Advance(c, f) > limit + 0.01f) {
+        // An indent wider than the line leaves the first line empty.
+        const bool started = !lines.back().empty() || (lines.size() == 1 && x > 0);
+        if (started && x + FixedFont::Advance(c, f) > limit + 0.01f) {
             if (c == ' ') {
                 // A space where the line ends is not shown.
                 lines.emplace_back();
@@ -184,6 +188,8 @@ void Label::Process() {
             widths[k] += FixedFont::Advance(m_glyphs[gi].c, static_cast<float>(f)) + m_spacingX;
         if (!lines[k].empty())
             widths[k] -= m_spacingX;
+        if (k == 0)
+            widths[k] += static_cast<float>(m_firstLineIndent);
         printedW = std::max(printedW, widths[k]);
     }
     float printedH = lines.empty() ? 0 : static_cast<float>(lines.size()) * lh - m_spacingY;
@@ -214,6 +220,8 @@ void Label::Process() {
             x = left + ((right - left) - widths[k]) * 0.5f;
         else if (m_alignment == Alignment::Right)
             x = right - widths[k];
+        if (k == 0)
+            x += static_cast<float>(m_firstLineIndent);
         float yTop = top - static_cast<float>(k) * lh;
         if (k)
             m_processedText.push_back('\n');

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,9 @@ public:
     void set_spacingY(int value) { Set(m_spacingY, value); }
     bool supportEncoding() const noexcept { return m_supportEncoding; }
     void set_supportEncoding(bool value) { Set(m_supportEncoding, value); }
+    // The first line starts this far right of the others (room for widgets before the text).
+    int firstLineIndent() const noexcept { return m_firstLineIndent; }
+    void set_firstLineIndent(int value) { Set(m_firstLineIndent, std::max(0, value)); }
 
     // The text as shown: mark-up removed, line breaks where it wraps, cut lines left out.
     const std::string& processedText();
@@ -79,6 +83,7 @@ protected:
     int m_lineWidth = 0;
     int m_spacingX = 0;
     int m_spacingY = 0;
+    int m_firstLineIndent = 0;
     bool m_supportEncoding = true;
 
 private:
@@ -105,7 +110,8 @@ private:
     // What the last layout was made from.
     struct Key {
         std::string text;
-        int fontSize, width, height, maxLines, lineWidth, spacingX, spacingY, overflow, alignment, pivot;
+        int fontSize, width, height, maxLines, lineWidth, spacingX, spacingY, indent, overflow, alignment,
+            pivot;
         bool encoding;
         bool operator==(const Key&) const = default;
     };

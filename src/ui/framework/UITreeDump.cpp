@@ -3,6 +3,8 @@
 #include <fstream>
 
 #include "platform/Log.h"
+#include "platform/Material.h"
+#include "platform/Renderer.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
@@ -36,6 +38,10 @@ void Walk(Engine::SceneObject* obj, const std::string& parentPath, nlohmann::jso
     }
     if (auto* bar = obj->GetComponent<Engine::UI::ProgressBar>())
         e["progress"] = bar->value();
+    // Meshes that the HUD fills through their material (the HP and MP orbs).
+    if (auto* mesh = obj->GetComponent<Engine::Renderer>(); mesh && mesh->hasMaterialInstance())
+        if (const auto material = mesh->material(); material && material->HasProperty("_Per"))
+            e["per"] = material->GetFloat("_Per");
     out.push_back(std::move(e));
     Engine::Transform* t = obj->transform();
     for (int i = 0; i < t->childCount(); ++i)

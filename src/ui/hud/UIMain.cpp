@@ -11,10 +11,18 @@
 #include "shop/MallManager.h"
 #include "social/AcrossCloudArrowManager.h"
 #include "ui/framework/UIEventManager.h"
+#include "ui/hud/BottomButton.h"
+#include "ui/hud/ControlKey.h"
+#include "ui/hud/HeroButton.h"
 #include "ui/hud/MainHeadInfo.h"
+#include "ui/hud/MinChat.h"
+#include "ui/hud/MinHpMp.h"
+#include "ui/hud/MinMissionParty.h"
 #include "ui/hud/OtherHeadInfo.h"
+#include "ui/hud/Progress.h"
 #include "ui/hud/RightButton.h"
 #include "ui/hud/TopRightButtons.h"
+#include "world/combat/ui/SkillButton.h"
 #include "world/scene/MinMap.h"
 
 const Engine::ClassInfo<UIMain> UIMain::s_class = Engine::ClassInfo<UIMain>("UIMain");
@@ -32,10 +40,6 @@ Engine::Transform& Required(Engine::Transform& clone, const char* path) {
 template <class T>
 T* Part(Engine::Transform& clone, const char* path) {
     return Required(clone, path).sceneObject()->GetComponent<T>();
-}
-
-Engine::Component* Part(Engine::Transform& clone, const char* path, const char* className) {
-    return Required(clone, path).sceneObject()->GetComponent(className);
 }
 
 template <class T>
@@ -75,25 +79,27 @@ void UIMain::OnLoaded(bool success, Engine::SceneObject* clone) {
 }
 
 void UIMain::FindParts(Engine::Transform& clone) {
-    m_controlKey = Part(clone, "Control", kControlKey);
+    m_controlKey = Part<ControlKey>(clone, "Control");
     m_topRight = clone.Find("TopRightButtons/Panel");
     m_tag = clone.Find("TopRightButtons/tageBtn");
     m_mainHeadInfo = Part<MainHeadInfo>(clone, "HeadInfo");
-    m_minChat = Part(clone, "MinChat", kMinChat);
-    m_minExp = Part(clone, "Exp", kMinExp);
+    m_minChat = Part<MinChat>(clone, "MinChat");
+    m_minExp = Part<MinExp>(clone, "Exp");
     m_minMap = Part<MinMap>(clone, "Map");
-    m_minMissionParty = Part(clone, "Mission_Party", kMinMissionParty);
+    m_minMissionParty = Part<MinMissionParty>(clone, "Mission_Party");
     m_otherHeadInfo = Part<OtherHeadInfo>(clone, "OtherHeadInfo");
     m_rightButton = Part<RightButton>(clone, "RightButtons");
-    m_skillButton = Part(clone, "SkillButtons", kSkillButton);
+    m_skillButton = Part<SkillButton>(clone, "SkillButtons");
+    if (!m_skillButton)
+        m_skillButton = SkillButton::Create();
     m_topRightButtons = Part<TopRightButtons>(clone, "TopRightButtons");
     Engine::Transform& find = Required(clone, "FindWay");
     m_find = find.sceneObject();
     m_findTween = find.sceneObject()->GetComponent<Engine::UI::TweenPosition>();
-    m_bottomButton = Part(clone, "BottomBtn", kBottomButton);
-    m_minHpMp = Part(clone, "HpMp", kMinHpMp);
-    m_heroButton = Part(clone, "HeroButtons", kHeroButton);
-    m_progress = Part(clone, "Progress", kProgress);
+    m_bottomButton = Part<BottomButton>(clone, "BottomBtn");
+    m_minHpMp = Part<MinHpMp>(clone, "HpMp");
+    m_heroButton = Part<HeroButton>(clone, "HeroButtons");
+    m_progress = Part<Progress>(clone, "Progress");
 }
 
 void UIMain::OnDestroy() {

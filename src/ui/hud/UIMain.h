@@ -14,15 +14,25 @@ namespace UI {
 class TweenPosition;
 }
 }  // namespace Engine
+class BottomButton;
+class ControlKey;
+class HeroButton;
 class MainHeadInfo;
+class MinChat;
+class MinExp;
+class MinHpMp;
 class MinMap;
+class MinMissionParty;
 class OtherHeadInfo;
+class Progress;
 class RightButton;
+class SkillButton;
 class TopRightButtons;
 
 // The in-game HUD window. It loads one layout, keeps a reference to each HUD part found in it and
 // destroys the parts with itself: the parts move under the UI root's edge anchors when they start,
-// so they no longer lie below this window.
+// so they no longer lie below this window. The skill bar has a layout of its own, made for the
+// bar's node when that node carries none.
 class UIMain : public UIPanelBase<UIPanelControl, UIDataInfoBase> {
 public:
     static constexpr const char* ResName = "UIMain";
@@ -59,38 +69,25 @@ public:
     void HideTaskAndTeam();
     void HideTopRight(bool isShow);
 
-    // Parts whose classes live with other HUD owners are held by their component; each is the
-    // component of that class name on its node.
-    Engine::Ref<Engine::Component> m_controlKey;
+    Engine::Ref<ControlKey> m_controlKey;
     Engine::Ref<MainHeadInfo> m_mainHeadInfo;
-    Engine::Ref<Engine::Component> m_minChat;
-    Engine::Ref<Engine::Component> m_minExp;
+    Engine::Ref<MinChat> m_minChat;
+    Engine::Ref<MinExp> m_minExp;
     Engine::Ref<MinMap> m_minMap;
-    Engine::Ref<Engine::Component> m_minMissionParty;
+    Engine::Ref<MinMissionParty> m_minMissionParty;
     Engine::Ref<OtherHeadInfo> m_otherHeadInfo;
     Engine::Ref<RightButton> m_rightButton;
-    Engine::Ref<Engine::Component> m_skillButton;
+    Engine::Ref<SkillButton> m_skillButton;
     Engine::Ref<TopRightButtons> m_topRightButtons;
-    Engine::Ref<Engine::Component> m_bottomButton;
-    Engine::Ref<Engine::Component> m_minHpMp;
-    Engine::Ref<Engine::Component> m_heroButton;
+    Engine::Ref<BottomButton> m_bottomButton;
+    Engine::Ref<MinHpMp> m_minHpMp;
+    Engine::Ref<HeroButton> m_heroButton;
     Engine::Ref<Engine::Transform> m_topRight;
     Engine::Ref<Engine::Transform> m_tag;
-    Engine::Ref<Engine::Component> m_progress;
+    Engine::Ref<Progress> m_progress;
     Engine::Ref<Engine::Transform> m_clone;
     Engine::Ref<Engine::SceneObject> m_find;
     Engine::Ref<Engine::UI::TweenPosition> m_findTween;
-
-    // The class names of the parts held by their component, in field order.
-    static constexpr const char* kControlKey = "ControlKey";
-    static constexpr const char* kMinChat = "MinChat";
-    static constexpr const char* kMinExp = "MinExp";
-    static constexpr const char* kMinMissionParty = "MinMissionParty";
-    static constexpr const char* kSkillButton = "SkillButton";
-    static constexpr const char* kBottomButton = "BottomButton";
-    static constexpr const char* kMinHpMp = "MinHpMp";
-    static constexpr const char* kHeroButton = "HeroButton";
-    static constexpr const char* kProgress = "Progress";
 
 protected:
     void OnStart() override;

@@ -22,7 +22,6 @@
 #include "ui/widgets/UIMessage.h"
 #include "ui/widgets/UIPopup.h"
 #include "world/combat/FocusManager.h"
-#include "world/combat/ui/SkillButton.h"
 #include "world/player/PlayerData.h"
 #include "world/scene/MapData.h"
 #include "world/scene/SceneEventManager.h"
@@ -306,8 +305,6 @@ Engine::Routine SceneChangeOperationOver::RefreshPveBoss(float delayTime) {
 Engine::Routine SceneChangeOperationOver::Close(float delayTime, SceneStateDataPtr data) {
     GameGlobalData::instance().mapData().set_m_isChangingMap(false);
     UIManager::instance().OpenUI<UIMain>();
-    // The skill bar stands beside the main view until the main view holds it.
-    SkillButton::Create();
     co_await Engine::Seconds{delayTime};
 
     SEM::instance().OnEvent(SceneEventEnum::SceneChangeOver);

@@ -96,6 +96,22 @@ TEST_F(LabelTest, OverflowModesSizeTheTextOrTheWidget) {
     EXPECT_EQ(tall->height(), 60);
 }
 
+TEST_F(LabelTest, FirstLineIndentShortensOnlyTheFirstLine) {
+    // "abc defg" is 80 wide: one line of 100, two once the first line starts at 40.
+    auto* l = Make("abc defg", Overflow::ClampContent, 100, 100);
+    EXPECT_EQ(l->processedText(), "abc defg");
+    l->set_firstLineIndent(40);
+    EXPECT_EQ(l->processedText(), "abc\ndefg");
+    // A self-sizing label counts the indent in its width.
+    auto* free = Make("ab", Overflow::ResizeFreely, 10, 10);
+    free->set_firstLineIndent(30);
+    EXPECT_EQ(free->width(), 50);
+    // An indent wider than the line puts all the text below it.
+    auto* wide = Make("ab", Overflow::ClampContent, 40, 100);
+    wide->set_firstLineIndent(60);
+    EXPECT_EQ(wide->processedText(), "\nab");
+}
+
 TEST_F(LabelTest, GlyphsCarryTheirRunColourAndLinksAreFoundByPosition) {
     auto* l = Make("see [url=item,42][ff0000]sword[-][/url] now", Overflow::ResizeFreely, 10, 10);
     l->set_pivot(Pivot::TopLeft);

@@ -13,6 +13,7 @@
 #include "tasks/TaskManager.h"
 #include "ui/framework/UITaskBroadcastEvent.h"
 #include "ui/hud/MainTaskItem.h"
+#include "ui/hud/MinMissionParty.h"
 
 namespace {
 
@@ -54,7 +55,8 @@ protected:
         }
         TaskManager::instance().Init(msg);
         view = OpenMain();
-        Engine::Transform* list = view->m_clone->Find("Mission_Party/Task");
+        ASSERT_TRUE(view->m_minMissionParty);
+        Engine::Transform* list = view->m_minMissionParty->transform()->Find("Task");
         ASSERT_NE(list, nullptr);
         tracker = list->sceneObject()->GetComponent<MissionInterFace>();
         ASSERT_NE(tracker, nullptr);

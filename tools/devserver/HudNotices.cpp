@@ -1,0 +1,73 @@
+#include "HudNotices.h"
+
+#include <cstdlib>
+
+#include "FrameServer.h"
+#include "protocol/MessageId.h"
+#include "protocol/block_15xxx.pb.h"
+
+namespace HudNotices {
+
+namespace {
+
+using ProtoNetWorkMessage::GameCode;
+
+int Id(GameCode code) {
+    return static_cast<int>(code);
+}
+
+// What is left of the line, without its leading blank.
+std::string Rest(std::istringstream& in) {
+    std::string rest;
+    std::getline(in, rest);
+    if (!rest.empty() && rest.front() == ' ')
+        rest.erase(0, 1);
+    return rest;
+}
+
+constexpr int kSystemChannel = 1;
+
+}  // namespace
+
+std::optional<std::string> Run(const std::string& command, const std::string& target, std::istringstream& in,
+                               DevServer::FrameServer& server) {
+    if (command == "notice") {
+        const int type = std::atoi(target.c_str());
+        int code = 0;
+        if ((type != kMarquee && type != kOtherMarquee) || !(in >> code))
+            return "bad notice " + target;
+        ProtoNetWorkMessage::gs2c_chat_system notice;
+        notice.set_display_type(type);
+        notice.set_channel_id(kSystemChannel);
+        notice.set_code(code);
+        if (const std::string text = Rest(in); !text.empty())
+            notice.add_args()->set_common_str(text);
+        const bool sent = server.SendFrame(Id(GameCode::cmd_gs2c_chat_system), notice.SerializeAsString());
+        return sent ? "ok notice" : "failed notice";
+    }
+    if (command == "loudspeaker") {
+        const std::string text = Rest(in);
+        if (target.empty() || text.empty())
+            return "bad loudspeaker";
+        ProtoNetWorkMessage::gs2c_chat line;
+        line.set_channel_id(kLoudspeaker);
+        line.set_sender_name(target);
+        line.set_msg(text);
+        const bool sent = server.SendFrame(Id(GameCode::cmd_gs2c_chat), line.SerializeAsString());
+        return sent ? "ok loudspeaker" : "failed loudspeaker";
+    }
+    return std::nullopt;
+}
+
+bool Take(int id) {
+    switch (static_cast<GameCode>(id)) {
+        case GameCode::cmd_c2gs_add_friend:
+        case GameCode::cmd_c2gs_invite_team:
+        case GameCode::cmd_c2gs_discount_shop_op:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace HudNotices
