@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         Engine::ResetSingletons();
         StoreReviewMgr::set_Review(0);
-        Start({{"UIMain", DataFile("UI/UIMain.xml")}});
+        Start({{"UIMain", DataFile("UI/UIMain.xml")}}, Resources());
         sent.emplace();
         ASSERT_TRUE(sent->connected());
         SceneHelper::s_currentMapType = Map_Type::World_Map;
@@ -38,6 +38,9 @@ protected:
         SceneHelper::s_currentMapType = Map_Type::Map_Type_None;
         StoreReviewMgr::set_Review(0);
     }
+
+    // Extra entries of the resource path list (name, path without extension).
+    virtual std::vector<std::pair<std::string, std::string>> Resources() const { return {}; }
 
     // The player's own unit with the given record.
     MainCharacterController* MakePlayer(int level = 12) {
