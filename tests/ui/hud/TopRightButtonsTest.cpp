@@ -17,6 +17,8 @@
 #include "pay/VIPHelper.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Tween.h"
 #include "boss/OpenServerBossMgr.h"
 #include "social/SMSManager.h"
 #include "ui/hud/MarqueeData.h"
