@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/net/MapServer.h"
-#include "items/Item.h"
 #include "core/SingleInstance.h"
+#include "items/Item.h"
 #include "protocol/block_27xxx.pb.h"
 
 // The treasure lottery. Only the request for its warehouse is here so far.

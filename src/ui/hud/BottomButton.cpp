@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "app/net/MapServer.h"
+#include "config/tables/GlobalTunables.h"
 #include "config/tables/WingsTitlesFashion.h"
+#include "core/DebugHelper.h"
 #include "core/TimeTaskManager.h"
 #include "core/audio/AudioManager.h"
-#include "config/tables/GlobalTunables.h"
-#include "core/DebugHelper.h"
 #include "equip/EquipComposeManager.h"
 #include "equip/UIEquipHandbook.h"
 #include "equip/UIEquipHandbookDataMgr.h"
@@ -18,26 +18,25 @@
 #include "growth/UICimelia.h"
 #include "growth/UIFightSoul.h"
 #include "growth/UIHero.h"
+#include "growth/UIMainCharacter.h"
 #include "growth/UISpecialRing.h"
 #include "growth/UISpecialRingDataMgr.h"
 #include "growth/UIWing.h"
-#include "pay/UIVipPrepaid.h"
-#include "shop/UIActionHouse.h"
-#include "social/FriendManager.h"
-#include "tasks/ChengJiuManager.h"
-#include "ui/widgets/UICommonHint.h"
-#include "growth/UIMainCharacter.h"
 #include "guild/GuildInfo.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UIHelper.h"
 #include "items/UIBag.h"
+#include "pay/UIVipPrepaid.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Tween.h"
 #include "protocol/block_321xx.pb.h"
+#include "shop/UIActionHouse.h"
+#include "social/FriendManager.h"
+#include "tasks/ChengJiuManager.h"
 #include "tasks/UGuideData.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
@@ -47,6 +46,7 @@
 #include "ui/reddot/ZRedDotGroups.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "ui/reddot/ZRedDotSingleQuery.h"
+#include "ui/widgets/UICommonHint.h"
 #include "world/auto/ClickCheck.h"
 #include "world/player/PlayerData.h"
 #include "world/scene/SceneHelper.h"
@@ -221,19 +221,20 @@ void BottomButton::OnStart() {
                                                       Function_Type::Strong_Fun, false));
                         }),
                     this);
-    dots.InitRedDot(std::make_shared<ZRedDotCimelia>(
-                        ZRedDotEnum::CimeliaFun,
-                        [self](bool on) {
-                            BottomButton* bar = self.Get();
-                            if (!bar)
-                                return;
-                            if (!bar->Dot("GameObject/TreasureButton/Reminder") && DebugHelper::m_debugError)
-                                DebugHelper::LogError(
-                                    DebugTypeEnum::UI,
-                                    "这里可能有bug. 返回角色选择 再进游戏这里会为NULL. 可能是初始化逻辑的bug.");
-                            bar->SetDot("GameObject/TreasureButton/Reminder", on);
-                        }),
-                    this);
+    dots.InitRedDot(
+        std::make_shared<ZRedDotCimelia>(
+            ZRedDotEnum::CimeliaFun,
+            [self](bool on) {
+                BottomButton* bar = self.Get();
+                if (!bar)
+                    return;
+                if (!bar->Dot("GameObject/TreasureButton/Reminder") && DebugHelper::m_debugError)
+                    DebugHelper::LogError(
+                        DebugTypeEnum::UI,
+                        "这里可能有bug. 返回角色选择 再进游戏这里会为NULL. 可能是初始化逻辑的bug.");
+                bar->SetDot("GameObject/TreasureButton/Reminder", on);
+            }),
+        this);
     simple(ZRedDotEnum::Hero, "GameObject/HeroBtn/Reminder",
            [](ZRedDotEnum k, auto f) { return std::make_shared<ZRedDotHero>(k, f); });
     simple(ZRedDotEnum::Artifact, "GameObject/ShenQiButton/Reminder",
@@ -518,7 +519,8 @@ void BottomButton::OpenHeroCallBack() {
 void BottomButton::OpenEquipHandbook() {
     AudioPlayHelper::PlaySFX("SFX_OpenUI");
     BottomBtnsCallBack(false, [] {
-        UIManager::instance().OpenUI<UIEquipHandbook>(ePanelShowStyle::CenterScaleBigNomal, EUICameraType::Normal);
+        UIManager::instance().OpenUI<UIEquipHandbook>(ePanelShowStyle::CenterScaleBigNomal,
+                                                      EUICameraType::Normal);
     });
 }
 
@@ -538,7 +540,8 @@ void BottomButton::ActionShopBtnCallBack() {
     try {
         const GlobalVariableDef* globals = GlobalVariableDefManagerInstance::instance().GetDataByID(1);
         const std::vector<std::int32_t> rule =
-            globals ? GameHelpers::NormalDecodeToInt(globals->m_auctionHouseOpen) : std::vector<std::int32_t>();
+            globals ? GameHelpers::NormalDecodeToInt(globals->m_auctionHouseOpen)
+                    : std::vector<std::int32_t>();
         const std::int32_t vip = rule.size() > 0 ? rule[0] : 0;
         const std::int32_t level = rule.size() > 1 ? rule[1] : 0;
         const GamePlayerInfo& info = GameHelpers::playerInfo();
@@ -556,14 +559,16 @@ void BottomButton::ActionShopBtnCallBack() {
                     windows.CloseAllUI();
                     windows.CloseUI<UICommonHint>();
                     windows.ClearState();
-                    if (UIVipPrepaid* vipWindow = windows.Open<UIVipPrepaid>(false, false, ePanelShowStyle::Nomal))
+                    if (UIVipPrepaid* vipWindow =
+                            windows.Open<UIVipPrepaid>(false, false, ePanelShowStyle::Nomal))
                         vipWindow->ShowVIPPanel(VIPShowType::Prepaid);
                 },
                 GameHelpers::Language(70002), [] { UIManager::instance().CloseUI<UICommonHint>(); });
             return;
         }
         BottomBtnsCallBack(false, [] {
-            UIManager::instance().OpenUI<UIActionHouse>(ePanelShowStyle::CenterScaleBigNomal, EUICameraType::Normal);
+            UIManager::instance().OpenUI<UIActionHouse>(ePanelShowStyle::CenterScaleBigNomal,
+                                                        EUICameraType::Normal);
         });
     } catch (const std::exception& e) {
         if (DebugHelper::m_debugError)
@@ -576,8 +581,8 @@ void BottomButton::OpenMedia() {
     if (!UnlockFunctionManager::IsUnlockByFunctionType(Function_Type::Medal_Fun, true))
         return;
     BottomBtnsCallBack(false, [] {
-        if (UIForge* forge =
-                UIManager::instance().OpenUI<UIForge>(ePanelShowStyle::CenterScaleBigNomal, EUICameraType::Normal))
+        if (UIForge* forge = UIManager::instance().OpenUI<UIForge>(ePanelShowStyle::CenterScaleBigNomal,
+                                                                   EUICameraType::Normal))
             forge->ShowThisPanel(5);
     });
 }

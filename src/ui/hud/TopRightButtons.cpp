@@ -107,7 +107,6 @@ const Engine::ClassInfo<TopRightButtons> TopRightButtons::s_class =
         .Method("OnClickHuanJia", &TopRightButtons::OnClickHuanJia)
         .Method("OnePayOnClick", &TopRightButtons::OnePayOnClick);
 
-
 void TopRightButtons::CallHotFix(const char* method) {
     const Engine::Module::Value self(Engine::Module::ObjectRef::Borrow(this));
     HotFixManager::sPara1[0] = self;
@@ -120,7 +119,8 @@ void TopRightButtons::Register(std::shared_ptr<ZRedDot> node) {
     ZRedDotMgr::instance().InitRedDot(std::move(node), this);
 }
 
-void TopRightButtons::Click(const Engine::Ref<Engine::SceneObject>& button, void (TopRightButtons::*method)()) {
+void TopRightButtons::Click(const Engine::Ref<Engine::SceneObject>& button,
+                            void (TopRightButtons::*method)()) {
     Engine::SceneObject* obj = button.Get();
     if (!obj)
         return;
@@ -138,7 +138,8 @@ void TopRightButtons::OnCreate() {
     ui.AddEvent(UIEventEnum::TopRightOpen, this, &TopRightButtons::RightOpenHandler);
     ui.AddEvent(UIEventEnum::ArenaTopRightTimeOut, this, &TopRightButtons::ArenaTopRightTimeOut);
     ui.AddEvent(UIEventEnum::FirstPayStateChange, this, &TopRightButtons::FirstPayChange);
-    ui.AddEvent(UIEventEnum::EscortCarriage, &CarriageManager::instance(), &CarriageManager::EscortCarriageOnClick);
+    ui.AddEvent(UIEventEnum::EscortCarriage, &CarriageManager::instance(),
+                &CarriageManager::EscortCarriageOnClick);
     ui.AddEvent(UIEventEnum::EscortCarriageBtnBlack, this, &TopRightButtons::CarriageStateBtn);
     ui.AddEvent(UIEventEnum::CarriageButtonStateChange, this, &TopRightButtons::CarriageBtnChange);
     ui.AddEvent(UIEventEnum::TopRightButtons, this, &TopRightButtons::RePositionbtns);
@@ -245,9 +246,9 @@ void TopRightButtons::OnCreate() {
         const ActivityDataBase* roads[] = {activities.GetActivity(53), activities.GetActivity(54),
                                            activities.GetActivity(55)};
         if (roads[0] && roads[1] && roads[2])
-            Show(m_BaEquipRoadRed, std::any_of(std::begin(roads), std::end(roads), [](const ActivityDataBase* a) {
-                     return a->state == eActivityStateType::Open;
-                 }));
+            Show(m_BaEquipRoadRed,
+                 std::any_of(std::begin(roads), std::end(roads),
+                             [](const ActivityDataBase* a) { return a->state == eActivityStateType::Open; }));
     }
     RepositionGridBtns();
 
@@ -271,8 +272,8 @@ void TopRightButtons::OnCreate() {
                 corner->SetBreath();
         };
     };
-    Register(std::make_shared<ZRedDotEliteChallengeReminder>(ZRedDotEnum::EliteChallenge,
-                                                             dot(&TopRightButtons::m_eliteTaskBtnReminder, false)));
+    Register(std::make_shared<ZRedDotEliteChallengeReminder>(
+        ZRedDotEnum::EliteChallenge, dot(&TopRightButtons::m_eliteTaskBtnReminder, false)));
     Register(std::make_shared<ZRedDotActivityMall>(ZRedDotEnum::ActivityMall,
                                                    dot(&TopRightButtons::m_activityMallBtnReminder, false)));
     Register(std::make_shared<ZRedDotGodDragon>(ZRedDotEnum::GodDragon,
@@ -282,7 +283,8 @@ void TopRightButtons::OnCreate() {
             corner->VipCardRed(show);
     }));
     Register(std::make_shared<ZRedDotShaBaKe>(ZRedDotEnum::ShaBaKe, dot(&TopRightButtons::m_sbkRed, true)));
-    Register(std::make_shared<ZRedDotSamsara>(ZRedDotEnum::Samsara, dot(&TopRightButtons::m_SamsaraRed, true)));
+    Register(
+        std::make_shared<ZRedDotSamsara>(ZRedDotEnum::Samsara, dot(&TopRightButtons::m_SamsaraRed, true)));
     Register(std::make_shared<ZRedDotMoHun>(ZRedDotEnum::MoHunSys, dot(&TopRightButtons::m_MoHunRed, true)));
     ZRedDotMgr::instance().UpdateRedDot(ZRedDotEnum::GodDragon);
     ZRedDotMgr::instance().UpdateRedDot(ZRedDotEnum::ShaBaKe);
@@ -360,9 +362,10 @@ void TopRightButtons::OnStart() {
     m_mailReminder = ChildOf(m_ObjMail.Get(), "Reminder");
     m_friendReminder = ChildOf(m_ObjFriend.Get(), "Reminder");
     Register(std::make_shared<ZRedDotMail>(ZRedDotEnum::MainMail, dot(&TopRightButtons::m_mailReminder)));
-    Register(std::make_shared<ZRedDotFriend>(ZRedDotEnum::MainFriend, dot(&TopRightButtons::m_friendReminder)));
-    Register(std::make_shared<ZRedDotOpenServerActivityReminder>(ZRedDotEnum::OpenServerActivityReminder,
-                                                                 dot(&TopRightButtons::m_salebagBtn_Reminder)));
+    Register(
+        std::make_shared<ZRedDotFriend>(ZRedDotEnum::MainFriend, dot(&TopRightButtons::m_friendReminder)));
+    Register(std::make_shared<ZRedDotOpenServerActivityReminder>(
+        ZRedDotEnum::OpenServerActivityReminder, dot(&TopRightButtons::m_salebagBtn_Reminder)));
     Register(std::make_shared<ZRedDotOpenServerBiPinReminder>(ZRedDotEnum::OpenServerBiPinReminder,
                                                               dot(&TopRightButtons::m_quanfureminder)));
     Register(std::make_shared<ZRedDotTimeLimitActivityReminder>(
@@ -396,7 +399,8 @@ void TopRightButtons::OnDestroy() {
                 dots.RemoveRedDot(key);
     m_nodes.clear();
     ui.RemoveEvent(UIEventEnum::ActivityTimingTaskWillOpenLabel, this, &TopRightButtons::StrTime);
-    ui.RemoveEvent(UIEventEnum::EscortCarriage, &CarriageManager::instance(), &CarriageManager::EscortCarriageOnClick);
+    ui.RemoveEvent(UIEventEnum::EscortCarriage, &CarriageManager::instance(),
+                   &CarriageManager::EscortCarriageOnClick);
     ui.RemoveEvent(UIEventEnum::EscortCarriageBtnBlack, this, &TopRightButtons::CarriageStateBtn);
     ui.RemoveEvent(UIEventEnum::CarriageButtonStateChange, this, &TopRightButtons::CarriageBtnChange);
     ui.RemoveEvent(UIEventEnum::TopRightButtons, this, &TopRightButtons::RePositionbtns);
@@ -404,7 +408,8 @@ void TopRightButtons::OnDestroy() {
     ui.RemoveEvent(UIEventEnum::ShowChallengeResultPre, this, &TopRightButtons::ShowResultPre);
     ui.RemoveEvent(UIEventEnum::TriggerNextGuide, this, &TopRightButtons::ForGuideWork);
     ui.RemoveEvent(UIEventEnum::LotteryRed, this, &TopRightButtons::ShowLotteryReminder);
-    ui.RemoveEvent(UIEventEnum::TopRightButtonHideOrShowHandler, this, &TopRightButtons::RightHideOrShowHandler);
+    ui.RemoveEvent(UIEventEnum::TopRightButtonHideOrShowHandler, this,
+                   &TopRightButtons::RightHideOrShowHandler);
     ui.RemoveEvent(UIEventEnum::MergeActivity_State, this, &TopRightButtons::OnMergeActivityState);
     ui.RemoveEvent(UIEventEnum::MergeActivity_Red, this, &TopRightButtons::OnMergeActivityRed);
     ui.RemoveEvent(UIEventEnum::EliteChallengeTimeChange, this, &TopRightButtons::SetEliteChallengeBtnState);

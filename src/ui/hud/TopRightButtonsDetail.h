@@ -116,11 +116,10 @@
 #include "world/scene/SceneHelper.h"
 #include "world/units/NpcManager.h"
 
-
 namespace TopRightDetail {
 
-using UICommon::UICommonMethod;
 using RedDot::ZRedDotEnum;
+using UICommon::UICommonMethod;
 
 constexpr int kSwitchOff = 70426;
 constexpr std::int32_t kDaBaoNpc = 100355;
@@ -130,15 +129,24 @@ constexpr float kBossRefresh = 60;
 
 // Every key the corner registers; all are removed when it goes.
 constexpr ZRedDotEnum kOwnKeys[] = {
-    ZRedDotEnum::EliteChallenge,     ZRedDotEnum::ActivityMall,
-    ZRedDotEnum::GodDragon,          ZRedDotEnum::VIPCard,
-    ZRedDotEnum::ShaBaKe,            ZRedDotEnum::Samsara,
-    ZRedDotEnum::MoHunSys,           ZRedDotEnum::RewardActivityReminder,
-    ZRedDotEnum::AllPlayActivity,    ZRedDotEnum::WorldBoss,
-    ZRedDotEnum::RechargeVipReward,  ZRedDotEnum::RechargeDailyPay,
-    ZRedDotEnum::PrayReminder,       ZRedDotEnum::ShenLian,
-    ZRedDotEnum::MainMail,           ZRedDotEnum::MainFriend,
-    ZRedDotEnum::OpenServerActivityReminder, ZRedDotEnum::OpenServerBiPinReminder,
+    ZRedDotEnum::EliteChallenge,
+    ZRedDotEnum::ActivityMall,
+    ZRedDotEnum::GodDragon,
+    ZRedDotEnum::VIPCard,
+    ZRedDotEnum::ShaBaKe,
+    ZRedDotEnum::Samsara,
+    ZRedDotEnum::MoHunSys,
+    ZRedDotEnum::RewardActivityReminder,
+    ZRedDotEnum::AllPlayActivity,
+    ZRedDotEnum::WorldBoss,
+    ZRedDotEnum::RechargeVipReward,
+    ZRedDotEnum::RechargeDailyPay,
+    ZRedDotEnum::PrayReminder,
+    ZRedDotEnum::ShenLian,
+    ZRedDotEnum::MainMail,
+    ZRedDotEnum::MainFriend,
+    ZRedDotEnum::OpenServerActivityReminder,
+    ZRedDotEnum::OpenServerBiPinReminder,
     ZRedDotEnum::TimeLimitActivity,
 };
 

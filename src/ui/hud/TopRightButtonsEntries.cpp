@@ -253,7 +253,8 @@ void TopRightButtons::FirstPayChange() {
     const FirstPayData* tier = VIPHelper::instance().FirstpayPrizeData();
     bool pending = false;
     if (tier) {
-        UICommonMethod::SetSprite(m_firstPayIcon.Get(), tier->id > 1 ? "Ui_Main_Btn_Cichong" : "Ui_Main_Btn_Shouchong");
+        UICommonMethod::SetSprite(m_firstPayIcon.Get(),
+                                  tier->id > 1 ? "Ui_Main_Btn_Cichong" : "Ui_Main_Btn_Shouchong");
         pending = tier->data && tier->prizeState != FistPayPrizeState_Type::Yet;
     }
     const bool daily = SystemControlManager::IsOpen_MeiRiChongZhi();
@@ -323,8 +324,8 @@ void TopRightButtons::DailyPayOnClick() {
     const ProtoNetWorkMessage::c2gs_daily_recharge_info request;
     MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_daily_recharge_info);
     OpenWindow<UIDailyPay>();
-    TrackEM::instance().OnEvent(TrackEventEnum::DailyPay, std::string("每日充值"), std::string("PayMainUIBtn"),
-                                RoleId(), DailyPayData::CurrentLevel);
+    TrackEM::instance().OnEvent(TrackEventEnum::DailyPay, std::string("每日充值"),
+                                std::string("PayMainUIBtn"), RoleId(), DailyPayData::CurrentLevel);
 }
 
 void TopRightButtons::CZBtnCallBack() {

@@ -19,7 +19,8 @@ void TopRightButtons::StrTime() {
     }
     m_sb.str("");
     const DateTime now = GameHelpers::DTServerTime();
-    if (task->m_StartTime.milliseconds() <= now.milliseconds() && task->m_EndTime.milliseconds() >= now.milliseconds()) {
+    if (task->m_StartTime.milliseconds() <= now.milliseconds() &&
+        task->m_EndTime.milliseconds() >= now.milliseconds()) {
         m_sb << GameHelpers::Language(10066);
         canTip = true;
         Engine::SceneObject* back = m_back.Get();
@@ -52,8 +53,8 @@ void TopRightButtons::SetStr() {
         Show(mObjActiviReminder, false);
     } else {
         const int index = NoticeSprite(task->m_Id);
-        if (const SpriteArray* array = m_array.Get(); array && index >= 0 &&
-                                                      index < static_cast<int>(array->array().size()))
+        if (const SpriteArray* array = m_array.Get();
+            array && index >= 0 && index < static_cast<int>(array->array().size()))
             picture = array->array()[static_cast<std::size_t>(index)];
         Show(mObjActiviReminder, true);
     }
@@ -152,7 +153,8 @@ std::int32_t TopRightButtons::GetNextRefreshTimeSer(const WorldBossInfo& info) {
     for (std::int32_t t : entry->second) {
         const DateTime at = midnight.AddSeconds(t);
         if (at.milliseconds() > iServer.milliseconds()) {
-            const auto minutes = static_cast<std::int32_t>((at.milliseconds() - iServer.milliseconds()) / 60000);
+            const auto minutes =
+                static_cast<std::int32_t>((at.milliseconds() - iServer.milliseconds()) / 60000);
             if (minutes == -1)
                 break;
             return minutes;

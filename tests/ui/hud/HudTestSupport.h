@@ -26,6 +26,8 @@ protected:
     void SetUp() override {
         Engine::ResetSingletons();
         StoreReviewMgr::set_Review(0);
+        for (const auto& [name, path] : Resources())
+            world.WriteResource(path + ".xml", DataFile(path + ".xml"));
         Start({{"UIMain", DataFile("UI/UIMain.xml")}}, Resources());
         sent.emplace();
         ASSERT_TRUE(sent->connected());
@@ -39,7 +41,8 @@ protected:
         StoreReviewMgr::set_Review(0);
     }
 
-    // Extra entries of the resource path list (name, path without extension).
+    // Extra entries of the resource path list (name, path without extension), copied from the
+    // data pack.
     virtual std::vector<std::pair<std::string, std::string>> Resources() const { return {}; }
 
     // The player's own unit with the given record.

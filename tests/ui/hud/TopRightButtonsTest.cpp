@@ -6,6 +6,7 @@
 #include "activity/UIRewardActivity.h"
 #include "app/SystemControlManager.h"
 #include "app/WinMain.h"
+#include "boss/OpenServerBossMgr.h"
 #include "boss/WorldBossManager.h"
 #include "config/TableWriter.h"
 #include "config/tables/Bosses.h"
@@ -15,11 +16,12 @@
 #include "pay/DailyPayData.h"
 #include "pay/UIFirstPay.h"
 #include "pay/VIPHelper.h"
+#include "platform/Prefab.h"
+#include "platform/Resources.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Tween.h"
-#include "boss/OpenServerBossMgr.h"
 #include "social/SMSManager.h"
 #include "ui/hud/MarqueeData.h"
 #include "ui/hud/TopRightButtons.h"
@@ -59,12 +61,14 @@ protected:
         ASSERT_TRUE(o) << what;
         EXPECT_EQ(o->active(), expected) << what;
     }
-    static void ConstRow(int id, const std::string& list) {
-        ConstDefineDef row;
-        row.m_id = id;
-        row.m_value_list = list;
+    static void ConstRows(const std::vector<std::pair<int, std::string>>& rows) {
         TableWriter w;
-        row.SavePublicData(w);
+        for (const auto& [id, list] : rows) {
+            ConstDefineDef row;
+            row.m_id = id;
+            row.m_value_list = list;
+            row.SavePublicData(w);
+        }
         ConstDefineDefManagerInstance::instance().LoadBytes(w.Take());
     }
     static void PinServer(std::int64_t ms) { WinMain::PinServerTime(ms); }
@@ -136,9 +140,9 @@ TEST_F(TopRightButtonsTest, CalculateTrail) {
 
 TEST_F(TopRightButtonsTest, SwitchedOffEntries_HiddenAtCreation_ATapSaysSoAndOpensNothing) {
     Text(70426, "off");
-    for (bool* s : {&SystemControlManager::FuLiDaTing, &SystemControlManager::QiFu, &SystemControlManager::ShouChong,
-                    &SystemControlManager::MeiRiChongZhi, &SystemControlManager::PaiHangBang,
-                    &SystemControlManager::KaiFuTeHui})
+    for (bool* s : {&SystemControlManager::FuLiDaTing, &SystemControlManager::QiFu,
+                    &SystemControlManager::ShouChong, &SystemControlManager::MeiRiChongZhi,
+                    &SystemControlManager::PaiHangBang, &SystemControlManager::KaiFuTeHui})
         *s = false;
     Open();
     Active(corner->m_rewaBtn, false, "reward");
@@ -170,11 +174,16 @@ TEST_F(TopRightButtonsTest, SwitchedOffEntries_HiddenAtCreation_ATapSaysSoAndOpe
 }
 
 TEST_F(TopRightButtonsTest, RedDots_HeldByTheCorner_EveryKeyGoesWithIt) {
-    const ZRedDotEnum keys[] = {
-        ZRedDotEnum::EliteChallenge, ZRedDotEnum::ShaBaKe,           ZRedDotEnum::AllPlayActivity,
-        ZRedDotEnum::OpenServerActivityReminder, ZRedDotEnum::OpenServerBiPinReminder,
-        ZRedDotEnum::RewardActivityReminder, ZRedDotEnum::WorldBoss, ZRedDotEnum::MainMail,
-        ZRedDotEnum::GodDragon,      ZRedDotEnum::TimeLimitActivity};
+    const ZRedDotEnum keys[] = {ZRedDotEnum::EliteChallenge,
+                                ZRedDotEnum::ShaBaKe,
+                                ZRedDotEnum::AllPlayActivity,
+                                ZRedDotEnum::OpenServerActivityReminder,
+                                ZRedDotEnum::OpenServerBiPinReminder,
+                                ZRedDotEnum::RewardActivityReminder,
+                                ZRedDotEnum::WorldBoss,
+                                ZRedDotEnum::MainMail,
+                                ZRedDotEnum::GodDragon,
+                                ZRedDotEnum::TimeLimitActivity};
     Open();
     for (ZRedDotEnum key : keys)
         EXPECT_NE(ZRedDotMgr::instance().GetRedDot(key), nullptr) << static_cast<int>(key);
@@ -206,11 +215,13 @@ TEST_F(TopRightButtonsTest, RechargeSlot_FirstRechargeThenDailyOrPlainRecharge) 
     };
     const Case cases[] = {
         {"prize to take", true, FistPayPrizeState_Type::Can, true, true, true, true, false, false, false},
-        {"prize not yet earned", true, FistPayPrizeState_Type::Cant, false, true, true, false, false, false, false},
-        {"taken, daily turn", true, FistPayPrizeState_Type::Yet, true, true, false, false, true, false, true},
-        {"taken, daily switched off", true, FistPayPrizeState_Type::Yet, true, false, false, false, false, false,
+        {"prize not yet earned", true, FistPayPrizeState_Type::Cant, false, true, true, false, false, false,
          false},
-        {"taken, no daily turn", true, FistPayPrizeState_Type::Yet, false, true, false, false, false, true, true},
+        {"taken, daily turn", true, FistPayPrizeState_Type::Yet, true, true, false, false, true, false, true},
+        {"taken, daily switched off", true, FistPayPrizeState_Type::Yet, true, false, false, false, false,
+         false, false},
+        {"taken, no daily turn", true, FistPayPrizeState_Type::Yet, false, true, false, false, false, true,
+         true},
         {"no tier at all", false, FistPayPrizeState_Type::Cant, false, true, false, false, false, true, true},
     };
     Open();
@@ -226,7 +237,8 @@ TEST_F(TopRightButtonsTest, RechargeSlot_FirstRechargeThenDailyOrPlainRecharge) 
         }
         DailyPayData::MyTurn = c.myTurn;
         SystemControlManager::MeiRiChongZhi = c.dailySwitch;
-        for (auto* o : {&corner->m_firstPay, &corner->m_DailyPay, &corner->m_rechargeBtn, &corner->m_MagicBingRed})
+        for (auto* o :
+             {&corner->m_firstPay, &corner->m_DailyPay, &corner->m_rechargeBtn, &corner->m_MagicBingRed})
             (*o)->set_active(false);
         corner->m_firstPayReminder->set_active(false);
         UIEM::instance().OnEvent(UIEventEnum::FirstPayStateChange);
@@ -253,10 +265,8 @@ TEST_F(TopRightButtonsTest, Notice_CountsDownOnTheServerClock) {
         bool shown;
     };
     const Case cases[] = {
-        {59'500, 600'000, "0m59s\nlater", true},
-        {125'000, 600'000, "2m5s\nlater", true},
-        {400, 600'000, "running", true},
-        {-1'000, 600'000, "running", true},
+        {59'500, 600'000, "0m59s\nlater", true}, {125'000, 600'000, "2m5s\nlater", true},
+        {400, 600'000, "running", true},         {-1'000, 600'000, "running", true},
         {-600'000, -1'000, "", false},
     };
     for (const Case& c : cases) {
@@ -270,6 +280,7 @@ TEST_F(TopRightButtonsTest, Notice_CountsDownOnTheServerClock) {
     }
     // A running activity with the panel expanded only makes the tip due.
     task->m_StartTime = GameHelpers::DTServerTime().AddMilliseconds(-1000);
+    task->m_EndTime = GameHelpers::DTServerTime().AddMilliseconds(60000);
     corner->canTip = false;
     corner->StrTime();
     EXPECT_TRUE(corner->canTip);
@@ -289,6 +300,8 @@ TEST_F(TopRightButtonsTest, BossCountdown_RefreshesEveryMinuteOfRealTime_Neutral
     int refreshes = 0;
     UIEM::instance().AddEvent(UIEventEnum::freshYuGaoBtnShow, this, nullptr, [&] { ++refreshes; });
     Open();
+    // The first tenth frame refreshes at once.
+    Frames(5);
     EXPECT_EQ(corner->m_worldBossTime->text(), "--");
     const int first = refreshes;
     EXPECT_GE(first, 1);
@@ -344,8 +357,7 @@ TEST_F(TopRightButtonsTest, LateOpenings_AskOnceWhenShown_EvenWhileCollapsed) {
     Open();
     corner->m_BaEquipRoad->set_active(false);
     corner->m_MoHunObj->set_active(false);
-    ConstRow(171, "0;1");
-    ConstRow(189, "0;1");
+    ConstRows({{171, "0;1"}, {189, "0;1"}});
     corner->TagBtnClick();
     Frames(320);
     EXPECT_EQ(Sent(32338), 1);
@@ -359,6 +371,9 @@ TEST_F(TopRightButtonsTest, LateOpenings_AskOnceWhenShown_EvenWhileCollapsed) {
 }
 
 TEST_F(TopRightButtonsTest, FightCountdown_FightStartsWhenTheEffectHasPlayed) {
+    // The countdown's wait runs on the entry object, so that hiding the main view cannot stop it.
+    Engine::SceneObject::Create("WinMain")->AddComponent<WinMain>();
+    Frames(2);
     Open();
     EXPECT_FALSE(corner->TimeOut->active());
     UIEM::instance().OnEvent(UIEventEnum::ArenaTopRightTimeOut, false, true);
@@ -368,10 +383,11 @@ TEST_F(TopRightButtonsTest, FightCountdown_FightStartsWhenTheEffectHasPlayed) {
     ASSERT_TRUE(corner->doudou);
     EXPECT_EQ(corner->doudou->transform()->parent(), corner->TimeOut->transform());
     EXPECT_FALSE(GameHelpers::instance().IsBeginFight);
-    // The descriptor's longest system ends 3.5 s in.
-    Frames(90);
+    // The descriptor's longest system ends 3.5 s after the model has loaded.
+    Frames(60);
     EXPECT_TRUE(corner->TimeOut->active());
-    Frames(15);
+    EXPECT_FALSE(GameHelpers::instance().IsBeginFight);
+    Frames(30);
     EXPECT_FALSE(corner->TimeOut->active());
     EXPECT_FALSE(corner->doudou);
     EXPECT_TRUE(GameHelpers::instance().IsBeginFight);
