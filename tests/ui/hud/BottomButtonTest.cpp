@@ -5,12 +5,12 @@
 #include "config/tables/GlobalTunables.h"
 #include "growth/ArtifactMgr.h"
 #include "helpers/GameHelpers.h"
-#include "world/units/GamePlayerInfo.h"
 #include "items/UIBag.h"
 #include "platform/ui/EventListener.h"
 #include "shop/UIActionHouse.h"
 #include "ui/hud/BottomButton.h"
 #include "ui/widgets/UICommonHint.h"
+#include "world/units/GamePlayerInfo.h"
 
 namespace {
 
@@ -83,6 +83,8 @@ TEST_F(MainBottomBarTest, Auction_EitherThresholdOpensIt_OtherwiseTheRechargeQue
         Frames(2);
         AuctionRule(c.rule);
         GameHelpers::playerInfo().m_vipLevel = c.vip;
+        UIEM::instance().OnEvent(UIEventEnum::BottomBtns, true, BottomButton::Action());
+        Frames(10);
         bar->ActionShopBtnCallBack();
         Frames(10);
         UIActionHouse* auction = ui().GetUI<UIActionHouse>();
