@@ -7,6 +7,14 @@
 
 #include "activity/ActivityDataBase.h"
 #include "core/SingleInstance.h"
+#include "helpers/DateTime.h"
+
+// A daily activity with a time window (feast, siege, guild boss, ...), on the server clock.
+struct TimingTask {
+    std::int32_t m_Id = 0;
+    DateTime m_StartTime;
+    DateTime m_EndTime;
+};
 
 // The activity hub. Only the server's open and merge times and the announced activity's
 // countdown are here so far; the activity subsystem completes it.
@@ -22,6 +30,9 @@ public:
     bool m_hasNotice = false;
     std::string m_noticeText;
     std::int64_t m_noticeStart = 0;
+
+    // The timed activity the main view announces, or none.
+    std::shared_ptr<TimingTask> CurTimingTask;
 
     // Once a second: refreshes the announced activity's text, counting down in minutes and
     // seconds until it starts.

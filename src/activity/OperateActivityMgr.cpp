@@ -48,3 +48,22 @@ bool OperateActivityMgr::HaveCanDuiHuanInDaiBiMall() {
     return prize.m_costCount > 0 &&
            GameHelpers::playerData().m_items.GetPackageIDItemNum(prize.m_costItemId) >= prize.m_costCount;
 }
+
+bool OperateActivityMgr::DaiBiMallIsOpen() {
+    const std::int64_t now = GameHelpers::serverTime();
+    for (const OperateActivity& activity : m_activities)
+        if (activity.m_type == 101 && activity.m_startTime <= now && now <= activity.m_endTime) {
+            m_currentDaiBiMallId = activity.m_id;
+            return true;
+        }
+    return false;
+}
+
+const OperateActivityMgr::OperateActivity* OperateActivityMgr::CurrentDaiBiMallAct() const {
+    if (m_currentDaiBiMallId == 0)
+        return nullptr;
+    for (const OperateActivity& activity : m_activities)
+        if (activity.m_id == m_currentDaiBiMallId)
+            return &activity;
+    return nullptr;
+}

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/SingleInstance.h"
@@ -26,6 +27,10 @@ public:
         std::int32_t m_id = 0;
         std::int32_t m_type = 0;
         std::vector<MallPrize> m_prizes;
+        // Server seconds of its window, and the picture of its main-view entry.
+        std::int64_t m_startTime = 0;
+        std::int64_t m_endTime = 0;
+        std::string m_uiResource03;
     };
     // The server-configured activities, in the server's order.
     std::vector<OperateActivity> m_activities;
@@ -34,6 +39,10 @@ public:
     // The first prize of the current voucher mall (type 101, else the one looked at last) can be
     // exchanged now.
     bool HaveCanDuiHuanInDaiBiMall();
+    // A token mall (type 101) runs now on the server clock; the first such one becomes current.
+    bool DaiBiMallIsOpen();
+    // The current token mall, or null.
+    const OperateActivity* CurrentDaiBiMallAct() const;
 
     // Asks the hot-update code for the activity data; refused (and logged) within 5 s of real
     // time of the previous request.
@@ -45,6 +54,7 @@ public:
     TimeTaskManager::TaskPtr m_timer;
 
 private:
+    std::int32_t m_currentDaiBiMallId = 0;
     bool m_hasRequested = false;
     float m_lastRequest = 0;
 };

@@ -8,6 +8,10 @@ class UIForge : public UIPanelBase<UIPanelControl, UIDataInfoBase> {
 public:
     static constexpr const char* ResName = "UIForge";
 
+    // The tab to show.
+    void ShowThisPanel(int panel) { m_panel = panel; }
+    int m_panel = 0;
+
 protected:
     void OnStart() override;
 

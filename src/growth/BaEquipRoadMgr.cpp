@@ -8,8 +8,14 @@
 #include "helpers/GameHelpers.h"
 #include "protocol/block_323xx.pb.h"
 
+#include "growth/ConstOpenCheck.h"
+
 namespace {
 constexpr int kOpenRow = 171;
+}
+
+bool BaEquipRoadMgr::isOpen() const {
+    return Growth::OpenByConstRow(kOpenRow);
 }
 
 void BaEquipRoadMgr::ReqBaEquipRoadInfo() {

@@ -8,8 +8,20 @@
 #include "helpers/GameHelpers.h"
 #include "protocol/block_324xx.pb.h"
 
+#include "growth/ConstOpenCheck.h"
+
 namespace {
 constexpr int kOpenRow = 189;
+}
+
+bool MoHunMgr::isOpen(bool isTips) const {
+    (void)isTips;
+    return Growth::OpenByConstRow(kOpenRow);
+}
+
+void MoHunMgr::ReqMoYuInfo() {
+    const ProtoNetWorkMessage::c2gs_ghost_copy_info request;
+    MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_ghost_copy_info);
 }
 
 void MoHunMgr::ReqAll() {

@@ -39,6 +39,10 @@ public:
     bool ShowMoPanRed() const {
         return m_isOpen && m_copyIntegralCost > 0 && m_copyScore >= m_copyIntegralCost;
     }
+    // Open by its constant row; the closed reason is the soul-refining window's to tell.
+    bool isOpen(bool isTips) const;
+    // The demon-realm copy info.
+    void ReqMoYuInfo();
     // Asks only once the feature's merges and days are reached.
     void ReqAll();
 };

@@ -23,6 +23,13 @@ public:
     // Secret-realm maps cleared; unset until its info arrives.
     std::optional<std::int32_t> m_mjClearedMaps;
 
+    // Open by its constant row; the closed reason is the samsara window's to tell.
+    bool isOpen(bool isTips) const;
+    void ReqLunHuiBossInfo() {
+        const ProtoNetWorkMessage::c2gs_samsara_copy_info request;
+        MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_samsara_copy_info);
+    }
+
     bool CanShowZSRed() const;
     bool CanShowLDBossRed() const { return m_isOpen && m_bossLeftTimes > 0; }
     bool CanShowMjBossRed() const;

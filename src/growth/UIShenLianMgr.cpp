@@ -1,7 +1,13 @@
 #include "growth/UIShenLianMgr.h"
 
 #include "app/net/MapServer.h"
+#include "growth/ConstOpenCheck.h"
 #include "ui/framework/UIEventManager.h"
+
+bool UIShenLianMgr::CheckIsShenLianOpen(bool isNeedTips) const {
+    (void)isNeedTips;
+    return Growth::OpenByConstRow(176);
+}
 
 void UIShenLianMgr::DoSkyData() {
     if (m_skyData) {

@@ -32,6 +32,9 @@ public:
     bool CanCTG() const { return m_copyLeftTimes && *m_copyLeftTimes > 0; }
     bool CanSWD() const { return m_swdWindowOpen && m_swdLeftCount > 0; }
 
+    // Open by its constant row; the closed reason is the refining window's to tell.
+    bool CheckIsShenLianOpen(bool isNeedTips) const;
+
     // Shows the data already held, or asks for it.
     void DoSkyData();
 };

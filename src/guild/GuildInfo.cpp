@@ -2,8 +2,11 @@
 
 #include "app/net/MapServer.h"
 #include "guild/UIGuild.h"
+#include "helpers/GameHelpers.h"
 #include "protocol/block_29xxx.pb.h"
 #include "ui/framework/UIManager.h"
+#include "ui/hud/UnlockFunctionManager.h"
+#include "world/units/GamePlayerInfo.h"
 
 void GuildInfo::SendMsgToGetGuildInfo(bool isOpen, std::function<void()> command) {
     if (Leagueid != 0) {
@@ -24,6 +27,17 @@ void GuildInfo::SendMsgToGetGuildInfo(bool isOpen, std::function<void()> command
 void GuildInfo::SendOpenShabakeMsg() {
     const ProtoNetWorkMessage::c2gs_shabake_war_host host;
     MapServer::instance().Send(&host, ProtoNetWorkMessage::GameCode::cmd_c2gs_shabake_war_host);
+}
+
+void GuildInfo::SendMsgGetApplyInfo(std::int32_t page) {
+    ProtoNetWorkMessage::c2gs_open_apply_league request;
+    request.set_page(page);
+    MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_open_apply_league);
+}
+
+bool GuildInfo::GetIsUnLock(bool show) const {
+    return UnlockFunctionManager::IsUnlockByFunctionType(Function_Type::Guild_Fun, show) &&
+           GameHelpers::playerInfo().m_camp != 0;
 }
 
 void GuildInfo::SendOpenCopyLeagueMsg() {

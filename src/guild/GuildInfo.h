@@ -30,6 +30,11 @@ public:
     void SendOpenShabakeMsg();
     // Whether the guild copy is open.
     void SendOpenCopyLeagueMsg();
+    // A page of the join requests.
+    void SendMsgGetApplyInfo(std::int32_t page);
+    // The guild function is unlocked and the player belongs to a camp; with `show` a locked
+    // function tells why.
+    bool GetIsUnLock(bool show) const;
 
     bool m_isOpen = false;
     // The members, the guild PvP standing and the guild boss, by player id.

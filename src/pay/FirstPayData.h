@@ -9,5 +9,7 @@ class FirstPayData {
 public:
     // The offer's data, or none before the server has sent it; the recharge feature defines it.
     std::shared_ptr<void> data;
+    // The tier: above 1 for a repeat recharge.
+    int id = 0;
     FistPayPrizeState_Type prizeState = FistPayPrizeState_Type::Cant;
 };

@@ -13,6 +13,9 @@ class gs2c_look_info_monster;
 }
 class MonsterPropertyDef;
 
+// The player's escort.
+enum class eCarriageState : int { None = 0, EscortCarriage = 1, EscortCarriageEnd = 2, End = 3 };
+
 // The escort carriages in view.
 class CarriageManager : public SingleInstance::SingleInstance<CarriageManager> {
 public:
@@ -28,6 +31,10 @@ public:
     // The id of the player's own carriage, 0 for none.
     std::int64_t m_myCarriageId = 0;
     std::int32_t TodayEscortCarriageTimes = 0;
+    eCarriageState m_CarriageState = eCarriageState::None;
+    // The escort button: after an escort, routes to the escort NPC; during one, follows the own
+    // carriage. Nothing while teleporting is restricted.
+    void EscortCarriageOnClick();
     UnitMap<CarriageBase> m_dic;
 
 private:

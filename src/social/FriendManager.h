@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/net/MapServer.h"
 #include "core/SingleInstance.h"
+#include "protocol/block_22xxx.pb.h"
 
 // The friends, nearby players and enemies of the role in play; dropped at each role change. The social
 // subsystem fills it.
@@ -17,4 +19,14 @@ public:
     // Pending friend requests, by asking player id, newest first.
     std::vector<std::int64_t> m_validate;
     bool isExistNewValidate() const { return !m_validate.empty(); }
+
+    // The friend lists arrived once.
+    bool m_listInited = false;
+    // Asks for the friend list unless it is here already.
+    void FirstRequestInit() {
+        if (m_listInited)
+            return;
+        const ProtoNetWorkMessage::c2gs_friend_list request;
+        MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_friend_list);
+    }
 };

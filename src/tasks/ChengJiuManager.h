@@ -15,6 +15,8 @@ class ChengJiuManager : public SingleInstance::SingleInstance<ChengJiuManager> {
 public:
     std::int32_t currentChengJiuId = 0;
     std::int32_t currentChengJiuPoint = 0;
+    // An achievement waits to be claimed.
+    bool isDotShow = false;
     // Per-role achievement progress by achievement id.
     std::map<std::int32_t, std::int32_t> m_progress;
 

@@ -23,6 +23,11 @@ public:
     }
 
     std::vector<EliteChallengeMode> CurrentLvEliteTaskDataList;
+    // The current level (1 to 3) and the challenge's end in server seconds.
+    std::int32_t m_curLevel = 0;
+    std::int64_t m_endTime = 0;
+    // Every level done and taken; then the entry goes and an open challenge window closes.
+    bool CheckFinishAllChallenge();
     // The current level's reward was taken.
     bool m_lvRewardTaken = false;
     // Yet once taken; Can when every task of the level is Can or Yet; else Not.

@@ -3,21 +3,40 @@
 #include <algorithm>
 
 #include "app/net/MapServer.h"
+#include "config/tables/GlobalTunables.h"
 #include "config/tables/WingsTitlesFashion.h"
+#include "core/DebugHelper.h"
 #include "core/TimeTaskManager.h"
 #include "core/audio/AudioManager.h"
+#include "equip/EquipComposeManager.h"
+#include "equip/UIEquipHandbook.h"
+#include "equip/UIEquipHandbookDataMgr.h"
 #include "equip/UIForge.h"
+#include "growth/ArtifactMgr.h"
+#include "growth/FightSoulMgr.h"
+#include "growth/UIArtifact.h"
+#include "growth/UICimelia.h"
+#include "growth/UIFightSoul.h"
+#include "growth/UIHero.h"
 #include "growth/UIMainCharacter.h"
+#include "growth/UISpecialRing.h"
+#include "growth/UISpecialRingDataMgr.h"
+#include "growth/UIWing.h"
 #include "guild/GuildInfo.h"
+#include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UIHelper.h"
 #include "items/UIBag.h"
+#include "pay/UIVipPrepaid.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Tween.h"
 #include "protocol/block_321xx.pb.h"
+#include "shop/UIActionHouse.h"
+#include "social/FriendManager.h"
+#include "tasks/ChengJiuManager.h"
 #include "tasks/UGuideData.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
@@ -27,6 +46,7 @@
 #include "ui/reddot/ZRedDotGroups.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "ui/reddot/ZRedDotSingleQuery.h"
+#include "ui/widgets/UICommonHint.h"
 #include "world/auto/ClickCheck.h"
 #include "world/player/PlayerData.h"
 #include "world/scene/SceneHelper.h"
@@ -36,6 +56,8 @@ const Engine::ClassInfo<BottomButton> BottomButton::s_class =
         .Field("m_tp", &BottomButton::m_tp)
         .Field("m_Tweens", &BottomButton::m_Tweens)
         .Method("OtherBtnCallBack", &BottomButton::OtherBtnCallBack)
+        .Method("ActionShopBtnCallBack", &BottomButton::ActionShopBtnCallBack)
+        .Method("OpenMedia", &BottomButton::OpenMedia)
         .Method("OnCloseCallBackHandler", &BottomButton::OnCloseCallBackHandler);
 
 std::vector<Engine::Ref<Engine::SceneObject>> BottomButton::m_ReminderList;
@@ -148,6 +170,15 @@ void BottomButton::OnStart() {
     Hook("GameObject/RoleButton", &BottomButton::OpenMainCharacter);
     Hook("GameObject/BagButton", &BottomButton::MainPlayerBtnCallBack);
     Hook("GameObject/ForgeButton", &BottomButton::ForgeBtnCallBack);
+    Hook("GameObject/ShenQiButton", &BottomButton::ArtifactCallBack);
+    Hook("GameObject/LeagueButton", &BottomButton::LeagueBtnCallBack);
+    Hook("GameObject/FightSoul", &BottomButton::FightSoulCallBack);
+    Hook("GameObject/CompouseBtn", &BottomButton::ComPouse);
+    Hook("GameObject/TreasureButton", &BottomButton::TreasureBtnCallBack);
+    Hook("GameObject/Wing", &BottomButton::WingBtnCallBack);
+    Hook("GameObject/HeroBtn", &BottomButton::OpenHeroCallBack);
+    Hook("GameObject/AchievementBtn", &BottomButton::OpenEquipHandbook);
+    Hook("GameObject/SpecialRingBtn", &BottomButton::SpecialRingBtnOnClick);
     if (Engine::SceneObject* self = sceneObject())
         Engine::UI::EventListener::Get(self)->onDrag = [this](Engine::SceneObject* go,
                                                               Engine::Vector2 delta) { OnDrag(go, delta); };
@@ -190,8 +221,20 @@ void BottomButton::OnStart() {
                                                       Function_Type::Strong_Fun, false));
                         }),
                     this);
-    simple(ZRedDotEnum::CimeliaFun, "GameObject/TreasureButton/Reminder",
-           [](ZRedDotEnum k, auto f) { return std::make_shared<ZRedDotCimelia>(k, f); });
+    dots.InitRedDot(
+        std::make_shared<ZRedDotCimelia>(
+            ZRedDotEnum::CimeliaFun,
+            [self](bool on) {
+                BottomButton* bar = self.Get();
+                if (!bar)
+                    return;
+                if (!bar->Dot("GameObject/TreasureButton/Reminder") && DebugHelper::m_debugError)
+                    DebugHelper::LogError(
+                        DebugTypeEnum::UI,
+                        "这里可能有bug. 返回角色选择 再进游戏这里会为NULL. 可能是初始化逻辑的bug.");
+                bar->SetDot("GameObject/TreasureButton/Reminder", on);
+            }),
+        this);
     simple(ZRedDotEnum::Hero, "GameObject/HeroBtn/Reminder",
            [](ZRedDotEnum k, auto f) { return std::make_shared<ZRedDotHero>(k, f); });
     simple(ZRedDotEnum::Artifact, "GameObject/ShenQiButton/Reminder",
@@ -205,7 +248,11 @@ void BottomButton::OnStart() {
                                                             }),
                     this);
 
+    SetDot(kHandbookDot, ChengJiuManager::instance().isDotShow || UIEquipHandbookDataMgr::instance().IsRed,
+           false);
     sceneObject()->set_active(false);
+    FriendManager::instance().FirstRequestInit();
+    GuildInfo::instance().SendMsgGetApplyInfo(0);
     GuildInfo::instance().SendOpenCopyLeagueMsg();
     WingReminder();
     m_ReminderList.clear();
@@ -413,4 +460,129 @@ void BottomButton::OnCloseCallBackHandler() {
 
 void BottomButton::OnDrag(Engine::SceneObject*, Engine::Vector2) {
     BottomBtnsCallBack(false, Action());
+}
+
+void BottomButton::ArtifactCallBack() {
+    if (!ArtifactMgr::instance().m_isOpen) {
+        Post(8808007);
+        return;
+    }
+    UIManager::instance().OpenUI<UIArtifact>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+}
+
+void BottomButton::LeagueBtnCallBack() {
+    AudioPlayHelper::PlaySFX("SFX_OpenUI");
+    if (!GuildInfo::instance().GetIsUnLock(true))
+        return;
+    BottomBtnsCallBack(false, [] { GuildInfo::instance().SendMsgToGetGuildInfo(true, nullptr); });
+}
+
+void BottomButton::FightSoulCallBack() {
+    if (!FightSoulMgr::instance().m_isOpen) {
+        Post(4040001);
+        return;
+    }
+    UIManager::instance().OpenUI<UIFightSoul>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+}
+
+void BottomButton::ComPouse() {
+    EquipComposeManager::instance().RequestEquipComposeData();
+}
+
+void BottomButton::TreasureBtnCallBack() {
+    AudioPlayHelper::PlaySFX("SFX_OpenUI");
+    if (!UnlockFunctionManager::IsUnlockByFunctionType(Function_Type::BloodJade_Fun, true))
+        return;
+    BottomBtnsCallBack(false, [] {
+        UIManager::instance().OpenUI<UICimelia>(ePanelShowStyle::CenterScaleBigNomal, EUICameraType::Normal);
+    });
+}
+
+void BottomButton::WingBtnCallBack() {
+    AudioPlayHelper::PlaySFX("SFX_OpenUI");
+    if (!UnlockFunctionManager::IsUnlockByFunctionType(Function_Type::Wing_Fun, true))
+        return;
+    BottomBtnsCallBack(false, [] {
+        UIManager::instance().OpenUI<UIWing>(ePanelShowStyle::CenterScaleBigNomal, EUICameraType::Normal);
+    });
+}
+
+void BottomButton::OpenHeroCallBack() {
+    if (!UnlockFunctionManager::IsUnlockByFunctionType(Function_Type::Hero_Fun, true))
+        return;
+    AudioPlayHelper::PlaySFX("SFX_OpenUI");
+    if (UIHero* hero = UIManager::instance().OpenUI<UIHero>(ePanelShowStyle::Nomal, EUICameraType::Normal))
+        hero->SetCommand("3");
+    UIEM::instance().OnEvent(UIEventEnum::OpenHeroPanel);
+}
+
+void BottomButton::OpenEquipHandbook() {
+    AudioPlayHelper::PlaySFX("SFX_OpenUI");
+    BottomBtnsCallBack(false, [] {
+        UIManager::instance().OpenUI<UIEquipHandbook>(ePanelShowStyle::CenterScaleBigNomal,
+                                                      EUICameraType::Normal);
+    });
+}
+
+void BottomButton::SpecialRingBtnOnClick() {
+    if (!UnlockFunctionManager::IsUnlockByFunctionType(Function_Type::Specialring_Fun, true))
+        return;
+    UIManager::instance().ClearState();
+    AudioPlayHelper::PlaySFX("SFX_OpenUI");
+    UISpecialRingDataMgr& rings = UISpecialRingDataMgr::instance();
+    if (rings.SpecialRingInfoDic.empty())
+        rings.ReqSRActivateData();
+    UIManager::instance().OpenUI<UISpecialRing>(ePanelShowStyle::CenterScaleBigNomal, EUICameraType::Normal);
+}
+
+void BottomButton::ActionShopBtnCallBack() {
+    AudioPlayHelper::PlaySFX("SFX_OpenUI");
+    try {
+        const GlobalVariableDef* globals = GlobalVariableDefManagerInstance::instance().GetDataByID(1);
+        const std::vector<std::int32_t> rule =
+            globals ? GameHelpers::NormalDecodeToInt(globals->m_auctionHouseOpen)
+                    : std::vector<std::int32_t>();
+        const std::int32_t vip = rule.size() > 0 ? rule[0] : 0;
+        const std::int32_t level = rule.size() > 1 ? rule[1] : 0;
+        const GamePlayerInfo& info = GameHelpers::playerInfo();
+        if (info.m_vipLevel < vip && info.m_level < level) {
+            UIManager& ui = UIManager::instance();
+            UICommonHint* hint = ui.OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+            if (!hint)
+                return;
+            hint->SetHint(
+                static_cast<HintType>(40),
+                Format(GameHelpers::Language(900122), vip, level) + GameHelpers::Language(304702001),
+                GameHelpers::Language(304701001),
+                [] {
+                    UIManager& windows = UIManager::instance();
+                    windows.CloseAllUI();
+                    windows.CloseUI<UICommonHint>();
+                    windows.ClearState();
+                    if (UIVipPrepaid* vipWindow =
+                            windows.Open<UIVipPrepaid>(false, false, ePanelShowStyle::Nomal))
+                        vipWindow->ShowVIPPanel(VIPShowType::Prepaid);
+                },
+                GameHelpers::Language(70002), [] { UIManager::instance().CloseUI<UICommonHint>(); });
+            return;
+        }
+        BottomBtnsCallBack(false, [] {
+            UIManager::instance().OpenUI<UIActionHouse>(ePanelShowStyle::CenterScaleBigNomal,
+                                                        EUICameraType::Normal);
+        });
+    } catch (const std::exception& e) {
+        if (DebugHelper::m_debugError)
+            DebugHelper::LogError(DebugTypeEnum::UI, e.what());
+    }
+}
+
+void BottomButton::OpenMedia() {
+    AudioPlayHelper::PlaySFX("SFX_OpenUI");
+    if (!UnlockFunctionManager::IsUnlockByFunctionType(Function_Type::Medal_Fun, true))
+        return;
+    BottomBtnsCallBack(false, [] {
+        if (UIForge* forge = UIManager::instance().OpenUI<UIForge>(ePanelShowStyle::CenterScaleBigNomal,
+                                                                   EUICameraType::Normal))
+            forge->ShowThisPanel(5);
+    });
 }

@@ -46,6 +46,17 @@ public:
     void OpenMainCharacter();
     void MainPlayerBtnCallBack();
     void ForgeBtnCallBack();
+    void ArtifactCallBack();
+    void LeagueBtnCallBack();
+    void FightSoulCallBack();
+    void ComPouse();
+    void TreasureBtnCallBack();
+    void WingBtnCallBack();
+    void OpenHeroCallBack();
+    void OpenEquipHandbook();
+    void SpecialRingBtnOnClick();
+    void ActionShopBtnCallBack();
+    void OpenMedia();
     void OtherBtnCallBack();
     void OnCloseCallBackHandler();
     void OnDrag(Engine::SceneObject* go, Engine::Vector2 delta);

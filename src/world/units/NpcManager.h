@@ -10,6 +10,7 @@
 #include "world/units/NPCBase.h"
 #include "world/units/UnitMap.h"
 
+class NpcDef;
 namespace ProtoNetWorkMessage {
 class gs2c_look_info_npc;
 }
@@ -30,5 +31,8 @@ public:
 
     Engine::Ref<NPCBase> CurrentNpc;
     std::int32_t WuHunTaskNpcId = 0;
+    // The NPC whose service window opens without walking to it, and that service's function type.
+    const NpcDef* _noNpcDef = nullptr;
+    std::int32_t _noNpcType = 0;
     UnitMap<NPCBase> m_dic;
 };

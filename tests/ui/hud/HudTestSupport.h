@@ -26,7 +26,9 @@ protected:
     void SetUp() override {
         Engine::ResetSingletons();
         StoreReviewMgr::set_Review(0);
-        Start({{"UIMain", DataFile("UI/UIMain.xml")}});
+        for (const auto& [name, path] : Resources())
+            world.WriteResource(path + ".xml", DataFile(path + ".xml"));
+        Start({{"UIMain", DataFile("UI/UIMain.xml")}}, Resources());
         sent.emplace();
         ASSERT_TRUE(sent->connected());
         SceneHelper::s_currentMapType = Map_Type::World_Map;
@@ -38,6 +40,10 @@ protected:
         SceneHelper::s_currentMapType = Map_Type::Map_Type_None;
         StoreReviewMgr::set_Review(0);
     }
+
+    // Extra entries of the resource path list (name, path without extension), copied from the
+    // data pack.
+    virtual std::vector<std::pair<std::string, std::string>> Resources() const { return {}; }
 
     // The player's own unit with the given record.
     MainCharacterController* MakePlayer(int level = 12) {

@@ -1,0 +1,5 @@
+#include "activity/UIMergeActivity.h"
+
+#include "platform/ClassRegistry.h"
+
+ORRIN_CLASS(UIMergeActivity, "UIMergeActivity");

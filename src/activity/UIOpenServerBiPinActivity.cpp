@@ -1,0 +1,5 @@
+#include "activity/UIOpenServerBiPinActivity.h"
+
+#include "platform/ClassRegistry.h"
+
+ORRIN_CLASS(UIOpenServerBiPinActivity, "UIOpenServerBiPinActivity");

@@ -1,0 +1,5 @@
+#include "activity/UIRewardActivity.h"
+
+#include "platform/ClassRegistry.h"
+
+ORRIN_CLASS(UIRewardActivity, "UIRewardActivity");

@@ -1,0 +1,5 @@
+#include "activity/UISpecialLotteryPanel.h"
+
+#include "platform/ClassRegistry.h"
+
+ORRIN_CLASS(UISpecialLotteryPanel, "UISpecialLotteryPanel");

@@ -1,0 +1,5 @@
+#include "activity/UITimeLimitActivity.h"
+
+#include "platform/ClassRegistry.h"
+
+ORRIN_CLASS(UITimeLimitActivity, "UITimeLimitActivity");

@@ -1,0 +1,5 @@
+#include "growth/UIArtifact.h"
+
+#include "platform/ClassRegistry.h"
+
+ORRIN_CLASS(UIArtifact, "UIArtifact");

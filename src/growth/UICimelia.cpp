@@ -1,0 +1,5 @@
+#include "growth/UICimelia.h"
+
+#include "platform/ClassRegistry.h"
+
+ORRIN_CLASS(UICimelia, "UICimelia");

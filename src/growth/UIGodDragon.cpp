@@ -1,0 +1,5 @@
+#include "growth/UIGodDragon.h"
+
+#include "platform/ClassRegistry.h"
+
+ORRIN_CLASS(UIGodDragon, "UIGodDragon");

@@ -1,0 +1,5 @@
+#include "growth/UIMagicJiaActive.h"
+
+#include "platform/ClassRegistry.h"
+
+ORRIN_CLASS(UIMagicJiaActive, "UIMagicJiaActive");

@@ -1,0 +1,5 @@
+#include "growth/UIMoHun.h"
+
+#include "platform/ClassRegistry.h"
+
+ORRIN_CLASS(UIMoHun, "UIMoHun");

@@ -1,0 +1,5 @@
+#include "growth/UISamsara.h"
+
+#include "platform/ClassRegistry.h"
+
+ORRIN_CLASS(UISamsara, "UISamsara");

@@ -1,0 +1,5 @@
+#include "growth/UIShenLianPanel.h"
+
+#include "platform/ClassRegistry.h"
+
+ORRIN_CLASS(UIShenLianPanel, "UIShenLianPanel");

@@ -1,0 +1,5 @@
+#include "growth/UISpecialRing.h"
+
+#include "platform/ClassRegistry.h"
+
+ORRIN_CLASS(UISpecialRing, "UISpecialRing");

@@ -1,0 +1,5 @@
+#include "growth/UIStrong.h"
+
+#include "platform/ClassRegistry.h"
+
+ORRIN_CLASS(UIStrong, "UIStrong");

@@ -1,0 +1,5 @@
+#include "growth/UIWing.h"
+
+#include "platform/ClassRegistry.h"
+
+ORRIN_CLASS(UIWing, "UIWing");

@@ -1,0 +1,5 @@
+#include "growth/UIbaEquipRoad.h"
+
+#include "platform/ClassRegistry.h"
+
+ORRIN_CLASS(UIbaEquipRoad, "UIbaEquipRoad");

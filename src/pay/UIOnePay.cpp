@@ -1,0 +1,5 @@
+#include "pay/UIOnePay.h"
+
+#include "platform/ClassRegistry.h"
+
+ORRIN_CLASS(UIOnePay, "UIOnePay");

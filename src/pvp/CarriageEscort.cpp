@@ -1,0 +1,23 @@
+#include "helpers/GameHelpers.h"
+#include "pvp/CarriageManager.h"
+#include "world/auto/AutoRealize.h"
+
+namespace {
+constexpr std::int32_t kEscortNpc = 103202;
+}
+
+void CarriageManager::EscortCarriageOnClick() {
+    if (GameHelpers::RestrictTeleport())
+        return;
+    switch (m_CarriageState) {
+        case eCarriageState::EscortCarriageEnd:
+        case eCarriageState::End:
+            GameHelpers::GotoNPC(kEscortNpc);
+            break;
+        case eCarriageState::EscortCarriage:
+            AutoRealize::instance().set_AutoMoveToCarriageState(true);
+            break;
+        case eCarriageState::None:
+            break;
+    }
+}

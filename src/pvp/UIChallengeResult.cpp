@@ -1,0 +1,5 @@
+#include "pvp/UIChallengeResult.h"
+
+#include "platform/ClassRegistry.h"
+
+ORRIN_CLASS(UIChallengeResult, "UIChallengeResult");

@@ -1,0 +1,5 @@
+#include "pvp/UINewShaBaKe.h"
+
+#include "platform/ClassRegistry.h"
+
+ORRIN_CLASS(UINewShaBaKe, "UINewShaBaKe");

@@ -1,0 +1,5 @@
+#include "tasks/UIEliteChallenge.h"
+
+#include "platform/ClassRegistry.h"
+
+ORRIN_CLASS(UIEliteChallenge, "UIEliteChallenge");
