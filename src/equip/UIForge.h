@@ -8,6 +8,10 @@ class UIForge : public UIPanelBase<UIPanelControl, UIDataInfoBase> {
 public:
     static constexpr const char* ResName = "UIForge";
 
+    // Shows tab `index`; remembered until the window's content exists.
+    void ShowThisPanel(int index) { m_showIndex = index; }
+    int m_showIndex = 0;
+
 protected:
     void OnStart() override;
 

@@ -98,6 +98,11 @@ public:
         Send send;
     };
     const Fighter* FindFighter(std::int64_t id) const;
+    // Experience earned outside a fight (on-hook earnings), with the level-ups it brings.
+    void GiveExp(std::int64_t playerId, std::int64_t exp) {
+        if (auto it = m_fighters.find(playerId); it != m_fighters.end())
+            AddExp(it->second, exp);
+    }
     // Proficiency as the books would add it (the bag is not kept here).
     void AddProficiencyForTest(std::int64_t playerId, int key, int amount) {
         if (auto it = m_fighters.find(playerId); it != m_fighters.end())

@@ -135,6 +135,7 @@ private:
     std::set<std::int64_t> m_resumable;
     World m_world;
     Combat m_combat;
+    AutoPlayServer m_autoPlay;
 
     std::unique_ptr<FrameServer> m_frames;
     std::thread m_ticker;
