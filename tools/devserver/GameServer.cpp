@@ -57,6 +57,7 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
                  [this](std::int64_t playerId, std::int64_t exp) { m_combat.GiveExp(playerId, exp); }),
       m_frames(std::make_unique<FrameServer>(
           "game", [this](int conn, int id, const std::string& body) { OnFrame(conn, id, body); })) {
+    m_combat.m_onPlayerDeath = [this](std::int64_t playerId) { CombatDeath(playerId); };
     if (log)
         m_frames->SetTraffic([log](const std::string& what, int conn, int id, const std::string& body) {
             if (what == "send" || what == "recv")
