@@ -42,6 +42,9 @@ public:
 
     // The activity with that id, or null.
     ActivityDataBase* GetActivity(std::int32_t id) const;
+    // Jumps to the daily-activity page of `activity`; the page shows the one asked for last.
+    void SkipToDailyActivity(ActivityDataBase* activity) { m_skipToDaily = activity; }
+    ActivityDataBase* m_skipToDaily = nullptr;
     // The activities of a tab that are listed or open, in build order.
     std::vector<ActivityDataBase*> GetTabActivity(eActivityTabType tabType) const;
     // One of the open-server ranking activities (15, 16, 45) has something to take.

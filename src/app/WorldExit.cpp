@@ -12,6 +12,7 @@
 #include "pay/VIPHelper.h"
 #include "pvp/SabacWorshipDataMgr.h"
 #include "tasks/ChengJiuManager.h"
+#include "tasks/TaskAutoRoute.h"
 #include "world/auto/AutoPick.h"
 #include "world/auto/AutoRealize.h"
 #include "world/auto/TaskAutoProcess.h"
@@ -51,11 +52,16 @@ void WorldExit::ResetRoleManagers() {
         MainCharacterSkills::instance().LeaveWorld();
     if (FocusManager::HasInstance())
         FocusManager::instance().LeaveWorld();
-    // Auto play must not carry the last role's route, targets and timers into the next one.
+    // Auto play must not carry the last role's route, targets and timers into the next one; the
+    // task walk goes first so that ending the walk runs none of its actions.
+    if (TaskAutoRoute::HasInstance())
+        TaskAutoRoute::instance().Reset();
     if (AutoRealize::HasInstance())
         AutoRealize::instance().ResetForNewRole();
-    if (TaskAutoProcess::HasInstance())
+    if (TaskAutoProcess::HasInstance()) {
         TaskAutoProcess::instance().Stop();
+        TaskAutoProcess::instance().set_AutoTask(nullptr);
+    }
     if (AutoPick::HasInstance())
         AutoPick::instance().Stop();
     if (DropItemManager::HasInstance())

@@ -8,9 +8,9 @@ class UIForge : public UIPanelBase<UIPanelControl, UIDataInfoBase> {
 public:
     static constexpr const char* ResName = "UIForge";
 
-    // The tab to show.
-    void ShowThisPanel(int panel) { m_panel = panel; }
-    int m_panel = 0;
+    // Shows tab `index`; remembered until the window's content exists.
+    void ShowThisPanel(int index) { m_showIndex = index; }
+    int m_showIndex = 0;
 
 protected:
     void OnStart() override;

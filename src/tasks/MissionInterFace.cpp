@@ -2,15 +2,29 @@
 
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
+#include "tasks/TaskAutoRoute.h"
 #include "tasks/TaskManager.h"
+#include "ui/framework/UIEventManager.h"
 #include "ui/framework/UITaskBroadcastEvent.h"
 #include "ui/hud/MainTaskItem.h"
+
+namespace {
+
+// Tags of the two task-route handlers this panel adds.
+constexpr char kRouteBreak = 0;
+constexpr char kRouteFinish = 0;
+
+}  // namespace
 
 const Engine::ClassInfo<MissionInterFace> MissionInterFace::s_class =
     Engine::ClassInfo<MissionInterFace>("MissionInterFace").Field("m_first", &MissionInterFace::m_first);
 
 void MissionInterFace::OnCreate() {
     UITBE::instance().AddEvent(TaskBroadcast::TaskListChange, this, &MissionInterFace::OnTaskListChange);
+    UIEM::instance().AddEvent(UIEventEnum::TaskFindWayBreakOff, this, &kRouteBreak,
+                              [] { TaskAutoRoute::instance().AutoRouteBreak(); });
+    UIEM::instance().AddEvent(UIEventEnum::TaskFindWayFinish, this, &kRouteFinish,
+                              [] { TaskAutoRoute::instance().AutoRouteFinish(); });
     m_subscribed = true;
     if (m_first)
         m_items.push_back(m_first);
@@ -21,9 +35,11 @@ void MissionInterFace::OnStart() {
 }
 
 void MissionInterFace::OnDestroy() {
-    if (m_subscribed)
-        UITBE::instance().RemoveEvent(TaskBroadcast::TaskListChange, this,
-                                      &MissionInterFace::OnTaskListChange);
+    if (m_subscribed) {
+        UITBE::instance().RemoveEvent(TaskBroadcast::TaskListChange, this, &MissionInterFace::OnTaskListChange);
+        UIEM::instance().RemoveEvent(UIEventEnum::TaskFindWayBreakOff, this, &kRouteBreak);
+        UIEM::instance().RemoveEvent(UIEventEnum::TaskFindWayFinish, this, &kRouteFinish);
+    }
     m_subscribed = false;
 }
 

@@ -54,6 +54,7 @@ std::shared_ptr<Task> Task::Create(std::int32_t id) {
     task->taskMainType = static_cast<Task_Type>(row->m_type);
     task->taskType = static_cast<Task_Detai_Type>(row->m_detailType);
     task->SimpleDes = row->m_simpleDes;
+    task->endNpc = row->m_endNpc;
     if (Counted(task->taskType) || task->taskType == Task_Detai_Type::Talk) {
         TaskTarget target;
         const std::string text = row->m_target;

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "tasks/TaskAutoRoute.h"
+
 class TaskDef;
+class WeaponSoulTaskDef;
 
 enum class Task_Type : int {
     None = 0,
@@ -30,6 +33,18 @@ enum class Task_Detai_Type : int {
     Pick = 4,
     JoinCamp = 5,
     Upgrade = 6,
+    LearnVoluntarySkill = 8,
+    StrengthenEquipment = 9,
+    ScenarioCopy = 10,
+    RefineEquipment = 11,
+    Arena = 12,
+    SyntheticGem = 13,
+    MosaicGem = 14,
+    LearnPassiveSkill = 15,
+    TrainingWing = 17,
+    ExpCopy = 18,
+    Dreamland = 20,
+    ClimbTheTower = 23,
     GatherTask = 24,
     OrdealTask = 25,
     Mining = 26,
@@ -97,6 +112,11 @@ public:
     const TaskDef* def = nullptr;
     std::optional<TaskTarget> m_taskTarget;
     bool isWeaponSoul = false;
+    // The weapon-soul row of a weapon-soul task.
+    const WeaponSoulTaskDef* m_weapon_td = nullptr;
+    // Where the task is handed in, and to whom.
+    TaskPath complete;
+    std::int32_t endNpc = 0;
     bool isComplete = false;
     bool canTrans = false;
     bool isCanProcressZhiXian = false;

@@ -3,27 +3,41 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/SingleInstance.h"
 #include "platform/Vector.h"
 
 // A way point of a task route: a map and a position on it.
 struct TaskPath {
-    std::int32_t mapId = 0;
-    Engine::Vector3 position;
+    std::int32_t m_transferId = 0;
+    Engine::Vector3 m_position;
 };
 
-// The task road's walks. Only the walk that ends in a follow-up is here so far; the task
-// subsystem completes it.
-class TaskAutoRoute {
+// A task's walk to its point through the auto route, with what to do when it arrives and when it
+// is broken off. The task panel turns the route's finish and break-off events into the two calls
+// without arguments.
+class TaskAutoRoute : public SingleInstance::SingleInstance<TaskAutoRoute> {
 public:
-    // Walks to `path` and runs `then` on arrival; a new walk replaces the one pending.
-    static void AutoRouteBreak(const TaskPath& path, std::function<void()> then);
-    // The walk has arrived: its follow-up runs once and the route is off.
-    static void Arrived();
-    // The walk was broken off: the follow-up is dropped and the route is off.
-    static void BrokenOff();
+    // Walks to `tp`; `DemonID` (-1 for none) is the task a demon-station walk serves.
+    void AutoRoute(const TaskPath& tp, std::function<void()> b, std::function<void()> f,
+                   std::int32_t DemonID = -1);
+    // As AutoRoute; on another map the jump is also asked for with transfer shoes.
+    void AutoTransferToTarget(const TaskPath& tp, std::function<void()> breatAction,
+                              std::function<void()> finishAction, std::int32_t DemonID = -1);
+    // Walks to `tp` and runs `f` on arrival; a break-off only forgets `f`.
+    void AutoRouteBreak(const TaskPath& tp, std::function<void()> f);
+    // The walk was broken off: its break action runs once.
+    void AutoRouteBreak();
+    // The walk arrived: its finish action runs once; a fly lesson of the guide waiting for it ends.
+    void AutoRouteFinish();
 
-    inline static TaskPath m_path;
-    inline static std::function<void()> m_then;
-    // A task walk is running: auto play reports its arrival and its end here.
-    inline static bool m_enable = false;
+    bool enabled() const { return m_enabled; }
+    // Forgets the last role's walk (the world is left).
+    void Reset();
+
+    std::function<void()> m_break;
+    std::function<void()> m_finish;
+    bool m_enabled = false;
+
+private:
+    void Walk(const TaskPath& tp);
 };

@@ -45,6 +45,14 @@ public:
     bool m_isCanBuyDailyTask = false;
     bool m_isEndDailyTask = false;
 
+    // The accepted tasks.
+    const std::vector<std::shared_ptr<Task>>& getList() const { return m_acceptedTasks; }
+    // The tasks of an NPC: those under way it takes in, then those it gives, each in list order.
+    std::vector<std::shared_ptr<Task>> GetTaskListByNpc(std::int32_t npcId) const;
+
+    // Walks to and mines the nearest mine; false when there is none.
+    bool GatherBlackIronOreTask() const;
+
     // The monster ids of the kill and multi-kill tasks under way, in task order.
     std::vector<std::int32_t> GetTaskTargetMonster() const;
 

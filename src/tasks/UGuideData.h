@@ -25,6 +25,10 @@ public:
     // A guide is running; OverGuide ends it.
     bool IsGuideIng = false;
     void OverGuide() { IsGuideIng = false; }
+    // The running step is the fly-shoe lesson's target; its step index and the lesson's.
+    bool IsFlyGuideTager = false;
+    int CurrentIndex = 0;
+    int FlyGuideIndex = 0;
     void PayRebate(int pay, int rebate) {
         m_pay = pay;
         m_rebate = rebate;

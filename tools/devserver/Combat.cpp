@@ -477,8 +477,13 @@ void Combat::Strike(World::Unit& monster, std::int64_t playerId, std::int64_t no
         e->set_effect_type(type);
         e->set_data(data);
     }
+    // The blow that takes the last HP kills, as a player's blow kills a monster.
+    if (fighter.hp == 0)
+        entry->add_effects()->set_effect_type(5);
     m_world.ToViewers(playerId, Id(GameCode::cmd_gs2c_skill_effect), effect);
     Single(fighter, 6, fighter.hp);
+    if (fighter.hp == 0 && m_onPlayerDeath)
+        m_onPlayerDeath(playerId);
 }
 
 void Combat::Tick(std::int64_t nowMs) {

@@ -98,6 +98,18 @@ public:
         Send send;
     };
     const Fighter* FindFighter(std::int64_t id) const;
+    // Told when a monster's blow leaves a player without HP: the role is dead from then on.
+    std::function<void(std::int64_t playerId)> m_onPlayerDeath;
+    // A revived player's HP, which the blows after the revive start from.
+    void Revive(std::int64_t playerId, int hp) {
+        if (auto it = m_fighters.find(playerId); it != m_fighters.end())
+            it->second.hp = std::min(hp, it->second.maxHp);
+    }
+    // Experience earned outside a fight (on-hook earnings), with the level-ups it brings.
+    void GiveExp(std::int64_t playerId, std::int64_t exp) {
+        if (auto it = m_fighters.find(playerId); it != m_fighters.end())
+            AddExp(it->second, exp);
+    }
     // Proficiency as the books would add it (the bag is not kept here).
     void AddProficiencyForTest(std::int64_t playerId, int key, int amount) {
         if (auto it = m_fighters.find(playerId); it != m_fighters.end())

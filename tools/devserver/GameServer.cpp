@@ -53,8 +53,11 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
       m_observer(std::move(observer)),
       m_world(realm.data, options.world),
       m_combat(realm.combat, m_world),
+      m_autoPlay(realm.autoPlay,
+                 [this](std::int64_t playerId, std::int64_t exp) { m_combat.GiveExp(playerId, exp); }),
       m_frames(std::make_unique<FrameServer>(
           "game", [this](int conn, int id, const std::string& body) { OnFrame(conn, id, body); })) {
+    m_combat.m_onPlayerDeath = [this](std::int64_t playerId) { CombatDeath(playerId); };
     if (log)
         m_frames->SetTraffic([log](const std::string& what, int conn, int id, const std::string& body) {
             if (what == "send" || what == "recv")
@@ -185,6 +188,7 @@ void GameServer::Enter(int conn, Session& session, std::int64_t playerId) {
     property.set_mp(vitals.mp);
     property.set_mp_total(vitals.maxMp);
     property.set_state(vitals.dead() ? RoleVitals::kDeadBit : 0);
+    m_autoPlay.Enter(role->playerId, property);
     m_combat.Enter(role->playerId, role->career, role->level, property,
                    [this, conn](int id, const google::protobuf::Message& message) {
                        m_frames->SendFrame(conn, id, message.SerializeAsString());
@@ -310,6 +314,9 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             SendChangeMap(conn, role->mapId, session.line);
             JoinWorld(conn, session);
             HudControls::PushAfterEntry(
+                [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
+            m_autoPlay.PushAfterEntry(
+                session.playerId, NowMs(),
                 [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             break;
         }
@@ -510,6 +517,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             if (HudControls::Answer(id, body, [&](int replyId, const google::protobuf::Message& m) {
                     Reply(conn, replyId, m);
                 }))
+                break;
+            if (m_autoPlay.Handle(session.playerId, id, body, NowMs(), send))
                 break;
             if (!m_combat.Handle(session.playerId, id, body, NowMs(), send))
                 m_mines.Handle(session.playerId, id, body, NowMs(), send);

@@ -53,6 +53,8 @@ public:
     bool Kick(int type);
     // Lowers the latest client's role's HP; at 0 the role is dead. False without such a role.
     bool Hurt(int amount);
+    // A monster's blow killed the role: it is dead for revives and moves.
+    void CombatDeath(std::int64_t playerId);
     // Map changes: the next gs2c_change_map is not sent (the role still moves); the next
     // first-phase reply is sent twice; a gs2c_change_map pushed unasked (0 map: the latest
     // client's); a fly-shoe reply pushed to the latest client as if it had asked to go to `mapId`
@@ -135,6 +137,7 @@ private:
     std::set<std::int64_t> m_resumable;
     World m_world;
     Combat m_combat;
+    AutoPlayServer m_autoPlay;
 
     std::unique_ptr<FrameServer> m_frames;
     std::thread m_ticker;

@@ -52,6 +52,21 @@ bool GameServer::Hurt(int amount) {
     return true;
 }
 
+void GameServer::CombatDeath(std::int64_t playerId) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    const RoleVitals::Vitals* v = m_vitals.Find(playerId);
+    if (!v || v->dead())
+        return;
+    m_vitals.Hurt(playerId, v->hp);
+    for (const auto& [conn, session] : m_sessions)
+        if (session.playerId == playerId) {
+            ProtoNetWorkMessage::gs2c_player_single_property state;
+            state.set_type(kPropertyState);
+            state.set_value(RoleVitals::kDeadBit);
+            Send(*m_frames, conn, GameCode::cmd_gs2c_player_single_property, state);
+        }
+}
+
 void GameServer::Recover(int conn, Session& session, const std::string& body) {
     ProtoNetWorkMessage::c2gs_recover_life request;
     if (session.playerId == 0 || !ProtoNetWorkMessage::Decode(request, body.data(), body.size()))
@@ -64,6 +79,7 @@ void GameServer::Recover(int conn, Session& session, const std::string& body) {
     }
     m_vitals.Revive(session.playerId);
     const RoleVitals::Vitals& v = *m_vitals.Find(session.playerId);
+    m_combat.Revive(session.playerId, v.hp);
     ProtoNetWorkMessage::gs2c_player_single_property state;
     state.set_type(kPropertyState);
     state.set_value(0);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AccountStore.h"
+#include "AutoPlayServer.h"
 #include "Combat.h"
 #include "WorldData.h"
 
@@ -24,6 +25,7 @@ struct Realm {
     AccountStore store;
     WorldData data;
     CombatData combat;
+    AutoPlayData autoPlay;
     std::string signKey;
     std::vector<ListedServer> servers{{1, "Local", "1", 1}, {2, "Local 2", "11", 1}};
 

@@ -11,7 +11,7 @@
 #include "platform/ui/Sprite.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISystemSettingBroadcastEvent.h"
-#include "world/auto/AutoDrinkPanel.h"
+#include "world/auto/ui/AutoDrinkPanel.h"
 
 using UICommon::UICommonMethod;
 

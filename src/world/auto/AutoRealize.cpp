@@ -28,7 +28,10 @@
 #include "protocol/block_21xxx.pb.h"
 #include "pvp/CarriageManager.h"
 #include "tasks/TaskAutoRoute.h"
+#include "tasks/TaskManager.h"
+#include "tasks/TaskNpc.h"
 #include "ui/framework/UIEventManager.h"
+#include "ui/framework/UIManager.h"
 #include "world/combat/MainCharacterBuffs.h"
 #include "world/combat/MainCharacterSkills.h"
 #include "world/player/MainCharacter.h"
@@ -38,6 +41,8 @@
 #include "world/scene/SceneEventManager.h"
 #include "world/scene/SceneHelper.h"
 #include "world/units/MineManager.h"
+#include "world/units/NPCBase.h"
+#include "world/units/NpcManager.h"
 #include "world/units/PetManager.h"
 #include "world/units/PlayerManager.h"
 
@@ -198,6 +203,8 @@ void AutoRealize::AutoFight() {
             }
             if (AutoPickUp())
                 return;
+            if (SceneHelper::IsFinishDemon)
+                CheckDemonStation();
         }
         if (Engine::Time::realTime() - m_TargetDeathTime < kTargetDeathPause)
             return;
@@ -242,6 +249,44 @@ void AutoRealize::AutoFight() {
         AutoUseSkill();
     if (skilltime > 0)
         skilltime -= Engine::Time::delta();
+}
+
+void AutoRealize::CheckDemonStation() {
+    if (!TaskManager::HasInstance() || !NpcManager::HasInstance())
+        return;
+    NpcManager& npcs = NpcManager::instance();
+    const TaskManager& tasks = TaskManager::instance();
+    std::vector<std::shared_ptr<Task>> list;
+    if (NPCBase* current = npcs.CurrentNpc.Get())
+        list = tasks.GetTaskListByNpc(current->Info().m_configID);
+    if (list.empty())
+        list = tasks.GetTaskListByNpc(npcs.WuHunTaskNpcId);
+    if (list.empty() || !list.front() || list.front()->taskState != TaskState::TaskCanComplete ||
+        !SceneHelper::IsFinishDemon)
+        return;
+    SceneHelper::IsFinishDemon = false;
+    const std::shared_ptr<Task> task = list.front();
+    TaskNpc::g_data = task->taskId;
+    m_useId = task->taskId;
+    if (npcs.WuHunTaskNpcId != 0)
+        task->Process();
+    npcs.WuHunTaskNpcId = 0;
+    m_bAutoMove = false;
+    UIEM::instance().OnEvent(UIEventEnum::FindWayShow, true);
+    const std::int32_t endNpc = task->endNpc;
+    TaskAutoRoute::instance().AutoRoute(
+        task->complete, [] { TaskNpc::g_data.reset(); },
+        [endNpc] {
+            NpcManager& registry = NpcManager::instance();
+            NPCBase* npc = registry.Find(endNpc);
+            if (!npc)
+                return;
+            registry.CurrentNpc = Engine::Ref<NPCBase>(npc);
+            UIManager::instance().CloseAllUI();
+            UIEM::instance().OnEvent<bool, std::function<void()>>(UIEventEnum::BottomBtns, false, {});
+            npc->OnClick();
+        },
+        task->taskId);
 }
 
 std::shared_ptr<DropItem> AutoRealize::CheckDropItems(bool OnlyCheck) {
@@ -527,9 +572,11 @@ void AutoRealize::AutoMoveCheak() {
     }
     if (!onMap || GroundDistance(pos, m_autoTarget->targetPos) > arrive)
         return;
-    if (TaskAutoRoute::m_enable) {
+    if (TaskAutoRoute::HasInstance() && TaskAutoRoute::instance().enabled()) {
         UIEM::instance().OnEvent(UIEventEnum::TaskFindWayFinish);
-        TaskAutoRoute::Arrived();
+        // Without the task panel nobody hears the event; the route still ends.
+        if (TaskAutoRoute::instance().enabled())
+            TaskAutoRoute::instance().AutoRouteFinish();
     }
     if (bAutoPickup)
         MarkDropDone();
@@ -580,9 +627,10 @@ void AutoRealize::StopFindWay() {
     m_navPath.corners.clear();
     m_currentPos = Engine::Vector3::Zero();
     m_useId = 0;
-    if (TaskAutoRoute::m_enable) {
+    if (TaskAutoRoute::HasInstance() && TaskAutoRoute::instance().enabled()) {
         UIEM::instance().OnEvent(UIEventEnum::TaskFindWayBreakOff);
-        TaskAutoRoute::BrokenOff();
+        if (TaskAutoRoute::instance().enabled())
+            TaskAutoRoute::instance().AutoRouteBreak();
     }
     if (bReachTargetAutoFight) {
         bReachTargetAutoFight = false;

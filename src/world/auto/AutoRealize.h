@@ -158,6 +158,8 @@ public:
     std::shared_ptr<DropItem> CheckDropItems(bool OnlyCheck);
     // Starts a walk to the best drop; false when there is none.
     bool AutoPickUp();
+    // A weapon-soul task made ready by the task run: walks to its hand-in NPC and talks to it.
+    void CheckDemonStation();
     void AutoUseSkill();
 
 private:

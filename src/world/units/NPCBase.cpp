@@ -80,11 +80,11 @@ void NPCBase::OnClick() {
     const Engine::Vector3 d = own->transform()->position() - transform()->position();
     if (d.x * d.x + d.y * d.y + d.z * d.z > 16) {
         const std::int32_t mapId = GameGlobalData::instance().mapData().m_mapID;
-        TaskAutoRoute::AutoRouteBreak(TaskPath{mapId, transform()->position()},
-                                      [self = Engine::Ref<NPCBase>(this)] {
-                                          if (NPCBase* npc = self.Get())
-                                              npc->ClickHandle();
-                                      });
+        TaskAutoRoute::instance().AutoRouteBreak(TaskPath{mapId, transform()->position()},
+                                                 [self = Engine::Ref<NPCBase>(this)] {
+                                                     if (NPCBase* npc = self.Get())
+                                                         npc->ClickHandle();
+                                                 });
         return;
     }
     ClickHandle();

@@ -26,8 +26,8 @@
 #include "login/UINotice.h"
 #include "tasks/ChengJiuManager.h"
 #include "ui/widgets/UICommonHint.h"
-#include "world/auto/AutoDrinkPanel.h"
 #include "world/auto/AutoRealize.h"
+#include "world/auto/ui/AutoDrinkPanel.h"
 #include "world/combat/MainCharacterSkills.h"
 #include "world/player/MainCharacter.h"
 

@@ -197,6 +197,27 @@ TEST_F(CombatRoad, HitMonster_FollowsStrikesBack_WalksHomeBeyondItsRadius) {
     EXPECT_TRUE(Of(GameCode::cmd_gs2c_skill_effect).empty());
 }
 
+TEST_F(CombatRoad, TheBlowThatTakesTheLastHp_Kills_AndTheReviveStartsAgainFromFull) {
+    std::vector<std::int64_t> died;
+    combat->m_onPlayerDeath = [&](std::int64_t id) { died.push_back(id); };
+    combat->Revive(kPlayer, 1);  // one blow left
+    Cast(10011, monster, 1000);
+    heard.clear();
+    Run(1100, 4000);
+    const auto strikes = Of(GameCode::cmd_gs2c_skill_effect);
+    ASSERT_GE(strikes.size(), 1u);
+    const auto strike = As<ProtoNetWorkMessage::gs2c_skill_effect>(strikes[0]);
+    std::vector<int> types;
+    for (const auto& e : strike.effectlist(0).effects())
+        types.push_back(e.effect_type());
+    EXPECT_EQ(types, (std::vector<int>{2, 3, 5}));
+    EXPECT_EQ(died, std::vector<std::int64_t>{kPlayer});
+    // A dead player is struck no more.
+    EXPECT_EQ(strikes.size(), 1u);
+    combat->Revive(kPlayer, 1000);
+    EXPECT_EQ(combat->FindFighter(kPlayer)->hp, 100);
+}
+
 TEST_F(CombatRoad, SelfBuff_AttachThenRemoveAtItsEnd_PkStateAnswered_SlotsKept) {
     Cast(10051, 0, 1000);
     const auto attach =

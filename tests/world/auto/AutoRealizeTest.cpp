@@ -383,24 +383,24 @@ TEST_F(AutoRealizeTest, ResetForNewRole_ForgetsRouteTargetsAndTimers) {
 TEST_F(AutoRealizeTest, TaskRoute_AWalkThatFailsBreaksOffTheNewRoute) {
     bool oldRan = false;
     bool newRan = false;
-    TaskAutoRoute::AutoRouteBreak(TaskPath{1001, {30, 0, 10}}, [&] { oldRan = true; });
+    TaskAutoRoute::instance().AutoRouteBreak(TaskPath{1001, {30, 0, 10}}, [&] { oldRan = true; });
     ASSERT_TRUE(Auto().AutoMoveState());
     Engine::NavMesh::Reset();  // the next walk finds no path
-    TaskAutoRoute::AutoRouteBreak(TaskPath{1001, {40, 0, 10}}, [&] { newRan = true; });
+    TaskAutoRoute::instance().AutoRouteBreak(TaskPath{1001, {40, 0, 10}}, [&] { newRan = true; });
     EXPECT_FALSE(Auto().AutoMoveState());
-    EXPECT_FALSE(TaskAutoRoute::m_enable);
-    EXPECT_FALSE(TaskAutoRoute::m_then);
-    TaskAutoRoute::Arrived();
+    EXPECT_FALSE(TaskAutoRoute::instance().enabled());
+    EXPECT_FALSE(TaskAutoRoute::instance().m_finish);
+    TaskAutoRoute::instance().AutoRouteFinish();
     EXPECT_FALSE(oldRan);
     EXPECT_FALSE(newRan);
 }
 
 TEST_F(AutoRealizeTest, TaskRoute_ArrivalRunsTheFollowUpOnce) {
     int ran = 0;
-    TaskAutoRoute::AutoRouteBreak(TaskPath{1001, {20, 0, 10}}, [&] { ++ran; });
+    TaskAutoRoute::instance().AutoRouteBreak(TaskPath{1001, {20, 0, 10}}, [&] { ++ran; });
     Frames(4);
     EXPECT_EQ(ran, 1);
-    EXPECT_FALSE(TaskAutoRoute::m_enable);
+    EXPECT_FALSE(TaskAutoRoute::instance().enabled());
 }
 
 TEST_F(AutoRealizeTest, AutoPick_ClicksTheNearestGatherableWithinSix) {

@@ -122,16 +122,16 @@ TEST_F(MonsterNpcTest, NpcTap_WithinFourAtOnce_FartherWalksFirst) {
     Engine::NavMesh::SetCurrent(Engine::NavMesh::Build(ground));
     for (const float d : {4.0f, 4.01f}) {
         NpcManager::instance().CurrentNpc.Reset();
-        TaskAutoRoute::m_then = nullptr;
+        TaskAutoRoute::instance().m_finish = nullptr;
         own->transform()->set_position({0, 0, d});
         npc->OnClick();
         if (d == 4.0f) {
             EXPECT_EQ(NpcManager::instance().CurrentNpc.Get(), npc);
-            EXPECT_FALSE(TaskAutoRoute::m_then);
+            EXPECT_FALSE(TaskAutoRoute::instance().m_finish);
         } else {
             EXPECT_EQ(NpcManager::instance().CurrentNpc.Get(), nullptr);
-            ASSERT_TRUE(TaskAutoRoute::m_then);
-            TaskAutoRoute::Arrived();
+            ASSERT_TRUE(TaskAutoRoute::instance().m_finish);
+            TaskAutoRoute::instance().AutoRouteFinish();
             EXPECT_EQ(NpcManager::instance().CurrentNpc.Get(), npc);
         }
     }

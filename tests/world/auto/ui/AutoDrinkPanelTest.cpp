@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/SettingData.h"
+#include "config/ItemDefManager.h"
+#include "config/TableWriter.h"
+#include "config/tables/Items.h"
+#include "core/GameGlobalData.h"
+#include "helpers/HelpersTestSupport.h"
+#include "items/Item.h"
+#include "platform/SceneObject.h"
+#include "platform/TestWorld.h"
+#include "platform/Transform.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ProgressBar.h"
+#include "platform/ui/Sprite.h"
+#include "protocol/block_16xxx.pb.h"
+#include "ui/framework/UISystemSettingBroadcastEvent.h"
+#include "world/auto/ui/AutoDrinkPanel.h"
+#include "world/player/PlayerData.h"
+
+namespace {
+
+struct Row {
+    int id;
+    int type;
+    int drink;
+    int useLevel;
+    int quick;
+    int detail;
+};
+
+// The panel built in code with its sliders and labels; the request sender is captured.
+class AutoDrinkPanelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Log::SetEcho(false);
+        TableWriter w;
+        for (const Row& r : std::vector<Row>{{50000000, 5, 1, 1, 0, 5},
+                                             {50000002, 5, 1, 99, 0, 5},
+                                             {50000003, 5, 1, 1, 0, 5},
+                                             {50010001, 5, 3, 1, 0, 6},
+                                             {50020001, 5, 7, 1, 0, 5},
+                                             {40000005, 4, 0, 1, 1, 1},
+                                             {50030001, 4, 0, 1, 1, 2},
+                                             {50020003, 4, 0, 1, 1, 2}}) {
+            ItemDef def;
+            def.m_id = r.id;
+            def.m_type = r.type;
+            def.m_drink_medicine = r.drink;
+            def.m_uselevel = r.useLevel;
+            def.m_canquickuse = r.quick;
+            def.m_detailtype = r.detail;
+            def.m_name = "item" + std::to_string(r.id);
+            def.SavePublicData(w);
+        }
+        ItemDefManagerInstance::instance().LoadBytes(w.Take());
+        GameGlobalData::instance().playerData().m_info.m_level = 10;
+        root = Engine::SceneObject::Create("Auto");
+        root->set_active(false);
+        panel = root->AddComponent<AutoDrinkPanel>();
+        panel->m_hpSlider = Slider("HpSlider");
+        panel->m_mpSlider = Slider("MpSlider");
+        panel->m_hpLabel = Child("HpLabel")->AddComponent<Engine::UI::Label>();
+        UISSBE::instance().AddEvent<std::vector<std::shared_ptr<Item>>>(
+            SettingBroadcast::Refresh_MedicineList, &shown, &shown,
+            [this](std::vector<std::shared_ptr<Item>> list) { shown = list; });
+    }
+
+    Engine::SceneObject* Child(const char* name) {
+        Engine::SceneObject* o = Engine::SceneObject::Create(name);
+        o->transform()->SetParent(root->transform());
+        return o;
+    }
+    Engine::UI::Slider* Slider(const char* name) { return Child(name)->AddComponent<Engine::UI::Slider>(); }
+    void Show(bool on) {
+        root->set_active(on);
+        world.Step(1);
+    }
+    std::vector<std::pair<int, int>> Requests() const {
+        std::vector<std::pair<int, int>> out;
+        for (const auto& f : sent.Frames())
+            if (f.id == 16016) {
+                ProtoNetWorkMessage::c2gs_quick_item_change msg;
+                msg.ParseFromString(f.body);
+                out.emplace_back(msg.index(), msg.value());
+            }
+        return out;
+    }
+    static std::vector<int> Ids(const std::vector<std::shared_ptr<Item>>& list) {
+        std::vector<int> ids;
+        for (const auto& i : list)
+            ids.push_back(i->ItemID);
+        return ids;
+    }
+    void Bag(std::int64_t key, int itemId) {
+        auto item = std::make_shared<Item>(itemId);
+        item->ID = key;
+        GameGlobalData::instance().playerData().m_items.PackageItems[key] = item;
+    }
+
+    Engine::TestWorld world;
+    SentFrames sent;
+    Engine::SceneObject* root = nullptr;
+    AutoDrinkPanel* panel = nullptr;
+    std::vector<std::shared_ptr<Item>> shown;
+};
+
+}  // namespace
+
+TEST_F(AutoDrinkPanelTest, Sliders_AreHeldBetweenFiveAndNinetySevenPercent_AndSentOnHiding) {
+    Show(true);
+    EXPECT_FLOAT_EQ(panel->m_hpSlider->value(), 0.8f);
+    panel->m_hpSlider->set_value(0.0f);
+    panel->HpSliderOnChange();
+    EXPECT_FLOAT_EQ(panel->m_hpSlider->value(), AutoDrinkPanel::kMinLine);
+    EXPECT_EQ(panel->lab_hpLine, "5%");
+    panel->m_mpSlider->set_value(1.0f);
+    panel->MpSliderOnChange();
+    EXPECT_EQ(panel->lab_mpLine, "97%");
+    Show(false);
+    EXPECT_EQ(Requests(), (std::vector<std::pair<int, int>>{{2, 5}, {4, 97}}));
+}
+
+TEST_F(AutoDrinkPanelTest, Hiding_SendsOnlyTheThresholdsThatChanged) {
+    Show(true);
+    Show(false);
+    EXPECT_TRUE(Requests().empty());
+    Show(true);
+    panel->m_hpSlider->set_value(0.5f);
+    panel->HpSliderOnChange();
+    Show(false);
+    EXPECT_EQ(Requests(), (std::vector<std::pair<int, int>>{{2, 50}}));
+    // Thresholds change in the settings only by the server's report.
+    EXPECT_EQ(GameGlobalData::instance().settingData().HpLine(), 80);
+}
+
+TEST_F(AutoDrinkPanelTest, PotionCandidates_BagFirstOnceEach_NeverAboveThePlayersLevel) {
+    Bag(1, 50000003);
+    Bag(2, 50000003);
+    Bag(3, 50000002);  // needs level 99
+    Bag(4, 50010001);
+    Show(true);
+    panel->HpBtnOnClick();
+    EXPECT_EQ(Ids(shown), (std::vector<int>{50000003, 50000000}));
+    panel->MpBtnOnClick();
+    EXPECT_EQ(Ids(shown), (std::vector<int>{50010001}));
+    panel->SpBtnOnClick();
+    EXPECT_EQ(Ids(shown), (std::vector<int>{50020001}));
+    GameGlobalData::instance().playerData().m_items.PackageItems.clear();
+}
+
+TEST_F(AutoDrinkPanelTest, Choosing_APotionSetsItAtOnce_AQuickItemWaitsForTheServer) {
+    Show(true);
+    panel->HpBtnOnClick();
+    panel->Select(std::make_shared<Item>(50000003));
+    EXPECT_EQ(GameGlobalData::instance().settingData().DrinkHpId(), 50000003);
+    EXPECT_EQ(panel->lab_hpDrug, "item50000003");
+    const int quickBefore = GameGlobalData::instance().settingData().QuickKeyTwo();
+    panel->ShortcutTwoClick();
+    // Detail type from high to low once the list shows it last first; never the item in the slot.
+    EXPECT_EQ(Ids(shown), (std::vector<int>{40000005, 50020003}));
+    panel->Select(std::make_shared<Item>(40000005));
+    EXPECT_EQ(GameGlobalData::instance().settingData().QuickKeyTwo(), quickBefore);
+    panel->MpBtnOnClick();
+    panel->Select(std::make_shared<Item>(50010001));
+    EXPECT_EQ(Requests(), (std::vector<std::pair<int, int>>{{1, 50000003}, {6, 40000005}, {3, 50010001}}));
+}

@@ -1,0 +1,230 @@
+#include "AutoPlayServer.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "config/ItemDefManager.h"
+#include "config/TableReader.h"
+#include "config/tables/CharacterCombat.h"
+#include "config/tables/GlobalTunables.h"
+#include "config/tables/Items.h"
+#include "config/tables/PaymentShops.h"
+#include "protocol/MessageId.h"
+#include "protocol/block_12xxx.pb.h"
+#include "protocol/block_16xxx.pb.h"
+#include "protocol/block_21xxx.pb.h"
+#include "protocol/block_321xx.pb.h"
+#include "protocol/records.pb.h"
+
+namespace DevServer {
+
+namespace {
+
+using ProtoNetWorkMessage::GameCode;
+
+int Id(GameCode code) {
+    return static_cast<int>(code);
+}
+
+constexpr int kOnhookLimitTime = 69;
+constexpr int kOnhookEarningsRate = 70;
+constexpr int kCoins = 1;
+// Money-change reasons as the client shows them: spent in a shop, earned on hook.
+constexpr int kReasonShop = 1;
+constexpr int kReasonOnhook = 2;
+// The largest stack one request may buy.
+constexpr int kMaxBuy = 99;
+
+template <class Table>
+bool LoadTable(Table& table, const std::string& resources, std::string* error) {
+    const std::string path = resources + "/ConfigFiles/" + table.m_fileName;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error)
+            *error = "cannot read " + path;
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string bytes = text.str();
+    try {
+        TableReader reader(bytes, table.m_fileName);
+        table.Load(reader);
+    } catch (const std::exception& e) {
+        if (error)
+            *error = e.what();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+AutoPlayData::AutoPlayData()
+    : shops(std::make_unique<ShopDefManager>()),
+      items(std::make_unique<ItemDefManager>()),
+      onhook(std::make_unique<OfflineExpDefManager>()),
+      consts(std::make_unique<ConstDefineDefManager>()) {}
+
+AutoPlayData::~AutoPlayData() = default;
+
+bool AutoPlayData::Load(const std::string& resources, std::string* error) {
+    loaded = LoadTable(*shops, resources, error) && LoadTable(*items, resources, error) &&
+             LoadTable(*onhook, resources, error) && LoadTable(*consts, resources, error);
+    return loaded;
+}
+
+AutoPlayServer::AutoPlayServer(const AutoPlayData& data, GiveExp giveExp)
+    : m_data(data), m_giveExp(std::move(giveExp)) {}
+
+const AutoPlayServer::Role* AutoPlayServer::Find(std::int64_t playerId) const {
+    const auto it = m_roles.find(playerId);
+    return it == m_roles.end() ? nullptr : &it->second;
+}
+
+int AutoPlayServer::Const(int id, int fallback) const {
+    const ConstDefineDef* row = m_data.loaded ? m_data.consts->GetDataByID(id) : nullptr;
+    return row && row->m_value_int > 0 ? row->m_value_int : fallback;
+}
+
+void AutoPlayServer::Enter(std::int64_t playerId, ProtoNetWorkMessage::gs2c_player_property& property) {
+    const Role& role = Of(playerId);
+    property.set_coin(static_cast<std::int32_t>(role.purse.at(1)));
+    property.set_gold(static_cast<std::int32_t>(role.purse.at(2)));
+    property.set_bind_coin(static_cast<std::int32_t>(role.purse.at(3)));
+    property.set_bind_gold(static_cast<std::int32_t>(role.purse.at(4)));
+    // Purchases need room in the bag; the bag's own store may have said how much already.
+    if (property.grid_num() == 0)
+        property.set_grid_num(kBagCells);
+}
+
+AutoPlayServer::Earnings AutoPlayServer::Estimate(int level, std::int64_t seconds) const {
+    Earnings out;
+    const OfflineExpDef* row = m_data.loaded ? m_data.onhook->GetDataByID(level) : nullptr;
+    if (!row || seconds <= 0)
+        return out;
+    seconds = std::min<std::int64_t>(
+        seconds, static_cast<std::int64_t>(Const(kOnhookLimitTime, kDefaultCapHours)) * 3600);
+    const std::int64_t intervals = seconds / Const(kOnhookEarningsRate, kDefaultRateSeconds);
+    out.coins = static_cast<std::int64_t>(row->m_coinreward) * intervals;
+    out.exp = static_cast<std::int64_t>(row->m_expreward) * (seconds / kExpStepSeconds);
+    return out;
+}
+
+void AutoPlayServer::PushAfterEntry(std::int64_t playerId, std::int64_t nowMs, const Send& send) {
+    const Role& role = Of(playerId);
+    ProtoNetWorkMessage::gs2c_onhook_exp state;
+    state.set_onhook_level(role.onhookLevel);
+    state.set_onhook_time(
+        role.onhookLevel > 0 ? static_cast<std::int32_t>((nowMs - role.onhookSinceMs) / 1000) : 0);
+    send(Id(GameCode::cmd_gs2c_onhook_exp), state);
+}
+
+bool AutoPlayServer::Charge(Role& role, int moneyType, std::int64_t cost, const Send& send) {
+    auto it = role.purse.find(moneyType);
+    if (it == role.purse.end() || cost < 0 || it->second < cost)
+        return false;
+    it->second -= cost;
+    ProtoNetWorkMessage::gs2c_money_changed change;
+    change.set_change_reason(kReasonShop);
+    change.set_money_type(moneyType);
+    change.set_money_value(static_cast<std::int32_t>(it->second));
+    send(Id(GameCode::cmd_gs2c_money_changed), change);
+    return true;
+}
+
+void AutoPlayServer::Pay(Role& role, int moneyType, std::int64_t amount, const Send& send) {
+    if (amount <= 0)
+        return;
+    std::int64_t& purse = role.purse[moneyType];
+    purse = std::min<std::int64_t>(purse + amount, INT32_MAX);
+    ProtoNetWorkMessage::gs2c_money_changed change;
+    change.set_change_reason(kReasonOnhook);
+    change.set_money_type(moneyType);
+    change.set_money_value(static_cast<std::int32_t>(purse));
+    send(Id(GameCode::cmd_gs2c_money_changed), change);
+}
+
+void AutoPlayServer::AddItem(Role& role, int itemId, int count, const Send& send) {
+    const ItemDef* def = m_data.items->GetDataByID(itemId);
+    ProtoNetWorkMessage::gs2c_bag_add_item add;
+    auto* item = add.mutable_add_item();
+    // Item ids of this server's purchases stay apart from the other stores' ids.
+    item->set_id((static_cast<std::int64_t>(21) << 40) + role.nextItem++);
+    item->set_item_id(itemId);
+    item->set_type(def ? def->m_type : 0);
+    item->set_count(count);
+    add.set_type(1);
+    send(Id(GameCode::cmd_gs2c_bag_add_item), add);
+}
+
+void AutoPlayServer::Buy(std::int64_t playerId, int itemId, int count, int moneyType, std::int64_t price,
+                         const Send& send) {
+    if (count < 1 || count > kMaxBuy || price <= 0 || !m_data.items->GetDataByID(itemId))
+        return;
+    Role& role = Of(playerId);
+    if (Charge(role, moneyType, price * count, send))
+        AddItem(role, itemId, count, send);
+}
+
+bool AutoPlayServer::Handle(std::int64_t playerId, int id, const std::string& body, std::int64_t nowMs,
+                            const Send& send) {
+    if (!m_data.loaded || playerId == 0)
+        return false;
+    switch (static_cast<GameCode>(id)) {
+        case GameCode::cmd_c2gs_shop_buy: {
+            ProtoNetWorkMessage::c2gs_shop_buy request;
+            if (!request.ParseFromString(body))
+                return true;
+            if (const ShopDef* row = m_data.shops->GetDataByID(request.shop_id()))
+                Buy(playerId, row->m_itemId, request.num(), row->m_price_type, row->m_price, send);
+            return true;
+        }
+        case GameCode::cmd_c2gs_npc_buy: {
+            ProtoNetWorkMessage::c2gs_npc_buy request;
+            if (!request.ParseFromString(body))
+                return true;
+            // The NPC shop sells at the item's own price, for coins.
+            if (const ItemDef* def = m_data.items->GetDataByID(request.item_data_id()))
+                Buy(playerId, def->m_id, request.num(), kCoins, def->m_buyprice, send);
+            return true;
+        }
+        case GameCode::cmd_c2gs_onhook_req: {
+            ProtoNetWorkMessage::c2gs_onhook_req request;
+            ProtoNetWorkMessage::gs2c_onhook_req reply;
+            Role& role = Of(playerId);
+            const bool ok = request.ParseFromString(body) && role.onhookLevel == 0 &&
+                            m_data.onhook->GetDataByID(request.onhook_level());
+            if (ok) {
+                role.onhookLevel = request.onhook_level();
+                role.onhookSinceMs = nowMs;
+            }
+            reply.set_ret_code(ok ? 0 : 1);
+            send(Id(GameCode::cmd_gs2c_onhook_req), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_get_onhook_exp: {
+            Role& role = Of(playerId);
+            ProtoNetWorkMessage::gs2c_get_onhook_exp reply;
+            if (role.onhookLevel == 0) {
+                reply.set_ret_code(1);
+                send(Id(GameCode::cmd_gs2c_get_onhook_exp), reply);
+                return true;
+            }
+            const Earnings earned = Estimate(role.onhookLevel, (nowMs - role.onhookSinceMs) / 1000);
+            role.onhookLevel = 0;
+            role.onhookSinceMs = 0;
+            Pay(role, kCoins, earned.coins, send);
+            if (earned.exp > 0 && m_giveExp)
+                m_giveExp(playerId, earned.exp);
+            reply.set_ret_code(0);
+            send(Id(GameCode::cmd_gs2c_get_onhook_exp), reply);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+}  // namespace DevServer
