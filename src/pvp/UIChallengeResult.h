@@ -2,5 +2,6 @@
 
 #include "ui/framework/UIPanelBase.h"
 
-// The challenge result window; its panel fills itself on ShowChallengeResult; its feature fills in the content.
+// The challenge result window; its panel fills itself on ShowChallengeResult; its feature fills in the
+// content.
 class UIChallengeResult : public UIPanelBase<UIPanelControl, UIDataInfoBase> {};

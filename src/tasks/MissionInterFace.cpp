@@ -36,7 +36,8 @@ void MissionInterFace::OnStart() {
 
 void MissionInterFace::OnDestroy() {
     if (m_subscribed) {
-        UITBE::instance().RemoveEvent(TaskBroadcast::TaskListChange, this, &MissionInterFace::OnTaskListChange);
+        UITBE::instance().RemoveEvent(TaskBroadcast::TaskListChange, this,
+                                      &MissionInterFace::OnTaskListChange);
         UIEM::instance().RemoveEvent(UIEventEnum::TaskFindWayBreakOff, this, &kRouteBreak);
         UIEM::instance().RemoveEvent(UIEventEnum::TaskFindWayFinish, this, &kRouteFinish);
     }
