@@ -185,6 +185,7 @@ void GameServer::Enter(int conn, Session& session, std::int64_t playerId) {
     property.set_mp(vitals.mp);
     property.set_mp_total(vitals.maxMp);
     property.set_state(vitals.dead() ? RoleVitals::kDeadBit : 0);
+    property.set_gold(static_cast<std::int32_t>(m_purses.Of(role->playerId).gold));
     m_combat.Enter(role->playerId, role->career, role->level, property,
                    [this, conn](int id, const google::protobuf::Message& message) {
                        m_frames->SendFrame(conn, id, message.SerializeAsString());
