@@ -6,6 +6,7 @@
 
 #include "core/SingleInstance.h"
 #include "world/units/CarriageBase.h"
+#include "world/units/UnitDistanceList.h"
 #include "world/units/UnitMap.h"
 
 namespace ProtoNetWorkMessage {
@@ -27,6 +28,8 @@ public:
     void Clear();
     // Adds every live carriage within `range` of `pos`, with its distance.
     void GetNearList(std::map<MessageCharacterController*, float>* dic, Engine::Vector3 pos, float range);
+    // The same search, appended in registry order.
+    void GetNearList(UnitDistanceList* list, Engine::Vector3 pos, float range);
 
     // The id of the player's own carriage, 0 for none.
     std::int64_t m_myCarriageId = 0;

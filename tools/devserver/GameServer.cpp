@@ -189,6 +189,8 @@ void GameServer::Enter(int conn, Session& session, std::int64_t playerId) {
     property.set_mp_total(vitals.maxMp);
     property.set_state(vitals.dead() ? RoleVitals::kDeadBit : 0);
     m_autoPlay.Enter(role->playerId, property);
+    // The revive purse holds the ingots the client is shown.
+    property.set_gold(static_cast<std::int32_t>(m_purses.Of(role->playerId).gold));
     m_combat.Enter(role->playerId, role->career, role->level, property,
                    [this, conn](int id, const google::protobuf::Message& message) {
                        m_frames->SendFrame(conn, id, message.SerializeAsString());

@@ -16,6 +16,7 @@
 #include "LoginServer.h"
 #include "MineRounds.h"
 #include "Realm.h"
+#include "RoleRevive.h"
 #include "RoleVitals.h"
 #include "World.h"
 #include "protocol/records.pb.h"
@@ -80,6 +81,8 @@ public:
 
     static std::int64_t NowMs();
     MineRounds& mines() { return m_mines; }
+    // A role's ingots and revive tickets (made with the starting amounts on first sight).
+    RevivePurses::Purse& Purse(std::int64_t playerId);
 
 private:
     struct Session {
@@ -131,6 +134,7 @@ private:
 
     std::recursive_mutex m_lock;  // sessions, keys and the world
     RoleVitals m_vitals;
+    RevivePurses m_purses;
     std::map<int, Session> m_sessions;
     std::map<std::int64_t, KeyHolder> m_keys;
     // Roles whose connection was lost while in the world: a reconnect puts them back.

@@ -5,6 +5,7 @@
 #include "protocol/Decode.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_12xxx.pb.h"
+#include "protocol/block_16xxx.pb.h"
 
 namespace DevServer {
 
@@ -23,10 +24,9 @@ void Send(FrameServer& frames, int conn, GameCode code, const google::protobuf::
 // Property ids of the single-property message.
 constexpr int kPropertyHp = 6;
 constexpr int kPropertyState = 9;
-// Revive answers: done, and refused because the role is alive.
-constexpr int kReviveOk = 0;
-constexpr int kReviveAlive = 3;
-constexpr int kReviveInTown = 4;
+// The ingots of the money change, and the change's reason (the server's own; the client reads none).
+constexpr int kMoneyIngots = 2;
+constexpr int kMoneyReasonRevive = 0;
 
 }  // namespace
 
@@ -67,15 +67,34 @@ void GameServer::CombatDeath(std::int64_t playerId) {
         }
 }
 
+RevivePurses::Purse& GameServer::Purse(std::int64_t playerId) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    return m_purses.Of(playerId);
+}
+
 void GameServer::Recover(int conn, Session& session, const std::string& body) {
     ProtoNetWorkMessage::c2gs_recover_life request;
     if (session.playerId == 0 || !ProtoNetWorkMessage::Decode(request, body.data(), body.size()))
         return;
+    RevivePurses::Purse& purse = m_purses.Of(session.playerId);
+    const ReviveOutcome out = DecideRevive(request.recover_type(), m_vitals.Dead(session.playerId), purse,
+                                           m_realm.data.recoverLifeGold);
+    if (out.ret < 0)
+        return;
     ProtoNetWorkMessage::gs2c_recover_life reply;
-    if (!m_vitals.Dead(session.playerId)) {
-        reply.set_ret_code(kReviveAlive);
+    reply.set_ret_code(out.ret);
+    if (!out.revive) {
         Send(*m_frames, conn, GameCode::cmd_gs2c_recover_life, reply);
         return;
+    }
+    purse.tickets -= out.ticketsTaken;
+    if (out.goldTaken > 0) {
+        purse.gold -= out.goldTaken;
+        ProtoNetWorkMessage::gs2c_money_changed money;
+        money.set_change_reason(kMoneyReasonRevive);
+        money.set_money_type(kMoneyIngots);
+        money.set_money_value(static_cast<std::int32_t>(purse.gold));
+        Send(*m_frames, conn, GameCode::cmd_gs2c_money_changed, money);
     }
     m_vitals.Revive(session.playerId);
     const RoleVitals::Vitals& v = *m_vitals.Find(session.playerId);
@@ -88,10 +107,9 @@ void GameServer::Recover(int conn, Session& session, const std::string& body) {
     hp.set_type(kPropertyHp);
     hp.set_value(v.hp);
     Send(*m_frames, conn, GameCode::cmd_gs2c_player_single_property, hp);
-    reply.set_ret_code(kReviveOk);
     Send(*m_frames, conn, GameCode::cmd_gs2c_recover_life, reply);
     // In town: the born point of the home map of the map the role died on.
-    if (request.recover_type() == kReviveInTown && session.inWorld) {
+    if (out.toTown && session.inWorld) {
         const MapInfo* here = m_realm.data.Map(m_world.PlayerMap(session.playerId));
         const MapInfo* home = here && here->homeMapId != 0 ? m_realm.data.Map(here->homeMapId) : here;
         if (home) {

@@ -10,6 +10,7 @@
 #include "config/TableReader.h"
 #include "config/XmlConfigMap.h"
 #include "config/tables/CharacterCombat.h"
+#include "config/tables/GlobalTunables.h"
 #include "config/tables/MapsWorld.h"
 
 namespace DevServer {
@@ -70,6 +71,10 @@ bool WorldData::Load(const std::string& resources, std::string* error) {
     if (LoadTable(props, resources, nullptr))
         for (const auto& [key, row] : props.data())
             AddRoleMaxima(row.m_career, row.m_level, row.m_hp, row.m_mp);
+    GlobalVariableDefManager globals;
+    if (LoadTable(globals, resources, nullptr))
+        if (const GlobalVariableDef* row = globals.GetDataByID(1))
+            recoverLifeGold = row->m_recoverLifeGold;
     for (const auto& [key, row] : maps.data()) {
         MapInfo map;
         map.id = row.m_id;

@@ -80,6 +80,8 @@ public:
     void AddMonster(MonsterType type) { m_monsters[type.id] = type; }
     void AddForbidden(std::string word) { m_forbidden.push_back(std::move(word)); }
     void AddRoleMaxima(int career, int level, int hp, int mp) { m_roleMaxima[{career, level}] = {hp, mp}; }
+    // The price in ingots of a revive in place (the global row's).
+    int recoverLifeGold = 10;
 
 private:
     std::map<int, MapInfo> m_maps;

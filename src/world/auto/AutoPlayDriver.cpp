@@ -73,6 +73,9 @@ void AutoPlayDriver::OnUpdate() {
 }
 
 void AutoPlayDriver::Decide() {
+    // Runs that steer the character themselves (an input script) walk the login road only.
+    if (!Engine::Settings::GetBool("autoFight", true))
+        return;
     AutoRealize& autoPlay = AutoRealize::instance();
     if (autoPlay.AutoMoveState() || autoPlay.AutoFightState())
         return;

@@ -13,6 +13,7 @@
 #include "world/player/MainCharacterMachine.h"
 #include "world/units/CharacterBase.h"
 #include "world/units/CharacterState.h"
+#include "world/units/UnitDistanceList.h"
 
 class Skill;
 class MessageCharacterController;
@@ -142,9 +143,21 @@ protected:
     void OnDestroy() override;
 
 private:
-    // Sorts the candidates in place in attack order; equal ones keep their order.
-    void SortCandidates(std::vector<MessageCharacterController*>& list) const;
-    void KeepAttackList(const std::vector<MessageCharacterController*>& list);
+    // The candidates of the auto-fight search, into m_candidates.
+    void CollectAutoAttack(float range);
+    // Sorts m_candidates in attack order (equal ones keep their order) and keeps them as the
+    // attack list.
+    void SortCandidates();
+    void KeepCandidates();
+    // Search buffers, kept between calls so that a search allocates nothing once warm.
+    struct SortKey {
+        bool other;
+        float distance;
+        std::uint32_t order;
+        MessageCharacterController* unit;
+    };
+    UnitDistanceList m_candidates;
+    std::vector<SortKey> m_sortKeys;
     // Each mesh's own colour from before the poison tint.
     std::vector<std::pair<Engine::Ref<Engine::SkinnedMeshRenderer>, Engine::Vector4>> m_savedColors;
     void Subscribe();

@@ -1,5 +1,6 @@
 #include "world/player/MainCharacterHead.h"
 
+#include "config/TitleDefManager.h"
 #include "core/CONST.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
@@ -12,6 +13,7 @@
 #include "platform/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Markup.h"
+#include "platform/ui/Sprite.h"
 #include "social/SMSManager.h"
 #include "social/TeamManager.h"
 #include "ui/framework/UIEventManager.h"
@@ -63,6 +65,11 @@ void MainCharacterHead::Fill() {
     if (Engine::Transform* t = root->Find("panel/QiPao"))
         m_SMS = t->sceneObject();
     m_SMSLabel = At<Engine::UI::Label>(root, "panel/QiPao/Label");
+    m_vip = At<Engine::UI::Label>(root, "panel/table/vip");
+    m_VipDi = At<Engine::UI::Sprite>(root, "panel/table/vip/bg");
+    m_title = At<Engine::UI::Sprite>(root, "panel/title");
+    if (Engine::Transform* t = root->Find("panel/MineGrid"))
+        m_mineGrid = t->sceneObject();
     if (Engine::Transform* t = root->Find("panel/table/team"))
         m_team = t->sceneObject();
     if (Engine::Transform* t = root->Find("panel/ExpFont"))
@@ -98,6 +105,7 @@ void MainCharacterHead::SetName(const std::string& name) {
         return;
     }
     OtherPlayerHead::SetName(name);
+    SetTitle(m_info->m_titleID);
     SetExpHUD(*m_info);
     if (Engine::SceneObject* font = m_ExpFont.Get())
         font->set_active(true);
@@ -154,6 +162,25 @@ void MainCharacterHead::ShowHurt(std::int32_t num, bool IsMainCharacter, std::in
     (void)IsMainCharacter, (void)casterID;
     if (FloatLabels* hit = m_Behit.Get())
         hit->Add(static_cast<double>(num), m_BeHitFont, 0, ShowHUDType::CENTER);
+}
+
+void MainCharacterHead::SetTitle(std::int32_t titleId) {
+    Engine::UI::Sprite* title = m_title.Get();
+    if (!title)
+        return;
+    const TitleDef* row = TitleDefManagerInstance::instance().GetDataByID(titleId);
+    if (!row) {
+        title->sceneObject()->set_active(false);
+        return;
+    }
+    GameHelpers::SetTitleSprite(*row, title, nullptr, false);
+    title->sceneObject()->set_active(true);
+    NeedReset = true;
+}
+
+void MainCharacterHead::SetMine(const std::vector<ProtoNetWorkMessage::mine>* mines) {
+    OtherPlayerHead::SetMine(mines);
+    NeedReset = true;
 }
 
 void MainCharacterHead::RefreshTeam() {

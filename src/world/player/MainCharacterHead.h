@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/Ref.h"
 #include "world/units/ObjectHead.h"
@@ -17,9 +18,12 @@ public:
     void Move() override;
     void UpdateShabakeTitle();
     void SetExpHUD(const GameCharacterInfo& info);
-    void AddExp(std::int64_t num);
-    void AddHp(std::int64_t num);
-    void ShowHurt(std::int32_t num, bool IsMainCharacter, std::int64_t casterID);
+    void AddExp(std::int64_t num) override;
+    void AddHp(std::int64_t num) override;
+    void ShowHurt(std::int32_t num, bool IsMainCharacter, std::int64_t casterID) override;
+    // The title sprite of the title row; none for an unknown title.
+    void SetTitle(std::int32_t titleId) override;
+    void SetMine(const std::vector<ProtoNetWorkMessage::mine>* mines) override;
     void RefreshTeam();
     void OnChatQiPao(std::int32_t channel, const std::string& text, std::int64_t playerID);
 

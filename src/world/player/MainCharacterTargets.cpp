@@ -1,7 +1,5 @@
 #include <algorithm>
-#include <map>
 #include <stdexcept>
-#include <unordered_set>
 
 #include "core/GameGlobalData.h"
 #include "platform/Transform.h"
@@ -20,11 +18,9 @@
 
 namespace {
 
-using Candidates = std::map<MessageCharacterController*, float>;
-
 // The monsters the player is out to kill: the running task's when auto-run runs a kill task,
-// otherwise those of every kill task under way.
-std::unordered_set<std::int32_t> TargetMonsterIds() {
+// otherwise those of every kill task under way. Sorted, for a binary search.
+std::vector<std::int32_t> TargetMonsterIds() {
     std::vector<std::int32_t> ids;
     const Task* task = TaskAutoProcess::HasInstance() ? TaskAutoProcess::instance().AutoTask() : nullptr;
     if (task &&
@@ -34,82 +30,85 @@ std::unordered_set<std::int32_t> TargetMonsterIds() {
     } else if (TaskManager::HasInstance()) {
         ids = TaskManager::instance().GetTaskTargetMonster();
     }
-    return {ids.begin(), ids.end()};
+    std::sort(ids.begin(), ids.end());
+    return ids;
 }
 
-void AddPlayers(Candidates& dic, Engine::Vector3 p, float range) {
-    PlayerManager::instance().GetNearList(&dic, p.x, p.y, p.z, range);
+bool Contains(const std::vector<std::int32_t>& sorted, std::int32_t id) {
+    return std::binary_search(sorted.begin(), sorted.end(), id);
 }
 
-void AddMonsters(Candidates& dic, Engine::Vector3 p, float range) {
-    MonsterManager::instance().GetNearList(&dic, p, range);
+void AddPlayers(UnitDistanceList& found, Engine::Vector3 p, float range) {
+    PlayerManager::instance().GetNearList(&found, p.x, p.y, p.z, range);
 }
 
-// A search's map orders its units by address, not by adding: each search's units are taken out
-// before the next search runs, so the searches at least stay in their order.
-void Append(std::vector<MessageCharacterController*>& list, Candidates& dic) {
-    for (const auto& [unit, distance] : dic)
+void AddMonsters(UnitDistanceList& found, Engine::Vector3 p, float range) {
+    MonsterManager::instance().GetNearList(&found, p, range);
+}
+
+std::vector<MessageCharacterController*> Units(const UnitDistanceList& found) {
+    std::vector<MessageCharacterController*> list;
+    list.reserve(found.size());
+    for (const auto& [unit, distance] : found)
         list.push_back(unit);
-    dic.clear();
+    return list;
 }
 
 }  // namespace
 
-std::vector<MessageCharacterController*> MainCharacterController::GetAutoAttackList(float range) {
+void MainCharacterController::CollectAutoAttack(float range) {
     const Engine::Vector3 p = transform()->position();
-    std::vector<MessageCharacterController*> list;
-    Candidates dic;
+    UnitDistanceList& found = m_candidates;
+    found.clear();
     switch (AutoRealize::instance().AutoFightType()) {
         case eObjectType::NTYPE_ALL:
-            AddPlayers(dic, p, range);
-            Append(list, dic);
-            AddMonsters(dic, p, range);
-            Append(list, dic);
-            PetManager::instance().GetNearList(&dic, p, range);
-            Append(list, dic);
-            CarriageManager::instance().GetNearList(&dic, p, range);
-            Append(list, dic);
+            AddPlayers(found, p, range);
+            AddMonsters(found, p, range);
+            PetManager::instance().GetNearList(&found, p, range);
+            CarriageManager::instance().GetNearList(&found, p, range);
             break;
         case eObjectType::NTYPE_PLAYER:
-            AddPlayers(dic, p, range);
-            if (dic.empty())
-                AddMonsters(dic, p, FocusManager::instance().FocusDistance());
-            Append(list, dic);
+            AddPlayers(found, p, range);
+            if (found.empty())
+                AddMonsters(found, p, FocusManager::instance().FocusDistance());
             break;
         case eObjectType::NTYPE_MONSTER:
-            AddMonsters(dic, p, range);
-            Append(list, dic);
+            AddMonsters(found, p, range);
             break;
         case eObjectType::NTYPE_PET:
-            PetManager::instance().GetNearList(&dic, p, range);
-            Append(list, dic);
+            PetManager::instance().GetNearList(&found, p, range);
             break;
         case eObjectType::NTYPE_CARRIAGE:
-            CarriageManager::instance().GetNearList(&dic, p, range);
-            Append(list, dic);
+            CarriageManager::instance().GetNearList(&found, p, range);
             break;
         default:
             break;
     }
-    KeepAttackList(list);
-    return list;
+}
+
+std::vector<MessageCharacterController*> MainCharacterController::GetAutoAttackList(float range) {
+    CollectAutoAttack(range);
+    KeepCandidates();
+    return Units(m_candidates);
 }
 
 MessageCharacterController* MainCharacterController::GetNearest(float range) {
-    std::vector<MessageCharacterController*> list = GetAutoAttackList(range);
-    if (list.empty())
+    CollectAutoAttack(range);
+    if (m_candidates.empty()) {
+        m_AutoAttackList.clear();
         return nullptr;
-    SortCandidates(list);
-    KeepAttackList(list);
-    return list.front();
+    }
+    SortCandidates();
+    KeepCandidates();
+    return m_candidates.front().first;
 }
 
 std::int32_t MainCharacterController::SortAttackList(const MessageCharacterController* a,
                                                      const MessageCharacterController* b) const {
-    const std::unordered_set<std::int32_t> ids = TargetMonsterIds();
+    const std::vector<std::int32_t> ids = TargetMonsterIds();
     const Engine::Vector3 p = transform()->position();
-    const bool aTask = ids.contains(a->Info().m_configID);
-    const bool bTask = ids.contains(b->Info().m_configID);
+    const bool aTask = Contains(ids, a->Info().m_configID);
+    const bool bTask = Contains(ids, b->Info().m_configID);
     if (aTask != bTask)
         return aTask ? -1 : 1;
     const float da = Engine::Vector3::Distance(a->transform()->position(), p);
@@ -121,33 +120,31 @@ std::int32_t MainCharacterController::SortAttackList(const MessageCharacterContr
     return 0;
 }
 
-void MainCharacterController::SortCandidates(std::vector<MessageCharacterController*>& list) const {
-    // One key per candidate, worked out once: the comparison is then a plain strict weak order.
-    const std::unordered_set<std::int32_t> ids = TargetMonsterIds();
+void MainCharacterController::SortCandidates() {
+    // One key per candidate, worked out once; the search order breaks ties, so a plain sort gives
+    // what a stable one would, without its scratch buffer.
+    const std::vector<std::int32_t> ids = TargetMonsterIds();
     const Engine::Vector3 p = transform()->position();
-    struct Keyed {
-        bool other;
-        float distance;
-        MessageCharacterController* unit;
-    };
-    std::vector<Keyed> keyed;
-    keyed.reserve(list.size());
-    for (MessageCharacterController* unit : list)
-        keyed.push_back({!ids.contains(unit->Info().m_configID),
-                         Engine::Vector3::Distance(unit->transform()->position(), p), unit});
-    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    m_sortKeys.clear();
+    std::uint32_t order = 0;
+    for (const auto& [unit, distance] : m_candidates)
+        m_sortKeys.push_back({!Contains(ids, unit->Info().m_configID),
+                              Engine::Vector3::Distance(unit->transform()->position(), p), order++, unit});
+    std::sort(m_sortKeys.begin(), m_sortKeys.end(), [](const SortKey& a, const SortKey& b) {
         if (a.other != b.other)
             return !a.other;
-        return a.distance < b.distance;
+        if (a.distance != b.distance)
+            return a.distance < b.distance;
+        return a.order < b.order;
     });
-    for (std::size_t i = 0; i < keyed.size(); ++i)
-        list[i] = keyed[i].unit;
+    for (std::size_t i = 0; i < m_sortKeys.size(); ++i)
+        m_candidates[i] = {m_sortKeys[i].unit, m_sortKeys[i].distance};
 }
 
-void MainCharacterController::KeepAttackList(const std::vector<MessageCharacterController*>& list) {
+void MainCharacterController::KeepCandidates() {
     m_AutoAttackList.clear();
-    m_AutoAttackList.reserve(list.size());
-    for (MessageCharacterController* unit : list)
+    m_AutoAttackList.reserve(m_candidates.size());
+    for (const auto& [unit, distance] : m_candidates)
         m_AutoAttackList.emplace_back(unit);
 }
 
@@ -165,24 +162,20 @@ void MainCharacterController::SelectTargetByType(eObjectType targetType) {
     global.set_m_seleteChatacter({});
     const Engine::Vector3 p = transform()->position();
     const float focus = FocusManager::instance().FocusDistance();
-    std::vector<MessageCharacterController*> list;
-    Candidates dic;
+    UnitDistanceList& found = m_candidates;
+    found.clear();
     switch (targetType) {
         case eObjectType::NTYPE_ALL:
-            PlayerManager::instance().GetAllNearPlayers(&dic, p.x, p.y, p.z, focus);
-            Append(list, dic);
-            AddMonsters(dic, p, focus);
-            Append(list, dic);
+            PlayerManager::instance().GetAllNearPlayers(&found, p.x, p.y, p.z, focus);
+            AddMonsters(found, p, focus);
             break;
         case eObjectType::NTYPE_PLAYER:
-            PlayerManager::instance().GetAllNearPlayers(&dic, p.x, p.y, p.z, focus);
-            if (dic.empty())
-                AddMonsters(dic, p, focus);
-            Append(list, dic);
+            PlayerManager::instance().GetAllNearPlayers(&found, p.x, p.y, p.z, focus);
+            if (found.empty())
+                AddMonsters(found, p, focus);
             break;
         case eObjectType::NTYPE_MONSTER:
-            AddMonsters(dic, p, focus);
-            Append(list, dic);
+            AddMonsters(found, p, focus);
             break;
         case eObjectType::NTYPE_NPC:
         case eObjectType::NTYPE_PET:
@@ -192,12 +185,12 @@ void MainCharacterController::SelectTargetByType(eObjectType targetType) {
             throw std::out_of_range("targetType");
     }
     MessageCharacterController* chosen = nullptr;
-    if (!list.empty()) {
-        SortCandidates(list);
-        chosen = list.front();
+    if (!found.empty()) {
+        SortCandidates();
+        chosen = found.front().first;
         global.set_m_seleteChatacter(Engine::Ref<MessageCharacterController>(chosen));
     }
-    KeepAttackList(list);
+    KeepCandidates();
     SEM::instance().OnEvent(Scene::SceneEventEnum::SeleteCharacterChange,
                             Engine::Ref<MessageCharacterController>(chosen));
     UIEM::instance().OnEvent(UIEventEnum::TargetChange);

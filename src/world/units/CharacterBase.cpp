@@ -15,6 +15,7 @@
 #include "ui/framework/UIEventManager.h"
 #include "world/combat/effects/EffectManager.h"
 #include "world/player/MainCharacter.h"
+#include "world/player/UIMainCharacterBind.h"
 #include "world/player/Wing.h"
 #include "world/units/PlayerManager.h"
 #include "world/units/UIObjectBind.h"
@@ -62,9 +63,9 @@ void CharacterBase::SetClothesOver(bool complete, Engine::SceneObject* obj) {
     CreateWing();
 }
 
-// The own character's bind is the player's own kind; until it exists the own unit has no bar,
-// which every bind call already allows for.
-void CharacterBase::CreateBindHead() {}
+void CharacterBase::CreateBindHead() {
+    SpawnBind<UIMainCharacterBind>(*this, UIMainCharacterBind::m_name);
+}
 
 void CharacterBase::CreateOtherPlayerHead() {
     SpawnBind<UIOtherPlayerBind>(*this, UIOtherPlayerBind::m_name);

@@ -236,6 +236,14 @@ void MonsterManager::GetNearList(std::map<MessageCharacterController*, float>* d
                                  float range) {
     if (!dic)
         return;
+    UnitDistanceList found;
+    GetNearList(&found, v, range);
+    dic->insert(found.begin(), found.end());
+}
+
+void MonsterManager::GetNearList(UnitDistanceList* list, Engine::Vector3 v, float range) {
+    if (!list)
+        return;
     std::lock_guard lock(m_lock);
     for (const auto& [id, ref] : m_dic) {
         MonsterBase* m = ref.Get();
@@ -251,7 +259,7 @@ void MonsterManager::GetNearList(std::map<MessageCharacterController*, float>* d
             continue;
         const float d = DistanceTo(m, v);
         if (d <= range)
-            dic->emplace(m, d);
+            list->emplace_back(m, d);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/Ref.h"
 #include "platform/Vector.h"
 #include "world/units/MonsterBase.h"
+#include "world/units/UnitDistanceList.h"
 #include "world/units/UnitMap.h"
 
 namespace ProtoNetWorkMessage {
@@ -42,6 +43,8 @@ public:
     MonsterBase* GetNear(Engine::Vector3 v, float range) const;
     // Attackable monsters within range, with their distances.
     void GetNearList(std::map<MessageCharacterController*, float>* dic, Engine::Vector3 v, float range);
+    // The same search, appended in registry order.
+    void GetNearList(UnitDistanceList* list, Engine::Vector3 v, float range);
     void GetFocusMonsters(std::map<MessageCharacterController*, float>* dic, Engine::Vector3 v, float range);
 
     // The castle's outer flag: the last living monster of that kind in registry order; the

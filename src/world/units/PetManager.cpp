@@ -105,7 +105,15 @@ PetBase* PetManager::GetNear(Engine::Vector3 pos, float range) const {
 
 void PetManager::GetNearList(std::map<MessageCharacterController*, float>* dic, Engine::Vector3 pos,
                              float range) {
-    if (!dic || AutoRealize::instance().AutoFightState())
+    if (!dic)
+        return;
+    UnitDistanceList found;
+    GetNearList(&found, pos, range);
+    dic->insert(found.begin(), found.end());
+}
+
+void PetManager::GetNearList(UnitDistanceList* list, Engine::Vector3 pos, float range) {
+    if (!list || AutoRealize::instance().AutoFightState())
         return;
     std::lock_guard lock(m_lock);
     const GamePlayerInfo& own = GameHelpers::playerInfo();
@@ -139,6 +147,6 @@ void PetManager::GetNearList(std::map<MessageCharacterController*, float>* dic, 
                 break;
         }
         if (add)
-            dic->emplace(pet, d);
+            list->emplace_back(pet, d);
     }
 }

@@ -8,6 +8,7 @@
 #include "core/SingleInstance.h"
 #include "protocol/block_14xxx.pb.h"
 #include "world/units/PetBase.h"
+#include "world/units/UnitDistanceList.h"
 #include "world/units/UnitMap.h"
 
 // The pet and hero units in view, and the info records of the player's own pets, which outlive
@@ -41,6 +42,8 @@ public:
     PetBase* GetNear(Engine::Vector3 pos, float range) const;
     // The pets the player's PK mode lets it attack, with their distances; none during auto fight.
     void GetNearList(std::map<MessageCharacterController*, float>* dic, Engine::Vector3 pos, float range);
+    // The same search, appended in registry order.
+    void GetNearList(UnitDistanceList* list, Engine::Vector3 pos, float range);
 
     UnitMap<PetBase> m_dic;
     UnitMap<PetBase> m_list;

@@ -287,6 +287,14 @@ void PlayerManager::GetAllNearPlayers(std::map<MessageCharacterController*, floa
                                       float z, float range) const {
     if (!dic)
         return;
+    UnitDistanceList found;
+    GetAllNearPlayers(&found, x, y, z, range);
+    dic->insert(found.begin(), found.end());
+}
+
+void PlayerManager::GetAllNearPlayers(UnitDistanceList* list, float x, float y, float z, float range) const {
+    if (!list)
+        return;
     const PK_Model mode = OwnPkMode();
     const TeamManager& team = TeamManager::instance();
     const GuildInfo& guild = GuildInfo::instance();
@@ -300,7 +308,7 @@ void PlayerManager::GetAllNearPlayers(std::map<MessageCharacterController*, floa
             continue;
         const float d = DistanceTo(p, x, y, z);
         if (d <= range)
-            dic->emplace(p, d);
+            list->emplace_back(p, d);
     }
 }
 
@@ -328,6 +336,14 @@ bool PlayerManager::CanKill(const PlayerBase* player) const {
 void PlayerManager::GetNearList(std::map<MessageCharacterController*, float>* dic, float x, float y, float z,
                                 float range) const {
     if (!dic)
+        return;
+    UnitDistanceList found;
+    GetNearList(&found, x, y, z, range);
+    dic->insert(found.begin(), found.end());
+}
+
+void PlayerManager::GetNearList(UnitDistanceList* list, float x, float y, float z, float range) const {
+    if (!list)
         return;
     const PK_Model mode = OwnPkMode();
     if (mode != PK_Model::Troops_Model && mode != PK_Model::Faction_Model &&
@@ -359,7 +375,7 @@ void PlayerManager::GetNearList(std::map<MessageCharacterController*, float>* di
             default:
                 break;
         }
-        dic->emplace(p, d);
+        list->emplace_back(p, d);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "protocol/records.pb.h"
 #include "world/units/OrderedIdMap.h"
 #include "world/units/PlayerBase.h"
+#include "world/units/UnitDistanceList.h"
 #include "world/units/UnitMap.h"
 
 namespace ProtoNetWorkMessage {
@@ -58,9 +59,12 @@ public:
     PlayerBase* GetNear(float x, float y, float z, float range) const;
     void GetAllNearPlayers(std::map<MessageCharacterController*, float>* dic, float x, float y, float z,
                            float range) const;
+    void GetAllNearPlayers(UnitDistanceList* list, float x, float y, float z, float range) const;
     bool CanKill(const PlayerBase* player) const;
     void GetNearList(std::map<MessageCharacterController*, float>* dic, float x, float y, float z,
                      float range) const;
+    // The same search, appended in registry order.
+    void GetNearList(UnitDistanceList* list, float x, float y, float z, float range) const;
 
     const UnitMap<PlayerBase>& players() const { return m_dic; }
     // Radar dots of the players strictly nearer than `distance` to the own unit.

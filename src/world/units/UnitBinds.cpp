@@ -2,6 +2,7 @@
 
 #include "platform/SceneObject.h"
 #include "tasks/TaskManager.h"
+#include "world/player/UIMainCharacterBind.h"
 #include "world/units/CharacterBase.h"
 #include "world/units/GameCharacterInfo.h"
 #include "world/units/ObjectHead.h"
@@ -21,6 +22,7 @@ T* SpawnBind(CharacterBase& unit, const std::string& poolName) {
 template UIOtherPlayerBind* SpawnBind<UIOtherPlayerBind>(CharacterBase&, const std::string&);
 template UIMonsterBind* SpawnBind<UIMonsterBind>(CharacterBase&, const std::string&);
 template UINPCBind* SpawnBind<UINPCBind>(CharacterBase&, const std::string&);
+template UIMainCharacterBind* SpawnBind<UIMainCharacterBind>(CharacterBase&, const std::string&);
 
 namespace {
 template <class T>

@@ -5,10 +5,12 @@
 #include "Controls.h"
 #include "DevServerFixture.h"
 #include "HttpServer.h"
+#include "RoleRevive.h"
 #include "RoleRules.h"
 #include "RoleVitals.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_13xxx.pb.h"
+#include "protocol/block_16xxx.pb.h"
 
 namespace {
 
@@ -115,6 +117,84 @@ TEST_F(RoleVitalsServerTest, HurtToZeroKills_DeadAtTheNextEntry_ReviveByRequest)
     EXPECT_EQ(role->x, ToWire(realm.data.Map(home)->born.x));
     EXPECT_EQ(Revive(4), 3);
     EXPECT_EQ(Revive(2), 3);
+}
+
+TEST(RoleRevive, ByKind_AliveTicketsAndIngotsChecked) {
+    struct Row {
+        const char* what;
+        int type;
+        bool dead;
+        std::int64_t gold;
+        int tickets;
+        int ret;
+        std::int64_t goldTaken;
+        int ticketsTaken;
+        bool toTown;
+    };
+    const Row rows[] = {
+        {"alive", 4, false, 1000, 1, 3, 0, 0, false},
+        {"no ticket", 2, true, 1000, 0, 1, 0, 0, false},
+        {"a ticket, no ingots", 2, true, 0, 2, 0, 0, 1, false},
+        {"ingots one short", 3, true, 9, 0, 2, 0, 0, false},
+        {"ingots exactly", 3, true, 10, 0, 0, 10, 0, false},
+        {"forced at 199", 7, true, 199, 5, 2, 0, 0, false},
+        {"forced at 200", 7, true, 200, 0, 0, 200, 0, false},
+        {"in town, free", 4, true, 0, 0, 0, 0, 0, true},
+        {"contest field, free", 6, true, 0, 0, 0, 0, 0, false},
+        {"unknown kind", 5, true, 1000, 1, -1, 0, 0, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const ReviveOutcome out = DecideRevive(r.type, r.dead, {r.gold, r.tickets}, 10);
+        EXPECT_EQ(out.ret, r.ret);
+        EXPECT_EQ(out.revive, r.ret == 0);
+        EXPECT_EQ(out.goldTaken, r.goldTaken);
+        EXPECT_EQ(out.ticketsTaken, r.ticketsTaken);
+        EXPECT_EQ(out.toTown, r.toTown);
+    }
+}
+
+// Paid revives on the server: a refused one leaves the role dead and its purse whole; a paid one
+// takes the ingots and says so with the new total.
+TEST_F(RoleVitalsServerTest, PaidRevives_RefusedLeaveThePurse_IngotsTakenWithAMoneyChange) {
+    Enter(true);
+    EXPECT_EQ(property.gold(), 1000);
+    HttpServer http(nullptr);
+    Controls controls(*login, *game, http);
+    const int price = realm.data.recoverLifeGold;
+    ASSERT_GT(price, 0);
+    struct Row {
+        const char* what;
+        int type;
+        std::int64_t gold;
+        int tickets;
+        int ret;
+        std::int64_t goldAfter;
+        int ticketsAfter;
+    };
+    const Row rows[] = {
+        {"no ticket", 2, 1000, 0, 1, 1000, 0},
+        {"a ticket", 2, 0, 2, 0, 0, 1},
+        {"ingots one short", 3, price - 1, 0, 2, price - 1, 0},
+        {"ingots exactly", 3, price, 0, 0, 0, 0},
+        {"forced at 199", 7, 199, 0, 2, 199, 0},
+        {"forced at 200", 7, 250, 0, 0, 50, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        RevivePurses::Purse& purse = game->Purse(hero);
+        purse = {r.gold, r.tickets};
+        controls.Run("hurt 100000");  // refused while already dead
+        EXPECT_EQ(Revive(r.type), r.ret);
+        EXPECT_EQ(game->Purse(hero).gold, r.goldAfter);
+        EXPECT_EQ(game->Purse(hero).tickets, r.ticketsAfter);
+        if (r.gold != r.goldAfter) {
+            ProtoNetWorkMessage::gs2c_money_changed money;
+            ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_money_changed, money));
+            EXPECT_EQ(money.money_type(), 2);
+            EXPECT_EQ(money.money_value(), r.goldAfter);
+        }
+    }
 }
 
 }  // namespace

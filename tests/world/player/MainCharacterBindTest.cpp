@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "config/LanguageManager.h"
+#include "config/TableWriter.h"
+#include "config/TitleDefManager.h"
 #include "core/CONST.h"
 #include "core/GameGlobalData.h"
+#include "core/PoolManager.h"
 #include "guild/GuildInfo.h"
+#include "helpers/GameHelpers.h"
 #include "platform/Prefab.h"
 #include "platform/Quaternion.h"
 #include "platform/SceneObject.h"
@@ -16,27 +18,29 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "social/SMSManager.h"
 #include "social/TeamManager.h"
 #include "ui/framework/UIEventManager.h"
+#include "world/player/MainCharacter.h"
+#include "world/player/MainCharacterController.h"
 #include "world/player/MainCharacterHead.h"
 #include "world/player/PlayerData.h"
 #include "world/player/UIMainCharacterBind.h"
 #include "world/units/FloatLabels.h"
 #include "world/units/GameCharacterInfo.h"
+#include "world/units/GamePlayerInfo.h"
+#include "world/units/PlayerMeshControl.h"
+#include "world/units/UnitResourcesSupport.h"
 
 namespace {
 
-class MainCharacterBindTest : public ::testing::Test {
+// The bind as the own unit takes it: from its pool, with the data pack's layout loaded through the
+// resource system.
+class MainCharacterBindTest : public UnitResourcesTest {
 protected:
     void SetUp() override {
-        const std::string file = std::string(ORRIN_SOURCE_DIR) + "/data/UI/MainCharacterBind.xml";
-        std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string error;
-        prefab = Engine::Prefab::Parse("UI/MainCharacterBind", file, text.str(), error);
-        ASSERT_TRUE(prefab) << error;
+        UnitResourcesTest::SetUp();
         LanguageManager::instance().m_language.InsertOrAssign(300002001, "EXP+{0}");
         LanguageManager::instance().m_language.InsertOrAssign(1013249, "(Castle)");
         info.m_ID = 7;
@@ -44,27 +48,27 @@ protected:
         info.m_leagueName = "Wolves";
         info.m_nameoffset = 0.5f;
         GameGlobalData::instance().playerData().m_info.m_ID = 7;
+        GameHelpers::playerInfo().m_ID = 7;
         unit = Engine::SceneObject::Create("own");
-        bind = Engine::SceneObject::Create("bind")->AddComponent<UIMainCharacterBind>();
-        bind->transform()->SetParent(unit->transform(), false);
-        // What the bind's start leaves once the layout has loaded.
-        Engine::SceneObject* root = prefab->Instantiate(bind->transform());
-        ASSERT_TRUE(root);
-        bind->m_clone = root->transform();
-        bind->m_up = root->transform()->Find("Up");
-        bind->m_down = root->transform()->Find("Down")->sceneObject();
-        bind->m_head =
-            root->transform()->Find("Up/MainCharacterHead")->sceneObject()->GetComponent<MainCharacterHead>();
-        ASSERT_TRUE(bind->Head());
-        bind->m_meshIsOver = true;
-        bind->SetHead(&info);
-        bind->Init();
+        bind = Take();
+        ASSERT_TRUE(bind && bind->Head());
+    }
+    // A bind out of the pool, set up over the unit once its layout is in.
+    UIMainCharacterBind* Take() {
+        auto* b = Common::Pool::Orrin::PoolManager::instance().Spawn<UIMainCharacterBind>(
+            UIMainCharacterBind::m_name);
+        if (!b)
+            return nullptr;
+        b->transform()->SetParent(unit->transform(), false);
+        b->SetHead(&info);
+        b->Init();
+        for (int i = 0; i < 10 && !b->meshIsOver(); ++i)
+            Frame();
+        return b;
     }
     MainCharacterHead& head() { return *bind->Head(); }
     Engine::UI::Label* Guild() { return head().m_facName.Get(); }
 
-    Engine::TestWorld world;
-    std::shared_ptr<Engine::Prefab> prefab;
     GameCharacterInfo info;
     Engine::SceneObject* unit = nullptr;
     UIMainCharacterBind* bind = nullptr;
@@ -72,7 +76,7 @@ protected:
 
 TEST_F(MainCharacterBindTest, SetUp_PlacesTheBindOverTheHeadAndTheGroundPieceFlatUnderTheUnit) {
     EXPECT_EQ(bind->transform()->localPosition(), (Engine::Vector3{0, 3.0f, 0}));
-    Engine::SceneObject* down = bind->m_down.Get();
+    Engine::SceneObject* down = bind->shadow();
     ASSERT_TRUE(down);
     EXPECT_EQ(down->transform()->parent(), unit->transform());
     EXPECT_LT(
@@ -156,6 +160,140 @@ TEST_F(MainCharacterBindTest, Follow_StopsAtTheFirstFixedStepOfAFrameCountDividi
     UIEM::instance().OnEvent(UIEventEnum::Refresh_TeamInfo);
     EXPECT_TRUE(head().NeedReset);
     TeamManager::instance().m_teamId = 0;
+}
+
+TEST_F(MainCharacterBindTest, VipTitleAndMines_FromTheRecordAndTheSingleUpdates) {
+    TableWriter w;
+    TitleDef row;
+    row.m_id = 31;
+    row.m_icon = "title_hero,0";
+    row.SavePublicData(w);
+    TitleDefManagerInstance::instance().LoadBytes(w.Take());
+    info.m_vipLevel = 3;
+    info.m_titleID = 31;
+    info.m_mineList.emplace_back();
+    head().SetName("Hero");
+    Engine::UI::Label* vip = head().m_vip.Get();
+    Engine::UI::Sprite* title = head().m_title.Get();
+    Engine::SceneObject* mines = head().m_mineGrid.Get();
+    ASSERT_TRUE(vip && title && mines);
+    EXPECT_TRUE(vip->sceneObject()->active());
+    EXPECT_EQ(vip->text(), "V3");
+    EXPECT_TRUE(title->sceneObject()->active());
+    EXPECT_EQ(title->spriteName(), "title_hero");
+    EXPECT_TRUE(mines->active());
+
+    struct Row {
+        std::int32_t vip;
+        const char* text;
+        int badge;
+    };
+    for (const Row& r : {Row{9, "V9", 48}, Row{12, "V12", 64}}) {
+        bind->ChangeVipLV(r.vip);
+        EXPECT_EQ(vip->text(), r.text);
+        EXPECT_EQ(head().m_VipDi.Get()->width(), r.badge);
+    }
+    bind->ChangeVipLV(0);
+    EXPECT_FALSE(vip->sceneObject()->active());
+    bind->SetTitle(999);  // no such title
+    EXPECT_FALSE(title->sceneObject()->active());
+    head().NeedReset = false;
+    bind->SetMine(&info, {});
+    EXPECT_FALSE(mines->active());
+    EXPECT_TRUE(head().NeedReset);
+}
+
+TEST_F(MainCharacterBindTest, PkNameColour_OwnRecord) {
+    Engine::UI::Label* name = head().m_name.Get();
+    GamePlayerInfo& own = GameHelpers::playerInfo();
+    struct Row {
+        const char* what;
+        std::int32_t pkMode;
+        const char* guild;
+        Engine::Color colour;
+    };
+    const Row rows[] = {
+        {"PK mode 6", 6, "", Engine::Color{15 / 255.0f, 137 / 255.0f, 232 / 255.0f, 1}},
+        {"no guild", 0, "", Engine::Color{226 / 255.0f, 226 / 255.0f, 226 / 255.0f, 1}},
+        {"a guild", 0, "Wolves", Engine::Color{15 / 255.0f, 137 / 255.0f, 232 / 255.0f, 1}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        own.m_pkState = r.pkMode;
+        own.m_leagueName = r.guild;
+        info.m_leagueName = r.guild;
+        info.m_pkValue = 0;
+        bind->ChangeNameColorByPkValue(&info);
+        EXPECT_NEAR(name->color().r, r.colour.r, 0.01f);
+        EXPECT_NEAR(name->color().g, r.colour.g, 0.01f);
+        EXPECT_NEAR(name->color().b, r.colour.b, 0.01f);
+    }
+    own.m_pkState = 0;
+    own.m_leagueName.clear();
+}
+
+// Given back, the bind waits in its pool with its layout; the next unit gets the same one, set up
+// at once for its own record.
+TEST_F(MainCharacterBindTest, Remove_BackToThePool_ReusedWithoutASecondLoad) {
+    Engine::SceneObject* down = bind->shadow();
+    MainCharacterHead* bar = bind->Head();
+    bind->Remove();
+    EXPECT_EQ(bind->info(), nullptr);
+    EXPECT_FALSE(bind->sceneObject()->active());
+    EXPECT_NE(bind->transform()->parent(), unit->transform());
+    EXPECT_EQ(bar->transform()->parent(), bind->Up()->transform());
+    EXPECT_EQ(down->transform()->parent(), bind->Clone()->transform());
+    EXPECT_EQ(bar->m_name.Get()->text(), "");
+
+    info.m_name = "Again";
+    unit = Engine::SceneObject::Create("next");
+    auto* pool = &Common::Pool::Orrin::PoolManager::instance();
+    auto* again = pool->Spawn<UIMainCharacterBind>(UIMainCharacterBind::m_name);
+    ASSERT_EQ(again, bind);
+    ASSERT_TRUE(again->meshIsOver());
+    again->transform()->SetParent(unit->transform(), false);
+    again->SetHead(&info);
+    again->Init();
+    EXPECT_TRUE(again->sceneObject()->active());
+    EXPECT_EQ(bar->m_name.Get()->text(), "Again");
+    EXPECT_EQ(down->transform()->parent(), unit->transform());
+}
+
+// The own unit takes its bind from the pool once its body is in, and gives it back when it goes;
+// the next map's unit gets the same bind, set up at once.
+TEST_F(MainCharacterBindTest, OwnUnit_TakesThePooledBindAndGivesItBack) {
+    bind->Remove();
+    auto makeUnit = [&](const char* name) {
+        Engine::SceneObject* object = Engine::SceneObject::Create(name);
+        auto* holder = object->AddComponent<MainCharacter>();
+        auto* own = object->AddComponent<MainCharacterController>();
+        holder->m_control = own;
+        Frame();
+        own->Info().m_ID = 7;
+        own->Info().m_name = name;
+        own->Info().m_objType = eObjectType::NTYPE_PLAYER;
+        std::string error;
+        auto prefab = Engine::Prefab::Parse("Models/Body", "Models/Body.xml",
+                                            "<Object name=\"Body\"><PlayerMeshControl/></Object>", error);
+        EXPECT_TRUE(prefab) << error;
+        Engine::SceneObject* model = prefab->Instantiate();
+        model->transform()->SetParent(own->transform(), false);
+        own->set_MeshController(model->GetComponent<PlayerMeshControl>());
+        own->SetClothesOver(true, model);
+        return own;
+    };
+    MainCharacterController* first = makeUnit("First");
+    ASSERT_EQ(first->m_bind.Get(), bind);
+    EXPECT_EQ(bind->transform()->parent(), first->transform());
+    EXPECT_EQ(head().m_name.Get()->text(), "First");
+    first->Destroy();
+    EXPECT_FALSE(bind->sceneObject()->active());
+    EXPECT_EQ(bind->info(), nullptr);
+
+    MainCharacterController* second = makeUnit("Second");
+    ASSERT_EQ(second->m_bind.Get(), bind);
+    EXPECT_TRUE(bind->sceneObject()->active());
+    EXPECT_EQ(head().m_name.Get()->text(), "Second");
 }
 
 }  // namespace

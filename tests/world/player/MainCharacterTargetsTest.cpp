@@ -154,6 +154,20 @@ TEST_F(MainCharacterTargetsTest, GetNearest_TaskMonstersComeBeforeNearerOthers) 
     EXPECT_TRUE(unit->AutoAttackList().empty());
 }
 
+// Candidates at the same distance keep the order the registries found them in, whatever their
+// addresses, and the list is the search's order before any sort.
+TEST_F(MainCharacterTargetsTest, EqualDistances_FirstFoundComesFirst) {
+    std::vector<MessageCharacterController*> made;
+    for (std::int64_t id = 50; id < 58; ++id)
+        made.push_back(Monster(id, id % 2 == 0 ? 3.0f : -3.0f));
+    EXPECT_EQ(unit->GetAutoAttackList(10), made);
+    EXPECT_EQ(unit->GetNearest(10), made.front());
+    EXPECT_EQ(unit->AutoAttackList(), made);
+    unit->SelectTargetByType(eObjectType::NTYPE_MONSTER);
+    ASSERT_FALSE(heard.selections.empty());
+    EXPECT_EQ(heard.selections.back(), made.front());
+}
+
 TEST_F(MainCharacterTargetsTest, SortAttackList_IsAStrictOrder) {
     MonsterBase* nearTask = Monster(20, 3, 170);
     MonsterBase* farTask = Monster(21, 8, 170);

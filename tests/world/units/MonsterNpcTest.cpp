@@ -158,7 +158,7 @@ TEST_F(MonsterNpcTest, Targets_NeverTwentyAway_OwnGuildFlagsSpared) {
     EXPECT_EQ(list.begin()->first, mm.Find(1));
     GameHelpers::playerInfo().m_leagueName.clear();  // no guild of one's own: the flag is fair game
     EXPECT_EQ(mm.GetNear({}, 30), mm.Find(2));
-    mm.GetNearList(nullptr, {}, 30);
+    mm.GetNearList(static_cast<std::map<MessageCharacterController*, float>*>(nullptr), {}, 30);
 }
 
 }  // namespace

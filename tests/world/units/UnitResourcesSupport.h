@@ -27,7 +27,7 @@ protected:
             world.WriteResource(file, DataFile(file));
             list += "<e head=\"" + name + "\" value=\"" + path + "\" type=\"1\"/>";
         };
-        for (const char* name : {"OtherPlayerBind", "MonsterBind", "NPCBind"})
+        for (const char* name : {"OtherPlayerBind", "MonsterBind", "NPCBind", "MainCharacterBind"})
             add(name, std::string("UI/") + name, std::string("UI/") + name + ".xml");
         for (const char* name : {"L01_ZS_M_neiyi", "L01_ZS_F_neiyi", "L01_FS_M_neiyi", "L01_FS_F_neiyi",
                                  "L01_DS_M_neiyi", "L01_DS_F_neiyi", "WQ_LV01_MuJian",
