@@ -28,6 +28,8 @@ public:
     // The id of the player's own carriage, 0 for none.
     std::int64_t m_myCarriageId = 0;
     std::int32_t TodayEscortCarriageTimes = 0;
+    // Opens the carriage escort window.
+    static void OpenCarriage();
     UnitMap<CarriageBase> m_dic;
 
 private:

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/SingleInstance.h"
+#include "social/EnemyData.h"
 
 // The friends, nearby players and enemies of the role in play; dropped at each role change. The social
 // subsystem fills it.
@@ -17,4 +18,6 @@ public:
     // Pending friend requests, by asking player id, newest first.
     std::vector<std::int64_t> m_validate;
     bool isExistNewValidate() const { return !m_validate.empty(); }
+    // The player's enemies; heads mark them.
+    std::vector<EnemyData> enemydata;
 };

@@ -30,5 +30,8 @@ public:
 
     Engine::Ref<NPCBase> CurrentNpc;
     std::int32_t WuHunTaskNpcId = 0;
+    // An NPC row whose service window was opened without a unit, and its service number.
+    const NpcDef* _noNpcDef = nullptr;
+    std::int32_t _noNpcType = 0;
     UnitMap<NPCBase> m_dic;
 };

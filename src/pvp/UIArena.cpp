@@ -1,0 +1,5 @@
+#include "pvp/UIArena.h"
+
+#include "platform/ClassRegistry.h"
+
+ORRIN_CLASS(UIArena, "UIArena");
