@@ -97,10 +97,11 @@ TEST(WorldReportTest, ReportedUnitsAreThoseTheServerLogShows) {
     ClientProcess client;
     ClientRun run;
     std::thread player([&] {
-        run = client.Run({"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
-                          "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--account",
-                          "units" + std::to_string(::getpid()), "--frames", "600", "--world-report", "600"},
-                         120000);
+        run = client.Run(
+            {"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
+             "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--auto", "--account",
+             "units" + std::to_string(::getpid()), "--frames", "750", "--world-report", "750"},
+            120000);
     });
     const bool entered = server.WaitForCount("recv game 25005", 1, 60000) >= 1;
     std::string carriage;
