@@ -1,15 +1,10 @@
 #pragma once
 
-#include "app/net/MapServer.h"
 #include "core/SingleInstance.h"
-#include "protocol/block_321xx.pb.h"
 
-// Equipment compose. Only the request that opens the compose window is here so far.
+// Equipment compose. Only the request for the server's compose entries is here so far; the
+// compose window follows the answer.
 class EquipComposeManager : public SingleInstance::SingleInstance<EquipComposeManager> {
 public:
-    // The reply opens the compose window.
-    void RequestEquipComposeData() {
-        const ProtoNetWorkMessage::c2gs_receive_compose_data request;
-        MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_receive_compose_data);
-    }
+    void RequestEquipComposeData();
 };

@@ -26,15 +26,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         worldScale = lossyScale();
     }
     auto& world = detail::World::Get();
-    if (m_parent) {
-        auto& siblings = m_parent->m_children;
-        siblings.erase(std::find(siblings.begin(), siblings.end(), this));
-    } else {
+    if (m_parent)
+        m_parent->RemoveChild(this);
+    else
         world.RemoveRoot(sceneObject());
-    }
     m_parent = parent;
     if (parent)
-        parent->m_children.push_back(this);
+        parent->AddChild(this);
     else
         world.AddRoot(sceneObject());
     if (worldPositionStays) {
@@ -46,6 +44,38 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                         divide(worldScale.z, parentScale.z)};
     }
     world.RefreshActive(sceneObject());
+}
+
+void Transform::AddChild(Transform* child) {
+    child->m_siblingIndex = m_children.size();
+    m_children.push_back(child);
+}
+
+void Transform::RemoveChild(Transform* child) {
+    const std::size_t at = child->m_siblingIndex;
+    child->m_siblingIndex = SIZE_MAX;
+    if (at >= m_children.size() || m_children[at] != child)
+        return;
+    m_children[at] = nullptr;
+    ++m_childHoles;
+    // Holes at the end cost nothing to drop, and the last child is the common one to go.
+    while (!m_children.empty() && !m_children.back()) {
+        m_children.pop_back();
+        --m_childHoles;
+    }
+}
+
+void Transform::CompactChildren() const {
+    if (m_childHoles == 0)
+        return;
+    std::size_t kept = 0;
+    for (Transform* child : m_children)
+        if (child) {
+            child->m_siblingIndex = kept;
+            m_children[kept++] = child;
+        }
+    m_children.resize(kept);
+    m_childHoles = 0;
 }
 
 Transform* Transform::root() const {
@@ -63,6 +93,7 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 }
 
 Transform* Transform::GetChild(int index) const {
+    CompactChildren();
     return index >= 0 && index < childCount() ? m_children[static_cast<std::size_t>(index)] : nullptr;
 }
 
@@ -76,7 +107,7 @@ Transform* Transform::Find(std::string_view path) const {
             continue;
         const Transform* next = nullptr;
         for (Transform* child : current->m_children)
-            if (child->sceneObject()->name() == name) {
+            if (child && child->sceneObject()->name() == name) {
                 next = child;
                 break;
             }
@@ -91,23 +122,30 @@ int Transform::GetSiblingIndex() const {
         auto it = std::find(roots.begin(), roots.end(), sceneObject());
         return it == roots.end() ? 0 : static_cast<int>(it - roots.begin());
     }
-    const auto& list = m_parent->m_children;
-    auto it = std::find(list.begin(), list.end(), this);
-    return static_cast<int>(it - list.begin());
+    m_parent->CompactChildren();
+    return static_cast<int>(m_siblingIndex);
 }
 
 void Transform::SetSiblingIndex(int index) {
     if (!m_parent)
         return;  // the order of top-level objects is their creation order
+    m_parent->CompactChildren();
     auto& list = m_parent->m_children;
-    list.erase(std::find(list.begin(), list.end(), this));
-    index = std::clamp(index, 0, static_cast<int>(list.size()));
-    list.insert(list.begin() + index, this);
+    const std::size_t from = m_siblingIndex;
+    const std::size_t to = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(list.size()) - 1));
+    if (from == to)
+        return;
+    if (from < to)
+        std::rotate(list.begin() + from, list.begin() + from + 1, list.begin() + to + 1);
+    else
+        std::rotate(list.begin() + to, list.begin() + from, list.begin() + from + 1);
+    for (std::size_t i = std::min(from, to); i <= std::max(from, to); ++i)
+        list[i]->m_siblingIndex = i;
 }
 
 void Transform::SetAsLastSibling() {
     if (m_parent)
-        SetSiblingIndex(static_cast<int>(m_parent->m_children.size()));
+        SetSiblingIndex(m_parent->childCount());
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {

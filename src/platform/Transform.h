@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -23,10 +25,13 @@ public:
     // True for this transform and every transform below `ancestor`.
     bool IsChildOf(const Transform* ancestor) const;
 
-    int childCount() const noexcept { return static_cast<int>(m_children.size()); }
+    int childCount() const noexcept { return static_cast<int>(m_children.size() - m_childHoles); }
     // Null when out of range.
     Transform* GetChild(int index) const;
-    const std::vector<Transform*>& children() const noexcept { return m_children; }
+    const std::vector<Transform*>& children() const {
+        CompactChildren();
+        return m_children;
+    }
     // Names separated by '/', relative to this transform; inactive children count. Null when absent.
     Transform* Find(std::string_view path) const;
     int GetSiblingIndex() const;
@@ -67,8 +72,18 @@ private:
     friend class SceneObject;
     Transform();
 
+    void AddChild(Transform* child);
+    void RemoveChild(Transform* child);
+    // Drops the holes removed children left; removal only marks them, so that taking many
+    // children from one parent (a pool's holder, a cleared list) does not shift the list once
+    // per child. Every read of the list by order compacts first, so order is never observed
+    // with holes.
+    void CompactChildren() const;
+
     Transform* m_parent = nullptr;
-    std::vector<Transform*> m_children;
+    mutable std::vector<Transform*> m_children;  // null where removed, until compacted
+    mutable std::size_t m_childHoles = 0;
+    mutable std::size_t m_siblingIndex = SIZE_MAX;  // place in the parent's list (with holes)
     Vector3 m_localPosition;
     Quaternion m_localRotation;
     Vector3 m_localScale = Vector3::One();

@@ -121,7 +121,8 @@ void World::RefreshActive(SceneObject* object) {
             changed.push_back(o->m_components[i]->handle());
         const auto& children = o->m_transform->m_children;
         for (auto it = children.rbegin(); it != children.rend(); ++it)
-            stack.push_back((*it)->sceneObject());
+            if (*it)
+                stack.push_back((*it)->sceneObject());
     }
     for (Handle h : changed)
         if (auto* c = static_cast<Component*>(Handles::Resolve(h)))
@@ -233,7 +234,8 @@ void World::DestroyObject(SceneObject* object) {
             }
             const auto& children = o->m_transform->m_children;
             for (auto it = children.rbegin(); it != children.rend(); ++it)
-                stack.push_back((*it)->sceneObject());
+                if (*it)
+                    stack.push_back((*it)->sceneObject());
         }
     };
     collect(object);
@@ -260,8 +262,7 @@ void World::DestroyObject(SceneObject* object) {
         if (!parent) {
             RemoveRoot(o);
         } else if (!parent->sceneObject()->m_destroying) {
-            auto& siblings = parent->m_children;
-            siblings.erase(std::find(siblings.begin(), siblings.end(), o->m_transform));
+            parent->RemoveChild(o->m_transform);
         }
         for (auto& c : o->m_components)
             Unlist(c.get());

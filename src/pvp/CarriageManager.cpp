@@ -3,6 +3,8 @@
 #include "core/resources/GameUnitCreater.h"
 #include "platform/Transform.h"
 #include "protocol/block_14xxx.pb.h"
+#include "pvp/UICarriage.h"
+#include "ui/framework/UIManager.h"
 
 CarriageBase* CarriageManager::Create(std::int64_t id, const ProtoNetWorkMessage::gs2c_look_info_monster& msg,
                                       const MonsterPropertyDef* def) {
@@ -38,4 +40,8 @@ void CarriageManager::Clear() {
         if (CarriageBase* c = ref.Get())
             c->Destroy();
     m_dic.Clear();
+}
+
+void CarriageManager::OpenCarriage() {
+    UIManager::instance().OpenUI<UICarriage>();
 }

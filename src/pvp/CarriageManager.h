@@ -38,6 +38,8 @@ public:
     // The escort button: after an escort, routes to the escort NPC; during one, follows the own
     // carriage. Nothing while teleporting is restricted.
     void EscortCarriageOnClick();
+    // Opens the carriage escort window.
+    static void OpenCarriage();
     UnitMap<CarriageBase> m_dic;
 
 private:

@@ -6,6 +6,7 @@
 #include "app/net/MapServer.h"
 #include "core/SingleInstance.h"
 #include "protocol/block_22xxx.pb.h"
+#include "social/EnemyData.h"
 
 // The friends, nearby players and enemies of the role in play; dropped at each role change. The social
 // subsystem fills it.
@@ -29,4 +30,6 @@ public:
         const ProtoNetWorkMessage::c2gs_friend_list request;
         MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_friend_list);
     }
+    // The player's enemies; heads mark them.
+    std::vector<EnemyData> enemydata;
 };

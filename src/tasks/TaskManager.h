@@ -56,6 +56,14 @@ public:
     // The monster ids of the kill and multi-kill tasks under way, in task order.
     std::vector<std::int32_t> GetTaskTargetMonster() const;
 
+    // The tasks to show at an NPC (its config id): those to take that start there and those under
+    // way that end there.
+    std::vector<std::shared_ptr<Task>> GetTaskListByNpc(std::int32_t npcId) const;
+    // An accepted gathering task not yet complete whose target is the object `id`, or null.
+    std::shared_ptr<Task> IsExistYetTaskWithPick(std::int32_t id) const;
+    // The current daily task, or null.
+    std::shared_ptr<Task> m_currentDailyTask;
+
     // The task mark of an NPC (its config id): 1 or 3 a task to take there, 2 or 4 one to hand
     // in there, 0 none. The marks come with the task book's NPC tables; until then none.
     static std::int32_t GetNpcState(std::int32_t npcId) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -207,6 +208,65 @@ TEST_F(SceneObjectTest, RootsKeepTheirOrderThroughDestroysAndReparenting) {
     EXPECT_EQ(SceneObject::Roots(), (std::vector<SceneObject*>{a, d, c}));
     EXPECT_EQ(c->transform()->GetSiblingIndex(), 2);
     EXPECT_EQ(SceneObject::Find("c"), c);
+}
+
+// Children stay in order through destroys and re-parenting, whatever order they leave in, and
+// every read by order (index, count, path, the list itself) sees the list without gaps.
+TEST_F(SceneObjectTest, ChildrenKeepTheirOrderThroughDestroysAndReparenting) {
+    SceneObject* holder = SceneObject::Create("holder");
+    SceneObject* other = SceneObject::Create("other");
+    std::vector<SceneObject*> kids;
+    for (int i = 0; i < 8; ++i)
+        kids.push_back(Child(holder, ("k" + std::to_string(i)).c_str()));
+    Transform* h = holder->transform();
+    Engine::DestroyNow(kids[1]);
+    kids[3]->transform()->SetParent(other->transform(), false);
+    Engine::Destroy(kids[7]);
+    world.Step();
+    EXPECT_EQ(h->childCount(), 5);
+    EXPECT_EQ(h->GetChild(1), kids[2]->transform());
+    EXPECT_EQ(h->GetChild(4), kids[6]->transform());
+    EXPECT_EQ(h->GetChild(5), nullptr);
+    EXPECT_EQ(kids[5]->transform()->GetSiblingIndex(), 3);
+    EXPECT_EQ(h->Find("k4"), kids[4]->transform());
+    EXPECT_EQ(h->Find("k1"), nullptr);
+    // Leaving and re-reading in turn, then moving within the list.
+    Engine::DestroyNow(kids[0]);
+    EXPECT_EQ(kids[2]->transform()->GetSiblingIndex(), 0);
+    kids[3]->transform()->SetParent(h, false);
+    kids[3]->transform()->SetSiblingIndex(1);
+    kids[6]->transform()->SetAsFirstSibling();
+    std::vector<Transform*> expected{kids[6]->transform(), kids[2]->transform(), kids[3]->transform(),
+                                     kids[4]->transform(), kids[5]->transform()};
+    EXPECT_EQ(h->children(), expected);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(expected[static_cast<std::size_t>(i)]->GetSiblingIndex(), i);
+    // Going inactive reaches every child still there.
+    holder->set_active(false);
+    for (Transform* t : expected)
+        EXPECT_FALSE(t->sceneObject()->activeInHierarchy());
+    Engine::DestroyNow(holder);
+    EXPECT_EQ(other->transform()->childCount(), 0);
+}
+
+// Many children leaving one holder in one frame, first to last, as a pool's holder is emptied:
+// the list is not shifted once per child (a million objects would take minutes that way).
+TEST_F(SceneObjectTest, EmptyingALargeHolderFrontToBackIsLinear) {
+    SceneObject* holder = SceneObject::Create("holder");
+    SceneObject* away = SceneObject::Create("away");
+    std::vector<SceneObject*> kids;
+    constexpr int kCount = 200000;
+    for (int i = 0; i < kCount; ++i)
+        kids.push_back(Child(holder, "k"));
+    for (int i = 0; i < kCount / 2; ++i)
+        kids[static_cast<std::size_t>(i)]->transform()->SetParent(away->transform(), false);
+    for (int i = kCount / 2; i < kCount; ++i)
+        Engine::Destroy(kids[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(holder->transform()->childCount(), kCount / 2);
+    world.Step();
+    EXPECT_EQ(holder->transform()->childCount(), 0);
+    EXPECT_EQ(away->transform()->childCount(), kCount / 2);
+    EXPECT_EQ(away->transform()->GetChild(kCount / 2 - 1), kids[kCount / 2 - 1]->transform());
 }
 
 }  // namespace

@@ -69,6 +69,7 @@ const char* Controls::Help() {
            "  entry-role <lv> <hp> <max> <mp> <max> <exp>  entering roles show these (off: their own)\n"
            "  pet <player id|0> <pet data id>     a pet for the player: its record, then its look\n"
            "  remove-pet <pet id>                 the pet gone for good\n"
+           "  carriage <player id|0> [data id]    an escort carriage following the player (row 20005)\n"
            "  status                              clients, players and monsters of the game server\n"
            "  withhold-change-map                 do not send the next gs2c_change_map (the role still "
            "moves)\n"
@@ -186,6 +187,13 @@ std::string Controls::Run(const std::string& line) {
         in >> dataId;
         const std::int64_t id = m_game.AddPet(std::atoll(target.c_str()), dataId);
         return id ? "ok pet " + std::to_string(id) : "bad pet " + target;
+    }
+    if (command == "carriage") {
+        int dataId = 0;
+        if (!(in >> dataId))
+            dataId = 20005;
+        const std::int64_t id = m_game.AddCarriage(std::atoll(target.c_str()), dataId);
+        return id ? "ok carriage " + std::to_string(id) : "bad carriage " + target;
     }
     if (command == "remove-pet")
         return m_game.RemovePet(std::atoll(target.c_str())) ? "ok remove-pet" : "bad remove-pet " + target;

@@ -642,6 +642,13 @@ std::int64_t GameServer::AddPet(std::int64_t masterId, int dataId) {
     return masterId == 0 ? 0 : m_world.AddPet(masterId, dataId);
 }
 
+std::int64_t GameServer::AddCarriage(std::int64_t ownerId, int dataId) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    if (ownerId == 0)
+        ownerId = LatestPlayerId();
+    return ownerId == 0 ? 0 : m_world.AddCarriage(ownerId, dataId, NowMs());
+}
+
 bool GameServer::RemovePet(std::int64_t petId) {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     return m_world.RemovePet(petId);

@@ -73,6 +73,7 @@ public:
     bool Teleport(std::int64_t id, double x, double z);
     // A pet for the player of `masterId` (0: the latest client's); its id, or 0.
     std::int64_t AddPet(std::int64_t masterId, int dataId);
+    std::int64_t AddCarriage(std::int64_t ownerId, int dataId);
     bool RemovePet(std::int64_t petId);
     std::string Status();
 

@@ -317,6 +317,8 @@ void World::Look(const Unit& viewer, const Unit& unit) const {
             look.set_monster_data_id(unit.dataId);
             look.set_hp(unit.hp);
             look.set_hpmax(unit.maxHp);
+            if (!unit.ownerName.empty())
+                look.set_owner_name(unit.ownerName);
             FillPlace(look, unit);
             viewer.sink(Id(GameCode::cmd_gs2c_look_info_monster), look);
             break;
@@ -431,6 +433,7 @@ void World::UpdateView(MapState& map, Unit& viewer) {
 void World::Tick(std::int64_t nowMs) {
     const double seconds = m_lastTickMs < 0 ? 0.0 : std::max<std::int64_t>(0, nowMs - m_lastTickMs) / 1000.0;
     m_lastTickMs = nowMs;
+    FollowOwners(nowMs);
     for (auto& [id, map] : m_maps) {
         m_moved.clear();
         m_stopped.clear();

@@ -68,6 +68,9 @@ public:
         int maxHp = 1;
         // GameDefaultSet status bits the look messages carry (128 dead).
         int charstate = 0;
+        // Escort carriages: the player they follow and that player's name.
+        std::int64_t owner = 0;
+        std::string ownerName;
         // Players.
         PlayerLook look;
         Sink sink;  // empty for scripted players
@@ -114,6 +117,9 @@ public:
     std::int64_t AddPet(std::int64_t masterId, int dataId);
     // The pet is gone for good (14016) for its master and those who see the master.
     bool RemovePet(std::int64_t petId);
+    // An escort carriage (a monster row of type 17) beside the player, following it; its look
+    // names the owner. 0 for an unknown player or row.
+    std::int64_t AddCarriage(std::int64_t ownerId, int dataId, std::int64_t nowMs);
 
     // Combat's reach into the world (WorldCombat.cpp): a live unit by id, a message to the unit's
     // viewers (and to itself when it is a player with a client), a monster walking somewhere, a
@@ -156,6 +162,8 @@ private:
     // Tells everyone on the map who sees `unit` (other than itself) of its move or stop.
     void Broadcast(MapState& map, const Unit& unit, bool move, std::int64_t nowMs);
     bool InView(const Unit& viewer, const Unit& unit) const;
+    // Carriages left behind roll after their owners (WorldCarriage.cpp).
+    void FollowOwners(std::int64_t nowMs);
 
     const WorldData& m_data;
     Options m_options;

@@ -7,14 +7,35 @@
 #include <cmath>
 
 #include "app/GameDefaultSet.h"
+#include "app/net/MapServer.h"
 #include "core/GameGlobalData.h"
+#include "equip/EquipComposeManager.h"
+#include "instance/UIBraveTrailNPC.h"
+#include "instance/UIEndlessPurgatory.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
+#include "protocol/block_19xxx.pb.h"
+#include "pvp/CarriageManager.h"
+#include "pvp/SabacWorshipDataMgr.h"
+#include "pvp/UIArena.h"
+#include "shop/UIActionHouse.h"
+#include "shop/UIResolveShop.h"
+#include "shop/UIShopData.h"
+#include "tasks/Task.h"
 #include "tasks/TaskAutoRoute.h"
 #include "tasks/TaskManager.h"
+#include "tasks/UIDailyTaskAccept.h"
+#include "tasks/UIDailyTaskFinish.h"
+#include "tasks/UINpcFunc.h"
+#include "tasks/UINpcTalk.h"
+#include "ui/framework/UIEventManager.h"
+#include "ui/framework/UIManager.h"
+#include "ui/hud/UnlockFunctionManager.h"
 #include "world/auto/AutoRealize.h"
 #include "world/player/MainCharacter.h"
 #include "world/scene/MapData.h"
+#include "world/scene/SceneEventManager.h"
+#include "world/scene/SceneHelper.h"
 #include "world/units/MineManager.h"
 #include "world/units/NpcManager.h"
 #include "world/units/UIObjectBind.h"
@@ -90,13 +111,184 @@ void NPCBase::OnClick() {
     ClickHandle();
 }
 
-void NPCBase::ClickHandle() {
-    if (!m_def || m_def->m_function.empty())
-        return;
+namespace {
+
+void RaiseSelection(MessageCharacterController* unit) {
+    SEM::instance().OnEvent(Scene::SceneEventEnum::SeleteCharacterChange,
+                            Engine::Ref<MessageCharacterController>(unit));
+}
+
+MessageCharacterController* Selected() {
+    return GameGlobalData::instance().m_seleteChatacter().Get();
+}
+
+template <class T>
+void Open(ePanelShowStyle style = ePanelShowStyle::Nomal) {
+    UIManager::instance().OpenUI<T>(style, EUICameraType::Normal);
+}
+
+void CloseWindows() {
+    UIManager::instance().CloseAllUI();
+}
+
+bool Unlocked(Function_Type kind) {
+    return UnlockFunctionManager::IsUnlockByFunctionType(kind, true);
+}
+
+}  // namespace
+
+void NPCBase::Prepare() {
     NpcManager::instance().CurrentNpc = this;
     AutoRealize::instance().StopFindWay();
     if (MainCharacterController* own = OwnUnit())
         own->Stop();
+}
+
+bool NPCBase::TasksHere() const {
+    return m_def && !TaskManager::instance().GetTaskListByNpc(m_def->m_id).empty();
+}
+
+void NPCBase::ClickHandle() {
+    if (!m_def || m_def->m_function.empty())
+        return;
+    NpcManager& npcs = NpcManager::instance();
+    const bool guildPvpMap = SceneHelper::s_currentMapType == Map_Type::GuildPVP;
+    // Most services: the talk window when a task waits here, else the service's own.
+    auto talkOr = [this](auto service) {
+        if (TasksHere())
+            Open<UINpcTalk>();
+        else
+            service();
+    };
+    const int f = npcfunc;
+    if (f == 1 && guildPvpMap) {
+        Prepare();
+        npcs._noNpcDef = nullptr;
+        CloseWindows();
+        Open<UINpcTalk>();
+    } else if (f == 3) {
+        Gather();
+    } else if (f == 24) {
+        Prepare();
+        CloseWindows();
+        talkOr([] {
+            if (Unlocked(Function_Type::Fight_Fun))
+                Open<UIArena>();
+        });
+    } else if (f == 33) {
+        DailyTask();
+    } else if ((f >= 35 && f <= 42) || (f >= 45 && f <= 49) || f == 55) {
+        Prepare();
+        npcs._noNpcDef = nullptr;
+        CloseWindows();
+        talkOr([] { Open<UINpcFunc>(); });
+    } else if (f == 43) {
+        Prepare();
+        talkOr([] { EquipComposeManager::instance().RequestEquipComposeData(); });
+    } else if (f == 44) {
+        Prepare();
+        talkOr([] { Open<UIBraveTrailNPC>(); });
+    } else if (f == 50) {
+        Prepare();
+        CloseWindows();
+        talkOr([] { Open<UIEndlessPurgatory>(); });
+    } else if (f == 51) {
+        Prepare();
+        CloseWindows();
+        talkOr([] {
+            if (Unlocked(Function_Type::EquipResolvee)) {
+                UIShopData::m_CurrentType = 2;
+                Open<UIResolveShop>();
+            }
+        });
+    } else if (f == 54) {
+        Prepare();
+        CloseWindows();
+        talkOr([] { Open<UIActionHouse>(ePanelShowStyle::CenterScaleBigNomal); });
+    } else if (f == 56) {
+        Prepare();
+        npcs._noNpcDef = nullptr;
+        CloseWindows();
+        Open<UINpcFunc>();
+    } else if (f == 57) {
+        Prepare();
+        npcs._noNpcDef = nullptr;
+        CloseWindows();
+        if (guildPvpMap)
+            Open<UINpcTalk>();
+        else
+            Open<UINpcFunc>();
+    } else {
+        DefaultService();
+    }
+}
+
+void NPCBase::DefaultService() {
+    RaiseSelection(Selected());
+    Prepare();
+    CloseWindows();
+    const std::int32_t id = m_def->m_id;
+    if (id >= 101513 && id <= 101515) {
+        SabacWorshipDataMgr::instance().CurSabacType = SabacType::Sabac;
+        SabacWorshipDataMgr::instance().ReqSabacOpen();
+    } else if (id == 103201) {
+        CarriageManager::OpenCarriage();
+    } else {
+        Open<UINpcTalk>();
+    }
+}
+
+void NPCBase::Gather() {
+    std::shared_ptr<Task> task = TaskManager::instance().IsExistYetTaskWithPick(m_def->m_id);
+    MainCharacterController* own = OwnUnit();
+    if (!task || !own || !m_info)
+        return;
+    if (Engine::Vector3::Distance(own->transform()->position(), m_info->m_pos) >= 6)
+        return;
+    RaiseSelection(Selected());
+    Prepare();
+    const std::int32_t taskId = task->taskId;
+    std::function<void()> complete = [taskId] {
+        RaiseSelection(nullptr);
+        ProtoNetWorkMessage::c2gs_do_gather_task request;
+        request.set_task_data_id(taskId);
+        MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_do_gather_task);
+    };
+    std::function<bool()> interrupt = [] {
+        MainCharacterController* me = OwnUnit();
+        return !me || !me->IsState(CharacterStateType::IDLE_STATE);
+    };
+    UIEM::instance().OnEvent(UIEventEnum::ProgressPlay, complete, interrupt, 1.5f, std::string());
+}
+
+void NPCBase::DailyTask() {
+    Prepare();
+    CloseWindows();
+    AutoRealize::instance().BeginAutoFight(false, 15);
+    TaskManager& tasks = TaskManager::instance();
+    const bool keepOther = Task::g_data && Task::g_data->taskMainType != Task_Type::Main;
+    if (!keepOther)
+        for (const auto& task : tasks.GetTaskListByNpc(m_def->m_id))
+            if (task && task->taskMainType == Task_Type::Main &&
+                (task->taskState == TaskState::TaskCanGet || task->taskState == TaskState::TaskCanComplete)) {
+                Open<UINpcTalk>();
+                return;
+            }
+    if (!Unlocked(Function_Type::Day_Fun) || !tasks.m_currentDailyTask)
+        return;
+    std::function<void()> action;
+    switch (tasks.m_currentDailyTask->taskState) {
+        case TaskState::TaskCanGet:
+        case TaskState::TaskGoing:
+            action = [] { Open<UIDailyTaskAccept>(ePanelShowStyle::CenterScaleBigNomal); };
+            break;
+        case TaskState::TaskCanComplete:
+            action = [] { Open<UIDailyTaskFinish>(ePanelShowStyle::CenterScaleBigNomal); };
+            break;
+        default:
+            return;
+    }
+    UIEM::instance().OnEvent(UIEventEnum::BottomBtns, false, action);
 }
 
 void NPCMine::OnClick() {

@@ -18,6 +18,10 @@ public:
     void OnClick() override;
     // The service of the NPC's function, once the player stands by it.
     void ClickHandle();
+    // This NPC is talked to; the player's walk stops.
+    void Prepare();
+    // A task to take or hand in waits at this NPC.
+    bool TasksHere() const;
     void SetClothesOver(bool complete, Engine::SceneObject* obj) override;
     void CreateBindHead();
     // The task mark over the NPC, as the player's tasks give it.
@@ -27,6 +31,14 @@ public:
 
 protected:
     void OnStart() override;
+
+private:
+    void DefaultService();
+    // A 1.5 s progress bar for an accepted gathering task here, then the gather request.
+    void Gather();
+    // Main tasks waiting here first, else the day's task window by its state, once the bottom
+    // bar has folded.
+    void DailyTask();
 };
 
 // A mine: an NPC that players dig at.

@@ -5,7 +5,10 @@
 
 #include "app/LocallySaveFile.h"
 #include "config/MonsterPropertyDefManager.h"
+#include "config/TitleDefManager.h"
+#include "core/CONST.h"
 #include "core/DebugHelper.h"
+#include "core/GameEventManager.h"
 #include "core/GameGlobalData.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
@@ -13,16 +16,23 @@
 #include "platform/Color.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Markup.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Tween.h"
+#include "social/FriendManager.h"
+#include "social/SMSManager.h"
 #include "social/TeamManager.h"
+#include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIRootInstrance.h"
+#include "ui/framework/UISystemSettingBroadcastEvent.h"
 #include "world/units/CharacterBase.h"
 #include "world/units/CharacterManager.h"
 #include "world/units/GameCharacterInfo.h"
 #include "world/units/GamePlayerInfo.h"
 #include "world/units/MessageCharacterController.h"
+#include "world/units/MineItem.h"
 #include "world/units/PetBase.h"
 #include "world/units/PetManager.h"
 
@@ -56,8 +66,14 @@ const Engine::ClassInfo<OtherPlayerHead> OtherPlayerHead::s_class =
         .Field("m_vip", &OtherPlayerHead::m_vip)
         .Field("m_VipDi", &OtherPlayerHead::m_VipDi)
         .Field("m_teamObj", &OtherPlayerHead::m_teamObj)
+        .Field("m_Enemy", &OtherPlayerHead::m_Enemy)
+        .Field("m_table", &OtherPlayerHead::m_table)
         .Field("m_title", &OtherPlayerHead::m_title)
+        .Field("m_titleAnim", &OtherPlayerHead::m_titleAnim)
         .Field("m_mineGrid", &OtherPlayerHead::m_mineGrid)
+        .Field("mineItemList", &OtherPlayerHead::mineItemList)
+        .Field("m_SMSAni", &OtherPlayerHead::m_SMSAni)
+        .Field("m_SMSBK", &OtherPlayerHead::m_SMSBK)
         .Field("m_Behit", &OtherPlayerHead::m_Behit)
         .Field("m_SMS", &OtherPlayerHead::m_SMS)
         .Field("m_SMSLabel", &OtherPlayerHead::m_SMSLabel)
@@ -256,12 +272,24 @@ void AttackableObjHead::StartTrail(Engine::UI::Sprite* hp, Engine::UI::Sprite* b
 void OtherPlayerHead::SetName(const std::string& name) {
     // A player's name is theirs; a monster drawn as a player carries the client's own colours.
     const bool peer = !m_info || m_info->m_objType == eObjectType::NTYPE_PLAYER;
-    ObjectHead::SetName(peer ? Engine::UI::EscapeMarkup(name) : name);
+    const std::string shown = peer ? Engine::UI::EscapeMarkup(name) : name;
+    ObjectHead::SetName(shown);
+    UpdateHp();
+    ObjectHead::SetName(shown);
+    if (Engine::UI::Sprite* enemy = m_Enemy.Get())
+        enemy->sceneObject()->set_active(false);
+    if (Engine::UI::Label* guild = m_facName.Get())
+        guild->set_text("");
     if (!m_info)
         return;
     SetFactionName(m_info->m_leagueName);
+    if (Engine::UI::Label* guild = m_facName.Get(); guild && m_info->is_shabake == 1)
+        guild->set_text("<" + Engine::UI::EscapeMarkup(m_info->m_leagueName) +
+                        GameHelpers::Language(1013249) + ">");
     SetVIPValue(m_info->m_vipLevel);
+    SetTitle(m_info->m_titleID);
     SetMine(&m_info->m_mineList);
+    CheckEnemy();
     ChangeNameColorByPkValue(m_info);
     if (MapHidesNothing())
         sceneObject()->set_active(true);
@@ -280,6 +308,10 @@ void OtherPlayerHead::SetFactionName(const std::string& name) {
         label->set_text("<" + Engine::UI::EscapeMarkup(name) + ">");
         label->sceneObject()->set_active(true);
     }
+    if (Engine::UI::Sprite* title = m_title.Get())
+        title->transform()->set_localPosition(label->text().empty() ? Engine::Vector3{0, 5, 0}
+                                                                    : label->transform()->localPosition() +
+                                                                          Engine::Vector3{0, 5, 0});
     ChangeNameColorByPkValue(m_info);
 }
 
@@ -319,6 +351,7 @@ void OtherPlayerHead::ChangeNameColorByPkValue(GameCharacterInfo* info) {
     const auto& bands = GameHelpers::instance().PkValueInterval();
     if (sameGuild && !self) {
         showTeam(InOwnTeam(info->m_ID));
+        RepositionRow();
         label->set_color(InBand(bands, 1, info->m_pkValue) ? Hex("FF0000") : Hex("0F89E8"));
         return;
     }
@@ -329,11 +362,13 @@ void OtherPlayerHead::ChangeNameColorByPkValue(GameCharacterInfo* info) {
     } else if (!self && InOwnTeam(info->m_ID)) {
         showTeam(true);
         label->set_color(Hex("20A60A"));
+        RepositionRow();
     } else if (info->m_pkValue != 0) {
         // the colour it had stays
     } else if (!self || info->m_leagueName.empty()) {
         label->set_color(Hex("E2E2E2"));
         showTeam(false);
+        RepositionRow();
     } else {
         label->set_color(Hex("0F89E8"));
     }
@@ -345,17 +380,206 @@ void OtherPlayerHead::SetVIPValue(std::int32_t v) {
         return;
     if (v < 1) {
         label->sceneObject()->set_active(false);
+    } else {
+        if (Engine::UI::Sprite* bg = m_VipDi.Get())
+            bg->set_width(v < 10 ? 48 : 64);
+        label->set_text(Format("V{0}", v));
+        label->sceneObject()->set_active(true);
+    }
+    RepositionRow();
+}
+
+void OtherPlayerHead::RepositionRow() {
+    if (Engine::UI::Table* row = m_table.Get())
+        row->Reposition();
+}
+
+void OtherPlayerHead::SetTitle(std::int32_t titleID) {
+    Engine::UI::Sprite* title = m_title.Get();
+    if (!title)
+        return;
+    Engine::UI::Label* guild = m_facName.Get();
+    Engine::SceneObject* mines = m_mineGrid.Get();
+    const Engine::Vector3 guildAt = guild ? guild->transform()->localPosition() : Engine::Vector3{};
+    const bool guildText = guild && !guild->text().empty();
+    const TitleDef* row = TitleDefManagerInstance::instance().GetDataByID(titleID);
+    if (!row) {
+        title->set_spriteName("");
+        title->sceneObject()->set_active(false);
+        if (mines)
+            mines->transform()->set_localPosition((guildText ? guildAt : Engine::Vector3{}) +
+                                                  Engine::Vector3{0, 40, 0});
         return;
     }
-    if (Engine::UI::Sprite* bg = m_VipDi.Get())
-        bg->set_width(v < 10 ? 48 : 64);
-    label->set_text(Format("V{0}", v));
-    label->sceneObject()->set_active(true);
+    GameHelpers::SetTitleSprite(*row, title, m_titleAnim.Get(), true);
+    const TitleDefExtra* extra = TitleDefManagerInstance::instance().GetExtraDataByID(titleID);
+    const auto* sprites = extra ? extra->SpriteList() : nullptr;
+    const int kind = sprites && sprites->count(0) ? 0 : sprites && sprites->count(1) ? 1 : -1;
+    const float ratio =
+        title->height() > 0 ? static_cast<float>(title->width()) / static_cast<float>(title->height()) : 1.0f;
+    const int height = kind == 0 ? 80 : kind == 1 ? 105 : 90;
+    title->set_height(height);
+    title->set_width(static_cast<int>(static_cast<float>(height) * ratio));
+    title->sceneObject()->set_active(true);
+    if (guild && guildText && guild->sceneObject()->active()) {
+        title->transform()->set_localPosition(guildAt + Engine::Vector3{0, 5, 0});
+        if (mines)
+            mines->transform()->set_localPosition(guildAt + Engine::Vector3{0, 80, 0});
+    } else if (guild && !guild->sceneObject()->active()) {
+        title->transform()->set_localPosition({0, 5, 0});
+        if (mines)
+            mines->transform()->set_localPosition({0, 80, 0});
+    }
+    const bool other = !m_info || m_info->m_ID != GameHelpers::playerInfo().m_ID;
+    if (!MapHidesNothing() && other && LocallySaveFile::HasInstance())
+        title->sceneObject()->set_active(LocallySaveFile::instance().ShowTitle());
+    else
+        title->sceneObject()->set_active(true);
+}
+
+void OtherPlayerHead::SetIsShowTitle(bool show) {
+    Engine::UI::Sprite* title = m_title.Get();
+    if (!title || MapHidesNothing() || title->spriteName().empty())
+        return;
+    title->sceneObject()->set_active(show);
+}
+
+void OtherPlayerHead::SetBindShow(bool show) {
+    if (!MapHidesNothing())
+        sceneObject()->set_active(show);
 }
 
 void OtherPlayerHead::SetMine(const std::vector<ProtoNetWorkMessage::mine>* mines) {
-    if (Engine::SceneObject* grid = m_mineGrid.Get())
-        grid->set_active(mines && !mines->empty());
+    Engine::SceneObject* grid = m_mineGrid.Get();
+    if (!mines) {
+        if (grid)
+            grid->set_active(false);
+        return;
+    }
+    if (grid)
+        grid->set_active(true);
+    const int count = static_cast<int>(mines->size());
+    if (!mineItemList.empty())
+        GameHelpers::Constitute(mineItemList, count, false);
+    constexpr std::size_t kShown = 12;
+    for (std::size_t i = 0; i < mineItemList.size(); ++i) {
+        MineItem* item = mineItemList[i].Get();
+        if (!item)
+            continue;
+        item->playerHead = this;
+        if (i < mines->size()) {
+            item->Set((*mines)[i]);
+            item->sceneObject()->set_active(i < kShown);
+        } else {
+            item->Clear();
+            item->sceneObject()->set_active(false);
+        }
+    }
+    if (grid)
+        if (auto* layout = grid->GetComponent<Engine::UI::Grid>())
+            layout->Reposition();
+}
+
+void OtherPlayerHead::CheckEnemy() {
+    Engine::UI::Sprite* mark = m_Enemy.Get();
+    if (!m_info || !mark)
+        return;
+    bool listed = false;
+    if (FriendManager::HasInstance())
+        for (const EnemyData& e : FriendManager::instance().enemydata)
+            if (e.friendId == m_info->m_ID) {
+                listed = true;
+                break;
+            }
+    Engine::SceneObject* o = mark->sceneObject();
+    if (!o->active() && listed)
+        o->set_active(true);
+    else if (o->active() && !listed)
+        o->set_active(false);
+    RepositionRow();
+}
+
+void OtherPlayerHead::UpdateEnemy(std::int64_t playerId) {
+    if (playerId == 0 || (m_info && playerId == m_info->m_ID))
+        CheckEnemy();
+}
+
+void OtherPlayerHead::OnSetTeamName() {
+    ChangeNameColorByPkValue(m_info);
+}
+
+void OtherPlayerHead::OnSetTeamName(const std::vector<std::int64_t>& members, std::int64_t leaderId) {
+    (void)members, (void)leaderId;
+    ChangeNameColorByPkValue(m_info);
+}
+
+void OtherPlayerHead::OnCreate() {
+    if (m_subscribed)
+        return;
+    m_subscribed = true;
+    UIEventManager& ui = UIEM::instance();
+    ui.AddEvent(UIEventEnum::BindLeagueChange, this, &OtherPlayerHead::OnLeague);
+    ui.AddEvent(UIEventEnum::BindEnemy, this, &OtherPlayerHead::UpdateEnemy);
+    ui.AddEvent(UIEventEnum::OtherHeadHpShowOrHide, this, &OtherPlayerHead::OnSelection);
+    ui.AddEvent(UIEventEnum::ChatQiPao, this, &OtherPlayerHead::OnChatEvent);
+    GameSpace::GameEventManager& game = GEM::instance();
+    game.AddEvent(GameSpace::GameEventEnum::Team_Info, this, &OtherPlayerHead::OnTeamInfo);
+    game.AddEvent(GameSpace::GameEventEnum::Team_Dismiss, this,
+                  static_cast<void (OtherPlayerHead::*)()>(&OtherPlayerHead::OnSetTeamName));
+    UISystemSettingBroadcastEvent& settings = UISSBE::instance();
+    settings.AddEvent(SettingBroadcast::SetHeadBindTitle, this, &OtherPlayerHead::SetIsShowTitle);
+    settings.AddEvent(SettingBroadcast::BindShowHide, this, &OtherPlayerHead::SetBindShow);
+}
+
+void OtherPlayerHead::OnDestroy() {
+    if (m_subscribed) {
+        m_subscribed = false;
+        if (UIEM::HasInstance()) {
+            UIEventManager& ui = UIEM::instance();
+            ui.RemoveEvent(UIEventEnum::BindLeagueChange, this, &OtherPlayerHead::OnLeague);
+            ui.RemoveEvent(UIEventEnum::BindEnemy, this, &OtherPlayerHead::UpdateEnemy);
+            ui.RemoveEvent(UIEventEnum::OtherHeadHpShowOrHide, this, &OtherPlayerHead::OnSelection);
+            ui.RemoveEvent(UIEventEnum::ChatQiPao, this, &OtherPlayerHead::OnChatEvent);
+        }
+        if (GEM::HasInstance()) {
+            GameSpace::GameEventManager& game = GEM::instance();
+            game.RemoveEvent(GameSpace::GameEventEnum::Team_Info, this, &OtherPlayerHead::OnTeamInfo);
+            game.RemoveEvent(GameSpace::GameEventEnum::Team_Dismiss, this,
+                             static_cast<void (OtherPlayerHead::*)()>(&OtherPlayerHead::OnSetTeamName));
+        }
+        if (UISSBE::HasInstance()) {
+            UISystemSettingBroadcastEvent& settings = UISSBE::instance();
+            settings.RemoveEvent(SettingBroadcast::SetHeadBindTitle, this, &OtherPlayerHead::SetIsShowTitle);
+            settings.RemoveEvent(SettingBroadcast::BindShowHide, this, &OtherPlayerHead::SetBindShow);
+        }
+    }
+    AttackableObjHead::OnDestroy();
+}
+
+void OtherPlayerHead::OnSelection(Engine::Ref<MessageCharacterController> selected) {
+    if (!selected.Get())
+        ShowHpObj(nullptr);
+}
+
+void OtherPlayerHead::OnChatEvent(std::int32_t channel, std::string text, std::int64_t senderId) {
+    // The player's own head draws its own bubbles.
+    if (m_info && m_info->m_ID == GameHelpers::playerInfo().m_ID)
+        return;
+    OnChatQiPao(channel, text, senderId);
+}
+
+void OtherPlayerHead::UpdateHp() {
+    Engine::UI::Sprite* hp = m_hp.Get();
+    if (!m_info || !hp)
+        return;
+    const bool kind =
+        m_info->m_objType == eObjectType::NTYPE_MONSTER || m_info->m_objType == eObjectType::NTYPE_CARRIAGE;
+    if (!kind || m_info->m_HP == m_info->m_maxHP || m_info->m_maxHP <= 0)
+        return;
+    if (Engine::UI::Sprite* bed = m_hpbed.Get())
+        bed->set_fillAmount(1);
+    hp->set_fillAmount(static_cast<float>(m_info->m_HP) / static_cast<float>(m_info->m_maxHP));
+    hp->sceneObject()->set_active(true);
 }
 
 void OtherPlayerHead::Reset() {
@@ -409,13 +633,31 @@ void OtherPlayerHead::ShowHpObj(CharacterBase* selected) {
 }
 
 void OtherPlayerHead::OnChatQiPao(std::int32_t channel, const std::string& text, std::int64_t senderId) {
-    (void)channel;
     if (!m_info || senderId != m_info->m_ID)
         return;
-    if (Engine::UI::Label* label = m_SMSLabel.Get())
-        label->set_text(Engine::UI::EscapeMarkup(text));
+    Engine::UI::Label* label = m_SMSLabel.Get();
+    if (label) {
+        const auto kind = static_cast<ChatChannel_Type>(channel);
+        label->set_color(kind == ChatChannel_Type::Faction ? CONST::CFaction
+                         : kind == ChatChannel_Type::Team  ? CONST::CTeam
+                                                           : Engine::Color{1, 1, 1, 1});
+    }
+    Engine::UI::TweenAlpha* fade = m_SMSAni.Get();
+    if (fade)
+        fade->ResetToBeginning();
     if (Engine::SceneObject* bubble = m_SMS.Get())
         bubble->set_active(true);
+    if (fade)
+        fade->PlayForward();
+    if (label)
+        label->set_text(Engine::UI::EscapeMarkup(text));
+}
+
+void OtherPlayerHead::OnChatQiPaoAniEnd() {
+    if (Engine::SceneObject* bubble = m_SMS.Get())
+        bubble->set_active(false);
+    if (Engine::UI::Label* label = m_SMSLabel.Get())
+        label->set_text("");
 }
 
 // Monsters, pets and carriages.
@@ -510,6 +752,34 @@ void MonsterHead::ShowHurt(std::int32_t num, bool IsMainCharacter, std::int64_t 
     myShowFont = m_HitFont;
     AttackableObjHead::ShowHurt(num, IsMainCharacter, casterID);
     ShowBar();
+}
+
+void MonsterHead::PetBindShowHide(bool show) {
+    if (MapHidesNothing())
+        return;
+    if (!m_info || m_info->m_MasterID != GameHelpers::playerInfo().m_ID)
+        sceneObject()->set_active(show);
+}
+
+void MonsterHead::OnCreate() {
+    if (m_subscribed)
+        return;
+    m_subscribed = true;
+    UIEM::instance().AddEvent(UIEventEnum::BindMonsterHpInfoChang, this, &MonsterHead::ChangeHpInfo);
+    UISSBE::instance().AddEvent(SettingBroadcast::PetBindShowHide, this, &MonsterHead::PetBindShowHide);
+}
+
+void MonsterHead::OnDestroy() {
+    if (m_subscribed) {
+        m_subscribed = false;
+        if (UIEM::HasInstance())
+            UIEM::instance().RemoveEvent(UIEventEnum::BindMonsterHpInfoChang, this,
+                                         &MonsterHead::ChangeHpInfo);
+        if (UISSBE::HasInstance())
+            UISSBE::instance().RemoveEvent(SettingBroadcast::PetBindShowHide, this,
+                                           &MonsterHead::PetBindShowHide);
+    }
+    AttackableObjHead::OnDestroy();
 }
 
 void MonsterHead::ChangeHpInfo(std::int32_t hp, std::int32_t maxhp) {

@@ -18,10 +18,15 @@ class SceneObject;
 namespace UI {
 class Label;
 class Sprite;
+class Table;
+class Grid;
+class TweenAlpha;
 }  // namespace UI
 }  // namespace Engine
 class GameCharacterInfo;
 class CharacterBase;
+class MessageCharacterController;
+class MineItem;
 
 // A unit's overhead bar on the UI layer: it follows its unit's bind point on screen each fixed
 // step and parks far off screen when the unit is out of view.
@@ -105,39 +110,72 @@ protected:
     TimeTaskManager::TaskPtr task;
 };
 
-// The head of another player: name, guild, chat bubble. What other players wrote is shown as
-// written, never read as mark-up.
+// The head of another player: name, guild, title, marks, mines, chat bubble. What other players
+// wrote is shown as written, never read as mark-up.
 class OtherPlayerHead : public AttackableObjHead {
 public:
     void SetName(const std::string& name) override;
     void SetFactionName(const std::string& name) override;
     void ChangeLeague(const std::string& name) override { SetFactionName(name); }
     void SetVIPValue(std::int32_t v) override;
+    void SetTitle(std::int32_t titleID) override;
     void SetMine(const std::vector<ProtoNetWorkMessage::mine>* mines) override;
     void Reset() override;
     void ShowHurt(std::int32_t type, std::int32_t num, std::int64_t casterID) override;
     void ShowHurt(std::int32_t num, bool IsMainCharacter, std::int64_t casterID) override;
+    // Only for a monster or carriage drawn as a player: the bar shows while hurt.
+    void UpdateHp();
+    // The enemy mark follows the player's enemy list.
+    void CheckEnemy();
+    // 0 for the whole list.
+    void UpdateEnemy(std::int64_t playerId);
+    void OnSetTeamName();
+    void OnSetTeamName(const std::vector<std::int64_t>& members, std::int64_t leaderId);
     // The HP bar shows over the selected player only, draining its bed after each number.
     void CheckHPObjState();
     // The selection changed; none hides the bar.
     void ShowHpObj(CharacterBase* selected);
+    void SetIsShowTitle(bool show);
+    void SetBindShow(bool show);
     // The name colour by PK value, guild, team and the player's PK mode.
     void ChangeNameColorByPkValue(GameCharacterInfo* info) override;
-    // A chat line of the unit's player over its head.
-    void OnChatQiPao(std::int32_t channel, const std::string& text, std::int64_t senderId);
+    // A chat line of the unit's player over its head, coloured by its channel; a second line
+    // restarts the fade.
+    virtual void OnChatQiPao(std::int32_t channel, const std::string& text, std::int64_t senderId);
+    // The end of the bubble's fade.
+    void OnChatQiPaoAniEnd();
 
     Engine::Ref<Engine::UI::Label> m_facName;
     Engine::Ref<Engine::UI::Label> m_vip;
     Engine::Ref<Engine::UI::Sprite> m_VipDi;
     Engine::Ref<Engine::SceneObject> m_teamObj;
+    Engine::Ref<Engine::UI::Sprite> m_Enemy;
+    Engine::Ref<Engine::UI::Table> m_table;
     Engine::Ref<Engine::UI::Sprite> m_title;
+    Engine::Ref<Engine::Behaviour> m_titleAnim;
     Engine::Ref<Engine::SceneObject> m_mineGrid;
+    std::vector<Engine::Ref<MineItem>> mineItemList;
     Engine::Ref<Engine::UI::Label> m_SMSLabel;
     Engine::Ref<Engine::SceneObject> m_SMS;
+    Engine::Ref<Engine::UI::TweenAlpha> m_SMSAni;
+    Engine::Ref<Engine::UI::Sprite> m_SMSBK;
     Engine::Ref<Engine::UI::Sprite> m_hp;
     Engine::Ref<Engine::UI::Sprite> m_hpbed;
 
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
 private:
+    void RepositionRow();
+    void OnChatEvent(std::int32_t channel, std::string text, std::int64_t senderId);
+    void OnSelection(Engine::Ref<MessageCharacterController> selected);
+    void OnTeamInfo(std::vector<std::int64_t> members, std::int64_t leaderId) {
+        OnSetTeamName(members, leaderId);
+    }
+    void OnLeague(std::string name) { SetFactionName(name); }
+
+    bool m_subscribed = false;
     static const Engine::ClassInfo<OtherPlayerHead> s_class;
 };
 
@@ -150,12 +188,19 @@ public:
     void ShowHurt(std::int32_t num, bool IsMainCharacter, std::int64_t casterID) override;
     void UpdateHp();
     void ChangeHpInfo(std::int32_t hp, std::int32_t maxhp);
+    // Other players' pets and carriages and masterless monsters follow the pet-head switch.
+    void PetBindShowHide(bool show);
 
     Engine::Ref<Engine::UI::Sprite> m_hp;
     Engine::Ref<Engine::UI::Sprite> m_hpbed;
 
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
 private:
     void ShowBar();
+    bool m_subscribed = false;
     static const Engine::ClassInfo<MonsterHead> s_class;
 };
 

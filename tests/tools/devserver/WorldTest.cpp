@@ -295,3 +295,48 @@ TEST(World, Pets_RecordToTheMaster_LookToItsViewers_RemovalToBoth) {
 }
 
 }  // namespace
+
+namespace {
+
+// An escort carriage appears beside its owner with the owner's name and its row's numbers, and
+// rolls after the owner when left behind, stopping short of it.
+TEST(World, Carriage_AppearsWithItsOwner_Follows) {
+    WorldData data = OneMap(0, 0);
+    data.AddMonster({20005, 5000, 300});
+    World world(data, World::Options{});
+    Frames heard, other;
+    const std::int64_t a = MakeUnitId(UnitKind::Player, 1), b = MakeUnitId(UnitKind::Player, 2);
+    world.AddPlayer({a, "Owner"}, 1, {10, 10}, heard.Sink(), 0);
+    world.AddPlayer({b, "Other"}, 1, {12, 10}, other.Sink(), 0);
+    EXPECT_EQ(world.AddCarriage(MakeUnitId(UnitKind::Player, 9), 20005, 0), 0) << "no such player";
+    EXPECT_EQ(world.AddCarriage(a, 4242, 0), 0) << "no such row";
+    const std::int64_t carriage = world.AddCarriage(a, 20005, 0);
+    ASSERT_NE(carriage, 0);
+    world.Tick(0);
+    for (Frames* f : {&heard, &other}) {
+        const auto looks =
+            f->Of<ProtoNetWorkMessage::gs2c_look_info_monster>(GameCode::cmd_gs2c_look_info_monster);
+        ASSERT_FALSE(looks.empty());
+        EXPECT_EQ(looks.back().id(), carriage);
+        EXPECT_EQ(looks.back().monster_data_id(), 20005);
+        EXPECT_EQ(looks.back().owner_name(), "Owner");
+        EXPECT_EQ(looks.back().hpmax(), 5000);
+        EXPECT_EQ(looks.back().x(), 800000);  // two units behind the owner
+    }
+    // The owner walks off 10 units: the carriage heads after it and ends 2 short.
+    ASSERT_TRUE(world.PlayerStop(a, {20, 10}, 2000));
+    world.Tick(2000);
+    const auto moves =
+        heard.Of<ProtoNetWorkMessage::gs2c_monster_move_info>(GameCode::cmd_gs2c_monster_move_info);
+    ASSERT_FALSE(moves.empty());
+    EXPECT_EQ(moves.back().id(), carriage);
+    for (std::int64_t t = 2100; t <= 20000; t += 100)
+        world.Tick(t);
+    const World::Unit* unit = world.MonsterUnit(carriage);
+    ASSERT_NE(unit, nullptr);
+    EXPECT_NEAR(unit->pos.x, 18, 1e-6);
+    EXPECT_NEAR(unit->pos.z, 10, 1e-6);
+    EXPECT_FALSE(unit->moving);
+}
+
+}  // namespace

@@ -1,14 +1,24 @@
 #include <gtest/gtest.h>
 
+#include "app/LocallySaveFile.h"
+#include "config/TableWriter.h"
+#include "config/TitleDefManager.h"
+#include "core/CONST.h"
 #include "helpers/GameHelpers.h"
 #include "platform/Camera.h"
 #include "platform/SceneObject.h"
 #include "platform/TestWorld.h"
 #include "platform/Transform.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Tween.h"
+#include "social/FriendManager.h"
 #include "social/TeamManager.h"
+#include "ui/framework/UIEventManager.h"
+#include "ui/framework/UISystemSettingBroadcastEvent.h"
 #include "world/units/GameCharacterInfo.h"
 #include "world/units/GamePlayerInfo.h"
+#include "world/units/MineItem.h"
 #include "world/units/ObjectHead.h"
 
 namespace {
@@ -125,6 +135,173 @@ TEST_F(ObjectHeadTest, NameColourByPkValue) {
         EXPECT_EQ(team->active(), c.teamShown) << c.id << " " << c.pk << " " << c.mode;
     }
     own.m_pkState = 0;
+}
+
+template <class T>
+T* Widget(const char* name) {
+    return Engine::SceneObject::Create(name)->AddComponent<T>();
+}
+
+// Title rows: found (a still sprite, 80 high, width by the sprite's own ratio) with the guild
+// row shown or not, and not found (hidden, the mine row drops to 40). Other players' titles
+// follow the title switch; the player's own always shows.
+TEST_F(ObjectHeadTest, Title_SizedAndPlacedByTheGuildRow) {
+    TableWriter w;
+    TitleDef row;
+    row.m_id = 5;
+    row.m_icon = "title_gold,0";
+    row.SavePublicData(w);
+    TitleDefManagerInstance::instance().LoadBytes(w.Take());
+    LocallySaveFile::instance().GetAcc("head").m_bShowTitle = true;
+    auto* title = Widget<Engine::UI::Sprite>("title");
+    auto* guild = Widget<Engine::UI::Label>("guild");
+    Engine::SceneObject* mines = Engine::SceneObject::Create("mines");
+    guild->transform()->set_localPosition({0, 24, 0});
+    head->m_title = title;
+    head->m_facName = guild;
+    head->m_mineGrid = mines;
+    info.m_ID = 4;
+    head->SetFactionName("Oak");
+    head->SetTitle(5);
+    EXPECT_TRUE(title->sceneObject()->active());
+    EXPECT_EQ(title->height(), 80);
+    EXPECT_EQ(title->spriteName(), "title_gold");
+    EXPECT_EQ(title->transform()->localPosition(), (Engine::Vector3{0, 29, 0}));
+    EXPECT_EQ(mines->transform()->localPosition(), (Engine::Vector3{0, 104, 0}));
+    head->SetFactionName("");
+    head->SetTitle(5);
+    EXPECT_EQ(title->transform()->localPosition(), (Engine::Vector3{0, 5, 0}));
+    EXPECT_EQ(mines->transform()->localPosition(), (Engine::Vector3{0, 80, 0}));
+    // The switch, through its broadcast and at the next naming.
+    UISSBE::instance().OnEvent(SettingBroadcast::SetHeadBindTitle, false);
+    EXPECT_FALSE(title->sceneObject()->active());
+    LocallySaveFile::instance().GetAcc("head").m_bShowTitle = false;
+    head->SetTitle(5);
+    EXPECT_FALSE(title->sceneObject()->active());
+    info.m_ID = GameHelpers::playerInfo().m_ID;
+    head->SetTitle(5);
+    EXPECT_TRUE(title->sceneObject()->active()) << "the player's own title ignores the switch";
+    head->SetTitle(99);
+    EXPECT_FALSE(title->sceneObject()->active());
+    EXPECT_EQ(title->spriteName(), "");
+    EXPECT_EQ(mines->transform()->localPosition(), (Engine::Vector3{0, 40, 0}));
+}
+
+// 13 special mines show 12 icons, cloned from the template; fewer clear the rest.
+TEST_F(ObjectHeadTest, Mines_AtMostTwelveIcons) {
+    Engine::SceneObject* grid = Engine::SceneObject::Create("grid");
+    grid->set_active(false);
+    auto* first = Engine::SceneObject::Create("mine")->AddComponent<MineItem>();
+    first->transform()->SetParent(grid->transform(), false);
+    head->m_mineGrid = grid;
+    head->mineItemList = {first};
+    std::vector<ProtoNetWorkMessage::mine> list(13);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        list[i].set_item_id(static_cast<std::int64_t>(100 + i));
+    info.m_ID = 4;
+    head->SetMine(&list);
+    EXPECT_TRUE(grid->active());
+    ASSERT_EQ(head->mineItemList.size(), 13u);
+    int shown = 0;
+    for (const auto& item : head->mineItemList)
+        shown += item.Get()->sceneObject()->active() ? 1 : 0;
+    EXPECT_EQ(shown, 12);
+    EXPECT_EQ(head->mineItemList[12].Get()->minedata->item_id(), 112);
+    list.resize(2);
+    head->SetMine(&list);
+    EXPECT_TRUE(head->mineItemList[1].Get()->sceneObject()->active());
+    EXPECT_FALSE(head->mineItemList[2].Get()->sceneObject()->active());
+    EXPECT_FALSE(head->mineItemList[2].Get()->minedata);
+    head->SetMine(nullptr);
+    EXPECT_FALSE(grid->active());
+}
+
+// The enemy mark follows the enemy list: the whole list (0) or this player's id re-checks it,
+// another id does not.
+TEST_F(ObjectHeadTest, EnemyMark_FollowsTheEnemyList) {
+    auto* mark = Widget<Engine::UI::Sprite>("enemy");
+    mark->sceneObject()->set_active(false);
+    head->m_Enemy = mark;
+    info.m_ID = 4;
+    FriendManager::instance().enemydata = {{9}, {4}};
+    UIEM::instance().OnEvent(UIEventEnum::BindEnemy, std::int64_t{7});
+    EXPECT_FALSE(mark->sceneObject()->active());
+    UIEM::instance().OnEvent(UIEventEnum::BindEnemy, std::int64_t{4});
+    EXPECT_TRUE(mark->sceneObject()->active());
+    FriendManager::instance().enemydata = {{9}};
+    UIEM::instance().OnEvent(UIEventEnum::BindEnemy, std::int64_t{0});
+    EXPECT_FALSE(mark->sceneObject()->active());
+    // Naming hides the mark before the check shows it again.
+    FriendManager::instance().enemydata = {{4}};
+    head->SetName("Rook");
+    EXPECT_TRUE(mark->sceneObject()->active());
+}
+
+// Bubbles: only over the sender, coloured by channel, a second line restarts the fade, the
+// fade's end hides and empties it. The head heeds the hubs until it is destroyed.
+TEST_F(ObjectHeadTest, ChatBubble_ColourFadeAndSubscriptions) {
+    Engine::SceneObject* bubble = Engine::SceneObject::Create("bubble");
+    bubble->set_active(false);
+    auto* text = Widget<Engine::UI::Label>("text");
+    text->transform()->SetParent(bubble->transform(), false);
+    auto* fade = bubble->AddComponent<Engine::UI::TweenAlpha>();
+    fade->from = 1;
+    fade->to = 0;
+    fade->set_duration(2);
+    head->m_SMS = bubble;
+    head->m_SMSLabel = text;
+    head->m_SMSAni = fade;
+    info.m_ID = 4;
+    auto say = [](int channel, const char* line, std::int64_t sender) {
+        UIEM::instance().OnEvent(UIEventEnum::ChatQiPao, std::int32_t{channel}, std::string(line), sender);
+    };
+    say(2, "not mine", 5);
+    EXPECT_FALSE(bubble->active());
+    say(4, "guild line", 4);
+    EXPECT_TRUE(bubble->active());
+    EXPECT_EQ(text->text(), "guild line");
+    EXPECT_EQ(text->color(), CONST::CFaction);
+    world.Step(45);
+    EXPECT_LT(fade->tweenFactor(), 1.0f);
+    EXPECT_GT(fade->tweenFactor(), 0.5f);
+    say(16, "team line", 4);
+    EXPECT_EQ(text->color(), CONST::CTeam);
+    EXPECT_LT(fade->tweenFactor(), 0.1f) << "the fade starts again";
+    say(2, "world line", 4);
+    EXPECT_EQ(text->color(), (Engine::Color{1, 1, 1, 1}));
+    head->OnChatQiPaoAniEnd();
+    EXPECT_FALSE(bubble->active());
+    EXPECT_EQ(text->text(), "");
+    // The show switch hides the whole head; after destruction nothing reaches it.
+    UISSBE::instance().OnEvent(SettingBroadcast::BindShowHide, false);
+    EXPECT_FALSE(head->sceneObject()->active());
+    UISSBE::instance().OnEvent(SettingBroadcast::BindShowHide, true);
+    EXPECT_TRUE(head->sceneObject()->active());
+    Engine::DestroyNow(head->sceneObject());
+    head = nullptr;
+    say(4, "after", 4);
+    UISSBE::instance().OnEvent(SettingBroadcast::BindShowHide, false);
+    EXPECT_EQ(text->text(), "");
+}
+
+// The pet-head switch reaches other players' pets and masterless monsters, never the player's own.
+TEST_F(ObjectHeadTest, PetHeads_FollowTheSwitchUnlessThePlayersOwn) {
+    auto* mine = Engine::SceneObject::Create("own pet")->AddComponent<MonsterHead>();
+    auto* theirs = Engine::SceneObject::Create("their pet")->AddComponent<MonsterHead>();
+    auto* wild = Engine::SceneObject::Create("wild")->AddComponent<MonsterHead>();
+    GameHelpers::playerInfo().m_ID = 1;
+    GameCharacterInfo a, b, c;
+    a.m_MasterID = 1;
+    b.m_MasterID = 77;
+    mine->SetHead(&a);
+    theirs->SetHead(&b);
+    wild->SetHead(&c);
+    UISSBE::instance().OnEvent(SettingBroadcast::PetBindShowHide, false);
+    EXPECT_TRUE(mine->sceneObject()->active());
+    EXPECT_FALSE(theirs->sceneObject()->active());
+    EXPECT_FALSE(wild->sceneObject()->active());
+    UISSBE::instance().OnEvent(SettingBroadcast::PetBindShowHide, true);
+    EXPECT_TRUE(theirs->sceneObject()->active());
 }
 
 }  // namespace

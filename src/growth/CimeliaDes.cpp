@@ -1,0 +1,3 @@
+#include "growth/CimeliaDes.h"
+
+const Engine::ClassInfo<CimeliaDes> CimeliaDes::s_class = Engine::ClassInfo<CimeliaDes>("CimeliaDes");

@@ -1,0 +1,5 @@
+#include "instance/UIBraveTrailNPC.h"
+
+#include "platform/ClassRegistry.h"
+
+ORRIN_CLASS(UIBraveTrailNPC, "UIBraveTrailNPC");

@@ -1,0 +1,5 @@
+#include "shop/UIResolveShop.h"
+
+#include "platform/ClassRegistry.h"
+
+ORRIN_CLASS(UIResolveShop, "UIResolveShop");

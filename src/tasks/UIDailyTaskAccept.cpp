@@ -1,0 +1,5 @@
+#include "tasks/UIDailyTaskAccept.h"
+
+#include "platform/ClassRegistry.h"
+
+ORRIN_CLASS(UIDailyTaskAccept, "UIDailyTaskAccept");

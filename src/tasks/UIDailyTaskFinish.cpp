@@ -1,0 +1,5 @@
+#include "tasks/UIDailyTaskFinish.h"
+
+#include "platform/ClassRegistry.h"
+
+ORRIN_CLASS(UIDailyTaskFinish, "UIDailyTaskFinish");

@@ -1,0 +1,5 @@
+#include "tasks/UINpcTalk.h"
+
+#include "platform/ClassRegistry.h"
+
+ORRIN_CLASS(UINpcTalk, "UINpcTalk");
