@@ -15,6 +15,7 @@
 #include "FrameServer.h"
 #include "LoginServer.h"
 #include "MineRounds.h"
+#include "PickUps.h"
 #include "Realm.h"
 #include "RoleVitals.h"
 #include "World.h"
@@ -135,6 +136,7 @@ private:
     std::set<std::int64_t> m_resumable;
     World m_world;
     Combat m_combat;
+    PickUps m_pickUps{m_combat, m_world};
 
     std::unique_ptr<FrameServer> m_frames;
     std::thread m_ticker;

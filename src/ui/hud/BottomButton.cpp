@@ -11,7 +11,7 @@
 #include "guild/GuildInfo.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UIHelper.h"
-#include "items/UIBag.h"
+#include "items/windows/UIBag.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
