@@ -14,6 +14,7 @@
 #include "platform/ui/Sprite.h"
 #include "ui/framework/UIChatBroadcastEvent.h"
 #include "ui/framework/UIEventManager.h"
+#include "config/tables/GlobalTunables.h"
 #include "ui/widgets/UICommonHint.h"
 
 namespace {
@@ -126,20 +127,44 @@ TEST_F(BagWindowTest, CountLabel_UsedAndTotal_RewrittenOnChange) {
     EXPECT_EQ(top->numberNow, 2);
 }
 
-TEST_F(BagWindowTest, UnlockOffer_StepIndexChecked) {
-    GameHelpers& helpers = GameHelpers::instance();
-    (void)helpers;
+TEST_F(BagWindowTest, UnlockOffer_PriceAndLevelOfTheStep_FreeFromTheLevel_StepIndexChecked) {
+    TableWriter w;
+    GlobalVariableDef global;
+    global.m_id = 1;
+    global.m_openGridGold = "100;200";
+    global.m_openGridlevel = "30;40";
+    global.SavePublicData(w);
+    GlobalVariableDefManagerInstance::instance().LoadBytes(w.Take());
     characterEquipPanel* panel = OpenBag();
     ASSERT_NE(panel, nullptr);
-    // The sample lists are short: a step past their end offers nothing instead of reading past it.
-    Bag().CurGridNum = 95;
-    Cell(panel, 99)->UnLock();
-    Frames(2);
-    EXPECT_EQ(Sent(16018), 0);
-    // A full bag: only the message.
-    Bag().CurGridNum = 100;
-    Cell(panel, 99)->UnLock();
-    EXPECT_EQ(Sent(16018), 0);
+    characterEquipItem* locked = Cell(panel, 99);
+    ASSERT_TRUE(locked->IsLock());
+    struct Case {
+        int cells;
+        int level;
+        int gold;
+        bool offered;
+        int requests;  // after confirming
+    };
+    int requests = 0;
+    for (const Case c : {Case{50, 1, 0, true, 0}, Case{55, 45, 0, true, 1}, Case{55, 1, 250, true, 1},
+                         Case{60, 99, 0, false, 0}, Case{100, 99, 0, false, 0}}) {
+        Bag().CurGridNum = c.cells;
+        Player().m_info.m_level = c.level;
+        Player().m_gold = c.gold;
+        CommonHint::g_rightEvent = nullptr;
+        locked->UnLock();
+        EXPECT_EQ(CommonHint::g_rightEvent != nullptr, c.offered) << c.cells;
+        if (CommonHint::g_rightEvent)
+            CommonHint::g_rightEvent();
+        requests += c.requests;
+        EXPECT_EQ(Sent(16018), requests) << c.cells;
+    }
+    // An item cell or an unlocked empty cell offers nothing.
+    Bag().CurGridNum = 50;
+    CommonHint::g_rightEvent = nullptr;
+    Cell(panel, 0)->UnLock();
+    EXPECT_EQ(CommonHint::g_rightEvent, nullptr);
 }
 
 TEST_F(BagWindowTest, ChatPicker_SetsTheHost_ItemTapInsertsAndCloses_TheBagSetsItBack) {
