@@ -8,12 +8,13 @@
 #include <memory>
 #include <string>
 
+#include "app/LocallySaveFile.h"
 #include "config/ItemDefManager.h"
 #include "config/TableWriter.h"
 #include "config/tables/Items.h"
 #include "config/tables/MapsWorld.h"
 #include "core/GameGlobalData.h"
-#include "items/DropItem.h"
+#include "items/drops/DropItem.h"
 #include "platform/Log.h"
 #include "platform/NavMesh.h"
 #include "platform/SceneObject.h"
@@ -45,10 +46,11 @@ void DropSearch(benchmark::State& state) {
     row.SavePublicData(iw);
     ItemDefManagerInstance::instance().LoadBytes(iw.Take());
     Player(world);
+    LocallySaveFile::instance().GetAcc("bench");  // a new account picks every kind
     const int n = static_cast<int>(state.range(0));
     for (int i = 0; i < n; ++i)
         DropItemManager::instance().Add(
-            i + 1, 1, {40.0f + static_cast<float>(i % 20), 0, 40.0f + static_cast<float>(i / 20 % 20)});
+            i + 1, {40.0f + static_cast<float>(i % 20), 0, 40.0f + static_cast<float>(i / 20 % 20)}, 1, {0});
     AutoRealize& autoPlay = AutoRealize::instance();
     for (auto _ : state)
         benchmark::DoNotOptimize(autoPlay.CheckDropItems(false));

@@ -9,6 +9,8 @@
 #include "items/Item.h"
 #include "protocol/block_27xxx.pb.h"
 
+class Item;
+
 // The treasure lottery. Only the request for its warehouse is here so far.
 class LotteryManager : public SingleInstance::SingleInstance<LotteryManager> {
 public:
@@ -29,4 +31,12 @@ public:
         const ProtoNetWorkMessage::c2gs_get_lottery_bag request;
         MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_get_lottery_bag);
     }
+
+    // The lottery warehouse's items, usable ones first: by career, by sex, usable at the player's
+    // levels, then rebirth level x 1000 + use level, then quality, all descending.
+    std::vector<std::shared_ptr<Item>> GetWareHouseItemListRefresh() const;
+    int GetWareHouseNum() const { return static_cast<int>(m_wareHouseItems.size()); }
+
+    // The lottery warehouse as its messages last gave it.
+    std::vector<std::shared_ptr<Item>> m_wareHouseItems;
 };

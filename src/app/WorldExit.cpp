@@ -8,7 +8,7 @@
 #include "core/TimeTaskManager.h"
 #include "growth/UICimeliaDataMgr.h"
 #include "guild/GuildInfo.h"
-#include "items/DropItem.h"
+#include "items/drops/DropItem.h"
 #include "pay/VIPHelper.h"
 #include "pvp/SabacWorshipDataMgr.h"
 #include "tasks/ChengJiuManager.h"

@@ -17,6 +17,13 @@ Item::Item(std::int32_t id) : ItemID(id) {
     Equipment = row->m_equipment;
     Level = row->m_level;
     detailtype = row->m_detailtype;
+    Icon = row->m_bagicon;
+    Description = row->m_description;
+    UseLevel = row->m_uselevel;
+    UseCareer = row->m_usecareer;
+    UseSex = row->m_usesex;
+    ZsLevel = row->m_zhuanshengLv;
+    CanQuickUse = row->m_canquickuse;
 }
 
 std::int32_t Item::vipLimitLevel() const {

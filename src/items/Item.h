@@ -57,6 +57,14 @@ public:
     std::int32_t Level = 0;
     std::int32_t detailtype = 0;
     std::int32_t Bind = 0;
+    // From the item table: bag icon, text, who may use it, and whether it goes on a quick key.
+    std::string Icon;
+    std::string Description;
+    std::int32_t UseLevel = 0;
+    std::int32_t UseCareer = 0;
+    std::int32_t UseSex = 2;
+    std::int32_t ZsLevel = 0;
+    std::int32_t CanQuickUse = 0;
     // The gem holes, by hole number.
     std::vector<ItemStone> m_stones;
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "items/Item.h"
+#include "items/model/eItemType.h"
 
 // The player's packages. Only the bag as the shared helpers read it is here so far; the items
 // subsystem completes it.
@@ -17,6 +18,40 @@ public:
     std::int32_t ItemCount = 0;
     // The bag, by key.
     std::map<std::int64_t, std::shared_ptr<Item>> PackageItems;
+    // Unlocked warehouse cells, and the warehouse by key.
+    std::int32_t CurBoxNum = 0;
+    std::map<std::int64_t, std::shared_ptr<Item>> WarehouseItems;
+
+    // The bag items of one type, in bag order.
+    std::vector<std::shared_ptr<Item>> GetPackageTypeItem(eItemType type) const {
+        std::vector<std::shared_ptr<Item>> out;
+        out.reserve(32);
+        for (const auto& [key, item] : PackageItems)
+            if (item && item->ItemType == static_cast<int>(type))
+                out.push_back(item);
+        return out;
+    }
+    // The bag items of none of the five types, in bag order.
+    std::vector<std::shared_ptr<Item>> GetPackageTypeItem(eItemType type1, eItemType type2, eItemType type3,
+                                                          eItemType type4, eItemType type5) const {
+        std::vector<std::shared_ptr<Item>> out;
+        for (const auto& [key, item] : PackageItems) {
+            if (!item)
+                continue;
+            const eItemType t = static_cast<eItemType>(item->ItemType);
+            if (t != type1 && t != type2 && t != type3 && t != type4 && t != type5)
+                out.push_back(item);
+        }
+        return out;
+    }
+    // The bag items that may go on a quick key, in bag order.
+    std::vector<std::shared_ptr<Item>> GetPackageQuickItem() const {
+        std::vector<std::shared_ptr<Item>> out;
+        for (const auto& [key, item] : PackageItems)
+            if (item && item->CanQuickUse == 1)
+                out.push_back(item);
+        return out;
+    }
 
     // The bag item with that instance id, or none.
     std::shared_ptr<Item> GetPackageItemByID(std::int64_t uuid) const {

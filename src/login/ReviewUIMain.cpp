@@ -5,7 +5,7 @@
 #include "equip/UIForge.h"
 #include "growth/UIMainCharacter.h"
 #include "helpers/GameHelpers.h"
-#include "items/UIBag.h"
+#include "items/windows/UIBag.h"
 #include "login/StoreReviewMgr.h"
 #include "platform/Camera.h"
 #include "platform/SceneObject.h"

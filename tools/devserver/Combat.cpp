@@ -432,6 +432,17 @@ void Combat::Kill(std::int64_t playerId, Fighter& fighter, World::Unit& monster,
     }
 }
 
+const Combat::Drop* Combat::FindDrop(std::int64_t id) const {
+    for (const Drop& drop : m_drops)
+        if (drop.id == id)
+            return &drop;
+    return nullptr;
+}
+
+void Combat::RemoveDrop(std::int64_t id) {
+    std::erase_if(m_drops, [id](const Drop& drop) { return drop.id == id; });
+}
+
 void Combat::AddExp(Fighter& fighter, std::int64_t exp) {
     fighter.exp += exp;
     const int before = fighter.level;

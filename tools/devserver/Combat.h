@@ -80,6 +80,9 @@ public:
         Ground at;
     };
     const std::vector<Drop>& drops() const { return m_drops; }
+    // A drop lies on the ground until someone picks it.
+    const Drop* FindDrop(std::int64_t id) const;
+    void RemoveDrop(std::int64_t id);
 
     struct Fighter {
         int career = 1;

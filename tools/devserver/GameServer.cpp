@@ -522,6 +522,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 break;
             if (m_autoPlay.Handle(session.playerId, id, body, NowMs(), send))
                 break;
+            if (m_pickUps.Handle(session.playerId, id, body, send))
+                break;
             if (!m_combat.Handle(session.playerId, id, body, NowMs(), send))
                 m_mines.Handle(session.playerId, id, body, NowMs(), send);
             break;

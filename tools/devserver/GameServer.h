@@ -15,6 +15,7 @@
 #include "FrameServer.h"
 #include "LoginServer.h"
 #include "MineRounds.h"
+#include "PickUps.h"
 #include "Realm.h"
 #include "RoleRevive.h"
 #include "RoleVitals.h"
@@ -143,6 +144,7 @@ private:
     World m_world;
     Combat m_combat;
     AutoPlayServer m_autoPlay;
+    PickUps m_pickUps{m_combat, m_world};
 
     std::unique_ptr<FrameServer> m_frames;
     std::thread m_ticker;

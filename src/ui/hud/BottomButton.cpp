@@ -26,7 +26,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UIHelper.h"
-#include "items/UIBag.h"
+#include "items/windows/UIBag.h"
 #include "pay/UIVipPrepaid.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"

@@ -9,7 +9,7 @@
 #include "core/audio/AudioManager.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
-#include "items/UIBag.h"
+#include "items/windows/UIBag.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Material.h"
 #include "platform/Renderer.h"

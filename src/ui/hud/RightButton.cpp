@@ -11,7 +11,7 @@
 #include "helpers/UICommonMethod.h"
 #include "instance/EndlessPurgatoryManager.h"
 #include "items/Item.h"
-#include "items/UIQuickItem.h"
+#include "items/windows/UIQuickItem.h"
 #include "login/sdk/TrackEventManager.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Device.h"

@@ -21,8 +21,8 @@
 #include "core/GameGlobalData.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
-#include "items/DropItem.h"
 #include "items/Item.h"
+#include "items/drops/DropItem.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "protocol/block_21xxx.pb.h"
@@ -145,7 +145,7 @@ void AutoRealize::set_ClickMove(bool v) {
 }
 
 bool AutoRealize::IsPickingUp() const {
-    const std::shared_ptr<DropItem> drop = m_CurrentDropTarget.lock();
+    const DropItems::DropItem* drop = m_CurrentDropTarget.Get();
     return drop && !drop->IsSend() && !drop->PickOver();
 }
 
@@ -166,7 +166,7 @@ void AutoRealize::ScenceChangeBeginAutoFight(bool bAuto, float ftourRang) {
     role->SetAutoMove();
     if (!bAuto) {
         role->Stop();
-        m_CurrentDropTarget.reset();
+        m_CurrentDropTarget.Reset();
     } else if (m_bAutoMove) {
         StopFindWay();
         role->Stop();
@@ -198,7 +198,7 @@ void AutoRealize::AutoFight() {
             if (IsPickingUp()) {
                 if (m_bAutoMove)
                     return;
-                BeginFindWay(AutoTarget(CurrentMapId(), m_CurrentDropTarget.lock()->Pos()));
+                BeginFindWay(AutoTarget(CurrentMapId(), m_CurrentDropTarget->Pos()));
                 return;
             }
             if (AutoPickUp())
@@ -289,15 +289,16 @@ void AutoRealize::CheckDemonStation() {
         task->taskId);
 }
 
-std::shared_ptr<DropItem> AutoRealize::CheckDropItems(bool OnlyCheck) {
+DropItems::DropItem* AutoRealize::CheckDropItems(bool OnlyCheck) {
     tempDistance = kDropSearchRange + 0.1f;
     m_DropItemTargetsPos.clear();
     MainCharacterController* role = Role();
-    if (!role || !DropItemManager::HasInstance() || DropItemManager::instance().Dic.size() == 0)
+    if (!role || !DropItemManager::HasInstance() || DropItemManager::instance().Dic().size() == 0)
         return nullptr;
     const Engine::Vector3 pos = role->transform()->position();
-    std::shared_ptr<DropItem> best;
-    for (const auto& [id, drop] : DropItemManager::instance().Dic) {
+    DropItems::DropItem* best = nullptr;
+    for (const auto& [id, ref] : DropItemManager::instance().Dic()) {
+        DropItems::DropItem* drop = ref.Get();
         if (!drop)
             continue;
         const float d = Engine::Vector3::Distance(pos, drop->Pos());
@@ -317,7 +318,7 @@ std::shared_ptr<DropItem> AutoRealize::CheckDropItems(bool OnlyCheck) {
 }
 
 bool AutoRealize::AutoPickUp() {
-    const std::shared_ptr<DropItem> drop = CheckDropItems(false);
+    DropItems::DropItem* drop = CheckDropItems(false);
     if (!drop) {
         m_TargetDeathTime = 0;
         if (m_bAutoMove) {
@@ -333,7 +334,7 @@ bool AutoRealize::AutoPickUp() {
 }
 
 void AutoRealize::MarkDropDone() {
-    if (const std::shared_ptr<DropItem> drop = m_CurrentDropTarget.lock())
+    if (DropItems::DropItem* drop = m_CurrentDropTarget.Get())
         drop->set_PickOver(true);
 }
 
@@ -815,7 +816,7 @@ void AutoRealize::ResetForNewRole() {
     bFindWay = false;
     m_DropItemTargetsPos.clear();
     tempDistance = kDropSearchRange + 0.1f;
-    m_CurrentDropTarget.reset();
+    m_CurrentDropTarget.Reset();
 }
 
 }  // namespace RoleAutoAction

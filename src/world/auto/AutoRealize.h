@@ -16,7 +16,9 @@
 class Item;
 class MainCharacterController;
 class MessageCharacterController;
+namespace DropItems {
 class DropItem;
+}
 class Skill;
 struct PortalInfo;
 class PortalXmlConfig;
@@ -147,15 +149,15 @@ public:
     bool bFindWay = false;
     // Maps the current portal search has searched in full without finding the target.
     std::unordered_set<std::int32_t> m_deadEnds;
-    std::vector<std::weak_ptr<DropItem>> m_DropItemTargetsPos;
+    std::vector<Engine::Ref<DropItems::DropItem>> m_DropItemTargetsPos;
     float tempDistance = 15.1f;
-    std::weak_ptr<DropItem> m_CurrentDropTarget;
+    Engine::Ref<DropItems::DropItem> m_CurrentDropTarget;
 
     // The radius within which a drop picks itself up: auto fight leaves those to it.
     static constexpr float kSelfPickDistance = 0.8f;
 
     // The drop search: the best drop to walk to (the first remaining one with `OnlyCheck`).
-    std::shared_ptr<DropItem> CheckDropItems(bool OnlyCheck);
+    DropItems::DropItem* CheckDropItems(bool OnlyCheck);
     // Starts a walk to the best drop; false when there is none.
     bool AutoPickUp();
     // A weapon-soul task made ready by the task run: walks to its hand-in NPC and talks to it.

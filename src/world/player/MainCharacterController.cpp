@@ -20,7 +20,6 @@
 #include "core/GameGlobalData.h"
 #include "core/resources/GameUnitCreater.h"
 #include "helpers/GameHelpers.h"
-#include "items/DropItem.h"
 #include "platform/BoxCollider.h"
 #include "platform/Collider.h"
 #include "platform/Layers.h"
@@ -234,10 +233,6 @@ void MainCharacterController::OnDestroy() {
 void MainCharacterController::OnUpdate() {
     AutoRealize::instance().Update();
     RealFindWayUpdate();
-    // The drops on the ground ask for their own pick-up as the player comes near.
-    if (DropItemManager::HasInstance())
-        DropItemManager::instance().LateUpdate(transform()->position(),
-                                               !m_dead && !IsState(CharacterStateType::DEAD_STATE));
 }
 
 void MainCharacterController::OnFixedUpdate() {

@@ -1,7 +1,7 @@
 #include "world/scene/SceneServices.h"
 
 #include "config/IXmlCofig.h"
-#include "items/DropItem.h"
+#include "items/drops/DropItem.h"
 #include "platform/Singletons.h"
 #include "ui/framework/UIManager.h"
 #include "world/auto/AutoRealize.h"

@@ -4,7 +4,7 @@
 #include "core/Finder.h"
 #include "core/GameGlobalData.h"
 #include "helpers/GameHelpers.h"
-#include "items/DropItem.h"
+#include "items/drops/DropItem.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/auto/AutoRealize.h"
 #include "world/auto/TaskAutoProcess.h"

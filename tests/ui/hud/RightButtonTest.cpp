@@ -5,7 +5,7 @@
 #include "config/ItemDefManager.h"
 #include "config/TableWriter.h"
 #include "instance/EndlessPurgatoryManager.h"
-#include "items/UIQuickItem.h"
+#include "items/windows/UIQuickItem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/GameDefaultSet.h"
+#include "app/LocallySaveFile.h"
 #include "app/SettingData.h"
 #include "app/WinMain.h"
 #include "config/ItemDefManager.h"
@@ -19,7 +20,7 @@
 #include "core/TimeTaskManager.h"
 #include "core/resources/GameUnitCreater.h"
 #include "helpers/HelpersTestSupport.h"
-#include "items/DropItem.h"
+#include "items/drops/DropItem.h"
 #include "platform/Camera.h"
 #include "platform/NavMesh.h"
 #include "platform/Quaternion.h"
@@ -104,6 +105,8 @@ protected:
             row.SavePublicData(iw);
         }
         ItemDefManagerInstance::instance().LoadBytes(iw.Take());
+        // A new account: every pick-up switch is on.
+        LocallySaveFile::instance().GetAcc("tester");
         // No target died yet.
         Auto().m_TargetDeathTime = -10;
     }
@@ -182,8 +185,8 @@ TEST_F(AutoRealizeTest, DropSearch_WalksToDropsBeyondSelfPickDistanceOnly) {
     for (const Case c : {Case{0.9f, true}, Case{0.7f, false}, Case{14.9f, true}, Case{15.5f, false}}) {
         DropItemManager::instance().Clear();
         Auto().StopFindWay();
-        Auto().m_CurrentDropTarget.reset();
-        DropItemManager::instance().Add(1, 1, {10 + c.distance, 0, 10});
+        Auto().m_CurrentDropTarget.Reset();
+        DropItemManager::instance().Add(1, {10 + c.distance, 0, 10}, 1, {0});
         EXPECT_EQ(Auto().AutoPickUp(), c.walked) << c.distance;
         EXPECT_EQ(Auto().AutoMoveState(), c.walked) << c.distance;
     }
@@ -191,12 +194,16 @@ TEST_F(AutoRealizeTest, DropSearch_WalksToDropsBeyondSelfPickDistanceOnly) {
 
 TEST_F(AutoRealizeTest, DropSearch_TakesTheNearestAndSkipsRequestedOnes) {
     DropItemManager& drops = DropItemManager::instance();
-    drops.Add(1, 1, {15, 0, 10});
-    auto requested = drops.Add(2, 1, {11, 0, 10});
-    requested->CheckPick({11, 0, 10.1f}, true);  // sends its own request
-    ASSERT_TRUE(requested->IsSend());
-    auto nearest = drops.Add(3, 1, {12, 0, 10});
-    EXPECT_EQ(Auto().CheckDropItems(false), nearest);
+    drops.Add(1, {15, 0, 10}, 1, {0});
+    drops.Add(2, {11, 0, 10}, 1, {0});
+    // The player stands on drop 2 for a few frames: it sends its own request.
+    unit->Info().m_pos = {11, 0, 10.1f};
+    for (int i = 0; i < 5; ++i)
+        Frame();
+    unit->Info().m_pos = {10, 0, 10};
+    ASSERT_TRUE(drops.Get(2)->IsSend());
+    drops.Add(3, {12, 0, 10}, 1, {0});
+    EXPECT_EQ(Auto().CheckDropItems(false), drops.Get(3));
     EXPECT_EQ(Auto().m_DropItemTargetsPos.size(), 2u);
     EXPECT_EQ(Sent(16001).size(), 1u);
 }
@@ -359,7 +366,7 @@ TEST_F(AutoRealizeTest, ReachTargetAutoFight_StartsAutoFightOnArrival) {
 
 TEST_F(AutoRealizeTest, TurningAutoFightOffForgetsTheDrop) {
     Auto().BeginAutoFight(true, 15);
-    DropItemManager::instance().Add(1, 1, {14, 0, 10});
+    DropItemManager::instance().Add(1, {14, 0, 10}, 1, {0});
     Frame();
     ASSERT_TRUE(Auto().IsPickingUp());
     Auto().BeginAutoFight(false, 15);

@@ -1,0 +1,28 @@
+#include "items/drops/DropProcessers.h"
+
+#include <vector>
+
+#include "core/Finder.h"
+#include "helpers/Vector3SCChange.h"
+#include "items/drops/DropItem.h"
+#include "world/auto/AutoPlayDriver.h"
+
+ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_look_info_item);
+ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_pick_up_item);
+
+namespace NetWorkMessage {
+
+void Processergs2c_look_info_item::process() {
+    const auto& msg = *m_ProtoObj;
+    std::vector<std::int64_t> owners(msg.owner_id().begin(), msg.owner_id().end());
+    DropItemManager::instance().Add(msg.id(), Vector3SCChange::S2C(msg.x(), msg.y(), 0), msg.item_data_id(),
+                                    std::move(owners));
+}
+
+void Processergs2c_pick_up_item::process() {
+    // A refusal leaves the drop where it is; the player may come back to it.
+    if (m_ProtoObj->ret_code() == 0 && DropItemManager::instance().Del(m_ProtoObj->item_id()))
+        ++AutoPlayTally::instance().pickUps;
+}
+
+}  // namespace NetWorkMessage

@@ -1,0 +1,58 @@
+#include "items/windows/UIPackage.h"
+
+#include <string>
+
+#include "helpers/GameHelpers.h"
+#include "items/windows/characterEquipPanel.h"
+#include "platform/ClassRegistry.h"
+#include "platform/Transform.h"
+#include "platform/ui/EventListener.h"
+#include "ui/framework/UIChatBroadcastEvent.h"
+#include "ui/framework/UIManager.h"
+
+const Engine::ClassInfo<UIPackage> UIPackage::s_class = Engine::ClassInfo<UIPackage>("UIPackage");
+
+void UIPackage::OnStart() {
+    Engine::Ref<UIPackage> self(this);
+    LoadLayout(Name, Name, [self](bool ok, Engine::SceneObject* layout) {
+        if (UIPackage* window = self.Get())
+            window->Loaded(ok, layout);
+    });
+}
+
+void UIPackage::Loaded(bool ok, Engine::SceneObject*) {
+    if (!ok)
+        return;
+    const std::string root = std::string(Name) + "(Clone)";
+    if (Engine::Transform* panel = transform()->Find(root + "/PackagePanel"))
+        m_equipPanel = panel->sceneObject()->GetComponent<characterEquipPanel>();
+    if (characterEquipPanel* panel = m_equipPanel.Get())
+        panel->OnShow(GameHelpers::instance().CURRENT_PACKAGELEFT);
+    SetPackage();
+    if (Engine::Transform* back = transform()->Find(root)) {
+        Engine::Ref<UIPackage> self(this);
+        Engine::UI::EventListener::Get(back->sceneObject())->onClick = [self](Engine::SceneObject*) {
+            UIPackage* window = self.Get();
+            if (!window)
+                return;
+            if (characterEquipPanel* panel = window->m_equipPanel.Get())
+                panel->OnHide();
+            UICBE::instance().OnEvent(ChatBroadcast::Chat_LeaveItem);
+            UIManager::instance().CloseUI<UIPackage>();
+        };
+    }
+}
+
+void UIPackage::SetPackage() {
+    if (GameHelpers::instance().CURRENT_PACKAGELEFT == ePackageLeftMenu::Menu_Chat)
+        transform()->set_localPosition({1, 1, 1});
+}
+
+void UIPackage::ShowPackage(ePackageLeftMenu menu) {
+    if (characterEquipPanel* panel = m_equipPanel.Get()) {
+        panel->OnShow(menu);
+        SetPackage();
+        return;
+    }
+    GameHelpers::instance().CURRENT_PACKAGELEFT = menu;
+}

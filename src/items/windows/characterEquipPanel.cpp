@@ -1,0 +1,266 @@
+#include "items/windows/characterEquipPanel.h"
+
+#include <string>
+
+#include "core/GameGlobalData.h"
+#include "helpers/GameHelpers.h"
+#include "items/ItemManager.h"
+#include "items/windows/ItemSelectedEffectManager.h"
+#include "items/windows/characterEquipItem.h"
+#include "platform/ClassRegistry.h"
+#include "platform/Transform.h"
+#include "platform/ui/EventListener.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Toggle.h"
+#include "ui/framework/UIEventManager.h"
+#include "world/player/PlayerData.h"
+
+const Engine::ClassInfo<characterEquipPanel> characterEquipPanel::s_class =
+    Engine::ClassInfo<characterEquipPanel>("characterEquipPanel")
+        .Field("m_Grid", &characterEquipPanel::m_Grid)
+        .Field("m_Box", &characterEquipPanel::m_Box)
+        .Field("m_EquipItem", &characterEquipPanel::m_EquipItem)
+        .Field("m_AllItemBtn", &characterEquipPanel::m_AllItemBtn)
+        .Field("m_EquipItemBtn", &characterEquipPanel::m_EquipItemBtn)
+        .Field("m_MaterialItemBtn", &characterEquipPanel::m_MaterialItemBtn)
+        .Field("m_EquipItemSelectedEffect", &characterEquipPanel::m_EquipItemSelectedEffect)
+        .Field("m_ScrollView", &characterEquipPanel::m_ScrollView)
+        .Field("m_Top", &characterEquipPanel::m_Top)
+        .Field("isBag", &characterEquipPanel::isBag)
+        .Method("AllItemBtnCallBack", &characterEquipPanel::AllItemBtnCallBack)
+        .Method("EquipItemBtnCallBack", &characterEquipPanel::EquipItemBtnCallBack)
+        .Method("MaterialItemBtnCallBack", &characterEquipPanel::MaterialItemBtnCallBack);
+
+namespace {
+
+ItemManager& Bag() {
+    return GameGlobalData::instance().playerData().m_items;
+}
+
+}  // namespace
+
+void characterEquipPanel::OnCreate() {
+    m_dic.reserve(static_cast<std::size_t>(MaxEquipItem));
+}
+
+void characterEquipPanel::Subscribe(bool on) {
+    UIEventManager& ui = UIEM::instance();
+    if (on) {
+        ui.AddEvent(UIEventEnum::MainPlayerBagList, this, &characterEquipPanel::OnBagList);
+        ui.AddEvent(UIEventEnum::MainPlayerBagAdd, this, &characterEquipPanel::OnBagAdd);
+        ui.AddEvent(UIEventEnum::MainPlayerBagRemove, this, &characterEquipPanel::OnBagRemove);
+        ui.AddEvent(UIEventEnum::MainPlayerBagChange, this, &characterEquipPanel::OnBagChange);
+        ui.AddEvent(UIEventEnum::UnlockPackage, this, &characterEquipPanel::OnUnlock);
+    } else {
+        ui.RemoveEvent(UIEventEnum::MainPlayerBagList, this, &characterEquipPanel::OnBagList);
+        ui.RemoveEvent(UIEventEnum::MainPlayerBagAdd, this, &characterEquipPanel::OnBagAdd);
+        ui.RemoveEvent(UIEventEnum::MainPlayerBagRemove, this, &characterEquipPanel::OnBagRemove);
+        ui.RemoveEvent(UIEventEnum::MainPlayerBagChange, this, &characterEquipPanel::OnBagChange);
+        ui.RemoveEvent(UIEventEnum::UnlockPackage, this, &characterEquipPanel::OnUnlock);
+    }
+    m_subscribed = on;
+}
+
+void characterEquipPanel::OnStart() {
+    m_BoxArray.assign(static_cast<std::size_t>(MaxTable), {});
+    Subscribe(true);
+    Engine::Ref<characterEquipPanel> self(this);
+    const auto bindTab = [self](const Engine::Ref<Engine::UI::Toggle>& tab,
+                                void (characterEquipPanel::*handler)()) {
+        if (Engine::UI::Toggle* toggle = tab.Get())
+            Engine::UI::EventListener::Get(toggle->sceneObject())->onClick = [self,
+                                                                              handler](Engine::SceneObject*) {
+                if (characterEquipPanel* panel = self.Get())
+                    (panel->*handler)();
+            };
+    };
+    bindTab(m_AllItemBtn, &characterEquipPanel::AllItemBtnCallBack);
+    bindTab(m_EquipItemBtn, &characterEquipPanel::EquipItemBtnCallBack);
+    bindTab(m_MaterialItemBtn, &characterEquipPanel::MaterialItemBtnCallBack);
+    CurGrid = Bag().CurGridNum;
+    ItemSelectedEffectManager::instance().BindUI(m_EquipItemSelectedEffect.Get());
+    StartRoutine(Build());
+    SetToggleLabel(m_AllItemBtn.Get());
+    b_Init = true;
+}
+
+Engine::Routine characterEquipPanel::Build() {
+    InitBox(1);
+    co_await Engine::NextFrame{};
+    PackageListRef();
+}
+
+void characterEquipPanel::InitBox(int t) {
+    Engine::SceneObject* box = m_Box.Get();
+    Engine::SceneObject* grid = m_Grid.Get();
+    characterEquipItem* cellTemplate = m_EquipItem.Get();
+    if (!box || !grid || !cellTemplate || !m_dic.empty())
+        return;
+    Engine::SceneObject* page = Engine::SceneObject::Instantiate(*box, grid->transform());
+    page->transform()->set_localPosition({0, 160, 0});
+    page->transform()->set_localScale({1, 1, 1});
+    page->set_name(std::string(BOX_NAME) + std::to_string(t));
+    page->set_active(true);
+    m_BoxArray[static_cast<std::size_t>(t - 1)] = page;
+    for (int i = 0; i < MaxEquipItem; ++i) {
+        Engine::SceneObject* o =
+            Engine::SceneObject::Instantiate(*cellTemplate->sceneObject(), page->transform());
+        o->set_name(std::string(PACKAG_NAME) + std::to_string(i + MaxEquipItem * (t - 1)));
+        o->transform()->set_localPosition({0, 0, 0});
+        o->transform()->set_localScale({1, 1, 1});
+        o->set_active(true);
+        characterEquipItem* cell = o->GetComponent<characterEquipItem>();
+        if (i >= CurGrid)
+            cell->Lock(true);
+        m_dic.emplace_back(cell);
+    }
+}
+
+void characterEquipPanel::AllItemBtnCallBack() {
+    SetToggleLabel(m_AllItemBtn.Get());
+}
+
+void characterEquipPanel::EquipItemBtnCallBack() {
+    SetToggleLabel(m_EquipItemBtn.Get());
+}
+
+void characterEquipPanel::MaterialItemBtnCallBack() {
+    SetToggleLabel(m_MaterialItemBtn.Get());
+}
+
+void characterEquipPanel::SetToggleLabel(Engine::UI::Toggle* toggle) {
+    for (const auto& t : {m_AllItemBtn, m_EquipItemBtn, m_MaterialItemBtn})
+        if (Engine::UI::Toggle* each = t.Get())
+            each->Set(false, false);
+    if (toggle) {
+        const std::string& name = toggle->sceneObject()->name();
+        if (m_AllItemBtn && name == m_AllItemBtn->sceneObject()->name()) {
+            m_CurrentType = eItemType::ALL_ITEM;
+        } else if (m_EquipItemBtn && name == m_EquipItemBtn->sceneObject()->name()) {
+            m_CurrentType = eItemType::EQUIP_ITEM;
+        } else if (m_MaterialItemBtn && name == m_MaterialItemBtn->sceneObject()->name()) {
+            m_CurrentType = eItemType::EXPEND_ITEM;
+        }
+        toggle->Set(true, false);
+    } else {
+        m_CurrentType = eItemType::ALL_ITEM;
+    }
+    PackageListRef();
+}
+
+void characterEquipPanel::PackageListRef() {
+    m_CurrentTable = 1;
+    if (m_dic.empty())
+        return;
+    RefPackageByTable();
+    if (Engine::UI::ScrollView* view = m_ScrollView.Get())
+        view->ResetPosition();
+}
+
+std::vector<std::shared_ptr<Item>> characterEquipPanel::List() const {
+    const ItemManager& bag = Bag();
+    std::vector<std::shared_ptr<Item>> list;
+    switch (m_CurrentType) {
+        case eItemType::EQUIP_ITEM:
+            for (eItemType type : {eItemType::EQUIP_ITEM, eItemType::WING_SUIT, eItemType::BA_EQUIP,
+                                   eItemType::LunHui_EQUIP}) {
+                const auto part = bag.GetPackageTypeItem(type);
+                list.insert(list.end(), part.begin(), part.end());
+            }
+            break;
+        case eItemType::EXPEND_ITEM:
+            list = bag.GetPackageTypeItem(eItemType::GEM_ITEM, eItemType::EQUIP_ITEM, eItemType::WING_SUIT,
+                                          eItemType::BA_EQUIP, eItemType::LunHui_EQUIP);
+            break;
+        default:
+            for (const auto& [key, item] : bag.PackageItems)
+                if (item)
+                    list.push_back(item);
+            break;
+    }
+    return list;
+}
+
+void characterEquipPanel::RefPackageByTable() {
+    ItemSelectedEffectManager::instance().HideUI();
+    const std::vector<std::shared_ptr<Item>> list = List();
+    const int last = MaxEquipItem * m_CurrentTable - 1;
+    for (int i = 0; i < static_cast<int>(m_dic.size()) && i <= last; ++i) {
+        characterEquipItem* cell = m_dic[static_cast<std::size_t>(i)].Get();
+        if (!cell)
+            continue;
+        if (i < static_cast<int>(list.size())) {
+            cell->SetData(list[static_cast<std::size_t>(i)], true, false, false);
+        } else {
+            cell->RemoveData();
+            cell->Lock(i >= CurGrid);
+        }
+    }
+}
+
+void characterEquipPanel::OnBagList() {
+    PackageListRef();
+}
+
+void characterEquipPanel::OnBagAdd(std::shared_ptr<Item>) {
+    PackageListRef();
+}
+
+void characterEquipPanel::OnBagRemove(std::int32_t slot) {
+    for (const auto& ref : m_dic)
+        if (characterEquipItem* cell = ref.Get())
+            if (cell->m_CurrentItem && cell->m_CurrentItem->PackagePos == slot)
+                cell->RemoveData();
+}
+
+void characterEquipPanel::OnBagChange(std::shared_ptr<Item> item) {
+    if (!item)
+        return;
+    for (const auto& ref : m_dic)
+        if (characterEquipItem* cell = ref.Get())
+            if (cell->m_CurrentItem && cell->m_CurrentItem->PackagePos == item->PackagePos) {
+                cell->SetData(item, true, false, false);
+                return;
+            }
+}
+
+void characterEquipPanel::OnUnlock(std::int32_t) {
+    CurGrid = Bag().CurGridNum;
+    PackageListRef();
+}
+
+void characterEquipPanel::OnShow(ePackageLeftMenu type) {
+    GameHelpers::instance().CURRENT_PACKAGELEFT = type;
+    if (Engine::SceneObject* top = m_Top.Get()) {
+        if (type == ePackageLeftMenu::Menu_Chat)
+            top->set_active(false);
+        else if (type == ePackageLeftMenu::Menu_Character)
+            top->set_active(true);
+    }
+    if (b_Init)
+        m_CurrentTable = 1;
+    sceneObject()->set_active(true);
+    SetToggleLabel(m_AllItemBtn.Get());
+}
+
+void characterEquipPanel::OnHide() {
+    if (Engine::UI::ScrollView* view = m_ScrollView.Get())
+        view->ResetPosition();
+    sceneObject()->set_active(false);
+}
+
+void characterEquipPanel::OnEnable() {
+    if (isBag)
+        PackageListRef();
+    else if (Engine::SceneObject* effect = m_EquipItemSelectedEffect.Get())
+        ItemSelectedEffectManager::instance().BindUI(effect);
+}
+
+void characterEquipPanel::OnDestroy() {
+    if (m_subscribed)
+        Subscribe(false);
+    // The next grid binds its own highlight.
+    if (ItemSelectedEffectManager::HasInstance())
+        ItemSelectedEffectManager::instance().Destroy();
+    b_Init = false;
+}

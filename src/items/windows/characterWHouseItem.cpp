@@ -1,0 +1,205 @@
+#include "items/windows/characterWHouseItem.h"
+
+#include <string>
+
+#include "app/net/MapServer.h"
+#include "core/DebugHelper.h"
+#include "core/GameGlobalData.h"
+#include "helpers/Format.h"
+#include "helpers/GameHelpers.h"
+#include "helpers/UIHelper.h"
+#include "items/ItemManager.h"
+#include "items/windows/InventoryPanel.h"
+#include "items/windows/ItemCellRules.h"
+#include "platform/ClassRegistry.h"
+#include "platform/Transform.h"
+#include "platform/ui/EventListener.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "protocol/block_16xxx.pb.h"
+#include "ui/framework/UIEventManager.h"
+#include "ui/framework/UIManager.h"
+#include "ui/widgets/UICommonHint.h"
+#include "world/player/PlayerData.h"
+
+const Engine::ClassInfo<characterWHouseItem> characterWHouseItem::s_class =
+    Engine::ClassInfo<characterWHouseItem>("characterWHouseItem")
+        .Field("m_icon", &characterWHouseItem::m_icon)
+        .Field("m_num", &characterWHouseItem::m_num)
+        .Field("m_qua", &characterWHouseItem::m_qua)
+        .Field("m_mark", &characterWHouseItem::m_mark)
+        .Field("m_markLab", &characterWHouseItem::m_markLab)
+        .Field("m_bind", &characterWHouseItem::m_bind)
+        .Field("m_mask", &characterWHouseItem::m_mask)
+        .Field("m_levelBg", &characterWHouseItem::m_levelBg)
+        .Method("UnLock", &characterWHouseItem::UnLock);
+
+namespace {
+
+constexpr int kEquipItem = 3;
+
+template <class W>
+void ShowWidget(const Engine::Ref<W>& w, bool on) {
+    if (W* widget = w.Get())
+        widget->sceneObject()->set_active(on);
+}
+
+void Show(const Engine::Ref<Engine::SceneObject>& o, bool on) {
+    if (Engine::SceneObject* object = o.Get())
+        object->set_active(on);
+}
+
+}  // namespace
+
+void characterWHouseItem::OnCreate() {
+    if (Engine::UI::Label* num = m_num.Get())
+        num->set_text("");
+}
+
+void characterWHouseItem::SetData(std::shared_ptr<Item> item, eShowGoodTipsType type) {
+    sceneObject()->set_active(true);
+    mEquipType = type;
+    if (!item) {
+        RemoveData();
+        return;
+    }
+    if (Engine::UI::Sprite* bg = m_levelBg.Get())
+        bg->set_spriteName(GameHelpers::GetStrengthBgSprite(*item));
+    m_CurrentItem = item;
+    if (Engine::UI::Sprite* icon = m_icon.Get())
+        icon->set_spriteName(item->Icon);
+    ShowWidget(m_markLab, false);
+    ShowWidget(m_mark, false);
+    SetNum(item->number);
+    SetQuality(item->Quality);
+    if (item->ItemType == kEquipItem)
+        SetEquipMark(*item);
+    Show(m_bind, item->Bind == 1);
+    CreateBox();
+    if (Engine::UI::Sprite* icon = m_icon.Get()) {
+        Engine::Ref<characterWHouseItem> self(this);
+        Engine::UI::EventListener::Get(icon->sceneObject())->onClick = [self](Engine::SceneObject*) {
+            if (characterWHouseItem* cell = self.Get())
+                cell->ItemCallBackHandler();
+        };
+    }
+    Show(m_mask, ItemCellRules::CannotUse(*item));
+}
+
+void characterWHouseItem::SetEquipMark(const Item& item) {
+    if (Engine::UI::Label* lab = m_markLab.Get()) {
+        const bool strong = item.Level >= 1;
+        lab->set_text(strong ? "+" + std::to_string(item.Level) : std::string());
+        lab->sceneObject()->set_active(strong);
+    }
+    // The better-equipment arrow needs the items' combat powers, which the item model does not
+    // give yet: no arrow rather than a wrong one.
+    if (Engine::UI::Sprite* mark = m_mark.Get())
+        mark->set_spriteName("");
+}
+
+void characterWHouseItem::RemoveData() {
+    if (Engine::UI::Sprite* icon = m_icon.Get())
+        icon->set_spriteName("");
+    if (Engine::UI::Label* num = m_num.Get())
+        num->set_text("");
+    ShowWidget(m_qua, false);
+    ShowWidget(m_mark, false);
+    ShowWidget(m_markLab, false);
+    Show(m_mask, false);
+    Show(m_bind, false);
+    m_CurrentItem.reset();
+    if (Engine::UI::Sprite* icon = m_icon.Get()) {
+        Engine::UI::EventListener* listener = Engine::UI::EventListener::Get(icon->sceneObject());
+        listener->onClick = nullptr;
+        listener->onDrag = nullptr;
+        listener->onPress = nullptr;
+    }
+}
+
+void characterWHouseItem::SetNum(int number) {
+    if (Engine::UI::Label* num = m_num.Get())
+        num->set_text(ItemCellRules::CountText(number));
+}
+
+void characterWHouseItem::SetQuality(int quality) {
+    if (Engine::UI::Sprite* qua = m_qua.Get()) {
+        qua->sceneObject()->set_active(true);
+        qua->set_spriteName(GameHelpers::instance().GetQualityIconName(quality));
+    }
+}
+
+void characterWHouseItem::CreateBox() {
+    Engine::UI::Sprite* icon = m_icon.Get();
+    if (!icon)
+        return;
+    Engine::BoxCollider* box = m_box.Get();
+    if (!box)
+        box = icon->sceneObject()->GetComponent<Engine::BoxCollider>();
+    if (!box)
+        box = icon->sceneObject()->AddComponent<Engine::BoxCollider>();
+    m_box = box;
+    box->set_enabled(true);
+    box->set_size({100, 100, 0});
+    box->set_center({0, 0, 0});
+}
+
+void characterWHouseItem::ItemCallBackHandler() {
+    const std::shared_ptr<Item> item = m_CurrentItem;
+    if (!item)
+        return;
+    if (mEquipType == eShowGoodTipsType::SHOW_SHENQIPUT) {
+        UIEM::instance().OnEvent(UIEventEnum::Artifact_EquipPut, item);
+        return;
+    }
+    if (UIGoodsTips* tips = UIManager::instance().OpenUI<UIGoodsTips>())
+        tips->ShowGoodsTips(mEquipType, item, false);
+    if (mEquipType == eShowGoodTipsType::SHOW_LOTTERYWHGET)
+        InventoryPanel::selectWhouseItem = this;
+}
+
+void characterWHouseItem::UnLock() {
+    ItemManager& bag = GameGlobalData::instance().playerData().m_items;
+    if (bag.CurGridNum >= GameHelpers::MAX_PACKAGE) {
+        UIEM::instance().OnEvent(UIEventEnum::NewMessage, GameHelpers::GetLanguageString(800020));
+        return;
+    }
+    GameHelpers& helpers = GameHelpers::instance();
+    const std::vector<std::int32_t>& gold = helpers.openBagGold();
+    const std::vector<std::int32_t>& levels = helpers.openBagLv();
+    const int step = (bag.CurGridNum - 50) / 5;
+    if (bag.CurGridNum < 50 || step >= static_cast<int>(gold.size()) ||
+        step >= static_cast<int>(levels.size())) {
+        if (DebugHelper::m_debugError)
+            DebugHelper::LogError(DebugTypeEnum::RunningLog,
+                                  "no bag unlock price for " + std::to_string(bag.CurGridNum) + " cells");
+        return;
+    }
+    const std::int32_t price = gold[static_cast<std::size_t>(step)];
+    const std::int32_t level = levels[static_cast<std::size_t>(step)];
+    UICommonHint* hint = UIManager::instance().OpenUI<UICommonHint>();
+    if (!hint)
+        return;
+    hint->SetHint(
+        HintType::Both | HintType::Text, Format(GameHelpers::Language(902301), price, level),
+        UIHelper::GetCancalWord(), [] { UIManager::instance().CloseUI<UICommonHint>(); },
+        UIHelper::GetOkWord(),
+        [price, level] {
+            UIManager::instance().CloseUI<UICommonHint>();
+            const PlayerData& player = GameGlobalData::instance().playerData();
+            if (player.m_info.m_level < level && player.m_gold < price) {
+                UIHelper::ShowNoGold();
+                return;
+            }
+            const ProtoNetWorkMessage::c2gs_open_bag request;
+            MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_open_bag);
+        });
+}
+
+characterWHouseItem* characterWHouseItem::CreateWhouseItem() {
+    Engine::SceneObject* copy = Engine::SceneObject::Instantiate(*sceneObject(), transform()->parent());
+    copy->set_layer(sceneObject()->layer());
+    copy->transform()->set_localScale(transform()->localScale());
+    copy->transform()->set_localPosition(transform()->localPosition());
+    return copy->GetComponent<characterWHouseItem>();
+}

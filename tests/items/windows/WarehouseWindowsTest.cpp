@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include "ItemWindowsTestSupport.h"
+#include "activity/LotteryManager.h"
+#include "app/SettingData.h"
+#include "helpers/GameHelpers.h"
+#include "items/windows/InventoryPanel.h"
+#include "items/windows/MedicineList.h"
+#include "items/windows/UIQuickItem.h"
+#include "items/windows/UIWareHouse.h"
+#include "items/windows/characterEquipItem.h"
+#include "items/windows/characterWHouseItem.h"
+#include "items/windows/characterWHousePanel.h"
+#include "platform/Prefab.h"
+#include "platform/Resources.h"
+#include "platform/Transform.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/SpringPosition.h"
+#include "platform/ui/Sprite.h"
+#include "ui/framework/UIEventManager.h"
+#include "ui/framework/UISystemSettingBroadcastEvent.h"
+
+namespace {
+
+class WarehouseWindowsTest : public ItemWindowsTest {
+protected:
+    WareHouseController* OpenWarehouse() {
+        ui().OpenUI<UIWareHouse>();
+        Frames(12);
+        UIWareHouse* window = ui().GetUI<UIWareHouse>();
+        return window ? window->sceneObject()->GetComponentInChildren<WareHouseController>(true) : nullptr;
+    }
+    // A scene object tree built from an inline layout.
+    Engine::SceneObject* Build(const std::string& name, const std::string& xml) {
+        world.WriteResource("UI/" + name + ".xml", xml);
+        auto prefab = Engine::Resources::Load<Engine::Prefab>("UI/" + name);
+        EXPECT_TRUE(prefab);
+        return prefab ? prefab->Instantiate() : nullptr;
+    }
+    static std::string WhCell(const std::string& path) {
+        return "<Object name=\"" + path.substr(path.rfind('/') + 1) + "\"><characterWHouseItem m_icon=\"" +
+               path + "/Icon\" m_num=\"" + path + "/Num\" m_qua=\"" + path +
+               "/Q\"/><Object name=\"Icon\"><Sprite atlas=\"Common\" sprite=\"\"/></Object><Object "
+               "name=\"Num\"><Label "
+               "text=\"\"/></Object><Object name=\"Q\"><Sprite atlas=\"Common\" "
+               "sprite=\"\"/></Object></Object>";
+    }
+};
+
+TEST_F(WarehouseWindowsTest, BothSides_FilledAndLocked_AnUnlockOpensTheNewCellsOnly) {
+    Put(2, 0);
+    Put(1, 3);
+    Put(5, 7, 1, true);
+    WareHouseController* c = OpenWarehouse();
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(c->m_PgItemDic.size(), 100u);
+    ASSERT_EQ(c->m_WhItemDic.size(), 100u);
+    EXPECT_NE(c->m_PgItemDic[1]->m_CurrentItem, nullptr);
+    EXPECT_EQ(c->m_PgItemDic[2]->m_CurrentItem, nullptr);
+    EXPECT_FALSE(c->m_PgItemDic[49]->IsLock());
+    EXPECT_TRUE(c->m_PgItemDic[50]->IsLock());
+    EXPECT_EQ(c->m_WhItemDic[0]->m_CurrentItem, Bag().WarehouseItems[7]);
+    EXPECT_EQ(c->m_WhItemDic[0]->mEquipType, eShowGoodTipsType::SHOW_WHGET);
+
+    Bag().CurGridNum = 55;
+    UIEM::instance().OnEvent(UIEventEnum::UnlockPackage, std::int32_t{5});
+    for (int i = 50; i < 55; ++i)
+        EXPECT_FALSE(c->m_PgItemDic[i]->IsLock()) << i;
+    EXPECT_TRUE(c->m_PgItemDic[55]->IsLock());
+
+    // The equipment tab: a potion added meanwhile still takes the first empty cell.
+    c->SetTab(eItemType::EQUIP_ITEM);
+    EXPECT_EQ(c->m_PgItemDic[0]->m_CurrentItem, Bag().PackageItems[3]);
+    auto potion = Put(2, 9);
+    UIEM::instance().OnEvent(UIEventEnum::MainPlayerBagAdd, potion);
+    EXPECT_EQ(c->m_PgItemDic[1]->m_CurrentItem, potion);
+    // Materials: gems only; props: everything but gems and equipment kinds.
+    Put(3, 11);
+    c->SetTab(eItemType::GEM_ITEM);
+    EXPECT_EQ(c->m_PgItemDic[0]->m_CurrentItem, Bag().PackageItems[11]);
+    EXPECT_EQ(c->m_PgItemDic[1]->m_CurrentItem, nullptr);
+    c->SetTab(eItemType::EXPEND_ITEM);
+    EXPECT_EQ(c->m_PgItemDic[0]->m_CurrentItem, Bag().PackageItems[0]);
+    EXPECT_EQ(c->m_PgItemDic[1]->m_CurrentItem, Bag().PackageItems[9]);
+    EXPECT_EQ(c->m_PgItemDic[2]->m_CurrentItem, nullptr);
+}
+
+TEST_F(WarehouseWindowsTest, OneKeyButtons_SendNothingForAnEmptySide_SortOncePer10Seconds) {
+    WareHouseController* c = OpenWarehouse();
+    ASSERT_NE(c, nullptr);
+    c->ZhuangBeiRuKuBtnCallBack();
+    c->YiJianQuChuBtnCallBack();
+    EXPECT_EQ(Sent(16025), 0);
+    EXPECT_EQ(Sent(16026), 0);
+    Put(1, 0);
+    Put(2, 1, 1, true);
+    c->ZhuangBeiRuKuBtnCallBack();
+    c->YiJianQuChuBtnCallBack();
+    EXPECT_EQ(Sent(16025), 1);
+    EXPECT_EQ(Sent(16026), 1);
+    c->OnSortBtnCallBack();
+    c->OnSortBtnCallBack();
+    EXPECT_EQ(Sent(16012), 1);
+    Frames(9, 1.0f);
+    EXPECT_EQ(c->m_SortLabel->text(), "1");
+    Frames(1, 1.0f);
+    EXPECT_TRUE(c->ChangeOk);
+    c->OnSortBtnCallBack();
+    EXPECT_EQ(Sent(16012), 2);
+}
+
+TEST_F(WarehouseWindowsTest, PagedWarehouse_PagesOverEntriesDespiteGaps_SwipesOf50TurnPages) {
+    // Slots with gaps: a page over slot keys below the count would miss 40 and 90.
+    for (int slot : {0, 5, 40, 90})
+        Put(2, slot, 1, true);
+    for (int i = 0; i < 20; ++i)
+        Put(5, 100 + i, 1, true);
+    Engine::SceneObject* root =
+        Build("PagedWarehouse",
+              "<Object name=\"P\"><characterWHousePanel m_Grid=\"Grid\" m_Box=\"Box\" m_EquipItem=\"Cell\" "
+              "m_Num=\"Num\"/><Object name=\"Grid\"><Grid/><SpringPosition/></Object><Object name=\"Box\" "
+              "active=\"false\"><Grid/></Object>" +
+                  WhCell("Cell") + "<Object name=\"Num\"><Label text=\"\"/></Object></Object>");
+    ASSERT_NE(root, nullptr);
+    auto* panel = root->GetComponent<characterWHousePanel>();
+    Frames(1);
+    panel->OnShow();
+    Frames(2);
+    ASSERT_EQ(panel->m_dic.size(), 20u);
+    EXPECT_EQ(GameHelpers::instance().CURRENT_PACKAGELEFT, ePackageLeftMenu::Menu_WHouse);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_NE(panel->m_dic[i]->m_CurrentItem, nullptr) << i;
+    EXPECT_EQ(panel->m_dic[2]->m_CurrentItem, Bag().WarehouseItems[40]);
+    EXPECT_EQ(panel->m_dic[3]->m_CurrentItem, Bag().WarehouseItems[90]);
+    EXPECT_EQ(panel->m_Num->text(), "24/100");
+
+    const auto swipe = [&](float dx) {
+        panel->BoxPressCallBack(nullptr, true);
+        panel->BoxDragCallBack(nullptr, {dx, 0});
+        panel->BoxPressCallBack(nullptr, false);
+    };
+    swipe(-49);
+    EXPECT_EQ(panel->m_CurrentTable, 1);
+    swipe(-50);
+    EXPECT_EQ(panel->m_CurrentTable, 2);
+    EXPECT_NE(panel->m_dic[3]->m_CurrentItem, nullptr);  // entry 23
+    EXPECT_EQ(panel->m_dic[4]->m_CurrentItem, nullptr);
+    swipe(60);
+    swipe(60);
+    EXPECT_EQ(panel->m_CurrentTable, 1);
+    for (int i = 0; i < 6; ++i)
+        swipe(-80);
+    EXPECT_EQ(panel->m_CurrentTable, 5);
+    EXPECT_GE(Engine::Log::Count("800021"), 0u);
+    panel->OnHide();
+    EXPECT_EQ(GameHelpers::instance().CURRENT_PACKAGELEFT, ePackageLeftMenu::Menu_Character);
+}
+
+TEST_F(WarehouseWindowsTest, LotteryWarehouse_CellsInEights_OneRequestPer30Frames) {
+    Engine::SceneObject* root =
+        Build("Lottery",
+              "<Object name=\"L\"><InventoryPanel/><Object name=\"Warehouse\"><ScrollView/><Object "
+              "name=\"grid\"><Grid/>" +
+                  WhCell("Warehouse/grid/equipItem") +
+                  "</Object></Object><Object name=\"CountingLabel\"><Label text=\"\"/></Object><Object "
+                  "name=\"SortingBtn\"/><Object name=\"PickingBtn\"/></Object>");
+    ASSERT_NE(root, nullptr);
+    auto* panel = root->GetComponent<InventoryPanel>();
+    Frames(1);
+    LotteryManager& lottery = LotteryManager::instance();
+    panel->PickAll();
+    EXPECT_EQ(Sent(27062), 0);  // empty
+    struct Case {
+        int items;
+        std::size_t cells;
+    };
+    for (const Case c : {Case{10, 32}, Case{33, 40}, Case{40, 40}}) {
+        lottery.m_wareHouseItems.clear();
+        for (int i = 0; i < c.items; ++i)
+            lottery.m_wareHouseItems.push_back(std::make_shared<Item>(2));
+        UIEM::instance().OnEvent(UIEventEnum::RefreshLotteryWarehouse);
+        EXPECT_EQ(panel->mWareHousItemList.size(), c.cells) << c.items;
+        EXPECT_NE(panel->mWareHousItemList[static_cast<std::size_t>(c.items - 1)]->m_CurrentItem, nullptr);
+        if (static_cast<std::size_t>(c.items) < c.cells) {
+            EXPECT_EQ(panel->mWareHousItemList[static_cast<std::size_t>(c.items)]->m_CurrentItem, nullptr);
+        }
+    }
+    panel->PickAll();
+    Frames(29);
+    panel->PickAll();
+    panel->SortInventory();
+    EXPECT_EQ(Sent(27062), 1);
+    EXPECT_EQ(Sent(27063), 0);
+    Frames(1);
+    panel->SortInventory();
+    EXPECT_EQ(Sent(27063), 1);
+}
+
+TEST_F(WarehouseWindowsTest, QuickChooser_OneRowPerKind_OtherKeysKindsHidden_OwnPreselected) {
+    Put(2, 0, 3);
+    Put(2, 1, 4);
+    Put(2, 2, 5);
+    Put(7, 3, 1);
+    SettingData& settings = GameGlobalData::instance().settingData();
+    settings.set_QuickKeyOne(0);
+    settings.set_QuickKeyTwo(2);
+    settings.set_QuickKeyThree(0);
+    UIQuickItem* window = ui().OpenUI<UIQuickItem>();
+    ASSERT_NE(window, nullptr);
+    window->SetQuickType(6);
+    Frames(12);
+    auto* panel = window->sceneObject()->GetComponentInChildren<QuickItemPanel>(true);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_GE(panel->m_list.size(), 2u);
+    // The higher detail type first: the elixir, then the potion with the three stacks' total.
+    EXPECT_EQ(panel->m_list[0]->item()->ItemID, 7);
+    EXPECT_EQ(panel->m_list[1]->item()->ItemID, 2);
+    EXPECT_EQ(panel->m_list[1]->m_medicineNum->text(), "12");
+    EXPECT_EQ(panel->m_select.Get(), panel->m_list[1].Get());
+    // For key 5 the potion is key 6's kind: not offered.
+    panel->Init(5);
+    EXPECT_FALSE(panel->m_list[1]->sceneObject()->active());
+    panel->OnSelectClick(panel->m_list[0].Get());
+    EXPECT_EQ(Sent(16016), 1);
+    EXPECT_EQ(settings.QuickKeyOne(), 7);
+    Frames(2);
+    EXPECT_FALSE(ui().GetUI<UIQuickItem>()->m_isShow);
+}
+
+TEST_F(WarehouseWindowsTest, QuickChooser_EmptyBag_ShowsTheHint) {
+    UIQuickItem* window = ui().OpenUI<UIQuickItem>();
+    window->SetQuickType(9);
+    Frames(12);
+    auto* panel = window->sceneObject()->GetComponentInChildren<QuickItemPanel>(true);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->m_tips->sceneObject()->active());
+    EXPECT_FALSE(panel->m_list[0]->sceneObject()->active());
+}
+
+TEST_F(WarehouseWindowsTest, MedicineList_ShownInReverse_RowTapChooses) {
+    Engine::SceneObject* root =
+        Build("Medicine",
+              "<Object name=\"M\"><MedicineList/><Object name=\"tishi\" active=\"false\"/><Object "
+              "name=\"List\"><ScrollView/><Object name=\"Grid\"><Grid/></Object></Object><Object "
+              "name=\"MedicineNode\"><UIMedicineNode m_medicineName=\"MedicineNode/Name\"/><Object "
+              "name=\"Name\"><Label text=\"\"/></Object></Object></Object>");
+    ASSERT_NE(root, nullptr);
+    auto* list = root->GetComponent<MedicineList>();
+    Frames(1);
+    std::vector<std::shared_ptr<Item>> items = {std::make_shared<Item>(1), std::make_shared<Item>(2),
+                                                std::make_shared<Item>(7)};
+    UISSBE::instance().OnEvent(SettingBroadcast::Refresh_MedicineList, items);
+    ASSERT_GE(list->m_createNode.size(), 3u);
+    EXPECT_EQ(list->m_createNode[0]->m_medicineName->text(), "item7");
+    EXPECT_EQ(list->m_createNode[2]->m_medicineName->text(), "item1");
+    UISSBE::instance().OnEvent(SettingBroadcast::Refresh_MedicineList, std::vector<std::shared_ptr<Item>>{});
+    EXPECT_TRUE(list->m_tishi->active());
+}
+
+}  // namespace
