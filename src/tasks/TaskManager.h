@@ -56,9 +56,6 @@ public:
     // The monster ids of the kill and multi-kill tasks under way, in task order.
     std::vector<std::int32_t> GetTaskTargetMonster() const;
 
-    // The tasks to show at an NPC (its config id): those to take that start there and those under
-    // way that end there.
-    std::vector<std::shared_ptr<Task>> GetTaskListByNpc(std::int32_t npcId) const;
     // An accepted gathering task not yet complete whose target is the object `id`, or null.
     std::shared_ptr<Task> IsExistYetTaskWithPick(std::int32_t id) const;
     // The current daily task, or null.

@@ -3,17 +3,6 @@
 #include "config/tables/TasksGuide.h"
 #include "tasks/TaskManager.h"
 
-std::vector<std::shared_ptr<Task>> TaskManager::GetTaskListByNpc(std::int32_t npcId) const {
-    std::vector<std::shared_ptr<Task>> list;
-    for (const auto& task : m_acceptedTasks)
-        if (task && task->def && task->def->m_endNpc == npcId)
-            list.push_back(task);
-    for (const auto& task : m_canAcceptTasks)
-        if (task && task->def && task->def->m_startNpc == npcId)
-            list.push_back(task);
-    return list;
-}
-
 std::shared_ptr<Task> TaskManager::IsExistYetTaskWithPick(std::int32_t id) const {
     for (const auto& task : m_acceptedTasks) {
         if (!task || task->isComplete || task->taskType != Task_Detai_Type::Pick || !task->m_taskTarget)

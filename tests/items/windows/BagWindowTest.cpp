@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ItemWindowsTestSupport.h"
+#include "config/tables/GlobalTunables.h"
 #include "helpers/GameHelpers.h"
 #include "items/windows/UIBag.h"
 #include "items/windows/UIPackage.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/Sprite.h"
 #include "ui/framework/UIChatBroadcastEvent.h"
 #include "ui/framework/UIEventManager.h"
-#include "config/tables/GlobalTunables.h"
 #include "ui/widgets/UICommonHint.h"
 
 namespace {
