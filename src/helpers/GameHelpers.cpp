@@ -17,7 +17,7 @@
 #include "core/GameGlobalData.h"
 #include "helpers/Format.h"
 #include "helpers/TimeUtility.h"
-#include "items/Item.h"
+#include "items/model/Item.h"
 #include "platform/Codecs.h"
 #include "platform/Device.h"
 #include "platform/PersistentFiles.h"

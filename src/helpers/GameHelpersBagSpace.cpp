@@ -4,8 +4,8 @@
 
 #include "core/GameGlobalData.h"
 #include "helpers/GameHelpers.h"
-#include "items/ItemManager.h"
-#include "items/PropData.h"
+#include "items/store/ItemManager.h"
+#include "items/model/PropData.h"
 #include "tasks/TaskAward.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/player/PlayerData.h"

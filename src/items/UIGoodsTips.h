@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "items/Item.h"
+#include "items/model/Item.h"
 #include "ui/framework/UIPanelBase.h"
 
 enum class eShowGoodTipsType : int { SHOW_COMPER = 0 };

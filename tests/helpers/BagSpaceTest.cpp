@@ -4,7 +4,7 @@
 #include "config/TableWriter.h"
 #include "core/GameGlobalData.h"
 #include "helpers/GameHelpers.h"
-#include "items/PropData.h"
+#include "items/model/PropData.h"
 #include "tasks/TaskAward.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/player/PlayerData.h"

@@ -7,7 +7,7 @@
 #include "config/tables/CharacterCombat.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
-#include "items/Item.h"
+#include "items/model/Item.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "core/GameGlobalData.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/HelpersTestSupport.h"
-#include "items/Item.h"
+#include "items/model/Item.h"
 #include "login/CreateInterFace.h"
 #include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"

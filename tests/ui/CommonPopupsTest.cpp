@@ -9,7 +9,7 @@
 #include "config/TableWriter.h"
 #include "config/TitleDefManager.h"
 #include "core/GameGlobalData.h"
-#include "items/Prop.h"
+#include "items/model/Prop.h"
 #include "items/UIGoodsTips.h"
 #include "platform/Log.h"
 #include "platform/ui/EventListener.h"

@@ -10,7 +10,7 @@
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
 #include "instance/EndlessPurgatoryManager.h"
-#include "items/Item.h"
+#include "items/model/Item.h"
 #include "items/UIQuickItem.h"
 #include "login/sdk/TrackEventManager.h"
 #include "platform/ClassRegistry.h"

@@ -2,7 +2,7 @@
 
 #include "config/ItemDefManager.h"
 #include "core/DebugHelper.h"
-#include "items/Prop.h"
+#include "items/model/Prop.h"
 #include "platform/ClassRegistry.h"
 #include "platform/ui/Label.h"
 #include "ui/framework/UIEventManager.h"

@@ -22,7 +22,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "items/DropItem.h"
-#include "items/Item.h"
+#include "items/model/Item.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "protocol/block_21xxx.pb.h"

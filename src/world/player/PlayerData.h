@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "items/EquipMents.h"
-#include "items/ItemManager.h"
+#include "items/store/EquipMents.h"
+#include "items/store/ItemManager.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_16xxx.pb.h"
 #include "protocol/block_21xxx.pb.h"

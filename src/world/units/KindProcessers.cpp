@@ -3,7 +3,7 @@
 #include "config/ItemDefManager.h"
 #include "core/Finder.h"
 #include "helpers/GameHelpers.h"
-#include "items/EquipMents.h"
+#include "items/store/EquipMents.h"
 #include "world/units/CharacterManager.h"
 #include "world/units/MessageCharacterController.h"
 #include "world/units/MineManager.h"

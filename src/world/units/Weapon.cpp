@@ -3,7 +3,7 @@
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
 #include "helpers/GameHelpers.h"
-#include "items/EquipMents.h"
+#include "items/store/EquipMents.h"
 #include "platform/Material.h"
 #include "platform/Renderer.h"
 #include "platform/Resources.h"

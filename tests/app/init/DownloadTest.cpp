@@ -17,7 +17,7 @@
 #include "core/Finder.h"
 #include "core/resources/ResourceSystem.h"
 #include "helpers/GameHelpers.h"
-#include "items/Prop.h"
+#include "items/model/Prop.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ProgressBar.h"
 #include "ui/framework/UIManager.h"

@@ -3,7 +3,7 @@
 #include "config/DefaultSkillDefManager.h"
 #include "config/LanguageManager.h"
 #include "core/GameEventManager.h"
-#include "items/Item.h"
+#include "items/model/Item.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/combat/CombatProcessers.h"
 #include "world/combat/CombatTestSupport.h"

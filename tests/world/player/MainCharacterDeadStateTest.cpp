@@ -16,7 +16,7 @@
 #include "core/TimeTaskManager.h"
 #include "core/resources/GameUnitCreater.h"
 #include "helpers/HelpersTestSupport.h"
-#include "items/Item.h"
+#include "items/model/Item.h"
 #include "platform/SceneObject.h"
 #include "platform/TestWorld.h"
 #include "platform/Time.h"

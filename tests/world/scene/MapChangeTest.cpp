@@ -6,7 +6,7 @@
 #include "config/tables/Instances.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/Vector3SCChange.h"
-#include "items/Item.h"
+#include "items/model/Item.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_13xxx.pb.h"
 #include "protocol/block_16xxx.pb.h"

@@ -3,7 +3,7 @@
 #include "core/GameGlobalData.h"
 #include "core/resources/GameUnitCreater.h"
 #include "growth/characterLeft.h"
-#include "items/EquipMents.h"
+#include "items/store/EquipMents.h"
 #include "platform/Material.h"
 #include "platform/Renderer.h"
 #include "platform/SceneObject.h"

@@ -7,7 +7,7 @@
 #include "config/SkillDefManager.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
-#include "items/Item.h"
+#include "items/model/Item.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Collider.h"
 #include "platform/SceneObject.h"

@@ -10,7 +10,7 @@
 #include "config/TableWriter.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/HelpersTestSupport.h"
-#include "items/Item.h"
+#include "items/model/Item.h"
 #include "platform/Collider.h"
 #include "platform/Time.h"
 #include "platform/ui/Label.h"

@@ -1,4 +1,4 @@
-#include "items/Prop.h"
+#include "items/model/Prop.h"
 
 #include "config/TableHelper.h"
 #include "helpers/Format.h"

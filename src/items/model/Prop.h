@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "items/PropData.h"
+#include "items/model/PropData.h"
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
 

@@ -1,4 +1,4 @@
-#include "items/Item.h"
+#include "items/model/Item.h"
 
 #include "config/ItemDefManager.h"
 

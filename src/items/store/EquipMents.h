@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "items/Item.h"
+#include "items/model/Item.h"
 
 // Worn-equipment parts, as the server numbers them.
 enum class EquipPart : int { Weapon = 5, Clothe = 1 };

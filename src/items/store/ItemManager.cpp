@@ -1,4 +1,4 @@
-#include "items/ItemManager.h"
+#include "items/store/ItemManager.h"
 
 #include "core/GameGlobalData.h"
 #include "world/player/PlayerData.h"

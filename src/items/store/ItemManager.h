@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "items/Item.h"
+#include "items/model/Item.h"
 
 // The player's packages. Only the bag as the shared helpers read it is here so far; the items
 // subsystem completes it.

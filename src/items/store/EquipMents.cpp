@@ -1,4 +1,4 @@
-#include "items/EquipMents.h"
+#include "items/store/EquipMents.h"
 
 #include "ui/hud/UnlockFunctionManager.h"
 #include "ui/reddot/ZRedDotRunestone.h"
