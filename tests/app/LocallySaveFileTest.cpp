@@ -370,9 +370,9 @@ TEST_F(SaveFileTest, PotionItems_AreTheBagItemsWithTheStoredInstanceIds) {
     SaveFile().GetAcc("hero");
     ItemManager& bag = GameGlobalData::instance().playerData().m_items;
     auto hp = std::make_shared<Item>();
-    hp->ID = 9000000001;
+    hp->m_ID = 9000000001;
     auto mp = std::make_shared<Item>();
-    mp->ID = 9000000002;
+    mp->m_ID = 9000000002;
     bag.PackageItems = {{1, hp}, {2, mp}};
     EXPECT_EQ(bag.GetPackageItemByID(9000000002), mp);
     EXPECT_EQ(bag.GetPackageItemByID(42), nullptr);

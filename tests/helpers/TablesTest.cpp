@@ -28,7 +28,7 @@ protected:
     static std::vector<std::tuple<int, int, bool>> Flat(const std::vector<PropData>& props) {
         std::vector<std::tuple<int, int, bool>> out;
         for (const PropData& p : props)
-            out.emplace_back(p.id, p.number, p.binding);
+            out.emplace_back(p.id(), p.number(), p.binding());
         return out;
     }
 };

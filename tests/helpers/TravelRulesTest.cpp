@@ -230,8 +230,8 @@ TEST_F(NpcTravelTest, FreeFlight) {
         player.m_items.PackageItems.clear();
         if (c.shoeInBag) {
             auto shoe = std::make_shared<Item>();
-            shoe->ItemID = 40000004;
-            shoe->number = 1;
+            shoe->m_ItemID = 40000004;
+            shoe->m_count = std::make_shared<Counter>(1);
             player.m_items.PackageItems[1] = shoe;
         }
         CommonHint::ResetShared();

@@ -72,7 +72,7 @@ protected:
         std::vector<std::string> out;
         for (auto& ref : panel->m_rewardList)
             if (Prop* p = ref.Get(); p && p->sceneObject()->active() && p->prop())
-                out.push_back(std::to_string(p->prop()->id) + ":" + std::to_string(p->prop()->number) + ":" +
+                out.push_back(std::to_string(p->prop()->id) + ":" + std::to_string(p->prop()->number()) + ":" +
                               (p->prop()->binding ? "b" : "u"));
         return out;
     }
@@ -262,7 +262,7 @@ TEST_F(CommonPopupsTest, GainReward_BindFlags_RefillOnShow_GainKeepsThePreviousA
     Engine::UI::EventListener::Get(content->m_reward->sceneObject())->HandleClick();
     auto* tips = ui().GetUI<UIGoodsTips>();
     ASSERT_NE(tips, nullptr);
-    EXPECT_EQ(tips->m_item->ItemID, 102);
+    EXPECT_EQ(tips->m_item->ItemID(), 102);
     ui().DelUI<UIGoodsTips>();
     content->m_reward->Set(PropData(999, 1, false));
     content->m_reward->ButtonOnClick();

@@ -189,6 +189,7 @@ void GameServer::Enter(int conn, Session& session, std::int64_t playerId) {
                    [this, conn](int id, const google::protobuf::Message& message) {
                        m_frames->SendFrame(conn, id, message.SerializeAsString());
                    });
+    m_realm.items.FillProperty(role->playerId, property);
     Reply(conn, Id(GameCode::cmd_gs2c_player_property), property);
 
     reply.set_map_data_id(role->mapId);
@@ -308,6 +309,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 break;
             SendChangeMap(conn, role->mapId, session.line);
             JoinWorld(conn, session);
+            m_realm.items.PushPackages(session.playerId,
+                                       [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             HudControls::PushAfterEntry(
                 [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             break;
@@ -509,6 +512,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             if (HudControls::Answer(id, body, [&](int replyId, const google::protobuf::Message& m) {
                     Reply(conn, replyId, m);
                 }))
+                break;
+            if (session.inWorld && m_realm.items.Handle(session.playerId, id, body, send))
                 break;
             if (!m_combat.Handle(session.playerId, id, body, NowMs(), send))
                 m_mines.Handle(session.playerId, id, body, NowMs(), send);

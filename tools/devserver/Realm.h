@@ -5,6 +5,7 @@
 
 #include "AccountStore.h"
 #include "Combat.h"
+#include "ItemStore.h"
 #include "WorldData.h"
 
 namespace DevServer {
@@ -24,6 +25,8 @@ struct Realm {
     AccountStore store;
     WorldData data;
     CombatData combat;
+    // Each role's packages and worn equipment.
+    ItemStore items;
     std::string signKey;
     std::vector<ListedServer> servers{{1, "Local", "1", 1}, {2, "Local 2", "11", 1}};
 

@@ -30,7 +30,7 @@ std::shared_ptr<Item> FindEquipment(std::int64_t id) {
     const std::vector<std::int64_t>& worn = GameHelpers::instance().equipNum();
     if (std::find(worn.begin(), worn.end(), id) != worn.end()) {
         for (const EquipMent& slot : player.m_equips.m_equips)
-            if (slot.m_Item && slot.m_Item->ID == id)
+            if (slot.m_Item && slot.m_Item->ID() == id)
                 return slot.m_Item;
         return nullptr;
     }
@@ -65,7 +65,7 @@ void Processergs2c_stone_inlay::process() {
             const ProtoNetWorkMessage::stone_item_info& hole = msg.hole();
             equipment->AnalysisItemStone({hole.hole_id(), hole.type(), hole.stone_data_id(), hole.bind()});
             if (msg.op_type() == 1)
-                equipment->Bind = msg.bind();
+                equipment->m_bind = msg.bind();
         }
     }
     if (msg.op_type() == 2)

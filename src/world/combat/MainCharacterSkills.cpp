@@ -456,7 +456,7 @@ bool MainCharacterSkills::SetLearn(const std::string& cost, const Item& item) co
             value = value || BindCoin() >= entry.count;
         else if (entry.type == 7)
             value = BagCount(entry.itemId) >= entry.count;
-        if (entry.itemId == item.ItemID)
+        if (entry.itemId == item.ItemID())
             names = true;
     }
     return value && names;

@@ -140,7 +140,7 @@ void Weapon::ChangeTexture() {
     EquipMent* slot = GameGlobalData::instance().playerData().m_equips.GetEquipMent(EquipPart::Weapon);
     if (!slot || !slot->m_Item)
         return;
-    m_start = slot->m_Item->EquipStart + 10 * slot->m_Item->EquipQuality;
+    m_start = slot->m_Item->EquipStart() + 10 * slot->m_Item->EquipQuality();
     if (WeaponControll* mesh = MeshController())
         mesh->ChangeWeaponTexture(false);
 }

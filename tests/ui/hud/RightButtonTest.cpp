@@ -50,13 +50,13 @@ protected:
     }
     void Stack(std::int64_t key, int id, int count, int useType, int type, int detail) {
         auto item = std::make_shared<Item>(id);
-        item->ID = key;
-        item->ItemID = id;
-        item->number = count;
+        item->m_ID = key;
+        item->m_ItemID = id;
+        item->m_count = std::make_shared<Counter>(count);
         item->UseType = useType;
-        item->ItemType = type;
-        item->detailtype = detail;
-        item->PackagePos = static_cast<int>(key);
+        item->m_ItemType = static_cast<eItemType>(type);
+        item->m_detailtype = detail;
+        item->m_packagePos = static_cast<int>(key);
         GameGlobalData::instance().playerData().m_items.PackageItems[key] = item;
     }
     UIMain* view = nullptr;
@@ -150,7 +150,7 @@ TEST_F(RightButtonTest, CooldownSweep_AndReelDuringMapChange) {
     buttons->QuickButton3OnClick();
     EXPECT_EQ(Sent(16009), 1);
     ASSERT_TRUE(RightButton::m_packageItem);
-    EXPECT_EQ(RightButton::m_packageItem->ItemID, kReel);
+    EXPECT_EQ(RightButton::m_packageItem->ItemID(), kReel);
     RightButton::m_packageItem.reset();
 }
 

@@ -177,8 +177,8 @@ TEST_F(SkillsTest, Clean_SendsMinusOneForEachOccupiedSlot_ThenOpensTheSlotPage) 
 TEST_F(SkillsTest, SetNeed_EveryCostMustHold) {
     PlayerData& player = GameGlobalData::instance().playerData();
     auto book = std::make_shared<Item>();
-    book->ItemID = 600;
-    book->number = 2;
+    book->m_ItemID = 600;
+    book->m_count = std::make_shared<Counter>(2);
     player.m_items.PackageItems[1] = book;
     struct Case {
         const char* cost;

@@ -105,8 +105,8 @@ protected:
     PlayerData& player() { return GameGlobalData::instance().playerData(); }
     void Tickets(int n) {
         auto item = std::make_shared<Item>();
-        item->ItemID = MainCharacterDeadState::kTicketItem;
-        item->number = n;
+        item->m_ItemID = MainCharacterDeadState::kTicketItem;
+        item->m_count = std::make_shared<Counter>(n);
         player().m_items.PackageItems[1] = item;
     }
     // Dies now, and the revive window is up 2 s later.

@@ -98,8 +98,8 @@ TEST_F(PlayerDataTest, Defaults_CountersCapAtNine_FreeCells) {
     }
     fresh.ClearCacheReviveCount();
     EXPECT_EQ(fresh.YuanDiReviveCount() + fresh.QiangLiReviveCount(), 0);
-    fresh.m_items.CurGridNum = 60;
-    fresh.m_items.ItemCount = 45;
+    fresh.m_items.set_CurGridNum(60);
+    fresh.m_items.ItemCount() = 45;
     EXPECT_EQ(fresh.GetNullBoxCount(), 15);
 }
 

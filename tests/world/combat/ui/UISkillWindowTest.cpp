@@ -75,9 +75,9 @@ protected:
     }
     void Book(std::int64_t pos, std::int32_t id, std::int32_t count, std::int32_t perBook) {
         auto item = std::make_shared<Item>(id);
-        item->number = count;
-        item->Param2 = perBook;
-        item->PackagePos = static_cast<std::int32_t>(pos);
+        item->m_count = std::make_shared<Counter>(count);
+        item->m_param2 = perBook;
+        item->m_packagePos = static_cast<std::int32_t>(pos);
         GameHelpers::playerData().m_items.PackageItems[pos] = item;
     }
     std::vector<std::pair<int, int>> Uses() const {
