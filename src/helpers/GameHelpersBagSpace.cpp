@@ -4,8 +4,8 @@
 
 #include "core/GameGlobalData.h"
 #include "helpers/GameHelpers.h"
-#include "items/store/ItemManager.h"
 #include "items/model/PropData.h"
+#include "items/store/ItemManager.h"
 #include "tasks/TaskAward.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/player/PlayerData.h"
@@ -70,7 +70,8 @@ bool GameHelpers::BagIsFull(const PropData& prop, bool isTips) {
         return false;
     std::int64_t need = 0;
     if (prop.def()->m_put_in_bag == 1)
-        need = prop.def()->m_overlaycnt == 1 ? prop.number() : GetPackageNeedSize({{prop.def(), prop.number()}});
+        need =
+            prop.def()->m_overlaycnt == 1 ? prop.number() : GetPackageNeedSize({{prop.def(), prop.number()}});
     return BagIsFull(need, isTips);
 }
 

@@ -12,6 +12,7 @@ void TaskManager::UpgradeProgressGather(std::int32_t itemId) {
         if (!task || !task->m_taskTarget ||
             (task->taskType != Task_Detai_Type::GatherTask && task->taskType != Task_Detai_Type::Mining))
             continue;
-        task->SetProgress(static_cast<std::int32_t>(std::min<std::int64_t>(held, task->m_taskTarget->m_need)));
+        task->SetProgress(
+            static_cast<std::int32_t>(std::min<std::int64_t>(held, task->m_taskTarget->m_need)));
     }
 }

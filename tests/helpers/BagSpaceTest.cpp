@@ -45,9 +45,9 @@ protected:
             item->m_ItemID = itemId;
             item->m_count = std::make_shared<Counter>(count);
             item->m_overlaycnt = itemId == kSingle ? 1 : 99;
-            Bag().PackageItems[key++] = item;
+            item->m_packagePos = static_cast<std::int32_t>(key++);
+            Bag().AddItem(item);
         }
-        Bag().ItemCount() = static_cast<int>(stacks.size());
         Bag().set_CurGridNum(Bag().ItemCount() + freeCells);
     }
     static const ItemDef* Def(int id) { return ItemDefManagerInstance::instance().GetDataByID(id); }
@@ -69,11 +69,19 @@ TEST_F(BagSpaceTest, CellsNeededByOneReward) {
         {{}, kNotInBag, 3, 0},
     };
     for (const Case& c : cases) {
-        Bag().PackageItems.clear();
+        {
+            ProtoNetWorkMessage::gs2c_bag_items none;
+            none.set_type(1);
+            Bag().PackageListInit(none);
+        }
         for (int freeCells = c.need - 1; freeCells <= c.need; ++freeCells) {
             if (freeCells < 0)
                 continue;
-            Bag().PackageItems.clear();
+            {
+                ProtoNetWorkMessage::gs2c_bag_items none;
+                none.set_type(1);
+                Bag().PackageListInit(none);
+            }
             Fill(freeCells, c.stacks);
             EXPECT_EQ(GameHelpers::BagIsFull(PropData(c.item, c.count, false), false), freeCells < c.need)
                 << c.item << " x" << c.count << " free " << freeCells;
@@ -114,7 +122,7 @@ TEST_F(BagSpaceTest, PickUpWithNoFreeCell) {
     EXPECT_FALSE(GameHelpers::CanItemPickUp(kSingle));
     EXPECT_TRUE(GameHelpers::CanItemPickUp(kNotInBag));
     EXPECT_FALSE(GameHelpers::CanItemPickUp(424242));
-    Bag().PackageItems.begin()->second->m_count = std::make_shared<Counter>(99);
+    Bag().PackageItems().begin()->second->m_count = std::make_shared<Counter>(99);
     EXPECT_FALSE(GameHelpers::CanItemPickUp(kStacking));
     Bag().CurGridNum() += 1;
     EXPECT_TRUE(GameHelpers::CanItemPickUp(kSingle));
@@ -138,7 +146,8 @@ TEST_F(BagSpaceTest, ExperienceBallsAndCurrencies) {
         item->m_param1 = param1;
         item->m_param2 = 100;
         item->m_lucky = full ? 100 : 99;
-        Bag().PackageItems[key] = item;
+        item->m_packagePos = static_cast<std::int32_t>(key);
+        Bag().AddItem(item);
     };
     EXPECT_EQ(GameHelpers::GetCurrentEXPItem()->ItemID(), -1);
     ball(0, 999, true);

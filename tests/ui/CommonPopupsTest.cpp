@@ -9,8 +9,8 @@
 #include "config/TableWriter.h"
 #include "config/TitleDefManager.h"
 #include "core/GameGlobalData.h"
-#include "items/model/Prop.h"
 #include "items/UIGoodsTips.h"
+#include "items/model/Prop.h"
 #include "platform/Log.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Label.h"
@@ -72,8 +72,8 @@ protected:
         std::vector<std::string> out;
         for (auto& ref : panel->m_rewardList)
             if (Prop* p = ref.Get(); p && p->sceneObject()->active() && p->prop())
-                out.push_back(std::to_string(p->prop()->id) + ":" + std::to_string(p->prop()->number()) + ":" +
-                              (p->prop()->binding ? "b" : "u"));
+                out.push_back(std::to_string(p->prop()->id) + ":" + std::to_string(p->prop()->number()) +
+                              ":" + (p->prop()->binding ? "b" : "u"));
         return out;
     }
 };

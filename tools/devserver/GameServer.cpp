@@ -309,8 +309,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 break;
             SendChangeMap(conn, role->mapId, session.line);
             JoinWorld(conn, session);
-            m_realm.items.PushPackages(session.playerId,
-                                       [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
+            m_realm.items.PushPackages(
+                session.playerId, [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             HudControls::PushAfterEntry(
                 [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             break;

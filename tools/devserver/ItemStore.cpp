@@ -416,8 +416,8 @@ bool ItemStore::Handle(std::int64_t role, int id, const std::string& body, const
                 return true;
             reply.set_ret_code(1);
             for (const auto& [owner, store] : m_roles)
-                for (const Package* package : {&store.bag, &store.warehouse, &store.worn, &store.eggHouse,
-                                               &store.lotteryHouse})
+                for (const Package* package :
+                     {&store.bag, &store.warehouse, &store.worn, &store.eggHouse, &store.lotteryHouse})
                     for (const auto& [slot, item] : *package)
                         if (item.id() == request.item_id()) {
                             reply.set_ret_code(0);

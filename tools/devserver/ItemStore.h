@@ -76,7 +76,8 @@ private:
     ProtoNetWorkMessage::item_info Make(int itemId, int count, int index);
     // The lowest free cell below `limit`, or -1.
     static int FreeCell(const std::map<int, ProtoNetWorkMessage::item_info>& package, int limit);
-    static void List(const std::map<int, ProtoNetWorkMessage::item_info>& package, int type, const Send& send);
+    static void List(const std::map<int, ProtoNetWorkMessage::item_info>& package, int type,
+                     const Send& send);
     static void Delete(const std::vector<int>& slots, int type, const Send& send);
     static void Count(int slot, int type, int count, const Send& send);
     static void Added(const ProtoNetWorkMessage::item_info& item, int type, const Send& send);

@@ -156,7 +156,8 @@ int main(int argc, char** argv) {
     if (!realm.combat.Load(resources, &error))
         std::cerr << "orrin-devserver: no fights, the combat tables cannot be read: " << error << "\n";
     if (!realm.items.Load(resources, &error))
-        std::cerr << "orrin-devserver: items stack one to a cell, the item table cannot be read: " << error << "\n";
+        std::cerr << "orrin-devserver: items stack one to a cell, the item table cannot be read: " << error
+                  << "\n";
     const std::string data = args.Text("--data");
     if (!data.empty())
         ::mkdir(data.c_str(), 0755);

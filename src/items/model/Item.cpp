@@ -59,7 +59,8 @@ std::vector<std::string_view> SplitView(std::string_view text, char sep) {
     std::size_t start = 0;
     while (true) {
         const std::size_t at = text.find(sep, start);
-        parts.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        parts.push_back(
+            text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
         if (at == std::string_view::npos)
             return parts;
         start = at + 1;
@@ -290,8 +291,8 @@ std::string Item::GetItemTypeToString() const {
 std::string Item::GetEquipmentTypeToString() const {
     if (m_ItemType != eItemType::EQUIP_ITEM)
         return {};
-    static constexpr int kNames[] = {30028, 0,     30021,   30020,   30022,   30027,   30026,
-                                     30023, 30024, 30025,   1010713, 1010714, 1010715, 1010716};
+    static constexpr int kNames[] = {30028, 0,     30021, 30020,   30022,   30027,   30026,
+                                     30023, 30024, 30025, 1010713, 1010714, 1010715, 1010716};
     if (m_equipment < 1 || m_equipment > 14 || m_equipment == 2)
         return {};
     return GameHelpers::Language(kNames[m_equipment - 1]);
@@ -631,9 +632,9 @@ void Item::AssemblyStoneAttribute() {
         if (!row)
             continue;
         const std::pair<std::int32_t, std::int32_t> columns[] = {
-            {2, row->m_hp},         {6, row->m_atk_min},  {7, row->m_atk_max}, {8, row->m_magic_min},
-            {9, row->m_magic_max},  {10, row->m_dow_min}, {11, row->m_dow_max}, {12, row->m_def},
-            {13, row->m_magic_def}, {14, row->m_hit},     {15, row->m_miss},    {26, row->m_crit},
+            {2, row->m_hp},          {6, row->m_atk_min},  {7, row->m_atk_max},  {8, row->m_magic_min},
+            {9, row->m_magic_max},   {10, row->m_dow_min}, {11, row->m_dow_max}, {12, row->m_def},
+            {13, row->m_magic_def},  {14, row->m_hit},     {15, row->m_miss},    {26, row->m_crit},
             {28, row->m_crit_dodge}, {19, row->m_exp},
         };
         for (const auto& [type, value] : columns)
@@ -654,9 +655,9 @@ void Item::AssemblyEquipStarAttribute(std::int64_t itemID, AttrMap& list) {
     if (!row)
         return;
     const std::pair<std::int32_t, std::int32_t> columns[] = {
-        {2, row->m_hp},        {6, row->m_atk_min}, {7, row->m_atk_max},    {8, row->m_magic_min},
-        {9, row->m_magic_max}, {10, row->m_dow_min}, {11, row->m_dow_max},  {12, row->m_def},
-        {13, row->m_magic_def}, {14, row->m_hit},   {15, row->m_miss},      {26, row->m_crit},
+        {2, row->m_hp},          {6, row->m_atk_min},  {7, row->m_atk_max},  {8, row->m_magic_min},
+        {9, row->m_magic_max},   {10, row->m_dow_min}, {11, row->m_dow_max}, {12, row->m_def},
+        {13, row->m_magic_def},  {14, row->m_hit},     {15, row->m_miss},    {26, row->m_crit},
         {28, row->m_crit_dodge}, {17, row->m_ren_xin},
     };
     for (const auto& [type, value] : columns)
@@ -680,7 +681,8 @@ void Item::SetEquipStart(std::int64_t equipStartID, std::int32_t bind) {
 }
 
 void Item::ChangeBaseStrongAttribute(
-    const google::protobuf::RepeatedPtrField<ProtoNetWorkMessage::properity>* list, std::int32_t strongLevel) {
+    const google::protobuf::RepeatedPtrField<ProtoNetWorkMessage::properity>* list,
+    std::int32_t strongLevel) {
     m_baseStrongAttribute.Clear();
     if (!list)
         return;
@@ -779,8 +781,8 @@ std::int32_t Item::SumAttribute(eAttributeType type, const MapsView& maps) const
 }
 
 Item::MapsView Item::OwnMaps() const {
-    return {&m_baseAttribute, &m_baEquipbaseAttribute, &m_samsaraEquipbaseAttribute, &m_MoHunEquipbaseAttribute,
-            &m_baEquipJiPinAttribute};
+    return {&m_baseAttribute, &m_baEquipbaseAttribute, &m_samsaraEquipbaseAttribute,
+            &m_MoHunEquipbaseAttribute, &m_baEquipJiPinAttribute};
 }
 
 std::int32_t Item::GetAttributeValue(eAttributeType type) const {
@@ -883,7 +885,8 @@ void Item::GetBaseStrongAttribute(OrderedMap<std::int32_t, std::string>& list) c
     AttributeLines(m_baseStrongAttribute, list);
 }
 
-bool Item::CheckAssemblyAttribute(std::int32_t type, const AttrMap& dic, std::string& str, bool showColor) const {
+bool Item::CheckAssemblyAttribute(std::int32_t type, const AttrMap& dic, std::string& str,
+                                  bool showColor) const {
     if (type != 7 && type != 9 && type != 11)
         return false;
     const std::int32_t lo = EntryOf(dic, type - 1);
@@ -912,9 +915,9 @@ void Item::GetRandomBaptizeAtr(OrderedMap<std::int32_t, std::string>& out, const
         const std::int32_t id = line->id();
         const std::string name = GameHelpers::instance().GetAttributeStringByType(id);
         if (id < 6 || id > 11) {
-            const std::string value =
-                showColor ? GetRandAttColor(GetRandAttLevel(id, line->value()), line->value())
-                          : std::to_string(line->value());
+            const std::string value = showColor
+                                          ? GetRandAttColor(GetRandAttLevel(id, line->value()), line->value())
+                                          : std::to_string(line->value());
             out.Set(k++, Format("{0}:{1}", name, value));
             ++i;
             continue;
@@ -959,26 +962,46 @@ std::string Item::GetRandAttValue(std::int32_t type) const {
     if (!r)
         return {};
     switch (type) {
-        case 2: return r->m_hp.str();
-        case 6: return r->m_phy_attack_bottom.str();
-        case 7: return r->m_phy_attack_top.str();
-        case 8: return r->m_magic_attack_bottom.str();
-        case 9: return r->m_magic_attack_top.str();
-        case 10: return r->m_dow_attack_bottom.str();
-        case 11: return r->m_dow_attack_top.str();
-        case 12: return r->m_phy_defence.str();
-        case 13: return r->m_magic_defence.str();
-        case 14: return r->m_hit.str();
-        case 15: return r->m_miss.str();
-        case 16: return r->m_aspeed.str();
-        case 17: return r->m_cancel_damage.str();
-        case 21: return r->m_rebound_damage.str();
-        case 22: return r->m_suck_blood.str();
-        case 26: return r->m_crit.str();
-        case 27: return r->m_crit_damage.str();
-        case 28: return r->m_crit_dodge.str();
-        case 29: return r->m_speed.str();
-        default: return {};
+        case 2:
+            return r->m_hp.str();
+        case 6:
+            return r->m_phy_attack_bottom.str();
+        case 7:
+            return r->m_phy_attack_top.str();
+        case 8:
+            return r->m_magic_attack_bottom.str();
+        case 9:
+            return r->m_magic_attack_top.str();
+        case 10:
+            return r->m_dow_attack_bottom.str();
+        case 11:
+            return r->m_dow_attack_top.str();
+        case 12:
+            return r->m_phy_defence.str();
+        case 13:
+            return r->m_magic_defence.str();
+        case 14:
+            return r->m_hit.str();
+        case 15:
+            return r->m_miss.str();
+        case 16:
+            return r->m_aspeed.str();
+        case 17:
+            return r->m_cancel_damage.str();
+        case 21:
+            return r->m_rebound_damage.str();
+        case 22:
+            return r->m_suck_blood.str();
+        case 26:
+            return r->m_crit.str();
+        case 27:
+            return r->m_crit_damage.str();
+        case 28:
+            return r->m_crit_dodge.str();
+        case 29:
+            return r->m_speed.str();
+        default:
+            return {};
     }
 }
 
@@ -994,14 +1017,16 @@ std::int32_t Item::GetRandAttLevel(std::int32_t type, std::int32_t value) const 
         std::int32_t lo = 0, hi = 0;
         if (!TableHelper::TryParseInt32(parts[0], lo)) {
             if (DebugHelper::m_debugError)
-                DebugHelper::LogError(DebugTypeEnum::ResourseLog, " 随机属性最小值有错误 :" + std::string(ranges[i]));
+                DebugHelper::LogError(DebugTypeEnum::ResourseLog,
+                                      " 随机属性最小值有错误 :" + std::string(ranges[i]));
             continue;
         }
         if (parts.size() < 2)
             throw std::runtime_error("random attribute range without a maximum: " + std::string(ranges[i]));
         if (!TableHelper::TryParseInt32(parts[1], hi)) {
             if (DebugHelper::m_debugError)
-                DebugHelper::LogError(DebugTypeEnum::ResourseLog, " 随机属性最大值有错误 :" + std::string(ranges[i]));
+                DebugHelper::LogError(DebugTypeEnum::ResourseLog,
+                                      " 随机属性最大值有错误 :" + std::string(ranges[i]));
             continue;
         }
         if (lo <= value && value <= hi)

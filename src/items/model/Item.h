@@ -62,7 +62,8 @@ enum class eItemUseType : std::int32_t {
 // One gem hole, copied by value; the texts come from the gem and item tables.
 struct Stone_Item_Info {
     Stone_Item_Info() = default;
-    Stone_Item_Info(std::int32_t holeId, std::int32_t holeType, std::int32_t stoneDataId, std::int32_t bindFlag);
+    Stone_Item_Info(std::int32_t holeId, std::int32_t holeType, std::int32_t stoneDataId,
+                    std::int32_t bindFlag);
 
     std::int32_t hole_id = 0;
     std::int32_t type = 0;
@@ -189,12 +190,15 @@ public:
     void RecastItemStone(std::int32_t id, std::int32_t type);
     static void AssemblyEquipStarAttribute(std::int64_t itemID, AttrMap& list);
     void SetEquipStart(std::int64_t equipStartID, std::int32_t bind);
-    void ChangeBaseStrongAttribute(const google::protobuf::RepeatedPtrField<ProtoNetWorkMessage::properity>* list,
-                                   std::int32_t strongLevel);
+    void ChangeBaseStrongAttribute(
+        const google::protobuf::RepeatedPtrField<ProtoNetWorkMessage::properity>* list,
+        std::int32_t strongLevel);
     void PreviewBaseStrongAttribute(std::int32_t id, std::int32_t strongLevel);
     void ChangeBaseGodCastAttribute();
-    void ChangeRandBaptizeAttribute(const google::protobuf::RepeatedPtrField<ProtoNetWorkMessage::properity>& list);
-    void ChangeBaptizeRandAttribute(const google::protobuf::RepeatedPtrField<ProtoNetWorkMessage::properity>& list);
+    void ChangeRandBaptizeAttribute(
+        const google::protobuf::RepeatedPtrField<ProtoNetWorkMessage::properity>& list);
+    void ChangeBaptizeRandAttribute(
+        const google::protobuf::RepeatedPtrField<ProtoNetWorkMessage::properity>& list);
     static void CalculationAttribute(eAttributeType type, AttrMap& data, std::int32_t addProperty);
 
     std::int32_t GetAttributeValue(eAttributeType type) const;
@@ -209,7 +213,8 @@ public:
     void GetSamsaraEquipBaseAttribute(OrderedMap<std::int32_t, std::string>& list);
     void GetMoHunEquipBaseAttribute(OrderedMap<std::int32_t, std::string>& list);
     void GetBaseStrongAttribute(OrderedMap<std::int32_t, std::string>& list) const;
-    bool CheckAssemblyAttribute(std::int32_t type, const AttrMap& dic, std::string& str, bool showColor) const;
+    bool CheckAssemblyAttribute(std::int32_t type, const AttrMap& dic, std::string& str,
+                                bool showColor) const;
     void GetRandomBaptizeAtr(OrderedMap<std::int32_t, std::string>& dicRankAtr, const LineMap& DicRandomAtr,
                              bool showColor) const;
     void GetEquipStarAttribute(std::vector<std::string>& cur, std::vector<std::string>& nw) const;

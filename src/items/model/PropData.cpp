@@ -4,7 +4,8 @@
 #include "core/DebugHelper.h"
 #include "helpers/Format.h"
 
-PropData::PropData(std::int32_t propId, std::int32_t number, bool binding) : PropData(propId, number, 0, binding) {}
+PropData::PropData(std::int32_t propId, std::int32_t number, bool binding)
+    : PropData(propId, number, 0, binding) {}
 
 PropData::PropData(std::int32_t propId, bool binding) : PropData(propId, 0, 0, binding) {}
 

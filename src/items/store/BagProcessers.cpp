@@ -58,7 +58,8 @@ void GatherCheck(std::int32_t itemId) {
 
 void RefreshSkillWindow() {
     const PlayerData& player = GameHelpers::playerData();
-    UIEM::instance().OnEvent(UIEventEnum::Refresh_Skill, player.m_skill ? player.m_skill->m_currentSelect : nullptr);
+    UIEM::instance().OnEvent(UIEventEnum::Refresh_Skill,
+                             player.m_skill ? player.m_skill->m_currentSelect : nullptr);
 }
 
 void OpenPrompt(const std::shared_ptr<Item>& item) {
@@ -79,7 +80,8 @@ bool In(std::int32_t id, std::initializer_list<std::int32_t> ids) {
 }
 
 // The special ids of a bag gain, in the table's order.
-void SpecialIdsOfGain(const std::shared_ptr<Item>& item, std::int32_t itemId, std::int32_t count, ItemManager& bag) {
+void SpecialIdsOfGain(const std::shared_ptr<Item>& item, std::int32_t itemId, std::int32_t count,
+                      ItemManager& bag) {
     if (itemId == 40000004)
         Raise(UIEventEnum::Shoe_Count_Change);
     if (itemId == 47000000) {
@@ -186,9 +188,9 @@ void LossFromBag(std::int32_t slot) {
     if (item->detailtype() == 1 && item->UseCareer() == GameHelpers::playerData().m_info.m_career)
         Dots({ZRedDotEnum::Skill, ZRedDotEnum::RoleSkill});
     if (const ItemDef* row = item->info(); row && row->m_usetype == 45)
-        UIEM::instance().OnEvent(UIEventEnum::NewMessage,
-                                 Format("获得神龙许愿次数:x{0}",
-                                        std::int64_t{row->m_param1} * std::int64_t{item->number()}));
+        UIEM::instance().OnEvent(
+            UIEventEnum::NewMessage,
+            Format("获得神龙许愿次数:x{0}", std::int64_t{row->m_param1} * std::int64_t{item->number()}));
 }
 
 }  // namespace
@@ -299,11 +301,12 @@ void Processergs2c_item_info::process() {
     if (msg.ret_code() == 1) {
         if (UICommonHint* hint =
                 UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal))
-            hint->SetHint(static_cast<HintType>(static_cast<int>(HintType::Center) | static_cast<int>(HintType::Text)),
-                          GameHelpers::Language(760033), GameHelpers::Language(70002), [] {
-                              UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal,
-                                                                          EUICameraType::Normal);
-                          });
+            hint->SetHint(
+                static_cast<HintType>(static_cast<int>(HintType::Center) | static_cast<int>(HintType::Text)),
+                GameHelpers::Language(760033), GameHelpers::Language(70002), [] {
+                    UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal,
+                                                                EUICameraType::Normal);
+                });
         return;
     }
     if (msg.ret_code() != 0)
@@ -318,7 +321,8 @@ void Processergs2c_item_info::process() {
     if (item->ItemType() == eItemType::WING_SUIT)
         if (UIRootInstrance* root = UIRootInstrance::instance())
             root->ShieldAllUI(true);
-    if (UIGoodsTips* tips = UIManager::instance().OpenUI<UIGoodsTips>(ePanelShowStyle::Nomal, EUICameraType::Normal))
+    if (UIGoodsTips* tips =
+            UIManager::instance().OpenUI<UIGoodsTips>(ePanelShowStyle::Nomal, EUICameraType::Normal))
         tips->ShowGoodsTips(eShowGoodTipsType::SHOW_COMPER, item, false);
 }
 

@@ -8,7 +8,8 @@
 namespace NetWorkMessage {
 
 // A whole package as the server holds it.
-class Processergs2c_bag_items : public ProcesserBase<ProtoNetWorkMessage::gs2c_bag_items, Processergs2c_bag_items> {
+class Processergs2c_bag_items
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_bag_items, Processergs2c_bag_items> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_bag_items);
     void process() override;
@@ -34,7 +35,8 @@ public:
 };
 
 // Bag cells unlocked.
-class Processergs2c_open_bag : public ProcesserBase<ProtoNetWorkMessage::gs2c_open_bag, Processergs2c_open_bag> {
+class Processergs2c_open_bag
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_open_bag, Processergs2c_open_bag> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_open_bag);
     void process() override;
@@ -51,7 +53,8 @@ public:
 };
 
 // The details of a linked item, or that it is gone.
-class Processergs2c_item_info : public ProcesserBase<ProtoNetWorkMessage::gs2c_item_info, Processergs2c_item_info> {
+class Processergs2c_item_info
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_item_info, Processergs2c_item_info> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_item_info);
     void process() override;

@@ -1,5 +1,7 @@
 #include "items/store/EquipMents.h"
 
+#include <algorithm>
+
 #include "config/Strength_costDefManager.h"
 #include "config/TableHelper.h"
 #include "config/tables/GlobalTunables.h"
@@ -206,8 +208,8 @@ void EquipMents::SetEquipMent(const ProtoNetWorkMessage::gs2c_sync_equip_event& 
         UIEM::instance().OnEvent(UIEventEnum::MainPlayerEquipChange, part);
         CheakIsNeedChangeModel(part);
     }
-    for (RedDot::ZRedDotEnum key :
-         {RedDot::ZRedDotEnum::EquipIntensify, RedDot::ZRedDotEnum::EquipMedal, RedDot::ZRedDotEnum::EquipStartUp})
+    for (RedDot::ZRedDotEnum key : {RedDot::ZRedDotEnum::EquipIntensify, RedDot::ZRedDotEnum::EquipMedal,
+                                    RedDot::ZRedDotEnum::EquipStartUp})
         RedDot::ZRedDotMgr::instance().UpdateRedDot(key);
     UIEM::instance().OnEvent(UIEventEnum::RefreshPackage);
 }
@@ -300,8 +302,9 @@ bool EquipMent::IsCanStartUp() const {
         const std::vector<std::int32_t> pair = GameHelpers::NormalDecodeToInt(entry, ',');
         if (entry.empty() || pair.size() < 2) {
             if (DebugHelper::m_debugError)
-                DebugHelper::LogError(DebugTypeEnum::RunningLog,
-                                      "up-star cost entry is not an item and a count: " + row->m_cost_item.str());
+                DebugHelper::LogError(
+                    DebugTypeEnum::RunningLog,
+                    "up-star cost entry is not an item and a count: " + row->m_cost_item.str());
             return false;
         }
         if (Bag().GetPackageIDItemNum(pair[0]) < pair[1])

@@ -86,7 +86,8 @@ std::int32_t ConstInt(const ConstDefineDef* row) {
 
 ItemManager::ItemManager() = default;
 
-void ItemManager::ReplacePackage(PackageMap& package, const ProtoNetWorkMessage::gs2c_bag_items& msg, bool bag) {
+void ItemManager::ReplacePackage(PackageMap& package, const ProtoNetWorkMessage::gs2c_bag_items& msg,
+                                 bool bag) {
     package.Clear();
     const bool inPlay =
         bag && GameStateMachine::HasInstance() && GameStateMachine::instance().IsIn(GameStateEnum::Game_Play);
@@ -160,7 +161,8 @@ bool ItemManager::AddItem(ItemPtr item, bool flag) {
     Raise(UIEventEnum::FightSoul_ItemCount);
     Raise(UIEventEnum::Skill_BookCountChange);
     Dots({ZRedDotEnum::RoleSkill, ZRedDotEnum::Skill});
-    Dots({ZRedDotEnum::FourInages, ZRedDotEnum::GodCast, ZRedDotEnum::EquipForge, ZRedDotEnum::HuanWuDevelop});
+    Dots(
+        {ZRedDotEnum::FourInages, ZRedDotEnum::GodCast, ZRedDotEnum::EquipForge, ZRedDotEnum::HuanWuDevelop});
     Raise(UIEventEnum::UpdateGodCastItemCount);
     Raise(UIEventEnum::FourInagesRefreshRight);
     const std::int32_t id = item->ItemID();
@@ -211,7 +213,8 @@ void ItemManager::RemoveItem(std::int32_t slot) {
     Raise(UIEventEnum::Skill_NodeFresh);
     Raise(UIEventEnum::Skill_ActivityStudyUp);
     Dots({ZRedDotEnum::RoleSkill, ZRedDotEnum::Skill});
-    Dots({ZRedDotEnum::FourInages, ZRedDotEnum::GodCast, ZRedDotEnum::EquipForge, ZRedDotEnum::HuanWuDevelop});
+    Dots(
+        {ZRedDotEnum::FourInages, ZRedDotEnum::GodCast, ZRedDotEnum::EquipForge, ZRedDotEnum::HuanWuDevelop});
     Raise(UIEventEnum::UpdateGodCastItemCount);
     Raise(UIEventEnum::FourInagesRefreshRight);
     Dots({ZRedDotEnum::ShenLian, ZRedDotEnum::ShenLianSL, ZRedDotEnum::ShenLianQH});
@@ -258,7 +261,8 @@ void ItemManager::ChangeItem(std::int32_t slot, const ChangeList& changes) {
         }
         item->ItemChangeValue(change);
         hub.OnEvent(UIEventEnum::MainPlayerBagChange, item);
-        if (item->detailtype() == 1 || item->UseType() == static_cast<std::int32_t>(eItemUseType::SkillExpPill))
+        if (item->detailtype() == 1 ||
+            item->UseType() == static_cast<std::int32_t>(eItemUseType::SkillExpPill))
             RefreshSkillWindow();
     }
     hub.OnEvent(UIEventEnum::Transmigrate_AutoUseItem, item);
@@ -325,9 +329,9 @@ bool ItemManager::ResolveItem(const Item& item) {
     if (!on)
         return false;
     GameHelpers::DecomposeItems(item);
-    UIEM::instance().OnEvent(
-        UIEventEnum::NewMessage,
-        Format(GameHelpers::Language(1013274), GameHelpers::instance().GetStringByQuality(item.Name(), item.Quality())));
+    UIEM::instance().OnEvent(UIEventEnum::NewMessage,
+                             Format(GameHelpers::Language(1013274),
+                                    GameHelpers::instance().GetStringByQuality(item.Name(), item.Quality())));
     return true;
 }
 
@@ -486,7 +490,8 @@ std::vector<ItemPtr> ItemManager::GetPackageCareerItem(std::int32_t career) cons
 }
 
 std::vector<ItemPtr> ItemManager::GetPackageQualityItem(std::int32_t quality) const {
-    return BagWhere([&](const Item& i) { return i.Quality() == quality && i.ItemType() == eItemType::EQUIP_ITEM; });
+    return BagWhere(
+        [&](const Item& i) { return i.Quality() == quality && i.ItemType() == eItemType::EQUIP_ITEM; });
 }
 
 std::vector<ItemPtr> ItemManager::GetPackageQuickItem() const {
@@ -525,11 +530,13 @@ std::vector<ItemPtr> ItemManager::GetBagEquipMentCanEquip(EquipPart part) const 
 }
 
 std::vector<ItemPtr> ItemManager::GetBagBaEquipMentCanEquip(std::int32_t part) const {
-    return BagWhere([&](const Item& i) { return i.ItemType() == eItemType::BA_EQUIP && i.Equipment() == part; });
+    return BagWhere(
+        [&](const Item& i) { return i.ItemType() == eItemType::BA_EQUIP && i.Equipment() == part; });
 }
 
 std::vector<ItemPtr> ItemManager::GetBagSamsaraEquipMentCanEquip(std::int32_t part) const {
-    return BagWhere([&](const Item& i) { return i.ItemType() == eItemType::LunHui_EQUIP && i.Equipment() == part; });
+    return BagWhere(
+        [&](const Item& i) { return i.ItemType() == eItemType::LunHui_EQUIP && i.Equipment() == part; });
 }
 
 std::vector<ItemPtr> ItemManager::GetPackageGreaterQualityItem(std::int32_t quality) const {
@@ -587,7 +594,8 @@ const std::vector<ItemPtr>& ItemManager::GetPackageBaEquipItemList() {
 const std::vector<ItemPtr>& ItemManager::GetPackageLunHuiEquipItemList() {
     lunHuilis = BagWhere([](const Item& i) { return i.ItemType() == eItemType::LunHui_EQUIP; });
     const auto level = [](const Item& i) {
-        const SamsaraEquipmentDef* row = SamsaraEquipmentDefManagerInstance::instance().GetDataByID(i.ItemID());
+        const SamsaraEquipmentDef* row =
+            SamsaraEquipmentDefManagerInstance::instance().GetDataByID(i.ItemID());
         return row ? row->m_level : 0;
     };
     std::stable_sort(lunHuilis.begin(), lunHuilis.end(), [&](const ItemPtr& a, const ItemPtr& b) {
@@ -613,7 +621,8 @@ std::vector<ItemPtr> ItemManager::HouseOrder(const PackageMap& house) const {
                           level >= i.UseLevel() && zs >= i.ZsLevel(),
                           std::int64_t{i.UseLevel()} + 1000 * std::int64_t{i.ZsLevel()}, i.Quality());
     };
-    std::stable_sort(list.begin(), list.end(), [&](const ItemPtr& a, const ItemPtr& b) { return key(*a) > key(*b); });
+    std::stable_sort(list.begin(), list.end(),
+                     [&](const ItemPtr& a, const ItemPtr& b) { return key(*a) > key(*b); });
     return list;
 }
 

@@ -89,12 +89,13 @@ public:
     std::vector<ItemPtr> GetPackageIDItem(std::int32_t itemId) const;
     std::vector<ItemPtr> GetPackageTypeItem(eItemType type) const;
     std::vector<ItemPtr> GetPackageTypeItem(eItemType type, std::int32_t detailType) const;
-    std::vector<ItemPtr> GetPackageTypeItem(eItemType type, std::int32_t detailType, eItemUseType useType) const;
+    std::vector<ItemPtr> GetPackageTypeItem(eItemType type, std::int32_t detailType,
+                                            eItemUseType useType) const;
     // Every item of neither type.
     std::vector<ItemPtr> GetPackageTypeItem(eItemType type1, eItemType type2) const;
     // Every item of none of the five types.
-    std::vector<ItemPtr> GetPackageTypeItem(eItemType type1, eItemType type2, eItemType type3, eItemType type4,
-                                            eItemType type5) const;
+    std::vector<ItemPtr> GetPackageTypeItem(eItemType type1, eItemType type2, eItemType type3,
+                                            eItemType type4, eItemType type5) const;
     std::vector<ItemPtr> GetPackageCareerSkillItem(std::int32_t career) const;
     std::vector<ItemPtr> GetPackageCareerItem(std::int32_t career) const;
     std::vector<ItemPtr> GetPackageQualityItem(std::int32_t quality) const;
@@ -126,8 +127,7 @@ public:
 private:
     template <class Pred>
     std::vector<ItemPtr> BagWhere(Pred pred, std::size_t reserve = 0) const;
-    static void ReplacePackage(PackageMap& package, const ProtoNetWorkMessage::gs2c_bag_items& msg,
-                               bool bag);
+    static void ReplacePackage(PackageMap& package, const ProtoNetWorkMessage::gs2c_bag_items& msg, bool bag);
     std::vector<ItemPtr> HouseOrder(const PackageMap& house) const;
 
     PackageMap m_items{128};

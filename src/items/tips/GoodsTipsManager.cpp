@@ -4,7 +4,8 @@
 #include "world/player/PlayerData.h"
 
 std::shared_ptr<Item> GoodsTipsManager::CompareRightLeftItem(const std::shared_ptr<Item>& left,
-                                                             const std::shared_ptr<Item>& right, bool& isRight) const {
+                                                             const std::shared_ptr<Item>& right,
+                                                             bool& isRight) const {
     isRight = right && left &&
               (right->UseLevel() < left->UseLevel() ||
                (right->UseLevel() == left->UseLevel() && right->ZsLevel() < left->ZsLevel()));

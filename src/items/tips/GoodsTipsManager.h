@@ -11,8 +11,8 @@ class GoodsTipsManager : public SingleInstance::SingleInstance<GoodsTipsManager>
 public:
     // The weaker of two pieces: the right one (isRight true) when its use level is lower, or equal
     // with a lower rebirth level; the left one in every other case, ties included.
-    std::shared_ptr<Item> CompareRightLeftItem(const std::shared_ptr<Item>& left, const std::shared_ptr<Item>& right,
-                                               bool& isRight) const;
+    std::shared_ptr<Item> CompareRightLeftItem(const std::shared_ptr<Item>& left,
+                                               const std::shared_ptr<Item>& right, bool& isRight) const;
     // The worn piece a new item is measured against; for rings and bracelets the weaker of the two
     // hands, and none unless both are worn.
     std::shared_ptr<Item> NewItemCheckCompare(const Item& CurrentItem) const;

@@ -678,7 +678,8 @@ std::int64_t Affordable(std::int64_t money, std::int32_t price, std::int32_t cap
 }
 
 bool BagHasRoom() {
-    return GameHelpers::playerData().m_items.CurGridNum() - GameHelpers::playerData().m_items.ItemCount() >= 1;
+    return GameHelpers::playerData().m_items.CurGridNum() - GameHelpers::playerData().m_items.ItemCount() >=
+           1;
 }
 
 }  // namespace

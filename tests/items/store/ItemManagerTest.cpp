@@ -83,18 +83,19 @@ TEST_F(ItemManagerTest, FullBagRefusesOnlyNewSlots) {
 
 TEST_F(ItemManagerTest, AddAndRemoveRaiseTheirNoticesInOrder) {
     Watch({UIEventEnum::MainPlayerBagAdd, UIEventEnum::MainPlayerBagRemove, UIEventEnum::FightSoul_ItemCount,
-           UIEventEnum::Skill_BookCountChange, UIEventEnum::Skill_NodeFresh, UIEventEnum::Skill_ActivityStudyUp,
-           UIEventEnum::UpdateGodCastItemCount, UIEventEnum::FourInagesRefreshRight,
-           UIEventEnum::LianMoPanelFresh});
+           UIEventEnum::Skill_BookCountChange, UIEventEnum::Skill_NodeFresh,
+           UIEventEnum::Skill_ActivityStudyUp, UIEventEnum::UpdateGodCastItemCount,
+           UIEventEnum::FourInagesRefreshRight, UIEventEnum::LianMoPanelFresh});
     Bag().AddItem(Owned(1, kPotion, 1, 0));
-    EXPECT_EQ(events, (std::vector<std::string>{"MainPlayerBagAdd", "FightSoul_ItemCount", "Skill_BookCountChange",
-                                                "UpdateGodCastItemCount", "FourInagesRefreshRight"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"MainPlayerBagAdd", "FightSoul_ItemCount", "Skill_BookCountChange",
+                                        "UpdateGodCastItemCount", "FourInagesRefreshRight"}));
     events.clear();
     Bag().RemoveItem(0);
-    EXPECT_EQ(events, (std::vector<std::string>{"MainPlayerBagRemove", "FightSoul_ItemCount",
-                                                "Skill_BookCountChange", "Skill_NodeFresh", "Skill_ActivityStudyUp",
-                                                "UpdateGodCastItemCount", "FourInagesRefreshRight",
-                                                "LianMoPanelFresh"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"MainPlayerBagRemove", "FightSoul_ItemCount", "Skill_BookCountChange",
+                                        "Skill_NodeFresh", "Skill_ActivityStudyUp", "UpdateGodCastItemCount",
+                                        "FourInagesRefreshRight", "LianMoPanelFresh"}));
     events.clear();
     Bag().RemoveItem(0);
     EXPECT_TRUE(events.empty());
@@ -219,8 +220,9 @@ TEST_F(BagProcessersTest, BetterWeaponIsOfferedAndKeptEvenInTheGuide) {
         ++slot;
         Run<NetWorkMessage::Processergs2c_bag_add_item>(add);
         EXPECT_EQ(Prompts().size(), c.prompts) << c.name;
-        const bool decomposed =
-            std::any_of(messages.begin(), messages.end(), [](const std::string& m) { return m.rfind("decomposed", 0) == 0; });
+        const bool decomposed = std::any_of(messages.begin(), messages.end(), [](const std::string& m) {
+            return m.rfind("decomposed", 0) == 0;
+        });
         EXPECT_EQ(decomposed, c.decomposed) << c.name;
         UIEM::instance().RemoveEvent<std::string>(UIEventEnum::NewMessage, this, nullptr);
     }

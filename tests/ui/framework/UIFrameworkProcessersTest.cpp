@@ -137,7 +137,8 @@ TEST_F(UIFrameworkProcessersTest, StoneInlay_ReplacesOrAddsTheHole_RefreshesEven
     auto item = std::make_shared<Item>();
     item->m_ID = 900;
     item->m_stones = {{1, 2, 0, 0}};
-    GameHelpers::playerData().m_items.PackageItems[1] = item;
+    GameHelpers::item->m_packagePos = static_cast<std::int32_t>(1);
+    playerData().m_items.AddItem(item);
     std::vector<std::string> events;
     UIEM::instance().AddEvent(UIEventEnum::GemInlayRefresh, this, nullptr,
                               [&] { events.push_back("refresh"); });

@@ -57,7 +57,8 @@ protected:
         item->m_ItemType = static_cast<eItemType>(type);
         item->m_detailtype = detail;
         item->m_packagePos = static_cast<int>(key);
-        GameGlobalData::instance().playerData().m_items.PackageItems[key] = item;
+        GameGlobalData::item->m_packagePos = static_cast<std::int32_t>(key);
+        instance().playerData().m_items.AddItem(item);
     }
     UIMain* view = nullptr;
     RightButton* buttons = nullptr;
@@ -70,7 +71,7 @@ TEST_F(RightButtonTest, SlotsShowTheirPileCounts) {
     EXPECT_FALSE(buttons->m_Quick2Button->active());
     buttons->OpenQuickBtns();
     EXPECT_TRUE(buttons->m_Quick2Button->active());
-    GameGlobalData::instance().playerData().m_items.PackageItems.erase(1);
+    GameGlobalData::instance().playerData().m_items.RemoveItem(1);
     UIEM::instance().OnEvent(UIEventEnum::BLL_UI_UpdateQuickItemNumber, kPotion);
     EXPECT_EQ(buttons->m_number1->text(), "3");
     // Another index or an empty item is ignored; a new item takes the slot.

@@ -36,8 +36,9 @@ protected:
         auto item = std::make_shared<Item>();
         item->m_ItemID = itemId;
         item->m_count = std::make_shared<Counter>(count);
-        item->m_ID = static_cast<std::int64_t>(Player().m_items.PackageItems.size()) + 1;
-        Player().m_items.PackageItems[item->ID()] = item;
+        item->m_ID = static_cast<std::int64_t>(Player().m_items.PackageItems().size()) + 1;
+        item->m_packagePos = static_cast<std::int32_t>(item->ID());
+        Player().m_items.AddItem(item);
     }
     static void Text(int id, const std::string& text) {
         LanguageManager::instance().m_language.InsertOrAssign(id, text);

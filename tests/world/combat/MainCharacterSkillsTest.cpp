@@ -179,7 +179,8 @@ TEST_F(SkillsTest, SetNeed_EveryCostMustHold) {
     auto book = std::make_shared<Item>();
     book->m_ItemID = 600;
     book->m_count = std::make_shared<Counter>(2);
-    player.m_items.PackageItems[1] = book;
+    book->m_packagePos = static_cast<std::int32_t>(1);
+    player.m_items.AddItem(book);
     struct Case {
         const char* cost;
         std::int32_t bindCoin;
