@@ -5,7 +5,7 @@
 #include "items/model/Item.h"
 #include "ui/framework/UIPanelBase.h"
 
-enum class eShowGoodTipsType : int { SHOW_COMPER = 0 };
+enum class eShowGoodTipsType : int { SHOW_COMPER = 0, SHOW_MOHUNEQUIP = 24 };
 
 // The item tips window; its feature fills in the views.
 class UIGoodsTips : public UIPanelBase<UIPanelControl, UIDataInfoBase> {

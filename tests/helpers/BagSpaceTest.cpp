@@ -142,7 +142,9 @@ TEST_F(BagSpaceTest, ExperienceBallsAndCurrencies) {
     const auto ball = [](std::int64_t key, int param1, bool full) {
         auto item = std::make_shared<Item>();
         item->m_ItemID = static_cast<int>(5000 + key);
-        item->UseType = 33;
+        static ItemDef ballRow;
+        ballRow.m_usetype = 33;
+        item->m_itemInfo = &ballRow;
         item->m_param1 = param1;
         item->m_param2 = 100;
         item->m_lucky = full ? 100 : 99;

@@ -15,22 +15,21 @@
 #include "items/model/Item.h"
 #include "platform/Log.h"
 #include "platform/Singletons.h"
+#include "platform/TestWorld.h"
 #include "protocol/records.pb.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/player/PlayerData.h"
 
-// Fresh singletons, a quiet log, texts that show their arguments, and helpers to write item rows
+// A fresh engine and singletons, a quiet log, texts that show their arguments, and helpers to write item rows
 // and records.
 class ItemsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::ResetSingletons();
         Engine::Log::SetEcho(false);
         Engine::Log::Clear();
         LanguageManager::instance().m_language.InsertOrAssign(302102024, "gain {0} {1}");
         LanguageManager::instance().m_language.InsertOrAssign(1013274, "decomposed {0}");
     }
-    void TearDown() override { Engine::ResetSingletons(); }
 
     struct Row {
         int id = 0, type = 0, detail = 0, quality = 1, equipment = 0, useLevel = 0, career = 0, sex = 2,
@@ -70,16 +69,35 @@ protected:
     static PlayerData& Player() { return GameGlobalData::instance().playerData(); }
     static ItemManager& Bag() { return Player().m_items; }
 
-    // Every raise of the keys, in order, by key name.
+    // Every raise of the keys, in order, by key name; each key is heard with the arguments it is
+    // raised with (an item, a slot or part, or none).
     void Watch(std::initializer_list<UIEventEnum> keys) {
         for (UIEventEnum key : keys) {
             const std::string name = UIEventManager::KeyName(key);
-            UIEM::instance().AddEvent<>(key, this, nullptr, [this, name] { events.push_back(name); });
-            UIEM::instance().AddEvent<std::int32_t>(key, this, nullptr,
-                                                    [this, name](std::int32_t) { events.push_back(name); });
-            UIEM::instance().AddEvent<std::shared_ptr<Item>>(
-                key, this, nullptr, [this, name](std::shared_ptr<Item>) { events.push_back(name); });
+            auto& hub = UIEM::instance();
+            switch (key) {
+                case UIEventEnum::MainPlayerBagAdd:
+                case UIEventEnum::WHouseBagAdd:
+                case UIEventEnum::MainPlayerBagChange:
+                case UIEventEnum::Transmigrate_AutoUseItem:
+                    hub.AddEvent<std::shared_ptr<Item>>(
+                        key, this, nullptr,
+                        [this, name](const std::shared_ptr<Item>&) { events.push_back(name); });
+                    break;
+                case UIEventEnum::MainPlayerBagRemove:
+                case UIEventEnum::WHouseBagRemove:
+                case UIEventEnum::UnlockPackage:
+                case UIEventEnum::MainPlayerEquipChange:
+                case UIEventEnum::BLL_UI_UpdateQuickItemNumber:
+                    hub.AddEvent<std::int32_t>(key, this, nullptr,
+                                               [this, name](std::int32_t) { events.push_back(name); });
+                    break;
+                default:
+                    hub.AddEvent<>(key, this, nullptr, [this, name] { events.push_back(name); });
+                    break;
+            }
         }
     }
+    Engine::TestWorld world;
     std::vector<std::string> events;
 };

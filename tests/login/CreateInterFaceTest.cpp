@@ -75,8 +75,8 @@ protected:
     }
     static void GiveHorn() {
         auto item = std::make_shared<Item>(kHorn);
-        GameGlobalData::item->m_packagePos = static_cast<std::int32_t>(1);
-        instance().playerData().m_items.AddItem(item);
+        item->m_packagePos = static_cast<std::int32_t>(1);
+        GameGlobalData::instance().playerData().m_items.AddItem(item);
     }
 
     CreateInterFace* panel = nullptr;

@@ -207,7 +207,7 @@ bool ItemStore::Handle(std::int64_t role, int id, const std::string& body, const
             const auto it = p.bag.find(request.index());
             if (it == p.bag.end())
                 return true;
-            const int num = std::clamp(request.num(), 1, it->second.count());
+            const int num = std::max(1, std::min(request.num(), it->second.count()));
             if (num >= it->second.count()) {
                 p.bag.erase(it);
                 Delete({request.index()}, kBag, send);
@@ -228,7 +228,7 @@ bool ItemStore::Handle(std::int64_t role, int id, const std::string& body, const
                 const auto it = p.bag.find(sell.index());
                 if (it == p.bag.end() || it->second.item_id() != sell.item_data_id())
                     continue;
-                const int num = std::clamp(sell.num(), 1, it->second.count());
+                const int num = std::max(1, std::min(sell.num(), it->second.count()));
                 const ItemDef* def = Def(it->second.item_id());
                 earned += static_cast<long long>(def ? def->m_sellprice : 0) * num;
                 if (num >= it->second.count()) {

@@ -63,7 +63,7 @@ void Processergs2c_stone_inlay::process() {
                                       "gs2c_stone_inlay without its hole; no equipment changed");
         } else if (std::shared_ptr<Item> equipment = FindEquipment(msg.equip_id())) {
             const ProtoNetWorkMessage::stone_item_info& hole = msg.hole();
-            equipment->AnalysisItemStone({hole.hole_id(), hole.type(), hole.stone_data_id(), hole.bind()});
+            equipment->AnalysisItemStone(hole);
             if (msg.op_type() == 1)
                 equipment->m_bind = msg.bind();
         }

@@ -206,12 +206,12 @@ TEST_F(ItemTest, RandomLinesPairAttacks) {
     ASSERT_EQ(out.size(), 2u);
     EXPECT_NE(out.Find(0)->find("1-3"), std::string::npos);
     LineMap lone;
-    p.set_id(6);
-    lone.Set(0, p);
     p.set_id(14);
+    lone.Set(0, p);
+    p.set_id(6);
     lone.Set(1, p);
     item.GetRandomBaptizeAtr(out, lone, false);
-    // The lone minimum is not shown; the hit line becomes line 0.
+    // A minimum without a line after it is not shown.
     ASSERT_EQ(out.size(), 1u);
     EXPECT_NE(out.Find(0)->find(":2"), std::string::npos);
 }

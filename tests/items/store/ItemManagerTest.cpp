@@ -1,5 +1,6 @@
 #include "../ItemsTestSupport.h"
 #include "app/LocallySaveFile.h"
+#include "items/UIGoodsTips.h"
 #include "items/store/BagProcessers.h"
 #include "items/store/ItemManager.h"
 #include "items/tips/UIEquipmentTips.h"
@@ -34,7 +35,6 @@ protected:
             slots.push_back(slot);
         return slots;
     }
-    static std::vector<std::string> Messages;
     static std::vector<UIEquipmentTips::Prompt> Prompts() {
         UIEquipmentTips* tips = UIManager::instance().GetUI<UIEquipmentTips>();
         return tips ? tips->m_queue : std::vector<UIEquipmentTips::Prompt>{};
@@ -157,10 +157,6 @@ TEST_F(ItemManagerTest, MoneyIdsAnswerTheWallet) {
 class BagProcessersTest : public ItemManagerTest {};
 
 TEST_F(BagProcessersTest, TypeFourIsLoggedAndIgnored) {
-    int wtf = 0;
-    const int listener = Engine::Log::AddListener([&](Engine::LogSeverity, std::string_view text) {
-        wtf += text.find("WTF!") != std::string_view::npos;
-    });
     ProtoNetWorkMessage::gs2c_bag_add_item add;
     add.set_type(4);
     *add.mutable_add_item() = Record(1, kPotion, 1, 0);
@@ -171,7 +167,9 @@ TEST_F(BagProcessersTest, TypeFourIsLoggedAndIgnored) {
     ProtoNetWorkMessage::gs2c_item_change change;
     change.set_temp(4);
     Run<NetWorkMessage::Processergs2c_item_change>(change);
-    Engine::Log::RemoveListener(listener);
+    int wtf = 0;
+    for (const Engine::LogLine& line : Engine::Log::Lines())
+        wtf += line.severity == Engine::LogSeverity::Error && line.text == "WTF!";
     EXPECT_EQ(wtf, 3);
     EXPECT_EQ(Bag().ItemCount(), 0);
 }
@@ -189,7 +187,7 @@ TEST_F(BagProcessersTest, GainOfPotionsShowsItsCount) {
 }
 
 TEST_F(BagProcessersTest, BetterWeaponIsOfferedAndKeptEvenInTheGuide) {
-    LocallySaveFile::instance().ResetAccountForTest();
+    LocallySaveFile::instance().GetAcc("hero");
     LocallySaveFile::instance().set_EquBlueResolution(true);
     auto worn = Owned(100, kWeapon10, 1, 5);
     Player().m_equips.m_equips[5].m_Item = worn;

@@ -137,8 +137,8 @@ TEST_F(UIFrameworkProcessersTest, StoneInlay_ReplacesOrAddsTheHole_RefreshesEven
     auto item = std::make_shared<Item>();
     item->m_ID = 900;
     item->m_stones = {{1, 2, 0, 0}};
-    GameHelpers::item->m_packagePos = static_cast<std::int32_t>(1);
-    playerData().m_items.AddItem(item);
+    item->m_packagePos = static_cast<std::int32_t>(1);
+    GameHelpers::playerData().m_items.AddItem(item);
     std::vector<std::string> events;
     UIEM::instance().AddEvent(UIEventEnum::GemInlayRefresh, this, nullptr,
                               [&] { events.push_back("refresh"); });
@@ -154,7 +154,7 @@ TEST_F(UIFrameworkProcessersTest, StoneInlay_ReplacesOrAddsTheHole_RefreshesEven
     inlay.mutable_hole()->set_stone_data_id(5001);
     Dispatch<Processergs2c_stone_inlay>(inlay);
     ASSERT_EQ(item->m_stones.size(), 1u);
-    EXPECT_EQ(item->m_stones[0].stone_data_id, 5001);
+    EXPECT_EQ(item->m_stones[0].strone_data_id, 5001);
     EXPECT_EQ(item->Bind(), 1);
 
     inlay.mutable_hole()->set_hole_id(2);

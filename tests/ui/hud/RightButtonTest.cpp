@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <deque>
 
 #include "HudTestSupport.h"
 #include "app/SettingData.h"
@@ -53,13 +54,16 @@ protected:
         item->m_ID = key;
         item->m_ItemID = id;
         item->m_count = std::make_shared<Counter>(count);
-        item->UseType = useType;
+        // The use type is the row's: each stack gets a row of its own.
+        useRows.emplace_back();
+        useRows.back().m_usetype = useType;
+        item->m_itemInfo = &useRows.back();
         item->m_ItemType = static_cast<eItemType>(type);
         item->m_detailtype = detail;
         item->m_packagePos = static_cast<int>(key);
-        GameGlobalData::item->m_packagePos = static_cast<std::int32_t>(key);
-        instance().playerData().m_items.AddItem(item);
+        GameGlobalData::instance().playerData().m_items.AddItem(item);
     }
+    std::deque<ItemDef> useRows;
     UIMain* view = nullptr;
     RightButton* buttons = nullptr;
 };

@@ -234,8 +234,8 @@ TEST_F(AutoRealizeTest, Potions_StrictThresholdAndBuffCheck) {
     auto item = std::make_shared<Item>();
     item->m_ID = 77;
     item->m_ItemID = 50000000;
-    GameGlobalData::item->m_packagePos = static_cast<std::int32_t>(0);
-    instance().playerData().m_items.AddItem(item);
+    item->m_packagePos = static_cast<std::int32_t>(0);
+    GameGlobalData::instance().playerData().m_items.AddItem(item);
     GameGlobalData::instance().settingData().set_HpLine(80);
     GameGlobalData::instance().settingData().set_SpLine(60);
     unit->Info().m_HP = 800;  // exactly 80 %

@@ -836,7 +836,7 @@ TEST_F(MainCharacterTest, LoadedBody_HangsTheWornWeaponWithItsStrongLevelAndStar
     ItemDefManagerInstance::instance().LoadBytes(w.Take());
     PlayerData& player = GameGlobalData::instance().playerData();
     auto worn = std::make_shared<Item>();
-    worn->StrongLevel = "3";
+    worn->m_strongLevel = 3;
     worn->m_equipStart = 2;
     worn->m_equipQuality = 1;
     player.m_equips.GetEquipMent(EquipPart::Weapon)->m_Item = worn;

@@ -78,8 +78,7 @@ protected:
         item->m_count = std::make_shared<Counter>(count);
         item->m_param2 = perBook;
         item->m_packagePos = static_cast<std::int32_t>(pos);
-        GameHelpers::item->m_packagePos = static_cast<std::int32_t>(pos);
-        playerData().m_items.AddItem(item);
+        GameHelpers::playerData().m_items.AddItem(item);
     }
     std::vector<std::pair<int, int>> Uses() const {
         std::vector<std::pair<int, int>> out;
