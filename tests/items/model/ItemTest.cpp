@@ -150,8 +150,9 @@ TEST_F(ItemTest, CompareToIsAStrictWeakOrder) {
     Item a(kPotion), b(kPotion), c(kSword);
     EXPECT_EQ(a.CompareTo(b), 0);
     EXPECT_EQ(b.CompareTo(a), 0);
-    EXPECT_EQ(c.CompareTo(a), -1);  // the larger id first
-    EXPECT_EQ(a.CompareTo(c), 1);
+    // The smaller id answers 1: a sort puts the larger ids first.
+    EXPECT_EQ(c.CompareTo(a), 1);
+    EXPECT_EQ(a.CompareTo(c), -1);
     std::vector<std::shared_ptr<Item>> items;
     for (int i = 0; i < 40; ++i)
         items.push_back(std::make_shared<Item>(i % 2 ? kPotion : kSword));

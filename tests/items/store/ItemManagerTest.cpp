@@ -6,6 +6,8 @@
 #include "items/tips/UIEquipmentTips.h"
 #include "tasks/UGuideData.h"
 #include "ui/framework/UIManager.h"
+#include "ui/reddot/ZRedDotMgr.h"
+#include "ui/reddot/ZRedDotSingleQuery.h"
 
 namespace {
 
@@ -99,6 +101,33 @@ TEST_F(ItemManagerTest, AddAndRemoveRaiseTheirNoticesInOrder) {
     events.clear();
     Bag().RemoveItem(0);
     EXPECT_TRUE(events.empty());
+}
+
+TEST_F(ItemManagerTest, AddAndRemoveEvaluateTheirRemindersInOrder) {
+    using RedDot::ZRedDotEnum;
+    std::vector<int> order;
+    for (ZRedDotEnum key :
+         {ZRedDotEnum::LotteryKeyReminder, ZRedDotEnum::ShootSoul, ZRedDotEnum::FightSoul,
+          ZRedDotEnum::TianFu, ZRedDotEnum::RoleSkill, ZRedDotEnum::Skill, ZRedDotEnum::FourInages,
+          ZRedDotEnum::GodCast, ZRedDotEnum::EquipForge, ZRedDotEnum::HuanWuDevelop, ZRedDotEnum::ShenLian})
+        RedDot::ZRedDotMgr::instance().InitRedDot(std::make_shared<RedDot::ZRedDotMail>(
+            key, [&order, key](bool) { order.push_back(static_cast<int>(key)); }));
+    order.clear();
+    Bag().AddItem(Owned(1, kPotion, 1, 0));
+    const auto n = [](ZRedDotEnum k) { return static_cast<int>(k); };
+    EXPECT_EQ(order,
+              (std::vector<int>{n(ZRedDotEnum::LotteryKeyReminder), n(ZRedDotEnum::ShootSoul),
+                                n(ZRedDotEnum::FightSoul), n(ZRedDotEnum::TianFu), n(ZRedDotEnum::RoleSkill),
+                                n(ZRedDotEnum::Skill), n(ZRedDotEnum::FourInages), n(ZRedDotEnum::GodCast),
+                                n(ZRedDotEnum::EquipForge), n(ZRedDotEnum::HuanWuDevelop)}));
+    order.clear();
+    Bag().RemoveItem(0);
+    EXPECT_EQ(order,
+              (std::vector<int>{n(ZRedDotEnum::LotteryKeyReminder), n(ZRedDotEnum::FightSoul),
+                                n(ZRedDotEnum::ShootSoul), n(ZRedDotEnum::TianFu), n(ZRedDotEnum::RoleSkill),
+                                n(ZRedDotEnum::Skill), n(ZRedDotEnum::FourInages), n(ZRedDotEnum::GodCast),
+                                n(ZRedDotEnum::EquipForge), n(ZRedDotEnum::HuanWuDevelop),
+                                n(ZRedDotEnum::ShenLian)}));
 }
 
 TEST_F(ItemManagerTest, CountRisesShowOneGainEachAndGoldBarsRememberTheGain) {
