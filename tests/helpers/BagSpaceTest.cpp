@@ -124,7 +124,7 @@ TEST_F(BagSpaceTest, PickUpWithNoFreeCell) {
     EXPECT_FALSE(GameHelpers::CanItemPickUp(424242));
     Bag().PackageItems().begin()->second->m_count = std::make_shared<Counter>(99);
     EXPECT_FALSE(GameHelpers::CanItemPickUp(kStacking));
-    Bag().CurGridNum() += 1;
+    Bag().set_CurGridNum(Bag().CurGridNum() + 1);
     EXPECT_TRUE(GameHelpers::CanItemPickUp(kSingle));
 }
 

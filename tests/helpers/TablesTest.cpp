@@ -1,5 +1,6 @@
 #include "HelpersTestSupport.h"
 
+#include "config/ItemDefManager.h"
 #include "config/TableWriter.h"
 #include "config/tables/GlobalTunables.h"
 #include "core/GameGlobalData.h"
@@ -11,6 +12,17 @@ namespace {
 
 class TablesTest : public HelpersTest {
 protected:
+    // A reward entry names its item by the item's row.
+    void SetUp() override {
+        HelpersTest::SetUp();
+        TableWriter w;
+        for (int id : {10, 20, 21, 30, 1001, 1002, 1003}) {
+            ItemDef row;
+            row.m_id = id;
+            row.SavePublicData(w);
+        }
+        ItemDefManagerInstance::instance().LoadBytes(w.Take());
+    }
     static void Consts(std::initializer_list<ConstDefineDef> rows) {
         TableWriter w;
         for (ConstDefineDef row : rows)

@@ -106,10 +106,10 @@ TEST_F(CreateInterFaceTest, Create_RefusalsInOrder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         CommonHint::ResetShared();
-        GameGlobalData::{
+        {
             ProtoNetWorkMessage::gs2c_bag_items none;
             none.set_type(1);
-            instance().playerData().m_items.PackageListInit(none);
+            GameGlobalData::instance().playerData().m_items.PackageListInit(none);
         }
         if (c.hasItem)
             GiveHorn();
