@@ -267,7 +267,9 @@ std::int32_t Item::UseType() const {
 }
 
 std::int32_t Item::vipLimitLevel() const {
-    return m_itemInfo ? m_itemInfo->m_vipLimit : 0;
+    // A shell given its id afterwards still answers its row's limit.
+    const ItemDef* row = m_itemInfo ? m_itemInfo : ItemDefManagerInstance::instance().GetDataByID(m_ItemID);
+    return row ? row->m_vipLimit : 0;
 }
 
 std::int32_t Item::GetBaEquipType() {
