@@ -1,7 +1,7 @@
 // The bag's add path: 10,000 adds, each a remove and an add on a bag of 100 entries, through the
 // item manager with the reminders an add re-evaluates registered (the bag window closed), against
 // a bare OrderedMap remove and insert of the same entries in the same run. Reports microseconds
-// per add and per reminder evaluation.
+// per add and per reminder evaluation (the counters print them with the library's "s" suffix).
 
 #include <benchmark/benchmark.h>
 
