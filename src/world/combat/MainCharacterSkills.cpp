@@ -14,7 +14,7 @@
 #include "core/TimeTaskManager.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
-#include "items/Item.h"
+#include "items/model/Item.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_12xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
@@ -475,7 +475,7 @@ bool MainCharacterSkills::SetLearn(const std::string& cost, const Item& item) co
             value = value || BindCoin() >= entry.count;
         else if (entry.type == 7)
             value = BagCount(entry.itemId) >= entry.count;
-        if (entry.itemId == item.ItemID)
+        if (entry.itemId == item.ItemID())
             names = true;
     }
     return value && names;

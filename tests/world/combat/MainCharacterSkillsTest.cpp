@@ -5,7 +5,7 @@
 #include "config/LanguageManager.h"
 #include "config/TableWriter.h"
 #include "core/GameEventManager.h"
-#include "items/Item.h"
+#include "items/model/Item.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/combat/CombatProcessers.h"
 #include "world/combat/CombatTestSupport.h"
@@ -179,9 +179,10 @@ TEST_F(SkillsTest, Clean_SendsMinusOneForEachOccupiedSlot_ThenOpensTheSlotPage) 
 TEST_F(SkillsTest, SetNeed_EveryCostMustHold) {
     PlayerData& player = GameGlobalData::instance().playerData();
     auto book = std::make_shared<Item>();
-    book->ItemID = 600;
-    book->number = 2;
-    player.m_items.PackageItems[1] = book;
+    book->m_ItemID = 600;
+    book->m_count = std::make_shared<Counter>(2);
+    book->m_packagePos = static_cast<std::int32_t>(1);
+    player.m_items.AddItem(book);
     struct Case {
         const char* cost;
         std::int32_t bindCoin;
