@@ -19,7 +19,7 @@
 #include "core/GameGlobalData.h"
 #include "core/MessageBase.h"
 #include "core/TimeTaskManager.h"
-#include "items/DropItem.h"
+#include "items/drops/DropItem.h"
 #include "platform/Log.h"
 #include "platform/Loop.h"
 #include "platform/NavMesh.h"
@@ -103,8 +103,8 @@ struct World {
         MessageProcesser::instance().Update();
         for (int i = 0; i < kDrops; ++i)
             DropItemManager::instance().Add(
-                1'000'000 + i, 1,
-                {40.0f + static_cast<float>(i % 20), 0, 15.0f + static_cast<float>(i / 20)});
+                1'000'000 + i, {40.0f + static_cast<float>(i % 20), 0, 15.0f + static_cast<float>(i / 20)}, 1,
+                {0});
         TaskManager& tasks = TaskManager::instance();
         for (int t = 0; t < kTasks; ++t) {
             auto task = std::make_shared<Task>();

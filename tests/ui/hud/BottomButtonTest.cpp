@@ -5,7 +5,7 @@
 #include "config/tables/GlobalTunables.h"
 #include "growth/ArtifactMgr.h"
 #include "helpers/GameHelpers.h"
-#include "items/UIBag.h"
+#include "items/windows/UIBag.h"
 #include "platform/ui/EventListener.h"
 #include "shop/UIActionHouse.h"
 #include "ui/hud/BottomButton.h"
