@@ -13,7 +13,7 @@
 #include "config/TableWriter.h"
 #include "config/tables/Items.h"
 #include "core/GameGlobalData.h"
-#include "items/ItemManager.h"
+#include "items/store/ItemManager.h"
 #include "items/drops/DropItem.h"
 #include "items/windows/characterEquipItem.h"
 #include "items/windows/characterEquipPanel.h"

@@ -3,7 +3,7 @@
 
 #include "activity/LotteryManager.h"
 #include "core/GameGlobalData.h"
-#include "items/Item.h"
+#include "items/model/Item.h"
 #include "world/player/PlayerData.h"
 
 std::vector<std::shared_ptr<Item>> LotteryManager::GetWareHouseItemListRefresh() const {

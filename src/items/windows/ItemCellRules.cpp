@@ -1,7 +1,7 @@
 #include "items/windows/ItemCellRules.h"
 
 #include "core/GameGlobalData.h"
-#include "items/Item.h"
+#include "items/model/Item.h"
 #include "world/player/PlayerData.h"
 
 namespace ItemCellRules {

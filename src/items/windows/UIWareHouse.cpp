@@ -7,7 +7,7 @@
 #include "core/GameGlobalData.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
-#include "items/ItemManager.h"
+#include "items/store/ItemManager.h"
 #include "items/windows/UIBag.h"
 #include "items/windows/characterEquipItem.h"
 #include "items/windows/characterWHouseItem.h"

@@ -4,7 +4,7 @@
 
 #include "core/GameGlobalData.h"
 #include "helpers/GameHelpers.h"
-#include "items/ItemManager.h"
+#include "items/store/ItemManager.h"
 #include "items/windows/ItemSelectedEffectManager.h"
 #include "items/windows/characterEquipItem.h"
 #include "platform/ClassRegistry.h"

@@ -11,7 +11,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UIHelper.h"
-#include "items/ItemManager.h"
+#include "items/store/ItemManager.h"
 #include "items/windows/UIBag.h"
 #include "items/windows/UIWareHouse.h"
 #include "pay/UIFirstPay.h"

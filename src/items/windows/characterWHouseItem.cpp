@@ -8,7 +8,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UIHelper.h"
-#include "items/ItemManager.h"
+#include "items/store/ItemManager.h"
 #include "items/windows/InventoryPanel.h"
 #include "items/windows/ItemCellRules.h"
 #include "platform/ClassRegistry.h"

@@ -7,7 +7,7 @@
 #include "core/GameGlobalData.h"
 #include "core/audio/AudioManager.h"
 #include "helpers/GameHelpers.h"
-#include "items/ItemManager.h"
+#include "items/store/ItemManager.h"
 #include "items/windows/characterWHouseItem.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Color.h"

@@ -11,7 +11,7 @@
 #include "config/tables/Items.h"
 #include "core/GameGlobalData.h"
 #include "core/TimeTaskManager.h"
-#include "items/ItemManager.h"
+#include "items/store/ItemManager.h"
 #include "world/player/PlayerData.h"
 
 // The data pack's item windows in the resource folder, and a bag to fill. Items: 1 a sword

@@ -11,7 +11,7 @@
 #include "core/GameGlobalData.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
-#include "items/Item.h"
+#include "items/model/Item.h"
 #include "login/StoreReviewMgr.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"

@@ -10,7 +10,7 @@
 #include "config/tables/Items.h"
 #include "core/GameGlobalData.h"
 #include "helpers/HelpersTestSupport.h"
-#include "items/Item.h"
+#include "items/model/Item.h"
 #include "platform/SceneObject.h"
 #include "platform/TestWorld.h"
 #include "platform/Transform.h"
