@@ -45,14 +45,14 @@ void UIMedicineNode::SetNode(std::shared_ptr<Item> item) {
     if (!item)
         return;
     if (Engine::UI::Sprite* icon = m_icon.Get())
-        icon->set_spriteName(item->Icon);
+        icon->set_spriteName(item->Icon());
     if (Engine::UI::Label* l = m_medicineDes.Get())
-        l->set_text(item->Description);
+        l->set_text(item->Description());
     if (Engine::UI::Label* l = m_medicineName.Get())
-        l->set_text(item->Name);
+        l->set_text(item->Name());
     if (Engine::UI::Label* l = m_medicineNum.Get())
         l->set_text(std::to_string(
-            GameGlobalData::instance().playerData().m_items.GetPackageIDItemNum(item->ItemID)));
+            GameGlobalData::instance().playerData().m_items.GetPackageIDItemNum(item->ItemID())));
     m_info = std::move(item);
 }
 
