@@ -69,16 +69,22 @@ TEST_F(PickUpRoadTest, AutoPlayKillsWalksToTheDropAndPicksItUp_OneRequestPerDrop
     const auto frames = Frames();
     std::map<long long, int> asked;  // drop id -> pick-up requests
     std::map<long long, int> dropped;
+    // Each pick-up is followed by the bag's push: a new cell or a stack's new count.
     int picked = 0, added = 0;
+    bool awaitingBag = false;
     for (const Logged& f : frames) {
+        if (awaitingBag && f.dir == "send") {
+            added += f.id == 16007 || f.id == 16002 ? 1 : 0;
+            awaitingBag = false;
+        }
         if (f.dir == "send" && f.id == 14009)
             ++dropped[Int(f.fields.value("id", nlohmann::json(0)))];
         if (f.dir == "recv" && f.id == 16001)
             ++asked[Int(f.fields.value("item_id", nlohmann::json(0)))];
-        if (f.dir == "send" && f.id == 16017 && Int(f.fields.value("ret_code", nlohmann::json(0))) == 0)
+        if (f.dir == "send" && f.id == 16017 && Int(f.fields.value("ret_code", nlohmann::json(0))) == 0) {
             ++picked;
-        if (f.dir == "send" && f.id == 16007)
-            ++added;
+            awaitingBag = true;
+        }
     }
     ASSERT_FALSE(dropped.empty()) << run.output;
     ASSERT_FALSE(asked.empty()) << run.output;
