@@ -70,15 +70,20 @@ TEST_F(PickUpRoadTest, AutoPlayKillsWalksToTheDropAndPicksItUp_OneRequestPerDrop
     std::map<long long, int> asked;  // drop id -> pick-up requests
     std::map<long long, int> dropped;
     int picked = 0, added = 0;
+    bool pickPending = false;  // shop purchases add to the bag too: count the adds that follow a pick-up
     for (const Logged& f : frames) {
         if (f.dir == "send" && f.id == 14009)
             ++dropped[Int(f.fields.value("id", nlohmann::json(0)))];
         if (f.dir == "recv" && f.id == 16001)
             ++asked[Int(f.fields.value("item_id", nlohmann::json(0)))];
-        if (f.dir == "send" && f.id == 16017 && Int(f.fields.value("ret_code", nlohmann::json(0))) == 0)
+        if (f.dir == "send" && f.id == 16017 && Int(f.fields.value("ret_code", nlohmann::json(0))) == 0) {
             ++picked;
-        if (f.dir == "send" && f.id == 16007)
+            pickPending = true;
+        }
+        if (f.dir == "send" && f.id == 16007 && pickPending) {
             ++added;
+            pickPending = false;
+        }
     }
     ASSERT_FALSE(dropped.empty()) << run.output;
     ASSERT_FALSE(asked.empty()) << run.output;
