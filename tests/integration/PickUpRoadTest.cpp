@@ -71,10 +71,10 @@ TEST_F(PickUpRoadTest, AutoPlayKillsWalksToTheDropAndPicksItUp_OneRequestPerDrop
     std::map<long long, int> dropped;
     // Each pick-up is followed by the bag's push: a new cell or a stack's new count.
     int picked = 0, added = 0;
-    bool awaitingBag = false;
+    bool awaitingBag = false;  // shop purchases add to the bag too: count only the push after a pick-up
     for (const Logged& f : frames) {
-        if (awaitingBag && f.dir == "send") {
-            added += f.id == 16007 || f.id == 16002 ? 1 : 0;
+        if (awaitingBag && f.dir == "send" && (f.id == 16007 || f.id == 16002)) {
+            ++added;
             awaitingBag = false;
         }
         if (f.dir == "send" && f.id == 14009)

@@ -30,6 +30,7 @@
 #include "world/units/FloatLabels.h"
 #include "world/units/GameCharacterInfo.h"
 #include "world/units/GamePlayerInfo.h"
+#include "world/units/MineItem.h"
 #include "world/units/PlayerMeshControl.h"
 #include "world/units/UnitResourcesSupport.h"
 
@@ -199,7 +200,9 @@ TEST_F(MainCharacterBindTest, VipTitleAndMines_FromTheRecordAndTheSingleUpdates)
     EXPECT_FALSE(title->sceneObject()->active());
     head().NeedReset = false;
     bind->SetMine(&info, {});
-    EXPECT_FALSE(mines->active());
+    // An empty list keeps the row but shows no icon; only no list at all hides the row.
+    for (const auto& icon : head().mineItemList)
+        EXPECT_FALSE(icon.Get() && icon.Get()->sceneObject()->active());
     EXPECT_TRUE(head().NeedReset);
 }
 
