@@ -13,8 +13,8 @@
 #include "config/TableWriter.h"
 #include "config/tables/Items.h"
 #include "core/GameGlobalData.h"
-#include "items/ItemManager.h"
 #include "items/drops/DropItem.h"
+#include "items/store/ItemManager.h"
 #include "items/windows/characterEquipItem.h"
 #include "items/windows/characterEquipPanel.h"
 #include "platform/Log.h"
@@ -96,23 +96,25 @@ void BagAdds(benchmark::State& state) {
     panel->m_Box = box;
     panel->m_EquipItem = cell;
     ItemManager& bag = GameGlobalData::instance().playerData().m_items;
-    bag.CurGridNum = 100;
-    for (int slot = 0; slot < 100; ++slot) {
-        auto item = std::make_shared<Item>(1 + slot % 2);
-        item->PackagePos = slot;
-        bag.PackageItems[slot] = item;
-    }
+    bag.set_CurGridNum(100);
+    const auto owned = [](int slot) {
+        ProtoNetWorkMessage::item_info record;
+        record.set_id(1000 + slot);
+        record.set_item_id(1 + slot % 2);
+        record.set_count(1);
+        record.set_index(slot);
+        return std::make_shared<Item>(record);
+    };
+    for (int slot = 0; slot < 100; ++slot)
+        bag.AddItem(owned(slot));
     world.Step(3);
     root->set_active(state.range(0) != 0);
     std::int64_t n = 0;
     for (auto _ : state) {
         const int slot = static_cast<int>(n % 100);
-        bag.PackageItems.erase(slot);
-        UIEM::instance().OnEvent(UIEventEnum::MainPlayerBagRemove, std::int32_t{slot});
-        auto item = std::make_shared<Item>(1 + slot % 2);
-        item->PackagePos = slot;
-        bag.PackageItems[slot] = item;
-        UIEM::instance().OnEvent(UIEventEnum::MainPlayerBagAdd, item);
+        // The store raises the bag's remove and add events the window follows.
+        bag.RemoveItem(slot);
+        bag.AddItem(owned(slot));
         ++n;
     }
     state.counters["window open"] = static_cast<double>(state.range(0));

@@ -55,6 +55,10 @@ public:
     // Re-judges the level-up reward activity and the growth fund after a level change.
     void CheckByUpgrade(std::int32_t level) { m_checkedLevel = level; }
 
+    // A bag count changed by `number` (negative for removals): the exchange activity (type 28)
+    // recounts its prizes when it is held and shown.
+    void CheckByItem(std::int32_t itemId, std::int32_t number);
+
     // Ends the table-driven activities (none are held yet) and forgets the manager.
     void OnDestroy() { Destroy(); }
 };

@@ -3,7 +3,7 @@
 
 #include "activity/LotteryManager.h"
 #include "core/GameGlobalData.h"
-#include "items/Item.h"
+#include "items/model/Item.h"
 #include "world/player/PlayerData.h"
 
 std::vector<std::shared_ptr<Item>> LotteryManager::GetWareHouseItemListRefresh() const {
@@ -14,10 +14,10 @@ std::vector<std::shared_ptr<Item>> LotteryManager::GetWareHouseItemListRefresh()
         if (item)
             items.push_back(item);
     const auto key = [&](const Item& i) {
-        return std::make_tuple(i.UseCareer == info.m_career || i.UseCareer == 0,
-                               i.UseSex == 2 || i.UseSex == info.m_sex,
-                               info.m_level >= i.UseLevel && player.m_zsLevel >= i.ZsLevel,
-                               std::int64_t{i.ZsLevel} * 1000 + i.UseLevel, i.Quality);
+        return std::make_tuple(i.UseCareer() == info.m_career || i.UseCareer() == 0,
+                               i.UseSex() == 2 || i.UseSex() == info.m_sex,
+                               info.m_level >= i.UseLevel() && player.m_zsLevel >= i.ZsLevel(),
+                               std::int64_t{i.ZsLevel()} * 1000 + i.UseLevel(), i.Quality());
     };
     std::stable_sort(items.begin(), items.end(),
                      [&](const auto& a, const auto& b) { return key(*a) > key(*b); });

@@ -34,6 +34,8 @@ public:
     };
     // The server-configured activities, in the server's order.
     std::vector<OperateActivity> m_activities;
+    // The item ids that serve as the token mall's currency.
+    std::vector<std::int32_t> DaiBiItemList;
     // The token mall remembered last, by id (0: none).
     std::int32_t m_lastDaiBiMallId = 0;
     // The first prize of the current voucher mall (type 101, else the one looked at last) can be

@@ -3,7 +3,7 @@
 #include "core/GameServices.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/TimeUtility.h"
-#include "items/Item.h"
+#include "items/model/Item.h"
 #include "login/UserData.h"
 #include "protocol/block_321xx.pb.h"
 #include "ui/framework/UIEventManager.h"

@@ -468,8 +468,8 @@ void LocallySaveFile::set_screenNumLevel(std::int32_t v) {
 namespace {
 
 std::shared_ptr<Item> BagItemByUniqueId(std::int64_t uuid) {
-    for (const auto& [key, item] : GameGlobalData::instance().playerData().m_items.PackageItems)
-        if (item && item->ID == uuid)
+    for (const auto& [key, item] : GameGlobalData::instance().playerData().m_items.PackageItems())
+        if (item && item->ID() == uuid)
             return item;
     return nullptr;
 }
@@ -482,7 +482,7 @@ std::shared_ptr<Item> LocallySaveFile::hpDrug() const {
 
 void LocallySaveFile::set_hpDrug(const Item* item) {
     if (m_data && item)
-        m_data->m_hpDrugId = item->ID;
+        m_data->m_hpDrugId = item->ID();
 }
 
 std::shared_ptr<Item> LocallySaveFile::mpDrug() const {
@@ -491,7 +491,7 @@ std::shared_ptr<Item> LocallySaveFile::mpDrug() const {
 
 void LocallySaveFile::set_mpDrug(const Item* item) {
     if (m_data && item)
-        m_data->m_mpDrugId = item->ID;
+        m_data->m_mpDrugId = item->ID();
 }
 
 bool LocallySaveFile::PlayMusic() const {

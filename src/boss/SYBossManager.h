@@ -12,6 +12,8 @@ public:
     TimeTaskManager::TaskPtr m_windowTask;
     TimeTaskManager::TaskPtr m_nextDayTask;
     bool m_canTakeTicket = false;
+    // The ticket's item id, as the boss data names it.
+    std::int32_t TicketTtemId = 0;
     bool m_canChallenge = false;
     // The level of unlock row 40 is reached and a ticket can be taken or a boss challenged.
     bool ShowRedDot() const;

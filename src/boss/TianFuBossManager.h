@@ -18,6 +18,9 @@ public:
     std::int32_t m_maxPoolLevel = 0;
     std::int32_t m_lvUpItemId = 0;
     std::int32_t m_lvUpItemCount = 0;
+    // The energy item and the pool level-up item, as the boss data names them.
+    std::int32_t EnergyItemId = 0;
+    std::int32_t PoolLvUpItemID = 0;
     bool HaveCanChanllengeBoss() const { return m_isUnlock && MyEnergy >= m_curBossCost; }
     // Below the top level and the bag holds the level-up items.
     bool CanLvUp() const;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/TimeTask.h"
+#include "core/WrapInt.h"
 
 // An owner of one frame timer whose cancel cannot fire late: once disabled (its end step ran, or
 // Destroy), it never calls its actions again, even if its task is still stepped in the same frame.
@@ -56,8 +57,8 @@ public:
     explicit Counter(int number) : m_number(number) {}
 
     int number() const { return m_number; }
-    int Add(int n) { return m_number += n; }
-    int sub(int n) { return m_number -= n; }
+    int Add(int n) { return m_number = WrapAdd(m_number, n); }
+    int sub(int n) { return m_number = WrapSub(m_number, n); }
     // The sum of the two values, not a counter.
     friend int operator+(const Counter& a, const Counter& b) { return a.m_number + b.m_number; }
 

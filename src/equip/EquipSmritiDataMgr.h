@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/SingleInstance.h"
-#include "items/Item.h"
+#include "items/model/Item.h"
 
 // The inheritance page. Only its four chosen items are here so far; the enhancement subsystem
 // completes it.

@@ -34,17 +34,17 @@ bool GodCastMgr::CheckCanGodCast() const {
     for (const EquipMent& slot : player.m_equips.m_equips)
         if (slot.m_Item && slot.m_Item->GetItemType() != 9)
             pieces.push_back(slot.m_Item.get());
-    for (const auto& [key, item] : player.m_items.PackageItems)
+    for (const auto& [key, item] : player.m_items.PackageItems())
         if (item && item->GetItemType() == 3)
             pieces.push_back(item.get());
     const std::int64_t held = player.m_items.GetPackageIDItemNum(kMaterialItem);
     for (const Item* piece : pieces) {
-        if (piece->GodCastLevel >= kMaxLevel)
+        if (piece->GodCastLevel() >= kMaxLevel)
             continue;
-        const GodCastDef* row = GodCastDefManagerInstance::instance().GetDataByID(piece->ItemID);
+        const GodCastDef* row = GodCastDefManagerInstance::instance().GetDataByID(piece->ItemID());
         if (!row)
             continue;
-        const std::int64_t need = CostAt(*row, piece->GodCastLevel);
+        const std::int64_t need = CostAt(*row, piece->GodCastLevel());
         if (need >= 0 && held >= need)
             return true;
     }

@@ -80,10 +80,10 @@ bool ArtifactMgr::CheckCanSQ() const {
     if (!m_isOpen)
         return false;
     const ArtifactDefManager& table = ArtifactDefManagerInstance::instance();
-    for (const auto& [key, item] : GameHelpers::playerData().m_items.PackageItems) {
+    for (const auto& [key, item] : GameHelpers::playerData().m_items.PackageItems()) {
         if (!item)
             continue;
-        const ArtifactDef* row = table.GetDataByID(item->ItemID);
+        const ArtifactDef* row = table.GetDataByID(item->ItemID());
         if (!row)
             continue;
         const auto worn = m_wornLevels.find(row->m_type);

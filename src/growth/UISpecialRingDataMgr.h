@@ -23,6 +23,9 @@ public:
     // Seconds between two ring level-ups.
     float m_lvUpCD = 0;
 
+    // Forgets every ring's reminder and judges each ring again.
+    void SetSpecialRingRed();
+
     void ReqSRActivateData() {
         m_lvUpCD = static_cast<float>(GameHelpers::GetConstInt(eConstDefine::CimeliaLvUpCDTime)) / 1000.0f;
         const ProtoNetWorkMessage::c2gs_special_ring_infos request;

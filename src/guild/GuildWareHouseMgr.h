@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/SingleInstance.h"
-#include "items/Item.h"
+#include "items/model/Item.h"
 
 // The guild warehouse. Only its per-role clean-up is here so far; the guild subsystem completes it.
 class GuildWareHouseMgr : public SingleInstance::SingleInstance<GuildWareHouseMgr> {

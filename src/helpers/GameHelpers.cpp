@@ -17,7 +17,7 @@
 #include "core/GameGlobalData.h"
 #include "helpers/Format.h"
 #include "helpers/TimeUtility.h"
-#include "items/Item.h"
+#include "items/model/Item.h"
 #include "platform/Codecs.h"
 #include "platform/Device.h"
 #include "platform/PersistentFiles.h"
@@ -71,7 +71,7 @@ const std::vector<std::int64_t>& GameHelpers::equipNum() {
     m_equipNum.clear();
     for (const auto& slot : GameGlobalData::instance().playerData().m_equips.m_equips)
         if (slot.m_Item)
-            m_equipNum.push_back(slot.m_Item->ID);
+            m_equipNum.push_back(slot.m_Item->ID());
     return m_equipNum;
 }
 
@@ -375,9 +375,9 @@ std::string GameHelpers::GetStrengthBgSpriteByLevel(int g) {
 }
 
 std::string GameHelpers::GetStrengthBgSprite(const Item& item) {
-    if (StrictInt32(item.StrongLevel) < 1)
+    if (StrictInt32(item.StrongLevel()) < 1)
         return {};
-    return GetStrengthBgSpriteByLevel(item.GodCastLevel);
+    return GetStrengthBgSpriteByLevel(item.GodCastLevel());
 }
 
 std::string GameHelpers::GetStrengthBgSprite(int iTid) {

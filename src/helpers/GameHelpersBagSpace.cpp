@@ -4,8 +4,8 @@
 
 #include "core/GameGlobalData.h"
 #include "helpers/GameHelpers.h"
-#include "items/ItemManager.h"
-#include "items/PropData.h"
+#include "items/model/PropData.h"
+#include "items/store/ItemManager.h"
 #include "tasks/TaskAward.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/player/PlayerData.h"
@@ -39,7 +39,7 @@ struct RewardNeed {
 
 bool GameHelpers::BagIsFull(std::int64_t needSize, bool isTips) {
     const ItemManager& bag = Bag();
-    const bool full = std::int64_t{bag.CurGridNum} - bag.ItemCount < needSize;
+    const bool full = std::int64_t{bag.CurGridNum()} - bag.ItemCount() < needSize;
     if (full && isTips)
         Floating(10071);
     return full;
@@ -57,8 +57,8 @@ std::int32_t GameHelpers::GetPackageNeedSize(const std::map<const ItemDef*, std:
         }
         std::int64_t room = 0;
         for (const auto& stack : stacks)
-            if (stack->number < stack->Overlaycnt)
-                room += std::int64_t{stack->Overlaycnt} - stack->number;
+            if (stack->number() < stack->Overlaycnt())
+                room += std::int64_t{stack->Overlaycnt()} - stack->number();
         if (room < count)
             ++n;
     }
@@ -66,18 +66,19 @@ std::int32_t GameHelpers::GetPackageNeedSize(const std::map<const ItemDef*, std:
 }
 
 bool GameHelpers::BagIsFull(const PropData& prop, bool isTips) {
-    if (!prop.def)
+    if (!prop.def())
         return false;
     std::int64_t need = 0;
-    if (prop.def->m_put_in_bag == 1)
-        need = prop.def->m_overlaycnt == 1 ? prop.number : GetPackageNeedSize({{prop.def, prop.number}});
+    if (prop.def()->m_put_in_bag == 1)
+        need =
+            prop.def()->m_overlaycnt == 1 ? prop.number() : GetPackageNeedSize({{prop.def(), prop.number()}});
     return BagIsFull(need, isTips);
 }
 
 bool GameHelpers::BagIsFull(const std::vector<PropData>& props, bool isTips) {
     RewardNeed need;
     for (const PropData& p : props)
-        need.Add(p.def, p.number);
+        need.Add(p.def(), p.number());
     return BagIsFull(GetPackageNeedSize(need.stacking) + need.pieces, isTips);
 }
 
@@ -100,7 +101,7 @@ bool GameHelpers::CanItemPickUp(std::int32_t itemId) {
         return false;
     const auto stacks = Bag().GetPackageIDItem(itemId);
     return std::any_of(stacks.begin(), stacks.end(),
-                       [&](const auto& s) { return s->number < def->m_overlaycnt; });
+                       [&](const auto& s) { return s->number() < def->m_overlaycnt; });
 }
 
 bool GameHelpers::BindCoinOverflowCheck(std::int32_t sellprice, std::int32_t num) {
@@ -160,30 +161,30 @@ std::string GameHelpers::GetNameWithCurrencyType(std::int32_t type) {
 namespace {
 
 bool IsFullBall(const Item& item) {
-    return item.UseType == 33 && item.LuckValue >= item.Param2;
+    return item.UseType() == 33 && item.LuckValue() >= item.Param2();
 }
 
 }  // namespace
 
 std::shared_ptr<Item> GameHelpers::GetCurrentEXPItem() {
     std::shared_ptr<Item> best;
-    for (const auto& [key, item] : Bag().PackageItems)
-        if (item && IsFullBall(*item) && item->Param1 < 999 && (!best || item->Param1 < best->Param1))
+    for (const auto& [key, item] : Bag().PackageItems())
+        if (item && IsFullBall(*item) && item->Param1() < 999 && (!best || item->Param1() < best->Param1()))
             best = item;
     return best ? best : std::make_shared<Item>();
 }
 
 bool GameHelpers::HasFullEXPItem() {
-    for (const auto& [key, item] : Bag().PackageItems)
+    for (const auto& [key, item] : Bag().PackageItems())
         if (item && IsFullBall(*item))
             return true;
     return false;
 }
 
 std::int32_t GameHelpers::Compare(const Item& item1, const Item& item2) {
-    if (item1.detailtype == item2.detailtype)
-        return item1.Level < item2.Level ? -1 : (item1.Level > item2.Level ? 1 : 0);
-    return item1.detailtype > item2.detailtype ? -1 : 1;
+    if (item1.detailtype() == item2.detailtype())
+        return item1.Level() < item2.Level() ? -1 : (item1.Level() > item2.Level() ? 1 : 0);
+    return item1.detailtype() > item2.detailtype() ? -1 : 1;
 }
 
 bool GameHelpers::GetIsBossMonster(std::int32_t type) {

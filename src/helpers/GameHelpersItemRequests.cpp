@@ -8,7 +8,7 @@
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
 #include "helpers/GameHelpers.h"
-#include "items/Item.h"
+#include "items/model/Item.h"
 #include "platform/Routine.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_16xxx.pb.h"
@@ -31,7 +31,7 @@ void Floating(int languageId) {
 
 void LogRefused(const std::string& what, const Item& item, const char* caller) {
     if (DebugHelper::m_debugError)
-        DebugHelper::LogError(DebugTypeEnum::OtherLog, what + "![" + item.Name + "]!!! EX = " + caller);
+        DebugHelper::LogError(DebugTypeEnum::OtherLog, what + "![" + item.Name() + "]!!! EX = " + caller);
 }
 
 bool IsTalentBossEnergyItem(std::int32_t itemId) {
@@ -43,7 +43,7 @@ constexpr std::int32_t kEquipItem = 3;
 }  // namespace
 
 void GameHelpers::SendUseItemMsg(const Item& item, std::int32_t num, std::int32_t type, bool setType) {
-    if (IsTalentBossEnergyItem(item.ItemID)) {
+    if (IsTalentBossEnergyItem(item.ItemID())) {
         const TianFuBossManager& boss = TianFuBossManager::instance();
         if (boss.MyEnergy >= boss.MaxEnergy) {
             Floating(1011434);
@@ -53,10 +53,10 @@ void GameHelpers::SendUseItemMsg(const Item& item, std::int32_t num, std::int32_
     if (SceneHelper::s_currentMapType == Map_Type::FightLand)
         return;
     // An item the tables do not know cannot be checked, so it is not used.
-    if (!ItemDefManagerInstance::instance().GetDataByID(item.ItemID)) {
+    if (!ItemDefManagerInstance::instance().GetDataByID(item.ItemID())) {
         if (DebugHelper::m_debugError)
             DebugHelper::LogError(DebugTypeEnum::OtherLog, "SendUseItemMsg: no item row for " +
-                                                               std::to_string(item.ItemID) + ", not used");
+                                                               std::to_string(item.ItemID()) + ", not used");
         return;
     }
     if (VIPLevel() < item.vipLimitLevel()) {
@@ -64,9 +64,9 @@ void GameHelpers::SendUseItemMsg(const Item& item, std::int32_t num, std::int32_
         return;
     }
     ProtoNetWorkMessage::c2gs_use_item msg;
-    msg.set_index(item.PackagePos);
+    msg.set_index(item.PackagePos());
     msg.set_num(num);
-    msg.set_item_data_id(item.ItemID);
+    msg.set_item_data_id(item.ItemID());
     if (setType)
         msg.set_type(type);
     MapServer::instance().Send(&msg, GameCode::cmd_c2gs_use_item);
@@ -79,9 +79,9 @@ void GameHelpers::SellItems(const Item& pItem, std::int32_t pCount) {
         return;
     }
     auto* info = _BSI.add_sell_infos();
-    info->set_index(pItem.PackagePos);
+    info->set_index(pItem.PackagePos());
     info->set_num(pCount);
-    info->set_item_data_id(pItem.ItemID);
+    info->set_item_data_id(pItem.ItemID());
     MapServer::instance().Send(&_BSI, GameCode::cmd_c2gs_bag_sell_items);
 }
 
@@ -95,9 +95,9 @@ void GameHelpers::SellItems(const std::vector<std::shared_ptr<Item>>& pItems) {
             continue;
         }
         auto* info = _BSI.add_sell_infos();
-        info->set_index(item->PackagePos);
-        info->set_num(item->number);
-        info->set_item_data_id(item->ItemID);
+        info->set_index(item->PackagePos());
+        info->set_num(item->number());
+        info->set_item_data_id(item->ItemID());
     }
     MapServer::instance().Send(&_BSI, GameCode::cmd_c2gs_bag_sell_items);
 }
@@ -109,8 +109,8 @@ void GameHelpers::DecomposeItems(const Item& pItem) {
         return;
     }
     auto* info = _DEC.add_decompose_infos();
-    info->set_index(pItem.PackagePos);
-    info->set_item_data_id(pItem.ItemID);
+    info->set_index(pItem.PackagePos());
+    info->set_item_data_id(pItem.ItemID());
     MapServer::instance().Send(&_DEC, GameCode::cmd_c2gs_equip_decompose);
 }
 
@@ -126,8 +126,8 @@ void GameHelpers::DecomposeItems(const std::vector<std::shared_ptr<Item>>& pItem
             return;
         }
         auto* info = _DEC.add_decompose_infos();
-        info->set_index(item->PackagePos);
-        info->set_item_data_id(item->ItemID);
+        info->set_index(item->PackagePos());
+        info->set_item_data_id(item->ItemID());
     }
     MapServer::instance().Send(&_DEC, GameCode::cmd_c2gs_equip_decompose);
 }
@@ -168,9 +168,9 @@ void GameHelpers::SendFactionMsg(const std::string& str) {
 std::int32_t GameHelpers::ItemComparisonByWeight(const Item& t0, const Item& t1) {
     const std::vector<std::int64_t>& worn = instance().equipNum();
     const auto weight = [&](const Item& item) {
-        const bool isWorn = std::find(worn.begin(), worn.end(), item.ID) != worn.end();
-        return std::int64_t{isWorn ? 10000 : 0} + std::int64_t{1000} * item.Quality +
-               std::int64_t{100} * (10 - item.Equipment);
+        const bool isWorn = std::find(worn.begin(), worn.end(), item.ID()) != worn.end();
+        return std::int64_t{isWorn ? 10000 : 0} + std::int64_t{1000} * item.Quality() +
+               std::int64_t{100} * (10 - item.Equipment());
     };
     return weight(t0) > weight(t1) ? -1 : 1;
 }

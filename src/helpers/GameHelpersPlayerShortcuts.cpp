@@ -33,7 +33,7 @@ std::int32_t GameHelpers::Sex() {
 std::int32_t GameHelpers::GetPileNumber(std::int32_t itemId) {
     std::int64_t total = 0;
     for (const auto& stack : Player().m_items.GetPackageIDItem(itemId))
-        total += stack->number;
+        total += stack->number();
     return static_cast<std::int32_t>(std::min<std::int64_t>(total, INT32_MAX));
 }
 

@@ -9,7 +9,7 @@
 #include "config/tables/GlobalTunables.h"
 #include "core/GameGlobalData.h"
 #include "helpers/GameHelpers.h"
-#include "items/PropData.h"
+#include "items/model/PropData.h"
 #include "world/player/PlayerData.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "core/GameGlobalData.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
-#include "items/Item.h"
 #include "items/UIGoodsTips.h"
+#include "items/model/Item.h"
 #include "login/StoreReviewMgr.h"
 #include "pay/DailyPayData.h"
 #include "pay/VIPHelper.h"
@@ -100,7 +100,7 @@ std::string UIHelper::GetCost(std::int64_t have, std::int64_t cost) {
 std::int32_t UIHelper::GetItemNumber(std::int32_t id) {
     std::int64_t total = 0;
     for (const auto& stack : Player().m_items.GetPackageIDItem(id))
-        total += stack->number;
+        total += stack->number();
     return static_cast<std::int32_t>(std::min<std::int64_t>(total, INT32_MAX));
 }
 
@@ -265,13 +265,13 @@ void UIHelper::QuickToBuy(std::int32_t iNeedItemId, const std::string& str, std:
         std::int64_t count = std::int64_t{iNeedNum} - iHaveNum;
         if (iNeedItemId == 80000006) {
             // Bought by the piece of its sell value; a row without one cannot be priced.
-            if (item->SellValue == 0) {
+            if (item->SellValue() == 0) {
                 if (DebugHelper::m_debugError)
                     DebugHelper::LogError(DebugTypeEnum::OtherLog,
                                           "quick buy of item 80000006 without a sell value: nothing asked");
                 return;
             }
-            count = count / item->SellValue + 1;
+            count = count / item->SellValue() + 1;
         }
         QuickBuyController::needNum = static_cast<std::int32_t>(count);
         ProtoNetWorkMessage::c2gs_get_single_shop_item msg;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "items/Item.h"
+#include "items/model/Item.h"
 #include "ui/framework/UIPanelBase.h"
 
 // Where an item's tips were opened from; it picks the tips' buttons.

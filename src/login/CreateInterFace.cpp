@@ -11,7 +11,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UIHelper.h"
-#include "items/Item.h"
+#include "items/model/Item.h"
 #include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "platform/SceneObject.h"

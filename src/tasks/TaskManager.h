@@ -52,6 +52,10 @@ public:
 
     // Walks to and mines the nearest mine; false when there is none.
     bool GatherBlackIronOreTask() const;
+    // The item the accepted gather tasks collect; 0 for none.
+    std::int32_t m_GatherItemId = 0;
+    // The gather and mining tasks under way move to the bag's count of the gather item.
+    void UpgradeProgressGather(std::int32_t itemId);
 
     // The monster ids of the kill and multi-kill tasks under way, in task order.
     std::vector<std::int32_t> GetTaskTargetMonster() const;

@@ -370,10 +370,13 @@ TEST_F(SaveFileTest, PotionItems_AreTheBagItemsWithTheStoredInstanceIds) {
     SaveFile().GetAcc("hero");
     ItemManager& bag = GameGlobalData::instance().playerData().m_items;
     auto hp = std::make_shared<Item>();
-    hp->ID = 9000000001;
+    hp->m_ID = 9000000001;
     auto mp = std::make_shared<Item>();
-    mp->ID = 9000000002;
-    bag.PackageItems = {{1, hp}, {2, mp}};
+    mp->m_ID = 9000000002;
+    hp->m_packagePos = 1;
+    mp->m_packagePos = 2;
+    bag.AddItem(hp);
+    bag.AddItem(mp);
     EXPECT_EQ(bag.GetPackageItemByID(9000000002), mp);
     EXPECT_EQ(bag.GetPackageItemByID(42), nullptr);
 
@@ -383,9 +386,13 @@ TEST_F(SaveFileTest, PotionItems_AreTheBagItemsWithTheStoredInstanceIds) {
     EXPECT_EQ(SaveFile().hpDrug(), hp);
     EXPECT_EQ(SaveFile().mpDrug(), mp);
     // A potion used up or moved out of the bag is no longer offered.
-    bag.PackageItems.erase(2);
+    bag.RemoveItem(2);
     EXPECT_EQ(SaveFile().mpDrug(), nullptr);
-    bag.PackageItems.clear();
+    {
+        ProtoNetWorkMessage::gs2c_bag_items none;
+        none.set_type(1);
+        bag.PackageListInit(none);
+    }
 }
 
 TEST(SaveFileLists, EscapedJoinSplitsBackToTheSameNames) {

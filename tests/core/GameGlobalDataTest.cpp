@@ -2,7 +2,7 @@
 
 #include "CoreTestWorld.h"
 #include "core/GameGlobalData.h"
-#include "items/Item.h"
+#include "items/model/Item.h"
 #include "platform/Device.h"
 #include "protocol/block_321xx.pb.h"
 #include "ui/framework/UIEventManager.h"

@@ -7,7 +7,7 @@
 #include "core/ObjectPoolUtility.h"
 #include "core/OrrinPool.h"
 #include "core/PoolManager.h"
-#include "items/Item.h"
+#include "items/model/Item.h"
 #include "platform/Transform.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "config/TableWriter.h"
 #include "core/GameGlobalData.h"
 #include "helpers/GameHelpers.h"
-#include "items/PropData.h"
+#include "items/model/PropData.h"
 #include "tasks/TaskAward.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/player/PlayerData.h"
@@ -42,13 +42,13 @@ protected:
         std::int64_t key = 0;
         for (const auto& [itemId, count] : stacks) {
             auto item = std::make_shared<Item>();
-            item->ItemID = itemId;
-            item->number = count;
-            item->Overlaycnt = itemId == kSingle ? 1 : 99;
-            Bag().PackageItems[key++] = item;
+            item->m_ItemID = itemId;
+            item->m_count = std::make_shared<Counter>(count);
+            item->m_overlaycnt = itemId == kSingle ? 1 : 99;
+            item->m_packagePos = static_cast<std::int32_t>(key++);
+            Bag().AddItem(item);
         }
-        Bag().ItemCount = static_cast<int>(stacks.size());
-        Bag().CurGridNum = Bag().ItemCount + freeCells;
+        Bag().set_CurGridNum(Bag().ItemCount() + freeCells);
     }
     static const ItemDef* Def(int id) { return ItemDefManagerInstance::instance().GetDataByID(id); }
     std::vector<std::string> messages;
@@ -69,11 +69,19 @@ TEST_F(BagSpaceTest, CellsNeededByOneReward) {
         {{}, kNotInBag, 3, 0},
     };
     for (const Case& c : cases) {
-        Bag().PackageItems.clear();
+        {
+            ProtoNetWorkMessage::gs2c_bag_items none;
+            none.set_type(1);
+            Bag().PackageListInit(none);
+        }
         for (int freeCells = c.need - 1; freeCells <= c.need; ++freeCells) {
             if (freeCells < 0)
                 continue;
-            Bag().PackageItems.clear();
+            {
+                ProtoNetWorkMessage::gs2c_bag_items none;
+                none.set_type(1);
+                Bag().PackageListInit(none);
+            }
             Fill(freeCells, c.stacks);
             EXPECT_EQ(GameHelpers::BagIsFull(PropData(c.item, c.count, false), false), freeCells < c.need)
                 << c.item << " x" << c.count << " free " << freeCells;
@@ -95,7 +103,7 @@ TEST_F(BagSpaceTest, ListsAddUpRepeatedRowsAndSkipRowlessEntries) {
     awards[0].number = 2;
     awards[1].def = Def(kNotInBag);
     awards[1].number = 7;
-    Bag().CurGridNum = Bag().ItemCount + 2;
+    Bag().set_CurGridNum(Bag().ItemCount() + 2);
     EXPECT_FALSE(GameHelpers::BagIsFull(awards, false));
     awards[0].number = 3;
     EXPECT_TRUE(GameHelpers::BagIsFull(awards, true));
@@ -104,7 +112,7 @@ TEST_F(BagSpaceTest, ListsAddUpRepeatedRowsAndSkipRowlessEntries) {
 
 TEST_F(BagSpaceTest, MoreStacksThanCellsIsFullEvenForNothing) {
     Fill(0, {{kSingle, 1}, {kSingle, 1}});
-    Bag().CurGridNum = 1;
+    Bag().set_CurGridNum(1);
     EXPECT_TRUE(GameHelpers::BagIsFull(PropData(kNotInBag, 1, false), false));
 }
 
@@ -114,9 +122,9 @@ TEST_F(BagSpaceTest, PickUpWithNoFreeCell) {
     EXPECT_FALSE(GameHelpers::CanItemPickUp(kSingle));
     EXPECT_TRUE(GameHelpers::CanItemPickUp(kNotInBag));
     EXPECT_FALSE(GameHelpers::CanItemPickUp(424242));
-    Bag().PackageItems.begin()->second->number = 99;
+    Bag().PackageItems().begin()->second->m_count = std::make_shared<Counter>(99);
     EXPECT_FALSE(GameHelpers::CanItemPickUp(kStacking));
-    Bag().CurGridNum += 1;
+    Bag().set_CurGridNum(Bag().CurGridNum() + 1);
     EXPECT_TRUE(GameHelpers::CanItemPickUp(kSingle));
 }
 
@@ -133,22 +141,25 @@ TEST_F(BagSpaceTest, BoundCoinCeilingIn64Bits) {
 TEST_F(BagSpaceTest, ExperienceBallsAndCurrencies) {
     const auto ball = [](std::int64_t key, int param1, bool full) {
         auto item = std::make_shared<Item>();
-        item->ItemID = static_cast<int>(5000 + key);
-        item->UseType = 33;
-        item->Param1 = param1;
-        item->Param2 = 100;
-        item->LuckValue = full ? 100 : 99;
-        Bag().PackageItems[key] = item;
+        item->m_ItemID = static_cast<int>(5000 + key);
+        static ItemDef ballRow;
+        ballRow.m_usetype = 33;
+        item->m_itemInfo = &ballRow;
+        item->m_param1 = param1;
+        item->m_param2 = 100;
+        item->m_lucky = full ? 100 : 99;
+        item->m_packagePos = static_cast<std::int32_t>(key);
+        Bag().AddItem(item);
     };
-    EXPECT_EQ(GameHelpers::GetCurrentEXPItem()->ItemID, -1);
+    EXPECT_EQ(GameHelpers::GetCurrentEXPItem()->ItemID(), -1);
     ball(0, 999, true);
     EXPECT_TRUE(GameHelpers::HasFullEXPItem());
-    EXPECT_EQ(GameHelpers::GetCurrentEXPItem()->ItemID, -1);
+    EXPECT_EQ(GameHelpers::GetCurrentEXPItem()->ItemID(), -1);
     ball(1, 5, false);
     ball(2, 7, true);
     ball(3, 6, true);
     ball(4, 6, true);
-    EXPECT_EQ(GameHelpers::GetCurrentEXPItem()->ItemID, 5003);
+    EXPECT_EQ(GameHelpers::GetCurrentEXPItem()->ItemID(), 5003);
 
     PlayerData& p = GameGlobalData::instance().playerData();
     p.m_bindCoin = 11;

@@ -23,12 +23,12 @@ using ProtoNetWorkMessage::GameCode;
 
 std::shared_ptr<Item> Stack(int itemId, int pos, int number, int sellValue, int type = 3) {
     auto item = std::make_shared<Item>();
-    item->ItemID = itemId;
-    item->PackagePos = pos;
-    item->number = number;
-    item->SellValue = sellValue;
-    item->ItemType = type;
-    item->Name = "item" + std::to_string(itemId);
+    item->m_ItemID = itemId;
+    item->m_packagePos = pos;
+    item->m_count = std::make_shared<Counter>(number);
+    item->m_sellPrice = sellValue;
+    item->m_ItemType = static_cast<eItemType>(type);
+    item->m_name = "item" + std::to_string(itemId);
     return item;
 }
 
@@ -127,17 +127,17 @@ TEST_F(ItemRequestsTest, PkModeChangeOnlyWhenDifferent) {
 
 TEST_F(ItemRequestsTest, WeightOrdering_WornFirstThenQualityThenLowerParts) {
     auto worn = Stack(1, 1, 1, 0);
-    worn->ID = 77;
-    worn->Quality = 1;
+    worn->m_ID = 77;
+    worn->m_quality = 1;
     GameGlobalData::instance().playerData().m_equips.m_equips[3].m_Item = worn;
     auto gold = Stack(2, 2, 1, 0);
-    gold->Quality = 5;
+    gold->m_quality = 5;
     auto ring = Stack(3, 3, 1, 0);
-    ring->Quality = 5;
-    ring->Equipment = 2;
+    ring->m_quality = 5;
+    ring->m_equipment = 2;
     auto boots = Stack(4, 4, 1, 0);
-    boots->Quality = 5;
-    boots->Equipment = 8;
+    boots->m_quality = 5;
+    boots->m_equipment = 8;
     EXPECT_EQ(GameHelpers::ItemComparisonByWeight(*worn, *gold), -1);
     EXPECT_EQ(GameHelpers::ItemComparisonByWeight(*gold, *worn), 1);
     EXPECT_EQ(GameHelpers::ItemComparisonByWeight(*ring, *boots), -1);

@@ -1,16 +1,28 @@
 #include "HelpersTestSupport.h"
 
+#include "config/ItemDefManager.h"
 #include "config/TableWriter.h"
 #include "config/tables/GlobalTunables.h"
 #include "core/GameGlobalData.h"
 #include "helpers/GameHelpers.h"
-#include "items/PropData.h"
+#include "items/model/PropData.h"
 #include "world/player/PlayerData.h"
 
 namespace {
 
 class TablesTest : public HelpersTest {
 protected:
+    // A reward entry names its item by the item's row.
+    void SetUp() override {
+        HelpersTest::SetUp();
+        TableWriter w;
+        for (int id : {10, 20, 21, 30, 1001, 1002, 1003}) {
+            ItemDef row;
+            row.m_id = id;
+            row.SavePublicData(w);
+        }
+        ItemDefManagerInstance::instance().LoadBytes(w.Take());
+    }
     static void Consts(std::initializer_list<ConstDefineDef> rows) {
         TableWriter w;
         for (ConstDefineDef row : rows)
@@ -28,7 +40,7 @@ protected:
     static std::vector<std::tuple<int, int, bool>> Flat(const std::vector<PropData>& props) {
         std::vector<std::tuple<int, int, bool>> out;
         for (const PropData& p : props)
-            out.emplace_back(p.id, p.number, p.binding);
+            out.emplace_back(p.id(), p.number(), p.binding());
         return out;
     }
 };

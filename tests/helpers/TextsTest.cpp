@@ -7,7 +7,7 @@
 #include "config/tables/CharacterCombat.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
-#include "items/Item.h"
+#include "items/model/Item.h"
 
 namespace {
 
@@ -136,14 +136,12 @@ TEST_F(TextsTest, NumbersWithTheTenThousandUnit) {
 
 TEST_F(TextsTest, StrengthenFramesAndStrictLevels) {
     Item item;
-    item.StrongLevel = "0";
+    item.m_strongLevel = 0;
     EXPECT_EQ(GameHelpers::GetStrengthBgSprite(item), "");
-    item.StrongLevel = "3";
+    item.m_strongLevel = 3;
     EXPECT_EQ(GameHelpers::GetStrengthBgSprite(item), "ui_common_attr_bk_04");
-    item.GodCastLevel = 2;
+    item.m_GodCastLevel = 2;
     EXPECT_EQ(GameHelpers::GetStrengthBgSprite(item), "ui_common_godcast_2");
-    item.StrongLevel = "x";
-    EXPECT_THROW(GameHelpers::GetStrengthBgSprite(item), std::invalid_argument);
     EXPECT_EQ(GameHelpers::GetStrengthBgSprite(0), "");
     EXPECT_EQ(GameHelpers::GetStrengthBgSprite(4, 80, 12), "");  // row 48012 absent
     EXPECT_THROW(GameHelpers::GetStrengthBgSprite(99, 999, 99999), std::invalid_argument);

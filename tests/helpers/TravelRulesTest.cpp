@@ -227,12 +227,17 @@ TEST_F(NpcTravelTest, FreeFlight) {
         GlobalVariableDefManagerInstance::instance().LoadBytes(w.Take());
         player.m_vipLevel = c.vip;
         player.m_info.m_level = c.level;
-        player.m_items.PackageItems.clear();
+        {
+            ProtoNetWorkMessage::gs2c_bag_items none;
+            none.set_type(1);
+            player.m_items.PackageListInit(none);
+        }
         if (c.shoeInBag) {
             auto shoe = std::make_shared<Item>();
-            shoe->ItemID = 40000004;
-            shoe->number = 1;
-            player.m_items.PackageItems[1] = shoe;
+            shoe->m_ItemID = 40000004;
+            shoe->m_count = std::make_shared<Counter>(1);
+            shoe->m_packagePos = static_cast<std::int32_t>(1);
+            player.m_items.AddItem(shoe);
         }
         CommonHint::ResetShared();
         EXPECT_EQ(GameHelpers::instance().GetCanFly(), c.canFly)

@@ -202,7 +202,7 @@ TEST_F(UIHelperHintTest, QuickBuy_CountsAndRefusals) {
     UIHelper::QuickToBuy(4321, "look", 1, 0);
     CommonHint::g_leftEvent();
     ASSERT_TRUE(IsOpen<UIGoodsTips>());
-    EXPECT_EQ(UIManager::instance().GetUI<UIGoodsTips>()->m_item->ItemID, 4321);
+    EXPECT_EQ(UIManager::instance().GetUI<UIGoodsTips>()->m_item->ItemID(), 4321);
     EXPECT_TRUE(sent.Frames().empty());
 
     // Priced by its sell value: without one nothing is asked rather than a division by zero.

@@ -69,20 +69,21 @@ TEST_F(PickUpRoadTest, AutoPlayKillsWalksToTheDropAndPicksItUp_OneRequestPerDrop
     const auto frames = Frames();
     std::map<long long, int> asked;  // drop id -> pick-up requests
     std::map<long long, int> dropped;
+    // Each pick-up is followed by the bag's push: a new cell or a stack's new count.
     int picked = 0, added = 0;
-    bool pickPending = false;  // shop purchases add to the bag too: count the adds that follow a pick-up
+    bool awaitingBag = false;  // shop purchases add to the bag too: count only the push after a pick-up
     for (const Logged& f : frames) {
+        if (awaitingBag && f.dir == "send" && (f.id == 16007 || f.id == 16002)) {
+            ++added;
+            awaitingBag = false;
+        }
         if (f.dir == "send" && f.id == 14009)
             ++dropped[Int(f.fields.value("id", nlohmann::json(0)))];
         if (f.dir == "recv" && f.id == 16001)
             ++asked[Int(f.fields.value("item_id", nlohmann::json(0)))];
         if (f.dir == "send" && f.id == 16017 && Int(f.fields.value("ret_code", nlohmann::json(0))) == 0) {
             ++picked;
-            pickPending = true;
-        }
-        if (f.dir == "send" && f.id == 16007 && pickPending) {
-            ++added;
-            pickPending = false;
+            awaitingBag = true;
         }
     }
     ASSERT_FALSE(dropped.empty()) << run.output;

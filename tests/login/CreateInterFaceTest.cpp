@@ -12,7 +12,7 @@
 #include "core/GameGlobalData.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/HelpersTestSupport.h"
-#include "items/Item.h"
+#include "items/model/Item.h"
 #include "login/CreateInterFace.h"
 #include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
@@ -75,7 +75,8 @@ protected:
     }
     static void GiveHorn() {
         auto item = std::make_shared<Item>(kHorn);
-        GameGlobalData::instance().playerData().m_items.PackageItems[1] = item;
+        item->m_packagePos = static_cast<std::int32_t>(1);
+        GameGlobalData::instance().playerData().m_items.AddItem(item);
     }
 
     CreateInterFace* panel = nullptr;
@@ -105,7 +106,11 @@ TEST_F(CreateInterFaceTest, Create_RefusalsInOrder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         CommonHint::ResetShared();
-        GameGlobalData::instance().playerData().m_items.PackageItems.clear();
+        {
+            ProtoNetWorkMessage::gs2c_bag_items none;
+            none.set_type(1);
+            GameGlobalData::instance().playerData().m_items.PackageListInit(none);
+        }
         if (c.hasItem)
             GiveHorn();
         GameGlobalData::instance().playerData().m_gold = c.gold;

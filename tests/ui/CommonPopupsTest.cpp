@@ -9,8 +9,8 @@
 #include "config/TableWriter.h"
 #include "config/TitleDefManager.h"
 #include "core/GameGlobalData.h"
-#include "items/Prop.h"
 #include "items/UIGoodsTips.h"
+#include "items/model/Prop.h"
 #include "platform/Log.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Label.h"
@@ -72,8 +72,8 @@ protected:
         std::vector<std::string> out;
         for (auto& ref : panel->m_rewardList)
             if (Prop* p = ref.Get(); p && p->sceneObject()->active() && p->prop())
-                out.push_back(std::to_string(p->prop()->id) + ":" + std::to_string(p->prop()->number) + ":" +
-                              (p->prop()->binding ? "b" : "u"));
+                out.push_back(std::to_string(p->prop()->id()) + ":" + std::to_string(p->prop()->number()) +
+                              ":" + (p->prop()->binding() ? "b" : "u"));
         return out;
     }
 };
@@ -234,7 +234,7 @@ TEST_F(CommonPopupsTest, GainReward_BindFlags_RefillOnShow_GainKeepsThePreviousA
     ASSERT_NE(content, nullptr);
     EXPECT_EQ(content->m_title->text(), "item101");
     ASSERT_TRUE(content->m_reward->prop());
-    EXPECT_TRUE(content->m_reward->prop()->binding);
+    EXPECT_TRUE(content->m_reward->prop()->binding());
     EXPECT_EQ(content->m_reward->m_number->text(), "3");
 
     // A gain without an action only tells the draw panels.
@@ -250,10 +250,10 @@ TEST_F(CommonPopupsTest, GainReward_BindFlags_RefillOnShow_GainKeepsThePreviousA
     mgr.SetPropData(102, 3, 1);
     ui().OpenUI<UICommonGainReward>();
     EXPECT_EQ(content->m_title->text(), "item102");
-    EXPECT_FALSE(content->m_reward->prop()->binding);
+    EXPECT_FALSE(content->m_reward->prop()->binding());
     mgr.SetPropData2(102, 3, true);
     UIEM::instance().OnEvent(UIEventEnum::CommonGainRewardShow);
-    EXPECT_TRUE(content->m_reward->prop()->binding);
+    EXPECT_TRUE(content->m_reward->prop()->binding());
     content->OnClickGain();
     EXPECT_EQ(gains, 1);
     EXPECT_TRUE(w->sceneObject()->active());
@@ -262,7 +262,7 @@ TEST_F(CommonPopupsTest, GainReward_BindFlags_RefillOnShow_GainKeepsThePreviousA
     Engine::UI::EventListener::Get(content->m_reward->sceneObject())->HandleClick();
     auto* tips = ui().GetUI<UIGoodsTips>();
     ASSERT_NE(tips, nullptr);
-    EXPECT_EQ(tips->m_item->ItemID, 102);
+    EXPECT_EQ(tips->m_item->ItemID(), 102);
     ui().DelUI<UIGoodsTips>();
     content->m_reward->Set(PropData(999, 1, false));
     content->m_reward->ButtonOnClick();

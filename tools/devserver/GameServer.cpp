@@ -196,6 +196,7 @@ void GameServer::Enter(int conn, Session& session, std::int64_t playerId) {
                        m_frames->SendFrame(conn, id, message.SerializeAsString());
                    });
     HudControls::ShapeEntry(property);
+    m_realm.items.FillProperty(role->playerId, property);
     Reply(conn, Id(GameCode::cmd_gs2c_player_property), property);
 
     reply.set_map_data_id(role->mapId);
@@ -315,6 +316,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 break;
             SendChangeMap(conn, role->mapId, session.line);
             JoinWorld(conn, session);
+            m_realm.items.PushPackages(
+                session.playerId, [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             HudControls::PushAfterEntry(
                 [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             m_autoPlay.PushAfterEntry(
@@ -521,6 +524,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 }))
                 break;
             if (m_autoPlay.Handle(session.playerId, id, body, NowMs(), send))
+                break;
+            if (session.inWorld && m_realm.items.Handle(session.playerId, id, body, send))
                 break;
             if (m_pickUps.Handle(session.playerId, id, body, send))
                 break;

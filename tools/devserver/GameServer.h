@@ -144,7 +144,7 @@ private:
     World m_world;
     Combat m_combat;
     AutoPlayServer m_autoPlay;
-    PickUps m_pickUps{m_combat, m_world};
+    PickUps m_pickUps{m_combat, m_world, m_realm.items};
 
     std::unique_ptr<FrameServer> m_frames;
     std::thread m_ticker;

@@ -6,6 +6,7 @@
 #include "AccountStore.h"
 #include "AutoPlayServer.h"
 #include "Combat.h"
+#include "ItemStore.h"
 #include "WorldData.h"
 
 namespace DevServer {
@@ -26,6 +27,8 @@ struct Realm {
     WorldData data;
     CombatData combat;
     AutoPlayData autoPlay;
+    // Each role's packages and worn equipment.
+    ItemStore items;
     std::string signKey;
     std::vector<ListedServer> servers{{1, "Local", "1", 1}, {2, "Local 2", "11", 1}};
 

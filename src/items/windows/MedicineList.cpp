@@ -2,7 +2,7 @@
 
 #include "core/GameGlobalData.h"
 #include "helpers/GameHelpers.h"
-#include "items/ItemManager.h"
+#include "items/store/ItemManager.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Transform.h"
 #include "platform/ui/EventListener.h"
@@ -45,14 +45,14 @@ void UIMedicineNode::SetNode(std::shared_ptr<Item> item) {
     if (!item)
         return;
     if (Engine::UI::Sprite* icon = m_icon.Get())
-        icon->set_spriteName(item->Icon);
+        icon->set_spriteName(item->Icon());
     if (Engine::UI::Label* l = m_medicineDes.Get())
-        l->set_text(item->Description);
+        l->set_text(item->Description());
     if (Engine::UI::Label* l = m_medicineName.Get())
-        l->set_text(item->Name);
+        l->set_text(item->Name());
     if (Engine::UI::Label* l = m_medicineNum.Get())
         l->set_text(std::to_string(
-            GameGlobalData::instance().playerData().m_items.GetPackageIDItemNum(item->ItemID)));
+            GameGlobalData::instance().playerData().m_items.GetPackageIDItemNum(item->ItemID())));
     m_info = std::move(item);
 }
 

@@ -7,7 +7,7 @@
 #include "app/net/MapServer.h"
 #include "core/GameGlobalData.h"
 #include "helpers/GameHelpers.h"
-#include "items/ItemManager.h"
+#include "items/store/ItemManager.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Transform.h"
 #include "platform/ui/EventListener.h"
@@ -78,13 +78,13 @@ void QuickItem::Init(std::shared_ptr<Item> item) {
     if (!m_item)
         return;
     if (Engine::UI::Sprite* icon = m_icon.Get())
-        icon->set_spriteName(m_item->Icon);
+        icon->set_spriteName(m_item->Icon());
     if (Engine::UI::Label* l = m_medicineDes.Get())
-        l->set_text(m_item->Description);
+        l->set_text(m_item->Description());
     if (Engine::UI::Label* l = m_medicineName.Get())
-        l->set_text(m_item->Name);
+        l->set_text(m_item->Name());
     if (Engine::UI::Label* l = m_medicineNum.Get())
-        l->set_text(std::to_string(GameHelpers::GetPileNumber(m_item->ItemID)));
+        l->set_text(std::to_string(GameHelpers::GetPileNumber(m_item->ItemID())));
 }
 
 void QuickItem::UnInit() {
@@ -113,7 +113,7 @@ void QuickItemPanel::Init(std::int32_t quickType) {
     std::vector<std::shared_ptr<Item>> candidates;
     std::set<std::int32_t> seen;
     for (const auto& item : GameGlobalData::instance().playerData().m_items.GetPackageQuickItem())
-        if (item && seen.insert(item->ItemID).second)
+        if (item && seen.insert(item->ItemID()).second)
             candidates.push_back(item);
     const SettingData& settings = GameGlobalData::instance().settingData();
     const std::int32_t k1 = settings.QuickKeyOne(), k2 = settings.QuickKeyTwo(),
@@ -134,7 +134,7 @@ void QuickItemPanel::Init(std::int32_t quickType) {
                 row->UnInit();
                 continue;
             }
-            const std::int32_t id = candidates[i]->ItemID;
+            const std::int32_t id = candidates[i]->ItemID();
             if (id == otherA || id == otherB) {
                 row->UnInit();
                 continue;
@@ -171,15 +171,15 @@ void QuickItemPanel::OnSelectClick(QuickItem* row) {
     const std::shared_ptr<Item> item = row->item();
     ProtoNetWorkMessage::c2gs_quick_item_change request;
     request.set_index(m_quickType);
-    request.set_value(item->ItemID);
+    request.set_value(item->ItemID());
     MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_quick_item_change);
     SettingData& settings = GameGlobalData::instance().settingData();
     if (m_quickType == kQuick3)
-        settings.set_QuickKeyThree(item->ItemID);
+        settings.set_QuickKeyThree(item->ItemID());
     else if (m_quickType == kQuick2)
-        settings.set_QuickKeyTwo(item->ItemID);
+        settings.set_QuickKeyTwo(item->ItemID());
     else if (m_quickType == kQuick1)
-        settings.set_QuickKeyOne(item->ItemID);
+        settings.set_QuickKeyOne(item->ItemID());
     UIEM::instance().OnEvent(UIEventEnum::BLL_UI_SetQuickItem, m_quickType, item);
     Close();
 }

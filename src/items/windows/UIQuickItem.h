@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "items/Item.h"
+#include "items/model/Item.h"
 #include "platform/Behaviour.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Ref.h"

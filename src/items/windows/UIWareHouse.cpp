@@ -7,7 +7,7 @@
 #include "core/GameGlobalData.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
-#include "items/ItemManager.h"
+#include "items/store/ItemManager.h"
 #include "items/windows/UIBag.h"
 #include "items/windows/characterEquipItem.h"
 #include "items/windows/characterWHouseItem.h"
@@ -159,7 +159,7 @@ void WareHouseController::LoadPackageItemGrid() {
     Engine::UI::Grid* grid = m_PgGrid.Get();
     if (!cellTemplate || !grid)
         return;
-    const std::int32_t size = Items().CurGridNum;
+    const std::int32_t size = Items().CurGridNum();
     for (int i = 0; i < MaxPgNum; ++i) {
         Engine::SceneObject* o =
             Engine::SceneObject::Instantiate(*cellTemplate->sceneObject(), grid->transform());
@@ -177,13 +177,13 @@ void WareHouseController::LoadPackageItemGrid() {
 void WareHouseController::SetWarehouseNum() {
     if (Engine::UI::Label* label = m_WHNumLabel.Get())
         label->set_text(Format(GameHelpers::Language(303701002),
-                               static_cast<int>(Items().WarehouseItems.size()), Items().CurBoxNum));
+                               static_cast<int>(Items().WarehouseItems().size()), Items().CurBoxNum()));
 }
 
 void WareHouseController::InitWareHouse() {
     const ItemManager& items = Items();
     std::vector<std::shared_ptr<Item>> list;
-    for (const auto& [key, item] : items.WarehouseItems)
+    for (const auto& [key, item] : items.WarehouseItems())
         if (item)
             list.push_back(item);
     SetWarehouseNum();
@@ -193,14 +193,14 @@ void WareHouseController::InitWareHouse() {
             continue;
         if (k < static_cast<int>(list.size()))
             cell->SetData(list[static_cast<std::size_t>(k)], eShowGoodTipsType::SHOW_WHGET);
-        else if (k < items.CurBoxNum)
+        else if (k < items.CurBoxNum())
             cell->RemoveData();
     }
 }
 
 void WareHouseController::InitPackage() {
     const ItemManager& items = Items();
-    const std::int32_t b = items.CurGridNum;
+    const std::int32_t b = items.CurGridNum();
     std::vector<std::shared_ptr<Item>> list;
     switch (m_CurrentType) {
         case eItemType::EQUIP_ITEM: {
@@ -217,7 +217,7 @@ void WareHouseController::InitPackage() {
                                             eItemType::BA_EQUIP, eItemType::LunHui_EQUIP);
             break;
         default:
-            for (const auto& [key, item] : items.PackageItems)
+            for (const auto& [key, item] : items.PackageItems())
                 if (item)
                     list.push_back(item);
             break;
@@ -276,14 +276,14 @@ void WareHouseController::ChangeTime() {
 }
 
 void WareHouseController::ZhuangBeiRuKuBtnCallBack() {
-    if (Items().ItemCount < 1)
+    if (Items().ItemCount() < 1)
         return;
     const ProtoNetWorkMessage::c2gs_onekey_equip_to_warehouse request;
     MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_onekey_equip_to_warehouse);
 }
 
 void WareHouseController::YiJianQuChuBtnCallBack() {
-    if (Items().WarehouseItems.empty())
+    if (Items().WarehouseItems().empty())
         return;
     const ProtoNetWorkMessage::c2gs_onekey_warehouse_to_bag request;
     MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_onekey_warehouse_to_bag);
@@ -307,7 +307,7 @@ void WareHouseController::WareHouseItemAdd(std::shared_ptr<Item> item) {
 void WareHouseController::WareHouseItemRemove(std::int32_t slot) {
     for (auto& [k, ref] : m_WhItemDic)
         if (characterWHouseItem* cell = ref.Get();
-            cell && cell->m_CurrentItem && cell->m_CurrentItem->PackagePos == slot)
+            cell && cell->m_CurrentItem && cell->m_CurrentItem->PackagePos() == slot)
             cell->RemoveData();
     SetWarehouseNum();
 }
@@ -323,13 +323,13 @@ void WareHouseController::PackageItemAdd(std::shared_ptr<Item> item) {
 void WareHouseController::PackageItemRemove(std::int32_t slot) {
     for (auto& [k, ref] : m_PgItemDic)
         if (characterEquipItem* cell = ref.Get();
-            cell && cell->m_CurrentItem && cell->m_CurrentItem->PackagePos == slot)
+            cell && cell->m_CurrentItem && cell->m_CurrentItem->PackagePos() == slot)
             cell->RemoveData();
     SetWarehouseNum();
 }
 
 void WareHouseController::UnLockPackage(std::int32_t) {
-    for (int i = Items().CurGridNum - 1; i >= 1; --i) {
+    for (int i = Items().CurGridNum() - 1; i >= 1; --i) {
         characterEquipItem* cell = m_PgItemDic.count(i) ? m_PgItemDic[i].Get() : nullptr;
         if (!cell || !cell->IsLock())
             break;

@@ -4,7 +4,7 @@
 #include <map>
 #include <memory>
 
-#include "items/Item.h"
+#include "items/model/Item.h"
 #include "items/model/eItemType.h"
 #include "platform/Behaviour.h"
 #include "platform/ClassRegistry.h"

@@ -6,7 +6,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UIHelper.h"
-#include "items/ItemManager.h"
+#include "items/store/ItemManager.h"
 #include "items/windows/ItemCellRules.h"
 #include "items/windows/ItemSelectedEffectManager.h"
 #include "items/windows/UIPackage.h"
@@ -100,10 +100,10 @@ void characterEquipItem::SetData(std::shared_ptr<Item> item, bool isShowBox, boo
     m_CurrentItem = item;
     ShowWidget(m_qua, true);
     if (Engine::UI::Sprite* icon = m_icon.Get())
-        icon->set_spriteName(item->Icon);
+        icon->set_spriteName(item->Icon());
     ShowWidget(m_markLab, false);
     ShowWidget(m_mark, false);
-    if (item->ItemType == kEquipItem) {
+    if (item->GetItemType() == kEquipItem) {
         SetEquipMark(*item);
     } else {
         if (Engine::UI::Label* lv = m_Lv.Get())
@@ -111,10 +111,10 @@ void characterEquipItem::SetData(std::shared_ptr<Item> item, bool isShowBox, boo
         Show(m_EquipSpr, false);
     }
     if (Engine::UI::Label* num = m_num.Get())
-        num->set_text(ItemCellRules::CountText(item->number));
+        num->set_text(ItemCellRules::CountText(item->number()));
     if (Engine::UI::Sprite* qua = m_qua.Get())
-        qua->set_spriteName(GameHelpers::instance().GetQualityIconName(item->Quality));
-    Show(m_bind, item->Bind == 1);
+        qua->set_spriteName(GameHelpers::instance().GetQualityIconName(item->Quality()));
+    Show(m_bind, item->Bind() == 1);
     Show(m_mask, ItemCellRules::CannotUse(*item));
     if (m_isShowBox) {
         if (Engine::UI::Sprite* icon = m_icon.Get()) {
@@ -134,18 +134,18 @@ void characterEquipItem::SetData(std::shared_ptr<Item> item, bool isShowBox, boo
 
 void characterEquipItem::SetEquipMark(const Item& item) {
     if (Engine::UI::Label* lab = m_markLab.Get()) {
-        const bool strong = item.Level >= 1;
-        lab->set_text(strong ? "+" + std::to_string(item.Level) : std::string());
+        const bool strong = item.Level() >= 1;
+        lab->set_text(strong ? "+" + std::to_string(item.Level()) : std::string());
         lab->sceneObject()->set_active(strong);
     }
     if (Engine::UI::Label* lv = m_Lv.Get())
-        lv->set_text(m_isShowLv ? GameHelpers::instance().GetTransmigrationLevel(item.UseLevel, true)
+        lv->set_text(m_isShowLv ? GameHelpers::instance().GetTransmigrationLevel(item.UseLevel(), true)
                                 : std::string());
     if (m_EquipSpr) {
         bool worn = false;
         if (m_isShowEquiped)
             for (const std::int64_t uuid : GameHelpers::instance().equipNum())
-                worn = worn || uuid == item.ID;
+                worn = worn || uuid == item.ID();
         Show(m_EquipSpr, worn);
     }
     // The better-or-worse arrow compares combat powers, which the item model does not give yet:
@@ -214,20 +214,20 @@ void characterEquipItem::UnLock() {
     if (showsItem || !m_icon || m_icon->spriteName().empty())
         return;
     ItemManager& bag = GameGlobalData::instance().playerData().m_items;
-    if (bag.CurGridNum >= GameHelpers::MAX_PACKAGE) {
+    if (bag.CurGridNum() >= GameHelpers::MAX_PACKAGE) {
         NewMessage(GameHelpers::GetLanguageString(800017));
         return;
     }
     GameHelpers& helpers = GameHelpers::instance();
     const std::vector<std::int32_t>& gold = helpers.openBagGold();
     const std::vector<std::int32_t>& levels = helpers.openBagLv();
-    const int step = (bag.CurGridNum - 50) / 5;
+    const int step = (bag.CurGridNum() - 50) / 5;
     // A bag below 50 cells or price lists shorter than the steps: nothing to offer.
-    if (bag.CurGridNum < 50 || step >= static_cast<int>(gold.size()) ||
+    if (bag.CurGridNum() < 50 || step >= static_cast<int>(gold.size()) ||
         step >= static_cast<int>(levels.size())) {
         if (DebugHelper::m_debugError)
             DebugHelper::LogError(DebugTypeEnum::RunningLog,
-                                  "no bag unlock price for " + std::to_string(bag.CurGridNum) + " cells");
+                                  "no bag unlock price for " + std::to_string(bag.CurGridNum()) + " cells");
         return;
     }
     const std::int32_t price = gold[static_cast<std::size_t>(step)];
@@ -268,7 +268,7 @@ void characterEquipItem::ItemCallBackHandler() {
             UIManager::instance().CloseUI<UIPackage>();
             break;
         case ePackageLeftMenu::Menu_Auction:
-            if (item->Bind == 1) {
+            if (item->Bind() == 1) {
                 NewMessage(GameHelpers::GetLanguageString(70113));
                 break;
             }
@@ -277,16 +277,16 @@ void characterEquipItem::ItemCallBackHandler() {
             break;
         case ePackageLeftMenu::Menu_WHouse: {
             ProtoNetWorkMessage::c2gs_bag_to_warehouse request;
-            request.set_index(item->PackagePos);
+            request.set_index(item->PackagePos());
             MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_bag_to_warehouse);
             break;
         }
         case ePackageLeftMenu::Menu_Recost:
             break;
         case ePackageLeftMenu::Menu_GuildWhouse:
-            if (item->Level >= 1)
+            if (item->Level() >= 1)
                 NewMessage(GameHelpers::Language(1011613));
-            else if (item->GodCastLevel >= 1)
+            else if (item->GodCastLevel() >= 1)
                 NewMessage(GameHelpers::Language(1011612));
             else
                 OpenTips(eShowGoodTipsType::SHOW_GUILDWHPUT, item);

@@ -4,7 +4,7 @@
 
 #include "core/GameGlobalData.h"
 #include "helpers/GameHelpers.h"
-#include "items/ItemManager.h"
+#include "items/store/ItemManager.h"
 #include "items/windows/ItemSelectedEffectManager.h"
 #include "items/windows/characterEquipItem.h"
 #include "platform/ClassRegistry.h"
@@ -77,7 +77,7 @@ void characterEquipPanel::OnStart() {
     bindTab(m_AllItemBtn, &characterEquipPanel::AllItemBtnCallBack);
     bindTab(m_EquipItemBtn, &characterEquipPanel::EquipItemBtnCallBack);
     bindTab(m_MaterialItemBtn, &characterEquipPanel::MaterialItemBtnCallBack);
-    CurGrid = Bag().CurGridNum;
+    CurGrid = Bag().CurGridNum();
     ItemSelectedEffectManager::instance().BindUI(m_EquipItemSelectedEffect.Get());
     StartRoutine(Build());
     SetToggleLabel(m_AllItemBtn.Get());
@@ -173,7 +173,7 @@ std::vector<std::shared_ptr<Item>> characterEquipPanel::List() const {
                                           eItemType::BA_EQUIP, eItemType::LunHui_EQUIP);
             break;
         default:
-            for (const auto& [key, item] : bag.PackageItems)
+            for (const auto& [key, item] : bag.PackageItems())
                 if (item)
                     list.push_back(item);
             break;
@@ -209,7 +209,7 @@ void characterEquipPanel::OnBagAdd(std::shared_ptr<Item>) {
 void characterEquipPanel::OnBagRemove(std::int32_t slot) {
     for (const auto& ref : m_dic)
         if (characterEquipItem* cell = ref.Get())
-            if (cell->m_CurrentItem && cell->m_CurrentItem->PackagePos == slot)
+            if (cell->m_CurrentItem && cell->m_CurrentItem->PackagePos() == slot)
                 cell->RemoveData();
 }
 
@@ -218,14 +218,14 @@ void characterEquipPanel::OnBagChange(std::shared_ptr<Item> item) {
         return;
     for (const auto& ref : m_dic)
         if (characterEquipItem* cell = ref.Get())
-            if (cell->m_CurrentItem && cell->m_CurrentItem->PackagePos == item->PackagePos) {
+            if (cell->m_CurrentItem && cell->m_CurrentItem->PackagePos() == item->PackagePos()) {
                 cell->SetData(item, true, false, false);
                 return;
             }
 }
 
 void characterEquipPanel::OnUnlock(std::int32_t) {
-    CurGrid = Bag().CurGridNum;
+    CurGrid = Bag().CurGridNum();
     PackageListRef();
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "helpers/GameEnums.h"
-#include "items/Item.h"
+#include "items/model/Item.h"
 #include "items/model/eItemType.h"
 #include "platform/Behaviour.h"
 #include "platform/ClassRegistry.h"

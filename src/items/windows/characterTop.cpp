@@ -11,7 +11,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UIHelper.h"
-#include "items/ItemManager.h"
+#include "items/store/ItemManager.h"
 #include "items/windows/UIBag.h"
 #include "items/windows/UIWareHouse.h"
 #include "pay/UIFirstPay.h"
@@ -78,10 +78,10 @@ void characterTop::SetMoney() {
 
 void characterTop::OnLateUpdate() {
     const ItemManager& bag = GameGlobalData::instance().playerData().m_items;
-    if (bag.ItemCount == numberNow && bag.CurGridNum == numberAll)
+    if (bag.ItemCount() == numberNow && bag.CurGridNum() == numberAll)
         return;
-    numberNow = bag.ItemCount;
-    numberAll = bag.CurGridNum;
+    numberNow = bag.ItemCount();
+    numberAll = bag.CurGridNum();
     if (Engine::UI::Label* l = m_BagNum.Get())
         l->set_text(Format(GameHelpers::Language(303701001), numberNow, numberAll));
 }

@@ -8,7 +8,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UIHelper.h"
-#include "items/ItemManager.h"
+#include "items/store/ItemManager.h"
 #include "items/windows/InventoryPanel.h"
 #include "items/windows/ItemCellRules.h"
 #include "platform/ClassRegistry.h"
@@ -67,14 +67,14 @@ void characterWHouseItem::SetData(std::shared_ptr<Item> item, eShowGoodTipsType 
         bg->set_spriteName(GameHelpers::GetStrengthBgSprite(*item));
     m_CurrentItem = item;
     if (Engine::UI::Sprite* icon = m_icon.Get())
-        icon->set_spriteName(item->Icon);
+        icon->set_spriteName(item->Icon());
     ShowWidget(m_markLab, false);
     ShowWidget(m_mark, false);
-    SetNum(item->number);
-    SetQuality(item->Quality);
-    if (item->ItemType == kEquipItem)
+    SetNum(item->number());
+    SetQuality(item->Quality());
+    if (item->GetItemType() == kEquipItem)
         SetEquipMark(*item);
-    Show(m_bind, item->Bind == 1);
+    Show(m_bind, item->Bind() == 1);
     CreateBox();
     if (Engine::UI::Sprite* icon = m_icon.Get()) {
         Engine::Ref<characterWHouseItem> self(this);
@@ -88,8 +88,8 @@ void characterWHouseItem::SetData(std::shared_ptr<Item> item, eShowGoodTipsType 
 
 void characterWHouseItem::SetEquipMark(const Item& item) {
     if (Engine::UI::Label* lab = m_markLab.Get()) {
-        const bool strong = item.Level >= 1;
-        lab->set_text(strong ? "+" + std::to_string(item.Level) : std::string());
+        const bool strong = item.Level() >= 1;
+        lab->set_text(strong ? "+" + std::to_string(item.Level()) : std::string());
         lab->sceneObject()->set_active(strong);
     }
     // The better-equipment arrow needs the items' combat powers, which the item model does not
@@ -160,19 +160,19 @@ void characterWHouseItem::ItemCallBackHandler() {
 
 void characterWHouseItem::UnLock() {
     ItemManager& bag = GameGlobalData::instance().playerData().m_items;
-    if (bag.CurGridNum >= GameHelpers::MAX_PACKAGE) {
+    if (bag.CurGridNum() >= GameHelpers::MAX_PACKAGE) {
         UIEM::instance().OnEvent(UIEventEnum::NewMessage, GameHelpers::GetLanguageString(800020));
         return;
     }
     GameHelpers& helpers = GameHelpers::instance();
     const std::vector<std::int32_t>& gold = helpers.openBagGold();
     const std::vector<std::int32_t>& levels = helpers.openBagLv();
-    const int step = (bag.CurGridNum - 50) / 5;
-    if (bag.CurGridNum < 50 || step >= static_cast<int>(gold.size()) ||
+    const int step = (bag.CurGridNum() - 50) / 5;
+    if (bag.CurGridNum() < 50 || step >= static_cast<int>(gold.size()) ||
         step >= static_cast<int>(levels.size())) {
         if (DebugHelper::m_debugError)
             DebugHelper::LogError(DebugTypeEnum::RunningLog,
-                                  "no bag unlock price for " + std::to_string(bag.CurGridNum) + " cells");
+                                  "no bag unlock price for " + std::to_string(bag.CurGridNum()) + " cells");
         return;
     }
     const std::int32_t price = gold[static_cast<std::size_t>(step)];

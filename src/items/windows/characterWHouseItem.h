@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "items/Item.h"
+#include "items/model/Item.h"
 #include "items/UIGoodsTips.h"
 #include "platform/Behaviour.h"
 #include "platform/BoxCollider.h"

@@ -7,7 +7,7 @@
 #include "core/GameGlobalData.h"
 #include "core/audio/AudioManager.h"
 #include "helpers/GameHelpers.h"
-#include "items/ItemManager.h"
+#include "items/store/ItemManager.h"
 #include "items/windows/characterWHouseItem.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Color.h"
@@ -76,7 +76,7 @@ void characterWHousePanel::OnStart() {
     if (Engine::UI::Grid* grid = m_Grid.Get())
         m_SpringPosition = grid->sceneObject()->GetComponent<Engine::UI::SpringPosition>();
     Subscribe(true);
-    CurGrid = Items().CurBoxNum;
+    CurGrid = Items().CurBoxNum();
     SetNum();
     b_Init = true;
 }
@@ -88,8 +88,8 @@ void characterWHousePanel::OnDestroy() {
 
 void characterWHousePanel::SetNum() {
     if (Engine::UI::Label* num = m_Num.Get())
-        num->set_text(std::to_string(Items().WarehouseItems.size()) + "/" +
-                      std::to_string(Items().CurBoxNum));
+        num->set_text(std::to_string(Items().WarehouseItems().size()) + "/" +
+                      std::to_string(Items().CurBoxNum()));
 }
 
 void characterWHousePanel::OnShow() {
@@ -175,7 +175,7 @@ void characterWHousePanel::SetTableAndShow() {
 void characterWHousePanel::RefPackageByTable() {
     // Page over the entries: slots may have gaps, so slot keys below the count need not exist.
     std::vector<std::shared_ptr<Item>> entries;
-    for (const auto& [key, item] : Items().WarehouseItems)
+    for (const auto& [key, item] : Items().WarehouseItems())
         if (item)
             entries.push_back(item);
     const int first = MaxEquipItem * (m_CurrentTable - 1);
@@ -198,7 +198,7 @@ void characterWHousePanel::BoxPressCallBack(Engine::SceneObject*, bool pressed) 
         return;
     }
     m_OldPage = m_CurrentTable;
-    SetPps(m_CurrentTable, Items().CurBoxNum / MaxEquipItem);
+    SetPps(m_CurrentTable, Items().CurBoxNum() / MaxEquipItem);
 }
 
 void characterWHousePanel::BoxDragCallBack(Engine::SceneObject*, Engine::Vector2 delta) {
@@ -238,7 +238,7 @@ void characterWHousePanel::PackageListRef() {
 void characterWHousePanel::PackageItemRemove(std::int32_t slot) {
     for (auto& [k, ref] : m_dic)
         if (characterWHouseItem* cell = ref.Get();
-            cell && cell->m_CurrentItem && cell->m_CurrentItem->PackagePos == slot)
+            cell && cell->m_CurrentItem && cell->m_CurrentItem->PackagePos() == slot)
             cell->RemoveData();
     SetNum();
 }

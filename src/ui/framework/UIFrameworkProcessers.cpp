@@ -30,7 +30,7 @@ std::shared_ptr<Item> FindEquipment(std::int64_t id) {
     const std::vector<std::int64_t>& worn = GameHelpers::instance().equipNum();
     if (std::find(worn.begin(), worn.end(), id) != worn.end()) {
         for (const EquipMent& slot : player.m_equips.m_equips)
-            if (slot.m_Item && slot.m_Item->ID == id)
+            if (slot.m_Item && slot.m_Item->ID() == id)
                 return slot.m_Item;
         return nullptr;
     }
@@ -63,9 +63,9 @@ void Processergs2c_stone_inlay::process() {
                                       "gs2c_stone_inlay without its hole; no equipment changed");
         } else if (std::shared_ptr<Item> equipment = FindEquipment(msg.equip_id())) {
             const ProtoNetWorkMessage::stone_item_info& hole = msg.hole();
-            equipment->AnalysisItemStone({hole.hole_id(), hole.type(), hole.stone_data_id(), hole.bind()});
+            equipment->AnalysisItemStone(hole);
             if (msg.op_type() == 1)
-                equipment->Bind = msg.bind();
+                equipment->m_bind = msg.bind();
         }
     }
     if (msg.op_type() == 2)

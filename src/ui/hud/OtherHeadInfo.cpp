@@ -11,8 +11,8 @@
 #include "core/PoolManager.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
-#include "items/PropData.h"
 #include "items/UIGoodsTips.h"
+#include "items/model/PropData.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
@@ -84,8 +84,8 @@ void OtherHeadInfo::MonsterDropItemShow::SetData(const PropData* prop) {
     Engine::UI::Sprite* sprite = mSprite.Get();
     if (!sprite || !prop)
         return;
-    sprite->set_spriteName(prop->def ? prop->def->m_bagicon : std::string());
-    const std::int32_t id = prop->id;
+    sprite->set_spriteName(prop->def() ? prop->def()->m_bagicon : std::string());
+    const std::int32_t id = prop->id();
     UICommonMethod::SetUiEventListenerClick(sprite->sceneObject(), [id](Engine::SceneObject*) {
         if (UIGoodsTips* tips = UIManager::instance().OpenUI<UIGoodsTips>())
             tips->ShowGoodsTips(eShowGoodTipsType::SHOW_COMPER, std::make_shared<Item>(id), false);
@@ -207,8 +207,8 @@ void OtherHeadInfo::ShowDrops(const MessageCharacterController& unit) {
     m_drops.clear();
     for (std::int32_t id : unit.DropItemList) {
         PropData prop(id, 1, false);
-        const bool equip = prop.def && prop.def->m_type == 3;
-        const int career = prop.def ? prop.def->m_usecareer : 0;
+        const bool equip = prop.def() && prop.def()->m_type == 3;
+        const int career = prop.def() ? prop.def()->m_usecareer : 0;
         if (!equip || career == 0 || (self && career == self->m_career))
             m_drops.push_back(prop);
     }

@@ -10,7 +10,7 @@
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
 #include "instance/EndlessPurgatoryManager.h"
-#include "items/Item.h"
+#include "items/model/Item.h"
 #include "items/windows/UIQuickItem.h"
 #include "login/sdk/TrackEventManager.h"
 #include "platform/ClassRegistry.h"
@@ -86,7 +86,7 @@ MainCharacterController* Player() {
 std::int64_t RightButton::PileCount(std::int32_t itemId) {
     std::int64_t count = 0;
     for (const auto& stack : GameGlobalData::instance().playerData().m_items.GetPackageIDItem(itemId))
-        count += stack->number;
+        count += stack->number();
     return count;
 }
 
@@ -249,7 +249,7 @@ void RightButton::QuickUse(Slot& slot) {
     }
     const std::shared_ptr<Item>& first = stacks.front();
     // The guild summon arrow.
-    if (first->UseType == 15) {
+    if (first->UseType() == 15) {
         if (GameHelpers::RestrictTeleport())
             return;
         if (map != Map_Type::World_Map) {
@@ -281,7 +281,7 @@ void RightButton::QuickUse(Slot& slot) {
     }
     StartCooldown(slot);
     bool reel = false;
-    if (first->ItemType == 4 && first->detailtype == 2) {
+    if (first->GetItemType() == 4 && first->detailtype() == 2) {
         if (GameHelpers::RestrictTeleport() || GameGlobalData::instance().mapData().m_isChangingMap())
             return;
         m_packageItem = first;
@@ -297,9 +297,9 @@ void RightButton::BLL_UI_SetQuickItem(std::int32_t index, std::shared_ptr<Item> 
             slot = &s;
     if (!slot || !item)
         return;
-    if (slot->def && slot->def->m_id == item->ItemID)
+    if (slot->def && slot->def->m_id == item->ItemID())
         return;
-    ShowSlot(*slot, ItemDefManagerInstance::instance().GetDataByID(item->ItemID));
+    ShowSlot(*slot, ItemDefManagerInstance::instance().GetDataByID(item->ItemID()));
 }
 
 void RightButton::BLL_UI_UpdateQuickItemNumber(std::int32_t itemId) {

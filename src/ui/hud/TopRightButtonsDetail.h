@@ -57,7 +57,7 @@
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
 #include "instance/UIEndlessPurgatory.h"
-#include "items/ItemManager.h"
+#include "items/store/ItemManager.h"
 #include "login/sdk/TrackEventManager.h"
 #include "pay/DailyPayData.h"
 #include "pay/UIDailyPay.h"

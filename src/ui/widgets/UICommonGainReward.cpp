@@ -2,7 +2,7 @@
 
 #include "config/ItemDefManager.h"
 #include "core/DebugHelper.h"
-#include "items/Prop.h"
+#include "items/model/Prop.h"
 #include "platform/ClassRegistry.h"
 #include "platform/ui/Label.h"
 #include "ui/framework/UIEventManager.h"
@@ -22,7 +22,7 @@ void CommonGainRewardMgr::SetPropData(int id, int count, int bind) {
 
 void CommonGainRewardMgr::SetPropData2(int id, int count, bool bind) {
     m_data.emplace(id, count, bind);
-    _def = m_data->def;
+    _def = m_data->def();
     // An item without a row shows without a name rather than failing the draw's last step.
     m_title = _def ? _def->m_name : std::string();
     if (!_def && DebugHelper::m_debugError)

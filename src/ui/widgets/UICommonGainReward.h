@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/SingleInstance.h"
-#include "items/PropData.h"
+#include "items/model/PropData.h"
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
 #include "ui/framework/UIPanelBase.h"

@@ -21,8 +21,8 @@
 #include "core/GameGlobalData.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
-#include "items/Item.h"
 #include "items/drops/DropItem.h"
+#include "items/model/Item.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "protocol/block_21xxx.pb.h"
@@ -729,7 +729,8 @@ std::int64_t Affordable(std::int64_t money, std::int32_t price, std::int32_t cap
 }
 
 bool BagHasRoom() {
-    return GameHelpers::playerData().m_items.CurGridNum - GameHelpers::playerData().m_items.ItemCount >= 1;
+    return GameHelpers::playerData().m_items.CurGridNum() - GameHelpers::playerData().m_items.ItemCount() >=
+           1;
 }
 
 }  // namespace

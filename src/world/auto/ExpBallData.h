@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "items/Item.h"
+#include "items/model/Item.h"
 
 namespace ProtoNetWorkMessage {
 class gs2c_add_item_exp;

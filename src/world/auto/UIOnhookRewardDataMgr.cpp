@@ -11,7 +11,7 @@
 #include "config/tables/PaymentShops.h"
 #include "core/Finder.h"
 #include "helpers/GameHelpers.h"
-#include "items/Item.h"
+#include "items/model/Item.h"
 #include "protocol/block_321xx.pb.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/auto/AutoRealize.h"

@@ -14,7 +14,7 @@
 #include "core/TimeTaskManager.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
-#include "items/Item.h"
+#include "items/model/Item.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_12xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
@@ -55,19 +55,12 @@ std::int64_t BagCount(std::int32_t itemId) {
 }
 
 // The bag's skill books that the career (or every career) can use, by item id with their summed
-// counts: what the item manager's career skill-book query answers.
+// counts.
 std::map<std::int32_t, std::int64_t> CareerSkillBooks(std::int32_t career) {
-    constexpr std::int32_t kExpendItem = 4;
-    constexpr std::int32_t kSkillBook = 1;
     std::map<std::int32_t, std::int64_t> books;
-    for (const auto& [key, item] : GameHelpers::playerData().m_items.PackageItems) {
-        if (!item || item->ItemType != kExpendItem || item->detailtype != kSkillBook)
-            continue;
-        const ItemDef* row = ItemDefManagerInstance::instance().GetDataByID(item->ItemID);
-        const std::int32_t useCareer = row ? row->m_usecareer : 0;
-        if (useCareer == career || useCareer == 0)
-            books[item->ItemID] += item->number;
-    }
+    for (const auto& item : GameHelpers::playerData().m_items.GetPackageCareerSkillItem(career))
+        if (item)
+            books[item->ItemID()] += item->number();
     return books;
 }
 
@@ -475,7 +468,7 @@ bool MainCharacterSkills::SetLearn(const std::string& cost, const Item& item) co
             value = value || BindCoin() >= entry.count;
         else if (entry.type == 7)
             value = BagCount(entry.itemId) >= entry.count;
-        if (entry.itemId == item.ItemID)
+        if (entry.itemId == item.ItemID())
             names = true;
     }
     return value && names;

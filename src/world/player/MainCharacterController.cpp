@@ -466,8 +466,8 @@ void MainCharacterController::DressWeaponAndHelmet() {
         std::int32_t strong = 0;
         std::int32_t star = 0;
         if (EquipMent* worn = player.m_equips.GetEquipMent(EquipPart::Weapon); worn && worn->m_Item) {
-            TableHelper::TryParseInt32(worn->m_Item->StrongLevel, strong);
-            star = worn->m_Item->EquipStart + worn->m_Item->EquipQuality * 10;
+            TableHelper::TryParseInt32(worn->m_Item->StrongLevel(), strong);
+            star = worn->m_Item->EquipStart() + worn->m_Item->EquipQuality() * 10;
         }
         mesh->SetWeapon(std::string(row->m_equipMesh), strong, star, true);
     }

@@ -63,7 +63,7 @@ void CopyFight(PlayerData& p, const Msg& msg) {
 
 }  // namespace
 
-PlayerData::PlayerData() : m_skill(&MainCharacterSkills::instance()) {}
+PlayerData::PlayerData() : m_skill(&MainCharacterSkills::instance()), m_equips(this) {}
 
 std::int32_t PlayerData::m_league_devote() const {
     return GuildInfo::instance().m_roleDevote;
@@ -163,10 +163,12 @@ void PlayerData::AddLunHuiEquipDataByType(const ProtoNetWorkMessage::item_info& 
 }
 
 void PlayerData::Init(const ProtoNetWorkMessage::gs2c_player_property& msg) {
+    m_equips.Init(msg);
     m_info.SetInfo(msg);
     if (m_skill)
         m_skill->InitSkill(msg);
-    m_items.CurGridNum = msg.grid_num();
+    m_items.set_CurGridNum(msg.grid_num());
+    m_items.set_CurBoxNum(msg.warehouse_num());
     m_gold = msg.gold();
     m_bindGold = msg.bind_gold();
     m_coin = msg.coin();

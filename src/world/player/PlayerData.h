@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "items/EquipMents.h"
-#include "items/ItemManager.h"
+#include "items/store/EquipMents.h"
+#include "items/store/ItemManager.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_16xxx.pb.h"
 #include "protocol/block_21xxx.pb.h"
@@ -21,6 +21,8 @@ class MainCharacterSkills;
 class PlayerData {
 public:
     PlayerData();
+    PlayerData(const PlayerData&) = delete;
+    PlayerData& operator=(const PlayerData&) = delete;
     virtual ~PlayerData() = default;
 
     // The full record of the player; every later one overwrites what it carries.
@@ -48,7 +50,7 @@ public:
     void set_DoubleSingle(std::int32_t v) { m_doubleSigle = v; }
 
     // Free bag cells.
-    std::int32_t GetNullBoxCount() const { return m_items.CurGridNum - m_items.ItemCount; }
+    std::int32_t GetNullBoxCount() const { return m_items.CurGridNum() - m_items.ItemCount(); }
     const ProtoNetWorkMessage::fashion_info* GetFashionInfoByPart(std::int32_t part) const;
 
     const std::vector<std::int32_t>& GetBaEuipedIdListByType(std::int32_t type);

@@ -9,7 +9,7 @@
 #include "helpers/GameEnums.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/Vector3SCChange.h"
-#include "items/Item.h"
+#include "items/model/Item.h"
 #include "platform/Time.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_13xxx.pb.h"

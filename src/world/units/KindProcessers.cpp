@@ -3,7 +3,8 @@
 #include "config/ItemDefManager.h"
 #include "core/Finder.h"
 #include "helpers/GameHelpers.h"
-#include "items/EquipMents.h"
+#include "items/store/EquipMents.h"
+#include "world/player/PlayerData.h"
 #include "world/units/CharacterManager.h"
 #include "world/units/MessageCharacterController.h"
 #include "world/units/MineManager.h"
@@ -61,9 +62,10 @@ void Processergs2c_update_monster_owner::process() {
 
 void Processergs2c_sync_equip_event::process() {
     const auto& msg = *m_ProtoObj;
-    // The own worn equipment takes its changes through the bag's equipment model.
-    if (msg.player_id() == OwnId())
+    if (msg.player_id() == OwnId()) {
+        GameHelpers::playerData().m_equips.SetEquipMent(msg);
         return;
+    }
     auto* unit =
         dynamic_cast<MessageCharacterController*>(CharacterManager::instance().GetCharacter(msg.player_id()));
     if (!unit)

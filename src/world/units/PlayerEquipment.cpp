@@ -7,8 +7,8 @@
 #include "growth/CimeliaDes.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
-#include "items/Item.h"
 #include "items/UIGoodsTips.h"
+#include "items/model/Item.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -86,13 +86,7 @@ void PlayerEquipment::ButtonOnClick() {
     if (!m_info)
         return;
     // The tips read the instance: its row, strengthen level and god-cast level.
-    auto item = std::make_shared<Item>(m_info->item_id());
-    item->ID = m_info->id();
-    item->number = m_info->count();
-    item->Bind = m_info->bind();
-    item->StrongLevel = std::to_string(m_info->strong_level());
-    item->GodCastLevel = m_info->god_cast();
-    item->m_lucky = m_info->lucky();
+    auto item = std::make_shared<Item>(*m_info);
     if (UIGoodsTips* tips = UIManager::instance().OpenUI<UIGoodsTips>())
         tips->ShowGoodsTips(eShowGoodTipsType::SHOW_COMPER, item, true);
 }

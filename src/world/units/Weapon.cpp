@@ -3,7 +3,7 @@
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
 #include "helpers/GameHelpers.h"
-#include "items/EquipMents.h"
+#include "items/store/EquipMents.h"
 #include "platform/Material.h"
 #include "platform/Renderer.h"
 #include "platform/Resources.h"
@@ -140,7 +140,7 @@ void Weapon::ChangeTexture() {
     EquipMent* slot = GameGlobalData::instance().playerData().m_equips.GetEquipMent(EquipPart::Weapon);
     if (!slot || !slot->m_Item)
         return;
-    m_start = slot->m_Item->EquipStart + 10 * slot->m_Item->EquipQuality;
+    m_start = slot->m_Item->EquipStart() + 10 * slot->m_Item->EquipQuality();
     if (WeaponControll* mesh = MeshController())
         mesh->ChangeWeaponTexture(false);
 }

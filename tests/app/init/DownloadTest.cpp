@@ -17,7 +17,7 @@
 #include "core/Finder.h"
 #include "core/resources/ResourceSystem.h"
 #include "helpers/GameHelpers.h"
-#include "items/Prop.h"
+#include "items/model/Prop.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ProgressBar.h"
 #include "ui/framework/UIManager.h"
@@ -241,8 +241,8 @@ TEST_F(DownloadTest, RewardCells_ShowTheirRewards) {
         Prop* view = reward->Items[i]->GetComponentInChildren<Prop>(true);
         ASSERT_NE(view, nullptr);
         ASSERT_TRUE(view->prop());
-        EXPECT_EQ(view->prop()->id, (*rewards)[i].id);
-        EXPECT_EQ(view->prop()->number, (*rewards)[i].number);
+        EXPECT_EQ(view->prop()->id(), (*rewards)[i].id());
+        EXPECT_EQ(view->prop()->number(), (*rewards)[i].number());
     }
     EXPECT_EQ(rewards->size(), 2u);
     loadConsts({});

@@ -87,8 +87,7 @@ TEST_F(BagWindowTest, Tabs_EquipmentGroupsInOrder_GemsOnlyUnderAll_AGapStaysAfte
     EXPECT_EQ(Icon(Cell(panel, 2)), "icon3");
     EXPECT_EQ(Cell(panel, 0)->m_num->text(), "");  // a count of 1 shows no number
 
-    Bag().PackageItems.erase(1);
-    UIEM::instance().OnEvent(UIEventEnum::MainPlayerBagRemove, std::int32_t{1});
+    Bag().RemoveItem(1);
     EXPECT_EQ(Cell(panel, 1)->m_CurrentItem, nullptr);
     EXPECT_EQ(Icon(Cell(panel, 2)), "icon3");
     UIEM::instance().OnEvent(UIEventEnum::MainPlayerBagList);
@@ -149,7 +148,7 @@ TEST_F(BagWindowTest, UnlockOffer_PriceAndLevelOfTheStep_FreeFromTheLevel_StepIn
     int requests = 0;
     for (const Case c : {Case{50, 1, 0, true, 0}, Case{55, 45, 0, true, 1}, Case{55, 1, 250, true, 1},
                          Case{60, 99, 0, false, 0}, Case{100, 99, 0, false, 0}}) {
-        Bag().CurGridNum = c.cells;
+        Bag().set_CurGridNum(c.cells);
         Player().m_info.m_level = c.level;
         Player().m_gold = c.gold;
         CommonHint::g_rightEvent = nullptr;
@@ -161,7 +160,7 @@ TEST_F(BagWindowTest, UnlockOffer_PriceAndLevelOfTheStep_FreeFromTheLevel_StepIn
         EXPECT_EQ(Sent(16018), requests) << c.cells;
     }
     // An item cell or an unlocked empty cell offers nothing.
-    Bag().CurGridNum = 50;
+    Bag().set_CurGridNum(50);
     CommonHint::g_rightEvent = nullptr;
     Cell(panel, 0)->UnLock();
     EXPECT_EQ(CommonHint::g_rightEvent, nullptr);
@@ -181,7 +180,7 @@ TEST_F(BagWindowTest, ChatPicker_SetsTheHost_ItemTapInsertsAndCloses_TheBagSetsI
                                                       [&](std::shared_ptr<Item> item) { inserted = item; });
     UICBE::instance().AddEvent(ChatBroadcast::Chat_LeaveItem, this, &left, [&] { ++left; });
     picker->m_equipPanel->cells()[0]->ItemCallBackHandler();
-    EXPECT_EQ(inserted, Bag().PackageItems[0]);
+    EXPECT_EQ(inserted, Bag().GetItem(0));
     EXPECT_EQ(left, 1);
     UICBE::instance().RemoveEvent<std::shared_ptr<Item>>(ChatBroadcast::Chat_InsertItem, this, &inserted);
     UICBE::instance().RemoveEvent(ChatBroadcast::Chat_LeaveItem, this, &left);

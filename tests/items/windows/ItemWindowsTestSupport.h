@@ -11,7 +11,7 @@
 #include "config/tables/Items.h"
 #include "core/GameGlobalData.h"
 #include "core/TimeTaskManager.h"
-#include "items/ItemManager.h"
+#include "items/store/ItemManager.h"
 #include "world/player/PlayerData.h"
 
 // The data pack's item windows in the resource folder, and a bag to fill. Items: 1 a sword
@@ -48,20 +48,21 @@ protected:
                {"UIWareHouse", DataFile("UI/UIWareHouse.xml")},
                {"UIQuickItem", DataFile("UI/UIQuickItem.xml")},
                {"UICommonHint", DataFile("UI/UICommonHint.xml")}});
-        Bag().CurGridNum = 50;
-        Bag().CurBoxNum = 100;
+        Bag().set_CurGridNum(50);
+        Bag().set_CurBoxNum(100);
         Player().m_info.m_level = 1;
     }
     static PlayerData& Player() { return GameGlobalData::instance().playerData(); }
     static ItemManager& Bag() { return Player().m_items; }
     // An owned item in a slot of the bag (or the warehouse).
     static std::shared_ptr<Item> Put(int id, int slot, int count = 1, bool warehouse = false) {
-        auto item = std::make_shared<Item>(id);
-        item->PackagePos = slot;
-        item->number = count;
-        item->ID = 1000 + slot + (warehouse ? 500 : 0);
-        (warehouse ? Bag().WarehouseItems : Bag().PackageItems)[slot] = item;
-        Bag().ItemCount = static_cast<std::int32_t>(Bag().PackageItems.size());
+        ProtoNetWorkMessage::item_info record;
+        record.set_id(1000 + slot + (warehouse ? 500 : 0));
+        record.set_item_id(id);
+        record.set_count(count);
+        record.set_index(slot);
+        auto item = std::make_shared<Item>(record);
+        EXPECT_TRUE(warehouse ? Bag().AddWhouseItem(item) : Bag().AddItem(item));
         return item;
     }
     void Frames(int n, float dt = 1.0f / 30.0f) {

@@ -59,10 +59,10 @@ TEST_F(WarehouseWindowsTest, BothSides_FilledAndLocked_AnUnlockOpensTheNewCellsO
     EXPECT_EQ(c->m_PgItemDic[2]->m_CurrentItem, nullptr);
     EXPECT_FALSE(c->m_PgItemDic[49]->IsLock());
     EXPECT_TRUE(c->m_PgItemDic[50]->IsLock());
-    EXPECT_EQ(c->m_WhItemDic[0]->m_CurrentItem, Bag().WarehouseItems[7]);
+    EXPECT_EQ(c->m_WhItemDic[0]->m_CurrentItem, Bag().GetWarehouseItem(7));
     EXPECT_EQ(c->m_WhItemDic[0]->mEquipType, eShowGoodTipsType::SHOW_WHGET);
 
-    Bag().CurGridNum = 55;
+    Bag().set_CurGridNum(55);
     UIEM::instance().OnEvent(UIEventEnum::UnlockPackage, std::int32_t{5});
     for (int i = 50; i < 55; ++i)
         EXPECT_FALSE(c->m_PgItemDic[i]->IsLock()) << i;
@@ -70,18 +70,18 @@ TEST_F(WarehouseWindowsTest, BothSides_FilledAndLocked_AnUnlockOpensTheNewCellsO
 
     // The equipment tab: a potion added meanwhile still takes the first empty cell.
     c->SetTab(eItemType::EQUIP_ITEM);
-    EXPECT_EQ(c->m_PgItemDic[0]->m_CurrentItem, Bag().PackageItems[3]);
+    EXPECT_EQ(c->m_PgItemDic[0]->m_CurrentItem, Bag().GetItem(3));
+    // Putting it in the bag raises the add the window follows.
     auto potion = Put(2, 9);
-    UIEM::instance().OnEvent(UIEventEnum::MainPlayerBagAdd, potion);
     EXPECT_EQ(c->m_PgItemDic[1]->m_CurrentItem, potion);
     // Materials: gems only; props: everything but gems and equipment kinds.
     Put(3, 11);
     c->SetTab(eItemType::GEM_ITEM);
-    EXPECT_EQ(c->m_PgItemDic[0]->m_CurrentItem, Bag().PackageItems[11]);
+    EXPECT_EQ(c->m_PgItemDic[0]->m_CurrentItem, Bag().GetItem(11));
     EXPECT_EQ(c->m_PgItemDic[1]->m_CurrentItem, nullptr);
     c->SetTab(eItemType::EXPEND_ITEM);
-    EXPECT_EQ(c->m_PgItemDic[0]->m_CurrentItem, Bag().PackageItems[0]);
-    EXPECT_EQ(c->m_PgItemDic[1]->m_CurrentItem, Bag().PackageItems[9]);
+    EXPECT_EQ(c->m_PgItemDic[0]->m_CurrentItem, Bag().GetItem(0));
+    EXPECT_EQ(c->m_PgItemDic[1]->m_CurrentItem, Bag().GetItem(9));
     EXPECT_EQ(c->m_PgItemDic[2]->m_CurrentItem, nullptr);
 }
 
@@ -130,8 +130,8 @@ TEST_F(WarehouseWindowsTest, PagedWarehouse_PagesOverEntriesDespiteGaps_SwipesOf
     EXPECT_EQ(GameHelpers::instance().CURRENT_PACKAGELEFT, ePackageLeftMenu::Menu_WHouse);
     for (int i = 0; i < 20; ++i)
         EXPECT_NE(panel->m_dic[i]->m_CurrentItem, nullptr) << i;
-    EXPECT_EQ(panel->m_dic[2]->m_CurrentItem, Bag().WarehouseItems[40]);
-    EXPECT_EQ(panel->m_dic[3]->m_CurrentItem, Bag().WarehouseItems[90]);
+    EXPECT_EQ(panel->m_dic[2]->m_CurrentItem, Bag().GetWarehouseItem(40));
+    EXPECT_EQ(panel->m_dic[3]->m_CurrentItem, Bag().GetWarehouseItem(90));
     EXPECT_EQ(panel->m_Num->text(), "24/100");
 
     const auto swipe = [&](float dx) {
@@ -213,8 +213,8 @@ TEST_F(WarehouseWindowsTest, QuickChooser_OneRowPerKind_OtherKeysKindsHidden_Own
     ASSERT_NE(panel, nullptr);
     ASSERT_GE(panel->m_list.size(), 2u);
     // The higher detail type first: the elixir, then the potion with the three stacks' total.
-    EXPECT_EQ(panel->m_list[0]->item()->ItemID, 7);
-    EXPECT_EQ(panel->m_list[1]->item()->ItemID, 2);
+    EXPECT_EQ(panel->m_list[0]->item()->ItemID(), 7);
+    EXPECT_EQ(panel->m_list[1]->item()->ItemID(), 2);
     EXPECT_EQ(panel->m_list[1]->m_medicineNum->text(), "12");
     EXPECT_EQ(panel->m_select.Get(), panel->m_list[1].Get());
     // For key 5 the potion is key 6's kind: not offered.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Combat.h"
+#include "ItemStore.h"
 #include "PickUps.h"
 #include "World.h"
 #include "protocol/GameCode.h"
@@ -31,13 +32,14 @@ protected:
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(tables.Load(std::string(ORRIN_BINARY_DIR) + "/resources", &error)) << error;
+        ASSERT_TRUE(items.Load(std::string(ORRIN_BINARY_DIR) + "/resources", &error)) << error;
         data.AddMonster({20001, 30, 100});
         MapInfo map;
         map.id = 1002;
         data.AddMap(map);
         world = std::make_unique<World>(data, World::Options{});
         combat = std::make_unique<Combat>(tables, *world);
-        pickUps = std::make_unique<PickUps>(*combat, *world);
+        pickUps = std::make_unique<PickUps>(*combat, *world, items);
         ASSERT_TRUE(world->AddPlayer({kPlayer, "P", 1, 1, 1}, 1002, {10, 10}, Sink(), 0));
         ASSERT_TRUE(world->AddPlayer({kOther, "Q", 1, 1, 1}, 1002, {11, 10}, Sink(), 0));
         const std::int64_t monster = world->SpawnMonster(1002, 20001, {12, 10}, 0, 0);
@@ -90,6 +92,7 @@ protected:
 
     CombatData tables;
     WorldData data;
+    ItemStore items;
     std::unique_ptr<World> world;
     std::unique_ptr<Combat> combat;
     std::unique_ptr<PickUps> pickUps;
@@ -106,14 +109,16 @@ TEST_F(PickUpsTest, OwnerWithinReach_PickedIntoTheBag_TheDropLeavesSight) {
                                        static_cast<int>(GameCode::cmd_gs2c_actor_disapearlist)}));
     ProtoNetWorkMessage::gs2c_bag_add_item add;
     ASSERT_TRUE(add.ParseFromString(heard[1].body));
-    EXPECT_EQ(add.type(), 1);
+    EXPECT_EQ(add.type(), ItemStore::kBag);
     EXPECT_EQ(add.add_item().item_id(), 40000005);
-    EXPECT_EQ(add.add_item().index(), 0);
     EXPECT_GE(add.add_item().count(), 1);
     EXPECT_NE(add.add_item().id(), 0);
-    const auto* stack = pickUps->bags().Find(kPlayer, 0);
-    ASSERT_NE(stack, nullptr);
-    EXPECT_EQ(stack->itemId, 40000005);
+    // The store keeps what the client was told.
+    const auto& bag = items.Of(kPlayer).bag;
+    const auto cell = bag.find(add.add_item().index());
+    ASSERT_NE(cell, bag.end());
+    EXPECT_EQ(cell->second.item_id(), 40000005);
+    EXPECT_EQ(items.BagCount(kPlayer, 40000005), add.add_item().count());
     EXPECT_TRUE(combat->drops().empty());
     // Gone: a second request is refused.
     EXPECT_EQ(Pick(kPlayer, drop), static_cast<int>(PickUpCode::NoSuchDrop));
@@ -125,12 +130,16 @@ TEST_F(PickUpsTest, Refusals_AnsweredWithTheirCode_TheDropStays) {
     ASSERT_TRUE(world->Teleport(kPlayer, {20, 10}));
     EXPECT_EQ(Pick(kPlayer, drop), static_cast<int>(PickUpCode::TooFar));
     ASSERT_TRUE(world->Teleport(kPlayer, {12, 10}));
-    for (int i = 0; i < PickUpBags::kGridNum; ++i)
-        ASSERT_GE(pickUps->bags().Add(kPlayer, 1, 1), 0);
-    EXPECT_EQ(pickUps->bags().Add(kPlayer, 1, 1), -1);
+    // Fill every free cell with a piece that never stacks with the drop.
+    int filled = 0;
+    while (!items.Add(kPlayer, ItemStore::kStartWeapon, 1).empty())
+        ASSERT_LE(++filled, ItemStore::kMaxGrids);
+    const auto before = items.Of(kPlayer).bag;
     EXPECT_EQ(Pick(kPlayer, drop), static_cast<int>(PickUpCode::BagFull));
     EXPECT_EQ(Ids(), (std::vector<int>{static_cast<int>(GameCode::cmd_gs2c_pick_up_item)}));
     EXPECT_EQ(combat->drops().size(), 1u);
+    EXPECT_EQ(items.Of(kPlayer).bag.size(), before.size());
+    EXPECT_EQ(items.BagCount(kPlayer, 40000005), 0);
 }
 
 TEST_F(PickUpsTest, OtherRequests_AreNotPickUps) {

@@ -135,9 +135,10 @@ TEST_F(UIFrameworkProcessersTest, DailyTaskStar_GoesToTheTaskHub) {
 
 TEST_F(UIFrameworkProcessersTest, StoneInlay_ReplacesOrAddsTheHole_RefreshesEvenWithoutEquipment) {
     auto item = std::make_shared<Item>();
-    item->ID = 900;
+    item->m_ID = 900;
     item->m_stones = {{1, 2, 0, 0}};
-    GameHelpers::playerData().m_items.PackageItems[1] = item;
+    item->m_packagePos = static_cast<std::int32_t>(1);
+    GameHelpers::playerData().m_items.AddItem(item);
     std::vector<std::string> events;
     UIEM::instance().AddEvent(UIEventEnum::GemInlayRefresh, this, nullptr,
                               [&] { events.push_back("refresh"); });
@@ -153,15 +154,15 @@ TEST_F(UIFrameworkProcessersTest, StoneInlay_ReplacesOrAddsTheHole_RefreshesEven
     inlay.mutable_hole()->set_stone_data_id(5001);
     Dispatch<Processergs2c_stone_inlay>(inlay);
     ASSERT_EQ(item->m_stones.size(), 1u);
-    EXPECT_EQ(item->m_stones[0].stone_data_id, 5001);
-    EXPECT_EQ(item->Bind, 1);
+    EXPECT_EQ(item->m_stones[0].strone_data_id, 5001);
+    EXPECT_EQ(item->Bind(), 1);
 
     inlay.mutable_hole()->set_hole_id(2);
     inlay.set_op_type(2);
     inlay.set_bind(0);
     Dispatch<Processergs2c_stone_inlay>(inlay);
     EXPECT_EQ(item->m_stones.size(), 2u);
-    EXPECT_EQ(item->Bind, 1) << "the bind flag is read for an inlay only";
+    EXPECT_EQ(item->Bind(), 1) << "the bind flag is read for an inlay only";
 
     // No equipment, and a reply without its hole: nothing changes, the pages still refresh.
     ProtoNetWorkMessage::gs2c_stone_inlay none;

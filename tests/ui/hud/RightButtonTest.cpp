@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <deque>
 
 #include "HudTestSupport.h"
 #include "app/SettingData.h"
@@ -50,15 +51,19 @@ protected:
     }
     void Stack(std::int64_t key, int id, int count, int useType, int type, int detail) {
         auto item = std::make_shared<Item>(id);
-        item->ID = key;
-        item->ItemID = id;
-        item->number = count;
-        item->UseType = useType;
-        item->ItemType = type;
-        item->detailtype = detail;
-        item->PackagePos = static_cast<int>(key);
-        GameGlobalData::instance().playerData().m_items.PackageItems[key] = item;
+        item->m_ID = key;
+        item->m_ItemID = id;
+        item->m_count = std::make_shared<Counter>(count);
+        // The use type is the row's: each stack gets a row of its own.
+        useRows.emplace_back();
+        useRows.back().m_usetype = useType;
+        item->m_itemInfo = &useRows.back();
+        item->m_ItemType = static_cast<eItemType>(type);
+        item->m_detailtype = detail;
+        item->m_packagePos = static_cast<int>(key);
+        GameGlobalData::instance().playerData().m_items.AddItem(item);
     }
+    std::deque<ItemDef> useRows;
     UIMain* view = nullptr;
     RightButton* buttons = nullptr;
 };
@@ -70,7 +75,7 @@ TEST_F(RightButtonTest, SlotsShowTheirPileCounts) {
     EXPECT_FALSE(buttons->m_Quick2Button->active());
     buttons->OpenQuickBtns();
     EXPECT_TRUE(buttons->m_Quick2Button->active());
-    GameGlobalData::instance().playerData().m_items.PackageItems.erase(1);
+    GameGlobalData::instance().playerData().m_items.RemoveItem(1);
     UIEM::instance().OnEvent(UIEventEnum::BLL_UI_UpdateQuickItemNumber, kPotion);
     EXPECT_EQ(buttons->m_number1->text(), "3");
     // Another index or an empty item is ignored; a new item takes the slot.
@@ -150,7 +155,7 @@ TEST_F(RightButtonTest, CooldownSweep_AndReelDuringMapChange) {
     buttons->QuickButton3OnClick();
     EXPECT_EQ(Sent(16009), 1);
     ASSERT_TRUE(RightButton::m_packageItem);
-    EXPECT_EQ(RightButton::m_packageItem->ItemID, kReel);
+    EXPECT_EQ(RightButton::m_packageItem->ItemID(), kReel);
     RightButton::m_packageItem.reset();
 }
 

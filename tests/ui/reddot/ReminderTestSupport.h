@@ -34,10 +34,11 @@ protected:
     static PlayerData& Player() { return GameHelpers::playerData(); }
     static void Bag(std::int32_t itemId, std::int32_t count) {
         auto item = std::make_shared<Item>();
-        item->ItemID = itemId;
-        item->number = count;
-        item->ID = static_cast<std::int64_t>(Player().m_items.PackageItems.size()) + 1;
-        Player().m_items.PackageItems[item->ID] = item;
+        item->m_ItemID = itemId;
+        item->m_count = std::make_shared<Counter>(count);
+        item->m_ID = static_cast<std::int64_t>(Player().m_items.PackageItems().size()) + 1;
+        item->m_packagePos = static_cast<std::int32_t>(item->ID());
+        Player().m_items.AddItem(item);
     }
     static void Text(int id, const std::string& text) {
         LanguageManager::instance().m_language.InsertOrAssign(id, text);

@@ -239,9 +239,10 @@ TEST_F(AutoRealizeTest, SkillSearch_VisitsEveryOneOfTheNineSlots) {
 
 TEST_F(AutoRealizeTest, Potions_StrictThresholdAndBuffCheck) {
     auto item = std::make_shared<Item>();
-    item->ID = 77;
-    item->ItemID = 50000000;
-    GameGlobalData::instance().playerData().m_items.PackageItems[0] = item;
+    item->m_ID = 77;
+    item->m_ItemID = 50000000;
+    item->m_packagePos = static_cast<std::int32_t>(0);
+    GameGlobalData::instance().playerData().m_items.AddItem(item);
     GameGlobalData::instance().settingData().set_HpLine(80);
     GameGlobalData::instance().settingData().set_SpLine(60);
     unit->Info().m_HP = 800;  // exactly 80 %
@@ -280,7 +281,7 @@ TEST_F(AutoRealizeTest, Potions_MallPurchaseIsCappedAndAPriceOfZeroBuysNothing) 
         ShopDefManagerInstance::instance().LoadBytes(sw.Take());
         PlayerData& player = GameGlobalData::instance().playerData();
         player.m_coin = 1000;
-        player.m_items.CurGridNum = 10;
+        player.m_items.set_CurGridNum(10);
         sent.Clear();
         SupplementDef def;
         def.m_itemID = 50000000;

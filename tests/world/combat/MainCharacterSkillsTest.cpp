@@ -5,7 +5,7 @@
 #include "config/LanguageManager.h"
 #include "config/TableWriter.h"
 #include "core/GameEventManager.h"
-#include "items/Item.h"
+#include "items/model/Item.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/combat/CombatProcessers.h"
 #include "world/combat/CombatTestSupport.h"
@@ -179,9 +179,10 @@ TEST_F(SkillsTest, Clean_SendsMinusOneForEachOccupiedSlot_ThenOpensTheSlotPage) 
 TEST_F(SkillsTest, SetNeed_EveryCostMustHold) {
     PlayerData& player = GameGlobalData::instance().playerData();
     auto book = std::make_shared<Item>();
-    book->ItemID = 600;
-    book->number = 2;
-    player.m_items.PackageItems[1] = book;
+    book->m_ItemID = 600;
+    book->m_count = std::make_shared<Counter>(2);
+    book->m_packagePos = static_cast<std::int32_t>(1);
+    player.m_items.AddItem(book);
     struct Case {
         const char* cost;
         std::int32_t bindCoin;
@@ -221,9 +222,12 @@ TEST_F(SkillsTest, HaveMoreSkillBook_CountsKindsOfTheCareersBooksInTheBag) {
     // 602 is another career's, 603 no book, 604 no consumable.
     std::int64_t key = 0;
     for (std::int32_t id : {600, 600, 601, 602, 603, 604}) {
-        auto item = std::make_shared<Item>(id);
-        item->number = 3;
-        player.m_items.PackageItems[++key] = item;
+        ProtoNetWorkMessage::item_info record;
+        record.set_id(++key);
+        record.set_item_id(id);
+        record.set_count(3);
+        record.set_index(static_cast<std::int32_t>(key));
+        ASSERT_TRUE(player.m_items.AddItem(std::make_shared<Item>(record)));
     }
     for (auto [n, more] : {std::pair{0, true}, std::pair{1, true}, std::pair{2, false}, std::pair{5, false}})
         EXPECT_EQ(skills().HaveMoreSkillBook(n), more) << n;

@@ -836,9 +836,9 @@ TEST_F(MainCharacterTest, LoadedBody_HangsTheWornWeaponWithItsStrongLevelAndStar
     ItemDefManagerInstance::instance().LoadBytes(w.Take());
     PlayerData& player = GameGlobalData::instance().playerData();
     auto worn = std::make_shared<Item>();
-    worn->StrongLevel = "3";
-    worn->EquipStart = 2;
-    worn->EquipQuality = 1;
+    worn->m_strongLevel = 3;
+    worn->m_equipStart = 2;
+    worn->m_equipQuality = 1;
     player.m_equips.GetEquipMent(EquipPart::Weapon)->m_Item = worn;
     for (const std::int32_t weaponId : {10010001, 999}) {
         SCOPED_TRACE(weaponId);

@@ -16,7 +16,7 @@
 #include "core/TimeTaskManager.h"
 #include "core/resources/GameUnitCreater.h"
 #include "helpers/HelpersTestSupport.h"
-#include "items/Item.h"
+#include "items/model/Item.h"
 #include "platform/SceneObject.h"
 #include "platform/TestWorld.h"
 #include "platform/Time.h"
@@ -105,9 +105,10 @@ protected:
     PlayerData& player() { return GameGlobalData::instance().playerData(); }
     void Tickets(int n) {
         auto item = std::make_shared<Item>();
-        item->ItemID = MainCharacterDeadState::kTicketItem;
-        item->number = n;
-        player().m_items.PackageItems[1] = item;
+        item->m_ItemID = MainCharacterDeadState::kTicketItem;
+        item->m_count = std::make_shared<Counter>(n);
+        item->m_packagePos = static_cast<std::int32_t>(1);
+        player().m_items.AddItem(item);
     }
     // Dies now, and the revive window is up 2 s later.
     UIReviveHint* Die() {
@@ -160,7 +161,11 @@ TEST_F(MainCharacterDeadTest, ReviveButtons_SendByTicketsAndTheShownPrice_CountO
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        player().m_items.PackageItems.clear();
+        {
+            ProtoNetWorkMessage::gs2c_bag_items none;
+            none.set_type(1);
+            player().m_items.PackageListInit(none);
+        }
         if (row.tickets)
             Tickets(row.tickets);
         player().m_gold = row.gold;

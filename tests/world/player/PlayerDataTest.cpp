@@ -98,8 +98,12 @@ TEST_F(PlayerDataTest, Defaults_CountersCapAtNine_FreeCells) {
     }
     fresh.ClearCacheReviveCount();
     EXPECT_EQ(fresh.YuanDiReviveCount() + fresh.QiangLiReviveCount(), 0);
-    fresh.m_items.CurGridNum = 60;
-    fresh.m_items.ItemCount = 45;
+    fresh.m_items.set_CurGridNum(60);
+    for (int i = 0; i < 45; ++i) {
+        auto item = std::make_shared<Item>();
+        item->m_packagePos = i;
+        fresh.m_items.AddItem(item);
+    }
     EXPECT_EQ(fresh.GetNullBoxCount(), 15);
 }
 

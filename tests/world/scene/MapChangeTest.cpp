@@ -6,7 +6,7 @@
 #include "config/tables/Instances.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/Vector3SCChange.h"
-#include "items/Item.h"
+#include "items/model/Item.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_13xxx.pb.h"
 #include "protocol/block_16xxx.pb.h"
@@ -277,8 +277,8 @@ TEST_F(MapChangeTest, EachKindSendsItsCommit) {
              reel.SavePublicData(w);
              ItemDefManagerInstance::instance().LoadBytes(w.Take());
              auto item = std::make_shared<Item>();
-             item->ItemID = 5;
-             item->PackagePos = 12;
+             item->m_ItemID = 5;
+             item->m_packagePos = 12;
              Scene::SceneServices::instance().reelItem = [item] { return item; };
          },
          &SceneHelper::ChangeSceneByReel,
@@ -478,7 +478,7 @@ TEST_F(MapChangeTest, Confirmation_LinesRule) {
 // A reel that leads to a fight land cannot be used there (mended): no change starts.
 TEST_F(MapChangeTest, ReelToAFightLand_StartsNoChange) {
     auto reel = std::make_shared<Item>();
-    reel->ItemID = 5;
+    reel->m_ItemID = 5;
     Scene::SceneServices::instance().reelItem = [reel] { return reel; };
     Map().m_mapID = kFightLand;
     SceneHelper::ChangeSceneByReel();

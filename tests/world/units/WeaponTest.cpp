@@ -3,7 +3,7 @@
 #include "core/GameGlobalData.h"
 #include "core/resources/GameUnitCreater.h"
 #include "growth/characterLeft.h"
-#include "items/EquipMents.h"
+#include "items/store/EquipMents.h"
 #include "platform/Material.h"
 #include "platform/Renderer.h"
 #include "platform/SceneObject.h"
@@ -107,8 +107,8 @@ TEST_F(WeaponTest, OwnStarData_RetextureOnlyTheOwnWeapon) {
     Frames(0.2f);
     ASSERT_TRUE(ownBody->weapon()->MeshController() && otherBody->weapon()->MeshController());
     auto worn = std::make_shared<Item>();
-    worn->EquipStart = 2;
-    worn->EquipQuality = 1;
+    worn->m_equipStart = 2;
+    worn->m_equipQuality = 1;
     GameGlobalData::instance().playerData().m_equips.GetEquipMent(EquipPart::Weapon)->m_Item = worn;
     UIEM::instance().OnEvent(UIEventEnum::WeaponChangeTexture);
     EXPECT_EQ(ownBody->weapon()->m_start, 12);

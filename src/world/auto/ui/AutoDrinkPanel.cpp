@@ -11,7 +11,7 @@
 #include "core/GameGlobalData.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
-#include "items/Item.h"
+#include "items/model/Item.h"
 #include "login/StoreReviewMgr.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
@@ -67,12 +67,12 @@ const ItemDef* Row(std::int32_t id) {
 
 // The potion kind of an item: 1 HP, 3 MP, 7 sun potion.
 std::int32_t Autodrink(const Item& item) {
-    const ItemDef* row = Row(item.ItemID);
+    const ItemDef* row = Row(item.ItemID());
     return row ? row->m_drink_medicine : 0;
 }
 
 std::int32_t UseLevel(const Item& item) {
-    const ItemDef* row = Row(item.ItemID);
+    const ItemDef* row = Row(item.ItemID());
     return row ? row->m_uselevel : 0;
 }
 
@@ -82,7 +82,7 @@ bool CanQuickUse(std::int32_t id) {
 }
 
 bool Listed(const std::vector<std::shared_ptr<Item>>& list, std::int32_t id) {
-    return std::any_of(list.begin(), list.end(), [id](const auto& i) { return i && i->ItemID == id; });
+    return std::any_of(list.begin(), list.end(), [id](const auto& i) { return i && i->ItemID() == id; });
 }
 
 void ShowItem(Engine::UI::Sprite* icon, Engine::UI::Label* num, const ItemDef* row) {
@@ -93,11 +93,11 @@ void ShowItem(Engine::UI::Sprite* icon, Engine::UI::Label* num, const ItemDef* r
 }
 
 void ShowItem(Engine::UI::Sprite* icon, Engine::UI::Label* num, const Item& item) {
-    const ItemDef* row = Row(item.ItemID);
+    const ItemDef* row = Row(item.ItemID());
     if (icon)
         icon->set_spriteName(row ? std::string(row->m_bagicon) : std::string());
     if (num)
-        num->set_text(std::to_string(AutoDrinkPanel::GetPileNumber(item.ItemID)));
+        num->set_text(std::to_string(AutoDrinkPanel::GetPileNumber(item.ItemID())));
 }
 
 void QuickItem(eQuickIndexType index, const std::shared_ptr<Item>& item) {
@@ -318,11 +318,11 @@ std::vector<std::shared_ptr<Item>> AutoDrinkPanel::Potions(std::int32_t kind,
     list.clear();
     const std::int32_t level = GameHelpers::playerData().m_info.m_level;
     const auto offer = [&](const std::shared_ptr<Item>& item) {
-        if (item && !Listed(list, item->ItemID) && level >= UseLevel(*item))
+        if (item && !Listed(list, item->ItemID()) && level >= UseLevel(*item))
             list.push_back(item);
     };
-    for (const auto& [key, item] : GameHelpers::playerData().m_items.PackageItems)
-        if (item && item->ItemType == kDrugItem && Autodrink(*item) == kind)
+    for (const auto& [key, item] : GameHelpers::playerData().m_items.PackageItems())
+        if (item && item->GetItemType() == kDrugItem && Autodrink(*item) == kind)
             offer(item);
     for (const ItemDef* row : itemDef)
         if (row->m_drink_medicine == kind)
@@ -334,11 +334,11 @@ std::vector<std::shared_ptr<Item>> AutoDrinkPanel::Potions(std::int32_t kind,
 std::vector<std::shared_ptr<Item>> AutoDrinkPanel::GetItemList(const Item& mi) {
     qkl.clear();
     const auto offer = [&](const std::shared_ptr<Item>& item) {
-        if (item && !Listed(qkl, item->ItemID) && item->ItemID != mi.ItemID)
+        if (item && !Listed(qkl, item->ItemID()) && item->ItemID() != mi.ItemID())
             qkl.push_back(item);
     };
-    for (const auto& [key, item] : GameHelpers::playerData().m_items.PackageItems)
-        if (item && CanQuickUse(item->ItemID))
+    for (const auto& [key, item] : GameHelpers::playerData().m_items.PackageItems())
+        if (item && CanQuickUse(item->ItemID()))
             offer(item);
     for (const auto& entry : ItemDefManagerInstance::instance().data())
         if (entry.second.m_canquickuse == 1)
@@ -357,22 +357,22 @@ void AutoDrinkPanel::Select(std::shared_ptr<Item> medicInfo) {
         return;
     const Item& item = *medicInfo;
     SettingData& setting = Settings();
-    const ItemDef* row = Row(item.ItemID);
-    const std::string name = row ? std::string(row->m_name) : item.Name;
+    const ItemDef* row = Row(item.ItemID());
+    const std::string name = row ? std::string(row->m_name) : item.Name();
     switch (curType) {
         case AutoBtnType::HPBtn:
             ShowItem(m_hpIcon.Get(), m_hpNum.Get(), item);
-            setting.set_DrinkHpId(item.ItemID);
+            setting.set_DrinkHpId(item.ItemID());
             lab_hpDrug = name;
             break;
         case AutoBtnType::MPBtn:
             ShowItem(m_mpIcon.Get(), m_mpNum.Get(), item);
-            setting.set_DrinkMpId(item.ItemID);
+            setting.set_DrinkMpId(item.ItemID());
             lab_mpDrug = name;
             break;
         case AutoBtnType::SPBtn:
             ShowItem(m_spIcon.Get(), m_spNum.Get(), item);
-            setting.set_DrinkSpId(item.ItemID);
+            setting.set_DrinkSpId(item.ItemID());
             lab_spDrag = name;
             break;
         case AutoBtnType::ShortcutKey_1:
@@ -390,7 +390,7 @@ void AutoDrinkPanel::Select(std::shared_ptr<Item> medicInfo) {
         default:
             break;
     }
-    SendChange(curType, item.ItemID);
+    SendChange(curType, item.ItemID());
     LabelOnChange();
 }
 
@@ -414,7 +414,7 @@ void AutoDrinkPanel::ChangeKey(std::shared_ptr<Item> info, AutoBtnType type) {
             break;
     }
     // The slot the sender names is the one changed, not the last list the panel opened.
-    SendChange(type, info->ItemID);
+    SendChange(type, info->ItemID());
 }
 
 void AutoDrinkPanel::BackBtnOnClick() {

@@ -7,7 +7,7 @@
 #include "config/SkillDefManager.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
-#include "items/Item.h"
+#include "items/model/Item.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Collider.h"
 #include "platform/SceneObject.h"
@@ -279,16 +279,16 @@ void UISkillInfo::Spend(const std::vector<std::shared_ptr<Item>>& items) {
         const std::int32_t need = row.m_proficiency - (m_skill->m_exp + haveExp);
         if (need < 1)
             continue;
-        if (item->Param2 <= 0)
+        if (item->Param2() <= 0)
             continue;  // a book that adds nothing cannot cover the need
-        const std::int32_t n = (need + item->Param2 - 1) / item->Param2;
-        if (n < item->number) {
+        const std::int32_t n = (need + item->Param2() - 1) / item->Param2();
+        if (n < item->number()) {
             isEnough = true;
             GameHelpers::SendUseItemMsg(*item, n, 0, false);
             return;
         }
-        GameHelpers::SendUseItemMsg(*item, item->number, 0, false);
-        haveExp += item->Param2 * item->number;
+        GameHelpers::SendUseItemMsg(*item, item->number(), 0, false);
+        haveExp += item->Param2() * item->number();
     }
 }
 

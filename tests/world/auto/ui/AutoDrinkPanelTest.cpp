@@ -10,7 +10,7 @@
 #include "config/tables/Items.h"
 #include "core/GameGlobalData.h"
 #include "helpers/HelpersTestSupport.h"
-#include "items/Item.h"
+#include "items/model/Item.h"
 #include "platform/SceneObject.h"
 #include "platform/TestWorld.h"
 #include "platform/Transform.h"
@@ -93,13 +93,16 @@ protected:
     static std::vector<int> Ids(const std::vector<std::shared_ptr<Item>>& list) {
         std::vector<int> ids;
         for (const auto& i : list)
-            ids.push_back(i->ItemID);
+            ids.push_back(i->ItemID());
         return ids;
     }
     void Bag(std::int64_t key, int itemId) {
-        auto item = std::make_shared<Item>(itemId);
-        item->ID = key;
-        GameGlobalData::instance().playerData().m_items.PackageItems[key] = item;
+        ProtoNetWorkMessage::item_info record;
+        record.set_id(key);
+        record.set_item_id(itemId);
+        record.set_count(1);
+        record.set_index(static_cast<std::int32_t>(key));
+        ASSERT_TRUE(GameGlobalData::instance().playerData().m_items.AddItem(std::make_shared<Item>(record)));
     }
 
     Engine::TestWorld world;
@@ -150,7 +153,9 @@ TEST_F(AutoDrinkPanelTest, PotionCandidates_BagFirstOnceEach_NeverAboveThePlayer
     EXPECT_EQ(Ids(shown), (std::vector<int>{50010001}));
     panel->SpBtnOnClick();
     EXPECT_EQ(Ids(shown), (std::vector<int>{50020001}));
-    GameGlobalData::instance().playerData().m_items.PackageItems.clear();
+    ItemManager& items = GameGlobalData::instance().playerData().m_items;
+    while (!items.PackageItems().empty())
+        items.RemoveItem(items.PackageItems().begin()->first);
 }
 
 TEST_F(AutoDrinkPanelTest, Choosing_APotionSetsItAtOnce_AQuickItemWaitsForTheServer) {

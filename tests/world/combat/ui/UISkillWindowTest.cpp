@@ -10,7 +10,7 @@
 #include "config/TableWriter.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/HelpersTestSupport.h"
-#include "items/Item.h"
+#include "items/model/Item.h"
 #include "platform/Collider.h"
 #include "platform/Time.h"
 #include "platform/ui/Label.h"
@@ -75,10 +75,10 @@ protected:
     }
     void Book(std::int64_t pos, std::int32_t id, std::int32_t count, std::int32_t perBook) {
         auto item = std::make_shared<Item>(id);
-        item->number = count;
-        item->Param2 = perBook;
-        item->PackagePos = static_cast<std::int32_t>(pos);
-        GameHelpers::playerData().m_items.PackageItems[pos] = item;
+        item->m_count = std::make_shared<Counter>(count);
+        item->m_param2 = perBook;
+        item->m_packagePos = static_cast<std::int32_t>(pos);
+        GameHelpers::playerData().m_items.AddItem(item);
     }
     std::vector<std::pair<int, int>> Uses() const {
         std::vector<std::pair<int, int>> out;

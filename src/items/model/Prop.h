@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "items/PropData.h"
+#include "items/model/PropData.h"
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
 
@@ -25,6 +25,10 @@ public:
     // Hides the widget and forgets its record.
     virtual void Reset();
     void SetNumber(const std::string& number);
+    void HideNumber();
+    void SetSellNum(const std::string& number);
+    // Forgets the record and blanks the widget in place.
+    void ClearData();
     // Opens the item tips of the record shown; nothing without a record of a known item.
     virtual void ButtonOnClick();
 
@@ -36,7 +40,11 @@ public:
     Engine::Ref<Engine::UI::Label> m_number;
     Engine::Ref<Engine::SceneObject> m_binding;
     Engine::Ref<Engine::UI::Label> m_StrengthLevel;
+    Engine::Ref<Engine::UI::Sprite> m_StrengthLevelBg;
     Engine::Ref<Engine::UI::Label> m_name;
+    Engine::Ref<Engine::UI::Label> m_sell;
+    // Where the tips are opened from (eShowGoodTipsType); 0 when the layout sets none.
+    int m_showType = 0;
 
 protected:
     std::optional<PropData> m_prop;

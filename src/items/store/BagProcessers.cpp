@@ -1,0 +1,329 @@
+#include "items/store/BagProcessers.h"
+
+#include "activity/ActivityManager.h"
+#include "config/ItemDefManager.h"
+#include "config/TableHelper.h"
+#include "core/Finder.h"
+#include "core/WrapInt.h"
+#include "growth/UISpecialRingDataMgr.h"
+#include "helpers/Format.h"
+#include "helpers/GameHelpers.h"
+#include "items/UIGoodsTips.h"
+#include "items/tips/UIEquipmentTips.h"
+#include "platform/Log.h"
+#include "tasks/TaskManager.h"
+#include "ui/framework/UIEventManager.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UIRootInstrance.h"
+#include "ui/reddot/ZRedDotMgr.h"
+#include "ui/widgets/UICommonHint.h"
+#include "world/combat/MainCharacterSkills.h"
+#include "world/player/PlayerData.h"
+
+ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_bag_items);
+ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_bag_add_item);
+ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_bag_delete_items);
+ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_open_bag);
+ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_item_change);
+ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_item_info);
+
+namespace NetWorkMessage {
+
+namespace {
+
+using RedDot::ZRedDotEnum;
+
+ItemManager& Bag() {
+    return GameHelpers::playerData().m_items;
+}
+
+void Dots(std::initializer_list<ZRedDotEnum> keys) {
+    for (ZRedDotEnum key : keys)
+        RedDot::ZRedDotMgr::instance().UpdateRedDot(key);
+}
+
+void Raise(UIEventEnum key) {
+    UIEM::instance().OnEvent(key);
+}
+
+void Wtf() {
+    Engine::Log::Error("WTF!");
+}
+
+void GatherCheck(std::int32_t itemId) {
+    TaskManager& tasks = TaskManager::instance();
+    if (tasks.m_GatherItemId == itemId)
+        tasks.UpgradeProgressGather(itemId);
+}
+
+void RefreshSkillWindow() {
+    const PlayerData& player = GameHelpers::playerData();
+    UIEM::instance().OnEvent(UIEventEnum::Refresh_Skill,
+                             player.m_skill ? player.m_skill->m_currentSelect : nullptr);
+}
+
+void OpenPrompt(const std::shared_ptr<Item>& item) {
+    if (UIEquipmentTips* tips =
+            UIManager::instance().OpenUI<UIEquipmentTips>(ePanelShowStyle::Nomal, EUICameraType::Normal))
+        tips->SetItem(nullptr, item, 0);
+}
+
+bool NoPrompt(const Item& item) {
+    return item.ItemType() == eItemType::BA_EQUIP || item.ItemType() == eItemType::LunHui_EQUIP;
+}
+
+bool In(std::int32_t id, std::initializer_list<std::int32_t> ids) {
+    for (std::int32_t v : ids)
+        if (v == id)
+            return true;
+    return false;
+}
+
+// The special ids of a bag gain, in the table's order.
+void SpecialIdsOfGain(const std::shared_ptr<Item>& item, std::int32_t itemId, std::int32_t count,
+                      ItemManager& bag) {
+    if (itemId == 40000004)
+        Raise(UIEventEnum::Shoe_Count_Change);
+    if (itemId == 47000000) {
+        Dots({ZRedDotEnum::EquipMedal});
+        Raise(UIEventEnum::MedalLvUpRef);
+    }
+    if (In(itemId, {40000019, 40000020, 40000021}))
+        Dots({ZRedDotEnum::EquipStartUp});
+    if (itemId == 50040006)
+        UISpecialRingDataMgr::instance().SetSpecialRingRed();
+    if (In(itemId, {8080801, 8080802}))
+        Dots({ZRedDotEnum::BaEquip});
+    if (In(itemId, {1010301, 1010302, 1010303}))
+        Dots({ZRedDotEnum::ShaBaKe});
+    if (const ItemDef* row = ItemDefManagerInstance::instance().GetDataByID(itemId); row && row->m_type == 2)
+        Dots({ZRedDotEnum::EquipInlay});
+    if (itemId == 80000015) {
+        bag.set_ChangedGoldBar(count);
+        if (!NoPrompt(*item))
+            OpenPrompt(item);
+    }
+    if (itemId == 80000006) {
+        if (!NoPrompt(*item))
+            bag.set_ChangedGoldBrick(count);
+        OpenPrompt(item);
+    }
+    if (In(itemId, {1010325, 1010324}))
+        OpenPrompt(item);
+    if (itemId == 40000012) {
+        Raise(UIEventEnum::WingReminder);
+        Raise(UIEventEnum::Refresh_Wing);
+    }
+    if (itemId == 40000034)
+        Dots({ZRedDotEnum::TurnIntoGold, ZRedDotEnum::EquipForge});
+    if (itemId == 9909410) {
+        Raise(UIEventEnum::GoldenEggFresh);
+        Dots({ZRedDotEnum::TimeLimitActivity});
+        Raise(UIEventEnum::UpdateActivityBtn);
+    }
+}
+
+void GainIntoBag(const ProtoNetWorkMessage::item_info& record) {
+    ItemManager& bag = Bag();
+    const PlayerData& player = GameHelpers::playerData();
+    auto item = std::make_shared<Item>(record);
+    // A refused item (a full bag) still shows its gain: the next bag list brings the truth.
+    bag.AddItem(item);
+    GatherCheck(item->ItemID());
+    UIEM::instance().OnEvent(UIEventEnum::NewMessage,
+                             Format(GameHelpers::Language(302102024),
+                                    GameHelpers::instance().GetStringByQuality(item->Name(), item->Quality()),
+                                    TableHelper::GetNumberString(item->number())));
+    if (item->detailtype() == 1 || item->UseType() == static_cast<std::int32_t>(eItemUseType::SkillExpPill))
+        RefreshSkillWindow();
+    if (item->ItemType() == eItemType::EXPEND_ITEM && item->detailtype() == 1 &&
+        item->UseCareer() == player.m_info.m_career && player.m_info.m_level >= item->UseLevel())
+        if (UIEquipmentTips* tips =
+                UIManager::instance().OpenUI<UIEquipmentTips>(ePanelShowStyle::Nomal, EUICameraType::Normal))
+            tips->SetSkill(item);
+    const bool wanted = ItemManager::OfferBetterEquipment(item);
+    if (item->ItemType() == eItemType::EXPEND_ITEM && item->detailtype() == 7 &&
+        item->UseType() == static_cast<std::int32_t>(eItemUseType::Buff))
+        Raise(UIEventEnum::OnhookExpBookItemListRef);
+    if (item->detailtype() == 1 && item->UseCareer() == player.m_info.m_career)
+        Dots({ZRedDotEnum::Skill, ZRedDotEnum::RoleSkill});
+    UIEM::instance().OnEvent(UIEventEnum::BLL_UI_UpdateQuickItemNumber, record.item_id());
+    ActivityManager::instance().CheckByItem(record.item_id(), record.count());
+    SpecialIdsOfGain(item, record.item_id(), record.count(), bag);
+    Raise(UIEventEnum::TurnIntoGoldUpdataItem);
+    Raise(UIEventEnum::UpdateMoneyInfo);
+    if (!wanted)
+        ItemManager::ResolveItem(*item);
+    if (item->ItemID() == 44000000)
+        Raise(UIEventEnum::ItemWoMaHaoJiao);
+    UIEM::instance().OnEvent(UIEventEnum::Transmigrate_AutoUseItem, item);
+}
+
+void LossFromBag(std::int32_t slot) {
+    ItemManager& bag = Bag();
+    const std::shared_ptr<Item> item = bag.GetItem(slot);
+    bag.RemoveItem(slot);
+    Raise(UIEventEnum::UpdateExpBtn);
+    if (!item)
+        return;
+    const std::int32_t id = item->ItemID();
+    GatherCheck(id);
+    Raise(UIEventEnum::UpdateMoneyInfo);
+    ActivityManager::instance().CheckByItem(id, WrapSub(0, item->number()));
+    UIEM::instance().OnEvent(UIEventEnum::BLL_UI_UpdateQuickItemNumber, id);
+    if (id == 47000000)
+        Dots({ZRedDotEnum::EquipMedal});
+    if (In(id, {40000001, 40000002}))
+        Dots({ZRedDotEnum::EquipIntensify});
+    if (In(id, {40000019, 40000020, 40000021}))
+        Dots({ZRedDotEnum::EquipStartUp});
+    if (id == 40000034)
+        Dots({ZRedDotEnum::TurnIntoGold, ZRedDotEnum::EquipForge});
+    if (In(id, {8080801, 8080802}))
+        Dots({ZRedDotEnum::BaEquip});
+    if (In(id, {1010301, 1010302, 1010303}))
+        Dots({ZRedDotEnum::ShaBaKe});
+    if (item->ItemType() == eItemType::GEM_ITEM)
+        Dots({ZRedDotEnum::EquipInlay});
+    if (item->detailtype() == 1 && item->UseCareer() == GameHelpers::playerData().m_info.m_career)
+        Dots({ZRedDotEnum::Skill, ZRedDotEnum::RoleSkill});
+    if (const ItemDef* row = item->info(); row && row->m_usetype == 45)
+        UIEM::instance().OnEvent(
+            UIEventEnum::NewMessage,
+            Format("获得神龙许愿次数:x{0}", std::int64_t{row->m_param1} * std::int64_t{item->number()}));
+}
+
+}  // namespace
+
+void Processergs2c_bag_items::process() {
+    Bag().PackageListInit(*m_ProtoObj);
+}
+
+void Processergs2c_bag_add_item::process() {
+    const auto& msg = *m_ProtoObj;
+    ItemManager& bag = Bag();
+    switch (msg.type()) {
+        case ItemManager::kBag:
+            GainIntoBag(msg.add_item());
+            break;
+        case ItemManager::kWarehouse:
+            bag.AddWhouseItem(std::make_shared<Item>(msg.add_item()));
+            Raise(UIEventEnum::WHouseBagList);
+            break;
+        case 4:
+            Wtf();
+            break;
+        case ItemManager::kBagQuiet: {
+            // Out of the warehouse: the player took it back on purpose, so it is never decomposed.
+            auto item = std::make_shared<Item>(msg.add_item());
+            bag.AddItem(item);
+            GatherCheck(item->ItemID());
+            break;
+        }
+        case ItemManager::kGoldEggHouse:
+            bag.AddGoldEgghouseItem(std::make_shared<Item>(msg.add_item()));
+            break;
+        case ItemManager::kSpecialLotteryHouse:
+            bag.AddSpecialLotteryItem(std::make_shared<Item>(msg.add_item()));
+            break;
+        default:
+            break;
+    }
+}
+
+void Processergs2c_bag_delete_items::process() {
+    const auto& msg = *m_ProtoObj;
+    ItemManager& bag = Bag();
+    switch (msg.type()) {
+        case ItemManager::kBag:
+            for (std::int32_t slot : msg.indexs())
+                LossFromBag(slot);
+            break;
+        case ItemManager::kWarehouse:
+            for (std::int32_t slot : msg.indexs())
+                bag.RemoveWhouseItem(slot);
+            break;
+        case 4:
+            Wtf();
+            break;
+        case ItemManager::kGoldEggHouse:
+            for (std::int32_t slot : msg.indexs())
+                bag.RemoveGoldEgghouseItem(slot);
+            break;
+        case ItemManager::kSpecialLotteryHouse:
+            for (std::int32_t slot : msg.indexs())
+                bag.RemoveSpecialLotteryItem(slot);
+            break;
+        default:
+            break;
+    }
+}
+
+void Processergs2c_open_bag::process() {
+    const std::int32_t grids = m_ProtoObj->add_grids();
+    if (grids == 0)
+        return;
+    ItemManager& bag = Bag();
+    bag.set_CurGridNum(WrapAdd(bag.CurGridNum(), grids));
+    UIEM::instance().OnEvent(UIEventEnum::UnlockPackage, grids);
+}
+
+void Processergs2c_item_change::process() {
+    const auto& msg = *m_ProtoObj;
+    ItemManager& bag = Bag();
+    switch (msg.temp()) {
+        case ItemManager::kBag:
+            bag.ChangeItem(msg.index(), msg.changes());
+            break;
+        case ItemManager::kWarehouse:
+            bag.ChangeItemInWarehouse(msg.index(), msg.changes());
+            Raise(UIEventEnum::WHouseBagList);
+            break;
+        case 4:
+            Wtf();
+            break;
+        case ItemManager::kBagQuiet:
+            bag.ChangeItemFromWharehouse(msg.index(), msg.changes());
+            break;
+        case ItemManager::kGoldEggHouse:
+            bag.ChangeItemFromEgghouse(msg.index(), msg.changes());
+            break;
+        case ItemManager::kSpecialLotteryHouse:
+            bag.ChangeItemFromLotteryhouse(msg.index(), msg.changes());
+            break;
+        default:
+            break;
+    }
+}
+
+void Processergs2c_item_info::process() {
+    const auto& msg = *m_ProtoObj;
+    if (msg.ret_code() == 1) {
+        if (UICommonHint* hint =
+                UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal))
+            hint->SetHint(
+                static_cast<HintType>(static_cast<int>(HintType::Center) | static_cast<int>(HintType::Text)),
+                GameHelpers::Language(760033), GameHelpers::Language(70002), [] {
+                    UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal,
+                                                                EUICameraType::Normal);
+                });
+        return;
+    }
+    if (msg.ret_code() != 0)
+        return;
+    if (!msg.has_item()) {
+        Engine::Log::Warning("gs2c_item_info: found, but without its item record");
+        return;
+    }
+    auto item = std::make_shared<Item>(msg.item());
+    // The wing tips window is the wing feature's and is not built yet: a wing piece shows the
+    // general tips, and the main view's edges come back as the wing tips would leave them.
+    if (item->ItemType() == eItemType::WING_SUIT)
+        if (UIRootInstrance* root = UIRootInstrance::instance())
+            root->ShieldAllUI(true);
+    if (UIGoodsTips* tips =
+            UIManager::instance().OpenUI<UIGoodsTips>(ePanelShowStyle::Nomal, EUICameraType::Normal))
+        tips->ShowGoodsTips(eShowGoodTipsType::SHOW_COMPER, item, false);
+}
+
+}  // namespace NetWorkMessage

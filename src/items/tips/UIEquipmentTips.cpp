@@ -1,0 +1,5 @@
+#include "items/tips/UIEquipmentTips.h"
+
+#include "platform/ClassRegistry.h"
+
+ORRIN_CLASS(UIEquipmentTips, "UIEquipmentTips");

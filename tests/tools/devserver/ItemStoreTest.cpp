@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "ItemStore.h"
+#include "protocol/MessageId.h"
+#include "protocol/block_12xxx.pb.h"
+#include "protocol/block_16xxx.pb.h"
+#include "protocol/block_17xxx.pb.h"
+
+namespace {
+
+using DevServer::ItemStore;
+using ProtoNetWorkMessage::GameCode;
+
+constexpr std::int64_t kRole = 42;
+
+struct Sent {
+    std::vector<std::pair<int, std::string>> frames;
+    ItemStore::Send send() {
+        return [this](int id, const google::protobuf::Message& m) {
+            frames.emplace_back(id, m.SerializeAsString());
+        };
+    }
+    std::vector<int> ids() const {
+        std::vector<int> out;
+        for (const auto& f : frames)
+            out.push_back(f.first);
+        return out;
+    }
+};
+
+template <class M>
+std::string Body(const M& m) {
+    return m.SerializeAsString();
+}
+
+TEST(ItemStoreTest, EntryCarriesTheWornPiecesAndTheFourPackages) {
+    ItemStore store;
+    ProtoNetWorkMessage::gs2c_player_property property;
+    store.FillProperty(kRole, property);
+    EXPECT_EQ(property.grid_num(), 50);
+    EXPECT_EQ(property.warehouse_num(), ItemStore::kWarehouseNum);
+    ASSERT_EQ(property.equips_size(), 1);
+    EXPECT_EQ(property.equips(0).index(), 5);
+    Sent sent;
+    store.PushPackages(kRole, sent.send());
+    ASSERT_EQ(sent.ids(), (std::vector<int>{16005, 16005, 16005, 16005}));
+    std::vector<int> types;
+    for (const auto& [id, body] : sent.frames) {
+        ProtoNetWorkMessage::gs2c_bag_items list;
+        ASSERT_TRUE(list.ParseFromString(body));
+        types.push_back(list.type());
+    }
+    EXPECT_EQ(types, (std::vector<int>{1, 2, 8, 9}));
+}
+
+TEST(ItemStoreTest, AddFillsFreeCellsAndAFullBagRefuses) {
+    ItemStore store;
+    store.Of(kRole).bag.clear();
+    for (int i = 0; i < 49; ++i)
+        ASSERT_EQ(store.Add(kRole, 7, 1).size(), 1u);
+    const auto last = store.Add(kRole, 7, 1);
+    ASSERT_EQ(last.size(), 1u);
+    EXPECT_EQ(last[0].id, 16007);
+    EXPECT_TRUE(store.Add(kRole, 7, 1).empty());
+    EXPECT_EQ(store.Of(kRole).bag.size(), 50u);
+}
+
+TEST(ItemStoreTest, RequestsAnswerWithThePushesTheClientApplies) {
+    struct Case {
+        const char* name;
+        GameCode request;
+        std::string body;
+        std::vector<int> replies;
+    };
+    ProtoNetWorkMessage::c2gs_use_item use;
+    use.set_index(0);
+    use.set_num(1);
+    ProtoNetWorkMessage::c2gs_bag_to_warehouse toWarehouse;
+    toWarehouse.set_index(0);
+    ProtoNetWorkMessage::c2gs_warehouse_to_bag toBag;
+    toBag.set_index(0);
+    ProtoNetWorkMessage::c2gs_bag_sort sort;
+    sort.set_type(1);
+    ProtoNetWorkMessage::c2gs_unequip_item unequip;
+    unequip.set_part(5);
+    ProtoNetWorkMessage::c2gs_get_item_info info;
+    info.set_item_id(-5);
+    const Case cases[] = {
+        {"use one of a stack", GameCode::cmd_c2gs_use_item, Body(use), {16002}},
+        {"bag to warehouse", GameCode::cmd_c2gs_bag_to_warehouse, Body(toWarehouse), {16008, 16007}},
+        {"warehouse to bag", GameCode::cmd_c2gs_warehouse_to_bag, Body(toBag), {16008, 16007}},
+        {"sort", GameCode::cmd_c2gs_bag_sort, Body(sort), {16005}},
+        {"open cells", GameCode::cmd_c2gs_open_bag, "", {16019}},
+        {"take off the weapon", GameCode::cmd_c2gs_unequip_item, Body(unequip), {17006}},
+        {"an unknown item", GameCode::cmd_c2gs_get_item_info, Body(info), {17008}},
+    };
+    ItemStore store;
+    for (const Case& c : cases) {
+        Sent sent;
+        EXPECT_TRUE(store.Handle(kRole, static_cast<int>(c.request), c.body, sent.send())) << c.name;
+        EXPECT_EQ(sent.ids(), c.replies) << c.name;
+    }
+    // The weapon taken off went into a free cell; wearing it again is one 17006 and nothing else.
+    int weaponCell = -1;
+    for (const auto& [slot, item] : store.Of(kRole).bag)
+        if (item.item_id() == ItemStore::kStartWeapon)
+            weaponCell = slot;
+    ASSERT_GE(weaponCell, 0);
+    ProtoNetWorkMessage::c2gs_equip_item equip;
+    equip.set_index(weaponCell);
+    equip.set_part(5);
+    Sent sent;
+    store.Handle(kRole, static_cast<int>(GameCode::cmd_c2gs_equip_item), Body(equip), sent.send());
+    EXPECT_EQ(sent.ids(), (std::vector<int>{17006}));
+    EXPECT_EQ(store.Of(kRole).worn.count(5), 1u);
+    EXPECT_FALSE(store.Handle(kRole, 12345, "", sent.send()));
+}
+
+}  // namespace

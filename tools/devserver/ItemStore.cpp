@@ -1,0 +1,434 @@
+#include "ItemStore.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "config/ItemDefManager.h"
+#include "config/TableReader.h"
+#include "protocol/GameCode.h"
+#include "protocol/block_12xxx.pb.h"
+#include "protocol/block_16xxx.pb.h"
+#include "protocol/block_17xxx.pb.h"
+
+namespace DevServer {
+
+namespace {
+
+using ProtoNetWorkMessage::GameCode;
+using Package = std::map<int, ProtoNetWorkMessage::item_info>;
+
+int Id(GameCode code) {
+    return static_cast<int>(code);
+}
+
+template <class M>
+bool Parse(M& message, const std::string& body) {
+    return message.ParseFromString(body);
+}
+
+// The item-table part code of each worn part.
+constexpr int kPartCodes[15] = {4, 3, 5, 8, 9, 1, 2, 9, 8, 6, 7, 11, 12, 13, 14};
+
+}  // namespace
+
+ItemStore::ItemStore() : m_defs(std::make_unique<ItemDefManager>()) {}
+ItemStore::~ItemStore() = default;
+
+bool ItemStore::Load(const std::string& resources, std::string* error) {
+    const std::string path = resources + "/ConfigFiles/" + m_defs->m_fileName;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error)
+            *error = "cannot read " + path;
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string bytes = text.str();
+    try {
+        TableReader reader(bytes, m_defs->m_fileName);
+        m_defs->Load(reader);
+    } catch (const std::exception& e) {
+        if (error)
+            *error = e.what();
+        return false;
+    }
+    m_loaded = true;
+    return true;
+}
+
+const ItemDef* ItemStore::Def(int itemId) const {
+    return m_loaded ? m_defs->GetDataByID(itemId) : nullptr;
+}
+
+int ItemStore::Stack(int itemId) const {
+    const ItemDef* def = Def(itemId);
+    return def && def->m_overlaycnt > 1 ? def->m_overlaycnt : 1;
+}
+
+ProtoNetWorkMessage::item_info ItemStore::Make(int itemId, int count, int index) {
+    ProtoNetWorkMessage::item_info item;
+    item.set_id(m_nextUid++);
+    item.set_item_id(itemId);
+    const ItemDef* def = Def(itemId);
+    item.set_type(def ? def->m_type : 0);
+    item.set_count(count);
+    item.set_index(index);
+    return item;
+}
+
+ItemStore::Packages& ItemStore::Of(std::int64_t role) {
+    auto [it, made] = m_roles.try_emplace(role);
+    if (made) {
+        it->second.bag[0] = Make(kStartPotion, kStartPotionCount, 0);
+        it->second.worn[5] = Make(kStartWeapon, 1, 5);
+    }
+    return it->second;
+}
+
+int ItemStore::BagCount(std::int64_t role, int itemId) {
+    int total = 0;
+    for (const auto& [slot, item] : Of(role).bag)
+        if (item.item_id() == itemId)
+            total += item.count();
+    return total;
+}
+
+int ItemStore::FreeCell(const Package& package, int limit) {
+    for (int i = 0; i < limit; ++i)
+        if (!package.count(i))
+            return i;
+    return -1;
+}
+
+void ItemStore::List(const Package& package, int type, const Send& send) {
+    ProtoNetWorkMessage::gs2c_bag_items list;
+    list.set_type(type);
+    for (const auto& [slot, item] : package)
+        *list.add_items() = item;
+    send(Id(GameCode::cmd_gs2c_bag_items), list);
+}
+
+void ItemStore::Delete(const std::vector<int>& slots, int type, const Send& send) {
+    if (slots.empty())
+        return;
+    ProtoNetWorkMessage::gs2c_bag_delete_items push;
+    push.set_type(type);
+    for (int slot : slots)
+        push.add_indexs(slot);
+    send(Id(GameCode::cmd_gs2c_bag_delete_items), push);
+}
+
+void ItemStore::Count(int slot, int type, int count, const Send& send) {
+    ProtoNetWorkMessage::gs2c_item_change push;
+    push.set_temp(type);
+    push.set_index(slot);
+    auto* change = push.add_changes();
+    change->set_type(1);
+    change->set_value(count);
+    send(Id(GameCode::cmd_gs2c_item_change), push);
+}
+
+void ItemStore::Added(const ProtoNetWorkMessage::item_info& item, int type, const Send& send) {
+    ProtoNetWorkMessage::gs2c_bag_add_item push;
+    push.set_type(type);
+    *push.mutable_add_item() = item;
+    send(Id(GameCode::cmd_gs2c_bag_add_item), push);
+}
+
+void ItemStore::FillProperty(std::int64_t role, ProtoNetWorkMessage::gs2c_player_property& property) {
+    Packages& p = Of(role);
+    property.clear_equips();
+    for (const auto& [part, item] : p.worn)
+        *property.add_equips() = item;
+    property.set_grid_num(p.grids);
+    property.set_warehouse_num(p.boxes);
+}
+
+void ItemStore::PushPackages(std::int64_t role, const Send& send) {
+    Packages& p = Of(role);
+    List(p.bag, kBag, send);
+    List(p.warehouse, kWarehouse, send);
+    List(p.eggHouse, kGoldEggHouse, send);
+    List(p.lotteryHouse, kSpecialLotteryHouse, send);
+}
+
+std::vector<ItemStore::Frame> ItemStore::Add(std::int64_t role, int itemId, int count) {
+    std::vector<Frame> frames;
+    if (count < 1)
+        return frames;
+    Packages& p = Of(role);
+    const int stack = Stack(itemId);
+    // Room first, so that a full bag refuses the whole gain and stores nothing.
+    long long room = 0;
+    for (const auto& [slot, item] : p.bag)
+        if (item.item_id() == itemId && item.count() < stack)
+            room += stack - item.count();
+    int freeCells = 0;
+    for (int i = 0; i < std::min(p.grids, kMaxGrids); ++i)
+        freeCells += p.bag.count(i) ? 0 : 1;
+    room += static_cast<long long>(freeCells) * stack;
+    if (room < count)
+        return frames;
+    const Send collect = [&frames](int id, const google::protobuf::Message& m) {
+        frames.push_back({id, m.SerializeAsString()});
+    };
+    int left = count;
+    for (auto& [slot, item] : p.bag) {
+        if (left == 0)
+            break;
+        if (item.item_id() != itemId || item.count() >= stack)
+            continue;
+        const int take = std::min(left, stack - item.count());
+        item.set_count(item.count() + take);
+        left -= take;
+        Count(slot, kBag, item.count(), collect);
+    }
+    while (left > 0) {
+        const int cell = FreeCell(p.bag, std::min(p.grids, kMaxGrids));
+        const int take = std::min(left, stack);
+        p.bag[cell] = Make(itemId, take, cell);
+        left -= take;
+        Added(p.bag[cell], kBag, collect);
+    }
+    return frames;
+}
+
+bool ItemStore::Handle(std::int64_t role, int id, const std::string& body, const Send& send) {
+    Packages& p = Of(role);
+    const int bagLimit = std::min(p.grids, kMaxGrids);
+    const int boxLimit = std::min(p.boxes, kMaxGrids);
+    switch (static_cast<GameCode>(id)) {
+        case GameCode::cmd_c2gs_use_item: {
+            ProtoNetWorkMessage::c2gs_use_item request;
+            if (!Parse(request, body))
+                return true;
+            const auto it = p.bag.find(request.index());
+            if (it == p.bag.end())
+                return true;
+            const int num = std::max(1, std::min(request.num(), it->second.count()));
+            if (num >= it->second.count()) {
+                p.bag.erase(it);
+                Delete({request.index()}, kBag, send);
+            } else {
+                it->second.set_count(it->second.count() - num);
+                Count(request.index(), kBag, it->second.count(), send);
+            }
+            return true;
+        }
+        case GameCode::cmd_c2gs_bag_sell_items: {
+            ProtoNetWorkMessage::c2gs_bag_sell_items request;
+            ProtoNetWorkMessage::gs2c_bag_sell_items reply;
+            if (!Parse(request, body))
+                return true;
+            std::vector<int> gone;
+            long long earned = 0;
+            for (const auto& sell : request.sell_infos()) {
+                const auto it = p.bag.find(sell.index());
+                if (it == p.bag.end() || it->second.item_id() != sell.item_data_id())
+                    continue;
+                const int num = std::max(1, std::min(sell.num(), it->second.count()));
+                const ItemDef* def = Def(it->second.item_id());
+                earned += static_cast<long long>(def ? def->m_sellprice : 0) * num;
+                if (num >= it->second.count()) {
+                    gone.push_back(sell.index());
+                    p.bag.erase(it);
+                } else {
+                    it->second.set_count(it->second.count() - num);
+                    Count(sell.index(), kBag, it->second.count(), send);
+                }
+            }
+            reply.set_result(0);
+            send(Id(GameCode::cmd_gs2c_bag_sell_items), reply);
+            Delete(gone, kBag, send);
+            p.bindCoin += earned;
+            ProtoNetWorkMessage::gs2c_money_changed money;
+            money.set_money_type(3);
+            money.set_money_value(static_cast<int>(std::min<long long>(p.bindCoin, 2000000000)));
+            send(Id(GameCode::cmd_gs2c_money_changed), money);
+            return true;
+        }
+        case GameCode::cmd_c2gs_bag_to_warehouse: {
+            ProtoNetWorkMessage::c2gs_bag_to_warehouse request;
+            if (!Parse(request, body))
+                return true;
+            const auto it = p.bag.find(request.index());
+            const int cell = FreeCell(p.warehouse, boxLimit);
+            if (it == p.bag.end() || cell < 0)
+                return true;
+            ProtoNetWorkMessage::item_info item = it->second;
+            p.bag.erase(it);
+            item.set_index(cell);
+            p.warehouse[cell] = item;
+            Delete({request.index()}, kBag, send);
+            Added(item, kWarehouse, send);
+            return true;
+        }
+        case GameCode::cmd_c2gs_warehouse_to_bag: {
+            ProtoNetWorkMessage::c2gs_warehouse_to_bag request;
+            if (!Parse(request, body))
+                return true;
+            const auto it = p.warehouse.find(request.index());
+            const int cell = FreeCell(p.bag, bagLimit);
+            if (it == p.warehouse.end() || cell < 0)
+                return true;
+            ProtoNetWorkMessage::item_info item = it->second;
+            p.warehouse.erase(it);
+            item.set_index(cell);
+            p.bag[cell] = item;
+            Delete({request.index()}, kWarehouse, send);
+            Added(item, kBagQuiet, send);
+            return true;
+        }
+        case GameCode::cmd_c2gs_onekey_equip_to_warehouse: {
+            std::vector<int> moved;
+            for (auto it = p.bag.begin(); it != p.bag.end();) {
+                const ItemDef* def = Def(it->second.item_id());
+                const int cell = FreeCell(p.warehouse, boxLimit);
+                if (!def || def->m_type != 3 || cell < 0) {
+                    ++it;
+                    continue;
+                }
+                ProtoNetWorkMessage::item_info item = it->second;
+                moved.push_back(it->first);
+                it = p.bag.erase(it);
+                item.set_index(cell);
+                p.warehouse[cell] = item;
+                Added(item, kWarehouse, send);
+            }
+            Delete(moved, kBag, send);
+            return true;
+        }
+        case GameCode::cmd_c2gs_onekey_warehouse_to_bag: {
+            std::vector<int> moved;
+            for (auto it = p.warehouse.begin(); it != p.warehouse.end();) {
+                const int cell = FreeCell(p.bag, bagLimit);
+                if (cell < 0)
+                    break;
+                ProtoNetWorkMessage::item_info item = it->second;
+                moved.push_back(it->first);
+                it = p.warehouse.erase(it);
+                item.set_index(cell);
+                p.bag[cell] = item;
+                Added(item, kBagQuiet, send);
+            }
+            Delete(moved, kWarehouse, send);
+            return true;
+        }
+        case GameCode::cmd_c2gs_bag_sort: {
+            ProtoNetWorkMessage::c2gs_bag_sort request;
+            if (!Parse(request, body))
+                return true;
+            Package& package = request.type() == 2 ? p.warehouse : p.bag;
+            std::vector<ProtoNetWorkMessage::item_info> items;
+            for (const auto& [slot, item] : package)
+                items.push_back(item);
+            std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) {
+                return a.item_id() != b.item_id() ? a.item_id() > b.item_id() : a.count() > b.count();
+            });
+            package.clear();
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                items[i].set_index(static_cast<int>(i));
+                package[static_cast<int>(i)] = items[i];
+            }
+            List(package, request.type() == 2 ? kWarehouse : kBag, send);
+            return true;
+        }
+        case GameCode::cmd_c2gs_open_bag: {
+            ProtoNetWorkMessage::gs2c_open_bag reply;
+            const int grow = std::min(kOpenStep, kMaxGrids - p.grids);
+            p.grids += grow;
+            reply.set_add_grids(grow);
+            send(Id(GameCode::cmd_gs2c_open_bag), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_equip_item: {
+            ProtoNetWorkMessage::c2gs_equip_item request;
+            if (!Parse(request, body))
+                return true;
+            const auto it = p.bag.find(request.index());
+            const int part = request.part();
+            if (it == p.bag.end() || part < 0 || part >= 15)
+                return true;
+            const ItemDef* def = Def(it->second.item_id());
+            if (def && (def->m_type != 3 || def->m_equipment != kPartCodes[part]))
+                return true;
+            ProtoNetWorkMessage::item_info piece = it->second;
+            p.bag.erase(it);
+            if (const auto worn = p.worn.find(part); worn != p.worn.end()) {
+                ProtoNetWorkMessage::item_info old = worn->second;
+                old.set_index(request.index());
+                p.bag[request.index()] = old;
+            }
+            piece.set_index(part);
+            p.worn[part] = piece;
+            ProtoNetWorkMessage::gs2c_sync_equip_event push;
+            push.set_player_id(role);
+            push.set_is_equip(1);
+            push.set_part(part);
+            push.set_index(request.index());
+            push.set_equip_data_id(piece.item_id());
+            push.set_strong_level(piece.strong_level());
+            send(Id(GameCode::cmd_gs2c_sync_equip_event), push);
+            return true;
+        }
+        case GameCode::cmd_c2gs_unequip_item: {
+            ProtoNetWorkMessage::c2gs_unequip_item request;
+            if (!Parse(request, body))
+                return true;
+            const auto worn = p.worn.find(request.part());
+            const int cell = FreeCell(p.bag, bagLimit);
+            if (worn == p.worn.end() || cell < 0)
+                return true;
+            ProtoNetWorkMessage::item_info piece = worn->second;
+            p.worn.erase(worn);
+            piece.set_index(cell);
+            p.bag[cell] = piece;
+            ProtoNetWorkMessage::gs2c_sync_equip_event push;
+            push.set_player_id(role);
+            push.set_is_equip(0);
+            push.set_part(request.part());
+            push.set_index(cell);
+            push.set_equip_data_id(0);
+            send(Id(GameCode::cmd_gs2c_sync_equip_event), push);
+            return true;
+        }
+        case GameCode::cmd_c2gs_equip_decompose: {
+            ProtoNetWorkMessage::c2gs_equip_decompose request;
+            if (!Parse(request, body))
+                return true;
+            std::vector<int> gone;
+            for (const auto& entry : request.decompose_infos()) {
+                const auto it = p.bag.find(entry.index());
+                if (it == p.bag.end() || it->second.item_id() != entry.item_data_id())
+                    continue;
+                p.bag.erase(it);
+                gone.push_back(entry.index());
+            }
+            Delete(gone, kBag, send);
+            return true;
+        }
+        case GameCode::cmd_c2gs_get_item_info: {
+            ProtoNetWorkMessage::c2gs_get_item_info request;
+            ProtoNetWorkMessage::gs2c_item_info reply;
+            if (!Parse(request, body))
+                return true;
+            reply.set_ret_code(1);
+            for (const auto& [owner, store] : m_roles)
+                for (const Package* package :
+                     {&store.bag, &store.warehouse, &store.worn, &store.eggHouse, &store.lotteryHouse})
+                    for (const auto& [slot, item] : *package)
+                        if (item.id() == request.item_id()) {
+                            reply.set_ret_code(0);
+                            *reply.mutable_item() = item;
+                        }
+            send(Id(GameCode::cmd_gs2c_item_info), reply);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+}  // namespace DevServer

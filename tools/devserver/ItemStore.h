@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <google/protobuf/message.h>
+
+#include "protocol/records.pb.h"
+
+class ItemDefManager;
+class ItemDef;
+namespace ProtoNetWorkMessage {
+class gs2c_player_property;
+}
+
+namespace DevServer {
+
+// Each role's packages (bag, warehouse, the two lottery houses) and worn equipment, by slot, kept
+// for the run. It answers the bag and equipment requests as a real server would: every change goes
+// out as the pushes the client applies (16002, 16005, 16007, 16008, 17006, 17008). Not
+// thread-safe; the game server holds its lock around every call.
+class ItemStore {
+public:
+    using Send = std::function<void(int id, const google::protobuf::Message& message)>;
+    struct Frame {
+        int id = 0;
+        std::string body;
+    };
+
+    static constexpr int kBag = 1, kWarehouse = 2, kBagQuiet = 6, kGoldEggHouse = 8, kSpecialLotteryHouse = 9;
+    static constexpr int kGridNum = 50;
+    static constexpr int kWarehouseNum = 50;
+    static constexpr int kMaxGrids = 100;
+    static constexpr int kOpenStep = 5;
+    // What a new role carries: potions in the bag and a wooden sword worn.
+    static constexpr int kStartPotion = 50000000;
+    static constexpr int kStartPotionCount = 20;
+    static constexpr int kStartWeapon = 10010001;
+
+    ItemStore();
+    ~ItemStore();
+    // The item table from the packed resources; without it every item is one unstackable piece.
+    bool Load(const std::string& resources, std::string* error);
+
+    // The worn pieces, grid_num and warehouse_num of the role (made on first sight).
+    void FillProperty(std::int64_t role, ProtoNetWorkMessage::gs2c_player_property& property);
+    // At entry: the four package lists (types 1, 2, 8, 9).
+    void PushPackages(std::int64_t role, const Send& send);
+    // Whether `id` is a bag or equipment request; its answers go out through `send`.
+    bool Handle(std::int64_t role, int id, const std::string& body, const Send& send);
+
+    // Adds `count` of an item to the role's bag: stacks first, then free cells. The frames to send
+    // (16002 for stacks, 16007 for new cells); none, and nothing stored, when the bag lacks room.
+    std::vector<Frame> Add(std::int64_t role, int itemId, int count);
+
+    struct Packages {
+        std::map<int, ProtoNetWorkMessage::item_info> bag, warehouse, eggHouse, lotteryHouse;
+        std::map<int, ProtoNetWorkMessage::item_info> worn;  // by part
+        int grids = kGridNum;
+        int boxes = kWarehouseNum;
+        // Bound coin earned by sales this run.
+        std::int64_t bindCoin = 0;
+    };
+    // The role's store, made with the starting items on first sight.
+    Packages& Of(std::int64_t role);
+    // The total count of an item in the role's bag.
+    int BagCount(std::int64_t role, int itemId);
+
+private:
+    const ItemDef* Def(int itemId) const;
+    int Stack(int itemId) const;
+    ProtoNetWorkMessage::item_info Make(int itemId, int count, int index);
+    // The lowest free cell below `limit`, or -1.
+    static int FreeCell(const std::map<int, ProtoNetWorkMessage::item_info>& package, int limit);
+    static void List(const std::map<int, ProtoNetWorkMessage::item_info>& package, int type,
+                     const Send& send);
+    static void Delete(const std::vector<int>& slots, int type, const Send& send);
+    static void Count(int slot, int type, int count, const Send& send);
+    static void Added(const ProtoNetWorkMessage::item_info& item, int type, const Send& send);
+
+    std::unique_ptr<ItemDefManager> m_defs;
+    bool m_loaded = false;
+    std::map<std::int64_t, Packages> m_roles;
+    std::int64_t m_nextUid = 1000001;
+};
+
+}  // namespace DevServer
