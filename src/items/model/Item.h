@@ -19,7 +19,6 @@ class BaEquipmentDef;
 class SamsaraEquipmentDef;
 class WingEquipmentDef;
 
-
 // Named codes of ItemDef.m_usetype; other codes pass through as plain numbers.
 enum class eItemUseType : std::int32_t {
     None = 0,
