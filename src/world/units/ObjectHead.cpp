@@ -508,7 +508,7 @@ void OtherPlayerHead::OnSetTeamName() {
     ChangeNameColorByPkValue(m_info);
 }
 
-void OtherPlayerHead::OnSetTeamName(const std::vector<std::int64_t>& members, std::int64_t leaderId) {
+void OtherPlayerHead::OnSetTeamName(const TeamMembers& members, std::int64_t leaderId) {
     (void)members, (void)leaderId;
     ChangeNameColorByPkValue(m_info);
 }

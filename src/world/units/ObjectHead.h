@@ -10,6 +10,7 @@
 #include "platform/Ref.h"
 #include "platform/Vector.h"
 #include "protocol/records.pb.h"
+#include "social/TeamMemberInfo.h"
 #include "world/units/FloatLabels.h"
 
 namespace Engine {
@@ -130,7 +131,7 @@ public:
     // 0 for the whole list.
     void UpdateEnemy(std::int64_t playerId);
     void OnSetTeamName();
-    void OnSetTeamName(const std::vector<std::int64_t>& members, std::int64_t leaderId);
+    void OnSetTeamName(const TeamMembers& members, std::int64_t leaderId);
     // The HP bar shows over the selected player only, draining its bed after each number.
     void CheckHPObjState();
     // The selection changed; none hides the bar.
@@ -170,9 +171,7 @@ private:
     void RepositionRow();
     void OnChatEvent(std::int32_t channel, std::string text, std::int64_t senderId);
     void OnSelection(Engine::Ref<MessageCharacterController> selected);
-    void OnTeamInfo(std::vector<std::int64_t> members, std::int64_t leaderId) {
-        OnSetTeamName(members, leaderId);
-    }
+    void OnTeamInfo(const TeamMembers& members, std::int64_t leaderId) { OnSetTeamName(members, leaderId); }
     void OnLeague(std::string name) { SetFactionName(name); }
 
     bool m_subscribed = false;

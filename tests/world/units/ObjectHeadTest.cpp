@@ -4,6 +4,7 @@
 #include "config/TableWriter.h"
 #include "config/TitleDefManager.h"
 #include "core/CONST.h"
+#include "core/GameEventManager.h"
 #include "helpers/GameHelpers.h"
 #include "platform/Camera.h"
 #include "platform/SceneObject.h"
@@ -135,6 +136,31 @@ TEST_F(ObjectHeadTest, NameColourByPkValue) {
         EXPECT_EQ(team->active(), c.teamShown) << c.id << " " << c.pk << " " << c.mode;
     }
     own.m_pkState = 0;
+}
+
+// The team feature raises the member map; the head and the HUD's team panel both hear it.
+TEST_F(ObjectHeadTest, TeamInfo_TakesTheMemberMapAndRecolours) {
+    auto* name = Engine::SceneObject::Create("name")->AddComponent<Engine::UI::Label>();
+    Engine::SceneObject* team = Engine::SceneObject::Create("team");
+    team->set_active(false);
+    head->m_name = name;
+    head->m_teamObj = team;
+    struct Panel {
+        int heard = 0;
+        void OnTeamInfo(const TeamMembers& members, std::int64_t) {
+            heard += static_cast<int>(members.size());
+        }
+    } panel;
+    auto& game = GEM::instance();
+    EXPECT_NO_THROW(game.AddEvent(GameSpace::GameEventEnum::Team_Info, &panel, &Panel::OnTeamInfo));
+    info.m_ID = 7;
+    TeamManager::instance().m_members = {7};
+    game.OnEvent(GameSpace::GameEventEnum::Team_Info, TeamMembers{{7, TeamMemberInfo{7, "Ash"}}},
+                 std::int64_t{7});
+    EXPECT_EQ(panel.heard, 1);
+    EXPECT_TRUE(team->active()) << "the member's head recoloured on the raise";
+    game.RemoveEvent(GameSpace::GameEventEnum::Team_Info, &panel, &Panel::OnTeamInfo);
+    TeamManager::instance().m_members = {};
 }
 
 template <class T>
