@@ -146,6 +146,7 @@ TEST_F(TipsViewsTest, AttributeRowsAreClonedOnceBelowTheLastAndReused) {
 }
 
 TEST_F(TipsViewsTest, ObtainWaysMakeAButtonPerKnownSourceAndLogTheRetiredOne) {
+    const bool logged = DebugHelper::m_debugError;
     DebugHelper::m_debugError = true;
     Text(300800001, "mall");
     Text(300800016, "monsters");
@@ -165,6 +166,7 @@ TEST_F(TipsViewsTest, ObtainWaysMakeAButtonPerKnownSourceAndLogTheRetiredOne) {
     EXPECT_EQ(panel->SourceList().size(), 2u);
     panel->SetSourceType("");
     EXPECT_TRUE(panel->SourceList().empty());
+    DebugHelper::m_debugError = logged;
 }
 
 TEST_F(TipsViewsTest, TheTrialSourceOpensByOpenDaysOrByMerges) {
