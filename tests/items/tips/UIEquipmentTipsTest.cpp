@@ -1,5 +1,6 @@
 #include "TipsTestSupport.h"
 #include "app/SettingData.h"
+#include "config/SkillDefManager.h"
 #include "equip/EquipSmritiDataMgr.h"
 #include "items/store/EquipMents.h"
 #include "items/tips/GoodsTipsManager.h"
@@ -7,10 +8,13 @@
 #include "items/tips/UIEquipmentTipsControl.h"
 #include "login/sdk/TrackEventManager.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/LayoutChecker.h"
+#include "protocol/block_12xxx.pb.h"
 #include "protocol/block_16xxx.pb.h"
 #include "protocol/block_17xxx.pb.h"
 #include "ui/widgets/UICommonHint.h"
+#include "world/combat/MainCharacterSkills.h"
 
 namespace {
 
@@ -200,6 +204,54 @@ TEST_F(UIEquipmentTipsTest, GoldBarPromptShowsTheGain) {
     window->SetItem(nullptr, Owned(1, kGoldBar, 0, 3), 0);
     ASSERT_TRUE(control->m_goldbarBtn->active());
     EXPECT_EQ(control->m_goldbarBtn->GetComponent<Engine::UI::Label>()->text(), "sell 3 bars");
+}
+
+TEST_F(UIEquipmentTipsTest, ABookTeachingTwoSkillsGivesOnePromptAndASkillPromptFillsTheFirstFreeSlot) {
+    constexpr int kBook = 40000001;
+    Items({{kBook, 4, 1, 2}});
+    TableWriter w;
+    for (int id : {1001, 2001}) {
+        SkillDef row;
+        row.m_id = id;
+        row.m_name = "skill" + std::to_string(id);
+        row.m_icon = "icon" + std::to_string(id);
+        row.SavePublicData(w);
+    }
+    SkillDefManagerInstance::instance().LoadBytes(w.Take());
+    const SkillDef* first = SkillDefManagerInstance::instance().GetDataByID(1001);
+    const SkillDef* second = SkillDefManagerInstance::instance().GetDataByID(2001);
+    auto book = Owned(1, kBook, 0);
+    control->SetData(book, first, 1001);
+    control->SetData(book, second, 2001);
+    EXPECT_TRUE(control->m_SkillLearnBtn->active());
+    EXPECT_EQ(control->m_name->text(), "skill1001");
+    EXPECT_TRUE(control->Stack().empty());
+    control->Close();
+
+    MainCharacterSkills& skills = MainCharacterSkills::instance();
+    skills.m_slot.fill(5);
+    skills.m_slot[3] = 0;
+    std::vector<std::string> tracked;
+    TrackEM::instance().AddEvent<std::int64_t, std::int32_t, std::int32_t, std::string>(
+        TrackEventEnum::QuickSkill, this, nullptr,
+        [&](std::int64_t, std::int32_t, std::int32_t, const std::string& text) { tracked.push_back(text); });
+    window->SetItem(nullptr, nullptr, 2001);
+    ASSERT_TRUE(control->m_SkillAutoSetBtn->active());
+    EXPECT_EQ(control->m_SkillSpr->spriteName(), "icon2001");
+    sent.Clear();
+    control->SkillAutoOnClick();
+    const auto set = SentAs<ProtoNetWorkMessage::c2gs_set_skill>(12032);
+    ASSERT_EQ(set.size(), 1u);
+    EXPECT_EQ(set[0].skill_id(), 2001);
+    EXPECT_EQ(set[0].position(), 3);
+    EXPECT_EQ(tracked, (std::vector<std::string>{"技能立即设置"}));
+    // With every slot taken nothing is sent.
+    window->SetItem(nullptr, nullptr, 1001);
+    sent.Clear();
+    control->SkillAutoOnClick();
+    EXPECT_EQ(Sent(12032), 0);
+    TrackEM::instance().RemoveEvent<std::int64_t, std::int32_t, std::int32_t, std::string>(
+        TrackEventEnum::QuickSkill, this, nullptr);
 }
 
 }  // namespace
