@@ -15,6 +15,8 @@ enum class eAllPlayActivityType : int {
 // The activity-list window's records. The window itself comes with the activity subsystem.
 class AllPlayActivity {
 public:
+    // The page the activity-list window opens on.
+    inline static std::int32_t activitySelection = 0;
     // A time-limited play: its id and whether its time window is open.
     struct PlayActInfo {
         std::int32_t Id = 0;

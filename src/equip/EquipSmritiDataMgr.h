@@ -11,6 +11,9 @@
 class EquipSmritiDataMgr : public SingleInstance::SingleInstance<EquipSmritiDataMgr> {
 public:
     std::array<std::shared_ptr<Item>, 4> m_items;
+    // The piece giving its strengthening and the piece receiving it.
+    std::shared_ptr<Item> CurBeforeSmritiItem;
+    std::shared_ptr<Item> CurAfterSmritiItem;
 
     void ClearData() { m_items = {}; }
 };

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/SingleInstance.h"
 #include "items/ItemCost.h"
+#include "items/model/Item.h"
 
 // The ba equipment. Only what its reminder reads is here so far.
 class BaEquipMgr : public SingleInstance::SingleInstance<BaEquipMgr> {
@@ -13,4 +16,11 @@ public:
     std::vector<std::vector<ItemCost>> m_recipes;
     // False (telling the compose page) while closed; else some recipe's cost is in the bag.
     bool CheckRedDot() const;
+
+    // The suit type on show and the pieces chosen for decomposing.
+    std::int32_t m_curType = 0;
+    std::vector<std::shared_ptr<Item>> SelectItemList;
+    std::int32_t m_takeOffItemId = 0;
+    // Takes the worn piece of the part off (a full bag is said, the request still goes).
+    void ReqEquipDown(std::int32_t itemId, std::int64_t equipId, std::int32_t part);
 };

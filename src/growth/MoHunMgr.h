@@ -41,6 +41,12 @@ public:
     }
     // Open by its constant row; the closed reason is the soul-refining window's to tell.
     bool isOpen(bool isTips) const;
+
+    // The ghost pieces chosen for decomposing, by item id.
+    std::vector<std::int32_t> m_SelectIdList;
+    void ReqEquipOn(std::int32_t id);
+    // A piece whose row is missing is logged and nothing is sent.
+    void ReqEquipDown(std::int32_t id);
     // The demon-realm copy info.
     void ReqMoYuInfo();
     // Asks only once the feature's merges and days are reached.

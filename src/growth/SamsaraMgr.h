@@ -1,7 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <vector>
+
+#include "items/model/Item.h"
 
 #include "app/net/MapServer.h"
 #include "core/SingleInstance.h"
@@ -25,6 +29,12 @@ public:
 
     // Open by its constant row; the closed reason is the samsara window's to tell.
     bool isOpen(bool isTips) const;
+
+    // The samsara stage as level x 1000 + star.
+    std::int32_t m_curSamsaraLhId = 0;
+    std::vector<std::shared_ptr<Item>> SelectItemList;
+    std::int32_t m_takeOffItemId = 0;
+    void ReqEquipDown(std::int32_t itemId, std::int64_t equipId, std::int32_t part);
     void ReqLunHuiBossInfo() {
         const ProtoNetWorkMessage::c2gs_samsara_copy_info request;
         MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_samsara_copy_info);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -11,6 +12,15 @@ class GuildWareHouseMgr : public SingleInstance::SingleInstance<GuildWareHouseMg
 public:
     bool m_isLoaded = false;
     std::vector<std::shared_ptr<Item>> m_items;
+
+    // How many of the item the guild warehouse holds.
+    std::int32_t GetWareHouseItemCount(std::int32_t itemId) const {
+        std::int64_t count = 0;
+        for (const auto& item : m_items)
+            if (item && item->ItemID() == itemId)
+                count += item->number();
+        return static_cast<std::int32_t>(count);
+    }
 
     void OnDestroy() {
         m_isLoaded = false;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "core/SingleInstance.h"
 #include "pay/FirstPayData.h"
@@ -26,4 +26,6 @@ public:
     std::vector<VipData> Datas;
     // Tells the VIP windows to refresh, then whether some level's award can be claimed.
     bool PerVipGet();
+    // The VipDef row id of a VIP level; 0 when the level has no row.
+    static std::int32_t GetID(std::int32_t vipLevel);
 };

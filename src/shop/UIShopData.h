@@ -1,10 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "shop/ShopItemData.h"
 
 // What the next shop window shows.
 class UIShopData {
 public:
     // 2 before the resolve shop opens.
     inline static std::uint8_t m_CurrentType = 0;
+    inline static std::vector<ShopItemData> m_ShopList;
+    inline static std::int32_t m_NpcID = 0;
 };

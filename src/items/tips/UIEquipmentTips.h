@@ -7,9 +7,14 @@
 #include "items/model/Item.h"
 #include "ui/framework/UIPanelBase.h"
 
-// The new-item prompt. Only its queue of prompts is here so far; the tips subsystem completes it.
+class UIEquipmentTipsControl;
+
+// The new-item prompt in the bottom-right corner. Its controller holds the queue; calls made
+// before the layout has loaded wait here and are handed over, in order, once it has.
 class UIEquipmentTips : public UIPanelBase<UIPanelControl, UIDataInfoBase> {
 public:
+    static constexpr const char* Name = "UIEquipmentTips";
+
     struct Prompt {
         std::shared_ptr<Item> oldItem;
         std::shared_ptr<Item> item;
@@ -18,12 +23,27 @@ public:
         bool skill = false;
     };
 
-    // Queues equipment (or a gold gain) to offer, with the worn piece it beats (or none).
-    void SetItem(std::shared_ptr<Item> oldItem, std::shared_ptr<Item> item, std::int32_t skillId) {
-        m_queue.push_back({std::move(oldItem), std::move(item), skillId, false});
-    }
-    // Queues a skill book to offer.
-    void SetSkill(std::shared_ptr<Item> item) { m_queue.push_back({nullptr, std::move(item), 0, true}); }
+    // Queues item n against the worn item o (none when nothing is worn to compare with); with
+    // both items none, a prompt to slot the skill.
+    void SetItem(std::shared_ptr<Item> o, std::shared_ptr<Item> n, std::int32_t skillId);
+    // Queues the skills a book can teach (the queue lets only the first through).
+    void SetSkill(std::shared_ptr<Item> item);
+
+    void Show() override;
+    void Hide() override;
+    eAnchorType SetAnchor() override { return eAnchorType::BottomRight; }
+    bool misJoinDepthManage() override { return true; }
+    bool IsIgnoreClose() override { return true; }
+
+    UIEquipmentTipsControl* control() const;
 
     std::vector<Prompt> m_queue;
+
+protected:
+    void OnStart() override;
+
+private:
+    void Forward(const Prompt& prompt);
+
+    Engine::Ref<UIEquipmentTipsControl> m_control;
 };
