@@ -2,9 +2,13 @@
 
 #include <cstdint>
 
+#include "items/model/eItemType.h"
+
 // What the next shop window shows.
 class UIShopData {
 public:
     // 2 before the resolve shop opens.
     inline static std::uint8_t m_CurrentType = 0;
+    // The filter of the shop's sell list.
+    inline static eItemType m_CurrentItemType = eItemType::ALL_ITEM;
 };
