@@ -154,6 +154,7 @@ TEST_F(PickUpRoadTest, SecondRun_TheScriptOpensTheBag_ItsCellsShowWhatWasPickedU
     std::ofstream(script) << "waitfor " << bottom << "HpMp/back 120\n"
                           << "wait 70\n"
                           << "tap " << bottom << "HpMp/back\n"
+                          << "wait 1\n"  // the bar slides in
                           << "tap " << bottom << "BottomBtn/GameObject/BagButton 10\n"
                           << "waitfor " << anchors << kBagCell0 << " 30\n"
                           << "wait 3\nquit\n";
