@@ -36,16 +36,16 @@ protected:
                {kMageWeapon, 3, 0, 1, 1, 0, 2}});
         TableWriter w;
         // Physical defence weighs one: the defence is the combat power.
-        for (const auto [id, power] : {std::pair{kStrongRing, 500},
-                                       {kWeakRing, 300},
-                                       {kRing300, 300},
-                                       {kRing250, 250},
-                                       {kRing301, 301},
-                                       {kWornWeapon, 400},
-                                       {kWeapon399, 399},
-                                       {kWeapon400, 400},
-                                       {kWeapon401, 401},
-                                       {kMageWeapon, 999}}) {
+        for (const auto& [id, power] : {std::pair{kStrongRing, 500},
+                                        {kWeakRing, 300},
+                                        {kRing300, 300},
+                                        {kRing250, 250},
+                                        {kRing301, 301},
+                                        {kWornWeapon, 400},
+                                        {kWeapon399, 399},
+                                        {kWeapon400, 400},
+                                        {kWeapon401, 401},
+                                        {kMageWeapon, 999}}) {
             EquipmentDef row;
             row.m_id = id;
             row.m_phy_defence = std::to_string(power);
