@@ -1,19 +1,33 @@
 // The bag's add path: 10,000 adds, each a remove and an add on a bag of 100 entries, through the
-// item manager with the reminders an add re-evaluates registered (the bag window closed), against
-// a bare OrderedMap remove and insert of the same entries in the same run. Reports microseconds
-// per add and per reminder evaluation (the counters print them with the library's "s" suffix).
+// item manager with the reminders an add re-evaluates registered, with the bag window closed and
+// with the data pack's bag window open (its 100 cells refill on every add), against a bare
+// OrderedMap remove and insert of the same entries in the same run. Reports microseconds per add
+// and per reminder evaluation (the counters print them with the library's "s" suffix).
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "core/GameGlobalData.h"
 #include "core/OrderedMap.h"
+#include "core/resources/ResourceSystem.h"
 #include "items/model/Item.h"
 #include "items/store/ItemManager.h"
+#include "items/windows/UIBag.h"
+#include "items/windows/characterEquipPanel.h"
+#include "platform/Log.h"
+#include "platform/Loop.h"
+#include "platform/Prefab.h"
+#include "platform/Resources.h"
+#include "platform/SceneObject.h"
 #include "platform/TestWorld.h"
 #include "social/MailManager.h"
+#include "ui/framework/UIManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "ui/reddot/ZRedDotSingleQuery.h"
 #include "world/player/PlayerData.h"
@@ -40,8 +54,54 @@ std::vector<std::shared_ptr<Item>> MakeItems() {
     return items;
 }
 
-void BagAdd(benchmark::State& state) {
+// The release tree's packed resources, beside the program's own folder.
+std::filesystem::path Resources() {
+    std::error_code ec;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return self.parent_path().parent_path() / "resources";
+}
+
+std::string ReadResource(const std::string& relative) {
+    std::ifstream in(Resources() / relative);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The UI root and the bag window's layouts in the test world's resources; the bag window open,
+// its cells made. False when the packed resources are missing.
+bool OpenBagWindow(Engine::TestWorld& world) {
+    std::string list = "<root>";
+    for (const char* name : {"UIRoot", "UIBagPanel", "UICommonHint"}) {
+        const std::string xml = ReadResource(std::string("UI/") + name + ".xml");
+        if (xml.empty())
+            return false;
+        world.WriteResource(std::string("UI/") + name + ".xml", xml);
+        list += std::string("<e head=\"") + name + "\" value=\"UI/" + name + "\" type=\"1\"/>";
+    }
+    world.WriteResource("ResourcePathList.xml", list + "</root>");
+    world.WriteResource("Common.atlas", ReadResource("Common.atlas"));
+    if (!OrrinCommon::ResLoader::ResourceSystem::Init(nullptr))
+        return false;
+    auto root = Engine::Resources::Load<Engine::Prefab>("UI/UIRoot");
+    if (!root)
+        return false;
+    root->InstantiateScene();
+    UIBag* bag = UIManager::instance().OpenUI<UIBag>();
+    for (int i = 0; i < 12; ++i)
+        Engine::Loop::RunFrame(1.0f / 30);
+    const characterEquipPanel* panel =
+        bag ? bag->sceneObject()->GetComponentInChildren<characterEquipPanel>(true) : nullptr;
+    return panel && panel->cells().size() == static_cast<std::size_t>(kBag);
+}
+
+void BagAdds(benchmark::State& state, bool windowOpen) {
+    Engine::Log::SetEcho(false);
     Engine::TestWorld world;
+    if (windowOpen && !OpenBagWindow(world)) {
+        state.SkipWithError("the bag window's layouts are not in the packed resources");
+        return;
+    }
     long long shown = 0;
     auto& dots = RedDot::ZRedDotMgr::instance();
     for (ZRedDotEnum key :
@@ -52,6 +112,7 @@ void BagAdd(benchmark::State& state) {
         dots.InitRedDot(std::make_shared<RedDot::ZRedDotMail>(key, [&shown](bool b) { shown += b; }));
     MailManager::instance().isExistNewMail = true;
     ItemManager& bag = GameGlobalData::instance().playerData().m_items;
+    bag.set_CurGridNum(kBag);
     const auto items = MakeItems();
     for (const auto& item : items)
         bag.AddItem(item);
@@ -69,7 +130,16 @@ void BagAdd(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     benchmark::DoNotOptimize(shown);
 }
+
+void BagAdd(benchmark::State& state) {
+    BagAdds(state, false);
+}
 BENCHMARK(BagAdd)->Iterations(kAdds);
+
+void BagAddWindowOpen(benchmark::State& state) {
+    BagAdds(state, true);
+}
+BENCHMARK(BagAddWindowOpen)->Iterations(kAdds);
 
 void BareOrderedMapInsert(benchmark::State& state) {
     OrderedMap<std::int32_t, std::shared_ptr<Item>> map(128);

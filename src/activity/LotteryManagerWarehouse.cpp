@@ -1,9 +1,12 @@
 #include <algorithm>
 #include <tuple>
+#include <unordered_map>
 
 #include "activity/LotteryManager.h"
 #include "core/GameGlobalData.h"
 #include "items/model/Item.h"
+#include "protocol/block_27xxx.pb.h"
+#include "ui/reddot/ZRedDotMgr.h"
 #include "world/player/PlayerData.h"
 
 std::vector<std::shared_ptr<Item>> LotteryManager::GetWareHouseItemListRefresh() const {
@@ -22,4 +25,18 @@ std::vector<std::shared_ptr<Item>> LotteryManager::GetWareHouseItemListRefresh()
     std::stable_sort(items.begin(), items.end(),
                      [&](const auto& a, const auto& b) { return key(*a) > key(*b); });
     return items;
+}
+
+void LotteryManager::InitData(const ProtoNetWorkMessage::gs2c_get_lottery_bag& message) {
+    m_wareHouseItems.clear();
+    std::unordered_map<std::int64_t, std::size_t> at;
+    for (const auto& record : message.temp_items()) {
+        auto item = std::make_shared<Item>(record);
+        const auto [it, added] = at.try_emplace(record.id(), m_wareHouseItems.size());
+        if (added)
+            m_wareHouseItems.push_back(std::move(item));
+        else
+            m_wareHouseItems[it->second] = std::move(item);
+    }
+    RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::LotteryCangKu);
 }

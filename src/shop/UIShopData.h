@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "items/model/eItemType.h"
 #include "shop/ShopItemData.h"
 
 // What the next shop window shows.
@@ -12,4 +13,6 @@ public:
     inline static std::uint8_t m_CurrentType = 0;
     inline static std::vector<ShopItemData> m_ShopList;
     inline static std::int32_t m_NpcID = 0;
+    // The filter of the shop's sell list.
+    inline static eItemType m_CurrentItemType = eItemType::ALL_ITEM;
 };

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -14,10 +18,46 @@
 
 namespace {
 
+// Under the UI root's anchors: the bag window's page of cells.
+const std::string kBagCells = "Anchor(Center)/UIBagPanel/UIBagPanel(Clone)/PackagePanel/Scroll/Grid/Box_1/";
+const std::string kBagCell0 = kBagCells + "PackageItem_0/Icon";
+
 long long Int(const nlohmann::json& v) {
     if (v.is_string())
         return std::stoll(v.get<std::string>());
     return v.is_number() ? v.get<long long>() : 0;
+}
+
+long long Field(const nlohmann::json& fields, const char* name) {
+    return Int(fields.value(name, nlohmann::json(0)));
+}
+
+// The bag icon of every item of the sample data pack, by item id.
+std::map<long long, std::string> BagIcons() {
+    std::map<long long, std::string> icons;
+    std::ifstream in(std::string(ORRIN_SOURCE_DIR) + "/data/ConfigFiles/ItemDef.txt");
+    std::string line;
+    std::getline(in, line);
+    std::vector<std::string> header;
+    {
+        std::stringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, '\t');)
+            header.push_back(cell);
+    }
+    std::size_t idColumn = 0, iconColumn = 0;
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        idColumn = header[i] == "m_id" ? i : idColumn;
+        iconColumn = header[i] == "m_bagicon" ? i : iconColumn;
+    }
+    while (std::getline(in, line)) {
+        std::vector<std::string> row;
+        std::stringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, '\t');)
+            row.push_back(cell);
+        if (row.size() > std::max(idColumn, iconColumn) && !row[idColumn].empty())
+            icons[std::stoll(row[idColumn])] = row[iconColumn];
+    }
+    return icons;
 }
 
 // The client playing by itself on the field map: it kills, walks to what drops and picks it up;
@@ -95,6 +135,100 @@ TEST_F(PickUpRoadTest, AutoPlayKillsWalksToTheDropAndPicksItUp_OneRequestPerDrop
     EXPECT_GE(picked, 1) << run.output;
     EXPECT_EQ(added, picked);
     EXPECT_TRUE(run.Printed("pick-ups ")) << run.output;
+}
+
+// The second run: the client plays by itself as above; after a while its input script taps the
+// HP/MP ball to show the bottom bar and then the bar's bag button, and the bag window, left open to
+// the end, shows what the server's store holds, the picked-up items among it, each in a cell with
+// its icon and count.
+TEST_F(PickUpRoadTest, SecondRun_TheScriptOpensTheBag_ItsCellsShowWhatWasPickedUp) {
+    DevServerProcess server({"--log", m_log.string()});
+    ASSERT_GT(server.httpPort(), 0);
+    const std::string account =
+        "bag" + std::to_string(::getpid()) +
+        std::to_string(std::chrono::system_clock::now().time_since_epoch().count() % 1000000);
+    const std::string anchors = "UIRootInstrance/UI Root/Camera/Anchor/Panel/";
+    const auto script = client.dataDir() / "script.txt";
+    const auto dump = client.dataDir() / "ui.json";
+    const std::string bottom = anchors + "Anchor(Bottom)/";
+    std::ofstream(script) << "waitfor " << bottom << "HpMp/back 120\n"
+                          << "wait 70\n"
+                          << "tap " << bottom << "HpMp/back\n"
+                          << "wait 1\n"  // the bar slides in
+                          << "tap " << bottom << "BottomBtn/GameObject/BagButton 10\n"
+                          << "waitfor " << anchors << kBagCell0 << " 30\n"
+                          << "wait 3\nquit\n";
+    const ClientRun run = client.Run({"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
+                                      "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip",
+                                      "--auto", "--auto-map", "1002", "--account", account, "--input-script",
+                                      script.string(), "--ui-dump", dump.string(), "--frames", "6000"},
+                                     240000);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_TRUE(run.Printed("input script: quit")) << run.output;
+
+    // The bag as the server's pushes left it: slot -> (item id, count); and what was picked.
+    std::map<long long, std::pair<long long, long long>> bag;
+    std::set<long long> picked;
+    bool awaitingBag = false;
+    for (const Logged& f : Frames()) {
+        if (f.dir != "send")
+            continue;
+        if (f.id == 16005 && Field(f.fields, "type") == 1) {
+            bag.clear();
+            for (const auto& item : f.fields.value("items", nlohmann::json::array()))
+                bag[Field(item, "index")] = {Field(item, "item_id"), Field(item, "count")};
+        } else if (f.id == 16007 && Field(f.fields, "type") == 1) {
+            const auto item = f.fields.value("add_item", nlohmann::json::object());
+            bag[Field(item, "index")] = {Field(item, "item_id"), Field(item, "count")};
+            if (awaitingBag)
+                picked.insert(Field(item, "item_id"));
+            awaitingBag = false;
+        } else if (f.id == 16002 && Field(f.fields, "temp") == 1) {
+            auto& slot = bag[Field(f.fields, "index")];
+            for (const auto& change : f.fields.value("changes", nlohmann::json::array()))
+                slot.second = Field(change, "value");
+            if (awaitingBag)
+                picked.insert(slot.first);
+            awaitingBag = false;
+        } else if (f.id == 16008 && Field(f.fields, "type") == 1) {
+            for (const auto& index : f.fields.value("indexs", nlohmann::json::array()))
+                bag.erase(Int(index));
+        } else if (f.id == 16017 && Field(f.fields, "ret_code") == 0) {
+            awaitingBag = true;
+        }
+    }
+    ASSERT_FALSE(picked.empty()) << "nothing was picked up before the bag opened\n" << run.output;
+
+    std::ifstream in(dump);
+    const nlohmann::json tree = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(tree.is_discarded()) << run.output;
+    std::map<std::string, nlohmann::json> objects;
+    for (const auto& e : tree["objects"])
+        objects[e.value("path", "")] = e;
+    const auto value = [&objects](const std::string& path, const char* key) {
+        const auto it = objects.find(path);
+        return it == objects.end() ? std::string("<none>") : it->second.value(key, std::string());
+    };
+    // Cells pack from the first in the bag's order: the first `bag.size()` cells show the items.
+    const std::string cells = anchors + kBagCells;
+    std::multiset<std::pair<std::string, std::string>> shown, stored;
+    const auto icons = BagIcons();
+    for (std::size_t i = 0; i < bag.size(); ++i) {
+        const std::string cell = cells + "PackageItem_" + std::to_string(i);
+        shown.insert({value(cell + "/Icon", "sprite"), value(cell + "/Num", "label")});
+    }
+    for (const auto& [slot, item] : bag)
+        stored.insert({icons.count(item.first) ? icons.at(item.first) : "?",
+                       item.second < 2 ? std::string() : std::to_string(item.second)});
+    EXPECT_EQ(shown, stored);
+    for (long long id : picked) {
+        ASSERT_TRUE(icons.count(id)) << id;
+        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+                                [&](const auto& cell) { return cell.first == icons.at(id); }))
+            << "picked item " << id;
+    }
+    EXPECT_EQ(value(cells + "PackageItem_" + std::to_string(bag.size()) + "/Icon", "sprite"), "");
 }
 
 }  // namespace

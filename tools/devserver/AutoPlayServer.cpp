@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "ItemStore.h"
 #include "config/ItemDefManager.h"
 #include "config/TableReader.h"
 #include "config/tables/CharacterCombat.h"
@@ -75,8 +76,8 @@ bool AutoPlayData::Load(const std::string& resources, std::string* error) {
     return loaded;
 }
 
-AutoPlayServer::AutoPlayServer(const AutoPlayData& data, GiveExp giveExp)
-    : m_data(data), m_giveExp(std::move(giveExp)) {}
+AutoPlayServer::AutoPlayServer(const AutoPlayData& data, ItemStore& items, GiveExp giveExp)
+    : m_data(data), m_items(items), m_giveExp(std::move(giveExp)) {}
 
 const AutoPlayServer::Role* AutoPlayServer::Find(std::int64_t playerId) const {
     const auto it = m_roles.find(playerId);
@@ -89,11 +90,7 @@ int AutoPlayServer::Const(int id, int fallback) const {
 }
 
 void AutoPlayServer::Enter(std::int64_t playerId, ProtoNetWorkMessage::gs2c_player_property& property) {
-    const Role& role = Of(playerId);
-    property.set_coin(static_cast<std::int32_t>(role.purse.at(1)));
-    property.set_gold(static_cast<std::int32_t>(role.purse.at(2)));
-    property.set_bind_coin(static_cast<std::int32_t>(role.purse.at(3)));
-    property.set_bind_gold(static_cast<std::int32_t>(role.purse.at(4)));
+    Of(playerId);
     // Purchases need room in the bag; the bag's own store may have said how much already.
     if (property.grid_num() == 0)
         property.set_grid_num(kBagCells);
@@ -121,51 +118,15 @@ void AutoPlayServer::PushAfterEntry(std::int64_t playerId, std::int64_t nowMs, c
     send(Id(GameCode::cmd_gs2c_onhook_exp), state);
 }
 
-bool AutoPlayServer::Charge(Role& role, int moneyType, std::int64_t cost, const Send& send) {
-    auto it = role.purse.find(moneyType);
-    if (it == role.purse.end() || cost < 0 || it->second < cost)
-        return false;
-    it->second -= cost;
-    ProtoNetWorkMessage::gs2c_money_changed change;
-    change.set_change_reason(kReasonShop);
-    change.set_money_type(moneyType);
-    change.set_money_value(static_cast<std::int32_t>(it->second));
-    send(Id(GameCode::cmd_gs2c_money_changed), change);
-    return true;
-}
-
-void AutoPlayServer::Pay(Role& role, int moneyType, std::int64_t amount, const Send& send) {
-    if (amount <= 0)
-        return;
-    std::int64_t& purse = role.purse[moneyType];
-    purse = std::min<std::int64_t>(purse + amount, INT32_MAX);
-    ProtoNetWorkMessage::gs2c_money_changed change;
-    change.set_change_reason(kReasonOnhook);
-    change.set_money_type(moneyType);
-    change.set_money_value(static_cast<std::int32_t>(purse));
-    send(Id(GameCode::cmd_gs2c_money_changed), change);
-}
-
-void AutoPlayServer::AddItem(Role& role, int itemId, int count, const Send& send) {
-    const ItemDef* def = m_data.items->GetDataByID(itemId);
-    ProtoNetWorkMessage::gs2c_bag_add_item add;
-    auto* item = add.mutable_add_item();
-    // Item ids of this server's purchases stay apart from the other stores' ids.
-    item->set_id((static_cast<std::int64_t>(21) << 40) + role.nextItem++);
-    item->set_item_id(itemId);
-    item->set_type(def ? def->m_type : 0);
-    item->set_count(count);
-    add.set_type(1);
-    send(Id(GameCode::cmd_gs2c_bag_add_item), add);
-}
-
 void AutoPlayServer::Buy(std::int64_t playerId, int itemId, int count, int moneyType, std::int64_t price,
                          const Send& send) {
     if (count < 1 || count > kMaxBuy || price <= 0 || !m_data.items->GetDataByID(itemId))
         return;
-    Role& role = Of(playerId);
-    if (Charge(role, moneyType, price * count, send))
-        AddItem(role, itemId, count, send);
+    // A full bag refuses the purchase before anything is paid.
+    if (!m_items.HasRoom(playerId, itemId, count))
+        return;
+    if (m_items.Charge(playerId, moneyType, price * count, kReasonShop, send))
+        m_items.Gain(playerId, itemId, count, send);
 }
 
 bool AutoPlayServer::Handle(std::int64_t playerId, int id, const std::string& body, std::int64_t nowMs,
@@ -215,7 +176,7 @@ bool AutoPlayServer::Handle(std::int64_t playerId, int id, const std::string& bo
             const Earnings earned = Estimate(role.onhookLevel, (nowMs - role.onhookSinceMs) / 1000);
             role.onhookLevel = 0;
             role.onhookSinceMs = 0;
-            Pay(role, kCoins, earned.coins, send);
+            m_items.Pay(playerId, kCoins, earned.coins, kReasonOnhook, send);
             if (earned.exp > 0 && m_giveExp)
                 m_giveExp(playerId, earned.exp);
             reply.set_ret_code(0);

@@ -53,7 +53,7 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
       m_observer(std::move(observer)),
       m_world(realm.data, options.world),
       m_combat(realm.combat, m_world),
-      m_autoPlay(realm.autoPlay,
+      m_autoPlay(realm.autoPlay, realm.items,
                  [this](std::int64_t playerId, std::int64_t exp) { m_combat.GiveExp(playerId, exp); }),
       m_frames(std::make_unique<FrameServer>(
           "game", [this](int conn, int id, const std::string& body) { OnFrame(conn, id, body); })) {
@@ -189,8 +189,6 @@ void GameServer::Enter(int conn, Session& session, std::int64_t playerId) {
     property.set_mp_total(vitals.maxMp);
     property.set_state(vitals.dead() ? RoleVitals::kDeadBit : 0);
     m_autoPlay.Enter(role->playerId, property);
-    // The revive purse holds the ingots the client is shown.
-    property.set_gold(static_cast<std::int32_t>(m_purses.Of(role->playerId).gold));
     m_combat.Enter(role->playerId, role->career, role->level, property,
                    [this, conn](int id, const google::protobuf::Message& message) {
                        m_frames->SendFrame(conn, id, message.SerializeAsString());

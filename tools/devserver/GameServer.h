@@ -83,8 +83,10 @@ public:
 
     static std::int64_t NowMs();
     MineRounds& mines() { return m_mines; }
-    // A role's ingots and revive tickets (made with the starting amounts on first sight).
-    RevivePurses::Purse& Purse(std::int64_t playerId);
+    // A role's ingots and revive tickets, from the item store.
+    RevivePurse Purse(std::int64_t playerId);
+    // Sets them: the ingots, and that many tickets in the bag.
+    void SetPurse(std::int64_t playerId, const RevivePurse& purse);
 
 private:
     struct Session {
@@ -136,7 +138,6 @@ private:
 
     std::recursive_mutex m_lock;  // sessions, keys and the world
     RoleVitals m_vitals;
-    RevivePurses m_purses;
     std::map<int, Session> m_sessions;
     std::map<std::int64_t, KeyHolder> m_keys;
     // Roles whose connection was lost while in the world: a reconnect puts them back.

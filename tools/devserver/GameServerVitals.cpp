@@ -24,8 +24,7 @@ void Send(FrameServer& frames, int conn, GameCode code, const google::protobuf::
 // Property ids of the single-property message.
 constexpr int kPropertyHp = 6;
 constexpr int kPropertyState = 9;
-// The ingots of the money change, and the change's reason (the server's own; the client reads none).
-constexpr int kMoneyIngots = 2;
+// The money change's reason for a revive (the server's own; the client reads none).
 constexpr int kMoneyReasonRevive = 0;
 
 }  // namespace
@@ -67,18 +66,27 @@ void GameServer::CombatDeath(std::int64_t playerId) {
         }
 }
 
-RevivePurses::Purse& GameServer::Purse(std::int64_t playerId) {
+RevivePurse GameServer::Purse(std::int64_t playerId) {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
-    return m_purses.Of(playerId);
+    return {m_realm.items.Money(playerId, ItemStore::kIngots),
+            m_realm.items.BagCount(playerId, ItemStore::kReviveTicket)};
+}
+
+void GameServer::SetPurse(std::int64_t playerId, const RevivePurse& purse) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    ItemStore& items = m_realm.items;
+    items.SetMoney(playerId, ItemStore::kIngots, purse.gold);
+    const auto quiet = [](int, const google::protobuf::Message&) {};
+    items.Take(playerId, ItemStore::kReviveTicket, items.BagCount(playerId, ItemStore::kReviveTicket), quiet);
+    items.Gain(playerId, ItemStore::kReviveTicket, purse.tickets, quiet);
 }
 
 void GameServer::Recover(int conn, Session& session, const std::string& body) {
     ProtoNetWorkMessage::c2gs_recover_life request;
     if (session.playerId == 0 || !ProtoNetWorkMessage::Decode(request, body.data(), body.size()))
         return;
-    RevivePurses::Purse& purse = m_purses.Of(session.playerId);
-    const ReviveOutcome out = DecideRevive(request.recover_type(), m_vitals.Dead(session.playerId), purse,
-                                           m_realm.data.recoverLifeGold);
+    const ReviveOutcome out = DecideRevive(request.recover_type(), m_vitals.Dead(session.playerId),
+                                           Purse(session.playerId), m_realm.data.recoverLifeGold);
     if (out.ret < 0)
         return;
     ProtoNetWorkMessage::gs2c_recover_life reply;
@@ -87,15 +95,12 @@ void GameServer::Recover(int conn, Session& session, const std::string& body) {
         Send(*m_frames, conn, GameCode::cmd_gs2c_recover_life, reply);
         return;
     }
-    purse.tickets -= out.ticketsTaken;
-    if (out.goldTaken > 0) {
-        purse.gold -= out.goldTaken;
-        ProtoNetWorkMessage::gs2c_money_changed money;
-        money.set_change_reason(kMoneyReasonRevive);
-        money.set_money_type(kMoneyIngots);
-        money.set_money_value(static_cast<std::int32_t>(purse.gold));
-        Send(*m_frames, conn, GameCode::cmd_gs2c_money_changed, money);
-    }
+    const ItemStore::Send send = [this, conn](int id, const google::protobuf::Message& message) {
+        m_frames->SendFrame(conn, id, message.SerializeAsString());
+    };
+    m_realm.items.Take(session.playerId, ItemStore::kReviveTicket, out.ticketsTaken, send);
+    if (out.goldTaken > 0)
+        m_realm.items.Charge(session.playerId, ItemStore::kIngots, out.goldTaken, kMoneyReasonRevive, send);
     m_vitals.Revive(session.playerId);
     const RoleVitals::Vitals& v = *m_vitals.Find(session.playerId);
     m_combat.Revive(session.playerId, v.hp);

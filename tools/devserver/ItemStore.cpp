@@ -1,6 +1,7 @@
 #include "ItemStore.h"
 
 #include <algorithm>
+#include <climits>
 #include <fstream>
 #include <sstream>
 
@@ -26,6 +27,9 @@ template <class M>
 bool Parse(M& message, const std::string& body) {
     return message.ParseFromString(body);
 }
+
+// Money-change reason of a sale.
+constexpr int kReasonSale = 0;
 
 // The item-table part code of each worn part.
 constexpr int kPartCodes[15] = {4, 3, 5, 8, 9, 1, 2, 9, 8, 6, 7, 11, 12, 13, 14};
@@ -137,11 +141,74 @@ void ItemStore::Added(const ProtoNetWorkMessage::item_info& item, int type, cons
     send(Id(GameCode::cmd_gs2c_bag_add_item), push);
 }
 
+void ItemStore::MoneyChanged(int type, std::int64_t value, int reason, const Send& send) {
+    ProtoNetWorkMessage::gs2c_money_changed change;
+    change.set_change_reason(reason);
+    change.set_money_type(type);
+    change.set_money_value(static_cast<std::int32_t>(value));
+    send(Id(GameCode::cmd_gs2c_money_changed), change);
+}
+
+std::int64_t ItemStore::Money(std::int64_t role, int type) {
+    const auto& money = Of(role).money;
+    const auto it = money.find(type);
+    return it == money.end() ? 0 : it->second;
+}
+
+void ItemStore::SetMoney(std::int64_t role, int type, std::int64_t value) {
+    Of(role).money[type] = value;
+}
+
+bool ItemStore::Charge(std::int64_t role, int type, std::int64_t cost, int reason, const Send& send) {
+    std::int64_t& held = Of(role).money[type];
+    if (cost < 0 || held < cost)
+        return false;
+    held -= cost;
+    MoneyChanged(type, held, reason, send);
+    return true;
+}
+
+void ItemStore::Pay(std::int64_t role, int type, std::int64_t amount, int reason, const Send& send) {
+    if (amount <= 0)
+        return;
+    std::int64_t& held = Of(role).money[type];
+    held = std::min<std::int64_t>(held + amount, INT32_MAX);
+    MoneyChanged(type, held, reason, send);
+}
+
+bool ItemStore::Take(std::int64_t role, int itemId, int count, const Send& send) {
+    if (count < 1 || BagCount(role, itemId) < count)
+        return false;
+    Package& bag = Of(role).bag;
+    std::vector<int> gone;
+    for (auto it = bag.rbegin(); it != bag.rend() && count > 0; ++it) {
+        ProtoNetWorkMessage::item_info& item = it->second;
+        if (item.item_id() != itemId)
+            continue;
+        const int take = std::min(count, item.count());
+        count -= take;
+        if (take == item.count()) {
+            gone.push_back(it->first);
+        } else {
+            item.set_count(item.count() - take);
+            Count(it->first, kBag, item.count(), send);
+        }
+    }
+    for (int slot : gone)
+        bag.erase(slot);
+    Delete(gone, kBag, send);
+    return true;
+}
+
 void ItemStore::FillProperty(std::int64_t role, ProtoNetWorkMessage::gs2c_player_property& property) {
     Packages& p = Of(role);
     property.clear_equips();
     for (const auto& [part, item] : p.worn)
         *property.add_equips() = item;
+    property.set_coin(static_cast<std::int32_t>(p.money[kCoins]));
+    property.set_gold(static_cast<std::int32_t>(p.money[kIngots]));
+    property.set_bind_coin(static_cast<std::int32_t>(p.money[kBindCoins]));
+    property.set_bind_gold(static_cast<std::int32_t>(p.money[kBindIngots]));
     property.set_grid_num(p.grids);
     property.set_warehouse_num(p.boxes);
 }
@@ -156,11 +223,15 @@ void ItemStore::PushPackages(std::int64_t role, const Send& send) {
 
 std::vector<ItemStore::Frame> ItemStore::Add(std::int64_t role, int itemId, int count) {
     std::vector<Frame> frames;
-    if (count < 1)
-        return frames;
-    Packages& p = Of(role);
+    Gain(role, itemId, count, [&frames](int id, const google::protobuf::Message& m) {
+        frames.push_back({id, m.SerializeAsString()});
+    });
+    return frames;
+}
+
+bool ItemStore::HasRoom(std::int64_t role, int itemId, int count) {
+    const Packages& p = Of(role);
     const int stack = Stack(itemId);
-    // Room first, so that a full bag refuses the whole gain and stores nothing.
     long long room = 0;
     for (const auto& [slot, item] : p.bag)
         if (item.item_id() == itemId && item.count() < stack)
@@ -169,11 +240,15 @@ std::vector<ItemStore::Frame> ItemStore::Add(std::int64_t role, int itemId, int 
     for (int i = 0; i < std::min(p.grids, kMaxGrids); ++i)
         freeCells += p.bag.count(i) ? 0 : 1;
     room += static_cast<long long>(freeCells) * stack;
-    if (room < count)
-        return frames;
-    const Send collect = [&frames](int id, const google::protobuf::Message& m) {
-        frames.push_back({id, m.SerializeAsString()});
-    };
+    return room >= count;
+}
+
+bool ItemStore::Gain(std::int64_t role, int itemId, int count, const Send& send) {
+    // Room first, so that a full bag refuses the whole gain and stores nothing.
+    if (count < 1 || !HasRoom(role, itemId, count))
+        return false;
+    Packages& p = Of(role);
+    const int stack = Stack(itemId);
     int left = count;
     for (auto& [slot, item] : p.bag) {
         if (left == 0)
@@ -183,16 +258,16 @@ std::vector<ItemStore::Frame> ItemStore::Add(std::int64_t role, int itemId, int 
         const int take = std::min(left, stack - item.count());
         item.set_count(item.count() + take);
         left -= take;
-        Count(slot, kBag, item.count(), collect);
+        Count(slot, kBag, item.count(), send);
     }
     while (left > 0) {
         const int cell = FreeCell(p.bag, std::min(p.grids, kMaxGrids));
         const int take = std::min(left, stack);
         p.bag[cell] = Make(itemId, take, cell);
         left -= take;
-        Added(p.bag[cell], kBag, collect);
+        Added(p.bag[cell], kBag, send);
     }
-    return frames;
+    return true;
 }
 
 bool ItemStore::Handle(std::int64_t role, int id, const std::string& body, const Send& send) {
@@ -239,14 +314,10 @@ bool ItemStore::Handle(std::int64_t role, int id, const std::string& body, const
                     Count(sell.index(), kBag, it->second.count(), send);
                 }
             }
-            reply.set_result(0);
+            reply.set_result(1);  // 1 is a sale done
             send(Id(GameCode::cmd_gs2c_bag_sell_items), reply);
             Delete(gone, kBag, send);
-            p.bindCoin += earned;
-            ProtoNetWorkMessage::gs2c_money_changed money;
-            money.set_money_type(3);
-            money.set_money_value(static_cast<int>(std::min<long long>(p.bindCoin, 2000000000)));
-            send(Id(GameCode::cmd_gs2c_money_changed), money);
+            Pay(role, kBindCoins, earned, kReasonSale, send);
             return true;
         }
         case GameCode::cmd_c2gs_bag_to_warehouse: {
@@ -427,7 +498,7 @@ bool ItemStore::Handle(std::int64_t role, int id, const std::string& body, const
             return true;
         }
         default:
-            return false;
+            return HandleLottery(p, id, send);
     }
 }
 

@@ -40,13 +40,19 @@ public:
     static constexpr int kStartPotion = 50000000;
     static constexpr int kStartPotionCount = 20;
     static constexpr int kStartWeapon = 10010001;
+    // Money types, as the money-change push and the property message name them.
+    static constexpr int kCoins = 1, kIngots = 2, kBindCoins = 3, kBindIngots = 4;
+    static constexpr std::int64_t kStartCoins = 10000;
+    static constexpr std::int64_t kStartIngots = 1000;
+    // The revive ticket, spent from the bag by a revive with a ticket.
+    static constexpr int kReviveTicket = 46000000;
 
     ItemStore();
     ~ItemStore();
     // The item table from the packed resources; without it every item is one unstackable piece.
     bool Load(const std::string& resources, std::string* error);
 
-    // The worn pieces, grid_num and warehouse_num of the role (made on first sight).
+    // The worn pieces, money, grid_num and warehouse_num of the role (made on first sight).
     void FillProperty(std::int64_t role, ProtoNetWorkMessage::gs2c_player_property& property);
     // At entry: the four package lists (types 1, 2, 8, 9).
     void PushPackages(std::int64_t role, const Send& send);
@@ -56,21 +62,45 @@ public:
     // Adds `count` of an item to the role's bag: stacks first, then free cells. The frames to send
     // (16002 for stacks, 16007 for new cells); none, and nothing stored, when the bag lacks room.
     std::vector<Frame> Add(std::int64_t role, int itemId, int count);
+    // Whether the bag takes `count` more of the item (its stacks, then free cells).
+    bool HasRoom(std::int64_t role, int itemId, int count);
+    // The same, its pushes sent at once; false when the bag lacks room.
+    bool Gain(std::int64_t role, int itemId, int count, const Send& send);
 
     struct Packages {
         std::map<int, ProtoNetWorkMessage::item_info> bag, warehouse, eggHouse, lotteryHouse;
         std::map<int, ProtoNetWorkMessage::item_info> worn;  // by part
+        // The lottery's prizes waiting to be taken, in warehouse order.
+        std::vector<ProtoNetWorkMessage::item_info> lotteryWarehouse;
         int grids = kGridNum;
         int boxes = kWarehouseNum;
-        // Bound coin earned by sales this run.
-        std::int64_t bindCoin = 0;
+        // By money type.
+        std::map<int, std::int64_t> money{
+            {kCoins, kStartCoins}, {kIngots, kStartIngots}, {kBindCoins, 0}, {kBindIngots, 0}};
     };
     // The role's store, made with the starting items on first sight.
     Packages& Of(std::int64_t role);
     // The total count of an item in the role's bag.
     int BagCount(std::int64_t role, int itemId);
+    // Takes `count` of an item out of the bag, last stacks first, with the pushes that say so
+    // (16002, 16008); false, nothing taken, when the bag holds fewer.
+    bool Take(std::int64_t role, int itemId, int count, const Send& send);
+
+    std::int64_t Money(std::int64_t role, int type);
+    void SetMoney(std::int64_t role, int type, std::int64_t value);
+    // Takes `cost` of a money type and says so (16015 with `reason`); false, nothing taken, when
+    // the role has less.
+    bool Charge(std::int64_t role, int type, std::int64_t cost, int reason, const Send& send);
+    // Gives `amount` (held below 2^31) and says so; nothing for 0 or less.
+    void Pay(std::int64_t role, int type, std::int64_t amount, int reason, const Send& send);
+
+    // A prize into the role's lottery warehouse, as a draw leaves it there.
+    void AddLotteryPrize(std::int64_t role, int itemId, int count);
 
 private:
+    // The lottery warehouse's requests (27059, 27062, 27063).
+    bool HandleLottery(Packages& p, int id, const Send& send);
+    static void ListLottery(const Packages& p, const Send& send);
     const ItemDef* Def(int itemId) const;
     int Stack(int itemId) const;
     ProtoNetWorkMessage::item_info Make(int itemId, int count, int index);
@@ -81,6 +111,7 @@ private:
     static void Delete(const std::vector<int>& slots, int type, const Send& send);
     static void Count(int slot, int type, int count, const Send& send);
     static void Added(const ProtoNetWorkMessage::item_info& item, int type, const Send& send);
+    static void MoneyChanged(int type, std::int64_t value, int reason, const Send& send);
 
     std::unique_ptr<ItemDefManager> m_defs;
     bool m_loaded = false;

@@ -2,14 +2,7 @@
 
 namespace DevServer {
 
-RevivePurses::Purse& RevivePurses::Of(std::int64_t playerId) {
-    auto [it, added] = m_roles.try_emplace(playerId);
-    if (added)
-        it->second = {m_startGold, m_startTickets};
-    return it->second;
-}
-
-ReviveOutcome DecideRevive(int type, bool dead, const RevivePurses::Purse& purse, int inPlaceGold) {
+ReviveOutcome DecideRevive(int type, bool dead, const RevivePurse& purse, int inPlaceGold) {
     ReviveOutcome out;
     if (!dead) {
         out.ret = Revive::kAlive;

@@ -1,27 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 
 namespace DevServer {
 
-// What a role pays its revives with: its ingots and its revive tickets, kept for the server's
-// run. A role seen for the first time starts with the purse's starting amounts.
-class RevivePurses {
-public:
-    struct Purse {
-        std::int64_t gold = 0;
-        int tickets = 0;
-    };
-
-    RevivePurses(std::int64_t startGold = 1000, int startTickets = 0)
-        : m_startGold(startGold), m_startTickets(startTickets) {}
-    Purse& Of(std::int64_t playerId);
-
-private:
-    std::int64_t m_startGold;
-    int m_startTickets;
-    std::map<std::int64_t, Purse> m_roles;
+// What a role has to pay a revive with: its ingots and the revive tickets in its bag (both kept
+// by the item store).
+struct RevivePurse {
+    std::int64_t gold = 0;
+    int tickets = 0;
 };
 
 // The revive request's kinds and answers.
@@ -50,6 +37,6 @@ struct ReviveOutcome {
 };
 
 // `inPlaceGold` is the price of a revive in place with gold (the global row's).
-ReviveOutcome DecideRevive(int type, bool dead, const RevivePurses::Purse& purse, int inPlaceGold);
+ReviveOutcome DecideRevive(int type, bool dead, const RevivePurse& purse, int inPlaceGold);
 
 }  // namespace DevServer

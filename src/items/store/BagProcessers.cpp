@@ -11,6 +11,7 @@
 #include "items/UIGoodsTips.h"
 #include "items/tips/UIEquipmentTips.h"
 #include "platform/Log.h"
+#include "shop/UIShopData.h"
 #include "tasks/TaskManager.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
@@ -26,6 +27,7 @@ ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_bag_delete_items);
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_open_bag);
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_item_change);
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_item_info);
+ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_bag_sell_items);
 
 namespace NetWorkMessage {
 
@@ -324,6 +326,16 @@ void Processergs2c_item_info::process() {
     if (UIGoodsTips* tips =
             UIManager::instance().OpenUI<UIGoodsTips>(ePanelShowStyle::Nomal, EUICameraType::Normal))
         tips->ShowGoodsTips(eShowGoodTipsType::SHOW_COMPER, item, false);
+}
+
+void Processergs2c_bag_sell_items::process() {
+    if (m_ProtoObj->result() != 1 || !GameHelpers::instance().IsCurrentShop)
+        return;
+    // The sold stacks leave through the bag's own pushes; the shop only lists the bag again.
+    if (UIShopData::m_CurrentType == 3)
+        UIEM::instance().OnEvent(UIEventEnum::ShopFlite, UIShopData::m_CurrentItemType);
+    else if (UIShopData::m_CurrentType == 2)
+        UIEM::instance().OnEvent(UIEventEnum::ShopItemChange, std::uint8_t{2});
 }
 
 }  // namespace NetWorkMessage

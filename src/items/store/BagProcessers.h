@@ -61,4 +61,13 @@ public:
     const char* ClassName() const override { return "Processergs2c_item_info"; }
 };
 
+// The answer to a sale: the open shop lists the bag again.
+class Processergs2c_bag_sell_items
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_bag_sell_items, Processergs2c_bag_sell_items> {
+public:
+    static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_bag_sell_items);
+    void process() override;
+    const char* ClassName() const override { return "Processergs2c_bag_sell_items"; }
+};
+
 }  // namespace NetWorkMessage

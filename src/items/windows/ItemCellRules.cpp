@@ -1,7 +1,22 @@
 #include "items/windows/ItemCellRules.h"
 
+#include <algorithm>
+
+#include "app/net/MapServer.h"
+#include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
+#include "helpers/Format.h"
+#include "helpers/GameHelpers.h"
+#include "helpers/UIHelper.h"
 #include "items/model/Item.h"
+#include "items/store/EquipMents.h"
+#include "items/store/ItemManager.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Tween.h"
+#include "protocol/block_16xxx.pb.h"
+#include "ui/framework/UIEventManager.h"
+#include "ui/framework/UIManager.h"
+#include "ui/widgets/UICommonHint.h"
 #include "world/player/PlayerData.h"
 
 namespace ItemCellRules {
@@ -10,6 +25,12 @@ namespace {
 
 constexpr int kAcrossCloudArrow = 15;
 constexpr int kGuildExchange = 29;
+constexpr int kBraceletCode = 8;
+constexpr int kRingCode = 9;
+
+WornCompare Against(std::int32_t power, std::int32_t worn) {
+    return power > worn ? WornCompare::Better : power == worn ? WornCompare::Equal : WornCompare::Worse;
+}
 
 }  // namespace
 
@@ -30,6 +51,83 @@ bool CannotUse(const Item& item) {
 
 std::string CountText(int number) {
     return number < 2 ? std::string() : std::to_string(number);
+}
+
+bool IsTwoSided(const Item& item) {
+    return item.Equipment() == kRingCode || item.Equipment() == kBraceletCode;
+}
+
+WornCompare CompareWithWorn(const Item& item) {
+    const EquipMents& worn = GameGlobalData::instance().playerData().m_equips;
+    const std::int32_t power = item.Fighting();
+    if (IsTwoSided(item)) {
+        const bool ring = item.Equipment() == kRingCode;
+        const auto left = worn.GetEquipMentItem(ring ? EquipPart::LeftRing : EquipPart::LeftBracelet);
+        const auto right = worn.GetEquipMentItem(ring ? EquipPart::RightRing : EquipPart::RightBracelet);
+        if (!left || !right)
+            return WornCompare::Free;
+        return Against(power, std::min(left->Fighting(), right->Fighting()));
+    }
+    const auto piece = worn.GetEquipMentItem(item.Equipment());
+    return piece ? Against(power, piece->Fighting()) : WornCompare::Free;
+}
+
+bool IsUpgrade(const Item& item) {
+    const WornCompare c = CompareWithWorn(item);
+    return c == WornCompare::Better || (c == WornCompare::Free && !IsTwoSided(item));
+}
+
+void OpenUpArrow(Engine::UI::Sprite& mark) {
+    mark.set_spriteName(kUpArrow);
+    Engine::SceneObject* o = mark.sceneObject();
+    if (!o->GetComponent<Engine::UI::TweenAlpha>()) {
+        Engine::UI::TweenAlpha* blink = o->AddComponent<Engine::UI::TweenAlpha>();
+        blink->from = 1;
+        blink->to = 0;
+        blink->set_style(Engine::UI::Tweener::Style::Loop);
+        blink->set_enabled(true);
+    }
+    o->set_active(true);
+}
+
+void OfferBagUnlock(int fullText) {
+    const ItemManager& bag = GameGlobalData::instance().playerData().m_items;
+    const std::int32_t cells = bag.CurGridNum();
+    if (cells >= GameHelpers::MAX_PACKAGE) {
+        UIEM::instance().OnEvent(UIEventEnum::NewMessage, GameHelpers::GetLanguageString(fullText));
+        return;
+    }
+    GameHelpers& helpers = GameHelpers::instance();
+    const std::vector<std::int32_t>& gold = helpers.openBagGold();
+    const std::vector<std::int32_t>& levels = helpers.openBagLv();
+    // One price and level per five cells beyond the first 50: a smaller bag or shorter lists have
+    // nothing to offer.
+    const int step = (cells - 50) / 5;
+    if (cells < 50 || step >= static_cast<int>(gold.size()) || step >= static_cast<int>(levels.size())) {
+        if (DebugHelper::m_debugError)
+            DebugHelper::LogError(DebugTypeEnum::RunningLog,
+                                  "no bag unlock price for " + std::to_string(cells) + " cells");
+        return;
+    }
+    const std::int32_t price = gold[static_cast<std::size_t>(step)];
+    const std::int32_t level = levels[static_cast<std::size_t>(step)];
+    UICommonHint* hint = UIManager::instance().OpenUI<UICommonHint>();
+    if (!hint)
+        return;
+    hint->SetHint(
+        HintType::Both | HintType::Text, Format(GameHelpers::Language(902301), price, level),
+        UIHelper::GetCancalWord(), [] { UIManager::instance().CloseUI<UICommonHint>(); },
+        UIHelper::GetOkWord(),
+        [price, level] {
+            UIManager::instance().CloseUI<UICommonHint>();
+            const PlayerData& player = GameGlobalData::instance().playerData();
+            if (player.m_info.m_level < level && player.m_gold < price) {
+                UIHelper::ShowNoGold();
+                return;
+            }
+            const ProtoNetWorkMessage::c2gs_open_bag request;
+            MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_open_bag);
+        });
 }
 
 }  // namespace ItemCellRules

@@ -3,6 +3,9 @@
 #include <string>
 
 class Item;
+namespace Engine::UI {
+class Sprite;
+}
 
 // What the item cells of the bag and warehouse lists share.
 namespace ItemCellRules {
@@ -14,5 +17,26 @@ bool CannotUse(const Item& item);
 std::string CountText(int number);
 // Meant for another career or sex: the equipment marks stay hidden.
 bool NotForPlayer(const Item& item);
+
+// How an equipment item stands against what is worn on its part, by combat power: for rings
+// and bracelets against the weaker of the two worn pieces, and `Free` while either side is empty;
+// for other parts `Free` when nothing is worn there.
+enum class WornCompare { Free, Better, Equal, Worse };
+WornCompare CompareWithWorn(const Item& item);
+// Rings and bracelets, the parts with two sides.
+bool IsTwoSided(const Item& item);
+// The warehouse and house cells' arrow: better than the worn piece, or a free part that has one
+// side (a free ring or bracelet side shows nothing there).
+bool IsUpgrade(const Item& item);
+
+constexpr const char* kUpArrow = "ui_common_arrow_01";
+constexpr const char* kDownArrow = "Common_Down";
+// The up arrow, blinking (alpha 1 to 0 in a loop), shown.
+void OpenUpArrow(Engine::UI::Sprite& mark);
+
+// The offer of a locked bag cell: with the bag at its most, the floating text `fullText`;
+// otherwise the price and level of the next five cells in a confirm dialog whose yes sends 16018
+// (below the step's level only with the gold for it).
+void OfferBagUnlock(int fullText);
 
 }  // namespace ItemCellRules

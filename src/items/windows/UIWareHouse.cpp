@@ -8,11 +8,11 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "items/store/ItemManager.h"
+#include "items/windows/SortCountdown.h"
 #include "items/windows/UIBag.h"
 #include "items/windows/characterEquipItem.h"
 #include "items/windows/characterWHouseItem.h"
 #include "platform/ClassRegistry.h"
-#include "platform/Color.h"
 #include "platform/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventListener.h"
@@ -46,9 +46,6 @@ const Engine::ClassInfo<WareHouseController> WareHouseController::s_class =
 const Engine::ClassInfo<UIWareHouse> UIWareHouse::s_class = Engine::ClassInfo<UIWareHouse>("UIWareHouse");
 
 namespace {
-
-const Engine::Color kRed{1, 0, 0, 1};
-const Engine::Color kCaption{0.87058824f, 0.81960785f, 0.74509805f, 1};
 
 ItemManager& Items() {
     return GameGlobalData::instance().playerData().m_items;
@@ -241,38 +238,11 @@ void WareHouseController::SetTab(eItemType type) {
 }
 
 void WareHouseController::OnSortBtnCallBack() {
-    if (!ChangeOk)
-        return;
-    ProtoNetWorkMessage::c2gs_bag_sort request;
-    request.set_type(2);
-    MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_bag_sort);
-    if (Engine::UI::Button* b = m_SortBtn.Get())
-        b->set_isEnabled(false);
-    ChangeOk = false;
-    if (Engine::UI::Label* l = m_SortLabel.Get()) {
-        l->set_text(std::to_string(time));
-        l->set_color(kRed);
-    }
-    InvokeRepeating("ChangeTime", 1, 1);
+    SortCountdown::Press(*this, 2, ChangeOk, time, m_SortBtn.Get(), m_SortLabel.Get());
 }
 
 void WareHouseController::ChangeTime() {
-    --time;
-    Engine::UI::Label* label = m_SortLabel.Get();
-    if (time >= 1) {
-        if (label)
-            label->set_text(std::to_string(time));
-        return;
-    }
-    if (Engine::UI::Button* b = m_SortBtn.Get())
-        b->set_isEnabled(true);
-    ChangeOk = true;
-    time = kSortCooldown;
-    if (label) {
-        label->set_text(GameHelpers::GetLanguageString(800019));
-        label->set_color(kCaption);
-    }
-    CancelInvoke("ChangeTime");
+    SortCountdown::Tick(*this, 800019, ChangeOk, time, m_SortBtn.Get(), m_SortLabel.Get());
 }
 
 void WareHouseController::ZhuangBeiRuKuBtnCallBack() {

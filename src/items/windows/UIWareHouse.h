@@ -6,6 +6,7 @@
 
 #include "items/model/Item.h"
 #include "items/model/eItemType.h"
+#include "items/windows/SortCountdown.h"
 #include "platform/Behaviour.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Ref.h"
@@ -29,7 +30,6 @@ class WareHouseController : public Engine::Behaviour {
 public:
     static constexpr int MaxPgNum = 100;
     static constexpr int MaxWhNum = 100;
-    static constexpr int kSortCooldown = 10;
 
     void InitWareHouse();
     void InitPackage();
@@ -58,7 +58,7 @@ public:
     std::map<std::int32_t, Engine::Ref<characterWHouseItem>> m_WhItemDic;
     std::map<std::int32_t, Engine::Ref<characterEquipItem>> m_PgItemDic;
     eItemType m_CurrentType = eItemType::ALL_ITEM;
-    int time = kSortCooldown;
+    int time = SortCountdown::kSeconds;
     bool ChangeOk = true;
 
 protected:

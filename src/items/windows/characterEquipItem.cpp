@@ -1,12 +1,8 @@
 #include "items/windows/characterEquipItem.h"
 
 #include "app/net/MapServer.h"
-#include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
-#include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
-#include "helpers/UIHelper.h"
-#include "items/store/ItemManager.h"
 #include "items/windows/ItemCellRules.h"
 #include "items/windows/ItemSelectedEffectManager.h"
 #include "items/windows/UIPackage.h"
@@ -19,8 +15,6 @@
 #include "ui/framework/UIChatBroadcastEvent.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
-#include "ui/widgets/UICommonHint.h"
-#include "world/player/PlayerData.h"
 
 const Engine::ClassInfo<characterEquipItem> characterEquipItem::s_class =
     Engine::ClassInfo<characterEquipItem>("characterEquipItem")
@@ -148,8 +142,20 @@ void characterEquipItem::SetEquipMark(const Item& item) {
                 worn = worn || uuid == item.ID();
         Show(m_EquipSpr, worn);
     }
-    // The better-or-worse arrow compares combat powers, which the item model does not give yet:
-    // no arrow rather than a wrong one.
+    Engine::UI::Sprite* mark = m_mark.Get();
+    if (!mark || ItemCellRules::NotForPlayer(item))
+        return;
+    ItemCellRules::OpenUpArrow(*mark);
+    switch (ItemCellRules::CompareWithWorn(item)) {
+        case ItemCellRules::WornCompare::Equal:
+            mark->set_spriteName("");
+            break;
+        case ItemCellRules::WornCompare::Worse:
+            mark->set_spriteName(ItemCellRules::kDownArrow);
+            break;
+        default:
+            break;
+    }
 }
 
 void characterEquipItem::RemoveData() {
@@ -213,42 +219,7 @@ void characterEquipItem::UnLock() {
     const bool showsItem = m_qua && m_qua->sceneObject()->active();
     if (showsItem || !m_icon || m_icon->spriteName().empty())
         return;
-    ItemManager& bag = GameGlobalData::instance().playerData().m_items;
-    if (bag.CurGridNum() >= GameHelpers::MAX_PACKAGE) {
-        NewMessage(GameHelpers::GetLanguageString(800017));
-        return;
-    }
-    GameHelpers& helpers = GameHelpers::instance();
-    const std::vector<std::int32_t>& gold = helpers.openBagGold();
-    const std::vector<std::int32_t>& levels = helpers.openBagLv();
-    const int step = (bag.CurGridNum() - 50) / 5;
-    // A bag below 50 cells or price lists shorter than the steps: nothing to offer.
-    if (bag.CurGridNum() < 50 || step >= static_cast<int>(gold.size()) ||
-        step >= static_cast<int>(levels.size())) {
-        if (DebugHelper::m_debugError)
-            DebugHelper::LogError(DebugTypeEnum::RunningLog,
-                                  "no bag unlock price for " + std::to_string(bag.CurGridNum()) + " cells");
-        return;
-    }
-    const std::int32_t price = gold[static_cast<std::size_t>(step)];
-    const std::int32_t level = levels[static_cast<std::size_t>(step)];
-    UICommonHint* hint = UIManager::instance().OpenUI<UICommonHint>();
-    if (!hint)
-        return;
-    hint->SetHint(
-        HintType::Both | HintType::Text, Format(GameHelpers::Language(902301), price, level),
-        UIHelper::GetCancalWord(), [] { UIManager::instance().CloseUI<UICommonHint>(); },
-        UIHelper::GetOkWord(),
-        [price, level] {
-            UIManager::instance().CloseUI<UICommonHint>();
-            const PlayerData& player = GameGlobalData::instance().playerData();
-            if (player.m_info.m_level < level && player.m_gold < price) {
-                UIHelper::ShowNoGold();
-                return;
-            }
-            const ProtoNetWorkMessage::c2gs_open_bag request;
-            MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_open_bag);
-        });
+    ItemCellRules::OfferBagUnlock(800017);
 }
 
 void characterEquipItem::ItemCallBackHandler() {

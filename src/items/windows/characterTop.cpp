@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/SystemControlManager.h"
-#include "app/net/MapServer.h"
 #include "config/NpcDefManager.h"
 #include "config/tables/GlobalTunables.h"
 #include "core/GameGlobalData.h"
@@ -12,15 +11,14 @@
 #include "helpers/GameHelpers.h"
 #include "helpers/UIHelper.h"
 #include "items/store/ItemManager.h"
+#include "items/windows/SortCountdown.h"
 #include "items/windows/UIBag.h"
 #include "items/windows/UIWareHouse.h"
 #include "pay/UIFirstPay.h"
 #include "pay/UIVipPrepaid.h"
 #include "platform/ClassRegistry.h"
-#include "platform/Color.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "protocol/block_16xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/UnlockFunctionManager.h"
@@ -42,13 +40,6 @@ const Engine::ClassInfo<characterTop> characterTop::s_class =
         .Method("WHouseBtn", &characterTop::WHouseBtn)
         .Method("ResolveBtn", &characterTop::ResolveBtn)
         .Method("ChangeTime", &characterTop::ChangeTime);
-
-namespace {
-
-const Engine::Color kRed{1, 0, 0, 1};
-const Engine::Color kCaption{0.87058824f, 0.81960785f, 0.74509805f, 1};
-
-}  // namespace
 
 void characterTop::OnStart() {
     UIEM::instance().AddEvent(UIEventEnum::MainPlayerMoneyChange, this, &characterTop::OnMoneyChange);
@@ -92,38 +83,11 @@ void characterTop::ClostBtnCallBack() {
 }
 
 void characterTop::SortBtnCallBack() {
-    if (!ChangeOk)
-        return;
-    ProtoNetWorkMessage::c2gs_bag_sort request;
-    request.set_type(1);
-    MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_bag_sort);
-    if (Engine::UI::Button* b = m_SortBtn.Get())
-        b->set_isEnabled(false);
-    ChangeOk = false;
-    if (Engine::UI::Label* l = m_SortLabel.Get()) {
-        l->set_text(std::to_string(time));
-        l->set_color(kRed);
-    }
-    InvokeRepeating("ChangeTime", 1, 1);
+    SortCountdown::Press(*this, 1, ChangeOk, time, m_SortBtn.Get(), m_SortLabel.Get());
 }
 
 void characterTop::ChangeTime() {
-    --time;
-    Engine::UI::Label* label = m_SortLabel.Get();
-    if (time > 0) {
-        if (label)
-            label->set_text(std::to_string(time));
-        return;
-    }
-    if (Engine::UI::Button* b = m_SortBtn.Get())
-        b->set_isEnabled(true);
-    ChangeOk = true;
-    time = kSortCooldown;
-    if (label) {
-        label->set_text(GameHelpers::GetLanguageString(800019));
-        label->set_color(kCaption);
-    }
-    CancelInvoke("ChangeTime");
+    SortCountdown::Tick(*this, 800019, ChangeOk, time, m_SortBtn.Get(), m_SortLabel.Get());
 }
 
 void characterTop::ShopBtnCallBack() {

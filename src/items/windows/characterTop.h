@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "items/windows/SortCountdown.h"
 #include "platform/Behaviour.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Ref.h"
@@ -18,8 +19,6 @@ class NpcDef;
 // sort (one request per 10 s), shop, warehouse, resolve and close buttons.
 class characterTop : public Engine::Behaviour {
 public:
-    static constexpr int kSortCooldown = 10;
-
     void ClostBtnCallBack();
     void ShopBtnCallBack();
     void SortBtnCallBack();
@@ -37,7 +36,7 @@ public:
     std::int32_t m_shopID = 100105;
     const NpcDef* def = nullptr;
     bool ChangeOk = true;
-    int time = kSortCooldown;
+    int time = SortCountdown::kSeconds;
     std::int32_t numberNow = 0;
     std::int32_t numberAll = 0;
 

@@ -2,13 +2,7 @@
 
 #include <string>
 
-#include "app/net/MapServer.h"
-#include "core/DebugHelper.h"
-#include "core/GameGlobalData.h"
-#include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
-#include "helpers/UIHelper.h"
-#include "items/store/ItemManager.h"
 #include "items/windows/InventoryPanel.h"
 #include "items/windows/ItemCellRules.h"
 #include "platform/ClassRegistry.h"
@@ -16,11 +10,8 @@
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
-#include "protocol/block_16xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
-#include "ui/widgets/UICommonHint.h"
-#include "world/player/PlayerData.h"
 
 const Engine::ClassInfo<characterWHouseItem> characterWHouseItem::s_class =
     Engine::ClassInfo<characterWHouseItem>("characterWHouseItem")
@@ -92,9 +83,12 @@ void characterWHouseItem::SetEquipMark(const Item& item) {
         lab->set_text(strong ? "+" + std::to_string(item.Level()) : std::string());
         lab->sceneObject()->set_active(strong);
     }
-    // The better-equipment arrow needs the items' combat powers, which the item model does not
-    // give yet: no arrow rather than a wrong one.
-    if (Engine::UI::Sprite* mark = m_mark.Get())
+    Engine::UI::Sprite* mark = m_mark.Get();
+    if (!mark || ItemCellRules::NotForPlayer(item))
+        return;
+    if (ItemCellRules::IsUpgrade(item))
+        ItemCellRules::OpenUpArrow(*mark);
+    else
         mark->set_spriteName("");
 }
 
@@ -159,41 +153,7 @@ void characterWHouseItem::ItemCallBackHandler() {
 }
 
 void characterWHouseItem::UnLock() {
-    ItemManager& bag = GameGlobalData::instance().playerData().m_items;
-    if (bag.CurGridNum() >= GameHelpers::MAX_PACKAGE) {
-        UIEM::instance().OnEvent(UIEventEnum::NewMessage, GameHelpers::GetLanguageString(800020));
-        return;
-    }
-    GameHelpers& helpers = GameHelpers::instance();
-    const std::vector<std::int32_t>& gold = helpers.openBagGold();
-    const std::vector<std::int32_t>& levels = helpers.openBagLv();
-    const int step = (bag.CurGridNum() - 50) / 5;
-    if (bag.CurGridNum() < 50 || step >= static_cast<int>(gold.size()) ||
-        step >= static_cast<int>(levels.size())) {
-        if (DebugHelper::m_debugError)
-            DebugHelper::LogError(DebugTypeEnum::RunningLog,
-                                  "no bag unlock price for " + std::to_string(bag.CurGridNum()) + " cells");
-        return;
-    }
-    const std::int32_t price = gold[static_cast<std::size_t>(step)];
-    const std::int32_t level = levels[static_cast<std::size_t>(step)];
-    UICommonHint* hint = UIManager::instance().OpenUI<UICommonHint>();
-    if (!hint)
-        return;
-    hint->SetHint(
-        HintType::Both | HintType::Text, Format(GameHelpers::Language(902301), price, level),
-        UIHelper::GetCancalWord(), [] { UIManager::instance().CloseUI<UICommonHint>(); },
-        UIHelper::GetOkWord(),
-        [price, level] {
-            UIManager::instance().CloseUI<UICommonHint>();
-            const PlayerData& player = GameGlobalData::instance().playerData();
-            if (player.m_info.m_level < level && player.m_gold < price) {
-                UIHelper::ShowNoGold();
-                return;
-            }
-            const ProtoNetWorkMessage::c2gs_open_bag request;
-            MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_open_bag);
-        });
+    ItemCellRules::OfferBagUnlock(800020);
 }
 
 characterWHouseItem* characterWHouseItem::CreateWhouseItem() {

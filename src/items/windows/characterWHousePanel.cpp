@@ -3,14 +3,13 @@
 #include <cmath>
 #include <string>
 
-#include "app/net/MapServer.h"
 #include "core/GameGlobalData.h"
 #include "core/audio/AudioManager.h"
 #include "helpers/GameHelpers.h"
 #include "items/store/ItemManager.h"
+#include "items/windows/SortCountdown.h"
 #include "items/windows/characterWHouseItem.h"
 #include "platform/ClassRegistry.h"
-#include "platform/Color.h"
 #include "platform/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventListener.h"
@@ -18,7 +17,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/SpringPosition.h"
 #include "platform/ui/Toggle.h"
-#include "protocol/block_16xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/player/PlayerData.h"
 
@@ -38,9 +36,6 @@ const Engine::ClassInfo<characterWHousePanel> characterWHousePanel::s_class =
         .Method("ChangeTime", &characterWHousePanel::ChangeTime);
 
 namespace {
-
-const Engine::Color kRed{1, 0, 0, 1};
-const Engine::Color kCaption{0.87058824f, 0.81960785f, 0.74509805f, 1};
 
 ItemManager& Items() {
     return GameGlobalData::instance().playerData().m_items;
@@ -251,36 +246,9 @@ void characterWHousePanel::PackageItemAdd(std::shared_ptr<Item>) {
 void characterWHousePanel::UnlockBox(std::int32_t) {}
 
 void characterWHousePanel::SortBtnCallBack() {
-    if (!ChangeOk)
-        return;
-    ProtoNetWorkMessage::c2gs_bag_sort request;
-    request.set_type(2);
-    MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_bag_sort);
-    if (Engine::UI::Button* b = m_SortBtn.Get())
-        b->set_isEnabled(false);
-    ChangeOk = false;
-    if (Engine::UI::Label* l = m_SortLabel.Get()) {
-        l->set_text(std::to_string(time));
-        l->set_color(kRed);
-    }
-    InvokeRepeating("ChangeTime", 1, 1);
+    SortCountdown::Press(*this, 2, ChangeOk, time, m_SortBtn.Get(), m_SortLabel.Get());
 }
 
 void characterWHousePanel::ChangeTime() {
-    --time;
-    Engine::UI::Label* label = m_SortLabel.Get();
-    if (time >= 1) {
-        if (label)
-            label->set_text(std::to_string(time));
-        return;
-    }
-    if (Engine::UI::Button* b = m_SortBtn.Get())
-        b->set_isEnabled(true);
-    ChangeOk = true;
-    time = kSortCooldown;
-    if (label) {
-        label->set_text(GameHelpers::GetLanguageString(800022));
-        label->set_color(kCaption);
-    }
-    CancelInvoke("ChangeTime");
+    SortCountdown::Tick(*this, 800022, ChangeOk, time, m_SortBtn.Get(), m_SortLabel.Get());
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "items/model/Item.h"
+#include "items/windows/SortCountdown.h"
 #include "platform/Behaviour.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Ref.h"
@@ -30,7 +31,6 @@ public:
     static constexpr const char* BOX_NAME = "Box_";
     static constexpr const char* PACKAG_NAME = "PackageItem_";
     static constexpr float kSwipe = 50;
-    static constexpr int kSortCooldown = 10;
 
     void OnShow();
     void OnHide();
@@ -60,7 +60,7 @@ public:
     std::vector<Engine::Ref<Engine::SceneObject>> m_BoxArray;
     bool b_Init = false;
     bool ChangeOk = true;
-    int time = kSortCooldown;
+    int time = SortCountdown::kSeconds;
 
 protected:
     void OnCreate() override;

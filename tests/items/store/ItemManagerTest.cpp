@@ -1,9 +1,11 @@
 #include "../ItemsTestSupport.h"
 #include "app/LocallySaveFile.h"
+#include "helpers/GameHelpers.h"
 #include "items/UIGoodsTips.h"
 #include "items/store/BagProcessers.h"
 #include "items/store/ItemManager.h"
 #include "items/tips/UIEquipmentTips.h"
+#include "shop/UIShopData.h"
 #include "tasks/UGuideData.h"
 #include "ui/framework/UIManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
@@ -293,6 +295,41 @@ TEST_F(BagProcessersTest, OpenBagAndWarehouseChangeRaises) {
     info.set_ret_code(2);
     Run<NetWorkMessage::Processergs2c_item_info>(info);
     EXPECT_EQ(UIManager::instance().GetUI<UIGoodsTips>(), nullptr);
+}
+
+TEST_F(BagProcessersTest, SaleAnswer_RelistsOnlyAShownShopOnSuccess) {
+    struct Case {
+        int result;
+        bool shopShown;
+        std::uint8_t mode;
+        const char* raised;
+    };
+    const Case cases[] = {{1, true, 3, "ShopFlite"}, {1, true, 2, "ShopItemChange"},
+                          {1, true, 1, ""},          {1, false, 3, ""},
+                          {0, true, 3, ""},          {2, true, 2, ""}};
+    std::string raised;
+    eItemType filter = eItemType::NONE;
+    UIEM::instance().AddEvent<eItemType>(UIEventEnum::ShopFlite, this, &raised, [&](eItemType t) {
+        raised = "ShopFlite";
+        filter = t;
+    });
+    UIEM::instance().AddEvent<std::uint8_t>(UIEventEnum::ShopItemChange, this, &raised,
+                                            [&](std::uint8_t) { raised = "ShopItemChange"; });
+    UIShopData::m_CurrentItemType = eItemType::GEM_ITEM;
+    for (const Case& c : cases) {
+        raised.clear();
+        GameHelpers::instance().IsCurrentShop = c.shopShown;
+        UIShopData::m_CurrentType = c.mode;
+        ProtoNetWorkMessage::gs2c_bag_sell_items reply;
+        reply.set_result(c.result);
+        Run<NetWorkMessage::Processergs2c_bag_sell_items>(reply);
+        EXPECT_EQ(raised, c.raised) << c.result << " " << c.shopShown << " " << int{c.mode};
+    }
+    EXPECT_EQ(filter, eItemType::GEM_ITEM);
+    UIEM::instance().RemoveEvent<eItemType>(UIEventEnum::ShopFlite, this, &raised);
+    UIEM::instance().RemoveEvent<std::uint8_t>(UIEventEnum::ShopItemChange, this, &raised);
+    GameHelpers::instance().IsCurrentShop = false;
+    UIShopData::m_CurrentType = 0;
 }
 
 }  // namespace

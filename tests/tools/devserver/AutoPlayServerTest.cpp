@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AutoPlayServer.h"
+#include "ItemStore.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_16xxx.pb.h"
@@ -28,12 +29,14 @@ protected:
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(data.Load(std::string(ORRIN_BINARY_DIR) + "/resources", &error)) << error;
-        server =
-            std::make_unique<AutoPlayServer>(data, [this](std::int64_t, std::int64_t exp) { given += exp; });
+        ASSERT_TRUE(items.Load(std::string(ORRIN_BINARY_DIR) + "/resources", &error)) << error;
+        server = std::make_unique<AutoPlayServer>(data, items,
+                                                  [this](std::int64_t, std::int64_t exp) { given += exp; });
         ProtoNetWorkMessage::gs2c_player_property property;
         server->Enter(kPlayer, property);
-        EXPECT_EQ(property.coin(), AutoPlayServer::kStartCoins);
         EXPECT_GT(property.grid_num(), 0);
+        items.FillProperty(kPlayer, property);
+        EXPECT_EQ(property.coin(), ItemStore::kStartCoins);
     }
     template <class M>
     void Ask(GameCode code, const M& request, std::int64_t nowMs = 0) {
@@ -56,6 +59,7 @@ protected:
     }
 
     AutoPlayData data;
+    ItemStore items;
     std::unique_ptr<AutoPlayServer> server;
     std::vector<std::pair<int, std::string>> heard;
     std::int64_t given = 0;
@@ -73,7 +77,7 @@ TEST_F(AutoPlayServerTest, Buys_ChargeThePurseAndAddTheStack) {
     Ask(GameCode::cmd_c2gs_shop_buy, mall);
     const auto paid = Heard<ProtoNetWorkMessage::gs2c_money_changed>(GameCode::cmd_gs2c_money_changed);
     EXPECT_EQ(paid.money_type(), 1);
-    EXPECT_EQ(paid.money_value(), AutoPlayServer::kStartCoins - 900);
+    EXPECT_EQ(paid.money_value(), ItemStore::kStartCoins - 900);
     const auto added = Heard<ProtoNetWorkMessage::gs2c_bag_add_item>(GameCode::cmd_gs2c_bag_add_item);
     EXPECT_EQ(added.add_item().item_id(), 50010001);
     EXPECT_EQ(added.add_item().count(), 3);
@@ -84,11 +88,11 @@ TEST_F(AutoPlayServerTest, Buys_ChargeThePurseAndAddTheStack) {
     npc.set_num(2);
     Ask(GameCode::cmd_c2gs_npc_buy, npc);
     EXPECT_EQ(Heard<ProtoNetWorkMessage::gs2c_money_changed>(GameCode::cmd_gs2c_money_changed).money_value(),
-              AutoPlayServer::kStartCoins - 900 - 200);
-    EXPECT_EQ(
-        Heard<ProtoNetWorkMessage::gs2c_bag_add_item>(GameCode::cmd_gs2c_bag_add_item).add_item().item_id(),
-        50000000);
-    EXPECT_EQ(server->Find(kPlayer)->purse.at(1), AutoPlayServer::kStartCoins - 1100);
+              ItemStore::kStartCoins - 900 - 200);
+    // The potions go onto the stack the role started with.
+    EXPECT_EQ(Count(GameCode::cmd_gs2c_item_change), 1);
+    EXPECT_EQ(items.BagCount(kPlayer, ItemStore::kStartPotion), ItemStore::kStartPotionCount + 2);
+    EXPECT_EQ(items.Money(kPlayer, ItemStore::kCoins), ItemStore::kStartCoins - 1100);
 }
 
 TEST_F(AutoPlayServerTest, Buys_RefusedWithoutTheMoneyOrTheRow_TakeNothing) {
@@ -103,7 +107,14 @@ TEST_F(AutoPlayServerTest, Buys_RefusedWithoutTheMoneyOrTheRow_TakeNothing) {
         Ask(GameCode::cmd_c2gs_shop_buy, mall);
         EXPECT_TRUE(heard.empty()) << c.shop << " x " << c.num;
     }
-    EXPECT_EQ(server->Find(kPlayer)->purse.at(1), AutoPlayServer::kStartCoins);
+    // A bag without a free cell refuses before anything is paid.
+    items.Of(kPlayer).grids = 1;
+    ProtoNetWorkMessage::c2gs_shop_buy mall;
+    mall.set_shop_id(9);
+    mall.set_num(1);
+    Ask(GameCode::cmd_c2gs_shop_buy, mall);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(items.Money(kPlayer, ItemStore::kCoins), ItemStore::kStartCoins);
 }
 
 TEST_F(AutoPlayServerTest, Onhook_StartThenCollectPaysTheEstimate) {
@@ -124,7 +135,7 @@ TEST_F(AutoPlayServerTest, Onhook_StartThenCollectPaysTheEstimate) {
     EXPECT_EQ(Heard<ProtoNetWorkMessage::gs2c_get_onhook_exp>(GameCode::cmd_gs2c_get_onhook_exp).ret_code(),
               0);
     EXPECT_EQ(Heard<ProtoNetWorkMessage::gs2c_money_changed>(GameCode::cmd_gs2c_money_changed).money_value(),
-              AutoPlayServer::kStartCoins + 50);
+              ItemStore::kStartCoins + 50);
     EXPECT_EQ(given, 300);
     // Not on hook any more: nothing to collect.
     Ask(GameCode::cmd_c2gs_get_onhook_exp, ProtoNetWorkMessage::c2gs_get_onhook_exp(), 902'000);

@@ -8,6 +8,7 @@
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_16xxx.pb.h"
 #include "protocol/block_17xxx.pb.h"
+#include "protocol/block_27xxx.pb.h"
 
 namespace {
 
@@ -117,6 +118,34 @@ TEST(ItemStoreTest, RequestsAnswerWithThePushesTheClientApplies) {
     EXPECT_EQ(sent.ids(), (std::vector<int>{17006}));
     EXPECT_EQ(store.Of(kRole).worn.count(5), 1u);
     EXPECT_FALSE(store.Handle(kRole, 12345, "", sent.send()));
+}
+
+TEST(ItemStoreTest, LotteryWarehouse_ListedSortedAndTakenIntoTheBag) {
+    ItemStore store;
+    store.AddLotteryPrize(kRole, 7, 1);
+    store.AddLotteryPrize(kRole, 9, 2);
+    store.AddLotteryPrize(kRole, 8, 0);  // nothing
+    const auto listed = [](const Sent& sent) {
+        std::vector<int> ids;
+        ProtoNetWorkMessage::gs2c_get_lottery_bag list;
+        EXPECT_TRUE(list.ParseFromString(sent.frames.back().second));
+        for (const auto& item : list.temp_items())
+            ids.push_back(item.item_id() * 10 + item.index());
+        return ids;
+    };
+    Sent ask;
+    EXPECT_TRUE(store.Handle(kRole, static_cast<int>(GameCode::cmd_c2gs_get_lottery_bag), "", ask.send()));
+    EXPECT_EQ(ask.ids(), (std::vector<int>{27060}));
+    EXPECT_EQ(listed(ask), (std::vector<int>{70, 91}));
+    Sent sort;
+    store.Handle(kRole, static_cast<int>(GameCode::cmd_c2gs_lottery_temp_bag_sort), "", sort.send());
+    EXPECT_EQ(listed(sort), (std::vector<int>{90, 71}));
+    Sent take;
+    store.Handle(kRole, static_cast<int>(GameCode::cmd_c2gs_get_lottery_items), "", take.send());
+    EXPECT_EQ(take.ids(), (std::vector<int>{16007, 16007, 27060}));
+    EXPECT_TRUE(listed(take).empty());
+    EXPECT_EQ(store.BagCount(kRole, 9), 2);
+    EXPECT_EQ(store.BagCount(kRole, 7), 1);
 }
 
 }  // namespace

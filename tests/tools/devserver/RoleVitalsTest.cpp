@@ -182,8 +182,7 @@ TEST_F(RoleVitalsServerTest, PaidRevives_RefusedLeaveThePurse_IngotsTakenWithAMo
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        RevivePurses::Purse& purse = game->Purse(hero);
-        purse = {r.gold, r.tickets};
+        game->SetPurse(hero, {r.gold, r.tickets});
         controls.Run("hurt 100000");  // refused while already dead
         EXPECT_EQ(Revive(r.type), r.ret);
         EXPECT_EQ(game->Purse(hero).gold, r.goldAfter);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "config/SkillDefManager.h"
+#include "items/windows/NeedItemSlot.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Label.h"

@@ -6,6 +6,7 @@
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
 
+class NeedItemSlot;
 class Skill;
 namespace Engine {
 template <class T>
@@ -57,8 +58,8 @@ public:
     void Close();
 
     Engine::Ref<Engine::SceneObject> m_face;
-    Engine::Ref<Engine::SceneObject> m_slot1;
-    Engine::Ref<Engine::SceneObject> m_slot2;
+    Engine::Ref<NeedItemSlot> m_slot1;
+    Engine::Ref<NeedItemSlot> m_slot2;
     Engine::Ref<Engine::SceneObject> m_learnBtn;
 
 protected:

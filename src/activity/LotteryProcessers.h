@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/net/ProcesserBase.h"
+#include "protocol/MessageId.h"
+#include "protocol/block_27xxx.pb.h"
+
+namespace NetWorkMessage {
+
+// The lottery warehouse, whole.
+class Processergs2c_get_lottery_bag
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_get_lottery_bag, Processergs2c_get_lottery_bag> {
+public:
+    static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_get_lottery_bag);
+    void process() override;
+    const char* ClassName() const override { return "Processergs2c_get_lottery_bag"; }
+};
+
+}  // namespace NetWorkMessage

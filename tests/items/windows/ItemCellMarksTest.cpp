@@ -1,0 +1,216 @@
+#include <string>
+
+#include "../ItemsTestSupport.h"
+#include "config/tables/Items.h"
+#include "items/store/EquipMents.h"
+#include "items/windows/characterEquipItem.h"
+#include "items/windows/characterGoldEggHouseItem.h"
+#include "items/windows/characterWHouseItem.h"
+#include "items/windows/showEquipCanEquip.h"
+#include "platform/Transform.h"
+#include "platform/ui/EventListener.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Tween.h"
+
+namespace {
+
+// Rings worn at 500 and 300; candidates at 300, 250, 301. A weapon worn at 400; candidates at
+// 399, 400, 401, and one for another career.
+constexpr int kStrongRing = 901, kWeakRing = 902, kRing300 = 903, kRing250 = 904, kRing301 = 905;
+constexpr int kWornWeapon = 101, kWeapon399 = 102, kWeapon400 = 103, kWeapon401 = 104, kMageWeapon = 105;
+
+class ItemCellMarksTest : public ItemsTest {
+protected:
+    void SetUp() override {
+        ItemsTest::SetUp();
+        Items({{kStrongRing, 3, 0, 1, 9},
+               {kWeakRing, 3, 0, 1, 9},
+               {kRing300, 3, 0, 1, 9},
+               {kRing250, 3, 0, 1, 9},
+               {kRing301, 3, 0, 1, 9},
+               {kWornWeapon, 3, 0, 1, 1},
+               {kWeapon399, 3, 0, 1, 1},
+               {kWeapon400, 3, 0, 1, 1},
+               {kWeapon401, 3, 0, 1, 1},
+               {kMageWeapon, 3, 0, 1, 1, 0, 2}});
+        TableWriter w;
+        // Physical defence weighs one: the defence is the combat power.
+        for (const auto& [id, power] : {std::pair{kStrongRing, 500},
+                                        {kWeakRing, 300},
+                                        {kRing300, 300},
+                                        {kRing250, 250},
+                                        {kRing301, 301},
+                                        {kWornWeapon, 400},
+                                        {kWeapon399, 399},
+                                        {kWeapon400, 400},
+                                        {kWeapon401, 401},
+                                        {kMageWeapon, 999}}) {
+            EquipmentDef row;
+            row.m_id = id;
+            row.m_phy_defence = std::to_string(power);
+            row.SavePublicData(w);
+        }
+        EquipmentDefManagerInstance::instance().LoadBytes(w.Take());
+        Player().m_info.m_career = 1;
+        Player().m_info.m_sex = 0;
+        Player().m_info.m_level = 99;
+    }
+    void Wear(EquipPart part, int itemId) {
+        Player().m_equips.GetEquipMent(part)->m_Item = Owned(itemId, itemId, 1, static_cast<int>(part));
+    }
+    void TakeOffAll() {
+        for (EquipMent& slot : Player().m_equips.m_equips)
+            slot.m_Item.reset();
+    }
+    static Engine::SceneObject* Child(Engine::SceneObject* parent, const std::string& name) {
+        Engine::SceneObject* o = Engine::SceneObject::Create(name);
+        o->transform()->SetParent(parent->transform(), false);
+        return o;
+    }
+    // A cell made in code with the widgets every cell kind shares.
+    template <class Cell>
+    Cell* Make() {
+        Engine::SceneObject* o = Engine::SceneObject::Create("cell");
+        Cell* cell = o->AddComponent<Cell>();
+        cell->m_icon = Child(o, "icon")->AddComponent<Engine::UI::Sprite>();
+        cell->m_qua = Child(o, "qua")->AddComponent<Engine::UI::Sprite>();
+        cell->m_mark = Child(o, "mark")->AddComponent<Engine::UI::Sprite>();
+        cell->m_markLab = Child(o, "lab")->AddComponent<Engine::UI::Label>();
+        cell->m_num = Child(o, "num")->AddComponent<Engine::UI::Label>();
+        return cell;
+    }
+    // "up", "down", "none" (shown without a sprite) or "hidden".
+    template <class Cell>
+    static std::string Mark(const Cell* cell) {
+        const Engine::UI::Sprite* mark = cell->m_mark.Get();
+        if (!mark->sceneObject()->active())
+            return "hidden";
+        if (mark->spriteName() == "ui_common_arrow_01")
+            return mark->sceneObject()->template GetComponent<Engine::UI::TweenAlpha>() ? "up" : "up, still";
+        return mark->spriteName() == "Common_Down" ? "down" : mark->spriteName().empty() ? "none" : "?";
+    }
+};
+
+TEST_F(ItemCellMarksTest, ArrowByCombatPowerAgainstTheWornPiece_EachCellKindItsOwnWay) {
+    struct Case {
+        const char* name;
+        bool bothRings;  // else one ring worn
+        bool weaponWorn;
+        int item;
+        const char* bag;
+        const char* warehouse;  // the gold-egg cell marks the same way
+    };
+    const Case cases[] = {
+        {"ring as strong as the weaker worn one", true, true, kRing300, "none", "hidden"},
+        {"ring below both worn ones", true, true, kRing250, "down", "hidden"},
+        {"ring above the weaker worn one", true, true, kRing301, "up", "up"},
+        {"ring as strong as the stronger worn one", true, true, kStrongRing, "up", "up"},
+        {"ring beside a free side", false, true, kRing250, "up", "hidden"},
+        {"weapon below the worn one", true, true, kWeapon399, "down", "hidden"},
+        {"weapon equal to the worn one", true, true, kWeapon400, "none", "hidden"},
+        {"weapon above the worn one", true, true, kWeapon401, "up", "up"},
+        {"weapon with nothing worn", true, false, kWeapon399, "up", "up"},
+        {"weapon for another career", true, false, kMageWeapon, "hidden", "hidden"},
+    };
+    auto* bag = Make<characterEquipItem>();
+    auto* warehouse = Make<characterWHouseItem>();
+    auto* egg = Make<characterGoldEggHouseItem>();
+    for (const Case& c : cases) {
+        TakeOffAll();
+        Wear(EquipPart::LeftRing, kStrongRing);
+        if (c.bothRings)
+            Wear(EquipPart::RightRing, kWeakRing);
+        if (c.weaponWorn)
+            Wear(EquipPart::Weapon, kWornWeapon);
+        auto item = Owned(7, c.item, 1, 3);
+        bag->SetData(item, true, false, false);
+        warehouse->SetData(item, eShowGoodTipsType::SHOW_WHGET);
+        egg->SetData(item, eShowGoodTipsType::SHOW_GOLDEGG);
+        EXPECT_EQ(Mark(bag), c.bag) << c.name;
+        EXPECT_EQ(Mark(warehouse), c.warehouse) << c.name;
+        EXPECT_EQ(Mark(egg), c.warehouse) << c.name;
+    }
+}
+
+TEST_F(ItemCellMarksTest, AnotherCareersPieceShowsItsStrengthenLevelButNoArrow) {
+    auto record = Record(7, kMageWeapon, 1, 3);
+    record.set_strong_level(3);
+    auto item = std::make_shared<Item>(record);
+    auto* bag = Make<characterEquipItem>();
+    auto* egg = Make<characterGoldEggHouseItem>();
+    bag->SetData(item, true, false, false);
+    egg->SetData(item, eShowGoodTipsType::SHOW_GOLDEGG);
+    for (const Engine::UI::Label* lab : {bag->m_markLab.Get(), egg->m_markLab.Get()}) {
+        EXPECT_TRUE(lab->sceneObject()->active());
+        EXPECT_EQ(lab->text(), "+3");
+    }
+    EXPECT_EQ(Mark(bag), "hidden");
+    EXPECT_EQ(Mark(egg), "hidden");
+}
+
+TEST_F(ItemCellMarksTest, GoldEggCell_FillsAndEmpties_ItsTapOpensTheListsTips) {
+    auto* egg = Make<characterGoldEggHouseItem>();
+    egg->SetData(Owned(7, kWeapon401, 5, 3), eShowGoodTipsType::SHOW_GOLDEGG);
+    EXPECT_EQ(egg->m_num->text(), "5");
+    EXPECT_TRUE(egg->m_qua->sceneObject()->active());
+    ASSERT_NE(egg->m_box.Get(), nullptr);
+    EXPECT_TRUE(egg->m_box->enabled());
+    std::shared_ptr<Item> put;
+    UIEM::instance().AddEvent<std::shared_ptr<Item>>(UIEventEnum::Artifact_EquipPut, this, &put,
+                                                     [&](std::shared_ptr<Item> i) { put = i; });
+    egg->mEquipType = eShowGoodTipsType::SHOW_SHENQIPUT;
+    egg->ItemCallBackHandler();
+    EXPECT_EQ(put, egg->m_CurrentItem);
+    UIEM::instance().RemoveEvent<std::shared_ptr<Item>>(UIEventEnum::Artifact_EquipPut, this, &put);
+    egg->RemoveData();
+    EXPECT_EQ(egg->m_CurrentItem, nullptr);
+    EXPECT_EQ(egg->m_icon->spriteName(), "");
+    EXPECT_EQ(egg->m_num->text(), "");
+    EXPECT_FALSE(egg->m_qua->sceneObject()->active());
+    EXPECT_FALSE(egg->m_mark->sceneObject()->active());
+    egg->ItemCallBackHandler();  // an empty cell does nothing
+}
+
+TEST_F(ItemCellMarksTest, PickRow_ShowsPowerAndStrengthen_TheRowTapTellsTheHost) {
+    Engine::SceneObject* o = Engine::SceneObject::Create("row");
+    Engine::SceneObject* icon = Child(o, "Icon");
+    Child(o, "Tuijian");
+    Child(icon, "Quilty")->AddComponent<Engine::UI::Sprite>();
+    Child(icon, "Sprite")->AddComponent<Engine::UI::Sprite>();
+    Engine::SceneObject* levelBg = Child(icon, "levelbg");
+    levelBg->AddComponent<Engine::UI::Sprite>();
+    Child(levelBg, "levelNum")->AddComponent<Engine::UI::Label>();
+    Child(o, "IconName")->AddComponent<Engine::UI::Label>();
+    Child(Child(o, "Zhanli"), "Label")->AddComponent<Engine::UI::Label>();
+    Child(Child(o, "Up"), "Label")->AddComponent<Engine::UI::Label>();
+    Engine::SceneObject* chose = Child(o, "ChoseBg");
+    auto* row = o->AddComponent<showEquipCanEquip>();
+    ASSERT_NE(row->ItemIcon.Get(), nullptr);
+
+    showEquipCanEquip* picked = nullptr;
+    row->Ref(Owned(7, kWeapon401, 1, 3), true, [&](showEquipCanEquip* r) { picked = r; });
+    EXPECT_TRUE(row->Recommend->active());
+    EXPECT_EQ(row->Battle->text(), "401");
+    EXPECT_EQ(row->BattleUp->text(), "401");
+    EXPECT_FALSE(row->StrengthLv->sceneObject()->active());
+    EXPECT_FALSE(chose->active());
+    Engine::UI::EventListener::Get(o)->onClick(o);
+    EXPECT_EQ(picked, row);
+    row->SetSelect();
+    EXPECT_TRUE(chose->active());
+    row->SetOutSelect();
+    EXPECT_FALSE(chose->active());
+
+    auto record = Record(8, kWeapon400, 1, 4);
+    record.set_strong_level(3);
+    picked = nullptr;
+    row->Ref(std::make_shared<Item>(record), false, nullptr);
+    EXPECT_FALSE(row->Recommend->active());
+    EXPECT_TRUE(row->StrengthLv->sceneObject()->active());
+    EXPECT_EQ(row->StrengthLv->text(), "+3");
+    Engine::UI::EventListener::Get(o)->onClick(o);  // no host: nothing
+    EXPECT_EQ(picked, nullptr);
+}
+
+}  // namespace
