@@ -103,6 +103,8 @@ public:
     const Fighter* FindFighter(std::int64_t id) const;
     // Told when a monster's blow leaves a player without HP: the role is dead from then on.
     std::function<void(std::int64_t playerId)> m_onPlayerDeath;
+    // Told of the experience a kill earned, with the player's sender (the exp ball fills with it).
+    std::function<void(std::int64_t playerId, std::int64_t exp, const Send& send)> m_onKillExp;
     // A revived player's HP, which the blows after the revive start from.
     void Revive(std::int64_t playerId, int hp) {
         if (auto it = m_fighters.find(playerId); it != m_fighters.end())
