@@ -206,11 +206,8 @@ TEST_F(AutoFightRoadTest, KillsPickUpsPotionsDeathAndRevive) {
     EXPECT_GE(HpPotion(frames), 0) << run.output;
     // The strong monster's blow killed the player.
     EXPECT_GE(Deaths(DevServer::UnitKind::Player), 1) << run.output;
-    // Pick-ups are counted once the server answers them (16017); until then only the requests.
-    const int pickUps = Sent(16017);
-    if (pickUps > 0) {
-        EXPECT_GE(pickUps, 2);
-    }
+    // At least two drops picked up, each answered by the server.
+    EXPECT_GE(Sent(16017), 2) << run.output;
     const auto at = run.output.find("auto play: kills ");
     ASSERT_NE(at, std::string::npos) << run.output;
     const std::string summary = run.output.substr(at, run.output.find('\n', at) - at);

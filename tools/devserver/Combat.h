@@ -110,6 +110,8 @@ public:
         if (auto it = m_fighters.find(playerId); it != m_fighters.end())
             it->second.hp = std::min(hp, it->second.maxHp);
     }
+    // HP lost outside a fight (the hurt control): the blows after it start from there.
+    void SetHp(std::int64_t playerId, int hp) { Revive(playerId, hp); }
     // Experience earned outside a fight (on-hook earnings), with the level-ups it brings.
     void GiveExp(std::int64_t playerId, std::int64_t exp) {
         if (auto it = m_fighters.find(playerId); it != m_fighters.end())

@@ -39,6 +39,7 @@ bool GameServer::Hurt(int amount) {
     if (!m_vitals.Find(id) || m_vitals.Dead(id) || !m_vitals.Hurt(id, amount))
         return false;
     const RoleVitals::Vitals& v = *m_vitals.Find(id);
+    m_combat.SetHp(id, v.hp);
     ProtoNetWorkMessage::gs2c_player_single_property hp;
     hp.set_type(kPropertyHp);
     hp.set_value(v.hp);
