@@ -7,7 +7,7 @@
 #include "login/UserData.h"
 #include "protocol/block_321xx.pb.h"
 #include "ui/framework/UIEventManager.h"
-#include "world/auto/ExpBallData.h"
+#include "world/auto/ui/ExpBallData.h"
 #include "world/player/PlayerData.h"
 #include "world/scene/MapData.h"
 #include "world/scene/SceneEventManager.h"

@@ -84,7 +84,7 @@
 #include "ui/reddot/ZRedDotMgr.h"
 #include "world/auto/AutoPick.h"
 #include "world/auto/TaskAutoProcess.h"
-#include "world/auto/UIOnhookReward.h"
+#include "world/auto/ui/UIOnhookReward.h"
 #include "world/auto/UIOnhookRewardDataMgr.h"
 #include "world/combat/effects/EffectManager.h"
 #include "world/player/MainCharacterDeadState.h"

@@ -5,8 +5,10 @@
 #include "items/model/Item.h"
 #include "platform/Device.h"
 #include "protocol/block_321xx.pb.h"
+#include "protocol/records.pb.h"
 #include "ui/framework/UIEventManager.h"
-#include "world/auto/ExpBallData.h"
+#include "world/auto/ui/ExpBallData.h"
+#include "world/player/PlayerData.h"
 #include "world/scene/SceneEventManager.h"
 
 namespace {
@@ -56,12 +58,17 @@ TEST_F(GameGlobalDataTest, UpdateExpBall_ItemInBagGetsLuck_NotInBagRaisesNothing
     auto& g = GameGlobalData::instance();
     g.UpdateExpBall(msg);
     EXPECT_EQ(c.n, 0);
-    EXPECT_EQ(g.ExpBall()->m_limit, 500);
+    EXPECT_EQ(g.ExpBall()->LimitExp(), 500);
+    EXPECT_EQ(g.ExpBall()->CurrentItem(), nullptr);
 
-    auto ball = std::make_shared<Item>();
-    ExpBallData::s_findBagItem = [&](std::int64_t id) { return id == 77 ? ball : nullptr; };
+    ProtoNetWorkMessage::item_info record;
+    record.set_id(77);
+    record.set_item_id(5001);
+    record.set_count(1);
+    auto ball = std::make_shared<Item>(record);
+    ASSERT_TRUE(g.playerData().m_items.AddItem(ball));
     g.UpdateExpBall(msg);
-    ExpBallData::s_findBagItem = nullptr;
+    EXPECT_EQ(g.ExpBall()->CurrentItem(), ball);
     EXPECT_EQ(ball->m_lucky, 120);
     EXPECT_EQ(c.n, 1);
 }

@@ -86,6 +86,14 @@ protected:
                 at = std::make_pair(fields.value("pos_x", 0) / 100000.0, fields.value("pos_y", 0) / 100000.0);
         return at;
     }
+    // The first drink of the HP potion (the MP potion is drunk from the first casts on).
+    static int HpPotion(const std::vector<std::pair<int, nlohmann::json>>& frames) {
+        for (int i = 0; i < static_cast<int>(frames.size()); ++i)
+            if (frames[static_cast<std::size_t>(i)].first == 16009 &&
+                frames[static_cast<std::size_t>(i)].second.value("item_data_id", 0) == kHpPotion)
+                return i;
+        return -1;
+    }
     static int Index(const std::vector<std::pair<int, nlohmann::json>>& frames, int id) {
         for (int i = 0; i < static_cast<int>(frames.size()); ++i)
             if (frames[static_cast<std::size_t>(i)].first == id)
@@ -93,8 +101,11 @@ protected:
         return -1;
     }
 
-    // The boss row: far stronger than a new role.
+    // The boss row: one blow kills a new role.
     static constexpr int kBoss = 20004;
+    // Takes a new role under its potion line, not to its death.
+    static constexpr int kHurt = 60;
+    static constexpr int kHpPotion = 50000000;
     ClientProcess client;
     std::filesystem::path m_log;
 };
@@ -158,19 +169,26 @@ TEST_F(AutoFightRoadTest, KillsPickUpsPotionsDeathAndRevive) {
                          170000);
         done = true;
     });
-    // Once three monsters have died, a strong one is put beside the player: it strikes back
-    // until the player dies.
+    // Once three monsters have died the role is hurt under its potion line; once it has drunk, a
+    // monster far stronger than a new role is put beside it, whose first blow kills.
+    enum class Stage { Fighting, Hurt, Spawned } stage = Stage::Fighting;
     bool spawned = false;
     while (!done) {
         std::this_thread::sleep_for(std::chrono::milliseconds(250));
-        if (spawned || Kills() < 3)
-            continue;
-        const auto at = LastMoveOn(1002);
-        if (!at)
-            continue;
-        server.Command("spawn " + std::to_string(kBoss) + " " + std::to_string(at->first + 1.0) + " " +
-                       std::to_string(at->second) + " 1002");
-        spawned = !server.WaitFor("ok spawn ", 3000).empty();
+        if (stage == Stage::Fighting && Kills() >= 3 && LastMoveOn(1002)) {
+            server.Command("hurt " + std::to_string(kHurt));
+            if (!server.WaitFor("ok hurt", 3000).empty())
+                stage = Stage::Hurt;
+        } else if (stage == Stage::Hurt && HpPotion(Received()) >= 0) {
+            const auto at = LastMoveOn(1002);
+            if (!at)
+                continue;
+            server.Command("spawn " + std::to_string(kBoss) + " " + std::to_string(at->first + 0.5) + " " +
+                           std::to_string(at->second) + " 1002");
+            spawned = !server.WaitFor("ok spawn ", 3000).empty();
+            if (spawned)
+                stage = Stage::Spawned;
+        }
     }
     player.join();
     ASSERT_FALSE(run.timedOut) << run.output;
@@ -184,29 +202,12 @@ TEST_F(AutoFightRoadTest, KillsPickUpsPotionsDeathAndRevive) {
     EXPECT_GT(Index(frames, 13004), firstRoute);
     // Three cast series that each ended in a kill.
     EXPECT_GE(Kills(), 3) << run.output;
-    // On a slow machine the strong monster may not finish the player within the run: the rest
-    // needs that death.
-    if (Deaths(DevServer::UnitKind::Player) == 0)
-        GTEST_SKIP() << "the strong monster did not kill the player within the run; potions, death and "
-                        "revive are not checked";
-    // HP fell under its line: the potion is drunk when the bag holds one, else bought from the NPC
-    // shop (the bag's own answers come with the items' handlers).
-    const int drink = Index(frames, 16009);
-    const int buy = Index(frames, 21001);
-    EXPECT_TRUE(drink >= 0 || buy >= 0) << run.output;
-    if (buy >= 0) {
-        const auto& fields = frames[static_cast<std::size_t>(buy)].second;
-        EXPECT_EQ(fields.value("item_data_id", 0), 50000000);
-        EXPECT_EQ(fields.value("npc_data_id", 0), 1000);
-        EXPECT_GE(fields.value("num", 0), 1);
-    }
-    // The strong monster's blow that took the last HP killed the player.
+    // HP fell under its line: the HP potion of the bag is drunk.
+    EXPECT_GE(HpPotion(frames), 0) << run.output;
+    // The strong monster's blow killed the player.
     EXPECT_GE(Deaths(DevServer::UnitKind::Player), 1) << run.output;
-    // Pick-ups are counted once the server answers them (16017); until then only the requests.
-    const int pickUps = Sent(16017);
-    if (pickUps > 0) {
-        EXPECT_GE(pickUps, 2);
-    }
+    // At least two drops picked up, each answered by the server.
+    EXPECT_GE(Sent(16017), 2) << run.output;
     const auto at = run.output.find("auto play: kills ");
     ASSERT_NE(at, std::string::npos) << run.output;
     const std::string summary = run.output.substr(at, run.output.find('\n', at) - at);
@@ -220,23 +221,15 @@ TEST_F(AutoFightRoadTest, KillsPickUpsPotionsDeathAndRevive) {
     EXPECT_GE(deaths, 1) << summary;
     EXPECT_GE(level, 1) << summary;
     // The window's countdown revive in town, and the route back to the field.
-    int revive = -1;
-    for (int i = 0; i < static_cast<int>(frames.size()); ++i)
-        if (frames[static_cast<std::size_t>(i)].first == 12023 && revive < 0) {
-            revive = i;
-            EXPECT_EQ(frames[static_cast<std::size_t>(i)].second.value("recover_type", 0), 4);
-        }
-    if (revive < 0)
-        GTEST_SKIP() << "the player died, but the revive window's countdown sent no revive (12023) in "
-                        "the real client; the revive and the route back are not checked";
+    const int revive = Index(frames, 12023);
+    ASSERT_GE(revive, 0) << run.output;
+    EXPECT_EQ(frames[static_cast<std::size_t>(revive)].second.value("recover_type", 0), 4);
     bool routedBack = false;
     for (int i = revive + 1; i < static_cast<int>(frames.size()); ++i)
         routedBack =
             routedBack || (frames[static_cast<std::size_t>(i)].first == 13004 &&
                            frames[static_cast<std::size_t>(i)].second.value("map_data_id", 0) == 1002);
-    if (!routedBack)
-        GTEST_SKIP() << "revived in town (12023 type 4), but auto play did not route back to map 1002 "
-                        "before the run ended; the route back is not checked";
+    EXPECT_TRUE(routedBack) << run.output;
 }
 
 }  // namespace

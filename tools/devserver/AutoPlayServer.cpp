@@ -14,6 +14,7 @@
 #include "protocol/MessageId.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_16xxx.pb.h"
+#include "protocol/block_20xxx.pb.h"
 #include "protocol/block_21xxx.pb.h"
 #include "protocol/block_321xx.pb.h"
 #include "protocol/records.pb.h"
@@ -36,6 +37,8 @@ constexpr int kReasonShop = 1;
 constexpr int kReasonOnhook = 2;
 // The largest stack one request may buy.
 constexpr int kMaxBuy = 99;
+// The variables of the player (not of the account or the guild).
+constexpr int kPlayerVariants = 1;
 
 template <class Table>
 bool LoadTable(Table& table, const std::string& resources, std::string* error) {
@@ -116,6 +119,16 @@ void AutoPlayServer::PushAfterEntry(std::int64_t playerId, std::int64_t nowMs, c
     state.set_onhook_time(
         role.onhookLevel > 0 ? static_cast<std::int32_t>((nowMs - role.onhookSinceMs) / 1000) : 0);
     send(Id(GameCode::cmd_gs2c_onhook_exp), state);
+    if (role.variants.empty())
+        return;
+    ProtoNetWorkMessage::gs2c_variant_data_set kept;
+    kept.set_variant_type(kPlayerVariants);
+    for (const auto& [index, value] : role.variants) {
+        auto* entry = kept.add_variant_list();
+        entry->set_index(index);
+        entry->set_value(value);
+    }
+    send(Id(GameCode::cmd_gs2c_variant_data_set), kept);
 }
 
 void AutoPlayServer::Buy(std::int64_t playerId, int itemId, int count, int moneyType, std::int64_t price,
@@ -149,6 +162,19 @@ bool AutoPlayServer::Handle(std::int64_t playerId, int id, const std::string& bo
             // The NPC shop sells at the item's own price, for coins.
             if (const ItemDef* def = m_data.items->GetDataByID(request.item_data_id()))
                 Buy(playerId, def->m_id, request.num(), kCoins, def->m_buyprice, send);
+            return true;
+        }
+        case GameCode::cmd_c2gs_quick_item_change: {
+            ProtoNetWorkMessage::c2gs_quick_item_change request;
+            if (!request.ParseFromString(body) || request.index() <= 0)
+                return true;
+            Of(playerId).variants[request.index()] = request.value();
+            ProtoNetWorkMessage::gs2c_variant_data_set reply;
+            reply.set_variant_type(kPlayerVariants);
+            auto* entry = reply.add_variant_list();
+            entry->set_index(request.index());
+            entry->set_value(request.value());
+            send(Id(GameCode::cmd_gs2c_variant_data_set), reply);
             return true;
         }
         case GameCode::cmd_c2gs_onhook_req: {

@@ -35,8 +35,8 @@ struct AutoPlayData {
 };
 
 // What a role buys by itself and earns on hook: the potion purchases from the mall (21006) and
-// from the NPC shop (21001), and on-hook training (32102 to 32106). The money and the bag are the
-// item store's.
+// from the NPC shop (21001), on-hook training (32102 to 32106) and the player variables of the
+// auto-potion page (16016, told back as 20001). The money and the bag are the item store's.
 class AutoPlayServer {
 public:
     using Send = std::function<void(int id, const google::protobuf::Message& message)>;
@@ -53,7 +53,7 @@ public:
 
     // Room for purchases in the property message, unless the bag's store has said how much.
     void Enter(std::int64_t playerId, ProtoNetWorkMessage::gs2c_player_property& property);
-    // After entry: the on-hook state.
+    // After entry: the on-hook state and the player variables kept.
     void PushAfterEntry(std::int64_t playerId, std::int64_t nowMs, const Send& send);
     // Whether `id` is one of these requests; its answers go out through `send`.
     bool Handle(std::int64_t playerId, int id, const std::string& body, std::int64_t nowMs, const Send& send);
@@ -61,6 +61,8 @@ public:
     struct Role {
         int onhookLevel = 0;
         std::int64_t onhookSinceMs = 0;
+        // The player variables the auto-potion page sets (16016), by index.
+        std::map<int, int> variants;
     };
     const Role* Find(std::int64_t playerId) const;
 

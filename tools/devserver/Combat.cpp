@@ -396,8 +396,11 @@ void Combat::Kill(std::int64_t playerId, Fighter& fighter, World::Unit& monster,
     m_aggro.erase(monsterId);
     m_world.SetMonsterDead(monsterId, true);
     const MonsterPropertyDef* def = m_data.monsters->GetDataByID(dataId);
-    if (def && def->m_exp > 0)
+    if (def && def->m_exp > 0) {
         AddExp(fighter, def->m_exp);
+        if (m_onKillExp)
+            m_onKillExp(playerId, def->m_exp, fighter.send);
+    }
     m_later.push_back({nowMs + kVanishMs, [this, monsterId] { m_world.Vanish(monsterId); }});
     m_later.push_back({nowMs + kRespawnMs, [this, monsterId] { m_world.Respawn(monsterId, m_nowMs); }});
     const MonsterdropDef* drop = def ? m_data.drops->GetDataByID(def->m_drop_rule) : nullptr;

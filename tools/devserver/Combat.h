@@ -103,11 +103,15 @@ public:
     const Fighter* FindFighter(std::int64_t id) const;
     // Told when a monster's blow leaves a player without HP: the role is dead from then on.
     std::function<void(std::int64_t playerId)> m_onPlayerDeath;
+    // Told of the experience a kill earned, with the player's sender (the exp ball fills with it).
+    std::function<void(std::int64_t playerId, std::int64_t exp, const Send& send)> m_onKillExp;
     // A revived player's HP, which the blows after the revive start from.
     void Revive(std::int64_t playerId, int hp) {
         if (auto it = m_fighters.find(playerId); it != m_fighters.end())
             it->second.hp = std::min(hp, it->second.maxHp);
     }
+    // HP lost outside a fight (the hurt control): the blows after it start from there.
+    void SetHp(std::int64_t playerId, int hp) { Revive(playerId, hp); }
     // Experience earned outside a fight (on-hook earnings), with the level-ups it brings.
     void GiveExp(std::int64_t playerId, std::int64_t exp) {
         if (auto it = m_fighters.find(playerId); it != m_fighters.end())

@@ -7,6 +7,7 @@
 #include <random>
 #include <sstream>
 
+#include "ExpBalls.h"
 #include "FrameLog.h"
 #include "RoleRules.h"
 #include "Signs.h"
@@ -58,6 +59,10 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
       m_frames(std::make_unique<FrameServer>(
           "game", [this](int conn, int id, const std::string& body) { OnFrame(conn, id, body); })) {
     m_combat.m_onPlayerDeath = [this](std::int64_t playerId) { CombatDeath(playerId); };
+    m_combat.m_onKillExp = [this](std::int64_t playerId, std::int64_t exp, const Combat::Send& send) {
+        if (m_realm.autoPlay.loaded)
+            FillExpBall(m_realm.items.Of(playerId), *m_realm.autoPlay.items, exp, send);
+    };
     if (log)
         m_frames->SetTraffic([log](const std::string& what, int conn, int id, const std::string& body) {
             if (what == "send" || what == "recv")

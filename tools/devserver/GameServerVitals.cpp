@@ -38,6 +38,7 @@ bool GameServer::Hurt(int amount) {
     if (!m_vitals.Find(id) || m_vitals.Dead(id) || !m_vitals.Hurt(id, amount))
         return false;
     const RoleVitals::Vitals& v = *m_vitals.Find(id);
+    m_combat.SetHp(id, v.hp);
     ProtoNetWorkMessage::gs2c_player_single_property hp;
     hp.set_type(kPropertyHp);
     hp.set_value(v.hp);
@@ -119,7 +120,18 @@ void GameServer::Recover(int conn, Session& session, const std::string& body) {
         const MapInfo* home = here && here->homeMapId != 0 ? m_realm.data.Map(here->homeMapId) : here;
         if (home) {
             session.passage = std::make_pair(home->id, home->born);
-            Commit(conn, session);
+            if (home == here) {
+                Commit(conn, session);
+            } else {
+                // The client changes maps only on a first-phase answer; a bare change-map would
+                // leave it on the map it died on while the server has it in town.
+                ProtoNetWorkMessage::gs2c_pre_transfer_shoes go;
+                go.set_ret_code(0);
+                go.set_map_data_id(home->id);
+                go.set_x(ToWire(home->born.x));
+                go.set_y(ToWire(home->born.z));
+                Send(*m_frames, conn, GameCode::cmd_gs2c_pre_transfer_shoes, go);
+            }
         }
     }
 }

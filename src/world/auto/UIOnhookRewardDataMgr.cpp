@@ -60,6 +60,13 @@ void UIOnhookRewardDataMgr::Init(const ProtoNetWorkMessage::gs2c_onhook_exp& msg
         m_IsOnhook = true;
 }
 
+void UIOnhookRewardDataMgr::set_CurBuff(const Buff* v) {
+    if (v)
+        m_CurBuff = *v;
+    else
+        m_CurBuff.reset();
+}
+
 void UIOnhookRewardDataMgr::GetBuffItem() {
     m_CurBuffItem.reset();
     if (!m_CurBuff)
@@ -127,7 +134,7 @@ void UIOnhookRewardDataMgr::ResetForNewRole() {
     m_IsOnhook = false;
     m_OnhookTime = 0;
     m_OnhookLevel = 0;
-    m_CurBuff = nullptr;
+    m_CurBuff.reset();
     m_CurBuffItem.reset();
     m_AllExpTimeBookList.clear();
 }

@@ -2,11 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/SingleInstance.h"
+#include "world/combat/MainCharacterBuffs.h"
 
-class Buff;
 class Item;
 class OfflineExpDef;
 class ItemDef;
@@ -28,8 +29,9 @@ public:
     void set_OnhookTime(std::int32_t v) { m_OnhookTime = v; }
     std::int32_t OnhookLevel() const { return m_OnhookLevel; }
     void set_OnhookLevel(std::int32_t v) { m_OnhookLevel = v; }
-    const Buff* CurBuff() const { return m_CurBuff; }
-    void set_CurBuff(const Buff* v) { m_CurBuff = v; }
+    const Buff* CurBuff() const { return m_CurBuff ? &*m_CurBuff : nullptr; }
+    // Kept as a copy: the buff list hands out copies, and a buff may end while it is shown.
+    void set_CurBuff(const Buff* v);
     const std::shared_ptr<Item>& CurBuffItem() const { return m_CurBuffItem; }
     std::vector<std::shared_ptr<Item>>& AllExpTimeBookList() { return m_AllExpTimeBookList; }
     const std::vector<const OfflineExpDef*>& OnhookExpdef() const { return m_OnhookExpdef; }
@@ -64,7 +66,7 @@ private:
     bool m_IsOnhook = false;
     std::int32_t m_OnhookTime = 0;
     std::int32_t m_OnhookLevel = 0;
-    const Buff* m_CurBuff = nullptr;
+    std::optional<Buff> m_CurBuff;
     std::shared_ptr<Item> m_CurBuffItem;
     std::vector<std::shared_ptr<Item>> m_AllExpTimeBookList;
     std::vector<const OfflineExpDef*> m_OnhookExpdef;

@@ -8,6 +8,7 @@
 #include "protocol/GameCode.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_16xxx.pb.h"
+#include "protocol/block_20xxx.pb.h"
 #include "protocol/block_21xxx.pb.h"
 #include "protocol/block_321xx.pb.h"
 
@@ -149,4 +150,25 @@ TEST_F(AutoPlayServerTest, Onhook_EarningsStopAtTheCap) {
     EXPECT_EQ(server->Estimate(1, 48 * 3600).coins, capped.coins);
     EXPECT_EQ(capped.exp, 100LL * (24 * 3600 / 300));
     EXPECT_EQ(server->Estimate(99, 900).coins, 0);
+}
+
+TEST_F(AutoPlayServerTest, QuickItemChange_ToldBackAsPlayerVariables_AndAgainAtTheNextEntry) {
+    ProtoNetWorkMessage::c2gs_quick_item_change line;
+    line.set_index(19);
+    line.set_value(60);
+    Ask(GameCode::cmd_c2gs_quick_item_change, line);
+    auto told = Heard<ProtoNetWorkMessage::gs2c_variant_data_set>(GameCode::cmd_gs2c_variant_data_set);
+    EXPECT_EQ(told.variant_type(), 1);
+    ASSERT_EQ(told.variant_list_size(), 1);
+    EXPECT_EQ(told.variant_list(0).index(), 19);
+    EXPECT_EQ(told.variant_list(0).value(), 60);
+    line.set_index(18);
+    line.set_value(50000000);
+    Ask(GameCode::cmd_c2gs_quick_item_change, line);
+    heard.clear();
+    server->PushAfterEntry(kPlayer, 0, sink);
+    told = Heard<ProtoNetWorkMessage::gs2c_variant_data_set>(GameCode::cmd_gs2c_variant_data_set);
+    ASSERT_EQ(told.variant_list_size(), 2);
+    EXPECT_EQ(told.variant_list(0).index(), 18);
+    EXPECT_EQ(told.variant_list(1).value(), 60);
 }

@@ -197,3 +197,35 @@ TEST_F(RoleVitalsServerTest, PaidRevives_RefusedLeaveThePurse_IngotsTakenWithAMo
 }
 
 }  // namespace
+
+TEST_F(RoleVitalsServerTest, TownReviveFromAnotherMap_StartsTheClientsMapChange_CommitLandsInTown) {
+    Enter(true);
+    HttpServer http(nullptr);
+    Controls controls(*login, *game, http);
+    // Out to the field, whose home is the town.
+    const MapInfo* field = realm.data.Map(1002);
+    ASSERT_TRUE(field);
+    const int home = field->homeMapId != 0 ? field->homeMapId : realm.data.DefaultMap();
+    ASSERT_NE(home, 1002);
+    EXPECT_EQ(controls.Run("transfer 1002"), "ok transfer");
+    ASSERT_TRUE(client.Take(static_cast<int>(GameCode::cmd_gs2c_pre_transfer_shoes)));
+    ProtoNetWorkMessage::c2gs_transfer_shoes out;
+    out.set_map_data_id(1002);
+    client.Send(GameCode::cmd_c2gs_transfer_shoes, out);
+    ASSERT_TRUE(client.Take(static_cast<int>(GameCode::cmd_gs2c_change_map)));
+    EXPECT_EQ(controls.Run("hurt 100000"), "ok hurt");
+    EXPECT_EQ(Revive(4), 0);
+    // A change-map alone would end no change in the client: the first phase comes first.
+    ProtoNetWorkMessage::gs2c_pre_transfer_shoes go;
+    ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_pre_transfer_shoes, go));
+    EXPECT_EQ(go.ret_code(), 0);
+    EXPECT_EQ(go.map_data_id(), home);
+    EXPECT_EQ(go.x(), ToWire(realm.data.Map(home)->born.x));
+    ProtoNetWorkMessage::c2gs_transfer_shoes commit;
+    commit.set_map_data_id(home);
+    client.Send(GameCode::cmd_c2gs_transfer_shoes, commit);
+    ProtoNetWorkMessage::gs2c_change_map town;
+    ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_change_map, town));
+    EXPECT_EQ(town.map_id(), home);
+    EXPECT_EQ(realm.store.FindRole(hero)->mapId, home);
+}
