@@ -200,7 +200,7 @@ struct Hud {
     void Frame() {
         ++frame;
         WinMain::PinServerTime(1'000'000 + frame * 33);
-        if (hud) {
+        if (hud && changes) {
             // About 100 changes a second of each kind: three or four a frame.
             const auto& accepted = TaskManager::instance().m_acceptedTasks;
             for (int i = 0; i < 3 + (frame % 3 == 0); ++i) {
@@ -224,6 +224,7 @@ struct Hud {
     MissionInterFace* tracker = nullptr;
     bool ready = false;
     bool hud = false;
+    bool changes = true;
     long long frame = 0;
 };
 
@@ -249,12 +250,13 @@ Measured Frames(Hud& h, long long n) {
             static_cast<double>(g_allocations.load() - allocations) / static_cast<double>(n)};
 }
 
-void Run(benchmark::State& state, bool withHud) {
+void Run(benchmark::State& state, bool withHud, bool changes = true) {
     const int units = static_cast<int>(state.range(0));
     Measured measured;
     long long frames = 0;
     {
         Hud h(units, withHud);
+        h.changes = changes;
         if (!h.ready) {
             state.SkipWithError("the data pack's layouts did not load (build the release tree's resources)");
             return;
@@ -297,6 +299,12 @@ void BM_HudFrame(benchmark::State& state) {
     Run(state, true);
 }
 BENCHMARK(BM_HudFrame)->Arg(0)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The same main view while nothing it shows changes: what it costs a frame just to be there.
+void BM_HudFrame_NoChanges(benchmark::State& state) {
+    Run(state, true, false);
+}
+BENCHMARK(BM_HudFrame_NoChanges)->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
