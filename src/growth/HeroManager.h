@@ -62,6 +62,8 @@ public:
     void ResetBtns(const ProtoNetWorkMessage::gs2c_hero_info& msg) const;
     void ProcessAction(const ProtoNetWorkMessage::gs2c_hero_action& msg);
     void SetCurrentHeroID(std::int32_t heroId);
+    // The player's hero of that table id came into the world as that unit.
+    void RecordInCombatHero(std::int64_t uniqueID, std::int32_t dataid);
     // Free revives left.
     std::int32_t ReviveTimes() const;
 

@@ -113,6 +113,11 @@ void HeroManager::SetCurrentHeroID(std::int32_t heroId) {
         currentOpHero[static_cast<eHeroType>(row->m_type)] = heroId;
 }
 
+void HeroManager::RecordInCombatHero(std::int64_t uniqueID, std::int32_t dataid) {
+    currentHeroInCombat[dataid] = uniqueID;
+    SetCurrentHeroID(dataid);
+}
+
 void HeroManager::ProcessAction(const ProtoNetWorkMessage::gs2c_hero_action& msg) {
     UIEventManager& ui = UIEM::instance();
     switch (msg.ret_code()) {

@@ -25,6 +25,7 @@
 #include "platform/ui/Tween.h"
 #include "platform/ui/Widget.h"
 #include "protocol/block_12xxx.pb.h"
+#include "protocol/block_14xxx.pb.h"
 #include "protocol/block_29xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
 #include "social/TeamManager.h"
@@ -47,6 +48,7 @@
 #include "world/combat/MainCharacterBuffs.h"
 #include "world/player/PlayerData.h"
 #include "world/scene/SceneEventManager.h"
+#include "world/units/PetManager.h"
 
 namespace {
 
@@ -297,6 +299,33 @@ TEST_F(HeroButtonTest, ServerList_RedrawsTheButtons_ReviveAnswerCountsAndNamesTh
     messages.clear();
     Deliver<NetWorkMessage::Processergs2c_hero_action>(answer);
     EXPECT_TRUE(messages.empty());
+}
+
+// The player's own hero coming into the world is the unit whose health the button's bar shows;
+// another player's hero is not.
+TEST_F(HeroButtonTest, OwnHeroInTheWorld_FillsTheHealthBar) {
+    GameHelpers::playerData().m_info.m_level = 10;
+    GameHelpers::playerData().m_info.m_ID = 77;
+    HeroButtonItem* master = Button(3);
+    Heroes({}, {HeroData(301, HeroState::InCombat)});
+    auto look = [](std::int64_t id, std::int64_t owner, int hp) {
+        ProtoNetWorkMessage::gs2c_look_info_pet pet;
+        pet.set_id(id);
+        pet.set_objtype(2);
+        pet.set_master_id(owner);
+        pet.set_data_id(301);
+        pet.set_hp(hp);
+        pet.set_hp_max(600);
+        return pet;
+    };
+    ASSERT_NE(PetManager::instance().Create(5001, look(5001, 77, 150)), nullptr);
+    ASSERT_NE(PetManager::instance().Create(5002, look(5002, 88, 600)), nullptr);
+    EXPECT_EQ(HeroManager::instance().currentHeroInCombat.at(301), 5001);
+    EXPECT_EQ(HeroManager::instance().currentOpHero.at(eHeroType::Master), 301);
+    master->SetBtnSprite(3);
+    EXPECT_TRUE(master->m_healthBar->sceneObject()->active());
+    EXPECT_FLOAT_EQ(master->m_healthBar->fillAmount(), 0.25f);
+    PetManager::instance().Clear();
 }
 
 TEST_F(HeroButtonTest, ReviveCost_FreeThenEachStepThenTheLastStep) {
