@@ -2,17 +2,21 @@
 // without the main view of the data pack (its layout and every part in it). With the main view:
 // the target list open (refreshed from the units near every 3 s), 30 buffs with their details
 // open, 20 tracker lines with about 100 progress changes a second, and the HP/MP and experience
-// displays taking about 100 changes a second. Reported in microseconds per frame; the world
-// without the main view is the baseline.
+// displays taking about 100 changes a second. Reported in microseconds per frame, with the
+// allocations per frame; the world without the main view is the baseline, also measured inside
+// each HUD run.
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "AllocationCounter.h"
 #include "app/WinMain.h"
 #include "app/net/MessageCreater.h"
 #include "app/net/MessageProcesser.h"
@@ -196,7 +200,7 @@ struct Hud {
     void Frame() {
         ++frame;
         WinMain::PinServerTime(1'000'000 + frame * 33);
-        if (hud) {
+        if (hud && changes) {
             // About 100 changes a second of each kind: three or four a frame.
             const auto& accepted = TaskManager::instance().m_acceptedTasks;
             for (int i = 0; i < 3 + (frame % 3 == 0); ++i) {
@@ -220,19 +224,68 @@ struct Hud {
     MissionInterFace* tracker = nullptr;
     bool ready = false;
     bool hud = false;
+    bool changes = true;
     long long frame = 0;
 };
 
-void Run(benchmark::State& state, bool withHud) {
-    const int units = static_cast<int>(state.range(0));
-    Hud h(units, withHud);
-    if (!h.ready) {
-        state.SkipWithError("the data pack's layouts did not load (build the release tree's resources)");
-        return;
-    }
-    for (auto _ : state)
+// CPU time of this thread: a loaded machine stretches wall time, not the work a frame does.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+struct Measured {
+    double secondsPerFrame = 0;
+    double allocationsPerFrame = 0;
+};
+
+Measured Frames(Hud& h, long long n) {
+    const long long allocations = g_allocations.load();
+    const double start = ThreadSeconds();
+    for (long long i = 0; i < n; ++i)
         h.Frame();
+    const double seconds = ThreadSeconds() - start;
+    return {seconds / static_cast<double>(n),
+            static_cast<double>(g_allocations.load() - allocations) / static_cast<double>(n)};
+}
+
+void Run(benchmark::State& state, bool withHud, bool changes = true) {
+    const int units = static_cast<int>(state.range(0));
+    Measured measured;
+    long long frames = 0;
+    {
+        Hud h(units, withHud);
+        h.changes = changes;
+        if (!h.ready) {
+            state.SkipWithError("the data pack's layouts did not load (build the release tree's resources)");
+            return;
+        }
+        const long long allocations = g_allocations.load();
+        const double start = ThreadSeconds();
+        for (auto _ : state)
+            h.Frame();
+        frames = static_cast<long long>(state.iterations());
+        if (frames > 0)
+            measured = {
+                (ThreadSeconds() - start) / static_cast<double>(frames),
+                static_cast<double>(g_allocations.load() - allocations) / static_cast<double>(frames)};
+    }
     state.counters["units"] = units;
+    state.counters["allocs_per_frame"] = measured.allocationsPerFrame;
+    if (!withHud || frames == 0)
+        return;
+    // The baseline in the same process: the same world and frames without the main view.
+    Hud world(units, false);
+    if (!world.ready)
+        return;
+    const Measured baseline = Frames(world, std::min<long long>(frames, 3000));
+    state.counters["cpu_us"] = measured.secondsPerFrame * 1e6;
+    state.counters["world_cpu_us"] = baseline.secondsPerFrame * 1e6;
+    state.counters["hud_cpu_us"] = (measured.secondsPerFrame - baseline.secondsPerFrame) * 1e6;
+    if (baseline.secondsPerFrame > 0)
+        state.counters["vs_world"] = measured.secondsPerFrame / baseline.secondsPerFrame;
+    state.counters["world_allocs_per_frame"] = baseline.allocationsPerFrame;
 }
 
 void BM_WorldFrame_NoMainView(benchmark::State& state) {
@@ -240,10 +293,18 @@ void BM_WorldFrame_NoMainView(benchmark::State& state) {
 }
 BENCHMARK(BM_WorldFrame_NoMainView)->Arg(0)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
+// Also reports the same world's frame without the main view, measured after it in the same run,
+// the main view's share of the frame and the ratio of the two (thread CPU time).
 void BM_HudFrame(benchmark::State& state) {
     Run(state, true);
 }
 BENCHMARK(BM_HudFrame)->Arg(0)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The same main view while nothing it shows changes: what it costs a frame just to be there.
+void BM_HudFrame_NoChanges(benchmark::State& state) {
+    Run(state, true, false);
+}
+BENCHMARK(BM_HudFrame_NoChanges)->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

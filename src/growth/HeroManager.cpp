@@ -6,7 +6,10 @@
 #include "world/player/PlayerData.h"
 
 HeroData::HeroData(std::int32_t id, HeroState heroState)
-    : def(HeroDefManagerInstance::instance().GetDataByID(id)), state(heroState), m_id(id) {}
+    : def(HeroDefManagerInstance::instance().GetDataByID(id)), state(heroState), m_id(id) {
+    if (def)
+        m_unlock = def->m_unlock;
+}
 
 std::int32_t HeroData::ConfigId() const {
     return def ? m_id : 0;

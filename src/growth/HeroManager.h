@@ -6,6 +6,11 @@
 #include "core/SingleInstance.h"
 #include "growth/HeroData.h"
 
+namespace ProtoNetWorkMessage {
+class gs2c_hero_info;
+class gs2c_hero_action;
+}  // namespace ProtoNetWorkMessage
+
 // The player's heroes. Only what the hero reminder reads is here so far.
 class HeroManager : public SingleInstance::SingleInstance<HeroManager> {
 public:
@@ -44,6 +49,26 @@ public:
     const HeroData* GetCurrentCombatHero() const;
     void SendGetHeroInfoMsg() const;
 
+    // The server's hero list and action replies (HeroManagerUpdates.cpp).
+    // Free revives, and the gold price of each paid one after them; read when the manager is made.
+    std::int32_t freeReviveTimes = 0;
+    std::vector<std::int32_t> reviveCostList;
+    // The server's count of revives used.
+    std::int32_t alreadyReviveTimes = 0;
+    HeroManager();
+    // Stores the heroes of a hero-info message (type 1: the whole list).
+    void UpdateData(const ProtoNetWorkMessage::gs2c_hero_info& msg);
+    // Tells the main view's hero buttons to redraw for each hero of the message.
+    void ResetBtns(const ProtoNetWorkMessage::gs2c_hero_info& msg) const;
+    void ProcessAction(const ProtoNetWorkMessage::gs2c_hero_action& msg);
+    void SetCurrentHeroID(std::int32_t heroId);
+    // The player's hero of that table id came into the world as that unit.
+    void RecordInCombatHero(std::int64_t uniqueID, std::int32_t dataid);
+    // Free revives left.
+    std::int32_t ReviveTimes() const;
+
 private:
+    // ReviveCost from the revive counts.
+    void UpdateReviveCost();
     bool Has(eHeroType type, HeroState state) const;
 };

@@ -184,8 +184,12 @@ TEST(HudEntryTest, PushesAfterEntry_ShowInEveryPartOfTheMainView) {
         asked = server.WaitForCount("recv game 32120", 1, 1500) >= 1;
     }
     if (asked) {
+        // The purse a role enters with is the server's own: empty it first, so that the next
+        // push is a gain of exactly 500.
         ProtoNetWorkMessage::gs2c_money_changed gold;
         gold.set_money_type(2);
+        gold.set_money_value(0);
+        server.Command("push game 16015 " + Hex(gold.SerializeAsString()));
         gold.set_money_value(500);
         server.Command("push game 16015 " + Hex(gold.SerializeAsString()));
         for (int buff : {1001, 2001}) {
@@ -227,6 +231,26 @@ TEST(HudEntryTest, PushesAfterEntry_ShowInEveryPartOfTheMainView) {
     // The tracker line: the main task's name and progress.
     EXPECT_EQ(ui.Label(line + "/Name"), Language(9100001));
     EXPECT_EQ(ui.Label(line + "/Count"), "[09e127]([d71212]3[-]/10)");
+
+    // The gold pushed shows as a floating message.
+    const std::string gold = Language(100001001);
+    ASSERT_NE(gold.find("{0}"), std::string::npos);
+    const std::string goldText = gold.substr(0, gold.find("{0}")) + "500" + gold.substr(gold.find("{0}") + 3);
+    bool goldShown = false;
+    for (const auto& e : ui.entries)
+        goldShown =
+            goldShown || (e.value("label", std::string()) == goldText && e.value("activeInHierarchy", false));
+    EXPECT_TRUE(goldShown) << goldText;
+
+    // The hero buttons, open from level 10, drawn from the server's hero list: the resting warrior
+    // and the mage not yet activated both under their grey covers.
+    const std::string heroes = bottom + "HeroButtons/";
+    for (const char* kind : {"Warrior", "Master"}) {
+        const auto* cover = ui.At(heroes + kind + "/Gray");
+        ASSERT_TRUE(cover) << kind;
+        EXPECT_TRUE(cover->value("active", false)) << kind;
+        EXPECT_TRUE(ui.At(heroes + kind)->value("active", false)) << kind;
+    }
 
     // The skill bar the main view made shows the career's first skill.
     const std::string bar = kAnchors + "Anchor(BottomRight)/SkillButton";

@@ -42,6 +42,27 @@ TEST_F(UIMessageTest, SingleMessageShowsAtOnce_SecondWaitsForCredit_ThenDrains) 
     EXPECT_EQ(OnScreen().size(), 2u);
 }
 
+// What the player reads is the label of the node's own layout, whether the text came before that
+// layout was there (a new node) or after (a node from the pool).
+TEST_F(UIMessageTest, TheNodesLabelShowsTheText_NewNodeAndPooledNode) {
+    auto labelText = [this](const std::string& text) {
+        for (auto* n : OnScreen())
+            if (n->m_str == text) {
+                auto* label = n->sceneObject()->GetComponentInChildren<Engine::UI::Label>(true);
+                return label ? label->text() : std::string("<no label>");
+            }
+        return std::string("<no node>");
+    };
+    Post("first");
+    world.Step(10, 0.05f);
+    EXPECT_EQ(labelText("first"), "first");
+    world.Step(200, 0.05f);  // gone back to the pool
+    ASSERT_TRUE(OnScreen().empty());
+    Post("second");
+    world.Step(10, 0.05f);
+    EXPECT_EQ(labelText("second"), "second");
+}
+
 TEST_F(UIMessageTest, TwentyAtOnce_DrainOneAtATime_AtMostEightStand_AllGoneLater) {
     for (int i = 0; i < 20; ++i)
         Post("m" + std::to_string(i));

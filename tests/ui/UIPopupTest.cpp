@@ -5,6 +5,7 @@
 
 #include "UITestWorld.h"
 #include "core/TimeTaskManager.h"
+#include "platform/ui/Label.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/widgets/UIPopup.h"
 
@@ -64,6 +65,20 @@ TEST_F(UIPopupTest, TenAtOnce_OneAtOnceTheRestOneByOne_EachStands45AboveTheNext_
     EXPECT_FLOAT_EQ(next - newest, 45);
     Frames(80);
     EXPECT_TRUE(Shown().empty());
+}
+
+// The text is what the popup's own label shows, not only what the popup keeps.
+TEST_F(UIPopupTest, ThePopupsLabelShowsItsContent) {
+    UIPopup::Popup p;
+    p.content = "[09e127]task done[-]";
+    UIEM::instance().OnEvent(UIEventEnum::NewPopup, p);
+    Frames(10);
+    auto shown = Shown();
+    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_NE(shown[0]->MeshController(), nullptr);
+    Engine::UI::Label* label = shown[0]->MeshController()->m_lab.Get();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), p.content);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "HudControls.h"
 
 #include <cstdlib>
+#include <map>
 #include <mutex>
 
 #include "FrameServer.h"
@@ -25,6 +26,7 @@ int Id(GameCode code) {
 
 // The property type of a level in single-property updates.
 constexpr int kLevelProperty = 2;
+constexpr int kExpProperty = 5;
 
 // Set by the control thread, read by the game server's.
 struct EntryRole {
@@ -33,6 +35,39 @@ struct EntryRole {
 };
 std::mutex g_entryLock;
 std::optional<EntryRole> g_entryRole;
+
+// The sample role's heroes (table id to state: 0 inactive, 1 resting, 2 fighting, 3 dead) and
+// their kinds, as the data pack's hero rows give them.
+const std::map<int, int> kHeroKinds{{101, 1}, {301, 3}, {302, 3}};
+std::mutex g_heroLock;
+std::map<int, int> g_heroes{{101, 1}, {301, 0}, {302, 0}};
+
+void AddHero(ProtoNetWorkMessage::gs2c_hero_info& info, int id, int state) {
+    auto* hero = info.add_data();
+    hero->set_hero_data_id(id);
+    hero->set_type(kHeroKinds.at(id));
+    hero->set_state(state);
+}
+
+ProtoNetWorkMessage::gs2c_hero_info HeroList() {
+    ProtoNetWorkMessage::gs2c_hero_info info;
+    info.set_type(1);
+    std::lock_guard lock(g_heroLock);
+    for (const auto& [id, state] : g_heroes)
+        AddHero(info, id, state);
+    return info;
+}
+
+// An action is its hero's state + 1; the hero's new state, or nothing when the action does not fit.
+std::optional<int> ApplyHeroAction(int id, int code) {
+    static const std::map<int, int> after{{1, 1}, {2, 2}, {3, 1}, {4, 1}};
+    std::lock_guard lock(g_heroLock);
+    const auto hero = g_heroes.find(id);
+    if (hero == g_heroes.end() || code != hero->second + 1)
+        return std::nullopt;
+    hero->second = after.at(code);
+    return hero->second;
+}
 
 }  // namespace
 
@@ -86,7 +121,7 @@ bool Answer(int id, const std::string& body, const Send& send) {
             return true;
         }
         case GameCode::cmd_c2gs_hero_info:
-            send(Id(GameCode::cmd_gs2c_hero_info), ProtoNetWorkMessage::gs2c_hero_info());
+            send(Id(GameCode::cmd_gs2c_hero_info), HeroList());
             return true;
         case GameCode::cmd_c2gs_hero_action: {
             ProtoNetWorkMessage::c2gs_hero_action action;
@@ -94,7 +129,15 @@ bool Answer(int id, const std::string& body, const Send& send) {
             ProtoNetWorkMessage::gs2c_hero_action reply;
             reply.set_hero_data_id(action.hero_data_id());
             reply.set_code(action.code());
+            const auto state = ApplyHeroAction(action.hero_data_id(), action.code());
+            // 0: refused without a word, as a real server does for an action that does not fit.
+            reply.set_ret_code(state ? 1 : 0);
             send(Id(GameCode::cmd_gs2c_hero_action), reply);
+            if (state) {
+                ProtoNetWorkMessage::gs2c_hero_info changed;
+                AddHero(changed, action.hero_data_id(), *state);
+                send(Id(GameCode::cmd_gs2c_hero_info), changed);
+            }
             return true;
         }
         default:
@@ -120,6 +163,20 @@ std::optional<std::string> Run(const std::string& command, const std::string& ta
         g_entryRole = role;
         return "ok entry-role";
     }
+    if (command == "hero-state") {
+        const int id = std::atoi(target.c_str());
+        int state = -1;
+        if (!kHeroKinds.count(id) || !(in >> state) || state < 0 || state > 3)
+            return "bad hero-state " + target;
+        {
+            std::lock_guard lock(g_heroLock);
+            g_heroes[id] = state;
+        }
+        ProtoNetWorkMessage::gs2c_hero_info changed;
+        AddHero(changed, id, state);
+        const bool sent = server.SendFrame(Id(GameCode::cmd_gs2c_hero_info), changed.SerializeAsString());
+        return sent ? "ok hero-state" : "failed hero-state";
+    }
     if (command == "level-up") {
         const int level = std::atoi(target.c_str());
         if (level <= 0)
@@ -127,8 +184,15 @@ std::optional<std::string> Run(const std::string& command, const std::string& ta
         ProtoNetWorkMessage::gs2c_player_single_property push;
         push.set_type(kLevelProperty);
         push.set_value(level);
-        const bool sent =
-            server.SendFrame(Id(GameCode::cmd_gs2c_player_single_property), push.SerializeAsString());
+        bool sent = server.SendFrame(Id(GameCode::cmd_gs2c_player_single_property), push.SerializeAsString());
+        // The experience within the new level, when given: the client reads what the level needs
+        // from its own experience table.
+        long long exp = 0;
+        if (sent && in >> exp && exp >= 0) {
+            push.set_type(kExpProperty);
+            push.set_value(exp);
+            sent = server.SendFrame(Id(GameCode::cmd_gs2c_player_single_property), push.SerializeAsString());
+        }
         return sent ? "ok level-up" : "failed level-up";
     }
     return std::nullopt;

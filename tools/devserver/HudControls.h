@@ -34,7 +34,9 @@ bool Answer(int id, const std::string& body, const Send& send);
 // these values in its properties (until "entry-role off").
 void ShapeEntry(ProtoNetWorkMessage::gs2c_player_property& property);
 
-// "level-up <level>": the player's new level as a single-property update (type 2).
+// "hero-state <hero id> <state>": the hero's new state, pushed as a hero-info change.
+// "level-up <level> [exp]": the player's new level as a single-property update (type 2), then
+// the experience within it (type 5) when given.
 // Answers nothing for commands that are not the HUD's.
 std::optional<std::string> Run(const std::string& command, const std::string& target, std::istringstream& in,
                                DevServer::FrameServer& server);

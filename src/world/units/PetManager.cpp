@@ -3,6 +3,7 @@
 #include <algorithm>
 #include "core/resources/GameUnitCreater.h"
 
+#include "growth/HeroManager.h"
 #include "helpers/GameEnums.h"
 #include "helpers/GameHelpers.h"
 #include "platform/Transform.h"
@@ -23,6 +24,9 @@ PetBase* PetManager::Create(std::int64_t id, const ProtoNetWorkMessage::gs2c_loo
     }
     unit->m_masterId = msg.master_id();
     unit->m_petType = msg.pet_type();
+    // The player's own hero: the HUD's hero button fills its health bar from this unit.
+    if (msg.objtype() == 2 && msg.master_id() == GameHelpers::playerInfo().m_ID)
+        HeroManager::instance().RecordInCombatHero(id, msg.data_id());
     m_dic.Add(id, unit);
     if (msg.master_id() == GameHelpers::playerInfo().m_ID) {
         if (!m_list.Contains(id))

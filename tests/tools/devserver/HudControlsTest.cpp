@@ -7,6 +7,7 @@
 #include "protocol/MessageId.h"
 #include "protocol/block_19xxx.pb.h"
 #include "protocol/block_28xxx.pb.h"
+#include "protocol/block_320xx.pb.h"
 #include "protocol/block_321xx.pb.h"
 
 namespace {
@@ -72,6 +73,55 @@ TEST(HudControlsTest, RequestsOfTheHudAreAnswered) {
     EXPECT_EQ(reply.ret_code(), 1);
     EXPECT_EQ(reply.foreshow_id(), 7);
     EXPECT_FALSE(HudControls::Answer(Id(GameCode::cmd_c2gs_heart_beat), "", sent.send()));
+}
+
+// The sample role's heroes come as one whole list; an action that fits a hero's state is done and
+// followed by that hero's new state, one that does not is refused without a change.
+TEST(HudControlsTest, Heroes_WholeList_ActionsThatFitChangeTheState) {
+    auto list = [] {
+        Sent sent;
+        EXPECT_TRUE(HudControls::Answer(Id(GameCode::cmd_c2gs_hero_info), "", sent.send()));
+        ProtoNetWorkMessage::gs2c_hero_info info;
+        EXPECT_TRUE(info.ParseFromString(sent.frames.at(0).second));
+        return info;
+    };
+    auto stateOf = [](const ProtoNetWorkMessage::gs2c_hero_info& info, int id) {
+        for (const auto& h : info.data())
+            if (h.hero_data_id() == id)
+                return h.state();
+        return -1;
+    };
+    const auto before = list();
+    EXPECT_EQ(before.type(), 1);
+    ASSERT_GE(before.data_size(), 2);
+    const int state = stateOf(before, 302);
+    ASSERT_GE(state, 0);
+    auto act = [](int id, int code, Sent& sent) {
+        ProtoNetWorkMessage::c2gs_hero_action action;
+        action.set_hero_data_id(id);
+        action.set_code(code);
+        EXPECT_TRUE(
+            HudControls::Answer(Id(GameCode::cmd_c2gs_hero_action), action.SerializeAsString(), sent.send()));
+        ProtoNetWorkMessage::gs2c_hero_action reply;
+        EXPECT_TRUE(reply.ParseFromString(sent.frames.at(0).second));
+        return reply.ret_code();
+    };
+    Sent done;
+    EXPECT_EQ(act(302, state + 1, done), 1);
+    ASSERT_EQ(done.frames.size(), 2u);
+    EXPECT_EQ(done.frames[1].first, Id(GameCode::cmd_gs2c_hero_info));
+    ProtoNetWorkMessage::gs2c_hero_info changed;
+    ASSERT_TRUE(changed.ParseFromString(done.frames[1].second));
+    ASSERT_EQ(changed.data_size(), 1);
+    const int after = changed.data(0).state();
+    EXPECT_NE(after, state);
+    EXPECT_EQ(stateOf(list(), 302), after);
+
+    Sent refused;
+    const int wrong = after + 2 > 4 ? 1 : after + 2;
+    EXPECT_EQ(act(302, wrong, refused), 0);
+    EXPECT_EQ(refused.frames.size(), 1u);
+    EXPECT_EQ(stateOf(list(), 302), after);
 }
 
 }  // namespace

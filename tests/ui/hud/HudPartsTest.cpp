@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 #include "HudPartsTestSupport.h"
 #include "app/WinMain.h"
@@ -12,6 +13,7 @@
 #include "core/GameGlobalData.h"
 #include "core/MessageBase.h"
 #include "growth/HeroManager.h"
+#include "growth/HeroProcessers.h"
 #include "growth/UIHero.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/HelpersTestSupport.h"
@@ -23,6 +25,7 @@
 #include "platform/ui/Tween.h"
 #include "platform/ui/Widget.h"
 #include "protocol/block_12xxx.pb.h"
+#include "protocol/block_14xxx.pb.h"
 #include "protocol/block_29xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
 #include "social/TeamManager.h"
@@ -45,6 +48,7 @@
 #include "world/combat/MainCharacterBuffs.h"
 #include "world/player/PlayerData.h"
 #include "world/scene/SceneEventManager.h"
+#include "world/units/PetManager.h"
 
 namespace {
 
@@ -242,6 +246,100 @@ TEST_F(HeroButtonTest, States_CombatShowsTheBar_DeadWithoutOperatedHeroIsGreyAnd
     EXPECT_TRUE(warrior->m_gray->sceneObject()->active());
     EXPECT_NE(UIManager::instance().GetUI<UIHero>(), nullptr);
     EXPECT_TRUE(Sent<ProtoNetWorkMessage::c2gs_hero_action>(32073).empty());
+}
+
+// The server's hero list drives the buttons; the answer to a revive names the hero and counts the
+// revive; bad records are skipped and the rest of the list still applies.
+TEST_F(HeroButtonTest, ServerList_RedrawsTheButtons_ReviveAnswerCountsAndNamesTheHero) {
+    GameHelpers::playerData().m_info.m_level = 10;
+    Text(303801005, "{0} revived");
+    HeroButtonItem* warrior = Button(1);
+    HeroButtonItem* master = Button(3);
+    HeroManager& heroes = HeroManager::instance();
+    heroes.freeReviveTimes = 1;
+    heroes.reviveCostList = {10, 20};
+    heroes.m_heroes.clear();
+    ProtoNetWorkMessage::gs2c_hero_info list;
+    list.set_type(1);
+    list.set_free_times(1);
+    for (auto [id, type, state] : {std::tuple{102, 1, 3}, std::tuple{301, 3, 2}, std::tuple{101, 1, 1},
+                                   std::tuple{999, 1, 1}, std::tuple{301, 1, 1}, std::tuple{101, 1, 7}}) {
+        auto* hero = list.add_data();
+        hero->set_hero_data_id(id);
+        hero->set_type(type);
+        hero->set_state(state);
+    }
+    heroes.currentOpHero[eHeroType::Warrior] = 102;
+    Deliver<NetWorkMessage::Processergs2c_hero_info>(list);
+    ASSERT_EQ(heroes.m_heroes[eHeroType::Warrior].size(), 2u);
+    EXPECT_EQ(heroes.m_heroes[eHeroType::Warrior][0].ConfigId(), 101);  // sorted by id
+    EXPECT_EQ(heroes.m_heroes[eHeroType::Warrior][0].state, HeroState::OutOfCombat);
+    EXPECT_EQ(heroes.m_heroes[eHeroType::Master].size(), 1u);
+    EXPECT_EQ(warrior->m_state, HeroButtonItem::HeroBtnState::ToRevive);
+    EXPECT_TRUE(warrior->m_deadMask->sceneObject()->active());
+    EXPECT_EQ(master->m_state, HeroButtonItem::HeroBtnState::ToSelect);
+    EXPECT_TRUE(master->m_healthBar->sceneObject()->active());
+    EXPECT_EQ(heroes.ReviveCost, 10);
+
+    // A successful revive: the bar hidden, the hero named, one revive fewer counted.
+    ProtoNetWorkMessage::gs2c_hero_action answer;
+    answer.set_ret_code(1);
+    answer.set_hero_data_id(102);
+    answer.set_code(4);
+    messages.clear();
+    Deliver<NetWorkMessage::Processergs2c_hero_action>(answer);
+    EXPECT_FALSE(master->m_healthBar->sceneObject()->active());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Guard revived");
+    EXPECT_EQ(heroes.alreadyReviveTimes, 0);
+    EXPECT_EQ(heroes.ReviveCost, 0);
+    EXPECT_EQ(heroes.currentOpHero[eHeroType::Warrior], 102);
+    // A refusal without a code of its own changes nothing and says nothing.
+    answer.set_ret_code(5);
+    messages.clear();
+    Deliver<NetWorkMessage::Processergs2c_hero_action>(answer);
+    EXPECT_TRUE(messages.empty());
+}
+
+// The player's own hero coming into the world is the unit whose health the button's bar shows;
+// another player's hero is not.
+TEST_F(HeroButtonTest, OwnHeroInTheWorld_FillsTheHealthBar) {
+    GameHelpers::playerData().m_info.m_level = 10;
+    GameHelpers::playerData().m_info.m_ID = 77;
+    HeroButtonItem* master = Button(3);
+    Heroes({}, {HeroData(301, HeroState::InCombat)});
+    auto look = [](std::int64_t id, std::int64_t owner, int hp) {
+        ProtoNetWorkMessage::gs2c_look_info_pet pet;
+        pet.set_id(id);
+        pet.set_objtype(2);
+        pet.set_master_id(owner);
+        pet.set_data_id(301);
+        pet.set_hp(hp);
+        pet.set_hp_max(600);
+        return pet;
+    };
+    ASSERT_NE(PetManager::instance().Create(5001, look(5001, 77, 150)), nullptr);
+    ASSERT_NE(PetManager::instance().Create(5002, look(5002, 88, 600)), nullptr);
+    EXPECT_EQ(HeroManager::instance().currentHeroInCombat.at(301), 5001);
+    EXPECT_EQ(HeroManager::instance().currentOpHero.at(eHeroType::Master), 301);
+    master->SetBtnSprite(3);
+    EXPECT_TRUE(master->m_healthBar->sceneObject()->active());
+    EXPECT_FLOAT_EQ(master->m_healthBar->fillAmount(), 0.25f);
+    PetManager::instance().Clear();
+}
+
+TEST_F(HeroButtonTest, ReviveCost_FreeThenEachStepThenTheLastStep) {
+    HeroManager& heroes = HeroManager::instance();
+    heroes.freeReviveTimes = 2;
+    heroes.reviveCostList = {10, 20, 50};
+    const std::pair<int, int> cases[] = {{0, 0}, {1, 0}, {2, 10}, {3, 20}, {4, 50}, {5, 50}, {9, 50}};
+    for (auto [used, cost] : cases) {
+        ProtoNetWorkMessage::gs2c_hero_info list;
+        list.set_free_times(used);
+        Deliver<NetWorkMessage::Processergs2c_hero_info>(list);
+        EXPECT_EQ(heroes.ReviveCost, cost) << used;
+        EXPECT_EQ(heroes.ReviveTimes(), std::max(2 - used, 0)) << used;
+    }
 }
 
 // --- HP/MP and experience ---

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "HudTestSupport.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Tween.h"
+#include "ui/hud/HeroButton.h"
 #include "ui/hud/MainHeadInfo.h"
 #include "ui/hud/OtherHeadInfo.h"
+#include "ui/hud/Progress.h"
 #include "ui/hud/RightButton.h"
 #include "ui/hud/TopRightButtons.h"
+#include "world/combat/ui/SkillButton.h"
 #include "world/scene/MinMap.h"
 
 namespace {
@@ -102,10 +107,60 @@ TEST_F(UIMainTest, ReviewMode_LoadsTheReviewLayoutAndLooksNothingUp) {
                         "<root><e head=\"UIMain_1\" value=\"UI/UIMain_1\" type=\"1\"/><e head=\"UIMain\" "
                         "value=\"UI/UIMain\" type=\"1\"/></root>");
     ASSERT_TRUE(OrrinCommon::ResLoader::ResourceSystem::Init(nullptr));
+    // The skill bar's own layout is there: the review HUD still makes no bar.
+    world.WriteResource("UI/SkillButton.xml", DataFile("UI/SkillButton.xml"));
     UIMain* view = OpenMain();
     EXPECT_EQ(view->sceneObject()->name(), "UIMain_1");
     EXPECT_FALSE(view->m_clone);
     EXPECT_FALSE(view->m_mainHeadInfo);
+    EXPECT_FALSE(view->m_skillButton);
+    EXPECT_EQ(SkillButton::Current(), nullptr);
+    EXPECT_EQ(root->BottomRight->Find("SkillButton"), nullptr);
+}
+
+TEST_F(UIMainTest, OutsideReview_TheMainViewMakesTheSkillBar) {
+    world.WriteResource("UI/SkillButton.xml", DataFile("UI/SkillButton.xml"));
+    MakePlayer();
+    UIMain* view = OpenMain();
+    ASSERT_TRUE(view->m_skillButton);
+    EXPECT_EQ(SkillButton::Current(), view->m_skillButton.Get());
+    Engine::Destroy(view->sceneObject());
+    Frames(1);
+    EXPECT_EQ(SkillButton::Current(), nullptr);
+}
+
+// The hero buttons and the progress bar of the data pack's layout carry their components, wired
+// to their own widgets.
+TEST_F(UIMainTest, HeroButtonsAndProgressBar_CarryTheirComponents) {
+    MakePlayer();
+    UIMain* view = OpenMain();
+    ASSERT_TRUE(view->m_heroButton);
+    ASSERT_TRUE(view->m_progress);
+    EXPECT_TRUE(view->m_heroButton->heroReminder);
+    EXPECT_EQ(view->m_heroButton->transform()->parent(), root->Bottom.Get());
+    const auto items = view->m_heroButton->sceneObject()->GetComponentsInChildren<HeroButtonItem>(true);
+    ASSERT_EQ(items.size(), 2u);
+    std::vector<int> kinds;
+    for (HeroButtonItem* item : items) {
+        kinds.push_back(item->m_type);
+        EXPECT_TRUE(item->m_gray && item->m_deadMask && item->m_healthBar);
+        EXPECT_EQ(item->m_healthBar->type(), Engine::UI::BasicSprite::Type::Filled);
+        EXPECT_NE(item->m_gray.Get(), item->m_deadMask.Get());
+        EXPECT_TRUE(item->m_gray->transform()->IsChildOf(item->transform()));
+    }
+    EXPECT_EQ(kinds, (std::vector<int>{1, 3}));
+    Progress* bar = view->m_progress.Get();
+    ASSERT_TRUE(bar->m_progress && bar->info);
+    EXPECT_EQ(bar->m_progress->type(), Engine::UI::BasicSprite::Type::Filled);
+    EXPECT_FALSE(bar->sceneObject()->active());  // hidden until a timed action starts
+    bool done = false;
+    UIEM::instance().OnEvent(UIEventEnum::ProgressPlay, Progress::Action([&] { done = true; }),
+                             Progress::boolAction([] { return false; }), 0.5f, std::string("mining"));
+    EXPECT_TRUE(bar->sceneObject()->activeInHierarchy());
+    EXPECT_EQ(bar->info->text(), "mining");
+    Frames(30);
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(bar->sceneObject()->active());
 }
 
 }  // namespace
