@@ -87,8 +87,9 @@ TEST_F(PoolTest, StackPool_WarmSpawnsAndFrees_AllocateNothing_DoubleFreeStillCau
         for (int i = 0; i < 4; ++i)
             round();
     });
-    if (AllocationCounting::kCounts)
+    if (AllocationCounting::kCounts) {
         EXPECT_EQ(allocations, 0);
+    }
     EXPECT_EQ(pool.made, 8);
     EXPECT_EQ(pool.FreeCount(), 8u);
     // The count itself sees a pool that has to make a new one.

@@ -238,8 +238,9 @@ TEST_F(MessageCharacterControllerTest, RepeatedCasts_EachStartsAsNewAndEndsOnTim
                 cast();
         });
         EXPECT_TRUE(onTime) << caster;
-        if (AllocationCounting::kCounts)
+        if (AllocationCounting::kCounts) {
             EXPECT_EQ(allocations, 0) << caster;
+        }
     }
 }
 

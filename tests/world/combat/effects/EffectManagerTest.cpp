@@ -281,8 +281,9 @@ TEST_F(EffectTest, WarmPool_PlayedPlacedAndRemovedByTheirTimers_AllocateNothing)
         wave();
     });
     EXPECT_TRUE(emptied);
-    if (AllocationCounting::kCounts)
+    if (AllocationCounting::kCounts) {
         EXPECT_EQ(allocations, 0);
+    }
 }
 
 TEST_F(EffectTest, RenderQueue_AppliedOnTheFirstFrameAndAfterEachChangeOnly) {
