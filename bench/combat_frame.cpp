@@ -1,7 +1,8 @@
 // Casts in one world: many monsters in view, each casting every 2 s (the cast, then its effect
-// list on three targets, applied through the cast records), against the same world without casts
-// in the same run; allocations per frame and per cast are counted. The player's own unit stands
-// in the world, as it always does when casts arrive: without it no cast record is opened.
+// list on three targets, applied through the cast records, each target showing a pooled hit
+// effect), against the same world without casts in the same run; allocations per frame and per
+// cast are counted. The player's own unit stands in the world, as it always does when casts
+// arrive: without it no cast record is opened.
 
 #include <benchmark/benchmark.h>
 
@@ -18,14 +19,19 @@
 #include "config/TableWriter.h"
 #include "core/MessageBase.h"
 #include "core/TimeTaskManager.h"
+#include "core/resources/ResourceSystem.h"
 #include "platform/Log.h"
 #include "platform/Loop.h"
 #include "platform/TestWorld.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_14xxx.pb.h"
 #include "world/combat/CombatProcessers.h"
+#include "world/combat/effects/EffectManager.h"
 #include "world/player/MainCharacter.h"
 #include "world/player/MainCharacterController.h"
+#include "world/units/CharacterManager.h"
+#include "world/units/MessageCharacterController.h"
+#include "world/units/PlayerMeshControl.h"
 #include "world/units/UnitProcessers.h"
 
 namespace {
@@ -57,6 +63,13 @@ struct World {
         Engine::Log::SetEcho(false);
         WinMain::PinServerTime(1'000'000);
         MessageCreater::CreateMsgBuilder();
+        world.WriteResource(
+            "Effect/hit_flash.xml",
+            "<Object name=\"hit_flash\"><Object name=\"Spark\"><ParticleSystem duration=\"0.4\" "
+            "startLifetime=\"0.3\" rateOverTime=\"0\"/></Object></Object>");
+        world.WriteResource("ResourcePathList.xml",
+                            "<root><e head=\"hit_flash\" value=\"Effect/hit_flash\" type=\"1\"/></root>");
+        OrrinCommon::ResLoader::ResourceSystem::Init(nullptr);
         TableWriter monsters;
         MonsterPropertyDef row;
         row.m_id = 100;
@@ -70,6 +83,7 @@ struct World {
         skill.m_type = 1;
         skill.m_animationID = 1;
         skill.m_animatingCD = 800;
+        skill.m_recipientRes = "hit_flash";
         skill.SavePublicData(skills);
         SkillDefManagerInstance::instance().LoadBytes(skills.Take());
     }
@@ -97,6 +111,14 @@ struct World {
             Queue<Processergs2c_look_info_monster>(look.SerializeAsString());
         }
         MessageProcesser::instance().Update();
+        // Each unit has a body, which is what a hit effect is shown on.
+        for (int i = 0; i < units; ++i)
+            if (auto* unit = dynamic_cast<MessageCharacterController*>(
+                    CharacterManager::instance().GetCharacter(i + 1))) {
+                Engine::SceneObject* body = Engine::SceneObject::Create("Body");
+                body->transform()->SetParent(unit->transform(), false);
+                unit->set_MeshController(body->AddComponent<PlayerMeshControl>());
+            }
         Engine::Loop::RunFrame(kDelta);
         count = casting ? units : 0;
     }
@@ -161,6 +183,7 @@ void Run(benchmark::State& state, bool casting) {
     const double allocations = static_cast<double>(g_allocations.load() - before);
     const long long casts = w.casts - castsBefore;
     state.counters["units"] = units;
+    state.counters["live_effects"] = static_cast<double>(ParticleSystemManager::instance().m_set.size());
     state.counters["allocs_per_frame"] = frames ? allocations / static_cast<double>(frames) : 0.0;
     if (casts > 0)
         state.counters["allocs_per_cast"] = allocations / static_cast<double>(casts);

@@ -27,7 +27,7 @@ public:
                 obj = m_data.back();
                 m_data.pop_back();
                 if (obj)
-                    m_freed.erase(KeyOf(obj));
+                    KeepNode(m_freed.extract(KeyOf(obj)));
             } else {
                 obj = Create();
             }
@@ -42,7 +42,7 @@ public:
         // The set makes the double-free check constant time when thousands go back at once; a
         // derived pool that filled or cleared m_data itself can leave it stale, so a hit is
         // confirmed against the stack.
-        if (!m_freed.insert(KeyOf(t)).second && std::find(m_data.begin(), m_data.end(), t) != m_data.end())
+        if (!MarkFreed(KeyOf(t)) && std::find(m_data.begin(), m_data.end(), t) != m_data.end())
             return;
         m_data.push_back(t);
         Hide(t);
@@ -58,9 +58,29 @@ protected:
     std::vector<T> m_data;
 
 private:
-    static const void* KeyOf(const T& t) { return static_cast<const void*>(std::addressof(*t)); }
+    using FreedSet = std::unordered_set<const void*>;
 
-    std::unordered_set<const void*> m_freed;
+    static const void* KeyOf(const T& t) { return static_cast<const void*>(std::addressof(*t)); }
+    // The set's nodes are kept for the next free, so that a warm pool frees and spawns without
+    // allocating.
+    void KeepNode(typename FreedSet::node_type node) {
+        if (node)
+            m_spareNodes.push_back(std::move(node));
+    }
+    // False when the key was already marked.
+    bool MarkFreed(const void* key) {
+        if (m_spareNodes.empty())
+            return m_freed.insert(key).second;
+        typename FreedSet::node_type node = std::move(m_spareNodes.back());
+        m_spareNodes.pop_back();
+        node.value() = key;
+        auto result = m_freed.insert(std::move(node));
+        KeepNode(std::move(result.node));
+        return result.inserted;
+    }
+
+    FreedSet m_freed;
+    std::vector<typename FreedSet::node_type> m_spareNodes;
 };
 
 }  // namespace Common::Pool

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "CoreTestWorld.h"
 #include "core/ItemPool.h"
@@ -9,6 +10,7 @@
 #include "core/PoolManager.h"
 #include "items/model/Item.h"
 #include "platform/Transform.h"
+#include "support/AllocationCounting.h"
 
 namespace {
 
@@ -65,6 +67,36 @@ TEST_F(PoolTest, StackPool_LastFreedFirst_DoubleFreePoolsOnce) {
     pool.Forget();
     pool.Free(b);
     EXPECT_EQ(pool.FreeCount(), 1u);
+}
+
+TEST_F(PoolTest, StackPool_WarmSpawnsAndFrees_AllocateNothing_DoubleFreeStillCaught) {
+    ThingPool pool;
+    std::vector<std::shared_ptr<Thing>> out;
+    out.reserve(8);
+    auto round = [&] {
+        for (int i = 0; i < 8; ++i)
+            out.push_back(pool.Spawn());
+        // Out of order, and one freed twice.
+        for (std::size_t i : {3u, 0u, 7u, 1u, 6u, 2u, 5u, 4u, 4u})
+            pool.Free(out[i]);
+        out.clear();
+    };
+    round();
+    round();
+    const long long allocations = AllocationCounting::Count([&] {
+        for (int i = 0; i < 4; ++i)
+            round();
+    });
+    if (AllocationCounting::kCounts) {
+        EXPECT_EQ(allocations, 0);
+    }
+    EXPECT_EQ(pool.made, 8);
+    EXPECT_EQ(pool.FreeCount(), 8u);
+    // The count itself sees a pool that has to make a new one.
+    if (AllocationCounting::kCounts) {
+        pool.Forget();
+        EXPECT_GT(AllocationCounting::Count([&] { pool.Spawn(); }), 0);
+    }
 }
 
 TEST_F(PoolTest, ObjectPoolUtility_RecycledComeBackOldestFirst_UsedListInOrder) {

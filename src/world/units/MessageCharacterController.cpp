@@ -101,7 +101,7 @@ void MessageCharacterController::OnUpdate() {
 void MessageCharacterController::Idle() {
     if (m_bDead || IsNextState(CharacterStateType::SKILL_STATE))
         return;
-    m_machine.NextState(std::make_shared<OtherIdleState>());
+    m_machine.NextState(m_idleStates.Take());
     m_curAction.reset();
 }
 
@@ -110,7 +110,7 @@ void MessageCharacterController::FightIdle() {
         return;
     m_curAction.reset();
     m_actionQueue.clear();
-    m_machine.NextState(OtherFightIdleState::Create());
+    m_machine.NextState(m_fightIdleStates.Take());
 }
 
 void MessageCharacterController::ShowIdle() {
@@ -137,15 +137,15 @@ void MessageCharacterController::Skill(const ProtoNetWorkMessage::gs2c_use_skill
         return;
     ClearActions();
     if (!IsState(CharacterStateType::SKILL_STATE))
-        m_machine.NextState(std::make_shared<OtherSkillState>(row->m_animationID, skill.targetid(),
-                                                              skill.skillid(), skill.time()));
+        m_machine.NextState(
+            m_skillStates.Take(row->m_animationID, skill.targetid(), skill.skillid(), skill.time()));
     m_moveState.reset();
 }
 
 void MessageCharacterController::OnHit(std::int64_t casterID) {
     if (m_bDead || IsState(CharacterStateType::SKILL_STATE) || IsNextState(CharacterStateType::SKILL_STATE))
         return;
-    m_machine.NextState(std::make_shared<OtherHitState>(casterID));
+    m_machine.NextState(m_hitStates.Take(casterID));
 }
 
 void MessageCharacterController::Teleport(Engine::Vector3 pos) {

@@ -13,6 +13,7 @@
 #include "world/units/CharacterBase.h"
 #include "world/units/CharacterMovePath.h"
 #include "world/units/CharacterState.h"
+#include "world/units/ReusableStates.h"
 
 namespace Engine {
 class CapsuleCollider;
@@ -20,7 +21,11 @@ class CapsuleCollider;
 namespace ProtoNetWorkMessage {
 class gs2c_use_skill;
 }
+class OtherFightIdleState;
+class OtherHitState;
+class OtherIdleState;
 class OtherMoveState;
+class OtherSkillState;
 class SbkEquipmentDef;
 
 class MessageCharacterController;
@@ -131,4 +136,12 @@ protected:
     void DropSelection();
 
     TimeTaskManager::TaskPtr m_destroyTask;
+
+private:
+    // Idles, casts and hits come every few seconds: their state objects are kept for the next
+    // request.
+    ReusableStates<OtherIdleState> m_idleStates;
+    ReusableStates<OtherFightIdleState> m_fightIdleStates;
+    ReusableStates<OtherHitState> m_hitStates;
+    ReusableStates<OtherSkillState> m_skillStates;
 };

@@ -75,6 +75,11 @@ void SetUnitBool(MessageCharacterController* unit, const std::string& name, bool
 
 // Idle.
 
+void OtherIdleState::Reuse() {
+    m_isOver = false;
+    m_moodTimer.Cancel();
+}
+
 void OtherIdleState::Enter(MessageCharacterController* unit) {
     if (UnitHasParameter(unit, "idle")) {
         unit->SetAnimator("idle", true);
@@ -84,7 +89,7 @@ void OtherIdleState::Enter(MessageCharacterController* unit) {
         });
     }
     if (dynamic_cast<NPCBase*>(unit) && !dynamic_cast<NPCMine*>(unit))
-        TimeUpAfter(shared_from_this(), 10.0f);
+        m_moodTimer.Start(&m_isOver, 10.0f);
 }
 
 void OtherIdleState::Update(MessageCharacterController* unit) {
@@ -93,6 +98,7 @@ void OtherIdleState::Update(MessageCharacterController* unit) {
 }
 
 void OtherIdleState::Release(MessageCharacterController* unit) {
+    m_moodTimer.Cancel();
     if (UnitHasParameter(unit, "idle"))
         unit->SetAnimator("idle", false);
     OnWing(unit, [](Wing& w) {
@@ -103,10 +109,13 @@ void OtherIdleState::Release(MessageCharacterController* unit) {
 
 // Fight idle.
 
-std::shared_ptr<OtherFightIdleState> OtherFightIdleState::Create() {
-    auto state = std::make_shared<OtherFightIdleState>();
-    TimeUpAfter(state, 3.0f);
-    return state;
+OtherFightIdleState::OtherFightIdleState() {
+    m_timer.Start(&m_isOver, 3.0f);
+}
+
+void OtherFightIdleState::Reuse() {
+    m_isOver = false;
+    m_timer.Start(&m_isOver, 3.0f);
 }
 
 void OtherFightIdleState::Update(MessageCharacterController* unit) {
@@ -287,6 +296,22 @@ void OtherPushMove::Release(MessageCharacterController* unit) {
 
 // Skill.
 
+void OtherSkillState::Reuse(std::int32_t index, std::int64_t targetID, std::int32_t skillID,
+                            std::int64_t skillTime) {
+    m_timeTask.Cancel();
+    m_isOver = false;
+    m_skillIndex = index;
+    m_targetID = targetID;
+    m_skillID = skillID;
+    m_sd = nullptr;
+    m_isCast = false;
+    m_moveTarget = {};
+    m_isMove = false;
+    m_startPos = {};
+    m_timeCounter = TimeCounter();
+    m_skillTime = skillTime;
+}
+
 void OtherSkillState::SetMovePos(Engine::Vector3 target) {
     m_moveTarget = target;
     m_isMove = true;
@@ -311,7 +336,7 @@ void OtherSkillState::Enter(MessageCharacterController* unit) {
     const std::int32_t a = m_sd ? m_sd->m_animatingCD : 0;
     float t = a != 0 ? static_cast<float>(a) * 0.001f - 0.2f : 1.0f;
     t *= unit->Info().m_attackSpeedPer;
-    m_timeTask = TimeUpAfter(shared_from_this(), std::max(t, 0.001f));
+    m_timeTask.Start(&m_isOver, std::max(t, 0.001f));
     if (m_targetID != 0) {
         CharacterBase* target = CharacterManager::instance().GetCharacter(m_targetID);
         if (target)
@@ -412,9 +437,7 @@ void OtherSkillState::Release(MessageCharacterController* unit) {
         w.SetAnimator("skillType", 0);
         w.SetSpeed(1);
     });
-    if (m_timeTask && TimeTaskManager::HasInstance())
-        TimeTaskManager::instance().RemoveTask(m_timeTask);
-    m_timeTask.reset();
+    m_timeTask.Cancel();
     if (!m_isCast)
         SkillUseCheckManager::instance().Show(unit->Info().m_ID, m_skillID, m_skillTime);
 }

@@ -10,11 +10,13 @@
 #include "platform/Vector.h"
 #include "world/units/CharacterMovePath.h"
 #include "world/units/MessageCharacterController.h"
+#include "world/units/StateOverTimer.h"
 
 class SkillDef;
 class NPCMine;
 
-// The states of a server-driven unit. Each request makes a new state object.
+// The states of a server-driven unit. Most requests make a new state object; the frequent idle and
+// cast ones take a kept one of the unit's (see ReusableStates).
 template <CharacterStateType Id>
 class OtherStateBase : public MessageCharacterState {
 public:
@@ -34,22 +36,26 @@ public:
 // Sets a bool parameter on the unit's model and, when it has one, its wing.
 void SetUnitBool(MessageCharacterController* unit, const std::string& name, bool b);
 
-class OtherIdleState : public OtherStateBase<CharacterStateType::IDLE_STATE>,
-                       public std::enable_shared_from_this<OtherIdleState> {
+class OtherIdleState : public OtherStateBase<CharacterStateType::IDLE_STATE> {
 public:
+    // Set up as new, for another entry.
+    void Reuse();
     void Enter(MessageCharacterController* unit) override;
     void Update(MessageCharacterController* unit) override;
     void Release(MessageCharacterController* unit) override;
     bool m_isOver = false;
+    // An idle NPC turns to its mood after a while.
+    StateOverTimer m_moodTimer;
 };
 
-class OtherFightIdleState : public OtherStateBase<CharacterStateType::FIGHT_IDLE_STATE>,
-                            public std::enable_shared_from_this<OtherFightIdleState> {
+class OtherFightIdleState : public OtherStateBase<CharacterStateType::FIGHT_IDLE_STATE> {
 public:
-    // Its 3 s start with the state object, not with its entry.
-    static std::shared_ptr<OtherFightIdleState> Create();
+    // Its 3 s start with the state object (or its reuse), not with its entry.
+    OtherFightIdleState();
+    void Reuse();
     void Update(MessageCharacterController* unit) override;
     bool m_isOver = false;
+    StateOverTimer m_timer;
 };
 
 class OtherDeadState : public OtherStateBase<CharacterStateType::DEAD_STATE>,
@@ -101,11 +107,12 @@ public:
     TimeCounter m_count;
 };
 
-class OtherSkillState : public OtherStateBase<CharacterStateType::SKILL_STATE>,
-                        public std::enable_shared_from_this<OtherSkillState> {
+class OtherSkillState : public OtherStateBase<CharacterStateType::SKILL_STATE> {
 public:
     OtherSkillState(std::int32_t index, std::int64_t targetID, std::int32_t skillID, std::int64_t skillTime)
         : m_skillIndex(index), m_targetID(targetID), m_skillID(skillID), m_skillTime(skillTime) {}
+    // Set up as a new cast, for another entry.
+    void Reuse(std::int32_t index, std::int64_t targetID, std::int32_t skillID, std::int64_t skillTime);
     void SetMovePos(Engine::Vector3 target);
     void Enter(MessageCharacterController* unit) override;
     void Update(MessageCharacterController* unit) override;
@@ -118,7 +125,8 @@ public:
     std::int64_t m_targetID = 0;
     std::int32_t m_skillID = 0;
     const SkillDef* m_sd = nullptr;
-    TimeTaskManager::TaskPtr m_timeTask;
+    // The end of the cast's animation.
+    StateOverTimer m_timeTask;
     bool m_isCast = false;
     Engine::Vector3 m_moveTarget{};
     bool m_isMove = false;
@@ -134,6 +142,7 @@ private:
 class OtherHitState : public OtherStateBase<CharacterStateType::HIT_STATE> {
 public:
     explicit OtherHitState(std::int64_t casterID) : m_casterID(casterID) {}
+    void Reuse(std::int64_t casterID) { m_casterID = casterID; }
     void Enter(MessageCharacterController* unit) override;
     void Release(MessageCharacterController* unit) override;
     void OnEvent(MessageCharacterController* unit, const std::string& data) override;

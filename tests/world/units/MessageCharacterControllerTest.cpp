@@ -9,6 +9,7 @@
 #include "platform/Animator.h"
 #include "platform/Prefab.h"
 #include "platform/Transform.h"
+#include "support/AllocationCounting.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/combat/effects/EffectManager.h"
 #include "world/player/MainCharacter.h"
@@ -186,6 +187,61 @@ TEST_F(MessageCharacterControllerTest, CastEndsAfterItsAnimatingTime) {
     EXPECT_TRUE(unit->IsState(CharacterStateType::SKILL_STATE));
     Frames(0.2f);
     EXPECT_TRUE(unit->IsState(CharacterStateType::IDLE_STATE));
+}
+
+TEST_F(MessageCharacterControllerTest, RepeatedCasts_EachStartsAsNewAndEndsOnTime_NoAllocationOnceWarm) {
+    Deliver<Processergs2c_look_info_monster>(MonsterLook(2));
+    Deliver<Processergs2c_look_info_monster>(MonsterLook(3));
+    Deliver<Processergs2c_look_info_player>(PlayerLook(5));
+    // A monster goes idle after its cast; a player stands in fight idle for 3 s first.
+    for (const std::int64_t caster : {std::int64_t{2}, std::int64_t{5}}) {
+        MessageCharacterController* unit =
+            dynamic_cast<MessageCharacterController*>(CharacterManager::instance().GetCharacter(caster));
+        ASSERT_TRUE(unit);
+        const bool player = caster == 5;
+        Frame();
+        ProtoNetWorkMessage::gs2c_use_skill skill;
+        skill.set_casterid(caster);
+        skill.set_skillid(5000);
+        int casts = 0;
+        bool onTime = true;
+        // A cast that is moved and shown mid-way, then ends; the next one must inherit none of it.
+        auto cast = [&] {
+            ++casts;
+            skill.set_targetid(casts % 2 == 0 ? 3 : 0);
+            skill.set_time(1'000'000 + casts);
+            unit->Skill(skill);
+            Frame();
+            auto* state = dynamic_cast<OtherSkillState*>(unit->GetState().get());
+            onTime = onTime && state && !state->m_isOver && !state->m_isCast && !state->m_isMove &&
+                     state->m_targetID == skill.targetid() && state->m_skillTime == skill.time() &&
+                     state->m_sd != nullptr;
+            unit->OnSkillMove({1, 0, 1}, 5000);
+            unit->OnEvent("SkillCast");
+            Frames(0.9f);
+            onTime = onTime && unit->IsState(CharacterStateType::SKILL_STATE);
+            Frames(0.2f);
+            onTime = onTime && unit->IsState(player ? CharacterStateType::FIGHT_IDLE_STATE
+                                                    : CharacterStateType::IDLE_STATE);
+            if (player) {
+                Frames(2.8f);
+                onTime = onTime && unit->IsState(CharacterStateType::FIGHT_IDLE_STATE);
+                Frames(0.3f);
+                onTime = onTime && unit->IsState(CharacterStateType::IDLE_STATE);
+            }
+            Frames(0.9f);
+        };
+        for (int i = 0; i < 4; ++i)
+            cast();
+        const long long allocations = AllocationCounting::Count([&] {
+            for (int i = 0; i < 4; ++i)
+                cast();
+        });
+        EXPECT_TRUE(onTime) << caster;
+        if (AllocationCounting::kCounts) {
+            EXPECT_EQ(allocations, 0) << caster;
+        }
+    }
 }
 
 TEST_F(MessageCharacterControllerTest, ModelEvents_EndTheHitStateAtItsClipLength) {

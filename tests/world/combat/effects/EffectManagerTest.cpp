@@ -5,6 +5,7 @@
 #include "platform/Animator.h"
 #include "platform/Material.h"
 #include "platform/Time.h"
+#include "support/AllocationCounting.h"
 #include "world/combat/effects/DirEffect.h"
 #include "world/combat/effects/EffectTestSupport.h"
 #include "world/combat/effects/ParticleRenderQueue.h"
@@ -252,6 +253,37 @@ TEST_F(EffectTest, LiveList_LeavingInAnyOrder_KeepsEveryOtherUnitLive) {
     ParticleSystemBase* again = EffectManager::instance().Play<ParticleSystemBase>("fx_loop", 1);
     EXPECT_TRUE(Live(again));
     EXPECT_EQ(live.size(), 1u);
+}
+
+TEST_F(EffectTest, WarmPool_PlayedPlacedAndRemovedByTheirTimers_AllocateNothing) {
+    Engine::SceneObject* carrier = Engine::SceneObject::Create("carrier");
+    auto& live = ParticleSystemManager::instance().m_set;
+    bool emptied = true;
+    auto wave = [&] {
+        for (int i = 0; i < 4; ++i) {
+            ParticleSystemBase* fx = EffectManager::instance().Play<ParticleSystemBase>("fx_a", 1);
+            if (!fx)
+                continue;
+            if (i == 0)
+                fx->LockMesh(carrier);
+            else
+                fx->transform()->set_position({static_cast<float>(i), 0, 0});
+            fx->AutoRemoveByLoopOnce();
+        }
+        Frames(3.5f);
+        emptied = emptied && live.empty();
+    };
+    // The first wave loads the models; the second finds their timers to reuse.
+    wave();
+    wave();
+    const long long allocations = AllocationCounting::Count([&] {
+        wave();
+        wave();
+    });
+    EXPECT_TRUE(emptied);
+    if (AllocationCounting::kCounts) {
+        EXPECT_EQ(allocations, 0);
+    }
 }
 
 TEST_F(EffectTest, RenderQueue_AppliedOnTheFirstFrameAndAfterEachChangeOnly) {
