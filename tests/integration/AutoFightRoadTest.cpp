@@ -78,6 +78,24 @@ protected:
         return n;
     }
     int Kills() const { return Deaths(DevServer::UnitKind::Monster); }
+    // The player's deaths: by a blow, or by the hurt when the monsters had already taken the rest
+    // of its HP (a loaded machine fights longer before the hurt); the server then sends the dead
+    // state alone.
+    int PlayerDeaths() const {
+        int n = Deaths(DevServer::UnitKind::Player);
+        std::ifstream in(m_log);
+        for (std::string line; std::getline(in, line);) {
+            const auto j = nlohmann::json::parse(line, nullptr, false);
+            if (j.is_discarded() || j.value("dir", "") != "send" || j.value("id", 0) != 12010)
+                continue;
+            const auto& f = j["fields"];
+            const auto value = f.value("value", nlohmann::json(0));
+            const long long v =
+                value.is_string() ? std::stoll(value.get<std::string>()) : value.get<long long>();
+            n += f.value("type", 0) == kPropertyState && (v & kDeadBit) != 0;
+        }
+        return n;
+    }
     // The player's last reported position on a map, in world units.
     std::optional<std::pair<double, double>> LastMoveOn(int mapId) const {
         std::optional<std::pair<double, double>> at;
@@ -106,6 +124,8 @@ protected:
     // Takes a new role under its potion line, not to its death.
     static constexpr int kHurt = 60;
     static constexpr int kHpPotion = 50000000;
+    static constexpr int kPropertyState = 9;
+    static constexpr int kDeadBit = 128;
     ClientProcess client;
     std::filesystem::path m_log;
 };
@@ -204,8 +224,8 @@ TEST_F(AutoFightRoadTest, KillsPickUpsPotionsDeathAndRevive) {
     EXPECT_GE(Kills(), 3) << run.output;
     // HP fell under its line: the HP potion of the bag is drunk.
     EXPECT_GE(HpPotion(frames), 0) << run.output;
-    // The strong monster's blow killed the player.
-    EXPECT_GE(Deaths(DevServer::UnitKind::Player), 1) << run.output;
+    // The strong monster's blow killed the player (or the hurt finished it).
+    EXPECT_GE(PlayerDeaths(), 1) << run.output;
     // At least two drops picked up, each answered by the server.
     EXPECT_GE(Sent(16017), 2) << run.output;
     const auto at = run.output.find("auto play: kills ");
