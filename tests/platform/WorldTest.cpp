@@ -189,7 +189,7 @@ TEST_F(WorldTest, ComponentsLeavingDuringAWalkAreSkippedAndTheRestStillRun) {
     Every* gone = Make<Every>("gone");
     UpdateOnly* disabled = Make<UpdateOnly>("disabled");
     UpdateOnly* hidden = Make<UpdateOnly>("hidden");
-    Every* after = Make<Every>("after");
+    Make<Every>("after");
     world.Step();
     Calls().clear();
     // Already called this frame, later in the list, disabled, inactive: each in its own way.
