@@ -2,6 +2,10 @@
 // 2 s (half of them riding on the unit's hit bone, half placed at it), removed after one loop.
 // Against the same world without effects in the same run; with the allocations per effect once the
 // pools are warm, which should be none.
+//
+// Release tree, CPU ms per frame with effects, interleaved runs on a shared machine:
+//   100: 0.006-0.010, 1,000: 0.11-0.18, 5,000: 1.9-5.6 with only the overriding classes walked;
+//   0.006-0.010, 0.15-0.27, 2.1-4.7 before (every component walked by every callback).
 
 #include <benchmark/benchmark.h>
 

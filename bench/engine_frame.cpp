@@ -1,5 +1,9 @@
 // One engine frame with many idle components and waiting routines: the cost per component of the
 // frame's callback walks, and whether a frame in which nothing changes allocates.
+//
+// Release tree: 10,000 idle components cost 85 us a frame while every component was walked by
+// every callback, 0.17 us (the empty frame) now that only overriding classes are; with 1,000
+// waiting routines besides, 112 us then, 6.7 us now.
 
 #include <benchmark/benchmark.h>
 

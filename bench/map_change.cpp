@@ -2,6 +2,12 @@
 // old map wearing 1, 10 or 40 body models, against a line change in the same scene with an empty
 // map, in the same run. The frames are stepped back to back, so what is measured is the client's
 // own work: the steps, the clearing of the old map, the scene load and the new unit.
+//
+// Release tree, CPU us, models 1 / 40 (shared machine, one run each):
+//   line change 13-15; units 0: 55-60 / 137-201; 500: 790-1,070 / 1,690-5,040;
+//   5,000: 34,000-47,000 / 39,000-49,000.
+// 500 to 5,000 units costs 30 to 45 times as much: freeing the old map's objects leads the
+// profile (the heap's own consolidation, the destroy walk, object destructors).
 
 #include <benchmark/benchmark.h>
 

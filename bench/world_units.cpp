@@ -1,6 +1,17 @@
 // Server-driven units in one world: the frame cost of many monsters, each with a model and an
 // overhead head, moving and stopping through the message dispatcher; and a burst of player looks
 // handled in one frame. Both against an empty world's frame in the same run.
+//
+// Release tree, CPU ms per frame; a 15-core machine shared with other builds, so single runs
+// scatter by up to 2x (ranges are the spread of interleaved runs):
+//                                   100 units      1,000          5,000          2,000 looks
+//   every callback of every
+//   component walked               0.022-0.040    0.36-0.53      3.6-12 (8.1)   10.5-11.9
+//   only overriding classes        0.024-0.036    0.31-0.46      5.7-9.6 (7.8)  11.0-13.5
+// (in brackets: the pair measured back to back on the quietest machine.) Per unit the frame is
+// flat from 100 to 1,000 units and about 3x dearer at 5,000: the walks' first touch of each of
+// 5,000 scattered heads and bodies misses the caches (the fixed walk's load of a component is
+// its hottest instruction there). The looks grow faster than their count: 200 in 0.18-0.25 ms.
 
 #include <benchmark/benchmark.h>
 

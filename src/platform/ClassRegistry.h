@@ -56,6 +56,8 @@ public:
     std::uint32_t typeId() const noexcept { return m_typeId; }
     bool creatable() const noexcept { return static_cast<bool>(m_factory); }
     std::unique_ptr<Component> Create() const { return m_factory ? m_factory() : nullptr; }
+    // The per-frame callbacks the class overrides (FrameCallbacks bits).
+    std::uint8_t frameCallbacks() const noexcept { return m_frameCallbacks; }
     const ClassDef* base() const;
     const FieldBinding* FindField(std::string_view name) const;
     const MethodBinding* FindMethod(std::string_view name) const;
@@ -72,6 +74,7 @@ public:
     void AddField(FieldBinding field);
     void AddMethod(MethodBinding method);
     void SetFactory(std::function<std::unique_ptr<Component>()> factory) { m_factory = std::move(factory); }
+    void SetFrameCallbacks(std::uint8_t bits) noexcept { m_frameCallbacks = bits; }
 
 private:
     friend class ClassRegistry;
@@ -84,6 +87,7 @@ private:
     // Found once: every field and method look-up walks the bases, and defs are never freed.
     mutable const ClassDef* m_baseDef = nullptr;
     std::uint32_t m_typeId;
+    std::uint8_t m_frameCallbacks = FrameCallbacks::kAll;
     std::function<std::unique_ptr<Component>()> m_factory;
     std::vector<FieldBinding> m_fields;
     std::vector<MethodBinding> m_methods;
@@ -146,6 +150,7 @@ public:
     explicit ClassInfo(std::string name) : m_def(&ClassRegistry::Register(std::move(name), typeid(T))) {
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
             m_def->SetFactory([] { return std::unique_ptr<Component>(new T()); });
+        m_def->SetFrameCallbacks(FrameCallbacksOf<T>());
     }
 
     template <class B>

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/ClassTypeId.h"
@@ -12,6 +13,14 @@ namespace Engine {
 class Collider;
 class SceneObject;
 class Transform;
+
+// The per-frame callbacks a component class overrides, as FrameCallbacks bits.
+namespace FrameCallbacks {
+inline constexpr std::uint8_t kFixedUpdate = 1;
+inline constexpr std::uint8_t kUpdate = 2;
+inline constexpr std::uint8_t kLateUpdate = 4;
+inline constexpr std::uint8_t kAll = kFixedUpdate | kUpdate | kLateUpdate;
+}  // namespace FrameCallbacks
 
 // A part of a scene object. The engine calls the virtual callbacks below in the frame order that
 // Loop.h documents; within one kind of callback, components are called in the order they were
@@ -30,6 +39,9 @@ class Transform;
 //   OnTriggerEnter/OnTriggerExit  a trigger volume of this object and a moving body's collider
 //                 began or stopped overlapping (or one of them was disabled); `other` is the
 //                 collider of the other object (Collider.h)
+// The per-frame walks (fixed, per frame, late) visit only the components whose class overrides
+// that callback, which the engine learns from the class when the component is added
+// (FrameCallbacksOf below).
 class Component : public Object {
 public:
     ~Component() override;
@@ -81,7 +93,9 @@ private:
 
     SceneObject* m_object = nullptr;
     std::int64_t m_createdFrame = 0;
-    std::size_t m_listIndex = SIZE_MAX;  // place in the world's callback list
+    std::size_t m_listIndex = SIZE_MAX;  // place in the world's list of every component
+    // Place in the world's fixed, per-frame and late lists (SIZE_MAX: not in it).
+    std::size_t m_frameIndex[3] = {SIZE_MAX, SIZE_MAX, SIZE_MAX};
     std::uint32_t m_typeId = 0;
     bool m_enabled = true;
     bool m_enabledSent = false;
@@ -90,7 +104,44 @@ private:
     bool m_destroying = false;  // OnDisable/OnDestroy under way
     bool m_isBehaviour = false;
     bool m_isTransform = false;
+    std::uint8_t m_frameCallbacks = FrameCallbacks::kAll;
 };
+
+namespace detail {
+// A class derived from T sees the protected callbacks; the type of `&Probe::OnUpdate` names the
+// class that declares the one T inherits, so Component there means T never overrode it. A class
+// that hides the callback from its heirs (private, overloaded) counts as overriding it.
+template <class T>
+struct FrameCallbackProbe : T {
+    using Plain = void (Component::*)();
+    static constexpr std::uint8_t Bits() {
+        std::uint8_t bits = 0;
+        if constexpr (!requires { &FrameCallbackProbe::OnFixedUpdate; })
+            bits |= FrameCallbacks::kFixedUpdate;
+        else if constexpr (!std::is_same_v<decltype(&FrameCallbackProbe::OnFixedUpdate), Plain>)
+            bits |= FrameCallbacks::kFixedUpdate;
+        if constexpr (!requires { &FrameCallbackProbe::OnUpdate; })
+            bits |= FrameCallbacks::kUpdate;
+        else if constexpr (!std::is_same_v<decltype(&FrameCallbackProbe::OnUpdate), Plain>)
+            bits |= FrameCallbacks::kUpdate;
+        if constexpr (!requires { &FrameCallbackProbe::OnLateUpdate; })
+            bits |= FrameCallbacks::kLateUpdate;
+        else if constexpr (!std::is_same_v<decltype(&FrameCallbackProbe::OnLateUpdate), Plain>)
+            bits |= FrameCallbacks::kLateUpdate;
+        return bits;
+    }
+};
+}  // namespace detail
+
+// Worked out from the class alone; a final class cannot be probed and gets every walk.
+template <class T>
+constexpr std::uint8_t FrameCallbacksOf() {
+    static_assert(std::is_base_of_v<Component, T>);
+    if constexpr (std::is_final_v<T>)
+        return FrameCallbacks::kAll;
+    else
+        return detail::FrameCallbackProbe<T>::Bits();
+}
 
 }  // namespace Engine
 

@@ -138,7 +138,7 @@ struct Builder {
                 Problem(path, "component \"" + std::string(element) + "\" cannot be created");
                 continue;
             }
-            Component* c = world.Attach(object, def->Create(), def->typeId());
+            Component* c = world.Attach(object, def->Create(), def->typeId(), def->frameCallbacks());
             if (pugi::xml_attribute enabled = child.attribute(kEnabled.data())) {
                 bool on = true;
                 std::string error;

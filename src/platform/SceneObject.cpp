@@ -37,8 +37,9 @@ std::string SceneObject::Path() const {
     return path;
 }
 
-Component* SceneObject::Attach(std::unique_ptr<Component> component, std::uint32_t typeId) {
-    return detail::World::Get().Attach(this, std::move(component), typeId);
+Component* SceneObject::Attach(std::unique_ptr<Component> component, std::uint32_t typeId,
+                               std::uint8_t frameCallbacks) {
+    return detail::World::Get().Attach(this, std::move(component), typeId, frameCallbacks);
 }
 
 Component* SceneObject::AddComponent(std::string_view className) {
@@ -47,7 +48,7 @@ Component* SceneObject::AddComponent(std::string_view className) {
         Log::Error(Path() + ": no component class \"" + std::string(className) + "\" can be created");
         return nullptr;
     }
-    return Attach(def->Create(), def->typeId());
+    return Attach(def->Create(), def->typeId(), def->frameCallbacks());
 }
 
 Component* SceneObject::GetComponent(std::string_view className) const {
@@ -190,7 +191,7 @@ struct Copier {
                            " is not a registered class and is left out of the copy");
                 continue;
             }
-            Component* made = world.Attach(copy, def->Create(), def->typeId());
+            Component* made = world.Attach(copy, def->Create(), def->typeId(), def->frameCallbacks());
             world.SetInitialEnabled(made, detail::World::EnabledSelf(c));
             copies[c] = made;
             components.emplace_back(c, made);

@@ -55,8 +55,8 @@ public:
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a component type");
-        return static_cast<T*>(
-            Attach(std::make_unique<T>(std::forward<Args>(args)...), ClassTypeId::Of<T>()));
+        return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...), ClassTypeId::Of<T>(),
+                                      FrameCallbacksOf<T>()));
     }
     // By registered class name; null (and a logged error) when no such class can be created.
     Component* AddComponent(std::string_view className);
@@ -129,7 +129,8 @@ private:
 
     explicit SceneObject(std::string name);
     // typeId 0: taken from the component's own type.
-    Component* Attach(std::unique_ptr<Component> component, std::uint32_t typeId = 0);
+    Component* Attach(std::unique_ptr<Component> component, std::uint32_t typeId = 0,
+                      std::uint8_t frameCallbacks = FrameCallbacks::kAll);
     Component* FindOnSelf(Matcher match) const;
     std::vector<Component*> CollectOnSelf(Matcher match) const;
     Component* FindInChildren(Matcher match, bool includeInactive) const;

@@ -33,7 +33,13 @@ SceneObject* World::CreateObject(std::string name, bool building) {
     return o;
 }
 
-Component* World::Attach(SceneObject* object, std::unique_ptr<Component> component, std::uint32_t typeId) {
+namespace {
+constexpr std::uint8_t kWalkBits[3] = {FrameCallbacks::kFixedUpdate, FrameCallbacks::kUpdate,
+                                       FrameCallbacks::kLateUpdate};
+}
+
+Component* World::Attach(SceneObject* object, std::unique_ptr<Component> component, std::uint32_t typeId,
+                         std::uint8_t frameCallbacks) {
     Component* c = component.get();
     c->m_object = object;
     c->m_createdFrame = Time::frameCount();
@@ -49,6 +55,12 @@ Component* World::Attach(SceneObject* object, std::unique_ptr<Component> compone
     }
     c->m_listIndex = m_components.size();
     m_components.push_back(c);
+    c->m_frameCallbacks = frameCallbacks;
+    for (int walk = 0; walk < 3; ++walk)
+        if (frameCallbacks & kWalkBits[walk]) {
+            c->m_frameIndex[walk] = m_frameLists[walk].size();
+            m_frameLists[walk].push_back(c);
+        }
     m_pendingStart.push_back(c->handle());
     if (!object->m_building)
         RunCreate(c);
@@ -195,6 +207,12 @@ void World::Unlist(Component* c) {
         c->m_listIndex = SIZE_MAX;
         ++m_removed;
     }
+    for (int walk = 0; walk < 3; ++walk)
+        if (c->m_frameIndex[walk] != SIZE_MAX) {
+            m_frameLists[walk][c->m_frameIndex[walk]] = nullptr;
+            c->m_frameIndex[walk] = SIZE_MAX;
+            ++m_frameRemoved[walk];
+        }
     c->Invalidate();
 }
 
@@ -310,30 +328,28 @@ void World::RunStart() {
     m_pendingStart.resize(keep);
 }
 
-// The three per-frame walks index the list: components added meanwhile are appended (and have not
-// started), removed ones leave a null until the end of the frame.
-void World::RunFixedUpdate() {
-    for (std::size_t i = 0; i < m_components.size(); ++i) {
-        Component* c = m_components[i];
+// The three per-frame walks index their list: components added meanwhile are appended (and have
+// not started), removed ones leave a null until the end of the frame.
+template <class F>
+void World::Walk(int walk, const char* what, F call) {
+    std::vector<Component*>& list = m_frameLists[walk];
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
         if (c && c->m_enabledSent && c->m_started)
-            Call(c, "OnFixedUpdate", [c] { c->OnFixedUpdate(); });
+            Call(c, what, [c, &call] { call(c); });
     }
+}
+
+void World::RunFixedUpdate() {
+    Walk(0, "OnFixedUpdate", [](Component* c) { c->OnFixedUpdate(); });
 }
 
 void World::RunUpdate() {
-    for (std::size_t i = 0; i < m_components.size(); ++i) {
-        Component* c = m_components[i];
-        if (c && c->m_enabledSent && c->m_started)
-            Call(c, "OnUpdate", [c] { c->OnUpdate(); });
-    }
+    Walk(1, "OnUpdate", [](Component* c) { c->OnUpdate(); });
 }
 
 void World::RunLateUpdate() {
-    for (std::size_t i = 0; i < m_components.size(); ++i) {
-        Component* c = m_components[i];
-        if (c && c->m_enabledSent && c->m_started)
-            Call(c, "OnLateUpdate", [c] { c->OnLateUpdate(); });
-    }
+    Walk(2, "OnLateUpdate", [](Component* c) { c->OnLateUpdate(); });
 }
 
 void World::SendTrigger(Collider* trigger, Collider* other, bool enter) {
@@ -401,6 +417,19 @@ void World::ProcessDestroys() {
 }
 
 void World::Compact() {
+    for (int walk = 0; walk < 3; ++walk) {
+        if (m_frameRemoved[walk] == 0)
+            continue;
+        std::vector<Component*>& list = m_frameLists[walk];
+        std::size_t keep = 0;
+        for (Component* c : list)
+            if (c) {
+                c->m_frameIndex[walk] = keep;
+                list[keep++] = c;
+            }
+        list.resize(keep);
+        m_frameRemoved[walk] = 0;
+    }
     if (m_removed == 0)
         return;
     std::size_t keep = 0;
@@ -452,6 +481,10 @@ void World::Reset() {
     m_rootHoles = 0;
     m_components.clear();
     m_removed = 0;
+    for (int walk = 0; walk < 3; ++walk) {
+        m_frameLists[walk].clear();
+        m_frameRemoved[walk] = 0;
+    }
     m_pendingStart.clear();
     m_destroyQueue.clear();
     m_graveyard.clear();

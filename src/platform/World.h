@@ -1,6 +1,6 @@
 #pragma once
 
-// Engine-internal: the live scene objects and components, the callback list and the destroy
+// Engine-internal: the live scene objects and components, the callback lists and the destroy
 // queue. Game code uses SceneObject, Component and Loop instead.
 
 #include <cstdint>
@@ -22,8 +22,10 @@ public:
     static World& Get() noexcept;
 
     SceneObject* CreateObject(std::string name, bool building);
-    // typeId 0: taken from the component's own type.
-    Component* Attach(SceneObject* object, std::unique_ptr<Component> component, std::uint32_t typeId = 0);
+    // typeId 0: taken from the component's own type. `frameCallbacks` (FrameCallbacks bits): the
+    // per-frame walks the component joins, those its class overrides.
+    Component* Attach(SceneObject* object, std::unique_ptr<Component> component, std::uint32_t typeId = 0,
+                      std::uint8_t frameCallbacks = FrameCallbacks::kAll);
     // A prefab copy is complete: every component of it gets OnCreate/OnEnable, in creation order.
     void FinishBuild(const std::vector<SceneObject*>& objects);
 
@@ -47,6 +49,10 @@ public:
     }
     std::size_t objectCount() const noexcept { return m_objects.size(); }
     std::size_t componentCount() const noexcept { return m_components.size() - m_removed; }
+    // Components in the fixed, per-frame or late walk (0, 1, 2), stopped or disabled ones included.
+    std::size_t frameListCount(int walk) const noexcept {
+        return m_frameLists[walk].size() - m_frameRemoved[walk];
+    }
 
     // Frame phases (Loop).
     void RunStart();
@@ -93,6 +99,9 @@ private:
     void Bury(SceneObject* object);
     void FlushIfSafe();
     void Compact();
+    // One per-frame walk: the components of its list that are started, active and enabled.
+    template <class F>
+    void Walk(int walk, const char* what, F call);
     // Drops the holes removed roots left; removal only marks them, so that destroying many
     // top-level objects does not shift the list once per object.
     void CompactRoots() const;
@@ -103,6 +112,10 @@ private:
     mutable std::size_t m_rootHoles = 0;
     std::vector<Component*> m_components;  // creation order; null where removed
     std::size_t m_removed = 0;
+    // The fixed, per-frame and late walks: only components whose class overrides the callback,
+    // in creation order, null where removed. Idle components cost those walks nothing.
+    std::vector<Component*> m_frameLists[3];
+    std::size_t m_frameRemoved[3] = {0, 0, 0};
     std::vector<Handle> m_pendingStart;
     std::vector<DestroyRequest> m_destroyQueue;
     std::vector<std::unique_ptr<Object>> m_graveyard;  // destroyed, freed when no callback runs

@@ -62,6 +62,7 @@ const char* Controls::Help() {
            "  add-player [name]                   a scripted player beside the latest client's player\n"
            "  spawn <monster id> <x> <z> [map]    one more monster, wandering around the point\n"
            "  kill <unit id> / revive <unit id>   a monster dies (HP 0, dead bit) or comes back\n"
+           "  hold <on|off>                       wandering monsters stop where they are, or walk again\n"
            "  teleport <player id|0> <x> <z>      the player (0: the latest client's) moved on its map\n"
            "  hurt <amount>                       the latest client's role loses HP; at 0 it is dead\n"
            "  notice <2|3> <code> [text]          a system text for the main (2) or the other (3) marquee\n"
@@ -175,6 +176,10 @@ std::string Controls::Run(const std::string& line) {
         return m_game.SetMonsterDead(std::atoll(target.c_str()), command == "kill")
                    ? "ok " + command
                    : "bad " + command + " " + target;
+    if (command == "hold") {
+        m_game.HoldMonsters(target == "on");
+        return "ok hold";
+    }
     if (command == "hurt")
         return Answer(m_game.Hurt(std::atoi(target.c_str())), "hurt");
     if (command == "teleport") {

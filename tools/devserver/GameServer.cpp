@@ -633,6 +633,11 @@ bool GameServer::SetMonsterDead(std::int64_t id, bool dead) {
     return m_world.SetMonsterDead(id, dead);
 }
 
+void GameServer::HoldMonsters(bool on) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    m_world.Hold(on, NowMs());
+}
+
 std::int64_t GameServer::LatestPlayerId() {
     const auto it = m_sessions.find(m_frames->latest());
     return it == m_sessions.end() || !it->second.inWorld ? 0 : it->second.playerId;

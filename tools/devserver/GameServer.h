@@ -70,6 +70,7 @@ public:
     // 0 map: the latest client's map.
     std::int64_t SpawnMonster(int monsterId, double x, double z, int mapId);
     bool SetMonsterDead(std::int64_t id, bool dead);
+    void HoldMonsters(bool on);
     // The player of `id`, or of the latest client when 0, put at (x, z).
     bool Teleport(std::int64_t id, double x, double z);
     // A pet for the player of `masterId` (0: the latest client's); its id, or 0.

@@ -438,7 +438,8 @@ void World::Tick(std::int64_t nowMs) {
         m_moved.clear();
         m_stopped.clear();
         for (auto& unit : map.monsters)
-            Wander(unit, nowMs, seconds, m_moved, m_stopped);
+            if (!m_hold)
+                Wander(unit, nowMs, seconds, m_moved, m_stopped);
         for (auto& unit : map.players)
             if (!unit.sink)
                 Wander(unit, nowMs, seconds, m_moved, m_stopped);

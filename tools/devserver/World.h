@@ -107,6 +107,9 @@ public:
     std::int64_t SpawnMonster(int mapId, int monsterId, Ground at, double radius, std::int64_t nowMs);
 
     void Tick(std::int64_t nowMs);
+    // On: every wandering monster stops where it is (its viewers hear the stop) and stays there
+    // until it is turned off (WorldHold.cpp).
+    void Hold(bool on, std::int64_t nowMs);
     // A monster dies (HP 0, the dead bit) or comes back (full HP, no bits): the players that see
     // it hear both through single-property updates. False for an unknown monster.
     bool SetMonsterDead(std::int64_t id, bool dead);
@@ -178,6 +181,7 @@ private:
     // The master and every player that sees it.
     void ToMasterAndViewers(std::int64_t masterId, int id, const google::protobuf::Message& message);
     std::int64_t m_lastTickMs = -1;
+    bool m_hold = false;
     std::vector<std::int64_t> m_gone;
     std::vector<const Unit*> m_moved;
     std::vector<const Unit*> m_stopped;

@@ -340,3 +340,44 @@ TEST(World, Carriage_AppearsWithItsOwner_Follows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(World, Hold_StopsEveryWalkerWhereItIs_NoneWalksUntilLetGo) {
+    const WorldData data = OneMap(5, 20);
+    World world(data, World::Options{});
+    Heard heard;
+    world.AddPlayer({MakeUnitId(UnitKind::Player, 1), "P"}, 1, {100, 100}, heard.Sink(), 0);
+    std::int64_t t = 0;
+    auto walking = [&] {
+        int n = 0;
+        for (const auto& m : *world.Monsters(1))
+            n += m.moving ? 1 : 0;
+        return n;
+    };
+    for (; t <= 60000 && walking() < 3; t += 100)
+        world.Tick(t);
+    const int walkers = walking();
+    ASSERT_GE(walkers, 3);
+    heard.stopped.clear();
+    world.Hold(true, t);
+    EXPECT_EQ(walking(), 0);
+    EXPECT_EQ(heard.stopped.size(), static_cast<std::size_t>(walkers));
+    std::vector<Ground> held;
+    for (const auto& m : *world.Monsters(1))
+        held.push_back(m.pos);
+    heard.moved.clear();
+    for (const std::int64_t end = t + 30000; t <= end; t += 100)
+        world.Tick(t);
+    EXPECT_TRUE(heard.moved.empty());
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        EXPECT_EQ((*world.Monsters(1))[i].pos.x, held[i].x);
+        EXPECT_EQ((*world.Monsters(1))[i].pos.z, held[i].z);
+    }
+    world.Hold(false, t);
+    for (const std::int64_t end = t + 30000; t <= end; t += 100)
+        world.Tick(t);
+    EXPECT_FALSE(heard.moved.empty());
+}
+
+}  // namespace

@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/ClassRegistry.h"
+#include "platform/Loop.h"
+#include "platform/Prefab.h"
+#include "platform/SceneObject.h"
+#include "platform/TestWorld.h"
+#include "platform/Time.h"
+#include "platform/World.h"
+
+using Engine::Ref;
+using Engine::SceneObject;
+namespace FC = Engine::FrameCallbacks;
+
+namespace {
+
+std::vector<std::string>& Calls() {
+    static std::vector<std::string> calls;
+    return calls;
+}
+
+// The tags of one kind of call ("Fixed", "Update", "Late"), in call order.
+std::vector<std::string> Tags(const std::string& kind) {
+    std::vector<std::string> out;
+    for (const auto& c : Calls())
+        if (c.ends_with(":" + kind))
+            out.push_back(c.substr(0, c.find(':')));
+    return out;
+}
+
+class Tagged : public Engine::Behaviour {
+public:
+    std::string tag = "?";
+
+protected:
+    void Note(const char* kind) { Calls().push_back(tag + ":" + kind); }
+};
+
+class Idle : public Tagged {};
+
+class UpdateOnly : public Tagged {
+protected:
+    void OnUpdate() override { Note("Update"); }
+};
+
+// Overridden as private: a class below cannot call it, and it still must be walked.
+class LateOnly : public Tagged {
+private:
+    void OnLateUpdate() override { Note("Late"); }
+};
+
+class Every : public Tagged {
+protected:
+    void OnFixedUpdate() override { Note("Fixed"); }
+    void OnUpdate() override { Note("Update"); }
+    void OnLateUpdate() override { Note("Late"); }
+};
+
+// Inherits its base's override without one of its own.
+class InheritsUpdate : public UpdateOnly {};
+
+class Sealed final : public Tagged {
+protected:
+    void OnLateUpdate() override { Note("Late"); }
+};
+
+// Made by name, as layouts and prefabs make components.
+class NamedLate : public Tagged {
+public:
+    NamedLate() { tag = "named"; }
+
+protected:
+    void OnLateUpdate() override { Note("Late"); }
+};
+ORRIN_CLASS(NamedLate, "WorldTest.NamedLate");
+
+static_assert(Engine::FrameCallbacksOf<Idle>() == 0);
+static_assert(Engine::FrameCallbacksOf<UpdateOnly>() == FC::kUpdate);
+static_assert(Engine::FrameCallbacksOf<LateOnly>() == FC::kLateUpdate);
+static_assert(Engine::FrameCallbacksOf<Every>() == FC::kAll);
+static_assert(Engine::FrameCallbacksOf<InheritsUpdate>() == FC::kUpdate);
+static_assert(Engine::FrameCallbacksOf<Sealed>() == FC::kAll);  // cannot be probed: walked in full
+
+class WorldTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Calls().clear();
+        Engine::Time::set_fixedStep(1.0f / 30.0f);  // one fixed step per frame
+    }
+    static std::size_t Listed(int walk) { return Engine::detail::World::Get().frameListCount(walk); }
+
+    template <class T>
+    static T* Make(const std::string& tag, SceneObject* on = nullptr) {
+        auto* c = (on ? on : SceneObject::Create(tag))->AddComponent<T>();
+        c->tag = tag;
+        return c;
+    }
+
+    Engine::TestWorld world;
+};
+
+TEST_F(WorldTest, ComponentsJoinOnlyTheWalksTheirClassOverrides) {
+    const std::size_t before[3] = {Listed(0), Listed(1), Listed(2)};
+    for (int i = 0; i < 100; ++i)
+        Make<Idle>("idle");
+    Make<UpdateOnly>("u");
+    Make<LateOnly>("l");
+    Make<InheritsUpdate>("i");
+    EXPECT_EQ(Listed(0) - before[0], 0u);
+    EXPECT_EQ(Listed(1) - before[1], 2u);
+    EXPECT_EQ(Listed(2) - before[2], 1u);
+    // By class name, from a layout, and copied from a live object: the class's walks all the same.
+    SceneObject::Create("byName")->AddComponent("WorldTest.NamedLate");
+    std::string error;
+    auto prefab =
+        Engine::Prefab::Parse("P", "P.xml", "<Object name=\"P\"><WorldTest.NamedLate/></Object>", error);
+    ASSERT_TRUE(prefab) << error;
+    SceneObject* copy = prefab->Instantiate();
+    SceneObject::Instantiate(*copy);
+    EXPECT_EQ(Listed(0) - before[0], 0u);
+    EXPECT_EQ(Listed(1) - before[1], 2u);
+    EXPECT_EQ(Listed(2) - before[2], 4u);
+    world.Step();
+    EXPECT_EQ(Tags("Update"), (std::vector<std::string>{"u", "i"}));
+    EXPECT_EQ(Tags("Late"), (std::vector<std::string>{"l", "named", "named", "named"}));
+    EXPECT_TRUE(Tags("Fixed").empty());
+}
+
+TEST_F(WorldTest, EachWalkKeepsCreationOrderThroughDisableAndDestroy) {
+    UpdateOnly* u1 = Make<UpdateOnly>("u1");
+    Make<LateOnly>("l1");
+    Make<Every>("e1");
+    Make<Idle>("idle");
+    Every* e2 = Make<Every>("e2");
+    Make<Sealed>("s");
+    Make<UpdateOnly>("u2");
+    world.Step();
+    EXPECT_EQ(Tags("Fixed"), (std::vector<std::string>{"e1", "e2"}));
+    EXPECT_EQ(Tags("Update"), (std::vector<std::string>{"u1", "e1", "e2", "u2"}));
+    EXPECT_EQ(Tags("Late"), (std::vector<std::string>{"l1", "e1", "e2", "s"}));
+
+    // Disabled and enabled again it keeps its place; a destroyed one leaves no gap behind.
+    u1->set_enabled(false);
+    Engine::Destroy(e2->sceneObject());
+    world.Step();
+    u1->set_enabled(true);
+    Calls().clear();
+    world.Step(2);
+    EXPECT_EQ(Tags("Update"), (std::vector<std::string>{"u1", "e1", "u2", "u1", "e1", "u2"}));
+    EXPECT_EQ(Tags("Late"), (std::vector<std::string>{"l1", "e1", "s", "l1", "e1", "s"}));
+}
+
+// Acts on the others from inside its own update.
+class Meddler : public Tagged {
+public:
+    std::vector<Ref<Engine::Component>> destroyNow, disable;
+    Ref<SceneObject> deactivate;
+    bool spawn = false;
+    UpdateOnly* spawnedUpdate = nullptr;
+    LateOnly* spawnedLate = nullptr;
+
+protected:
+    void OnUpdate() override {
+        Note("Update");
+        for (auto& c : destroyNow)
+            Engine::DestroyNow(c.Get());
+        for (auto& c : disable)
+            if (auto* b = dynamic_cast<Engine::Behaviour*>(c.Get()))
+                b->set_enabled(false);
+        if (deactivate)
+            deactivate->set_active(false);
+        if (spawn) {
+            spawn = false;
+            spawnedUpdate = SceneObject::Create("new")->AddComponent<UpdateOnly>();
+            spawnedUpdate->tag = "newU";
+            spawnedLate = spawnedUpdate->sceneObject()->AddComponent<LateOnly>();
+            spawnedLate->tag = "newL";
+        }
+    }
+};
+
+TEST_F(WorldTest, ComponentsLeavingDuringAWalkAreSkippedAndTheRestStillRun) {
+    Every* before = Make<Every>("before");
+    auto* meddler = Make<Meddler>("m");
+    Every* gone = Make<Every>("gone");
+    UpdateOnly* disabled = Make<UpdateOnly>("disabled");
+    UpdateOnly* hidden = Make<UpdateOnly>("hidden");
+    Make<Every>("after");
+    world.Step();
+    Calls().clear();
+    // Already called this frame, later in the list, disabled, inactive: each in its own way.
+    meddler->destroyNow = {before, gone};
+    meddler->disable = {disabled};
+    meddler->deactivate = hidden->sceneObject();
+    world.Step();
+    EXPECT_EQ(Tags("Update"), (std::vector<std::string>{"before", "m", "after"}));
+    EXPECT_EQ(Tags("Late"), (std::vector<std::string>{"after"}));
+    meddler->destroyNow.clear();
+    meddler->disable.clear();
+    meddler->deactivate = nullptr;
+    Calls().clear();
+    world.Step();
+    EXPECT_EQ(Tags("Update"), (std::vector<std::string>{"m", "after"}));
+    EXPECT_EQ(Tags("Fixed"), (std::vector<std::string>{"after"}));
+}
+
+TEST_F(WorldTest, ComponentsJoiningDuringAWalkStartNextFrameAtTheEnd) {
+    auto* meddler = Make<Meddler>("m");
+    Make<Every>("old");
+    world.Step();
+    Calls().clear();
+    meddler->spawn = true;
+    world.Step();
+    EXPECT_EQ(Tags("Update"), (std::vector<std::string>{"m", "old"}));
+    EXPECT_EQ(Tags("Late"), (std::vector<std::string>{"old"}));
+    Calls().clear();
+    world.Step();
+    EXPECT_EQ(Tags("Update"), (std::vector<std::string>{"m", "old", "newU"}));
+    EXPECT_EQ(Tags("Late"), (std::vector<std::string>{"old", "newL"}));
+    // Destroyed with its object: gone from both walks.
+    const std::size_t listed[3] = {Listed(0), Listed(1), Listed(2)};
+    Engine::Destroy(meddler->spawnedUpdate->sceneObject());
+    world.Step();
+    EXPECT_EQ(Listed(0), listed[0]);
+    EXPECT_EQ(Listed(1), listed[1] - 1);
+    EXPECT_EQ(Listed(2), listed[2] - 1);
+}
+
+TEST_F(WorldTest, ManyDestroyedAtOnceLeaveTheSurvivorsCalledOncePerFrame) {
+    std::vector<UpdateOnly*> all;
+    for (int i = 0; i < 200; ++i)
+        all.push_back(Make<UpdateOnly>(std::to_string(i)));
+    world.Step();
+    for (int i = 0; i < 200; i += 2)
+        Engine::Destroy(all[i]->sceneObject());
+    world.Step();
+    Calls().clear();
+    world.Step();
+    std::vector<std::string> odd;
+    for (int i = 1; i < 200; i += 2)
+        odd.push_back(std::to_string(i));
+    EXPECT_EQ(Tags("Update"), odd);
+}
+
+}  // namespace
