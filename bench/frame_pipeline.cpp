@@ -1,13 +1,25 @@
 // 100,000 realistic server frames (moves, property updates, chat, bag items) pushed through the
 // connection's framing, decode and queueing for the main thread, against the library's bare parse
 // of the same bodies into reused message objects, in the same run. Repetitions interleave and the
-// medians are compared, so neither run order nor a burst of load elsewhere decides the ratio.
+// medians are compared, so neither run order nor a burst of load elsewhere decides the ratio;
+// PairedRounds also times the three rounds back to back on the thread's own processor clock and
+// reports the median of each triple's ratio, the steadier figure on a loaded machine.
+//
+// Last measured (release tree, 15-core machine, load average 17 to 19 from other builds, pinned to
+// one core, median of five runs): paired median +23.9 % without the socket stand-in, +25.8 % with
+// it; runs spread over about 1.5 points. Instructions per frame (callgrind): bare parse 719,
+// pipeline 887, of which the stand-in's copy is 37. What the pipeline adds is the work of the road
+// itself: the cut loop with the take from the pool (55), the main thread's drain and return (32,
+// and its call of the handler, a second branch on the message type that the bare parse does not
+// have), the handler's decode call (about 25) and the unknown-field walk of messages that hold
+// records (19).
 #include <benchmark/benchmark.h>
 #include <google/protobuf/message.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <random>
@@ -260,10 +272,73 @@ void SocketCopy(benchmark::State& state) {
     Report(state);
 }
 
+// The three rounds back to back, in an order that turns each time, timed one by one: each
+// triple's ratio is taken under one machine state, so a burst of load elsewhere moves a few
+// triples, not the median of them all.
+struct Triples {
+    std::vector<double> bare, pipe, copy;
+};
+
+Triples& TheTriples() {
+    static Triples triples;
+    return triples;
+}
+
+// The thread's own processor time: on a loaded machine a round that loses its processor for a
+// while is not charged for the wait.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+template <class F>
+double Seconds(F&& round) {
+    const double start = ThreadSeconds();
+    round();
+    return ThreadSeconds() - start;
+}
+
+void PairedRounds(benchmark::State& state) {
+    Prepare();
+    const Stream& s = TheStream();
+    auto queue = std::make_shared<MessageProcesser>();
+    MessageCreater creater(
+        queue, [](int id) { return !MessageCreater::IsLoginServerId(id); }, "bench");
+    creater.Init();
+    PipelinePass(creater, *queue, s);
+    MessageCreater copier(nullptr, nullptr, "bench");
+    copier.Init();
+    Triples& t = TheTriples();
+    int turn = 0;
+    for (auto _ : state) {
+        double bare = 0, pipe = 0, copy = 0;
+        for (int i = 0; i < 3; ++i) {
+            switch ((turn + i) % 3) {
+                case 0:
+                    bare = Seconds([&] { BareRound(s); });
+                    break;
+                case 1:
+                    pipe = Seconds([&] { PipelineRound(creater, *queue, s); });
+                    break;
+                default:
+                    copy = Seconds([&] { SocketCopyRound(copier, s); });
+                    break;
+            }
+        }
+        ++turn;
+        t.bare.push_back(bare);
+        t.pipe.push_back(pipe);
+        t.copy.push_back(copy);
+    }
+    state.SetItemsProcessed(state.iterations() * 3 * kFrames);
+}
+
 BENCHMARK(BareParse)->Unit(benchmark::kMillisecond)->Repetitions(15)->MinTime(0.1);
 BENCHMARK(DecodeOnly)->Unit(benchmark::kMillisecond)->Repetitions(15)->MinTime(0.1);
 BENCHMARK(FramePipeline)->Unit(benchmark::kMillisecond)->Repetitions(15)->MinTime(0.1);
 BENCHMARK(SocketCopy)->Unit(benchmark::kMillisecond)->Repetitions(15)->MinTime(0.1);
+BENCHMARK(PairedRounds)->Unit(benchmark::kMillisecond)->Iterations(150);
 
 // Prints frames/s of each and the pipeline's overhead over the bare parse (medians of the
 // interleaved repetitions).
@@ -283,6 +358,7 @@ public:
         ConsoleReporter::Finalize();
         const double bare = Median("BareParse"), pipe = Median("FramePipeline"),
                      decode = Median("DecodeOnly"), copy = Median("SocketCopy");
+        ReportTriples();
         if (bare <= 0 || pipe <= 0)
             return;
         // Times are in milliseconds per 100,000 frames.
@@ -299,6 +375,26 @@ public:
     }
 
 private:
+    static void ReportTriples() {
+        const Triples& t = TheTriples();
+        if (t.bare.empty())
+            return;
+        std::vector<double> with, without;
+        for (std::size_t i = 0; i < t.bare.size(); ++i) {
+            with.push_back(t.pipe[i] / t.bare[i] - 1.0);
+            without.push_back((t.pipe[i] - t.copy[i]) / t.bare[i] - 1.0);
+        }
+        std::printf(
+            "paired rounds (%zu triples), median of each triple's overhead: %+.1f %% with the socket "
+            "stand-in, %+.1f %% without it (quartiles %+.1f %% to %+.1f %%)\n",
+            t.bare.size(), MedianOf(with) * 100.0, MedianOf(without) * 100.0, Quantile(without, 0.25) * 100.0,
+            Quantile(without, 0.75) * 100.0);
+    }
+    static double Quantile(std::vector<double> v, double q) {
+        std::sort(v.begin(), v.end());
+        return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5)];
+    }
+    static double MedianOf(const std::vector<double>& v) { return Quantile(v, 0.5); }
     double Median(const std::string& name) {
         auto found = m_times.find(name);
         if (found == m_times.end() || found->second.empty())

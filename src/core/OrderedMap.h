@@ -13,6 +13,9 @@
 // a new order. Copies are deep: they keep no link to the original.
 template <class K, class V, class Hash = std::hash<K>>
 class OrderedMap {
+    // Declared ahead: the iterator's declarations name it, and clang looks it up there.
+    struct Slot;
+
 public:
     using value_type = std::pair<K, V>;
 

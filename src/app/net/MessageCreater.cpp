@@ -235,9 +235,9 @@ inline MessageBase* MessageCreater::Take(Handler& handler) {
     MessageBase* obj = handler.free;
     if (!obj) [[unlikely]]
         return TakeOlder(handler);
+    // The link of an object out of the pool is never read, so it is left as it is.
     MessageBase* next = obj->m_nextFree;
     handler.free = next;
-    obj->m_nextFree = nullptr;
     // The next takes' objects are known now: their fetch overlaps this frame's decode (the next
     // one's own line was asked for at the take before).
     if (next) {

@@ -79,16 +79,15 @@ void MessageProcesser::Update() {
     }
     // Held in locals: a handler's process is an opaque call, after which every member would be
     // read again. Nothing but this loop touches the drained list or the return table meanwhile.
-    MessageBase** const draining = m_draining.data();
-    const std::size_t count = m_draining.size();
+    MessageBase* const* next = m_draining.data();
+    MessageBase* const* const end = next + m_draining.size();
     ReturnRun* runs = m_returns.data();
     std::size_t runCount = m_returns.size();
-    constexpr std::size_t kAhead = 4;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + kAhead < count)
-            __builtin_prefetch(draining[i + kAhead], 1);
-        MessageBase* message = draining[i];
-        draining[i] = nullptr;
+    constexpr std::ptrdiff_t kAhead = 4;
+    while (next != end) {
+        if (end - next > kAhead)
+            __builtin_prefetch(next[kAhead], 1);
+        MessageBase* message = *next++;
         try {
             message->process();
             GiveBack(message, runs, runCount);

@@ -36,22 +36,34 @@ public:
         // Otherwise the last one is decoded into again (the decode clears it first), which keeps
         // its storage. The last owner elsewhere may have let go on another thread; the fence
         // orders its use of the object before this reuse.
-        if (m_ProtoObj && m_ProtoObj.use_count() == 1)
+        T* into = m_ProtoObj.get();
+        if (into && m_ProtoObj.use_count() == 1) [[likely]] {
             std::atomic_thread_fence(std::memory_order_acquire);
-        else
-            m_ProtoObj = std::make_shared<T>();
-        m_payload = m_ProtoObj.get();
-        if (!ProtoNetWorkMessage::Decode(*m_ProtoObj, body, size, error)) {
-            m_ProtoObj.reset();
-            m_payload = nullptr;
-            return false;
+            m_payload = into;
+        } else {
+            into = NewProtoObj();
         }
-        return true;
+        if (ProtoNetWorkMessage::Decode(*into, body, size, error)) [[likely]]
+            return true;
+        return DropProtoObj();
     }
     // Final: the dispatch queue returns drained handlers to m_home itself, in batches.
     void Release() final { GetBuilder()->Release(static_cast<U*>(this)); }
 
     std::shared_ptr<T> m_ProtoObj;
+
+private:
+    // Out of line, so that the decode of a reused object keeps few registers to save.
+    [[gnu::noinline]] T* NewProtoObj() {
+        m_ProtoObj = std::make_shared<T>();
+        m_payload = m_ProtoObj.get();
+        return m_ProtoObj.get();
+    }
+    [[gnu::noinline]] bool DropProtoObj() {
+        m_ProtoObj.reset();
+        m_payload = nullptr;
+        return false;
+    }
 };
 
 }  // namespace NetWorkMessage
