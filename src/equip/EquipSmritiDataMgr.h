@@ -13,4 +13,7 @@ public:
     std::array<std::shared_ptr<Item>, 4> m_items;
 
     void ClearData() { m_items = {}; }
+    // The source and the target the inheritance page shows; it reads them on EquipSmritiUI.
+    std::shared_ptr<Item> CurBeforeSmritiItem;
+    std::shared_ptr<Item> CurAfterSmritiItem;
 };

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
+#include "app/net/MapServer.h"
 #include "core/SingleInstance.h"
+#include "protocol/block_323xx.pb.h"
 #include "items/ItemCost.h"
 
 // The ba equipment. Only what its reminder reads is here so far.
@@ -13,4 +16,15 @@ public:
     std::vector<std::vector<ItemCost>> m_recipes;
     // False (telling the compose page) while closed; else some recipe's cost is in the bag.
     bool CheckRedDot() const;
+    // Open by its constant row; the closed reason is the suit window's to tell.
+    bool isOpen(bool isTips) const;
+    // Wears the suit piece of bag slot `packPos` on `part`.
+    void ReqEquipOn(std::int32_t equipId, std::int64_t m_id, std::int32_t packPos, std::int32_t part) {
+        (void)equipId;
+        (void)m_id;
+        ProtoNetWorkMessage::c2gs_ba_equip_on request;
+        request.set_index(packPos);
+        request.set_part(part);
+        MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_ba_equip_on);
+    }
 };

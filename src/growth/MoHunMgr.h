@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "items/ItemCost.h"
 
 #include "core/SingleInstance.h"
+#include "protocol/block_324xx.pb.h"
 
 // The ghost equipment. Only the first requests are here so far.
 class MoHunMgr : public SingleInstance::SingleInstance<MoHunMgr> {
@@ -41,6 +43,8 @@ public:
     }
     // Open by its constant row; the closed reason is the soul-refining window's to tell.
     bool isOpen(bool isTips) const;
+    // The ghost copy's info as last received; none before.
+    std::shared_ptr<ProtoNetWorkMessage::gs2c_ghost_copy_info> m_moyuInfo;
     // The demon-realm copy info.
     void ReqMoYuInfo();
     // Asks only once the feature's merges and days are reached.

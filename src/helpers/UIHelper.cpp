@@ -7,7 +7,7 @@
 #include "core/GameGlobalData.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
-#include "items/UIGoodsTips.h"
+#include "items/tips/UIGoodsTips.h"
 #include "items/model/Item.h"
 #include "login/StoreReviewMgr.h"
 #include "pay/DailyPayData.h"

@@ -4,7 +4,7 @@
 #include "config/TableHelper.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
-#include "items/UIGoodsTips.h"
+#include "items/tips/UIGoodsTips.h"
 #include "items/model/Item.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"

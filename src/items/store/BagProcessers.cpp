@@ -8,7 +8,7 @@
 #include "growth/UISpecialRingDataMgr.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
-#include "items/UIGoodsTips.h"
+#include "items/tips/UIGoodsTips.h"
 #include "items/tips/UIEquipmentTips.h"
 #include "platform/Log.h"
 #include "tasks/TaskManager.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "items/UIGoodsTips.h"
+#include "items/tips/UIGoodsTips.h"
 #include "items/model/Item.h"
 #include "platform/Behaviour.h"
 #include "platform/BoxCollider.h"

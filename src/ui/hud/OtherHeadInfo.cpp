@@ -11,7 +11,7 @@
 #include "core/PoolManager.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
-#include "items/UIGoodsTips.h"
+#include "items/tips/UIGoodsTips.h"
 #include "items/model/PropData.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"

@@ -7,7 +7,7 @@
 #include "growth/CimeliaDes.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
-#include "items/UIGoodsTips.h"
+#include "items/tips/UIGoodsTips.h"
 #include "items/model/Item.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Label.h"

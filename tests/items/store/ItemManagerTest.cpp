@@ -1,6 +1,6 @@
 #include "../ItemsTestSupport.h"
 #include "app/LocallySaveFile.h"
-#include "items/UIGoodsTips.h"
+#include "items/tips/UIGoodsTips.h"
 #include "items/store/BagProcessers.h"
 #include "items/store/ItemManager.h"
 #include "items/tips/UIEquipmentTips.h"
