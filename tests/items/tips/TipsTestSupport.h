@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../windows/ItemWindowsTestSupport.h"
+#include "config/LanguageManager.h"
 #include "config/tables/GlobalTunables.h"
 #include "items/tips/CompartGoodsTip.h"
 #include "items/tips/GoodsTipsControl.h"
@@ -41,6 +42,9 @@ protected:
     }
     static void CompartGoodsTip_Clear() { CompartGoodsTip::m_CurrentItem = nullptr; }
 
+    static void Text(int id, const std::string& text) {
+        LanguageManager::instance().m_language.InsertOrAssign(id, text);
+    }
     static PlayerData& Player() { return GameGlobalData::instance().playerData(); }
     static ItemManager& Bag() { return Player().m_items; }
 
