@@ -8,8 +8,8 @@ void EquipComposeManager::RequestEquipComposeData() {
     MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_receive_compose_data);
 }
 
-void EquipComposeManager::SendGetComposeItem(const Equip_composeDef& def, const std::vector<std::shared_ptr<Item>>& items,
-                                             int count) {
+void EquipComposeManager::SendGetComposeItem(const Equip_composeDef& def,
+                                             const std::vector<std::shared_ptr<Item>>& items, int count) {
     (void)count;
     ProtoNetWorkMessage::c2gs_get_compose_item request;
     request.set_id(def.m_id);

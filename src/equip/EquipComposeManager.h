@@ -14,5 +14,6 @@ class EquipComposeManager : public SingleInstance::SingleInstance<EquipComposeMa
 public:
     void RequestEquipComposeData();
     // Asks for the compose of the entry with the chosen items (the item tips choose none).
-    void SendGetComposeItem(const Equip_composeDef& def, const std::vector<std::shared_ptr<Item>>& items, int count);
+    void SendGetComposeItem(const Equip_composeDef& def, const std::vector<std::shared_ptr<Item>>& items,
+                            int count);
 };

@@ -1,7 +1,7 @@
 #include "equip/UIForge.h"
 
-#include "login/StoreReviewMgr.h"
 #include "config/TableHelper.h"
+#include "login/StoreReviewMgr.h"
 #include "platform/ClassRegistry.h"
 
 const Engine::ClassInfo<UIForge> UIForge::s_class = Engine::ClassInfo<UIForge>("UIForge");

@@ -5,8 +5,8 @@
 
 #include "app/net/MapServer.h"
 #include "core/SingleInstance.h"
-#include "protocol/block_323xx.pb.h"
 #include "items/ItemCost.h"
+#include "protocol/block_323xx.pb.h"
 
 // The ba equipment. Only what its reminder reads is here so far.
 class BaEquipMgr : public SingleInstance::SingleInstance<BaEquipMgr> {

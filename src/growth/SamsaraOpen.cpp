@@ -1,5 +1,5 @@
-#include "growth/ConstOpenCheck.h"
 #include "growth/BaEquipMgr.h"
+#include "growth/ConstOpenCheck.h"
 #include "growth/SamsaraMgr.h"
 
 bool SamsaraMgr::isOpen(bool isTips) const {

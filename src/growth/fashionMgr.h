@@ -4,9 +4,9 @@
 #include <map>
 
 #include "app/net/MapServer.h"
-#include "protocol/records.pb.h"
 #include "core/SingleInstance.h"
 #include "protocol/block_323xx.pb.h"
+#include "protocol/records.pb.h"
 
 // The fashions. Only the first request is here so far.
 class fashionMgr : public SingleInstance::SingleInstance<fashionMgr> {

@@ -4,7 +4,8 @@
 
 namespace DevServer {
 
-bool GameServer::UseItem(std::int64_t playerId, int id, const std::string& body, const ItemStore::Send& send) {
+bool GameServer::UseItem(std::int64_t playerId, int id, const std::string& body,
+                         const ItemStore::Send& send) {
     ItemUse::Effects effects;
     effects.restore = [this, playerId](int hp, int mp) {
         m_vitals.Heal(playerId, hp, mp);

@@ -65,15 +65,16 @@ void Single(int type, int value, const ItemStore::Send& send) {
 
 }  // namespace
 
-ItemUse::ItemUse() : m_items(std::make_unique<ItemDefManager>()), m_boxes(std::make_unique<BoxDefManager>()) {}
+ItemUse::ItemUse()
+    : m_items(std::make_unique<ItemDefManager>()), m_boxes(std::make_unique<BoxDefManager>()) {}
 ItemUse::~ItemUse() = default;
 
 bool ItemUse::Load(const std::string& resources, std::string* error) {
     return LoadTable(*m_items, resources, error) && LoadTable(*m_boxes, resources, error);
 }
 
-bool ItemUse::Handle(std::int64_t role, int id, const std::string& body, ItemStore& items, const Effects& effects,
-                     const ItemStore::Send& send) {
+bool ItemUse::Handle(std::int64_t role, int id, const std::string& body, ItemStore& items,
+                     const Effects& effects, const ItemStore::Send& send) {
     switch (static_cast<GameCode>(id)) {
         case GameCode::cmd_c2gs_use_item:
             Use(role, body, items, effects, send);
@@ -118,9 +119,10 @@ void ItemUse::Use(std::int64_t role, const std::string& body, ItemStore& items, 
     ItemStore::Packages& p = items.Of(role);
     const auto it = p.bag.find(request.index());
     // A slot that is empty, or holds another item than the one named, is refused.
-    if (it == p.bag.end() || (request.item_data_id() != 0 && request.item_data_id() != it->second.item_id())) {
-        Log("use refused: role " + std::to_string(role) + " has no item " + std::to_string(request.item_data_id()) +
-            " in bag slot " + std::to_string(request.index()));
+    if (it == p.bag.end() ||
+        (request.item_data_id() != 0 && request.item_data_id() != it->second.item_id())) {
+        Log("use refused: role " + std::to_string(role) + " has no item " +
+            std::to_string(request.item_data_id()) + " in bag slot " + std::to_string(request.index()));
         return;
     }
     const ProtoNetWorkMessage::item_info item = it->second;
@@ -140,7 +142,8 @@ void ItemUse::Use(std::int64_t role, const std::string& body, ItemStore& items, 
         // The chest's own cell frees up when the whole stack goes.
         const int room = free + (num >= item.count() ? 1 : 0);
         if (static_cast<int>(contents.size()) > room) {
-            Log("use refused: role " + std::to_string(role) + " has no room for chest " + std::to_string(item.item_id()));
+            Log("use refused: role " + std::to_string(role) + " has no room for chest " +
+                std::to_string(item.item_id()));
             return;
         }
     }
@@ -164,7 +167,8 @@ void ItemUse::Use(std::int64_t role, const std::string& body, ItemStore& items, 
     if (!def)
         return;
     if (def->m_type == kDrugItem && (def->m_detailtype == kHpPotion || def->m_detailtype == kMpPotion)) {
-        const int amount = static_cast<int>(std::min<std::int64_t>(std::int64_t{def->m_param1} * num, 1 << 30));
+        const int amount =
+            static_cast<int>(std::min<std::int64_t>(std::int64_t{def->m_param1} * num, 1 << 30));
         const bool hp = def->m_detailtype == kHpPotion;
         if (effects.restore && amount > 0) {
             const auto [newHp, newMp] = effects.restore(hp ? amount : 0, hp ? 0 : amount);

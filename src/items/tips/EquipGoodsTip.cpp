@@ -2,7 +2,8 @@
 
 #include "items/tips/GoodsTipsControl.h"
 
-const Engine::ClassInfo<EquipGoodsTip> EquipGoodsTip::s_class = Engine::ClassInfo<EquipGoodsTip>("EquipGoodsTip");
+const Engine::ClassInfo<EquipGoodsTip> EquipGoodsTip::s_class =
+    Engine::ClassInfo<EquipGoodsTip>("EquipGoodsTip");
 
 void EquipGoodsTip::OnInit() {
     FindBaseWidgets(kGridSlots);

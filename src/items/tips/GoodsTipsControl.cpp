@@ -125,7 +125,8 @@ void GoodsTipsControl::ShowEquipGoodsTips(eShowGoodTipsType _style, std::shared_
             if (type != eItemType::EQUIP_ITEM)
                 break;
             bool isRight = true;
-            const std::shared_ptr<Item> worn = GoodsTipsManager::instance().CheckCompareItem(*m_CurrentItem, isRight);
+            const std::shared_ptr<Item> worn =
+                GoodsTipsManager::instance().CheckCompareItem(*m_CurrentItem, isRight);
             if (!worn)
                 break;
             if (CompartGoodsTip* compare = mcompartGoodsTip.Get()) {
@@ -150,7 +151,8 @@ void GoodsTipsControl::ShowEquipGoodsTips(eShowGoodTipsType _style, std::shared_
         case S::SHOW_WHGET:
         case S::SHOW_GOLDEGG:
         case S::SHOW_SPECIALLOTTERY:
-            if (type == eItemType::EQUIP_ITEM || type == eItemType::BA_EQUIP || type == eItemType::LunHui_EQUIP)
+            if (type == eItemType::EQUIP_ITEM || type == eItemType::BA_EQUIP ||
+                type == eItemType::LunHui_EQUIP)
                 ShowSingle(nullptr);
             else
                 ShowOther();

@@ -53,7 +53,8 @@ public:
 
     // --- use ---
     void UseCallBack(const ItemPtr& m_CurrentItem);
-    void UseBtnCallBack(eShowGoodTipsType m_CurrentStyle, const ItemPtr& m_CurrentItem, const ItemPtr& m_CurrentItemGet);
+    void UseBtnCallBack(eShowGoodTipsType m_CurrentStyle, const ItemPtr& m_CurrentItem,
+                        const ItemPtr& m_CurrentItemGet);
     void UseTenBtnCallBack(const ItemPtr& m_CurrentItem);
     void ShowBtnCallBack(const ItemPtr& m_CurrentItem);
     void GoToOpen(const ItemPtr& m_CurrentItem);
@@ -88,6 +89,7 @@ private:
     bool ExpBallLimit(const Item& item, std::int32_t& limit, std::int32_t& used) const;
     // The maximum-level hint and the VIP limit of an exp ball; false when the use stops there.
     bool ExpBallChecks(const Item& item, std::int32_t& left) const;
-    void JoinQuickSlot(const ItemPtr& item, int slot, std::int32_t otherA, int slotA, std::int32_t otherB, int slotB);
+    void JoinQuickSlot(const ItemPtr& item, int slot, std::int32_t otherA, int slotA, std::int32_t otherB,
+                       int slotB);
     void TakeOutOfHouse(const ItemPtr& item, bool goldEgg);
 };

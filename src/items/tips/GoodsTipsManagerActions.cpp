@@ -5,13 +5,13 @@
 
 #include "app/SettingData.h"
 #include "app/net/MapServer.h"
+#include "config/TableHelper.h"
 #include "config/eConstDefine.h"
+#include "config/tables/Items.h"
 #include "core/GameGlobalData.h"
 #include "equip/UIForge.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
-#include "config/TableHelper.h"
-#include "config/tables/Items.h"
 #include "items/tips/GoodsTipsManager.h"
 #include "items/tips/UIGoodsTips.h"
 #include "items/windows/ItemSelectedEffectManager.h"
@@ -95,8 +95,8 @@ void GoodsTipsManager::SellBtnCallBack(const ItemPtr& item) {
         text += "\n" + warning;
     if (UICommonHint* hint = OpenHint())
         hint->SetHint(
-            kTwoButtons, text, GameHelpers::Language(70002), [] { CloseHint(); }, GameHelpers::Language(70001),
-            [item] { GoodsTipsManager::instance().SendSaleItem(item); });
+            kTwoButtons, text, GameHelpers::Language(70002), [] { CloseHint(); },
+            GameHelpers::Language(70001), [item] { GoodsTipsManager::instance().SendSaleItem(item); });
 }
 
 void GoodsTipsManager::SendSaleItem(const ItemPtr& item) {
@@ -122,7 +122,8 @@ void GoodsTipsManager::RecaverBtnCallBack(const ItemPtr& item) {
         text += "\n" + warning;
     if (UICommonHint* hint = OpenHint())
         hint->SetHint(
-            kTwoButtons, text, GameHelpers::Language(70002), [] { CloseHint(); }, GameHelpers::Language(70001),
+            kTwoButtons, text, GameHelpers::Language(70002), [] { CloseHint(); },
+            GameHelpers::Language(70001),
             [item] {
                 GameHelpers::DecomposeItems(*item);
                 CloseTips();
@@ -238,17 +239,20 @@ void GoodsTipsManager::JoinQuickSlot(const ItemPtr& item, int slot, std::int32_t
 
 void GoodsTipsManager::JoinOneCallBack(const ItemPtr& item) {
     const SettingData& keys = GameGlobalData::instance().settingData();
-    JoinQuickSlot(item, static_cast<int>(eQuickIndexType::QuickIndex1), keys.QuickKeyTwo(), 2, keys.QuickKeyThree(), 3);
+    JoinQuickSlot(item, static_cast<int>(eQuickIndexType::QuickIndex1), keys.QuickKeyTwo(), 2,
+                  keys.QuickKeyThree(), 3);
 }
 
 void GoodsTipsManager::JoinTwoCallBack(const ItemPtr& item) {
     const SettingData& keys = GameGlobalData::instance().settingData();
-    JoinQuickSlot(item, static_cast<int>(eQuickIndexType::QuickIndex2), keys.QuickKeyOne(), 1, keys.QuickKeyThree(), 3);
+    JoinQuickSlot(item, static_cast<int>(eQuickIndexType::QuickIndex2), keys.QuickKeyOne(), 1,
+                  keys.QuickKeyThree(), 3);
 }
 
 void GoodsTipsManager::JoinThreeCallBack(const ItemPtr& item) {
     const SettingData& keys = GameGlobalData::instance().settingData();
-    JoinQuickSlot(item, static_cast<int>(eQuickIndexType::QuickIndex3), keys.QuickKeyOne(), 1, keys.QuickKeyTwo(), 2);
+    JoinQuickSlot(item, static_cast<int>(eQuickIndexType::QuickIndex3), keys.QuickKeyOne(), 1,
+                  keys.QuickKeyTwo(), 2);
 }
 
 void GoodsTipsManager::OnClickGoToForge(const std::string& command, const ItemPtr& currentItem) {

@@ -40,7 +40,9 @@ std::optional<std::vector<GoodsTipsBtn>> GoodsTipsManager::GetIetmBtnState(const
             if (style != S::SHOW_EQUIP && style != S::SHOW_PACKAGE)
                 continue;
             GoodsTipsBtn btn = Button(code, style == S::SHOW_EQUIP ? 800012 : 800011, nullptr);
-            btn.BtnUseItem = [](S s, const ItemPtr& it, const ItemPtr& worn) { Manager().UseBtnCallBack(s, it, worn); };
+            btn.BtnUseItem = [](S s, const ItemPtr& it, const ItemPtr& worn) {
+                Manager().UseBtnCallBack(s, it, worn);
+            };
             list.push_back(std::move(btn));
         } else if (code == "2") {
             list.push_back(Button(code, 800023, &GoodsTipsManager::UseCallBack));

@@ -10,12 +10,12 @@
 #include "config/IXmlCofig.h"
 #include "config/MonsterPropertyDefManager.h"
 #include "config/TableHelper.h"
-#include "config/tables/Items.h"
 #include "config/XmlConfigMap.h"
 #include "config/eConstDefine.h"
 #include "config/tables/Bosses.h"
 #include "config/tables/Enhancement.h"
 #include "config/tables/GlobalTunables.h"
+#include "config/tables/Items.h"
 #include "config/tables/PaymentShops.h"
 #include "config/tables/RebirthSamsaraSuits.h"
 #include "core/DebugHelper.h"
@@ -177,9 +177,11 @@ void UseSummonItem(const ItemPtr& item) {
         CloseTips();
         return;
     }
-    const MonsterPropertyDef* monster = MonsterPropertyDefManagerInstance::instance().GetDataByID(row->m_monsterid);
+    const MonsterPropertyDef* monster =
+        MonsterPropertyDefManagerInstance::instance().GetDataByID(row->m_monsterid);
     if (!monster) {
-        LogError("靠,策划你又少配置了,快去配上 callboss表查找monster，怪物ID：" + std::to_string(row->m_monsterid));
+        LogError("靠,策划你又少配置了,快去配上 callboss表查找monster，怪物ID：" +
+                 std::to_string(row->m_monsterid));
         return;
     }
     const std::int32_t gold = row->m_gold;
@@ -235,9 +237,10 @@ void UseWindowField(const Item& item) {
                 CloseTips();
                 return;
             }
-            if (window == "UIWorldBoss" &&
-                ((arg == "8" && !UnlockFunctionManager::IsUnlockByFunctionType(Function_Type::TianFuBoss, true)) ||
-                 (arg == "9" && !UnlockFunctionManager::IsUnlockByFunctionType(Function_Type::ShengYuanBoss, true)))) {
+            if (window == "UIWorldBoss" && ((arg == "8" && !UnlockFunctionManager::IsUnlockByFunctionType(
+                                                               Function_Type::TianFuBoss, true)) ||
+                                            (arg == "9" && !UnlockFunctionManager::IsUnlockByFunctionType(
+                                                               Function_Type::ShengYuanBoss, true)))) {
                 CloseTips();
                 return;
             }
@@ -308,11 +311,13 @@ void UseTeleportLike(const ItemPtr& item) {
 
 bool GoodsTipsManager::ExpBallLimit(const Item& item, std::int32_t& limit, std::int32_t& used) const {
     const std::int32_t kind = item.ItemID() - kFirstExpBall;
-    const VipDef* vip = VipDefManagerInstance::instance().GetDataByID(VIPHelper::GetID(GameHelpers::VIPLevel()));
+    const VipDef* vip =
+        VipDefManagerInstance::instance().GetDataByID(VIPHelper::GetID(GameHelpers::VIPLevel()));
     const std::vector<std::int32_t> limits =
         vip ? GameHelpers::NormalDecodeToInt(vip->m_add_exp_item, ',') : std::vector<std::int32_t>{};
     const auto& counts = GameGlobalData::instance().m_expballUseCount;
-    if (kind < 0 || static_cast<std::size_t>(kind) >= limits.size() || static_cast<std::size_t>(kind) >= counts.size()) {
+    if (kind < 0 || static_cast<std::size_t>(kind) >= limits.size() ||
+        static_cast<std::size_t>(kind) >= counts.size()) {
         LogError("exp ball " + std::to_string(item.ItemID()) + " has no use limit in the VIP row");
         return false;
     }
@@ -360,8 +365,8 @@ void GoodsTipsManager::UseCallBack(const ItemPtr& m_CurrentItem) {
         const ProtoNetWorkMessage::c2gs_open_skill request;
         MapServer::instance().Send(&request, GameCode::cmd_c2gs_open_skill);
         UISkillMeshControl::m_currentSelect = SkillType::Actively;
-        if (UISkill* skill =
-                UIManager::instance().OpenUI<UISkill>(ePanelShowStyle::CenterScaleBigNomal, EUICameraType::Normal))
+        if (UISkill* skill = UIManager::instance().OpenUI<UISkill>(ePanelShowStyle::CenterScaleBigNomal,
+                                                                   EUICameraType::Normal))
             skill->SetType(SkillType::Actively);
     } else if (use == U::VipExp) {
         CloseTips();
@@ -465,7 +470,8 @@ void GoodsTipsManager::UseCallBack(const ItemPtr& m_CurrentItem) {
         if (use == U::MoYuTaoFa) {
             if (!MoHunMgr::instance().isOpen(true))
                 return;
-            if (const auto& info = MoHunMgr::instance().m_moyuInfo; info && info->rest_times() >= ConstInt(193))
+            if (const auto& info = MoHunMgr::instance().m_moyuInfo;
+                info && info->rest_times() >= ConstInt(193))
                 Message(GameHelpers::Language(9101009));
         }
         if (use == U::LunHunChangle) {
@@ -526,9 +532,11 @@ void GoodsTipsManager::UseBtnCallBack(eShowGoodTipsType m_CurrentStyle, const It
     if (item.ItemType() == eItemType::LunHui_EQUIP) {
         SamsaraMgr& samsara = SamsaraMgr::instance();
         if (samsara.isOpen(true)) {
-            const SamsaraEquipmentDef* row = SamsaraEquipmentDefManagerInstance::instance().GetDataByID(item.ItemID());
+            const SamsaraEquipmentDef* row =
+                SamsaraEquipmentDefManagerInstance::instance().GetDataByID(item.ItemID());
             if (!row)
-                LogError("samsara piece " + std::to_string(item.ItemID()) + " has no SamsaraEquipmentDef row");
+                LogError("samsara piece " + std::to_string(item.ItemID()) +
+                         " has no SamsaraEquipmentDef row");
             else if (samsara.m_curSamsaraLhId < row->m_star + row->m_level * 1000)
                 Message(Format(GameHelpers::Language(885829), row->m_level, row->m_star));
             else
@@ -544,17 +552,20 @@ void GoodsTipsManager::UseBtnCallBack(eShowGoodTipsType m_CurrentStyle, const It
     MapServer::instance().Send(&request, GameCode::cmd_c2gs_equip_item);
     CloseTips();
     const ItemPtr& old = m_CurrentItemGet;
-    if (!old || !(old->ZsLevel() < item.ZsLevel() || old->UseLevel() < item.UseLevel()) || old->iStrongLevel() < 1 ||
-        item.iStrongLevel() != 0)
+    if (!old || !(old->ZsLevel() < item.ZsLevel() || old->UseLevel() < item.UseLevel()) ||
+        old->iStrongLevel() < 1 || item.iStrongLevel() != 0)
         return;
     const ItemPtr worn = m_CurrentItemGet;
     const ItemPtr fresh = m_CurrentItem;
-    if (UICommonHint* hint = UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal))
+    if (UICommonHint* hint =
+            UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal))
         hint->SetHint(
             kTwoButtons, GameHelpers::Language(1011138), GameHelpers::Language(70002), [] { CloseHint(); },
-            GameHelpers::Language(70001), [worn, fresh] {
+            GameHelpers::Language(70001),
+            [worn, fresh] {
                 CloseHint();
-                if (UIForge* forge = UIManager::instance().OpenUI<UIForge>(ePanelShowStyle::CenterScaleBigNomal))
+                if (UIForge* forge =
+                        UIManager::instance().OpenUI<UIForge>(ePanelShowStyle::CenterScaleBigNomal))
                     forge->SetCommand("8");
                 GoodsTipsManager& manager = GoodsTipsManager::instance();
                 manager.m_curItem = fresh;
@@ -644,7 +655,8 @@ void GoodsTipsManager::ShowBtnCallBack(const ItemPtr& m_CurrentItem) {
 void GoodsTipsManager::GoToOpen(const ItemPtr& m_CurrentItem) {
     if (!m_CurrentItem)
         return;
-    const Equip_composeDef* row = Equip_composeDefManagerInstance::instance().GetDataByID(m_CurrentItem->ItemID());
+    const Equip_composeDef* row =
+        Equip_composeDefManagerInstance::instance().GetDataByID(m_CurrentItem->ItemID());
     if (!row) {
         LogError("请去Equip_composeDef配置数据");
         return;

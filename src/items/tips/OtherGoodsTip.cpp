@@ -2,7 +2,8 @@
 
 #include "items/tips/GoodsTipsControl.h"
 
-const Engine::ClassInfo<OtherGoodsTip> OtherGoodsTip::s_class = Engine::ClassInfo<OtherGoodsTip>("OtherGoodsTip");
+const Engine::ClassInfo<OtherGoodsTip> OtherGoodsTip::s_class =
+    Engine::ClassInfo<OtherGoodsTip>("OtherGoodsTip");
 
 void OtherGoodsTip::OnInit() {
     FindBaseWidgets(kGridSlots);

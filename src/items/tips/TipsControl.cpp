@@ -97,7 +97,8 @@ void TipsControl::SetBtnClick(const GoodsTipsBtn& tipsBtn, Engine::SceneObject* 
 }
 
 void TipsControl::SetBtnStateWithChange(const ItemPtr& item, const std::vector<GoodsTipsBtn>* extraBtn) {
-    const std::optional<std::vector<GoodsTipsBtn>> itemBtns = GoodsTipsManager::instance().GetIetmBtnState(item);
+    const std::optional<std::vector<GoodsTipsBtn>> itemBtns =
+        GoodsTipsManager::instance().GetIetmBtnState(item);
     if (!itemBtns)
         return;
     std::vector<GoodsTipsBtn> ordered;

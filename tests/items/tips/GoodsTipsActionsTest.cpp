@@ -70,12 +70,15 @@ TEST_F(GoodsTipsActionsTest, OneRequestActions) {
     Manager().GuildGetBtnCallBack(item);
     Manager().SpecialLotteryBtnCallBack(item);
     Manager().LotteryBtnCallBack(item);
-    EXPECT_EQ(SentOf<ProtoNetWorkMessage::c2gs_out_league_item>(GameCode::cmd_c2gs_out_league_item)[0].item_data_id(),
+    EXPECT_EQ(SentOf<ProtoNetWorkMessage::c2gs_out_league_item>(GameCode::cmd_c2gs_out_league_item)[0]
+                  .item_data_id(),
               100);
-    const auto out = SentOf<ProtoNetWorkMessage::c2gs_special_dragon_out>(GameCode::cmd_c2gs_special_dragon_out);
+    const auto out =
+        SentOf<ProtoNetWorkMessage::c2gs_special_dragon_out>(GameCode::cmd_c2gs_special_dragon_out);
     ASSERT_EQ(out[0].indexes_size(), 1);
     EXPECT_EQ(out[0].indexes(0), 7);
-    EXPECT_EQ(SentOf<ProtoNetWorkMessage::c2gs_get_lottery_item>(GameCode::cmd_c2gs_get_lottery_item)[0].temp_index(),
+    EXPECT_EQ(SentOf<ProtoNetWorkMessage::c2gs_get_lottery_item>(GameCode::cmd_c2gs_get_lottery_item)[0]
+                  .temp_index(),
               7);
 }
 
@@ -148,7 +151,8 @@ TEST_F(GoodsTipsActionsTest, GuildDelete_ConfirmsOnTheLeft) {
     EXPECT_TRUE(SentIds().empty());
     CommonHint::g_leftEvent();
     Frames(2);
-    const auto del = SentOf<ProtoNetWorkMessage::c2gs_remove_league_item>(GameCode::cmd_c2gs_remove_league_item);
+    const auto del =
+        SentOf<ProtoNetWorkMessage::c2gs_remove_league_item>(GameCode::cmd_c2gs_remove_league_item);
     ASSERT_EQ(del.size(), 1u);
     EXPECT_EQ(del[0].item_data_id(), 100);
     EXPECT_FALSE(TipsOpen());
@@ -183,7 +187,8 @@ TEST_F(GoodsTipsActionsTest, QuickSlots_AnotherSlotHoldingTheItemRefuses) {
     EXPECT_EQ(messages, (std::vector<std::string>{"on 2", "on 2"}));
     // The slot that already holds it sends again.
     Manager().JoinTwoCallBack(item);
-    const auto change = SentOf<ProtoNetWorkMessage::c2gs_quick_item_change>(GameCode::cmd_c2gs_quick_item_change);
+    const auto change =
+        SentOf<ProtoNetWorkMessage::c2gs_quick_item_change>(GameCode::cmd_c2gs_quick_item_change);
     ASSERT_EQ(change.size(), 1u);
     EXPECT_EQ(change[0].index(), 6);
     EXPECT_EQ(change[0].value(), 100);

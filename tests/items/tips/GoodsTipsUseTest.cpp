@@ -214,7 +214,7 @@ TEST_F(GoodsTipsUseTest, WearChecksInOrder_ThenTheEquipRequest) {
         int career, sex, zs, level;
         const char* message;
     } cases[] = {
-        {2, 1, 0, 10, "70080"}, {1, 0, 0, 10, "100101001"}, {1, 1, 3, 10, "1011113"},
+        {2, 1, 0, 10, "70080"},   {1, 0, 0, 10, "100101001"}, {1, 1, 3, 10, "1011113"},
         {1, 1, 0, 60, "1011552"}, {0, 2, 0, 50, nullptr},
     };
     for (const Case& c : cases) {

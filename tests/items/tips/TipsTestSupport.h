@@ -25,7 +25,8 @@ protected:
     void SetUp() override {
         Engine::Log::SetEcho(false);
         CommonHint::ResetShared();
-        Start({{"UIGoodsTips", DataFile("UI/UIGoodsTips.xml")}, {"UICommonHint", DataFile("UI/UICommonHint.xml")}});
+        Start({{"UIGoodsTips", DataFile("UI/UIGoodsTips.xml")},
+               {"UICommonHint", DataFile("UI/UICommonHint.xml")}});
         UIEM::instance().AddEvent<std::string>(UIEventEnum::NewMessage, this, nullptr,
                                                [this](const std::string& t) { messages.push_back(t); });
         Bag().set_CurGridNum(50);

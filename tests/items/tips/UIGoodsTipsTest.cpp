@@ -8,11 +8,11 @@ namespace {
 
 using S = eShowGoodTipsType;
 
-constexpr int kSword = 11;      // equipment, weapon
-constexpr int kRing = 12;       // equipment, ring
-constexpr int kWing = 13;       // wing piece
-constexpr int kPotion = 14;     // drug
-constexpr int kCodes872 = 15;   // a prop with codes 8, 7, 2
+constexpr int kSword = 11;     // equipment, weapon
+constexpr int kRing = 12;      // equipment, ring
+constexpr int kWing = 13;      // wing piece
+constexpr int kPotion = 14;    // drug
+constexpr int kCodes872 = 15;  // a prop with codes 8, 7, 2
 
 class UIGoodsTipsTest : public TipsTest {
 protected:
@@ -28,9 +28,7 @@ protected:
         prop.m_sellprice = 5;
         Items({sword, ring, Row(kWing, 12), Row(kPotion, 5, 5), prop});
     }
-    Engine::Vector3 PositionOf(const std::string& view) {
-        return Node(view)->transform()->localPosition();
-    }
+    Engine::Vector3 PositionOf(const std::string& view) { return Node(view)->transform()->localPosition(); }
 };
 
 // Which views an opening shows, where the equipment view goes and whether it is marked worn.
@@ -104,7 +102,8 @@ TEST_F(UIGoodsTipsTest, TwoOpensBeforeTheLayout_ShowTheSecondItemOnce) {
     int opens = 0;
     std::shared_ptr<Item> shown;
     UIEM::instance().AddEvent<S, std::shared_ptr<Item>, bool>(
-        UIEventEnum::OpenGoodsTips, this, &opens, [&](const S&, const std::shared_ptr<Item>& item, const bool&) {
+        UIEventEnum::OpenGoodsTips, this, &opens,
+        [&](const S&, const std::shared_ptr<Item>& item, const bool&) {
             ++opens;
             shown = item;
         });
@@ -163,8 +162,11 @@ TEST_F(UIGoodsTipsTest, CodeOne_LabelledOrLeftOutByShowType) {
     struct Case {
         S type;
         const char* label;
-    } cases[] = {{S::SHOW_EQUIP, "800012"}, {S::SHOW_PACKAGE, "800011"}, {S::SHOW_OTHER, nullptr},
-                 {S::SHOW_COMPER, nullptr}, {S::SHOW_NOTHING, nullptr}};
+    } cases[] = {{S::SHOW_EQUIP, "800012"},
+                 {S::SHOW_PACKAGE, "800011"},
+                 {S::SHOW_OTHER, nullptr},
+                 {S::SHOW_COMPER, nullptr},
+                 {S::SHOW_NOTHING, nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
         GoodsTipsControl::m_CurrentStyle = c.type;

@@ -53,8 +53,8 @@ protected:
         request.set_index(slot);
         request.set_num(num);
         request.set_item_data_id(itemId);
-        return use.Handle(kRole, static_cast<int>(GameCode::cmd_c2gs_use_item), request.SerializeAsString(), items,
-                          effects, [this](int id, const google::protobuf::Message& m) {
+        return use.Handle(kRole, static_cast<int>(GameCode::cmd_c2gs_use_item), request.SerializeAsString(),
+                          items, effects, [this](int id, const google::protobuf::Message& m) {
                               frames.emplace_back(id, m.SerializeAsString());
                           });
     }
@@ -131,12 +131,12 @@ TEST_F(ItemUseTest, QuickKeysKeptWithTheRole_GuildWarehouseRequestsTaken) {
     ProtoNetWorkMessage::c2gs_quick_item_change key;
     key.set_index(5);
     key.set_value(kPotion);
-    EXPECT_TRUE(use.Handle(kRole, static_cast<int>(GameCode::cmd_c2gs_quick_item_change), key.SerializeAsString(),
-                           items, effects, send));
+    EXPECT_TRUE(use.Handle(kRole, static_cast<int>(GameCode::cmd_c2gs_quick_item_change),
+                           key.SerializeAsString(), items, effects, send));
     key.set_index(5);
     key.set_value(kShoe);
-    use.Handle(kRole, static_cast<int>(GameCode::cmd_c2gs_quick_item_change), key.SerializeAsString(), items, effects,
-               send);
+    use.Handle(kRole, static_cast<int>(GameCode::cmd_c2gs_quick_item_change), key.SerializeAsString(), items,
+               effects, send);
     EXPECT_EQ(use.Keys(kRole), (ItemUse::QuickKeys{{5, kShoe}}));
     EXPECT_TRUE(use.Keys(kRole + 1).empty());
     for (GameCode code : {GameCode::cmd_c2gs_store_league_item, GameCode::cmd_c2gs_out_league_item,
