@@ -11,7 +11,8 @@
 class EquipSmritiDataMgr : public SingleInstance::SingleInstance<EquipSmritiDataMgr> {
 public:
     std::array<std::shared_ptr<Item>, 4> m_items;
-    // The piece giving its strengthening and the piece receiving it.
+    // The piece giving its strengthening and the piece receiving it; the inheritance page reads
+    // them on EquipSmritiUI.
     std::shared_ptr<Item> CurBeforeSmritiItem;
     std::shared_ptr<Item> CurAfterSmritiItem;
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "config/TableHelper.h"
+#include "config/eConstDefine.h"
 #include "config/tables/Enhancement.h"
 #include "helpers/GameHelpers.h"
 #include "world/player/PlayerData.h"
@@ -49,4 +50,8 @@ bool GodCastMgr::CheckCanGodCast() const {
             return true;
     }
     return false;
+}
+
+bool GodCastMgr::IsOpen() const {
+    return GameHelpers::GetServerOpenDays() >= GameHelpers::GetConstInt(static_cast<eConstDefine>(132)) - 1;
 }

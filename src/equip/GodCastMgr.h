@@ -9,6 +9,8 @@ public:
     static constexpr int kMaxLevel = 3;
 
     bool m_isOpen = false;
+    // Open once the server has been open the days of constant row 132, less one.
+    bool IsOpen() const;
     // Some worn piece (not of item type 9) or bag equipment below level 3 with a god-cast row has
     // the material its current level costs in the bag.
     bool CheckCanGodCast() const;

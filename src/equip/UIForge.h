@@ -11,6 +11,8 @@ public:
     // Shows tab `index`; remembered until the window's content exists.
     void ShowThisPanel(int index) { m_showIndex = index; }
     int m_showIndex = 0;
+    // The tab named by number (1 when the text is none); tabs the window does not have are ignored.
+    void SetCommand(const std::string& Command) override;
 
 protected:
     void OnStart() override;

@@ -4,9 +4,11 @@
 #include <memory>
 #include <vector>
 
+#include "app/net/MapServer.h"
 #include "core/SingleInstance.h"
 #include "items/ItemCost.h"
 #include "items/model/Item.h"
+#include "protocol/block_323xx.pb.h"
 
 // The ba equipment. Only what its reminder reads is here so far.
 class BaEquipMgr : public SingleInstance::SingleInstance<BaEquipMgr> {
@@ -23,4 +25,15 @@ public:
     std::int32_t m_takeOffItemId = 0;
     // Takes the worn piece of the part off (a full bag is said, the request still goes).
     void ReqEquipDown(std::int32_t itemId, std::int64_t equipId, std::int32_t part);
+    // Open by its constant row; the closed reason is the suit window's to tell.
+    bool isOpen(bool isTips) const;
+    // Wears the suit piece of bag slot `packPos` on `part`.
+    void ReqEquipOn(std::int32_t equipId, std::int64_t m_id, std::int32_t packPos, std::int32_t part) {
+        (void)equipId;
+        (void)m_id;
+        ProtoNetWorkMessage::c2gs_ba_equip_on request;
+        request.set_index(packPos);
+        request.set_part(part);
+        MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_ba_equip_on);
+    }
 };

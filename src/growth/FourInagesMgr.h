@@ -18,6 +18,8 @@ public:
         bool m_replace = false;
     };
     bool m_isOpen = false;
+    // Open once the server has been open the days of constant row 131, less one.
+    bool IsOpen() const;
     // Four-image items in the bag.
     std::int32_t m_bagItemCount = 0;
     // The positions of every part.

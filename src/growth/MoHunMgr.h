@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "items/ItemCost.h"
 
 #include "core/SingleInstance.h"
+#include "protocol/block_324xx.pb.h"
 
 // The ghost equipment. Only the first requests are here so far.
 class MoHunMgr : public SingleInstance::SingleInstance<MoHunMgr> {
@@ -47,6 +49,8 @@ public:
     void ReqEquipOn(std::int32_t id);
     // A piece whose row is missing is logged and nothing is sent.
     void ReqEquipDown(std::int32_t id);
+    // The ghost copy's info as last received; none before.
+    std::shared_ptr<ProtoNetWorkMessage::gs2c_ghost_copy_info> m_moyuInfo;
     // The demon-realm copy info.
     void ReqMoYuInfo();
     // Asks only once the feature's merges and days are reached.

@@ -35,6 +35,17 @@ public:
     std::vector<std::shared_ptr<Item>> SelectItemList;
     std::int32_t m_takeOffItemId = 0;
     void ReqEquipDown(std::int32_t itemId, std::int64_t equipId, std::int32_t part);
+    // The samsara copy's info as last received; none before.
+    std::shared_ptr<ProtoNetWorkMessage::gs2c_samsara_copy_info> m_LHBossInfo;
+    // Wears the samsara piece of bag slot `packPos` on `part`.
+    void ReqEquipOn(std::int32_t equipId, std::int64_t m_ID, std::int32_t packPos, std::int32_t part) {
+        (void)equipId;
+        (void)m_ID;
+        ProtoNetWorkMessage::c2gs_samsara_equip_on request;
+        request.set_index(packPos);
+        request.set_part(part);
+        MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_samsara_equip_on);
+    }
     void ReqLunHuiBossInfo() {
         const ProtoNetWorkMessage::c2gs_samsara_copy_info request;
         MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_samsara_copy_info);

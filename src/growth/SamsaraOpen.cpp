@@ -1,7 +1,13 @@
+#include "growth/BaEquipMgr.h"
 #include "growth/ConstOpenCheck.h"
 #include "growth/SamsaraMgr.h"
 
 bool SamsaraMgr::isOpen(bool isTips) const {
     (void)isTips;
     return Growth::OpenByConstRow(187);
+}
+
+bool BaEquipMgr::isOpen(bool isTips) const {
+    (void)isTips;
+    return Growth::OpenByConstRow(171);
 }

@@ -26,6 +26,6 @@ public:
     std::vector<VipData> Datas;
     // Tells the VIP windows to refresh, then whether some level's award can be claimed.
     bool PerVipGet();
-    // The VipDef row id of a VIP level; 0 when the level has no row.
+    // The VipDef row id (the recharge total that reaches it) of a VIP level; 0 when absent.
     static std::int32_t GetID(std::int32_t vipLevel);
 };

@@ -21,3 +21,9 @@ void CarriageManager::EscortCarriageOnClick() {
             break;
     }
 }
+
+void CarriageManager::GoToNpcWithUICarriage(int idx, int npcid, const std::string& command) {
+    m_npcLine = idx;
+    m_npcCommand = command;
+    GameHelpers::GotoNPC(npcid);
+}

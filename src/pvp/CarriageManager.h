@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -40,6 +42,11 @@ public:
     void EscortCarriageOnClick();
     // Opens the carriage escort window.
     static void OpenCarriage();
+    // Takes the player to the escort NPC, whose dialogue then opens with `command` (kept in
+    // m_npcCommand for it); `idx` picks the escort line.
+    void GoToNpcWithUICarriage(int idx, int npcid, const std::string& command);
+    int m_npcLine = 0;
+    std::string m_npcCommand;
     UnitMap<CarriageBase> m_dic;
 
 private:

@@ -11,7 +11,7 @@
 // The friends, nearby players and enemies of the role in play; dropped at each role change. The social
 // subsystem fills it.
 // The friend panel's lists; only the list the HUD opens is named so far.
-enum class eFriendOptionType : int { Validate = 1 };
+enum class eFriendOptionType : int { Validate = 1, Enemy = 3 };
 
 class FriendManager : public SingleInstance::SingleInstance<FriendManager> {
 public:

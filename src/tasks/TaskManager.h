@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/SingleInstance.h"
+#include "items/model/Item.h"
 #include "tasks/Task.h"
 
 namespace ProtoNetWorkMessage {
@@ -20,6 +21,8 @@ public:
     std::set<std::int32_t> m_finishedTasks;
 
     bool IsTaskFinished(std::int32_t taskId) const { return m_finishedTasks.contains(taskId); }
+    // Accepts the task an item grants: the task id is the item's first parameter.
+    void UseItemGetTask(const Item& item);
 
     // The state of each guild task of the chain, by task id (3: under way).
     std::map<std::int32_t, std::int32_t> m_guildTaskStates;

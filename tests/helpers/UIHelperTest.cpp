@@ -7,7 +7,7 @@
 #include "config/tables/PaymentShops.h"
 #include "core/GameGlobalData.h"
 #include "helpers/UIHelper.h"
-#include "items/UIGoodsTips.h"
+#include "items/tips/UIGoodsTips.h"
 #include "login/StoreReviewMgr.h"
 #include "pay/DailyPayData.h"
 #include "pay/UIDailyPay.h"
@@ -202,7 +202,7 @@ TEST_F(UIHelperHintTest, QuickBuy_CountsAndRefusals) {
     UIHelper::QuickToBuy(4321, "look", 1, 0);
     CommonHint::g_leftEvent();
     ASSERT_TRUE(IsOpen<UIGoodsTips>());
-    EXPECT_EQ(UIManager::instance().GetUI<UIGoodsTips>()->m_item->ItemID(), 4321);
+    EXPECT_EQ(UIManager::instance().GetUI<UIGoodsTips>()->m_localItem->ItemID(), 4321);
     EXPECT_TRUE(sent.Frames().empty());
 
     // Priced by its sell value: without one nothing is asked rather than a division by zero.

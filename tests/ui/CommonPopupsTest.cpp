@@ -9,8 +9,8 @@
 #include "config/TableWriter.h"
 #include "config/TitleDefManager.h"
 #include "core/GameGlobalData.h"
-#include "items/UIGoodsTips.h"
 #include "items/model/Prop.h"
+#include "items/tips/UIGoodsTips.h"
 #include "platform/Log.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Label.h"
@@ -262,7 +262,7 @@ TEST_F(CommonPopupsTest, GainReward_BindFlags_RefillOnShow_GainKeepsThePreviousA
     Engine::UI::EventListener::Get(content->m_reward->sceneObject())->HandleClick();
     auto* tips = ui().GetUI<UIGoodsTips>();
     ASSERT_NE(tips, nullptr);
-    EXPECT_EQ(tips->m_item->ItemID(), 102);
+    EXPECT_EQ(tips->m_localItem->ItemID(), 102);
     ui().DelUI<UIGoodsTips>();
     content->m_reward->Set(PropData(999, 1, false));
     content->m_reward->ButtonOnClick();

@@ -528,6 +528,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 break;
             if (m_autoPlay.Handle(session.playerId, id, body, NowMs(), send))
                 break;
+            if (session.inWorld && UseItem(session.playerId, id, body, send))
+                break;
             if (session.inWorld && m_realm.items.Handle(session.playerId, id, body, send))
                 break;
             if (m_pickUps.Handle(session.playerId, id, body, send))

@@ -88,6 +88,8 @@ public:
     RevivePurse Purse(std::int64_t playerId);
     // Sets them: the ingots, and that many tickets in the bag.
     void SetPurse(std::int64_t playerId, const RevivePurse& purse);
+    // The role's quick keys as its client last set them.
+    ItemUse::QuickKeys QuickKeys(std::int64_t playerId);
 
 private:
     struct Session {
@@ -115,6 +117,8 @@ private:
                   google::protobuf::RepeatedPtrField<ProtoNetWorkMessage::user_player_data>* list);
     void Enter(int conn, Session& session, std::int64_t playerId);
     void Recover(int conn, Session& session, const std::string& body);
+    // Item use and the quick keys: HP and MP from the role's vitals, experience through the fights.
+    bool UseItem(std::int64_t playerId, int id, const std::string& body, const ItemStore::Send& send);
     void JoinWorld(int conn, Session& session);
     void LeaveWorld(Session& session);
     // The commit of a passage: the role moves, the confirmation goes out, the new map's units follow.

@@ -7,6 +7,7 @@
 #include "AutoPlayServer.h"
 #include "Combat.h"
 #include "ItemStore.h"
+#include "ItemUse.h"
 #include "WorldData.h"
 
 namespace DevServer {
@@ -29,6 +30,8 @@ struct Realm {
     AutoPlayData autoPlay;
     // Each role's packages and worn equipment.
     ItemStore items;
+    // Item use by kind, and the quick keys.
+    ItemUse itemUse;
     std::string signKey;
     std::vector<ListedServer> servers{{1, "Local", "1", 1}, {2, "Local 2", "11", 1}};
 

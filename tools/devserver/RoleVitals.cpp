@@ -41,6 +41,16 @@ bool RoleVitals::Hurt(std::int64_t playerId, int amount) {
     return true;
 }
 
+bool RoleVitals::Heal(std::int64_t playerId, int hp, int mp) {
+    auto it = m_roles.find(playerId);
+    if (it == m_roles.end() || it->second.dead() || hp < 0 || mp < 0)
+        return false;
+    Vitals& v = it->second;
+    v.hp = static_cast<int>(std::min<std::int64_t>(std::int64_t{v.hp} + hp, v.maxHp));
+    v.mp = static_cast<int>(std::min<std::int64_t>(std::int64_t{v.mp} + mp, v.maxMp));
+    return true;
+}
+
 bool RoleVitals::Revive(std::int64_t playerId) {
     auto it = m_roles.find(playerId);
     if (it == m_roles.end())

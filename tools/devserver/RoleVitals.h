@@ -23,6 +23,8 @@ public:
     bool Dead(std::int64_t playerId) const;
     // Lowers HP, never below 0; false for an unknown role.
     bool Hurt(std::int64_t playerId, int amount);
+    // Adds HP and MP, never past the maxima nor to a dead role; false for an unknown or dead one.
+    bool Heal(std::int64_t playerId, int hp, int mp);
     // Full HP and MP again.
     bool Revive(std::int64_t playerId);
 

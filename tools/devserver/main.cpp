@@ -161,6 +161,8 @@ int main(int argc, char** argv) {
     if (!realm.items.Load(resources, &error))
         std::cerr << "orrin-devserver: items stack one to a cell, the item table cannot be read: " << error
                   << "\n";
+    if (!realm.itemUse.Load(resources, &error))
+        std::cerr << "orrin-devserver: item uses only take from the stack: " << error << "\n";
     const std::string data = args.Text("--data");
     if (!data.empty())
         ::mkdir(data.c_str(), 0755);

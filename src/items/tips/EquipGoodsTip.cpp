@@ -8,9 +8,9 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
-#include "items/UIGoodsTips.h"
 #include "items/model/Item.h"
 #include "items/tips/GoodsTipsControl.h"
+#include "items/tips/UIGoodsTips.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Label.h"
@@ -37,7 +37,7 @@ Engine::UI::Label* Caption(const Engine::Ref<Engine::UI::Label>& value) {
 }  // namespace
 
 void EquipGoodsTip::OnInit() {
-    FindBaseWidgets(true, 6);
+    FindBaseWidgets(true, kGridSlots);
     m_Type = UICommon::UICommonMethod::FindComponent<Engine::UI::Label>(sceneObject(), "Type/Label");
     if (Engine::UI::Label* l = m_base.Get())
         l->set_text(GameHelpers::Language(300301003));

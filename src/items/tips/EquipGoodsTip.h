@@ -8,6 +8,8 @@
 // The tips view of equipment and the other wearable kinds, with the buttons of its show type.
 class EquipGoodsTip : public TipsControl {
 public:
+    static constexpr int kGridSlots = 6;
+
     void OnInit() override;
     void ShowTips(const std::shared_ptr<Item>& item, const std::vector<GoodsTipsBtn>* extraBtn);
     void ShowGem(bool) {}

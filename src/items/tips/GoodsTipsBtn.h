@@ -4,17 +4,19 @@
 #include <memory>
 #include <string>
 
-#include "items/UIGoodsTips.h"
+#include "items/model/Item.h"
+#include "items/tips/eShowGoodTipsType.h"
 
-class Item;
-
-// One tips button: its label and up to three actions, called in this order on a tap.
+// One button under an item's tips. A tap calls BtnUseItem, OnClick and OnClickExtra, in that
+// order, each only when set.
 struct GoodsTipsBtn {
-    // The button code it came from; for the extra button the forge tab to open.
+    using ItemPtr = std::shared_ptr<Item>;
+
+    // The button code it came from; for the go-to-forge button, the forge tab to open.
     std::string type;
     std::string BtnName;
-    std::function<void(eShowGoodTipsType, const std::shared_ptr<Item>&, const std::shared_ptr<Item>&)>
-        BtnUseItem;
-    std::function<void(const std::shared_ptr<Item>&)> OnClick;
-    std::function<void(const std::string&, const std::shared_ptr<Item>&)> OnClickExtra;
+    std::function<void(const ItemPtr&)> OnClick;
+    // Show type, the item on show and the worn item compared beside it (none without one).
+    std::function<void(eShowGoodTipsType, const ItemPtr&, const ItemPtr&)> BtnUseItem;
+    std::function<void(const std::string&, const ItemPtr&)> OnClickExtra;
 };

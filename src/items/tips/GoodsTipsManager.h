@@ -1,16 +1,36 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/SingleInstance.h"
 #include "items/model/Item.h"
 #include "items/tips/GoodsTipsBtn.h"
+#include "items/tips/eShowGoodTipsType.h"
+#include "platform/Routine.h"
 
-// The tips' comparison of an item with the worn equipment.
+// The tips' buttons and what they do, and the comparison of an item with the worn equipment.
 class GoodsTipsManager : public SingleInstance::SingleInstance<GoodsTipsManager> {
 public:
+    using ItemPtr = std::shared_ptr<Item>;
+
+    // The warning line of the sell and recycle confirmations, by quality 1 to 6.
+    std::array<std::int32_t, 6> TipLanguage{750001, 750002, 750003, 750004, 750005, 7500061};
+    // What the forge should preselect; its pages read and clear it.
+    ItemPtr m_selectedItem;
+    bool isChuanCheng = false;
+    // The new and the replaced item of the inheritance offer.
+    ItemPtr m_curItem;
+    ItemPtr m_getItem;
+    bool isGoldenEgg = false;
+    // How long after the inheritance offer is taken the forge gets its two items.
+    static constexpr float kInheritDelay = 0.6f;
+
+    // --- comparison ---
     // The weaker of two pieces: the right one (isRight true) when its use level is lower, or equal
     // with a lower rebirth level; the left one in every other case, ties included.
     std::shared_ptr<Item> CompareRightLeftItem(const std::shared_ptr<Item>& left,
@@ -18,24 +38,60 @@ public:
     // The worn piece a new item is measured against; for rings and bracelets the weaker of the two
     // hands, and none unless both are worn.
     std::shared_ptr<Item> NewItemCheckCompare(const Item& CurrentItem) const;
-    // The worn piece shown beside a bag item: for rings and bracelets the only hand worn, or the
-    // weaker of the two (isRight tells which); none when nothing is worn there.
+    // The worn piece shown beside a bag item; for rings and bracelets the one hand worn, or the
+    // weaker of both.
     std::shared_ptr<Item> CheckCompareItem(const Item& CurrentItem, bool& isRight) const;
     // Whether wearing the new item would lose the old one's strengthening.
     void NeedChuanCheng(const Item& CurrentItem, const Item& oldItem);
 
-    // The tips buttons: the item's own by its codes, the put-away and take-out buttons, the
-    // artifact take button and the worn piece's go-to-forge button.
-    std::vector<GoodsTipsBtn> GetIetmBtnState(const Item& item) const;
-    std::optional<GoodsTipsBtn> ShowWhputList() const;
-    std::optional<GoodsTipsBtn> ShowWhegtList(eShowGoodTipsType curstyle) const;
-    std::optional<GoodsTipsBtn> ShowShenQiBtn() const;
-    std::vector<GoodsTipsBtn> GetExtraBtn(const Item& item) const;
+    // --- buttons ---
+    // The item's buttons for the current show type, in code order; none without an item or codes.
+    std::optional<std::vector<GoodsTipsBtn>> GetIetmBtnState(const ItemPtr& item);
+    GoodsTipsBtn ShowWhputList();
+    GoodsTipsBtn ShowWhegtList(eShowGoodTipsType curstyle);
+    GoodsTipsBtn ShowShenQiBtn();
+    // The go-to-forge button of worn-equipment tips.
+    std::vector<GoodsTipsBtn> GetExtraBtn(const ItemPtr& m_CurrentItem);
 
-    bool isChuanCheng = false;
-    // Set only by the hot-update module: the obtain-ways panel then opens windows directly.
-    bool isGoldenEgg = false;
-    // The worn and the replaced item of the inheritance offer.
-    std::shared_ptr<Item> m_curItem;
-    std::shared_ptr<Item> m_getItem;
+    // --- use ---
+    void UseCallBack(const ItemPtr& m_CurrentItem);
+    void UseBtnCallBack(eShowGoodTipsType m_CurrentStyle, const ItemPtr& m_CurrentItem,
+                        const ItemPtr& m_CurrentItemGet);
+    void UseTenBtnCallBack(const ItemPtr& m_CurrentItem);
+    void ShowBtnCallBack(const ItemPtr& m_CurrentItem);
+    void GoToOpen(const ItemPtr& m_CurrentItem);
+    Engine::Routine StartIe();
+
+    // --- sell, recycle, packages, quick slots, forge ---
+    void SellBtnCallBack(const ItemPtr& item);
+    bool IsSpecialSaleItem(const Item& item) const;
+    void SendSaleItem(const ItemPtr& item);
+    void RecaverBtnCallBack(const ItemPtr& item);
+    void PutBtnCallBack(const ItemPtr& item);
+    void GetBtnCallBack(const ItemPtr& item);
+    void GuildPutBtnCallBack(const ItemPtr& item);
+    void GuildGetBtnCallBack(const ItemPtr& item);
+    void GuildDelBtnCallBack(const ItemPtr& item);
+    void LotteryBtnCallBack(const ItemPtr& item);
+    void GoldEggBtnCallBack(const ItemPtr& item);
+    void SpecialLotteryBtnCallBack(const ItemPtr& item);
+    void JoinOneCallBack(const ItemPtr& item);
+    void JoinTwoCallBack(const ItemPtr& item);
+    void JoinThreeCallBack(const ItemPtr& item);
+    void GoToExpBall(const ItemPtr& item);
+    void OnClickGoToForge(const std::string& command, const ItemPtr& currentItem);
+    void OnShenQiGet(const ItemPtr& item);
+
+    // The warning line of a quality; empty for a quality without one.
+    std::string TipLanguageText(std::int32_t quality) const;
+
+private:
+    // The exp-ball limit and use count of the item's kind; false (logged) when the kind is not in
+    // the VIP row's list or the player's counters.
+    bool ExpBallLimit(const Item& item, std::int32_t& limit, std::int32_t& used) const;
+    // The maximum-level hint and the VIP limit of an exp ball; false when the use stops there.
+    bool ExpBallChecks(const Item& item, std::int32_t& left) const;
+    void JoinQuickSlot(const ItemPtr& item, int slot, std::int32_t otherA, int slotA, std::int32_t otherB,
+                       int slotB);
+    void TakeOutOfHouse(const ItemPtr& item, bool goldEgg);
 };

@@ -99,7 +99,7 @@ void OtherGoodsTip::OnInit() {
     m_Btn3 = Engine::Ref<Engine::SceneObject>(UICommonMethod::FindGameObject(root, "Btn3"));
     m_BtnGrid = Find<Engine::UI::Grid>(root, "ButtonGrid");
     m_BtnGridBtn.clear();
-    for (int i = 1; i <= 4; ++i)
+    for (int i = 1; i <= kGridSlots; ++i)
         if (Engine::SceneObject* b =
                 UICommonMethod::FindGameObject(root, "ButtonGrid/Btn" + std::to_string(i)))
             m_BtnGridBtn.emplace_back(b);
@@ -117,6 +117,7 @@ void OtherGoodsTip::OnInit() {
 
 void OtherGoodsTip::ShowTips(const std::shared_ptr<Item>& item) {
     OnShow();
+    m_CurrentItem = item;
     SetShowData(item);
     switch (GoodsTipsControl::m_CurrentStyle) {
         case Style::SHOW_COMPER:

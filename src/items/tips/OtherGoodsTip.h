@@ -8,6 +8,8 @@
 // exp balls, currencies.
 class OtherGoodsTip : public TipsControl {
 public:
+    static constexpr int kGridSlots = 4;
+
     void OnInit() override;
     void ShowTips(const std::shared_ptr<Item>& item);
     void SetShowData(const std::shared_ptr<Item>& item) override;
@@ -18,6 +20,7 @@ public:
     Engine::Ref<Engine::UI::Label> m_expValue;
     Engine::Ref<Engine::UI::Label> m_cost;
     Engine::Ref<Engine::UI::Label> m_useTips;
+    std::shared_ptr<Item> m_CurrentItem;
 
 private:
     static const Engine::ClassInfo<OtherGoodsTip> s_class;

@@ -617,8 +617,11 @@ void TipsControl::ChangeBtnShow(std::size_t count) {
         if (Engine::SceneObject* more = m_Btn2.Get()) {
             if (auto* label = UICommonMethod::FindComponent<Engine::UI::Label>(more, "Label"))
                 label->set_text(GameHelpers::Language(800030));
-            UICommonMethod::SetUiEventListenerClick(more,
-                                                    [this](Engine::SceneObject* s) { MoreBtnCallBack(s); });
+            Engine::Ref<TipsControl> self(this);
+            UICommonMethod::SetUiEventListenerClick(more, [self](Engine::SceneObject* s) {
+                if (TipsControl* view = self.Get())
+                    view->MoreBtnCallBack(s);
+            });
         }
     }
 }
@@ -666,7 +669,10 @@ void TipsControl::SetBtnStateWithChange(const std::shared_ptr<Item>& item,
                                         const std::vector<GoodsTipsBtn>* extraBtn) {
     if (!item)
         return;
-    PlaceBtns(OrderBtns(GoodsTipsManager::instance().GetIetmBtnState(*item), extraBtn), item);
+    std::optional<std::vector<GoodsTipsBtn>> itemBtns = GoodsTipsManager::instance().GetIetmBtnState(item);
+    if (!itemBtns)
+        return;
+    PlaceBtns(OrderBtns(std::move(*itemBtns), extraBtn), item);
 }
 
 void TipsControl::SetBtnClick(const GoodsTipsBtn& tipsBtn, Engine::SceneObject* button,

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "items/UIGoodsTips.h"
 #include "items/model/Item.h"
+#include "items/tips/UIGoodsTips.h"
 #include "platform/Behaviour.h"
 #include "platform/BoxCollider.h"
 #include "platform/ClassRegistry.h"

@@ -4,7 +4,7 @@
 
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
-#include "items/UIGoodsTips.h"
+#include "items/tips/UIGoodsTips.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Transform.h"
 #include "platform/ui/EventListener.h"

@@ -1,11 +1,6 @@
 #pragma once
 
-#include <memory>
-
-#include "items/model/Item.h"
-#include "ui/framework/UIPanelBase.h"
-
-// Where an item's tips were opened from; it picks the tips' buttons.
+// Where an item's tips were opened from; it picks the tips' views and buttons.
 enum class eShowGoodTipsType : int {
     SHOW_COMPER = 0,
     SHOW_EQUIP = 1,
@@ -35,18 +30,4 @@ enum class eShowGoodTipsType : int {
     SHOW_MOHUNEQUIPTAKON = 25,
     SHOW_MOHUNEQUIPTAKEOFF = 26,
     SHOW_MOHUNEQUIPTAKEINFENJIE = 27,
-};
-
-// The item tips window; its feature fills in the views.
-class UIGoodsTips : public UIPanelBase<UIPanelControl, UIDataInfoBase> {
-public:
-    void ShowGoodsTips(eShowGoodTipsType type, std::shared_ptr<Item> item, bool otherPlayerTips) {
-        m_type = type;
-        m_item = std::move(item);
-        m_otherPlayerTips = otherPlayerTips;
-    }
-
-    eShowGoodTipsType m_type = eShowGoodTipsType::SHOW_COMPER;
-    std::shared_ptr<Item> m_item;
-    bool m_otherPlayerTips = false;
 };

@@ -1,0 +1,34 @@
+#include "items/tips/UIGoodsTips.h"
+
+#include "platform/ClassRegistry.h"
+#include "ui/framework/UIEventManager.h"
+
+const Engine::ClassInfo<UIGoodsTips> UIGoodsTips::s_class = Engine::ClassInfo<UIGoodsTips>("UIGoodsTips");
+
+void UIGoodsTips::OnStart() {
+    Engine::Ref<UIGoodsTips> self(this);
+    LoadLayout(Name, Name, [self](bool ok, Engine::SceneObject*) {
+        UIGoodsTips* tips = self.Get();
+        if (!tips || !ok)
+            return;
+        tips->m_init = true;
+        tips->FireOpen();
+    });
+}
+
+void UIGoodsTips::OnDestroy() {
+    m_init = false;
+    UIPanelBase<GoodsTipsControl, UIDataInfoBase>::OnDestroy();
+}
+
+void UIGoodsTips::ShowGoodsTips(eShowGoodTipsType _type, std::shared_ptr<Item> _item, bool otherPlayerTips) {
+    m_localItem = std::move(_item);
+    m_localType = _type;
+    m_otherPlayerTips = otherPlayerTips;
+    if (m_init)
+        FireOpen();
+}
+
+void UIGoodsTips::FireOpen() const {
+    UIEM::instance().OnEvent(UIEventEnum::OpenGoodsTips, m_localType, m_localItem, m_otherPlayerTips);
+}

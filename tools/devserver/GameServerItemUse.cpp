@@ -1,0 +1,28 @@
+// The game server's side of item use: what a potion or an exp ball does to the role.
+
+#include "GameServer.h"
+
+namespace DevServer {
+
+bool GameServer::UseItem(std::int64_t playerId, int id, const std::string& body,
+                         const ItemStore::Send& send) {
+    ItemUse::Effects effects;
+    effects.restore = [this, playerId](int hp, int mp) {
+        m_vitals.Heal(playerId, hp, mp);
+        const RoleVitals::Vitals* v = m_vitals.Find(playerId);
+        if (!v)
+            return std::make_pair(0, 0);
+        // The blows after the potion start from the healed HP.
+        m_combat.Revive(playerId, v->hp);
+        return std::make_pair(v->hp, v->mp);
+    };
+    effects.addExp = [this, playerId](std::int64_t exp) { m_combat.GiveExp(playerId, exp); };
+    return m_realm.itemUse.Handle(playerId, id, body, m_realm.items, effects, send);
+}
+
+ItemUse::QuickKeys GameServer::QuickKeys(std::int64_t playerId) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    return m_realm.itemUse.Keys(playerId);
+}
+
+}  // namespace DevServer

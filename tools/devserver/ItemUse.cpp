@@ -1,0 +1,199 @@
+#include "ItemUse.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <vector>
+
+#include "config/ItemDefManager.h"
+#include "config/TableHelper.h"
+#include "config/TableReader.h"
+#include "config/tables/Items.h"
+#include "protocol/MessageId.h"
+#include "protocol/block_12xxx.pb.h"
+#include "protocol/block_16xxx.pb.h"
+#include "protocol/block_29xxx.pb.h"
+
+namespace DevServer {
+
+using ProtoNetWorkMessage::GameCode;
+
+namespace {
+
+int Id(GameCode code) {
+    return static_cast<int>(code);
+}
+
+void Log(const std::string& line) {
+    std::cerr << "orrin-devserver: " << line << "\n";
+}
+
+template <class Manager>
+bool LoadTable(Manager& table, const std::string& resources, std::string* error) {
+    const std::string path = resources + "/ConfigFiles/" + table.m_fileName;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error)
+            *error = "cannot read " + path;
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string bytes = text.str();
+    try {
+        TableReader reader(bytes, table.m_fileName);
+        table.Load(reader);
+    } catch (const std::exception& e) {
+        if (error)
+            *error = e.what();
+        return false;
+    }
+    return true;
+}
+
+// Property ids of the single-property message.
+constexpr int kPropertyHp = 6;
+constexpr int kPropertyMp = 7;
+
+void Single(int type, int value, const ItemStore::Send& send) {
+    ProtoNetWorkMessage::gs2c_player_single_property push;
+    push.set_type(type);
+    push.set_value(value);
+    send(Id(GameCode::cmd_gs2c_player_single_property), push);
+}
+
+}  // namespace
+
+ItemUse::ItemUse()
+    : m_items(std::make_unique<ItemDefManager>()), m_boxes(std::make_unique<BoxDefManager>()) {}
+ItemUse::~ItemUse() = default;
+
+bool ItemUse::Load(const std::string& resources, std::string* error) {
+    return LoadTable(*m_items, resources, error) && LoadTable(*m_boxes, resources, error);
+}
+
+bool ItemUse::Handle(std::int64_t role, int id, const std::string& body, ItemStore& items,
+                     const Effects& effects, const ItemStore::Send& send) {
+    switch (static_cast<GameCode>(id)) {
+        case GameCode::cmd_c2gs_use_item:
+            Use(role, body, items, effects, send);
+            return true;
+        case GameCode::cmd_c2gs_quick_item_change: {
+            ProtoNetWorkMessage::c2gs_quick_item_change request;
+            if (request.ParseFromString(body))
+                m_keys[role][request.index()] = request.value();
+            return true;
+        }
+        case GameCode::cmd_c2gs_store_league_item: {
+            ProtoNetWorkMessage::c2gs_store_league_item request;
+            if (request.ParseFromString(body))
+                Log("guild warehouse: role " + std::to_string(role) + " puts in bag slot " +
+                    std::to_string(request.index()));
+            return true;
+        }
+        case GameCode::cmd_c2gs_out_league_item: {
+            ProtoNetWorkMessage::c2gs_out_league_item request;
+            if (request.ParseFromString(body))
+                Log("guild warehouse: role " + std::to_string(role) + " takes out item " +
+                    std::to_string(request.item_data_id()));
+            return true;
+        }
+        case GameCode::cmd_c2gs_remove_league_item: {
+            ProtoNetWorkMessage::c2gs_remove_league_item request;
+            if (request.ParseFromString(body))
+                Log("guild warehouse: role " + std::to_string(role) + " deletes item " +
+                    std::to_string(request.item_data_id()));
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+void ItemUse::Use(std::int64_t role, const std::string& body, ItemStore& items, const Effects& effects,
+                  const ItemStore::Send& send) {
+    ProtoNetWorkMessage::c2gs_use_item request;
+    if (!request.ParseFromString(body))
+        return;
+    ItemStore::Packages& p = items.Of(role);
+    const auto it = p.bag.find(request.index());
+    // A slot that is empty, or holds another item than the one named, is refused.
+    if (it == p.bag.end() ||
+        (request.item_data_id() != 0 && request.item_data_id() != it->second.item_id())) {
+        Log("use refused: role " + std::to_string(role) + " has no item " +
+            std::to_string(request.item_data_id()) + " in bag slot " + std::to_string(request.index()));
+        return;
+    }
+    const ProtoNetWorkMessage::item_info item = it->second;
+    const int num = std::max(1, std::min(request.num(), item.count()));
+    const ItemDef* def = m_items->GetDataByID(item.item_id());
+
+    // The contents of a chest need room: checked before anything is taken.
+    std::vector<std::pair<int, int>> contents;
+    if (def && def->m_type == kChestItem) {
+        if (const BoxDef* box = m_boxes->GetDataByID(def->m_param1))
+            for (const std::string& entry : TableHelper::NormalDecode(box->m_awardItems)) {
+                const std::vector<std::int32_t> pair = TableHelper::NormalDecodeToInt(entry, ',');
+                if (pair.size() >= 2 && pair[0] > 0 && pair[1] > 0)
+                    contents.emplace_back(pair[0], static_cast<int>(std::int64_t{pair[1]} * num));
+            }
+        const int free = std::min(p.grids, ItemStore::kMaxGrids) - static_cast<int>(p.bag.size());
+        // The chest's own cell frees up when the whole stack goes.
+        const int room = free + (num >= item.count() ? 1 : 0);
+        if (static_cast<int>(contents.size()) > room) {
+            Log("use refused: role " + std::to_string(role) + " has no room for chest " +
+                std::to_string(item.item_id()));
+            return;
+        }
+    }
+
+    if (num >= item.count()) {
+        p.bag.erase(it);
+        ProtoNetWorkMessage::gs2c_bag_delete_items push;
+        push.set_type(ItemStore::kBag);
+        push.add_indexs(request.index());
+        send(Id(GameCode::cmd_gs2c_bag_delete_items), push);
+    } else {
+        it->second.set_count(item.count() - num);
+        ProtoNetWorkMessage::gs2c_item_change push;
+        push.set_temp(ItemStore::kBag);
+        push.set_index(request.index());
+        auto* change = push.add_changes();
+        change->set_type(1);
+        change->set_value(it->second.count());
+        send(Id(GameCode::cmd_gs2c_item_change), push);
+    }
+    if (!def)
+        return;
+    if (def->m_type == kDrugItem && (def->m_detailtype == kHpPotion || def->m_detailtype == kMpPotion)) {
+        const int amount =
+            static_cast<int>(std::min<std::int64_t>(std::int64_t{def->m_param1} * num, 1 << 30));
+        const bool hp = def->m_detailtype == kHpPotion;
+        if (effects.restore && amount > 0) {
+            const auto [newHp, newMp] = effects.restore(hp ? amount : 0, hp ? 0 : amount);
+            Single(hp ? kPropertyHp : kPropertyMp, hp ? newHp : newMp, send);
+        }
+    } else if (def->m_usetype == kExpBallUse) {
+        // A ball gives what it has gathered, or its full mark when it never gathered.
+        const std::int64_t each = item.lucky() > 0 ? item.lucky() : def->m_param2;
+        if (effects.addExp && each > 0)
+            effects.addExp(each * num);
+    } else if (def->m_type == kChestItem) {
+        for (const auto& [itemId, count] : contents)
+            for (const ItemStore::Frame& frame : items.Add(role, itemId, count)) {
+                // The store hands frames ready to go; they are re-sent through the message path.
+                if (frame.id == Id(GameCode::cmd_gs2c_bag_add_item)) {
+                    ProtoNetWorkMessage::gs2c_bag_add_item m;
+                    if (m.ParseFromString(frame.body))
+                        send(frame.id, m);
+                } else if (frame.id == Id(GameCode::cmd_gs2c_item_change)) {
+                    ProtoNetWorkMessage::gs2c_item_change m;
+                    if (m.ParseFromString(frame.body))
+                        send(frame.id, m);
+                }
+            }
+    }
+}
+
+}  // namespace DevServer

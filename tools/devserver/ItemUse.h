@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "ItemStore.h"
+
+class BoxDefManager;
+class ItemDefManager;
+
+namespace DevServer {
+
+// Item use as a real server would answer it, by the item's kind: a potion restores HP or MP by
+// its row, an exp ball gives its experience, a chest gives its contents; each use takes the
+// count used from the stack (16002, or 16008 for the last one). It also keeps each role's quick
+// keys and notes the guild-warehouse requests. Not thread-safe; the game server holds its lock.
+class ItemUse {
+public:
+    // What a use does to the role outside its bag; the game server keeps HP, MP and experience.
+    struct Effects {
+        // Adds HP and MP (never past their maxima) and answers the new values.
+        std::function<std::pair<int, int>(int hp, int mp)> restore;
+        std::function<void(std::int64_t exp)> addExp;
+    };
+    // Quick-key index (1, 3, 7 auto-drink; 5, 6, 9 the keys) to the item id chosen.
+    using QuickKeys = std::map<int, int>;
+
+    static constexpr int kDrugItem = 5, kChestItem = 7;
+    static constexpr int kHpPotion = 5, kMpPotion = 6;
+    static constexpr int kExpBallUse = 33;
+
+    ItemUse();
+    ~ItemUse();
+    // The item and chest tables from the packed resources; without them every use only takes
+    // the count from the stack.
+    bool Load(const std::string& resources, std::string* error);
+
+    // Whether `id` is a request answered here (use, quick keys, the guild warehouse's three).
+    bool Handle(std::int64_t role, int id, const std::string& body, ItemStore& items, const Effects& effects,
+                const ItemStore::Send& send);
+    const QuickKeys& Keys(std::int64_t role) { return m_keys[role]; }
+
+private:
+    void Use(std::int64_t role, const std::string& body, ItemStore& items, const Effects& effects,
+             const ItemStore::Send& send);
+
+    std::unique_ptr<ItemDefManager> m_items;
+    std::unique_ptr<BoxDefManager> m_boxes;
+    std::map<std::int64_t, QuickKeys> m_keys;
+};
+
+}  // namespace DevServer
