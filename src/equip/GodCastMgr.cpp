@@ -5,6 +5,7 @@
 
 #include "config/TableHelper.h"
 #include "config/tables/Enhancement.h"
+#include "config/tables/GlobalTunables.h"
 #include "helpers/GameHelpers.h"
 #include "world/player/PlayerData.h"
 
@@ -25,6 +26,11 @@ std::int64_t CostAt(const GodCastDef& row, int level) {
 }
 
 }  // namespace
+
+bool GodCastMgr::IsOpen() {
+    const ConstDefineDef* row = ConstDefineDefManagerInstance::instance().GetDataByID(132);
+    return row && GameHelpers::GetServerOpenDays() >= row->m_value_int - 1;
+}
 
 bool GodCastMgr::CheckCanGodCast() const {
     if (!m_isOpen)

@@ -25,7 +25,7 @@
 #include "core/GameGlobalData.h"
 #include "core/PoolManager.h"
 #include "core/TimeTaskManager.h"
-#include "equip/EquipIntensifyEffect.h"
+#include "equip/forge/EquipIntensifyEffect.h"
 #include "equip/EquipSmritiDataMgr.h"
 #include "equip/UIEquipHandbookDataMgr.h"
 #include "growth/ArtifactMgr.h"

@@ -38,4 +38,6 @@ public:
     // The worn and the replaced item of the inheritance offer.
     std::shared_ptr<Item> m_curItem;
     std::shared_ptr<Item> m_getItem;
+    // The item the go-to-forge action remembers; the forge lists select it once they hold it.
+    std::shared_ptr<Item> m_selectedItem;
 };
