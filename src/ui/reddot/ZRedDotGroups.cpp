@@ -1,6 +1,6 @@
 #include "ui/reddot/ZRedDotGroups.h"
 
-#include "equip/GodCastMgr.h"
+#include "equip/godcast/GodCastMgr.h"
 #include "equip/TurnIntoGoldManager.h"
 #include "growth/FourInagesMgr.h"
 #include "growth/MagicWuMgr.h"

@@ -8,7 +8,7 @@
 #include "boss/SYBossManager.h"
 #include "boss/TianFuBossManager.h"
 #include "boss/WorldBossManager.h"
-#include "equip/GodCastMgr.h"
+#include "equip/godcast/GodCastMgr.h"
 #include "equip/TurnIntoGoldManager.h"
 #include "equip/UIEquipHandbookDataMgr.h"
 #include "growth/ArtifactMgr.h"
