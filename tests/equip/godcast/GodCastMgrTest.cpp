@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "../../helpers/HelpersTestSupport.h"
+#include "../EquipTestSupport.h"
 #include "activity/ActivityManager.h"
 #include "config/ItemDefManager.h"
 #include "config/TableWriter.h"
@@ -24,24 +24,14 @@ using ProtoNetWorkMessage::GameCode;
 
 constexpr int kSword = 10010001, kMedal = 10090001, kRing = 10020001;
 
-template <class H, class M>
-void Deliver(const M& message) {
-    const std::string body = message.SerializeAsString();
-    MessageBase* h = H::GetBuilder()->Create();
-    ASSERT_TRUE(h->Create(reinterpret_cast<const std::uint8_t*>(body.data()), body.size(), nullptr));
-    h->process();
-    h->Release();
-}
-
-class GodCastMgrTest : public HelpersTest {
+class GodCastMgrTest : public EquipTest {
 protected:
     static constexpr std::int64_t kNow = 1700000000;
 
     void SetUp() override {
-        HelpersTest::SetUp();
+        EquipTest::SetUp();
         Text(1011662, "cast failed");
         Text(70094, "revert failed");
-        Player().m_items.set_CurGridNum(50);
         // Sword (flag 1), a medal (item type 9, flag 1), a ring (flag 2), the material.
         TableWriter iw;
         for (auto [id, type, flag] : {std::tuple{kSword, 3, 1}, std::tuple{kMedal, 9, 1},
@@ -67,14 +57,11 @@ protected:
         ActivityManager::instance().openServerTime = static_cast<std::int32_t>(kNow);
         SetServerSeconds(kNow);
         OpenDay(1);
-        UIEM::instance().AddEvent<std::string>(UIEventEnum::NewMessage, this, nullptr,
-                                               [this](const std::string& t) { messages.push_back(t); });
         UIEM::instance().AddEvent(UIEventEnum::GodCastResult, this, nullptr, [this] { ++results; });
     }
     void TearDown() override {
-        UIEM::instance().RemoveEvent<std::string>(UIEventEnum::NewMessage, this, nullptr);
         UIEM::instance().RemoveEvent(UIEventEnum::GodCastResult, this, nullptr);
-        HelpersTest::TearDown();
+        EquipTest::TearDown();
     }
     static void OpenDay(int day) {
         ConstDefineDef row;
@@ -84,28 +71,18 @@ protected:
         row.SavePublicData(w);
         ConstDefineDefManagerInstance::instance().LoadBytes(w.Take());
     }
-    static PlayerData& Player() { return GameGlobalData::instance().playerData(); }
-    static std::shared_ptr<Item> Make(std::int64_t uid, int itemId, int slot, int count = 1, int level = 0) {
-        ProtoNetWorkMessage::item_info r;
-        r.set_id(uid);
-        r.set_item_id(itemId);
-        r.set_count(count);
-        r.set_index(slot);
+    static ProtoNetWorkMessage::item_info At(std::int64_t uid, int itemId, int slot, int count, int level) {
+        auto r = Record(uid, itemId, slot, count);
         r.set_god_cast(level);
-        return std::make_shared<Item>(r);
+        return r;
     }
     static std::shared_ptr<Item> Bag(std::int64_t uid, int itemId, int slot, int count = 1, int level = 0) {
-        auto item = Make(uid, itemId, slot, count, level);
-        EXPECT_TRUE(Player().m_items.AddItem(item));
-        return item;
+        return EquipTest::Bag(At(uid, itemId, slot, count, level));
     }
     static std::shared_ptr<Item> Worn(std::size_t slot, std::int64_t uid, int itemId, int level = 0) {
-        auto item = Make(uid, itemId, 0, 1, level);
-        Player().m_equips.m_equips[slot].m_Item = item;
-        return item;
+        return EquipTest::Worn(slot, At(uid, itemId, 0, 1, level));
     }
 
-    std::vector<std::string> messages;
     int results = 0;
 };
 
