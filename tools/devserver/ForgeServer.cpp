@@ -32,11 +32,17 @@ std::vector<int> LevelCosts(const GodCastDef& row) {
 
 }  // namespace
 
-ForgeData::ForgeData() : godCast(std::make_unique<GodCastDefManager>()) {}
+ForgeData::ForgeData()
+    : godCast(std::make_unique<GodCastDefManager>()), gilding(std::make_unique<TurnintogoldDefManager>()) {}
 ForgeData::~ForgeData() = default;
 
 bool ForgeData::Load(const std::string& resources, std::string* error) {
-    const std::string path = resources + "/ConfigFiles/" + godCast->m_fileName;
+    return LoadTable(*godCast, resources, error) && LoadTable(*gilding, resources, error);
+}
+
+template <class Table>
+bool ForgeData::LoadTable(Table& table, const std::string& resources, std::string* error) {
+    const std::string path = resources + "/ConfigFiles/" + table.m_fileName;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         if (error)
@@ -47,8 +53,8 @@ bool ForgeData::Load(const std::string& resources, std::string* error) {
     text << in.rdbuf();
     const std::string bytes = text.str();
     try {
-        TableReader reader(bytes, godCast->m_fileName);
-        godCast->Load(reader);
+        TableReader reader(bytes, table.m_fileName);
+        table.Load(reader);
     } catch (const std::exception& e) {
         if (error)
             *error = e.what();
@@ -122,9 +128,63 @@ bool ForgeServer::Handle(std::int64_t role, int id, const std::string& body, con
             send(static_cast<int>(GameCode::cmd_gs2c_equip_godcast_revert), reply);
             return true;
         }
+        case GameCode::cmd_c2gs_turn_into_gold: {
+            ProtoNetWorkMessage::c2gs_turn_into_gold ask;
+            ProtoNetWorkMessage::gs2c_turn_into_gold reply;
+            const int part = ask.ParseFromString(body) ? ask.part() : 0;
+            reply.set_ret_code(Gild(role, part, send));
+            const auto& parts = m_gilding[role];
+            const auto found = parts.find(part);
+            const Gilding g = found != parts.end() ? found->second : Gilding{};
+            reply.mutable_info()->set_part(part);
+            reply.mutable_info()->set_level(g.level);
+            reply.mutable_info()->set_times(g.times);
+            send(static_cast<int>(GameCode::cmd_gs2c_turn_into_gold), reply);
+            return true;
+        }
         default:
             return false;
     }
+}
+
+int ForgeServer::Gild(std::int64_t role, int part, const ItemStore::Send& send) {
+    const TurnintogoldDef* row = m_data.gilding->GetDataByID(part);
+    if (!row)
+        return kGildNoPart;
+    // Only parts of the table get a record.
+    Gilding& g = m_gilding[role][part];
+    const auto levels = TableHelper::NormalDecode(row->m_attribValue).size();
+    if (g.level < 0 || static_cast<std::size_t>(g.level) >= levels)
+        return kGildNoPart;
+    // The first cost entry: material, count per attempt, a part not read.
+    const auto cost = TableHelper::NormalDecodeToInt(TableHelper::NormalDecode(row->m_cost).front(), ',');
+    if (cost.size() >= 2 && cost[1] > 0 && !m_items.Take(role, cost[0], cost[1], send))
+        return kGildShort;
+    // Success is certain on the level's must-success attempt; until then each attempt fails.
+    const auto turns = TableHelper::NormalDecode(row->m_turnTimes);
+    int must = 0;
+    if (static_cast<std::size_t>(g.level) < turns.size()) {
+        const auto parts = TableHelper::NormalDecodeToInt(turns[static_cast<std::size_t>(g.level)], ',');
+        must = parts.empty() ? 0 : parts.back();
+    }
+    if (g.times + 1 < must) {
+        ++g.times;
+        return kGildFailed;
+    }
+    ++g.level;
+    g.times = 0;
+    return 0;
+}
+
+void ForgeServer::PushAfterEntry(std::int64_t role, const ItemStore::Send& send) {
+    ProtoNetWorkMessage::gs2c_turn_into_gold_infos infos;
+    for (const auto& [part, g] : m_gilding[role]) {
+        auto* info = infos.add_infos();
+        info->set_part(part);
+        info->set_level(g.level);
+        info->set_times(g.times);
+    }
+    send(static_cast<int>(GameCode::cmd_gs2c_turn_into_gold_infos), infos);
 }
 
 }  // namespace DevServer

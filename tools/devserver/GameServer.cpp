@@ -316,6 +316,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             JoinWorld(conn, session);
             m_realm.items.PushPackages(
                 session.playerId, [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
+            m_forge.PushAfterEntry(session.playerId,
+                                   [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             HudControls::PushAfterEntry(
                 [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             m_autoPlay.PushAfterEntry(

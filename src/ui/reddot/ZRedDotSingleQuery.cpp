@@ -9,7 +9,7 @@
 #include "boss/TianFuBossManager.h"
 #include "boss/WorldBossManager.h"
 #include "equip/godcast/GodCastMgr.h"
-#include "equip/TurnIntoGoldManager.h"
+#include "equip/gilding/TurnIntoGoldManager.h"
 #include "equip/UIEquipHandbookDataMgr.h"
 #include "growth/ArtifactMgr.h"
 #include "growth/BaEquipMgr.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ForgeServer.h"
@@ -27,6 +28,15 @@ protected:
         TableWriter w;
         row.SavePublicData(w);
         data.godCast->LoadBytes(w.Take());
+        // Part 3: two levels, a must-success of 2 attempts at level 0, 1 at level 1; 4 pieces each.
+        TurnintogoldDef gild;
+        gild.m_part = 3;
+        gild.m_attribValue = "10;20";
+        gild.m_turnTimes = "0,2;0,1";
+        gild.m_cost = "40000034,4,0";
+        TableWriter gw;
+        gild.SavePublicData(gw);
+        data.gilding->LoadBytes(gw.Take());
         weapon = items.Of(kRole).worn.at(5).id();
     }
     // The answer code of one request; the other frames it sent are kept in `pushes`.
@@ -93,6 +103,37 @@ TEST_F(ForgeServerTest, RevertGivesTheMaterialBackAndStopsAtTheTop) {
     EXPECT_EQ(Revert(weapon), 0);
     EXPECT_EQ(Level(), 0);
     EXPECT_EQ(Material(), 9);
+}
+
+TEST_F(ForgeServerTest, GildingCountsFailedAttemptsUntilTheCertainOne) {
+    const auto gild = [&](int part) {
+        ProtoNetWorkMessage::c2gs_turn_into_gold ask;
+        ask.set_part(part);
+        ProtoNetWorkMessage::gs2c_turn_into_gold reply;
+        server.Handle(kRole, static_cast<int>(GameCode::cmd_c2gs_turn_into_gold), ask.SerializeAsString(),
+                      [&](int id, const google::protobuf::Message& m) {
+                          if (id == static_cast<int>(GameCode::cmd_gs2c_turn_into_gold))
+                              reply.ParseFromString(m.SerializeAsString());
+                      });
+        return std::tuple(reply.ret_code(), reply.info().part(), reply.info().level(), reply.info().times());
+    };
+    EXPECT_EQ(gild(3), std::tuple(ForgeServer::kGildShort, 3, 0, 0));
+    ASSERT_TRUE(items.Gain(kRole, 40000034, 12, [](int, const auto&) {}));
+    EXPECT_EQ(gild(3), std::tuple(ForgeServer::kGildFailed, 3, 0, 1));
+    EXPECT_EQ(gild(3), std::tuple(0, 3, 1, 0));
+    EXPECT_EQ(gild(3), std::tuple(0, 3, 2, 0));
+    EXPECT_EQ(items.BagCount(kRole, 40000034), 0);
+    EXPECT_EQ(gild(3), std::tuple(ForgeServer::kGildNoPart, 3, 2, 0));
+    EXPECT_EQ(gild(9), std::tuple(ForgeServer::kGildNoPart, 9, 0, 0));
+
+    ProtoNetWorkMessage::gs2c_turn_into_gold_infos pushed;
+    server.PushAfterEntry(kRole, [&](int id, const google::protobuf::Message& m) {
+        EXPECT_EQ(id, static_cast<int>(GameCode::cmd_gs2c_turn_into_gold_infos));
+        pushed.ParseFromString(m.SerializeAsString());
+    });
+    ASSERT_GE(pushed.infos_size(), 1);
+    EXPECT_EQ(pushed.infos(0).part(), 3);
+    EXPECT_EQ(pushed.infos(0).level(), 2);
 }
 
 }  // namespace
