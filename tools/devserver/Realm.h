@@ -6,6 +6,7 @@
 #include "AccountStore.h"
 #include "AutoPlayServer.h"
 #include "Combat.h"
+#include "ForgeServer.h"
 #include "ItemStore.h"
 #include "WorldData.h"
 
@@ -29,6 +30,7 @@ struct Realm {
     AutoPlayData autoPlay;
     // Each role's packages and worn equipment.
     ItemStore items;
+    ForgeData forge;
     std::string signKey;
     std::vector<ListedServer> servers{{1, "Local", "1", 1}, {2, "Local 2", "11", 1}};
 

@@ -4,7 +4,7 @@
 #include "core/DebugHelper.h"
 #include "core/audio/AudioManager.h"
 #include "equip/EquipSmritiDataMgr.h"
-#include "equip/GodCastMgr.h"
+#include "equip/godcast/GodCastMgr.h"
 #include "equip/forge/Press4Intensify.h"
 #include "equip/forge/UIForge.h"
 #include "growth/FourInagesMgr.h"
@@ -208,7 +208,7 @@ bool ForgeCurrent::Check(Engine::SceneObject* sender) const {
         return false;
     }
     if (sender == m_ObjGodCast.Get()) {
-        if (GodCastMgr::IsOpen())
+        if (GodCastMgr::instance().IsOpen())
             return true;
         Message(Format(GameHelpers::Language(1011421), ConstValue(132)));
         return false;

@@ -2,7 +2,7 @@
 
 #include "config/TableHelper.h"
 #include "config/tables/Enhancement.h"
-#include "equip/GodCastMgr.h"
+#include "equip/godcast/GodCastMgr.h"
 #include "helpers/GameHelpers.h"
 #include "items/model/Item.h"
 #include "platform/ClassRegistry.h"

@@ -4,7 +4,7 @@
 #include "app/WinMain.h"
 #include "config/TableWriter.h"
 #include "config/tables/GlobalTunables.h"
-#include "equip/GodCastMgr.h"
+#include "equip/godcast/GodCastMgr.h"
 #include "equip/forge/EquipIntensifyEffect.h"
 #include "equip/forge/ForgeDataMgr.h"
 #include "growth/FourInagesMgr.h"
@@ -44,7 +44,7 @@ TEST_F(ForgeOpenChecksTest, GodCastAndFourImages_OpenOneDayBeforeTheirRow) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.day);
         Day(c.day);
-        EXPECT_EQ(GodCastMgr::IsOpen(), c.godCast);
+        EXPECT_EQ(GodCastMgr::instance().IsOpen(), c.godCast);
         EXPECT_EQ(FourInagesMgr::IsOpen(), c.fourImages);
     }
 }
