@@ -23,7 +23,7 @@
 #include "config/tables/Enhancement.h"
 #include "config/tables/Items.h"
 #include "core/GameGlobalData.h"
-#include "equip/ForgeDataMgr.h"
+#include "equip/forge/ForgeDataMgr.h"
 #include "items/model/Item.h"
 #include "items/tips/EquipGoodsTip.h"
 #include "items/tips/EuqipSourceAttributePanel.h"

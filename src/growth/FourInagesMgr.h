@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "app/net/MapServer.h"
 #include "core/SingleInstance.h"
 #include "protocol/block_17xxx.pb.h"
+
+class Item;
 
 // The four images. Only the first request is here so far.
 class FourInagesMgr : public SingleInstance::SingleInstance<FourInagesMgr> {
@@ -20,10 +23,14 @@ public:
     bool m_isOpen = false;
     // Open once the server has been open the days of constant row 131, less one.
     bool IsOpen() const;
+    // The transform item chosen on the page; the forge forgets it when it closes.
+    std::shared_ptr<Item> m_curSelectHuanHuaItem;
     // Four-image items in the bag.
     std::int32_t m_bagItemCount = 0;
     // The positions of every part.
     std::vector<Position> m_positions;
+    // The server has been open at least constant row 131's days minus one.
+    static bool IsOpen();
     bool CheckIsShowDot() const {
         if (!m_isOpen || m_bagItemCount <= 0)
             return false;

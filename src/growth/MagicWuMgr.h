@@ -15,6 +15,8 @@ public:
     std::shared_ptr<ProtoNetWorkMessage::gs2c_magic_info> m_curMagicInfo;
     // The magic armour's red-dot flag.
     bool isShowJia = false;
+    // Set by the forge before it opens the page on a sub-page.
+    bool isTabShow = false;
     // The armour boss reward waits to be taken.
     bool m_armorBossReward = false;
     // What the next magic-weapon and magic-armour parts cost; empty when at the top.

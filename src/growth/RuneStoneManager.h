@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "app/net/MapServer.h"
 #include "core/SingleInstance.h"
 #include "protocol/block_27xxx.pb.h"
@@ -16,6 +18,8 @@ public:
     const Soul_infoDef* LowestRing = nullptr;
     const Soul_infoDef* LowestBracelet = nullptr;
 
+    // The lowest unlock level among the rune slots; 0 without rows.
+    static std::int32_t MinLevel();
     void InitRequest() {
         const ProtoNetWorkMessage::c2gs_get_all_runes request;
         MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_get_all_runes);

@@ -4,7 +4,7 @@
 
 #include "app/LocallySaveFile.h"
 #include "app/net/NetworkHelper.h"
-#include "equip/EquipIntensifyEffect.h"
+#include "equip/forge/EquipIntensifyEffect.h"
 #include "helpers/GameHelpers.h"
 #include "login/LoginNet.h"
 #include "tasks/UGuideData.h"

@@ -2,7 +2,7 @@
 
 #include "app/net/MapServer.h"
 #include "app/settings/UISystem.h"
-#include "equip/UIForge.h"
+#include "equip/forge/UIForge.h"
 #include "growth/UIMainCharacter.h"
 #include "helpers/GameHelpers.h"
 #include "items/windows/UIBag.h"

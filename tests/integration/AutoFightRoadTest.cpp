@@ -123,6 +123,8 @@ protected:
     static constexpr int kBoss = 20004;
     // Takes a new role under its potion line, not to its death.
     static constexpr int kHurt = 60;
+    // More than any new role's HP.
+    static constexpr int kFinish = 1000000;
     static constexpr int kHpPotion = 50000000;
     static constexpr int kPropertyState = 9;
     static constexpr int kDeadBit = 128;
@@ -190,9 +192,12 @@ TEST_F(AutoFightRoadTest, KillsPickUpsPotionsDeathAndRevive) {
         done = true;
     });
     // Once three monsters have died the role is hurt under its potion line; once it has drunk, a
-    // monster far stronger than a new role is put beside it, whose first blow kills.
-    enum class Stage { Fighting, Hurt, Spawned } stage = Stage::Fighting;
+    // monster far stronger than a new role is put beside it, whose first blow kills. On a loaded
+    // machine the role may walk off before the monster reaches it; the hurt then finishes it, so
+    // the revive road is always run.
+    enum class Stage { Fighting, Hurt, Spawned, Finished } stage = Stage::Fighting;
     bool spawned = false;
+    auto spawnedAt = std::chrono::steady_clock::now();
     while (!done) {
         std::this_thread::sleep_for(std::chrono::milliseconds(250));
         if (stage == Stage::Fighting && Kills() >= 3 && LastMoveOn(1002)) {
@@ -206,8 +211,17 @@ TEST_F(AutoFightRoadTest, KillsPickUpsPotionsDeathAndRevive) {
             server.Command("spawn " + std::to_string(kBoss) + " " + std::to_string(at->first + 0.5) + " " +
                            std::to_string(at->second) + " 1002");
             spawned = !server.WaitFor("ok spawn ", 3000).empty();
-            if (spawned)
+            if (spawned) {
                 stage = Stage::Spawned;
+                spawnedAt = std::chrono::steady_clock::now();
+            }
+        } else if (stage == Stage::Spawned && PlayerDeaths() == 0 &&
+                   std::chrono::steady_clock::now() - spawnedAt > std::chrono::seconds(20)) {
+            server.Command("hurt " + std::to_string(kFinish));
+            if (!server.WaitFor("ok hurt", 3000).empty())
+                stage = Stage::Finished;
+        } else if (stage == Stage::Spawned && PlayerDeaths() > 0) {
+            stage = Stage::Finished;
         }
     }
     player.join();

@@ -321,6 +321,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             JoinWorld(conn, session);
             m_realm.items.PushPackages(
                 session.playerId, [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
+            m_forge.PushAfterEntry(session.playerId,
+                                   [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             HudControls::PushAfterEntry(
                 [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             m_autoPlay.PushAfterEntry(
@@ -531,6 +533,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             if (session.inWorld && UseItem(session.playerId, id, body, send))
                 break;
             if (session.inWorld && m_realm.items.Handle(session.playerId, id, body, send))
+                break;
+            if (session.inWorld && m_forge.Handle(session.playerId, id, body, send))
                 break;
             if (m_pickUps.Handle(session.playerId, id, body, send))
                 break;

@@ -6,6 +6,7 @@
 #include "AccountStore.h"
 #include "AutoPlayServer.h"
 #include "Combat.h"
+#include "ForgeServer.h"
 #include "ItemStore.h"
 #include "ItemUse.h"
 #include "WorldData.h"
@@ -32,6 +33,7 @@ struct Realm {
     ItemStore items;
     // Item use by kind, and the quick keys.
     ItemUse itemUse;
+    ForgeData forge;
     std::string signKey;
     std::vector<ListedServer> servers{{1, "Local", "1", 1}, {2, "Local 2", "11", 1}};
 

@@ -158,6 +158,9 @@ int main(int argc, char** argv) {
     if (!realm.autoPlay.Load(resources, &error))
         std::cerr << "orrin-devserver: no shop buys or on-hook, their tables cannot be read: " << error
                   << "\n";
+    if (!realm.forge.Load(resources, &error))
+        std::cerr << "orrin-devserver: nothing can be god-cast or gilded, the forge tables cannot be read: "
+                  << error << "\n";
     if (!realm.items.Load(resources, &error))
         std::cerr << "orrin-devserver: items stack one to a cell, the item table cannot be read: " << error
                   << "\n";

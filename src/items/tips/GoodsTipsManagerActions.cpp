@@ -9,7 +9,7 @@
 #include "config/eConstDefine.h"
 #include "config/tables/Items.h"
 #include "core/GameGlobalData.h"
-#include "equip/UIForge.h"
+#include "equip/forge/UIForge.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "items/tips/GoodsTipsManager.h"

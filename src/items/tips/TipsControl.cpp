@@ -10,7 +10,7 @@
 #include "config/tables/RebirthSamsaraSuits.h"
 #include "config/tables/SoulsArtifacts.h"
 #include "core/DebugHelper.h"
-#include "equip/ForgeDataMgr.h"
+#include "equip/forge/ForgeDataMgr.h"
 #include "guild/GuildInfo.h"
 #include "guild/GuildWareHouseMgr.h"
 #include "helpers/Format.h"

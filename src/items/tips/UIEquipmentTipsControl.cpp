@@ -12,7 +12,7 @@
 #include "core/GameGlobalData.h"
 #include "core/audio/AudioManager.h"
 #include "equip/EquipSmritiDataMgr.h"
-#include "equip/UIForge.h"
+#include "equip/forge/UIForge.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"

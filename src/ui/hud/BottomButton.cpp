@@ -11,7 +11,7 @@
 #include "equip/EquipComposeManager.h"
 #include "equip/UIEquipHandbook.h"
 #include "equip/UIEquipHandbookDataMgr.h"
-#include "equip/UIForge.h"
+#include "equip/forge/UIForge.h"
 #include "growth/ArtifactMgr.h"
 #include "growth/FightSoulMgr.h"
 #include "growth/UIArtifact.h"

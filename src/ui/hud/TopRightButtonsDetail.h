@@ -39,7 +39,7 @@
 #include "config/NpcDefManager.h"
 #include "config/tables/Bosses.h"
 #include "core/audio/AudioManager.h"
-#include "equip/UIForge.h"
+#include "equip/forge/UIForge.h"
 #include "growth/BaEquipRoadMgr.h"
 #include "growth/MagicWuMgr.h"
 #include "growth/MoHunMgr.h"

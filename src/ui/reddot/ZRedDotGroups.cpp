@@ -1,7 +1,7 @@
 #include "ui/reddot/ZRedDotGroups.h"
 
-#include "equip/GodCastMgr.h"
-#include "equip/TurnIntoGoldManager.h"
+#include "equip/gilding/TurnIntoGoldManager.h"
+#include "equip/godcast/GodCastMgr.h"
 #include "growth/FourInagesMgr.h"
 #include "growth/MagicWuMgr.h"
 #include "growth/MoHunMgr.h"

@@ -8,7 +8,7 @@
 #include "config/tables/SoulsArtifacts.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
-#include "equip/UIForge.h"
+#include "equip/forge/UIForge.h"
 #include "helpers/GameHelpers.h"
 #include "tasks/TaskManager.h"
 #include "tasks/UGuideData.h"

@@ -7,7 +7,7 @@
 #include "config/tables/Bosses.h"
 #include "config/tables/PaymentShops.h"
 #include "equip/EquipSmritiDataMgr.h"
-#include "equip/UIForge.h"
+#include "equip/forge/UIForge.h"
 #include "growth/MoHunMgr.h"
 #include "growth/fashionMgr.h"
 #include "items/store/EquipMents.h"

@@ -2,7 +2,7 @@
 #include "config/tables/Enhancement.h"
 #include "config/tables/Items.h"
 #include "config/tables/RebirthSamsaraSuits.h"
-#include "equip/ForgeDataMgr.h"
+#include "equip/forge/ForgeDataMgr.h"
 #include "items/store/EquipMents.h"
 #include "items/tips/CompartGoodsTip.h"
 #include "items/tips/EquipGoodsTip.h"

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "ForgeServer.h"
+#include "ItemStore.h"
+#include "config/TableWriter.h"
+#include "config/tables/Enhancement.h"
+#include "protocol/MessageId.h"
+#include "protocol/block_17xxx.pb.h"
+
+namespace {
+
+using DevServer::ForgeServer;
+using DevServer::ItemStore;
+using ProtoNetWorkMessage::GameCode;
+
+constexpr std::int64_t kRole = 7;
+
+class ForgeServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GodCastDef row;
+        row.m_itemID = ItemStore::kStartWeapon;
+        row.m_cost = "8308056,2;8308056,3;8308056,4";
+        TableWriter w;
+        row.SavePublicData(w);
+        data.godCast->LoadBytes(w.Take());
+        // Part 3: two levels, a must-success of 2 attempts at level 0, 1 at level 1; 4 pieces each.
+        TurnintogoldDef gild;
+        gild.m_part = 3;
+        gild.m_attribValue = "10;20";
+        gild.m_turnTimes = "0,2;0,1";
+        gild.m_cost = "40000034,4,0";
+        TableWriter gw;
+        gild.SavePublicData(gw);
+        data.gilding->LoadBytes(gw.Take());
+        weapon = items.Of(kRole).worn.at(5).id();
+    }
+    // The answer code of one request; the other frames it sent are kept in `pushes`.
+    template <class Request, class Reply>
+    int Ask(GameCode request, GameCode answer, std::int64_t uid) {
+        Request ask;
+        ask.set_index(2);
+        ask.set_equip_id(uid);
+        pushes.clear();
+        int code = -1;
+        EXPECT_TRUE(server.Handle(kRole, static_cast<int>(request), ask.SerializeAsString(),
+                                  [&](int id, const google::protobuf::Message& m) {
+                                      if (id != static_cast<int>(answer)) {
+                                          pushes.push_back(id);
+                                          return;
+                                      }
+                                      Reply r;
+                                      r.ParseFromString(m.SerializeAsString());
+                                      code = r.ret_code();
+                                  }));
+        return code;
+    }
+    int Cast(std::int64_t uid) {
+        return Ask<ProtoNetWorkMessage::c2gs_equip_godcast, ProtoNetWorkMessage::gs2c_equip_godcast>(
+            GameCode::cmd_c2gs_equip_godcast, GameCode::cmd_gs2c_equip_godcast, uid);
+    }
+    int Revert(std::int64_t uid) {
+        return Ask<ProtoNetWorkMessage::c2gs_equip_godcast_revert,
+                   ProtoNetWorkMessage::gs2c_equip_godcast_revert>(
+            GameCode::cmd_c2gs_equip_godcast_revert, GameCode::cmd_gs2c_equip_godcast_revert, uid);
+    }
+    int Level() { return items.Of(kRole).worn.at(5).god_cast(); }
+    int Material() { return items.BagCount(kRole, ForgeServer::kGodCastMaterial); }
+
+    ItemStore items;
+    DevServer::ForgeData data;
+    ForgeServer server{data, items};
+    std::int64_t weapon = 0;
+    std::vector<int> pushes;
+};
+
+TEST_F(ForgeServerTest, GodCastSpendsTheLevelsCostFromTheBag) {
+    EXPECT_EQ(Cast(weapon), ForgeServer::kShort);
+    EXPECT_EQ(Level(), 0);
+    ASSERT_TRUE(items.Gain(kRole, ForgeServer::kGodCastMaterial, 5, [](int, const auto&) {}));
+    EXPECT_EQ(Cast(weapon), 0);
+    EXPECT_EQ(Level(), 1);
+    EXPECT_EQ(Material(), 3);
+    EXPECT_FALSE(pushes.empty());  // the bag says what was taken
+    EXPECT_EQ(Cast(weapon), 0);
+    EXPECT_EQ(Material(), 0);
+    EXPECT_EQ(Cast(weapon), ForgeServer::kShort);
+    EXPECT_EQ(Level(), 2);
+    EXPECT_EQ(Cast(12345), ForgeServer::kNoItem);
+}
+
+TEST_F(ForgeServerTest, RevertGivesTheMaterialBackAndStopsAtTheTop) {
+    ASSERT_TRUE(items.Gain(kRole, ForgeServer::kGodCastMaterial, 9, [](int, const auto&) {}));
+    EXPECT_EQ(Revert(weapon), ForgeServer::kAtLimit);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Cast(weapon), 0);
+    EXPECT_EQ(Cast(weapon), ForgeServer::kAtLimit);
+    EXPECT_EQ(Material(), 0);
+    EXPECT_EQ(Revert(weapon), 0);
+    EXPECT_EQ(Level(), 0);
+    EXPECT_EQ(Material(), 9);
+}
+
+TEST_F(ForgeServerTest, GildingCountsFailedAttemptsUntilTheCertainOne) {
+    const auto gild = [&](int part) {
+        ProtoNetWorkMessage::c2gs_turn_into_gold ask;
+        ask.set_part(part);
+        ProtoNetWorkMessage::gs2c_turn_into_gold reply;
+        server.Handle(kRole, static_cast<int>(GameCode::cmd_c2gs_turn_into_gold), ask.SerializeAsString(),
+                      [&](int id, const google::protobuf::Message& m) {
+                          if (id == static_cast<int>(GameCode::cmd_gs2c_turn_into_gold))
+                              reply.ParseFromString(m.SerializeAsString());
+                      });
+        return std::tuple(reply.ret_code(), reply.info().part(), reply.info().level(), reply.info().times());
+    };
+    EXPECT_EQ(gild(3), std::tuple(ForgeServer::kGildShort, 3, 0, 0));
+    ASSERT_TRUE(items.Gain(kRole, 40000034, 12, [](int, const auto&) {}));
+    EXPECT_EQ(gild(3), std::tuple(ForgeServer::kGildFailed, 3, 0, 1));
+    EXPECT_EQ(gild(3), std::tuple(0, 3, 1, 0));
+    EXPECT_EQ(gild(3), std::tuple(0, 3, 2, 0));
+    EXPECT_EQ(items.BagCount(kRole, 40000034), 0);
+    EXPECT_EQ(gild(3), std::tuple(ForgeServer::kGildNoPart, 3, 2, 0));
+    EXPECT_EQ(gild(9), std::tuple(ForgeServer::kGildNoPart, 9, 0, 0));
+
+    ProtoNetWorkMessage::gs2c_turn_into_gold_infos pushed;
+    server.PushAfterEntry(kRole, [&](int id, const google::protobuf::Message& m) {
+        EXPECT_EQ(id, static_cast<int>(GameCode::cmd_gs2c_turn_into_gold_infos));
+        pushed.ParseFromString(m.SerializeAsString());
+    });
+    ASSERT_GE(pushed.infos_size(), 1);
+    EXPECT_EQ(pushed.infos(0).part(), 3);
+    EXPECT_EQ(pushed.infos(0).level(), 2);
+}
+
+}  // namespace
