@@ -21,8 +21,6 @@ public:
         bool m_replace = false;
     };
     bool m_isOpen = false;
-    // Open once the server has been open the days of constant row 131, less one.
-    bool IsOpen() const;
     // The transform item chosen on the page; the forge forgets it when it closes.
     std::shared_ptr<Item> m_curSelectHuanHuaItem;
     // Four-image items in the bag.

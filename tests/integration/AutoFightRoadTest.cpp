@@ -216,7 +216,7 @@ TEST_F(AutoFightRoadTest, KillsPickUpsPotionsDeathAndRevive) {
                 spawnedAt = std::chrono::steady_clock::now();
             }
         } else if (stage == Stage::Spawned && PlayerDeaths() == 0 &&
-                   std::chrono::steady_clock::now() - spawnedAt > std::chrono::seconds(20)) {
+                   std::chrono::steady_clock::now() - spawnedAt > std::chrono::seconds(10)) {
             server.Command("hurt " + std::to_string(kFinish));
             if (!server.WaitFor("ok hurt", 3000).empty())
                 stage = Stage::Finished;

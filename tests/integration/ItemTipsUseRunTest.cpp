@@ -60,7 +60,7 @@ protected:
     std::filesystem::path m_log;
 };
 
-TEST_F(ItemTipsUseRunTest, DISABLED_PotionUsedFromItsTips_RestoresHpAndTakesOneFromTheStack) {
+TEST_F(ItemTipsUseRunTest, PotionUsedFromItsTips_RestoresHpAndTakesOneFromTheStack) {
     DevServerProcess server({"--log", m_log.string()});
     ASSERT_GT(server.httpPort(), 0);
     const auto script = client.dataDir() / "script.txt";
@@ -123,8 +123,8 @@ TEST_F(ItemTipsUseRunTest, DISABLED_PotionUsedFromItsTips_RestoresHpAndTakesOneF
         const auto it = objects.find(path);
         return it != objects.end() && it->second.value("activeInHierarchy", false);
     };
-    EXPECT_NE(label(kHpMp + "/hpValue").find(std::to_string(healedTo)), std::string::npos)
-        << label(kHpMp + "/hpValue");
+    // The display shows the share of the full HP.
+    EXPECT_EQ(label(kHpMp + "/hpValue"), std::to_string(healedTo * 100 / maxHp) + "%");
     EXPECT_EQ(label(kCell + "/Num"), "19");
     EXPECT_FALSE(shown(kTips));
 }

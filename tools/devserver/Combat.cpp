@@ -462,7 +462,7 @@ void Combat::AddExp(Fighter& fighter, std::int64_t exp) {
         Single(fighter, 2, fighter.level);
 }
 
-void Combat::Strike(World::Unit& monster, std::int64_t playerId, std::int64_t nowMs) {
+void Combat::Strike(World::Unit& monster, std::int64_t playerId, std::int64_t nowMs, int damageOverride) {
     const auto it = m_fighters.find(playerId);
     if (it == m_fighters.end())
         return;
@@ -472,7 +472,7 @@ void Combat::Strike(World::Unit& monster, std::int64_t playerId, std::int64_t no
     if (const PlayerPropertyDef* p = PropertyRow(m_data, fighter.career, fighter.level))
         defence = p->m_phy_defence;
     const int attack = def ? Mean(def->m_phy_attack_bottom, def->m_phy_attack_top) : 1;
-    const int damage = std::max(1, attack - defence);
+    const int damage = damageOverride >= 0 ? damageOverride : std::max(1, attack - defence);
     fighter.hp = std::max(0, fighter.hp - damage);
     ProtoNetWorkMessage::gs2c_use_skill cast;
     cast.set_casterid(monster.id);
@@ -498,6 +498,24 @@ void Combat::Strike(World::Unit& monster, std::int64_t playerId, std::int64_t no
     Single(fighter, 6, fighter.hp);
     if (fighter.hp == 0 && m_onPlayerDeath)
         m_onPlayerDeath(playerId);
+}
+
+bool Combat::Finish(std::int64_t playerId) {
+    const auto it = m_fighters.find(playerId);
+    const World::Unit* player = m_world.PlayerUnit(playerId);
+    const std::vector<World::Unit>* monsters = m_world.Monsters(m_world.PlayerMap(playerId));
+    if (it == m_fighters.end() || !player || !monsters)
+        return false;
+    const World::Unit* nearest = nullptr;
+    for (const World::Unit& monster : *monsters)
+        if (!(monster.charstate & 128) &&
+            (!nearest || Distance(player->pos, monster.pos) < Distance(player->pos, nearest->pos)))
+            nearest = &monster;
+    World::Unit* caster = nearest ? m_world.MonsterUnit(nearest->id) : nullptr;
+    if (!caster)
+        return false;
+    Strike(*caster, playerId, m_nowMs, it->second.hp);
+    return true;
 }
 
 void Combat::Tick(std::int64_t nowMs) {

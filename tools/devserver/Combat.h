@@ -112,6 +112,9 @@ public:
     }
     // HP lost outside a fight (the hurt control): the blows after it start from there.
     void SetHp(std::int64_t playerId, int hp) { Revive(playerId, hp); }
+    // A hurt that takes the last HP kills as a blow does: the nearest live monster of the
+    // player's map strikes the rest of its HP. False without a fighter or such a monster.
+    bool Finish(std::int64_t playerId);
     // Experience earned outside a fight (on-hook earnings), with the level-ups it brings.
     void GiveExp(std::int64_t playerId, std::int64_t exp) {
         if (auto it = m_fighters.find(playerId); it != m_fighters.end())
@@ -136,7 +139,8 @@ private:
     void UseSkill(std::int64_t playerId, Fighter& fighter, const std::string& body, std::int64_t nowMs);
     void Kill(std::int64_t playerId, Fighter& fighter, World::Unit& monster, std::int64_t nowMs);
     void AddExp(Fighter& fighter, std::int64_t exp);
-    void Strike(World::Unit& monster, std::int64_t playerId, std::int64_t nowMs);
+    // A monster's blow; `damage` below 0 is the monster row's own.
+    void Strike(World::Unit& monster, std::int64_t playerId, std::int64_t nowMs, int damage = -1);
     void Single(Fighter& fighter, int type, std::int64_t value);
 
     const CombatData& m_data;

@@ -35,7 +35,11 @@ bool GameServer::Hurt(int amount) {
     if (it == m_sessions.end() || it->second.playerId == 0 || amount < 0)
         return false;
     const std::int64_t id = it->second.playerId;
-    if (!m_vitals.Find(id) || m_vitals.Dead(id) || !m_vitals.Hurt(id, amount))
+    if (!m_vitals.Find(id) || m_vitals.Dead(id))
+        return false;
+    if (amount >= m_vitals.Find(id)->hp && m_combat.Finish(id))
+        return true;
+    if (!m_vitals.Hurt(id, amount))
         return false;
     const RoleVitals::Vitals& v = *m_vitals.Find(id);
     m_combat.SetHp(id, v.hp);

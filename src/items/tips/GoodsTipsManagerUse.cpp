@@ -227,7 +227,7 @@ void UseWindowField(const Item& item) {
         if (parts.size() == 2) {
             const std::string& window = parts[0];
             const std::string& arg = parts[1];
-            if (window == "UIForge" && arg == "11" && !FourInagesMgr::instance().IsOpen()) {
+            if (window == "UIForge" && arg == "11" && !FourInagesMgr::IsOpen()) {
                 Message(Format(GameHelpers::Language(1011420), ConstInt(131)));
                 CloseTips();
                 return;

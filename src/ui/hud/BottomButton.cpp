@@ -293,8 +293,9 @@ void BottomButton::BottomBtnsCallBack(bool pShow, Action action) {
     }
     UIEM::instance().OnEvent(UIEventEnum::OnBottomBtns, pShow);
     Engine::UI::TweenAlpha* tp = m_tp.Get();
-    if (!tp) {
-        // Without the tween the close step comes at once.
+    if (!tp || !tp->sceneObject()->activeInHierarchy()) {
+        // Without a tween that plays (the bar hidden already) the close step comes at once;
+        // waiting for it would drop the action.
         Close(pShow, action);
         return;
     }

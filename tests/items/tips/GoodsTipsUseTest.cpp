@@ -141,7 +141,7 @@ TEST_F(GoodsTipsUseTest, WindowField_ForgeTabsAndUnknownNames) {
     Frames(2);
     EXPECT_TRUE(messages.empty());
     ASSERT_NE(ui().GetUI<UIForge>(), nullptr);
-    EXPECT_EQ(ui().GetUI<UIForge>()->m_showIndex, 12);
+    EXPECT_EQ(ui().GetUI<UIForge>()->This, 12);
     EXPECT_FALSE(TipsOpen());
 
     // A name the window registry does not know opens nothing and only closes the tips.
@@ -277,7 +277,7 @@ TEST_F(GoodsTipsUseTest, InheritanceOffer_ForgeGetsBothItemsAfterTheDelay) {
     EXPECT_EQ(CommonHint::g_rightLabel, "70001");
     CommonHint::g_rightEvent();
     ASSERT_NE(ui().GetUI<UIForge>(), nullptr);
-    EXPECT_EQ(ui().GetUI<UIForge>()->m_showIndex, 8);
+    EXPECT_EQ(ui().GetUI<UIForge>()->This, 8);
     Frames(15);  // 0.5 s
     EXPECT_EQ(EquipSmritiDataMgr::instance().CurBeforeSmritiItem, nullptr);
     Frames(6);
