@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "ItemStore.h"
+#include "TableFile.h"
 #include "config/ItemDefManager.h"
-#include "config/TableReader.h"
 #include "config/tables/CharacterCombat.h"
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/Items.h"
@@ -39,29 +39,6 @@ constexpr int kReasonOnhook = 2;
 constexpr int kMaxBuy = 99;
 // The variables of the player (not of the account or the guild).
 constexpr int kPlayerVariants = 1;
-
-template <class Table>
-bool LoadTable(Table& table, const std::string& resources, std::string* error) {
-    const std::string path = resources + "/ConfigFiles/" + table.m_fileName;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error)
-            *error = "cannot read " + path;
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    const std::string bytes = text.str();
-    try {
-        TableReader reader(bytes, table.m_fileName);
-        table.Load(reader);
-    } catch (const std::exception& e) {
-        if (error)
-            *error = e.what();
-        return false;
-    }
-    return true;
-}
 
 }  // namespace
 

@@ -6,11 +6,11 @@
 #include <iostream>
 #include <sstream>
 
+#include "TableFile.h"
 #include "config/DefaultSkillDefManager.h"
 #include "config/MonsterPropertyDefManager.h"
 #include "config/SkillDefManager.h"
 #include "config/TableHelper.h"
-#include "config/TableReader.h"
 #include "config/tables/CharacterCombat.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_12xxx.pb.h"
@@ -24,30 +24,6 @@ using ProtoNetWorkMessage::GameCode;
 
 int Id(GameCode code) {
     return static_cast<int>(code);
-}
-
-template <class Table>
-bool LoadTable(Table& table, const std::string& resources, std::string* error) {
-    const std::string path = resources + "/ConfigFiles/" + table.m_fileName;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error)
-            *error = "cannot read " + path;
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    // The reader keeps a view of the bytes.
-    const std::string bytes = text.str();
-    try {
-        TableReader reader(bytes, table.m_fileName);
-        table.Load(reader);
-    } catch (const std::exception& e) {
-        if (error)
-            *error = e.what();
-        return false;
-    }
-    return true;
 }
 
 double Distance(Ground a, Ground b) {

@@ -4,8 +4,8 @@
 #include <sstream>
 #include <vector>
 
+#include "TableFile.h"
 #include "config/TableHelper.h"
-#include "config/TableReader.h"
 #include "config/tables/Enhancement.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_17xxx.pb.h"
@@ -38,29 +38,6 @@ ForgeData::~ForgeData() = default;
 
 bool ForgeData::Load(const std::string& resources, std::string* error) {
     return LoadTable(*godCast, resources, error) && LoadTable(*gilding, resources, error);
-}
-
-template <class Table>
-bool ForgeData::LoadTable(Table& table, const std::string& resources, std::string* error) {
-    const std::string path = resources + "/ConfigFiles/" + table.m_fileName;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error)
-            *error = "cannot read " + path;
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    const std::string bytes = text.str();
-    try {
-        TableReader reader(bytes, table.m_fileName);
-        table.Load(reader);
-    } catch (const std::exception& e) {
-        if (error)
-            *error = e.what();
-        return false;
-    }
-    return true;
 }
 
 ProtoNetWorkMessage::item_info* ForgeServer::Find(std::int64_t role, std::int64_t uid) {

@@ -20,10 +20,6 @@ struct ForgeData {
 
     std::unique_ptr<GodCastDefManager> godCast;
     std::unique_ptr<TurnintogoldDefManager> gilding;
-
-private:
-    template <class Table>
-    static bool LoadTable(Table& table, const std::string& resources, std::string* error);
 };
 
 // The forge's requests on the role's worn and carried equipment, costs taken from the item store's

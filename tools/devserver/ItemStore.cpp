@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "TableFile.h"
 #include "config/ItemDefManager.h"
-#include "config/TableReader.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_16xxx.pb.h"
@@ -40,24 +40,8 @@ ItemStore::ItemStore() : m_defs(std::make_unique<ItemDefManager>()) {}
 ItemStore::~ItemStore() = default;
 
 bool ItemStore::Load(const std::string& resources, std::string* error) {
-    const std::string path = resources + "/ConfigFiles/" + m_defs->m_fileName;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error)
-            *error = "cannot read " + path;
+    if (!LoadTable(*m_defs, resources, error))
         return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    const std::string bytes = text.str();
-    try {
-        TableReader reader(bytes, m_defs->m_fileName);
-        m_defs->Load(reader);
-    } catch (const std::exception& e) {
-        if (error)
-            *error = e.what();
-        return false;
-    }
     m_loaded = true;
     return true;
 }

@@ -6,9 +6,9 @@
 #include <sstream>
 #include <vector>
 
+#include "TableFile.h"
 #include "config/ItemDefManager.h"
 #include "config/TableHelper.h"
-#include "config/TableReader.h"
 #include "config/tables/Items.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_12xxx.pb.h"
@@ -27,29 +27,6 @@ int Id(GameCode code) {
 
 void Log(const std::string& line) {
     std::cerr << "orrin-devserver: " << line << "\n";
-}
-
-template <class Manager>
-bool LoadTable(Manager& table, const std::string& resources, std::string* error) {
-    const std::string path = resources + "/ConfigFiles/" + table.m_fileName;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error)
-            *error = "cannot read " + path;
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    const std::string bytes = text.str();
-    try {
-        TableReader reader(bytes, table.m_fileName);
-        table.Load(reader);
-    } catch (const std::exception& e) {
-        if (error)
-            *error = e.what();
-        return false;
-    }
-    return true;
 }
 
 // Property ids of the single-property message.

@@ -4,10 +4,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "TableFile.h"
 #include "config/IXmlCofig.h"
 #include "config/KeywordDefManager.h"
 #include "config/MonsterPropertyDefManager.h"
-#include "config/TableReader.h"
 #include "config/XmlConfigMap.h"
 #include "config/tables/CharacterCombat.h"
 #include "config/tables/GlobalTunables.h"
@@ -24,27 +24,6 @@ bool ReadFile(const std::string& path, std::string& out) {
     std::ostringstream text;
     text << in.rdbuf();
     out = text.str();
-    return true;
-}
-
-// Reads one packed table straight from the resource folder with the table's own reader.
-template <class Table>
-bool LoadTable(Table& table, const std::string& resources, std::string* error) {
-    std::string bytes;
-    const std::string path = resources + "/ConfigFiles/" + table.m_fileName;
-    if (!ReadFile(path, bytes)) {
-        if (error)
-            *error = "cannot read " + path;
-        return false;
-    }
-    try {
-        TableReader reader(bytes, table.m_fileName);
-        table.Load(reader);
-    } catch (const std::exception& e) {
-        if (error)
-            *error = e.what();
-        return false;
-    }
     return true;
 }
 
