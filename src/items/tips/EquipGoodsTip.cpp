@@ -110,24 +110,11 @@ void EquipGoodsTip::ShowTips(const std::shared_ptr<Item>& item, const std::vecto
         }
     }
     SetShowData(item);
+    if (SetStoreStyleBtns(item))
+        return;
     switch (GoodsTipsControl::m_CurrentStyle) {
         case Style::SHOW_COMPER:
         case Style::SHOW_NOTHING:
-            return;
-        case Style::SHOW_WHPUT:
-        case Style::SHOW_GUILDWHPUT:
-            SetBtnShowWhput(item);
-            return;
-        case Style::SHOW_WHGET:
-        case Style::SHOW_GOLDEGG:
-        case Style::SHOW_SPECIALLOTTERY:
-            SetBtnShowHget(item);
-            return;
-        case Style::SHOW_GUILDWHGET:
-            SetBtnShowWhegt(item);
-            return;
-        case Style::SHOW_LOTTERYWHGET:
-            SetBtnShowDragon(item);
             return;
         case Style::SHOW_SMRITIPREVIEW:
             SetBtnShowPreview(item);

@@ -119,23 +119,10 @@ void OtherGoodsTip::ShowTips(const std::shared_ptr<Item>& item) {
     OnShow();
     m_CurrentItem = item;
     SetShowData(item);
+    if (SetStoreStyleBtns(item))
+        return;
     switch (GoodsTipsControl::m_CurrentStyle) {
         case Style::SHOW_COMPER:
-            return;
-        case Style::SHOW_WHPUT:
-        case Style::SHOW_GUILDWHPUT:
-            SetBtnShowWhput(item);
-            return;
-        case Style::SHOW_WHGET:
-        case Style::SHOW_GOLDEGG:
-        case Style::SHOW_SPECIALLOTTERY:
-            SetBtnShowHget(item);
-            return;
-        case Style::SHOW_GUILDWHGET:
-            SetBtnShowWhegt(item);
-            return;
-        case Style::SHOW_LOTTERYWHGET:
-            SetBtnShowDragon(item);
             return;
         default:
             SetBtnStateWithChange(item, nullptr);

@@ -700,6 +700,28 @@ void TipsControl::ShowSingleBtn(const std::optional<GoodsTipsBtn>& btn, const st
     SetBtnClick(*btn, m_Btn3.Get(), item);
 }
 
+bool TipsControl::SetStoreStyleBtns(const std::shared_ptr<Item>& item) {
+    switch (GoodsTipsControl::m_CurrentStyle) {
+        case Style::SHOW_WHPUT:
+        case Style::SHOW_GUILDWHPUT:
+            SetBtnShowWhput(item);
+            return true;
+        case Style::SHOW_WHGET:
+        case Style::SHOW_GOLDEGG:
+        case Style::SHOW_SPECIALLOTTERY:
+            SetBtnShowHget(item);
+            return true;
+        case Style::SHOW_GUILDWHGET:
+            SetBtnShowWhegt(item);
+            return true;
+        case Style::SHOW_LOTTERYWHGET:
+            SetBtnShowDragon(item);
+            return true;
+        default:
+            return false;
+    }
+}
+
 void TipsControl::SetBtnShowWhput(const std::shared_ptr<Item>& item) {
     ShowSingleBtn(GoodsTipsManager::instance().ShowWhputList(), item);
 }

@@ -52,6 +52,9 @@ public:
     void ResetBtns();
 
     void SetBtnStateWithChange(const std::shared_ptr<Item>& item, const std::vector<GoodsTipsBtn>* extraBtn);
+    // The warehouse, gold-egg, lottery and guild-warehouse buttons, alike in every tips view;
+    // false (nothing set) for the other show types.
+    bool SetStoreStyleBtns(const std::shared_ptr<Item>& item);
     void SetBtnShowWhput(const std::shared_ptr<Item>& item);
     void SetBtnShowHget(const std::shared_ptr<Item>& item);
     void SetBtnShowWhegt(const std::shared_ptr<Item>& item);

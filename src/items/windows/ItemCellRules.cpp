@@ -11,6 +11,8 @@
 #include "items/model/Item.h"
 #include "items/store/EquipMents.h"
 #include "items/store/ItemManager.h"
+#include "platform/ui/EventListener.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Tween.h"
 #include "protocol/block_16xxx.pb.h"
@@ -128,6 +130,36 @@ void OfferBagUnlock(int fullText) {
             const ProtoNetWorkMessage::c2gs_open_bag request;
             MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_open_bag);
         });
+}
+
+void MarkUpgradeOnly(Engine::UI::Sprite* mark, const Item& item) {
+    if (!mark || NotForPlayer(item))
+        return;
+    if (IsUpgrade(item))
+        OpenUpArrow(*mark);
+    else
+        mark->set_spriteName("");
+}
+
+void ClearHouseCell(const HouseCellParts& cell) {
+    if (cell.icon)
+        cell.icon->set_spriteName("");
+    if (cell.num)
+        cell.num->set_text("");
+    for (Engine::UI::Widget* widget :
+         {static_cast<Engine::UI::Widget*>(cell.qua), static_cast<Engine::UI::Widget*>(cell.mark),
+          static_cast<Engine::UI::Widget*>(cell.markLab)})
+        if (widget)
+            widget->sceneObject()->set_active(false);
+    for (Engine::SceneObject* object : {cell.mask, cell.bind})
+        if (object)
+            object->set_active(false);
+    if (cell.icon) {
+        Engine::UI::EventListener* listener = Engine::UI::EventListener::Get(cell.icon->sceneObject());
+        listener->onClick = nullptr;
+        listener->onDrag = nullptr;
+        listener->onPress = nullptr;
+    }
 }
 
 }  // namespace ItemCellRules

@@ -3,9 +3,13 @@
 #include <string>
 
 class Item;
-namespace Engine::UI {
-class Sprite;
+namespace Engine {
+class SceneObject;
 }
+namespace Engine::UI {
+class Label;
+class Sprite;
+}  // namespace Engine::UI
 
 // What the item cells of the bag and warehouse lists share.
 namespace ItemCellRules {
@@ -33,6 +37,23 @@ constexpr const char* kUpArrow = "ui_common_arrow_01";
 constexpr const char* kDownArrow = "Common_Down";
 // The up arrow, blinking (alpha 1 to 0 in a loop), shown.
 void OpenUpArrow(Engine::UI::Sprite& mark);
+
+// The warehouse and house cells mark only an upgrade, with the up arrow; anything else clears the
+// mark. Items for another career or sex leave it as it is.
+void MarkUpgradeOnly(Engine::UI::Sprite* mark, const Item& item);
+
+// The widgets of a warehouse or house cell; any may be missing.
+struct HouseCellParts {
+    Engine::UI::Sprite* icon = nullptr;
+    Engine::UI::Label* num = nullptr;
+    Engine::UI::Sprite* qua = nullptr;
+    Engine::UI::Sprite* mark = nullptr;
+    Engine::UI::Label* markLab = nullptr;
+    Engine::SceneObject* mask = nullptr;
+    Engine::SceneObject* bind = nullptr;
+};
+// An emptied cell: no icon, number, quality, marks, mask or bind sign, and its icon takes no taps.
+void ClearHouseCell(const HouseCellParts& cell);
 
 // The offer of a locked bag cell: with the bag at its most, the floating text `fullText`;
 // otherwise the price and level of the next five cells in a confirm dialog whose yes sends 16018

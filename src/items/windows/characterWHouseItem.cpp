@@ -83,32 +83,13 @@ void characterWHouseItem::SetEquipMark(const Item& item) {
         lab->set_text(strong ? "+" + std::to_string(item.Level()) : std::string());
         lab->sceneObject()->set_active(strong);
     }
-    Engine::UI::Sprite* mark = m_mark.Get();
-    if (!mark || ItemCellRules::NotForPlayer(item))
-        return;
-    if (ItemCellRules::IsUpgrade(item))
-        ItemCellRules::OpenUpArrow(*mark);
-    else
-        mark->set_spriteName("");
+    ItemCellRules::MarkUpgradeOnly(m_mark.Get(), item);
 }
 
 void characterWHouseItem::RemoveData() {
-    if (Engine::UI::Sprite* icon = m_icon.Get())
-        icon->set_spriteName("");
-    if (Engine::UI::Label* num = m_num.Get())
-        num->set_text("");
-    ShowWidget(m_qua, false);
-    ShowWidget(m_mark, false);
-    ShowWidget(m_markLab, false);
-    Show(m_mask, false);
-    Show(m_bind, false);
+    ItemCellRules::ClearHouseCell(
+        {m_icon.Get(), m_num.Get(), m_qua.Get(), m_mark.Get(), m_markLab.Get(), m_mask.Get(), m_bind.Get()});
     m_CurrentItem.reset();
-    if (Engine::UI::Sprite* icon = m_icon.Get()) {
-        Engine::UI::EventListener* listener = Engine::UI::EventListener::Get(icon->sceneObject());
-        listener->onClick = nullptr;
-        listener->onDrag = nullptr;
-        listener->onPress = nullptr;
-    }
 }
 
 void characterWHouseItem::SetNum(int number) {

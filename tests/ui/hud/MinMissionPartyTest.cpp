@@ -95,7 +95,7 @@ TEST_F(MinMissionPartyTest, Tabs_SecondTapsAndMapsWithoutTeams) {
     ASSERT_EQ(bottomShows.size(), 1u);
     EXPECT_FALSE(bottomShows[0]);
     ASSERT_TRUE(bottomAction);
-    bottomAction();
+    // The bar is hidden here, so it runs the action at once.
     EXPECT_EQ(teamEntered, 1);
 
     panel->Task();
