@@ -17,6 +17,7 @@
 #include <string>
 
 #include "AllocationCounter.h"
+#include "BenchResources.h"
 #include "app/WinMain.h"
 #include "app/net/MessageCreater.h"
 #include "app/net/MessageProcesser.h"
@@ -56,20 +57,6 @@ constexpr float kDelta = 1.0f / 30.0f;
 constexpr int kTasks = 20;
 constexpr int kBuffs = 30;
 
-// The release tree's packed resources, beside the program's own folder.
-std::filesystem::path Resources() {
-    std::error_code ec;
-    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return self.parent_path().parent_path() / "resources";
-}
-
-std::string ReadResource(const std::string& relative) {
-    std::ifstream in(Resources() / relative);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 void Queue(const std::string& body) {
     MessageBase* h = Processergs2c_look_info_monster::GetBuilder()->Create();
     h->Create(reinterpret_cast<const std::uint8_t*>(body.data()), body.size(), nullptr);
@@ -104,25 +91,7 @@ struct Hud {
     }
     ~Hud() { WinMain::PinServerTime(std::nullopt); }
 
-    bool Layouts() {
-        std::string list = "<root>";
-        for (const char* name : {"UIRoot", "UIMain", "SkillButton"}) {
-            const std::string xml = ReadResource(std::string("UI/") + name + ".xml");
-            if (xml.empty())
-                return false;
-            world.WriteResource(std::string("UI/") + name + ".xml", xml);
-            list += std::string("<e head=\"") + name + "\" value=\"UI/" + name + "\" type=\"1\"/>";
-        }
-        world.WriteResource("ResourcePathList.xml", list + "</root>");
-        world.WriteResource("Common.atlas", ReadResource("Common.atlas"));
-        if (!OrrinCommon::ResLoader::ResourceSystem::Init(nullptr))
-            return false;
-        auto root = Engine::Resources::Load<Engine::Prefab>("UI/UIRoot");
-        if (!root)
-            return false;
-        root->InstantiateScene();
-        return true;
-    }
+    bool Layouts() { return BenchResources::BuildUi(world, {"UIRoot", "UIMain", "SkillButton"}); }
 
     static void Tables() {
         TableWriter w;

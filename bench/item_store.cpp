@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchResources.h"
 #include "core/GameGlobalData.h"
 #include "core/OrderedMap.h"
 #include "core/resources/ResourceSystem.h"
@@ -54,39 +55,11 @@ std::vector<std::shared_ptr<Item>> MakeItems() {
     return items;
 }
 
-// The release tree's packed resources, beside the program's own folder.
-std::filesystem::path Resources() {
-    std::error_code ec;
-    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return self.parent_path().parent_path() / "resources";
-}
-
-std::string ReadResource(const std::string& relative) {
-    std::ifstream in(Resources() / relative);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // The UI root and the bag window's layouts in the test world's resources; the bag window open,
 // its cells made. False when the packed resources are missing.
 bool OpenBagWindow(Engine::TestWorld& world) {
-    std::string list = "<root>";
-    for (const char* name : {"UIRoot", "UIBagPanel", "UICommonHint"}) {
-        const std::string xml = ReadResource(std::string("UI/") + name + ".xml");
-        if (xml.empty())
-            return false;
-        world.WriteResource(std::string("UI/") + name + ".xml", xml);
-        list += std::string("<e head=\"") + name + "\" value=\"UI/" + name + "\" type=\"1\"/>";
-    }
-    world.WriteResource("ResourcePathList.xml", list + "</root>");
-    world.WriteResource("Common.atlas", ReadResource("Common.atlas"));
-    if (!OrrinCommon::ResLoader::ResourceSystem::Init(nullptr))
+    if (!BenchResources::BuildUi(world, {"UIRoot", "UIBagPanel", "UICommonHint"}))
         return false;
-    auto root = Engine::Resources::Load<Engine::Prefab>("UI/UIRoot");
-    if (!root)
-        return false;
-    root->InstantiateScene();
     UIBag* bag = UIManager::instance().OpenUI<UIBag>();
     for (int i = 0; i < 12; ++i)
         Engine::Loop::RunFrame(1.0f / 30);

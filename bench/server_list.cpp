@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "BenchResources.h"
 #include "core/resources/ResourceSystem.h"
 #include "login/ServerDataManager.h"
 #include "login/UIChoiceServer.h"
@@ -78,43 +79,15 @@ void BM_DecodeAndInit(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
-// The release tree's packed resources, beside the program's own folder.
-std::filesystem::path Resources() {
-    std::error_code ec;
-    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return self.parent_path().parent_path() / "resources";
-}
-
-std::string ReadResource(const std::string& relative) {
-    std::ifstream in(Resources() / relative);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // One region of `servers` servers beside the list's others: the tab a player opens on a server
 // list with one crowded region. Shown: every tab built, the first one chosen, then the largest.
 void BM_ShowLargestRegion(benchmark::State& state) {
     const int servers = static_cast<int>(state.range(0));
     Engine::TestWorld world;
-    std::string list = "<root>";
-    for (const char* name : {"UIChoiceServer", "UIRoot"}) {
-        world.WriteResource(std::string("UI/") + name + ".xml",
-                            ReadResource(std::string("UI/") + name + ".xml"));
-        list += std::string("<e head=\"") + name + "\" value=\"UI/" + name + "\" type=\"1\"/>";
-    }
-    world.WriteResource("ResourcePathList.xml", list + "</root>");
-    world.WriteResource("Common.atlas", ReadResource("Common.atlas"));
-    if (!OrrinCommon::ResLoader::ResourceSystem::Init(nullptr)) {
-        state.SkipWithError("the resource list did not load");
+    if (!BenchResources::BuildUi(world, {"UIChoiceServer", "UIRoot"})) {
+        state.SkipWithError("the UI layouts did not load (build the release tree's resources)");
         return;
     }
-    auto root = Engine::Resources::Load<Engine::Prefab>("UI/UIRoot");
-    if (!root) {
-        state.SkipWithError("the UI root layout did not load (build the release tree's resources)");
-        return;
-    }
-    root->InstantiateScene();
 
     ls2c_gameserverlist_ret reply;
     reply.ParseFromString(ListBody(servers));

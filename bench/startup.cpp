@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchResources.h"
 #include "TableSetGenerator.h"
 #include "app/states/GameStateEnum.h"
 #include "app/states/GameStateMachine.h"
@@ -34,13 +35,6 @@ constexpr const char* kListUrl = "http://127.0.0.1:1/world/worldInfo.php";
 constexpr const char* kIpUrl = "http://127.0.0.1:1/service/getIpInfo.php?ip=myip";
 constexpr int kMaxFrames = 3000;
 
-// The release tree's packed resources, beside the program's own folder.
-std::filesystem::path Resources() {
-    std::error_code ec;
-    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return self.parent_path().parent_path() / "resources";
-}
-
 // The sample resources with every declared table replaced by a generated file: 64 MB of tables in
 // all, made once per run in a folder of its own and removed at exit.
 const std::filesystem::path& FullSizeResources() {
@@ -55,7 +49,7 @@ const std::filesystem::path& FullSizeResources() {
         namespace fs = std::filesystem;
         Folder f{fs::temp_directory_path() / ("orrin-bench-startup-" + std::to_string(::getpid()))};
         fs::remove_all(f.path);
-        fs::copy(Resources(), f.path, fs::copy_options::recursive);
+        fs::copy(BenchResources::Packed(), f.path, fs::copy_options::recursive);
         std::vector<const TableInfo*> tables;
         for (const TableInfo& t : TableCatalogue::All())
             if (t.declared())
@@ -81,7 +75,7 @@ const std::filesystem::path& FullSizeResources() {
 }
 
 std::filesystem::path DataFor(const benchmark::State& state) {
-    return state.range(1) != 0 ? FullSizeResources() : Resources();
+    return state.range(1) != 0 ? FullSizeResources() : BenchResources::Packed();
 }
 
 // "1.2.3" read as 1002003, the number the client sends as its version.
