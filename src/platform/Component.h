@@ -104,7 +104,6 @@ private:
     bool m_destroying = false;  // OnDisable/OnDestroy under way
     bool m_isBehaviour = false;
     bool m_isTransform = false;
-    std::uint8_t m_frameCallbacks = FrameCallbacks::kAll;
 };
 
 namespace detail {

@@ -63,6 +63,10 @@ void Transform::RemoveChild(Transform* child) {
         m_children.pop_back();
         --m_childHoles;
     }
+    // A parent whose children come and go out of order (an effect root, a hit bone) would
+    // otherwise grow its list by one hole per departed child, unread for ever.
+    if (m_childHoles * 2 > m_children.size())
+        CompactChildren();
 }
 
 void Transform::CompactChildren() const {

@@ -77,7 +77,7 @@ private:
     // Drops the holes removed children left; removal only marks them, so that taking many
     // children from one parent (a pool's holder, a cleared list) does not shift the list once
     // per child. Every read of the list by order compacts first, so order is never observed
-    // with holes.
+    // with holes; removal compacts once holes are more than half the list.
     void CompactChildren() const;
 
     Transform* m_parent = nullptr;

@@ -55,7 +55,6 @@ Component* World::Attach(SceneObject* object, std::unique_ptr<Component> compone
     }
     c->m_listIndex = m_components.size();
     m_components.push_back(c);
-    c->m_frameCallbacks = frameCallbacks;
     for (int walk = 0; walk < 3; ++walk)
         if (frameCallbacks & kWalkBits[walk]) {
             c->m_frameIndex[walk] = m_frameLists[walk].size();

@@ -269,4 +269,25 @@ TEST_F(SceneObjectTest, EmptyingALargeHolderFrontToBackIsLinear) {
     EXPECT_EQ(away->transform()->GetChild(kCount / 2 - 1), kids[kCount / 2 - 1]->transform());
 }
 
+// Children leaving out of order while others arrive, as effects on an effect root: the holes they
+// leave are dropped on the way, and the order and sibling indices stay right throughout.
+TEST_F(SceneObjectTest, ChildrenComingAndGoingOutOfOrderKeepOrderAndIndices) {
+    SceneObject* holder = SceneObject::Create("holder");
+    Transform* h = holder->transform();
+    SceneObject* first = Child(holder, "first");
+    SceneObject* previous = Child(holder, "t");
+    for (int i = 0; i < 1000; ++i) {
+        SceneObject* next = Child(holder, "t");
+        // The older one goes while the newer stays after it: a hole, not a pop.
+        Engine::DestroyNow(previous);
+        previous = next;
+        ASSERT_EQ(h->childCount(), 2) << i;
+        ASSERT_EQ(previous->transform()->GetSiblingIndex(), 1) << i;
+    }
+    EXPECT_EQ(first->transform()->GetSiblingIndex(), 0);
+    EXPECT_EQ(h->GetChild(0), first->transform());
+    EXPECT_EQ(h->GetChild(1), previous->transform());
+    EXPECT_EQ(h->children().size(), 2u);
+}
+
 }  // namespace

@@ -98,8 +98,9 @@ TEST(SampleModelsTest, EveryBodyTheUnitRowsNameIsAListedModel) {
         ASSERT_TRUE(entry) << body << " has no path";
         const std::string path = entry.attribute("value").value();
         ASSERT_EQ(path, "Models/" + body);
-        if (auto prefab = Model(body))
+        if (auto prefab = Model(body)) {
             EXPECT_TRUE(prefab->Instantiate()->GetComponent<PlayerMeshControl>()) << body;
+        }
     }
 }
 
