@@ -156,6 +156,7 @@ void EquipUpStartLeft::Recaver() {
                     SetText(value->sceneObject()->GetComponent<Engine::UI::Label>(), "");
             }
     MaterialItem.clear();
+    m_showing = false;
 }
 
 void EquipUpStartLeft::SetDataforItem(std::shared_ptr<Item> item) {
@@ -163,6 +164,7 @@ void EquipUpStartLeft::SetDataforItem(std::shared_ptr<Item> item) {
     if (!item)
         return;
     currentItem = item;
+    m_showing = true;
     GameHelpers& helpers = GameHelpers::instance();
     SetText(m_EquipName.Get(),
             Format("{2}({0}品{1}星)", item->EquipQuality(), item->EquipStart(), item->Name()));
@@ -303,7 +305,7 @@ void EquipUpStartLeft::ShortageDialog(const std::string& text, int rowIndex) {
 }
 
 void EquipUpStartLeft::UpStartCallBack() {
-    if (!currentItem)
+    if (!currentItem || !m_showing)
         return;
     if (!materialhas) {
         const std::size_t at = static_cast<std::size_t>(materialhasindex);

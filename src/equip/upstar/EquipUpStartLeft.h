@@ -55,5 +55,7 @@ private:
     static void Send(const Item& item, bool bind);
     static void ShortageDialog(const std::string& text, int rowIndex);
     bool m_subscribed = false;
+    // A piece is drawn; an emptied page keeps currentItem but has nothing to ask for.
+    bool m_showing = false;
     static const Engine::ClassInfo<EquipUpStartLeft> s_class;
 };

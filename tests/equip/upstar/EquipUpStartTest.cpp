@@ -292,6 +292,23 @@ TEST_F(EquipUpStartTest, UpStart_ShortStonesOpenTheGuideAtTheMaterialRow) {
     EXPECT_NE(ui().GetUI<UIStrong>(), nullptr);
 }
 
+TEST_F(EquipUpStartTest, UpStart_AnEmptiedPageAsksNothingForThePieceItRemembers) {
+    const auto weapon = Wear(EquipPart::Weapon, 1, kWeapon);
+    Carry(20, kStone, 0, 3);
+    Player().m_bindCoin = 1000;
+    ASSERT_TRUE(OpenPanel());
+    SentFrames sent;
+    CommonHint::ResetShared();
+    left->SetDataforItem(nullptr);
+    EXPECT_EQ(left->currentItem, weapon);
+    left->UpStartCallBack();
+    EXPECT_TRUE(sent.Frames().empty());
+    EXPECT_TRUE(CommonHint::g_text.empty());
+    left->SetDataforItem(weapon);
+    left->UpStartCallBack();
+    EXPECT_EQ(sent.Only<ProtoNetWorkMessage::c2gs_equip_star>(17029).equip_id(), 1);
+}
+
 TEST_F(EquipUpStartTest, Reply_AppliedByItsUuidEvenAfterTheSelectionMoved) {
     const auto weapon = Wear(EquipPart::Weapon, 1, kWeapon);
     const auto carried = Carry(11, kWeapon, 0);
