@@ -9,6 +9,7 @@
 #include "ForgeServer.h"
 #include "ItemStore.h"
 #include "ItemUse.h"
+#include "StarSmritiServer.h"
 #include "WorldData.h"
 
 namespace DevServer {
@@ -34,6 +35,7 @@ struct Realm {
     // Item use by kind, and the quick keys.
     ItemUse itemUse;
     ForgeData forge;
+    StarSmritiData starSmriti;
     std::string signKey;
     std::vector<ListedServer> servers{{1, "Local", "1", 1}, {2, "Local 2", "11", 1}};
 

@@ -1,7 +1,7 @@
 #include "TipsTestSupport.h"
 #include "app/SettingData.h"
 #include "config/SkillDefManager.h"
-#include "equip/EquipSmritiDataMgr.h"
+#include "equip/inherit/EquipSmritiDataMgr.h"
 #include "items/store/EquipMents.h"
 #include "items/tips/GoodsTipsManager.h"
 #include "items/tips/UIEquipmentTips.h"
