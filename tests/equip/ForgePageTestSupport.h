@@ -80,6 +80,7 @@ protected:
             def.m_id = id;
             def.m_type = 4;
             def.m_name = "m" + std::to_string(id);
+            def.m_bagicon = "icon" + std::to_string(id);
             def.m_overlaycnt = 999;
             def.SavePublicData(w);
         }

@@ -19,13 +19,13 @@
 
 namespace {
 
-constexpr int kSword = 30001, kRing = 30002, kPlain = 30003, kMaterial = 40000035;
+constexpr int kSword = 30001, kRing = 30002, kPlain = 30003, kMaterial = 40000035, kGem = 50000000;
 
 class EquipRecostTest : public ForgePageTest {
 protected:
     void SetUp() override {
         ForgePageTest::SetUp();
-        Items({{kSword, 4, 1, 40}, {kRing, 3, 9, 40}, {kPlain, 3, 14, 40}}, {kMaterial});
+        Items({{kSword, 4, 1, 40}, {kRing, 3, 9, 40}, {kPlain, 3, 14, 40}}, {kMaterial, kGem});
         TableWriter w;
         for (int id : {kSword, kRing}) {
             RecastDef row;
@@ -46,7 +46,7 @@ protected:
             auto* s = r.add_stones();
             s->set_hole_id(hole++);
             s->set_type(t < 0 ? -t : t);
-            s->set_stone_data_id(t < 0 ? 50000000 : 0);
+            s->set_stone_data_id(t < 0 ? kGem : 0);
         }
         return r;
     }
@@ -197,6 +197,31 @@ TEST_F(EquipRecostTest, Result_ForAPieceNoLongerShownChangesThatPieceOnly) {
     EXPECT_EQ(sword->GetStone_Item_Info()[1].type, 3);
     EXPECT_FALSE(Result(0).sceneObject()->active());
     EXPECT_TRUE(Hole(0).Lock());
+}
+
+TEST_F(EquipRecostTest, TakeOff_AsksThenSendsAndTheAppliedReplyFreesEveryLock) {
+    auto ring = Wear(1, Holed(2, kRing, 0, {2, -3, 4}));
+    OpenPage();
+    Lock(0);
+    SentFrames sent;
+    ASSERT_TRUE(sent.connected());
+    CommonHint::ResetShared();
+    Click(Hole(0).sceneObject());  // an empty hole: nothing to take off
+    EXPECT_TRUE(CommonHint::g_text.empty());
+    Click(Hole(1).sceneObject());
+    ASSERT_TRUE(CommonHint::g_rightEvent);
+    CommonHint::g_rightEvent();
+    const auto ask = sent.Only<ProtoNetWorkMessage::c2gs_stone_inlay>(17021);
+    EXPECT_EQ(ask.op_type(), 2);
+    EXPECT_EQ(ask.pos(), 2);
+    EXPECT_EQ(ask.hole_id(), 2);
+    EXPECT_EQ(ask.stone_data_id(), kGem);
+    // The gem inlay's handler empties the hole and tells the page.
+    ring->RecastItemStone(2, 3);
+    UIEM::instance().OnEvent(UIEventEnum::EquipRecostRefInlay_Op);
+    EXPECT_FALSE(Hole(0).Lock());
+    EXPECT_EQ(GameHelpers::instance().CurRecostLockNum, 0);
+    EXPECT_EQ(Hole(1).StoneId(), 0);
 }
 
 }  // namespace
