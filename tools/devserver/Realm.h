@@ -10,6 +10,7 @@
 #include "ItemStore.h"
 #include "ItemUse.h"
 #include "StarSmritiServer.h"
+#include "ReforgeServer.h"
 #include "WorldData.h"
 
 namespace DevServer {
@@ -36,6 +37,7 @@ struct Realm {
     ItemUse itemUse;
     ForgeData forge;
     StarSmritiData starSmriti;
+    ReforgeData reforge;
     std::string signKey;
     std::vector<ListedServer> servers{{1, "Local", "1", 1}, {2, "Local 2", "11", 1}};
 

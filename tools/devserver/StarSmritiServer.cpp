@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "TableFile.h"
 #include "config/ItemDefManager.h"
 #include "config/Strength_costDefManager.h"
 #include "config/TableHelper.h"
-#include "config/TableReader.h"
 #include "config/tables/Items.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_17xxx.pb.h"
@@ -18,29 +18,6 @@ namespace DevServer {
 namespace {
 
 using ProtoNetWorkMessage::GameCode;
-
-template <class Table>
-bool LoadTable(Table& table, const std::string& resources, std::string* error) {
-    const std::string path = resources + "/ConfigFiles/" + table.m_fileName;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error)
-            *error = "cannot read " + path;
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    const std::string bytes = text.str();
-    try {
-        TableReader reader(bytes, table.m_fileName);
-        table.Load(reader);
-    } catch (const std::exception& e) {
-        if (error)
-            *error = e.what();
-        return false;
-    }
-    return true;
-}
 
 // A star id of 0 is the piece's first step: its item id followed by 0.
 std::int64_t StarOf(const ProtoNetWorkMessage::item_info& item) {

@@ -164,6 +164,9 @@ int main(int argc, char** argv) {
     if (!realm.starSmriti.Load(resources, &error))
         std::cerr << "orrin-devserver: no up-star or inheritance, their tables cannot be read: " << error
                   << "\n";
+    if (!realm.reforge.Load(resources, &error))
+        std::cerr << "orrin-devserver: nothing can be baptized or recast, their tables cannot be read: "
+                  << error << "\n";
     if (!realm.items.Load(resources, &error))
         std::cerr << "orrin-devserver: items stack one to a cell, the item table cannot be read: " << error
                   << "\n";
