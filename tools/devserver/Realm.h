@@ -7,6 +7,7 @@
 #include "AutoPlayServer.h"
 #include "Combat.h"
 #include "ForgeServer.h"
+#include "GemComposeServer.h"
 #include "ItemStore.h"
 #include "WorldData.h"
 
@@ -31,6 +32,7 @@ struct Realm {
     // Each role's packages and worn equipment.
     ItemStore items;
     ForgeData forge;
+    GemComposeData gems;
     std::string signKey;
     std::vector<ListedServer> servers{{1, "Local", "1", 1}, {2, "Local 2", "11", 1}};
 
