@@ -108,9 +108,12 @@ TEST_F(GemCompoundTest, BoundCountAndComposeType) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         UIEM::instance().OnEvent<bool>(UIEventEnum::GemCompoundRecaver, true);
-        Choose(Carry(uid++, kHp1, static_cast<int>(uid), c.count, c.bind));
-        if (c.fillCount)
-            Choose(Carry(uid++, kHp1, static_cast<int>(uid), c.fillCount, c.fillBind));
+        Choose(Carry(uid, kHp1, static_cast<int>(uid), c.count, c.bind));
+        ++uid;
+        if (c.fillCount) {
+            Choose(Carry(uid, kHp1, static_cast<int>(uid), c.fillCount, c.fillBind));
+            ++uid;
+        }
         EXPECT_EQ(static_cast<bool>(left->m_FillItem), c.fillCount != 0);
         left->m_comType = c.oneKey ? (left->m_CurrentItem->Bind() == 0 ? 1 : 2) : 0;
         const auto request = left->BuildRequest();
