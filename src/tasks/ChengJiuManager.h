@@ -17,6 +17,8 @@ public:
     std::int32_t currentChengJiuPoint = 0;
     // An achievement waits to be claimed.
     bool isDotShow = false;
+    // The achievements the next medal needs are all done.
+    bool isAllDone = false;
     // Per-role achievement progress by achievement id.
     std::map<std::int32_t, std::int32_t> m_progress;
 

@@ -540,6 +540,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 break;
             if (session.inWorld && m_reforge.Handle(session.playerId, id, body, send))
                 break;
+            if (session.inWorld && m_gems.Handle(session.playerId, id, body, send))
+                break;
             if (m_pickUps.Handle(session.playerId, id, body, send))
                 break;
             if (!m_combat.Handle(session.playerId, id, body, NowMs(), send))

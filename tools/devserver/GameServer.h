@@ -154,6 +154,7 @@ private:
     ForgeServer m_forge{m_realm.forge, m_realm.items};
     StarSmritiServer m_starSmriti{m_realm.starSmriti, m_realm.items};
     ReforgeServer m_reforge{m_realm.reforge, m_realm.items};
+    GemComposeServer m_gems{m_realm.gems, m_realm.items};
 
     std::unique_ptr<FrameServer> m_frames;
     std::thread m_ticker;

@@ -184,6 +184,14 @@ bool ItemStore::Take(std::int64_t role, int itemId, int count, const Send& send)
     return true;
 }
 
+bool ItemStore::TakeSlot(std::int64_t role, int slot, const Send& send) {
+    Package& bag = Of(role).bag;
+    if (bag.erase(slot) == 0)
+        return false;
+    Delete({slot}, kBag, send);
+    return true;
+}
+
 void ItemStore::FillProperty(std::int64_t role, ProtoNetWorkMessage::gs2c_player_property& property) {
     Packages& p = Of(role);
     property.clear_equips();

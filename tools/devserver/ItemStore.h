@@ -85,6 +85,8 @@ public:
     // Takes `count` of an item out of the bag, last stacks first, with the pushes that say so
     // (16002, 16008); false, nothing taken, when the bag holds fewer.
     bool Take(std::int64_t role, int itemId, int count, const Send& send);
+    // Takes the whole stack in one bag cell, with the push that says so; false for an empty cell.
+    bool TakeSlot(std::int64_t role, int slot, const Send& send);
 
     std::int64_t Money(std::int64_t role, int type);
     void SetMoney(std::int64_t role, int type, std::int64_t value);

@@ -7,10 +7,11 @@
 #include "AutoPlayServer.h"
 #include "Combat.h"
 #include "ForgeServer.h"
+#include "GemComposeServer.h"
 #include "ItemStore.h"
 #include "ItemUse.h"
-#include "StarSmritiServer.h"
 #include "ReforgeServer.h"
+#include "StarSmritiServer.h"
 #include "WorldData.h"
 
 namespace DevServer {
@@ -38,6 +39,7 @@ struct Realm {
     ForgeData forge;
     StarSmritiData starSmriti;
     ReforgeData reforge;
+    GemComposeData gems;
     std::string signKey;
     std::vector<ListedServer> servers{{1, "Local", "1", 1}, {2, "Local 2", "11", 1}};
 

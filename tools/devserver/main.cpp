@@ -167,6 +167,9 @@ int main(int argc, char** argv) {
     if (!realm.reforge.Load(resources, &error))
         std::cerr << "orrin-devserver: nothing can be baptized or recast, their tables cannot be read: "
                   << error << "\n";
+    if (!realm.gems.Load(resources, &error))
+        std::cerr << "orrin-devserver: no gems, composes or suits, their tables cannot be read: " << error
+                  << "\n";
     if (!realm.items.Load(resources, &error))
         std::cerr << "orrin-devserver: items stack one to a cell, the item table cannot be read: " << error
                   << "\n";

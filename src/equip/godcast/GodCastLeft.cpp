@@ -7,7 +7,7 @@
 #include "core/DebugHelper.h"
 #include "equip/godcast/GodCastMgr.h"
 #include "helpers/GameHelpers.h"
-#include "items/UIGoodsTips.h"
+#include "items/tips/UIGoodsTips.h"
 #include "items/model/Item.h"
 #include "platform/BoxCollider.h"
 #include "platform/ClassRegistry.h"

@@ -11,7 +11,7 @@
 #include "config/tables/MapsWorld.h"
 #include "core/DebugHelper.h"
 #include "core/audio/AudioManager.h"
-#include "equip/EquipComposeManager.h"
+#include "equip/compose/EquipComposeManager.h"
 #include "growth/MoHunMgr.h"
 #include "growth/SamsaraMgr.h"
 #include "guild/GuildInfo.h"

@@ -21,7 +21,7 @@
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
 #include "core/audio/AudioManager.h"
-#include "equip/EquipComposeManager.h"
+#include "equip/compose/EquipComposeManager.h"
 #include "equip/EquipSmritiDataMgr.h"
 #include "equip/forge/UIForge.h"
 #include "equip/godcast/GodCastMgr.h"

@@ -66,13 +66,16 @@ void Processergs2c_stone_inlay::process() {
             equipment->AnalysisItemStone(hole);
             if (msg.op_type() == 1)
                 equipment->m_bind = msg.bind();
+        } else {
+            // A piece the player no longer has: nothing to redraw for it.
+            return;
         }
     }
     if (msg.op_type() == 2)
         UIEM::instance().OnEvent(UIEventEnum::EquipRecostRefInlay_Op);
     RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::EquipInlay);
-    RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::EquipIntensify);
     UIEM::instance().OnEvent(UIEventEnum::GemInlayRefresh);
+    RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::EquipIntensify);
 }
 
 void Processergs2c_refresh_daily_task_star::process() {

@@ -8,10 +8,10 @@
 #include "core/DebugHelper.h"
 #include "core/TimeTaskManager.h"
 #include "core/audio/AudioManager.h"
-#include "equip/EquipComposeManager.h"
-#include "equip/UIEquipHandbook.h"
-#include "equip/UIEquipHandbookDataMgr.h"
+#include "equip/compose/EquipComposeManager.h"
 #include "equip/forge/UIForge.h"
+#include "equip/suits/UIEquipHandbook.h"
+#include "equip/suits/UIEquipHandbookDataMgr.h"
 #include "growth/ArtifactMgr.h"
 #include "growth/FightSoulMgr.h"
 #include "growth/UIArtifact.h"
@@ -248,7 +248,7 @@ void BottomButton::OnStart() {
                                                             }),
                     this);
 
-    SetDot(kHandbookDot, ChengJiuManager::instance().isDotShow || UIEquipHandbookDataMgr::instance().IsRed,
+    SetDot(kHandbookDot, ChengJiuManager::instance().isDotShow || UIEquipHandbookDataMgr::instance().IsRed(),
            false);
     sceneObject()->set_active(false);
     FriendManager::instance().FirstRequestInit();

@@ -8,9 +8,9 @@
 #include "boss/SYBossManager.h"
 #include "boss/TianFuBossManager.h"
 #include "boss/WorldBossManager.h"
-#include "equip/UIEquipHandbookDataMgr.h"
 #include "equip/gilding/TurnIntoGoldManager.h"
 #include "equip/godcast/GodCastMgr.h"
+#include "equip/suits/UIEquipHandbookDataMgr.h"
 #include "growth/ArtifactMgr.h"
 #include "growth/BaEquipMgr.h"
 #include "growth/FightSoulMgr.h"
@@ -194,7 +194,7 @@ bool ZRedDotWorldBoss::CheckWorldBossReminder() const {
 }
 
 bool ZRedEquipHandbook::IsShow() const {
-    return UIEquipHandbookDataMgr::instance().IsRed;
+    return UIEquipHandbookDataMgr::instance().IsRed();
 }
 
 bool ZRedDotTimeLimitActivityReminder::CheckDotState() {

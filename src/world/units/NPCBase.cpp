@@ -9,7 +9,7 @@
 #include "app/GameDefaultSet.h"
 #include "app/net/MapServer.h"
 #include "core/GameGlobalData.h"
-#include "equip/EquipComposeManager.h"
+#include "equip/compose/EquipComposeManager.h"
 #include "instance/UIBraveTrailNPC.h"
 #include "instance/UIEndlessPurgatory.h"
 #include "platform/SceneObject.h"

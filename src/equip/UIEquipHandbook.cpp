@@ -1,5 +1,0 @@
-#include "equip/UIEquipHandbook.h"
-
-#include "platform/ClassRegistry.h"
-
-ORRIN_CLASS(UIEquipHandbook, "UIEquipHandbook");
