@@ -20,8 +20,12 @@ void CompartGoodsTip::OnInit() {
         l->set_text(GameHelpers::Language(300301002));
     if (Engine::UI::Label* l = m_base.Get())
         l->set_text(GameHelpers::Language(300301003));
-    UICommon::UICommonMethod::SetUiEventListenerClick(m_ChangeShowBtn.Get(),
-                                                      [this](Engine::SceneObject*) { OnChangeShow(); });
+    // A tap that comes after this view is gone does nothing.
+    Engine::Ref<CompartGoodsTip> self(this);
+    UICommon::UICommonMethod::SetUiEventListenerClick(m_ChangeShowBtn.Get(), [self](Engine::SceneObject*) {
+        if (CompartGoodsTip* view = self.Get())
+            view->OnChangeShow();
+    });
 }
 
 void CompartGoodsTip::ShowTips(const std::shared_ptr<Item>& item, bool isright) {

@@ -22,7 +22,7 @@
 #include "core/GameGlobalData.h"
 #include "core/audio/AudioManager.h"
 #include "equip/compose/EquipComposeManager.h"
-#include "equip/EquipSmritiDataMgr.h"
+#include "equip/inherit/EquipSmritiDataMgr.h"
 #include "equip/forge/UIForge.h"
 #include "equip/godcast/GodCastMgr.h"
 #include "growth/BaEquipMgr.h"

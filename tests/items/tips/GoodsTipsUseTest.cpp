@@ -6,7 +6,7 @@
 #include "config/MonsterPropertyDefManager.h"
 #include "config/tables/Bosses.h"
 #include "config/tables/PaymentShops.h"
-#include "equip/EquipSmritiDataMgr.h"
+#include "equip/inherit/EquipSmritiDataMgr.h"
 #include "equip/forge/UIForge.h"
 #include "growth/MoHunMgr.h"
 #include "growth/fashionMgr.h"

@@ -3,6 +3,8 @@
 #include "TipsTestSupport.h"
 #include "guild/GuildInfo.h"
 #include "items/store/EquipMents.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 
 namespace {
 
@@ -214,6 +216,11 @@ TEST_F(UIGoodsTipsTest, ButtonLayoutsByCount) {
         for (const auto& [node, label] : c.placed) {
             EXPECT_TRUE(Node("OtherGoodsTips/" + node)->active()) << node;
             EXPECT_EQ(LabelOf("OtherGoodsTips/" + node), label) << node;
+            // The caption draws over the button, not under it.
+            auto* sprite = Node("OtherGoodsTips/" + node)->GetComponent<Engine::UI::Sprite>();
+            auto* caption = Node("OtherGoodsTips/" + node + "/Label")->GetComponent<Engine::UI::Label>();
+            ASSERT_TRUE(sprite && caption) << node;
+            EXPECT_GT(caption->depth(), sprite->depth()) << node;
         }
         for (const auto& node : c.hidden)
             EXPECT_FALSE(Active("OtherGoodsTips/" + node)) << node;
