@@ -148,7 +148,7 @@ void EquipIntensifyLeft::OnCreate() {
     ui.AddEvent(UIEventEnum::EquipIntensifyResult, this, &EquipIntensifyLeft::EquipIntensifyResult);
     ui.AddEvent(UIEventEnum::UpdateConsumeLabel, this, &EquipIntensifyLeft::SetConsumeLabel);
     ui.AddEvent(UIEventEnum::UpdateStarBtn, this, &EquipIntensifyLeft::UpdateStarBtn);
-    ui.AddEvent(UIEventEnum::UpdateStars, this, &EquipIntensifyLeft::ShowStars);
+    ui.AddEvent(UIEventEnum::UpdateStars, this, &EquipIntensifyLeft::UpdateStars);
     ui.AddEvent(UIEventEnum::EquipRevertResultInIntensify, this, &EquipIntensifyLeft::EquipRevertResult);
     m_subscribed = true;
     if (Engine::SceneObject* button = m_increaseBtn.Get()) {
@@ -185,7 +185,7 @@ void EquipIntensifyLeft::OnDestroy() {
     ui.RemoveEvent(UIEventEnum::EquipIntensifyResult, this, &EquipIntensifyLeft::EquipIntensifyResult);
     ui.RemoveEvent(UIEventEnum::UpdateConsumeLabel, this, &EquipIntensifyLeft::SetConsumeLabel);
     ui.RemoveEvent(UIEventEnum::UpdateStarBtn, this, &EquipIntensifyLeft::UpdateStarBtn);
-    ui.RemoveEvent(UIEventEnum::UpdateStars, this, &EquipIntensifyLeft::ShowStars);
+    ui.RemoveEvent(UIEventEnum::UpdateStars, this, &EquipIntensifyLeft::UpdateStars);
     ui.RemoveEvent(UIEventEnum::EquipRevertResultInIntensify, this, &EquipIntensifyLeft::EquipRevertResult);
 }
 
@@ -301,8 +301,8 @@ void EquipIntensifyLeft::Calculate() {
             if (!n)
                 return false;
             nextValue = static_cast<float>(*n);
-            const std::int32_t* c = currentEx ? currentEx->Values().Find(type) : nullptr;
-            currentValue = c ? static_cast<float>(*c) : 0;
+            if (const std::int32_t* c = currentEx ? currentEx->Values().Find(type) : nullptr)
+                currentValue = static_cast<float>(*c);
             return true;
         };
         switch (item.UseCareer()) {
@@ -353,7 +353,11 @@ void EquipIntensifyLeft::Calculate() {
         Text(m_moneyNum, std::to_string(next->m_coin));
         m_NeedCoin = next->m_coin;
         const ItemDef* rateItem = ItemDefManagerInstance::instance().GetDataByID(next->m_rate_item_id);
-        if (!StoreReviewMgr::IsInReview && rateItem) {
+        // The review build shows no rate item.
+        if (StoreReviewMgr::IsInReview) {
+            Shown(mstrongIcon, false);
+            Shown(mRateItem, false);
+        } else if (rateItem) {
             Sprite(mstrongIcon, rateItem->m_bagicon);
             if (Engine::UI::Sprite* icon = mstrongIcon.Get())
                 if (Engine::Transform* quality = icon->transform()->Find("quality"))
@@ -604,6 +608,14 @@ void EquipIntensifyLeft::ShowStars(int limit) {
     }
     if (level >= 12)
         Shown(m_reverseBtn, false);
+}
+
+void EquipIntensifyLeft::UpdateStars(std::int32_t limit) {
+    // The new cap belongs to the item of the request, whatever the page shows by now.
+    if (const std::shared_ptr<Item> item = ReplyItem())
+        item->UpdateCurrentStarLimit(limit);
+    UpdateStarBtn();
+    ShowStars(-1);
 }
 
 void EquipIntensifyLeft::UpdateStarBtn() {

@@ -90,6 +90,8 @@ public:
 
     // The star row with the item's cap (-1), or with a new cap the server gave.
     void ShowStars(int limit);
+    // A cap raise the server granted.
+    void UpdateStars(std::int32_t limit);
     void UpdateStarBtn();
     void RequestAddStar();
     void SendMsg();

@@ -101,9 +101,9 @@ protected:
         UIEM::instance().RemoveEvent<std::string>(UIEventEnum::NewMessage, this, nullptr);
         TrackEM::instance().RemoveEvent<std::string, std::int32_t, float, AssetType>(
             TrackEventEnum::AssetChange, this, nullptr);
-        while (ForgeSentItems::instance().Answered(ForgeSentItems::Intensify) ||
-               ForgeSentItems::instance().Answered(ForgeSentItems::Revert)) {
-        }
+        for (auto kind : {ForgeSentItems::Intensify, ForgeSentItems::StarsUp, ForgeSentItems::Revert})
+            while (ForgeSentItems::instance().Answered(kind)) {
+            }
     }
     static PlayerData& Player() { return GameGlobalData::instance().playerData(); }
     static std::shared_ptr<Item> Make(std::int64_t uid, int itemId, int level, int cap, int slot = 0) {
@@ -297,6 +297,17 @@ TEST_F(EquipIntensifyLeftTest, Stars_LitToTheLevelShownToTheCapAndTheRaiseButton
         Select(Make(3, kSword, c.level, c.cap));
         EXPECT_EQ(page->m_StarUpBtn->active(), c.button);
     }
+    // A raise granted after the player chose another item reaches the asked one.
+    auto asked = Wear(1, 5, 5);
+    auto other = Carry(2, kSword, 5, 5, 0);
+    ForgeSentItems::instance().Sent(ForgeSentItems::StarsUp, asked->ID());
+    Select(other);
+    ProtoNetWorkMessage::gs2c_equip_stars_up reply;
+    reply.set_stars_limit(6);
+    Handle<NetWorkMessage::Processergs2c_equip_stars_up>(reply);
+    EXPECT_EQ(asked->CurrentStarsLimit(), 6);
+    EXPECT_EQ(other->CurrentStarsLimit(), 5);
+    EXPECT_TRUE(page->m_StarUpBtn->active());
 }
 
 TEST_F(EquipIntensifyLeftTest, Revert_WithoutThePriceRowNothingIsAskedOnlyLogged) {
@@ -334,7 +345,8 @@ TEST_F(EquipIntensifyLeftTest, Revert_WithoutThePriceRowNothingIsAskedOnlyLogged
 TEST_F(EquipIntensifyLeftTest, RevertPage_PriceInItsCurrencyAndTheReplyOnItsOwnItem) {
     SentFrames sent;
     ASSERT_TRUE(sent.connected());
-    ASSERT_NE(Open(), nullptr);
+    EquipIntensifyLeft* strengthen = Open();
+    ASSERT_NE(strengthen, nullptr);
     EquipRevertLeft* page = RevertPage();
     ASSERT_NE(page, nullptr);
     std::vector<AssetType> kinds;
@@ -371,6 +383,18 @@ TEST_F(EquipIntensifyLeftTest, RevertPage_PriceInItsCurrencyAndTheReplyOnItsOwnI
     EXPECT_EQ(worn->CurrentStarsLimit(), 8);
     EXPECT_EQ(carried->iStrongLevel(), 2);
     EXPECT_EQ(page->m_CurrentItem, carried);
+    // Back at level 0 the strengthen page shows the row's full cap, all unlit, and no revert.
+    Select(worn);
+    EXPECT_EQ(strengthen->m_strengLevel->text(), "");
+    EXPECT_FALSE(strengthen->m_reverseBtn->active());
+    int shown = 0;
+    for (const auto& star : strengthen->m_stars)
+        if (star->sceneObject()->active()) {
+            ++shown;
+            EXPECT_EQ(star->spriteName(), EquipIntensifyLeft::kStarOff);
+        }
+    EXPECT_EQ(shown, 8);
+    Select(carried);
     reply.set_ret_code(1);
     Handle<NetWorkMessage::Processergs2c_equip_revert>(reply);
     EXPECT_EQ(carried->iStrongLevel(), 2);
