@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "TableFile.h"
+#include "config/ItemDefManager.h"
+#include "config/Strength_costDefManager.h"
 #include "config/TableHelper.h"
 #include "config/tables/Enhancement.h"
 #include "protocol/GameCode.h"
@@ -33,11 +35,15 @@ std::vector<int> LevelCosts(const GodCastDef& row) {
 }  // namespace
 
 ForgeData::ForgeData()
-    : godCast(std::make_unique<GodCastDefManager>()), gilding(std::make_unique<TurnintogoldDefManager>()) {}
+    : godCast(std::make_unique<GodCastDefManager>()),
+      gilding(std::make_unique<TurnintogoldDefManager>()),
+      strength(std::make_unique<Strength_costDefManager>()),
+      strengthStar(std::make_unique<StrengthStar_costDefManager>()) {}
 ForgeData::~ForgeData() = default;
 
 bool ForgeData::Load(const std::string& resources, std::string* error) {
-    return LoadTable(*godCast, resources, error) && LoadTable(*gilding, resources, error);
+    return LoadTable(*godCast, resources, error) && LoadTable(*gilding, resources, error) &&
+           LoadTable(*strength, resources, error) && LoadTable(*strengthStar, resources, error);
 }
 
 ProtoNetWorkMessage::item_info* ForgeServer::Find(std::int64_t role, std::int64_t uid) {
@@ -119,9 +125,145 @@ bool ForgeServer::Handle(std::int64_t role, int id, const std::string& body, con
             send(static_cast<int>(GameCode::cmd_gs2c_turn_into_gold), reply);
             return true;
         }
+        case GameCode::cmd_c2gs_equip_intensify: {
+            ProtoNetWorkMessage::c2gs_equip_intensify ask;
+            ProtoNetWorkMessage::gs2c_equip_intensify reply;
+            reply.set_ret_code(ask.ParseFromString(body)
+                                   ? Strengthen(role, ask.equip_id(), ask.rate_item_num(), send, reply)
+                                   : kNoPiece);
+            send(static_cast<int>(GameCode::cmd_gs2c_equip_intensify), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_equip_revert: {
+            ProtoNetWorkMessage::c2gs_equip_revert ask;
+            ProtoNetWorkMessage::gs2c_equip_revert reply;
+            reply.set_ret_code(ask.ParseFromString(body) ? RevertStrength(role, ask.equip_id(), send)
+                                                         : kRevertRefused);
+            send(static_cast<int>(GameCode::cmd_gs2c_equip_revert), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_equip_stars_up: {
+            ProtoNetWorkMessage::c2gs_equip_stars_up ask;
+            ProtoNetWorkMessage::gs2c_equip_stars_up reply;
+            int limit = 0;
+            reply.set_ret_code(ask.ParseFromString(body) ? StarsUp(role, ask.equip_id(), send, &limit)
+                                                         : kStarNoPiece);
+            reply.set_stars_limit(limit);
+            send(static_cast<int>(GameCode::cmd_gs2c_equip_stars_up), reply);
+            return true;
+        }
         default:
             return false;
     }
+}
+
+const Strength_costDef* ForgeServer::StrengthRow(const ProtoNetWorkMessage::item_info& item,
+                                                 int level) const {
+    const ItemDef* def = m_items.Definition(item.item_id());
+    std::int32_t key = 0;
+    if (!def || level < 0 ||
+        !TableHelper::TryParseInt32(
+            std::to_string(def->m_quality) + std::to_string(def->m_uselevel) + std::to_string(level), key))
+        return nullptr;
+    return m_data.strength->GetDataByID(key);
+}
+
+int ForgeServer::Strengthen(std::int64_t role, std::int64_t uid, int rateItems, const ItemStore::Send& send,
+                            ProtoNetWorkMessage::gs2c_equip_intensify& reply) {
+    ProtoNetWorkMessage::item_info* item = Find(role, uid);
+    if (!item)
+        return kNoPiece;
+    const int level = item->strong_level();
+    reply.set_strong_level(level);
+    reply.set_stars_limit(item->stars_limit());
+    *reply.mutable_base_strong() = item->base_strong();
+    const Strength_costDef* row = StrengthRow(*item, level + 1);
+    if (!row)
+        return kTop;
+    if (level >= item->stars_limit())
+        return kAtCap;
+    if (rateItems < 0 || (rateItems > 0 && (row->m_rate_item_id <= 0 ||
+                                            m_items.BagCount(role, row->m_rate_item_id) < rateItems)))
+        return kRateShort;
+    // Either purse must cover the price alone; bound coin goes first.
+    const std::int64_t cost = row->m_coin;
+    int purse = ItemStore::kBindCoins;
+    if (m_items.Money(role, ItemStore::kBindCoins) < cost) {
+        if (m_items.Money(role, ItemStore::kCoins) < cost)
+            return kCoinShort;
+        purse = ItemStore::kCoins;
+    }
+    if (rateItems > 0 && !m_items.Take(role, row->m_rate_item_id, rateItems, send))
+        return kRateShort;
+    m_items.Charge(role, purse, cost, kStrengthenReason, send);
+    const std::int64_t rate =
+        static_cast<std::int64_t>(row->m_rate) + static_cast<std::int64_t>(row->m_rate_item_add) * rateItems;
+    if (rate < 10000 && std::uniform_int_distribution<std::int64_t>(0, 9999)(m_chance) >= rate)
+        return kFailed;
+    item->set_strong_level(level + 1);
+    item->clear_base_strong();
+    if (const StrengthCostDefEx* bonus = m_data.strength->GetExtDataByID(row->m_iD))
+        for (const auto& [type, value] : bonus->Values()) {
+            auto* line = item->add_base_strong();
+            line->set_id(type);
+            line->set_value(value);
+        }
+    reply.set_strong_level(item->strong_level());
+    *reply.mutable_base_strong() = item->base_strong();
+    return 0;
+}
+
+int ForgeServer::RevertStrength(std::int64_t role, std::int64_t uid, const ItemStore::Send& send) {
+    ProtoNetWorkMessage::item_info* item = Find(role, uid);
+    if (!item || item->strong_level() <= 0)
+        return kRevertRefused;
+    const Strength_costDef* row = StrengthRow(*item, item->strong_level());
+    if (!row)
+        return kRevertRefused;
+    // The price kinds: 3 bound coin, 2 gold.
+    const int purse = row->m_release_costType == 2 ? ItemStore::kIngots : ItemStore::kBindCoins;
+    if (row->m_release_cost > 0 && !m_items.Charge(role, purse, row->m_release_cost, kStrengthenReason, send))
+        return kRevertRefused;
+    const ItemDef* def = m_items.Definition(item->item_id());
+    item->set_strong_level(0);
+    item->clear_base_strong();
+    item->set_stars_limit(def ? def->m_starLimit : 0);
+    return 0;
+}
+
+int ForgeServer::StarsUp(std::int64_t role, std::int64_t uid, const ItemStore::Send& send, int* limit) {
+    ProtoNetWorkMessage::item_info* item = Find(role, uid);
+    if (!item)
+        return kStarNoPiece;
+    *limit = item->stars_limit();
+    const ItemDef* def = m_items.Definition(item->item_id());
+    if (!def || item->stars_limit() >= def->m_starLimit)
+        return kStarTop;
+    const StrengthStar_costDef* row = m_data.strengthStar->GetDataByID(item->stars_limit() + 1);
+    if (!row)
+        return kStarTop;
+    // The price kinds: 1 coin, 3 bound coin, 2 gold, 4 bound gold.
+    int purse = ItemStore::kCoins, shortCode = kStarCoin;
+    switch (row->m_addOn_costType) {
+        case 2:
+            purse = ItemStore::kIngots;
+            shortCode = kStarGold;
+            break;
+        case 3:
+            purse = ItemStore::kBindCoins;
+            break;
+        case 4:
+            purse = ItemStore::kBindIngots;
+            shortCode = kStarBindGold;
+            break;
+        default:
+            break;
+    }
+    if (row->m_addOn_cost > 0 && !m_items.Charge(role, purse, row->m_addOn_cost, kStrengthenReason, send))
+        return shortCode;
+    item->set_stars_limit(item->stars_limit() + 1);
+    *limit = item->stars_limit();
+    return 0;
 }
 
 int ForgeServer::Gild(std::int64_t role, int part, const ItemStore::Send& send) {

@@ -63,6 +63,9 @@ ProtoNetWorkMessage::item_info ItemStore::Make(int itemId, int count, int index)
     item.set_type(def ? def->m_type : 0);
     item.set_count(count);
     item.set_index(index);
+    // A new piece may be strengthened up to its row's highest cap.
+    if (def)
+        item.set_stars_limit(def->m_starLimit);
     return item;
 }
 
@@ -70,7 +73,7 @@ ItemStore::Packages& ItemStore::Of(std::int64_t role) {
     auto [it, made] = m_roles.try_emplace(role);
     if (made) {
         it->second.bag[0] = Make(kStartPotion, kStartPotionCount, 0);
-        it->second.worn[5] = Make(kStartWeapon, 1, 5);
+        it->second.worn[5] = Make(m_startWeapon, 1, 5);
     }
     return it->second;
 }

@@ -40,6 +40,8 @@ public:
     static constexpr int kStartPotion = 50000000;
     static constexpr int kStartPotionCount = 20;
     static constexpr int kStartWeapon = 10010001;
+    // The piece new roles wear as their weapon (--start-weapon); kStartWeapon unless set.
+    int m_startWeapon = kStartWeapon;
     // Money types, as the money-change push and the property message name them.
     static constexpr int kCoins = 1, kIngots = 2, kBindCoins = 3, kBindIngots = 4;
     static constexpr std::int64_t kStartCoins = 10000;
@@ -98,6 +100,9 @@ public:
 
     // A prize into the role's lottery warehouse, as a draw leaves it there.
     void AddLotteryPrize(std::int64_t role, int itemId, int count);
+
+    // The item's row; none without the table or for an unknown id.
+    const ItemDef* Definition(int itemId) const { return Def(itemId); }
 
 private:
     // The lottery warehouse's requests (27059, 27062, 27063).

@@ -64,6 +64,7 @@ const Option kOptions[] = {
     {"--channel-secret", "TEXT",
      "the secret of the desktop channel's login tokens (the client's channelSecret; default: the client's "
      "default)"},
+    {"--start-weapon", "ID", "the weapon new roles wear (default: the wooden sword)"},
     {"--help", nullptr, "this text"},
 };
 
@@ -146,6 +147,7 @@ int main(int argc, char** argv) {
 
     DevServer::Realm realm;
     realm.signKey = args.Text("--sign-key", DevServer::RandomHex(32));
+    realm.items.m_startWeapon = args.Int("--start-weapon", DevServer::ItemStore::kStartWeapon);
     const std::string resources = args.Text("--resources", ProgramFolder() + "/../resources");
     std::string error;
     if (!realm.data.Load(resources, &error)) {

@@ -136,4 +136,118 @@ TEST_F(ForgeServerTest, GildingCountsFailedAttemptsUntilTheCertainOne) {
     EXPECT_EQ(pushed.infos(0).level(), 2);
 }
 
+// The sample tables: the bronze sword (quality 2, use level 10, highest cap 10) costs 500 coin to
+// level 1 and 20000 to level 2, both certain; its revert from level 1 costs 250 bound coin.
+class ForgeStrengthenTest : public ::testing::Test {
+protected:
+    static constexpr int kBronzeSword = 10010002;
+    void SetUp() override {
+        std::string error;
+        const std::string resources = std::string(ORRIN_BINARY_DIR) + "/resources";
+        ASSERT_TRUE(items.Load(resources, &error)) << error;
+        ASSERT_TRUE(data.Load(resources, &error)) << error;
+        items.m_startWeapon = kBronzeSword;
+        weapon = items.Of(kRole).worn.at(5).id();
+    }
+    ProtoNetWorkMessage::item_info& Piece() { return items.Of(kRole).worn.at(5); }
+    // The answer to one request; the money pushes it sent are counted.
+    template <class Reply, class Request>
+    Reply Ask(GameCode request, GameCode answer, const Request& ask) {
+        Reply reply;
+        moneyPushes = 0;
+        EXPECT_TRUE(server.Handle(kRole, static_cast<int>(request), ask.SerializeAsString(),
+                                  [&](int id, const google::protobuf::Message& m) {
+                                      if (id == static_cast<int>(answer))
+                                          reply.ParseFromString(m.SerializeAsString());
+                                      else if (id == static_cast<int>(GameCode::cmd_gs2c_money_changed))
+                                          ++moneyPushes;
+                                  }));
+        return reply;
+    }
+    ProtoNetWorkMessage::gs2c_equip_intensify Strengthen(std::int64_t uid) {
+        ProtoNetWorkMessage::c2gs_equip_intensify ask;
+        ask.set_index(2);
+        ask.set_equip_id(uid);
+        return Ask<ProtoNetWorkMessage::gs2c_equip_intensify>(GameCode::cmd_c2gs_equip_intensify,
+                                                              GameCode::cmd_gs2c_equip_intensify, ask);
+    }
+    ProtoNetWorkMessage::gs2c_equip_stars_up StarsUp(std::int64_t uid) {
+        ProtoNetWorkMessage::c2gs_equip_stars_up ask;
+        ask.set_index(2);
+        ask.set_equip_id(uid);
+        return Ask<ProtoNetWorkMessage::gs2c_equip_stars_up>(GameCode::cmd_c2gs_equip_stars_up,
+                                                             GameCode::cmd_gs2c_equip_stars_up, ask);
+    }
+    int Revert(std::int64_t uid) {
+        ProtoNetWorkMessage::c2gs_equip_revert ask;
+        ask.set_index(2);
+        ask.set_equip_id(uid);
+        return Ask<ProtoNetWorkMessage::gs2c_equip_revert>(GameCode::cmd_c2gs_equip_revert,
+                                                           GameCode::cmd_gs2c_equip_revert, ask)
+            .ret_code();
+    }
+    std::int64_t Coins() { return items.Money(kRole, ItemStore::kCoins); }
+
+    ItemStore items;
+    DevServer::ForgeData data;
+    ForgeServer server{data, items};
+    std::int64_t weapon = 0;
+    int moneyPushes = 0;
+};
+
+TEST_F(ForgeStrengthenTest, StrengthenChargesEitherPurseAloneAndAnswersTheNewLevel) {
+    EXPECT_EQ(Piece().stars_limit(), 10);
+    auto reply = Strengthen(weapon);
+    EXPECT_EQ(reply.ret_code(), 0);
+    EXPECT_EQ(reply.strong_level(), 1);
+    EXPECT_EQ(reply.stars_limit(), 10);
+    ASSERT_EQ(reply.base_strong_size(), 2);
+    EXPECT_EQ(reply.base_strong(1).id(), 7);
+    EXPECT_EQ(reply.base_strong(1).value(), 3);
+    EXPECT_EQ(Piece().strong_level(), 1);
+    EXPECT_EQ(Coins(), ItemStore::kStartCoins - 500);
+    EXPECT_EQ(moneyPushes, 1);
+    // 20000 is more than the coin and the bound coin, though not more than both together.
+    items.SetMoney(kRole, ItemStore::kBindCoins, 15000);
+    reply = Strengthen(weapon);
+    EXPECT_EQ(reply.ret_code(), ForgeServer::kCoinShort);
+    EXPECT_EQ(reply.strong_level(), 1);
+    EXPECT_EQ(Piece().strong_level(), 1);
+    EXPECT_EQ(moneyPushes, 0);
+    items.SetMoney(kRole, ItemStore::kBindCoins, 20000);
+    EXPECT_EQ(Strengthen(weapon).ret_code(), 0);
+    EXPECT_EQ(items.Money(kRole, ItemStore::kBindCoins), 0);
+    EXPECT_EQ(Coins(), ItemStore::kStartCoins - 500);
+    // At the cap; an unknown piece.
+    Piece().set_stars_limit(2);
+    reply = Strengthen(weapon);
+    EXPECT_EQ(reply.ret_code(), ForgeServer::kAtCap);
+    EXPECT_EQ(reply.stars_limit(), 2);
+    EXPECT_EQ(Strengthen(4242).ret_code(), ForgeServer::kNoPiece);
+}
+
+TEST_F(ForgeStrengthenTest, StarsUpRaisesTheCapToTheRowsTopAndRevertResetsIt) {
+    Piece().set_stars_limit(3);
+    auto raised = StarsUp(weapon);  // 4000 coin
+    EXPECT_EQ(raised.ret_code(), 0);
+    EXPECT_EQ(raised.stars_limit(), 4);
+    EXPECT_EQ(Coins(), ItemStore::kStartCoins - 4000);
+    items.SetMoney(kRole, ItemStore::kCoins, 100);
+    EXPECT_EQ(StarsUp(weapon).ret_code(), ForgeServer::kStarCoin);
+    Piece().set_stars_limit(10);
+    EXPECT_EQ(StarsUp(weapon).ret_code(), ForgeServer::kStarTop);
+    EXPECT_EQ(StarsUp(4242).ret_code(), ForgeServer::kStarNoPiece);
+
+    EXPECT_EQ(Revert(weapon), ForgeServer::kRevertRefused);  // level 0
+    items.SetMoney(kRole, ItemStore::kCoins, 1000);
+    ASSERT_EQ(Strengthen(weapon).ret_code(), 0);
+    Piece().set_stars_limit(5);
+    EXPECT_EQ(Revert(weapon), ForgeServer::kRevertRefused);  // 250 bound coin short
+    items.SetMoney(kRole, ItemStore::kBindCoins, 250);
+    EXPECT_EQ(Revert(weapon), 0);
+    EXPECT_EQ(Piece().strong_level(), 0);
+    EXPECT_EQ(Piece().stars_limit(), 10);
+    EXPECT_EQ(Piece().base_strong_size(), 0);
+}
+
 }  // namespace

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "ClientProcess.h"
+#include "DevServerProcess.h"
+
+namespace {
+
+const std::string kAnchors = "UIRootInstrance/UI Root/Camera/Anchor/Panel/";
+const std::string kBottom = kAnchors + "Anchor(Bottom)/";
+const std::string kPanel = kAnchors + "Anchor(Center)/UIForge/UIForge(Clone)/Forge/IntensifyPanel/";
+const std::string kPage = kPanel + "Left/";
+// The sample data pack's bronze sword: its first level costs 500 coin for certain, its second
+// 20000, more than a new role holds.
+constexpr int kBronzeSword = 10010002;
+
+long long Int(const nlohmann::json& v) {
+    if (v.is_string())
+        return std::stoll(v.get<std::string>());
+    return v.is_number() ? v.get<long long>() : 0;
+}
+
+long long Field(const nlohmann::json& fields, const char* name) {
+    return Int(fields.value(name, nlohmann::json(0)));
+}
+
+std::string Language(int id) {
+    std::ifstream in(std::string(ORRIN_SOURCE_DIR) + "/data/ConfigFiles/LanguageDef.txt");
+    const std::string key = std::to_string(id) + "\t";
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(key, 0) == 0)
+            return line.substr(key.size());
+    return std::to_string(id);
+}
+
+class StrengthenRoadTest : public ::testing::Test {
+protected:
+    StrengthenRoadTest() {
+        m_log = client.dataDir().parent_path() / (client.dataDir().filename().string() + "-forge.jsonl");
+        std::filesystem::remove(m_log);
+    }
+    ~StrengthenRoadTest() override {
+        std::error_code ec;
+        std::filesystem::remove(m_log, ec);
+    }
+    struct Logged {
+        std::string dir;
+        int id = 0;
+        nlohmann::json fields;
+    };
+    std::vector<Logged> Frames(int id) const {
+        std::vector<Logged> out;
+        std::ifstream in(m_log);
+        for (std::string line; std::getline(in, line);) {
+            const auto j = nlohmann::json::parse(line, nullptr, false);
+            if (!j.is_discarded() && j.value("id", 0) == id)
+                out.push_back({j.value("dir", ""), id, j.value("fields", nlohmann::json::object())});
+        }
+        return out;
+    }
+
+    ClientProcess client;
+    std::filesystem::path m_log;
+};
+
+// The real client enters with the bronze sword worn, opens the forge from the bottom bar (its
+// strengthen tab is the one a plain open shows) and taps the strengthen button: the request names
+// the worn sword, the server takes the coin and answers level 1, and the page and the list show
+// "+1". The second tap asks 20000 coin of a role holding 9500: the page refuses with its text and
+// sends nothing, so the server's sword and purse stay as they were.
+TEST_F(StrengthenRoadTest, AWornWeaponIsStrengthenedEndToEnd_TheNextTapIsRefused) {
+    DevServerProcess server({"--log", m_log.string(), "--start-weapon", std::to_string(kBronzeSword)});
+    ASSERT_GT(server.httpPort(), 0);
+    // Strengthening opens at level 5.
+    server.Command("entry-role 20 1000 1000 500 500 0");
+    const std::string account =
+        "forge" + std::to_string(::getpid()) +
+        std::to_string(std::chrono::system_clock::now().time_since_epoch().count() % 1000000);
+    const auto script = client.dataDir() / "script.txt";
+    const auto dump = client.dataDir() / "ui.json";
+    std::ofstream(script) << "waitfor " << kBottom << "HpMp/back 120\n"
+                          << "wait 3\n"
+                          << "tap " << kBottom << "HpMp/back\n"
+                          << "wait 1\n"
+                          << "tap " << kBottom << "BottomBtn/GameObject/ForgeButton 10\n"
+                          << "waitfor " << kPage << "Use/Increase 20\n"
+                          << "wait 1\n"
+                          << "tap " << kPage << "Use/Increase 5\n"
+                          << "wait 2\n"
+                          << "tap " << kPage << "Use/Increase 5\n"
+                          << "wait 0.3\nquit\n";
+    const ClientRun run = client.Run(
+        {"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
+         "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--auto", "--account",
+         account, "--input-script", script.string(), "--ui-dump", dump.string(), "--frames", "4000"},
+        180000);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_TRUE(run.Printed("input script: quit")) << run.output;
+
+    // One request, for the worn sword, answered with level 1; the coin it cost.
+    const auto asked = Frames(17060);
+    ASSERT_EQ(asked.size(), 1u) << run.output;
+    EXPECT_EQ(asked[0].dir, "recv");
+    EXPECT_EQ(Field(asked[0].fields, "index"), 2);
+    const long long sword = Field(asked[0].fields, "equip_id");
+    EXPECT_GT(sword, 0);
+    const auto answered = Frames(17061);
+    ASSERT_EQ(answered.size(), 1u);
+    EXPECT_EQ(Field(answered[0].fields, "ret_code"), 0);
+    EXPECT_EQ(Field(answered[0].fields, "strong_level"), 1);
+    const auto money = Frames(16015);
+    ASSERT_EQ(money.size(), 1u);
+    EXPECT_EQ(Field(money[0].fields, "money_type"), 1);
+    EXPECT_EQ(Field(money[0].fields, "money_value"), 10000 - 500);
+
+    std::ifstream in(dump);
+    const nlohmann::json tree = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(tree.is_discarded()) << run.output;
+    std::map<std::string, nlohmann::json> objects;
+    std::vector<std::string> cellLevels, shownTexts;
+    for (const auto& e : tree["objects"]) {
+        const std::string path = e.value("path", "");
+        objects[path] = e;
+        if (path.rfind(kPanel + "Right/Scroll/Grid/", 0) == 0 && path.size() > 6 &&
+            path.compare(path.size() - 6, 6, "/Level") == 0 && e.value("activeInHierarchy", false))
+            cellLevels.push_back(e.value("label", std::string()));
+        if (e.value("activeInHierarchy", false))
+            shownTexts.push_back(e.value("label", std::string()));
+    }
+    const auto label = [&](const std::string& path) {
+        const auto it = objects.find(path);
+        return it == objects.end() ? std::string("<none>") : it->second.value("label", std::string());
+    };
+    EXPECT_EQ(label(kPage + "Icon/Level"), "+1");
+    EXPECT_EQ(label(kPage + "Use/Money"), "20000");
+    ASSERT_FALSE(cellLevels.empty());
+    EXPECT_EQ(cellLevels.front(), "+1");  // the worn sword leads the list
+    // The refusal's floating text is up.
+    EXPECT_NE(std::find(shownTexts.begin(), shownTexts.end(), Language(70052)), shownTexts.end())
+        << run.output;
+}
+
+}  // namespace
