@@ -1,4 +1,4 @@
-#include "growth/UIStrong.h"
+#include "growth/talent/UIStrong.h"
 
 #include "platform/ClassRegistry.h"
 
