@@ -37,7 +37,7 @@ public:
     // What a new role carries for training.
     static constexpr int kFeather = 20100001, kStartFeathers = 10;
     static constexpr int kWingStone = 20100002, kStartStones = 3;
-    static constexpr std::int64_t kStartBindCoins = 100000;
+    static constexpr std::int64_t kStartBindCoins = 6000;
     // Blessing a training adds when its row names none.
     static constexpr int kDefaultPray = 10;
     // Answer codes of a refused request.

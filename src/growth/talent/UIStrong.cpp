@@ -19,6 +19,8 @@
 #include "ui/framework/UIManager.h"
 #include "ui/hud/UnlockFunctionManager.h"
 #include "world/auto/AutoRealize.h"
+#include "world/player/MainCharacter.h"
+#include "world/player/MainCharacterMoveState.h"
 #include "world/player/PlayerData.h"
 #include "world/scene/MapData.h"
 
@@ -170,6 +172,13 @@ void StrongInfoNode::CanFly() {
     if (!def || map.m_isChangingMap())
         return;
     AutoRealize::instance().StopFindWay();
+    // A walk under way sends no more move reports once the jump is asked for.
+    MainCharacter* own = MainCharacter::instance();
+    if (MainCharacterController* unit = own ? own->m_control.Get() : nullptr)
+        if (const auto state = unit->m_fsmMachine.GetState();
+            state && state->KindOf(CharacterStateType::MOVE_STATE))
+            if (auto* move = dynamic_cast<MainCharacterMoveState*>(state.get()))
+                move->Teleport();
     if (!GameHelpers::instance().CanTransferToMap(def->m_mapID, GameHelpers::level(), GameHelpers::ZSLevel()))
         return;
     map.set_m_isChangingMap(true);

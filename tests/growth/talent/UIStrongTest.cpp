@@ -2,6 +2,7 @@
 #include "growth/talent/StrongInfoManager.h"
 #include "growth/talent/UIStrong.h"
 #include "helpers/UICommonMethod.h"
+#include "world/scene/MapData.h"
 
 namespace {
 
@@ -69,6 +70,19 @@ TEST_F(UIStrongTest, CommandsChooseTheirRowBeforeOrAfterTheLayoutAndOthersAreIgn
     EXPECT_EQ(entries->Node(0)->m_def->m_id, 3);
     window->SetCommand("1");
     EXPECT_EQ(entries->Node(0)->m_def->m_id, 1);
+}
+
+TEST_F(UIStrongTest, NoTeleportWhileTheMapChanges) {
+    UIStrong* window = Open(2);
+    StrongInfoList* entries = Entries(window);
+    ASSERT_NE(entries, nullptr);
+    StrongInfoNode* fly = entries->Node(1);
+    ASSERT_EQ(fly->m_def->m_openType, 2);
+    GameGlobalData::instance().mapData().set_m_isChangingMap(true);
+    sent.Clear();
+    fly->CanFly();
+    EXPECT_EQ(Sent(12039), 0);
+    EXPECT_TRUE(window->m_isShow);
 }
 
 }  // namespace
