@@ -11,6 +11,8 @@ public:
     // Shows the attribute tab, now or once the tab bar exists.
     void ShowAttribute() { m_showAttribute = true; }
     bool m_showAttribute = false;
+    // The wing entry leads to the wing window itself, so returning from it picks no tab.
+    void ShowWing() {}
 
 protected:
     void OnStart() override;

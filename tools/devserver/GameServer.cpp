@@ -199,6 +199,7 @@ void GameServer::Enter(int conn, Session& session, std::int64_t playerId) {
                        m_frames->SendFrame(conn, id, message.SerializeAsString());
                    });
     HudControls::ShapeEntry(property);
+    m_wings.FillProperty(role->playerId, property);
     m_realm.items.FillProperty(role->playerId, property);
     Reply(conn, Id(GameCode::cmd_gs2c_player_property), property);
 
@@ -541,6 +542,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             if (session.inWorld && m_reforge.Handle(session.playerId, id, body, send))
                 break;
             if (session.inWorld && m_gems.Handle(session.playerId, id, body, send))
+                break;
+            if (session.inWorld && m_wings.Handle(session.playerId, id, body, send))
                 break;
             if (m_pickUps.Handle(session.playerId, id, body, send))
                 break;

@@ -155,6 +155,7 @@ private:
     StarSmritiServer m_starSmriti{m_realm.starSmriti, m_realm.items};
     ReforgeServer m_reforge{m_realm.reforge, m_realm.items};
     GemComposeServer m_gems{m_realm.gems, m_realm.items};
+    WingServer m_wings{m_realm.wings, m_realm.items};
 
     std::unique_ptr<FrameServer> m_frames;
     std::thread m_ticker;

@@ -12,6 +12,7 @@
 #include "ItemUse.h"
 #include "ReforgeServer.h"
 #include "StarSmritiServer.h"
+#include "WingServer.h"
 #include "WorldData.h"
 
 namespace DevServer {
@@ -40,6 +41,7 @@ struct Realm {
     StarSmritiData starSmriti;
     ReforgeData reforge;
     GemComposeData gems;
+    WingData wings;
     std::string signKey;
     std::vector<ListedServer> servers{{1, "Local", "1", 1}, {2, "Local 2", "11", 1}};
 

@@ -172,6 +172,9 @@ int main(int argc, char** argv) {
     if (!realm.gems.Load(resources, &error))
         std::cerr << "orrin-devserver: no gems, composes or suits, their tables cannot be read: " << error
                   << "\n";
+    if (!realm.wings.Load(resources, &error))
+        std::cerr << "orrin-devserver: no wing training or talents, their tables cannot be read: " << error
+                  << "\n";
     if (!realm.items.Load(resources, &error))
         std::cerr << "orrin-devserver: items stack one to a cell, the item table cannot be read: " << error
                   << "\n";

@@ -9,7 +9,7 @@
 #include "equip/baptize/BaptizeAttribute.h"
 #include "equip/baptize/LockCosts.h"
 #include "equip/forge/ForgeEquipmentList.h"
-#include "growth/UIStrong.h"
+#include "growth/talent/UIStrong.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UIHelper.h"
 #include "items/model/Item.h"

@@ -7,7 +7,7 @@
 #include "core/GameGlobalData.h"
 #include "equip/compose/EquipComposeManager.h"
 #include "equip/compose/UIEquipCompose.h"
-#include "growth/UIWingMgr.h"
+#include "growth/wings/UIWingMgr.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"

@@ -9,7 +9,7 @@
 #include "equip/baptize/LockCosts.h"
 #include "equip/forge/ForgeEquipmentList.h"
 #include "equip/recast/RecostGemHole.h"
-#include "growth/UIStrong.h"
+#include "growth/talent/UIStrong.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UIHelper.h"

@@ -6,7 +6,7 @@
 #include "config/tables/Items.h"
 #include "core/DebugHelper.h"
 #include "equip/forge/ForgeSentItems.h"
-#include "growth/UIStrong.h"
+#include "growth/talent/UIStrong.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "items/tips/UIGoodsTips.h"

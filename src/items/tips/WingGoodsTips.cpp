@@ -6,7 +6,7 @@
 #include "config/CellSplit.h"
 #include "config/TableHelper.h"
 #include "config/tables/WingsTitlesFashion.h"
-#include "growth/UIWingMgr.h"
+#include "growth/wings/UIWingMgr.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"

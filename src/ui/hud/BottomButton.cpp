@@ -21,7 +21,7 @@
 #include "growth/UIMainCharacter.h"
 #include "growth/UISpecialRing.h"
 #include "growth/UISpecialRingDataMgr.h"
-#include "growth/UIWing.h"
+#include "growth/wings/UIWing.h"
 #include "guild/GuildInfo.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"

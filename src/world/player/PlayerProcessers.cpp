@@ -4,6 +4,7 @@
 #include "core/DebugHelper.h"
 #include "core/Finder.h"
 #include "core/GameGlobalData.h"
+#include "growth/talent/TianFuManager.h"
 #include "guild/GuildInfo.h"
 #include "helpers/GameHelpers.h"
 #include "ui/framework/UIEventManager.h"
@@ -55,6 +56,7 @@ void Processergs2c_player_property::process() {
     GuildInfo::instance().Leagueid = msg.league_id();
     Player().m_wingLevelValue = msg.wing_value();
     GameGlobalData::instance().m_loginDays = msg.login_days();
+    TianFuManager::instance().InitMyLv(msg.has_talent() ? &msg.talent() : nullptr);
 }
 
 void Processergs2c_player_fight_property::process() {

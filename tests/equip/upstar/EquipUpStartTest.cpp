@@ -15,7 +15,7 @@
 #include "equip/upstar/EquipUpStartLeft.h"
 #include "equip/upstar/EquipUpStartRight.h"
 #include "equip/upstar/Processergs2c_equip_star.h"
-#include "growth/UIStrong.h"
+#include "growth/talent/UIStrong.h"
 #include "items/store/EquipPart.h"
 #include "login/StoreReviewMgr.h"
 #include "platform/Log.h"

@@ -1,7 +1,7 @@
 #include "TipsTestSupport.h"
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/WingsTitlesFashion.h"
-#include "growth/UIWingMgr.h"
+#include "growth/wings/UIWingMgr.h"
 #include "items/tips/UIWingGoodsTips.h"
 #include "items/tips/WingGoodsTips.h"
 #include "platform/ui/Label.h"

@@ -1,5 +1,0 @@
-#include "growth/UIStrong.h"
-
-#include "platform/ClassRegistry.h"
-
-ORRIN_CLASS(UIStrong, "UIStrong");

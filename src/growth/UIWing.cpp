@@ -1,5 +1,0 @@
-#include "growth/UIWing.h"
-
-#include "platform/ClassRegistry.h"
-
-ORRIN_CLASS(UIWing, "UIWing");

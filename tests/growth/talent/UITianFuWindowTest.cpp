@@ -1,0 +1,79 @@
+#include "../wings/WingTestSupport.h"
+#include "growth/talent/TianFuManager.h"
+#include "growth/talent/UITianFuWindow.h"
+#include "platform/Prefab.h"
+#include "platform/Resources.h"
+
+namespace {
+
+// The data pack's talent page with a warrior's chains of eight talents each.
+class UITianFuWindowTest : public WingTest {
+protected:
+    void SetUp() override {
+        WingTest::SetUp();
+        world.WriteResource("UI/UIPrefab/UITianFu.xml", DataFile("UI/UIPrefab/UITianFu.xml"));
+        Items({{20100002, 4}});
+        TableWriter w;
+        for (int type : {1, 2, 3})
+            for (int n = 1; n <= 8; ++n) {
+                TalentDef row;
+                row.m_iD = type * 100 + n;
+                row.m_giftGroup = type;
+                row.m_valueAddition = "2,150";
+                row.m_ratioAddition = n == 1 ? "8,500" : "8,5";
+                row.m_consume = "20100002,1";
+                row.SavePublicData(w);
+            }
+        TalentDefManagerInstance::instance().LoadBytes(w.Take());
+        Player().m_info.m_career = 1;
+        TianFuManager::instance().Destroy();
+    }
+    UITianFuWindow* Open(int l1, int l2, int l3) {
+        ProtoNetWorkMessage::talent_info levels;
+        levels.set_level1(l1);
+        levels.set_level2(l2);
+        levels.set_level3(l3);
+        TianFuManager::instance().InitMyLv(&levels);
+        auto prefab = Engine::Resources::Load<Engine::Prefab>("UI/UIPrefab/UITianFu");
+        EXPECT_TRUE(prefab);
+        Engine::SceneObject* page = prefab->Instantiate(nullptr);
+        Frames(1);
+        return page->GetComponent<UITianFuWindow>();
+    }
+};
+
+TEST_F(UITianFuWindowTest, ChainsFollowTheCareerAndTheNextTalentIsShown) {
+    UITianFuWindow* page = Open(0, 0, 0);
+    ASSERT_NE(page, nullptr);
+    for (int g = 0; g < 3; ++g)
+        EXPECT_EQ(page->m_lists[g].size(), 8u) << g;
+    ASSERT_NE(page->CurrentTianFuItem(), nullptr);
+    EXPECT_EQ(page->CurrentTianFuItem()->m_id, 101);
+    EXPECT_TRUE(page->CurrentTianFuItem()->CanStudy());
+    EXPECT_EQ(UITianFuWindow::Percent(500 / 10000.0f), "5%");
+    EXPECT_EQ(UITianFuWindow::Percent(5 / 10000.0f), "0%");
+    EXPECT_EQ(*page->m_myHaveAttributeDic.Find(UITianFuWindow::AttributeName(2, false)), 0);
+}
+
+TEST_F(UITianFuWindowTest, AGroupWhoseLastStudiedTalentIsAtPositionFourOrLaterIsCentredOnTheNext) {
+    // Group 1 studied to position 5 (id 106), group 2 to position 2, group 3 to position 3.
+    UITianFuWindow* page = Open(106, 203, 304);
+    ASSERT_NE(page, nullptr);
+    Frames(1);
+    for (int g = 0; g < 3; ++g)
+        EXPECT_EQ(page->m_centred[g].Get(), nullptr) << "not before 0.1 s";
+    Frames(6);
+    ASSERT_NE(page->m_centred[0].Get(), nullptr);
+    EXPECT_EQ(page->m_centred[0]->Index(), 6);
+    EXPECT_EQ(page->m_centred[1].Get(), nullptr) << "position 2: no scrolling";
+    ASSERT_NE(page->m_centred[2].Get(), nullptr) << "position 3: centred on position 4";
+    EXPECT_EQ(page->m_centred[2]->Index(), 4);
+    // A talent picked later at position 2 causes no scrolling.
+    page->m_centred = {};
+    UIEM::instance().OnEvent<UITianFuItem*>(UIEventEnum::TianFu_Select, page->m_lists[1][2].Get());
+    Frames(6);
+    for (int g = 0; g < 3; ++g)
+        EXPECT_EQ(page->m_centred[g].Get(), nullptr) << g;
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+#include "WingTestSupport.h"
+#include "growth/wings/UIWingLeft.h"
+#include "growth/wings/WingProcessers.h"
+#include "platform/SceneObject.h"
+#include "protocol/block_17xxx.pb.h"
+
+namespace {
+
+constexpr int kPlume = 20000001;
+constexpr int kStone = 20000002;
+
+class UIWingLeftTest : public WingTest {
+protected:
+    void SetUp() override {
+        WingTest::SetUp();
+        Items({{kPlume, 1}, {kStone, 1}, {80000001, 1}});
+        Wings({{1, 1, 1, 100, "20000001,2;20000002,1", 100, 2}, {2, 1, 2, 100, "20000001,2", 100, 0}});
+        Player().m_info.m_wings = 1;
+        Player().m_bindCoin = 10000;
+        WatchMessages();
+        Text(70052, "no coin");
+        Text(900049, "top");
+        Text(300003019, "start");
+        Text(8807031, "stop");
+    }
+    UIWingLeft* Page(int cd) {
+        Consts({{23, ""}}, {{48, cd}});
+        Engine::SceneObject* o = Engine::SceneObject::Create("wingLeft");
+        UIWingLeft* page = o->AddComponent<UIWingLeft>();
+        page->Ref(Player().m_info.m_wings);
+        sent.Clear();
+        return page;
+    }
+    void Bag(int itemId, int count, int slot) {
+        ASSERT_TRUE(Player().m_items.AddItem(Owned(slot + 1, itemId, slot, count)));
+    }
+    int Trains() const { return Sent(17025); }
+};
+
+TEST_F(UIWingLeftTest, StartSendsOneRequestPerPeriodUntilTheMaterialRunsOut) {
+    Bag(kPlume, 6, 0);
+    Bag(kStone, 3, 1);
+    UIWingLeft* page = Page(300);
+    EXPECT_FLOAT_EQ(page->intensifyInterval, 0.3f);
+    page->StartBtnCallback();
+    EXPECT_FALSE(UIWingLeft::isStop);
+    // 0.1 s frames: the first request one full period after the press, then one every 0.3 s.
+    Frames(2, 0.1f);
+    EXPECT_EQ(Trains(), 0);
+    Frames(2, 0.1f);
+    EXPECT_EQ(Trains(), 1);
+    Frames(3, 0.1f);
+    EXPECT_EQ(Trains(), 2);
+    for (const auto& r : SentAs<ProtoNetWorkMessage::c2gs_wing_train>(17025))
+        EXPECT_EQ(r.type(), 1);
+    // The server takes the material: the next tick finds the stone short and stops the loop.
+    Player().m_items.RemoveItem(1);
+    Frames(3, 0.1f);
+    EXPECT_EQ(Trains(), 2);
+    EXPECT_TRUE(UIWingLeft::isStop);
+    EXPECT_FALSE(page->isOnekeyOn);
+    EXPECT_EQ(page->m_TaskDelayReq, nullptr);
+    Frames(10, 0.1f);
+    EXPECT_EQ(Trains(), 2);
+}
+
+TEST_F(UIWingLeftTest, EachStopRule) {
+    struct Case {
+        const char* name;
+        int coin;
+        bool topRow;
+        bool shortStone;
+        const char* message;
+    };
+    for (const Case& c : {Case{"coin", 50, false, false, "no coin"}, Case{"top", 10000, true, false, ""},
+                          Case{"material", 10000, false, true, ""}}) {
+        Player().m_items.RemoveItem(0);
+        Player().m_items.RemoveItem(1);
+        Bag(kPlume, 10, 0);
+        if (!c.shortStone)
+            Bag(kStone, 10, 1);
+        Player().m_bindCoin = c.coin;
+        Player().m_info.m_wings = c.topRow ? 2 : 1;
+        messages.clear();
+        UIWingLeft* page = Page(300);
+        page->StartBtnCallback();
+        Frames(6, 0.1f);
+        EXPECT_EQ(Trains(), 0) << c.name;
+        EXPECT_TRUE(UIWingLeft::isStop) << c.name;
+        EXPECT_EQ(page->m_TaskDelayReq, nullptr) << c.name;
+        if (*c.message) {
+            EXPECT_EQ(messages, std::vector<std::string>{c.message}) << c.name;
+        }
+        Engine::DestroyNow(page->sceneObject());
+    }
+}
+
+TEST_F(UIWingLeftTest, StartTwiceStopsAndOneKeyStopsTheLoopAndSendsKindTwo) {
+    Bag(kPlume, 10, 0);
+    Bag(kStone, 10, 1);
+    UIWingLeft* page = Page(300);
+    page->StartBtnCallback();
+    Frames(1, 0.1f);
+    page->StartBtnCallback();
+    EXPECT_TRUE(UIWingLeft::isStop);
+    Frames(10, 0.1f);
+    EXPECT_EQ(Trains(), 0);
+    page->StartBtnCallback();
+    page->AutoBtnCallback();
+    Frames(10, 0.1f);
+    const auto sentNow = SentAs<ProtoNetWorkMessage::c2gs_wing_train>(17025);
+    ASSERT_EQ(sentNow.size(), 1u);
+    EXPECT_EQ(sentNow[0].type(), 2);
+}
+
+TEST_F(UIWingLeftTest, ZeroOrMissingPeriodIsHeldAtATenthOfASecond) {
+    Bag(kPlume, 10, 0);
+    Bag(kStone, 10, 1);
+    UIWingLeft* page = Page(0);
+    EXPECT_FLOAT_EQ(page->intensifyInterval, UIWingLeft::kMinInterval);
+    page->StartBtnCallback();
+    ASSERT_NE(page->m_TaskDelayReq, nullptr);
+    Frames(1, 0.35f);
+    EXPECT_EQ(Trains(), 3) << "a long frame brings each whole period, and no more";
+}
+
+TEST_F(UIWingLeftTest, OneMaterialRowHidesTheSecondAndOwningExactlyEnoughIsGreen) {
+    Wings({{1, 1, 1, 100, "20000001,2", 100, 2}});
+    Bag(kPlume, 2, 0);
+    UIWingLeft* page = Page(300);
+    auto* need = Engine::SceneObject::Create("need")->AddComponent<Engine::UI::Label>();
+    page->m_needPlume = need;
+    page->Ref(1);
+    EXPECT_EQ(need->text(), "[00ff00]2[-]");
+    EXPECT_EQ(page->itemsID[1], 0);
+    page->AutoBtnCallback();
+    EXPECT_EQ(Trains(), 1);
+}
+
+TEST_F(UIWingLeftTest, ReplyAppliesWingAndBlessingOnlyOnSuccess) {
+    ProtoNetWorkMessage::gs2c_wing_train reply;
+    reply.set_ret_code(1);
+    reply.set_wing(2);
+    reply.set_value(40);
+    Deliver<NetWorkMessage::Processergs2c_wing_train>(reply);
+    EXPECT_EQ(messages, std::vector<std::string>{"进阶失败！！"});
+    EXPECT_EQ(Player().m_info.m_wings, 1);
+    reply.set_ret_code(0);
+    Deliver<NetWorkMessage::Processergs2c_wing_train>(reply);
+    EXPECT_EQ(Player().m_info.m_wings, 2);
+    EXPECT_EQ(Player().m_wingLevelValue, 40);
+}
+
+}  // namespace
