@@ -39,7 +39,7 @@
 #include "growth/MoHunMgr.h"
 #include "growth/RuneStoneManager.h"
 #include "growth/SamsaraMgr.h"
-#include "growth/ShouWeiWuShengMgr.h"
+#include "growth/character/ShouWeiWuShengMgr.h"
 #include "growth/TianFuManager.h"
 #include "growth/UICimeliaDataMgr.h"
 #include "growth/UIShenLianMgr.h"

@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "CharacterServer.h"
 #include "Combat.h"
 #include "FrameServer.h"
 #include "LoginServer.h"
@@ -148,6 +149,7 @@ private:
     AutoPlayServer m_autoPlay;
     PickUps m_pickUps{m_combat, m_world, m_realm.items};
     ForgeServer m_forge{m_realm.forge, m_realm.items};
+    CharacterServer m_character{m_realm.store};
 
     std::unique_ptr<FrameServer> m_frames;
     std::thread m_ticker;

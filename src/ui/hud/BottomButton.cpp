@@ -18,7 +18,7 @@
 #include "growth/UICimelia.h"
 #include "growth/UIFightSoul.h"
 #include "growth/UIHero.h"
-#include "growth/UIMainCharacter.h"
+#include "growth/character/UIMainCharacter.h"
 #include "growth/UISpecialRing.h"
 #include "growth/UISpecialRingDataMgr.h"
 #include "growth/UIWing.h"
