@@ -9,6 +9,7 @@
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
 #include "growth/CimeliaDes.h"
+#include "growth/UICimeliaDataMgr.h"
 #include "growth/character/UIMainCharacter.h"
 #include "helpers/GameHelpers.h"
 #include "items/UIGoodsTips.h"
@@ -136,19 +137,24 @@ void characterLeft::OnStart() {
                 if (characterLeft* left = self.Get())
                     left->EquipCallBack(sender);
             };
-    if (!StoreReviewMgr::IsInReview)
+    if (!StoreReviewMgr::IsInReview) {
+        for (const ObjRef& slot : m_BaoWu)
+            if (Engine::SceneObject* s = slot.Get())
+                Engine::UI::EventListener::Get(s)->onClick = [self](Engine::SceneObject* sender) {
+                    if (characterLeft* left = self.Get())
+                        left->BaoWuCallBack(sender);
+                };
         if (Engine::SceneObject* medal = m_MedalTrans.Get())
             Engine::UI::EventListener::Get(medal)->onClick = [self](Engine::SceneObject*) {
                 if (characterLeft* left = self.Get())
                     left->MedalCallBack();
             };
+    }
     m_started = true;
 }
 
 void characterLeft::OnEnable() {
-    // The treasure slots are filled by the treasure feature once it keeps its current rows; the
-    // medal follows them.
-    InitMedal();
+    InitMianCimelia();
     m_model.OnPageEnabled(m_ModelTran.Get(), this);
     IsOpen = true;
 }
@@ -367,6 +373,63 @@ void characterLeft::Equip() {
     request.set_part(static_cast<std::int32_t>(Player().m_equips.GetEquipMent(item->Equipment(), 0)));
     MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_equip_item);
     SetActive(m_ObjShowEquipPanel.Get(), false);
+}
+
+void characterLeft::InitMianCimelia() {
+    if (StoreReviewMgr::IsInReview)
+        return;
+    const UICimeliaDataMgr& treasures = UICimeliaDataMgr::instance();
+    for (std::size_t i = 0; i < m_BaoWu.size(); ++i) {
+        Engine::SceneObject* slot = m_BaoWu[i].Get();
+        const auto found = treasures.CurCimeliaData.find(static_cast<eCimeliaType>(i + 1));
+        // A type the role lacks ends the fill here, the medal included.
+        if (found == treasures.CurCimeliaData.end()) {
+            if (slot)
+                GameHelpers::instance().LoadEffectByName("", slot);
+            return;
+        }
+        const CimeliaDef* row = found->second;
+        if (!row)
+            return;
+        if (!slot)
+            continue;
+        iStar = treasures.m_StepsStar > 0 ? row->m_level / treasures.m_StepsStar : 0;
+        SetActive(Child(slot, "lock"), true);
+        SetActive(Child(slot, m_goodque), false);
+        SetActive(Child(slot, "Point"), false);
+        if (iStar < 1) {
+            SetSprite(Child(slot, m_goodsprite), "");
+            SetActive(Child(slot, "lock"), false);
+            SetActive(Child(slot, "Point"), true);
+        } else {
+            SetSprite(Child(slot, m_goodsprite), row->m_picture);
+        }
+        GameHelpers::instance().LoadEffectByName(row->m_effect, slot);
+    }
+    InitMedal();
+}
+
+void characterLeft::BaoWuCallBack(Engine::SceneObject* sender) {
+    if (!sender)
+        return;
+    const UICimeliaDataMgr& treasures = UICimeliaDataMgr::instance();
+    for (std::size_t i = 0; i < m_BaoWu.size(); ++i) {
+        Engine::SceneObject* slot = m_BaoWu[i].Get();
+        if (!slot || slot->name() != sender->name())
+            continue;
+        const int type = static_cast<int>(i) + 1;
+        const auto found = treasures.CurCimeliaData.find(static_cast<eCimeliaType>(type));
+        if (found == treasures.CurCimeliaData.end() || !found->second)
+            return;
+        startlevel = treasures.m_StepsStar > 0 ? found->second->m_level / treasures.m_StepsStar : 0;
+        if (startlevel < 1)
+            return;
+        if (CimeliaDes* des = _cimeliades.Get()) {
+            des->sceneObject()->set_active(true);
+            des->SetData(found->second, type);
+        }
+        return;
+    }
 }
 
 void characterLeft::InitMedal() {

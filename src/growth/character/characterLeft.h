@@ -46,6 +46,8 @@ public:
     Engine::Ref<showEquipCanEquip> m_ObjShowEquipObj;
     std::shared_ptr<Item> m_ShowEquipSelectItme;
     bool m_effectInit = false;
+    int iStar = 0;
+    int startlevel = 0;
 
     static constexpr const char* m_goodsprite = "good";
     static constexpr const char* m_goodlevel = "levelbg/levelNum";
@@ -61,7 +63,9 @@ public:
     void SetSelectItem(showEquipCanEquip* row);
     void Equip();
     void InitEffect();
+    void InitMianCimelia();
     void InitMedal();
+    void BaoWuCallBack(Engine::SceneObject* sender);
     void MedalCallBack();
     void OnRecaver();
 

@@ -11,8 +11,11 @@
 #include "config/LanguageManager.h"
 #include "config/TableWriter.h"
 #include "config/tables/Items.h"
+#include "config/tables/MedalsTreasuresHeroes.h"
 #include "config/tables/TasksGuide.h"
 #include "core/GameGlobalData.h"
+#include "growth/CimeliaDes.h"
+#include "growth/UICimeliaDataMgr.h"
 #include "growth/character/CharacterPages.h"
 #include "growth/character/UIMainCharacter.h"
 #include "growth/character/characterAttributePanel.h"
@@ -26,8 +29,10 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutChecker.h"
 #include "platform/ui/ProgressBar.h"
+#include "platform/ui/Sprite.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_17xxx.pb.h"
+#include "tasks/ChengJiuManager.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/hud/UnlockFunctionManager.h"
 #include "world/combat/MainCharacterSkills.h"
@@ -356,6 +361,44 @@ TEST_F(UIMainCharacterTest, EquipmentPage_SlotsAndThePickList) {
     EXPECT_EQ(request.index(), 6);
     EXPECT_EQ(request.part(), static_cast<int>(EquipPart::LeftRing));  // the empty left side first
     EXPECT_FALSE(left->m_ObjShowEquipPanel->active());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UIMainCharacterTest, TreasureFillStopsAtAMissingTypeAndLeavesTheMedal) {
+    CimeliaDef jade;
+    jade.m_level = 20;  // two stars
+    jade.m_picture = "jade";
+    CimeliaDef office;
+    office.m_level = 30;
+    office.m_picture = "office";
+    UICimeliaDataMgr::instance().CurCimeliaData = {{eCimeliaType::BloodJade, &jade},
+                                                   {eCimeliaType::Office, &office}};
+    ChengJiuManager::instance().currentChengJiuId = 7;  // a medal is worn
+    UIMainCharacter* window = Open();
+    window->SetCommand("1");
+    Frames(5);
+    characterLeft* left = window->m_characterLeft.Get();
+    ASSERT_NE(left, nullptr);
+    auto icon = [](const Engine::Ref<Engine::SceneObject>& slot) {
+        return slot->transform()
+            ->Find("good")
+            ->sceneObject()
+            ->GetComponent<Engine::UI::Sprite>()
+            ->spriteName();
+    };
+    EXPECT_EQ(icon(left->m_BaoWu[0]), "jade");
+    EXPECT_EQ(icon(left->m_BaoWu[2]), "");  // after the missing type: not filled
+    EXPECT_TRUE(left->m_MedalTrans->transform()->Find("Point")->sceneObject()->active());  // untouched
+
+    left->BaoWuCallBack(left->m_BaoWu[0].Get());
+    ASSERT_NE(left->_cimeliades.Get(), nullptr);
+    EXPECT_TRUE(left->_cimeliades->sceneObject()->active());
+    EXPECT_EQ(left->_cimeliades->cimelia(), &jade);
+    EXPECT_EQ(left->_cimeliades->type(), 1);
+    UICimeliaDataMgr::instance().CurCimeliaData.clear();
 }
 
 }  // namespace
