@@ -14,6 +14,7 @@
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Markup.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Sprite.h"
 #include "ui/framework/UIEventManager.h"
@@ -132,7 +133,7 @@ void characterAttributePanel::OnEnable() {
     // The other player's record is the other-player window's to fill.
     if (Other())
         return;
-    SetText(m_LeagueLab, GuildInfo::instance().m_name);
+    SetText(m_LeagueLab, Engine::UI::EscapeMarkup(GuildInfo::instance().m_name));
     SetText(m_zsLevel, std::to_string(Player().m_zsLevel));
 }
 
@@ -153,7 +154,7 @@ void characterAttributePanel::Init() {
         return;
     FillBars(Player());
     PropertyChange(&Player());
-    SetText(m_LeagueLab, GuildInfo::instance().m_name);
+    SetText(m_LeagueLab, Engine::UI::EscapeMarkup(GuildInfo::instance().m_name));
 }
 
 void characterAttributePanel::PropertyChange(PlayerData* player) {
@@ -238,7 +239,8 @@ void characterAttributePanel::ChangePkValueInfo(int pk) {
 }
 
 void characterAttributePanel::ChangeLeagueInfo(std::string name) {
-    SetText(m_LeagueLab, name);
+    // Guild names are written by players.
+    SetText(m_LeagueLab, Engine::UI::EscapeMarkup(name));
 }
 
 void characterAttributePanel::TitleBtnCallBack() {

@@ -23,6 +23,7 @@
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Markup.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "protocol/block_17xxx.pb.h"
@@ -123,7 +124,7 @@ void characterLeft::OnStart() {
         DebugHelper::LogError(DebugTypeEnum::RunningLog, "goods list is null", false);
     const GamePlayerInfo& info = Player().m_info;
     if (Engine::UI::Label* name = m_NameValue.Get())
-        name->set_text(info.m_name);
+        name->set_text(Engine::UI::EscapeMarkup(info.m_name));  // a player's own text
     if (Engine::UI::Label* fight = m_FightingValue.Get())
         fight->set_text(std::to_string(info.m_fightIngcapacity));
     auto& hub = UIEM::instance();

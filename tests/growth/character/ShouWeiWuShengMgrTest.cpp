@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
+#include "core/Finder.h"
 #include "core/GameGlobalData.h"
+#include "growth/character/GuardExpProcesser.h"
 #include "platform/TestWorld.h"
 #include "world/player/PlayerData.h"
 
@@ -68,9 +72,15 @@ TEST_F(ShouWeiWuShengMgrTest, MalformedItemsAreSkippedOrReadAsZero_TableOrderIsK
     EXPECT_EQ(mgr.GetNextLevelExp(), Entry{});
 }
 
-TEST_F(ShouWeiWuShengMgrTest, WaitingExperience) {
+TEST_F(ShouWeiWuShengMgrTest, ThePushedExperienceWaits) {
+    std::unordered_map<int, MessageBase::Builder*> table;
+    ClassFinder::Finder::FindClassByID("NetWorkMessage", table);
+    EXPECT_TRUE(table.contains(32066));
     EXPECT_EQ(mgr.GuardExp(), 0);
-    mgr.SetGuardExp(std::int64_t{5} << 33);
+    NetWorkMessage::Processergs2c_guard_exp handler;
+    handler.m_ProtoObj = std::make_shared<ProtoNetWorkMessage::gs2c_guard_exp>();
+    handler.m_ProtoObj->set_exp(std::int64_t{5} << 33);
+    handler.process();
     EXPECT_EQ(mgr.GuardExp(), std::int64_t{5} << 33);
 }
 

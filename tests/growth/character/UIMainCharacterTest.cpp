@@ -278,10 +278,10 @@ TEST_F(UIMainCharacterTest, AttributeSheet_FillsOwnRows_OtherModeFollowsOnlyTitl
     p.m_hit = 500;
     UIEM::instance().OnEvent(UIEventEnum::MainPlayerPropertyChange, &p);
     UIEM::instance().OnEvent(UIEventEnum::MainPlayerPkValueChange, 7);
-    UIEM::instance().OnEvent(UIEventEnum::MainPlayerLeagueChange, std::string("Guild"));
+    UIEM::instance().OnEvent(UIEventEnum::MainPlayerLeagueChange, std::string("[ff0000]Guild"));
     EXPECT_EQ(text(sheet->m_Hit), "12.5%");
     EXPECT_NE(text(sheet->m_PKValue), "7");
-    EXPECT_EQ(text(sheet->m_LeagueLab), "Guild");
+    EXPECT_EQ(text(sheet->m_LeagueLab), "[[]ff0000]Guild");  // shown literally
 
     // The window's right half puts the sheet back in the own mode whenever it is enabled.
     window->m_characterRight->sceneObject()->set_active(false);
