@@ -15,7 +15,7 @@
 #include "config/tables/WingsTitlesFashion.h"
 #include "core/GameGlobalData.h"
 #include "core/resources/ResourceSystem.h"
-#include "growth/UIMainCharacter.h"
+#include "growth/character/UIMainCharacter.h"
 #include "growth/wings/WingProcessers.h"
 #include "platform/Log.h"
 #include "platform/Loop.h"

@@ -14,6 +14,8 @@
 class BaEquipMgr : public SingleInstance::SingleInstance<BaEquipMgr> {
 public:
     bool m_isOpen = false;
+    // Open by the constant row's merge count and days; when closed and `tell`, says so.
+    bool isOpen(bool tell) const;
     // The whole cost of each compose recipe, collected per compose type.
     std::vector<std::vector<ItemCost>> m_recipes;
     // False (telling the compose page) while closed; else some recipe's cost is in the bag.

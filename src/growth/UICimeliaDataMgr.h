@@ -7,6 +7,8 @@
 #include "core/SingleInstance.h"
 #include "protocol/block_26xxx.pb.h"
 
+class CimeliaDef;
+
 enum class eCimeliaType : int {
     Cimelia = 0,
     BloodJade = 1,
@@ -24,6 +26,10 @@ public:
     std::map<std::int32_t, std::int64_t> m_own;
     // Whether each treasure can level up, as the treasure data last computed.
     std::map<eCimeliaType, bool> CimeliaLvUpRed;
+    // The current row of each treasure type the role has; rows belong to the treasure table.
+    std::map<eCimeliaType, const CimeliaDef*> CurCimeliaData;
+    // Stars per step of a treasure's level.
+    std::int32_t m_StepsStar = 10;
 
     void ReqMyCimeliaData(eCimeliaType type) {
         ProtoNetWorkMessage::c2gs_cimelia_cur_status request;
@@ -34,5 +40,6 @@ public:
     void Destroy() {
         m_own.clear();
         CimeliaLvUpRed.clear();
+        CurCimeliaData.clear();
     }
 };

@@ -3,7 +3,7 @@
 #include "app/net/MapServer.h"
 #include "app/settings/UISystem.h"
 #include "equip/forge/UIForge.h"
-#include "growth/UIMainCharacter.h"
+#include "growth/character/UIMainCharacter.h"
 #include "helpers/GameHelpers.h"
 #include "items/windows/UIBag.h"
 #include "login/StoreReviewMgr.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Animator.h"
+#include "platform/AnimatorBinding.h"
 #include "platform/Collider.h"
 #include "platform/Log.h"
 #include "platform/ParticleSystem.h"
@@ -192,6 +193,35 @@ TEST(CapsuleColliderTest, RayHitsTheBodyAndTheCaps_MissesBeside) {
     EXPECT_FALSE(c->Raycast(Engine::Ray({0.6f, 1, -5}, {0, 0, 1}), d));
     EXPECT_FALSE(c->Raycast(Engine::Ray({0, 2.6f, -5}, {0, 0, 1}), d));
     EXPECT_EQ(Engine::Collider::enabledAll().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AnimatorBindingTest, BoundOnlyAfterARebindWhileActive_TheRebindResetsParameters) {
+    Engine::TestWorld world;
+    Engine::SceneObject* unit = Engine::SceneObject::Create("Unit");
+    unit->set_active(false);
+    auto* animator = unit->AddComponent<Engine::Animator>();
+    ASSERT_TRUE(animator->AddParameter("show", Engine::Animator::ParameterType::Bool));
+    animator->SetBool("show", true);
+    Engine::AnimatorBinding::Rebind(*animator);  // inactive: reset, not bound
+    EXPECT_FALSE(animator->GetBool("show"));
+    unit->set_active(true);
+    EXPECT_FALSE(Engine::AnimatorBinding::IsInitialized(*animator));
+
+    animator->SetBool("show", true);
+    Engine::AnimatorBinding::Rebind(*animator);
+    EXPECT_TRUE(Engine::AnimatorBinding::IsInitialized(*animator));
+    EXPECT_FALSE(animator->GetBool("show"));
+    unit->set_active(false);
+    EXPECT_FALSE(Engine::AnimatorBinding::IsInitialized(*animator));
+
+    // A copy is a new animator: not bound until rebound.
+    unit->set_active(true);
+    Engine::SceneObject* copy = Engine::SceneObject::Instantiate(*unit);
+    EXPECT_FALSE(Engine::AnimatorBinding::IsInitialized(*copy->GetComponent<Engine::Animator>()));
 }
 
 }  // namespace

@@ -73,6 +73,7 @@ enum Stmt {
     kSavePosition,
     kSetLastServer,
     kLastServer,
+    kRenameRole,
     kCount
 };
 
@@ -136,6 +137,7 @@ bool AccountStore::Open(const std::string& path, std::string* error) {
         "UPDATE roles SET map_id = ?, x = ?, y = ?, z = ? WHERE player_id = ?",
         "UPDATE accounts SET last_server = ? WHERE user_id = ?",
         "SELECT last_server FROM accounts WHERE user_id = ?",
+        "UPDATE roles SET name = ? WHERE player_id = ?",
     };
     for (const auto& text : sql) {
         sqlite3_stmt* s = nullptr;
@@ -252,6 +254,14 @@ int AccountStore::LastServer(std::int64_t userId) {
     Statement s(m_statements[kLastServer]);
     s.Bind(userId);
     return s.Row() ? static_cast<int>(s.Int(0)) : 0;
+}
+
+bool AccountStore::RenameRole(std::int64_t playerId, const std::string& name) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    Statement s(m_statements[kRenameRole]);
+    s.Bind(name).Bind(SerialOf(playerId));
+    // The names are unique per server, so a taken name fails the update.
+    return s.Done() && sqlite3_changes(m_db) == 1;
 }
 
 }  // namespace DevServer

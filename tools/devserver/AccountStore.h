@@ -55,6 +55,8 @@ public:
     std::optional<Role> CreateRole(Role role);
     // False when the role is not the account's.
     bool DeleteRole(std::int64_t userId, std::int64_t playerId);
+    // False when the name is taken on the role's server or the role is unknown.
+    bool RenameRole(std::int64_t playerId, const std::string& name);
     void SavePosition(std::int64_t playerId, int mapId, int x, int y, int z);
     void SetLastServer(std::int64_t userId, int serverId);
     int LastServer(std::int64_t userId);

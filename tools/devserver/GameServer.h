@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "CharacterServer.h"
 #include "Combat.h"
 #include "FrameServer.h"
 #include "LoginServer.h"
@@ -156,6 +157,7 @@ private:
     ReforgeServer m_reforge{m_realm.reforge, m_realm.items};
     GemComposeServer m_gems{m_realm.gems, m_realm.items};
     WingServer m_wings{m_realm.wings, m_realm.items};
+    CharacterServer m_character{m_realm.store};
 
     std::unique_ptr<FrameServer> m_frames;
     std::thread m_ticker;

@@ -5,7 +5,7 @@
 #include "config/tables/WingsTitlesFashion.h"
 #include "core/GameGlobalData.h"
 #include "core/resources/GameUnitCreater.h"
-#include "growth/UIMainCharacter.h"
+#include "growth/character/UIMainCharacter.h"
 #include "growth/wings/UIWing.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"

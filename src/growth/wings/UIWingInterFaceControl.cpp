@@ -4,7 +4,7 @@
 
 #include "config/tables/WingsTitlesFashion.h"
 #include "core/GameGlobalData.h"
-#include "growth/UIMainCharacter.h"
+#include "growth/character/UIMainCharacter.h"
 #include "growth/wings/UIWing.h"
 #include "growth/wings/UIWingCloth.h"
 #include "growth/wings/UIWingLeft.h"

@@ -4,7 +4,7 @@
 #include "config/tables/PaymentShops.h"
 #include "config/tables/SoulsArtifacts.h"
 #include "config/tables/TasksGuide.h"
-#include "growth/ShouWeiWuShengMgr.h"
+#include "growth/character/ShouWeiWuShengMgr.h"
 #include "growth/wuHunMgr.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
@@ -291,7 +291,7 @@ void MainTaskItem::initMapTask(const CopyMap& map) {
         m_buttonType = 1;
         UICommonMethod::SetLabel(m_taskName.Get(), L(77000006));
         UICommonMethod::SetLabel(m_target.Get(), L(77000012));
-        if (ShouWeiWuShengMgr::instance().GuardExp != 0)
+        if (ShouWeiWuShengMgr::instance().GuardExp() != 0)
             SetSign(11105);
     }
     sceneObject()->set_active(true);
@@ -310,7 +310,7 @@ void MainTaskItem::initGuideTask(const GuidegoalDef& def) {
 }
 
 void MainTaskItem::UpdateGuideTaskState() {
-    SetSign(ShouWeiWuShengMgr::instance().GuardExp != 0 ? 11102 : 11104);
+    SetSign(ShouWeiWuShengMgr::instance().GuardExp() != 0 ? 11102 : 11104);
 }
 
 bool MainTaskItem::Change(const std::shared_ptr<Task>& task) {

@@ -1,6 +1,6 @@
 #include "world/player/Wing.h"
 
-#include "growth/characterLeft.h"
+#include "growth/character/characterLeft.h"
 #include "helpers/GameHelpers.h"
 #include "platform/Animator.h"
 #include "platform/Quaternion.h"

@@ -1,6 +1,6 @@
 #include "world/units/Heltmet.h"
 
-#include "growth/characterLeft.h"
+#include "growth/character/characterLeft.h"
 #include "helpers/GameHelpers.h"
 #include "platform/SceneObject.h"
 #include "platform/SkinnedMeshRenderer.h"

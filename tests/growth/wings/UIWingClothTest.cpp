@@ -85,7 +85,6 @@ TEST_F(UIWingClothTest, SuitRanksListPendingFirst) {
 }
 
 TEST_F(UIWingClothTest, ResolveTakesAtMostTwelveAndPreviewsTheLevel) {
-    std::vector<TipsTest::Row> rows;
     Items({{50, 12}});
     Pieces({{50, 1, 1, "", 30}});
     Strengths({{1, 2, 0, 100}, {2, 3, 0, 100}, {3, 0, 0, 100}});

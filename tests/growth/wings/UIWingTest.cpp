@@ -1,5 +1,5 @@
 #include "WingTestSupport.h"
-#include "growth/UIMainCharacter.h"
+#include "growth/character/UIMainCharacter.h"
 #include "growth/wings/UIWing.h"
 #include "growth/wings/UIWingInterFaceControl.h"
 #include "growth/wings/UIWingLeft.h"

@@ -32,7 +32,6 @@ protected:
     };
     static void Pieces(std::initializer_list<Piece> rows) {
         TableWriter w;
-        std::vector<TipsTest::Row> items;
         for (const Piece& p : rows) {
             WingEquipmentDef row;
             row.m_id = p.id;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/resources/GameUnitCreater.h"
-#include "growth/characterLeft.h"
+#include "growth/character/characterLeft.h"
 #include "platform/Quaternion.h"
 #include "platform/SceneObject.h"
 #include "platform/SkinnedMeshRenderer.h"

@@ -2,7 +2,7 @@
 
 #include "core/GameGlobalData.h"
 #include "core/resources/GameUnitCreater.h"
-#include "growth/characterLeft.h"
+#include "growth/character/characterLeft.h"
 #include "items/store/EquipMents.h"
 #include "platform/Material.h"
 #include "platform/Renderer.h"

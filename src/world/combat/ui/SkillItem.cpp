@@ -4,7 +4,7 @@
 
 #include "app/net/MapServer.h"
 #include "config/SkillDefManager.h"
-#include "growth/UIMainCharacter.h"
+#include "growth/character/UIMainCharacter.h"
 #include "helpers/GameHelpers.h"
 #include "platform/BoxCollider.h"
 #include "platform/ClassRegistry.h"

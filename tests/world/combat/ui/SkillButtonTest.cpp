@@ -9,7 +9,7 @@
 #include "config/TableWriter.h"
 #include "config/tables/TasksGuide.h"
 #include "core/TimeTaskManager.h"
-#include "growth/UIMainCharacter.h"
+#include "growth/character/UIMainCharacter.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/HelpersTestSupport.h"
 #include "platform/BoxCollider.h"

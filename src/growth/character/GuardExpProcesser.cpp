@@ -1,0 +1,14 @@
+#include "growth/character/GuardExpProcesser.h"
+
+#include "core/Finder.h"
+#include "growth/character/ShouWeiWuShengMgr.h"
+
+ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_guard_exp);
+
+namespace NetWorkMessage {
+
+void Processergs2c_guard_exp::process() {
+    ShouWeiWuShengMgr::instance().SetGuardExp(m_ProtoObj->exp());
+}
+
+}  // namespace NetWorkMessage
