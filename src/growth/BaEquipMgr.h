@@ -27,8 +27,6 @@ public:
     std::int32_t m_takeOffItemId = 0;
     // Takes the worn piece of the part off (a full bag is said, the request still goes).
     void ReqEquipDown(std::int32_t itemId, std::int64_t equipId, std::int32_t part);
-    // Open by its constant row; the closed reason is the suit window's to tell.
-    bool isOpen(bool isTips) const;
     // Wears the suit piece of bag slot `packPos` on `part`.
     void ReqEquipOn(std::int32_t equipId, std::int64_t m_id, std::int32_t packPos, std::int32_t part) {
         (void)equipId;

@@ -1,13 +1,7 @@
-#include "growth/BaEquipMgr.h"
 #include "growth/ConstOpenCheck.h"
 #include "growth/SamsaraMgr.h"
 
 bool SamsaraMgr::isOpen(bool isTips) const {
     (void)isTips;
     return Growth::OpenByConstRow(187);
-}
-
-bool BaEquipMgr::isOpen(bool isTips) const {
-    (void)isTips;
-    return Growth::OpenByConstRow(171);
 }
