@@ -148,6 +148,7 @@ private:
     AutoPlayServer m_autoPlay;
     PickUps m_pickUps{m_combat, m_world, m_realm.items};
     ForgeServer m_forge{m_realm.forge, m_realm.items};
+    TitleFashionServer m_titleFashion{m_realm.titleFashion, m_world};
 
     std::unique_ptr<FrameServer> m_frames;
     std::thread m_ticker;

@@ -8,6 +8,7 @@
 #include "Combat.h"
 #include "ForgeServer.h"
 #include "ItemStore.h"
+#include "TitleFashionServer.h"
 #include "WorldData.h"
 
 namespace DevServer {
@@ -31,6 +32,7 @@ struct Realm {
     // Each role's packages and worn equipment.
     ItemStore items;
     ForgeData forge;
+    TitleFashionData titleFashion;
     std::string signKey;
     std::vector<ListedServer> servers{{1, "Local", "1", 1}, {2, "Local 2", "11", 1}};
 

@@ -161,6 +161,8 @@ int main(int argc, char** argv) {
     if (!realm.forge.Load(resources, &error))
         std::cerr << "orrin-devserver: nothing can be god-cast or gilded, the forge tables cannot be read: "
                   << error << "\n";
+    if (!realm.titleFashion.Load(resources, &error))
+        std::cerr << "orrin-devserver: no titles or fashions, their tables cannot be read: " << error << "\n";
     if (!realm.items.Load(resources, &error))
         std::cerr << "orrin-devserver: items stack one to a cell, the item table cannot be read: " << error
                   << "\n";

@@ -9,6 +9,7 @@
 #include "core/GameGlobalData.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "platform/Time.h"
 #include "protocol/block_323xx.pb.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/player/MainCharacter.h"
@@ -24,13 +25,15 @@ void fashionMgr::ReqFashionInfo() {
 void fashionMgr::RecFashionInfo(const ProtoNetWorkMessage::gs2c_fashion_list& msg) {
     fashionDic.clear();
     m_equipedfashionList.clear();
+    m_listArrival = Engine::Time::unscaledTime();
     const NewFashionDefManager& table = NewFashionDefManagerInstance::instance();
     UIEventManager& hub = UIEM::instance();
     for (const auto& r : msg.fashion_lists()) {
         // Every other reader of a record needs its row: a record without one is kept out.
         const NewFashionDef* row = table.GetDataByID(r.fashion_id());
         if (!row) {
-            DebugHelper::LogError(DebugTypeEnum::RunningLog,
+            if (DebugHelper::m_debugError)
+                DebugHelper::LogError(DebugTypeEnum::RunningLog,
                                   "fashion " + std::to_string(r.fashion_id()) + " has no NewFashionDef row; skipped");
             continue;
         }
@@ -120,4 +123,9 @@ std::int32_t fashionMgr::GetHaveCountBySuitId(std::int32_t suitId) {
         if (const NewFashionDef* row = table.GetDataByID(r->fashion_id()); row && row->m_suitId == suitId)
             ++havecount;
     return havecount;
+}
+
+std::int64_t fashionMgr::SecondsSinceList() const {
+    const double since = Engine::Time::unscaledTime() - m_listArrival;
+    return since > 0 ? static_cast<std::int64_t>(since) : 0;
 }

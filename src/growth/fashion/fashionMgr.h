@@ -46,7 +46,10 @@ public:
     // The same list object on every call, refilled: copy it to keep it.
     const std::vector<const NewFashionDef*>& GetFahionCountBySuitId(std::int32_t suitId);
     std::int32_t GetHaveCountBySuitId(std::int32_t suitId);
+    // Whole seconds since the last list arrived: its times left were true then.
+    std::int64_t SecondsSinceList() const;
 
 private:
     std::vector<const NewFashionDef*> _tempList;
+    double m_listArrival = 0;
 };
