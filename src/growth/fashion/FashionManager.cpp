@@ -22,8 +22,11 @@ std::int32_t Number(std::string_view piece) {
     return v;
 }
 
+// An empty cell holds no entries.
 std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
+    if (text.empty())
+        return parts;
     std::size_t at = 0;
     while (true) {
         const std::size_t next = text.find(separator, at);
