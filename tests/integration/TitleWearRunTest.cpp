@@ -14,7 +14,8 @@
 
 namespace {
 
-const std::string kTitleWindow = "UIRootInstrance/UI Root/Camera/Anchor/Panel/Anchor(Center)/UITitle/UITitle(Clone)";
+const std::string kTitleWindow =
+    "UIRootInstrance/UI Root/Camera/Anchor/Panel/Anchor(Center)/UITitle/UITitle(Clone)";
 const std::string kHeadTitle = "UIRootInstrance/UI Root/Camera/Anchor/HUDPanel/MainCharacterHead/panel/title";
 // The local server's first sample title, which every new role holds complete.
 constexpr int kTitle = 3001;
@@ -43,11 +44,11 @@ TEST(TitleWearRunTest, GainedTitleIsWornThroughTheTip_AndShowsOverThePlayer) {
     const std::string account = "title" + std::to_string(::getpid());
     ClientRun run;
     std::thread player([&] {
-        run = client.Run({"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
-                          "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--auto",
-                          "--account", account, "--input-script", scriptFile.string(), "--ui-dump",
-                          dump.string(), "--frames", "1800"},
-                         90000);
+        run = client.Run(
+            {"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
+             "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--auto", "--account",
+             account, "--input-script", scriptFile.string(), "--ui-dump", dump.string(), "--frames", "1800"},
+            90000);
     });
     // The fashion list is among the requests sent once the world's scene has loaded.
     const bool entered = server.WaitForCount("recv game 32340", 1, 60000) == 1;

@@ -84,7 +84,8 @@ TitleFashionServer::Role& TitleFashionServer::Of(std::int64_t role) {
     return it->second;
 }
 
-void TitleFashionServer::FillProperty(std::int64_t role, ProtoNetWorkMessage::gs2c_player_property& property) {
+void TitleFashionServer::FillProperty(std::int64_t role,
+                                      ProtoNetWorkMessage::gs2c_player_property& property) {
     Role& r = Of(role);
     property.set_title(r.worn);
     property.clear_fashions();

@@ -15,7 +15,8 @@ void Sum(Sums& sums, std::string_view attributes) {
     for (const std::string& entry : TableHelper::NormalDecode(attributes)) {
         const auto comma = entry.find(',');
         std::int32_t id = 0, value = 0;
-        if (comma == std::string::npos || !TableHelper::TryParseInt32(std::string_view(entry).substr(0, comma), id))
+        if (comma == std::string::npos ||
+            !TableHelper::TryParseInt32(std::string_view(entry).substr(0, comma), id))
             continue;
         std::string_view rest = std::string_view(entry).substr(comma + 1);
         rest = rest.substr(0, rest.find(','));

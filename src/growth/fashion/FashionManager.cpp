@@ -100,8 +100,9 @@ FashionManager::FashionManager() {
 }
 
 void FashionManager::AddMedals(std::int32_t career, std::string_view entries) {
-    std::vector<std::shared_ptr<Item>>& medals =
-        career == 1 ? m_warriorMedal : career == 2 ? m_masterMedal : m_taoistMedal;
+    std::vector<std::shared_ptr<Item>>& medals = career == 1   ? m_warriorMedal
+                                                 : career == 2 ? m_masterMedal
+                                                               : m_taoistMedal;
     const GamePlayerInfo& player = GameHelpers::playerInfo();
     const std::int32_t level = GameHelpers::level();
     for (std::string_view entry : Split(entries, ';')) {
@@ -158,7 +159,8 @@ void FashionManager::InitFashion() {
             m_selectWing = lastWing->m_warriorWing.empty() ? 0 : lastWing->m_warriorWing.front()->m_quality;
     } catch (const std::exception& e) {
         if (DebugHelper::m_debugError)
-            DebugHelper::LogError(DebugTypeEnum::OtherLog, std::string("FashionManager.InitFashion: ") + e.what());
+            DebugHelper::LogError(DebugTypeEnum::OtherLog,
+                                  std::string("FashionManager.InitFashion: ") + e.what());
     }
 }
 
@@ -176,6 +178,7 @@ void FashionManager::UpdateFashionInfo() {
         }
     } catch (const std::exception& e) {
         if (DebugHelper::m_debugError)
-            DebugHelper::LogError(DebugTypeEnum::OtherLog, std::string("FashionManager.UpdateFashionInfo: ") + e.what());
+            DebugHelper::LogError(DebugTypeEnum::OtherLog,
+                                  std::string("FashionManager.UpdateFashionInfo: ") + e.what());
     }
 }

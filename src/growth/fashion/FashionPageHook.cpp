@@ -35,8 +35,7 @@ private:
     }
 };
 
-const bool registered = CharacterPages::Register(CharacterPages::kFashion, [] {
-    return std::make_unique<FashionPageHook>();
-});
+const bool registered =
+    CharacterPages::Register(CharacterPages::kFashion, [] { return std::make_unique<FashionPageHook>(); });
 
 }  // namespace

@@ -64,8 +64,9 @@ std::string Look(std::string_view text, std::int32_t index) {
     if (text.find(';') == std::string_view::npos)
         return std::string(text);
     const std::vector<std::string> looks = TableHelper::NormalDecode(text);
-    return index >= 0 && static_cast<std::size_t>(index) < looks.size() ? looks[static_cast<std::size_t>(index)]
-                                                                        : std::string();
+    return index >= 0 && static_cast<std::size_t>(index) < looks.size()
+               ? looks[static_cast<std::size_t>(index)]
+               : std::string();
 }
 
 void SetSprite(const Engine::Ref<Engine::UI::Sprite>& sprite, const std::string& name) {
@@ -119,11 +120,13 @@ void fashionSuitItem::InitData() {
     SetActive(m_name.Get(), true);
     fashionMgr& fashions = fashionMgr::instance();
     _tempInfo = fashions.GetEquipFashionByPart(part);
-    _fashionInfo = _tempInfo ? NewFashionDefManagerInstance::instance().GetDataByID(_tempInfo->fashion_id()) : nullptr;
+    _fashionInfo =
+        _tempInfo ? NewFashionDefManagerInstance::instance().GetDataByID(_tempInfo->fashion_id()) : nullptr;
     if (_tempInfo) {
         SetActive(m_add.Get(), false);
         SetActive(m_name.Get(), false);
-        SetSprite(m_icon, _fashionInfo ? Look(_fashionInfo->m_fashionIcon, _tempInfo->show_type()) : std::string());
+        SetSprite(m_icon,
+                  _fashionInfo ? Look(_fashionInfo->m_fashionIcon, _tempInfo->show_type()) : std::string());
         return;
     }
     SetSprite(m_icon, {});
@@ -324,7 +327,8 @@ void FashionWnd::OnClickDeEquip() {
     fashionBagItem* slot = _selectBag.Get();
     if (!slot || !slot->_infoData || slot->_infoData->part() == 0)
         return;
-    fashionMgr::instance().ReqEquipFashion(2, m_curPart, slot->_infoData->fashion_id(), slot->_infoData->show_type());
+    fashionMgr::instance().ReqEquipFashion(2, m_curPart, slot->_infoData->fashion_id(),
+                                           slot->_infoData->show_type());
     SetActive(m_bagPanel.Get(), false);
     SetActive(m_attrPanel.Get(), true);
 }

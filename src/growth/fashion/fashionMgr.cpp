@@ -33,14 +33,15 @@ void fashionMgr::RecFashionInfo(const ProtoNetWorkMessage::gs2c_fashion_list& ms
         const NewFashionDef* row = table.GetDataByID(r.fashion_id());
         if (!row) {
             if (DebugHelper::m_debugError)
-                DebugHelper::LogError(DebugTypeEnum::RunningLog,
-                                  "fashion " + std::to_string(r.fashion_id()) + " has no NewFashionDef row; skipped");
+                DebugHelper::LogError(DebugTypeEnum::RunningLog, "fashion " + std::to_string(r.fashion_id()) +
+                                                                     " has no NewFashionDef row; skipped");
             continue;
         }
         auto record = std::make_shared<ProtoNetWorkMessage::fashion_info>(r);
         m_equipedfashionList.push_back(record);
         fashionDic[row->m_tpye].push_back(record);
-        if (!isFrist && std::find(m_prefashionIds.begin(), m_prefashionIds.end(), row->m_iD) == m_prefashionIds.end())
+        if (!isFrist &&
+            std::find(m_prefashionIds.begin(), m_prefashionIds.end(), row->m_iD) == m_prefashionIds.end())
             hub.OnEvent<std::string>(UIEventEnum::NewMessage,
                                      Format(GameHelpers::Language(1011600), std::string(row->m_name)));
     }
@@ -73,7 +74,8 @@ void fashionMgr::RecFashionInfo(const ProtoNetWorkMessage::gs2c_fashion_list& ms
     }
 }
 
-void fashionMgr::ReqEquipFashion(std::int32_t type, std::int32_t part, std::int32_t equipId, std::int32_t showType) {
+void fashionMgr::ReqEquipFashion(std::int32_t type, std::int32_t part, std::int32_t equipId,
+                                 std::int32_t showType) {
     ProtoNetWorkMessage::c2gs_equip_fashion request;
     request.set_type(type);
     request.set_part(part);

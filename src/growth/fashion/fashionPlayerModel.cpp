@@ -32,8 +32,9 @@ std::string Look(std::string_view name, int index) {
     if (name.find(';') == std::string_view::npos)
         return std::string(name);
     const std::vector<std::string> looks = TableHelper::NormalDecode(name);
-    return index >= 0 && static_cast<std::size_t>(index) < looks.size() ? looks[static_cast<std::size_t>(index)]
-                                                                        : std::string();
+    return index >= 0 && static_cast<std::size_t>(index) < looks.size()
+               ? looks[static_cast<std::size_t>(index)]
+               : std::string();
 }
 
 void AddQueue(Engine::SceneObject* o) {

@@ -98,8 +98,9 @@ bool TwoLooks(std::string_view text) {
 // Entry `index` of a ";" pair; empty past the end.
 std::string Entry(std::string_view text, std::int32_t index) {
     const std::vector<std::string> looks = TableHelper::NormalDecode(text);
-    return index >= 0 && static_cast<std::size_t>(index) < looks.size() ? looks[static_cast<std::size_t>(index)]
-                                                                        : std::string();
+    return index >= 0 && static_cast<std::size_t>(index) < looks.size()
+               ? looks[static_cast<std::size_t>(index)]
+               : std::string();
 }
 std::string LookOrWhole(std::string_view text, std::int32_t index) {
     return TwoLooks(text) ? Entry(text, index) : std::string(text);
@@ -193,7 +194,8 @@ void fashionZhanShiItem::SetData(const NewFashionDef* def, std::int32_t sex) {
     if (!def)
         return;
     if (Engine::UI::Sprite* icon = m_icon.Get())
-        icon->set_spriteName(sex == 2 ? std::string(def->m_fashionIcon) : LookOrWhole(def->m_fashionIcon, sex));
+        icon->set_spriteName(sex == 2 ? std::string(def->m_fashionIcon)
+                                      : LookOrWhole(def->m_fashionIcon, sex));
     m_baginfo = fashionMgr::instance().GetEquipFashionById(def->m_iD);
     // A timer of the piece shown before never counts for this one.
     StopTimer();
@@ -350,16 +352,17 @@ void guizi::InitData() {
     if (fashionshowItem* big = maxItem.Get())
         big->InitData(m_mainData, true);
     GameHelpers::Constitute(m_showList, static_cast<int>(m_showDataList.size()), false);
-    std::stable_sort(m_showDataList.begin(), m_showDataList.end(), [](const ShowFashionData& a, const ShowFashionData& b) {
-        if (a.isHot != b.isHot)
-            return a.isHot > b.isHot;
-        const std::int32_t an = a.def ? a.def->m_ifNew : 0, bn = b.def ? b.def->m_ifNew : 0;
-        if (an != bn)
-            return an > bn;
-        const std::string_view ac = a.def ? std::string_view(a.def->m_card) : std::string_view();
-        const std::string_view bc = b.def ? std::string_view(b.def->m_card) : std::string_view();
-        return ac > bc;
-    });
+    std::stable_sort(
+        m_showDataList.begin(), m_showDataList.end(), [](const ShowFashionData& a, const ShowFashionData& b) {
+            if (a.isHot != b.isHot)
+                return a.isHot > b.isHot;
+            const std::int32_t an = a.def ? a.def->m_ifNew : 0, bn = b.def ? b.def->m_ifNew : 0;
+            if (an != bn)
+                return an > bn;
+            const std::string_view ac = a.def ? std::string_view(a.def->m_card) : std::string_view();
+            const std::string_view bc = b.def ? std::string_view(b.def->m_card) : std::string_view();
+            return ac > bc;
+        });
     for (std::size_t i = 0; i < m_showList.size() && i < m_showDataList.size(); ++i)
         if (fashionshowItem* card = m_showList[i].Get())
             card->InitData(m_showDataList[i], false);
@@ -438,8 +441,9 @@ void guizi::SumStr() {
     }
     m_commAttrStr.clear();
     fashionshowItem* card = m_curShowInfo.Get();
-    _commBoDef = card && card->m_def ? FashionComboDefManagerInstance::instance().GetDataByID(card->m_def->m_suitId)
-                                     : nullptr;
+    _commBoDef = card && card->m_def
+                     ? FashionComboDefManagerInstance::instance().GetDataByID(card->m_def->m_suitId)
+                     : nullptr;
     if (_commBoDef)
         m_commAttrStr = CareerBonus(*_commBoDef, GameHelpers::playerInfo().m_career);
 }

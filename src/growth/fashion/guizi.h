@@ -137,7 +137,8 @@ public:
     Engine::Ref<fashionshowItem> m_curShowInfo;
     std::vector<const NewFashionDef*> m_showFashionDefList;
     // The pieces switched on: the very list the model reads.
-    std::shared_ptr<std::vector<const NewFashionDef*>> m_showInfos = std::make_shared<std::vector<const NewFashionDef*>>();
+    std::shared_ptr<std::vector<const NewFashionDef*>> m_showInfos =
+        std::make_shared<std::vector<const NewFashionDef*>>();
     Engine::Ref<fashionPlayerModel> m_player;
     std::string m_allAttrStr;
     std::string m_commAttrStr;

@@ -24,7 +24,8 @@ void BaAttrItem::InitAttr(const std::string& name, int bottomVal, int topVal, co
     std::string value;
     const std::string percent = TableHelper::FloatText(static_cast<float>(bottomVal) / 100.0f) + "%";
     if (sign.empty())
-        value = topVal == -1 ? std::to_string(bottomVal) : std::to_string(bottomVal) + "-" + std::to_string(topVal);
+        value = topVal == -1 ? std::to_string(bottomVal)
+                             : std::to_string(bottomVal) + "-" + std::to_string(topVal);
     else if (sign == "!")
         value = percent;
     else

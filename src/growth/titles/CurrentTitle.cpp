@@ -75,7 +75,8 @@ bool CharacterWindowOpen() {
 }  // namespace
 
 void CurrentTitle::OnCreate() {
-    UIEM::instance().AddEvent<>(UIEventEnum::MainPlayerPanelModelChange, this, nullptr, [this] { ModelUpdate(); });
+    UIEM::instance().AddEvent<>(UIEventEnum::MainPlayerPanelModelChange, this, nullptr,
+                                [this] { ModelUpdate(); });
 }
 
 void CurrentTitle::OnStart() {
@@ -144,7 +145,7 @@ void CurrentTitle::InitUI() {
         copy->transform()->set_localPosition(Engine::Vector3::Zero());
         copy->transform()->set_localScale(Engine::Vector3::One());
         copy->set_active(true);
-        const std::string header = key == 0 ? GameHelpers::Language(304001001)
+        const std::string header = key == 0   ? GameHelpers::Language(304001001)
                                    : key == 1 ? GameHelpers::Language(304001002)
                                               : std::string();
         if (auto* pop = copy->GetComponent<TitleItemPopList>()) {

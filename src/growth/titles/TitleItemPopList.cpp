@@ -101,7 +101,8 @@ void TitleItemPopList::SetInfos(Engine::SceneObject* parent, int index) {
     Engine::SceneObject* templ = itemObj.Get();
     if (!parent || !templ || index < 0 || static_cast<std::size_t>(index) >= m_data.size())
         return;
-    const TitleDef* row = TitleDefManagerInstance::instance().GetDataByID(m_data[static_cast<std::size_t>(index)]);
+    const TitleDef* row =
+        TitleDefManagerInstance::instance().GetDataByID(m_data[static_cast<std::size_t>(index)]);
     Engine::SceneObject* entry = Engine::SceneObject::Instantiate(*templ, parent->transform());
     entry->set_name(templ->name());
     entry->transform()->set_localScale(Engine::Vector3::One());
@@ -135,7 +136,8 @@ void TitleItemPopList::OnItemClick(Engine::SceneObject* go) {
     if (!TableHelper::TryParseInt32(go->name(), index) || index < 0 ||
         static_cast<std::size_t>(index) >= m_data.size())
         return;
-    UIEM::instance().OnEvent<std::int32_t>(UIEventEnum::SeleceTitleItem, m_data[static_cast<std::size_t>(index)]);
+    UIEM::instance().OnEvent<std::int32_t>(UIEventEnum::SeleceTitleItem,
+                                           m_data[static_cast<std::size_t>(index)]);
 }
 
 void TitleItemPopList::RefreshState(std::int32_t id) {

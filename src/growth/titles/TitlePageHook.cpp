@@ -27,8 +27,7 @@ private:
     }
 };
 
-const bool registered = CharacterPages::Register(CharacterPages::kTitle, [] {
-    return std::make_unique<TitlePageHook>();
-});
+const bool registered =
+    CharacterPages::Register(CharacterPages::kTitle, [] { return std::make_unique<TitlePageHook>(); });
 
 }  // namespace

@@ -25,7 +25,8 @@ void Processergs2c_get_title::process() {
     const std::int32_t id = m_ProtoObj->title_id();
     titles.NewHaveTitleID = id;
     titles.isGetNew = true;
-    if (UITitle* window = UIManager::instance().OpenUI<UITitle>(ePanelShowStyle::Nomal, EUICameraType::Normal))
+    if (UITitle* window =
+            UIManager::instance().OpenUI<UITitle>(ePanelShowStyle::Nomal, EUICameraType::Normal))
         window->ShowType(2);
     ActivityManager::instance().SetTitleState(*m_ProtoObj);
     if (id == GameHelpers::GetConstInt(eConstDefine::TitleShaChengBaZhu))

@@ -14,17 +14,19 @@
 #include "platform/ui/Sprite.h"
 #include "world/player/PlayerData.h"
 
-const Engine::ClassInfo<TipsTitle> TipsTitle::s_class = Engine::ClassInfo<TipsTitle>("TipsTitle")
-                                                            .Field("m_titleIcon", &TipsTitle::m_titleIcon)
-                                                            .Field("m_titleAnim", &TipsTitle::m_titleAnim)
-                                                            .Method("UseBtnCallBack", &TipsTitle::UseBtnCallBack)
-                                                            .Method("Close", &TipsTitle::Close);
+const Engine::ClassInfo<TipsTitle> TipsTitle::s_class =
+    Engine::ClassInfo<TipsTitle>("TipsTitle")
+        .Field("m_titleIcon", &TipsTitle::m_titleIcon)
+        .Field("m_titleAnim", &TipsTitle::m_titleAnim)
+        .Method("UseBtnCallBack", &TipsTitle::UseBtnCallBack)
+        .Method("Close", &TipsTitle::Close);
 
 const Engine::ClassInfo<UITitle> UITitle::s_class = Engine::ClassInfo<UITitle>("UITitle");
 
 void TipsTitle::OnShow() {
     sceneObject()->set_active(true);
-    if (const TitleDef* row = TitleDefManagerInstance::instance().GetDataByID(UTitleData::instance().NewHaveTitleID))
+    if (const TitleDef* row =
+            TitleDefManagerInstance::instance().GetDataByID(UTitleData::instance().NewHaveTitleID))
         GameHelpers::SetTitleSprite(*row, m_titleIcon.Get(), m_titleAnim.Get(), true);
     if (Engine::UI::Sprite* icon = m_titleIcon.Get())
         icon->MakePixelPerfect();

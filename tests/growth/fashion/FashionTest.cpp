@@ -5,6 +5,7 @@
 
 #include "../titles/TitleFashionTestSupport.h"
 #include "config/ItemDefManager.h"
+#include "growth/fashion/FashionList.h"
 #include "growth/fashion/FashionManager.h"
 #include "growth/fashion/FashionProcessers.h"
 #include "growth/fashion/FashionWnd.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutChecker.h"
 #include "protocol/block_323xx.pb.h"
+#include "world/units/PlayerModel.h"
 
 namespace {
 
@@ -89,7 +91,8 @@ protected:
 
 TEST_F(FashionTest, Layout_NamesOnlyWhatExists) {
     std::string text;
-    for (const auto& problem : Engine::UI::CheckLayout("UIPrefab/FashionPanel.xml", DataFile("UI/UIPrefab/FashionPanel.xml")))
+    for (const auto& problem :
+         Engine::UI::CheckLayout("UIPrefab/FashionPanel.xml", DataFile("UI/UIPrefab/FashionPanel.xml")))
         text += problem.ToString() + "\n";
     EXPECT_TRUE(text.empty()) << text;
 }
@@ -128,7 +131,8 @@ TEST_F(FashionTest, Lists_OwnAskIsSilent_PushesAnnounceNewIds_RowlessIdsAreSkipp
 }
 
 TEST_F(FashionTest, SlotCounts_TwelveOrTheEntriesMadeUpToThree) {
-    const std::pair<int, int> cases[] = {{0, 12}, {5, 12}, {9, 12}, {12, 12}, {13, 15}, {14, 15}, {15, 15}, {16, 18}, {18, 18}};
+    const std::pair<int, int> cases[] = {{0, 12},  {5, 12},  {9, 12},  {12, 12}, {13, 15},
+                                         {14, 15}, {15, 15}, {16, 18}, {18, 18}};
     for (const auto& [entries, slots] : cases)
         EXPECT_EQ(FashionWnd::SlotCount(entries), slots) << entries;
 }
@@ -142,7 +146,8 @@ TEST_F(FashionTest, Bag_OneEntryPerLook_WornFirst_AndTheSharedRecordsTakeTheirLo
     page->InitFashion();
     // Worn look first; then by id descending: the single look, the other two-look fashion's
     // look 1 then look 0, the worn fashion's other look.
-    EXPECT_EQ(Bag(page), (std::vector<std::array<int, 3>>{{1, 1, 1}, {3, 2, 0}, {2, 1, 0}, {2, 0, 0}, {1, 0, 0}}));
+    EXPECT_EQ(Bag(page),
+              (std::vector<std::array<int, 3>>{{1, 1, 1}, {3, 2, 0}, {2, 1, 0}, {2, 0, 0}, {1, 0, 0}}));
     EXPECT_EQ(fashionMgr::instance().GetEquipFashionById(2)->show_type(), 0);
     EXPECT_EQ(fashionMgr::instance().GetEquipFashionById(3)->show_type(), 2);
     EXPECT_TRUE(page->m_fashionBagList[0]->m_select->active());
@@ -305,6 +310,78 @@ TEST_F(FashionPreviewTest, LooksOfThePlayersSex_LastStrengthenLevel_MedalBandWit
     player.m_level = 90;
     preview.UpdateFashionInfo();
     EXPECT_EQ(preview.selectMedal(), 5);
+}
+
+}  // namespace
+
+namespace {
+
+class FashionPreviewPanelTest : public FashionPreviewTest {
+protected:
+    // A list with one entry node, an equipment view of seven slots, and a wing view.
+    FashionList* Panel() {
+        Engine::SceneObject* root = Engine::SceneObject::Create("Preview");
+        Engine::SceneObject* equipment = Engine::SceneObject::Create("Equipment");
+        equipment->transform()->SetParent(root->transform(), false);
+        auto* view = equipment->AddComponent<FashionEquipment>();
+        for (int i = 0; i < 7; ++i) {
+            Engine::SceneObject* slot = Engine::SceneObject::Create("Slot" + std::to_string(i));
+            slot->transform()->SetParent(equipment->transform(), false);
+            view->m_equipment.emplace_back(slot->AddComponent<FashionEquipmentNode>());
+        }
+        Engine::SceneObject* wing = Engine::SceneObject::Create("Wing");
+        wing->transform()->SetParent(root->transform(), false);
+        auto* wingView = wing->AddComponent<FashionWing>();
+        Engine::SceneObject* nodeObject = Engine::SceneObject::Create("Node");
+        nodeObject->transform()->SetParent(root->transform(), false);
+        auto* node = nodeObject->AddComponent<FashionNode>();
+        node->m_fashionEquipment = view;
+        node->m_fashionWing = wingView;
+        auto* list = root->AddComponent<FashionList>();
+        list->m_items.emplace_back(node);
+        return list;
+    }
+};
+
+TEST_F(FashionPreviewPanelTest,
+       LevelBandSelectsTheLook_CareerSwitchRedressesIt_AnAbsentMedalLeavesTheSlotEmpty) {
+    TableWriter items;
+    for (const auto& [id, quality] : {std::pair{11, 1}, std::pair{21, 1}, std::pair{501, 3}}) {
+        ItemDef row;
+        row.m_id = id;
+        row.m_quality = quality;
+        row.SavePublicData(items);
+    }
+    ItemDefManagerInstance::instance().LoadBytes(items.Take());
+    FashionDef look = Row(1, 1, 1, "11,11,11,11,11,11", "21,21,21,21,21,21", "11,11,11,11,11,11");
+    look.m_minlv = 10;
+    look.m_maxlv = 20;
+    Rows({look, Row(2, 3, 0, "501,1,100")});
+    GamePlayerInfo& player = GameHelpers::playerInfo();
+    player.m_sex = 1;
+    player.m_career = 1;
+    for (const int level : {5, 15}) {
+        SCOPED_TRACE(level);
+        player.m_level = level;
+        FashionManager::instance().Destroy();
+        FashionList* list = Panel();
+        list->Ref();
+        FashionManager& preview = FashionManager::instance();
+        if (level == 5) {
+            EXPECT_EQ(preview.selectNode(), nullptr);
+            continue;
+        }
+        ASSERT_NE(preview.selectNode(), nullptr);
+        FashionEquipment* view = preview.selectNode()->m_fashionEquipment.Get();
+        EXPECT_EQ(view->m_equipment[1]->item()->ItemID(), 11);
+        EXPECT_EQ(view->m_equipment[6]->item()->ItemID(), 501);  // the medal of the band
+        EXPECT_EQ(view->m_player->m_career, 1);
+        list->SetCareer(2);
+        EXPECT_EQ(view->m_equipment[1]->item()->ItemID(), 21);
+        EXPECT_EQ(view->m_player->m_career, 2);
+        view->SetMedal(6);
+        EXPECT_EQ(view->m_equipment[6]->item(), nullptr);
+    }
 }
 
 }  // namespace

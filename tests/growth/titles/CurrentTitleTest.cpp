@@ -73,7 +73,10 @@ TEST_F(CurrentTitleTest, Selection_ShowsTheButtonsTheTitleAllows) {
     struct Case {
         int id;
         bool up, down, worn;
-    } cases[] = {{10, true, false, false}, {20, false, false, false}, {30, false, true, true}, {40, false, false, false}};
+    } cases[] = {{10, true, false, false},
+                 {20, false, false, false},
+                 {30, false, true, true},
+                 {40, false, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         page->SeleceTitleItem(c.id);

@@ -100,7 +100,8 @@ TEST_F(UTitleDataTest, AutoWear_OnlyWhenTheCastleLordTitleIsReportedAndNotWorn) 
         std::vector<int> reported;
         int worn;
         bool sends;
-    } cases[] = {{{}, 0, false}, {{10}, 0, false}, {{10, kCastleLord}, 0, true}, {{kCastleLord}, kCastleLord, false}};
+    } cases[] = {
+        {{}, 0, false}, {{10}, 0, false}, {{10, kCastleLord}, 0, true}, {{kCastleLord}, kCastleLord, false}};
     Titles({{10, 0, 0}, {kCastleLord, 0, 0}});
     for (const Case& c : cases) {
         sent->Clear();

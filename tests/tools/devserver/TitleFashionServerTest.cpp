@@ -35,7 +35,8 @@ protected:
         }
         data.titles->LoadBytes(titles.Take());
         TableWriter fashions;
-        for (const auto& [id, part, suit] : {std::tuple{11, 1, 1}, std::tuple{12, 2, 1}, std::tuple{21, 2, 2}}) {
+        for (const auto& [id, part, suit] :
+             {std::tuple{11, 1, 1}, std::tuple{12, 2, 1}, std::tuple{21, 2, 2}}) {
             NewFashionDef row;
             row.m_iD = id;
             row.m_tpye = part;
@@ -48,15 +49,19 @@ protected:
         map.id = 1;
         worldData.AddMap(map);
         world.emplace(worldData, World::Options{});
-        world->AddPlayer({role, "P"}, 1, {10, 10}, [this](int id, const google::protobuf::Message& m) {
-            seen.push_back({id, m.SerializeAsString()});
-        }, 0);
+        world->AddPlayer(
+            {role, "P"}, 1, {10, 10},
+            [this](int id, const google::protobuf::Message& m) {
+                seen.push_back({id, m.SerializeAsString()});
+            },
+            0);
         server.emplace(data, *world);
     }
     void Ask(int id, const google::protobuf::Message& m) {
-        server->Handle(role, id, m.SerializeAsString(), [this](int replyId, const google::protobuf::Message& r) {
-            sent.push_back({replyId, r.SerializeAsString()});
-        });
+        server->Handle(role, id, m.SerializeAsString(),
+                       [this](int replyId, const google::protobuf::Message& r) {
+                           sent.push_back({replyId, r.SerializeAsString()});
+                       });
     }
     ProtoNetWorkMessage::gs2c_fashion_list LastList() const {
         ProtoNetWorkMessage::gs2c_fashion_list list;
