@@ -9,6 +9,11 @@
 #include "core/SingleInstance.h"
 #include "helpers/DateTime.h"
 
+namespace ProtoNetWorkMessage {
+class gs2c_open_title;
+class gs2c_get_title;
+}  // namespace ProtoNetWorkMessage
+
 // A daily activity with a time window (feast, siege, guild boss, ...), on the server clock.
 struct TimingTask {
     std::int32_t m_Id = 0;
@@ -60,6 +65,13 @@ public:
     // A bag count changed by `number` (negative for removals): the exchange activity (type 28)
     // recounts its prizes when it is held and shown.
     void CheckByItem(std::int32_t itemId, std::int32_t number);
+
+    // The title activity: the last title list, and the titles gained since whose prize is marked
+    // as earned; the reward-activity red dot is judged again on each gain.
+    void SetTitleState(const ProtoNetWorkMessage::gs2c_open_title& msg);
+    void SetTitleState(const ProtoNetWorkMessage::gs2c_get_title& msg);
+    std::shared_ptr<const ProtoNetWorkMessage::gs2c_open_title> m_titleState;
+    std::vector<std::int32_t> m_gainedTitles;
 
     // Ends the table-driven activities (none are held yet) and forgets the manager.
     void OnDestroy() { Destroy(); }

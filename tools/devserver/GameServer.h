@@ -158,6 +158,7 @@ private:
     GemComposeServer m_gems{m_realm.gems, m_realm.items};
     WingServer m_wings{m_realm.wings, m_realm.items};
     CharacterServer m_character{m_realm.store};
+    TitleFashionServer m_titleFashion{m_realm.titleFashion, m_world};
 
     std::unique_ptr<FrameServer> m_frames;
     std::thread m_ticker;

@@ -12,6 +12,7 @@
 #include "ItemUse.h"
 #include "ReforgeServer.h"
 #include "StarSmritiServer.h"
+#include "TitleFashionServer.h"
 #include "WingServer.h"
 #include "WorldData.h"
 
@@ -42,6 +43,7 @@ struct Realm {
     ReforgeData reforge;
     GemComposeData gems;
     WingData wings;
+    TitleFashionData titleFashion;
     std::string signKey;
     std::vector<ListedServer> servers{{1, "Local", "1", 1}, {2, "Local 2", "11", 1}};
 

@@ -31,7 +31,7 @@
 #include "growth/MoHunMgr.h"
 #include "growth/SamsaraMgr.h"
 #include "growth/UIShenLianMgr.h"
-#include "growth/fashionMgr.h"
+#include "growth/fashion/fashionMgr.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UIHelper.h"

@@ -4,6 +4,7 @@
 #include "app/GameDefaultSet.h"
 #include "config/TableHelper.h"
 #include "core/GameGlobalData.h"
+#include "growth/fashion/FashionManager.h"
 #include "guild/GuildInfo.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
@@ -117,6 +118,7 @@ void CharacterBase::ChangeStates(std::int32_t type, std::int64_t data, bool isMa
                 GamePlayerInfo& playerRecord = GameHelpers::playerData().m_info;
                 const std::int32_t formerLevel = playerRecord.m_level;
                 playerRecord.m_level = value;
+                FashionManager::instance().UpdateFashionInfo();
                 TrackEM::instance().OnEvent(TrackEventEnum::LevelChange, playerRecord.m_level);
                 if (formerLevel != 0 && formerLevel != value)
                     hub.OnEvent(UIEventEnum::UnLock_FunctionLevel, value);

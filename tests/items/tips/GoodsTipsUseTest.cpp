@@ -9,7 +9,7 @@
 #include "equip/inherit/EquipSmritiDataMgr.h"
 #include "equip/forge/UIForge.h"
 #include "growth/MoHunMgr.h"
-#include "growth/fashionMgr.h"
+#include "growth/fashion/fashionMgr.h"
 #include "items/store/EquipMents.h"
 #include "protocol/block_16xxx.pb.h"
 #include "protocol/block_17xxx.pb.h"

@@ -1,0 +1,167 @@
+#include "growth/titles/TitleItemPopList.h"
+
+#include "config/TableHelper.h"
+#include "config/TitleDefManager.h"
+#include "core/GameGlobalData.h"
+#include "growth/titles/TitleItemInfos.h"
+#include "platform/BoxCollider.h"
+#include "platform/ClassRegistry.h"
+#include "platform/SceneObject.h"
+#include "platform/Transform.h"
+#include "platform/ui/EventListener.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Sprite.h"
+#include "ui/framework/UIEventManager.h"
+#include "world/player/PlayerData.h"
+
+const Engine::ClassInfo<TitleItemPopList> TitleItemPopList::s_class =
+    Engine::ClassInfo<TitleItemPopList>("TitleItemPopList")
+        .Base<Engine::UI::PopupList>()
+        .Field("table", &TitleItemPopList::table)
+        .Field("back", &TitleItemPopList::back)
+        .Field("name", &TitleItemPopList::name)
+        .Field("itemObj", &TitleItemPopList::itemObj);
+
+namespace {
+constexpr float kSettle = 0.2f;
+constexpr float kRaise = 23;
+
+TitleItemInfos* InfosOf(Engine::SceneObject* entry) {
+    if (!entry || entry->transform()->childCount() == 0)
+        return nullptr;
+    return entry->transform()->GetChild(0)->sceneObject()->GetComponent<TitleItemInfos>();
+}
+}  // namespace
+
+void TitleItemPopList::OnStart() {
+    iEquippedId = GameGlobalData::instance().playerData().m_info.m_titleID;
+}
+
+void TitleItemPopList::SetData(const std::string& header, const std::vector<std::int32_t>& ids) {
+    if (Engine::UI::Label* l = name.Get())
+        l->set_text(header);
+    m_data = ids;
+    ClearItems();
+    for (std::int32_t id : m_data)
+        if (TitleDefManagerInstance::instance().GetDataByID(id))
+            AddItem({});
+}
+
+void TitleItemPopList::OnClick() {
+    if (!enabled())
+        return;
+    if (!isOpen()) {
+        Show();
+        return;
+    }
+    Close();
+    Btable = false;
+}
+
+void TitleItemPopList::Show() {
+    m_value.clear();
+    PopupList::Show();
+    Engine::SceneObject* list = listObject();
+    if (list) {
+        list->transform()->SetParent(transform(), false);
+        Engine::Vector3 at = list->transform()->localPosition();
+        at.y += kRaise;
+        list->transform()->set_localPosition(at);
+        IsCloseUse = false;
+        Btable = true;
+        Engine::Ref<TitleItemPopList> self(this);
+        Engine::Transform* t = list->transform();
+        for (int i = 0; i < t->childCount(); ++i) {
+            Engine::SceneObject* entry = t->GetChild(i)->sceneObject();
+            entry->set_name(std::to_string(i));
+            if (!entry->GetComponent<Engine::UI::DragScrollView>())
+                entry->AddComponent<Engine::UI::DragScrollView>();
+            if (auto* label = entry->GetComponent<Engine::UI::Label>())
+                label->set_text({});
+            auto* listener = Engine::UI::EventListener::Get(entry);
+            // The list stays open when an entry is used.
+            listener->onClick = [self](Engine::SceneObject* sender) {
+                if (TitleItemPopList* pop = self.Get())
+                    pop->OnItemClick(sender);
+            };
+            listener->onPress = [self](Engine::SceneObject* sender, bool pressed) {
+                if (TitleItemPopList* pop = self.Get())
+                    pop->OnItemPress(sender, pressed);
+            };
+            SetInfos(entry, i);
+        }
+    }
+    if (!m_data.empty())
+        UIEM::instance().OnEvent<std::int32_t>(UIEventEnum::SeleceTitleItem, m_data.front());
+}
+
+void TitleItemPopList::SetInfos(Engine::SceneObject* parent, int index) {
+    Engine::SceneObject* templ = itemObj.Get();
+    if (!parent || !templ || index < 0 || static_cast<std::size_t>(index) >= m_data.size())
+        return;
+    const TitleDef* row =
+        TitleDefManagerInstance::instance().GetDataByID(m_data[static_cast<std::size_t>(index)]);
+    Engine::SceneObject* entry = Engine::SceneObject::Instantiate(*templ, parent->transform());
+    entry->set_name(templ->name());
+    entry->transform()->set_localScale(Engine::Vector3::One());
+    Engine::Vector3 at;
+    if (auto* box = parent->GetComponent<Engine::BoxCollider>())
+        at = {box->center().x, box->center().y, 0};
+    entry->transform()->set_localPosition(at);
+    if (auto* infos = entry->GetComponent<TitleItemInfos>()) {
+        infos->SetTitleInfos(row);
+        infos->OnClicked(index == 0);
+    }
+    if (index == 0)
+        lastPrs = parent;
+    entry->set_active(true);
+}
+
+void TitleItemPopList::OnItemPress(Engine::SceneObject* go, bool pressed) {
+    if (!pressed)
+        return;
+    if (TitleItemInfos* previous = InfosOf(lastPrs.Get()))
+        previous->OnClicked(false);
+    if (TitleItemInfos* infos = InfosOf(go))
+        infos->OnClicked(true);
+    lastPrs = go;
+}
+
+void TitleItemPopList::OnItemClick(Engine::SceneObject* go) {
+    if (!go)
+        return;
+    std::int32_t index = 0;
+    if (!TableHelper::TryParseInt32(go->name(), index) || index < 0 ||
+        static_cast<std::size_t>(index) >= m_data.size())
+        return;
+    UIEM::instance().OnEvent<std::int32_t>(UIEventEnum::SeleceTitleItem,
+                                           m_data[static_cast<std::size_t>(index)]);
+}
+
+void TitleItemPopList::RefreshState(std::int32_t id) {
+    iEquippedId = id;
+    Engine::SceneObject* list = listObject();
+    if (!list)
+        return;
+    Engine::Transform* t = list->transform();
+    for (int i = 0; i < t->childCount() && static_cast<std::size_t>(i) < m_data.size(); ++i)
+        if (TitleItemInfos* infos = InfosOf(t->GetChild(i)->sceneObject()))
+            infos->RefreshEquipState(
+                TitleDefManagerInstance::instance().GetDataByID(m_data[static_cast<std::size_t>(i)]), id);
+}
+
+void TitleItemPopList::OnFixedUpdate() {
+    const bool open = isOpen();
+    if (Btable == open) {
+        if (Engine::UI::Table* t = table.Get())
+            t->Reposition();
+        StartRoutine(Settle(!open));
+    }
+}
+
+Engine::Routine TitleItemPopList::Settle(bool value) {
+    co_await Engine::Seconds{kSettle};
+    Btable = value;
+}

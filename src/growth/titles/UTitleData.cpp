@@ -1,0 +1,102 @@
+#include "growth/titles/UTitleData.h"
+
+#include "app/net/MapServer.h"
+#include "config/TitleDefManager.h"
+#include "config/eConstDefine.h"
+#include "core/GameGlobalData.h"
+#include "helpers/Format.h"
+#include "helpers/GameHelpers.h"
+#include "protocol/block_320xx.pb.h"
+#include "ui/framework/UIEventManager.h"
+#include "ui/framework/UIManager.h"
+#include "ui/widgets/UICommonHint.h"
+#include "world/player/PlayerData.h"
+
+void UTitleData::InitLocalTitles() {
+    if (b_init)
+        return;
+    AllTitleList.Clear();
+    for (const auto& [id, row] : TitleDefManagerInstance::instance().data())
+        AllTitleList.Set(row.m_id, row.m_id);
+    SetNoTitles();
+    SetTitleBtn();
+    b_init = true;
+}
+
+void UTitleData::ReqTitleData() {
+    const ProtoNetWorkMessage::c2gs_open_title request;
+    MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_open_title);
+}
+
+void UTitleData::InitHaveTitleByMsg(const ProtoNetWorkMessage::gs2c_open_title& msg) {
+    HaveTitleList.Clear();
+    for (const auto& t : msg.title_list())
+        HaveTitleList.Set(t.id(), title_info(t.value(), t.state(), t.expire_time()));
+    SetNoTitles();
+    SetTitleBtn();
+}
+
+void UTitleData::SetNoTitles() {
+    // A fresh copy each time, so a title that stops being reported comes back in table order.
+    NoTitleList = AllTitleList;
+    for (const auto& [id, info] : HaveTitleList)
+        NoTitleList.Remove(id);
+}
+
+void UTitleData::SetTitleBtn() {
+    LocalTitleDic.Clear();
+    if (!HaveTitleList.empty()) {
+        std::vector<std::int32_t> ids;
+        for (const auto& [id, info] : HaveTitleList)
+            ids.push_back(id);
+        LocalTitleDic.Set(1, std::move(ids));
+    }
+    if (!NoTitleList.empty()) {
+        std::vector<std::int32_t> ids;
+        for (const auto& [id, same] : NoTitleList)
+            ids.push_back(id);
+        LocalTitleDic.Set(0, std::move(ids));
+    }
+    if (isGetNew)
+        UIEM::instance().OnEvent(UIEventEnum::RefreshGetNewTitle);
+}
+
+void UTitleData::UpdateTotalAttributes() {
+    m_totalFight = 0;
+    m_totalHP = 0;
+    const TitleDefManager& table = TitleDefManagerInstance::instance();
+    for (const auto& [id, info] : HaveTitleList) {
+        if (const TitleDef* row = table.GetDataByID(id)) {
+            m_totalFight += row->m_fight;
+            m_totalHP += row->m_hp;
+        }
+    }
+}
+
+void UTitleData::ShowExpiredTips(std::int32_t titleID) {
+    // Without a row the notice still goes out, naming the title by its id.
+    const TitleDef* row = TitleDefManagerInstance::instance().GetDataByID(titleID);
+    const std::string name = row ? GameHelpers::Language(row->m_name) : std::to_string(titleID);
+    const std::string text = Format(GameHelpers::Language(300302001), name);
+    if (!m_closeHint)
+        m_closeHint = [] {
+            UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+        };
+    if (UICommonHint* hint =
+            UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal))
+        hint->SetHint(HintType::Center | HintType::Text, text, GameHelpers::Language(70001), m_closeHint);
+}
+
+void UTitleData::AutoEquipShaChengBaZhuTitle() {
+    if (HaveTitleList.empty())
+        return;
+    const std::int32_t id = GameHelpers::GetConstInt(eConstDefine::TitleShaChengBaZhu);
+    if (HaveTitleList.ContainsKey(id) && GameGlobalData::instance().playerData().m_info.m_titleID != id)
+        EquipTitleById(id);
+}
+
+void UTitleData::EquipTitleById(std::int32_t titleid) {
+    ProtoNetWorkMessage::c2gs_change_title request;
+    request.set_title_id(titleid);
+    MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_change_title);
+}

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "ClientProcess.h"
+#include "DevServerProcess.h"
+#include "protocol/block_320xx.pb.h"
+
+namespace {
+
+const std::string kTitleWindow =
+    "UIRootInstrance/UI Root/Camera/Anchor/Panel/Anchor(Center)/UITitle/UITitle(Clone)";
+const std::string kHeadTitle = "UIRootInstrance/UI Root/Camera/Anchor/HUDPanel/MainCharacterHead/panel/title";
+// The local server's first sample title, which every new role holds complete.
+constexpr int kTitle = 3001;
+
+std::string Hex(const std::string& bytes) {
+    std::string out;
+    char two[3];
+    for (unsigned char c : bytes) {
+        std::snprintf(two, sizeof two, "%02x", c);
+        out += two;
+    }
+    return out;
+}
+
+// The real client on the local server gains a title (pushed once it has entered the map), taps
+// the new-title tip's use button, and its own overhead bar then shows the title the server
+// confirmed as the unit's title state.
+TEST(TitleWearRunTest, GainedTitleIsWornThroughTheTip_AndShowsOverThePlayer) {
+    DevServerProcess server;
+    ASSERT_GT(server.httpPort(), 0);
+    ClientProcess client;
+    const auto scriptFile = client.dataDir() / "script.txt";
+    const auto dump = client.dataDir() / "ui.json";
+    std::ofstream(scriptFile) << "tap " << kTitleWindow << "/TipTitle/UseBtn 60\nwaitgone " << kTitleWindow
+                              << "/TipTitle 10\nwait 1\nquit\n";
+    const std::string account = "title" + std::to_string(::getpid());
+    ClientRun run;
+    std::thread player([&] {
+        run = client.Run(
+            {"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
+             "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--auto", "--account",
+             account, "--input-script", scriptFile.string(), "--ui-dump", dump.string(), "--frames", "1800"},
+            90000);
+    });
+    // The fashion list is among the requests sent once the world's scene has loaded.
+    const bool entered = server.WaitForCount("recv game 32340", 1, 60000) == 1;
+    if (entered) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        ProtoNetWorkMessage::gs2c_get_title gain;
+        gain.set_title_id(kTitle);
+        server.Command("push game 32007 " + Hex(gain.SerializeAsString()));
+    }
+    player.join();
+    ASSERT_TRUE(entered) << run.output;
+    EXPECT_FALSE(run.timedOut);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(run.Printed("input script: tap " + kTitleWindow + "/TipTitle/UseBtn")) << run.output;
+    EXPECT_EQ(server.WaitForCount("recv game 32006", 1, 3000), 1);
+
+    std::ifstream in(dump);
+    const nlohmann::json tree = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(tree.is_discarded());
+    // The player's own bar shows the worn title's sprite.
+    const nlohmann::json* bar = nullptr;
+    for (const auto& e : tree["objects"])
+        if (e.value("path", "") == kHeadTitle)
+            bar = &e;
+    ASSERT_NE(bar, nullptr) << run.output;
+    EXPECT_TRUE(bar->value("activeInHierarchy", false));
+    EXPECT_EQ(bar->value("sprite", std::string()), "ui_title_01");
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TitleFashionServer.h"
+#include "UnitIds.h"
+#include "World.h"
+#include "config/TableWriter.h"
+#include "config/TitleDefManager.h"
+#include "config/tables/WingsTitlesFashion.h"
+#include "protocol/GameCode.h"
+#include "protocol/block_12xxx.pb.h"
+#include "protocol/block_320xx.pb.h"
+#include "protocol/block_323xx.pb.h"
+
+namespace {
+
+using namespace DevServer;
+using ProtoNetWorkMessage::GameCode;
+
+struct Frame {
+    int id;
+    std::string body;
+};
+
+class TitleFashionServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TableWriter titles;
+        for (int id : {3001, 3002, 3003}) {
+            TitleDef row;
+            row.m_id = id;
+            row.SavePublicData(titles);
+        }
+        data.titles->LoadBytes(titles.Take());
+        TableWriter fashions;
+        for (const auto& [id, part, suit] :
+             {std::tuple{11, 1, 1}, std::tuple{12, 2, 1}, std::tuple{21, 2, 2}}) {
+            NewFashionDef row;
+            row.m_iD = id;
+            row.m_tpye = part;
+            row.m_suitId = suit;
+            row.m_fashionIcon = part == 2 ? "f;m" : "w";
+            row.SavePublicData(fashions);
+        }
+        data.fashions->LoadBytes(fashions.Take());
+        MapInfo map;
+        map.id = 1;
+        worldData.AddMap(map);
+        world.emplace(worldData, World::Options{});
+        world->AddPlayer(
+            {role, "P"}, 1, {10, 10},
+            [this](int id, const google::protobuf::Message& m) {
+                seen.push_back({id, m.SerializeAsString()});
+            },
+            0);
+        server.emplace(data, *world);
+    }
+    void Ask(int id, const google::protobuf::Message& m) {
+        server->Handle(role, id, m.SerializeAsString(),
+                       [this](int replyId, const google::protobuf::Message& r) {
+                           sent.push_back({replyId, r.SerializeAsString()});
+                       });
+    }
+    ProtoNetWorkMessage::gs2c_fashion_list LastList() const {
+        ProtoNetWorkMessage::gs2c_fashion_list list;
+        for (const Frame& f : sent)
+            if (f.id == static_cast<int>(GameCode::cmd_gs2c_fashion_list))
+                list.ParseFromString(f.body);
+        return list;
+    }
+
+    const std::int64_t role = MakeUnitId(UnitKind::Player, 7);
+    TitleFashionData data;
+    WorldData worldData;
+    std::optional<World> world;
+    std::optional<TitleFashionServer> server;
+    std::vector<Frame> sent, seen;
+};
+
+TEST_F(TitleFashionServerTest, Titles_ListedAndWornAsTheUnitsTitleState) {
+    Ask(32004, ProtoNetWorkMessage::c2gs_open_title());
+    ASSERT_EQ(sent.size(), 1u);
+    ProtoNetWorkMessage::gs2c_open_title list;
+    ASSERT_TRUE(list.ParseFromString(sent[0].body));
+    ASSERT_EQ(list.title_list_size(), 2);
+    EXPECT_EQ(list.title_list(0).value(), -1);
+    EXPECT_EQ(list.title_list(1).value(), 0);
+    // The one in progress cannot be worn; the complete one can, and so can none.
+    const struct {
+        int title;
+        bool told;
+    } cases[] = {{3002, false}, {3001, true}, {0, true}, {3009, false}};
+    for (const auto& c : cases) {
+        seen.clear();
+        ProtoNetWorkMessage::c2gs_change_title change;
+        change.set_title_id(c.title);
+        Ask(32006, change);
+        ASSERT_EQ(seen.size(), c.told ? 1u : 0u) << c.title;
+        if (!c.told)
+            continue;
+        ProtoNetWorkMessage::gs2c_player_single_property_sync sync;
+        ASSERT_TRUE(sync.ParseFromString(seen[0].body));
+        EXPECT_EQ(sync.type(), 21);
+        EXPECT_EQ(sync.value(), c.title);
+    }
+    EXPECT_EQ(sent.size(), 1u);  // the change has no reply of its own
+}
+
+TEST_F(TitleFashionServerTest, Fashions_Listed_PutOnOnePerPart_AndBothAtEntry) {
+    for (int id : {11, 12}) {
+        ProtoNetWorkMessage::fashion_info f;
+        f.set_fashion_id(id);
+        f.set_left_time(-1);
+        server->Of(role).fashions.push_back(f);
+    }
+    Ask(32340, ProtoNetWorkMessage::c2gs_fashion_list());
+    ASSERT_EQ(LastList().fashion_lists_size(), 2);
+    EXPECT_EQ(LastList().fashion_lists(0).left_time(), -1);
+    ProtoNetWorkMessage::c2gs_equip_fashion on;
+    on.set_type(1);
+    on.set_part(2);
+    on.set_fashion_id(12);
+    on.set_show_type(1);
+    Ask(32342, on);
+    ASSERT_EQ(LastList().fashion_lists(1).part(), 2);
+    EXPECT_EQ(LastList().fashion_lists(1).show_type(), 1);
+    on.set_fashion_id(21);  // not held
+    sent.clear();
+    Ask(32342, on);
+    ASSERT_EQ(sent.size(), 1u);
+    ProtoNetWorkMessage::gs2c_equip_fashion refused;
+    ASSERT_TRUE(refused.ParseFromString(sent[0].body));
+    EXPECT_EQ(refused.ret_code(), TitleFashionServer::kNotOwned);
+    ProtoNetWorkMessage::c2gs_change_title change;
+    change.set_title_id(3001);
+    Ask(32006, change);
+    ProtoNetWorkMessage::gs2c_player_property property;
+    server->FillProperty(role, property);
+    EXPECT_EQ(property.title(), 3001);
+    ASSERT_EQ(property.fashions_size(), 2);
+    EXPECT_EQ(property.fashions(1).part(), 2);
+}
+
+}  // namespace

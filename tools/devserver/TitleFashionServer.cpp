@@ -1,0 +1,140 @@
+#include "TitleFashionServer.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "TableFile.h"
+#include "World.h"
+#include "config/TitleDefManager.h"
+#include "config/tables/WingsTitlesFashion.h"
+#include "protocol/GameCode.h"
+#include "protocol/block_12xxx.pb.h"
+#include "protocol/block_320xx.pb.h"
+#include "protocol/block_323xx.pb.h"
+
+namespace DevServer {
+
+namespace {
+
+using ProtoNetWorkMessage::GameCode;
+
+int Id(GameCode code) {
+    return static_cast<int>(code);
+}
+
+}  // namespace
+
+TitleFashionData::TitleFashionData()
+    : titles(std::make_unique<TitleDefManager>()), fashions(std::make_unique<NewFashionDefManager>()) {}
+TitleFashionData::~TitleFashionData() = default;
+
+bool TitleFashionData::Load(const std::string& resources, std::string* error) {
+    return LoadTable(*titles, resources, error) && LoadTable(*fashions, resources, error);
+}
+
+TitleFashionServer::Role& TitleFashionServer::Of(std::int64_t role) {
+    auto [it, made] = m_roles.try_emplace(role);
+    if (made) {
+        int n = 0;
+        for (const auto& [id, row] : m_data.titles->data()) {
+            if (n == 0)
+                it->second.titles.push_back({row.m_id, -1, 1, 0});
+            else if (n == 1)
+                it->second.titles.push_back({row.m_id, 0, 0, 0});
+            if (++n == 2)
+                break;
+        }
+    }
+    return it->second;
+}
+
+void TitleFashionServer::FillProperty(std::int64_t role,
+                                      ProtoNetWorkMessage::gs2c_player_property& property) {
+    Role& r = Of(role);
+    property.set_title(r.worn);
+    property.clear_fashions();
+    for (const auto& f : r.fashions)
+        *property.add_fashions() = f;
+}
+
+void TitleFashionServer::SendFashions(Role& r, const Send& send) const {
+    ProtoNetWorkMessage::gs2c_fashion_list list;
+    for (const auto& f : r.fashions)
+        *list.add_fashion_lists() = f;
+    send(Id(GameCode::cmd_gs2c_fashion_list), list);
+}
+
+bool TitleFashionServer::Handle(std::int64_t role, int id, const std::string& body, const Send& send) {
+    switch (static_cast<GameCode>(id)) {
+        case GameCode::cmd_c2gs_open_title: {
+            ProtoNetWorkMessage::gs2c_open_title reply;
+            for (const Title& t : Of(role).titles) {
+                auto* entry = reply.add_title_list();
+                entry->set_id(t.id);
+                entry->set_value(t.value);
+                entry->set_state(t.state);
+                entry->set_expire_time(t.expire);
+            }
+            send(Id(GameCode::cmd_gs2c_open_title), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_change_title: {
+            ProtoNetWorkMessage::c2gs_change_title request;
+            if (!request.ParseFromString(body))
+                return true;
+            Role& r = Of(role);
+            const std::int32_t wanted = request.title_id();
+            bool allowed = wanted == 0;
+            for (const Title& t : r.titles)
+                allowed = allowed || (t.id == wanted && t.Wearable());
+            // No answer of its own: a refused change simply tells nothing.
+            if (!allowed)
+                return true;
+            r.worn = wanted;
+            ProtoNetWorkMessage::gs2c_player_single_property_sync sync;
+            sync.set_player_id(role);
+            sync.set_type(kTitleState);
+            sync.set_value(wanted);
+            m_world.ToViewers(role, Id(GameCode::cmd_gs2c_player_single_property_sync), sync);
+            return true;
+        }
+        case GameCode::cmd_c2gs_fashion_list:
+            SendFashions(Of(role), send);
+            return true;
+        case GameCode::cmd_c2gs_equip_fashion: {
+            ProtoNetWorkMessage::c2gs_equip_fashion request;
+            ProtoNetWorkMessage::gs2c_equip_fashion reply;
+            if (!request.ParseFromString(body))
+                return true;
+            Role& r = Of(role);
+            ProtoNetWorkMessage::fashion_info* held = nullptr;
+            for (auto& f : r.fashions)
+                if (f.fashion_id() == request.fashion_id())
+                    held = &f;
+            const NewFashionDef* row = m_data.fashions->GetDataByID(request.fashion_id());
+            if (!held || !row || (request.type() != 1 && request.type() != 2)) {
+                reply.set_ret_code(kNotOwned);
+                send(Id(GameCode::cmd_gs2c_equip_fashion), reply);
+                return true;
+            }
+            if (request.type() == 1) {
+                // One fashion worn per part.
+                for (auto& f : r.fashions)
+                    if (f.part() == row->m_tpye)
+                        f.set_part(0);
+                held->set_part(row->m_tpye);
+                held->set_show_type(request.show_type());
+            } else {
+                held->set_part(0);
+            }
+            reply.set_ret_code(0);
+            send(Id(GameCode::cmd_gs2c_equip_fashion), reply);
+            SendFashions(r, send);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+}  // namespace DevServer

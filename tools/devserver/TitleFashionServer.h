@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <google/protobuf/message.h>
+
+#include "protocol/records.pb.h"
+
+class NewFashionDefManager;
+class TitleDefManager;
+namespace ProtoNetWorkMessage {
+class gs2c_player_property;
+}
+
+namespace DevServer {
+
+class World;
+
+// The tables the title and fashion answers read.
+struct TitleFashionData {
+    TitleFashionData();
+    ~TitleFashionData();
+    bool Load(const std::string& resources, std::string* error);
+
+    std::unique_ptr<TitleDefManager> titles;
+    std::unique_ptr<NewFashionDefManager> fashions;
+};
+
+// Each role's titles and fashions for the run. A new role holds the title table's first row
+// complete and its second in progress, and no fashion (a test gives it some through Of). A worn title is told
+// to everyone who sees the role as its unit state 21; fashion changes go out as the whole list again. Not
+// thread-safe; the game server holds its lock.
+class TitleFashionServer {
+public:
+    using Send = std::function<void(int id, const google::protobuf::Message& message)>;
+    static constexpr int kTitleState = 21;
+    // Answer code of a put-on or take-off of a fashion the role does not hold.
+    static constexpr int kNotOwned = 1;
+
+    TitleFashionServer(const TitleFashionData& data, World& world) : m_data(data), m_world(world) {}
+
+    // The worn title and the owned fashions, at entry.
+    void FillProperty(std::int64_t role, ProtoNetWorkMessage::gs2c_player_property& property);
+    // 32004, 32006, 32340 and 32342.
+    bool Handle(std::int64_t role, int id, const std::string& body, const Send& send);
+
+    struct Title {
+        std::int32_t id = 0;
+        std::int32_t value = 0;
+        std::int32_t state = 0;
+        std::int32_t expire = 0;
+        bool Wearable() const { return value == -1 || state == 1; }
+    };
+    struct Role {
+        std::vector<Title> titles;
+        std::int32_t worn = 0;
+        std::vector<ProtoNetWorkMessage::fashion_info> fashions;
+    };
+    Role& Of(std::int64_t role);
+
+private:
+    void SendFashions(Role& r, const Send& send) const;
+
+    const TitleFashionData& m_data;
+    World& m_world;
+    std::map<std::int64_t, Role> m_roles;
+};
+
+}  // namespace DevServer
