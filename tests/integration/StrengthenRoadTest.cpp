@@ -75,8 +75,9 @@ protected:
 // The real client enters with the bronze sword worn, opens the forge from the bottom bar (its
 // strengthen tab is the one a plain open shows) and taps the strengthen button: the request names
 // the worn sword, the server takes the coin and answers level 1, and the page and the list show
-// "+1". The second tap asks 20000 coin of a role holding 9500: the page refuses with its text and
-// sends nothing, so the server's sword and purse stay as they were.
+// "+1". The second tap asks 20000 coin of a role holding 10000 coin and 5500 bound coin, and the
+// purses are never added: the page refuses with its text and sends nothing, so the server's sword
+// and purses stay as they were.
 TEST_F(StrengthenRoadTest, AWornWeaponIsStrengthenedEndToEnd_TheNextTapIsRefused) {
     DevServerProcess server({"--log", m_log.string(), "--start-weapon", std::to_string(kBronzeSword)});
     ASSERT_GT(server.httpPort(), 0);
@@ -120,8 +121,9 @@ TEST_F(StrengthenRoadTest, AWornWeaponIsStrengthenedEndToEnd_TheNextTapIsRefused
     EXPECT_EQ(Field(answered[0].fields, "strong_level"), 1);
     const auto money = Frames(16015);
     ASSERT_EQ(money.size(), 1u);
-    EXPECT_EQ(Field(money[0].fields, "money_type"), 1);
-    EXPECT_EQ(Field(money[0].fields, "money_value"), 10000 - 500);
+    // Bound coin goes first: a new role holds 6000 of it beside its 10000 coin.
+    EXPECT_EQ(Field(money[0].fields, "money_type"), 3);
+    EXPECT_EQ(Field(money[0].fields, "money_value"), 6000 - 500);
 
     std::ifstream in(dump);
     const nlohmann::json tree = nlohmann::json::parse(in, nullptr, false);

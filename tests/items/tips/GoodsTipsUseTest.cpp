@@ -6,8 +6,8 @@
 #include "config/MonsterPropertyDefManager.h"
 #include "config/tables/Bosses.h"
 #include "config/tables/PaymentShops.h"
-#include "equip/inherit/EquipSmritiDataMgr.h"
 #include "equip/forge/UIForge.h"
+#include "equip/inherit/EquipSmritiDataMgr.h"
 #include "growth/MoHunMgr.h"
 #include "growth/fashion/fashionMgr.h"
 #include "items/store/EquipMents.h"
@@ -91,7 +91,12 @@ TEST_F(GoodsTipsUseTest, UseRulesInOrder) {
         {"fashion owned for ever", fashion, 0, "1011156", false},
         {"any other item", row(5, 5, 4), kUse, "", false},
     };
-    fashionMgr::instance().m_equipFashions[7].set_left_time(-1);
+    {
+        auto owned = std::make_shared<ProtoNetWorkMessage::fashion_info>();
+        owned->set_fashion_id(7);
+        owned->set_left_time(-1);
+        fashionMgr::instance().m_equipedfashionList = {owned};
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Bag().RemoveItem(3);
