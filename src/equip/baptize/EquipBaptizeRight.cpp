@@ -23,16 +23,6 @@ const Engine::ClassInfo<EquipBaptizeRight> EquipBaptizeRight::s_class =
         .Method("OnClickBody", &EquipBaptizeRight::OnClickBody)
         .Method("OnClickBag", &EquipBaptizeRight::OnClickBag);
 
-namespace {
-
-Engine::SceneObject* ScrollPanel(const Engine::Ref<Engine::UI::Grid>& grid) {
-    Engine::UI::Grid* g = grid.Get();
-    Engine::Transform* parent = g ? g->transform()->parent() : nullptr;
-    return parent ? parent->sceneObject() : nullptr;
-}
-
-}  // namespace
-
 bool EquipBaptizeRight::KeepWorn(const Item& item) {
     return item.Param5() != 1;
 }
@@ -52,11 +42,7 @@ void EquipBaptizeRight::OnStart() {
     ui.AddEvent(UIEventEnum::EquipBaptizeRecaver, this, &EquipBaptizeRight::Recaver);
     ui.AddEvent(UIEventEnum::EquipBaptizeRef, this, &EquipBaptizeRight::Ref);
     m_started = true;
-    if (Engine::SceneObject* scroll = ScrollPanel(m_gird)) {
-        m_scrollPosition = scroll->transform()->localPosition();
-        if (auto* panel = scroll->GetComponent<Engine::UI::Panel>())
-            m_clipOffset = panel->clipOffset();
-    }
+    ForgeEquipmentList::RememberScroll(m_gird.Get(), m_scrollPosition, m_clipOffset);
     InitBox();
     ShowEquipList();
 }
@@ -106,13 +92,7 @@ void EquipBaptizeRight::Ref() {
 }
 
 void EquipBaptizeRight::Recaver() {
-    if (Engine::SceneObject* scroll = ScrollPanel(m_gird)) {
-        if (auto* panel = scroll->GetComponent<Engine::UI::Panel>())
-            panel->set_clipOffset(m_clipOffset);
-        scroll->transform()->set_localPosition(m_scrollPosition);
-        if (auto* spring = scroll->GetComponent<Engine::UI::SpringPanel>())
-            spring->set_target(m_scrollPosition);
-    }
+    ForgeEquipmentList::RestoreScroll(m_gird.Get(), m_scrollPosition, m_clipOffset);
     ShowEquipList();
 }
 

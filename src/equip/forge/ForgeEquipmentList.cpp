@@ -2,9 +2,36 @@
 
 #include "helpers/GameHelpers.h"
 #include "items/model/eItemType.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/ScrollView.h"
 #include "world/player/PlayerData.h"
 
 namespace ForgeEquipmentList {
+
+Engine::SceneObject* ScrollPanel(const Engine::UI::Grid* grid) {
+    Engine::Transform* parent = grid ? grid->transform()->parent() : nullptr;
+    return parent ? parent->sceneObject() : nullptr;
+}
+
+void RememberScroll(const Engine::UI::Grid* grid, Engine::Vector3& position, Engine::Vector2& clip) {
+    Engine::SceneObject* scroll = ScrollPanel(grid);
+    if (!scroll)
+        return;
+    position = scroll->transform()->localPosition();
+    if (auto* panel = scroll->GetComponent<Engine::UI::Panel>())
+        clip = panel->clipOffset();
+}
+
+void RestoreScroll(const Engine::UI::Grid* grid, Engine::Vector3 position, Engine::Vector2 clip) {
+    Engine::SceneObject* scroll = ScrollPanel(grid);
+    if (!scroll)
+        return;
+    if (auto* panel = scroll->GetComponent<Engine::UI::Panel>())
+        panel->set_clipOffset(clip);
+    scroll->transform()->set_localPosition(position);
+    if (auto* spring = scroll->GetComponent<Engine::UI::SpringPanel>())
+        spring->set_target(position);
+}
 
 bool IsWorn(const Item& item, const std::vector<std::int64_t>& wornIds) {
     return std::find(wornIds.begin(), wornIds.end(), item.ID()) != wornIds.end();

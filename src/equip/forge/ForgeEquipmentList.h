@@ -22,6 +22,12 @@ namespace ForgeEquipmentList {
 using ItemPtr = std::shared_ptr<Item>;
 using Keep = std::function<bool(const Item&)>;
 
+// A list's scroll panel (the grid's parent), its place and clip offset remembered once, and both
+// put back (the spring aimed there too) when the page returns to the top of its list.
+Engine::SceneObject* ScrollPanel(const Engine::UI::Grid* grid);
+void RememberScroll(const Engine::UI::Grid* grid, Engine::Vector3& position, Engine::Vector2& clip);
+void RestoreScroll(const Engine::UI::Grid* grid, Engine::Vector3 position, Engine::Vector2 clip);
+
 // Worn pieces are listed from this use level up by the strengthen list.
 inline constexpr std::int32_t kMinUseLevel = 10;
 

@@ -21,16 +21,6 @@ const Engine::ClassInfo<EquipRecostRight> EquipRecostRight::s_class =
         .Field("mChoose", &EquipRecostRight::mChoose)
         .Field("BoxInitNum", &EquipRecostRight::BoxInitNum);
 
-namespace {
-
-Engine::SceneObject* ScrollPanel(const Engine::Ref<Engine::UI::Grid>& grid) {
-    Engine::UI::Grid* g = grid.Get();
-    Engine::Transform* parent = g ? g->transform()->parent() : nullptr;
-    return parent ? parent->sceneObject() : nullptr;
-}
-
-}  // namespace
-
 bool EquipRecostRight::HasHoles(const Item& item) {
     return !item.GetStone_Item_Info().empty();
 }
@@ -46,11 +36,7 @@ void EquipRecostRight::OnStart() {
     ui.AddEvent(UIEventEnum::EquipRecostRecaver, this, &EquipRecostRight::Recaver);
     ui.AddEvent(UIEventEnum::EquipRecostRef, this, &EquipRecostRight::Ref);
     m_started = true;
-    if (Engine::SceneObject* scroll = ScrollPanel(m_gird)) {
-        m_scrollPosition = scroll->transform()->localPosition();
-        if (auto* panel = scroll->GetComponent<Engine::UI::Panel>())
-            m_clipOffset = panel->clipOffset();
-    }
+    ForgeEquipmentList::RememberScroll(m_gird.Get(), m_scrollPosition, m_clipOffset);
     InitBox();
     ShowEquipList();
 }
@@ -96,13 +82,7 @@ void EquipRecostRight::ShowEquipList() {
 }
 
 void EquipRecostRight::Recaver() {
-    if (Engine::SceneObject* scroll = ScrollPanel(m_gird)) {
-        if (auto* panel = scroll->GetComponent<Engine::UI::Panel>())
-            panel->set_clipOffset(m_clipOffset);
-        scroll->transform()->set_localPosition(m_scrollPosition);
-        if (auto* spring = scroll->GetComponent<Engine::UI::SpringPanel>())
-            spring->set_target(m_scrollPosition);
-    }
+    ForgeEquipmentList::RestoreScroll(m_gird.Get(), m_scrollPosition, m_clipOffset);
     ShowEquipList();
 }
 

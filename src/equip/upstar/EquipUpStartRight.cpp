@@ -38,11 +38,7 @@ void EquipUpStartRight::OnCreate() {
 }
 
 void EquipUpStartRight::OnStart() {
-    if (Engine::SceneObject* panel = ScrollPanel()) {
-        if (auto* clip = panel->GetComponent<Engine::UI::Panel>())
-            mOffSet = clip->clipOffset();
-        mPanelSet = panel->transform()->localPosition();
-    }
+    ForgeEquipmentList::RememberScroll(mGrid.Get(), mPanelSet, mOffSet);
     InitBox();
     UIEventManager& ui = UIEM::instance();
     ui.AddEvent(UIEventEnum::EquipUpStartRecaver, this, &EquipUpStartRight::Recaver);
@@ -61,12 +57,6 @@ void EquipUpStartRight::OnDestroy() {
         ui.RemoveEvent(UIEventEnum::EquipUpStartRef, this, &EquipUpStartRight::Ref);
     }
     m_subscribedChoose = m_shown = false;
-}
-
-Engine::SceneObject* EquipUpStartRight::ScrollPanel() const {
-    Engine::UI::Grid* grid = mGrid.Get();
-    Engine::Transform* parent = grid ? grid->transform()->parent() : nullptr;
-    return parent ? parent->sceneObject() : nullptr;
 }
 
 void EquipUpStartRight::InitBox() {
@@ -102,13 +92,7 @@ void EquipUpStartRight::Ref() {
 }
 
 void EquipUpStartRight::Recaver() {
-    if (Engine::SceneObject* panel = ScrollPanel()) {
-        if (auto* clip = panel->GetComponent<Engine::UI::Panel>())
-            clip->set_clipOffset(mOffSet);
-        panel->transform()->set_localPosition(mPanelSet);
-        if (auto* spring = panel->GetComponent<Engine::UI::SpringPanel>())
-            spring->set_target(mPanelSet);
-    }
+    ForgeEquipmentList::RestoreScroll(mGrid.Get(), mPanelSet, mOffSet);
     ShowEquipList();
 }
 

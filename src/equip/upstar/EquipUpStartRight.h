@@ -51,8 +51,6 @@ protected:
 
 private:
     void Build();
-    // The clipped panel the grid scrolls in.
-    Engine::SceneObject* ScrollPanel() const;
     bool m_shown = false;
     bool m_subscribedChoose = false;
     static const Engine::ClassInfo<EquipUpStartRight> s_class;
