@@ -10,7 +10,9 @@
 #include "platform/Loop.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
+#include "platform/Transform.h"
 #include "platform/Vector.h"
+#include "platform/ui/Label.h"
 #include "ui/framework/UIEventManager.h"
 
 const Engine::ClassInfo<InputScript> InputScript::s_class = Engine::ClassInfo<InputScript>("InputScript");
@@ -37,6 +39,27 @@ std::string Trim(const std::string& s) {
     return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
 }
 
+bool HoldsShownText(Engine::SceneObject* obj, const std::string& text) {
+    if (!obj->activeInHierarchy())
+        return false;
+    if (auto* label = obj->GetComponent<Engine::UI::Label>();
+        label && label->text().find(text) != std::string::npos)
+        return true;
+    Engine::Transform* t = obj->transform();
+    for (int i = 0; i < t->childCount(); ++i)
+        if (HoldsShownText(t->GetChild(i)->sceneObject(), text))
+            return true;
+    return false;
+}
+
+// Shown labels only: a pooled message waiting for reuse still holds its last text.
+bool ShownText(const std::string& text) {
+    for (Engine::SceneObject* root : Engine::SceneObject::Roots())
+        if (root && HoldsShownText(root, text))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 bool InputScript::Parse(const std::string& text, std::vector<Command>& out, std::string& error) {
@@ -58,9 +81,10 @@ bool InputScript::Parse(const std::string& text, std::vector<Command>& out, std:
             c.kind = Command::Kind::Wait;
             c.seconds = -1;
             ok = ReadSeconds(in, c.seconds) && c.seconds >= 0;
-        } else if (word == "waitfor" || word == "waitgone" || word == "tap") {
+        } else if (word == "waitfor" || word == "waitgone" || word == "waittext" || word == "tap") {
             c.kind = word == "tap"        ? Command::Kind::Tap
                      : word == "waitgone" ? Command::Kind::WaitGone
+                     : word == "waittext" ? Command::Kind::WaitText
                                           : Command::Kind::WaitFor;
             c.seconds = kDefaultTimeout;
             // Names may hold blanks ("UI Root"): the path is the rest of the line, less a last
@@ -164,6 +188,16 @@ void InputScript::OnUpdate() {
             Engine::Log::Message("input script: quit (line " + std::to_string(c.line) + ")");
             Engine::Loop::RequestQuit();
             Next();
+            return;
+        case Command::Kind::WaitText:
+            if (ShownText(c.path)) {
+                Engine::Log::Message("input script: text shown (line " + std::to_string(c.line) + ")");
+                Next();
+            } else if (waited > c.seconds) {
+                Engine::Log::Error("input script: line " + std::to_string(c.line) + ": \"" + c.path +
+                                   "\" was not shown; the script ends");
+                m_next = m_commands.size();
+            }
             return;
         case Command::Kind::WaitFor:
         case Command::Kind::Tap:

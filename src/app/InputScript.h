@@ -18,6 +18,8 @@ class ClassInfo;
 //   writes
 //                          them) is active; 120 s by default
 //   waitgone PATH [SECONDS] until the object at PATH is gone or inactive; 120 s by default
+//   waittext TEXT [SECONDS] until a shown label of the UI holds TEXT (mark-up included, blanks
+//                          allowed); 120 s by default
 //   tap PATH [SECONDS]     waitfor, then a touch down and up on the object through the pointer
 //                          path, as a finger would (only when nothing covers it there)
 //   move X Y               hold the joystick at (X, Y) (each in -1 to 1): the move is raised every
@@ -28,8 +30,8 @@ class ClassInfo;
 class InputScript : public Engine::Behaviour {
 public:
     struct Command {
-        enum class Kind { Wait, WaitFor, WaitGone, Tap, Move, Stop, Quit } kind = Kind::Wait;
-        std::string path;
+        enum class Kind { Wait, WaitFor, WaitGone, WaitText, Tap, Move, Stop, Quit } kind = Kind::Wait;
+        std::string path;  // the text, for a waittext
         float seconds = 0;
         float x = 0, y = 0;
         int line = 0;

@@ -35,6 +35,8 @@ TEST(InputScriptParse, ReadsCommandsAndRefusesWhatItDoesNotKnow) {
         {"move 1", false, 0},
         {"move 2 0", false, 0},
         {"stop now", false, 0},
+        {"waittext Got a stone x1 30\nquit\n", true, 2},
+        {"waittext", false, 0},
     };
     for (const Case& c : cases) {
         std::vector<InputScript::Command> out;
@@ -97,6 +99,19 @@ TEST_F(InputScriptTest, WaitGone_HoldsTheScriptUntilThePathIsInactive) {
     world.Step(10);
     EXPECT_FALSE(Engine::Loop::quitRequested());
     button->sceneObject()->set_active(false);
+    world.Step(3);
+    EXPECT_TRUE(script->finished());
+    EXPECT_TRUE(Engine::Loop::quitRequested());
+}
+
+TEST_F(InputScriptTest, WaitText_HoldsTheScriptUntilAShownLabelHoldsTheText) {
+    auto* label = Add<Engine::UI::Label>("Message");
+    label->set_text("Got a stone x1");
+    label->sceneObject()->set_active(false);  // a pooled node keeps its last text
+    InputScript* script = Run("waittext a stone x1 5\nquit\n");
+    world.Step(10);
+    EXPECT_FALSE(Engine::Loop::quitRequested());
+    label->sceneObject()->set_active(true);
     world.Step(3);
     EXPECT_TRUE(script->finished());
     EXPECT_TRUE(Engine::Loop::quitRequested());

@@ -60,6 +60,67 @@ std::map<long long, std::string> BagIcons() {
     return icons;
 }
 
+// What the field map's monsters drop first (drop rules 1 and 2).
+constexpr long long kFieldDrop = 40000005;
+
+std::vector<std::string> Cells(const std::string& line) {
+    std::vector<std::string> row;
+    std::stringstream cells(line);
+    for (std::string cell; std::getline(cells, cell, '\t');)
+        row.push_back(cell);
+    return row;
+}
+
+// A cell of the sample data pack's table: the row of `id`, the column named `column`.
+std::string TableCell(const char* table, long long id, const char* column) {
+    std::ifstream in(std::string(ORRIN_SOURCE_DIR) + "/data/ConfigFiles/" + table + ".txt");
+    std::string line;
+    std::getline(in, line);
+    const std::vector<std::string> header = Cells(line);
+    const auto at = std::find(header.begin(), header.end(), column);
+    if (at == header.end())
+        return {};
+    const auto index = static_cast<std::size_t>(at - header.begin());
+    while (std::getline(in, line)) {
+        const std::vector<std::string> row = Cells(line);
+        if (!row.empty() && row[0] == std::to_string(id))
+            return index < row.size() ? row[index] : std::string();
+    }
+    return {};
+}
+
+std::string ItemName(long long id) {
+    return TableCell("ItemDef", id, "m_name");
+}
+
+// The bag's gain message for one `name`, from the text table's "{0} x{1}": its opening, and its
+// end from the name on (the name comes in its quality's colour mark-up). A drop on the ground
+// shows the name too, but not the count after it.
+std::pair<std::string, std::string> GainText(const std::string& name) {
+    const std::string format = TableCell("LanguageDef", 302102024, "m_chinese");
+    const auto first = format.find("{0}");
+    const auto second = format.find("{1}");
+    if (first == std::string::npos || second == std::string::npos || second < first)
+        return {};
+    return {format.substr(0, first), name + "[-]" + format.substr(first + 3, second - first - 3) + "1"};
+}
+
+bool GainShown(const std::filesystem::path& dump, const std::string& name) {
+    const auto [before, end] = GainText(name);
+    std::ifstream in(dump);
+    const auto ui = nlohmann::json::parse(in, nullptr, false);
+    if (end.empty() || ui.is_discarded() || !ui.contains("objects"))
+        return false;
+    for (const auto& e : ui["objects"]) {
+        const std::string label = e.value("label", std::string());
+        if (e.value("activeInHierarchy", false) && label.rfind(before, 0) == 0 &&
+            label.size() >= end.size() &&
+            label.compare(label.size() - end.size(), std::string::npos, end) == 0)
+            return true;
+    }
+    return false;
+}
+
 // The client playing by itself on the field map: it kills, walks to what drops and picks it up;
 // the server's frame log tells what was asked and answered.
 class PickUpRoadTest : public ::testing::Test {
@@ -99,13 +160,20 @@ TEST_F(PickUpRoadTest, AutoPlayKillsWalksToTheDropAndPicksItUp_OneRequestPerDrop
     const std::string account =
         "pick" + std::to_string(::getpid()) +
         std::to_string(std::chrono::system_clock::now().time_since_epoch().count() % 1000000);
-    const ClientRun run =
-        client.Run({"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
-                    "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--auto",
-                    "--auto-map", "1002", "--account", account, "--frames", "3000"},
-                   200000);
+    // The gain message of the first stone picked up lasts about 2 s: the run ends on it.
+    const std::string stone = ItemName(kFieldDrop);
+    ASSERT_FALSE(GainText(stone).second.empty()) << stone;
+    const auto script = client.dataDir() / "script.txt";
+    const auto dump = client.dataDir() / "ui.json";
+    std::ofstream(script) << "waittext " << GainText(stone).second << " 150\nquit\n";
+    const ClientRun run = client.Run({"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
+                                      "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip",
+                                      "--auto", "--auto-map", "1002", "--account", account, "--input-script",
+                                      script.string(), "--ui-dump", dump.string(), "--frames", "3000"},
+                                     200000);
     ASSERT_FALSE(run.timedOut) << run.output;
     EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(GainShown(dump, stone)) << run.output;
     const auto frames = Frames();
     std::map<long long, int> asked;  // drop id -> pick-up requests
     std::map<long long, int> dropped;
