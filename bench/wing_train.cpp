@@ -61,6 +61,9 @@ struct Setup {
         OrrinCommon::ResLoader::ResourceSystem::Init(nullptr);
         if (auto root = Engine::Resources::Load<Engine::Prefab>("UI/UIRoot"))
             root->InstantiateScene();
+        // The client's UI root is always there: it fixes the screen anchors once laid out. A run
+        // without it pays for anchors that the client never updates.
+        UIRootInstrance::instance();
         TableWriter w;
         for (int id = 1; id <= 2; ++id) {
             WingDef row;

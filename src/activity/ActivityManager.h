@@ -62,6 +62,12 @@ public:
     // Re-judges the level-up reward activity and the growth fund after a level change.
     void CheckByUpgrade(std::int32_t level) { m_checkedLevel = level; }
 
+    // The wing quality the wing reward activity was last judged at.
+    std::int32_t m_checkedWingQuality = 0;
+    // Re-judges the wing reward activity with the quality of wing row `wing`; an id without a row
+    // changes nothing.
+    void CheckByWing(std::int32_t wing);
+
     // A bag count changed by `number` (negative for removals): the exchange activity (type 28)
     // recounts its prizes when it is held and shown.
     void CheckByItem(std::int32_t itemId, std::int32_t number);

@@ -4,9 +4,12 @@
 #include "boss/WorldBossManager.h"
 #include "config/TableHelper.h"
 #include "config/tables/Bosses.h"
+#include "config/tables/GlobalTunables.h"
 #include "config/tables/TasksGuide.h"
 #include "helpers/DateTime.h"
+#include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "ui/framework/UIEventManager.h"
 #include "world/player/PlayerData.h"
 
 bool OpenServerBossMgr::CheckIsOpen() const {
@@ -29,6 +32,27 @@ bool SYBossManager::ShowRedDot() const {
     if (!unlock || GameHelpers::level() < unlock->m_level)
         return false;
     return m_canTakeTicket || m_canChallenge;
+}
+
+TianFuBossManager::TianFuBossManager() {
+    if (const ConstDefineDef* row = ConstDefineDefManagerInstance::instance().GetDataByID(130))
+        m_unLockDay = row->m_value_int;
+}
+
+bool TianFuBossManager::CheckUnLock(bool showNotice) const {
+    const UnlockDef* unlock = UnlockDefManagerInstance::instance().GetDataByID(37);
+    const std::int32_t needLevel = unlock ? unlock->m_level : 0;
+    std::int32_t needed = 0;
+    if (GameHelpers::level() < needLevel)
+        needed = needLevel;
+    else if (GameHelpers::GetServerOpenDays() >= m_unLockDay - 1)
+        return true;
+    else
+        needed = m_unLockDay;
+    if (showNotice)
+        UIEM::instance().OnEvent(UIEventEnum::NewMessage,
+                                 Format(GameHelpers::Language(1011553), std::to_string(needed)));
+    return false;
 }
 
 bool TianFuBossManager::CanLvUp() const {

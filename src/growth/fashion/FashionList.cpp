@@ -6,6 +6,7 @@
 #include "core/resources/GameUnitCreater.h"
 #include "equip/forge/EquipIntensifyEffect.h"
 #include "growth/fashion/FashionManager.h"
+#include "growth/wings/UIWingInfo.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "items/model/Item.h"
@@ -45,6 +46,7 @@ const Engine::ClassInfo<FashionEquipment> FashionEquipment::s_class =
 
 const Engine::ClassInfo<FashionWing> FashionWing::s_class =
     Engine::ClassInfo<FashionWing>("FashionWing")
+        .Field("m_wing", &FashionWing::m_wing)
         .Field("m_wingButton", &FashionWing::m_wingButton)
         .Field("m_wingText", &FashionWing::m_wingText)
         .Field("m_wingMenu", &FashionWing::m_wingMenu)
@@ -272,11 +274,17 @@ void FashionEquipment::MedalButtonOnClick() {
 
 void FashionWing::Show(const std::vector<const WingDef*>& wings) {
     const FashionManager& preview = FashionManager::instance();
+    std::int32_t id = 0;
     for (const WingDef* wing : wings)
         if (wing->m_quality == preview.selectWing()) {
-            m_shownWing = wing->m_id;
+            id = wing->m_id;
             break;
         }
+    // A quality without a wing (id 0) leaves the wing shown before.
+    if (id != 0)
+        m_shownWing = id;
+    if (UIWingRight* view = m_wing.Get())
+        view->Ref(id);
     sceneObject()->set_active(true);
     m_wingDic.Clear();
     Menu* menu = m_wingMenu.Get();

@@ -22,6 +22,7 @@ class Item;
 class Menu;
 class PlayerModel;
 class WingDef;
+class UIWingRight;
 
 // One equipment slot of the equipment-look view.
 class FashionEquipmentNode : public Engine::Behaviour {
@@ -80,6 +81,8 @@ private:
 // The wing-look view: the wing menu of the chosen career.
 class FashionWing : public Engine::Behaviour {
 public:
+    // The wing window's next-level view, showing the chosen wing.
+    Engine::Ref<UIWingRight> m_wing;
     Engine::Ref<Engine::SceneObject> m_wingButton;
     Engine::Ref<Engine::UI::Label> m_wingText;
     Engine::Ref<Menu> m_wingMenu;

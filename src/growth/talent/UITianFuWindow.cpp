@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "boss/TianFuBossManager.h"
+#include "boss/UIWorldBoss.h"
 #include "config/CellSplit.h"
 #include "config/ItemDefManager.h"
 #include "config/TableHelper.h"
@@ -14,6 +16,7 @@
 #include "platform/Color.h"
 #include "platform/Transform.h"
 #include "ui/framework/UIEventManager.h"
+#include "ui/framework/UIManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "world/player/PlayerData.h"
 
@@ -123,6 +126,9 @@ void UITianFuWindow::OnCreate() {
     m_selectObj = UICommonMethod::FindGameObject(self, "center/selectObj");
     UICommonMethod::SetUiEventListenerClick(m_levelUpBtn.Get(),
                                             [this](Engine::SceneObject* o) { TianFuLevelUp(o); });
+    m_changeBtn = UICommonMethod::FindGameObject(self, "RightContent/BtnGrid/BtnChange");
+    UICommonMethod::SetUiEventListenerClick(m_changeBtn.Get(),
+                                            [this](Engine::SceneObject* o) { ChangeFuc(o); });
     UIEventManager& hub = UIEM::instance();
     hub.AddEvent(UIEventEnum::TianFu_Select, this, &UITianFuWindow::ShowTianFuDetails);
     hub.AddEvent(UIEventEnum::TianFu_SelectNext, this, &UITianFuWindow::SelectNextTianFu);
@@ -394,6 +400,14 @@ void UITianFuWindow::UpdateAsset() {
         }
         ++row;
     }
+}
+
+void UITianFuWindow::ChangeFuc(Engine::SceneObject*) {
+    if (!TianFuBossManager::instance().CheckUnLock(true))
+        return;
+    if (UIWorldBoss* boss = UIManager::instance().OpenUI<UIWorldBoss>(ePanelShowStyle::CenterScaleBigNomal,
+                                                                      EUICameraType::Normal))
+        boss->SetCommand("8");
 }
 
 void UITianFuWindow::TianFuLevelUp(Engine::SceneObject*) {

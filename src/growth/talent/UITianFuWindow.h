@@ -36,6 +36,8 @@ public:
     UITianFuItem* AutoSelectTianFu();
     void UpdateAsset();
     void TianFuLevelUp(Engine::SceneObject* obj);
+    // The talent-boss button: the boss window on its talent-boss tab, once the boss is open.
+    void ChangeFuc(Engine::SceneObject* obj);
     void InitAllAttributeType();
     // Each group whose last studied talent sits at position 3 or later is centred, a moment later,
     // on the talent after it.
@@ -62,7 +64,7 @@ public:
     std::array<Engine::Ref<Engine::UI::ScrollView>, 3> m_views;
     std::array<Engine::Ref<Engine::UI::Label>, 3> m_studyNum;
     std::array<Engine::Ref<Engine::UI::Sprite>, 3> m_titles, m_groupIcons;
-    Engine::Ref<Engine::SceneObject> m_levelUpBtn, m_selectObj;
+    Engine::Ref<Engine::SceneObject> m_levelUpBtn, m_changeBtn, m_selectObj;
     Engine::Ref<Engine::UI::Grid> m_btnGrid, m_attrGrid;
     // The cell each group was last centred on, until it is centred again.
     std::array<Engine::Ref<UITianFuItem>, 3> m_centred;

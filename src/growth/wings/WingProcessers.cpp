@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "activity/ActivityManager.h"
 #include "core/Finder.h"
 #include "growth/wings/UIWingMgr.h"
 #include "helpers/GameHelpers.h"
@@ -33,6 +34,7 @@ void Processergs2c_wing_train::process() {
         unit->CreateWing();
     }
     UIEM::instance().OnEvent(UIEventEnum::Wing_LevelUp);
+    ActivityManager::instance().CheckByWing(msg.wing());
     player.m_wingLevelValue = msg.value();
     UIEM::instance().OnEvent(UIEventEnum::Refresh_Wing);
     UIEM::instance().OnEvent(UIEventEnum::WingReminder);

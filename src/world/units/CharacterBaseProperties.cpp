@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <string>
 
+#include "activity/ActivityManager.h"
 #include "app/GameDefaultSet.h"
 #include "config/TableHelper.h"
 #include "core/GameGlobalData.h"
@@ -260,8 +261,10 @@ void CharacterBase::ChangeStates(std::int32_t type, std::int64_t data, bool isMa
             break;
         }
         case WingId:
-            if (isMainCharacter)
+            if (isMainCharacter) {
                 GameHelpers::playerData().m_info.m_wings = value;
+                ActivityManager::instance().CheckByWing(value);
+            }
             record.m_wings = value;
             CreateWing();
             break;

@@ -12,6 +12,7 @@
 #include "growth/fashion/fashionMgr.h"
 #include "growth/fashion/guizi.h"
 #include "growth/suits/BaAttrItem.h"
+#include "growth/wings/UIWingInfo.h"
 #include "helpers/GameHelpers.h"
 #include "platform/Prefab.h"
 #include "platform/Resources.h"
@@ -382,6 +383,39 @@ TEST_F(FashionPreviewPanelTest,
         view->SetMedal(6);
         EXPECT_EQ(view->m_equipment[6]->item(), nullptr);
     }
+}
+
+// The wing look shows the wing of the chosen quality in the wing window's view; a quality no wing
+// of the list has leaves the wing shown before.
+TEST_F(FashionPreviewPanelTest, WingLook_ShowsTheChosenQualitysWing_AQualityWithoutOneKeepsTheLast) {
+    TableWriter w;
+    for (const auto& [id, quality] : {std::pair{7, 2}, std::pair{8, 3}}) {
+        WingDef row;
+        row.m_id = id;
+        row.m_quality = quality;
+        row.m_name = 900000 + id;
+        row.m_level = 1;
+        row.SavePublicData(w);
+    }
+    WingDefManagerInstance::instance().LoadBytes(w.Take());
+    Text(900007, "Azure");
+    Text(900008, "Crimson");
+    auto* view = Engine::SceneObject::Create("Wing")->AddComponent<FashionWing>();
+    auto* next = Engine::SceneObject::Create("Next")->AddComponent<UIWingRight>();
+    auto* name = Engine::SceneObject::Create("Name")->AddComponent<Engine::UI::Label>();
+    next->m_name = name;
+    view->m_wing = next;
+    const std::vector<const WingDef*> wings{WingDefManagerInstance::instance().GetDataByID(7),
+                                            WingDefManagerInstance::instance().GetDataByID(8)};
+    FashionManager::instance().set_selectWing(3);
+    view->Show(wings);
+    EXPECT_EQ(name->text(), "Crimson");
+    FashionManager::instance().set_selectWing(5);
+    view->Show(wings);
+    EXPECT_EQ(name->text(), "Crimson");
+    FashionManager::instance().set_selectWing(2);
+    view->Show(wings);
+    EXPECT_EQ(name->text(), "Azure");
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 #include "../wings/WingTestSupport.h"
+#include "activity/ActivityManager.h"
+#include "app/WinMain.h"
+#include "boss/TianFuBossManager.h"
+#include "config/tables/TasksGuide.h"
 #include "growth/talent/TianFuManager.h"
 #include "growth/talent/UITianFuWindow.h"
 #include "platform/Prefab.h"
 #include "platform/Resources.h"
+#include "ui/framework/UIManager.h"
 
 namespace {
 
@@ -74,6 +79,46 @@ TEST_F(UITianFuWindowTest, AGroupWhoseLastStudiedTalentIsAtPositionFourOrLaterIs
     Frames(6);
     for (int g = 0; g < 3; ++g)
         EXPECT_EQ(page->m_centred[g].Get(), nullptr) << g;
+}
+
+// The talent-boss button opens the boss window on its talent-boss tab once the player's level
+// and the server's age allow; otherwise it tells which is missing.
+TEST_F(UITianFuWindowTest, TalentBossButtonOpensTheBossWindowOnlyOnceTheBossIsOpen) {
+    constexpr std::int64_t kNow = 1700000000;
+    WinMain::set_ServerTime(kNow * 1000 + 100);
+    world.WriteResource("UI/UIWorldBoss.xml",
+                        "<Object name=\"UIWorldBoss\" layer=\"UI\"><UIWorldBoss/></Object>");
+    Consts({}, {{130, 3}});
+    Text(1011553, "opens at {0}");
+    TableWriter w;
+    UnlockDef unlock;
+    unlock.m_id = 37;
+    unlock.m_unlockType = 2;
+    unlock.m_level = 30;
+    unlock.SavePublicData(w);
+    UnlockDefManagerInstance::instance().LoadBytes(w.Take());
+    TianFuBossManager::instance().Destroy();
+    UITianFuWindow* page = Open(1, 0, 0);
+    ASSERT_TRUE(page);
+    struct Case {
+        int level, daysSinceOpen;
+        const char* told;  // the level or day still needed; empty when the window opens
+    };
+    for (const Case& c : {Case{29, 9, "opens at 30"}, Case{30, 1, "opens at 3"}, Case{30, 2, ""}}) {
+        Player().m_info.m_level = c.level;
+        ActivityManager::instance().openServerTime =
+            static_cast<std::int32_t>(kNow - c.daysSinceOpen * 86400 - 60);
+        messages.clear();
+        page->ChangeFuc(nullptr);
+        const bool opened = UIManager::instance().GetUI("UIWorldBoss") != nullptr;
+        EXPECT_EQ(opened, *c.told == '\0') << c.level << " " << c.daysSinceOpen;
+        if (*c.told) {
+            ASSERT_EQ(messages.size(), 1u) << c.level;
+            EXPECT_EQ(messages[0], c.told);
+        } else {
+            EXPECT_TRUE(messages.empty());
+        }
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "WingTestSupport.h"
+#include "activity/ActivityManager.h"
 #include "growth/wings/UIWingLeft.h"
 #include "growth/wings/WingProcessers.h"
 #include "platform/SceneObject.h"
@@ -138,6 +139,8 @@ TEST_F(UIWingLeftTest, OneMaterialRowHidesTheSecondAndOwningExactlyEnoughIsGreen
 }
 
 TEST_F(UIWingLeftTest, ReplyAppliesWingAndBlessingOnlyOnSuccess) {
+    ActivityManager::instance().m_checkedWingQuality = 0;
+    Wings({{1, 1, 1, 100, "20000001,2", 100, 2}, {2, 3, 2, 100, "20000001,2", 100, 0}});
     ProtoNetWorkMessage::gs2c_wing_train reply;
     reply.set_ret_code(1);
     reply.set_wing(2);
@@ -145,10 +148,16 @@ TEST_F(UIWingLeftTest, ReplyAppliesWingAndBlessingOnlyOnSuccess) {
     Deliver<NetWorkMessage::Processergs2c_wing_train>(reply);
     EXPECT_EQ(messages, std::vector<std::string>{"进阶失败！！"});
     EXPECT_EQ(Player().m_info.m_wings, 1);
+    EXPECT_EQ(ActivityManager::instance().m_checkedWingQuality, 0);
     reply.set_ret_code(0);
     Deliver<NetWorkMessage::Processergs2c_wing_train>(reply);
     EXPECT_EQ(Player().m_info.m_wings, 2);
     EXPECT_EQ(Player().m_wingLevelValue, 40);
+    // The wing reward activity is judged again with the new wing's quality, only on success.
+    EXPECT_EQ(ActivityManager::instance().m_checkedWingQuality, 3);
+    reply.set_wing(99);
+    Deliver<NetWorkMessage::Processergs2c_wing_train>(reply);
+    EXPECT_EQ(ActivityManager::instance().m_checkedWingQuality, 3);
 }
 
 }  // namespace
