@@ -44,6 +44,19 @@ TitleFashionServer::Role& TitleFashionServer::Of(std::int64_t role) {
             if (++n == 2)
                 break;
         }
+        std::int32_t suit = -1;
+        for (const auto& [id, row] : m_data.fashions->data()) {
+            if (suit == -1)
+                suit = row.m_suitId;
+            if (row.m_suitId != suit)
+                continue;
+            ProtoNetWorkMessage::fashion_info f;
+            f.set_fashion_id(row.m_iD);
+            f.set_part(0);
+            f.set_left_time(-1);
+            f.set_show_type(std::string_view(row.m_fashionIcon).find(';') == std::string_view::npos ? 2 : 1);
+            it->second.fashions.push_back(f);
+        }
     }
     return it->second;
 }

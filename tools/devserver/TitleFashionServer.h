@@ -31,9 +31,9 @@ struct TitleFashionData {
 };
 
 // Each role's titles and fashions for the run. A new role holds the title table's first row
-// complete and its second in progress, and no fashion (a test gives it some through Of). A worn title is told
-// to everyone who sees the role as its unit state 21; fashion changes go out as the whole list again. Not
-// thread-safe; the game server holds its lock.
+// complete and its second in progress, and every piece of the first fashion suit for good,
+// nothing worn. A worn title is told to everyone who sees the role as its unit state 21; fashion
+// changes go out as the whole list again. Not thread-safe; the game server holds its lock.
 class TitleFashionServer {
 public:
     using Send = std::function<void(int id, const google::protobuf::Message& message)>;

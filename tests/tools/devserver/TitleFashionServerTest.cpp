@@ -108,13 +108,7 @@ TEST_F(TitleFashionServerTest, Titles_ListedAndWornAsTheUnitsTitleState) {
     EXPECT_EQ(sent.size(), 1u);  // the change has no reply of its own
 }
 
-TEST_F(TitleFashionServerTest, Fashions_Listed_PutOnOnePerPart_AndBothAtEntry) {
-    for (int id : {11, 12}) {
-        ProtoNetWorkMessage::fashion_info f;
-        f.set_fashion_id(id);
-        f.set_left_time(-1);
-        server->Of(role).fashions.push_back(f);
-    }
+TEST_F(TitleFashionServerTest, Fashions_FirstSuitHeld_PutOnOnePerPart_AndBothAtEntry) {
     Ask(32340, ProtoNetWorkMessage::c2gs_fashion_list());
     ASSERT_EQ(LastList().fashion_lists_size(), 2);
     EXPECT_EQ(LastList().fashion_lists(0).left_time(), -1);
