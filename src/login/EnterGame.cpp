@@ -36,7 +36,7 @@
 #include "growth/HeroManager.h"
 #include "growth/MagicWuMgr.h"
 #include "growth/MoHunMgr.h"
-#include "growth/RuneStoneManager.h"
+#include "growth/runes/RuneStoneManager.h"
 #include "growth/SamsaraMgr.h"
 #include "growth/UICimeliaDataMgr.h"
 #include "growth/UIShenLianMgr.h"

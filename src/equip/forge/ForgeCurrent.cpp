@@ -9,7 +9,8 @@
 #include "equip/inherit/EquipSmritiDataMgr.h"
 #include "growth/FourInagesMgr.h"
 #include "growth/MagicWuMgr.h"
-#include "growth/RuneStoneManager.h"
+#include "growth/runes/RuneStoneManager.h"
+#include "growth/runes/UIRuneControl.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "login/StoreReviewMgr.h"
@@ -285,6 +286,7 @@ void ForgeCurrent::ShowPage(Engine::SceneObject* sender, int index) {
         choose(m_runebk, m_runelbl);
         if (ForgePage* page = m_pages[kGoldPage].page.get())
             page->Hide();
+        UIRuneControl::Attach(m_RuneControl.Get());
         Mark(m_RuneControl, true);
         RuneStoneManager::instance().InitRequest();
     } else if (sender == m_ObjfourInages.Get()) {

@@ -6,7 +6,7 @@
 
 #include "config/TableHelper.h"
 #include "config/tables/FourImagesRefining.h"
-#include "growth/RuneStoneManager.h"
+#include "growth/runes/RuneStoneManager.h"
 #include "helpers/GameHelpers.h"
 #include "world/player/PlayerData.h"
 

@@ -6,6 +6,7 @@
 #include "config/TableHelper.h"
 #include "core/GameGlobalData.h"
 #include "growth/fashion/FashionManager.h"
+#include "growth/runes/RuneStoneManager.h"
 #include "guild/GuildInfo.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
@@ -318,13 +319,13 @@ void CharacterBase::ChangeOwnStates(std::int32_t type, std::int64_t data, std::i
         }
         case NormalEssence:
             CurrencyStep(player.m_normalEssence, data, 302002014, 302002015);
-            RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::RuneStone);
-            RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::EquipForge);
+            RuneStoneManager::instance().GetLowestRune();
+            RuneStoneManager::RefreshDots();
             break;
         case SuperiorEssence:
             CurrencyStep(player.m_superiorEssence, data, 302002012, 302002013);
-            RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::RuneStone);
-            RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::EquipForge);
+            RuneStoneManager::instance().GetLowestRune();
+            RuneStoneManager::RefreshDots();
             break;
         case Credit:
             CurrencyStep(player.m_credit, data, 100001010, 100001011);
