@@ -9,7 +9,7 @@
 #include "config/tables/RebirthSamsaraSuits.h"
 #include "config/tables/TasksGuide.h"
 #include "config/tables/WingsTitlesFashion.h"
-#include "growth/RuneStoneManager.h"
+#include "growth/runes/RuneStoneManager.h"
 #include "growth/UICimeliaDataMgr.h"
 #include "guild/GuildInfo.h"
 #include "pay/VIPCardManager.h"

@@ -10,7 +10,7 @@
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/RebirthSamsaraSuits.h"
 #include "config/tables/WingsTitlesFashion.h"
-#include "growth/RuneStoneManager.h"
+#include "growth/runes/RuneStoneManager.h"
 #include "platform/Paths.h"
 #include "ui/reddot/ZRedDotAllPlayActivityReminder.h"
 #include "ui/reddot/ZRedDotComputed.h"
