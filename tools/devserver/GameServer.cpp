@@ -200,6 +200,7 @@ void GameServer::Enter(int conn, Session& session, std::int64_t playerId) {
                    });
     HudControls::ShapeEntry(property);
     m_wings.FillProperty(role->playerId, property);
+    m_runes.FillProperty(role->playerId, property);
     m_realm.items.FillProperty(role->playerId, property);
     CharacterServer::FillProperty(role->career, property.level(), property);
     m_titleFashion.FillProperty(role->playerId, property);
@@ -546,6 +547,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             if (session.inWorld && m_gems.Handle(session.playerId, id, body, send))
                 break;
             if (session.inWorld && m_wings.Handle(session.playerId, id, body, send))
+                break;
+            if (session.inWorld && m_runes.Handle(session.playerId, id, body, send))
                 break;
             if (session.inWorld && m_character.Handle(session.playerId, id, body, send))
                 break;

@@ -157,6 +157,7 @@ private:
     ReforgeServer m_reforge{m_realm.reforge, m_realm.items};
     GemComposeServer m_gems{m_realm.gems, m_realm.items};
     WingServer m_wings{m_realm.wings, m_realm.items};
+    RuneServer m_runes{m_realm.runes, m_realm.items};
     CharacterServer m_character{m_realm.store};
     TitleFashionServer m_titleFashion{m_realm.titleFashion, m_world};
 

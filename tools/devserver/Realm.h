@@ -11,6 +11,7 @@
 #include "ItemStore.h"
 #include "ItemUse.h"
 #include "ReforgeServer.h"
+#include "RuneServer.h"
 #include "StarSmritiServer.h"
 #include "TitleFashionServer.h"
 #include "WingServer.h"
@@ -43,6 +44,7 @@ struct Realm {
     ReforgeData reforge;
     GemComposeData gems;
     WingData wings;
+    RuneData runes;
     TitleFashionData titleFashion;
     std::string signKey;
     std::vector<ListedServer> servers{{1, "Local", "1", 1}, {2, "Local 2", "11", 1}};

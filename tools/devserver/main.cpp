@@ -175,6 +175,8 @@ int main(int argc, char** argv) {
     if (!realm.wings.Load(resources, &error))
         std::cerr << "orrin-devserver: no wing training or talents, their tables cannot be read: " << error
                   << "\n";
+    if (!realm.runes.Load(resources, &error))
+        std::cerr << "orrin-devserver: no runes, their table cannot be read: " << error << "\n";
     if (!realm.titleFashion.Load(resources, &error))
         std::cerr << "orrin-devserver: no titles or fashions, their tables cannot be read: " << error << "\n";
     if (!realm.items.Load(resources, &error))

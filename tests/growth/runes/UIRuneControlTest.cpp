@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "RuneTestSupport.h"
+#include "growth/runes/RuneList.h"
+#include "growth/runes/RuneUpgrade.h"
+#include "growth/runes/UIRuneControl.h"
+#include "platform/SceneObject.h"
+#include "platform/Transform.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutChecker.h"
+#include "platform/ui/Sprite.h"
+#include "ui/widgets/UICommonHint.h"
+
+namespace {
+
+using CommonEnum::rune_slot_type;
+using CommonEnum::rune_type;
+
+class UIRuneControlTest : public RuneTest {
+protected:
+    void SetUp() override {
+        RuneTest::SetUp();
+        Text(302000014, "HP");
+        Text(302000020, "EXP");
+        Text(1010802, "set of {0}");
+        Text(21125000, "too fast");
+        Text(302001005, "upgrade");
+        Text(302001006, "advance");
+        Text(302002010, "full");
+        Text(70052, "no coin");
+        Text(302002004, "short of {0} to {1}");
+        Text(302002003, "superior");
+        Text(302002002, "normal");
+        Player().m_info.m_career = 1;
+        Player().m_info.m_level = 80;
+    }
+    UIRuneControl* Open() {
+        UIRuneStone* window = ui().OpenUI<UIRuneStone>();
+        Frames(10);
+        return window ? window->sceneObject()->GetComponentInChildren<UIRuneControl>(true) : nullptr;
+    }
+    static std::string Value(const Engine::Ref<Engine::UI::Label>& line) {
+        Engine::Transform* v = line ? line->transform()->Find("Value") : nullptr;
+        return v ? v->sceneObject()->GetComponent<Engine::UI::Label>()->text() : "?";
+    }
+    static RuneUpgrade* Upgrade(UIRuneControl* control) {
+        return control->m_leveling->GetComponent<RuneUpgrade>();
+    }
+    // Picks a rune as its node's click does, and opens the upgrade panel.
+    RuneUpgrade* Pick(UIRuneControl* control, int slot, int type) {
+        // The panel covers the circle: it is closed before another rune is picked.
+        control->m_leveling->set_active(false);
+        runes().SelectedSlot = static_cast<rune_slot_type>(slot);
+        runes().SelectedType = static_cast<rune_type>(type);
+        UIEM::instance().OnEvent(UIEventEnum::OnStoneSelect,
+                                 runes().RuneOf(runes().SelectedSlot, runes().SelectedType));
+        Frames(2);
+        return Upgrade(control);
+    }
+    static std::string Text(const Engine::Ref<Engine::UI::Label>& l) { return l ? l->text() : "?"; }
+    using RuneTest::Text;
+    UIRuneControl* control_ = nullptr;
+};
+
+TEST_F(UIRuneControlTest, Layouts_NameOnlyWhatExists) {
+    for (const char* name : {"UI/UIRuneStone.xml", "UI/UIPrefab/UIRuneControl.xml"}) {
+        std::string text;
+        for (const auto& problem : Engine::UI::CheckLayout(name, DataFile(name)))
+            text += problem.ToString() + "\n";
+        EXPECT_TRUE(text.empty()) << name << ":\n" << text;
+    }
+}
+
+TEST_F(UIRuneControlTest, Totals_SumEveryRune_ExperienceAsAWholePercentage) {
+    runes().GetAllRunes(List({{1, {1, 1, 1, 1, 3}}, {2, {2, 1, 1, 1, 0}}}));
+    UIRuneControl* control = Open();
+    ASSERT_NE(control, nullptr);
+    // HP 100 + 200; experience 150 of 1000; fight 7 * (1+1+1+1+3 + 2+1+1+1).
+    EXPECT_EQ(Value(control->m_overviewAttr[0]), "300");
+    EXPECT_EQ(Value(control->m_overviewAttr[4]), "15%");
+    EXPECT_EQ(Text(control->m_fightNum), std::to_string(7 * 12));
+    // Titles at a fifth of the bonus conditions 25 and 50.
+    EXPECT_EQ(Text(control->m_title1), "set of 5");
+    EXPECT_EQ(Text(control->m_title2), "set of 10");
+    // A full experience of 0 shows 0% rather than dividing by it.
+    Consts({{8, 500}, {88, 0}});
+    control->setAttributes();
+    EXPECT_EQ(Value(control->m_overviewAttr[4]), "0%");
+}
+
+TEST_F(UIRuneControlTest, LockedSlot_TellsItsLevelAndKeepsTheSelection) {
+    Text(302002006, "needs level {0}");
+    runes().GetAllRunes(List({{1, {1, 1, 1, 1, 1}}}));
+    UIRuneControl* control = Open();
+    ASSERT_NE(control, nullptr);
+    Player().m_info.m_level = 49;
+    SlotsTypeNode* necklace = control->m_rolesRune->m_typeList->m_list[1].Get();
+    messages.clear();
+    necklace->Click();
+    EXPECT_EQ(messages, std::vector<std::string>{"needs level 50"});
+    EXPECT_EQ(runes().SelectedSlot, rune_slot_type::slot_Weapon);
+}
+
+TEST_F(UIRuneControlTest, SetBonus_GreyUntilEveryRuneReachesEachCondition) {
+    struct Case {
+        std::vector<int> levels;
+        bool first, second;
+    } cases[] = {
+        {{3, 3, 3, 3, 2}, false, false}, {{3, 3, 3, 3, 3}, true, false}, {{3, 3, 3, 3, 3}, true, true}};
+    const std::string conditions[] = {"3;4", "3;4", "2;3"};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        Unlocks({40, 50, 60, 70}, conditions[i]);
+        runes().GetAllRunes(List({{1, cases[i].levels}}));
+        UIRuneControl* control = control_ ? control_ : (control_ = Open());
+        ASSERT_NE(control, nullptr);
+        runes().SelectedSlot = rune_slot_type::slot_Weapon;
+        control->setBonus();
+        const Engine::Color green{0, 1, 0, 1};
+        EXPECT_EQ(control->m_bonusAttr[0]->color() == green, cases[i].first);
+        EXPECT_EQ(control->m_bonusAttr[1]->color() == green, cases[i].second);
+    }
+}
+
+TEST_F(UIRuneControlTest, UpgradePanel_ShowsTheSelectedRowsCosts_AndTheFullLevel) {
+    runes().GetAllRunes(List({{1, {2, 1, 3, 1, 1}}}));
+    UIRuneControl* control = Open();
+    ASSERT_NE(control, nullptr);
+    Stock(15, 100, 100000);
+    RuneUpgrade* panel = Pick(control, 1, 1);
+    ASSERT_NE(panel, nullptr);
+    // The costs are those of the row itself: level 2 costs 20 normal, 2 superior, 200 coin.
+    EXPECT_EQ(Text(panel->costNormal), "20");
+    EXPECT_EQ(Text(panel->costSuperior), "2");
+    EXPECT_EQ(Text(panel->costGold), "200");
+    EXPECT_EQ(panel->ownNormal->color(), (Engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(panel->ownSuperior->color(), (Engine::Color{0, 1, 0, 1}));
+    // Level 2 to 3 changes the stage: an advance.
+    EXPECT_EQ(Text(panel->m_upgradeLabel), "advance");
+    EXPECT_EQ(Text(panel->nextAttr), "300");
+    // A full rune shows no costs, and none of the previous rune's linger.
+    panel = Pick(control, 1, 3);
+    EXPECT_EQ(Text(panel->costNormal), "0");
+    EXPECT_EQ(Text(panel->nextAttr), "full");
+    EXPECT_TRUE(panel->m_fullMark->active());
+    EXPECT_FALSE(panel->m_upgrade->active());
+    EXPECT_EQ(panel->cost.count(80000021), 1u);
+    EXPECT_EQ(panel->cost.at(80000021), 30);
+    // A row without costs keeps none of the previous row's.
+    Runes({[] {
+        Soul_infoDef free = Rune(1, 2, 1);
+        free.m_id = 9001;
+        free.m_consume = "";
+        free.m_next_id = Id(1, 2, 2);
+        return free;
+    }()});
+    runes().GetAllRunes(List({{1, {2, 1, 3, 1, 1}}}));
+    runes().SelectedStone = 9001;
+    panel->Refresh();
+    EXPECT_TRUE(panel->cost.empty());
+    // Experience shows as a share of the full experience in the upgrade panel.
+    panel = Pick(control, 1, 5);
+    EXPECT_EQ(Text(panel->currentAttr), "5%");
+}
+
+TEST_F(UIRuneControlTest, UpgradeClick_IntervalThenSuperiorThenNormalThenCoin) {
+    runes().GetAllRunes(List({{1, {1, 1, 1, 1, 1}}}));
+    UIRuneControl* control = Open();
+    ASSERT_NE(control, nullptr);
+    Consts({{8, 500}, {88, 1000}, {23, 80000001}});
+    RuneUpgrade* panel = Pick(control, 1, 1);
+    ASSERT_NE(panel, nullptr);
+    std::int64_t now = 1700000000000;
+    const auto click = [&](std::int64_t after) {
+        now += after;
+        WinMain::PinServerTime(now);
+        messages.clear();
+        sent->Clear();
+        panel->upgradeCallBack();
+    };
+    // Level 1 costs 10 normal, 1 superior, 100 coin.
+    struct Case {
+        const char* name;
+        std::int64_t normal, superior;
+        std::int32_t coin;
+        std::int64_t after;
+        std::vector<std::string> said;
+        bool hint, sends;
+    } cases[] = {
+        {"too soon after the panel opened", 100, 100, 1000, 300, {"too fast"}, false, false},
+        {"short of both essences: superior first", 5, 0, 1000, 500, {}, true, false},
+        {"short of normal essence", 5, 100, 1000, 500, {}, true, false},
+        {"short of coin", 100, 100, 50, 500, {"no coin"}, false, false},
+        {"refused checks still restart the interval", 100, 100, 1000, 300, {"too fast"}, false, false},
+        {"enough of everything", 100, 100, 1000, 500, {}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stock(c.normal, c.superior, c.coin);
+        click(c.after);
+        EXPECT_EQ(messages, c.said);
+        EXPECT_EQ(Sent(27053), c.sends ? 1 : 0);
+        Frames(8);
+        UICommonHint* hint = ui().GetUI<UICommonHint>();
+        const bool shown = hint && hint->sceneObject()->active();
+        EXPECT_EQ(shown, c.hint);
+        if (shown) {
+            CommonHint* text = hint->sceneObject()->GetComponentInChildren<CommonHint>(true);
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(text->m_text->text(),
+                      c.superior == 0 ? "short of superior to upgrade" : "short of normal to upgrade");
+            ui().CloseUI<UICommonHint>();
+            Frames(2);
+        }
+    }
+    // Two clicks 0.3 s apart send one request.
+    Stock(1000, 1000, 100000);
+    click(500);
+    click(300);
+    EXPECT_EQ(messages, std::vector<std::string>{"too fast"});
+    EXPECT_EQ(Sent(27053), 0);
+}
+
+TEST_F(UIRuneControlTest, ReplyAfterTheSelectionMoved_AdvancesTheAskedRuneAndRefreshesThePanel) {
+    runes().GetAllRunes(List({{1, {1, 1, 1, 1, 1}}}));
+    UIRuneControl* control = Open();
+    ASSERT_NE(control, nullptr);
+    Stock(1000, 1000, 100000);
+    RuneUpgrade* panel = Pick(control, 1, 1);
+    WinMain::PinServerTime(std::int64_t{1700000001000});
+    panel->upgradeCallBack();
+    // Another rune is picked before the answer.
+    panel = Pick(control, 1, 2);
+    Reply(0);
+    EXPECT_EQ(runes().RuneOf(rune_slot_type::slot_Weapon, rune_type::Huben), Id(1, 1, 2));
+    EXPECT_EQ(runes().RuneOf(rune_slot_type::slot_Weapon, rune_type::Wenchang), Id(1, 2, 1));
+    EXPECT_EQ(runes().SelectedStone, Id(1, 2, 1));
+    EXPECT_EQ(Text(panel->costNormal), "10");
+    // The circle shows the advanced rune.
+    RuneNode* first = control->m_rolesRune->m_nodeList->m_list[0].Get();
+    EXPECT_EQ(first->m_index, Id(1, 1, 2));
+    EXPECT_EQ(first->m_level->text(), "+1");
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+#include "RuneServer.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "TableFile.h"
+#include "config/TableHelper.h"
+#include "config/tables/FourImagesRefining.h"
+#include "protocol/GameCode.h"
+#include "protocol/block_12xxx.pb.h"
+#include "protocol/block_27xxx.pb.h"
+
+namespace DevServer {
+
+namespace {
+
+using ProtoNetWorkMessage::GameCode;
+
+constexpr int kNormalId = 80000021, kSuperiorId = 80000022, kCoinId = 80000001;
+constexpr int kReasonRune = 61;
+
+int Id(GameCode code) {
+    return static_cast<int>(code);
+}
+
+// "id,amount;..." by id; the last amount of a repeated id holds; malformed entries are skipped.
+std::map<int, std::int64_t> Costs(std::string_view cell) {
+    std::map<int, std::int64_t> costs;
+    for (const std::string& entry : TableHelper::NormalDecode(std::string(cell))) {
+        const auto comma = entry.find(',');
+        std::int32_t id = 0;
+        std::int64_t amount = 0;
+        if (comma == std::string::npos ||
+            !TableHelper::TryParseInt32(std::string_view(entry).substr(0, comma), id))
+            continue;
+        const std::string_view number = std::string_view(entry).substr(comma + 1);
+        if (std::from_chars(number.data(), number.data() + number.size(), amount).ec == std::errc())
+            costs[id] = amount;
+    }
+    return costs;
+}
+
+void Property(int type, std::int64_t value, const ItemStore::Send& send) {
+    ProtoNetWorkMessage::gs2c_player_single_property change;
+    change.set_type(type);
+    change.set_value(value);
+    send(Id(GameCode::cmd_gs2c_player_single_property), change);
+}
+
+}  // namespace
+
+RuneData::RuneData() : runes(std::make_unique<Soul_infoDefManager>()) {}
+RuneData::~RuneData() = default;
+
+bool RuneData::Load(const std::string& resources, std::string* error) {
+    return LoadTable(*runes, resources, error);
+}
+
+RuneServer::Role& RuneServer::Of(std::int64_t role) {
+    const auto found = m_roles.find(role);
+    if (found != m_roles.end())
+        return found->second;
+    Role& made = m_roles[role];
+    for (int slot = 1; slot <= kSlots; ++slot)
+        for (const auto& [id, row] : m_data.runes->data())
+            if (row.m_pre_id == 0 && row.m_position >= 1 && !made.runes[slot].count(row.m_position))
+                made.runes[slot][row.m_position] = id;
+    m_items.SetMoney(role, ItemStore::kBindCoins,
+                     m_items.Money(role, ItemStore::kBindCoins) + kStartBindCoins);
+    return made;
+}
+
+void RuneServer::FillProperty(std::int64_t role, ProtoNetWorkMessage::gs2c_player_property& property) {
+    const Role& r = Of(role);
+    property.set_normalessence(r.normal);
+    property.set_superioressence(r.superior);
+}
+
+int RuneServer::Upgrade(std::int64_t role, int slot, int type, const ItemStore::Send& send) {
+    Role& r = Of(role);
+    const auto s = r.runes.find(slot);
+    if (s == r.runes.end() || !s->second.count(type))
+        return kNoRune;
+    int& rune = s->second[type];
+    const Soul_infoDef* row = m_data.runes->GetDataByID(rune);
+    if (!row)
+        return kNoRune;
+    if (row->m_next_id == 0)
+        return kFull;
+    const std::map<int, std::int64_t> cost = Costs(std::string_view(row->m_consume));
+    const auto need = [&cost](int id) {
+        const auto it = cost.find(id);
+        return it == cost.end() ? std::int64_t{0} : it->second;
+    };
+    const std::int64_t coins = m_items.Money(role, ItemStore::kBindCoins);
+    if (need(kSuperiorId) > r.superior)
+        return kShortSuperior;
+    if (need(kNormalId) > r.normal)
+        return kShortNormal;
+    if (need(kCoinId) > coins)
+        return kShortCoin;
+    r.superior -= need(kSuperiorId);
+    r.normal -= need(kNormalId);
+    if (need(kCoinId) > 0)
+        m_items.Charge(role, ItemStore::kBindCoins, need(kCoinId), kReasonRune, send);
+    rune = row->m_next_id;
+    Property(kNormalProperty, r.normal, send);
+    Property(kSuperiorProperty, r.superior, send);
+    return 0;
+}
+
+bool RuneServer::Handle(std::int64_t role, int id, const std::string& body, const ItemStore::Send& send) {
+    switch (static_cast<GameCode>(id)) {
+        case GameCode::cmd_c2gs_get_all_runes: {
+            ProtoNetWorkMessage::gs2c_get_all_runes reply;
+            for (const auto& [slot, runes] : Of(role).runes) {
+                auto* s = reply.add_runes();
+                s->set_slot(slot);
+                for (const auto& [type, rune] : runes) {
+                    auto* r = s->add_data();
+                    r->set_type(type);
+                    r->set_runeid(rune);
+                }
+            }
+            send(Id(GameCode::cmd_gs2c_get_all_runes), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_upgrade_rune: {
+            ProtoNetWorkMessage::c2gs_upgrade_rune ask;
+            ProtoNetWorkMessage::gs2c_upgrade_rune reply;
+            reply.set_errorcode(ask.ParseFromString(body) ? Upgrade(role, ask.slot(), ask.type(), send)
+                                                          : kNoRune);
+            send(Id(GameCode::cmd_gs2c_upgrade_rune), reply);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+}  // namespace DevServer

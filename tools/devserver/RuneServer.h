@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "ItemStore.h"
+
+class Soul_infoDefManager;
+namespace ProtoNetWorkMessage {
+class gs2c_player_property;
+}
+
+namespace DevServer {
+
+// The rune table the server reads.
+struct RuneData {
+    RuneData();
+    ~RuneData();
+    bool Load(const std::string& resources, std::string* error);
+    std::unique_ptr<Soul_infoDefManager> runes;
+};
+
+// Rune stones: the whole list (27051) and upgrades (27053), paid in essences and bound coin. A new
+// role holds the first row of each rune position in each of the four slots, and essences enough
+// for a few upgrades.
+class RuneServer {
+public:
+    static constexpr int kSlots = 4;
+    static constexpr std::int64_t kStartNormal = 5000, kStartSuperior = 2000, kStartBindCoins = 20000;
+    // Answer codes of a refused upgrade.
+    static constexpr int kShortSuperior = 1, kShortNormal = 2, kShortCoin = 3, kNoRune = 5, kFull = 6;
+    // Player property types of the essences.
+    static constexpr int kNormalProperty = 37, kSuperiorProperty = 38;
+
+    RuneServer(const RuneData& data, ItemStore& items) : m_data(data), m_items(items) {}
+    void FillProperty(std::int64_t role, ProtoNetWorkMessage::gs2c_player_property& property);
+    bool Handle(std::int64_t role, int id, const std::string& body, const ItemStore::Send& send);
+
+    struct Role {
+        // slot -> rune type -> rune row id
+        std::map<int, std::map<int, int>> runes;
+        std::int64_t normal = kStartNormal;
+        std::int64_t superior = kStartSuperior;
+    };
+    // The role's runes, made on first sight.
+    Role& Of(std::int64_t role);
+
+private:
+    int Upgrade(std::int64_t role, int slot, int type, const ItemStore::Send& send);
+
+    const RuneData& m_data;
+    ItemStore& m_items;
+    std::map<std::int64_t, Role> m_roles;
+};
+
+}  // namespace DevServer
