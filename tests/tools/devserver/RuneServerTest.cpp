@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ItemStore.h"
+#include "RuneServer.h"
+#include "config/TableWriter.h"
+#include "config/tables/FourImagesRefining.h"
+#include "protocol/MessageId.h"
+#include "protocol/block_12xxx.pb.h"
+#include "protocol/block_27xxx.pb.h"
+
+namespace {
+
+using DevServer::ItemStore;
+using DevServer::RuneServer;
+using ProtoNetWorkMessage::GameCode;
+
+constexpr std::int64_t kRole = 5;
+
+class RuneServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TableWriter w;
+        // Two positions, two levels each; level 1 costs 100 normal, 50 superior, 1000 coin.
+        for (int position : {1, 2})
+            for (int level : {1, 2}) {
+                Soul_infoDef row;
+                row.m_id = position * 100 + level;
+                row.m_position = position;
+                row.m_level = level;
+                row.m_pre_id = level == 2 ? row.m_id - 1 : 0;
+                row.m_next_id = level == 1 ? row.m_id + 1 : 0;
+                row.m_consume = "80000021,100;80000022,50;80000001,1000";
+                row.SavePublicData(w);
+            }
+        data.runes->LoadBytes(w.Take());
+    }
+    int Upgrade(int slot, int type, std::vector<int>* ids = nullptr) {
+        ProtoNetWorkMessage::c2gs_upgrade_rune ask;
+        ask.set_slot(slot);
+        ask.set_type(type);
+        ProtoNetWorkMessage::gs2c_upgrade_rune reply;
+        reply.set_errorcode(-1);
+        EXPECT_TRUE(server.Handle(kRole, static_cast<int>(GameCode::cmd_c2gs_upgrade_rune),
+                                  ask.SerializeAsString(), [&](int id, const google::protobuf::Message& m) {
+                                      if (ids)
+                                          ids->push_back(id);
+                                      if (id == static_cast<int>(GameCode::cmd_gs2c_upgrade_rune))
+                                          reply.ParseFromString(m.SerializeAsString());
+                                  }));
+        return reply.errorcode();
+    }
+
+    DevServer::RuneData data;
+    ItemStore items;
+    RuneServer server{data, items};
+};
+
+TEST_F(RuneServerTest, NewRole_HoldsTheFirstRowOfEachPositionInEverySlot) {
+    ProtoNetWorkMessage::gs2c_get_all_runes list;
+    ASSERT_TRUE(server.Handle(kRole, static_cast<int>(GameCode::cmd_c2gs_get_all_runes), {},
+                              [&](int id, const google::protobuf::Message& m) {
+                                  EXPECT_EQ(id, static_cast<int>(GameCode::cmd_gs2c_get_all_runes));
+                                  list.ParseFromString(m.SerializeAsString());
+                              }));
+    ASSERT_EQ(list.runes_size(), RuneServer::kSlots);
+    for (const auto& slot : list.runes()) {
+        ASSERT_EQ(slot.data_size(), 2);
+        EXPECT_EQ(slot.data(0).runeid(), 101);
+        EXPECT_EQ(slot.data(1).runeid(), 201);
+    }
+    ProtoNetWorkMessage::gs2c_player_property property;
+    server.FillProperty(kRole, property);
+    EXPECT_EQ(property.normalessence(), RuneServer::kStartNormal);
+    EXPECT_EQ(property.superioressence(), RuneServer::kStartSuperior);
+}
+
+TEST_F(RuneServerTest, Upgrade_AdvancesAndCharges_ThenRefusesAtFullLevelAndForUnknownRunes) {
+    server.Of(kRole);
+    const std::int64_t coins = items.Money(kRole, ItemStore::kBindCoins);
+    std::vector<int> ids;
+    EXPECT_EQ(Upgrade(2, 1, &ids), 0);
+    EXPECT_EQ(server.Of(kRole).runes[2][1], 102);
+    EXPECT_EQ(server.Of(kRole).runes[1][1], 101);
+    EXPECT_EQ(server.Of(kRole).normal, RuneServer::kStartNormal - 100);
+    EXPECT_EQ(server.Of(kRole).superior, RuneServer::kStartSuperior - 50);
+    EXPECT_EQ(items.Money(kRole, ItemStore::kBindCoins), coins - 1000);
+    // The essences go out as player properties before the answer.
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), static_cast<int>(GameCode::cmd_gs2c_player_single_property)),
+              2);
+    EXPECT_EQ(ids.back(), static_cast<int>(GameCode::cmd_gs2c_upgrade_rune));
+    EXPECT_EQ(Upgrade(2, 1), RuneServer::kFull);
+    EXPECT_EQ(Upgrade(2, 9), RuneServer::kNoRune);
+    EXPECT_EQ(Upgrade(7, 1), RuneServer::kNoRune);
+    server.Of(kRole).superior = 10;
+    EXPECT_EQ(Upgrade(1, 1), RuneServer::kShortSuperior);
+    EXPECT_EQ(server.Of(kRole).runes[1][1], 101);
+}
+
+}  // namespace
