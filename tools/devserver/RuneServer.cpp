@@ -65,8 +65,6 @@ RuneServer::Role& RuneServer::Of(std::int64_t role) {
         for (const auto& [id, row] : m_data.runes->data())
             if (row.m_pre_id == 0 && row.m_position >= 1 && !made.runes[slot].count(row.m_position))
                 made.runes[slot][row.m_position] = id;
-    m_items.SetMoney(role, ItemStore::kBindCoins,
-                     m_items.Money(role, ItemStore::kBindCoins) + kStartBindCoins);
     return made;
 }
 

@@ -24,11 +24,11 @@ struct RuneData {
 
 // Rune stones: the whole list (27051) and upgrades (27053), paid in essences and bound coin. A new
 // role holds the first row of each rune position in each of the four slots, and essences enough
-// for a few upgrades.
+// for a few upgrades; bound coin is the role's own.
 class RuneServer {
 public:
     static constexpr int kSlots = 4;
-    static constexpr std::int64_t kStartNormal = 5000, kStartSuperior = 2000, kStartBindCoins = 20000;
+    static constexpr std::int64_t kStartNormal = 5000, kStartSuperior = 2000;
     // Answer codes of a refused upgrade.
     static constexpr int kShortSuperior = 1, kShortNormal = 2, kShortCoin = 3, kNoRune = 5, kFull = 6;
     // Player property types of the essences.

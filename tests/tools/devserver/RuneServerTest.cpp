@@ -80,6 +80,7 @@ TEST_F(RuneServerTest, NewRole_HoldsTheFirstRowOfEachPositionInEverySlot) {
 
 TEST_F(RuneServerTest, Upgrade_AdvancesAndCharges_ThenRefusesAtFullLevelAndForUnknownRunes) {
     server.Of(kRole);
+    items.SetMoney(kRole, ItemStore::kBindCoins, 5000);
     const std::int64_t coins = items.Money(kRole, ItemStore::kBindCoins);
     std::vector<int> ids;
     EXPECT_EQ(Upgrade(2, 1, &ids), 0);
