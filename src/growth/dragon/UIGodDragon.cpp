@@ -1,4 +1,4 @@
-#include "growth/UIGodDragon.h"
+#include "growth/dragon/UIGodDragon.h"
 
 #include "platform/ClassRegistry.h"
 
