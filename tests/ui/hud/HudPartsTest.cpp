@@ -248,6 +248,8 @@ TEST_F(HeroButtonTest, States_CombatShowsTheBar_DeadWithoutOperatedHeroIsGreyAnd
     EXPECT_TRUE(warrior->m_gray->sceneObject()->active());
     EXPECT_NE(UIManager::instance().GetUI<UIHero>(), nullptr);
     EXPECT_TRUE(Sent<ProtoNetWorkMessage::c2gs_hero_action>(32073).empty());
+    // The hero window shields the main view: closed, so the edges it hid come back for later tests.
+    UIManager::instance().CloseUI<UIHero>(ePanelShowStyle::Nomal, EUICameraType::Normal);
 }
 
 // The server's hero list drives the buttons; the answer to a revive names the hero and counts the

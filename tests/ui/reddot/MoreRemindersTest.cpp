@@ -93,7 +93,10 @@ TEST_F(MoreRemindersTest, Heroes_NextCandidateOrAnIdleHero) {
     Player().m_vipLevel = 5;
     EXPECT_TRUE(node.CheckDotState());
     Player().m_vipLevel = 4;
-    list[0].state = HeroState::Dead;
+    // The reminder's queries sort the list in place: find the fighter by its id.
+    for (HeroData& hero : list)
+        if (hero.ConfigId() == 1)
+            hero.state = HeroState::Dead;
     EXPECT_TRUE(node.CheckDotState()) << "none fights and one is dead";
 }
 
