@@ -35,6 +35,8 @@ std::string Hex(const std::string& bytes) {
 TEST(HeroCombatRoadTest, ActivateCallIntoCombat_ThenAPaidReviveAsksThePriceFirst) {
     DevServerProcess server;
     ASSERT_GT(server.httpPort(), 0);
+    // The hero buttons open from level 10.
+    server.Command("entry-role 13 800 1000 300 500 0");
     ClientProcess client;
     const std::string account = "hero" + std::to_string(::getpid());
     const auto script = client.dataDir() / "script.txt";
@@ -55,8 +57,8 @@ TEST(HeroCombatRoadTest, ActivateCallIntoCombat_ThenAPaidReviveAsksThePriceFirst
     ClientRun run;
     std::thread player([&] {
         run = client.Run({"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
-                          "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--account",
-                          account, "--input-script", script.string(), "--ui-dump", dump.string(),
+                          "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--auto",
+                          "--account", account, "--input-script", script.string(), "--ui-dump", dump.string(),
                           "--world-report", "300", "--frames", "9000"},
                          240000);
     });
