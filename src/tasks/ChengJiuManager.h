@@ -9,6 +9,8 @@
 #include "core/SingleInstance.h"
 #include "protocol/block_321xx.pb.h"
 
+class AchievementDef;
+
 // The achievements of the role in play. Only the current achievement and the per-role cache are
 // here so far; the achievements subsystem completes it.
 class ChengJiuManager : public SingleInstance::SingleInstance<ChengJiuManager> {
@@ -19,6 +21,10 @@ public:
     bool isDotShow = false;
     // The achievements the next medal needs are all done.
     bool isAllDone = false;
+    // Every achievement row by group id, in table order; built on first need.
+    std::map<std::int32_t, std::vector<const AchievementDef*>> m_GroudIdDic;
+    // The server's achievement records by group id.
+    std::map<std::int32_t, std::vector<ProtoNetWorkMessage::achieve_infos>> m_changeDic;
     // Per-role achievement progress by achievement id.
     std::map<std::int32_t, std::int32_t> m_progress;
 

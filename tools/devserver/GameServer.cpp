@@ -528,6 +528,9 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             const auto send = [this, conn](int replyId, const google::protobuf::Message& message) {
                 m_frames->SendFrame(conn, replyId, message.SerializeAsString());
             };
+            // Before the HUD's stand-in answers: the heroes here are the role's own.
+            if (session.inWorld && m_heroDragon.Handle(session.playerId, id, body, send, NowMs()))
+                break;
             if (HudControls::Answer(id, body, [&](int replyId, const google::protobuf::Message& m) {
                     Reply(conn, replyId, m);
                 }))

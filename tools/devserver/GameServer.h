@@ -160,6 +160,7 @@ private:
     RuneServer m_runes{m_realm.runes, m_realm.items};
     CharacterServer m_character{m_realm.store};
     TitleFashionServer m_titleFashion{m_realm.titleFashion, m_world};
+    HeroDragonServer m_heroDragon{m_realm.heroDragon, m_world, m_realm.items};
 
     std::unique_ptr<FrameServer> m_frames;
     std::thread m_ticker;

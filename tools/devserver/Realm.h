@@ -8,6 +8,7 @@
 #include "Combat.h"
 #include "ForgeServer.h"
 #include "GemComposeServer.h"
+#include "HeroDragonServer.h"
 #include "ItemStore.h"
 #include "ItemUse.h"
 #include "ReforgeServer.h"
@@ -46,6 +47,7 @@ struct Realm {
     WingData wings;
     RuneData runes;
     TitleFashionData titleFashion;
+    HeroDragonData heroDragon;
     std::string signKey;
     std::vector<ListedServer> servers{{1, "Local", "1", 1}, {2, "Local 2", "11", 1}};
 

@@ -519,7 +519,7 @@ void World::ToMasterAndViewers(std::int64_t masterId, int id, const google::prot
             viewer.sink(id, message);
 }
 
-std::int64_t World::AddPet(std::int64_t masterId, int dataId) {
+std::int64_t World::AddPet(std::int64_t masterId, int dataId, int objType) {
     const Unit* master = FindPlayer(masterId);
     if (!master)
         return 0;
@@ -527,7 +527,7 @@ std::int64_t World::AddPet(std::int64_t masterId, int dataId) {
     m_pets.push_back({id, masterId});
     ProtoNetWorkMessage::gs2c_pet_info info;
     info.set_id(id);
-    info.set_objtype(1);
+    info.set_objtype(objType);
     info.set_data_id(dataId);
     info.set_hp(100);
     info.set_hp_max(100);
@@ -535,7 +535,7 @@ std::int64_t World::AddPet(std::int64_t masterId, int dataId) {
         master->sink(Id(GameCode::cmd_gs2c_pet_info), info);
     ProtoNetWorkMessage::gs2c_look_info_pet look;
     look.set_id(id);
-    look.set_objtype(1);
+    look.set_objtype(objType);
     look.set_master_id(masterId);
     look.set_data_id(dataId);
     look.set_hp(100);

@@ -116,8 +116,9 @@ public:
     // Puts a player somewhere else on its map: it and those who see it hear the teleport.
     bool Teleport(std::int64_t id, Ground at);
     // A pet of a player, at the player's feet: the player hears its record (14020), it and
-    // those who see the player its look (first appearance); 0 for an unknown player.
-    std::int64_t AddPet(std::int64_t masterId, int dataId);
+    // those who see the player its look (first appearance); 0 for an unknown player. Heroes are
+    // pets of object type 2.
+    std::int64_t AddPet(std::int64_t masterId, int dataId, int objType = 1);
     // The pet is gone for good (14016) for its master and those who see the master.
     bool RemovePet(std::int64_t petId);
     // An escort carriage (a monster row of type 17) beside the player, following it; its look

@@ -179,6 +179,8 @@ int main(int argc, char** argv) {
         std::cerr << "orrin-devserver: no runes, their table cannot be read: " << error << "\n";
     if (!realm.titleFashion.Load(resources, &error))
         std::cerr << "orrin-devserver: no titles or fashions, their tables cannot be read: " << error << "\n";
+    if (!realm.heroDragon.Load(resources, &error))
+        std::cerr << "orrin-devserver: no heroes, their tables cannot be read: " << error << "\n";
     if (!realm.items.Load(resources, &error))
         std::cerr << "orrin-devserver: items stack one to a cell, the item table cannot be read: " << error
                   << "\n";

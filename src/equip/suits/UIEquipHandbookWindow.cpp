@@ -7,7 +7,7 @@
 #include "config/tables/Enhancement.h"
 #include "equip/suits/UIEquipHandbook.h"
 #include "equip/suits/UIEquipHandbookDataMgr.h"
-#include "growth/MedalWindow.h"
+#include "growth/medal/MedalWindow.h"
 #include "growth/wuHunMgr.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"

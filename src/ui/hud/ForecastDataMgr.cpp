@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/DebugHelper.h"
-#include "growth/HeroManager.h"
+#include "growth/hero/HeroManager.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "protocol/block_321xx.pb.h"

@@ -3,7 +3,7 @@
 #include "app/net/MapServer.h"
 #include "config/tables/MedalsTreasuresHeroes.h"
 #include "config/tables/TasksGuide.h"
-#include "growth/HeroManager.h"
+#include "growth/hero/HeroManager.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"

@@ -1,8 +1,8 @@
 #include "ui/hud/HeroButton.h"
 
 #include "config/tables/MedalsTreasuresHeroes.h"
-#include "growth/HeroManager.h"
-#include "growth/UIHero.h"
+#include "growth/hero/HeroManager.h"
+#include "growth/hero/UIHero.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UIHelper.h"
@@ -139,7 +139,7 @@ void HeroButtonItem::CheckBtnState() {
         m_state = HeroBtnState::ToUI;
         return;
     }
-    const HeroData* current = heroes.GetHeroData(kind, op->second);
+    const HeroData* current = heroes.GetHeroData(kind, op->second.ConfigId());
     m_state = current && current->state == HeroState::Dead ? HeroBtnState::ToRevive : HeroBtnState::ToUI;
 }
 
@@ -215,7 +215,7 @@ void HeroButtonItem::SendRevive(std::int32_t heroId) {
 
 void HeroButtonItem::Revive() {
     const HeroManager& heroes = HeroManager::instance();
-    if (heroes.ReviveCost < 1) {
+    if (heroes.ReviveCost() < 1) {
         // The button's own dead hero, whatever its kind.
         if (!m_data)
             return;
@@ -234,7 +234,7 @@ void HeroButtonItem::Revive() {
     Engine::Ref<HeroButtonItem> self(this);
     hint->SetHint(
         HintType::Both | HintType::Text,
-        Format(GameHelpers::Language(303801002), heroes.ReviveCost,
+        Format(GameHelpers::Language(303801002), heroes.ReviveCost(),
                row ? GameHelpers::Language(row->m_name) : std::string()),
         GameHelpers::Language(70002), [] { CloseHint(); }, GameHelpers::Language(70001),
         [self] {
@@ -247,7 +247,7 @@ void HeroButtonItem::Revive() {
 
 void HeroButtonItem::CheckBuy() {
     CloseHint();
-    const std::int32_t cost = HeroManager::instance().ReviveCost;
+    const std::int32_t cost = HeroManager::instance().ReviveCost();
     if (GameHelpers::playerData().m_gold < cost) {
         UIHelper::ShowNoGold();
         return;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "growth/HeroData.h"
+#include "growth/hero/HeroData.h"
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
 

@@ -7,8 +7,8 @@
 #include "config/eConstDefine.h"
 #include "config/tables/RebirthSamsaraSuits.h"
 #include "config/tables/WingsTitlesFashion.h"
-#include "growth/HeroManager.h"
 #include "growth/UISpecialRingDataMgr.h"
+#include "growth/hero/HeroManager.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UIHelper.h"
 #include "pay/DailyPayData.h"
@@ -60,7 +60,7 @@ bool ZRedDotRebirthReminder::CheckDotState() {
 bool ZRedDotHero::IsShow() const {
     if (!UnlockFunctionManager::IsUnlockByFunctionType(Function_Type::Hero_Fun, false))
         return false;
-    const HeroManager& heroes = HeroManager::instance();
+    HeroManager& heroes = HeroManager::instance();
     const HeroData* candidate = nullptr;
     if (const HeroData* active = heroes.GetCurrentActiveHero())
         candidate = heroes.GetHeroData(eHeroType::Master, active->ConfigId() + 1);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include "core/resources/GameUnitCreater.h"
 
-#include "growth/HeroManager.h"
+#include "growth/hero/HeroManager.h"
 #include "helpers/GameEnums.h"
 #include "helpers/GameHelpers.h"
 #include "platform/Transform.h"

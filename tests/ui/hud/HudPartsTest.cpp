@@ -12,9 +12,9 @@
 #include "config/tables/TasksGuide.h"
 #include "core/GameGlobalData.h"
 #include "core/MessageBase.h"
-#include "growth/HeroManager.h"
-#include "growth/HeroProcessers.h"
-#include "growth/UIHero.h"
+#include "growth/hero/HeroManager.h"
+#include "growth/hero/HeroProcessers.h"
+#include "growth/hero/UIHero.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/HelpersTestSupport.h"
 #include "platform/Material.h"
@@ -176,8 +176,8 @@ protected:
     }
     static void Heroes(std::vector<HeroData> warriors, std::vector<HeroData> masters) {
         HeroManager& heroes = HeroManager::instance();
-        heroes.m_heroes[eHeroType::Warrior] = std::move(warriors);
-        heroes.m_heroes[eHeroType::Master] = std::move(masters);
+        heroes.heroTypeList[eHeroType::Warrior] = std::move(warriors);
+        heroes.heroTypeList[eHeroType::Master] = std::move(masters);
     }
 };
 
@@ -196,8 +196,10 @@ TEST_F(HeroButtonTest, WarriorRevive_FreeRevivesItsOwnHero_PaidAsksForItsOwnHero
     // A dead warrior that is the one being worked on; a dead mage as well.
     Heroes({HeroData(101, HeroState::OutOfCombat), HeroData(102, HeroState::Dead)},
            {HeroData(301, HeroState::Dead)});
-    HeroManager::instance().currentOpHero[eHeroType::Warrior] = 102;
-    HeroManager::instance().ReviveCost = 0;
+    HeroManager::instance().currentOpHero[eHeroType::Warrior] = HeroData(102);
+    HeroManager::instance().freeReviveTimes = 1;
+    HeroManager::instance().reviveCostList = {50};
+    HeroManager::instance().alreadyReviveTimes = 0;
     sent.Clear();
     UIEM::instance().OnEvent(UIEventEnum::SetBtnSprite, 1);
     EXPECT_EQ(item->m_state, HeroButtonItem::HeroBtnState::ToRevive);
@@ -209,7 +211,7 @@ TEST_F(HeroButtonTest, WarriorRevive_FreeRevivesItsOwnHero_PaidAsksForItsOwnHero
     EXPECT_EQ(actions[0].code(), 4);
 
     // With no free revive left it asks for gold, naming the warrior.
-    HeroManager::instance().ReviveCost = 50;
+    HeroManager::instance().alreadyReviveTimes = 1;
     sent.Clear();
     item->OnWarriorClick();
     EXPECT_TRUE(Sent<ProtoNetWorkMessage::c2gs_hero_action>(32073).empty());
@@ -225,7 +227,7 @@ TEST_F(HeroButtonTest, WarriorRevive_FreeRevivesItsOwnHero_PaidAsksForItsOwnHero
 TEST_F(HeroButtonTest, States_CombatShowsTheBar_DeadWithoutOperatedHeroIsGreyAndOpensTheWindow) {
     GameHelpers::playerData().m_info.m_level = 10;
     HeroButtonItem* item = Button(3);
-    Heroes({}, {HeroData(301, HeroState::InActive)});
+    Heroes({}, {HeroData(301, HeroState::Inactive)});
     item->SetBtnSprite(3);
     EXPECT_EQ(item->m_state, HeroButtonItem::HeroBtnState::ToActivate);
     EXPECT_TRUE(item->m_gray->sceneObject()->active());
@@ -233,7 +235,7 @@ TEST_F(HeroButtonTest, States_CombatShowsTheBar_DeadWithoutOperatedHeroIsGreyAnd
     EXPECT_EQ(item->m_state, HeroButtonItem::HeroBtnState::ToActivate);
 
     HeroButtonItem* warrior = Button(1);
-    Heroes({HeroData(101, HeroState::Dead), HeroData(102, HeroState::InCombat)}, {});
+    Heroes({HeroData(101, HeroState::Dead), HeroData(102, HeroState::Combat)}, {});
     warrior->SetBtnSprite(1);
     EXPECT_EQ(warrior->m_state, HeroButtonItem::HeroBtnState::ToSelect);
     EXPECT_TRUE(warrior->m_healthBar->sceneObject()->active());
@@ -246,6 +248,8 @@ TEST_F(HeroButtonTest, States_CombatShowsTheBar_DeadWithoutOperatedHeroIsGreyAnd
     EXPECT_TRUE(warrior->m_gray->sceneObject()->active());
     EXPECT_NE(UIManager::instance().GetUI<UIHero>(), nullptr);
     EXPECT_TRUE(Sent<ProtoNetWorkMessage::c2gs_hero_action>(32073).empty());
+    // The hero window shields the main view: closed, so the edges it hid come back for later tests.
+    UIManager::instance().CloseUI<UIHero>(ePanelShowStyle::Nomal, EUICameraType::Normal);
 }
 
 // The server's hero list drives the buttons; the answer to a revive names the hero and counts the
@@ -258,7 +262,7 @@ TEST_F(HeroButtonTest, ServerList_RedrawsTheButtons_ReviveAnswerCountsAndNamesTh
     HeroManager& heroes = HeroManager::instance();
     heroes.freeReviveTimes = 1;
     heroes.reviveCostList = {10, 20};
-    heroes.m_heroes.clear();
+    heroes.heroTypeList.clear();
     ProtoNetWorkMessage::gs2c_hero_info list;
     list.set_type(1);
     list.set_free_times(1);
@@ -269,17 +273,17 @@ TEST_F(HeroButtonTest, ServerList_RedrawsTheButtons_ReviveAnswerCountsAndNamesTh
         hero->set_type(type);
         hero->set_state(state);
     }
-    heroes.currentOpHero[eHeroType::Warrior] = 102;
+    heroes.currentOpHero[eHeroType::Warrior] = HeroData(102);
     Deliver<NetWorkMessage::Processergs2c_hero_info>(list);
-    ASSERT_EQ(heroes.m_heroes[eHeroType::Warrior].size(), 2u);
-    EXPECT_EQ(heroes.m_heroes[eHeroType::Warrior][0].ConfigId(), 101);  // sorted by id
-    EXPECT_EQ(heroes.m_heroes[eHeroType::Warrior][0].state, HeroState::OutOfCombat);
-    EXPECT_EQ(heroes.m_heroes[eHeroType::Master].size(), 1u);
+    ASSERT_EQ(heroes.heroTypeList[eHeroType::Warrior].size(), 2u);
+    EXPECT_EQ(heroes.heroTypeList[eHeroType::Warrior][0].ConfigId(), 101);  // sorted by id
+    EXPECT_EQ(heroes.heroTypeList[eHeroType::Warrior][0].state, HeroState::OutOfCombat);
+    EXPECT_EQ(heroes.heroTypeList[eHeroType::Master].size(), 1u);
     EXPECT_EQ(warrior->m_state, HeroButtonItem::HeroBtnState::ToRevive);
     EXPECT_TRUE(warrior->m_deadMask->sceneObject()->active());
     EXPECT_EQ(master->m_state, HeroButtonItem::HeroBtnState::ToSelect);
     EXPECT_TRUE(master->m_healthBar->sceneObject()->active());
-    EXPECT_EQ(heroes.ReviveCost, 10);
+    EXPECT_EQ(heroes.ReviveCost(), 10);
 
     // A successful revive: the bar hidden, the hero named, one revive fewer counted.
     ProtoNetWorkMessage::gs2c_hero_action answer;
@@ -291,9 +295,10 @@ TEST_F(HeroButtonTest, ServerList_RedrawsTheButtons_ReviveAnswerCountsAndNamesTh
     EXPECT_FALSE(master->m_healthBar->sceneObject()->active());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "Guard revived");
-    EXPECT_EQ(heroes.alreadyReviveTimes, 0);
-    EXPECT_EQ(heroes.ReviveCost, 0);
-    EXPECT_EQ(heroes.currentOpHero[eHeroType::Warrior], 102);
+    // The count is left to the hero-info message that follows.
+    EXPECT_EQ(heroes.alreadyReviveTimes, 1);
+    EXPECT_EQ(heroes.ReviveCost(), 10);
+    EXPECT_EQ(heroes.currentOpHero[eHeroType::Warrior].ConfigId(), 102);
     // A refusal without a code of its own changes nothing and says nothing.
     answer.set_ret_code(5);
     messages.clear();
@@ -307,7 +312,7 @@ TEST_F(HeroButtonTest, OwnHeroInTheWorld_FillsTheHealthBar) {
     GameHelpers::playerData().m_info.m_level = 10;
     GameHelpers::playerData().m_info.m_ID = 77;
     HeroButtonItem* master = Button(3);
-    Heroes({}, {HeroData(301, HeroState::InCombat)});
+    Heroes({}, {HeroData(301, HeroState::Combat)});
     auto look = [](std::int64_t id, std::int64_t owner, int hp) {
         ProtoNetWorkMessage::gs2c_look_info_pet pet;
         pet.set_id(id);
@@ -321,7 +326,8 @@ TEST_F(HeroButtonTest, OwnHeroInTheWorld_FillsTheHealthBar) {
     ASSERT_NE(PetManager::instance().Create(5001, look(5001, 77, 150)), nullptr);
     ASSERT_NE(PetManager::instance().Create(5002, look(5002, 88, 600)), nullptr);
     EXPECT_EQ(HeroManager::instance().currentHeroInCombat.at(301), 5001);
-    EXPECT_EQ(HeroManager::instance().currentOpHero.at(eHeroType::Master), 301);
+    EXPECT_EQ(HeroManager::instance().currentOpHero.at(eHeroType::Master).ConfigId(), 301);
+    EXPECT_EQ(HeroManager::instance().currentOpHero.at(eHeroType::Master).state, HeroState::Combat);
     master->SetBtnSprite(3);
     EXPECT_TRUE(master->m_healthBar->sceneObject()->active());
     EXPECT_FLOAT_EQ(master->m_healthBar->fillAmount(), 0.25f);
@@ -337,7 +343,7 @@ TEST_F(HeroButtonTest, ReviveCost_FreeThenEachStepThenTheLastStep) {
         ProtoNetWorkMessage::gs2c_hero_info list;
         list.set_free_times(used);
         Deliver<NetWorkMessage::Processergs2c_hero_info>(list);
-        EXPECT_EQ(heroes.ReviveCost, cost) << used;
+        EXPECT_EQ(heroes.ReviveCost(), cost) << used;
         EXPECT_EQ(heroes.ReviveTimes(), std::max(2 - used, 0)) << used;
     }
 }

@@ -9,7 +9,7 @@
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/MedalsTreasuresHeroes.h"
 #include "config/tables/TasksGuide.h"
-#include "growth/HeroManager.h"
+#include "growth/hero/HeroManager.h"
 #include "pay/DailyPayData.h"
 #include "pay/VIPHelper.h"
 #include "social/SMSManager.h"
@@ -81,11 +81,11 @@ TEST_F(MoreRemindersTest, Heroes_NextCandidateOrAnIdleHero) {
     std::vector<HeroDef> rows(2);
     rows[0].m_id = 1;
     rows[1].m_id = 2;
+    rows[1].m_unlock = "2,5";
     Load(HeroDefManagerInstance::instance(), rows);
-    auto& list = HeroManager::instance().m_heroes[eHeroType::Master];
-    HeroData active(1, HeroState::InCombat);
-    HeroData next(2, HeroState::InActive);
-    next.m_unlock = "2,5";
+    auto& list = HeroManager::instance().heroTypeList[eHeroType::Master];
+    HeroData active(1, HeroState::Combat);
+    HeroData next(2, HeroState::Inactive);
     list = {active, next};
     ZRedDotHero node(ZRedDotEnum::Hero, [](bool) {});
     Player().m_vipLevel = 4;
@@ -93,7 +93,10 @@ TEST_F(MoreRemindersTest, Heroes_NextCandidateOrAnIdleHero) {
     Player().m_vipLevel = 5;
     EXPECT_TRUE(node.CheckDotState());
     Player().m_vipLevel = 4;
-    list[0].state = HeroState::Dead;
+    // The reminder's queries sort the list in place: find the fighter by its id.
+    for (HeroData& hero : list)
+        if (hero.ConfigId() == 1)
+            hero.state = HeroState::Dead;
     EXPECT_TRUE(node.CheckDotState()) << "none fights and one is dead";
 }
 

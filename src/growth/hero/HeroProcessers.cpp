@@ -1,7 +1,7 @@
-#include "growth/HeroProcessers.h"
+#include "growth/hero/HeroProcessers.h"
 
 #include "core/Finder.h"
-#include "growth/HeroManager.h"
+#include "growth/hero/HeroManager.h"
 
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_hero_info);
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_hero_action);

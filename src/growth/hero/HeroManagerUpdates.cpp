@@ -1,10 +1,11 @@
 #include <algorithm>
 #include <string>
 
+#include "app/net/MapServer.h"
 #include "config/eConstDefine.h"
 #include "config/tables/MedalsTreasuresHeroes.h"
 #include "core/DebugHelper.h"
-#include "growth/HeroManager.h"
+#include "growth/hero/HeroManager.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UIHelper.h"
@@ -35,31 +36,22 @@ std::string HeroName(const HeroDef* row) {
 
 }  // namespace
 
-HeroManager::HeroManager() {
-    freeReviveTimes = GameHelpers::GetConstInt(eConstDefine::HeroFreeReviveTime);
-    reviveCostList =
-        GameHelpers::GetConstIntList(eConstDefine::HeroReviveCost).value_or(std::vector<std::int32_t>{});
-    UpdateReviveCost();
+void HeroManager::SendGetHeroInfoMsg() const {
+    const ProtoNetWorkMessage::c2gs_hero_info req;
+    MapServer::instance().Send(&req, ProtoNetWorkMessage::GameCode::cmd_c2gs_hero_info);
 }
 
-std::int32_t HeroManager::ReviveTimes() const {
-    return std::max(freeReviveTimes - alreadyReviveTimes, 0);
-}
-
-void HeroManager::UpdateReviveCost() {
-    const std::int32_t step = alreadyReviveTimes - freeReviveTimes;
-    if (step < 0 || reviveCostList.empty())
-        ReviveCost = 0;
-    else if (static_cast<std::size_t>(step) < reviveCostList.size())
-        ReviveCost = reviveCostList[static_cast<std::size_t>(step)];
-    else
-        ReviveCost = reviveCostList.back();
+void HeroManager::SendHeroActionMsg(std::int32_t dataId, std::int32_t code) {
+    ProtoNetWorkMessage::c2gs_hero_action req;
+    req.set_hero_data_id(dataId);
+    req.set_code(code);
+    MapServer::instance().Send(&req, ProtoNetWorkMessage::GameCode::cmd_c2gs_hero_action);
 }
 
 void HeroManager::UpdateData(const ProtoNetWorkMessage::gs2c_hero_info& msg) {
     const bool whole = msg.type() == kWholeList;
     if (whole)
-        m_heroes.clear();
+        heroTypeList.clear();
     for (const auto& info : msg.data()) {
         const HeroDef* row = HeroDefManagerInstance::instance().GetDataByID(info.hero_data_id());
         if (!row) {
@@ -70,7 +62,7 @@ void HeroManager::UpdateData(const ProtoNetWorkMessage::gs2c_hero_info& msg) {
             DebugHelper::LogError(DebugTypeEnum::OtherLog, "客户端与服务器英雄type配置不一致");
             continue;
         }
-        if (info.state() < static_cast<int>(HeroState::InActive) ||
+        if (info.state() < static_cast<int>(HeroState::Inactive) ||
             info.state() > static_cast<int>(HeroState::Dead)) {
             DebugHelper::LogError(DebugTypeEnum::OtherLog, "hero " + std::to_string(info.hero_data_id()) +
                                                                " with unknown state " +
@@ -78,7 +70,10 @@ void HeroManager::UpdateData(const ProtoNetWorkMessage::gs2c_hero_info& msg) {
             continue;
         }
         const auto state = static_cast<HeroState>(info.state());
-        std::vector<HeroData>& list = m_heroes[static_cast<eHeroType>(row->m_type)];
+        for (auto& [type, current] : currentOpHero)
+            if (current.ConfigId() == info.hero_data_id())
+                current.state = state;
+        std::vector<HeroData>& list = heroTypeList[static_cast<eHeroType>(row->m_type)];
         const auto held = std::find_if(list.begin(), list.end(), [&](const HeroData& hero) {
             return hero.ConfigId() == info.hero_data_id();
         });
@@ -88,12 +83,11 @@ void HeroManager::UpdateData(const ProtoNetWorkMessage::gs2c_hero_info& msg) {
             list.emplace_back(info.hero_data_id(), state);
     }
     if (whole)
-        for (auto& [type, list] : m_heroes)
+        for (auto& [type, list] : heroTypeList)
             std::stable_sort(list.begin(), list.end(), [](const HeroData& a, const HeroData& b) {
                 return a.ConfigId() < b.ConfigId();
             });
     alreadyReviveTimes = msg.free_times();
-    UpdateReviveCost();
     UIEventManager& ui = UIEM::instance();
     ui.OnEvent(UIEventEnum::OpenHeroPanel);
     ui.OnEvent(UIEventEnum::OnForceRefreshForecastSys);
@@ -108,14 +102,16 @@ void HeroManager::ResetBtns(const ProtoNetWorkMessage::gs2c_hero_info& msg) cons
         ui.OnEvent(UIEventEnum::SetBtnSprite, static_cast<int>(info.type()));
 }
 
-void HeroManager::SetCurrentHeroID(std::int32_t heroId) {
-    if (const HeroDef* row = HeroDefManagerInstance::instance().GetDataByID(heroId))
-        currentOpHero[static_cast<eHeroType>(row->m_type)] = heroId;
+// An id without a row has no kind to be current in.
+void HeroManager::SetCurrentHeroID(std::int32_t id) {
+    if (const HeroDef* row = HeroDefManagerInstance::instance().GetDataByID(id))
+        currentOpHero[static_cast<eHeroType>(row->m_type)] = HeroData(id);
 }
 
 void HeroManager::RecordInCombatHero(std::int64_t uniqueID, std::int32_t dataid) {
     currentHeroInCombat[dataid] = uniqueID;
-    SetCurrentHeroID(dataid);
+    if (const HeroDef* row = HeroDefManagerInstance::instance().GetDataByID(dataid))
+        currentOpHero[static_cast<eHeroType>(row->m_type)] = HeroData(dataid, HeroState::Combat);
 }
 
 void HeroManager::ProcessAction(const ProtoNetWorkMessage::gs2c_hero_action& msg) {
@@ -165,9 +161,8 @@ void HeroManager::ProcessAction(const ProtoNetWorkMessage::gs2c_hero_action& msg
                 ui.OnEvent(UIEventEnum::HideHealthBar);
             ui.OnEvent(UIEventEnum::NewMessage,
                        Format(GameHelpers::Language(msg.code() == 2 ? 303801004 : 303801005), name));
-            if (alreadyReviveTimes > 0)
-                --alreadyReviveTimes;
-            UpdateReviveCost();
+            // The revive count is the server's: the hero-info message that follows brings it.
+            // Lowering it here made the next price look cheaper than it is.
             break;
         default:
             break;

@@ -1,5 +1,0 @@
-#include "growth/UIGodDragon.h"
-
-#include "platform/ClassRegistry.h"
-
-ORRIN_CLASS(UIGodDragon, "UIGodDragon");

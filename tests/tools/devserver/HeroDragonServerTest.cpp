@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "HeroDragonServer.h"
+#include "ItemStore.h"
+#include "UnitIds.h"
+#include "World.h"
+#include "config/TableWriter.h"
+#include "config/tables/GlobalTunables.h"
+#include "config/tables/MedalsTreasuresHeroes.h"
+#include "protocol/GameCode.h"
+#include "protocol/block_14xxx.pb.h"
+#include "protocol/block_17xxx.pb.h"
+#include "protocol/block_320xx.pb.h"
+#include "protocol/block_321xx.pb.h"
+#include "protocol/block_322xx.pb.h"
+
+namespace {
+
+using namespace DevServer;
+using ProtoNetWorkMessage::GameCode;
+
+struct Frame {
+    int id;
+    std::string body;
+};
+
+int Id(GameCode code) {
+    return static_cast<int>(code);
+}
+
+class HeroDragonServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TableWriter heroes;
+        for (auto [id, cost] : {std::pair{301, 0}, std::pair{302, 500}}) {
+            HeroDef row;
+            row.m_id = id;
+            row.m_type = 3;
+            row.m_cost = cost;
+            row.SavePublicData(heroes);
+        }
+        data.heroes->LoadBytes(heroes.Take());
+        TableWriter consts;
+        ConstDefineDef free;
+        free.m_id = 46;
+        free.m_value_int = 1;
+        free.SavePublicData(consts);
+        ConstDefineDef prices;
+        prices.m_id = 47;
+        prices.m_value_list = "10;20";
+        prices.SavePublicData(consts);
+        data.consts->LoadBytes(consts.Take());
+        MapInfo map;
+        map.id = 1;
+        worldData.AddMap(map);
+        world.emplace(worldData, World::Options{});
+        world->AddPlayer(
+            {role, "P"}, 1, {10, 10},
+            [this](int id, const google::protobuf::Message& m) {
+                seen.push_back({id, m.SerializeAsString()});
+            },
+            0);
+        server.emplace(data, *world, items);
+    }
+    void Ask(int id, const google::protobuf::Message& m) {
+        sent.clear();
+        ASSERT_TRUE(server->Handle(
+            role, id, m.SerializeAsString(),
+            [this](int replyId, const google::protobuf::Message& r) {
+                sent.push_back({replyId, r.SerializeAsString()});
+            },
+            1772712000000));
+    }
+    int Act(int hero, int code) {
+        ProtoNetWorkMessage::c2gs_hero_action request;
+        request.set_hero_data_id(hero);
+        request.set_code(code);
+        Ask(Id(GameCode::cmd_c2gs_hero_action), request);
+        EXPECT_FALSE(sent.empty());
+        ProtoNetWorkMessage::gs2c_hero_action reply;
+        reply.ParseFromString(sent.empty() ? std::string() : sent[0].body);
+        return reply.ret_code();
+    }
+    template <class M>
+    M Last(GameCode code) const {
+        M m;
+        for (const Frame& f : sent)
+            if (f.id == Id(code))
+                m.ParseFromString(f.body);
+        return m;
+    }
+
+    const std::int64_t role = MakeUnitId(UnitKind::Player, 7);
+    HeroDragonData data;
+    WorldData worldData;
+    ItemStore items;
+    std::optional<World> world;
+    std::optional<HeroDragonServer> server;
+    std::vector<Frame> sent, seen;
+};
+
+// Activate, call into combat (a pet of object type 2 beside the player), withdraw; the second call
+// costs the first price, and a role short of ingots is refused with code 3.
+TEST_F(HeroDragonServerTest, HeroActions_StatesPetsAndRevivePrices) {
+    Ask(Id(GameCode::cmd_c2gs_hero_info), ProtoNetWorkMessage::c2gs_hero_info{});
+    auto list = Last<ProtoNetWorkMessage::gs2c_hero_info>(GameCode::cmd_gs2c_hero_info);
+    EXPECT_EQ(list.type(), 1);
+    ASSERT_EQ(list.data_size(), 2);
+    EXPECT_EQ(list.data(0).state(), 0);
+
+    EXPECT_EQ(Act(301, 2), 4) << "an inactive hero cannot be called";
+    EXPECT_EQ(Act(301, 1), 1);
+    EXPECT_EQ(Act(301, 2), 1);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].id, Id(GameCode::cmd_gs2c_hero_info));
+    list = Last<ProtoNetWorkMessage::gs2c_hero_info>(GameCode::cmd_gs2c_hero_info);
+    EXPECT_EQ(list.type(), 2);
+    EXPECT_EQ(list.free_times(), 1);
+    ASSERT_EQ(list.data_size(), 1);
+    EXPECT_EQ(list.data(0).state(), 2);
+    ProtoNetWorkMessage::gs2c_look_info_pet look;
+    for (const Frame& f : seen)
+        if (f.id == Id(GameCode::cmd_gs2c_look_info_pet))
+            look.ParseFromString(f.body);
+    EXPECT_EQ(look.objtype(), 2);
+    EXPECT_EQ(look.master_id(), role);
+    EXPECT_EQ(look.data_id(), 301);
+
+    EXPECT_EQ(Act(301, 3), 1);
+    items.SetMoney(role, ItemStore::kIngots, 5);
+    EXPECT_EQ(Act(301, 2), 3);
+    items.SetMoney(role, ItemStore::kIngots, 15);
+    EXPECT_EQ(Act(301, 2), 1);
+    EXPECT_EQ(items.Money(role, ItemStore::kIngots), 5);
+    EXPECT_EQ(Act(302, 1), 2) << "a paid hero without the ingots offers the recharge";
+}
+
+TEST_F(HeroDragonServerTest, Dragon_BallsSummonAndWishes_Medals) {
+    ProtoNetWorkMessage::c2gs_dragon_ball_activate ball;
+    for (int i = 0; i < 7; ++i) {
+        ball.set_index(i);
+        Ask(Id(GameCode::cmd_c2gs_dragon_ball_activate), ball);
+    }
+    auto info = Last<ProtoNetWorkMessage::gs2c_dragon_ball_info>(GameCode::cmd_gs2c_dragon_ball_info);
+    EXPECT_EQ(info.level(), 7);
+    EXPECT_EQ(info.time(), 1772712000);
+    ball.set_index(0);
+    Ask(Id(GameCode::cmd_c2gs_dragon_ball_activate), ball);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].id, Id(GameCode::cmd_gs2c_dragon_ball_info)) << "the summoned record comes first";
+    EXPECT_EQ(Last<ProtoNetWorkMessage::gs2c_dragon_ball_info>(GameCode::cmd_gs2c_dragon_ball_info).level(),
+              11);
+    for (int i = 0; i < 4; ++i)
+        Ask(Id(GameCode::cmd_c2gs_dragon_ball_wish), ProtoNetWorkMessage::c2gs_dragon_ball_wish{});
+    EXPECT_EQ(
+        Last<ProtoNetWorkMessage::gs2c_dragon_ball_wish>(GameCode::cmd_gs2c_dragon_ball_wish).ret_code(), 1);
+    Ask(Id(GameCode::cmd_c2gs_dragon_ball_info), ProtoNetWorkMessage::c2gs_dragon_ball_info{});
+    info = Last<ProtoNetWorkMessage::gs2c_dragon_ball_info>(GameCode::cmd_gs2c_dragon_ball_info);
+    EXPECT_EQ(info.level(), 12);
+    EXPECT_EQ(info.pray_value(), 20);
+    EXPECT_EQ(info.count(), 0);
+
+    ProtoNetWorkMessage::c2gs_get_medal medal;
+    medal.set_id(1200);
+    Ask(Id(GameCode::cmd_c2gs_get_medal), medal);
+    const auto got = Last<ProtoNetWorkMessage::gs2c_get_medal_result>(GameCode::cmd_gs2c_get_medal_result);
+    EXPECT_EQ(got.id(), 1200);
+    EXPECT_EQ(got.retcode(), 1);
+    Ask(Id(GameCode::cmd_c2gs_medal_level_up), ProtoNetWorkMessage::c2gs_medal_level_up{});
+    EXPECT_EQ(Last<ProtoNetWorkMessage::gs2c_medal_level_up>(GameCode::cmd_gs2c_medal_level_up).ret_code(),
+              0);
+}
+
+}  // namespace
