@@ -1,4 +1,4 @@
-#include "growth/UIbaEquipRoad.h"
+#include "growth/basuit/UIbaEquipRoad.h"
 
 #include "platform/ClassRegistry.h"
 
