@@ -66,6 +66,10 @@ protected:
         ProtoNetWorkMessage::c2gs_enter_game enter;
         enter.set_player_id(roleId);
         MapServer::instance().Send(&enter, ProtoNetWorkMessage::GameCode::cmd_c2gs_enter_game);
+        ASSERT_TRUE(FrameUntil([] { return ChoiceRoleData::instance().useKey() != -1; }));
+        // Into the map: the packages go out, and the suit's requests are answered from then on.
+        ProtoNetWorkMessage::c2gs_enter_map map;
+        MapServer::instance().Send(&map, ProtoNetWorkMessage::GameCode::cmd_c2gs_enter_map);
         ASSERT_TRUE(FrameUntil([this] { return Bag().GetPackageIDItemNum(kWarHelmet) == 1; }, 600));
     }
     static PlayerData& Player() { return GameGlobalData::instance().playerData(); }
