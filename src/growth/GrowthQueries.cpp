@@ -1,5 +1,4 @@
 #include "activity/ActivityManager.h"
-#include "growth/BaEquipMgr.h"
 #include "growth/FightSoulMgr.h"
 #include "growth/MagicWuMgr.h"
 #include "growth/SamsaraMgr.h"
@@ -32,15 +31,4 @@ bool SamsaraMgr::CanShowMjBossRed() const {
         return false;
     const ActivityDataBase* activity = ActivityManager::instance().GetActivity(57);
     return activity && activity->state == eActivityStateType::Open;
-}
-
-bool BaEquipMgr::CheckRedDot() const {
-    if (!m_isOpen) {
-        UIEM::instance().OnEvent(UIEventEnum::BaEquipCompouseRedFresh);
-        return false;
-    }
-    for (const auto& recipe : m_recipes)
-        if (!recipe.empty() && BagCovers(recipe))
-            return true;
-    return false;
 }

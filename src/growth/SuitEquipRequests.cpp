@@ -2,7 +2,6 @@
 #include "config/tables/SoulsArtifacts.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
-#include "growth/BaEquipMgr.h"
 #include "growth/MoHunMgr.h"
 #include "growth/SamsaraMgr.h"
 #include "helpers/GameHelpers.h"
@@ -22,15 +21,6 @@ void WarnFullBag() {
 }
 
 }  // namespace
-
-void BaEquipMgr::ReqEquipDown(std::int32_t itemId, std::int64_t, std::int32_t part) {
-    WarnFullBag();
-    m_takeOffItemId = itemId;
-    ProtoNetWorkMessage::c2gs_ba_equip_down request;
-    request.set_type(m_curType);
-    request.set_part(part);
-    MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_ba_equip_down);
-}
 
 void SamsaraMgr::ReqEquipDown(std::int32_t itemId, std::int64_t, std::int32_t part) {
     WarnFullBag();

@@ -29,7 +29,7 @@
 #include "equip/inherit/EquipSmritiDataMgr.h"
 #include "equip/suits/UIEquipHandbookDataMgr.h"
 #include "growth/ArtifactMgr.h"
-#include "growth/BaEquipRoadMgr.h"
+#include "growth/basuit/BaEquipRoadMgr.h"
 #include "growth/FightSoulMgr.h"
 #include "growth/FourInagesMgr.h"
 #include "growth/MagicWuMgr.h"

@@ -1,25 +1,33 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <vector>
-
-#include "items/ItemCost.h"
 
 #include "core/SingleInstance.h"
 
-// The new castle war. Only the offer to go there after entering the world is here so far; the
-// siege subsystem completes it.
+// The new castle war: the offer to go there after entering the world and the castle suit's
+// parts; the siege subsystem completes the rest.
 class NewShaBaKeManager : public SingleInstance::SingleInstance<NewShaBaKeManager> {
 public:
     // Set when a new castle war has just opened.
     bool m_isOpen = false;
-    // The cost of the next level of each of the 10 castle-suit parts (empty at the top).
-    std::vector<ItemCost> m_nextLevelCost;
-    bool CheckIsCanLevelUp() const {
-        for (const ItemCost& cost : m_nextLevelCost)
-            if (cost.m_itemId != 0 && BagCovers({cost}))
-                return true;
-        return false;
-    }
+    // The owned castle-suit part ids, in the order of the player's list.
+    std::vector<std::int32_t> m_curSuitIds() const;
+    // The owned id of the part (part * 1000 + level), or 0.
+    std::int32_t GetSuitPartId(std::int32_t part) const;
+    // Some part can be made or raised with what the bag holds.
+    bool CheckIsCanLevelUp() const;
+    // Makes (preId 0) or raises the part.
+    void ReqSbkEquipLevelUp(std::int32_t part, std::int32_t preId);
+    void RecSbkEquipLevelUp(std::int32_t part);
+    // Wears or takes off the castle weapon (1) or clothes (2) on the model.
+    void ReqSbkEquipTakeOn(std::int32_t part);
+    void ReqSbkEquipTakeOff(std::int32_t part);
+    void RecSbkEquipWear(std::int32_t part, bool on);
+
+    // The owned id each level-up request was sent from, by part.
+    std::map<std::int32_t, std::int32_t> m_preIds;
 
     // Offers the castle war once; the offer clears the flag.
     void GoToNewShaBaKe();

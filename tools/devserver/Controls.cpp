@@ -65,6 +65,7 @@ const char* Controls::Help() {
            "  hold <on|off>                       wandering monsters stop where they are, or walk again\n"
            "  teleport <player id|0> <x> <z>      the player (0: the latest client's) moved on its map\n"
            "  hurt <amount>                       the latest client's role loses HP; at 0 it is dead\n"
+           "  ba-state                            the latest client's worn 'ba' pieces and those in its bag\n"
            "  notice <2|3> <code> [text]          a system text for the main (2) or the other (3) marquee\n"
            "  loudspeaker <name> <text>           a loudspeaker line from the name\n"
            "  entry-role <lv> <hp> <max> <mp> <max> <exp>  entering roles show these (off: their own)\n"
@@ -179,6 +180,10 @@ std::string Controls::Run(const std::string& line) {
     if (command == "hold") {
         m_game.HoldMonsters(target == "on");
         return "ok hold";
+    }
+    if (command == "ba-state") {
+        const std::string state = m_game.BaSuitState();
+        return state.empty() ? "no-client ba-state" : "ok ba-state " + state;
     }
     if (command == "hurt")
         return Answer(m_game.Hurt(std::atoi(target.c_str())), "hurt");

@@ -204,6 +204,7 @@ void GameServer::Enter(int conn, Session& session, std::int64_t playerId) {
     m_realm.items.FillProperty(role->playerId, property);
     CharacterServer::FillProperty(role->career, property.level(), property);
     m_titleFashion.FillProperty(role->playerId, property);
+    m_baSuit.FillProperty(role->playerId, property);
     Reply(conn, Id(GameCode::cmd_gs2c_player_property), property);
 
     reply.set_map_data_id(role->mapId);
@@ -556,6 +557,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             if (session.inWorld && m_character.Handle(session.playerId, id, body, send))
                 break;
             if (session.inWorld && m_titleFashion.Handle(session.playerId, id, body, send))
+                break;
+            if (session.inWorld && m_baSuit.Handle(session.playerId, id, body, send))
                 break;
             if (m_pickUps.Handle(session.playerId, id, body, send))
                 break;

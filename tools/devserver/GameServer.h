@@ -56,6 +56,8 @@ public:
     bool Kick(int type);
     // Lowers the latest client's role's HP; at 0 the role is dead. False without such a role.
     bool Hurt(int amount);
+    // The 'ba' suit of the latest client's role (BaSuitServer::Describe); empty without one.
+    std::string BaSuitState();
     // A monster's blow killed the role: it is dead for revives and moves.
     void CombatDeath(std::int64_t playerId);
     // Map changes: the next gs2c_change_map is not sent (the role still moves); the next
@@ -161,6 +163,7 @@ private:
     CharacterServer m_character{m_realm.store};
     TitleFashionServer m_titleFashion{m_realm.titleFashion, m_world};
     HeroDragonServer m_heroDragon{m_realm.heroDragon, m_world, m_realm.items};
+    BaSuitServer m_baSuit{m_realm.baSuit, m_realm.items};
 
     std::unique_ptr<FrameServer> m_frames;
     std::thread m_ticker;

@@ -5,6 +5,7 @@
 
 #include "AccountStore.h"
 #include "AutoPlayServer.h"
+#include "BaSuitServer.h"
 #include "Combat.h"
 #include "ForgeServer.h"
 #include "GemComposeServer.h"
@@ -48,6 +49,7 @@ struct Realm {
     RuneData runes;
     TitleFashionData titleFashion;
     HeroDragonData heroDragon;
+    BaSuitData baSuit;
     std::string signKey;
     std::vector<ListedServer> servers{{1, "Local", "1", 1}, {2, "Local 2", "11", 1}};
 

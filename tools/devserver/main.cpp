@@ -27,6 +27,7 @@
 #include "LoginServer.h"
 #include "Realm.h"
 #include "Signs.h"
+#include "config/TableHelper.h"
 #include "platform/sdk/ChannelToken.h"
 
 namespace {
@@ -65,6 +66,7 @@ const Option kOptions[] = {
      "the secret of the desktop channel's login tokens (the client's channelSecret; default: the client's "
      "default)"},
     {"--start-weapon", "ID", "the weapon new roles wear (default: the wooden sword)"},
+    {"--start-ba", "ID,ID", "the 'ba' suit pieces new roles carry in the bag (default: none)"},
     {"--help", nullptr, "this text"},
 };
 
@@ -181,6 +183,10 @@ int main(int argc, char** argv) {
         std::cerr << "orrin-devserver: no titles or fashions, their tables cannot be read: " << error << "\n";
     if (!realm.heroDragon.Load(resources, &error))
         std::cerr << "orrin-devserver: no heroes, their tables cannot be read: " << error << "\n";
+    if (!realm.baSuit.Load(resources, &error))
+        std::cerr << "orrin-devserver: the 'ba' and castle suits refuse, their tables cannot be read: " << error
+                  << "\n";
+    realm.baSuit.startPieces = TableHelper::NormalDecodeToInt(args.Text("--start-ba"), ',');
     if (!realm.items.Load(resources, &error))
         std::cerr << "orrin-devserver: items stack one to a cell, the item table cannot be read: " << error
                   << "\n";

@@ -4,7 +4,7 @@
 
 #include "app/net/MapServer.h"
 #include "core/DebugHelper.h"
-#include "growth/BaEquipMgr.h"
+#include "growth/basuit/BaEquipMgr.h"
 #include "growth/character/UIMainCharacter.h"
 #include "growth/character/characterAttributePanel.h"
 #include "platform/ClassRegistry.h"

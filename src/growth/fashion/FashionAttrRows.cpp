@@ -4,7 +4,7 @@
 #include <string>
 
 #include "config/TableHelper.h"
-#include "growth/suits/BaAttrItem.h"
+#include "growth/basuit/BaAttrItem.h"
 #include "helpers/GameHelpers.h"
 
 namespace FashionAttrRows {

@@ -8,7 +8,7 @@
 #include "growth/fashion/FashionAttrRows.h"
 #include "growth/fashion/fashionMgr.h"
 #include "growth/fashion/guizi.h"
-#include "growth/suits/BaAttrItem.h"
+#include "growth/basuit/BaAttrItem.h"
 #include "helpers/GameHelpers.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"

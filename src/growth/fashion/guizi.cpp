@@ -11,7 +11,7 @@
 #include "growth/fashion/FashionWnd.h"
 #include "growth/fashion/fashionMgr.h"
 #include "growth/fashion/fashionPlayerModel.h"
-#include "growth/suits/BaAttrItem.h"
+#include "growth/basuit/BaAttrItem.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "platform/Resources.h"

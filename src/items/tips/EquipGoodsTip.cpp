@@ -2,9 +2,9 @@
 
 #include "config/tables/RebirthSamsaraSuits.h"
 #include "config/tables/SoulsArtifacts.h"
-#include "growth/BaEquipMgr.h"
 #include "growth/MoHunMgr.h"
 #include "growth/SamsaraMgr.h"
+#include "growth/basuit/BaEquipMgr.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
@@ -132,8 +132,9 @@ void EquipGoodsTip::ShowTips(const std::shared_ptr<Item>& item, const std::vecto
             return;
         case Style::SHOW_BAEQUIPTAKEINFENJIE:
             OwnButton(1011229, [](const std::shared_ptr<Item>& i) {
-                BaEquipMgr::instance().SelectItemList.push_back(i);
-                UIEM::instance().OnEvent(UIEventEnum::BaEquipDecompouseFresh);
+                // The selection has a fixed number of cells.
+                if (BaEquipMgr::instance().AddSelectItem(i))
+                    UIEM::instance().OnEvent(UIEventEnum::BaEquipDecompouseFresh);
             });
             return;
         case Style::SHOW_LunHuiEQUIPTAKEOFF:

@@ -25,7 +25,7 @@
 #include "equip/forge/UIForge.h"
 #include "equip/godcast/GodCastMgr.h"
 #include "equip/inherit/EquipSmritiDataMgr.h"
-#include "growth/BaEquipMgr.h"
+#include "growth/basuit/BaEquipMgr.h"
 #include "growth/FightSoulMgr.h"
 #include "growth/FourInagesMgr.h"
 #include "growth/MoHunMgr.h"

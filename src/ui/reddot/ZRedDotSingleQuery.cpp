@@ -12,7 +12,7 @@
 #include "equip/godcast/GodCastMgr.h"
 #include "equip/suits/UIEquipHandbookDataMgr.h"
 #include "growth/ArtifactMgr.h"
-#include "growth/BaEquipMgr.h"
+#include "growth/basuit/BaEquipMgr.h"
 #include "growth/FightSoulMgr.h"
 #include "growth/FourInagesMgr.h"
 #include "growth/MagicWuMgr.h"

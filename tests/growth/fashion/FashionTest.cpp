@@ -11,7 +11,7 @@
 #include "growth/fashion/FashionWnd.h"
 #include "growth/fashion/fashionMgr.h"
 #include "growth/fashion/guizi.h"
-#include "growth/suits/BaAttrItem.h"
+#include "growth/basuit/BaAttrItem.h"
 #include "growth/wings/UIWingInfo.h"
 #include "helpers/GameHelpers.h"
 #include "platform/Prefab.h"

@@ -1,5 +1,5 @@
-#include "growth/BaEquipMgr.h"
 #include "growth/ConstOpenCheck.h"
+#include "growth/basuit/BaEquipMgr.h"
 #include "helpers/GameHelpers.h"
 #include "ui/framework/UIEventManager.h"
 

@@ -1,4 +1,4 @@
-#include "growth/suits/BaAttrItem.h"
+#include "growth/basuit/BaAttrItem.h"
 
 #include "config/TableHelper.h"
 #include "helpers/Format.h"

@@ -1,5 +1,0 @@
-#include "growth/UIbaEquipRoad.h"
-
-#include "platform/ClassRegistry.h"
-
-ORRIN_CLASS(UIbaEquipRoad, "UIbaEquipRoad");

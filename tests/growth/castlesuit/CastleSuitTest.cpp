@@ -1,0 +1,203 @@
+#include "../basuit/BaTestSupport.h"
+#include "growth/castlesuit/NewShaBakeAttr.h"
+#include "growth/castlesuit/NewShaBakeCombo.h"
+#include "growth/castlesuit/NewShaBakeSuit.h"
+#include "platform/SceneObject.h"
+#include "platform/Transform.h"
+#include "platform/ui/Label.h"
+#include "pvp/NewShaBaKeManager.h"
+#include "pvp/NewShaBaKeProcessers.h"
+
+namespace {
+
+constexpr int kStone = 8080802;
+
+class CastleSuitTest : public BaTest {
+protected:
+    void SetUp() override {
+        BaTest::SetUp();
+        Items({{kStone, 4}});
+        TableWriter w;
+        for (int part = 1; part <= 10; ++part)
+            for (int lv = 1; lv <= 6; ++lv) {
+                SbkEquipmentDef row;
+                row.m_id = part * 1000 + lv;
+                row.m_nextId = lv < 6 ? row.m_id + 1 : 0;
+                row.m_place = part;
+                row.m_level = lv;
+                row.m_addition = "12,100;12,50;37,250;36,250;6,1;7,2;8,3;9,4";
+                row.m_consume = std::to_string(kStone) + "," + std::to_string(lv) + ",0";
+                row.SavePublicData(w);
+            }
+        SbkEquipmentDefManagerInstance::instance().LoadBytes(w.Take());
+        TableWriter c;
+        for (int lv = 10; lv <= 29; ++lv) {
+            SbkEquipmentComboDef row;
+            row.m_level = lv;
+            row.m_nextId = lv < 20 ? 20 : 30;
+            row.m_addition = lv < 20 ? "2,100" : "2,200";
+            row.SavePublicData(c);
+        }
+        SbkEquipmentComboDefManagerInstance::instance().LoadBytes(c.Take());
+        Text(1010990, "lv");
+    }
+    static void Own(int part, int id) {
+        auto e = std::make_shared<ProtoNetWorkMessage::sbk_equip>();
+        e->set_part(part);
+        e->set_id(id);
+        Player().m_sbkEquips.push_back(e);
+    }
+    NewShaBakeSuit* Page() {
+        Engine::SceneObject* root = Engine::SceneObject::Create("suit");
+        root->set_active(false);
+        auto* page = root->AddComponent<NewShaBakeSuit>();
+        for (auto* l : {&page->m_costLbl, &page->m_costName, &page->m_jihuolbl})
+            *l = Engine::SceneObject::Create("l")->AddComponent<Engine::UI::Label>();
+        Engine::SceneObject* button = Engine::SceneObject::Create("button");
+        Engine::SceneObject* caption = Engine::SceneObject::Create("caption");
+        caption->transform()->SetParent(button->transform(), false);
+        page->m_activeLbl = caption->AddComponent<Engine::UI::Label>();
+        for (auto* o : {&page->m_attrMax, &page->m_levelMax, &page->m_nextlblObj, &page->m_effect})
+            *o = Engine::SceneObject::Create("o");
+        for (auto* list : {&page->m_curAttrList, &page->m_nextAttrList})
+            for (int i = 0; i < 8; ++i) {
+                Engine::SceneObject* row = Engine::SceneObject::Create("row");
+                auto* attr = row->AddComponent<NewShaBakeAttr>();
+                attr->m_name = Engine::SceneObject::Create("n")->AddComponent<Engine::UI::Label>();
+                attr->m_val = Engine::SceneObject::Create("v")->AddComponent<Engine::UI::Label>();
+                list->emplace_back(attr);
+            }
+        root->set_active(true);
+        return page;
+    }
+    static std::vector<std::string> Values(const std::vector<Engine::Ref<NewShaBakeAttr>>& rows) {
+        std::vector<std::string> out;
+        for (const auto& r : rows)
+            if (r.Get()->sceneObject()->active())
+                out.push_back(r.Get()->m_val.Get()->text());
+        return out;
+    }
+};
+
+TEST_F(CastleSuitTest, CostColourAndButtonByOwnership) {
+    Text(302701001, "make");
+    Text(50016, "raise");
+    Player().m_info.m_career = 2;
+    Bag().AddItem(Owned(1, kStone, 0, 3));
+    struct Case {
+        int owned;  // id of part 3, 0 = none
+        const char* caption;
+        bool enough, max;
+    };
+    for (const Case& c : {Case{0, "make", true, false}, Case{3002, "raise", true, false},
+                          Case{3004, "raise", false, false}, Case{3006, "", false, true}}) {
+        Player().m_sbkEquips.clear();
+        if (c.owned)
+            Own(3, c.owned);
+        NewShaBakeSuit* page = Page();
+        page->InitInfoByPart(3);
+        const Engine::Color colour = page->m_costLbl.Get()->color();
+        EXPECT_EQ(colour.g == 1.0f, c.enough) << c.owned;
+        EXPECT_EQ(colour.r == 1.0f, !c.enough) << c.owned;
+        EXPECT_EQ(page->m_attrMax.Get()->active(), c.max);
+        if (!c.max) {
+            EXPECT_EQ(page->m_activeLbl.Get()->text(), c.caption);
+        }
+        EXPECT_EQ(page->m_activeLbl.Get()->sceneObject()->transform()->parent()->sceneObject()->active(),
+                  !c.max);
+    }
+}
+
+TEST_F(CastleSuitTest, AttributesAddUpAndTheMageSeesOnlyItsPair) {
+    Player().m_info.m_career = 2;
+    NewShaBakeSuit* page = Page();
+    page->InitInfoByPart(1);
+    const auto values = Values(page->m_curAttrList);
+    ASSERT_EQ(values.size(), 4u);
+    EXPECT_EQ(values[0], "150");
+    EXPECT_EQ(values[1], "[F9DA2E]+2.5%[-]");
+    EXPECT_EQ(values[2], "250");
+    EXPECT_EQ(values[3], "3-4");
+}
+
+TEST_F(CastleSuitTest, LevelUpClicksCloserThanTwentyFramesAreDropped) {
+    Bag().AddItem(Owned(1, kStone, 0, 9));
+    NewShaBakeSuit* page = Page();
+    page->Show();
+    sent.Clear();
+    page->OnClickLevelUp();
+    Frames(10);
+    page->OnClickLevelUp();
+    Frames(10);
+    page->OnClickLevelUp();
+    EXPECT_EQ(Sent(32345), 2);
+    // The reply makes the part.
+    ProtoNetWorkMessage::gs2c_sbk_equip_level reply;
+    reply.set_part(1);
+    Deliver<NetWorkMessage::Processergs2c_sbk_equip_level>(reply);
+    EXPECT_EQ(NewShaBaKeManager::instance().GetSuitPartId(1), 1001);
+    Deliver<NetWorkMessage::Processergs2c_sbk_equip_level>(reply);
+    // A reply without its request raises the part owned, never a second record of it.
+    EXPECT_EQ(NewShaBaKeManager::instance().GetSuitPartId(1), 1002);
+    EXPECT_EQ(Player().m_sbkEquips.size(), 1u);
+}
+
+TEST_F(CastleSuitTest, ComboTierAndCounts) {
+    Engine::SceneObject* o = Engine::SceneObject::Create("combo");
+    auto* panel = o->AddComponent<NewShaBakeCombo>();
+    for (auto* l : {&panel->m_nextCount, &panel->m_nextLevel, &panel->m_curCount, &panel->m_curLevel})
+        *l = Engine::SceneObject::Create("l")->AddComponent<Engine::UI::Label>();
+    for (auto* p : {&panel->curPart, &panel->nextPart}) {
+        *p = Engine::SceneObject::Create("part");
+        p->Get()->transform()->SetParent(o->transform(), false);
+    }
+    struct Case {
+        int level;
+        bool active;
+        const char* cur;
+        const char* next;
+        bool max;
+    };
+    for (const Case& c : {Case{14, true, "(14/10)", "(14/20)", false}, Case{25, true, "(25/20)", "", true},
+                          Case{5, false, "", "(0/10)", false}}) {
+        panel->m_curCount.Get()->set_text("");
+        panel->m_nextCount.Get()->set_text("");
+        panel->InitData(c.level, c.active);
+        EXPECT_EQ(panel->m_curCount.Get()->text(), c.cur) << c.level;
+        if (!c.max) {
+            EXPECT_EQ(panel->m_nextCount.Get()->text(), c.next) << c.level;
+        }
+        EXPECT_EQ(panel->isMax, c.max);
+        EXPECT_EQ(panel->nextPart.Get()->active(), !c.max);
+    }
+    EXPECT_EQ(NewShaBakeCombo::GetShowComboDef(14)->m_level, 10);
+    EXPECT_EQ(NewShaBakeCombo::GetShowComboDef(25)->m_level, 20);
+}
+
+TEST_F(CastleSuitTest, TheComboButtonSumsTheOwnedLevels) {
+    Own(1, 1005);
+    Own(2, 2006);
+    Own(3, 3001);
+    NewShaBakeSuit* page = Page();
+    page->OnClickCommboBtn();
+    EXPECT_EQ(page->m_curLevel, 12);
+    EXPECT_TRUE(page->isActive);
+    Player().m_sbkEquips.clear();
+    Own(1, 1005);
+    page->OnClickCommboBtn();
+    EXPECT_FALSE(page->isActive);
+}
+
+TEST_F(CastleSuitTest, WearRepliesSetTheFlags) {
+    ProtoNetWorkMessage::gs2c_sbk_equip_on on;
+    on.set_part(2);
+    Deliver<NetWorkMessage::Processergs2c_sbk_equip_on>(on);
+    EXPECT_EQ(Player().m_sbk_ClothIsEquip, 1);
+    ProtoNetWorkMessage::gs2c_sbk_equip_down off;
+    off.set_part(2);
+    off.set_ret_code(3);
+    Deliver<NetWorkMessage::Processergs2c_sbk_equip_down>(off);
+    EXPECT_EQ(Player().m_sbk_ClothIsEquip, 1);
+}
+
+}  // namespace
