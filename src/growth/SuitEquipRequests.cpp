@@ -4,7 +4,6 @@
 #include "core/GameGlobalData.h"
 #include "growth/BaEquipMgr.h"
 #include "growth/MoHunMgr.h"
-#include "growth/SamsaraMgr.h"
 #include "helpers/GameHelpers.h"
 #include "items/store/ItemManager.h"
 #include "protocol/block_323xx.pb.h"
@@ -30,14 +29,6 @@ void BaEquipMgr::ReqEquipDown(std::int32_t itemId, std::int64_t, std::int32_t pa
     request.set_type(m_curType);
     request.set_part(part);
     MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_ba_equip_down);
-}
-
-void SamsaraMgr::ReqEquipDown(std::int32_t itemId, std::int64_t, std::int32_t part) {
-    WarnFullBag();
-    m_takeOffItemId = itemId;
-    ProtoNetWorkMessage::c2gs_samsara_equip_down request;
-    request.set_part(part);
-    MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_samsara_equip_down);
 }
 
 void MoHunMgr::ReqEquipOn(std::int32_t id) {

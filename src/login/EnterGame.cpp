@@ -37,7 +37,7 @@
 #include "growth/MagicWuMgr.h"
 #include "growth/MoHunMgr.h"
 #include "growth/RuneStoneManager.h"
-#include "growth/SamsaraMgr.h"
+#include "growth/samsara/SamsaraMgr.h"
 #include "growth/UICimeliaDataMgr.h"
 #include "growth/UIShenLianMgr.h"
 #include "growth/UISpecialRingDataMgr.h"

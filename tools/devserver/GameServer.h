@@ -128,6 +128,8 @@ private:
     // A first-phase reply, twice when asked for.
     template <class M>
     void FirstPhase(int conn, int id, const M& message);
+    // Copy and map-activity entries (MapEntry.cpp): false when the id is neither.
+    bool PreEnterMap(int conn, Session& session, int id, const std::string& body);
     int LatestPlayerMap();
     std::int64_t LatestPlayerId();
 
@@ -159,6 +161,7 @@ private:
     WingServer m_wings{m_realm.wings, m_realm.items};
     CharacterServer m_character{m_realm.store};
     TitleFashionServer m_titleFashion{m_realm.titleFashion, m_world};
+    SamsaraServer m_samsara{m_realm.samsara, m_realm.items, m_realm.store};
 
     std::unique_ptr<FrameServer> m_frames;
     std::thread m_ticker;

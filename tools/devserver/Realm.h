@@ -10,7 +10,9 @@
 #include "GemComposeServer.h"
 #include "ItemStore.h"
 #include "ItemUse.h"
+#include "MapEntry.h"
 #include "ReforgeServer.h"
+#include "SamsaraServer.h"
 #include "StarSmritiServer.h"
 #include "TitleFashionServer.h"
 #include "WingServer.h"
@@ -44,6 +46,8 @@ struct Realm {
     GemComposeData gems;
     WingData wings;
     TitleFashionData titleFashion;
+    MapEntryData mapEntry;
+    SamsaraData samsara;
     std::string signKey;
     std::vector<ListedServer> servers{{1, "Local", "1", 1}, {2, "Local 2", "11", 1}};
 

@@ -29,7 +29,7 @@
 #include "growth/FightSoulMgr.h"
 #include "growth/FourInagesMgr.h"
 #include "growth/MoHunMgr.h"
-#include "growth/SamsaraMgr.h"
+#include "growth/samsara/SamsaraMgr.h"
 #include "growth/UIShenLianMgr.h"
 #include "growth/fashion/fashionMgr.h"
 #include "helpers/Format.h"

@@ -5,7 +5,7 @@
 #include "growth/FourInagesMgr.h"
 #include "growth/MagicWuMgr.h"
 #include "growth/MoHunMgr.h"
-#include "growth/SamsaraMgr.h"
+#include "growth/samsara/SamsaraMgr.h"
 #include "growth/UICimeliaDataMgr.h"
 #include "guild/GuildInfo.h"
 #include "guild/GuildRedPacketManager.h"

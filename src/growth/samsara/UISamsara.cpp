@@ -1,4 +1,4 @@
-#include "growth/UISamsara.h"
+#include "growth/samsara/UISamsara.h"
 
 #include "platform/ClassRegistry.h"
 
