@@ -97,9 +97,9 @@ bool GameServer::PreEnterMap(int conn, Session& session, int id, const std::stri
             ProtoNetWorkMessage::c2gs_pre_enter_map_activity request;
             session.passage.reset();
             const bool parsed = session.inWorld && request.ParseFromString(body);
-            const MapEntryAnswer answer = parsed ? ActivityMapEntry(m_realm.mapEntry, m_realm.data,
-                                                                    request.activity_id())
-                                                 : MapEntryAnswer{};
+            const MapEntryAnswer answer =
+                parsed ? ActivityMapEntry(m_realm.mapEntry, m_realm.data, request.activity_id())
+                       : MapEntryAnswer{};
             // The answer has no refusal of its own: an unknown activity is not answered.
             if (answer.code != MapEntryAnswer::kGranted)
                 return true;

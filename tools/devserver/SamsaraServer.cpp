@@ -165,7 +165,8 @@ int SamsaraServer::TakeOff(std::int64_t role, int part, int* cell) {
     return 0;
 }
 
-int SamsaraServer::Decompose(std::int64_t role, const std::vector<int>& indexes, const ItemStore::Send& send) {
+int SamsaraServer::Decompose(std::int64_t role, const std::vector<int>& indexes,
+                             const ItemStore::Send& send) {
     ItemStore::Packages& bag = m_items.Of(role);
     std::vector<std::pair<int, int>> gains;
     std::set<int> seen;

@@ -7,7 +7,8 @@
 namespace NetWorkMessage {
 
 // Rebirth has no manager: its replies speak to the rebirth page through UI events.
-class Processergs2c_gs2c_zs_info : public ProcesserBase<ProtoNetWorkMessage::gs2c_zs_info, Processergs2c_gs2c_zs_info> {
+class Processergs2c_gs2c_zs_info
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_zs_info, Processergs2c_gs2c_zs_info> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_zs_info);
     void process() override;

@@ -54,8 +54,8 @@ const Engine::ClassInfo<characterReBirth> characterReBirth::s_class =
 
 namespace {
 
-using UICommon::UICommonMethod;
 using ProtoNetWorkMessage::GameCode;
+using UICommon::UICommonMethod;
 
 constexpr int kPillUseType = 34;
 constexpr int kPillShop = 2;
@@ -96,7 +96,8 @@ void characterReBirth::OnCreate() {
     hub.AddEvent(UIEventEnum::UpdateZSLevelUp, this, &characterReBirth::updateLevel);
     hub.AddEvent(UIEventEnum::UpdateCostTime, this, &characterReBirth::updateCostTime);
     hub.AddEvent(UIEventEnum::UpdateZsItem, this, &characterReBirth::setInfo);
-    UICommonMethod::SetUiEventListenerClick(rebirthBtn.Get(), [this](Engine::SceneObject*) { rebirthBtnClick(); });
+    UICommonMethod::SetUiEventListenerClick(rebirthBtn.Get(),
+                                            [this](Engine::SceneObject*) { rebirthBtnClick(); });
     UICommonMethod::SetUiEventListenerClick(exchangeBtn.Get(),
                                             [this](Engine::SceneObject*) { exchangeBtnClick(); });
     UICommonMethod::SetUiEventListenerClick(buyBtn1.Get(), [this](Engine::SceneObject*) { item1Click(); });
@@ -161,7 +162,8 @@ std::string characterReBirth::AttributeLines(const ZhuanshengAttDef& row, std::i
     const auto at = [&](std::int32_t id) { return std::to_string(values[id]); };
     const std::int32_t min = career == 1 ? 6 : career == 2 ? 8 : 10;
     const std::int32_t defence = career == 1 ? 12 : 13;
-    return at(min) + "-" + at(min + 1) + "\n" + at(defence) + "\n" + at(2) + "\n" + at(15) + "\n" + at(14) + "\n";
+    return at(min) + "-" + at(min + 1) + "\n" + at(defence) + "\n" + at(2) + "\n" + at(15) + "\n" + at(14) +
+           "\n";
 }
 
 void characterReBirth::updateLevel() {
@@ -193,9 +195,9 @@ void characterReBirth::updateLevel() {
     UICommonMethod::SetLabel(CurNumLabel.Get(), cur ? AttributeLines(*cur, career) : "0-0\n0-0\n0\n0\n0");
     UICommonMethod::SetLabel(NextNumLabel.Get(), AttributeLines(*next, career));
     const char* colour = player.m_zsExp < next->m_useZSExp ? kRed : kGreen;
-    UICommonMethod::SetLabel(CostLabel.Get(), Format(GameHelpers::Language(304504002),
-                                                     std::string(colour) + std::to_string(player.m_zsExp),
-                                                     next->m_useZSExp));
+    UICommonMethod::SetLabel(CostLabel.Get(),
+                             Format(GameHelpers::Language(304504002),
+                                    std::string(colour) + std::to_string(player.m_zsExp), next->m_useZSExp));
 }
 
 void characterReBirth::setInfo() {
@@ -220,7 +222,8 @@ void characterReBirth::setInfo() {
 
 void characterReBirth::rebirthBtnClick() {
     const PlayerData& player = GameHelpers::playerData();
-    const ZhuanshengAttDef* next = ZhuanshengAttDefManagerInstance::instance().GetDataByID(player.m_zsLevel + 1);
+    const ZhuanshengAttDef* next =
+        ZhuanshengAttDefManagerInstance::instance().GetDataByID(player.m_zsLevel + 1);
     if (!next) {
         Post(304504005);
         return;

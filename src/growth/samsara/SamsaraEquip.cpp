@@ -101,7 +101,8 @@ void SamsaraEquip::OnCreate() {
 }
 
 void SamsaraEquip::OnDestroy() {
-    UIEM::instance().RemoveEvent(UIEventEnum::MainPlayerPanelModelChange, this, &SamsaraEquip::FreshModelChange);
+    UIEM::instance().RemoveEvent(UIEventEnum::MainPlayerPanelModelChange, this,
+                                 &SamsaraEquip::FreshModelChange);
     UIEM::instance().RemoveEvent(UIEventEnum::SamsaraEquipFresh, this, &SamsaraEquip::FreshData);
     m_character.Clear();
 }
@@ -110,8 +111,10 @@ void SamsaraEquip::OnStart() {
     if (Engine::UI::Label* name = m_NameValue.Get())
         name->set_text(GameHelpers::playerData().m_info.m_name);
     for (const auto& slot : m_Goods)
-        UICommonMethod::SetUiEventListenerClick(slot.Get(), [this](Engine::SceneObject* s) { EquipCallBack(s); });
-    UICommonMethod::SetUiEventListenerClick(m_closeBtn.Get(), [this](Engine::SceneObject*) { HideChooser(); });
+        UICommonMethod::SetUiEventListenerClick(slot.Get(),
+                                                [this](Engine::SceneObject* s) { EquipCallBack(s); });
+    UICommonMethod::SetUiEventListenerClick(m_closeBtn.Get(),
+                                            [this](Engine::SceneObject*) { HideChooser(); });
     UICommonMethod::SetUiEventListenerClick(m_equipBtn.Get(), [this](Engine::SceneObject*) { Equip(); });
 }
 
@@ -319,7 +322,8 @@ void SamsaraEquip::EquipCallBack(Engine::SceneObject* sender) {
     record.set_count(1);
     auto item = std::make_shared<Item>(record);
     item->set_Equipment(n);
-    if (UIGoodsTips* tips = UIManager::instance().OpenUI<UIGoodsTips>(ePanelShowStyle::Nomal, EUICameraType::Normal))
+    if (UIGoodsTips* tips =
+            UIManager::instance().OpenUI<UIGoodsTips>(ePanelShowStyle::Nomal, EUICameraType::Normal))
         tips->ShowGoodsTips(eShowGoodTipsType::SHOW_LunHuiEQUIPTAKEOFF, item, false);
 }
 
@@ -333,7 +337,8 @@ void SamsaraEquip::ShowCanEquipList(int slot) {
     std::erase_if(list, [](const auto& i) { return !i || i->ItemType() != eItemType::LunHui_EQUIP; });
     if (list.empty())
         return;
-    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->Fighting() > b->Fighting(); });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const auto& a, const auto& b) { return a->Fighting() > b->Fighting(); });
     SetActive(m_ObjShowEquipPanel, true);
     for (const auto& row : m_ObjShowEquipObjList)
         if (showEquipCanEquip* r = row.Get())
@@ -342,7 +347,8 @@ void SamsaraEquip::ShowCanEquipList(int slot) {
     m_selectItem.reset();
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (i >= m_ObjShowEquipObjList.size()) {
-            showEquipCanEquip* first = m_ObjShowEquipObjList.empty() ? nullptr : m_ObjShowEquipObjList[0].Get();
+            showEquipCanEquip* first =
+                m_ObjShowEquipObjList.empty() ? nullptr : m_ObjShowEquipObjList[0].Get();
             showEquipCanEquip* clone = first ? UICommonMethod::CreateNewComponent(first) : nullptr;
             if (!clone)
                 break;
@@ -377,7 +383,8 @@ void SamsaraEquip::SetSelectItem(showEquipCanEquip* row) {
 void SamsaraEquip::Equip() {
     if (!m_selectItem)
         return;
-    const SamsaraEquipmentDef* row = SamsaraEquipmentDefManagerInstance::instance().GetDataByID(m_selectItem->ItemID());
+    const SamsaraEquipmentDef* row =
+        SamsaraEquipmentDefManagerInstance::instance().GetDataByID(m_selectItem->ItemID());
     if (!row)
         return;
     SamsaraMgr& mgr = SamsaraMgr::instance();

@@ -88,7 +88,8 @@ void SamsaraEquipCompouseWnd::OnEnable() {
     if (m_listening)
         return;
     m_listening = true;
-    UIEM::instance().AddEvent(UIEventEnum::SamsaraEquipCompouseFresh, this, &SamsaraEquipCompouseWnd::FreshData);
+    UIEM::instance().AddEvent(UIEventEnum::SamsaraEquipCompouseFresh, this,
+                              &SamsaraEquipCompouseWnd::FreshData);
 }
 
 void SamsaraEquipCompouseWnd::OnDestroy() {
@@ -111,7 +112,8 @@ void SamsaraEquipCompouseWnd::FreshData() {
     for (const auto& [key, row] : SamsaraEquipmentDefManagerInstance::instance().data())
         if (!std::string_view(row.m_compose).empty())
             m_rows.push_back(&row);
-    std::stable_sort(m_rows.begin(), m_rows.end(), [](const auto* a, const auto* b) { return a->m_id < b->m_id; });
+    std::stable_sort(m_rows.begin(), m_rows.end(),
+                     [](const auto* a, const auto* b) { return a->m_id < b->m_id; });
     while (m_showList.size() < m_rows.size() && !m_showList.empty() && m_showList[0].Get()) {
         SamsaraEquipCompouseItem* clone = UICommon::UICommonMethod::CreateNewComponent(m_showList[0].Get());
         if (!clone)

@@ -57,7 +57,8 @@ std::int32_t Int(std::string_view piece) {
 }
 
 void OpenTips(eShowGoodTipsType type, const std::shared_ptr<Item>& item) {
-    if (UIGoodsTips* tips = UIManager::instance().OpenUI<UIGoodsTips>(ePanelShowStyle::Nomal, EUICameraType::Normal))
+    if (UIGoodsTips* tips =
+            UIManager::instance().OpenUI<UIGoodsTips>(ePanelShowStyle::Nomal, EUICameraType::Normal))
         tips->ShowGoodsTips(type, item, false);
 }
 
@@ -130,7 +131,8 @@ void SamsaraEquipDecompouseWnd::OnEnable() {
     if (m_listening)
         return;
     m_listening = true;
-    UIEM::instance().AddEvent(UIEventEnum::SamsaraEquipDecompouseFresh, this, &SamsaraEquipDecompouseWnd::FreshData);
+    UIEM::instance().AddEvent(UIEventEnum::SamsaraEquipDecompouseFresh, this,
+                              &SamsaraEquipDecompouseWnd::FreshData);
     UIEM::instance().AddEvent(UIEventEnum::SamsaraEquipDecompouseHideCheck, this,
                               &SamsaraEquipDecompouseWnd::HideCheck);
 }

@@ -111,7 +111,8 @@ void SamsaraJinJie::FreshShow(const std::shared_ptr<Item>& equipItem) {
             const std::int64_t owned = GameHelpers::playerData().m_items.GetPackageIDItemNum(costId);
             canLevelUp = owned >= need;
             if (Engine::UI::Label* count = m_costCount.Get())
-                count->set_text(Format(canLevelUp ? "[63e74e]{0}/{1}[-]" : "[e5223e]{0}/{1}[-]", owned, need));
+                count->set_text(
+                    Format(canLevelUp ? "[63e74e]{0}/{1}[-]" : "[e5223e]{0}/{1}[-]", owned, need));
         }
     } else {
         if (Engine::UI::Sprite* icon = m_curIcon.Get())

@@ -183,7 +183,8 @@ void SamsaraLh::Fresh() {
             noLevelupTips = GameHelpers::Language(885810);
             colour = "[ff0000]";
         }
-        SetText(m_leftcost, colour + std::to_string(mgr.m_curLunHuiVal) + "/" + std::to_string(cur.m_useZSExp) + "[-]");
+        SetText(m_leftcost,
+                colour + std::to_string(mgr.m_curLunHuiVal) + "/" + std::to_string(cur.m_useZSExp) + "[-]");
     } else {
         SetActive(m_max, true);
         SetActive(m_bottom, false);
@@ -238,7 +239,8 @@ void SamsaraLh::Fresh() {
 
 void SamsaraLh::InitAttr() {
     std::size_t row = 0;
-    const auto show = [&](const std::string& name, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) {
+    const auto show = [&](const std::string& name, std::int32_t a, std::int32_t b, std::int32_t c,
+                          std::int32_t d) {
         if (row < m_attrs.size())
             if (SamsaraAttrItem* item = m_attrs[row].Get())
                 item->InitAttr(name, a, b, c, d);
@@ -255,7 +257,8 @@ void SamsaraLh::InitAttr() {
             continue;
         if (row >= 5)
             break;
-        show(GameHelpers::instance().GetAttributeStringByType(key) + ":", value, -1, At(m_nextAttrDic, key), -1);
+        show(GameHelpers::instance().GetAttributeStringByType(key) + ":", value, -1, At(m_nextAttrDic, key),
+             -1);
     }
 }
 
@@ -306,7 +309,8 @@ void SamsaraLh::OnClickLevelUp() {
         SamsaraMgr::instance().ReqSamsaraLevelUp();
         return;
     }
-    UICommonHint* hint = UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+    UICommonHint* hint =
+        UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
     if (!hint)
         return;
     Engine::Ref<SamsaraLh> self(this);

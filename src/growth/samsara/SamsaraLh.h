@@ -21,8 +21,8 @@ class TweenAlpha;
 // One attribute row of the level page: the current and the next step's value.
 class SamsaraAttrItem : public Engine::Behaviour {
 public:
-    void InitAttr(const std::string& name, std::int32_t bottomVal, std::int32_t topVal, std::int32_t nextbottomVal,
-                  std::int32_t nexttopVal);
+    void InitAttr(const std::string& name, std::int32_t bottomVal, std::int32_t topVal,
+                  std::int32_t nextbottomVal, std::int32_t nexttopVal);
 
     Engine::Ref<Engine::UI::Label> m_name, m_val1, m_val2;
 

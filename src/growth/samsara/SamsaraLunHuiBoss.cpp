@@ -96,7 +96,8 @@ void SamsaraLunHuiBoss::InitData() {
                 m_bossDef = &row;
                 break;
             }
-    m_monsterDef = m_bossDef ? MonsterPropertyDefManagerInstance::instance().GetDataByID(m_bossDef->m_copyId) : nullptr;
+    m_monsterDef =
+        m_bossDef ? MonsterPropertyDefManagerInstance::instance().GetDataByID(m_bossDef->m_copyId) : nullptr;
     SetText(m_copyName, m_bossDef ? std::string(m_bossDef->m_name) : std::string());
     SetText(m_tips1, m_bossDef ? std::string(m_bossDef->m_describe1) : std::string());
     SetText(m_tips2, m_bossDef ? std::string(m_bossDef->m_describe2) : std::string());
@@ -155,8 +156,9 @@ void SamsaraLunHuiBoss::FreshData() {
 }
 
 void SamsaraLunHuiBoss::CountDown(const std::any&) {
-    const std::int64_t end = static_cast<std::int64_t>(SamsaraMgr::instance().m_LHBossInfo->last_recover_time()) +
-                             static_cast<std::int64_t>(m_recoverSeconds);
+    const std::int64_t end =
+        static_cast<std::int64_t>(SamsaraMgr::instance().m_LHBossInfo->last_recover_time()) +
+        static_cast<std::int64_t>(m_recoverSeconds);
     const std::string text = GameHelpers::countdown(end);
     if (text == GameHelpers::Language(100501004)) {
         StopTimer();

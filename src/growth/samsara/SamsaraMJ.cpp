@@ -25,14 +25,15 @@ const Engine::ClassInfo<SamsaraMJItemCell> SamsaraMJItemCell::s_class =
         .Field("m_bossState", &SamsaraMJItemCell::m_bossState)
         .Field("m_props", &SamsaraMJItemCell::m_props);
 
-const Engine::ClassInfo<SamsaraMJ> SamsaraMJ::s_class = Engine::ClassInfo<SamsaraMJ>("SamsaraMJ")
-                                                           .Field("m_lists", &SamsaraMJ::m_lists)
-                                                           .Field("m_rule", &SamsaraMJ::m_rule)
-                                                           .Field("m_time", &SamsaraMJ::m_time)
-                                                           .Field("m_changleBtn", &SamsaraMJ::m_changleBtn)
-                                                           .Field("m_noBtn", &SamsaraMJ::m_noBtn)
-                                                           .Field("m_effect", &SamsaraMJ::m_effect)
-                                                           .Method("OnClickChangeBtn", &SamsaraMJ::OnClickChangeBtn);
+const Engine::ClassInfo<SamsaraMJ> SamsaraMJ::s_class =
+    Engine::ClassInfo<SamsaraMJ>("SamsaraMJ")
+        .Field("m_lists", &SamsaraMJ::m_lists)
+        .Field("m_rule", &SamsaraMJ::m_rule)
+        .Field("m_time", &SamsaraMJ::m_time)
+        .Field("m_changleBtn", &SamsaraMJ::m_changleBtn)
+        .Field("m_noBtn", &SamsaraMJ::m_noBtn)
+        .Field("m_effect", &SamsaraMJ::m_effect)
+        .Method("OnClickChangeBtn", &SamsaraMJ::OnClickChangeBtn);
 
 namespace {
 

@@ -95,7 +95,8 @@ void SamsaraMgr::ReqSamsaraLevelUp() {
     Send(ProtoNetWorkMessage::c2gs_samsara_level_up(), GameCode::cmd_c2gs_samsara_level_up);
 }
 
-bool SamsaraMgr::ReqEquipOn(std::int32_t equipId, std::int64_t m_ID, std::int32_t packPos, std::int32_t part) {
+bool SamsaraMgr::ReqEquipOn(std::int32_t equipId, std::int64_t m_ID, std::int32_t packPos,
+                            std::int32_t part) {
     if (m_equipPending) {
         LogRunning("samsara wear refused: the reply to the last request is still awaited");
         return false;

@@ -77,7 +77,8 @@ TEST_F(RebirthTest, Exchange_GainAndTheLevelAfter) {
         const char* exp;
         std::int64_t have;
         const char* after;
-    } cases[] = {{60, "12345678", 12345677, "59"}, {60, "12345678", 12345678, "60"}, {81, "12345678", 0, "81"}};
+    } cases[] = {
+        {60, "12345678", 12345677, "59"}, {60, "12345678", 12345678, "60"}, {81, "12345678", 0, "81"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
         Levels(c.level - 1, c.exp);
@@ -136,8 +137,8 @@ TEST_F(RebirthTest, BoughtPills_UsedOnceWhenTheFirstArrives) {
 }
 
 TEST_F(RebirthTest, Replies_CodesToTextsAndEventOrder) {
-    const std::pair<int, std::string> exchange[] = {{0, ""}, {1, "t304504006"}, {2, "t304504007"},
-                                                    {3, "t304504008"}, {4, ""}};
+    const std::pair<int, std::string> exchange[] = {
+        {0, ""}, {1, "t304504006"}, {2, "t304504007"}, {3, "t304504008"}, {4, ""}};
     for (int id : {304504004, 304504005, 304504006, 304504007, 304504008})
         Text(id, "t" + std::to_string(id));
     for (const auto& [code, text] : exchange) {

@@ -31,7 +31,7 @@ TEST_F(SamsaraMgrTest, OpenRule_ByMergesOrServerDays) {
         bool open;
         const char* told;
     } cases[] = {
-        {"0;8", 6, 0, false, "closed 8"}, {"0;8", 7, 0, true, ""}, {"2;3", 30, 1, false, "merge 2 3"},
+        {"0;8", 6, 0, false, "closed 8"}, {"0;8", 7, 0, true, ""},   {"2;3", 30, 1, false, "merge 2 3"},
         {"2;3", 30, 2, true, ""},         {"bad", 30, 0, false, ""},
     };
     for (const auto& c : cases) {
@@ -55,10 +55,11 @@ TEST_F(SamsaraMgrTest, WearPair_SendsTheEmptyOrLowerSlot) {
         std::vector<std::pair<int, int>> worn;  // part, item id
         int sent;
     } cases[] = {
-        {8, {{8, 500}, {9, 400}}, 9}, {8, {{8, 400}, {9, 500}}, 8}, {8, {{8, 500}, {9, 500}}, 8},
-        {8, {{9, 400}}, 8},           {8, {{8, 400}}, 9},           {4, {{4, 500}, {10, 400}}, 10},
-        {4, {{4, 400}}, 10},          {9, {}, 9},                   {10, {{4, 1}}, 10},
-        {3, {{3, 1}}, 3},
+        {8, {{8, 500}, {9, 400}}, 9}, {8, {{8, 400}, {9, 500}}, 8},
+        {8, {{8, 500}, {9, 500}}, 8}, {8, {{9, 400}}, 8},
+        {8, {{8, 400}}, 9},           {4, {{4, 500}, {10, 400}}, 10},
+        {4, {{4, 400}}, 10},          {9, {}, 9},
+        {10, {{4, 1}}, 10},           {3, {{3, 1}}, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.part);
@@ -287,12 +288,12 @@ TEST_F(SamsaraMgrTest, Selection_HoldsAtMostTwelveAndNoTwin) {
 
 TEST_F(SamsaraMgrTest, AdvanceReply_DropsSelectionBeforeTheResult) {
     std::vector<std::string> order;
-    UIEM::instance().AddEvent<std::shared_ptr<Item>>(UIEventEnum::SamsaraEquipJinJieFresh, this, nullptr,
-                                                     [&](const std::shared_ptr<Item>& i) {
-                                                         order.push_back(i ? "item" : "none");
-                                                     });
-    UIEM::instance().AddEvent<std::int32_t>(UIEventEnum::SamsaraEquipJinjieResult, this, nullptr,
-                                            [&](std::int32_t code) { order.push_back(std::to_string(code)); });
+    UIEM::instance().AddEvent<std::shared_ptr<Item>>(
+        UIEventEnum::SamsaraEquipJinJieFresh, this, nullptr,
+        [&](const std::shared_ptr<Item>& i) { order.push_back(i ? "item" : "none"); });
+    UIEM::instance().AddEvent<std::int32_t>(
+        UIEventEnum::SamsaraEquipJinjieResult, this, nullptr,
+        [&](std::int32_t code) { order.push_back(std::to_string(code)); });
     ProtoNetWorkMessage::gs2c_samsara_equip_level_up reply;
     reply.set_ret_code(4);
     Deliver<NetWorkMessage::Processergs2c_samsara_equip_level_up>(reply);

@@ -4,7 +4,6 @@
 #include "config/tables/Instances.h"
 #include "core/MessageBase.h"
 #include "core/TimeTaskManager.h"
-#include "growth/samsara/SamsaraProcessers.h"
 #include "growth/samsara/SamsaraEquip.h"
 #include "growth/samsara/SamsaraEquipDecompouseWnd.h"
 #include "growth/samsara/SamsaraJinJie.h"
@@ -12,6 +11,7 @@
 #include "growth/samsara/SamsaraLunHuiBoss.h"
 #include "growth/samsara/SamsaraMJ.h"
 #include "growth/samsara/SamsaraPanel.h"
+#include "growth/samsara/SamsaraProcessers.h"
 #include "growth/samsara/UISamsara.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutChecker.h"
@@ -259,7 +259,8 @@ TEST_F(SamsaraPagesTest, Realm_NoLivingRealm_SendsNothing) {
 }
 
 TEST_F(SamsaraPagesTest, CellCounts) {
-    const std::pair<std::size_t, std::size_t> advance[] = {{0, 15}, {4, 15}, {15, 15}, {16, 18}, {18, 18}, {19, 21}};
+    const std::pair<std::size_t, std::size_t> advance[] = {{0, 15},  {4, 15},  {15, 15},
+                                                           {16, 18}, {18, 18}, {19, 21}};
     for (const auto& [pieces, cells] : advance)
         EXPECT_EQ(SamsaraJinJie::CellCount(pieces), cells) << pieces;
     const std::pair<std::size_t, std::size_t> decompose[] = {{0, 20}, {20, 20}, {21, 24}, {24, 24}, {25, 28}};

@@ -78,7 +78,8 @@ TEST_F(MapEntryTest, CopyAndActivityEntries_MoveTheRoleOrRefuse) {
         client.Send(GameCode::cmd_c2gs_pre_enter_copy_map, copy);
         ProtoNetWorkMessage::gs2c_pre_enter_copy_map refused;
         ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_pre_enter_copy_map, refused));
-        EXPECT_EQ(refused.ret(), unknown == 7002 ? 1 + MapEntryAnswer::kUnknownMap : 1 + MapEntryAnswer::kUnknownRow);
+        EXPECT_EQ(refused.ret(),
+                  unknown == 7002 ? 1 + MapEntryAnswer::kUnknownMap : 1 + MapEntryAnswer::kUnknownRow);
     }
 
     ProtoNetWorkMessage::c2gs_pre_enter_map_activity activity;

@@ -108,8 +108,8 @@ TEST_F(SamsaraServerTest, WearSwapAndTakeOff_KeepEachUuid) {
               0);
     ProtoNetWorkMessage::c2gs_samsara_equip_down down;
     down.set_part(9);
-    const auto off = Ask<ProtoNetWorkMessage::gs2c_samsara_equip_down>(GameCode::cmd_c2gs_samsara_equip_down, down,
-                                                                       GameCode::cmd_gs2c_samsara_equip_down);
+    const auto off = Ask<ProtoNetWorkMessage::gs2c_samsara_equip_down>(
+        GameCode::cmd_c2gs_samsara_equip_down, down, GameCode::cmd_gs2c_samsara_equip_down);
     EXPECT_EQ(off.ret_code(), 0);
     EXPECT_EQ(items.Of(kRole).bag[off.index()].id(), uuidB);
     ProtoNetWorkMessage::gs2c_player_property property;
@@ -120,15 +120,17 @@ TEST_F(SamsaraServerTest, WearSwapAndTakeOff_KeepEachUuid) {
 TEST_F(SamsaraServerTest, ComposeAndDecompose_PushTheBagChanges) {
     ProtoNetWorkMessage::c2gs_samsara_equip_compose compose;
     compose.set_samsara_id(503);
-    EXPECT_NE((Ask<ProtoNetWorkMessage::gs2c_samsara_equip_compose>(GameCode::cmd_c2gs_samsara_equip_compose, compose,
-                                                                    GameCode::cmd_gs2c_samsara_equip_compose)
-                   .ret_code()),
-              0);
+    EXPECT_NE(
+        (Ask<ProtoNetWorkMessage::gs2c_samsara_equip_compose>(
+             GameCode::cmd_c2gs_samsara_equip_compose, compose, GameCode::cmd_gs2c_samsara_equip_compose)
+             .ret_code()),
+        0);
     items.Gain(kRole, 600, 5, [](int, const google::protobuf::Message&) {});
-    EXPECT_EQ((Ask<ProtoNetWorkMessage::gs2c_samsara_equip_compose>(GameCode::cmd_c2gs_samsara_equip_compose, compose,
-                                                                    GameCode::cmd_gs2c_samsara_equip_compose)
-                   .ret_code()),
-              0);
+    EXPECT_EQ(
+        (Ask<ProtoNetWorkMessage::gs2c_samsara_equip_compose>(
+             GameCode::cmd_c2gs_samsara_equip_compose, compose, GameCode::cmd_gs2c_samsara_equip_compose)
+             .ret_code()),
+        0);
     EXPECT_EQ(items.BagCount(kRole, 600), 0);
     EXPECT_EQ(items.BagCount(kRole, 503), 1);
     EXPECT_GE(ids.size(), 3u);
@@ -138,9 +140,9 @@ TEST_F(SamsaraServerTest, ComposeAndDecompose_PushTheBagChanges) {
             cell = at;
     ProtoNetWorkMessage::c2gs_samsara_equip_decompose decompose;
     decompose.add_indexes(cell);
-    EXPECT_EQ((Ask<ProtoNetWorkMessage::gs2c_samsara_equip_decompose>(GameCode::cmd_c2gs_samsara_equip_decompose,
-                                                                      decompose,
-                                                                      GameCode::cmd_gs2c_samsara_equip_decompose)
+    EXPECT_EQ((Ask<ProtoNetWorkMessage::gs2c_samsara_equip_decompose>(
+                   GameCode::cmd_c2gs_samsara_equip_decompose, decompose,
+                   GameCode::cmd_gs2c_samsara_equip_decompose)
                    .ret_code()),
               0);
     EXPECT_EQ(items.BagCount(kRole, 503), 0);
@@ -160,17 +162,19 @@ TEST_F(SamsaraServerTest, ConvertsLevelUpBossAndRealms) {
                                                                GameCode::cmd_gs2c_samsara_level_up)
                    .ret_code()),
               0);
-    const auto info = Ask<ProtoNetWorkMessage::gs2c_samsara_info>(
-        GameCode::cmd_c2gs_samsara_info, ProtoNetWorkMessage::c2gs_samsara_info(), GameCode::cmd_gs2c_samsara_info);
+    const auto info = Ask<ProtoNetWorkMessage::gs2c_samsara_info>(GameCode::cmd_c2gs_samsara_info,
+                                                                  ProtoNetWorkMessage::c2gs_samsara_info(),
+                                                                  GameCode::cmd_gs2c_samsara_info);
     EXPECT_EQ(info.samsara_id(), 1001);
     EXPECT_EQ(info.samsara_exp(), 10);
     EXPECT_EQ(info.convert_times(), 2);
-    const auto boss = Ask<ProtoNetWorkMessage::gs2c_samsara_copy_info>(GameCode::cmd_c2gs_samsara_copy_info,
-                                                                       ProtoNetWorkMessage::c2gs_samsara_copy_info(),
-                                                                       GameCode::cmd_gs2c_samsara_copy_info);
+    const auto boss = Ask<ProtoNetWorkMessage::gs2c_samsara_copy_info>(
+        GameCode::cmd_c2gs_samsara_copy_info, ProtoNetWorkMessage::c2gs_samsara_copy_info(),
+        GameCode::cmd_gs2c_samsara_copy_info);
     EXPECT_EQ(boss.rest_challenge_times(), 3);
     std::vector<int> pushed;
-    server.RealmBossDied(kRole, 884802, [&](int id, const google::protobuf::Message&) { pushed.push_back(id); });
+    server.RealmBossDied(kRole, 884802,
+                         [&](int id, const google::protobuf::Message&) { pushed.push_back(id); });
     EXPECT_EQ(pushed, (std::vector<int>{static_cast<int>(GameCode::cmd_gs2c_samsara_update_activity)}));
     const auto realms = Ask<ProtoNetWorkMessage::gs2c_samsara_activity_info>(
         GameCode::cmd_c2gs_samsara_activity_info, ProtoNetWorkMessage::c2gs_samsara_activity_info(),
