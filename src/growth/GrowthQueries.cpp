@@ -1,7 +1,5 @@
-#include "activity/ActivityManager.h"
 #include "growth/FightSoulMgr.h"
 #include "growth/MagicWuMgr.h"
-#include "growth/SamsaraMgr.h"
 #include "helpers/GameHelpers.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/player/PlayerData.h"
@@ -19,16 +17,4 @@ bool MagicWuMgr::CanShowRed() {
     UIEM::instance().OnEvent(UIEventEnum::MagicPartRed);
     return (!m_nextWeaponCost.empty() && BagCovers(m_nextWeaponCost)) ||
            (!m_nextArmorCost.empty() && BagCovers(m_nextArmorCost));
-}
-
-bool SamsaraMgr::CanShowZSRed() const {
-    return m_isOpen && m_hasNext && m_samsaraExp >= m_useZSExp && GameHelpers::level() >= m_needLevel &&
-           GameHelpers::playerData().m_zsLevel >= m_needZsLevel;
-}
-
-bool SamsaraMgr::CanShowMjBossRed() const {
-    if (!m_isOpen || !m_mjClearedMaps || *m_mjClearedMaps >= 6)
-        return false;
-    const ActivityDataBase* activity = ActivityManager::instance().GetActivity(57);
-    return activity && activity->state == eActivityStateType::Open;
 }

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <vector>
+
+#include "shop/MallData.h"
 
 // The mall's server side. Only the shop-list request is here so far; the shops subsystem
 // completes it.
@@ -8,4 +12,13 @@ class MallManager {
 public:
     // Asks for the goods of one mall tab; 0 asks for every shop.
     static void SendGetShop(std::int32_t shopType);
+    // The goods of a mall tab that may show now; null for a tab without a list.
+    static const std::vector<MallData>* GetMallItem(std::int32_t type) {
+        const auto it = m_mallItems.find(type);
+        return it == m_mallItems.end() ? nullptr : &it->second;
+    }
+    // Filled by the shop-list reply, by tab.
+    inline static std::map<std::int32_t, std::vector<MallData>> m_mallItems;
+    // The rebirth-experience pills.
+    inline static std::vector<std::int32_t> XiuWeiDanItemsArr;
 };

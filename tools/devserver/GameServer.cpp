@@ -205,6 +205,7 @@ void GameServer::Enter(int conn, Session& session, std::int64_t playerId) {
     CharacterServer::FillProperty(role->career, property.level(), property);
     m_titleFashion.FillProperty(role->playerId, property);
     m_baSuit.FillProperty(role->playerId, property);
+    m_samsara.FillProperty(role->playerId, property);
     Reply(conn, Id(GameCode::cmd_gs2c_player_property), property);
 
     reply.set_map_data_id(role->mapId);
@@ -526,6 +527,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             break;
         }
         default: {
+            if (PreEnterMap(conn, session, id, body))
+                break;
             const auto send = [this, conn](int replyId, const google::protobuf::Message& message) {
                 m_frames->SendFrame(conn, replyId, message.SerializeAsString());
             };
@@ -559,6 +562,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             if (session.inWorld && m_titleFashion.Handle(session.playerId, id, body, send))
                 break;
             if (session.inWorld && m_baSuit.Handle(session.playerId, id, body, send))
+                break;
+            if (session.inWorld && m_samsara.Handle(session.playerId, id, body, send))
                 break;
             if (m_pickUps.Handle(session.playerId, id, body, send))
                 break;

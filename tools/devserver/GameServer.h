@@ -130,6 +130,8 @@ private:
     // A first-phase reply, twice when asked for.
     template <class M>
     void FirstPhase(int conn, int id, const M& message);
+    // Copy and map-activity entries (MapEntry.cpp): false when the id is neither.
+    bool PreEnterMap(int conn, Session& session, int id, const std::string& body);
     int LatestPlayerMap();
     std::int64_t LatestPlayerId();
 
@@ -164,6 +166,7 @@ private:
     TitleFashionServer m_titleFashion{m_realm.titleFashion, m_world};
     HeroDragonServer m_heroDragon{m_realm.heroDragon, m_world, m_realm.items};
     BaSuitServer m_baSuit{m_realm.baSuit, m_realm.items};
+    SamsaraServer m_samsara{m_realm.samsara, m_realm.items, m_realm.store};
 
     std::unique_ptr<FrameServer> m_frames;
     std::thread m_ticker;

@@ -12,8 +12,10 @@
 #include "HeroDragonServer.h"
 #include "ItemStore.h"
 #include "ItemUse.h"
+#include "MapEntry.h"
 #include "ReforgeServer.h"
 #include "RuneServer.h"
+#include "SamsaraServer.h"
 #include "StarSmritiServer.h"
 #include "TitleFashionServer.h"
 #include "WingServer.h"
@@ -50,6 +52,8 @@ struct Realm {
     TitleFashionData titleFashion;
     HeroDragonData heroDragon;
     BaSuitData baSuit;
+    MapEntryData mapEntry;
+    SamsaraData samsara;
     std::string signKey;
     std::vector<ListedServer> servers{{1, "Local", "1", 1}, {2, "Local 2", "11", 1}};
 

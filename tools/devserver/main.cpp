@@ -187,6 +187,10 @@ int main(int argc, char** argv) {
         std::cerr << "orrin-devserver: the 'ba' and castle suits refuse, their tables cannot be read: " << error
                   << "\n";
     realm.baSuit.startPieces = TableHelper::NormalDecodeToInt(args.Text("--start-ba"), ',');
+    if (!realm.samsara.Load(resources, &error))
+        std::cerr << "orrin-devserver: no samsara or rebirth, their tables cannot be read: " << error << "\n";
+    if (!realm.mapEntry.Load(resources, &error))
+        std::cerr << "orrin-devserver: some copies or map activities cannot be entered: " << error << "\n";
     if (!realm.items.Load(resources, &error))
         std::cerr << "orrin-devserver: items stack one to a cell, the item table cannot be read: " << error
                   << "\n";

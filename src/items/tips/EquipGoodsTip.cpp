@@ -3,8 +3,8 @@
 #include "config/tables/RebirthSamsaraSuits.h"
 #include "config/tables/SoulsArtifacts.h"
 #include "growth/MoHunMgr.h"
-#include "growth/SamsaraMgr.h"
 #include "growth/basuit/BaEquipMgr.h"
+#include "growth/samsara/SamsaraMgr.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
@@ -144,8 +144,9 @@ void EquipGoodsTip::ShowTips(const std::shared_ptr<Item>& item, const std::vecto
             return;
         case Style::SHOW_LunHuiEQUIPTAKEINFENJIE:
             OwnButton(1011229, [](const std::shared_ptr<Item>& i) {
-                SamsaraMgr::instance().SelectItemList.push_back(i);
-                UIEM::instance().OnEvent(UIEventEnum::SamsaraEquipDecompouseFresh);
+                // The decompose window has a fixed set of selected cells.
+                if (SamsaraMgr::instance().AddSelectItem(i))
+                    UIEM::instance().OnEvent(UIEventEnum::SamsaraEquipDecompouseFresh);
             });
             return;
         case Style::SHOW_LunHuiEQUIPTAKEINJinHua:

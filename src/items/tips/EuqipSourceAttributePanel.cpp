@@ -13,7 +13,7 @@
 #include "core/audio/AudioManager.h"
 #include "equip/compose/EquipComposeManager.h"
 #include "growth/MoHunMgr.h"
-#include "growth/SamsaraMgr.h"
+#include "growth/samsara/SamsaraMgr.h"
 #include "guild/GuildInfo.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"

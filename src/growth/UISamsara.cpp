@@ -1,5 +1,0 @@
-#include "growth/UISamsara.h"
-
-#include "platform/ClassRegistry.h"
-
-ORRIN_CLASS(UISamsara, "UISamsara");

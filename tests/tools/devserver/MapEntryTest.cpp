@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "DevServerFixture.h"
+#include "MapEntry.h"
+#include "RoleRules.h"
+#include "config/ActivityDefManager.h"
+#include "config/TableWriter.h"
+#include "config/tables/Instances.h"
+#include "config/tables/RebirthSamsaraSuits.h"
+#include "protocol/block_12xxx.pb.h"
+#include "protocol/block_13xxx.pb.h"
+#include "protocol/block_31xxx.pb.h"
+
+namespace {
+
+using namespace DevServer;
+using ProtoNetWorkMessage::GameCode;
+
+class MapEntryTest : public DevServerFixture {
+protected:
+    void Enter() {
+        ASSERT_TRUE(GameLogin(client, Road("entry01")));
+        ASSERT_EQ(Create(client, "Gate", 1, 1, &hero), kCreateOk);
+        ProtoNetWorkMessage::c2gs_enter_game enter;
+        enter.set_player_id(hero);
+        client.Send(GameCode::cmd_c2gs_enter_game, enter);
+        client.Send(GameCode::cmd_c2gs_enter_map, ProtoNetWorkMessage::c2gs_enter_map());
+        ASSERT_TRUE(client.Take(static_cast<int>(GameCode::cmd_gs2c_change_map)));
+        home = realm.store.FindRole(hero)->mapId;
+        for (const auto& [id, map] : realm.data.maps())
+            if (id != home && other == 0)
+                other = id;
+        ASSERT_NE(other, 0);
+        TableWriter copies;
+        Copy_infoDef copy;
+        copy.m_id = 7001;
+        copy.m_mapID = other;
+        copy.SavePublicData(copies);
+        Copy_infoDef lost;
+        lost.m_id = 7002;
+        lost.m_mapID = 424242;
+        lost.SavePublicData(copies);
+        realm.mapEntry.copies->LoadBytes(copies.Take());
+        TableWriter realms;
+        SamsaraSecretDef realmRow;
+        realmRow.m_mapId = other;
+        realmRow.m_activityId = 58;
+        realmRow.SavePublicData(realms);
+        realm.mapEntry.realms->LoadBytes(realms.Take());
+    }
+    ScriptedClient client;
+    std::int64_t hero = 0;
+    int home = 0, other = 0;
+};
+
+TEST_F(MapEntryTest, CopyAndActivityEntries_MoveTheRoleOrRefuse) {
+    Enter();
+    ProtoNetWorkMessage::c2gs_pre_enter_copy_map copy;
+    copy.set_copy_id(7001);
+    copy.set_enter_type(31);
+    client.Send(GameCode::cmd_c2gs_pre_enter_copy_map, copy);
+    ProtoNetWorkMessage::gs2c_pre_enter_copy_map granted;
+    ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_pre_enter_copy_map, granted));
+    EXPECT_EQ(granted.ret(), 1);
+    EXPECT_EQ(granted.copy_id(), 7001);
+    ProtoNetWorkMessage::c2gs_enter_copy_map commit;
+    commit.set_copy_id(7001);
+    client.Send(GameCode::cmd_c2gs_enter_copy_map, commit);
+    ProtoNetWorkMessage::gs2c_change_map change;
+    ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_change_map, change));
+    EXPECT_EQ(change.map_id(), other);
+    EXPECT_EQ(realm.store.FindRole(hero)->mapId, other);
+
+    for (const int unknown : {7002, 9999}) {
+        copy.set_copy_id(unknown);
+        client.Send(GameCode::cmd_c2gs_pre_enter_copy_map, copy);
+        ProtoNetWorkMessage::gs2c_pre_enter_copy_map refused;
+        ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_pre_enter_copy_map, refused));
+        EXPECT_EQ(refused.ret(),
+                  unknown == 7002 ? 1 + MapEntryAnswer::kUnknownMap : 1 + MapEntryAnswer::kUnknownRow);
+    }
+
+    ProtoNetWorkMessage::c2gs_pre_enter_map_activity activity;
+    activity.set_activity_id(58);
+    client.Send(GameCode::cmd_c2gs_pre_enter_map_activity, activity);
+    ProtoNetWorkMessage::gs2c_pre_enter_map_activity go;
+    ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_pre_enter_map_activity, go));
+    EXPECT_EQ(go.map_data_id(), other);
+}
+
+TEST(MapEntryAnswers, ActivityMap_FromTheActivityRowFirst) {
+    WorldData world;
+    MapInfo a;
+    a.id = 11;
+    MapInfo b;
+    b.id = 12;
+    world.AddMap(a);
+    world.AddMap(b);
+    MapEntryData data;
+    TableWriter roads;
+    BaRoadDef road;
+    road.m_mapId = 12;
+    road.m_activityId = 70;
+    road.SavePublicData(roads);
+    data.roads->LoadBytes(roads.Take());
+    EXPECT_EQ(ActivityMapEntry(data, world, 70).mapId, 12);
+    EXPECT_EQ(ActivityMapEntry(data, world, 71).code, MapEntryAnswer::kUnknownRow);
+    TableWriter acts;
+    ActivityDef act;
+    act.m_iD = 70;
+    act.m_mapId = 11;
+    act.SavePublicData(acts);
+    data.activities->LoadBytes(acts.Take());
+    EXPECT_EQ(ActivityMapEntry(data, world, 70).mapId, 11);
+}
+
+}  // namespace

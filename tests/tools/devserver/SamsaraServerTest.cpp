@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "AccountStore.h"
+#include "ItemStore.h"
+#include "SamsaraServer.h"
+#include "config/TableWriter.h"
+#include "config/tables/GlobalTunables.h"
+#include "config/tables/RebirthSamsaraSuits.h"
+#include "protocol/MessageId.h"
+#include "protocol/block_12xxx.pb.h"
+#include "protocol/block_320xx.pb.h"
+#include "protocol/block_323xx.pb.h"
+
+namespace {
+
+using DevServer::ItemStore;
+using DevServer::SamsaraServer;
+using ProtoNetWorkMessage::GameCode;
+
+constexpr std::int64_t kRole = 9;
+
+class SamsaraServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TableWriter steps;
+        for (const auto& [id, next] : {std::pair{1000, 1001}, std::pair{1001, 0}}) {
+            SamsaraDef row;
+            row.m_id = id;
+            row.m_next = next;
+            row.m_useZSExp = 50;
+            row.SavePublicData(steps);
+        }
+        data.steps->LoadBytes(steps.Take());
+        TableWriter pieces;
+        for (const auto& [id, place] : {std::pair{501, 8}, std::pair{502, 8}, std::pair{503, 1}}) {
+            SamsaraEquipmentDef row;
+            row.m_id = id;
+            row.m_place = place;
+            row.m_level = 1;
+            row.m_recover = "600,3,0";
+            row.m_compose = id == 503 ? "600,5,1" : "";
+            row.SavePublicData(pieces);
+        }
+        data.pieces->LoadBytes(pieces.Take());
+        TableWriter consts;
+        for (const auto& [id, value] : {std::pair{184, 2}, std::pair{185, 3}}) {
+            ConstDefineDef row;
+            row.m_id = id;
+            row.m_value_int = value;
+            row.SavePublicData(consts);
+        }
+        data.consts->LoadBytes(consts.Take());
+    }
+    template <class Reply>
+    Reply Ask(GameCode request, const google::protobuf::Message& ask, GameCode answer) {
+        Reply reply;
+        ids.clear();
+        EXPECT_TRUE(server.Handle(kRole, static_cast<int>(request), ask.SerializeAsString(),
+                                  [&](int id, const google::protobuf::Message& m) {
+                                      ids.push_back(id);
+                                      if (id == static_cast<int>(answer))
+                                          reply.ParseFromString(m.SerializeAsString());
+                                  }));
+        return reply;
+    }
+    int PutPiece(int itemId) {
+        EXPECT_TRUE(items.Gain(kRole, itemId, 1, [](int, const google::protobuf::Message&) {}));
+        for (const auto& [cell, item] : items.Of(kRole).bag)
+            if (item.item_id() == itemId)
+                return cell;
+        return -1;
+    }
+
+    DevServer::SamsaraData data;
+    ItemStore items;
+    DevServer::AccountStore store;
+    SamsaraServer server{data, items, store};
+    std::vector<int> ids;
+};
+
+TEST_F(SamsaraServerTest, WearSwapAndTakeOff_KeepEachUuid) {
+    const int a = PutPiece(501);
+    const std::int64_t uuidA = items.Of(kRole).bag[a].id();
+    ProtoNetWorkMessage::c2gs_samsara_equip_on on;
+    on.set_index(a);
+    on.set_part(9);
+    auto reply = Ask<ProtoNetWorkMessage::gs2c_samsara_equip_on>(GameCode::cmd_c2gs_samsara_equip_on, on,
+                                                                 GameCode::cmd_gs2c_samsara_equip_on);
+    EXPECT_EQ(reply.ret_code(), 0);
+    EXPECT_EQ(server.Of(kRole).worn[9].id(), uuidA);
+    const int b = PutPiece(502);
+    const std::int64_t uuidB = items.Of(kRole).bag[b].id();
+    on.set_index(b);
+    reply = Ask<ProtoNetWorkMessage::gs2c_samsara_equip_on>(GameCode::cmd_c2gs_samsara_equip_on, on,
+                                                            GameCode::cmd_gs2c_samsara_equip_on);
+    EXPECT_EQ(reply.index(), b);
+    EXPECT_EQ(server.Of(kRole).worn[9].id(), uuidB);
+    EXPECT_EQ(items.Of(kRole).bag[b].id(), uuidA);
+    EXPECT_EQ(items.Of(kRole).bag[b].item_id(), 501);
+    // The wrong slot kind is refused.
+    on.set_part(3);
+    EXPECT_NE((Ask<ProtoNetWorkMessage::gs2c_samsara_equip_on>(GameCode::cmd_c2gs_samsara_equip_on, on,
+                                                               GameCode::cmd_gs2c_samsara_equip_on)
+                   .ret_code()),
+              0);
+    ProtoNetWorkMessage::c2gs_samsara_equip_down down;
+    down.set_part(9);
+    const auto off = Ask<ProtoNetWorkMessage::gs2c_samsara_equip_down>(
+        GameCode::cmd_c2gs_samsara_equip_down, down, GameCode::cmd_gs2c_samsara_equip_down);
+    EXPECT_EQ(off.ret_code(), 0);
+    EXPECT_EQ(items.Of(kRole).bag[off.index()].id(), uuidB);
+    ProtoNetWorkMessage::gs2c_player_property property;
+    server.FillProperty(kRole, property);
+    EXPECT_EQ(property.samsara_equips_size(), 0);
+}
+
+TEST_F(SamsaraServerTest, ComposeAndDecompose_PushTheBagChanges) {
+    ProtoNetWorkMessage::c2gs_samsara_equip_compose compose;
+    compose.set_samsara_id(503);
+    EXPECT_NE(
+        (Ask<ProtoNetWorkMessage::gs2c_samsara_equip_compose>(
+             GameCode::cmd_c2gs_samsara_equip_compose, compose, GameCode::cmd_gs2c_samsara_equip_compose)
+             .ret_code()),
+        0);
+    items.Gain(kRole, 600, 5, [](int, const google::protobuf::Message&) {});
+    EXPECT_EQ(
+        (Ask<ProtoNetWorkMessage::gs2c_samsara_equip_compose>(
+             GameCode::cmd_c2gs_samsara_equip_compose, compose, GameCode::cmd_gs2c_samsara_equip_compose)
+             .ret_code()),
+        0);
+    EXPECT_EQ(items.BagCount(kRole, 600), 0);
+    EXPECT_EQ(items.BagCount(kRole, 503), 1);
+    EXPECT_GE(ids.size(), 3u);
+    int cell = -1;
+    for (const auto& [at, item] : items.Of(kRole).bag)
+        if (item.item_id() == 503)
+            cell = at;
+    ProtoNetWorkMessage::c2gs_samsara_equip_decompose decompose;
+    decompose.add_indexes(cell);
+    EXPECT_EQ((Ask<ProtoNetWorkMessage::gs2c_samsara_equip_decompose>(
+                   GameCode::cmd_c2gs_samsara_equip_decompose, decompose,
+                   GameCode::cmd_gs2c_samsara_equip_decompose)
+                   .ret_code()),
+              0);
+    EXPECT_EQ(items.BagCount(kRole, 503), 0);
+    EXPECT_EQ(items.BagCount(kRole, 600), 3);
+}
+
+TEST_F(SamsaraServerTest, ConvertsLevelUpBossAndRealms) {
+    const ProtoNetWorkMessage::c2gs_samsara_convert convert;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ((Ask<ProtoNetWorkMessage::gs2c_samsara_convert>(GameCode::cmd_c2gs_samsara_convert, convert,
+                                                                  GameCode::cmd_gs2c_samsara_convert)
+                       .ret_code() == 0),
+                  i < 2);
+    server.Of(kRole).value = 60;
+    EXPECT_EQ((Ask<ProtoNetWorkMessage::gs2c_samsara_level_up>(GameCode::cmd_c2gs_samsara_level_up,
+                                                               ProtoNetWorkMessage::c2gs_samsara_level_up(),
+                                                               GameCode::cmd_gs2c_samsara_level_up)
+                   .ret_code()),
+              0);
+    const auto info = Ask<ProtoNetWorkMessage::gs2c_samsara_info>(GameCode::cmd_c2gs_samsara_info,
+                                                                  ProtoNetWorkMessage::c2gs_samsara_info(),
+                                                                  GameCode::cmd_gs2c_samsara_info);
+    EXPECT_EQ(info.samsara_id(), 1001);
+    EXPECT_EQ(info.samsara_exp(), 10);
+    EXPECT_EQ(info.convert_times(), 2);
+    const auto boss = Ask<ProtoNetWorkMessage::gs2c_samsara_copy_info>(
+        GameCode::cmd_c2gs_samsara_copy_info, ProtoNetWorkMessage::c2gs_samsara_copy_info(),
+        GameCode::cmd_gs2c_samsara_copy_info);
+    EXPECT_EQ(boss.rest_challenge_times(), 3);
+    std::vector<int> pushed;
+    server.RealmBossDied(kRole, 884802,
+                         [&](int id, const google::protobuf::Message&) { pushed.push_back(id); });
+    EXPECT_EQ(pushed, (std::vector<int>{static_cast<int>(GameCode::cmd_gs2c_samsara_update_activity)}));
+    const auto realms = Ask<ProtoNetWorkMessage::gs2c_samsara_activity_info>(
+        GameCode::cmd_c2gs_samsara_activity_info, ProtoNetWorkMessage::c2gs_samsara_activity_info(),
+        GameCode::cmd_gs2c_samsara_activity_info);
+    ASSERT_EQ(realms.dead_map_ids_size(), 1);
+    EXPECT_EQ(realms.dead_map_ids(0), 884802);
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+#include "MapEntry.h"
+
+#include "GameServer.h"
+#include "TableFile.h"
+#include "config/ActivityDefManager.h"
+#include "config/tables/Instances.h"
+#include "config/tables/RebirthSamsaraSuits.h"
+#include "protocol/GameCode.h"
+#include "protocol/block_13xxx.pb.h"
+#include "protocol/block_31xxx.pb.h"
+
+namespace DevServer {
+
+MapEntryData::MapEntryData()
+    : copies(std::make_unique<Copy_infoDefManager>()),
+      activities(std::make_unique<ActivityDefManager>()),
+      realms(std::make_unique<SamsaraSecretDefManager>()),
+      roads(std::make_unique<BaRoadDefManager>()) {}
+MapEntryData::~MapEntryData() = default;
+
+bool MapEntryData::Load(const std::string& resources, std::string* error) {
+    std::string reasons;
+    const auto one = [&](auto& table) {
+        std::string why;
+        if (!LoadTable(table, resources, &why))
+            reasons += (reasons.empty() ? "" : "; ") + why;
+    };
+    one(*copies);
+    one(*activities);
+    one(*realms);
+    one(*roads);
+    if (error)
+        *error = reasons;
+    return reasons.empty();
+}
+
+namespace {
+
+MapEntryAnswer Onto(const WorldData& world, int mapId) {
+    MapEntryAnswer answer;
+    const MapInfo* map = world.Map(mapId);
+    if (!map) {
+        answer.code = MapEntryAnswer::kUnknownMap;
+        return answer;
+    }
+    answer.code = MapEntryAnswer::kGranted;
+    answer.mapId = map->id;
+    answer.at = map->born;
+    return answer;
+}
+
+}  // namespace
+
+MapEntryAnswer CopyMapEntry(const MapEntryData& data, const WorldData& world, int copyId) {
+    const Copy_infoDef* row = data.copies->GetDataByID(copyId);
+    return row ? Onto(world, row->m_mapID) : MapEntryAnswer{};
+}
+
+MapEntryAnswer ActivityMapEntry(const MapEntryData& data, const WorldData& world, int activityId) {
+    int mapId = 0;
+    if (const ActivityDef* row = data.activities->GetDataByID(activityId))
+        mapId = row->m_mapId;
+    for (const auto& [key, realm] : data.realms->data())
+        if (mapId == 0 && realm.m_activityId == activityId)
+            mapId = realm.m_mapId;
+    for (const auto& [key, road] : data.roads->data())
+        if (mapId == 0 && road.m_activityId == activityId)
+            mapId = road.m_mapId;
+    return mapId != 0 ? Onto(world, mapId) : MapEntryAnswer{};
+}
+
+bool GameServer::PreEnterMap(int conn, Session& session, int id, const std::string& body) {
+    using ProtoNetWorkMessage::GameCode;
+    const auto send = [&](GameCode code, const google::protobuf::Message& m) {
+        m_frames->SendFrame(conn, static_cast<int>(code), m.SerializeAsString());
+    };
+    switch (static_cast<GameCode>(id)) {
+        case GameCode::cmd_c2gs_pre_enter_copy_map: {
+            ProtoNetWorkMessage::c2gs_pre_enter_copy_map request;
+            ProtoNetWorkMessage::gs2c_pre_enter_copy_map reply;
+            session.passage.reset();
+            const bool parsed = session.inWorld && request.ParseFromString(body);
+            const MapEntryAnswer answer =
+                parsed ? CopyMapEntry(m_realm.mapEntry, m_realm.data, request.copy_id()) : MapEntryAnswer{};
+            reply.set_copy_id(request.copy_id());
+            // 1 grants the entry; a refusal carries why, shifted past it.
+            reply.set_ret(answer.code == MapEntryAnswer::kGranted ? 1 : answer.code + 1);
+            if (answer.code == MapEntryAnswer::kGranted) {
+                session.passage = std::make_pair(answer.mapId, answer.at);
+                reply.set_x(ToWire(answer.at.x));
+                reply.set_y(ToWire(answer.at.z));
+            }
+            send(GameCode::cmd_gs2c_pre_enter_copy_map, reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_pre_enter_map_activity: {
+            ProtoNetWorkMessage::c2gs_pre_enter_map_activity request;
+            session.passage.reset();
+            const bool parsed = session.inWorld && request.ParseFromString(body);
+            const MapEntryAnswer answer =
+                parsed ? ActivityMapEntry(m_realm.mapEntry, m_realm.data, request.activity_id())
+                       : MapEntryAnswer{};
+            // The answer has no refusal of its own: an unknown activity is not answered.
+            if (answer.code != MapEntryAnswer::kGranted)
+                return true;
+            session.passage = std::make_pair(answer.mapId, answer.at);
+            ProtoNetWorkMessage::gs2c_pre_enter_map_activity reply;
+            reply.set_map_data_id(answer.mapId);
+            reply.set_x(ToWire(answer.at.x));
+            reply.set_y(ToWire(answer.at.z));
+            send(GameCode::cmd_gs2c_pre_enter_map_activity, reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_enter_copy_map:
+        case GameCode::cmd_c2gs_enter_map_activity:
+            if (session.passage)
+                Commit(conn, session);
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace DevServer

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "WorldData.h"
+
+class Copy_infoDefManager;
+class ActivityDefManager;
+class SamsaraSecretDefManager;
+class BaRoadDefManager;
+
+namespace DevServer {
+
+// The tables that say where a copy or a map activity is: the copy rows, and the activity rows
+// with the realm and road rows that name an activity's map.
+struct MapEntryData {
+    MapEntryData();
+    ~MapEntryData();
+    // Each table that can be read is kept; false with the reasons when one cannot.
+    bool Load(const std::string& resources, std::string* error);
+
+    std::unique_ptr<Copy_infoDefManager> copies;
+    std::unique_ptr<ActivityDefManager> activities;
+    std::unique_ptr<SamsaraSecretDefManager> realms;
+    std::unique_ptr<BaRoadDefManager> roads;
+};
+
+// Where an entry request leads: granted with the map and its arrival point (the map's born point),
+// or refused with a code.
+struct MapEntryAnswer {
+    static constexpr int kGranted = 0, kUnknownRow = 1, kUnknownMap = 2;
+    int code = kUnknownRow;
+    int mapId = 0;
+    Ground at;
+};
+
+// A copy's row (c2gs_pre_enter_copy_map): its map.
+MapEntryAnswer CopyMapEntry(const MapEntryData& data, const WorldData& world, int copyId);
+// A map activity's row (c2gs_pre_enter_map_activity): the activity's map, else the map of the
+// realm or road row of that activity.
+MapEntryAnswer ActivityMapEntry(const MapEntryData& data, const WorldData& world, int activityId);
+
+}  // namespace DevServer
