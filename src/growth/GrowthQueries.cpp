@@ -1,16 +1,10 @@
 #include "activity/ActivityManager.h"
 #include "growth/BaEquipMgr.h"
-#include "growth/FightSoulMgr.h"
 #include "growth/MagicWuMgr.h"
 #include "growth/SamsaraMgr.h"
 #include "helpers/GameHelpers.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/player/PlayerData.h"
-
-bool FightSoulMgr::CheckCanShootSoul() const {
-    const std::int32_t item = GameHelpers::GetConstInt(static_cast<eConstDefine>(82));
-    return item != 0 && GameHelpers::playerData().m_items.GetPackageIDItemNum(item) > 0;
-}
 
 bool MagicWuMgr::CanShowRed() {
     if (!m_curMagicInfo)

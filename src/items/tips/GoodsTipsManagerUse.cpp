@@ -26,7 +26,7 @@
 #include "equip/godcast/GodCastMgr.h"
 #include "equip/inherit/EquipSmritiDataMgr.h"
 #include "growth/BaEquipMgr.h"
-#include "growth/FightSoulMgr.h"
+#include "growth/warsoul/FightSoulMgr.h"
 #include "growth/FourInagesMgr.h"
 #include "growth/MoHunMgr.h"
 #include "growth/SamsaraMgr.h"
@@ -459,7 +459,7 @@ void GoodsTipsManager::UseCallBack(const ItemPtr& m_CurrentItem) {
             return;
         }
         if (item->ItemID() == kFightSoulItem) {
-            if (!FightSoulMgr::instance().m_isOpen)
+            if (!FightSoulMgr::instance().isOpen)
                 Message(GameHelpers::Language(4040001));
             else
                 OpenByName(item->info() ? item->info()->m_uiName : std::string());

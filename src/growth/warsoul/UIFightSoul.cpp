@@ -1,4 +1,4 @@
-#include "growth/UIFightSoul.h"
+#include "growth/warsoul/UIFightSoul.h"
 
 #include "platform/ClassRegistry.h"
 

@@ -1,4 +1,4 @@
-#include "growth/UIArtifact.h"
+#include "growth/artifact/UIArtifact.h"
 
 #include "platform/ClassRegistry.h"
 
