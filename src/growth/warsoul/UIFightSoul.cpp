@@ -2,4 +2,8 @@
 
 #include "platform/ClassRegistry.h"
 
-ORRIN_CLASS(UIFightSoul, "UIFightSoul");
+const Engine::ClassInfo<UIFightSoul> UIFightSoul::s_class = Engine::ClassInfo<UIFightSoul>("UIFightSoul");
+
+void UIFightSoul::OnStart() {
+    LoadLayout(Name, Name, [](bool, Engine::SceneObject*) {});
+}
