@@ -171,7 +171,7 @@ std::vector<std::shared_ptr<Item>> ArtifactMgr::Get3Equips() {
     m3Equips.clear();
     const EquipmentDefManager& equipment = EquipmentDefManagerInstance::instance();
     for (const auto& item : GameHelpers::playerData().m_items.GetPackageTypeItem(eItemType::EQUIP_ITEM)) {
-        if (!item || item->GodCastLevel() != 0 || CurrentSelectedItems.count(item->PackagePos()))
+        if (!item || item->GodCastLevel() != 0 || CurrentSelectedItems.ContainsKey(item->PackagePos()))
             continue;
         const EquipmentDef* row = equipment.GetDataByID(item->ItemID());
         if (row && row->m_equipRecover >= 1)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -51,7 +50,7 @@ public:
     std::int32_t NeedSuiPian = 0;
     std::int32_t NeedGold = 0;
     // Equipment chosen for smelting, by bag position; the smelt page fills it.
-    std::map<std::int32_t, std::shared_ptr<Item>> CurrentSelectedItems;
+    OrderedMap<std::int32_t, std::shared_ptr<Item>> CurrentSelectedItems;
     std::vector<std::int32_t> m_currentTypeList;
     TimeTaskManager::TaskPtr m_timeTask;
     std::int32_t m_shenQiKaiQiDay = 0;

@@ -2,4 +2,8 @@
 
 #include "platform/ClassRegistry.h"
 
-ORRIN_CLASS(UIArtifact, "UIArtifact");
+const Engine::ClassInfo<UIArtifact> UIArtifact::s_class = Engine::ClassInfo<UIArtifact>("UIArtifact");
+
+void UIArtifact::OnStart() {
+    LoadLayout(Name, Name, [](bool, Engine::SceneObject*) {});
+}

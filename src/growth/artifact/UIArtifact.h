@@ -2,5 +2,17 @@
 
 #include "ui/framework/UIPanelBase.h"
 
-// The artifact window; its feature fills in the content.
-class UIArtifact : public UIPanelBase<UIPanelControl, UIDataInfoBase> {};
+// The artifact window: refine, equip, smelt and compose pages on one layout.
+class UIArtifact : public UIPanelBase<UIPanelControl, UIDataInfoBase> {
+public:
+    static constexpr const char* Name = "UIArtifact";
+
+    bool IsShield() override { return true; }
+    bool misJoinDepthManage() override { return true; }
+
+protected:
+    void OnStart() override;
+
+private:
+    static const Engine::ClassInfo<UIArtifact> s_class;
+};

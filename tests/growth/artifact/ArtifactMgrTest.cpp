@@ -238,7 +238,7 @@ TEST_F(ArtifactMgrTest, SmeltCandidatesPutWhatThePlayerCannotWearFirst) {
     for (const auto& item : Mgr().Get3Equips())
         ids.push_back(item->ItemID());
     EXPECT_EQ(ids, (std::vector<int>{5, 2, 3, 1})) << "god-cast, unsmeltable and non-equipment left out";
-    Mgr().CurrentSelectedItems[2] = Bag().GetPackageItemByConID(2);
+    Mgr().CurrentSelectedItems.Set(2, Bag().GetPackageItemByConID(2));
     ids.clear();
     for (const auto& item : Mgr().Get3Equips())
         ids.push_back(item->ItemID());
