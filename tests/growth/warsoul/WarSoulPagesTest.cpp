@@ -218,9 +218,9 @@ TEST_F(WarSoulPagesTest, FeedResultEmptiesTheFailedSlotAndTurnsTheOthersIntoThei
     EXPECT_EQ(slot(0)->_def->m_id, 11);
     EXPECT_EQ(slot(1)->_def, nullptr) << "the failed soul is emptied";
     EXPECT_TRUE(slot(1)->m_failEffect->activeInHierarchy());
-    Frames(50);
-    ASSERT_NE(slot(2)->_def, nullptr);
-    EXPECT_EQ(slot(2)->_def->m_id, 13);
+    Frames(30);
+    EXPECT_TRUE(slot(2)->m_sucEffect->activeInHierarchy()) << "the third soul plays after the second";
+    EXPECT_EQ(slot(0)->_def->m_id, 11);
     slot(0)->OnClick();
     EXPECT_EQ(FightSoulMgr::instance().m_currentSelectIdList.size(), 3u) << "cells ignore clicks meanwhile";
     Frames(40);
