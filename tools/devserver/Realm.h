@@ -11,6 +11,7 @@
 #include "ItemStore.h"
 #include "ItemUse.h"
 #include "ReforgeServer.h"
+#include "SoulServer.h"
 #include "StarSmritiServer.h"
 #include "TitleFashionServer.h"
 #include "WingServer.h"
@@ -44,6 +45,7 @@ struct Realm {
     GemComposeData gems;
     WingData wings;
     TitleFashionData titleFashion;
+    SoulData souls;
     std::string signKey;
     std::vector<ListedServer> servers{{1, "Local", "1", 1}, {2, "Local 2", "11", 1}};
 
