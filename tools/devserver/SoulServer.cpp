@@ -105,6 +105,11 @@ bool SoulServer::Handle(std::int64_t role, int id, const std::string& body, cons
     Role& r = Of(role);
     switch (static_cast<GameCode>(id)) {
     case GameCode::cmd_c2gs_war_soul_info: {
+        if (!r.started) {
+            r.started = true;
+            if (const ConstDefineDef* item = m_data.consts->GetDataByID(kHuntItemRow); item && item->m_value_int != 0)
+                m_items.Gain(role, item->m_value_int, kStartHuntItems, send);
+        }
         ProtoNetWorkMessage::gs2c_war_soul_info reply;
         for (int worn : r.wornSouls)
             reply.add_equip_war_souls(worn);
