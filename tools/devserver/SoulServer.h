@@ -30,8 +30,9 @@ struct SoulData {
 // War souls (32196 to 32207, the bag push 32208) and artifacts (32151 to 32162, the pushes 32163
 // and 32164). Hunts spend the hunt item of constant row 82 from the item store's bag and find the
 // feedable souls in turn; feeding turns each soul into its next one (the souls named by
-// `failNext` fail instead; a role gets some hunt items with its first war-soul state); smelting takes bag equipment for its fragments; refining spends
-// fragments and bound coin (constant row 93) and draws the level-1 artifacts in turn.
+// `failNext` fail instead; a role gets some hunt items with its first war-soul state); smelting takes bag
+// equipment for its fragments; refining spends fragments and bound coin (constant row 93) and draws the
+// level-1 artifacts in turn.
 class SoulServer {
 public:
     static constexpr int kHuntItemRow = 82, kRefineCostRow = 93;
@@ -44,8 +45,8 @@ public:
     bool Handle(std::int64_t role, int id, const std::string& body, const ItemStore::Send& send);
 
     struct Role {
-        std::map<int, int> souls;      // soul id -> count
-        std::vector<int> wornSouls;    // at most one per type
+        std::map<int, int> souls;    // soul id -> count
+        std::vector<int> wornSouls;  // at most one per type
         int pieces = 0;
         std::map<int, int> artifacts;  // artifact id -> count
         std::vector<int> wornArtifacts;

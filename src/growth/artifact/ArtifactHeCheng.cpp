@@ -80,8 +80,8 @@ void ArtifactHeChengItem::Refresh(std::int32_t type) {
     UICommonMethod::SetSprite(m_Qua.Get(), ArtifactItem::QualityFrame(m_Def->m_stage));
     if (Engine::UI::Sprite* star = m_Star.Get())
         star->set_fillAmount(static_cast<float>(m_Def->m_star) / 5.0f);
-    UICommonMethod::SetLabel(m_SQName.Get(),
-                             Format(GameHelpers::Language(1010828), m_Def->m_level) + std::string(m_Def->m_desc));
+    UICommonMethod::SetLabel(
+        m_SQName.Get(), Format(GameHelpers::Language(1010828), m_Def->m_level) + std::string(m_Def->m_desc));
     m_NeedID = 0;
     m_NeedCount = 0;
     const std::string_view compose = m_Def->m_compose;
@@ -90,11 +90,12 @@ void ArtifactHeChengItem::Refresh(std::int32_t type) {
         TableHelper::TryParseInt32(compose.substr(comma + 1), m_NeedCount);
     }
     if (const ArtifactDef* need = ArtifactDefManagerInstance::instance().GetDataByID(m_NeedID))
-        UICommonMethod::SetLabel(m_Need.Get(),
-                                 Format(GameHelpers::Language(1013222), need->m_level, need->m_desc, m_NeedCount));
+        UICommonMethod::SetLabel(
+            m_Need.Get(), Format(GameHelpers::Language(1013222), need->m_level, need->m_desc, m_NeedCount));
     const std::int32_t held = ArtifactMgr::instance().GetCountInBagByID(m_NeedID);
     const bool enough = held >= m_NeedCount;
-    UICommonMethod::SetLabel(m_Count.Get(), Format(GameHelpers::Language(enough ? 1013223 : 1013224), held, m_NeedCount));
+    UICommonMethod::SetLabel(m_Count.Get(),
+                             Format(GameHelpers::Language(enough ? 1013223 : 1013224), held, m_NeedCount));
     UICommonMethod::SetActive(m_reminder.Get(), enough);
 }
 

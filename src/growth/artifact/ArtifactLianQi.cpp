@@ -57,8 +57,8 @@ void LogError(const std::string& text) {
 
 void ArtifactLianQi::OnCreate() {
     for (int n = 1; n <= 20; ++n)
-        m_AwardListItem.emplace_back(
-            UICommonMethod::FindComponent<ArtifactItem>(sceneObject(), Format("LianQiAward/List/SQItem ({0})", n)));
+        m_AwardListItem.emplace_back(UICommonMethod::FindComponent<ArtifactItem>(
+            sceneObject(), Format("LianQiAward/List/SQItem ({0})", n)));
 }
 
 void ArtifactLianQi::OnStart() {
@@ -109,7 +109,8 @@ void ArtifactLianQi::OnDoLianQi() {
         OnClickLianQi20(true);
 }
 
-void ArtifactLianQi::Refine(std::int32_t multiplier, std::int32_t bagLimit, std::int32_t kind, bool skipEffect) {
+void ArtifactLianQi::Refine(std::int32_t multiplier, std::int32_t bagLimit, std::int32_t kind,
+                            bool skipEffect) {
     if (m_refining)
         return;
     const float now = Engine::Time::realTime();
@@ -163,7 +164,8 @@ void ArtifactLianQi::OnLianQiJieGuo(const ProtoNetWorkMessage::gs2c_artifact_mix
     }
     const ArtifactMgr& mgr = ArtifactMgr::instance();
     if (ids.size() >= 2) {
-        Float(Format(GameHelpers::Language(1013225), static_cast<std::int64_t>(mgr.NeedSuiPian) * m_lianQiCostBeiLv));
+        Float(Format(GameHelpers::Language(1013225),
+                     static_cast<std::int64_t>(mgr.NeedSuiPian) * m_lianQiCostBeiLv));
         UICommonMethod::SetActive(m_AwardObj.Get(), true);
         UICommonMethod::SetActive(ListObj.Get(), true);
         if (ArtifactItem* single = m_AwardItem.Get())

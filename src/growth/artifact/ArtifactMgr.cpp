@@ -6,9 +6,9 @@
 
 #include "app/net/MapServer.h"
 #include "config/ArtifactDefManager.h"
-#include "config/tables/Items.h"
 #include "config/TableHelper.h"
 #include "config/eConstDefine.h"
+#include "config/tables/Items.h"
 #include "core/DebugHelper.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
@@ -50,7 +50,8 @@ void ArtifactMgr::InitArtifact() {
     }
     const DateTime now = GameHelpers::DTServerTime();
     const DateTime lastSecond = DateTime::FromParts(now.Year(), now.Month(), now.Day(), 23, 59, 59, 0);
-    const float left = static_cast<float>(static_cast<double>(lastSecond.milliseconds() - now.milliseconds()) / 1000.0);
+    const float left =
+        static_cast<float>(static_cast<double>(lastSecond.milliseconds() - now.milliseconds()) / 1000.0);
     TimeTaskManager& timers = TimeTaskManager::instance();
     timers.RemoveTask(m_timeTask);
     m_timeTask = timers.AddTask([](const std::any&) { ArtifactMgr::instance().ReCheckOpen(); }, left + 50,
@@ -87,7 +88,8 @@ void ArtifactMgr::OnArtifactInfo(const ProtoNetWorkMessage::gs2c_artifact_info& 
     for (const auto& entry : msg.bag_artifacts())
         ArtifactBagList.Set(entry.artifact_data_id(), entry.num());
     RedDot::ZRedDotMgr::instance().UpdateRedDot(
-        {RedDot::ZRedDotEnum::ArtifactHC, RedDot::ZRedDotEnum::Artifact, RedDot::ZRedDotEnum::ArtifactLQ, RedDot::ZRedDotEnum::ArtifactSQ});
+        {RedDot::ZRedDotEnum::ArtifactHC, RedDot::ZRedDotEnum::Artifact, RedDot::ZRedDotEnum::ArtifactLQ,
+         RedDot::ZRedDotEnum::ArtifactSQ});
 }
 
 void ArtifactMgr::OnUpdateBag(const ProtoNetWorkMessage::gs2c_update_artifact_bag& msg) {
@@ -97,7 +99,8 @@ void ArtifactMgr::OnUpdateBag(const ProtoNetWorkMessage::gs2c_update_artifact_ba
         else
             ArtifactBagList.Set(entry.artifact_data_id(), entry.num());
     }
-    RedDot::ZRedDotMgr::instance().UpdateRedDot({RedDot::ZRedDotEnum::ArtifactHC, RedDot::ZRedDotEnum::Artifact, RedDot::ZRedDotEnum::ArtifactSQ});
+    RedDot::ZRedDotMgr::instance().UpdateRedDot(
+        {RedDot::ZRedDotEnum::ArtifactHC, RedDot::ZRedDotEnum::Artifact, RedDot::ZRedDotEnum::ArtifactSQ});
 }
 
 bool ArtifactMgr::CheckCanHC() {
@@ -148,7 +151,8 @@ std::int32_t ArtifactMgr::GetCountInBagByID(std::int32_t id) const {
 }
 
 ArtifactMgr::ArtifactBag ArtifactMgr::GetOrderBag() const {
-    std::vector<std::pair<std::int32_t, std::int32_t>> entries(ArtifactBagList.begin(), ArtifactBagList.end());
+    std::vector<std::pair<std::int32_t, std::int32_t>> entries(ArtifactBagList.begin(),
+                                                               ArtifactBagList.end());
     std::stable_sort(entries.begin(), entries.end(),
                      [](const auto& a, const auto& b) { return a.first % 100 > b.first % 100; });
     ArtifactBag ordered(entries.size());
@@ -180,7 +184,9 @@ std::vector<std::shared_ptr<Item>> ArtifactMgr::Get3Equips() {
     const std::int32_t career = GameHelpers::playerInfo().m_career;
     const std::int32_t sex = GameHelpers::playerInfo().m_sex;
     // Equipment the player cannot wear comes first: another career, then the other sex only.
-    const auto otherCareer = [career](const Item& i) { return i.UseCareer() != 0 && i.UseCareer() != career; };
+    const auto otherCareer = [career](const Item& i) {
+        return i.UseCareer() != 0 && i.UseCareer() != career;
+    };
     const auto otherSex = [sex](const Item& i) { return i.UseSex() != 2 && i.UseSex() != sex; };
     std::stable_sort(m3Equips.begin(), m3Equips.end(), [&](const auto& a, const auto& b) {
         const bool ca = otherCareer(*a);

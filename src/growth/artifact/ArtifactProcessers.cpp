@@ -99,7 +99,8 @@ void Processergs2c_update_artifact_piece::process() {
     const std::int32_t value = m_ProtoObj->value();
     ArtifactMgr::instance().ArtifactSuiPian = value;
     UIEM::instance().OnEvent(UIEventEnum::Artifact_SuiPian, value);
-    RedDot::ZRedDotMgr::instance().UpdateRedDot({RedDot::ZRedDotEnum::Artifact, RedDot::ZRedDotEnum::ArtifactLQ});
+    RedDot::ZRedDotMgr::instance().UpdateRedDot(
+        {RedDot::ZRedDotEnum::Artifact, RedDot::ZRedDotEnum::ArtifactLQ});
 }
 
 void Processergs2c_update_artifact_bag::process() {

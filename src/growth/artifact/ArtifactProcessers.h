@@ -6,12 +6,12 @@
 
 namespace NetWorkMessage {
 
-#define ORRIN_ARTIFACT_PROCESSER(Class, Message)                                                   \
-    class Class : public ProcesserBase<ProtoNetWorkMessage::Message, Class> {                      \
-    public:                                                                                        \
+#define ORRIN_ARTIFACT_PROCESSER(Class, Message)                                                  \
+    class Class : public ProcesserBase<ProtoNetWorkMessage::Message, Class> {                     \
+    public:                                                                                       \
         static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_##Message); \
-        void process() override;                                                                   \
-        const char* ClassName() const override { return #Class; }                                  \
+        void process() override;                                                                  \
+        const char* ClassName() const override { return #Class; }                                 \
     }
 
 ORRIN_ARTIFACT_PROCESSER(Processergs2c_artifact_info, gs2c_artifact_info);

@@ -208,8 +208,9 @@ void FightSoul::ShoHideHCRed(bool show) {
     UICommonMethod::SetActive(m_HeChengReminder.Get(), show);
     const auto& types = FightSoulMgr::instance().m_currentTypeList;
     for (std::size_t i = 0; i < m_TabHeChengReminder.size(); ++i)
-        UICommonMethod::SetActive(m_TabHeChengReminder[i].Get(),
-                                  std::find(types.begin(), types.end(), static_cast<int>(i) + 1) != types.end());
+        UICommonMethod::SetActive(
+            m_TabHeChengReminder[i].Get(),
+            std::find(types.begin(), types.end(), static_cast<int>(i) + 1) != types.end());
 }
 
 void FightSoul::Close() {

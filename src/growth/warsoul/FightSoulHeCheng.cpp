@@ -6,8 +6,8 @@
 #include "app/net/MapServer.h"
 #include "config/TableHelper.h"
 #include "config/WarSoulDefManager.h"
-#include "core/audio/AudioManager.h"
 #include "core/DebugHelper.h"
+#include "core/audio/AudioManager.h"
 #include "growth/warsoul/FightSoul.h"
 #include "growth/warsoul/FightSoulMgr.h"
 #include "helpers/Format.h"
@@ -66,7 +66,8 @@ bool SplitCompose(std::string_view text, std::int32_t& id, std::int32_t& count) 
 }  // namespace
 
 void FightSoulHeChengItem::OnCreate() {
-    UIEM::instance().AddEvent(UIEventEnum::FightSoul_HeChengJieGuo, this, &FightSoulHeChengItem::OnHeChengResult);
+    UIEM::instance().AddEvent(UIEventEnum::FightSoul_HeChengJieGuo, this,
+                              &FightSoulHeChengItem::OnHeChengResult);
 }
 
 void FightSoulHeChengItem::OnDestroy() {
@@ -101,11 +102,12 @@ void FightSoulHeChengItem::Refresh() {
     m_NeedCount = 0;
     SplitCompose(m_Def->m_compose, m_NeedID, m_NeedCount);
     if (const WarSoulDef* need = WarSoulDefManagerInstance::instance().GetDataByID(m_NeedID))
-        UICommonMethod::SetLabel(m_Need.Get(),
-                                 Format(GameHelpers::Language(1013222), need->m_level, need->m_desc, m_NeedCount));
+        UICommonMethod::SetLabel(
+            m_Need.Get(), Format(GameHelpers::Language(1013222), need->m_level, need->m_desc, m_NeedCount));
     const std::int32_t have = FightSoulMgr::instance().GetCountInBagByID(m_NeedID);
     const bool enough = have >= m_NeedCount;
-    UICommonMethod::SetLabel(m_Count.Get(), Format(GameHelpers::Language(enough ? 1013223 : 1013224), have, m_NeedCount));
+    UICommonMethod::SetLabel(m_Count.Get(),
+                             Format(GameHelpers::Language(enough ? 1013223 : 1013224), have, m_NeedCount));
     UICommonMethod::SetActive(m_reminder.Get(), enough);
 }
 

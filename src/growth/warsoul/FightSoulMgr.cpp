@@ -49,7 +49,8 @@ FightSoulMgr::FightSoulMgr() {
 }
 
 void FightSoulMgr::RequestFightSoulData() {
-    isOpen = ActivityManager::instance().MergerServerTimes >= GameHelpers::GetConstInt(eConstDefine::FightSoul);
+    isOpen =
+        ActivityManager::instance().MergerServerTimes >= GameHelpers::GetConstInt(eConstDefine::FightSoul);
     if (!isOpen)
         return;
     const ProtoNetWorkMessage::c2gs_war_soul_info request;
@@ -57,7 +58,8 @@ void FightSoulMgr::RequestFightSoulData() {
 }
 
 void FightSoulMgr::UpdateDots() {
-    RedDot::ZRedDotMgr::instance().UpdateRedDot({RedDot::ZRedDotEnum::FightSoulSoulHC, RedDot::ZRedDotEnum::FightSoul});
+    RedDot::ZRedDotMgr::instance().UpdateRedDot(
+        {RedDot::ZRedDotEnum::FightSoulSoulHC, RedDot::ZRedDotEnum::FightSoul});
 }
 
 void FightSoulMgr::InItFightSoulData(const ProtoNetWorkMessage::gs2c_war_soul_info& msg) {
@@ -110,7 +112,8 @@ bool FightSoulMgr::CheckCanHC() {
     bool can = false;
     const WarSoulDefManager& table = WarSoulDefManagerInstance::instance();
     for (const auto& [key, row] : table.m_TLdata) {
-        if (std::find(m_currentTypeList.begin(), m_currentTypeList.end(), row->m_type) != m_currentTypeList.end())
+        if (std::find(m_currentTypeList.begin(), m_currentTypeList.end(), row->m_type) !=
+            m_currentTypeList.end())
             continue;
         const WarSoulDef* own = table.GetDataByTypeAndLevel(row->m_type, row->m_level);
         std::int32_t needId = 0;
@@ -154,5 +157,6 @@ bool FightSoulMgr::CheckCanShootSoul() const {
 }
 
 std::int32_t FightSoulMgr::GetCountInList(std::int32_t id) const {
-    return static_cast<std::int32_t>(std::count(m_currentSelectIdList.begin(), m_currentSelectIdList.end(), id));
+    return static_cast<std::int32_t>(
+        std::count(m_currentSelectIdList.begin(), m_currentSelectIdList.end(), id));
 }

@@ -8,8 +8,8 @@
 #include "core/DebugHelper.h"
 #include "core/Finder.h"
 #include "growth/warsoul/FightSoulMgr.h"
-#include "helpers/GameHelpers.h"
 #include "helpers/Format.h"
+#include "helpers/GameHelpers.h"
 #include "ui/framework/UIEventManager.h"
 
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_war_soul_info);
@@ -76,7 +76,8 @@ void Processergs2c_war_soul_equip::process() {
     auto& worn = FightSoulMgr::instance().m_EquipedFightSoulIdList;
     worn.push_back(msg.war_soul_data_id());
     if (msg.old_war_soul_data_id() != 0)
-        if (const auto old = std::find(worn.begin(), worn.end(), msg.old_war_soul_data_id()); old != worn.end())
+        if (const auto old = std::find(worn.begin(), worn.end(), msg.old_war_soul_data_id());
+            old != worn.end())
             worn.erase(old);
     Float("装备成功");
     UIEM::instance().OnEvent(UIEventEnum::FightSoul_ZhuangBeiJieGuo);

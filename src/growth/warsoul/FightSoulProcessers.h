@@ -7,12 +7,12 @@
 
 namespace NetWorkMessage {
 
-#define ORRIN_FIGHT_SOUL_PROCESSER(Class, Message)                                                 \
-    class Class : public ProcesserBase<ProtoNetWorkMessage::Message, Class> {                      \
-    public:                                                                                        \
+#define ORRIN_FIGHT_SOUL_PROCESSER(Class, Message)                                                \
+    class Class : public ProcesserBase<ProtoNetWorkMessage::Message, Class> {                     \
+    public:                                                                                       \
         static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_##Message); \
-        void process() override;                                                                   \
-        const char* ClassName() const override { return #Class; }                                  \
+        void process() override;                                                                  \
+        const char* ClassName() const override { return #Class; }                                 \
     }
 
 ORRIN_FIGHT_SOUL_PROCESSER(Processergs2c_war_soul_info, gs2c_war_soul_info);

@@ -222,8 +222,8 @@ Engine::Routine ReBirth::PlayResult(bool withFailures) {
     const std::vector<Engine::Ref<fightSoulItem>> slots = _indexSoulList;
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const bool failed =
-            withFailures && std::find(m_failIndexList.begin(), m_failIndexList.end(), static_cast<std::int32_t>(i + 1)) !=
-                                m_failIndexList.end();
+            withFailures && std::find(m_failIndexList.begin(), m_failIndexList.end(),
+                                      static_cast<std::int32_t>(i + 1)) != m_failIndexList.end();
         if (fightSoulItem* slot = slots[i].Get(); slot && failed) {
             slot->ReSet();
             UICommonMethod::SetActive(slot->m_failEffect.Get(), true);

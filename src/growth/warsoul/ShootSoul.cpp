@@ -22,22 +22,23 @@
 #include "ui/framework/UIManager.h"
 #include "world/player/PlayerData.h"
 
-const Engine::ClassInfo<ShootSoul> ShootSoul::s_class = Engine::ClassInfo<ShootSoul>("ShootSoul")
-                                                            .Field("m_Ani", &ShootSoul::m_Ani)
-                                                            .Field("m_PS", &ShootSoul::m_PS)
-                                                            .Field("m_currentOwn", &ShootSoul::m_currentOwn)
-                                                            .Field("m_resultTitle", &ShootSoul::m_resultTitle)
-                                                            .Field("tryonebuyItem", &ShootSoul::tryonebuyItem)
-                                                            .Field("costItemIcon", &ShootSoul::costItemIcon)
-                                                            .Field("tryoneItemIcon", &ShootSoul::tryoneItemIcon)
-                                                            .Field("m_resultObj", &ShootSoul::m_resultObj)
-                                                            .Field("m_grid", &ShootSoul::m_grid)
-                                                            .Field("m_itemList", &ShootSoul::m_itemList)
-                                                            .Method("OnClickOne", &ShootSoul::OnClickOne)
-                                                            .Method("OnClickTen", &ShootSoul::OnClickTen)
-                                                            .Method("OnClickAgain", &ShootSoul::OnClickAgain)
-                                                            .Method("OnClickOk", &ShootSoul::OnClickOk)
-                                                            .Method("CZBtnClick", &ShootSoul::CZBtnClick);
+const Engine::ClassInfo<ShootSoul> ShootSoul::s_class =
+    Engine::ClassInfo<ShootSoul>("ShootSoul")
+        .Field("m_Ani", &ShootSoul::m_Ani)
+        .Field("m_PS", &ShootSoul::m_PS)
+        .Field("m_currentOwn", &ShootSoul::m_currentOwn)
+        .Field("m_resultTitle", &ShootSoul::m_resultTitle)
+        .Field("tryonebuyItem", &ShootSoul::tryonebuyItem)
+        .Field("costItemIcon", &ShootSoul::costItemIcon)
+        .Field("tryoneItemIcon", &ShootSoul::tryoneItemIcon)
+        .Field("m_resultObj", &ShootSoul::m_resultObj)
+        .Field("m_grid", &ShootSoul::m_grid)
+        .Field("m_itemList", &ShootSoul::m_itemList)
+        .Method("OnClickOne", &ShootSoul::OnClickOne)
+        .Method("OnClickTen", &ShootSoul::OnClickTen)
+        .Method("OnClickAgain", &ShootSoul::OnClickAgain)
+        .Method("OnClickOk", &ShootSoul::OnClickOk)
+        .Method("CZBtnClick", &ShootSoul::CZBtnClick);
 
 using UICommon::UICommonMethod;
 
@@ -162,7 +163,8 @@ void ShootSoul::ShowBuyResultPanel() {
 }
 
 void ShootSoul::CZBtnClick() {
-    if (UIVipPrepaid* pay = UIManager::instance().OpenUI<UIVipPrepaid>(ePanelShowStyle::Nomal, EUICameraType::Normal))
+    if (UIVipPrepaid* pay =
+            UIManager::instance().OpenUI<UIVipPrepaid>(ePanelShowStyle::Nomal, EUICameraType::Normal))
         pay->ShowVIPPanel(VIPShowType::Prepaid);
     UIManager::instance().CloseUI<UIFightSoul>(ePanelShowStyle::Nomal, EUICameraType::Normal);
 }

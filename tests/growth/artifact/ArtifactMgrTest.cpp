@@ -136,7 +136,9 @@ TEST_F(ArtifactMgrTest, BagPushZeroRemovesAndNeverAdds) {
 }
 
 TEST_F(ArtifactMgrTest, EquipCheckWantsABetterOrMissingType) {
-    Artifacts({{.id = 101, .type = 1, .level = 3}, {.id = 102, .type = 1, .level = 4}, {.id = 201, .type = 2, .level = 1}});
+    Artifacts({{.id = 101, .type = 1, .level = 3},
+               {.id = 102, .type = 1, .level = 4},
+               {.id = 201, .type = 2, .level = 1}});
     Mgr().IsOpen = true;
     EXPECT_FALSE(Mgr().CheckCanSQ()) << "no info yet";
     Info({}, {});

@@ -40,7 +40,8 @@ protected:
     Artifact* Open() {
         UIArtifact* window = ui().OpenUI<UIArtifact>(ePanelShowStyle::Nomal, EUICameraType::Normal);
         Frames(5);
-        return window ? UICommonMethod::FindComponent<Artifact>(window->sceneObject(), "UIArtifact(Clone)/Content")
+        return window ? UICommonMethod::FindComponent<Artifact>(window->sceneObject(),
+                                                                "UIArtifact(Clone)/Content")
                       : nullptr;
     }
     template <class Page>

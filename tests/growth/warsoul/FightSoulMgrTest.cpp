@@ -44,8 +44,8 @@ TEST_F(FightSoulMgrTest, OpensByMergeCountAloneAndOnlyThenAsks) {
         int need, merges;
         bool open;
     };
-    for (const Case& c : {Case{false, 0, 0, true}, Case{true, 1, 0, false}, Case{true, 1, 1, true},
-                          Case{true, 2, 3, true}}) {
+    for (const Case& c :
+         {Case{false, 0, 0, true}, Case{true, 1, 0, false}, Case{true, 1, 1, true}, Case{true, 2, 3, true}}) {
         Consts(c.row ? std::vector<ConstDefineDef>{Const(79, c.need)} : std::vector<ConstDefineDef>{});
         ActivityManager::instance().MergerServerTimes = c.merges;
         sent.Clear();
@@ -84,8 +84,10 @@ TEST_F(FightSoulMgrTest, OrderBagSortsByLastTwoDigitsHighestFirstKeepingTies) {
 }
 
 TEST_F(FightSoulMgrTest, FeedListsLeaveSelectedSoulsOutInFeedOrder) {
-    Souls({{.id = 12, .level = 1, .renascence = 1}, {.id = 15, .level = 1, .renascence = 1},
-           {.id = 9, .level = 0, .renascence = 1}, {.id = 20, .level = 1, .renascence = 0}});
+    Souls({{.id = 12, .level = 1, .renascence = 1},
+           {.id = 15, .level = 1, .renascence = 1},
+           {.id = 9, .level = 0, .renascence = 1},
+           {.id = 20, .level = 1, .renascence = 0}});
     Bag({{12, 2}, {15, 1}, {20, 5}});
     Mgr().GetCanReBirthItems();
     EXPECT_EQ(Mgr().m_autoSortList, (std::vector<int>{15, 12, 12}));
@@ -115,7 +117,8 @@ TEST_F(FightSoulMgrTest, ComposeCheckListsEachComposableTypeOnce) {
            {.id = 6, .type = 7, .level = 2, .compose = "bad"}});
     Bag({{1, 3}});
     EXPECT_TRUE(Mgr().CheckCanHC());
-    EXPECT_EQ(Mgr().m_currentTypeList, std::vector<int>{3}) << "another career's row and a bad cost are skipped";
+    EXPECT_EQ(Mgr().m_currentTypeList, std::vector<int>{3})
+        << "another career's row and a bad cost are skipped";
     Bag({{1, 1}});
     EXPECT_FALSE(Mgr().CheckCanHC());
 }
@@ -211,8 +214,9 @@ TEST_F(FightSoulMgrTest, ComposeReplyNamesTheSoulAndAnUnknownSoulIsLoggedNotShow
 
 TEST_F(FightSoulMgrTest, FeedReplyReachesThePageOnlyOnSuccess) {
     int got = 0;
-    UIEM::instance().AddEvent<gs2c_war_soul_level>(UIEventEnum::FightSoul_ReBirthJieGuo, this, nullptr,
-                                                   [&](const gs2c_war_soul_level& r) { got = r.fail_list_size(); });
+    UIEM::instance().AddEvent<gs2c_war_soul_level>(
+        UIEventEnum::FightSoul_ReBirthJieGuo, this, nullptr,
+        [&](const gs2c_war_soul_level& r) { got = r.fail_list_size(); });
     gs2c_war_soul_level reply;
     reply.add_fail_list(2);
     reply.add_fail_list(3);

@@ -33,7 +33,8 @@ protected:
     FightSoul* Open() {
         UIFightSoul* window = ui().OpenUI<UIFightSoul>(ePanelShowStyle::Nomal, EUICameraType::Normal);
         Frames(5);
-        return window ? UICommonMethod::FindComponent<FightSoul>(window->sceneObject(), "UIFightSoul(Clone)/Content")
+        return window ? UICommonMethod::FindComponent<FightSoul>(window->sceneObject(),
+                                                                 "UIFightSoul(Clone)/Content")
                       : nullptr;
     }
     template <class Page>
@@ -188,8 +189,12 @@ TEST_F(WarSoulPagesTest, OneKeyFillsTheFirstTwelveOfTheFeedOrder) {
 }
 
 TEST_F(WarSoulPagesTest, FeedResultEmptiesTheFailedSlotAndTurnsTheOthersIntoTheirNextSouls) {
-    Souls({{.id = 1, .renascence = 1, .next = 11}, {.id = 2, .renascence = 1, .next = 12},
-           {.id = 3, .renascence = 1, .next = 13}, {.id = 11}, {.id = 12}, {.id = 13}});
+    Souls({{.id = 1, .renascence = 1, .next = 11},
+           {.id = 2, .renascence = 1, .next = 12},
+           {.id = 3, .renascence = 1, .next = 13},
+           {.id = 11},
+           {.id = 12},
+           {.id = 13}});
     Bag({{1, 1}, {2, 1}, {3, 1}});
     FightSoul* c = Open();
     c->OnClickRebirthSoul();

@@ -27,8 +27,8 @@ class SoulServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         TableWriter souls;
-        for (auto [id, level, next, compose] : {std::tuple{1, 1, 2, ""}, std::tuple{2, 2, 0, ""},
-                                                std::tuple{3, 3, 0, "2,2"}}) {
+        for (auto [id, level, next, compose] :
+             {std::tuple{1, 1, 2, ""}, std::tuple{2, 2, 0, ""}, std::tuple{3, 3, 0, "2,2"}}) {
             WarSoulDef row;
             row.m_id = id;
             row.m_type = 1;
@@ -117,7 +117,7 @@ TEST_F(SoulServerTest, HuntsSpendHuntItemsAndFeedingTurnsSoulsIntoTheNext) {
     ProtoNetWorkMessage::c2gs_war_soul_compose compose;
     compose.set_war_soul_data_id(3);
     EXPECT_EQ(Ask<ProtoNetWorkMessage::gs2c_war_soul_compose>(GameCode::cmd_c2gs_war_soul_compose, compose,
-                                                               GameCode::cmd_gs2c_war_soul_compose)
+                                                              GameCode::cmd_gs2c_war_soul_compose)
                   .war_soul_data_id(),
               3);
     EXPECT_EQ(server.Of(kRole).souls.count(2), 0u);
@@ -127,8 +127,8 @@ TEST_F(SoulServerTest, HuntsSpendHuntItemsAndFeedingTurnsSoulsIntoTheNext) {
     Ask<ProtoNetWorkMessage::gs2c_war_soul_equip>(GameCode::cmd_c2gs_war_soul_equip, wear,
                                                   GameCode::cmd_gs2c_war_soul_equip);
     wear.set_war_soul_data_id(3);
-    const auto swapped = Ask<ProtoNetWorkMessage::gs2c_war_soul_equip>(GameCode::cmd_c2gs_war_soul_equip, wear,
-                                                                       GameCode::cmd_gs2c_war_soul_equip);
+    const auto swapped = Ask<ProtoNetWorkMessage::gs2c_war_soul_equip>(
+        GameCode::cmd_c2gs_war_soul_equip, wear, GameCode::cmd_gs2c_war_soul_equip);
     EXPECT_EQ(swapped.old_war_soul_data_id(), 1) << "one soul per type";
     EXPECT_EQ(server.Of(kRole).wornSouls, std::vector<int>{3});
 }
@@ -145,7 +145,7 @@ TEST_F(SoulServerTest, SmeltingGivesFragmentsAndRefiningDrawsArtifacts) {
     smelt.add_indexs(weaponSlot);
     smelt.add_indexs(77);
     EXPECT_EQ(Ask<ProtoNetWorkMessage::gs2c_artifact_smelt>(GameCode::cmd_c2gs_artifact_smelt, smelt,
-                                                             GameCode::cmd_gs2c_artifact_smelt)
+                                                            GameCode::cmd_gs2c_artifact_smelt)
                   .ret_code(),
               0);
     EXPECT_EQ(server.Of(kRole).pieces, 7);
@@ -162,14 +162,14 @@ TEST_F(SoulServerTest, SmeltingGivesFragmentsAndRefiningDrawsArtifacts) {
     EXPECT_EQ(server.Of(kRole).pieces, 2);
     EXPECT_EQ(items.Money(kRole, ItemStore::kBindCoins), 50);
     EXPECT_EQ(Ask<ProtoNetWorkMessage::gs2c_artifact_mixdevice>(GameCode::cmd_c2gs_artifact_mixdevice, refine,
-                                                                 GameCode::cmd_gs2c_artifact_mixdevice)
+                                                                GameCode::cmd_gs2c_artifact_mixdevice)
                   .ret_code(),
               SoulServer::kShort);
 
     ProtoNetWorkMessage::c2gs_artifact_equip wear;
     wear.set_artifact_data_id(drawn.artifact_data_ids(0));
     EXPECT_EQ(Ask<ProtoNetWorkMessage::gs2c_artifact_equip>(GameCode::cmd_c2gs_artifact_equip, wear,
-                                                             GameCode::cmd_gs2c_artifact_equip)
+                                                            GameCode::cmd_gs2c_artifact_equip)
                   .ret_code(),
               0);
     ProtoNetWorkMessage::c2gs_artifact_info info;
