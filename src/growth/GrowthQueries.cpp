@@ -1,13 +1,8 @@
-#include "growth/FightSoulMgr.h"
+#include "activity/ActivityManager.h"
 #include "growth/MagicWuMgr.h"
 #include "helpers/GameHelpers.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/player/PlayerData.h"
-
-bool FightSoulMgr::CheckCanShootSoul() const {
-    const std::int32_t item = GameHelpers::GetConstInt(static_cast<eConstDefine>(82));
-    return item != 0 && GameHelpers::playerData().m_items.GetPackageIDItemNum(item) > 0;
-}
 
 bool MagicWuMgr::CanShowRed() {
     if (!m_curMagicInfo)

@@ -167,6 +167,7 @@ private:
     HeroDragonServer m_heroDragon{m_realm.heroDragon, m_world, m_realm.items};
     BaSuitServer m_baSuit{m_realm.baSuit, m_realm.items};
     SamsaraServer m_samsara{m_realm.samsara, m_realm.items, m_realm.store};
+    SoulServer m_souls{m_realm.souls, m_realm.items};
 
     std::unique_ptr<FrameServer> m_frames;
     std::thread m_ticker;

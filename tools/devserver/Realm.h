@@ -16,6 +16,7 @@
 #include "ReforgeServer.h"
 #include "RuneServer.h"
 #include "SamsaraServer.h"
+#include "SoulServer.h"
 #include "StarSmritiServer.h"
 #include "TitleFashionServer.h"
 #include "WingServer.h"
@@ -54,6 +55,7 @@ struct Realm {
     BaSuitData baSuit;
     MapEntryData mapEntry;
     SamsaraData samsara;
+    SoulData souls;
     std::string signKey;
     std::vector<ListedServer> servers{{1, "Local", "1", 1}, {2, "Local 2", "11", 1}};
 

@@ -191,6 +191,9 @@ int main(int argc, char** argv) {
         std::cerr << "orrin-devserver: no samsara or rebirth, their tables cannot be read: " << error << "\n";
     if (!realm.mapEntry.Load(resources, &error))
         std::cerr << "orrin-devserver: some copies or map activities cannot be entered: " << error << "\n";
+    if (!realm.souls.Load(resources, &error))
+        std::cerr << "orrin-devserver: no war souls or artifacts, their tables cannot be read: " << error
+                  << "\n";
     if (!realm.items.Load(resources, &error))
         std::cerr << "orrin-devserver: items stack one to a cell, the item table cannot be read: " << error
                   << "\n";

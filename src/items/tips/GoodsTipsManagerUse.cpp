@@ -26,12 +26,12 @@
 #include "equip/godcast/GodCastMgr.h"
 #include "equip/inherit/EquipSmritiDataMgr.h"
 #include "growth/basuit/BaEquipMgr.h"
-#include "growth/FightSoulMgr.h"
 #include "growth/FourInagesMgr.h"
 #include "growth/MoHunMgr.h"
 #include "growth/UIShenLianMgr.h"
 #include "growth/fashion/fashionMgr.h"
 #include "growth/samsara/SamsaraMgr.h"
+#include "growth/warsoul/FightSoulMgr.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UIHelper.h"
@@ -459,7 +459,7 @@ void GoodsTipsManager::UseCallBack(const ItemPtr& m_CurrentItem) {
             return;
         }
         if (item->ItemID() == kFightSoulItem) {
-            if (!FightSoulMgr::instance().m_isOpen)
+            if (!FightSoulMgr::instance().isOpen)
                 Message(GameHelpers::Language(4040001));
             else
                 OpenByName(item->info() ? item->info()->m_uiName : std::string());

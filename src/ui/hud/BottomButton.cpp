@@ -12,15 +12,15 @@
 #include "equip/forge/UIForge.h"
 #include "equip/suits/UIEquipHandbook.h"
 #include "equip/suits/UIEquipHandbookDataMgr.h"
-#include "growth/ArtifactMgr.h"
-#include "growth/FightSoulMgr.h"
-#include "growth/UIArtifact.h"
 #include "growth/UICimelia.h"
-#include "growth/UIFightSoul.h"
 #include "growth/UISpecialRing.h"
 #include "growth/UISpecialRingDataMgr.h"
+#include "growth/artifact/ArtifactMgr.h"
+#include "growth/artifact/UIArtifact.h"
 #include "growth/character/UIMainCharacter.h"
 #include "growth/hero/UIHero.h"
+#include "growth/warsoul/FightSoulMgr.h"
+#include "growth/warsoul/UIFightSoul.h"
 #include "growth/wings/UIWing.h"
 #include "guild/GuildInfo.h"
 #include "helpers/Format.h"
@@ -464,7 +464,7 @@ void BottomButton::OnDrag(Engine::SceneObject*, Engine::Vector2) {
 }
 
 void BottomButton::ArtifactCallBack() {
-    if (!ArtifactMgr::instance().m_isOpen) {
+    if (!ArtifactMgr::instance().IsOpen) {
         Post(8808007);
         return;
     }
@@ -479,7 +479,7 @@ void BottomButton::LeagueBtnCallBack() {
 }
 
 void BottomButton::FightSoulCallBack() {
-    if (!FightSoulMgr::instance().m_isOpen) {
+    if (!FightSoulMgr::instance().isOpen) {
         Post(4040001);
         return;
     }

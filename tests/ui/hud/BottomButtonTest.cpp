@@ -3,7 +3,7 @@
 #include "HudTestSupport.h"
 #include "config/TableWriter.h"
 #include "config/tables/GlobalTunables.h"
-#include "growth/ArtifactMgr.h"
+#include "growth/artifact/ArtifactMgr.h"
 #include "helpers/GameHelpers.h"
 #include "items/windows/UIBag.h"
 #include "platform/ui/EventListener.h"
@@ -61,7 +61,7 @@ TEST_F(MainBottomBarTest, BagOpensAfterTheHideTween_ClosedFeaturesOnlySayWhy) {
     EXPECT_NE(ui().GetUI<UIBag>(), nullptr);
     EXPECT_FALSE(bar->sceneObject()->active());
 
-    ArtifactMgr::instance().m_isOpen = false;
+    ArtifactMgr::instance().IsOpen = false;
     hints.clear();
     bar->ArtifactCallBack();
     EXPECT_EQ(hints, std::vector<std::string>{"no artifact"});

@@ -1,5 +1,0 @@
-#include "growth/UIArtifact.h"
-
-#include "platform/ClassRegistry.h"
-
-ORRIN_CLASS(UIArtifact, "UIArtifact");

@@ -1,5 +1,0 @@
-#include "growth/UIFightSoul.h"
-
-#include "platform/ClassRegistry.h"
-
-ORRIN_CLASS(UIFightSoul, "UIFightSoul");
