@@ -3,7 +3,6 @@
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
 #include "growth/BaEquipMgr.h"
-#include "growth/MoHunMgr.h"
 #include "growth/SamsaraMgr.h"
 #include "helpers/GameHelpers.h"
 #include "items/store/ItemManager.h"
@@ -38,23 +37,4 @@ void SamsaraMgr::ReqEquipDown(std::int32_t itemId, std::int64_t, std::int32_t pa
     ProtoNetWorkMessage::c2gs_samsara_equip_down request;
     request.set_part(part);
     MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_samsara_equip_down);
-}
-
-void MoHunMgr::ReqEquipOn(std::int32_t id) {
-    ProtoNetWorkMessage::c2gs_ghost_on request;
-    request.set_ghost_id(id);
-    MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_ghost_on);
-}
-
-void MoHunMgr::ReqEquipDown(std::int32_t id) {
-    const GhostEquipmentDef* row = GhostEquipmentDefManagerInstance::instance().GetDataByID(id);
-    if (!row) {
-        if (DebugHelper::m_debugError)
-            DebugHelper::LogError(DebugTypeEnum::OtherLog,
-                                  "卸下的部位不在GhostEquipmentDef配置表内，id为： " + std::to_string(id));
-        return;
-    }
-    ProtoNetWorkMessage::c2gs_ghost_down request;
-    request.set_part(row->m_place);
-    MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_ghost_down);
 }

@@ -3,7 +3,7 @@
 #include "config/tables/RebirthSamsaraSuits.h"
 #include "config/tables/SoulsArtifacts.h"
 #include "growth/BaEquipMgr.h"
-#include "growth/MoHunMgr.h"
+#include "growth/ghost/MoHunMgr.h"
 #include "growth/SamsaraMgr.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"

@@ -28,7 +28,7 @@
 #include "growth/BaEquipMgr.h"
 #include "growth/FightSoulMgr.h"
 #include "growth/FourInagesMgr.h"
-#include "growth/MoHunMgr.h"
+#include "growth/ghost/MoHunMgr.h"
 #include "growth/SamsaraMgr.h"
 #include "growth/UIShenLianMgr.h"
 #include "growth/fashion/fashionMgr.h"

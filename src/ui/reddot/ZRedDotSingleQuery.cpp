@@ -19,7 +19,7 @@
 #include "growth/MagicWuMgr.h"
 #include "growth/UIShenLianMgr.h"
 #include "growth/talent/TianFuManager.h"
-#include "growth/wuHunMgr.h"
+#include "growth/weaponsoul/wuHunMgr.h"
 #include "guild/GuildRedPacketManager.h"
 #include "pay/VIPHelper.h"
 #include "pvp/NewShaBaKeManager.h"

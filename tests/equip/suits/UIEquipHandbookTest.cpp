@@ -11,7 +11,7 @@
 #include "equip/suits/UIEquipHandbook.h"
 #include "equip/suits/UIEquipHandbookDataMgr.h"
 #include "equip/suits/UIEquipHandbookWindow.h"
-#include "growth/wuHunMgr.h"
+#include "growth/weaponsoul/wuHunMgr.h"
 #include "platform/Log.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Label.h"

@@ -1,4 +1,4 @@
-#include "growth/UIMoHun.h"
+#include "growth/ghost/UIMoHun.h"
 
 #include "platform/ClassRegistry.h"
 
