@@ -551,6 +551,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 break;
             if (session.inWorld && m_titleFashion.Handle(session.playerId, id, body, send))
                 break;
+            if (session.inWorld && m_ghosts.Handle(session.playerId, id, body, send))
+                break;
             if (m_pickUps.Handle(session.playerId, id, body, send))
                 break;
             if (!m_combat.Handle(session.playerId, id, body, NowMs(), send))

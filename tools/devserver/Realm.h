@@ -8,6 +8,7 @@
 #include "Combat.h"
 #include "ForgeServer.h"
 #include "GemComposeServer.h"
+#include "GhostServer.h"
 #include "ItemStore.h"
 #include "ItemUse.h"
 #include "ReforgeServer.h"
@@ -44,6 +45,7 @@ struct Realm {
     GemComposeData gems;
     WingData wings;
     TitleFashionData titleFashion;
+    GhostData ghosts;
     std::string signKey;
     std::vector<ListedServer> servers{{1, "Local", "1", 1}, {2, "Local 2", "11", 1}};
 
