@@ -6,6 +6,7 @@
 #include "config/tables/SoulsArtifacts.h"
 #include "growth/fashion/FashionAttrRows.h"
 #include "growth/ghost/MoHunMgr.h"
+#include "growth/ghost/moHunResolvePanel.h"
 #include "growth/suits/BaAttrItem.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
@@ -246,5 +247,6 @@ void moHunPanel::FreshData() {
 
 void moHunPanel::OnClickFenJie() {
     if (Engine::SceneObject* resolve = m_resolvePanel.Get())
-        resolve->set_active(true);
+        if (moHunResolvePanel* page = resolve->GetComponent<moHunResolvePanel>())
+            page->InitData();
 }

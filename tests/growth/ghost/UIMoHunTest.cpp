@@ -14,10 +14,13 @@
 #include "growth/ghost/MoHunMgr.h"
 #include "growth/ghost/UIMoHun.h"
 #include "growth/ghost/moHunPanel.h"
+#include "growth/ghost/moHunResolvePanel.h"
 #include "growth/suits/BaAttrItem.h"
 #include "helpers/GameHelpers.h"
+#include "items/store/ItemManager.h"
 #include "platform/Log.h"
 #include "platform/ui/Label.h"
+#include "ui/framework/UIEventManager.h"
 #include "world/player/PlayerData.h"
 
 namespace {
@@ -40,6 +43,8 @@ protected:
             // Ids 1 to 5 wear at level 3, the rest at 1.
             row.m_level = id <= 5 ? 3 : 1;
             row.m_addition = "6,10;7,20;8,5;9,6;12,3;2,100";
+            // Every ghost gives 10 of item 901; odd ones also 1 of item 902.
+            row.m_recover = id % 2 ? "901,10,1;902,1,0" : "901,10,0";
             row.SavePublicData(g);
             ItemDef item;
             item.m_id = id;
@@ -154,6 +159,56 @@ TEST_F(UIMoHunTest, CommandGivenBeforeTheLayoutEndsOnItsTab) {
     world.Step(3, 1.0f / 30.0f);
     ASSERT_EQ(ui().GetUI<UIMoHun>(), plain);
     EXPECT_EQ(plain->m_panel->currentTab(), 1) << "no command: the bag tab";
+}
+
+TEST_F(UIMoHunTest, ResolveTotalsSelectAllAndTheBagCheck) {
+    for (auto [stacks, cells] : {std::pair{20, 20}, {21, 24}, {25, 28}})
+        EXPECT_EQ(moHunResolvePanel::CellCount(stacks), cells) << stacks;
+    moHunPanel* page = Bag(Open());
+    ASSERT_TRUE(page);
+    ProtoNetWorkMessage::gs2c_ghost_info info;
+    for (int id = 1; id <= 20; ++id) {
+        auto* b = info.add_bag();
+        b->set_ghost_id(id);
+        b->set_num(id == 2 ? 3 : 1);
+    }
+    MoHunMgr::instance().RecMoHunInfo(info);
+    page->OnClickFenJie();
+    auto* resolve = page->m_resolvePanel->GetComponent<moHunResolvePanel>();
+    ASSERT_TRUE(resolve);
+    ASSERT_TRUE(resolve->sceneObject()->activeInHierarchy());
+    auto& selected = MoHunMgr::instance().m_SelectIdList;
+    // A stack of 3 giving 10 each totals 30; the first giver's bind flag stays.
+    selected = {2};
+    resolve->FreshData();
+    ASSERT_EQ(resolve->m_PropDic.size(), 1u);
+    EXPECT_EQ(resolve->m_PropDic.Find(901)->number(), 30);
+    selected = {2, 1};
+    resolve->FreshData();
+    EXPECT_EQ(resolve->m_PropDic.Find(901)->number(), 40);
+    EXPECT_FALSE(resolve->m_PropDic.Find(901)->binding());
+    EXPECT_EQ(resolve->m_PropDic.Find(902)->number(), 1);
+    EXPECT_EQ(resolve->m_List.size(), 18u) << "the chosen stacks leave the bag list";
+
+    // Select-all counts the ids already chosen and stops at 12; off clears them all.
+    resolve->OnClickCheck();
+    EXPECT_EQ(selected.size(), 12u);
+    EXPECT_EQ(selected[2], 3);
+    resolve->OnClickCheck();
+    EXPECT_TRUE(selected.empty());
+
+    // Two kinds of reward need two free cells.
+    std::vector<std::string> messages;
+    UIEM::instance().AddEvent<std::string>(UIEventEnum::NewMessage, this, nullptr,
+                                           [&](const std::string& t) { messages.push_back(t); });
+    LanguageManager::instance().m_language.InsertOrAssign(70094, "full");
+    GameGlobalData::instance().playerData().m_items.set_CurGridNum(1);
+    selected = {1};
+    resolve->FreshData();
+    resolve->OnClickFenJie();
+    UIEM::instance().RemoveEvent<std::string>(UIEventEnum::NewMessage, this, nullptr);
+    EXPECT_EQ(messages, std::vector<std::string>{"full"});
+    EXPECT_TRUE(resolve->m_reqIds.empty());
 }
 
 }  // namespace
