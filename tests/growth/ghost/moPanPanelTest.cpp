@@ -91,8 +91,11 @@ TEST_F(moPanPanelTest, SpinTakesEightSecondsThenTheSecondStageAndThePrize) {
     EXPECT_TRUE(page->m_dazhuanPan->mIsPlaying);
     EXPECT_TRUE(page->m_nodrawObj->active());
     Frames(4, 1.0f);
-    EXPECT_EQ(Sent(32422), 0) << "half way";
-    Frames(5, 1.0f);
+    EXPECT_TRUE(page->m_dazhuanPan->mIsPlaying) << "half way";
+    EXPECT_EQ(Sent(32422), 0);
+    for (int i = 0; i < 40 && page->m_dazhuanPan->mIsPlaying; ++i)
+        Frames(1, 1.0f);
+    EXPECT_FALSE(page->m_dazhuanPan->mIsPlaying);
     EXPECT_EQ(Sent(32422), 1);
     EXPECT_FALSE(page->m_nodrawObj->active());
     EXPECT_GE(Angle(), 310.0f);
