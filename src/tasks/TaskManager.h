@@ -12,6 +12,7 @@
 
 namespace ProtoNetWorkMessage {
 class gs2c_init_task_list;
+class gs2c_wuhun_task_info;
 }
 
 // The tasks of the role in play; dropped at each role change. Only the finished tasks that
@@ -74,4 +75,13 @@ public:
         (void)npcId;
         return 0;
     }
+
+    // The weapon-soul tasks: the accepted ones by id, and the current one (null when none).
+    std::map<std::int32_t, std::shared_ptr<Task>> m_getDic;
+    std::shared_ptr<Task> m_currentWuHunTask;
+    // Builds the current weapon-soul task of a task info; none for a finished one.
+    std::shared_ptr<Task> GetWeaponSoulTask(const ProtoNetWorkMessage::gs2c_wuhun_task_info* info);
+    void CompleteWuHunTask(std::int32_t taskId);
+    // Starts the auto-run of an accepted weapon-soul task, unless it is a collection.
+    void AutoProcressWuHunTask(std::int32_t taskId);
 };

@@ -567,6 +567,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 break;
             if (session.inWorld && m_souls.Handle(session.playerId, id, body, send))
                 break;
+            if (session.inWorld && m_ghosts.Handle(session.playerId, id, body, send))
+                break;
             if (m_pickUps.Handle(session.playerId, id, body, send))
                 break;
             if (!m_combat.Handle(session.playerId, id, body, NowMs(), send))

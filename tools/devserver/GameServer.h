@@ -168,6 +168,7 @@ private:
     BaSuitServer m_baSuit{m_realm.baSuit, m_realm.items};
     SamsaraServer m_samsara{m_realm.samsara, m_realm.items, m_realm.store};
     SoulServer m_souls{m_realm.souls, m_realm.items};
+    GhostServer m_ghosts{m_realm.ghosts, m_realm.items};
 
     std::unique_ptr<FrameServer> m_frames;
     std::thread m_ticker;

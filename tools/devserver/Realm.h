@@ -10,6 +10,7 @@
 #include "ForgeServer.h"
 #include "GemComposeServer.h"
 #include "HeroDragonServer.h"
+#include "GhostServer.h"
 #include "ItemStore.h"
 #include "ItemUse.h"
 #include "MapEntry.h"
@@ -56,6 +57,7 @@ struct Realm {
     MapEntryData mapEntry;
     SamsaraData samsara;
     SoulData souls;
+    GhostData ghosts;
     std::string signKey;
     std::vector<ListedServer> servers{{1, "Local", "1", 1}, {2, "Local 2", "11", 1}};
 

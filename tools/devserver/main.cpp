@@ -194,6 +194,8 @@ int main(int argc, char** argv) {
     if (!realm.souls.Load(resources, &error))
         std::cerr << "orrin-devserver: no war souls or artifacts, their tables cannot be read: " << error
                   << "\n";
+    if (!realm.ghosts.Load(resources, &error))
+        std::cerr << "orrin-devserver: no ghosts or weapon souls, their tables cannot be read: " << error << "\n";
     if (!realm.items.Load(resources, &error))
         std::cerr << "orrin-devserver: items stack one to a cell, the item table cannot be read: " << error
                   << "\n";

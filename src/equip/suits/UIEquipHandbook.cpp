@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "growth/wuHunMgr.h"
+#include "growth/weaponsoul/wuHunMgr.h"
 #include "platform/ClassRegistry.h"
 #include "ui/framework/UIEventManager.h"
 

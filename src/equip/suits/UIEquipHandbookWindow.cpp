@@ -8,7 +8,7 @@
 #include "equip/suits/UIEquipHandbook.h"
 #include "equip/suits/UIEquipHandbookDataMgr.h"
 #include "growth/medal/MedalWindow.h"
-#include "growth/wuHunMgr.h"
+#include "growth/weaponsoul/wuHunMgr.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"

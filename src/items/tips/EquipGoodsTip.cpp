@@ -2,8 +2,8 @@
 
 #include "config/tables/RebirthSamsaraSuits.h"
 #include "config/tables/SoulsArtifacts.h"
-#include "growth/MoHunMgr.h"
 #include "growth/basuit/BaEquipMgr.h"
+#include "growth/ghost/MoHunMgr.h"
 #include "growth/samsara/SamsaraMgr.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"

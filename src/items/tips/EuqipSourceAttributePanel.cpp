@@ -12,7 +12,7 @@
 #include "core/DebugHelper.h"
 #include "core/audio/AudioManager.h"
 #include "equip/compose/EquipComposeManager.h"
-#include "growth/MoHunMgr.h"
+#include "growth/ghost/MoHunMgr.h"
 #include "growth/samsara/SamsaraMgr.h"
 #include "guild/GuildInfo.h"
 #include "helpers/Format.h"

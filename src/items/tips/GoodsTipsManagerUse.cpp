@@ -27,7 +27,7 @@
 #include "equip/inherit/EquipSmritiDataMgr.h"
 #include "growth/basuit/BaEquipMgr.h"
 #include "growth/FourInagesMgr.h"
-#include "growth/MoHunMgr.h"
+#include "growth/ghost/MoHunMgr.h"
 #include "growth/UIShenLianMgr.h"
 #include "growth/fashion/fashionMgr.h"
 #include "growth/samsara/SamsaraMgr.h"

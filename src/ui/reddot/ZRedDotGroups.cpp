@@ -4,7 +4,7 @@
 #include "equip/godcast/GodCastMgr.h"
 #include "growth/FourInagesMgr.h"
 #include "growth/MagicWuMgr.h"
-#include "growth/MoHunMgr.h"
+#include "growth/ghost/MoHunMgr.h"
 #include "growth/UICimeliaDataMgr.h"
 #include "growth/samsara/SamsaraMgr.h"
 #include "guild/GuildInfo.h"

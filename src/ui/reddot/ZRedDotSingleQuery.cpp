@@ -19,7 +19,7 @@
 #include "growth/dragon/GodDragonMgr.h"
 #include "growth/talent/TianFuManager.h"
 #include "growth/warsoul/FightSoulMgr.h"
-#include "growth/wuHunMgr.h"
+#include "growth/weaponsoul/wuHunMgr.h"
 #include "guild/GuildRedPacketManager.h"
 #include "pay/VIPHelper.h"
 #include "pvp/NewShaBaKeManager.h"

@@ -7,11 +7,12 @@
 #include "config/LanguageManager.h"
 #include "config/TableWriter.h"
 #include "config/tables/Enhancement.h"
+#include "config/tables/GlobalTunables.h"
 #include "core/GameGlobalData.h"
 #include "equip/suits/UIEquipHandbook.h"
 #include "equip/suits/UIEquipHandbookDataMgr.h"
 #include "equip/suits/UIEquipHandbookWindow.h"
-#include "growth/wuHunMgr.h"
+#include "growth/weaponsoul/wuHunMgr.h"
 #include "platform/Log.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Label.h"
@@ -126,7 +127,14 @@ TEST_F(UIEquipHandbookTest, Tabs_OnlyTheAchievementTabAndCommandsSetTheType) {
     Engine::UI::EventListener::Get(medal)->onClick(medal);
     EXPECT_TRUE(window->medalTrans->active());
     EXPECT_EQ(wuHunMgr::instance().equipHandBookType, -1);
-    wuHunMgr::instance().m_noOpenTips = "closed";
+    // Closed by the server day the weapon souls need.
+    TableWriter consts;
+    ConstDefineDef day;
+    day.m_id = 133;
+    day.m_value_int = 100000;
+    day.SavePublicData(consts);
+    ConstDefineDefManagerInstance::instance().LoadBytes(consts.Take());
+    LanguageManager::instance().m_language.InsertOrAssign(1011422, "closed");
     std::vector<std::string> texts;
     UIEM::instance().AddEvent<std::string>(UIEventEnum::NewMessage, this, nullptr,
                                            [&](const std::string& t) { texts.push_back(t); });

@@ -8,7 +8,7 @@
 #include "config/tables/PaymentShops.h"
 #include "equip/forge/UIForge.h"
 #include "equip/inherit/EquipSmritiDataMgr.h"
-#include "growth/MoHunMgr.h"
+#include "growth/ghost/MoHunMgr.h"
 #include "growth/fashion/fashionMgr.h"
 #include "items/store/EquipMents.h"
 #include "protocol/block_16xxx.pb.h"
@@ -300,7 +300,6 @@ TEST_F(GoodsTipsUseTest, BatchLimits) {
     ItemDef farBall = Row(47100009, 1, 2);
     Items({ghost, ball, farBall});
     Consts({Const(193, 5), Const(189, 0, "0;0")});
-    MoHunMgr::instance().m_isOpen = true;
     MoHunMgr::instance().m_moyuInfo = std::make_shared<ProtoNetWorkMessage::gs2c_ghost_copy_info>();
     struct GhostCase {
         int rest;

@@ -1,4 +1,4 @@
-#include "growth/WuHunWindow.h"
+#include "growth/weaponsoul/WuHunWindow.h"
 
 #include "equip/suits/UIEquipHandbook.h"
 #include "platform/ClassRegistry.h"

@@ -1,5 +1,0 @@
-#include "growth/UIMoHun.h"
-
-#include "platform/ClassRegistry.h"
-
-ORRIN_CLASS(UIMoHun, "UIMoHun");

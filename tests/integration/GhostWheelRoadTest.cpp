@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "DevServerProcess.h"
+#include "ScriptedClient.h"
+#include "app/WinMain.h"
+#include "app/net/MapServer.h"
+#include "app/net/NetTestSupport.h"
+#include "app/net/NetworkCheck.h"
+#include "config/ItemDefManager.h"
+#include "config/TableHelper.h"
+#include "config/tables/GlobalTunables.h"
+#include "config/tables/SoulsArtifacts.h"
+#include "growth/ghost/MoHunMgr.h"
+#include "helpers/GameHelpers.h"
+#include "login/ChoiceRoleData.h"
+#include "login/ServerDataManager.h"
+#include "protocol/block_25xxx.pb.h"
+#include "ui/framework/UIEventManager.h"
+#include "ui/framework/UIManager.h"
+
+namespace {
+
+// The client's ghost manager against the local server: a ghost put on and taken off, then a wheel
+// draw through both stages, the pointer's turn played out in game time before the second stage,
+// and the prize in the ghost bag afterwards.
+class GhostWheelRoadTest : public NetTest {
+protected:
+    void SetUp() override {
+        NetTest::SetUp();
+        ASSERT_GT(server.gamePort(), 0);
+        Load(GhostEquipmentDefManagerInstance::instance());
+        Load(GhostDemonsDefManagerInstance::instance());
+        Load(GhostStrengthenDefManagerInstance::instance());
+        Load(ConstDefineDefManagerInstance::instance());
+        Load(ItemDefManagerInstance::instance());
+        login = DevServer::ScriptedClient::LoginRoad(server.loginPort(), "ghosts", "secret");
+        ASSERT_EQ(login.retCode, 0);
+        roleId = DevServer::ScriptedClient::FirstRole(server.gamePort(), login, "Gui");
+        ASSERT_NE(roleId, 0);
+        NetworkHelper::GameServiceConnection("127.0.0.1", server.gamePort());
+        ASSERT_TRUE(FrameUntil([] { return MapServer::instance().IsConnected(); }));
+        ProtoNetWorkMessage::c2gs_login gameLogin;
+        gameLogin.set_account_id(login.userId);
+        gameLogin.set_sign(login.sign);
+        MapServer::instance().Send(&gameLogin, ProtoNetWorkMessage::GameCode::cmd_c2gs_login);
+        ChoiceRoleData::instance().set_usePlayerId(roleId);
+        ProtoNetWorkMessage::c2gs_enter_game enter;
+        enter.set_player_id(roleId);
+        MapServer::instance().Send(&enter, ProtoNetWorkMessage::GameCode::cmd_c2gs_enter_game);
+        ASSERT_TRUE(FrameUntil([] { return ChoiceRoleData::instance().useKey() != -1; }));
+        // In the world: the server answers the features' requests from here on.
+        MapServer::instance().Send(&ProtoNetWorkMessage::c2gs_enter_map::default_instance(),
+                                   ProtoNetWorkMessage::GameCode::cmd_c2gs_enter_map);
+        ASSERT_FALSE(server.WaitFor("recv game 25007", 3000).empty());
+        // The feature opens by server day: the heartbeat brings the server's clock.
+        WinMain::StartSendHearttime();
+        ASSERT_TRUE(FrameUntil([] {
+            return NetworkCheck::instance()->m_sendHeartbeatCount >= 1 &&
+                   NetworkCheck::instance()->m_currentCount == 0;
+        }));
+        UIEM::instance().AddEvent<std::string>(UIEventEnum::NewMessage, this, nullptr,
+                                               [this](const std::string& t) { messages.push_back(t); });
+    }
+    void TearDown() override {
+        UIEM::instance().RemoveEvent<std::string>(UIEventEnum::NewMessage, this, nullptr);
+        MoHunMgr::instance().Destroy();
+        NetTest::TearDown();
+    }
+    // The packed table the local server reads too.
+    template <class Table>
+    static void Load(Table& table) {
+        std::ifstream in(std::string(ORRIN_BINARY_DIR) + "/resources/ConfigFiles/" + table.m_fileName,
+                         std::ios::binary);
+        ASSERT_TRUE(in) << table.m_fileName;
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        table.LoadBytes(bytes.str());
+    }
+    static int BagCount(int ghost) {
+        const auto* stack = MoHunMgr::instance().EquipedIsInBag(ghost);
+        return stack ? stack->num() : 0;
+    }
+
+    DevServerProcess server;
+    DevServer::ScriptedClient::Choice login;
+    std::int64_t roleId = 0;
+    std::vector<std::string> messages;
+};
+
+TEST_F(GhostWheelRoadTest, PutOnTakeOffThenDrawThroughBothStages) {
+    MoHunMgr& mgr = MoHunMgr::instance();
+    ASSERT_TRUE(mgr.isOpen(false)) << GameHelpers::GetServerOpenDays();
+    mgr.ReqAll();
+    const bool answered = FrameUntil([&] { return mgr.m_MoHunInfo && mgr.m_moyuInfo && mgr.m_MoYuGiftInfo; });
+    if (!answered)
+        for (const auto& line : server.Lines())
+            ADD_FAILURE() << line;
+    ASSERT_TRUE(answered);
+    ASSERT_GT(mgr.m_MoHunInfo->bag_size(), 0);
+    const int ghost = mgr.m_MoHunInfo->bag(0).ghost_id();
+    const GhostEquipmentDef* row = GhostEquipmentDefManagerInstance::instance().GetDataByID(ghost);
+    ASSERT_TRUE(row);
+
+    mgr.ReqEquipOn(ghost);
+    ASSERT_TRUE(FrameUntil([&] { return mgr.CheckisEquip(row->m_place) != nullptr; }));
+    EXPECT_EQ(BagCount(ghost), 0);
+    mgr.ReqEquipDown(ghost);
+    ASSERT_TRUE(FrameUntil([&] { return mgr.CheckisEquip(row->m_place) == nullptr; }));
+    EXPECT_EQ(BagCount(ghost), 1);
+
+    const GhostDemonsDef* level =
+        GhostDemonsDefManagerInstance::instance().GetDataByID(mgr.m_moyuInfo->copy_level());
+    ASSERT_TRUE(level);
+    const int score = mgr.m_moyuInfo->score();
+    int sector = 0;
+    UIEM::instance().AddEvent<std::int32_t>(UIEventEnum::MoPanPanelFirstDrawBack, this, nullptr,
+                                            [&](std::int32_t s) { sector = s; });
+    bool confirmed = false;
+    UIEM::instance().AddEvent(UIEventEnum::MopanPanelSecondDrawBack, this, nullptr,
+                              [&] { confirmed = true; });
+    mgr.ReqMoPanFirstDraw(level->m_consumeIntegral);
+    ASSERT_TRUE(FrameUntil([&] { return sector != 0; }));
+    EXPECT_EQ(mgr.m_moyuInfo->score(), score - level->m_consumeIntegral);
+    // The prize of that sector, as the wheel shows it.
+    std::vector<std::vector<std::int32_t>> prizes;
+    for (const auto& e : TableHelper::GetListIntArray(level->m_reward))
+        prizes.push_back(e);
+    ASSERT_LE(sector, static_cast<int>(prizes.size()));
+    const int prize = prizes[static_cast<std::size_t>(sector - 1)][0];
+    const int before = BagCount(prize);
+    Frames(8.0f);
+    mgr.ReqMoPanSecondDraw();
+    ASSERT_TRUE(FrameUntil([&] { return confirmed && BagCount(prize) > before; }));
+    UIEM::instance().RemoveEvent<std::int32_t>(UIEventEnum::MoPanPanelFirstDrawBack, this, nullptr);
+    UIEM::instance().RemoveEvent<>(UIEventEnum::MopanPanelSecondDrawBack, this, nullptr);
+    EXPECT_EQ(BagCount(prize), before + prizes[static_cast<std::size_t>(sector - 1)][1]);
+    // The prize is told once the delay is over.
+    messages.clear();
+    Frames(8.5f);
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_FALSE(mgr.isStartDraw);
+}
+
+}  // namespace

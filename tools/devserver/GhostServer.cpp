@@ -1,0 +1,312 @@
+#include "GhostServer.h"
+
+#include <algorithm>
+
+#include "TableFile.h"
+#include "config/TableHelper.h"
+#include "config/tables/SoulsArtifacts.h"
+#include "protocol/GameCode.h"
+#include "protocol/block_19xxx.pb.h"
+#include "protocol/block_324xx.pb.h"
+
+namespace DevServer {
+
+namespace {
+
+using ProtoNetWorkMessage::GameCode;
+
+constexpr int Id(GameCode code) {
+    return static_cast<int>(code);
+}
+
+template <class M>
+bool Parse(const std::string& body, M& out) {
+    return out.ParseFromString(body);
+}
+
+}  // namespace
+
+GhostData::GhostData()
+    : ghosts(std::make_unique<GhostEquipmentDefManager>()),
+      strengths(std::make_unique<GhostStrengthenDefManager>()),
+      demons(std::make_unique<GhostDemonsDefManager>()),
+      soulTasks(std::make_unique<WeaponSoulTaskDefManager>()) {}
+GhostData::~GhostData() = default;
+
+bool GhostData::Load(const std::string& resources, std::string* error) {
+    return LoadTable(*ghosts, resources, error) && LoadTable(*strengths, resources, error) &&
+           LoadTable(*demons, resources, error) && LoadTable(*soulTasks, resources, error);
+}
+
+GhostServer::Role& GhostServer::Of(std::int64_t role) {
+    const auto found = m_roles.find(role);
+    if (found != m_roles.end())
+        return found->second;
+    Role& made = m_roles[role];
+    int given = 0;
+    for (const auto& [id, row] : m_data.ghosts->data()) {
+        if (given++ == 3)
+            break;
+        Add(made, id, 1);
+    }
+    return made;
+}
+
+int GhostServer::Count(const Role& r, int ghost) {
+    for (const auto& [id, n] : r.bag)
+        if (id == ghost)
+            return n;
+    return 0;
+}
+
+void GhostServer::Add(Role& r, int ghost, int delta) {
+    for (auto it = r.bag.begin(); it != r.bag.end(); ++it)
+        if (it->first == ghost) {
+            it->second += delta;
+            if (it->second <= 0)
+                r.bag.erase(it);
+            return;
+        }
+    if (delta > 0)
+        r.bag.emplace_back(ghost, delta);
+}
+
+void GhostServer::PushBag(const Role& r, const std::vector<int>& ghosts, const ItemStore::Send& send) const {
+    ProtoNetWorkMessage::gs2c_ghost_update_bag push;
+    for (int ghost : ghosts) {
+        auto* b = push.add_update_bag();
+        b->set_ghost_id(ghost);
+        b->set_num(Count(r, ghost));
+    }
+    send(Id(GameCode::cmd_gs2c_ghost_update_bag), push);
+}
+
+void GhostServer::SendInfo(const Role& r, const ItemStore::Send& send) const {
+    ProtoNetWorkMessage::gs2c_ghost_info info;
+    for (const auto& [part, w] : r.worn) {
+        auto* e = info.add_equip();
+        e->set_part(part);
+        e->set_ghost_id(w.ghost);
+        e->set_level(w.level);
+    }
+    for (const auto& [id, n] : r.bag) {
+        auto* b = info.add_bag();
+        b->set_ghost_id(id);
+        b->set_num(n);
+    }
+    send(Id(GameCode::cmd_gs2c_ghost_info), info);
+}
+
+void GhostServer::SendSoulTask(const Role& r, const ItemStore::Send& send) const {
+    ProtoNetWorkMessage::gs2c_wuhun_task_info info;
+    info.set_task_data_id(r.soulTask);
+    info.set_task_state(r.soulState);
+    send(Id(GameCode::cmd_gs2c_wuhun_task_info), info);
+}
+
+std::vector<std::pair<int, int>> GhostServer::Prizes(int copyLevel) const {
+    std::vector<std::pair<int, int>> prizes;
+    const GhostDemonsDef* row = m_data.demons->GetDataByID(copyLevel);
+    if (!row)
+        return prizes;
+    for (const auto& entry : TableHelper::GetListIntArray(row->m_reward))
+        if (entry.size() >= 2)
+            prizes.emplace_back(entry[0], entry[1]);
+    return prizes;
+}
+
+bool GhostServer::Handle(std::int64_t role, int id, const std::string& body, const ItemStore::Send& send) {
+    Role& r = Of(role);
+    switch (static_cast<GameCode>(id)) {
+        case GameCode::cmd_c2gs_ghost_info:
+            SendInfo(r, send);
+            return true;
+        case GameCode::cmd_c2gs_ghost_on: {
+            ProtoNetWorkMessage::c2gs_ghost_on request;
+            ProtoNetWorkMessage::gs2c_ghost_on reply;
+            const GhostEquipmentDef* row =
+                Parse(body, request) ? m_data.ghosts->GetDataByID(request.ghost_id()) : nullptr;
+            reply.set_ghost_id(request.ghost_id());
+            if (!row || Count(r, row->m_id) < 1) {
+                reply.set_ret_code(kFailed);
+            } else {
+                Worn& w = r.worn[row->m_place];
+                if (w.ghost != 0)
+                    Add(r, w.ghost, 1);
+                w.ghost = row->m_id;
+                Add(r, row->m_id, -1);
+            }
+            send(Id(GameCode::cmd_gs2c_ghost_on), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_ghost_down: {
+            ProtoNetWorkMessage::c2gs_ghost_down request;
+            ProtoNetWorkMessage::gs2c_ghost_down reply;
+            const bool ok = Parse(body, request);
+            reply.set_part(request.part());
+            const auto worn = r.worn.find(request.part());
+            if (!ok || worn == r.worn.end() || worn->second.ghost == 0) {
+                reply.set_ret_code(kFailed);
+            } else {
+                Add(r, worn->second.ghost, 1);
+                worn->second.ghost = 0;
+            }
+            send(Id(GameCode::cmd_gs2c_ghost_down), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_ghost_decompose: {
+            ProtoNetWorkMessage::c2gs_ghost_decompose request;
+            ProtoNetWorkMessage::gs2c_ghost_decompose reply;
+            if (!Parse(body, request)) {
+                reply.set_ret_code(kFailed);
+            } else {
+                for (int ghost : request.ghost_ids()) {
+                    const GhostEquipmentDef* row = m_data.ghosts->GetDataByID(ghost);
+                    const int count = Count(r, ghost);
+                    if (!row || count == 0)
+                        continue;
+                    for (const auto& entry : TableHelper::GetListIntArray(row->m_recover))
+                        if (entry.size() >= 2)
+                            m_items.Gain(role, entry[0], entry[1] * count, send);
+                    Add(r, ghost, -count);
+                    reply.add_ghost_ids(ghost);
+                }
+            }
+            send(Id(GameCode::cmd_gs2c_ghost_decompose), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_ghost_level_up: {
+            ProtoNetWorkMessage::c2gs_ghost_level_up request;
+            ProtoNetWorkMessage::gs2c_ghost_level_up reply;
+            const bool ok = Parse(body, request);
+            reply.set_part(request.part());
+            Worn& w = r.worn[request.part()];
+            if (!ok || !m_data.strengths->GetDataByID(request.part() * 1000 + w.level + 1))
+                reply.set_ret_code(kFailed);
+            else
+                ++w.level;
+            send(Id(GameCode::cmd_gs2c_ghost_level_up), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_ghost_copy_info: {
+            ProtoNetWorkMessage::gs2c_ghost_copy_info reply;
+            reply.set_copy_level(r.copyLevel);
+            reply.set_score(r.score);
+            reply.set_rest_times(r.entries);
+            send(Id(GameCode::cmd_gs2c_ghost_copy_info), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_ghost_copy_level_up: {
+            ProtoNetWorkMessage::gs2c_ghost_copy_level_up reply;
+            if (m_data.demons->GetDataByID(r.copyLevel + 1))
+                ++r.copyLevel;
+            else
+                reply.set_ret_code(kFailed);
+            send(Id(GameCode::cmd_gs2c_ghost_copy_level_up), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_ghost_gift_info: {
+            ProtoNetWorkMessage::gs2c_ghost_gift_info reply;
+            reply.set_money(r.giftMoney);
+            reply.set_is_get(r.giftTaken);
+            send(Id(GameCode::cmd_gs2c_ghost_gift_info), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_ghost_gift_get: {
+            ProtoNetWorkMessage::gs2c_ghost_gift_get reply;
+            if (r.giftTaken != 0)
+                reply.set_ret_code(kFailed);
+            else
+                r.giftTaken = 1;
+            send(Id(GameCode::cmd_gs2c_ghost_gift_get), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_ghost_pre_panel: {
+            ProtoNetWorkMessage::gs2c_ghost_pre_panel reply;
+            const GhostDemonsDef* row = m_data.demons->GetDataByID(r.copyLevel);
+            const auto prizes = Prizes(r.copyLevel);
+            if (!row || prizes.empty() || r.score < row->m_consumeIntegral || r.pendingSector != 0) {
+                reply.set_ret_code(kFailed);
+            } else {
+                r.score -= row->m_consumeIntegral;
+                r.pendingSector = r.draws++ % static_cast<int>(prizes.size()) + 1;
+                reply.set_panel_id(r.pendingSector);
+            }
+            send(Id(GameCode::cmd_gs2c_ghost_pre_panel), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_ghost_panel: {
+            ProtoNetWorkMessage::gs2c_ghost_panel reply;
+            const auto prizes = Prizes(r.copyLevel);
+            if (r.pendingSector < 1 || r.pendingSector > static_cast<int>(prizes.size())) {
+                reply.set_ret_code(kFailed);
+                send(Id(GameCode::cmd_gs2c_ghost_panel), reply);
+                return true;
+            }
+            const auto [ghost, count] = prizes[static_cast<std::size_t>(r.pendingSector - 1)];
+            r.pendingSector = 0;
+            send(Id(GameCode::cmd_gs2c_ghost_panel), reply);
+            Add(r, ghost, count);
+            PushBag(r, {ghost}, send);
+            return true;
+        }
+        case GameCode::cmd_c2gs_ghost_shop: {
+            ProtoNetWorkMessage::c2gs_ghost_shop request;
+            ProtoNetWorkMessage::gs2c_ghost_shop reply;
+            const GhostEquipmentDef* row =
+                Parse(body, request) ? m_data.ghosts->GetDataByID(request.ghost_id()) : nullptr;
+            if (!row || row->m_exchangePoints <= 0 || r.score < row->m_exchangePoints) {
+                reply.set_ret_code(kFailed);
+                send(Id(GameCode::cmd_gs2c_ghost_shop), reply);
+                return true;
+            }
+            r.score -= row->m_exchangePoints;
+            send(Id(GameCode::cmd_gs2c_ghost_shop), reply);
+            Add(r, row->m_id, 1);
+            PushBag(r, {row->m_id}, send);
+            return true;
+        }
+        case GameCode::cmd_c2gs_wuhun_task_info:
+            SendSoulTask(r, send);
+            return true;
+        case GameCode::cmd_c2gs_complete_wuhun_task: {
+            ProtoNetWorkMessage::c2gs_complete_wuhun_task request;
+            ProtoNetWorkMessage::gs2c_complete_wuhun_task reply;
+            const bool ok = Parse(body, request) && request.task_data_id() == r.soulTask && r.soulState == 1;
+            reply.set_task_data_id(request.task_data_id());
+            reply.set_ret_code(ok ? 0 : kFailed);
+            send(Id(GameCode::cmd_gs2c_complete_wuhun_task), reply);
+            if (ok) {
+                const WeaponSoulTaskDef* row = m_data.soulTasks->GetDataByID(r.soulTask);
+                const WeaponSoulTaskDef* next = row ? m_data.soulTasks->GetDataByID(row->m_nextID) : nullptr;
+                // The last task of a soul type waits for the activation.
+                if (next && next->m_soulTpye == row->m_soulTpye) {
+                    r.soulTask = next->m_iD;
+                    r.soulState = 0;
+                    SendSoulTask(r, send);
+                }
+            }
+            return true;
+        }
+        case GameCode::cmd_c2gs_active_wuhun: {
+            ProtoNetWorkMessage::c2gs_active_wuhun request;
+            ProtoNetWorkMessage::gs2c_active_wuhun reply;
+            const WeaponSoulTaskDef* row = m_data.soulTasks->GetDataByID(r.soulTask);
+            const bool ok =
+                Parse(body, request) && row && r.soulState == 1 && row->m_soulTpye == request.wuhun_data_id();
+            reply.set_ret_code(ok ? 0 : kFailed);
+            send(Id(GameCode::cmd_gs2c_active_wuhun), reply);
+            if (ok) {
+                const WeaponSoulTaskDef* next = m_data.soulTasks->GetDataByID(row->m_nextID);
+                r.soulTask = next ? next->m_iD : 0;
+                r.soulState = 0;
+                SendSoulTask(r, send);
+            }
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+}  // namespace DevServer

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ItemStore.h"
+
+class GhostEquipmentDefManager;
+class GhostStrengthenDefManager;
+class GhostDemonsDefManager;
+class WeaponSoulTaskDefManager;
+
+namespace DevServer {
+
+// The ghost and weapon-soul tables the server reads.
+struct GhostData {
+    GhostData();
+    ~GhostData();
+    bool Load(const std::string& resources, std::string* error);
+
+    std::unique_ptr<GhostEquipmentDefManager> ghosts;
+    std::unique_ptr<GhostStrengthenDefManager> strengths;
+    std::unique_ptr<GhostDemonsDefManager> demons;
+    std::unique_ptr<WeaponSoulTaskDefManager> soulTasks;
+};
+
+// The ghost equipment (32401 to 32425) and the weapon-soul tasks (19023 to 19030). A new role holds
+// one of each of the first three ghost rows, some copy points and entries, and stands on the first
+// weapon-soul task. The wheel lands on the sectors in turn; its prize reaches the ghost bag at the
+// second stage. Not thread-safe; the game server holds its lock.
+class GhostServer {
+public:
+    static constexpr int kStartScore = 100, kStartEntries = 3;
+    static constexpr int kFailed = 1;
+
+    GhostServer(const GhostData& data, ItemStore& items) : m_data(data), m_items(items) {}
+    bool Handle(std::int64_t role, int id, const std::string& body, const ItemStore::Send& send);
+
+    struct Worn {
+        int ghost = 0;
+        int level = 0;
+    };
+    struct Role {
+        std::map<int, Worn> worn;              // by part
+        std::vector<std::pair<int, int>> bag;  // ghost id, count, in arrival order
+        int copyLevel = 0, score = kStartScore, entries = kStartEntries;
+        int giftMoney = 0, giftTaken = 0;
+        int pendingSector = 0;  // the first stage's sector, 0 when none
+        int draws = 0;
+        int soulTask = 101, soulState = 0;
+    };
+    Role& Of(std::int64_t role);
+
+private:
+    static int Count(const Role& r, int ghost);
+    static void Add(Role& r, int ghost, int delta);
+    void PushBag(const Role& r, const std::vector<int>& ghosts, const ItemStore::Send& send) const;
+    void SendInfo(const Role& r, const ItemStore::Send& send) const;
+    void SendSoulTask(const Role& r, const ItemStore::Send& send) const;
+    // The prizes of a copy level's wheel, in sector order: ghost id and count.
+    std::vector<std::pair<int, int>> Prizes(int copyLevel) const;
+
+    const GhostData& m_data;
+    ItemStore& m_items;
+    std::map<std::int64_t, Role> m_roles;
+};
+
+}  // namespace DevServer
