@@ -28,6 +28,7 @@ constexpr char kRouteBreak = 0;
 constexpr char kRouteFinish = 0;
 constexpr char kCopyRefresh = 0;
 constexpr char kGuideTask = 0;
+constexpr char kGuideTaskAfterMap = 0;
 
 // Free entries left and an enter level strictly below the player's.
 bool Open(CopyMap* copy, std::int32_t level) {
@@ -50,6 +51,9 @@ void MissionInterFace::OnCreate() {
     tasks.AddEvent(TaskBroadcast::TargetNumberChange, this, &MissionInterFace::TargetNumberChange);
     tasks.AddEvent(TaskBroadcast::OnTaskClick, this, &MissionInterFace::TargetOnClick);
     tasks.AddEvent(TaskBroadcast::UpdateGuideTask, this, &kGuideTask, [this] { UpdateGuideTaskItem(); });
+    // The map change raises it with a 0 that says nothing.
+    tasks.AddEvent<std::int32_t>(TaskBroadcast::UpdateGuideTask, this, &kGuideTaskAfterMap,
+                                 [this](std::int32_t) { UpdateGuideTaskItem(); });
     auto& ui = UIEM::instance();
     ui.AddEvent(UIEventEnum::CopyMap_RefreshSelete, this, &kCopyRefresh, [this] { RefreshCopyMap(); });
     ui.AddEvent(UIEventEnum::TaskFindWayBreakOff, this, &kRouteBreak,
@@ -74,6 +78,7 @@ void MissionInterFace::OnDestroy() {
     tasks.RemoveEvent(TaskBroadcast::TargetNumberChange, this, &MissionInterFace::TargetNumberChange);
     tasks.RemoveEvent(TaskBroadcast::OnTaskClick, this, &MissionInterFace::TargetOnClick);
     tasks.RemoveEvent(TaskBroadcast::UpdateGuideTask, this, &kGuideTask);
+    tasks.RemoveEvent<std::int32_t>(TaskBroadcast::UpdateGuideTask, this, &kGuideTaskAfterMap);
     auto& ui = UIEM::instance();
     ui.RemoveEvent(UIEventEnum::CopyMap_RefreshSelete, this, &kCopyRefresh);
     ui.RemoveEvent(UIEventEnum::TaskFindWayBreakOff, this, &kRouteBreak);
@@ -84,7 +89,8 @@ bool MissionInterFace::OrderBefore(const Task& a, const Task& b) {
     const auto keys = [](const Task& t) {
         const bool upgrade = t.m_taskType == Task_Detai_Type::Upgrade;
         return std::array<bool, 6>{
-            ((t.m_taskMainType == Task_Type::Main || t.m_taskMainType == Task_Type::WeaponSoul) && !upgrade) ||
+            ((t.m_taskMainType == Task_Type::Main || t.m_taskMainType == Task_Type::WeaponSoul) &&
+             !upgrade) ||
                 (upgrade && t.m_taskState == TaskState::TaskCanComplete),
             t.m_taskMainType == Task_Type::Feeder,
             t.m_taskMainType == Task_Type::Carriage,
@@ -136,7 +142,8 @@ std::vector<std::shared_ptr<Task>> MissionInterFace::SetTypeList(std::int32_t ta
     m_TaskList.reserve(8);
     book.ParseTaskList(TaskState::TaskGoing, &m_TaskList);
     book.ParseTaskList(TaskState::TaskCanGet, &m_TaskList);
-    if (std::shared_ptr<Task> daily = book.GetDailyTask(); daily && daily->m_taskState != TaskState::TaskYetComplete)
+    if (std::shared_ptr<Task> daily = book.GetDailyTask();
+        daily && daily->m_taskState != TaskState::TaskYetComplete)
         m_TaskList.push_back(daily);
     if (wuHunMgr::HasInstance() && wuHunMgr::instance().IsOpen() && book.m_currentWuHunTask)
         m_TaskList.push_back(book.m_currentWuHunTask);

@@ -8,9 +8,9 @@
 #include "core/Define.h"
 #include "core/TimeTaskManager.h"
 #include "core/audio/AudioManager.h"
+#include "growth/wuHunMgr.h"
 #include "guild/CampManager.h"
 #include "guild/GuildInfo.h"
-#include "growth/wuHunMgr.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "login/sdk/TrackEventManager.h"
@@ -243,8 +243,8 @@ void TaskManager::CheckByUpgrade(std::int32_t level) {
     ListChange(0);
     if (DebugHelper::m_debug) {
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
-        DebugHelper::Log(DebugTypeEnum::OtherLog,
-                         "任务升级: " + std::to_string(m_cannotGetDic.size()) + "    " + std::to_string(took.count()));
+        DebugHelper::Log(DebugTypeEnum::OtherLog, "任务升级: " + std::to_string(m_cannotGetDic.size()) +
+                                                      "    " + std::to_string(took.count()));
     }
 }
 
@@ -445,8 +445,9 @@ void TaskManager::GiveUpTask(std::int32_t taskId) {
         m_canGetDic.Set(taskId, task);
         Sort(m_canGetDic);
     }
-    TrackEM::instance().OnEvent(TrackEventEnum::TaskFailed, std::to_string(taskId), TrackGame::QuestStatus::track_fail,
-                                TrackGameSDKManager::GetTaskTypeString(static_cast<int>(task->m_taskMainType)));
+    TrackEM::instance().OnEvent(
+        TrackEventEnum::TaskFailed, std::to_string(taskId), TrackGame::QuestStatus::track_fail,
+        TrackGameSDKManager::GetTaskTypeString(static_cast<int>(task->m_taskMainType)));
 }
 
 std::vector<std::shared_ptr<Task>> TaskManager::GetListByType(Task_Detai_Type type) const {
@@ -462,7 +463,9 @@ std::vector<std::shared_ptr<Task>> TaskManager::GetListByType(Task_Detai_Type ty
 void TaskManager::ParseTaskList(TaskState state, std::vector<std::shared_ptr<Task>>* tasklist) const {
     if (!tasklist)
         return;
-    const TaskMap* map = state == TaskState::TaskGoing ? &m_getDic : state == TaskState::TaskCanGet ? &m_canGetDic : nullptr;
+    const TaskMap* map = state == TaskState::TaskGoing    ? &m_getDic
+                         : state == TaskState::TaskCanGet ? &m_canGetDic
+                                                          : nullptr;
     if (!map)
         return;
     for (const auto& [id, task] : *map) {
@@ -486,7 +489,9 @@ void TaskManager::ParseTaskList(TaskState state, std::vector<std::shared_ptr<Tas
                                 std::vector<std::shared_ptr<Task>>* daily) const {
     if (!main || !feeder || !daily)
         return;
-    const TaskMap* map = state == TaskState::TaskGoing ? &m_getDic : state == TaskState::TaskCanGet ? &m_canGetDic : nullptr;
+    const TaskMap* map = state == TaskState::TaskGoing    ? &m_getDic
+                         : state == TaskState::TaskCanGet ? &m_canGetDic
+                                                          : nullptr;
     if (!map)
         return;
     for (const auto& [id, task] : *map) {
@@ -520,15 +525,17 @@ std::int32_t TaskManager::GetNpcState(std::int32_t npcId) {
     for (const auto& [id, task] : book.m_getDic) {
         (void)id;
         if (task->endNpc() == npcId && task->m_taskState == TaskState::TaskCanComplete)
-            return static_cast<int>(task->m_taskMainType == Task_Type::Daily || task->m_taskMainType == Task_Type::Order
+            return static_cast<int>(task->m_taskMainType == Task_Type::Daily ||
+                                            task->m_taskMainType == Task_Type::Order
                                         ? NPC_State_Type::Daily_Completed
                                         : NPC_State_Type::MainFeeder_Completed);
     }
     for (const auto& [id, task] : book.m_canGetDic) {
         (void)id;
         if (task->startNpc() == npcId && task->m_taskState == TaskState::TaskCanGet)
-            return static_cast<int>(task->m_taskMainType == Task_Type::Daily ? NPC_State_Type::Daily_CanReceived
-                                                                             : NPC_State_Type::MainFeeder_CanReceived);
+            return static_cast<int>(task->m_taskMainType == Task_Type::Daily
+                                        ? NPC_State_Type::Daily_CanReceived
+                                        : NPC_State_Type::MainFeeder_CanReceived);
     }
     return 0;
 }
@@ -541,7 +548,8 @@ std::vector<std::shared_ptr<Task>> TaskManager::GetTaskListByNpc(std::int32_t np
             (task->m_taskType == Task_Detai_Type::MultiKillTask && task->startNpc() == npcId))
             list.push_back(task);
     }
-    if (std::shared_ptr<Task> wuHun = CurrentWuHunTask(*this); wuHun && !m_getDic.ContainsKey(wuHun->taskId()))
+    if (std::shared_ptr<Task> wuHun = CurrentWuHunTask(*this);
+        wuHun && !m_getDic.ContainsKey(wuHun->taskId()))
         m_getDic.Set(wuHun->taskId(), wuHun);
     for (const auto& [id, task] : m_canGetDic) {
         (void)id;
@@ -554,7 +562,8 @@ std::vector<std::shared_ptr<Task>> TaskManager::GetTaskListByNpc(std::int32_t np
 std::shared_ptr<Task> TaskManager::IsExistYetTaskWithPick(std::int32_t id) const {
     for (const auto& [key, task] : m_getDic) {
         (void)key;
-        if (task->m_taskType != Task_Detai_Type::Pick || !task->m_taskTarget || task->m_taskTarget->isComplete())
+        if (task->m_taskType != Task_Detai_Type::Pick || !task->m_taskTarget ||
+            task->m_taskTarget->isComplete())
             continue;
         const auto* pick = dynamic_cast<const Pick*>(task->m_taskTarget.get());
         if (pick && std::find(pick->ojectId().begin(), pick->ojectId().end(), id) != pick->ojectId().end())

@@ -81,7 +81,8 @@ public:
     std::vector<std::shared_ptr<Task>> GetListByType(Task_Detai_Type type) const;
     void ParseTaskList(TaskState state, std::vector<std::shared_ptr<Task>>* tasklist) const;
     void ParseTaskList(TaskState state, std::vector<std::shared_ptr<Task>>* main,
-                       std::vector<std::shared_ptr<Task>>* feeder, std::vector<std::shared_ptr<Task>>* daily) const;
+                       std::vector<std::shared_ptr<Task>>* feeder,
+                       std::vector<std::shared_ptr<Task>>* daily) const;
     std::vector<std::int32_t> GetTaskTargetMonster() const;
     bool IsCompleteTask(std::int32_t id) const { return m_completeDic.contains(id); }
     bool IsTaskFinished(std::int32_t id) const { return IsCompleteTask(id); }
@@ -126,7 +127,8 @@ private:
     // The server's takeable ids, judged again by level and previous tasks.
     void FillCanGet(const std::vector<std::int32_t>& ids, bool skipResident);
     void ParkDailyTasks();
-    void SendAccept(const std::shared_ptr<Task>& task, std::int64_t npcUid, std::int32_t npcId, std::int32_t isBind);
+    void SendAccept(const std::shared_ptr<Task>& task, std::int64_t npcUid, std::int32_t npcId,
+                    std::int32_t isBind);
     // Guild tasks whose accept went out; each is sent once.
     std::set<std::int32_t> m_guildAcceptSent;
 };

@@ -1,11 +1,11 @@
 #include <algorithm>
 
+#include "config/TableHelper.h"
 #include "config/eConstDefine.h"
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/PaymentShops.h"
 #include "config/tables/SoulsArtifacts.h"
 #include "config/tables/TasksGuide.h"
-#include "config/TableHelper.h"
 #include "core/GameGlobalData.h"
 #include "guild/GuildInfo.h"
 #include "helpers/Format.h"
@@ -94,7 +94,8 @@ void TaskManager::InitGuildTask(const ProtoNetWorkMessage::gs2c_guild_task& msg)
                      [](const auto* a, const auto* b) { return a->task_rank() < b->task_rank(); });
     m_GuildTaskList.clear();
     for (const auto* info : ranked)
-        if (std::find(m_GuildTaskList.begin(), m_GuildTaskList.end(), info->task_data_id()) == m_GuildTaskList.end())
+        if (std::find(m_GuildTaskList.begin(), m_GuildTaskList.end(), info->task_data_id()) ==
+            m_GuildTaskList.end())
             m_GuildTaskList.push_back(info->task_data_id());
     UIEM::instance().OnEvent(UIEventEnum::Guild_Task_Refresh);
     UIEM::instance().OnEvent(UIEventEnum::Guild_TaskInfo);
@@ -136,7 +137,8 @@ bool TaskManager::GuildTaskCanShowRed() {
     if (!GuildInfo::instance().m_haveGuild)
         return false;
     for (std::int32_t id : m_GuildTaskList)
-        if (const std::shared_ptr<Task> task = GetGuildTaskState(id); task && task->m_taskState == TaskState::TaskGoing)
+        if (const std::shared_ptr<Task> task = GetGuildTaskState(id);
+            task && task->m_taskState == TaskState::TaskGoing)
             return true;
     return false;
 }
@@ -172,7 +174,8 @@ void TaskManager::InitDailyTask(const ProtoNetWorkMessage::gs2c_daily_task_info&
     } else {
         task = Task::BuildDailyTask(m_dailyId, m_dailyStar, TaskState::TaskCanGet);
         if (task->m_DailyTaskDef)
-            TaskAward::Build(task->m_DailyTaskDef->m_award_exp, 0, task->m_taskReward, m_dailyTaskAward, m_dailyStar);
+            TaskAward::Build(task->m_DailyTaskDef->m_award_exp, 0, task->m_taskReward, m_dailyTaskAward,
+                             m_dailyStar);
         m_canGetDic.Set(m_dailyId, task);
         task->SetTaskState(TaskState::TaskCanGet);
     }
@@ -210,7 +213,8 @@ std::string TaskManager::GetDailyTaskDes() const {
 }
 
 void TaskManager::OneKeyFinish(const std::shared_ptr<Task>& task) {
-    UICommonHint* hint = UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+    UICommonHint* hint =
+        UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
     if (!hint)
         return;
     const std::int32_t pay = m_dailyPay;
@@ -218,7 +222,8 @@ void TaskManager::OneKeyFinish(const std::shared_ptr<Task>& task) {
         HintType::Both | HintType::Text,
         Format(GameHelpers::Language(302500003), pay, TableHelper::GetNumberString(m_dailyExp)),
         GameHelpers::Language(70002), [] { UIManager::instance().CloseUI<UICommonHint>(); },
-        GameHelpers::Language(70001), [task, pay] {
+        GameHelpers::Language(70001),
+        [task, pay] {
             if (GameGlobalData::instance().playerData().m_gold < pay) {
                 UIHelper::ShowNoGold();
                 return;
@@ -226,8 +231,8 @@ void TaskManager::OneKeyFinish(const std::shared_ptr<Task>& task) {
             TaskMsg::instance().SendCompleteTaskMsg(task.get(), 0, 0, 1);
             UIManager::instance().CloseUI<UICommonHint>();
             TrackEM::instance().OnEvent(TrackEventEnum::AssetChange,
-                                        std::string("完成任务：") + (task ? task->m_taskName : std::string()), 1,
-                                        static_cast<float>(pay), AssetType::Gold);
+                                        std::string("完成任务：") + (task ? task->m_taskName : std::string()),
+                                        1, static_cast<float>(pay), AssetType::Gold);
         });
 }
 
@@ -239,7 +244,8 @@ std::shared_ptr<Task> TaskManager::GetWeaponSoulTask(const ProtoNetWorkMessage::
     m_currentWuHunTask = nullptr;
     if (!info || info->task_state() == 1)
         return m_currentWuHunTask;
-    const WeaponSoulTaskDef* row = WeaponSoulTaskDefManagerInstance::instance().GetDataByID(info->task_data_id());
+    const WeaponSoulTaskDef* row =
+        WeaponSoulTaskDefManagerInstance::instance().GetDataByID(info->task_data_id());
     std::int32_t need = 0;
     if (row) {
         if (row->m_taskType == 1 || row->m_taskType == 28) {
@@ -252,7 +258,7 @@ std::shared_ptr<Task> TaskManager::GetWeaponSoulTask(const ProtoNetWorkMessage::
     m_currentWuHunTask = Task::BulidWeaponSoulTask(info->task_data_id(), info->task_progress(), need);
     const bool talk = row && row->m_taskType == 1;
     m_currentWuHunTask->set_taskState(talk || info->task_progress() >= need ? TaskState::TaskCanComplete
-                                                                             : TaskState::TaskGoing);
+                                                                            : TaskState::TaskGoing);
     return m_currentWuHunTask;
 }
 
@@ -317,7 +323,8 @@ bool TaskManager::GatherBlackIronOreTask() const {
     for (NPCMine* mine : mines)
         mine->mDistance = Engine::Vector3::Distance(mine->transform()->position(), pos);
     // Equal distances keep the list's order.
-    std::stable_sort(mines.begin(), mines.end(), [](const NPCMine* a, const NPCMine* b) { return a->mDistance < b->mDistance; });
+    std::stable_sort(mines.begin(), mines.end(),
+                     [](const NPCMine* a, const NPCMine* b) { return a->mDistance < b->mDistance; });
     mines.front()->OnClick();
     return true;
 }

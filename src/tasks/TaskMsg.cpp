@@ -18,7 +18,8 @@ void Logged(const M& request) {
 
 }  // namespace
 
-void TaskMsg::SendAcceptTaskMsg(const Task* task, std::int64_t npcUid, std::int32_t npcId, std::int32_t isBind) const {
+void TaskMsg::SendAcceptTaskMsg(const Task* task, std::int64_t npcUid, std::int32_t npcId,
+                                std::int32_t isBind) const {
     if (!task)
         return;
     if (task->m_taskMainType == Task_Type::Daily) {
@@ -34,7 +35,8 @@ void TaskMsg::SendAcceptTaskMsg(const Task* task, std::int64_t npcUid, std::int3
     Logged(request);
 }
 
-void TaskMsg::SendCompleteTaskMsg(const Task* task, std::int64_t npcUid, std::int32_t npcId, std::int32_t way) const {
+void TaskMsg::SendCompleteTaskMsg(const Task* task, std::int64_t npcUid, std::int32_t npcId,
+                                  std::int32_t way) const {
     if (!task)
         return;
     ProtoNetWorkMessage::c2gs_complete_task request;

@@ -34,7 +34,8 @@ void Processergs2c_accept_task::process() {
 }
 
 void Processergs2c_player_task_progress_changed::process() {
-    TaskManager::instance().ProgressUpdate(m_ProtoObj->task_data_id(), m_ProtoObj->progress_list().cur_count());
+    TaskManager::instance().ProgressUpdate(m_ProtoObj->task_data_id(),
+                                           m_ProtoObj->progress_list().cur_count());
 }
 
 void Processergs2c_complete_task::process() {

@@ -12,6 +12,7 @@
 #include "ItemUse.h"
 #include "ReforgeServer.h"
 #include "StarSmritiServer.h"
+#include "TaskServer.h"
 #include "TitleFashionServer.h"
 #include "WingServer.h"
 #include "WorldData.h"
@@ -44,6 +45,7 @@ struct Realm {
     GemComposeData gems;
     WingData wings;
     TitleFashionData titleFashion;
+    TaskServer tasks;
     std::string signKey;
     std::vector<ListedServer> servers{{1, "Local", "1", 1}, {2, "Local 2", "11", 1}};
 

@@ -175,6 +175,9 @@ int main(int argc, char** argv) {
     if (!realm.wings.Load(resources, &error))
         std::cerr << "orrin-devserver: no wing training or talents, their tables cannot be read: " << error
                   << "\n";
+    if (!realm.tasks.Load(resources, &error))
+        std::cerr << "orrin-devserver: every task is a talk task, the task tables cannot be read: " << error
+                  << "\n";
     if (!realm.titleFashion.Load(resources, &error))
         std::cerr << "orrin-devserver: no titles or fashions, their tables cannot be read: " << error << "\n";
     if (!realm.items.Load(resources, &error))

@@ -1,5 +1,6 @@
 #include "tasks/model/Task.h"
 
+#include "config/NpcDefManager.h"
 #include "config/eConstDefine.h"
 #include "config/tables/Bosses.h"
 #include "config/tables/MapsWorld.h"
@@ -13,7 +14,6 @@
 #include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGame.h"
 #include "login/sdk/TrackGameSDKManager.h"
-#include "config/NpcDefManager.h"
 #include "pvp/CarriageManager.h"
 #include "tasks/EliteChallengeManager.h"
 #include "tasks/TaskManager.h"
@@ -63,7 +63,8 @@ void FinishEffect() {
 }
 
 void Quest(TrackEventEnum key, std::int32_t id, TrackGame::QuestStatus status, std::int32_t type) {
-    TrackEM::instance().OnEvent(key, std::to_string(id), status, TrackGameSDKManager::GetTaskTypeString(type));
+    TrackEM::instance().OnEvent(key, std::to_string(id), status,
+                                TrackGameSDKManager::GetTaskTypeString(type));
 }
 
 bool Guiding() {
@@ -193,8 +194,8 @@ std::shared_ptr<Task> Task::BulidWeaponSoulTask(std::int32_t taskId, std::int32_
     const std::vector<std::string> at = TaskText::Split(row.m_targetlocation, ';');
     const std::string e = end.size() > 1 ? end[1] : std::string();
     const std::string t = at.size() > 1 ? at[1] : std::string();
-    const std::string path = row.m_openUIName == "1" ? t + ";" + e + ";" + t
-                                                      : ";" + e + ";" + std::string(row.m_targetlocation);
+    const std::string path =
+        row.m_openUIName == "1" ? t + ";" + e + ";" + t : ";" + e + ";" + std::string(row.m_targetlocation);
     TaskPath::Build(path, task->m_receive, task->m_complete, task->m_target);
     return task;
 }
@@ -233,20 +234,38 @@ std::int32_t Task::taskId() const {
         return m_td->m_id;
     return m_weapon_td ? m_weapon_td->m_iD : 0;
 }
-std::int32_t Task::SimpleDes() const { return m_td ? m_td->m_simpleDes : 0; }
-std::int32_t Task::useItemId() const { return m_td ? m_td->m_useItemId : 0; }
-std::int32_t Task::minLevelLimit() const { return m_td ? m_td->m_minLevel : 0; }
-std::int32_t Task::maxLevelLimit() const { return m_td ? m_td->m_maxLevel : 0; }
-std::int32_t Task::completeLevelLimit() const { return m_td ? m_td->m_completeLevel : 0; }
-std::int32_t Task::startNpc() const { return m_td ? m_td->m_startNpc : 0; }
+std::int32_t Task::SimpleDes() const {
+    return m_td ? m_td->m_simpleDes : 0;
+}
+std::int32_t Task::useItemId() const {
+    return m_td ? m_td->m_useItemId : 0;
+}
+std::int32_t Task::minLevelLimit() const {
+    return m_td ? m_td->m_minLevel : 0;
+}
+std::int32_t Task::maxLevelLimit() const {
+    return m_td ? m_td->m_maxLevel : 0;
+}
+std::int32_t Task::completeLevelLimit() const {
+    return m_td ? m_td->m_completeLevel : 0;
+}
+std::int32_t Task::startNpc() const {
+    return m_td ? m_td->m_startNpc : 0;
+}
 std::int32_t Task::endNpc() const {
     if (m_td)
         return m_td->m_endNpc;
     return m_weapon_td ? TaskText::FirstInt(m_weapon_td->m_endNpc) : 0;
 }
-std::int32_t Task::rewardExp() const { return m_td ? m_td->m_awardExp : 0; }
-std::int32_t Task::rewardGold() const { return m_td ? m_td->m_awardCoin : 0; }
-bool Task::guide() const { return m_td && m_td->m_guide > 0; }
+std::int32_t Task::rewardExp() const {
+    return m_td ? m_td->m_awardExp : 0;
+}
+std::int32_t Task::rewardGold() const {
+    return m_td ? m_td->m_awardCoin : 0;
+}
+bool Task::guide() const {
+    return m_td && m_td->m_guide > 0;
+}
 
 std::string Task::targetText() const {
     if (m_isDaily)
@@ -288,7 +307,8 @@ void Task::Accept() {
             SetTaskState(TaskState::TaskCanComplete);
         } else {
             SetTaskState(TaskState::TaskGoing);
-            Quest(TrackEventEnum::TaskBegin, taskId(), TrackGame::QuestStatus::track_start, m_td ? m_td->m_type : 0);
+            Quest(TrackEventEnum::TaskBegin, taskId(), TrackGame::QuestStatus::track_start,
+                  m_td ? m_td->m_type : 0);
         }
     }
     switch (m_taskMainType) {
@@ -301,7 +321,8 @@ void Task::Accept() {
         default:
             return;
     }
-    if (Guiding() || (EliteChallengeManager::HasInstance() && EliteChallengeManager::instance().IsWaitAcceptChallenge))
+    if (Guiding() ||
+        (EliteChallengeManager::HasInstance() && EliteChallengeManager::instance().IsWaitAcceptChallenge))
         return;
     // Accepting walks to the task at once, without opening feature windows.
     canTrans = true;
@@ -329,8 +350,9 @@ void Task::ProgressUpdate(std::int32_t progress, bool remind) {
     StateChangeFromTarget(false);
     if (remind) {
         UIPopup::Popup popup;
-        popup.content = Format("[09e127]{0}{1}", Format(GameHelpers::Language(SimpleDes()), m_taskTarget->Count()),
-                               GetProgress());
+        popup.content =
+            Format("[09e127]{0}{1}", Format(GameHelpers::Language(SimpleDes()), m_taskTarget->Count()),
+                   GetProgress());
         UIEM::instance().OnEvent(UIEventEnum::NewPopup, popup);
     }
 }
@@ -353,7 +375,8 @@ void Task::Completed() {
     SetTaskState(TaskState::TaskYetComplete);
     if (m_td && m_td->m_id == GameHelpers::GetConstInt(eConstDefine::EliteTaskUnlock) && m_td->m_id != 0)
         UIManager::instance().OpenUI<UIEliteChallengeAccept>(ePanelShowStyle::Nomal, EUICameraType::Normal);
-    Quest(TrackEventEnum::TaskComplete, taskId(), TrackGame::QuestStatus::track_done, m_td ? m_td->m_type : 0);
+    Quest(TrackEventEnum::TaskComplete, taskId(), TrackGame::QuestStatus::track_done,
+          m_td ? m_td->m_type : 0);
 }
 
 void Task::Reset() {

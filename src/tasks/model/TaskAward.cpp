@@ -43,8 +43,9 @@ void AddEntries(const std::string& text, std::int32_t sex, std::vector<TaskAward
 
 }  // namespace
 
-void TaskAward::Build(std::int32_t exp, std::int32_t glod, const std::string& value, const std::string& warrior,
-                      const std::string& master, const std::string& taoist, std::vector<TaskAward>& list) {
+void TaskAward::Build(std::int32_t exp, std::int32_t glod, const std::string& value,
+                      const std::string& warrior, const std::string& master, const std::string& taoist,
+                      std::vector<TaskAward>& list) {
     list.clear();
     const GamePlayerInfo& info = GameGlobalData::instance().playerData().m_info;
     switch (info.m_career) {

@@ -27,8 +27,9 @@ public:
 
     // Table-task rewards: the player's career list first, then the list for all careers, each
     // entry "id,count,_,sex" kept for sex 2 or the player's sex; then experience and coin.
-    static void Build(std::int32_t exp, std::int32_t glod, const std::string& value, const std::string& warrior,
-                      const std::string& master, const std::string& taoist, std::vector<TaskAward>& list);
+    static void Build(std::int32_t exp, std::int32_t glod, const std::string& value,
+                      const std::string& warrior, const std::string& master, const std::string& taoist,
+                      std::vector<TaskAward>& list);
     // Weapon-soul rewards: every ";" entry, without filter.
     static void Build(const std::string& award, std::vector<TaskAward>& list);
     // Daily rewards: the experience of the star, from amounts joined by ";" (star 1 first).

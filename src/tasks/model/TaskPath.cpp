@@ -8,7 +8,8 @@ TaskPath::TaskPath(const std::string& text) {
     const std::vector<std::string> parts = TaskText::Split(text, ',');
     if (parts.size() == 4) {
         m_transferId = TaskText::Int(parts[0]);
-        m_position = Engine::Vector3(TaskText::Float(parts[1]), TaskText::Float(parts[2]), TaskText::Float(parts[3]));
+        m_position =
+            Engine::Vector3(TaskText::Float(parts[1]), TaskText::Float(parts[2]), TaskText::Float(parts[3]));
     } else if (parts.size() == 3) {
         m_transferId = TaskText::Int(parts[0]);
         m_position = Engine::Vector3(TaskText::Float(parts[1]), 0, TaskText::Float(parts[2]));

@@ -1,5 +1,6 @@
 #include "boss/WorldBossManager.h"
 #include "config/MonsterPropertyDefManager.h"
+#include "config/tables/Enhancement.h"
 #include "config/tables/SoulsArtifacts.h"
 #include "config/tables/TasksGuide.h"
 #include "core/TimeTaskManager.h"
@@ -13,7 +14,6 @@
 #include "tasks/UGuideData.h"
 #include "tasks/UINpcTalk.h"
 #include "tasks/model/Task.h"
-#include "config/tables/Enhancement.h"
 #include "tasks/model/TaskText.h"
 #include "ui/framework/IUIPanel.h"
 #include "ui/framework/UIEventManager.h"
@@ -113,7 +113,8 @@ void Task::Process() {
     autoPlay.m_isWuHunTask = false;
     if (isWeaponSoul && m_weapon_td) {
         autoPlay.m_useId = TaskText::FirstInt(m_weapon_td->m_endNpc);
-        autoPlay.m_useType = m_taskState == TaskState::TaskCanComplete ? eShoesUseType::NPC : eShoesUseType::MapPos;
+        autoPlay.m_useType =
+            m_taskState == TaskState::TaskCanComplete ? eShoesUseType::NPC : eShoesUseType::MapPos;
         autoPlay.m_isWuHunTask = true;
     } else {
         autoPlay.m_useId = m_td ? m_td->m_id : 0;
@@ -179,7 +180,8 @@ void Task::Process() {
             kind == Task_Detai_Type::EquipCollection) {
             const std::vector<std::string> ui = TaskText::Split(m_weapon_td->m_openUIName, ';');
             if (!ui[0].empty() && ui[0] != "1") {
-                const std::int32_t species = TaskText::Int(TaskText::Split(m_weapon_td->m_taskTarget, ',')[0]);
+                const std::int32_t species =
+                    TaskText::Int(TaskText::Split(m_weapon_td->m_taskTarget, ',')[0]);
                 std::int32_t bossId = 0;
                 for (const auto& [id, row] : MonsterPropertyDefManagerInstance::instance().data()) {
                     if (row.m_species_type == species && CheckIsInWorldBossList(id)) {
@@ -213,16 +215,16 @@ void Task::Process() {
             isCanProcressZhiXian = false;
             UIEquipHandbookDataMgr::instance().m_needShowSuitId =
                 m_taskTarget && m_taskTarget->ecDef ? m_taskTarget->ecDef->m_suitid : 0;
-            if (UIEquipHandbook* book =
-                    UIManager::instance().OpenUI<UIEquipHandbook>(ePanelShowStyle::CenterScaleBigNomal,
-                                                                  EUICameraType::Normal))
+            if (UIEquipHandbook* book = UIManager::instance().OpenUI<UIEquipHandbook>(
+                    ePanelShowStyle::CenterScaleBigNomal, EUICameraType::Normal))
                 book->SetCommand("4");
         }
         return;
     }
     if (m_taskMainType == Task_Type::ResidentDaily) {
         if (startNpc() == 101343) {
-            if (Engine::Component* boss = UIManager::instance().OpenUI("UIWorldBoss", ePanelShowStyle::CenterScaleBigNomal))
+            if (Engine::Component* boss =
+                    UIManager::instance().OpenUI("UIWorldBoss", ePanelShowStyle::CenterScaleBigNomal))
                 if (auto* panel = dynamic_cast<IUIPanel*>(boss))
                     panel->SetCommand("5");
             return;
@@ -244,7 +246,8 @@ void Task::Process() {
                 UIManager::instance().CloseAllUI();
                 UIStrong::m_startIndex = 2;
                 UIStrong::m_rowIndex = 2;
-                if (UIStrong* strong = UIManager::instance().OpenUI<UIStrong>(ePanelShowStyle::Nomal, EUICameraType::Normal))
+                if (UIStrong* strong =
+                        UIManager::instance().OpenUI<UIStrong>(ePanelShowStyle::Nomal, EUICameraType::Normal))
                     strong->SetCommand("2");
                 TaskAutoProcess::instance().Start(self);
             }
@@ -257,7 +260,8 @@ void Task::Process() {
             return;
         }
     } else if (m_taskType == Task_Detai_Type::EquipCollection && m_canPop && !isWeaponSoul && !Guiding()) {
-        if (UIStrong* strong = UIManager::instance().OpenUI<UIStrong>(ePanelShowStyle::Nomal, EUICameraType::Normal))
+        if (UIStrong* strong =
+                UIManager::instance().OpenUI<UIStrong>(ePanelShowStyle::Nomal, EUICameraType::Normal))
             strong->SetCommand("3");
     }
     (void)workHere;

@@ -77,7 +77,8 @@ public:
                       std::map<std::int32_t, std::string>& dailyTaskTargets, std::int32_t star);
     // The daily kill target of a star, from the text kept for it.
     static void UpdateTaskTarget(Task* task, std::unique_ptr<TaskTarget>& target,
-                                 const std::map<std::int32_t, std::string>& dailyTaskTargets, std::int32_t star);
+                                 const std::map<std::int32_t, std::string>& dailyTaskTargets,
+                                 std::int32_t star);
 
     bool m_isComplete = false;
     std::int32_t suitId = 0;

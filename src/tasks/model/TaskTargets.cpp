@@ -257,37 +257,94 @@ void TaskTarget::Build(Task_Detai_Type targetType, const std::string& s, Task* t
     const Parts parts = TaskText::Split(s, entries ? ';' : ',');
     std::unique_ptr<TaskTarget> made;
     switch (targetType) {
-        case T::Talk: made = std::make_unique<TalkTarget>(); break;
-        case T::Kill: made = std::make_unique<KillMonster>(parts, task); break;
+        case T::Talk:
+            made = std::make_unique<TalkTarget>();
+            break;
+        case T::Kill:
+            made = std::make_unique<KillMonster>(parts, task);
+            break;
         case T::Collection:
-        case T::Guide: made = std::make_unique<Collection>(parts); break;
-        case T::Pick: made = std::make_unique<Pick>(parts); break;
-        case T::Upgrade: made = std::make_unique<Upgrade>(parts); break;
-        case T::JoinCamp: made = std::make_unique<CampTarget>(); break;
-        case T::LearnVoluntarySkill: made = std::make_unique<LearnVoluntarySkill>(parts); break;
-        case T::StrengthenEquipment: made = std::make_unique<StrengthenEquipment>(parts); break;
-        case T::ScenarioCopy: made = std::make_unique<ScenarioCopy>(parts); break;
-        case T::RefineEquipment: made = std::make_unique<RefineEquipment>(parts); break;
-        case T::Arena: made = std::make_unique<Arena>(parts); break;
-        case T::SyntheticGem: made = std::make_unique<SyntheticGem>(parts); break;
-        case T::MosaicGem: made = std::make_unique<MosaicGem>(parts); break;
-        case T::LearnPassiveSkill: made = std::make_unique<LearnPassiveSkill>(parts); break;
-        case T::FinishDailyTask: made = std::make_unique<FinishDailyTask>(parts); break;
-        case T::TrainingWing: made = std::make_unique<TrainingWing>(parts); break;
-        case T::ExpCopy: made = std::make_unique<ExpCopy>(parts); break;
-        case T::CityOfSky: made = std::make_unique<CityOfSky>(parts); break;
-        case T::Dreamland: made = std::make_unique<Dreamland>(parts); break;
-        case T::UnknownDarkTemple: made = std::make_unique<UnknownDarkTemple>(parts); break;
-        case T::Boss: made = std::make_unique<Boss>(parts); break;
-        case T::ClimbTheTower: made = std::make_unique<ClimbTheTower>(parts); break;
-        case T::GatherTask: made = std::make_unique<GatherTask>(parts); break;
-        case T::OrdealTask: made = std::make_unique<OrdealTask>(parts); break;
-        case T::Mining: made = std::make_unique<MiningTask>(parts); break;
-        case T::CarriageTask: made = std::make_unique<CarriageTask>(parts); break;
+        case T::Guide:
+            made = std::make_unique<Collection>(parts);
+            break;
+        case T::Pick:
+            made = std::make_unique<Pick>(parts);
+            break;
+        case T::Upgrade:
+            made = std::make_unique<Upgrade>(parts);
+            break;
+        case T::JoinCamp:
+            made = std::make_unique<CampTarget>();
+            break;
+        case T::LearnVoluntarySkill:
+            made = std::make_unique<LearnVoluntarySkill>(parts);
+            break;
+        case T::StrengthenEquipment:
+            made = std::make_unique<StrengthenEquipment>(parts);
+            break;
+        case T::ScenarioCopy:
+            made = std::make_unique<ScenarioCopy>(parts);
+            break;
+        case T::RefineEquipment:
+            made = std::make_unique<RefineEquipment>(parts);
+            break;
+        case T::Arena:
+            made = std::make_unique<Arena>(parts);
+            break;
+        case T::SyntheticGem:
+            made = std::make_unique<SyntheticGem>(parts);
+            break;
+        case T::MosaicGem:
+            made = std::make_unique<MosaicGem>(parts);
+            break;
+        case T::LearnPassiveSkill:
+            made = std::make_unique<LearnPassiveSkill>(parts);
+            break;
+        case T::FinishDailyTask:
+            made = std::make_unique<FinishDailyTask>(parts);
+            break;
+        case T::TrainingWing:
+            made = std::make_unique<TrainingWing>(parts);
+            break;
+        case T::ExpCopy:
+            made = std::make_unique<ExpCopy>(parts);
+            break;
+        case T::CityOfSky:
+            made = std::make_unique<CityOfSky>(parts);
+            break;
+        case T::Dreamland:
+            made = std::make_unique<Dreamland>(parts);
+            break;
+        case T::UnknownDarkTemple:
+            made = std::make_unique<UnknownDarkTemple>(parts);
+            break;
+        case T::Boss:
+            made = std::make_unique<Boss>(parts);
+            break;
+        case T::ClimbTheTower:
+            made = std::make_unique<ClimbTheTower>(parts);
+            break;
+        case T::GatherTask:
+            made = std::make_unique<GatherTask>(parts);
+            break;
+        case T::OrdealTask:
+            made = std::make_unique<OrdealTask>(parts);
+            break;
+        case T::Mining:
+            made = std::make_unique<MiningTask>(parts);
+            break;
+        case T::CarriageTask:
+            made = std::make_unique<CarriageTask>(parts);
+            break;
         case T::EquipCollection:
-        case T::NewZhiXian: made = std::make_unique<EquipCollection>(parts); break;
-        case T::MultiKillTask: made = std::make_unique<MultiKillTask>(parts, task); break;
-        default: return;
+        case T::NewZhiXian:
+            made = std::make_unique<EquipCollection>(parts);
+            break;
+        case T::MultiKillTask:
+            made = std::make_unique<MultiKillTask>(parts, task);
+            break;
+        default:
+            return;
     }
     taskTarget = std::move(made);
     // A bag that already holds enough completes a gather target at once.
@@ -308,7 +365,8 @@ void TaskTarget::Build(const std::string& s, Task* task, std::unique_ptr<TaskTar
 }
 
 void TaskTarget::UpdateTaskTarget(Task* task, std::unique_ptr<TaskTarget>& target,
-                                  const std::map<std::int32_t, std::string>& dailyTaskTargets, std::int32_t star) {
+                                  const std::map<std::int32_t, std::string>& dailyTaskTargets,
+                                  std::int32_t star) {
     const auto it = dailyTaskTargets.find(star);
     // The kill fields sit in the eight characters after the star's own two.
     if (it == dailyTaskTargets.end() || it->second.size() < 10)

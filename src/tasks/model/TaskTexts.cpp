@@ -48,8 +48,15 @@ std::string Task::GetProgress() const {
     const TaskTarget& t = *m_taskTarget;
     if (m_taskState == TaskState::TaskYetComplete || m_taskState == TaskState::TaskCanComplete) {
         switch (m_taskType) {
-            case T::Kill: case T::Collection: case T::Pick: case T::GatherTask: case T::OrdealTask:
-            case T::Mining: case T::EquipCollection: case T::MultiKillTask: case T::NewZhiXian:
+            case T::Kill:
+            case T::Collection:
+            case T::Pick:
+            case T::GatherTask:
+            case T::OrdealTask:
+            case T::Mining:
+            case T::EquipCollection:
+            case T::MultiKillTask:
+            case T::NewZhiXian:
                 return Format(kDone, t.Count(), t.Count());
             case T::Upgrade:
                 return Format(kDone, Level(t.Count()), Level(t.Count()));
@@ -58,8 +65,13 @@ std::string Task::GetProgress() const {
         }
     }
     switch (m_taskType) {
-        case T::Kill: case T::Collection: case T::Pick: case T::OrdealTask: case T::EquipCollection:
-        case T::MultiKillTask: case T::NewZhiXian:
+        case T::Kill:
+        case T::Collection:
+        case T::Pick:
+        case T::OrdealTask:
+        case T::EquipCollection:
+        case T::MultiKillTask:
+        case T::NewZhiXian:
             return Format(kRunning, t.Number(), t.Count());
         case T::Upgrade:
             return Format(kRunning, Level(t.Number()), Level(t.Count()));
@@ -79,36 +91,50 @@ std::string Task::GetProgress() const {
 
 std::uint32_t Task::GetProgressColor() const {
     switch (m_taskState) {
-        case TaskState::TaskGoing: return kRed;
-        case TaskState::TaskCanComplete: return kGreen;
-        default: return kGrey;
+        case TaskState::TaskGoing:
+            return kRed;
+        case TaskState::TaskCanComplete:
+            return kGreen;
+        default:
+            return kGrey;
     }
 }
 
 std::string Task::GetSignin() const {
     switch (m_taskState) {
-        case TaskState::TaskYetComplete: return {};
-        case TaskState::TaskCannotGet: return GameHelpers::Language(300605008);
-        case TaskState::TaskGoing: return GameHelpers::Language(300605009);
-        case TaskState::TaskCanComplete: return GameHelpers::Language(300605007);
-        default: return GameHelpers::Language(300605006);
+        case TaskState::TaskYetComplete:
+            return {};
+        case TaskState::TaskCannotGet:
+            return GameHelpers::Language(300605008);
+        case TaskState::TaskGoing:
+            return GameHelpers::Language(300605009);
+        case TaskState::TaskCanComplete:
+            return GameHelpers::Language(300605007);
+        default:
+            return GameHelpers::Language(300605006);
     }
 }
 
 std::uint32_t Task::GetSigninColor() const {
     switch (m_taskState) {
-        case TaskState::TaskGoing: return kYellow;
-        case TaskState::TaskCanComplete: return kGreen;
-        default: return kGrey;
+        case TaskState::TaskGoing:
+            return kYellow;
+        case TaskState::TaskCanComplete:
+            return kGreen;
+        default:
+            return kGrey;
     }
 }
 
 std::string Task::GetTaskTitleBg() const {
     switch (m_taskState) {
-        case TaskState::TaskYetComplete: return "Union_Renwu_UnFinishBg";
+        case TaskState::TaskYetComplete:
+            return "Union_Renwu_UnFinishBg";
         case TaskState::TaskGoing:
-        case TaskState::TaskCanComplete: return "Union_Renwu_FinishBg";
-        default: return {};
+        case TaskState::TaskCanComplete:
+            return "Union_Renwu_FinishBg";
+        default:
+            return {};
     }
 }
 
@@ -123,12 +149,21 @@ std::int32_t Task::GetGuildFund() const {
 std::string Task::GetDetalTypeDes() const {
     using T = Task_Detai_Type;
     switch (m_taskType) {
-        case T::Talk: return GameHelpers::Language(11129);
-        case T::Kill: return GameHelpers::Language(11130);
-        case T::Collection: case T::GatherTask: case T::NewZhiXian: return GameHelpers::Language(11131);
-        case T::Pick: return GameHelpers::Language(11132);
-        case T::OrdealTask: return GameHelpers::Language(11133);
-        case T::CarriageTask: return GameHelpers::Language(301900028);
-        default: return GameHelpers::Language(11134);
+        case T::Talk:
+            return GameHelpers::Language(11129);
+        case T::Kill:
+            return GameHelpers::Language(11130);
+        case T::Collection:
+        case T::GatherTask:
+        case T::NewZhiXian:
+            return GameHelpers::Language(11131);
+        case T::Pick:
+            return GameHelpers::Language(11132);
+        case T::OrdealTask:
+            return GameHelpers::Language(11133);
+        case T::CarriageTask:
+            return GameHelpers::Language(301900028);
+        default:
+            return GameHelpers::Language(11134);
     }
 }

@@ -202,7 +202,8 @@ void MainTaskItem::Init(std::shared_ptr<Task> data) {
     else if (task.m_taskMainType == Task_Type::ResidentDaily && offer)
         target = L(task.SimpleDes());
     else if (task.m_taskType == Task_Detai_Type::NewZhiXian && task.m_td && task.m_taskTarget)
-        target = Format(L(task.m_td->m_simpleDes), task.m_taskTarget->TaskDes(Split(task.m_td->m_target, ',')));
+        target =
+            Format(L(task.m_td->m_simpleDes), task.m_taskTarget->TaskDes(Split(task.m_td->m_target, ',')));
     else
         target = Format("[FFE3B4][{0}][-]{1}", task.GetDetalTypeDes(),
                         Format(L(task.m_td ? task.m_td->m_simpleDes : task.SimpleDes()),

@@ -21,13 +21,13 @@
 #include "shop/UIActionHouse.h"
 #include "shop/UIResolveShop.h"
 #include "shop/UIShopData.h"
-#include "tasks/model/Task.h"
 #include "tasks/TaskAutoRoute.h"
 #include "tasks/TaskManager.h"
 #include "tasks/UIDailyTaskAccept.h"
 #include "tasks/UIDailyTaskFinish.h"
 #include "tasks/UINpcFunc.h"
 #include "tasks/UINpcTalk.h"
+#include "tasks/model/Task.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/UnlockFunctionManager.h"
@@ -270,7 +270,8 @@ void NPCBase::DailyTask() {
     if (!keepOther)
         for (const auto& task : tasks.GetTaskListByNpc(m_def->m_id))
             if (task && task->m_taskMainType == Task_Type::Main &&
-                (task->m_taskState == TaskState::TaskCanGet || task->m_taskState == TaskState::TaskCanComplete)) {
+                (task->m_taskState == TaskState::TaskCanGet ||
+                 task->m_taskState == TaskState::TaskCanComplete)) {
                 Open<UINpcTalk>();
                 return;
             }

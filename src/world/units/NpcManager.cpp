@@ -63,7 +63,8 @@ NPCBase* NpcManager::Find(std::int32_t configId) const {
 
 void NpcManager::SetState(std::int32_t startNpcId, std::int32_t endNpcId) const {
     for (const auto& [id, ref] : m_dic)
-        if (NPCBase* n = ref.Get(); n && (n->Info().m_configID == startNpcId || n->Info().m_configID == endNpcId))
+        if (NPCBase* n = ref.Get();
+            n && (n->Info().m_configID == startNpcId || n->Info().m_configID == endNpcId))
             n->SetState();
 }
 
