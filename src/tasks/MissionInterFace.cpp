@@ -137,6 +137,9 @@ void MissionInterFace::MoveHighlight(std::size_t row) {
 }
 
 std::vector<std::shared_ptr<Task>> MissionInterFace::SetTypeList(std::int32_t taskID) {
+    // The layout's row may be wired after creation.
+    if (m_list.empty() && m_first)
+        m_list.push_back(m_first);
     TaskManager& book = TaskManager::instance();
     m_TaskList.clear();
     m_TaskList.reserve(8);
