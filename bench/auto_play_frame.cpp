@@ -16,6 +16,7 @@
 #include "config/MonsterPropertyDefManager.h"
 #include "config/TableWriter.h"
 #include "config/tables/Items.h"
+#include "config/tables/TasksGuide.h"
 #include "core/GameGlobalData.h"
 #include "core/MessageBase.h"
 #include "core/TimeTaskManager.h"
@@ -27,8 +28,8 @@
 #include "platform/TestWorld.h"
 #include "platform/Transform.h"
 #include "protocol/block_14xxx.pb.h"
-#include "tasks/Task.h"
 #include "tasks/TaskManager.h"
+#include "tasks/model/Task.h"
 #include "world/auto/AutoRealize.h"
 #include "world/auto/TaskAutoProcess.h"
 #include "world/player/MainCharacter.h"
@@ -106,17 +107,22 @@ struct World {
                 1'000'000 + i, {40.0f + static_cast<float>(i % 20), 0, 15.0f + static_cast<float>(i / 20)}, 1,
                 {0});
         TaskManager& tasks = TaskManager::instance();
+        // One monster row is the whole kill list of every task.
+        static const std::vector<const MonsterPropertyDef*> killList{
+            MonsterPropertyDefManagerInstance::instance().GetDataByID(kMonsterRow)};
         for (int t = 0; t < kTasks; ++t) {
             auto task = std::make_shared<Task>();
-            task->taskId = 5000 + t;
-            task->taskType = Task_Detai_Type::Kill;
-            task->taskState = TaskState::TaskGoing;
-            TaskTarget target;
-            target.MonsterIdlist.push_back(kMonsterRow);
-            task->m_taskTarget = target;
-            tasks.m_acceptedTasks.push_back(task);
+            TaskDef row;
+            row.m_id = 5000 + t;
+            task->OwnRow(row);
+            task->m_taskType = Task_Detai_Type::Kill;
+            task->m_taskState = TaskState::TaskGoing;
+            auto kill = std::make_unique<KillMonster>(std::vector<std::string>{}, task.get());
+            kill->m_Monsterlist = &killList;
+            task->m_taskTarget = std::move(kill);
+            tasks.m_getDic.Set(row.m_id, task);
         }
-        TaskAutoProcess::instance().set_AutoTask(tasks.m_acceptedTasks.front());
+        TaskAutoProcess::instance().set_AutoTask(tasks.getList().front());
         AutoRealize& play = AutoRealize::instance();
         play.set_Work(true);
         if (autoPlay)

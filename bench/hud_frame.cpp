@@ -171,7 +171,7 @@ struct Hud {
         WinMain::PinServerTime(1'000'000 + frame * 33);
         if (hud && changes) {
             // About 100 changes a second of each kind: three or four a frame.
-            const auto& accepted = TaskManager::instance().m_acceptedTasks;
+            const auto accepted = TaskManager::instance().getList();
             for (int i = 0; i < 3 + (frame % 3 == 0); ++i) {
                 UIEM::instance().OnEvent(UIEventEnum::MainHeadHpInfoChange,
                                          static_cast<std::int32_t>(500 + frame % 400), std::int32_t{900});
@@ -179,8 +179,8 @@ struct Hud {
                                          static_cast<std::int64_t>(frame * 4 + i));
                 if (!accepted.empty()) {
                     const auto& task = accepted[static_cast<std::size_t>(frame * 4 + i) % accepted.size()];
-                    task->SetProgress(static_cast<std::int32_t>(frame % 1000));
-                    tracker->Change(task);
+                    task->ProgressUpdate(static_cast<std::int32_t>(frame % 1000), false);
+                    tracker->TargetNumberChange(task);
                 }
             }
         }

@@ -28,6 +28,8 @@ public:
     std::vector<PersonBoss> m_personBosses;
     // Daily open times in seconds after midnight, by boss row id.
     std::map<std::int32_t, std::vector<std::int32_t>> m_BossOpenTime;
+    // The boss the boss hub selects when it opens next.
+    std::int32_t m_searchBossId = 0;
 
     std::vector<WorldBossInfo> GetList() const { return m_oldList; }
     bool CheckCanPkOldBoss() const;

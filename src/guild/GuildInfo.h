@@ -17,6 +17,9 @@ public:
     std::int64_t Leagueid = 0;
     // The player belongs to a guild.
     bool m_haveGuild = false;
+    // The guild's task gold, and the guild tasks counted since the guild list last came.
+    std::int32_t GuildTaskGold = 0;
+    std::int32_t m_guildTaskNum = 0;
     std::string m_name;
     // The player's contribution.
     std::int32_t m_roleDevote = 0;

@@ -6,7 +6,7 @@
 #include "helpers/GameHelpers.h"
 #include "items/model/PropData.h"
 #include "items/store/ItemManager.h"
-#include "tasks/TaskAward.h"
+#include "tasks/model/TaskAward.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/player/PlayerData.h"
 
@@ -85,7 +85,7 @@ bool GameHelpers::BagIsFull(const std::vector<PropData>& props, bool isTips) {
 bool GameHelpers::BagIsFull(const std::vector<TaskAward>& awards, bool isTips) {
     RewardNeed need;
     for (const TaskAward& a : awards)
-        need.Add(a.def, a.number);
+        need.Add(a.def(), a.number());
     return BagIsFull(GetPackageNeedSize(need.stacking) + need.pieces, isTips);
 }
 

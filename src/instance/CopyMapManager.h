@@ -3,25 +3,28 @@
 #include <cstdint>
 #include <map>
 
+#include "config/tables/Instances.h"
 #include "core/SingleInstance.h"
 
-class Copy_infoDef;
-
-// A copy the player may enter, by its row.
-struct CopyMapItem {
-    std::int32_t m_id = 0;
-    const Copy_infoDef* m_def = nullptr;
+// One copy map as the player stands with it today. Only what the task tracker and the entries
+// read so far.
+class CopyMap {
+public:
+    std::int32_t m_mapID = 0;
+    // Free entries left today.
+    std::int32_t m_remainCount = 0;
+    const Copy_infoDef* m_info = nullptr;
 };
 
-// The copies as the instances feature keeps them. Only the look-up and the copy about to be
-// entered are here so far.
+// The copy maps by id. Only the look-up and the copy about to be entered so far.
 class CopyMapManager : public SingleInstance::SingleInstance<CopyMapManager> {
 public:
-    // The record of a copy id, or null for an id without a Copy_infoDef row.
-    const CopyMapItem* Get(std::int32_t id);
+    // The copy of an id, or null.
+    CopyMap* Get(std::int32_t id) {
+        const auto it = m_copies.find(id);
+        return it == m_copies.end() ? nullptr : &it->second;
+    }
+    std::map<std::int32_t, CopyMap> m_copies;
     // The copy about to be entered, set before the enter request.
-    const CopyMapItem* m_curItem = nullptr;
-
-private:
-    std::map<std::int32_t, CopyMapItem> m_items;
+    const CopyMap* m_curItem = nullptr;
 };

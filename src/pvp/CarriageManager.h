@@ -18,6 +18,14 @@ class MonsterPropertyDef;
 
 // The player's escort.
 enum class eCarriageState : int { None = 0, EscortCarriage = 1, EscortCarriageEnd = 2, End = 3 };
+// The escort carriage kind chosen.
+enum class yabiao_Type : int {
+    yabiao_None = 0,
+    yabiao_Normal = 1,
+    yabiao_Senior = 2,
+    yabiao_double_Normal = 3,
+    yabiao_double_Senior = 4
+};
 
 // The escort carriages in view.
 class CarriageManager : public SingleInstance::SingleInstance<CarriageManager> {
@@ -37,6 +45,7 @@ public:
     std::int64_t m_myCarriageId = 0;
     std::int32_t TodayEscortCarriageTimes = 0;
     eCarriageState m_CarriageState = eCarriageState::None;
+    yabiao_Type chooseCarriageType = yabiao_Type::yabiao_None;
     // The escort button: after an escort, routes to the escort NPC; during one, follows the own
     // carriage. Nothing while teleporting is restricted.
     void EscortCarriageOnClick();

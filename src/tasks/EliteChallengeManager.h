@@ -30,6 +30,8 @@ public:
     bool CheckFinishAllChallenge();
     // The current level's reward was taken.
     bool m_lvRewardTaken = false;
+    // The challenge offer waits for the player's answer.
+    bool IsWaitAcceptChallenge = false;
     // Yet once taken; Can when every task of the level is Can or Yet; else Not.
     RewardState LvRewardState() const {
         if (m_lvRewardTaken)

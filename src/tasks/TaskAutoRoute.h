@@ -5,12 +5,7 @@
 
 #include "core/SingleInstance.h"
 #include "platform/Vector.h"
-
-// A way point of a task route: a map and a position on it.
-struct TaskPath {
-    std::int32_t m_transferId = 0;
-    Engine::Vector3 m_position;
-};
+#include "tasks/model/TaskPath.h"
 
 // A task's walk to its point through the auto route, with what to do when it arrives and when it
 // is broken off. The task panel turns the route's finish and break-off events into the two calls

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
+#include <memory>
 
-// The NPC dialogue's task panel. Only the task it shows is here so far; the tasks subsystem
-// completes it.
+class Task;
+
+// The NPC dialogue's task panel. Only the task it features is here so far; the dialogue completes it.
 class TaskNpc {
 public:
-    // The id of the task the NPC dialogue shows; none when it shows none.
-    static inline std::optional<std::int32_t> g_data;
+    // The task the NPC dialogue opens at once at its next refresh; none when it shows none.
+    inline static std::shared_ptr<Task> g_data;
 };

@@ -7,7 +7,7 @@
 #include "core/SingleInstance.h"
 
 // What starts a guide step.
-enum class eGuideTriggerType : int { FinishTask = 1 };
+enum class eGuideTriggerType : int { FinishTask = 1, AcceptTask = 6, TaskEndPoint = 9 };
 
 // The tutorial guide's state. So far only the finished-steps record and its report; the guide itself
 // comes with the tasks subsystem.

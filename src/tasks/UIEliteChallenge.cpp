@@ -3,3 +3,4 @@
 #include "platform/ClassRegistry.h"
 
 ORRIN_CLASS(UIEliteChallenge, "UIEliteChallenge");
+ORRIN_CLASS(UIEliteChallengeAccept, "UIEliteChallengeAccept");

@@ -5,7 +5,7 @@
 #include "core/GameGlobalData.h"
 #include "helpers/GameHelpers.h"
 #include "items/model/PropData.h"
-#include "tasks/TaskAward.h"
+#include "tasks/model/TaskAward.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/player/PlayerData.h"
 
@@ -99,13 +99,13 @@ TEST_F(BagSpaceTest, ListsAddUpRepeatedRowsAndSkipRowlessEntries) {
     EXPECT_FALSE(GameHelpers::BagIsFull({PropData(999999, 5, false)}, false));
     EXPECT_FALSE(GameHelpers::BagIsFull(PropData(999999, 5, false), true));
     std::vector<TaskAward> awards(2);
-    awards[0].def = Def(kSingle);
-    awards[0].number = 2;
-    awards[1].def = Def(kNotInBag);
-    awards[1].number = 7;
+    awards[0].m_def = Def(kSingle);
+    awards[0].m_number = 2;
+    awards[1].m_def = Def(kNotInBag);
+    awards[1].m_number = 7;
     Bag().set_CurGridNum(Bag().ItemCount() + 2);
     EXPECT_FALSE(GameHelpers::BagIsFull(awards, false));
-    awards[0].number = 3;
+    awards[0].m_number = 3;
     EXPECT_TRUE(GameHelpers::BagIsFull(awards, true));
     EXPECT_EQ(messages, std::vector<std::string>{"10071"});
 }

@@ -24,6 +24,7 @@
 #include "platform/sdk/Analytics.h"
 #include "social/FriendManager.h"
 #include "tasks/TaskNpc.h"
+#include "tasks/model/Task.h"
 #include "ui/UITestWorld.h"
 #include "ui/widgets/UICommonHint.h"
 #include "world/player/PlayerData.h"
@@ -208,12 +209,12 @@ TEST(EnterGameSteps, AfterOnEnter_FirstRequestsInOrder_AFailingStepDoesNotStopTh
 TEST_F(EnterGameTest, BeforeOnEnter_ForgetsTheRolesManagers) {
     FriendManager* before = &FriendManager::instance();
     (void)before;
-    TaskNpc::g_data = 17;
+    TaskNpc::g_data = std::make_shared<Task>();
     TimeTaskManager::instance().AddTask([](const std::any&) {}, 5.0f);
     ZSDKManager::instance().set_IsLogin(true);
     EnterGame::BeforeOnEnter();
     EXPECT_FALSE(FriendManager::HasInstance());
-    EXPECT_FALSE(TaskNpc::g_data.has_value());
+    EXPECT_FALSE(TaskNpc::g_data);
     EXPECT_TRUE(TimeTaskManager::instance().m_willAdd.empty());
     EXPECT_FALSE(ZSDKManager::instance().IsLogin());
 }

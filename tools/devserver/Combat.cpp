@@ -372,6 +372,8 @@ void Combat::Kill(std::int64_t playerId, Fighter& fighter, World::Unit& monster,
     m_aggro.erase(monsterId);
     m_world.SetMonsterDead(monsterId, true);
     const MonsterPropertyDef* def = m_data.monsters->GetDataByID(dataId);
+    if (m_onKill)
+        m_onKill(playerId, dataId, fighter.send);
     if (def && def->m_exp > 0) {
         AddExp(fighter, def->m_exp);
         if (m_onKillExp)

@@ -105,6 +105,8 @@ public:
     std::function<void(std::int64_t playerId)> m_onPlayerDeath;
     // Told of the experience a kill earned, with the player's sender (the exp ball fills with it).
     std::function<void(std::int64_t playerId, std::int64_t exp, const Send& send)> m_onKillExp;
+    // Told of every kill, with the monster's row and the player's sender.
+    std::function<void(std::int64_t playerId, int monsterDataId, const Send& send)> m_onKill;
     // A revived player's HP, which the blows after the revive start from.
     void Revive(std::int64_t playerId, int hp) {
         if (auto it = m_fighters.find(playerId); it != m_fighters.end())

@@ -16,6 +16,7 @@
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_13xxx.pb.h"
 #include "protocol/block_14xxx.pb.h"
+#include "protocol/block_19xxx.pb.h"
 #include "protocol/block_20xxx.pb.h"
 #include "protocol/block_25xxx.pb.h"
 
@@ -59,6 +60,9 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
       m_frames(std::make_unique<FrameServer>(
           "game", [this](int conn, int id, const std::string& body) { OnFrame(conn, id, body); })) {
     m_combat.m_onPlayerDeath = [this](std::int64_t playerId) { CombatDeath(playerId); };
+    m_combat.m_onKill = [this](std::int64_t playerId, int monsterDataId, const Combat::Send& send) {
+        m_realm.tasks.OnKill(playerId, monsterDataId, send);
+    };
     m_combat.m_onKillExp = [this](std::int64_t playerId, std::int64_t exp, const Combat::Send& send) {
         if (m_realm.autoPlay.loaded)
             FillExpBall(m_realm.items.Of(playerId), *m_realm.autoPlay.items, exp, send);
@@ -330,7 +334,10 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             m_forge.PushAfterEntry(session.playerId,
                                    [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             HudControls::PushAfterEntry(
-                [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
+                [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); },
+                m_realm.tasks.InitList(session.playerId));
+            m_realm.tasks.PushAfterEntry(
+                session.playerId, [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             m_autoPlay.PushAfterEntry(
                 session.playerId, NowMs(),
                 [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
@@ -568,6 +575,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             if (session.inWorld && m_souls.Handle(session.playerId, id, body, send))
                 break;
             if (session.inWorld && m_ghosts.Handle(session.playerId, id, body, send))
+                break;
+            if (session.inWorld && m_realm.tasks.Handle(session.playerId, id, body, send))
                 break;
             if (m_pickUps.Handle(session.playerId, id, body, send))
                 break;

@@ -76,6 +76,10 @@ void PushAfterEntry(const Send& send) {
     auto* main = tasks.add_accepted_list();
     main->set_task_data_id(kMainTask);
     main->mutable_progress_list()->set_cur_count(kMainTaskProgress);
+    PushAfterEntry(send, tasks);
+}
+
+void PushAfterEntry(const Send& send, const ProtoNetWorkMessage::gs2c_init_task_list& tasks) {
     send(Id(GameCode::cmd_gs2c_init_task_list), tasks);
     const ProtoNetWorkMessage::gs2c_get_foreshow_info forecasts;
     send(Id(GameCode::cmd_gs2c_get_foreshow_info), forecasts);

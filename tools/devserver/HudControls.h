@@ -12,7 +12,8 @@ class FrameServer;
 }
 namespace ProtoNetWorkMessage {
 class gs2c_player_property;
-}
+class gs2c_init_task_list;
+}  // namespace ProtoNetWorkMessage
 
 // The main view's share of the world: the pushes after entry and the controls that drive the HUD.
 namespace HudControls {
@@ -25,6 +26,8 @@ constexpr int kMainTaskProgress = 3;
 
 // On entering a map: the task lists with the main task under way, and the forecasts claimed (none).
 void PushAfterEntry(const Send& send);
+// The same with the role's own task lists.
+void PushAfterEntry(const Send& send, const ProtoNetWorkMessage::gs2c_init_task_list& tasks);
 
 // The replies to the HUD's requests (forecast claim, daily recharge, achievements, player view,
 // heroes); false for other ids.

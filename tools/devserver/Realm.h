@@ -19,6 +19,7 @@
 #include "SamsaraServer.h"
 #include "SoulServer.h"
 #include "StarSmritiServer.h"
+#include "TaskServer.h"
 #include "TitleFashionServer.h"
 #include "WingServer.h"
 #include "WorldData.h"
@@ -58,6 +59,7 @@ struct Realm {
     SamsaraData samsara;
     SoulData souls;
     GhostData ghosts;
+    TaskServer tasks;
     std::string signKey;
     std::vector<ListedServer> servers{{1, "Local", "1", 1}, {2, "Local 2", "11", 1}};
 

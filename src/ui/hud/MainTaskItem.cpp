@@ -1,5 +1,7 @@
 #include "ui/hud/MainTaskItem.h"
 
+#include "instance/CopyMapManager.h"
+
 #include "config/NpcDefManager.h"
 #include "config/tables/PaymentShops.h"
 #include "config/tables/SoulsArtifacts.h"
@@ -184,26 +186,27 @@ void MainTaskItem::Init(std::shared_ptr<Task> data) {
         return;
     }
     const Task& task = *data;
-    if (const TypeLook* look = LookOf(task.taskMainType)) {
+    if (const TypeLook* look = LookOf(task.m_taskMainType)) {
         UICommonMethod::SetSprite(m_taskType.Get(), look->frame);
         UICommonMethod::SetSprite(m_taskTypeName.Get(), look->name);
         UICommonMethod::SetLabel(m_typeLabel.Get(), L(look->text));
     }
-    CurrentType = task.taskMainType;
-    UICommonMethod::SetLabel(m_taskName.Get(), task.taskName);
-    const bool offer = task.taskState == TaskState::TaskCanGet;
+    CurrentType = task.m_taskMainType;
+    UICommonMethod::SetLabel(m_taskName.Get(), task.m_taskName);
+    const bool offer = task.m_taskState == TaskState::TaskCanGet;
     std::string target;
-    if (task.taskMainType == Task_Type::Carriage)
-        target = Format("[FFE3B4][{0}][-]{1}", task.GetDetalTypeDes(), task.taskDescription);
-    else if (task.taskMainType == Task_Type::Daily && offer)
+    if (task.m_taskMainType == Task_Type::Carriage)
+        target = Format("[FFE3B4][{0}][-]{1}", task.GetDetalTypeDes(), task.m_taskDescription);
+    else if (task.m_taskMainType == Task_Type::Daily && offer)
         target = L(5500003);
-    else if (task.taskMainType == Task_Type::ResidentDaily && offer)
-        target = L(task.SimpleDes);
-    else if (task.taskType == Task_Detai_Type::NewZhiXian && task.def && task.m_taskTarget)
-        target = Format(L(task.def->m_simpleDes), task.m_taskTarget->TaskDes(Split(task.def->m_target, ',')));
+    else if (task.m_taskMainType == Task_Type::ResidentDaily && offer)
+        target = L(task.SimpleDes());
+    else if (task.m_taskType == Task_Detai_Type::NewZhiXian && task.m_td && task.m_taskTarget)
+        target =
+            Format(L(task.m_td->m_simpleDes), task.m_taskTarget->TaskDes(Split(task.m_td->m_target, ',')));
     else
         target = Format("[FFE3B4][{0}][-]{1}", task.GetDetalTypeDes(),
-                        Format(L(task.def ? task.def->m_simpleDes : task.SimpleDes),
+                        Format(L(task.m_td ? task.m_td->m_simpleDes : task.SimpleDes()),
                                task.m_taskTarget ? task.m_taskTarget->Count() : 0));
     UICommonMethod::SetLabel(m_target.Get(), target);
     sceneObject()->set_active(true);
@@ -213,24 +216,24 @@ void MainTaskItem::Init(std::shared_ptr<Task> data) {
         return;
     }
     std::string count;
-    if (!CountShown(task.taskType) && task.taskType != Task_Detai_Type::NewZhiXian)
+    if (!CountShown(task.m_taskType) && task.m_taskType != Task_Detai_Type::NewZhiXian)
         count.clear();
-    else if (task.taskMainType == Task_Type::Daily && offer)
+    else if (task.m_taskMainType == Task_Type::Daily && offer)
         count = Format(kRest, TaskManager::instance().m_dailyIdx, DailyLimit());
-    else if ((task.taskMainType == Task_Type::ResidentDaily && offer) ||
-             task.taskMainType == Task_Type::WeaponSoul)
+    else if ((task.m_taskMainType == Task_Type::ResidentDaily && offer) ||
+             task.m_taskMainType == Task_Type::WeaponSoul)
         count = Format(kRest, task.FinishCount, task.MaxCount);
     else
         count = task.GetProgress();
     UICommonMethod::SetLabel(m_number.Get(), count);
-    if (task.taskType == Task_Detai_Type::CarriageTask)
+    if (task.m_taskType == Task_Detai_Type::CarriageTask)
         return;
     if (offer)
-        SetSign(task.taskMainType == Task_Type::Daily && TaskManager::instance().m_isCanBuyDailyTask
+        SetSign(task.m_taskMainType == Task_Type::Daily && TaskManager::instance().m_isCanBuyDailyTask
                     ? 400004005
                     : 11104);
     else
-        SetSign(task.taskState == TaskState::TaskCanComplete ? 11102 : 11101);
+        SetSign(task.m_taskState == TaskState::TaskCanComplete ? 11102 : 11101);
 }
 
 void MainTaskItem::InitWeaponSoul(std::shared_ptr<Task> data) {
@@ -245,35 +248,35 @@ void MainTaskItem::InitWeaponSoul(std::shared_ptr<Task> data) {
     UICommonMethod::SetSprite(m_taskType.Get(), "Ui_Main_renwu_zhixian");
     UICommonMethod::SetSprite(m_taskTypeName.Get(), "Ui_Main_renwu_type_weaponsoul");
     UICommonMethod::SetLabel(m_typeLabel.Get(), L(1011194));
-    CurrentType = task.taskMainType;
-    UICommonMethod::SetLabel(m_taskName.Get(), task.taskName);
+    CurrentType = task.m_taskMainType;
+    UICommonMethod::SetLabel(m_taskName.Get(), task.m_taskName);
     UICommonMethod::SetLabel(m_target.Get(),
-                             Format("[FFE3B4][{0}][-]{1}", task.GetDetalTypeDes(), task.taskDescription));
+                             Format("[FFE3B4][{0}][-]{1}", task.GetDetalTypeDes(), task.m_taskDescription));
     if (!task.m_taskTarget) {
         UICommonMethod::SetLabel(m_number.Get(), "");
         UICommonMethod::SetLabel(m_sign.Get(), "");
         return;
     }
-    const Task_Detai_Type kind = task.taskType;
+    const Task_Detai_Type kind = task.m_taskType;
     if (kind == Task_Detai_Type::Kill || kind == Task_Detai_Type::Collection ||
         kind == Task_Detai_Type::EquipCollection) {
-        if (task.isComplete)
+        if (task.m_isComplete)
             task.FinishCount = task.MaxCount;
         if (task.FinishCount < task.MaxCount) {
             UICommonMethod::SetLabel(m_number.Get(), Format(kRest, task.FinishCount, task.MaxCount));
         } else {
             UICommonMethod::SetLabel(m_number.Get(), Format(kDone, task.FinishCount, task.MaxCount));
-            task.taskState = TaskState::TaskCanComplete;
+            task.m_taskState = TaskState::TaskCanComplete;
         }
         if (kind == Task_Detai_Type::EquipCollection)
             if (const WeaponSoulTaskDef* row =
-                    WeaponSoulTaskDefManagerInstance::instance().GetDataByID(task.taskId))
+                    WeaponSoulTaskDefManagerInstance::instance().GetDataByID(task.taskId()))
                 if (std::string(row->m_openUIName) == "1")
                     UICommonMethod::SetLabel(m_number.Get(), "");
     } else {
         UICommonMethod::SetLabel(m_number.Get(), "");
     }
-    SetSign(task.taskState == TaskState::TaskCanComplete ? 11102 : 11101);
+    SetSign(task.m_taskState == TaskState::TaskCanComplete ? 11102 : 11101);
 }
 
 void MainTaskItem::initMapTask(const CopyMap& map) {
@@ -283,11 +286,11 @@ void MainTaskItem::initMapTask(const CopyMap& map) {
     UICommonMethod::SetLabel(m_number.Get(), "");
     UICommonMethod::SetLabel(m_typeLabel.Get(), L(11123));
     SetSign(11104);
-    if (map.m_cdID == 2027) {
+    if (map.m_mapID == 2027) {
         m_buttonType = 2;
         UICommonMethod::SetLabel(m_taskName.Get(), L(77000005));
         UICommonMethod::SetLabel(m_target.Get(), L(77000011));
-    } else if (map.m_cdID == 22) {
+    } else if (map.m_mapID == 22) {
         m_buttonType = 1;
         UICommonMethod::SetLabel(m_taskName.Get(), L(77000006));
         UICommonMethod::SetLabel(m_target.Get(), L(77000012));
@@ -315,32 +318,32 @@ void MainTaskItem::UpdateGuideTaskState() {
 
 bool MainTaskItem::Change(const std::shared_ptr<Task>& task) {
     // Only the line showing the task changes; the others keep their state text.
-    if (!m_data || !task || m_data->taskId != task->taskId || !task->m_taskTarget)
+    if (!m_data || !task || m_data->taskId() != task->taskId() || !task->m_taskTarget)
         return false;
-    const Task_Detai_Type kind = task->taskType;
+    const Task_Detai_Type kind = task->m_taskType;
     UICommonMethod::SetLabel(m_number.Get(), CountShown(kind) ? task->GetProgress() : std::string());
     if (kind != Task_Detai_Type::CarriageTask)
-        SetSign(task->taskState == TaskState::TaskCanComplete ? 11102 : 11101);
-    if (task->isComplete)
-        UGuideData::instance().TriggerGuide(eGuideTriggerType::FinishTask, task->taskId);
+        SetSign(task->m_taskState == TaskState::TaskCanComplete ? 11102 : 11101);
+    if (task->m_isComplete)
+        UGuideData::instance().TriggerGuide(eGuideTriggerType::FinishTask, task->taskId());
     return true;
 }
 
 void MainTaskItem::ChangeWuHunProgress(std::int32_t weaponId) {
-    if (!m_data || m_data->taskId != weaponId)
+    if (!m_data || m_data->taskId() != weaponId)
         return;
     const auto& info = wuHunMgr::instance().curTaskInfo;
     const std::int32_t progress = info ? info->task_progress() : 0;
     m_data->ProgressWuHunUpdate(progress);
     m_data->FinishCount = progress;
     const std::int32_t need = m_data->m_taskTarget ? m_data->m_taskTarget->Count() : 0;
-    const Task_Detai_Type kind = m_data->taskType;
+    const Task_Detai_Type kind = m_data->m_taskType;
     if (kind == Task_Detai_Type::Kill || kind == Task_Detai_Type::Collection)
         UICommonMethod::SetLabel(m_number.Get(),
                                  progress < need ? Format(kRest, progress, need) : Format(kDone, need, need));
     else
         UICommonMethod::SetLabel(m_number.Get(), "");
-    SetSign(m_data->taskState == TaskState::TaskCanComplete ? 11102 : 11101);
+    SetSign(m_data->m_taskState == TaskState::TaskCanComplete ? 11102 : 11101);
 }
 
 void MainTaskItem::Reset() {
@@ -351,12 +354,12 @@ void MainTaskItem::Reset() {
 }
 
 void MainTaskItem::WeaponSoulEvent(std::int32_t taskId) {
-    if (m_data && m_data->taskId == taskId)
+    if (m_data && m_data->taskId() == taskId)
         ButtonOnClick();
 }
 
 void MainTaskItem::AutoTaskByEvent() {
-    if (m_clickType == 0 && m_data && m_data->taskMainType == Task_Type::Main && sceneObject()->active())
+    if (m_clickType == 0 && m_data && m_data->m_taskMainType == Task_Type::Main && sceneObject()->active())
         ButtonOnClick();
 }
 
@@ -398,7 +401,7 @@ void MainTaskItem::ButtonOnClick() {
     m_select = this;
     m_data->canTrans = true;
     const bool mainOnDemo =
-        SceneHelper::s_currentMapType == Map_Type::Demonstration && m_data->taskMainType == Task_Type::Main;
+        SceneHelper::s_currentMapType == Map_Type::Demonstration && m_data->m_taskMainType == Task_Type::Main;
     if (!mainOnDemo) {
         if (GameHelpers::RestrictTeleportItem())
             return;
@@ -406,5 +409,5 @@ void MainTaskItem::ButtonOnClick() {
         m_data->isCanProcressZhiXian = true;
     }
     m_data->Process();
-    UITBE::instance().OnEvent(TaskBroadcast::OnTaskClick, m_data->taskId);
+    UITBE::instance().OnEvent(TaskBroadcast::OnTaskClick, m_data->taskId());
 }

@@ -7,7 +7,7 @@
 #include "platform/BoxCollider.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Ref.h"
-#include "tasks/Task.h"
+#include "tasks/model/Task.h"
 
 namespace Engine {
 class BoxCollider;
@@ -19,10 +19,7 @@ class Sprite;
 }  // namespace Engine
 class GuidegoalDef;
 
-// A copy map that still offers entries, as the tracker lists it.
-struct CopyMap {
-    std::int32_t m_cdID = 0;
-};
+class CopyMap;
 
 // One line of the task tracker: a task, a copy-map offer or a guide goal. A tap runs what the line
 // stands for.

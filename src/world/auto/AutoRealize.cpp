@@ -255,27 +255,27 @@ void AutoRealize::CheckDemonStation() {
     if (!TaskManager::HasInstance() || !NpcManager::HasInstance())
         return;
     NpcManager& npcs = NpcManager::instance();
-    const TaskManager& tasks = TaskManager::instance();
+    TaskManager& tasks = TaskManager::instance();
     std::vector<std::shared_ptr<Task>> list;
     if (NPCBase* current = npcs.CurrentNpc.Get())
         list = tasks.GetTaskListByNpc(current->Info().m_configID);
     if (list.empty())
         list = tasks.GetTaskListByNpc(npcs.WuHunTaskNpcId);
-    if (list.empty() || !list.front() || list.front()->taskState != TaskState::TaskCanComplete ||
-        !SceneHelper::IsFinishDemon)
+    if (list.empty() || !list.front() || list.front()->m_taskState != TaskState::TaskCanComplete ||
+        !list.front()->m_complete || !SceneHelper::IsFinishDemon)
         return;
     SceneHelper::IsFinishDemon = false;
     const std::shared_ptr<Task> task = list.front();
-    TaskNpc::g_data = task->taskId;
-    m_useId = task->taskId;
+    TaskNpc::g_data = task;
+    m_useId = task->taskId();
     if (npcs.WuHunTaskNpcId != 0)
         task->Process();
     npcs.WuHunTaskNpcId = 0;
     m_bAutoMove = false;
     UIEM::instance().OnEvent(UIEventEnum::FindWayShow, true);
-    const std::int32_t endNpc = task->endNpc;
+    const std::int32_t endNpc = task->endNpc();
     TaskAutoRoute::instance().AutoRoute(
-        task->complete, [] { TaskNpc::g_data.reset(); },
+        *task->m_complete, [] { TaskNpc::g_data.reset(); },
         [endNpc] {
             NpcManager& registry = NpcManager::instance();
             NPCBase* npc = registry.Find(endNpc);
@@ -286,7 +286,7 @@ void AutoRealize::CheckDemonStation() {
             UIEM::instance().OnEvent<bool, std::function<void()>>(UIEventEnum::BottomBtns, false, {});
             npc->OnClick();
         },
-        task->taskId);
+        task->taskId());
 }
 
 DropItems::DropItem* AutoRealize::CheckDropItems(bool OnlyCheck) {

@@ -95,7 +95,7 @@ void TaskAutoProcess::Start() {
     if (list.empty())
         return;
     m_task = list.front();
-    if (m_task && m_task->taskMainType == Task_Type::Main)
+    if (m_task && m_task->m_taskMainType == Task_Type::Main)
         StartTimer();
     m_processTarget = false;
 }
@@ -104,7 +104,7 @@ void TaskAutoProcess::AutoProcess() {
     if (!m_enabled || !m_task)
         return;
     Task& task = *m_task;
-    switch (task.taskState) {
+    switch (task.m_taskState) {
         case TaskState::TaskCanComplete:
             task.canTrans = false;
             if (SceneHelper::s_currentMapType != Map_Type::Demonstration && !OpensWindow(task)) {
@@ -138,7 +138,7 @@ void TaskAutoProcess::ImplementTarget() {
         return;
     const Task& task = *m_task;
     using T = Task_Detai_Type;
-    switch (task.taskType) {
+    switch (task.m_taskType) {
         case T::Kill:
         case T::Collection:
             GameGlobalData::instance().set_m_seleteChatacter(nullptr);
@@ -201,7 +201,7 @@ void TaskAutoProcess::ImplementTarget() {
                 OpenByName("UIEndlessPurgatory");
             break;
         case T::OrdealTask:
-            if (task.taskId == GameHelpers::instance().ReliveWangTaskID())
+            if (task.taskId() == GameHelpers::instance().ReliveWangTaskID())
                 if (NPCBase* npc = NpcManager::instance().Find(GameHelpers::instance().ReliveWangNpcID()))
                     npc->OnClick();
             break;

@@ -4,7 +4,7 @@
 
 #include "core/SingleInstance.h"
 #include "core/Timer.h"
-#include "tasks/Task.h"
+#include "tasks/model/Task.h"
 
 // Runs one task by itself: every 0.3 s, while the task is under way and no walk is running, its
 // target is performed once (auto fight, a window, gathering ...); once it can be completed it is

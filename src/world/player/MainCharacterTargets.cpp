@@ -24,9 +24,8 @@ std::vector<std::int32_t> TargetMonsterIds() {
     std::vector<std::int32_t> ids;
     const Task* task = TaskAutoProcess::HasInstance() ? TaskAutoProcess::instance().AutoTask() : nullptr;
     if (task &&
-        (task->taskType == Task_Detai_Type::Kill || task->taskType == Task_Detai_Type::MultiKillTask)) {
-        if (const std::vector<std::int32_t>* list = task->KillMonsterIds())
-            ids = *list;
+        (task->m_taskType == Task_Detai_Type::Kill || task->m_taskType == Task_Detai_Type::MultiKillTask)) {
+        ids = task->KillMonsterIds();
     } else if (TaskManager::HasInstance()) {
         ids = TaskManager::instance().GetTaskTargetMonster();
     }

@@ -13,6 +13,7 @@
 #include "helpers/GameHelpers.h"
 #include "platform/Log.h"
 #include "platform/Routine.h"
+#include "tasks/model/Task.h"
 #include "ui/framework/UIChatBroadcastEvent.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
@@ -334,8 +335,13 @@ Engine::Routine SceneChangeOperationOver::Close(float delayTime, SceneStateDataP
     UICBE::instance().OnEvent(ChatBroadcast::VoiceRoomIDRefesh);
     if (services.copies.getPersonBossCd)
         services.copies.getPersonBossCd();
-    if (data->m_needTaskKeep && services.tasks.keep)
-        services.tasks.keep();
+    // The walk of the task that asked for the jump goes on.
+    if (data->m_needTaskKeep) {
+        if (services.tasks.keep)
+            services.tasks.keep();
+        else
+            Task::Keep();
+    }
     HotFixManager::CallStaticMethod(kHook, "Close");
 }
 

@@ -21,13 +21,13 @@
 #include "shop/UIActionHouse.h"
 #include "shop/UIResolveShop.h"
 #include "shop/UIShopData.h"
-#include "tasks/Task.h"
 #include "tasks/TaskAutoRoute.h"
 #include "tasks/TaskManager.h"
 #include "tasks/UIDailyTaskAccept.h"
 #include "tasks/UIDailyTaskFinish.h"
 #include "tasks/UINpcFunc.h"
 #include "tasks/UINpcTalk.h"
+#include "tasks/model/Task.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/UnlockFunctionManager.h"
@@ -247,7 +247,7 @@ void NPCBase::Gather() {
         return;
     RaiseSelection(Selected());
     Prepare();
-    const std::int32_t taskId = task->taskId;
+    const std::int32_t taskId = task->taskId();
     std::function<void()> complete = [taskId] {
         RaiseSelection(nullptr);
         ProtoNetWorkMessage::c2gs_do_gather_task request;
@@ -266,18 +266,19 @@ void NPCBase::DailyTask() {
     CloseWindows();
     AutoRealize::instance().BeginAutoFight(false, 15);
     TaskManager& tasks = TaskManager::instance();
-    const bool keepOther = Task::g_data && Task::g_data->taskMainType != Task_Type::Main;
+    const bool keepOther = Task::g_data && Task::g_data->m_taskMainType != Task_Type::Main;
     if (!keepOther)
         for (const auto& task : tasks.GetTaskListByNpc(m_def->m_id))
-            if (task && task->taskMainType == Task_Type::Main &&
-                (task->taskState == TaskState::TaskCanGet || task->taskState == TaskState::TaskCanComplete)) {
+            if (task && task->m_taskMainType == Task_Type::Main &&
+                (task->m_taskState == TaskState::TaskCanGet ||
+                 task->m_taskState == TaskState::TaskCanComplete)) {
                 Open<UINpcTalk>();
                 return;
             }
     if (!Unlocked(Function_Type::Day_Fun) || !tasks.m_currentDailyTask)
         return;
     std::function<void()> action;
-    switch (tasks.m_currentDailyTask->taskState) {
+    switch (tasks.m_currentDailyTask->m_taskState) {
         case TaskState::TaskCanGet:
         case TaskState::TaskGoing:
             action = [] { Open<UIDailyTaskAccept>(ePanelShowStyle::CenterScaleBigNomal); };

@@ -61,6 +61,13 @@ NPCBase* NpcManager::Find(std::int32_t configId) const {
     return found;
 }
 
+void NpcManager::SetState(std::int32_t startNpcId, std::int32_t endNpcId) const {
+    for (const auto& [id, ref] : m_dic)
+        if (NPCBase* n = ref.Get();
+            n && (n->Info().m_configID == startNpcId || n->Info().m_configID == endNpcId))
+            n->SetState();
+}
+
 bool NpcManager::Del(std::int64_t id) {
     if (!m_dic.Contains(id))
         return false;

@@ -28,6 +28,8 @@ public:
     NPCBase* Find(std::int32_t configId) const;
     bool Del(std::int64_t id);
     void Clear();
+    // The NPC units of either config id in the scene recompute their task head marks.
+    void SetState(std::int32_t startNpcId, std::int32_t endNpcId) const;
 
     Engine::Ref<NPCBase> CurrentNpc;
     std::int32_t WuHunTaskNpcId = 0;

@@ -3,8 +3,10 @@
 #include "core/DebugHelper.h"
 #include "core/Finder.h"
 #include "core/GameGlobalData.h"
+#include "core/Timer.h"
 #include "helpers/GameHelpers.h"
 #include "items/drops/DropItem.h"
+#include "tasks/model/Task.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/auto/AutoRealize.h"
 #include "world/auto/TaskAutoProcess.h"
@@ -187,8 +189,17 @@ void Processergs2c_teleport::process() {
     if (!control || control->Info().m_ID != m_ProtoObj->id())
         return;
     TaskAutoProcess::instance().Stop();
-    AutoRealize::instance().m_useType = eShoesUseType::None;
-    AutoRealize::instance().m_useId = 0;
+    AutoRealize& autoPlay = AutoRealize::instance();
+    const bool forWeaponSoul =
+        (autoPlay.m_useType == eShoesUseType::NPC || autoPlay.m_useType == eShoesUseType::MapPos) &&
+        autoPlay.m_isWuHunTask;
+    if (autoPlay.m_useType == eShoesUseType::Task || forWeaponSoul) {
+        autoPlay.m_isWuHunTask = false;
+        // The task's walk goes on once the jump has settled.
+        Task::m_taskKeepTime = std::make_unique<Timer>(0.23f, [] { Task::Keep(); });
+    }
+    autoPlay.m_useType = eShoesUseType::None;
+    autoPlay.m_useId = 0;
 }
 
 void Processergs2c_skill_push_role_list::process() {

@@ -35,14 +35,15 @@ protected:
         TableWriter w;
         for (auto [id, type, kind, name] :
              {std::tuple{kMain, 1, 2, 9001}, std::tuple{kFeeder, 2, 3, 9002},
-              std::tuple{kCarriage, 7, 27, 9002}, std::tuple{kDaily, 3, 2, 9002}}) {
+              std::tuple{kCarriage, 5, 27, 9002}, std::tuple{kDaily, 3, 2, 9002}}) {
             TaskDef row;
             row.m_id = id;
             row.m_type = type;
             row.m_detailType = kind;
             row.m_taskName = name;
             row.m_simpleDes = 9100;
-            row.m_target = "5001,10";
+            // The kind first, then the kind's own fields.
+            row.m_target = kind == 2 ? "2,5001,10" : kind == 3 ? "3,9002,10,0,0" : "27,0,10";
             row.SavePublicData(w);
         }
         TaskDefManagerInstance::instance().LoadBytes(w.Take());
@@ -60,9 +61,9 @@ protected:
         ASSERT_NE(list, nullptr);
         tracker = list->sceneObject()->GetComponent<MissionInterFace>();
         ASSERT_NE(tracker, nullptr);
-        ASSERT_EQ(tracker->m_items.size(), 3u);
+        ASSERT_EQ(tracker->m_list.size(), 3u);
     }
-    MainTaskItem* Line(std::size_t i) { return tracker->m_items[i].Get(); }
+    MainTaskItem* Line(std::size_t i) { return tracker->m_list[i].Get(); }
     UIMain* view = nullptr;
     MissionInterFace* tracker = nullptr;
 };
@@ -79,22 +80,24 @@ TEST_F(MainTaskItemTest, ANewTaskListRedrawsTheOpenTracker) {
     ProtoNetWorkMessage::gs2c_init_task_list msg;
     msg.add_accepted_list()->set_task_data_id(kFeeder);
     TaskManager::instance().Init(msg);
+    // The new book is drawn on the list change that the loaded map raises.
+    UITBE::instance().OnEvent(TaskBroadcast::TaskListChange, 0);
     EXPECT_EQ(Line(0)->m_taskName->text(), "Find herbs");
     EXPECT_TRUE(Line(0)->sceneObject()->active());
     EXPECT_FALSE(Line(1)->sceneObject()->active());
 }
 
 TEST_F(MainTaskItemTest, AProgressChangeTouchesOnlyItsOwnLine) {
-    const auto& tasks = TaskManager::instance().m_acceptedTasks;
+    const auto tasks = TaskManager::instance().getList();
     Line(2)->m_sign->set_text("escorting");
-    tasks[1]->SetProgress(10);
-    tracker->Change(tasks[1]);
+    tasks[1]->ProgressUpdate(10, false);
+    tracker->TargetNumberChange(tasks[1]);
     EXPECT_EQ(Line(1)->m_sign->text(), "done");
     EXPECT_EQ(Line(1)->m_number->text(), "[09e127](10/10)");
     EXPECT_EQ(Line(0)->m_sign->text(), "going");
     EXPECT_EQ(Line(2)->m_sign->text(), "escorting");
     // A carriage task keeps its state text even on its own change.
-    tracker->Change(tasks[2]);
+    tracker->TargetNumberChange(tasks[2]);
     EXPECT_EQ(Line(2)->m_sign->text(), "escorting");
 }
 
@@ -128,8 +131,8 @@ TEST_F(MainTaskItemTest, DailyOfferLimit) {
     vip.SavePublicData(v);
     VipDefManagerInstance::instance().LoadBytes(v.Take());
     TaskManager& tasks = TaskManager::instance();
-    auto offer = Task::Create(kDaily);
-    offer->taskState = TaskState::TaskCanGet;
+    auto offer = Task::Build(kDaily);
+    offer->m_taskState = TaskState::TaskCanGet;
     for (auto [done, limit] : {std::pair{9, 10}, std::pair{10, 15}}) {
         tasks.m_dailyIdx = done;
         Line(0)->Init(offer);

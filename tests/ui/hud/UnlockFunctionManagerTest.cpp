@@ -64,9 +64,9 @@ TEST_F(UnlockFunctionTest, Rules_AnswerAndPostAtMostOneReason) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Player(c.level, c.rebirth);
-        TaskManager::instance().m_finishedTasks.clear();
+        TaskManager::instance().m_completeDic.clear();
         if (c.taskDone)
-            TaskManager::instance().m_finishedTasks.insert(901);
+            TaskManager::instance().m_completeDic.insert(901);
         messages.clear();
         EXPECT_EQ(UnlockFunctionManager::IsUnlockByFunctionType(static_cast<Function_Type>(c.fun), true),
                   c.open);

@@ -23,10 +23,10 @@
 #include "platform/Transform.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_14xxx.pb.h"
-#include "tasks/Task.h"
 #include "tasks/TaskAutoRoute.h"
 #include "tasks/TaskManager.h"
 #include "tasks/TaskNpc.h"
+#include "tasks/model/Task.h"
 #include "world/auto/AutoPick.h"
 #include "world/auto/AutoRealize.h"
 #include "world/auto/TaskAutoProcess.h"
@@ -94,10 +94,12 @@ protected:
     }
     static std::shared_ptr<Task> MakeTask(std::int32_t id, Task_Detai_Type type, TaskState state) {
         auto task = std::make_shared<Task>();
-        task->taskId = id;
-        task->taskType = type;
-        task->taskState = state;
-        task->taskMainType = Task_Type::Main;
+        TaskDef row;
+        row.m_id = id;
+        task->OwnRow(row);
+        task->m_taskType = type;
+        task->m_taskState = state;
+        task->m_taskMainType = Task_Type::Main;
         return task;
     }
     NPCBase* Npc(std::int64_t id, std::int32_t configId, Engine::Vector3 pos) {
@@ -150,7 +152,7 @@ TEST_F(TaskAutoProcessTest, CompletedTask_IsHandedInAtTheNextTickAndTheRunStops)
     TaskAutoProcess::instance().Start(task);
     Frames(0.32f);
     ASSERT_TRUE(TaskAutoProcess::instance().ProcessTarget());
-    task->taskState = TaskState::TaskCanComplete;
+    task->m_taskState = TaskState::TaskCanComplete;
     Frames(0.1f);
     EXPECT_TRUE(TaskAutoProcess::instance().enabled());
     Frames(0.22f);
@@ -228,14 +230,14 @@ TEST_F(TaskAutoProcessTest, OtherStates_StopTheRun) {
     EXPECT_FALSE(TaskAutoProcess::instance().enabled());
     // Without arguments only a main task at the head of the accepted list runs.
     auto side = MakeTask(12, Task_Detai_Type::Kill, TaskState::TaskGoing);
-    side->taskMainType = Task_Type::Feeder;
-    TaskManager::instance().m_acceptedTasks = {side};
+    side->m_taskMainType = Task_Type::Feeder;
+    TaskManager::instance().m_getDic.Set(side->taskId(), side);
     TaskAutoProcess::instance().Start();
     EXPECT_FALSE(TaskAutoProcess::instance().enabled());
-    TaskManager::instance().m_acceptedTasks.front()->taskMainType = Task_Type::Main;
+    side->m_taskMainType = Task_Type::Main;
     TaskAutoProcess::instance().Start();
     EXPECT_TRUE(TaskAutoProcess::instance().enabled());
-    EXPECT_EQ(TaskAutoProcess::instance().AutoTask()->taskId, 12);
+    EXPECT_EQ(TaskAutoProcess::instance().AutoTask()->taskId(), 12);
 }
 
 TEST_F(TaskAutoProcessTest, Route_BreakAndFinishEachRunOnce) {
@@ -294,9 +296,12 @@ TEST_F(TaskAutoProcessTest, DemonStation_WalksToTheHandInNpcAndTalksToIt) {
     AutoRealize& autoPlay = AutoRealize::instance();
     NPCBase* npc = Npc(50, 3001, {20, 0, 10});
     auto task = MakeTask(13, Task_Detai_Type::Kill, TaskState::TaskCanComplete);
-    task->endNpc = 3001;
-    task->complete = TaskPath{1001, {18, 0, 10}};
-    TaskManager::instance().m_acceptedTasks = {task};
+    TaskDef row;
+    row.m_id = 13;
+    row.m_endNpc = 3001;
+    task->OwnRow(row);
+    task->m_complete = TaskPath(1001, {18, 0, 10});
+    TaskManager::instance().m_getDic.Set(task->taskId(), task);
     autoPlay.BeginAutoFight(true, 15);
     Frame();
     EXPECT_FALSE(autoPlay.AutoMoveState());  // nothing made ready yet
@@ -305,7 +310,8 @@ TEST_F(TaskAutoProcessTest, DemonStation_WalksToTheHandInNpcAndTalksToIt) {
     Frame();
     EXPECT_FALSE(SceneHelper::IsFinishDemon);
     EXPECT_EQ(NpcManager::instance().WuHunTaskNpcId, 0);
-    EXPECT_EQ(TaskNpc::g_data, 13);
+    ASSERT_TRUE(TaskNpc::g_data);
+    EXPECT_EQ(TaskNpc::g_data->taskId(), 13);
     EXPECT_EQ(Task::s_processed, 13);
     EXPECT_TRUE(autoPlay.AutoMoveState());
     EXPECT_FALSE(autoPlay.AutoFightState());

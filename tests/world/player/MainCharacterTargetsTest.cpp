@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "config/tables/TasksGuide.h"
 #include "core/GameEventManager.h"
 #include "core/GameGlobalData.h"
 #include "helpers/GameEnums.h"
@@ -45,12 +46,26 @@ struct Heard {
 
 std::shared_ptr<Task> KillTask(std::vector<std::int32_t> monsters,
                                Task_Detai_Type type = Task_Detai_Type::Kill) {
+    // Rows and lists live as long as the test binary: the target points at them.
+    static std::vector<std::unique_ptr<MonsterPropertyDef>> rows;
+    static std::vector<std::unique_ptr<std::vector<const MonsterPropertyDef*>>> lists;
+    static std::int32_t nextId = 1;
+    auto list = std::make_unique<std::vector<const MonsterPropertyDef*>>();
+    for (std::int32_t id : monsters) {
+        rows.push_back(std::make_unique<MonsterPropertyDef>());
+        rows.back()->m_id = id;
+        list->push_back(rows.back().get());
+    }
     auto task = std::make_shared<Task>();
-    task->taskType = type;
-    task->taskState = TaskState::TaskGoing;
-    TaskTarget target;
-    target.MonsterIdlist = std::move(monsters);
-    task->m_taskTarget = target;
+    TaskDef row;
+    row.m_id = nextId++;
+    task->OwnRow(row);
+    task->m_taskType = type;
+    task->m_taskState = TaskState::TaskGoing;
+    auto kill = std::make_unique<KillMonster>(std::vector<std::string>{}, task.get());
+    kill->m_Monsterlist = list.get();
+    lists.push_back(std::move(list));
+    task->m_taskTarget = std::move(kill);
     return task;
 }
 
@@ -139,9 +154,9 @@ TEST_F(MainCharacterTargetsTest, GetNearest_TaskMonstersComeBeforeNearerOthers) 
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         TaskAutoProcess::instance().set_AutoTask(row.autoTask);
-        TaskManager::instance().m_acceptedTasks.clear();
+        TaskManager::instance().m_getDic.Clear();
         if (row.accepted)
-            TaskManager::instance().m_acceptedTasks.push_back(row.accepted);
+            TaskManager::instance().m_getDic.Set(row.accepted->taskId(), row.accepted);
         MessageCharacterController* nearest = unit->GetNearest(20);
         ASSERT_NE(nearest, nullptr);
         EXPECT_EQ(nearest->Info().m_ID, row.nearest);
@@ -149,7 +164,7 @@ TEST_F(MainCharacterTargetsTest, GetNearest_TaskMonstersComeBeforeNearerOthers) 
         EXPECT_EQ(unit->AutoAttackList().front(), nearest);
     }
     TaskAutoProcess::instance().set_AutoTask(nullptr);
-    TaskManager::instance().m_acceptedTasks.clear();
+    TaskManager::instance().m_getDic.Clear();
     EXPECT_EQ(unit->GetNearest(1), nullptr);
     EXPECT_TRUE(unit->AutoAttackList().empty());
 }
@@ -173,14 +188,15 @@ TEST_F(MainCharacterTargetsTest, SortAttackList_IsAStrictOrder) {
     MonsterBase* farTask = Monster(21, 8, 170);
     MonsterBase* other = Monster(22, 1);
     MonsterBase* otherTwin = Monster(23, -1);
-    TaskManager::instance().m_acceptedTasks = {KillTask({170})};
+    const auto kill = KillTask({170});
+    TaskManager::instance().m_getDic.Set(kill->taskId(), kill);
     EXPECT_EQ(unit->SortAttackList(nearTask, farTask), -1);
     EXPECT_EQ(unit->SortAttackList(farTask, nearTask), 1);
     EXPECT_EQ(unit->SortAttackList(farTask, other), -1);
     EXPECT_EQ(unit->SortAttackList(other, farTask), 1);
     EXPECT_EQ(unit->SortAttackList(other, otherTwin), 0);
     EXPECT_EQ(unit->SortAttackList(other, other), 0);
-    TaskManager::instance().m_acceptedTasks.clear();
+    TaskManager::instance().m_getDic.Clear();
 }
 
 TEST_F(MainCharacterTargetsTest, GetAutoAttackList_ByFightType) {

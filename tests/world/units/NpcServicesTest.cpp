@@ -16,12 +16,12 @@
 #include "shop/UIActionHouse.h"
 #include "shop/UIResolveShop.h"
 #include "shop/UIShopData.h"
-#include "tasks/Task.h"
 #include "tasks/TaskManager.h"
 #include "tasks/UIDailyTaskAccept.h"
 #include "tasks/UIDailyTaskFinish.h"
 #include "tasks/UINpcFunc.h"
 #include "tasks/UINpcTalk.h"
+#include "tasks/model/Task.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/UnlockFunctionManager.h"
@@ -93,14 +93,14 @@ protected:
         UnlockDefManagerInstance::instance().LoadBytes(w.Take());
     }
     static std::shared_ptr<Task> TaskAt(std::int32_t npcId, Task_Type kind, TaskState state) {
-        static TaskDef def;
+        TaskDef def;
+        def.m_id = 70;
         def.m_startNpc = npcId;
         def.m_endNpc = npcId;
         auto task = std::make_shared<Task>();
-        task->taskId = 70;
-        task->def = &def;
-        task->taskMainType = kind;
-        task->taskState = state;
+        task->OwnRow(def);
+        task->m_taskMainType = kind;
+        task->m_taskState = state;
         return task;
     }
     template <class W>
@@ -149,11 +149,10 @@ TEST_F(NpcServicesTest, TapOpensTheWindowOfTheFunction) {
         UnlockDefManagerInstance::instance().LoadBytes(TableWriter().Take());
         if (c.unlocked)
             UnlockAll();
-        TaskManager::instance().m_canAcceptTasks.clear();
+        TaskManager::instance().m_canGetDic.Clear();
         NPCBase* npc = Npc(id);
         if (c.taskHere)
-            TaskManager::instance().m_canAcceptTasks.push_back(
-                TaskAt(id, Task_Type::Feeder, TaskState::TaskCanGet));
+            TaskManager::instance().m_canGetDic.Set(70, TaskAt(id, Task_Type::Feeder, TaskState::TaskCanGet));
         UIShopData::m_CurrentType = 0;
         npc->OnClick();
         const std::string opened = Open<UINpcTalk>()            ? "talk"
@@ -202,17 +201,16 @@ TEST_F(NpcServicesTest, GatherNeedsAPickTaskHere) {
     npc->OnClick();
     EXPECT_FALSE(bar);
     auto task = TaskAt(603, Task_Type::Feeder, TaskState::TaskGoing);
-    task->taskType = Task_Detai_Type::Pick;
-    task->m_taskTarget.emplace();
-    task->m_taskTarget->m_targetId = 603;
-    TaskManager::instance().m_acceptedTasks = {task};
+    task->m_taskType = Task_Detai_Type::Pick;
+    task->m_taskTarget = std::make_unique<Pick>(std::vector<std::string>{"4", "0", "1", "603"});
+    TaskManager::instance().m_getDic.Set(task->taskId(), task);
     npc->OnClick();
     ASSERT_TRUE(bar);
     EXPECT_FLOAT_EQ(barSeconds, 1.5f);
     Sent();
     bar();
     EXPECT_EQ(Sent(), (std::vector<int>{19011}));
-    TaskManager::instance().m_acceptedTasks.clear();
+    TaskManager::instance().m_getDic.Clear();
 }
 
 // The daily-task NPC: a main task waiting here talks; otherwise the day's task window by its
@@ -222,11 +220,11 @@ TEST_F(NpcServicesTest, DailyTaskNpc) {
     Rows({{604, "33"}});
     NPCBase* npc = Npc(604);
     TaskManager& tasks = TaskManager::instance();
-    tasks.m_canAcceptTasks = {TaskAt(604, Task_Type::Main, TaskState::TaskCanGet)};
+    tasks.m_canGetDic.Set(70, TaskAt(604, Task_Type::Main, TaskState::TaskCanGet));
     npc->OnClick();
     EXPECT_TRUE(Open<UINpcTalk>());
     EXPECT_FALSE(folded);
-    tasks.m_canAcceptTasks.clear();
+    tasks.m_canGetDic.Clear();
     struct Case {
         TaskState state;
         bool accept, finish;

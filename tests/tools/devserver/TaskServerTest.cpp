@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TaskServer.h"
+#include "config/MonsterPropertyDefManager.h"
+#include "config/TableWriter.h"
+#include "config/tables/TasksGuide.h"
+#include "protocol/MessageId.h"
+#include "protocol/block_19xxx.pb.h"
+
+namespace {
+
+using DevServer::TaskServer;
+using ProtoNetWorkMessage::GameCode;
+
+constexpr std::int64_t kRole = 9;
+
+class TaskServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto tasks = std::make_unique<TaskDefManager>();
+        TableWriter w;
+        for (auto [id, kind, prev, next, target] :
+             {std::tuple{1000, 1, "0", "1001", "1"}, std::tuple{1001, 2, "1000", "1002", "2,1,4"},
+              std::tuple{1002, 1, "1001", "0", "1"}}) {
+            TaskDef row;
+            row.m_id = id;
+            row.m_type = 1;
+            row.m_detailType = kind;
+            row.m_prevId = prev;
+            row.m_nextId = next;
+            row.m_target = target;
+            row.SavePublicData(w);
+        }
+        tasks->LoadBytes(w.Take());
+        auto monsters = std::make_unique<MonsterPropertyDefManager>();
+        TableWriter m;
+        for (auto [id, species] : {std::pair{20001, 1}, std::pair{20002, 2}}) {
+            MonsterPropertyDef row;
+            row.m_id = id;
+            row.m_species_type = species;
+            row.SavePublicData(m);
+        }
+        monsters->LoadBytes(m.Take());
+        server.Use(std::move(tasks), std::move(monsters));
+    }
+    struct Frame {
+        int id;
+        std::string body;
+    };
+    TaskServer::Send Into(std::vector<Frame>& out) {
+        return [&out](int id, const google::protobuf::Message& m) {
+            out.push_back({id, m.SerializeAsString()});
+        };
+    }
+    template <class Reply>
+    Reply Ask(GameCode request, int task) {
+        std::vector<Frame> out;
+        ProtoNetWorkMessage::c2gs_complete_task ask;  // the three requests share field 1
+        ask.set_task_data_id(task);
+        EXPECT_TRUE(server.Handle(kRole, static_cast<int>(request), ask.SerializeAsString(), Into(out)));
+        Reply reply;
+        if (!out.empty())
+            reply.ParseFromString(out.back().body);
+        return reply;
+    }
+    TaskServer server;
+};
+
+// The sample chain: the kill task under way at entry, kills of its species pushed as progress, the
+// hand-in refused until done, then the next task offered and taken.
+TEST_F(TaskServerTest, TheSampleChainIsPlayedThrough) {
+    const auto entry = server.InitList(kRole);
+    ASSERT_EQ(entry.accepted_list_size(), 1);
+    EXPECT_EQ(entry.accepted_list(0).task_data_id(), TaskServer::kFirstTask);
+    EXPECT_EQ(entry.accepted_list(0).progress_list().cur_count(), TaskServer::kFirstProgress);
+    EXPECT_EQ(entry.completed_list_size(), 1);
+    using ProtoNetWorkMessage::gs2c_complete_task;
+    EXPECT_EQ(Ask<gs2c_complete_task>(GameCode::cmd_c2gs_complete_task, 1001).ret_code(),
+              TaskServer::kNotDone);
+    std::vector<Frame> pushed;
+    server.OnKill(kRole, 20002, Into(pushed));
+    EXPECT_TRUE(pushed.empty());
+    server.OnKill(kRole, 20001, Into(pushed));
+    server.OnKill(kRole, 20001, Into(pushed));
+    ASSERT_EQ(pushed.size(), 1u);
+    ProtoNetWorkMessage::gs2c_player_task_progress_changed progress;
+    progress.ParseFromString(pushed[0].body);
+    EXPECT_EQ(pushed[0].id, static_cast<int>(GameCode::cmd_gs2c_player_task_progress_changed));
+    EXPECT_EQ(progress.progress_list().cur_count(), 4);
+    EXPECT_EQ(Ask<gs2c_complete_task>(GameCode::cmd_c2gs_complete_task, 1001).ret_code(), 0);
+    EXPECT_EQ(Ask<gs2c_complete_task>(GameCode::cmd_c2gs_complete_task, 1001).ret_code(),
+              TaskServer::kNotAccepted);
+    const auto after = server.InitList(kRole);
+    ASSERT_EQ(after.can_accepted_list_size(), 1);
+    EXPECT_EQ(after.can_accepted_list(0), 1002);
+    using ProtoNetWorkMessage::gs2c_accept_task;
+    EXPECT_EQ(Ask<gs2c_accept_task>(GameCode::cmd_c2gs_accept_task, 1002).ret_code(), 0);
+    EXPECT_EQ(Ask<gs2c_accept_task>(GameCode::cmd_c2gs_accept_task, 1002).ret_code(), 1);
+    using ProtoNetWorkMessage::gs2c_give_up_task;
+    EXPECT_EQ(Ask<gs2c_give_up_task>(GameCode::cmd_c2gs_give_up_task, 1002).ret_code(), 0);
+}
+
+}  // namespace

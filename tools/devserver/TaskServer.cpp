@@ -1,0 +1,187 @@
+#include "TaskServer.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+
+#include "TableFile.h"
+#include "config/MonsterPropertyDefManager.h"
+#include "config/tables/TasksGuide.h"
+#include "protocol/MessageId.h"
+#include "protocol/block_19xxx.pb.h"
+
+namespace DevServer {
+
+namespace {
+
+using ProtoNetWorkMessage::GameCode;
+
+int Id(GameCode code) {
+    return static_cast<int>(code);
+}
+
+std::vector<int> Numbers(std::string_view text, char sep) {
+    std::vector<int> out;
+    while (!text.empty()) {
+        const std::size_t at = text.find(sep);
+        const std::string_view part = text.substr(0, at);
+        int v = 0;
+        if (std::from_chars(part.data(), part.data() + part.size(), v).ec == std::errc())
+            out.push_back(v);
+        if (at == std::string_view::npos)
+            break;
+        text.remove_prefix(at + 1);
+    }
+    return out;
+}
+
+}  // namespace
+
+TaskServer::TaskServer() = default;
+TaskServer::~TaskServer() = default;
+
+bool TaskServer::Load(const std::string& resources, std::string* error) {
+    auto tasks = std::make_unique<TaskDefManager>();
+    auto monsters = std::make_unique<MonsterPropertyDefManager>();
+    if (!LoadTable(*tasks, resources, error) || !LoadTable(*monsters, resources, error))
+        return false;
+    m_tasks = std::move(tasks);
+    m_monsters = std::move(monsters);
+    return true;
+}
+
+void TaskServer::Use(std::unique_ptr<TaskDefManager> tasks,
+                     std::unique_ptr<MonsterPropertyDefManager> monsters) {
+    m_tasks = std::move(tasks);
+    m_monsters = std::move(monsters);
+}
+
+TaskServer::Role& TaskServer::Of(std::int64_t role) {
+    const auto [it, made] = m_roles.try_emplace(role);
+    if (made) {
+        it->second.accepted.emplace_back(kFirstTask, kFirstProgress);
+        if (m_tasks)
+            if (const TaskDef* row = m_tasks->GetDataByID(kFirstTask))
+                for (int prev : Numbers(std::string_view(row->m_prevId), ';'))
+                    if (prev != 0)
+                        it->second.completed.insert(prev);
+    }
+    return it->second;
+}
+
+std::pair<int, int> TaskServer::Need(int taskId) const {
+    const TaskDef* row = m_tasks ? m_tasks->GetDataByID(taskId) : nullptr;
+    if (!row || row->m_detailType != 2)
+        return {0, 0};
+    const std::vector<int> parts = Numbers(std::string_view(row->m_target), ',');
+    return parts.size() == 3 ? std::pair{parts[2], parts[1]} : std::pair{0, 0};
+}
+
+std::vector<int> TaskServer::Next(int taskId) const {
+    const TaskDef* row = m_tasks ? m_tasks->GetDataByID(taskId) : nullptr;
+    return row ? Numbers(std::string_view(row->m_nextId), ';') : std::vector<int>{};
+}
+
+ProtoNetWorkMessage::gs2c_init_task_list TaskServer::InitList(std::int64_t role) {
+    std::lock_guard lock(m_lock);
+    Role& r = Of(role);
+    ProtoNetWorkMessage::gs2c_init_task_list list;
+    for (const auto& [id, progress] : r.accepted) {
+        auto* a = list.add_accepted_list();
+        a->set_task_data_id(id);
+        a->mutable_progress_list()->set_cur_count(progress);
+    }
+    for (int id : r.completed) {
+        list.add_completed_list(id);
+        for (int next : Next(id))
+            if (next != 0 && !r.completed.contains(next) &&
+                std::none_of(r.accepted.begin(), r.accepted.end(),
+                             [next](const auto& a) { return a.first == next; }))
+                list.add_can_accepted_list(next);
+    }
+    return list;
+}
+
+void TaskServer::PushAfterEntry(std::int64_t role, const Send& send) {
+    (void)role;
+    send(Id(GameCode::cmd_gs2c_guild_task), ProtoNetWorkMessage::gs2c_guild_task());
+    send(Id(GameCode::cmd_gs2c_all_resident_task_info), ProtoNetWorkMessage::gs2c_all_resident_task_info());
+}
+
+bool TaskServer::Handle(std::int64_t role, int id, const std::string& body, const Send& send) {
+    std::lock_guard lock(m_lock);
+    switch (static_cast<GameCode>(id)) {
+        case GameCode::cmd_c2gs_accept_task: {
+            ProtoNetWorkMessage::c2gs_accept_task request;
+            request.ParseFromString(body);
+            Role& r = Of(role);
+            const int task = request.task_data_id();
+            ProtoNetWorkMessage::gs2c_accept_task reply;
+            reply.set_task_data_id(task);
+            const bool held = std::any_of(r.accepted.begin(), r.accepted.end(),
+                                          [task](const auto& a) { return a.first == task; });
+            const bool known = !m_tasks || m_tasks->GetDataByID(task);
+            reply.set_ret_code(held || !known || r.completed.contains(task) ? 1 : 0);
+            if (reply.ret_code() == 0)
+                r.accepted.emplace_back(task, 0);
+            send(Id(GameCode::cmd_gs2c_accept_task), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_complete_task: {
+            ProtoNetWorkMessage::c2gs_complete_task request;
+            request.ParseFromString(body);
+            Role& r = Of(role);
+            const int task = request.task_data_id();
+            ProtoNetWorkMessage::gs2c_complete_task reply;
+            reply.set_task_data_id(task);
+            const auto it = std::find_if(r.accepted.begin(), r.accepted.end(),
+                                         [task](const auto& a) { return a.first == task; });
+            if (it == r.accepted.end()) {
+                reply.set_ret_code(kNotAccepted);
+            } else if (it->second < Need(task).first) {
+                reply.set_ret_code(kNotDone);
+            } else {
+                r.accepted.erase(it);
+                r.completed.insert(task);
+            }
+            send(Id(GameCode::cmd_gs2c_complete_task), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_give_up_task: {
+            ProtoNetWorkMessage::c2gs_give_up_task request;
+            request.ParseFromString(body);
+            Role& r = Of(role);
+            const int task = request.task_data_id();
+            const auto it = std::find_if(r.accepted.begin(), r.accepted.end(),
+                                         [task](const auto& a) { return a.first == task; });
+            ProtoNetWorkMessage::gs2c_give_up_task reply;
+            reply.set_task_data_id(task);
+            reply.set_ret_code(it == r.accepted.end() ? 1 : 0);
+            if (it != r.accepted.end())
+                r.accepted.erase(it);
+            send(Id(GameCode::cmd_gs2c_give_up_task), reply);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+void TaskServer::OnKill(std::int64_t role, int monsterDataId, const Send& send) {
+    std::lock_guard lock(m_lock);
+    const MonsterPropertyDef* monster = m_monsters ? m_monsters->GetDataByID(monsterDataId) : nullptr;
+    if (!monster)
+        return;
+    for (auto& [task, progress] : Of(role).accepted) {
+        const auto [need, species] = Need(task);
+        if (species == 0 || species != monster->m_species_type || progress >= need)
+            continue;
+        ++progress;
+        ProtoNetWorkMessage::gs2c_player_task_progress_changed push;
+        push.set_task_data_id(task);
+        push.mutable_progress_list()->set_cur_count(progress);
+        send(Id(GameCode::cmd_gs2c_player_task_progress_changed), push);
+    }
+}
+
+}  // namespace DevServer

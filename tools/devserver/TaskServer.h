@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <google/protobuf/message.h>
+
+class TaskDefManager;
+class MonsterPropertyDefManager;
+namespace ProtoNetWorkMessage {
+class gs2c_init_task_list;
+}
+
+namespace DevServer {
+
+// The roles' tasks: a new role is under way with the sample main task; accepts, hand-ins and
+// give-ups are answered, and kills of a kill task's species are pushed as its progress.
+class TaskServer {
+public:
+    using Send = std::function<void(int id, const google::protobuf::Message& message)>;
+    static constexpr int kFirstTask = 1001;
+    static constexpr int kFirstProgress = 3;
+    // Refusal codes of the hand-in reply.
+    static constexpr int kNotAccepted = -6, kNotDone = -9;
+
+    TaskServer();
+    ~TaskServer();
+    // The task and monster tables; without them every task is answered as a talk task.
+    bool Load(const std::string& resources, std::string* error);
+    // Tables made elsewhere (the tests' own).
+    void Use(std::unique_ptr<TaskDefManager> tasks, std::unique_ptr<MonsterPropertyDefManager> monsters);
+
+    // The role's lists as the entry pushes them.
+    ProtoNetWorkMessage::gs2c_init_task_list InitList(std::int64_t role);
+    // The guild and resident lists after entry (none).
+    void PushAfterEntry(std::int64_t role, const Send& send);
+    bool Handle(std::int64_t role, int id, const std::string& body, const Send& send);
+    // A monster of the given row died by the role's hand.
+    void OnKill(std::int64_t role, int monsterDataId, const Send& send);
+
+private:
+    struct Role {
+        // Id to progress, in accept order.
+        std::vector<std::pair<int, int>> accepted;
+        std::set<int> completed;
+    };
+    Role& Of(std::int64_t role);
+    // The count a task needs and, for a kill task, its species (0 otherwise).
+    std::pair<int, int> Need(int taskId) const;
+    std::vector<int> Next(int taskId) const;
+
+    std::unique_ptr<TaskDefManager> m_tasks;
+    std::unique_ptr<MonsterPropertyDefManager> m_monsters;
+    std::mutex m_lock;
+    std::map<std::int64_t, Role> m_roles;
+};
+
+}  // namespace DevServer
