@@ -203,6 +203,7 @@ void GameServer::Enter(int conn, Session& session, std::int64_t playerId) {
     m_realm.items.FillProperty(role->playerId, property);
     CharacterServer::FillProperty(role->career, property.level(), property);
     m_titleFashion.FillProperty(role->playerId, property);
+    m_treasureRings.FillProperty(role->playerId, role->career, property);
     Reply(conn, Id(GameCode::cmd_gs2c_player_property), property);
 
     reply.set_map_data_id(role->mapId);
@@ -550,6 +551,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             if (session.inWorld && m_character.Handle(session.playerId, id, body, send))
                 break;
             if (session.inWorld && m_titleFashion.Handle(session.playerId, id, body, send))
+                break;
+            if (session.inWorld && m_treasureRings.Handle(session.playerId, id, body, send))
                 break;
             if (m_pickUps.Handle(session.playerId, id, body, send))
                 break;

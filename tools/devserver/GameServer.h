@@ -159,6 +159,7 @@ private:
     WingServer m_wings{m_realm.wings, m_realm.items};
     CharacterServer m_character{m_realm.store};
     TitleFashionServer m_titleFashion{m_realm.titleFashion, m_world};
+    TreasureRingServer m_treasureRings{m_realm.treasureRings, m_realm.items};
 
     std::unique_ptr<FrameServer> m_frames;
     std::thread m_ticker;

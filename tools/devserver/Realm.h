@@ -13,6 +13,7 @@
 #include "ReforgeServer.h"
 #include "StarSmritiServer.h"
 #include "TitleFashionServer.h"
+#include "TreasureRingServer.h"
 #include "WingServer.h"
 #include "WorldData.h"
 
@@ -44,6 +45,7 @@ struct Realm {
     GemComposeData gems;
     WingData wings;
     TitleFashionData titleFashion;
+    TreasureRingData treasureRings;
     std::string signKey;
     std::vector<ListedServer> servers{{1, "Local", "1", 1}, {2, "Local 2", "11", 1}};
 

@@ -6,7 +6,7 @@
 #include "growth/MagicWuMgr.h"
 #include "growth/MoHunMgr.h"
 #include "growth/SamsaraMgr.h"
-#include "growth/UICimeliaDataMgr.h"
+#include "growth/treasure/UICimeliaDataMgr.h"
 #include "guild/GuildInfo.h"
 #include "guild/GuildRedPacketManager.h"
 #include "helpers/GameHelpers.h"
