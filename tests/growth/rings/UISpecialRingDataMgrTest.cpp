@@ -143,7 +143,8 @@ TEST_F(UISpecialRingDataMgrTest, TransmitFlag_FollowsTheTeleportRingUntilTheNext
     RunHandler<Processergs2c_special_ring_activate>(reply);
     EXPECT_TRUE(mgr().HaveTransmit);
 
-    // A career without a teleport ring never gets it.
+    // A career without a teleport ring never gets it (each entry starts a new manager).
+    mgr().Destroy();
     Player().m_info.m_career = 2;
     mgr().ReqSRActivateData();
     RunHandler<Processergs2c_special_ring_infos>(List({{3, 1}}));
