@@ -39,8 +39,6 @@ TEST(TreasureRingRoadTest, LevelATreasureOnce_ThenActivateARing) {
                           << "wait 2\n"
                           << "tap " << kTreasure << "PanelFrame/BtnClose\n"
                           << "wait 2\n"
-                          << "tap " << bottom << "HpMp/back\n"
-                          << "wait 1\n"
                           << "tap " << bottom << "BottomBtn/GameObject/SpecialRingBtn 10\n"
                           << "waitfor " << kRing << "SpecialRingItem/BtnInfos/ActivateBtn 30\n"
                           << "wait 1\n"
