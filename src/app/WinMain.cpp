@@ -20,7 +20,7 @@
 #include "core/DebugHelper.h"
 #include "core/GameEventManager.h"
 #include "core/GameGlobalData.h"
-#include "growth/UICimeliaDataMgr.h"
+#include "growth/treasure/UICimeliaDataMgr.h"
 #include "helpers/UIHelper.h"
 #include "login/AutoLoginDriver.h"
 #include "login/LoginNet.h"

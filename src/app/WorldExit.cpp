@@ -6,7 +6,7 @@
 #include "app/net/NetworkHelper.h"
 #include "core/GameGlobalData.h"
 #include "core/TimeTaskManager.h"
-#include "growth/UICimeliaDataMgr.h"
+#include "growth/treasure/UICimeliaDataMgr.h"
 #include "guild/GuildInfo.h"
 #include "items/drops/DropItem.h"
 #include "pay/VIPHelper.h"

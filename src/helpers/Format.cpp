@@ -81,6 +81,16 @@ std::string FormatArg::Text(std::string_view format) const {
             const int digits = ParseDigits(format.substr(1), 1);
             if (digits >= 0)
                 return PaddedText(m_int, digits);
+        } else if (format.back() == '%' && format.find_first_not_of("0.%") == std::string_view::npos) {
+            // A percentage pattern such as "0.0%": the number times 100, one decimal per 0 after the point.
+            const std::size_t point = format.find('.');
+            const int decimals =
+                point == std::string_view::npos
+                    ? 0
+                    : static_cast<int>(format.substr(point + 1).find_first_not_of('0') == std::string_view::npos
+                                           ? format.size() - point - 1
+                                           : format.substr(point + 1).find_first_not_of('0'));
+            return FixedText(asDouble * 100.0, decimals) + "%";
         } else if (allZeros) {
             return PaddedText(m_kind == Kind::Integer ? m_int : std::llround(m_double),
                               static_cast<int>(format.size()));

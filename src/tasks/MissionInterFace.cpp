@@ -5,7 +5,7 @@
 
 #include "config/tables/TasksGuide.h"
 #include "growth/character/ShouWeiWuShengMgr.h"
-#include "growth/wuHunMgr.h"
+#include "growth/weaponsoul/wuHunMgr.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "instance/CopyMapManager.h"

@@ -8,7 +8,7 @@
 #include "core/Define.h"
 #include "core/TimeTaskManager.h"
 #include "core/audio/AudioManager.h"
-#include "growth/wuHunMgr.h"
+#include "growth/weaponsoul/wuHunMgr.h"
 #include "guild/CampManager.h"
 #include "guild/GuildInfo.h"
 #include "helpers/Format.h"

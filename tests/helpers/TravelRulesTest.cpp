@@ -8,7 +8,7 @@
 #include "config/tables/MapsWorld.h"
 #include "core/GameGlobalData.h"
 #include "core/resources/GameUnitCreater.h"
-#include "growth/UISpecialRingDataMgr.h"
+#include "growth/rings/UISpecialRingDataMgr.h"
 #include "helpers/GameHelpers.h"
 #include "platform/TestWorld.h"
 #include "protocol/block_12xxx.pb.h"

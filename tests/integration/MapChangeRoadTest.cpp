@@ -13,7 +13,7 @@
 #include "config/tables/MapsWorld.h"
 #include "core/GameGlobalData.h"
 #include "core/resources/ResourceSystem.h"
-#include "growth/UISpecialRingDataMgr.h"
+#include "growth/rings/UISpecialRingDataMgr.h"
 #include "login/AutoLoginDriver.h"
 #include "login/ChoiceRoleData.h"
 #include "platform/Input.h"

@@ -12,7 +12,7 @@
 #include "app/net/NetTestSupport.h"
 #include "core/GameEventManager.h"
 #include "core/GameGlobalData.h"
-#include "growth/UICimeliaDataMgr.h"
+#include "growth/treasure/UICimeliaDataMgr.h"
 #include "login/sdk/ZSDKManager.h"
 #include "platform/Device.h"
 #include "protocol/FrameHeader.h"
@@ -82,7 +82,7 @@ TEST_F(LoginEventsTest, Logout_ForgetsTheRolesCachesAndRemovesTheOwnUnit) {
     Frame();
     DailyManager::instance();
     HighAwardsManager::instance();
-    UICimeliaDataMgr::instance().m_own[1] = 30;
+    UICimeliaDataMgr::instance().CurCimeliaData[eCimeliaType::BloodJade] = nullptr;
     ChengJiuManager::instance().currentChengJiuId = 12;
     ChengJiuManager::instance().m_progress[12] = 3;
     SabacWorshipDataMgr::instance().m_worshipped.push_back(77);
@@ -94,7 +94,7 @@ TEST_F(LoginEventsTest, Logout_ForgetsTheRolesCachesAndRemovesTheOwnUnit) {
     GEM::instance().OnEvent(GameSpace::GameEventEnum::Game_Logout);
     EXPECT_FALSE(DailyManager::HasInstance());
     EXPECT_FALSE(HighAwardsManager::HasInstance());
-    EXPECT_TRUE(UICimeliaDataMgr::instance().m_own.empty());
+    EXPECT_TRUE(UICimeliaDataMgr::instance().CurCimeliaData.empty());
     EXPECT_EQ(ChengJiuManager::instance().currentChengJiuId, 0);
     EXPECT_TRUE(ChengJiuManager::instance().m_progress.empty());
     EXPECT_TRUE(SabacWorshipDataMgr::instance().m_worshipped.empty());

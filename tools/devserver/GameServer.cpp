@@ -210,6 +210,7 @@ void GameServer::Enter(int conn, Session& session, std::int64_t playerId) {
     m_titleFashion.FillProperty(role->playerId, property);
     m_baSuit.FillProperty(role->playerId, property);
     m_samsara.FillProperty(role->playerId, property);
+    m_treasureRings.FillProperty(role->playerId, role->career, property);
     Reply(conn, Id(GameCode::cmd_gs2c_player_property), property);
 
     reply.set_map_data_id(role->mapId);
@@ -577,6 +578,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             if (session.inWorld && m_ghosts.Handle(session.playerId, id, body, send))
                 break;
             if (session.inWorld && m_realm.tasks.Handle(session.playerId, id, body, send))
+                break;
+            if (session.inWorld && m_treasureRings.Handle(session.playerId, id, body, send))
                 break;
             if (m_pickUps.Handle(session.playerId, id, body, send))
                 break;

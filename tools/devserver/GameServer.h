@@ -169,6 +169,7 @@ private:
     SamsaraServer m_samsara{m_realm.samsara, m_realm.items, m_realm.store};
     SoulServer m_souls{m_realm.souls, m_realm.items};
     GhostServer m_ghosts{m_realm.ghosts, m_realm.items};
+    TreasureRingServer m_treasureRings{m_realm.treasureRings, m_realm.items};
 
     std::unique_ptr<FrameServer> m_frames;
     std::thread m_ticker;

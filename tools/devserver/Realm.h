@@ -21,6 +21,7 @@
 #include "StarSmritiServer.h"
 #include "TaskServer.h"
 #include "TitleFashionServer.h"
+#include "TreasureRingServer.h"
 #include "WingServer.h"
 #include "WorldData.h"
 
@@ -60,6 +61,7 @@ struct Realm {
     SoulData souls;
     GhostData ghosts;
     TaskServer tasks;
+    TreasureRingData treasureRings;
     std::string signKey;
     std::vector<ListedServer> servers{{1, "Local", "1", 1}, {2, "Local 2", "11", 1}};
 

@@ -199,6 +199,9 @@ int main(int argc, char** argv) {
                   << "\n";
     if (!realm.ghosts.Load(resources, &error))
         std::cerr << "orrin-devserver: no ghosts or weapon souls, their tables cannot be read: " << error << "\n";
+    if (!realm.treasureRings.Load(resources, &error))
+        std::cerr << "orrin-devserver: no treasures or special rings, their tables cannot be read: " << error
+                  << "\n";
     if (!realm.items.Load(resources, &error))
         std::cerr << "orrin-devserver: items stack one to a cell, the item table cannot be read: " << error
                   << "\n";

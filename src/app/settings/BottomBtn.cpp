@@ -1,7 +1,7 @@
 #include "app/settings/BottomBtn.h"
 #include "activity/DailyManager.h"
 #include "activity/HighAwardsManager.h"
-#include "growth/UICimeliaDataMgr.h"
+#include "growth/treasure/UICimeliaDataMgr.h"
 #include "pvp/SabacWorshipDataMgr.h"
 #include "tasks/ChengJiuManager.h"
 #include "world/units/CharacterManager.h"

@@ -7,7 +7,7 @@
 #include "growth/fashion/FashionAttrRows.h"
 #include "growth/ghost/MoHunMgr.h"
 #include "growth/ghost/moHunResolvePanel.h"
-#include "growth/suits/BaAttrItem.h"
+#include "growth/basuit/BaAttrItem.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
 #include "items/model/Item.h"

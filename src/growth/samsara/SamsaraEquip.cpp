@@ -11,7 +11,7 @@
 #include "growth/samsara/SamsaraEquipDecompouseWnd.h"
 #include "growth/samsara/SamsaraMgr.h"
 #include "growth/samsara/UISamsara.h"
-#include "growth/suits/BaAttrItem.h"
+#include "growth/basuit/BaAttrItem.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"

@@ -7,7 +7,7 @@
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
 #include "core/audio/AudioManager.h"
-#include "growth/UISpecialRingDataMgr.h"
+#include "growth/rings/UISpecialRingDataMgr.h"
 #include "growth/talent/StrongInfoManager.h"
 #include "guild/GuildInfo.h"
 #include "helpers/Format.h"

@@ -19,7 +19,7 @@
 #include "config/tables/WingsTitlesFashion.h"
 #include "core/DebugHelper.h"
 #include "core/WrapInt.h"
-#include "growth/UISpecialRingDataMgr.h"
+#include "growth/rings/UISpecialRingDataMgr.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "tasks/TaskManager.h"

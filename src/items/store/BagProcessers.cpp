@@ -5,7 +5,7 @@
 #include "config/TableHelper.h"
 #include "core/Finder.h"
 #include "core/WrapInt.h"
-#include "growth/UISpecialRingDataMgr.h"
+#include "growth/rings/UISpecialRingDataMgr.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "items/tips/UIEquipmentTips.h"

@@ -7,8 +7,8 @@
 #include "config/eConstDefine.h"
 #include "config/tables/RebirthSamsaraSuits.h"
 #include "config/tables/WingsTitlesFashion.h"
-#include "growth/UISpecialRingDataMgr.h"
 #include "growth/hero/HeroManager.h"
+#include "growth/rings/UISpecialRingDataMgr.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UIHelper.h"
 #include "pay/DailyPayData.h"
@@ -78,8 +78,8 @@ bool ZRedDotSpecialRing::IsShow() const {
         return false;
     const UISpecialRingDataMgr& rings = UISpecialRingDataMgr::instance();
     for (const auto& [id, info] : rings.SpecialRingInfoDic) {
-        const auto red = rings.SpecialRingRed.find(info.ID);
-        if (red != rings.SpecialRingRed.end() && red->second)
+        const bool* red = rings.SpecialRingRed.Find(info.ID());
+        if (red && *red)
             return true;
     }
     return false;

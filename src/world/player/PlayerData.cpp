@@ -2,6 +2,8 @@
 
 #include "config/TableHelper.h"
 #include "core/DebugHelper.h"
+#include "growth/rings/UISpecialRingDataMgr.h"
+#include "growth/treasure/UICimeliaDataMgr.h"
 #include "guild/GuildInfo.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
@@ -230,6 +232,7 @@ void PlayerData::MoneyChange(const ProtoNetWorkMessage::gs2c_money_changed& msg)
         case Shoe_Type:
             MoneyText(m_gold, value, 100001001, 100001002);
             m_gold = value;
+            UISpecialRingDataMgr::instance().SetSpecialRingRed();
             hub.OnEvent(UIEventEnum::MergeActivity_Coin);
             break;
         case BindGold_Type:
@@ -260,15 +263,19 @@ void PlayerData::MoneyChange(const ProtoNetWorkMessage::gs2c_money_changed& msg)
             break;
         case BloodJade:
             m_bloodJade = value;
+            UICimeliaDataMgr::instance().SetMyCimeliaOwn(eCimeliaType::BloodJade, value);
             break;
         case Aegis:
             m_aegis = value;
+            UICimeliaDataMgr::instance().SetMyCimeliaOwn(eCimeliaType::Aegis, value);
             break;
         case Office:
             m_office = value;
+            UICimeliaDataMgr::instance().SetMyCimeliaOwn(eCimeliaType::Office, value);
             break;
         case DragonSpirit:
             m_dragonSpirit = value;
+            UICimeliaDataMgr::instance().SetMyCimeliaOwn(eCimeliaType::DragonSpirit, value);
             break;
         default:
             break;

@@ -5,6 +5,7 @@
 #include "core/Finder.h"
 #include "core/GameGlobalData.h"
 #include "growth/talent/TianFuManager.h"
+#include "growth/treasure/UICimeliaDataMgr.h"
 #include "guild/GuildInfo.h"
 #include "helpers/GameHelpers.h"
 #include "ui/framework/UIEventManager.h"
@@ -57,6 +58,7 @@ void Processergs2c_player_property::process() {
     Player().m_wingLevelValue = msg.wing_value();
     GameGlobalData::instance().m_loginDays = msg.login_days();
     TianFuManager::instance().InitMyLv(msg.has_talent() ? &msg.talent() : nullptr);
+    UICimeliaDataMgr::instance().GetMyCimeliaOwn(msg);
 }
 
 void Processergs2c_player_fight_property::process() {

@@ -6,7 +6,7 @@
 #include "config/tables/TasksGuide.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
-#include "growth/UISpecialRingDataMgr.h"
+#include "growth/rings/UISpecialRingDataMgr.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "platform/ClassRegistry.h"

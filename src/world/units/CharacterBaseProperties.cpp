@@ -6,7 +6,9 @@
 #include "config/TableHelper.h"
 #include "core/GameGlobalData.h"
 #include "growth/fashion/FashionManager.h"
+#include "growth/rings/UISpecialRingDataMgr.h"
 #include "growth/runes/RuneStoneManager.h"
+#include "growth/treasure/UICimeliaDataMgr.h"
 #include "guild/GuildInfo.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
@@ -191,6 +193,7 @@ void CharacterBase::ChangeStates(std::int32_t type, std::int64_t data, bool isMa
             if (isMainCharacter) {
                 GameHelpers::playerData().m_info.m_vipLevel = value;
                 GameHelpers::playerData().m_vipLevel = value;
+                UISpecialRingDataMgr::instance().SetSpecialRingRed();
                 RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::VIP);
             }
             if (bind)
@@ -257,6 +260,7 @@ void CharacterBase::ChangeStates(std::int32_t type, std::int64_t data, bool isMa
                 }
                 GameHelpers::playerData().m_info.m_honor = value;
                 GameHelpers::playerData().m_goldBook = data;
+                UICimeliaDataMgr::instance().SetMyCimeliaOwn(eCimeliaType::GoldBook, data);
                 hub.OnEvent(UIEventEnum::MedalLvUpRef);
             }
             break;
@@ -315,6 +319,7 @@ void CharacterBase::ChangeOwnStates(std::int32_t type, std::int64_t data, std::i
             else
                 Message(Format(GameHelpers::Language(302102025), name, Number(old - data)));
             *field = data;
+            UICimeliaDataMgr::instance().SetMyCimeliaOwn(static_cast<eCimeliaType>(type - BloodJade + 1), data);
             break;
         }
         case NormalEssence:

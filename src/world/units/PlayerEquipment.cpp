@@ -4,7 +4,7 @@
 
 #include "config/ItemDefManager.h"
 #include "config/tables/MedalsTreasuresHeroes.h"
-#include "growth/CimeliaDes.h"
+#include "growth/treasure/CimeliaDes.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "items/model/Item.h"

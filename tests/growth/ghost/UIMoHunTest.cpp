@@ -15,7 +15,7 @@
 #include "growth/ghost/UIMoHun.h"
 #include "growth/ghost/moHunPanel.h"
 #include "growth/ghost/moHunResolvePanel.h"
-#include "growth/suits/BaAttrItem.h"
+#include "growth/basuit/BaAttrItem.h"
 #include "helpers/GameHelpers.h"
 #include "items/store/ItemManager.h"
 #include "platform/Log.h"

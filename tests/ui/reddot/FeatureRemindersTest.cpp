@@ -10,7 +10,7 @@
 #include "config/tables/TasksGuide.h"
 #include "config/tables/WingsTitlesFashion.h"
 #include "growth/runes/RuneStoneManager.h"
-#include "growth/UICimeliaDataMgr.h"
+#include "growth/treasure/UICimeliaDataMgr.h"
 #include "guild/GuildInfo.h"
 #include "pay/VIPCardManager.h"
 #include "social/MailManager.h"

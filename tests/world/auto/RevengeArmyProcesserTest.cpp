@@ -6,7 +6,7 @@
 #include "config/tables/MapsWorld.h"
 #include "core/GameGlobalData.h"
 #include "core/MessageBase.h"
-#include "growth/UISpecialRingDataMgr.h"
+#include "growth/rings/UISpecialRingDataMgr.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/HelpersTestSupport.h"
 #include "platform/Log.h"

@@ -13,7 +13,7 @@
 #include "core/GameGlobalData.h"
 #include "core/TimeTaskManager.h"
 #include "core/resources/GameUnitCreater.h"
-#include "growth/UISpecialRingDataMgr.h"
+#include "growth/rings/UISpecialRingDataMgr.h"
 #include "helpers/HelpersTestSupport.h"
 #include "platform/NavMesh.h"
 #include "platform/Quaternion.h"

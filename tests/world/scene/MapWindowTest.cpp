@@ -10,7 +10,7 @@
 #include "config/XmlConfigMap.h"
 #include "config/tables/MapsWorld.h"
 #include "core/GameGlobalData.h"
-#include "growth/UISpecialRingDataMgr.h"
+#include "growth/rings/UISpecialRingDataMgr.h"
 #include "helpers/HelpersTestSupport.h"
 #include "platform/Camera.h"
 #include "platform/ui/Label.h"

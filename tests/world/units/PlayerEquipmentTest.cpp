@@ -3,7 +3,7 @@
 #include "config/ItemDefManager.h"
 #include "config/TableWriter.h"
 #include "config/tables/MedalsTreasuresHeroes.h"
-#include "growth/CimeliaDes.h"
+#include "growth/treasure/CimeliaDes.h"
 #include "platform/SceneObject.h"
 #include "platform/TestWorld.h"
 #include "platform/ui/Label.h"

@@ -7,7 +7,7 @@
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
 #include "core/audio/AudioManager.h"
-#include "growth/UISpecialRingDataMgr.h"
+#include "growth/rings/UISpecialRingDataMgr.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/Vector3SCChange.h"

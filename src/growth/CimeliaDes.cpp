@@ -1,3 +1,0 @@
-#include "growth/CimeliaDes.h"
-
-const Engine::ClassInfo<CimeliaDes> CimeliaDes::s_class = Engine::ClassInfo<CimeliaDes>("CimeliaDes");

@@ -1,5 +1,0 @@
-#include "growth/UICimelia.h"
-
-#include "platform/ClassRegistry.h"
-
-ORRIN_CLASS(UICimelia, "UICimelia");

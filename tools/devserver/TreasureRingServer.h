@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "ItemStore.h"
+
+class CimeliaDefManager;
+class SpecialRingDefManager;
+class SkillDefManager;
+namespace ProtoNetWorkMessage {
+class gs2c_player_property;
+}
+
+namespace DevServer {
+
+// The treasure, special-ring and skill tables the server reads.
+struct TreasureRingData {
+    TreasureRingData();
+    ~TreasureRingData();
+    bool Load(const std::string& resources, std::string* error);
+
+    std::unique_ptr<CimeliaDefManager> treasures;
+    std::unique_ptr<SpecialRingDefManager> rings;
+    std::unique_ptr<SkillDefManager> skills;
+};
+
+// Treasures (26031, 26033) and special rings (32041, 32043, 32045). A new role holds every treasure
+// type at the level-0 row of its career, some of each of the four treasure materials, and every ring
+// unlit. Level-ups spend the treasure material (told with the money change of its type); rings spend
+// gold, bound coin and bag items as their tables price them.
+class TreasureRingServer {
+public:
+    static constexpr std::int64_t kStartMaterial = 100;
+    // Money-change types of the four treasure materials (1 to 4 -> 11 to 14).
+    static constexpr int kMaterialMoney = 10;
+    // Answer codes of a refused request.
+    static constexpr int kFailed = 1, kShort = 2, kNoRow = 3;
+    static constexpr int kReasonTreasure = 61, kReasonRing = 62;
+
+    TreasureRingServer(const TreasureRingData& data, ItemStore& items) : m_data(data), m_items(items) {}
+    // The four treasure materials at entry (the role made on first sight).
+    void FillProperty(std::int64_t role, int career, ProtoNetWorkMessage::gs2c_player_property& property);
+    bool Handle(std::int64_t role, int id, const std::string& body, const ItemStore::Send& send);
+
+    struct Role {
+        // Treasure type -> current row id.
+        std::map<int, int> treasures;
+        // Treasure type -> owned material.
+        std::map<int, std::int64_t> material;
+        // Ring id -> level; unlit rings are absent.
+        std::map<int, int> rings;
+    };
+    Role& Of(std::int64_t role, int career = 0);
+
+private:
+    int LevelUpTreasure(Role& r, int rowId, int* newId, const ItemStore::Send& send);
+    int Activate(std::int64_t role, Role& r, int ringId, const ItemStore::Send& send);
+    int LevelUpRing(std::int64_t role, Role& r, int ringId, const ItemStore::Send& send);
+
+    const TreasureRingData& m_data;
+    ItemStore& m_items;
+    std::map<std::int64_t, Role> m_roles;
+};
+
+}  // namespace DevServer
