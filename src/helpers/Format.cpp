@@ -87,7 +87,8 @@ std::string FormatArg::Text(std::string_view format) const {
             const int decimals =
                 point == std::string_view::npos
                     ? 0
-                    : static_cast<int>(format.substr(point + 1).find_first_not_of('0') == std::string_view::npos
+                    : static_cast<int>(format.substr(point + 1).find_first_not_of('0') ==
+                                               std::string_view::npos
                                            ? format.size() - point - 1
                                            : format.substr(point + 1).find_first_not_of('0'));
             return FixedText(asDouble * 100.0, decimals) + "%";

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <thread>
 #include <vector>
@@ -130,8 +131,14 @@ TEST_F(SkillTapRunTest, TapsOnSlotZeroCastAtTheSpawnedMonster_UntilItDiesAndDrop
 
     const auto casts = Frames("recv", 12017);
     ASSERT_FALSE(casts.empty()) << run.output;
+    // A kill that counts for the role's kill task sends the task run back to the fight, with its
+    // own choice of skills: the taps are the casts before the task first heard of a kill.
+    const auto progress = Frames("send", 19005);
+    const long long firstProgress =
+        progress.empty() ? std::numeric_limits<long long>::max() : progress.front().ms;
     for (const auto& cast : casts)
-        EXPECT_EQ(Int(cast.fields.value("skill_id", nlohmann::json(0))), slotSkill);
+        if (cast.ms < firstProgress)
+            EXPECT_EQ(Int(cast.fields.value("skill_id", nlohmann::json(0))), slotSkill);
     const Logged& first = casts.front();
     EXPECT_EQ(Int(first.fields.value("skill_id", nlohmann::json(0))), slotSkill);
     EXPECT_EQ(Int(first.fields.value("targetid", nlohmann::json(0))), monster);

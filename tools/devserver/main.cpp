@@ -187,8 +187,8 @@ int main(int argc, char** argv) {
     if (!realm.heroDragon.Load(resources, &error))
         std::cerr << "orrin-devserver: no heroes, their tables cannot be read: " << error << "\n";
     if (!realm.baSuit.Load(resources, &error))
-        std::cerr << "orrin-devserver: the 'ba' and castle suits refuse, their tables cannot be read: " << error
-                  << "\n";
+        std::cerr << "orrin-devserver: the 'ba' and castle suits refuse, their tables cannot be read: "
+                  << error << "\n";
     realm.baSuit.startPieces = TableHelper::NormalDecodeToInt(args.Text("--start-ba"), ',');
     if (!realm.samsara.Load(resources, &error))
         std::cerr << "orrin-devserver: no samsara or rebirth, their tables cannot be read: " << error << "\n";
@@ -198,7 +198,8 @@ int main(int argc, char** argv) {
         std::cerr << "orrin-devserver: no war souls or artifacts, their tables cannot be read: " << error
                   << "\n";
     if (!realm.ghosts.Load(resources, &error))
-        std::cerr << "orrin-devserver: no ghosts or weapon souls, their tables cannot be read: " << error << "\n";
+        std::cerr << "orrin-devserver: no ghosts or weapon souls, their tables cannot be read: " << error
+                  << "\n";
     if (!realm.treasureRings.Load(resources, &error))
         std::cerr << "orrin-devserver: no treasures or special rings, their tables cannot be read: " << error
                   << "\n";

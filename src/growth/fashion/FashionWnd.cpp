@@ -4,11 +4,11 @@
 
 #include "config/TableHelper.h"
 #include "config/tables/WingsTitlesFashion.h"
+#include "growth/basuit/BaAttrItem.h"
 #include "growth/character/UIMainCharacter.h"
 #include "growth/fashion/FashionAttrRows.h"
 #include "growth/fashion/fashionMgr.h"
 #include "growth/fashion/guizi.h"
-#include "growth/basuit/BaAttrItem.h"
 #include "helpers/GameHelpers.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"

@@ -4,10 +4,10 @@
 
 #include "config/TableHelper.h"
 #include "config/tables/SoulsArtifacts.h"
+#include "growth/basuit/BaAttrItem.h"
 #include "growth/fashion/FashionAttrRows.h"
 #include "growth/ghost/MoHunMgr.h"
 #include "growth/ghost/moHunResolvePanel.h"
-#include "growth/basuit/BaAttrItem.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
 #include "items/model/Item.h"

@@ -67,12 +67,12 @@ void wuHunMgr::GetCurTaskInfo(const ProtoNetWorkMessage::gs2c_wuhun_task_info& i
             TaskListChanged();
         }
     } else {
-        tasks.m_getDic.erase(m_preTaskId);
+        tasks.m_getDic.Remove(m_preTaskId);
         const std::int32_t id = curTaskInfo->task_data_id();
         if (id != 0) {
             const std::shared_ptr<Task> task = tasks.GetWeaponSoulTask(curTaskInfo.get());
-            if (task && !tasks.m_getDic.contains(id))
-                tasks.m_getDic[id] = task;
+            if (task && !tasks.m_getDic.ContainsKey(id))
+                tasks.m_getDic.Set(id, task);
             const WeaponSoulTaskDef* row = Row(id);
             if (CanAutoAccept && task && row &&
                 row->m_taskType != static_cast<int>(Task_Detai_Type::EquipCollection))
@@ -102,9 +102,9 @@ void wuHunMgr::RequestTaskReward(std::int32_t taskId) {
 void wuHunMgr::GetTaskReward(const ProtoNetWorkMessage::gs2c_complete_wuhun_task& data) {
     TaskManager& tasks = TaskManager::instance();
     const std::int32_t id = data.task_data_id();
-    if (tasks.m_getDic.contains(id)) {
+    if (tasks.m_getDic.ContainsKey(id)) {
         tasks.CompleteWuHunTask(id);
-        tasks.m_getDic.erase(id);
+        tasks.m_getDic.Remove(id);
     }
     lastTask = Row(id);
     if (!lastTask) {

@@ -319,7 +319,8 @@ void CharacterBase::ChangeOwnStates(std::int32_t type, std::int64_t data, std::i
             else
                 Message(Format(GameHelpers::Language(302102025), name, Number(old - data)));
             *field = data;
-            UICimeliaDataMgr::instance().SetMyCimeliaOwn(static_cast<eCimeliaType>(type - BloodJade + 1), data);
+            UICimeliaDataMgr::instance().SetMyCimeliaOwn(static_cast<eCimeliaType>(type - BloodJade + 1),
+                                                         data);
             break;
         }
         case NormalEssence:

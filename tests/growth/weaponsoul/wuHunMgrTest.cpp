@@ -115,7 +115,7 @@ TEST_F(wuHunMgrTest, TaskChangesProgressActivationAndCanNext) {
     Mgr().CanNext = true;
     Info(101, 0);
     EXPECT_EQ(events, (std::vector<std::pair<int, int>>{{kChange, 1}, {kTasks, 1}}));
-    EXPECT_TRUE(TaskManager::instance().m_getDic.contains(101));
+    EXPECT_TRUE(TaskManager::instance().m_getDic.ContainsKey(101));
     EXPECT_TRUE(Mgr().CanShowDot()) << "the first task lights the dot while under way";
     events.clear();
     listChanges = 0;
@@ -147,7 +147,7 @@ TEST_F(wuHunMgrTest, TaskChangesProgressActivationAndCanNext) {
     Info(201, 0);
     EXPECT_EQ(events, (std::vector<std::pair<int, int>>{{kChange, 1}, {kTasks, 1}}));
     EXPECT_TRUE(Mgr().CanNext);
-    EXPECT_FALSE(TaskManager::instance().m_getDic.contains(103));
+    EXPECT_FALSE(TaskManager::instance().m_getDic.ContainsKey(103));
 }
 
 TEST_F(wuHunMgrTest, RewardOpensTheHandbookOnlyAtTheEndOfASoulType) {

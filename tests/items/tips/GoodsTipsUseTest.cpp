@@ -4,12 +4,14 @@
 #include "activity/ActivityManager.h"
 #include "app/WinMain.h"
 #include "config/MonsterPropertyDefManager.h"
+#include "config/TableWriter.h"
 #include "config/tables/Bosses.h"
 #include "config/tables/PaymentShops.h"
+#include "config/tables/TasksGuide.h"
 #include "equip/forge/UIForge.h"
 #include "equip/inherit/EquipSmritiDataMgr.h"
-#include "growth/ghost/MoHunMgr.h"
 #include "growth/fashion/fashionMgr.h"
+#include "growth/ghost/MoHunMgr.h"
 #include "items/store/EquipMents.h"
 #include "protocol/block_16xxx.pb.h"
 #include "protocol/block_17xxx.pb.h"
@@ -76,11 +78,22 @@ TEST_F(GoodsTipsUseTest, UseRulesInOrder) {
     chestGold.m_param2 = 100;
     ItemDef fashion = row(4, 0, 47);
     fashion.m_param1 = 7;
+    // A task item names its task; the task row names the item that grants it.
+    ItemDef taskItem = row(6, 0, 0, 10);
+    taskItem.m_param1 = 5001;
+    {
+        TableWriter w;
+        TaskDef task;
+        task.m_id = 5001;
+        task.m_useItemId = 100;
+        task.SavePublicData(w);
+        TaskDefManagerInstance::instance().LoadBytes(w.Take());
+    }
     ItemDef fightSoul = row(4, 0, 1);
     fightSoul.m_id = 4040001;
     Case cases[] = {
         {"task item above the level", row(6, 0, 0, 60), 0, "800013", false},
-        {"task item", row(6, 0, 0, 10), static_cast<int>(GameCode::cmd_c2gs_accept_task), "", false},
+        {"task item", taskItem, static_cast<int>(GameCode::cmd_c2gs_accept_task), "", false},
         {"vip exp", row(4, 0, 32), kUse, "", false},
         {"window field empty", row(1, 0, 0), 0, "", false},
         {"normal detail 1", row(1, 1, 1), 0, "", false},

@@ -1,7 +1,6 @@
 #include "tasks/TaskTestSupport.h"
 
 #include "core/resources/GameUnitCreater.h"
-#include "world/scene/MapData.h"
 #include "platform/TestWorld.h"
 #include "platform/Transform.h"
 #include "tasks/TaskAutoRoute.h"
@@ -11,6 +10,7 @@
 #include "world/auto/TaskAutoProcess.h"
 #include "world/player/MainCharacter.h"
 #include "world/player/MainCharacterController.h"
+#include "world/scene/MapData.h"
 #include "world/units/MineManager.h"
 #include "world/units/NPCBase.h"
 
