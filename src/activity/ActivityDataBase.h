@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 // Tab of the reward-activity window an activity is listed under (its row's type).
 enum class eActivityTabType : int {
@@ -33,6 +34,10 @@ public:
     bool isShow = false;
     // Something to take.
     bool reminder = false;
+    // The opening-time text shown to the player.
+    std::string m_activityTime;
+
+    const std::string& activityTime() const { return m_activityTime; }
 
     // The callback of the activity's own red-dot node stores here.
     void SetReminder(bool show) { reminder = show; }

@@ -32,6 +32,7 @@
 #include "growth/MagicWuMgr.h"
 #include "growth/UIShenLianMgr.h"
 #include "growth/artifact/ArtifactMgr.h"
+#include "growth/basuit/BaEquipMgr.h"
 #include "growth/basuit/BaEquipRoadMgr.h"
 #include "growth/character/ShouWeiWuShengMgr.h"
 #include "growth/dragon/GodDragonMgr.h"
@@ -149,6 +150,8 @@ void EnterGame::BeforeOnEnter() {
     UIManager::instance().ClearDontShowList();
     Forget<ShouWeiWuShengMgr>();
     Forget<UIShenLianMgr>();
+    // A reply lost with the old connection must not block wearing 'ba' pieces for good.
+    BaEquipMgr::instance().ClearPending();
     HotFixManager::CallStaticMethod("HotFix.HFEnterGame", "BeforeOnEnter");
     // What the forgotten managers held goes now rather than at some later frame.
     Engine::Resources::UnloadUnused();

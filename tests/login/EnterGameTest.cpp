@@ -10,6 +10,7 @@
 #include "config/tables/GlobalTunables.h"
 #include "core/GameGlobalData.h"
 #include "core/TimeTaskManager.h"
+#include "growth/basuit/BaEquipMgr.h"
 #include "guild/GuildInfo.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/HelpersTestSupport.h"
@@ -212,7 +213,10 @@ TEST_F(EnterGameTest, BeforeOnEnter_ForgetsTheRolesManagers) {
     TaskNpc::g_data = std::make_shared<Task>();
     TimeTaskManager::instance().AddTask([](const std::any&) {}, 5.0f);
     ZSDKManager::instance().set_IsLogin(true);
+    ASSERT_TRUE(BaEquipMgr::instance().ReqEquipOn(5001, 77, 3, 1));  // its reply never comes
     EnterGame::BeforeOnEnter();
+    EXPECT_TRUE(BaEquipMgr::instance().ReqEquipOn(5001, 77, 3, 1)) << "the 'ba' put-on is free again";
+    BaEquipMgr::instance().ClearPending();
     EXPECT_FALSE(FriendManager::HasInstance());
     EXPECT_FALSE(TaskNpc::g_data);
     EXPECT_TRUE(TimeTaskManager::instance().m_willAdd.empty());

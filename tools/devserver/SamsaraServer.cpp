@@ -57,6 +57,17 @@ void Out(const ItemStore::Send& send, GameCode code, const M& m) {
     send(static_cast<int>(code), m);
 }
 
+// The player's rebirth level and experience reach the client only as property changes.
+constexpr int kZsLevel = 41;
+constexpr int kZsExp = 42;
+
+void Property(const ItemStore::Send& send, int type, std::int64_t value) {
+    ProtoNetWorkMessage::gs2c_player_single_property change;
+    change.set_type(type);
+    change.set_value(value);
+    Out(send, GameCode::cmd_gs2c_player_single_property, change);
+}
+
 }  // namespace
 
 SamsaraData::SamsaraData()
@@ -249,6 +260,7 @@ bool SamsaraServer::Handle(std::int64_t role, int id, const std::string& body, c
             } else {
                 ++r.exchanges;
                 r.zsExp += ExchangeGain(role);
+                Property(send, kZsExp, r.zsExp);
             }
             Out(send, GameCode::cmd_gs2c_zs_exchange, reply);
             ProtoNetWorkMessage::gs2c_zs_info info;
@@ -266,6 +278,8 @@ bool SamsaraServer::Handle(std::int64_t role, int id, const std::string& body, c
             } else {
                 r.zsExp -= next->m_useZSExp;
                 ++r.zsLevel;
+                Property(send, kZsLevel, r.zsLevel);
+                Property(send, kZsExp, r.zsExp);
             }
             Out(send, GameCode::cmd_gs2c_zs_level_up, reply);
             return true;

@@ -129,6 +129,7 @@ void UIBaEquipPopList::Show() {
         mgr.m_compouseCurrentDetailType = detailType.empty() ? 0 : detailType.front();
     }
     UIEM::instance().OnEvent(UIEventEnum::BaEquipPopListItemClick);
+    set_highlight(false);
     if (list) {
         Engine::Vector3 at = list->transform()->localPosition();
         list->transform()->set_localPosition(
@@ -138,8 +139,11 @@ void UIBaEquipPopList::Show() {
 }
 
 void UIBaEquipPopList::OnItemPress(Engine::SceneObject* entry, bool pressed) {
-    if (pressed && entry)
+    set_highlight(true);
+    if (pressed && entry) {
+        HighlightItem(entry);
         m_value = items().empty() ? std::string() : entry->name();
+    }
 }
 
 void UIBaEquipPopList::OnItemClick(Engine::SceneObject* entry) {

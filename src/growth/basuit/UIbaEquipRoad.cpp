@@ -99,6 +99,7 @@ void BaEquipRoadItem::InitData(const BaRoadDef* def) {
     if (!def)
         return;
     _curActivity = ActivityManager::instance().GetActivity(def->m_activityId);
+    SetText(m_openTime, _curActivity ? _curActivity->activityTime() : std::string());
     BaEquipRoadMgr& mgr = BaEquipRoadMgr::instance();
     _roadInfo = mgr.GetServerRoadInfoByMapId(def->m_mapId);
     if (!_roadInfo) {

@@ -71,6 +71,24 @@ SceneObject* PopupList::listObject() const {
     return o && !o->destroyPending() ? o : nullptr;
 }
 
+void PopupList::set_highlight(bool on) {
+    m_highlight = on;
+    if (!on)
+        HighlightItem(nullptr);
+}
+
+void PopupList::HighlightItem(SceneObject* item) {
+    SceneObject* list = listObject();
+    if (!list)
+        return;
+    Transform* t = list->transform();
+    for (int i = 0; i < t->childCount(); ++i) {
+        SceneObject* entry = t->GetChild(i)->sceneObject();
+        if (auto* label = entry->GetComponent<Label>())
+            label->set_color(m_highlight && entry == item ? m_highlightColor : Color::White());
+    }
+}
+
 bool PopupList::isOpen() const {
     return listObject() != nullptr;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/ClassRegistry.h"
+#include "platform/Color.h"
 #include "platform/Ref.h"
 #include "platform/ui/Handlers.h"
 #include "platform/ui/PointerHandler.h"
@@ -33,6 +34,13 @@ public:
     int fontSize() const noexcept { return m_fontSize; }
     void set_fontSize(int size) { m_fontSize = size; }
 
+    // While on, a pressed item's label takes the highlight colour (the others their own);
+    // switching it off gives every item its own colour back.
+    bool highlight() const noexcept { return m_highlight; }
+    void set_highlight(bool on);
+    void HighlightItem(SceneObject* item);
+    Color m_highlightColor{1, 0.85f, 0.4f, 1};
+
     bool isOpen() const;
     void Show();
     void Close();
@@ -58,6 +66,7 @@ protected:
     Ref<Label> m_textLabel;
     int m_itemHeight = 30;
     int m_fontSize = 20;
+    bool m_highlight = false;
 
 private:
     static const ClassInfo<PopupList> s_class;

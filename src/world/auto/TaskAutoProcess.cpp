@@ -143,7 +143,7 @@ void TaskAutoProcess::ImplementTarget() {
         case T::Collection:
             GameGlobalData::instance().set_m_seleteChatacter(nullptr);
             SEM::instance().OnEvent(Scene::SceneEventEnum::SeleteCharacterChange,
-                                    static_cast<MessageCharacterController*>(nullptr));
+                                    Engine::Ref<MessageCharacterController>());
             Fight();
             if (TalksToNpc(task))
                 TalkToWeaponSoulNpc();

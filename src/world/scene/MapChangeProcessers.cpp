@@ -5,8 +5,10 @@
 #include "app/net/NetWorkEventMananger.h"
 #include "core/Finder.h"
 #include "core/GameGlobalData.h"
+#include "growth/basuit/BaEquipRoadMgr.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/Vector3SCChange.h"
+#include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "world/auto/AutoRealize.h"
 #include "world/player/PlayerData.h"
@@ -19,6 +21,7 @@ ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_pre_transport_by_npc);
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_pre_transfer_shoes);
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_pre_leave_copy_map);
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_begin_start_arena);
+ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_pre_enter_map_activity);
 
 namespace NetWorkMessage {
 
@@ -107,6 +110,16 @@ void Processergs2c_begin_start_arena::process() {
     UIManager::instance().ResetMainUI(true);
     WriteTarget(msg.map_data_id(), msg.x(), msg.y(), msg.z());
     SceneHelper::ChangeSceneByArena();
+}
+
+void Processergs2c_pre_enter_map_activity::process() {
+    const auto& msg = *m_ProtoObj;
+    UIEM::instance().OnEvent(UIEventEnum::MainPlayerCloseStateChoice);
+    const std::int32_t mapId = msg.map_data_id();
+    if (mapId == 808081 || mapId == 808082 || mapId == 808083)
+        BaEquipRoadMgr::instance().UpdateBaEquipRoad(mapId);
+    WriteTarget(mapId, msg.x(), msg.y(), msg.z());
+    SceneHelper::ChangeSceneByEnterActivityMap();
 }
 
 }  // namespace NetWorkMessage

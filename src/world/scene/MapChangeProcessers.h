@@ -5,6 +5,7 @@
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_13xxx.pb.h"
 #include "protocol/block_30xxx.pb.h"
+#include "protocol/block_31xxx.pb.h"
 
 namespace NetWorkMessage {
 
@@ -59,6 +60,17 @@ public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_begin_start_arena);
     void process() override;
     const char* ClassName() const override { return "Processergs2c_begin_start_arena"; }
+};
+
+// The first step into an activity map; the 'ba' road maps record their road before the change.
+class Processergs2c_pre_enter_map_activity
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_pre_enter_map_activity,
+                           Processergs2c_pre_enter_map_activity> {
+public:
+    static constexpr int ID =
+        static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_pre_enter_map_activity);
+    void process() override;
+    const char* ClassName() const override { return "Processergs2c_pre_enter_map_activity"; }
 };
 
 }  // namespace NetWorkMessage

@@ -16,6 +16,7 @@
 #include "platform/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutChecker.h"
+#include "platform/ui/Sprite.h"
 
 namespace {
 
@@ -220,6 +221,9 @@ TEST_F(BaWindowsTest, TheFilterMenusRedDotsStayOffUntilItsFirstOpen) {
     Engine::SceneObject* red = Engine::SceneObject::Create("red");
     red->set_active(false);
     menu->m_redbtn = red;
+    Engine::SceneObject* dotTemplate = Engine::SceneObject::Create("dot");
+    dotTemplate->AddComponent<Engine::UI::Sprite>();
+    menu->m_redlbl = dotTemplate;
     menu->SetPop(1, {101, 102, 103, 104});
     Mgr().m_typeListRed[1] = {1, 3};
     UIEM::instance().OnEvent(UIEventEnum::BaEquipCompouseRedFresh);
@@ -227,9 +231,24 @@ TEST_F(BaWindowsTest, TheFilterMenusRedDotsStayOffUntilItsFirstOpen) {
     menu->Show();
     EXPECT_TRUE(menu->_canEvent);
     EXPECT_TRUE(red->active());
-    // Choosing the third entry filters by its sub-page.
+    // Composable recipes in sub-pages 1 and 3: the first and third entries' dots.
+    ASSERT_EQ(menu->m_redColoneList.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(menu->m_redColoneList[i].Get()->active(), i == 0 || i == 2) << i;
+    // Choosing the third entry highlights it and filters by its sub-page.
     ASSERT_TRUE(menu->isOpen());
+    EXPECT_FALSE(menu->highlight());
     Engine::SceneObject* third = menu->listObject()->transform()->GetChild(2)->sceneObject();
+    menu->OnItemPress(third, true);
+    EXPECT_TRUE(menu->highlight());
+    EXPECT_EQ(third->GetComponent<Engine::UI::Label>()->color(), menu->m_highlightColor);
+    EXPECT_EQ(menu->listObject()
+                  ->transform()
+                  ->GetChild(1)
+                  ->sceneObject()
+                  ->GetComponent<Engine::UI::Label>()
+                  ->color(),
+              Engine::Color::White());
     menu->OnItemClick(third);
     EXPECT_EQ(Mgr().m_compouseCurrentDetailType, 103);
     // A click on the open menu's tab closes it and filters by the whole category.
@@ -256,6 +275,7 @@ TEST_F(BaWindowsTest, RoadRowMasks) {
         auto a = std::make_shared<ActivityDataBase>();
         a->m_id = id;
         a->state = state;
+        a->m_activityTime = "20:0" + std::to_string(id - 60);
         activities.data.push_back(a);
     }
     const auto rowOf = [](int) {
@@ -263,6 +283,7 @@ TEST_F(BaWindowsTest, RoadRowMasks) {
         auto* row = o->AddComponent<BaEquipRoadItem>();
         for (auto* f : {&row->m_mask, &row->m_closelbl, &row->m_changleBtn, &row->m_effect})
             *f = Engine::SceneObject::Create("part");
+        row->m_openTime = Engine::SceneObject::Create("time")->AddComponent<Engine::UI::Label>();
         return row;
     };
     ProtoNetWorkMessage::gs2c_ba_road_info report;
@@ -286,6 +307,7 @@ TEST_F(BaWindowsTest, RoadRowMasks) {
             EXPECT_EQ(row->m_mask.Get()->active(), c.masked[i]) << c.entered << " " << i;
             EXPECT_EQ(row->m_changleBtn.Get()->active(), !c.masked[i]);
             EXPECT_EQ(row->m_effect.Get()->active(), i < 2);
+            EXPECT_EQ(row->m_openTime.Get()->text(), "20:0" + std::to_string(i + 1));
         }
     }
     // Entering a road map marks it before the next report.

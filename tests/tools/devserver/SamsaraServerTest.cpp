@@ -183,4 +183,50 @@ TEST_F(SamsaraServerTest, ConvertsLevelUpBossAndRealms) {
     EXPECT_EQ(realms.dead_map_ids(0), 884802);
 }
 
+// The rebirth experience and level reach the client as property changes, before the reply.
+TEST_F(SamsaraServerTest, RebirthExchangeAndLevelUp_PushTheProperties) {
+    TableWriter consts;
+    for (const auto& [id, value] : {std::pair{61, 1}, std::pair{101, 1}}) {
+        ConstDefineDef row;
+        row.m_id = id;
+        row.m_value_int = value;
+        row.SavePublicData(consts);
+    }
+    data.consts->LoadBytes(consts.Take());
+    TableWriter rebirths;
+    ZhuanshengAttDef level1;
+    level1.m_zhuanshengLv = 1;
+    level1.m_useZSExp = 50;
+    level1.SavePublicData(rebirths);
+    data.rebirths->LoadBytes(rebirths.Take());
+    server.Of(kRole).zsExp = 70;
+
+    std::vector<std::pair<int, std::int64_t>> properties;
+    std::vector<int> order;
+    const auto ask = [&](GameCode code) {
+        properties.clear();
+        order.clear();
+        EXPECT_TRUE(server.Handle(kRole, static_cast<int>(code), std::string(),
+                                  [&](int id, const google::protobuf::Message& m) {
+                                      order.push_back(id);
+                                      if (id != static_cast<int>(GameCode::cmd_gs2c_player_single_property))
+                                          return;
+                                      ProtoNetWorkMessage::gs2c_player_single_property p;
+                                      p.ParseFromString(m.SerializeAsString());
+                                      properties.emplace_back(p.type(), p.value());
+                                  }));
+    };
+    const int property = static_cast<int>(GameCode::cmd_gs2c_player_single_property);
+    ask(GameCode::cmd_c2gs_zs_exchange);
+    EXPECT_EQ(properties, (std::vector<std::pair<int, std::int64_t>>{{42, 70}}));
+    ASSERT_FALSE(order.empty());
+    EXPECT_EQ(order.front(), property);
+    ask(GameCode::cmd_c2gs_zs_exchange);  // over the limit: nothing changes
+    EXPECT_TRUE(properties.empty());
+    ask(GameCode::cmd_c2gs_zs_level_up);
+    EXPECT_EQ(properties, (std::vector<std::pair<int, std::int64_t>>{{41, 1}, {42, 20}}));
+    ask(GameCode::cmd_c2gs_zs_level_up);  // no row for level 2
+    EXPECT_TRUE(properties.empty());
+}
+
 }  // namespace

@@ -34,6 +34,7 @@
 #include "world/player/MainCharacterController.h"
 #include "world/player/PlayerData.h"
 #include "world/scene/MapData.h"
+#include "world/scene/SceneEventManager.h"
 #include "world/scene/SceneHelper.h"
 #include "world/units/NPCBase.h"
 #include "world/units/NpcManager.h"
@@ -129,6 +130,11 @@ protected:
 };
 
 TEST_F(TaskAutoProcessTest, KillTask_FightsOnlyAfterTheWalkEnds) {
+    struct Heard {
+        int cleared = 0;
+        void Selected(Engine::Ref<MessageCharacterController> unit) { cleared += unit.Get() == nullptr; }
+    } heard;
+    SEM::instance().AddEvent(Scene::SceneEventEnum::SeleteCharacterChange, &heard, &Heard::Selected);
     AutoRealize& autoPlay = AutoRealize::instance();
     TaskAutoRoute::instance().AutoRoute(TaskPath{1001, {20, 0, 10}}, nullptr, nullptr);
     ASSERT_TRUE(autoPlay.AutoMoveState());
@@ -137,6 +143,8 @@ TEST_F(TaskAutoProcessTest, KillTask_FightsOnlyAfterTheWalkEnds) {
     EXPECT_FALSE(autoPlay.AutoFightState());
     EXPECT_FALSE(TaskAutoProcess::instance().ProcessTarget());
     Frames(2.0f);  // arrived at 10 of distance 5/s, then the next tick fights
+    SEM::instance().RemoveEvent(Scene::SceneEventEnum::SeleteCharacterChange, &heard, &Heard::Selected);
+    EXPECT_EQ(heard.cleared, 1);  // the head info hears the cleared selection
     EXPECT_FALSE(autoPlay.AutoMoveState());
     EXPECT_TRUE(autoPlay.AutoFightState());
     EXPECT_TRUE(TaskAutoProcess::instance().enabled());

@@ -3,7 +3,10 @@
 #include <vector>
 
 #include "config/ItemDefManager.h"
+#include "config/TableWriter.h"
 #include "config/tables/Instances.h"
+#include "config/tables/RebirthSamsaraSuits.h"
+#include "growth/basuit/BaEquipRoadMgr.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/Vector3SCChange.h"
 #include "items/model/Item.h"
@@ -11,6 +14,8 @@
 #include "protocol/block_13xxx.pb.h"
 #include "protocol/block_16xxx.pb.h"
 #include "protocol/block_25xxx.pb.h"
+#include "protocol/block_31xxx.pb.h"
+#include "protocol/block_323xx.pb.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/UIMain.h"
 #include "world/auto/AutoRealize.h"
@@ -438,6 +443,51 @@ TEST_F(MapChangeTest, RefusedReply_LeavesTheRunningChangeAlone) {
     EXPECT_EQ(Map().m_nextPos, Engine::Vector3{});
     EXPECT_TRUE(Map().m_isChangingMap());
     EXPECT_EQ(Scene::ChangeMap::Running().size(), 1u);
+}
+
+// The answer to an activity entry: the 'ba' road maps record their road before the change starts,
+// other maps leave the road alone; a second answer while the first change pre-loads starts none.
+TEST_F(MapChangeTest, ActivityMapAnswer_RecordsTheRoadAndStartsTheChange) {
+    TableWriter w;
+    for (auto [map, activity] : {std::pair{808082, 62}, {kField, 99}}) {
+        BaRoadDef row;
+        row.m_mapId = map;
+        row.m_activityId = activity;
+        row.SavePublicData(w);
+    }
+    BaRoadDefManagerInstance::instance().LoadBytes(w.Take());
+    BaEquipRoadMgr& road = BaEquipRoadMgr::instance();
+    road.RecBaEquipRoadInfo(ProtoNetWorkMessage::gs2c_ba_road_info());
+    int closed = 0;
+    UIEM::instance().AddEvent(UIEventEnum::MainPlayerCloseStateChoice, this, nullptr,
+                              [&closed] { ++closed; });
+
+    ProtoNetWorkMessage::gs2c_pre_enter_map_activity other;
+    other.set_map_data_id(kField);
+    Deliver<NetWorkMessage::Processergs2c_pre_enter_map_activity>(other);
+    EXPECT_EQ(road._info->activity_id(), 0) << "not a road map";
+    Scene::ChangeMap::EndAll();
+    SceneHelper::LeaveWorld();
+
+    ProtoNetWorkMessage::gs2c_pre_enter_map_activity reply;
+    reply.set_map_data_id(808082);
+    reply.set_x(500);
+    reply.set_z(700);
+    Deliver<NetWorkMessage::Processergs2c_pre_enter_map_activity>(reply);
+    EXPECT_EQ(closed, 2);
+    EXPECT_EQ(road._info->activity_id(), 62);
+    EXPECT_EQ(Map().m_mapID, 808082);
+    EXPECT_EQ(Map().m_nextPos, Vector3SCChange::S2C(500, 0, 700));
+    EXPECT_EQ(Player().m_info.m_pos, Map().m_nextPos);
+    EXPECT_TRUE(Map().m_isChangingMap());
+    ASSERT_EQ(Scene::ChangeMap::Running().size(), 1u);
+    EXPECT_EQ(SceneHelper::CurrentChangeMapType, ChangeMapTypeEnum::Activity_Map);
+
+    reply.set_map_data_id(kField);
+    Deliver<NetWorkMessage::Processergs2c_pre_enter_map_activity>(reply);
+    EXPECT_EQ(Scene::ChangeMap::Running().size(), 1u);
+    EXPECT_EQ(Map().m_mapID, 808082) << "the running change keeps its target";
+    UIEM::instance().RemoveEvent(UIEventEnum::MainPlayerCloseStateChoice, this, nullptr);
 }
 
 // A refusing transport or transfer-shoes reply clears the flag at once and starts nothing.
