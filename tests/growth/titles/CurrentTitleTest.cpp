@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "TitleFashionTestSupport.h"
 #include "app/WinMain.h"
+#include "core/GameGlobalData.h"
+#include "growth/character/UIMainCharacter.h"
 #include "growth/titles/CurrentTitle.h"
 #include "growth/titles/TitleItemPopList.h"
 #include "growth/titles/UITitle.h"
@@ -157,6 +161,34 @@ TEST_F(CurrentTitleTest, TypeAskedBeforeTheLayoutLoads_IsShownOnceItHas) {
     sent->Clear();
     window->m_tipTitle->UseBtnCallBack();
     EXPECT_EQ(Sent(32006), 0);
+}
+
+// Closing the page goes back to the character window only when it came from there: the HUD is asked
+// to hide its bottom buttons with an action that opens the character window; the flag is cleared.
+TEST_F(CurrentTitleTest, Close_ReturnsToTheCharacterWindowOnlyWhenOpenedFromIt) {
+    std::vector<bool> shows;
+    std::function<void()> action;
+    UIEM::instance().AddEvent<bool, std::function<void()>>(
+        UIEventEnum::BottomBtns, this, nullptr, [&](bool show, std::function<void()> then) {
+            shows.push_back(show);
+            action = std::move(then);
+        });
+    CurrentTitle* page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    page->Close();
+    EXPECT_TRUE(shows.empty()) << "opened from the HUD";
+    EXPECT_EQ(ui().GetUI<UIMainCharacter>(), nullptr);
+
+    page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    GameGlobalData::instance().IsOpenMainCharacterPanel = true;
+    page->Close();
+    EXPECT_FALSE(GameGlobalData::instance().IsOpenMainCharacterPanel);
+    ASSERT_EQ(shows, std::vector<bool>{false});
+    ASSERT_TRUE(action);
+    action();
+    EXPECT_NE(ui().GetUI<UIMainCharacter>(), nullptr);
+    UIEM::instance().RemoveEvent(UIEventEnum::BottomBtns, this, nullptr);
 }
 
 }  // namespace
