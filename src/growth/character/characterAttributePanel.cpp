@@ -17,6 +17,7 @@
 #include "platform/ui/Markup.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Sprite.h"
+#include "social/PlayerInfo.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "world/player/PlayerData.h"
@@ -130,9 +131,15 @@ void characterAttributePanel::OnStart() {
 }
 
 void characterAttributePanel::OnEnable() {
-    // The other player's record is the other-player window's to fill.
-    if (Other())
+    if (Other()) {
+        // The rest of the other player's rows are the other-player window's to fill.
+        if (const auto& look = PlayerInfo::G_playerInfo) {
+            SetText(m_LeagueLab, Engine::UI::EscapeMarkup(look->league_name()));
+            SetText(m_zsLevel, std::to_string(look->zs_level()));
+            SetText(m_CareerValue, GameHelpers::instance().GetOccupationString(look->career()));
+        }
         return;
+    }
     SetText(m_LeagueLab, Engine::UI::EscapeMarkup(GuildInfo::instance().m_name));
     SetText(m_zsLevel, std::to_string(Player().m_zsLevel));
 }

@@ -21,6 +21,7 @@
 #include "growth/character/characterRight.h"
 #include "growth/treasure/CimeliaDes.h"
 #include "growth/treasure/UICimeliaDataMgr.h"
+#include "helpers/GameHelpers.h"
 #include "items/model/Item.h"
 #include "items/store/EquipPart.h"
 #include "items/windows/showEquipCanEquip.h"
@@ -32,6 +33,7 @@
 #include "platform/ui/Sprite.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_17xxx.pb.h"
+#include "social/PlayerInfo.h"
 #include "tasks/ChengJiuManager.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/hud/UnlockFunctionManager.h"
@@ -282,6 +284,19 @@ TEST_F(UIMainCharacterTest, AttributeSheet_FillsOwnRows_OtherModeFollowsOnlyTitl
     EXPECT_EQ(text(sheet->m_Hit), "12.5%");
     EXPECT_NE(text(sheet->m_PKValue), "7");
     EXPECT_EQ(text(sheet->m_LeagueLab), "[[]ff0000]Guild");  // shown literally
+
+    // Enabled in the other mode: the looked-at player's guild, rebirth level and career.
+    auto look = std::make_shared<ProtoNetWorkMessage::gs2c_rank_look>();
+    look->set_league_name("[00ff00]Theirs");
+    look->set_zs_level(4);
+    look->set_career(2);
+    PlayerInfo::G_playerInfo = look;
+    sheet->sceneObject()->set_active(false);
+    sheet->sceneObject()->set_active(true);
+    EXPECT_EQ(text(sheet->m_LeagueLab), "[[]00ff00]Theirs");
+    EXPECT_EQ(text(sheet->m_zsLevel), "4");
+    EXPECT_EQ(text(sheet->m_CareerValue), GameHelpers::instance().GetOccupationString(2));
+    PlayerInfo::G_playerInfo.reset();
 
     // The window's right half puts the sheet back in the own mode whenever it is enabled.
     window->m_characterRight->sceneObject()->set_active(false);
