@@ -1,73 +1,11 @@
 #include "equip/baptize/BaptizeItem.h"
 
-#include "helpers/GameHelpers.h"
-#include "items/model/Item.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
-#include "platform/ui/EventListener.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Sprite.h"
 #include "ui/framework/UIEventManager.h"
 
 const Engine::ClassInfo<BaptizeItem> BaptizeItem::s_class =
-    Engine::ClassInfo<BaptizeItem>("BaptizeItem")
-        .Field("m_icon", &BaptizeItem::m_icon)
-        .Field("m_qua", &BaptizeItem::m_qua)
-        .Field("m_strengLevelBg", &BaptizeItem::m_strengLevelBg)
-        .Field("m_strengLevel", &BaptizeItem::m_strengLevel)
-        .Field("m_level", &BaptizeItem::m_level)
-        .Field("m_equip", &BaptizeItem::m_equip)
-        .Field("m_levelCaption", &BaptizeItem::m_levelCaption)
-        .Field("m_bind", &BaptizeItem::m_bind);
-
-namespace {
-
-void SetSprite(const Engine::Ref<Engine::UI::Sprite>& sprite, const std::string& name) {
-    if (Engine::UI::Sprite* s = sprite.Get())
-        s->set_spriteName(name);
-}
-void SetText(const Engine::Ref<Engine::UI::Label>& label, const std::string& text) {
-    if (Engine::UI::Label* l = label.Get())
-        l->set_text(text);
-}
-void SetShown(const Engine::Ref<Engine::SceneObject>& obj, bool show) {
-    if (Engine::SceneObject* o = obj.Get(); o && o->active() != show)
-        o->set_active(show);
-}
-
-}  // namespace
-
-void BaptizeItem::Listen() {
-    if (m_listening)
-        return;
-    m_listening = true;
-    Engine::UI::EventListener::Get(sceneObject())->onClick = [this](Engine::SceneObject* sender) {
-        ItemCallBack(sender);
-    };
-}
-
-void BaptizeItem::SetData(const std::shared_ptr<Item>& item, bool isEquip) {
-    Listen();
-    m_item = item;
-    if (item) {
-        SetSprite(m_icon, item->Icon());
-        SetSprite(m_qua, GameHelpers::instance().GetQualityIconName(item->Quality()));
-        SetText(m_strengLevel, item->Level() >= 1 ? "+" + item->StrongLevel() : "");
-        SetSprite(m_strengLevelBg, GameHelpers::GetStrengthBgSprite(*item));
-        SetShown(m_levelCaption, true);
-        SetText(m_level, std::to_string(item->UseLevel()));
-        SetShown(m_bind, item->Bind() == 1);
-    } else {
-        SetSprite(m_icon, "");
-        SetSprite(m_qua, "");
-        SetText(m_strengLevel, "");
-        SetSprite(m_strengLevelBg, "");
-        SetShown(m_levelCaption, false);
-        SetText(m_level, "");
-        SetShown(m_bind, false);
-    }
-    SetShown(m_equip, isEquip);
-}
+    Engine::ClassInfo<BaptizeItem>("BaptizeItem").Base<EquipListCell>();
 
 void BaptizeItem::ItemCallBack(Engine::SceneObject*) {
     UIEM::instance().OnEvent(UIEventEnum::EquipBaptizeItemChange, m_item);

@@ -1,75 +1,11 @@
 #include "equip/recast/RecostItem.h"
 
-#include "helpers/GameHelpers.h"
-#include "items/model/Item.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
-#include "platform/ui/EventListener.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Sprite.h"
 #include "ui/framework/UIEventManager.h"
 
 const Engine::ClassInfo<RecostItem> RecostItem::s_class =
-    Engine::ClassInfo<RecostItem>("RecostItem")
-        .Field("m_icon", &RecostItem::m_icon)
-        .Field("m_qua", &RecostItem::m_qua)
-        .Field("m_strengLevelBg", &RecostItem::m_strengLevelBg)
-        .Field("m_strengLevel", &RecostItem::m_strengLevel)
-        .Field("m_level", &RecostItem::m_level)
-        .Field("m_equip", &RecostItem::m_equip)
-        .Field("m_levelCaption", &RecostItem::m_levelCaption)
-        .Field("m_bind", &RecostItem::m_bind);
-
-namespace {
-
-void SetSprite(const Engine::Ref<Engine::UI::Sprite>& sprite, const std::string& name) {
-    if (Engine::UI::Sprite* s = sprite.Get())
-        s->set_spriteName(name);
-}
-void SetText(const Engine::Ref<Engine::UI::Label>& label, const std::string& text) {
-    if (Engine::UI::Label* l = label.Get())
-        l->set_text(text);
-}
-void SetShown(const Engine::Ref<Engine::SceneObject>& obj, bool show) {
-    if (Engine::SceneObject* o = obj.Get(); o && o->active() != show)
-        o->set_active(show);
-}
-
-}  // namespace
-
-void RecostItem::Listen() {
-    if (m_listening)
-        return;
-    m_listening = true;
-    Engine::UI::EventListener::Get(sceneObject())->onClick = [this](Engine::SceneObject* sender) {
-        ItemCallBack(sender);
-    };
-}
-
-void RecostItem::SetData(const std::shared_ptr<Item>& item, bool isEquip) {
-    Listen();
-    m_item = item;
-    if (item) {
-        SetSprite(m_icon, item->Icon());
-        SetSprite(m_qua, GameHelpers::instance().GetQualityIconName(item->Quality()));
-        SetText(m_strengLevel, item->Level() >= 1 ? "+" + item->StrongLevel() : "");
-        SetSprite(m_strengLevelBg, GameHelpers::GetStrengthBgSprite(*item));
-        SetShown(m_levelCaption, true);
-        SetText(m_level, std::to_string(item->UseLevel()));
-        // An unbound piece leaves the mark as it was; every build empties the cells first.
-        if (item->Bind() == 1)
-            SetShown(m_bind, true);
-    } else {
-        SetSprite(m_icon, "");
-        SetSprite(m_qua, "");
-        SetText(m_strengLevel, "");
-        SetSprite(m_strengLevelBg, "");
-        SetShown(m_levelCaption, false);
-        SetText(m_level, "");
-        SetShown(m_bind, false);
-    }
-    SetShown(m_equip, isEquip);
-}
+    Engine::ClassInfo<RecostItem>("RecostItem").Base<EquipListCell>();
 
 void RecostItem::ItemCallBack(Engine::SceneObject*) {
     UIEM::instance().OnEvent<Engine::SceneObject*>(UIEventEnum::EquipRecostChooseChange, sceneObject());

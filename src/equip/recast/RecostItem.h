@@ -1,37 +1,16 @@
 #pragma once
 
-#include <memory>
-
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-
-namespace Engine {
-template <class T>
-class ClassInfo;
-class SceneObject;
-namespace UI {
-class Label;
-class Sprite;
-}  // namespace UI
-}  // namespace Engine
-class Item;
+#include "equip/EquipListCell.h"
 
 // One equipment cell of the recast list.
-class RecostItem : public Engine::Behaviour {
+class RecostItem : public EquipListCell {
 public:
-    Engine::Ref<Engine::UI::Sprite> m_icon, m_qua, m_strengLevelBg;
-    Engine::Ref<Engine::UI::Label> m_strengLevel, m_level;
-    Engine::Ref<Engine::SceneObject> m_equip, m_levelCaption, m_bind;
-    std::shared_ptr<Item> m_item;
-
-    void SetData(const std::shared_ptr<Item>& item, bool isEquip);
-    void ItemCallBack(Engine::SceneObject* sender);
+    void ItemCallBack(Engine::SceneObject* sender) override;
 
 protected:
-    void OnStart() override { Listen(); }
+    // An unbound piece leaves the mark as it was; every build empties the cells first.
+    bool HidesBindOfUnbound() const override { return false; }
 
 private:
-    void Listen();
-    bool m_listening = false;
     static const Engine::ClassInfo<RecostItem> s_class;
 };

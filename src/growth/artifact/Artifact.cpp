@@ -5,6 +5,7 @@
 #include <string>
 
 #include "config/ArtifactDefManager.h"
+#include "growth/GrowthTabs.h"
 #include "growth/artifact/ArtifactHeCheng.h"
 #include "growth/artifact/ArtifactItem.h"
 #include "growth/artifact/ArtifactMgr.h"
@@ -150,34 +151,23 @@ void Artifact::OnDestroy() {
 }
 
 void Artifact::OnClickBtn(int index) {
-    for (std::size_t i = 0; i < mToggles.size(); ++i)
-        UICommonMethod::SetActive(mToggles[i].Get(), static_cast<int>(i) == index);
-    for (std::size_t j = 0; j < mPanels.size(); ++j)
-        UICommonMethod::SetActive(mPanels[j].Get(), static_cast<int>(j) == index);
+    Growth::ShowTab(mToggles, mPanels, index);
 }
 
 void Artifact::OnClickLianQi() {
-    OnClickBtn(0);
-    if (ArtifactHeCheng* page = m_HeCheng.Get())
-        page->Hide();
+    Growth::ShowTabWithCompose(mToggles, mPanels, 0, 3, m_HeCheng.Get());
 }
 
 void Artifact::OnClickShenQi() {
-    OnClickBtn(1);
-    if (ArtifactHeCheng* page = m_HeCheng.Get())
-        page->Hide();
+    Growth::ShowTabWithCompose(mToggles, mPanels, 1, 3, m_HeCheng.Get());
 }
 
 void Artifact::OnClickRongLian() {
-    OnClickBtn(2);
-    if (ArtifactHeCheng* page = m_HeCheng.Get())
-        page->Hide();
+    Growth::ShowTabWithCompose(mToggles, mPanels, 2, 3, m_HeCheng.Get());
 }
 
 void Artifact::OnClickHeCheng() {
-    if (ArtifactHeCheng* page = m_HeCheng.Get())
-        page->Show();
-    OnClickBtn(3);
+    Growth::ShowTabWithCompose(mToggles, mPanels, 3, 3, m_HeCheng.Get());
 }
 
 void Artifact::ShowHideHCReminder(bool show) {

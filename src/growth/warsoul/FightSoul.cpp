@@ -5,6 +5,7 @@
 #include <string>
 
 #include "config/WarSoulDefManager.h"
+#include "growth/GrowthTabs.h"
 #include "growth/warsoul/AddSoul.h"
 #include "growth/warsoul/FightSoulHeCheng.h"
 #include "growth/warsoul/FightSoulMgr.h"
@@ -163,34 +164,23 @@ void FightSoul::OnDestroy() {
 }
 
 void FightSoul::OnClickBtn(int index) {
-    for (std::size_t i = 0; i < mToggles.size(); ++i)
-        UICommonMethod::SetActive(mToggles[i].Get(), static_cast<int>(i) == index);
-    for (std::size_t j = 0; j < mPanels.size(); ++j)
-        UICommonMethod::SetActive(mPanels[j].Get(), static_cast<int>(j) == index);
+    Growth::ShowTab(mToggles, mPanels, index);
 }
 
 void FightSoul::OnClickShootSoul() {
-    OnClickBtn(0);
-    if (FightSoulHeCheng* page = m_HeCheng.Get())
-        page->Hide();
+    Growth::ShowTabWithCompose(mToggles, mPanels, 0, 3, m_HeCheng.Get());
 }
 
 void FightSoul::OnClickAddSoul() {
-    OnClickBtn(1);
-    if (FightSoulHeCheng* page = m_HeCheng.Get())
-        page->Hide();
+    Growth::ShowTabWithCompose(mToggles, mPanels, 1, 3, m_HeCheng.Get());
 }
 
 void FightSoul::OnClickRebirthSoul() {
-    OnClickBtn(2);
-    if (FightSoulHeCheng* page = m_HeCheng.Get())
-        page->Hide();
+    Growth::ShowTabWithCompose(mToggles, mPanels, 2, 3, m_HeCheng.Get());
 }
 
 void FightSoul::OnClickCompouseSoul() {
-    if (FightSoulHeCheng* page = m_HeCheng.Get())
-        page->Show();
-    OnClickBtn(3);
+    Growth::ShowTabWithCompose(mToggles, mPanels, 3, 3, m_HeCheng.Get());
 }
 
 void FightSoul::ShwoTips(const WarSoulDef* def, bool inBag) {

@@ -405,18 +405,7 @@ void UIWingClothLeft::Ref(std::int32_t wingId) {
     if (!row)
         return;
     m_def = row;
-    const std::string mesh(row->m_meshName);
-    if (mesh != m_wingMeshName) {
-        m_wingMeshName = mesh;
-        if (UIWingMesh* old = m_mesh.Get())
-            Engine::Destroy(old->sceneObject());
-        UIWingMesh* unit = OrrinCommon::GameUnitCreater::CreateGameUnit<UIWingMesh>();
-        unit->m_resourceName = mesh;
-        if (Engine::SceneObject* pos = m_pos.Get())
-            unit->transform()->SetParent(pos->transform(), false);
-        unit->transform()->set_localPosition(Engine::Vector3(0, 0, 0));
-        m_mesh = unit;
-    }
+    UIWingMesh::Replace(m_mesh, m_wingMeshName, std::string(row->m_meshName), m_pos.Get());
     UICommonMethod::SetLabel(m_name.Get(), GameHelpers::Language(row->m_name));
     UIWingInfo::SetLevel(m_level.Get(), row->m_level);
 }

@@ -66,21 +66,25 @@ void UIWingMesh::MeshSetOver() {
     }
 }
 
+void UIWingMesh::Replace(Engine::Ref<UIWingMesh>& mesh, std::string& name, const std::string& wanted,
+                         Engine::SceneObject* pos) {
+    if (wanted == name)
+        return;
+    name = wanted;
+    if (UIWingMesh* old = mesh.Get())
+        Engine::Destroy(old->sceneObject());
+    UIWingMesh* unit = OrrinCommon::GameUnitCreater::CreateGameUnit<UIWingMesh>();
+    unit->m_resourceName = wanted;
+    if (pos)
+        unit->transform()->SetParent(pos->transform(), false);
+    unit->transform()->set_localPosition(Engine::Vector3(0, 0, 0));
+    mesh = unit;
+}
+
 void UIWingInfo::SetWing(const WingDef* def) {
     if (!def)
         return;
-    const std::string mesh(def->m_meshName);
-    if (mesh != m_wingMeshName) {
-        m_wingMeshName = mesh;
-        if (UIWingMesh* old = m_mesh.Get())
-            Engine::Destroy(old->sceneObject());
-        UIWingMesh* unit = OrrinCommon::GameUnitCreater::CreateGameUnit<UIWingMesh>();
-        unit->m_resourceName = mesh;
-        if (Engine::SceneObject* pos = m_pos.Get())
-            unit->transform()->SetParent(pos->transform(), false);
-        unit->transform()->set_localPosition(Engine::Vector3(0, 0, 0));
-        m_mesh = unit;
-    }
+    UIWingMesh::Replace(m_mesh, m_wingMeshName, std::string(def->m_meshName), m_pos.Get());
     SetState(*def);
     if (Engine::UI::Grid* grid = m_grid.Get())
         grid->Reposition();

@@ -22,6 +22,10 @@ class SceneObject;
 class UIWingMesh : public GameUnitBase<MeshControllerBase> {
 public:
     void MeshSetOver() override;
+    // Hangs a model of `wanted` under `pos` in place of `mesh` unless `name` says it is that model
+    // already; `name` and `mesh` then name the new one.
+    static void Replace(Engine::Ref<UIWingMesh>& mesh, std::string& name, const std::string& wanted,
+                        Engine::SceneObject* pos);
 
 protected:
     void OnStart() override;

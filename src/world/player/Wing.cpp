@@ -31,6 +31,14 @@ void Wing::SetLayer(int layer, bool isIncludeChild) {
     GameHelpers::SetLayer(sceneObject(), layer, isIncludeChild);
 }
 
+void Wing::HangOn(Engine::SceneObject* bone, Engine::Transform* fallback) {
+    Engine::Transform* t = transform();
+    t->SetParent(bone ? bone->transform() : fallback, false);
+    t->set_localPosition(Engine::Vector3::Zero());
+    t->set_localEulerAngles({90, 0, 0});
+    t->set_localScale(Engine::Vector3::One());
+}
+
 void Wing::Destroy() {
     // Forgotten first: outside a frame the base destroys the unit at once.
     Loaded = nullptr;

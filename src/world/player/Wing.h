@@ -16,6 +16,8 @@ public:
     // The wing object's render layer, and with `isIncludeChild` that of everything below it.
     void SetLayer(int layer, bool isIncludeChild);
     void Destroy() override;
+    // Hangs the wing upright on the body's wing bone, or under `fallback` when the body has none.
+    void HangOn(Engine::SceneObject* bone, Engine::Transform* fallback);
     // Whether the wing's model has an animation parameter of that name.
     bool HasParameter(std::string_view name) const;
 

@@ -231,12 +231,8 @@ bool PlayerModel::DressWing() {
         if (!model || !loaded)
             return;
         PlayerMeshControl* mesh = model->MeshController();
-        Engine::SceneObject* bone = mesh ? mesh->m_wingBone.Get() : nullptr;
-        loaded->transform()->SetParent(bone ? bone->transform() : model->transform(), false);
+        loaded->HangOn(mesh ? mesh->m_wingBone.Get() : nullptr, model->transform());
         SetLayer(loaded->sceneObject(), model->m_layer, true);
-        loaded->transform()->set_localPosition(Engine::Vector3::Zero());
-        loaded->transform()->set_localEulerAngles({90, 0, 0});
-        loaded->transform()->set_localScale(Engine::Vector3::One());
         loaded->sceneObject()->set_active(!LocallySaveFile::HasInstance() ||
                                           LocallySaveFile::instance().ShowWing());
     };

@@ -35,7 +35,7 @@ protected:
     struct Piece {
         int id, part, suit;
         std::string icon;
-        std::string addition;
+        std::string addition{};
     };
     static void Pieces(const std::vector<Piece>& pieces) {
         TableWriter w;
