@@ -36,6 +36,10 @@ public:
     // Tables made elsewhere (the tests' own).
     void Use(std::unique_ptr<TaskDefManager> tasks, std::unique_ptr<MonsterPropertyDefManager> monsters);
 
+    // New roles start with `taskId` to take (its previous tasks done) instead of under way with
+    // the sample main task; 0 keeps the sample start.
+    void StartAt(int taskId) { m_startTask = taskId; }
+
     // The role's lists as the entry pushes them.
     ProtoNetWorkMessage::gs2c_init_task_list InitList(std::int64_t role);
     // The guild and resident lists after entry (none).
@@ -49,12 +53,15 @@ private:
         // Id to progress, in accept order.
         std::vector<std::pair<int, int>> accepted;
         std::set<int> completed;
+        // Offered at the start, until accepted.
+        std::vector<int> takeable;
     };
     Role& Of(std::int64_t role);
     // The count a task needs and, for a kill task, its species (0 otherwise).
     std::pair<int, int> Need(int taskId) const;
     std::vector<int> Next(int taskId) const;
 
+    int m_startTask = 0;
     std::unique_ptr<TaskDefManager> m_tasks;
     std::unique_ptr<MonsterPropertyDefManager> m_monsters;
     std::mutex m_lock;
