@@ -31,7 +31,7 @@ TEST(TaskChainRoadTest, TheSampleMainChainIsPlayedThroughTheNpcDialogue) {
     ClientProcess client;
     FrameLogFile log(client.dataDir());
     std::vector<std::string> args = log.ServerArgs();
-    args.insert(args.end(), {"--start-task", "1000"});
+    args.insert(args.end(), {"--start-task", "1000", "--kills-at-accept", "8"});
     DevServerProcess server(args);
     ASSERT_GT(server.httpPort(), 0);
     const std::string account = "chain" + std::to_string(::getpid());

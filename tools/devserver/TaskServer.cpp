@@ -133,8 +133,10 @@ bool TaskServer::Handle(std::int64_t role, int id, const std::string& body, cons
                                           [task](const auto& a) { return a.first == task; });
             const bool known = !m_tasks || m_tasks->GetDataByID(task);
             reply.set_ret_code(held || !known || r.completed.contains(task) ? 1 : 0);
-            if (reply.ret_code() == 0)
-                r.accepted.emplace_back(task, 0);
+            if (reply.ret_code() == 0) {
+                const auto [need, species] = Need(task);
+                r.accepted.emplace_back(task, species != 0 ? std::clamp(m_killsAtAccept, 0, need) : 0);
+            }
             send(Id(GameCode::cmd_gs2c_accept_task), reply);
             return true;
         }

@@ -39,6 +39,8 @@ public:
     // New roles start with `taskId` to take (its previous tasks done) instead of under way with
     // the sample main task; 0 keeps the sample start.
     void StartAt(int taskId) { m_startTask = taskId; }
+    // A kill task taken is already `kills` kills on its way (at most its count); 0 by default.
+    void KillsAtAccept(int kills) { m_killsAtAccept = kills; }
 
     // The role's lists as the entry pushes them.
     ProtoNetWorkMessage::gs2c_init_task_list InitList(std::int64_t role);
@@ -62,6 +64,7 @@ private:
     std::vector<int> Next(int taskId) const;
 
     int m_startTask = 0;
+    int m_killsAtAccept = 0;
     std::unique_ptr<TaskDefManager> m_tasks;
     std::unique_ptr<MonsterPropertyDefManager> m_monsters;
     std::mutex m_lock;
