@@ -2,9 +2,13 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "config/tables/Instances.h"
 #include "core/SingleInstance.h"
+#include "items/model/Item.h"
 
 // One copy map as the player stands with it today. Only what the task tracker and the entries
 // read so far.
@@ -14,6 +18,17 @@ public:
     // Free entries left today.
     std::int32_t m_remainCount = 0;
     const Copy_infoDef* m_info = nullptr;
+    // Entries bought today, and how many may be bought today.
+    std::int32_t m_buyCount = 0;
+    std::int32_t m_canBuyCount = 0;
+    // Entry cost items and their counts, in the same order.
+    std::vector<std::int32_t> m_costType;
+    std::vector<std::int32_t> m_costNumber;
+    // Reward item ids and counts.
+    std::vector<std::pair<std::int32_t, std::int32_t>> m_reward;
+    // The price of the next purchased entry, as an item whose count is the price; none when
+    // nothing more can be bought.
+    std::shared_ptr<Item> vip_CostItem;
 };
 
 // The copy maps by id. Only the look-up and the copy about to be entered so far.

@@ -75,7 +75,7 @@
 #include "tasks/ChengJiuManager.h"
 #include "tasks/EliteChallengeManager.h"
 #include "tasks/TaskManager.h"
-#include "tasks/TaskNpc.h"
+#include "tasks/npc/TaskNpc.h"
 #include "ui/framework/UIChatBroadcastEvent.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRootInstrance.h"

@@ -46,11 +46,15 @@ public:
     std::int32_t TodayEscortCarriageTimes = 0;
     eCarriageState m_CarriageState = eCarriageState::None;
     yabiao_Type chooseCarriageType = yabiao_Type::yabiao_None;
+    // The double escort reward is on.
+    bool isOpenDobule = false;
     // The escort button: after an escort, routes to the escort NPC; during one, follows the own
     // carriage. Nothing while teleporting is restricted.
     void EscortCarriageOnClick();
     // Opens the carriage escort window.
     static void OpenCarriage();
+    // Asks the server for the reward of the escort that ended.
+    void OpenEndCarriage();
     // Takes the player to the escort NPC, whose dialogue then opens with `command` (kept in
     // m_npcCommand for it); `idx` picks the escort line.
     void GoToNpcWithUICarriage(int idx, int npcid, const std::string& command);

@@ -24,7 +24,7 @@
 #include "platform/Log.h"
 #include "platform/sdk/Analytics.h"
 #include "social/FriendManager.h"
-#include "tasks/TaskNpc.h"
+#include "tasks/npc/TaskNpc.h"
 #include "tasks/model/Task.h"
 #include "ui/UITestWorld.h"
 #include "ui/widgets/UICommonHint.h"

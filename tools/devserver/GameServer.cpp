@@ -339,6 +339,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 m_realm.tasks.InitList(session.playerId));
             m_realm.tasks.PushAfterEntry(
                 session.playerId, [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
+            m_npcs.PushAfterEntry(session.playerId,
+                                  [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             m_autoPlay.PushAfterEntry(
                 session.playerId, NowMs(),
                 [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
@@ -580,6 +582,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             if (session.inWorld && m_realm.tasks.Handle(session.playerId, id, body, send))
                 break;
             if (session.inWorld && m_treasureRings.Handle(session.playerId, id, body, send))
+                break;
+            if (session.inWorld && m_npcs.Handle(session.playerId, id, body, send))
                 break;
             if (m_pickUps.Handle(session.playerId, id, body, send))
                 break;

@@ -16,6 +16,7 @@
 #include "FrameServer.h"
 #include "LoginServer.h"
 #include "MineRounds.h"
+#include "NpcServer.h"
 #include "PickUps.h"
 #include "Realm.h"
 #include "RoleRevive.h"
@@ -170,6 +171,7 @@ private:
     SoulServer m_souls{m_realm.souls, m_realm.items};
     GhostServer m_ghosts{m_realm.ghosts, m_realm.items};
     TreasureRingServer m_treasureRings{m_realm.treasureRings, m_realm.items};
+    NpcServer m_npcs;
 
     std::unique_ptr<FrameServer> m_frames;
     std::thread m_ticker;

@@ -59,9 +59,13 @@ void TaskServer::Use(std::unique_ptr<TaskDefManager> tasks,
 TaskServer::Role& TaskServer::Of(std::int64_t role) {
     const auto [it, made] = m_roles.try_emplace(role);
     if (made) {
-        it->second.accepted.emplace_back(kFirstTask, kFirstProgress);
+        const int first = m_startTask != 0 ? m_startTask : kFirstTask;
+        if (m_startTask != 0)
+            it->second.takeable.push_back(m_startTask);
+        else
+            it->second.accepted.emplace_back(kFirstTask, kFirstProgress);
         if (m_tasks)
-            if (const TaskDef* row = m_tasks->GetDataByID(kFirstTask))
+            if (const TaskDef* row = m_tasks->GetDataByID(first))
                 for (int prev : Numbers(std::string_view(row->m_prevId), ';'))
                     if (prev != 0)
                         it->second.completed.insert(prev);
@@ -91,6 +95,13 @@ ProtoNetWorkMessage::gs2c_init_task_list TaskServer::InitList(std::int64_t role)
         a->set_task_data_id(id);
         a->mutable_progress_list()->set_cur_count(progress);
     }
+    const auto held = [&r](int id) {
+        return r.completed.contains(id) || std::any_of(r.accepted.begin(), r.accepted.end(),
+                                                       [id](const auto& a) { return a.first == id; });
+    };
+    for (int id : r.takeable)
+        if (!held(id))
+            list.add_can_accepted_list(id);
     for (int id : r.completed) {
         list.add_completed_list(id);
         for (int next : Next(id))
@@ -122,8 +133,10 @@ bool TaskServer::Handle(std::int64_t role, int id, const std::string& body, cons
                                           [task](const auto& a) { return a.first == task; });
             const bool known = !m_tasks || m_tasks->GetDataByID(task);
             reply.set_ret_code(held || !known || r.completed.contains(task) ? 1 : 0);
-            if (reply.ret_code() == 0)
-                r.accepted.emplace_back(task, 0);
+            if (reply.ret_code() == 0) {
+                const auto [need, species] = Need(task);
+                r.accepted.emplace_back(task, species != 0 ? std::clamp(m_killsAtAccept, 0, need) : 0);
+            }
             send(Id(GameCode::cmd_gs2c_accept_task), reply);
             return true;
         }

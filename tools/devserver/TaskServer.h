@@ -36,6 +36,12 @@ public:
     // Tables made elsewhere (the tests' own).
     void Use(std::unique_ptr<TaskDefManager> tasks, std::unique_ptr<MonsterPropertyDefManager> monsters);
 
+    // New roles start with `taskId` to take (its previous tasks done) instead of under way with
+    // the sample main task; 0 keeps the sample start.
+    void StartAt(int taskId) { m_startTask = taskId; }
+    // A kill task taken is already `kills` kills on its way (at most its count); 0 by default.
+    void KillsAtAccept(int kills) { m_killsAtAccept = kills; }
+
     // The role's lists as the entry pushes them.
     ProtoNetWorkMessage::gs2c_init_task_list InitList(std::int64_t role);
     // The guild and resident lists after entry (none).
@@ -49,12 +55,16 @@ private:
         // Id to progress, in accept order.
         std::vector<std::pair<int, int>> accepted;
         std::set<int> completed;
+        // Offered at the start, until accepted.
+        std::vector<int> takeable;
     };
     Role& Of(std::int64_t role);
     // The count a task needs and, for a kill task, its species (0 otherwise).
     std::pair<int, int> Need(int taskId) const;
     std::vector<int> Next(int taskId) const;
 
+    int m_startTask = 0;
+    int m_killsAtAccept = 0;
     std::unique_ptr<TaskDefManager> m_tasks;
     std::unique_ptr<MonsterPropertyDefManager> m_monsters;
     std::mutex m_lock;

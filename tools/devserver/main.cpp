@@ -67,6 +67,8 @@ const Option kOptions[] = {
      "default)"},
     {"--start-weapon", "ID", "the weapon new roles wear (default: the wooden sword)"},
     {"--start-ba", "ID,ID", "the 'ba' suit pieces new roles carry in the bag (default: none)"},
+    {"--start-task", "ID", "new roles start with this task to take (default: under way with the sample task)"},
+    {"--kills-at-accept", "N", "a kill task taken starts N kills on its way (default 0)"},
     {"--help", nullptr, "this text"},
 };
 
@@ -190,6 +192,8 @@ int main(int argc, char** argv) {
         std::cerr << "orrin-devserver: the 'ba' and castle suits refuse, their tables cannot be read: "
                   << error << "\n";
     realm.baSuit.startPieces = TableHelper::NormalDecodeToInt(args.Text("--start-ba"), ',');
+    realm.tasks.StartAt(args.Int("--start-task", 0));
+    realm.tasks.KillsAtAccept(args.Int("--kills-at-accept", 0));
     if (!realm.samsara.Load(resources, &error))
         std::cerr << "orrin-devserver: no samsara or rebirth, their tables cannot be read: " << error << "\n";
     if (!realm.mapEntry.Load(resources, &error))

@@ -10,7 +10,7 @@
 #include "items/model/Item.h"
 #include "tasks/TaskManager.h"
 #include "tasks/UGuideData.h"
-#include "tasks/UINpcTalk.h"
+#include "tasks/npc/UINpcTalk.h"
 #include "tasks/model/MonsterHelp.h"
 #include "tasks/model/Task.h"
 #include "tasks/model/TaskText.h"

@@ -29,7 +29,7 @@
 #include "pvp/CarriageManager.h"
 #include "tasks/TaskAutoRoute.h"
 #include "tasks/TaskManager.h"
-#include "tasks/TaskNpc.h"
+#include "tasks/npc/TaskNpc.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "world/combat/MainCharacterBuffs.h"

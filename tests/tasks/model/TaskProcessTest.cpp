@@ -4,7 +4,7 @@
 #include "platform/TestWorld.h"
 #include "platform/Transform.h"
 #include "tasks/TaskAutoRoute.h"
-#include "tasks/TaskNpc.h"
+#include "tasks/npc/TaskNpc.h"
 #include "tasks/model/Task.h"
 #include "world/auto/AutoRealize.h"
 #include "world/auto/TaskAutoProcess.h"

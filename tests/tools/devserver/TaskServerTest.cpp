@@ -103,4 +103,25 @@ TEST_F(TaskServerTest, TheSampleChainIsPlayedThrough) {
     EXPECT_EQ(Ask<gs2c_give_up_task>(GameCode::cmd_c2gs_give_up_task, 1002).ret_code(), 0);
 }
 
+// Started at the chain's first task, a new role has it to take and nothing under way; a kill task
+// taken starts the given kills on its way, at most its count.
+TEST_F(TaskServerTest, StartAtTheChainsFirstTask_KillsAtAccept) {
+    server.StartAt(1000);
+    server.KillsAtAccept(9);
+    const auto entry = server.InitList(kRole);
+    EXPECT_EQ(entry.accepted_list_size(), 0);
+    ASSERT_EQ(entry.can_accepted_list_size(), 1);
+    EXPECT_EQ(entry.can_accepted_list(0), 1000);
+    using ProtoNetWorkMessage::gs2c_accept_task;
+    using ProtoNetWorkMessage::gs2c_complete_task;
+    EXPECT_EQ(Ask<gs2c_accept_task>(GameCode::cmd_c2gs_accept_task, 1000).ret_code(), 0);
+    EXPECT_EQ(server.InitList(kRole).can_accepted_list_size(), 0) << "taken, no longer offered";
+    EXPECT_EQ(Ask<gs2c_complete_task>(GameCode::cmd_c2gs_complete_task, 1000).ret_code(), 0);
+    EXPECT_EQ(Ask<gs2c_accept_task>(GameCode::cmd_c2gs_accept_task, 1001).ret_code(), 0);
+    const auto after = server.InitList(kRole);
+    ASSERT_EQ(after.accepted_list_size(), 1);
+    EXPECT_EQ(after.accepted_list(0).progress_list().cur_count(), 4) << "the count of the kill task";
+    EXPECT_EQ(Ask<gs2c_complete_task>(GameCode::cmd_c2gs_complete_task, 1001).ret_code(), 0);
+}
+
 }  // namespace

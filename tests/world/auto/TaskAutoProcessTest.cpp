@@ -25,7 +25,7 @@
 #include "protocol/block_14xxx.pb.h"
 #include "tasks/TaskAutoRoute.h"
 #include "tasks/TaskManager.h"
-#include "tasks/TaskNpc.h"
+#include "tasks/npc/TaskNpc.h"
 #include "tasks/model/Task.h"
 #include "world/auto/AutoPick.h"
 #include "world/auto/AutoRealize.h"

@@ -1,5 +1,0 @@
-#include "tasks/UINpcFunc.h"
-
-#include "platform/ClassRegistry.h"
-
-ORRIN_CLASS(UINpcFunc, "UINpcFunc");

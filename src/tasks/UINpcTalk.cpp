@@ -1,5 +1,0 @@
-#include "tasks/UINpcTalk.h"
-
-#include "platform/ClassRegistry.h"
-
-ORRIN_CLASS(UINpcTalk, "UINpcTalk");

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+// The local server's frame log of one test (--log FILE): a file beside the client's data folder,
+// read back as the frames the server received ("recv") and sent ("send"), in order. The file is
+// removed when the test passed and kept, with its path printed, when it failed.
+class FrameLogFile {
+public:
+    struct Frame {
+        std::string dir;
+        int id = 0;
+        nlohmann::json fields;
+    };
+
+    explicit FrameLogFile(const std::filesystem::path& clientDataDir)
+        : m_path(clientDataDir.parent_path() / (clientDataDir.filename().string() + "-frames.jsonl")) {
+        std::filesystem::remove(m_path);
+    }
+    FrameLogFile(const FrameLogFile&) = delete;
+    FrameLogFile& operator=(const FrameLogFile&) = delete;
+
+    const std::filesystem::path& path() const { return m_path; }
+    // The option that makes the server write it.
+    std::vector<std::string> ServerArgs() const { return {"--log", m_path.string()}; }
+
+    std::vector<Frame> Frames() const {
+        std::vector<Frame> out;
+        std::ifstream in(m_path);
+        for (std::string line; std::getline(in, line);) {
+            const auto j = nlohmann::json::parse(line, nullptr, false);
+            if (j.is_discarded() || !j.contains("id") || !j.contains("dir"))
+                continue;
+            out.push_back(
+                {j.value("dir", ""), j.value("id", 0), j.value("fields", nlohmann::json::object())});
+        }
+        return out;
+    }
+    // The frames of one direction and id, in order.
+    std::vector<nlohmann::json> Of(const std::string& dir, int id) const {
+        std::vector<nlohmann::json> out;
+        for (const Frame& f : Frames())
+            if (f.dir == dir && f.id == id)
+                out.push_back(f.fields);
+        return out;
+    }
+    // Removes the file, or keeps it for a look after a failure.
+    void Finish(bool failed) const {
+        std::error_code ec;
+        if (failed)
+            std::cerr << "frame log kept: " << m_path << "\n";
+        else
+            std::filesystem::remove(m_path, ec);
+    }
+
+private:
+    std::filesystem::path m_path;
+};

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ClientProcess.h"
+#include "DevServerProcess.h"
+#include "FrameLogFile.h"
+
+namespace {
+
+const std::string kAnchors = "UIRootInstrance/UI Root/Camera/Anchor/Panel/";
+const std::string kLine = kAnchors + "Anchor(TopLeft)/Mission_Party/Task/Line0";
+const std::string kTalk = kAnchors + "Anchor(Center)/UINPCTalk/UINPCTalk(Clone)/";
+
+// The ids of the task requests and pushes of one kind, in order.
+std::vector<int> TaskIds(const FrameLogFile& log, const std::string& dir, int id) {
+    std::vector<int> out;
+    for (const auto& f : log.Of(dir, id))
+        out.push_back(f.value("task_data_id", 0));
+    return out;
+}
+
+// The real client plays the sample main chain from its start: the talk task is taken and handed
+// in through the NPC dialogue, the kill task that follows is taken by itself, its progress comes
+// from the server as the monsters die, auto-go walks to the hand-in NPC, and handing it in takes
+// the next task.
+TEST(TaskChainRoadTest, TheSampleMainChainIsPlayedThroughTheNpcDialogue) {
+    ClientProcess client;
+    FrameLogFile log(client.dataDir());
+    std::vector<std::string> args = log.ServerArgs();
+    args.insert(args.end(), {"--start-task", "1000", "--kills-at-accept", "8"});
+    DevServerProcess server(args);
+    ASSERT_GT(server.httpPort(), 0);
+    const std::string account = "chain" + std::to_string(::getpid());
+    const auto script = client.dataDir() / "script.txt";
+    std::ofstream(script) << "waitfor " << kLine << " 120\n"
+                          << "wait 2\n"
+                          << "tap " << kLine << "\n"
+                          << "waitfor " << kTalk << "Specific/Accept 60\n"
+                          << "wait 1\n"
+                          << "tap " << kTalk << "Specific/Accept\n"
+                          << "waitfor " << kTalk << "Specific/Complete 60\n"
+                          << "wait 1\n"
+                          << "tap " << kTalk << "Specific/Complete\n"
+                          << "waitfor " << kTalk << "Specific/Complete 400\n"
+                          << "wait 1\n"
+                          << "tap " << kTalk << "Specific/Complete\n"
+                          << "wait 3\nquit\n";
+    ClientRun run;
+    std::thread player([&] {
+        run = client.Run({"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
+                          "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--auto",
+                          "--account", account, "--input-script", script.string(), "--frames", "18000"},
+                         280000);
+    });
+    player.join();
+    ASSERT_FALSE(run.timedOut) << run.output;
+    EXPECT_TRUE(run.Printed("input script: quit")) << run.output;
+    server.WaitForCount("recv game 19003", 3, 2000);
+    server.WaitForCount("recv game 19006", 2, 2000);
+
+    EXPECT_EQ(TaskIds(log, "recv", 19003), (std::vector<int>{1000, 1001, 1002})) << run.output;
+    EXPECT_EQ(TaskIds(log, "recv", 19006), (std::vector<int>{1000, 1001})) << run.output;
+    const auto progress = log.Of("send", 19005);
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back().value("task_data_id", 0), 1001);
+    EXPECT_EQ(progress.back()["progress_list"].value("cur_count", 0), 10);
+    // The hand-in of the kill task was made standing by its NPC on the field map.
+    const auto handIn = log.Of("recv", 19006);
+    ASSERT_EQ(handIn.size(), 2u);
+    EXPECT_EQ(handIn[1].value("npc_data_id", 0), 10004);
+    log.Finish(::testing::Test::HasFailure());
+}
+
+}  // namespace
