@@ -28,7 +28,6 @@ constexpr char kRouteBreak = 0;
 constexpr char kRouteFinish = 0;
 constexpr char kCopyRefresh = 0;
 constexpr char kGuideTask = 0;
-constexpr char kGuideTaskAfterMap = 0;
 
 // Free entries left and an enter level strictly below the player's.
 bool Open(CopyMap* copy, std::int32_t level) {
@@ -50,10 +49,8 @@ void MissionInterFace::OnCreate() {
     tasks.AddEvent(TaskBroadcast::TaskListChange, this, &MissionInterFace::Refresh);
     tasks.AddEvent(TaskBroadcast::TargetNumberChange, this, &MissionInterFace::TargetNumberChange);
     tasks.AddEvent(TaskBroadcast::OnTaskClick, this, &MissionInterFace::TargetOnClick);
+    // Raised without an argument; a key takes handlers of one signature only.
     tasks.AddEvent(TaskBroadcast::UpdateGuideTask, this, &kGuideTask, [this] { UpdateGuideTaskItem(); });
-    // The map change raises it with a 0 that says nothing.
-    tasks.AddEvent<std::int32_t>(TaskBroadcast::UpdateGuideTask, this, &kGuideTaskAfterMap,
-                                 [this](std::int32_t) { UpdateGuideTaskItem(); });
     auto& ui = UIEM::instance();
     ui.AddEvent(UIEventEnum::CopyMap_RefreshSelete, this, &kCopyRefresh, [this] { RefreshCopyMap(); });
     ui.AddEvent(UIEventEnum::TaskFindWayBreakOff, this, &kRouteBreak,
@@ -78,7 +75,6 @@ void MissionInterFace::OnDestroy() {
     tasks.RemoveEvent(TaskBroadcast::TargetNumberChange, this, &MissionInterFace::TargetNumberChange);
     tasks.RemoveEvent(TaskBroadcast::OnTaskClick, this, &MissionInterFace::TargetOnClick);
     tasks.RemoveEvent(TaskBroadcast::UpdateGuideTask, this, &kGuideTask);
-    tasks.RemoveEvent<std::int32_t>(TaskBroadcast::UpdateGuideTask, this, &kGuideTaskAfterMap);
     auto& ui = UIEM::instance();
     ui.RemoveEvent(UIEventEnum::CopyMap_RefreshSelete, this, &kCopyRefresh);
     ui.RemoveEvent(UIEventEnum::TaskFindWayBreakOff, this, &kRouteBreak);
