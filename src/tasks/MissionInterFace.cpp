@@ -9,10 +9,12 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "instance/CopyMapManager.h"
+#include "platform/Material.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
 #include "pvp/CarriageManager.h"
 #include "tasks/TaskAutoRoute.h"
@@ -38,6 +40,7 @@ bool Open(CopyMap* copy, std::int32_t level) {
 
 const Engine::ClassInfo<MissionInterFace> MissionInterFace::s_class =
     Engine::ClassInfo<MissionInterFace>("MissionInterFace")
+        .Field("m_panel", &MissionInterFace::m_panel)
         .Field("m_first", &MissionInterFace::m_first)
         .Field("m_grid", &MissionInterFace::m_grid)
         .Field("m_scrollview", &MissionInterFace::m_scrollview)
@@ -144,8 +147,9 @@ std::vector<std::shared_ptr<Task>> MissionInterFace::SetTypeList(std::int32_t ta
     if (std::shared_ptr<Task> daily = book.GetDailyTask();
         daily && daily->m_taskState != TaskState::TaskYetComplete)
         m_TaskList.push_back(daily);
-    if (wuHunMgr::HasInstance() && wuHunMgr::instance().IsOpen() && book.m_currentWuHunTask)
-        m_TaskList.push_back(book.m_currentWuHunTask);
+    if (wuHunMgr::HasInstance())
+        if (std::shared_ptr<Task> soul = wuHunMgr::instance().InitWuHunTask())
+            m_TaskList.push_back(soul);
     if (CarriageManager::HasInstance() && CarriageManager::instance().m_CarriageState != eCarriageState::None)
         m_TaskList.push_back(std::make_shared<Task>(CarriageManager::instance().m_CarriageState));
 
@@ -262,4 +266,17 @@ void MissionInterFace::Enable() {
 
 void MissionInterFace::Disable() {
     sceneObject()->set_active(false);
+}
+
+void MissionInterFace::SetMaterialClip(const Engine::UI::Panel* panel, Engine::Material* material) {
+    if (!panel || !material || panel->clipping() != Engine::UI::Clipping::SoftClip)
+        return;
+    const Engine::Vector3 local = panel->transform()->localPosition();
+    const Engine::Vector3 scale = panel->transform()->lossyScale();
+    const Engine::Vector4 region = panel->baseClipRegion();
+    const Engine::Vector2 offset = panel->clipOffset();
+    material->SetInt("_NeedClip", 1);
+    material->SetVector("_ClipArgs", Engine::Vector4((local.x + region.x + offset.x) * scale.x,
+                                                     (local.y + region.y + offset.y) * scale.y,
+                                                     region.z * 0.5f * scale.x, region.w * 0.5f * scale.y));
 }

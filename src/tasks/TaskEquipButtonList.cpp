@@ -1,5 +1,7 @@
 #include "tasks/TaskEquipButtonList.h"
 
+#include <utility>
+
 #include "activity/UIOpenServerActivity.h"
 #include "boss/UIWorldBoss.h"
 #include "config/tables/TasksGuide.h"
@@ -101,6 +103,10 @@ void TaskEquipButtonList::OpenButtonList(const std::shared_ptr<Task>& task) {
                 back->SetHeight(160);
         }
         Engine::UI::Button* button = m_buttonList[i].Get();
+        if (m_actions.size() < m_buttonList.size())
+            m_actions.resize(m_buttonList.size());
+        if (const std::optional<int> earlier = std::exchange(m_actions[i], std::nullopt))
+            button->RemoveOnClick(*earlier);
         const std::vector<std::string> parts = TaskText::Split(entries[i], ',');
         if (parts.size() > 1 && TaskText::Int(parts[1]) == 1)
             SetAlphaAnimation(button, true);
@@ -108,16 +114,16 @@ void TaskEquipButtonList::OpenButtonList(const std::shared_ptr<Task>& task) {
         std::int32_t label = 0;
         switch (parts.empty() ? 0 : TaskText::Int(parts[0])) {
             case 1:
-                button->AddOnClick(&TaskEquipButtonList::OpenChallengeBossUI);
+                m_actions[i] = button->AddOnClick(&TaskEquipButtonList::OpenChallengeBossUI);
                 label = 300400001;
                 break;
             case 2:
-                button->AddOnClick(&TaskEquipButtonList::OpenGoldEquipGiftUI);
+                m_actions[i] = button->AddOnClick(&TaskEquipButtonList::OpenGoldEquipGiftUI);
                 label = 304505049;
                 break;
             case 3:
                 m_equipNpcId = npc;
-                button->AddOnClick([self = Engine::Ref<TaskEquipButtonList>(this)] {
+                m_actions[i] = button->AddOnClick([self = Engine::Ref<TaskEquipButtonList>(this)] {
                     if (TaskEquipButtonList* list = self.Get())
                         list->OpenEquipCompomdUI();
                 });
@@ -125,7 +131,7 @@ void TaskEquipButtonList::OpenButtonList(const std::shared_ptr<Task>& task) {
                 break;
             case 4:
                 m_npcId = npc;
-                button->AddOnClick([self = Engine::Ref<TaskEquipButtonList>(this)] {
+                m_actions[i] = button->AddOnClick([self = Engine::Ref<TaskEquipButtonList>(this)] {
                     if (TaskEquipButtonList* list = self.Get())
                         list->OpenUnknowBlackHallUI();
                 });

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,8 @@ protected:
 private:
     bool IsListButton(const Engine::SceneObject* object) const;
     static void CloseList();
+    // The action each button got from the last showing: replaced, not piled up, at the next.
+    std::vector<std::optional<int>> m_actions;
     bool m_subscribed = false;
     static const Engine::ClassInfo<TaskEquipButtonList> s_class;
 };

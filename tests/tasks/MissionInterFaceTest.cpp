@@ -9,7 +9,11 @@
 #include "growth/character/ShouWeiWuShengMgr.h"
 #include "instance/CopyMapManager.h"
 #include "platform/Log.h"
+#include "platform/Material.h"
+#include "platform/SceneObject.h"
+#include "platform/Transform.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 #include "protocol/block_19xxx.pb.h"
 #include "tasks/MissionInterFace.h"
 #include "tasks/TaskManager.h"
@@ -145,6 +149,27 @@ TEST_F(MissionInterFaceTest, UpdateGuideTaskRefreshesTheGuardLine) {
     EXPECT_EQ(line->m_sign->text(), "take");
     EXPECT_FALSE(Engine::Log::Contains("UpdateGuideTask"));
     CopyMapManager::instance().m_copies.clear();
+}
+
+// A soft clip's region reaches the material in world units; other clipping leaves it alone.
+TEST_F(MissionInterFaceTest, SetMaterialClip) {
+    Engine::SceneObject* o = Engine::SceneObject::Create("Clip");
+    o->transform()->set_localPosition({10, 20, 0});
+    o->transform()->set_localScale({2, 2, 1});
+    auto* panel = o->AddComponent<Engine::UI::Panel>();
+    panel->set_baseClipRegion({5, 6, 100, 40});
+    panel->set_clipOffset({1, 2});
+    Engine::Material material;
+    MissionInterFace::SetMaterialClip(panel, &material);
+    EXPECT_EQ(material.GetInt("_NeedClip"), 0);
+    panel->set_clipping(Engine::UI::Clipping::SoftClip);
+    MissionInterFace::SetMaterialClip(panel, &material);
+    EXPECT_EQ(material.GetInt("_NeedClip"), 1);
+    const Engine::Vector4 args = material.GetVector("_ClipArgs");
+    EXPECT_FLOAT_EQ(args.x, 32);
+    EXPECT_FLOAT_EQ(args.y, 56);
+    EXPECT_FLOAT_EQ(args.z, 100);
+    EXPECT_FLOAT_EQ(args.w, 40);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "DailyTaskTestSupport.h"
 
+#include "activity/UIOpenServerActivity.h"
 #include "boss/UIWorldBoss.h"
 #include "platform/Camera.h"
 #include "platform/SceneObject.h"
@@ -88,11 +89,25 @@ TEST_F(TaskEquipButtonListTest, ButtonsByEntry) {
     ui().CloseUIPopState<UITaskEquipButtonList>(ePanelShowStyle::Nomal);
     Frames(2);
 
+    // A later showing replaces a button's action rather than adding to it.
+    list = Open("2,0;1,0");
+    list->m_buttonList[0]->HandleClick();
+    Frames(2);
+    EXPECT_TRUE(ui().GetUI<UIOpenServerActivity>());
+    EXPECT_FALSE(BossOpen());
+    ui().CloseUIPopState<UITaskEquipButtonList>(ePanelShowStyle::Nomal);
+    Frames(2);
+
     list = Open("9,0;2,0;4,0,10005");
     ASSERT_EQ(list->m_buttonList.size(), 3u);
     EXPECT_EQ(list->m_backGround->height(), 240);
-    // The first button keeps the label of the earlier showing.
-    EXPECT_EQ(LabelOf(list->m_buttonList[0]), "bosses");
+    // The first button keeps the label of the earlier showing, and has no action now.
+    EXPECT_EQ(LabelOf(list->m_buttonList[0]), "gift");
+    ui().CloseUI<UIOpenServerActivity>();
+    Frames(2);
+    list->m_buttonList[0]->HandleClick();
+    Frames(2);
+    EXPECT_FALSE(ui().GetUI<UIOpenServerActivity>()->m_isShow);
     EXPECT_EQ(LabelOf(list->m_buttonList[1]), "gift");
     EXPECT_EQ(LabelOf(list->m_buttonList[2]), "go");
     EXPECT_EQ(list->m_npcId, 10005);
