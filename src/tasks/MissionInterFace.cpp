@@ -9,10 +9,12 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "instance/CopyMapManager.h"
+#include "platform/Material.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
 #include "pvp/CarriageManager.h"
 #include "tasks/TaskAutoRoute.h"
@@ -28,7 +30,6 @@ constexpr char kRouteBreak = 0;
 constexpr char kRouteFinish = 0;
 constexpr char kCopyRefresh = 0;
 constexpr char kGuideTask = 0;
-constexpr char kGuideTaskAfterMap = 0;
 
 // Free entries left and an enter level strictly below the player's.
 bool Open(CopyMap* copy, std::int32_t level) {
@@ -39,6 +40,7 @@ bool Open(CopyMap* copy, std::int32_t level) {
 
 const Engine::ClassInfo<MissionInterFace> MissionInterFace::s_class =
     Engine::ClassInfo<MissionInterFace>("MissionInterFace")
+        .Field("m_panel", &MissionInterFace::m_panel)
         .Field("m_first", &MissionInterFace::m_first)
         .Field("m_grid", &MissionInterFace::m_grid)
         .Field("m_scrollview", &MissionInterFace::m_scrollview)
@@ -50,10 +52,8 @@ void MissionInterFace::OnCreate() {
     tasks.AddEvent(TaskBroadcast::TaskListChange, this, &MissionInterFace::Refresh);
     tasks.AddEvent(TaskBroadcast::TargetNumberChange, this, &MissionInterFace::TargetNumberChange);
     tasks.AddEvent(TaskBroadcast::OnTaskClick, this, &MissionInterFace::TargetOnClick);
+    // Raised without an argument; a key takes handlers of one signature only.
     tasks.AddEvent(TaskBroadcast::UpdateGuideTask, this, &kGuideTask, [this] { UpdateGuideTaskItem(); });
-    // The map change raises it with a 0 that says nothing.
-    tasks.AddEvent<std::int32_t>(TaskBroadcast::UpdateGuideTask, this, &kGuideTaskAfterMap,
-                                 [this](std::int32_t) { UpdateGuideTaskItem(); });
     auto& ui = UIEM::instance();
     ui.AddEvent(UIEventEnum::CopyMap_RefreshSelete, this, &kCopyRefresh, [this] { RefreshCopyMap(); });
     ui.AddEvent(UIEventEnum::TaskFindWayBreakOff, this, &kRouteBreak,
@@ -78,7 +78,6 @@ void MissionInterFace::OnDestroy() {
     tasks.RemoveEvent(TaskBroadcast::TargetNumberChange, this, &MissionInterFace::TargetNumberChange);
     tasks.RemoveEvent(TaskBroadcast::OnTaskClick, this, &MissionInterFace::TargetOnClick);
     tasks.RemoveEvent(TaskBroadcast::UpdateGuideTask, this, &kGuideTask);
-    tasks.RemoveEvent<std::int32_t>(TaskBroadcast::UpdateGuideTask, this, &kGuideTaskAfterMap);
     auto& ui = UIEM::instance();
     ui.RemoveEvent(UIEventEnum::CopyMap_RefreshSelete, this, &kCopyRefresh);
     ui.RemoveEvent(UIEventEnum::TaskFindWayBreakOff, this, &kRouteBreak);
@@ -148,8 +147,9 @@ std::vector<std::shared_ptr<Task>> MissionInterFace::SetTypeList(std::int32_t ta
     if (std::shared_ptr<Task> daily = book.GetDailyTask();
         daily && daily->m_taskState != TaskState::TaskYetComplete)
         m_TaskList.push_back(daily);
-    if (wuHunMgr::HasInstance() && wuHunMgr::instance().IsOpen() && book.m_currentWuHunTask)
-        m_TaskList.push_back(book.m_currentWuHunTask);
+    if (wuHunMgr::HasInstance())
+        if (std::shared_ptr<Task> soul = wuHunMgr::instance().InitWuHunTask())
+            m_TaskList.push_back(soul);
     if (CarriageManager::HasInstance() && CarriageManager::instance().m_CarriageState != eCarriageState::None)
         m_TaskList.push_back(std::make_shared<Task>(CarriageManager::instance().m_CarriageState));
 
@@ -266,4 +266,17 @@ void MissionInterFace::Enable() {
 
 void MissionInterFace::Disable() {
     sceneObject()->set_active(false);
+}
+
+void MissionInterFace::SetMaterialClip(const Engine::UI::Panel* panel, Engine::Material* material) {
+    if (!panel || !material || panel->clipping() != Engine::UI::Clipping::SoftClip)
+        return;
+    const Engine::Vector3 local = panel->transform()->localPosition();
+    const Engine::Vector3 scale = panel->transform()->lossyScale();
+    const Engine::Vector4 region = panel->baseClipRegion();
+    const Engine::Vector2 offset = panel->clipOffset();
+    material->SetInt("_NeedClip", 1);
+    material->SetVector("_ClipArgs", Engine::Vector4((local.x + region.x + offset.x) * scale.x,
+                                                     (local.y + region.y + offset.y) * scale.y,
+                                                     region.z * 0.5f * scale.x, region.w * 0.5f * scale.y));
 }

@@ -9,10 +9,12 @@
 #include "platform/Ref.h"
 
 namespace Engine {
+class Material;
 class SceneObject;
 namespace UI {
 class Grid;
 class Label;
+class Panel;
 class ScrollView;
 }  // namespace UI
 }  // namespace Engine
@@ -34,10 +36,13 @@ public:
     void UpdateGuideTaskItem();
     void Enable();
     void Disable();
+    // Hands a softly clipping panel's region to a material that clips by itself.
+    static void SetMaterialClip(const Engine::UI::Panel* panel, Engine::Material* material);
 
     // The six keys of the tracker's order, true first: a false key never ranks before a true one.
     static bool OrderBefore(const Task& a, const Task& b);
 
+    Engine::Ref<Engine::UI::Panel> m_panel;
     Engine::Ref<MainTaskItem> m_first;
     Engine::Ref<Engine::UI::Grid> m_grid;
     Engine::Ref<Engine::UI::ScrollView> m_scrollview;

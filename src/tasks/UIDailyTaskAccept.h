@@ -2,5 +2,18 @@
 
 #include "ui/framework/UIPanelBase.h"
 
-// Taking the daily task; its feature fills in the views.
-class UIDailyTaskAccept : public UIPanelBase<UIPanelControl, UIDataInfoBase> {};
+// Taking the daily task: its body draws from the task book each time it is shown.
+class UIDailyTaskAccept : public UIPanelBase<UIPanelControl, UIDataInfoBase> {
+public:
+    bool IsShield() override { return true; }
+    bool misJoinDepthManage() override { return true; }
+    void MeshSetOver() override;
+    void Show() override;
+    void Hide() override;
+
+protected:
+    void OnStart() override;
+
+private:
+    void ShowBody();
+};

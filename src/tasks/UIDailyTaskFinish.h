@@ -2,5 +2,18 @@
 
 #include "ui/framework/UIPanelBase.h"
 
-// Handing in the daily task; its feature fills in the views.
-class UIDailyTaskFinish : public UIPanelBase<UIPanelControl, UIDataInfoBase> {};
+// Claiming the daily task's reward: its body draws from the task book each time it is shown.
+class UIDailyTaskFinish : public UIPanelBase<UIPanelControl, UIDataInfoBase> {
+public:
+    bool IsShield() override { return true; }
+    bool misJoinDepthManage() override { return true; }
+    void MeshSetOver() override;
+    void Show() override;
+    void Hide() override;
+
+protected:
+    void OnStart() override;
+
+private:
+    void ShowBody();
+};

@@ -3,6 +3,7 @@
 #include "config/eConstDefine.h"
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/PaymentShops.h"
+#include "config/tables/SoulsArtifacts.h"
 #include "guild/GuildInfo.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_19xxx.pb.h"
@@ -11,6 +12,8 @@
 #include "tasks/TaskProcessers.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UITaskBroadcastEvent.h"
+#include "world/auto/TaskAutoProcess.h"
+#include "world/scene/SceneHelper.h"
 
 namespace {
 
@@ -281,6 +284,115 @@ TEST_F(TaskManagerTest, TheTrackersOrder) {
     std::stable_sort(list.begin(), list.end(),
                      [](const auto& a, const auto& b) { return MissionInterFace::OrderBefore(*a, *b); });
     EXPECT_EQ(Ids(list), (std::vector<int>{4, 6, 7, 8, 5, 2, 1, 3}));
+}
+
+// Resident tasks at entry: under way or used up are skipped; a later push puts an accepted one
+// back to take with its new counts, or drops it when the day's count is reached.
+TEST_F(TaskManagerTest, ResidentPushes) {
+    Load({Row(60, 8, 2, "2,1,3"), Row(61, 8, 2, "2,1,3"), Row(62, 8, 2, "2,1,3")});
+    Init({}, {{62, 1}});
+    ProtoNetWorkMessage::gs2c_all_resident_task_info all;
+    for (auto [id, done, max] : {std::tuple{60, 1, 3}, std::tuple{61, 3, 3}, std::tuple{62, 0, 3}}) {
+        auto* r = all.add_all_resident_list();
+        r->set_task_id(id);
+        r->set_finish_count(done);
+        r->set_max_count(max);
+    }
+    Book().InitResidentTask(all);
+    EXPECT_EQ(Ids(Book().getCanList()), std::vector<int>{60});
+    EXPECT_EQ(Book().getCanList()[0]->m_taskState, TaskState::TaskCanGet);
+    EXPECT_EQ(Book().getCanList()[0]->FinishCount, 1);
+    EXPECT_EQ(Book().getCanList()[0]->MaxCount, 3);
+    EXPECT_TRUE(Book().hasResidentTask);
+
+    const auto update = [](int id, int done, int max) {
+        ProtoNetWorkMessage::gs2c_update_resident_task_info msg;
+        auto* r = msg.mutable_resident_info();
+        r->set_task_id(id);
+        r->set_finish_count(done);
+        r->set_max_count(max);
+        NetWorkMessage::Processergs2c_update_resident_task_info handler;
+        handler.m_ProtoObj = std::make_shared<ProtoNetWorkMessage::gs2c_update_resident_task_info>(msg);
+        handler.process();
+    };
+    update(62, 2, 3);
+    EXPECT_TRUE(Book().getList().empty());
+    const auto back = Book().m_canGetDic.Find(62);
+    ASSERT_TRUE(back);
+    EXPECT_EQ((*back)->FinishCount, 2);
+    EXPECT_EQ((*back)->m_taskState, TaskState::TaskCanGet);
+    Book().AcceptTask(62);
+    update(62, 3, 3);
+    EXPECT_TRUE(Book().getList().empty());
+    EXPECT_FALSE(Book().hasResidentTask);
+    // A push without its record changes nothing.
+    NetWorkMessage::Processergs2c_update_resident_task_info empty;
+    empty.m_ProtoObj = std::make_shared<ProtoNetWorkMessage::gs2c_update_resident_task_info>();
+    empty.process();
+    EXPECT_FALSE(Book().hasResidentTask);
+}
+
+// The weapon-soul task by its record: none for a finished one, talk tasks can be handed in at
+// once, counted ones by their progress.
+TEST_F(TaskManagerTest, TheWeaponSoulTaskQuery) {
+    TableWriter w;
+    for (auto [id, type, target] : {std::tuple{1, 1, ""}, std::tuple{2, 2, "2,5"}}) {
+        WeaponSoulTaskDef row;
+        row.m_iD = id;
+        row.m_taskType = type;
+        row.m_taskTarget = target;
+        row.SavePublicData(w);
+    }
+    WeaponSoulTaskDefManagerInstance::instance().LoadBytes(w.Take());
+    EXPECT_EQ(Book().GetWeaponSoulTask(nullptr), nullptr);
+    struct Case {
+        int id, state, progress;
+        bool some;
+        TaskState expected;
+        int max;
+    };
+    for (const Case& c :
+         {Case{2, 1, 0, false, TaskState::TaskYetComplete, 0},
+          Case{1, 0, 0, true, TaskState::TaskCanComplete, 1}, Case{2, 0, 2, true, TaskState::TaskGoing, 5},
+          Case{2, 0, 5, true, TaskState::TaskCanComplete, 5}}) {
+        ProtoNetWorkMessage::gs2c_wuhun_task_info info;
+        info.set_task_data_id(c.id);
+        info.set_task_state(c.state);
+        info.set_task_progress(c.progress);
+        const auto task = Book().GetWeaponSoulTask(&info);
+        ASSERT_EQ(task != nullptr, c.some) << c.id << "/" << c.progress;
+        EXPECT_EQ(Book().m_currentWuHunTask, task);
+        if (!task)
+            continue;
+        EXPECT_EQ(task->m_taskState, c.expected) << c.id << "/" << c.progress;
+        EXPECT_EQ(task->MaxCount, c.max);
+        EXPECT_EQ(task->FinishCount, c.progress);
+    }
+}
+
+// On the demonstration map a multi-kill task counts every pushed kill and keeps its run going
+// until the last one.
+TEST_F(TaskManagerTest, AMultiKillTaskOnTheDemonstrationMap) {
+    SceneHelper::s_currentMapType = Map_Type::Demonstration;
+    Load({Row(80, 1, 29, "29,20001,2;29,20002,3")});
+    Init({}, {{80, 0}});
+    const auto task = Book().getList().at(0);
+    ASSERT_EQ(task->m_taskTarget->Count(), 5);
+    for (int kills = 1; kills <= 5; ++kills) {
+        TaskAutoProcess::instance().Start(nullptr);
+        ProtoNetWorkMessage::gs2c_player_task_progress_changed push;
+        push.set_task_data_id(80);
+        push.mutable_progress_list()->set_cur_count(kills);
+        NetWorkMessage::Processergs2c_player_task_progress_changed handler;
+        handler.m_ProtoObj = std::make_shared<ProtoNetWorkMessage::gs2c_player_task_progress_changed>(push);
+        handler.process();
+        EXPECT_EQ(task->m_taskTarget->Number(), kills);
+        EXPECT_EQ(task->m_taskState, kills < 5 ? TaskState::TaskGoing : TaskState::TaskCanComplete) << kills;
+        if (kills < 5) {
+            EXPECT_EQ(TaskAutoProcess::instance().AutoTask(), task.get()) << kills;
+        }
+    }
+    SceneHelper::s_currentMapType = Map_Type::Map_Type_None;
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
     m_combat.m_onPlayerDeath = [this](std::int64_t playerId) { CombatDeath(playerId); };
     m_combat.m_onKill = [this](std::int64_t playerId, int monsterDataId, const Combat::Send& send) {
         m_realm.tasks.OnKill(playerId, monsterDataId, send);
+        m_realm.dailyTasks.OnKill(playerId, monsterDataId, send);
     };
     m_combat.m_onKillExp = [this](std::int64_t playerId, std::int64_t exp, const Combat::Send& send) {
         if (m_realm.autoPlay.loaded)
@@ -341,6 +342,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 session.playerId, [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             m_npcs.PushAfterEntry(session.playerId,
                                   [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
+            m_realm.dailyTasks.PushAfterEntry(
+                session.playerId, [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             m_autoPlay.PushAfterEntry(
                 session.playerId, NowMs(),
                 [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
@@ -578,6 +581,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             if (session.inWorld && m_souls.Handle(session.playerId, id, body, send))
                 break;
             if (session.inWorld && m_ghosts.Handle(session.playerId, id, body, send))
+                break;
+            if (session.inWorld && m_realm.dailyTasks.Handle(session.playerId, id, body, send))
                 break;
             if (session.inWorld && m_realm.tasks.Handle(session.playerId, id, body, send))
                 break;

@@ -7,6 +7,7 @@
 #include "AutoPlayServer.h"
 #include "BaSuitServer.h"
 #include "Combat.h"
+#include "DailyTaskServer.h"
 #include "ForgeServer.h"
 #include "GemComposeServer.h"
 #include "GhostServer.h"
@@ -61,6 +62,7 @@ struct Realm {
     SoulData souls;
     GhostData ghosts;
     TaskServer tasks;
+    DailyTaskServer dailyTasks;
     TreasureRingData treasureRings;
     std::string signKey;
     std::vector<ListedServer> servers{{1, "Local", "1", 1}, {2, "Local 2", "11", 1}};

@@ -184,6 +184,8 @@ int main(int argc, char** argv) {
     if (!realm.tasks.Load(resources, &error))
         std::cerr << "orrin-devserver: every task is a talk task, the task tables cannot be read: " << error
                   << "\n";
+    if (!realm.dailyTasks.Load(resources, &error))
+        std::cerr << "orrin-devserver: no daily task, its tables cannot be read: " << error << "\n";
     if (!realm.titleFashion.Load(resources, &error))
         std::cerr << "orrin-devserver: no titles or fashions, their tables cannot be read: " << error << "\n";
     if (!realm.heroDragon.Load(resources, &error))

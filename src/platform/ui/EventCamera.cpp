@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
 
 #include "platform/BoxCollider.h"
 #include "platform/Camera.h"
@@ -35,6 +36,8 @@ struct State {
     Ref<SceneObject> lastClicked;
     double lastClickTime = -1;
     Ref<SceneObject> selected;
+    EventCamera::ClickHook clickHook;
+    const void* clickHookOwner = nullptr;
 
     State() {
         mouse.id = -1;
@@ -57,6 +60,8 @@ struct State {
         lastClicked.Reset();
         lastClickTime = -1;
         selected.Reset();
+        clickHook = nullptr;
+        clickHookOwner = nullptr;
     }
 };
 
@@ -185,6 +190,24 @@ void EventCamera::Select(SceneObject* object) {
 int EventCamera::activeTouchCount() {
     auto& s = S();
     return static_cast<int>(s.touches.size()) + (s.mouseHeld ? 1 : 0);
+}
+
+void EventCamera::SetClickHook(ClickHook hook, const void* owner) {
+    S().clickHook = std::move(hook);
+    S().clickHookOwner = S().clickHook ? owner : nullptr;
+}
+
+void EventCamera::ClearClickHook() {
+    S().clickHook = nullptr;
+    S().clickHookOwner = nullptr;
+}
+
+const void* EventCamera::clickHookOwner() {
+    return S().clickHookOwner;
+}
+
+bool EventCamera::hasClickHook() {
+    return static_cast<bool>(S().clickHook);
 }
 
 void EventCamera::Notify(SceneObject* object, const std::function<void(PointerHandler&)>& event) {
@@ -354,6 +377,15 @@ void EventCamera::Release(TouchState& t, bool canceled) {
         if (!canceled && under) {
             SceneObject* d = dragged.Get();
             Notify(under, [d](PointerHandler& h) { h.HandleDrop(d); });
+        }
+    }
+    if (!canceled && t.clickAllowed && under == pressed.Get() && s.clickHook) {
+        // The hook may replace or clear itself.
+        const ClickHook hook = s.clickHook;
+        try {
+            hook(pressed.Get());
+        } catch (const std::exception& e) {
+            Log::Error(std::string("click hook failed: ") + e.what());
         }
     }
     if (click && pressed) {

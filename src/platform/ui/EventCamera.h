@@ -83,6 +83,14 @@ public:
     // Selects an object as a press would (null: nothing), telling both sides.
     static void Select(SceneObject* object);
 
+    // One hook, called with the clicked object (null for a click on nothing) before the object
+    // hears of the click. Setting a hook replaces the one before; `owner` only tells who set it.
+    using ClickHook = std::function<void(SceneObject*)>;
+    static void SetClickHook(ClickHook hook, const void* owner = nullptr);
+    static void ClearClickHook();
+    static bool hasClickHook();
+    static const void* clickHookOwner();
+
     // Delivers an event to every active and enabled pointer handler on the object.
     static void Notify(SceneObject* object, const std::function<void(PointerHandler&)>& event);
 

@@ -259,7 +259,7 @@ void SceneChangeOperationOver::Enter(SceneStateDataPtr data) {
             break;
         case Map_Type::World_Map:
             ui.OnEvent(UIEventEnum::CloseTarget);
-            UITBE::instance().OnEvent(TaskBroadcast::UpdateGuideTask, 0);
+            UITBE::instance().OnEvent(TaskBroadcast::UpdateGuideTask);
             UITBE::instance().OnEvent(TaskBroadcast::TaskListChange, 0);
             if (services.copies.endEndlessPurgatoryUnloading &&
                 services.copies.endEndlessPurgatoryUnloading()) {

@@ -137,6 +137,37 @@ TEST_F(EventCameraTest, AHandlerThatThrowsIsLoggedAndTheOthersStillHear) {
     EXPECT_TRUE(Log::Contains("boom"));
 }
 
+// The click hook hears every click first, on an object or on nothing.
+TEST_F(EventCameraTest, TheClickHookHearsEveryClickBeforeTheObject) {
+    Target("t", {0, 0, 0}, 0);
+    std::vector<std::string> hooked;
+    EventCamera::SetClickHook([&](SceneObject* o) {
+        hooked.push_back(o ? o->name() : "nothing");
+        events.push_back("hook");
+    });
+    Tap(Screen(0, 0));
+    EXPECT_EQ(events, (std::vector<std::string>{"t:press", "t:release", "hook", "t:click"}));
+    Tap(Screen(400, 300));
+    EXPECT_EQ(hooked, (std::vector<std::string>{"t", "nothing"}));
+
+    // A hook that clears itself hears its own click only; a new hook replaces the old.
+    int first = 0, second = 0;
+    EventCamera::SetClickHook([&](SceneObject*) {
+        ++first;
+        EventCamera::ClearClickHook();
+    });
+    Tap(Screen(0, 0));
+    Tap(Screen(0, 0));
+    EXPECT_EQ(first, 1);
+    EXPECT_FALSE(EventCamera::hasClickHook());
+    EventCamera::SetClickHook([&](SceneObject*) { ++first; });
+    EventCamera::SetClickHook([&](SceneObject*) { ++second; });
+    Tap(Screen(0, 0));
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+    EventCamera::ClearClickHook();
+}
+
 TEST_F(EventCameraTest, RootScalesOneUnitToOneReferencePixel) {
     // Screen 1280x720 against the 1280x720 reference: the root maps 720 units onto the height.
     EXPECT_EQ(root->activeHeight(), 720);

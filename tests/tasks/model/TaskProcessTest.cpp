@@ -1,5 +1,6 @@
 #include "tasks/TaskTestSupport.h"
 
+#include "core/TimeTaskManager.h"
 #include "core/resources/GameUnitCreater.h"
 #include "platform/TestWorld.h"
 #include "platform/Transform.h"
@@ -13,6 +14,7 @@
 #include "world/scene/MapData.h"
 #include "world/units/MineManager.h"
 #include "world/units/NPCBase.h"
+#include "world/units/UnitProcessers.h"
 
 namespace {
 
@@ -102,6 +104,39 @@ TEST_F(TaskProcessTest, KeepResumesOnce) {
     TaskAutoProcess::instance().Start(nullptr);
     Task::Keep();
     EXPECT_EQ(TaskAutoProcess::instance().AutoTask(), nullptr);
+}
+
+// A teleport made for a task resumes the task's walk 0.23 s later, once.
+TEST_F(TaskProcessTest, ATeleportForTheTaskResumesItLater) {
+    Engine::SceneObject* o = Engine::SceneObject::Create("Player");
+    auto* player = o->AddComponent<MainCharacterController>();
+    o->AddComponent<MainCharacter>()->m_control = player;
+    player->Info().m_ID = 77;
+    auto task = Make(1, 2, "2,1,5", kWays, TaskState::TaskGoing);
+    task->Process();
+    ASSERT_EQ(AutoRealize::instance().m_useType, eShoesUseType::Task);
+    TaskAutoProcess::instance().Start(nullptr);
+    NetWorkMessage::Processergs2c_teleport handler;
+    ProtoNetWorkMessage::gs2c_teleport jump;
+    jump.set_id(77);
+    handler.m_ProtoObj = std::make_shared<ProtoNetWorkMessage::gs2c_teleport>(jump);
+    handler.process();
+    EXPECT_EQ(AutoRealize::instance().m_useType, eShoesUseType::None);
+    const auto step = [this](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            world.Step(1, 0.02f);
+            TimeTaskManager::instance().Update();
+        }
+    };
+    step(10);  // 0.2 s
+    EXPECT_EQ(TaskAutoProcess::instance().AutoTask(), nullptr);
+    step(3);  // 0.26 s
+    EXPECT_EQ(TaskAutoProcess::instance().AutoTask(), task.get());
+    EXPECT_EQ(Task::g_data, nullptr);
+    TaskAutoProcess::instance().Start(nullptr);
+    step(30);
+    EXPECT_EQ(TaskAutoProcess::instance().AutoTask(), nullptr);
+    Task::m_taskKeepTime.reset();
 }
 
 // The nearest mine is clicked; of two at the same distance the one listed first.

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DailyTaskServer.h"
+#include "config/MonsterPropertyDefManager.h"
+#include "config/TableWriter.h"
+#include "config/tables/GlobalTunables.h"
+#include "config/tables/PaymentShops.h"
+#include "config/tables/TasksGuide.h"
+#include "protocol/MessageId.h"
+#include "protocol/block_19xxx.pb.h"
+
+namespace {
+
+using DevServer::DailyTaskServer;
+using ProtoNetWorkMessage::GameCode;
+
+constexpr std::int64_t kRole = 9;
+constexpr int kDaily = 3001;
+
+// Two tasks a day and one to buy; star s needs s + 1 wolves (species 1).
+class DailyTaskServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto daily = std::make_unique<Daily_taskDefManager>();
+        TableWriter d;
+        Daily_taskDef row;
+        row.m_task_id = kDaily;
+        std::string targets;
+        for (int star = 1; star <= 10; ++star)
+            targets += (star > 1 ? ";" : "") + std::to_string(star) + ",1,2,1,00" +
+                       (star + 1 < 10 ? "0" : "") + std::to_string(star + 1);
+        row.m_daily_target = targets;
+        row.SavePublicData(d);
+        daily->LoadBytes(d.Take());
+        auto consts = std::make_unique<ConstDefineDefManager>();
+        TableWriter c;
+        ConstDefineDef base;
+        base.m_id = 77;
+        base.m_value_int = 2;
+        base.SavePublicData(c);
+        consts->LoadBytes(c.Take());
+        auto vips = std::make_unique<VipDefManager>();
+        TableWriter v;
+        VipDef vip;
+        vip.m_daily_task_count = 1;
+        vip.SavePublicData(v);
+        vips->LoadBytes(v.Take());
+        auto monsters = std::make_unique<MonsterPropertyDefManager>();
+        TableWriter m;
+        for (auto [id, species] : {std::pair{20001, 1}, std::pair{20002, 2}}) {
+            MonsterPropertyDef mon;
+            mon.m_id = id;
+            mon.m_species_type = species;
+            mon.SavePublicData(m);
+        }
+        monsters->LoadBytes(m.Take());
+        server.Use(std::move(daily), std::move(consts), std::move(vips), std::move(monsters));
+    }
+    struct Frame {
+        int id;
+        std::string body;
+    };
+    DailyTaskServer::Send Into() {
+        return [this](int id, const google::protobuf::Message& msg) {
+            out.push_back({id, msg.SerializeAsString()});
+        };
+    }
+    template <class M>
+    M Last(GameCode code) const {
+        M m;
+        for (const Frame& f : out)
+            if (f.id == static_cast<int>(code))
+                m.ParseFromString(f.body);
+        return m;
+    }
+    int Count(GameCode code) const {
+        int n = 0;
+        for (const Frame& f : out)
+            n += f.id == static_cast<int>(code);
+        return n;
+    }
+    bool Ask(GameCode code, const google::protobuf::Message& request) {
+        return server.Handle(kRole, static_cast<int>(code), request.SerializeAsString(), Into());
+    }
+    void Take(int oneKey = 0) {
+        ProtoNetWorkMessage::c2gs_get_daily_task get;
+        get.set_isonekeyfinish(oneKey);
+        ASSERT_TRUE(Ask(GameCode::cmd_c2gs_get_daily_task, get));
+    }
+    int HandIn() {
+        ProtoNetWorkMessage::c2gs_complete_task done;
+        done.set_task_data_id(kDaily);
+        done.set_completed_double_type(2);
+        EXPECT_TRUE(Ask(GameCode::cmd_c2gs_complete_task, done));
+        return Last<ProtoNetWorkMessage::gs2c_complete_task>(GameCode::cmd_gs2c_complete_task).ret_code();
+    }
+    DailyTaskServer server;
+    std::vector<Frame> out;
+};
+
+// Entry, star refreshes up to 10, a take, kills counted one push each, the hand-in and the next
+// day's task; other tasks' hand-ins are left to the task server.
+TEST_F(DailyTaskServerTest, ADailyTaskPlayedThrough) {
+    server.PushAfterEntry(kRole, Into());
+    auto info = Last<ProtoNetWorkMessage::gs2c_daily_task_info>(GameCode::cmd_gs2c_daily_task_info);
+    EXPECT_EQ(info.task_id(), kDaily);
+    EXPECT_EQ(info.index(), 0);
+    EXPECT_EQ(info.task_star(), 1);
+    for (int i = 0; i < 12; ++i)
+        ASSERT_TRUE(Ask(GameCode::cmd_c2gs_refresh_daily_task_star,
+                        ProtoNetWorkMessage::c2gs_refresh_daily_task_star()));
+    EXPECT_EQ(
+        Last<ProtoNetWorkMessage::gs2c_refresh_daily_task_star>(GameCode::cmd_gs2c_refresh_daily_task_star)
+            .star(),
+        10);
+    EXPECT_EQ(HandIn(), -6);
+    Take();
+    EXPECT_EQ(Last<ProtoNetWorkMessage::gs2c_get_daily_task>(GameCode::cmd_gs2c_get_daily_task).code(), 1);
+    out.clear();
+    server.OnKill(kRole, 20002, Into());
+    for (int i = 0; i < 12; ++i)
+        server.OnKill(kRole, 20001, Into());
+    // Star 10 needs 11: one push per kill, none past the count.
+    EXPECT_EQ(Count(GameCode::cmd_gs2c_player_task_progress_changed), 11);
+    EXPECT_EQ(Last<ProtoNetWorkMessage::gs2c_player_task_progress_changed>(
+                  GameCode::cmd_gs2c_player_task_progress_changed)
+                  .progress_list()
+                  .cur_count(),
+              11);
+    EXPECT_EQ(HandIn(), 0);
+    info = Last<ProtoNetWorkMessage::gs2c_daily_task_info>(GameCode::cmd_gs2c_daily_task_info);
+    EXPECT_EQ(info.index(), 1);
+    EXPECT_EQ(info.task_star(), 1);
+
+    ProtoNetWorkMessage::c2gs_complete_task other;
+    other.set_task_data_id(1001);
+    EXPECT_FALSE(Ask(GameCode::cmd_c2gs_complete_task, other));
+}
+
+// The day's two, then one bought; a one-key take is pushed done at once.
+TEST_F(DailyTaskServerTest, BuyingAndTheOneKeyFinish) {
+    const auto buy = [this] {
+        EXPECT_TRUE(
+            Ask(GameCode::cmd_c2gs_buy_daily_task_count, ProtoNetWorkMessage::c2gs_buy_daily_task_count()));
+        return Last<ProtoNetWorkMessage::gs2c_buy_daily_task_count>(GameCode::cmd_gs2c_buy_daily_task_count)
+            .code();
+    };
+    EXPECT_EQ(buy(), DailyTaskServer::kCannotBuy);
+    for (int day = 0; day < 2; ++day) {
+        Take(1);
+        EXPECT_EQ(Last<ProtoNetWorkMessage::gs2c_player_task_progress_changed>(
+                      GameCode::cmd_gs2c_player_task_progress_changed)
+                      .progress_list()
+                      .cur_count(),
+                  2);
+        ASSERT_EQ(HandIn(), 0);
+    }
+    Take();
+    EXPECT_EQ(Last<ProtoNetWorkMessage::gs2c_get_daily_task>(GameCode::cmd_gs2c_get_daily_task).code(),
+              DailyTaskServer::kCannotBuy);
+    EXPECT_EQ(buy(), DailyTaskServer::kOk);
+    EXPECT_EQ(buy(), DailyTaskServer::kCannotBuy);
+    Take();
+    EXPECT_EQ(Last<ProtoNetWorkMessage::gs2c_get_daily_task>(GameCode::cmd_gs2c_get_daily_task).code(),
+              DailyTaskServer::kOk);
+    EXPECT_EQ(server.StateOf(kRole).bought, 1);
+}
+
+}  // namespace

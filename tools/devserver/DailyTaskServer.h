@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include <google/protobuf/message.h>
+
+class ConstDefineDefManager;
+class Daily_taskDefManager;
+class MonsterPropertyDefManager;
+class VipDefManager;
+
+namespace DevServer {
+
+// The roles' daily kill task: one task a day at a time, its star refreshed up to 10, more tasks
+// bought once the day's share is done. Pushed at entry; refreshes, buys, takes, kills and the
+// hand-in (with its multiple) change it.
+class DailyTaskServer {
+public:
+    using Send = std::function<void(int id, const google::protobuf::Message& message)>;
+    static constexpr int kFullStar = 10;
+    // Reply codes of a buy and a take.
+    static constexpr int kOk = 1, kNoMoney = 2, kCannotBuy = 3;
+
+    DailyTaskServer();
+    ~DailyTaskServer();
+    // The daily, constant, VIP and monster tables; without them there is no daily task.
+    bool Load(const std::string& resources, std::string* error);
+    void Use(std::unique_ptr<Daily_taskDefManager> daily, std::unique_ptr<ConstDefineDefManager> consts,
+             std::unique_ptr<VipDefManager> vips, std::unique_ptr<MonsterPropertyDefManager> monsters);
+
+    void PushAfterEntry(std::int64_t role, const Send& send);
+    bool Handle(std::int64_t role, int id, const std::string& body, const Send& send);
+    void OnKill(std::int64_t role, int monsterDataId, const Send& send);
+
+    struct Role {
+        int index = 0;  // tasks handed in today
+        int star = 1;
+        int bought = 0;
+        bool accepted = false;
+        int progress = 0;
+    };
+    // The role's state as it stands (a copy), for tests.
+    Role StateOf(std::int64_t role);
+
+private:
+    int TaskId() const;
+    int BaseCount() const;
+    int BuyCount() const;
+    // The kill count and species of the star's target.
+    std::pair<int, int> Need(int star) const;
+    void PushInfo(const Role& r, const Send& send) const;
+
+    std::unique_ptr<Daily_taskDefManager> m_daily;
+    std::unique_ptr<ConstDefineDefManager> m_consts;
+    std::unique_ptr<VipDefManager> m_vips;
+    std::unique_ptr<MonsterPropertyDefManager> m_monsters;
+    std::mutex m_lock;
+    std::map<std::int64_t, Role> m_roles;
+};
+
+}  // namespace DevServer
