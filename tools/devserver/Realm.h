@@ -8,6 +8,7 @@
 #include "BaSuitServer.h"
 #include "Combat.h"
 #include "ForgeServer.h"
+#include "FourImagesServer.h"
 #include "GemComposeServer.h"
 #include "GhostServer.h"
 #include "HeroDragonServer.h"
@@ -53,6 +54,7 @@ struct Realm {
     GemComposeData gems;
     WingData wings;
     RuneData runes;
+    FourImagesData fourImages;
     TitleFashionData titleFashion;
     HeroDragonData heroDragon;
     BaSuitData baSuit;

@@ -67,6 +67,7 @@ const Option kOptions[] = {
      "default)"},
     {"--start-weapon", "ID", "the weapon new roles wear (default: the wooden sword)"},
     {"--start-ba", "ID,ID", "the 'ba' suit pieces new roles carry in the bag (default: none)"},
+    {"--start-bind-coins", "N", "the bound coin new roles hold (default: none)"},
     {"--help", nullptr, "this text"},
 };
 
@@ -150,6 +151,7 @@ int main(int argc, char** argv) {
     DevServer::Realm realm;
     realm.signKey = args.Text("--sign-key", DevServer::RandomHex(32));
     realm.items.m_startWeapon = args.Int("--start-weapon", DevServer::ItemStore::kStartWeapon);
+    realm.items.m_startBindCoins = args.Int("--start-bind-coins", 0);
     const std::string resources = args.Text("--resources", ProgramFolder() + "/../resources");
     std::string error;
     if (!realm.data.Load(resources, &error)) {
@@ -179,6 +181,8 @@ int main(int argc, char** argv) {
                   << "\n";
     if (!realm.runes.Load(resources, &error))
         std::cerr << "orrin-devserver: no runes, their table cannot be read: " << error << "\n";
+    if (!realm.fourImages.Load(resources, &error))
+        std::cerr << "orrin-devserver: no four images, their table cannot be read: " << error << "\n";
     if (!realm.tasks.Load(resources, &error))
         std::cerr << "orrin-devserver: every task is a talk task, the task tables cannot be read: " << error
                   << "\n";
