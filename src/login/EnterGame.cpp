@@ -28,7 +28,7 @@
 #include "equip/forge/EquipIntensifyEffect.h"
 #include "equip/inherit/EquipSmritiDataMgr.h"
 #include "equip/suits/UIEquipHandbookDataMgr.h"
-#include "growth/FourInagesMgr.h"
+#include "growth/fourimages/FourInagesMgr.h"
 #include "growth/MagicWuMgr.h"
 #include "growth/UIShenLianMgr.h"
 #include "growth/artifact/ArtifactMgr.h"

@@ -66,6 +66,7 @@ const char* Controls::Help() {
            "  teleport <player id|0> <x> <z>      the player (0: the latest client's) moved on its map\n"
            "  hurt <amount>                       the latest client's role loses HP; at 0 it is dead\n"
            "  ba-state                            the latest client's worn 'ba' pieces and those in its bag\n"
+           "  growth-state                        the latest client's runes and four-images positions\n"
            "  notice <2|3> <code> [text]          a system text for the main (2) or the other (3) marquee\n"
            "  loudspeaker <name> <text>           a loudspeaker line from the name\n"
            "  entry-role <lv> <hp> <max> <mp> <max> <exp>  entering roles show these (off: their own)\n"
@@ -184,6 +185,10 @@ std::string Controls::Run(const std::string& line) {
     if (command == "ba-state") {
         const std::string state = m_game.BaSuitState();
         return state.empty() ? "no-client ba-state" : "ok ba-state " + state;
+    }
+    if (command == "growth-state") {
+        const std::string state = m_game.FourImagesState();
+        return state.empty() ? "no-client growth-state" : "ok growth-state " + state;
     }
     if (command == "hurt")
         return Answer(m_game.Hurt(std::atoi(target.c_str())), "hurt");

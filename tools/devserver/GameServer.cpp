@@ -570,6 +570,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 break;
             if (session.inWorld && m_runes.Handle(session.playerId, id, body, send))
                 break;
+            if (session.inWorld && m_fourImages.Handle(session.playerId, id, body, send))
+                break;
             if (session.inWorld && m_character.Handle(session.playerId, id, body, send))
                 break;
             if (session.inWorld && m_titleFashion.Handle(session.playerId, id, body, send))

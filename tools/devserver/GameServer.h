@@ -59,6 +59,8 @@ public:
     bool Hurt(int amount);
     // The 'ba' suit of the latest client's role (BaSuitServer::Describe); empty without one.
     std::string BaSuitState();
+    // "runes=slot:type=id,... four=part:position=id,..." of the latest client's role; empty without one.
+    std::string FourImagesState();
     // A monster's blow killed the role: it is dead for revives and moves.
     void CombatDeath(std::int64_t playerId);
     // Map changes: the next gs2c_change_map is not sent (the role still moves); the next
@@ -162,7 +164,8 @@ private:
     ReforgeServer m_reforge{m_realm.reforge, m_realm.items};
     GemComposeServer m_gems{m_realm.gems, m_realm.items};
     WingServer m_wings{m_realm.wings, m_realm.items};
-    RuneServer m_runes{m_realm.runes, m_realm.items};
+    RuneServer m_runes{m_realm.runes, m_realm.items, &m_realm.store};
+    FourImagesServer m_fourImages{m_realm.fourImages, m_realm.items};
     CharacterServer m_character{m_realm.store};
     TitleFashionServer m_titleFashion{m_realm.titleFashion, m_world};
     HeroDragonServer m_heroDragon{m_realm.heroDragon, m_world, m_realm.items};

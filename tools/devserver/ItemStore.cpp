@@ -74,6 +74,7 @@ ItemStore::Packages& ItemStore::Of(std::int64_t role) {
     if (made) {
         it->second.bag[0] = Make(kStartPotion, kStartPotionCount, 0);
         it->second.worn[5] = Make(m_startWeapon, 1, 5);
+        it->second.money[kBindCoins] = m_startBindCoins;
     }
     return it->second;
 }

@@ -42,6 +42,8 @@ public:
     static constexpr int kStartWeapon = 10010001;
     // The piece new roles wear as their weapon (--start-weapon); kStartWeapon unless set.
     int m_startWeapon = kStartWeapon;
+    // The bound coin new roles hold (--start-bind-coins).
+    std::int64_t m_startBindCoins = 0;
     // Money types, as the money-change push and the property message name them.
     static constexpr int kCoins = 1, kIngots = 2, kBindCoins = 3, kBindIngots = 4;
     static constexpr std::int64_t kStartCoins = 10000;

@@ -9,6 +9,7 @@
 #include "Combat.h"
 #include "DailyTaskServer.h"
 #include "ForgeServer.h"
+#include "FourImagesServer.h"
 #include "GemComposeServer.h"
 #include "GhostServer.h"
 #include "HeroDragonServer.h"
@@ -54,6 +55,7 @@ struct Realm {
     GemComposeData gems;
     WingData wings;
     RuneData runes;
+    FourImagesData fourImages;
     TitleFashionData titleFashion;
     HeroDragonData heroDragon;
     BaSuitData baSuit;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "AccountStore.h"
 #include "TableFile.h"
 #include "config/TableHelper.h"
 #include "config/tables/FourImagesRefining.h"
@@ -49,10 +50,14 @@ void Property(int type, std::int64_t value, const ItemStore::Send& send) {
 
 }  // namespace
 
-RuneData::RuneData() : runes(std::make_unique<Soul_infoDefManager>()) {}
+RuneData::RuneData()
+    : runes(std::make_unique<Soul_infoDefManager>()), slots(std::make_unique<Soul_unlockDefManager>()) {}
 RuneData::~RuneData() = default;
 
 bool RuneData::Load(const std::string& resources, std::string* error) {
+    std::string ignored;
+    if (!LoadTable(*slots, resources, &ignored))
+        slots = std::make_unique<Soul_unlockDefManager>();
     return LoadTable(*runes, resources, error);
 }
 
@@ -76,6 +81,11 @@ void RuneServer::FillProperty(std::int64_t role, ProtoNetWorkMessage::gs2c_playe
 
 int RuneServer::Upgrade(std::int64_t role, int slot, int type, const ItemStore::Send& send) {
     Role& r = Of(role);
+    if (const Soul_unlockDef* unlock = m_data.slots->GetDataByID(slot); unlock && m_store) {
+        const auto found = m_store->FindRole(role);
+        if (found && found->level < unlock->m_level)
+            return kLocked;
+    }
     const auto s = r.runes.find(slot);
     if (s == r.runes.end() || !s->second.count(type))
         return kNoRune;

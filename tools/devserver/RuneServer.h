@@ -8,18 +8,23 @@
 #include "ItemStore.h"
 
 class Soul_infoDefManager;
+class Soul_unlockDefManager;
 namespace ProtoNetWorkMessage {
 class gs2c_player_property;
 }
 
 namespace DevServer {
 
+class AccountStore;
+
 // The rune table the server reads.
 struct RuneData {
     RuneData();
     ~RuneData();
+    // The slot table is optional: without it every slot is open.
     bool Load(const std::string& resources, std::string* error);
     std::unique_ptr<Soul_infoDefManager> runes;
+    std::unique_ptr<Soul_unlockDefManager> slots;
 };
 
 // Rune stones: the whole list (27051) and upgrades (27053), paid in essences and bound coin. A new
@@ -30,11 +35,14 @@ public:
     static constexpr int kSlots = 4;
     static constexpr std::int64_t kStartNormal = 5000, kStartSuperior = 2000;
     // Answer codes of a refused upgrade.
-    static constexpr int kShortSuperior = 1, kShortNormal = 2, kShortCoin = 3, kNoRune = 5, kFull = 6;
+    static constexpr int kShortSuperior = 1, kShortNormal = 2, kShortCoin = 3, kLocked = 4, kNoRune = 5,
+                         kFull = 6;
     // Player property types of the essences.
     static constexpr int kNormalProperty = 37, kSuperiorProperty = 38;
 
-    RuneServer(const RuneData& data, ItemStore& items) : m_data(data), m_items(items) {}
+    // With a store, a slot above the role's level refuses its upgrades.
+    RuneServer(const RuneData& data, ItemStore& items, AccountStore* store = nullptr)
+        : m_data(data), m_items(items), m_store(store) {}
     void FillProperty(std::int64_t role, ProtoNetWorkMessage::gs2c_player_property& property);
     bool Handle(std::int64_t role, int id, const std::string& body, const ItemStore::Send& send);
 
@@ -52,6 +60,7 @@ private:
 
     const RuneData& m_data;
     ItemStore& m_items;
+    AccountStore* m_store;
     std::map<std::int64_t, Role> m_roles;
 };
 

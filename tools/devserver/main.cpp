@@ -69,6 +69,7 @@ const Option kOptions[] = {
     {"--start-ba", "ID,ID", "the 'ba' suit pieces new roles carry in the bag (default: none)"},
     {"--start-task", "ID", "new roles start with this task to take (default: under way with the sample task)"},
     {"--kills-at-accept", "N", "a kill task taken starts N kills on its way (default 0)"},
+    {"--start-bind-coins", "N", "the bound coin new roles hold (default: none)"},
     {"--help", nullptr, "this text"},
 };
 
@@ -152,6 +153,7 @@ int main(int argc, char** argv) {
     DevServer::Realm realm;
     realm.signKey = args.Text("--sign-key", DevServer::RandomHex(32));
     realm.items.m_startWeapon = args.Int("--start-weapon", DevServer::ItemStore::kStartWeapon);
+    realm.items.m_startBindCoins = args.Int("--start-bind-coins", 0);
     const std::string resources = args.Text("--resources", ProgramFolder() + "/../resources");
     std::string error;
     if (!realm.data.Load(resources, &error)) {
@@ -181,6 +183,8 @@ int main(int argc, char** argv) {
                   << "\n";
     if (!realm.runes.Load(resources, &error))
         std::cerr << "orrin-devserver: no runes, their table cannot be read: " << error << "\n";
+    if (!realm.fourImages.Load(resources, &error))
+        std::cerr << "orrin-devserver: no four images, their table cannot be read: " << error << "\n";
     if (!realm.tasks.Load(resources, &error))
         std::cerr << "orrin-devserver: every task is a talk task, the task tables cannot be read: " << error
                   << "\n";

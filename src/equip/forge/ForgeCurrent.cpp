@@ -7,7 +7,7 @@
 #include "equip/forge/UIForge.h"
 #include "equip/godcast/GodCastMgr.h"
 #include "equip/inherit/EquipSmritiDataMgr.h"
-#include "growth/FourInagesMgr.h"
+#include "growth/fourimages/FourInagesMgr.h"
 #include "growth/MagicWuMgr.h"
 #include "growth/runes/RuneStoneManager.h"
 #include "growth/runes/UIRuneControl.h"

@@ -25,7 +25,7 @@
 #include "equip/forge/UIForge.h"
 #include "equip/godcast/GodCastMgr.h"
 #include "equip/inherit/EquipSmritiDataMgr.h"
-#include "growth/FourInagesMgr.h"
+#include "growth/fourimages/FourInagesMgr.h"
 #include "growth/UIShenLianMgr.h"
 #include "growth/basuit/BaEquipMgr.h"
 #include "growth/fashion/fashionMgr.h"

@@ -2,7 +2,7 @@
 
 #include "equip/gilding/TurnIntoGoldManager.h"
 #include "equip/godcast/GodCastMgr.h"
-#include "growth/FourInagesMgr.h"
+#include "growth/fourimages/FourInagesMgr.h"
 #include "growth/MagicWuMgr.h"
 #include "growth/ghost/MoHunMgr.h"
 #include "growth/samsara/SamsaraMgr.h"

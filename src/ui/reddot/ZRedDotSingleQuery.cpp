@@ -11,7 +11,7 @@
 #include "equip/gilding/TurnIntoGoldManager.h"
 #include "equip/godcast/GodCastMgr.h"
 #include "equip/suits/UIEquipHandbookDataMgr.h"
-#include "growth/FourInagesMgr.h"
+#include "growth/fourimages/FourInagesMgr.h"
 #include "growth/MagicWuMgr.h"
 #include "growth/UIShenLianMgr.h"
 #include "growth/artifact/ArtifactMgr.h"

@@ -7,7 +7,7 @@
 #include "equip/forge/EquipIntensifyEffect.h"
 #include "equip/forge/ForgeDataMgr.h"
 #include "equip/godcast/GodCastMgr.h"
-#include "growth/FourInagesMgr.h"
+#include "growth/fourimages/FourInagesMgr.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/TestWorld.h"

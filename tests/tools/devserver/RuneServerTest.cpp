@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "AccountStore.h"
 #include "ItemStore.h"
 #include "RuneServer.h"
 #include "config/TableWriter.h"
@@ -99,6 +100,48 @@ TEST_F(RuneServerTest, Upgrade_AdvancesAndCharges_ThenRefusesAtFullLevelAndForUn
     server.Of(kRole).superior = 10;
     EXPECT_EQ(Upgrade(1, 1), RuneServer::kShortSuperior);
     EXPECT_EQ(server.Of(kRole).runes[1][1], 101);
+}
+
+TEST_F(RuneServerTest, Upgrade_OfASlotAboveTheRolesLevelIsCodeFour) {
+    DevServer::AccountStore store;
+    ASSERT_TRUE(store.Open(""));
+    std::int64_t user = 0;
+    store.Login("low", "sign", user);
+    DevServer::Role made;
+    made.userId = user;
+    made.serverId = 1;
+    made.name = "Low";
+    made.level = 10;
+    const auto role = store.CreateRole(made);
+    ASSERT_TRUE(role);
+    TableWriter w;
+    for (int slot : {1, 2}) {
+        Soul_unlockDef row;
+        row.m_id = slot;
+        row.m_level = slot == 1 ? 1 : 20;
+        row.SavePublicData(w);
+    }
+    data.slots->LoadBytes(w.Take());
+    RuneServer gated{data, items, &store};
+    gated.Of(role->playerId);
+    items.SetMoney(role->playerId, ItemStore::kBindCoins, 5000);
+    const auto upgrade = [&](int slot) {
+        ProtoNetWorkMessage::c2gs_upgrade_rune ask;
+        ask.set_slot(slot);
+        ask.set_type(1);
+        int code = -1;
+        gated.Handle(role->playerId, static_cast<int>(GameCode::cmd_c2gs_upgrade_rune),
+                     ask.SerializeAsString(), [&](int id, const google::protobuf::Message& m) {
+                         ProtoNetWorkMessage::gs2c_upgrade_rune reply;
+                         if (id == static_cast<int>(GameCode::cmd_gs2c_upgrade_rune) &&
+                             reply.ParseFromString(m.SerializeAsString()))
+                             code = reply.errorcode();
+                     });
+        return code;
+    };
+    EXPECT_EQ(upgrade(2), RuneServer::kLocked);
+    EXPECT_EQ(gated.Of(role->playerId).runes[2][1], 101);
+    EXPECT_EQ(upgrade(1), 0);
 }
 
 }  // namespace

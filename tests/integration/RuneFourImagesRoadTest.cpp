@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "DevServerProcess.h"
+#include "ScriptedClient.h"
+#include "app/net/MapServer.h"
+#include "app/net/NetTestSupport.h"
+#include "config/FourPowerUnLockDefManager.h"
+#include "config/ItemDefManager.h"
+#include "config/tables/FourImagesRefining.h"
+#include "core/GameGlobalData.h"
+#include "growth/fourimages/FourInagesMgr.h"
+#include "growth/runes/RuneStoneManager.h"
+#include "login/ChoiceRoleData.h"
+#include "protocol/block_20xxx.pb.h"
+#include "protocol/block_25xxx.pb.h"
+#include "world/player/PlayerData.h"
+
+namespace {
+
+using CommonEnum::rune_slot_type;
+using CommonEnum::rune_type;
+
+// The sample data's first-level green dragon; its type is 1.
+constexpr int kDragon = 47000011;
+
+template <class Table>
+void LoadPacked(Table& table, const std::string& file) {
+    std::ifstream in(std::string(ORRIN_BINARY_DIR) + "/resources/ConfigFiles/" + file, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    table.LoadBytes(bytes.str());
+}
+
+// "a=b,c=d" into a map.
+std::map<std::string, std::string> Pairs(const std::string& list) {
+    std::map<std::string, std::string> out;
+    std::stringstream in(list);
+    for (std::string entry; std::getline(in, entry, ',');)
+        if (const auto eq = entry.find('='); eq != std::string::npos)
+            out[entry.substr(0, eq)] = entry.substr(eq + 1);
+    return out;
+}
+
+// The client's rune code and four-images code against the local server process, driven here
+// in-process: the client's managers send, the server answers, the client's handlers apply.
+class RuneFourImagesRoadTest : public NetTest {
+protected:
+    void SetUp() override {
+        NetTest::SetUp();
+        ASSERT_GT(server.gamePort(), 0);
+        LoadPacked(Soul_infoDefManagerInstance::instance(), "Soul_infoDef");
+        LoadPacked(Soul_unlockDefManagerInstance::instance(), "Soul_unlockDef");
+        LoadPacked(FourPowerDefManagerInstance::instance(), "FourPowerDef");
+        LoadPacked(FourPowerUnLockDefManagerInstance::instance(), "FourPowerUnLockDef");
+        LoadPacked(ItemDefManagerInstance::instance(), "ItemDef");
+        ASSERT_TRUE(FourPowerDefManagerInstance::instance().GetDataByID(kDragon));
+        login = DevServer::ScriptedClient::LoginRoad(server.loginPort(), "growth", "secret");
+        ASSERT_EQ(login.retCode, 0);
+        roleId = DevServer::ScriptedClient::FirstRole(server.gamePort(), login, "Rhune");
+        ASSERT_NE(roleId, 0);
+        NetworkHelper::GameServiceConnection("127.0.0.1", server.gamePort());
+        ASSERT_TRUE(FrameUntil([] { return MapServer::instance().IsConnected(); }));
+        ProtoNetWorkMessage::c2gs_login gameLogin;
+        gameLogin.set_account_id(login.userId);
+        gameLogin.set_sign(login.sign);
+        MapServer::instance().Send(&gameLogin, ProtoNetWorkMessage::GameCode::cmd_c2gs_login);
+        ChoiceRoleData::instance().set_usePlayerId(roleId);
+        ProtoNetWorkMessage::c2gs_enter_game enter;
+        enter.set_player_id(roleId);
+        MapServer::instance().Send(&enter, ProtoNetWorkMessage::GameCode::cmd_c2gs_enter_game);
+        ASSERT_TRUE(FrameUntil([] { return ChoiceRoleData::instance().useKey() != -1; }));
+        ProtoNetWorkMessage::c2gs_enter_map map;
+        MapServer::instance().Send(&map, ProtoNetWorkMessage::GameCode::cmd_c2gs_enter_map);
+        // The first requests of the two features, as the game entry sends them.
+        RuneStoneManager::instance().InitRequest();
+        FourInagesMgr::instance().RequestFourInagesPartInfo();
+        ASSERT_TRUE(FrameUntil([] { return !RuneStoneManager::instance().MyRunes().empty(); }, 600));
+        ASSERT_TRUE(FrameUntil([] { return Bag().GetPackageIDItemNum(kDragon) == 1; }, 600));
+    }
+    static PlayerData& Player() { return GameGlobalData::instance().playerData(); }
+    static ItemManager& Bag() { return Player().m_items; }
+    void State(std::map<std::string, std::string>& runes, std::map<std::string, std::string>& four) {
+        server.Command("growth-state");
+        const std::string line = server.WaitFor("ok growth-state", 5000);
+        ASSERT_FALSE(line.empty());
+        const auto r = line.find("runes=");
+        const auto f = line.find(" four=");
+        ASSERT_NE(r, std::string::npos);
+        ASSERT_NE(f, std::string::npos);
+        runes = Pairs(line.substr(r + 6, f - r - 6));
+        four = Pairs(line.substr(f + 6));
+    }
+    static std::map<std::string, std::string> ClientRunes() {
+        std::map<std::string, std::string> out;
+        for (const auto& [slot, types] : RuneStoneManager::instance().MyRunes())
+            for (const auto& [type, id] : types)
+                out[std::to_string(static_cast<int>(slot)) + ":" + std::to_string(static_cast<int>(type))] =
+                    std::to_string(id);
+        return out;
+    }
+    static std::map<std::string, std::string> ClientFour() {
+        std::map<std::string, std::string> out;
+        for (const auto& part : FourInagesMgr::instance().m_partInfos)
+            for (const auto& slot : part.infos())
+                if (slot.four_power_id() != 0)
+                    out[std::to_string(part.part()) + ":" + std::to_string(slot.position())] =
+                        std::to_string(slot.four_power_id());
+        return out;
+    }
+    void ExpectAgree(const char* step) {
+        std::map<std::string, std::string> runes, four;
+        State(runes, four);
+        EXPECT_EQ(ClientRunes(), runes) << step;
+        EXPECT_EQ(ClientFour(), four) << step;
+    }
+
+    DevServerProcess server{{"--start-bind-coins", "100000"}};
+    DevServer::ScriptedClient::Choice login;
+    std::int64_t roleId = 0;
+};
+
+TEST_F(RuneFourImagesRoadTest, RuneUpgradedTwiceWhileTheSelectionMoves_ThenAFourImagesItemOnAndOff) {
+    RuneStoneManager& runes = RuneStoneManager::instance();
+    const auto weapon = rune_slot_type::slot_Weapon;
+    const std::int32_t first = runes.RuneOf(weapon, rune_type::Huben);
+    const std::int32_t other = runes.RuneOf(weapon, rune_type::Wenchang);
+    ASSERT_NE(first, 0);
+    ASSERT_NE(other, 0);
+    const Soul_infoDef* row = Soul_infoDefManagerInstance::instance().GetDataByID(first);
+    ASSERT_TRUE(row && row->m_next_id != 0);
+    const Soul_infoDef* next = Soul_infoDefManagerInstance::instance().GetDataByID(row->m_next_id);
+    ASSERT_TRUE(next && next->m_next_id != 0);
+    ExpectAgree("at entry");
+
+    runes.SelectedSlot = weapon;
+    runes.SelectedType = rune_type::Huben;
+    runes.SelectedStone = first;
+    runes.SendUpgrade();
+    ASSERT_TRUE(FrameUntil([&runes] { return runes.PendingUpgrades().empty(); }, 600));
+    EXPECT_EQ(runes.RuneOf(weapon, rune_type::Huben), row->m_next_id);
+    ExpectAgree("first upgrade");
+
+    // The second press, then another rune is chosen before its answer comes back.
+    runes.SendUpgrade();
+    runes.SelectedType = rune_type::Wenchang;
+    runes.SelectedStone = other;
+    ASSERT_TRUE(FrameUntil([&runes] { return runes.PendingUpgrades().empty(); }, 600));
+    EXPECT_EQ(runes.RuneOf(weapon, rune_type::Huben), next->m_next_id);
+    EXPECT_EQ(runes.RuneOf(weapon, rune_type::Wenchang), other);
+    EXPECT_EQ(runes.SelectedStone, other);
+    ExpectAgree("second upgrade");
+
+    FourInagesMgr& four = FourInagesMgr::instance();
+    four.m_curSelectPart = 2;
+    four.m_curSelectSolt = 1;
+    four.RequestEquip(kDragon);
+    // The player looks at another part before the answer.
+    four.m_curSelectPart = 5;
+    four.m_curSelectSolt = 2;
+    ASSERT_TRUE(FrameUntil([&four] { return four.PendingEquips().empty(); }, 600));
+    EXPECT_EQ(four.HeldAt(2, 1), kDragon);
+    EXPECT_EQ(four.HeldAt(5, 2), 0);
+    ASSERT_TRUE(FrameUntil([] { return Bag().GetPackageIDItemNum(kDragon) == 0; }, 600));
+    ExpectAgree("put on");
+
+    four.m_curSelectPart = 2;
+    four.m_curSelectSolt = 1;
+    four.TakeOff();
+    ASSERT_TRUE(FrameUntil([&four] { return four.PendingTakeOffs().empty(); }, 600));
+    EXPECT_EQ(four.HeldAt(2, 1), 0);
+    ASSERT_TRUE(FrameUntil([] { return Bag().GetPackageIDItemNum(kDragon) == 1; }, 600));
+    ExpectAgree("taken off");
+}
+
+}  // namespace
