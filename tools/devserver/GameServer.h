@@ -170,6 +170,7 @@ private:
     SoulServer m_souls{m_realm.souls, m_realm.items};
     GhostServer m_ghosts{m_realm.ghosts, m_realm.items};
     TreasureRingServer m_treasureRings{m_realm.treasureRings, m_realm.items};
+    MagicRefineServer m_magicRefine{m_realm.magicRefine, m_realm.items};
 
     std::unique_ptr<FrameServer> m_frames;
     std::thread m_ticker;

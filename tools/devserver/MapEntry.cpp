@@ -86,6 +86,8 @@ bool GameServer::PreEnterMap(int conn, Session& session, int id, const std::stri
             // 1 grants the entry; a refusal carries why, shifted past it.
             reply.set_ret(answer.code == MapEntryAnswer::kGranted ? 1 : answer.code + 1);
             if (answer.code == MapEntryAnswer::kGranted) {
+                if (request.enter_type() == MagicRefineServer::kBossCopyEntry)
+                    m_magicRefine.BossCopyAsked(session.playerId, request.boss_data_id());
                 session.passage = std::make_pair(answer.mapId, answer.at);
                 reply.set_x(ToWire(answer.at.x));
                 reply.set_y(ToWire(answer.at.z));
@@ -113,8 +115,13 @@ bool GameServer::PreEnterMap(int conn, Session& session, int id, const std::stri
         }
         case GameCode::cmd_c2gs_enter_copy_map:
         case GameCode::cmd_c2gs_enter_map_activity:
-            if (session.passage)
+            if (session.passage) {
                 Commit(conn, session);
+                m_magicRefine.BossCopyEntered(session.playerId,
+                                              [&](int replyId, const google::protobuf::Message& m) {
+                                                  m_frames->SendFrame(conn, replyId, m.SerializeAsString());
+                                              });
+            }
             return true;
         default:
             return false;

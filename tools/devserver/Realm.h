@@ -13,6 +13,7 @@
 #include "HeroDragonServer.h"
 #include "ItemStore.h"
 #include "ItemUse.h"
+#include "MagicRefineServer.h"
 #include "MapEntry.h"
 #include "ReforgeServer.h"
 #include "RuneServer.h"
@@ -62,6 +63,7 @@ struct Realm {
     GhostData ghosts;
     TaskServer tasks;
     TreasureRingData treasureRings;
+    MagicRefineData magicRefine;
     std::string signKey;
     std::vector<ListedServer> servers{{1, "Local", "1", 1}, {2, "Local 2", "11", 1}};
 
