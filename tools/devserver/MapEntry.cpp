@@ -85,9 +85,14 @@ bool GameServer::PreEnterMap(int conn, Session& session, int id, const std::stri
             reply.set_copy_id(request.copy_id());
             // 1 grants the entry; a refusal carries why, shifted past it.
             reply.set_ret(answer.code == MapEntryAnswer::kGranted ? 1 : answer.code + 1);
+            // Only the entry just granted may beat an armour boss.
+            if (parsed)
+                m_magicRefine.BossCopyAsked(session.playerId,
+                                            answer.code == MapEntryAnswer::kGranted &&
+                                                    request.enter_type() == MagicRefineServer::kBossCopyEntry
+                                                ? request.boss_data_id()
+                                                : 0);
             if (answer.code == MapEntryAnswer::kGranted) {
-                if (request.enter_type() == MagicRefineServer::kBossCopyEntry)
-                    m_magicRefine.BossCopyAsked(session.playerId, request.boss_data_id());
                 session.passage = std::make_pair(answer.mapId, answer.at);
                 reply.set_x(ToWire(answer.at.x));
                 reply.set_y(ToWire(answer.at.z));

@@ -21,8 +21,9 @@ protected:
         world.WriteResource("UI/UIPrefab/MagicWeapon.xml", DataFile("UI/UIPrefab/MagicWeapon.xml"));
         Start({});
         Text(1011654, "{0}阶{1}星");
-        for (const auto& [id, digit] :
-             {std::pair{1013263, "一"}, {1013264, "二"}, {1011306, "三"}, {1011240, "四"}})
+        const std::pair<int, const char*> digits[] = {
+            {1013263, "一"}, {1013264, "二"}, {1011306, "三"}, {1011240, "四"}};
+        for (const auto& [id, digit] : digits)
             Text(id, digit);
         Combos();
     }
