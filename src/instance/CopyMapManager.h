@@ -42,4 +42,6 @@ public:
     std::map<std::int32_t, CopyMap> m_copies;
     // The copy about to be entered, set before the enter request.
     const CopyMap* m_curItem = nullptr;
+    // The boss asked for with the last boss-copy entry.
+    std::int32_t nowBossId = 0;
 };

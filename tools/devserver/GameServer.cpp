@@ -206,6 +206,7 @@ void GameServer::Enter(int conn, Session& session, std::int64_t playerId) {
     HudControls::ShapeEntry(property);
     m_wings.FillProperty(role->playerId, property);
     m_runes.FillProperty(role->playerId, property);
+    m_magicRefine.FillProperty(role->playerId, property);
     m_realm.items.FillProperty(role->playerId, property);
     CharacterServer::FillProperty(role->career, property.level(), property);
     m_titleFashion.FillProperty(role->playerId, property);
@@ -591,6 +592,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             if (session.inWorld && m_treasureRings.Handle(session.playerId, id, body, send))
                 break;
             if (session.inWorld && m_npcs.Handle(session.playerId, id, body, send))
+                break;
+            if (session.inWorld && m_magicRefine.Handle(session.playerId, id, body, send))
                 break;
             if (m_pickUps.Handle(session.playerId, id, body, send))
                 break;

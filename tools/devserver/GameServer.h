@@ -175,6 +175,7 @@ private:
     GhostServer m_ghosts{m_realm.ghosts, m_realm.items};
     TreasureRingServer m_treasureRings{m_realm.treasureRings, m_realm.items};
     NpcServer m_npcs;
+    MagicRefineServer m_magicRefine{m_realm.magicRefine, m_realm.items};
 
     std::unique_ptr<FrameServer> m_frames;
     std::thread m_ticker;

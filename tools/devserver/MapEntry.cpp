@@ -85,6 +85,13 @@ bool GameServer::PreEnterMap(int conn, Session& session, int id, const std::stri
             reply.set_copy_id(request.copy_id());
             // 1 grants the entry; a refusal carries why, shifted past it.
             reply.set_ret(answer.code == MapEntryAnswer::kGranted ? 1 : answer.code + 1);
+            // Only the entry just granted may beat an armour boss.
+            if (parsed)
+                m_magicRefine.BossCopyAsked(session.playerId,
+                                            answer.code == MapEntryAnswer::kGranted &&
+                                                    request.enter_type() == MagicRefineServer::kBossCopyEntry
+                                                ? request.boss_data_id()
+                                                : 0);
             if (answer.code == MapEntryAnswer::kGranted) {
                 session.passage = std::make_pair(answer.mapId, answer.at);
                 reply.set_x(ToWire(answer.at.x));
@@ -113,8 +120,13 @@ bool GameServer::PreEnterMap(int conn, Session& session, int id, const std::stri
         }
         case GameCode::cmd_c2gs_enter_copy_map:
         case GameCode::cmd_c2gs_enter_map_activity:
-            if (session.passage)
+            if (session.passage) {
                 Commit(conn, session);
+                m_magicRefine.BossCopyEntered(session.playerId,
+                                              [&](int replyId, const google::protobuf::Message& m) {
+                                                  m_frames->SendFrame(conn, replyId, m.SerializeAsString());
+                                              });
+            }
             return true;
         default:
             return false;

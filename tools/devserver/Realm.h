@@ -15,6 +15,7 @@
 #include "HeroDragonServer.h"
 #include "ItemStore.h"
 #include "ItemUse.h"
+#include "MagicRefineServer.h"
 #include "MapEntry.h"
 #include "ReforgeServer.h"
 #include "RuneServer.h"
@@ -66,6 +67,7 @@ struct Realm {
     TaskServer tasks;
     DailyTaskServer dailyTasks;
     TreasureRingData treasureRings;
+    MagicRefineData magicRefine;
     std::string signKey;
     std::vector<ListedServer> servers{{1, "Local", "1", 1}, {2, "Local 2", "11", 1}};
 

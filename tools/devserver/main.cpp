@@ -185,6 +185,9 @@ int main(int argc, char** argv) {
         std::cerr << "orrin-devserver: no runes, their table cannot be read: " << error << "\n";
     if (!realm.fourImages.Load(resources, &error))
         std::cerr << "orrin-devserver: no four images, their table cannot be read: " << error << "\n";
+    if (!realm.magicRefine.Load(resources, &error))
+        std::cerr << "orrin-devserver: no magic gear or refining, their tables cannot be read: " << error
+                  << "\n";
     if (!realm.tasks.Load(resources, &error))
         std::cerr << "orrin-devserver: every task is a talk task, the task tables cannot be read: " << error
                   << "\n";

@@ -8,7 +8,7 @@
 #include "equip/godcast/GodCastMgr.h"
 #include "equip/inherit/EquipSmritiDataMgr.h"
 #include "growth/fourimages/FourInagesMgr.h"
-#include "growth/MagicWuMgr.h"
+#include "growth/magic/MagicWuMgr.h"
 #include "growth/runes/RuneStoneManager.h"
 #include "growth/runes/UIRuneControl.h"
 #include "helpers/Format.h"

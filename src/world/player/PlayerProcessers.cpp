@@ -4,6 +4,7 @@
 #include "core/DebugHelper.h"
 #include "core/Finder.h"
 #include "core/GameGlobalData.h"
+#include "growth/refine/UIShenLianMgr.h"
 #include "growth/talent/TianFuManager.h"
 #include "growth/treasure/UICimeliaDataMgr.h"
 #include "guild/GuildInfo.h"
@@ -59,6 +60,7 @@ void Processergs2c_player_property::process() {
     GameGlobalData::instance().m_loginDays = msg.login_days();
     TianFuManager::instance().InitMyLv(msg.has_talent() ? &msg.talent() : nullptr);
     UICimeliaDataMgr::instance().GetMyCimeliaOwn(msg);
+    UIShenLianMgr::instance().InitShenLianItem(msg);
 }
 
 void Processergs2c_player_fight_property::process() {

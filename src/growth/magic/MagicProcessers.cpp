@@ -1,0 +1,61 @@
+#include "growth/magic/MagicProcessers.h"
+
+#include <string>
+
+#include "core/DebugHelper.h"
+#include "core/Finder.h"
+#include "growth/magic/MagicWuMgr.h"
+#include "ui/framework/UIEventManager.h"
+
+ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_magic_info);
+ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_magic_level);
+ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_magic_reward);
+
+namespace NetWorkMessage {
+
+namespace {
+
+void LogMessage(const google::protobuf::Message& msg) {
+    if (DebugHelper::m_debug)
+        DebugHelper::Log(DebugTypeEnum::MsgLog, msg.GetTypeName() + " : " + msg.ShortDebugString());
+}
+
+void Floating(const std::string& text) {
+    UIEM::instance().OnEvent(UIEventEnum::NewMessage, text);
+}
+
+}  // namespace
+
+void Processergs2c_magic_info::process() {
+    if (!m_ProtoObj)
+        return;
+    LogMessage(*m_ProtoObj);
+    // The manager keeps the record: the next frame decodes into a new one.
+    MagicWuMgr::instance().GetMagicInfo(m_ProtoObj);
+}
+
+void Processergs2c_magic_level::process() {
+    if (!m_ProtoObj)
+        return;
+    LogMessage(*m_ProtoObj);
+    if (m_ProtoObj->ret_code() == 1) {
+        Floating("材料不足");
+        return;
+    }
+    MagicWuMgr::instance().GetLevelUp(*m_ProtoObj);
+}
+
+void Processergs2c_magic_reward::process() {
+    if (!m_ProtoObj)
+        return;
+    LogMessage(*m_ProtoObj);
+    const int code = m_ProtoObj->ret_code();
+    if (code == 0)
+        MagicWuMgr::instance().GetHuanJiaAward();
+    else if (code == 1)
+        Floating("[ff0000]元宝不足[-]");
+    else
+        Floating("[ff0000]背包空间不足[-]");
+}
+
+}  // namespace NetWorkMessage

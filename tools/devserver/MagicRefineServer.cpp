@@ -1,0 +1,245 @@
+#include "MagicRefineServer.h"
+
+#include <optional>
+#include <string_view>
+
+#include "TableFile.h"
+#include "config/GodRefineDefManager.h"
+#include "config/TableHelper.h"
+#include "config/tables/FourImagesRefining.h"
+#include "protocol/GameCode.h"
+#include "protocol/block_12xxx.pb.h"
+#include "protocol/block_17xxx.pb.h"
+#include "protocol/block_322xx.pb.h"
+#include "protocol/block_323xx.pb.h"
+
+namespace DevServer {
+
+namespace {
+
+using ProtoNetWorkMessage::GameCode;
+
+int Id(GameCode code) {
+    return static_cast<int>(code);
+}
+
+// "id,count" (anything after a further comma ignored), or nothing when malformed.
+std::optional<std::pair<int, int>> Cost(std::string_view cell) {
+    const auto comma = cell.find(',');
+    if (comma == std::string_view::npos)
+        return std::nullopt;
+    std::string_view rest = cell.substr(comma + 1);
+    rest = rest.substr(0, rest.find(','));
+    std::int32_t id = 0, count = 0;
+    if (!TableHelper::TryParseInt32(cell.substr(0, comma), id) || !TableHelper::TryParseInt32(rest, count) ||
+        count < 0)
+        return std::nullopt;
+    return std::make_pair(id, count);
+}
+
+// Refining place of each equipment part.
+int Place(int part) {
+    static constexpr int places[] = {4, 3, 5, 8, 9, 1, 2, 9, 8, 6, 7, 11, 12, 13, 14};
+    return part >= 0 && part < 15 ? places[part] : 0;
+}
+
+}  // namespace
+
+MagicRefineData::MagicRefineData()
+    : levels(std::make_unique<MagicalWeaponDefManager>()),
+      bosses(std::make_unique<MagicalWeaponChallengeDefManager>()),
+      refines(std::make_unique<GodRefineDefManager>()) {}
+MagicRefineData::~MagicRefineData() = default;
+
+bool MagicRefineData::Load(const std::string& resources, std::string* error) {
+    return LoadTable(*levels, resources, error) && LoadTable(*bosses, resources, error) &&
+           LoadTable(*refines, resources, error);
+}
+
+MagicRefineServer::Role& MagicRefineServer::Of(std::int64_t role) {
+    Role& r = m_roles[role];
+    if (r.stocked)
+        return r;
+    r.stocked = true;
+    // Material of the first weapon level and of the first refine of the weapon part.
+    if (const MagicalWeaponDef* first = m_data.levels->GetDataByID(1001))
+        if (const auto cost = Cost(std::string_view(first->m_consume)))
+            m_items.Add(role, cost->first, kStartMaterials);
+    if (const GodRefineDef* first = m_data.refines->GetDataByID(Place(5) * 1000 + 1))
+        if (const auto cost = Cost(std::string_view(first->m_consume)))
+            m_items.Add(role, cost->first, kStartMaterials);
+    return r;
+}
+
+void MagicRefineServer::FillProperty(std::int64_t role, ProtoNetWorkMessage::gs2c_player_property& property) {
+    for (const auto& [part, row] : Of(role).refines) {
+        auto* refine = property.add_refines();
+        refine->set_part(part);
+        refine->set_id(row);
+    }
+}
+
+bool MagicRefineServer::Pay(std::int64_t role, const std::string& cost, const ItemStore::Send& send) {
+    const auto c = Cost(cost);
+    if (!c)
+        return true;
+    if (m_items.BagCount(role, c->first) < c->second)
+        return false;
+    return c->second == 0 || m_items.Take(role, c->first, c->second, send);
+}
+
+void MagicRefineServer::SendInfo(std::int64_t role, const ItemStore::Send& send) {
+    const Role& r = Of(role);
+    ProtoNetWorkMessage::gs2c_magic_info info;
+    info.set_weapon_id(r.weapon);
+    info.set_armor_id(r.armor);
+    for (const auto& [boss, state] : r.bosses) {
+        auto* b = info.add_armor_boss_info();
+        b->set_boss_data_id(boss);
+        b->set_state(state);
+    }
+    send(Id(GameCode::cmd_gs2c_magic_info), info);
+}
+
+int MagicRefineServer::LevelUp(std::int64_t role, int type, int levelType, int* curId,
+                               const ItemStore::Send& send) {
+    Role& r = Of(role);
+    int& id = type == 1 ? r.weapon : r.armor;
+    *curId = id;
+    // The multi-level button climbs while the material lasts, at most one stage's worth.
+    const int steps = levelType == 2 ? 10 : 1;
+    int climbed = 0;
+    for (; climbed < steps; ++climbed) {
+        const int next = id == 0 ? (type == 1 ? 1001 : 2001) : id + 1;
+        const MagicalWeaponDef* row = m_data.levels->GetDataByID(next);
+        if (!row)
+            break;
+        if (!Pay(role, std::string(row->m_consume), send))
+            break;
+        id = next;
+    }
+    *curId = id;
+    if (climbed > 0)
+        return 0;
+    const int next = id == 0 ? (type == 1 ? 1001 : 2001) : id + 1;
+    return m_data.levels->GetDataByID(next) ? kLevelShort : kNoRow;
+}
+
+int MagicRefineServer::Refine(std::int64_t role, int part, int* rowId, const ItemStore::Send& send) {
+    Role& r = Of(role);
+    const auto held = r.refines.find(part);
+    const int next = held != r.refines.end() ? held->second + 1 : Place(part) * 1000 + 1;
+    *rowId = held != r.refines.end() ? held->second : 0;
+    const GodRefineDef* row = Place(part) != 0 ? m_data.refines->GetDataByID(next) : nullptr;
+    if (!row)
+        return kRefineNoRow;
+    if (!Pay(role, std::string(row->m_consume), send))
+        return kRefineShort;
+    r.refines[part] = next;
+    *rowId = next;
+    return 0;
+}
+
+void MagicRefineServer::BossCopyEntered(std::int64_t role, const ItemStore::Send& send) {
+    Role& r = Of(role);
+    if (r.pendingBoss == 0)
+        return;
+    // The boss falls at once; its reward waits to be taken.
+    if (!r.bosses.count(r.pendingBoss))
+        r.bosses[r.pendingBoss] = 0;
+    r.pendingBoss = 0;
+    SendInfo(role, send);
+}
+
+bool MagicRefineServer::Handle(std::int64_t role, int id, const std::string& body,
+                               const ItemStore::Send& send) {
+    switch (static_cast<GameCode>(id)) {
+        case GameCode::cmd_c2gs_magic_info:
+            SendInfo(role, send);
+            return true;
+        case GameCode::cmd_c2gs_magic_level: {
+            ProtoNetWorkMessage::c2gs_magic_level ask;
+            ProtoNetWorkMessage::gs2c_magic_level reply;
+            const bool parsed = ask.ParseFromString(body) && (ask.type() == 1 || ask.type() == 2);
+            int cur = 0;
+            reply.set_ret_code(parsed ? LevelUp(role, ask.type(), ask.level_type(), &cur, send) : kNoRow);
+            reply.set_type(ask.type());
+            reply.set_cur_id(cur);
+            send(Id(GameCode::cmd_gs2c_magic_level), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_magic_reward: {
+            ProtoNetWorkMessage::c2gs_magic_reward ask;
+            ProtoNetWorkMessage::gs2c_magic_reward reply;
+            int code = kRewardUnknown;
+            if (ask.ParseFromString(body)) {
+                Role& r = Of(role);
+                const auto boss = r.bosses.find(ask.boss_data_id());
+                const MagicalWeaponChallengeDef* row = m_data.bosses->GetDataByID(ask.boss_data_id());
+                if (boss != r.bosses.end() && boss->second == 0 && row) {
+                    if (row->m_consume > 0 &&
+                        !m_items.Charge(role, ItemStore::kIngots, row->m_consume, 0, send)) {
+                        code = kRewardGold;
+                    } else {
+                        for (const std::string& entry : TableHelper::NormalDecode(std::string(row->m_reward)))
+                            if (const auto item = Cost(entry))
+                                m_items.Gain(role, item->first, item->second, send);
+                        boss->second = 1;
+                        code = 0;
+                    }
+                }
+            }
+            reply.set_ret_code(code);
+            send(Id(GameCode::cmd_gs2c_magic_reward), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_equip_refine: {
+            ProtoNetWorkMessage::c2gs_equip_refine ask;
+            ProtoNetWorkMessage::gs2c_equip_refine reply;
+            int row = 0;
+            const bool parsed = ask.ParseFromString(body);
+            reply.set_ret_code(parsed ? Refine(role, ask.part(), &row, send) : kRefineNoRow);
+            if (parsed) {
+                reply.mutable_refine()->set_part(ask.part());
+                reply.mutable_refine()->set_id(row);
+            }
+            send(Id(GameCode::cmd_gs2c_equip_refine), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_refine_copy_info: {
+            ProtoNetWorkMessage::gs2c_refine_copy_info reply;
+            reply.set_cur_copy_id(1);
+            reply.set_challenge_cnt(Of(role).challenges);
+            send(Id(GameCode::cmd_gs2c_refine_copy_info), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_refine_copy_award: {
+            ProtoNetWorkMessage::gs2c_refine_copy_award reply;
+            reply.set_ret_code(0);
+            send(Id(GameCode::cmd_gs2c_refine_copy_award), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_refine_copy_mopup: {
+            ProtoNetWorkMessage::c2gs_refine_copy_mopup ask;
+            ProtoNetWorkMessage::gs2c_refine_copy_mopup reply;
+            Role& r = Of(role);
+            const bool ok = ask.ParseFromString(body) && r.challenges > 0;
+            reply.set_ret_code(ok ? 0 : 1);
+            if (ok) {
+                --r.challenges;
+                ProtoNetWorkMessage::gs2c_refine_copy_info info;
+                info.set_cur_copy_id(1);
+                info.set_challenge_cnt(r.challenges);
+                send(Id(GameCode::cmd_gs2c_refine_copy_mopup), reply);
+                send(Id(GameCode::cmd_gs2c_refine_copy_info), info);
+                return true;
+            }
+            send(Id(GameCode::cmd_gs2c_refine_copy_mopup), reply);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+}  // namespace DevServer

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "ItemStore.h"
+
+class MagicalWeaponDefManager;
+class MagicalWeaponChallengeDefManager;
+class GodRefineDefManager;
+namespace ProtoNetWorkMessage {
+class gs2c_player_property;
+}
+
+namespace DevServer {
+
+// The tables of the magic gear and of god refining.
+struct MagicRefineData {
+    MagicRefineData();
+    ~MagicRefineData();
+    bool Load(const std::string& resources, std::string* error);
+    std::unique_ptr<MagicalWeaponDefManager> levels;
+    std::unique_ptr<MagicalWeaponChallengeDefManager> bosses;
+    std::unique_ptr<GodRefineDefManager> refines;
+};
+
+// Magic gear (32261, 32263, 32265 and the armour-boss copy) and god refining (17096, the refine
+// copy 32322, 32324, 32326). Levels are paid with the level row's material from the bag; a new
+// role gets material for a few weapon levels and refines. Refines always succeed here.
+class MagicRefineServer {
+public:
+    static constexpr int kStartMaterials = 20;
+    static constexpr int kLevelShort = 1, kNoRow = 2;
+    static constexpr int kRewardGold = 1, kRewardUnknown = 2;
+    static constexpr int kRefineShort = 1, kRefineNoRow = 2;
+    static constexpr int kChallenges = 3;
+    static constexpr int kBossCopyEntry = 26;
+
+    MagicRefineServer(const MagicRefineData& data, ItemStore& items) : m_data(data), m_items(items) {}
+    void FillProperty(std::int64_t role, ProtoNetWorkMessage::gs2c_player_property& property);
+    bool Handle(std::int64_t role, int id, const std::string& body, const ItemStore::Send& send);
+
+    // An armour-boss copy asked for; its entry beats the boss and pushes the record.
+    void BossCopyAsked(std::int64_t role, int bossId) { Of(role).pendingBoss = bossId; }
+    void BossCopyEntered(std::int64_t role, const ItemStore::Send& send);
+
+    struct Role {
+        int weapon = 0, armor = 0;
+        // boss id -> 0 beaten, 1 reward taken
+        std::map<int, int> bosses;
+        // equipment part -> refining row
+        std::map<int, int> refines;
+        int pendingBoss = 0;
+        int challenges = kChallenges;
+        bool stocked = false;
+    };
+    Role& Of(std::int64_t role);
+
+private:
+    int LevelUp(std::int64_t role, int type, int levelType, int* curId, const ItemStore::Send& send);
+    int Refine(std::int64_t role, int part, int* rowId, const ItemStore::Send& send);
+    void SendInfo(std::int64_t role, const ItemStore::Send& send);
+    // Takes a "id,count" cost from the bag; false, taking nothing, when short.
+    bool Pay(std::int64_t role, const std::string& cost, const ItemStore::Send& send);
+
+    const MagicRefineData& m_data;
+    ItemStore& m_items;
+    std::map<std::int64_t, Role> m_roles;
+};
+
+}  // namespace DevServer
