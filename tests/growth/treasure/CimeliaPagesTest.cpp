@@ -12,6 +12,7 @@
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Sprite.h"
 #include "protocol/block_26xxx.pb.h"
+#include "ui/hud/ForecastDataMgr.h"
 #include "ui/widgets/UICommonHint.h"
 
 namespace {
@@ -159,6 +160,32 @@ TEST_F(CimeliaPagesTest, LevelUpTap_WaitsForTheReply_ThenForTheCoolDown) {
     item->LevelUpOnClick();
     EXPECT_EQ(Sent(26033), 0);
     EXPECT_NE(ui().GetUI<UICommonHint>(), nullptr);
+}
+
+TEST_F(CimeliaPagesTest, OpenedFromTheForecast_ShowsTheTabItsEntryNames) {
+    TableWriter w;
+    CimeliaRows(w, 1, 1, 0, 21);
+    CimeliaRows(w, 1, 2, 0, 2, 0);
+    CimeliaRows(w, 1, 3, 0, 2, 0);
+    CimeliaDefManagerInstance::instance().LoadBytes(w.Take());
+    UICimeliaDataMgr& mgr = UICimeliaDataMgr::instance();
+    for (int type = 1; type <= 3; ++type)
+        mgr.SetCurCimeliaData(static_cast<eCimeliaType>(type),
+                              CimeliaDefManagerInstance::instance().GetDataByID(type * 1000 + 100 + 1));
+    mgr.set_CurCimeliaType(eCimeliaType::BloodJade);
+    auto entry = ForecastData::Build(7);
+    entry->m_tabIndex = 3;
+    ForecastDataMgr::instance().m_lastData = entry;
+    ForecastDataMgr::instance().set_IsFromForecast(true);
+    window = ui().OpenUI<UICimelia>();
+    Frames(5);
+    ASSERT_NE(window, nullptr);
+    CimeliaItem* item = window->sceneObject()->GetComponentInChildren<CimeliaItem>(true);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->m_CimeliaType, eCimeliaType::Office);
+    // Closed again, the flag drops and the next opening follows the chosen type.
+    window->sceneObject()->GetComponentInChildren<UICimeliaWindow>(true)->CloseWnd();
+    EXPECT_FALSE(ForecastDataMgr::instance().IsFromForecast());
 }
 
 TEST(CimeliaPictureAnimationTest, MovesOnOncePerPeriod_AndLoadsEachFrameOnce) {
