@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GrowthPageTest.h"
+#include "growth/medal/UIMedal.h"
 #include "growth/treasure/CimeliaDes.h"
 #include "growth/treasure/CimeliaItem.h"
 #include "growth/treasure/UICimelia.h"
@@ -186,6 +187,22 @@ TEST_F(CimeliaPagesTest, OpenedFromTheForecast_ShowsTheTabItsEntryNames) {
     // Closed again, the flag drops and the next opening follows the chosen type.
     window->sceneObject()->GetComponentInChildren<UICimeliaWindow>(true)->CloseWnd();
     EXPECT_FALSE(ForecastDataMgr::instance().IsFromForecast());
+}
+
+TEST_F(CimeliaPagesTest, MedalPage_IsWiredInTheTreasureWindow_AndShowsTheStock) {
+    Open(1101, 5);
+    ASSERT_NE(window, nullptr);
+    UIMedal* medal = window->sceneObject()->GetComponentInChildren<UIMedal>(true);
+    ASSERT_NE(medal, nullptr);
+    EXPECT_TRUE(medal->m_LvUpBtn && medal->m_LvUpBtnLabel && medal->MainMedal && medal->NextMainMedal &&
+                medal->HaveCoin && medal->HaveHonor && medal->HaveRanXue && medal->Rule);
+    EXPECT_EQ(medal->Attributes.size(), 4u);
+    EXPECT_EQ(medal->NextAttributes.size(), 4u);
+    EXPECT_EQ(medal->NeedMaterialNum.size(), 2u);
+    Player().m_info.m_honor = 420;
+    medal->SetNeedLabel();
+    EXPECT_EQ(TextOf(medal->HaveHonor), "420");
+    EXPECT_FALSE(medal->sceneObject()->activeInHierarchy()) << "a treasure tab hides the medal page";
 }
 
 TEST(CimeliaPictureAnimationTest, MovesOnOncePerPeriod_AndLoadsEachFrameOnce) {
