@@ -9,4 +9,6 @@ public:
     inline static int CurrentLevel = 0;
     inline static int Level = 0;
     inline static int MaxLevel = 0;
+    // Today's recharge total.
+    inline static int CurrentTotal = 0;
 };

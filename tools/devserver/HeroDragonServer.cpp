@@ -2,6 +2,7 @@
 
 #include "ItemStore.h"
 #include "TableFile.h"
+#include "TreasureRingServer.h"
 #include "World.h"
 #include "config/TableHelper.h"
 #include "config/tables/GlobalTunables.h"
@@ -26,17 +27,24 @@ constexpr int kAllBalls = 7;
 constexpr int kSummoned = 11;
 constexpr int kFreeRevivesRow = 46;
 constexpr int kRevivePricesRow = 47;
+constexpr std::int32_t kFirstSkill = 1;
 // Hero action answers: done, not enough ingots to buy, not enough to revive, wrong state.
 constexpr int kDone = 1, kNoIngotsToBuy = 2, kNoIngots = 3, kRefused = 4;
 
 }  // namespace
 
 HeroDragonData::HeroDragonData()
-    : heroes(std::make_unique<HeroDefManager>()), consts(std::make_unique<ConstDefineDefManager>()) {}
+    : heroes(std::make_unique<HeroDefManager>()),
+      consts(std::make_unique<ConstDefineDefManager>()),
+      dragonRows(std::make_unique<DragonAttributeDefManager>()),
+      dragonSkills(std::make_unique<DragonSkillDefManager>()),
+      medals(std::make_unique<MedalDefManager>()) {}
 HeroDragonData::~HeroDragonData() = default;
 
 bool HeroDragonData::Load(const std::string& resources, std::string* error) {
-    return LoadTable(*heroes, resources, error) && LoadTable(*consts, resources, error);
+    return LoadTable(*heroes, resources, error) && LoadTable(*consts, resources, error) &&
+           LoadTable(*dragonRows, resources, error) && LoadTable(*dragonSkills, resources, error) &&
+           LoadTable(*medals, resources, error);
 }
 
 HeroDragonServer::Role& HeroDragonServer::Of(std::int64_t role) {
@@ -45,8 +53,43 @@ HeroDragonServer::Role& HeroDragonServer::Of(std::int64_t role) {
         r.made = true;
         for (const auto& [id, row] : m_data.heroes->data())
             r.heroes[id] = 0;
+        // The first medal row of the table is the one a role starts with.
+        for (const auto& [id, row] : m_data.medals->data()) {
+            r.medal = id;
+            break;
+        }
     }
     return r;
+}
+
+void HeroDragonServer::Wish(Dragon& d) const {
+    --d.count;
+    d.pray += kWishGain;
+    const DragonAttributeDef* row = m_data.dragonRows->GetDataByID(d.level);
+    const std::int32_t need = row ? row->m_prayNum : kRowProgress;
+    const std::int32_t next = row ? row->m_next : d.level + 1;
+    if (need > 0 && next != 0 && d.pray >= need) {
+        d.pray -= need;
+        d.level = next;
+    }
+}
+
+void HeroDragonServer::MedalLevelUp(std::int64_t role, const std::string& body, const Send& send) {
+    ProtoNetWorkMessage::c2gs_medal_level_up request;
+    ProtoNetWorkMessage::gs2c_medal_level_up reply;
+    Role& r = Of(role);
+    const MedalDef* row = m_data.medals->GetDataByID(r.medal);
+    if (!request.ParseFromString(body))
+        reply.set_ret_code(kMedalBadRequest);
+    else if (!row || row->m_next_id == 0)
+        reply.set_ret_code(kMedalTop);
+    else if (!m_treasures.SpendHonour(role, row->m_cost_honor, send))
+        reply.set_ret_code(kMedalNoHonour);
+    if (reply.ret_code() == 0) {
+        r.medal = row->m_next_id;
+        reply.set_new_item_data_id(r.medal);
+    }
+    send(Id(GameCode::cmd_gs2c_medal_level_up), reply);
 }
 
 std::int32_t HeroDragonServer::RevivePrice(const Role& r) const {
@@ -72,6 +115,11 @@ void HeroDragonServer::SendDragon(const Role& r, const Send& send) const {
     info.set_pray_value(r.dragon.pray);
     info.set_count(r.dragon.count);
     info.set_time(r.dragon.time);
+    for (const auto& [skill, level] : r.dragon.skills) {
+        auto* s = info.add_skills();
+        s->set_skill_id(skill);
+        s->set_skill_level(level);
+    }
     send(Id(GameCode::cmd_gs2c_dragon_ball_info), info);
 }
 
@@ -165,6 +213,8 @@ bool HeroDragonServer::Handle(std::int64_t role, int id, const std::string& body
             if (request.index() == 0 && d.level == kAllBalls) {
                 // The summoned record first: the client plays its effect on the answer.
                 d.level = kSummoned;
+                if (m_data.dragonSkills->GetDataByID(kFirstSkill * 1000 + 1))
+                    d.skills.emplace_back(kFirstSkill, 1);
                 SendDragon(Of(role), send);
                 send(Id(GameCode::cmd_gs2c_dragon_ball_activate), reply);
                 return true;
@@ -188,23 +238,14 @@ bool HeroDragonServer::Handle(std::int64_t role, int id, const std::string& body
                 send(Id(GameCode::cmd_gs2c_dragon_ball_wish), reply);
                 return true;
             }
-            --d.count;
-            d.pray += kWishGain;
-            if (d.pray >= kRowProgress) {
-                d.pray -= kRowProgress;
-                ++d.level;
-            }
+            Wish(d);
             send(Id(GameCode::cmd_gs2c_dragon_ball_wish), reply);
             SendDragon(Of(role), send);
             return true;
         }
-        case GameCode::cmd_c2gs_medal_level_up: {
-            ProtoNetWorkMessage::c2gs_medal_level_up request;
-            ProtoNetWorkMessage::gs2c_medal_level_up reply;
-            reply.set_ret_code(request.ParseFromString(body) ? 0 : 1);
-            send(Id(GameCode::cmd_gs2c_medal_level_up), reply);
+        case GameCode::cmd_c2gs_medal_level_up:
+            MedalLevelUp(role, body, send);
             return true;
-        }
         case GameCode::cmd_c2gs_get_medal: {
             ProtoNetWorkMessage::c2gs_get_medal request;
             ProtoNetWorkMessage::gs2c_get_medal_result reply;

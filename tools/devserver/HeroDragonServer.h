@@ -5,18 +5,25 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <google/protobuf/message.h>
 
 class ConstDefineDefManager;
+class DragonAttributeDefManager;
+class DragonSkillDefManager;
 class HeroDefManager;
+class MedalDefManager;
 
 namespace DevServer {
 
 class ItemStore;
+class TreasureRingServer;
 class World;
 
-// The tables the hero answers read: the heroes and the revive constants.
+// The tables the answers read: the heroes and the revive constants, the dragon's rows and skills,
+// and the medal items' level rows.
 struct HeroDragonData {
     HeroDragonData();
     ~HeroDragonData();
@@ -24,11 +31,17 @@ struct HeroDragonData {
 
     std::unique_ptr<HeroDefManager> heroes;
     std::unique_ptr<ConstDefineDefManager> consts;
+    std::unique_ptr<DragonAttributeDefManager> dragonRows;
+    std::unique_ptr<DragonSkillDefManager> dragonSkills;
+    std::unique_ptr<MedalDefManager> medals;
 };
 
-// Each role's god dragon, heroes and achievement medals for the run. The dragon starts with no
-// ball and three wishes; a role holds every hero of the table, none activated. Calling a hero into
-// combat and reviving one each use a revive (free ones first, then the constant row's prices in
+// Each role's god dragon, heroes and medal for the run. The dragon starts with no ball and three
+// wishes; wishes follow the dragon rows' progress (100 a row without rows) and the summon teaches
+// the first skill. A role holds every hero of the table, none activated, and the first medal row; a
+// medal level-up spends the row's honour (kept by the treasure server, the gold book's material) and
+// moves to its next row. Calling a
+// hero into combat and reviving one each use a revive (free ones first, then the constant row's prices in
 // ingots); a hero in combat is a pet of object type 2 beside its master. Not thread-safe; the game
 // server holds its lock.
 class HeroDragonServer {
@@ -38,15 +51,20 @@ public:
     static constexpr int kStartWishes = 3;
     static constexpr int kWishGain = 40;
     static constexpr int kRowProgress = 100;
+    // Medal level-up answers besides 0: an unreadable request, no next level, honour short.
+    static constexpr int kMedalBadRequest = 1, kMedalTop = 2, kMedalNoHonour = 3;
 
-    HeroDragonServer(const HeroDragonData& data, World& world, ItemStore& items)
-        : m_data(data), m_world(world), m_items(items) {}
+    HeroDragonServer(const HeroDragonData& data, World& world, ItemStore& items,
+                     TreasureRingServer& treasures)
+        : m_data(data), m_world(world), m_items(items), m_treasures(treasures) {}
 
     // 32267, 32269, 32271, 17013, 32125, 32071 and 32073.
     bool Handle(std::int64_t role, int id, const std::string& body, const Send& send, std::int64_t nowMs);
 
     struct Dragon {
         std::int32_t level = 0, pray = 0, count = kStartWishes, time = 0;
+        // (skill id, level)
+        std::vector<std::pair<std::int32_t, std::int32_t>> skills;
     };
     struct Role {
         Dragon dragon;
@@ -54,6 +72,7 @@ public:
         std::map<std::int32_t, std::int32_t> heroes;
         std::map<std::int32_t, std::int64_t> pets;
         std::int32_t revivesUsed = 0;
+        std::int32_t medal = 0;
         bool made = false;
     };
     Role& Of(std::int64_t role);
@@ -63,12 +82,15 @@ private:
     // type 1: every hero; otherwise only the one named.
     void SendHeroes(const Role& r, int type, std::int32_t only, const Send& send) const;
     void HeroAction(std::int64_t role, const std::string& body, const Send& send);
+    void Wish(Dragon& d) const;
+    void MedalLevelUp(std::int64_t role, const std::string& body, const Send& send);
     // The price of the next revive; 0 while free ones are left.
     std::int32_t RevivePrice(const Role& r) const;
 
     const HeroDragonData& m_data;
     World& m_world;
     ItemStore& m_items;
+    TreasureRingServer& m_treasures;
     std::map<std::int64_t, Role> m_roles;
 };
 

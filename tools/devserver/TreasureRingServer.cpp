@@ -19,6 +19,8 @@ namespace {
 
 using ProtoNetWorkMessage::GameCode;
 
+constexpr int kHonourProperty = 25;
+
 int Id(GameCode code) {
     return static_cast<int>(code);
 }
@@ -49,6 +51,14 @@ std::vector<std::vector<std::int64_t>> Entries(std::string_view list) {
         out.push_back(parts);
     }
     return out;
+}
+
+// Honour is a player property of its own, not a money type.
+void HonourChanged(std::int64_t value, const ItemStore::Send& send) {
+    ProtoNetWorkMessage::gs2c_player_single_property honour;
+    honour.set_type(kHonourProperty);
+    honour.set_value(value);
+    send(Id(GameCode::cmd_gs2c_player_single_property), honour);
 }
 
 void MoneyChanged(int type, std::int64_t value, int reason, const ItemStore::Send& send) {
@@ -82,7 +92,7 @@ TreasureRingServer::Role& TreasureRingServer::Of(std::int64_t role, int career) 
             made.treasures[row.m_type] = id;
     for (int type = 1; type <= 4; ++type)
         made.material[type] = kStartMaterial;
-    made.material[5] = 0;
+    made.material[kGoldBook] = kStartHonour;
     return made;
 }
 
@@ -93,6 +103,19 @@ void TreasureRingServer::FillProperty(std::int64_t role, int career,
     property.set_aegis(r.material[2]);
     property.set_office(r.material[3]);
     property.set_dragon_spirit(r.material[4]);
+    property.set_honor(static_cast<std::int32_t>(r.material[kGoldBook]));
+}
+
+bool TreasureRingServer::SpendHonour(std::int64_t role, std::int64_t cost, const ItemStore::Send& send) {
+    const auto found = m_roles.find(role);
+    if (found == m_roles.end())
+        return false;
+    std::int64_t& held = found->second.material[kGoldBook];
+    if (held < cost)
+        return false;
+    held -= cost;
+    HonourChanged(held, send);
+    return true;
 }
 
 int TreasureRingServer::LevelUpTreasure(Role& r, int rowId, int* newId, const ItemStore::Send& send) {
@@ -112,6 +135,8 @@ int TreasureRingServer::LevelUpTreasure(Role& r, int rowId, int* newId, const It
     *newId = row->m_next_id;
     if (row->m_type >= 1 && row->m_type <= 4)
         MoneyChanged(kMaterialMoney + row->m_type, held, kReasonTreasure, send);
+    else if (row->m_type == kGoldBook)
+        HonourChanged(held, send);
     return 0;
 }
 

@@ -28,12 +28,15 @@ struct TreasureRingData {
 };
 
 // Treasures (26031, 26033) and special rings (32041, 32043, 32045). A new role holds every treasure
-// type at the level-0 row of its career, some of each of the four treasure materials, and every ring
-// unlit. Level-ups spend the treasure material (told with the money change of its type); rings spend
-// gold, bound coin and bag items as their tables price them.
+// type at the level-0 row of its career, some of each of the four treasure materials, some honour
+// (the gold book's material, which medal level-ups spend too), and every ring unlit. Level-ups spend
+// the treasure material (told with the money change of its type, honour with the honour property);
+// rings spend gold, bound coin and bag items as their tables price them.
 class TreasureRingServer {
 public:
     static constexpr std::int64_t kStartMaterial = 100;
+    static constexpr std::int64_t kStartHonour = 600;
+    static constexpr int kGoldBook = 5;
     // Money-change types of the four treasure materials (1 to 4 -> 11 to 14).
     static constexpr int kMaterialMoney = 10;
     // Answer codes of a refused request.
@@ -44,6 +47,9 @@ public:
     // The four treasure materials at entry (the role made on first sight).
     void FillProperty(std::int64_t role, int career, ProtoNetWorkMessage::gs2c_player_property& property);
     bool Handle(std::int64_t role, int id, const std::string& body, const ItemStore::Send& send);
+    // Takes `cost` honour from a role already in the world and pushes what is left; false (nothing
+    // taken) when the role has less or is not known yet.
+    bool SpendHonour(std::int64_t role, std::int64_t cost, const ItemStore::Send& send);
 
     struct Role {
         // Treasure type -> current row id.

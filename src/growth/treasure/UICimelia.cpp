@@ -161,7 +161,13 @@ void UICimeliaWindow::Show() {
     mgr.CanNotUseForecast = false;
     SetLeftBtn();
     RedRef();
-    LeftBtnOnClick(mgr.CurCimeliaType(), nullptr);
+    // Opened from the function forecast: its last entry names the tab.
+    const ForecastDataMgr& forecast = ForecastDataMgr::instance();
+    const int tab = forecast.IsFromForecast() && forecast.LastData() ? forecast.LastData()->TabIndex() : 0;
+    if (tab >= 1 && tab <= 5)
+        LeftBtnOnClick(static_cast<eCimeliaType>(tab), nullptr);
+    else
+        LeftBtnOnClick(mgr.CurCimeliaType(), nullptr);
 }
 
 void UICimeliaWindow::SetLeftBtn() {

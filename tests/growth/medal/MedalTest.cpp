@@ -12,6 +12,7 @@
 #include "platform/Prefab.h"
 #include "platform/Resources.h"
 #include "platform/ui/EventListener.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Sprite.h"
 #include "tasks/ChengJiuManager.h"
@@ -222,6 +223,35 @@ TEST_F(MedalTest, Page_NewPlayer_FirstMedalByCareer_GroupFoundByGroup_FractionOf
     EXPECT_EQ(ChengJiuManager::instance().currentChengJiuId, 1200);
     EXPECT_EQ(LabelAt(page, "Title"), "medal1200");
     EXPECT_EQ(LabelAt(page, "Progress"), "150/300");
+}
+
+// The handbook's layout from the data pack carries the medal page with every widget wired, and its
+// view button opens the preview on the current side's medal.
+TEST_F(MedalTest, HandbookLayout_WiresTheMedalPageAndItsPreview) {
+    Captions();
+    Text(1010871, "no medal");
+    Player().m_info.m_career = 1;
+    Honours({{1100, 0, 1101, 0, 0, 0, 0, 500, 0, "", "1,300", 5}, {1101, 1100, 0}});
+    Achievements({{51, 5, 5001}});
+    ChengJiuManager::instance().currentChengJiuId = 0;
+    Engine::SceneObject* handbook = Make("UIEquipHandbook", DataFile("UI/UIEquipHandbook.xml"));
+    ASSERT_TRUE(handbook);
+    world.Step(2);
+    MedalWindow* page = handbook->GetComponentInChildren<MedalWindow>(true);
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->m_curMedalTitle && page->m_medalRedDot && page->m_curMedalTex && page->m_sysTipsBtn &&
+                page->m_viewBtn && page->m_infodes && page->m_oldGrid && page->m_newGrid && page->m_slider &&
+                page->m_progress && page->m_medalTex && page->m_gainBtn && page->m_rightCon &&
+                page->m_rightTips && page->m_achievePoint && page->_previewScript);
+    ASSERT_TRUE(page->_previewScript);
+    EXPECT_EQ(page->_previewScript->_fatherWin.Get(), page);
+    page->sceneObject()->set_active(true);
+    world.Step(2);
+    EXPECT_EQ(LabelAt(page->sceneObject(), "Left/Title"), "no medal");
+    EXPECT_EQ(Rows(page->m_newGrid->sceneObject()), (std::vector<std::string>{"hp=500"}));
+    Click(page->m_viewBtn.Get());
+    EXPECT_TRUE(page->_previewScript->sceneObject()->activeInHierarchy());
+    EXPECT_EQ(LabelAt(page->_previewScript->sceneObject(), "RightInfos/Name"), "medal1100");
 }
 
 TEST_F(MedalTest, Page_ANeededCountOfZero_FillsTheBarWithoutDividing) {

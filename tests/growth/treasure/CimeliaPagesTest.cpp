@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GrowthPageTest.h"
+#include "growth/medal/UIMedal.h"
 #include "growth/treasure/CimeliaDes.h"
 #include "growth/treasure/CimeliaItem.h"
 #include "growth/treasure/UICimelia.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Sprite.h"
 #include "protocol/block_26xxx.pb.h"
+#include "ui/hud/ForecastDataMgr.h"
 #include "ui/widgets/UICommonHint.h"
 
 namespace {
@@ -159,6 +161,48 @@ TEST_F(CimeliaPagesTest, LevelUpTap_WaitsForTheReply_ThenForTheCoolDown) {
     item->LevelUpOnClick();
     EXPECT_EQ(Sent(26033), 0);
     EXPECT_NE(ui().GetUI<UICommonHint>(), nullptr);
+}
+
+TEST_F(CimeliaPagesTest, OpenedFromTheForecast_ShowsTheTabItsEntryNames) {
+    TableWriter w;
+    CimeliaRows(w, 1, 1, 0, 21);
+    CimeliaRows(w, 1, 2, 0, 2, 0);
+    CimeliaRows(w, 1, 3, 0, 2, 0);
+    CimeliaDefManagerInstance::instance().LoadBytes(w.Take());
+    UICimeliaDataMgr& mgr = UICimeliaDataMgr::instance();
+    for (int type = 1; type <= 3; ++type)
+        mgr.SetCurCimeliaData(static_cast<eCimeliaType>(type),
+                              CimeliaDefManagerInstance::instance().GetDataByID(type * 1000 + 100 + 1));
+    mgr.set_CurCimeliaType(eCimeliaType::BloodJade);
+    auto entry = ForecastData::Build(7);
+    entry->m_tabIndex = 3;
+    ForecastDataMgr::instance().m_lastData = entry;
+    ForecastDataMgr::instance().set_IsFromForecast(true);
+    window = ui().OpenUI<UICimelia>();
+    Frames(5);
+    ASSERT_NE(window, nullptr);
+    CimeliaItem* item = window->sceneObject()->GetComponentInChildren<CimeliaItem>(true);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->m_CimeliaType, eCimeliaType::Office);
+    // Closed again, the flag drops and the next opening follows the chosen type.
+    window->sceneObject()->GetComponentInChildren<UICimeliaWindow>(true)->CloseWnd();
+    EXPECT_FALSE(ForecastDataMgr::instance().IsFromForecast());
+}
+
+TEST_F(CimeliaPagesTest, MedalPage_IsWiredInTheTreasureWindow_AndShowsTheStock) {
+    Open(1101, 5);
+    ASSERT_NE(window, nullptr);
+    UIMedal* medal = window->sceneObject()->GetComponentInChildren<UIMedal>(true);
+    ASSERT_NE(medal, nullptr);
+    EXPECT_TRUE(medal->m_LvUpBtn && medal->m_LvUpBtnLabel && medal->MainMedal && medal->NextMainMedal &&
+                medal->HaveCoin && medal->HaveHonor && medal->HaveRanXue && medal->Rule);
+    EXPECT_EQ(medal->Attributes.size(), 4u);
+    EXPECT_EQ(medal->NextAttributes.size(), 4u);
+    EXPECT_EQ(medal->NeedMaterialNum.size(), 2u);
+    Player().m_info.m_honor = 420;
+    medal->SetNeedLabel();
+    EXPECT_EQ(TextOf(medal->HaveHonor), "420");
+    EXPECT_FALSE(medal->sceneObject()->activeInHierarchy()) << "a treasure tab hides the medal page";
 }
 
 TEST(CimeliaPictureAnimationTest, MovesOnOncePerPeriod_AndLoadsEachFrameOnce) {

@@ -19,7 +19,9 @@
 // floating messages recorded, a pinned clock and a level-1 warrior.
 class GrowthPageTest : public UITest {
 protected:
-    void StartWith(const std::vector<std::string>& layouts) {
+    // `resources`: further path-list entries (name, path) for files the test writes itself.
+    void StartWith(const std::vector<std::string>& layouts,
+                   const std::vector<std::pair<std::string, std::string>>& resources = {}) {
         Engine::ResetSingletons();
         Engine::Log::SetEcho(false);
         TimeUtility::PinClock(std::int64_t{1700000000} * 1000);
@@ -27,7 +29,7 @@ protected:
             {"UICommonHint", DataFile("UI/UICommonHint.xml")}};
         for (const std::string& name : layouts)
             list.emplace_back(name, DataFile("UI/" + name + ".xml"));
-        Start(list);
+        Start(list, resources);
         sent.emplace();
         ASSERT_TRUE(sent->connected());
         UIEM::instance().AddEvent<std::string>(UIEventEnum::NewMessage, this, nullptr,

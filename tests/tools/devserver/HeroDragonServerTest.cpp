@@ -6,12 +6,14 @@
 
 #include "HeroDragonServer.h"
 #include "ItemStore.h"
+#include "TreasureRingServer.h"
 #include "UnitIds.h"
 #include "World.h"
 #include "config/TableWriter.h"
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/MedalsTreasuresHeroes.h"
 #include "protocol/GameCode.h"
+#include "protocol/block_12xxx.pb.h"
 #include "protocol/block_14xxx.pb.h"
 #include "protocol/block_17xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
@@ -64,7 +66,7 @@ protected:
                 seen.push_back({id, m.SerializeAsString()});
             },
             0);
-        server.emplace(data, *world, items);
+        server.emplace(data, *world, items, treasures);
     }
     void Ask(int id, const google::protobuf::Message& m) {
         sent.clear();
@@ -98,6 +100,8 @@ protected:
     HeroDragonData data;
     WorldData worldData;
     ItemStore items;
+    TreasureRingData treasureData;
+    TreasureRingServer treasures{treasureData, items};
     std::optional<World> world;
     std::optional<HeroDragonServer> server;
     std::vector<Frame> sent, seen;
@@ -172,7 +176,93 @@ TEST_F(HeroDragonServerTest, Dragon_BallsSummonAndWishes_Medals) {
     EXPECT_EQ(got.retcode(), 1);
     Ask(Id(GameCode::cmd_c2gs_medal_level_up), ProtoNetWorkMessage::c2gs_medal_level_up{});
     EXPECT_EQ(Last<ProtoNetWorkMessage::gs2c_medal_level_up>(GameCode::cmd_gs2c_medal_level_up).ret_code(),
-              0);
+              HeroDragonServer::kMedalTop)
+        << "without medal rows there is nothing to raise";
+}
+
+// The medal climbs its rows while the honour (the treasure server's gold book) lasts, each step
+// pushing the honour left; a step the honour cannot pay and the top row are refused and change
+// nothing.
+TEST_F(HeroDragonServerTest, MedalLevelUp_SpendsHonourAlongTheRows) {
+    TableWriter w;
+    for (auto [id, next, honour] :
+         {std::tuple{48000001, 48000002, 200}, {48000002, 48000003, 500}, {48000003, 0, 0}}) {
+        MedalDef row;
+        row.m_id = id;
+        row.m_next_id = next;
+        row.m_cost_honor = honour;
+        row.SavePublicData(w);
+    }
+    data.medals->LoadBytes(w.Take());
+    ProtoNetWorkMessage::c2gs_medal_level_up request;
+    request.set_item_id(77);
+    request.set_pos(2);
+    Ask(Id(GameCode::cmd_c2gs_medal_level_up), request);
+    EXPECT_EQ(Last<ProtoNetWorkMessage::gs2c_medal_level_up>(GameCode::cmd_gs2c_medal_level_up).ret_code(),
+              HeroDragonServer::kMedalNoHonour)
+        << "a role not in the world yet has no honour to spend";
+
+    ProtoNetWorkMessage::gs2c_player_property entry;
+    treasures.FillProperty(role, 1, entry);
+    EXPECT_EQ(entry.honor(), TreasureRingServer::kStartHonour);
+    Ask(Id(GameCode::cmd_c2gs_medal_level_up), request);
+    auto reply = Last<ProtoNetWorkMessage::gs2c_medal_level_up>(GameCode::cmd_gs2c_medal_level_up);
+    EXPECT_EQ(reply.ret_code(), 0);
+    EXPECT_EQ(reply.new_item_data_id(), 48000002);
+    const auto honour =
+        Last<ProtoNetWorkMessage::gs2c_player_single_property>(GameCode::cmd_gs2c_player_single_property);
+    EXPECT_EQ(honour.type(), 25);
+    EXPECT_EQ(honour.value(), TreasureRingServer::kStartHonour - 200);
+
+    Ask(Id(GameCode::cmd_c2gs_medal_level_up), request);
+    EXPECT_EQ(Last<ProtoNetWorkMessage::gs2c_medal_level_up>(GameCode::cmd_gs2c_medal_level_up).ret_code(),
+              HeroDragonServer::kMedalNoHonour)
+        << "400 left, 500 needed";
+    EXPECT_EQ(sent.size(), 1u) << "a refusal pushes no honour";
+    treasures.Of(role).material[TreasureRingServer::kGoldBook] = 900;
+    Ask(Id(GameCode::cmd_c2gs_medal_level_up), request);
+    EXPECT_EQ(
+        Last<ProtoNetWorkMessage::gs2c_medal_level_up>(GameCode::cmd_gs2c_medal_level_up).new_item_data_id(),
+        48000003);
+    Ask(Id(GameCode::cmd_c2gs_medal_level_up), request);
+    EXPECT_EQ(Last<ProtoNetWorkMessage::gs2c_medal_level_up>(GameCode::cmd_gs2c_medal_level_up).ret_code(),
+              HeroDragonServer::kMedalTop);
+    EXPECT_EQ(treasures.Of(role).material[TreasureRingServer::kGoldBook], 400);
+}
+
+// With the dragon rows loaded a wish needs the row's own progress and moves to the row's next;
+// the summon teaches the first skill, which the record then carries.
+TEST_F(HeroDragonServerTest, Dragon_WishesFollowTheRows_TheSummonTeachesTheFirstSkill) {
+    TableWriter rows;
+    for (auto [id, next, pray] : {std::tuple{11, 15, 60}, {15, 0, 60}}) {
+        DragonAttributeDef row;
+        row.m_iD = id;
+        row.m_next = next;
+        row.m_rank = 1;
+        row.m_prayNum = pray;
+        row.SavePublicData(rows);
+    }
+    data.dragonRows->LoadBytes(rows.Take());
+    TableWriter skills;
+    DragonSkillDef skill;
+    skill.m_iD = 1001;
+    skill.m_type = 1;
+    skill.m_level = 1;
+    skill.SavePublicData(skills);
+    data.dragonSkills->LoadBytes(skills.Take());
+    server->Of(role).dragon.level = 7;
+    ProtoNetWorkMessage::c2gs_dragon_ball_activate summon;
+    Ask(Id(GameCode::cmd_c2gs_dragon_ball_activate), summon);
+    auto info = Last<ProtoNetWorkMessage::gs2c_dragon_ball_info>(GameCode::cmd_gs2c_dragon_ball_info);
+    ASSERT_EQ(info.skills_size(), 1);
+    EXPECT_EQ(info.skills(0).skill_id(), 1);
+    EXPECT_EQ(info.skills(0).skill_level(), 1);
+    for (int i = 0; i < 3; ++i)
+        Ask(Id(GameCode::cmd_c2gs_dragon_ball_wish), ProtoNetWorkMessage::c2gs_dragon_ball_wish{});
+    info = Last<ProtoNetWorkMessage::gs2c_dragon_ball_info>(GameCode::cmd_gs2c_dragon_ball_info);
+    // 40 + 40 passes 60 into row 15 with 20; the third wish leaves 60 at the top row.
+    EXPECT_EQ(info.level(), 15);
+    EXPECT_EQ(info.pray_value(), 60);
 }
 
 }  // namespace

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "DevServerProcess.h"
+#include "ScriptedClient.h"
+#include "app/net/MapServer.h"
+#include "app/net/NetTestSupport.h"
+#include "core/GameGlobalData.h"
+#include "growth/treasure/UICimeliaDataMgr.h"
+#include "login/ChoiceRoleData.h"
+#include "protocol/block_17xxx.pb.h"
+#include "protocol/block_20xxx.pb.h"
+#include "protocol/block_25xxx.pb.h"
+#include "ui/framework/UIEventManager.h"
+#include "world/player/PlayerData.h"
+
+namespace {
+
+// The sample medal rows: 200 honour for the first step, 500 for the second.
+constexpr int kFirstStep = 200;
+constexpr int kStartHonour = 600;
+
+// The client's own handlers and records against the local server: the role enters with the
+// server's honour, which is also the gold book's amount; a medal level-up spends it and the
+// client follows the pushed honour; a step it cannot pay is refused, which ends a one-key run.
+class MedalRoadTest : public NetTest {
+protected:
+    void SetUp() override {
+        NetTest::SetUp();
+        ASSERT_GT(server.gamePort(), 0);
+        login = DevServer::ScriptedClient::LoginRoad(server.loginPort(), "medal", "secret");
+        ASSERT_EQ(login.retCode, 0);
+        roleId = DevServer::ScriptedClient::FirstRole(server.gamePort(), login, "Medo");
+        ASSERT_NE(roleId, 0);
+        NetworkHelper::GameServiceConnection("127.0.0.1", server.gamePort());
+        ASSERT_TRUE(FrameUntil([] { return MapServer::instance().IsConnected(); }));
+        ProtoNetWorkMessage::c2gs_login gameLogin;
+        gameLogin.set_account_id(login.userId);
+        gameLogin.set_sign(login.sign);
+        MapServer::instance().Send(&gameLogin, ProtoNetWorkMessage::GameCode::cmd_c2gs_login);
+        ChoiceRoleData::instance().set_usePlayerId(roleId);
+        ProtoNetWorkMessage::c2gs_enter_game enter;
+        enter.set_player_id(roleId);
+        MapServer::instance().Send(&enter, ProtoNetWorkMessage::GameCode::cmd_c2gs_enter_game);
+        ASSERT_TRUE(FrameUntil([] { return ChoiceRoleData::instance().useKey() != -1; }));
+        ProtoNetWorkMessage::c2gs_enter_map map;
+        MapServer::instance().Send(&map, ProtoNetWorkMessage::GameCode::cmd_c2gs_enter_map);
+        UIEM::instance().AddEvent(UIEventEnum::RemoveMedalOneKeyLvUpOn, this, nullptr, [this] { ++stops; });
+    }
+    void TearDown() override {
+        UIEM::instance().RemoveEvent(UIEventEnum::RemoveMedalOneKeyLvUpOn, this, nullptr);
+        NetTest::TearDown();
+    }
+    static PlayerData& Player() { return GameGlobalData::instance().playerData(); }
+    static void LevelUp() {
+        ProtoNetWorkMessage::c2gs_medal_level_up request;
+        request.set_item_id(1);
+        request.set_pos(0);
+        MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_medal_level_up);
+    }
+
+    DevServerProcess server;
+    DevServer::ScriptedClient::Choice login;
+    std::int64_t roleId = 0;
+    int stops = 0;
+};
+
+TEST_F(MedalRoadTest, ALevelUpSpendsTheServersHonour_AStepTooDearIsRefused) {
+    ASSERT_TRUE(FrameUntil([] { return Player().m_goldBook == kStartHonour; }, 600))
+        << "honour at entry: " << Player().m_goldBook;
+    EXPECT_EQ(UICimeliaDataMgr::instance().MyCimeliaOwn[eCimeliaType::GoldBook], kStartHonour);
+
+    LevelUp();
+    ASSERT_TRUE(FrameUntil([] { return Player().m_info.m_honor == kStartHonour - kFirstStep; }, 600))
+        << "honour after a level-up: " << Player().m_info.m_honor;
+    EXPECT_EQ(stops, 0) << "a level-up done keeps a one-key run going";
+    EXPECT_EQ(Player().m_goldBook, kStartHonour - kFirstStep);
+
+    LevelUp();
+    ASSERT_TRUE(FrameUntil([this] { return stops == 1; }, 600)) << "400 left, the next step costs 500";
+    EXPECT_EQ(Player().m_info.m_honor, kStartHonour - kFirstStep);
+}
+
+}  // namespace
