@@ -143,6 +143,19 @@ TEST_F(GhostWheelRoadTest, PutOnTakeOffThenDrawThroughBothStages) {
     Frames(8.5f);
     EXPECT_EQ(messages.size(), 1u);
     EXPECT_FALSE(mgr.isStartDraw);
+
+    // The point shop: the first ghost with a price, paid from what the draw left.
+    const GhostEquipmentDef* good = nullptr;
+    for (const auto& [key, r] : GhostEquipmentDefManagerInstance::instance().data())
+        if (!good && r.m_exchangePoints > 0)
+            good = &r;
+    ASSERT_TRUE(good);
+    const int left = mgr.m_moyuInfo->score();
+    ASSERT_GE(left, good->m_exchangePoints);
+    const int owned = BagCount(good->m_id);
+    mgr.ReqMoPanShopDuiHuan(good->m_id, good->m_exchangePoints);
+    ASSERT_TRUE(FrameUntil([&] { return BagCount(good->m_id) > owned; }));
+    EXPECT_EQ(mgr.m_moyuInfo->score(), left - good->m_exchangePoints);
 }
 
 }  // namespace

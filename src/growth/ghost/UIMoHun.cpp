@@ -4,8 +4,10 @@
 
 #include "core/DebugHelper.h"
 #include "growth/ghost/MoHunMgr.h"
+#include "growth/ghost/lianMoPanel.h"
 #include "growth/ghost/moHunPanel.h"
 #include "growth/ghost/moPanPanel.h"
+#include "growth/ghost/moYuPanel.h"
 #include "platform/Prefab.h"
 #include "platform/Resources.h"
 #include "platform/Transform.h"
@@ -112,12 +114,18 @@ void MoHunWnd::Switch(int tab, Engine::SceneObject* check) {
                 bag->InitShow();
             break;
         case 2:
-            if (Engine::SceneObject* page = LoadPage(m_lmPanel, "lianmoPanel"))
+            if (Engine::SceneObject* page = LoadPage(m_lmPanel, "lianmoPanel")) {
                 page->set_active(true);
+                if (lianMoPanel* strengthen = page->GetComponent<lianMoPanel>())
+                    strengthen->InitShow();
+            }
             break;
         case 3:
-            if (Engine::SceneObject* page = LoadPage(m_myPanel, "moYuPanel"))
+            if (Engine::SceneObject* page = LoadPage(m_myPanel, "moYuPanel")) {
                 page->set_active(true);
+                if (moYuPanel* copy = page->GetComponent<moYuPanel>())
+                    copy->InitShow();
+            }
             break;
         case 4:
             if (Engine::SceneObject* page = LoadPage(m_mpPanel, "moPanPanel")) {

@@ -5,6 +5,7 @@
 #include "config/tables/SoulsArtifacts.h"
 #include "core/DebugHelper.h"
 #include "growth/ghost/MoHunMgr.h"
+#include "growth/ghost/moPanShopPanel.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "items/model/Prop.h"
@@ -31,6 +32,8 @@ const Engine::ClassInfo<moPanPanel> moPanPanel::s_class =
         .Field("m_arrow", &moPanPanel::m_arrow)
         .Field("m_guangList", &moPanPanel::m_guangList)
         .Field("m_toggle", &moPanPanel::m_toggle)
+        .Field("m_shopPanel", &moPanPanel::m_shopPanel)
+        .Method("OnClickShop", &moPanPanel::OnClickShop)
         .Method("OnClickDrawBtn", &moPanPanel::OnClickDrawBtn)
         .Method("ToggleCallBack", &moPanPanel::ToggleCallBack)
         .Method("OnHideWnd", &moPanPanel::OnHideWnd);
@@ -114,6 +117,13 @@ void moPanPanel::FreshData() {
     const MoHunMgr::CopyInfo& copy = Copy();
     SetText(m_curJifen, std::to_string(copy.score()));
     SetText(m_costJifen, std::to_string(_def ? _def->m_consumeIntegral : 0));
+    if (moPanShopPanel* shop = m_shopPanel.Get())
+        shop->SetScore(copy.score());
+}
+
+void moPanPanel::OnClickShop() {
+    if (moPanShopPanel* shop = m_shopPanel.Get())
+        shop->InitShow();
 }
 
 void moPanPanel::OnClickDrawBtn() {

@@ -14,6 +14,7 @@
 class DaZhuanPan;
 class GhostDemonsDef;
 class Prop;
+class moPanShopPanel;
 namespace Engine::UI {
 class Label;
 class Sprite;
@@ -37,6 +38,7 @@ public:
     Engine::Ref<Engine::Transform> m_arrow;
     std::vector<Engine::Ref<Engine::UI::Sprite>> m_guangList;
     Engine::Ref<Engine::UI::Toggle> m_toggle;
+    Engine::Ref<moPanShopPanel> m_shopPanel;
     const GhostDemonsDef* _def = nullptr;
     std::vector<PropData> m_datas;
     bool isJump = false;
@@ -52,6 +54,7 @@ public:
     void SecondBack();
     void OnClickDrawBtn();
     void ToggleCallBack();
+    void OnClickShop();
     void OnHideWnd();
     // The landing offsets come from this engine, so that tests can pin them.
     std::mt19937 m_random{std::random_device{}()};

@@ -1,6 +1,7 @@
 #include "GhostTestSupport.h"
 #include "activity/DaZhuanPan.h"
 #include "growth/ghost/moPanPanel.h"
+#include "growth/ghost/moPanShopPanel.h"
 #include "platform/Prefab.h"
 #include "platform/Resources.h"
 #include "ui/widgets/UICommonGainReward.h"
@@ -20,8 +21,10 @@ protected:
         world.WriteResource("UI/UIPrefab/moPanPanel.xml", DataFile("UI/UIPrefab/moPanPanel.xml"));
         auto prefab = Engine::Resources::Load<Engine::Prefab>("UI/UIPrefab/moPanPanel");
         ASSERT_TRUE(prefab);
-        Engine::SceneObject* obj = prefab->Instantiate(nullptr);
+        std::vector<std::string> problems;
+        Engine::SceneObject* obj = prefab->Instantiate(nullptr, &problems);
         ASSERT_TRUE(obj);
+        EXPECT_TRUE(problems.empty()) << problems.front();
         page = obj->GetComponent<moPanPanel>();
         ASSERT_TRUE(page);
         Frames(2);
@@ -85,6 +88,16 @@ TEST_F(moPanPanelTest, JumpLandsInsideTheSectorAndConfirmsAtOnce) {
 }
 
 TEST_F(moPanPanelTest, SpinTakesEightSecondsThenTheSecondStageAndThePrize) {
+    // The landing offset is pinned to the sector's edge (-14), where the pointer's angle read
+    // back through its rotation may come out a hair below 310: an unpinned engine made this test
+    // fail now and then.
+    unsigned seed = 0;
+    for (;; ++seed) {
+        std::mt19937 probe(seed);
+        if (std::uniform_int_distribution<int>(-14, 14)(probe) == -14)
+            break;
+    }
+    page->m_random.seed(seed);
     Mgr().ReqMoPanFirstDraw(10);
     sent.Clear();
     FirstReply(10);
@@ -98,8 +111,7 @@ TEST_F(moPanPanelTest, SpinTakesEightSecondsThenTheSecondStageAndThePrize) {
     EXPECT_FALSE(page->m_dazhuanPan->mIsPlaying);
     EXPECT_EQ(Sent(32422), 1);
     EXPECT_FALSE(page->m_nodrawObj->active());
-    EXPECT_GE(Angle(), 310.0f);
-    EXPECT_LE(Angle(), 338.0f);
+    EXPECT_NEAR(Angle(), 310.0f, 0.01f);
     Deliver<NetWorkMessage::Processergs2c_ghost_panel>(ProtoNetWorkMessage::gs2c_ghost_panel());
     ASSERT_TRUE(CommonGainRewardMgr::instance().m_data);
     EXPECT_EQ(CommonGainRewardMgr::instance().m_data->id(), 10);
@@ -126,6 +138,49 @@ TEST_F(moPanPanelTest, SectorOutsideThePrizesShowsNothing) {
     page->m_stopIndex = 0;
     page->SecondBack();
     EXPECT_FALSE(ui().GetUI<UICommonGainReward>());
+}
+
+TEST_F(moPanPanelTest, ShopSellsPricedGhostsAndTakesThePriceOnlyOnSuccess) {
+    Ghosts({{601, 1, 1, "", "", 30}, {602, 2, 1, "", "", 0}, {603, 3, 1, "", "", 50}});
+    page->OnClickShop();
+    Frames(1);
+    moPanShopPanel* shop = page->m_shopPanel.Get();
+    ASSERT_TRUE(shop);
+    EXPECT_TRUE(shop->sceneObject()->active());
+    std::vector<int> goods;
+    for (const GhostEquipmentDef* row : shop->m_configs)
+        goods.push_back(row->m_id);
+    EXPECT_EQ(goods, (std::vector<int>{601, 603})) << "a price of 0 is not sold";
+    ASSERT_GE(shop->m_lists.size(), 2u);
+    moPanshopItemCell* cheap = shop->m_lists[0].Get();
+    moPanshopItemCell* dear = shop->m_lists[1].Get();
+    ASSERT_TRUE(cheap && dear);
+    EXPECT_EQ(dear->m_def->m_id, 603);
+    EXPECT_EQ(cheap->m_cost->text(), "30");
+
+    Score(40);
+    page->FreshData();
+    EXPECT_EQ(shop->m_curJifen->text(), "40");
+    WatchMessages();
+    sent.Clear();
+    dear->OnClickDuiHuan();
+    EXPECT_EQ(messages, std::vector<std::string>{"short"});
+    EXPECT_TRUE(SentIds().empty());
+    cheap->OnClickDuiHuan();
+    const auto asked = SentAs<ProtoNetWorkMessage::c2gs_ghost_shop>(32424);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].ghost_id(), 601);
+
+    ProtoNetWorkMessage::gs2c_ghost_shop refused;
+    refused.set_ret_code(1);
+    Deliver<NetWorkMessage::Processergs2c_ghost_shop>(refused);
+    EXPECT_EQ(Mgr().m_moyuInfo->score(), 40);
+    Deliver<NetWorkMessage::Processergs2c_ghost_shop>(ProtoNetWorkMessage::gs2c_ghost_shop());
+    EXPECT_EQ(Mgr().m_moyuInfo->score(), 10);
+    EXPECT_EQ(shop->m_curJifen->text(), "10");
+
+    shop->OnClickClose();
+    EXPECT_FALSE(shop->sceneObject()->active());
 }
 
 }  // namespace

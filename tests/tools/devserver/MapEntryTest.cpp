@@ -73,6 +73,14 @@ TEST_F(MapEntryTest, CopyAndActivityEntries_MoveTheRoleOrRefuse) {
     EXPECT_EQ(change.map_id(), other);
     EXPECT_EQ(realm.store.FindRole(hero)->mapId, other);
 
+    // The ghost copy is entered with its own map kind: the same copy rows answer it.
+    copy.set_copy_id(7001);
+    copy.set_enter_type(33);
+    client.Send(GameCode::cmd_c2gs_pre_enter_copy_map, copy);
+    ProtoNetWorkMessage::gs2c_pre_enter_copy_map ghostCopy;
+    ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_pre_enter_copy_map, ghostCopy));
+    EXPECT_EQ(ghostCopy.ret(), 1);
+
     for (const int unknown : {7002, 9999}) {
         copy.set_copy_id(unknown);
         client.Send(GameCode::cmd_c2gs_pre_enter_copy_map, copy);
