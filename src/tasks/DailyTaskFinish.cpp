@@ -9,9 +9,9 @@
 #include "tasks/DailyTaskAccept.h"
 #include "tasks/TaskManager.h"
 #include "tasks/TaskMsg.h"
-#include "tasks/TaskRewardItem.h"
 #include "tasks/UIDailyTaskFinish.h"
 #include "tasks/model/TaskText.h"
+#include "tasks/npc/TaskRewardItem.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 

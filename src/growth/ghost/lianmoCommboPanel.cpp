@@ -4,7 +4,7 @@
 
 #include "config/tables/SoulsArtifacts.h"
 #include "growth/ghost/MoHunMgr.h"
-#include "growth/magic/MagicattrPerItem.h"
+#include "growth/magic/MagicattrItem.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "platform/ui/Grid.h"

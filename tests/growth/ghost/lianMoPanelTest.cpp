@@ -2,7 +2,7 @@
 #include "growth/ghost/GhostAttrFilter.h"
 #include "growth/ghost/lianMoPanel.h"
 #include "growth/ghost/lianmoCommboPanel.h"
-#include "growth/magic/MagicattrPerItem.h"
+#include "growth/magic/MagicattrItem.h"
 #include "helpers/Format.h"
 #include "items/model/Prop.h"
 #include "platform/Prefab.h"
@@ -229,9 +229,9 @@ TEST_F(lianmoCommboPanelTest, SectionsCountsAndBackgroundByTier) {
     for (const auto& row : combo->m_attrList)
         shown += row->sceneObject()->active() ? 1 : 0;
     EXPECT_EQ(shown, 2);
-    EXPECT_EQ(combo->m_attrList[0]->m_value->text(), "50");
-    EXPECT_EQ(combo->m_attrList[1]->m_value->text(), "5-9");
-    EXPECT_EQ(combo->m_attrnextList[0]->m_value->text(), "90");
+    EXPECT_EQ(combo->m_attrList[0]->m_attrCurValue->text(), "50");
+    EXPECT_EQ(combo->m_attrList[1]->m_attrCurValue->text(), "5-9");
+    EXPECT_EQ(combo->m_attrnextList[0]->m_attrCurValue->text(), "90");
 }
 
 }  // namespace
