@@ -6,14 +6,10 @@
 #include <string>
 #include <thread>
 
-#include "DevServerProcess.h"
-#include "ScriptedClient.h"
-#include "app/net/MapServer.h"
-#include "app/net/NetTestSupport.h"
+#include "InWorldRoad.h"
 #include "config/tables/RebirthSamsaraSuits.h"
 #include "core/GameGlobalData.h"
 #include "growth/basuit/BaEquipMgr.h"
-#include "login/ChoiceRoleData.h"
 #include "login/ServerDataManager.h"
 #include "protocol/block_20xxx.pb.h"
 #include "protocol/block_25xxx.pb.h"
@@ -40,36 +36,15 @@ std::map<std::string, std::string> Entries(const std::string& list) {
     return out;
 }
 
-class BaSuitRoadTest : public NetTest {
+class BaSuitRoadTest : public InWorldRoadTest {
 protected:
     void SetUp() override {
-        NetTest::SetUp();
-        ASSERT_GT(server.gamePort(), 0);
-        // The client's own table of the suit, from the packed data the server reads too.
-        std::ifstream in(std::string(ORRIN_BINARY_DIR) + "/resources/ConfigFiles/BaEquipmentDef",
-                         std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        BaEquipmentDefManagerInstance::instance().LoadBytes(bytes.str());
+        InWorldRoadTest::SetUp();
+        LoadPacked(BaEquipmentDefManagerInstance::instance());
         ASSERT_TRUE(BaEquipmentDefManagerInstance::instance().GetDataByID(kHelmet));
-        login = DevServer::ScriptedClient::LoginRoad(server.loginPort(), "basuit", "secret");
-        ASSERT_EQ(login.retCode, 0);
-        roleId = DevServer::ScriptedClient::FirstRole(server.gamePort(), login, "Bahr");
-        ASSERT_NE(roleId, 0);
-        NetworkHelper::GameServiceConnection("127.0.0.1", server.gamePort());
-        ASSERT_TRUE(FrameUntil([] { return MapServer::instance().IsConnected(); }));
-        ProtoNetWorkMessage::c2gs_login gameLogin;
-        gameLogin.set_account_id(login.userId);
-        gameLogin.set_sign(login.sign);
-        MapServer::instance().Send(&gameLogin, ProtoNetWorkMessage::GameCode::cmd_c2gs_login);
-        ChoiceRoleData::instance().set_usePlayerId(roleId);
-        ProtoNetWorkMessage::c2gs_enter_game enter;
-        enter.set_player_id(roleId);
-        MapServer::instance().Send(&enter, ProtoNetWorkMessage::GameCode::cmd_c2gs_enter_game);
-        ASSERT_TRUE(FrameUntil([] { return ChoiceRoleData::instance().useKey() != -1; }));
-        // Into the map: the packages go out, and the suit's requests are answered from then on.
-        ProtoNetWorkMessage::c2gs_enter_map map;
-        MapServer::instance().Send(&map, ProtoNetWorkMessage::GameCode::cmd_c2gs_enter_map);
+        EnterWorld(server, "basuit", "Bahr");
+        ASSERT_FALSE(HasFatalFailure());
+        // In the map, the packages go out, and the suit's requests are answered from then on.
         ASSERT_TRUE(FrameUntil([this] { return Bag().GetPackageIDItemNum(kWarHelmet) == 1; }, 600));
     }
     static PlayerData& Player() { return GameGlobalData::instance().playerData(); }
@@ -120,8 +95,6 @@ protected:
     }
 
     DevServerProcess server{{"--start-ba", std::to_string(kHelmet) + "," + std::to_string(kWarHelmet)}};
-    DevServer::ScriptedClient::Choice login;
-    std::int64_t roleId = 0;
 };
 
 // Puts a piece on, swaps it for the other and takes that off: after each reply the client's bag
