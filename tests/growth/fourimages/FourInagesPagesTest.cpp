@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "FourImagesTestSupport.h"
+#include "equip/forge/ForgeCurrent.h"
+#include "equip/forge/UIForge.h"
 #include "growth/fourimages/FourInages.h"
 #include "growth/fourimages/FourInagesHXLeft.h"
 #include "growth/fourimages/FourInagesResolvePanel.h"
@@ -433,6 +435,43 @@ TEST_F(FourInagesPagesTest, Decompose_BagSpaceAndTheImprovingConfirmation) {
     ASSERT_EQ(ask.decomposes_size(), 1);
     EXPECT_EQ(ask.decomposes(0).four_power_id(), a.m_itemID);
     EXPECT_EQ(ask.decomposes(0).num(), 2);
+}
+
+class FourInagesForgeTest : public FourInagesPagesTest {
+protected:
+    void StartUi() override {
+        world.WriteResource(kLayout, DataFile(kLayout));
+        Start({{"UIForge", DataFile("UI/UIForge.xml")},
+               {"UIForge_1", DataFile("UI/UIForge_1.xml")},
+               {"UICommonHint", DataFile("UI/UICommonHint.xml")}});
+    }
+};
+
+TEST_F(FourInagesForgeTest, TabEleven_LoadsThePageInItsInlayStateAndMarksRedParts) {
+    Bag({{Id(1, 1), 1}});
+    UIForge* window = ui().OpenUI<UIForge>();
+    Frames(5);
+    ASSERT_NE(window, nullptr);
+    ForgeCurrent* forge = window->forge.Get();
+    ASSERT_NE(forge, nullptr);
+    forge->OpenThisPanel(11);
+    Frames(3);
+    ASSERT_NE(forge->LoadedPage("UIFourInages"), nullptr);
+    FourInages* page = forge->LoadedPage("UIFourInages")->root()->GetComponentInChildren<FourInages>(true);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->sceneObject()->activeInHierarchy());
+    EXPECT_TRUE(page->isXiangQian);
+    // Every part has an open, empty position and the bag a type none holds: every part is marked.
+    FourInagesLeft* left = page->m_fourLeft.Get();
+    ASSERT_EQ(left->m_PartRedObj.size(), 10u);
+    EXPECT_TRUE(Shown(left->m_partRed));
+    EXPECT_TRUE(Shown(left->m_PartRedObj[9]));
+    // The change state, then the tab again: the inlay state and an empty change slot.
+    page->OnClickHX();
+    mgr().m_curSelectHuanHuaItem = std::make_shared<Item>(Id(1, 1), 1);
+    forge->OpenThisPanel(11);
+    EXPECT_TRUE(page->isXiangQian);
+    EXPECT_FALSE(mgr().m_curSelectHuanHuaItem);
 }
 
 }  // namespace
