@@ -4,6 +4,7 @@
 #include "platform/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/LayoutChecker.h"
 #include "platform/ui/Sprite.h"
 #include "protocol/MessageId.h"
 #include "tasks/DailyTaskAccept.h"
@@ -58,6 +59,16 @@ protected:
         return w && w->m_isShow;
     }
 };
+
+TEST_F(DailyTaskWindowsTest, LayoutsNameOnlyWhatExists) {
+    for (const char* name :
+         {"UI/UIDailyTaskAccept.xml", "UI/UIDailyTaskFinish.xml", "UI/UITaskEquipButtonList.xml"}) {
+        std::string text;
+        for (const auto& problem : Engine::UI::CheckLayout(name, DataFile(name)))
+            text += problem.ToString() + "\n";
+        EXPECT_TRUE(text.empty()) << name << ":\n" << text;
+    }
+}
 
 // The buttons by the day's index, the book's buy flags and the task's state.
 TEST_F(DailyTaskWindowsTest, AcceptWindowLayouts) {
