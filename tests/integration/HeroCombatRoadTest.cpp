@@ -101,8 +101,9 @@ TEST(HeroCombatRoadTest, ActivateCallIntoCombat_ThenAPaidReviveAsksThePriceFirst
     EXPECT_TRUE(pet) << run.output;
     // The panel, closed by the call, last drew the hero in combat.
     const auto operation = objects.find(kPanel + "Operation/Label");
-    if (operation != objects.end())
+    if (operation != objects.end()) {
         EXPECT_FALSE(operation->second.value("label", std::string()).empty());
+    }
     // The main view's mage button: the revive mask over the fallen hero.
     const auto dead = objects.find(kBottom + "HeroButtons/Master/Dead");
     ASSERT_NE(dead, objects.end());
