@@ -5,10 +5,10 @@
 #include <string>
 
 #include "DevServerProcess.h"
+#include "InWorldRoad.h"
 #include "ScriptedClient.h"
 #include "app/WinMain.h"
 #include "app/net/MapServer.h"
-#include "app/net/NetTestSupport.h"
 #include "app/net/NetworkCheck.h"
 #include "config/ItemDefManager.h"
 #include "config/TableHelper.h"
@@ -27,34 +27,18 @@ namespace {
 // The client's ghost manager against the local server: a ghost put on and taken off, then a wheel
 // draw through both stages, the pointer's turn played out in game time before the second stage,
 // and the prize in the ghost bag afterwards.
-class GhostWheelRoadTest : public NetTest {
+class GhostWheelRoadTest : public InWorldRoadTest {
 protected:
     void SetUp() override {
-        NetTest::SetUp();
+        InWorldRoadTest::SetUp();
         ASSERT_GT(server.gamePort(), 0);
-        Load(GhostEquipmentDefManagerInstance::instance());
-        Load(GhostDemonsDefManagerInstance::instance());
-        Load(GhostStrengthenDefManagerInstance::instance());
-        Load(ConstDefineDefManagerInstance::instance());
-        Load(ItemDefManagerInstance::instance());
-        login = DevServer::ScriptedClient::LoginRoad(server.loginPort(), "ghosts", "secret");
-        ASSERT_EQ(login.retCode, 0);
-        roleId = DevServer::ScriptedClient::FirstRole(server.gamePort(), login, "Gui");
-        ASSERT_NE(roleId, 0);
-        NetworkHelper::GameServiceConnection("127.0.0.1", server.gamePort());
-        ASSERT_TRUE(FrameUntil([] { return MapServer::instance().IsConnected(); }));
-        ProtoNetWorkMessage::c2gs_login gameLogin;
-        gameLogin.set_account_id(login.userId);
-        gameLogin.set_sign(login.sign);
-        MapServer::instance().Send(&gameLogin, ProtoNetWorkMessage::GameCode::cmd_c2gs_login);
-        ChoiceRoleData::instance().set_usePlayerId(roleId);
-        ProtoNetWorkMessage::c2gs_enter_game enter;
-        enter.set_player_id(roleId);
-        MapServer::instance().Send(&enter, ProtoNetWorkMessage::GameCode::cmd_c2gs_enter_game);
-        ASSERT_TRUE(FrameUntil([] { return ChoiceRoleData::instance().useKey() != -1; }));
-        // In the world: the server answers the features' requests from here on.
-        MapServer::instance().Send(&ProtoNetWorkMessage::c2gs_enter_map::default_instance(),
-                                   ProtoNetWorkMessage::GameCode::cmd_c2gs_enter_map);
+        LoadPacked(GhostEquipmentDefManagerInstance::instance());
+        LoadPacked(GhostDemonsDefManagerInstance::instance());
+        LoadPacked(GhostStrengthenDefManagerInstance::instance());
+        LoadPacked(ConstDefineDefManagerInstance::instance());
+        LoadPacked(ItemDefManagerInstance::instance());
+        EnterWorld(server, "ghosts", "Gui");
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_FALSE(server.WaitFor("recv game 25007", 3000).empty());
         // The feature opens by server day: the heartbeat brings the server's clock.
         WinMain::StartSendHearttime();
@@ -71,23 +55,12 @@ protected:
         NetTest::TearDown();
     }
     // The packed table the local server reads too.
-    template <class Table>
-    static void Load(Table& table) {
-        std::ifstream in(std::string(ORRIN_BINARY_DIR) + "/resources/ConfigFiles/" + table.m_fileName,
-                         std::ios::binary);
-        ASSERT_TRUE(in) << table.m_fileName;
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        table.LoadBytes(bytes.str());
-    }
     static int BagCount(int ghost) {
         const auto* stack = MoHunMgr::instance().EquipedIsInBag(ghost);
         return stack ? stack->num() : 0;
     }
 
     DevServerProcess server;
-    DevServer::ScriptedClient::Choice login;
-    std::int64_t roleId = 0;
     std::vector<std::string> messages;
 };
 

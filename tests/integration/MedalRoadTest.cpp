@@ -3,9 +3,9 @@
 #include <string>
 
 #include "DevServerProcess.h"
+#include "InWorldRoad.h"
 #include "ScriptedClient.h"
 #include "app/net/MapServer.h"
-#include "app/net/NetTestSupport.h"
 #include "core/GameGlobalData.h"
 #include "growth/treasure/UICimeliaDataMgr.h"
 #include "login/ChoiceRoleData.h"
@@ -24,28 +24,13 @@ constexpr int kStartHonour = 600;
 // The client's own handlers and records against the local server: the role enters with the
 // server's honour, which is also the gold book's amount; a medal level-up spends it and the
 // client follows the pushed honour; a step it cannot pay is refused, which ends a one-key run.
-class MedalRoadTest : public NetTest {
+class MedalRoadTest : public InWorldRoadTest {
 protected:
     void SetUp() override {
-        NetTest::SetUp();
+        InWorldRoadTest::SetUp();
         ASSERT_GT(server.gamePort(), 0);
-        login = DevServer::ScriptedClient::LoginRoad(server.loginPort(), "medal", "secret");
-        ASSERT_EQ(login.retCode, 0);
-        roleId = DevServer::ScriptedClient::FirstRole(server.gamePort(), login, "Medo");
-        ASSERT_NE(roleId, 0);
-        NetworkHelper::GameServiceConnection("127.0.0.1", server.gamePort());
-        ASSERT_TRUE(FrameUntil([] { return MapServer::instance().IsConnected(); }));
-        ProtoNetWorkMessage::c2gs_login gameLogin;
-        gameLogin.set_account_id(login.userId);
-        gameLogin.set_sign(login.sign);
-        MapServer::instance().Send(&gameLogin, ProtoNetWorkMessage::GameCode::cmd_c2gs_login);
-        ChoiceRoleData::instance().set_usePlayerId(roleId);
-        ProtoNetWorkMessage::c2gs_enter_game enter;
-        enter.set_player_id(roleId);
-        MapServer::instance().Send(&enter, ProtoNetWorkMessage::GameCode::cmd_c2gs_enter_game);
-        ASSERT_TRUE(FrameUntil([] { return ChoiceRoleData::instance().useKey() != -1; }));
-        ProtoNetWorkMessage::c2gs_enter_map map;
-        MapServer::instance().Send(&map, ProtoNetWorkMessage::GameCode::cmd_c2gs_enter_map);
+        EnterWorld(server, "medal", "Medo");
+        ASSERT_FALSE(HasFatalFailure());
         UIEM::instance().AddEvent(UIEventEnum::RemoveMedalOneKeyLvUpOn, this, nullptr, [this] { ++stops; });
     }
     void TearDown() override {
@@ -61,8 +46,6 @@ protected:
     }
 
     DevServerProcess server;
-    DevServer::ScriptedClient::Choice login;
-    std::int64_t roleId = 0;
     int stops = 0;
 };
 

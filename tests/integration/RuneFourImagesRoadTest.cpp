@@ -6,9 +6,9 @@
 #include <string>
 
 #include "DevServerProcess.h"
+#include "InWorldRoad.h"
 #include "ScriptedClient.h"
 #include "app/net/MapServer.h"
-#include "app/net/NetTestSupport.h"
 #include "config/FourPowerUnLockDefManager.h"
 #include "config/ItemDefManager.h"
 #include "config/tables/FourImagesRefining.h"
@@ -28,14 +28,6 @@ using CommonEnum::rune_type;
 // The sample data's first-level green dragon; its type is 1.
 constexpr int kDragon = 47000011;
 
-template <class Table>
-void LoadPacked(Table& table, const std::string& file) {
-    std::ifstream in(std::string(ORRIN_BINARY_DIR) + "/resources/ConfigFiles/" + file, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    table.LoadBytes(bytes.str());
-}
-
 // "a=b,c=d" into a map.
 std::map<std::string, std::string> Pairs(const std::string& list) {
     std::map<std::string, std::string> out;
@@ -48,34 +40,19 @@ std::map<std::string, std::string> Pairs(const std::string& list) {
 
 // The client's rune code and four-images code against the local server process, driven here
 // in-process: the client's managers send, the server answers, the client's handlers apply.
-class RuneFourImagesRoadTest : public NetTest {
+class RuneFourImagesRoadTest : public InWorldRoadTest {
 protected:
     void SetUp() override {
-        NetTest::SetUp();
+        InWorldRoadTest::SetUp();
         ASSERT_GT(server.gamePort(), 0);
-        LoadPacked(Soul_infoDefManagerInstance::instance(), "Soul_infoDef");
-        LoadPacked(Soul_unlockDefManagerInstance::instance(), "Soul_unlockDef");
-        LoadPacked(FourPowerDefManagerInstance::instance(), "FourPowerDef");
-        LoadPacked(FourPowerUnLockDefManagerInstance::instance(), "FourPowerUnLockDef");
-        LoadPacked(ItemDefManagerInstance::instance(), "ItemDef");
+        LoadPacked(Soul_infoDefManagerInstance::instance());
+        LoadPacked(Soul_unlockDefManagerInstance::instance());
+        LoadPacked(FourPowerDefManagerInstance::instance());
+        LoadPacked(FourPowerUnLockDefManagerInstance::instance());
+        LoadPacked(ItemDefManagerInstance::instance());
         ASSERT_TRUE(FourPowerDefManagerInstance::instance().GetDataByID(kDragon));
-        login = DevServer::ScriptedClient::LoginRoad(server.loginPort(), "growth", "secret");
-        ASSERT_EQ(login.retCode, 0);
-        roleId = DevServer::ScriptedClient::FirstRole(server.gamePort(), login, "Rhune");
-        ASSERT_NE(roleId, 0);
-        NetworkHelper::GameServiceConnection("127.0.0.1", server.gamePort());
-        ASSERT_TRUE(FrameUntil([] { return MapServer::instance().IsConnected(); }));
-        ProtoNetWorkMessage::c2gs_login gameLogin;
-        gameLogin.set_account_id(login.userId);
-        gameLogin.set_sign(login.sign);
-        MapServer::instance().Send(&gameLogin, ProtoNetWorkMessage::GameCode::cmd_c2gs_login);
-        ChoiceRoleData::instance().set_usePlayerId(roleId);
-        ProtoNetWorkMessage::c2gs_enter_game enter;
-        enter.set_player_id(roleId);
-        MapServer::instance().Send(&enter, ProtoNetWorkMessage::GameCode::cmd_c2gs_enter_game);
-        ASSERT_TRUE(FrameUntil([] { return ChoiceRoleData::instance().useKey() != -1; }));
-        ProtoNetWorkMessage::c2gs_enter_map map;
-        MapServer::instance().Send(&map, ProtoNetWorkMessage::GameCode::cmd_c2gs_enter_map);
+        EnterWorld(server, "growth", "Rhune");
+        ASSERT_FALSE(HasFatalFailure());
         // The first requests of the two features, as the game entry sends them.
         RuneStoneManager::instance().InitRequest();
         FourInagesMgr::instance().RequestFourInagesPartInfo();
@@ -120,8 +97,6 @@ protected:
     }
 
     DevServerProcess server{{"--start-bind-coins", "100000"}};
-    DevServer::ScriptedClient::Choice login;
-    std::int64_t roleId = 0;
 };
 
 TEST_F(RuneFourImagesRoadTest, RuneUpgradedTwiceWhileTheSelectionMoves_ThenAFourImagesItemOnAndOff) {
