@@ -122,8 +122,9 @@ TEST_F(DailyTaskWindowsTest, RewardCellsGrowByCloningTheFirst) {
     DailyTaskAccept* accept = OpenAccept();
     ASSERT_TRUE(accept);
     ASSERT_EQ(accept->m_rewardList.size(), 2u);
-    EXPECT_EQ(accept->m_rewardList[0]->m_data.number(), 400);
-    EXPECT_EQ(accept->m_rewardList[1]->m_data.itemId(), TaskAward::kCoin);
+    ASSERT_TRUE(accept->m_rewardList[0]->m_data && accept->m_rewardList[1]->m_data);
+    EXPECT_EQ(accept->m_rewardList[0]->m_data->number(), 400);
+    EXPECT_EQ(accept->m_rewardList[1]->m_data->itemId(), TaskAward::kCoin);
     EXPECT_TRUE(accept->m_rewardList[1]->sceneObject()->active());
 }
 
@@ -158,7 +159,8 @@ TEST_F(DailyTaskWindowsTest, StarRefresh) {
     EXPECT_FALSE(accept->m_bClicked);
     EXPECT_EQ(Book().m_dailyStar, 10);
     EXPECT_EQ(TextOf(accept->m_description), "kill 14 wolves");
-    EXPECT_EQ(accept->m_rewardList[0]->m_data.number(), 1000);
+    ASSERT_TRUE(accept->m_rewardList[0]->m_data);
+    EXPECT_EQ(accept->m_rewardList[0]->m_data->number(), 1000);
     EXPECT_EQ(Buttons(*accept), "100011");
     EXPECT_EQ(StarsShown(*accept), 10);
     EXPECT_EQ(listChanges, 1);
