@@ -116,8 +116,8 @@ protected:
         int id;
         int enterLevel;
         int vipLimit = 0;
-        std::string cost;
-        std::string items;
+        std::string cost{};
+        std::string items{};
     };
     // Copy rows, and the player's entry of each with `remain` free entries.
     static void Copies(const std::vector<Copy>& copies, int remain = 1) {

@@ -17,6 +17,7 @@
 #include "platform/Singletons.h"
 #include "platform/Transform.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/LayoutChecker.h"
 #include "protocol/block_14xxx.pb.h"
 #include "protocol/block_19xxx.pb.h"
 #include "tasks/TaskManager.h"
@@ -146,6 +147,12 @@ protected:
     std::optional<SentFrames> sent;
     std::int64_t m_nextId = 100;
 };
+
+TEST_F(NpcTalkTest, BothNpcLayoutsAreSound) {
+    for (const char* name : {"UI/UINPCTalk.xml", "UI/UINpcFunc.xml"})
+        for (const auto& problem : Engine::UI::CheckLayout(name, DataFile(name)))
+            ADD_FAILURE() << problem.ToString();
+}
 
 // The buttons of the first NPC are reused, in place, for the next: renamed by the service's
 // enumeration name, re-captioned, the spare ones hidden; a service from 34 on makes no button.
