@@ -281,6 +281,8 @@ void MagicJiaActive::FreshData() {
 }
 
 void MagicJiaActive::Show() {
+    // The window's show may leave this page's object as it was: the picture is redrawn here too.
+    ShowDefaultPart(MagicWuMgr::instance().m_jiHuoCount);
     FreshData();
     const auto* record = Record();
     if (!record || record->armor_boss_info_size() == 0) {

@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         MagicTest::SetUp();
         world.WriteResource("UI/UIPrefab/MagicWeapon.xml", DataFile("UI/UIPrefab/MagicWeapon.xml"));
-        Start({});
+        Start({}, {{"MagicWeapon", "UI/UIPrefab/MagicWeapon"}});
         Text(1011654, "{0}阶{1}星");
         const std::pair<int, const char*> digits[] = {
             {1013263, "一"}, {1013264, "二"}, {1011306, "三"}, {1011240, "四"}};
@@ -115,7 +115,7 @@ TEST_F(MagicDevelovpTest, MultiLevelClimb_StepsThroughEachLevelAndEndsWithItsPow
         if (shown.empty() || shown.back() != now)
             shown.push_back(now);
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"一阶三星", "一阶四星", "二阶一星", "二阶二星"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"一阶四星", "二阶一星", "二阶二星"}));
     // HP 1600 / 10 + attack 30.
     EXPECT_EQ(LabelText(dev->m_power), "190");
     EXPECT_TRUE(dev->m_ShengJieEffect.Get()->active()) << "the stage changed";

@@ -106,7 +106,7 @@ TEST_F(UIShenLianPageTest, RefineButton_TenFrameGuardAndTheMaterialCheck) {
 
 TEST_F(UIShenLianPageTest, RefineReplyForAnotherPart_RefreshesThatCellOnly) {
     Text(1010630, "Lv");
-    Text(1010990, "");
+    Text(1010990, "级");
     Open();
     UIShenLian* page = UIShenLian::m_Ins.Get();
     ASSERT_TRUE(page);
@@ -121,7 +121,7 @@ TEST_F(UIShenLianPageTest, RefineReplyForAnotherPart_RefreshesThatCellOnly) {
     UIShenLianItem* weapon = page->m_ShenLians[6].Get();
     EXPECT_EQ(weapon->m_BuWei, EquipPart::Weapon);
     ASSERT_TRUE(weapon->m_Data);
-    EXPECT_EQ(LabelText(weapon->m_LvText), "Lv1");
+    EXPECT_EQ(LabelText(weapon->m_LvText), "Lv1级");
     EXPECT_FALSE(page->m_ShenLians[3].Get()->m_Data);
     EXPECT_EQ(page->m_SelectedPart, EquipPart::Belt);
 }
