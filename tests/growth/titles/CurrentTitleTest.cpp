@@ -168,11 +168,11 @@ TEST_F(CurrentTitleTest, TypeAskedBeforeTheLayoutLoads_IsShownOnceItHas) {
 TEST_F(CurrentTitleTest, Close_ReturnsToTheCharacterWindowOnlyWhenOpenedFromIt) {
     std::vector<bool> shows;
     std::function<void()> action;
-    UIEM::instance().AddEvent<bool, std::function<void()>>(
-        UIEventEnum::BottomBtns, this, nullptr, [&](bool show, std::function<void()> then) {
-            shows.push_back(show);
-            action = std::move(then);
-        });
+    UIEM::instance().AddEvent<bool, std::function<void()>>(UIEventEnum::BottomBtns, this, nullptr,
+                                                           [&](bool show, std::function<void()> then) {
+                                                               shows.push_back(show);
+                                                               action = std::move(then);
+                                                           });
     CurrentTitle* page = OpenPage();
     ASSERT_NE(page, nullptr);
     page->Close();

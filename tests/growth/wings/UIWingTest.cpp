@@ -1,16 +1,16 @@
 #include "WingTestSupport.h"
+#include "activity/ActivityManager.h"
+#include "app/WinMain.h"
 #include "growth/character/UIMainCharacter.h"
 #include "growth/wings/UIWing.h"
 #include "growth/wings/UIWingInterFaceControl.h"
 #include "growth/wings/UIWingLeft.h"
+#include "growth/wings/UIWingMgr.h"
 #include "helpers/UICommonMethod.h"
 #include "platform/Log.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Label.h"
 #include "ui/widgets/UICommonIntroduce.h"
-#include "activity/ActivityManager.h"
-#include "app/WinMain.h"
-#include "growth/wings/UIWingMgr.h"
 
 namespace {
 
@@ -19,10 +19,11 @@ protected:
     void SetUp() override {
         WingTest::SetUp();
         world.WriteResource("UI/UIWing.xml", DataFile("UI/UIWing.xml"));
-        world.WriteResource("ResourcePathList.xml",
-                            "<root><e head=\"UIWing\" value=\"UI/UIWing\" type=\"1\"/>"
-                            "<e head=\"UICommonHint\" value=\"UI/UICommonHint\" type=\"1\"/>"
-                            "<e head=\"UICommonIntroduce\" value=\"UI/UICommonIntroduce\" type=\"1\"/></root>");
+        world.WriteResource(
+            "ResourcePathList.xml",
+            "<root><e head=\"UIWing\" value=\"UI/UIWing\" type=\"1\"/>"
+            "<e head=\"UICommonHint\" value=\"UI/UICommonHint\" type=\"1\"/>"
+            "<e head=\"UICommonIntroduce\" value=\"UI/UICommonIntroduce\" type=\"1\"/></root>");
         world.WriteResource("UI/UICommonIntroduce.xml", DataFile("UI/UICommonIntroduce.xml"));
         ASSERT_TRUE(OrrinCommon::ResLoader::ResourceSystem::Init(nullptr));
         Wings({{1001, 1, 1, 100, "20100001,2", 30, 1002}, {1002, 1, 2, 100, "20100001,2", 30, 0}});
