@@ -354,9 +354,11 @@ void GodDragon::Show() {
     }
 
     m_curGMAttrDic.Clear();
-    for (const auto& [num, combo] : DragonBallComboDefManagerInstance::instance().data())
-        Entries(CareerString(combo),
-                [&](int id, int value) { m_curGMAttrDic.Set(id + combo.m_num * kComboKey, value); });
+    for (const auto& entry : DragonBallComboDefManagerInstance::instance().data()) {
+        const auto& combo = entry.second;
+        const int base = combo.m_num * kComboKey;
+        Entries(CareerString(combo), [&](int id, int value) { m_curGMAttrDic.Set(id + base, value); });
+    }
     HideAll(m_activeGMAttrs);
     SetAttr(2);
 }
