@@ -1,7 +1,9 @@
 // 100 bag changes in one frame (four-images items added to the bag) with the red dots of the forge's
 // growth features registered, against the same changes with none; the cost per change. The
 // four-images rule walks 10 parts x 4 positions x the bag on every change; the rune rule checks
-// the four slots' lowest runes against the essences and coin held. Compare the rows of one run.
+// the four slots' lowest runes against the essences and coin held; the magic rule walks the armour
+// challenges and both next levels' costs; the refining rules check the fifteen parts' next rows.
+// Compare the rows of one run.
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -19,12 +21,14 @@
 #include "config/tables/Items.h"
 #include "core/GameGlobalData.h"
 #include "growth/fourimages/FourInagesMgr.h"
+#include "growth/magic/MagicWuMgr.h"
 #include "growth/runes/RuneStoneManager.h"
 #include "items/model/Item.h"
 #include "items/store/ItemManager.h"
 #include "platform/Log.h"
 #include "platform/TestWorld.h"
 #include "protocol/block_27xxx.pb.h"
+#include "protocol/block_322xx.pb.h"
 #include "protocol/records.pb.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "ui/reddot/ZRedDotRunestone.h"
@@ -47,6 +51,22 @@ const std::vector<std::function<void(const Shown&)>> kFeatureDots = {
     [](const Shown& s) {
         RedDot::ZRedDotMgr::instance().InitRedDot(
             std::make_shared<RedDot::ZRedDotFourInages>(RedDot::ZRedDotEnum::FourInages, s));
+    },
+    [](const Shown& s) {
+        RedDot::ZRedDotMgr::instance().InitRedDot(
+            std::make_shared<RedDot::ZredDotHuanWuDevelop>(RedDot::ZRedDotEnum::HuanWuDevelop, s));
+    },
+    [](const Shown& s) {
+        RedDot::ZRedDotMgr::instance().InitRedDot(
+            std::make_shared<RedDot::ZRedDotShenLian>(RedDot::ZRedDotEnum::ShenLian, s));
+    },
+    [](const Shown& s) {
+        RedDot::ZRedDotMgr::instance().InitRedDot(
+            std::make_shared<RedDot::ZRedDotShenLianSL>(RedDot::ZRedDotEnum::ShenLianSL, s));
+    },
+    [](const Shown& s) {
+        RedDot::ZRedDotMgr::instance().InitRedDot(
+            std::make_shared<RedDot::ZRedDotShenLianQH>(RedDot::ZRedDotEnum::ShenLianQH, s));
     },
 };
 
@@ -100,6 +120,31 @@ void Tables() {
             row.SavePublicData(runes);
         }
     Soul_infoDefManagerInstance::instance().LoadBytes(runes.Take());
+    // Costs never met, so each rule reads to its end.
+    TableWriter magic, challenges, refine;
+    for (int id : {1001, 1002, 2001, 2002}) {
+        MagicalWeaponDef row;
+        row.m_iD = id;
+        row.m_consume = "80000031,100000000";
+        row.SavePublicData(magic);
+    }
+    MagicalWeaponDefManagerInstance::instance().LoadBytes(magic.Take());
+    for (int boss = 1; boss <= 6; ++boss) {
+        MagicalWeaponChallengeDef row;
+        row.m_monsterid = 9000 + boss;
+        row.m_level = 999;
+        row.SavePublicData(challenges);
+    }
+    MagicalWeaponChallengeDefManagerInstance::instance().LoadBytes(challenges.Take());
+    for (int part = 0; part <= 20; ++part) {
+        GodRefineDef row;
+        row.m_iD = part * 1000 + 1;
+        row.m_place = part;
+        row.m_level = 1;
+        row.m_consume = "80000032,100000000";
+        row.SavePublicData(refine);
+    }
+    GodRefineDefManagerInstance::instance().LoadBytes(refine.Take());
 }
 
 // Every position holds the top level of its part's type, so no bag item improves a part and the
@@ -130,6 +175,15 @@ void Held() {
     }
     RuneStoneManager::instance().GetAllRunes(all);
     RuneStoneManager::instance().GetLowestRune();
+    // Five of six armour bosses beaten: the rule goes on to the challenge rows.
+    auto magic = std::make_shared<ProtoNetWorkMessage::gs2c_magic_info>();
+    magic->set_weapon_id(1001);
+    magic->set_armor_id(2001);
+    for (int boss = 1; boss <= 5; ++boss) {
+        auto* b = magic->add_armor_boss_info();
+        b->set_state(1);
+    }
+    MagicWuMgr::instance().GetMagicInfo(magic);
 }
 
 void Changes(benchmark::State& state, bool withDots) {

@@ -20,6 +20,9 @@ enum class eActivityTabType : int {
 
 enum class eActivityStateType : int { None = 0, Open = 1, Close = 2 };
 
+// An activity row's detail type. Only the kinds other features look up are named so far.
+enum class eActivityType : int { None = 0, GuildBoss = 51, GuildPVP = 52 };
+
 // One activity of the hub. Only what the reminders read is here so far; the activity subsystem
 // completes it.
 class ActivityDataBase {
@@ -27,6 +30,10 @@ public:
     virtual ~ActivityDataBase() = default;
 
     std::int32_t m_id = 0;
+    // The row's detail type.
+    eActivityType type = eActivityType::None;
+    // The activity's window counts down to its end.
+    bool m_isHaveCountdown = false;
     // The row's type; 0 without a row.
     eActivityTabType tabType = eActivityTabType::None;
     eActivityStateType state = eActivityStateType::None;
@@ -41,6 +48,13 @@ public:
 
     // The callback of the activity's own red-dot node stores here.
     void SetReminder(bool show) { reminder = show; }
+};
+
+// An activity that opens at set times of the day; its current window in server seconds.
+class DailyUsualActivityDataBase : public ActivityDataBase {
+public:
+    std::int64_t m_startTime = 0;
+    std::int64_t m_endTime = 0;
 };
 
 class GrowthFundActivityData : public ActivityDataBase {

@@ -26,6 +26,13 @@ ActivityDataBase* ActivityManager::GetActivity(std::int32_t id) const {
     return nullptr;
 }
 
+ActivityDataBase* ActivityManager::GetActivity(eActivityType type) const {
+    for (const auto& activity : data)
+        if (activity && activity->type == type)
+            return activity.get();
+    return nullptr;
+}
+
 std::vector<ActivityDataBase*> ActivityManager::GetTabActivity(eActivityTabType tabType) const {
     std::vector<ActivityDataBase*> list;
     for (const auto& activity : data)

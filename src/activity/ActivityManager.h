@@ -47,6 +47,8 @@ public:
 
     // The activity with that id, or null.
     ActivityDataBase* GetActivity(std::int32_t id) const;
+    // The activity of that detail type, or null.
+    ActivityDataBase* GetActivity(eActivityType type) const;
     // True for 0; otherwise whether the activity exists and runs now.
     bool IsOpenActivity(std::int32_t activityId) const;
     // Jumps to the daily-activity page of `activity`; the page shows the one asked for last.

@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/SingleInstance.h"
+#include "guild/GuildActivityData.h"
 
 // The player's guild. Only the fields other subsystems read are here so far; the guild
 // subsystem completes it with its requests and windows.
@@ -110,6 +112,28 @@ public:
     }
     // Guild names the client has heard of, by guild id.
     std::map<std::int64_t, std::string> m_leagueNames;
+
+private:
+    // Weak, so that a role change emptying the activity manager leaves no stale entry.
+    std::weak_ptr<::GuildBossActivityData> m_GuildBossActivityData;
+    std::weak_ptr<::GuildPVPActivityData> m_GuildPVPActivityData;
+    std::int32_t m_endPVPMapId = 0;
+
+public:
+    // The guild boss and battlefield activities, once the activity manager has them.
+    ::GuildBossActivityData* GuildBossActivityData();
+    ::GuildPVPActivityData* GuildPVPActivityData();
+    // Enter the guild boss map and the battlefield's first layer; nothing without the activity.
+    void EnterGuildBossMap();
+    void EnterGuildPVPMap();
+    // Server seconds left of the battlefield (negative after its end, 0 without the activity).
+    std::int64_t GuildPVPLimitTime();
+    // The last battlefield layer's map; 0 with no layers.
+    std::int32_t EndPVPMapId();
+    // The player may move on to the next layer now; with `showTips` a refusal says why.
+    bool CheckCanTransToNextMap(bool showTips);
+    MyPVPInfo m_myPVPInfo;
+
     // The known name of a guild, or empty.
     std::string GetLeagueName(std::int64_t id) const {
         const auto it = m_leagueNames.find(id);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "config/eConstDefine.h"
@@ -47,6 +48,9 @@ class Panel;
 class Sprite;
 }  // namespace Engine::UI
 class MeshControllerBase;
+
+// An NPC's services and their captions, in the order of the table cell.
+using NpcServiceList = std::vector<std::pair<std::uint8_t, std::int32_t>>;
 
 // The helper object nearly every feature uses: texts and colours, server time, small maths and
 // the cell decoders of the tables.
@@ -412,7 +416,7 @@ public:
     const std::vector<std::int32_t>& MonsterList();
 
     // "service,value;...": a repeated service, or one without a value, raises std::invalid_argument.
-    std::map<std::uint8_t, std::int32_t> DecodeToNpcServices(std::string_view text) const;
+    NpcServiceList DecodeToNpcServices(std::string_view text) const;
     // The player's career cell, then the common one; pieces parsed strictly.
     static std::vector<PropData> BuildPropData(std::string_view value, std::string_view warrior,
                                                std::string_view master, std::string_view taoist);

@@ -217,8 +217,8 @@ const std::vector<std::int32_t>& GameHelpers::MonsterList() {
     return *m_MonsterList;
 }
 
-std::map<std::uint8_t, std::int32_t> GameHelpers::DecodeToNpcServices(std::string_view text) const {
-    std::map<std::uint8_t, std::int32_t> services;
+NpcServiceList GameHelpers::DecodeToNpcServices(std::string_view text) const {
+    NpcServiceList services;
     for (std::string_view part : SplitAny(text, ";")) {
         const auto pieces = SplitAny(part, ",");
         std::int32_t service = 0;
@@ -229,8 +229,10 @@ std::map<std::uint8_t, std::int32_t> GameHelpers::DecodeToNpcServices(std::strin
         std::int32_t value = 0;
         if (!TableHelper::TryParseInt32(pieces[1], value))
             continue;
-        if (!services.emplace(static_cast<std::uint8_t>(service), value).second)
-            throw std::invalid_argument("NPC service repeated: " + std::to_string(service));
+        for (const auto& [known, unused] : services)
+            if (known == service)
+                throw std::invalid_argument("NPC service repeated: " + std::to_string(service));
+        services.emplace_back(static_cast<std::uint8_t>(service), value);
     }
     return services;
 }

@@ -56,7 +56,9 @@ TEST_F(TablesTest, CellDecoders) {
     h.GetDicBaseAttribute("2,100;2,150;7", attributes);
     EXPECT_EQ(attributes, (std::map<int, int>{{2, 150}}));
     EXPECT_THROW(h.GetDicBaseAttribute("2,x", attributes), std::invalid_argument);
-    EXPECT_EQ(h.DecodeToNpcServices("1,5;x,3;2,7"), (std::map<std::uint8_t, std::int32_t>{{1, 5}, {2, 7}}));
+    EXPECT_EQ(h.DecodeToNpcServices("1,5;x,3;2,7"), (NpcServiceList{{1, 5}, {2, 7}}));
+    // Cell order, not service order: the dialogue lays its buttons out in it.
+    EXPECT_EQ(h.DecodeToNpcServices("9,1;2,7;5,3"), (NpcServiceList{{9, 1}, {2, 7}, {5, 3}}));
     EXPECT_THROW(h.DecodeToNpcServices("1,5;1,6"), std::invalid_argument);
     EXPECT_THROW(h.DecodeToNpcServices("3"), std::invalid_argument);
 }

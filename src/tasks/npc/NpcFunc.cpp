@@ -577,9 +577,20 @@ void NpcFunc::EnterBtnClick(Engine::SceneObject* go) {
         Message(1011356);
         return;
     }
-    if (service == S::NPc_GuildPVP || service == S::NPc_GuildBoss) {
-        // The guild activity entries belong to the guild's own window data, not built here yet.
-        DebugHelper::LogError(DebugTypeEnum::UI, "NpcFunc: the guild activity entry is not available");
+    if (service == S::NPc_GuildPVP) {
+        GuildInfo& guild = GuildInfo::instance();
+        const ActivityDataBase* activity = guild.GuildPVPActivityData();
+        if (!activity || activity->state != eActivityStateType::Open) {
+            Message(1011521);
+            return;
+        }
+        guild.EnterGuildPVPMap();
+        Hide();
+        return;
+    }
+    if (service == S::NPc_GuildBoss) {
+        GuildInfo::instance().EnterGuildBossMap();
+        Hide();
         return;
     }
     if (service >= S::Npc_BountyHunter && service <= S::Npc_PalaceSpring) {

@@ -13,6 +13,7 @@
 #include "core/GameEventManager.h"
 #include "core/GameGlobalData.h"
 #include "equip/forge/UIForge.h"
+#include "guild/GuildInfo.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
@@ -43,6 +44,7 @@
 #include "ui/framework/UITaskBroadcastEvent.h"
 #include "ui/widgets/UICommonHint.h"
 #include "world/player/PlayerData.h"
+#include "world/scene/SceneHelper.h"
 #include "world/units/NpcManager.h"
 
 const Engine::ClassInfo<NpcTalk> NpcTalk::s_class =
@@ -381,6 +383,8 @@ void NpcTalk::TransfreCallBack(Engine::SceneObject* sender) {
         allowed = helpers.CanTransferToNeiCheng();
         if (!allowed)
             Message(1011124);
+    } else if (SceneHelper::s_currentMapType == Map_Type::GuildPVP) {
+        allowed = GuildInfo::instance().CheckCanTransToNextMap(true);
     } else {
         allowed = helpers.CanTransferToMap(target->m_map, GameHelpers::level(), GameHelpers::ZSLevel());
     }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/Behaviour.h"
@@ -50,7 +51,7 @@ public:
     Engine::Ref<Engine::SceneObject> m_Transfer;
     std::vector<Engine::Ref<Engine::SceneObject>> m_TransferTable;
     const NpcDef* m_CurrentFunc = nullptr;
-    std::map<std::uint8_t, std::int32_t> func;
+    std::vector<std::pair<std::uint8_t, std::int32_t>> func;
     std::vector<Engine::Ref<Engine::UI::Label>> m_cloneLis;
     std::vector<Engine::Ref<Prop>> m_CarriageProp;
     Engine::Ref<Engine::SceneObject> model;

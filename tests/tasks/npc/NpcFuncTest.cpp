@@ -22,6 +22,7 @@
 #include "core/TimeTaskManager.h"
 #include "growth/character/GuardExpProcesser.h"
 #include "growth/character/ShouWeiWuShengMgr.h"
+#include "guild/GuildInfo.h"
 #include "helpers/HelpersTestSupport.h"
 #include "instance/CopyMapManager.h"
 #include "platform/Log.h"
@@ -316,6 +317,47 @@ TEST_F(NpcFuncTest, EnterButton_RulesByServiceAndVip) {
     f->EnterBtnClick(nullptr);
     EXPECT_EQ(Sent(), (std::vector<int>{13014}));
     EXPECT_EQ(Last<ProtoNetWorkMessage::c2gs_pre_enter_copy_map>(13014).copy_id(), 9003);
+}
+
+// The guild services: without a guild nothing is sent; the battlefield enters only while open; the
+// boss map enters with its activity id; both close the window.
+TEST_F(NpcFuncTest, EnterButton_GuildServices) {
+    for (int id : {1011356, 1011521})
+        LanguageManager::instance().m_language.InsertOrAssign(id, std::to_string(id));
+    Npcs({{1, ""}});
+    auto pvp = std::make_shared<GuildPVPActivityData>();
+    pvp->m_id = 52001;
+    pvp->state = eActivityStateType::Close;
+    auto boss = std::make_shared<GuildBossActivityData>();
+    boss->m_id = 51001;
+    ActivityManager::instance().data = {pvp, boss};
+    GuildInfo& guild = GuildInfo::instance();
+
+    for (int service : {56, 57}) {
+        NpcFunc* f = Open(1, service);
+        ASSERT_NE(f, nullptr);
+        f->EnterBtnClick(nullptr);
+        EXPECT_EQ(messages, (std::vector<std::string>{"1011356"})) << service;
+        messages.clear();
+    }
+    EXPECT_TRUE(Sent().empty());
+
+    guild.m_haveGuild = true;
+    NpcFunc* f = Open(1, 57);
+    f->EnterBtnClick(nullptr);
+    EXPECT_EQ(messages, (std::vector<std::string>{"1011521"}));
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_NE(ui().GetUI<UINpcFunc>(), nullptr);
+
+    pvp->state = eActivityStateType::Open;
+    f->EnterBtnClick(nullptr);
+    EXPECT_EQ(Last<ProtoNetWorkMessage::c2gs_pre_enter_map_activity>(31001).activity_id(), 52001);
+    sent->Clear();
+
+    f = Open(1, 56);
+    f->EnterBtnClick(nullptr);
+    EXPECT_EQ(Sent(), (std::vector<int>{31001}));
+    EXPECT_EQ(Last<ProtoNetWorkMessage::c2gs_pre_enter_map_activity>(31001).activity_id(), 51001);
 }
 
 // The transfer page binds its buttons for each opening: a second NPC's list sends to its own maps

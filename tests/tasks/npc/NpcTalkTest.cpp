@@ -27,7 +27,9 @@
 #include "tasks/npc/TaskNpcItem.h"
 #include "tasks/npc/UINpcTalk.h"
 #include "ui/UITestWorld.h"
+#include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
+#include "world/scene/SceneHelper.h"
 #include "world/units/NpcManager.h"
 
 namespace {
@@ -157,7 +159,7 @@ TEST_F(NpcTalkTest, BothNpcLayoutsAreSound) {
 // The buttons of the first NPC are reused, in place, for the next: renamed by the service's
 // enumeration name, re-captioned, the spare ones hidden; a service from 34 on makes no button.
 TEST_F(NpcTalkTest, ServiceButtons_AreReusedForTheNextNpc) {
-    Rows({{1, "2,500;9,501;23,502;40,503", "", ""}, {2, "13,600", "", ""}});
+    Rows({{1, "23,502;2,500;40,503;9,501", "", ""}, {2, "13,600", "", ""}});
     Talk(1);
     Open();
     NpcTalk* talk = Dialogue();
@@ -165,8 +167,9 @@ TEST_F(NpcTalkTest, ServiceButtons_AreReusedForTheNextNpc) {
     EXPECT_EQ(talk->m_title->text(), "npc1");
     EXPECT_EQ(talk->m_talk->text(), "hello 1");
     EXPECT_EQ(Buttons(*talk),
-              (std::vector<std::string>{"Npc_Accessories=[u]T500[/u]", "Npc_Weapon=[u]T501[/u]",
-                                        "Npc_RankingList=[u]T502[/u]"}));
+              (std::vector<std::string>{"Npc_RankingList=[u]T502[/u]", "Npc_Accessories=[u]T500[/u]",
+                                        "Npc_Weapon=[u]T501[/u]"}))
+        << "in the order of the cell";
     const Engine::Vector3 secondRow = talk->m_cloneLis[1]->transform()->localPosition();
     EXPECT_EQ(talk->m_cloneLis[0]->transform()->localPosition().y, 0.0f);
     EXPECT_EQ(secondRow.y, -82.0f);
@@ -211,6 +214,27 @@ TEST_F(NpcTalkTest, TransferList_OpensAtOnce_AndHidesTargetsWithoutARow) {
     EXPECT_EQ(entry(2)->name(), "4");
     EXPECT_EQ(caption(2), "[u]Field");
     EXPECT_FALSE(entry(3)->active());
+}
+
+// On the guild battlefield a transfer moves on only when the guild may: out of time, nothing is sent
+// and the dialogue closes.
+TEST_F(NpcTalkTest, TransferOnTheBattlefield_AsksTheGuild) {
+    LanguageManager::instance().m_language.InsertOrAssign(1011476, "time is up");
+    std::vector<std::string> tips;
+    UIEM::instance().AddEvent<std::string>(UIEventEnum::NewMessage, this, nullptr,
+                                           [&tips](const std::string& t) { tips.push_back(t); });
+    Rows({{5, "1,600", "4", ""}, {4, "2,500", "", "Field"}});
+    SceneHelper::s_currentMapType = Map_Type::GuildPVP;
+    Talk(5);
+    Open();
+    NpcTalk* talk = Dialogue();
+    ASSERT_NE(talk, nullptr);
+    ASSERT_TRUE(talk->m_Transfer->active());
+    talk->TransfreCallBack(talk->m_TransferTable[0].Get());
+    SceneHelper::s_currentMapType = Map_Type::Map_Type_None;
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(tips, (std::vector<std::string>{"time is up"}));
+    EXPECT_FALSE(WindowShown());
 }
 
 // An NPC with tasks shows no service button; the task part lists the tasks, a daily task's row
