@@ -14,6 +14,7 @@
 #include "activity/ActivityManager.h"
 #include "app/WinMain.h"
 #include "config/FourPowerUnLockDefManager.h"
+#include "config/GodRefineDefManager.h"
 #include "config/ItemDefManager.h"
 #include "config/TableWriter.h"
 #include "config/tables/FourImagesRefining.h"

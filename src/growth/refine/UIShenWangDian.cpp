@@ -13,6 +13,7 @@
 #include "items/model/Prop.h"
 #include "items/model/PropData.h"
 #include "platform/SceneObject.h"
+#include "platform/SkinnedMeshRenderer.h"
 #include "platform/Transform.h"
 #include "platform/ui/Label.h"
 #include "protocol/block_31xxx.pb.h"
@@ -111,6 +112,12 @@ void UIShenWangDian::CreateAction(bool b, Engine::SceneObject* obj) {
     obj->transform()->set_localScale({1, 1, 1});
     if (ShenWangDianModel* holder = m_ModelPos.Get())
         UICommon::UICommonMethod::SetLayer(holder->sceneObject(), 5);
+    // No rim light in the window, and drawn over the page's own sprites.
+    if (Engine::SkinnedMeshRenderer* skin = obj->GetComponentInChildren<Engine::SkinnedMeshRenderer>(true)) {
+        skin->material().SetFloat("_RimPower", 0);
+        skin->material().SetFloat("_RimIntensity", 0);
+        skin->material().set_renderQueue(3000);
+    }
 }
 
 void UIShenWangDian::OnClickGo() {

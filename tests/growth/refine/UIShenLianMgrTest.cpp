@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "RefineTestSupport.h"
+#include "growth/refine/UIShenWangDian.h"
+#include "platform/SceneObject.h"
+#include "platform/SkinnedMeshRenderer.h"
+#include "platform/Transform.h"
 
 namespace {
 
@@ -113,6 +117,22 @@ TEST_F(UIShenLianMgrTest, GodKingHallWindow_BothEndsIncluded) {
     Activity("23,0,1,0");
     ServerClock(23, 30, 0);
     EXPECT_FALSE(mgr().CanSWD()) << "a window across midnight never opens";
+}
+
+// The hall's boss model loses its rim light and draws in the transparent queue, over the page.
+TEST_F(UIShenLianMgrTest, GodKingHallModel_RimOffAndOverThePage) {
+    Engine::SceneObject* page = Engine::SceneObject::Create("page");
+    auto* hall = page->AddComponent<UIShenWangDian>();
+    Engine::SceneObject* model = Engine::SceneObject::Create("boss");
+    Engine::SceneObject* body = Engine::SceneObject::Create("body");
+    body->transform()->SetParent(model->transform(), false);
+    auto* skin = body->AddComponent<Engine::SkinnedMeshRenderer>();
+    skin->material().SetFloat("_RimPower", 2);
+    skin->material().SetFloat("_RimIntensity", 3);
+    hall->CreateAction(true, model);
+    EXPECT_EQ(skin->material().GetFloat("_RimPower"), 0);
+    EXPECT_EQ(skin->material().GetFloat("_RimIntensity"), 0);
+    EXPECT_EQ(skin->material().renderQueue(), 3000);
 }
 
 TEST_F(UIShenLianMgrTest, SkyData_AskedOnceThenKeptCurrentByPushes) {

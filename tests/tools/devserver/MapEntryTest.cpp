@@ -3,6 +3,7 @@
 #include <string>
 
 #include "DevServerFixture.h"
+#include "MagicRefineServer.h"
 #include "MapEntry.h"
 #include "RoleRules.h"
 #include "config/ActivityDefManager.h"
@@ -12,6 +13,7 @@
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_13xxx.pb.h"
 #include "protocol/block_31xxx.pb.h"
+#include "protocol/block_322xx.pb.h"
 
 namespace {
 
@@ -96,6 +98,38 @@ TEST_F(MapEntryTest, CopyAndActivityEntries_MoveTheRoleOrRefuse) {
     ProtoNetWorkMessage::gs2c_pre_enter_map_activity go;
     ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_pre_enter_map_activity, go));
     EXPECT_EQ(go.map_data_id(), other);
+}
+
+// The armour-boss copy through the game server: the entry asked with its kind and boss moves the
+// role, and the closing magic record has the boss beaten; an ordinary entry after it beats none.
+TEST_F(MapEntryTest, ArmourBossCopy_EntryClosesWithTheBossBeaten) {
+    Enter();
+    ProtoNetWorkMessage::c2gs_pre_enter_copy_map copy;
+    copy.set_copy_id(7001);
+    copy.set_enter_type(MagicRefineServer::kBossCopyEntry);
+    copy.set_boss_data_id(9001);
+    client.Send(GameCode::cmd_c2gs_pre_enter_copy_map, copy);
+    ProtoNetWorkMessage::gs2c_pre_enter_copy_map granted;
+    ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_pre_enter_copy_map, granted));
+    ASSERT_EQ(granted.ret(), 1);
+    ProtoNetWorkMessage::c2gs_enter_copy_map commit;
+    commit.set_copy_id(7001);
+    client.Send(GameCode::cmd_c2gs_enter_copy_map, commit);
+    ProtoNetWorkMessage::gs2c_change_map change;
+    ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_change_map, change));
+    EXPECT_EQ(change.map_id(), other);
+    ProtoNetWorkMessage::gs2c_magic_info info;
+    ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_magic_info, info));
+    ASSERT_EQ(info.armor_boss_info_size(), 1);
+    EXPECT_EQ(info.armor_boss_info(0).boss_data_id(), 9001);
+    EXPECT_EQ(info.armor_boss_info(0).state(), 0) << "beaten, its reward not yet taken";
+
+    copy.set_enter_type(31);
+    client.Send(GameCode::cmd_c2gs_pre_enter_copy_map, copy);
+    ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_pre_enter_copy_map, granted));
+    client.Send(GameCode::cmd_c2gs_enter_copy_map, commit);
+    ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_change_map, change));
+    EXPECT_FALSE(client.Take(static_cast<int>(GameCode::cmd_gs2c_magic_info), 500).has_value());
 }
 
 TEST(MapEntryAnswers, ActivityMap_FromTheActivityRowFirst) {
