@@ -47,6 +47,7 @@ const Engine::ClassInfo<SamsaraLh> SamsaraLh::s_class =
         .Field("m_slotChangZaiEffect", &SamsaraLh::m_slotChangZaiEffect)
         .Field("m_panEffect", &SamsaraLh::m_panEffect)
         .Field("m_tween", &SamsaraLh::m_tween)
+        .Field("m_ani", &SamsaraLh::m_ani)
         .Field("m_tweens", &SamsaraLh::m_tweens)
         .Field("m_mask", &SamsaraLh::m_mask)
         .Method("OnClickLevelUp", &SamsaraLh::OnClickLevelUp)
@@ -340,6 +341,8 @@ Engine::Routine SamsaraLh::LevelUpRoutine() {
     }
     SetActive(m_panEffect, false);
     SetActive(m_panEffect, true);
+    if (m_ani.Get())
+        m_playedClips.emplace_back("ldlh_zhuanpan");
     for (std::size_t i = 0; i < m_tweens.size(); ++i) {
         if (Engine::UI::TweenAlpha* t = m_tweens[i].Get()) {
             t->ResetToBeginning();

@@ -52,6 +52,10 @@ public:
     std::vector<Engine::Ref<Engine::SceneObject>> m_soltJiHuoEffect, m_slotChangZaiEffect;
     Engine::Ref<Engine::SceneObject> m_panEffect;
     Engine::Ref<Engine::UI::TweenAlpha> m_tween;
+    // The turntable's animation object. The platform has no clip player yet: the page keeps the
+    // clips it asked for in m_playedClips.
+    Engine::Ref<Engine::SceneObject> m_ani;
+    std::vector<std::string> m_playedClips;
     std::vector<Engine::Ref<Engine::UI::TweenAlpha>> m_tweens;
     Engine::Ref<Engine::SceneObject> m_mask;
     std::int64_t LastClickFrame = -kClickFrames;

@@ -16,6 +16,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutChecker.h"
 #include "protocol/block_31xxx.pb.h"
+#include "ui/widgets/UICommonHint.h"
 #include "ui/widgets/UISpriteEx.h"
 
 namespace {
@@ -127,6 +128,7 @@ TEST_F(SamsaraPagesTest, LevelUp_FortyFrameGuardAndARefusalDropsTheMask) {
     for (const auto& f : sent.Frames())
         levelUps += f.id == static_cast<int>(GameCode::cmd_c2gs_samsara_level_up);
     EXPECT_EQ(levelUps, 2);
+    EXPECT_TRUE(page->m_playedClips.empty()) << "no value reduction: no turntable";
     page->m_mask->set_active(true);
     ProtoNetWorkMessage::gs2c_samsara_level_up refused;
     refused.set_ret_code(2);
@@ -136,6 +138,32 @@ TEST_F(SamsaraPagesTest, LevelUp_FortyFrameGuardAndARefusalDropsTheMask) {
     h->process();
     h->Release();
     EXPECT_FALSE(page->m_mask->active());
+}
+
+// A level-up that costs levels asks first; once confirmed the turntable turns and the request
+// leaves 1.5 s later.
+TEST_F(SamsaraPagesTest, LevelUp_WithReduction_TurnsTheTableThenAsks) {
+    Steps({{1000, 1001, 0}, {1001, 1002, 1, 1, "2,50", 100, "1", 3}, {1002, 0, 2}});
+    Mgr().m_curLunHuiVal = 500;
+    CommonHint::ResetShared();
+    Open();
+    SamsaraLh* page = Panel()->m_lh.Get();
+    ASSERT_NE(page, nullptr);
+    SentFrames sent;
+    page->OnClickLevelUp();
+    ASSERT_TRUE(CommonHint::g_rightEvent);
+    CommonHint::g_rightEvent();
+    Frames(2);
+    EXPECT_EQ(page->m_playedClips, (std::vector<std::string>{"ldlh_zhuanpan"}));
+    const auto levelUps = [&sent] {
+        int n = 0;
+        for (const auto& f : sent.Frames())
+            n += f.id == static_cast<int>(GameCode::cmd_c2gs_samsara_level_up);
+        return n;
+    };
+    EXPECT_EQ(levelUps(), 0);
+    Frames(46);
+    EXPECT_EQ(levelUps(), 1);
 }
 
 TEST_F(SamsaraPagesTest, LevelPage_RequirementAndCostReasons) {
