@@ -103,7 +103,7 @@ TEST_F(MinChatTest, Line_BadgeVipNameAndTheTextStartingAfterThem) {
 
     // A voice message makes room for the icon too.
     auto voice = Message(ChatChannel_Type::World, "Ann", "listen");
-    voice->SmsType = SMS_Type::voice;
+    voice->m_smsType = SMS_Type::voice;
     Say(voice);
     MinChatItem* second = Line(box, 1);
     EXPECT_TRUE(second->m_voice->sceneObject()->active());
