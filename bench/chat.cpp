@@ -103,6 +103,8 @@ void BM_PushedMessages(benchmark::State& state) {
         // 20 a second at 30 frames a second: the message and its share of frames.
         world.Step(n % 2 == 0 ? 2 : 1, kDelta);
     }
+    UIChat* window = UIManager::instance().GetUI<UIChat>();
+    state.counters["loaded"] = window && window->loaded() ? 1 : 0;
     state.SetLabel(open ? "window open" : "window closed");
 }
 BENCHMARK(BM_PushedMessages)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
