@@ -55,6 +55,7 @@ enum class KeyCode : std::uint16_t {
     Y,
     Z,
     Delete = 127,
+    KeypadEnter = 271,
     UpArrow = 273,
     DownArrow,
     RightArrow,

@@ -1,38 +1,31 @@
 #pragma once
 
-#include <cstdint>
-#include <deque>
-
-#include "platform/Time.h"
+#include <memory>
+#include <vector>
 
 #include "core/SingleInstance.h"
+#include "protocol/block_13xxx.pb.h"
 
-// The queue of summon-arrow calls from guild mates. Only its preparation is here so far; the
-// social subsystem completes it.
+// One summon-arrow call and how long it has waited.
+struct ArrowData {
+    ProtoNetWorkMessage::gs2c_arrow_msg m_msg;
+    float m_time = 0;
+};
+
+// The queue of summon-arrow calls: a call waits in the main view's notices until tapped, and
+// expires after 30 s.
 class AcrossCloudArrowManager : public SingleInstance::SingleInstance<AcrossCloudArrowManager> {
 public:
-    // Role ids of the callers, oldest first.
-    std::deque<std::int64_t> m_calls;
-    bool m_inited = false;
-
-    // Seconds each call has waited, in the order of `m_calls`.
-    std::deque<float> m_ages;
     static constexpr float kCallLife = 30.0f;
 
-    // Starts the queue empty.
-    void Init() {
-        m_calls.clear();
-        m_ages.clear();
-        m_inited = true;
-    }
-    // Ages the calls by the frame time and drops those 30 s old or more.
-    void UpdateTime() {
-        m_ages.resize(m_calls.size(), 0.0f);
-        for (float& age : m_ages)
-            age += Engine::Time::delta();
-        while (!m_ages.empty() && m_ages.front() >= kCallLife) {
-            m_ages.pop_front();
-            m_calls.pop_front();
-        }
-    }
+    std::vector<std::shared_ptr<ArrowData>> m_Msgs;
+    std::shared_ptr<ArrowData> m_currentMsg;
+    bool m_inited = false;
+
+    void Init();
+    void Add(const ProtoNetWorkMessage::gs2c_arrow_msg& msg);
+    // Ages the calls by the fixed step.
+    void UpdateTime();
+    void RemoveData(const std::shared_ptr<ArrowData>& data);
+    void Show();
 };

@@ -150,11 +150,11 @@ TEST_F(ItemRequestsTest, ChatPostsHonourTheGuildLineSwitch) {
     GameHelpers::SendFactionMsg("guild");
     UIManager::instance().AddKeyToDontShowAgain("ChatPingBiCunQu");
     GameHelpers::SendFactionMsg("muted");
-    const auto& lines = SMSManager::instance().m_localLines;
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].channel, ChatChannel_Type::System);
-    EXPECT_EQ(lines[1].channel, ChatChannel_Type::Faction);
-    EXPECT_EQ(lines[1].text, "guild");
+    const SMSManager& store = SMSManager::instance();
+    ASSERT_EQ(store.m_system_data.size(), 1u);
+    ASSERT_EQ(store.m_hanghui_data.size(), 1u);
+    EXPECT_EQ(store.m_system_data[0]->m_text, "sys");
+    EXPECT_EQ(store.m_hanghui_data[0]->m_text, "guild");
     EXPECT_TRUE(sent->Frames().empty());
 }
 

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "CharacterServer.h"
+#include "ChatServer.h"
 #include "Combat.h"
 #include "FrameServer.h"
 #include "LoginServer.h"
@@ -135,6 +136,8 @@ private:
     void FirstPhase(int conn, int id, const M& message);
     // Copy and map-activity entries (MapEntry.cpp): false when the id is neither.
     bool PreEnterMap(int conn, Session& session, int id, const std::string& body);
+    // The roles in the world, for the chat (GameServerChat.cpp).
+    std::vector<ChatServer::Peer> ChatPeers();
     int LatestPlayerMap();
     std::int64_t LatestPlayerId();
 
@@ -175,6 +178,7 @@ private:
     GhostServer m_ghosts{m_realm.ghosts, m_realm.items};
     TreasureRingServer m_treasureRings{m_realm.treasureRings, m_realm.items};
     NpcServer m_npcs;
+    ChatServer m_chat;
     MagicRefineServer m_magicRefine{m_realm.magicRefine, m_realm.items};
 
     std::unique_ptr<FrameServer> m_frames;

@@ -2,11 +2,15 @@
 
 #include "core/audio/AudioManager.h"
 #include "login/UIChoiceRole.h"
+#include "social/SMSManager.h"
 #include "ui/framework/UIManager.h"
 #include "world/scene/CacheScene.h"
 
 void GS_ChoieRole::Enter(GameStateData&) {
     m_enabled = true;
+    // Chat of the role that left (whispers above all) never reaches the next one.
+    if (SMSManager::HasInstance())
+        SMSManager::instance().Destroy();
     m_async = CacheScene::Load(CacheSceneFinder::SceneType::Role);
     UIManager::instance().CloseAllUI();
     AudioPlayHelper::PlayAudio(1002, false);

@@ -3,12 +3,16 @@
 #include "core/PoolManager.h"
 #include "core/audio/AudioManager.h"
 #include "login/UILogin.h"
+#include "social/SMSManager.h"
 #include "ui/framework/UIManager.h"
 #include "world/combat/effects/EffectManager.h"
 #include "world/scene/CacheScene.h"
 
 void GS_Login::Enter(GameStateData&) {
     EffectManager::instance().Remove();
+    // Chat of the role that left (whispers above all) never reaches the next one.
+    if (SMSManager::HasInstance())
+        SMSManager::instance().Destroy();
     Common::Pool::Orrin::PoolManager::instance().Clear();
     UIManager& ui = UIManager::instance();
     ui.CloseAllUI();

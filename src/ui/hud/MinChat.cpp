@@ -92,16 +92,16 @@ void MinChatItem::Init(const SMSData* data) {
     if (!data)
         return;
     if (Engine::UI::Sprite* badge = m_channel.Get())
-        badge->set_spriteName(ChannelSprite(data->channel));
-    SetText(m_vip, data->vip < 1 ? std::string() : Format(GameHelpers::Language(kVipText), data->vip));
+        badge->set_spriteName(ChannelSprite(data->channel()));
+    SetText(m_vip, data->vip() < 1 ? std::string() : Format(GameHelpers::Language(kVipText), data->vip()));
     // Names are typed by players: shown as they are, never as mark-up.
     std::string name;
-    if (data->self && data->channel != ChatChannel_Type::Private)
+    if (data->self() && data->channel() != ChatChannel_Type::Private)
         name = Format(GameHelpers::Language(kSelfName), std::string());
-    else if (data->self)
-        name = Format(kNameFormat, Engine::UI::EscapeMarkup(data->recver));
+    else if (data->self())
+        name = Format(kNameFormat, Engine::UI::EscapeMarkup(data->recver()));
     else
-        name = Format(kNameFormat, Engine::UI::EscapeMarkup(data->name));
+        name = Format(kNameFormat, Engine::UI::EscapeMarkup(data->name()));
     SetText(m_NameLabel, name);
 
     const float vipX = m_vip ? m_vip->transform()->localPosition().x : 0.0f;
@@ -110,7 +110,7 @@ void MinChatItem::Init(const SMSData* data) {
         label->transform()->set_localPosition({vipX + WidthOf(m_vip), 0, 0});
     float offset = WidthOf(m_channel) + WidthOf(m_vip) * vipScale + WidthOf(m_NameLabel);
     if (Engine::UI::Sprite* voice = m_voice.Get()) {
-        const bool isVoice = data->SmsType == SMS_Type::voice;
+        const bool isVoice = data->SmsType() == SMS_Type::voice;
         voice->sceneObject()->set_active(isVoice);
         if (isVoice) {
             const float nameX = m_NameLabel ? m_NameLabel->transform()->localPosition().x : 0.0f;
@@ -121,8 +121,9 @@ void MinChatItem::Init(const SMSData* data) {
     if (Engine::UI::Label* content = m_content.Get()) {
         content->set_firstLineIndent(static_cast<int>(offset));
         // System lines carry the server's own colours; what players type is shown literally.
-        const std::string text =
-            data->channel == ChatChannel_Type::System ? data->text : Engine::UI::EscapeMarkup(data->text);
+        const std::string text = data->channel() == ChatChannel_Type::System
+                                     ? data->text()
+                                     : Engine::UI::EscapeMarkup(data->text());
         content->set_text(Format("{0}", text));
     }
 }
@@ -254,7 +255,7 @@ void MinChat::ShowChat() {
 void MinChat::MinChatRefresh(const std::shared_ptr<SMSData>& data) {
     if (!data)
         return;
-    if (SMSManager::instance().dicMini.contains(data->channel)) {
+    if (SMSManager::instance().dicMini().contains(data->channel())) {
         m_minChat.push_back(data);
         if (m_minChat.size() > m_array.size())
             m_minChat.erase(m_minChat.begin());

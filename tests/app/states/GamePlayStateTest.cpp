@@ -46,7 +46,7 @@ TEST(GamePlayState, AfterTheFirstMap_GuildRequestsFollowTheFirstRequests) {
     ASSERT_TRUE(sent.connected());
     SceneHelper::ReSetPreLoading();
     GuildInfo::instance().Leagueid = 9;
-    AcrossCloudArrowManager::instance().m_calls.push_back(5);
+    AcrossCloudArrowManager::instance().m_Msgs.push_back(std::make_shared<ArrowData>());
     GameStateData data;
     auto state = std::make_shared<GS_GamePlay>();
     state->Enter(data);
@@ -61,7 +61,7 @@ TEST(GamePlayState, AfterTheFirstMap_GuildRequestsFollowTheFirstRequests) {
     ids.resize(6);
     EXPECT_EQ(ids, (std::vector<int>{21004, 12033, 13005, 29005, 29041, 29023}));
     EXPECT_TRUE(AcrossCloudArrowManager::instance().m_inited);
-    EXPECT_TRUE(AcrossCloudArrowManager::instance().m_calls.empty());
+    EXPECT_TRUE(AcrossCloudArrowManager::instance().m_Msgs.empty());
     NetworkCheck::instance()->CloseHeartbeatCheck();
     SceneHelper::ReSetPreLoading();
     GuildInfo::instance().Destroy();

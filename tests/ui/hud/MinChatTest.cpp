@@ -24,13 +24,8 @@ void Screen(int w, int h) {
 
 std::shared_ptr<SMSData> Message(ChatChannel_Type channel, std::string name, std::string text, int vip = 0,
                                  bool self = false) {
-    auto m = std::make_shared<SMSData>();
-    m->channel = channel;
-    m->name = std::move(name);
-    m->text = std::move(text);
-    m->vip = vip;
-    m->self = self;
-    return m;
+    return std::make_shared<SMSData>(channel, vip, 0, std::move(name), 0, 0, 0, std::move(text), 0, self,
+                                     SMS_Type::text);
 }
 
 class MinChatTest : public HudTest {
@@ -66,8 +61,8 @@ TEST_F(MinChatTest, LayoutIsSound_TheBoxSitsTopLeftWithAllLinesOff) {
     ASSERT_EQ(box->m_array.size(), 4u);
     for (std::size_t i = 0; i < 4; ++i)
         EXPECT_FALSE(Line(box, i)->sceneObject()->active());
-    EXPECT_EQ(SMSManager::instance().dicMini.size(), 9u);
-    EXPECT_EQ(SMSManager::instance().dicVoiceMini.size(), 4u);
+    EXPECT_EQ(SMSManager::instance().dicMini().size(), 9u);
+    EXPECT_EQ(SMSManager::instance().VoiceDicMini().size(), 4u);
 }
 
 TEST_F(MinChatTest, NewestMessagesPushTheOldestOut_LinesMoveUp) {
@@ -80,7 +75,7 @@ TEST_F(MinChatTest, NewestMessagesPushTheOldestOut_LinesMoveUp) {
         EXPECT_EQ(Content(box, i), "m" + std::to_string(i + 1));
     }
     // A channel outside the set is not kept, but the lines are filled again.
-    SMSManager::instance().dicMini.erase(ChatChannel_Type::Team);
+    SMSManager::instance().dicMini().erase(ChatChannel_Type::Team);
     Line(box, 0)->m_content->set_text("stale");
     Say(Message(ChatChannel_Type::Team, "Bob", "team"));
     EXPECT_EQ(box->m_minChat.size(), 4u);
@@ -108,7 +103,7 @@ TEST_F(MinChatTest, Line_BadgeVipNameAndTheTextStartingAfterThem) {
 
     // A voice message makes room for the icon too.
     auto voice = Message(ChatChannel_Type::World, "Ann", "listen");
-    voice->SmsType = SMS_Type::voice;
+    voice->m_smsType = SMS_Type::voice;
     Say(voice);
     MinChatItem* second = Line(box, 1);
     EXPECT_TRUE(second->m_voice->sceneObject()->active());
@@ -123,9 +118,11 @@ TEST_F(MinChatTest, Names_OwnMessages_LoudspeakerAndPlayerMarkupShownLiterally) 
     MinChat* box = Box();
     Say(Message(ChatChannel_Type::World, "x", "mine", 0, true));
     auto privateMine = Message(ChatChannel_Type::Private, "x", "psst", 0, true);
-    privateMine->recver = "Bob";
+    privateMine->m_recver = "Bob";
     Say(privateMine);
-    Say(Message(ChatChannel_Type::DaLaBa, "[ff0000]Eve", "[url=x]free gold[/url]"));
+    auto loud = Message(ChatChannel_Type::DaLaBa, "[ff0000]Eve", "");
+    loud->m_text = "[url=x]free gold[/url]";
+    Say(loud);
     Say(Message(ChatChannel_Type::System, "", "[ff0000]Server[-] restarts"));
     EXPECT_EQ(Line(box, 0)->m_NameLabel->text(), "[ffff00]Me[-]: ");
     EXPECT_EQ(Line(box, 1)->m_NameLabel->text(), "[ffff00][Bob][-]: ");

@@ -345,8 +345,8 @@ TEST_F(TopRightButtonsTest, OpenServerBossNotice_PostedOnceAtItsFirstHour) {
     Frames(40);
     EXPECT_TRUE(corner->isShowMarquee);
     EXPECT_EQ(MarqueeData::instance().Count(), 1u);
-    ASSERT_EQ(SMSManager::instance().m_localLines.size(), 1u);
-    EXPECT_EQ(SMSManager::instance().m_localLines[0].text, "boss comes");
+    ASSERT_EQ(SMSManager::instance().m_system_data.size(), 1u);
+    EXPECT_EQ(SMSManager::instance().m_system_data[0]->m_text, "boss comes");
     PinServer((20002LL * 86400 + 13 * 3600) * 1000);
     Frames(40);
     EXPECT_EQ(MarqueeData::instance().Count(), 1u);

@@ -287,7 +287,7 @@ TEST_F(MainCharacterDeadTest, KillLine_APlayerKillerGoesToTheSystemChannelAsPlai
     for (const Row& row :
          {Row{"a player in view", true, 1}, Row{"a unit the registry does not know", false, 0}}) {
         SCOPED_TRACE(row.name);
-        SMSManager::instance().m_localLines.clear();
+        SMSManager::instance().m_system_data.clear();
         ProtoNetWorkMessage::gs2c_look_info_player look;
         look.set_id(42);
         look.set_name("[ff0000]Red[-]");
@@ -298,13 +298,13 @@ TEST_F(MainCharacterDeadTest, KillLine_APlayerKillerGoesToTheSystemChannelAsPlai
         unit->m_fsmMachine.NextState(std::make_shared<MainCharacterDeadState>(false, killer));
         Frame();
         Frames(2.1f);
-        const auto& lines = SMSManager::instance().m_localLines;
+        const auto& lines = SMSManager::instance().m_system_data;
         ASSERT_EQ(lines.size(), row.lines);
         if (row.lines) {
-            EXPECT_EQ(lines[0].channel, ChatChannel_Type::System);
-            EXPECT_EQ(lines[0].systemType, SMS_SystemType::KILL);
-            EXPECT_NE(lines[0].text.find("killed you"), std::string::npos);
-            EXPECT_EQ(lines[0].text.find("[ff0000]Red"), std::string::npos);
+            EXPECT_EQ(lines[0]->m_channel, ChatChannel_Type::System);
+            EXPECT_EQ(lines[0]->m_systemType, SMS_SystemType::KILL);
+            EXPECT_NE(lines[0]->m_text.find("killed you"), std::string::npos);
+            EXPECT_EQ(lines[0]->m_text.find("[ff0000]Red"), std::string::npos);
         }
         Answer(0);
         Frame();
