@@ -12,6 +12,7 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/Vector.h"
+#include "platform/ui/EventCamera.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "ui/framework/UIEventManager.h"
@@ -59,6 +60,13 @@ bool ShownText(const std::string& text) {
         if (root && HoldsShownText(root, text))
             return true;
     return false;
+}
+
+// The text field the last press selected, as the keyboard feeds it.
+Engine::UI::InputField* SelectedField() {
+    Engine::SceneObject* selected = Engine::UI::EventCamera::selectedObject();
+    Engine::UI::InputField* field = selected ? selected->GetComponent<Engine::UI::InputField>() : nullptr;
+    return field && field->isSelected() ? field : nullptr;
 }
 
 }  // namespace
@@ -207,7 +215,7 @@ void InputScript::OnUpdate() {
             }
             return;
         case Command::Kind::Type:
-            if (Engine::UI::InputField* field = Engine::UI::InputField::current()) {
+            if (Engine::UI::InputField* field = SelectedField()) {
                 Engine::Log::Message("input script: type (line " + std::to_string(c.line) + ")");
                 field->Insert(c.path);
                 Next();
