@@ -14,7 +14,9 @@
 #include "CharacterServer.h"
 #include "Combat.h"
 #include "FrameServer.h"
+#include "FriendServer.h"
 #include "LoginServer.h"
+#include "MailServer.h"
 #include "MineRounds.h"
 #include "NpcServer.h"
 #include "PickUps.h"
@@ -176,6 +178,8 @@ private:
     TreasureRingServer m_treasureRings{m_realm.treasureRings, m_realm.items};
     NpcServer m_npcs;
     MagicRefineServer m_magicRefine{m_realm.magicRefine, m_realm.items};
+    MailServer m_mail{m_realm.items};
+    FriendServer m_friends{m_realm.store, m_realm.data.Map(m_realm.data.DefaultMap())};
 
     std::unique_ptr<FrameServer> m_frames;
     std::thread m_ticker;
