@@ -55,12 +55,13 @@ public:
     void OnRefuseClick();
     void OnEnemyOperationClick();
     void OnRevengeClick();
+    // What the revenge confirmation goes on with: the token, the enemy's state and the map decide.
+    void Revenge();
 
 protected:
     void OnCreate() override;
 
 private:
-    void Revenge();
     static const Engine::ClassInfo<FriendItem> s_class;
 };
 

@@ -32,6 +32,11 @@ void FriendEvent(UIEventEnum key, eFriendOptionType option) {
     UIEM::instance().OnEvent<eFriendOptionType>(key, option);
 }
 
+// The social window's friends tab follows the request list.
+void RequestsChanged() {
+    UIEM::instance().OnEvent(UIEventEnum::FriendReminder);
+}
+
 }  // namespace
 
 void ShowFriendHint(const std::string& text, int camera) {
@@ -46,6 +51,7 @@ void ShowFriendHint(const std::string& text, int camera) {
 void Processergs2c_friend_list::process() {
     FriendManager::instance().Init(*m_ProtoObj);
     UIEM::instance().OnEvent(UIEventEnum::FriendInit);
+    RequestsChanged();
     if (m_ProtoObj->apply_list_size() > 0)
         UIEM::instance().OnEvent(UIEventEnum::AddNewTips,
                                  std::make_shared<NewTipsData>(NewTipsType::Tips_Friend, 0, std::int32_t{0}));
@@ -70,6 +76,7 @@ void Processergs2c_add_friend_to_be_adder::process() {
     const ProtoNetWorkMessage::friend_info& asker = m_ProtoObj->friend_();
     FriendManager::instance().ValidateRefresh(asker);
     FriendEvent(UIEventEnum::FriendAdd, eFriendOptionType::Validate);
+    RequestsChanged();
     RedDot::ZRedDotMgr::instance().UpdateRedDot(
         {RedDot::ZRedDotEnum::Friend, RedDot::ZRedDotEnum::Social, RedDot::ZRedDotEnum::MainFriend});
     const bool listShown = FriendManager::m_FriendOption == static_cast<int>(eFriendOptionType::Validate) &&
@@ -87,6 +94,7 @@ void Processergs2c_respond_add_friend::process() {
     }
     FriendManager::instance().ValidateDelete(m_ProtoObj->player_id());
     FriendEvent(UIEventEnum::FriendDelete, eFriendOptionType::Validate);
+    RequestsChanged();
 }
 
 void Processergs2c_del_friend::process() {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "SocialTestSupport.h"
+#include "config/ItemDefManager.h"
+#include "config/tables/Items.h"
+#include "items/model/Item.h"
 #include "items/model/Prop.h"
 #include "platform/ClassRegistry.h"
 #include "platform/ui/InputField.h"
@@ -13,6 +16,7 @@
 #include "social/MailProcessers.h"
 #include "social/UISocial.h"
 #include "ui/widgets/Menu.h"
+#include "ui/widgets/UICommonHint.h"
 
 namespace {
 
@@ -240,6 +244,72 @@ TEST_F(SocialWindowTest, AddFriend_SpacesAndLength) {
                   static_cast<int>(GameCode::cmd_c2gs_add_friend_by_name))
                   .name(),
               "abcdef");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace NetWorkMessage;
+
+// The friends tab's reminder mark follows the request list.
+TEST_F(SocialWindowTest, FriendTab_ReminderFollowsRequests) {
+    UISocial* window = Open();
+    SocialItem* tab = Part<SocialPanel>(window)->m_items[0].Get();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_FALSE(tab->m_reminder->active());
+    ProtoNetWorkMessage::gs2c_add_friend_to_be_adder ask;
+    *ask.mutable_friend_() = Info(5, 20, 1, 1);
+    RunHandler<Processergs2c_add_friend_to_be_adder>(ask);
+    EXPECT_TRUE(tab->m_reminder->active());
+    ProtoNetWorkMessage::gs2c_respond_add_friend reply;
+    reply.set_player_id(5);
+    RunHandler<Processergs2c_respond_add_friend>(reply);
+    EXPECT_FALSE(tab->m_reminder->active());
+}
+
+}  // namespace
+
+namespace {
+
+// Revenge after its confirmation: without a token it offers the mall; with one, an offline enemy is
+// refused with a text and an online one is asked for.
+TEST_F(SocialWindowTest, Revenge_TokenOfflineOnline) {
+    Text(10062, "offline");
+    TableWriter w;
+    ItemDef token;
+    token.m_id = 40000013;
+    token.m_type = 1;
+    token.m_overlaycnt = 99;
+    token.m_name = "token";
+    token.SavePublicData(w);
+    ItemDefManagerInstance::instance().LoadBytes(w.Take());
+    Friends({}, {Army(8, 0), Army(9, 1)});
+    FriendManager::m_FriendOption = static_cast<int>(eFriendOptionType::Enemy);
+    UISocial* window = Open();
+    Friend* page = Part<Friend>(window);
+    ASSERT_NE(page, nullptr);
+    ASSERT_GE(page->m_items.size(), 2u);
+    FriendItem* online = page->m_items[0].Get();
+    FriendItem* offline = page->m_items[1].Get();
+    ASSERT_EQ(online->m_data->friendId(), 9);
+    const int revenge = static_cast<int>(GameCode::cmd_c2gs_revenge_army);
+
+    online->Revenge();
+    EXPECT_EQ(Sent(revenge), 0);
+    EXPECT_NE(ui().GetUI<UICommonHint>(), nullptr);
+
+    ProtoNetWorkMessage::item_info item;
+    item.set_id(501);
+    item.set_item_id(40000013);
+    item.set_count(1);
+    item.set_index(0);
+    ASSERT_TRUE(Player().m_items.AddItem(std::make_shared<Item>(item)));
+    offline->Revenge();
+    EXPECT_EQ(messages, (std::vector<std::string>{"offline"}));
+    EXPECT_EQ(Sent(revenge), 0);
+    online->Revenge();
+    EXPECT_EQ(Last<ProtoNetWorkMessage::c2gs_revenge_army>(revenge).player_id(), 9);
 }
 
 }  // namespace

@@ -89,13 +89,14 @@ TEST_F(SocialServersTest, Mail_EntryReadTakeDelete) {
     Ask(mail, GameCode::cmd_c2gs_mail_op, op);
     EXPECT_TRUE(frames.empty());
 
+    const int before = items.BagCount(kRole, MailServer::kGiftItem);
     ProtoNetWorkMessage::c2gs_get_mail_items take;
     take.add_mail_ids(gift);
     take.add_mail_ids(letter);
     Ask(mail, GameCode::cmd_c2gs_get_mail_items, take);
     EXPECT_EQ(Only<ProtoNetWorkMessage::gs2c_get_mail_items>(GameCode::cmd_gs2c_get_mail_items).mail_id(),
               gift);
-    EXPECT_EQ(items.BagCount(kRole, MailServer::kGiftItem), MailServer::kGiftCount);
+    EXPECT_EQ(items.BagCount(kRole, MailServer::kGiftItem), before + MailServer::kGiftCount);
 
     op.set_mail_id(letter);
     Ask(mail, GameCode::cmd_c2gs_mail_op, op);
