@@ -1,35 +1,79 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
-#include "app/net/MapServer.h"
 #include "core/SingleInstance.h"
 #include "protocol/block_22xxx.pb.h"
+#include "protocol/block_23xxx.pb.h"
 #include "social/EnemyData.h"
+#include "social/FriendData.h"
 
-// The friends, nearby players and enemies of the role in play; dropped at each role change. The social
-// subsystem fills it.
-// The friend panel's lists; only the list the HUD opens is named so far.
-enum class eFriendOptionType : int { Validate = 1, Enemy = 3 };
+// The friend panel's lists.
+enum class eFriendOptionType : int { Friend = 0, Validate = 1, Nearby = 2, Enemy = 3 };
 
+// The player's social lists: friends, friend requests, players nearby and enemies; dropped at each
+// role entry, so every role asks for its lists again.
 class FriendManager : public SingleInstance::SingleInstance<FriendManager> {
 public:
-    // The list the friend panel shows when it opens.
-    static inline int m_FriendOption = 0;
-    // Pending friend requests, by asking player id, newest first.
-    std::vector<std::int64_t> m_validate;
+    using Friends = std::vector<std::shared_ptr<FriendData>>;
+    using Enemies = std::vector<std::shared_ptr<EnemyData>>;
+
+    // The list the friend panel shows when it next opens (an eFriendOptionType). A new role starts on
+    // the friend list: dropping the manager puts it back.
+    static inline int m_FriendOption = static_cast<int>(eFriendOptionType::Friend);
+
+    ~FriendManager() { m_FriendOption = static_cast<int>(eFriendOptionType::Friend); }
+
+    const Friends& friends() const { return m_friend; }
+    const Friends& validate() const { return m_validate; }
+    const std::vector<ProtoNetWorkMessage::team_member_info>& nearby() const { return m_nearby; }
+    const Friends& socialNearby() const { return m_socialNearby; }
+    const Enemies& enemydata() const { return m_enemydata; }
     bool isExistNewValidate() const { return !m_validate.empty(); }
 
-    // The friend lists arrived once.
-    bool m_listInited = false;
-    // Asks for the friend list unless it is here already.
-    void FirstRequestInit() {
-        if (m_listInited)
-            return;
-        const ProtoNetWorkMessage::c2gs_friend_list request;
-        MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_friend_list);
+    // Asks for the lists until they have arrived once.
+    void FirstRequestInit();
+    // Asks the server for the players nearby.
+    void NearbyRefresh();
+    // The other players in view, online, in friend order.
+    void updateSocialNearby();
+    void UpdateNearby(std::vector<ProtoNetWorkMessage::team_member_info> list);
+
+    template <class List>
+    static typename List::value_type Get(const List* list, std::int64_t playerId) {
+        if (!list)
+            return nullptr;
+        for (const auto& entry : *list)
+            if (entry->friendId() == playerId)
+                return entry;
+        return nullptr;
     }
-    // The player's enemies; heads mark them.
-    std::vector<EnemyData> enemydata;
+
+    void Init(const ProtoNetWorkMessage::gs2c_friend_list& msg);
+    void AddFriend(const ProtoNetWorkMessage::friend_info& info);
+    void FriendRefresh(const ProtoNetWorkMessage::gs2c_friend_update& msg);
+    void FriendDelete(std::int64_t playerId);
+    void ValidateRefresh(const ProtoNetWorkMessage::friend_info& info);
+    void ValidateDelete(std::int64_t playerId);
+    void AddEnemyData(const ProtoNetWorkMessage::army_info& info);
+    void DeleteEnemyData(std::int64_t playerId);
+    void UpdateEnemyData(const ProtoNetWorkMessage::gs2c_army_update& msg);
+
+    // Online first, then higher level, then the lower career value.
+    static bool Comparison(const std::shared_ptr<FriendData>& a, const std::shared_ptr<FriendData>& b);
+    // Online first.
+    static bool EnemyComparison(const std::shared_ptr<EnemyData>& a, const std::shared_ptr<EnemyData>& b);
+
+    Friends m_friend;
+    Friends m_validate;
+    std::vector<ProtoNetWorkMessage::team_member_info> m_nearby;
+    Friends m_socialNearby;
+    Enemies m_enemydata;
+    bool m_init = false;
+
+private:
+    void SortFriends();
+    void SortEnemies();
 };

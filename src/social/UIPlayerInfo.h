@@ -1,6 +1,4 @@
 #pragma once
 
-#include "ui/framework/UIPanelBase.h"
-
-// The window that shows another player's details; its feature fills in the content.
-class UIPlayerInfo : public UIPanelBase<UIPanelControl, UIDataInfoBase> {};
+// The window of the player view lives beside its layout's component.
+#include "social/PlayerInfo.h"

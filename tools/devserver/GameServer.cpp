@@ -343,6 +343,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 session.playerId, [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             m_npcs.PushAfterEntry(session.playerId,
                                   [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
+            m_mail.PushAfterEntry(session.playerId, NowMs() / 1000,
+                                  [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             m_realm.dailyTasks.PushAfterEntry(
                 session.playerId, [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             m_autoPlay.PushAfterEntry(
@@ -548,6 +550,9 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             };
             // Before the HUD's stand-in answers: the heroes here are the role's own.
             if (session.inWorld && m_heroDragon.Handle(session.playerId, id, body, send, NowMs()))
+                break;
+            if (session.inWorld && (m_mail.Handle(session.playerId, id, body, send) ||
+                                    m_friends.Handle(session.playerId, id, body, send)))
                 break;
             if (HudControls::Answer(id, body, [&](int replyId, const google::protobuf::Message& m) {
                     Reply(conn, replyId, m);

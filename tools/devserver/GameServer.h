@@ -15,7 +15,9 @@
 #include "ChatServer.h"
 #include "Combat.h"
 #include "FrameServer.h"
+#include "FriendServer.h"
 #include "LoginServer.h"
+#include "MailServer.h"
 #include "MineRounds.h"
 #include "NpcServer.h"
 #include "PickUps.h"
@@ -180,6 +182,8 @@ private:
     NpcServer m_npcs;
     ChatServer m_chat;
     MagicRefineServer m_magicRefine{m_realm.magicRefine, m_realm.items};
+    MailServer m_mail{m_realm.items};
+    FriendServer m_friends{m_realm.store, m_realm.data.Map(m_realm.data.DefaultMap())};
 
     std::unique_ptr<FrameServer> m_frames;
     std::thread m_ticker;

@@ -486,8 +486,8 @@ void OtherPlayerHead::CheckEnemy() {
         return;
     bool listed = false;
     if (FriendManager::HasInstance())
-        for (const EnemyData& e : FriendManager::instance().enemydata)
-            if (e.friendId == m_info->m_ID) {
+        for (const auto& e : FriendManager::instance().enemydata())
+            if (e->friendId() == m_info->m_ID) {
                 listed = true;
                 break;
             }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "app/LocallySaveFile.h"
 #include "config/TableWriter.h"
 #include "config/TitleDefManager.h"
@@ -245,20 +247,25 @@ TEST_F(ObjectHeadTest, Mines_AtMostTwelveIcons) {
 // The enemy mark follows the enemy list: the whole list (0) or this player's id re-checks it,
 // another id does not.
 TEST_F(ObjectHeadTest, EnemyMark_FollowsTheEnemyList) {
+    const auto Enemy = [](std::int64_t id) {
+        auto e = std::make_shared<EnemyData>();
+        e->m_friendId = id;
+        return e;
+    };
     auto* mark = Widget<Engine::UI::Sprite>("enemy");
     mark->sceneObject()->set_active(false);
     head->m_Enemy = mark;
     info.m_ID = 4;
-    FriendManager::instance().enemydata = {{9}, {4}};
+    FriendManager::instance().m_enemydata = {Enemy(9), Enemy(4)};
     UIEM::instance().OnEvent(UIEventEnum::BindEnemy, std::int64_t{7});
     EXPECT_FALSE(mark->sceneObject()->active());
     UIEM::instance().OnEvent(UIEventEnum::BindEnemy, std::int64_t{4});
     EXPECT_TRUE(mark->sceneObject()->active());
-    FriendManager::instance().enemydata = {{9}};
+    FriendManager::instance().m_enemydata = {Enemy(9)};
     UIEM::instance().OnEvent(UIEventEnum::BindEnemy, std::int64_t{0});
     EXPECT_FALSE(mark->sceneObject()->active());
     // Naming hides the mark before the check shows it again.
-    FriendManager::instance().enemydata = {{4}};
+    FriendManager::instance().m_enemydata = {Enemy(4)};
     head->SetName("Rook");
     EXPECT_TRUE(mark->sceneObject()->active());
 }

@@ -1,5 +1,0 @@
-#include "social/UIPlayerInfo.h"
-
-#include "platform/ClassRegistry.h"
-
-ORRIN_CLASS(UIPlayerInfo, "UIPlayerInfo");

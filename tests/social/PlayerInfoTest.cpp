@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "SocialTestSupport.h"
+#include "growth/character/characterLeft.h"
+#include "platform/ui/LayoutChecker.h"
+#include "platform/ui/Sprite.h"
+#include "social/PlayerInfo.h"
+#include "social/RankLookProcesser.h"
+
+namespace {
+
+using namespace NetWorkMessage;
+
+// The percentage text: none below a thousandth, no decimal when a tenth would show none, else one.
+TEST(PlayerInfoPercent, ConverToPercent_Table) {
+    const std::pair<float, const char*> cases[] = {
+        {155 / 1000.f, "15.5%"}, {150 / 1000.f, "15%"}, {0.f, "0"},        {0.0009f, "0"},
+        {1500 / 1000.f, "150%"}, {0 + 1.0f, "100%"},    {0.0123f, "1.2%"},
+    };
+    for (const auto& [v, text] : cases)
+        EXPECT_EQ(PlayerInfo::ConverToPercent(v), text) << v;
+}
+
+class PlayerInfoTest : public SocialTest {
+protected:
+    std::vector<std::string> Layouts() override { return {"UIPlayerInfo"}; }
+    void SetUp() override {
+        SocialTest::SetUp();
+        TableWriter w;
+        for (const auto& [id, type] : {std::pair{1110, 1}, std::pair{3110, 3}}) {
+            CimeliaDef row;
+            row.m_id = id;
+            row.m_level = 10;
+            row.m_type = type;
+            row.m_career = 1;
+            row.m_picture = type == 1 ? "pic1" : "pic3";
+            row.SavePublicData(w);
+        }
+        CimeliaDefManagerInstance::instance().LoadBytes(w.Take());
+        Text(302000017, "Attack");
+    }
+    static ProtoNetWorkMessage::gs2c_rank_look Look(std::vector<std::pair<int, int>> treasures) {
+        ProtoNetWorkMessage::gs2c_rank_look look;
+        look.set_player_id(7);
+        look.set_name("Rook");
+        look.set_level(30);
+        look.set_career(1);
+        auto* attr = look.mutable_attr();
+        attr->set_career(1);
+        attr->set_sex(1);
+        attr->set_hit(155);
+        attr->set_crit_damage(0);
+        attr->set_attack_speed(0);
+        attr->set_phy_attack_bottom(10);
+        attr->set_phy_attack_top(20);
+        for (const auto& [id, type] : treasures) {
+            auto* c = look.add_cimelia_list();
+            c->set_id(id);
+            c->set_type(type);
+        }
+        return look;
+    }
+    PlayerInfo* View() {
+        UIPlayerInfo* window = ui().GetUI<UIPlayerInfo>();
+        return window ? window->sceneObject()->GetComponentInChildren<PlayerInfo>(true) : nullptr;
+    }
+    static std::string Icon(const Engine::Ref<Engine::SceneObject>& slot) {
+        Engine::Transform* t = slot ? slot->transform()->Find("Icon") : nullptr;
+        auto* s = t ? t->sceneObject()->GetComponent<Engine::UI::Sprite>() : nullptr;
+        return s ? s->spriteName() : "<none>";
+    }
+};
+
+TEST_F(PlayerInfoTest, Layout_NamesOnlyWhatExists) {
+    std::string text;
+    for (const auto& problem :
+         Engine::UI::CheckLayout("UI/UIPlayerInfo.xml", DataFile("UI/UIPlayerInfo.xml")))
+        text += problem.ToString() + "\n";
+    EXPECT_TRUE(text.empty()) << text;
+}
+
+// The reply opens the view on the look; a slot whose treasure type the player lacks stays empty
+// instead of showing the treasure drawn before it, for this player or the one before.
+TEST_F(PlayerInfoTest, Look_OpensTheViewAndEmptySlotsStayEmpty) {
+    RunHandler<Processergs2c_rank_look>(Look({{1110, 1}, {3110, 3}}));
+    Frames(12);
+    PlayerInfo* view = View();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->m_BaoWu.size(), 5u);
+    EXPECT_TRUE(characterLeft::IsOpen);
+    EXPECT_EQ(TextOf(view->m_name), "Rook");
+    EXPECT_EQ(TextOf(view->m_hit), "15.5%");
+    EXPECT_EQ(TextOf(view->m_armor), "150%");
+    EXPECT_EQ(TextOf(view->m_speed), "100%");
+    EXPECT_EQ(TextOf(view->m_phyAttact), "10-20");
+    EXPECT_EQ(TextOf(view->m_attackRevert), "Attack");
+    EXPECT_EQ(TextOf(view->m_vip), "");
+    EXPECT_EQ(Icon(view->m_BaoWu[0]), "pic1");
+    EXPECT_EQ(Icon(view->m_BaoWu[1]), "");
+    EXPECT_EQ(Icon(view->m_BaoWu[2]), "pic3");
+    EXPECT_EQ(Icon(view->m_BaoWu[3]), "");
+    // The next player lacks type 1 and 3: nothing of the first player's is left.
+    RunHandler<Processergs2c_rank_look>(Look({}));
+    Frames(2);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(Icon(view->m_BaoWu[static_cast<std::size_t>(i)]), "") << i;
+    // Closing forgets the look.
+    view->ExitOnClick();
+    EXPECT_EQ(PlayerInfo::G_playerInfo, nullptr);
+}
+
+}  // namespace
