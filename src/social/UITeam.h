@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/ClassRegistry.h"
+#include "social/TeamController.h"
+#include "ui/framework/UIPanelBase.h"
+
+// The team window's shell: it shields the world behind it and joins the depth order.
+class UITeam : public UIPanelBase<UIPanelControl, UIDataInfoBase> {
+public:
+    bool IsShield() override { return true; }
+    // The page is chosen by TeamManager.selectedType; the type is only kept for the opener to read.
+    void SetType(TeamController::ShowType type) { m_type = type; }
+    TeamController::ShowType m_type = TeamController::ShowType::MyTeam;
+
+private:
+    static const Engine::ClassInfo<UITeam> s_class;
+};
