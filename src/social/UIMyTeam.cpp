@@ -331,7 +331,8 @@ void UIMyTeam::OnUpdate() {
 
 void UIMyTeam::OnkeyJoinCallBack() {
     const float now = Engine::Time::time();
-    if (now - OneKeyJoinCD <= oneKeyCDTime) {
+    // No cooldown runs before the first join: the game's first seconds are not a cooldown.
+    if (OneKeyJoinCD > 0 && now - OneKeyJoinCD <= oneKeyCDTime) {
         Notice(21125000);
         return;
     }

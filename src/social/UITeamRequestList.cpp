@@ -35,7 +35,9 @@ namespace {
 
 void Bind(Engine::SceneObject* go, std::function<void()> action) {
     if (go)
-        Engine::UI::EventListener::Get(go)->onClick = [action = std::move(action)](Engine::SceneObject*) { action(); };
+        Engine::UI::EventListener::Get(go)->onClick = [action = std::move(action)](Engine::SceneObject*) {
+            action();
+        };
 }
 
 }  // namespace
@@ -45,7 +47,9 @@ void UITeamRequestList::OnStart() {
         tips->set_text(GameHelpers::Language(300500004));
 }
 
-void UITeamRequestList::OnEnable() { Ref(TeamManager::instance().GetRequestList()); }
+void UITeamRequestList::OnEnable() {
+    Ref(TeamManager::instance().GetRequestList());
+}
 
 void UITeamRequestList::Ref(const TeamManager::RequestMap& requests) {
     std::vector<ProtoNetWorkMessage::apply_member_info> ordered;
@@ -58,7 +62,8 @@ void UITeamRequestList::Ref(const TeamManager::RequestMap& requests) {
         UICommonMethod::SetActive(objList[i].Get(), false);
     for (std::size_t k = 0; k < ordered.size(); ++k) {
         if (k >= objList.size()) {
-            UIOtherPlayerNode* copy = m_TeamItem.Get() ? UICommonMethod::CreateNewComponent(m_TeamItem.Get()) : nullptr;
+            UIOtherPlayerNode* copy =
+                m_TeamItem.Get() ? UICommonMethod::CreateNewComponent(m_TeamItem.Get()) : nullptr;
             if (!copy)
                 break;
             objList.emplace_back(copy);
@@ -67,8 +72,9 @@ void UITeamRequestList::Ref(const TeamManager::RequestMap& requests) {
         if (!row)
             continue;
         const ProtoNetWorkMessage::apply_member_info request = ordered[k];
-        row->Init(request.name(), request.level(), request.fight(), request.career(),
-                  [this, request] { Answer(request, true); }, [this, request] { Answer(request, false); });
+        row->Init(
+            request.name(), request.level(), request.fight(), request.career(),
+            [this, request] { Answer(request, true); }, [this, request] { Answer(request, false); });
         if (Engine::SceneObject* grid = m_gridTf.Get())
             row->transform()->SetParent(grid->transform(), false);
         row->transform()->set_localScale({1, 1, 1});
@@ -99,7 +105,15 @@ void UIRecruitChannelList::Post(ChatChannel_Type channel) {
     UIEM::instance().OnEvent(UIEventEnum::Show_Recruit_Channel_List);
 }
 
-void UIRecruitChannelList::RecruitCallBack() { Post(ChatChannel_Type::Recruit); }
-void UIRecruitChannelList::CurrentCallBack() { Post(ChatChannel_Type::Current); }
-void UIRecruitChannelList::FactionCallBack() { Post(ChatChannel_Type::Faction); }
-void UIRecruitChannelList::WorldCallBack() { Post(ChatChannel_Type::World); }
+void UIRecruitChannelList::RecruitCallBack() {
+    Post(ChatChannel_Type::Recruit);
+}
+void UIRecruitChannelList::CurrentCallBack() {
+    Post(ChatChannel_Type::Current);
+}
+void UIRecruitChannelList::FactionCallBack() {
+    Post(ChatChannel_Type::Faction);
+}
+void UIRecruitChannelList::WorldCallBack() {
+    Post(ChatChannel_Type::World);
+}

@@ -31,13 +31,16 @@ void UITeamTargetNode::Init(const std::string& targetName, std::int32_t ID, std:
     if (Engine::UI::Label* label = m_nameLabel.Get())
         label->set_text(targetName);
     if (Engine::SceneObject* button = btnTeamTargetSelect.Get())
-        Engine::UI::EventListener::Get(button)->onClick = [callback = std::move(callback)](Engine::SceneObject*) {
+        Engine::UI::EventListener::Get(button)->onClick = [callback =
+                                                               std::move(callback)](Engine::SceneObject*) {
             if (callback)
                 callback();
         };
 }
 
-void UITeamTargetNode::setShowTeamTargetSelect(bool bShow) { UICommonMethod::SetActive(btnSelected.Get(), bShow); }
+void UITeamTargetNode::setShowTeamTargetSelect(bool bShow) {
+    UICommonMethod::SetActive(btnSelected.Get(), bShow);
+}
 
 bool UITeamTargetNode::ChangeShowTeamTargetSelect() {
     Engine::SceneObject* mark = btnSelected.Get();
@@ -75,26 +78,27 @@ void UITeamTargetList::initTeamTargetList() {
     m_OtherTargetList.clear();
     for (const auto& [id, row] : TeamTargetDefManagerInstance::instance().data()) {
         switch (row.m_type) {
-        case 1:
-            m_BossTargetList.push_back(&row);
-            break;
-        case 2:
-            m_ActivityTargetList.push_back(&row);
-            break;
-        case 3:
-            m_TaskTargetList.push_back(&row);
-            break;
-        case 4:
-            m_OtherTargetList.push_back(&row);
-            break;
-        default:
-            break;
+            case 1:
+                m_BossTargetList.push_back(&row);
+                break;
+            case 2:
+                m_ActivityTargetList.push_back(&row);
+                break;
+            case 3:
+                m_TaskTargetList.push_back(&row);
+                break;
+            case 4:
+                m_OtherTargetList.push_back(&row);
+                break;
+            default:
+                break;
         }
     }
 }
 
 void UITeamTargetList::initShowTeamTarget() {
-    const TeamTargetDef* row = TeamTargetDefManagerInstance::instance().GetDataByID(TeamManager::instance().GetTeamTarget());
+    const TeamTargetDef* row =
+        TeamTargetDefManagerInstance::instance().GetDataByID(TeamManager::instance().GetTeamTarget());
     const int type = row && row->m_type >= 2 && row->m_type <= 4 ? row->m_type : 1;
     ShowTeamTargetList(type);
 }
@@ -106,8 +110,8 @@ void UITeamTargetList::ShowTeamTargetList(int type) {
     for (int i = 0; i < 4; ++i)
         if (Engine::UI::Toggle* t = tabs[i]->Get())
             t->Set(i + 1 == type, false);
-    const std::vector<const TeamTargetDef*>* lists[] = {&m_BossTargetList, &m_ActivityTargetList, &m_TaskTargetList,
-                                                        &m_OtherTargetList};
+    const std::vector<const TeamTargetDef*>* lists[] = {&m_BossTargetList, &m_ActivityTargetList,
+                                                        &m_TaskTargetList, &m_OtherTargetList};
     const std::vector<const TeamTargetDef*>& rows = *lists[type - 1];
     const std::int32_t cur = TeamManager::instance().GetTeamTarget();
     std::size_t i = 0;

@@ -51,8 +51,9 @@ protected:
         HelpersTest::SetUp();
         GameGlobalData::instance().playerData().m_info.m_ID = kOwn;
         // Every text shows its id and first argument.
-        for (int id : {300500001, 300500002, 300500003, 300500005, 300500007, 70008, 70033, 21124000, 21124001,
-                       21126000, 21127000, 21129000, 21135000, 21149000, 21151000, 21152000, 21153000, 760014})
+        for (int id :
+             {300500001, 300500002, 300500003, 300500005, 300500007, 70008, 70033, 21124000, 21124001,
+              21126000, 21127000, 21129000, 21135000, 21149000, 21151000, 21152000, 21153000, 760014})
             Text(id, std::to_string(id) + ":{0}");
         UIEM::instance().AddEvent<std::string>(UIEventEnum::NewMessage, this, nullptr,
                                                [this](const std::string& t) { notices.push_back(t); });
@@ -137,9 +138,12 @@ TEST_F(TeamManagerTest, RemoveMember_ByReason) {
         bool stillInTeam;
     };
     const Case cases[] = {
-        {0, 2, {"21151000:p2"}, true}, {0, kOwn, {}, false},
-        {1, 2, {"21152000:p2"}, true}, {1, kOwn, {"21152000:p" + std::to_string(kOwn)}, true},
-        {2, 2, {"21153000:p2"}, true}, {2, kOwn, {"21127000:{0}"}, false},
+        {0, 2, {"21151000:p2"}, true},
+        {0, kOwn, {}, false},
+        {1, 2, {"21152000:p2"}, true},
+        {1, kOwn, {"21152000:p" + std::to_string(kOwn)}, true},
+        {2, 2, {"21153000:p2"}, true},
+        {2, kOwn, {"21127000:{0}"}, false},
         {7, 2, {}, true},
     };
     for (const Case& c : cases) {
