@@ -37,8 +37,8 @@ TEST(TeamPanelRoadTest, MyTeamButtonCreatesATeam_TheHudPanelListsTheLeaderFirst)
     std::thread player([&] {
         run = client.Run(
             {"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
-             "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--account", account,
-             "--input-script", script.string(), "--ui-dump", dump.string(), "--frames", "6000"},
+             "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--auto", "--account",
+             account, "--input-script", script.string(), "--ui-dump", dump.string(), "--frames", "6000"},
             180000);
     });
     player.join();
@@ -49,11 +49,19 @@ TEST(TeamPanelRoadTest, MyTeamButtonCreatesATeam_TheHudPanelListsTheLeaderFirst)
     std::ifstream in(dump);
     const nlohmann::json tree = nlohmann::json::parse(in, nullptr, false);
     ASSERT_FALSE(tree.is_discarded()) << run.output;
-    // Copies of the row share its path: the shown names in the tree's order.
+    // The names of the rows turned on (row 0 and its copies, "Row0(Clone)"), in the tree's order.
+    // The team window shields the main view, so the rows' own flags tell what the panel shows.
+    const std::string row = kParty + "Team/View/Grid/Row0";
+    const std::string copy = row + "(Clone)";
     std::vector<std::string> names;
-    for (const auto& e : tree["objects"])
-        if (e.value("path", "") == kParty + "Team/View/Grid/Row0/Name" && e.value("activeInHierarchy", false))
+    bool rowOn = false;
+    for (const auto& e : tree["objects"]) {
+        const std::string path = e.value("path", "");
+        if (path == row || path == copy)
+            rowOn = e.value("active", false);
+        else if ((path == row + "/Name" || path == copy + "/Name") && rowOn)
             names.push_back(e.value("label", std::string()));
+    }
     ASSERT_EQ(names.size(), 2u) << run.output;
     EXPECT_NE(names[0], "Ally");
     EXPECT_EQ(names[1], "Ally");
