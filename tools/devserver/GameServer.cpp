@@ -576,6 +576,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 break;
             if (session.inWorld && m_wings.Handle(session.playerId, id, body, send))
                 break;
+            if (session.inWorld && m_team.Handle(session.playerId, id, body, send))
+                break;
             if (session.inWorld && m_runes.Handle(session.playerId, id, body, send))
                 break;
             if (session.inWorld && m_fourImages.Handle(session.playerId, id, body, send))

@@ -24,6 +24,7 @@
 #include "Realm.h"
 #include "RoleRevive.h"
 #include "RoleVitals.h"
+#include "TeamServer.h"
 #include "World.h"
 #include "protocol/records.pb.h"
 
@@ -169,6 +170,7 @@ private:
     ReforgeServer m_reforge{m_realm.reforge, m_realm.items};
     GemComposeServer m_gems{m_realm.gems, m_realm.items};
     WingServer m_wings{m_realm.wings, m_realm.items};
+    TeamServer m_team{m_realm.store};
     RuneServer m_runes{m_realm.runes, m_realm.items, &m_realm.store};
     FourImagesServer m_fourImages{m_realm.fourImages, m_realm.items};
     CharacterServer m_character{m_realm.store};

@@ -23,9 +23,7 @@ void Processergs2c_team_apply_add::process() {
         return;
     }
     const std::int64_t applicant = msg.apply_info().id();
-    std::vector<std::int64_t>& requests = TeamManager::instance().m_joinRequests;
-    if (std::find(requests.begin(), requests.end(), applicant) == requests.end())
-        requests.push_back(applicant);
+    TeamManager::instance().AddRequestPlayer(msg.apply_info());
     UIEM::instance().OnEvent(UIEventEnum::AddNewTips,
                              std::make_shared<NewTipsData>(NewTipsType::Tips_Team, 1, NewTipsKey(applicant)));
 }

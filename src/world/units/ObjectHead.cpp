@@ -324,8 +324,7 @@ bool InBand(const std::vector<std::vector<std::int32_t>>& bands, std::size_t i, 
 bool InOwnTeam(std::int64_t id) {
     if (!TeamManager::HasInstance())
         return false;
-    const auto& members = TeamManager::instance().m_members;
-    return std::find(members.begin(), members.end(), id) != members.end();
+    return TeamManager::instance().HaveID(id);
 }
 
 }  // namespace

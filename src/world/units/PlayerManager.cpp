@@ -302,7 +302,7 @@ void PlayerManager::GetAllNearPlayers(UnitDistanceList* list, float x, float y, 
         PlayerBase* p = ref.Get();
         if (!p || p->m_bDead || p->isInvisible)
             continue;
-        if (mode == PK_Model::Troops_Model && team.m_teamId != 0 && InOwnTeam(id))
+        if (mode == PK_Model::Troops_Model && team.m_teamID != 0 && InOwnTeam(id))
             continue;
         if (mode == PK_Model::Faction_Model && guild.m_haveGuild && guild.GetMember(id))
             continue;

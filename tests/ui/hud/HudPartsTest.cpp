@@ -705,7 +705,10 @@ TEST_F(HudPartsTest, TeamJoinRequest_StoredOncePerApplicant_AndNoticed) {
         Deliver<NetWorkMessage::Processergs2c_team_apply_add>(msg);
     }
     Deliver<NetWorkMessage::Processergs2c_team_apply_add>(ProtoNetWorkMessage::gs2c_team_apply_add());
-    EXPECT_EQ(TeamManager::instance().m_joinRequests, (std::vector<std::int64_t>{41, 42}));
+    std::vector<std::int64_t> requests;
+    for (const auto& [id, request] : TeamManager::instance().GetRequestList())
+        requests.push_back(id);
+    EXPECT_EQ(requests, (std::vector<std::int64_t>{41, 42}));
     EXPECT_EQ(number->text(), "2");
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "social/TeamInterFace.h"
+#include "social/TeamTestSupport.h"
 #include "ui/framework/UIChatBroadcastEvent.h"
 #include "ui/hud/MinChat.h"
 #include "ui/hud/MinMissionParty.h"
@@ -107,11 +108,13 @@ TEST_F(MinMissionPartyTest, TeamLabel_CountsMembers) {
     MinMissionParty* panel = Panel();
     GEM::instance().OnEvent(GameSpace::GameEventEnum::Team_Info, TeamMembers{}, std::int64_t{0});
     EXPECT_EQ(panel->m_teamButtonLabel->text(), "No team");
-    TeamMembers three{{1, {1, "a"}}, {2, {2, "b"}}, {3, {3, "c"}}};
+    const TeamMembers three = MembersOf({{1, "a"}, {2, "b"}, {3, "c"}});
     GEM::instance().OnEvent(GameSpace::GameEventEnum::Team_Info, three, std::int64_t{2});
     EXPECT_EQ(panel->m_teamButtonLabel->text(), "Team 3");
-    EXPECT_EQ(panel->m_team->m_members.size(), 3u);
-    EXPECT_EQ(panel->m_team->m_leaderId, 2);
+    // The leader's row comes first.
+    ASSERT_EQ(panel->m_team->m_node.size(), 3u);
+    EXPECT_EQ(panel->m_team->m_node[0]->m_ID, 2);
+    EXPECT_EQ(panel->m_team->m_node[1]->m_ID, 1);
 }
 
 TEST_F(MinMissionPartyTest, Collapse_WideAndNormalScreens_TakesTheMiniChatAlong) {

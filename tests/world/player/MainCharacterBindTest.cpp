@@ -146,7 +146,7 @@ TEST_F(MainCharacterBindTest, CastleTitle_ShownForTheHolder_FallsBackWhenTheCast
 }
 
 TEST_F(MainCharacterBindTest, Follow_StopsAtTheFirstFixedStepOfAFrameCountDividingByNinety) {
-    TeamManager::instance().m_teamId = 3;
+    TeamManager::instance().m_isCreate = true;
     UIEM::instance().OnEvent(UIEventEnum::Refresh_TeamInfo);
     EXPECT_TRUE(head().m_team.Get()->active());
     EXPECT_TRUE(head().NeedReset);
@@ -160,7 +160,7 @@ TEST_F(MainCharacterBindTest, Follow_StopsAtTheFirstFixedStepOfAFrameCountDividi
     // A change makes it follow again.
     UIEM::instance().OnEvent(UIEventEnum::Refresh_TeamInfo);
     EXPECT_TRUE(head().NeedReset);
-    TeamManager::instance().m_teamId = 0;
+    TeamManager::instance().m_isCreate = false;
 }
 
 TEST_F(MainCharacterBindTest, VipTitleAndMines_FromTheRecordAndTheSingleUpdates) {

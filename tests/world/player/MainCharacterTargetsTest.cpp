@@ -12,6 +12,7 @@
 #include "platform/Transform.h"
 #include "protocol/block_13xxx.pb.h"
 #include "social/TeamManager.h"
+#include "social/TeamTestSupport.h"
 #include "tasks/TaskManager.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/auto/AutoRealize.h"
@@ -285,15 +286,17 @@ TEST_F(MainCharacterTargetsTest, Skill_ProtectedPlayerRefusesEnemySkillsFirst_Te
     };
     for (const Row& row : {Row{2, false, 50}, Row{4, false, 1}, Row{4, true, 50}}) {
         SCOPED_TRACE(row.targetType);
-        TeamManager::instance().m_members =
-            row.inTeam ? std::vector<std::int64_t>{1, 50} : std::vector<std::int64_t>{};
+        if (row.inTeam)
+            SetTeamMembers({1, 50});
+        else
+            SetTeamMembers({});
         unit->m_fsmMachine.NextState(nullptr);
         Skill skill = MakeSkill(row.targetType);
         unit->Skill(&skill, 1);
         EXPECT_EQ(CastTarget(), std::optional<std::int64_t>(row.target));
     }
     EXPECT_EQ(heard.hints.size(), 2u);
-    TeamManager::instance().m_members.clear();
+    SetTeamMembers({});
     GameHelpers::playerInfo().m_pkState = 0;
 }
 

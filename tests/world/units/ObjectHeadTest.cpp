@@ -17,6 +17,7 @@
 #include "platform/ui/Tween.h"
 #include "social/FriendManager.h"
 #include "social/TeamManager.h"
+#include "social/TeamTestSupport.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UISystemSettingBroadcastEvent.h"
 #include "world/units/GameCharacterInfo.h"
@@ -107,7 +108,7 @@ TEST_F(ObjectHeadTest, NameColourByPkValue) {
     GamePlayerInfo& own = GameHelpers::playerInfo();
     own.m_ID = 1;
     own.m_leagueName = "Oak";
-    TeamManager::instance().m_members = {7};
+    SetTeamMembers({7});
     const auto hex = [&] { return name->color().ToHex(); };
     struct Case {
         std::int64_t id;
@@ -156,13 +157,13 @@ TEST_F(ObjectHeadTest, TeamInfo_TakesTheMemberMapAndRecolours) {
     auto& game = GEM::instance();
     EXPECT_NO_THROW(game.AddEvent(GameSpace::GameEventEnum::Team_Info, &panel, &Panel::OnTeamInfo));
     info.m_ID = 7;
-    TeamManager::instance().m_members = {7};
-    game.OnEvent(GameSpace::GameEventEnum::Team_Info, TeamMembers{{7, TeamMemberInfo{7, "Ash"}}},
+    SetTeamMembers({7});
+    game.OnEvent(GameSpace::GameEventEnum::Team_Info, MembersOf({{7, "Ash"}}),
                  std::int64_t{7});
     EXPECT_EQ(panel.heard, 1);
     EXPECT_TRUE(team->active()) << "the member's head recoloured on the raise";
     game.RemoveEvent(GameSpace::GameEventEnum::Team_Info, &panel, &Panel::OnTeamInfo);
-    TeamManager::instance().m_members = {};
+    SetTeamMembers({});
 }
 
 template <class T>

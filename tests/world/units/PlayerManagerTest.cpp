@@ -8,6 +8,7 @@
 #include "platform/Transform.h"
 #include "protocol/block_13xxx.pb.h"
 #include "social/TeamManager.h"
+#include "social/TeamTestSupport.h"
 #include "world/auto/AutoRealize.h"
 #include "world/scene/SceneHelper.h"
 #include "world/units/PetManager.h"
@@ -76,7 +77,7 @@ TEST_F(PlayerManagerTest, Rebuild_TeamMembersFirst_MembersBeyondTheLimitLeftAlon
     GameGlobalData::instance().set_ShowPlayerType(SettingTogType::High);
     for (int id = 10; id < 16; ++id)
         Arrive(id);
-    TeamManager::instance().m_members = {13, 14, 99, 15};
+    SetTeamMembers({13, 14, 99, 15});
     PlayerManager& pm = PlayerManager::instance();
     pm.SwitchPlayerOnChangeShowType(4);
     for (std::int64_t id : {13, 14, 15, 10})
@@ -111,8 +112,8 @@ TEST_F(PlayerManagerTest, CanKillAndNearList_ByPkMode) {
     mate->Info().m_pkValue = 5;
     PlayerBase* stranger = Arrive(11, {2, 0, 0});
     PlayerBase* teammate = Arrive(12, {3, 0, 0});
-    TeamManager::instance().m_members = {12};
-    TeamManager::instance().m_teamId = 7;
+    SetTeamMembers({12});
+    TeamManager::instance().m_teamID = 7;
     struct Case {
         PK_Model mode;
         bool mate, stranger, teammate;  // CanKill
@@ -156,7 +157,7 @@ TEST_F(PlayerManagerTest, CanKillAndNearList_ByPkMode) {
 TEST_F(PlayerManagerTest, NameColours_AndNearest) {
     GamePlayerInfo& own = GameHelpers::playerInfo();
     own.m_leagueName = "Oak";
-    TeamManager::instance().m_members = {12};
+    SetTeamMembers({12});
     struct Case {
         std::int64_t id;
         const char* guild;
@@ -211,7 +212,7 @@ TEST_F(PlayerManagerTest, PetTargets_ByPkMode_OwnPetsNever) {
     own.m_leagueName = "Oak";
     Arrive(10)->Info().m_leagueName = "Oak";
     Arrive(11);
-    TeamManager::instance().m_members = {11};
+    SetTeamMembers({11});
     auto pet = [](std::int64_t id, std::int64_t master, int type) {
         ProtoNetWorkMessage::gs2c_look_info_pet m;
         m.set_id(id);

@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <tuple>
+#include "TeamTestSupport.h"
+#include "config/LanguageManager.h"
+#include "core/GameGlobalData.h"
+#include "core/TimeTaskManager.h"
+#include "helpers/HelpersTestSupport.h"
+#include "platform/Log.h"
+#include "platform/Singletons.h"
+#include "platform/Transform.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Toggle.h"
+#include "social/TeamController.h"
+#include "social/TeamInterFace.h"
+#include "social/UIMyTeam.h"
+#include "social/UINearTeam.h"
+#include "social/UITeam.h"
+#include "ui/UITestWorld.h"
+#include "ui/framework/UIEventManager.h"
+#include "ui/widgets/UICommonHint.h"
+#include "world/player/PlayerData.h"
+
+namespace {
+
+using namespace ProtoNetWorkMessage;
+
+constexpr std::int64_t kOwn = 1001;
+
+class TeamWindowTest : public UITest {
+protected:
+    void SetUp() override {
+        Engine::ResetSingletons();
+        Engine::Log::SetEcho(false);
+        Start({{"UITeam", DataFile("UI/UITeam.xml")},
+               {"UICommonHint", DataFile("UI/UICommonHint.xml")},
+               {"UIButtonList", DataFile("UI/UIButtonList.xml")}});
+        sent.emplace();
+        ASSERT_TRUE(sent->connected());
+        GameGlobalData::instance().playerData().m_info.m_ID = kOwn;
+        for (int id : {70188, 21125000, 21142000, 300500008, 21136000})
+            LanguageManager::instance().m_language.InsertOrAssign(id, std::to_string(id));
+        UIEM::instance().AddEvent<std::string>(UIEventEnum::NewMessage, this, nullptr,
+                                               [this](const std::string& t) { notices.push_back(t); });
+    }
+    void Frames(int n, float dt = 1.0f / 30) {
+        for (int i = 0; i < n; ++i) {
+            world.Step(1, dt);
+            TimeTaskManager::instance().Update();
+        }
+    }
+    TeamController* Open() {
+        ui().OpenUI<UITeam>();
+        Frames(6);
+        return TeamController::_instance;
+    }
+    int Sent(int id) const {
+        int n = 0;
+        for (const auto& f : sent->Frames())
+            n += f.id == id;
+        return n;
+    }
+    static void Lead(std::int64_t leader, std::initializer_list<std::int64_t> members) {
+        TeamManager& team = TeamManager::instance();
+        SetTeamMembers(members);
+        team.CreateTeam(7, leader);
+    }
+
+    std::optional<SentFrames> sent;
+    std::vector<std::string> notices;
+};
+
+TEST_F(TeamWindowTest, LeaderOnly_TargetListAndRecruitChannels_OthersGet70188) {
+    TeamController* window = Open();
+    ASSERT_TRUE(window);
+    Lead(2, {2, kOwn});
+    window->OpenTeamTargetListCallBack();
+    window->ShowRecruitChannelListCallBack();
+    window->CloseTeamTargetListCallBack();
+    EXPECT_EQ(notices, (std::vector<std::string>{"70188", "70188"}));
+    EXPECT_FALSE(window->TeamTargetListList->active());
+    EXPECT_FALSE(window->RecruitChannelList->active());
+
+    notices.clear();
+    TeamManager::instance().m_leaderID = kOwn;
+    window->OpenTeamTargetListCallBack();
+    EXPECT_TRUE(window->TeamTargetListList->active());
+    window->ShowRecruitChannelListCallBack();
+    EXPECT_TRUE(window->RecruitChannelList->active());
+    window->ShowRecruitChannelListCallBack();
+    EXPECT_FALSE(window->RecruitChannelList->active());
+    EXPECT_TRUE(notices.empty());
+}
+
+TEST_F(TeamWindowTest, SettingToggle_FourthClickInARowWarns_AnotherToggleStartsAgain) {
+    TeamController* window = Open();
+    ASSERT_TRUE(window);
+    Engine::SceneObject* allow = window->autoAllowToggle->sceneObject();
+    Engine::SceneObject* join = window->autoJoinToggle->sceneObject();
+    const auto hintShown = [this] {
+        UICommonHint* hint = ui().GetUI<UICommonHint>();
+        return hint != nullptr;
+    };
+    for (int i = 0; i < 3; ++i)
+        window->OnClickToggle(allow);
+    EXPECT_FALSE(hintShown());
+    window->OnClickToggle(join);
+    window->OnClickToggle(join);
+    window->OnClickToggle(join);
+    EXPECT_FALSE(hintShown());
+    EXPECT_EQ(window->count, 2);
+    window->OnClickToggle(join);
+    EXPECT_TRUE(hintShown());
+    // Every click was still sent: three on allow, four on join.
+    EXPECT_EQ(Sent(23013), 7);
+}
+
+TEST_F(TeamWindowTest, QuickRow_JoinWaitsThreeSeconds) {
+    TeamController* window = Open();
+    ASSERT_TRUE(window);
+    window->QuickTeamCallBack();
+    Frames(2);
+    UIQuickTeam* page = window->QuickTeam->GetComponent<UIQuickTeam>();
+    ASSERT_TRUE(page);
+    gs2c_team_info t;
+    t.set_team_id(40);
+    t.set_member_size(2);
+    t.set_leader_name("Oak");
+    page->Ref({t});
+    ASSERT_FALSE(page->objList.empty());
+    UIOtherTeamNode* row = page->objList[0].Get();
+    sent->Clear();
+    row->Click();
+    row->Click();
+    EXPECT_EQ(Sent(23026), 1);
+    EXPECT_EQ(notices, (std::vector<std::string>{"21125000"}));
+    Frames(80);  // 2.67 s
+    row->Click();
+    EXPECT_EQ(Sent(23026), 1);
+    Frames(12);
+    row->Click();
+    EXPECT_EQ(Sent(23026), 2);
+}
+
+TEST_F(TeamWindowTest, NearbyOneKeyJoin_WaitsTenSeconds_CaptionCountsDown) {
+    TeamController* window = Open();
+    ASSERT_TRUE(window);
+    window->NearTeamCallBack();
+    Frames(2);
+    UINearTeam* page = window->NearTeam->GetComponent<UINearTeam>();
+    ASSERT_TRUE(page);
+    page->OneKeyJoinCallBack();
+    EXPECT_EQ(notices.back(), "300500008");
+    gs2c_team_info t;
+    t.set_team_id(40);
+    TeamManager::instance().m_NearTeamList = {t};
+    Frames(1);
+    sent->Clear();
+    page->OneKeyJoinCallBack();
+    EXPECT_EQ(Sent(23026), 1);
+    Frames(45);
+    page->OneKeyJoinCallBack();
+    EXPECT_EQ(notices.back(), "21125000");
+    EXPECT_EQ(Sent(23026), 1);
+    EXPECT_EQ(page->OnKeyJoinLabel->text(), "8S");
+    Frames(275);
+    EXPECT_EQ(page->OnKeyJoinLabel->text(), "21142000");
+    page->OneKeyJoinCallBack();
+    EXPECT_EQ(Sent(23026), 2);
+}
+
+TEST_F(TeamWindowTest, MyTeam_LeaderFirstThenByJoinTime_EmptyPlacesLast) {
+    TeamController* window = Open();
+    ASSERT_TRUE(window);
+    TeamManager& team = TeamManager::instance();
+    team.AddMember(TeamMember(3, "c", 300));
+    team.AddMember(TeamMember(2, "b", 100));
+    team.AddMember(TeamMember(4, "d", 100));
+    team.AddMember(TeamMember(kOwn, "me", 50));
+    team.CreateTeam(7, 2);
+    window->ShowMyTeam();
+    Frames(2);
+    UIMyTeam* page = window->MyTeam->GetComponent<UIMyTeam>();
+    ASSERT_TRUE(page);
+    page->RefreshTeamInfo();
+    std::vector<std::int64_t> shown;
+    for (const auto& card : page->elementArray)
+        shown.push_back(card->m_info ? card->m_info->m_memberID : 0);
+    // The leader, then join time; equal times keep the member order.
+    EXPECT_EQ(shown, (std::vector<std::int64_t>{2, kOwn, 4, 3, 0}));
+    EXPECT_TRUE(page->elementArray[0]->m_isCaptain);
+    EXPECT_EQ(page->TeamCountLabel->text(), "4/5");
+    // A plain member sees no kick or add buttons.
+    EXPECT_FALSE(page->elementArray[2]->m_btnOut->active());
+    EXPECT_FALSE(page->elementArray[4]->m_btnAdd->active());
+}
+
+TEST_F(TeamWindowTest, HudPanel_LeaderInRowZero_EmptyBarWithoutMaximum) {
+    Engine::SceneObject* root = Engine::SceneObject::Create("Team");
+    auto* panel = root->AddComponent<TeamInterFace>();
+    Engine::SceneObject* row = Engine::SceneObject::Create("Row0");
+    row->transform()->SetParent(root->transform(), false);
+    auto* node = row->AddComponent<TeamInterFaceNode>();
+    Engine::SceneObject* hp = Engine::SceneObject::Create("Hp");
+    hp->transform()->SetParent(row->transform(), false);
+    node->m_hp = hp->AddComponent<Engine::UI::Label>();
+    Engine::SceneObject* bar = Engine::SceneObject::Create("Bar");
+    bar->transform()->SetParent(row->transform(), false);
+    node->m_spriteHP = bar->AddComponent<Engine::UI::Sprite>();
+    panel->m_node = {node};
+
+    TeamMembers members;
+    for (auto [id, hpNow, max] : {std::tuple{5, 150, 600}, std::tuple{6, 10, 0}, std::tuple{9, 1, 1}}) {
+        TeamMemberInfo info;
+        info.m_memberID = id;
+        info.m_HP = hpNow;
+        info.m_maxHP = max;
+        members.Set(id, info);
+    }
+    panel->SetInfo(members, 9);
+    ASSERT_EQ(panel->m_node.size(), 3u);
+    EXPECT_EQ(panel->m_node[0]->m_ID, 9);
+    EXPECT_EQ(panel->m_node[1]->m_ID, 5);
+    EXPECT_EQ(panel->m_node[2]->m_ID, 6);
+    EXPECT_EQ(panel->m_node[1]->m_hp->text(), "150/600");
+    EXPECT_FLOAT_EQ(panel->m_node[1]->m_spriteHP->fillAmount(), 0.25f);
+    EXPECT_EQ(panel->m_node[2]->m_hp->text(), "10/0");
+    EXPECT_FLOAT_EQ(panel->m_node[2]->m_spriteHP->fillAmount(), 0.0f);
+
+    // A smaller team hides the extra rows and keeps them.
+    members.Remove(6);
+    panel->SetInfo(members, 9);
+    EXPECT_EQ(panel->m_node.size(), 3u);
+    EXPECT_FALSE(panel->m_node[2]->sceneObject()->active());
+}
+
+}  // namespace

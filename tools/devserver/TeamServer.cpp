@@ -1,0 +1,235 @@
+#include "TeamServer.h"
+
+#include <algorithm>
+
+#include "AccountStore.h"
+#include "protocol/MessageId.h"
+#include "protocol/block_23xxx.pb.h"
+
+namespace DevServer {
+
+namespace {
+
+using ProtoNetWorkMessage::GameCode;
+
+int Id(GameCode code) {
+    return static_cast<int>(code);
+}
+
+void Fill(ProtoNetWorkMessage::team_member_info& out, const TeamServer::Member& m) {
+    out.set_id(m.id);
+    out.set_name(m.name);
+    out.set_level(m.level);
+    out.set_career(m.career);
+    out.set_sex(m.sex);
+    out.set_hp(100 * m.level);
+    out.set_max_hp(100 * m.level);
+    out.set_fight(1000 * m.level);
+    out.set_join_time(m.joinTime);
+}
+
+ProtoNetWorkMessage::gs2c_team_info Info(const TeamServer::Team& team) {
+    ProtoNetWorkMessage::gs2c_team_info info;
+    info.set_team_id(team.id);
+    info.set_leader_id(team.leader);
+    for (const TeamServer::Member& m : team.members) {
+        Fill(*info.add_member_list(), m);
+        if (m.id == team.leader)
+            info.set_leader_name(m.name);
+    }
+    info.set_member_size(static_cast<int>(team.members.size()));
+    info.set_create_ts(team.createTs);
+    info.set_target_id(team.target);
+    return info;
+}
+
+TeamServer::Team NearbyTeam() {
+    TeamServer::Team team;
+    team.id = TeamServer::kNearbyTeam;
+    team.leader = TeamServer::kNearbyLeader;
+    team.members.push_back({TeamServer::kNearbyLeader, "Oak", 30, 2, 0, 10});
+    team.createTs = 10;
+    return team;
+}
+
+template <class M>
+bool Parse(M& message, const std::string& body) {
+    return message.ParseFromString(body);
+}
+
+}  // namespace
+
+const TeamServer::Team* TeamServer::TeamOf(std::int64_t role) const {
+    const auto it = m_teams.find(role);
+    return it == m_teams.end() ? nullptr : &it->second;
+}
+
+TeamServer::Member TeamServer::Self(std::int64_t role) {
+    Member self;
+    self.id = role;
+    if (const auto found = m_store.FindRole(role)) {
+        self.name = found->name;
+        self.level = found->level;
+        self.career = found->career;
+        self.sex = found->sex;
+    }
+    return self;
+}
+
+void TeamServer::SendInfo(std::int64_t role, const Send& send) const {
+    if (const Team* team = TeamOf(role))
+        send(Id(GameCode::cmd_gs2c_team_info), Info(*team));
+    else
+        send(Id(GameCode::cmd_gs2c_team_info), ProtoNetWorkMessage::gs2c_team_info());
+}
+
+bool TeamServer::Handle(std::int64_t role, int id, const std::string& body, const Send& send) {
+    switch (static_cast<GameCode>(id)) {
+        case GameCode::cmd_c2gs_team_create: {
+            if (!TeamOf(role)) {
+                Team team;
+                team.id = m_nextTeam++;
+                team.leader = role;
+                team.createTs = ++m_clock;
+                Member self = Self(role);
+                self.joinTime = m_clock;
+                team.members.push_back(self);
+                team.members.push_back({kCompanion, "Ally", 20, 3, 0, ++m_clock});
+                m_teams[role] = team;
+            }
+            SendInfo(role, send);
+            return true;
+        }
+        case GameCode::cmd_c2gs_team_info:
+            SendInfo(role, send);
+            return true;
+        case GameCode::cmd_c2gs_invite_team: {
+            ProtoNetWorkMessage::c2gs_invite_team request;
+            ProtoNetWorkMessage::gs2c_invite_team reply;
+            const Team* team = TeamOf(role);
+            const bool ok = Parse(request, body) && request.invitee_id() != role &&
+                            (!team || (team->leader == role && team->members.size() < 5));
+            reply.set_ret_code(ok ? 0 : kRefused);
+            send(Id(GameCode::cmd_gs2c_invite_team), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_exit_team: {
+            ProtoNetWorkMessage::gs2c_exit_team reply;
+            reply.set_ret_code(m_teams.erase(role) != 0 ? 0 : kRefused);
+            send(Id(GameCode::cmd_gs2c_exit_team), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_team_kick_out_member: {
+            ProtoNetWorkMessage::c2gs_team_kick_out_member request;
+            const auto it = m_teams.find(role);
+            if (Parse(request, body) && it != m_teams.end() && it->second.leader == role &&
+                request.member_id() != role) {
+                auto& members = it->second.members;
+                const auto member = std::find_if(members.begin(), members.end(), [&](const Member& m) {
+                    return m.id == request.member_id();
+                });
+                if (member != members.end()) {
+                    members.erase(member);
+                    ProtoNetWorkMessage::gs2c_remove_team_member removed;
+                    removed.set_member_id(request.member_id());
+                    removed.set_reason(2);
+                    send(Id(GameCode::cmd_gs2c_remove_team_member), removed);
+                }
+            }
+            send(Id(GameCode::cmd_gs2c_team_kick_out_member),
+                 ProtoNetWorkMessage::gs2c_team_kick_out_member());
+            return true;
+        }
+        case GameCode::cmd_c2gs_team_leader_change: {
+            ProtoNetWorkMessage::c2gs_team_leader_change request;
+            const auto it = m_teams.find(role);
+            if (Parse(request, body) && it != m_teams.end() && it->second.leader == role) {
+                const auto& members = it->second.members;
+                if (std::any_of(members.begin(), members.end(),
+                                [&](const Member& m) { return m.id == request.player_id(); }))
+                    it->second.leader = request.player_id();
+            }
+            SendInfo(role, send);
+            return true;
+        }
+        case GameCode::cmd_c2gs_team_info_list_nearby: {
+            ProtoNetWorkMessage::gs2c_team_info_list_nearby reply;
+            *reply.add_team_info_list() = Info(NearbyTeam());
+            send(Id(GameCode::cmd_gs2c_team_info_list_nearby), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_team_info_list_all: {
+            ProtoNetWorkMessage::gs2c_team_info_list_all reply;
+            for (const auto& [owner, team] : m_teams)
+                if (owner != role)
+                    *reply.add_team_info_list() = Info(team);
+            *reply.add_team_info_list() = Info(NearbyTeam());
+            send(Id(GameCode::cmd_gs2c_team_info_list_all), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_team_apply: {
+            ProtoNetWorkMessage::c2gs_team_apply request;
+            ProtoNetWorkMessage::gs2c_team_apply reply;
+            // Only the scripted nearby team takes players: it lets them in at once.
+            const bool ok = Parse(request, body) && !TeamOf(role) && request.team_leader_id() == kNearbyTeam;
+            reply.set_ret_code(ok ? 0 : kRefused);
+            send(Id(GameCode::cmd_gs2c_team_apply), reply);
+            if (ok) {
+                Team team = NearbyTeam();
+                team.id = m_nextTeam++;
+                Member self = Self(role);
+                self.joinTime = ++m_clock;
+                team.members.push_back(self);
+                m_teams[role] = team;
+                SendInfo(role, send);
+            }
+            return true;
+        }
+        case GameCode::cmd_c2gs_change_team_set: {
+            ProtoNetWorkMessage::c2gs_change_team_set request;
+            if (!Parse(request, body) || request.team_set() < 1 || request.team_set() > 4)
+                return true;
+            int& set = m_settings[role];
+            const int bit = 1 << (request.team_set() - 1);
+            set = request.type() != 0 ? (set | bit) : (set & ~bit);
+            ProtoNetWorkMessage::gs2c_change_team_set reply;
+            reply.set_team_set(set);
+            send(Id(GameCode::cmd_gs2c_change_team_set), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_team_target_id_change: {
+            ProtoNetWorkMessage::c2gs_team_target_id_change request;
+            const auto it = m_teams.find(role);
+            if (!Parse(request, body) || it == m_teams.end() || it->second.leader != role)
+                return true;
+            it->second.target = request.target_id();
+            ProtoNetWorkMessage::gs2c_team_target_id_change reply;
+            reply.set_target_id(request.target_id());
+            send(Id(GameCode::cmd_gs2c_team_target_id_change), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_team_invite_agree: {
+            ProtoNetWorkMessage::c2gs_team_invite_agree request;
+            ProtoNetWorkMessage::gs2c_team_invite_agree reply;
+            if (Parse(request, body))
+                reply.set_team_leader_id(request.team_leader_id());
+            // Nobody here invites: an answer has nothing to join.
+            reply.set_ret_code(kRefused);
+            send(Id(GameCode::cmd_gs2c_team_invite_agree), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_team_apply_agree: {
+            ProtoNetWorkMessage::c2gs_team_apply_agree request;
+            ProtoNetWorkMessage::gs2c_team_apply_agree reply;
+            if (Parse(request, body))
+                reply.set_player_id(request.player_id());
+            reply.set_ret_code(kRefused);
+            send(Id(GameCode::cmd_gs2c_team_apply_agree), reply);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+}  // namespace DevServer

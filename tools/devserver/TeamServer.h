@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace google::protobuf {
+class Message;
+}
+
+namespace DevServer {
+
+class AccountStore;
+
+// The team requests (23001 to 23034). A team a role creates gets a scripted companion at once,
+// so that it has a member to show, kick and hand the lead to; one scripted team stands nearby
+// for the join and list requests.
+class TeamServer {
+public:
+    using Send = std::function<void(int id, const google::protobuf::Message& message)>;
+
+    // The scripted companion and the nearby team's leader.
+    static constexpr std::int64_t kCompanion = 990001;
+    static constexpr std::int64_t kNearbyLeader = 990002;
+    static constexpr std::int64_t kNearbyTeam = 880001;
+    // Answer code of a refused request.
+    static constexpr int kRefused = 1;
+
+    explicit TeamServer(AccountStore& store) : m_store(store) {}
+    bool Handle(std::int64_t role, int id, const std::string& body, const Send& send);
+
+    struct Member {
+        std::int64_t id = 0;
+        std::string name;
+        int level = 1, career = 1, sex = 1, joinTime = 0;
+    };
+    struct Team {
+        std::int64_t id = 0;
+        std::int64_t leader = 0;
+        std::vector<Member> members;
+        int target = 0;
+        int createTs = 0;
+    };
+    // The role's team, or null.
+    const Team* TeamOf(std::int64_t role) const;
+
+private:
+    Member Self(std::int64_t role);
+    void SendInfo(std::int64_t role, const Send& send) const;
+
+    AccountStore& m_store;
+    std::map<std::int64_t, Team> m_teams;    // by role
+    std::map<std::int64_t, int> m_settings;  // by role: the settings bit set
+    std::int64_t m_nextTeam = 1;
+    int m_clock = 1000;
+};
+
+}  // namespace DevServer
