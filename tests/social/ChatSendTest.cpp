@@ -88,7 +88,8 @@ TEST_F(ChatSendTest, Intervals_PerChannel_SecondsLeftRoundedUp_FirstSendFree) {
     ASSERT_NE(chat, nullptr);
     SentFrames sent;
     ASSERT_TRUE(sent.connected());
-    TeamManager::instance().m_teamId = 3;
+    TeamManager::instance().m_teamID = 3;
+    TeamManager::instance().m_isCreate = true;
     Type(chat, "one");
     chat->SendOnClick();
     Later(3.5);
