@@ -65,7 +65,7 @@ TEST_F(MoreRemindersTest, EliteChallenge_LevelRewardOrATaskToTake) {
     EXPECT_FALSE(node.CheckDotState());
     elite.CurrentLvEliteTaskDataList = {{RewardState::Yet}, {RewardState::Can}};
     EXPECT_TRUE(node.CheckDotState()) << "all tasks Can or Yet: the level reward too";
-    elite.m_lvRewardTaken = true;
+    elite.m_lvRewardState = RewardState::Yet;
     EXPECT_TRUE(node.CheckDotState()) << "a task still to take";
     elite.CurrentLvEliteTaskDataList = {{RewardState::Yet}};
     EXPECT_FALSE(node.CheckDotState());
