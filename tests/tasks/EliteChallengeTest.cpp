@@ -13,6 +13,7 @@
 #include "core/TimeTaskManager.h"
 #include "helpers/HelpersTestSupport.h"
 #include "platform/SceneObject.h"
+#include "platform/ui/Label.h"
 #include "protocol/block_321xx.pb.h"
 #include "tasks/EliteChallengeManager.h"
 #include "tasks/EliteChallengeProcessers.h"
@@ -197,7 +198,7 @@ TEST_F(EliteTest, RemainingTime_InSixtyFourBits) {
 TEST_F(EliteTest, Window_DrawsCanThenNotThenYet_AndSortsTheManagersList) {
     Data(1, {{9, 57, 0}, {1, 0, 1}, {2, 5, 0}});
     ui().OpenUI<UIEliteChallenge>();
-    world.Step(3);
+    world.Step(10);
     std::vector<int> order;
     for (const EliteChallengeMode& e : Mgr().CurrentLvEliteTaskDataList)
         order.push_back(e.m_eliteChallengeDef->m_iD);

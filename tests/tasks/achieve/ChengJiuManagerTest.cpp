@@ -11,7 +11,10 @@
 #include "helpers/HelpersTestSupport.h"
 #include "platform/TestWorld.h"
 #include "protocol/block_321xx.pb.h"
+#include "platform/SceneObject.h"
+#include "tasks/AchievementWindow.h"
 #include "tasks/ChengJiuManager.h"
+#include "tasks/achieve/buttoncell.h"
 #include "tasks/achieve/AchieveProcessers.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/player/PlayerData.h"
@@ -160,6 +163,37 @@ TEST_F(ChengJiuTest, AwardReply_OnlySuccessOneRaisesTheGain) {
     }
     UIEM::instance().RemoveEvent<std::int32_t>(UIEventEnum::OnGainAchieve, this, nullptr);
     EXPECT_EQ(gained, std::vector<int>{101});
+}
+
+// Ready-to-take rows first, then the unfinished, then the taken; a state of 2 or more after those.
+TEST_F(ChengJiuTest, PageNodes_ReadyThenUnfinishedThenTaken) {
+    TableWriter a;
+    for (int id : {1, 2, 3, 4, 5}) {
+        AchievementDef row;
+        row.m_achieveID = id;
+        row.m_achievegroupID = 7;
+        row.m_tpyedata = "30,5";
+        row.SavePublicData(a);
+    }
+    AchievementDefManagerInstance::instance().LoadBytes(a.Take());
+    Engine::SceneObject* go = Engine::SceneObject::Create("page");
+    auto* page = go->AddComponent<AchievementWindow>();
+    auto* cell = go->AddComponent<buttoncell>();
+    std::vector<const AchievementDef*> rows;
+    for (int id : {1, 2, 3, 4, 5})
+        rows.push_back(AchievementDefManagerInstance::instance().GetDataByID(id));
+    cell->InitData(7, rows);
+    page->m_changeInfos = {Record(1, 30, 1), Record(2, 29, 0), Record(3, 30, 0), Record(4, 0, 2)};
+    page->ConvertToAchieveNodeDate(cell);
+    std::vector<int> order;
+    for (const auto& node : page->m_achieveNodeDataList)
+        order.push_back(node.achieveDef->m_achieveID);
+    ASSERT_EQ(order.size(), 5u);
+    EXPECT_EQ(order.front(), 3) << "30 of 30 is ready";
+    EXPECT_EQ(order[1] == 2 || order[1] == 5, true) << "then the unfinished (5 has no record)";
+    EXPECT_EQ(order[3], 1);
+    EXPECT_EQ(order[4], 4);
+    EXPECT_EQ(page->m_achieveNodeDataList.front().needCount, 30);
 }
 
 TEST_F(ChengJiuTest, Destroy_ForgetsOnlyTheMedal) {

@@ -17,10 +17,12 @@
 
 // One guide step row.
 struct GuideRow {
-    int index = 0;
-    int triggerType = 0;
-    int trigger = 0;
-    int next = 0;
+    GuideRow(int index_, int triggerType_ = 0, int trigger_ = 0, int next_ = 0, std::string pos_ = {})
+        : index(index_), triggerType(triggerType_), trigger(trigger_), next(next_), pos(std::move(pos_)) {}
+    int index;
+    int triggerType;
+    int trigger;
+    int next;
     std::string pos;
     int alpha = 0;
     int boxType = 1;
@@ -60,7 +62,7 @@ protected:
         }
         GuideDefManagerInstance::instance().LoadBytes(w.Take());
     }
-    static UGuideData& Guide() { return UGuideData::instance(); }
+    static UGuideData& GuideData() { return UGuideData::instance(); }
     // The records sent with 20003, in order.
     std::vector<std::string> Reports() const {
         std::vector<std::string> out;

@@ -2,6 +2,7 @@
 
 #include "GuideTestSupport.h"
 #include "core/MessageBase.h"
+#include "platform/Camera.h"
 #include "tasks/guide/GuideProcessers.h"
 
 namespace {
@@ -16,7 +17,7 @@ TEST_F(GuideTest, Record_ReadAndBuilt_RoundTrips) {
     };
     const Case cases[] = {{"_1_2_5@1", {1, 2, 5}, 1}, {"@0", {}, 0}, {"", {}, 0}, {"_3_x_4@y", {3, 4}, 0}};
     for (const Case& c : cases) {
-        UGuideData& guide = Guide();
+        UGuideData& guide = GuideData();
         guide.FlyGuideNum = 7;
         guide.InitOverGuide(c.record);
         std::vector<int> got;
@@ -24,8 +25,9 @@ TEST_F(GuideTest, Record_ReadAndBuilt_RoundTrips) {
             got.push_back(k);
         EXPECT_EQ(got, c.steps) << c.record;
         EXPECT_EQ(guide.FlyGuideNum, *c.record ? c.fly : 7) << c.record;
-        if (c.record == std::string("_1_2_5@1") || c.record == std::string("@0"))
+        if (c.record == std::string("_1_2_5@1") || c.record == std::string("@0")) {
             EXPECT_EQ(guide.BuildRecord(), c.record);
+        }
     }
 }
 
@@ -37,13 +39,13 @@ TEST_F(GuideTest, Handler_LoadsTheServersRecord) {
     ASSERT_TRUE(h->Create(reinterpret_cast<const std::uint8_t*>(body.data()), body.size(), nullptr));
     h->process();
     h->Release();
-    EXPECT_FALSE(Guide().HavThisGuide(3));
-    EXPECT_TRUE(Guide().HavThisGuide(4));
+    EXPECT_FALSE(GuideData().HavThisGuide(3));
+    EXPECT_TRUE(GuideData().HavThisGuide(4));
 }
 
 TEST_F(GuideTest, FirstStepAlone_WaitsForTheNextReport_ThenTheWholeRecordGoes) {
     Steps({{1}, {5, 6, 900, 0}});
-    UGuideData& guide = Guide();
+    UGuideData& guide = GuideData();
     guide.CurrentIndex = 1;
     guide.TriggerGuide();
     EXPECT_TRUE(guide.IsGuideIng);
@@ -60,7 +62,7 @@ TEST_F(GuideTest, FirstStepAlone_WaitsForTheNextReport_ThenTheWholeRecordGoes) {
 
 TEST_F(GuideTest, Chain_FollowsNext_AndEndsAtTheLastStep) {
     Steps({{10, 6, 77, 11}, {11, 0, 0, 12}, {12}});
-    UGuideData& guide = Guide();
+    UGuideData& guide = GuideData();
     guide.TriggerGuide(T::AcceptTask, 77);
     EXPECT_EQ(guide.CurrentIndex, 10);
     for (int expected : {11, 12}) {
@@ -79,7 +81,7 @@ TEST_F(GuideTest, Chain_FollowsNext_AndEndsAtTheLastStep) {
 // where the unmended form read the missing current step's index.
 TEST_F(GuideTest, MissingStep_EndsTheChain_EvenWithoutACurrentStep) {
     Steps({{20, 6, 5, 21}});
-    UGuideData& guide = Guide();
+    UGuideData& guide = GuideData();
     guide.TriggerGuide(T::AcceptTask, 5);
     guide.OverGuide();
     guide.TriggerGuide();
@@ -122,7 +124,7 @@ TEST_F(GuideTest, Triggers_ShowNothingInStoreReview) {
 
 TEST_F(GuideTest, LevelSteps_TheFirstReachedDecides) {
     Steps({{40, 10, 5, 0}, {41, 10, 8, 0}});
-    UGuideData& guide = Guide();
+    UGuideData& guide = GuideData();
     guide.TriggerGuideByLevel(T::ReachLevel, 9);
     EXPECT_EQ(guide.CurrentIndex, 40);
     guide.OverGuide();
@@ -132,7 +134,7 @@ TEST_F(GuideTest, LevelSteps_TheFirstReachedDecides) {
 
 TEST_F(GuideTest, HavThisGuide_JudgesTheLastMatch_TriggerStartsTheFirst) {
     Steps({{50, 6, 9, 0}, {51, 6, 9, 0}});
-    UGuideData& guide = Guide();
+    UGuideData& guide = GuideData();
     guide.InitOverGuide("_51@0");
     EXPECT_FALSE(guide.HavThisGuide(T::AcceptTask, 9));
     guide.TriggerGuide(T::AcceptTask, 9);
@@ -144,7 +146,7 @@ TEST_F(GuideTest, HavThisGuide_JudgesTheLastMatch_TriggerStartsTheFirst) {
 
 TEST_F(GuideTest, NegativeIndex_ClearsTheRecord_AndReportsTheCount) {
     Steps({{60, 6, 1, 0}});
-    UGuideData& guide = Guide();
+    UGuideData& guide = GuideData();
     guide.InitOverGuide("_2_3@1");
     guide.CurrentIndex = -1;
     guide.OverGuide();
@@ -154,7 +156,7 @@ TEST_F(GuideTest, NegativeIndex_ClearsTheRecord_AndReportsTheCount) {
 
 TEST_F(GuideTest, ShownStep_TurnsWorldTapsOffAndTheGuideCameraOn_OverGuidePutsThemBack) {
     Steps({{70, 6, 3, 0}});
-    UGuideData& guide = Guide();
+    UGuideData& guide = GuideData();
     guide.TriggerGuide(T::AcceptTask, 3);
     EXPECT_TRUE(ClickCheck::IsGuideOpen);
     EXPECT_FALSE(ClickCheck::NeedCheck());
@@ -171,7 +173,7 @@ TEST_F(GuideTest, ShownStep_TurnsWorldTapsOffAndTheGuideCameraOn_OverGuidePutsTh
 
 TEST_F(GuideTest, SendMessage_SendsTheWaitingRecordOnce) {
     Steps({{1}});
-    UGuideData& guide = Guide();
+    UGuideData& guide = GuideData();
     guide.CurrentIndex = 1;
     guide.TriggerGuide();
     guide.OverGuide();
