@@ -67,8 +67,9 @@ void BM_AchieveChanges_Manager(benchmark::State& state) {
         manager.RefrshChangDic(pushes[next++ % pushes.size()]);
         benchmark::DoNotOptimize(manager._chengJiuList.data());
     }
-    state.counters["per change"] = benchmark::Counter(static_cast<double>(state.iterations()) * kChanges,
-                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per change"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kChanges,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_AchieveChanges_MapById(benchmark::State& state) {
@@ -88,8 +89,9 @@ void BM_AchieveChanges_MapById(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(byId.size());
     }
-    state.counters["per change"] = benchmark::Counter(static_cast<double>(state.iterations()) * kChanges,
-                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per change"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kChanges,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 BENCHMARK(BM_AchieveChanges_Manager)->Arg(100)->Arg(250)->Arg(500)->Unit(benchmark::kMicrosecond);

@@ -136,8 +136,9 @@ void AchievementWindow::SetLeftBtn() {
         if (!cell)
             continue;
         const auto& [group, rows] = m_groudIddic[i];
-        UICommonMethod::SetLabel(LabelOf(cell), helpers.LeftDarkColor,
-                                 rows.empty() ? std::string() : GameHelpers::Language(rows.front()->m_groupname));
+        UICommonMethod::SetLabel(
+            LabelOf(cell), helpers.LeftDarkColor,
+            rows.empty() ? std::string() : GameHelpers::Language(rows.front()->m_groupname));
         cell->InitData(group, rows);
         ShowState(cell, group, true);
         if (i == 0 && isNeedInit) {
@@ -208,8 +209,9 @@ void AchievementWindow::ConvertToAchieveNodeDate(buttoncell* cell) {
             }
         m_achieveNodeDataList.emplace_back(row, count, state);
     }
-    std::stable_sort(m_achieveNodeDataList.begin(), m_achieveNodeDataList.end(),
-                     [](const AchievementNodeData& a, const AchievementNodeData& b) { return a.CompareTo(b) < 0; });
+    std::stable_sort(
+        m_achieveNodeDataList.begin(), m_achieveNodeDataList.end(),
+        [](const AchievementNodeData& a, const AchievementNodeData& b) { return a.CompareTo(b) < 0; });
 }
 
 void AchievementWindow::CheckChange(const ProtoNetWorkMessage::achieve_infos& info) {

@@ -120,20 +120,23 @@ std::int64_t EliteChallengeManager::RemainingTime() const {
 RewardState EliteChallengeManager::LvRewardState() {
     if (m_lvRewardState == RewardState::Yet)
         return m_lvRewardState;
-    const int done = GetEliteChallengeCountByState(RewardState::Can) + GetEliteChallengeCountByState(RewardState::Yet);
+    const int done =
+        GetEliteChallengeCountByState(RewardState::Can) + GetEliteChallengeCountByState(RewardState::Yet);
     m_lvRewardState =
         done >= static_cast<int>(CurrentLvEliteTaskDataList.size()) ? RewardState::Can : RewardState::Not;
     return m_lvRewardState;
 }
 
 int EliteChallengeManager::GetEliteChallengeCountByState(RewardState state) const {
-    return static_cast<int>(std::count_if(CurrentLvEliteTaskDataList.begin(), CurrentLvEliteTaskDataList.end(),
-                                          [state](const EliteChallengeMode& e) { return e.m_rewardState == state; }));
+    return static_cast<int>(
+        std::count_if(CurrentLvEliteTaskDataList.begin(), CurrentLvEliteTaskDataList.end(),
+                      [state](const EliteChallengeMode& e) { return e.m_rewardState == state; }));
 }
 
 void EliteChallengeManager::InitTimeTask() {
     RemoveTimer();
-    m_reqNextDataTimeTask = TimeTaskManager::instance().AddTask([this](const std::any&) { CheckEnd(); }, 0, 1, {});
+    m_reqNextDataTimeTask =
+        TimeTaskManager::instance().AddTask([this](const std::any&) { CheckEnd(); }, 0, 1, {});
 }
 
 void EliteChallengeManager::InitData(const ProtoNetWorkMessage::gs2c_elite_task_info* message) {
@@ -164,7 +167,8 @@ void EliteChallengeManager::UpdateEliteChallengeProgress(
     UpdateDot();
 }
 
-void EliteChallengeManager::ReceiveRewardState(const ProtoNetWorkMessage::gs2c_elite_task_get_reward& message) {
+void EliteChallengeManager::ReceiveRewardState(
+    const ProtoNetWorkMessage::gs2c_elite_task_get_reward& message) {
     if (message.type() == 1) {
         for (EliteChallengeMode& entry : CurrentLvEliteTaskDataList)
             if (entry.m_eliteChallengeDef && entry.m_eliteChallengeDef->m_iD == message.task_id()) {
@@ -192,7 +196,8 @@ void EliteChallengeManager::ReceiveRewardState(const ProtoNetWorkMessage::gs2c_e
 
 void EliteChallengeManager::CheckRequestNextData() {
     if (m_lvRewardState == RewardState::Yet && m_currentLevel <= 2 &&
-        GetEliteChallengeCountByState(RewardState::Yet) == static_cast<int>(CurrentLvEliteTaskDataList.size())) {
+        GetEliteChallengeCountByState(RewardState::Yet) ==
+            static_cast<int>(CurrentLvEliteTaskDataList.size())) {
         RequestEliteChallengeData();
         Notice(kNextLevelText);
     }
@@ -210,7 +215,8 @@ void EliteChallengeManager::CloseWindowWith(int languageId) {
 
 bool EliteChallengeManager::CheckFinishAllChallenge() {
     finishAll = m_currentLevel == MAX_LEVEL && m_lvRewardState == RewardState::Yet &&
-                GetEliteChallengeCountByState(RewardState::Yet) == static_cast<int>(CurrentLvEliteTaskDataList.size());
+                GetEliteChallengeCountByState(RewardState::Yet) ==
+                    static_cast<int>(CurrentLvEliteTaskDataList.size());
     if (finishAll) {
         UIEM::instance().OnEvent<bool>(UIEventEnum::EliteChallengeTimeChange, false);
         CloseWindowWith(kAllDoneText);

@@ -8,7 +8,6 @@
 #include "config/tables/TasksGuide.h"
 #include "core/GameGlobalData.h"
 #include "items/store/ItemManager.h"
-#include "world/player/PlayerData.h"
 #include "login/StoreReviewMgr.h"
 #include "login/sdk/TrackEventManager.h"
 #include "protocol/MessageId.h"
@@ -21,6 +20,7 @@
 #include "world/auto/TaskAutoProcess.h"
 #include "world/player/MainCharacter.h"
 #include "world/player/MainCharacterController.h"
+#include "world/player/PlayerData.h"
 
 namespace {
 
@@ -166,7 +166,8 @@ void UGuideData::TriggerGuideByLevel(eGuideTriggerType tType, int level) {
 void UGuideData::TriggerFluGuide() {
     if (StoreReviewMgr::IsInReview)
         return;
-    if (FlyGuideNum > 0 || GameGlobalData::instance().playerData().m_items.GetPackageIDItemNum(FlyItemID) <= 0)
+    if (FlyGuideNum > 0 ||
+        GameGlobalData::instance().playerData().m_items.GetPackageIDItemNum(FlyItemID) <= 0)
         return;
     const GuideGroup* step = Step(FlyGuideIndex);
     if (!step)

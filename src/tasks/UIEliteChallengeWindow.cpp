@@ -12,6 +12,7 @@
 #include "helpers/UICommonMethod.h"
 #include "items/model/Item.h"
 #include "items/tips/UIGoodsTips.h"
+#include "platform/BoxCollider.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
@@ -19,7 +20,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
-#include "platform/BoxCollider.h"
 #include "tasks/EliteChallengeManager.h"
 #include "tasks/UIEliteChallenge.h"
 #include "ui/framework/IUIPanel.h"
@@ -100,7 +100,8 @@ void UIEliteChallengeNode::FindParts() {
     m_reminder = ObjectAt(this, "finishBtn/reminder");
     m_btnEffect = ObjectAt(this, "finishBtn/btnEffect");
     m_rewardBox = ObjectAt(this, "rewardBox");
-    UICommonMethod::SetUiEventListenerClick(m_rewardBox.Get(), [this](Engine::SceneObject*) { DisplayRewardBox(); });
+    UICommonMethod::SetUiEventListenerClick(m_rewardBox.Get(),
+                                            [this](Engine::SceneObject*) { DisplayRewardBox(); });
     if (Engine::UI::Sprite* button = m_finishBtn.Get())
         UICommonMethod::SetUiEventListenerClick(button->sceneObject(),
                                                 [this](Engine::SceneObject*) { ButtonOnClick(); });
@@ -123,8 +124,8 @@ void UIEliteChallengeNode::InitData(const EliteChallengeMode* challengeData) {
         progress /= 10;
         need /= 10;
     }
-    UICommonMethod::SetLabel(m_contentLabel.Get(),
-                             (row ? row->m_taskDes.str() : std::string()) + Format("({0}/{1})", progress, need));
+    UICommonMethod::SetLabel(m_contentLabel.Get(), (row ? row->m_taskDes.str() : std::string()) +
+                                                       Format("({0}/{1})", progress, need));
     UpdateBtnState();
 }
 
@@ -134,7 +135,8 @@ void UIEliteChallengeNode::UpdateBtnState() {
     const RewardState state = m_data->m_rewardState;
     Engine::UI::Sprite* button = m_finishBtn.Get();
     if (button)
-        button->set_spriteName(state == RewardState::Yet ? m_canNotTakeRewadSpriteName : m_canTakeRewadSpriteName);
+        button->set_spriteName(state == RewardState::Yet ? m_canNotTakeRewadSpriteName
+                                                         : m_canTakeRewadSpriteName);
     const int text = state == RewardState::Yet ? 70131 : state == RewardState::Can ? 80044 : 400028;
     UICommonMethod::SetLabel(m_btnStateLabel.Get(), GameHelpers::Language(text));
     UICommonMethod::SetActive(m_btnEffect.Get(), state == RewardState::Can);
@@ -170,8 +172,8 @@ void UIEliteChallengeNode::ButtonOnClick() {
             UIEM::instance().OnEvent<bool, std::function<void()>>(
                 UIEventEnum::BottomBtns, false, std::function<void()>([command] {
                     GuildInfo::instance().SendMsgToGetGuildInfo(true, [command] {
-                        if (auto* guild = dynamic_cast<IUIPanel*>(
-                                UIManager::instance().OpenUI("UIGuild", ePanelShowStyle::CenterScaleBigNomal)))
+                        if (auto* guild = dynamic_cast<IUIPanel*>(UIManager::instance().OpenUI(
+                                "UIGuild", ePanelShowStyle::CenterScaleBigNomal)))
                             if (!command.empty())
                                 guild->SetCommand(command);
                     });
@@ -179,7 +181,8 @@ void UIEliteChallengeNode::ButtonOnClick() {
             CloseChallenge();
             return;
         }
-        if (uiName == "UIArena" && !UnlockFunctionManager::IsUnlockByFunctionType(Function_Type::Fight_Fun, true))
+        if (uiName == "UIArena" &&
+            !UnlockFunctionManager::IsUnlockByFunctionType(Function_Type::Fight_Fun, true))
             return;
         CloseChallenge();
         OpenWithCommand(uiName, command);
@@ -216,7 +219,8 @@ void UIEliteChallengeWindow::OnCreate() {
     UIEM::instance().AddEvent(UIEventEnum::EliteChallenge, this, &UIEliteChallengeWindow::SetData);
     m_subscribed = true;
     UICommonMethod::SetUiEventListenerClick(m_closeBtn.Get(), [this](Engine::SceneObject*) { ClosePanel(); });
-    UICommonMethod::SetUiEventListenerClick(m_rewardBox.Get(), [this](Engine::SceneObject*) { DisplayRewardBox(); });
+    UICommonMethod::SetUiEventListenerClick(m_rewardBox.Get(),
+                                            [this](Engine::SceneObject*) { DisplayRewardBox(); });
     if (Engine::UI::Sprite* button = m_rewardBtn.Get())
         UICommonMethod::SetUiEventListenerClick(button->sceneObject(),
                                                 [this](Engine::SceneObject*) { TakeRewardBtnOnClick(); });
@@ -253,7 +257,8 @@ std::string UIEliteChallengeWindow::LimitText(std::int64_t ms) {
 }
 
 void UIEliteChallengeWindow::UpdateLimitTime() {
-    UICommonMethod::SetLabel(m_timeLimitLabel.Get(), LimitText(EliteChallengeManager::instance().RemainingTime()));
+    UICommonMethod::SetLabel(m_timeLimitLabel.Get(),
+                             LimitText(EliteChallengeManager::instance().RemainingTime()));
 }
 
 void UIEliteChallengeWindow::SetData() {
@@ -266,8 +271,9 @@ void UIEliteChallengeWindow::SetData() {
     Engine::UI::Grid* grid = m_listGrid.Get();
     GameHelpers::Constitute(m_eliteList, static_cast<int>(entries.size()), m_taskNodePrefab.Get(),
                             grid ? grid->transform() : nullptr, true);
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const EliteChallengeMode& a, const EliteChallengeMode& b) { return a.CompareTo(b) < 0; });
+    std::stable_sort(
+        entries.begin(), entries.end(),
+        [](const EliteChallengeMode& a, const EliteChallengeMode& b) { return a.CompareTo(b) < 0; });
     for (std::size_t i = 0; i < entries.size() && i < m_eliteList.size(); ++i)
         if (UIEliteChallengeNode* node = m_eliteList[i].Get())
             node->InitData(&entries[i]);
@@ -281,7 +287,8 @@ void UIEliteChallengeWindow::SetData() {
                              Format(GameHelpers::Language(1011222), done, static_cast<int>(entries.size())));
     const RewardState level = manager.LvRewardState();
     if (Engine::UI::Sprite* button = m_rewardBtn.Get())
-        button->set_spriteName(level == RewardState::Yet ? m_canNotTakeRewadSpriteName : m_canTakeRewadSpriteName);
+        button->set_spriteName(level == RewardState::Yet ? m_canNotTakeRewadSpriteName
+                                                         : m_canTakeRewadSpriteName);
     const int text = level == RewardState::Yet ? 70131 : level == RewardState::Can ? 80034 : 730010;
     UICommonMethod::SetLabel(m_rewardStateLabel.Get(), GameHelpers::Language(text));
     UICommonMethod::SetActive(m_btnEffect.Get(), level == RewardState::Can);
@@ -307,7 +314,8 @@ void UIEliteChallengeWindow::TakeRewardBtnOnClick() {
 void UIEliteChallengeAcceptWindow::OnCreate() {
     m_desLabel = Part<Engine::UI::Label>(this, "des");
     m_acceptBtn = ObjectAt(this, "acceptBtn");
-    UIEM::instance().AddEvent(UIEventEnum::EliteChallengeAccept, this, &UIEliteChallengeAcceptWindow::InitData);
+    UIEM::instance().AddEvent(UIEventEnum::EliteChallengeAccept, this,
+                              &UIEliteChallengeAcceptWindow::InitData);
     m_subscribed = true;
 }
 
@@ -329,7 +337,8 @@ void UIEliteChallengeAcceptWindow::OnDisable() {
 
 void UIEliteChallengeAcceptWindow::InitData() {
     UICommonMethod::SetLabel(m_desLabel.Get(), GameHelpers::Language(8807020));
-    UICommonMethod::SetUiEventListenerClick(m_acceptBtn.Get(), [this](Engine::SceneObject*) { ButtonOnClick(); });
+    UICommonMethod::SetUiEventListenerClick(m_acceptBtn.Get(),
+                                            [this](Engine::SceneObject*) { ButtonOnClick(); });
 }
 
 void UIEliteChallengeAcceptWindow::ButtonOnClick() {

@@ -27,7 +27,8 @@ protected:
     void SetUp() override {
         InWorldRoadTest::SetUp();
         TableWriter w;
-        for (const auto& [index, type, trigger] : std::vector<std::tuple<int, int, int>>{{1, 0, 0}, {5, 6, kTask}}) {
+        for (const auto& [index, type, trigger] :
+             std::vector<std::tuple<int, int, int>>{{1, 0, 0}, {5, 6, kTask}}) {
             GuideDef row;
             row.m_index = index;
             row.m_triggerType = type;

@@ -45,7 +45,8 @@ protected:
         sent.emplace();
         ASSERT_TRUE(sent->connected());
         TableWriter e;
-        for (const auto& [id, type, need] : std::vector<std::tuple<int, int, int>>{{1, 0, 3}, {2, 1, 5}, {9, 9, 100}}) {
+        for (const auto& [id, type, need] :
+             std::vector<std::tuple<int, int, int>>{{1, 0, 3}, {2, 1, 5}, {9, 9, 100}}) {
             EliteChallengeDef row;
             row.m_iD = id;
             row.m_taskType = type;
@@ -61,9 +62,12 @@ protected:
         boxes.m_value_list = "7001;7002;7003";
         boxes.SavePublicData(c);
         ConstDefineDefManagerInstance::instance().LoadBytes(c.Take());
-        for (const auto& [id, text] : std::vector<std::pair<int, const char*>>{
-                 {1011242, "next"}, {1011352, "all done"}, {1011433, "over"}, {1011277, "{0}h{1}m{2}s"},
-                 {1011179, "ended"}, {1011222, "{0}/{1}"}})
+        for (const auto& [id, text] : std::vector<std::pair<int, const char*>>{{1011242, "next"},
+                                                                               {1011352, "all done"},
+                                                                               {1011433, "over"},
+                                                                               {1011277, "{0}h{1}m{2}s"},
+                                                                               {1011179, "ended"},
+                                                                               {1011222, "{0}/{1}"}})
             LanguageManager::instance().m_language.InsertOrAssign(id, text);
         UIEM::instance().AddEvent<std::string>(UIEventEnum::NewMessage, this, nullptr,
                                                [this](const std::string& t) { messages.push_back(t); });
@@ -162,7 +166,8 @@ TEST_F(EliteTest, AllTakenAtLevelsOneAndTwo_AsksForTheNextLevelOnce) {
         Data(level, {{1, 3, 1}, {2, 5, 0}}, 1);
         Reward(1, 2, 0);
         EXPECT_EQ(DataRequests(), level < 3 ? 1 : 0) << level;
-        EXPECT_EQ(messages, level < 3 ? std::vector<std::string>{"next"} : std::vector<std::string>{}) << level;
+        EXPECT_EQ(messages, level < 3 ? std::vector<std::string>{"next"} : std::vector<std::string>{})
+            << level;
         EXPECT_EQ(Mgr().finishAll, level == 3);
     }
 }
@@ -203,7 +208,8 @@ TEST_F(EliteTest, Window_DrawsCanThenNotThenYet_AndSortsTheManagersList) {
     for (const EliteChallengeMode& e : Mgr().CurrentLvEliteTaskDataList)
         order.push_back(e.m_eliteChallengeDef->m_iD);
     EXPECT_EQ(order, (std::vector<int>{2, 9, 1}));
-    auto* window = ui().GetUI<UIEliteChallenge>()->sceneObject()->GetComponentInChildren<UIEliteChallengeWindow>(true);
+    auto* window =
+        ui().GetUI<UIEliteChallenge>()->sceneObject()->GetComponentInChildren<UIEliteChallengeWindow>(true);
     ASSERT_TRUE(window);
     ASSERT_GE(window->m_eliteList.size(), 3u);
     EXPECT_EQ(window->m_eliteList[1]->m_contentLabel->text(), "entry(5/10)") << "type 9 in tenths";

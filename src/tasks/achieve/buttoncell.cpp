@@ -7,12 +7,11 @@
 
 using UICommon::UICommonMethod;
 
-const Engine::ClassInfo<buttoncell> buttoncell::s_class =
-    Engine::ClassInfo<buttoncell>("buttoncell")
-        .Field("m_Select", &buttoncell::m_Select)
-        .Field("m_redDot", &buttoncell::m_redDot)
-        .Field("m_done", &buttoncell::m_done)
-        .Method("OnBtnClick", &buttoncell::OnBtnClick);
+const Engine::ClassInfo<buttoncell> buttoncell::s_class = Engine::ClassInfo<buttoncell>("buttoncell")
+                                                              .Field("m_Select", &buttoncell::m_Select)
+                                                              .Field("m_redDot", &buttoncell::m_redDot)
+                                                              .Field("m_done", &buttoncell::m_done)
+                                                              .Method("OnBtnClick", &buttoncell::OnBtnClick);
 
 void buttoncell::InitData(std::int32_t id, const std::vector<const AchievementDef*>& _def) {
     groupId = id;

@@ -117,7 +117,9 @@ void Guide::OnDestroy() {
 
 void Guide::OnStart() {
     if (Engine::SceneObject* use = UseBtn.Get())
-        Engine::UI::EventListener::Get(use)->onClick = [this](Engine::SceneObject* go) { UseBtnCallBack(go); };
+        Engine::UI::EventListener::Get(use)->onClick = [this](Engine::SceneObject* go) {
+            UseBtnCallBack(go);
+        };
     transform()->set_localPosition({0, 0, -1000});
     // The whole overlay draws and takes touches through the guide camera.
     Layer(sceneObject(), GuideLayer());
@@ -294,7 +296,8 @@ void Guide::CloneTrans() {
         UIEM::instance().AddEvent(UIEventEnum::GuideSkillSlot, this, &Guide::OnPressTrue);
         m_skillSlotHeard = true;
         Engine::Transform* slots = nullptr;
-        if (UIRootInstrance::HasInstance() && UIRootInstrance::instance()->CheakPos(SkillSlotsPath, slots) && slots) {
+        if (UIRootInstrance::HasInstance() && UIRootInstrance::instance()->CheakPos(SkillSlotsPath, slots) &&
+            slots) {
             SkillSlots = slots;
             Layer(slots->sceneObject(), GuideLayer());
         }
@@ -353,7 +356,8 @@ void Guide::OnUpdate() {
                 back->set_width(text->width() + 30);
                 back->set_height(text->height() * 3);
                 back->set_pivot(text->pivot());
-                back->transform()->set_localPosition({text->pivot() == Engine::UI::Pivot::Left ? -15.f : 15.f, 0, 0});
+                back->transform()->set_localPosition(
+                    {text->pivot() == Engine::UI::Pivot::Left ? -15.f : 15.f, 0, 0});
             }
         }
         if (guide >= 0 && target->sceneObject()->layer() != guide)

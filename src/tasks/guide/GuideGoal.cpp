@@ -90,8 +90,8 @@ void GuideGoal::OpenButtonList(const std::string& value) {
             (type == 3 ? m_equipNpcId : m_npcId) = npc;
         }
         auto& had = m_actions[i];
-        const bool added =
-            std::any_of(had.begin(), had.end(), [type](const std::pair<int, int>& a) { return a.first == type; });
+        const bool added = std::any_of(had.begin(), had.end(),
+                                       [type](const std::pair<int, int>& a) { return a.first == type; });
         if (!added) {
             const Engine::Ref<GuideGoal> self(this);
             std::function<void()> action;

@@ -9,13 +9,13 @@
 #include "core/GameGlobalData.h"
 #include "core/MessageBase.h"
 #include "helpers/HelpersTestSupport.h"
+#include "platform/SceneObject.h"
 #include "platform/TestWorld.h"
 #include "protocol/block_321xx.pb.h"
-#include "platform/SceneObject.h"
 #include "tasks/AchievementWindow.h"
 #include "tasks/ChengJiuManager.h"
-#include "tasks/achieve/buttoncell.h"
 #include "tasks/achieve/AchieveProcessers.h"
+#include "tasks/achieve/buttoncell.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/player/PlayerData.h"
 
@@ -141,8 +141,8 @@ TEST_F(ChengJiuTest, ChangePush_AmendsRecordsAndGroups) {
         UIEventEnum::OnAchieveChange, this, nullptr,
         [&](const ProtoNetWorkMessage::gs2c_get_achieve_info_change& m) { heard = m; });
     Deliver<NetWorkMessage::Processergs2c_get_achieve_info_change>(change);
-    UIEM::instance().RemoveEvent<ProtoNetWorkMessage::gs2c_get_achieve_info_change>(UIEventEnum::OnAchieveChange,
-                                                                                    this, nullptr);
+    UIEM::instance().RemoveEvent<ProtoNetWorkMessage::gs2c_get_achieve_info_change>(
+        UIEventEnum::OnAchieveChange, this, nullptr);
     ASSERT_EQ(Mgr()._chengJiuList.size(), 1u) << "an unknown id does not enter the full list";
     EXPECT_EQ(Mgr()._chengJiuList[0].count(), 5);
     ASSERT_EQ(Mgr().m_changeDic[1].size(), 2u) << "but it joins its group";

@@ -171,7 +171,8 @@ TEST_F(GuideOverlayTest, BoxLeftOfTheCentre_MirrorsTheArrow_TextToItsRight) {
         Guide* overlay = Overlay();
         ASSERT_TRUE(overlay && overlay->TriggerTrans);
         const bool left = x < 0;
-        EXPECT_EQ(overlay->DescLabel->pivot(), left ? Engine::UI::Pivot::Left : Engine::UI::Pivot::Right) << x;
+        EXPECT_EQ(overlay->DescLabel->pivot(), left ? Engine::UI::Pivot::Left : Engine::UI::Pivot::Right)
+            << x;
         UIEM::instance().OnEvent(UIEventEnum::OverGuide);
         Engine::DestroyNow(target);
     }
@@ -182,8 +183,11 @@ protected:
     void SetUp() override {
         GuideTest::SetUp();
         Start({{"UIGuide", DataFile("UI/UIGuide.xml")}, {"UIGuideGoal", DataFile("UI/UIGuideGoal.xml")}});
-        for (const auto& [id, text] : std::vector<std::pair<int, const char*>>{
-                 {300400001, "boss"}, {304505049, "gift"}, {304505050, "compose"}, {70214, "hall"}, {5500002, "dragon"}})
+        for (const auto& [id, text] : std::vector<std::pair<int, const char*>>{{300400001, "boss"},
+                                                                               {304505049, "gift"},
+                                                                               {304505050, "compose"},
+                                                                               {70214, "hall"},
+                                                                               {5500002, "dragon"}})
             LanguageManager::instance().m_language.InsertOrAssign(id, text);
     }
     GuideGoal* Open(const std::string& cell) {

@@ -74,7 +74,9 @@ protected:
             }
         return out;
     }
-    bool OverlayShown() { return ui().GetUI<UIGuide>() && ui().GetUI<UIGuide>()->sceneObject()->activeInHierarchy(); }
+    bool OverlayShown() {
+        return ui().GetUI<UIGuide>() && ui().GetUI<UIGuide>()->sceneObject()->activeInHierarchy();
+    }
 
     std::optional<SentFrames> sent;
 };
