@@ -53,10 +53,15 @@ protected:
 
 TEST_F(GuideAchieveRoadTest, FirstStepsWrittenBackAndReadAgain_ThenAClaimClearsTheDot) {
     ASSERT_TRUE(FrameUntil([] { return Guide().OverGroup == "@0"; }, 600)) << "a new role's record";
-    // The first map has loaded: the first step, pressed; then the accepted task's step.
-    Guide().CurrentIndex = 1;
-    Guide().TriggerGuide();
+    // The first map has loaded: the first step (unless the map's load started it), pressed; then
+    // the accepted task's step.
+    if (!Guide().IsGuideIng) {
+        Guide().CurrentIndex = 1;
+        Guide().HasCurrent = false;
+        Guide().TriggerGuide();
+    }
     ASSERT_TRUE(Guide().IsGuideIng);
+    ASSERT_EQ(Guide().CurrentIndex, 1);
     Guide().OverGuide();
     Guide().TriggerGuide(eGuideTriggerType::AcceptTask, kTask);
     ASSERT_EQ(Guide().CurrentIndex, 5);

@@ -13,6 +13,10 @@ const Engine::ClassInfo<buttoncell> buttoncell::s_class = Engine::ClassInfo<butt
                                                               .Field("m_done", &buttoncell::m_done)
                                                               .Method("OnBtnClick", &buttoncell::OnBtnClick);
 
+void buttoncell::OnStart() {
+    UICommonMethod::SetUiEventListenerClick(sceneObject(), [this](Engine::SceneObject*) { OnBtnClick(); });
+}
+
 void buttoncell::InitData(std::int32_t id, const std::vector<const AchievementDef*>& _def) {
     groupId = id;
     defList = _def;

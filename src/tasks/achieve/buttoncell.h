@@ -28,6 +28,10 @@ public:
     Engine::Ref<Engine::Transform> m_redDot;
     Engine::Ref<Engine::Transform> m_done;
 
+protected:
+    // Each clone of the group button clicks its own cell.
+    void OnStart() override;
+
 private:
     static const Engine::ClassInfo<buttoncell> s_class;
 };

@@ -10,6 +10,7 @@
 #include "platform/ui/EventCamera.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/LayoutChecker.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Root.h"
 #include "platform/ui/Sprite.h"
@@ -175,6 +176,16 @@ TEST_F(GuideOverlayTest, BoxLeftOfTheCentre_MirrorsTheArrow_TextToItsRight) {
             << x;
         UIEM::instance().OnEvent(UIEventEnum::OverGuide);
         Engine::DestroyNow(target);
+    }
+}
+
+TEST_F(GuideOverlayTest, LayoutsNameOnlyWhatExists) {
+    for (const char* name : {"UI/UIGuide.xml", "UI/UIGuideGoal.xml", "UI/UIEliteChallenge.xml",
+                             "UI/UIEliteChallengeAccept.xml", "UI/UIEquipHandbook.xml"}) {
+        std::string text;
+        for (const auto& problem : Engine::UI::CheckLayout(name, DataFile(name)))
+            text += problem.ToString() + "\n";
+        EXPECT_TRUE(text.empty()) << name << ":\n" << text;
     }
 }
 
