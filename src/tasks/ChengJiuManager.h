@@ -1,55 +1,64 @@
 #pragma once
 
-#include <vector>
-
 #include <cstdint>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "app/net/MapServer.h"
 #include "core/SingleInstance.h"
 #include "protocol/block_321xx.pb.h"
 
 class AchievementDef;
+class HonourDef;
 
-// The achievements of the role in play. Only the current achievement and the per-role cache are
-// here so far; the achievements subsystem completes it.
+// The role's achievements as the server counts them: the records by group, what can be claimed (the
+// achievement red dot and the handbook button of the bottom bar) and what each group button shows.
 class ChengJiuManager : public SingleInstance::SingleInstance<ChengJiuManager> {
 public:
-    std::int32_t currentChengJiuId = 0;
-    std::int32_t currentChengJiuPoint = 0;
-    // An achievement waits to be claimed.
-    bool isDotShow = false;
-    // The achievements the next medal needs are all done.
-    bool isAllDone = false;
-    // Every achievement row by group id, in table order; built on first need.
-    std::map<std::int32_t, std::vector<const AchievementDef*>> m_GroudIdDic;
-    // The server's achievement records by group id.
-    std::map<std::int32_t, std::vector<ProtoNetWorkMessage::achieve_infos>> m_changeDic;
-    // Per-role achievement progress by achievement id.
-    std::map<std::int32_t, std::int32_t> m_progress;
+    using Records = std::vector<ProtoNetWorkMessage::achieve_infos>;
 
+    // The needed count of a row: the number before the first "," of its type data.
+    static std::int32_t NeedCount(const AchievementDef& row);
+    static std::int32_t NeedCount(std::int32_t achieveId);
+
+    void RefrshChengJiu(const ProtoNetWorkMessage::gs2c_get_achieve_info& _info);
+    void RefrshChangDic(const Records& _infoList);
+    void UpdateChengJiuCount(std::int32_t chengjiuId, std::int32_t count, std::int32_t state);
+    void UpdateBottomChengjiuBtn(const Records& _listinfos);
+    void CheckisFinishAchieve(std::int32_t groupid);
+    void InitAllAchieveList();
+    bool SetRedDotReminder();
+    // 0 nothing to show, 1 something to claim, 2 everything claimed.
+    int CheckGroupBtnState(std::int32_t groupid);
+    void CheckCanGain(const ProtoNetWorkMessage::achieve_infos& item);
     void RequestAchieveInfo() {
         const ProtoNetWorkMessage::c2gs_get_achieve_info request;
         MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_get_achieve_info);
     }
-    // Forgets the cache of the current role.
-    void Destroy() {
-        m_progress.clear();
-        currentChengJiuId = 0;
-    }
+    // At logout: the current medal is forgotten; the records wait for the next full reply.
+    void Destroy() { currentChengJiuId = 0; }
 
-    struct Achievement {
-        bool m_finished = false;
-        std::int32_t m_count = 0;
-        // The first number of its row's type data.
-        std::int32_t m_need = 0;
-    };
-    std::vector<Achievement> m_achievements;
-    // Some unfinished achievement has reached its needed count.
-    bool SetRedDotReminder() const {
-        for (const Achievement& a : m_achievements)
-            if (!a.m_finished && a.m_count >= a.m_need)
-                return true;
-        return false;
-    }
+    std::int32_t currentChengJiuId = 0;
+    std::int32_t currentChengJiuPoint = 0;
+    Records _chengJiuList;
+    // Every achievement row by group id, in table order; built on first need.
+    std::map<std::int32_t, std::vector<const AchievementDef*>> m_GroudIdDic;
+    // The server's records by group id.
+    std::map<std::int32_t, Records> m_changeDic;
+    ProtoNetWorkMessage::gs2c_get_achieve_info m_ProtoObj;
+    bool goOn = true;
+    // The bottom button's dot as last computed.
+    bool isDotShow = false;
+    const HonourDef* _norDef = nullptr;
+    std::vector<const AchievementDef*> m_allAhiceve;
+    Records m_haveAhiceve;
+    // Every record of the group last tested was claimed.
+    bool isAllDone = false;
+    bool isShow = false;
+    bool isDone = false;
+    std::int32_t _checkCount = 0;
+
+private:
+    static bool Claimable(const ProtoNetWorkMessage::achieve_infos& record);
 };

@@ -5,38 +5,68 @@
 #include <vector>
 
 #include "core/SingleInstance.h"
+#include "tasks/guide/GuideGroup.h"
 
-// What starts a guide step.
-enum class eGuideTriggerType : int { FinishTask = 1, AcceptTask = 6, TaskEndPoint = 9 };
-
-// The tutorial guide's state. So far only the finished-steps record and its report; the guide itself
-// comes with the tasks subsystem.
+// The tutorial guide's data and control: every step of the guide table, which step starts on which
+// event, the chains of steps, and the finished-steps record kept in step with the server.
 class UGuideData : public OrrinCommon::SingleInstance::SingleInstance<UGuideData> {
 public:
+    static constexpr int kFirstStep = 1;
+    static constexpr int kNoStopStep = 61;
+    static constexpr int kFlyGuideIndex = 88;
+    static constexpr int kFlyItemID = 40000004;
+
+    // Reads the step table unless the store review is on.
+    UGuideData();
+
+    // True while step `index` is not finished.
+    bool HavThisGuide(int index) const;
+    // Judges the last step (table order) of that trigger; 0 is tested when there is none.
+    bool HavThisGuide(eGuideTriggerType type, int task) const;
+    void TriggerGuide();
+    void TriggerGuide(eGuideTriggerType tType, int task);
+    void TriggerGuideByLevel(eGuideTriggerType tType, int level);
+    void TriggerFluGuide();
+    void OverGuide();
+    void HideGuide();
+    void ShowGuideAgain();
+    void InitOverGuide(const std::string& str);
     // Sends the finished-steps record when one waits to be sent, then forgets the finished steps.
     void SendMessage();
+    void PayRebate(int pay, int rebate) {
+        Pay_Count = pay;
+        Rebate_Count = rebate;
+    }
+    void TriggerGuideTest(int guideid);
 
+    // "_1_2_5@1": each finished step, then "@" and the fly-shoes runs.
+    std::string BuildRecord() const;
+    const GuideGroup* Step(int index) const;
+
+    // Every step by its index, in table order.
+    std::vector<std::pair<int, GuideGroup>> GuideGroupDic;
     // The finished steps, step index to step index, in the order they were added.
     std::vector<std::pair<int, int>> OverGuideDic;
-    // The record waiting to be sent; empty when there is none.
+    int CurrentIndex = kFirstStep;
+    // A copy of the current step; empty when there is none.
+    bool HasCurrent = false;
+    GuideGroup CurrentGuideGroup;
+    // The record last built or received; empty once sent.
     std::string OverGroup;
-    // How often the fly-shoe guide ran.
+    std::string FlyGuide = "@";
     int FlyGuideNum = 0;
-    // A guide is running; OverGuide ends it.
+    int FlyGuideIndex = kFlyGuideIndex;
+    int FlyItemID = kFlyItemID;
     bool IsGuideIng = false;
-    void OverGuide() { IsGuideIng = false; }
-    // The running step is the fly-shoe lesson's target; its step index and the lesson's.
     bool IsFlyGuideTager = false;
-    int CurrentIndex = 0;
-    int FlyGuideIndex = 0;
-    void PayRebate(int pay, int rebate) {
-        m_pay = pay;
-        m_rebate = rebate;
-    }
-    // Starts the first guide step of that trigger, unless done. The steps come with the guide; until
-    // then the latest trigger is kept for them.
-    void TriggerGuide(eGuideTriggerType type, int value) { m_lastTrigger = {type, value}; }
-    std::pair<eGuideTriggerType, int> m_lastTrigger{eGuideTriggerType::FinishTask, 0};
-    int m_pay = 0;
-    int m_rebate = 0;
+    int Pay_Count = 0;
+    int Rebate_Count = 0;
+    bool needShowGuideAgain = false;
+
+private:
+    const GuideGroup* FirstOf(eGuideTriggerType type, int task) const;
+    void SetCurrent(const GuideGroup& step);
+    void ShowOverlay();
+    void CloseOverlay();
+    static void StopPlayer();
 };

@@ -2,9 +2,25 @@
 
 #include "ui/framework/UIPanelBase.h"
 
-// The elite-challenge window; its feature fills in the content.
-class UIEliteChallenge : public UIPanelBase<UIPanelControl, UIDataInfoBase> {};
+// The elite-challenge window: each loading and showing asks its body to draw itself.
+class UIEliteChallenge : public UIPanelBase<UIPanelControl, UIDataInfoBase> {
+public:
+    bool IsShield() override { return true; }
+    bool misJoinDepthManage() override { return true; }
+    void MeshSetOver() override;
+    void Show() override;
 
-// The window that offers the elite challenge once its unlocking task is handed in; its feature
-// fills in the content.
-class UIEliteChallengeAccept : public UIPanelBase<UIPanelControl, UIDataInfoBase> {};
+protected:
+    void OnStart() override;
+};
+
+// The window that offers the elite challenge once its unlocking task is handed in.
+class UIEliteChallengeAccept : public UIPanelBase<UIPanelControl, UIDataInfoBase> {
+public:
+    bool IsShield() override { return true; }
+    bool misJoinDepthManage() override { return true; }
+    void MeshSetOver() override;
+
+protected:
+    void OnStart() override;
+};

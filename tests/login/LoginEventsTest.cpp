@@ -84,7 +84,6 @@ TEST_F(LoginEventsTest, Logout_ForgetsTheRolesCachesAndRemovesTheOwnUnit) {
     HighAwardsManager::instance();
     UICimeliaDataMgr::instance().CurCimeliaData[eCimeliaType::BloodJade] = nullptr;
     ChengJiuManager::instance().currentChengJiuId = 12;
-    ChengJiuManager::instance().m_progress[12] = 3;
     SabacWorshipDataMgr::instance().m_worshipped.push_back(77);
     Engine::SceneObject* own = Engine::SceneObject::Create("own");
     MainCharacter* character = own->AddComponent<MainCharacter>();
@@ -96,7 +95,6 @@ TEST_F(LoginEventsTest, Logout_ForgetsTheRolesCachesAndRemovesTheOwnUnit) {
     EXPECT_FALSE(HighAwardsManager::HasInstance());
     EXPECT_TRUE(UICimeliaDataMgr::instance().CurCimeliaData.empty());
     EXPECT_EQ(ChengJiuManager::instance().currentChengJiuId, 0);
-    EXPECT_TRUE(ChengJiuManager::instance().m_progress.empty());
     EXPECT_TRUE(SabacWorshipDataMgr::instance().m_worshipped.empty());
     Frame();
     EXPECT_FALSE(control);

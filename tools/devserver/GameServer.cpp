@@ -63,6 +63,7 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
     m_combat.m_onKill = [this](std::int64_t playerId, int monsterDataId, const Combat::Send& send) {
         m_realm.tasks.OnKill(playerId, monsterDataId, send);
         m_realm.dailyTasks.OnKill(playerId, monsterDataId, send);
+        m_realm.elite.OnKill(playerId, send);
     };
     m_combat.m_onKillExp = [this](std::int64_t playerId, std::int64_t exp, const Combat::Send& send) {
         if (m_realm.autoPlay.loaded)
@@ -347,6 +348,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                                   [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             m_realm.dailyTasks.PushAfterEntry(
                 session.playerId, [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
+            m_realm.guides.PushAfterEntry(
+                session.playerId, [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             m_autoPlay.PushAfterEntry(
                 session.playerId, NowMs(),
                 [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
@@ -553,6 +556,12 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 break;
             if (session.inWorld && (m_mail.Handle(session.playerId, id, body, send) ||
                                     m_friends.Handle(session.playerId, id, body, send)))
+                break;
+            // The guide record may come with the logout, after the role left the world.
+            if (session.playerId != 0 && m_realm.guides.Handle(session.playerId, id, body))
+                break;
+            if (session.inWorld && (m_realm.achievements.Handle(session.playerId, id, body, send) ||
+                                    m_realm.elite.Handle(session.playerId, id, body, NowMs(), send)))
                 break;
             if (HudControls::Answer(id, body, [&](int replyId, const google::protobuf::Message& m) {
                     Reply(conn, replyId, m);

@@ -4,14 +4,17 @@
 #include <vector>
 
 #include "AccountStore.h"
+#include "AchievementServer.h"
 #include "AutoPlayServer.h"
 #include "BaSuitServer.h"
 #include "Combat.h"
 #include "DailyTaskServer.h"
+#include "EliteChallengeServer.h"
 #include "ForgeServer.h"
 #include "FourImagesServer.h"
 #include "GemComposeServer.h"
 #include "GhostServer.h"
+#include "GuideServer.h"
 #include "HeroDragonServer.h"
 #include "ItemStore.h"
 #include "ItemUse.h"
@@ -66,6 +69,9 @@ struct Realm {
     GhostData ghosts;
     TaskServer tasks;
     DailyTaskServer dailyTasks;
+    GuideServer guides;
+    AchievementServer achievements;
+    EliteChallengeServer elite;
     TreasureRingData treasureRings;
     MagicRefineData magicRefine;
     std::string signKey;

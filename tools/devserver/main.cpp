@@ -194,6 +194,10 @@ int main(int argc, char** argv) {
                   << "\n";
     if (!realm.dailyTasks.Load(resources, &error))
         std::cerr << "orrin-devserver: no daily task, its tables cannot be read: " << error << "\n";
+    if (!realm.achievements.Load(resources, &error))
+        std::cerr << "orrin-devserver: no achievements, their table cannot be read: " << error << "\n";
+    if (!realm.elite.Load(resources, &error))
+        std::cerr << "orrin-devserver: an empty elite challenge, its table cannot be read: " << error << "\n";
     if (!realm.titleFashion.Load(resources, &error))
         std::cerr << "orrin-devserver: no titles or fashions, their tables cannot be read: " << error << "\n";
     if (!realm.heroDragon.Load(resources, &error))

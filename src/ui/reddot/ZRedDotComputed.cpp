@@ -109,7 +109,7 @@ bool ZRedDotVIPCardReminder::CheckDotState() {
 }
 
 bool ZRedDotEliteChallengeReminder::CheckDotState() {
-    const EliteChallengeManager& elite = EliteChallengeManager::instance();
+    EliteChallengeManager& elite = EliteChallengeManager::instance();
     if (elite.LvRewardState() == RewardState::Can)
         return true;
     for (const EliteChallengeMode& task : elite.CurrentLvEliteTaskDataList)

@@ -3,6 +3,7 @@
 #include "config/IXmlCofig.h"
 #include "items/drops/DropItem.h"
 #include "platform/Singletons.h"
+#include "tasks/UGuideData.h"
 #include "ui/framework/UIManager.h"
 #include "world/auto/AutoRealize.h"
 #include "world/scene/MapClick.h"
@@ -41,6 +42,16 @@ SceneServices Defaults() {
     s.autoPlay.autoFightState = [] { return AutoRealize::instance().AutoFightState(); };
     s.autoPlay.setWork = [](bool on) { AutoRealize::instance().set_Work(on); };
     s.units.findNextWay = [] { AutoRealize::instance().FindNextWay(); };
+    s.tasks.isFlyGuideTager = [] { return UGuideData::instance().IsFlyGuideTager; };
+    s.tasks.overGuide = [] { UGuideData::instance().OverGuide(); };
+    s.tasks.startFirstGuide = [] {
+        UGuideData& guide = UGuideData::instance();
+        if (!guide.OverGuideDic.empty())
+            return;
+        guide.CurrentIndex = UGuideData::kFirstStep;
+        guide.HasCurrent = false;
+        guide.TriggerGuide();
+    };
     s.units.clearDrops = [] {
         if (DropItemManager::HasInstance())
             DropItemManager::instance().Clear();

@@ -342,7 +342,7 @@ TEST_F(UISystemTest, BackToRoleChoice_SavesAndDropsTheRolesState) {
     auto* own = ownUnit->AddComponent<MainCharacter>();
     own->m_control = ownUnit->AddComponent<MainCharacterController>();
     Engine::Ref<Engine::SceneObject> ownRef = ownUnit;
-    ChengJiuManager::instance().m_progress[7] = 3;
+    ChengJiuManager::instance().currentChengJiuId = 7;
     Click(Find(window, "Bottom/ChangeRole"));
     world.Step(2);
     EXPECT_EQ(CommonHint::g_text, BottomBtn::STR_CHANGE_ROLE);
@@ -352,7 +352,7 @@ TEST_F(UISystemTest, BackToRoleChoice_SavesAndDropsTheRolesState) {
     EXPECT_NE(m_prefs->GetString(LocallySaveFile::AccountKey("hero")).find(R"("m_AutoBuyMedicine":"False")"),
               std::string::npos);
     EXPECT_TRUE(GameGlobalData::instance().m_isShowPlayerMesh);
-    EXPECT_TRUE(ChengJiuManager::instance().m_progress.empty());
+    EXPECT_EQ(ChengJiuManager::instance().currentChengJiuId, 0);
     // The own unit goes with its controller.
     world.Step(1);
     EXPECT_FALSE(ownRef);

@@ -61,13 +61,15 @@ TEST_F(MoreRemindersTest, LotteryKey_OneStackOfTheConstantsItem) {
 TEST_F(MoreRemindersTest, EliteChallenge_LevelRewardOrATaskToTake) {
     EliteChallengeManager& elite = EliteChallengeManager::instance();
     ZRedDotEliteChallengeReminder node(ZRedDotEnum::EliteChallenge, [](bool) {});
-    elite.CurrentLvEliteTaskDataList = {{RewardState::Yet}, {RewardState::Not}};
+    elite.CurrentLvEliteTaskDataList = {EliteChallengeMode(RewardState::Yet),
+                                        EliteChallengeMode(RewardState::Not)};
     EXPECT_FALSE(node.CheckDotState());
-    elite.CurrentLvEliteTaskDataList = {{RewardState::Yet}, {RewardState::Can}};
+    elite.CurrentLvEliteTaskDataList = {EliteChallengeMode(RewardState::Yet),
+                                        EliteChallengeMode(RewardState::Can)};
     EXPECT_TRUE(node.CheckDotState()) << "all tasks Can or Yet: the level reward too";
-    elite.m_lvRewardTaken = true;
+    elite.m_lvRewardState = RewardState::Yet;
     EXPECT_TRUE(node.CheckDotState()) << "a task still to take";
-    elite.CurrentLvEliteTaskDataList = {{RewardState::Yet}};
+    elite.CurrentLvEliteTaskDataList = {EliteChallengeMode(RewardState::Yet)};
     EXPECT_FALSE(node.CheckDotState());
 }
 

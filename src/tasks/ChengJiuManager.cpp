@@ -1,0 +1,196 @@
+#include "tasks/ChengJiuManager.h"
+
+#include <string_view>
+
+#include "config/TableHelper.h"
+#include "config/tables/MedalsTreasuresHeroes.h"
+#include "config/tables/TasksGuide.h"
+#include "core/GameGlobalData.h"
+#include "equip/suits/UIEquipHandbookDataMgr.h"
+#include "ui/framework/UIEventManager.h"
+#include "ui/framework/UIManager.h"
+#include "ui/hud/UIMain.h"
+#include "ui/reddot/ZRedDotMgr.h"
+#include "world/player/PlayerData.h"
+
+namespace {
+
+const AchievementDef* Row(std::int32_t id) {
+    return AchievementDefManagerInstance::instance().GetDataByID(id);
+}
+
+const HonourDef* Medal(std::int32_t id) {
+    return HonourDefManagerInstance::instance().GetDataByID(id);
+}
+
+}  // namespace
+
+std::int32_t ChengJiuManager::NeedCount(const AchievementDef& row) {
+    const std::string_view data(row.m_tpyedata);
+    std::int32_t need = 0;
+    TableHelper::TryParseInt32(data.substr(0, data.find(',')), need);
+    return need;
+}
+
+std::int32_t ChengJiuManager::NeedCount(std::int32_t achieveId) {
+    const AchievementDef* row = Row(achieveId);
+    return row ? NeedCount(*row) : 0;
+}
+
+bool ChengJiuManager::Claimable(const ProtoNetWorkMessage::achieve_infos& record) {
+    if (record.state() != 0)
+        return false;
+    const AchievementDef* row = Row(record.id());
+    return row && record.count() >= NeedCount(*row);
+}
+
+void ChengJiuManager::RefrshChengJiu(const ProtoNetWorkMessage::gs2c_get_achieve_info& _info) {
+    m_ProtoObj = _info;
+    _chengJiuList.clear();
+    m_changeDic.clear();
+    _chengJiuList.assign(_info.achieve_info().begin(), _info.achieve_info().end());
+    currentChengJiuPoint = _info.achieve_point();
+    for (const auto& record : _chengJiuList)
+        if (const AchievementDef* row = Row(record.id()))
+            m_changeDic[row->m_achievegroupID].push_back(record);
+    UpdateBottomChengjiuBtn(_chengJiuList);
+}
+
+void ChengJiuManager::UpdateChengJiuCount(std::int32_t chengjiuId, std::int32_t count, std::int32_t state) {
+    for (auto& record : _chengJiuList)
+        if (record.id() == chengjiuId) {
+            record.set_count(count);
+            record.set_state(state);
+        }
+}
+
+void ChengJiuManager::RefrshChangDic(const Records& _infoList) {
+    for (const auto& change : _infoList)
+        UpdateChengJiuCount(change.id(), change.count(), change.state());
+    for (const auto& change : _infoList) {
+        const AchievementDef* row = Row(change.id());
+        if (!row) {
+            // Only the row says which group a record belongs to.
+            continue;
+        }
+        Records& group = m_changeDic[row->m_achievegroupID];
+        bool found = false;
+        for (auto& record : group)
+            if (record.id() == change.id()) {
+                record.set_state(change.state());
+                record.set_count(change.count());
+                found = true;
+                break;
+            }
+        if (!found)
+            group.push_back(change);
+    }
+    if (UIManager::instance().GetUI<UIMain>()) {
+        UpdateBottomChengjiuBtn(_chengJiuList);
+        if (!isDotShow && !_infoList.empty())
+            UpdateBottomChengjiuBtn(_infoList);
+    }
+    ProtoNetWorkMessage::gs2c_get_achieve_info_change changed;
+    for (const auto& change : _infoList)
+        *changed.add_achieve_info() = change;
+    UIEM::instance().OnEvent(UIEventEnum::OnAchieveChange, changed);
+    RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::ChengJiu);
+}
+
+void ChengJiuManager::UpdateBottomChengjiuBtn(const Records& _listinfos) {
+    goOn = true;
+    isDotShow = false;
+    for (const auto& record : _listinfos)
+        if (Claimable(record)) {
+            goOn = false;
+            isDotShow = true;
+            break;
+        }
+    if (goOn) {
+        const HonourDef* looked = nullptr;
+        bool keepLast = false;
+        if (currentChengJiuId != 0) {
+            if (const HonourDef* medal = Medal(currentChengJiuId))
+                looked = Medal(medal->m_next_id);
+            else
+                keepLast = true;
+        } else {
+            const std::int32_t career = GameGlobalData::instance().playerData().m_info.m_career;
+            looked = Medal(career >= 1 && career <= 3 ? career * 100 + 1000 : 0);
+        }
+        _norDef = looked;
+        if (!keepLast && looked)
+            CheckisFinishAchieve(looked->m_needachievegroup);
+        isDotShow = isAllDone;
+    }
+    UIEM::instance().OnEvent<bool>(UIEventEnum::OnBottomChengJiuBtn,
+                                   isDotShow || UIEquipHandbookDataMgr::instance().IsRed());
+}
+
+void ChengJiuManager::CheckisFinishAchieve(std::int32_t groupid) {
+    if (m_GroudIdDic.empty())
+        InitAllAchieveList();
+    isAllDone = false;
+    const auto rows = m_GroudIdDic.find(groupid);
+    m_allAhiceve = rows != m_GroudIdDic.end() ? rows->second : std::vector<const AchievementDef*>{};
+    const auto records = m_changeDic.find(groupid);
+    if (records == m_changeDic.end())
+        return;
+    m_haveAhiceve = records->second;
+    if (m_haveAhiceve.size() != m_allAhiceve.size())
+        return;
+    isAllDone = true;
+    for (const auto& record : m_haveAhiceve)
+        if (record.state() != 1)
+            isAllDone = false;
+}
+
+void ChengJiuManager::InitAllAchieveList() {
+    for (const auto& [id, row] : AchievementDefManagerInstance::instance().data())
+        m_GroudIdDic[row.m_achievegroupID].push_back(&row);
+}
+
+bool ChengJiuManager::SetRedDotReminder() {
+    isShow = false;
+    for (const auto& record : _chengJiuList)
+        if (Claimable(record)) {
+            isShow = true;
+            break;
+        }
+    return isShow;
+}
+
+void ChengJiuManager::CheckCanGain(const ProtoNetWorkMessage::achieve_infos& item) {
+    _checkCount = NeedCount(item.id());
+}
+
+int ChengJiuManager::CheckGroupBtnState(std::int32_t groupid) {
+    const auto records = m_changeDic.find(groupid);
+    if (records == m_changeDic.end() || _chengJiuList.empty())
+        return 0;
+    if (m_GroudIdDic.empty())
+        InitAllAchieveList();
+    const auto rows = m_GroudIdDic.find(groupid);
+    const std::size_t rowCount = rows != m_GroudIdDic.end() ? rows->second.size() : 0;
+    if (records->second.size() == rowCount) {
+        isDone = true;
+        for (const auto& record : records->second) {
+            if (record.state() != 0)
+                continue;
+            isDone = false;
+            CheckCanGain(record);
+            if (record.count() >= _checkCount)
+                return 1;
+        }
+        return isDone ? 2 : 0;
+    }
+    isDone = false;
+    for (const auto& record : records->second) {
+        if (record.state() != 0)
+            continue;
+        CheckCanGain(record);
+        if (record.count() >= _checkCount)
+            return 1;
+    }
+    return 0;
+}

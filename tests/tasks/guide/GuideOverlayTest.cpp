@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include "GuideTestSupport.h"
+#include "config/LanguageManager.h"
+#include "core/TimeTaskManager.h"
+#include "platform/Layers.h"
+#include "platform/SceneObject.h"
+#include "platform/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventCamera.h"
+#include "platform/ui/EventListener.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutChecker.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Root.h"
+#include "platform/ui/Sprite.h"
+#include "tasks/guide/Guide.h"
+#include "tasks/guide/GuideGoal.h"
+#include "tasks/guide/UIGuideGoal.h"
+#include "ui/framework/UIEventManager.h"
+#include "ui/framework/UIRootInstrance.h"
+#include "ui/widgets/UIButtonList.h"
+
+namespace {
+
+using T = eGuideTriggerType;
+
+class GuideOverlayTest : public GuideTest {
+protected:
+    void SetUp() override {
+        GuideTest::SetUp();
+        panel = root->m_UIRoot->transform()->Find("Camera/Anchor/Panel");
+        ASSERT_TRUE(panel);
+    }
+    // A button at "Camera/Anchor/Panel/Hud/<name>" with a click of its own.
+    Engine::SceneObject* Target(const std::string& name) {
+        Engine::Transform* hud = panel->Find("Hud");
+        if (!hud) {
+            Engine::SceneObject* h = Engine::SceneObject::Create("Hud");
+            h->transform()->SetParent(panel, false);
+            hud = h->transform();
+        }
+        Engine::SceneObject* go = Engine::SceneObject::Create(name);
+        go->transform()->SetParent(hud, false);
+        go->set_layer(Engine::Layers::kUI);
+        go->AddComponent<Engine::UI::Sprite>()->set_width(80);
+        Engine::UI::EventListener::Get(go)->onClick = [this](Engine::SceneObject*) { ++ownClicks; };
+        return go;
+    }
+    Guide* Overlay() {
+        UIGuide* window = ui().GetUI<UIGuide>();
+        return window ? window->sceneObject()->GetComponentInChildren<Guide>(true) : nullptr;
+    }
+    void Frames(int n, float dt = 1.0f / 30) {
+        for (int i = 0; i < n; ++i) {
+            world.Step(1, dt);
+            TimeTaskManager::instance().Update();
+        }
+    }
+    static int GuideLayer() { return Engine::Layers::FromName("Guide"); }
+
+    Engine::Transform* panel = nullptr;
+    int ownClicks = 0;
+};
+
+TEST_F(GuideOverlayTest, TargetFound_IsLiftedAFrameLater_AndPutBackWhenPressed) {
+    Engine::SceneObject* target = Target("Bag");
+    Steps({{30, 6, 9, 31, "Hud/Bag"}, {31}});
+    GuideData().TriggerGuide(T::AcceptTask, 9);
+    Frames(10);
+    Guide* overlay = Overlay();
+    ASSERT_TRUE(overlay);
+    ASSERT_TRUE(overlay->TriggerTrans);
+    EXPECT_EQ(target->layer(), GuideLayer());
+    ASSERT_TRUE(target->GetComponent<Engine::UI::Panel>());
+    EXPECT_EQ(target->GetComponent<Engine::UI::Panel>()->depth(), 10);
+
+    Engine::UI::EventListener::Get(target)->onClick(target);
+    Frames(2);
+    EXPECT_EQ(ownClicks, 1) << "the target still does its own job";
+    EXPECT_EQ(target->layer(), Engine::Layers::kUI);
+    EXPECT_FALSE(target->GetComponent<Engine::UI::Panel>());
+    EXPECT_EQ(GuideData().CurrentIndex, 31) << "the next step follows";
+    EXPECT_FALSE(GuideData().HavThisGuide(30));
+    EXPECT_TRUE(GuideData().OverGroup.empty()) << "the record went out";
+    Engine::UI::EventListener::Get(target)->onClick(target);
+    EXPECT_EQ(ownClicks, 2);
+}
+
+TEST_F(GuideOverlayTest, TargetMissing_SearchGivesUpAfterEightSeconds) {
+    Steps({{32, 6, 9, 0, "Hud/Nowhere"}});
+    GuideData().TriggerGuide(T::AcceptTask, 9);
+    Frames(70, 0.1f);
+    EXPECT_EQ(Engine::Log::Count("找不到路径Hud/Nowhere"), 0u) << "still searching at 7 s";
+    Frames(15, 0.1f);
+    EXPECT_EQ(Engine::Log::Count("找不到路径Hud/Nowhere"), 1u);
+    EXPECT_TRUE(GuideData().IsGuideIng) << "the step stays shown without a highlight";
+    Target("Nowhere");
+    Frames(10);
+    EXPECT_FALSE(Overlay()->TriggerTrans);
+}
+
+TEST_F(GuideOverlayTest, StepThree_EndsOnADragEnd_NotOnAClick) {
+    Engine::SceneObject* target = Target("Drag");
+    Steps({{3, 6, 9, 0, "Hud/Drag"}});
+    GuideData().TriggerGuide(T::AcceptTask, 9);
+    Frames(10);
+    ASSERT_TRUE(Overlay()->TriggerTrans);
+    Engine::UI::EventListener::Get(target)->onClick(target);
+    EXPECT_TRUE(GuideData().IsGuideIng);
+    EXPECT_EQ(ownClicks, 1);
+    Engine::UI::EventListener::Get(target)->onDragEnd(target);
+    Frames(1);
+    EXPECT_FALSE(GuideData().IsGuideIng);
+    EXPECT_EQ(target->layer(), Engine::Layers::kUI);
+}
+
+TEST_F(GuideOverlayTest, StepThirteen_EndsOnlyWhenTheSkillSlotsChange) {
+    Engine::SceneObject* target = Target("Skill");
+    Steps({{13, 6, 9, 0, "Hud/Skill"}});
+    GuideData().TriggerGuide(T::AcceptTask, 9);
+    Frames(10);
+    ASSERT_TRUE(Overlay()->TriggerTrans);
+    EXPECT_FALSE(target->GetComponent<Engine::UI::Panel>()) << "no extra panel in step 13";
+    UIEM::instance().OnEvent<bool>(UIEventEnum::GuideSkillSlot, false);
+    EXPECT_TRUE(GuideData().IsGuideIng);
+    UIEM::instance().OnEvent<bool>(UIEventEnum::GuideSkillSlot, true);
+    EXPECT_FALSE(GuideData().IsGuideIng);
+    EXPECT_EQ(target->layer(), Engine::Layers::kUI);
+}
+
+TEST_F(GuideOverlayTest, StepThirteenEndedFromOutside_LeavesNoSkillSlotListener) {
+    Target("Skill");
+    Steps({{13, 6, 9, 0, "Hud/Skill"}, {14, 6, 10, 0}});
+    GuideData().TriggerGuide(T::AcceptTask, 9);
+    Frames(10);
+    UIEM::instance().OnEvent(UIEventEnum::OverGuide);
+    EXPECT_FALSE(GuideData().IsGuideIng);
+    GuideData().TriggerGuide(T::AcceptTask, 10);
+    UIEM::instance().OnEvent<bool>(UIEventEnum::GuideSkillSlot, true);
+    EXPECT_TRUE(GuideData().IsGuideIng) << "a later skill change ends nothing";
+}
+
+TEST_F(GuideOverlayTest, FirstStep_BeginButtonEndsIt_NoReportNoNextStep) {
+    Steps({{1, 0, 0, 2}, {2}});
+    int autoTask = 0;
+    UIEM::instance().AddEvent<>(UIEventEnum::AutoTaskByEvent, this, nullptr, [&] { ++autoTask; });
+    GuideData().CurrentIndex = 1;
+    GuideData().TriggerGuide();
+    Frames(10);
+    Guide* overlay = Overlay();
+    ASSERT_TRUE(overlay);
+    EXPECT_TRUE(overlay->Birth->active());
+    Engine::Transform* begin = overlay->Birth->transform()->Find("BeginBtn");
+    ASSERT_TRUE(begin);
+    Engine::UI::EventListener::Get(begin->sceneObject())->onClick(begin->sceneObject());
+    UIEM::instance().RemoveEvent<>(UIEventEnum::AutoTaskByEvent, this, nullptr);
+    EXPECT_FALSE(GuideData().IsGuideIng);
+    EXPECT_EQ(autoTask, 1);
+    EXPECT_EQ(GuideData().OverGroup, "_1@0") << "the first step alone waits";
+    EXPECT_EQ(GuideData().CurrentIndex, 1);
+}
+
+TEST_F(GuideOverlayTest, BoxLeftOfTheCentre_MirrorsTheArrow_TextToItsRight) {
+    for (float x : {-200.f, 0.f}) {
+        Engine::SceneObject* target = Target("Box");
+        target->transform()->set_localPosition({x, 0, 0});
+        Steps({{33, 6, 9, 0, "Hud/Box"}});
+        GuideData().InitOverGuide("@0");
+        GuideData().TriggerGuide(T::AcceptTask, 9);
+        Frames(10);
+        Guide* overlay = Overlay();
+        ASSERT_TRUE(overlay && overlay->TriggerTrans);
+        const bool left = x < 0;
+        EXPECT_EQ(overlay->DescLabel->pivot(), left ? Engine::UI::Pivot::Left : Engine::UI::Pivot::Right)
+            << x;
+        UIEM::instance().OnEvent(UIEventEnum::OverGuide);
+        Engine::DestroyNow(target);
+    }
+}
+
+TEST_F(GuideOverlayTest, LayoutsNameOnlyWhatExists) {
+    for (const char* name : {"UI/UIGuide.xml", "UI/UIGuideGoal.xml", "UI/UIEliteChallenge.xml",
+                             "UI/UIEliteChallengeAccept.xml", "UI/UIEquipHandbook.xml"}) {
+        std::string text;
+        for (const auto& problem : Engine::UI::CheckLayout(name, DataFile(name)))
+            text += problem.ToString() + "\n";
+        EXPECT_TRUE(text.empty()) << name << ":\n" << text;
+    }
+}
+
+class GuideGoalTest : public GuideTest {
+protected:
+    void SetUp() override {
+        GuideTest::SetUp();
+        Start({{"UIGuide", DataFile("UI/UIGuide.xml")}, {"UIGuideGoal", DataFile("UI/UIGuideGoal.xml")}});
+        for (const auto& [id, text] : std::vector<std::pair<int, const char*>>{{300400001, "boss"},
+                                                                               {304505049, "gift"},
+                                                                               {304505050, "compose"},
+                                                                               {70214, "hall"},
+                                                                               {5500002, "dragon"}})
+            LanguageManager::instance().m_language.InsertOrAssign(id, text);
+    }
+    GuideGoal* Open(const std::string& cell) {
+        TableWriter w;
+        GuidegoalDef row;
+        row.m_id = 1;
+        row.m_mapnpcid = cell;
+        row.SavePublicData(w);
+        GuidegoalDefManagerInstance::instance().LoadBytes(w.Take());
+        UIGuideGoal* window = ui().OpenUI<UIGuideGoal>(ePanelShowStyle::Nomal);
+        world.Step(4);
+        return window ? window->sceneObject()->GetComponentInChildren<GuideGoal>(true) : nullptr;
+    }
+    static std::string LabelOf(const Engine::Ref<Engine::UI::Button>& b) {
+        auto* l = b->sceneObject()->GetComponentInChildren<Engine::UI::Label>(true);
+        return l ? l->text() : "?";
+    }
+};
+
+TEST_F(GuideGoalTest, Column_FromTheCell_WithNpcsAndBackground) {
+    GuideGoal* goal = Open("1;2;3,5001;4,5002;5");
+    ASSERT_TRUE(goal);
+    ASSERT_EQ(goal->m_buttonList.size(), 5u);
+    EXPECT_EQ(goal->m_backGround->height(), 320) << "set at the fourth button, kept at the fifth";
+    const char* labels[] = {"boss", "gift", "compose", "hall", "dragon"};
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(LabelOf(goal->m_buttonList[i]), labels[i]);
+    EXPECT_EQ(goal->m_equipNpcId, 5001);
+    EXPECT_EQ(goal->m_npcId, 5002);
+    EXPECT_EQ(Engine::UI::EventCamera::clickHookOwner(), goal);
+
+    // Opened again: no action twice; an unknown type keeps its button as it was.
+    ui().CloseUI<UIGuideGoal>();
+    world.Step(2);
+    goal = Open("6;2");
+    ASSERT_EQ(goal->m_buttonList.size(), 5u);
+    EXPECT_EQ(LabelOf(goal->m_buttonList[0]), "boss");
+    Engine::UI::EventCamera::ClearClickHook();
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+#include "AchievementServer.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "TableFile.h"
+#include "config/tables/TasksGuide.h"
+#include "protocol/MessageId.h"
+#include "protocol/block_321xx.pb.h"
+
+namespace DevServer {
+
+using ProtoNetWorkMessage::GameCode;
+
+AchievementServer::AchievementServer() = default;
+AchievementServer::~AchievementServer() = default;
+
+bool AchievementServer::Load(const std::string& resources, std::string* error) {
+    auto rows = std::make_unique<AchievementDefManager>();
+    if (!LoadTable(*rows, resources, error))
+        return false;
+    Use(std::move(rows));
+    return true;
+}
+
+void AchievementServer::Use(std::unique_ptr<AchievementDefManager> rows) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_rows = std::move(rows);
+}
+
+int AchievementServer::Need(int id) const {
+    const AchievementDef* row = m_rows ? m_rows->GetDataByID(id) : nullptr;
+    if (!row)
+        return 0;
+    const std::string_view data = row->m_tpyedata.view();
+    const std::string_view first = data.substr(0, data.find(','));
+    int need = 0;
+    std::from_chars(first.data(), first.data() + first.size(), need);
+    return need;
+}
+
+AchievementServer::Role& AchievementServer::Of(std::int64_t role) {
+    auto [it, made] = m_roles.try_emplace(role);
+    if (made && m_rows)
+        for (const auto& [id, row] : m_rows->data())
+            it->second.records.push_back({row.m_achieveID, kStartCount, 0});
+    return it->second;
+}
+
+AchievementServer::Role AchievementServer::StateOf(std::int64_t role) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return Of(role);
+}
+
+bool AchievementServer::Handle(std::int64_t role, int id, const std::string& body, const Send& send) {
+    const auto fill = [](ProtoNetWorkMessage::achieve_infos* out, const Record& r) {
+        out->set_id(r.id);
+        out->set_count(r.count);
+        out->set_state(r.state);
+    };
+    if (id == static_cast<int>(GameCode::cmd_c2gs_get_achieve_info)) {
+        ProtoNetWorkMessage::gs2c_get_achieve_info reply;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            const Role& r = Of(role);
+            reply.set_achieve_point(r.points);
+            for (const Record& record : r.records)
+                fill(reply.add_achieve_info(), record);
+        }
+        send(static_cast<int>(GameCode::cmd_gs2c_get_achieve_info), reply);
+        return true;
+    }
+    if (id != static_cast<int>(GameCode::cmd_c2gs_get_achieve_award))
+        return false;
+    ProtoNetWorkMessage::c2gs_get_achieve_award request;
+    if (!request.ParseFromString(body))
+        return true;
+    ProtoNetWorkMessage::gs2c_get_achieve_award reply;
+    reply.set_id(request.id());
+    reply.set_retcode(kRefused);
+    ProtoNetWorkMessage::gs2c_get_achieve_info_change change;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        Role& r = Of(role);
+        for (Record& record : r.records)
+            if (record.id == request.id() && record.state == 0 && record.count >= Need(record.id)) {
+                record.state = 1;
+                r.points += kPointsPerClaim;
+                reply.set_retcode(kClaimed);
+                fill(change.add_achieve_info(), record);
+                break;
+            }
+    }
+    if (change.achieve_info_size() > 0)
+        send(static_cast<int>(GameCode::cmd_gs2c_get_achieve_info_change), change);
+    send(static_cast<int>(GameCode::cmd_gs2c_get_achieve_award), reply);
+    return true;
+}
+
+}  // namespace DevServer

@@ -1,0 +1,33 @@
+#include "GuideServer.h"
+
+#include "protocol/MessageId.h"
+#include "protocol/block_20xxx.pb.h"
+
+namespace DevServer {
+
+using ProtoNetWorkMessage::GameCode;
+
+std::string GuideServer::RecordOf(std::int64_t role) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    const auto it = m_records.find(role);
+    return it == m_records.end() ? std::string(kNewRecord) : it->second;
+}
+
+void GuideServer::PushAfterEntry(std::int64_t role, const Send& send) {
+    ProtoNetWorkMessage::gs2c_new_handler_guide push;
+    push.set_guide(RecordOf(role));
+    send(static_cast<int>(GameCode::cmd_gs2c_new_handler_guide), push);
+}
+
+bool GuideServer::Handle(std::int64_t role, int id, const std::string& body) {
+    if (id != static_cast<int>(GameCode::cmd_c2gs_new_handler_guide))
+        return false;
+    ProtoNetWorkMessage::c2gs_new_handler_guide request;
+    if (!request.ParseFromString(body))
+        return true;
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_records[role] = request.guide();
+    return true;
+}
+
+}  // namespace DevServer

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+
+#include <google/protobuf/message.h>
+
+namespace DevServer {
+
+// Each role's finished-steps record of the tutorial guide: pushed at entry, replaced by what the
+// client writes. A new role's record is "@0" (nothing finished, the fly-shoes guide never run).
+class GuideServer {
+public:
+    using Send = std::function<void(int id, const google::protobuf::Message& message)>;
+    static constexpr const char* kNewRecord = "@0";
+
+    void PushAfterEntry(std::int64_t role, const Send& send);
+    bool Handle(std::int64_t role, int id, const std::string& body);
+    std::string RecordOf(std::int64_t role);
+
+private:
+    std::mutex m_lock;
+    std::map<std::int64_t, std::string> m_records;
+};
+
+}  // namespace DevServer
