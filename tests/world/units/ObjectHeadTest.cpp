@@ -158,8 +158,7 @@ TEST_F(ObjectHeadTest, TeamInfo_TakesTheMemberMapAndRecolours) {
     EXPECT_NO_THROW(game.AddEvent(GameSpace::GameEventEnum::Team_Info, &panel, &Panel::OnTeamInfo));
     info.m_ID = 7;
     SetTeamMembers({7});
-    game.OnEvent(GameSpace::GameEventEnum::Team_Info, MembersOf({{7, "Ash"}}),
-                 std::int64_t{7});
+    game.OnEvent(GameSpace::GameEventEnum::Team_Info, MembersOf({{7, "Ash"}}), std::int64_t{7});
     EXPECT_EQ(panel.heard, 1);
     EXPECT_TRUE(team->active()) << "the member's head recoloured on the raise";
     game.RemoveEvent(GameSpace::GameEventEnum::Team_Info, &panel, &Panel::OnTeamInfo);
