@@ -12,6 +12,7 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/Vector.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "ui/framework/UIEventManager.h"
 
@@ -109,6 +110,12 @@ bool InputScript::Parse(const std::string& text, std::vector<Command>& out, std:
             c.kind = Command::Kind::Stop;
         } else if (word == "quit") {
             c.kind = Command::Kind::Quit;
+        } else if (word == "type") {
+            c.kind = Command::Kind::Type;
+            std::string rest;
+            std::getline(in, rest);
+            c.path = Trim(rest);
+            ok = !c.path.empty();
         } else {
             ok = false;
         }
@@ -196,6 +203,17 @@ void InputScript::OnUpdate() {
             } else if (waited > c.seconds) {
                 Engine::Log::Error("input script: line " + std::to_string(c.line) + ": \"" + c.path +
                                    "\" was not shown; the script ends");
+                m_next = m_commands.size();
+            }
+            return;
+        case Command::Kind::Type:
+            if (Engine::UI::InputField* field = Engine::UI::InputField::current()) {
+                Engine::Log::Message("input script: type (line " + std::to_string(c.line) + ")");
+                field->Insert(c.path);
+                Next();
+            } else {
+                Engine::Log::Error("input script: line " + std::to_string(c.line) +
+                                   ": no text field is selected; the script ends");
                 m_next = m_commands.size();
             }
             return;

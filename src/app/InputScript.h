@@ -25,13 +25,15 @@ class ClassInfo;
 //   move X Y               hold the joystick at (X, Y) (each in -1 to 1): the move is raised every
 //                          frame, as the joystick raises it, until the next stop
 //   stop                   let go of the joystick (one stop raised)
+//   type TEXT              the rest of the line typed into the selected text field, as the keyboard
+//                          would; with no field selected the script ends
 //   quit                   end the run
 // A wait that runs out logs an error and ends the script (the run goes on).
 class InputScript : public Engine::Behaviour {
 public:
     struct Command {
-        enum class Kind { Wait, WaitFor, WaitGone, WaitText, Tap, Move, Stop, Quit } kind = Kind::Wait;
-        std::string path;  // the text, for a waittext
+        enum class Kind { Wait, WaitFor, WaitGone, WaitText, Tap, Move, Stop, Quit, Type } kind = Kind::Wait;
+        std::string path;  // the text, for a waittext or a type
         float seconds = 0;
         float x = 0, y = 0;
         int line = 0;

@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/Loop.h"
 #include "platform/ui/EventListener.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UiFixture.h"
@@ -37,6 +38,8 @@ TEST(InputScriptParse, ReadsCommandsAndRefusesWhatItDoesNotKnow) {
         {"stop now", false, 0},
         {"waittext Got a stone x1 30\nquit\n", true, 2},
         {"waittext", false, 0},
+        {"type hello world\nquit\n", true, 2},
+        {"type", false, 0},
     };
     for (const Case& c : cases) {
         std::vector<InputScript::Command> out;
@@ -115,6 +118,22 @@ TEST_F(InputScriptTest, WaitText_HoldsTheScriptUntilAShownLabelHoldsTheText) {
     world.Step(3);
     EXPECT_TRUE(script->finished());
     EXPECT_TRUE(Engine::Loop::quitRequested());
+}
+
+// A tap selects the field and the typed text lands in it; with nothing selected the script ends.
+TEST_F(InputScriptTest, Type_GoesIntoTheSelectedField) {
+    auto* field = button->sceneObject()->AddComponent<Engine::UI::InputField>();
+    InputScript* script = Run("tap UI Root/Panel/Btn\nwait 0.1\ntype hi [there]\nquit\n");
+    world.Step(20);
+    EXPECT_TRUE(script->finished());
+    EXPECT_EQ(field->value(), "hi [there]");
+    EXPECT_TRUE(Engine::Loop::quitRequested());
+
+    field->set_isSelected(false);
+    InputScript* lost = Run("type nowhere\nquit\n");
+    world.Step(5);
+    EXPECT_TRUE(lost->finished());
+    EXPECT_EQ(field->value(), "hi [there]");
 }
 
 TEST_F(InputScriptTest, WaitThatRunsOut_EndsTheScriptWithoutTapping) {
