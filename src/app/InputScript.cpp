@@ -12,6 +12,7 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/Vector.h"
+#include "platform/ui/EventCamera.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "ui/framework/UIEventManager.h"
@@ -19,6 +20,13 @@
 const Engine::ClassInfo<InputScript> InputScript::s_class = Engine::ClassInfo<InputScript>("InputScript");
 
 namespace {
+
+// The field a tap selected; InputField::current() names a field only inside its own callbacks.
+Engine::UI::InputField* SelectedField() {
+    Engine::SceneObject* selected = Engine::UI::EventCamera::selectedObject();
+    Engine::UI::InputField* field = selected ? selected->GetComponent<Engine::UI::InputField>() : nullptr;
+    return field && field->isSelected() ? field : nullptr;
+}
 
 bool ReadSeconds(std::istringstream& in, float& seconds) {
     std::string word;
@@ -207,7 +215,7 @@ void InputScript::OnUpdate() {
             }
             return;
         case Command::Kind::Type:
-            if (Engine::UI::InputField* field = Engine::UI::InputField::current()) {
+            if (Engine::UI::InputField* field = SelectedField()) {
                 Engine::Log::Message("input script: type (line " + std::to_string(c.line) + ")");
                 field->Insert(c.path);
                 Next();
