@@ -21,6 +21,13 @@ const Engine::ClassInfo<InputScript> InputScript::s_class = Engine::ClassInfo<In
 
 namespace {
 
+// The field a tap selected; InputField::current() names a field only inside its own callbacks.
+Engine::UI::InputField* SelectedField() {
+    Engine::SceneObject* selected = Engine::UI::EventCamera::selectedObject();
+    Engine::UI::InputField* field = selected ? selected->GetComponent<Engine::UI::InputField>() : nullptr;
+    return field && field->isSelected() ? field : nullptr;
+}
+
 bool ReadSeconds(std::istringstream& in, float& seconds) {
     std::string word;
     if (!(in >> word))
