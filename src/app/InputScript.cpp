@@ -69,13 +69,6 @@ bool ShownText(const std::string& text) {
     return false;
 }
 
-// The text field the last press selected, as the keyboard feeds it.
-Engine::UI::InputField* SelectedField() {
-    Engine::SceneObject* selected = Engine::UI::EventCamera::selectedObject();
-    Engine::UI::InputField* field = selected ? selected->GetComponent<Engine::UI::InputField>() : nullptr;
-    return field && field->isSelected() ? field : nullptr;
-}
-
 }  // namespace
 
 bool InputScript::Parse(const std::string& text, std::vector<Command>& out, std::string& error) {
