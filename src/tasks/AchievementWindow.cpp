@@ -82,10 +82,11 @@ void AchievementWindow::OnStart() {
     m_groudIddic.clear();
     for (const auto& [id, row] : AchievementDefManagerInstance::instance().data()) {
         m_achieveList.push_back(&row);
+        const auto groupId = row.m_achievegroupID;
         auto group = std::find_if(m_groudIddic.begin(), m_groudIddic.end(),
-                                  [&](const auto& g) { return g.first == row.m_achievegroupID; });
+                                  [groupId](const auto& g) { return g.first == groupId; });
         if (group == m_groudIddic.end())
-            group = m_groudIddic.insert(m_groudIddic.end(), {row.m_achievegroupID, {}});
+            group = m_groudIddic.insert(m_groudIddic.end(), {groupId, {}});
         group->second.push_back(&row);
     }
     auto& shared = ChengJiuManager::instance().m_GroudIdDic;
