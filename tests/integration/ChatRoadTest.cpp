@@ -1,21 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
-#include "ClientProcess.h"
-#include "DevServerProcess.h"
+#include "ScriptedRoad.h"
 
 namespace {
 
-const std::string kAnchors = "UIRootInstrance/UI Root/Camera/Anchor/Panel/";
-const std::string kChatWindow = kAnchors + "Anchor(Left)/UIChat/UIChat(Clone)";
+const std::string kChatWindow = kUiAnchors + "Anchor(Left)/UIChat/UIChat(Clone)";
 const std::string kChat = kChatWindow + "/Chat/";
-const std::string kBag = kAnchors + "Anchor(Center)/UIPackage/UIPackage(Clone)";
+const std::string kBag = kUiAnchors + "Anchor(Center)/UIPackage/UIPackage(Clone)";
 const std::string kMessage = "meet me at the gate";
 // The new role's first bag cell.
 const std::string kPotionName = "金创药";
@@ -27,41 +24,30 @@ const std::string kPotionName = "金创药";
 TEST(ChatRoadTest, ALineWithAnItemLinkGoesToTheServerAndComesBackAsOwnRow) {
     DevServerProcess server;
     ASSERT_GT(server.httpPort(), 0);
-    ClientProcess client;
-    const std::string account = "chat" + std::to_string(::getpid());
-    const auto script = client.dataDir() / "script.txt";
-    const auto dump = client.dataDir() / "ui.json";
-    const std::string bottom = kAnchors + "Anchor(Bottom)/";
-    std::ofstream(script) << "waitfor " << bottom << "HpMp/back 120\n"
-                          << "wait 2\n"
-                          << "tap " << kAnchors << "Anchor(TopLeft)/MinChat/ChatBtn 10\n"
-                          << "waitfor " << kChat << "Channels/World 30\n"
-                          << "wait 1\n"
-                          << "tap " << kChat << "Channels/World\n"
-                          << "wait 1\n"
-                          << "tap " << kChat << "InputArea/Input\n"
-                          << "wait 0.5\n"
-                          << "type " << kMessage << "\n"
-                          << "tap " << kChat << "InputArea/Insert\n"
-                          << "tap " << kChat << "InsertPanel/AddItem 5\n"
-                          << "tap " << kBag << "/PackagePanel/Scroll/Grid/Box_1/PackageItem_0/Icon 20\n"
-                          << "waitgone " << kBag << " 10\n"
-                          << "tap " << kChat << "InputArea/Send\n"
-                          << "wait 0.5\n"
-                          << "waittext " << kMessage << " 20\n"
-                          << "wait 1\nquit\n";
-    ClientRun run;
-    std::thread player([&] {
-        run = client.Run(
-            {"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
-             "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--auto", "--account",
-             account, "--input-script", script.string(), "--ui-dump", dump.string(), "--frames", "6000"},
-            240000);
-    });
-    player.join();
+    ScriptedRoad road{server, {}};
+    const std::string bottom = kUiAnchors + "Anchor(Bottom)/";
+    std::ostringstream script;
+    script << "waitfor " << bottom << "HpMp/back 120\n"
+           << "wait 2\n"
+           << "tap " << kUiAnchors << "Anchor(TopLeft)/MinChat/ChatBtn 10\n"
+           << "waitfor " << kChat << "Channels/World 30\n"
+           << "wait 1\n"
+           << "tap " << kChat << "Channels/World\n"
+           << "wait 1\n"
+           << "tap " << kChat << "InputArea/Input\n"
+           << "wait 0.5\n"
+           << "type " << kMessage << "\n"
+           << "tap " << kChat << "InputArea/Insert\n"
+           << "tap " << kChat << "InsertPanel/AddItem 5\n"
+           << "tap " << kBag << "/PackagePanel/Scroll/Grid/Box_1/PackageItem_0/Icon 20\n"
+           << "waitgone " << kBag << " 10\n"
+           << "tap " << kChat << "InputArea/Send\n"
+           << "wait 0.5\n"
+           << "waittext " << kMessage << " 20\n"
+           << "wait 1\nquit\n";
+    const ClientRun run = road.Run("chat", script.str(), 6000, 240000);
     ASSERT_FALSE(run.timedOut) << run.output;
-    std::ifstream in(dump);
-    const nlohmann::json tree = nlohmann::json::parse(in, nullptr, false);
+    const nlohmann::json tree = road.ReadDump();
     ASSERT_FALSE(tree.is_discarded()) << run.output;
     std::map<std::string, nlohmann::json> objects;
     for (const auto& e : tree["objects"])

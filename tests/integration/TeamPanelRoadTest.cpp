@@ -1,19 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "ClientProcess.h"
-#include "DevServerProcess.h"
+#include "ScriptedRoad.h"
 
 namespace {
 
-const std::string kAnchors = "UIRootInstrance/UI Root/Camera/Anchor/Panel/";
-const std::string kParty = kAnchors + "Anchor(TopLeft)/Mission_Party/";
+const std::string kParty = kUiAnchors + "Anchor(TopLeft)/Mission_Party/";
 
 // The real client switches the HUD's left panel to the team, presses its my-team button with no
 // team: the team window opens and asks for a team, the local server makes one with its scripted
@@ -21,33 +18,22 @@ const std::string kParty = kAnchors + "Anchor(TopLeft)/Mission_Party/";
 TEST(TeamPanelRoadTest, MyTeamButtonCreatesATeam_TheHudPanelListsTheLeaderFirst) {
     DevServerProcess server;
     ASSERT_GT(server.httpPort(), 0);
-    ClientProcess client;
-    const std::string account = "team" + std::to_string(::getpid());
-    const auto script = client.dataDir() / "script.txt";
-    const auto dump = client.dataDir() / "ui.json";
-    const std::string bottom = kAnchors + "Anchor(Bottom)/";
-    std::ofstream(script) << "waitfor " << bottom << "HpMp/back 120\n"
-                          << "wait 2\n"
-                          << "tap " << kParty << "TeamBtn\n"
-                          << "wait 1\n"
-                          << "tap " << kParty << "Team/None/MyTeam\n"
-                          << "waitfor " << kAnchors << "Anchor(Center)/UITeam 20\n"
-                          << "wait 2\nquit\n";
-    ClientRun run;
-    std::thread player([&] {
-        run = client.Run(
-            {"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
-             "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--auto", "--account",
-             account, "--input-script", script.string(), "--ui-dump", dump.string(), "--frames", "6000"},
-            180000);
-    });
-    player.join();
+    ScriptedRoad road{server, {}};
+    const std::string bottom = kUiAnchors + "Anchor(Bottom)/";
+    std::ostringstream script;
+    script << "waitfor " << bottom << "HpMp/back 120\n"
+           << "wait 2\n"
+           << "tap " << kParty << "TeamBtn\n"
+           << "wait 1\n"
+           << "tap " << kParty << "Team/None/MyTeam\n"
+           << "waitfor " << kUiAnchors << "Anchor(Center)/UITeam 20\n"
+           << "wait 2\nquit\n";
+    const ClientRun run = road.Run("team", script.str(), 6000, 180000);
     ASSERT_FALSE(run.timedOut) << run.output;
     ASSERT_TRUE(run.Printed("input script: quit")) << run.output;
     EXPECT_GE(server.WaitForCount("recv game 23018", 1, 1000), 1) << "the team was asked for";
 
-    std::ifstream in(dump);
-    const nlohmann::json tree = nlohmann::json::parse(in, nullptr, false);
+    const nlohmann::json tree = road.ReadDump();
     ASSERT_FALSE(tree.is_discarded()) << run.output;
     // The names of the rows turned on (row 0 and its copies, "Row0(Clone)"), in the tree's order.
     // The team window shields the main view, so the rows' own flags tell what the panel shows.

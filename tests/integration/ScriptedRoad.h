@@ -1,0 +1,35 @@
+#pragma once
+
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "ClientProcess.h"
+#include "DevServerProcess.h"
+
+// The UI root's path, the prefix of every HUD and window path an input script names.
+inline const std::string kUiAnchors = "UIRootInstrance/UI Root/Camera/Anchor/Panel/";
+
+// One run of the real client against the local server: it logs in by itself on a fresh account,
+// plays the input script, and leaves its UI tree in the dump when it ends.
+struct ScriptedRoad {
+    DevServerProcess& server;
+    ClientProcess client;
+
+    ClientRun Run(const std::string& account, const std::string& script, int frames, int timeoutMs) {
+        const auto file = client.dataDir() / "script.txt";
+        std::ofstream(file) << script;
+        return client.Run({"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
+                           "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--auto",
+                           "--account", account + std::to_string(::getpid()), "--input-script", file.string(),
+                           "--ui-dump", Dump().string(), "--frames", std::to_string(frames)},
+                          timeoutMs);
+    }
+    std::filesystem::path Dump() const { return client.dataDir() / "ui.json"; }
+    // The dump as written, or a discarded value when the run left none.
+    nlohmann::json ReadDump() const {
+        std::ifstream in(Dump());
+        return nlohmann::json::parse(in, nullptr, false);
+    }
+};
