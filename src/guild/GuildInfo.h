@@ -1,92 +1,151 @@
 #pragma once
 
-#include <optional>
-
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/OrderedMap.h"
 #include "core/SingleInstance.h"
 #include "guild/GuildActivityData.h"
 
-// The player's guild. Only the fields other subsystems read are here so far; the guild
-// subsystem completes it with its requests and windows.
+namespace ProtoNetWorkMessage {
+class league_info;
+class league_member;
+class gs2c_get_league_info;
+class gs2c_create_league;
+class gs2c_get_league_member;
+class gs2c_open_apply_league;
+class gs2c_change_leader_league;
+class gs2c_agree_join_league;
+}  // namespace ProtoNetWorkMessage
+
+// A guild role: 1 and 2 lead, 6 is the bottom rank.
+enum class League_Role : std::int32_t { leader = 1, role2 = 2, role3 = 3, role4 = 4, role5 = 5, bottom = 6 };
+
+// One member or applicant.
+struct GuildMemberInfo {
+    std::int64_t m_id = 0;
+    std::string m_name;
+    std::int32_t m_level = 0;
+    std::int32_t m_career = 0;
+    std::int32_t m_fight = 0;
+    std::int32_t m_role = 0;
+    std::int32_t m_totalDevote = 0;
+    std::int32_t m_online = 0;
+    std::int64_t m_teamID = 0;
+
+    static GuildMemberInfo From(const ProtoNetWorkMessage::league_member& member);
+};
+
+// The player's own guild: its facts, the player's role and contribution, members and applicants,
+// and the checks behind the guild reminders. First touched after the tables have loaded.
 class GuildInfo : public SingleInstance::SingleInstance<GuildInfo> {
 public:
-    std::int64_t Leagueid = 0;
-    // The player belongs to a guild.
+    struct GuildFlagInfo {
+        std::int32_t flagId = 0;
+        std::optional<std::string> flagModel;
+        std::vector<std::string> attribute;
+    };
+
+    GuildInfo();
+
     bool m_haveGuild = false;
-    // The guild's task gold, and the guild tasks counted since the guild list last came.
-    std::int32_t GuildTaskGold = 0;
-    std::int32_t m_guildTaskNum = 0;
     std::string m_name;
-    // The player's contribution.
+    std::int32_t m_level = 0;
+    std::int64_t m_leaderId = 0;
+    std::string m_leaderName;
+    std::int32_t m_camp = 0;
+    std::int32_t m_count = 0;
+    std::int32_t m_maxCount = 0;
+    std::int32_t m_fight = 0;
+    std::int32_t m_rank = 0;
+    std::int32_t m_fund = 0;
+    std::int32_t m_wuzi = 0;
+    std::int32_t m_flag = 0;
+    std::int32_t m_flagColor = 0;
+    std::int32_t m_badge = 0;
+    std::int32_t m_badge_color = 0;
+    // Donations made, counted against the level's and the VIP level's allowance.
+    std::int32_t m_devote = 0;
+    std::int32_t m_guildTaskNum = 0;
+    // The player's spendable contribution.
     std::int32_t m_roleDevote = 0;
-    std::int32_t m_currentDamage = 0;
+    std::int32_t m_roleTotalDevote = 0;
+    std::int32_t m_role = static_cast<std::int32_t>(League_Role::bottom);
+    std::int32_t m_WareHouseNum = 0;
+    std::int32_t limit_role = 5;
+    std::int32_t limit_lvl = 1;
+    OrderedMap<std::int64_t, GuildMemberInfo> m_memberInfo;
+    OrderedMap<std::int64_t, GuildMemberInfo> m_applyInfo;
+    std::map<std::int64_t, std::string> m_leagueName;
+    // Only the first applicant list of the run may raise the applicant notice.
+    bool isFirstGetApply = true;
+    // The price in gold of finishing a guild task at once.
+    std::int32_t GuildTaskGold = 0;
+
+    std::int32_t m_jiaSuPrice = 0, m_zhiCaiPrice = 0, m_jiaSuBuff = 0, m_zhiCaiBuff = 0;
+    std::int32_t m_jiaSuPercent = 0, m_zhiCaiPercent = 0, m_minBuff = 0;
     std::map<std::int32_t, std::int32_t> m_copyInfo;
+    std::vector<std::int32_t> m_copyreward{80000001, 80000005, 80000014};
+    std::int32_t m_endtime = 0;
+    std::int32_t m_currentDamage = 0;
+    bool m_isKill = false;
 
-    // In a guild: asks for its information and keeps `isOpen` and `command` for the reply.
-    // Without one: when `isOpen`, asks for the guild list and opens the guild window.
-    void SendMsgToGetGuildInfo(bool isOpen, std::function<void()> command);
-    // Who holds the castle war.
-    void SendOpenShabakeMsg();
-    // Whether the guild copy is open.
-    void SendOpenCopyLeagueMsg();
-    // A page of the join requests.
+    // The guild id; a non-zero id means the player is in a guild. Setting 0 forgets only that and
+    // the name: the rest stays until a reply overwrites it.
+    std::int64_t Leagueid() const { return m_leagueId; }
+    void set_Leagueid(std::int64_t id);
+    std::int64_t GuildId() const { return m_leagueId; }
+    void set_LeagueLevel(std::int32_t level);
+    const std::string& Announcement() const { return announcement; }
+    // A guild's own notice shows only once the server has been open for more than 7 days.
+    void set_Announcement(const std::string& text);
+    static bool CanChangeAnnouncement();
+
+    // In a guild: asks for its info and opens the window with `command` when it comes. Without
+    // one, with `isOpen`: asks for the next guild-list page and opens the window at once.
+    void SendMsgToGetGuildInfo(bool isOpen, const std::string& command);
+    void SendMsgGetMemberInfo(std::int32_t page);
     void SendMsgGetApplyInfo(std::int32_t page);
-    // The guild function is unlocked and the player belongs to a camp; with `show` a locked
-    // function tells why.
+    void SendOpenShabakeMsg();
+    void SendOpenCopyLeagueMsg();
+
+    void InitInfo(const ProtoNetWorkMessage::gs2c_get_league_info& msg);
+    void InitInfo(const ProtoNetWorkMessage::gs2c_create_league& msg);
+    void SetMemberInfo(const ProtoNetWorkMessage::gs2c_get_league_member& msg);
+    void SetApplyInfo(const ProtoNetWorkMessage::gs2c_open_apply_league& msg);
+    void setApplyInfo2(const ProtoNetWorkMessage::league_member& apply);
+    void SetChangeLeader(const ProtoNetWorkMessage::gs2c_change_leader_league& msg);
+    void RemoveMember(std::int64_t id);
+    void JoinLeague(const ProtoNetWorkMessage::gs2c_agree_join_league& msg);
+
+    const GuildMemberInfo* GetMember(std::int64_t id) const { return m_memberInfo.Find(id); }
+    // The cached name of a guild, or empty.
+    std::string GetLeagueName(std::int64_t id) const {
+        const auto it = m_leagueName.find(id);
+        return it == m_leagueName.end() ? std::string() : it->second;
+    }
+    // Forgets the members and the guild boss and battlefield standings.
+    void Clear();
+    bool checkLeagueLeader() const { return m_role == 1 || m_role == 2; }
+    // Refused (with a notice) inside castle-war, guild boss and battlefield maps.
+    bool CheckCanDissolveOrExitGuildOrKickOut() const;
+    // The guild function is unlocked and the player has a camp; with `show` a refusal says why.
     bool GetIsUnLock(bool show) const;
+    std::optional<GuildFlagInfo> GetGuildFlag();
 
-    bool m_isOpen = false;
-    // The members, the guild PvP standing and the guild boss, by player id.
-    std::vector<std::int64_t> m_members;
-    std::map<std::int32_t, std::int32_t> m_pvpInfo;
-    std::map<std::int32_t, std::int32_t> m_bossInfo;
+    std::int32_t LeftDonatinTime() const;
+    std::int32_t GetDonationTimesTotal() const;
+    bool HavCanDonation() const;
+    bool HaveCanLevelUp() const;
 
-    // The own guild's member with that id, or null.
-    const std::int64_t* GetMember(std::int64_t id) const {
-        for (const std::int64_t& m : m_members)
-            if (m == id)
-                return &m;
-        return nullptr;
-    }
-
-    // Forgets the members, the guild PvP and the guild boss.
-    void Clear() {
-        m_members.clear();
-        m_pvpInfo.clear();
-        m_bossInfo.clear();
-    }
-    std::function<void()> m_command;
-
-    // The player's guild role (1 leader, 2 deputy).
-    std::int32_t m_roleType = 0;
-    std::int32_t m_donationLeft = 0;
-    // The castle-war period runs now, and the guild's castle-war state.
+    // Castle war: its running period, its state and the four award states (1: ready).
     bool m_shabakeRunning = false;
     std::int32_t m_shabakeState = 0;
-    // The castle-war award states (host player, winner, loser, host guild's daily; 1: ready).
     std::vector<std::int32_t> m_shabakeAwardStates;
-    // The guild fund, and the current level's level-up fund when a next level exists.
-    std::int64_t m_fund = 0;
-    std::optional<std::int64_t> m_levelUpFund;
-    std::int32_t m_level = 0;
-    struct GuildCopy {
-        // 1: open.
-        std::int32_t m_state = 0;
-        std::int64_t m_cost = 0;
-        std::int32_t m_needLevel = 0;
-    };
-    std::vector<GuildCopy> m_copies;
-    // Pending member applications, by player id.
-    std::map<std::int64_t, std::string> m_applyInfo;
-
-    bool checkLeagueLeader() const { return m_roleType == 1 || m_roleType == 2; }
-    bool HavCanDonation() const { return m_haveGuild && m_donationLeft > 0; }
     bool HavCanApplyShabake() const {
         if (!m_haveGuild)
             return false;
@@ -97,7 +156,13 @@ public:
                 return true;
         return false;
     }
-    bool HaveCanLevelUp() const { return m_levelUpFund && m_fund >= *m_levelUpFund; }
+    // Guild copies: open (state 1), their cost and the level they need.
+    struct GuildCopy {
+        std::int32_t m_state = 0;
+        std::int64_t m_cost = 0;
+        std::int32_t m_needLevel = 0;
+    };
+    std::vector<GuildCopy> m_copies;
     bool HaveCanOpenCopyFace() const {
         for (const GuildCopy& copy : m_copies)
             if (copy.m_state != 1 && m_fund >= copy.m_cost && m_level >= copy.m_needLevel)
@@ -110,10 +175,16 @@ public:
                 return true;
         return false;
     }
-    // Guild names the client has heard of, by guild id.
-    std::map<std::int64_t, std::string> m_leagueNames;
 
 private:
+    // Steps 2 to 6 of filling from a league record, shared by the info and creation replies.
+    void FillLeague(const ProtoNetWorkMessage::league_info& league);
+    void InitGuildBossConstDefine();
+
+    std::int64_t m_leagueId = 0;
+    std::string announcement;
+    bool IsOpenGuild = false;
+    std::string Command;
     // Weak, so that a role change emptying the activity manager leaves no stale entry.
     std::weak_ptr<::GuildBossActivityData> m_GuildBossActivityData;
     std::weak_ptr<::GuildPVPActivityData> m_GuildPVPActivityData;
@@ -133,10 +204,4 @@ public:
     // The player may move on to the next layer now; with `showTips` a refusal says why.
     bool CheckCanTransToNextMap(bool showTips);
     MyPVPInfo m_myPVPInfo;
-
-    // The known name of a guild, or empty.
-    std::string GetLeagueName(std::int64_t id) const {
-        const auto it = m_leagueNames.find(id);
-        return it == m_leagueNames.end() ? std::string() : it->second;
-    }
 };

@@ -2,29 +2,48 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "core/OrderedMap.h"
 #include "core/SingleInstance.h"
 #include "items/model/Item.h"
 
-// The guild warehouse. Only its per-role clean-up is here so far; the guild subsystem completes it.
+namespace ProtoNetWorkMessage {
+class cli_league_item;
+}  // namespace ProtoNetWorkMessage
+
+// The guild warehouse the server feeds: one entry per item id with the count held.
 class GuildWareHouseMgr : public SingleInstance::SingleInstance<GuildWareHouseMgr> {
 public:
-    bool m_isLoaded = false;
-    std::vector<std::shared_ptr<Item>> m_items;
+    GuildWareHouseMgr() : mWareHouseItems(64) { mGuildWareHouseItemList.reserve(64); }
 
-    // How many of the item the guild warehouse holds.
+    OrderedMap<std::int32_t, std::shared_ptr<Item>> mWareHouseItems;
+    std::vector<std::shared_ptr<Item>> mGuildWareHouseItemList;
+    bool isGetted = false;
+
+    // Asked again at each showing until the content has come.
+    void GetWareHouseEquips();
+    void InitData(const std::vector<ProtoNetWorkMessage::cli_league_item>& items);
+    void AddItem(const ProtoNetWorkMessage::cli_league_item& item, const std::string& role_name);
+    void DelItem(const ProtoNetWorkMessage::cli_league_item& item, const std::string& role_name);
+    void StoreItemBack(std::int32_t returnCode);
+    void GetItemBack(std::int32_t returnCode);
+    // Fitting the player first (career, sex, usable now), then by level and quality.
+    const std::vector<std::shared_ptr<Item>>& GetWareHouseItemListRefresh();
+    const std::vector<std::shared_ptr<Item>>& GetWareHouseItemList() const { return mGuildWareHouseItemList; }
+    std::int32_t GetWareHouseNum() const { return static_cast<std::int32_t>(mWareHouseItems.size()); }
     std::int32_t GetWareHouseItemCount(std::int32_t itemId) const {
-        std::int64_t count = 0;
-        for (const auto& item : m_items)
-            if (item && item->ItemID() == itemId)
-                count += item->number();
-        return static_cast<std::int32_t>(count);
+        const std::shared_ptr<Item>* item = mWareHouseItems.Find(itemId);
+        return item && *item ? (*item)->number() : 0;
     }
+    // The bag side's cells for n storable items: 16 up to 16, then whole rows of 4 with one spare row
+    // when n fills its rows; the grid never shrinks below what the items need.
+    static std::int32_t PackageCellCount(std::int32_t n);
 
     void OnDestroy() {
-        m_isLoaded = false;
-        m_items.clear();
+        isGetted = false;
+        mWareHouseItems.Clear();
         Destroy();
     }
 };

@@ -171,12 +171,7 @@ void UIEliteChallengeNode::ButtonOnClick() {
                 return;
             UIEM::instance().OnEvent<bool, std::function<void()>>(
                 UIEventEnum::BottomBtns, false, std::function<void()>([command] {
-                    GuildInfo::instance().SendMsgToGetGuildInfo(true, [command] {
-                        if (auto* guild = dynamic_cast<IUIPanel*>(UIManager::instance().OpenUI(
-                                "UIGuild", ePanelShowStyle::CenterScaleBigNomal)))
-                            if (!command.empty())
-                                guild->SetCommand(command);
-                    });
+                    GuildInfo::instance().SendMsgToGetGuildInfo(true, command);
                 }));
             CloseChallenge();
             return;

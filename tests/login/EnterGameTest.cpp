@@ -185,7 +185,7 @@ TEST(EnterGameSteps, AfterOnEnter_FirstRequestsInOrder_AFailingStepDoesNotStopTh
     Engine::TestWorld world;
     SentFrames sent;
     ASSERT_TRUE(sent.connected());
-    GuildInfo::instance().Leagueid = 3;
+    GuildInfo::instance().set_Leagueid(3);
     ConstDefineDef baRoad;
     baRoad.m_id = 171;
     baRoad.m_value_list = "x;1";

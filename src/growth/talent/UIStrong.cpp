@@ -141,11 +141,7 @@ void StrongInfoNode::Click() {
             if (name == "UIGuild") {
                 UIEM::instance().OnEvent<bool, std::function<void()>>(
                     UIEventEnum::BottomBtns, false, std::function<void()>([command] {
-                        GuildInfo::instance().SendMsgToGetGuildInfo(true, [command] {
-                            if (auto* guild = dynamic_cast<IUIPanel*>(UIManager::instance().OpenUI(
-                                    "UIGuild", ePanelShowStyle::CenterScaleBigNomal)))
-                                guild->SetCommand(command);
-                        });
+                        GuildInfo::instance().SendMsgToGetGuildInfo(true, command);
                     }));
                 return;
             }

@@ -475,7 +475,7 @@ void BottomButton::LeagueBtnCallBack() {
     AudioPlayHelper::PlaySFX("SFX_OpenUI");
     if (!GuildInfo::instance().GetIsUnLock(true))
         return;
-    BottomBtnsCallBack(false, [] { GuildInfo::instance().SendMsgToGetGuildInfo(true, nullptr); });
+    BottomBtnsCallBack(false, [] { GuildInfo::instance().SendMsgToGetGuildInfo(true, ""); });
 }
 
 void BottomButton::FightSoulCallBack() {

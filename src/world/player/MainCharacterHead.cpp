@@ -126,7 +126,7 @@ void MainCharacterHead::UpdateShabakeTitle() {
         const std::string name = Engine::UI::EscapeMarkup(m_info->m_leagueName);
         // No holder known yet (0) is not the player's guild holding the castle.
         const std::int64_t holder = GameGlobalData::instance().m_curshabakeId;
-        if (holder != 0 && GuildInfo::instance().Leagueid == holder) {
+        if (holder != 0 && GuildInfo::instance().Leagueid() == holder) {
             guild->set_text("<" + name + GameHelpers::Language(1013249) + ">");
         } else {
             if (!guild->text().empty())

@@ -7,6 +7,7 @@
 #include "growth/refine/UIShenLianMgr.h"
 #include "growth/talent/TianFuManager.h"
 #include "growth/treasure/UICimeliaDataMgr.h"
+#include "guild/CampManager.h"
 #include "guild/GuildInfo.h"
 #include "helpers/GameHelpers.h"
 #include "ui/framework/UIEventManager.h"
@@ -55,7 +56,12 @@ void Processergs2c_player_property::process() {
     buffs.Clear();
     buffs.Add(msg.buffs());
     Player().Init(msg);
-    GuildInfo::instance().Leagueid = msg.league_id();
+    CampManager& camp = CampManager::instance();
+    camp.m_campID = msg.camp_id();
+    camp.SetMilitary(msg.military_rank());
+    camp.m_honor = msg.honor();
+    camp.m_feats = msg.feats();
+    GuildInfo::instance().set_Leagueid(msg.league_id());
     Player().m_wingLevelValue = msg.wing_value();
     GameGlobalData::instance().m_loginDays = msg.login_days();
     TianFuManager::instance().InitMyLv(msg.has_talent() ? &msg.talent() : nullptr);

@@ -9,6 +9,7 @@
 #include "growth/rings/UISpecialRingDataMgr.h"
 #include "growth/runes/RuneStoneManager.h"
 #include "growth/treasure/UICimeliaDataMgr.h"
+#include "guild/CampManager.h"
 #include "guild/GuildInfo.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
@@ -228,8 +229,8 @@ void CharacterBase::ChangeStates(std::int32_t type, std::int64_t data, bool isMa
             GuildInfo* guild = GuildInfo::HasInstance() || isMainCharacter ? &GuildInfo::instance() : nullptr;
             if (isMainCharacter) {
                 if (data > 0)
-                    guild->SendMsgToGetGuildInfo(false, {});
-                guild->Leagueid = data;
+                    guild->SendMsgToGetGuildInfo(false, "");
+                guild->set_Leagueid(data);
             }
             const std::string name = guild ? guild->GetLeagueName(data) : std::string();
             if (bind)
@@ -244,8 +245,10 @@ void CharacterBase::ChangeStates(std::int32_t type, std::int64_t data, bool isMa
         }
         case CampID:
             record.m_camp = value;
-            if (isMainCharacter)
+            if (isMainCharacter) {
                 GameHelpers::playerData().m_info.m_camp = value;
+                CampManager::instance().m_campID = value;
+            }
             if (bind)
                 bind->SetCamp(value);
             break;

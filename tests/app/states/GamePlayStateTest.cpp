@@ -45,7 +45,7 @@ TEST(GamePlayState, AfterTheFirstMap_GuildRequestsFollowTheFirstRequests) {
     SentFrames sent;
     ASSERT_TRUE(sent.connected());
     SceneHelper::ReSetPreLoading();
-    GuildInfo::instance().Leagueid = 9;
+    GuildInfo::instance().set_Leagueid(9);
     AcrossCloudArrowManager::instance().m_Msgs.push_back(std::make_shared<ArrowData>());
     GameStateData data;
     auto state = std::make_shared<GS_GamePlay>();

@@ -231,7 +231,7 @@ TEST_F(UIGoodsTipsTest, ButtonLayoutsByCount) {
 TEST_F(UIGoodsTipsTest, GuildWarehouseTakeOut_DeleteOnlyForLeaderOrDeputy) {
     for (int role : {0, 1, 2, 3}) {
         SCOPED_TRACE(role);
-        GuildInfo::instance().m_roleType = role;
+        GuildInfo::instance().m_role = role;
         Open(S::SHOW_GUILDWHGET, std::make_shared<Item>(kPotion));
         const bool leader = role == 1 || role == 2;
         EXPECT_EQ(Active("OtherGoodsTips/Btn3"), !leader);

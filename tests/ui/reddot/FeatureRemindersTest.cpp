@@ -52,8 +52,8 @@ TEST_F(FeatureRemindersTest, ChildKey_RefreshesItsParentFirst_EvenWhenDark) {
 TEST_F(FeatureRemindersTest, GuildLeaderWithApplications_LightsTabsButNotTheMainButton) {
     GuildInfo& guild = GuildInfo::instance();
     guild.m_haveGuild = true;
-    guild.m_roleType = 1;
-    guild.m_applyInfo[7] = "applicant";
+    guild.m_role = 1;
+    guild.m_applyInfo.Set(7, GuildMemberInfo{});
     const std::pair<ZRedDotEnum, bool> cases[] = {
         {ZRedDotEnum::Guild, false},         {ZRedDotEnum::GuildBuild, true},
         {ZRedDotEnum::GuildMember, true},    {ZRedDotEnum::GuildMemberApplyBtn, true},
@@ -63,7 +63,7 @@ TEST_F(FeatureRemindersTest, GuildLeaderWithApplications_LightsTabsButNotTheMain
         EXPECT_EQ(ZRedDotGuild(key, [](bool) {}).CheckDotState(), expected) << static_cast<int>(key);
 
     // A member (not a leader) sees an open copy on the copy tab, the building tab and the main button.
-    guild.m_roleType = 3;
+    guild.m_role = 3;
     guild.m_copies.push_back({1, 0, 0});
     for (ZRedDotEnum key : {ZRedDotEnum::Guild, ZRedDotEnum::GuildBuild, ZRedDotEnum::GuildCopyFace})
         EXPECT_TRUE(ZRedDotGuild(key, [](bool) {}).CheckDotState()) << static_cast<int>(key);

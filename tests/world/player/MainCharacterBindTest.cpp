@@ -133,7 +133,7 @@ TEST_F(MainCharacterBindTest, CastleTitle_ShownForTheHolder_FallsBackWhenTheCast
     PlayerData& player = GameGlobalData::instance().playerData();
     player.m_isShBake = 1;
     GameGlobalData::instance().m_curshabakeId = 0;
-    GuildInfo::instance().Leagueid = 55;
+    GuildInfo::instance().set_Leagueid(55);
     head().SetName("Hero");
     EXPECT_EQ(Guild()->text(), "<Wolves(Castle)>");
     GameGlobalData::instance().m_curshabakeId = 55;

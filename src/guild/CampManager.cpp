@@ -1,0 +1,43 @@
+#include "guild/CampManager.h"
+
+#include "config/TableHelper.h"
+#include "config/tables/GuildTeamChat.h"
+#include "platform/FieldCodec.h"
+
+void CampManager::SetMilitary(std::int32_t level) {
+    m_attribute = {};
+    m_level = level;
+    const auto& table = Military_rankDefManagerInstance::instance();
+    m_def = table.GetDataByID(level + (m_campID - 1) * 12);
+    if (m_def && m_def->m_camp_type == m_campID) {
+        const auto entries = Engine::text::Split(m_def->m_add_attribute.view(), ';');
+        for (std::size_t k = 0; k < entries.size() && k < m_attribute.size(); ++k) {
+            const auto parts = Engine::text::Split(entries[k], ',');
+            if (parts.size() == 2)
+                TableHelper::TryParseInt32(parts[1], m_attribute[k]);
+        }
+    }
+    m_nextDef = table.GetDataByID(level + 1 + (m_campID - 1) * 12);
+}
+
+const Military_rankDef* CampManager::ProgressRow() const {
+    if (m_nextDef)
+        return m_nextDef;
+    if (m_def && m_def->m_camp_type == m_campID)
+        return m_def;
+    return nullptr;
+}
+
+float CampManager::GetExpPer() const {
+    const Military_rankDef* row = ProgressRow();
+    if (!row || row->m_feats_value == 0)
+        return 0.0f;
+    return static_cast<float>(m_feats) / static_cast<float>(row->m_feats_value);
+}
+
+std::string CampManager::GetExpString() const {
+    const Military_rankDef* row = ProgressRow();
+    if (!row)
+        return "0/0";
+    return std::to_string(m_feats) + "/" + std::to_string(row->m_feats_value);
+}
