@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -48,7 +49,22 @@ public:
 
     // The callback of the activity's own red-dot node stores here.
     void SetReminder(bool show) { reminder = show; }
+
+    using ActivityMaker = std::function<std::shared_ptr<ActivityDataBase>()>;
+    // False, logged once, when the detail type is taken already.
+    static bool RegisterType(int detailType, const char* className, ActivityMaker make);
+    // A new activity of a registered detail type; null for an unknown one.
+    static std::shared_ptr<ActivityDataBase> MakeRegistered(int detailType);
 };
+
+#define ORRIN_ACTIVITY_CONCAT_INNER(a, b) a##b
+#define ORRIN_ACTIVITY_CONCAT(a, b) ORRIN_ACTIVITY_CONCAT_INNER(a, b)
+// At namespace scope in a .cpp: builds activities of that detail type as ClassName.
+#define ORRIN_ACTIVITY_CLASS(detailType, ClassName)                                                       \
+    [[maybe_unused]] static const bool ORRIN_ACTIVITY_CONCAT(orrin_activity_registration_, __COUNTER__) = \
+        ::ActivityDataBase::RegisterType((detailType), #ClassName, [] {                                   \
+            return std::shared_ptr<::ActivityDataBase>(std::make_shared<ClassName>());                    \
+        })
 
 // An activity that opens at set times of the day; its current window in server seconds.
 class DailyUsualActivityDataBase : public ActivityDataBase {
