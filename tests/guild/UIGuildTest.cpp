@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "config/LanguageManager.h"
+#include "config/TableWriter.h"
+#include "config/tables/GuildTeamChat.h"
+#include "config/tables/PaymentShops.h"
+#include "core/GameGlobalData.h"
+#include "core/TimeTaskManager.h"
+#include "guild/GuildInfo.h"
+#include "guild/UIDonation.h"
+#include "guild/UIGuild.h"
+#include "helpers/HelpersTestSupport.h"
+#include "login/sdk/TrackEventManager.h"
+#include "login/sdk/TrackGameSDKManager.h"
+#include "platform/Log.h"
+#include "platform/SceneObject.h"
+#include "platform/Singletons.h"
+#include "platform/Transform.h"
+#include "platform/ui/Label.h"
+#include "tasks/TaskManager.h"
+#include "ui/UITestWorld.h"
+#include "ui/framework/UIEventManager.h"
+#include "world/player/PlayerData.h"
+
+namespace {
+
+template <class Def, class Manager>
+void LoadRows(Manager& manager, const std::vector<Def>& rows) {
+    TableWriter w;
+    for (const Def& row : rows)
+        row.SavePublicData(w);
+    manager.LoadBytes(w.Take());
+}
+
+// The guild window on the data pack's layout, for a member of a level-1 guild.
+class UIGuildTest : public UITest {
+protected:
+    void SetUp() override {
+        Engine::ResetSingletons();
+        Engine::Log::SetEcho(false);
+        Start({{"UIGuild", DataFile("UI/UIGuild.xml")}, {"UICommonHint", DataFile("UI/UICommonHint.xml")}});
+        sent.emplace();
+        ASSERT_TRUE(sent->connected());
+        std::vector<LeagueDef> leagues;
+        for (int level : {1, 2}) {
+            LeagueDef row;
+            row.m_id = level;
+            row.m_devote_times = 3;
+            row.m_level_up_fund = 100;
+            leagues.push_back(row);
+        }
+        LoadRows(LeagueDefManagerInstance::instance(), leagues);
+        VipDef vip;
+        vip.m_viplevel = 0;
+        LoadRows(VipDefManagerInstance::instance(), std::vector<VipDef>{vip});
+        std::vector<DonationDef> donations;
+        for (int id : {1, 2, 3}) {
+            DonationDef row;
+            row.m_iD = id;
+            row.m_cost = 100 * id;
+            row.m_costtype = id == 1 ? 1 : 2;
+            donations.push_back(row);
+        }
+        LoadRows(DonationDefManagerInstance::instance(), donations);
+        for (int id : {300606003, 304201002})
+            LanguageManager::instance().m_language.InsertOrAssign(id, "{0}");
+        GuildInfo& guild = GuildInfo::instance();
+        guild.set_Leagueid(5);
+        guild.set_LeagueLevel(1);
+        guild.m_role = 3;
+    }
+    void Frames(int n, float dt = 1.0f / 30) {
+        for (int i = 0; i < n; ++i) {
+            world.Step(1, dt);
+            TimeTaskManager::instance().Update();
+        }
+    }
+    UIGuild* Open() {
+        UIGuild* window = ui().OpenUI<UIGuild>(ePanelShowStyle::CenterScaleBigNomal, EUICameraType::Normal);
+        return window;
+    }
+    Engine::SceneObject* Node(const std::string& path) const {
+        UIGuild* window = UIManager::instance().GetUI<UIGuild>();
+        Engine::Transform* t = window ? window->transform()->Find("UIGuild(Clone)/" + path) : nullptr;
+        return t ? t->sceneObject() : nullptr;
+    }
+    bool Active(const std::string& path) const {
+        Engine::SceneObject* node = Node(path);
+        return node && node->activeInHierarchy();
+    }
+    int Sent(int id) const {
+        int n = 0;
+        for (const auto& f : sent->Frames())
+            n += f.id == id;
+        return n;
+    }
+    std::string BuildFace() const {
+        for (const char* face : {"CopyFace", "GuildMall", "GuildJuanxian", "GuildMembers", "GuildWarehouse",
+                                 "GuildFlag", "GuildPurgatory", "GuildRedPacket"})
+            if (Active(std::string("Join/Build/") + face))
+                return face;
+        return "";
+    }
+
+    std::optional<SentFrames> sent;
+};
+
+// What each command shows: the joined-view part, and the build face where there is one.
+TEST_F(UIGuildTest, Commands_PickTheTabs) {
+    UIGuild* window = Open();
+    Frames(6);
+    ASSERT_TRUE(window->m_joinface);
+    struct Case {
+        const char* command;
+        const char* part;
+        const char* face;
+    };
+    const std::vector<Case> cases{
+        {"1", "Join/Info", ""},         {"2", "Join/Member", ""},           {"3", "Join/Build", "CopyFace"},
+        {"4", "Join/Sand", ""},         {"5", "Join/Build", "GuildMembers"}, {"6", "Join/Build", "GuildMall"},
+        {"7", "Join/Task", ""},         {"8", "Join/Build", "GuildWarehouse"},
+        {"9", "Join/Build", "GuildWarehouse"}, {"10", "Join/Build", "GuildPurgatory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        window->SetCommand("1");
+        window->SetCommand(c.command);
+        EXPECT_TRUE(Active(c.part));
+        for (const char* other : {"Join/Info", "Join/Member", "Join/Task", "Join/Sand", "Join/Build"}) {
+            if (std::string(other) != c.part) {
+                EXPECT_FALSE(Active(other)) << other;
+            }
+        }
+        EXPECT_EQ(BuildFace(), c.face);
+    }
+    window->SetCommand("1");
+    window->SetCommand("11");
+    EXPECT_TRUE(Active("Join/Info")) << "an unknown command changes nothing";
+}
+
+// A command given before the layout has loaded waits and is applied once it has; the later one wins.
+TEST_F(UIGuildTest, CommandBeforeLoad_AppliedOnce_TheLastWins) {
+    UIGuild* window = Open();
+    window->SetCommand("3");
+    window->SetCommand("6");
+    EXPECT_EQ(window->lastJoin, "6");
+    Frames(6);
+    EXPECT_EQ(window->lastJoin, "0");
+    EXPECT_EQ(BuildFace(), "GuildMall");
+}
+
+// Also when the window loads for a finished guild task, the joined view is found, so later
+// commands reach it instead of waiting for ever.
+TEST_F(UIGuildTest, LoadAfterAGuildTask_StillFindsTheJoinedView) {
+    TaskManager::instance().IsFinishGuildTask = true;
+    UIGuild* window = Open();
+    Frames(6);
+    EXPECT_TRUE(window->m_joinface);
+    window->SetCommand("6");
+    EXPECT_EQ(BuildFace(), "GuildMall");
+}
+
+TEST_F(UIGuildTest, CopyRequest_TwiceForLeaders) {
+    for (int role : {1, 2, 3}) {
+        SCOPED_TRACE(role);
+        ui().DelUI<UIGuild>();
+        Frames(2);
+        sent->Clear();
+        GuildInfo::instance().m_role = role;
+        Open();
+        Frames(6);
+        EXPECT_EQ(Sent(29023), role <= 2 ? 2 : 1);
+    }
+}
+
+// The level-up button needs a leader and a fund that reaches the cost.
+TEST_F(UIGuildTest, LevelUpButton_OnlyForALeaderWhoseFundPays) {
+    Open();
+    Frames(6);
+    struct Case {
+        int fund;
+        int role;
+        bool shown;
+        const char* money;
+    };
+    const std::vector<Case> cases{{150, 1, true, "150/100"}, {150, 2, true, "150/100"}, {150, 3, false, "150/100"},
+                                  {50, 1, false, "50/100"},  {0, 1, false, "0/100"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fund * 10 + c.role);
+        GuildInfo::instance().m_fund = c.fund;
+        GuildInfo::instance().m_role = c.role;
+        UIEM::instance().OnEvent(UIEventEnum::Guild_Ref_Info);
+        EXPECT_EQ(Active("Join/Info/UpBtn"), c.shown);
+        EXPECT_EQ(Node("Join/Info/Money")->GetComponent<Engine::UI::Label>()->text(), c.money);
+    }
+}
+
+// Two donations within half a second send one; the spending is reported for coin always, for
+// gold only when the player has it.
+TEST_F(UIGuildTest, Donations_DebouncedAndReported) {
+    UIGuild* window = Open();
+    Frames(6);
+    window->SetCommand("9");
+    window->m_joinface->m_UIBulidFace->ShowGuildjuanxial();
+    auto* donation = Node("Join/Build/GuildJuanxian")->GetComponent<UIDonation>();
+    ASSERT_TRUE(donation);
+    EXPECT_EQ(Node("Join/Build/GuildJuanxian/Node0/LeftTime")->GetComponent<Engine::UI::Label>()->text(), "3");
+    std::vector<std::string> spent;
+    TrackEM::instance().AddEvent<std::string, std::int32_t, float, AssetType>(
+        TrackEventEnum::AssetChange, this, nullptr,
+        [&spent](const std::string&, const std::int32_t&, const float& price, const AssetType& type) {
+            spent.push_back(std::to_string(static_cast<int>(price)) + "/" + std::to_string(static_cast<int>(type)));
+        });
+    sent->Clear();
+    donation->Give1();
+    Frames(14);  // 0.47 s
+    donation->Give2();
+    EXPECT_EQ(Sent(29020), 1);
+    Frames(2);
+    GameGlobalData::instance().playerData().m_gold = 250;
+    donation->Give2();
+    EXPECT_EQ(Sent(29020), 2);
+    Frames(16);
+    donation->Give3();
+    EXPECT_EQ(Sent(29020), 3) << "sent without the gold, only not reported";
+    EXPECT_EQ(spent, (std::vector<std::string>{"100/3", "200/1"}));
+}
+
+}  // namespace
