@@ -277,7 +277,8 @@ void GuildInfo::JoinLeague(const ProtoNetWorkMessage::gs2c_agree_join_league& ms
 
 void GuildInfo::Clear() {
     m_memberInfo.Clear();
-    m_myPVPInfo.Clear();
+    ClearGuildPVPInfo();
+    ClearGuildBossInfo();
 }
 
 bool GuildInfo::CheckCanDissolveOrExitGuildOrKickOut() const {

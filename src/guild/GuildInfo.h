@@ -11,6 +11,8 @@
 #include "core/SingleInstance.h"
 #include "guild/GuildActivityData.h"
 
+class LeagueDef;
+
 namespace ProtoNetWorkMessage {
 class league_info;
 class league_member;
@@ -20,7 +22,41 @@ class gs2c_get_league_member;
 class gs2c_open_apply_league;
 class gs2c_change_leader_league;
 class gs2c_agree_join_league;
+class gs2c_server_boss_info;
+class gs2c_server_boss_league_info_add;
+class gs2c_server_boss_player_info_add;
+class gs2c_server_boss_update_damage;
+class gs2c_server_boss_update_rate;
+class gs2c_server_boss_speedup;
+class gs2c_server_boss_slow;
+class gs2c_league_pvp_rank;
+class gs2c_league_pvp_score_update;
+class server_boss_league_info;
+class server_boss_player_info;
+class pvp_league_score_info;
+class pvp_player_score_info;
+class shabake_war_league_info;
+class gs2c_shabake_war_host;
+class gs2c_shabake_war_apply_list;
+class gs2c_get_shabake_war_award;
+class gs2c_open_copy_league;
+class gs2c_copy_league;
 }  // namespace ProtoNetWorkMessage
+
+// One guild on the guild boss's list; its damage is always the sum of its players'.
+class server_boss_league_info_mode {
+public:
+    explicit server_boss_league_info_mode(std::shared_ptr<ProtoNetWorkMessage::server_boss_league_info> info)
+        : m_info(std::move(info)) {}
+    const ProtoNetWorkMessage::server_boss_league_info* Info() const { return m_info.get(); }
+    ProtoNetWorkMessage::server_boss_league_info* Info() { return m_info.get(); }
+    bool IsMyLeague() const;
+    bool HadUpOrSlow() const;
+    std::int32_t Damage() const;
+
+private:
+    std::shared_ptr<ProtoNetWorkMessage::server_boss_league_info> m_info;
+};
 
 // A guild role: 1 and 2 lead, 6 is the bottom rank.
 enum class League_Role : std::int32_t { leader = 1, role2 = 2, role3 = 3, role4 = 4, role5 = 5, bottom = 6 };
@@ -142,39 +178,38 @@ public:
     bool HavCanDonation() const;
     bool HaveCanLevelUp() const;
 
-    // Castle war: its running period, its state and the four award states (1: ready).
-    bool m_shabakeRunning = false;
-    std::int32_t m_shabakeState = 0;
-    std::vector<std::int32_t> m_shabakeAwardStates;
-    bool HavCanApplyShabake() const {
-        if (!m_haveGuild)
-            return false;
-        if (m_shabakeRunning && m_shabakeState == 2)
-            return true;
-        for (std::int32_t state : m_shabakeAwardStates)
-            if (state == 1)
-                return true;
-        return false;
-    }
-    // Guild copies: open (state 1), their cost and the level they need.
-    struct GuildCopy {
-        std::int32_t m_state = 0;
-        std::int64_t m_cost = 0;
-        std::int32_t m_needLevel = 0;
-    };
-    std::vector<GuildCopy> m_copies;
-    bool HaveCanOpenCopyFace() const {
-        for (const GuildCopy& copy : m_copies)
-            if (copy.m_state != 1 && m_fund >= copy.m_cost && m_level >= copy.m_needLevel)
-                return true;
-        return false;
-    }
-    bool HaveOpenCopyFace() const {
-        for (const GuildCopy& copy : m_copies)
-            if (copy.m_state == 1)
-                return true;
-        return false;
-    }
+    // Castle war: the holder, the player's position, the four award states (1 claimable, 2 taken),
+    // the activity state (0 closed, 1 and 2 open) and the guilds that applied.
+    std::string host_player_name, host_league_name;
+    std::int32_t host_player_award = 0, winer_award = 0, loser_award = 0, host_league_daily_award = 0;
+    std::int32_t war_round_type = 0;
+    std::int32_t m_HostType = 0;
+    std::int32_t m_ApplyState = 1;
+    std::int32_t m_ActivityState = 0;
+    bool m_RefApplyList = false;
+    std::vector<std::shared_ptr<ProtoNetWorkMessage::shabake_war_league_info>> m_ShabakeApplyList;
+    void SendShabakeApplyListMsg();
+    void SendApplyShabakeMsg();
+    void SendGetShabakeAward(std::int32_t type);
+    void GetOpenShabakeMsg(const ProtoNetWorkMessage::gs2c_shabake_war_host& msg);
+    void ChangeSandWarState(std::int32_t activityState);
+    void GetShabakeApplyListMsg(const ProtoNetWorkMessage::gs2c_shabake_war_apply_list& msg);
+    void GetShabakeAwardRecard(const ProtoNetWorkMessage::gs2c_get_shabake_war_award& msg);
+    // Inside the application window (both ends excluded) with the war running, or an award to take.
+    bool HavCanApplyShabake() const;
+    // Guild copies: the copy being looked at and the one entered.
+    const LeagueDef* m_currentDef = nullptr;
+    const LeagueDef* m_currentSelectDef = nullptr;
+    // A copy this client asked to open; only its own reply tells the guild chat.
+    std::int32_t m_copyOpenRequested = 0;
+    void SendCopyLeague(std::int32_t id);
+    void SendPreEnterCopyLeague(std::int32_t id);
+    void OpenCopyLeagueMsgRecaver(const ProtoNetWorkMessage::gs2c_open_copy_league& msg);
+    void CopyLeague(const ProtoNetWorkMessage::gs2c_copy_league& msg);
+    void SetCurSelectDef() { m_currentSelectDef = m_currentDef; }
+    bool HaveCanOpenCopyFace() const;
+    bool HaveOpenCopyFace() const;
+    std::int32_t GetCurrentCopyFaceIndex() const;
 
 private:
     // Steps 2 to 6 of filling from a league record, shared by the info and creation replies.
@@ -183,6 +218,7 @@ private:
 
     std::int64_t m_leagueId = 0;
     std::string announcement;
+    mutable bool isShowCanApplyRed = false;
     bool IsOpenGuild = false;
     std::string Command;
     // Weak, so that a role change emptying the activity manager leaves no stale entry.
@@ -191,6 +227,31 @@ private:
     std::int32_t m_endPVPMapId = 0;
 
 public:
+    // Guild boss: the guilds and players taking part, the guilds slowed, the speed-up bought.
+    std::vector<server_boss_league_info_mode> m_guildBossList;
+    std::vector<std::shared_ptr<ProtoNetWorkMessage::server_boss_player_info>> m_guildPlayerList;
+    std::vector<std::int64_t> m_hadSetLeagueList;
+    bool m_speedUp = false;
+    // Guild battlefield rankings as last pushed.
+    std::vector<std::shared_ptr<ProtoNetWorkMessage::pvp_league_score_info>> m_PVPLeagueList;
+    std::vector<std::shared_ptr<ProtoNetWorkMessage::pvp_player_score_info>> m_PVPPlayerList;
+
+    void RequestSpeedUp();
+    void RequestSlowGuild(std::int64_t guildId);
+    // The sum of the players' damage of that guild, wrapping like the server's 32 bits.
+    std::int32_t GetLeagueDamageByID(std::int64_t leagueId) const;
+    void ClearGuildBossInfo();
+    void ReceiveGuildBossInfo(const ProtoNetWorkMessage::gs2c_server_boss_info& msg);
+    void ReceiveAddLeague(const ProtoNetWorkMessage::gs2c_server_boss_league_info_add& msg);
+    void ReceiveAddPlayer(const ProtoNetWorkMessage::gs2c_server_boss_player_info_add& msg);
+    void ReceiveUpdateServerBossDamage(const ProtoNetWorkMessage::gs2c_server_boss_update_damage& msg);
+    void ReceiveUpdateServerBossRate(const ProtoNetWorkMessage::gs2c_server_boss_update_rate& msg);
+    void ReceiveSpeedUp(const ProtoNetWorkMessage::gs2c_server_boss_speedup& msg);
+    void ReceiveSlowGuild(const ProtoNetWorkMessage::gs2c_server_boss_slow& msg);
+    void ClearGuildPVPInfo();
+    void ReceiveLeaguePVPRank(const ProtoNetWorkMessage::gs2c_league_pvp_rank& msg);
+    void ReceiveLeaguePVPScore(const ProtoNetWorkMessage::gs2c_league_pvp_score_update& msg);
+
     // The guild boss and battlefield activities, once the activity manager has them.
     ::GuildBossActivityData* GuildBossActivityData();
     ::GuildPVPActivityData* GuildPVPActivityData();
