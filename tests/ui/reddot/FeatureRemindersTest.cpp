@@ -5,7 +5,9 @@
 
 #include "ReminderTestSupport.h"
 #include "activity/UIPrayDataMgr.h"
+#include "config/TableWriter.h"
 #include "config/tables/FourImagesRefining.h"
+#include "config/tables/GuildTeamChat.h"
 #include "config/tables/RebirthSamsaraSuits.h"
 #include "config/tables/TasksGuide.h"
 #include "config/tables/WingsTitlesFashion.h"
@@ -64,7 +66,14 @@ TEST_F(FeatureRemindersTest, GuildLeaderWithApplications_LightsTabsButNotTheMain
 
     // A member (not a leader) sees an open copy on the copy tab, the building tab and the main button.
     guild.m_role = 3;
-    guild.m_copies.push_back({1, 0, 0});
+    {
+        TableWriter w;
+        LeagueDef copy;
+        copy.m_id = 1;
+        copy.SavePublicData(w);
+        LeagueDefManagerInstance::instance().LoadBytes(w.Take());
+    }
+    guild.m_copyInfo[1] = 1;
     for (ZRedDotEnum key : {ZRedDotEnum::Guild, ZRedDotEnum::GuildBuild, ZRedDotEnum::GuildCopyFace})
         EXPECT_TRUE(ZRedDotGuild(key, [](bool) {}).CheckDotState()) << static_cast<int>(key);
 }
