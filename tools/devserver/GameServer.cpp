@@ -554,6 +554,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             // Before the HUD's stand-in answers: the heroes here are the role's own.
             if (session.inWorld && m_heroDragon.Handle(session.playerId, id, body, send, NowMs()))
                 break;
+            if (session.inWorld && m_guilds.Handle(session.playerId, id, body, send))
+                break;
             if (session.inWorld && (m_mail.Handle(session.playerId, id, body, send) ||
                                     m_friends.Handle(session.playerId, id, body, send)))
                 break;

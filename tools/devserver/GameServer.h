@@ -16,6 +16,7 @@
 #include "Combat.h"
 #include "FrameServer.h"
 #include "FriendServer.h"
+#include "GuildServer.h"
 #include "LoginServer.h"
 #include "MailServer.h"
 #include "MineRounds.h"
@@ -185,6 +186,7 @@ private:
     ChatServer m_chat;
     MagicRefineServer m_magicRefine{m_realm.magicRefine, m_realm.items};
     MailServer m_mail{m_realm.items};
+    GuildServer m_guilds{m_realm.store};
     FriendServer m_friends{m_realm.store, m_realm.data.Map(m_realm.data.DefaultMap())};
 
     std::unique_ptr<FrameServer> m_frames;

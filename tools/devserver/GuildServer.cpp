@@ -1,0 +1,175 @@
+#include "GuildServer.h"
+
+#include <algorithm>
+
+#include "AccountStore.h"
+#include "protocol/GameCode.h"
+#include "protocol/block_322xx.pb.h"
+
+namespace DevServer {
+
+namespace {
+
+using ProtoNetWorkMessage::GameCode;
+
+int Id(GameCode code) {
+    return static_cast<int>(code);
+}
+
+// The sample donation rows: type 1 costs coin, 2 and 3 gold; fund and contribution gained.
+struct Donation {
+    std::int32_t fund;
+    std::int32_t devote;
+};
+constexpr Donation kDonations[] = {{100, 10}, {500, 50}, {2000, 200}};
+// Donations a day at guild level 1 without VIP, as the sample league and VIP rows allow.
+constexpr std::int32_t kDonationsAllowed = 3;
+
+}  // namespace
+
+GuildServer::GuildServer(AccountStore& store) : m_store(store) {
+    for (int i = 0; i < kSampleGuilds; ++i) {
+        Guild guild;
+        guild.id = m_nextId++;
+        guild.name = "Guild" + std::to_string(guild.id);
+        guild.leaderName = "Leader" + std::to_string(guild.id);
+        guild.level = 1 + i % 3;
+        guild.fund = 500;
+        m_guilds.emplace(guild.id, std::move(guild));
+    }
+}
+
+ProtoNetWorkMessage::league_info GuildServer::Info(const Guild& guild, const Membership& member) const {
+    ProtoNetWorkMessage::league_info info;
+    info.set_league_id(guild.id);
+    info.set_name(guild.name);
+    info.set_level(guild.level);
+    info.set_leader_id(guild.leaderId);
+    info.set_leader_name(guild.leaderName);
+    info.set_camp(guild.camp);
+    info.set_count(static_cast<std::int32_t>(guild.members.size()));
+    info.set_max_count(30);
+    info.set_fund(guild.fund);
+    info.set_flag(guild.level);
+    info.set_role_devote(member.devote);
+    info.set_role_total_devote(member.totalDevote);
+    info.set_role(member.role);
+    info.set_devote(member.donations);
+    info.mutable_exchange_limit()->set_role_class(5);
+    info.mutable_exchange_limit()->set_equip_zhuansheng_lv(1);
+    return info;
+}
+
+bool GuildServer::Handle(std::int64_t role, int id, const std::string& body, const Send& send) {
+    switch (static_cast<GameCode>(id)) {
+        case GameCode::cmd_c2gs_get_league_list: {
+            ProtoNetWorkMessage::c2gs_get_league_list request;
+            if (!request.ParseFromString(body))
+                return true;
+            std::vector<const Guild*> matching;
+            for (const auto& [guildId, guild] : m_guilds)
+                if (request.type() != 3 || guild.name.find(request.name()) != std::string::npos)
+                    matching.push_back(&guild);
+            ProtoNetWorkMessage::gs2c_get_league_list reply;
+            reply.set_page(request.page());
+            const std::size_t first =
+                request.page() > 0 ? static_cast<std::size_t>(request.page() - 1) * kPageSize : 0;
+            for (std::size_t i = first; i < matching.size() && i < first + kPageSize; ++i) {
+                const Guild& guild = *matching[i];
+                ProtoNetWorkMessage::league* row = reply.add_league_list();
+                row->set_id(guild.id);
+                row->set_name(guild.name);
+                row->set_level(guild.level);
+                row->set_leader(guild.leaderName);
+                row->set_camp(guild.camp);
+                row->set_limit(-1);
+                row->set_count(static_cast<std::int32_t>(guild.members.size()));
+                row->set_max_count(30);
+            }
+            send(Id(GameCode::cmd_gs2c_get_league_list), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_create_league: {
+            ProtoNetWorkMessage::c2gs_create_league request;
+            if (!request.ParseFromString(body) || request.name().empty() || m_members.count(role))
+                return true;
+            Guild guild;
+            guild.id = m_nextId++;
+            guild.name = request.name();
+            guild.leaderId = role;
+            if (const auto found = m_store.FindRole(role))
+                guild.leaderName = found->name;
+            guild.members.push_back(role);
+            Membership& member = m_members[role];
+            member.guild = guild.id;
+            member.role = 1;
+            ProtoNetWorkMessage::gs2c_create_league reply;
+            *reply.mutable_league() = Info(guild, member);
+            m_guilds.emplace(guild.id, std::move(guild));
+            send(Id(GameCode::cmd_gs2c_create_league), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_get_league_info: {
+            const auto member = m_members.find(role);
+            if (member == m_members.end())
+                return true;
+            ProtoNetWorkMessage::gs2c_get_league_info reply;
+            *reply.mutable_league() = Info(m_guilds.at(member->second.guild), member->second);
+            send(Id(GameCode::cmd_gs2c_get_league_info), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_devote_league: {
+            ProtoNetWorkMessage::c2gs_devote_league request;
+            const auto member = m_members.find(role);
+            if (!request.ParseFromString(body) || member == m_members.end())
+                return true;
+            Guild& guild = m_guilds.at(member->second.guild);
+            ProtoNetWorkMessage::gs2c_devote_league reply;
+            const bool known = request.type() >= 1 && request.type() <= 3;
+            if (known && member->second.donations < kDonationsAllowed) {
+                const Donation& d = kDonations[request.type() - 1];
+                guild.fund += d.fund;
+                member->second.devote += d.devote;
+                member->second.totalDevote += d.devote;
+                ++member->second.donations;
+                reply.set_devote(member->second.devote);
+                reply.set_total_devote(member->second.totalDevote);
+            }
+            reply.set_league_fund(guild.fund);
+            send(Id(GameCode::cmd_gs2c_devote_league), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_get_league_items: {
+            // The sample warehouse is empty.
+            if (m_members.count(role))
+                send(Id(GameCode::cmd_gs2c_get_league_items), ProtoNetWorkMessage::gs2c_get_league_items{});
+            return true;
+        }
+        case GameCode::cmd_c2gs_open_copy_league:
+            // No guild copy is open in the sample guilds; a role without a guild gets no answer.
+            if (!m_members.count(role))
+                return false;
+            send(Id(GameCode::cmd_gs2c_open_copy_league), ProtoNetWorkMessage::gs2c_open_copy_league{});
+            return true;
+        case GameCode::cmd_c2gs_server_boss_speedup: {
+            ProtoNetWorkMessage::gs2c_server_boss_speedup reply;
+            reply.set_ret_code(m_members.count(role) ? 0 : 2);
+            send(Id(GameCode::cmd_gs2c_server_boss_speedup), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_server_boss_slow: {
+            ProtoNetWorkMessage::c2gs_server_boss_slow request;
+            if (!request.ParseFromString(body))
+                return true;
+            ProtoNetWorkMessage::gs2c_server_boss_slow reply;
+            reply.set_league_id(request.league_id());
+            reply.set_ret_code(m_guilds.count(request.league_id()) ? 0 : 1);
+            send(Id(GameCode::cmd_gs2c_server_boss_slow), reply);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+}  // namespace DevServer

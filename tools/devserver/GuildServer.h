@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <google/protobuf/message.h>
+
+#include "protocol/block_29xxx.pb.h"
+
+namespace DevServer {
+
+class AccountStore;
+
+// The guilds of the run: a few sample guilds to list, the ones roles found, and each role's
+// membership with its donations and contribution. Lists come in pages of 10; a role that founds a
+// guild leads it; donations follow the donation table's rows. Not thread-safe; the game server
+// holds its lock.
+class GuildServer {
+public:
+    using Send = std::function<void(int id, const google::protobuf::Message& message)>;
+    static constexpr int kPageSize = 10;
+    static constexpr int kSampleGuilds = 12;
+
+    explicit GuildServer(AccountStore& store);
+
+    // 29001, 29003, 29005, 29020, the warehouse content (29060), the copies (29023) and the
+    // guild boss purchases (32215, 32217).
+    bool Handle(std::int64_t role, int id, const std::string& body, const Send& send);
+
+private:
+    struct Guild {
+        std::int64_t id = 0;
+        std::string name;
+        std::int32_t level = 1;
+        std::int64_t leaderId = 0;
+        std::string leaderName;
+        std::int32_t camp = 1;
+        std::int32_t fund = 0;
+        std::vector<std::int64_t> members;
+    };
+    struct Membership {
+        std::int64_t guild = 0;
+        std::int32_t role = 6;
+        std::int32_t devote = 0;
+        std::int32_t totalDevote = 0;
+        std::int32_t donations = 0;
+    };
+
+    ProtoNetWorkMessage::league_info Info(const Guild& guild, const Membership& member) const;
+
+    AccountStore& m_store;
+    std::map<std::int64_t, Guild> m_guilds;
+    std::map<std::int64_t, Membership> m_members;
+    std::int64_t m_nextId = 1;
+};
+
+}  // namespace DevServer
