@@ -69,11 +69,12 @@ void CloseHint() {
 
 // The one-button dialog whose button closes it and then runs `then`.
 void OneButtonHint(std::int32_t textId, std::function<void()> then = {}) {
-    UICommonHint* hint = UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+    UICommonHint* hint =
+        UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
     if (!hint)
         return;
-    hint->SetHint(HintType::Center | HintType::Text, GameHelpers::Language(textId), GameHelpers::Language(70001),
-                  [then = std::move(then)] {
+    hint->SetHint(HintType::Center | HintType::Text, GameHelpers::Language(textId),
+                  GameHelpers::Language(70001), [then = std::move(then)] {
                       CloseHint();
                       if (then)
                           then();
@@ -142,7 +143,8 @@ void Processergs2c_apply_op_league::process() {
 void processergs2c_agree_join_league::process() {
     GuildInfo::instance().JoinLeague(*m_ProtoObj);
     // Another player named the guild: its name must not carry colour or link mark-up.
-    Tip(Format(GameHelpers::GetLanguageString(300600002), Engine::UI::EscapeMarkup(m_ProtoObj->league_name())));
+    Tip(Format(GameHelpers::GetLanguageString(300600002),
+               Engine::UI::EscapeMarkup(m_ProtoObj->league_name())));
 }
 
 void Processergs2c_op_role_league::process() {

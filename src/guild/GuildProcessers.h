@@ -9,7 +9,8 @@
 namespace NetWorkMessage {
 
 // The guild's info: fills the model and opens the window when an opening asked for it.
-class Processergs2c_get_league_info : public ProcesserBase<ProtoNetWorkMessage::gs2c_get_league_info, Processergs2c_get_league_info> {
+class Processergs2c_get_league_info
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_get_league_info, Processergs2c_get_league_info> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_get_league_info);
     void process() override;
@@ -17,7 +18,8 @@ public:
 };
 
 // The new guild.
-class Processergs2c_create_league : public ProcesserBase<ProtoNetWorkMessage::gs2c_create_league, Processergs2c_create_league> {
+class Processergs2c_create_league
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_create_league, Processergs2c_create_league> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_create_league);
     void process() override;
@@ -25,7 +27,8 @@ public:
 };
 
 // The member list.
-class Processergs2c_get_league_member : public ProcesserBase<ProtoNetWorkMessage::gs2c_get_league_member, Processergs2c_get_league_member> {
+class Processergs2c_get_league_member
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_get_league_member, Processergs2c_get_league_member> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_get_league_member);
     void process() override;
@@ -33,7 +36,8 @@ public:
 };
 
 // The applicant list; the first of the run may raise the applicant notice.
-class Processergs2c_open_apply_league : public ProcesserBase<ProtoNetWorkMessage::gs2c_open_apply_league, Processergs2c_open_apply_league> {
+class Processergs2c_open_apply_league
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_open_apply_league, Processergs2c_open_apply_league> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_open_apply_league);
     void process() override;
@@ -41,7 +45,8 @@ public:
 };
 
 // One new applicant.
-class Processergs2c_notice_apply_league : public ProcesserBase<ProtoNetWorkMessage::gs2c_notice_apply_league, Processergs2c_notice_apply_league> {
+class Processergs2c_notice_apply_league
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_notice_apply_league, Processergs2c_notice_apply_league> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_notice_apply_league);
     void process() override;
@@ -49,7 +54,8 @@ public:
 };
 
 // An application accepted or refused.
-class Processergs2c_apply_op_league : public ProcesserBase<ProtoNetWorkMessage::gs2c_apply_op_league, Processergs2c_apply_op_league> {
+class Processergs2c_apply_op_league
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_apply_op_league, Processergs2c_apply_op_league> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_apply_op_league);
     void process() override;
@@ -57,7 +63,8 @@ public:
 };
 
 // The player was taken into a guild.
-class processergs2c_agree_join_league : public ProcesserBase<ProtoNetWorkMessage::gs2c_agree_join_league, processergs2c_agree_join_league> {
+class processergs2c_agree_join_league
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_agree_join_league, processergs2c_agree_join_league> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_agree_join_league);
     void process() override;
@@ -65,7 +72,8 @@ public:
 };
 
 // A role set, a member kicked, the player leaving or the guild dissolved.
-class Processergs2c_op_role_league : public ProcesserBase<ProtoNetWorkMessage::gs2c_op_role_league, Processergs2c_op_role_league> {
+class Processergs2c_op_role_league
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_op_role_league, Processergs2c_op_role_league> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_op_role_league);
     void process() override;
@@ -73,7 +81,9 @@ public:
 };
 
 // A new leader.
-class Processergs2c_change_leader_league : public ProcesserBase<ProtoNetWorkMessage::gs2c_change_leader_league, Processergs2c_change_leader_league> {
+class Processergs2c_change_leader_league
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_change_leader_league,
+                           Processergs2c_change_leader_league> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_change_leader_league);
     void process() override;
@@ -81,7 +91,8 @@ public:
 };
 
 // A donation's result.
-class Processergs2c_devote_league : public ProcesserBase<ProtoNetWorkMessage::gs2c_devote_league, Processergs2c_devote_league> {
+class Processergs2c_devote_league
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_devote_league, Processergs2c_devote_league> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_devote_league);
     void process() override;
@@ -89,7 +100,8 @@ public:
 };
 
 // The guild's new level.
-class Processergs2c_level_up_league : public ProcesserBase<ProtoNetWorkMessage::gs2c_level_up_league, Processergs2c_level_up_league> {
+class Processergs2c_level_up_league
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_level_up_league, Processergs2c_level_up_league> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_level_up_league);
     void process() override;
@@ -97,7 +109,8 @@ public:
 };
 
 // The damage dealt so far in the guild copy.
-class Processergs2c_enter_league : public ProcesserBase<ProtoNetWorkMessage::gs2c_enter_league, Processergs2c_enter_league> {
+class Processergs2c_enter_league
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_enter_league, Processergs2c_enter_league> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_enter_league);
     void process() override;
@@ -105,7 +118,8 @@ public:
 };
 
 // A page of the guild list.
-class Processergs2c_get_league_list : public ProcesserBase<ProtoNetWorkMessage::gs2c_get_league_list, Processergs2c_get_league_list> {
+class Processergs2c_get_league_list
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_get_league_list, Processergs2c_get_league_list> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_get_league_list);
     void process() override;
@@ -113,7 +127,8 @@ public:
 };
 
 // An application's state.
-class Processergs2c_apply_league : public ProcesserBase<ProtoNetWorkMessage::gs2c_apply_league, Processergs2c_apply_league> {
+class Processergs2c_apply_league
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_apply_league, Processergs2c_apply_league> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_apply_league);
     void process() override;
@@ -121,7 +136,8 @@ public:
 };
 
 // An invitation answered.
-class Processergs2c_op_league_invite : public ProcesserBase<ProtoNetWorkMessage::gs2c_op_league_invite, Processergs2c_op_league_invite> {
+class Processergs2c_op_league_invite
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_op_league_invite, Processergs2c_op_league_invite> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_op_league_invite);
     void process() override;
@@ -129,7 +145,8 @@ public:
 };
 
 // The camp leaders' names.
-class Processergs2c_camp_leader : public ProcesserBase<ProtoNetWorkMessage::gs2c_camp_leader, Processergs2c_camp_leader> {
+class Processergs2c_camp_leader
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_camp_leader, Processergs2c_camp_leader> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_camp_leader);
     void process() override;
@@ -137,15 +154,20 @@ public:
 };
 
 // The guild's red-packet records and the packets owed.
-class Processergs2c_league_guild_redpacket_records : public ProcesserBase<ProtoNetWorkMessage::gs2c_league_redpacket_records, Processergs2c_league_guild_redpacket_records> {
+class Processergs2c_league_guild_redpacket_records
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_league_redpacket_records,
+                           Processergs2c_league_guild_redpacket_records> {
 public:
-    static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_league_redpacket_records);
+    static constexpr int ID =
+        static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_league_redpacket_records);
     void process() override;
     const char* ClassName() const override { return "Processergs2c_league_guild_redpacket_records"; }
 };
 
 // The red packets taken, or why not.
-class Processergs2c_league_guild_get_redpacket : public ProcesserBase<ProtoNetWorkMessage::gs2c_league_get_redpacket, Processergs2c_league_guild_get_redpacket> {
+class Processergs2c_league_guild_get_redpacket
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_league_get_redpacket,
+                           Processergs2c_league_guild_get_redpacket> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_league_get_redpacket);
     void process() override;
@@ -153,14 +175,17 @@ public:
 };
 
 // A new red-packet record.
-class Processergs2c_league_guild_push_league_redpacket : public ProcesserBase<ProtoNetWorkMessage::gs2c_push_league_redpacket, Processergs2c_league_guild_push_league_redpacket> {
+class Processergs2c_league_guild_push_league_redpacket
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_push_league_redpacket,
+                           Processergs2c_league_guild_push_league_redpacket> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_push_league_redpacket);
     void process() override;
     const char* ClassName() const override { return "Processergs2c_league_guild_push_league_redpacket"; }
 };
 // The guild warehouse's content.
-class Processergs2c_get_league_items : public ProcesserBase<ProtoNetWorkMessage::gs2c_get_league_items, Processergs2c_get_league_items> {
+class Processergs2c_get_league_items
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_get_league_items, Processergs2c_get_league_items> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_get_league_items);
     void process() override;
@@ -168,7 +193,8 @@ public:
 };
 
 // An item stored, or why not.
-class Processergs2c_store_league_item : public ProcesserBase<ProtoNetWorkMessage::gs2c_store_league_item, Processergs2c_store_league_item> {
+class Processergs2c_store_league_item
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_store_league_item, Processergs2c_store_league_item> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_store_league_item);
     void process() override;
@@ -176,7 +202,8 @@ public:
 };
 
 // A member stored an item.
-class Processergs2c_league_item_add : public ProcesserBase<ProtoNetWorkMessage::gs2c_league_item_add, Processergs2c_league_item_add> {
+class Processergs2c_league_item_add
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_league_item_add, Processergs2c_league_item_add> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_league_item_add);
     void process() override;
@@ -184,7 +211,8 @@ public:
 };
 
 // An item taken out, or why not.
-class Processergs2c_out_league_item : public ProcesserBase<ProtoNetWorkMessage::gs2c_out_league_item, Processergs2c_out_league_item> {
+class Processergs2c_out_league_item
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_out_league_item, Processergs2c_out_league_item> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_out_league_item);
     void process() override;
@@ -192,7 +220,8 @@ public:
 };
 
 // An item left the warehouse.
-class Processergs2c_league_item_delete : public ProcesserBase<ProtoNetWorkMessage::gs2c_league_item_delete, Processergs2c_league_item_delete> {
+class Processergs2c_league_item_delete
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_league_item_delete, Processergs2c_league_item_delete> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_league_item_delete);
     void process() override;
@@ -200,17 +229,23 @@ public:
 };
 
 // The warehouse's exchange level set, or why not.
-class Processergs2c_change_exchange_equip_level : public ProcesserBase<ProtoNetWorkMessage::gs2c_change_exchange_equip_level, Processergs2c_change_exchange_equip_level> {
+class Processergs2c_change_exchange_equip_level
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_change_exchange_equip_level,
+                           Processergs2c_change_exchange_equip_level> {
 public:
-    static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_change_exchange_equip_level);
+    static constexpr int ID =
+        static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_change_exchange_equip_level);
     void process() override;
     const char* ClassName() const override { return "Processergs2c_change_exchange_equip_level"; }
 };
 
 // The warehouse's new exchange limit.
-class Processergs2c_update_exchange_equip_info : public ProcesserBase<ProtoNetWorkMessage::gs2c_update_exchange_equip_info, Processergs2c_update_exchange_equip_info> {
+class Processergs2c_update_exchange_equip_info
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_update_exchange_equip_info,
+                           Processergs2c_update_exchange_equip_info> {
 public:
-    static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_update_exchange_equip_info);
+    static constexpr int ID =
+        static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_update_exchange_equip_info);
     void process() override;
     const char* ClassName() const override { return "Processergs2c_update_exchange_equip_info"; }
 };

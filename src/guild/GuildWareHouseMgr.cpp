@@ -41,7 +41,8 @@ void GuildWareHouseMgr::InitData(const std::vector<ProtoNetWorkMessage::cli_leag
     isGetted = true;
     mWareHouseItems.Clear();
     for (const auto& record : items)
-        mWareHouseItems.Set(record.item_data_id(), std::make_shared<Item>(record.item_data_id(), record.num()));
+        mWareHouseItems.Set(record.item_data_id(),
+                            std::make_shared<Item>(record.item_data_id(), record.num()));
     const std::int32_t career = GameHelpers::playerData().m_info.m_career;
     mGuildWareHouseItemList.clear();
     for (const auto& [id, item] : mWareHouseItems)
@@ -56,7 +57,8 @@ void GuildWareHouseMgr::InitData(const std::vector<ProtoNetWorkMessage::cli_leag
     Refresh();
 }
 
-void GuildWareHouseMgr::AddItem(const ProtoNetWorkMessage::cli_league_item& record, const std::string& role_name) {
+void GuildWareHouseMgr::AddItem(const ProtoNetWorkMessage::cli_league_item& record,
+                                const std::string& role_name) {
     std::shared_ptr<Item> item;
     if (std::shared_ptr<Item>* held = mWareHouseItems.Find(record.item_data_id()); held && *held) {
         item = *held;
@@ -73,7 +75,8 @@ void GuildWareHouseMgr::AddItem(const ProtoNetWorkMessage::cli_league_item& reco
     Refresh();
 }
 
-void GuildWareHouseMgr::DelItem(const ProtoNetWorkMessage::cli_league_item& record, const std::string& role_name) {
+void GuildWareHouseMgr::DelItem(const ProtoNetWorkMessage::cli_league_item& record,
+                                const std::string& role_name) {
     if (std::shared_ptr<Item>* held = mWareHouseItems.Find(record.item_data_id()); held && *held) {
         std::shared_ptr<Item> item = *held;
         if (!role_name.empty())
@@ -144,8 +147,9 @@ const std::vector<std::shared_ptr<Item>>& GuildWareHouseMgr::GetWareHouseItemLis
                           level >= i.UseLevel() && zs >= i.ZsLevel(),
                           std::int64_t{i.UseLevel()} + std::int64_t{i.ZsLevel()} * 1000, i.Quality());
     };
-    std::stable_sort(mGuildWareHouseItemList.begin(), mGuildWareHouseItemList.end(),
-                     [&key](const std::shared_ptr<Item>& a, const std::shared_ptr<Item>& b) { return key(*a) > key(*b); });
+    std::stable_sort(
+        mGuildWareHouseItemList.begin(), mGuildWareHouseItemList.end(),
+        [&key](const std::shared_ptr<Item>& a, const std::shared_ptr<Item>& b) { return key(*a) > key(*b); });
     return mGuildWareHouseItemList;
 }
 

@@ -28,15 +28,16 @@ const Engine::ClassInfo<UIDonationNode> UIDonationNode::s_class =
         .Field("m_lefttime", &UIDonationNode::m_lefttime)
         .Field("m_Button", &UIDonationNode::m_Button)
         .Field("m_type", &UIDonationNode::m_type);
-const Engine::ClassInfo<UIDonation> UIDonation::s_class = Engine::ClassInfo<UIDonation>("UIDonation")
-                                                              .Field("m_gold", &UIDonation::m_gold)
-                                                              .Field("m_coin", &UIDonation::m_coin)
-                                                              .Field("m_league_devote", &UIDonation::m_league_devote)
-                                                              .Field("m_LabText", &UIDonation::m_LabText)
-                                                              .Field("m_node", &UIDonation::m_node)
-                                                              .Method("Give1", &UIDonation::Give1)
-                                                              .Method("Give2", &UIDonation::Give2)
-                                                              .Method("Give3", &UIDonation::Give3);
+const Engine::ClassInfo<UIDonation> UIDonation::s_class =
+    Engine::ClassInfo<UIDonation>("UIDonation")
+        .Field("m_gold", &UIDonation::m_gold)
+        .Field("m_coin", &UIDonation::m_coin)
+        .Field("m_league_devote", &UIDonation::m_league_devote)
+        .Field("m_LabText", &UIDonation::m_LabText)
+        .Field("m_node", &UIDonation::m_node)
+        .Method("Give1", &UIDonation::Give1)
+        .Method("Give2", &UIDonation::Give2)
+        .Method("Give3", &UIDonation::Give3);
 
 std::int32_t UIDonationNode::GetCost() const {
     return m_def ? m_def->m_cost : 0;
@@ -121,6 +122,6 @@ void UIDonation::Give(std::int32_t type) {
     }
     const std::int32_t amount = cost(static_cast<std::size_t>(type - 1));
     if (GameHelpers::playerData().m_gold >= amount)
-        TrackEM::instance().OnEvent(TrackEventEnum::AssetChange, reason, std::int32_t{1}, static_cast<float>(amount),
-                                    AssetType::Gold);
+        TrackEM::instance().OnEvent(TrackEventEnum::AssetChange, reason, std::int32_t{1},
+                                    static_cast<float>(amount), AssetType::Gold);
 }

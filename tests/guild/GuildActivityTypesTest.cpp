@@ -12,7 +12,8 @@ namespace {
 TEST(GuildActivityTypes, BuiltByDetailType) {
     EXPECT_TRUE(std::dynamic_pointer_cast<GuildBossActivityData>(ActivityDataBase::MakeRegistered(51)));
     EXPECT_TRUE(std::dynamic_pointer_cast<GuildPVPActivityData>(ActivityDataBase::MakeRegistered(52)));
-    EXPECT_FALSE(ActivityDataBase::RegisterType(51, "Other", [] { return std::make_shared<ActivityDataBase>(); }));
+    EXPECT_FALSE(
+        ActivityDataBase::RegisterType(51, "Other", [] { return std::make_shared<ActivityDataBase>(); }));
     EXPECT_TRUE(std::dynamic_pointer_cast<GuildBossActivityData>(ActivityDataBase::MakeRegistered(51)));
     EXPECT_EQ(ActivityDataBase::MakeRegistered(99999), nullptr);
 }

@@ -13,11 +13,12 @@
 #include "config/tables/PaymentShops.h"
 #include "core/GameGlobalData.h"
 #include "guild/CampManager.h"
+#include "guild/GuildCopyProcessers.h"
 #include "guild/GuildFindInfoManager.h"
 #include "guild/GuildInfo.h"
+#include "guild/GuildProcessers.h"
 #include "guild/GuildRedPacketManager.h"
 #include "guild/GuildWareHouseMgr.h"
-#include "guild/GuildProcessers.h"
 #include "helpers/HelpersTestSupport.h"
 #include "protocol/block_29xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
@@ -58,7 +59,8 @@ protected:
         UIEM::instance().AddEvent<std::string>(UIEventEnum::NewMessage, this, nullptr,
                                                [this](const std::string& t) { tips.push_back(t); });
         UIEM::instance().AddEvent<std::shared_ptr<NewTipsData>>(
-            UIEventEnum::AddNewTips, this, nullptr, [this](const std::shared_ptr<NewTipsData>& d) { notices.push_back(d); });
+            UIEventEnum::AddNewTips, this, nullptr,
+            [this](const std::shared_ptr<NewTipsData>& d) { notices.push_back(d); });
         for (int id : {70160, 1011478, 70180, 8208077})
             Text(id, "t" + std::to_string(id));
         std::vector<LeagueDef> leagues;
@@ -82,7 +84,8 @@ protected:
         HelpersTest::TearDown();
     }
     static void SetServerOpenDays(int days) {
-        ActivityManager::instance().openServerTime = static_cast<std::int32_t>(kNow - std::int64_t{days} * 86400 - 60);
+        ActivityManager::instance().openServerTime =
+            static_cast<std::int32_t>(kNow - std::int64_t{days} * 86400 - 60);
     }
     std::vector<int> Sent() const {
         std::vector<int> ids;
@@ -162,8 +165,8 @@ TEST_F(GuildInfoTest, Announcement_DefaultUntilTheEighthDay) {
         std::string text;
         std::string stored;
     };
-    const std::vector<Case> cases{{1, "hello", "t8208077"}, {7, "hello", "t8208077"}, {8, "", "t8208077"},
-                                  {8, "hello", "hello"}};
+    const std::vector<Case> cases{
+        {1, "hello", "t8208077"}, {7, "hello", "t8208077"}, {8, "", "t8208077"}, {8, "hello", "hello"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.openDay);
         SetServerOpenDays(c.openDay);
@@ -194,7 +197,8 @@ TEST_F(GuildInfoTest, DerivedChecks) {
         guild.m_role = role;
         EXPECT_EQ(guild.checkLeagueLeader(), role <= 2) << role;
     }
-    for (Map_Type type : {Map_Type::SandCityWar, Map_Type::NewShaBaKe, Map_Type::GuildBoss, Map_Type::GuildPVP}) {
+    for (Map_Type type :
+         {Map_Type::SandCityWar, Map_Type::NewShaBaKe, Map_Type::GuildBoss, Map_Type::GuildPVP}) {
         SceneHelper::s_currentMapType = type;
         EXPECT_FALSE(guild.CheckCanDissolveOrExitGuildOrKickOut());
     }
@@ -241,11 +245,7 @@ TEST_F(GuildInfoTest, RoleReplies) {
         std::size_t membersLeft;
     };
     const std::vector<Case> cases{
-        {1, 9, {29007}, 2},
-        {2, 9, {29007}, 2},
-        {3, 9, {}, 1},
-        {5, 0, {}, 2},
-        {2, kOwnId, {}, 0},
+        {1, 9, {29007}, 2}, {2, 9, {29007}, 2}, {3, 9, {}, 1}, {5, 0, {}, 2}, {2, kOwnId, {}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -278,7 +278,8 @@ TEST_F(GuildInfoTest, FirstApplicantNotice_Once) {
     Deliver<NetWorkMessage::Processergs2c_notice_apply_league>(push);
     ASSERT_EQ(notices.size(), 2u) << "single applicant pushes still raise it";
     EXPECT_EQ(guild.m_applyInfo.size(), 2u);
-    Deliver<NetWorkMessage::Processergs2c_notice_apply_league>(ProtoNetWorkMessage::gs2c_notice_apply_league{});
+    Deliver<NetWorkMessage::Processergs2c_notice_apply_league>(
+        ProtoNetWorkMessage::gs2c_notice_apply_league{});
     EXPECT_EQ(notices.size(), 2u) << "a push without its applicant changes nothing";
 }
 
@@ -397,8 +398,9 @@ TEST_F(GuildInfoTest, RedPackets_CountsAndRecords) {
 TEST_F(GuildInfoTest, Warehouse_CountsFollowTheRecords) {
     Text(303701008, "{0} stored {1}");
     std::vector<std::string> popups;
-    UIEM::instance().AddEvent<UIPopup::Popup>(UIEventEnum::NewPopup, this, nullptr,
-                                              [&popups](const UIPopup::Popup& p) { popups.push_back(p.content); });
+    UIEM::instance().AddEvent<UIPopup::Popup>(
+        UIEventEnum::NewPopup, this, nullptr,
+        [&popups](const UIPopup::Popup& p) { popups.push_back(p.content); });
     GuildWareHouseMgr& house = GuildWareHouseMgr::instance();
     ProtoNetWorkMessage::cli_league_item record;
     record.set_item_data_id(50);
@@ -416,8 +418,31 @@ TEST_F(GuildInfoTest, Warehouse_CountsFollowTheRecords) {
     record.set_num(1);
     house.DelItem(record, "");
     EXPECT_EQ(house.GetWareHouseNum(), 0);
-    for (auto [items, cells] : {std::pair{0, 16}, std::pair{16, 16}, std::pair{17, 20}, std::pair{20, 24}, std::pair{21, 24}})
+    for (auto [items, cells] :
+         {std::pair{0, 16}, std::pair{16, 16}, std::pair{17, 20}, std::pair{20, 24}, std::pair{21, 24}})
         EXPECT_EQ(GuildWareHouseMgr::PackageCellCount(items), cells) << items;
+}
+
+// A copy reply with state 1 reaches every member; only the client that asked to open the copy
+// tells the guild chat, once. Fund -1 keeps the funds.
+TEST_F(GuildInfoTest, CopyOpened_OnlyTheOpenerTellsTheGuild) {
+    GuildInfo& guild = GuildInfo::instance();
+    guild.m_fund = 500;
+    ProtoNetWorkMessage::gs2c_copy_league reply;
+    reply.mutable_copy()->set_id(2);
+    reply.mutable_copy()->set_state(1);
+    reply.set_fund(-1);
+    Deliver<NetWorkMessage::Processergs2c_copy_league>(reply);
+    EXPECT_EQ(guild.m_fund, 500);
+    EXPECT_EQ(guild.m_copyInfo[2], 1);
+    EXPECT_TRUE(Sent().empty()) << "another member opened it";
+    guild.SendCopyLeague(2);
+    sent->Clear();
+    reply.set_fund(0);
+    Deliver<NetWorkMessage::Processergs2c_copy_league>(reply);
+    Deliver<NetWorkMessage::Processergs2c_copy_league>(reply);
+    EXPECT_EQ(Sent(), (std::vector<int>{15001}));
+    EXPECT_EQ(guild.m_fund, 0);
 }
 
 }  // namespace

@@ -120,10 +120,16 @@ TEST_F(UIGuildTest, Commands_PickTheTabs) {
         const char* face;
     };
     const std::vector<Case> cases{
-        {"1", "Join/Info", ""},         {"2", "Join/Member", ""},           {"3", "Join/Build", "CopyFace"},
-        {"4", "Join/Sand", ""},         {"5", "Join/Build", "GuildMembers"}, {"6", "Join/Build", "GuildMall"},
-        {"7", "Join/Task", ""},         {"8", "Join/Build", "GuildWarehouse"},
-        {"9", "Join/Build", "GuildWarehouse"}, {"10", "Join/Build", "GuildPurgatory"},
+        {"1", "Join/Info", ""},
+        {"2", "Join/Member", ""},
+        {"3", "Join/Build", "CopyFace"},
+        {"4", "Join/Sand", ""},
+        {"5", "Join/Build", "GuildMembers"},
+        {"6", "Join/Build", "GuildMall"},
+        {"7", "Join/Task", ""},
+        {"8", "Join/Build", "GuildWarehouse"},
+        {"9", "Join/Build", "GuildWarehouse"},
+        {"10", "Join/Build", "GuildPurgatory"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
@@ -187,8 +193,11 @@ TEST_F(UIGuildTest, LevelUpButton_OnlyForALeaderWhoseFundPays) {
         bool shown;
         const char* money;
     };
-    const std::vector<Case> cases{{150, 1, true, "150/100"}, {150, 2, true, "150/100"}, {150, 3, false, "150/100"},
-                                  {50, 1, false, "50/100"},  {0, 1, false, "0/100"}};
+    const std::vector<Case> cases{{150, 1, true, "150/100"},
+                                  {150, 2, true, "150/100"},
+                                  {150, 3, false, "150/100"},
+                                  {50, 1, false, "50/100"},
+                                  {0, 1, false, "0/100"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fund * 10 + c.role);
         GuildInfo::instance().m_fund = c.fund;
@@ -208,12 +217,14 @@ TEST_F(UIGuildTest, Donations_DebouncedAndReported) {
     window->m_joinface->m_UIBulidFace->ShowGuildjuanxial();
     auto* donation = Node("Join/Build/GuildJuanxian")->GetComponent<UIDonation>();
     ASSERT_TRUE(donation);
-    EXPECT_EQ(Node("Join/Build/GuildJuanxian/Node0/LeftTime")->GetComponent<Engine::UI::Label>()->text(), "3");
+    EXPECT_EQ(Node("Join/Build/GuildJuanxian/Node0/LeftTime")->GetComponent<Engine::UI::Label>()->text(),
+              "3");
     std::vector<std::string> spent;
     TrackEM::instance().AddEvent<std::string, std::int32_t, float, AssetType>(
         TrackEventEnum::AssetChange, this, nullptr,
         [&spent](const std::string&, const std::int32_t&, const float& price, const AssetType& type) {
-            spent.push_back(std::to_string(static_cast<int>(price)) + "/" + std::to_string(static_cast<int>(type)));
+            spent.push_back(std::to_string(static_cast<int>(price)) + "/" +
+                            std::to_string(static_cast<int>(type)));
         });
     sent->Clear();
     donation->Give1();

@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::int32_t kLoginExDataId = 10003;
 constexpr std::int32_t kCrossLoginRetId = 10015;
+constexpr std::int32_t kLeagueInviteRetId = 29071;
 
 // Built once and only read afterwards, so the workers read it without a lock.
 const std::unordered_map<std::int32_t, ProcessHelper::Handler>& Handlers() {
@@ -21,6 +22,12 @@ const std::unordered_map<std::int32_t, ProcessHelper::Handler>& Handlers() {
         // uses neither, so they are taken and left.
         {kLoginExDataId, [](const Engine::Module::Bytes&) {}},
         {kCrossLoginRetId, [](const Engine::Module::Bytes&) {}},
+        // The answer to a guild invitation the player sent: the client reads nothing of it.
+        {kLeagueInviteRetId,
+         [](const Engine::Module::Bytes& body) {
+             DebugHelper::Log(DebugTypeEnum::MsgLog,
+                              "HotFix: guild invitation answered, " + std::to_string(body.size()) + " bytes");
+         }},
     };
     return handlers;
 }
