@@ -326,7 +326,7 @@ void TaskManager::ProgressUpdate(std::int32_t taskId, std::int32_t progress) {
                 TaskManager::instance().IsFinishGuildTask = true;
                 UIManager::instance().ClearState();
                 UIEM::instance().OnEvent<bool, std::function<void()>>(UIEventEnum::BottomBtns, false, [] {
-                    GuildInfo::instance().SendMsgToGetGuildInfo(true, nullptr);
+                    GuildInfo::instance().SendMsgToGetGuildInfo(true, "");
                 });
             },
             1.0f);

@@ -38,7 +38,7 @@ void GS_GamePlay::Loadcomplete() {
     const ProtoNetWorkMessage::c2gs_get_lines lines;
     server.Send(&lines, ProtoNetWorkMessage::GameCode::cmd_c2gs_get_lines);
     GuildInfo& guild = GuildInfo::instance();
-    guild.SendMsgToGetGuildInfo(false, nullptr);
+    guild.SendMsgToGetGuildInfo(false, "");
     guild.SendOpenShabakeMsg();
     guild.SendOpenCopyLeagueMsg();
     AcrossCloudArrowManager::instance().Init();
