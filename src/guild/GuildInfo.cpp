@@ -139,3 +139,9 @@ bool GuildInfo::CheckCanTransToNextMap(bool showTips) {
         Tip(Format(GameHelpers::GetLanguageString(1011491), next->m_points_requirement));
     return false;
 }
+
+void GuildInfo::SendMsgGetMemberInfo(std::int32_t page) {
+    ProtoNetWorkMessage::c2gs_get_league_member request;
+    request.set_page(page);
+    MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_get_league_member);
+}

@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "core/OrderedMap.h"
 #include "core/SingleInstance.h"
 #include "guild/GuildActivityData.h"
+#include "guild/GuildMemberInfo.h"
 
 // The player's guild. Only the fields other subsystems read are here so far; the guild
 // subsystem completes it with its requests and windows.
@@ -112,6 +114,10 @@ public:
     }
     // Guild names the client has heard of, by guild id.
     std::map<std::int64_t, std::string> m_leagueNames;
+    // The members by player id, in the order the member list gave them.
+    OrderedMap<std::int64_t, GuildMemberInfo> m_memberInfo;
+    // Asks for a page of the member list.
+    void SendMsgGetMemberInfo(std::int32_t page);
 
 private:
     // Weak, so that a role change emptying the activity manager leaves no stale entry.
