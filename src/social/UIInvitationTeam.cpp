@@ -96,7 +96,8 @@ std::function<void()> UIInvitationTeam::InviteAction(std::int64_t id, int member
 UIOtherPlayerNode* UIInvitationTeam::Row(std::size_t k) {
     if (k < objList.size())
         return objList[k].Get();
-    UIOtherPlayerNode* copy = m_TeamItem.Get() ? UICommonMethod::CreateNewComponent(m_TeamItem.Get()) : nullptr;
+    UIOtherPlayerNode* copy =
+        m_TeamItem.Get() ? UICommonMethod::CreateNewComponent(m_TeamItem.Get()) : nullptr;
     if (copy)
         objList.emplace_back(copy);
     return copy;
