@@ -75,7 +75,9 @@ void BM_AchieveChanges_Manager(benchmark::State& state) {
 void BM_AchieveChanges_MapById(benchmark::State& state) {
     const int records = static_cast<int>(state.range(0));
     std::unordered_map<int, ProtoNetWorkMessage::achieve_infos> byId;
-    for (const auto& r : Full(records).achieve_info())
+    // Held in a local: a loop over a member of the temporary would read it after its end.
+    const auto full = Full(records);
+    for (const auto& r : full.achieve_info())
         byId[r.id()] = r;
     std::vector<ChengJiuManager::Records> pushes;
     for (int round = 0; round < 8; ++round)

@@ -1,7 +1,8 @@
 // The chat: a message through the send checks (the forbidden-word search and the keyword mask)
 // with 5,000 forbidden words and 5,000 keywords, against empty tables; and messages filed into
 // the store at 20 a second (one every 1.5 frames) with the chat window open on their channel, so
-// that each one lays the list out again, against the window closed.
+// that each one lays the list out again, against the window closed: the filing is timed, the
+// frames between messages are not.
 
 #include <benchmark/benchmark.h>
 
@@ -66,7 +67,7 @@ void BM_SendChecks(benchmark::State& state) {
     }
     state.SetLabel(state.range(0) ? "5000 words and keys" : "empty tables");
 }
-BENCHMARK(BM_SendChecks)->Arg(0)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SendChecks)->Arg(0)->Arg(5000)->MinWarmUpTime(0.2)->Unit(benchmark::kMicrosecond);
 
 void BM_PushedMessages(benchmark::State& state) {
     Engine::TestWorld world;
@@ -84,9 +85,17 @@ void BM_PushedMessages(benchmark::State& state) {
     SMSManager& store = SMSManager::instance();
     store.sendChannel = ChatChannel_Type::World;
     const bool open = state.range(0) != 0;
-    if (open) {
-        UIManager::instance().OpenUI<UIChat>(ePanelShowStyle::Nomal, EUICameraType::Normal);
-        world.Step(5, kDelta);
+    UIManager::instance().OpenUI<UIChat>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+    world.Step(10, kDelta);
+    if (!open) {
+        UIManager::instance().CloseUI<UIChat>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+        world.Step(10, kDelta);
+    }
+    UIChat* window = UIManager::instance().GetUI<UIChat>();
+    if (!(window && window->loaded())) {
+        // Without its layout the "open" run does the closed run's work and compares nothing.
+        state.SkipWithError("the chat window's layout did not load");
+        return;
     }
     // The list is full from the start: every message pushes one out, as in a busy channel.
     int n = 0;
@@ -103,11 +112,11 @@ void BM_PushedMessages(benchmark::State& state) {
         // 20 a second at 30 frames a second: the message and its share of frames.
         world.Step(n % 2 == 0 ? 2 : 1, kDelta);
     }
-    UIChat* window = UIManager::instance().GetUI<UIChat>();
     state.counters["loaded"] = window && window->loaded() ? 1 : 0;
     state.SetLabel(open ? "window open" : "window closed");
 }
-BENCHMARK(BM_PushedMessages)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+// Warmed up, so that neither argument pays the process's first allocations in its measurement.
+BENCHMARK(BM_PushedMessages)->Arg(0)->Arg(1)->MinWarmUpTime(0.2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "login/AutoLoginDriver.h"
+#include "platform/Camera.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/EventCamera.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Widget.h"
 #include "ui/framework/UIEventManager.h"
 
 const Engine::ClassInfo<InputScript> InputScript::s_class = Engine::ClassInfo<InputScript>("InputScript");
@@ -69,6 +71,30 @@ bool ShownText(const std::string& text) {
     return false;
 }
 
+bool Within(Engine::SceneObject* hit, Engine::SceneObject* target) {
+    for (Engine::Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent())
+        if (t->sceneObject() == target)
+            return true;
+    return false;
+}
+
+// The screen point at an offset from a widget's centre (from its node without a widget); true when
+// the touch there reaches the object, itself or through the collider of an object above it.
+bool PointInside(Engine::SceneObject* obj, float dx, float dy, Engine::Vector2& point) {
+    Engine::Camera* camera = Engine::Camera::FindCameraForLayer(obj->layer());
+    if (!camera)
+        return false;
+    Engine::Vector3 local{dx, dy, 0};
+    if (auto* widget = obj->GetComponent<Engine::UI::Widget>()) {
+        const auto corners = widget->localCorners();
+        local = local + (corners[0] + corners[2]) * 0.5f;
+    }
+    const Engine::Vector3 p = camera->WorldToScreenPoint(obj->transform()->TransformPoint(local));
+    point = {p.x, p.y};
+    Engine::SceneObject* hit = Engine::UI::EventCamera::Raycast(point);
+    return hit && (Within(hit, obj) || Within(obj, hit));
+}
+
 }  // namespace
 
 bool InputScript::Parse(const std::string& text, std::vector<Command>& out, std::string& error) {
@@ -111,6 +137,25 @@ bool InputScript::Parse(const std::string& text, std::vector<Command>& out, std:
             }
             c.path = rest;
             ok = !c.path.empty();
+        } else if (word == "tapat") {
+            // The path may hold blanks: the last two words are the offset.
+            c.kind = Command::Kind::TapAt;
+            c.seconds = kDefaultTimeout;
+            std::string rest;
+            std::getline(in, rest);
+            rest = Trim(rest);
+            const auto b2 = rest.find_last_of(" \t");
+            const auto b1 =
+                b2 == std::string::npos ? b2 : rest.find_last_of(" \t", rest.find_last_not_of(" \t", b2));
+            ok = b1 != std::string::npos;
+            if (ok) {
+                std::istringstream offset(rest.substr(b1 + 1));
+                ok = static_cast<bool>(offset >> c.x >> c.y);
+                std::string more;
+                ok = ok && !(offset >> more);
+                c.path = Trim(rest.substr(0, b1));
+                ok = ok && !c.path.empty();
+            }
         } else if (word == "move") {
             c.kind = Command::Kind::Move;
             ok = static_cast<bool>(in >> c.x >> c.y) && c.x >= -1 && c.x <= 1 && c.y >= -1 && c.y <= 1;
@@ -227,6 +272,7 @@ void InputScript::OnUpdate() {
             return;
         case Command::Kind::WaitFor:
         case Command::Kind::Tap:
+        case Command::Kind::TapAt:
         case Command::Kind::WaitGone:
             break;
     }
@@ -243,11 +289,18 @@ void InputScript::OnUpdate() {
     }
     Engine::Vector2 point;
     const bool ready = target && target->activeInHierarchy() &&
-                       (c.kind == Command::Kind::WaitFor || AutoLoginDriver::ScreenPointOf(target, point));
+                       (c.kind == Command::Kind::WaitFor ||
+                        (c.kind == Command::Kind::TapAt ? PointInside(target, c.x, c.y, point)
+                                                        : AutoLoginDriver::ScreenPointOf(target, point)));
     if (!ready) {
         if (waited > c.seconds) {
+            std::string cover;
+            if (target && c.kind == Command::Kind::TapAt)
+                if (Engine::SceneObject* hit = Engine::UI::EventCamera::Raycast(point))
+                    cover = " (" + hit->name() + " takes the touch there)";
             Engine::Log::Error("input script: line " + std::to_string(c.line) + ": " + c.path +
-                               (target ? " cannot be tapped" : " did not appear") + "; the script ends");
+                               (target ? " cannot be tapped" + cover : " did not appear") +
+                               "; the script ends");
             m_next = m_commands.size();
         }
         return;
@@ -256,7 +309,8 @@ void InputScript::OnUpdate() {
         Next();
         return;
     }
-    Engine::Log::Message("input script: tap " + c.path);
+    Engine::Log::Message(std::string("input script: ") +
+                         (c.kind == Command::Kind::TapAt ? "tapat " : "tap ") + c.path);
     Engine::InputDriver::BeginTouch(m_finger, point);
     m_pressed = Engine::Ref<Engine::SceneObject>(target);
     ++m_taps;

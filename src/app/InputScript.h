@@ -22,6 +22,9 @@ class ClassInfo;
 //                          allowed); 120 s by default
 //   tap PATH [SECONDS]     waitfor, then a touch down and up on the object through the pointer
 //                          path, as a finger would (only when nothing covers it there)
+//   tapat PATH DX DY       as tap (120 s limit), at (DX, DY) in the widget's own units from its
+//                          centre (a link in a label's text); a parent's collider taking the touch
+//                          there counts
 //   move X Y               hold the joystick at (X, Y) (each in -1 to 1): the move is raised every
 //                          frame, as the joystick raises it, until the next stop
 //   stop                   let go of the joystick (one stop raised)
@@ -32,7 +35,18 @@ class ClassInfo;
 class InputScript : public Engine::Behaviour {
 public:
     struct Command {
-        enum class Kind { Wait, WaitFor, WaitGone, WaitText, Tap, Move, Stop, Quit, Type } kind = Kind::Wait;
+        enum class Kind {
+            Wait,
+            WaitFor,
+            WaitGone,
+            WaitText,
+            Tap,
+            Move,
+            Stop,
+            Quit,
+            Type,
+            TapAt
+        } kind = Kind::Wait;
         std::string path;  // the text, for a waittext or a type
         float seconds = 0;
         float x = 0, y = 0;

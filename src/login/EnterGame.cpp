@@ -75,6 +75,7 @@
 #include "tasks/ChengJiuManager.h"
 #include "tasks/EliteChallengeManager.h"
 #include "tasks/TaskManager.h"
+#include "tasks/UGuideData.h"
 #include "tasks/npc/TaskNpc.h"
 #include "ui/framework/UIChatBroadcastEvent.h"
 #include "ui/framework/UIManager.h"
@@ -282,6 +283,7 @@ constexpr FirstStep kFirstSteps[] = {
     {"SYBossManager.ReqData", [] { SYBossManager::instance().ReqData(); }},
     {"UIWingMgr.ReqWingEquipInfo", [] { UIWingMgr::instance().ReqWingEquipInfo(); }},
     {"UIShenLianMgr.DoSkyData", [] { UIShenLianMgr::instance().DoSkyData(); }},
+    {"UGuideData.PayRebate", [] { UGuideData::instance().PayRebate(0, 0); }},
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
 #include "protocol/block_23xxx.pb.h"
+#include "social/UIInvitationTeam.h"
 #include "social/UIMyTeam.h"
 #include "social/UITeam.h"
 #include "ui/framework/UIEventManager.h"
@@ -47,6 +48,7 @@ const Engine::ClassInfo<TeamController> TeamController::s_class =
         .Field("TeamTargetBtn", &TeamController::TeamTargetBtn)
         .Field("CloseTeamTargetBtn", &TeamController::CloseTeamTargetBtn)
         .Field("TeamTargetLable", &TeamController::TeamTargetLable)
+        .Field("m_invitation", &TeamController::m_invitation)
         .Method("CreateTeamCallBack", &TeamController::CreateTeamCallBack);
 
 namespace {
@@ -103,12 +105,16 @@ void TeamController::OnStart() {
     OnClick(ObjectOf(btnQuickTeam), [this](Engine::SceneObject*) { QuickTeamCallBack(); });
     OnClick(ObjectOf(btnShenQing),
             [](Engine::SceneObject*) { UIEM::instance().OnEvent(UIEventEnum::Show_RequestList); });
-    OnClick(ObjectOf(btnNearPlayer),
-            [](Engine::SceneObject*) { UIEM::instance().OnEvent(UIEventEnum::Show_Invitation); });
-    OnClick(ObjectOf(btnMyFriend),
-            [](Engine::SceneObject*) { UIEM::instance().OnEvent(UIEventEnum::Show_Invitation); });
-    OnClick(ObjectOf(btnHuangHui),
-            [](Engine::SceneObject*) { UIEM::instance().OnEvent(UIEventEnum::Show_Invitation); });
+    const auto source = [this](void (UIInvitationTeam::*pick)()) {
+        return [this, pick](Engine::SceneObject*) {
+            UIEM::instance().OnEvent(UIEventEnum::Show_Invitation);
+            if (UIInvitationTeam* page = m_invitation.Get())
+                (page->*pick)();
+        };
+    };
+    OnClick(ObjectOf(btnNearPlayer), source(&UIInvitationTeam::NearPlayerCallBack));
+    OnClick(ObjectOf(btnMyFriend), source(&UIInvitationTeam::FriendCallBack));
+    OnClick(ObjectOf(btnHuangHui), source(&UIInvitationTeam::GroupCallBack));
     OnClick(ExitButton.Get(), [this](Engine::SceneObject*) { Close(); });
     for (const auto* toggle : {&autoTeamToggle, &autoAllowToggle, &autoJoinToggle})
         OnClick(ObjectOf(*toggle), [this](Engine::SceneObject* go) { OnClickToggle(go); });

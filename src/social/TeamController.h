@@ -12,6 +12,8 @@ class Label;
 class Toggle;
 }  // namespace Engine::UI
 
+class UIInvitationTeam;
+
 // The team window's body: the page tabs, the three setting toggles, the title, the target button
 // and the close button. It keeps no team data: it reads and sends through TeamManager.
 class TeamController : public Engine::Behaviour {
@@ -60,6 +62,7 @@ public:
     Engine::Ref<Engine::SceneObject> TeamTargetBtn;
     Engine::Ref<Engine::SceneObject> CloseTeamTargetBtn;
     Engine::Ref<Engine::UI::Label> TeamTargetLable;
+    Engine::Ref<UIInvitationTeam> m_invitation;
     std::string toggleName;
     int count = 0;
     ShowType type = ShowType::None;

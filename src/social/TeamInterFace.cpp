@@ -39,6 +39,13 @@ const Engine::ClassInfo<TeamInterFace> TeamInterFace::s_class =
         .Field("m_scrollview", &TeamInterFace::m_scrollview)
         .Method("OnClickMyTeam", &TeamInterFace::OnClickMyTeam)
         .Method("OnClickNearTeam", &TeamInterFace::OnClickNearTeam);
+const Engine::ClassInfo<UITeamInterface> UITeamInterface::s_class =
+    Engine::ClassInfo<UITeamInterface>("UITeamInterface")
+        .Field("m_list", &UITeamInterface::m_list)
+        .Field("m_node", &UITeamInterface::m_node)
+        .Field("noneMebmer", &UITeamInterface::noneMebmer)
+        .Method("OnClickMyTeam", &UITeamInterface::OnClickMyTeam)
+        .Method("OnClickNearTeam", &UITeamInterface::OnClickNearTeam);
 const Engine::ClassInfo<TeamInterFaceButton> TeamInterFaceButton::s_class =
     Engine::ClassInfo<TeamInterFaceButton>("TeamInterFaceButton");
 const Engine::ClassInfo<UITeam> UITeam::s_class = Engine::ClassInfo<UITeam>("UITeam");
@@ -50,6 +57,17 @@ std::int64_t OwnId() {
 }
 
 constexpr int kNoTeamOnThisMap = 400004021;
+
+void FillRow(TeamInterFaceNode* node, const TeamMemberInfo& info, std::function<void()> onClick) {
+    node->sceneObject()->set_active(true);
+    node->SetName(info.m_name);
+    node->SetHP(info.m_HP, info.m_maxHP);
+    node->SetID(info.m_memberID);
+    node->SetLV(info.m_level);
+    node->SetHead(info.m_career, info.m_sex);
+    Engine::UI::EventListener::Get(node->sceneObject())->onClick =
+        [onClick = std::move(onClick)](Engine::SceneObject*) { onClick(); };
+}
 
 }  // namespace
 
@@ -143,15 +161,7 @@ void TeamInterFace::SetInfo(const TeamMembers& list, std::int64_t leaderID) {
     }
     ShowList(true);
     const auto fill = [this](TeamInterFaceNode* node, const TeamMemberInfo& info) {
-        node->sceneObject()->set_active(true);
-        node->SetName(info.m_name);
-        node->SetHP(info.m_HP, info.m_maxHP);
-        node->SetID(info.m_memberID);
-        node->SetLV(info.m_level);
-        node->SetHead(info.m_career, info.m_sex);
-        Engine::UI::EventListener::Get(node->sceneObject())->onClick = [this](Engine::SceneObject*) {
-            OnClickMyTeam();
-        };
+        FillRow(node, info, [this] { OnClickMyTeam(); });
     };
     TeamInterFaceNode* first = m_node.empty() ? nullptr : m_node[0].Get();
     std::size_t next = 1;
@@ -200,6 +210,59 @@ void TeamInterFace::OnClickMyTeam() {
 
 void TeamInterFace::OnClickNearTeam() {
     OpenTeamWindow(TeamController::ShowType::NearTeam, false);
+}
+
+void UITeamInterface::OnStart() {
+    Show();
+}
+
+void UITeamInterface::Enable() {
+    sceneObject()->set_active(true);
+    Show();
+}
+
+void UITeamInterface::Show() {
+    const TeamManager& team = TeamManager::instance();
+    UICommonMethod::SetActive(m_list.Get(), team.HaveTeam());
+    UICommonMethod::SetActive(noneMebmer.Get(), !team.HaveTeam());
+    if (!team.HaveTeam())
+        return;
+    UIEM::instance().OnEvent(UIEventEnum::Refresh_TeamInfo);
+    team.UpdateUI();
+}
+
+void UITeamInterface::Disable() {
+    sceneObject()->set_active(false);
+    if (!TeamManager::instance().HaveTeam())
+        UICommonMethod::SetActive(m_list.Get(), false);
+}
+
+void UITeamInterface::SetInfo(const TeamMembers& list, std::int64_t leaderID) {
+    std::size_t next = 1;
+    for (const auto& [id, info] : list) {
+        const std::size_t row = id == leaderID ? 0 : next++;
+        if (row >= m_node.size())
+            continue;
+        if (TeamInterFaceNode* node = m_node[row].Get())
+            FillRow(node, info, [this] { OnClickMyTeam(); });
+    }
+    for (std::size_t i = next; i < m_node.size(); ++i)
+        UICommonMethod::SetActive(m_node[i].Get(), false);
+}
+
+void UITeamInterface::OpenTeamWindow(TeamController::ShowType type) {
+    TeamManager::instance().selectedType = type;
+    if (UITeam* window = UIManager::instance().OpenUI<UITeam>(ePanelShowStyle::CenterScaleBigNomal))
+        window->SetType(type);
+    UIEM::instance().OnEvent(UIEventEnum::Enter_Team, type == TeamController::ShowType::MyTeam);
+}
+
+void UITeamInterface::OnClickMyTeam() {
+    OpenTeamWindow(TeamController::ShowType::MyTeam);
+}
+
+void UITeamInterface::OnClickNearTeam() {
+    OpenTeamWindow(TeamController::ShowType::NearTeam);
 }
 
 void TeamInterFaceButton::OnStart() {

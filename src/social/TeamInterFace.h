@@ -66,6 +66,29 @@ private:
     static const Engine::ClassInfo<TeamInterFace> s_class;
 };
 
+// The HUD team list with a fixed set of rows from the layout: members beyond the last row are not shown.
+class UITeamInterface : public Engine::Behaviour {
+public:
+    void Enable();
+    void Disable();
+    void SetInfo(const TeamMembers& list, std::int64_t leaderID);
+    void OnClickMyTeam();
+    void OnClickNearTeam();
+
+    Engine::Ref<Engine::SceneObject> m_list;
+    std::vector<Engine::Ref<TeamInterFaceNode>> m_node;
+    Engine::Ref<Engine::SceneObject> noneMebmer;
+
+protected:
+    void OnStart() override;
+
+private:
+    void Show();
+    static void OpenTeamWindow(TeamController::ShowType type);
+
+    static const Engine::ClassInfo<UITeamInterface> s_class;
+};
+
 // A button usable only while the player is in a team.
 class TeamInterFaceButton : public Engine::Behaviour {
 public:

@@ -8,6 +8,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "platform/ui/Markup.h"
+#include "social/FriendManager.h"
 #include "social/TeamManager.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/player/PlayerData.h"
@@ -31,6 +32,7 @@ ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_team_apply);
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_team_invite_agree);
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_team_apply_agree);
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_team_target_id_change);
+ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_team_player_list_nearby);
 
 namespace {
 
@@ -187,6 +189,10 @@ void Processergs2c_team_info_list_all::process() {
 
 void Processergs2c_team_info_list_nearby::process() {
     TeamManager::instance().SetNearTeamList(Copy(m_ProtoObj->team_info_list()));
+}
+
+void Processergs2c_team_player_list_nearby::process() {
+    FriendManager::instance().UpdateNearby(Copy(m_ProtoObj->player_list()));
 }
 
 void Processergs2c_team_apply::process() {

@@ -109,6 +109,17 @@ public:
     const char* ClassName() const override { return "Processergs2c_team_info_list_nearby"; }
 };
 
+// The players nearby, for the invitation page.
+class Processergs2c_team_player_list_nearby
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_team_player_list_nearby,
+                           Processergs2c_team_player_list_nearby> {
+public:
+    static constexpr int ID =
+        static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_team_player_list_nearby);
+    void process() override;
+    const char* ClassName() const override { return "Processergs2c_team_player_list_nearby"; }
+};
+
 // The answer to a join request.
 class Processergs2c_team_apply
     : public ProcesserBase<ProtoNetWorkMessage::gs2c_team_apply, Processergs2c_team_apply> {

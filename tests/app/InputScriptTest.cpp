@@ -8,6 +8,7 @@
 #include "platform/BoxCollider.h"
 #include "platform/Log.h"
 #include "platform/Loop.h"
+#include "platform/ui/EventCamera.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
@@ -40,6 +41,10 @@ TEST(InputScriptParse, ReadsCommandsAndRefusesWhatItDoesNotKnow) {
         {"waittext", false, 0},
         {"type hello world\nquit\n", true, 2},
         {"type", false, 0},
+        {"tapat UI Root/A B 12 -3.5\nquit\n", true, 2},
+        {"tapat A 12", false, 0},
+        {"tapat A x 1", false, 0},
+        {"tapat 1 2", false, 0},
     };
     for (const Case& c : cases) {
         std::vector<InputScript::Command> out;
@@ -57,6 +62,12 @@ TEST(InputScriptParse, ReadsCommandsAndRefusesWhatItDoesNotKnow) {
     EXPECT_EQ(out[0].seconds, 3);
     EXPECT_EQ(out[1].seconds, InputScript::kDefaultTimeout);
     EXPECT_EQ(out[1].path, "UI Root/X");
+    out.clear();
+    ASSERT_TRUE(InputScript::Parse("tapat UI Root/A B 12 -3.5\n", out, error));
+    EXPECT_EQ(out[0].kind, InputScript::Command::Kind::TapAt);
+    EXPECT_EQ(out[0].path, "UI Root/A B");
+    EXPECT_EQ(out[0].x, 12);
+    EXPECT_EQ(out[0].y, -3.5f);
 }
 
 class InputScriptTest : public UiFixture {
@@ -95,6 +106,26 @@ TEST_F(InputScriptTest, Tap_WaitsForThePathThenPressesItOnce) {
     EXPECT_EQ(script->taps(), 1);
     EXPECT_TRUE(script->finished());
     EXPECT_TRUE(Engine::Loop::quitRequested());
+}
+
+// A label without a collider of its own is tapped through its parent's, at the offset asked for.
+TEST_F(InputScriptTest, TapAt_TouchesAtTheOffsetFromTheCentre_OutsideTheColliderNothing) {
+    auto* label = Engine::SceneObject::Create("Text")->AddComponent<Engine::UI::Label>();
+    label->transform()->SetParent(button->transform(), false);
+    label->SetDimensions(60, 20);
+    std::vector<float> xs;
+    Engine::UI::EventListener::Get(button->sceneObject())->onClick = [&xs](Engine::SceneObject*) {
+        xs.push_back(Engine::UI::EventCamera::lastEventPosition().x);
+    };
+    Run("tapat UI Root/Panel/Btn/Text 0 0\ntapat UI Root/Panel/Btn/Text 30 5\n");
+    world.Step(8);
+    ASSERT_EQ(xs.size(), 2u);
+    EXPECT_GT(xs[1] - xs[0], 1.0f);
+    InputScript* outside = Run("tapat UI Root/Panel/Btn/Text 100 0\n");
+    world.Step(20, 10.0f);  // past the default time limit
+    EXPECT_EQ(xs.size(), 2u);
+    EXPECT_EQ(outside->taps(), 0);
+    EXPECT_TRUE(outside->finished());
 }
 
 TEST_F(InputScriptTest, WaitGone_HoldsTheScriptUntilThePathIsInactive) {

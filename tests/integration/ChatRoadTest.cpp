@@ -13,6 +13,7 @@ namespace {
 const std::string kChatWindow = kUiAnchors + "Anchor(Left)/UIChat/UIChat(Clone)";
 const std::string kChat = kChatWindow + "/Chat/";
 const std::string kBag = kUiAnchors + "Anchor(Center)/UIPackage/UIPackage(Clone)";
+const std::string kTips = kUiAnchors + "Anchor(Center)/UIGoodsTips/UIGoodsTips(Clone)";
 const std::string kMessage = "meet me at the gate";
 // The new role's first bag cell.
 const std::string kPotionName = "金创药";
@@ -20,7 +21,8 @@ const std::string kPotionName = "金创药";
 // The real client opens the chat window from the mini chat's button, picks the world channel, taps
 // the input field and types a line, inserts the first bag item through the insert panel and the bag
 // opened for chat, and sends. The local server hands the line back to the channel, sender
-// included, and the window shows it as the player's own row with the item's link.
+// included, and the window shows it as the player's own row with the item's link. A tap on the link
+// inside the row's text asks the server for the item and opens its tips.
 TEST(ChatRoadTest, ALineWithAnItemLinkGoesToTheServerAndComesBackAsOwnRow) {
     DevServerProcess server;
     ASSERT_GT(server.httpPort(), 0);
@@ -44,6 +46,11 @@ TEST(ChatRoadTest, ALineWithAnItemLinkGoesToTheServerAndComesBackAsOwnRow) {
            << "tap " << kChat << "InputArea/Send\n"
            << "wait 0.5\n"
            << "waittext " << kMessage << " 20\n"
+           << "wait 1\n"
+           // The typed text takes 190 of the label's 280 units at font size 20 and the link's name
+           // follows its bracket, 60 to 120 right of the centre; the list clips the label at 85.
+           << "tapat " << kChat << "List/Rows/Row/This/Label 70 0\n"
+           << "waitfor " << kTips << " 20\n"
            << "wait 1\nquit\n";
     const ClientRun run = road.Run("chat", script.str(), 6000, 240000);
     ASSERT_FALSE(run.timedOut) << run.output;
@@ -60,8 +67,10 @@ TEST(ChatRoadTest, ALineWithAnItemLinkGoesToTheServerAndComesBackAsOwnRow) {
         return out;
     };
     EXPECT_EQ(server.WaitForCount("recv game 15001", 1, 2000), 1) << run.output;
+    EXPECT_EQ(server.WaitForCount("recv game 17007", 1, 2000), 1) << run.output;
     ASSERT_TRUE(run.Printed("input script: text shown")) << run.output << shown(kBag) << shown(kChatWindow);
-    ASSERT_TRUE(run.Printed("input script: quit")) << run.output;
+    ASSERT_TRUE(run.Printed("input script: quit")) << run.output << shown(kChatWindow);
+    EXPECT_TRUE(objects.contains(kTips)) << "the link opens the item's tips";
     // The sent line, as the window shows it: in one of the player's own rows, with the link.
     std::string row;
     for (const auto& [path, e] : objects)

@@ -2,10 +2,13 @@
 
 #include "SocialTestSupport.h"
 #include "growth/character/characterLeft.h"
+#include "growth/treasure/UICimeliaDataMgr.h"
+#include "platform/Transform.h"
 #include "platform/ui/LayoutChecker.h"
 #include "platform/ui/Sprite.h"
 #include "social/PlayerInfo.h"
 #include "social/RankLookProcesser.h"
+#include "world/units/PlayerModel.h"
 
 namespace {
 
@@ -107,6 +110,43 @@ TEST_F(PlayerInfoTest, Look_OpensTheViewAndEmptySlotsStayEmpty) {
     // Closing forgets the look.
     view->ExitOnClick();
     EXPECT_EQ(PlayerInfo::G_playerInfo, nullptr);
+}
+
+// A treasure's description hides the model until it closes; an empty slot or the medal leaves it
+// shown. Each showing makes a new model and each hiding destroys it.
+TEST_F(PlayerInfoTest, Model_HiddenUnderATreasureDescription_RemadeOnEachShowing) {
+    UICimeliaDataMgr::instance().m_StepsStar = 10;
+    ProtoNetWorkMessage::gs2c_rank_look look = Look({{1110, 1}});
+    look.set_medal(5);
+    RunHandler<Processergs2c_rank_look>(look);
+    Frames(12);
+    PlayerInfo* view = View();
+    ASSERT_NE(view, nullptr);
+    Engine::SceneObject* model = view->m_model->sceneObject();
+    const auto shown = [model] { return model->activeInHierarchy(); };
+    ASSERT_TRUE(shown());
+    struct Case {
+        int slot;  // -1: the medal
+        bool hides;
+    };
+    for (const Case& c : {Case{1, false}, Case{-1, false}, Case{0, true}}) {
+        if (c.slot < 0)
+            view->MedalCallBack(nullptr);
+        else
+            view->BaoWuCallBack(view->m_BaoWu[static_cast<std::size_t>(c.slot)].Get());
+        EXPECT_EQ(shown(), !c.hides) << c.slot;
+    }
+    UIEM::instance().OnEvent(UIEventEnum::CimeliaDesHide);
+    EXPECT_TRUE(shown());
+
+    PlayerModel* first = view->m_player.Get();
+    ASSERT_NE(first, nullptr);
+    UIEM::instance().OnEvent(UIEventEnum::PlayerInfoHide);
+    Frames(1);
+    EXPECT_EQ(view->m_player.Get(), nullptr);
+    UIEM::instance().OnEvent(UIEventEnum::PlayerInfoShow);
+    Frames(2);
+    EXPECT_NE(view->m_player.Get(), nullptr);
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "SocialTestSupport.h"
+#include "app/WinMain.h"
 #include "config/ItemDefManager.h"
 #include "config/tables/Items.h"
 #include "items/model/Item.h"
 #include "items/model/Prop.h"
 #include "platform/ClassRegistry.h"
+#include "platform/Transform.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutChecker.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "protocol/GameCode.h"
 #include "social/Friend.h"
@@ -310,6 +314,125 @@ TEST_F(SocialWindowTest, Revenge_TokenOfflineOnline) {
     EXPECT_EQ(Sent(revenge), 0);
     online->Revenge();
     EXPECT_EQ(Last<ProtoNetWorkMessage::c2gs_revenge_army>(revenge).player_id(), 9);
+}
+
+// The nearby refresh asks at once, then waits ten seconds counting down on its button; deleting a
+// friend or an enemy asks first and only the confirming button sends.
+TEST_F(SocialWindowTest, FriendPage_NearbyRefreshCountsDownTenSeconds_DeletesAskFirst) {
+    Text(80015, "{0}s");
+    Text(1011244, "refresh");
+    Text(80025, "drop {0}?");
+    Text(10063, "drop enemy?");
+    Friends({Info(1, 40, 1, 1, "Aldo")}, {Army(8, 1)});
+    UISocial* window = Open();
+    Friend* page = Part<Friend>(window);
+    ASSERT_NE(page, nullptr);
+    page->m_options[2]->OnClick();
+    Engine::UI::Button* refresh = page->m_refreshBtn->GetComponent<Engine::UI::Button>();
+    ASSERT_TRUE(refresh);
+    sent->Clear();
+    page->RefreshOnClick();
+    EXPECT_EQ(Sent(23024), 1);
+    EXPECT_EQ(TextOf(page->m_refreshLabel), "10s");
+    EXPECT_FALSE(refresh->isEnabled());
+    Frames(135);  // 4.5 s
+    EXPECT_EQ(TextOf(page->m_refreshLabel), "6s");
+    EXPECT_FALSE(refresh->isEnabled());
+    Frames(171);  // 10.2 s
+    EXPECT_EQ(TextOf(page->m_refreshLabel), "refresh");
+    EXPECT_TRUE(refresh->isEnabled());
+
+    const int delFriend = static_cast<int>(GameCode::cmd_c2gs_del_friend);
+    const int delEnemy = static_cast<int>(GameCode::cmd_c2gs_del_army);
+    struct Case {
+        eFriendOptionType option;
+        int sentId;
+        std::string text;
+    };
+    for (const Case& c : {Case{eFriendOptionType::Friend, delFriend, "drop Aldo?"},
+                          Case{eFriendOptionType::Enemy, delEnemy, "drop enemy?"}}) {
+        page->m_options[static_cast<int>(c.option)]->OnClick();
+        ASSERT_FALSE(page->m_items.empty());
+        page->m_items[0]->OnRowClick();
+        const std::int64_t id = page->m_items[0]->m_data->friendId();
+        for (bool confirm : {false, true}) {
+            if (c.option == eFriendOptionType::Friend)
+                page->DeleteFriend(id, "Aldo");
+            else
+                page->DeleteEnemy(id);
+            UICommonHint* hint = ui().GetUI<UICommonHint>();
+            ASSERT_TRUE(hint);
+            EXPECT_EQ(CommonHint::g_text, c.text);
+            EXPECT_EQ(Sent(c.sentId), 0);
+            if (confirm)
+                CommonHint::g_rightEvent();
+            else
+                CommonHint::g_leftEvent();
+            Frames(2);
+        }
+        EXPECT_EQ(Sent(c.sentId), 1);
+        EXPECT_EQ(Last<ProtoNetWorkMessage::c2gs_del_friend>(c.sentId).player_id(), id);
+    }
+}
+
+// A deletion corrects the scroll: a long list scrolled past its end springs back to its last row,
+// a short one to the top, and a long one in reach stays where it is. The time left of a row is
+// written again once a second.
+TEST_F(SocialWindowTest, MailPage_ScrollCorrectionAfterADeletion_TimeLeftEverySecond) {
+    Text(80037, "{0} min");
+    Text(80038, "{0} h");
+    Text(80039, "{0} d");
+    struct Case {
+        int mails;
+        float scrolled;
+        int expect;  // -1 back toward the end, 0 at the top, 1 left where it was
+    };
+    // Rows are kept between fills: the short list goes first, while its last row is the last made.
+    for (const Case& c : {Case{3, 150, 0}, Case{14, 5000, -1}, Case{14, 0, 1}}) {
+        SCOPED_TRACE(std::to_string(c.mails) + " mails, scrolled " + std::to_string(c.scrolled));
+        std::vector<ProtoNetWorkMessage::mail_info> mails;
+        for (int i = 1; i <= c.mails; ++i)
+            mails.push_back(MailRecord(i, 100 + i, 1));
+        Mails(mails);
+        MailManager::m_SocialType = static_cast<int>(eSocialType::Mail);
+        UISocial* window = Open();
+        Frames(2 * c.mails);
+        Mail* page = Part<Mail>(window);
+        ASSERT_NE(page, nullptr);
+        Engine::Transform* panel = page->m_panel->transform();
+        panel->set_localPosition({0, c.scrolled, 0});
+        ProtoNetWorkMessage::gs2c_mail_op gone;
+        gone.set_op_type(2);
+        gone.set_mail_id(1);
+        RunHandler<Processergs2c_mail_op>(gone);
+        Frames(90);
+        const float y = panel->localPosition().y;
+        if (c.expect < 0) {
+            EXPECT_LT(y, c.scrolled);
+        } else if (c.expect == 0) {
+            EXPECT_NEAR(y, 0, 0.5f);
+        } else {
+            EXPECT_FLOAT_EQ(y, c.scrolled);
+        }
+        Part<SocialPanel>(window)->ExitOnClick();
+        Frames(2);
+    }
+
+    Mails({MailRecord(1, 100, 1)});
+    MailManager::m_SocialType = static_cast<int>(eSocialType::Mail);
+    WinMain::PinServerTime(std::int64_t{1700000000} * 1000);
+    UISocial* window = Open();
+    Mail* page = Part<Mail>(window);
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(page->m_items.empty());
+    MailItem* row = page->m_items[0].Get();
+    EXPECT_EQ(TextOf(row->m_date), "1 d");
+    WinMain::PinServerTime((std::int64_t{1700000000} + 3601) * 1000);
+    Frames(10);
+    EXPECT_EQ(TextOf(row->m_date), "1 d") << "not before a second has passed";
+    Frames(25);
+    EXPECT_EQ(TextOf(row->m_date), "23 h");
+    WinMain::PinServerTime(std::nullopt);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "social/TeamProcessers.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/player/PlayerData.h"
+#include "world/scene/SceneServices.h"
 
 namespace {
 
@@ -291,6 +292,31 @@ TEST_F(TeamManagerTest, Settings_Lists_ClearAndTarget) {
     EXPECT_EQ(team().GetTeamTarget(), -1);
     EXPECT_TRUE(team().IsAutoTeam);
     EXPECT_TRUE(team().m_bChangeTeamTarget);
+}
+
+// The end of a map change asks the team state to join a nearby team: nothing with the setting off;
+// with it on and the confirmation remembered, leave, ask for the teams nearby and apply to each, or
+// make a team of one's own when none is near.
+TEST_F(TeamManagerTest, MapChangeEnd_AutoJoinsANearbyTeam_OnlyWithTheSettingOn) {
+    const auto& hook = Scene::SceneServices::instance().copies.joinNearTeam;
+    ASSERT_TRUE(hook);
+    team().IsAutoTeam = false;
+    hook();
+    EXPECT_TRUE(sent->Frames().empty());
+    team().IsAutoTeam = true;
+    team().set_IsRememberTip(true);
+    hook();
+    EXPECT_EQ(Sent<c2gs_exit_team>(23010).size(), 1u);
+    EXPECT_EQ(Sent<c2gs_team_info_list_nearby>(23022).size(), 1u);
+    gs2c_team_info near;
+    near.set_team_id(5);
+    near.set_leader_id(50);
+    team().SetNearTeamList({near});
+    EXPECT_EQ(Sent<c2gs_team_apply>(23026).size(), 1u);
+    EXPECT_FALSE(team().IsChangeMap);
+    hook();
+    team().SetNearTeamList({});
+    EXPECT_EQ(Sent<c2gs_team_create>(23018).size(), 1u);
 }
 
 }  // namespace

@@ -1,23 +1,31 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <tuple>
 #include "TeamTestSupport.h"
+#include "app/WinMain.h"
 #include "config/LanguageManager.h"
 #include "core/GameGlobalData.h"
 #include "core/TimeTaskManager.h"
+#include "guild/GuildInfo.h"
 #include "helpers/HelpersTestSupport.h"
 #include "platform/Log.h"
 #include "platform/Singletons.h"
 #include "platform/Transform.h"
+#include "platform/ui/EventListener.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/LayoutChecker.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Toggle.h"
+#include "social/FriendManager.h"
 #include "social/TeamController.h"
 #include "social/TeamInterFace.h"
+#include "social/UIInvitationTeam.h"
 #include "social/UIMyTeam.h"
 #include "social/UINearTeam.h"
 #include "social/UITeam.h"
@@ -43,7 +51,7 @@ protected:
         sent.emplace();
         ASSERT_TRUE(sent->connected());
         GameGlobalData::instance().playerData().m_info.m_ID = kOwn;
-        for (int id : {70188, 21125000, 21142000, 300500008, 21136000})
+        for (int id : {70188, 21125000, 21142000, 300500008, 21136000, 300500005})
             LanguageManager::instance().m_language.InsertOrAssign(id, std::to_string(id));
         UIEM::instance().AddEvent<std::string>(UIEventEnum::NewMessage, this, nullptr,
                                                [this](const std::string& t) { notices.push_back(t); });
@@ -237,6 +245,177 @@ TEST_F(TeamWindowTest, HudPanel_LeaderInRowZero_EmptyBarWithoutMaximum) {
     panel->SetInfo(members, 9);
     EXPECT_EQ(panel->m_node.size(), 3u);
     EXPECT_FALSE(panel->m_node[2]->sceneObject()->active());
+}
+
+}  // namespace
+
+namespace {
+
+ProtoNetWorkMessage::friend_info Friend(std::int64_t id, int online, std::int64_t teamId) {
+    ProtoNetWorkMessage::friend_info f;
+    f.set_player_id(id);
+    f.set_name("f" + std::to_string(id));
+    f.set_online(online);
+    f.set_team_id(teamId);
+    return f;
+}
+
+GuildMemberInfo Member(std::int64_t id, int online) {
+    GuildMemberInfo m;
+    m.m_id = id;
+    m.m_name = "g" + std::to_string(id);
+    m.m_online = online;
+    return m;
+}
+
+void Click(Engine::SceneObject* go) {
+    ASSERT_TRUE(go);
+    auto* listener = Engine::UI::EventListener::Get(go);
+    ASSERT_TRUE(listener->onClick);
+    listener->onClick(go);
+}
+
+std::vector<std::string> ShownNames(const UIInvitationTeam& page) {
+    std::vector<std::string> names;
+    for (const auto& row : page.objList)
+        if (row && row->sceneObject()->active())
+            names.push_back(row->m_nameLabel->text());
+    return names;
+}
+
+}  // namespace
+
+TEST_F(TeamWindowTest, Invitation_EachSourceFillsTheSharedRows_HintWhenNoneInvitable) {
+    TeamController* window = Open();
+    ASSERT_TRUE(window);
+    UIInvitationTeam* page = window->m_invitation.Get();
+    ASSERT_TRUE(page);
+    sent->Clear();
+
+    // Nearby: emptied and asked for at once, filled when the answer arrives.
+    FriendManager::instance().m_nearby = {TeamMember(50, "old")};
+    Click(window->btnNearPlayer->sceneObject());
+    EXPECT_TRUE(window->InvitationTeam->active());
+    EXPECT_EQ(Sent(23024), 1);
+    EXPECT_TRUE(page->m_Tips->active());
+    EXPECT_TRUE(ShownNames(*page).empty());
+    FriendManager::instance().UpdateNearby({TeamMember(51, "n1"), TeamMember(52, "n2")});
+    EXPECT_FALSE(page->m_Tips->active());
+    EXPECT_EQ(ShownNames(*page), (std::vector<std::string>{"n1", "n2"}));
+
+    // Friends: offline ones get no row; one in a team shows the mark instead of the button.
+    ProtoNetWorkMessage::gs2c_friend_list list;
+    *list.add_friend_list() = Friend(60, 0, 0);
+    *list.add_friend_list() = Friend(61, 1, 9);
+    FriendManager::instance().Init(list);
+    Click(window->btnMyFriend->sceneObject());
+    EXPECT_FALSE(page->m_Tips->active());
+    ASSERT_EQ(ShownNames(*page), (std::vector<std::string>{"f61"}));
+    EXPECT_TRUE(page->objList[0]->m_NotAddLab->active());
+    EXPECT_FALSE(page->objList[0]->m_btnInvitation->active());
+    FriendManager::instance().FriendDelete(61);  // only the offline friend is left
+    page->FriendCallBack();
+    EXPECT_TRUE(page->m_Tips->active());
+    EXPECT_TRUE(ShownNames(*page).empty());
+
+    // Guild: nothing is asked without a guild and the rows stay; only the player online shows the hint.
+    page->NearPlayerCallBack();
+    FriendManager::instance().UpdateNearby({TeamMember(51, "n1")});
+    sent->Clear();
+    Click(window->btnHuangHui->sceneObject());
+    EXPECT_EQ(Sent(29007), 0);
+    EXPECT_EQ(ShownNames(*page), (std::vector<std::string>{"n1"}));
+    GuildInfo& guild = GuildInfo::instance();
+    guild.m_haveGuild = true;
+    page->GroupCallBack();
+    EXPECT_EQ(Sent(29007), 1);
+    struct Case {
+        std::vector<std::pair<std::int64_t, int>> members;
+        bool hint;
+        std::vector<std::string> rows;
+    };
+    for (const Case& c : {Case{{{kOwn, -1}, {70, 3600}}, true, {}}, Case{{{71, -1}}, true, {"g71"}},
+                          Case{{{kOwn, -1}, {72, -1}, {73, 5}}, false, {"g72"}}}) {
+        guild.m_memberInfo.Clear();
+        for (const auto& [id, online] : c.members)
+            guild.m_memberInfo.Set(id, Member(id, online));
+        UIEM::instance().OnEvent(UIEventEnum::Refresh_LeagueList);
+        EXPECT_EQ(page->m_Tips->active(), c.hint) << c.members.size();
+        EXPECT_EQ(ShownNames(*page), c.rows) << c.members.size();
+    }
+}
+
+TEST_F(TeamWindowTest, Invitation_SamePlayerWaitsTenSeconds_FullTeamBlocksOnlyNearby) {
+    TeamController* window = Open();
+    ASSERT_TRUE(window);
+    UIInvitationTeam* page = window->m_invitation.Get();
+    ASSERT_TRUE(page);
+    WinMain::PinServerTime(std::int64_t{1700000000} * 1000);
+    page->NearPlayerCallBack();
+    FriendManager::instance().UpdateNearby({TeamMember(51, "n1")});
+    sent->Clear();
+    Click(page->objList[0]->m_btnInvitation.Get());
+    Click(page->objList[0]->m_btnInvitation.Get());
+    EXPECT_EQ(Sent(23001), 1);
+    EXPECT_EQ(notices.back(), "21125000");
+    WinMain::PinServerTime(std::int64_t{1700000010} * 1000);
+    Click(page->objList[0]->m_btnInvitation.Get());
+    EXPECT_EQ(Sent(23001), 2);
+
+    // Five members when the list was filled: the nearby row refuses, a friend row still invites.
+    Lead(kOwn, {kOwn, 2, 3, 4, 5});
+    FriendManager::instance().UpdateNearby({TeamMember(53, "n3")});
+    Click(page->objList[0]->m_btnInvitation.Get());
+    EXPECT_EQ(notices.back(), "300500005");
+    EXPECT_EQ(Sent(23001), 2);
+    ProtoNetWorkMessage::gs2c_friend_list list;
+    *list.add_friend_list() = Friend(61, 1, 0);
+    FriendManager::instance().Init(list);
+    page->FriendCallBack();
+    Click(page->objList[0]->m_btnInvitation.Get());
+    EXPECT_EQ(Sent(23001), 3);
+    WinMain::PinServerTime(std::nullopt);
+}
+
+namespace {
+
+TEST_F(TeamWindowTest, FixedRowHud_LeaderFirst_MembersBeyondTheRowsNotShown_NoTeamCreated) {
+    Engine::SceneObject* root = Engine::SceneObject::Create("Team");
+    auto* panel = root->AddComponent<UITeamInterface>();
+    for (int i = 0; i < 3; ++i) {
+        Engine::SceneObject* row = Engine::SceneObject::Create("Row" + std::to_string(i));
+        row->transform()->SetParent(root->transform(), false);
+        panel->m_node.emplace_back(row->AddComponent<TeamInterFaceNode>());
+    }
+    panel->SetInfo(MembersOf({{2, "b"}, {3, "c"}, {4, "d"}, {9, "lead"}, {5, "e"}}), 9);
+    std::vector<std::int64_t> ids;
+    for (const auto& node : panel->m_node)
+        ids.push_back(node->sceneObject()->active() ? node->m_ID : -1);
+    EXPECT_EQ(ids, (std::vector<std::int64_t>{9, 2, 3}));
+    panel->SetInfo(MembersOf({{9, "lead"}, {2, "b"}}), 9);
+    EXPECT_TRUE(panel->m_node[1]->sceneObject()->active());
+    EXPECT_FALSE(panel->m_node[2]->sceneObject()->active());
+
+    sent->Clear();
+    panel->OnClickMyTeam();
+    Frames(4);
+    EXPECT_EQ(Sent(23018), 0) << "the fixed-row panel creates no team";
+    EXPECT_EQ(TeamManager::instance().selectedType, TeamController::ShowType::MyTeam);
+    EXPECT_TRUE(ui().GetUI<UITeam>());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TeamLayoutTest, NamesOnlyWhatExists) {
+    std::ifstream in(std::string(ORRIN_SOURCE_DIR) + "/data/UI/UITeam.xml");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string problems;
+    for (const auto& problem : Engine::UI::CheckLayout("UI/UITeam.xml", text.str()))
+        problems += problem.ToString() + "\n";
+    EXPECT_TRUE(problems.empty()) << problems;
 }
 
 }  // namespace

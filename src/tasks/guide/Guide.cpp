@@ -2,9 +2,12 @@
 
 #include <vector>
 
+#include "app/net/MapServer.h"
 #include "core/DebugHelper.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "items/model/Item.h"
+#include "items/model/eItemType.h"
 #include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "platform/BoxCollider.h"
@@ -19,12 +22,14 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Tween.h"
+#include "protocol/block_17xxx.pb.h"
 #include "tasks/UGuideData.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRootInstrance.h"
 #include "ui/widgets/ChangePos.h"
 #include "ui/widgets/UICommonHint.h"
+#include "world/player/PlayerData.h"
 
 const Engine::ClassInfo<Guide> Guide::s_class = Engine::ClassInfo<Guide>("Guide")
                                                     .Field("BlackBox", &Guide::BlackBox)
@@ -173,6 +178,12 @@ void Guide::ShowGuide() {
         if (Engine::UI::Texture* texture = m_BirthTexture.Get())
             texture->set_mainTexture("", 0, 0);
         Active(NewGoods.Get(), true);
+        const auto stacks = GameHelpers::playerData().m_items.GetPackageIDItem(kNewGoodsItemID);
+        UseItem = stacks.empty() ? nullptr : stacks.front();
+        if (Engine::UI::Label* label = GoodsLabel.Get())
+            label->set_text(UseItem ? UseItem->Description() : std::string());
+        if (Engine::UI::Sprite* icon = GoodsIcon.Get())
+            icon->set_spriteName(UseItem ? UseItem->Icon() : std::string());
         const bool paid = data.Pay_Count != 0;
         if (Engine::UI::Label* label = Neicefanli.Get()) {
             if (Engine::Transform* parent = label->transform()->parent())
@@ -460,6 +471,26 @@ void Guide::OnPressTrue(bool b) {
 }
 
 void Guide::UseBtnCallBack(Engine::SceneObject*) {
+    // Without the item the button only ends the step.
+    if (const Item* item = UseItem.get()) {
+        PlayerData& player = GameHelpers::playerData();
+        if (item->ItemType() == eItemType::EQUIP_ITEM) {
+            if (item->UseCareer() != 0 && item->UseCareer() != player.m_info.m_career) {
+                UIEM::instance().OnEvent(UIEventEnum::NewMessage, GameHelpers::Language(70080));
+                return;
+            }
+            if (item->UseSex() != 2 && item->UseSex() != player.m_info.m_sex) {
+                UIEM::instance().OnEvent(UIEventEnum::NewMessage, GameHelpers::Language(100101001));
+                return;
+            }
+            ProtoNetWorkMessage::c2gs_equip_item request;
+            request.set_index(item->PackagePos());
+            request.set_part(static_cast<std::int32_t>(player.m_equips.GetEquipMent(item->Equipment(), 0)));
+            MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_equip_item);
+        } else {
+            GameHelpers::SendUseItemMsg(*item, 1, 0, false);
+        }
+    }
     Active(NewGoods.Get(), false);
     OverGuide();
     UGuideData::instance().TriggerGuide();

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
+
+class Item;
 
 namespace Engine {
 template <class T>
@@ -32,6 +35,7 @@ public:
     static constexpr const char* BottomBtn = "BottomBtn";
     static constexpr const char* HpMpPath = "Anchor(Center)/HpMp/back";
     static constexpr const char* AutoFightPath = "Anchor(BottomRight)/RightButtons/GJ(Button)";
+    static constexpr int kNewGoodsItemID = 70000013;
 
     void ShowGuide();
     void SetBlackBox(int type);
@@ -74,6 +78,8 @@ public:
     bool m_skillSlotHeard = false;
     Engine::Ref<Engine::UI::Panel> m_extraPanel;
     std::function<void(Engine::SceneObject*)> m_previous;
+    // The bag item the new-goods step offers; none when the bag holds no such item.
+    std::shared_ptr<Item> UseItem;
 
 protected:
     void OnCreate() override;

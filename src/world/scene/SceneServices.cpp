@@ -3,6 +3,7 @@
 #include "config/IXmlCofig.h"
 #include "items/drops/DropItem.h"
 #include "platform/Singletons.h"
+#include "social/TeamManager.h"
 #include "tasks/UGuideData.h"
 #include "ui/framework/UIManager.h"
 #include "world/auto/AutoRealize.h"
@@ -52,6 +53,7 @@ SceneServices Defaults() {
         guide.HasCurrent = false;
         guide.TriggerGuide();
     };
+    s.copies.joinNearTeam = [] { TeamManager::instance().RequsetAutoJoinNearTeam(); };
     s.units.clearDrops = [] {
         if (DropItemManager::HasInstance())
             DropItemManager::instance().Clear();

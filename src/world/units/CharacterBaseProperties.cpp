@@ -16,6 +16,8 @@
 #include "login/ChoiceRoleData.h"
 #include "login/StoreReviewMgr.h"
 #include "login/sdk/TrackEventManager.h"
+#include "social/TeamManager.h"
+#include "tasks/UGuideData.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "world/player/MainCharacter.h"
@@ -111,6 +113,13 @@ void CharacterBase::ChangeStates(std::int32_t type, std::int64_t data, bool isMa
         else if (selected)
             hub.OnEvent(UIEventEnum::OtherHeadMpInfoChange, record.m_MP, record.m_maxMP);
     };
+    // The own level and hit points reach the HUD team panel through the team's member record.
+    auto teamSync = [&] {
+        if (!isMainCharacter || !TeamManager::instance().HaveTeam())
+            return;
+        TeamManager::instance().ChangeInfo(GameHelpers::playerData().m_info.m_ID, type, data);
+        TeamManager::instance().UpdateUI();
+    };
     UIObjectBind* bind = m_bind.Get();
     switch (type) {
         case Level:
@@ -129,6 +138,7 @@ void CharacterBase::ChangeStates(std::int32_t type, std::int64_t data, bool isMa
                     hub.OnEvent(UIEventEnum::UnLock_FunctionLevel, value);
                 RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::SpecialRingFun);
                 hub.OnEvent(UIEventEnum::ShowHeroButtons);
+                UGuideData::instance().TriggerGuideByLevel(eGuideTriggerType::ReachLevel, value);
                 RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::AllPlayActivity);
                 hub.OnEvent(UIEventEnum::MainHeadLevelInfoChange, record.m_level);
             } else if (selected) {
@@ -136,6 +146,7 @@ void CharacterBase::ChangeStates(std::int32_t type, std::int64_t data, bool isMa
                 hub.OnEvent(UIEventEnum::OtherHeadLevelInfoChange, record.m_level,
                             static_cast<const GameCharacterInfo*>(&record));
             }
+            teamSync();
             RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::Skill);
             RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::WorldBoss);
             break;
@@ -144,6 +155,7 @@ void CharacterBase::ChangeStates(std::int32_t type, std::int64_t data, bool isMa
             if (isMainCharacter)
                 GameHelpers::playerData().m_info.m_HP = value;
             hpEvent();
+            teamSync();
             break;
         case Mp:
             record.m_MP = value;
@@ -156,6 +168,7 @@ void CharacterBase::ChangeStates(std::int32_t type, std::int64_t data, bool isMa
             if (isMainCharacter)
                 GameHelpers::playerData().m_info.m_maxHP = value;
             hpEvent();
+            teamSync();
             break;
         case MpMax:
             record.m_maxMP = value;

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "GuideTestSupport.h"
+#include "config/ItemDefManager.h"
 #include "config/LanguageManager.h"
+#include "config/TableWriter.h"
+#include "config/tables/Items.h"
+#include "core/GameGlobalData.h"
 #include "core/TimeTaskManager.h"
+#include "items/model/Item.h"
 #include "platform/Layers.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
@@ -14,12 +19,15 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Root.h"
 #include "platform/ui/Sprite.h"
+#include "protocol/block_16xxx.pb.h"
+#include "protocol/block_17xxx.pb.h"
 #include "tasks/guide/Guide.h"
 #include "tasks/guide/GuideGoal.h"
 #include "tasks/guide/UIGuideGoal.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIRootInstrance.h"
 #include "ui/widgets/UIButtonList.h"
+#include "world/player/PlayerData.h"
 
 namespace {
 
@@ -159,6 +167,90 @@ TEST_F(GuideOverlayTest, FirstStep_BeginButtonEndsIt_NoReportNoNextStep) {
     EXPECT_EQ(autoTask, 1);
     EXPECT_EQ(GuideData().OverGroup, "_1@0") << "the first step alone waits";
     EXPECT_EQ(GuideData().CurrentIndex, 1);
+}
+
+// The new-goods step offers the bag's first 70000013: equipment the role may wear is put on, any
+// other item is used once, equipment for another career or sex is refused and the step stays.
+TEST_F(GuideOverlayTest, NewGoodsStep_UseButtonEquipsOrUses_RefusesAnotherCareerOrSex) {
+    struct Case {
+        int type, career, sex;
+        int sentId;  // 0: nothing sent
+        int notice;  // 0: none
+    };
+    const Case cases[] = {
+        {3, 0, 2, 17004, 0}, {3, 1, 1, 17004, 0},     {1, 0, 2, 16009, 0},
+        {3, 2, 2, 0, 70080}, {3, 0, 0, 0, 100101001},
+    };
+    for (int id : {70080, 100101001})
+        LanguageManager::instance().m_language.InsertOrAssign(id, std::to_string(id));
+    std::vector<std::string> notices;
+    UIEM::instance().AddEvent<std::string>(UIEventEnum::NewMessage, this, nullptr,
+                                           [&notices](const std::string& t) { notices.push_back(t); });
+    PlayerData& player = GameGlobalData::instance().playerData();
+    player.m_info.m_career = 1;
+    player.m_info.m_sex = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.career) + "/" + std::to_string(c.sex));
+        TableWriter w;
+        ItemDef row;
+        row.m_id = Guide::kNewGoodsItemID;
+        row.m_type = c.type;
+        row.m_equipment = 1;
+        row.m_usecareer = c.career;
+        row.m_usesex = c.sex;
+        row.m_overlaycnt = 1;
+        row.m_bagicon = "icon_goods";
+        row.m_description = "a fine sword";
+        row.SavePublicData(w);
+        ItemDefManagerInstance::instance().LoadBytes(w.Take());
+        player.m_items.RemoveItem(7);
+        ProtoNetWorkMessage::item_info record;
+        record.set_id(900);
+        record.set_item_id(Guide::kNewGoodsItemID);
+        record.set_count(1);
+        record.set_index(7);
+        player.m_items.AddItem(std::make_shared<Item>(record));
+        notices.clear();
+        Steps({{2}});
+        GuideData().TriggerGuideTest(2);
+        Frames(6);
+        Guide* overlay = Overlay();
+        ASSERT_TRUE(overlay);
+        ASSERT_TRUE(overlay->NewGoods->active());
+        EXPECT_EQ(overlay->GoodsLabel->text(), "a fine sword");
+        EXPECT_EQ(overlay->GoodsIcon->spriteName(), "icon_goods");
+        sent->Clear();
+        Engine::SceneObject* use = overlay->UseBtn.Get();
+        ASSERT_TRUE(use);
+        Engine::UI::EventListener::Get(use)->onClick(use);
+        int equips = 0, uses = 0;
+        for (const auto& f : sent->Frames()) {
+            if (f.id == 17004) {
+                ProtoNetWorkMessage::c2gs_equip_item m;
+                m.ParseFromString(f.body);
+                EXPECT_EQ(m.index(), 7);
+                ++equips;
+            }
+            if (f.id == 16009) {
+                ProtoNetWorkMessage::c2gs_use_item m;
+                m.ParseFromString(f.body);
+                EXPECT_EQ(m.num(), 1);
+                ++uses;
+            }
+        }
+        EXPECT_EQ(equips, c.sentId == 17004 ? 1 : 0);
+        EXPECT_EQ(uses, c.sentId == 16009 ? 1 : 0);
+        if (c.notice) {
+            EXPECT_EQ(notices, (std::vector<std::string>{std::to_string(c.notice)}));
+            EXPECT_TRUE(overlay->NewGoods->active()) << "the step stays open";
+        } else {
+            EXPECT_TRUE(notices.empty());
+            EXPECT_FALSE(overlay->NewGoods->active());
+        }
+        GuideData().OverGuide();
+        Frames(2);
+    }
+    UIEM::instance().RemoveEvent<std::string>(UIEventEnum::NewMessage, this, nullptr);
 }
 
 TEST_F(GuideOverlayTest, BoxLeftOfTheCentre_MirrorsTheArrow_TextToItsRight) {

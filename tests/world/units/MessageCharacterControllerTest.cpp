@@ -3,13 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "config/TableWriter.h"
+#include "config/tables/TasksGuide.h"
 #include "core/DebugHelper.h"
+#include "core/GameEventManager.h"
 #include "core/GameGlobalData.h"
 #include "core/resources/GameUnitCreater.h"
 #include "platform/Animator.h"
 #include "platform/Prefab.h"
 #include "platform/Transform.h"
+#include "social/TeamManager.h"
 #include "support/AllocationCounting.h"
+#include "tasks/UGuideData.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/combat/effects/EffectManager.h"
 #include "world/player/MainCharacter.h"
@@ -343,6 +348,53 @@ TEST_F(MessageCharacterControllerTest, LevelUpdates_UnlockOnlyFromAKnownLevel_Ot
     hub.RemoveEvent(UIEventEnum::UnLock_FunctionLevel, &c, &Counter::Unlock);
     hub.RemoveEvent(UIEventEnum::MainHeadLevelInfoChange, &c, &Counter::Own);
     hub.RemoveEvent(UIEventEnum::OtherHeadLevelInfoChange, &c, &Counter::Other);
+}
+
+// The player's own level reaches the level guide; own level and hit points reach the team's record
+// of the player while in a team, and nobody else's do.
+TEST_F(MessageCharacterControllerTest, OwnLevelAndHp_StartTheLevelGuide_AndSyncTheTeamRecord) {
+    TableWriter w;
+    GuideDef step;
+    step.m_index = 3;
+    step.m_triggerType = static_cast<int>(eGuideTriggerType::ReachLevel);
+    step.m_trigger = 30;
+    step.SavePublicData(w);
+    GuideDefManagerInstance::instance().LoadBytes(w.Take());
+    Engine::SceneObject* own = Engine::SceneObject::Create("own");
+    MainCharacter* character = own->AddComponent<MainCharacter>();
+    character->m_control = own->AddComponent<MainCharacterController>();
+    GameGlobalData::instance().playerData().m_info.m_ID = 77;
+    character->m_control->ChangeStates(2, 29, true);
+    EXPECT_FALSE(UGuideData::instance().IsGuideIng);
+    character->m_control->ChangeStates(2, 30, true);
+    EXPECT_TRUE(UGuideData::instance().IsGuideIng);
+    EXPECT_EQ(UGuideData::instance().CurrentIndex, 3);
+
+    TeamManager& team = TeamManager::instance();
+    ProtoNetWorkMessage::team_member_info me;
+    me.set_id(77);
+    me.set_level(30);
+    team.AddMember(me);
+    character->m_control->ChangeStates(6, 150, true);  // not in a team yet
+    EXPECT_EQ(team.GetTeamMmeber(77)->m_HP, 0);
+    team.CreateTeam(9, 77);
+    struct Panel {
+        int rows = 0;
+        void On(const TeamMembers&, std::int64_t) { ++rows; }
+    } panel;
+    GEM::instance().AddEvent(GameSpace::GameEventEnum::Team_Info, &panel, &Panel::On);
+    character->m_control->ChangeStates(6, 150, true);
+    character->m_control->ChangeStates(16, 600, true);
+    character->m_control->ChangeStates(2, 31, true);
+    Deliver<Processergs2c_look_info_player>(PlayerLook(5));
+    PlayerManager::instance().Find(5)->ChangeStates(6, 1, false);
+    GEM::instance().RemoveEvent(GameSpace::GameEventEnum::Team_Info, &panel, &Panel::On);
+    const TeamMemberInfo* record = team.GetTeamMmeber(77);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->m_HP, 150);
+    EXPECT_EQ(record->m_maxHP, 600);
+    EXPECT_EQ(record->m_level, 31);
+    EXPECT_EQ(panel.rows, 3);
 }
 
 }  // namespace

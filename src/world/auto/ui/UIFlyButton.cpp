@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/WinMain.h"
 #include "app/net/MapServer.h"
 #include "config/tables/TasksGuide.h"
 #include "core/DebugHelper.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "protocol/block_12xxx.pb.h"
+#include "tasks/UGuideData.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/UICommonHint.h"
@@ -34,6 +36,16 @@ const Engine::ClassInfo<UIFlyButton> UIFlyButton::s_class = Engine::ClassInfo<UI
 namespace {
 
 constexpr int kFlySound = 4032;
+
+// On the persistent entry object, so that it outlives the button.
+Engine::Routine FlyGuideLater() {
+    co_await Engine::Seconds{0.3f};
+    MainCharacter* own = MainCharacter::instance();
+    if (MainCharacterController* unit = own ? own->m_control.Get() : nullptr)
+        if (const auto state = unit->m_fsmMachine.GetState();
+            state && state->KindOf(CharacterStateType::MOVE_STATE))
+            UGuideData::instance().TriggerFluGuide();
+}
 
 }  // namespace
 
@@ -78,9 +90,9 @@ void UIFlyButton::Refresh() {
 }
 
 void UIFlyButton::Ref(bool show) {
-    (void)show;
-    // The fly-shoe lesson of the guide is not offered here.
     Refresh();
+    if (show && WinMain::instance())
+        (void)WinMain::instance()->StartRoutine(FlyGuideLater());
 }
 
 void UIFlyButton::UpdateShoeCnt() {
