@@ -32,7 +32,8 @@ void Processergs2c_rank_open::process() {
         return;
     }
     const int capped = std::min(all, RankingListDataManager::MaxNumber);
-    const int pages = (capped + RankingListDataManager::PerPageNumber - 1) / RankingListDataManager::PerPageNumber;
+    const int pages =
+        (capped + RankingListDataManager::PerPageNumber - 1) / RankingListDataManager::PerPageNumber;
     for (int page = 2; page <= pages; ++page) {
         ProtoNetWorkMessage::c2gs_rank_flip request;
         request.set_type(m_ProtoObj->type());

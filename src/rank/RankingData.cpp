@@ -3,8 +3,8 @@
 #include "protocol/block_28xxx.pb.h"
 
 std::string ToString(eRankingListType type) {
-    static constexpr const char* kBases[] = {"Fighting", "Wing",   "Level", "Money", "Purgatory",
-                                             "PK",       "Office", "LongHun", "Luck", "WarSoul"};
+    static constexpr const char* kBases[] = {"Fighting", "Wing",   "Level",   "Money", "Purgatory",
+                                             "PK",       "Office", "LongHun", "Luck",  "WarSoul"};
     static constexpr int kBaseValues[] = {1, 6, 10, 14, 18, 22, 26, 30, 34, 38};
     static constexpr const char* kTops[] = {"", "W", "M", "T"};
     const int value = static_cast<int>(type);

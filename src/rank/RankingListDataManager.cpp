@@ -31,14 +31,13 @@ void Store(RankingData& board, std::size_t first, const RepeatedPtrField<rank_in
     }
 }
 
-
 }  // namespace
 
-const std::array<eRankingListType, RankingListDataManager::kBoardCount>& RankingListDataManager::BoardOrder() {
-    static constexpr std::array<int, kBoardCount> kOrder = {1,  10, 6,  30, 26, 5,  34, 38, 14, 18, 22,
-                                                            2,  3,  4,  11, 12, 13, 7,  8,  9,  31, 32,
-                                                            33, 35, 36, 37, 39, 40, 41, 27, 28, 29, 15,
-                                                            16, 17, 19, 20, 21, 23, 24, 25};
+const std::array<eRankingListType, RankingListDataManager::kBoardCount>&
+RankingListDataManager::BoardOrder() {
+    static constexpr std::array<int, kBoardCount> kOrder = {
+        1,  10, 6,  30, 26, 5,  34, 38, 14, 18, 22, 2,  3,  4,  11, 12, 13, 7,  8,  9, 31,
+        32, 33, 35, 36, 37, 39, 40, 41, 27, 28, 29, 15, 16, 17, 19, 20, 21, 23, 24, 25};
     static const std::array<eRankingListType, kBoardCount> order = [] {
         std::array<eRankingListType, kBoardCount> o{};
         for (std::size_t i = 0; i < kBoardCount; ++i)
@@ -66,9 +65,10 @@ void RankingListDataManager::Reset() {
     for (eRankingListType type : BoardOrder())
         m_data.Set(type, std::make_shared<RankingData>());
     for (eRankingListType type :
-         {eRankingListType::Fighting, eRankingListType::Level, eRankingListType::Wing, eRankingListType::Faction,
-          eRankingListType::Office, eRankingListType::LongHun, eRankingListType::Luck, eRankingListType::WarSoul,
-          eRankingListType::Money, eRankingListType::Purgatory})
+         {eRankingListType::Fighting, eRankingListType::Level, eRankingListType::Wing,
+          eRankingListType::Faction, eRankingListType::Office, eRankingListType::LongHun,
+          eRankingListType::Luck, eRankingListType::WarSoul, eRankingListType::Money,
+          eRankingListType::Purgatory})
         SetActive(type, true);
     SetActive(eRankingListType::PK, false);
 }

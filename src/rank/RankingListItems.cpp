@@ -84,13 +84,14 @@ const Engine::ClassInfo<RankingListItem> RankingListItem::s_class =
         .Field("m_fighting", &RankingListItem::m_fighting)
         .Field("m_level", &RankingListItem::m_level)
         .Field("m_faction", &RankingListItem::m_faction);
-const Engine::ClassInfo<LuckListItem> LuckListItem::s_class = RowClass<LuckListItem>("LuckListItem")
-                                                                  .Field("m_name", &LuckListItem::m_name)
-                                                                  .Field("m_vip", &LuckListItem::m_vip)
-                                                                  .Field("m_career", &LuckListItem::m_career)
-                                                                  .Field("m_fighting", &LuckListItem::m_fighting)
-                                                                  .Field("m_level", &LuckListItem::m_level)
-                                                                  .Field("m_luck", &LuckListItem::m_luck);
+const Engine::ClassInfo<LuckListItem> LuckListItem::s_class =
+    RowClass<LuckListItem>("LuckListItem")
+        .Field("m_name", &LuckListItem::m_name)
+        .Field("m_vip", &LuckListItem::m_vip)
+        .Field("m_career", &LuckListItem::m_career)
+        .Field("m_fighting", &LuckListItem::m_fighting)
+        .Field("m_level", &LuckListItem::m_level)
+        .Field("m_luck", &LuckListItem::m_luck);
 const Engine::ClassInfo<warsoulListItem> warsoulListItem::s_class =
     RowClass<warsoulListItem>("warsoulListItem")
         .Field("m_name", &warsoulListItem::m_name)
@@ -107,20 +108,22 @@ const Engine::ClassInfo<PurgaryListItem> PurgaryListItem::s_class =
         .Field("m_level", &PurgaryListItem::m_level)
         .Field("m_vip", &PurgaryListItem::m_vip)
         .Field("m_purgary", &PurgaryListItem::m_purgary);
-const Engine::ClassInfo<MoneyListItem> MoneyListItem::s_class = RowClass<MoneyListItem>("MoneyListItem")
-                                                                    .Field("m_name", &MoneyListItem::m_name)
-                                                                    .Field("m_career", &MoneyListItem::m_career)
-                                                                    .Field("m_fighting", &MoneyListItem::m_fighting)
-                                                                    .Field("m_level", &MoneyListItem::m_level)
-                                                                    .Field("m_vip", &MoneyListItem::m_vip)
-                                                                    .Field("m_money", &MoneyListItem::m_money);
-const Engine::ClassInfo<WingListItem> WingListItem::s_class = RowClass<WingListItem>("WingListItem")
-                                                                  .Field("m_name", &WingListItem::m_name)
-                                                                  .Field("m_vip", &WingListItem::m_vip)
-                                                                  .Field("m_career", &WingListItem::m_career)
-                                                                  .Field("m_wingName", &WingListItem::m_wingName)
-                                                                  .Field("m_wingLv", &WingListItem::m_wingLv)
-                                                                  .Field("m_fighting", &WingListItem::m_fighting);
+const Engine::ClassInfo<MoneyListItem> MoneyListItem::s_class =
+    RowClass<MoneyListItem>("MoneyListItem")
+        .Field("m_name", &MoneyListItem::m_name)
+        .Field("m_career", &MoneyListItem::m_career)
+        .Field("m_fighting", &MoneyListItem::m_fighting)
+        .Field("m_level", &MoneyListItem::m_level)
+        .Field("m_vip", &MoneyListItem::m_vip)
+        .Field("m_money", &MoneyListItem::m_money);
+const Engine::ClassInfo<WingListItem> WingListItem::s_class =
+    RowClass<WingListItem>("WingListItem")
+        .Field("m_name", &WingListItem::m_name)
+        .Field("m_vip", &WingListItem::m_vip)
+        .Field("m_career", &WingListItem::m_career)
+        .Field("m_wingName", &WingListItem::m_wingName)
+        .Field("m_wingLv", &WingListItem::m_wingLv)
+        .Field("m_fighting", &WingListItem::m_fighting);
 const Engine::ClassInfo<CinemaListItem> CinemaListItem::s_class =
     RowClass<CinemaListItem>("CinemaListItem")
         .Field("m_name", &CinemaListItem::m_name)

@@ -30,12 +30,12 @@ using UICommon::UICommonMethod;
 
 std::span<const std::string_view> EnumNames(eRankingListType) {
     static constexpr std::string_view names[] = {
-        "0",        "Fighting", "FightingW", "FightingM", "FightingT", "Faction",    "Wing",       "WingW",
-        "WingM",    "WingT",    "Level",     "LevelW",    "LevelM",    "LevelT",     "Money",      "MoneyW",
-        "MoneyM",   "MoneyT",   "Purgatory", "PurgatoryW", "PurgatoryM", "PurgatoryT", "PK",       "PKW",
-        "PKM",      "PKT",      "Office",    "OfficeW",   "OfficeM",   "OfficeT",    "LongHun",    "LongHunW",
-        "LongHunM", "LongHunT", "Luck",      "LuckW",     "LuckM",     "LuckT",      "WarSoul",    "WarSoulW",
-        "WarSoulM", "WarSoulT"};
+        "0",          "Fighting", "FightingW", "FightingM", "FightingT", "Faction",    "Wing",
+        "WingW",      "WingM",    "WingT",     "Level",     "LevelW",    "LevelM",     "LevelT",
+        "Money",      "MoneyW",   "MoneyM",    "MoneyT",    "Purgatory", "PurgatoryW", "PurgatoryM",
+        "PurgatoryT", "PK",       "PKW",       "PKM",       "PKT",       "Office",     "OfficeW",
+        "OfficeM",    "OfficeT",  "LongHun",   "LongHunW",  "LongHunM",  "LongHunT",   "Luck",
+        "LuckW",      "LuckM",    "LuckT",     "WarSoul",   "WarSoulW",  "WarSoulM",   "WarSoulT"};
     return names;
 }
 
@@ -44,7 +44,8 @@ std::span<const std::string_view> EnumNames(eRankingTopType) {
     return names;
 }
 
-const Engine::ClassInfo<UIRankingList> UIRankingList::s_class = Engine::ClassInfo<UIRankingList>("UIRankingList");
+const Engine::ClassInfo<UIRankingList> UIRankingList::s_class =
+    Engine::ClassInfo<UIRankingList>("UIRankingList");
 
 const Engine::ClassInfo<RankingButton> RankingButton::s_class =
     Engine::ClassInfo<RankingButton>("RankingButton")
@@ -343,7 +344,8 @@ void RankingList::Show() {
 }
 
 void RankingList::ShowBoard(eRankingListType type, bool show) {
-    auto set = [show](const Engine::Ref<Engine::SceneObject>& title, const Engine::Ref<Engine::SceneObject>& box) {
+    auto set = [show](const Engine::Ref<Engine::SceneObject>& title,
+                      const Engine::Ref<Engine::SceneObject>& box) {
         UICommonMethod::SetActive(title.Get(), show);
         UICommonMethod::SetActive(box.Get(), show);
     };
@@ -507,7 +509,8 @@ void RankingList::SetMyRank(const Board& list) {
     std::string text;
     if (list->m_ranking == 0) {
         const bool noGuild = GameGlobalData::instance().playerData().m_leagueName.empty();
-        text = GameHelpers::Language(m_type == eRankingListType::Faction && noGuild ? kNoGuildRank : kNotOnBoard);
+        text = GameHelpers::Language(m_type == eRankingListType::Faction && noGuild ? kNoGuildRank
+                                                                                    : kNotOnBoard);
     } else {
         text = std::to_string(list->m_ranking);
     }
@@ -517,7 +520,8 @@ void RankingList::SetMyRank(const Board& list) {
 // --- board updates and the row fill ---
 
 template <class Row>
-void RankingList::Update(std::vector<Engine::Ref<Row>>& rows, Board list, bool show, Engine::RoutineHandle& fill) {
+void RankingList::Update(std::vector<Engine::Ref<Row>>& rows, Board list, bool show,
+                         Engine::RoutineHandle& fill) {
     // The newest selection's list is the one that stays: an older fill of these rows ends here.
     if (fill.valid())
         StopRoutine(fill);

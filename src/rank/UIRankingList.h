@@ -109,14 +109,14 @@ public:
     Engine::Ref<Engine::SceneObject> m_myFaction, m_myRan;
     Engine::Ref<TopList> m_all;
     Engine::Ref<Engine::SceneObject> m_topList;
-    Engine::Ref<Engine::SceneObject> m_fightingTitle, m_luckTitle, m_warsoulTitle, m_factionTitle, m_moneyTitle,
-        m_purgaryTitle, m_wingsTitle, m_LongHunTitle, m_officeTitle, m_pkTitle;
+    Engine::Ref<Engine::SceneObject> m_fightingTitle, m_luckTitle, m_warsoulTitle, m_factionTitle,
+        m_moneyTitle, m_purgaryTitle, m_wingsTitle, m_LongHunTitle, m_officeTitle, m_pkTitle;
     Engine::Ref<Menu> m_menu;
     Engine::Ref<Engine::SceneObject> m_selected;
     Engine::Ref<Engine::UI::Panel> m_panel;
     Engine::Vector3 m_offset;
-    Engine::Ref<Engine::SceneObject> m_fighting, m_warsoul, m_luck, m_level, m_faction, m_money, m_purgary, m_wing,
-        m_pk, m_office, m_LongHun;
+    Engine::Ref<Engine::SceneObject> m_fighting, m_warsoul, m_luck, m_level, m_faction, m_money, m_purgary,
+        m_wing, m_pk, m_office, m_LongHun;
     std::vector<Engine::Ref<RankingListItem>> m_rankingList, m_levelList;
     std::vector<Engine::Ref<FactionListItem>> m_factionList;
     std::vector<Engine::Ref<MoneyListItem>> m_moneyList;
