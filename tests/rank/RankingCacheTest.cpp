@@ -43,8 +43,9 @@ TEST_F(RankingCacheTest, FirstPage_CountsPagesAndCompletion) {
         int number;
         bool finished;
     };
-    const Case cases[] = {{0, 0, {}, 0, true},       {20, 20, {}, 20, true},       {20, 21, {2}, 21, false},
-                          {20, 45, {2, 3}, 45, false}, {20, 80, {2, 3}, 60, false}, {20, 150, {2, 3}, 60, false}};
+    const Case cases[] = {{0, 0, {}, 0, true},         {20, 20, {}, 20, true},
+                          {20, 21, {2}, 21, false},    {20, 45, {2, 3}, 45, false},
+                          {20, 80, {2, 3}, 60, false}, {20, 150, {2, 3}, 60, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.all);
         Cache().Destroy();

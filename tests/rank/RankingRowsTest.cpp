@@ -62,9 +62,9 @@ protected:
 // The rank badge for the first three places, the VIP mark and the name's place beside it, "无"
 // for no guild, and other players' names and guilds never read as mark-up.
 TEST_F(RankingRowsTest, PlayerRow_BadgeVipGuildAndLiteralNames) {
-    auto* row = Make<RankingListItem>({&RankingListItem::m_name, &RankingListItem::m_vip, &RankingListItem::m_career,
-                                       &RankingListItem::m_fighting, &RankingListItem::m_level,
-                                       &RankingListItem::m_faction});
+    auto* row = Make<RankingListItem>({&RankingListItem::m_name, &RankingListItem::m_vip,
+                                       &RankingListItem::m_career, &RankingListItem::m_fighting,
+                                       &RankingListItem::m_level, &RankingListItem::m_faction});
     struct Case {
         int rank;
         std::string sprite;
@@ -106,8 +106,8 @@ TEST_F(RankingRowsTest, OtherRows_TheirColumns) {
     money->Init(e);
     EXPECT_EQ(money->m_money->text(), "9999");
 
-    auto* guild = Make<FactionListItem>({&FactionListItem::m_faction, &FactionListItem::m_number,
-                                         &FactionListItem::m_level});
+    auto* guild = Make<FactionListItem>(
+        {&FactionListItem::m_faction, &FactionListItem::m_number, &FactionListItem::m_level});
     e = Entry(4, 0, "", "Lions");
     e->m_number = 12;
     e->m_maxNumber = 30;
@@ -115,8 +115,8 @@ TEST_F(RankingRowsTest, OtherRows_TheirColumns) {
     EXPECT_EQ(guild->m_number->text(), "12/30");
     EXPECT_EQ(guild->m_faction->text(), "Lions");
 
-    auto* treasure = Make<CinemaListItem>({&CinemaListItem::m_name, &CinemaListItem::m_baowuName,
-                                           &CinemaListItem::m_baowuLv});
+    auto* treasure = Make<CinemaListItem>(
+        {&CinemaListItem::m_name, &CinemaListItem::m_baowuName, &CinemaListItem::m_baowuLv});
     for (const auto& [id, shown, name] : std::vector<std::tuple<int, std::string, std::string>>{
              {1, "10", "Dragon"}, {2, "1", "Dragon"}, {3, "0", "Dragon"}, {9, "0", "no treasure"}}) {
         e = Entry(4, 0);

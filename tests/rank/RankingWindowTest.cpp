@@ -57,7 +57,8 @@ protected:
 
 TEST_F(RankingWindowTest, Layout_NamesOnlyWhatExists) {
     std::string text;
-    for (const auto& problem : Engine::UI::CheckLayout("UI/UIRankingList.xml", DataFile("UI/UIRankingList.xml")))
+    for (const auto& problem :
+         Engine::UI::CheckLayout("UI/UIRankingList.xml", DataFile("UI/UIRankingList.xml")))
         text += problem.ToString() + "\n";
     EXPECT_TRUE(text.empty()) << text;
 }
