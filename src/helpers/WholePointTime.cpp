@@ -1,5 +1,7 @@
 #include "helpers/WholePointTime.h"
 
+#include <algorithm>
+
 #include "config/tables/GlobalTunables.h"
 #include "platform/Loop.h"
 
@@ -37,15 +39,27 @@ void WholePointTime::Update() {
     if (!m_enbled)
         return;
     Theout(3600);
-    // An action may add another; call those present now.
+    // An action may add another (called from the next hour on) or remove one (not called any more).
+    // An action may also forget the clock itself: the list is then no longer there to ask.
     const auto actions = m_list;
-    for (const auto& action : actions)
-        if (action)
-            action();
+    const std::weak_ptr<const int> alive = m_alive;
+    for (const auto& action : actions) {
+        const bool listed =
+            alive.expired() || std::any_of(m_list.begin(), m_list.end(),
+                                           [&](const Action& a) { return a.serial == action.serial; });
+        if (listed && action.call)
+            action.call();
+    }
 }
 
-void WholePointTime::Add(std::function<void()> action) {
-    m_list.push_back(std::move(action));
+void WholePointTime::Add(std::function<void()> action, const void* owner) {
+    m_list.push_back(Action{std::move(action), owner, ++m_serial});
+}
+
+void WholePointTime::Remove(const void* owner) {
+    if (!owner)
+        return;
+    std::erase_if(m_list, [owner](const Action& a) { return a.owner == owner; });
 }
 
 void WholePointTime::Stop() {

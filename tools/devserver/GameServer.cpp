@@ -9,6 +9,7 @@
 
 #include "ExpBalls.h"
 #include "FrameLog.h"
+#include "RankServer.h"
 #include "RoleRules.h"
 #include "Signs.h"
 #include "protocol/Decode.h"
@@ -558,6 +559,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 break;
             if (session.inWorld && (m_mail.Handle(session.playerId, id, body, send) ||
                                     m_friends.Handle(session.playerId, id, body, send)))
+                break;
+            if (session.inWorld && RankServer::Handle(id, body, send))
                 break;
             // The guide record may come with the logout, after the role left the world.
             if (session.playerId != 0 && m_realm.guides.Handle(session.playerId, id, body))

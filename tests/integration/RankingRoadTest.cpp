@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "ScriptedRoad.h"
+
+namespace {
+
+// The real client opens the leaderboard from the HUD: the local server's fighting board arrives
+// over three pages and fills its rows; the client switches career and board, then views a listed
+// player through the name menu, which opens the player view.
+TEST(RankingRoadTest, FightingBoardOverThreePages_CareerAndBoard_ViewAListedPlayer) {
+    DevServerProcess server;
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const std::string window = kUiAnchors + "Anchor(Center)/UIRankingList/UIRankingList(Clone)/";
+    std::ostringstream script;
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
+           << "wait 2\n"
+           << "tap " << kUiAnchors << "Anchor(TopRight)/Map/Rank\n"
+           << "waitfor " << window << "Scroll/Fighting/Row 20\n"
+           << "wait 4\n"
+           << "tap " << window << "Careers/Warrior\n"
+           << "wait 3\n"
+           << "tap " << window << "Tabs/Tab2\n"
+           << "waitfor " << window << "Scroll/Level/Row 20\n"
+           << "wait 3\n"
+           << "tap " << window << "Scroll/Level/Row/Name\n"
+           << "waitfor " << window << "Menu/Items/See 10\n"
+           << "tap " << window << "Menu/Items/See\n"
+           << "waitfor " << kUiAnchors << "Anchor(Center)/UIPlayerInfo 20\n"
+           << "wait 1\nquit\n";
+    const ClientRun run = road.Run("ranker", script.str(), 6000, 200000);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    ASSERT_TRUE(run.Printed("input script: quit")) << run.output;
+    // The fighting board: its first page, then pages 2 and 3 together; then the warrior list and the
+    // level board; then the look at the listed player.
+    EXPECT_GE(server.WaitForCount("recv game 28001", 4, 1000), 4);
+    EXPECT_GE(server.WaitForCount("recv game 28005", 2, 1000), 2);
+    EXPECT_GE(server.WaitForCount("recv game 28003", 1, 1000), 1);
+
+    const nlohmann::json tree = road.ReadDump();
+    ASSERT_FALSE(tree.is_discarded()) << run.output;
+    // The fighting rows (the template and its copies) keep the names of all 55 entries.
+    int fightingNames = 0;
+    for (const auto& e : tree["objects"]) {
+        const std::string path = e.value("path", "");
+        if ((path == window + "Scroll/Fighting/Row/Name" || path == window + "Scroll/Fighting/Row(Clone)/Name") &&
+            !e.value("label", std::string()).empty())
+            ++fightingNames;
+    }
+    EXPECT_EQ(fightingNames, 55);
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+#include "RankServer.h"
+
+#include <algorithm>
+
+#include "FriendServer.h"
+#include "protocol/GameCode.h"
+#include "protocol/block_28xxx.pb.h"
+
+namespace DevServer {
+
+namespace {
+
+using ProtoNetWorkMessage::GameCode;
+
+constexpr int Id(GameCode code) {
+    return static_cast<int>(code);
+}
+
+constexpr int kGuildBoard = 5;
+constexpr int kLastBoard = 41;
+
+int Count(int type) {
+    return type == kGuildBoard ? RankServer::kGuildEntries : RankServer::kPlayerEntries;
+}
+
+// Entry `at` (0 = first place) of a board; a career board lists players of that career only.
+ProtoNetWorkMessage::rank_info Entry(int type, int at) {
+    ProtoNetWorkMessage::rank_info r;
+    r.set_rank(at + 1);
+    const auto& scripted = FriendServer::Scripted();
+    if (type == kGuildBoard) {
+        r.set_league_name("Guild" + std::to_string(at + 1));
+        r.set_level(10 - at / 5);
+        r.set_fight(900000 - at * 1000);
+        r.set_num(30 - at % 7);
+        r.set_max_num(30);
+        return r;
+    }
+    const int career = type > kGuildBoard ? (type - 2) % 4 : type - 1;
+    if (at < static_cast<int>(scripted.size())) {
+        r.set_player_id(scripted[static_cast<std::size_t>(at)].player_id());
+        r.set_name(scripted[static_cast<std::size_t>(at)].name());
+    } else {
+        r.set_player_id(910000000 + type * 100 + at);
+        r.set_name("Ranked" + std::to_string(type) + "_" + std::to_string(at + 1));
+    }
+    r.set_career(career >= 1 && career <= 3 ? career : at % 3 + 1);
+    r.set_fight(500000 - at * 5000);
+    r.set_level(80 - at);
+    r.set_vip(at % 4);
+    r.set_league_name(at % 2 == 0 ? "Guild1" : "");
+    r.set_coin(2000000 - at * 30000);
+    r.set_lianyu_level(60 - at);
+    r.set_wing_name_id(0);
+    r.set_cimelia_id(0);
+    r.set_luck(9 - at % 10);
+    r.set_war_soul_level(50 - at % 50);
+    r.set_pk(at * 10);
+    return r;
+}
+
+template <class Reply>
+void Fill(Reply& reply, int type, int page) {
+    const int first = (page - 1) * RankServer::kPage;
+    const int end = std::min(Count(type), first + RankServer::kPage);
+    for (int at = std::max(first, 0); at < end; ++at)
+        *reply.add_rank_list() = Entry(type, at);
+}
+
+}  // namespace
+
+bool RankServer::Handle(int id, const std::string& body, const Send& send) {
+    if (id == Id(GameCode::cmd_c2gs_rank_open)) {
+        ProtoNetWorkMessage::c2gs_rank_open request;
+        if (!request.ParseFromString(body) || request.type() < 1 || request.type() > kLastBoard)
+            return false;
+        ProtoNetWorkMessage::gs2c_rank_open reply;
+        reply.set_type(request.type());
+        Fill(reply, request.type(), 1);
+        reply.set_all_rank_num(Count(request.type()));
+        reply.set_my_rank(0);
+        send(Id(GameCode::cmd_gs2c_rank_open), reply);
+        return true;
+    }
+    if (id == Id(GameCode::cmd_c2gs_rank_flip)) {
+        ProtoNetWorkMessage::c2gs_rank_flip request;
+        if (!request.ParseFromString(body) || request.type() < 1 || request.type() > kLastBoard ||
+            request.page() < 2)
+            return false;
+        ProtoNetWorkMessage::gs2c_rank_flip reply;
+        reply.set_type(request.type());
+        reply.set_page(request.page());
+        Fill(reply, request.type(), request.page());
+        send(Id(GameCode::cmd_gs2c_rank_flip), reply);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace DevServer
