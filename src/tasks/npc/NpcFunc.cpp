@@ -774,7 +774,7 @@ void PriceLine(const CopyMap* copy, Engine::UI::Label* line) {
     const bool show = copy && copy->m_remainCount == 0 && copy->m_canBuyCount - copy->m_buyCount >= 1;
     if (show)
         line->set_text(
-            Format(GameHelpers::Language(1011501), copy->vip_CostItem ? copy->vip_CostItem->number() : 0));
+            Format(GameHelpers::Language(1011501), copy->vip_CostItem() ? copy->vip_CostItem()->number() : 0));
     line->sceneObject()->set_active(show);
 }
 
@@ -831,7 +831,7 @@ void NpcFunc::setDetailInfo(int num) {
         if (!icon)
             continue;
         if (k < rewards) {
-            icon->Set(PropData(enterMap->m_reward[k].first, enterMap->m_reward[k].second, false));
+            icon->Set(PropData(enterMap->m_reward[k].m_itemID, enterMap->m_reward[k].m_number, false));
             icon->sceneObject()->set_active(true);
         } else {
             icon->sceneObject()->set_active(false);
@@ -891,7 +891,7 @@ void NpcFunc::Det_BuyTimesBtnClick(Engine::SceneObject* go) {
         Message(70062);
         return;
     }
-    if (const std::shared_ptr<Item> price = enterMap->vip_CostItem) {
+    if (const std::shared_ptr<Item> price = enterMap->vip_CostItem()) {
         if (Player().m_gold < price->number()) {
             UIHelper::ShowNoGold();
             return;
@@ -985,8 +985,8 @@ void NpcFunc::OneKeyCopy(Engine::SceneObject* go) {
                 UICommonHint* hint = OpenHint();
                 if (!hint)
                     return;
-                const std::int32_t price = copy->vip_CostItem ? copy->vip_CostItem->number() : 0;
-                const std::string priceName = copy->vip_CostItem ? copy->vip_CostItem->Name() : std::string();
+                const std::int32_t price = copy->vip_CostItem() ? copy->vip_CostItem()->number() : 0;
+                const std::string priceName = copy->vip_CostItem() ? copy->vip_CostItem()->Name() : std::string();
                 hint->SetHint(
                     HintType::Both | HintType::Remember | HintType::Text,
                     Format(GameHelpers::Language(1011259), price, priceName, copy->m_canBuyCount),
@@ -1076,8 +1076,8 @@ void NpcFunc::OnClickOneKeyFinishCopy(std::int32_t copyid, const std::string& it
     UICommonHint* hint = OpenHint();
     if (!hint)
         return;
-    const std::int32_t price = copy.vip_CostItem ? copy.vip_CostItem->number() : 0;
-    const std::string priceName = copy.vip_CostItem ? copy.vip_CostItem->Name() : std::string();
+    const std::int32_t price = copy.vip_CostItem() ? copy.vip_CostItem()->number() : 0;
+    const std::string priceName = copy.vip_CostItem() ? copy.vip_CostItem()->Name() : std::string();
     hint->SetHint(
         HintType::Both | HintType::Remember | HintType::Text,
         Format(GameHelpers::Language(1011259), price, priceName, copy.m_canBuyCount),
