@@ -8,7 +8,8 @@
 void PveBossAgainData::PreGoAgain() {
     if (!isAgain || againMapType != 1)
         return;
-    if (!GameHelpers::instance().CanTransferToCopyMap(againMapID, GameHelpers::level(), GameHelpers::ZSLevel(), true))
+    if (!GameHelpers::instance().CanTransferToCopyMap(againMapID, GameHelpers::level(),
+                                                      GameHelpers::ZSLevel(), true))
         return;
     isAgain = false;
     CopyMapManager::instance().m_curItem = CopyMapManager::instance().Get(againMapID);

@@ -1,8 +1,8 @@
 #include "instance/CopyMap.h"
 
+#include "config/ItemDefManager.h"
 #include "config/TableHelper.h"
 #include "config/tables/Instances.h"
-#include "config/ItemDefManager.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
 #include "helpers/GameHelpers.h"
@@ -20,7 +20,8 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::size_t start = 0;
     while (true) {
         const std::size_t at = text.find(separator, start);
-        parts.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        parts.push_back(
+            text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
         if (at == std::string_view::npos)
             break;
         start = at + 1;

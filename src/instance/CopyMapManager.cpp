@@ -23,7 +23,8 @@ constexpr std::int32_t kSharedCdList = 3;
 void Malformed(std::int32_t row, const char* field, std::string_view entry) {
     if (DebugHelper::m_debugError)
         DebugHelper::LogError(DebugTypeEnum::OtherLog, "Copy_infoDef " + std::to_string(row) + " " + field +
-                                                           ": not a number in \"" + std::string(entry) + "\"");
+                                                           ": not a number in \"" + std::string(entry) +
+                                                           "\"");
 }
 
 void Apply(CopyMap& copy, const ProtoNetWorkMessage::player_copy_cd_info& info) {

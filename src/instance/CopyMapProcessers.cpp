@@ -59,7 +59,8 @@ void Processergs2c_all_copy_cd_info::process() {
 void Processergs2c_updat_player_copy_cd_info::process() {
     if (!m_ProtoObj->has_copy_cd_info()) {
         if (DebugHelper::m_debugError)
-            DebugHelper::LogError(DebugTypeEnum::NetWorkLog, "gs2c_updat_player_copy_cd_info without a record");
+            DebugHelper::LogError(DebugTypeEnum::NetWorkLog,
+                                  "gs2c_updat_player_copy_cd_info without a record");
         return;
     }
     CopyMapManager::instance().Ref(m_ProtoObj->copy_cd_info());

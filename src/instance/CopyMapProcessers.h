@@ -6,12 +6,12 @@
 
 namespace NetWorkMessage {
 
-#define ORRIN_COPY_HANDLER(Name, Message)                                                              \
-    class Name : public ProcesserBase<ProtoNetWorkMessage::Message, Name> {                             \
-    public:                                                                                            \
-        static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_##Message);      \
-        void process() override;                                                                       \
-        const char* ClassName() const override { return #Name; }                                      \
+#define ORRIN_COPY_HANDLER(Name, Message)                                                         \
+    class Name : public ProcesserBase<ProtoNetWorkMessage::Message, Name> {                       \
+    public:                                                                                       \
+        static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_##Message); \
+        void process() override;                                                                  \
+        const char* ClassName() const override { return #Name; }                                  \
     }
 
 // The player's entry records after login, and one record when it changes.

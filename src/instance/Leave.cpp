@@ -46,7 +46,8 @@ void Ask(int text, std::function<void()> after = {}) {
         return;
     hint->SetHint(
         static_cast<HintType>(static_cast<int>(HintType::Both) | static_cast<int>(HintType::Text)),
-        GameHelpers::Language(text), GameHelpers::Language(kStay), [] { CloseHint(); }, GameHelpers::Language(kGo),
+        GameHelpers::Language(text), GameHelpers::Language(kStay), [] { CloseHint(); },
+        GameHelpers::Language(kGo),
         [after = std::move(after)] {
             CloseHint();
             Leave::SendLeave();
@@ -80,7 +81,8 @@ void Leave::OnStart() {
     const float height = static_cast<float>(device.ScreenHeight());
     const float ratio = height > 0 ? static_cast<float>(device.ScreenWidth()) / height : 0.0f;
     const Engine::Vector3 at = transform()->localPosition();
-    transform()->set_localPosition(ratio > 2.1f ? Engine::Vector3{-56, 68, at.z} : Engine::Vector3{-35, 58, at.z});
+    transform()->set_localPosition(ratio > 2.1f ? Engine::Vector3{-56, 68, at.z}
+                                                : Engine::Vector3{-35, 58, at.z});
 }
 
 void Leave::OnOpen() {
@@ -107,21 +109,50 @@ void Leave::ButtonOnClick() {
         return;
     using LR = MapTypePolicy::LeaveRoutine;
     switch (*m_action) {
-        case LR::None: break;
-        case LR::GoHome: GoHome(); break;
-        case LR::LeaveCopy: LeaveCopy(); break;
-        case LR::DreamlandMap: DreamlandMap(); break;
-        case LR::Purgatory: Purgatory(); break;
-        case LR::Feast: Feast(); break;
-        case LR::Fam: Fam(); break;
-        case LR::KungFu: KungFu(); break;
-        case LR::SandCityWar: SandCityWar(); break;
-        case LR::ExorciseDemons: ExorciseDemons(); break;
-        case LR::BraveTrials: BraveTrials(); break;
-        case LR::FamTreasure: FamTreasure(); break;
-        case LR::BossHome: BossHome(); break;
-        case LR::Transmigrate: Transmigrate(); break;
-        case LR::GuildActivityMapLeave: GuildActivityMapLeave(); break;
+        case LR::None:
+            break;
+        case LR::GoHome:
+            GoHome();
+            break;
+        case LR::LeaveCopy:
+            LeaveCopy();
+            break;
+        case LR::DreamlandMap:
+            DreamlandMap();
+            break;
+        case LR::Purgatory:
+            Purgatory();
+            break;
+        case LR::Feast:
+            Feast();
+            break;
+        case LR::Fam:
+            Fam();
+            break;
+        case LR::KungFu:
+            KungFu();
+            break;
+        case LR::SandCityWar:
+            SandCityWar();
+            break;
+        case LR::ExorciseDemons:
+            ExorciseDemons();
+            break;
+        case LR::BraveTrials:
+            BraveTrials();
+            break;
+        case LR::FamTreasure:
+            FamTreasure();
+            break;
+        case LR::BossHome:
+            BossHome();
+            break;
+        case LR::Transmigrate:
+            Transmigrate();
+            break;
+        case LR::GuildActivityMapLeave:
+            GuildActivityMapLeave();
+            break;
     }
 }
 

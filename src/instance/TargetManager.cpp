@@ -8,12 +8,12 @@
 #include "ui/framework/UIEventManager.h"
 #include "ui/hud/MinMissionParty.h"
 
-const Engine::ClassInfo<TargetBase> TargetBase::s_class = Engine::ClassInfo<TargetBase>("TargetBase")
-                                                              .Field("_miss", &TargetBase::_miss)
-                                                              .Field("m_type", &TargetBase::m_type)
-                                                              .Field("m_leave", &TargetBase::m_leave)
-                                                              .Field("m_isNeedLeaveButton",
-                                                                     &TargetBase::m_isNeedLeaveButton);
+const Engine::ClassInfo<TargetBase> TargetBase::s_class =
+    Engine::ClassInfo<TargetBase>("TargetBase")
+        .Field("_miss", &TargetBase::_miss)
+        .Field("m_type", &TargetBase::m_type)
+        .Field("m_leave", &TargetBase::m_leave)
+        .Field("m_isNeedLeaveButton", &TargetBase::m_isNeedLeaveButton);
 
 const Engine::ClassInfo<TargetManager> TargetManager::s_class =
     Engine::ClassInfo<TargetManager>("TargetManager")

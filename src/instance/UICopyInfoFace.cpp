@@ -44,10 +44,11 @@
 #include "world/units/CharacterBase.h"
 #include "world/units/CharacterManager.h"
 
-const Engine::ClassInfo<UICopyAllFace> UICopyAllFace::s_class = Engine::ClassInfo<UICopyAllFace>("UICopyAllFace")
-                                                                    .Base<UIPanelControl>()
-                                                                    .Field("m_face", &UICopyAllFace::m_face)
-                                                                    .Field("m_face1", &UICopyAllFace::m_face1);
+const Engine::ClassInfo<UICopyAllFace> UICopyAllFace::s_class =
+    Engine::ClassInfo<UICopyAllFace>("UICopyAllFace")
+        .Base<UIPanelControl>()
+        .Field("m_face", &UICopyAllFace::m_face)
+        .Field("m_face1", &UICopyAllFace::m_face1);
 
 const Engine::ClassInfo<UICopyInfoFaceLink> UICopyInfoFaceLink::s_class =
     Engine::ClassInfo<UICopyInfoFaceLink>("UICopyInfoFaceLink");
@@ -201,8 +202,9 @@ void UICopyInfoFace::OnStart() {
 void UICopyInfoFace::MeshInitOver(bool b, Engine::SceneObject* obj) {
     (void)obj;
     if (b) {
-        m_face = Engine::Ref<UICopyInfoInterFace>(UICommon::UICommonMethod::FindComponent<UICopyInfoInterFace>(
-            sceneObject(), std::string(Name) + "(Clone)/CopyMapInfo"));
+        m_face =
+            Engine::Ref<UICopyInfoInterFace>(UICommon::UICommonMethod::FindComponent<UICopyInfoInterFace>(
+                sceneObject(), std::string(Name) + "(Clone)/CopyMapInfo"));
         if (UICopyInfoInterFace* face = m_face.Get())
             face->sceneObject()->set_active(Kind() != Map_Type::NewShaBaKe);
     }
@@ -559,12 +561,14 @@ void UICopyInfoInterFace::OnFinished() {
 }
 
 void UICopyInfoInterFace::leaveBtnClick() {
-    UICommonHint* hint = UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+    UICommonHint* hint =
+        UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
     if (!hint)
         return;
     hint->SetHint(
-        Hint({HintType::Text, HintType::Both}), GameHelpers::Language(kLeaveQuestion), GameHelpers::Language(kNo),
-        [] { UIManager::instance().CloseUI<UICommonHint>(); }, GameHelpers::Language(kYes),
+        Hint({HintType::Text, HintType::Both}), GameHelpers::Language(kLeaveQuestion),
+        GameHelpers::Language(kNo), [] { UIManager::instance().CloseUI<UICommonHint>(); },
+        GameHelpers::Language(kYes),
         [] {
             SendLeave();
             UIManager::instance().CloseUI<UICommonHint>();
@@ -605,7 +609,8 @@ void UICopyInfoInterFace::doubleBtnClick() {
                 face->TakeRewardAndLeaveCopyMap();
             UIManager::instance().CloseUI<UICommonHint>();
         },
-        false, GameHelpers::Language(kRemember), [self](bool state) {
+        false, GameHelpers::Language(kRemember),
+        [self](bool state) {
             if (Face* face = self.Get())
                 face->ToggleAction(state);
         });

@@ -261,8 +261,8 @@ void UICopyMapFinishFace::SetTipsLabel(std::int32_t id) {
         // Nothing tells this panel which copy it finished: without a record there is nothing to
         // enter again.
         if (DebugHelper::m_debugError)
-            DebugHelper::LogError(DebugTypeEnum::OtherLog,
-                                  "UICopyMapFinishFace: no copy record " + std::to_string(id) + " to enter again");
+            DebugHelper::LogError(DebugTypeEnum::OtherLog, "UICopyMapFinishFace: no copy record " +
+                                                               std::to_string(id) + " to enter again");
         againType = 0;
         isNoCount = false;
         SetActive(AgainBtn, false);
@@ -316,7 +316,8 @@ void UICopyMapFinishFace::CheckItem() {
     if (DropItemManager::HasInstance()) {
         for (const auto& [id, ref] : DropItemManager::instance().Dic()) {
             const DropItems::DropItem* drop = ref.Get();
-            const ItemDef* def = drop ? ItemDefManagerInstance::instance().GetDataByID(drop->ItemID()) : nullptr;
+            const ItemDef* def =
+                drop ? ItemDefManagerInstance::instance().GetDataByID(drop->ItemID()) : nullptr;
             if (!def || def->m_quality < 3)
                 continue;
             UICommonHint* hint =

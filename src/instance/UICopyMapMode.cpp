@@ -4,9 +4,10 @@
 #include "platform/SceneObject.h"
 #include "ui/framework/UIEventManager.h"
 
-const Engine::ClassInfo<UICopyMapMode> UICopyMapMode::s_class = Engine::ClassInfo<UICopyMapMode>("UICopyMapMode")
-                                                                    .Field("m_party", &UICopyMapMode::m_party)
-                                                                    .Field("m_MinChat", &UICopyMapMode::m_MinChat);
+const Engine::ClassInfo<UICopyMapMode> UICopyMapMode::s_class =
+    Engine::ClassInfo<UICopyMapMode>("UICopyMapMode")
+        .Field("m_party", &UICopyMapMode::m_party)
+        .Field("m_MinChat", &UICopyMapMode::m_MinChat);
 
 void UICopyMapMode::OnCreate() {
     UIEM::instance().AddEvent(UIEventEnum::EnableSeleteLineButton, this, &UICopyMapMode::Enable);

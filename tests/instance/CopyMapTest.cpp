@@ -206,8 +206,9 @@ TEST_F(CopyMapTest, KillCountsByMapKind) {
         std::vector<int> after;
         int refresh, tower;
     };
-    for (const Case& c : {Case{Map_Type::Tower, 0, 5, {0, 0}, 0, 1}, Case{Map_Type::Copy_Map, 1, 3, {0, 3}, 1, 1},
-                          Case{Map_Type::Copy_Map, 2, 9, {0, 3}, 2, 1}, Case{Map_Type::PersonBoss, -1, 9, {0, 3}, 3, 1}}) {
+    for (const Case& c :
+         {Case{Map_Type::Tower, 0, 5, {0, 0}, 0, 1}, Case{Map_Type::Copy_Map, 1, 3, {0, 3}, 1, 1},
+          Case{Map_Type::Copy_Map, 2, 9, {0, 3}, 2, 1}, Case{Map_Type::PersonBoss, -1, 9, {0, 3}, 3, 1}}) {
         SceneHelper::s_currentMapType = c.map;
         ProtoNetWorkMessage::gs2c_copy_monster_count msg;
         msg.set_type(c.type);

@@ -24,7 +24,8 @@ TEST(MapTypePolicyTest, TheTableHoldsEveryMapKindList) {
               (std::set<int>{2, 4, 5, 7, 15, 20, 21, 25, 26, 27, 29, 31}));
     EXPECT_EQ(Where([](const Row& r) { return r.infoWindow == InfoWindow::Open; }),
               (std::set<int>{2, 4, 7, 16, 20, 21, 25, 26, 27, 29, 31}));
-    EXPECT_EQ(Where([](const Row& r) { return r.infoWindow == InfoWindow::Other; }), (std::set<int>{13, 22, 24}));
+    EXPECT_EQ(Where([](const Row& r) { return r.infoWindow == InfoWindow::Other; }),
+              (std::set<int>{13, 22, 24}));
     EXPECT_EQ(Where([](const Row& r) { return r.target == TargetView::Open; }),
               (std::set<int>{6, 8, 9, 10, 11, 12, 14, 17}));
     EXPECT_EQ(Where([](const Row& r) { return r.target == TargetView::Close; }), (std::set<int>{1, 13}));
@@ -40,14 +41,18 @@ TEST(MapTypePolicyTest, TheTableHoldsEveryMapKindList) {
     EXPECT_EQ(Where([](const Row& r) { return r.complete == CompleteRoute::CopyOver; }),
               (std::set<int>{2, 20, 21, 25, 26, 27, 29, 31}));
     EXPECT_EQ(Where([](const Row& r) { return r.complete == CompleteRoute::Tower; }), (std::set<int>{6}));
-    EXPECT_EQ(Where([](const Row& r) { return r.infoView == InfoView::CopyKills; }), (std::set<int>{2, 20, 31}));
+    EXPECT_EQ(Where([](const Row& r) { return r.infoView == InfoView::CopyKills; }),
+              (std::set<int>{2, 20, 31}));
     EXPECT_EQ(Where([](const Row& r) { return r.infoView == InfoView::CopyNoKills; }),
               (std::set<int>{25, 26, 27, 29}));
-    EXPECT_EQ(Where([](const Row& r) { return !r.infoRaisesLeave; }), (std::set<int>{2, 7, 20, 25, 26, 27, 29}));
+    EXPECT_EQ(Where([](const Row& r) { return !r.infoRaisesLeave; }),
+              (std::set<int>{2, 7, 20, 25, 26, 27, 29}));
     EXPECT_EQ(Where([](const Row& r) { return r.overButtons == OverButtons::Reward; }),
               (std::set<int>{2, 20, 25, 27, 29, 31}));
-    EXPECT_EQ(Where([](const Row& r) { return r.overButtons == OverButtons::DoneLeave; }), (std::set<int>{26}));
-    EXPECT_EQ(Where([](const Row& r) { return r.finishView == FinishView::DoubleReward; }), (std::set<int>{2, 20}));
+    EXPECT_EQ(Where([](const Row& r) { return r.overButtons == OverButtons::DoneLeave; }),
+              (std::set<int>{26}));
+    EXPECT_EQ(Where([](const Row& r) { return r.finishView == FinishView::DoubleReward; }),
+              (std::set<int>{2, 20}));
     EXPECT_EQ(Of(Map_Type::FightLand).finishView, FinishView::Arena);
     EXPECT_EQ(Of(Map_Type::NewShaBaKe).finishView, FinishView::CastleWar);
     EXPECT_EQ(Of(Map_Type::GuildPurgatory).finishView, FinishView::Nothing);
