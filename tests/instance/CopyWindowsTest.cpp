@@ -4,13 +4,12 @@
 #include <optional>
 
 #include "InstanceTestSupport.h"
+#include "app/WinMain.h"
 #include "boss/PveBossAgainData.h"
 #include "config/ItemDefManager.h"
+#include "config/tables/GlobalTunables.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/TimeUtility.h"
-#include "items/model/Prop.h"
-#include "app/WinMain.h"
-#include "config/tables/GlobalTunables.h"
 #include "instance/CopyMapProcessers.h"
 #include "instance/EndlessPurgatoryManager.h"
 #include "instance/Leave.h"
@@ -19,6 +18,7 @@
 #include "instance/UICopyMapFinishFace.h"
 #include "instance/UICopyMapMode.h"
 #include "items/drops/DropItem.h"
+#include "items/model/Prop.h"
 #include "platform/Device.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
@@ -86,8 +86,12 @@ protected:
         Frames(8);
         return window ? window->m_face.Get() : nullptr;
     }
-    static std::string TextOf(const Engine::Ref<Engine::UI::Label>& l) { return l.Get() ? l.Get()->text() : ""; }
-    static bool Shown(const Engine::Ref<Engine::SceneObject>& o) { return o.Get() && o.Get()->activeInHierarchy(); }
+    static std::string TextOf(const Engine::Ref<Engine::UI::Label>& l) {
+        return l.Get() ? l.Get()->text() : "";
+    }
+    static bool Shown(const Engine::Ref<Engine::SceneObject>& o) {
+        return o.Get() && o.Get()->activeInHierarchy();
+    }
 
     UIMain* view = nullptr;
     Leave* leave = nullptr;
@@ -101,14 +105,15 @@ TEST_F(CopyWindowsTest, LeaveAsksTheQuestionOfTheMapKind) {
         int needLeave;
         std::optional<std::string> question;
     };
-    for (const Case& c : {Case{Map_Type::Copy_Map, 0, "70311"}, Case{Map_Type::Copy_Map, 1, "303503003"},
-                          Case{Map_Type::Feast, 0, "730018"}, Case{Map_Type::Fam, 0, "900247"},
-                          Case{Map_Type::KungFu, 0, "730027"}, Case{Map_Type::SandCityWar, 0, "901304"},
-                          Case{Map_Type::ExorciseDemons, 0, "901403"}, Case{Map_Type::BraveTrials, 0, "901404"},
-                          Case{Map_Type::FamTreasure, 0, "901405"}, Case{Map_Type::BossHome, 0, "70311"},
-                          Case{Map_Type::Transmigration_Map, 0, "303503003"},
-                          Case{Map_Type::GuildPVP, 0, "303503003"}, Case{Map_Type::Dreamland_Map, 0, "70311"},
-                          Case{Map_Type::TalentBoss, 0, std::nullopt}, Case{Map_Type::NewShaBaKe, 0, std::nullopt}}) {
+    for (const Case& c :
+         {Case{Map_Type::Copy_Map, 0, "70311"}, Case{Map_Type::Copy_Map, 1, "303503003"},
+          Case{Map_Type::Feast, 0, "730018"}, Case{Map_Type::Fam, 0, "900247"},
+          Case{Map_Type::KungFu, 0, "730027"}, Case{Map_Type::SandCityWar, 0, "901304"},
+          Case{Map_Type::ExorciseDemons, 0, "901403"}, Case{Map_Type::BraveTrials, 0, "901404"},
+          Case{Map_Type::FamTreasure, 0, "901405"}, Case{Map_Type::BossHome, 0, "70311"},
+          Case{Map_Type::Transmigration_Map, 0, "303503003"}, Case{Map_Type::GuildPVP, 0, "303503003"},
+          Case{Map_Type::Dreamland_Map, 0, "70311"}, Case{Map_Type::TalentBoss, 0, std::nullopt},
+          Case{Map_Type::NewShaBaKe, 0, std::nullopt}}) {
         SceneHelper::s_currentMapType = c.map;
         SceneHelper::s_currentMapNeedLeave = c.needLeave;
         leave->OnOpen();
@@ -226,8 +231,9 @@ TEST_F(CopyWindowsTest, CopyCountdownTexts) {
         bool longForm;
         const char* text;
     };
-    for (const Case c : {Case{75000, true, "left 1m15s"}, Case{75000, false, "left 01:15"}, Case{999, true, "left 0"},
-                         Case{-5000, false, "left 0"}, Case{3600000, false, "left 60:00"}}) {
+    for (const Case c :
+         {Case{75000, true, "left 1m15s"}, Case{75000, false, "left 01:15"}, Case{999, true, "left 0"},
+          Case{-5000, false, "left 0"}, Case{3600000, false, "left 60:00"}}) {
         EXPECT_EQ(UICopyInfoInterFace::CountdownText(c.ms, c.longForm), c.text) << c.ms;
     }
 }
@@ -437,7 +443,8 @@ TEST_F(FinishPanelTest, AgainTypes) {
         int type;
         const char* text;
     };
-    for (const Case c : {Case{1, 0, 3, 1, "free 1/2"}, Case{2, 1, 3, 2, "buy 50 1/3"}, Case{5, 3, 3, 3, "none 3/3"}}) {
+    for (const Case c :
+         {Case{1, 0, 3, 1, "free 1/2"}, Case{2, 1, 3, 2, "buy 50 1/3"}, Case{5, 3, 3, 3, "none 3/3"}}) {
         copy.m_enterCount = c.enter;
         copy.m_buyCount = c.bought;
         copy.m_canBuyCount = c.canBuy;

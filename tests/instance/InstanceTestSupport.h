@@ -23,6 +23,9 @@ void DeliverCopy(const M& message) {
     h->Release();
 }
 
+// The cases name only the columns they need, by designated initializers.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 // One copy row as the tests write it.
 struct CopyRow {
     int id = 0;

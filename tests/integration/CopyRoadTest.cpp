@@ -82,11 +82,13 @@ protected:
             "<scenes><scene mapID=\"1001\" sceneName=\"Map_Town\"/><scene mapID=\"2001\" "
             "sceneName=\"Map_Escort\"/></scenes>");
         for (const char* scene : {"Map_Town", "Map_Escort"})
-            world.WriteResource(std::string("Scenes/") + scene + ".xml",
-                                "<Scene><Object name=\"Main Camera\"><Camera main=\"true\"/></Object></Scene>");
+            world.WriteResource(
+                std::string("Scenes/") + scene + ".xml",
+                "<Scene><Object name=\"Main Camera\"><Camera main=\"true\"/></Object></Scene>");
         std::string list = "<root>";
         for (const char* name : {"UICopyInterFace", "UICommonHint", "Loading"}) {
-            world.WriteResource(std::string("UI/") + name + ".xml", DataFile(std::string("UI/") + name + ".xml"));
+            world.WriteResource(std::string("UI/") + name + ".xml",
+                                DataFile(std::string("UI/") + name + ".xml"));
             list += std::string("<e head=\"") + name + "\" value=\"UI/" + name + "\" type=\"1\"/>";
         }
         world.WriteResource("ResourcePathList.xml", list + "</root>");
@@ -142,7 +144,8 @@ TEST_F(CopyRoadTest, EnterTheCopy_CountTheBossKill_EndIt_AndLeaveBackToTown) {
     MapServer::instance().Send(&enter, ProtoNetWorkMessage::GameCode::cmd_c2gs_pre_enter_copy_map);
     ASSERT_TRUE(FrameUntil([this] { return Arrived(kCopyMap); }, 600));
     EXPECT_EQ(SceneHelper::s_currentMapType, Map_Type::Copy_Map);
-    ASSERT_TRUE(FrameUntil([] { return Panel() != nullptr && Panel()->sceneObject()->activeInHierarchy(); }, 300));
+    ASSERT_TRUE(
+        FrameUntil([] { return Panel() != nullptr && Panel()->sceneObject()->activeInHierarchy(); }, 300));
     ASSERT_TRUE(FrameUntil([] { return KillText() == "[ff0000]0/1"; }, 300)) << KillText();
     EXPECT_TRUE(FrameUntil([&] { return copies.Get(kCopy)->m_enterCount == 1; }, 300));
     EXPECT_TRUE(Panel()->leavebutton->activeInHierarchy());
@@ -176,7 +179,8 @@ TEST_F(CopyRoadTest, EnterTheCopy_CountTheBossKill_EndIt_AndLeaveBackToTown) {
     EXPECT_FALSE(Panel()->leavebutton->activeInHierarchy());
     Panel()->oneBtnClick();
     ASSERT_TRUE(FrameUntil([this] { return Arrived(kTown, 2); }, 600));
-    EXPECT_EQ(SceneHelper::s_currentMapType, static_cast<Map_Type>(MapDefManagerInstance::instance().GetDataByID(kTown)->m_type));
+    EXPECT_EQ(SceneHelper::s_currentMapType,
+              static_cast<Map_Type>(MapDefManagerInstance::instance().GetDataByID(kTown)->m_type));
     EXPECT_TRUE(FrameUntil([] { return UIManager::instance().GetUI<UICopyInfoFace>() == nullptr; }, 60));
 }
 
