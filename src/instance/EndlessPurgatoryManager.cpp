@@ -39,8 +39,9 @@ void EndlessPurgatoryManager::Init(const ProtoNetWorkMessage::gs2c_tower_info& m
     Plus(m_promote);
     m_isInit = true;
     if (DebugHelper::m_debug)
-        DebugHelper::Log(DebugTypeEnum::OtherLog, "gs2c_tower_info cur_layer " + std::to_string(msg.cur_layer()) +
-                                                      " is_receive " + std::to_string(msg.is_receive()));
+        DebugHelper::Log(DebugTypeEnum::OtherLog, "gs2c_tower_info cur_layer " +
+                                                      std::to_string(msg.cur_layer()) + " is_receive " +
+                                                      std::to_string(msg.is_receive()));
 }
 
 void EndlessPurgatoryManager::Plus(std::int32_t currentPromote) {

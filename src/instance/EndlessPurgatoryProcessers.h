@@ -6,12 +6,12 @@
 
 namespace NetWorkMessage {
 
-#define ORRIN_TOWER_HANDLER(Name, Message, Code)                                                   \
-    class Name : public ProcesserBase<ProtoNetWorkMessage::Message, Name> {                         \
-    public:                                                                                        \
-        static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_##Code);     \
-        void process() override;                                                                   \
-        const char* ClassName() const override { return #Name; }                                  \
+#define ORRIN_TOWER_HANDLER(Name, Message, Code)                                               \
+    class Name : public ProcesserBase<ProtoNetWorkMessage::Message, Name> {                    \
+    public:                                                                                    \
+        static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_##Code); \
+        void process() override;                                                               \
+        const char* ClassName() const override { return #Name; }                               \
     }
 
 // The player's tower floor and whether today's gift was taken.

@@ -20,8 +20,8 @@ ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_transmigrate_result);
 namespace {
 
 std::int32_t Stage() {
-    const PlayerExpDef* row =
-        PlayerExpDefManagerInstance::instance().GetDataByID(GameGlobalData::instance().playerData().m_info.m_level);
+    const PlayerExpDef* row = PlayerExpDefManagerInstance::instance().GetDataByID(
+        GameGlobalData::instance().playerData().m_info.m_level);
     return row ? row->m_trans_stage : -1;
 }
 
@@ -41,7 +41,8 @@ void TransManager::SetupChallenge(const ProtoNetWorkMessage::gs2c_transmigrate_p
             continue;
         if (auto it = m_monster.find(*id); it != m_monster.end()) {
             it->second.accumulateTotal();
-        } else if (const MonsterPropertyDef* monster = MonsterPropertyDefManagerInstance::instance().GetDataByID(*id)) {
+        } else if (const MonsterPropertyDef* monster =
+                       MonsterPropertyDefManagerInstance::instance().GetDataByID(*id)) {
             m_monster.emplace(*id, TransMonster(monster->m_name));
         }
     }

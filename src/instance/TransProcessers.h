@@ -6,11 +6,11 @@
 
 namespace NetWorkMessage {
 
-#define ORRIN_TRANS_HANDLER(Name, Message)                                                         \
-    class Name : public ProcesserBase<ProtoNetWorkMessage::Message, Name> {                         \
-    public:                                                                                        \
-        static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_##Message);  \
-        void process() override;                                                                   \
+#define ORRIN_TRANS_HANDLER(Name, Message)                                                        \
+    class Name : public ProcesserBase<ProtoNetWorkMessage::Message, Name> {                       \
+    public:                                                                                       \
+        static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_##Message); \
+        void process() override;                                                                  \
         const char* ClassName() const override { return #Name; }                                  \
     }
 

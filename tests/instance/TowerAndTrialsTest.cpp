@@ -119,7 +119,8 @@ protected:
 TEST_F(BraveTrailTest, RankingTiesUpdatesAndTheOwnPlace) {
     GameGlobalData::instance().playerData().m_info.m_ID = 5;
     ProtoNetWorkMessage::gs2c_brave_damage_infos all;
-    for (auto [id, damage] : {std::pair{1, 50}, std::pair{2, 80}, std::pair{3, 50}, std::pair{4, 90}, std::pair{5, 10}})
+    for (auto [id, damage] :
+         {std::pair{1, 50}, std::pair{2, 80}, std::pair{3, 50}, std::pair{4, 90}, std::pair{5, 10}})
         *all.add_brave_damage_infos() = Damage(id, damage);
     EventCounter events({UIEventEnum::UpdateBraveTrailRanking});
     DeliverCopy<NetWorkMessage::Processergs2c_brave_damage_infos>(all);
@@ -137,7 +138,8 @@ TEST_F(BraveTrailTest, RankingTiesUpdatesAndTheOwnPlace) {
 
     GameGlobalData::instance().playerData().m_info.m_ID = 77;
     EXPECT_EQ(BraveTrailManager::instance().GetMyRanking(), 0);
-    DeliverCopy<NetWorkMessage::Processergs2c_brave_damage_infos>(ProtoNetWorkMessage::gs2c_brave_damage_infos{});
+    DeliverCopy<NetWorkMessage::Processergs2c_brave_damage_infos>(
+        ProtoNetWorkMessage::gs2c_brave_damage_infos{});
     EXPECT_TRUE(Order().empty());
 }
 
