@@ -98,13 +98,15 @@ void Transmigration::UpdateCountdown() {
         const std::int64_t max = monster->Info().m_maxHP;
         if (Engine::UI::ProgressBar* bar = processSlider.Get())
             bar->set_value(max > 0 ? static_cast<float>(hp) / static_cast<float>(max) : 0.0f);
-        SetText(processLabel, std::to_string(GuardExpExchange * hp) + "/" + std::to_string(GuardExpExchange * max));
+        SetText(processLabel,
+                std::to_string(GuardExpExchange * hp) + "/" + std::to_string(GuardExpExchange * max));
     }
 }
 
 void Transmigration::ProgressUpdate() {
-    SetText(m_roundLabel, GameHelpers::Language(kRound) + std::to_string(TransManager::instance().CurrentRound) +
-                              "/" + std::to_string(TransManager::totalRound));
+    SetText(m_roundLabel, GameHelpers::Language(kRound) +
+                              std::to_string(TransManager::instance().CurrentRound) + "/" +
+                              std::to_string(TransManager::totalRound));
 }
 
 void Transmigration::Stop() {
