@@ -7,6 +7,8 @@
 #include "config/tables/Instances.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_13xxx.pb.h"
+#include "protocol/block_31xxx.pb.h"
+#include "protocol/block_320xx.pb.h"
 
 namespace DevServer {
 
@@ -119,6 +121,29 @@ void CopyServer::Left(std::int64_t role) {
     std::lock_guard<std::mutex> lock(m_lock);
     m_playing.erase(role);
     m_asked.erase(role);
+}
+
+bool CopyServer::Handle(std::int64_t, int id, const std::string&, const Send& send) {
+    switch (static_cast<GameCode>(id)) {
+        case GameCode::cmd_c2gs_tower_info: {
+            ProtoNetWorkMessage::gs2c_tower_info reply;
+            reply.set_cur_layer(1);
+            reply.set_is_receive(0);
+            send(Id(GameCode::cmd_gs2c_tower_info), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_brave_damage_infos:
+            send(Id(GameCode::cmd_gs2c_brave_damage_infos), ProtoNetWorkMessage::gs2c_brave_damage_infos{});
+            return true;
+        case GameCode::cmd_c2gs_start_to_transmigrate: {
+            ProtoNetWorkMessage::g2cs_start_to_transmigrate reply;
+            reply.set_ret_code(0);
+            send(Id(GameCode::cmd_g2cs_start_to_transmigrate), reply);
+            return true;
+        }
+        default:
+            return false;
+    }
 }
 
 const CopyServer::Play* CopyServer::Playing(std::int64_t role) {

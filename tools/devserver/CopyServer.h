@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include <google/protobuf/message.h>
@@ -30,6 +31,9 @@ public:
     void OnKill(std::int64_t role, int monsterDataId, const Send& send);
     // The role left its copy (or the world).
     void Left(std::int64_t role);
+    // The tower's state (the first floor, the gift not taken), the brave trial's ranking (nobody
+    // ranked yet) and the transmigration start (accepted); false for any other id.
+    bool Handle(std::int64_t role, int id, const std::string& body, const Send& send);
 
     struct Play {
         int copyId = 0;

@@ -567,6 +567,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             if (session.inWorld && (m_realm.achievements.Handle(session.playerId, id, body, send) ||
                                     m_realm.elite.Handle(session.playerId, id, body, NowMs(), send)))
                 break;
+            if (session.inWorld && m_copyRoad.Handle(session.playerId, id, body, send))
+                break;
             if (HudControls::Answer(id, body, [&](int replyId, const google::protobuf::Message& m) {
                     Reply(conn, replyId, m);
                 }))
