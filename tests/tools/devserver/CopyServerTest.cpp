@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DevServerFixture.h"
+#include "RoleRules.h"
 #include "config/TableWriter.h"
 #include "config/tables/Instances.h"
 #include "protocol/block_13xxx.pb.h"
@@ -31,6 +32,7 @@ protected:
         client.Send(GameCode::cmd_c2gs_enter_game, enter);
         client.Send(GameCode::cmd_c2gs_enter_map, ProtoNetWorkMessage::c2gs_enter_map());
     }
+    ScriptedClient client;
     std::int64_t hero = 0;
 };
 
