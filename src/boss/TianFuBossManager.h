@@ -13,6 +13,8 @@ public:
     std::int32_t MyEnergy = 0;
     std::int32_t MaxEnergy = 0;
     bool m_isUnlock = false;
+    // The talent-boss copy is entered: its leave display shows.
+    bool isLeaveShow = false;
     // The energy the current boss costs.
     std::int32_t m_curBossCost = 0;
     std::int32_t m_poolLevel = 0;

@@ -12,6 +12,8 @@ class NewShaBaKeManager : public SingleInstance::SingleInstance<NewShaBaKeManage
 public:
     // Set when a new castle war has just opened.
     bool m_isOpen = false;
+    // The last castle war's end: 1 won; the challenge result reads and clears it.
+    std::int32_t battleResult = 0;
     // The owned castle-suit part ids, in the order of the player's list.
     std::vector<std::int32_t> m_curSuitIds() const;
     // The owned id of the part (part * 1000 + level), or 0.

@@ -170,6 +170,11 @@ TEST_F(HotFixModuleTest, ProcessMsg_DispatchesByIdAndAppliesOnTheMainThread) {
     ProcessMsg(10015, {0x08, 0x01});
     EXPECT_FALSE(Engine::Log::Contains("no handler for message 10003"));
     EXPECT_FALSE(Engine::Log::Contains("no handler for message 10015"));
+
+    // The tower reset's answer, never asked for by the client: logged as the tower's and left.
+    ProcessMsg(13035, {0x08, 0x01});
+    EXPECT_EQ(ActionList::instance().PendingCount(), 0u);
+    EXPECT_EQ(Engine::Log::Count("HotFix: tower reset answer of 2 bytes dropped"), 1u);
 }
 
 TEST_F(HotFixModuleTest, GameConnectionFrames_WithoutAClientHandler_ReachTheModule) {

@@ -132,7 +132,7 @@ TEST_F(MissionInterFaceTest, TheTrackersOrderAndTheDailyKillLine) {
 TEST_F(MissionInterFaceTest, UpdateGuideTaskRefreshesTheGuardLine) {
     Copy_infoDef info;
     info.m_enterLevel = 10;
-    CopyMap& guard = CopyMapManager::instance().m_copies[22];
+    CopyMap& guard = CopyMapManager::instance().m_dic[22];
     guard.m_mapID = 22;
     guard.m_remainCount = 1;
     guard.m_info = &info;
@@ -148,7 +148,7 @@ TEST_F(MissionInterFaceTest, UpdateGuideTaskRefreshesTheGuardLine) {
     UITBE::instance().OnEvent(TaskBroadcast::UpdateGuideTask);
     EXPECT_EQ(line->m_sign->text(), "take");
     EXPECT_FALSE(Engine::Log::Contains("UpdateGuideTask"));
-    CopyMapManager::instance().m_copies.clear();
+    CopyMapManager::instance().m_dic.clear();
 }
 
 // A soft clip's region reaches the material in world units; other clipping leaves it alone.

@@ -65,6 +65,7 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
         m_realm.tasks.OnKill(playerId, monsterDataId, send);
         m_realm.dailyTasks.OnKill(playerId, monsterDataId, send);
         m_realm.elite.OnKill(playerId, send);
+        m_copyRoad.OnKill(playerId, monsterDataId, send);
     };
     m_combat.m_onKillExp = [this](std::int64_t playerId, std::int64_t exp, const Combat::Send& send) {
         if (m_realm.autoPlay.loaded)
@@ -354,6 +355,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             m_autoPlay.PushAfterEntry(
                 session.playerId, NowMs(),
                 [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
+            m_copyRoad.PushAfterEntry(
+                session.playerId, [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             break;
         }
         case GameCode::cmd_c2gs_delete_player: {
@@ -483,6 +486,7 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             // Back to the first map's born point.
             ProtoNetWorkMessage::gs2c_pre_leave_copy_map reply;
             session.passage.reset();
+            m_copyRoad.Left(session.playerId);
             const MapInfo* home = m_realm.data.Map(m_realm.data.DefaultMap());
             if (!session.inWorld || !home)
                 break;
@@ -567,6 +571,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 break;
             if (session.inWorld && (m_realm.achievements.Handle(session.playerId, id, body, send) ||
                                     m_realm.elite.Handle(session.playerId, id, body, NowMs(), send)))
+                break;
+            if (session.inWorld && m_copyRoad.Handle(session.playerId, id, body, send))
                 break;
             if (HudControls::Answer(id, body, [&](int replyId, const google::protobuf::Message& m) {
                     Reply(conn, replyId, m);

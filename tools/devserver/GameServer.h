@@ -14,6 +14,7 @@
 #include "CharacterServer.h"
 #include "ChatServer.h"
 #include "Combat.h"
+#include "CopyServer.h"
 #include "FrameServer.h"
 #include "FriendServer.h"
 #include "GuildServer.h"
@@ -185,6 +186,7 @@ private:
     NpcServer m_npcs;
     ChatServer m_chat;
     MagicRefineServer m_magicRefine{m_realm.magicRefine, m_realm.items};
+    CopyServer m_copyRoad{m_realm.mapEntry};
     MailServer m_mail{m_realm.items};
     GuildServer m_guilds{m_realm.store};
     FriendServer m_friends{m_realm.store, m_realm.data.Map(m_realm.data.DefaultMap())};

@@ -93,6 +93,7 @@ bool GameServer::PreEnterMap(int conn, Session& session, int id, const std::stri
                                                 ? request.boss_data_id()
                                                 : 0);
             if (answer.code == MapEntryAnswer::kGranted) {
+                m_copyRoad.Asked(session.playerId, request.copy_id());
                 session.passage = std::make_pair(answer.mapId, answer.at);
                 reply.set_x(ToWire(answer.at.x));
                 reply.set_y(ToWire(answer.at.z));
@@ -122,6 +123,11 @@ bool GameServer::PreEnterMap(int conn, Session& session, int id, const std::stri
         case GameCode::cmd_c2gs_enter_map_activity:
             if (session.passage) {
                 Commit(conn, session);
+                if (static_cast<GameCode>(id) == GameCode::cmd_c2gs_enter_copy_map)
+                    m_copyRoad.Entered(session.playerId,
+                                       [&](int replyId, const google::protobuf::Message& m) {
+                                           m_frames->SendFrame(conn, replyId, m.SerializeAsString());
+                                       });
                 m_magicRefine.BossCopyEntered(session.playerId,
                                               [&](int replyId, const google::protobuf::Message& m) {
                                                   m_frames->SendFrame(conn, replyId, m.SerializeAsString());

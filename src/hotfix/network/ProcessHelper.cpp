@@ -12,6 +12,8 @@ namespace {
 constexpr std::int32_t kLoginExDataId = 10003;
 constexpr std::int32_t kCrossLoginRetId = 10015;
 constexpr std::int32_t kLeagueInviteRetId = 29071;
+// The answer to the tower reset, which the client never asks for: logged and left.
+constexpr std::int32_t kTowerResetRetId = 13035;
 
 // Built once and only read afterwards, so the workers read it without a lock.
 const std::unordered_map<std::int32_t, ProcessHelper::Handler>& Handlers() {
@@ -27,6 +29,13 @@ const std::unordered_map<std::int32_t, ProcessHelper::Handler>& Handlers() {
          [](const Engine::Module::Bytes& body) {
              DebugHelper::Log(DebugTypeEnum::MsgLog,
                               "HotFix: guild invitation answered, " + std::to_string(body.size()) + " bytes");
+         }},
+        {kTowerResetRetId,
+         [](const Engine::Module::Bytes& body) {
+             if (DebugHelper::m_debugWarn)
+                 DebugHelper::LogWarning(
+                     DebugTypeEnum::NetWorkLog,
+                     "HotFix: tower reset answer of " + std::to_string(body.size()) + " bytes dropped");
          }},
     };
     return handlers;

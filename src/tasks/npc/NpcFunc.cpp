@@ -773,8 +773,8 @@ void PriceLine(const CopyMap* copy, Engine::UI::Label* line) {
         return;
     const bool show = copy && copy->m_remainCount == 0 && copy->m_canBuyCount - copy->m_buyCount >= 1;
     if (show)
-        line->set_text(
-            Format(GameHelpers::Language(1011501), copy->vip_CostItem ? copy->vip_CostItem->number() : 0));
+        line->set_text(Format(GameHelpers::Language(1011501),
+                              copy->vip_CostItem() ? copy->vip_CostItem()->number() : 0));
     line->sceneObject()->set_active(show);
 }
 
@@ -831,7 +831,7 @@ void NpcFunc::setDetailInfo(int num) {
         if (!icon)
             continue;
         if (k < rewards) {
-            icon->Set(PropData(enterMap->m_reward[k].first, enterMap->m_reward[k].second, false));
+            icon->Set(PropData(enterMap->m_reward[k].m_itemID, enterMap->m_reward[k].m_number, false));
             icon->sceneObject()->set_active(true);
         } else {
             icon->sceneObject()->set_active(false);
@@ -891,7 +891,7 @@ void NpcFunc::Det_BuyTimesBtnClick(Engine::SceneObject* go) {
         Message(70062);
         return;
     }
-    if (const std::shared_ptr<Item> price = enterMap->vip_CostItem) {
+    if (const std::shared_ptr<Item> price = enterMap->vip_CostItem()) {
         if (Player().m_gold < price->number()) {
             UIHelper::ShowNoGold();
             return;
@@ -974,37 +974,37 @@ void NpcFunc::OneKeyCopy(Engine::SceneObject* go) {
         UICommonMethod::SetUiEventListenerClick(link->sceneObject(),
                                                 [](Engine::SceneObject*) { OpenBossTalisman(); });
     CopyMap* copy = enterMap;
-    UICommonMethod::SetUiEventListenerClick(
-        DoubleGetBtn.Get(), [this, copy, NeedItem, haveColor, needNum, haveNum](Engine::SceneObject*) {
-            if (haveNum < needNum) {
-                Message(1011523);
+    UICommonMethod::SetUiEventListenerClick(DoubleGetBtn.Get(), [this, copy, NeedItem, haveColor, needNum,
+                                                                 haveNum](Engine::SceneObject*) {
+        if (haveNum < needNum) {
+            Message(1011523);
+            return;
+        }
+        const bool mustBuy = copy->m_remainCount == 0 && copy->m_canBuyCount - copy->m_buyCount > 0;
+        if (mustBuy && !UIManager::instance().DontShowAgain(m_dontShowName)) {
+            UICommonHint* hint = OpenHint();
+            if (!hint)
                 return;
-            }
-            const bool mustBuy = copy->m_remainCount == 0 && copy->m_canBuyCount - copy->m_buyCount > 0;
-            if (mustBuy && !UIManager::instance().DontShowAgain(m_dontShowName)) {
-                UICommonHint* hint = OpenHint();
-                if (!hint)
-                    return;
-                const std::int32_t price = copy->vip_CostItem ? copy->vip_CostItem->number() : 0;
-                const std::string priceName = copy->vip_CostItem ? copy->vip_CostItem->Name() : std::string();
-                hint->SetHint(
-                    HintType::Both | HintType::Remember | HintType::Text,
-                    Format(GameHelpers::Language(1011259), price, priceName, copy->m_canBuyCount),
-                    GameHelpers::Language(300003002),
-                    [this] {
-                        CloseHint();
-                        ToggleAction(false);
-                    },
-                    GameHelpers::Language(70001),
-                    [this, NeedItem, haveColor, needNum] {
-                        CloseHint();
-                        DoubleGetEvent(NeedItem, haveColor, needNum);
-                    },
-                    false, GameHelpers::Language(1011614), [this](bool state) { ToggleAction(state); });
-                return;
-            }
-            DoubleGetEvent(NeedItem, haveColor, needNum);
-        });
+            const std::int32_t price = copy->vip_CostItem() ? copy->vip_CostItem()->number() : 0;
+            const std::string priceName = copy->vip_CostItem() ? copy->vip_CostItem()->Name() : std::string();
+            hint->SetHint(
+                HintType::Both | HintType::Remember | HintType::Text,
+                Format(GameHelpers::Language(1011259), price, priceName, copy->m_canBuyCount),
+                GameHelpers::Language(300003002),
+                [this] {
+                    CloseHint();
+                    ToggleAction(false);
+                },
+                GameHelpers::Language(70001),
+                [this, NeedItem, haveColor, needNum] {
+                    CloseHint();
+                    DoubleGetEvent(NeedItem, haveColor, needNum);
+                },
+                false, GameHelpers::Language(1011614), [this](bool state) { ToggleAction(state); });
+            return;
+        }
+        DoubleGetEvent(NeedItem, haveColor, needNum);
+    });
     const std::int32_t copyId = copy->m_mapID;
     UICommonMethod::SetUiEventListenerClick(
         NormalGetBtn.Get(), [this, copyId, name, haveColor, haveNum, needNum](Engine::SceneObject*) {
@@ -1076,8 +1076,8 @@ void NpcFunc::OnClickOneKeyFinishCopy(std::int32_t copyid, const std::string& it
     UICommonHint* hint = OpenHint();
     if (!hint)
         return;
-    const std::int32_t price = copy.vip_CostItem ? copy.vip_CostItem->number() : 0;
-    const std::string priceName = copy.vip_CostItem ? copy.vip_CostItem->Name() : std::string();
+    const std::int32_t price = copy.vip_CostItem() ? copy.vip_CostItem()->number() : 0;
+    const std::string priceName = copy.vip_CostItem() ? copy.vip_CostItem()->Name() : std::string();
     hint->SetHint(
         HintType::Both | HintType::Remember | HintType::Text,
         Format(GameHelpers::Language(1011259), price, priceName, copy.m_canBuyCount),

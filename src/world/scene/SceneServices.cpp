@@ -1,6 +1,7 @@
 #include "world/scene/SceneServices.h"
 
 #include "config/IXmlCofig.h"
+#include "instance/InstanceSceneHooks.h"
 #include "items/drops/DropItem.h"
 #include "platform/Singletons.h"
 #include "social/TeamManager.h"
@@ -58,6 +59,7 @@ SceneServices Defaults() {
         if (DropItemManager::HasInstance())
             DropItemManager::instance().Clear();
     };
+    InstanceSceneHooks::Install(s);
     return s;
 }
 

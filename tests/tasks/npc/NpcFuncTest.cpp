@@ -140,9 +140,9 @@ protected:
         }
         Copy_infoDefManagerInstance::instance().LoadBytes(w.Take());
         auto& manager = CopyMapManager::instance();
-        manager.m_copies.clear();
+        manager.m_dic.clear();
         for (const Copy& c : copies) {
-            CopyMap& entry = manager.m_copies[c.id];
+            CopyMap& entry = manager.m_dic[c.id];
             entry.m_mapID = c.id;
             entry.m_remainCount = remain;
             entry.m_info = Copy_infoDefManagerInstance::instance().GetDataByID(c.id);
@@ -293,7 +293,7 @@ TEST_F(NpcFuncTest, CopyList_DayAndMergeSwitches_LastAdmittedChosen) {
 TEST_F(NpcFuncTest, EnterButton_RulesByServiceAndVip) {
     Npcs({{1, "77,500"}, {2, "9001,500"}, {3, "9002,500"}, {4, "9003,500"}});
     Copies({{9001, 1, 9, ""}, {9002, 99, 9, "80000010,20"}, {9003, 1}});
-    CopyMapManager::instance().m_copies[9002].m_costNumber = {20};
+    CopyMapManager::instance().m_dic[9002].m_costNumber = {20};
     NpcFunc* f = Open(1, 45);
     ASSERT_NE(f, nullptr);
     f->EnterBtnClick(nullptr);
@@ -439,9 +439,9 @@ TEST_F(NpcFuncTest, OneKeyFinish_DialogChains) {
     MateriaCopyOpenDaysDefManagerInstance::instance().LoadBytes(w.Take());
     Npcs({{1, ""}});
     Copies({{9001, 1}}, 0);
-    CopyMap& copy = CopyMapManager::instance().m_copies[9001];
+    CopyMap& copy = CopyMapManager::instance().m_dic[9001];
     copy.m_canBuyCount = 2;
-    copy.vip_CostItem = std::make_shared<Item>(80000010, 30);
+    copy.m_vip_costItemArr = {std::make_shared<Item>(80000010, 30)};
     Player().m_gold = 100;
     NpcFunc* f = Open(1, 40);
     ASSERT_NE(f, nullptr);

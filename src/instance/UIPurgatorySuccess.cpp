@@ -1,0 +1,5 @@
+#include "instance/UIPurgatorySuccess.h"
+
+#include "platform/ClassRegistry.h"
+
+ORRIN_CLASS(UIPurgatorySuccess, "UIPurgatorySuccess");

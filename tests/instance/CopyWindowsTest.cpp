@@ -1,0 +1,471 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+#include "InstanceTestSupport.h"
+#include "app/WinMain.h"
+#include "boss/PveBossAgainData.h"
+#include "config/ItemDefManager.h"
+#include "config/tables/GlobalTunables.h"
+#include "helpers/GameHelpers.h"
+#include "helpers/TimeUtility.h"
+#include "instance/CopyMapProcessers.h"
+#include "instance/EndlessPurgatoryManager.h"
+#include "instance/Leave.h"
+#include "instance/TargetManager.h"
+#include "instance/UICopyInfoFace.h"
+#include "instance/UICopyMapFinishFace.h"
+#include "instance/UICopyMapMode.h"
+#include "items/drops/DropItem.h"
+#include "items/model/Prop.h"
+#include "platform/Device.h"
+#include "platform/SceneObject.h"
+#include "platform/Transform.h"
+#include "platform/ui/Label.h"
+#include "protocol/block_13xxx.pb.h"
+#include "pvp/UArenaData.h"
+#include "ui/hud/HudTestSupport.h"
+#include "ui/widgets/UICommonHint.h"
+
+namespace {
+
+constexpr int kLeaveId = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_c2gs_pre_leave_copy_map);
+constexpr int kAwardId = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_c2gs_get_single_boss_award);
+constexpr int kBuyId = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_c2gs_buy_copy_map_cd);
+
+void Screen(int w, int h) {
+    auto device = std::make_unique<Engine::TestDevice>();
+    device->SetScreenSize(w, h);
+    Engine::Device::Install(std::move(device));
+}
+
+// The main view with its leave button and objective manager, and the in-copy window's layout.
+class CopyWindowsTest : public HudTest {
+protected:
+    std::vector<std::pair<std::string, std::string>> Resources() const override {
+        return {{"UICopyInterFace", "UI/UICopyInterFace"}};
+    }
+    void SetUp() override {
+        HudTest::SetUp();
+        CommonHint::ResetShared();
+        DebugHelper::m_debugWarn = true;
+        MakePlayer(20);
+        view = OpenMain();
+        ASSERT_NE(view, nullptr);
+        const auto buttons = view->sceneObject()->GetComponentsInChildren<Leave>(true);
+        ASSERT_EQ(buttons.size(), 1u);
+        leave = buttons.front();
+    }
+    void TearDown() override {
+        SceneHelper::s_currentMapNeedLeave = 0;
+        HudTest::TearDown();
+    }
+    void Items(const std::vector<std::pair<int, int>>& qualities) {
+        TableWriter w;
+        for (auto [id, quality] : qualities) {
+            ItemDef row;
+            row.m_id = id;
+            row.m_quality = quality;
+            row.m_name = "item" + std::to_string(id);
+            row.SavePublicData(w);
+        }
+        ItemDefManagerInstance::instance().LoadBytes(w.Take());
+    }
+    // Clicks the leave button and answers the question's right button; the question asked, or
+    // none when no dialog came.
+    std::optional<std::string> ClickLeave() {
+        CommonHint::ResetShared();
+        leave->ButtonOnClick();
+        if (CommonHint::g_text.empty())
+            return std::nullopt;
+        return CommonHint::g_text;
+    }
+    UICopyInfoInterFace* OpenCopyWindow() {
+        auto* window = ui().OpenUI<UICopyInfoFace>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+        Frames(8);
+        return window ? window->m_face.Get() : nullptr;
+    }
+    static std::string TextOf(const Engine::Ref<Engine::UI::Label>& l) {
+        return l.Get() ? l.Get()->text() : "";
+    }
+    static bool Shown(const Engine::Ref<Engine::SceneObject>& o) {
+        return o.Get() && o.Get()->activeInHierarchy();
+    }
+
+    UIMain* view = nullptr;
+    Leave* leave = nullptr;
+};
+
+// The question of each kind of map; the leave flag of the map asks the go-home question whatever
+// the kind; kinds without a routine show the button and do nothing.
+TEST_F(CopyWindowsTest, LeaveAsksTheQuestionOfTheMapKind) {
+    struct Case {
+        Map_Type map;
+        int needLeave;
+        std::optional<std::string> question;
+    };
+    for (const Case& c :
+         {Case{Map_Type::Copy_Map, 0, "70311"}, Case{Map_Type::Copy_Map, 1, "303503003"},
+          Case{Map_Type::Feast, 0, "730018"}, Case{Map_Type::Fam, 0, "900247"},
+          Case{Map_Type::KungFu, 0, "730027"}, Case{Map_Type::SandCityWar, 0, "901304"},
+          Case{Map_Type::ExorciseDemons, 0, "901403"}, Case{Map_Type::BraveTrials, 0, "901404"},
+          Case{Map_Type::FamTreasure, 0, "901405"}, Case{Map_Type::BossHome, 0, "70311"},
+          Case{Map_Type::Transmigration_Map, 0, "303503003"}, Case{Map_Type::GuildPVP, 0, "303503003"},
+          Case{Map_Type::Dreamland_Map, 0, "70311"}, Case{Map_Type::TalentBoss, 0, std::nullopt},
+          Case{Map_Type::NewShaBaKe, 0, std::nullopt}}) {
+        SceneHelper::s_currentMapType = c.map;
+        SceneHelper::s_currentMapNeedLeave = c.needLeave;
+        leave->OnOpen();
+        EXPECT_TRUE(leave->sceneObject()->active());
+        EXPECT_EQ(ClickLeave(), c.question) << static_cast<int>(c.map) << "/" << c.needLeave;
+        leave->OnClose();
+        EXPECT_EQ(SceneHelper::s_currentMapNeedLeave, 0);
+        EXPECT_FALSE(leave->sceneObject()->active());
+    }
+}
+
+// Confirming sends the leave request; in the tower it also marks the map as being left.
+TEST_F(CopyWindowsTest, ConfirmingLeavesAndTheTowerIsMarkedUnloading) {
+    SceneHelper::s_currentMapType = Map_Type::Tower;
+    leave->OnOpen();
+    ASSERT_EQ(ClickLeave(), "70311");
+    sent->Clear();
+    CommonHint::g_rightEvent();
+    EXPECT_EQ(Sent(kLeaveId), 1);
+    EXPECT_EQ(EndlessPurgatoryManager::instance().mapLifecycle(), eMapLifecycleType::UnLoading);
+}
+
+// In a copy, a drop of quality 3 or more on the ground is warned of first (leaving on the left);
+// lesser drops are not.
+TEST_F(CopyWindowsTest, ValuableDropsOnTheGroundAreWarnedOf) {
+    Items({{1, 2}, {2, 3}});
+    SceneHelper::s_currentMapType = Map_Type::Copy_Map;
+    leave->OnOpen();
+    DropItemManager::instance().Add(10, {1, 0, 1}, 1, {0});
+    EXPECT_EQ(ClickLeave(), "70311");
+    DropItemManager::instance().Add(11, {2, 0, 1}, 2, {0});
+    EXPECT_EQ(ClickLeave(), "301802006");
+    sent->Clear();
+    CommonHint::g_rightEvent();
+    EXPECT_EQ(Sent(kLeaveId), 0) << "staying sends nothing";
+    CommonHint::g_leftEvent();
+    EXPECT_EQ(Sent(kLeaveId), 1);
+}
+
+TEST_F(CopyWindowsTest, LeaveButtonPlacementFollowsTheScreen) {
+    for (auto [w, h, x, y] : {std::tuple{2400, 1080, -56.f, 68.f}, std::tuple{1920, 1080, -35.f, 58.f},
+                              std::tuple{2100, 1000, -35.f, 58.f}}) {
+        Screen(w, h);
+        Engine::SceneObject* o = Engine::SceneObject::Create("Leave");
+        auto* button = o->AddComponent<Leave>();
+        // Hidden at creation, it places itself before its first shown frame.
+        button->OnOpen();
+        Frames(2);
+        EXPECT_FLOAT_EQ(button->transform()->localPosition().x, x) << w << "x" << h;
+        EXPECT_FLOAT_EQ(button->transform()->localPosition().y, y);
+        Engine::DestroyNow(o);
+    }
+}
+
+// The objective panel of the current kind shows in place of the task list with the leave button;
+// the world map closes it; a panel that wants no leave button leaves it alone.
+TEST_F(CopyWindowsTest, ObjectivePanelPerMapKind) {
+    Engine::SceneObject* host = Engine::SceneObject::Create("Targets");
+    auto* manager = host->AddComponent<TargetManager>();
+    Engine::SceneObject* towerObj = Engine::SceneObject::Create("Tower");
+    towerObj->transform()->SetParent(host->transform(), false);
+    auto* tower = towerObj->AddComponent<TargetBase>();
+    tower->m_type = Map_Type::Tower;
+    tower->m_leave = Engine::Ref<Leave>(leave);
+    Engine::SceneObject* feastObj = Engine::SceneObject::Create("Feast");
+    feastObj->transform()->SetParent(host->transform(), false);
+    auto* feast = feastObj->AddComponent<TargetBase>();
+    feast->m_type = Map_Type::Feast;
+    feast->m_isNeedLeaveButton = false;
+    feast->m_leave = Engine::Ref<Leave>(leave);
+    Frames(2);
+    ASSERT_EQ(manager->m_dic.size(), 2u);
+    EXPECT_FALSE(towerObj->active());
+
+    EventCounter events({UIEventEnum::Transmigrate_Stop});
+    SceneHelper::s_currentMapType = Map_Type::Tower;
+    UIEM::instance().OnEvent(UIEventEnum::OpenTarget);
+    EXPECT_TRUE(towerObj->active());
+    EXPECT_TRUE(leave->sceneObject()->active());
+    EXPECT_EQ(leave->m_action, MapTypePolicy::LeaveRoutine::Purgatory);
+
+    SceneHelper::s_currentMapType = Map_Type::Feast;
+    UIEM::instance().OnEvent(UIEventEnum::OpenTarget);
+    EXPECT_FALSE(towerObj->active());
+    EXPECT_TRUE(feastObj->active());
+    EXPECT_FALSE(leave->sceneObject()->active()) << "closing the tower's panel closed the button";
+
+    SceneHelper::s_currentMapType = Map_Type::World_Map;
+    UIEM::instance().OnEvent(UIEventEnum::CloseTarget);
+    EXPECT_FALSE(feastObj->active());
+    EXPECT_EQ(manager->m_current.Get(), nullptr);
+    const int stops = events[UIEventEnum::Transmigrate_Stop];
+    EXPECT_GT(stops, 0);
+    UIEM::instance().OnEvent(UIEventEnum::CloseTarget);
+    EXPECT_GT(events[UIEventEnum::Transmigrate_Stop], stops) << "closing with nothing shown still stops";
+}
+
+TEST_F(CopyWindowsTest, CopyModeHidesThePartyOnTheLineButtonEvent) {
+    Engine::SceneObject* o = Engine::SceneObject::Create("Mode");
+    Engine::SceneObject* party = Engine::SceneObject::Create("Party");
+    auto* mode = o->AddComponent<UICopyMapMode>();
+    mode->m_party = Engine::Ref<Engine::SceneObject>(party);
+    Frames(1);
+    UIEM::instance().OnEvent(UIEventEnum::EnableSeleteLineButton, false);
+    EXPECT_FALSE(party->active());
+}
+
+// The countdown's two forms, each in its own unit.
+TEST_F(CopyWindowsTest, CopyCountdownTexts) {
+    Text(30052, "left ");
+    Text(30053, "{0}m");
+    Text(303503002, "{0}s");
+    struct Case {
+        std::int64_t ms;
+        bool longForm;
+        const char* text;
+    };
+    for (const Case c :
+         {Case{75000, true, "left 1m15s"}, Case{75000, false, "left 01:15"}, Case{999, true, "left 0"},
+          Case{-5000, false, "left 0"}, Case{3600000, false, "left 60:00"}}) {
+        EXPECT_EQ(UICopyInfoInterFace::CountdownText(c.ms, c.longForm), c.text) << c.ms;
+    }
+}
+
+// A copy with kill progress: the copy background with the kill text and rewards; the copy's end
+// brings the reward buttons; a plain map shows the rows in their colours.
+TEST_F(CopyWindowsTest, InCopyWindowViews) {
+    Text(304505036, "{0}{1}");
+    LoadCopies({{.id = 9, .mapId = 500, .boss = "101,1;102,3", .lucky = "2001,1,0"}});
+    CopyMapManager& copies = CopyMapManager::instance();
+    copies.m_dic[9] = CopyMap(9, 1, "");
+    copies.m_curItem = copies.Get(9);
+    SceneHelper::s_currentMapType = Map_Type::Copy_Map;
+    copies.InitCurCopyMap(500);
+    UICopyInfoInterFace* face = OpenCopyWindow();
+    ASSERT_NE(face, nullptr);
+    EXPECT_TRUE(Shown(face->copyBg));
+    EXPECT_FALSE(Shown(face->normalBg));
+    EXPECT_EQ(TextOf(face->copy_insLabel), "[ff0000]0/4");
+    ASSERT_GE(face->copy_items.size(), 2u);
+    EXPECT_TRUE(face->copy_items[0]->sceneObject()->active());
+    EXPECT_FALSE(face->copy_items[1]->sceneObject()->active());
+    EXPECT_GT(face->endtime, 0);
+
+    ProtoNetWorkMessage::gs2c_copy_monster_count kill;
+    kill.set_type(1);
+    kill.set_count(3);
+    DeliverCopy<NetWorkMessage::Processergs2c_copy_monster_count>(kill);
+    EXPECT_EQ(TextOf(face->copy_insLabel), "[ff0000]3/4");
+    UIEM::instance().OnEvent(UIEventEnum::CopyMap_Over);
+    EXPECT_TRUE(Shown(face->onebutton));
+    EXPECT_TRUE(Shown(face->doublebutton));
+    EXPECT_FALSE(Shown(face->leavebutton));
+
+    // Elsewhere the plain background: one row per boss, green when done; only row 1 has a blank.
+    SceneHelper::s_currentMapType = Map_Type::Dreamland_Map;
+    copies.m_NumberNow = {1, 2};
+    face->Ref();
+    EXPECT_TRUE(Shown(face->normalBg));
+    EXPECT_EQ(TextOf(face->m_numberLabel1), " [00ff00]1/1");
+    EXPECT_EQ(TextOf(face->m_numberLabel2), "[ff0000]2/3");
+    EXPECT_EQ(TextOf(face->m_numberLabel3), "");
+    UIEM::instance().OnEvent(UIEventEnum::CopyMap_Over);
+    EXPECT_FALSE(Shown(face->onebutton)) << "no reward buttons outside the copy kinds";
+}
+
+TEST_F(CopyWindowsTest, InTheNewCastleWarThePanelStaysHidden) {
+    SceneHelper::s_currentMapType = Map_Type::NewShaBaKe;
+    auto* window = ui().OpenUI<UICopyInfoFace>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+    Frames(8);
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->m_face.Get(), nullptr);
+    EXPECT_FALSE(window->m_face->sceneObject()->active());
+    window->Show();
+    EXPECT_FALSE(window->m_face->sceneObject()->active());
+}
+
+// The double reward asks once; with the remember toggle ticked and confirmed it goes at once
+// afterwards; the left button forgets the choice again.
+TEST_F(CopyWindowsTest, DoubleRewardRemembersTheChoice) {
+    LoadCopies({{.id = 9, .mapId = 500}});
+    CopyMapManager& copies = CopyMapManager::instance();
+    copies.m_dic[9] = CopyMap(9, 1, "");
+    copies.m_curItem = copies.Get(9);
+    SceneHelper::s_currentMapType = Map_Type::Copy_Map;
+    UICopyInfoInterFace* face = OpenCopyWindow();
+    ASSERT_NE(face, nullptr);
+    GameHelpers::playerData().m_gold = 10;
+    sent->Clear();
+    face->doubleBtnClick();
+    EXPECT_EQ(Sent(kAwardId), 0) << "too few yuanbao";
+    GameHelpers::playerData().m_gold = 100;
+    CommonHint::ResetShared();
+    face->doubleBtnClick();
+    ASSERT_TRUE(CommonHint::g_toggleEvent);
+    CommonHint::g_toggleEvent(true);
+    CommonHint::g_rightEvent();
+    EXPECT_EQ(Sent(kAwardId), 1);
+    EXPECT_EQ(Sent(kLeaveId), 1);
+    CommonHint::ResetShared();
+    face->doubleBtnClick();
+    EXPECT_FALSE(CommonHint::g_toggleEvent) << "no dialog the second time";
+    EXPECT_EQ(Sent(kAwardId), 2);
+    ui().RemoveDontShowAgain(UICopyInfoInterFace::kDontShowName);
+    face->doubleBtnClick();
+    CommonHint::g_toggleEvent(true);
+    CommonHint::g_leftEvent();
+    EXPECT_FALSE(ui().DontShowAgain(UICopyInfoInterFace::kDontShowName));
+}
+
+// A refresh during an arena fight restarts the one countdown instead of adding one beside it.
+TEST_F(CopyWindowsTest, ArenaCountdownIsOnePerWindow) {
+    GlobalVariableDef global;
+    global.m_id = 1;
+    global.m_arenatime = 90;
+    global.m_pVE_wait_time = 10;
+    TableWriter w;
+    global.SavePublicData(w);
+    GlobalVariableDefManagerInstance::instance().LoadBytes(w.Take());
+    SceneHelper::s_currentMapType = Map_Type::FightLand;
+    UArenaData::instance().m_currentplayername = "Foe";
+    UICopyInfoInterFace* face = OpenCopyWindow();
+    ASSERT_NE(face, nullptr);
+    Frames(30 * 5);
+    const std::string later = TextOf(face->endtimeLabel);
+    face->Ref();
+    Frames(1);
+    EXPECT_NE(TextOf(face->endtimeLabel), later) << "the countdown started again from the full time";
+    EXPECT_EQ(TextOf(face->endtimeLabel), TimeUtility::TimeToStr(90));
+    EXPECT_EQ(TextOf(face->m_numberLabel1), "Foe 0/1");
+}
+
+class FinishPanelTest : public CopyWindowsTest {
+protected:
+    void TearDown() override {
+        WinMain::ResetServerTime();
+        CopyWindowsTest::TearDown();
+    }
+    static void SetServerSeconds(std::int64_t seconds) { WinMain::set_ServerTime(seconds * 1000 + 100); }
+    UICopyMapFinishFace* Finish(Map_Type map) {
+        SceneHelper::s_currentMapType = map;
+        UICopyInfoInterFace* face = OpenCopyWindow();
+        auto* window = ui().GetUI<UICopyInfoFace>();
+        UICopyAllFace* all = window ? window->MeshController() : nullptr;
+        if (!face || !all || !all->m_face.Get())
+            return nullptr;
+        all->m_face->sceneObject()->set_active(true);
+        Frames(1);
+        return all->m_face.Get();
+    }
+    void Tunables(int wait) {
+        GlobalVariableDef global;
+        global.m_id = 1;
+        global.m_pVE_wait_time = wait;
+        TableWriter w;
+        global.SavePublicData(w);
+        GlobalVariableDefManagerInstance::instance().LoadBytes(w.Take());
+    }
+};
+
+// The arena's result: won or lost by the last record; the panel leaves by itself after the
+// wait time, and in the copy kinds after 60 s.
+TEST_F(FinishPanelTest, ResultAndAutomaticLeave) {
+    Tunables(10);
+    SetServerSeconds(1000);
+    UArenaData& arena = UArenaData::instance();
+    arena.m_challenge_msgs = {Challenge_Msg{"", "", 1, 0}};
+    arena.MsgReward = {{80000001, 500}};
+    UICopyMapFinishFace* finish = Finish(Map_Type::FightLand);
+    ASSERT_NE(finish, nullptr);
+    EXPECT_TRUE(arena.m_currentValue);
+    EXPECT_TRUE(Shown(finish->winEffect));
+    EXPECT_FALSE(Shown(finish->loseEffect));
+    EXPECT_TRUE(Shown(finish->m_go[0]));
+    EXPECT_FALSE(Shown(finish->m_go[1]));
+    sent->Clear();
+    SetServerSeconds(1009);
+    Frames(2);
+    EXPECT_EQ(Sent(kLeaveId), 0);
+    SetServerSeconds(1010);
+    Frames(2);
+    EXPECT_EQ(Sent(kLeaveId), 1);
+    EXPECT_FALSE(arena.m_currentValue);
+    Frames(2);
+    EXPECT_EQ(Sent(kLeaveId), 1) << "it acts once";
+
+    arena.m_challenge_msgs.push_back(Challenge_Msg{"", "", 0, 0});
+    finish->sceneObject()->set_active(false);
+    finish->sceneObject()->set_active(true);
+    EXPECT_FALSE(arena.m_currentValue);
+    EXPECT_TRUE(Shown(finish->loseEffect));
+}
+
+TEST_F(FinishPanelTest, CopyKindsWaitSixtySeconds) {
+    Tunables(10);
+    SetServerSeconds(2000);
+    LoadCopies({{.id = 9, .mapId = 500}});
+    UICopyMapFinishFace* finish = Finish(Map_Type::PersonBoss);
+    ASSERT_NE(finish, nullptr);
+    EXPECT_EQ(finish->waittime, 60);
+    EXPECT_TRUE(Shown(finish->onebutton));
+    sent->Clear();
+    SetServerSeconds(2059);
+    Frames(2);
+    EXPECT_EQ(Sent(kLeaveId), 0);
+    SetServerSeconds(2060);
+    Frames(2);
+    EXPECT_EQ(Sent(kLeaveId), 1);
+}
+
+// The again part: a free entry left, one to buy at the price of the next purchase, or none left;
+// without a copy record there is nothing to enter again and the button hides.
+TEST_F(FinishPanelTest, AgainTypes) {
+    Tunables(10);
+    Text(301802001, "free {0}/{1}");
+    Text(301802002, "buy {0} {1}/{2}");
+    Text(301802003, "none {0}/{1}");
+    LoadCopies({{.id = 9, .mapId = 500, .price = "20,80000010;50,80000011", .freeCd = 2}});
+    CopyMapManager& copies = CopyMapManager::instance();
+    copies.m_dic[9] = CopyMap(9, 2, "");
+    copies.set_infoId(9);
+    UICopyMapFinishFace* finish = Finish(Map_Type::Dreamland_Map);
+    ASSERT_NE(finish, nullptr);
+    CopyMap& copy = copies.m_dic[9];
+    struct Case {
+        int enter, bought, canBuy;
+        int type;
+        const char* text;
+    };
+    for (const Case c :
+         {Case{1, 0, 3, 1, "free 1/2"}, Case{2, 1, 3, 2, "buy 50 1/3"}, Case{5, 3, 3, 3, "none 3/3"}}) {
+        copy.m_enterCount = c.enter;
+        copy.m_buyCount = c.bought;
+        copy.m_canBuyCount = c.canBuy;
+        finish->SetTipsLabel(9);
+        EXPECT_EQ(finish->againType, c.type);
+        EXPECT_EQ(TextOf(finish->countLabel), c.text);
+    }
+    copy.m_enterCount = 2;
+    copy.m_buyCount = 0;
+    finish->SetTipsLabel(9);
+    sent->Clear();
+    finish->AgainOnClick();
+    EXPECT_EQ(Sent(kBuyId), 1);
+    EXPECT_EQ(Sent(kLeaveId), 1);
+    EXPECT_TRUE(PveBossAgainData::instance().isAgain);
+
+    copies.set_infoId(0);
+    finish->sceneObject()->set_active(true);
+    EXPECT_EQ(finish->againType, 0);
+    EXPECT_FALSE(Shown(finish->AgainBtn));
+    EXPECT_TRUE(Engine::Log::Contains("no copy record"));
+}
+
+}  // namespace

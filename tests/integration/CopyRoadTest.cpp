@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "DevServerProcess.h"
+#include "ScriptedClient.h"
+#include "app/net/MapServer.h"
+#include "app/net/NetTestSupport.h"
+#include "config/DefaultSkillDefManager.h"
+#include "config/LanguageManager.h"
+#include "config/MonsterPropertyDefManager.h"
+#include "config/SkillDefManager.h"
+#include "config/tables/CharacterCombat.h"
+#include "config/tables/Instances.h"
+#include "config/tables/MapsWorld.h"
+#include "core/GameGlobalData.h"
+#include "core/resources/ResourceSystem.h"
+#include "instance/CopyMapManager.h"
+#include "instance/UICopyInfoFace.h"
+#include "login/ChoiceRoleData.h"
+#include "platform/Log.h"
+#include "platform/Prefab.h"
+#include "platform/Resources.h"
+#include "platform/SceneObject.h"
+#include "platform/ui/Label.h"
+#include "protocol/block_13xxx.pb.h"
+#include "ui/framework/UIEventManager.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UIRootInstrance.h"
+#include "world/auto/ClickCheck.h"
+#include "world/player/MainCharacter.h"
+#include "world/player/MainCharacterController.h"
+#include "world/scene/SceneGroup.h"
+#include "world/scene/SceneHelper.h"
+#include "world/units/CharacterManager.h"
+
+namespace {
+
+constexpr int kTown = 1001;
+constexpr int kCopyMap = 2001;
+constexpr int kCopy = 5001;
+
+std::string Packed(const std::string& table) {
+    std::ifstream in(std::string(ORRIN_BINARY_DIR) + "/resources/ConfigFiles/" + table, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string DataFile(const std::string& relative) {
+    std::ifstream in(std::string(ORRIN_SOURCE_DIR) + "/data/" + relative);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The client in this process plays a copy on the local server: the entry records arrive after
+// entering the world, the copy is entered as its entry window does, the in-copy window counts the
+// boss kill the server reports, shows the end-of-copy buttons when the server ends the copy, and
+// taking the reward leaves back to the town.
+class CopyRoadTest : public NetTest {
+protected:
+    void SetUp() override {
+        NetTest::SetUp();
+        ASSERT_GT(server.gamePort(), 0);
+        login = DevServer::ScriptedClient::LoginRoad(server.loginPort(), "copier", "secret");
+        ASSERT_EQ(login.retCode, 0);
+        roleId = DevServer::ScriptedClient::FirstRole(server.gamePort(), login, "Delver", 1, 1);
+        ASSERT_NE(roleId, 0);
+        for (const char* table : {"MapDef", "Copy_infoDef"})
+            ASSERT_FALSE(Packed(table).empty()) << table;
+        MapDefManagerInstance::instance().LoadBytes(Packed("MapDef"));
+        Copy_infoDefManagerInstance::instance().LoadBytes(Packed("Copy_infoDef"));
+        SkillDefManagerInstance::instance().LoadBytes(Packed("SkillDef"));
+        DefaultSkillDefManagerInstance::instance().LoadBytes(Packed("DefaultSkillDef"));
+        MonsterPropertyDefManagerInstance::instance().LoadBytes(Packed("MonsterPropertyDef"));
+        BuffDefManagerInstance::instance().LoadBytes(Packed("BuffDef"));
+        LanguageManager::instance().m_language.InsertOrAssign(304505036, "{0}{1}");
+        SceneGroupInstance::instance().Load(
+            "<scenes><scene mapID=\"1001\" sceneName=\"Map_Town\"/><scene mapID=\"2001\" "
+            "sceneName=\"Map_Escort\"/></scenes>");
+        for (const char* scene : {"Map_Town", "Map_Escort"})
+            world.WriteResource(
+                std::string("Scenes/") + scene + ".xml",
+                "<Scene><Object name=\"Main Camera\"><Camera main=\"true\"/></Object></Scene>");
+        std::string list = "<root>";
+        for (const char* name : {"UICopyInterFace", "UICommonHint", "Loading"}) {
+            world.WriteResource(std::string("UI/") + name + ".xml",
+                                DataFile(std::string("UI/") + name + ".xml"));
+            list += std::string("<e head=\"") + name + "\" value=\"UI/" + name + "\" type=\"1\"/>";
+        }
+        world.WriteResource("ResourcePathList.xml", list + "</root>");
+        world.WriteResource("Common.atlas", DataFile("Common.atlas"));
+        ASSERT_TRUE(OrrinCommon::ResLoader::ResourceSystem::Init(nullptr));
+        world.WriteResource("UI/UIRoot.xml", DataFile("UI/UIRoot.xml"));
+        auto prefab = Engine::Resources::Load<Engine::Prefab>("UI/UIRoot");
+        ASSERT_TRUE(prefab);
+        prefab->InstantiateScene();
+        ClickCheck::set_NeedCheck(true);
+    }
+
+    bool Arrived(int mapId, int times = 1) {
+        return Engine::Log::Count("arrived on map " + std::to_string(mapId)) >= times &&
+               !SceneHelper::IsPreLoadingMap();
+    }
+    static UICopyInfoInterFace* Panel() {
+        auto* window = UIManager::instance().GetUI<UICopyInfoFace>();
+        return window ? window->m_face.Get() : nullptr;
+    }
+    static std::string KillText() {
+        UICopyInfoInterFace* panel = Panel();
+        Engine::UI::Label* label = panel ? panel->copy_insLabel.Get() : nullptr;
+        return label ? label->text() : std::string();
+    }
+
+    DevServerProcess server;
+    DevServer::ScriptedClient::Choice login;
+    std::int64_t roleId = 0;
+};
+
+TEST_F(CopyRoadTest, EnterTheCopy_CountTheBossKill_EndIt_AndLeaveBackToTown) {
+    NetworkHelper::GameServiceConnection("127.0.0.1", server.gamePort());
+    ASSERT_TRUE(FrameUntil([] { return MapServer::instance().IsConnected(); }));
+    ProtoNetWorkMessage::c2gs_login gameLogin;
+    gameLogin.set_account_id(login.userId);
+    gameLogin.set_sign(login.sign);
+    MapServer::instance().Send(&gameLogin, ProtoNetWorkMessage::GameCode::cmd_c2gs_login);
+    ChoiceRoleData::instance().LoginPlayer(roleId);
+    ASSERT_TRUE(FrameUntil([this] { return Arrived(kTown); }, 600));
+
+    // The entry records after entering the world.
+    CopyMapManager& copies = CopyMapManager::instance();
+    ASSERT_TRUE(FrameUntil([&] { return copies.Get(kCopy) != nullptr; }, 300));
+    EXPECT_EQ(copies.Get(kCopy)->m_remainCount, 2);
+    EXPECT_EQ(copies.Get(kCopy)->m_enterCount, 0);
+
+    // The entry, as the copy's entry window sends it.
+    copies.m_curItem = copies.Get(kCopy);
+    ProtoNetWorkMessage::c2gs_pre_enter_copy_map enter;
+    enter.set_copy_id(kCopy);
+    enter.set_enter_type(static_cast<int>(Map_Type::Copy_Map));
+    MapServer::instance().Send(&enter, ProtoNetWorkMessage::GameCode::cmd_c2gs_pre_enter_copy_map);
+    ASSERT_TRUE(FrameUntil([this] { return Arrived(kCopyMap); }, 600));
+    EXPECT_EQ(SceneHelper::s_currentMapType, Map_Type::Copy_Map);
+    ASSERT_TRUE(
+        FrameUntil([] { return Panel() != nullptr && Panel()->sceneObject()->activeInHierarchy(); }, 300));
+    ASSERT_TRUE(FrameUntil([] { return KillText() == "[ff0000]0/1"; }, 300)) << KillText();
+    EXPECT_TRUE(FrameUntil([&] { return copies.Get(kCopy)->m_enterCount == 1; }, 300));
+    EXPECT_TRUE(Panel()->leavebutton->activeInHierarchy());
+    EXPECT_FALSE(Panel()->onebutton->activeInHierarchy());
+
+    // The copy's boss beside the player, struck until it dies.
+    MainCharacterController* own = MainCharacter::instance()->m_control.Get();
+    ASSERT_NE(own, nullptr);
+    const Engine::Vector3 at = own->transform()->position();
+    server.Command("spawn 20001 " + std::to_string(at.x + 1.5) + " " + std::to_string(at.z) + " " +
+                   std::to_string(kCopyMap));
+    const std::string spawned = server.WaitFor("ok spawn ", 3000);
+    ASSERT_FALSE(spawned.empty());
+    const std::int64_t monster = std::stoll(spawned.substr(9));
+    ASSERT_TRUE(
+        FrameUntil([monster] { return CharacterManager::instance().GetCharacter(monster) != nullptr; }, 300));
+    ASSERT_TRUE(FrameUntil(
+        [own] {
+            if (own->m_fsmMachine.IsState(CharacterStateType::HIT_STATE))
+                own->OnEvent("HitOver");
+            UIEM::instance().OnEvent(UIEventEnum::SkillButton, std::int32_t{0});
+            return KillText() == "[00ff00]1/1";
+        },
+        3000))
+        << KillText();
+    EXPECT_EQ(copies.m_NumberNow, (std::vector<std::int32_t>{1}));
+
+    // The copy's end: the reward buttons take the leave button's place; taking the single reward
+    // leaves, and the window goes with the copy.
+    ASSERT_TRUE(FrameUntil([] { return Panel() && Panel()->onebutton->activeInHierarchy(); }, 300));
+    EXPECT_FALSE(Panel()->leavebutton->activeInHierarchy());
+    Panel()->oneBtnClick();
+    ASSERT_TRUE(FrameUntil([this] { return Arrived(kTown, 2); }, 600));
+    EXPECT_EQ(SceneHelper::s_currentMapType,
+              static_cast<Map_Type>(MapDefManagerInstance::instance().GetDataByID(kTown)->m_type));
+    EXPECT_TRUE(FrameUntil([] { return UIManager::instance().GetUI<UICopyInfoFace>() == nullptr; }, 60));
+}
+
+}  // namespace

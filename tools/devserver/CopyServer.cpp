@@ -1,0 +1,155 @@
+#include "CopyServer.h"
+
+#include <sstream>
+#include <string>
+
+#include "MapEntry.h"
+#include "config/tables/Instances.h"
+#include "protocol/GameCode.h"
+#include "protocol/block_13xxx.pb.h"
+#include "protocol/block_31xxx.pb.h"
+#include "protocol/block_320xx.pb.h"
+
+namespace DevServer {
+
+namespace {
+
+using ProtoNetWorkMessage::GameCode;
+
+int Id(GameCode code) {
+    return static_cast<int>(code);
+}
+
+// "monster,count;..." of a row's boss list; malformed entries are skipped as the client does.
+void Targets(const std::string& list, std::vector<int>& monsters, std::vector<int>& needed) {
+    std::stringstream entries(list);
+    std::string entry;
+    while (std::getline(entries, entry, ';')) {
+        const auto comma = entry.find(',');
+        if (comma == std::string::npos || entry.find(',', comma + 1) != std::string::npos)
+            continue;
+        try {
+            monsters.push_back(std::stoi(entry.substr(0, comma)));
+            needed.push_back(std::stoi(entry.substr(comma + 1)));
+        } catch (const std::exception&) {
+            if (monsters.size() > needed.size())
+                monsters.pop_back();
+        }
+    }
+}
+
+}  // namespace
+
+void CopyServer::PushAfterEntry(std::int64_t role, const Send& send) {
+    const Copy_infoDefManager* copies = m_data.copies.get();
+    if (!copies)
+        return;
+    ProtoNetWorkMessage::gs2c_all_copy_cd_info push;
+    std::lock_guard<std::mutex> lock(m_lock);
+    const auto& entered = m_entries[role];
+    for (const auto& [key, row] : copies->data()) {
+        if (row.m_type != 1)
+            continue;
+        auto* info = push.add_copy_cd_infos();
+        info->set_copy_id(row.m_id);
+        const auto it = entered.find(row.m_id);
+        info->set_enter_cnt(it == entered.end() ? 0 : it->second);
+        info->set_remain_cnt(row.m_free_cd);
+    }
+    send(Id(GameCode::cmd_gs2c_all_copy_cd_info), push);
+}
+
+void CopyServer::Asked(std::int64_t role, int copyId) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_asked[role] = copyId;
+}
+
+void CopyServer::Entered(std::int64_t role, const Send& send) {
+    std::unique_lock<std::mutex> lock(m_lock);
+    const auto asked = m_asked.find(role);
+    const Copy_infoDefManager* copies = m_data.copies.get();
+    const Copy_infoDef* row = asked != m_asked.end() && copies ? copies->GetDataByID(asked->second) : nullptr;
+    if (!row) {
+        m_playing.erase(role);
+        return;
+    }
+    m_asked.erase(asked);
+    Play play;
+    play.copyId = row->m_id;
+    Targets(row->m_boss_id, play.monsters, play.needed);
+    play.killed.assign(play.monsters.size(), 0);
+    m_playing[role] = play;
+    ++m_entries[role][row->m_id];
+    ProtoNetWorkMessage::gs2c_updat_player_copy_cd_info counts;
+    counts.mutable_copy_cd_info()->set_copy_id(row->m_id);
+    counts.mutable_copy_cd_info()->set_enter_cnt(m_entries[role][row->m_id]);
+    counts.mutable_copy_cd_info()->set_remain_cnt(row->m_free_cd);
+    ProtoNetWorkMessage::gs2c_copy_left_time left;
+    left.set_copy_id(row->m_id);
+    left.set_time(row->m_duration / 1000);
+    lock.unlock();
+    send(Id(GameCode::cmd_gs2c_updat_player_copy_cd_info), counts);
+    send(Id(GameCode::cmd_gs2c_copy_left_time), left);
+}
+
+void CopyServer::OnKill(std::int64_t role, int monsterDataId, const Send& send) {
+    std::unique_lock<std::mutex> lock(m_lock);
+    const auto it = m_playing.find(role);
+    if (it == m_playing.end() || it->second.over)
+        return;
+    Play& play = it->second;
+    for (std::size_t i = 0; i < play.monsters.size(); ++i) {
+        if (play.monsters[i] != monsterDataId || play.killed[i] >= play.needed[i])
+            continue;
+        ++play.killed[i];
+        ProtoNetWorkMessage::gs2c_copy_monster_count count;
+        count.set_type(static_cast<int>(i));
+        count.set_count(play.killed[i]);
+        bool done = true;
+        for (std::size_t k = 0; k < play.monsters.size(); ++k)
+            done = done && play.killed[k] >= play.needed[k];
+        play.over = done;
+        lock.unlock();
+        send(Id(GameCode::cmd_gs2c_copy_monster_count), count);
+        if (done)
+            send(Id(GameCode::cmd_gs2c_copy_complete), ProtoNetWorkMessage::gs2c_copy_complete{});
+        return;
+    }
+}
+
+void CopyServer::Left(std::int64_t role) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_playing.erase(role);
+    m_asked.erase(role);
+}
+
+bool CopyServer::Handle(std::int64_t, int id, const std::string&, const Send& send) {
+    switch (static_cast<GameCode>(id)) {
+        case GameCode::cmd_c2gs_tower_info: {
+            ProtoNetWorkMessage::gs2c_tower_info reply;
+            reply.set_cur_layer(1);
+            reply.set_is_receive(0);
+            send(Id(GameCode::cmd_gs2c_tower_info), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_brave_damage_infos:
+            send(Id(GameCode::cmd_gs2c_brave_damage_infos), ProtoNetWorkMessage::gs2c_brave_damage_infos{});
+            return true;
+        case GameCode::cmd_c2gs_start_to_transmigrate: {
+            ProtoNetWorkMessage::g2cs_start_to_transmigrate reply;
+            reply.set_ret_code(0);
+            send(Id(GameCode::cmd_g2cs_start_to_transmigrate), reply);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+const CopyServer::Play* CopyServer::Playing(std::int64_t role) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    const auto it = m_playing.find(role);
+    return it == m_playing.end() ? nullptr : &it->second;
+}
+
+}  // namespace DevServer

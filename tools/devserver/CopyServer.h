@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <google/protobuf/message.h>
+
+namespace DevServer {
+
+struct MapEntryData;
+
+// The copies a role plays: its entry records after entry into the world, and inside a copy the
+// time left, one kill count per boss entry of the copy's row and the copy's end once every entry
+// is reached. A role's entries are counted per copy and never run out here.
+class CopyServer {
+public:
+    using Send = std::function<void(int id, const google::protobuf::Message& message)>;
+
+    explicit CopyServer(const MapEntryData& data) : m_data(data) {}
+
+    // gs2c_all_copy_cd_info: one record per copy row of type 1.
+    void PushAfterEntry(std::int64_t role, const Send& send);
+    // The entry was granted (13014): the copy the next commit enters.
+    void Asked(std::int64_t role, int copyId);
+    // The commit of a copy entry: the copy starts with its time left.
+    void Entered(std::int64_t role, const Send& send);
+    void OnKill(std::int64_t role, int monsterDataId, const Send& send);
+    // The role left its copy (or the world).
+    void Left(std::int64_t role);
+    // The tower's state (the first floor, the gift not taken), the brave trial's ranking (nobody
+    // ranked yet) and the transmigration start (accepted); false for any other id.
+    bool Handle(std::int64_t role, int id, const std::string& body, const Send& send);
+
+    struct Play {
+        int copyId = 0;
+        std::vector<int> monsters;
+        std::vector<int> needed;
+        std::vector<int> killed;
+        bool over = false;
+    };
+    // The role's copy under way, if any.
+    const Play* Playing(std::int64_t role);
+
+private:
+    const MapEntryData& m_data;
+    std::mutex m_lock;
+    std::map<std::int64_t, int> m_asked;
+    std::map<std::int64_t, Play> m_playing;
+    std::map<std::int64_t, std::map<int, int>> m_entries;
+};
+
+}  // namespace DevServer
