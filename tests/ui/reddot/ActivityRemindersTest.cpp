@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "ReminderTestSupport.h"
-#include "activity/ActivityManager.h"
-#include "activity/DailyManager.h"
 #include "activity/DiscountMgr.h"
 #include "activity/ServerCompletitionManager.h"
+#include "activity/hub/ActivityManager.h"
+#include "activity/hub/DailyManager.h"
 #include "app/WinMain.h"
 #include "config/tables/Activities.h"
 #include "ui/reddot/ZRedDotAllPlayActivityReminder.h"

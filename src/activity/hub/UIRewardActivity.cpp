@@ -1,4 +1,4 @@
-#include "activity/UIRewardActivity.h"
+#include "activity/hub/UIRewardActivity.h"
 
 #include "platform/ClassRegistry.h"
 
