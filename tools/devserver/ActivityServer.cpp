@@ -41,7 +41,8 @@ void Variant(ProtoNetWorkMessage::gs2c_variant_data_set& message, int index, std
 }  // namespace
 
 ActivityData::ActivityData()
-    : activities(std::make_unique<ActivityDefManager>()), prizes(std::make_unique<ActivityPrizeDefManager>()) {}
+    : activities(std::make_unique<ActivityDefManager>()),
+      prizes(std::make_unique<ActivityPrizeDefManager>()) {}
 ActivityData::~ActivityData() = default;
 
 bool ActivityData::Load(const std::string& resources, std::string* error) {
@@ -99,7 +100,8 @@ void ActivityServer::PushAfterEntry(std::int64_t roleId, std::int64_t nowMs, con
     send(Id(GameCode::cmd_gs2c_activity_data), ProtoNetWorkMessage::gs2c_activity_data());
     send(Id(GameCode::cmd_gs2c_activity_prize), ProtoNetWorkMessage::gs2c_activity_prize());
     send(Id(GameCode::cmd_gs2c_time_card_info), ProtoNetWorkMessage::gs2c_time_card_info());
-    send(Id(GameCode::cmd_gs2c_activity_item_exchange_info), ProtoNetWorkMessage::gs2c_activity_item_exchange_info());
+    send(Id(GameCode::cmd_gs2c_activity_item_exchange_info),
+         ProtoNetWorkMessage::gs2c_activity_item_exchange_info());
     send(Id(GameCode::cmd_gs2c_open_title), ProtoNetWorkMessage::gs2c_open_title());
 }
 
@@ -166,7 +168,8 @@ bool ActivityServer::Handle(std::int64_t roleId, int id, const std::string& body
             send(Id(GameCode::cmd_gs2c_rank_reward_info), reply);
             return true;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 

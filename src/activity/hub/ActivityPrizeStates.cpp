@@ -391,7 +391,9 @@ void ActivityManager::SetGrowthFundtPrizeState(std::int32_t value) {
         PrizeData* prize = fund->GetActivityPrizeData(index);
         if (!prize)
             continue;
-        const State next = level < prize->condition() ? State::Not : Bit(value, index) ? State::Yet : State::Can;
+        const State next = level < prize->condition() ? State::Not
+                           : Bit(value, index)        ? State::Yet
+                                                      : State::Can;
         if (next != prize->prizeState()) {
             fund->RewardStateChange(index, next, false);
             changed = true;

@@ -9,11 +9,11 @@
 #include "core/Finder.h"
 #include "core/audio/AudioManager.h"
 #include "helpers/Format.h"
+#include "helpers/GameHelpers.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "ui/reddot/ZRedDotRewardActivityReminder.h"
 #include "world/player/PlayerData.h"
-#include "helpers/GameHelpers.h"
 
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_variant_data_set);
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_active_info);

@@ -61,8 +61,9 @@ void HighAwardsManager::SetAwardsState(std::int32_t state) {
         return;
     stateList.clear();
     for (std::size_t i = 0; i < m_allHighAwards.size(); ++i)
-        stateList.push_back(i < 32 && (static_cast<std::uint32_t>(state) >> i & 1u) ? HighAwardState_Type::Yet
-                                                                                    : HighAwardState_Type::Can);
+        stateList.push_back(i < 32 && (static_cast<std::uint32_t>(state) >> i & 1u)
+                                ? HighAwardState_Type::Yet
+                                : HighAwardState_Type::Can);
     if (had)
         UpdateAwardsState(m_day);
 }

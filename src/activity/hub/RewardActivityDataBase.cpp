@@ -49,10 +49,18 @@ std::string ConditionText(std::string_view entry, bool isCondition, const Activi
         text = Format(text, row.m_condition);
     } else if (parts.size() == 2) {
         switch (ParseActivityInt(parts[1])) {
-            case 3: text = Format(text, row.m_param1, row.m_condition); break;
-            case 2: text = Format(text, static_cast<float>(row.m_condition) / 60.0f); break;
-            case 1: text = Format(text, static_cast<float>(row.m_condition) / 10000.0f); break;
-            default: text = Format(text, row.m_condition); break;
+            case 3:
+                text = Format(text, row.m_param1, row.m_condition);
+                break;
+            case 2:
+                text = Format(text, static_cast<float>(row.m_condition) / 60.0f);
+                break;
+            case 1:
+                text = Format(text, static_cast<float>(row.m_condition) / 10000.0f);
+                break;
+            default:
+                text = Format(text, row.m_condition);
+                break;
         }
     }
     return LineBreaks(std::move(text));
@@ -60,10 +68,17 @@ std::string ConditionText(std::string_view entry, bool isCondition, const Activi
 
 const char* CareerItems(const ActivityPrizeDef& row, std::int32_t career, std::string_view& out) {
     switch (career) {
-        case 1: out = row.m_zhanShiAwardItems.view(); return "warrior";
-        case 2: out = row.m_faShiAwardItems.view(); return "mage";
-        case 3: out = row.m_daoShiAwardItems.view(); return "taoist";
-        default: return nullptr;
+        case 1:
+            out = row.m_zhanShiAwardItems.view();
+            return "warrior";
+        case 2:
+            out = row.m_faShiAwardItems.view();
+            return "mage";
+        case 3:
+            out = row.m_daoShiAwardItems.view();
+            return "taoist";
+        default:
+            return nullptr;
     }
 }
 
@@ -143,7 +158,8 @@ void RewardActivityDataBase::Construct(const ActivityDef* def) {
     if (!m_activityTime.empty() && !def->m_times.empty()) {
         const std::vector<std::string_view> parts = SplitText(def->m_times.view(), ",;");
         if (parts.size() == 6)
-            m_activityTime = Format(m_activityTime, parts[0], parts[1], parts[2], parts[3], parts[4], parts[5]);
+            m_activityTime =
+                Format(m_activityTime, parts[0], parts[1], parts[2], parts[3], parts[4], parts[5]);
     }
     BuildPrizes();
 }
@@ -169,8 +185,8 @@ void RewardActivityDataBase::WillOpen(std::int32_t startTime, std::int32_t endTi
         const DateTime origin = DateTime::FromParts(1970, 1, 1, zone);
         const DateTime start = origin.AddSeconds(startTime);
         const DateTime end = origin.AddSeconds(endTime);
-        m_activityTime = Format(m_activityTime, start.Year(), start.Month(), start.Day(), end.Year(), end.Month(),
-                                end.Day());
+        m_activityTime = Format(m_activityTime, start.Year(), start.Month(), start.Day(), end.Year(),
+                                end.Month(), end.Day());
     } catch (const std::exception& e) {
         DebugHelper::LogError(DebugTypeEnum::OtherLog, std::string("活动时间格式配置出错：") + e.what());
     }
@@ -305,7 +321,8 @@ void PointCardActivityDataBase::Construct(const ActivityDef* def) {
             m_buyReward2 = pay->m_gameMoney;
             m_evedayReward2 = pay->m_extraAward;
         } else {
-            DebugHelper::LogError(DebugTypeEnum::OtherLog, Format("活动id={0} arg={1}", m_id, def->m_args.view()));
+            DebugHelper::LogError(DebugTypeEnum::OtherLog,
+                                  Format("活动id={0} arg={1}", m_id, def->m_args.view()));
         }
     }
 }
@@ -344,7 +361,8 @@ void PointCardActivityDataBase::ReminderCheck() {
     TellRewardReminder(true);
 }
 
-void OtherActivityDataBase::RewardStateChange(std::int32_t prizeIndex, eActivityPrizeStateType prizeState, bool) {
+void OtherActivityDataBase::RewardStateChange(std::int32_t prizeIndex, eActivityPrizeStateType prizeState,
+                                              bool) {
     PrizeData* prize = GetActivityPrizeData(prizeIndex);
     if (!prize || prize->prizeState() == prizeState)
         return;

@@ -78,7 +78,8 @@ public:
     void Open() override;
     void Close() override;
 
-    virtual void RewardStateChange(std::int32_t prizeIndex, eActivityPrizeStateType prizeState, bool isRefreshPanel);
+    virtual void RewardStateChange(std::int32_t prizeIndex, eActivityPrizeStateType prizeState,
+                                   bool isRefreshPanel);
     virtual void RewardStateChange(PrizeData* prize, eActivityPrizeStateType prizeState, bool isRefreshPanel);
     // Re-judges the reminder: some prize to take while the activity is shown.
     virtual void RewardStateChange();
@@ -170,5 +171,6 @@ private:
 class OtherActivityDataBase : public RewardActivityDataBase {
 public:
     using RewardActivityDataBase::RewardStateChange;
-    void RewardStateChange(std::int32_t prizeIndex, eActivityPrizeStateType prizeState, bool isRefreshPanel) override;
+    void RewardStateChange(std::int32_t prizeIndex, eActivityPrizeStateType prizeState,
+                           bool isRefreshPanel) override;
 };

@@ -99,7 +99,8 @@ void OnlineActivityData::RewardStateChange() {
 }
 
 void OnlineActivityData::OpenTimeUpdate() {
-    m_timer = std::make_unique<Timer>(1.0f, Timer::kForever, [] { UpdateOnlineTime(); }, nullptr);
+    m_timer = std::make_unique<Timer>(
+        1.0f, Timer::kForever, [] { UpdateOnlineTime(); }, nullptr);
 }
 
 void OnlineActivityData::StopTimeUpdate() {
@@ -125,8 +126,9 @@ void OnlineActivityData::UpdateOnlineState() {
         if (prize->condition() <= seconds) {
             manager.ChangeState(m_id, prize->prizeIndex(), State::Can);
             if (DebugHelper::m_debug)
-                DebugHelper::Log(DebugTypeEnum::OtherLog, Format("UpdateOnlineTime: prizeIndex={0} state={1} time={2}",
-                                                                 prize->prizeIndex(), 0, seconds));
+                DebugHelper::Log(DebugTypeEnum::OtherLog,
+                                 Format("UpdateOnlineTime: prizeIndex={0} state={1} time={2}",
+                                        prize->prizeIndex(), 0, seconds));
         } else if (!counting) {
             counting = prize;
         }
@@ -157,7 +159,8 @@ void FightingActivityData::Construct(const ActivityDef* def) {
 void WingActivityData::Construct(const ActivityDef* def) {
     RewardUsualActivityDataBase::Construct(def);
     m_isShow = true;
-    const WingDef* wing = WingDefManagerInstance::instance().GetDataByID(GameHelpers::playerData().m_info.m_wings);
+    const WingDef* wing =
+        WingDefManagerInstance::instance().GetDataByID(GameHelpers::playerData().m_info.m_wings);
     if (!wing)
         return;
     ReachAtConstruction(*this, [&](const PrizeData& prize) { return prize.condition() <= wing->m_quality; });
@@ -189,8 +192,8 @@ void SinglePaycheckActivityData::Construct(const ActivityDef* def) {
     m_isHaveCountdown = true;
 }
 
-void SinglePaycheckActivityData::RewardStateChange(std::int32_t prizeIndex, eActivityPrizeStateType prizeState,
-                                                   bool) {
+void SinglePaycheckActivityData::RewardStateChange(std::int32_t prizeIndex,
+                                                   eActivityPrizeStateType prizeState, bool) {
     RewardUsualActivityDataBase::RewardStateChange(prizeIndex, prizeState, true);
     if (prizeState == State::Yet)
         ActivityManager::instance().ChangeState(m_id, prizeIndex, State::Not);
@@ -213,7 +216,8 @@ void TitleActivityData::Construct(const ActivityDef* def) {
     m_isShow = true;
     for (const auto& prize : m_prize) {
         if (!m_dic.emplace(prize->condition(), prize.get()).second && DebugHelper::m_debugError)
-            DebugHelper::LogError(DebugTypeEnum::OtherLog, "称号活动奖励的称号Id相同,ID:" + std::to_string(prize->condition()));
+            DebugHelper::LogError(DebugTypeEnum::OtherLog,
+                                  "称号活动奖励的称号Id相同,ID:" + std::to_string(prize->condition()));
     }
 }
 
@@ -247,13 +251,16 @@ void ExchangeActivityData::Open() {
                                                            true);
 }
 
-void ExchangeActivityData::RewardStateChange(std::int32_t prizeIndex, eActivityPrizeStateType prizeState, bool) {
+void ExchangeActivityData::RewardStateChange(std::int32_t prizeIndex, eActivityPrizeStateType prizeState,
+                                             bool) {
     // Only a claim counts: one more exchange of that prize, until its limit.
     ExchangePrizeData* prize = Exchange(prizeIndex);
     if (prizeState != State::Yet || !prize || prize->current() >= prize->count())
         return;
     prize->set_current(prize->current() + 1);
-    const State next = prize->current() >= prize->count() ? State::Yet : prize->isCanGet() ? State::Can : State::Not;
+    const State next = prize->current() >= prize->count() ? State::Yet
+                       : prize->isCanGet()                ? State::Can
+                                                          : State::Not;
     RewardUsualActivityDataBase::RewardStateChange(prize, next, true);
 }
 

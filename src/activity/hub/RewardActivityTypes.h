@@ -80,7 +80,8 @@ class SinglePaycheckActivityData : public RewardUsualActivityDataBase {
 public:
     using RewardUsualActivityDataBase::RewardStateChange;
     void Construct(const ActivityDef* def) override;
-    void RewardStateChange(std::int32_t prizeIndex, eActivityPrizeStateType prizeState, bool isRefreshPanel) override;
+    void RewardStateChange(std::int32_t prizeIndex, eActivityPrizeStateType prizeState,
+                           bool isRefreshPanel) override;
 };
 
 class TotalPaycheckActivityData : public RewardUsualActivityDataBase {
@@ -133,7 +134,8 @@ public:
     using RewardUsualActivityDataBase::RewardStateChange;
     void Construct(const ActivityDef* def) override;
     void Open() override;
-    void RewardStateChange(std::int32_t prizeIndex, eActivityPrizeStateType prizeState, bool isRefreshPanel) override;
+    void RewardStateChange(std::int32_t prizeIndex, eActivityPrizeStateType prizeState,
+                           bool isRefreshPanel) override;
     void SetPrizeCurrent(std::int32_t prizeIndex, std::int32_t number);
     void StateChange();
 

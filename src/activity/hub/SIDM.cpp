@@ -24,7 +24,8 @@ void SIID::Init(std::int32_t order, eSignInStateType state) {
     const std::vector<std::string_view> parts = SplitText(m_data->m_awardItems.view(), ",");
     std::int32_t item = 0;
     std::int32_t count = 0;
-    if (parts.size() >= 2 && TableHelper::TryParseInt32(parts[0], item) && TableHelper::TryParseInt32(parts[1], count))
+    if (parts.size() >= 2 && TableHelper::TryParseInt32(parts[0], item) &&
+        TableHelper::TryParseInt32(parts[1], count))
         m_prop = PropData(item, count, false);
 }
 
@@ -32,7 +33,8 @@ SSID::SSID(std::int32_t serialDays, std::string_view award) : m_serialDays(seria
     const std::vector<std::string_view> parts = SplitText(award, ",");
     std::int32_t item = 0;
     std::int32_t count = 0;
-    if (parts.size() >= 3 && TableHelper::TryParseInt32(parts[0], item) && TableHelper::TryParseInt32(parts[1], count))
+    if (parts.size() >= 3 && TableHelper::TryParseInt32(parts[0], item) &&
+        TableHelper::TryParseInt32(parts[1], count))
         Set(item, count, false);
     (void)m_sign;
 }
@@ -107,7 +109,8 @@ void SIDM::InitSerialState(std::int32_t sign) {
     std::size_t cursor = 0;
     for (std::int32_t day = 1; day <= kDays && cursor < m_serial.size(); ++day)
         if (m_serial[cursor].serialDays() == day) {
-            m_serial[cursor].SetState(BitOf(sign, day) ? eSignInStateType::YetSignIn : eSignInStateType::NotCanSignIn);
+            m_serial[cursor].SetState(BitOf(sign, day) ? eSignInStateType::YetSignIn
+                                                       : eSignInStateType::NotCanSignIn);
             ++cursor;
         }
 }

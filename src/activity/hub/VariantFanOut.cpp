@@ -34,8 +34,9 @@ std::array<std::vector<VariantFanOut::Apply>, kIndexes>* TableOf(int variantType
 bool VariantFanOut::Register(int variantType, int index, const char* owner, Apply apply) {
     auto* table = TableOf(variantType);
     if (!table || index < 0 || index >= kIndexes || !apply) {
-        DebugHelper::LogError(DebugTypeEnum::OtherLog, Format("variant {0}/{1} of {2} is not registered: out of range",
-                                                              variantType, index, owner ? owner : ""));
+        DebugHelper::LogError(DebugTypeEnum::OtherLog,
+                              Format("variant {0}/{1} of {2} is not registered: out of range", variantType,
+                                     index, owner ? owner : ""));
         return false;
     }
     (*table)[static_cast<std::size_t>(index)].push_back(std::move(apply));

@@ -27,9 +27,9 @@ public:
 #define ORRIN_VARIANT_CONCAT2(a, b) a##b
 #define ORRIN_VARIANT_CONCAT(a, b) ORRIN_VARIANT_CONCAT2(a, b)
 // At namespace scope in a .cpp: ORRIN_PLAYER_VARIANT(22, [](std::int32_t v) { ... });
-#define ORRIN_PLAYER_VARIANT(index, ...)                                                              \
+#define ORRIN_PLAYER_VARIANT(index, ...)                                                                \
     [[maybe_unused]] static const bool ORRIN_VARIANT_CONCAT(orrin_variant_registration_, __COUNTER__) = \
         ::VariantFanOut::Register(::VariantFanOut::kPlayer, (index), __FILE__, __VA_ARGS__)
-#define ORRIN_WORLD_VARIANT(index, ...)                                                               \
+#define ORRIN_WORLD_VARIANT(index, ...)                                                                 \
     [[maybe_unused]] static const bool ORRIN_VARIANT_CONCAT(orrin_variant_registration_, __COUNTER__) = \
         ::VariantFanOut::Register(::VariantFanOut::kWorld, (index), __FILE__, __VA_ARGS__)

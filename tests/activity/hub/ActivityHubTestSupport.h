@@ -61,7 +61,9 @@ protected:
         row.m_conditionDes = conditionDes;
         return row;
     }
-    static void Activities(const std::vector<ActivityDef>& rows) { Load(ActivityDefManagerInstance::instance(), rows); }
+    static void Activities(const std::vector<ActivityDef>& rows) {
+        Load(ActivityDefManagerInstance::instance(), rows);
+    }
     static void Prizes(const std::vector<ActivityPrizeDef>& rows) {
         Load(ActivityPrizeDefManagerInstance::instance(), rows);
     }
@@ -71,7 +73,9 @@ protected:
         fill(row);
         Load(GlobalVariableDefManagerInstance::instance(), std::vector<GlobalVariableDef>{row});
     }
-    static void Text(int id, const std::string& text) { LanguageManager::instance().m_language.InsertOrAssign(id, text); }
+    static void Text(int id, const std::string& text) {
+        LanguageManager::instance().m_language.InsertOrAssign(id, text);
+    }
     // Server milliseconds.
     static void PinServer(std::int64_t ms) { WinMain::PinServerTime(ms); }
     static ActivityManager& AM() { return ActivityManager::instance(); }

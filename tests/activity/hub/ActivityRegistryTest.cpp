@@ -1,3 +1,4 @@
+#include "ActivityHubTestSupport.h"
 #include "activity/hub/ActivityDataBase.h"
 #include "activity/hub/ActivityProcessers.h"
 #include "activity/hub/DailyActivityTypes.h"
@@ -5,11 +6,11 @@
 #include "activity/hub/SIDM.h"
 #include "activity/hub/VariantFanOut.h"
 #include "protocol/block_20xxx.pb.h"
-#include "ActivityHubTestSupport.h"
 
 namespace {
 
-ProtoNetWorkMessage::gs2c_variant_data_set Variants(int type, std::initializer_list<std::pair<int, int>> entries) {
+ProtoNetWorkMessage::gs2c_variant_data_set Variants(int type,
+                                                    std::initializer_list<std::pair<int, int>> entries) {
     ProtoNetWorkMessage::gs2c_variant_data_set msg;
     msg.set_variant_type(type);
     for (const auto& [index, value] : entries) {

@@ -1,7 +1,7 @@
+#include "ActivityHubTestSupport.h"
 #include "activity/hub/ActivityProcessers.h"
 #include "activity/hub/HighAwardsManager.h"
 #include "activity/hub/SIDM.h"
-#include "ActivityHubTestSupport.h"
 
 namespace {
 
@@ -108,18 +108,21 @@ TEST_F(HandlersAndDaysTest, ClaimReply_SuccessFailAndTheSevenDayDay) {
     UIEM::instance().AddEvent<std::int32_t>(UIEventEnum::HighAwards_RefreshInfo, this, nullptr,
                                             [&days](std::int32_t d) { days.push_back(d); });
     const auto reply = [this](int id, int order, int code) {
-        Run<NetWorkMessage::Processergs2c_get_active_award>([&](ProtoNetWorkMessage::gs2c_get_active_award& m) {
-            m.set_id(id);
-            m.set_order(order);
-            m.set_ret_code(code);
-        });
+        Run<NetWorkMessage::Processergs2c_get_active_award>(
+            [&](ProtoNetWorkMessage::gs2c_get_active_award& m) {
+                m.set_id(id);
+                m.set_order(order);
+                m.set_ret_code(code);
+            });
     };
     reply(15, 2, 2);
     EXPECT_EQ(fail, 1);
-    EXPECT_EQ(StatesByIndex(*Get<TotalPaycheckActivityData>(eActivityType::TotalPaycheck)), (std::vector<S>{S::Not, S::Not}));
+    EXPECT_EQ(StatesByIndex(*Get<TotalPaycheckActivityData>(eActivityType::TotalPaycheck)),
+              (std::vector<S>{S::Not, S::Not}));
     reply(15, 2, 0);
     EXPECT_EQ(success, 1);
-    EXPECT_EQ(StatesByIndex(*Get<TotalPaycheckActivityData>(eActivityType::TotalPaycheck)), (std::vector<S>{S::Not, S::Yet}));
+    EXPECT_EQ(StatesByIndex(*Get<TotalPaycheckActivityData>(eActivityType::TotalPaycheck)),
+              (std::vector<S>{S::Not, S::Yet}));
     reply(15, 1, 9);
     EXPECT_EQ(fail + success, 2) << "other codes do nothing";
     reply(38, 6, 0);

@@ -1,6 +1,6 @@
+#include "ActivityHubTestSupport.h"
 #include "activity/hub/DailyActivityTypes.h"
 #include "config/ItemDefManager.h"
-#include "ActivityHubTestSupport.h"
 
 namespace {
 
@@ -37,14 +37,10 @@ TEST_F(PrizeStatesTest, PrizeText_KindsAndTheLevelRule) {
         std::string condition_text;
         std::string des_text;
     } cases[] = {
-        {"1", 7, 0, "need 7", ""},
-        {"1,2", 90, 0, "need 1.5", ""},
-        {"1,1", 25000, 0, "need 2.5", ""},
-        {"2,3", 9, 4, "4 of 9", ""},
-        {"1;2,3", 9, 4, "need 9", "4 of 9"},
-        {"30048", 80, 0, "等级达到:80级", ""},
-        {"1,2,3", 5, 0, "need {0}", ""},
-        {";3;", 5, 0, "a\n5", ""},
+        {"1", 7, 0, "need 7", ""},           {"1,2", 90, 0, "need 1.5", ""},
+        {"1,1", 25000, 0, "need 2.5", ""},   {"2,3", 9, 4, "4 of 9", ""},
+        {"1;2,3", 9, 4, "need 9", "4 of 9"}, {"30048", 80, 0, "等级达到:80级", ""},
+        {"1,2,3", 5, 0, "need {0}", ""},     {";3;", 5, 0, "a\n5", ""},
     };
     for (const Case& c : cases) {
         ActivityPrizeDef row = Prize(1, c.condition, {}, c.des);
@@ -67,7 +63,8 @@ TEST_F(PrizeStatesTest, PrizeItems_CareerFirst_SexFilter_ShortEntriesSkipped) {
     std::vector<int> counts;
     for (const PropData& p : prize.props())
         counts.push_back(p.number());
-    EXPECT_EQ(counts, (std::vector<int>{1, 1, 3, 5})) << "mage list, then 10, sex 2 and sex 1; 11 and 13 dropped";
+    EXPECT_EQ(counts, (std::vector<int>{1, 1, 3, 5}))
+        << "mage list, then 10, sex 2 and sex 1; 11 and 13 dropped";
     EXPECT_EQ(prize.prizeIndex(), 3);
     const PrizeData missing(99, 1);
     EXPECT_TRUE(missing.props().empty());
@@ -107,26 +104,30 @@ TEST_F(PrizeStatesTest, Setters_TakenAndReachedBits) {
         {"taken 2 marks prize 1", 16, [] { AM().SetTotalExpendPrizeState(2); }, {S::Yet, S::Not, S::Not}},
         {"taken 1 is bit 0", 16, [] { AM().SetTotalExpendPrizeState(1); }, {S::Not, S::Not, S::Not}},
         {"taken 4 marks prize 2", 16, [] { AM().SetTotalExpendPrizeState(4); }, {S::Not, S::Yet, S::Not}},
-        {"reached overwrites taken", 31,
+        {"reached overwrites taken",
+         31,
          [] {
              AM().SetLevelRankingPrizeState(2);
              AM().SetLevelRankingState(2);
          },
          {S::Can, S::Not, S::Not}},
-        {"reached 0 after taken", 31,
+        {"reached 0 after taken",
+         31,
          [] {
              AM().SetLevelRankingPrizeState(2);
              AM().SetLevelRankingState(0);
          },
          {S::Not, S::Not, S::Not}},
-        {"daily recharge keeps taken", 23,
+        {"daily recharge keeps taken",
+         23,
          [] {
              AM().SetDailyPaycheckPrizeState(2);
              AM().SetDailyPaycheckState(6);
          },
          {S::Yet, S::Can, S::Not}},
         {"threshold up", 15, [] { AM().SetTotalPaycheckState(500); }, {S::Can, S::Can, S::Not}},
-        {"threshold up never lowers", 15,
+        {"threshold up never lowers",
+         15,
          [] {
              AM().SetTotalPaycheckState(500);
              AM().SetTotalPaycheckState(300);

@@ -1,5 +1,5 @@
-#include "activity/hub/DailyActivityTypes.h"
 #include "ActivityHubTestSupport.h"
+#include "activity/hub/DailyActivityTypes.h"
 
 namespace {
 
@@ -111,7 +111,8 @@ TEST_F(TimedWindowsTest, Notice_CountsDownInMinutesAndSeconds) {
     std::vector<std::string> texts;
     UIEM::instance().AddEvent<std::string>(UIEventEnum::ActivityChangeTime, this, nullptr,
                                            [&texts](const std::string& t) { texts.push_back(t); });
-    feast->WillOpen(static_cast<std::int32_t>(kMonday / 1000 + 125), static_cast<std::int32_t>(kMonday / 1000 + 900));
+    feast->WillOpen(static_cast<std::int32_t>(kMonday / 1000 + 125),
+                    static_cast<std::int32_t>(kMonday / 1000 + 900));
     AM().OnSecondTick();
     At(kMonday + 200'000);
     AM().OnSecondTick();
