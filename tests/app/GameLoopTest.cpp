@@ -7,6 +7,7 @@
 
 #include "activity/hub/ActivityManager.h"
 #include "app/Game.h"
+#include "app/WinMain.h"
 #include "app/net/MessageProcesser.h"
 #include "app/states/GameStateMachine.h"
 #include "config/LanguageManager.h"
@@ -228,8 +229,11 @@ TEST_F(GameLoopTest, SecondTick_RefreshesTheAnnouncedActivity) {
     StartGame(GameStateEnum::Login);
     for (std::int64_t at : {start + 1000, start + 1500, start + 2000, start + 61'000, start + 62'000}) {
         TimeUtility::PinClock(at);
+        // The countdown reads the server clock; the tick follows the device's seconds.
+        WinMain::PinServerTime(at);
         Frame();
     }
+    WinMain::PinServerTime(std::nullopt);
     UIEM::instance().RemoveEvent<std::string>(UIEventEnum::ActivityChangeTime, this, &tag);
     activities.Destroy();
     EXPECT_EQ(texts, (std::vector<std::string>{"1:01", "1:00", "0:01", "0:00"}));
