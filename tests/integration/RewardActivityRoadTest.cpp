@@ -56,8 +56,9 @@ protected:
 
     void StartWindows() {
         world.WriteResource("UI/UIRewardActivity.xml", DataFile("UI/UIRewardActivity.xml"));
-        world.WriteResource("ResourcePathList.xml",
-                            "<root><e head=\"UIRewardActivity\" value=\"UI/UIRewardActivity\" type=\"1\"/></root>");
+        world.WriteResource(
+            "ResourcePathList.xml",
+            "<root><e head=\"UIRewardActivity\" value=\"UI/UIRewardActivity\" type=\"1\"/></root>");
         world.WriteResource("Common.atlas", DataFile("Common.atlas"));
         ASSERT_TRUE(OrrinCommon::ResLoader::ResourceSystem::Init(nullptr));
         world.WriteResource("UI/UIRoot.xml", DataFile("UI/UIRoot.xml"));
@@ -89,32 +90,37 @@ TEST_F(RewardActivityRoadTest, OpenTheWindowClaimTheFirstGift) {
 
     StartWindows();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_NE(UIManager::instance().OpenUI<UIRewardActivity>(ePanelShowStyle::Nomal, EUICameraType::Normal), nullptr);
+    ASSERT_NE(UIManager::instance().OpenUI<UIRewardActivity>(ePanelShowStyle::Nomal, EUICameraType::Normal),
+              nullptr);
     RewardUsualActivityPanel* panel = nullptr;
     ASSERT_TRUE(FrameUntil(
         [&panel] {
             UIRewardActivity* window = UIManager::instance().GetUI<UIRewardActivity>();
-            RewardActivity* body = window ? window->sceneObject()->GetComponentInChildren<RewardActivity>(true) : nullptr;
-            panel = body ? dynamic_cast<RewardUsualActivityPanel*>(body->GetActivityPanel(kLoginGift)) : nullptr;
+            RewardActivity* body =
+                window ? window->sceneObject()->GetComponentInChildren<RewardActivity>(true) : nullptr;
+            panel =
+                body ? dynamic_cast<RewardUsualActivityPanel*>(body->GetActivityPanel(kLoginGift)) : nullptr;
             return panel != nullptr;
         },
         120));
     ActivityPrizeItem* first = nullptr;
     for (const auto& ref : panel->m_prizes)
-        if (ActivityPrizeItem* row = ref.Get(); row && row->prizeIndex() == 1 && row->sceneObject()->activeInHierarchy())
+        if (ActivityPrizeItem* row = ref.Get();
+            row && row->prizeIndex() == 1 && row->sceneObject()->activeInHierarchy())
             first = row;
     ASSERT_NE(first, nullptr);
     ASSERT_TRUE(first->m_button && first->m_button->sceneObject()->active());
     const std::size_t dotsBefore = dots.size();
 
     first->ButtonOnClick();
-    ASSERT_TRUE(FrameUntil([gift] { return gift->GetActivityPrizeData(1)->prizeState() == eActivityPrizeStateType::Yet; },
-                           600));
+    ASSERT_TRUE(FrameUntil(
+        [gift] { return gift->GetActivityPrizeData(1)->prizeState() == eActivityPrizeStateType::Yet; }, 600));
     Frames(0.1f);
     // The panel redrew its rows: the taken prize shows its mark, the next one is still to take.
     ActivityPrizeItem* taken = nullptr;
     for (const auto& ref : panel->m_prizes)
-        if (ActivityPrizeItem* row = ref.Get(); row && row->prizeIndex() == 1 && row->sceneObject()->activeInHierarchy())
+        if (ActivityPrizeItem* row = ref.Get();
+            row && row->prizeIndex() == 1 && row->sceneObject()->activeInHierarchy())
             taken = row;
     ASSERT_NE(taken, nullptr);
     EXPECT_TRUE(taken->m_yetReceive && taken->m_yetReceive->active());

@@ -21,7 +21,8 @@
 using UICommon::UICommonMethod;
 
 const Engine::ClassInfo<ActivityPanelBase> ActivityPanelBase::s_class =
-    Engine::ClassInfo<ActivityPanelBase>("ActivityPanelBase").Field("m_panelType", &ActivityPanelBase::m_panelType);
+    Engine::ClassInfo<ActivityPanelBase>("ActivityPanelBase")
+        .Field("m_panelType", &ActivityPanelBase::m_panelType);
 const Engine::ClassInfo<ActivityPrizeItem> ActivityPrizeItem::s_class =
     Engine::ClassInfo<ActivityPrizeItem>("ActivityPrizeItem");
 
@@ -133,7 +134,8 @@ void ActivityPrizeItem::Init(ActivityDataBase* activityData, PrizeData* data) {
             }
         if (Engine::UI::Grid* grid = m_grid.Get())
             grid->Reposition();
-        const std::string reach = m_array ? (*m_array.Get())[UIRewardActivitySprite::PrizeReachIcon] : std::string();
+        const std::string reach =
+            m_array ? (*m_array.Get())[UIRewardActivitySprite::PrizeReachIcon] : std::string();
         const std::string notReached =
             m_array ? (*m_array.Get())[UIRewardActivitySprite::PrizeNotReachedIcon] : std::string();
         Engine::UI::Button* button = m_button.Get();
@@ -165,7 +167,8 @@ void ActivityPrizeItem::Init(ActivityDataBase* activityData, PrizeData* data) {
                 std::string caption = GameHelpers::Language(kNotReached);
                 if (m_activityData && m_activityData->type == eActivityType::Online) {
                     const bool counting = Online::data.lock().get() == m_data;
-                    caption = OnlineCaption(counting ? m_data->condition() - ActivityManager::instance().onlineTime()
+                    caption = OnlineCaption(counting ? m_data->condition() -
+                                                           ActivityManager::instance().onlineTime()
                                                      : m_data->condition());
                 }
                 UICommonMethod::SetLabel(m_prize.Get(), caption);

@@ -18,8 +18,7 @@
 using UICommon::UICommonMethod;
 
 const Engine::ClassInfo<RewardUsualActivityPanel> RewardUsualActivityPanel::s_class =
-    Engine::ClassInfo<RewardUsualActivityPanel>("RewardUsualActivityPanel")
-        .Base<ActivityPanelBase>();
+    Engine::ClassInfo<RewardUsualActivityPanel>("RewardUsualActivityPanel").Base<ActivityPanelBase>();
 
 namespace {
 
@@ -70,8 +69,8 @@ std::int32_t RewardUsualActivityPanel::activityId() const {
 
 std::string RewardUsualActivityPanel::countdownStr(std::int32_t needDay) {
     const DateTime now = GameHelpers::DTServerTime();
-    const std::int64_t seconds = static_cast<std::int64_t>(needDay) * 86400 -
-                                 (now.Hour() * 3600 + now.Minute() * 60 + now.Second());
+    const std::int64_t seconds =
+        static_cast<std::int64_t>(needDay) * 86400 - (now.Hour() * 3600 + now.Minute() * 60 + now.Second());
     if (seconds < 0)
         return std::string();
     const std::int64_t days = seconds / 86400;
@@ -94,9 +93,11 @@ void RewardUsualActivityPanel::Init(ActivityDataBase* data) {
     UICommonMethod::SetActive(m_noOpent.Get(), false);
     const bool counted = m_data->m_id == 15 || m_data->m_id == 16;
     if (counted) {
-        const std::int64_t days = (GameHelpers::serverTime() - ActivityManager::instance().openServerTime) / 86400;
+        const std::int64_t days =
+            (GameHelpers::serverTime() - ActivityManager::instance().openServerTime) / 86400;
         std::int32_t period = 0;
-        if (const ActivityDef* row = m_data->activityDef(); !row || !TableHelper::TryParseInt32(row->m_args.view(), period))
+        if (const ActivityDef* row = m_data->activityDef();
+            !row || !TableHelper::TryParseInt32(row->m_args.view(), period))
             period = 0;
         // A period of 0 would divide by zero.
         showDay = period > 0 ? static_cast<std::int32_t>(period - days % period) : 0;
@@ -106,7 +107,8 @@ void RewardUsualActivityPanel::Init(ActivityDataBase* data) {
             countDownTimer = timers.AddTask(
                 [ref = Engine::Ref<RewardUsualActivityPanel>(this)](const std::any&) {
                     if (RewardUsualActivityPanel* panel = ref.Get())
-                        UICommonMethod::SetLabel(panel->m_countdownContent.Get(), countdownStr(panel->showDay));
+                        UICommonMethod::SetLabel(panel->m_countdownContent.Get(),
+                                                 countdownStr(panel->showDay));
                 },
                 0, 1, std::any());
         } else if (countDownTimer && m_data->state == eActivityStateType::Close) {
@@ -138,9 +140,15 @@ void RewardUsualActivityPanel::Init(ActivityDataBase* data) {
                 value = static_cast<TotalExpendActivityData*>(m_data)->totalExpendNum();
                 reset = value == 0;
                 break;
-            case eActivityType::PeriodTotalPay: value = static_cast<ActivityPaycheckData*>(m_data)->totalPaycheckNum(); break;
-            case eActivityType::PeriodSpend: value = static_cast<ActivityExpendData*>(m_data)->totalExpendNum(); break;
-            default: shown = false; break;
+            case eActivityType::PeriodTotalPay:
+                value = static_cast<ActivityPaycheckData*>(m_data)->totalPaycheckNum();
+                break;
+            case eActivityType::PeriodSpend:
+                value = static_cast<ActivityExpendData*>(m_data)->totalExpendNum();
+                break;
+            default:
+                shown = false;
+                break;
         }
         if (reset) {
             m_data->FreshRewardData();
