@@ -28,8 +28,8 @@ constexpr int kPrizesPerRow = 6;
 // Reward kinds whose prizes the player variants drive, and a few timed daily ones.
 constexpr int kKinds[] = {1, 2, 4, 5, 6, 11, 14, 15, 16, 23, 31, 32, 33, 34, 35, 36, 8, 10, 29, 53};
 // Indexes of the player variants those kinds are fed by.
-constexpr int kIndexes[] = {22, 23, 24, 25, 26, 44, 51, 52, 61, 62, 63, 64, 65, 66, 67, 70,
-                            71, 73, 74, 79, 80, 81, 82, 83, 84, 86, 122, 123, 53, 54};
+constexpr int kIndexes[] = {22, 23, 24, 25, 26, 44, 51, 52, 61, 62, 63, 64,  65,  66, 67,
+                            70, 71, 73, 74, 79, 80, 81, 82, 83, 84, 86, 122, 123, 53, 54};
 
 void Tables() {
     TableWriter prizes;
@@ -80,7 +80,8 @@ void BM_ActivityVariants_Applied(benchmark::State& state) {
     for (auto _ : state) {
         for (const std::string& body : bodies) {
             std::string error;
-            ProtoNetWorkMessage::Decode(msg, reinterpret_cast<const std::uint8_t*>(body.data()), body.size(), &error);
+            ProtoNetWorkMessage::Decode(msg, reinterpret_cast<const std::uint8_t*>(body.data()), body.size(),
+                                        &error);
             VariantFanOut::Dispatch(msg);
         }
         // The rebuild restarts the one-second step; keep the timer lists from growing.
@@ -88,8 +89,9 @@ void BM_ActivityVariants_Applied(benchmark::State& state) {
         benchmark::DoNotOptimize(ActivityManager::instance().data.size());
     }
     state.counters["activities"] = static_cast<double>(ActivityManager::instance().data.size());
-    state.counters["per message"] = benchmark::Counter(static_cast<double>(state.iterations()) * 2,
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per message"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 2,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_ActivityVariants_DecodeOnly(benchmark::State& state) {
@@ -98,12 +100,14 @@ void BM_ActivityVariants_DecodeOnly(benchmark::State& state) {
     for (auto _ : state) {
         for (const std::string& body : bodies) {
             std::string error;
-            ProtoNetWorkMessage::Decode(msg, reinterpret_cast<const std::uint8_t*>(body.data()), body.size(), &error);
+            ProtoNetWorkMessage::Decode(msg, reinterpret_cast<const std::uint8_t*>(body.data()), body.size(),
+                                        &error);
             benchmark::DoNotOptimize(msg.variant_list_size());
         }
     }
-    state.counters["per message"] = benchmark::Counter(static_cast<double>(state.iterations()) * 2,
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per message"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 2,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 BENCHMARK(BM_ActivityVariants_Applied)->Unit(benchmark::kMicrosecond);
