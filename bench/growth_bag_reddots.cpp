@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "activity/ActivityManager.h"
+#include "activity/hub/ActivityManager.h"
 #include "app/WinMain.h"
 #include "config/FourPowerUnLockDefManager.h"
 #include "config/GodRefineDefManager.h"

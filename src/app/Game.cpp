@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "activity/ActivityManager.h"
+#include "activity/hub/ActivityManager.h"
 #include "app/LocallySaveFile.h"
 #include "app/init/GS_Init.h"
 #include "app/net/GlobalServer.h"

@@ -8,8 +8,8 @@
 #include <mutex>
 #include <vector>
 
-#include "activity/DailyManager.h"
-#include "activity/HighAwardsManager.h"
+#include "activity/hub/DailyManager.h"
+#include "activity/hub/HighAwardsManager.h"
 #include "app/Game.h"
 #include "app/GameDefaultSet.h"
 #include "app/LocallySaveFile.h"

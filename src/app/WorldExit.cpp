@@ -1,7 +1,7 @@
 #include "app/WorldExit.h"
 
-#include "activity/DailyManager.h"
-#include "activity/HighAwardsManager.h"
+#include "activity/hub/DailyManager.h"
+#include "activity/hub/HighAwardsManager.h"
 #include "app/HotFixManager.h"
 #include "app/net/NetworkHelper.h"
 #include "core/GameGlobalData.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "activity/ActivityDataBase.h"
+#include "activity/hub/ActivityDataBase.h"
 
 // The guild boss activity: its id enters the boss map, its end bounds the countdown.
 class GuildBossActivityData : public DailyUsualActivityDataBase {

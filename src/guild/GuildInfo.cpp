@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "activity/ActivityManager.h"
+#include "activity/hub/ActivityManager.h"
 #include "app/net/MapServer.h"
 #include "config/TableHelper.h"
 #include "config/tables/CharacterCombat.h"

@@ -3,7 +3,6 @@
 #include <exception>
 #include <string>
 
-#include "activity/ActivityManager.h"
 #include "activity/DanChongMgr.h"
 #include "activity/DiscountMgr.h"
 #include "activity/LianChongMgr.h"
@@ -11,11 +10,12 @@
 #include "activity/LotteryManager.h"
 #include "activity/MergeActivityMgr.h"
 #include "activity/OperateActivityMgr.h"
-#include "activity/SIDM.h"
 #include "activity/ServerCompletitionManager.h"
 #include "activity/SpecialBundlesManager.h"
 #include "activity/UIPrayDataMgr.h"
 #include "activity/XunLongMgr.h"
+#include "activity/hub/ActivityManager.h"
+#include "activity/hub/SIDM.h"
 #include "app/HotFixManager.h"
 #include "boss/HuntBossMgr.h"
 #include "boss/SYBossManager.h"

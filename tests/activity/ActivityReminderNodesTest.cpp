@@ -2,8 +2,9 @@
 
 #include <memory>
 
-#include "activity/ActivityDataBase.h"
-#include "activity/ActivityManager.h"
+#include "activity/hub/ActivityDataBase.h"
+#include "activity/hub/ActivityManager.h"
+#include "activity/hub/SIDM.h"
 #include "platform/Log.h"
 #include "platform/TestWorld.h"
 #include "ui/reddot/ZRedDotMgr.h"

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "activity/ActivityManager.h"
+#include "activity/hub/ActivityManager.h"
 #include "app/Game.h"
+#include "app/WinMain.h"
 #include "app/net/MessageProcesser.h"
 #include "app/states/GameStateMachine.h"
+#include "config/LanguageManager.h"
 #include "core/GameEventManager.h"
 #include "core/MessageBase.h"
 #include "core/TimeTaskManager.h"
@@ -216,9 +218,10 @@ TEST_F(GameLoopTest, SecondTick_RefreshesTheAnnouncedActivity) {
     const std::int64_t start = 1'700'000'000'000;
     TimeUtility::PinClock(start);
     ActivityManager& activities = ActivityManager::instance();
-    activities.m_hasNotice = true;
-    activities.m_noticeText = "boss";
-    activities.m_noticeStart = start / 1000 + 62;
+    LanguageManager::instance().m_language.InsertOrAssign(900238, "{0}:{1:00}");
+    auto notice = std::make_shared<DailyUsualActivityDataBase>();
+    notice->m_startTime = start / 1000 + 62;
+    activities.m_notice = notice.get();
     std::vector<std::string> texts;
     int tag = 0;
     UIEM::instance().AddEvent<std::string>(UIEventEnum::ActivityChangeTime, this, &tag,
@@ -226,11 +229,14 @@ TEST_F(GameLoopTest, SecondTick_RefreshesTheAnnouncedActivity) {
     StartGame(GameStateEnum::Login);
     for (std::int64_t at : {start + 1000, start + 1500, start + 2000, start + 61'000, start + 62'000}) {
         TimeUtility::PinClock(at);
+        // The countdown reads the server clock; the tick follows the device's seconds.
+        WinMain::PinServerTime(at);
         Frame();
     }
+    WinMain::PinServerTime(std::nullopt);
     UIEM::instance().RemoveEvent<std::string>(UIEventEnum::ActivityChangeTime, this, &tag);
     activities.Destroy();
-    EXPECT_EQ(texts, (std::vector<std::string>{"01:01", "01:00", "00:01", "boss"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"1:01", "1:00", "0:01", "0:00"}));
 }
 
 // Back to login: every unit goes, the own unit's controller with it, and the login state starts

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "activity/ActivityManager.h"
+#include "activity/hub/ActivityManager.h"
 #include "config/TableWriter.h"
 #include "config/tables/GuildTeamChat.h"
 #include "core/GameGlobalData.h"

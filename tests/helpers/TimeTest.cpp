@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "activity/ActivityManager.h"
+#include "activity/hub/ActivityManager.h"
 #include "core/GameGlobalData.h"
 #include "core/TimeTaskManager.h"
 #include "helpers/GameDatetime.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "activity/DailyManager.h"
-#include "activity/HighAwardsManager.h"
+#include "activity/hub/DailyManager.h"
+#include "activity/hub/HighAwardsManager.h"
 #include "app/LocallySaveFile.h"
 #include "app/WinMain.h"
 #include "app/net/GlobalServer.h"

@@ -352,6 +352,9 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 session.playerId, [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             m_realm.guides.PushAfterEntry(
                 session.playerId, [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
+            m_activities.PushAfterEntry(
+                session.playerId, NowMs(),
+                [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             m_autoPlay.PushAfterEntry(
                 session.playerId, NowMs(),
                 [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
@@ -603,6 +606,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             if (session.inWorld && m_fourImages.Handle(session.playerId, id, body, send))
                 break;
             if (session.inWorld && m_character.Handle(session.playerId, id, body, send))
+                break;
+            if (session.inWorld && m_activities.Handle(session.playerId, id, body, send))
                 break;
             if (session.inWorld && m_titleFashion.Handle(session.playerId, id, body, send))
                 break;

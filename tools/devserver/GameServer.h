@@ -177,6 +177,7 @@ private:
     FourImagesServer m_fourImages{m_realm.fourImages, m_realm.items};
     CharacterServer m_character{m_realm.store};
     TitleFashionServer m_titleFashion{m_realm.titleFashion, m_world};
+    ActivityServer m_activities{m_realm.activities};
     HeroDragonServer m_heroDragon{m_realm.heroDragon, m_world, m_realm.items, m_treasureRings};
     BaSuitServer m_baSuit{m_realm.baSuit, m_realm.items};
     SamsaraServer m_samsara{m_realm.samsara, m_realm.items, m_realm.store};

@@ -5,6 +5,7 @@
 
 #include "AccountStore.h"
 #include "AchievementServer.h"
+#include "ActivityServer.h"
 #include "AutoPlayServer.h"
 #include "BaSuitServer.h"
 #include "Combat.h"
@@ -74,6 +75,7 @@ struct Realm {
     EliteChallengeServer elite;
     TreasureRingData treasureRings;
     MagicRefineData magicRefine;
+    ActivityData activities;
     std::string signKey;
     std::vector<ListedServer> servers{{1, "Local", "1", 1}, {2, "Local 2", "11", 1}};
 

@@ -198,6 +198,9 @@ int main(int argc, char** argv) {
         std::cerr << "orrin-devserver: no achievements, their table cannot be read: " << error << "\n";
     if (!realm.elite.Load(resources, &error))
         std::cerr << "orrin-devserver: an empty elite challenge, its table cannot be read: " << error << "\n";
+    if (!realm.activities.Load(resources, &error))
+        std::cerr << "orrin-devserver: no table-driven activities, their tables cannot be read: " << error
+                  << "\n";
     if (!realm.titleFashion.Load(resources, &error))
         std::cerr << "orrin-devserver: no titles or fashions, their tables cannot be read: " << error << "\n";
     if (!realm.heroDragon.Load(resources, &error))

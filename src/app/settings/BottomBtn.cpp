@@ -1,6 +1,6 @@
 #include "app/settings/BottomBtn.h"
-#include "activity/DailyManager.h"
-#include "activity/HighAwardsManager.h"
+#include "activity/hub/DailyManager.h"
+#include "activity/hub/HighAwardsManager.h"
 #include "growth/treasure/UICimeliaDataMgr.h"
 #include "pvp/SabacWorshipDataMgr.h"
 #include "tasks/ChengJiuManager.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "activity/ActivityDataBase.h"
-#include "activity/ActivityManager.h"
+#include "activity/hub/ActivityDataBase.h"
+#include "activity/hub/ActivityManager.h"
 #include "app/net/MapServer.h"
 #include "config/TableHelper.h"
 #include "config/tables/RebirthSamsaraSuits.h"

@@ -1,6 +1,6 @@
 #include "growth/dragon/GodDragon.h"
 
-#include "activity/DailyManager.h"
+#include "activity/hub/DailyManager.h"
 #include "config/CellSplit.h"
 #include "config/TableHelper.h"
 #include "config/eConstDefine.h"

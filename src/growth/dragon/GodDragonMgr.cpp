@@ -1,6 +1,6 @@
 #include "growth/dragon/GodDragonMgr.h"
 
-#include "activity/DailyManager.h"
+#include "activity/hub/DailyManager.h"
 #include "app/net/MapServer.h"
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/TasksGuide.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "activity/ActivityManager.h"
+#include "activity/hub/ActivityManager.h"
 #include "app/WinMain.h"
 #include "app/net/MapServer.h"
 #include "config/ItemDefManager.h"

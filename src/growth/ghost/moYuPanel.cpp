@@ -1,6 +1,6 @@
 #include "growth/ghost/moYuPanel.h"
 
-#include "activity/ActivityManager.h"
+#include "activity/hub/ActivityManager.h"
 #include "app/net/MapServer.h"
 #include "config/TableHelper.h"
 #include "config/tables/GlobalTunables.h"

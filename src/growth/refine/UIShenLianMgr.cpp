@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "activity/ActivityManager.h"
+#include "activity/hub/ActivityManager.h"
 #include "app/net/MapServer.h"
 #include "config/ActivityDefManager.h"
 #include "config/GodRefineDefManager.h"

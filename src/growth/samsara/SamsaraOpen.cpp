@@ -1,4 +1,4 @@
-#include "activity/ActivityManager.h"
+#include "activity/hub/ActivityManager.h"
 #include "config/CellSplit.h"
 #include "config/TableHelper.h"
 #include "config/tables/GlobalTunables.h"

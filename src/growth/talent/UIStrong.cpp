@@ -1,6 +1,6 @@
 #include "growth/talent/UIStrong.h"
 
-#include "activity/ActivityManager.h"
+#include "activity/hub/ActivityManager.h"
 #include "app/net/MapServer.h"
 #include "config/tables/TasksGuide.h"
 #include "config/tables/WingsTitlesFashion.h"

@@ -1,6 +1,6 @@
 #include "growth/titles/TitleProcessers.h"
 
-#include "activity/ActivityManager.h"
+#include "activity/hub/ActivityManager.h"
 #include "config/eConstDefine.h"
 #include "core/Finder.h"
 #include "growth/titles/UITitle.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "activity/ActivityManager.h"
+#include "activity/hub/ActivityManager.h"
 #include "app/net/MapServer.h"
 #include "config/CellSplit.h"
 #include "config/TableHelper.h"

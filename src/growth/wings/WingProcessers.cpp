@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "activity/ActivityManager.h"
+#include "activity/hub/ActivityManager.h"
 #include "core/Finder.h"
 #include "growth/wings/UIWingMgr.h"
 #include "helpers/GameHelpers.h"

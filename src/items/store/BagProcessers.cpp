@@ -1,6 +1,6 @@
 #include "items/store/BagProcessers.h"
 
-#include "activity/ActivityManager.h"
+#include "activity/hub/ActivityManager.h"
 #include "config/ItemDefManager.h"
 #include "config/TableHelper.h"
 #include "core/Finder.h"

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "activity/ActivityManager.h"
+#include "activity/hub/ActivityManager.h"
 #include "app/net/MapServer.h"
 #include "boss/UIWorldBoss.h"
 #include "config/CellSplit.h"

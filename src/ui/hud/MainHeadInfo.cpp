@@ -4,7 +4,7 @@
 #include <charconv>
 #include <string>
 
-#include "activity/ActivityManager.h"
+#include "activity/hub/ActivityManager.h"
 #include "app/SystemControlManager.h"
 #include "app/net/MapServer.h"
 #include "config/eConstDefine.h"

@@ -9,7 +9,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "activity/ActivityManager.h"
 #include "activity/LotteryManager.h"
 #include "activity/MergeActivityMgr.h"
 #include "activity/OperateActivityMgr.h"
@@ -23,9 +22,10 @@
 #include "activity/UIOpenServerBiPinActivity.h"
 #include "activity/UIPray.h"
 #include "activity/UIPrayDataMgr.h"
-#include "activity/UIRewardActivity.h"
 #include "activity/UISpecialLotteryPanel.h"
 #include "activity/UITimeLimitActivity.h"
+#include "activity/hub/ActivityManager.h"
+#include "activity/hub/UIRewardActivity.h"
 #include "app/HotFixManager.h"
 #include "app/SystemControlManager.h"
 #include "app/WinMain.h"

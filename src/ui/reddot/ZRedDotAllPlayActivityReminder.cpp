@@ -1,6 +1,6 @@
 #include "ui/reddot/ZRedDotAllPlayActivityReminder.h"
 
-#include "activity/DailyManager.h"
+#include "activity/hub/DailyManager.h"
 #include "config/tables/Activities.h"
 #include "helpers/GameHelpers.h"
 #include "instance/EndlessPurgatoryManager.h"

@@ -1,11 +1,11 @@
 #include "ui/reddot/ZRedDotOpenServerReminders.h"
 
-#include "activity/ActivityManager.h"
 #include "activity/DiscountMgr.h"
 #include "activity/LianChongMgr.h"
 #include "activity/LianXuXiaoFeiMgr.h"
 #include "activity/ServerCompletitionManager.h"
 #include "activity/SpecialBundlesManager.h"
+#include "activity/hub/ActivityManager.h"
 #include "boss/HuntBossMgr.h"
 #include "boss/OpenServerBossMgr.h"
 #include "boss/PeopleBossPkMgr.h"

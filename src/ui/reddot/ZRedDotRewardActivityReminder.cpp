@@ -1,8 +1,9 @@
 #include "ui/reddot/ZRedDotRewardActivityReminder.h"
 
-#include "activity/ActivityManager.h"
-#include "activity/HighAwardsManager.h"
 #include "activity/ServerCompletitionManager.h"
+#include "activity/hub/ActivityManager.h"
+#include "activity/hub/HighAwardsManager.h"
+#include "activity/hub/RewardActivityTypes.h"
 #include "boss/PeopleBossPkMgr.h"
 #include "helpers/GameHelpers.h"
 #include "ui/reddot/ZRedDotMgr.h"
@@ -26,7 +27,7 @@ bool ZRedDotRewardActivityReminder::CheckDotState() {
         if (activity->tabType == eActivityTabType::LimitTimeActivity && activity->reminder)
             return true;
         const auto* fund = dynamic_cast<const GrowthFundActivityData*>(activity.get());
-        if (fund && fund->vipLevel <= vip && !fund->isBuy)
+        if (fund && fund->vipLevel() <= vip && !fund->isBuy())
             return true;
     }
     return false;

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "activity/ActivityDataBase.h"
+#include "activity/hub/ActivityDataBase.h"
 #include "ui/reddot/ZRedDot.h"
 
 namespace RedDot {

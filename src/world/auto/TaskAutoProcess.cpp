@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "activity/ActivityManager.h"
+#include "activity/hub/ActivityManager.h"
 #include "config/tables/SoulsArtifacts.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"

@@ -1,7 +1,7 @@
 #include "world/player/MainCharacterDeadState.h"
 
-#include "activity/ActivityManager.h"
-#include "activity/KungFuActivityData.h"
+#include "activity/hub/ActivityManager.h"
+#include "activity/hub/DailyActivityTypes.h"
 #include "app/net/MapServer.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"

@@ -1,7 +1,7 @@
 #include <cstdint>
 #include <string>
 
-#include "activity/ActivityManager.h"
+#include "activity/hub/ActivityManager.h"
 #include "app/GameDefaultSet.h"
 #include "config/TableHelper.h"
 #include "core/GameGlobalData.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "activity/ActivityManager.h"
+#include "activity/hub/ActivityManager.h"
 #include "app/WinMain.h"
 #include "config/TableWriter.h"
 #include "config/tables/GlobalTunables.h"

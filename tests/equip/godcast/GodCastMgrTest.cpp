@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "../EquipTestSupport.h"
-#include "activity/ActivityManager.h"
+#include "activity/hub/ActivityManager.h"
 #include "config/ItemDefManager.h"
 #include "config/TableWriter.h"
 #include "config/tables/Enhancement.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "../ForgePageTestSupport.h"
-#include "activity/ActivityManager.h"
+#include "activity/hub/ActivityManager.h"
 #include "app/WinMain.h"
 #include "config/tables/Enhancement.h"
 #include "config/tables/GlobalTunables.h"

@@ -1,5 +1,5 @@
 #include "../warsoul/SoulsTestSupport.h"
-#include "activity/ActivityManager.h"
+#include "activity/hub/ActivityManager.h"
 #include "growth/artifact/ArtifactMgr.h"
 #include "growth/artifact/ArtifactProcessers.h"
 #include "protocol/block_321xx.pb.h"

@@ -1,6 +1,6 @@
 #include "BaTestSupport.h"
-#include "activity/ActivityDataBase.h"
-#include "activity/ActivityManager.h"
+#include "activity/hub/ActivityDataBase.h"
+#include "activity/hub/ActivityManager.h"
 #include "growth/basuit/BaAttrItem.h"
 #include "growth/basuit/BaEquipRoadMgr.h"
 #include "growth/basuit/BaProcessers.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../../items/tips/TipsTestSupport.h"
-#include "activity/DailyManager.h"
+#include "activity/hub/DailyManager.h"
 #include "app/WinMain.h"
 #include "config/TableWriter.h"
 #include "config/tables/TasksGuide.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../treasure/GrowthPageTest.h"
-#include "activity/DailyManager.h"
+#include "activity/hub/DailyManager.h"
 #include "growth/dragon/GodDragon.h"
 #include "growth/dragon/GodDragonAttrRows.h"
 #include "growth/dragon/GodDragonDesPanel.h"

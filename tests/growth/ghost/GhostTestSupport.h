@@ -6,7 +6,7 @@
 
 #include "../../items/tips/TipsTestSupport.h"
 #include "../wings/WingTestSupport.h"
-#include "activity/ActivityManager.h"
+#include "activity/hub/ActivityManager.h"
 #include "app/WinMain.h"
 #include "config/tables/SoulsArtifacts.h"
 #include "growth/ghost/GhostProcessers.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "activity/ActivityManager.h"
+#include "activity/hub/ActivityManager.h"
 #include "app/WinMain.h"
 #include "config/ActivityDefManager.h"
 #include "config/GodRefineDefManager.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../../items/tips/TipsTestSupport.h"
-#include "activity/ActivityManager.h"
+#include "activity/hub/ActivityManager.h"
 #include "app/WinMain.h"
 #include "config/TableWriter.h"
 #include "config/tables/CharacterCombat.h"

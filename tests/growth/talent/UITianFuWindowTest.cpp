@@ -1,5 +1,5 @@
 #include "../wings/WingTestSupport.h"
-#include "activity/ActivityManager.h"
+#include "activity/hub/ActivityManager.h"
 #include "app/WinMain.h"
 #include "boss/TianFuBossManager.h"
 #include "config/tables/TasksGuide.h"

@@ -1,5 +1,5 @@
 #include "SoulsTestSupport.h"
-#include "activity/ActivityManager.h"
+#include "activity/hub/ActivityManager.h"
 #include "growth/warsoul/FightSoulMgr.h"
 #include "growth/warsoul/FightSoulProcessers.h"
 #include "protocol/block_321xx.pb.h"

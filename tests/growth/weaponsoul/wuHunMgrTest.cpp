@@ -1,6 +1,6 @@
 #include "../../items/tips/TipsTestSupport.h"
 #include "../wings/WingTestSupport.h"
-#include "activity/ActivityManager.h"
+#include "activity/hub/ActivityManager.h"
 #include "app/WinMain.h"
 #include "config/tables/SoulsArtifacts.h"
 #include "config/tables/TasksGuide.h"

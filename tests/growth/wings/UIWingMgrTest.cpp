@@ -1,5 +1,5 @@
 #include "WingTestSupport.h"
-#include "activity/ActivityManager.h"
+#include "activity/hub/ActivityManager.h"
 #include "growth/wings/WingProcessers.h"
 
 namespace {

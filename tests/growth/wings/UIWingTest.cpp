@@ -1,5 +1,5 @@
 #include "WingTestSupport.h"
-#include "activity/ActivityManager.h"
+#include "activity/hub/ActivityManager.h"
 #include "app/WinMain.h"
 #include "growth/character/UIMainCharacter.h"
 #include "growth/wings/UIWing.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TipsTestSupport.h"
-#include "activity/ActivityManager.h"
+#include "activity/hub/ActivityManager.h"
 #include "app/WinMain.h"
 #include "config/MonsterPropertyDefManager.h"
 #include "config/TableWriter.h"

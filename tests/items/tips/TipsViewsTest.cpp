@@ -1,5 +1,5 @@
 #include "TipsTestSupport.h"
-#include "activity/ActivityManager.h"
+#include "activity/hub/ActivityManager.h"
 #include "app/WinMain.h"
 #include "config/tables/GlobalTunables.h"
 #include "helpers/GameHelpers.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "activity/ActivityManager.h"
+#include "activity/hub/ActivityManager.h"
 #include "app/WinMain.h"
 #include "config/ItemDefManager.h"
 #include "config/LanguageManager.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "HudTestSupport.h"
-#include "activity/ActivityManager.h"
 #include "activity/UIPray.h"
-#include "activity/UIRewardActivity.h"
+#include "activity/hub/ActivityManager.h"
+#include "activity/hub/UIRewardActivity.h"
 #include "app/SystemControlManager.h"
 #include "app/WinMain.h"
 #include "boss/OpenServerBossMgr.h"

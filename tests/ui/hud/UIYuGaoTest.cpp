@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "HudTestSupport.h"
-#include "activity/ActivityManager.h"
+#include "activity/hub/ActivityManager.h"
 #include "app/WinMain.h"
 #include "config/TableWriter.h"
 #include "config/tables/TasksGuide.h"

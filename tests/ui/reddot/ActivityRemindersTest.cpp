@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "ReminderTestSupport.h"
-#include "activity/ActivityManager.h"
-#include "activity/DailyManager.h"
 #include "activity/DiscountMgr.h"
 #include "activity/ServerCompletitionManager.h"
+#include "activity/hub/ActivityManager.h"
+#include "activity/hub/DailyManager.h"
+#include "activity/hub/RewardActivityTypes.h"
 #include "app/WinMain.h"
 #include "config/tables/Activities.h"
 #include "ui/reddot/ZRedDotAllPlayActivityReminder.h"
@@ -60,8 +61,8 @@ TEST_F(ActivityRemindersTest, RewardActivityButton_LimitedActivityOrAffordableFu
         Add(1, c.tab, c.reminder);
         if (c.fundVip >= 0) {
             auto fund = Add<GrowthFundActivityData>(2, eActivityTabType::RewardActivity, false);
-            fund->vipLevel = c.fundVip;
-            fund->isBuy = c.bought;
+            fund->m_vipLevel = c.fundVip;
+            fund->m_isBuy = c.bought;
         }
         std::vector<bool> shown;
         auto node = std::make_shared<ZRedDotRewardActivityReminder>();

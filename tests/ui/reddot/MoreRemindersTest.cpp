@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "ReminderTestSupport.h"
-#include "activity/ActivityManager.h"
-#include "activity/HighAwardsManager.h"
+#include "activity/hub/ActivityManager.h"
+#include "activity/hub/HighAwardsManager.h"
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/MedalsTreasuresHeroes.h"
 #include "config/tables/TasksGuide.h"
@@ -106,8 +106,8 @@ TEST_F(MoreRemindersTest, HighAwards_WithoutTheKeyOneNode_StoresNothing) {
     auto activity = std::make_shared<HighAwardActivityData>();
     activity->m_id = 708;
     ActivityManager::instance().data.push_back(activity);
-    HighAwardsManager::instance().stateList = {0, 1};
-    HighAwardsManager::instance().m_curDay = 1;
+    HighAwardsManager::instance().stateList = {HighAwardState_Type::Cant, HighAwardState_Type::Can};
+    HighAwardsManager::instance().m_day = 2;
     ZRedDotHighAwardsReminder node;
     node.m_id = 708;
     node.ChangeStateReminder();

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "ReminderTestSupport.h"
-#include "activity/DailyManager.h"
+#include "activity/hub/DailyManager.h"
 #include "config/Configure.h"
 #include "config/tables/Activities.h"
 #include "config/tables/FourImagesRefining.h"

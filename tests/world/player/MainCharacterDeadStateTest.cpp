@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "activity/ActivityManager.h"
-#include "activity/KungFuActivityData.h"
+#include "activity/hub/ActivityManager.h"
+#include "activity/hub/DailyActivityTypes.h"
 #include "app/WinMain.h"
 #include "config/LanguageManager.h"
 #include "config/TableWriter.h"

@@ -1,4 +1,4 @@
-#include "activity/DailyManager.h"
+#include "activity/hub/DailyManager.h"
 
 #include "config/TableHelper.h"
 #include "config/tables/Activities.h"

@@ -1,5 +1,0 @@
-#include "activity/UIRewardActivity.h"
-
-#include "platform/ClassRegistry.h"
-
-ORRIN_CLASS(UIRewardActivity, "UIRewardActivity");

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DevServerProcess.h"
+#include "InWorldRoad.h"
+#include "activity/hub/ActivityManager.h"
+#include "activity/hub/RewardActivityTypes.h"
+#include "activity/hub/RewardUsualActivityPanel.h"
+#include "activity/hub/UIRewardActivity.h"
+#include "config/ActivityDefManager.h"
+#include "config/ActivityPrizeDefManager.h"
+#include "config/ItemDefManager.h"
+#include "core/resources/ResourceSystem.h"
+#include "platform/Prefab.h"
+#include "platform/Resources.h"
+#include "platform/ui/Button.h"
+#include "ui/framework/UIManager.h"
+#include "ui/reddot/ZRedDotMgr.h"
+#include "ui/reddot/ZRedDotRewardActivityReminder.h"
+
+namespace {
+
+// The sample login gift: three prizes at one, two and five login days; the local server counts
+// two days, so the first two can be taken.
+constexpr int kLoginGift = 11;
+
+// The client in this process against the local server: after entry the table-driven activities
+// are built from the open time, the login gift opens and its prizes are judged by the login days;
+// the reward window lists it, and a claim from its row comes back taken.
+class RewardActivityRoadTest : public InWorldRoadTest {
+protected:
+    void SetUp() override {
+        InWorldRoadTest::SetUp();
+        LoadPacked(ActivityDefManagerInstance::instance());
+        LoadPacked(ActivityPrizeDefManagerInstance::instance());
+        LoadPacked(ItemDefManagerInstance::instance());
+        ASSERT_FALSE(HasFatalFailure());
+        auto node = std::make_shared<RedDot::ZRedDotRewardActivityReminder>();
+        node->mEdot = RedDot::ZRedDotEnum::RewardActivityReminder;
+        node->ShowHideDot = [this](bool show) { dots.push_back(show); };
+        RedDot::ZRedDotMgr::instance().InitRedDot(node);
+        EnterWorld(server, "welfare", "Giver");
+        ASSERT_FALSE(HasFatalFailure());
+    }
+
+    static std::string DataFile(const std::string& relative) {
+        std::ifstream in(std::string(ORRIN_SOURCE_DIR) + "/data/" + relative);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    void StartWindows() {
+        world.WriteResource("UI/UIRewardActivity.xml", DataFile("UI/UIRewardActivity.xml"));
+        world.WriteResource(
+            "ResourcePathList.xml",
+            "<root><e head=\"UIRewardActivity\" value=\"UI/UIRewardActivity\" type=\"1\"/></root>");
+        world.WriteResource("Common.atlas", DataFile("Common.atlas"));
+        ASSERT_TRUE(OrrinCommon::ResLoader::ResourceSystem::Init(nullptr));
+        world.WriteResource("UI/UIRoot.xml", DataFile("UI/UIRoot.xml"));
+        auto prefab = Engine::Resources::Load<Engine::Prefab>("UI/UIRoot");
+        ASSERT_TRUE(prefab);
+        prefab->InstantiateScene();
+    }
+
+    static LoginGiftActivityData* Gift() {
+        return ActivityManager::instance().GetActivityAs<LoginGiftActivityData>(eActivityType::LoginGift);
+    }
+
+    DevServerProcess server;
+    std::vector<bool> dots;
+};
+
+TEST_F(RewardActivityRoadTest, OpenTheWindowClaimTheFirstGift) {
+    ASSERT_TRUE(FrameUntil(
+        [] {
+            LoginGiftActivityData* gift = Gift();
+            return gift && gift->state == eActivityStateType::Open && gift->loginNum() == 2;
+        },
+        600));
+    LoginGiftActivityData* gift = Gift();
+    ASSERT_EQ(gift->prize().size(), 3u);
+    EXPECT_EQ(gift->GetActivityPrizeData(1)->prizeState(), eActivityPrizeStateType::Can);
+    EXPECT_EQ(gift->GetActivityPrizeData(3)->prizeState(), eActivityPrizeStateType::Not);
+    EXPECT_TRUE(ActivityManager::instance().GetActivity(710)) << "the manager's own entry";
+
+    StartWindows();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(UIManager::instance().OpenUI<UIRewardActivity>(ePanelShowStyle::Nomal, EUICameraType::Normal),
+              nullptr);
+    RewardUsualActivityPanel* panel = nullptr;
+    ASSERT_TRUE(FrameUntil(
+        [&panel] {
+            UIRewardActivity* window = UIManager::instance().GetUI<UIRewardActivity>();
+            RewardActivity* body =
+                window ? window->sceneObject()->GetComponentInChildren<RewardActivity>(true) : nullptr;
+            panel =
+                body ? dynamic_cast<RewardUsualActivityPanel*>(body->GetActivityPanel(kLoginGift)) : nullptr;
+            return panel != nullptr;
+        },
+        120));
+    ActivityPrizeItem* first = nullptr;
+    for (const auto& ref : panel->m_prizes)
+        if (ActivityPrizeItem* row = ref.Get();
+            row && row->prizeIndex() == 1 && row->sceneObject()->activeInHierarchy())
+            first = row;
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(first->m_button && first->m_button->sceneObject()->active());
+    const std::size_t dotsBefore = dots.size();
+
+    first->ButtonOnClick();
+    ASSERT_TRUE(FrameUntil(
+        [gift] { return gift->GetActivityPrizeData(1)->prizeState() == eActivityPrizeStateType::Yet; }, 600));
+    Frames(0.1f);
+    // The panel redrew its rows: the taken prize shows its mark, the next one is still to take.
+    ActivityPrizeItem* taken = nullptr;
+    for (const auto& ref : panel->m_prizes)
+        if (ActivityPrizeItem* row = ref.Get();
+            row && row->prizeIndex() == 1 && row->sceneObject()->activeInHierarchy())
+            taken = row;
+    ASSERT_NE(taken, nullptr);
+    EXPECT_TRUE(taken->m_yetReceive && taken->m_yetReceive->active());
+    EXPECT_FALSE(taken->m_button->sceneObject()->active());
+    EXPECT_EQ(gift->GetActivityPrizeData(2)->prizeState(), eActivityPrizeStateType::Can);
+    EXPECT_TRUE(gift->reminder) << "prize 2 is still to take";
+    EXPECT_GT(dots.size(), dotsBefore) << "the reward dot was judged again";
+    EXPECT_EQ(server.CountSeen("recv game 27008"), 1);
+}
+
+}  // namespace

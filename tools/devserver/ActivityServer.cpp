@@ -1,0 +1,176 @@
+#include "ActivityServer.h"
+
+#include "TableFile.h"
+#include "config/ActivityDefManager.h"
+#include "config/ActivityPrizeDefManager.h"
+#include "config/TableHelper.h"
+#include "protocol/GameCode.h"
+#include "protocol/block_20xxx.pb.h"
+#include "protocol/block_21xxx.pb.h"
+#include "protocol/block_27xxx.pb.h"
+#include "protocol/block_28xxx.pb.h"
+#include "protocol/block_320xx.pb.h"
+
+namespace DevServer {
+
+namespace {
+
+using ProtoNetWorkMessage::GameCode;
+
+constexpr int kPlayerVariants = 1;
+constexpr int kWorldVariants = 2;
+constexpr std::int64_t kDay = 86400;
+constexpr int kLoginGift = 11;
+constexpr int kDailyTab = 3;
+
+int Id(GameCode code) {
+    return static_cast<int>(code);
+}
+
+template <class M>
+bool Parse(M& message, const std::string& body) {
+    return message.ParseFromString(body);
+}
+
+void Variant(ProtoNetWorkMessage::gs2c_variant_data_set& message, int index, std::int32_t value) {
+    auto* entry = message.add_variant_list();
+    entry->set_index(index);
+    entry->set_value(value);
+}
+
+}  // namespace
+
+ActivityData::ActivityData()
+    : activities(std::make_unique<ActivityDefManager>()),
+      prizes(std::make_unique<ActivityPrizeDefManager>()) {}
+ActivityData::~ActivityData() = default;
+
+bool ActivityData::Load(const std::string& resources, std::string* error) {
+    return LoadTable(*activities, resources, error) && LoadTable(*prizes, resources, error);
+}
+
+bool ActivityServer::Reached(std::int32_t id, std::int32_t index) const {
+    const ActivityDef* row = m_data.activities->GetDataByID(id);
+    if (!row)
+        return false;
+    const std::vector<std::int32_t> ids = TableHelper::GetIntArray(row->m_reward.view(), ";");
+    if (index < 1 || index > static_cast<std::int32_t>(ids.size()))
+        return false;
+    const ActivityPrizeDef* prize = m_data.prizes->GetDataByID(ids[static_cast<std::size_t>(index - 1)]);
+    return prize && row->m_detailType == kLoginGift && prize->m_condition <= kLoginDays;
+}
+
+void ActivityServer::PushAfterEntry(std::int64_t roleId, std::int64_t nowMs, const Send& send) {
+    Role& role = m_roles[roleId];
+    const auto now = static_cast<std::int32_t>(nowMs / 1000);
+
+    ProtoNetWorkMessage::gs2c_variant_data_set world;
+    world.set_variant_type(kWorldVariants);
+    Variant(world, 10, static_cast<std::int32_t>(now - 3 * kDay));
+    Variant(world, 8, 0);
+    Variant(world, 12, 0);
+    send(Id(GameCode::cmd_gs2c_variant_data_set), world);
+
+    ProtoNetWorkMessage::gs2c_variant_data_set player;
+    player.set_variant_type(kPlayerVariants);
+    Variant(player, 61, kLoginDays);
+    const auto gift = role.taken.find(kLoginGift);
+    Variant(player, 62, gift == role.taken.end() ? 0 : gift->second);
+    Variant(player, 53, role.signedDays);
+    Variant(player, 54, role.signOrder);
+    Variant(player, 78, kLoginDays);
+    Variant(player, 46, 0);
+    Variant(player, 51, 0);
+    Variant(player, 68, 0);
+    send(Id(GameCode::cmd_gs2c_variant_data_set), player);
+
+    ProtoNetWorkMessage::gs2c_active_info open;
+    open.set_type(1);
+    for (const auto& [id, row] : m_data.activities->data()) {
+        if (row.m_type == kDailyTab)
+            continue;
+        auto* entry = open.add_ids();
+        entry->set_id(id);
+        entry->set_start_time(static_cast<std::int32_t>(now - kDay));
+        entry->set_end_time(static_cast<std::int32_t>(now + 6 * kDay));
+    }
+    send(Id(GameCode::cmd_gs2c_active_info), open);
+
+    send(Id(GameCode::cmd_gs2c_all_daily_goal_info), ProtoNetWorkMessage::gs2c_all_daily_goal_info());
+    send(Id(GameCode::cmd_gs2c_activity_data), ProtoNetWorkMessage::gs2c_activity_data());
+    send(Id(GameCode::cmd_gs2c_activity_prize), ProtoNetWorkMessage::gs2c_activity_prize());
+    send(Id(GameCode::cmd_gs2c_time_card_info), ProtoNetWorkMessage::gs2c_time_card_info());
+    send(Id(GameCode::cmd_gs2c_activity_item_exchange_info),
+         ProtoNetWorkMessage::gs2c_activity_item_exchange_info());
+    send(Id(GameCode::cmd_gs2c_open_title), ProtoNetWorkMessage::gs2c_open_title());
+}
+
+bool ActivityServer::Handle(std::int64_t roleId, int id, const std::string& body, const Send& send) {
+    Role& role = m_roles[roleId];
+    switch (static_cast<GameCode>(id)) {
+        case GameCode::cmd_c2gs_get_active_award: {
+            ProtoNetWorkMessage::c2gs_get_active_award request;
+            if (!Parse(request, body))
+                return true;
+            ProtoNetWorkMessage::gs2c_get_active_award reply;
+            reply.set_id(request.id());
+            reply.set_order(request.order());
+            std::int32_t& taken = role.taken[request.id()];
+            const std::int32_t bit = request.order() >= 1 && request.order() < 31 ? 1 << request.order() : 0;
+            if (bit != 0 && (taken & bit) == 0 && Reached(request.id(), request.order())) {
+                taken |= bit;
+                reply.set_ret_code(0);
+            } else {
+                reply.set_ret_code(kRefused);
+            }
+            send(Id(GameCode::cmd_gs2c_get_active_award), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_get_sign_in_award: {
+            ProtoNetWorkMessage::c2gs_get_sign_in_award request;
+            if (!Parse(request, body))
+                return true;
+            ProtoNetWorkMessage::gs2c_get_sign_in_award reply;
+            reply.set_order(request.order());
+            const std::int32_t bit = request.order() >= 1 && request.order() <= 28 ? 1 << request.order() : 0;
+            const bool ok = bit != 0 && request.order() == role.signOrder && (role.signedDays & bit) == 0;
+            if (ok)
+                role.signedDays |= bit;
+            reply.set_ret_code(ok ? 0 : kRefused);
+            send(Id(GameCode::cmd_gs2c_get_sign_in_award), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_get_liveness_award: {
+            ProtoNetWorkMessage::c2gs_get_liveness_award request;
+            if (!Parse(request, body))
+                return true;
+            ProtoNetWorkMessage::gs2c_get_liveness_award reply;
+            reply.set_liveness_id(request.liveness_id());
+            // No liveness is earned on the local server: every box is out of reach.
+            reply.set_ret_code(kRefused);
+            send(Id(GameCode::cmd_gs2c_get_liveness_award), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_rank_reward_info: {
+            ProtoNetWorkMessage::c2gs_rank_reward_info request;
+            if (!Parse(request, body))
+                return true;
+            ProtoNetWorkMessage::gs2c_rank_reward_info reply;
+            reply.set_id(request.id());
+            if (const ActivityDef* row = m_data.activities->GetDataByID(request.id())) {
+                const auto ids = TableHelper::GetIntArray(row->m_reward.view(), ";");
+                for (std::size_t i = 0; i < ids.size(); ++i) {
+                    auto* reward = reply.add_reward_list();
+                    reward->set_index(static_cast<std::int32_t>(i + 1));
+                    reward->set_state(0);
+                }
+            }
+            send(Id(GameCode::cmd_gs2c_rank_reward_info), reply);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+}  // namespace DevServer

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <google/protobuf/message.h>
+
+class ActivityDefManager;
+class ActivityPrizeDefManager;
+
+namespace DevServer {
+
+// The tables the activity answers read.
+struct ActivityData {
+    ActivityData();
+    ~ActivityData();
+    bool Load(const std::string& resources, std::string* error);
+
+    std::unique_ptr<ActivityDefManager> activities;
+    std::unique_ptr<ActivityPrizeDefManager> prizes;
+};
+
+// The table-driven activities of each role for the run. The server opened three days before the
+// run; every reward activity of the table runs from a day ago for a week; a role has logged in on
+// two days, which is what the login gifts are judged by, and signs in on day 1 of the month.
+// Not thread-safe; the game server holds its lock.
+class ActivityServer {
+public:
+    using Send = std::function<void(int id, const google::protobuf::Message& message)>;
+    static constexpr int kLoginDays = 2;
+    // Claim refused: not reached, taken already, or no such prize.
+    static constexpr int kRefused = 1;
+
+    explicit ActivityServer(const ActivityData& data) : m_data(data) {}
+
+    // The entry sequence: world variants (the open time first), player variants, the open push,
+    // daily goals, run-time rows and prizes, time cards, exchange counts and titles.
+    void PushAfterEntry(std::int64_t role, std::int64_t nowMs, const Send& send);
+    // 27004, 27008, 27015 and 28007.
+    bool Handle(std::int64_t role, int id, const std::string& body, const Send& send);
+
+    struct Role {
+        // Taken prizes by activity id, bit i for prize index i.
+        std::map<std::int32_t, std::int32_t> taken;
+        std::int32_t signedDays = 0;
+        std::int32_t signOrder = 1;
+        std::int32_t livenessTaken = 0;
+    };
+    const Role& Of(std::int64_t role) { return m_roles[role]; }
+
+private:
+    // Whether the role reached prize `index` of the activity row `id`.
+    bool Reached(std::int32_t id, std::int32_t index) const;
+
+    const ActivityData& m_data;
+    std::map<std::int64_t, Role> m_roles;
+};
+
+}  // namespace DevServer
