@@ -77,17 +77,38 @@ bool Draw(RankingList& body, eRankingListType kind, RankingList::Board board) {
     const int value = static_cast<int>(kind);
     const int base = value == 5 ? 5 : value < 5 ? 1 : value - (value - 6) % 4;
     switch (static_cast<eRankingListType>(base)) {
-        case eRankingListType::Fighting: body.RankingListUpdate(std::move(board), true); return true;
-        case eRankingListType::Faction: body.FactionRankingListUpdate(std::move(board), true); return true;
-        case eRankingListType::Wing: body.WingRankingListUpdate(std::move(board), true); return true;
-        case eRankingListType::Level: body.LevelRankingListUpdate(std::move(board), true); return true;
-        case eRankingListType::Money: body.MoneyRankingListUpdate(std::move(board), true); return true;
-        case eRankingListType::Purgatory: body.PurgaryRankingListUpdate(std::move(board), true); return true;
-        case eRankingListType::Office: body.OfficeRankingListUpdate(std::move(board), true); return true;
-        case eRankingListType::LongHun: body.LongHunRankingListUpdate(std::move(board), true); return true;
-        case eRankingListType::Luck: body.LuckRankingListUpdate(std::move(board), true); return true;
-        case eRankingListType::WarSoul: body.WarSoulListUpdate(std::move(board), true); return true;
-        default: return false;
+        case eRankingListType::Fighting:
+            body.RankingListUpdate(std::move(board), true);
+            return true;
+        case eRankingListType::Faction:
+            body.FactionRankingListUpdate(std::move(board), true);
+            return true;
+        case eRankingListType::Wing:
+            body.WingRankingListUpdate(std::move(board), true);
+            return true;
+        case eRankingListType::Level:
+            body.LevelRankingListUpdate(std::move(board), true);
+            return true;
+        case eRankingListType::Money:
+            body.MoneyRankingListUpdate(std::move(board), true);
+            return true;
+        case eRankingListType::Purgatory:
+            body.PurgaryRankingListUpdate(std::move(board), true);
+            return true;
+        case eRankingListType::Office:
+            body.OfficeRankingListUpdate(std::move(board), true);
+            return true;
+        case eRankingListType::LongHun:
+            body.LongHunRankingListUpdate(std::move(board), true);
+            return true;
+        case eRankingListType::Luck:
+            body.LuckRankingListUpdate(std::move(board), true);
+            return true;
+        case eRankingListType::WarSoul:
+            body.WarSoulListUpdate(std::move(board), true);
+            return true;
+        default:
+            return false;
     }
 }
 

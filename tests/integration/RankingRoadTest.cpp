@@ -49,7 +49,8 @@ TEST(RankingRoadTest, FightingBoardOverThreePages_CareerAndBoard_ViewAListedPlay
     int fightingNames = 0;
     for (const auto& e : tree["objects"]) {
         const std::string path = e.value("path", "");
-        if ((path == window + "Scroll/Fighting/Row/Name" || path == window + "Scroll/Fighting/Row(Clone)/Name") &&
+        if ((path == window + "Scroll/Fighting/Row/Name" ||
+             path == window + "Scroll/Fighting/Row(Clone)/Name") &&
             !e.value("label", std::string()).empty())
             ++fightingNames;
     }
