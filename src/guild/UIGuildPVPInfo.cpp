@@ -1,0 +1,191 @@
+#include "guild/UIGuildPVPInfo.h"
+
+#include <algorithm>
+
+#include "core/DebugHelper.h"
+#include "guild/GuildInfo.h"
+#include "guild/UIGuildBossInfo.h"
+#include "helpers/GameHelpers.h"
+#include "helpers/UICommonMethod.h"
+#include "platform/Device.h"
+#include "platform/SceneObject.h"
+#include "platform/Transform.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Markup.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Sprite.h"
+#include "protocol/block_322xx.pb.h"
+#include "ui/framework/UIEventManager.h"
+
+using UICommon::UICommonMethod;
+
+const Engine::ClassInfo<UIGuildPVPInfo> UIGuildPVPInfo::s_class =
+    Engine::ClassInfo<UIGuildPVPInfo>("UIGuildPVPInfo");
+const Engine::ClassInfo<UIGuildPVPWindow> UIGuildPVPWindow::s_class =
+    Engine::ClassInfo<UIGuildPVPWindow>("UIGuildPVPWindow");
+const Engine::ClassInfo<GuildPVPItem> GuildPVPItem::s_class = Engine::ClassInfo<GuildPVPItem>("GuildPVPItem")
+                                                                  .Field("m_paiming", &GuildPVPItem::m_paiming)
+                                                                  .Field("m_mingzi", &GuildPVPItem::m_mingzi)
+                                                                  .Field("m_jifen", &GuildPVPItem::m_jifen);
+
+// --- UIGuildPVPInfo ---
+
+void UIGuildPVPInfo::OnStart() {
+    LoadLayout(Name, Name, [this](bool ok, Engine::SceneObject* layout) {
+        if (!ok || !layout)
+            return;
+        m_clone = layout;
+        Engine::Transform* parent = layout->transform()->parent();
+        DebugHelper::Log(DebugTypeEnum::UI, parent ? parent->sceneObject()->name() : std::string());
+    });
+}
+
+// --- GuildPVPItem ---
+
+void GuildPVPItem::SetLeagueData(const std::shared_ptr<ProtoNetWorkMessage::pvp_league_score_info>& info,
+                                 int rank) {
+    m_leagueData = info;
+    UICommonMethod::SetLabel(m_paiming.Get(), std::to_string(rank));
+    UICommonMethod::SetLabel(m_mingzi.Get(), Engine::UI::EscapeMarkup(info ? info->league_name() : std::string()));
+    UICommonMethod::SetLabel(m_jifen.Get(), std::to_string(info ? info->score() : 0));
+}
+
+void GuildPVPItem::SetPlayerData(const std::shared_ptr<ProtoNetWorkMessage::pvp_player_score_info>& info,
+                                 int rank) {
+    m_playerData = info;
+    UICommonMethod::SetLabel(m_paiming.Get(), std::to_string(rank));
+    UICommonMethod::SetLabel(m_mingzi.Get(), Engine::UI::EscapeMarkup(info ? info->player_name() : std::string()));
+    UICommonMethod::SetLabel(m_jifen.Get(), std::to_string(info ? info->score() : 0));
+}
+
+void GuildPVPItem::Clear() {
+    m_leagueData.reset();
+    m_playerData.reset();
+    for (const auto& label : {m_paiming, m_mingzi, m_jifen})
+        UICommonMethod::SetLabel(label.Get(), "");
+}
+
+// --- UIGuildPVPWindow ---
+
+void UIGuildPVPWindow::OnStart() {
+    Engine::SceneObject* root = sceneObject();
+    m_guildBtn = UICommonMethod::FindGameObject(root, "par/bossTrans/top/guideBtn");
+    m_guildBtnSprite =
+        UICommonMethod::FindComponent<Engine::UI::Sprite>(root, "par/bossTrans/top/guideBtn/btnSprite");
+    m_persionBtn = UICommonMethod::FindGameObject(root, "par/bossTrans/top/persionBtn");
+    m_persionBtnSprite =
+        UICommonMethod::FindComponent<Engine::UI::Sprite>(root, "par/bossTrans/top/persionBtn/btnSprite");
+    m_ruleBtn = UICommonMethod::FindGameObject(root, "par/bossTrans/top/ruleBtn");
+    m_scroll = UICommonMethod::FindComponent<Engine::UI::ScrollView>(root, "par/bossTrans/infoPanel");
+    m_grid = UICommonMethod::FindComponent<Engine::UI::Grid>(root, "par/bossTrans/infoPanel/Grid");
+    m_playerInfoPrefab = UICommonMethod::FindGameObject(root, "par/bossTrans/playerInfo");
+    m_rulePanel = UICommonMethod::FindGameObject(root, "par/bossTrans/rulePanel");
+    m_ruleLabel = UICommonMethod::FindComponent<Engine::UI::Label>(root, "par/bossTrans/rulePanel/Label");
+    m_rankLabel = UICommonMethod::FindComponent<Engine::UI::Label>(root, "par/bossTrans/rankInfo");
+    m_scoreLabel = UICommonMethod::FindComponent<Engine::UI::Label>(root, "par/bossTrans/scoreLabel");
+    m_timeLabel = UICommonMethod::FindComponent<Engine::UI::Label>(root, "par/bossTrans/timeLabel");
+    UICommonMethod::SetActive(m_playerInfoPrefab.Get(), false);
+    UICommonMethod::SetUiEventListenerClick(m_guildBtn.Get(), [this](Engine::SceneObject*) { GuildBtnCallBack(); });
+    UICommonMethod::SetUiEventListenerClick(m_persionBtn.Get(),
+                                            [this](Engine::SceneObject*) { PersionBtnCallBack(); });
+    UICommonMethod::SetUiEventListenerClick(m_ruleBtn.Get(), [this](Engine::SceneObject*) { RuleBtnCallBack(); });
+    UICommonMethod::SetUiEventListenerClick(m_rulePanel.Get(), [this](Engine::SceneObject*) { RuleBtnCallBack(); });
+    UIEM::instance().AddEvent(UIEventEnum::Guild_PVPInfoChange, this, &UIGuildPVPWindow::UpdateInfo);
+    m_subscribed = true;
+    UICommonMethod::SetLabel(m_ruleLabel.Get(), GameHelpers::Language(8808130));
+    const auto& device = Engine::Device::Instance();
+    const bool wide = device.ScreenHeight() > 0 &&
+                      static_cast<float>(device.ScreenWidth()) / static_cast<float>(device.ScreenHeight()) > 2.1f;
+    const Engine::Vector3 at = transform()->localPosition();
+    transform()->set_localPosition(wide ? Engine::Vector3{230, -251, at.z} : Engine::Vector3{172, -210, at.z});
+    UpdateInfo();
+}
+
+void UIGuildPVPWindow::OnEnable() {
+    UIEM::instance().OnEvent(UIEventEnum::OpenActivityMapCloseBtn);
+}
+
+void UIGuildPVPWindow::OnDisable() {
+    if (UIEM::HasInstance())
+        UIEM::instance().OnEvent(UIEventEnum::CloseActivityMapCloseBtn);
+}
+
+void UIGuildPVPWindow::OnDestroy() {
+    if (m_subscribed && UIEM::HasInstance())
+        UIEM::instance().RemoveEvent(UIEventEnum::Guild_PVPInfoChange, this, &UIGuildPVPWindow::UpdateInfo);
+}
+
+void UIGuildPVPWindow::UpdateInfo() {
+    for (const auto& row : m_playerList)
+        if (GuildPVPItem* item = row.Get())
+            item->Clear();
+    GuildInfo& guild = GuildInfo::instance();
+    const MyPVPInfo& mine = guild.m_myPVPInfo;
+    GuildPVPItem* templ = m_playerInfoPrefab ? m_playerInfoPrefab->GetComponent<GuildPVPItem>() : nullptr;
+    Engine::Transform* parent = m_grid ? m_grid->transform() : nullptr;
+    const auto byScore = [](const auto& a, const auto& b) { return (a ? a->score() : 0) > (b ? b->score() : 0); };
+    const auto rankText = [](std::int32_t rank, int prefix) {
+        return rank < 1 ? GameHelpers::Language(1011206) : GameHelpers::Language(prefix) + std::to_string(rank);
+    };
+    if (m_showType == 0) {
+        UICommonMethod::SetLabel(m_scoreLabel.Get(), std::to_string(mine.MyLeagueScore));
+        UICommonMethod::SetLabel(m_rankLabel.Get(), rankText(mine.MyLeagueRank, 1011208));
+        auto& list = guild.m_PVPLeagueList;
+        std::sort(list.begin(), list.end(), byScore);
+        GameHelpers::Constitute(m_playerList, static_cast<int>(list.size()), templ, parent, true);
+        for (std::size_t i = 0; i < list.size() && i < m_playerList.size(); ++i)
+            if (GuildPVPItem* item = m_playerList[i].Get()) {
+                item->sceneObject()->set_active(true);
+                item->SetLeagueData(list[i], static_cast<int>(i) + 1);
+            }
+    } else if (m_showType == 1) {
+        UICommonMethod::SetLabel(m_scoreLabel.Get(), std::to_string(mine.MyScore));
+        UICommonMethod::SetLabel(m_rankLabel.Get(), rankText(mine.MyRank, 1010381));
+        auto& list = guild.m_PVPPlayerList;
+        std::sort(list.begin(), list.end(), byScore);
+        GameHelpers::Constitute(m_playerList, static_cast<int>(list.size()), templ, parent, true);
+        for (std::size_t i = 0; i < list.size() && i < m_playerList.size(); ++i)
+            if (GuildPVPItem* item = m_playerList[i].Get()) {
+                item->sceneObject()->set_active(true);
+                item->SetPlayerData(list[i], static_cast<int>(i) + 1);
+            }
+    } else {
+        for (const auto& row : m_playerList)
+            if (GuildPVPItem* item = row.Get())
+                item->sceneObject()->set_active(false);
+        UICommonMethod::SetLabel(m_rankLabel.Get(), "");
+        UICommonMethod::SetLabel(m_scoreLabel.Get(), "");
+    }
+    if (Engine::UI::Grid* grid = m_grid.Get())
+        grid->set_repositionNow(true);
+    UICommonMethod::SetSprite(m_guildBtnSprite.Get(), m_showType == 0 ? m_btnSelectStr : m_btnNotSelectStr);
+    UICommonMethod::SetSprite(m_persionBtnSprite.Get(), m_showType == 1 ? m_btnSelectStr : m_btnNotSelectStr);
+}
+
+void UIGuildPVPWindow::TimeUpdate() {
+    m_cd -= 0.03f;
+    if (m_cd >= 0)
+        return;
+    m_cd = 1;
+    UICommonMethod::SetLabel(m_timeLabel.Get(), GuildCountdownText(GuildInfo::instance().GuildPVPLimitTime()));
+}
+
+void UIGuildPVPWindow::GuildBtnCallBack() {
+    m_showType = 0;
+    if (Engine::UI::ScrollView* view = m_scroll.Get())
+        view->ResetPosition();
+    UpdateInfo();
+}
+
+void UIGuildPVPWindow::PersionBtnCallBack() {
+    m_showType = 1;
+    if (Engine::UI::ScrollView* view = m_scroll.Get())
+        view->ResetPosition();
+    UpdateInfo();
+}
+
+void UIGuildPVPWindow::RuleBtnCallBack() {
+    if (Engine::SceneObject* panel = m_rulePanel.Get())
+        panel->set_active(!panel->active());
+}
