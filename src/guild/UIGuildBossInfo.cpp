@@ -5,6 +5,7 @@
 
 #include "config/tables/GuildTeamChat.h"
 #include "core/GameGlobalData.h"
+#include "core/WrapInt.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
@@ -120,13 +121,17 @@ void GuildPlayerItem::OnCreate() {
 }
 
 void GuildPlayerItem::SetLeagueData(const server_boss_league_info_mode& leagueInfo, int rank) {
+    SetLeagueData(leagueInfo, rank, leagueInfo.Damage());
+}
+
+void GuildPlayerItem::SetLeagueData(const server_boss_league_info_mode& leagueInfo, int rank, std::int32_t damage) {
     m_leagueData = leagueInfo;
     const auto* info = leagueInfo.Info();
     const std::int32_t rate = info ? info->rate() : 0;
     UICommonMethod::SetLabel(m_paiming.Get(), std::to_string(rank));
     // A guild name is a player's text: no mark-up of its own.
     UICommonMethod::SetLabel(m_mingzi.Get(), Engine::UI::EscapeMarkup(info ? info->league_name() : std::string()));
-    UICommonMethod::SetLabel(m_jifen.Get(), std::to_string(leagueInfo.Damage()));
+    UICommonMethod::SetLabel(m_jifen.Get(), std::to_string(damage));
     UICommonMethod::SetLabel(m_xiaolv.Get(), RateColor(rate), std::to_string(rate) + "%");
     const bool used = leagueInfo.HadUpOrSlow();
     if (Engine::BoxCollider* box = m_btnBox.Get())
@@ -142,6 +147,9 @@ void GuildPlayerItem::SetLeagueData(const server_boss_league_info_mode& leagueIn
 
 void GuildPlayerItem::SetPlayerData(const std::shared_ptr<ProtoNetWorkMessage::server_boss_player_info>& playerInfo,
                                     int rank) {
+    m_leagueData.reset();
+    if (Engine::BoxCollider* box = m_btnBox.Get())
+        box->set_enabled(false);
     m_playerData = playerInfo;
     UICommonMethod::SetLabel(m_paiming.Get(), std::to_string(rank));
     UICommonMethod::SetLabel(m_mingzi.Get(),
@@ -249,10 +257,15 @@ void UIGuildBossWindow::OnUpdate() {
 
 void UIGuildBossWindow::UpdateInfo() {
     m_cd = 1;
-    for (const auto& row : m_playerList)
-        if (GuildPlayerItem* item = row.Get())
-            item->Clear();
     GuildInfo& guild = GuildInfo::instance();
+    // Rows refilled below are not blanked first: writing each label twice per rebuild, up to 30
+    // rebuilds a frame, is what the panel would spend its time on.
+    const std::size_t kept = m_showType == 0   ? guild.m_guildBossList.size()
+                             : m_showType == 1 ? guild.m_guildPlayerList.size()
+                                               : 0;
+    for (std::size_t i = kept; i < m_playerList.size(); ++i)
+        if (GuildPlayerItem* item = m_playerList[i].Get())
+            item->Clear();
     GuildPlayerItem* templ =
         m_playerInfoPrefab ? m_playerInfoPrefab->GetComponent<GuildPlayerItem>() : nullptr;
     Engine::Transform* parent = m_grid ? m_grid->transform() : nullptr;
@@ -262,24 +275,27 @@ void UIGuildBossWindow::UpdateInfo() {
     if (m_showType == 0) {
         m_hadMyGuildInfo = false;
         auto& list = guild.m_guildBossList;
-        // Each guild's damage is a sum over the players: taken once, not at every comparison.
-        std::vector<std::pair<std::int32_t, std::size_t>> order;
-        order.reserve(list.size());
-        for (std::size_t i = 0; i < list.size(); ++i)
-            order.emplace_back(list[i].Damage(), i);
-        std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-        std::vector<server_boss_league_info_mode> sorted;
-        sorted.reserve(list.size());
-        for (const auto& [damage, i] : order)
-            sorted.push_back(list[i]);
-        list.swap(sorted);
+        // Each guild's damage is a sum over the players: summed for all guilds in one walk, not
+        // once per comparison and row.
+        m_damage.clear();
+        for (const auto& player : guild.m_guildPlayerList)
+            if (player) {
+                std::int32_t& sum = m_damage[player->league_id()];
+                sum = WrapAdd(sum, player->damage());
+            }
+        const auto damageOf = [this](const server_boss_league_info_mode& g) {
+            const auto it = g.Info() ? m_damage.find(g.Info()->league_id()) : m_damage.end();
+            return it == m_damage.end() ? 0 : it->second;
+        };
+        std::stable_sort(list.begin(), list.end(),
+                         [&](const auto& a, const auto& b) { return damageOf(a) > damageOf(b); });
         rows(static_cast<int>(list.size()));
         for (std::size_t i = 0; i < list.size() && i < m_playerList.size(); ++i) {
             GuildPlayerItem* item = m_playerList[i].Get();
             if (!item)
                 continue;
             item->sceneObject()->set_active(true);
-            item->SetLeagueData(list[i], static_cast<int>(i) + 1);
+            item->SetLeagueData(list[i], static_cast<int>(i) + 1, damageOf(list[i]));
             if (list[i].IsMyLeague()) {
                 UICommonMethod::SetLabel(m_mySelfInfoLabel.Get(),
                                          Format(GameHelpers::Language(1011207), static_cast<int>(i) + 1));

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "guild/GuildInfo.h"
@@ -49,6 +50,8 @@ public:
     std::shared_ptr<ProtoNetWorkMessage::server_boss_player_info> m_playerData;
 
     void SetLeagueData(const server_boss_league_info_mode& leagueInfo, int rank);
+    // The same with the guild's damage already summed.
+    void SetLeagueData(const server_boss_league_info_mode& leagueInfo, int rank, std::int32_t damage);
     void SetPlayerData(const std::shared_ptr<ProtoNetWorkMessage::server_boss_player_info>& playerInfo, int rank);
     void Clear();
     void BtnCallBack();
@@ -94,6 +97,7 @@ protected:
 
 private:
     bool m_subscribed = false;
+    std::unordered_map<std::int64_t, std::int32_t> m_damage;  // guild id -> its players' damage
     static const Engine::ClassInfo<UIGuildBossWindow> s_class;
 };
 

@@ -6,13 +6,17 @@
 
 #include "config/LanguageManager.h"
 #include "config/TableWriter.h"
+#include "config/eConstDefine.h"
+#include "config/tables/GlobalTunables.h"
 #include "config/tables/GuildTeamChat.h"
 #include "config/tables/PaymentShops.h"
 #include "core/GameGlobalData.h"
 #include "core/TimeTaskManager.h"
 #include "guild/GuildInfo.h"
 #include "guild/UIDonation.h"
+#include "guild/GuildRedPacketManager.h"
 #include "guild/UIGuild.h"
+#include "guild/UIGuildRedPacket.h"
 #include "helpers/HelpersTestSupport.h"
 #include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
@@ -21,6 +25,7 @@
 #include "platform/Singletons.h"
 #include "platform/Transform.h"
 #include "platform/ui/Label.h"
+#include "protocol/block_29xxx.pb.h"
 #include "tasks/TaskManager.h"
 #include "ui/UITestWorld.h"
 #include "ui/framework/UIEventManager.h"
@@ -239,6 +244,56 @@ TEST_F(UIGuildTest, Donations_DebouncedAndReported) {
     donation->Give3();
     EXPECT_EQ(Sent(29020), 3) << "sent without the gold, only not reported";
     EXPECT_EQ(spent, (std::vector<std::string>{"100/3", "200/1"}));
+}
+
+// The red-packet face lists the records largest first with the senders' names escaped, shows the
+// arrow from 5 records and the reward owed; the manager keeps arrival order, so the oldest record
+// is still the one dropped beyond 20 after the face has sorted its view.
+TEST_F(UIGuildTest, RedPacketFace_SortedEscapedRecords_RewardCount_OldestStillDropped) {
+    std::vector<ConstDefineDef> rows(2);
+    rows[0].m_id = static_cast<std::int32_t>(eConstDefine::GuildRedPacketPrice);
+    rows[0].m_value_int = 100;
+    rows[1].m_id = static_cast<std::int32_t>(eConstDefine::GuildRedPacketItem);
+    rows[1].m_value_list = "1001,10,1";
+    LoadRows(ConstDefineDefManagerInstance::instance(), rows);
+    LanguageManager::instance().m_language.InsertOrAssign(1011659, "{0} gave {1}: {2}");
+    GuildRedPacketManager& packets = GuildRedPacketManager::instance();
+    const auto record = [](int money, std::int64_t who, const std::string& name) {
+        ProtoNetWorkMessage::league_redpacket_record r;
+        r.set_money(money);
+        r.set_player_id(who);
+        r.set_name(name);
+        r.set_vip_level(3);
+        return r;
+    };
+    packets.AddSMS(record(150, 1, "Ann"));
+    packets.AddSMS(record(300, 2, "[ff0000]Bob[-]"));
+    packets.AddSMS(record(50, 3, "Cy"));
+    packets.AddSMS(record(100, 4, "Di"));
+    UIGuild* window = Open();
+    Frames(6);
+    window->SetCommand("1");
+    window->m_joinface->m_UIBulidFace->ShowGuildRedPacket();
+    Frames(2);
+    ASSERT_EQ(BuildFace(), "GuildRedPacket");
+    auto* face = Node("Join/Build/GuildRedPacket")->GetComponent<UIGuildRedPacket>();
+    ASSERT_TRUE(face);
+    ASSERT_EQ(face->m_items.size(), 4u);
+    EXPECT_EQ(face->m_items[0]->m_smsLabel->text(), "[[]ff0000]Bob[[]-] gave 300: 3");
+    EXPECT_EQ(face->m_items[1]->m_smsLabel->text(), "Ann gave 150: 1");
+    EXPECT_EQ(face->m_items[3]->m_smsLabel->text(), "Cy gave 50: 0");
+    EXPECT_EQ(face->m_items[0]->m_vipLevel->text(), "VIP3");
+    EXPECT_FALSE(Active("Join/Build/GuildRedPacket/Left/topJiantou")) << "4 records";
+    EXPECT_EQ(Node("Join/Build/GuildRedPacket/Right/Item/Count")->GetComponent<Engine::UI::Label>()->text(),
+              "50") << "5 packets of 10";
+
+    packets.AddSMS(record(100, 5, "Ed"));
+    EXPECT_TRUE(Active("Join/Build/GuildRedPacket/Left/topJiantou")) << "5 records";
+    for (int i = 6; i <= 21; ++i)
+        packets.AddSMS(record(0, i, "X"));
+    ASSERT_EQ(packets.RedpacketSMSList().size(), 20u);
+    EXPECT_EQ(packets.RedpacketSMSList().front().player_id(), 2) << "the oldest went, not the smallest";
+    EXPECT_EQ(face->m_items[0]->m_smsLabel->text(), "[[]ff0000]Bob[[]-] gave 300: 3");
 }
 
 }  // namespace
