@@ -6,6 +6,7 @@
 #include "core/DebugHelper.h"
 #include "guild/GuildFindInfoManager.h"
 #include "guild/GuildInfo.h"
+#include "guild/UIGuildFind.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
@@ -74,6 +75,7 @@ const Engine::ClassInfo<UIFindorCreateFace> UIFindorCreateFace::s_class =
     Engine::ClassInfo<UIFindorCreateFace>("UIFindorCreateFace")
         .Field("m_createInterFace", &UIFindorCreateFace::m_createInterFace)
         .Field("m_findKey", &UIFindorCreateFace::m_findKey)
+        .Field("m_allButton", &UIFindorCreateFace::m_allButton)
         .Method("OpenCreateFace", &UIFindorCreateFace::OpenCreateFace)
         .Method("Join", &UIFindorCreateFace::Join)
         .Method("HaveCampGuild", &UIFindorCreateFace::HaveCampGuild);

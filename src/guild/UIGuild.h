@@ -17,6 +17,7 @@ class Sprite;
 
 class UIJoinedFace;
 class UIFindorCreateFace;
+class UIGuildFindTypeButton;
 class CreateInterFace;
 
 // The build tab: the host of the named guild faces, each reached through its "{0}Btn" button.
@@ -132,6 +133,7 @@ class UIFindorCreateFace : public Engine::Behaviour {
 public:
     Engine::Ref<CreateInterFace> m_createInterFace;
     Engine::Ref<Engine::UI::Label> m_findKey;
+    Engine::Ref<UIGuildFindTypeButton> m_allButton;
 
     void Init();
     void OpenCreateFace() { ShowCreateFace(true); }

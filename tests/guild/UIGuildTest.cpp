@@ -12,10 +12,12 @@
 #include "config/tables/PaymentShops.h"
 #include "core/GameGlobalData.h"
 #include "core/TimeTaskManager.h"
+#include "guild/GuildFindInfoManager.h"
 #include "guild/GuildInfo.h"
 #include "guild/UIDonation.h"
 #include "guild/GuildRedPacketManager.h"
 #include "guild/UIGuild.h"
+#include "guild/UIGuildFind.h"
 #include "guild/UIGuildRedPacket.h"
 #include "helpers/HelpersTestSupport.h"
 #include "login/sdk/TrackEventManager.h"
@@ -294,6 +296,101 @@ TEST_F(UIGuildTest, RedPacketFace_SortedEscapedRecords_RewardCount_OldestStillDr
     ASSERT_EQ(packets.RedpacketSMSList().size(), 20u);
     EXPECT_EQ(packets.RedpacketSMSList().front().player_id(), 2) << "the oldest went, not the smallest";
     EXPECT_EQ(face->m_items[0]->m_smsLabel->text(), "[[]ff0000]Bob[[]-] gave 300: 3");
+}
+
+// The finder of a player without a guild: the tabs and their requests, the 6-character search
+// name, the rows' texts, and the next page asked only while every page came back full.
+TEST_F(UIGuildTest, FindFace_TabsNameRowsAndPaging) {
+    GuildInfo::instance().set_Leagueid(0);
+    for (int id : {1011212, 1013246, 600055, 70138})
+        LanguageManager::instance().m_language.InsertOrAssign(id, std::to_string(id));
+    LanguageManager::instance().m_language.InsertOrAssign(600057, "limit {0}");
+    std::vector<std::string> posted;
+    UIEM::instance().AddEvent<std::string>(UIEventEnum::NewMessage, this, nullptr,
+                                           [&posted](const std::string& text) { posted.push_back(text); });
+    GuildFindInfoManager& find = GuildFindInfoManager::instance();
+    Open();
+    Frames(6);
+    ASSERT_TRUE(Active("Find"));
+    const auto requests = [this] {
+        std::vector<std::string> out;
+        for (const auto& f : sent->Frames())
+            if (f.id == 29001) {
+                ProtoNetWorkMessage::c2gs_get_league_list r;
+                r.ParseFromString(f.body);
+                out.push_back(std::to_string(r.page()) + "/" + std::to_string(r.type()) + "/" + r.name());
+            }
+        return out;
+    };
+    const auto fill = [&find](int count) {
+        ProtoNetWorkMessage::gs2c_get_league_list list;
+        for (int i = 0; i < count; ++i) {
+            auto* l = list.add_league_list();
+            l->set_id(100 + i);
+            l->set_name(i == 0 ? "[ff0000]Reds" : "G" + std::to_string(i));
+            l->set_count(i == 0 ? 30 : 3);
+            l->set_max_count(30);
+            l->set_limit(i == 0 ? -1 : 40);
+        }
+        find.AddGuildInfo(list);
+        UIEM::instance().OnEvent(UIEventEnum::Guild_Find_Ref);
+    };
+    fill(10);
+    auto label = [this](const std::string& path) {
+        return Node(path)->GetComponent<Engine::UI::Label>()->text();
+    };
+    EXPECT_EQ(label("Find/List/Scroll/Row/Name"), "[[]ff0000]Reds");
+    EXPECT_EQ(label("Find/List/Scroll/Row/Number"), "1013246");
+    EXPECT_EQ(Node("Find/List/Scroll/Row/Number")->GetComponent<Engine::UI::Label>()->color(),
+              (Engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(label("Find/List/Scroll/Row/Limit"), "600055");
+    auto* list = Node("Find/List/Scroll")->GetComponent<UIGuildList>();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->m_createNode.size(), 9u);
+    EXPECT_EQ(list->m_createNode[0]->m_limit->text(), "limit 40");
+    list->m_createNode[1]->Click();
+    EXPECT_EQ(find.m_selete, std::optional<std::int64_t>(102));
+
+    // Paging: 20 held after two pages asks for page 3, 19 does not, 21 does (21 / 2 is 10).
+    for (auto [held, asks] : {std::pair{19, false}, std::pair{20, true}, std::pair{21, true}}) {
+        find.m_findInfo.Clear();
+        fill(held);
+        find.m_page = 2;
+        Frames(1);
+        list->SetDragPos(1.0f);  // the drag ended at the bottom of the list
+        sent->Clear();
+        list->DragFinish();
+        EXPECT_EQ(requests().size(), asks ? 1u : 0u) << held;
+    }
+
+    auto* all = Node("Find/Tabs/All")->GetComponent<UIGuildFindTypeButton>();
+    auto* recommend = Node("Find/Tabs/Recommend")->GetComponent<UIGuildFindTypeButton>();
+    auto* search = Node("Find/Tabs/Search")->GetComponent<UIGuildFindTypeButton>();
+    auto* name = Node("Find/NameInput")->GetComponent<GuildNameInput>();
+    ASSERT_TRUE(all && recommend && search && name);
+    EXPECT_TRUE(Active("Find/Tabs/All/Mark"));
+    sent->Clear();
+    all->Click();
+    search->Click();
+    EXPECT_TRUE(requests().empty()) << "the shown filter again, and a search without a name";
+    EXPECT_EQ(posted, std::vector<std::string>{"70138"});
+
+    Node("Find/NameInput/Label")->GetComponent<Engine::UI::Label>()->set_text("Dragons");
+    name->Change();
+    EXPECT_EQ(label("Find/NameInput/Label"), "Dragon");
+    EXPECT_EQ(find.m_findName, "Dragon");
+    search->Click();
+    EXPECT_EQ(requests(), std::vector<std::string>{"1/3/Dragon"});
+    EXPECT_EQ(find.GetCount(), 0) << "a new filter empties the list";
+    EXPECT_FALSE(Active("Find/Tabs/All/Mark")) << "a search unmarks the other tabs";
+
+    sent->Clear();
+    recommend->Click();
+    EXPECT_EQ(requests(), std::vector<std::string>{"1/2/"});
+    EXPECT_EQ(find.m_findName, "") << "leaving the search clears its name";
+    EXPECT_EQ(label("Find/NameInput/Label"), "");
+    EXPECT_TRUE(Active("Find/Tabs/Recommend/Mark"));
+    UIEM::instance().RemoveEvent(UIEventEnum::NewMessage, this, nullptr);
 }
 
 }  // namespace
