@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
 #include "DevServerProcess.h"
+#include "ScriptedRoad.h"
 #include "GuildServer.h"
 #include "InWorldRoad.h"
 #include "app/net/MapServer.h"
@@ -116,6 +118,71 @@ TEST_F(GuildRoadTest, ListCreateInfoTabDonate) {
     ASSERT_TRUE(Active("Join/Info"));
     EXPECT_EQ(Node("Join/Info/Money")->GetComponent<Engine::UI::Label>()->text(), "100/1000");
     EXPECT_EQ(Node("Join/Info/Contribution")->GetComponent<Engine::UI::Label>()->text(), "10");
+}
+
+// The real client: a role without a guild opens the guild window from the bottom bar on the guild
+// list the local server pages, founds a guild through the creation face, lands on the info tab,
+// donates on the build tab and looks at the red-packet face; the fund and the contribution the
+// server answers show on the info tab.
+TEST(GuildClientRoadTest, ListCreateInfoTabDonate_ThroughTheClient) {
+    DevServerProcess server;
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const std::string bottom = kUiAnchors + "Anchor(Bottom)/";
+    const std::string window = kUiAnchors + "Anchor(Center)/UIGuild/UIGuild(Clone)/";
+    std::ostringstream script;
+    script << "waitfor " << bottom << "HpMp/back 120\n"
+           << "wait 2\n"
+           << "tap " << bottom << "HpMp/back\n"
+           << "wait 1\n"
+           << "tap " << bottom << "BottomBtn/GameObject/LeagueButton 10\n"
+           << "waitfor " << window << "Find/List/Scroll/Row 30\n"
+           << "wait 2\n"
+           << "tap " << window << "Find/Create 5\n"
+           << "tap " << window << "Find/CreateFace/Name 5\n"
+           << "type Roadmen\n"
+           << "tap " << window << "Find/CreateFace/CreateBtn 5\n"
+           << "waitfor " << window << "Join/Info 30\n"
+           << "waittext Roadmen 10\n"
+           << "tap " << window << "Join/Tabs/BuildButton 5\n"
+           << "tap " << window << "Join/Build/Buttons/GuildJuanxianBtn 5\n"
+           << "tap " << window << "Join/Build/GuildJuanxian/Node0/Give 5\n"
+           << "wait 2\n"
+           << "tap " << window << "Join/Build/Buttons/GuildRedPacketBtn 5\n"
+           << "waitfor " << window << "Join/Build/GuildRedPacket/Right/takeBtn 10\n"
+           << "tap " << window << "Join/Tabs/InfoButton 5\n"
+           << "waittext 100/1000 20\n"
+           << "wait 1\nquit\n";
+    const ClientRun run = road.Run("guilder", script.str(), 6000, 200000);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    ASSERT_TRUE(run.Printed("input script: quit")) << run.output;
+    // The list (the window's first page and the finder's second), the creation, the donation.
+    EXPECT_GE(server.WaitForCount("recv game 29001", 2, 1000), 2);
+    EXPECT_GE(server.WaitForCount("recv game 29003", 1, 1000), 1);
+    EXPECT_GE(server.WaitForCount("recv game 29020", 1, 1000), 1);
+
+    const nlohmann::json tree = road.ReadDump();
+    ASSERT_FALSE(tree.is_discarded()) << run.output;
+    std::map<std::string, std::string> labels;
+    std::map<std::string, bool> shown;
+    int listedNames = 0;
+    for (const auto& e : tree["objects"]) {
+        const std::string path = e.value("path", "");
+        if (path.rfind(window, 0) != 0)
+            continue;
+        const std::string at = path.substr(window.size());
+        labels[at] = e.value("label", std::string());
+        shown[at] = e.value("activeInHierarchy", false);
+        if ((at == "Find/List/Scroll/Row/Name" || at == "Find/List/Scroll/Row(Clone)/Name") &&
+            !labels[at].empty())
+            ++listedNames;
+    }
+    EXPECT_EQ(listedNames, DevServer::GuildServer::kSampleGuilds) << "every listed guild kept its row";
+    EXPECT_TRUE(shown["Join/Info"]);
+    EXPECT_FALSE(shown["Find"]);
+    EXPECT_EQ(labels["Join/Info/GuildName"], "Roadmen");
+    EXPECT_EQ(labels["Join/Info/Money"], "100/1000");
+    EXPECT_EQ(labels["Join/Info/Contribution"], "10");
 }
 
 }  // namespace

@@ -216,6 +216,7 @@ void GameServer::Enter(int conn, Session& session, std::int64_t playerId) {
     m_baSuit.FillProperty(role->playerId, property);
     m_samsara.FillProperty(role->playerId, property);
     m_treasureRings.FillProperty(role->playerId, role->career, property);
+    m_guilds.FillProperty(role->playerId, property);
     Reply(conn, Id(GameCode::cmd_gs2c_player_property), property);
 
     reply.set_map_data_id(role->mapId);

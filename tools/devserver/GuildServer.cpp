@@ -172,4 +172,12 @@ bool GuildServer::Handle(std::int64_t role, int id, const std::string& body, con
     }
 }
 
+void GuildServer::FillProperty(std::int64_t role, ProtoNetWorkMessage::gs2c_player_property& property) const {
+    if (property.camp_id() == 0)
+        property.set_camp_id(1);
+    const auto member = m_members.find(role);
+    if (member != m_members.end() && member->second.guild != 0 && property.league_id() == 0)
+        property.set_league_id(member->second.guild);
+}
+
 }  // namespace DevServer

@@ -8,6 +8,7 @@
 
 #include <google/protobuf/message.h>
 
+#include "protocol/block_12xxx.pb.h"
 #include "protocol/block_29xxx.pb.h"
 
 namespace DevServer {
@@ -29,6 +30,9 @@ public:
     // 29001, 29003, 29005, 29020, the warehouse content (29060), the copies (29023) and the
     // guild boss purchases (32215, 32217).
     bool Handle(std::int64_t role, int id, const std::string& body, const Send& send);
+    // At entry: the role's camp (the sample guilds' camp 1 for a role that has none, since a role
+    // without a camp has no guild functions) and the guild it belongs to.
+    void FillProperty(std::int64_t role, ProtoNetWorkMessage::gs2c_player_property& property) const;
 
 private:
     struct Guild {
