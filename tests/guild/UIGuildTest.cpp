@@ -18,6 +18,7 @@
 #include "guild/GuildRedPacketManager.h"
 #include "guild/UIGuild.h"
 #include "guild/UIGuildFind.h"
+#include "guild/UIGuildMember.h"
 #include "guild/UIGuildRedPacket.h"
 #include "helpers/HelpersTestSupport.h"
 #include "login/sdk/TrackEventManager.h"
@@ -31,6 +32,7 @@
 #include "tasks/TaskManager.h"
 #include "ui/UITestWorld.h"
 #include "ui/framework/UIEventManager.h"
+#include "ui/widgets/UICommonHint.h"
 #include "world/player/PlayerData.h"
 
 namespace {
@@ -390,6 +392,130 @@ TEST_F(UIGuildTest, FindFace_TabsNameRowsAndPaging) {
     EXPECT_EQ(find.m_findName, "") << "leaving the search clears its name";
     EXPECT_EQ(label("Find/NameInput/Label"), "");
     EXPECT_TRUE(Active("Find/Tabs/Recommend/Mark"));
+    UIEM::instance().RemoveEvent(UIEventEnum::NewMessage, this, nullptr);
+}
+
+TEST(GuildMemberTextsTest, OfflineTimesInWholeUnits) {
+    Engine::ResetSingletons();
+    LanguageManager& language = LanguageManager::instance();
+    for (int id : {600059, 600075, 600076, 600077, 600078})
+        language.m_language.InsertOrAssign(id, std::to_string(id) + ":{0}");
+    struct Case {
+        std::int32_t online;
+        const char* text;
+    };
+    for (const Case& c : std::vector<Case>{{90000, "600075:1"},
+                                           {86400, "600075:1"},
+                                           {7200, "600076:2"},
+                                           {3600, "600076:1"},
+                                           {60, "600077:1"},
+                                           {59, "600078:59"},
+                                           {-1, "600059:{0}"}})
+        EXPECT_EQ(GuildOnlineText(c.online), c.text) << c.online;
+}
+
+// The members face: roles 3 and 4 counted but not listed, leaders first and fight power after;
+// each role's menu in order; a leader cannot leave, and the officer checks before any request.
+TEST_F(UIGuildTest, MembersFace_ListMenusAndRoleChecks) {
+    for (int id : {70153, 70154})
+        LanguageManager::instance().m_language.InsertOrAssign(id, std::to_string(id));
+    std::vector<std::string> posted;
+    UIEM::instance().AddEvent<std::string>(UIEventEnum::NewMessage, this, nullptr,
+                                           [&posted](const std::string& text) { posted.push_back(text); });
+    GuildInfo& guild = GuildInfo::instance();
+    GameGlobalData::instance().playerData().m_info.m_ID = 1;
+    const auto member = [&guild](std::int64_t id, int role, int fight, int online) {
+        GuildMemberInfo m;
+        m.m_id = id;
+        m.m_name = "M" + std::to_string(id);
+        m.m_role = role;
+        m.m_fight = fight;
+        m.m_online = online;
+        m.m_career = 1;
+        guild.m_memberInfo.Set(id, m);
+    };
+    member(4, 6, 500, -1);
+    member(5, 6, 900, 120);
+    member(2, 2, 100, 7200);
+    member(3, 3, 9999, -1);
+    member(1, 1, 10, -1);
+    guild.m_role = 1;
+    UIGuild* window = Open();
+    Frames(6);
+    window->SetCommand("1");
+    window->m_joinface->m_UIBulidFace->ShowGuildMembers();
+    Frames(2);
+    ASSERT_EQ(BuildFace(), "GuildMembers");
+    EXPECT_GE(Sent(29007), 1);
+    UIEM::instance().OnEvent(UIEventEnum::Guild_Ref_Member);
+    auto* face = Node("Join/Build/GuildMembers/Members")->GetComponent<UIMemberFace>();
+    ASSERT_TRUE(face);
+    std::vector<std::int64_t> order;
+    for (const auto& m : face->m_orderedList)
+        order.push_back(m.m_id);
+    EXPECT_EQ(order, (std::vector<std::int64_t>{1, 2, 5, 4})) << "role 3 gets no row";
+    EXPECT_EQ(Node("Join/Build/GuildMembers/Members/Online")->GetComponent<Engine::UI::Label>()->text(), "3/5");
+    EXPECT_TRUE(Active("Join/Build/GuildMembers/Dissolve"));
+
+    UIMemberNode* row = Node("Join/Build/GuildMembers/Members/Scroll/Row")->GetComponent<UIMemberNode>();
+    ASSERT_TRUE(row);
+    struct Case {
+        int own;
+        int rowRole;
+        std::int64_t rowId;
+        std::vector<int> texts;
+    };
+    const std::vector<Case> cases{
+        {1, 2, 2, {600070, 600069, 600068, 600067, 600065, 600071, 4200006, 600064}},
+        {1, 6, 4, {600070, 600069, 600068, 600067, 600065, 600066, 4200006, 600064}},
+        {2, 1, 9, {600070, 600069, 600068, 600067, 600064}},
+        {5, 1, 9, {600070, 600069, 600068, 600067}},
+        {6, 1, 9, {600070, 600069, 600068, 600067}},
+        {1, 1, 1, {}},
+    };
+    for (const Case& c : cases) {
+        guild.m_role = c.own;
+        row->m_info.m_role = c.rowRole;
+        row->m_info.m_id = c.rowId;
+        EXPECT_EQ(row->MenuTexts(), c.texts) << c.own << " on " << c.rowRole;
+    }
+
+    // The leader cannot leave; an officer below the leader cannot dissolve.
+    guild.m_role = 1;
+    sent->Clear();
+    face->Exit();
+    EXPECT_EQ(CommonHint::g_text, "70154");
+    EXPECT_EQ(CommonHint::g_type, HintType::Center | HintType::Text);
+    guild.m_role = 2;
+    face->Dissolve();
+    EXPECT_EQ(posted, std::vector<std::string>{"70153"});
+    EXPECT_EQ(Sent(29015), 0);
+
+    // Applications: a role-5 member may not accept one; accept-all asks the server with id 0.
+    auto* apply = Node("Join/Build/GuildMembers/Apply")->GetComponent<ApplyFace>();
+    ASSERT_TRUE(apply);
+    GuildMemberInfo applicant;
+    applicant.m_id = 77;
+    applicant.m_name = "[ff0000]Asker";
+    guild.m_applyInfo.Set(77, applicant);
+    apply->sceneObject()->set_active(true);
+    apply->Init();
+    ApplyNode* first = Node("Join/Build/GuildMembers/Apply/Scroll/Row")->GetComponent<ApplyNode>();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->m_name->text(), "[[]ff0000]Asker");
+    guild.m_role = 5;
+    first->Agree();
+    EXPECT_EQ(posted.back(), "70153");
+    EXPECT_EQ(Sent(29013), 0);
+    apply->AllAgree();
+    ASSERT_EQ(Sent(29013), 1);
+    for (const auto& f : sent->Frames())
+        if (f.id == 29013) {
+            ProtoNetWorkMessage::c2gs_apply_op_league r;
+            ASSERT_TRUE(r.ParseFromString(f.body));
+            EXPECT_EQ(r.type(), 2);
+            EXPECT_EQ(r.player_id(), 0);
+        }
     UIEM::instance().RemoveEvent(UIEventEnum::NewMessage, this, nullptr);
 }
 
