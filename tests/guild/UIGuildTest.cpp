@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "activity/hub/ActivityManager.h"
 #include "config/LanguageManager.h"
+#include "config/KeywordDefManager.h"
 #include "config/TableWriter.h"
 #include "config/eConstDefine.h"
 #include "config/tables/GlobalTunables.h"
@@ -18,8 +20,10 @@
 #include "guild/GuildRedPacketManager.h"
 #include "guild/UIGuild.h"
 #include "guild/UIGuildFind.h"
+#include "guild/UIGuildInfo.h"
 #include "guild/UIGuildMember.h"
 #include "guild/UIGuildRedPacket.h"
+#include "helpers/GameHelpers.h"
 #include "helpers/HelpersTestSupport.h"
 #include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
@@ -27,6 +31,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Singletons.h"
 #include "platform/Transform.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "protocol/block_29xxx.pb.h"
 #include "tasks/TaskManager.h"
@@ -517,6 +522,52 @@ TEST_F(UIGuildTest, MembersFace_ListMenusAndRoleChecks) {
             EXPECT_EQ(r.player_id(), 0);
         }
     UIEM::instance().RemoveEvent(UIEventEnum::NewMessage, this, nullptr);
+}
+
+// The announcement: only officers see the notice button, which starts an edit and then sends;
+// an unchanged text sends nothing, a long one is cut to 40 characters, forbidden words masked.
+TEST_F(UIGuildTest, Announcement_EditCutMaskAndSend) {
+    KeywordDef bad;
+    bad.m_id = 1;
+    bad.m_key = "bad";
+    LoadRows(KeywordDefManagerInstance::instance(), std::vector<KeywordDef>{bad});
+    LanguageManager::instance().m_language.InsertOrAssign(302400004, "Edit");
+    LanguageManager::instance().m_language.InsertOrAssign(302400005, "Save");
+    ActivityManager::instance().openServerTime = static_cast<std::int32_t>(GameHelpers::serverTime() - 30 * 86400);
+    GuildInfo& guild = GuildInfo::instance();
+    guild.set_Announcement("Hello");
+    UIGuild* window = Open();
+    Frames(6);
+    window->SetCommand("1");
+    Frames(1);
+    EXPECT_FALSE(Active("Join/Info/Notice/NoticeBtn")) << "role 3";
+    guild.m_role = 2;
+    Node("Join/Info/Notice")->set_active(false);
+    Node("Join/Info/Notice")->set_active(true);
+    ASSERT_TRUE(Active("Join/Info/Notice/NoticeBtn"));
+    auto* notice = Node("Join/Info/Notice")->GetComponent<UIGuildInfo>();
+    ASSERT_TRUE(notice);
+    auto* input = notice->m_input.Get();
+    EXPECT_EQ(input->value(), "Hello");
+    sent->Clear();
+    notice->OnClick();
+    EXPECT_EQ(notice->m_Lab->text(), "Save");
+    notice->OnClick();
+    EXPECT_EQ(notice->m_Lab->text(), "Edit");
+    EXPECT_EQ(Sent(29019), 0) << "unchanged";
+
+    input->set_value("bad news" + std::string(37, 'x'));  // 45 characters
+    notice->Submit();
+    ASSERT_EQ(Sent(29019), 1);
+    const std::string expected = "*** news" + std::string(32, 'x');
+    for (const auto& f : sent->Frames())
+        if (f.id == 29019) {
+            ProtoNetWorkMessage::c2gs_announcement_league r;
+            ASSERT_TRUE(r.ParseFromString(f.body));
+            EXPECT_EQ(r.announcement(), expected);
+        }
+    EXPECT_EQ(guild.Announcement(), expected);
+    EXPECT_EQ(input->value(), expected);
 }
 
 }  // namespace
