@@ -6,6 +6,7 @@
 #include "config/tables/GuildTeamChat.h"
 #include "core/GameGlobalData.h"
 #include "core/WrapInt.h"
+#include "guild/GuildActivityData.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
@@ -22,7 +23,6 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "protocol/block_322xx.pb.h"
-#include "guild/GuildActivityData.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/widgets/UICommonHint.h"
 #include "ui/widgets/UISpriteEx.h"
@@ -44,14 +44,13 @@ const Engine::ClassInfo<GuildPlayerItem> GuildPlayerItem::s_class =
         .Field("m_btnBox", &GuildPlayerItem::m_btnBox)
         .Field("m_btnSprite", &GuildPlayerItem::m_btnSprite)
         .Field("m_btnLabel", &GuildPlayerItem::m_btnLabel);
-const Engine::ClassInfo<MonsterItem> MonsterItem::s_class =
-    Engine::ClassInfo<MonsterItem>("MonsterItem")
-        .Field("Back", &MonsterItem::Back)
-        .Field("Icon", &MonsterItem::Icon)
-        .Field("Lock", &MonsterItem::Lock)
-        .Field("Kill", &MonsterItem::Kill)
-        .Field("Name", &MonsterItem::Name)
-        .Field("m_choose", &MonsterItem::m_choose);
+const Engine::ClassInfo<MonsterItem> MonsterItem::s_class = Engine::ClassInfo<MonsterItem>("MonsterItem")
+                                                                .Field("Back", &MonsterItem::Back)
+                                                                .Field("Icon", &MonsterItem::Icon)
+                                                                .Field("Lock", &MonsterItem::Lock)
+                                                                .Field("Kill", &MonsterItem::Kill)
+                                                                .Field("Name", &MonsterItem::Name)
+                                                                .Field("m_choose", &MonsterItem::m_choose);
 
 namespace {
 
@@ -69,22 +68,26 @@ void CloseHint() {
 
 // The two-button confirmation of a purchase: 70002 closes, 70001 buys and reports the spending.
 void ConfirmPurchase(const std::string& text, std::function<void()> buy, int reason, std::int32_t price) {
-    UICommonHint* hint = UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+    UICommonHint* hint =
+        UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
     if (!hint)
         return;
-    hint->SetHint(HintType::Both | HintType::Text, text, GameHelpers::Language(70002), [] { CloseHint(); },
-                  GameHelpers::Language(70001), [buy = std::move(buy), reason, price] {
-                      CloseHint();
-                      buy();
-                      TrackEM::instance().OnEvent(TrackEventEnum::AssetChange, GameHelpers::Language(reason),
-                                                  std::int32_t{1}, static_cast<float>(price), AssetType::Gold);
-                  });
+    hint->SetHint(
+        HintType::Both | HintType::Text, text, GameHelpers::Language(70002), [] { CloseHint(); },
+        GameHelpers::Language(70001),
+        [buy = std::move(buy), reason, price] {
+            CloseHint();
+            buy();
+            TrackEM::instance().OnEvent(TrackEventEnum::AssetChange, GameHelpers::Language(reason),
+                                        std::int32_t{1}, static_cast<float>(price), AssetType::Gold);
+        });
 }
 
 void ConfirmSpeedUp() {
     const GuildInfo& guild = GuildInfo::instance();
-    ConfirmPurchase(Format(GameHelpers::Language(1011260), guild.m_jiaSuPrice, guild.m_jiaSuPercent),
-                    [] { GuildInfo::instance().RequestSpeedUp(); }, 1011456, guild.m_jiaSuPrice);
+    ConfirmPurchase(
+        Format(GameHelpers::Language(1011260), guild.m_jiaSuPrice, guild.m_jiaSuPercent),
+        [] { GuildInfo::instance().RequestSpeedUp(); }, 1011456, guild.m_jiaSuPrice);
 }
 
 std::int64_t OwnId() {
@@ -124,13 +127,15 @@ void GuildPlayerItem::SetLeagueData(const server_boss_league_info_mode& leagueIn
     SetLeagueData(leagueInfo, rank, leagueInfo.Damage());
 }
 
-void GuildPlayerItem::SetLeagueData(const server_boss_league_info_mode& leagueInfo, int rank, std::int32_t damage) {
+void GuildPlayerItem::SetLeagueData(const server_boss_league_info_mode& leagueInfo, int rank,
+                                    std::int32_t damage) {
     m_leagueData = leagueInfo;
     const auto* info = leagueInfo.Info();
     const std::int32_t rate = info ? info->rate() : 0;
     UICommonMethod::SetLabel(m_paiming.Get(), std::to_string(rank));
     // A guild name is a player's text: no mark-up of its own.
-    UICommonMethod::SetLabel(m_mingzi.Get(), Engine::UI::EscapeMarkup(info ? info->league_name() : std::string()));
+    UICommonMethod::SetLabel(m_mingzi.Get(),
+                             Engine::UI::EscapeMarkup(info ? info->league_name() : std::string()));
     UICommonMethod::SetLabel(m_jifen.Get(), std::to_string(damage));
     UICommonMethod::SetLabel(m_xiaolv.Get(), RateColor(rate), std::to_string(rate) + "%");
     const bool used = leagueInfo.HadUpOrSlow();
@@ -145,15 +150,15 @@ void GuildPlayerItem::SetLeagueData(const server_boss_league_info_mode& leagueIn
     UICommonMethod::SetActive(m_btn.Get(), true);
 }
 
-void GuildPlayerItem::SetPlayerData(const std::shared_ptr<ProtoNetWorkMessage::server_boss_player_info>& playerInfo,
-                                    int rank) {
+void GuildPlayerItem::SetPlayerData(
+    const std::shared_ptr<ProtoNetWorkMessage::server_boss_player_info>& playerInfo, int rank) {
     m_leagueData.reset();
     if (Engine::BoxCollider* box = m_btnBox.Get())
         box->set_enabled(false);
     m_playerData = playerInfo;
     UICommonMethod::SetLabel(m_paiming.Get(), std::to_string(rank));
-    UICommonMethod::SetLabel(m_mingzi.Get(),
-                             Engine::UI::EscapeMarkup(playerInfo ? playerInfo->player_name() : std::string()));
+    UICommonMethod::SetLabel(
+        m_mingzi.Get(), Engine::UI::EscapeMarkup(playerInfo ? playerInfo->player_name() : std::string()));
     UICommonMethod::SetLabel(m_jifen.Get(), std::to_string(playerInfo ? playerInfo->damage() : 0));
     const std::int32_t rate = playerInfo ? playerInfo->rate() : 0;
     UICommonMethod::SetLabel(m_xiaolv.Get(), RateColor(rate), std::to_string(rate) + "%");
@@ -193,9 +198,10 @@ void GuildPlayerItem::BtnCallBack() {
         return;
     }
     const std::int64_t target = info->league_id();
-    ConfirmPurchase(Format(GameHelpers::Language(1011261), guild.m_zhiCaiPrice,
-                           Engine::UI::EscapeMarkup(info->league_name()), guild.m_zhiCaiPercent),
-                    [target] { GuildInfo::instance().RequestSlowGuild(target); }, 1011454, guild.m_zhiCaiPrice);
+    ConfirmPurchase(
+        Format(GameHelpers::Language(1011261), guild.m_zhiCaiPrice,
+               Engine::UI::EscapeMarkup(info->league_name()), guild.m_zhiCaiPercent),
+        [target] { GuildInfo::instance().RequestSlowGuild(target); }, 1011454, guild.m_zhiCaiPrice);
 }
 
 // --- UIGuildBossWindow ---
@@ -203,7 +209,8 @@ void GuildPlayerItem::BtnCallBack() {
 void UIGuildBossWindow::OnStart() {
     Engine::SceneObject* root = sceneObject();
     m_guildBtn = UICommonMethod::FindGameObject(root, "par/trans/top/guideBtn");
-    m_guildBtnSprite = UICommonMethod::FindComponent<Engine::UI::Sprite>(root, "par/trans/top/guideBtn/btnSprite");
+    m_guildBtnSprite =
+        UICommonMethod::FindComponent<Engine::UI::Sprite>(root, "par/trans/top/guideBtn/btnSprite");
     m_persionBtn = UICommonMethod::FindGameObject(root, "par/trans/top/persionBtn");
     m_persionBtnSprite =
         UICommonMethod::FindComponent<Engine::UI::Sprite>(root, "par/trans/top/persionBtn/btnSprite");
@@ -217,11 +224,14 @@ void UIGuildBossWindow::OnStart() {
     m_timeLabel = UICommonMethod::FindComponent<Engine::UI::Label>(root, "par/trans/timeLabel");
     m_speedUpBtn = UICommonMethod::FindGameObject(root, "par/trans/speedUpBtn");
     UICommonMethod::SetActive(m_playerInfoPrefab.Get(), false);
-    UICommonMethod::SetUiEventListenerClick(m_guildBtn.Get(), [this](Engine::SceneObject*) { GuildBtnCallBack(); });
+    UICommonMethod::SetUiEventListenerClick(m_guildBtn.Get(),
+                                            [this](Engine::SceneObject*) { GuildBtnCallBack(); });
     UICommonMethod::SetUiEventListenerClick(m_persionBtn.Get(),
                                             [this](Engine::SceneObject*) { PersionBtnCallBack(); });
-    UICommonMethod::SetUiEventListenerClick(m_ruleBtn.Get(), [this](Engine::SceneObject*) { RuleBtnCallBack(); });
-    UICommonMethod::SetUiEventListenerClick(m_rulePanel.Get(), [this](Engine::SceneObject*) { RuleBtnCallBack(); });
+    UICommonMethod::SetUiEventListenerClick(m_ruleBtn.Get(),
+                                            [this](Engine::SceneObject*) { RuleBtnCallBack(); });
+    UICommonMethod::SetUiEventListenerClick(m_rulePanel.Get(),
+                                            [this](Engine::SceneObject*) { RuleBtnCallBack(); });
     UICommonMethod::SetUiEventListenerClick(m_speedUpBtn.Get(),
                                             [this](Engine::SceneObject*) { SpeedUpBtnCallBack(); });
     UIEM::instance().AddEvent(UIEventEnum::Guild_BossInfoChange, this, &UIGuildBossWindow::UpdateInfo);
@@ -269,9 +279,7 @@ void UIGuildBossWindow::UpdateInfo() {
     GuildPlayerItem* templ =
         m_playerInfoPrefab ? m_playerInfoPrefab->GetComponent<GuildPlayerItem>() : nullptr;
     Engine::Transform* parent = m_grid ? m_grid->transform() : nullptr;
-    const auto rows = [&](int count) {
-        GameHelpers::Constitute(m_playerList, count, templ, parent, true);
-    };
+    const auto rows = [&](int count) { GameHelpers::Constitute(m_playerList, count, templ, parent, true); };
     if (m_showType == 0) {
         m_hadMyGuildInfo = false;
         auto& list = guild.m_guildBossList;
@@ -308,9 +316,8 @@ void UIGuildBossWindow::UpdateInfo() {
     } else if (m_showType == 1) {
         m_hadMyselfInfo = false;
         auto& list = guild.m_guildPlayerList;
-        std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
-            return (a ? a->damage() : 0) > (b ? b->damage() : 0);
-        });
+        std::sort(list.begin(), list.end(),
+                  [](const auto& a, const auto& b) { return (a ? a->damage() : 0) > (b ? b->damage() : 0); });
         rows(static_cast<int>(list.size()));
         const std::int64_t own = OwnId();
         for (std::size_t i = 0; i < list.size() && i < m_playerList.size(); ++i) {

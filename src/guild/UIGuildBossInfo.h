@@ -52,7 +52,8 @@ public:
     void SetLeagueData(const server_boss_league_info_mode& leagueInfo, int rank);
     // The same with the guild's damage already summed.
     void SetLeagueData(const server_boss_league_info_mode& leagueInfo, int rank, std::int32_t damage);
-    void SetPlayerData(const std::shared_ptr<ProtoNetWorkMessage::server_boss_player_info>& playerInfo, int rank);
+    void SetPlayerData(const std::shared_ptr<ProtoNetWorkMessage::server_boss_player_info>& playerInfo,
+                       int rank);
     void Clear();
     void BtnCallBack();
 

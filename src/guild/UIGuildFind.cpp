@@ -237,7 +237,8 @@ void UIGuildList::Ref() {
 void UIGuildList::Add(const std::vector<const GuildFindInfo*>& list) {
     CreateNode(static_cast<int>(list.size()));
     for (std::size_t i = 0; i < list.size(); ++i) {
-        UIFindInfoNode* node = i == 0 ? m_node.Get() : (i - 1 < m_createNode.size() ? m_createNode[i - 1].Get() : nullptr);
+        UIFindInfoNode* node =
+            i == 0 ? m_node.Get() : (i - 1 < m_createNode.size() ? m_createNode[i - 1].Get() : nullptr);
         if (node)
             node->Init(*list[i]);
     }

@@ -114,8 +114,8 @@ std::string UIGuildInfo::Mask(std::string text) {
         const std::string key(row.m_key.view());
         if (key.empty())
             continue;
-        const std::string stars =
-            kStars.substr(0, static_cast<std::size_t>(std::min(Engine::UI::Utf16Length(key), MAX_GUILD_INFO_LENGTH)));
+        const std::string stars = kStars.substr(
+            0, static_cast<std::size_t>(std::min(Engine::UI::Utf16Length(key), MAX_GUILD_INFO_LENGTH)));
         for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + stars.size()))
             text.replace(at, key.size(), stars);
     }

@@ -58,12 +58,13 @@ UICommonHint* OpenHint() {
 // The two-button confirmation: 70001 does it and closes, 70002 only closes.
 void Confirm(const std::string& text, std::function<void()> action) {
     if (UICommonHint* hint = OpenHint())
-        hint->SetHint(HintType::Both | HintType::Text, text, GameHelpers::Language(70001),
-                      [action = std::move(action)] {
-                          action();
-                          CloseHint();
-                      },
-                      GameHelpers::Language(70002), [] { CloseHint(); });
+        hint->SetHint(
+            HintType::Both | HintType::Text, text, GameHelpers::Language(70001),
+            [action = std::move(action)] {
+                action();
+                CloseHint();
+            },
+            GameHelpers::Language(70002), [] { CloseHint(); });
 }
 
 void SendRole(std::int32_t type, std::int32_t role, std::int64_t id) {
@@ -187,7 +188,8 @@ const Engine::ClassInfo<UIMemberInterFace> UIMemberInterFace::s_class =
 // --- UIMemberNode ---
 
 void UIMemberNode::OnCreate() {
-    UICommonMethod::SetUiEventListenerClick(sceneObject(), [this](Engine::SceneObject*) { OperationButton(); });
+    UICommonMethod::SetUiEventListenerClick(sceneObject(),
+                                            [this](Engine::SceneObject*) { OperationButton(); });
 }
 
 void UIMemberNode::SetNode(const GuildMemberInfo& info) {
@@ -227,15 +229,33 @@ void UIMemberNode::OperationButton() {
     for (int id : MenuTexts()) {
         names.push_back(GameHelpers::Language(id));
         switch (id) {
-            case 600070: actions.emplace_back([this] { LookInfo(); }); break;
-            case 600069: actions.emplace_back([this] { SendMsg(); }); break;
-            case 600068: actions.emplace_back([this] { InviterFriend(); }); break;
-            case 600067: actions.emplace_back([this] { InviterTeam(); }); break;
-            case 600065: actions.emplace_back([this] { ChangeLeader(); }); break;
-            case 600071: actions.emplace_back([this] { Exempt(); }); break;
-            case 600066: actions.emplace_back([this] { ScendLeader(); }); break;
-            case 4200006: actions.emplace_back([this] { Lite(); }); break;
-            default: actions.emplace_back([this] { KickOut(); }); break;
+            case 600070:
+                actions.emplace_back([this] { LookInfo(); });
+                break;
+            case 600069:
+                actions.emplace_back([this] { SendMsg(); });
+                break;
+            case 600068:
+                actions.emplace_back([this] { InviterFriend(); });
+                break;
+            case 600067:
+                actions.emplace_back([this] { InviterTeam(); });
+                break;
+            case 600065:
+                actions.emplace_back([this] { ChangeLeader(); });
+                break;
+            case 600071:
+                actions.emplace_back([this] { Exempt(); });
+                break;
+            case 600066:
+                actions.emplace_back([this] { ScendLeader(); });
+                break;
+            case 4200006:
+                actions.emplace_back([this] { Lite(); });
+                break;
+            default:
+                actions.emplace_back([this] { KickOut(); });
+                break;
         }
     }
     UIButtonListControl* menu = m_ctrl.Get();
@@ -350,7 +370,8 @@ void UIMemberFace::OnDestroy() {
 
 std::vector<GuildMemberInfo> UIMemberFace::SortList(const std::vector<GuildMemberInfo>& list) const {
     std::vector<GuildMemberInfo> byRole = list;
-    std::stable_sort(byRole.begin(), byRole.end(), [](const auto& a, const auto& b) { return a.m_role < b.m_role; });
+    std::stable_sort(byRole.begin(), byRole.end(),
+                     [](const auto& a, const auto& b) { return a.m_role < b.m_role; });
     const auto listed = [](std::int32_t role) { return role == 2 || role == 5 || role == 6; };
     std::vector<GuildMemberInfo> out;
     for (const auto& m : byRole)

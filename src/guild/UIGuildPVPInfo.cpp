@@ -24,10 +24,11 @@ const Engine::ClassInfo<UIGuildPVPInfo> UIGuildPVPInfo::s_class =
     Engine::ClassInfo<UIGuildPVPInfo>("UIGuildPVPInfo");
 const Engine::ClassInfo<UIGuildPVPWindow> UIGuildPVPWindow::s_class =
     Engine::ClassInfo<UIGuildPVPWindow>("UIGuildPVPWindow");
-const Engine::ClassInfo<GuildPVPItem> GuildPVPItem::s_class = Engine::ClassInfo<GuildPVPItem>("GuildPVPItem")
-                                                                  .Field("m_paiming", &GuildPVPItem::m_paiming)
-                                                                  .Field("m_mingzi", &GuildPVPItem::m_mingzi)
-                                                                  .Field("m_jifen", &GuildPVPItem::m_jifen);
+const Engine::ClassInfo<GuildPVPItem> GuildPVPItem::s_class =
+    Engine::ClassInfo<GuildPVPItem>("GuildPVPItem")
+        .Field("m_paiming", &GuildPVPItem::m_paiming)
+        .Field("m_mingzi", &GuildPVPItem::m_mingzi)
+        .Field("m_jifen", &GuildPVPItem::m_jifen);
 
 // --- UIGuildPVPInfo ---
 
@@ -47,7 +48,8 @@ void GuildPVPItem::SetLeagueData(const std::shared_ptr<ProtoNetWorkMessage::pvp_
                                  int rank) {
     m_leagueData = info;
     UICommonMethod::SetLabel(m_paiming.Get(), std::to_string(rank));
-    UICommonMethod::SetLabel(m_mingzi.Get(), Engine::UI::EscapeMarkup(info ? info->league_name() : std::string()));
+    UICommonMethod::SetLabel(m_mingzi.Get(),
+                             Engine::UI::EscapeMarkup(info ? info->league_name() : std::string()));
     UICommonMethod::SetLabel(m_jifen.Get(), std::to_string(info ? info->score() : 0));
 }
 
@@ -55,7 +57,8 @@ void GuildPVPItem::SetPlayerData(const std::shared_ptr<ProtoNetWorkMessage::pvp_
                                  int rank) {
     m_playerData = info;
     UICommonMethod::SetLabel(m_paiming.Get(), std::to_string(rank));
-    UICommonMethod::SetLabel(m_mingzi.Get(), Engine::UI::EscapeMarkup(info ? info->player_name() : std::string()));
+    UICommonMethod::SetLabel(m_mingzi.Get(),
+                             Engine::UI::EscapeMarkup(info ? info->player_name() : std::string()));
     UICommonMethod::SetLabel(m_jifen.Get(), std::to_string(info ? info->score() : 0));
 }
 
@@ -86,19 +89,24 @@ void UIGuildPVPWindow::OnStart() {
     m_scoreLabel = UICommonMethod::FindComponent<Engine::UI::Label>(root, "par/bossTrans/scoreLabel");
     m_timeLabel = UICommonMethod::FindComponent<Engine::UI::Label>(root, "par/bossTrans/timeLabel");
     UICommonMethod::SetActive(m_playerInfoPrefab.Get(), false);
-    UICommonMethod::SetUiEventListenerClick(m_guildBtn.Get(), [this](Engine::SceneObject*) { GuildBtnCallBack(); });
+    UICommonMethod::SetUiEventListenerClick(m_guildBtn.Get(),
+                                            [this](Engine::SceneObject*) { GuildBtnCallBack(); });
     UICommonMethod::SetUiEventListenerClick(m_persionBtn.Get(),
                                             [this](Engine::SceneObject*) { PersionBtnCallBack(); });
-    UICommonMethod::SetUiEventListenerClick(m_ruleBtn.Get(), [this](Engine::SceneObject*) { RuleBtnCallBack(); });
-    UICommonMethod::SetUiEventListenerClick(m_rulePanel.Get(), [this](Engine::SceneObject*) { RuleBtnCallBack(); });
+    UICommonMethod::SetUiEventListenerClick(m_ruleBtn.Get(),
+                                            [this](Engine::SceneObject*) { RuleBtnCallBack(); });
+    UICommonMethod::SetUiEventListenerClick(m_rulePanel.Get(),
+                                            [this](Engine::SceneObject*) { RuleBtnCallBack(); });
     UIEM::instance().AddEvent(UIEventEnum::Guild_PVPInfoChange, this, &UIGuildPVPWindow::UpdateInfo);
     m_subscribed = true;
     UICommonMethod::SetLabel(m_ruleLabel.Get(), GameHelpers::Language(8808130));
     const auto& device = Engine::Device::Instance();
-    const bool wide = device.ScreenHeight() > 0 &&
-                      static_cast<float>(device.ScreenWidth()) / static_cast<float>(device.ScreenHeight()) > 2.1f;
+    const bool wide =
+        device.ScreenHeight() > 0 &&
+        static_cast<float>(device.ScreenWidth()) / static_cast<float>(device.ScreenHeight()) > 2.1f;
     const Engine::Vector3 at = transform()->localPosition();
-    transform()->set_localPosition(wide ? Engine::Vector3{230, -251, at.z} : Engine::Vector3{172, -210, at.z});
+    transform()->set_localPosition(wide ? Engine::Vector3{230, -251, at.z}
+                                        : Engine::Vector3{172, -210, at.z});
     UpdateInfo();
 }
 
@@ -124,9 +132,12 @@ void UIGuildPVPWindow::UpdateInfo() {
     const MyPVPInfo& mine = guild.m_myPVPInfo;
     GuildPVPItem* templ = m_playerInfoPrefab ? m_playerInfoPrefab->GetComponent<GuildPVPItem>() : nullptr;
     Engine::Transform* parent = m_grid ? m_grid->transform() : nullptr;
-    const auto byScore = [](const auto& a, const auto& b) { return (a ? a->score() : 0) > (b ? b->score() : 0); };
+    const auto byScore = [](const auto& a, const auto& b) {
+        return (a ? a->score() : 0) > (b ? b->score() : 0);
+    };
     const auto rankText = [](std::int32_t rank, int prefix) {
-        return rank < 1 ? GameHelpers::Language(1011206) : GameHelpers::Language(prefix) + std::to_string(rank);
+        return rank < 1 ? GameHelpers::Language(1011206)
+                        : GameHelpers::Language(prefix) + std::to_string(rank);
     };
     if (m_showType == 0) {
         UICommonMethod::SetLabel(m_scoreLabel.Get(), std::to_string(mine.MyLeagueScore));
@@ -168,7 +179,8 @@ void UIGuildPVPWindow::TimeUpdate() {
     if (m_cd >= 0)
         return;
     m_cd = 1;
-    UICommonMethod::SetLabel(m_timeLabel.Get(), GuildCountdownText(GuildInfo::instance().GuildPVPLimitTime()));
+    UICommonMethod::SetLabel(m_timeLabel.Get(),
+                             GuildCountdownText(GuildInfo::instance().GuildPVPLimitTime()));
 }
 
 void UIGuildPVPWindow::GuildBtnCallBack() {

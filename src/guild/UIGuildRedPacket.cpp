@@ -46,8 +46,8 @@ void SMSGuildItem::SetData(const ProtoNetWorkMessage::league_redpacket_record& m
     UICommonMethod::SetLabel(m_vipLevel.Get(), "VIP" + std::to_string(msg.vip_level()));
     const std::int32_t price = GuildRedPacketManager::instance().BasePrice();
     // The sender's name is a player's text: it cannot colour the line or carry a link.
-    UICommonMethod::SetLabel(m_smsLabel.Get(), Format(smsStr, Engine::UI::EscapeMarkup(msg.name()), msg.money(),
-                                                      price > 0 ? msg.money() / price : 0));
+    UICommonMethod::SetLabel(m_smsLabel.Get(), Format(smsStr, Engine::UI::EscapeMarkup(msg.name()),
+                                                      msg.money(), price > 0 ? msg.money() / price : 0));
     UICommonMethod::SetLabel(m_timeLabel.Get(), Format(timeStr, at.Year(), at.Month(), at.Day(), at.Hour(),
                                                        at.Minute(), at.Second()));
 }
@@ -130,6 +130,7 @@ void UIGuildRedPacket::InitData() {
     if (Engine::UI::ScrollView* view = m_scrollview.Get())
         view->ResetPosition();
     if (Prop* prop = m_prop.Get())
-        prop->SetNumber(std::to_string(static_cast<std::int64_t>(manager.RedPacketCount()) * m_baseItemCount));
+        prop->SetNumber(
+            std::to_string(static_cast<std::int64_t>(manager.RedPacketCount()) * m_baseItemCount));
     UICommonMethod::SetActive(m_topJianTouObj.Get(), m_smsList.size() > 4);
 }

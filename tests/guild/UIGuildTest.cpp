@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "activity/hub/ActivityManager.h"
-#include "config/LanguageManager.h"
 #include "config/KeywordDefManager.h"
+#include "config/LanguageManager.h"
 #include "config/TableWriter.h"
 #include "config/eConstDefine.h"
 #include "config/tables/GlobalTunables.h"
@@ -16,8 +16,8 @@
 #include "core/TimeTaskManager.h"
 #include "guild/GuildFindInfoManager.h"
 #include "guild/GuildInfo.h"
-#include "guild/UIDonation.h"
 #include "guild/GuildRedPacketManager.h"
+#include "guild/UIDonation.h"
 #include "guild/UIGuild.h"
 #include "guild/UIGuildFind.h"
 #include "guild/UIGuildInfo.h"
@@ -294,7 +294,8 @@ TEST_F(UIGuildTest, RedPacketFace_SortedEscapedRecords_RewardCount_OldestStillDr
     EXPECT_EQ(face->m_items[0]->m_vipLevel->text(), "VIP3");
     EXPECT_FALSE(Active("Join/Build/GuildRedPacket/Left/topJiantou")) << "4 records";
     EXPECT_EQ(Node("Join/Build/GuildRedPacket/Right/Item/Count")->GetComponent<Engine::UI::Label>()->text(),
-              "50") << "5 packets of 10";
+              "50")
+        << "5 packets of 10";
 
     packets.AddSMS(record(100, 5, "Ed"));
     EXPECT_TRUE(Active("Join/Build/GuildRedPacket/Left/topJiantou")) << "5 records";
@@ -459,7 +460,8 @@ TEST_F(UIGuildTest, MembersFace_ListMenusAndRoleChecks) {
     for (const auto& m : face->m_orderedList)
         order.push_back(m.m_id);
     EXPECT_EQ(order, (std::vector<std::int64_t>{1, 2, 5, 4})) << "role 3 gets no row";
-    EXPECT_EQ(Node("Join/Build/GuildMembers/Members/Online")->GetComponent<Engine::UI::Label>()->text(), "3/5");
+    EXPECT_EQ(Node("Join/Build/GuildMembers/Members/Online")->GetComponent<Engine::UI::Label>()->text(),
+              "3/5");
     EXPECT_TRUE(Active("Join/Build/GuildMembers/Dissolve"));
 
     UIMemberNode* row = Node("Join/Build/GuildMembers/Members/Scroll/Row")->GetComponent<UIMemberNode>();
@@ -533,7 +535,8 @@ TEST_F(UIGuildTest, Announcement_EditCutMaskAndSend) {
     LoadRows(KeywordDefManagerInstance::instance(), std::vector<KeywordDef>{bad});
     LanguageManager::instance().m_language.InsertOrAssign(302400004, "Edit");
     LanguageManager::instance().m_language.InsertOrAssign(302400005, "Save");
-    ActivityManager::instance().openServerTime = static_cast<std::int32_t>(GameHelpers::serverTime() - 30 * 86400);
+    ActivityManager::instance().openServerTime =
+        static_cast<std::int32_t>(GameHelpers::serverTime() - 30 * 86400);
     GuildInfo& guild = GuildInfo::instance();
     guild.set_Announcement("Hello");
     UIGuild* window = Open();

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "DevServerProcess.h"
-#include "ScriptedRoad.h"
 #include "GuildServer.h"
 #include "InWorldRoad.h"
+#include "ScriptedRoad.h"
 #include "app/net/MapServer.h"
 #include "config/tables/GuildTeamChat.h"
 #include "config/tables/PaymentShops.h"
