@@ -9,11 +9,12 @@
 #include "platform/ui/Label.h"
 #include "ui/framework/UIEventManager.h"
 
-const Engine::ClassInfo<BraveTrials> BraveTrials::s_class = Engine::ClassInfo<BraveTrials>("BraveTrials")
-                                                                .Base<TargetBase>()
-                                                                .Field("m_title", &BraveTrials::m_title)
-                                                                .Field("m_prop", &BraveTrials::m_prop)
-                                                                .Field("m_countdown", &BraveTrials::m_countdown);
+const Engine::ClassInfo<BraveTrials> BraveTrials::s_class =
+    Engine::ClassInfo<BraveTrials>("BraveTrials")
+        .Base<TargetBase>()
+        .Field("m_title", &BraveTrials::m_title)
+        .Field("m_prop", &BraveTrials::m_prop)
+        .Field("m_countdown", &BraveTrials::m_countdown);
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/Instances.h"
-#include "core/GameGlobalData.h"
-#include "helpers/Format.h"
 #include "core/DebugHelper.h"
 #include "core/Finder.h"
+#include "core/GameGlobalData.h"
+#include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "instance/EndlessPurgatoryProcessers.h"
 #include "instance/UIEndlessPurgatory.h"

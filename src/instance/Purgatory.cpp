@@ -14,15 +14,16 @@
 #include "platform/ui/Label.h"
 #include "ui/framework/UIEventManager.h"
 
-const Engine::ClassInfo<Purgatory> Purgatory::s_class = Engine::ClassInfo<Purgatory>("Purgatory")
-                                                            .Base<TargetBase>()
-                                                            .Field("m_monsterName", &Purgatory::m_monsterName)
-                                                            .Field("m_monsterNumber", &Purgatory::m_monsterNumber)
-                                                            .Field("m_grid", &Purgatory::m_grid)
-                                                            .Field("m_prop", &Purgatory::m_prop)
-                                                            .Field("m_unComplete", &Purgatory::m_unComplete)
-                                                            .Field("m_complete", &Purgatory::m_complete)
-                                                            .Field("endTime", &Purgatory::endTime);
+const Engine::ClassInfo<Purgatory> Purgatory::s_class =
+    Engine::ClassInfo<Purgatory>("Purgatory")
+        .Base<TargetBase>()
+        .Field("m_monsterName", &Purgatory::m_monsterName)
+        .Field("m_monsterNumber", &Purgatory::m_monsterNumber)
+        .Field("m_grid", &Purgatory::m_grid)
+        .Field("m_prop", &Purgatory::m_prop)
+        .Field("m_unComplete", &Purgatory::m_unComplete)
+        .Field("m_complete", &Purgatory::m_complete)
+        .Field("endTime", &Purgatory::endTime);
 
 namespace {
 
@@ -43,7 +44,8 @@ std::string Purgatory::TimeLeftText(int seconds) {
 void Purgatory::TargetStart() {
     TargetBase::TargetStart();
     if (!m_subscribed)
-        UIEM::instance().AddEvent(UIEventEnum::PurgatoryProgressUpdate, this, &Purgatory::PurgatoryProgressUpdate);
+        UIEM::instance().AddEvent(UIEventEnum::PurgatoryProgressUpdate, this,
+                                  &Purgatory::PurgatoryProgressUpdate);
     m_subscribed = true;
 }
 

@@ -218,7 +218,8 @@ void BraveTrailsActivity::CloseRanking() {
 }
 
 void BraveTrailsActivity::Leave() {
-    UICommonHint* hint = UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+    UICommonHint* hint =
+        UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
     if (!hint)
         return;
     static const std::function<void()> no = [] { UIManager::instance().CloseUI<UICommonHint>(); };

@@ -27,14 +27,15 @@
 #include "world/scene/MapData.h"
 #include "world/scene/SceneHelper.h"
 
-const Engine::ClassInfo<UITianGuan> UITianGuan::s_class = Engine::ClassInfo<UITianGuan>("UITianGuan")
-                                                              .Field("m_Not", &UITianGuan::m_Not)
-                                                              .Field("m_OK", &UITianGuan::m_OK)
-                                                              .Field("m_Btn", &UITianGuan::m_Btn)
-                                                              .Field("m_TianGuanID", &UITianGuan::m_TianGuanID)
-                                                              .Field("m_Selected", &UITianGuan::m_Selected)
-                                                              .Method("OnClickTianGuan", &UITianGuan::OnClickTianGuan)
-                                                              .Method("OnClickSaoDang", &UITianGuan::OnClickSaoDang);
+const Engine::ClassInfo<UITianGuan> UITianGuan::s_class =
+    Engine::ClassInfo<UITianGuan>("UITianGuan")
+        .Field("m_Not", &UITianGuan::m_Not)
+        .Field("m_OK", &UITianGuan::m_OK)
+        .Field("m_Btn", &UITianGuan::m_Btn)
+        .Field("m_TianGuanID", &UITianGuan::m_TianGuanID)
+        .Field("m_Selected", &UITianGuan::m_Selected)
+        .Method("OnClickTianGuan", &UITianGuan::OnClickTianGuan)
+        .Method("OnClickSaoDang", &UITianGuan::OnClickSaoDang);
 
 using Page = UIChuangTianGuan;
 const Engine::ClassInfo<Page> Page::s_class = Engine::ClassInfo<Page>("UIChuangTianGuan")
@@ -228,10 +229,12 @@ void UIChuangTianGuan::OnSelectTianGuan(int pSkyID) {
             button->OnSelected(static_cast<int>(i) == row->m_number - 1);
     if (Engine::UI::Label* name = m_TianGuanName.Get())
         name->set_text(std::string(row->m_name));
-    const MonsterPropertyDef* boss = MonsterPropertyDefManagerInstance::instance().GetDataByID(row->m_monsterId);
+    const MonsterPropertyDef* boss =
+        MonsterPropertyDefManagerInstance::instance().GetDataByID(row->m_monsterId);
     if (!boss) {
         if (DebugHelper::m_debugError)
-            DebugHelper::LogError(DebugTypeEnum::UI, "没有找到怪物信息 id = " + std::to_string(row->m_monsterId));
+            DebugHelper::LogError(DebugTypeEnum::UI,
+                                  "没有找到怪物信息 id = " + std::to_string(row->m_monsterId));
         return;
     }
     for (const auto& cell : m_Awards)
@@ -261,7 +264,8 @@ void UIChuangTianGuan::OnSelectTianGuan(int pSkyID) {
     const BreakTheSkyDef* last = m_LastSkyCfgData;
     if (claimed)
         SetActive(m_Yet, true);
-    else if (last && (row->m_chapter < last->m_chapter || (row->m_chapter == last->m_chapter && last->m_number == 5)))
+    else if (last &&
+             (row->m_chapter < last->m_chapter || (row->m_chapter == last->m_chapter && last->m_number == 5)))
         SetActive(m_Can, true);
     else
         SetActive(m_Not, true);
@@ -284,8 +288,8 @@ void UIChuangTianGuan::OnClickRight() {
     const BreakTheSkyDef* selected = m_SelectedSkyCfgData;
     if (!last || !selected)
         return;
-    const bool locked = last->m_number == 5 ? selected->m_chapter > last->m_chapter
-                                            : selected->m_chapter >= last->m_chapter;
+    const bool locked =
+        last->m_number == 5 ? selected->m_chapter > last->m_chapter : selected->m_chapter >= last->m_chapter;
     if (locked) {
         Floating(GameHelpers::Language(kChapterLocked) + std::string(selected->m_name) + "[-]");
         return;
@@ -312,8 +316,9 @@ void UIChuangTianGuan::OnClickGoto() {
     const std::int32_t cleared = m_SkyData ? m_SkyData->cur_copy_id() : 0;
     if (!selected)
         return;
-    const bool open = cleared == 0 ? selected->m_iD == kFirstStage
-                                   : last && (selected->m_iD <= last->m_iD || selected->m_iD == last->m_nextID);
+    const bool open = cleared == 0
+                          ? selected->m_iD == kFirstStage
+                          : last && (selected->m_iD <= last->m_iD || selected->m_iD == last->m_nextID);
     if (!open) {
         Floating(GameHelpers::Language(kNotOpen));
         return;
@@ -355,6 +360,7 @@ void UIChuangTianGuan::OnClickNot() {
     const PropData item(box[0], box.size() > 1 ? box[1] : 1, box.size() > 2 && box[2] != 0);
     if (!item.prop())
         return;
-    if (UIGoodsTips* tips = UIManager::instance().OpenUI<UIGoodsTips>(ePanelShowStyle::Nomal, EUICameraType::Normal))
+    if (UIGoodsTips* tips =
+            UIManager::instance().OpenUI<UIGoodsTips>(ePanelShowStyle::Nomal, EUICameraType::Normal))
         tips->ShowGoodsTips(eShowGoodTipsType::SHOW_COMPER, item.prop(), true);
 }

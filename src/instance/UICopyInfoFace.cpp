@@ -11,13 +11,13 @@
 #include "config/tables/GuildTeamChat.h"
 #include "config/tables/Instances.h"
 #include "core/GameEventManager.h"
+#include "guild/GuildInfo.h"
+#include "guild/GuildPurgatoryManager.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/TimeUtility.h"
 #include "helpers/UICommonMethod.h"
 #include "helpers/UIHelper.h"
-#include "guild/GuildInfo.h"
-#include "guild/GuildPurgatoryManager.h"
 #include "instance/CopyMapManager.h"
 #include "instance/Leave.h"
 #include "instance/MapTypePolicy.h"
@@ -491,10 +491,13 @@ void UICopyInfoInterFace::ShowGuildPurgatoryinfo() {
     if (purgatory.m_currentWave <= 1) {
         if (purgatory.m_surplusCopyTime <= 0)
             purgatory.m_surplusCopyTime = Engine::Time::realTime();
-        const Guild_purgatory_infoDef* info = Guild_purgatory_infoDefManagerInstance::instance().GetDataByID(1);
-        endGuildPrugatoryTime = WinMain::ServerTime() + static_cast<std::int64_t>(info ? info->m_all_time : 0) * 1000;
+        const Guild_purgatory_infoDef* info =
+            Guild_purgatory_infoDefManagerInstance::instance().GetDataByID(1);
+        endGuildPrugatoryTime =
+            WinMain::ServerTime() + static_cast<std::int64_t>(info ? info->m_all_time : 0) * 1000;
     }
-    SetText(m_numberLabel1, std::to_string(purgatory.m_currentWave) + "/" + std::to_string(purgatory.maxWave()));
+    SetText(m_numberLabel1,
+            std::to_string(purgatory.m_currentWave) + "/" + std::to_string(purgatory.maxWave()));
     if (const GuildPurgatoryData* wave = purgatory.current(); wave && !wave->m_awardProps.empty()) {
         SetText(m_labeldamage, GameHelpers::Language(kWaveAward));
         SetText(m_numberLabel2, std::to_string(wave->m_awardProps.front().number()));

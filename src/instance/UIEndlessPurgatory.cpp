@@ -32,18 +32,18 @@ const Engine::ClassInfo<UIEndlessPurgatory> UIEndlessPurgatory::s_class =
 
 using FloorItem = EndlessTowerItemInfos;
 const Engine::ClassInfo<FloorItem> FloorItem::s_class = Engine::ClassInfo<FloorItem>("EndlessTowerItemInfos")
-                                                  .Field("m_line", &FloorItem::m_line)
-                                                  .Field("m_Infos", &FloorItem::m_Infos)
-                                                  .Field("m_Icon", &FloorItem::m_Icon)
-                                                  .Field("m_State", &FloorItem::m_State)
-                                                  .Field("m_NameLabel", &FloorItem::m_NameLabel)
-                                                  .Field("m_LvLabel", &FloorItem::m_LvLabel)
-                                                  .Field("m_FightNum", &FloorItem::m_FightNum)
-                                                  .Field("m_FightLabel", &FloorItem::m_FightLabel)
-                                                  .Field("m_TowerLabel", &FloorItem::m_TowerLabel)
-                                                  .Field("m_BgSprite", &FloorItem::m_BgSprite)
-                                                  .Field("m_prop", &FloorItem::m_prop)
-                                                  .Method("LayerOnClick", &FloorItem::LayerOnClick);
+                                                            .Field("m_line", &FloorItem::m_line)
+                                                            .Field("m_Infos", &FloorItem::m_Infos)
+                                                            .Field("m_Icon", &FloorItem::m_Icon)
+                                                            .Field("m_State", &FloorItem::m_State)
+                                                            .Field("m_NameLabel", &FloorItem::m_NameLabel)
+                                                            .Field("m_LvLabel", &FloorItem::m_LvLabel)
+                                                            .Field("m_FightNum", &FloorItem::m_FightNum)
+                                                            .Field("m_FightLabel", &FloorItem::m_FightLabel)
+                                                            .Field("m_TowerLabel", &FloorItem::m_TowerLabel)
+                                                            .Field("m_BgSprite", &FloorItem::m_BgSprite)
+                                                            .Field("m_prop", &FloorItem::m_prop)
+                                                            .Method("LayerOnClick", &FloorItem::LayerOnClick);
 
 using Tower = EndlessPurgatory;
 const Engine::ClassInfo<Tower> Tower::s_class = Engine::ClassInfo<Tower>("EndlessPurgatory")

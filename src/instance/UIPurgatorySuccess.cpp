@@ -4,8 +4,8 @@
 
 #include "app/net/MapServer.h"
 #include "config/tables/GlobalTunables.h"
-#include "core/audio/AudioManager.h"
 #include "core/GameGlobalData.h"
+#include "core/audio/AudioManager.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "instance/CurrentPurgatoryData.h"

@@ -27,10 +27,10 @@
 #include "platform/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/ScrollView.h"
-#include "platform/ui/Sprite.h"
 #include "platform/ui/LayoutChecker.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/SpringPosition.h"
+#include "platform/ui/Sprite.h"
 #include "protocol/block_13xxx.pb.h"
 #include "ui/hud/HudTestSupport.h"
 #include "ui/hud/MinMissionParty.h"
@@ -236,7 +236,9 @@ protected:
         return window ? window->sceneObject()->GetComponentInChildren<EndlessPurgatory>(true) : nullptr;
     }
     static bool Shown(Engine::Component* c) { return c && c->sceneObject()->activeInHierarchy(); }
-    static std::string TextOf(const Engine::Ref<Engine::UI::Label>& l) { return l.Get() ? l.Get()->text() : ""; }
+    static std::string TextOf(const Engine::Ref<Engine::UI::Label>& l) {
+        return l.Get() ? l.Get()->text() : "";
+    }
 };
 
 // Blocks of five up to the block holding the floor after the reached one, capped by the tower.
@@ -244,8 +246,8 @@ TEST(TowerBlocksTest, FloorsShowInBlocksOfFive) {
     struct Case {
         int layers, maxLayer, shown;
     };
-    for (const Case c : {Case{20, 0, 5}, Case{20, 4, 5}, Case{20, 5, 10}, Case{20, 9, 10}, Case{12, 10, 12},
-                         Case{3, 0, 3}})
+    for (const Case c :
+         {Case{20, 0, 5}, Case{20, 4, 5}, Case{20, 5, 10}, Case{20, 9, 10}, Case{12, 10, 12}, Case{3, 0, 3}})
         EXPECT_EQ(EndlessPurgatory::ShownFloors(c.layers, c.maxLayer), c.shown) << c.maxLayer;
 }
 
@@ -314,7 +316,8 @@ TEST_F(TowerWindowsTest, SelectionScrollsOnlyWithRoomBelow) {
         ASSERT_EQ(tower->m_listTower.size(), static_cast<std::size_t>(c.floors));
         tower->m_listTower[static_cast<std::size_t>(c.select - 1)].Get()->LayerOnClick();
         Engine::Transform* marker = tower->m_ChooseSprite.Get()->transform();
-        EXPECT_EQ(marker->parent(), tower->m_listTower[static_cast<std::size_t>(c.select - 1)].Get()->transform());
+        EXPECT_EQ(marker->parent(),
+                  tower->m_listTower[static_cast<std::size_t>(c.select - 1)].Get()->transform());
         auto* spring = tower->m_towerScroll.Get()->sceneObject()->GetComponent<Engine::UI::SpringPosition>();
         EXPECT_EQ(spring != nullptr && spring->enabled(), c.springs) << c.floors << " " << c.select;
         ui().DelUI<UIEndlessPurgatory>();
@@ -388,7 +391,8 @@ TEST_F(TowerWindowsTest, ClearedFloorGoesOnOrLeaves) {
         WinMain::PinServerTime(1000 * 1000);
         ui().OpenUI<UIPurgatorySuccess>();
         Frames(8);
-        auto* content = ui().GetUI<UIPurgatorySuccess>()->sceneObject()->GetComponentInChildren<PurgatorySuccess>(true);
+        auto* content =
+            ui().GetUI<UIPurgatorySuccess>()->sceneObject()->GetComponentInChildren<PurgatorySuccess>(true);
         ASSERT_NE(content, nullptr);
         EXPECT_EQ(content->m_UIPurgatoryWin.Get()->active(), cleared == 9);
         EXPECT_EQ(content->m_UIPurgatoryOver.Get()->active(), cleared == 10);

@@ -33,7 +33,8 @@
 
 namespace {
 
-constexpr int kActivityEnter = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_c2gs_pre_enter_map_activity);
+constexpr int kActivityEnter =
+    static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_c2gs_pre_enter_map_activity);
 constexpr int kCopyEnter = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_c2gs_pre_enter_copy_map);
 
 void LoadItems(const std::vector<std::pair<int, int>>& careers) {
@@ -93,8 +94,11 @@ protected:
 };
 
 TEST(BraveCountdownTest, TimeTexts) {
-    for (auto [seconds, text] : {std::pair<int, const char*>{3600, "1:00:00"}, {3599, "59:59"}, {65, "1:05"},
-                                 {5, "0:05"}, {36125, "10:02:05"}})
+    for (auto [seconds, text] : {std::pair<int, const char*>{3600, "1:00:00"},
+                                 {3599, "59:59"},
+                                 {65, "1:05"},
+                                 {5, "0:05"},
+                                 {36125, "10:02:05"}})
         EXPECT_EQ(BraveTrailsActivity::CountdownText(seconds), text) << seconds;
 }
 
@@ -110,8 +114,9 @@ TEST_F(BraveWindowsTest, NpcEntryChecksTheStateAndTheLevel) {
         std::string hint;
         int sent;
     };
-    for (const Case& c : {Case{eActivityStateType::Close, 30, "1011521", 0}, Case{eActivityStateType::Open, 29, "70151", 0},
-                          Case{eActivityStateType::Open, 30, "", 1}}) {
+    for (const Case& c :
+         {Case{eActivityStateType::Close, 30, "1011521", 0}, Case{eActivityStateType::Open, 29, "70151", 0},
+          Case{eActivityStateType::Open, 30, "", 1}}) {
         hints.clear();
         activity->state = c.state;
         GameGlobalData::instance().playerData().m_info.m_level = c.level;
@@ -128,7 +133,8 @@ TEST_F(BraveWindowsTest, RankingRowsAndTheOwnPlace) {
     ASSERT_NE(window, nullptr);
     GameGlobalData::instance().playerData().m_info.m_ID = 5;
     ProtoNetWorkMessage::gs2c_brave_damage_infos all;
-    for (auto [id, damage] : {std::pair{1, 50}, std::pair{2, 80}, std::pair{3, 40}, std::pair{4, 90}, std::pair{5, 10}})
+    for (auto [id, damage] :
+         {std::pair{1, 50}, std::pair{2, 80}, std::pair{3, 40}, std::pair{4, 90}, std::pair{5, 10}})
         *all.add_brave_damage_infos() = Damage(id, damage);
     BraveTrailManager::instance().InitInfo(&all);
     std::vector<std::string> names;
@@ -342,7 +348,9 @@ protected:
         Frames(8);
         return window ? window->m_face.Get() : nullptr;
     }
-    static std::string TextOf(const Engine::Ref<Engine::UI::Label>& l) { return l.Get() ? l.Get()->text() : ""; }
+    static std::string TextOf(const Engine::Ref<Engine::UI::Label>& l) {
+        return l.Get() ? l.Get()->text() : "";
+    }
 };
 
 // The guild copy: the boss line, the guild's damage and the rewards; once the boss died the
@@ -381,7 +389,8 @@ TEST_F(GuildCopyViewsTest, GuildPurgatoryShowsTheWaveAndItsTime) {
     GuildPurgatoryManager::instance().m_currentWave = 1;
     UICopyInfoInterFace* face = OpenCopyWindow(Map_Type::GuildPurgatory);
     ASSERT_NE(face, nullptr);
-    EXPECT_EQ(TextOf(face->m_numberLabel1), "1/" + std::to_string(GuildPurgatoryManager::instance().maxWave()));
+    EXPECT_EQ(TextOf(face->m_numberLabel1),
+              "1/" + std::to_string(GuildPurgatoryManager::instance().maxWave()));
     EXPECT_GT(face->endGuildPrugatoryTime, 0);
     EXPECT_FALSE(face->leavebutton.Get()->active());
     EXPECT_GT(GuildPurgatoryManager::instance().m_surplusCopyTime, 0.0f);
