@@ -34,6 +34,7 @@
 #include "protocol/block_13xxx.pb.h"
 #include "ui/hud/HudTestSupport.h"
 #include "ui/hud/MinMissionParty.h"
+#include "world/scene/SceneServices.h"
 
 namespace {
 
@@ -426,6 +427,22 @@ TEST_F(TowerWindowsTest, FailedFloorCountsDownAndLeaves) {
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"3", "2", "1", "0"}));
     EXPECT_EQ(Sent(kLeaveId), 1);
+}
+
+// Back in a world map after leaving a floor, the map change ends the leave and opens the tower.
+TEST_F(TowerWindowsTest, LeavingAFloorReturnsToTheTower) {
+    LoadTower(3);
+    TowerAt(2);
+    Scene::SceneServices& services = Scene::SceneServices::instance();
+    ASSERT_TRUE(services.copies.endEndlessPurgatoryUnloading);
+    EXPECT_FALSE(services.copies.endEndlessPurgatoryUnloading());
+    EndlessPurgatoryManager::instance().SetMapLifecycle(eMapLifecycleType::UnLoading);
+    EXPECT_TRUE(services.copies.endEndlessPurgatoryUnloading());
+    EXPECT_EQ(EndlessPurgatoryManager::instance().mapLifecycle(), eMapLifecycleType::None);
+    services.windows.open("UIEndlessPurgatory");
+    Frames(8);
+    ASSERT_NE(ui().GetUI<UIEndlessPurgatory>(), nullptr);
+    EXPECT_TRUE(ui().GetUI<UIEndlessPurgatory>()->sceneObject()->activeInHierarchy());
 }
 
 // Every path, field and method the new layouts name exists.
