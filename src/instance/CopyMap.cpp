@@ -151,11 +151,3 @@ std::shared_ptr<Item> CopyMap::vip_CostItem() const {
         return nullptr;
     return m_vip_costItemArr[static_cast<std::size_t>(m_buyCount)];
 }
-
-Spend::Spend(std::string_view str) {
-    const auto parts = CopyLists::Split(str, ',');
-    if (parts.size() != 3)
-        return;
-    m_cost = CopyLists::Lenient(parts[0]);
-    m_plus = CopyLists::Lenient(parts[1]);
-}

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "config/tables/Instances.h"
+#include "instance/Spend.h"
 #include "items/model/Item.h"
 
 // One reward item of a copy.
@@ -52,19 +53,6 @@ public:
     // The price of each bought entry, by the number bought before it; a malformed entry is null.
     // Only built when the copy has an entry cost.
     std::vector<std::shared_ptr<Item>> m_vip_costItemArr;
-};
-
-// A cost and a bonus parsed from "cost,plus,x"; anything else leaves both 0.
-class Spend {
-public:
-    Spend() = default;
-    explicit Spend(std::string_view str);
-    std::int32_t cost() const { return m_cost; }
-    std::int32_t plus() const { return m_plus; }
-
-private:
-    std::int32_t m_cost = 0;
-    std::int32_t m_plus = 0;
 };
 
 namespace CopyLists {

@@ -12,6 +12,7 @@
 #include "helpers/GameHelpers.h"
 #include "helpers/Vector3SCChange.h"
 #include "instance/CopyMapManager.h"
+#include "instance/CurrentPurgatoryData.h"
 #include "instance/EndlessPurgatoryManager.h"
 #include "instance/MapTypePolicy.h"
 #include "instance/UIPurgatorySuccess.h"
@@ -85,6 +86,7 @@ void Processergs2c_buy_copy_map_cd::process() {
 void Processergs2c_copy_monster_count::process() {
     const std::int32_t type = m_ProtoObj->type();
     if (SceneHelper::s_currentMapType == Map_Type::Tower) {
+        CurrentPurgatoryData::instance().UpdateNumber(type, m_ProtoObj->count());
         Ui().OnEvent(UIEventEnum::PurgatoryProgressUpdate, type);
         return;
     }

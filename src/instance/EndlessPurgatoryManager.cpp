@@ -3,14 +3,18 @@
 #include <string>
 
 #include "config/tables/GlobalTunables.h"
+#include "config/tables/Instances.h"
 #include "core/DebugHelper.h"
 #include "core/Finder.h"
+#include "core/GameGlobalData.h"
+#include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "instance/EndlessPurgatoryProcessers.h"
 #include "instance/UIEndlessPurgatory.h"
 #include "platform/SceneObject.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
+#include "world/player/PlayerData.h"
 
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_tower_info);
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_tower_sweep);
@@ -18,6 +22,10 @@ ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_get_gift);
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_tower_fail);
 
 EndlessPurgatoryManager::EndlessPurgatoryManager() {
+    for (const auto& entry : Kilo_towerDefManagerInstance::instance().data()) {
+        auto floor = std::make_shared<EndlessPurgatoryData>(&entry.second);
+        m_data[floor->purgatoryLayer()] = std::move(floor);
+    }
     const GlobalVariableDef* global = GameHelpers::globalVariable();
     if (!global)
         return;
@@ -30,6 +38,25 @@ EndlessPurgatoryManager::EndlessPurgatoryManager() {
     std::int32_t vip = 0;
     for (std::string_view entry : CopyLists::Split(global->m_kilo_tower_vipbuycount, ';'))
         m_vipBuyCount[vip++] = CopyLists::Lenient(entry);
+    const auto sweep = CopyLists::Split(global->m_kilo_tower_sweep, ';');
+    if (sweep.size() != 3)
+        return;
+    m_sweepVipLevel = CopyLists::Lenient(sweep[0]);
+    m_sweepLevel = CopyLists::Lenient(sweep[1]);
+    m_sweepLevelTips =
+        Format(GameHelpers::Language(CopyLists::Lenient(sweep[2])), m_sweepVipLevel, m_sweepLevel);
+}
+
+std::int32_t EndlessPurgatoryManager::currentBuyMaxTime() const {
+    return VipBuyCount(GameGlobalData::instance().playerData().m_vipLevel);
+}
+
+void EndlessPurgatoryManager::SweepSuccess() {
+    m_sweeps.clear();
+    for (std::int32_t layer = m_currentLayer; layer <= m_maxLayer; ++layer)
+        if (auto floor = Get(layer))
+            m_sweeps.push_back(std::move(floor));
+    m_currentLayer = m_maxLayer + 1;
 }
 
 void EndlessPurgatoryManager::Init(const ProtoNetWorkMessage::gs2c_tower_info& msg) {

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "instance/CopyMap.h"
+#include "instance/EndlessPurgatoryData.h"
 
 #include "app/net/MapServer.h"
 #include "core/SingleInstance.h"
@@ -14,13 +18,47 @@
 // Stage of the tower map; the tower uses None and UnLoading.
 enum class eMapLifecycleType : std::int32_t { None = 0, Loading = 1, Normal = 2, UnLoading = 3 };
 
-// The endless purgatory tower of the role in play; dropped at each role change: the player's
-// floors, promotion steps and attempts. The floors' own data and the windows come with the
-// tower window.
+// The endless purgatory tower of the role in play; dropped at each role change: every floor, the
+// player's floors, promotion steps, attempts and sweep, and the floor selected in the window.
 class EndlessPurgatoryManager : public SingleInstance::SingleInstance<EndlessPurgatoryManager> {
 public:
-    // Reads the promotion steps, attempt prices and attempts per VIP level of the global row.
+    // Builds the floors and reads the promotion steps, attempt prices, attempts per VIP level and
+    // sweep requirements of the global row.
     EndlessPurgatoryManager();
+
+    // Every floor by its number; floors are shared with the floor being fought.
+    std::map<std::int32_t, std::shared_ptr<EndlessPurgatoryData>> m_data;
+    // The floors passed by the last sweep.
+    std::vector<std::shared_ptr<EndlessPurgatoryData>> m_sweeps;
+    // The floor selected in the tower window.
+    std::int32_t m_layer = 1;
+    std::int32_t m_sweepVipLevel = 0;
+    std::int32_t m_sweepLevel = 0;
+    std::string m_sweepLevelTips;
+
+    std::shared_ptr<EndlessPurgatoryData> Get(std::int32_t layer) const {
+        const auto it = m_data.find(layer);
+        return it == m_data.end() ? nullptr : it->second;
+    }
+    std::int32_t layer() const { return m_layer; }
+    void set_layer(std::int32_t layer) { m_layer = layer; }
+    std::int32_t layers() const { return static_cast<std::int32_t>(m_data.size()); }
+    std::int32_t currentLayer() const { return m_currentLayer; }
+    std::int32_t maxLayer() const { return m_maxLayer; }
+    // The floors passed.
+    std::int32_t MaxSuccessLayer() const { return std::max(0, m_currentLayer - 1); }
+    std::shared_ptr<EndlessPurgatoryData> current() const { return Get(m_currentLayer); }
+    // The copy of the floor to challenge; 0 without one.
+    std::int32_t currentLayerMapId() const {
+        const auto floor = current();
+        return floor ? floor->mapId() : 0;
+    }
+    bool isMaxPlus() const { return m_promote >= static_cast<std::int32_t>(m_spend.size()); }
+    // The attempts the player's VIP level may buy.
+    std::int32_t currentBuyMaxTime() const;
+    const std::vector<std::shared_ptr<EndlessPurgatoryData>>& sweeps() const { return m_sweeps; }
+    // The floors from the current to the reached one were swept.
+    void SweepSuccess();
 
     // The items the tower forbids using, by item id.
     std::set<std::int32_t> m_limitProps;

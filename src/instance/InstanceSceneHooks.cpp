@@ -5,7 +5,9 @@
 #include "boss/PveBossAgainData.h"
 #include "instance/CopyMapManager.h"
 #include "instance/EndlessPurgatoryManager.h"
+#include "instance/UIBraveTrailActivity.h"
 #include "instance/UICopyInfoFace.h"
+#include "instance/UIEndlessPurgatory.h"
 #include "ui/framework/UIManager.h"
 #include "world/scene/SceneServices.h"
 
@@ -34,10 +36,22 @@ void Install(Scene::SceneServices& services) {
     // before (none by default).
     auto open = std::move(services.windows.open);
     services.windows.open = [open](const std::string& name) {
+        UIManager& windows = UIManager::instance();
         if (name == "UICopyInfoFace")
-            UIManager::instance().OpenUI<UICopyInfoFace>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+            windows.OpenUI<UICopyInfoFace>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+        else if (name == "UIEndlessPurgatory")
+            windows.OpenUI<UIEndlessPurgatory>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+        else if (name == "UIBraveTrailActivity")
+            windows.OpenUI<UIBraveTrailActivity>(ePanelShowStyle::Nomal, EUICameraType::Normal);
         else if (open)
             open(name);
+    };
+    auto close = std::move(services.windows.close);
+    services.windows.close = [close](const std::string& name) {
+        if (name == "UIBraveTrailActivity")
+            UIManager::instance().CloseUI<UIBraveTrailActivity>();
+        else if (close)
+            close(name);
     };
     auto del = std::move(services.windows.del);
     services.windows.del = [del](const std::string& name) {

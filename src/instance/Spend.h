@@ -9,6 +9,7 @@
 // One fight-up step, "cost,plus,third": any other shape gives cost 0 and plus 0.
 class Spend {
 public:
+    Spend() = default;
     explicit Spend(std::string_view entry) {
         const auto parts = Engine::text::Split(entry, ',');
         if (parts.size() != 3)

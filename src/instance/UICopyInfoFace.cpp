@@ -8,8 +8,11 @@
 #include "config/MonsterPropertyDefManager.h"
 #include "config/TableHelper.h"
 #include "config/tables/GlobalTunables.h"
+#include "config/tables/GuildTeamChat.h"
 #include "config/tables/Instances.h"
 #include "core/GameEventManager.h"
+#include "guild/GuildInfo.h"
+#include "guild/GuildPurgatoryManager.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/TimeUtility.h"
@@ -125,6 +128,7 @@ constexpr int kYes = 70001;
 constexpr int kDoubleQuestion = 305000000;
 constexpr int kNotNow = 300003002;
 constexpr int kRemember = 1011614;
+constexpr int kWaveAward = 1011435;
 constexpr const char* kKill = "击杀：";
 
 void SetActive(const Engine::Ref<Engine::SceneObject>& o, bool on) {
@@ -294,6 +298,9 @@ void UICopyInfoInterFace::OnStart() {
 }
 
 void UICopyInfoInterFace::OnDestroy() {
+    if (Kind() != Map_Type::GuildPurgatory && GuildPurgatoryManager::HasInstance())
+        GuildPurgatoryManager::instance().m_surplusCopyTime = 0;
+    endGuildPrugatoryTime = 0;
     endtime = 0;
     m_arenaEnd = -1;
     if (UIEM::HasInstance()) {
@@ -383,9 +390,11 @@ void UICopyInfoInterFace::Ref() {
             ShowArenaView();
             break;
         case MapTypePolicy::InfoView::GuildCopy:
+            ShowGuildCopyView();
+            break;
         case MapTypePolicy::InfoView::GuildPurgatory:
-            // The guild's copy records are the guild feature's; until it keeps them these views
-            // show the plain one.
+            ShowGuildPurgatoryinfo();
+            break;
         case MapTypePolicy::InfoView::Plain:
             ShowPlainView();
             break;
@@ -459,6 +468,53 @@ void UICopyInfoInterFace::ShowPlainView() {
     SetText(m_name, copies.m_copyMapName);
 }
 
+void UICopyInfoInterFace::ShowGuildCopyView() {
+    const GuildInfo& guild = GuildInfo::instance();
+    const LeagueDef* def = guild.m_currentSelectDef;
+    const std::string boss = def ? GameHelpers::Language(def->m_copy_monster_name) : std::string();
+    if (guild.m_isKill) {
+        SetActive(m_reward, false);
+        SetActive(m_closecopy, true);
+        SetActive(m_list, false);
+        SetLabelActive(m_endTime, true);
+        SetText(m_numberLabel1, Format("{0} 1/1", boss));
+    } else {
+        SetText(m_numberLabel1, Format("{0} 0/1", boss));
+        ShowItems(guild.m_copyreward);
+    }
+    SetText(m_numberLabel2, std::to_string(guild.m_currentDamage));
+    SetText(m_numberLabel3, "");
+}
+
+void UICopyInfoInterFace::ShowGuildPurgatoryinfo() {
+    GuildPurgatoryManager& purgatory = GuildPurgatoryManager::instance();
+    if (purgatory.m_currentWave <= 1) {
+        if (purgatory.m_surplusCopyTime <= 0)
+            purgatory.m_surplusCopyTime = Engine::Time::realTime();
+        const Guild_purgatory_infoDef* info =
+            Guild_purgatory_infoDefManagerInstance::instance().GetDataByID(1);
+        endGuildPrugatoryTime =
+            WinMain::ServerTime() + static_cast<std::int64_t>(info ? info->m_all_time : 0) * 1000;
+    }
+    SetText(m_numberLabel1,
+            std::to_string(purgatory.m_currentWave) + "/" + std::to_string(purgatory.maxWave()));
+    if (const GuildPurgatoryData* wave = purgatory.current(); wave && !wave->m_awardProps.empty()) {
+        SetText(m_labeldamage, GameHelpers::Language(kWaveAward));
+        SetText(m_numberLabel2, std::to_string(wave->m_awardProps.front().number()));
+    }
+    SetText(m_numberLabel3, "");
+    SetLabelActive(endtimeLabel, false);
+    SetActive(m_reward, false);
+    SetActive(leavebutton, false);
+    SetLabelActive(m_endTime, true);
+}
+
+void UICopyInfoInterFace::UpdateGuildPurgatoryTime() {
+    if (endGuildPrugatoryTime <= 0)
+        return;
+    SetText(m_endTime, CountdownText(endGuildPrugatoryTime - WinMain::ServerTime(), true));
+}
+
 void UICopyInfoInterFace::ShowItems(const std::vector<std::int32_t>& ids) {
     for (std::size_t k = 0; k < m_gos.size(); ++k)
         Cell(k, k < ids.size() ? ids[k] : 0);
@@ -495,6 +551,11 @@ void UICopyInfoInterFace::CopyMapOver() {
 }
 
 void UICopyInfoInterFace::OnUpdate() {
+    if (GuildInfo::HasInstance() && GuildInfo::instance().m_isKill) {
+        const std::int64_t now = WinMain::ServerTime() / 1000;
+        const std::int64_t end = GuildInfo::instance().m_endtime;
+        SetText(m_endTime, end > now ? std::to_string(end - now) : "0");
+    }
     const bool longForm = ActiveInHierarchy(normalBg);
     if (endtime > 0) {
         const std::string text = CountdownText(endtime - WinMain::ServerTime(), longForm);
@@ -506,6 +567,7 @@ void UICopyInfoInterFace::OnUpdate() {
         if (left <= 0)
             m_arenaEnd = -1;
     }
+    UpdateGuildPurgatoryTime();
 }
 
 void UICopyInfoInterFace::CopyInfo() {

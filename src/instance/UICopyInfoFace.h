@@ -113,6 +113,8 @@ public:
     Engine::Vector3 m_tablet_endPos{};
     // End of the copy countdown in server milliseconds; 0 or less: none.
     std::int64_t endtime = 0;
+    // End of the guild purgatory countdown in server milliseconds; 0 or less: none.
+    std::int64_t endGuildPrugatoryTime = 0;
     // End of the arena countdown in real seconds since start; below 0: none. One per panel, so a
     // late refresh restarts it instead of adding another.
     double m_arenaEnd = -1;
@@ -135,6 +137,9 @@ private:
     void ShowCopyView(bool withKills);
     void ShowArenaView();
     void ShowPlainView();
+    void ShowGuildCopyView();
+    void ShowGuildPurgatoryinfo();
+    void UpdateGuildPurgatoryTime();
     void ShowItems(const std::vector<std::int32_t>& ids);
     void Cell(std::size_t k, std::int32_t itemId);
 

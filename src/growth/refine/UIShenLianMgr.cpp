@@ -13,6 +13,7 @@
 #include "core/DebugHelper.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "instance/UIChuangTianGuan.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "world/player/PlayerData.h"
@@ -188,7 +189,9 @@ void UIShenLianMgr::DoSaoDang(std::int32_t pSkyID) {
 
 void UIShenLianMgr::OnSaoDang(const ProtoNetWorkMessage::gs2c_refine_copy_mopup& pRes) {
     (void)pRes;
-    // The break-the-sky page is not built yet: only its red dot follows.
+    // After a sweep the page only shows the new count; the stage stays selected.
+    if (UIChuangTianGuan::m_Ins.Get())
+        UIChuangTianGuan::isInSaoDang = true;
     RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::ShenLianCTG);
 }
 

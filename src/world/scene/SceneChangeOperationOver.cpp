@@ -11,6 +11,7 @@
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
 #include "helpers/GameHelpers.h"
+#include "instance/MapTypePolicy.h"
 #include "platform/Log.h"
 #include "platform/Routine.h"
 #include "tasks/model/Task.h"
@@ -91,47 +92,22 @@ void BossHomeWork() {
 }
 
 void KindWindows(Map_Type kind) {
-    auto hideTopRight = [] { UIEM::instance().OnEvent(UIEventEnum::Hide_TopRightButton, false); };
     if (kind != Map_Type::BraveTrials)
         Window(Services().windows.close, "UIBraveTrailActivity");
-    switch (kind) {
-        case Map_Type::BraveTrials:
-            HideMainTask();
-            OpenWindow("UIBraveTrailActivity");
-            break;
-        case Map_Type::Copy_Map:
-        case Map_Type::Guild_Copy_Map:
-        case Map_Type::PersonBoss:
-            OpenWindow("UICopyInfoFace");
-            HideMainTask();
-            break;
-        case Map_Type::FightLand:
-            OpenWindow("UICopyInfoFace");
-            HideMainTask();
-            hideTopRight();
-            break;
-        case Map_Type::GuildPurgatory:
-        case Map_Type::HuanJiaBoss:
-        case Map_Type::SYBoss:
-        case Map_Type::TianGuanBoss:
-        case Map_Type::LiuDaoLunHui:
+    switch (MapTypePolicy::Of(kind).infoWindow) {
+        case MapTypePolicy::InfoWindow::Open:
             HideMainTask();
             OpenWindow("UICopyInfoFace");
+            if (kind == Map_Type::FightLand || kind == Map_Type::TalentBoss)
+                UIEM::instance().OnEvent(UIEventEnum::Hide_TopRightButton, false);
             break;
-        case Map_Type::TalentBoss:
+        case MapTypePolicy::InfoWindow::Other:
             HideMainTask();
-            hideTopRight();
-            OpenWindow("UICopyInfoFace");
+            OpenWindow(kind == Map_Type::BraveTrials ? "UIBraveTrailActivity"
+                       : kind == Map_Type::GuildBoss ? "UIGuildBossInfo"
+                                                     : "UIGuildPVPInfo");
             break;
-        case Map_Type::GuildPVP:
-            HideMainTask();
-            OpenWindow("UIGuildPVPInfo");
-            break;
-        case Map_Type::GuildBoss:
-            HideMainTask();
-            OpenWindow("UIGuildBossInfo");
-            break;
-        default:
+        case MapTypePolicy::InfoWindow::Delete:
             DelWindow("UICopyInfoFace");
             break;
     }
@@ -151,8 +127,8 @@ void ArrivalControls(std::int32_t mapId) {
     auto timer = [&ui](bool a, bool b) { ui.OnEvent(UIEventEnum::ArenaTopRightTimeOut, a, b); };
     auto lineButton = [&ui](bool on) { ui.OnEvent(UIEventEnum::EnableSeleteLineButton, on); };
     bool checkLines = false;
-    if (In(kind, {Map_Type::Copy_Map, Map_Type::Guild_Copy_Map, Map_Type::Dreamland_Map, Map_Type::BossHome,
-                  Map_Type::PersonBoss, Map_Type::GuildPurgatory, Map_Type::LiuDaoLunHui, Map_Type::MoYu})) {
+    const MapTypePolicy::LineButton line = MapTypePolicy::Of(kind).lineButton;
+    if (line == MapTypePolicy::LineButton::OffUnlessCopyKind56) {
         const auto& record = Services().copies.copyRecordMapType;
         const std::optional<std::int32_t> recordType = record ? record(copyId) : std::nullopt;
         if (recordType && *recordType == 6) {
@@ -162,7 +138,7 @@ void ArrivalControls(std::int32_t mapId) {
                 lineButton(false);
             timer(false, false);
         }
-    } else if (kind == Map_Type::FightLand) {
+    } else if (line == MapTypePolicy::LineButton::Off) {
         lineButton(false);
         timer(false, true);
     } else {
@@ -246,19 +222,18 @@ void SceneChangeOperationOver::Enter(SceneStateDataPtr data) {
     else
         DelWindow("UICopyBossHome");
 
-    switch (SceneHelper::s_currentMapType) {
-        case Map_Type::Tower:
-        case Map_Type::Feast:
-        case Map_Type::Fam:
-        case Map_Type::KungFu:
-        case Map_Type::SandCityWar:
-        case Map_Type::ExorciseDemons:
-        case Map_Type::FamTreasure:
-        case Map_Type::Transmigration_Map:
+    switch (MapTypePolicy::Current().target) {
+        case MapTypePolicy::TargetView::Open:
             ui.OnEvent(UIEventEnum::OpenTarget);
             break;
-        case Map_Type::World_Map:
+        case MapTypePolicy::TargetView::Close:
             ui.OnEvent(UIEventEnum::CloseTarget);
+            break;
+        case MapTypePolicy::TargetView::Keep:
+            break;
+    }
+    switch (SceneHelper::s_currentMapType) {
+        case Map_Type::World_Map:
             UITBE::instance().OnEvent(TaskBroadcast::UpdateGuideTask);
             UITBE::instance().OnEvent(TaskBroadcast::TaskListChange, 0);
             if (services.copies.endEndlessPurgatoryUnloading &&
@@ -268,9 +243,6 @@ void SceneChangeOperationOver::Enter(SceneStateDataPtr data) {
             }
             if (IsBossHomeWorldMap(mapId))
                 BossHomeWork();
-            break;
-        case Map_Type::BraveTrials:
-            ui.OnEvent(UIEventEnum::CloseTarget);
             break;
         default:
             break;

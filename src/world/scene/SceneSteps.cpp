@@ -13,6 +13,7 @@
 #include "core/PoolManager.h"
 #include "core/resources/GameUnitCreater.h"
 #include "core/resources/ResourceSystem.h"
+#include "instance/MapTypePolicy.h"
 #include "platform/Camera.h"
 #include "platform/Quaternion.h"
 #include "platform/SceneObject.h"
@@ -49,23 +50,7 @@ void Queue(const SceneStateDataPtr& data) {
 }
 
 bool IsCopyKind(std::int32_t type) {
-    switch (static_cast<Map_Type>(type)) {
-        case Map_Type::Copy_Map:
-        case Map_Type::Guild_Copy_Map:
-        case Map_Type::Dreamland_Map:
-        case Map_Type::FightLand:
-        case Map_Type::BossHome:
-        case Map_Type::PersonBoss:
-        case Map_Type::GuildPurgatory:
-        case Map_Type::TalentBoss:
-        case Map_Type::HuanJiaBoss:
-        case Map_Type::SYBoss:
-        case Map_Type::TianGuanBoss:
-        case Map_Type::LiuDaoLunHui:
-            return true;
-        default:
-            return false;
-    }
+    return MapTypePolicy::Of(static_cast<Map_Type>(type)).initCurCopyMap;
 }
 
 // The hidden root of the model warm-up loads; the previous map's goes when a new one is made.
