@@ -13,6 +13,12 @@
 // and its call of the handler, a second branch on the message type that the bare parse does not
 // have), the handler's decode call (about 25) and the unknown-field walk of messages that hold
 // records (19).
+// Then the typed decode spelt out the library's flat-array parse for its class (direct clear
+// and parse instead of the entry point's two virtual calls, the second mispredicted on a mixed
+// stream): bare parse 719, pipeline 848 with the stand-in's 32. Paired median, same machine
+// (load 9 to 13), before +33 to +38 % without the stand-in and +35 to +40 % with it; after
+// +20 to +23 % without and +22 to +26 % with it (medians of the interleaved repetitions +17.8 %
+// and +18.5 %).
 #include <benchmark/benchmark.h>
 #include <google/protobuf/message.h>
 

@@ -12,6 +12,13 @@
 // flat from 100 to 1,000 units and about 3x dearer at 5,000: the walks' first touch of each of
 // 5,000 scattered heads and bodies misses the caches (the fixed walk's load of a component is
 // its hottest instruction there). The looks grow faster than their count: 200 in 0.18-0.25 ms.
+// The engine's final component classes (animator, colliders, moving body, skinned mesh, particle
+// system) were walked by all three walks, since a final class cannot be probed; left open, each
+// is walked only where it overrides. Per frame at 5,000 units that took the walks' lines missing
+// a 512 KB cache from about 39,000 to 17,000 and their instructions from about 450,000 to 235,000
+// (callgrind); in time, at load 7 to 9: 0.41, 0.52 and 0.85 us per unit at 100, 1,000 and 5,000
+// before. The rest of the growth is the ~3.4 KB a unit touches per frame, which fits the shared
+// cache at 1,000 units and not at 5,000; under heavy load (13) 0.51, 0.90 and 1.31 us per unit.
 
 #include <benchmark/benchmark.h>
 
@@ -141,7 +148,7 @@ struct World {
         Engine::Loop::RunFrame(kDelta);
     }
 
-    void Frame() {
+    [[gnu::noinline]] void Frame() {
         const bool stopping = ++frame % 8 == 0;
         for (std::size_t i = 0; i < moves.size(); ++i) {
             if (stopping)

@@ -16,7 +16,7 @@ class ClassInfo;
 // Drives a model's animations by named parameters. The parameters are declared in the layout
 // ("parameters": items "name" or "name:kind", kind float (the default), int, bool or trigger);
 // code reads and writes them by name. Setting an unknown name or one of another kind does nothing.
-class Animator final : public Behaviour {
+class Animator : public Behaviour {
 public:
     enum class ParameterType { Float, Int, Bool, Trigger };
     struct Parameter {

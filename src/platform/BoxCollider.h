@@ -13,7 +13,7 @@ class ClassInfo;
 
 // A box in its object's local space (centre and size), hit by rays. The UI toolkit sizes one to
 // each widget that takes input; the world's own ray casts use it too.
-class BoxCollider final : public Collider {
+class BoxCollider : public Collider {
 public:
     Vector3 center() const noexcept { return m_center; }
     void set_center(Vector3 c) noexcept { m_center = c; }

@@ -62,7 +62,7 @@ private:
 
 // An upright capsule along its object's y axis (or x, z): `height` from end to end, ends rounded
 // by `radius`. Units stand in one.
-class CapsuleCollider final : public Collider {
+class CapsuleCollider : public Collider {
 public:
     Vector3 center() const noexcept { return m_center; }
     void set_center(Vector3 c) noexcept { m_center = c; }
@@ -88,7 +88,7 @@ private:
 };
 
 // Marks its object as one that moves through the world: its colliders meet trigger volumes.
-class MovingBody final : public Behaviour {
+class MovingBody : public Behaviour {
 public:
     static const std::vector<MovingBody*>& enabledBodies();
 

@@ -16,7 +16,7 @@ class Transform;
 // Play, Pause and Stop reach the systems on the objects below this one too (inactive ones
 // included) unless told otherwise. Stop ends the emission: particles already out live their
 // lifetime, so the system stays alive a while after it.
-class ParticleSystem final : public Component {
+class ParticleSystem : public Component {
 public:
     bool loop = false;
     bool emissionEnabled = true;

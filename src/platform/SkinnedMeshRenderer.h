@@ -10,7 +10,7 @@ class ClassInfo;
 
 // The skinned mesh of a model: nothing is drawn, but its material values and render queue are
 // kept so that tints, switches and draw order can be checked.
-class SkinnedMeshRenderer final : public Behaviour {
+class SkinnedMeshRenderer : public Behaviour {
 public:
     Material& material() noexcept { return m_material; }
     const Material& material() const noexcept { return m_material; }

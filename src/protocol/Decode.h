@@ -6,6 +6,10 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/parse_context.h>
+#include <google/protobuf/stubs/stringpiece.h>
+
 // Every generated class's unknown-field walk, declared for the typed decode below.
 #include "protocol/UnknownFieldDrop.h"
 
@@ -61,9 +65,20 @@ requires(!std::is_same_v<T, google::protobuf::Message>) &&
     };
     if (!kWalked || size > static_cast<std::size_t>(kDecodeTotalBytesLimit))
         return Decode(static_cast<google::protobuf::Message&>(into), data, size, error);
-    // Partial: every class of the protocol is proto3, without required fields, so the full
-    // parse's initialisation check could only answer yes; it is a virtual call per body.
-    if (!into.ParsePartialFromArray(data, static_cast<int>(size)))
+    // The library's partial flat-array parse (every class of the protocol is proto3, without
+    // required fields, so the full parse's initialisation check could only answer yes), spelt out
+    // for a class known here: its clear and its parse are direct calls instead of the entry point's
+    // two virtual ones, the second of which a stream of mixed messages keeps mispredicting. Same
+    // nesting limit and end check as the entry point.
+    into.Clear();
+    // An empty body may come without an address; the context copies from it all the same.
+    const char* bytes = size ? static_cast<const char*>(data) : "";
+    const char* at = nullptr;
+    google::protobuf::internal::ParseContext context(
+        google::protobuf::io::CodedInputStream::GetDefaultRecursionLimit(), false, &at,
+        google::protobuf::StringPiece(bytes, size));
+    at = into._InternalParse(at, &context);
+    if (!at || !context.EndedAtLimit()) [[unlikely]]
         return detail::Fail(into, size, "malformed body", error);
     // Most bodies carry no unknown field: a flat one then needs no walk at all.
     if constexpr (!detail::kHoldsRecords<T>) {

@@ -3,11 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/Animator.h"
 #include "platform/Behaviour.h"
+#include "platform/BoxCollider.h"
 #include "platform/ClassRegistry.h"
+#include "platform/Collider.h"
 #include "platform/Loop.h"
+#include "platform/ParticleSystem.h"
 #include "platform/Prefab.h"
 #include "platform/SceneObject.h"
+#include "platform/SkinnedMeshRenderer.h"
 #include "platform/TestWorld.h"
 #include "platform/Time.h"
 #include "platform/World.h"
@@ -84,6 +89,13 @@ static_assert(Engine::FrameCallbacksOf<LateOnly>() == FC::kLateUpdate);
 static_assert(Engine::FrameCallbacksOf<Every>() == FC::kAll);
 static_assert(Engine::FrameCallbacksOf<InheritsUpdate>() == FC::kUpdate);
 static_assert(Engine::FrameCallbacksOf<Sealed>() == FC::kAll);  // cannot be probed: walked in full
+// The engine's own components on every unit and model stay out of the walks they do not use.
+static_assert(Engine::FrameCallbacksOf<Engine::Animator>() == FC::kUpdate);
+static_assert(Engine::FrameCallbacksOf<Engine::CapsuleCollider>() == 0);
+static_assert(Engine::FrameCallbacksOf<Engine::BoxCollider>() == 0);
+static_assert(Engine::FrameCallbacksOf<Engine::MovingBody>() == 0);
+static_assert(Engine::FrameCallbacksOf<Engine::SkinnedMeshRenderer>() == 0);
+static_assert(Engine::FrameCallbacksOf<Engine::ParticleSystem>() == 0);
 
 class WorldTest : public ::testing::Test {
 protected:
