@@ -12,6 +12,8 @@
 #include "core/Timer.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "login/sdk/TrackEventManager.h"
+#include "login/sdk/TrackGameSDKManager.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/player/PlayerData.h"
 
@@ -62,6 +64,22 @@ void NewServiceLoginActivityData::Construct(const ActivityDef* def) {
     RewardUsualActivityDataBase::Construct(def);
     m_isHaveCountdown = true;
     m_panelType = eActivityPanelType::NewServiceLogin;
+    m_gold.clear();
+    const GlobalVariableDef* global = GameHelpers::globalVariable();
+    if (!global || global->m_repairLogin.empty())
+        return;
+    const std::vector<std::string_view> parts = SplitText(global->m_repairLogin.view(), ",;");
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        std::int32_t price = 0;
+        if (!TableHelper::TryParseInt32(parts[i], price))
+            price = 0;
+        m_gold[static_cast<std::int32_t>(i) + 1] = price;
+    }
+}
+
+std::int32_t NewServiceLoginActivityData::GetGold(std::int32_t prizeIndex) const {
+    const auto found = m_gold.find(prizeIndex);
+    return found == m_gold.end() ? 0 : found->second;
 }
 
 void CompletableActivityData::RewardStateChange() {
@@ -281,6 +299,23 @@ void VipDiscountActivityData::Construct(const ActivityDef* def) {
     RewardUsualActivityDataBase::Construct(def);
     m_panelType = eActivityPanelType::VipDiscount;
     m_isHaveCountdown = true;
+}
+
+void VipDiscountActivityData::PurchaseSent(std::int32_t prizeIndex) {
+    if (const PrizeData* prize = GetActivityPrizeData(prizeIndex))
+        m_pending[prizeIndex] = {prize->condition(), prize->param2()};
+}
+
+void VipDiscountActivityData::PurchaseAnswered(std::int32_t prizeIndex, bool success) {
+    const auto found = m_pending.find(prizeIndex);
+    if (found == m_pending.end())
+        return;
+    const auto [level, price] = found->second;
+    m_pending.erase(found);
+    if (success)
+        TrackEM::instance().OnEvent(TrackEventEnum::AssetChange,
+                                    Format(GameHelpers::Language(1011502), level), std::int32_t{1},
+                                    static_cast<float>(price), AssetType::Gold);
 }
 
 void GrowthFundActivityData::Construct(const ActivityDef* def) {
