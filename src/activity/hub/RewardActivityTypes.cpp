@@ -4,6 +4,7 @@
 
 #include "activity/hub/ActivityManager.h"
 #include "activity/hub/ActivityText.h"
+#include "activity/hub/OnlineGiftButtons.h"
 #include "config/TableHelper.h"
 #include "config/tables/Activities.h"
 #include "config/tables/GlobalTunables.h"
@@ -42,8 +43,6 @@ ORRIN_ACTIVITY_CLASS(36, GrowthFundActivityData);
 ORRIN_ACTIVITY_CLASS(45, DailyTotalPaycheckActivityData);
 ORRIN_ACTIVITY_CLASS(48, ActivityPaycheckData);
 ORRIN_ACTIVITY_CLASS(49, ActivityExpendData);
-
-std::weak_ptr<PrizeData> Online::data;
 
 namespace {
 

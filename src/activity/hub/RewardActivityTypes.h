@@ -210,8 +210,3 @@ class SeasonCardActivityData2 : public PointCardActivityDataBase {
 public:
     void Construct(const ActivityDef* def) override;
 };
-
-// The prize the online activity counts towards.
-struct Online {
-    static std::weak_ptr<PrizeData> data;
-};
