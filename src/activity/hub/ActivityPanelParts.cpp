@@ -83,15 +83,18 @@ void CloseConfirm() {
 }
 
 void Confirm(const std::string& text, int rightLabel, std::function<void()> rightAction) {
-    UICommonHint* hint = UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+    UICommonHint* hint =
+        UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
     if (!hint)
         return;
-    hint->SetHint(HintType::Both | HintType::Text, text, GameHelpers::Language(kCancel), [] { CloseConfirm(); },
-                  GameHelpers::Language(rightLabel), [action = std::move(rightAction)] {
-                      CloseConfirm();
-                      if (action)
-                          action();
-                  });
+    hint->SetHint(
+        HintType::Both | HintType::Text, text, GameHelpers::Language(kCancel), [] { CloseConfirm(); },
+        GameHelpers::Language(rightLabel),
+        [action = std::move(rightAction)] {
+            CloseConfirm();
+            if (action)
+                action();
+        });
 }
 
 void OpenPrepaid() {

@@ -53,7 +53,8 @@ std::string ExchangePrizeItem::CostText(std::int32_t held, std::int32_t needed) 
 }
 
 std::string ExchangePrizeItem::CounterText(std::int32_t current, std::int32_t count) {
-    return current != 0 ? Format("[ffffff]{0}/{1}[-]", current, count) : Format("[ff0000]{0}/{1}[-]", 0, count);
+    return current != 0 ? Format("[ffffff]{0}/{1}[-]", current, count)
+                        : Format("[ff0000]{0}/{1}[-]", 0, count);
 }
 
 void ExchangePrizeItem::Init(ActivityDataBase* activityData, PrizeData* data) {

@@ -65,7 +65,8 @@ void GrowthFundActivityPanel::OnCreate() {
     ui.AddEvent(UIEventEnum::ActivityVipChange, this, &GrowthFundActivityPanel::VipChange);
     ui.AddEvent(UIEventEnum::GrowthFundReminder, this, &GrowthFundActivityPanel::GrowthFundReminder);
     auto node = std::make_shared<RedDot::ZRedDotGrowthFundReminder>(
-        RedDot::ZRedDotEnum::GrowthFundReminder, [ref = Engine::Ref<GrowthFundActivityPanel>(this)](bool show) {
+        RedDot::ZRedDotEnum::GrowthFundReminder,
+        [ref = Engine::Ref<GrowthFundActivityPanel>(this)](bool show) {
             if (GrowthFundActivityPanel* panel = ref.Get())
                 panel->GrowthFundReminder(show);
         });
@@ -90,9 +91,9 @@ ActivityDataBase* GrowthFundActivityPanel::ActivityDataBaseOf() const {
 
 void GrowthFundActivityPanel::ShowBuyState(std::int32_t vipLevel) {
     const bool reached = vipLevel >= m_data->vipLevel();
-    ActivityPanelParts::SetButtonFace(m_array.Get(), m_button.Get(), m_buttonSprite.Get(),
-                                      reached ? UIRewardActivitySprite::PrizeReachButton
-                                              : UIRewardActivitySprite::PrizeNotReachedButton);
+    ActivityPanelParts::SetButtonFace(
+        m_array.Get(), m_button.Get(), m_buttonSprite.Get(),
+        reached ? UIRewardActivitySprite::PrizeReachButton : UIRewardActivitySprite::PrizeNotReachedButton);
     UICommonMethod::SetLabel(m_buttonText.Get(), GameHelpers::Language(reached ? kBuy : kNotReached));
     if (Engine::UI::Button* button = m_button.Get())
         button->sceneObject()->set_active(!m_data->isBuy());

@@ -42,8 +42,9 @@ bool InDays(std::int32_t day) {
 // --- seven-day awards ---
 
 std::string HighAwardsPanel::DayPicture(std::int32_t day) {
-    static constexpr const char* kNames[] = {"qitian_jingli",  "qitian_jinengshu", "qitian_chuizi", "qitian_longhui",
-                                             "qitian_shenqi", "qitian__sijian",   "qitian_dianjin"};
+    static constexpr const char* kNames[] = {"qitian_jingli",  "qitian_jinengshu", "qitian_chuizi",
+                                             "qitian_longhui", "qitian_shenqi",    "qitian__sijian",
+                                             "qitian_dianjin"};
     return Format("{0}_big", InDays(day) ? kNames[day - 1] : "");
 }
 
@@ -61,7 +62,8 @@ void HighAwardsPanel::OnCreate() {
         m_daySprites.push_back(ActivityPanelParts::Object(this, (day + "/Reached").c_str()));
         m_done.push_back(ActivityPanelParts::Object(this, (day + "/Done").c_str()));
         m_select.push_back(ActivityPanelParts::Object(this, (day + "/Select").c_str()));
-        if (Engine::UI::Button* button = ActivityPanelParts::Part<Engine::UI::Button>(this, day.c_str()).Get())
+        if (Engine::UI::Button* button =
+                ActivityPanelParts::Part<Engine::UI::Button>(this, day.c_str()).Get())
             button->AddOnClick([this, d] { ShowPanel(d); });
     }
     if (Engine::UI::Button* get = ActivityPanelParts::Part<Engine::UI::Button>(this, "Get").Get())

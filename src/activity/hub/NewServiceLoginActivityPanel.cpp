@@ -74,7 +74,8 @@ void NewServiceLoginPrizeItem::Init(ActivityDataBase* activityData, PrizeData* d
         const std::int32_t loginNum = m_activityData ? m_activityData->loginNum() : 0;
         switch (m_data->prizeState()) {
             case eActivityPrizeStateType::Can:
-                ActivityPanelParts::SetSprite(m_icon.Get(), m_array.Get(), UIRewardActivitySprite::PrizeReachIcon);
+                ActivityPanelParts::SetSprite(m_icon.Get(), m_array.Get(),
+                                              UIRewardActivitySprite::PrizeReachIcon);
                 UICommonMethod::SetActive(m_numberText.Get(), false);
                 place(m_normalPos, true);
                 ActivityPanelParts::SetButtonFace(m_array.Get(), button, m_buttonSprite.Get(),
@@ -96,10 +97,12 @@ void NewServiceLoginPrizeItem::Init(ActivityDataBase* activityData, PrizeData* d
                     Disabled();
                 } else {
                     // A missed day: made up for gold.
-                    ActivityPanelParts::SetSprite(m_icon.Get(), m_array.Get(), UIRewardActivitySprite::PrizeReachIcon);
+                    ActivityPanelParts::SetSprite(m_icon.Get(), m_array.Get(),
+                                                  UIRewardActivitySprite::PrizeReachIcon);
                     UICommonMethod::SetActive(m_numberText.Get(), true);
-                    UICommonMethod::SetLabel(m_numberText.Get(),
-                                             std::to_string(m_activityData ? m_activityData->GetGold(prizeIndex()) : 0));
+                    UICommonMethod::SetLabel(
+                        m_numberText.Get(),
+                        std::to_string(m_activityData ? m_activityData->GetGold(prizeIndex()) : 0));
                     place(m_offsetPos, true);
                     ActivityPanelParts::SetButtonFace(m_array.Get(), button, m_buttonSprite.Get(),
                                                       UIRewardActivitySprite::PrizeReachButton);
@@ -109,7 +112,8 @@ void NewServiceLoginPrizeItem::Init(ActivityDataBase* activityData, PrizeData* d
                 UICommonMethod::SetActive(m_yetReceive.Get(), false);
                 break;
             case eActivityPrizeStateType::Yet:
-                ActivityPanelParts::SetSprite(m_icon.Get(), m_array.Get(), UIRewardActivitySprite::PrizeReachIcon);
+                ActivityPanelParts::SetSprite(m_icon.Get(), m_array.Get(),
+                                              UIRewardActivitySprite::PrizeReachIcon);
                 UICommonMethod::SetActive(m_numberText.Get(), false);
                 place(m_normalPos, false);
                 UICommonMethod::SetActive(m_yetReceive.Get(), true);

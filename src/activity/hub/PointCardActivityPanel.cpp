@@ -85,7 +85,8 @@ void PointCardActivityPanel::OnCreate() {
 void PointCardActivityPanel::OnDestroy() {
     auto& ui = UIEM::instance();
     ui.RemoveEvent(UIEventEnum::PointCardChange, this, &PointCardActivityPanel::PointCardChange);
-    ui.RemoveEvent(UIEventEnum::PointCardReceiveSuccess, this, &PointCardActivityPanel::PointCardReceiveSuccess);
+    ui.RemoveEvent(UIEventEnum::PointCardReceiveSuccess, this,
+                   &PointCardActivityPanel::PointCardReceiveSuccess);
     ui.RemoveEvent(UIEventEnum::PointCardReceiveFail, this, &PointCardActivityPanel::PointCardReceiveFail);
 }
 
@@ -128,9 +129,9 @@ void PointCardActivityPanel::Init(ActivityDataBase* data) {
         UICommonMethod::SetActive(m_other.Get(), true);
         UICommonMethod::SetLabel(m_buyReceive.Get(), Format(gold, d.m_buyReward));
         UICommonMethod::SetLabel(m_evedayReceive.Get(), Format(gold, d.m_evedayReward));
-        UICommonMethod::SetLabel(m_surplusDays.Get(), d.isBuy() ? GameHelpers::Language(kForever)
-                                                                : Format(GameHelpers::Language(kDaysLeft),
-                                                                         d.m_surplusDays));
+        UICommonMethod::SetLabel(m_surplusDays.Get(),
+                                 d.isBuy() ? GameHelpers::Language(kForever)
+                                           : Format(GameHelpers::Language(kDaysLeft), d.m_surplusDays));
         ShowCardButton(m_button.Get(), m_buttonText.Get(), d.isBuy(), d.m_isReceive);
     } else if (d.type == eActivityType::MonthCard) {
         UICommonMethod::SetActive(m_monthCard.Get(), true);

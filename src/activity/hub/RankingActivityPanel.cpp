@@ -64,7 +64,8 @@ void RankingPrizeItem::Init(ActivityDataBase* activityData, PrizeData* data) {
         Engine::UI::Button* button = m_button.Get();
         switch (m_data->prizeState()) {
             case eActivityPrizeStateType::Can:
-                ActivityPanelParts::SetSprite(m_icon.Get(), m_array.Get(), UIRewardActivitySprite::PrizeReachIcon);
+                ActivityPanelParts::SetSprite(m_icon.Get(), m_array.Get(),
+                                              UIRewardActivitySprite::PrizeReachIcon);
                 if (button)
                     button->sceneObject()->set_active(true);
                 ActivityPanelParts::SetButtonFace(m_array.Get(), button, m_buttonSprite.Get(),
@@ -74,7 +75,8 @@ void RankingPrizeItem::Init(ActivityDataBase* activityData, PrizeData* data) {
                 UICommonMethod::SetActive(m_yetReceive.Get(), false);
                 break;
             case eActivityPrizeStateType::Yet:
-                ActivityPanelParts::SetSprite(m_icon.Get(), m_array.Get(), UIRewardActivitySprite::PrizeReachIcon);
+                ActivityPanelParts::SetSprite(m_icon.Get(), m_array.Get(),
+                                              UIRewardActivitySprite::PrizeReachIcon);
                 if (button)
                     button->sceneObject()->set_active(false);
                 UICommonMethod::SetActive(m_yetReceive.Get(), true);

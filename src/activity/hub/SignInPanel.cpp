@@ -53,7 +53,8 @@ void SendSignIn(const SIID* day) {
 void OpenTips(const std::shared_ptr<Item>& item) {
     if (!item)
         return;
-    if (UIGoodsTips* tips = UIManager::instance().OpenUI<UIGoodsTips>(ePanelShowStyle::Nomal, EUICameraType::Normal))
+    if (UIGoodsTips* tips =
+            UIManager::instance().OpenUI<UIGoodsTips>(ePanelShowStyle::Nomal, EUICameraType::Normal))
         tips->ShowGoodsTips(eShowGoodTipsType::SHOW_COMPER, item, false);
 }
 
@@ -87,14 +88,16 @@ void SignInItem::Init(const SIID* data) {
         icon->set_spriteName(def ? std::string(def->m_bagicon) : std::string());
         icon->MakePixelPerfect();
     }
-    UICommonMethod::SetLabel(m_number.Get(), prop ? TableHelper::GetNumberString(prop->number()) : std::string());
+    UICommonMethod::SetLabel(m_number.Get(),
+                             prop ? TableHelper::GetNumberString(prop->number()) : std::string());
     // A day without an item has no frame (asking for quality 0 only logs a table error).
-    UICommonMethod::SetSprite(m_quality.Get(),
-                              def ? GameHelpers::instance().GetQualityIconName(def->m_quality) : std::string());
+    UICommonMethod::SetSprite(
+        m_quality.Get(), def ? GameHelpers::instance().GetQualityIconName(def->m_quality) : std::string());
     UICommonMethod::SetActive(m_sign.Get(), m_data->state() == eSignInStateType::YetSignIn);
     const SignInActivityDef* row = m_data->data();
     if (row && row->m_vip_double >= 1) {
-        UICommonMethod::SetLabel(m_vipLabel.Get(), Format(GameHelpers::Language(kVipDouble), row->m_vip_double));
+        UICommonMethod::SetLabel(m_vipLabel.Get(),
+                                 Format(GameHelpers::Language(kVipDouble), row->m_vip_double));
         UICommonMethod::SetActive(m_vip.Get(), true);
     } else {
         UICommonMethod::SetActive(m_vip.Get(), false);
@@ -147,13 +150,15 @@ void SerialSignInItem::Init(const SSID* data) {
     const Engine::UI::Sprite* tip = (taken ? m_tipLight : m_tipGray).Get();
     const Engine::UI::Sprite* next = (taken ? m_nextLight : m_nextGray).Get();
     CopySprite(m_background.Get(), look);
-    UICommonMethod::SetSprite(m_icon.Get(), m_data->def() ? std::string(m_data->def()->m_bagicon) : std::string());
+    UICommonMethod::SetSprite(m_icon.Get(),
+                              m_data->def() ? std::string(m_data->def()->m_bagicon) : std::string());
     CopySprite(m_left.Get(), tip);
     CopySprite(m_up.Get(), tip);
     CopySprite(m_right.Get(), tip);
     CopySprite(m_next.Get(), next);
-    UICommonMethod::SetLabel(m_sign.Get(), taken ? GameHelpers::Language(kSerialTaken)
-                                                 : Format(GameHelpers::Language(kSerialDays), m_data->serialDays()));
+    UICommonMethod::SetLabel(m_sign.Get(),
+                             taken ? GameHelpers::Language(kSerialTaken)
+                                   : Format(GameHelpers::Language(kSerialDays), m_data->serialDays()));
 }
 
 void SerialSignInItem::ButtonOnClick() {
@@ -194,8 +199,8 @@ void SignInPanel::Init(ActivityDataBase* data) {
 }
 
 void SignInPanel::ShowDays(std::int32_t signedDays) {
-    UICommonMethod::SetLabel(m_day.Get(), Format("{0}/{1}" + GameHelpers::Language(kSignedOf), signedDays,
-                                                 SIDM::kDays));
+    UICommonMethod::SetLabel(m_day.Get(),
+                             Format("{0}/{1}" + GameHelpers::Language(kSignedOf), signedDays, SIDM::kDays));
 }
 
 void SignInPanel::Init() {
@@ -283,7 +288,8 @@ void SignInPanel::SignInResult(bool isSuccess) {
 
 void SignInPanel::SerialSignInSuccess(std::int32_t serialDays) {
     for (const auto& ref : m_serialSignIns)
-        if (SerialSignInItem* item = ref.Get(); item && item->data() && item->data()->serialDays() == serialDays) {
+        if (SerialSignInItem* item = ref.Get();
+            item && item->data() && item->data()->serialDays() == serialDays) {
             item->SerialSignInSuccess();
             return;
         }

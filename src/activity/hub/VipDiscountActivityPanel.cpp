@@ -63,34 +63,37 @@ void VipDiscountPrizeItem::Init(ActivityDataBase* activityData, PrizeData* data)
         const PlayerData& player = GameHelpers::playerData();
         std::string condition = m_data->conditionDes();
         if (m_data->condition() == player.m_vipLevel + 1)
-            if (const VipDef* vip = VipDefManagerInstance::instance().GetDataByID(VIPHelper::GetID(m_data->condition())))
-                condition += "  " + Format(GameHelpers::Language(kStillToPay),
-                                           (static_cast<std::int64_t>(vip->m_money) - player.m_totalGold) / 100);
+            if (const VipDef* vip =
+                    VipDefManagerInstance::instance().GetDataByID(VIPHelper::GetID(m_data->condition())))
+                condition +=
+                    "  " + Format(GameHelpers::Language(kStillToPay),
+                                  (static_cast<std::int64_t>(vip->m_money) - player.m_totalGold) / 100);
         UICommonMethod::SetLabel(m_condition.Get(), condition);
         ActivityPanelParts::FillIcons(m_prop, m_data->props(), m_grid.Get());
         const eActivityPrizeStateType state = m_data->prizeState();
         Engine::UI::Button* button = m_button.Get();
         if (state == eActivityPrizeStateType::Yet) {
-            ActivityPanelParts::SetSprite(m_icon.Get(), m_array.Get(), UIRewardActivitySprite::PrizeReachIcon);
+            ActivityPanelParts::SetSprite(m_icon.Get(), m_array.Get(),
+                                          UIRewardActivitySprite::PrizeReachIcon);
             if (Engine::UI::Label* label = m_condition.Get())
                 label->set_color(m_topNormal);
-            for (Engine::Component* part : {static_cast<Engine::Component*>(button),
-                                            static_cast<Engine::Component*>(m_price1.Get()),
-                                            static_cast<Engine::Component*>(m_price2.Get())})
+            for (Engine::Component* part :
+                 {static_cast<Engine::Component*>(button), static_cast<Engine::Component*>(m_price1.Get()),
+                  static_cast<Engine::Component*>(m_price2.Get())})
                 if (part)
                     part->sceneObject()->set_active(false);
             UICommonMethod::SetActive(m_yetReceive.Get(), true);
         } else {
             const bool can = state == eActivityPrizeStateType::Can;
-            ActivityPanelParts::SetSprite(m_icon.Get(), m_array.Get(),
-                                          can ? UIRewardActivitySprite::PrizeReachIcon
-                                              : UIRewardActivitySprite::PrizeNotReachedIcon);
+            ActivityPanelParts::SetSprite(
+                m_icon.Get(), m_array.Get(),
+                can ? UIRewardActivitySprite::PrizeReachIcon : UIRewardActivitySprite::PrizeNotReachedIcon);
             // The table has no gradient or outline here: the condition takes the top colour.
             if (Engine::UI::Label* label = m_condition.Get())
                 label->set_color(can ? m_topNormal : m_topDisabled);
-            for (Engine::Component* part : {static_cast<Engine::Component*>(button),
-                                            static_cast<Engine::Component*>(m_price1.Get()),
-                                            static_cast<Engine::Component*>(m_price2.Get())})
+            for (Engine::Component* part :
+                 {static_cast<Engine::Component*>(button), static_cast<Engine::Component*>(m_price1.Get()),
+                  static_cast<Engine::Component*>(m_price2.Get())})
                 if (part)
                     part->sceneObject()->set_active(true);
             ActivityPanelParts::SetButtonFace(m_array.Get(), button, m_buttonSprite.Get(),
@@ -142,7 +145,8 @@ void VipDiscountPrizeItem::ButtonOnClick() {
         };
         hint->SetHint(
             HintType::Both | HintType::Remember | HintType::Text,
-            Format(GameHelpers::Language(kConfirmBuy), m_data->param2(), condition), GameHelpers::Language(kCancel),
+            Format(GameHelpers::Language(kConfirmBuy), m_data->param2(), condition),
+            GameHelpers::Language(kCancel),
             [toggle] {
                 ActivityPanelParts::CloseConfirm();
                 toggle(false);

@@ -61,9 +61,16 @@ protected:
         Load(ItemDefManagerInstance::instance(), std::vector<ItemDef>{item});
         auto& bag = GameHelpers::playerData().m_items;
         bag.set_CurGridNum(bag.ItemCount() + 20);
-        for (const auto& [id, text] : std::vector<std::pair<int, std::string>>{
-                 {730009, "claim"}, {730010, "not yet"}, {10030, "buy"}, {80036, "take"}, {70131, "taken"},
-                 {740001, "make up"}, {70128, " days"}, {902154, "pay {0}?"}, {902153, "vip {0} needed"}, {100016, "no gold"}})
+        for (const auto& [id, text] : std::vector<std::pair<int, std::string>>{{730009, "claim"},
+                                                                               {730010, "not yet"},
+                                                                               {10030, "buy"},
+                                                                               {80036, "take"},
+                                                                               {70131, "taken"},
+                                                                               {740001, "make up"},
+                                                                               {70128, " days"},
+                                                                               {902154, "pay {0}?"},
+                                                                               {902153, "vip {0} needed"},
+                                                                               {100016, "no gold"}})
             LanguageManager::instance().m_language.InsertOrAssign(id, text);
         Start({{"UIRewardActivity", DataFile("UI/UIRewardActivity.xml")}});
     }
@@ -143,11 +150,14 @@ protected:
         handler.m_ProtoObj->set_ret_code(code);
         handler.process();
     }
-    static std::string Text(const Engine::Ref<Engine::UI::Label>& label) { return label ? label->text() : "?"; }
+    static std::string Text(const Engine::Ref<Engine::UI::Label>& label) {
+        return label ? label->text() : "?";
+    }
 };
 
 TEST_F(RewardPanelsTest, Layout_IsSound) {
-    for (const auto& problem : Engine::UI::CheckLayout("UI/UIRewardActivity.xml", DataFile("UI/UIRewardActivity.xml")))
+    for (const auto& problem :
+         Engine::UI::CheckLayout("UI/UIRewardActivity.xml", DataFile("UI/UIRewardActivity.xml")))
         ADD_FAILURE() << problem.ToString();
 }
 
@@ -193,7 +203,8 @@ TEST_F(RewardPanelsTest, SignIn_FiveSignedTodayOpen_GlowOnTheSixthAndOneClaim) {
     panel->Init(nullptr);
     EXPECT_EQ(Text(panel->m_day), "5/28 days");
     ASSERT_TRUE(panel->m_Effect && panel->m_Effect->active());
-    EXPECT_EQ(panel->m_Effect->transform()->localPosition().x, panel->m_items[5]->transform()->localPosition().x);
+    EXPECT_EQ(panel->m_Effect->transform()->localPosition().x,
+              panel->m_items[5]->transform()->localPosition().x);
     EXPECT_TRUE(panel->m_items[0]->m_sign->active());
     EXPECT_FALSE(panel->m_items[5]->m_sign->active());
 
@@ -241,7 +252,8 @@ TEST_F(RewardPanelsTest, VipDiscount_GoldIsReportedSpentOnlyOnASuccessReply) {
     ASSERT_TRUE(sent.connected());
     Prizes(1, 100);
     Build({Row(35, 35, "1")});
-    auto* discount = ActivityManager::instance().GetActivityAs<VipDiscountActivityData>(eActivityType::VipDiscount);
+    auto* discount =
+        ActivityManager::instance().GetActivityAs<VipDiscountActivityData>(eActivityType::VipDiscount);
     ASSERT_NE(discount, nullptr);
     discount->RewardStateChange(1, S::Can, false);
     GameHelpers::playerData().m_gold = 500;
@@ -292,7 +304,8 @@ TEST_F(RewardPanelsTest, GrowthFund_VipAndGoldDecideTheButtonAndTheDialog) {
         int gold;
         const char* button;
         const char* dialog;
-    } cases[] = {{3, 1000, "buy", "pay 1000?"}, {3, 999, "buy", "no gold"}, {2, 5000, "not yet", "vip 3 needed"}};
+    } cases[] = {
+        {3, 1000, "buy", "pay 1000?"}, {3, 999, "buy", "no gold"}, {2, 5000, "not yet", "vip 3 needed"}};
     for (const Case& c : cases) {
         player.m_vipLevel = c.vip;
         player.m_gold = c.gold;
@@ -315,7 +328,8 @@ TEST_F(RewardPanelsTest, PointCard_BoughtLeftCardClaims_UnboughtRightCardSendsNo
     SentFrames sent;
     ASSERT_TRUE(sent.connected());
     Build({Row(18, 18, "")});
-    auto* card = ActivityManager::instance().GetActivityAs<PointCardActivityDataBase>(eActivityType::MonthCard);
+    auto* card =
+        ActivityManager::instance().GetActivityAs<PointCardActivityDataBase>(eActivityType::MonthCard);
     ASSERT_NE(card, nullptr);
     card->m_isBuy = true;
     card->m_isReceive = false;
@@ -358,8 +372,8 @@ TEST_F(RewardPanelsTest, NewServiceLogin_ClaimableMadeUpAndOutOfReachDays) {
     Load(GlobalVariableDefManagerInstance::instance(), std::vector<GlobalVariableDef>{global});
     Prizes(7);
     Build({Row(1, 1, "1;2;3;4;5;6;7")});
-    auto* login =
-        ActivityManager::instance().GetActivityAs<NewServiceLoginActivityData>(eActivityType::NewServiceLogin);
+    auto* login = ActivityManager::instance().GetActivityAs<NewServiceLoginActivityData>(
+        eActivityType::NewServiceLogin);
     ASSERT_NE(login, nullptr);
     EXPECT_EQ(login->GetGold(1), 10);
     EXPECT_EQ(login->GetGold(2), 20);

@@ -48,7 +48,9 @@ protected:
         data.prizes->LoadBytes(prizes.Take());
     }
     ActivityServer::Send Into() {
-        return [this](int id, const google::protobuf::Message& m) { sent.push_back({id, m.SerializeAsString()}); };
+        return [this](int id, const google::protobuf::Message& m) {
+            sent.push_back({id, m.SerializeAsString()});
+        };
     }
 
     DevServer::ActivityData data;
@@ -79,14 +81,16 @@ TEST_F(ActivityEntrySequenceTest, Requests_EachHaveTheirAnswer) {
         std::string body;
         int answer;
     } cases[] = {
-        {27008, [] {
+        {27008,
+         [] {
              ProtoNetWorkMessage::c2gs_get_active_award m;
              m.set_id(11);
              m.set_order(1);
              return m.SerializeAsString();
          }(),
          27009},
-        {27004, [] {
+        {27004,
+         [] {
              ProtoNetWorkMessage::c2gs_get_sign_in_award m;
              m.set_order(1);
              return m.SerializeAsString();
