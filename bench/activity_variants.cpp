@@ -12,6 +12,7 @@
 #include "activity/hub/VariantFanOut.h"
 #include "config/ActivityDefManager.h"
 #include "config/ActivityPrizeDefManager.h"
+#include "config/ItemDefManager.h"
 #include "config/TableWriter.h"
 #include "core/TimeTaskManager.h"
 #include "platform/Log.h"
@@ -32,6 +33,15 @@ constexpr int kIndexes[] = {22, 23, 24, 25, 26, 44, 51, 52, 61, 62, 63, 64,  65,
                             70, 71, 73, 74, 79, 80, 81, 82, 83, 84, 86, 122, 123, 53, 54};
 
 void Tables() {
+    // The prizes' items exist, as in a real table set (a missing item logs at every prize).
+    TableWriter items;
+    for (int id : {50000000, 50000001}) {
+        ItemDef item;
+        item.m_id = id;
+        item.m_overlaycnt = 1;
+        item.SavePublicData(items);
+    }
+    ItemDefManagerInstance::instance().LoadBytes(items.Take());
     TableWriter prizes;
     for (int i = 0; i < kPrizesPerRow; ++i) {
         ActivityPrizeDef row;

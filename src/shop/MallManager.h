@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -21,4 +22,14 @@ public:
     inline static std::map<std::int32_t, std::vector<MallData>> m_mallItems;
     // The rebirth-experience pills.
     inline static std::vector<std::int32_t> XiuWeiDanItemsArr;
+
+    // The day goods' counters, slots 0 to 8: the server-wide stock left and the player's buys.
+    static constexpr std::size_t kDaySlots = 9;
+    inline static std::array<std::int32_t, kDaySlots> m_mallTotals{};
+    inline static std::array<std::int32_t, kDaySlots> m_boughtCount{};
+    // End of the current day goods, server seconds.
+    inline static std::int32_t m_time = 0;
+    // A slot outside 0 to 8 is ignored.
+    static void SetWorldLimitChange(std::int32_t index, std::int32_t limit);
+    static void SetBoughtNumberChange(std::int32_t index, std::int32_t number);
 };

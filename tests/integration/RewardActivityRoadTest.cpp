@@ -10,10 +10,13 @@
 #include "activity/hub/ActivityManager.h"
 #include "activity/hub/RewardActivityTypes.h"
 #include "activity/hub/RewardUsualActivityPanel.h"
+#include "activity/hub/SIDM.h"
+#include "activity/hub/SignInPanel.h"
 #include "activity/hub/UIRewardActivity.h"
 #include "config/ActivityDefManager.h"
 #include "config/ActivityPrizeDefManager.h"
 #include "config/ItemDefManager.h"
+#include "config/tables/Activities.h"
 #include "core/resources/ResourceSystem.h"
 #include "platform/Prefab.h"
 #include "platform/Resources.h"
@@ -38,6 +41,7 @@ protected:
         LoadPacked(ActivityDefManagerInstance::instance());
         LoadPacked(ActivityPrizeDefManagerInstance::instance());
         LoadPacked(ItemDefManagerInstance::instance());
+        LoadPacked(SignInActivityDefManagerInstance::instance());
         ASSERT_FALSE(HasFatalFailure());
         auto node = std::make_shared<RedDot::ZRedDotRewardActivityReminder>();
         node->mEdot = RedDot::ZRedDotEnum::RewardActivityReminder;
@@ -65,6 +69,19 @@ protected:
         auto prefab = Engine::Resources::Load<Engine::Prefab>("UI/UIRoot");
         ASSERT_TRUE(prefab);
         prefab->InstantiateScene();
+    }
+
+    // The window's body once its layout is in.
+    RewardActivity* Body() {
+        RewardActivity* body = nullptr;
+        EXPECT_TRUE(FrameUntil(
+            [&body] {
+                UIRewardActivity* window = UIManager::instance().GetUI<UIRewardActivity>();
+                body = window ? window->sceneObject()->GetComponentInChildren<RewardActivity>(true) : nullptr;
+                return body != nullptr;
+            },
+            120));
+        return body;
     }
 
     static LoginGiftActivityData* Gift() {
@@ -129,6 +146,39 @@ TEST_F(RewardActivityRoadTest, OpenTheWindowClaimTheFirstGift) {
     EXPECT_TRUE(gift->reminder) << "prize 2 is still to take";
     EXPECT_GT(dots.size(), dotsBefore) << "the reward dot was judged again";
     EXPECT_EQ(server.CountSeen("recv game 27008"), 1);
+}
+
+// The sign-in entry joins the window once the server gives today's slot; the window opens on it,
+// the button signs today in, and the server's yes ticks the day.
+TEST_F(RewardActivityRoadTest, SignInToday) {
+    ASSERT_TRUE(FrameUntil([] { return ActivityManager::instance().GetActivity(707) != nullptr; }, 600));
+    ASSERT_TRUE(FrameUntil([] { return SIDM::instance().order() == 1; }, 600));
+    ASSERT_EQ(SIDM::instance().Get(1)->state(), eSignInStateType::CanSignIn);
+
+    StartWindows();
+    ASSERT_FALSE(HasFatalFailure());
+    ActivityManager::instance().SkipToRewardActivity(ActivityManager::instance().GetActivity(707));
+    RewardActivity* body = Body();
+    ASSERT_NE(body, nullptr);
+    SignInPanel* panel = nullptr;
+    ASSERT_TRUE(FrameUntil(
+        [&] {
+            panel = dynamic_cast<SignInPanel*>(body->GetActivityPanel(eActivityPanelType::SignIn));
+            return panel && panel->sceneObject()->activeInHierarchy();
+        },
+        120))
+        << "the window opened on the sign-in panel";
+    ASSERT_EQ(panel->m_items.size(), 28u);
+    EXPECT_TRUE(panel->m_Effect->active()) << "today's slot glows";
+
+    panel->SignInOnClick();
+    ASSERT_TRUE(
+        FrameUntil([] { return SIDM::instance().Get(1)->state() == eSignInStateType::YetSignIn; }, 600));
+    Frames(0.1f);
+    EXPECT_TRUE(panel->m_items[0]->m_sign->active());
+    EXPECT_FALSE(panel->m_Effect->active());
+    EXPECT_EQ(SIDM::instance().serialSignIn(), 1);
+    EXPECT_EQ(server.CountSeen("recv game 27004"), 1);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ constexpr int kWorldVariants = 2;
 constexpr std::int64_t kDay = 86400;
 constexpr int kLoginGift = 11;
 constexpr int kDailyTab = 3;
+constexpr int kTitleActivity = 17;
 
 int Id(GameCode code) {
     return static_cast<int>(code);
@@ -104,6 +105,18 @@ void ActivityServer::PushAfterEntry(std::int64_t roleId, std::int64_t nowMs, con
     send(Id(GameCode::cmd_gs2c_activity_item_exchange_info),
          ProtoNetWorkMessage::gs2c_activity_item_exchange_info());
     send(Id(GameCode::cmd_gs2c_open_title), ProtoNetWorkMessage::gs2c_open_title());
+    // The title gained at entry: the first prize's title of each title activity.
+    for (const auto& [id, row] : m_data.activities->data()) {
+        if (row.m_detailType != kTitleActivity)
+            continue;
+        const std::vector<std::int32_t> ids = TableHelper::GetIntArray(row.m_reward.view(), ";");
+        const ActivityPrizeDef* prize = ids.empty() ? nullptr : m_data.prizes->GetDataByID(ids.front());
+        if (!prize)
+            continue;
+        ProtoNetWorkMessage::gs2c_get_title title;
+        title.set_title_id(prize->m_condition);
+        send(Id(GameCode::cmd_gs2c_get_title), title);
+    }
 }
 
 bool ActivityServer::Handle(std::int64_t roleId, int id, const std::string& body, const Send& send) {

@@ -37,7 +37,8 @@ public:
     explicit ActivityServer(const ActivityData& data) : m_data(data) {}
 
     // The entry sequence: world variants (the open time first), player variants, the open push,
-    // daily goals, run-time rows and prizes, time cards, exchange counts and titles.
+    // daily goals, run-time rows and prizes, time cards, exchange counts, titles and the title
+    // each title activity's first prize is for.
     void PushAfterEntry(std::int64_t role, std::int64_t nowMs, const Send& send);
     // 27004, 27008, 27015 and 28007.
     bool Handle(std::int64_t role, int id, const std::string& body, const Send& send);

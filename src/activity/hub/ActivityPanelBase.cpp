@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "activity/hub/ActivityManager.h"
+#include "activity/hub/OnlineGiftButtons.h"
 #include "activity/hub/RewardActivityTypes.h"
 #include "app/net/MapServer.h"
 #include "helpers/Format.h"

@@ -140,6 +140,8 @@ void Processergs2c_get_active_award::process() {
     const std::int32_t order = m_ProtoObj->order();
     const std::int32_t code = m_ProtoObj->ret_code();
     auto& ui = UIEM::instance();
+    if (auto* discount = dynamic_cast<VipDiscountActivityData*>(AM().GetActivity(id)))
+        discount->PurchaseAnswered(order, code == 0);
     if (code == 0) {
         AM().ChangeState(id, order, State::Yet);
         ui.OnEvent(UIEventEnum::ActivityRewardReceiveSuccess, id, order);

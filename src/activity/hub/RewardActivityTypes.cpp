@@ -4,6 +4,7 @@
 
 #include "activity/hub/ActivityManager.h"
 #include "activity/hub/ActivityText.h"
+#include "activity/hub/OnlineGiftButtons.h"
 #include "config/TableHelper.h"
 #include "config/tables/Activities.h"
 #include "config/tables/GlobalTunables.h"
@@ -12,6 +13,8 @@
 #include "core/Timer.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "login/sdk/TrackEventManager.h"
+#include "login/sdk/TrackGameSDKManager.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/player/PlayerData.h"
 
@@ -41,8 +44,6 @@ ORRIN_ACTIVITY_CLASS(45, DailyTotalPaycheckActivityData);
 ORRIN_ACTIVITY_CLASS(48, ActivityPaycheckData);
 ORRIN_ACTIVITY_CLASS(49, ActivityExpendData);
 
-std::weak_ptr<PrizeData> Online::data;
-
 namespace {
 
 using State = eActivityPrizeStateType;
@@ -62,6 +63,22 @@ void NewServiceLoginActivityData::Construct(const ActivityDef* def) {
     RewardUsualActivityDataBase::Construct(def);
     m_isHaveCountdown = true;
     m_panelType = eActivityPanelType::NewServiceLogin;
+    m_gold.clear();
+    const GlobalVariableDef* global = GameHelpers::globalVariable();
+    if (!global || global->m_repairLogin.empty())
+        return;
+    const std::vector<std::string_view> parts = SplitText(global->m_repairLogin.view(), ",;");
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        std::int32_t price = 0;
+        if (!TableHelper::TryParseInt32(parts[i], price))
+            price = 0;
+        m_gold[static_cast<std::int32_t>(i) + 1] = price;
+    }
+}
+
+std::int32_t NewServiceLoginActivityData::GetGold(std::int32_t prizeIndex) const {
+    const auto found = m_gold.find(prizeIndex);
+    return found == m_gold.end() ? 0 : found->second;
 }
 
 void CompletableActivityData::RewardStateChange() {
@@ -281,6 +298,23 @@ void VipDiscountActivityData::Construct(const ActivityDef* def) {
     RewardUsualActivityDataBase::Construct(def);
     m_panelType = eActivityPanelType::VipDiscount;
     m_isHaveCountdown = true;
+}
+
+void VipDiscountActivityData::PurchaseSent(std::int32_t prizeIndex) {
+    if (const PrizeData* prize = GetActivityPrizeData(prizeIndex))
+        m_pending[prizeIndex] = {prize->condition(), prize->param2()};
+}
+
+void VipDiscountActivityData::PurchaseAnswered(std::int32_t prizeIndex, bool success) {
+    const auto found = m_pending.find(prizeIndex);
+    if (found == m_pending.end())
+        return;
+    const auto [level, price] = found->second;
+    m_pending.erase(found);
+    if (success)
+        TrackEM::instance().OnEvent(TrackEventEnum::AssetChange,
+                                    Format(GameHelpers::Language(1011502), level), std::int32_t{1},
+                                    static_cast<float>(price), AssetType::Gold);
 }
 
 void GrowthFundActivityData::Construct(const ActivityDef* def) {

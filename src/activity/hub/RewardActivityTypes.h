@@ -14,7 +14,11 @@ public:
     void Construct(const ActivityDef* def) override;
     std::int32_t loginNum() const { return m_loginNum; }
     void set_loginNum(std::int32_t v) { m_loginNum = v; }
+    // The make-up price of a missed day's prize; 0 when none is set.
+    std::int32_t GetGold(std::int32_t prizeIndex) const;
     std::int32_t m_loginNum = 0;
+    // Make-up prices by prize index, from the global "," or ";" separated list.
+    std::map<std::int32_t, std::int32_t> m_gold;
 };
 
 // Shown until every prize is taken; the shared completion rule of several kinds.
@@ -150,6 +154,14 @@ class WingRankingActivityData : public RankingActivityDataBase {};
 class VipDiscountActivityData : public RewardUsualActivityDataBase {
 public:
     void Construct(const ActivityDef* def) override;
+    // A purchase of the package at `prizeIndex` went to the server.
+    void PurchaseSent(std::int32_t prizeIndex);
+    // The server's answer to it: only a success spends the gold (the analytics event).
+    void PurchaseAnswered(std::int32_t prizeIndex, bool success);
+
+private:
+    // Prize index -> the level and price it was sent with.
+    std::map<std::int32_t, std::pair<std::int32_t, std::int32_t>> m_pending;
 };
 
 // A fund bought once with gold, paying out by level.
@@ -197,9 +209,4 @@ public:
 class SeasonCardActivityData2 : public PointCardActivityDataBase {
 public:
     void Construct(const ActivityDef* def) override;
-};
-
-// The prize the online activity counts towards.
-struct Online {
-    static std::weak_ptr<PrizeData> data;
 };

@@ -518,6 +518,10 @@ void RewardActivity::OnRewardOpen(std::int32_t id) {
     }
     if (!m_currentTab || m_currentTab->type() != activity->tabType)
         return;
+    RebuildAndReselect(list);
+}
+
+void RewardActivity::RebuildAndReselect(const std::vector<ActivityDataBase*>& list) {
     Rebuild(list);
     m_current = nullptr;
     for (const auto& ref : m_activityButton)
@@ -542,18 +546,7 @@ void RewardActivity::OnRewardClose(std::int32_t id) {
     if (!list.empty()) {
         if (!m_currentTab || m_currentTab->type() != activity->tabType || activity == g_current)
             return;
-        Rebuild(list);
-        m_current = nullptr;
-        for (const auto& ref : m_activityButton)
-            if (RewardActivityButton* button = ref.Get();
-                button && g_current && button->data() && button->data()->m_id == g_current->m_id)
-                m_current = button;
-        ResetPanel();
-        if (m_current) {
-            m_current->Disabled();
-            if (ActivityPanelBase* panel = m_current->panel())
-                panel->sceneObject()->set_active(true);
-        }
+        RebuildAndReselect(list);
         return;
     }
     InitTabs();

@@ -117,6 +117,8 @@ private:
     void ResetPanel();
     void InitTabs();
     void Rebuild(const std::vector<ActivityDataBase*>& list);
+    // Rebuilds the column and keeps the selected activity's button and panel selected.
+    void RebuildAndReselect(const std::vector<ActivityDataBase*>& list);
     void UnInitPanels();
     // The panel of the activity, when it is the selected button's.
     ActivityPanelBase* Target(std::int32_t activityId) const;

@@ -1,0 +1,110 @@
+#include "activity/hub/ActivityPanelParts.h"
+
+#include <algorithm>
+
+#include "activity/hub/UIRewardActivity.h"
+#include "helpers/Format.h"
+#include "helpers/GameHelpers.h"
+#include "items/model/Prop.h"
+#include "pay/UIVipPrepaid.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Sprite.h"
+#include "ui/framework/UIManager.h"
+#include "ui/widgets/SpriteArray.h"
+#include "ui/widgets/UICommonHint.h"
+
+namespace ActivityPanelParts {
+
+namespace {
+constexpr int kCountdown = 730005;
+constexpr int kCancel = 70002;
+constexpr int kRecharge = 70339;
+constexpr int kNoGold = 100016;
+}  // namespace
+
+Engine::Ref<Engine::SceneObject> Object(const Engine::Component* self, const char* path) {
+    Engine::Transform* t = self->transform()->Find(path);
+    return t ? Engine::Ref<Engine::SceneObject>(t->sceneObject()) : Engine::Ref<Engine::SceneObject>();
+}
+
+std::string Countdown(std::int64_t endTime) {
+    const std::int64_t left = std::max<std::int64_t>(0, endTime - GameHelpers::serverTime());
+    return Format(GameHelpers::Language(kCountdown), left / 86400, left % 86400 / 3600, left % 3600 / 60,
+                  left % 60);
+}
+
+void CollectIcons(Engine::SceneObject* parent, std::vector<Engine::Ref<Prop>>& out) {
+    out.clear();
+    if (!parent)
+        return;
+    for (int i = 0; i < parent->transform()->childCount(); ++i)
+        if (Prop* prop = parent->transform()->GetChild(i)->sceneObject()->GetComponent<Prop>())
+            out.emplace_back(prop);
+}
+
+void FillIcons(std::vector<Engine::Ref<Prop>>& icons, const std::vector<PropData>& items,
+               Engine::UI::Grid* grid) {
+    GameHelpers::Constitute(icons, static_cast<int>(items.size()), false);
+    for (std::size_t i = 0; i < icons.size(); ++i)
+        if (Prop* prop = icons[i].Get()) {
+            if (i < items.size()) {
+                prop->sceneObject()->set_active(true);
+                prop->Set(items[i]);
+            } else {
+                prop->Reset();
+                prop->sceneObject()->set_active(false);
+            }
+        }
+    if (grid)
+        grid->Reposition();
+}
+
+std::string SpriteName(const SpriteArray* array, UIRewardActivitySprite index) {
+    return array ? (*array)[index] : std::string();
+}
+
+void SetButtonFace(const SpriteArray* array, Engine::UI::Button* button, Engine::UI::Sprite* face,
+                   UIRewardActivitySprite index) {
+    const std::string name = SpriteName(array, index);
+    if (button)
+        button->set_normalSprite(name);
+    if (face)
+        face->set_spriteName(name);
+}
+
+void SetSprite(Engine::UI::Sprite* sprite, const SpriteArray* array, UIRewardActivitySprite index) {
+    if (sprite)
+        sprite->set_spriteName(SpriteName(array, index));
+}
+
+void CloseConfirm() {
+    UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+}
+
+void Confirm(const std::string& text, int rightLabel, std::function<void()> rightAction) {
+    UICommonHint* hint =
+        UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+    if (!hint)
+        return;
+    hint->SetHint(
+        HintType::Both | HintType::Text, text, GameHelpers::Language(kCancel), [] { CloseConfirm(); },
+        GameHelpers::Language(rightLabel),
+        [action = std::move(rightAction)] {
+            CloseConfirm();
+            if (action)
+                action();
+        });
+}
+
+void OpenPrepaid() {
+    if (UIVipPrepaid* vip =
+            UIManager::instance().Open<UIVipPrepaid, UIRewardActivity>(false, false, ePanelShowStyle::Nomal))
+        vip->ShowVIPPanel(VIPShowType::Prepaid);
+}
+
+void GoldShortage(std::function<void()> openRecharge) {
+    Confirm(GameHelpers::Language(kNoGold), kRecharge, std::move(openRecharge));
+}
+
+}  // namespace ActivityPanelParts
