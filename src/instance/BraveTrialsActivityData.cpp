@@ -1,0 +1,3 @@
+#include "instance/BraveTrialsActivityData.h"
+
+ORRIN_ACTIVITY_CLASS(30, BraveTrialsActivityData);
