@@ -27,7 +27,8 @@
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Label.h"
-#include "protocol/block_10xxx.pb.h"
+#include "protocol/block_20xxx.pb.h"
+#include "protocol/block_31xxx.pb.h"
 #include "ui/framework/UIManager.h"
 
 namespace {
@@ -157,6 +158,10 @@ TEST_F(DailyActivityRoadTest, HallAtAPinnedTime_ClaimABox_EnterAMapActivity) {
     ASSERT_TRUE(siege);
     ASSERT_TRUE(FrameUntil([siege] { return siege->state == eActivityStateType::Open; }, 300));
     LobbyActivity::ButtonOnClick(siege);
+    ASSERT_TRUE(FrameUntil([this] { return server.CountSeen("recv game 31001") == 1; }, 600));
+    // This road loads no scene: the entry that the map change sends once the map has loaded.
+    ProtoNetWorkMessage::c2gs_enter_map_activity entered;
+    MapServer::instance().Send(&entered, ProtoNetWorkMessage::GameCode::cmd_c2gs_enter_map_activity);
     ASSERT_TRUE(FrameUntil([feastPanel] { return feastPanel->m_data != nullptr; }, 900));
     EXPECT_EQ(feastPanel->m_data->exp(), 1000);
     panelObject->set_active(true);
@@ -170,8 +175,10 @@ TEST_F(DailyActivityRoadTest, HallAtAPinnedTime_ClaimABox_EnterAMapActivity) {
         },
         1500))
         << "counting down from " << first;
-    EXPECT_EQ(server.CountSeen("recv game 31001"), 1);
-    EXPECT_EQ(server.CountSeen("recv game 31003"), 1);
+    auto* kungFu = ActivityManager::instance().GetActivityAs<KungFuActivityData>(eActivityType::KungFu);
+    ASSERT_TRUE(kungFu);
+    EXPECT_EQ(kungFu->m_score, 30) << "the contest figures pushed with the entry";
+    EXPECT_EQ(kungFu->name, "Warden");
 }
 
 }  // namespace

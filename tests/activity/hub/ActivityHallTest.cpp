@@ -1,10 +1,13 @@
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 #include "ActivityHubTestSupport.h"
 #include "activity/hub/AllPlayActivity.h"
 #include "activity/hub/DailyActivityTypes.h"
 #include "activity/hub/LobbyActivity.h"
 #include "core/GameGlobalData.h"
+#include "platform/ui/LayoutChecker.h"
 #include "world/scene/MapData.h"
 
 namespace {
@@ -134,6 +137,18 @@ TEST_F(ActivityHallTest, Transfer_WaitsOneSecondOnTheSameMapElseThree) {
     GameGlobalData::instance().mapData().m_mapID = 1001;
     EXPECT_FLOAT_EQ(AllPlayActivity::TransferDelay(1001), 1.0f);
     EXPECT_FLOAT_EQ(AllPlayActivity::TransferDelay(1002), 3.0f);
+}
+
+TEST_F(ActivityHallTest, Layouts_AreSound) {
+    for (const char* name :
+         {"UI/UIAllPlayActivity.xml", "UI/UILobbyActivity.xml", "UI/UIFeastRewardChoose.xml"}) {
+        std::ifstream in(std::string(ORRIN_SOURCE_DIR) + "/data/" + name);
+        std::stringstream text;
+        text << in.rdbuf();
+        ASSERT_FALSE(text.str().empty()) << name;
+        for (const auto& problem : Engine::UI::CheckLayout(name, text.str()))
+            ADD_FAILURE() << problem.ToString();
+    }
 }
 
 }  // namespace
