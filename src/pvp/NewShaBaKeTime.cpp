@@ -6,3 +6,11 @@ void NewShaBaKeTime::UpdateTime(const std::string& arg) {
     (void)arg;
     UIEM::instance().OnEvent(UIEventEnum::NewShaBakeTime, m_timeText);
 }
+
+std::string NewShaBaKeTime::ActivityTime() {
+    const auto hm = [](const DateTime& t) {
+        const auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+        return two(t.Hour()) + ":" + two(t.Minute());
+    };
+    return hm(StartTime) + "-" + hm(EndTime);
+}

@@ -1,5 +1,6 @@
 #include "GameServer.h"
 
+#include "DailyActivityServer.h"
 #include "HudControls.h"
 
 #include <chrono>
@@ -356,6 +357,9 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             m_activities.PushAfterEntry(
                 session.playerId, NowMs(),
                 [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
+            DailyActivityServer::Instance().PushAfterEntry(
+                session.playerId, NowMs(),
+                [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             m_autoPlay.PushAfterEntry(
                 session.playerId, NowMs(),
                 [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
@@ -530,7 +534,7 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             if (!m_answerHeartbeats)
                 break;
             ProtoNetWorkMessage::gs2c_servertime reply;
-            reply.set_servertime(NowMs());
+            reply.set_servertime(DailyActivityServer::ClockMs(NowMs()));
             Reply(conn, Id(GameCode::cmd_gs2c_servertime), reply);
             break;
         }
@@ -555,6 +559,12 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             break;
         }
         default: {
+            if (session.inWorld && DailyActivityServer::Instance().Handle(
+                                       session.playerId, id, body, NowMs(),
+                                       [this, conn](int replyId, const google::protobuf::Message& message) {
+                                           m_frames->SendFrame(conn, replyId, message.SerializeAsString());
+                                       }))
+                break;
             if (PreEnterMap(conn, session, id, body))
                 break;
             const auto send = [this, conn](int replyId, const google::protobuf::Message& message) {

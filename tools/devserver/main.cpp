@@ -21,6 +21,7 @@
 
 #include "ControlPort.h"
 #include "Controls.h"
+#include "DailyActivityServer.h"
 #include "FrameLog.h"
 #include "GameServer.h"
 #include "HttpServer.h"
@@ -71,6 +72,8 @@ const Option kOptions[] = {
      "new roles start with this task to take (default: under way with the sample task)"},
     {"--kills-at-accept", "N", "a kill task taken starts N kills on its way (default 0)"},
     {"--start-bind-coins", "N", "the bound coin new roles hold (default: none)"},
+    {"--clock", "MS",
+     "the game server's clock starts at MS milliseconds since 1970 (default: the real clock)"},
     {"--help", nullptr, "this text"},
 };
 
@@ -215,6 +218,11 @@ int main(int argc, char** argv) {
         std::cerr << "orrin-devserver: no samsara or rebirth, their tables cannot be read: " << error << "\n";
     if (!realm.mapEntry.Load(resources, &error))
         std::cerr << "orrin-devserver: some copies or map activities cannot be entered: " << error << "\n";
+    if (!DevServer::DailyActivityServer::Instance().Load(resources, &error))
+        std::cerr << "orrin-devserver: no daily goals, their tables cannot be read: " << error << "\n";
+    if (args.Has("--clock"))
+        DevServer::DailyActivityServer::SetClockMs(std::stoll(args.Text("--clock")),
+                                                   DevServer::GameServer::NowMs());
     if (!realm.souls.Load(resources, &error))
         std::cerr << "orrin-devserver: no war souls or artifacts, their tables cannot be read: " << error
                   << "\n";

@@ -292,14 +292,22 @@ void DailyUsualActivityDataBase::Construct(const ActivityDef* def) {
 
 void DailyUsualActivityDataBase::WillOpen(std::int32_t startTime, std::int32_t endTime) {
     DailyActivityDataBase::WillOpen(startTime, endTime);
+    Check();
+}
+
+void DailyUsualActivityDataBase::Check() {
+    if (m_openTimer) {
+        m_openTimer->Destroy();
+        m_retiredTimer = std::move(m_openTimer);
+    }
     const std::int64_t wait = m_startTime - GameHelpers::serverTime();
     if (wait <= 0) {
         Open();
         return;
     }
-    m_openTimer = std::make_unique<Timer>(static_cast<float>(wait), [this] { Open(); });
+    m_openTimer = std::make_unique<Timer>(static_cast<float>(wait), [this] { Check(); });
     ActivityManager::instance().m_notice = this;
-    UIEM::instance().OnEvent(UIEventEnum::ActivityWillOpenNotice, m_id);
+    UIEM::instance().OnEvent(UIEventEnum::ActivityWillOpenNotice);
 }
 
 void DailyUsualActivityDataBase::Open() {
@@ -311,6 +319,7 @@ void DailyUsualActivityDataBase::Open() {
 void DailyUsualActivityDataBase::OnDestroy() {
     DailyActivityDataBase::OnDestroy();
     m_openTimer.reset();
+    m_retiredTimer.reset();
     if (ActivityManager::HasInstance() && ActivityManager::instance().m_notice == this)
         ActivityManager::instance().m_notice = nullptr;
 }

@@ -258,9 +258,14 @@ public:
     void WillOpen(std::int32_t startTime, std::int32_t endTime) override;
     void Open() override;
     void OnDestroy() override;
+    // Opens at once when the start has come (the end is not looked at), else arms the start
+    // timer in place of any pending one and makes this the time notice.
+    void Check();
 
 private:
     std::unique_ptr<Timer> m_openTimer;
+    // The timer whose action is running can call Check: it is kept until the next re-arm.
+    std::unique_ptr<Timer> m_retiredTimer;
 };
 
 #define ORRIN_ACTIVITY_CONCAT2(a, b) a##b

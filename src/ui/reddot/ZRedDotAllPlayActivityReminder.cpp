@@ -42,7 +42,8 @@ bool ZRedDotAllPlayActivityReminder::CheckDailyPlayReminder() const {
 
 bool ZRedDotAllPlayActivityReminder::CheckActiveSliderReminder() const {
     const DailyManager& daily = DailyManager::instance();
-    for (const Liveness_awardDef* reward : daily.m_livenessList) {
+    for (const auto& [id, box] : daily.m_livenessList) {
+        const Liveness_awardDef* reward = box.m_def;
         if (!reward)
             continue;
         // The row id's bit of the taken mask; shift counts run modulo 32.
@@ -61,7 +62,7 @@ bool ZRedDotAllPlayActivityReminder::CheckDailyPlay() const {
     if (!CanDo(16))
         return false;
     const DailyInfoData* play = DailyManager::instance().Find(16);
-    return DailyManager::CheckActivityIsOpen(FormatTime(*play->def));
+    return DailyManager::CheckActivityIsOpen(FormatTime(*play->m_def));
 }
 
 bool ZRedDotAllPlayActivityReminder::CheckStrengthPlay() const {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "activity/AllPlayActivity.h"
+#include "activity/hub/AllPlayActivity.h"
 #include "ui/reddot/ZRedDot.h"
 
 class Daily_goalDef;

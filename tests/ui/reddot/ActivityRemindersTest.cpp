@@ -175,32 +175,42 @@ protected:
             rows.push_back(row);
         }
         Load(Daily_goalDefManagerInstance::instance(), rows);
-        for (const auto& [id, row] : Daily_goalDefManagerInstance::instance().data())
-            DailyManager::instance().m_dic.push_back({&row, 0});
+        // The manager reads the goal table when first asked.
+        DailyManager::instance();
     }
     DailyInfoData& Play(int id) {
-        for (DailyInfoData& play : DailyManager::instance().m_dic)
-            if (play.def->m_id == id)
-                return play;
+        if (DailyInfoData* play = DailyManager::instance().Find(id))
+            return *play;
         throw std::runtime_error("no play");
     }
-    void Open(int id) { const_cast<Daily_goalDef*>(Play(id).def)->m_condition = "10,0"; }
+    void Open(int id) { const_cast<Daily_goalDef*>(Play(id).m_def)->m_condition = "10,0"; }
+    static AllPlayActivity::PlayAct Act(eAllPlayActivityType type) {
+        AllPlayActivity::PlayAct act;
+        act.mType = type;
+        return act;
+    }
+    static AllPlayActivity::PlayActInfo Row(std::int32_t id, bool dot) {
+        AllPlayActivity::PlayActInfo row;
+        row.Id = id;
+        row.ShowRedDot = dot;
+        return row;
+    }
 };
 
 TEST_F(AllPlayTest, DailyActivitiesButton_Rules) {
     ZRedDotAllPlayActivityReminder node([](bool) {});
     EXPECT_FALSE(node.CheckDotState());
 
-    DailyManager::instance().PlayActInfoList = {{10, true}};
+    DailyManager::instance().PlayActInfoList = {Row(10, true)};
     EXPECT_FALSE(node.CheckDotState()) << "play 10 never lights";
-    DailyManager::instance().PlayActInfoList = {{10, true}, {12, true}};
+    DailyManager::instance().PlayActInfoList = {Row(10, true), Row(12, true)};
     EXPECT_TRUE(node.CheckDotState());
     DailyManager::instance().PlayActInfoList.clear();
 
     // Play 16 lights only while open; a row without time means the 30088 marker: always open.
     Open(16);
     EXPECT_TRUE(node.CheckDailyPlay());
-    const_cast<Daily_goalDef*>(Play(16).def)->m_time = 4242;
+    const_cast<Daily_goalDef*>(Play(16).m_def)->m_time = 4242;
     Text(4242, "03:00-04:00");
     WinMain::set_ServerTime(std::int64_t{12} * 3600 * 1000);
     EXPECT_FALSE(node.CheckDailyPlay());
@@ -224,8 +234,8 @@ TEST_F(AllPlayTest, LivenessRewards_TakenBitNeverLights_EqualNeedLights) {
     open.m_id = 2;
     open.m_liveness = 50;
     Load(Liveness_awardDefManagerInstance::instance(), std::vector<Liveness_awardDef>{taken, open});
-    for (const auto& [id, row] : Liveness_awardDefManagerInstance::instance().data())
-        DailyManager::instance().m_livenessList.push_back(&row);
+    // Built afresh from the box table.
+    DailyManager::instance().Destroy();
     DailyManager::instance().m_livenessAward = 1 << 1;
     DailyManager::instance().m_livenessNow = 49;
     ZRedDotAllPlayActivityReminder node([](bool) {});
@@ -238,11 +248,11 @@ TEST_F(AllPlayTest, Tabs_OneRecordPerType_ChildStateForcedWithoutCheck) {
     auto node = std::make_shared<ZRedDotAllPlayActivityReminder>([](bool) {});
     mgr().InitRedDot(node);
     std::vector<std::pair<eAllPlayActivityType, bool>> first, second;
-    node->AddBtnRedDot({eAllPlayActivityType::DailyPlay},
+    node->AddBtnRedDot(Act(eAllPlayActivityType::DailyPlay),
                        [&](eAllPlayActivityType t, bool b) { first.emplace_back(t, b); });
-    node->AddBtnRedDot({eAllPlayActivityType::DailyPlay},
+    node->AddBtnRedDot(Act(eAllPlayActivityType::DailyPlay),
                        [&](eAllPlayActivityType t, bool b) { second.emplace_back(t, b); });
-    node->AddBtnRedDot({eAllPlayActivityType::SingleCopyPlay},
+    node->AddBtnRedDot(Act(eAllPlayActivityType::SingleCopyPlay),
                        [&](eAllPlayActivityType t, bool b) { second.emplace_back(t, b); });
     mgr().UpdateRedDot(ZRedDotEnum::AllPlayActivity, ZRedDotEnum::DailyPlay, true);
     using P = std::pair<eAllPlayActivityType, bool>;

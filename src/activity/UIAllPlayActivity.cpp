@@ -1,5 +1,0 @@
-#include "activity/UIAllPlayActivity.h"
-
-#include "platform/ClassRegistry.h"
-
-ORRIN_CLASS(UIAllPlayActivity, "UIAllPlayActivity");

@@ -1,5 +1,0 @@
-#include "activity/UILobbyActivity.h"
-
-#include "platform/ClassRegistry.h"
-
-ORRIN_CLASS(UILobbyActivity, "UILobbyActivity");

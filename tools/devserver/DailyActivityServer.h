@@ -1,0 +1,61 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <google/protobuf/message.h>
+
+class ActivityDefManager;
+class Daily_goalDef;
+class Daily_goalDefManager;
+class Liveness_awardDefManager;
+
+namespace DevServer {
+
+// The daily goals, liveness boxes and map activities of each role, on a server clock that a test
+// can pin (--clock): the goals start part done, the liveness total reaches the first two boxes,
+// every daily-tab activity runs from a minute before the clock for ten minutes, and entering an
+// activity map brings the feast's gains and the contest, exorcism and trials figures.
+// Not thread-safe; the game server holds its lock.
+class DailyActivityServer {
+public:
+    using Send = std::function<void(int id, const google::protobuf::Message& message)>;
+    static constexpr std::int32_t kLiveness = 60;
+    static constexpr std::int32_t kRefused = 1;
+
+    static DailyActivityServer& Instance();
+
+    bool Load(const std::string& resources, std::string* error);
+    // The server's clock: the real one, moved to start at the pinned time when one was given.
+    static std::int64_t ClockMs(std::int64_t realMs);
+    // Pins the clock to `ms` now; it runs on from there.
+    static void SetClockMs(std::int64_t ms, std::int64_t realMs);
+
+    void PushAfterEntry(std::int64_t role, std::int64_t realMs, const Send& send);
+    // 27015 and 31005 answered; 31003 only watched (the map entry commits it), then the map
+    // activity figures pushed.
+    bool Handle(std::int64_t role, int id, const std::string& body, std::int64_t realMs, const Send& send);
+
+    struct Role {
+        std::int32_t livenessTaken = 0;
+        std::int32_t doubleTimes = 0;
+    };
+    const Role& Of(std::int64_t role) { return m_roles[role]; }
+
+private:
+    DailyActivityServer();
+    ~DailyActivityServer();
+    void PushLiveness(const Role& role, const Send& send) const;
+
+    std::unique_ptr<ActivityDefManager> m_activities;
+    std::unique_ptr<Daily_goalDefManager> m_goals;
+    std::unique_ptr<Liveness_awardDefManager> m_boxes;
+    std::map<std::int64_t, Role> m_roles;
+    inline static std::atomic<std::int64_t> s_shiftMs{0};
+};
+
+}  // namespace DevServer
