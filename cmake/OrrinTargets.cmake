@@ -39,6 +39,13 @@ function(orrin_add_test_folder folder)
   target_compile_definitions(${_target} PRIVATE
     ORRIN_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     ORRIN_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  # A road test runs the client and the local server side by side: it takes two of ctest's slots,
+  # so a full parallel run does not starve the timed roads of the processor.
+  set(_slots 1)
+  if(folder STREQUAL "integration")
+    set(_slots 2)
+  endif()
   gtest_discover_tests(${_target} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    PROPERTIES PROCESSORS ${_slots}
+               ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endfunction()
