@@ -1,7 +1,7 @@
 // The item and state requests many windows send, and the local lines posted to chat.
 #include <algorithm>
 
-#include "activity/OperateActivityMgr.h"
+#include "activity/operate/OperateActivityMgr.h"
 #include "app/net/MapServer.h"
 #include "boss/TianFuBossManager.h"
 #include "config/ItemDefManager.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "activity/UIOpenServerActivity.h"
+#include "activity/operate/UIOpenServerActivity.h"
 #include "boss/UIWorldBoss.h"
 #include "config/tables/TasksGuide.h"
 #include "core/audio/AudioManager.h"

@@ -1,6 +1,6 @@
 #include "HelpersTestSupport.h"
 
-#include "activity/OperateActivityMgr.h"
+#include "activity/operate/OperateActivityMgr.h"
 #include "boss/TianFuBossManager.h"
 #include "config/ItemDefManager.h"
 #include "config/TableWriter.h"

@@ -1,6 +1,6 @@
 #include "DailyTaskTestSupport.h"
 
-#include "activity/UIOpenServerActivity.h"
+#include "activity/operate/UIOpenServerActivity.h"
 #include "boss/UIWorldBoss.h"
 #include "platform/Camera.h"
 #include "platform/SceneObject.h"

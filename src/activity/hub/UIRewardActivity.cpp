@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "activity/UIOpenServerActivity.h"
 #include "activity/hub/ActivityManager.h"
 #include "activity/hub/RewardActivityTypes.h"
+#include "activity/operate/UIOpenServerActivity.h"
 #include "app/SystemControlManager.h"
 #include "config/TableHelper.h"
 #include "helpers/GameHelpers.h"

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "activity/OperateActivityMgr.h"
 #include "activity/hub/ActivityManager.h"
+#include "activity/operate/OperateActivityMgr.h"
 #include "boss/SYBossManager.h"
 #include "boss/TianFuBossManager.h"
 #include "config/EquipattributeDefManager.h"

@@ -1,9 +1,9 @@
 #include "ui/reddot/ZRedDotRewardActivityReminder.h"
 
-#include "activity/ServerCompletitionManager.h"
 #include "activity/hub/ActivityManager.h"
 #include "activity/hub/HighAwardsManager.h"
 #include "activity/hub/RewardActivityTypes.h"
+#include "activity/operate/ServerCompletitionManager.h"
 #include "boss/PeopleBossPkMgr.h"
 #include "helpers/GameHelpers.h"
 #include "ui/reddot/ZRedDotMgr.h"

@@ -1,9 +1,9 @@
 #include "ui/reddot/ZRedDotSingleQuery.h"
 
-#include "activity/DanChongMgr.h"
 #include "activity/GoldDrawMgr.h"
-#include "activity/OperateActivityMgr.h"
 #include "activity/XunLongMgr.h"
+#include "activity/operate/DanChongMgr.h"
+#include "activity/operate/OperateActivityMgr.h"
 #include "app/HotFixManager.h"
 #include "boss/SYBossManager.h"
 #include "boss/TianFuBossManager.h"

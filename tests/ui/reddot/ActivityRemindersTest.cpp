@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "ReminderTestSupport.h"
-#include "activity/DiscountMgr.h"
-#include "activity/ServerCompletitionManager.h"
 #include "activity/hub/ActivityManager.h"
 #include "activity/hub/DailyManager.h"
 #include "activity/hub/RewardActivityTypes.h"
+#include "activity/operate/DiscountMgr.h"
+#include "activity/operate/ServerCompletitionManager.h"
 #include "app/WinMain.h"
 #include "config/tables/Activities.h"
 #include "ui/reddot/ZRedDotAllPlayActivityReminder.h"

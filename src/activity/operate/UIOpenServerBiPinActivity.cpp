@@ -1,4 +1,4 @@
-#include "activity/UIOpenServerBiPinActivity.h"
+#include "activity/operate/UIOpenServerBiPinActivity.h"
 
 #include "platform/ClassRegistry.h"
 

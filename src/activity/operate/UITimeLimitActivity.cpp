@@ -1,4 +1,4 @@
-#include "activity/UITimeLimitActivity.h"
+#include "activity/operate/UITimeLimitActivity.h"
 
 #include "platform/ClassRegistry.h"
 

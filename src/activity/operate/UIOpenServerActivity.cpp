@@ -1,4 +1,4 @@
-#include "activity/UIOpenServerActivity.h"
+#include "activity/operate/UIOpenServerActivity.h"
 
 #include "platform/ClassRegistry.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "activity/OpenServerLeftBtn.h"
+#include "activity/operate/OpenServerLeftBtn.h"
 #include "config/LanguageManager.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"

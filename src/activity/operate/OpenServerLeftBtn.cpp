@@ -1,4 +1,4 @@
-#include "activity/OpenServerLeftBtn.h"
+#include "activity/operate/OpenServerLeftBtn.h"
 
 #include <memory>
 

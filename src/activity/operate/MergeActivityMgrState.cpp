@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "activity/MergeActivityMgr.h"
+#include "activity/operate/MergeActivityMgr.h"
 #include "helpers/GameHelpers.h"
 #include "platform/Time.h"
 #include "ui/framework/UIEventManager.h"

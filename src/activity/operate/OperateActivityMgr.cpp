@@ -1,4 +1,4 @@
-#include "activity/OperateActivityMgr.h"
+#include "activity/operate/OperateActivityMgr.h"
 
 #include "app/HotFixManager.h"
 #include "core/DebugHelper.h"

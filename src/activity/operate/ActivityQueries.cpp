@@ -1,6 +1,6 @@
-#include "activity/DiscountMgr.h"
-#include "activity/ServerCompletitionManager.h"
-#include "activity/SpecialBundlesManager.h"
+#include "activity/operate/DiscountMgr.h"
+#include "activity/operate/ServerCompletitionManager.h"
+#include "activity/operate/SpecialBundlesManager.h"
 #include "helpers/GameHelpers.h"
 #include "world/player/PlayerData.h"
 

@@ -1,4 +1,4 @@
-#include "activity/UIActivityMall.h"
+#include "activity/operate/UIActivityMall.h"
 
 #include "platform/ClassRegistry.h"
 #include "tasks/UGuideData.h"

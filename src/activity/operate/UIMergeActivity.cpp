@@ -1,4 +1,4 @@
-#include "activity/UIMergeActivity.h"
+#include "activity/operate/UIMergeActivity.h"
 
 #include "platform/ClassRegistry.h"
 
