@@ -71,6 +71,7 @@ void ActivityPanelBase::UnInit() {
 // --- the common prize row ---
 
 void ActivityPrizeItem::OnCreate() {
+    m_layoutOnDisable = true;
     const auto find = [this](const char* path) -> Engine::SceneObject* {
         Engine::Transform* t = transform()->Find(path);
         return t ? t->sceneObject() : nullptr;
@@ -190,27 +191,34 @@ void ActivityPrizeItem::OnUpdate() {
                              OnlineCaption(m_data->condition() - ActivityManager::instance().onlineTime()));
 }
 
-void ActivityPrizeItem::Normal() {
+// --- what every prize row shares ---
+
+void PrizeItemBase::Normal() {
     if (Engine::UI::Button* button = m_button.Get())
         button->set_isEnabled(true);
 }
 
-void ActivityPrizeItem::Disabled() {
+void PrizeItemBase::Disabled() {
     if (Engine::UI::Button* button = m_button.Get())
         button->set_isEnabled(false);
-    if (Engine::UI::Grid* grid = m_grid.Get())
-        grid->Reposition();
     UICommonMethod::SetActive(m_BtnEffect.Get(), false);
+    if (m_layoutOnDisable)
+        if (Engine::UI::Grid* grid = m_grid.Get())
+            grid->Reposition();
 }
 
-void ActivityPrizeItem::ButtonOnClick() {
-    if (!m_data)
-        return;
-    if (GameHelpers::BagIsFull(m_data->props(), true))
-        return;
+void PrizeItemBase::SendClaim(std::int32_t activityId, std::int32_t prizeIndex) {
     ProtoNetWorkMessage::c2gs_get_active_award request;
-    request.set_id(activityId());
-    request.set_order(prizeIndex());
+    request.set_id(activityId);
+    request.set_order(prizeIndex);
     MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_get_active_award);
     Disabled();
+}
+
+bool PrizeItemBase::Claim(const std::vector<PropData>& props, std::int32_t activityId,
+                          std::int32_t prizeIndex) {
+    if (GameHelpers::BagIsFull(props, true))
+        return false;
+    SendClaim(activityId, prizeIndex);
+    return true;
 }

@@ -66,9 +66,30 @@ private:
     static const Engine::ClassInfo<ActivityPanelBase> s_class;
 };
 
+// What every prize row does with its claim button.
+class PrizeItemBase : public Engine::Behaviour {
+public:
+    void Normal();
+    // Greys the button out and hides its effect; rows whose rewards move with it lay them out again.
+    void Disabled();
+    void ReceivePrizeFail() { Normal(); }
+
+    Engine::Ref<Engine::UI::Button> m_button;
+    Engine::Ref<Engine::UI::Grid> m_grid;
+    Engine::Ref<Engine::SceneObject> m_BtnEffect;
+
+protected:
+    // Asks for prize `prizeIndex` (1-based) of activity `activityId` and disables the button.
+    void SendClaim(std::int32_t activityId, std::int32_t prizeIndex);
+    // As SendClaim, unless the bag has no room for `props`; answers whether it was sent.
+    bool Claim(const std::vector<PropData>& props, std::int32_t activityId, std::int32_t prizeIndex);
+
+    bool m_layoutOnDisable = false;
+};
+
 // A prize row of a panel: the activity as T and the prize as U, each null when of another class.
 template <class T, class U>
-class PrizeItem : public Engine::Behaviour {
+class PrizeItem : public PrizeItemBase {
 public:
     virtual void Init(ActivityDataBase* activityData, PrizeData* data) {
         m_activityData = dynamic_cast<T*>(activityData);
@@ -77,32 +98,31 @@ public:
     virtual void UnInit() { sceneObject()->set_active(false); }
     std::int32_t activityId() const { return m_activityData ? m_activityData->m_id : 0; }
     std::int32_t prizeIndex() const { return m_data ? m_data->prizeIndex() : 0; }
+    // The claim button: this row's prize, when the bag has room.
+    virtual void ButtonOnClick() { ClaimPrize(); }
 
     T* m_activityData = nullptr;
     U* m_data = nullptr;
+
+protected:
+    bool ClaimPrize() { return m_data && Claim(m_data->props(), activityId(), prizeIndex()); }
+    void SendClaim() { PrizeItemBase::SendClaim(activityId(), prizeIndex()); }
 };
 
 // The common prize row with one claim button.
 class ActivityPrizeItem : public PrizeItem<RewardActivityDataBase, PrizeData> {
 public:
     void Init(ActivityDataBase* activityData, PrizeData* data) override;
-    void Normal();
-    void Disabled();
-    void ReceivePrizeFail() { Normal(); }
-    void ButtonOnClick();
     // The online countdown caption: "{0}" minutes and "{1}" seconds still to play.
     static std::string OnlineCaption(std::int32_t seconds);
 
     Engine::Ref<Engine::UI::Sprite> m_icon;
     Engine::Ref<Engine::UI::Label> m_condition;
-    Engine::Ref<Engine::UI::Button> m_button;
     Engine::Ref<Engine::UI::Sprite> m_buttonSprite;
     Engine::Ref<Engine::UI::Label> m_prize;
     Engine::Ref<Engine::SceneObject> m_yetReceive;
     Engine::Ref<SpriteArray> m_array;
-    Engine::Ref<Engine::UI::Grid> m_grid;
     std::vector<Engine::Ref<Prop>> m_prop;
-    Engine::Ref<Engine::SceneObject> m_BtnEffect;
 
 protected:
     void OnCreate() override;

@@ -1,6 +1,7 @@
 #include "activity/hub/ActivityPanelParts.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "activity/hub/UIRewardActivity.h"
 #include "helpers/Format.h"
@@ -9,6 +10,8 @@
 #include "pay/UIVipPrepaid.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/SpriteArray.h"
@@ -26,6 +29,31 @@ constexpr int kNoGold = 100016;
 Engine::Ref<Engine::SceneObject> Object(const Engine::Component* self, const char* path) {
     Engine::Transform* t = self->transform()->Find(path);
     return t ? Engine::Ref<Engine::SceneObject>(t->sceneObject()) : Engine::Ref<Engine::SceneObject>();
+}
+
+Engine::Transform* FindPanelParts(ActivityPanelBase* panel, const PanelSlots& slots) {
+    panel->m_activityTimeTitle = Part<Engine::UI::Label>(panel, "TimeTitle");
+    panel->m_activityTimeContent = Part<Engine::UI::Label>(panel, "Time");
+    panel->m_activityExplainTitle = Part<Engine::UI::Label>(panel, "ExplainTitle");
+    panel->m_activityExplainContent = Part<Engine::UI::Label>(panel, "Explain");
+    const auto fill = [panel]<class T>(Engine::Ref<T>* slot, const char* path) {
+        if (!slot)
+            return;
+        if constexpr (std::is_same_v<T, Engine::SceneObject>)
+            *slot = Object(panel, path);
+        else
+            *slot = Part<T>(panel, path);
+    };
+    fill(slots.notOpen, "NotOpen");
+    fill(slots.countdown, "Countdown");
+    fill(slots.countdownTitle, "Countdown/Title");
+    fill(slots.countdownTime, "Countdown/Time");
+    fill(slots.prizes, "Prizes");
+    fill(slots.prizeView, "Prizes");
+    const Engine::Ref<Engine::UI::Grid> grid = Part<Engine::UI::Grid>(panel, "Prizes/Grid");
+    if (slots.grid)
+        *slots.grid = grid;
+    return grid ? grid->transform() : nullptr;
 }
 
 std::string Countdown(std::int64_t endTime) {

@@ -13,6 +13,10 @@
 #include "platform/Transform.h"
 
 // Small pieces the reward-window panels and their rows share.
+namespace Engine::UI {
+class ScrollView;
+}
+
 namespace ActivityPanelParts {
 
 // The component of type T on the part at `path` under `self`, or an empty reference.
@@ -34,6 +38,21 @@ void CollectRows(Engine::Transform* parent, std::vector<Engine::Ref<T>>& out) {
         if (T* row = parent->GetChild(i)->sceneObject()->GetComponent<T>())
             out.emplace_back(row);
 }
+
+// Where a reward panel keeps the parts that every such panel finds under the same paths; a null
+// slot is a part the panel does not keep.
+struct PanelSlots {
+    Engine::Ref<Engine::UI::Label>* notOpen = nullptr;
+    Engine::Ref<Engine::SceneObject>* countdown = nullptr;
+    Engine::Ref<Engine::UI::Label>* countdownTitle = nullptr;
+    Engine::Ref<Engine::UI::Label>* countdownTime = nullptr;
+    Engine::Ref<Engine::SceneObject>* prizes = nullptr;
+    Engine::Ref<Engine::UI::ScrollView>* prizeView = nullptr;
+    Engine::Ref<Engine::UI::Grid>* grid = nullptr;
+};
+// The captions of `panel` and the parts of `slots`; answers the prize grid's transform (the
+// rows' parent), or null.
+Engine::Transform* FindPanelParts(ActivityPanelBase* panel, const PanelSlots& slots);
 
 // Time left until `endTime` (server seconds), never below 0, as days, hours, minutes, seconds.
 std::string Countdown(std::int64_t endTime);

@@ -18,23 +18,17 @@ class ScrollView;
 class ExchangePrizeItem : public PrizeItem<ExchangeActivityData, ExchangePrizeData> {
 public:
     void Init(ActivityDataBase* activityData, PrizeData* data) override;
-    void ButtonOnClick();
-    void Normal();
-    void Disabled();
-    void ReceivePrizeFail() { Normal(); }
     // The count label of a cost icon: held over needed, red while short.
     static std::string CostText(std::int32_t held, std::int32_t needed);
     // The exchange counter: current over the limit, red while none was made.
     static std::string CounterText(std::int32_t current, std::int32_t count);
 
-    Engine::Ref<Engine::UI::Button> m_button;
     Engine::Ref<Engine::UI::Sprite> m_buttonSprite;
     Engine::Ref<Engine::UI::Label> m_buttonText;
     Engine::Ref<Engine::SceneObject> m_yetReceive;
     Engine::Ref<SpriteArray> m_array;
     Engine::Ref<Engine::UI::Label> m_label;
     std::vector<Engine::Ref<Prop>> m_exchangeProp;
-    Engine::Ref<Engine::UI::Grid> m_grid;
     std::vector<Engine::Ref<Prop>> m_prop;
 
 protected:

@@ -3,7 +3,6 @@
 #include "activity/hub/ActivityPanelParts.h"
 #include "activity/hub/RewardActivityTypes.h"
 #include "activity/hub/UIRewardActivity.h"
-#include "app/net/MapServer.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
@@ -14,7 +13,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
-#include "protocol/block_27xxx.pb.h"
 #include "ui/widgets/SpriteArray.h"
 #include "world/player/PlayerData.h"
 
@@ -40,6 +38,7 @@ constexpr float kOffset = 60;
 // --- a day row ---
 
 void NewServiceLoginPrizeItem::OnCreate() {
+    m_layoutOnDisable = true;
     m_icon = ActivityPanelParts::Part<Engine::UI::Sprite>(this, "Icon");
     m_condition = ActivityPanelParts::Part<Engine::UI::Label>(this, "Condition");
     m_numberText = ActivityPanelParts::Part<Engine::UI::Label>(this, "Price");
@@ -123,27 +122,6 @@ void NewServiceLoginPrizeItem::Init(ActivityDataBase* activityData, PrizeData* d
     sceneObject()->set_active(true);
 }
 
-void NewServiceLoginPrizeItem::Normal() {
-    if (Engine::UI::Button* button = m_button.Get())
-        button->set_isEnabled(true);
-}
-
-void NewServiceLoginPrizeItem::Disabled() {
-    if (Engine::UI::Button* button = m_button.Get())
-        button->set_isEnabled(false);
-    UICommonMethod::SetActive(m_BtnEffect.Get(), false);
-    if (Engine::UI::Grid* grid = m_grid.Get())
-        grid->Reposition();
-}
-
-void NewServiceLoginPrizeItem::SendClaim() {
-    ProtoNetWorkMessage::c2gs_get_active_award request;
-    request.set_id(activityId());
-    request.set_order(prizeIndex());
-    MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_get_active_award);
-    Disabled();
-}
-
 void NewServiceLoginPrizeItem::ButtonOnClick() {
     if (!m_data || GameHelpers::BagIsFull(m_data->props(), true))
         return;
@@ -168,18 +146,15 @@ void NewServiceLoginPrizeItem::ButtonOnClick() {
 // --- the panel ---
 
 void NewServiceLoginActivityPanel::OnCreate() {
-    m_activityTimeTitle = ActivityPanelParts::Part<Engine::UI::Label>(this, "TimeTitle");
-    m_activityTimeContent = ActivityPanelParts::Part<Engine::UI::Label>(this, "Time");
-    m_activityExplainTitle = ActivityPanelParts::Part<Engine::UI::Label>(this, "ExplainTitle");
-    m_activityExplainContent = ActivityPanelParts::Part<Engine::UI::Label>(this, "Explain");
-    m_countdownObj = ActivityPanelParts::Object(this, "Countdown");
-    m_noOpent = ActivityPanelParts::Part<Engine::UI::Label>(this, "NotOpen");
-    m_countdownTitle = ActivityPanelParts::Part<Engine::UI::Label>(this, "Countdown/Title");
-    m_countdownContent = ActivityPanelParts::Part<Engine::UI::Label>(this, "Countdown/Time");
-    m_child = ActivityPanelParts::Object(this, "Prizes");
-    m_panel = ActivityPanelParts::Part<Engine::UI::ScrollView>(this, "Prizes");
-    m_grid = ActivityPanelParts::Part<Engine::UI::Grid>(this, "Prizes/Grid");
-    ActivityPanelParts::CollectRows(m_grid ? m_grid->transform() : nullptr, m_prizes);
+    ActivityPanelParts::CollectRows(
+        ActivityPanelParts::FindPanelParts(this, {.notOpen = &m_noOpent,
+                                                  .countdown = &m_countdownObj,
+                                                  .countdownTitle = &m_countdownTitle,
+                                                  .countdownTime = &m_countdownContent,
+                                                  .prizes = &m_child,
+                                                  .prizeView = &m_panel,
+                                                  .grid = &m_grid}),
+        m_prizes);
 }
 
 void NewServiceLoginActivityPanel::OnStart() {

@@ -17,30 +17,24 @@ class ScrollView;
 class NewServiceLoginPrizeItem : public PrizeItem<NewServiceLoginActivityData, PrizeData> {
 public:
     void Init(ActivityDataBase* activityData, PrizeData* data) override;
-    void Normal();
-    void Disabled();
-    void ReceivePrizeFail() { Normal(); }
-    void ButtonOnClick();
+    // Claims the day, or makes up a missed one for gold.
+    void ButtonOnClick() override;
 
     Engine::Ref<Engine::UI::Sprite> m_icon;
     Engine::Ref<Engine::UI::Label> m_condition;
     Engine::Ref<Engine::UI::Label> m_numberText;
     Engine::Vector3 m_normalPos;
     Engine::Vector3 m_offsetPos;
-    Engine::Ref<Engine::UI::Button> m_button;
     Engine::Ref<Engine::UI::Sprite> m_buttonSprite;
     Engine::Ref<Engine::UI::Label> m_prize;
     Engine::Ref<Engine::SceneObject> m_yetReceive;
     Engine::Ref<SpriteArray> m_array;
-    Engine::Ref<Engine::UI::Grid> m_grid;
     std::vector<Engine::Ref<Prop>> m_prop;
-    Engine::Ref<Engine::SceneObject> m_BtnEffect;
 
 protected:
     void OnCreate() override;
 
 private:
-    void SendClaim();
     static const Engine::ClassInfo<NewServiceLoginPrizeItem> s_class;
 };
 

@@ -12,7 +12,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
-#include "protocol/block_27xxx.pb.h"
 #include "protocol/block_28xxx.pb.h"
 #include "ui/widgets/SpriteArray.h"
 
@@ -97,41 +96,18 @@ void RankingPrizeItem::Init(ActivityDataBase* activityData, PrizeData* data) {
     sceneObject()->set_active(true);
 }
 
-void RankingPrizeItem::Normal() {
-    if (Engine::UI::Button* button = m_button.Get())
-        button->set_isEnabled(true);
-}
-
-void RankingPrizeItem::Disabled() {
-    if (Engine::UI::Button* button = m_button.Get())
-        button->set_isEnabled(false);
-}
-
-void RankingPrizeItem::ButtonOnClick() {
-    if (!m_data || GameHelpers::BagIsFull(m_data->props(), true))
-        return;
-    ProtoNetWorkMessage::c2gs_get_active_award request;
-    request.set_id(activityId());
-    request.set_order(prizeIndex());
-    MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_get_active_award);
-    Disabled();
-}
-
 // --- the panel ---
 
 void RankingActivityPanel::OnCreate() {
-    m_activityTimeTitle = ActivityPanelParts::Part<Engine::UI::Label>(this, "TimeTitle");
-    m_activityTimeContent = ActivityPanelParts::Part<Engine::UI::Label>(this, "Time");
-    m_activityExplainTitle = ActivityPanelParts::Part<Engine::UI::Label>(this, "ExplainTitle");
-    m_activityExplainContent = ActivityPanelParts::Part<Engine::UI::Label>(this, "Explain");
-    m_countdownObj = ActivityPanelParts::Object(this, "Countdown");
-    m_noOpent = ActivityPanelParts::Part<Engine::UI::Label>(this, "NotOpen");
-    m_countdownTitle = ActivityPanelParts::Part<Engine::UI::Label>(this, "Countdown/Title");
-    m_countdownContent = ActivityPanelParts::Part<Engine::UI::Label>(this, "Countdown/Time");
-    m_child = ActivityPanelParts::Object(this, "Prizes");
-    m_panel = ActivityPanelParts::Part<Engine::UI::ScrollView>(this, "Prizes");
-    m_grid = ActivityPanelParts::Part<Engine::UI::Grid>(this, "Prizes/Grid");
-    ActivityPanelParts::CollectRows(m_grid ? m_grid->transform() : nullptr, m_prizes);
+    ActivityPanelParts::CollectRows(
+        ActivityPanelParts::FindPanelParts(this, {.notOpen = &m_noOpent,
+                                                  .countdown = &m_countdownObj,
+                                                  .countdownTitle = &m_countdownTitle,
+                                                  .countdownTime = &m_countdownContent,
+                                                  .prizes = &m_child,
+                                                  .prizeView = &m_panel,
+                                                  .grid = &m_grid}),
+        m_prizes);
 }
 
 void RankingActivityPanel::OnStart() {

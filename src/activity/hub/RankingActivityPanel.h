@@ -16,20 +16,14 @@ class ScrollView;
 class RankingPrizeItem : public PrizeItem<RewardActivityDataBase, PrizeData> {
 public:
     void Init(ActivityDataBase* activityData, PrizeData* data) override;
-    void ButtonOnClick();
-    void Normal();
-    void Disabled();
-    void ReceivePrizeFail() { Normal(); }
 
     Engine::Ref<Engine::UI::Sprite> m_icon;
     Engine::Ref<Engine::UI::Label> m_condition;
     Engine::Ref<Engine::UI::Label> m_des;
-    Engine::Ref<Engine::UI::Button> m_button;
     Engine::Ref<Engine::UI::Sprite> m_buttonSprite;
     Engine::Ref<Engine::UI::Label> m_prize;
     Engine::Ref<Engine::SceneObject> m_yetReceive;
     Engine::Ref<SpriteArray> m_array;
-    Engine::Ref<Engine::UI::Grid> m_grid;
     std::vector<Engine::Ref<Prop>> m_prop;
 
 protected:

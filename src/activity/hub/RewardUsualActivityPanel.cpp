@@ -1,6 +1,7 @@
 #include "activity/hub/RewardUsualActivityPanel.h"
 
 #include "activity/hub/ActivityManager.h"
+#include "activity/hub/ActivityPanelParts.h"
 #include "activity/hub/RewardActivityTypes.h"
 #include "config/TableHelper.h"
 #include "config/tables/Activities.h"
@@ -20,35 +21,17 @@ using UICommon::UICommonMethod;
 const Engine::ClassInfo<RewardUsualActivityPanel> RewardUsualActivityPanel::s_class =
     Engine::ClassInfo<RewardUsualActivityPanel>("RewardUsualActivityPanel").Base<ActivityPanelBase>();
 
-namespace {
-
-template <class T>
-Engine::Ref<T> PartOf(Engine::Component* self, const char* path) {
-    Engine::Transform* t = self->transform()->Find(path);
-    return t ? Engine::Ref<T>(t->sceneObject()->GetComponent<T>()) : Engine::Ref<T>();
-}
-
-}  // namespace
-
 void RewardUsualActivityPanel::OnCreate() {
-    m_activityTimeTitle = PartOf<Engine::UI::Label>(this, "TimeTitle");
-    m_activityTimeContent = PartOf<Engine::UI::Label>(this, "Time");
-    m_activityExplainTitle = PartOf<Engine::UI::Label>(this, "ExplainTitle");
-    m_activityExplainContent = PartOf<Engine::UI::Label>(this, "Explain");
-    if (Engine::Transform* t = transform()->Find("Countdown"))
-        m_countdownObj = Engine::Ref<Engine::SceneObject>(t->sceneObject());
-    m_noOpent = PartOf<Engine::UI::Label>(this, "NotOpen");
-    m_countdownTitle = PartOf<Engine::UI::Label>(this, "Countdown/Title");
-    m_countdownContent = PartOf<Engine::UI::Label>(this, "Countdown/Time");
-    m_ScrollView = PartOf<Engine::UI::ScrollView>(this, "Prizes");
-    m_grid = PartOf<Engine::UI::Grid>(this, "Prizes/Grid");
-    m_controlText = PartOf<Engine::UI::Label>(this, "ControlText");
-    m_controlContent = PartOf<Engine::UI::Label>(this, "Control");
-    m_prizes.clear();
-    if (Engine::UI::Grid* grid = m_grid.Get())
-        for (int i = 0; i < grid->transform()->childCount(); ++i)
-            if (auto* row = grid->transform()->GetChild(i)->sceneObject()->GetComponent<ActivityPrizeItem>())
-                m_prizes.emplace_back(row);
+    ActivityPanelParts::CollectRows(
+        ActivityPanelParts::FindPanelParts(this, {.notOpen = &m_noOpent,
+                                                  .countdown = &m_countdownObj,
+                                                  .countdownTitle = &m_countdownTitle,
+                                                  .countdownTime = &m_countdownContent,
+                                                  .prizeView = &m_ScrollView,
+                                                  .grid = &m_grid}),
+        m_prizes);
+    m_controlText = ActivityPanelParts::Part<Engine::UI::Label>(this, "ControlText");
+    m_controlContent = ActivityPanelParts::Part<Engine::UI::Label>(this, "Control");
 }
 
 void RewardUsualActivityPanel::OnStart() {

@@ -2,7 +2,6 @@
 
 #include "activity/hub/ActivityPanelParts.h"
 #include "activity/hub/RewardActivityTypes.h"
-#include "app/net/MapServer.h"
 #include "config/tables/PaymentShops.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
@@ -14,7 +13,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
-#include "protocol/block_27xxx.pb.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/SpriteArray.h"
 #include "ui/widgets/UICommonHint.h"
@@ -110,16 +108,6 @@ void VipDiscountPrizeItem::Init(ActivityDataBase* activityData, PrizeData* data)
     sceneObject()->set_active(true);
 }
 
-void VipDiscountPrizeItem::Normal() {
-    if (Engine::UI::Button* button = m_button.Get())
-        button->set_isEnabled(true);
-}
-
-void VipDiscountPrizeItem::Disabled() {
-    if (Engine::UI::Button* button = m_button.Get())
-        button->set_isEnabled(false);
-}
-
 void VipDiscountPrizeItem::ButtonOnClick() {
     if (!m_data)
         return;
@@ -174,13 +162,8 @@ void VipDiscountPrizeItem::ButtonOnClick() {
 
 void VipDiscountPrizeItem::TakeReward() {
     ActivityPanelParts::CloseConfirm();
-    if (!m_data || GameHelpers::BagIsFull(m_data->props(), true))
+    if (!ClaimPrize())
         return;
-    ProtoNetWorkMessage::c2gs_get_active_award request;
-    request.set_id(activityId());
-    request.set_order(prizeIndex());
-    MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_get_active_award);
-    Disabled();
     // The gold is spent only when the server says so: the reply raises the analytics event.
     if (auto* activity = dynamic_cast<VipDiscountActivityData*>(m_activityData))
         activity->PurchaseSent(prizeIndex());
@@ -196,17 +179,14 @@ void VipDiscountPrizeItem::ToggleAction(bool state) {
 // --- the panel ---
 
 void VipDiscountActivityPanel::OnCreate() {
-    m_activityTimeTitle = ActivityPanelParts::Part<Engine::UI::Label>(this, "TimeTitle");
-    m_activityTimeContent = ActivityPanelParts::Part<Engine::UI::Label>(this, "Time");
-    m_activityExplainTitle = ActivityPanelParts::Part<Engine::UI::Label>(this, "ExplainTitle");
-    m_activityExplainContent = ActivityPanelParts::Part<Engine::UI::Label>(this, "Explain");
-    m_countdownObj = ActivityPanelParts::Object(this, "Countdown");
-    m_noOpent = ActivityPanelParts::Part<Engine::UI::Label>(this, "NotOpen");
-    m_countdownTitle = ActivityPanelParts::Part<Engine::UI::Label>(this, "Countdown/Title");
-    m_countdownContent = ActivityPanelParts::Part<Engine::UI::Label>(this, "Countdown/Time");
-    m_scrollview = ActivityPanelParts::Part<Engine::UI::ScrollView>(this, "Prizes");
-    m_grid = ActivityPanelParts::Part<Engine::UI::Grid>(this, "Prizes/Grid");
-    ActivityPanelParts::CollectRows(m_grid ? m_grid->transform() : nullptr, m_prizes);
+    ActivityPanelParts::CollectRows(
+        ActivityPanelParts::FindPanelParts(this, {.notOpen = &m_noOpent,
+                                                  .countdown = &m_countdownObj,
+                                                  .countdownTitle = &m_countdownTitle,
+                                                  .countdownTime = &m_countdownContent,
+                                                  .prizeView = &m_scrollview,
+                                                  .grid = &m_grid}),
+        m_prizes);
 }
 
 void VipDiscountActivityPanel::OnStart() {

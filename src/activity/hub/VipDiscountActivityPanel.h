@@ -18,16 +18,13 @@ public:
     static constexpr const char* m_dontShowName = "VipDiscountPrizeItem";
 
     void Init(ActivityDataBase* activityData, PrizeData* data) override;
-    void Normal();
-    void Disabled();
-    void ReceivePrizeFail() { Normal(); }
-    void ButtonOnClick();
+    // Asks to buy, or says why not.
+    void ButtonOnClick() override;
     void TakeReward();
     void ToggleAction(bool state);
 
     Engine::Ref<Engine::UI::Sprite> m_icon;
     Engine::Ref<Engine::UI::Label> m_condition;
-    Engine::Ref<Engine::UI::Button> m_button;
     Engine::Ref<Engine::UI::Sprite> m_buttonSprite;
     Engine::Ref<Engine::UI::Label> m_price1;
     Engine::Ref<Engine::UI::Label> m_price2;
@@ -37,7 +34,6 @@ public:
     Engine::Color m_normal{1, 1, 1, 1}, m_disabled{1, 0, 0, 1};
     Engine::Ref<Engine::SceneObject> m_yetReceive;
     Engine::Ref<SpriteArray> m_array;
-    Engine::Ref<Engine::UI::Grid> m_grid;
     std::vector<Engine::Ref<Prop>> m_prop;
 
 protected:
