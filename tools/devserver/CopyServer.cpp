@@ -20,6 +20,9 @@ int Id(GameCode code) {
     return static_cast<int>(code);
 }
 
+// The map kind of the tower's floors in the copy rows.
+constexpr int kTowerMapType = 6;
+
 // "monster,count;..." of a row's boss list; malformed entries are skipped as the client does.
 void Targets(const std::string& list, std::vector<int>& monsters, std::vector<int>& needed) {
     std::stringstream entries(list);
@@ -109,6 +112,10 @@ void CopyServer::OnKill(std::int64_t role, int monsterDataId, const Send& send) 
         for (std::size_t k = 0; k < play.monsters.size(); ++k)
             done = done && play.killed[k] >= play.needed[k];
         play.over = done;
+        if (done)
+            if (const Copy_infoDef* row = m_data.copies ? m_data.copies->GetDataByID(play.copyId) : nullptr;
+                row && row->m_mapType == kTowerMapType)
+                ++m_towers[role].floor;
         lock.unlock();
         send(Id(GameCode::cmd_gs2c_copy_monster_count), count);
         if (done)
@@ -123,13 +130,49 @@ void CopyServer::Left(std::int64_t role) {
     m_asked.erase(role);
 }
 
-bool CopyServer::Handle(std::int64_t, int id, const std::string&, const Send& send) {
+CopyServer::Tower CopyServer::TowerOf(std::int64_t role) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_towers[role];
+}
+
+bool CopyServer::Handle(std::int64_t role, int id, const std::string& body, const Send& send) {
     switch (static_cast<GameCode>(id)) {
         case GameCode::cmd_c2gs_tower_info: {
+            const Tower tower = TowerOf(role);
             ProtoNetWorkMessage::gs2c_tower_info reply;
-            reply.set_cur_layer(1);
-            reply.set_is_receive(0);
+            reply.set_cur_layer(tower.floor);
+            reply.set_is_receive(tower.giftTaken ? 1 : 0);
             send(Id(GameCode::cmd_gs2c_tower_info), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_tower_sweep: {
+            // The floors passed are the client's to show; the server only agrees.
+            ProtoNetWorkMessage::gs2c_tower_sweep reply;
+            reply.set_ret_code(0);
+            send(Id(GameCode::cmd_gs2c_tower_sweep), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_tower_get_gift: {
+            bool first = false;
+            {
+                std::lock_guard<std::mutex> lock(m_lock);
+                Tower& tower = m_towers[role];
+                first = !tower.giftTaken;
+                tower.giftTaken = true;
+            }
+            // 1 is a success; a second claim of the day is refused.
+            ProtoNetWorkMessage::gs2c_tower_promote reply;
+            reply.set_ret_code(first ? 1 : 0);
+            send(Id(GameCode::cmd_gs2c_tower_get_gift), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_buy_copy_map_cd: {
+            ProtoNetWorkMessage::c2gs_buy_copy_map_cd request;
+            const bool known = request.ParseFromString(body) && m_data.copies &&
+                               m_data.copies->GetDataByID(request.copy_id()) != nullptr;
+            ProtoNetWorkMessage::gs2c_buy_copy_map_cd reply;
+            reply.set_ret_code(known ? 0 : 1);
+            send(Id(GameCode::cmd_gs2c_buy_copy_map_cd), reply);
             return true;
         }
         case GameCode::cmd_c2gs_brave_damage_infos:

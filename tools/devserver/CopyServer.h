@@ -31,9 +31,16 @@ public:
     void OnKill(std::int64_t role, int monsterDataId, const Send& send);
     // The role left its copy (or the world).
     void Left(std::int64_t role);
-    // The tower's state (the first floor, the gift not taken), the brave trial's ranking (nobody
-    // ranked yet) and the transmigration start (accepted); false for any other id.
+    // The tower's requests (its state, sweep, daily gift once, attempts bought for a known copy), the brave
+    // trial's ranking (nobody ranked yet) and the transmigration start (accepted); false for any
+    // other id. A cleared copy of the tower's map kind raises the role's floor by one.
     bool Handle(std::int64_t role, int id, const std::string& body, const Send& send);
+
+    struct Tower {
+        int floor = 1;
+        bool giftTaken = false;
+    };
+    Tower TowerOf(std::int64_t role);
 
     struct Play {
         int copyId = 0;
@@ -51,6 +58,7 @@ private:
     std::map<std::int64_t, int> m_asked;
     std::map<std::int64_t, Play> m_playing;
     std::map<std::int64_t, std::map<int, int>> m_entries;
+    std::map<std::int64_t, Tower> m_towers;
 };
 
 }  // namespace DevServer

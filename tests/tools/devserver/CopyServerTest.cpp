@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "CopyServer.h"
 #include "DevServerFixture.h"
+#include "MapEntry.h"
 #include "RoleRules.h"
 #include "config/TableWriter.h"
 #include "config/tables/Instances.h"
@@ -58,6 +60,70 @@ TEST_F(CopyServerTest, EntryRecordsAndTheCopyRequests) {
     ProtoNetWorkMessage::g2cs_start_to_transmigrate start;
     ASSERT_TRUE(take(GameCode::cmd_g2cs_start_to_transmigrate, start));
     EXPECT_EQ(start.ret_code(), 0);
+}
+
+// The tower's answers on their own: the floor and gift flag asked for after entry follow a cleared
+// floor and the claimed gift; a second claim is refused; buys answer 0 only for a known copy.
+TEST(CopyServerTowerTest, FloorGiftSweepAndBuys) {
+    MapEntryData data;
+    TableWriter rows;
+    for (auto [id, mapType] : {std::pair{6001, 6}, std::pair{5001, 1}}) {
+        Copy_infoDef copy;
+        copy.m_id = id;
+        copy.m_mapType = mapType;
+        copy.m_boss_id = "20001,1";
+        copy.SavePublicData(rows);
+    }
+    data.copies->LoadBytes(rows.Take());
+    CopyServer server(data);
+    std::vector<std::pair<int, std::string>> frames;
+    const CopyServer::Send send = [&frames](int id, const google::protobuf::Message& m) {
+        frames.emplace_back(id, m.SerializeAsString());
+    };
+    const auto answer = [&](GameCode request, const google::protobuf::Message& body, GameCode reply,
+                            google::protobuf::Message& into) {
+        frames.clear();
+        EXPECT_TRUE(server.Handle(7, static_cast<int>(request), body.SerializeAsString(), send));
+        ASSERT_EQ(frames.size(), 1u);
+        EXPECT_EQ(frames[0].first, static_cast<int>(reply));
+        EXPECT_TRUE(into.ParseFromString(frames[0].second));
+    };
+    const auto floor = [&] {
+        ProtoNetWorkMessage::gs2c_tower_info info;
+        answer(GameCode::cmd_c2gs_tower_info, ProtoNetWorkMessage::c2gs_tower_info(),
+               GameCode::cmd_gs2c_tower_info, info);
+        return std::pair{info.cur_layer(), info.is_receive()};
+    };
+    EXPECT_EQ(floor(), (std::pair{1, 0}));
+
+    // Clearing a plain copy leaves the floor; clearing the tower's raises it.
+    for (int copy : {5001, 6001}) {
+        server.Asked(7, copy);
+        server.Entered(7, send);
+        server.OnKill(7, 20001, send);
+    }
+    EXPECT_EQ(floor(), (std::pair{2, 0}));
+
+    ProtoNetWorkMessage::gs2c_tower_promote gift;
+    answer(GameCode::cmd_c2gs_tower_get_gift, ProtoNetWorkMessage::c2gs_tower_get_gift(),
+           GameCode::cmd_gs2c_tower_get_gift, gift);
+    EXPECT_EQ(gift.ret_code(), 1);
+    answer(GameCode::cmd_c2gs_tower_get_gift, ProtoNetWorkMessage::c2gs_tower_get_gift(),
+           GameCode::cmd_gs2c_tower_get_gift, gift);
+    EXPECT_EQ(gift.ret_code(), 0) << "taken already";
+    EXPECT_EQ(floor(), (std::pair{2, 1}));
+
+    ProtoNetWorkMessage::gs2c_tower_sweep sweep;
+    answer(GameCode::cmd_c2gs_tower_sweep, ProtoNetWorkMessage::c2gs_tower_sweep(),
+           GameCode::cmd_gs2c_tower_sweep, sweep);
+    EXPECT_EQ(sweep.ret_code(), 0);
+    for (auto [copy, code] : {std::pair{6001, 0}, std::pair{404, 1}}) {
+        ProtoNetWorkMessage::c2gs_buy_copy_map_cd buy;
+        buy.set_copy_id(copy);
+        ProtoNetWorkMessage::gs2c_buy_copy_map_cd bought;
+        answer(GameCode::cmd_c2gs_buy_copy_map_cd, buy, GameCode::cmd_gs2c_buy_copy_map_cd, bought);
+        EXPECT_EQ(bought.ret_code(), code) << copy;
+    }
 }
 
 }  // namespace
