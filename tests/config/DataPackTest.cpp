@@ -49,6 +49,8 @@ TEST_F(DataPackTest, StartUpLoadReadsEveryTableWithoutAFault) {
 
     // What the first windows and the world entry read.
     ASSERT_NE(LanguageManager::instance().GetValueById(10035), nullptr);
+    // A level text: the tower's boss level and every level display format it.
+    EXPECT_NE(LanguageManager::instance().GetValueById(10035)->find("{0}"), std::string::npos);
     const GlobalVariableDef* global = GlobalVariableDefManagerInstance::instance().GetDataByID(1);
     ASSERT_NE(global, nullptr);
     EXPECT_GT(global->m_maxLevel, 0);
