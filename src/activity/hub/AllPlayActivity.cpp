@@ -435,7 +435,8 @@ void AllPlayActivity::FillRow(std::size_t, PlayActInfo& row, Engine::SceneObject
     }
     if (Engine::SceneObject* done = Child(obj, "Finish"))
         UICommonMethod::SetUiEventListenerClick(done, onClick);
-    Marks(row, obj);
+    const RowParts parts = PartsOf(obj);
+    Marks(row, parts);
     if (row.ShowRedDot)
         SetShown(obj, "finish/reddot", true);
     if (Engine::SceneObject* out = Child(obj, "OutTime")) {
@@ -444,67 +445,100 @@ void AllPlayActivity::FillRow(std::size_t, PlayActInfo& row, Engine::SceneObject
     }
     UICommonMethod::SetLabel(Child(obj, "finish/time"), GameHelpers::Language(30087));
     SetShown(obj, "finish/ButtonMask", false);
-    TimeRule(row, obj);
+    TimeRule(row, parts, DailyManager::CheckActivityIsOpen(row.Time));
 }
 
-void AllPlayActivity::Marks(const PlayActInfo& row, Engine::SceneObject* obj) {
+AllPlayActivity::RowParts AllPlayActivity::PartsOf(Engine::SceneObject* obj) {
+    const auto part = [obj](std::string_view path) {
+        return Engine::Ref<Engine::SceneObject>(Child(obj, path));
+    };
+    return {Engine::Ref<Engine::SceneObject>(obj),
+            part("progress"),
+            part("activity"),
+            part("finish"),
+            part("finish/reddot"),
+            part("Finish"),
+            part("time")};
+}
+
+void AllPlayActivity::Marks(const PlayActInfo& row, const RowParts& parts) {
+    const auto show = [](const Engine::Ref<Engine::SceneObject>& part, bool shown) {
+        if (Engine::SceneObject* o = part.Get())
+            o->set_active(shown);
+    };
     if (row.Finish) {
-        SetShown(obj, "Finish", true);
-        SetShown(obj, "progress", false);
-        SetShown(obj, "activity", false);
+        show(parts.done, true);
+        show(parts.progress, false);
+        show(parts.activity, false);
     } else {
         if (row.Type != 0)
-            SetShown(obj, "finish", true);
-        SetShown(obj, "Finish", false);
-        SetShown(obj, "progress", true);
-        SetShown(obj, "activity", true);
+            show(parts.go, true);
+        show(parts.done, false);
+        show(parts.progress, true);
+        show(parts.activity, true);
     }
 }
 
-void AllPlayActivity::TimeRule(const PlayActInfo& row, Engine::SceneObject* obj) {
-    if (DailyManager::CheckActivityIsOpen(row.Time)) {
-        SetShown(obj, "time", false);
+void AllPlayActivity::TimeRule(const PlayActInfo& row, const RowParts& parts, bool open) {
+    Engine::SceneObject* time = parts.time.Get();
+    if (open) {
+        if (time)
+            time->set_active(false);
         return;
     }
     std::string text = row.Time;
     std::replace(text.begin(), text.end(), ';', '\n');
-    SetShown(obj, "time", true);
-    UICommonMethod::SetLabel(Child(obj, "time"), text);
-    SetShown(obj, "finish", false);
+    if (time)
+        time->set_active(true);
+    UICommonMethod::SetLabel(time, text);
+    if (Engine::SceneObject* go = parts.go.Get())
+        go->set_active(false);
 }
 
 void AllPlayActivity::Refresh() {
     DailyManager& daily = DailyManager::instance();
     std::vector<PlayActInfo>& rows = daily.PlayActInfoList;
     DoneActList.clear();
+    const std::size_t count = std::min(rows.size(), PlayActInfoObjList.size());
+    if (m_parts.size() < count)
+        m_parts.resize(count);
+    m_open.assign(count, 0);
     // Rows by goal id, so that the walk over the goals stays linear.
-    std::unordered_map<std::int32_t, std::vector<std::size_t>> rowsOf;
-    for (std::size_t i = 0; i < rows.size() && i < PlayActInfoObjList.size(); ++i)
-        rowsOf[rows[i].Id].push_back(i);
+    for (auto& [id, list] : m_rowsOf)
+        list.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        Engine::SceneObject* obj = PlayActInfoObjList[i].Get();
+        if (m_parts[i].row.Get() != obj)
+            m_parts[i] = PartsOf(obj);
+        // The red dot and the time rule both ask: each row's time text is read once a tick.
+        m_open[i] = DailyManager::CheckActivityIsOpen(rows[i].Time) ? 1 : 0;
+        m_rowsOf[rows[i].Id].push_back(i);
+    }
     for (const auto& [id, goal] : daily.m_dic) {
         if (!goal.m_def || goal.m_def->m_is_open == 0)
             continue;
-        const auto found = rowsOf.find(id);
-        if (found == rowsOf.end())
+        const auto found = m_rowsOf.find(id);
+        if (found == m_rowsOf.end())
             continue;
         for (std::size_t i : found->second) {
             PlayActInfo& row = rows[i];
-            Engine::SceneObject* obj = PlayActInfoObjList[i].Get();
+            const RowParts& parts = m_parts[i];
             row.Progress = ProgressText(goal);
-            UICommonMethod::SetLabel(Child(obj, "progress"), row.Progress);
+            UICommonMethod::SetLabel(parts.progress.Get(), row.Progress);
             if (goal.IsDone()) {
                 row.Finish = true;
                 DoneActList.push_back(PlayActInfoObjList[i]);
                 row.ShowRedDot = false;
             } else if (GameHelpers::level() >= row.NeedLv && GameHelpers::ZSLevel() >= row.NeedZsLv) {
-                row.ShowRedDot = DailyManager::CheckActivityIsOpen(row.Time);
+                row.ShowRedDot = m_open[i] != 0;
             }
-            SetShown(obj, "finish/reddot", !row.Finish && row.ShowRedDot);
-            Marks(row, obj);
+            if (Engine::SceneObject* dot = parts.goDot.Get())
+                dot->set_active(!row.Finish && row.ShowRedDot);
+            Marks(row, parts);
         }
     }
-    for (std::size_t i = 0; i < rows.size() && i < PlayActInfoObjList.size(); ++i)
-        TimeRule(rows[i], PlayActInfoObjList[i].Get());
+    for (std::size_t i = 0; i < count; ++i)
+        TimeRule(rows[i], m_parts[i], m_open[i] != 0);
     for (const auto& done : DoneActList)
         if (Engine::SceneObject* obj = done.Get())
             obj->transform()->SetAsLastSibling();

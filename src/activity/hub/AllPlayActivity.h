@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "helpers/DateTime.h"
@@ -119,11 +120,21 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The parts of a row object that the refresh sets.
+    struct RowParts {
+        Engine::Ref<Engine::SceneObject> row, progress, activity, go, goDot, done, time;
+    };
+    static RowParts PartsOf(Engine::SceneObject* obj);
     void FirstDisplay();
     void CreateRows();
     void FillRow(std::size_t i, PlayActInfo& row, Engine::SceneObject* obj);
-    void TimeRule(const PlayActInfo& row, Engine::SceneObject* obj);
-    static void Marks(const PlayActInfo& row, Engine::SceneObject* obj);
+    static void TimeRule(const PlayActInfo& row, const RowParts& parts, bool open);
+    static void Marks(const PlayActInfo& row, const RowParts& parts);
     bool m_built = false;
+    // Kept between the once-a-second refreshes, so that a tick allocates nothing and finds each
+    // row's parts once.
+    std::vector<RowParts> m_parts;
+    std::vector<char> m_open;
+    std::unordered_map<std::int32_t, std::vector<std::size_t>> m_rowsOf;
     static const Engine::ClassInfo<AllPlayActivity> s_class;
 };
