@@ -34,7 +34,8 @@ const Engine::ClassInfo<Feast> Feast::s_class = Engine::ClassInfo<Feast>("Feast"
                                                     .Field("m_goldContent", &Feast::m_goldContent)
                                                     .Field("m_button", &Feast::m_button)
                                                     .Field("m_buttonText", &Feast::m_buttonText)
-                                                    .Field("m_countdown", &Feast::m_countdown);
+                                                    .Field("m_countdown", &Feast::m_countdown)
+                                                    .Method("BuyOnClick", &Feast::BuyOnClick);
 ORRIN_CLASS(UIFeastRewardChoose, "UIFeastRewardChoose");
 const Engine::ClassInfo<UIFeastRewardChooseWnd> UIFeastRewardChooseWnd::s_class =
     Engine::ClassInfo<UIFeastRewardChooseWnd>("UIFeastRewardChooseWnd");
