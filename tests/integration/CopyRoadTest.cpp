@@ -12,13 +12,18 @@
 #include "config/LanguageManager.h"
 #include "config/MonsterPropertyDefManager.h"
 #include "config/SkillDefManager.h"
+#include "config/TableWriter.h"
 #include "config/tables/CharacterCombat.h"
 #include "config/tables/Instances.h"
 #include "config/tables/MapsWorld.h"
+#include "config/tables/TasksGuide.h"
 #include "core/GameGlobalData.h"
 #include "core/resources/ResourceSystem.h"
 #include "instance/CopyMapManager.h"
+#include "instance/EndlessPurgatoryManager.h"
 #include "instance/UICopyInfoFace.h"
+#include "instance/UIEndlessPurgatory.h"
+#include "instance/UIPurgatorySuccess.h"
 #include "login/ChoiceRoleData.h"
 #include "platform/Log.h"
 #include "platform/Prefab.h"
@@ -29,6 +34,7 @@
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRootInstrance.h"
+#include "ui/hud/UnlockFunctionManager.h"
 #include "world/auto/ClickCheck.h"
 #include "world/player/MainCharacter.h"
 #include "world/player/MainCharacterController.h"
@@ -41,6 +47,7 @@ namespace {
 constexpr int kTown = 1001;
 constexpr int kCopyMap = 2001;
 constexpr int kCopy = 5001;
+constexpr int kTowerMap = 2002;
 
 std::string Packed(const std::string& table) {
     std::ifstream in(std::string(ORRIN_BINARY_DIR) + "/resources/ConfigFiles/" + table, std::ios::binary);
@@ -69,10 +76,19 @@ protected:
         ASSERT_EQ(login.retCode, 0);
         roleId = DevServer::ScriptedClient::FirstRole(server.gamePort(), login, "Delver", 1, 1);
         ASSERT_NE(roleId, 0);
-        for (const char* table : {"MapDef", "Copy_infoDef"})
+        for (const char* table : {"MapDef", "Copy_infoDef", "Kilo_towerDef"})
             ASSERT_FALSE(Packed(table).empty()) << table;
         MapDefManagerInstance::instance().LoadBytes(Packed("MapDef"));
         Copy_infoDefManagerInstance::instance().LoadBytes(Packed("Copy_infoDef"));
+        Kilo_towerDefManagerInstance::instance().LoadBytes(Packed("Kilo_towerDef"));
+        // The tower opens at level 1 here.
+        UnlockDef unlock;
+        unlock.m_id = static_cast<int>(Function_Type::Tower_Fun);
+        unlock.m_unlockType = 2;
+        unlock.m_level = 1;
+        TableWriter unlocks;
+        unlock.SavePublicData(unlocks);
+        UnlockDefManagerInstance::instance().LoadBytes(unlocks.Take());
         SkillDefManagerInstance::instance().LoadBytes(Packed("SkillDef"));
         DefaultSkillDefManagerInstance::instance().LoadBytes(Packed("DefaultSkillDef"));
         MonsterPropertyDefManagerInstance::instance().LoadBytes(Packed("MonsterPropertyDef"));
@@ -80,13 +96,14 @@ protected:
         LanguageManager::instance().m_language.InsertOrAssign(304505036, "{0}{1}");
         SceneGroupInstance::instance().Load(
             "<scenes><scene mapID=\"1001\" sceneName=\"Map_Town\"/><scene mapID=\"2001\" "
-            "sceneName=\"Map_Escort\"/></scenes>");
+            "sceneName=\"Map_Escort\"/><scene mapID=\"2002\" sceneName=\"Map_Escort\"/></scenes>");
         for (const char* scene : {"Map_Town", "Map_Escort"})
             world.WriteResource(
                 std::string("Scenes/") + scene + ".xml",
                 "<Scene><Object name=\"Main Camera\"><Camera main=\"true\"/></Object></Scene>");
         std::string list = "<root>";
-        for (const char* name : {"UICopyInterFace", "UICommonHint", "Loading"}) {
+        for (const char* name : {"UICopyInterFace", "UICommonHint", "Loading", "UIEndlessPurgatory",
+                                 "UIPurgatorySuccess", "UIMain"}) {
             world.WriteResource(std::string("UI/") + name + ".xml",
                                 DataFile(std::string("UI/") + name + ".xml"));
             list += std::string("<e head=\"") + name + "\" value=\"UI/" + name + "\" type=\"1\"/>";
@@ -105,6 +122,45 @@ protected:
         return Engine::Log::Count("arrived on map " + std::to_string(mapId)) >= times &&
                !SceneHelper::IsPreLoadingMap();
     }
+    void EnterTheWorld() {
+        NetworkHelper::GameServiceConnection("127.0.0.1", server.gamePort());
+        ASSERT_TRUE(FrameUntil([] { return MapServer::instance().IsConnected(); }));
+        ProtoNetWorkMessage::c2gs_login gameLogin;
+        gameLogin.set_account_id(login.userId);
+        gameLogin.set_sign(login.sign);
+        MapServer::instance().Send(&gameLogin, ProtoNetWorkMessage::GameCode::cmd_c2gs_login);
+        ChoiceRoleData::instance().LoginPlayer(roleId);
+        ASSERT_TRUE(FrameUntil([this] { return Arrived(kTown); }, 600));
+    }
+    // The copy's boss beside the player on `mapId`, struck until `over` holds.
+    template <class Over>
+    void StrikeTheBoss(int mapId, Over over) {
+        MainCharacterController* own = MainCharacter::instance()->m_control.Get();
+        ASSERT_NE(own, nullptr);
+        const Engine::Vector3 at = own->transform()->position();
+        server.Command("spawn 20001 " + std::to_string(at.x + 1.5) + " " + std::to_string(at.z) + " " +
+                       std::to_string(mapId));
+        const std::string spawned = server.WaitFor("ok spawn ", 3000);
+        ASSERT_FALSE(spawned.empty());
+        const std::int64_t monster = std::stoll(spawned.substr(9));
+        ASSERT_TRUE(FrameUntil(
+            [monster] { return CharacterManager::instance().GetCharacter(monster) != nullptr; }, 300));
+        ASSERT_TRUE(FrameUntil(
+            [own, &over] {
+                if (own->m_fsmMachine.IsState(CharacterStateType::HIT_STATE))
+                    own->OnEvent("HitOver");
+                UIEM::instance().OnEvent(UIEventEnum::SkillButton, std::int32_t{0});
+                return over();
+            },
+            3000));
+    }
+    // The first shown component of type T under the UI root.
+    template <class T>
+    static T* Shown() {
+        UIRootInstrance* root = UIRootInstrance::instance();
+        auto parts = root ? root->sceneObject()->GetComponentsInChildren<T>(false) : std::vector<T*>{};
+        return parts.empty() ? nullptr : parts.front();
+    }
     static UICopyInfoInterFace* Panel() {
         auto* window = UIManager::instance().GetUI<UICopyInfoFace>();
         return window ? window->m_face.Get() : nullptr;
@@ -121,14 +177,8 @@ protected:
 };
 
 TEST_F(CopyRoadTest, EnterTheCopy_CountTheBossKill_EndIt_AndLeaveBackToTown) {
-    NetworkHelper::GameServiceConnection("127.0.0.1", server.gamePort());
-    ASSERT_TRUE(FrameUntil([] { return MapServer::instance().IsConnected(); }));
-    ProtoNetWorkMessage::c2gs_login gameLogin;
-    gameLogin.set_account_id(login.userId);
-    gameLogin.set_sign(login.sign);
-    MapServer::instance().Send(&gameLogin, ProtoNetWorkMessage::GameCode::cmd_c2gs_login);
-    ChoiceRoleData::instance().LoginPlayer(roleId);
-    ASSERT_TRUE(FrameUntil([this] { return Arrived(kTown); }, 600));
+    EnterTheWorld();
+    ASSERT_FALSE(HasFatalFailure());
 
     // The entry records after entering the world.
     CopyMapManager& copies = CopyMapManager::instance();
@@ -152,25 +202,8 @@ TEST_F(CopyRoadTest, EnterTheCopy_CountTheBossKill_EndIt_AndLeaveBackToTown) {
     EXPECT_FALSE(Panel()->onebutton->activeInHierarchy());
 
     // The copy's boss beside the player, struck until it dies.
-    MainCharacterController* own = MainCharacter::instance()->m_control.Get();
-    ASSERT_NE(own, nullptr);
-    const Engine::Vector3 at = own->transform()->position();
-    server.Command("spawn 20001 " + std::to_string(at.x + 1.5) + " " + std::to_string(at.z) + " " +
-                   std::to_string(kCopyMap));
-    const std::string spawned = server.WaitFor("ok spawn ", 3000);
-    ASSERT_FALSE(spawned.empty());
-    const std::int64_t monster = std::stoll(spawned.substr(9));
-    ASSERT_TRUE(
-        FrameUntil([monster] { return CharacterManager::instance().GetCharacter(monster) != nullptr; }, 300));
-    ASSERT_TRUE(FrameUntil(
-        [own] {
-            if (own->m_fsmMachine.IsState(CharacterStateType::HIT_STATE))
-                own->OnEvent("HitOver");
-            UIEM::instance().OnEvent(UIEventEnum::SkillButton, std::int32_t{0});
-            return KillText() == "[00ff00]1/1";
-        },
-        3000))
-        << KillText();
+    StrikeTheBoss(kCopyMap, [] { return KillText() == "[00ff00]1/1"; });
+    ASSERT_FALSE(HasFatalFailure()) << KillText();
     EXPECT_EQ(copies.m_NumberNow, (std::vector<std::int32_t>{1}));
 
     // The copy's end: the reward buttons take the leave button's place; taking the single reward
@@ -182,6 +215,40 @@ TEST_F(CopyRoadTest, EnterTheCopy_CountTheBossKill_EndIt_AndLeaveBackToTown) {
     EXPECT_EQ(SceneHelper::s_currentMapType,
               static_cast<Map_Type>(MapDefManagerInstance::instance().GetDataByID(kTown)->m_type));
     EXPECT_TRUE(FrameUntil([] { return UIManager::instance().GetUI<UICopyInfoFace>() == nullptr; }, 60));
+}
+
+// The tower on the sample data: the floor arrives after entering the world, the tower window's
+// challenge enters the first floor's map (of the tower's kind), the server ends the copy once its
+// boss dies, the cleared-floor window shows, and leaving from it returns to the town; the server
+// then reports the next floor.
+TEST_F(CopyRoadTest, TowerChallenge_ClearTheFloor_SeeTheSuccessWindow_AndReturn) {
+    EnterTheWorld();
+    ASSERT_FALSE(HasFatalFailure());
+    EndlessPurgatoryManager& tower = EndlessPurgatoryManager::instance();
+    ASSERT_TRUE(FrameUntil([&] { return tower.m_isInit; }, 300));
+    EXPECT_EQ(tower.currentLayer(), 1);
+    EXPECT_EQ(tower.layers(), 2) << "the sample's two floors";
+
+    ASSERT_NE(UIManager::instance().OpenUI<UIEndlessPurgatory>(ePanelShowStyle::Nomal, EUICameraType::Normal),
+              nullptr);
+    ASSERT_TRUE(FrameUntil([] { return Shown<EndlessPurgatory>() != nullptr; }, 120));
+    Shown<EndlessPurgatory>()->ChallengeOnClick();
+    ASSERT_TRUE(FrameUntil([this] { return Arrived(kTowerMap); }, 600));
+    EXPECT_EQ(SceneHelper::s_currentMapType, Map_Type::Tower);
+
+    StrikeTheBoss(kTowerMap, [] { return UIManager::instance().GetUI<UIPurgatorySuccess>() != nullptr; });
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(tower.currentLayer(), 2) << "the win offers the next floor";
+
+    ASSERT_TRUE(FrameUntil([] { return Shown<PurgatorySuccess>() != nullptr; }, 120));
+    Shown<PurgatorySuccess>()->LeaveOnClick();
+    ASSERT_TRUE(FrameUntil([this] { return Arrived(kTown, 2); }, 600));
+    // The server moved its floor on with the win.
+    const ProtoNetWorkMessage::c2gs_tower_info again;
+    MapServer::instance().Send(&again, ProtoNetWorkMessage::GameCode::cmd_c2gs_tower_info);
+    int settled = 0;
+    ASSERT_TRUE(FrameUntil([&] { return server.CountSeen("recv game 13024") >= 2 && ++settled > 30; }, 400));
+    EXPECT_EQ(tower.currentLayer(), 2) << "the server's floor after the win";
 }
 
 }  // namespace
