@@ -21,6 +21,7 @@
 #include "app/states/GameStateEnum.h"
 #include "app/states/GameStateMachine.h"
 #include "config/Configure.h"
+#include "login/sdk/PublisherAndroidSDK.h"
 #include "platform/Log.h"
 #include "platform/Loop.h"
 #include "platform/Paths.h"
@@ -93,14 +94,18 @@ struct StartWorld {
         Engine::Settings::Override("serverListUrl", kListUrl);
         Engine::Settings::Override("getOutIpAddr", kIpUrl);
         auto web = std::make_unique<Engine::TableWebRequest>();
-        const std::string query =
-            "?ver=" + std::to_string(VersionNumber(Engine::Settings::GetString("version"))) +
-            "&channel=" + std::to_string(Engine::Settings::GetInt("default_platform_id", 100));
+        const std::string version =
+            "?ver=" + std::to_string(VersionNumber(Engine::Settings::GetString("version")));
         Engine::WebAnswer list;
         list.body =
             R"({"code":0,"id":"1","info":"Local","ip":"127.0.0.1","port":"1","status":"1","bulletin":"",)"
             R"("review":0,"track":0,"payurl":"","paystyle":0,"ui_review":{}})";
-        web->Answer(std::string(kListUrl) + query, list);
+        // The list is asked for the channel SDK's channel once the bridge is up, else for the
+        // default platform: both are answered.
+        const long long channels[] = {Engine::Settings::GetInt("default_platform_id", 100),
+                                      Zenfold::SDK::PublisherAndroidSDK::SharedInstance()->channelType()};
+        for (const long long channel : channels)
+            web->Answer(std::string(kListUrl) + version + "&channel=" + std::to_string(channel), list);
         Engine::WebAnswer ip;
         ip.body = R"({"code":0,"data":{"ip":"127.0.0.1"}})";
         web->Answer(kIpUrl, ip);
@@ -108,6 +113,17 @@ struct StartWorld {
     }
     Engine::TestWorld world;
 };
+
+// A tree whose resources were never packed would time a start that reads no table at all.
+bool HasTables(benchmark::State& state, const std::filesystem::path& data) {
+    for (const TableInfo& t : TableCatalogue::All())
+        if (t.declared() && std::filesystem::exists(data / "ConfigFiles" / std::string(t.name)))
+            return true;
+    state.SkipWithError(("no packed tables in " + (data / "ConfigFiles").string() +
+                         ": build the resources (target orrin_data) first")
+                            .c_str());
+    return false;
+}
 
 bool In(GameStateEnum state) {
     return GameStateMachine::HasInstance() && GameStateMachine::instance().IsIn(state);
@@ -127,6 +143,8 @@ void BM_StartToServerList(benchmark::State& state) {
     const bool toApplied = state.range(0) != 0;
     const GameStateEnum target = toApplied ? GameStateEnum::SDKLogin : GameStateEnum::LoginServerList;
     const auto data = DataFor(state);
+    if (!HasTables(state, data))
+        return;
     int frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -150,6 +168,8 @@ void BM_StartToServerList(benchmark::State& state) {
 
 void BM_TableLoadAlone(benchmark::State& state) {
     const auto data = DataFor(state);
+    if (!HasTables(state, data))
+        return;
     for (auto _ : state) {
         state.PauseTiming();
         auto world = std::make_unique<StartWorld>(data);
