@@ -42,8 +42,8 @@ template <class T>
 T& Arg(Args a, std::size_t i) {
     T* value = a[i].As<ObjectRef>().As<T>();
     if (!value)
-        throw Engine::Module::ArgumentError("HFOperateActivityMgr: argument " + std::to_string(i) + " is no " +
-                                            typeid(T).name());
+        throw Engine::Module::ArgumentError("HFOperateActivityMgr: argument " + std::to_string(i) +
+                                            " is no " + typeid(T).name());
     return *value;
 }
 
@@ -54,20 +54,20 @@ bool Is(const operate_activity& act, eOperateActivityType kind) {
 // Whether the activity's own red dot is due.
 bool ActivityDot(const operate_activity& act) {
     switch (static_cast<eOperateActivityType>(act.activity_type())) {
-    case eOperateActivityType::DanChong:
-        return DanChongMgr::instance().CheckCanTakeRewardByActId(act.activity_id());
-    case eOperateActivityType::ShouChongTuanGou:
-        return FirstPayGroupBuyMgr::instance().CanShowRedDot(act.activity_id());
-    case eOperateActivityType::XSLeiChong:
-        return XSLeichongMgr::instance().OneActShowRedDot(&act);
-    case eOperateActivityType::DaBiaoPrize:
-        return DaBiaoPrizeMgr::instance().OneActShowRedDot(act);
-    case eOperateActivityType::QuDaoLeiChong:
-        return QuDaoLeiChongMgr::instance().OneActShowRedDot(&act);
-    case eOperateActivityType::QuDaoCP:
-        return QuDaoCPMgr::instance().OneActShowRedDot(act);
-    default:
-        return false;
+        case eOperateActivityType::DanChong:
+            return DanChongMgr::instance().CheckCanTakeRewardByActId(act.activity_id());
+        case eOperateActivityType::ShouChongTuanGou:
+            return FirstPayGroupBuyMgr::instance().CanShowRedDot(act.activity_id());
+        case eOperateActivityType::XSLeiChong:
+            return XSLeichongMgr::instance().OneActShowRedDot(&act);
+        case eOperateActivityType::DaBiaoPrize:
+            return DaBiaoPrizeMgr::instance().OneActShowRedDot(act);
+        case eOperateActivityType::QuDaoLeiChong:
+            return QuDaoLeiChongMgr::instance().OneActShowRedDot(&act);
+        case eOperateActivityType::QuDaoCP:
+            return QuDaoCPMgr::instance().OneActShowRedDot(act);
+        default:
+            return false;
     }
 }
 
@@ -85,28 +85,28 @@ void RaiseInit(const operate_activity& act) {
     UIEventManager& ui = UIEM::instance();
     const operate_activity* arg = &act;
     switch (static_cast<eOperateActivityType>(act.activity_type())) {
-    case eOperateActivityType::DanChong:
-        DanChongMgr::instance().set_CurrentShowAct(&act);
-        ui.OnEvent(UIEventEnum::DanChong, arg);
-        break;
-    case eOperateActivityType::ShouChongTuanGou:
-        ui.OnEvent(UIEventEnum::FirstPayGroupBuyShow, arg);
-        break;
-    case eOperateActivityType::XSLeiChong:
-        ui.OnEvent(UIEventEnum::XSLeiChongInit, arg);
-        break;
-    case eOperateActivityType::DaBiaoPrize:
-        ui.OnEvent(UIEventEnum::DaBiaoInit, arg);
-        break;
-    case eOperateActivityType::QuDaoLeiChong:
-        ui.OnEvent(UIEventEnum::QuDaoLeiChongInit, arg);
-        break;
-    case eOperateActivityType::QuDaoCP:
-        QuDaoCPMgr::instance().ReqQuDaoCPRank(act.activity_id());
-        ui.OnEvent(UIEventEnum::QuDaoRankInit, arg);
-        break;
-    default:
-        break;
+        case eOperateActivityType::DanChong:
+            DanChongMgr::instance().set_CurrentShowAct(&act);
+            ui.OnEvent(UIEventEnum::DanChong, arg);
+            break;
+        case eOperateActivityType::ShouChongTuanGou:
+            ui.OnEvent(UIEventEnum::FirstPayGroupBuyShow, arg);
+            break;
+        case eOperateActivityType::XSLeiChong:
+            ui.OnEvent(UIEventEnum::XSLeiChongInit, arg);
+            break;
+        case eOperateActivityType::DaBiaoPrize:
+            ui.OnEvent(UIEventEnum::DaBiaoInit, arg);
+            break;
+        case eOperateActivityType::QuDaoLeiChong:
+            ui.OnEvent(UIEventEnum::QuDaoLeiChongInit, arg);
+            break;
+        case eOperateActivityType::QuDaoCP:
+            QuDaoCPMgr::instance().ReqQuDaoCPRank(act.activity_id());
+            ui.OnEvent(UIEventEnum::QuDaoRankInit, arg);
+            break;
+        default:
+            break;
     }
 }
 
@@ -114,20 +114,20 @@ void RaiseInit(const operate_activity& act) {
 void RaiseFresh(const operate_activity& act) {
     UIEventManager& ui = UIEM::instance();
     switch (static_cast<eOperateActivityType>(act.activity_type())) {
-    case eOperateActivityType::ShouChongTuanGou:
-        ui.OnEvent(UIEventEnum::FirstPayTabClick);
-        break;
-    case eOperateActivityType::XSLeiChong:
-        ui.OnEvent(UIEventEnum::XSLeiChongFresh);
-        break;
-    case eOperateActivityType::QuDaoLeiChong:
-        ui.OnEvent(UIEventEnum::QuDaoLeiChongFresh);
-        break;
-    case eOperateActivityType::QuDaoCP:
-        ui.OnEvent(UIEventEnum::QuDaoFresh);
-        break;
-    default:
-        break;
+        case eOperateActivityType::ShouChongTuanGou:
+            ui.OnEvent(UIEventEnum::FirstPayTabClick);
+            break;
+        case eOperateActivityType::XSLeiChong:
+            ui.OnEvent(UIEventEnum::XSLeiChongFresh);
+            break;
+        case eOperateActivityType::QuDaoLeiChong:
+            ui.OnEvent(UIEventEnum::QuDaoLeiChongFresh);
+            break;
+        case eOperateActivityType::QuDaoCP:
+            ui.OnEvent(UIEventEnum::QuDaoFresh);
+            break;
+        default:
+            break;
     }
 }
 
@@ -156,8 +156,9 @@ std::shared_ptr<T> DecodeBody(std::int32_t id, const Engine::Module::Bytes& body
     std::string error;
     if (!ProtoNetWorkMessage::Decode(*message, body.data(), body.size(), &error)) {
         if (DebugHelper::m_debugError)
-            DebugHelper::LogError(DebugTypeEnum::NetWorkLog,
-                                  "HotFix: message " + std::to_string(id) + " dropped, its body does not decode: " + error);
+            DebugHelper::LogError(
+                DebugTypeEnum::NetWorkLog,
+                "HotFix: message " + std::to_string(id) + " dropped, its body does not decode: " + error);
         return nullptr;
     }
     return message;
@@ -170,7 +171,8 @@ void HFOperateActivityMgr::Register(Engine::Module::Registry& registry) {
         .Static("ReqData", 1, [](Args a) { ReqData(Arg<OperateActivityMgr>(a, 0)); })
         .Static("RecData", 2,
                 [](Args a) {
-                    RecData(Arg<OperateActivityMgr>(a, 0), Arg<ProtoNetWorkMessage::gs2c_operate_activity_info>(a, 1));
+                    RecData(Arg<OperateActivityMgr>(a, 0),
+                            Arg<ProtoNetWorkMessage::gs2c_operate_activity_info>(a, 1));
                 })
         .Static("RecOperate_activity_data", 2,
                 [](Args a) {
@@ -185,27 +187,26 @@ void HFOperateActivityMgr::Register(Engine::Module::Registry& registry) {
         .Static("OnDestroy", 0, [](Args) { OnDestroy(); })
         .Static("CheckDotState", 0, [](Args) { return CheckDotState(); })
         .Static("OnWindowShow", 1, [](Args a) { OnWindowShow(Arg<TimeLimitActivityWindow>(a, 0)); })
-        .Static("OnTabClick", 2, [](Args a) {
-            OnTabClick(Arg<TimeLimitActivityWindow>(a, 0), a[1].As<std::int32_t>());
-        });
+        .Static("OnTabClick", 2,
+                [](Args a) { OnTabClick(Arg<TimeLimitActivityWindow>(a, 0), a[1].As<std::int32_t>()); });
 }
 
 std::string HFOperateActivityMgr::PageOf(std::int32_t kind) {
     switch (static_cast<eOperateActivityType>(kind)) {
-    case eOperateActivityType::DanChong:
-        return "DanChongRewardActivityPanel";
-    case eOperateActivityType::ShouChongTuanGou:
-        return "FirstPayGroupBuy";
-    case eOperateActivityType::XSLeiChong:
-        return "XSLeichong";
-    case eOperateActivityType::DaBiaoPrize:
-        return "DaBiaoPrizePanel";
-    case eOperateActivityType::QuDaoLeiChong:
-        return "QuDaoLeiChongPanel";
-    case eOperateActivityType::QuDaoCP:
-        return "QuDaoChongPaiPanel";
-    default:
-        return {};
+        case eOperateActivityType::DanChong:
+            return "DanChongRewardActivityPanel";
+        case eOperateActivityType::ShouChongTuanGou:
+            return "FirstPayGroupBuy";
+        case eOperateActivityType::XSLeiChong:
+            return "XSLeichong";
+        case eOperateActivityType::DaBiaoPrize:
+            return "DaBiaoPrizePanel";
+        case eOperateActivityType::QuDaoLeiChong:
+            return "QuDaoLeiChongPanel";
+        case eOperateActivityType::QuDaoCP:
+            return "QuDaoChongPaiPanel";
+        default:
+            return {};
     }
 }
 
@@ -215,7 +216,8 @@ void HFOperateActivityMgr::ReqData(OperateActivityMgr& mgr) {
     mgr.ReqOperate_activity_data();
 }
 
-void HFOperateActivityMgr::RecData(OperateActivityMgr& mgr, const ProtoNetWorkMessage::gs2c_operate_activity_info& msg) {
+void HFOperateActivityMgr::RecData(OperateActivityMgr& mgr,
+                                   const ProtoNetWorkMessage::gs2c_operate_activity_info& msg) {
     auto& list = mgr.ActivityDefList();
     list.assign(msg.activitys().begin(), msg.activitys().end());
     mgr.AddUpdateActivitysTask();
@@ -225,12 +227,13 @@ void HFOperateActivityMgr::RecData(OperateActivityMgr& mgr, const ProtoNetWorkMe
             ++hidden;
     Log(std::to_string(list.size()) + " operate activities, " + std::to_string(hidden) + " without a page");
     RefreshButtons();
-    if (TimeLimitActivityWindow* window = ShownWindow().Get(); window && window->sceneObject()->activeInHierarchy())
+    if (TimeLimitActivityWindow* window = ShownWindow().Get();
+        window && window->sceneObject()->activeInHierarchy())
         OnWindowShow(*window);
 }
 
-void HFOperateActivityMgr::RecOperate_activity_data(OperateActivityMgr& mgr,
-                                                    const ProtoNetWorkMessage::gs2c_operate_activity_data& msg) {
+void HFOperateActivityMgr::RecOperate_activity_data(
+    OperateActivityMgr& mgr, const ProtoNetWorkMessage::gs2c_operate_activity_data& msg) {
     for (const auto& record : msg.activity_db())
         mgr.UpdateTagActivityData(record);
     UIEM::instance().OnEvent(UIEventEnum::DaiBi);
@@ -321,7 +324,8 @@ void HFOperateActivityMgr::OnTabClick(TimeLimitActivityWindow& window, std::int3
 }
 
 void HFOperateActivityMgr::OnCostRankList(const Engine::Module::Bytes& body) {
-    auto message = DecodeBody<ProtoNetWorkMessage::gs2c_operate_activity_cost_rank_list>(kCostRankListId, body);
+    auto message =
+        DecodeBody<ProtoNetWorkMessage::gs2c_operate_activity_cost_rank_list>(kCostRankListId, body);
     if (!message)
         return;
     ActionList::instance().Add([message] { QuDaoCPMgr::instance().RecQuDaoCPRankData(*message); });

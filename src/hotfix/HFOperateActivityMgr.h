@@ -26,7 +26,8 @@ public:
     static void RecData(OperateActivityMgr& mgr, const ProtoNetWorkMessage::gs2c_operate_activity_info& msg);
     static void RecOperate_activity_data(OperateActivityMgr& mgr,
                                          const ProtoNetWorkMessage::gs2c_operate_activity_data& msg);
-    static void RecTakeReward(OperateActivityMgr& mgr, const ProtoNetWorkMessage::gs2c_operate_activity_reward& msg);
+    static void RecTakeReward(OperateActivityMgr& mgr,
+                              const ProtoNetWorkMessage::gs2c_operate_activity_reward& msg);
     static void OnDestroy();
     static bool CheckDotState();
 

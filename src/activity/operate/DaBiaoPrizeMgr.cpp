@@ -101,7 +101,8 @@ void DaBiaoPrizeMgr::Notify() {
 }
 
 const std::vector<ProtoNetWorkMessage::operate_activity>& DaBiaoPrizeMgr::DaBiaoActDefListActDefList() {
-    m_daBiaoActDefList = OperateActivityMgr::instance().GetOperateActivitysByType(eOperateActivityType::DaBiaoPrize);
+    m_daBiaoActDefList =
+        OperateActivityMgr::instance().GetOperateActivitysByType(eOperateActivityType::DaBiaoPrize);
     return m_daBiaoActDefList;
 }
 
@@ -147,7 +148,8 @@ bool DaBiaoPrizeMgr::OneActShowRedDot(const ProtoNetWorkMessage::operate_activit
 }
 
 std::int32_t DaBiaoPrizeMgr::checkTabState(const ProtoNetWorkMessage::reach_config& config,
-                                           const ProtoNetWorkMessage::gs2c_reach_info* info, std::int32_t tab) {
+                                           const ProtoNetWorkMessage::gs2c_reach_info* info,
+                                           std::int32_t tab) {
     if (!info)
         return 0;
     const bool growth = tab == 1;
@@ -164,7 +166,8 @@ std::int32_t DaBiaoPrizeMgr::ShownGrowth(std::int32_t value) const {
 }
 
 std::int32_t DaBiaoPrizeMgr::checkState(const ProtoNetWorkMessage::reach_config& config,
-                                        const ProtoNetWorkMessage::gs2c_reach_info* info, DaBiaoItemData& da) const {
+                                        const ProtoNetWorkMessage::gs2c_reach_info* info,
+                                        DaBiaoItemData& da) const {
     if (m_curTab == 1)
         da._progress = info ? ShownGrowth(info->grow()) : 0;
     else

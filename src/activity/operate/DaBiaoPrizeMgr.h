@@ -49,7 +49,8 @@ public:
     void RecDaBiaoReward(const ProtoNetWorkMessage::gs2c_reach_reward& msg);
 
     const std::vector<ProtoNetWorkMessage::operate_activity>& DaBiaoActDefListActDefList();
-    std::vector<ProtoNetWorkMessage::reach_config> DaBiaoActPrizeList(std::int32_t actId, std::int32_t type) const;
+    std::vector<ProtoNetWorkMessage::reach_config> DaBiaoActPrizeList(std::int32_t actId,
+                                                                      std::int32_t type) const;
     const ProtoNetWorkMessage::gs2c_reach_info* Info(std::int32_t actId) const;
 
     bool IsOpen();

@@ -45,7 +45,8 @@ bool SinglePayMode::operator<(const SinglePayMode& other) const {
 }
 
 const std::vector<ProtoNetWorkMessage::operate_activity>& DanChongMgr::DanChongActDefList() {
-    m_danChongActDefList = OperateActivityMgr::instance().GetOperateActivitysByType(eOperateActivityType::DanChong);
+    m_danChongActDefList =
+        OperateActivityMgr::instance().GetOperateActivitysByType(eOperateActivityType::DanChong);
     return m_danChongActDefList;
 }
 
@@ -90,7 +91,7 @@ bool DanChongMgr::CheckCanTakeRewardByActId(std::int32_t actId) {
 }
 
 const ProtoNetWorkMessage::single_pay_info* DanChongMgr::GetPayInfo(std::int32_t activityId,
-                                                                   std::int32_t price) const {
+                                                                    std::int32_t price) const {
     const auto it = m_payDataDic.find(activityId);
     if (it == m_payDataDic.end())
         return nullptr;
@@ -154,7 +155,8 @@ void DanChongMgr::RecSingleReward(const ProtoNetWorkMessage::gs2c_operate_activi
     }
     if (msg.ret_code() != 0) {
         if (DebugHelper::m_debug)
-            DebugHelper::Log(DebugTypeEnum::OtherLog, "领奖失败，返回结果码：" + std::to_string(msg.ret_code()));
+            DebugHelper::Log(DebugTypeEnum::OtherLog,
+                             "领奖失败，返回结果码：" + std::to_string(msg.ret_code()));
         return;
     }
     // Counted only once the server granted the claim.

@@ -50,6 +50,10 @@ public:
 
     // A row's claim of one taking; its analytics event is raised when the server grants it.
     void Claim(std::int32_t actId, std::int32_t prizeId, std::string eventName);
+    // Claims sent and not yet answered, by activity and prize, with their event names.
+    const std::vector<std::pair<std::pair<std::int32_t, std::int32_t>, std::string>>& pendingEvents() const {
+        return m_pendingEvents;
+    }
 
 private:
     std::optional<ProtoNetWorkMessage::operate_activity> m_currentShowAct;

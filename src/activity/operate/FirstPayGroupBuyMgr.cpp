@@ -22,12 +22,14 @@ std::vector<std::int32_t> FirstPayGroupBuyMgr::GetGroup(std::int32_t actId) {
             break;
         }
     for (const auto& prize : m_curShowGroup)
-        if (std::find(m_tabGroupPeople.begin(), m_tabGroupPeople.end(), prize.to_value()) == m_tabGroupPeople.end())
+        if (std::find(m_tabGroupPeople.begin(), m_tabGroupPeople.end(), prize.to_value()) ==
+            m_tabGroupPeople.end())
             m_tabGroupPeople.push_back(prize.to_value());
     return m_tabGroupPeople;
 }
 
-std::vector<ProtoNetWorkMessage::operate_activity_prize> FirstPayGroupBuyMgr::GetOneTabGroup(std::int32_t tabVal) {
+std::vector<ProtoNetWorkMessage::operate_activity_prize> FirstPayGroupBuyMgr::GetOneTabGroup(
+    std::int32_t tabVal) {
     m_oneTabShowGroup.clear();
     for (const auto& prize : m_curShowGroup)
         if (prize.to_value() == tabVal)

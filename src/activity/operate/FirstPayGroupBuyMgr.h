@@ -42,6 +42,11 @@ public:
     void Claim(std::int32_t actId, std::int32_t prizeId, std::string eventName);
     void RecTakeReward(const ProtoNetWorkMessage::gs2c_operate_activity_reward& msg);
 
+    // Claims sent and not yet answered, by activity and prize, with their event names.
+    const std::vector<std::pair<std::pair<std::int32_t, std::int32_t>, std::string>>& pendingEvents() const {
+        return m_pendingEvents;
+    }
+
 private:
     std::vector<std::pair<std::pair<std::int32_t, std::int32_t>, std::string>> m_pendingEvents;
 };

@@ -26,7 +26,8 @@ ProtoNetWorkMessage::operate_activity_data ProgressRecord(const ProtoNetWorkMess
     return empty;
 }
 
-std::vector<ProtoNetWorkMessage::activity_item> FilterAwards(const ProtoNetWorkMessage::operate_activity_prize& prize) {
+std::vector<ProtoNetWorkMessage::activity_item> FilterAwards(
+    const ProtoNetWorkMessage::operate_activity_prize& prize) {
     std::vector<ProtoNetWorkMessage::activity_item> awards;
     const std::int32_t sex = GameHelpers::Sex();
     for (const auto& item : prize.award_items())
@@ -39,8 +40,8 @@ std::string DateRangeText(const ProtoNetWorkMessage::operate_activity& act) {
     const DateTime start = OperateActivityMgr::GetDateTimeByInt(act.start_time());
     const DateTime end = OperateActivityMgr::GetDateTimeByInt(act.end_time());
     char text[32];
-    std::snprintf(text, sizeof text, "%04d.%02d.%02d-%04d.%02d.%02d", start.Year(), start.Month(), start.Day(),
-                  end.Year(), end.Month(), end.Day());
+    std::snprintf(text, sizeof text, "%04d.%02d.%02d-%04d.%02d.%02d", start.Year(), start.Month(),
+                  start.Day(), end.Year(), end.Month(), end.Day());
     return text;
 }
 

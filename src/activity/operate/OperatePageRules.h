@@ -16,7 +16,8 @@ bool IsOpen(const std::vector<ProtoNetWorkMessage::operate_activity>& list);
 // The player's progress in the activity, or an empty record of that activity.
 ProtoNetWorkMessage::operate_activity_data ProgressRecord(const ProtoNetWorkMessage::operate_activity& act);
 // The award items of the player's sex, in order.
-std::vector<ProtoNetWorkMessage::activity_item> FilterAwards(const ProtoNetWorkMessage::operate_activity_prize& prize);
+std::vector<ProtoNetWorkMessage::activity_item> FilterAwards(
+    const ProtoNetWorkMessage::operate_activity_prize& prize);
 // "yyyy.MM.dd-yyyy.MM.dd" of the activity's first and last day.
 std::string DateRangeText(const ProtoNetWorkMessage::operate_activity& act);
 // Leaves the time-limited window for the recharge page.

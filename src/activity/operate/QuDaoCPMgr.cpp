@@ -10,14 +10,16 @@
 #include "world/player/PlayerData.h"
 
 const std::vector<ProtoNetWorkMessage::operate_activity>& QuDaoCPMgr::QuDaoCPRankActDefList() {
-    m_qudaoCPRankActDefList = OperateActivityMgr::instance().GetOperateActivitysByType(eOperateActivityType::QuDaoCP);
+    m_qudaoCPRankActDefList =
+        OperateActivityMgr::instance().GetOperateActivitysByType(eOperateActivityType::QuDaoCP);
     return m_qudaoCPRankActDefList;
 }
 
 void QuDaoCPMgr::ReqQuDaoCPRank(std::int32_t actId) {
     ProtoNetWorkMessage::c2gs_operate_activity_cost_rank_list request;
     request.set_activity_id(actId);
-    MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_operate_activity_cost_rank_list);
+    MapServer::instance().Send(&request,
+                               ProtoNetWorkMessage::GameCode::cmd_c2gs_operate_activity_cost_rank_list);
 }
 
 void QuDaoCPMgr::RecQuDaoCPRankData(const ProtoNetWorkMessage::gs2c_operate_activity_cost_rank_list& msg) {

@@ -25,7 +25,8 @@ public:
     const std::vector<ProtoNetWorkMessage::operate_activity>& QuDaoCPRankActDefList();
     void ReqQuDaoCPRank(std::int32_t actId);
     void RecQuDaoCPRankData(const ProtoNetWorkMessage::gs2c_operate_activity_cost_rank_list& msg);
-    const ProtoNetWorkMessage::operate_activity_cost_rank* GetQuDaoCPRankDataInfo(std::int32_t rankLevel) const;
+    const ProtoNetWorkMessage::operate_activity_cost_rank* GetQuDaoCPRankDataInfo(
+        std::int32_t rankLevel) const;
     bool CheckeIsGain(std::int32_t prizeId) const;
     bool IsOpen();
     bool CanShowRedDot();

@@ -43,12 +43,14 @@ bool QuDaoLeiChongMgr::OneActShowRedDot(const ProtoNetWorkMessage::operate_activ
     return false;
 }
 
-std::optional<std::int32_t> QuDaoLeiChongMgr::PersonalMinimum(const ProtoNetWorkMessage::operate_activity& act) {
+std::optional<std::int32_t> QuDaoLeiChongMgr::PersonalMinimum(
+    const ProtoNetWorkMessage::operate_activity& act) {
     std::int32_t minimum = 0;
     if (TableHelper::TryParseInt32(act.param1(), minimum))
         return minimum;
     if (DebugHelper::m_debugError)
-        DebugHelper::LogError(DebugTypeEnum::OtherLog, "QuDaoLeiChong: activity " + std::to_string(act.activity_id()) +
+        DebugHelper::LogError(DebugTypeEnum::OtherLog, "QuDaoLeiChong: activity " +
+                                                           std::to_string(act.activity_id()) +
                                                            " has no whole personal minimum: " + act.param1());
     return std::nullopt;
 }

@@ -95,7 +95,8 @@ void QuDaoLeiChongPanel::OnCreate() {
 
 void QuDaoLeiChongPanel::OnDestroy() {
     UIEventManager& ui = UIEM::instance();
-    ui.RemoveEvent<const ProtoNetWorkMessage::operate_activity*>(UIEventEnum::QuDaoLeiChongInit, this, &s_class);
+    ui.RemoveEvent<const ProtoNetWorkMessage::operate_activity*>(UIEventEnum::QuDaoLeiChongInit, this,
+                                                                 &s_class);
     ui.RemoveEvent(UIEventEnum::QuDaoLeiChongFresh, this, &QuDaoLeiChongPanel::FreshData);
     ui.RemoveEvent<QDLCItemData>(UIEventEnum::QuDaoLeiChongItemClick, this, &s_class);
     ui.RemoveEvent(UIEventEnum::QuDaoLeiChongGainAwardBack, this, &QuDaoLeiChongPanel::ShowNextBottomAward);
@@ -135,9 +136,10 @@ void QuDaoLeiChongPanel::FreshData() {
         data._state = QuDaoLeiChongMgr::checkState(prize, _activity_data, _act);
         m_curShowData.push_back(data);
     }
-    std::stable_sort(m_curShowData.begin(), m_curShowData.end(), [](const QDLCItemData& a, const QDLCItemData& b) {
-        return a._act_prize.from_value() < b._act_prize.from_value();
-    });
+    std::stable_sort(m_curShowData.begin(), m_curShowData.end(),
+                     [](const QDLCItemData& a, const QDLCItemData& b) {
+                         return a._act_prize.from_value() < b._act_prize.from_value();
+                     });
     const int n = static_cast<int>(m_curShowData.size());
     if (!m_RewardItemsList.empty())
         GameHelpers::Constitute(m_RewardItemsList, n, false);
@@ -201,7 +203,8 @@ float QuDaoLeiChongPanel::CountCurProcess() {
 void QuDaoLeiChongPanel::FreshBottomAward(const QDLCItemData& data) {
     _bottomData = data;
     const auto props = Props(OperatePageRules::FilterAwards(data._act_prize));
-    Engine::UI::Grid* grid = m_bottomGrid.Get() ? m_bottomGrid.Get()->GetComponent<Engine::UI::Grid>() : nullptr;
+    Engine::UI::Grid* grid =
+        m_bottomGrid.Get() ? m_bottomGrid.Get()->GetComponent<Engine::UI::Grid>() : nullptr;
     ActivityPanelParts::FillIcons(m_bottomAwards, props, grid);
     SetActive(m_gainObj, data._state == 0);
     SetActive(m_doneObj, data._state == 1);
@@ -319,7 +322,8 @@ void QuDaoLeiChongItem::InitData(const QDLCItemData& data, bool isFirstOne) {
         if (awards.empty())
             prop->Reset();
         else
-            prop->Set(PropData(awards.back().item_id(), awards.back().item_num(), awards.back().item_bind() == 1));
+            prop->Set(
+                PropData(awards.back().item_id(), awards.back().item_num(), awards.back().item_bind() == 1));
     }
     SetActive(m_effect, data._state == 0);
     if (data._state == 1)

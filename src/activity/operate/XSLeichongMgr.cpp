@@ -5,7 +5,8 @@
 #include "helpers/GameHelpers.h"
 
 const std::vector<ProtoNetWorkMessage::operate_activity>& XSLeichongMgr::m_XSActDefList() {
-    m_xsActDefList = OperateActivityMgr::instance().GetOperateActivitysByType(eOperateActivityType::XSLeiChong);
+    m_xsActDefList =
+        OperateActivityMgr::instance().GetOperateActivitysByType(eOperateActivityType::XSLeiChong);
     return m_xsActDefList;
 }
 
