@@ -1,6 +1,7 @@
 #include "hotfix/HFOperateActivityMgr.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "activity/operate/DaBiaoPrizeMgr.h"
@@ -31,6 +32,13 @@ using ProtoNetWorkMessage::operate_activity;
 std::int32_t& SelectedTab() {
     static std::int32_t selected = 0;
     return selected;
+}
+
+// A channel-recharge claim was granted: the page moves on once the progress that records it has
+// come, not before (its states would still show the tier claimable).
+bool& GainAwardBack() {
+    static bool pending = false;
+    return pending;
 }
 
 Engine::Ref<TimeLimitActivityWindow>& ShownWindow() {
@@ -239,11 +247,14 @@ void HFOperateActivityMgr::RecOperate_activity_data(
     UIEM::instance().OnEvent(UIEventEnum::DaiBi);
     RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::ActivityMall);
     RefreshButtons();
+    const bool gainBack = std::exchange(GainAwardBack(), false);
     TimeLimitActivityWindow* window = ShownWindow().Get();
     if (!window || !window->sceneObject()->activeInHierarchy())
         return;
     if (const operate_activity* act = mgr.GetActivityById(window->selected()))
         RaiseFresh(operate_activity(*act));
+    if (gainBack)
+        UIEM::instance().OnEvent(UIEventEnum::QuDaoLeiChongGainAwardBack);
     RefreshTabDots(*window);
 }
 
@@ -275,12 +286,13 @@ void HFOperateActivityMgr::RecTakeReward(OperateActivityMgr& mgr,
                 break;
             }
     } else if (Is(act, eOperateActivityType::QuDaoLeiChong)) {
-        UIEM::instance().OnEvent(UIEventEnum::QuDaoLeiChongGainAwardBack);
+        GainAwardBack() = true;
     }
 }
 
 void HFOperateActivityMgr::OnDestroy() {
     SelectedTab() = 0;
+    GainAwardBack() = false;
     ShownWindow() = {};
 }
 

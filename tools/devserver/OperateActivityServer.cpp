@@ -37,8 +37,9 @@ void Award(ProtoNetWorkMessage::operate_activity_prize& prize, std::int32_t item
     award->set_item_sex(2);
 }
 
-ProtoNetWorkMessage::operate_activity_prize* Prize(ProtoNetWorkMessage::operate_activity& act, std::int32_t id,
-                                                   std::int32_t from, std::int32_t to, std::int32_t limit) {
+ProtoNetWorkMessage::operate_activity_prize* Prize(ProtoNetWorkMessage::operate_activity& act,
+                                                   std::int32_t id, std::int32_t from, std::int32_t to,
+                                                   std::int32_t limit) {
     auto* prize = act.add_prizes();
     prize->set_prize_id(id);
     prize->set_from_value(from);
@@ -135,129 +136,129 @@ void OperateActivityServer::SendProgress(std::int64_t role, const Send& send) {
 bool OperateActivityServer::Handle(std::int64_t role, int id, const std::string& body, std::int64_t clockMs,
                                    const Send& send) {
     switch (static_cast<GameCode>(id)) {
-    case GameCode::cmd_c2gs_operate_activity_info:
-        SendDefinitions(clockMs, send);
-        return true;
-    case GameCode::cmd_c2gs_operate_activity_data:
-        SendProgress(role, send);
-        return true;
-    case GameCode::cmd_c2gs_operate_activity_reward: {
-        ProtoNetWorkMessage::c2gs_operate_activity_reward request;
-        if (!request.ParseFromString(body))
+        case GameCode::cmd_c2gs_operate_activity_info:
+            SendDefinitions(clockMs, send);
             return true;
-        const bool fresh = m_taken[role].insert({request.activity_id(), request.prize_id()}).second;
-        ProtoNetWorkMessage::gs2c_operate_activity_reward reply;
-        reply.set_ret_code(fresh ? 0 : kRefused);
-        reply.set_activity_id(request.activity_id());
-        reply.set_prize_id(request.prize_id());
-        send(Id(GameCode::cmd_gs2c_operate_activity_reward), reply);
-        return true;
-    }
-    case GameCode::cmd_c2gs_single_pay_info: {
-        ProtoNetWorkMessage::gs2c_single_pay_info reply;
-        auto* entry = reply.add_activity_infos();
-        entry->set_activity_id(kDanChong);
-        auto* tier = entry->add_infos();
-        tier->set_id(100);
-        tier->set_get_times(m_taken[role].count({kDanChong, 1}) ? 2 : 1);
-        tier->set_can_get_times(3);
-        send(Id(GameCode::cmd_gs2c_single_pay_info), reply);
-        return true;
-    }
-    case GameCode::cmd_c2gs_openserver_activity: {
-        ProtoNetWorkMessage::gs2c_openserver_activity reply;
-        auto* competition = reply.add_data();
-        competition->set_id(1);
-        competition->set_num(3);
-        competition->set_type(1);
-        competition->set_condition("10");
-        competition->set_des("等级达到10级");
-        competition->set_start_time(static_cast<std::int32_t>(clockMs / 1000 - 86400));
-        reply.set_open_time(static_cast<std::int32_t>(clockMs / 1000 - 86400));
-        reply.set_dur_time(7 * 86400);
-        send(Id(GameCode::cmd_gs2c_openserver_activity), reply);
-        return true;
-    }
-    case GameCode::cmd_c2gs_merge_activity_config: {
-        ProtoNetWorkMessage::gs2c_merge_activity_config reply;
-        // Eleven or more: the client goes on to ask for the shop and the rebates.
-        reply.set_rest_time(11);
-        auto* compare = reply.add_compare_config_list();
-        compare->set_id(1);
-        compare->set_type(1);
-        compare->set_des("合服等级比拼");
-        compare->set_requirement(50);
-        reply.add_open_list(1);
-        send(Id(GameCode::cmd_gs2c_merge_activity_config), reply);
-        return true;
-    }
-    case GameCode::cmd_c2gs_operate_activity_cost_rank_list: {
-        ProtoNetWorkMessage::c2gs_operate_activity_cost_rank_list request;
-        if (!request.ParseFromString(body))
+        case GameCode::cmd_c2gs_operate_activity_data:
+            SendProgress(role, send);
             return true;
-        ProtoNetWorkMessage::gs2c_operate_activity_cost_rank_list reply;
-        reply.set_activity_id(request.activity_id());
-        auto* first = reply.add_rank_lists();
-        first->set_player_id(role + 1000);
-        first->set_name("充值榜首");
-        first->set_sum_cost(900);
-        first->set_rank(1);
-        first->set_server_id(1);
-        auto* own = reply.add_rank_lists();
-        own->set_player_id(role);
-        own->set_name("me");
-        own->set_sum_cost(150);
-        own->set_rank(2);
-        own->set_server_id(1);
-        send(Id(GameCode::cmd_gs2c_operate_activity_cost_rank_list), reply);
-        return true;
-    }
-    case GameCode::cmd_c2gs_reach_config: {
-        ProtoNetWorkMessage::c2gs_reach_config request;
-        if (!request.ParseFromString(body))
+        case GameCode::cmd_c2gs_operate_activity_reward: {
+            ProtoNetWorkMessage::c2gs_operate_activity_reward request;
+            if (!request.ParseFromString(body))
+                return true;
+            const bool fresh = m_taken[role].insert({request.activity_id(), request.prize_id()}).second;
+            ProtoNetWorkMessage::gs2c_operate_activity_reward reply;
+            reply.set_ret_code(fresh ? 0 : kRefused);
+            reply.set_activity_id(request.activity_id());
+            reply.set_prize_id(request.prize_id());
+            send(Id(GameCode::cmd_gs2c_operate_activity_reward), reply);
             return true;
-        ProtoNetWorkMessage::gs2c_reach_config reply;
-        reply.set_activity_id(request.activity_id());
-        for (std::int32_t i = 1; i <= 4; ++i) {
-            auto* config = reply.add_configs();
-            config->set_id(i);
-            config->set_type(i <= 2 ? 1 : 2);
-            config->set_target(i * 10);
-            auto* award = config->add_award();
-            award->set_item_id(kStone);
-            award->set_item_num(i);
-            award->set_item_sex(2);
         }
-        send(Id(GameCode::cmd_gs2c_reach_config), reply);
-        return true;
-    }
-    case GameCode::cmd_c2gs_reach_info: {
-        ProtoNetWorkMessage::c2gs_reach_info request;
-        if (!request.ParseFromString(body))
+        case GameCode::cmd_c2gs_single_pay_info: {
+            ProtoNetWorkMessage::gs2c_single_pay_info reply;
+            auto* entry = reply.add_activity_infos();
+            entry->set_activity_id(kDanChong);
+            auto* tier = entry->add_infos();
+            tier->set_id(100);
+            tier->set_get_times(m_taken[role].count({kDanChong, 1}) ? 2 : 1);
+            tier->set_can_get_times(3);
+            send(Id(GameCode::cmd_gs2c_single_pay_info), reply);
             return true;
-        ProtoNetWorkMessage::gs2c_reach_info reply;
-        reply.set_activity_id(request.activity_id());
-        reply.set_grow(15);
-        reply.set_cost(35);
-        for (const auto& [activity, prize] : m_taken[role])
-            if (activity == kDaBiao)
-                (prize <= 2 ? reply.add_grow_reward(prize) : reply.add_cost_reward(prize));
-        send(Id(GameCode::cmd_gs2c_reach_info), reply);
-        return true;
-    }
-    case GameCode::cmd_c2gs_reach_reward: {
-        ProtoNetWorkMessage::c2gs_reach_reward request;
-        if (!request.ParseFromString(body))
+        }
+        case GameCode::cmd_c2gs_openserver_activity: {
+            ProtoNetWorkMessage::gs2c_openserver_activity reply;
+            auto* competition = reply.add_data();
+            competition->set_id(1);
+            competition->set_num(3);
+            competition->set_type(1);
+            competition->set_condition("10");
+            competition->set_des("等级达到10级");
+            competition->set_start_time(static_cast<std::int32_t>(clockMs / 1000 - 86400));
+            reply.set_open_time(static_cast<std::int32_t>(clockMs / 1000 - 86400));
+            reply.set_dur_time(7 * 86400);
+            send(Id(GameCode::cmd_gs2c_openserver_activity), reply);
             return true;
-        const bool fresh = m_taken[role].insert({kDaBiao, request.id()}).second;
-        ProtoNetWorkMessage::gs2c_reach_reward reply;
-        reply.set_ret_code(fresh ? 0 : 1);
-        reply.set_id(request.id());
-        send(Id(GameCode::cmd_gs2c_reach_reward), reply);
-        return true;
-    }
-    default:
-        return false;
+        }
+        case GameCode::cmd_c2gs_merge_activity_config: {
+            ProtoNetWorkMessage::gs2c_merge_activity_config reply;
+            // Eleven or more: the client goes on to ask for the shop and the rebates.
+            reply.set_rest_time(11);
+            auto* compare = reply.add_compare_config_list();
+            compare->set_id(1);
+            compare->set_type(1);
+            compare->set_des("合服等级比拼");
+            compare->set_requirement(50);
+            reply.add_open_list(1);
+            send(Id(GameCode::cmd_gs2c_merge_activity_config), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_operate_activity_cost_rank_list: {
+            ProtoNetWorkMessage::c2gs_operate_activity_cost_rank_list request;
+            if (!request.ParseFromString(body))
+                return true;
+            ProtoNetWorkMessage::gs2c_operate_activity_cost_rank_list reply;
+            reply.set_activity_id(request.activity_id());
+            auto* first = reply.add_rank_lists();
+            first->set_player_id(role + 1000);
+            first->set_name("充值榜首");
+            first->set_sum_cost(900);
+            first->set_rank(1);
+            first->set_server_id(1);
+            auto* own = reply.add_rank_lists();
+            own->set_player_id(role);
+            own->set_name("me");
+            own->set_sum_cost(150);
+            own->set_rank(2);
+            own->set_server_id(1);
+            send(Id(GameCode::cmd_gs2c_operate_activity_cost_rank_list), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_reach_config: {
+            ProtoNetWorkMessage::c2gs_reach_config request;
+            if (!request.ParseFromString(body))
+                return true;
+            ProtoNetWorkMessage::gs2c_reach_config reply;
+            reply.set_activity_id(request.activity_id());
+            for (std::int32_t i = 1; i <= 4; ++i) {
+                auto* config = reply.add_configs();
+                config->set_id(i);
+                config->set_type(i <= 2 ? 1 : 2);
+                config->set_target(i * 10);
+                auto* award = config->add_award();
+                award->set_item_id(kStone);
+                award->set_item_num(i);
+                award->set_item_sex(2);
+            }
+            send(Id(GameCode::cmd_gs2c_reach_config), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_reach_info: {
+            ProtoNetWorkMessage::c2gs_reach_info request;
+            if (!request.ParseFromString(body))
+                return true;
+            ProtoNetWorkMessage::gs2c_reach_info reply;
+            reply.set_activity_id(request.activity_id());
+            reply.set_grow(15);
+            reply.set_cost(35);
+            for (const auto& [activity, prize] : m_taken[role])
+                if (activity == kDaBiao)
+                    (prize <= 2 ? reply.add_grow_reward(prize) : reply.add_cost_reward(prize));
+            send(Id(GameCode::cmd_gs2c_reach_info), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_reach_reward: {
+            ProtoNetWorkMessage::c2gs_reach_reward request;
+            if (!request.ParseFromString(body))
+                return true;
+            const bool fresh = m_taken[role].insert({kDaBiao, request.id()}).second;
+            ProtoNetWorkMessage::gs2c_reach_reward reply;
+            reply.set_ret_code(fresh ? 0 : 1);
+            reply.set_id(request.id());
+            send(Id(GameCode::cmd_gs2c_reach_reward), reply);
+            return true;
+        }
+        default:
+            return false;
     }
 }
 

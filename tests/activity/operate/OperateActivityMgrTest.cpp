@@ -47,8 +47,8 @@ operate_activity Act(std::int32_t id, eOperateActivityType kind, std::int32_t st
     return act;
 }
 
-operate_activity_prize* AddPrize(operate_activity& act, std::int32_t id, std::int32_t from, std::int32_t to = 0,
-                                 std::int32_t limit = 1) {
+operate_activity_prize* AddPrize(operate_activity& act, std::int32_t id, std::int32_t from,
+                                 std::int32_t to = 0, std::int32_t limit = 1) {
     auto* prize = act.add_prizes();
     prize->set_prize_id(id);
     prize->set_from_value(from);
@@ -124,7 +124,8 @@ TEST_F(OperateActivityTest, DateNumbers_InvalidOnesLogAndStandForTheEpoch) {
     for (const auto& c : cases) {
         Engine::Log::Clear();
         const DateTime date = OperateActivityMgr::GetDateTimeByInt(c.number);
-        EXPECT_EQ(Engine::Log::Contains("时间格式转换失败:" + std::to_string(c.number)), !c.valid) << c.number;
+        EXPECT_EQ(Engine::Log::Contains("时间格式转换失败:" + std::to_string(c.number)), !c.valid)
+            << c.number;
         if (!c.valid)
             EXPECT_EQ(date, DateTime::FromParts(1970, 1, 1));
         else
@@ -188,16 +189,16 @@ TEST_F(OperateActivityTest, ClaimGates_LevelVipThenPeriod_RefusedClaimSendsNothi
     EXPECT_EQ(notices, std::vector<std::string>{"ended"}) << "the time text always shows";
     WinMain::PinServerTime(Ms(2026, 1, 5));
     Mgr().ReqTakeReward(7, 3, 2);
-    const auto request =
-        sent.Only<ProtoNetWorkMessage::c2gs_operate_activity_reward>(Id(GameCode::cmd_c2gs_operate_activity_reward));
+    const auto request = sent.Only<ProtoNetWorkMessage::c2gs_operate_activity_reward>(
+        Id(GameCode::cmd_c2gs_operate_activity_reward));
     EXPECT_EQ(request.activity_id(), 7);
     EXPECT_EQ(request.prize_id(), 3);
     EXPECT_EQ(request.times(), 2);
 }
 
 TEST_F(OperateActivityTest, TokenMall_FirstOpenBecomesCurrentAndStays) {
-    Define({Act(1, eOperateActivityType::DaiBiMall, 20260201, 20260210), Act(2, eOperateActivityType::DaiBiMall),
-            Act(3, eOperateActivityType::DaiBiMall)});
+    Define({Act(1, eOperateActivityType::DaiBiMall, 20260201, 20260210),
+            Act(2, eOperateActivityType::DaiBiMall), Act(3, eOperateActivityType::DaiBiMall)});
     EXPECT_TRUE(Mgr().DaiBiMallIsOpen());
     ASSERT_NE(Mgr().CurrentDaiBiMallAct(), nullptr);
     EXPECT_EQ(Mgr().CurrentDaiBiMallAct()->activity_id(), 2);
@@ -228,9 +229,7 @@ TEST_F(OperateActivityTest, ReachTarget_StatesOrderAndGrowthTens) {
         EXPECT_EQ(row._progress, 35);
     }
     mgr.m_curGrowthType = 3;
-    const struct {
-        std::int32_t value, shown;
-    } tens[] = {{25, 2}, {10, 0}, {1, 0}, {101, 10}};
+    const struct { std::int32_t value, shown; } tens[] = {{25, 2}, {10, 0}, {1, 0}, {101, 10}};
     for (const auto& t : tens)
         EXPECT_EQ(mgr.ShownGrowth(t.value), t.shown) << t.value;
 }
@@ -276,7 +275,8 @@ TEST_F(OperateActivityTest, ReachTarget_ClaimFiledByItsTargetsTab_EachClaimItsOw
 
 TEST_F(OperateActivityTest, ReachTarget_IsOpenPollsSilently) {
     Text(1011476, "ended");
-    Define({Act(1, eOperateActivityType::DaBiaoPrize, 20251201, 20251210), Act(2, eOperateActivityType::DaBiaoPrize)});
+    Define({Act(1, eOperateActivityType::DaBiaoPrize, 20251201, 20251210),
+            Act(2, eOperateActivityType::DaBiaoPrize)});
     EXPECT_TRUE(DaBiaoPrizeMgr::instance().IsOpen());
     EXPECT_TRUE(notices.empty());
 }
@@ -306,9 +306,7 @@ TEST_F(OperateActivityTest, SingleRecharge_TierStatesPlatformFilterAndOrder) {
     const auto rows = mgr.GetRuntimePlatformDataById(3);
     ASSERT_TRUE(rows);
     ASSERT_EQ(rows->size(), 4u) << "the other platform's tier is not listed";
-    const struct {
-        std::int32_t prize, state;
-    } expected[] = {{1, 0}, {2, 1}, {3, 3}, {4, 3}};
+    const struct { std::int32_t prize, state; } expected[] = {{1, 0}, {2, 1}, {3, 3}, {4, 3}};
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ((*rows)[i].m_prizeDef.prize_id(), expected[i].prize);
         EXPECT_EQ((*rows)[i].m_takeRewardState(), expected[i].state);
@@ -355,7 +353,8 @@ TEST_F(OperateActivityTest, ChannelRecharge_TierStates) {
     const struct {
         std::int32_t own, channel, need, taken, state;
     } cases[] = {
-        {120, 500, 300, 0, 0}, {120, 500, 300, 1, 1}, {120, 200, 300, 0, 2}, {90, 500, 300, 0, 2}, {100, 300, 300, 0, 0},
+        {120, 500, 300, 0, 0}, {120, 500, 300, 1, 1}, {120, 200, 300, 0, 2},
+        {90, 500, 300, 0, 2},  {100, 300, 300, 0, 0},
     };
     for (const auto& c : cases) {
         operate_activity_prize prize;
@@ -367,7 +366,8 @@ TEST_F(OperateActivityTest, ChannelRecharge_TierStates) {
     act.set_param1("abc");
     operate_activity_prize prize;
     prize.set_from_value(1);
-    EXPECT_EQ(QuDaoLeiChongMgr::checkState(prize, Data(9, 500, 500), act), 2) << "no minimum, never claimable";
+    EXPECT_EQ(QuDaoLeiChongMgr::checkState(prize, Data(9, 500, 500), act), 2)
+        << "no minimum, never claimable";
 }
 
 TEST_F(OperateActivityTest, ChannelRecharge_StripPosition) {
@@ -376,11 +376,8 @@ TEST_F(OperateActivityTest, ChannelRecharge_StripPosition) {
         float position;
         std::int32_t index;
     } cases[] = {
-        {{1, 1, 1, 1, 0, 2, 2}, 1.0f, 4},
-        {{1, 0, 2, 2, 2, 2, 2}, 0.5f, 1},
-        {{1, 1, 0}, 0.0f, 0},
-        {{0, 2, 2, 2, 2, 2, 2}, 0.0f, 0},
-        {{1, 1, 1, 1, 1, 1, 1}, 0.0f, 3},
+        {{1, 1, 1, 1, 0, 2, 2}, 1.0f, 4}, {{1, 0, 2, 2, 2, 2, 2}, 0.5f, 1}, {{1, 1, 0}, 0.0f, 0},
+        {{0, 2, 2, 2, 2, 2, 2}, 0.0f, 0}, {{1, 1, 1, 1, 1, 1, 1}, 0.0f, 3},
     };
     for (const auto& c : cases) {
         std::int32_t index = 3;
@@ -395,7 +392,8 @@ TEST_F(OperateActivityTest, RechargePages_OpenTestsPollSilently) {
             Act(2, eOperateActivityType::XSLeiChong, 20251201, 20251210),
             Act(3, eOperateActivityType::QuDaoCP, 20251201, 20251210),
             Act(4, eOperateActivityType::ShouChongTuanGou, 20251201, 20251210),
-            Act(5, eOperateActivityType::DanChong, 20251201, 20251210), Act(6, eOperateActivityType::QuDaoLeiChong)});
+            Act(5, eOperateActivityType::DanChong, 20251201, 20251210),
+            Act(6, eOperateActivityType::QuDaoLeiChong)});
     EXPECT_TRUE(QuDaoLeiChongMgr::instance().IsOpen());
     EXPECT_FALSE(XSLeichongMgr::instance().IsOpen());
     EXPECT_FALSE(QuDaoCPMgr::instance().IsOpen());
@@ -450,8 +448,8 @@ TEST_F(OperateActivityTest, RechargeRank_ReceiveDayByWholeDate_RankIsTheClaimCou
     prize.set_prize_id(7);
     prize.set_from_value(2);
     mgr.ClaimRankPrize(prize);
-    const auto request =
-        sent.Only<ProtoNetWorkMessage::c2gs_operate_activity_reward>(Id(GameCode::cmd_c2gs_operate_activity_reward));
+    const auto request = sent.Only<ProtoNetWorkMessage::c2gs_operate_activity_reward>(
+        Id(GameCode::cmd_c2gs_operate_activity_reward));
     EXPECT_EQ(request.times(), 2);
 }
 
