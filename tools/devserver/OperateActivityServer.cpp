@@ -77,6 +77,11 @@ void OperateActivityServer::SendDefinitions(std::int64_t clockMs, const Send& se
     Prize(single, 1, 100, 0, 5);
     Prize(single, 2, 300, 0, 2);
     auto& mall = Activity(info, kMall, 101, "代币商城", clockMs);
+    // Ended: an open mall opens itself over whatever the player is doing, which would stand in
+    // the way of every other road the local server plays.
+    mall.set_start_time(Day(clockMs, -10));
+    mall.set_end_time(Day(clockMs, -5));
+    mall.set_receive_time(Day(clockMs, -3));
     mall.set_ui_resource_01("mall_bg");
     mall.set_ui_resource_02("list_bg");
     mall.set_ui_resource_03("btn_green");
