@@ -51,7 +51,8 @@ protected:
     }
     static ProtoNetWorkMessage::gs2c_operate_activity_info Definitions() {
         ProtoNetWorkMessage::gs2c_operate_activity_info msg;
-        for (const auto& [id, kind] : std::vector<std::pair<int, int>>{{1, 101}, {2, 215}, {3, 205}, {4, 301}}) {
+        for (const auto& [id, kind] :
+             std::vector<std::pair<int, int>>{{1, 101}, {2, 215}, {3, 205}, {4, 301}}) {
             operate_activity* act = msg.add_activitys();
             act->set_activity_id(id);
             act->set_activity_type(kind);
@@ -115,7 +116,8 @@ TEST_F(HFOperateActivityMgrTest, WithTheModule_TheRankListFrameReachesTheManager
     const std::string body = list.SerializeAsString();
     const Value args[2] = {Value(std::int32_t{32280}), Value(Bytes(body.begin(), body.end()))};
     HotFixManager::CallStaticMethod("HotFix.Network.ProcessHelper", "ProcessMsg", args);
-    EXPECT_EQ(QuDaoCPMgr::instance().GetQuDaoCPRankDataInfo(1), nullptr) << "not before the main thread runs it";
+    EXPECT_EQ(QuDaoCPMgr::instance().GetQuDaoCPRankDataInfo(1), nullptr)
+        << "not before the main thread runs it";
     ActionList::instance().Update();
     ASSERT_NE(QuDaoCPMgr::instance().GetQuDaoCPRankDataInfo(1), nullptr);
     EXPECT_EQ(QuDaoCPMgr::instance().GetQuDaoCPRankDataInfo(1)->name(), "top");

@@ -66,12 +66,14 @@ protected:
     }
 
     TimeLimitActivityWindow* OpenWindow() {
-        UIManager::instance().OpenUI<UITimeLimitActivity>(ePanelShowStyle::CenterScaleBigNomal, EUICameraType::Normal);
+        UIManager::instance().OpenUI<UITimeLimitActivity>(ePanelShowStyle::CenterScaleBigNomal,
+                                                          EUICameraType::Normal);
         TimeLimitActivityWindow* body = nullptr;
         EXPECT_TRUE(FrameUntil(
             [&body] {
                 UITimeLimitActivity* window = UIManager::instance().GetUI<UITimeLimitActivity>();
-                body = window ? window->sceneObject()->GetComponentInChildren<TimeLimitActivityWindow>(true) : nullptr;
+                body = window ? window->sceneObject()->GetComponentInChildren<TimeLimitActivityWindow>(true)
+                              : nullptr;
                 return body != nullptr;
             },
             120));
@@ -86,8 +88,8 @@ TEST_F(OperateActivityRoadTest, WithTheModule_TabsBuilt_ATierClaimedComesBackTak
     Start(true);
     ASSERT_FALSE(HasFatalFailure());
     OperateActivityMgr& mgr = OperateActivityMgr::instance();
-    ASSERT_TRUE(FrameUntil([&mgr] { return mgr.ActivityDefList().size() == 7 && mgr.ActivityData().size() >= 5; },
-                           600));
+    ASSERT_TRUE(FrameUntil(
+        [&mgr] { return mgr.ActivityDefList().size() == 7 && mgr.ActivityData().size() >= 5; }, 600));
     TimeLimitActivityWindow* body = OpenWindow();
     ASSERT_NE(body, nullptr);
     std::set<std::int32_t> tabs;
@@ -107,8 +109,8 @@ TEST_F(OperateActivityRoadTest, WithTheModule_TabsBuilt_ATierClaimedComesBackTak
     ASSERT_TRUE(page->m_gainObj.Get() && page->m_gainObj.Get()->active());
 
     page->ClickGainBtn();
-    ASSERT_TRUE(FrameUntil([page] { return page->m_curShowData.size() == 3 && page->m_curShowData[0]._state == 1; },
-                           600));
+    ASSERT_TRUE(FrameUntil(
+        [page] { return page->m_curShowData.size() == 3 && page->m_curShowData[0]._state == 1; }, 600));
     Frames(0.2f);
     EXPECT_EQ(server.CountSeen("recv game 32256"), 1);
     EXPECT_EQ(page->_bottomData._act_prize.prize_id(), 2) << "the page moved on to the next claimable tier";
