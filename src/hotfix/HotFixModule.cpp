@@ -2,6 +2,7 @@
 #include "hotfix/HFConfigure.h"
 #include "hotfix/HFEnterGame.h"
 #include "hotfix/HFGlobalInstance.h"
+#include "hotfix/HFOperateActivityMgr.h"
 #include "hotfix/HFSceneChangeOver.h"
 #include "hotfix/network/ProcessHelper.h"
 #include "platform/module/ModuleEntry.h"
@@ -12,4 +13,5 @@ extern "C" void OrrinModuleRegister(Engine::Module::Registry& registry) {
     HotFix::Network::ProcessHelper::Register(registry);
     HotFix::HFEnterGame::Register(registry);
     HotFix::HFSceneChangeOver::Register(registry);
+    HotFix::HFOperateActivityMgr::Register(registry);
 }

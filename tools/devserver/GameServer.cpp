@@ -2,6 +2,7 @@
 
 #include "DailyActivityServer.h"
 #include "HudControls.h"
+#include "OperateActivityServer.h"
 
 #include <chrono>
 #include <ctime>
@@ -639,6 +640,10 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             if (session.inWorld && m_npcs.Handle(session.playerId, id, body, send))
                 break;
             if (session.inWorld && m_magicRefine.Handle(session.playerId, id, body, send))
+                break;
+            if (session.inWorld &&
+                OperateActivityServer::Instance().Handle(session.playerId, id, body,
+                                                         DailyActivityServer::ClockMs(NowMs()), send))
                 break;
             if (m_pickUps.Handle(session.playerId, id, body, send))
                 break;

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "core/DebugHelper.h"
+#include "hotfix/HFOperateActivityMgr.h"
 #include "hotfix/network/HFOfflineExp.h"
 
 namespace HotFix::Network {
@@ -37,6 +38,8 @@ const std::unordered_map<std::int32_t, ProcessHelper::Handler>& Handlers() {
                      DebugTypeEnum::NetWorkLog,
                      "HotFix: tower reset answer of " + std::to_string(body.size()) + " bytes dropped");
          }},
+        {HFOperateActivityMgr::kCostRankListId, HFOperateActivityMgr::OnCostRankList},
+        {HFOperateActivityMgr::kRebateRewardId, HFOperateActivityMgr::OnRebateReward},
     };
     return handlers;
 }

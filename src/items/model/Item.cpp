@@ -362,7 +362,7 @@ void Item::ItemChangeValue(const ProtoNetWorkMessage::change_value& change) {
             Raise(UIEventEnum::SYBossReminder);
             Raise(UIEventEnum::ShengYuanBoss);
         }
-        for (std::int32_t token : OperateActivityMgr::instance().DaiBiItemList)
+        for (std::int32_t token : OperateActivityMgr::instance().DaiBiItemList())
             if (token == id) {
                 Dot(ZRedDotEnum::ActivityMall);
                 Raise(UIEventEnum::DaiBi);

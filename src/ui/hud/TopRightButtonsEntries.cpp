@@ -369,7 +369,7 @@ void TopRightButtons::SetDaiBiBtnState(bool show) {
     if (!show)
         return;
     if (const auto* mall = OperateActivityMgr::instance().CurrentDaiBiMallAct())
-        UICommonMethod::SetSprite(m_activityBtnSprite.Get(), mall->m_uiResource03);
+        UICommonMethod::SetSprite(m_activityBtnSprite.Get(), mall->ui_resource_03());
 }
 
 void TopRightButtons::SetTimeLimitBtnState(bool show) {

@@ -1,0 +1,270 @@
+#include "OperateActivityServer.h"
+
+#include <ctime>
+
+#include "protocol/MessageId.h"
+#include "protocol/block_320xx.pb.h"
+#include "protocol/block_321xx.pb.h"
+#include "protocol/block_322xx.pb.h"
+#include "protocol/block_323xx.pb.h"
+
+namespace DevServer {
+namespace {
+
+using ProtoNetWorkMessage::GameCode;
+
+constexpr int Id(GameCode code) {
+    return static_cast<int>(code);
+}
+
+constexpr std::int32_t kPotion = 50000000;
+constexpr std::int32_t kStone = 40000005;
+constexpr std::int32_t kToken = 8308057;
+
+// The yyyymmdd of the server's day `days` from the clock's (UTC, as the client reads it).
+std::int32_t Day(std::int64_t clockMs, int days) {
+    const std::time_t t = static_cast<std::time_t>(clockMs / 1000 + days * 86400LL);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    return (tm.tm_year + 1900) * 10000 + (tm.tm_mon + 1) * 100 + tm.tm_mday;
+}
+
+void Award(ProtoNetWorkMessage::operate_activity_prize& prize, std::int32_t item, std::int32_t num) {
+    auto* award = prize.add_award_items();
+    award->set_item_id(item);
+    award->set_item_num(num);
+    award->set_item_bind(1);
+    award->set_item_sex(2);
+}
+
+ProtoNetWorkMessage::operate_activity_prize* Prize(ProtoNetWorkMessage::operate_activity& act,
+                                                   std::int32_t id, std::int32_t from, std::int32_t to,
+                                                   std::int32_t limit) {
+    auto* prize = act.add_prizes();
+    prize->set_prize_id(id);
+    prize->set_from_value(from);
+    prize->set_to_value(to);
+    prize->set_limit(limit);
+    Award(*prize, kPotion, id);
+    return prize;
+}
+
+ProtoNetWorkMessage::operate_activity& Activity(ProtoNetWorkMessage::gs2c_operate_activity_info& info,
+                                                std::int32_t id, std::int32_t kind, const char* name,
+                                                std::int64_t clockMs) {
+    auto* act = info.add_activitys();
+    act->set_activity_id(id);
+    act->set_activity_type(kind);
+    act->set_name(name);
+    act->set_level(1);
+    act->set_start_time(Day(clockMs, -1));
+    act->set_end_time(Day(clockMs, 5));
+    act->set_receive_time(Day(clockMs, 6));
+    act->set_desc1(std::string(name) + "，活动期间有效");
+    return *act;
+}
+
+}  // namespace
+
+OperateActivityServer& OperateActivityServer::Instance() {
+    static OperateActivityServer server;
+    return server;
+}
+
+void OperateActivityServer::SendDefinitions(std::int64_t clockMs, const Send& send) const {
+    ProtoNetWorkMessage::gs2c_operate_activity_info info;
+    auto& single = Activity(info, kDanChong, 1, "单笔充值", clockMs);
+    Prize(single, 1, 100, 0, 5);
+    Prize(single, 2, 300, 0, 2);
+    auto& mall = Activity(info, kMall, 101, "代币商城", clockMs);
+    // Ended: an open mall opens itself over whatever the player is doing, which would stand in
+    // the way of every other road the local server plays.
+    mall.set_start_time(Day(clockMs, -10));
+    mall.set_end_time(Day(clockMs, -5));
+    mall.set_receive_time(Day(clockMs, -3));
+    mall.set_ui_resource_01("mall_bg");
+    mall.set_ui_resource_02("list_bg");
+    mall.set_ui_resource_03("btn_green");
+    for (std::int32_t id : {2, 1}) {
+        auto* cost = Prize(mall, id, 0, 0, 5)->add_cost_items();
+        cost->set_item_id(kToken);
+        cost->set_item_num(100);
+    }
+    auto& group = Activity(info, kGroupBuy, 103, "首充团购", clockMs);
+    Prize(group, 1, 0, 10, 1);
+    Prize(group, 2, 0, 5, 1);
+    Prize(group, 3, 100, 10, 1);
+    Prize(group, 4, 0, 20, 1);
+    auto& xs = Activity(info, kXSLeiChong, 210, "限时累充", clockMs);
+    Prize(xs, 1, 3, 0, 1)->set_param1("2");
+    Prize(xs, 2, 1, 0, 1)->set_param1("1");
+    Prize(xs, 3, 2, 0, 1)->set_param1("1");
+    auto& reach = Activity(info, kDaBiao, 212, "达标奖励", clockMs);
+    reach.set_desc2("UIWing;等级达到{0};消费达到{0}");
+    reach.set_param1("1;1");
+    auto& channel = Activity(info, kQuDaoLeiChong, 215, "渠道累充", clockMs);
+    channel.set_param1("100");
+    Prize(channel, 1, 100, 0, 1);
+    Prize(channel, 2, 300, 0, 1);
+    Prize(channel, 3, 1000, 0, 1);
+    auto& rank = Activity(info, kQuDaoCP, 216, "渠道充值排行", clockMs);
+    for (std::int32_t r = 1; r <= 3; ++r)
+        Prize(rank, r, r, 100, 1);
+    send(Id(GameCode::cmd_gs2c_operate_activity_info), info);
+}
+
+void OperateActivityServer::SendProgress(std::int64_t role, const Send& send) {
+    const auto& taken = m_taken[role];
+    ProtoNetWorkMessage::gs2c_operate_activity_data data;
+    const auto record = [&](std::int32_t activity, std::int32_t value1, std::int32_t value2,
+                            std::initializer_list<std::int32_t> prizes) {
+        auto* r = data.add_activity_db();
+        r->set_activity_id(activity);
+        r->set_value1(value1);
+        r->set_value2(value2);
+        for (std::int32_t prize : prizes) {
+            auto* p = r->add_prizes();
+            p->set_prize_id(prize);
+            p->set_v(taken.count({activity, prize}) ? 1 : 0);
+            p->set_s(1);
+        }
+    };
+    record(kQuDaoLeiChong, kOwnTotal, kChannelTotal, {1, 2, 3});
+    record(kGroupBuy, 60, 12, {});
+    record(kXSLeiChong, 2, 0, {1, 2, 3});
+    record(kQuDaoCP, 150, 2, {1, 2, 3});
+    record(kMall, 0, 0, {1, 2});
+    data.set_type(0);
+    send(Id(GameCode::cmd_gs2c_operate_activity_data), data);
+}
+
+bool OperateActivityServer::Handle(std::int64_t role, int id, const std::string& body, std::int64_t clockMs,
+                                   const Send& send) {
+    switch (static_cast<GameCode>(id)) {
+        case GameCode::cmd_c2gs_operate_activity_info:
+            SendDefinitions(clockMs, send);
+            return true;
+        case GameCode::cmd_c2gs_operate_activity_data:
+            SendProgress(role, send);
+            return true;
+        case GameCode::cmd_c2gs_operate_activity_reward: {
+            ProtoNetWorkMessage::c2gs_operate_activity_reward request;
+            if (!request.ParseFromString(body))
+                return true;
+            const bool fresh = m_taken[role].insert({request.activity_id(), request.prize_id()}).second;
+            ProtoNetWorkMessage::gs2c_operate_activity_reward reply;
+            reply.set_ret_code(fresh ? 0 : kRefused);
+            reply.set_activity_id(request.activity_id());
+            reply.set_prize_id(request.prize_id());
+            send(Id(GameCode::cmd_gs2c_operate_activity_reward), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_single_pay_info: {
+            ProtoNetWorkMessage::gs2c_single_pay_info reply;
+            auto* entry = reply.add_activity_infos();
+            entry->set_activity_id(kDanChong);
+            auto* tier = entry->add_infos();
+            tier->set_id(100);
+            tier->set_get_times(m_taken[role].count({kDanChong, 1}) ? 2 : 1);
+            tier->set_can_get_times(3);
+            send(Id(GameCode::cmd_gs2c_single_pay_info), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_openserver_activity: {
+            ProtoNetWorkMessage::gs2c_openserver_activity reply;
+            auto* competition = reply.add_data();
+            competition->set_id(1);
+            competition->set_num(3);
+            competition->set_type(1);
+            competition->set_condition("10");
+            competition->set_des("等级达到10级");
+            competition->set_start_time(static_cast<std::int32_t>(clockMs / 1000 - 86400));
+            reply.set_open_time(static_cast<std::int32_t>(clockMs / 1000 - 86400));
+            reply.set_dur_time(7 * 86400);
+            send(Id(GameCode::cmd_gs2c_openserver_activity), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_merge_activity_config: {
+            ProtoNetWorkMessage::gs2c_merge_activity_config reply;
+            // Eleven or more: the client goes on to ask for the shop and the rebates.
+            reply.set_rest_time(11);
+            auto* compare = reply.add_compare_config_list();
+            compare->set_id(1);
+            compare->set_type(1);
+            compare->set_des("合服等级比拼");
+            compare->set_requirement(50);
+            reply.add_open_list(1);
+            send(Id(GameCode::cmd_gs2c_merge_activity_config), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_operate_activity_cost_rank_list: {
+            ProtoNetWorkMessage::c2gs_operate_activity_cost_rank_list request;
+            if (!request.ParseFromString(body))
+                return true;
+            ProtoNetWorkMessage::gs2c_operate_activity_cost_rank_list reply;
+            reply.set_activity_id(request.activity_id());
+            auto* first = reply.add_rank_lists();
+            first->set_player_id(role + 1000);
+            first->set_name("充值榜首");
+            first->set_sum_cost(900);
+            first->set_rank(1);
+            first->set_server_id(1);
+            auto* own = reply.add_rank_lists();
+            own->set_player_id(role);
+            own->set_name("me");
+            own->set_sum_cost(150);
+            own->set_rank(2);
+            own->set_server_id(1);
+            send(Id(GameCode::cmd_gs2c_operate_activity_cost_rank_list), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_reach_config: {
+            ProtoNetWorkMessage::c2gs_reach_config request;
+            if (!request.ParseFromString(body))
+                return true;
+            ProtoNetWorkMessage::gs2c_reach_config reply;
+            reply.set_activity_id(request.activity_id());
+            for (std::int32_t i = 1; i <= 4; ++i) {
+                auto* config = reply.add_configs();
+                config->set_id(i);
+                config->set_type(i <= 2 ? 1 : 2);
+                config->set_target(i * 10);
+                auto* award = config->add_award();
+                award->set_item_id(kStone);
+                award->set_item_num(i);
+                award->set_item_sex(2);
+            }
+            send(Id(GameCode::cmd_gs2c_reach_config), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_reach_info: {
+            ProtoNetWorkMessage::c2gs_reach_info request;
+            if (!request.ParseFromString(body))
+                return true;
+            ProtoNetWorkMessage::gs2c_reach_info reply;
+            reply.set_activity_id(request.activity_id());
+            reply.set_grow(15);
+            reply.set_cost(35);
+            for (const auto& [activity, prize] : m_taken[role])
+                if (activity == kDaBiao)
+                    (prize <= 2 ? reply.add_grow_reward(prize) : reply.add_cost_reward(prize));
+            send(Id(GameCode::cmd_gs2c_reach_info), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_reach_reward: {
+            ProtoNetWorkMessage::c2gs_reach_reward request;
+            if (!request.ParseFromString(body))
+                return true;
+            const bool fresh = m_taken[role].insert({kDaBiao, request.id()}).second;
+            ProtoNetWorkMessage::gs2c_reach_reward reply;
+            reply.set_ret_code(fresh ? 0 : 1);
+            reply.set_id(request.id());
+            send(Id(GameCode::cmd_gs2c_reach_reward), reply);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+}  // namespace DevServer
