@@ -1,6 +1,7 @@
 #include "GameServer.h"
 
 #include "DailyActivityServer.h"
+#include "OpenServerActivityServer.h"
 #include "HudControls.h"
 
 #include <chrono>
@@ -579,6 +580,9 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                                     m_friends.Handle(session.playerId, id, body, send)))
                 break;
             if (session.inWorld && RankServer::Handle(id, body, send))
+                break;
+            if (session.inWorld && OpenServerActivityServer::Instance().Handle(
+                                       session.playerId, id, body, DailyActivityServer::ClockMs(NowMs()) / 1000, send))
                 break;
             // The guide record may come with the logout, after the role left the world.
             if (session.playerId != 0 && m_realm.guides.Handle(session.playerId, id, body))
