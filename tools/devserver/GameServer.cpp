@@ -1,8 +1,8 @@
 #include "GameServer.h"
 
 #include "DailyActivityServer.h"
-#include "OpenServerActivityServer.h"
 #include "HudControls.h"
+#include "OpenServerActivityServer.h"
 
 #include <chrono>
 #include <ctime>
@@ -581,8 +581,9 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 break;
             if (session.inWorld && RankServer::Handle(id, body, send))
                 break;
-            if (session.inWorld && OpenServerActivityServer::Instance().Handle(
-                                       session.playerId, id, body, DailyActivityServer::ClockMs(NowMs()) / 1000, send))
+            if (session.inWorld &&
+                OpenServerActivityServer::Instance().Handle(
+                    session.playerId, id, body, DailyActivityServer::ClockMs(NowMs()) / 1000, send))
                 break;
             // The guide record may come with the logout, after the role left the world.
             if (session.playerId != 0 && m_realm.guides.Handle(session.playerId, id, body))

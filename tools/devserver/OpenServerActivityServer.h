@@ -25,7 +25,8 @@ public:
 
     // 32012 (with 32020 watched), 32014, 32016, 32018, 32184 to 32193, 32131 to 32143, 27074 and
     // 27076; `nowSeconds` is the server clock.
-    bool Handle(std::int64_t role, int id, const std::string& body, std::int64_t nowSeconds, const Send& send);
+    bool Handle(std::int64_t role, int id, const std::string& body, std::int64_t nowSeconds,
+                const Send& send);
 
 private:
     struct Role {

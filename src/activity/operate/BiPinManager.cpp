@@ -18,19 +18,26 @@ const std::vector<const ServerRankingsDef*>& BiPinManager::GetCurrentDef() {
         cycleDay = _defList.front()->m_dur_day + _defList.front()->m_open_day - 1;
         showType = _defList.front()->m_type;
     }
-    std::stable_sort(_defList.begin(), _defList.end(),
-                     [](const ServerRankingsDef* a, const ServerRankingsDef* b) { return a->m_id < b->m_id; });
+    std::stable_sort(
+        _defList.begin(), _defList.end(),
+        [](const ServerRankingsDef* a, const ServerRankingsDef* b) { return a->m_id < b->m_id; });
     return _defList;
 }
 
 std::int32_t BiPinManager::RankingTypeOf(std::int32_t kind) {
     switch (kind) {
-    case 1: return 10;
-    case 2: return 6;
-    case 3: return 26;
-    case 4: return 30;
-    case 5: return 1;
-    default: return 0;
+        case 1:
+            return 10;
+        case 2:
+            return 6;
+        case 3:
+            return 26;
+        case 4:
+            return 30;
+        case 5:
+            return 1;
+        default:
+            return 0;
     }
 }
 
@@ -70,35 +77,41 @@ RankingListData* BiPinManager::PlaceTier(std::int32_t kind, const std::string& r
     const std::vector<std::string> parts = OperateTexts::Split(require, ';');
     std::int32_t threshold = 0;
     switch (kind) {
-    case 1:
-    case 5: threshold = OperateTexts::IntAt(parts, 0); break;
-    case 2:
-        if (parts.size() == 1)
-            threshold = OperateTexts::IntAt(parts, 0) * 10;
-        else if (parts.size() == 2)
-            threshold = OperateTexts::IntAt(parts, 0) * 10 + OperateTexts::IntAt(parts, 1);
-        break;
-    case 3:
-    case 4:
-        if (parts.size() == 1)
-            threshold = OperateTexts::IntAt(parts, 0) * 10;
-        else if (parts.size() == 2)
-            threshold = OperateTexts::IntAt(parts, 0) * 10 + OperateTexts::IntAt(parts, 1);
-        break;
-    default: return nullptr;
+        case 1:
+        case 5:
+            threshold = OperateTexts::IntAt(parts, 0);
+            break;
+        case 2:
+            if (parts.size() == 1)
+                threshold = OperateTexts::IntAt(parts, 0) * 10;
+            else if (parts.size() == 2)
+                threshold = OperateTexts::IntAt(parts, 0) * 10 + OperateTexts::IntAt(parts, 1);
+            break;
+        case 3:
+        case 4:
+            if (parts.size() == 1)
+                threshold = OperateTexts::IntAt(parts, 0) * 10;
+            else if (parts.size() == 2)
+                threshold = OperateTexts::IntAt(parts, 0) * 10 + OperateTexts::IntAt(parts, 1);
+            break;
+        default:
+            return nullptr;
     }
     const auto passes = [&](const RankingListData& c) {
         switch (kind) {
-        case 1: return c.m_level >= threshold;
-        case 5: return c.m_fighting >= threshold;
-        case 2: {
-            const WingDef* wing = WingDefManagerInstance::instance().GetDataByID(c.m_wingName);
-            return wing && wing->m_level + wing->m_quality * 10 >= threshold;
-        }
-        default: {
-            const CimeliaDef* treasure = CimeliaDefManagerInstance::instance().GetDataByID(c.m_cimelia_id);
-            return treasure && treasure->m_level >= threshold;
-        }
+            case 1:
+                return c.m_level >= threshold;
+            case 5:
+                return c.m_fighting >= threshold;
+            case 2: {
+                const WingDef* wing = WingDefManagerInstance::instance().GetDataByID(c.m_wingName);
+                return wing && wing->m_level + wing->m_quality * 10 >= threshold;
+            }
+            default: {
+                const CimeliaDef* treasure =
+                    CimeliaDefManagerInstance::instance().GetDataByID(c.m_cimelia_id);
+                return treasure && treasure->m_level >= threshold;
+            }
         }
     };
     for (const auto& candidate : candidates)

@@ -88,9 +88,10 @@ bool DiscountMgr::CheckCanBuy() {
 
 bool DiscountMgr::CheckNowTypeCanBuy(std::int32_t type) const {
     const std::int64_t gold = GameHelpers::playerData().m_gold;
-    return std::any_of(m_curShopList.begin(), m_curShopList.end(), [gold, type](const DiscountShopItem& item) {
-        return item._type == type && !item.bought() && item._def.m_price <= gold;
-    });
+    return std::any_of(m_curShopList.begin(), m_curShopList.end(),
+                       [gold, type](const DiscountShopItem& item) {
+                           return item._type == type && !item.bought() && item._def.m_price <= gold;
+                       });
 }
 
 std::vector<DiscountShopItem>& DiscountMgr::GetCurShopDataByType(std::int32_t type) {

@@ -75,9 +75,12 @@ std::int32_t MergeActivity::FirstOpenTab(const std::vector<std::int32_t>& openLi
 
 std::int32_t& MergeActivity::RankOf(MergeActivityCompareViewType type) {
     switch (type) {
-    case MergeActivityCompareViewType::Cost: return CostRank;
-    case MergeActivityCompareViewType::WarSoul: return WarSoulRank;
-    default: return LuckRank;
+        case MergeActivityCompareViewType::Cost:
+            return CostRank;
+        case MergeActivityCompareViewType::WarSoul:
+            return WarSoulRank;
+        default:
+            return LuckRank;
     }
 }
 
@@ -98,10 +101,17 @@ void MergeActivity::OnEnable() {
         SetShown(m_btnTabs[i].Get(),
                  std::find(open.begin(), open.end(), static_cast<std::int32_t>(i) + 1) != open.end());
     switch (FirstOpenTab(open)) {
-    case 0: OnClick_Luck(); break;
-    case 1: OnClick_WarSoul(); break;
-    case 2: OnClick_Cost(); break;
-    default: break;
+        case 0:
+            OnClick_Luck();
+            break;
+        case 1:
+            OnClick_WarSoul();
+            break;
+        case 2:
+            OnClick_Cost();
+            break;
+        default:
+            break;
     }
     UpdateRestTime();
     if (m_countDown.running())
@@ -211,10 +221,14 @@ void MergeActivity::Close() {
 
 MergeActivityRankList::Cache* MergeActivityRankList::CacheOf(MergeActivityCompareViewType type) {
     switch (type) {
-    case MergeActivityCompareViewType::Luck: return &mLevelRankList;
-    case MergeActivityCompareViewType::WarSoul: return &mFightRankList;
-    case MergeActivityCompareViewType::Cost: return &mCostRankList;
-    default: return nullptr;
+        case MergeActivityCompareViewType::Luck:
+            return &mLevelRankList;
+        case MergeActivityCompareViewType::WarSoul:
+            return &mFightRankList;
+        case MergeActivityCompareViewType::Cost:
+            return &mCostRankList;
+        default:
+            return nullptr;
     }
 }
 
@@ -223,11 +237,13 @@ double MergeActivityRankList::MaxAge(MergeActivityCompareViewType type) {
 }
 
 void MergeActivityRankList::OnCreate() {
-    UIEM::instance().AddEvent(UIEventEnum::MergeActivity_CompareRank, this, &MergeActivityRankList::OnRankList);
+    UIEM::instance().AddEvent(UIEventEnum::MergeActivity_CompareRank, this,
+                              &MergeActivityRankList::OnRankList);
 }
 
 void MergeActivityRankList::OnDestroy() {
-    UIEM::instance().RemoveEvent(UIEventEnum::MergeActivity_CompareRank, this, &MergeActivityRankList::OnRankList);
+    UIEM::instance().RemoveEvent(UIEventEnum::MergeActivity_CompareRank, this,
+                                 &MergeActivityRankList::OnRankList);
 }
 
 void MergeActivityRankList::ShowFor(MergeActivityCompareViewType type) {

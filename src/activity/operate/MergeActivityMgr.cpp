@@ -16,7 +16,8 @@ void MergeActivityMgr::RequestMergeActivityCfgData() {
     MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_merge_activity_config);
 }
 
-void MergeActivityMgr::ResponseMergeActivityCfgData(const ProtoNetWorkMessage::gs2c_merge_activity_config& msg) {
+void MergeActivityMgr::ResponseMergeActivityCfgData(
+    const ProtoNetWorkMessage::gs2c_merge_activity_config& msg) {
     RestTime = msg.rest_time();
     UpdateTime = RealSeconds();
     m_CompareConfig.assign(msg.compare_config_list().begin(), msg.compare_config_list().end());

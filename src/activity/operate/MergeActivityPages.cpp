@@ -43,7 +43,8 @@ void Float(std::int32_t text) {
 }  // namespace
 
 void MergeActivityCompareView::OnCreate() {
-    UIEM::instance().AddEvent(UIEventEnum::MergeActivity_CompareInfo, this, &MergeActivityCompareView::OnInfoUpdate);
+    UIEM::instance().AddEvent(UIEventEnum::MergeActivity_CompareInfo, this,
+                              &MergeActivityCompareView::OnInfoUpdate);
     UIEM::instance().AddEvent(UIEventEnum::MergeActivity_ConfigInfoFresh, this,
                               &MergeActivityCompareView::FreshConfigInfo);
     FreshConfigInfo();
@@ -87,19 +88,20 @@ std::string MergeActivityCompareView::ConditionText(const ProtoNetWorkMessage::m
     std::string name;
     std::string value;
     switch (tier.type()) {
-    case 3:
-        name = GameHelpers::Language(1011178);
-        value = GameHelpers::instance().ShowNumWithUnit(tier.requirement());
-        break;
-    case 2:
-        name = GameHelpers::Language(1011123);
-        value = std::to_string(tier.requirement());
-        break;
-    case 1:
-        name = GameHelpers::Language(1011170);
-        value = std::to_string(tier.requirement());
-        break;
-    default: break;
+        case 3:
+            name = GameHelpers::Language(1011178);
+            value = GameHelpers::instance().ShowNumWithUnit(tier.requirement());
+            break;
+        case 2:
+            name = GameHelpers::Language(1011123);
+            value = std::to_string(tier.requirement());
+            break;
+        case 1:
+            name = GameHelpers::Language(1011170);
+            value = std::to_string(tier.requirement());
+            break;
+        default:
+            break;
     }
     return GameHelpers::Language(1011578) + name + value;
 }
@@ -120,17 +122,21 @@ void MergeActivityCompareObj::Init(const ProtoNetWorkMessage::merge_pay_config& 
 
 void MergeActivityCompareObj::OnEnable() {
     if (isInDiscount)
-        UIEM::instance().AddEvent(UIEventEnum::MergeActivity_ShopBuy, this, &MergeActivityCompareObj::OnShopBuy);
+        UIEM::instance().AddEvent(UIEventEnum::MergeActivity_ShopBuy, this,
+                                  &MergeActivityCompareObj::OnShopBuy);
     if (isInRebate)
-        UIEM::instance().AddEvent(UIEventEnum::MergeActivity_PayGet, this, &MergeActivityCompareObj::OnPayGet);
+        UIEM::instance().AddEvent(UIEventEnum::MergeActivity_PayGet, this,
+                                  &MergeActivityCompareObj::OnPayGet);
     RefreshState();
 }
 
 void MergeActivityCompareObj::OnDisable() {
     if (isInDiscount)
-        UIEM::instance().RemoveEvent(UIEventEnum::MergeActivity_ShopBuy, this, &MergeActivityCompareObj::OnShopBuy);
+        UIEM::instance().RemoveEvent(UIEventEnum::MergeActivity_ShopBuy, this,
+                                     &MergeActivityCompareObj::OnShopBuy);
     if (isInRebate)
-        UIEM::instance().RemoveEvent(UIEventEnum::MergeActivity_PayGet, this, &MergeActivityCompareObj::OnPayGet);
+        UIEM::instance().RemoveEvent(UIEventEnum::MergeActivity_PayGet, this,
+                                     &MergeActivityCompareObj::OnPayGet);
 }
 
 void MergeActivityCompareObj::RefreshState() {
@@ -164,12 +170,13 @@ bool MergeActivityCompareObj::PassGuard() {
 void MergeActivityCompareObj::Buy() {
     if (!PassGuard() || !m_ShopConfigData)
         return;
-    UICommonHint* hint = UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+    UICommonHint* hint =
+        UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
     const auto close = [] { UIManager::instance().CloseUI<UICommonHint>(); };
     if (GameHelpers::playerData().m_gold < m_ShopConfigData->price()) {
         if (hint)
-            hint->SetHint(HintType::Both | HintType::Text, GameHelpers::Language(100016), GameHelpers::Language(70002),
-                          close, GameHelpers::Language(70339), [close] {
+            hint->SetHint(HintType::Both | HintType::Text, GameHelpers::Language(100016),
+                          GameHelpers::Language(70002), close, GameHelpers::Language(70339), [close] {
                               close();
                               UIManager::instance().CloseUI<UIMergeActivity>();
                           });
@@ -205,27 +212,34 @@ void MergeActivityCompareObj::OnShopBuy(std::int32_t pID, std::int32_t pCode) {
     if (pID != m_ID)
         return;
     switch (pCode) {
-    case 0: {
-        MergeActivityMgr& manager = MergeActivityMgr::instance();
-        auto* info = manager.GetShopInfo(m_ID);
-        if (info) {
-            info->set_times(info->times() + 1);
-        } else {
-            ProtoNetWorkMessage::merge_shop_info record;
-            record.set_id(pID);
-            record.set_times(1);
-            manager.m_ShopInfo.push_back(record);
+        case 0: {
+            MergeActivityMgr& manager = MergeActivityMgr::instance();
+            auto* info = manager.GetShopInfo(m_ID);
+            if (info) {
+                info->set_times(info->times() + 1);
+            } else {
+                ProtoNetWorkMessage::merge_shop_info record;
+                record.set_id(pID);
+                record.set_times(1);
+                manager.m_ShopInfo.push_back(record);
+            }
+            RefreshState();
+            if (m_ShopConfigData)
+                TrackEM::instance().OnEvent(TrackEventEnum::AssetChange, GameHelpers::Language(1010539), 1,
+                                            static_cast<float>(m_ShopConfigData->price()), AssetType::Gold);
+            break;
         }
-        RefreshState();
-        if (m_ShopConfigData)
-            TrackEM::instance().OnEvent(TrackEventEnum::AssetChange, GameHelpers::Language(1010539), 1,
-                                        static_cast<float>(m_ShopConfigData->price()), AssetType::Gold);
-        break;
-    }
-    case 1: Float(70143); break;
-    case 2: Float(1011281); break;
-    case 3: Float(70094); break;
-    default: break;
+        case 1:
+            Float(70143);
+            break;
+        case 2:
+            Float(1011281);
+            break;
+        case 3:
+            Float(70094);
+            break;
+        default:
+            break;
     }
     UIEM::instance().OnEvent(UIEventEnum::MergeActivity_Red);
 }
@@ -234,13 +248,18 @@ void MergeActivityCompareObj::OnPayGet(std::int32_t pID, std::int32_t pCode) {
     if (pID != m_ID)
         return;
     switch (pCode) {
-    case 0:
-        MergeActivityMgr::instance().m_PayInfo.insert(pID);
-        RefreshState();
-        break;
-    case 1: Float(1011611); break;
-    case 2: Float(301701004); break;
-    default: break;
+        case 0:
+            MergeActivityMgr::instance().m_PayInfo.insert(pID);
+            RefreshState();
+            break;
+        case 1:
+            Float(1011611);
+            break;
+        case 2:
+            Float(301701004);
+            break;
+        default:
+            break;
     }
     UIEM::instance().OnEvent(UIEventEnum::MergeActivity_Red);
 }

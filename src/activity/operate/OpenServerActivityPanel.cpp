@@ -40,16 +40,26 @@ constexpr const char* kEmptyList = "----------列表数据为空--------";
 
 bool OpenServerActivityPanel::ListsRankingId(std::int32_t id) {
     switch (id) {
-    case 11: return false;
-    case 14: return SystemControlManager::IsOpen_DanCiChongZhi();
-    case 15: return SystemControlManager::IsOpen_LeiJiChongZhi();
-    case 16: return SystemControlManager::IsOpen_LeiJiXiaoHao();
-    case 24: return SystemControlManager::IsOpen_MeiRiXiaoHao();
-    case 28: return SystemControlManager::IsOpen_JingCaiDuiHuan();
-    case 45: return SystemControlManager::IsOpen_MeiRiLeiJiChongZhi();
-    case 48: return SystemControlManager::IsOpen_HuodongLeiJiChongZhi();
-    case 49: return SystemControlManager::IsOpen_HuodongLeiJXiaoHao();
-    default: return true;
+        case 11:
+            return false;
+        case 14:
+            return SystemControlManager::IsOpen_DanCiChongZhi();
+        case 15:
+            return SystemControlManager::IsOpen_LeiJiChongZhi();
+        case 16:
+            return SystemControlManager::IsOpen_LeiJiXiaoHao();
+        case 24:
+            return SystemControlManager::IsOpen_MeiRiXiaoHao();
+        case 28:
+            return SystemControlManager::IsOpen_JingCaiDuiHuan();
+        case 45:
+            return SystemControlManager::IsOpen_MeiRiLeiJiChongZhi();
+        case 48:
+            return SystemControlManager::IsOpen_HuodongLeiJiChongZhi();
+        case 49:
+            return SystemControlManager::IsOpen_HuodongLeiJXiaoHao();
+        default:
+            return true;
     }
 }
 
@@ -72,7 +82,8 @@ std::vector<OpenServerActivityPanel::OpenServerLeftBtn> OpenServerActivityPanel:
     if (PeopleBossPkMgr::instance().GetPeopleBossIsOpen(GameHelpers::serverTime()))
         add(GameHelpers::Language(301701001), Click::PeopleBoss, 3)->m_type =
             static_cast<std::int32_t>(CommonEnum::ServerCompetition_Type::Type_PeopleBossPk);
-    for (ActivityDataBase* activity : ActivityManager::instance().GetTabActivity(eActivityTabType::RankingActivity)) {
+    for (ActivityDataBase* activity :
+         ActivityManager::instance().GetTabActivity(eActivityTabType::RankingActivity)) {
         if (!activity || !ListsRankingId(activity->id()))
             continue;
         OpenServerLeftBtn* entry = add(activity->name(), Click::Rank, 4);
@@ -118,7 +129,8 @@ void OpenServerActivityPanel::OnCreate() {
         page->OnHide();
         m_selectActivity = page;
     }
-    for (const char* path : {"LianChong", "LianXuXiaoFei", "DiscountActivity", "HuntBoss", "OpenServerBoss", "PeopleBossPK"})
+    for (const char* path :
+         {"LianChong", "LianXuXiaoFei", "DiscountActivity", "HuntBoss", "OpenServerBoss", "PeopleBossPK"})
         UICommonMethod::Hide(Page(path));
     Engine::Ref<OpenServerActivityPanel> self = this;
     UICommonMethod::SetUiEventListenerClick(m_ObjCloseBtn.Get(), [self](Engine::SceneObject*) {
@@ -129,11 +141,13 @@ void OpenServerActivityPanel::OnCreate() {
     UIEventManager& ui = UIEM::instance();
     ui.AddEvent(UIEventEnum::OpenServerActivityShow, this, &OpenServerActivityPanel::Show);
     ui.AddEvent(UIEventEnum::GetOpenServerData, this, &OpenServerActivityPanel::RealShow);
-    ui.AddEvent(UIEventEnum::OpenServerAllActivityReminder, this, &OpenServerActivityPanel::AllLeftBtnActivityReminder);
+    ui.AddEvent(UIEventEnum::OpenServerAllActivityReminder, this,
+                &OpenServerActivityPanel::AllLeftBtnActivityReminder);
     ui.AddEvent(UIEventEnum::ActivityRewardStateChange, this, &OpenServerActivityPanel::ActivityStateChange);
     using RedDot::ZRedDotEnum;
-    RedDot::ZRedDotMgr::instance().UpdateRedDot(std::vector<ZRedDotEnum>{
-        ZRedDotEnum::LianXiao, ZRedDotEnum::LianChong, ZRedDotEnum::SpecialBundle, ZRedDotEnum::DiscountShop});
+    RedDot::ZRedDotMgr::instance().UpdateRedDot(
+        std::vector<ZRedDotEnum>{ZRedDotEnum::LianXiao, ZRedDotEnum::LianChong, ZRedDotEnum::SpecialBundle,
+                                 ZRedDotEnum::DiscountShop});
 }
 
 void OpenServerActivityPanel::OnEnable() {
@@ -146,7 +160,8 @@ void OpenServerActivityPanel::OnDestroy() {
     ui.RemoveEvent(UIEventEnum::GetOpenServerData, this, &OpenServerActivityPanel::RealShow);
     ui.RemoveEvent(UIEventEnum::OpenServerAllActivityReminder, this,
                    &OpenServerActivityPanel::AllLeftBtnActivityReminder);
-    ui.RemoveEvent(UIEventEnum::ActivityRewardStateChange, this, &OpenServerActivityPanel::ActivityStateChange);
+    ui.RemoveEvent(UIEventEnum::ActivityRewardStateChange, this,
+                   &OpenServerActivityPanel::ActivityStateChange);
 }
 
 void OpenServerActivityPanel::Show() {
@@ -182,7 +197,8 @@ Engine::Routine OpenServerActivityPanel::LeftListRoutine() {
         if (i > 0)
             UICommonMethod::Hide(UICommonMethod::FindGameObject(btn, "CheckMark"));
         btn->set_active(true);
-        UICommonMethod::SetLabel(UICommonMethod::FindComponent<Engine::UI::Label>(btn, "Label"), m_LeftBtns[i].m_name);
+        UICommonMethod::SetLabel(UICommonMethod::FindComponent<Engine::UI::Label>(btn, "Label"),
+                                 m_LeftBtns[i].m_name);
         Engine::Ref<OpenServerActivityPanel> self = this;
         const std::size_t at = i;
         UICommonMethod::SetUiEventListenerClick(btn, [self, at](Engine::SceneObject* clicked) {
@@ -203,28 +219,47 @@ Engine::Routine OpenServerActivityPanel::LeftListRoutine() {
 void OpenServerActivityPanel::InitialSelection() {
     Engine::SceneObject* btn = m_selectBtn.Get();
     switch (btnIndex) {
-    case 1: SetSelect(btn, msb.Get(), m_ActivityType); break;
-    case 3: SetSelect(btn, Page("PeopleBossPK") ? UICommonMethod::FindComponent<OpenServerActivity>(RightContent.Get(), "PeopleBossPK") : nullptr, m_ActivityType); break;
-    case 4:
-        if (!m_LeftBtns.empty())
-            OnClickEntry(btn, m_LeftBtns.front());
-        break;
-    case 5: ShowPlainPage(btn, "LianChong"); break;
-    case 6: ShowPlainPage(btn, "LianXuXiaoFei"); break;
-    case 7: ShowPlainPage(btn, "DiscountActivity"); break;
-    case 2: break;
-    default: DebugHelper::Log(DebugTypeEnum::OtherLog, kEmptyList); break;
+        case 1:
+            SetSelect(btn, msb.Get(), m_ActivityType);
+            break;
+        case 3:
+            SetSelect(btn,
+                      Page("PeopleBossPK") ? UICommonMethod::FindComponent<OpenServerActivity>(
+                                                 RightContent.Get(), "PeopleBossPK")
+                                           : nullptr,
+                      m_ActivityType);
+            break;
+        case 4:
+            if (!m_LeftBtns.empty())
+                OnClickEntry(btn, m_LeftBtns.front());
+            break;
+        case 5:
+            ShowPlainPage(btn, "LianChong");
+            break;
+        case 6:
+            ShowPlainPage(btn, "LianXuXiaoFei");
+            break;
+        case 7:
+            ShowPlainPage(btn, "DiscountActivity");
+            break;
+        case 2:
+            break;
+        default:
+            DebugHelper::Log(DebugTypeEnum::OtherLog, kEmptyList);
+            break;
     }
 }
 
 void OpenServerActivityPanel::HideRightPages() {
     if (RewardUsualActivityPanel* page = rewardPanel.Get())
         page->sceneObject()->set_active(false);
-    for (const char* path : {"Exchange", "DiscountActivity", "LianChong", "LianXuXiaoFei", "HuntBoss", "OpenServerBoss"})
+    for (const char* path :
+         {"Exchange", "DiscountActivity", "LianChong", "LianXuXiaoFei", "HuntBoss", "OpenServerBoss"})
         UICommonMethod::Hide(Page(path));
 }
 
-void OpenServerActivityPanel::SetSelect(Engine::SceneObject* btn, OpenServerActivity* act, OpenServerActivity_Type type) {
+void OpenServerActivityPanel::SetSelect(Engine::SceneObject* btn, OpenServerActivity* act,
+                                        OpenServerActivity_Type type) {
     HideRightPages();
     if (OpenServerActivity* previous = m_selectActivity.Get())
         previous->OnHide();
@@ -244,15 +279,26 @@ void OpenServerActivityPanel::SetSelectBtn(Engine::SceneObject* btn) {
 
 void OpenServerActivityPanel::OnClickEntry(Engine::SceneObject* btn, const OpenServerLeftBtn& entry) {
     switch (entry.m_click) {
-    case Click::SpecialBundles: SetSelect(btn, msb.Get(), OpenServerActivity_Type::Special_Bundles); break;
-    case Click::PeopleBoss:
-        SetSelect(btn, UICommonMethod::FindComponent<OpenServerActivity>(RightContent.Get(), "PeopleBossPK"),
-                  OpenServerActivity_Type::People_Boss);
-        break;
-    case Click::Rank: OnClickRankBtn(btn); break;
-    case Click::LianChong: ShowPlainPage(btn, "LianChong"); break;
-    case Click::LianXiao: ShowPlainPage(btn, "LianXuXiaoFei"); break;
-    case Click::Discount: ShowPlainPage(btn, "DiscountActivity"); break;
+        case Click::SpecialBundles:
+            SetSelect(btn, msb.Get(), OpenServerActivity_Type::Special_Bundles);
+            break;
+        case Click::PeopleBoss:
+            SetSelect(btn,
+                      UICommonMethod::FindComponent<OpenServerActivity>(RightContent.Get(), "PeopleBossPK"),
+                      OpenServerActivity_Type::People_Boss);
+            break;
+        case Click::Rank:
+            OnClickRankBtn(btn);
+            break;
+        case Click::LianChong:
+            ShowPlainPage(btn, "LianChong");
+            break;
+        case Click::LianXiao:
+            ShowPlainPage(btn, "LianXuXiaoFei");
+            break;
+        case Click::Discount:
+            ShowPlainPage(btn, "DiscountActivity");
+            break;
     }
 }
 
@@ -304,7 +350,8 @@ void OpenServerActivityPanel::ActivityStateChange(std::int32_t) {
 }
 
 void OpenServerActivityPanel::CloseWindow() {
-    UIManager::instance().CloseUI<UIOpenServerActivity>(ePanelShowStyle::CenterScaleBigNomal, EUICameraType::Normal);
+    UIManager::instance().CloseUI<UIOpenServerActivity>(ePanelShowStyle::CenterScaleBigNomal,
+                                                        EUICameraType::Normal);
     if (UIOpenServerActivity::IsOpenByRewardActivity) {
         if (UIRewardActivity* window = UIManager::instance().GetUI<UIRewardActivity>())
             window->sceneObject()->set_active(true);

@@ -23,7 +23,8 @@ using UICommon::UICommonMethod;
 const Engine::ClassInfo<OpenServerBiPinPanel> OpenServerBiPinPanel::s_class =
     Engine::ClassInfo<OpenServerBiPinPanel>("OpenServerBiPinPanel");
 
-std::vector<OpenServerBiPinPanel::OpenServerLeftBtn> OpenServerBiPinPanel::BuildEntries(std::int32_t& btnIndex) {
+std::vector<OpenServerBiPinPanel::OpenServerLeftBtn> OpenServerBiPinPanel::BuildEntries(
+    std::int32_t& btnIndex) {
     std::vector<OpenServerLeftBtn> entries;
     const auto add = [&](std::string caption, Click click, std::int32_t kind) {
         OpenServerLeftBtn entry;
@@ -72,7 +73,8 @@ void OpenServerBiPinPanel::OnCreate() {
     UIEventManager& ui = UIEM::instance();
     ui.AddEvent(UIEventEnum::OpenServerBiPinActivityShow, this, &OpenServerBiPinPanel::Show);
     ui.AddEvent(UIEventEnum::GetOpenServerData, this, &OpenServerBiPinPanel::RealShow);
-    ui.AddEvent(UIEventEnum::OpenServerAllActivityReminder, this, &OpenServerBiPinPanel::AllLeftBtnActivityReminder);
+    ui.AddEvent(UIEventEnum::OpenServerAllActivityReminder, this,
+                &OpenServerBiPinPanel::AllLeftBtnActivityReminder);
 }
 
 void OpenServerBiPinPanel::OnEnable() {
@@ -83,7 +85,8 @@ void OpenServerBiPinPanel::OnDestroy() {
     UIEventManager& ui = UIEM::instance();
     ui.RemoveEvent(UIEventEnum::OpenServerBiPinActivityShow, this, &OpenServerBiPinPanel::Show);
     ui.RemoveEvent(UIEventEnum::GetOpenServerData, this, &OpenServerBiPinPanel::RealShow);
-    ui.RemoveEvent(UIEventEnum::OpenServerAllActivityReminder, this, &OpenServerBiPinPanel::AllLeftBtnActivityReminder);
+    ui.RemoveEvent(UIEventEnum::OpenServerAllActivityReminder, this,
+                   &OpenServerBiPinPanel::AllLeftBtnActivityReminder);
 }
 
 void OpenServerBiPinPanel::Show() {
@@ -103,11 +106,21 @@ void OpenServerBiPinPanel::RealShow() {
     }
     Engine::SceneObject* btn = m_selectBtn ? m_selectBtn.Get() : m_ObjLeftBtn.Get();
     switch (btnIndex) {
-    case 1: OnClickEntry(btn, Click::BiPin); break;
-    case 2: OnClickEntry(btn, Click::ServerCompletition); break;
-    case 3: OnClickEntry(btn, Click::OpenServerBoss); break;
-    case 4: OnClickEntry(btn, Click::HuntBoss); break;
-    default: DebugHelper::Log(DebugTypeEnum::OtherLog, "----------列表数据为空--------"); break;
+        case 1:
+            OnClickEntry(btn, Click::BiPin);
+            break;
+        case 2:
+            OnClickEntry(btn, Click::ServerCompletition);
+            break;
+        case 3:
+            OnClickEntry(btn, Click::OpenServerBoss);
+            break;
+        case 4:
+            OnClickEntry(btn, Click::HuntBoss);
+            break;
+        default:
+            DebugHelper::Log(DebugTypeEnum::OtherLog, "----------列表数据为空--------");
+            break;
     }
 }
 
@@ -125,7 +138,8 @@ Engine::Routine OpenServerBiPinPanel::LeftListRoutine() {
         if (i > 0)
             UICommonMethod::Hide(UICommonMethod::FindGameObject(btn, "CheckMark"));
         btn->set_active(true);
-        UICommonMethod::SetLabel(UICommonMethod::FindComponent<Engine::UI::Label>(btn, "Label"), m_LeftBtns[i].m_name);
+        UICommonMethod::SetLabel(UICommonMethod::FindComponent<Engine::UI::Label>(btn, "Label"),
+                                 m_LeftBtns[i].m_name);
         Engine::Ref<OpenServerBiPinPanel> self = this;
         const Click click = m_LeftBtns[i].m_click;
         UICommonMethod::SetUiEventListenerClick(btn, [self, click](Engine::SceneObject* clicked) {
@@ -155,26 +169,31 @@ void OpenServerBiPinPanel::ShowOnly(Engine::SceneObject* btn, const char* path) 
 
 void OpenServerBiPinPanel::OnClickEntry(Engine::SceneObject* btn, Click click) {
     switch (click) {
-    case Click::ServerCompletition: {
-        OpenServerActivity* page = UICommonMethod::FindComponent<OpenServerActivity>(RightContent.Get(), "AllPk");
-        if (OpenServerActivity* previous = m_selectActivity.Get())
-            previous->OnHide();
-        m_selectActivity = page;
-        if (page)
-            page->OnShow();
-        ShowOnly(btn, "AllPk");
-        if (page)
-            page->OnShow();
-        break;
-    }
-    case Click::BiPin:
-        ShowOnly(btn, "BiPin");
-        if (GameHelpers::GetServerOpenDays() <= 6 && !BiPinManager::instance().GetCurrentDef().empty())
-            UICommonMethod::SetLabel(UICommonMethod::FindComponent<Engine::UI::Label>(btn, "Label"),
-                                     BiPinManager::CaptionOf(BiPinManager::instance().showType));
-        break;
-    case Click::OpenServerBoss: ShowOnly(btn, "OpenServerBoss"); break;
-    case Click::HuntBoss: ShowOnly(btn, "HuntBoss"); break;
+        case Click::ServerCompletition: {
+            OpenServerActivity* page =
+                UICommonMethod::FindComponent<OpenServerActivity>(RightContent.Get(), "AllPk");
+            if (OpenServerActivity* previous = m_selectActivity.Get())
+                previous->OnHide();
+            m_selectActivity = page;
+            if (page)
+                page->OnShow();
+            ShowOnly(btn, "AllPk");
+            if (page)
+                page->OnShow();
+            break;
+        }
+        case Click::BiPin:
+            ShowOnly(btn, "BiPin");
+            if (GameHelpers::GetServerOpenDays() <= 6 && !BiPinManager::instance().GetCurrentDef().empty())
+                UICommonMethod::SetLabel(UICommonMethod::FindComponent<Engine::UI::Label>(btn, "Label"),
+                                         BiPinManager::CaptionOf(BiPinManager::instance().showType));
+            break;
+        case Click::OpenServerBoss:
+            ShowOnly(btn, "OpenServerBoss");
+            break;
+        case Click::HuntBoss:
+            ShowOnly(btn, "HuntBoss");
+            break;
     }
 }
 
@@ -188,5 +207,5 @@ void OpenServerBiPinPanel::AllLeftBtnActivityReminder() {
 void OpenServerBiPinPanel::CloseWindow() {
     RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::OpenServerBiPinReminder);
     UIManager::instance().CloseUI<UIOpenServerBiPinActivity>(ePanelShowStyle::CenterScaleBigNomal,
-                                                            EUICameraType::Normal);
+                                                             EUICameraType::Normal);
 }

@@ -58,15 +58,15 @@ void Processergs2c_require_bundle_data::process() {
 
 void Processergs2c_purchase_bundle::process() {
     switch (m_ProtoObj->ret_code()) {
-    case 1:
-        Float("元宝不足，领取失败");
-        break;
-    case 0:
-        SpecialBundlesManager::instance().UpdateData(0);
-        Float("领取成功");
-        break;
-    default:
-        break;
+        case 1:
+            Float("元宝不足，领取失败");
+            break;
+        case 0:
+            SpecialBundlesManager::instance().UpdateData(0);
+            Float("领取成功");
+            break;
+        default:
+            break;
     }
 }
 

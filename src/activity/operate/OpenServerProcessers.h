@@ -9,7 +9,8 @@
 namespace NetWorkMessage {
 
 // The open-server competitions and their window.
-class Processergs2c_openserver_activity : public ProcesserBase<ProtoNetWorkMessage::gs2c_openserver_activity, Processergs2c_openserver_activity> {
+class Processergs2c_openserver_activity
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_openserver_activity, Processergs2c_openserver_activity> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_openserver_activity);
     void process() override;
@@ -17,15 +18,19 @@ public:
 };
 
 // The reply to a competition claim.
-class Processergs2c_complete_server_competition : public ProcesserBase<ProtoNetWorkMessage::gs2c_complete_server_competition, Processergs2c_complete_server_competition> {
+class Processergs2c_complete_server_competition
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_complete_server_competition,
+                           Processergs2c_complete_server_competition> {
 public:
-    static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_complete_server_competition);
+    static constexpr int ID =
+        static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_complete_server_competition);
     void process() override;
     const char* ClassName() const override { return "Processergs2c_complete_server_competition"; }
 };
 
 // The special bundles.
-class Processergs2c_require_bundle_data : public ProcesserBase<ProtoNetWorkMessage::gs2c_require_bundle_data, Processergs2c_require_bundle_data> {
+class Processergs2c_require_bundle_data
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_require_bundle_data, Processergs2c_require_bundle_data> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_require_bundle_data);
     void process() override;
@@ -33,7 +38,8 @@ public:
 };
 
 // The reply to a bundle purchase.
-class Processergs2c_purchase_bundle : public ProcesserBase<ProtoNetWorkMessage::gs2c_purchase_bundle, Processergs2c_purchase_bundle> {
+class Processergs2c_purchase_bundle
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_purchase_bundle, Processergs2c_purchase_bundle> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_purchase_bundle);
     void process() override;
@@ -41,7 +47,8 @@ public:
 };
 
 // The continuous-recharge rewards.
-class Processergs2c_continue_pay_config : public ProcesserBase<ProtoNetWorkMessage::gs2c_continue_pay_config, Processergs2c_continue_pay_config> {
+class Processergs2c_continue_pay_config
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_continue_pay_config, Processergs2c_continue_pay_config> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_continue_pay_config);
     void process() override;
@@ -49,7 +56,8 @@ public:
 };
 
 // The continuous-recharge days reached.
-class Processergs2c_continue_pay_info : public ProcesserBase<ProtoNetWorkMessage::gs2c_continue_pay_info, Processergs2c_continue_pay_info> {
+class Processergs2c_continue_pay_info
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_continue_pay_info, Processergs2c_continue_pay_info> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_continue_pay_info);
     void process() override;
@@ -57,7 +65,8 @@ public:
 };
 
 // The reply to a continuous-recharge claim.
-class Processergs2c_continue_pay_reward : public ProcesserBase<ProtoNetWorkMessage::gs2c_continue_pay_reward, Processergs2c_continue_pay_reward> {
+class Processergs2c_continue_pay_reward
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_continue_pay_reward, Processergs2c_continue_pay_reward> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_continue_pay_reward);
     void process() override;
@@ -65,7 +74,8 @@ public:
 };
 
 // The continuous-spend days and return percentage.
-class Processergs2c_continue_cost_info : public ProcesserBase<ProtoNetWorkMessage::gs2c_continue_cost_info, Processergs2c_continue_cost_info> {
+class Processergs2c_continue_cost_info
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_continue_cost_info, Processergs2c_continue_cost_info> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_continue_cost_info);
     void process() override;
@@ -73,7 +83,9 @@ public:
 };
 
 // The reply to the continuous-spend claim.
-class Processergs2c_continue_cost_reward : public ProcesserBase<ProtoNetWorkMessage::gs2c_continue_cost_reward, Processergs2c_continue_cost_reward> {
+class Processergs2c_continue_cost_reward
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_continue_cost_reward,
+                           Processergs2c_continue_cost_reward> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_continue_cost_reward);
     void process() override;
@@ -81,7 +93,9 @@ public:
 };
 
 // The merge-server configuration.
-class Processergs2c_merge_activity_config : public ProcesserBase<ProtoNetWorkMessage::gs2c_merge_activity_config, Processergs2c_merge_activity_config> {
+class Processergs2c_merge_activity_config
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_merge_activity_config,
+                           Processergs2c_merge_activity_config> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_merge_activity_config);
     void process() override;
@@ -89,7 +103,8 @@ public:
 };
 
 // The player's place in a merge competition.
-class Processergs2c_merge_compare_info : public ProcesserBase<ProtoNetWorkMessage::gs2c_merge_compare_info, Processergs2c_merge_compare_info> {
+class Processergs2c_merge_compare_info
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_merge_compare_info, Processergs2c_merge_compare_info> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_merge_compare_info);
     void process() override;
@@ -97,7 +112,8 @@ public:
 };
 
 // The leaders of a merge competition.
-class Processergs2c_merge_compare_rank : public ProcesserBase<ProtoNetWorkMessage::gs2c_merge_compare_rank, Processergs2c_merge_compare_rank> {
+class Processergs2c_merge_compare_rank
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_merge_compare_rank, Processergs2c_merge_compare_rank> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_merge_compare_rank);
     void process() override;
@@ -105,7 +121,8 @@ public:
 };
 
 // The merge-shop purchase counts.
-class Processergs2c_merge_shop_info : public ProcesserBase<ProtoNetWorkMessage::gs2c_merge_shop_info, Processergs2c_merge_shop_info> {
+class Processergs2c_merge_shop_info
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_merge_shop_info, Processergs2c_merge_shop_info> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_merge_shop_info);
     void process() override;
@@ -113,7 +130,8 @@ public:
 };
 
 // The reply to a merge-shop purchase.
-class Processergs2c_merge_shop_buy : public ProcesserBase<ProtoNetWorkMessage::gs2c_merge_shop_buy, Processergs2c_merge_shop_buy> {
+class Processergs2c_merge_shop_buy
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_merge_shop_buy, Processergs2c_merge_shop_buy> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_merge_shop_buy);
     void process() override;
@@ -121,7 +139,8 @@ public:
 };
 
 // The merge rebate total and the tiers taken.
-class Processergs2c_merge_pay_info : public ProcesserBase<ProtoNetWorkMessage::gs2c_merge_pay_info, Processergs2c_merge_pay_info> {
+class Processergs2c_merge_pay_info
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_merge_pay_info, Processergs2c_merge_pay_info> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_merge_pay_info);
     void process() override;
@@ -129,7 +148,8 @@ public:
 };
 
 // The reply to a merge rebate claim.
-class Processergs2c_merge_pay_get : public ProcesserBase<ProtoNetWorkMessage::gs2c_merge_pay_get, Processergs2c_merge_pay_get> {
+class Processergs2c_merge_pay_get
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_merge_pay_get, Processergs2c_merge_pay_get> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_merge_pay_get);
     void process() override;
@@ -137,7 +157,8 @@ public:
 };
 
 // The discount shop.
-class Processergs2c_server_shop_data : public ProcesserBase<ProtoNetWorkMessage::gs2c_server_shop_data, Processergs2c_server_shop_data> {
+class Processergs2c_server_shop_data
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_server_shop_data, Processergs2c_server_shop_data> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_server_shop_data);
     void process() override;
@@ -145,7 +166,8 @@ public:
 };
 
 // The reply to a discount-shop purchase.
-class Processergs2c_server_shop_buy : public ProcesserBase<ProtoNetWorkMessage::gs2c_server_shop_buy, Processergs2c_server_shop_buy> {
+class Processergs2c_server_shop_buy
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_server_shop_buy, Processergs2c_server_shop_buy> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_server_shop_buy);
     void process() override;

@@ -24,13 +24,26 @@ std::string FormatDateTime(const DateTime& t, std::string_view pattern) {
             ++run;
         int value = -1;
         switch (c) {
-        case 'y': value = t.Year(); break;
-        case 'M': value = t.Month(); break;
-        case 'd': value = t.Day(); break;
-        case 'H': value = t.Hour(); break;
-        case 'm': value = t.Minute(); break;
-        case 's': value = t.Second(); break;
-        default: break;
+            case 'y':
+                value = t.Year();
+                break;
+            case 'M':
+                value = t.Month();
+                break;
+            case 'd':
+                value = t.Day();
+                break;
+            case 'H':
+                value = t.Hour();
+                break;
+            case 'm':
+                value = t.Minute();
+                break;
+            case 's':
+                value = t.Second();
+                break;
+            default:
+                break;
         }
         if (value < 0)
             out.append(pattern.substr(i, run));
@@ -46,7 +59,8 @@ std::vector<std::string> Split(std::string_view text, char separator) {
     std::size_t start = 0;
     while (true) {
         const std::size_t at = text.find(separator, start);
-        parts.emplace_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        parts.emplace_back(
+            text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
         if (at == std::string_view::npos)
             break;
         start = at + 1;

@@ -52,7 +52,8 @@ bool ServerCompletitionManager::GetActivityIsOpen() const {
     return starttime < now && now < endtime;
 }
 
-std::vector<ServerCompletitionManager::Entry> ServerCompletitionManager::GetDataList(std::int32_t kind) const {
+std::vector<ServerCompletitionManager::Entry> ServerCompletitionManager::GetDataList(
+    std::int32_t kind) const {
     const std::int64_t now = GameHelpers::serverTime();
     std::vector<Entry> list;
     for (const Entry& entry : m_ServerCompletitionList)
@@ -130,10 +131,10 @@ void ServerCompletitionManager::UpdateData(std::int32_t ret_code) {
     }
     UpdateOpenServerReminder();
     if (kind >= 1 && kind <= 5)
-        ZRedDotMgr::instance().UpdateRedDot(
-            static_cast<ZRedDotEnum>(static_cast<int>(ZRedDotEnum::ServerCompletitionReminderLevel) + kind - 1));
-    ZRedDotMgr::instance().UpdateRedDot(
-        std::vector<ZRedDotEnum>{ZRedDotEnum::OpenServerActivityReminder, ZRedDotEnum::OpenServerBiPinReminder});
+        ZRedDotMgr::instance().UpdateRedDot(static_cast<ZRedDotEnum>(
+            static_cast<int>(ZRedDotEnum::ServerCompletitionReminderLevel) + kind - 1));
+    ZRedDotMgr::instance().UpdateRedDot(std::vector<ZRedDotEnum>{ZRedDotEnum::OpenServerActivityReminder,
+                                                                 ZRedDotEnum::OpenServerBiPinReminder});
     UIEM::instance().OnEvent(UIEventEnum::OpenServerAllActivityReminder);
 }
 

@@ -7,6 +7,7 @@
 #include "../../helpers/HelpersTestSupport.h"
 #include "../hub/ActivityHubTestSupport.h"
 #include "activity/operate/BiPinManager.h"
+#include "activity/operate/DiscountActivity.h"
 #include "activity/operate/DiscountMgr.h"
 #include "activity/operate/LianChongMgr.h"
 #include "activity/operate/LianXuXiaoFeiMgr.h"
@@ -14,6 +15,7 @@
 #include "activity/operate/OpenServerBiPinPanel.h"
 #include "activity/operate/OpenServerProcessers.h"
 #include "activity/operate/OperateTexts.h"
+#include "activity/operate/ServerCompletition.h"
 #include "activity/operate/ServerCompletitionManager.h"
 #include "activity/operate/SpecialBundles.h"
 #include "activity/operate/SpecialBundlesManager.h"
@@ -25,6 +27,7 @@
 #include "platform/Time.h"
 #include "platform/ui/LayoutChecker.h"
 #include "rank/RankingData.h"
+#include "ui/framework/UIManager.h"
 
 namespace {
 
@@ -39,7 +42,9 @@ protected:
                                                [this](const std::string& text) { m_floats.push_back(text); });
         TrackEM::instance().AddEvent<std::string, int, float, AssetType>(
             TrackEventEnum::AssetChange, this, &m_spent,
-            [this](const std::string& name, int, float value, AssetType) { m_spent.emplace_back(name, value); });
+            [this](const std::string& name, int, float value, AssetType) {
+                m_spent.emplace_back(name, value);
+            });
     }
     void TearDown() override {
         UIEM::instance().RemoveEvent(UIEventEnum::NewMessage, this, &m_floats);
@@ -93,7 +98,7 @@ TEST_F(OpenServerActivitiesTest, Competition_EntriesInclusive_EventWindowStrict)
         std::vector<std::int32_t> kinds;
         bool wingClaimable;
     } cases[] = {
-        {900, false, {6, 3}, true},      // the event's own start is outside it
+        {900, false, {6, 3}, true},  // the event's own start is outside it
         {950, true, {6, 3}, true},
         {1000, false, {6, 3, 1}, true},  // entries end inclusive; the event ends strict
         {1001, false, {1, 2}, false},
@@ -145,6 +150,28 @@ TEST_F(OpenServerActivitiesTest, StageAndStar_LastStarOfAStageReadsTen) {
         EXPECT_EQ(got.stage, c.stage) << c.n;
         EXPECT_EQ(got.star, c.star) << c.n;
     }
+}
+
+TEST_F(OpenServerActivitiesTest, CompetitionPage_ClaimOrderAndTreasureTargets) {
+    std::vector<Entry> entries = {Competition(5, 6, 0, 9, 2), Competition(4, 6, 0, 9, 0),
+                                  Competition(9, 6, 0, 9, 1), Competition(2, 6, 0, 9, 3),
+                                  Competition(3, 6, 0, 9, 1)};
+    std::vector<std::int32_t> ids;
+    for (const Entry& e : ServerCompletition::Ordered(entries))
+        ids.push_back(e.id());
+    EXPECT_EQ(ids, (std::vector<std::int32_t>{3, 9, 2, 4, 5}));
+
+    Entry office = Competition(1, 6, 0, 9, 0);
+    office.set_des("{0}:{1}/{2}");
+    office.set_conf_num(3);
+    for (auto [condition, text] :
+         {std::pair{"10", "3:0/10"}, std::pair{"11;x", "3:1/1"}, std::pair{"", "3:0/0"}}) {
+        office.set_condition(condition);
+        EXPECT_EQ(ServerCompletition::TargetText(office), text) << condition;
+    }
+    office.set_type(2);
+    office.set_condition("5000");
+    EXPECT_EQ(ServerCompletition::TargetText(office), "3:5000/{2}");
 }
 
 TEST_F(OpenServerActivitiesTest, BundlePurchase_SendsTheRecordId_ReplyMarksThePendingOne) {
@@ -299,12 +326,42 @@ TEST_F(OpenServerActivitiesTest, DiscountShop_OrderAndAnalyticsOnSuccess) {
     EXPECT_EQ(m.m_curShopList.size(), 4u) << "a closing reply keeps the rows";
 }
 
+TEST_F(OpenServerActivitiesTest, DiscountBuy_ClosedShopEnds_SilencedDialogSendsAtOnce) {
+    SentFrames sent;
+    ASSERT_TRUE(sent.connected());
+    Engine::SceneObject* obj = Engine::SceneObject::Create("Row");
+    auto* row = obj->AddComponent<discountItem>();
+    DiscountShopItem offer;
+    offer._def.m_id = 12;
+    offer._def.m_price = 30;
+    row->InitData(offer);
+    Player().m_gold = 100;
+    row->OnBuyBtnClick();
+    EXPECT_EQ(m_floats, std::vector<std::string>{"活动结束"});
+
+    DiscountMgr::instance().IsDiscountActOpen = true;
+    row->OnBuyBtnClick();
+    EXPECT_TRUE(Ids(sent).empty()) << "the dialog asks first";
+    row->ToggleAction(true);
+    row->OnBuyBtnClick();
+    EXPECT_EQ(sent.Only<ProtoNetWorkMessage::c2gs_server_shop_buy>(27076).id(), 12);
+    EXPECT_TRUE(m_spent.empty()) << "nothing is spent until the server says so";
+    sent.Clear();
+    row->ToggleAction(false);
+    row->OnBuyBtnClick();
+    EXPECT_TRUE(Ids(sent).empty());
+    UIManager::instance().RemoveDontShowAgain(discountItem::m_dontShowName);
+}
+
 TEST_F(OpenServerActivitiesTest, RankingTab_Id11NeverListed_SwitchedIdsFollowTheirSwitch) {
     struct Case {
         std::int32_t id;
         bool on, listedOn, listedOff;
-    } cases[] = {{11, true, false, false}, {16, true, true, false}, {14, true, true, false},
-                 {48, true, true, false}, {12, true, true, true}};
+    } cases[] = {{11, true, false, false},
+                 {16, true, true, false},
+                 {14, true, true, false},
+                 {48, true, true, false},
+                 {12, true, true, true}};
     for (const Case& c : cases) {
         SystemControlManager::ResetSwitches();
         EXPECT_EQ(OpenServerActivityPanel::ListsRankingId(c.id), c.listedOn) << c.id;
