@@ -16,4 +16,8 @@ public:
                 return true;
         return false;
     }
+    // The people-boss fight's window, server seconds; open strictly between the two.
+    std::int64_t m_startTime = 0;
+    std::int64_t m_endTime = 0;
+    bool GetPeopleBossIsOpen(std::int64_t now) const { return m_startTime < now && now < m_endTime; }
 };

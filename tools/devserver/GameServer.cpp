@@ -3,6 +3,7 @@
 #include "DailyActivityServer.h"
 #include "HudControls.h"
 #include "OperateActivityServer.h"
+#include "OpenServerActivityServer.h"
 
 #include <chrono>
 #include <ctime>
@@ -580,6 +581,10 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                                     m_friends.Handle(session.playerId, id, body, send)))
                 break;
             if (session.inWorld && RankServer::Handle(id, body, send))
+                break;
+            if (session.inWorld &&
+                OpenServerActivityServer::Instance().Handle(
+                    session.playerId, id, body, DailyActivityServer::ClockMs(NowMs()) / 1000, send))
                 break;
             // The guide record may come with the logout, after the role left the world.
             if (session.playerId != 0 && m_realm.guides.Handle(session.playerId, id, body))

@@ -170,33 +170,6 @@ bool OperateActivityServer::Handle(std::int64_t role, int id, const std::string&
             send(Id(GameCode::cmd_gs2c_single_pay_info), reply);
             return true;
         }
-        case GameCode::cmd_c2gs_openserver_activity: {
-            ProtoNetWorkMessage::gs2c_openserver_activity reply;
-            auto* competition = reply.add_data();
-            competition->set_id(1);
-            competition->set_num(3);
-            competition->set_type(1);
-            competition->set_condition("10");
-            competition->set_des("等级达到10级");
-            competition->set_start_time(static_cast<std::int32_t>(clockMs / 1000 - 86400));
-            reply.set_open_time(static_cast<std::int32_t>(clockMs / 1000 - 86400));
-            reply.set_dur_time(7 * 86400);
-            send(Id(GameCode::cmd_gs2c_openserver_activity), reply);
-            return true;
-        }
-        case GameCode::cmd_c2gs_merge_activity_config: {
-            ProtoNetWorkMessage::gs2c_merge_activity_config reply;
-            // Eleven or more: the client goes on to ask for the shop and the rebates.
-            reply.set_rest_time(11);
-            auto* compare = reply.add_compare_config_list();
-            compare->set_id(1);
-            compare->set_type(1);
-            compare->set_des("合服等级比拼");
-            compare->set_requirement(50);
-            reply.add_open_list(1);
-            send(Id(GameCode::cmd_gs2c_merge_activity_config), reply);
-            return true;
-        }
         case GameCode::cmd_c2gs_operate_activity_cost_rank_list: {
             ProtoNetWorkMessage::c2gs_operate_activity_cost_rank_list request;
             if (!request.ParseFromString(body))

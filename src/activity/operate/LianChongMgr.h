@@ -1,20 +1,46 @@
 #pragma once
 
-#include "app/net/MapServer.h"
+#include <cstdint>
+#include <map>
+#include <vector>
+
 #include "core/SingleInstance.h"
 #include "protocol/block_321xx.pb.h"
 
-// The continuous-recharge activity. Only the first request and its config flag are here so far.
+// One reward of continuous recharge, from one configuration entry.
+struct newItem {
+    std::int32_t id = 0;
+    // Position in the configuration, from 1; the eighth is the all-seven-days reward.
+    std::int32_t day = 0;
+    std::int32_t num = 0;
+    bool isBind = false;
+    // -1 claimable, 0 not earned, 1 claimed.
+    std::int32_t state = 0;
+};
+
+// Continuous recharge: the days reached with their claims, the reward list, the eighth reward.
 class LianChongMgr : public SingleInstance::SingleInstance<LianChongMgr> {
 public:
-    // The config must be fetched (again) before the activity is shown.
+    std::map<std::int32_t, ProtoNetWorkMessage::continue_pay> _dataDic;
+    std::vector<newItem> _dataList;
+    // The eighth reward: -1 claimable, 0 not earned, 1 claimed.
+    std::int32_t allsate = 0;
+    bool isOpenLianChong = false;
+    // The config must be fetched (again) before the states can be known.
     bool needConfig = true;
-    // A consecutive-recharge reward can be taken, as the last data said.
-    bool m_canGainGoods = false;
-    bool CanGainGoods() const { return m_canGainGoods; }
+    ProtoNetWorkMessage::gs2c_continue_pay_info msg;
+    bool showDot = false;
 
-    void RequireGetServerDataState() {
-        const ProtoNetWorkMessage::c2gs_continue_pay_info request;
-        MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_continue_pay_info);
-    }
+    bool CanGainGoods() const { return showDot; }
+    void RequireGetServerDataState();
+    void RequireGetServerConfig();
+    void AddServerData(const ProtoNetWorkMessage::gs2c_continue_pay_info& info);
+    void AddServerConfig(const ProtoNetWorkMessage::gs2c_continue_pay_config& config);
+    void GetServerRet(std::int32_t day);
+    void UpdateAllState();
+    // A day's claim.
+    static void ReqReward(std::int32_t day);
+
+private:
+    static void Notice();
 };

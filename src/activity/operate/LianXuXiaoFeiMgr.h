@@ -1,23 +1,29 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <map>
 
-#include "app/net/MapServer.h"
 #include "core/SingleInstance.h"
 #include "protocol/block_321xx.pb.h"
 
-// The continuous-spend activity. Only the first request is here so far.
+// Continuous spend: each day's spending and the return percentage; one rebate claimed from the
+// seventh day on.
 class LianXuXiaoFeiMgr : public SingleInstance::SingleInstance<LianXuXiaoFeiMgr> {
 public:
-    bool m_isGetReward = false;
-    // The summed spending of the activity.
-    std::int64_t m_costSum = 0;
-    std::int32_t m_loginDays = 0;
-    bool CanGainReward() const { return !m_isGetReward && m_costSum > 0 && m_loginDays - 1 > 5; }
+    std::int32_t reward_percent = 0;
+    std::map<std::int32_t, ProtoNetWorkMessage::continue_cost> _dataDic;
+    // The last claim reply succeeded.
+    bool gainSuccess = false;
+    bool isOpenLianXiao = false;
 
-    void RequestLianXiaoData() {
-        const ProtoNetWorkMessage::c2gs_continue_cost_info request;
-        MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_continue_cost_info);
-    }
+    void RequestLianXiaoData();
+    void AddLianXiaoData(const ProtoNetWorkMessage::gs2c_continue_cost_info& info);
+    void RefreshLianXiao(const ProtoNetWorkMessage::gs2c_continue_cost_reward& reply);
+    bool CanGainReward() const;
+    // One day's rebate: the percentage of the cost, taken up to the next whole number.
+    static std::int32_t Rebate(std::int32_t percent, std::int32_t cost);
+    // The sum of the days' rebates.
+    std::int64_t TotalRebate() const;
+    // The claim button: refused before the seventh calendar day or with nothing to pay back.
+    void OnGainBtnClick() const;
 };

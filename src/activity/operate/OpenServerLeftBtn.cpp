@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "activity/operate/OpenServerActivityPanel.h"
+#include "activity/operate/OpenServerBiPinPanel.h"
 #include "helpers/GameHelpers.h"
 #include "platform/SceneObject.h"
 #include "ui/reddot/ZRedDotMgr.h"

@@ -9,8 +9,9 @@ namespace Engine {
 class SceneObject;
 }
 
-// A left-hand entry of one of the two open-server panels. The panels come with the activity
-// subsystem; what an entry registers once it is given its dot object is here.
+// A left-hand entry of one of the two open-server panels (OpenServerActivityPanel,
+// OpenServerBiPinPanel, each with its own OpenServerLeftBtn); what an entry registers once it is
+// given its dot object is here.
 class OpenServerLeftBtnBase {
 public:
     virtual ~OpenServerLeftBtnBase() = default;
@@ -28,20 +29,4 @@ public:
 protected:
     // The node the entry's name asks for on this panel, if any.
     virtual void RegisterByName() = 0;
-};
-
-class OpenServerActivityPanel {
-public:
-    class OpenServerLeftBtn : public OpenServerLeftBtnBase {
-    protected:
-        void RegisterByName() override;
-    };
-};
-
-class OpenServerBiPinPanel {
-public:
-    class OpenServerLeftBtn : public OpenServerLeftBtnBase {
-    protected:
-        void RegisterByName() override;
-    };
 };

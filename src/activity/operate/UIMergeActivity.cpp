@@ -3,3 +3,8 @@
 #include "platform/ClassRegistry.h"
 
 ORRIN_CLASS(UIMergeActivity, "UIMergeActivity");
+
+void UIMergeActivity::OnStart() {
+    sceneObject()->set_name(Name);
+    LoadLayout(Name, Name);
+}

@@ -2,5 +2,16 @@
 
 #include "ui/framework/UIPanelBase.h"
 
-// The server-wide contest window; its feature fills in the content.
-class UIOpenServerBiPinActivity : public UIPanelBase<UIPanelControl, UIDataInfoBase> {};
+// The server-wide contest window; its layout carries OpenServerBiPinPanel.
+class UIOpenServerBiPinActivity : public UIPanelBase<UIPanelControl, UIDataInfoBase> {
+public:
+    static constexpr const char* Name = "UIOpenServerBiPinActivity";
+
+    void Show() override;
+    bool IsShield() override { return true; }
+    bool misJoinDepthManage() override { return true; }
+    void MeshSetOver() override;
+
+protected:
+    void OnStart() override;
+};

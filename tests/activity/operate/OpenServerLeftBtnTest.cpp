@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "activity/operate/OpenServerLeftBtn.h"
+#include "activity/operate/OpenServerActivityPanel.h"
+#include "activity/operate/OpenServerBiPinPanel.h"
 #include "config/LanguageManager.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"

@@ -17,6 +17,16 @@
 
 namespace {
 
+// A claimable competition entry of a kind and window.
+void Competition(std::int32_t type, std::int32_t start, std::int32_t end) {
+    ProtoNetWorkMessage::server_competition_data entry;
+    entry.set_type(type);
+    entry.set_start_time(start);
+    entry.set_end_time(end);
+    entry.set_isfinish(1);
+    ServerCompletitionManager::instance().m_ServerCompletitionList.push_back(entry);
+}
+
 using namespace RedDot;
 
 class ActivityRemindersTest : public ReminderTest {
@@ -115,7 +125,10 @@ TEST_F(ActivityRemindersTest, RewardActivityNode_AfterDestroy_LateTabCallsAreIgn
 }
 
 TEST_F(ActivityRemindersTest, KeyFour_LastRegistrationHoldsTheKey) {
-    DiscountMgr::instance().m_items.push_back({1, 10, false});
+    DiscountShopItem offer;
+    offer._def.m_id = 1;
+    offer._def.m_price = 10;
+    DiscountMgr::instance().m_curShopList.push_back(offer);
     Player().m_gold = 10;
     std::vector<bool> button;
     std::vector<bool> activityFlag;
@@ -134,7 +147,7 @@ TEST_F(ActivityRemindersTest, KeyFour_LastRegistrationHoldsTheKey) {
 
     // A finished competition running now lights the activity's own node.
     WinMain::set_ServerTime(std::int64_t{1000} * 1000);
-    ServerCompletitionManager::instance().m_competitions.push_back({3, 900, 1100, true});
+    Competition(3, 900, 1100);
     act->UpdateReminder();
     EXPECT_TRUE(act->m_show);
     EXPECT_EQ(activityFlag.back(), true);
@@ -146,8 +159,8 @@ TEST_F(ActivityRemindersTest, KeyFour_LastRegistrationHoldsTheKey) {
 
 TEST_F(ActivityRemindersTest, ServerCompetition_KeysSevenToElevenByType_OtherKeysDark) {
     WinMain::set_ServerTime(std::int64_t{1000} * 1000);
-    ServerCompletitionManager::instance().m_competitions.push_back({3, 900, 1100, true});
-    ServerCompletitionManager::instance().m_competitions.push_back({4, 900, 950, true});
+    Competition(3, 900, 1100);
+    Competition(4, 900, 950);
     const std::pair<ZRedDotEnum, bool> cases[] = {
         {ZRedDotEnum::ServerCompletitionReminderWing, true},
         {ZRedDotEnum::ServerCompletitionReminderMedal, false},  // over

@@ -1,0 +1,265 @@
+#include "activity/operate/MergeActivityPages.h"
+
+#include "activity/operate/MergeActivity.h"
+#include "activity/operate/UIMergeActivity.h"
+#include "app/net/MapServer.h"
+#include "helpers/Format.h"
+#include "helpers/GameHelpers.h"
+#include "login/sdk/TrackEventManager.h"
+#include "login/sdk/TrackGameSDKManager.h"
+#include "platform/ClassRegistry.h"
+#include "platform/SceneObject.h"
+#include "platform/Time.h"
+#include "ui/framework/UIEventManager.h"
+#include "ui/framework/UIManager.h"
+#include "ui/widgets/UICommonHint.h"
+#include "world/player/PlayerData.h"
+
+const Engine::ClassInfo<MergeActivityCompareView> MergeActivityCompareView::s_class =
+    Engine::ClassInfo<MergeActivityCompareView>("MergeActivityCompareView");
+const Engine::ClassInfo<MergeActivityCompareObj> MergeActivityCompareObj::s_class =
+    Engine::ClassInfo<MergeActivityCompareObj>("MergeActivityCompareObj")
+        .Field("m_BtnBuyYet", &MergeActivityCompareObj::m_BtnBuyYet)
+        .Field("m_BtnBuy", &MergeActivityCompareObj::m_BtnBuy)
+        .Field("m_BtnGet", &MergeActivityCompareObj::m_BtnGet)
+        .Field("m_CantGet", &MergeActivityCompareObj::m_CantGet)
+        .Field("m_YetGet", &MergeActivityCompareObj::m_YetGet)
+        .Field("isInDiscount", &MergeActivityCompareObj::isInDiscount)
+        .Field("isInRebate", &MergeActivityCompareObj::isInRebate)
+        .Method("Buy", &MergeActivityCompareObj::Buy)
+        .Method("Get", &MergeActivityCompareObj::Get);
+
+namespace {
+
+void SetShown(Engine::SceneObject* obj, bool shown) {
+    if (obj)
+        obj->set_active(shown);
+}
+
+void Float(std::int32_t text) {
+    UIEM::instance().OnEvent(UIEventEnum::NewMessage, GameHelpers::Language(text));
+}
+
+}  // namespace
+
+void MergeActivityCompareView::OnCreate() {
+    UIEM::instance().AddEvent(UIEventEnum::MergeActivity_CompareInfo, this,
+                              &MergeActivityCompareView::OnInfoUpdate);
+    UIEM::instance().AddEvent(UIEventEnum::MergeActivity_ConfigInfoFresh, this,
+                              &MergeActivityCompareView::FreshConfigInfo);
+    FreshConfigInfo();
+}
+
+void MergeActivityCompareView::OnDestroy() {
+    UIEM::instance().RemoveEvent(UIEventEnum::MergeActivity_CompareInfo, this,
+                                 &MergeActivityCompareView::OnInfoUpdate);
+    UIEM::instance().RemoveEvent(UIEventEnum::MergeActivity_ConfigInfoFresh, this,
+                                 &MergeActivityCompareView::FreshConfigInfo);
+}
+
+void MergeActivityCompareView::OnEnable() {
+    if (MergeActivity::Ins)
+        MergeActivity::Ins->UpdateRank(m_Rank);
+    MergeActivityMgr& manager = MergeActivityMgr::instance();
+    if (m_Type == MergeActivityCompareViewType::Cost)
+        manager.RequestMergeActivityCfgData();
+    manager.ReqCompareInfo(m_Type);
+}
+
+void MergeActivityCompareView::FreshConfigInfo() {
+    m_datas.clear();
+    for (const auto& tier : MergeActivityMgr::instance().m_CompareConfig)
+        if (tier.type() == static_cast<std::int32_t>(m_Type))
+            m_datas.push_back(tier);
+}
+
+void MergeActivityCompareView::OnInfoUpdate(std::int32_t pRank) {
+    // Every created page hears each reply; only the page whose request it answers files it.
+    if (MergeActivityMgr::instance().m_replyType != m_Type)
+        return;
+    m_Rank = pRank;
+    if (MergeActivity* window = MergeActivity::Ins) {
+        window->RankOf(m_Type) = pRank;
+        window->UpdateRank(pRank);
+    }
+}
+
+std::string MergeActivityCompareView::ConditionText(const ProtoNetWorkMessage::merge_compare_config& tier) {
+    std::string name;
+    std::string value;
+    switch (tier.type()) {
+        case 3:
+            name = GameHelpers::Language(1011178);
+            value = GameHelpers::instance().ShowNumWithUnit(tier.requirement());
+            break;
+        case 2:
+            name = GameHelpers::Language(1011123);
+            value = std::to_string(tier.requirement());
+            break;
+        case 1:
+            name = GameHelpers::Language(1011170);
+            value = std::to_string(tier.requirement());
+            break;
+        default:
+            break;
+    }
+    return GameHelpers::Language(1011578) + name + value;
+}
+
+void MergeActivityCompareObj::Init(const ProtoNetWorkMessage::merge_shop_config& data) {
+    m_ShopConfigData = data;
+    m_ID = data.id();
+    if (sceneObject())
+        sceneObject()->set_name(std::to_string(data.id()));
+}
+
+void MergeActivityCompareObj::Init(const ProtoNetWorkMessage::merge_pay_config& data) {
+    m_PayConfigData = data;
+    m_ID = data.id();
+    if (sceneObject())
+        sceneObject()->set_name(std::to_string(data.id()));
+}
+
+void MergeActivityCompareObj::OnEnable() {
+    if (isInDiscount)
+        UIEM::instance().AddEvent(UIEventEnum::MergeActivity_ShopBuy, this,
+                                  &MergeActivityCompareObj::OnShopBuy);
+    if (isInRebate)
+        UIEM::instance().AddEvent(UIEventEnum::MergeActivity_PayGet, this,
+                                  &MergeActivityCompareObj::OnPayGet);
+    RefreshState();
+}
+
+void MergeActivityCompareObj::OnDisable() {
+    if (isInDiscount)
+        UIEM::instance().RemoveEvent(UIEventEnum::MergeActivity_ShopBuy, this,
+                                     &MergeActivityCompareObj::OnShopBuy);
+    if (isInRebate)
+        UIEM::instance().RemoveEvent(UIEventEnum::MergeActivity_PayGet, this,
+                                     &MergeActivityCompareObj::OnPayGet);
+}
+
+void MergeActivityCompareObj::RefreshState() {
+    MergeActivityMgr& manager = MergeActivityMgr::instance();
+    if (isInDiscount && m_ShopConfigData) {
+        const auto* info = manager.GetShopInfo(m_ID);
+        const bool soldOut = info && info->times() >= m_ShopConfigData->limit();
+        iSortPlus = soldOut ? 100 : 0;
+        SetShown(m_BtnBuyYet.Get(), soldOut);
+        SetShown(m_BtnBuy.Get(), !soldOut);
+    }
+    if (isInRebate && m_PayConfigData) {
+        const bool taken = manager.CheckIsGet(m_ID);
+        const bool below = !taken && manager.m_YetPay < m_PayConfigData->money();
+        iSortPlus = taken ? 200 : below ? 100 : 0;
+        SetShown(m_YetGet.Get(), taken);
+        SetShown(m_CantGet.Get(), below);
+        SetShown(m_BtnGet.Get(), !taken && !below);
+    }
+}
+
+bool MergeActivityCompareObj::PassGuard() {
+    const double now = Engine::Time::realTimeAsDouble();
+    if (m_clicked && now - checktime < kClickGuard)
+        return false;
+    m_clicked = true;
+    checktime = now;
+    return true;
+}
+
+void MergeActivityCompareObj::Buy() {
+    if (!PassGuard() || !m_ShopConfigData)
+        return;
+    UICommonHint* hint =
+        UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+    const auto close = [] { UIManager::instance().CloseUI<UICommonHint>(); };
+    if (GameHelpers::playerData().m_gold < m_ShopConfigData->price()) {
+        if (hint)
+            hint->SetHint(HintType::Both | HintType::Text, GameHelpers::Language(100016),
+                          GameHelpers::Language(70002), close, GameHelpers::Language(70339), [close] {
+                              close();
+                              UIManager::instance().CloseUI<UIMergeActivity>();
+                          });
+        return;
+    }
+    if (!hint)
+        return;
+    Engine::Ref<MergeActivityCompareObj> self = this;
+    hint->SetHint(HintType::Both | HintType::Text,
+                  Format(GameHelpers::Language(1011271), m_ShopConfigData->price(), m_ShopConfigData->des()),
+                  GameHelpers::Language(70002), close, GameHelpers::Language(70001), [self, close] {
+                      close();
+                      if (MergeActivityCompareObj* row = self.Get())
+                          row->SendBuy();
+                  });
+}
+
+void MergeActivityCompareObj::SendBuy() {
+    ProtoNetWorkMessage::c2gs_merge_shop_buy request;
+    request.set_id(m_ID);
+    MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_merge_shop_buy);
+}
+
+void MergeActivityCompareObj::Get() {
+    if (!PassGuard())
+        return;
+    ProtoNetWorkMessage::c2gs_merge_pay_get request;
+    request.set_id(m_ID);
+    MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_merge_pay_get);
+}
+
+void MergeActivityCompareObj::OnShopBuy(std::int32_t pID, std::int32_t pCode) {
+    if (pID != m_ID)
+        return;
+    switch (pCode) {
+        case 0: {
+            MergeActivityMgr& manager = MergeActivityMgr::instance();
+            auto* info = manager.GetShopInfo(m_ID);
+            if (info) {
+                info->set_times(info->times() + 1);
+            } else {
+                ProtoNetWorkMessage::merge_shop_info record;
+                record.set_id(pID);
+                record.set_times(1);
+                manager.m_ShopInfo.push_back(record);
+            }
+            RefreshState();
+            if (m_ShopConfigData)
+                TrackEM::instance().OnEvent(TrackEventEnum::AssetChange, GameHelpers::Language(1010539), 1,
+                                            static_cast<float>(m_ShopConfigData->price()), AssetType::Gold);
+            break;
+        }
+        case 1:
+            Float(70143);
+            break;
+        case 2:
+            Float(1011281);
+            break;
+        case 3:
+            Float(70094);
+            break;
+        default:
+            break;
+    }
+    UIEM::instance().OnEvent(UIEventEnum::MergeActivity_Red);
+}
+
+void MergeActivityCompareObj::OnPayGet(std::int32_t pID, std::int32_t pCode) {
+    if (pID != m_ID)
+        return;
+    switch (pCode) {
+        case 0:
+            MergeActivityMgr::instance().m_PayInfo.insert(pID);
+            RefreshState();
+            break;
+        case 1:
+            Float(1011611);
+            break;
+        case 2:
+            Float(301701004);
+            break;
+        default:
+            break;
+    }
+    UIEM::instance().OnEvent(UIEventEnum::MergeActivity_Red);
+}

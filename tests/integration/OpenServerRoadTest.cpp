@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "ScriptedRoad.h"
+
+namespace {
+
+// The real client opens the open-server window from the HUD: the open-server reply rebuilds its
+// left list, which carries the special bundles and the discount shop the server opened at entry;
+// then the merge button, shown by the merge configuration, opens the merge window on its first
+// competition, which asks for the player's place.
+// Off until the scripted tap reaches the HUD's top-right grid: the sale-bag and merge buttons are
+// shown, but a tap at their centres does not land on them in the scripted run.
+TEST(OpenServerRoadTest, DISABLED_OpenServerLeftList_ThenTheMergeWindow) {
+    DevServerProcess server;
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const std::string grid = kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/Grid/";
+    const std::string window =
+        kUiAnchors + "Anchor(Center)/UIOpenServerActivity/UIOpenServerActivity(Clone)/";
+    const std::string merge = kUiAnchors + "Anchor(Center)/UIMergeActivity/UIMergeActivity(Clone)/";
+    std::ostringstream script;
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
+           << "wait 2\n"
+           << "tap " << grid << "SaleBag 10\n"
+           << "waitfor " << window << "LeftTab/LeftList/Grid/LeftButton(Clone) 30\n"
+           << "waittext 折扣商店 20\n"
+           << "wait 1\n"
+           << "tap " << window << "PanelFrame/BtnClose 5\n"
+           << "wait 2\n"
+           << "tap " << grid << "Merge 10\n"
+           << "waitfor " << merge << "Tabs/Luck 30\n"
+           << "wait 2\nquit\n";
+    const ClientRun run = road.Run("opener", script.str(), 3000, 150000);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    if (!run.Printed("input script: quit")) {
+        const nlohmann::json tree = road.ReadDump();
+        if (!tree.is_discarded())
+            for (const auto& e : tree["objects"]) {
+                const std::string path = e.value("path", "");
+                if (path.find("SaleBag") != std::string::npos || path.find("Merge") != std::string::npos ||
+                    path.find("LeftButton") != std::string::npos)
+                    ADD_FAILURE() << path << " shown " << e.value("activeInHierarchy", false) << " "
+                                  << e.value("label", std::string());
+            }
+        FAIL() << run.output.substr(run.output.size() > 3000 ? run.output.size() - 3000 : 0);
+    }
+    // At entry and again when the window showed: the people-boss and open-server requests.
+    EXPECT_GE(server.WaitForCount("recv game 32012", 2, 1000), 2);
+    EXPECT_GE(server.WaitForCount("recv game 27074", 1, 1000), 1);
+    EXPECT_GE(server.WaitForCount("recv game 32137", 1, 1000), 1) << "the merge records after its config";
+    EXPECT_GE(server.WaitForCount("recv game 32133", 1, 1000), 1) << "the luck page asked for the place";
+
+    const nlohmann::json tree = road.ReadDump();
+    ASSERT_FALSE(tree.is_discarded()) << run.output;
+    std::map<std::string, std::string> captions;
+    std::map<std::string, bool> shown;
+    for (const auto& e : tree["objects"]) {
+        const std::string path = e.value("path", "");
+        shown[path] = e.value("activeInHierarchy", false);
+        if (path.rfind(window + "LeftTab/LeftList/Grid/", 0) == 0 && path.size() > 6 &&
+            path.compare(path.size() - 6, 6, "/Label") == 0)
+            captions[path] = e.value("label", std::string());
+        if (path == merge + "Head/EndTime")
+            captions["time"] = e.value("label", std::string());
+    }
+    int bundles = 0, discount = 0;
+    for (const auto& [path, text] : captions) {
+        bundles += text == "特惠礼包";
+        discount += text == "折扣商店";
+    }
+    EXPECT_EQ(bundles, 1) << "the special bundles come first";
+    EXPECT_EQ(discount, 1);
+    EXPECT_TRUE(shown[merge + "Tabs/Luck"]);
+    EXPECT_TRUE(shown[merge + "Views/Luck"]) << "the first open competition is selected";
+    EXPECT_FALSE(captions["time"].empty());
+}
+
+}  // namespace

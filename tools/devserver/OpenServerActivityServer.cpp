@@ -1,0 +1,282 @@
+#include "OpenServerActivityServer.h"
+
+#include "protocol/MessageId.h"
+#include "protocol/block_27xxx.pb.h"
+#include "protocol/block_320xx.pb.h"
+#include "protocol/block_321xx.pb.h"
+
+namespace DevServer {
+
+namespace {
+
+using namespace ProtoNetWorkMessage;
+
+int Id(GameCode code) {
+    return static_cast<int>(code);
+}
+
+constexpr std::int32_t kCompetitionIds[] = {1, 2, 3};
+constexpr std::int32_t kBundlePrices[] = {100, 200, 300};
+
+struct Offer {
+    std::int32_t id;
+    std::int32_t type;
+    std::int32_t price;
+    const char* des;
+};
+constexpr Offer kOffers[] = {{1, 1, 50, "药水礼包"}, {2, 1, 120, "强化礼包"}, {3, 2, 300, "羽翼礼包"}};
+
+}  // namespace
+
+OpenServerActivityServer& OpenServerActivityServer::Instance() {
+    static OpenServerActivityServer server;
+    return server;
+}
+
+bool OpenServerActivityServer::Handle(std::int64_t roleId, int id, const std::string& body, std::int64_t now,
+                                      const Send& send) {
+    std::lock_guard<std::mutex> guard(m_lock);
+    Role& role = m_roles[roleId];
+    const auto now32 = static_cast<std::int32_t>(now);
+    switch (static_cast<GameCode>(id)) {
+        case GameCode::cmd_c2gs_people_boss:
+            // The people-boss fight answers for itself elsewhere; nothing of it runs here.
+            return false;
+        case GameCode::cmd_c2gs_openserver_activity: {
+            gs2c_openserver_activity reply;
+            reply.set_open_time(now32 - 3600);
+            reply.set_dur_time(7 * 86400);
+            for (std::int32_t entryId : kCompetitionIds) {
+                server_competition_data* entry = reply.add_data();
+                entry->set_id(entryId);
+                entry->set_type(entryId);
+                entry->set_num(10);
+                entry->set_conf_num(entryId * 10);
+                entry->set_condition(std::to_string(entryId * 10));
+                entry->set_des("{0}:{1}");
+                entry->set_reward("10001,1;10002,2");
+                entry->set_start_time(now32 - 600 * entryId);
+                entry->set_end_time(now32 + 86400);
+                const bool claimable = entryId == 1;
+                entry->set_isfinish(role.claimedCompetitions.count(entryId) ? 2 : claimable ? 1 : 0);
+            }
+            send(Id(GameCode::cmd_gs2c_openserver_activity), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_complete_server_competition: {
+            c2gs_complete_server_competition request;
+            gs2c_complete_server_competition reply;
+            const bool ok = request.ParseFromString(body) && request.id() == 1 &&
+                            role.claimedCompetitions.insert(request.id()).second;
+            reply.set_ret_code(ok ? 0 : 1);
+            send(Id(GameCode::cmd_gs2c_complete_server_competition), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_require_bundle_data: {
+            gs2c_require_bundle_data reply;
+            for (std::int32_t i = 0; i < 3; ++i) {
+                special_bundle_data* bundle = reply.add_data();
+                bundle->set_id(i + 1);
+                bundle->set_price(kBundlePrices[i]);
+                bundle->set_rewards("10001,2,1;10002,1,1");
+                bundle->set_isfinish(role.boughtBundles.count(i + 1) ? 1 : 0);
+            }
+            send(Id(GameCode::cmd_gs2c_require_bundle_data), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_purchase_bundle: {
+            c2gs_purchase_bundle request;
+            gs2c_purchase_bundle reply;
+            const bool known = request.ParseFromString(body) && request.id() >= 1 && request.id() <= 3;
+            reply.set_ret_code(known && role.boughtBundles.insert(request.id()).second ? 0 : 2);
+            send(Id(GameCode::cmd_gs2c_purchase_bundle), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_continue_pay_info: {
+            gs2c_continue_pay_info reply;
+            for (std::int32_t day = 1; day <= 2; ++day) {
+                continue_pay* entry = reply.add_infos();
+                entry->set_day(day);
+                entry->set_state(role.payDaysTaken.count(day) ? 1 : 0);
+            }
+            send(Id(GameCode::cmd_gs2c_continue_pay_info), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_continue_pay_config: {
+            gs2c_continue_pay_config reply;
+            for (std::int32_t day = 1; day <= 8; ++day) {
+                continue_pay_reward* entry = reply.add_configs();
+                entry->set_item_data_id(10001);
+                entry->set_num(day);
+                entry->set_is_bind(1);
+            }
+            send(Id(GameCode::cmd_gs2c_continue_pay_config), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_continue_pay_reward: {
+            c2gs_continue_pay_reward request;
+            gs2c_continue_pay_reward reply;
+            const bool ok = request.ParseFromString(body) && request.day() >= 1 && request.day() <= 2 &&
+                            role.payDaysTaken.insert(request.day()).second;
+            reply.set_day(request.day());
+            reply.set_ret_code(ok ? 0 : 2);
+            send(Id(GameCode::cmd_gs2c_continue_pay_reward), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_continue_cost_info: {
+            gs2c_continue_cost_info reply;
+            reply.set_back_percent(15);
+            for (std::int32_t day = 1; day <= 3; ++day) {
+                continue_cost* entry = reply.add_infos();
+                entry->set_day(day);
+                entry->set_cost(day * 10);
+            }
+            send(Id(GameCode::cmd_gs2c_continue_cost_info), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_continue_cost_reward: {
+            gs2c_continue_cost_reward reply;
+            reply.set_ret_code(role.costTaken ? 1 : 0);
+            role.costTaken = true;
+            send(Id(GameCode::cmd_gs2c_continue_cost_reward), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_merge_activity_config: {
+            gs2c_merge_activity_config reply;
+            reply.set_rest_time(kMergeRest);
+            for (std::int32_t type = 1; type <= 3; ++type) {
+                merge_compare_config* tier = reply.add_compare_config_list();
+                tier->set_id(type);
+                tier->set_type(type);
+                tier->set_reward("10001,1");
+                tier->set_des("第一名");
+                tier->set_requirement(type * 1000);
+                reply.add_open_list(type);
+            }
+            for (std::int32_t shopId = 1; shopId <= 2; ++shopId) {
+                merge_shop_config* row = reply.add_shop_config_list();
+                row->set_id(shopId);
+                row->set_original_price(200 * shopId);
+                row->set_price(100 * shopId);
+                row->set_limit(shopId);
+                row->set_items("10001,1");
+                row->set_des("合服礼包");
+            }
+            for (std::int32_t tierId = 1; tierId <= 2; ++tierId) {
+                merge_pay_config* tier = reply.add_pay_config_list();
+                tier->set_id(tierId);
+                tier->set_money(100 * tierId);
+                tier->set_treasure(50 * tierId);
+                tier->set_des("返利");
+            }
+            send(Id(GameCode::cmd_gs2c_merge_activity_config), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_merge_compare_info: {
+            c2gs_merge_compare_info request;
+            gs2c_merge_compare_info reply;
+            reply.set_rank(request.ParseFromString(body) ? request.type() + 2 : 0);
+            send(Id(GameCode::cmd_gs2c_merge_compare_info), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_merge_compare_rank: {
+            gs2c_merge_compare_rank reply;
+            for (std::int32_t i = 0; i < 5; ++i) {
+                merge_compare_rank* entry = reply.add_rank_list();
+                entry->set_player_id(1000 + i);
+                entry->set_player_name("玩家" + std::to_string(i + 1));
+                entry->set_value(5000 - i * 100);
+            }
+            send(Id(GameCode::cmd_gs2c_merge_compare_rank), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_merge_shop_info: {
+            gs2c_merge_shop_info reply;
+            for (const auto& [shopId, times] : role.mergeShop) {
+                merge_shop_info* info = reply.add_info_list();
+                info->set_id(shopId);
+                info->set_times(times);
+            }
+            send(Id(GameCode::cmd_gs2c_merge_shop_info), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_merge_shop_buy: {
+            c2gs_merge_shop_buy request;
+            gs2c_merge_shop_buy reply;
+            const bool known = request.ParseFromString(body) && request.id() >= 1 && request.id() <= 2;
+            reply.set_id(request.id());
+            if (!known) {
+                reply.set_ret_code(3);
+            } else if (role.mergeShop[request.id()] >= request.id()) {
+                reply.set_ret_code(2);
+            } else {
+                ++role.mergeShop[request.id()];
+                reply.set_ret_code(0);
+            }
+            send(Id(GameCode::cmd_gs2c_merge_shop_buy), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_merge_pay_info: {
+            gs2c_merge_pay_info reply;
+            reply.set_pay(150);
+            for (std::int32_t tierId : role.mergePay)
+                reply.add_get_list(tierId);
+            send(Id(GameCode::cmd_gs2c_merge_pay_info), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_merge_pay_get: {
+            c2gs_merge_pay_get request;
+            gs2c_merge_pay_get reply;
+            const bool ok = request.ParseFromString(body) && request.id() == 1;
+            reply.set_id(request.id());
+            reply.set_ret_code(!ok ? 1 : role.mergePay.insert(request.id()).second ? 0 : 2);
+            send(Id(GameCode::cmd_gs2c_merge_pay_get), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_server_shop_data: {
+            gs2c_server_shop_data reply;
+            reply.set_open(1);
+            reply.set_start_time(now32 - 3600);
+            reply.set_end_time(now32 + 3 * 86400);
+            for (const Offer& offer : kOffers) {
+                server_shop_info* row = reply.add_shops();
+                row->set_id(offer.id);
+                row->set_type(offer.type);
+                row->set_server_day(1);
+                row->set_original_price(offer.price * 2);
+                row->set_price(offer.price);
+                row->set_limit(1);
+                row->set_des(offer.des);
+                row->set_buy_count(role.discountBought[offer.id]);
+                activity_item* item = row->add_items();
+                item->set_item_id(10001);
+                item->set_item_num(2);
+                item->set_item_bind(1);
+                item->set_item_sex(2);
+            }
+            send(Id(GameCode::cmd_gs2c_server_shop_data), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_server_shop_buy: {
+            c2gs_server_shop_buy request;
+            gs2c_server_shop_buy reply;
+            bool known = false;
+            if (request.ParseFromString(body))
+                for (const Offer& offer : kOffers)
+                    known = known || offer.id == request.id();
+            reply.set_id(request.id());
+            if (known && role.discountBought[request.id()] < 1) {
+                ++role.discountBought[request.id()];
+                reply.set_ret_code(0);
+            } else {
+                reply.set_ret_code(1);
+            }
+            send(Id(GameCode::cmd_gs2c_server_shop_buy), reply);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+}  // namespace DevServer

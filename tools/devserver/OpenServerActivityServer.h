@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+
+#include <google/protobuf/message.h>
+
+namespace DevServer {
+
+// The open-server and merge-server activities of each role: three competition entries around the
+// server clock (one to claim), three special bundles, continuous recharge and spend, a merge
+// configuration with days left, and a discount shop of two kinds. Each claim or purchase is
+// accepted once. Any thread.
+class OpenServerActivityServer {
+public:
+    using Send = std::function<void(int id, const google::protobuf::Message& message)>;
+    // The merge activity's seconds left.
+    static constexpr std::int32_t kMergeRest = 3 * 86400;
+
+    static OpenServerActivityServer& Instance();
+
+    // 32012 (with 32020 watched), 32014, 32016, 32018, 32184 to 32193, 32131 to 32143, 27074 and
+    // 27076; `nowSeconds` is the server clock.
+    bool Handle(std::int64_t role, int id, const std::string& body, std::int64_t nowSeconds,
+                const Send& send);
+
+private:
+    struct Role {
+        std::set<std::int32_t> claimedCompetitions;
+        std::set<std::int32_t> boughtBundles;
+        std::set<std::int32_t> payDaysTaken;
+        bool costTaken = false;
+        std::map<std::int32_t, std::int32_t> mergeShop;
+        std::set<std::int32_t> mergePay;
+        std::map<std::int32_t, std::int32_t> discountBought;
+    };
+    std::mutex m_lock;
+    std::map<std::int64_t, Role> m_roles;
+};
+
+}  // namespace DevServer
