@@ -1,0 +1,340 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "config/ItemDefManager.h"
+#include "config/LanguageManager.h"
+#include "config/MonsterPropertyDefManager.h"
+#include "config/TableWriter.h"
+#include "config/tables/GlobalTunables.h"
+#include "config/tables/GuildTeamChat.h"
+#include "config/tables/Instances.h"
+#include "core/GameGlobalData.h"
+#include "core/TimeTaskManager.h"
+#include "guild/GuildInfo.h"
+#include "guild/GuildPurgatoryManager.h"
+#include "guild/UICopyFace.h"
+#include "guild/UIGuild.h"
+#include "guild/UIGuildPurgatory.h"
+#include "helpers/HelpersTestSupport.h"
+#include "platform/BoxCollider.h"
+#include "platform/Log.h"
+#include "platform/SceneObject.h"
+#include "platform/Singletons.h"
+#include "platform/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutChecker.h"
+#include "protocol/block_29xxx.pb.h"
+#include "protocol/block_23xxx.pb.h"
+#include "social/TeamManager.h"
+#include "ui/UITestWorld.h"
+#include "ui/framework/UIEventManager.h"
+#include "ui/widgets/UICommonHint.h"
+#include "world/player/PlayerData.h"
+
+namespace {
+
+template <class Def, class Manager>
+void LoadRows(Manager& manager, const std::vector<Def>& rows) {
+    TableWriter w;
+    for (const Def& row : rows)
+        row.SavePublicData(w);
+    manager.LoadBytes(w.Take());
+}
+
+// The build faces of the guild window on the data pack's layout: three guild levels (copies), two
+// purgatory layers, every language text its own id.
+class GuildFacesTest : public UITest {
+protected:
+    void SetUp() override {
+        Engine::ResetSingletons();
+        Engine::Log::SetEcho(false);
+        Start({{"UIGuild", DataFile("UI/UIGuild.xml")}, {"UICommonHint", DataFile("UI/UICommonHint.xml")}});
+        sent.emplace();
+        ASSERT_TRUE(sent->connected());
+        std::vector<LeagueDef> leagues;
+        for (int level : {1, 2, 3}) {
+            LeagueDef row;
+            row.m_id = level;
+            row.m_level_up_fund = 100;
+            row.m_copy_monster_name = 700 + level;
+            row.m_copy_monster_level = 10 * level;
+            row.m_copy_needcoin = 100 * level;
+            row.m_copy_fight = 1000 * level;
+            row.m_copy_reward = "9001,2;bad;9002,3";
+            leagues.push_back(row);
+        }
+        LoadRows(LeagueDefManagerInstance::instance(), leagues);
+        GlobalVariableDef global;
+        global.m_id = 1;
+        global.m_guild_max_level = 3;
+        LoadRows(GlobalVariableDefManagerInstance::instance(), std::vector<GlobalVariableDef>{global});
+        std::vector<ItemDef> items;
+        for (int id : {9001, 9002}) {
+            ItemDef item;
+            item.m_id = id;
+            item.m_type = id == 9002 ? 12 : 1;
+            items.push_back(item);
+        }
+        LoadRows(ItemDefManagerInstance::instance(), items);
+        std::vector<MonsterPropertyDef> monsters;
+        for (int id : {51, 52}) {
+            MonsterPropertyDef m;
+            m.m_id = id;
+            m.m_name = "M" + std::to_string(id);
+            m.m_level = id;
+            m.m_head = "head" + std::to_string(id);
+            monsters.push_back(m);
+        }
+        LoadRows(MonsterPropertyDefManagerInstance::instance(), monsters);
+        std::vector<Guild_purgatoryDef> layers;
+        for (int id : {1, 2}) {
+            Guild_purgatoryDef row;
+            row.m_id = id;
+            row.m_fighting = 500 * id;
+            row.m_monster = id == 1 ? "51,1;52,6" : "99,1;52,2";
+            row.m_items = "9001,1;9002,4";
+            layers.push_back(row);
+        }
+        LoadRows(Guild_purgatoryDefManagerInstance::instance(), layers);
+        Guild_purgatory_infoDef info;
+        info.m_id = 1;
+        info.m_copyId = 900;
+        info.m_guild_purgatory_spend = "10,5,0;20,8,0";
+        LoadRows(Guild_purgatory_infoDefManagerInstance::instance(), std::vector<Guild_purgatory_infoDef>{info});
+        for (int id : {60103, 900250, 900228, 900251, 900227, 900231, 900253, 900252, 10029, 10042, 400004006,
+                       400004007, 400004013, 400004011, 400004010, 400004019, 70001, 70002})
+            LanguageManager::instance().m_language.InsertOrAssign(id, std::to_string(id) + "{0}");
+        UIEM::instance().AddEvent<std::string>(UIEventEnum::NewMessage, this, nullptr,
+                                               [this](const std::string& text) { posted.push_back(text); });
+        GuildInfo& guild = GuildInfo::instance();
+        guild.set_Leagueid(5);
+        guild.set_LeagueLevel(2);
+        guild.m_role = 1;
+        guild.m_fund = 150;
+    }
+    void TearDown() override {
+        UIEM::instance().RemoveEvent<std::string>(UIEventEnum::NewMessage, this, nullptr);
+    }
+    void Frames(int n, float dt = 1.0f / 30) {
+        for (int i = 0; i < n; ++i) {
+            world.Step(1, dt);
+            TimeTaskManager::instance().Update();
+        }
+    }
+    UIGuild* Open(const char* command) {
+        UIGuild* window = ui().OpenUI<UIGuild>(ePanelShowStyle::CenterScaleBigNomal, EUICameraType::Normal);
+        Frames(6);
+        window->SetCommand(command);
+        Frames(2);
+        return window;
+    }
+    Engine::SceneObject* Node(const std::string& path) const {
+        UIGuild* window = UIManager::instance().GetUI<UIGuild>();
+        Engine::Transform* t = window ? window->transform()->Find("UIGuild(Clone)/" + path) : nullptr;
+        return t ? t->sceneObject() : nullptr;
+    }
+    bool Active(const std::string& path) const {
+        Engine::SceneObject* node = Node(path);
+        return node && node->activeInHierarchy();
+    }
+    std::string Text(const std::string& path) const {
+        Engine::SceneObject* node = Node(path);
+        auto* label = node ? node->GetComponent<Engine::UI::Label>() : nullptr;
+        return label ? label->text() : "<none>";
+    }
+    int Sent(int id) const {
+        int n = 0;
+        for (const auto& f : sent->Frames())
+            n += f.id == id;
+        return n;
+    }
+    void CopyStates(const std::vector<std::pair<int, int>>& states) {
+        ProtoNetWorkMessage::gs2c_open_copy_league msg;
+        for (const auto& [id, state] : states) {
+            auto* copy = msg.add_copys();
+            copy->set_id(id);
+            copy->set_state(state);
+        }
+        GuildInfo::instance().OpenCopyLeagueMsgRecaver(msg);
+    }
+
+    std::optional<SentFrames> sent;
+    std::vector<std::string> posted;
+};
+
+TEST_F(GuildFacesTest, GuildLayout_IsSound) {
+    for (const auto& problem : Engine::UI::CheckLayout("UI/UIGuild.xml", DataFile("UI/UIGuild.xml")))
+        ADD_FAILURE() << problem.ToString();
+}
+
+// The copy face opens on the highest open copy, shows its state's begin text, its prizes (the bad
+// entry skipped) and the arrows of the copies around it.
+TEST_F(GuildFacesTest, CopyFace_OpensOnHighestOpenCopy_StatesAndPrizes) {
+    CopyStates({{1, 2}, {2, 1}});
+    Open("3");
+    EXPECT_GE(Sent(29023), 1);
+    CopyStates({{1, 2}, {2, 1}});
+    const std::string face = "Join/Build/CopyFace/";
+    auto* copy = Node("Join/Build/CopyFace")->GetComponent<UICopyFace>();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->mCurrentbossid, 2);
+    EXPECT_EQ(Text(face + "NameValue"), "702");
+    EXPECT_EQ(Text(face + "LevelValue"), "20");
+    EXPECT_EQ(Text(face + "BeginBtn/Label"), "900228{0}");
+    EXPECT_EQ(Text(face + "Coin/CoinValue"), "200");
+    EXPECT_EQ(Node(face + "Coin/CoinValue")->GetComponent<Engine::UI::Label>()->color().g, 0.0f)
+        << "150 funds do not reach 200: red";
+    EXPECT_FALSE(Active(face + "Kill"));
+    ASSERT_EQ(copy->mRewardsItem.size(), 2u);
+    EXPECT_EQ(copy->mRewardsItem[1]->ItemID(), 9002);
+    EXPECT_EQ(Text(face + "Rewards/Reward_1/Num"), "2");
+    EXPECT_EQ(Text(face + "Rewards/Reward_2/Num"), "") << "the bad entry leaves its slot alone";
+    EXPECT_EQ(Text(face + "Rewards/Reward_3/Num"), "3");
+    EXPECT_TRUE(Active(face + "leftBtn"));
+    EXPECT_TRUE(Active(face + "rightBtn"));
+
+    copy->LeftBtnOnClick();
+    EXPECT_EQ(copy->mCurrentbossid, 1);
+    EXPECT_TRUE(Active(face + "Kill"));
+    EXPECT_EQ(Text(face + "BeginBtn/Label"), "900251{0}");
+    EXPECT_FALSE(Active(face + "leftBtn")) << "copy 1 has no left arrow";
+    auto* right = Node(face + "rightBtn")->GetComponent<Engine::BoxCollider>();
+    EXPECT_FALSE(right->enabled()) << "the arrows rest for half a second";
+    Frames(10);
+    EXPECT_FALSE(right->enabled());
+    Frames(8);
+    EXPECT_TRUE(right->enabled());
+    copy->LeftBtnOnClick();
+    EXPECT_EQ(copy->mCurrentbossid, 1);
+
+    copy->RightBtnOnClick();
+    Frames(20);
+    copy->RightBtnOnClick();
+    EXPECT_EQ(copy->mCurrentbossid, 3);
+    EXPECT_FALSE(Active(face + "rightBtn")) << "the last copy has no right arrow";
+    EXPECT_TRUE(Active(face + "OpenLevel")) << "level 2 guild: copy 3 not reachable";
+    EXPECT_EQ(Text(face + "OpenLevel"), "9002523");
+    EXPECT_FALSE(Active(face + "Coin"));
+    EXPECT_FALSE(Node(face + "BeginBtn")->GetComponent<Engine::UI::Button>()->isEnabled());
+}
+
+// The begin button by the copy's state and the player's role.
+TEST_F(GuildFacesTest, CopyFace_BeginButton) {
+    struct Case {
+        int state;
+        int role;
+        const char* posted;
+        int opens;
+        int enters;
+    };
+    const std::vector<Case> cases{{0, 1, "", 1, 0},
+                                  {0, 3, "900227{0}", 0, 0},
+                                  {1, 3, "", 0, 1},
+                                  {2, 1, "900231{0}", 0, 0},
+                                  {7, 1, "900231{0}", 0, 0}};
+    Open("3");
+    auto* copy = Node("Join/Build/CopyFace")->GetComponent<UICopyFace>();
+    ASSERT_TRUE(copy);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state * 10 + c.role);
+        GuildInfo::instance().m_role = c.role;
+        CopyStates({{1, c.state}});
+        copy->mCurrentbossid = 1;
+        copy->Open();
+        sent->Clear();
+        posted.clear();
+        copy->BeginCallBack(nullptr);
+        Frames(4);
+        EXPECT_EQ(posted.empty() ? "" : posted.back(), c.posted);
+        if (c.opens) {
+            ASSERT_TRUE(UIManager::instance().GetUI<UICommonHint>());
+            ASSERT_TRUE(CommonHint::g_rightEvent);
+            CommonHint::g_rightEvent();
+            Frames(2);
+        }
+        EXPECT_EQ(Sent(29025), c.opens) << "the open request after the confirmation";
+        EXPECT_EQ(Sent(29027), c.enters);
+    }
+}
+
+// The copy's boss and kill targets: an unknown monster is skipped, and without the first entry's
+// monster the layer has no boss.
+TEST_F(GuildFacesTest, PurgatoryLayers_BossAndTargets) {
+    GuildPurgatoryManager& manager = GuildPurgatoryManager::instance();
+    const GuildPurgatoryData* first = manager.Get(1);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->bossName(), "M51");
+    EXPECT_EQ(first->bossLevel(), 51);
+    EXPECT_EQ(first->sprite(), "head51");
+    ASSERT_EQ(first->monster().size(), 2u);
+    EXPECT_EQ(first->monster().at(1).name(), "M52");
+    EXPECT_EQ(first->monster().at(1).targetNumber(), 6);
+    const GuildPurgatoryData* second = manager.Get(2);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->bossName(), "");
+    EXPECT_EQ(second->bossLevel(), 0);
+    ASSERT_EQ(second->monster().size(), 1u);
+    EXPECT_EQ(second->monster().begin()->first, 1);
+}
+
+// The purgatory page: the arrows over the two layers, the last prize in the base slot, the begin
+// refusals in their order and the fight-up refusal once every step is bought.
+TEST_F(GuildFacesTest, PurgatoryFace_ArrowsPrizeAndRefusals) {
+    Open("10");
+    const std::string face = "Join/Build/GuildPurgatory/";
+    auto* page = Node("Join/Build/GuildPurgatory")->GetComponent<UIGuildPurgatory>();
+    ASSERT_TRUE(page);
+    EXPECT_GE(Sent(29075), 1) << "the first info is asked for";
+    ProtoNetWorkMessage::gs2c_league_guild_purgatory_info info;
+    info.set_purgatory_count(0);
+    info.set_promote_num(0);
+    GuildPurgatoryManager::instance().Init(info);
+    EXPECT_EQ(Text(face + "FightUpLab"), "100295");
+    EXPECT_EQ(Text(face + "YuBaoCostLab"), "10");
+    EXPECT_FALSE(Active(face + "LeftBtn"));
+    EXPECT_TRUE(Active(face + "RightBtn"));
+    ASSERT_TRUE(page->m_BaseRewardsItem);
+    EXPECT_EQ(page->m_BaseRewardsItem->ItemID(), 9002) << "the slot ends with the last prize";
+    EXPECT_EQ(Text(face + "BaseReward/Reward/Num"), "4");
+    page->RightBtnCallBack(nullptr);
+    EXPECT_TRUE(Active(face + "LeftBtn"));
+    EXPECT_FALSE(Active(face + "RightBtn"));
+    EXPECT_EQ(Text(face + "NeedFightValueLab"), "1000");
+    EXPECT_EQ(GuildPurgatoryManager::instance().m_showWave, 2);
+
+    TeamManager& team = TeamManager::instance();
+    const std::int64_t self = GameGlobalData::instance().playerData().m_info.m_ID;
+    const auto begin = [&] {
+        posted.clear();
+        page->BeginBtnCallBack(nullptr);
+        return posted.empty() ? std::string() : posted.back();
+    };
+    EXPECT_EQ(begin(), "400004007{0}") << "no team";
+    team.m_teamID = 8;
+    team.m_leaderID = self + 1;
+    EXPECT_EQ(begin(), "400004013{0}") << "not its leader";
+    team.m_leaderID = self;
+    ProtoNetWorkMessage::team_member_info member;
+    member.set_id(self);
+    team.AddMember(member);
+    EXPECT_EQ(begin(), "400004011{0}") << "a team of one";
+    member.set_id(self + 1);
+    team.AddMember(member);
+    EXPECT_EQ(begin(), "400004010{0}") << "no attempts left";
+    GuildPurgatoryManager::instance().SetSurplus(1);
+    EXPECT_EQ(begin(), "");
+    EXPECT_TRUE(UIManager::instance().GetUI<UICommonHint>());
+
+    GuildPurgatoryManager::instance().PlusSuccess();
+    GuildPurgatoryManager::instance().PlusSuccess();
+    EXPECT_EQ(Text(face + "FightUpLab"), "100298") << "every step bought: the last plus";
+    posted.clear();
+    page->FightUpBtnCallBack(nullptr);
+    EXPECT_EQ(posted, std::vector<std::string>{"10042{0}"});
+}
+
+}  // namespace
