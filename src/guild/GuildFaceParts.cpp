@@ -11,7 +11,8 @@
 #include "platform/ui/Sprite.h"
 #include "ui/framework/UIManager.h"
 
-const Engine::ClassInfo<GuildModelPos> GuildModelPos::s_class = Engine::ClassInfo<GuildModelPos>("GuildModelPos");
+const Engine::ClassInfo<GuildModelPos> GuildModelPos::s_class =
+    Engine::ClassInfo<GuildModelPos>("GuildModelPos");
 
 namespace GuildFaceParts {
 
@@ -29,7 +30,8 @@ void FillPrize(Engine::SceneObject* slot, const Item& item, bool withNumber) {
         return;
     using UICommon::UICommonMethod;
     UICommonMethod::SetSprite(Child(slot, "Icon"), item.Icon());
-    UICommonMethod::SetSprite(Child(slot, "Quality"), GameHelpers::instance().GetQualityIconName(item.Quality()));
+    UICommonMethod::SetSprite(Child(slot, "Quality"),
+                              GameHelpers::instance().GetQualityIconName(item.Quality()));
     if (withNumber)
         UICommonMethod::SetLabel(Child(slot, "Num"), TableHelper::GetNumberString(item.number()));
 }
@@ -53,7 +55,8 @@ std::string Lines(std::string text) {
 void ShowTips(const std::shared_ptr<Item>& item) {
     if (!item)
         return;
-    if (UIGoodsTips* tips = UIManager::instance().OpenUI<UIGoodsTips>(ePanelShowStyle::Nomal, EUICameraType::Normal))
+    if (UIGoodsTips* tips =
+            UIManager::instance().OpenUI<UIGoodsTips>(ePanelShowStyle::Nomal, EUICameraType::Normal))
         tips->ShowGoodsTips(eShowGoodTipsType::SHOW_COMPER, item, false);
 }
 

@@ -73,9 +73,10 @@ void UICopyFace::OnStart() {
                                             [this](std::int32_t id) { UpdateState(id); });
     m_subscribed = true;
     for (const auto& slot : Rewards)
-        UICommonMethod::SetUiEventListenerClick(slot.Get(),
-                                                [this](Engine::SceneObject* sender) { RewardItemCallBack(sender); });
-    UICommonMethod::SetUiEventListenerClick(Rule.Get(), [this](Engine::SceneObject* sender) { RuleCallBack(sender); });
+        UICommonMethod::SetUiEventListenerClick(
+            slot.Get(), [this](Engine::SceneObject* sender) { RewardItemCallBack(sender); });
+    UICommonMethod::SetUiEventListenerClick(Rule.Get(),
+                                            [this](Engine::SceneObject* sender) { RuleCallBack(sender); });
     UICommonMethod::SetUiEventListenerClick(BeginBtn.Get(),
                                             [this](Engine::SceneObject* sender) { BeginCallBack(sender); });
 }
@@ -148,7 +149,8 @@ void UICopyFace::SetData(const LeagueDef* def) {
         UICommonMethod::SetLabel(OpenLevel.Get(), Format(GameHelpers::Language(900252), def->m_id));
     } else if (Engine::UI::Label* coin = CoinValue.Get()) {
         coin->set_text(std::to_string(def->m_copy_needcoin));
-        coin->set_color(guild.m_fund < def->m_copy_needcoin ? Engine::Color{1, 0, 0, 1} : Engine::Color::White());
+        coin->set_color(guild.m_fund < def->m_copy_needcoin ? Engine::Color{1, 0, 0, 1}
+                                                            : Engine::Color::White());
     }
     if (begin) {
         begin->SetState(reachable ? Engine::UI::Button::State::Normal : Engine::UI::Button::State::Disabled);
@@ -172,7 +174,8 @@ void UICopyFace::SetData(const LeagueDef* def) {
     for (std::size_t i = 0; i < entries.size() && i < Rewards.size(); ++i) {
         const auto parts = Engine::text::Split(entries[i], ',');
         std::int32_t id = 0, count = 0;
-        if (parts.size() < 2 || !TableHelper::TryParseInt32(parts[0], id) || !TableHelper::TryParseInt32(parts[1], count))
+        if (parts.size() < 2 || !TableHelper::TryParseInt32(parts[0], id) ||
+            !TableHelper::TryParseInt32(parts[1], count))
             continue;
         auto item = std::make_shared<Item>(id, count);
         mRewardsItem.push_back(item);
@@ -185,10 +188,11 @@ void UICopyFace::SetData(const LeagueDef* def) {
         if (t->childCount() > 0)
             Engine::Destroy(t->GetChild(0)->sceneObject());
         Engine::Ref<UICopyFace> self(this);
-        anchor->InitResource(std::string(def->m_copy_monster_modelname), [self](bool ok, Engine::SceneObject* obj) {
-            if (UICopyFace* face = self.Get())
-                face->CreateAction(ok, obj);
-        });
+        anchor->InitResource(std::string(def->m_copy_monster_modelname),
+                             [self](bool ok, Engine::SceneObject* obj) {
+                                 if (UICopyFace* face = self.Get())
+                                     face->CreateAction(ok, obj);
+                             });
     }
 }
 
@@ -288,12 +292,13 @@ void UICopyFace::BeginCallBack(Engine::SceneObject*) {
         const std::int32_t id = def->m_id;
         if (UICommonHint* hint =
                 UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal))
-            hint->SetHint(HintType::Both | HintType::Text,
-                          Format(GameHelpers::Language(900253), def->m_copy_needcoin), GameHelpers::Language(70002),
-                          [] { CloseHint(); }, GameHelpers::Language(70001), [id] {
-                              CloseHint();
-                              GuildInfo::instance().SendCopyLeague(id);
-                          });
+            hint->SetHint(
+                HintType::Both | HintType::Text, Format(GameHelpers::Language(900253), def->m_copy_needcoin),
+                GameHelpers::Language(70002), [] { CloseHint(); }, GameHelpers::Language(70001),
+                [id] {
+                    CloseHint();
+                    GuildInfo::instance().SendCopyLeague(id);
+                });
         return;
     }
     if (currentState == 1) {

@@ -64,16 +64,16 @@ void UIGuildPurgatory::OnCreate() {
     for (const auto& slot : SpecialRewards)
         UICommonMethod::SetUiEventListenerClick(
             slot.Get(), [this](Engine::SceneObject* sender) { SpecialRewardItemCallBack(sender); });
-    UICommonMethod::SetUiEventListenerClick(BaseReward.Get(),
-                                            [this](Engine::SceneObject* sender) { BaseRewardItemCallBack(sender); });
+    UICommonMethod::SetUiEventListenerClick(
+        BaseReward.Get(), [this](Engine::SceneObject* sender) { BaseRewardItemCallBack(sender); });
     UICommonMethod::SetUiEventListenerClick(m_LeftBtn.Get(),
                                             [this](Engine::SceneObject* sender) { LeftBtnCallBack(sender); });
-    UICommonMethod::SetUiEventListenerClick(m_RightBtn.Get(),
-                                            [this](Engine::SceneObject* sender) { RightBtnCallBack(sender); });
-    UICommonMethod::SetUiEventListenerClick(m_FightUpBtn.Get(),
-                                            [this](Engine::SceneObject* sender) { FightUpBtnCallBack(sender); });
-    UICommonMethod::SetUiEventListenerClick(m_BeginBtn.Get(),
-                                            [this](Engine::SceneObject* sender) { BeginBtnCallBack(sender); });
+    UICommonMethod::SetUiEventListenerClick(
+        m_RightBtn.Get(), [this](Engine::SceneObject* sender) { RightBtnCallBack(sender); });
+    UICommonMethod::SetUiEventListenerClick(
+        m_FightUpBtn.Get(), [this](Engine::SceneObject* sender) { FightUpBtnCallBack(sender); });
+    UICommonMethod::SetUiEventListenerClick(
+        m_BeginBtn.Get(), [this](Engine::SceneObject* sender) { BeginBtnCallBack(sender); });
     UIEM::instance().AddEvent(UIEventEnum::Guild_Purgatory_Reflush, this, &UIGuildPurgatory::Refresh);
     m_subscribed = true;
 }
@@ -126,10 +126,12 @@ void UIGuildPurgatory::OnHide() {
 void UIGuildPurgatory::Refresh() {
     const GuildPurgatoryManager& manager = Manager();
     UICommonMethod::SetLabel(YuBaoCostLab.Get(), Format("{0}", manager.m_cost));
-    UICommonMethod::SetLabel(FightUpLab.Get(), Format(GameHelpers::Language(10029),
-                                                      manager.isMaxPlus() ? manager.MaxPlus() : manager.m_deltaPlus));
+    UICommonMethod::SetLabel(
+        FightUpLab.Get(),
+        Format(GameHelpers::Language(10029), manager.isMaxPlus() ? manager.MaxPlus() : manager.m_deltaPlus));
     UICommonMethod::SetLabel(SurplusLab.Get(), Format("{0}", manager.m_surplus));
-    UICommonMethod::SetLabel(MonsterLayerLab.Get(), Format(GameHelpers::Language(400004006), manager.m_showWave));
+    UICommonMethod::SetLabel(MonsterLayerLab.Get(),
+                             Format(GameHelpers::Language(400004006), manager.m_showWave));
     SetLeftAndRightBtn();
     SetShowLayerData();
 }
@@ -150,7 +152,8 @@ void UIGuildPurgatory::SetShowLayerData() {
         GuildFaceParts::FillPrize(BaseReward.Get(), *m_BaseRewardsItem, true);
     }
     UICommonMethod::SetLabel(NeedFightValueLab.Get(), Format("{0}", layer->m_fighting));
-    UICommonMethod::SetLabel(MonsterLayerLab.Get(), Format(GameHelpers::Language(400004006), manager.m_showWave));
+    UICommonMethod::SetLabel(MonsterLayerLab.Get(),
+                             Format(GameHelpers::Language(400004006), manager.m_showWave));
     if (Engine::UI::Texture* icon = m_MonsterIcon.Get())
         if (layer->m_def)
             icon->set_mainTexture(Format(kTextures, std::string(layer->m_def->m_icon)), icon->width(),
@@ -218,21 +221,24 @@ void UIGuildPurgatory::BeginBtnCallBack(Engine::SceneObject*) {
         Tip(400004010);
         return;
     }
-    UICommonHint* hint = UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+    UICommonHint* hint =
+        UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
     if (!hint)
         return;
     Engine::Ref<UIGuildPurgatory> self(this);
-    hint->SetHint(HintType::Both | HintType::Text, GameHelpers::Language(400004019), GameHelpers::Language(70002),
-                  [] { CloseHint(); }, GameHelpers::Language(70001), [self] {
-                      // The window goes first: the entry starts a map change.
-                      if (UIGuildPurgatory* face = self.Get())
-                          face->ExitOnClick();
-                      else
-                          UIManager::instance().CloseUIPopState<UIGuild>(ePanelShowStyle::Nomal);
-                      CloseHint();
-                      if (GuildPurgatoryManager::instance().RequestBeginGuildPrugatory())
-                          GuildPurgatoryManager::instance().AddUpdatEpurgatoryCountTimeTask();
-                  });
+    hint->SetHint(
+        HintType::Both | HintType::Text, GameHelpers::Language(400004019), GameHelpers::Language(70002),
+        [] { CloseHint(); }, GameHelpers::Language(70001),
+        [self] {
+            // The window goes first: the entry starts a map change.
+            if (UIGuildPurgatory* face = self.Get())
+                face->ExitOnClick();
+            else
+                UIManager::instance().CloseUIPopState<UIGuild>(ePanelShowStyle::Nomal);
+            CloseHint();
+            if (GuildPurgatoryManager::instance().RequestBeginGuildPrugatory())
+                GuildPurgatoryManager::instance().AddUpdatEpurgatoryCountTimeTask();
+        });
 }
 
 void UIGuildPurgatory::BaseRewardItemCallBack(Engine::SceneObject* sender) {

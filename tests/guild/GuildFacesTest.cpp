@@ -27,8 +27,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutChecker.h"
-#include "protocol/block_29xxx.pb.h"
 #include "protocol/block_23xxx.pb.h"
+#include "protocol/block_29xxx.pb.h"
 #include "social/TeamManager.h"
 #include "ui/UITestWorld.h"
 #include "ui/framework/UIEventManager.h"
@@ -104,7 +104,8 @@ protected:
         info.m_id = 1;
         info.m_copyId = 900;
         info.m_guild_purgatory_spend = "10,5,0;20,8,0";
-        LoadRows(Guild_purgatory_infoDefManagerInstance::instance(), std::vector<Guild_purgatory_infoDef>{info});
+        LoadRows(Guild_purgatory_infoDefManagerInstance::instance(),
+                 std::vector<Guild_purgatory_infoDef>{info});
         for (int id : {60103, 900250, 900228, 900251, 900227, 900231, 900253, 900252, 10029, 10042, 400004006,
                        400004007, 400004013, 400004011, 400004010, 400004019, 70001, 70002})
             LanguageManager::instance().m_language.InsertOrAssign(id, std::to_string(id) + "{0}");
