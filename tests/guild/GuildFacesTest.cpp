@@ -15,16 +15,22 @@
 #include "core/TimeTaskManager.h"
 #include "guild/GuildInfo.h"
 #include "guild/GuildPurgatoryManager.h"
+#include "guild/GuildWareHouse.h"
+#include "guild/GuildWareHouseMgr.h"
 #include "guild/UICopyFace.h"
 #include "guild/UIGuild.h"
 #include "guild/UIGuildPurgatory.h"
+#include "helpers/GameHelpers.h"
 #include "helpers/HelpersTestSupport.h"
+#include "items/store/ItemManager.h"
+#include "items/windows/characterWHouseItem.h"
 #include "platform/BoxCollider.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/Singletons.h"
 #include "platform/Transform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutChecker.h"
 #include "protocol/block_23xxx.pb.h"
@@ -77,6 +83,16 @@ protected:
             ItemDef item;
             item.m_id = id;
             item.m_type = id == 9002 ? 12 : 1;
+            items.push_back(item);
+        }
+        // Storable violet equipment, 9100 onwards; 9190 onwards for another career.
+        for (int id = 9100; id < 9200; ++id) {
+            ItemDef item;
+            item.m_id = id;
+            item.m_type = 3;
+            item.m_quality = 4;
+            item.m_leaguepoint_in = 5;
+            item.m_usecareer = id >= 9190 ? 3 : 0;
             items.push_back(item);
         }
         LoadRows(ItemDefManagerInstance::instance(), items);
@@ -336,6 +352,105 @@ TEST_F(GuildFacesTest, PurgatoryFace_ArrowsPrizeAndRefusals) {
     posted.clear();
     page->FightUpBtnCallBack(nullptr);
     EXPECT_EQ(posted, std::vector<std::string>{"10042{0}"});
+}
+
+int ActiveCells(Engine::SceneObject* grid) {
+    int n = 0;
+    for (std::size_t i = 0; grid && i < grid->transform()->childCount(); ++i)
+        n += grid->transform()->GetChild(static_cast<int>(i))->sceneObject()->active();
+    return n;
+}
+
+// The bag side has 16 cells up to 16 items, then whole rows of four with a spare row when full; the
+// warehouse side never shrinks; the count is of distinct items; the filter keeps items of no career.
+TEST_F(GuildFacesTest, Warehouse_CellCountsCountAndFilter) {
+    GuildInfo::instance().m_WareHouseNum = 40;
+    GameHelpers::playerData().m_info.m_career = 1;
+    Open("8");
+    EXPECT_GE(Sent(29060), 1) << "the content is asked for";
+    const std::string face = "Join/Build/GuildWarehouse/";
+    ASSERT_TRUE(Active("Join/Build/GuildWarehouse"));
+    Engine::SceneObject* bagGrid = Node(face + "PackageScrollView/grid");
+    Engine::SceneObject* whGrid = Node(face + "WHouseScrollView/Grid");
+    EXPECT_EQ(ActiveCells(bagGrid), 16) << "no items: 16 empty cells";
+    ItemManager& bag = GameHelpers::playerData().m_items;
+    int pos = 0;
+    for (const auto& [items, cells] : std::vector<std::pair<int, int>>{{16, 16}, {17, 20}, {20, 24}}) {
+        SCOPED_TRACE(items);
+        while (pos < items) {
+            auto item = std::make_shared<Item>(9100 + pos, 1);
+            item->set_PackagePos(pos++);
+            bag.AddItem(item);
+        }
+        UIEM::instance().OnEvent(UIEventEnum::RefreshPackage);
+        EXPECT_EQ(ActiveCells(bagGrid), cells);
+    }
+    const auto load = [](int from, int count) {
+        std::vector<ProtoNetWorkMessage::cli_league_item> records;
+        for (int i = 0; i < count; ++i) {
+            ProtoNetWorkMessage::cli_league_item record;
+            record.set_item_data_id(from + i);
+            record.set_num(2);
+            records.push_back(record);
+        }
+        GuildWareHouseMgr::instance().InitData(records);
+    };
+    load(9100, 17);
+    EXPECT_EQ(ActiveCells(whGrid), 20);
+    EXPECT_EQ(Text(face + "WHouseNum"), "17/40");
+    load(9188, 4);
+    EXPECT_EQ(ActiveCells(whGrid), 20) << "the grid keeps its size";
+    EXPECT_EQ(Text(face + "WHouseNum"), "4/40");
+    auto* tab = Node("Join/Build/GuildWarehouse")->GetComponent<GuildWareHouse>();
+    ASSERT_TRUE(tab);
+    const auto shown = [&tab] {
+        int n = 0;
+        for (const auto& cell : tab->mWareHousItemList)
+            n += cell && cell->m_CurrentItem != nullptr;
+        return n;
+    };
+    EXPECT_EQ(shown(), 4);
+    tab->showcareer = true;
+    tab->InitWareHouseData();
+    EXPECT_EQ(shown(), 2) << "9190 and 9191 are of another career";
+}
+
+// Only the leader edits the exchange level; an empty entry becomes level 1; a pushed level is shown.
+TEST_F(GuildFacesTest, Warehouse_ExchangeLevel) {
+    GuildInfo::instance().m_role = 2;
+    GuildInfo::instance().limit_lvl = 3;
+    Open("8");
+    const std::string face = "Join/Build/GuildWarehouse/";
+    auto* input = Node(face + "LevelInput")->GetComponent<Engine::UI::InputField>();
+    EXPECT_EQ(input->value(), "3");
+    EXPECT_FALSE(Node(face + "LevelInput")->GetComponent<Engine::BoxCollider>()->enabled()) << "role 2";
+    GuildInfo::instance().m_role = 1;
+    Node("Join/Build/GuildWarehouse")->GetComponent<GuildWareHouse>()->OnShow();
+    EXPECT_TRUE(Node(face + "LevelInput")->GetComponent<Engine::BoxCollider>()->enabled());
+    auto* tab = Node("Join/Build/GuildWarehouse")->GetComponent<GuildWareHouse>();
+    const auto levelSent = [this] {
+        int level = -1;
+        for (const auto& f : sent->Frames())
+            if (f.id == 29036) {
+                ProtoNetWorkMessage::c2gs_change_exchange_equip_level r;
+                r.ParseFromString(f.body);
+                EXPECT_EQ(r.set_limit().role_class(), 5);
+                level = r.set_limit().equip_zhuansheng_lv();
+            }
+        return level;
+    };
+    input->set_value("");
+    tab->setEquipLevel();
+    EXPECT_EQ(input->value(), "1");
+    EXPECT_EQ(levelSent(), 1);
+    sent->Clear();
+    input->set_value("x2");
+    tab->setEquipLevel();
+    EXPECT_EQ(levelSent(), -1) << "not a number: nothing sent";
+    UIEM::instance().OnEvent<std::int32_t, std::int32_t>(UIEventEnum::Guild_SetEquipLevel, 5, 7);
+    EXPECT_EQ(input->value(), "7");
+    Node("Join/Build/GuildWarehouse")->GetComponent<GuildWareHouse>()->OnHide();
+    EXPECT_EQ(GameHelpers::instance().CURRENT_PACKAGELEFT, ePackageLeftMenu::Menu_Character);
 }
 
 }  // namespace
