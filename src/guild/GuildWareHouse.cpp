@@ -132,7 +132,8 @@ void GuildWareHouse::OnHide() {
 }
 
 void GuildWareHouse::InitPackageData() {
-    const std::vector<ItemPtr> items = GameHelpers::playerData().m_items.GetPackageGreaterQualityItem(kVioletQuality);
+    const std::vector<ItemPtr> items =
+        GameHelpers::playerData().m_items.GetPackageGreaterQualityItem(kVioletQuality);
     const auto n = static_cast<std::int32_t>(items.size());
     const std::int32_t cells = GuildWareHouseMgr::PackageCellCount(n);
     for (std::int32_t i = 0; i < cells; ++i) {
@@ -162,7 +163,8 @@ void GuildWareHouse::InitWareHouseData() {
         if (item && (!showcareer || item->UseCareer() == 0 || item->UseCareer() == player.m_info.m_career))
             shown.push_back(item);
     for (std::size_t i = 0; i < shown.size(); ++i)
-        if (characterWHouseItem* cell = CellAt(mWareHousItemList, i, &characterWHouseItem::CreateWhouseItem)) {
+        if (characterWHouseItem* cell =
+                CellAt(mWareHousItemList, i, &characterWHouseItem::CreateWhouseItem)) {
             cell->sceneObject()->set_active(true);
             cell->SetData(shown[i], eShowGoodTipsType::SHOW_GUILDWHGET);
         }
@@ -170,7 +172,8 @@ void GuildWareHouse::InitWareHouseData() {
     const std::size_t made = mWareHousItemList.size();
     const std::size_t cells = made < 17 ? 16 : (made + 3) / 4 * 4;
     for (std::size_t i = shown.size(); i < cells; ++i)
-        if (characterWHouseItem* cell = CellAt(mWareHousItemList, i, &characterWHouseItem::CreateWhouseItem)) {
+        if (characterWHouseItem* cell =
+                CellAt(mWareHousItemList, i, &characterWHouseItem::CreateWhouseItem)) {
             cell->sceneObject()->set_active(true);
             cell->RemoveData();
         }
@@ -181,8 +184,8 @@ void GuildWareHouse::InitWareHouseData() {
 
 void GuildWareHouse::SetDevote() {
     UICommon::UICommonMethod::SetLabel(
-        mLeaguedevoteLab.Get(),
-        Format(GameHelpers::Language(303701000), " " + std::to_string(GameHelpers::playerData().m_league_devote())));
+        mLeaguedevoteLab.Get(), Format(GameHelpers::Language(303701000),
+                                       " " + std::to_string(GameHelpers::playerData().m_league_devote())));
 }
 
 void GuildWareHouse::SetGuildWareHouseNum() {

@@ -8,11 +8,14 @@
 #include "config/LanguageManager.h"
 #include "config/MonsterPropertyDefManager.h"
 #include "config/TableWriter.h"
+#include "config/tables/CharacterCombat.h"
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/GuildTeamChat.h"
 #include "config/tables/Instances.h"
 #include "core/GameGlobalData.h"
 #include "core/TimeTaskManager.h"
+#include "guild/GuildFaceParts.h"
+#include "guild/GuildFlag.h"
 #include "guild/GuildInfo.h"
 #include "guild/GuildPurgatoryManager.h"
 #include "guild/GuildWareHouse.h"
@@ -451,6 +454,83 @@ TEST_F(GuildFacesTest, Warehouse_ExchangeLevel) {
     EXPECT_EQ(input->value(), "7");
     Node("Join/Build/GuildWarehouse")->GetComponent<GuildWareHouse>()->OnHide();
     EXPECT_EQ(GameHelpers::instance().CURRENT_PACKAGELEFT, ePackageLeftMenu::Menu_Character);
+}
+
+// The base facts are read when the tab shows (names without their mark-up, no rank as text
+// 1010994); the help panel opens on its button and closes on a click.
+TEST_F(GuildFacesTest, InfoTab_BaseFactsAndHelp) {
+    LanguageManager::instance().m_language.InsertOrAssign(1010994, "none");
+    LanguageManager::instance().m_language.InsertOrAssign(302400001, "help");
+    GuildInfo& guild = GuildInfo::instance();
+    guild.m_name = "[ff0000]Red";
+    guild.m_leaderName = "Al";
+    guild.m_count = 4;
+    guild.m_maxCount = 30;
+    guild.m_fight = 1234;
+    guild.m_rank = 0;
+    Open("1");
+    EXPECT_EQ(Text("Join/Info/GuildName"), "[[]ff0000]Red");
+    EXPECT_EQ(Text("Join/Info/Member"), "4/30");
+    EXPECT_EQ(Text("Join/Info/Fight"), "1234");
+    EXPECT_EQ(Text("Join/Info/Ranking"), "none");
+    guild.m_rank = 5;
+    UIEM::instance().OnEvent(UIEventEnum::Guild_Ref_Info);
+    EXPECT_EQ(Text("Join/Info/Ranking"), "none") << "the base facts follow no event";
+    UIGuild* window = UIManager::instance().GetUI<UIGuild>();
+    window->SetCommand("8");
+    window->SetCommand("1");
+    EXPECT_EQ(Text("Join/Info/Ranking"), "5");
+    EXPECT_FALSE(Active("Join/Info/HelpBG"));
+    auto* face = Node("Join/Info")->GetComponent<UIGuildInfoFace>();
+    ASSERT_TRUE(face->m_ObjHelpBtn);
+    face->HelpBtnCallBack();
+    EXPECT_TRUE(Active("Join/Info/HelpBG"));
+    EXPECT_EQ(Text("Join/Info/HelpBG/HelpLab"), "help");
+}
+
+// The flag face shows the level and one label per bonus; showing it again at the same level loads
+// no new model, a higher level does and rewrites the bonuses.
+TEST_F(GuildFacesTest, FlagFace_LevelBonusesAndReloadOnlyOnANewLevel) {
+    LanguageManager::instance().m_language.InsertOrAssign(303701010, "flag {0}");
+    ConstDefineDef flags;
+    flags.m_id = 54;
+    flags.m_value_string = "FlagA;FlagB";
+    flags.m_value_list = "1,700;2,701";
+    LoadRows(ConstDefineDefManagerInstance::instance(), std::vector<ConstDefineDef>{flags});
+    std::vector<BuffDef> buffs;
+    for (const auto& [id, powers] :
+         std::vector<std::pair<int, const char*>>{{700, "10"}, {701, "20;30;40"}}) {
+        BuffDef buff;
+        buff.m_id = id;
+        buff.m_type = id == 700 ? "1" : "1;2;3";
+        buff.m_power = powers;
+        buffs.push_back(buff);
+    }
+    LoadRows(BuffDefManagerInstance::instance(), buffs);
+    GuildInfo::instance().m_flag = 1;
+    Open("1");
+    UIGuild* window = UIManager::instance().GetUI<UIGuild>();
+    window->m_joinface->ShowBulidFace();
+    window->m_joinface->m_UIBulidFace->ShowGuildFlag();
+    auto* flag = Node("Join/Build/GuildFlag")->GetComponent<GuildFlag>();
+    ASSERT_TRUE(flag);
+    EXPECT_TRUE(Active("Join/Build/GuildFlag"));
+    EXPECT_EQ(flag->mFlagLevel, 1);
+    EXPECT_EQ(Text("Join/Build/GuildFlag/FlagLab").rfind("flag ", 0), 0u);
+    ASSERT_EQ(flag->mFlagAttributeLabList.size(), 1u);
+    const auto* loader = flag->modelPos->m_creater.get();
+    ASSERT_TRUE(loader);
+    flag->OnShow();
+    EXPECT_EQ(flag->modelPos->m_creater.get(), loader) << "same level: no new model";
+    GuildInfo::instance().m_flag = 2;
+    flag->OnShow();
+    EXPECT_EQ(flag->mFlagLevel, 2);
+    EXPECT_NE(flag->modelPos->m_creater.get(), loader);
+    ASSERT_EQ(flag->mFlagAttributeLabList.size(), 3u);
+    EXPECT_NE(flag->mFlagAttributeLabList[2]->text().find("40"), std::string::npos);
+    GuildInfo::instance().m_flag = 9;
+    flag->OnShow();
+    EXPECT_EQ(flag->mFlagLevel, 2) << "beyond the configured flags: the face stays";
 }
 
 }  // namespace
