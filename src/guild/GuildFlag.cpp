@@ -67,7 +67,8 @@ void GuildFlag::Refresh() {
     for (std::size_t i = 0; i < m_Info->attribute.size(); ++i) {
         if (mFlagAttributeLabList.size() <= i) {
             Engine::UI::Label* templ = mFlagAttributeLab.Get();
-            Engine::SceneObject* copy = templ ? UICommon::UICommonMethod::CreateNewObj(templ->sceneObject()) : nullptr;
+            Engine::SceneObject* copy =
+                templ ? UICommon::UICommonMethod::CreateNewObj(templ->sceneObject()) : nullptr;
             if (!copy)
                 break;
             mFlagAttributeLabList.emplace_back(copy->GetComponent<Engine::UI::Label>());

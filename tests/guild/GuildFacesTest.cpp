@@ -22,6 +22,7 @@
 #include "guild/GuildWareHouseMgr.h"
 #include "guild/UICopyFace.h"
 #include "guild/UIGuild.h"
+#include "guild/UIGuildMallFace.h"
 #include "guild/UIGuildPurgatory.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/HelpersTestSupport.h"
@@ -36,8 +37,10 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutChecker.h"
+#include "protocol/block_21xxx.pb.h"
 #include "protocol/block_23xxx.pb.h"
 #include "protocol/block_29xxx.pb.h"
+#include "shop/MallManager.h"
 #include "social/TeamManager.h"
 #include "ui/UITestWorld.h"
 #include "ui/framework/UIEventManager.h"
@@ -531,6 +534,77 @@ TEST_F(GuildFacesTest, FlagFace_LevelBonusesAndReloadOnlyOnANewLevel) {
     GuildInfo::instance().m_flag = 9;
     flag->OnShow();
     EXPECT_EQ(flag->mFlagLevel, 2) << "beyond the configured flags: the face stays";
+}
+
+// The guild mall lists the type-6 goods for the player's career and sex; a sold-out goods refuses
+// the click; the buy panel's most is the goods left up to 99, and Max is what the contribution pays.
+TEST_F(GuildFacesTest, Mall_ListSoldOutMaxAndBuy) {
+    LanguageManager::instance().m_language.InsertOrAssign(300600001, "sold out");
+    GameHelpers::playerData().m_info.m_career = 1;
+    Open("6");
+    EXPECT_EQ(Sent(21002), 1) << "the goods are asked for";
+    ProtoNetWorkMessage::gs2c_get_shop_items shop;
+    shop.set_shop_type(6);
+    const auto goods = [&shop](int id, int career, int sex, int limit, int bought) {
+        auto* g = shop.add_shop_items();
+        g->set_shop_id(id);
+        g->set_item_data_id(9001);
+        g->set_item_type(6);
+        g->set_price_type(7);
+        g->set_sell_price(100);
+        g->set_career(career);
+        g->set_sex(sex);
+        g->set_limit(limit);
+        g->set_buy_times(bought);
+    };
+    goods(1, 4, 2, 5, 5);
+    goods(2, 2, 2, 0, 0);
+    goods(3, 1, 2, 200, 0);
+    goods(4, 4, 2, 0, 0);
+    MallManager::Init(shop);
+    auto* list = Node("Join/Build/GuildMall/Goods/Scroll")->GetComponent<UIGuildMallGoldNode>();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->m_createNode.size(), 2u) << "three goods shown: the template and two copies";
+    UIGuildMallNode* soldOut = list->m_node.Get();
+    EXPECT_EQ(soldOut->m_data.m_id, 1);
+    EXPECT_EQ(soldOut->m_Limit->text(), "0");
+    EXPECT_TRUE(soldOut->m_sellOver->active());
+    posted.clear();
+    soldOut->OnSelete();
+    EXPECT_EQ(posted, std::vector<std::string>{"sold out"});
+    EXPECT_FALSE(Active("Join/Build/GuildMall/BuyPanel"));
+
+    auto* panel = Node("Join/Build/GuildMall/BuyPanel")->GetComponent<UIGuildMallInfo>();
+    UIGuildMallNode* limited = list->m_createNode[0].Get();
+    EXPECT_EQ(limited->m_data.m_id, 3);
+    limited->OnSelete();
+    EXPECT_TRUE(Active("Join/Build/GuildMall/BuyPanel"));
+    EXPECT_EQ(panel->m_maxCount, 99) << "200 left, at most 99";
+    for (int i = 0; i < 120; ++i)
+        panel->AddCount();
+    EXPECT_EQ(panel->m_count, 99);
+
+    list->m_createNode[1]->OnSelete();
+    EXPECT_EQ(panel->m_count, 1);
+    GameHelpers::playerData().set_m_league_devote(250);
+    panel->MaxBtnCallBack();
+    EXPECT_EQ(panel->m_count, 2) << "250 contribution at 100 a piece";
+    EXPECT_EQ(Text("Join/Build/GuildMall/BuyPanel/Total"), "200");
+    sent->Clear();
+    panel->Buy();
+    ASSERT_EQ(Sent(21006), 1);
+    ProtoNetWorkMessage::c2gs_shop_buy buy;
+    buy.ParseFromString(sent->Frames().back().body);
+    EXPECT_EQ(buy.shop_id(), 4);
+    EXPECT_EQ(buy.num(), 2);
+    EXPECT_FALSE(Active("Join/Build/GuildMall/BuyPanel"));
+    GameHelpers::playerData().set_m_league_devote(50);
+    list->m_createNode[1]->OnSelete();
+    sent->Clear();
+    panel->MaxBtnCallBack();
+    EXPECT_EQ(panel->m_count, 0);
+    panel->Buy();
+    EXPECT_EQ(Sent(21006), 0) << "not enough contribution";
 }
 
 }  // namespace
