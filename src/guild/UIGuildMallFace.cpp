@@ -130,7 +130,9 @@ void UIGuildMallNode::OnSelete() {
 void UIGuildMallGoldNode::SetList(const std::vector<MallData>& list) {
     CreateNode(static_cast<int>(list.size()));
     for (std::size_t i = 0; i < list.size(); ++i) {
-        UIGuildMallNode* node = i == 0 ? m_node.Get() : i - 1 < m_createNode.size() ? m_createNode[i - 1].Get() : nullptr;
+        UIGuildMallNode* node = i == 0                        ? m_node.Get()
+                                : i - 1 < m_createNode.size() ? m_createNode[i - 1].Get()
+                                                              : nullptr;
         if (node)
             node->SetMallData(list[i]);
     }
@@ -139,15 +141,18 @@ void UIGuildMallGoldNode::SetList(const std::vector<MallData>& list) {
 // --- UIGuildMallInfo ---
 
 void UIGuildMallInfo::OnCreate() {
-    UIEM::instance().AddEvent<std::optional<MallData>>(UIEventEnum::Guild_Mall_ItemSelete, this, nullptr,
-                                                       [this](const std::optional<MallData>& data) { Ref(data); });
+    UIEM::instance().AddEvent<std::optional<MallData>>(
+        UIEventEnum::Guild_Mall_ItemSelete, this, nullptr,
+        [this](const std::optional<MallData>& data) { Ref(data); });
     m_subscribed = true;
-    UICommonMethod::SetUiEventListenerClick(m_maxBtn.Get(), [this](Engine::SceneObject*) { MaxBtnCallBack(); });
+    UICommonMethod::SetUiEventListenerClick(m_maxBtn.Get(),
+                                            [this](Engine::SceneObject*) { MaxBtnCallBack(); });
 }
 
 void UIGuildMallInfo::OnDestroy() {
     if (m_subscribed && UIEM::HasInstance())
-        UIEM::instance().RemoveEvent<std::optional<MallData>>(UIEventEnum::Guild_Mall_ItemSelete, this, nullptr);
+        UIEM::instance().RemoveEvent<std::optional<MallData>>(UIEventEnum::Guild_Mall_ItemSelete, this,
+                                                              nullptr);
 }
 
 bool UIGuildMallInfo::NothingLeft() const {

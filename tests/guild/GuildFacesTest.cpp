@@ -14,6 +14,7 @@
 #include "config/tables/Instances.h"
 #include "core/GameGlobalData.h"
 #include "core/TimeTaskManager.h"
+#include "growth/wings/UIWingMgr.h"
 #include "guild/GuildFaceParts.h"
 #include "guild/GuildFlag.h"
 #include "guild/GuildInfo.h"
@@ -219,6 +220,15 @@ TEST_F(GuildFacesTest, CopyFace_OpensOnHighestOpenCopy_StatesAndPrizes) {
     EXPECT_EQ(Text(face + "Rewards/Reward_3/Num"), "3");
     EXPECT_TRUE(Active(face + "leftBtn"));
     EXPECT_TRUE(Active(face + "rightBtn"));
+    // The second prize is a wing suit: its slot opens the wing tips on it.
+    copy->RewardItemCallBack(Node(face + "Rewards/Reward_2"));
+    ASSERT_TRUE(UIWingMgr::instance().m_curShowItem);
+    EXPECT_EQ(UIWingMgr::instance().m_curShowItem->ItemID(), 9002);
+    UIWingMgr::instance().m_curShowItem.reset();
+    copy->RewardItemCallBack(Node(face + "Rewards/Reward_1"));
+    copy->RewardItemCallBack(Node(face + "Rewards/Reward_3"));
+    EXPECT_FALSE(UIWingMgr::instance().m_curShowItem)
+        << "no wing tips for others or for a slot without a prize";
 
     copy->LeftBtnOnClick();
     EXPECT_EQ(copy->mCurrentbossid, 1);
