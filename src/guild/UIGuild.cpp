@@ -6,6 +6,7 @@
 #include "core/DebugHelper.h"
 #include "guild/GuildFindInfoManager.h"
 #include "guild/GuildInfo.h"
+#include "guild/GuildTask.h"
 #include "guild/UIGuildFind.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
@@ -287,6 +288,9 @@ void UIJoinedFace::ShowMember() {
 
 void UIJoinedFace::ShowTask() {
     Parts(false, false, true, false, false);
+    if (Engine::SceneObject* tab = m_guildTask.Get())
+        if (auto* task = tab->GetComponent<GuildTask>())
+            task->OnShow();
     SetButton(m_taskButton.Get());
 }
 

@@ -2,8 +2,10 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "config/GuildTaskRewardDefManager.h"
 #include "config/ItemDefManager.h"
 #include "config/LanguageManager.h"
 #include "config/MonsterPropertyDefManager.h"
@@ -19,6 +21,7 @@
 #include "guild/GuildFlag.h"
 #include "guild/GuildInfo.h"
 #include "guild/GuildPurgatoryManager.h"
+#include "guild/GuildTask.h"
 #include "guild/GuildWareHouse.h"
 #include "guild/GuildWareHouseMgr.h"
 #include "guild/UICopyFace.h"
@@ -38,11 +41,14 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutChecker.h"
+#include "platform/ui/Sprite.h"
 #include "protocol/block_21xxx.pb.h"
 #include "protocol/block_23xxx.pb.h"
 #include "protocol/block_29xxx.pb.h"
 #include "shop/MallManager.h"
 #include "social/TeamManager.h"
+#include "tasks/model/Task.h"
+#include "tasks/npc/TaskRewardItem.h"
 #include "ui/UITestWorld.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/widgets/UICommonHint.h"
@@ -615,6 +621,73 @@ TEST_F(GuildFacesTest, Mall_ListSoldOutMaxAndBuy) {
     EXPECT_EQ(panel->m_count, 0);
     panel->Buy();
     EXPECT_EQ(Sent(21006), 0) << "not enough contribution";
+}
+
+// The bar's reward is that of the last threshold reached (equal counts), else the first row's; a
+// cell without ";" gives none.
+TEST_F(GuildFacesTest, Tasks_ThresholdRewards) {
+    std::vector<GuildTaskRewardDef> rows;
+    for (const auto& [id, person, reward] : std::vector<std::tuple<int, int, const char*>>{
+             {0, 0, "9001,1,0;"}, {1, 5, "9002,2,0;9001,3,0"}, {2, 10, "9001,4,0;"}, {3, 20, "9001,9,0"}}) {
+        GuildTaskRewardDef row;
+        row.m_id = id;
+        row.m_finishPerson = person;
+        row.m_percent = id * 10;
+        row.m_reward = reward;
+        rows.push_back(row);
+    }
+    LoadRows(GuildTaskRewardDefManagerInstance::instance(), rows);
+    Open("7");
+    auto* tab = Node("Join/Task")->GetComponent<GuildTask>();
+    ASSERT_TRUE(tab);
+    const auto shown = [&tab] {
+        std::vector<int> out;
+        for (const auto& cell : tab->mItem)
+            if (cell && cell->sceneObject()->active() && cell->m_data)
+                out.push_back(cell->m_data->itemId() * 10 + cell->m_data->number());
+        return out;
+    };
+    struct Case {
+        int members;
+        std::vector<int> rewards;
+    };
+    for (const Case& c : std::vector<Case>{{3, {90011}}, {5, {90022, 90013}}, {10, {90014}}, {25, {}}}) {
+        SCOPED_TRACE(c.members);
+        GuildInfo::instance().m_guildTaskNum = c.members;
+        UIEM::instance().OnEvent(UIEventEnum::Guild_TaskInfo);
+        EXPECT_EQ(shown(), c.rewards);
+        if (c.members == 10)
+            EXPECT_FLOAT_EQ(Node("Join/Task/ProgressBar/Slider/Foreground")
+                                ->GetComponent<Engine::UI::Sprite>()
+                                ->fillAmount(),
+                            0.5f);
+    }
+    EXPECT_FLOAT_EQ(
+        Node("Join/Task/ProgressBar/Slider/Foreground")->GetComponent<Engine::UI::Sprite>()->fillAmount(),
+        1.0f)
+        << "25 of 20: a full bar";
+}
+
+// Yuanbao completions 34 frames apart: the second is ignored; 35 apart: both are sent.
+TEST_F(GuildFacesTest, Tasks_YuanbaoCompletionDebounced) {
+    Open("7");
+    auto* tab = Node("Join/Task")->GetComponent<GuildTask>();
+    ASSERT_TRUE(tab);
+    tab->m_SelectTask = std::make_shared<Task>();
+    UIManager::instance().AddKeyToDontShowAgain("GuildTaskRMBFinish");
+    GameHelpers::playerData().m_gold = 100;
+    Frames(40);
+    sent->Clear();
+    tab->RMBFinish("50");
+    Frames(34);
+    tab->RMBFinish("50");
+    EXPECT_EQ(Sent(19006), 1);
+    Frames(1);
+    tab->RMBFinish("50");
+    EXPECT_EQ(Sent(19006), 2);
+    Frames(40);
+    tab->RMBFinish("500");
+    EXPECT_EQ(Sent(19006), 2) << "not enough yuanbao";
 }
 
 }  // namespace
