@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/net/MapServer.h"
+#include "config/MonsterPropertyDefManager.h"
 #include "config/TableHelper.h"
 #include "config/tables/GuildTeamChat.h"
 #include "config/tables/Instances.h"
@@ -69,11 +70,41 @@ GuildPurgatoryData::GuildPurgatoryData(const Guild_purgatoryDef* def) : m_def(de
     m_fighting = def->m_fighting;
     m_WaveShowAwardProps = Props(def->m_items.view());
     m_awardProps = Props(def->m_award.view());
+    std::int32_t k = 0;
+    for (std::string_view entry : Engine::text::Split(def->m_monster.view(), ';')) {
+        const std::int32_t key = k++;
+        const auto parts = Engine::text::Split(entry, ',');
+        if (parts.size() != 2)
+            continue;
+        std::int32_t id = 0, count = 0;
+        TableHelper::TryParseInt32(parts[0], id);
+        TableHelper::TryParseInt32(parts[1], count);
+        const MonsterPropertyDef* monster = MonsterPropertyDefManagerInstance::instance().GetDataByID(id);
+        if (!monster) {
+            DebugHelper::LogError(DebugTypeEnum::OtherLog, "没找到怪物");
+            continue;
+        }
+        m_dic.emplace(key, TargetMonster(std::string(monster->m_name), count));
+        if (key == 0)
+            m_boss = monster;
+    }
     if (const Guild_purgatory_infoDef* info = InfoRow()) {
         m_copy = Copy_infoDefManagerInstance::instance().GetDataByID(info->m_copyId);
         if (m_copy)
             m_monsterProps = Props(m_copy->m_items.view());
     }
+}
+
+std::string GuildPurgatoryData::bossName() const {
+    return m_boss ? std::string(m_boss->m_name) : std::string();
+}
+
+std::int32_t GuildPurgatoryData::bossLevel() const {
+    return m_boss ? m_boss->m_level : 0;
+}
+
+std::string GuildPurgatoryData::sprite() const {
+    return m_boss ? std::string(m_boss->m_head) : std::string();
 }
 
 GuildPurgatorySpecialAwardData::GuildPurgatorySpecialAwardData(const Guild_purgatory_special_awardDef& def)
@@ -86,7 +117,9 @@ std::int32_t GuildPurgatorySpecialAwardData::timeLimit() const {
 GuildPurgatoryManager::GuildPurgatoryManager() {
     for (const auto& [id, row] : Guild_purgatoryDefManagerInstance::instance().data()) {
         auto layer = std::make_shared<GuildPurgatoryData>(&row);
-        m_data.Set(layer->m_purgatoryLayer, std::move(layer));
+        // The key is read before the pointer is handed over.
+        const std::int32_t number = layer->m_purgatoryLayer;
+        m_data.Set(number, std::move(layer));
     }
     if (const Guild_purgatory_infoDef* info = InfoRow()) {
         std::int32_t step = 0;

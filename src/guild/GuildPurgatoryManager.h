@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/OrderedMap.h"
@@ -11,11 +12,13 @@
 #include "core/TimeTaskManager.h"
 #include "helpers/DateTime.h"
 #include "instance/Spend.h"
+#include "instance/TargetManager.h"
 #include "items/model/PropData.h"
 
 class Guild_purgatoryDef;
 class Guild_purgatory_special_awardDef;
 class Copy_infoDef;
+class MonsterPropertyDef;
 namespace ProtoNetWorkMessage {
 class gs2c_league_guild_purgatory_info;
 class offline_item;
@@ -29,12 +32,20 @@ public:
     std::int32_t m_purgatoryLayer = 0;
     std::int32_t m_fighting = 0;
     const Copy_infoDef* m_copy = nullptr;
+    // The monster of the first entry of the layer's monster list.
+    const MonsterPropertyDef* m_boss = nullptr;
     std::vector<PropData> m_monsterProps;
     const Guild_purgatoryDef* m_def = nullptr;
     bool m_isPass = false;
+    // The kill targets by their place in the monster list.
+    std::map<std::int32_t, TargetMonster> m_dic;
     std::vector<PropData> m_WaveShowAwardProps;
     std::vector<PropData> m_awardProps;
 
+    std::string bossName() const;
+    std::int32_t bossLevel() const;
+    std::string sprite() const;
+    const std::map<std::int32_t, TargetMonster>& monster() const { return m_dic; }
     bool isPass() const { return m_isPass; }
     void SetIsPass(bool pass) { m_isPass = pass; }
 };

@@ -6,6 +6,7 @@
 #include "core/DebugHelper.h"
 #include "guild/GuildFindInfoManager.h"
 #include "guild/GuildInfo.h"
+#include "guild/GuildTask.h"
 #include "guild/UIGuildFind.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
@@ -65,11 +66,6 @@ const Engine::ClassInfo<UIGuildInfoFace> UIGuildInfoFace::s_class =
         .Field("m_fund", &UIGuildInfoFace::m_fund)
         .Field("m_upBtn", &UIGuildInfoFace::m_upBtn)
         .Field("UpBtn_Reminder", &UIGuildInfoFace::UpBtn_Reminder)
-        .Field("m_guildName", &UIGuildInfoFace::m_guildName)
-        .Field("m_leaderName", &UIGuildInfoFace::m_leaderName)
-        .Field("m_member", &UIGuildInfoFace::m_member)
-        .Field("m_fight", &UIGuildInfoFace::m_fight)
-        .Field("m_ranking", &UIGuildInfoFace::m_ranking)
         .Method("UpBtnCallBack", &UIGuildInfoFace::UpBtnCallBack);
 const Engine::ClassInfo<UIFindorCreateFace> UIFindorCreateFace::s_class =
     Engine::ClassInfo<UIFindorCreateFace>("UIFindorCreateFace")
@@ -292,6 +288,9 @@ void UIJoinedFace::ShowMember() {
 
 void UIJoinedFace::ShowTask() {
     Parts(false, false, true, false, false);
+    if (Engine::SceneObject* tab = m_guildTask.Get())
+        if (auto* task = tab->GetComponent<GuildTask>())
+            task->OnShow();
     SetButton(m_taskButton.Get());
 }
 
@@ -554,13 +553,22 @@ void UIGuildInfoFace::RefInfo() {
     }
     UICommonMethod::SetLabel(m_contribution.Get(), std::to_string(guild.m_roleDevote));
     UICommonMethod::SetLabel(m_totalContribution.Get(), std::to_string(guild.m_roleTotalDevote));
-    // The guild and leader names are players' texts: shown without their mark-up.
-    UICommonMethod::SetLabel(m_guildName.Get(), Engine::UI::EscapeMarkup(guild.m_name));
-    UICommonMethod::SetLabel(m_leaderName.Get(), Engine::UI::EscapeMarkup(guild.m_leaderName));
-    UICommonMethod::SetLabel(m_member.Get(), Format("{0}/{1}", guild.m_count, guild.m_maxCount));
-    UICommonMethod::SetLabel(m_fight.Get(), std::to_string(guild.m_fight));
-    UICommonMethod::SetLabel(
-        m_ranking.Get(), guild.m_rank < 1 ? GameHelpers::Language(1010994) : std::to_string(guild.m_rank));
+}
+
+void UIGuildInfoFace::OnStart() {
+    m_ObjHelpBtn = Child(sceneObject(), "Info/Help");
+    m_ObjHelpBG = Child(sceneObject(), "HelpBG");
+    m_HelpLab = ChildComponent<Engine::UI::Label>(sceneObject(), "HelpBG/HelpLab");
+    UICommonMethod::SetUiEventListenerClick(m_ObjHelpBtn.Get(),
+                                            [this](Engine::SceneObject*) { HelpBtnCallBack(); });
+    UICommonMethod::SetUiEventListenerClick(m_ObjHelpBG.Get(), [this](Engine::SceneObject*) {
+        UICommonMethod::SetActive(m_ObjHelpBG.Get(), false, true);
+    });
+}
+
+void UIGuildInfoFace::HelpBtnCallBack() {
+    UICommonMethod::SetLabel(m_HelpLab.Get(), GameHelpers::Language(302400001));
+    UICommonMethod::SetActive(m_ObjHelpBG.Get(), true, true);
 }
 
 void UIGuildInfoFace::UpBtnCallBack() {

@@ -59,7 +59,7 @@ private:
     static const Engine::ClassInfo<UIBulidFace> s_class;
 };
 
-// The info tab: fund bar with the level-up button, level badge and the player's contribution.
+// The info tab: fund bar with the level-up button, level badge, the player's contribution and help.
 class UIGuildInfoFace : public Engine::Behaviour {
 public:
     Engine::Ref<Engine::UI::Label> m_money;
@@ -69,19 +69,19 @@ public:
     Engine::Ref<Engine::UI::ProgressBar> m_fund;
     Engine::Ref<Engine::SceneObject> m_upBtn;
     Engine::Ref<Engine::SceneObject> UpBtn_Reminder;
-    // Base facts.
-    Engine::Ref<Engine::UI::Label> m_guildName;
-    Engine::Ref<Engine::UI::Label> m_leaderName;
-    Engine::Ref<Engine::UI::Label> m_member;
-    Engine::Ref<Engine::UI::Label> m_fight;
-    Engine::Ref<Engine::UI::Label> m_ranking;
+    // The help parts, found when the face starts.
+    Engine::Ref<Engine::SceneObject> m_ObjHelpBtn;
+    Engine::Ref<Engine::SceneObject> m_ObjHelpBG;
+    Engine::Ref<Engine::UI::Label> m_HelpLab;
 
     void InitFace();
     void RefInfo();
     void UpBtnCallBack();
+    void HelpBtnCallBack();
 
 protected:
     void OnCreate() override;
+    void OnStart() override;
     void OnEnable() override { RefInfo(); }
     void OnDestroy() override;
 

@@ -7,6 +7,7 @@
 #include "core/GameGlobalData.h"
 #include "core/WrapInt.h"
 #include "guild/GuildActivityData.h"
+#include "guild/GuildPanelRows.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
@@ -279,7 +280,6 @@ void UIGuildBossWindow::UpdateInfo() {
     GuildPlayerItem* templ =
         m_playerInfoPrefab ? m_playerInfoPrefab->GetComponent<GuildPlayerItem>() : nullptr;
     Engine::Transform* parent = m_grid ? m_grid->transform() : nullptr;
-    const auto rows = [&](int count) { GameHelpers::Constitute(m_playerList, count, templ, parent, true); };
     if (m_showType == 0) {
         m_hadMyGuildInfo = false;
         auto& list = guild.m_guildBossList;
@@ -297,19 +297,14 @@ void UIGuildBossWindow::UpdateInfo() {
         };
         std::stable_sort(list.begin(), list.end(),
                          [&](const auto& a, const auto& b) { return damageOf(a) > damageOf(b); });
-        rows(static_cast<int>(list.size()));
-        for (std::size_t i = 0; i < list.size() && i < m_playerList.size(); ++i) {
-            GuildPlayerItem* item = m_playerList[i].Get();
-            if (!item)
-                continue;
-            item->sceneObject()->set_active(true);
-            item->SetLeagueData(list[i], static_cast<int>(i) + 1, damageOf(list[i]));
+        FillGuildRows(m_playerList, list.size(), templ, parent, [&](GuildPlayerItem& item, std::size_t i) {
+            item.SetLeagueData(list[i], static_cast<int>(i) + 1, damageOf(list[i]));
             if (list[i].IsMyLeague()) {
                 UICommonMethod::SetLabel(m_mySelfInfoLabel.Get(),
                                          Format(GameHelpers::Language(1011207), static_cast<int>(i) + 1));
                 m_hadMyGuildInfo = true;
             }
-        }
+        });
         if (!m_hadMyGuildInfo)
             UICommonMethod::SetLabel(m_mySelfInfoLabel.Get(),
                                      Format(GameHelpers::Language(1011207), GameHelpers::Language(1010994)));
@@ -318,20 +313,15 @@ void UIGuildBossWindow::UpdateInfo() {
         auto& list = guild.m_guildPlayerList;
         std::sort(list.begin(), list.end(),
                   [](const auto& a, const auto& b) { return (a ? a->damage() : 0) > (b ? b->damage() : 0); });
-        rows(static_cast<int>(list.size()));
         const std::int64_t own = OwnId();
-        for (std::size_t i = 0; i < list.size() && i < m_playerList.size(); ++i) {
-            GuildPlayerItem* item = m_playerList[i].Get();
-            if (!item)
-                continue;
-            item->sceneObject()->set_active(true);
-            item->SetPlayerData(list[i], static_cast<int>(i) + 1);
+        FillGuildRows(m_playerList, list.size(), templ, parent, [&](GuildPlayerItem& item, std::size_t i) {
+            item.SetPlayerData(list[i], static_cast<int>(i) + 1);
             if (list[i] && list[i]->player_id() == own) {
                 UICommonMethod::SetLabel(m_mySelfInfoLabel.Get(),
                                          Format(GameHelpers::Language(1011205), static_cast<int>(i) + 1));
                 m_hadMyselfInfo = true;
             }
-        }
+        });
         if (!m_hadMyselfInfo)
             UICommonMethod::SetLabel(m_mySelfInfoLabel.Get(),
                                      Format(GameHelpers::Language(1011205), GameHelpers::Language(1010994)));

@@ -5,11 +5,13 @@
 #include "app/net/MapServer.h"
 #include "config/KeywordDefManager.h"
 #include "guild/GuildInfo.h"
+#include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Markup.h"
 #include "platform/ui/Text.h"
 #include "protocol/block_29xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
@@ -141,4 +143,26 @@ void UIGuildInfo::Submit() {
     request.set_announcement(m_outStr);
     guild.set_Announcement(m_outStr);
     MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_announcement_league);
+}
+
+// --- UIGuildBaseInfo ---
+
+const Engine::ClassInfo<UIGuildBaseInfo> UIGuildBaseInfo::s_class =
+    Engine::ClassInfo<UIGuildBaseInfo>("UIGuildBaseInfo")
+        .Field("m_guildName", &UIGuildBaseInfo::m_guildName)
+        .Field("m_leaderName", &UIGuildBaseInfo::m_leaderName)
+        .Field("m_member", &UIGuildBaseInfo::m_member)
+        .Field("m_fight", &UIGuildBaseInfo::m_fight)
+        .Field("m_ranking", &UIGuildBaseInfo::m_ranking);
+
+void UIGuildBaseInfo::OnEnable() {
+    using UICommon::UICommonMethod;
+    const GuildInfo& guild = GuildInfo::instance();
+    // The guild and leader names are players' texts: shown without their mark-up.
+    UICommonMethod::SetLabel(m_guildName.Get(), Engine::UI::EscapeMarkup(guild.m_name));
+    UICommonMethod::SetLabel(m_leaderName.Get(), Engine::UI::EscapeMarkup(guild.m_leaderName));
+    UICommonMethod::SetLabel(m_member.Get(), Format("{0}/{1}", guild.m_count, guild.m_maxCount));
+    UICommonMethod::SetLabel(m_fight.Get(), std::to_string(guild.m_fight));
+    UICommonMethod::SetLabel(
+        m_ranking.Get(), guild.m_rank < 1 ? GameHelpers::Language(1010994) : std::to_string(guild.m_rank));
 }

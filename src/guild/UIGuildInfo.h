@@ -39,3 +39,19 @@ private:
     bool m_subscribed = false;
     static const Engine::ClassInfo<UIGuildInfo> s_class;
 };
+
+// The guild's base facts on the info tab, read afresh each time it is shown.
+class UIGuildBaseInfo : public Engine::Behaviour {
+public:
+    Engine::Ref<Engine::UI::Label> m_guildName;
+    Engine::Ref<Engine::UI::Label> m_leaderName;
+    Engine::Ref<Engine::UI::Label> m_member;
+    Engine::Ref<Engine::UI::Label> m_fight;
+    Engine::Ref<Engine::UI::Label> m_ranking;
+
+protected:
+    void OnEnable() override;
+
+private:
+    static const Engine::ClassInfo<UIGuildBaseInfo> s_class;
+};

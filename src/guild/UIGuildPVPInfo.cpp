@@ -4,6 +4,7 @@
 
 #include "core/DebugHelper.h"
 #include "guild/GuildInfo.h"
+#include "guild/GuildPanelRows.h"
 #include "guild/UIGuildBossInfo.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
@@ -144,23 +145,17 @@ void UIGuildPVPWindow::UpdateInfo() {
         UICommonMethod::SetLabel(m_rankLabel.Get(), rankText(mine.MyLeagueRank, 1011208));
         auto& list = guild.m_PVPLeagueList;
         std::sort(list.begin(), list.end(), byScore);
-        GameHelpers::Constitute(m_playerList, static_cast<int>(list.size()), templ, parent, true);
-        for (std::size_t i = 0; i < list.size() && i < m_playerList.size(); ++i)
-            if (GuildPVPItem* item = m_playerList[i].Get()) {
-                item->sceneObject()->set_active(true);
-                item->SetLeagueData(list[i], static_cast<int>(i) + 1);
-            }
+        FillGuildRows(m_playerList, list.size(), templ, parent, [&list](GuildPVPItem& item, std::size_t i) {
+            item.SetLeagueData(list[i], static_cast<int>(i) + 1);
+        });
     } else if (m_showType == 1) {
         UICommonMethod::SetLabel(m_scoreLabel.Get(), std::to_string(mine.MyScore));
         UICommonMethod::SetLabel(m_rankLabel.Get(), rankText(mine.MyRank, 1010381));
         auto& list = guild.m_PVPPlayerList;
         std::sort(list.begin(), list.end(), byScore);
-        GameHelpers::Constitute(m_playerList, static_cast<int>(list.size()), templ, parent, true);
-        for (std::size_t i = 0; i < list.size() && i < m_playerList.size(); ++i)
-            if (GuildPVPItem* item = m_playerList[i].Get()) {
-                item->sceneObject()->set_active(true);
-                item->SetPlayerData(list[i], static_cast<int>(i) + 1);
-            }
+        FillGuildRows(m_playerList, list.size(), templ, parent, [&list](GuildPVPItem& item, std::size_t i) {
+            item.SetPlayerData(list[i], static_cast<int>(i) + 1);
+        });
     } else {
         for (const auto& row : m_playerList)
             if (GuildPVPItem* item = row.Get())

@@ -7,6 +7,10 @@
 
 #include "shop/MallData.h"
 
+namespace ProtoNetWorkMessage {
+class gs2c_get_shop_items;
+}
+
 // The mall's server side. Only the shop-list request is here so far; the shops subsystem
 // completes it.
 class MallManager {
@@ -32,4 +36,7 @@ public:
     // A slot outside 0 to 8 is ignored.
     static void SetWorldLimitChange(std::int32_t index, std::int32_t limit);
     static void SetBoughtNumberChange(std::int32_t index, std::int32_t number);
+    // Files a shop list under its tab (type 0 empties every tab first); the guild mall's list is
+    // announced with Guild_Mall.
+    static void Init(const ProtoNetWorkMessage::gs2c_get_shop_items& msg);
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/WinMain.h"
 #include "guild/GuildInfo.h"
 #include "guild/GuildShabakeProcessers.h"
 #include "helpers/GameHelpers.h"
@@ -28,6 +29,8 @@ protected:
 
 // Inside the window means strictly after its start and strictly before its end, with state 2.
 TEST_F(GuildShabakeTest, ApplyReminder_StrictWindow) {
+    // The server clock stands still: a window starting "now" must not open a millisecond later.
+    WinMain::PinServerTime(kNow * 1000 + 100);
     const std::int64_t now = GameHelpers::DTServerTime().milliseconds();
     struct Case {
         std::int64_t startMs, endMs;
@@ -52,6 +55,7 @@ TEST_F(GuildShabakeTest, ApplyReminder_StrictWindow) {
     EXPECT_TRUE(guild.HavCanApplyShabake()) << "an award to take";
     guild.set_Leagueid(0);
     EXPECT_FALSE(guild.HavCanApplyShabake());
+    WinMain::PinServerTime(std::nullopt);
 }
 
 TEST_F(GuildShabakeTest, HostDataAndAwardTaken) {

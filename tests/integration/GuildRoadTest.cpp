@@ -122,7 +122,7 @@ TEST_F(GuildRoadTest, ListCreateInfoTabDonate) {
 
 // The real client: a role without a guild opens the guild window from the bottom bar on the guild
 // list the local server pages, founds a guild through the creation face, lands on the info tab,
-// donates on the build tab and looks at the red-packet face; the fund and the contribution the
+// donates on the build tab and looks at the red-packet and warehouse faces; the fund and the contribution the
 // server answers show on the info tab.
 TEST(GuildClientRoadTest, ListCreateInfoTabDonate_ThroughTheClient) {
     DevServerProcess server;
@@ -150,6 +150,9 @@ TEST(GuildClientRoadTest, ListCreateInfoTabDonate_ThroughTheClient) {
            << "wait 2\n"
            << "tap " << window << "Join/Build/Buttons/GuildRedPacketBtn 5\n"
            << "waitfor " << window << "Join/Build/GuildRedPacket/Right/takeBtn 10\n"
+           << "tap " << window << "Join/Build/Buttons/GuildWarehouseBtn 5\n"
+           << "waitfor " << window << "Join/Build/GuildWarehouse/WHouseNum 10\n"
+           << "wait 1\n"
            << "tap " << window << "Join/Tabs/InfoButton 5\n"
            << "waittext 100/1000 20\n"
            << "wait 1\nquit\n";
@@ -160,6 +163,7 @@ TEST(GuildClientRoadTest, ListCreateInfoTabDonate_ThroughTheClient) {
     EXPECT_GE(server.WaitForCount("recv game 29001", 2, 1000), 2);
     EXPECT_GE(server.WaitForCount("recv game 29003", 1, 1000), 1);
     EXPECT_GE(server.WaitForCount("recv game 29020", 1, 1000), 1);
+    EXPECT_GE(server.WaitForCount("recv game 29060", 1, 1000), 1) << "the warehouse asked for";
 
     const nlohmann::json tree = road.ReadDump();
     ASSERT_FALSE(tree.is_discarded()) << run.output;
@@ -183,6 +187,9 @@ TEST(GuildClientRoadTest, ListCreateInfoTabDonate_ThroughTheClient) {
     EXPECT_EQ(labels["Join/Info/GuildName"], "Roadmen");
     EXPECT_EQ(labels["Join/Info/Money"], "100/1000");
     EXPECT_EQ(labels["Join/Info/Contribution"], "10");
+    // The sample warehouse is empty: its 16 cells wait, and the count is of none.
+    EXPECT_EQ(labels["Join/Build/GuildWarehouse/WHouseNum"].rfind("0/", 0), 0u)
+        << labels["Join/Build/GuildWarehouse/WHouseNum"];
 }
 
 }  // namespace
