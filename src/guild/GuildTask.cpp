@@ -99,7 +99,8 @@ void GuildTask::OnCreate() {
     std::int32_t idx = 0;
     for (const auto& bg : {mselectBGnormal, mselectBG1, mselectBG2, mselectBG3}) {
         const std::int32_t which = idx++;
-        UICommonMethod::SetUiEventListenerClick(bg.Get(), [this, which](Engine::SceneObject*) { ViewReward(which); });
+        UICommonMethod::SetUiEventListenerClick(bg.Get(),
+                                                [this, which](Engine::SceneObject*) { ViewReward(which); });
     }
     m_TaskDicObjects = std::make_unique<OrderedMap<std::int32_t, Engine::Ref<Engine::SceneObject>>>();
     UITBE::instance().AddEvent<std::shared_ptr<Task>>(
@@ -147,15 +148,17 @@ void GuildTask::FillRow(Engine::SceneObject* row, const std::shared_ptr<Task>& t
     }
     UICommonMethod::SetSprite(Child(row, "titlesp"), task->GetTaskTitleBg());
     const std::string progress = task->GetProgress();
-    UICommonMethod::SetLabel(Child(row, "TaskLab"),
-                             progress.empty() || task->taskState() == TaskState::TaskYetComplete ? "" : progress);
+    UICommonMethod::SetLabel(
+        Child(row, "TaskLab"),
+        progress.empty() || task->taskState() == TaskState::TaskYetComplete ? "" : progress);
     if (Engine::SceneObject* state = Child(row, "FinishOrNOt"))
         if (auto* label = state->GetComponent<Engine::UI::Label>()) {
             label->set_text(task->GetSignin());
             label->set_color(FromRgb(task->GetSigninColor()));
         }
-    UICommonMethod::SetLabel(Child(row, "Reward"),
-                             finished ? "" : Format("{0}{1}", task->GetGuildDevote(), GameHelpers::Language(80000016)));
+    UICommonMethod::SetLabel(
+        Child(row, "Reward"),
+        finished ? "" : Format("{0}{1}", task->GetGuildDevote(), GameHelpers::Language(80000016)));
     UICommonMethod::SetUiEventListenerClick(row, [this, task](Engine::SceneObject* sender) {
         Refresh(task);
         ChangeSelectObj(sender);
@@ -220,7 +223,8 @@ void GuildTask::Refresh(const std::shared_ptr<Task>& task) {
     UICommonMethod::SetLabel(misFinish.Get(), task->GetProgress());
     std::string lines;
     for (const TaskAward& award : task->m_taskReward)
-        lines = Format("{0}{1}", Format("{0}x{1}\n", award.itemName(), TableHelper::GetNumberString(award.number())),
+        lines = Format("{0}{1}",
+                       Format("{0}x{1}\n", award.itemName(), TableHelper::GetNumberString(award.number())),
                        lines);
     UICommonMethod::SetLabel(mRewardLab.Get(), lines);
     m_price = TaskManager::instance().GetAcceptGuildTaskIndex(task->taskId());
@@ -229,7 +233,8 @@ void GuildTask::Refresh(const std::shared_ptr<Task>& task) {
     UICommonMethod::SetActive(m_FinishBg.Get(), false, true);
     UICommonMethod::SetActive(m_NoOpenBg.Get(), false, true);
     const TaskState state = task->taskState();
-    const bool go = state == TaskState::TaskCanGet || state == TaskState::TaskGoing || state == TaskState::TaskCanComplete;
+    const bool go = state == TaskState::TaskCanGet || state == TaskState::TaskGoing ||
+                    state == TaskState::TaskCanComplete;
     const bool pay = state == TaskState::TaskGoing || state == TaskState::TaskCanComplete;
     UICommonMethod::SetActive(m_gotoBtn.Get(), go, true);
     UICommonMethod::SetActive(m_FinishBtn.Get(), pay, true);
@@ -250,7 +255,8 @@ void GuildTask::Refresh(const std::shared_ptr<Task>& task) {
     if (pay) {
         ButtonText(m_FinishBtn.Get(), 300605002);
         const std::string price = m_price;
-        UICommonMethod::SetUiEventListenerClick(m_FinishBtn.Get(), [this, price](Engine::SceneObject*) { RMBFinish(price); });
+        UICommonMethod::SetUiEventListenerClick(m_FinishBtn.Get(),
+                                                [this, price](Engine::SceneObject*) { RMBFinish(price); });
     }
     UICommonMethod::SetLabel(minGot.Get(), TaskManager::instance().Getguildtaskdoubile());
 }
@@ -312,8 +318,10 @@ void GuildTask::UpdateGuildTaskNum() {
         if (row.m_id == 0)
             continue;
         if (k < mlabelSetPerson.size()) {
-            UICommonMethod::SetLabel(mlabelSetPerson[k].Get(), Format(GameHelpers::Language(1011643), row.m_finishPerson));
-            UICommonMethod::SetLabel(mlabelSetPersent[k].Get(), Format(GameHelpers::Language(300605010), row.m_percent));
+            UICommonMethod::SetLabel(mlabelSetPerson[k].Get(),
+                                     Format(GameHelpers::Language(1011643), row.m_finishPerson));
+            UICommonMethod::SetLabel(mlabelSetPersent[k].Get(),
+                                     Format(GameHelpers::Language(300605010), row.m_percent));
         }
         ++k;
         if (n >= row.m_finishPerson)
@@ -326,9 +334,9 @@ void GuildTask::ViewReward(std::int32_t idx) {
     const GuildTaskRewardDef* row = GuildTaskRewardDefManagerInstance::instance().GetDataByID(idx);
     if (!row)
         return;
-    UICommonMethod::SetLabel(mrewardLabel.Get(), row->m_id == 0
-                                                     ? GameHelpers::Language(300605031)
-                                                     : Format(GameHelpers::Language(300605012), row->m_finishPerson));
+    UICommonMethod::SetLabel(mrewardLabel.Get(),
+                             row->m_id == 0 ? GameHelpers::Language(300605031)
+                                            : Format(GameHelpers::Language(300605012), row->m_finishPerson));
     ShowRewards(std::string(row->m_reward));
 }
 
@@ -362,7 +370,8 @@ void GuildTask::RMBFinish(const std::string& ingot) {
         FinishTask(ingot);
         return;
     }
-    UICommonHint* hint = UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+    UICommonHint* hint =
+        UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
     if (!hint)
         return;
     Engine::Ref<GuildTask> self(this);
@@ -379,7 +388,8 @@ void GuildTask::RMBFinish(const std::string& ingot) {
             if (GuildTask* tab = self.Get())
                 tab->FinishTask(ingot);
         },
-        false, GameHelpers::Language(1011614), [self](bool on) {
+        false, GameHelpers::Language(1011614),
+        [self](bool on) {
             if (GuildTask* tab = self.Get())
                 tab->ToggleAction(on);
         });
@@ -391,8 +401,8 @@ void GuildTask::FinishTask(const std::string& ingot) {
     std::int32_t price = 0;
     if (TableHelper::TryParseInt32(ingot, price) && GameHelpers::playerData().m_gold >= price) {
         TaskMsg::instance().SendCompleteTaskMsg(m_SelectTask.get(), 0, 0, 1);
-        TrackEM::instance().OnEvent(TrackEventEnum::AssetChange, GameHelpers::Language(1011623), std::int32_t{1},
-                                    static_cast<float>(price), AssetType::Gold);
+        TrackEM::instance().OnEvent(TrackEventEnum::AssetChange, GameHelpers::Language(1011623),
+                                    std::int32_t{1}, static_cast<float>(price), AssetType::Gold);
         CloseHint();
         return;
     }

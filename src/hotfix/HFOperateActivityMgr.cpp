@@ -15,14 +15,16 @@
 #include "app/net/MapServer.h"
 #include "core/ActionList.h"
 #include "core/DebugHelper.h"
+#include "hotfix/network/DecodeBody.h"
 #include "platform/SceneObject.h"
-#include "protocol/Decode.h"
 #include "protocol/block_323xx.pb.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
 
 namespace HotFix {
 namespace {
+
+using Network::DecodeBody;
 
 using Engine::Module::Args;
 using Engine::Module::ObjectRef;
@@ -156,20 +158,6 @@ void RefreshButtons() {
 void Log(const std::string& text) {
     if (DebugHelper::m_debug)
         DebugHelper::Log(DebugTypeEnum::OtherLog, "HotFix: " + text);
-}
-
-template <class T>
-std::shared_ptr<T> DecodeBody(std::int32_t id, const Engine::Module::Bytes& body) {
-    auto message = std::make_shared<T>();
-    std::string error;
-    if (!ProtoNetWorkMessage::Decode(*message, body.data(), body.size(), &error)) {
-        if (DebugHelper::m_debugError)
-            DebugHelper::LogError(
-                DebugTypeEnum::NetWorkLog,
-                "HotFix: message " + std::to_string(id) + " dropped, its body does not decode: " + error);
-        return nullptr;
-    }
-    return message;
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include "DailyActivityServer.h"
 #include "HudControls.h"
-#include "OperateActivityServer.h"
 #include "OpenServerActivityServer.h"
+#include "OperateActivityServer.h"
 
 #include <chrono>
 #include <ctime>

@@ -5,30 +5,18 @@
 
 #include "core/ActionList.h"
 #include "core/DebugHelper.h"
-#include "protocol/Decode.h"
+#include "hotfix/network/DecodeBody.h"
 #include "protocol/block_320xx.pb.h"
 #include "protocol/records.pb.h"
 
 namespace HotFix {
 namespace {
 
+using Network::DecodeBody;
+
 std::optional<HFOfflineExp::Offer>& Current() {
     static std::optional<HFOfflineExp::Offer> offer;
     return offer;
-}
-
-template <class T>
-std::shared_ptr<T> DecodeBody(std::int32_t id, const Engine::Module::Bytes& body) {
-    auto message = std::make_shared<T>();
-    std::string error;
-    if (!ProtoNetWorkMessage::Decode(*message, body.data(), body.size(), &error)) {
-        if (DebugHelper::m_debugError)
-            DebugHelper::LogError(
-                DebugTypeEnum::NetWorkLog,
-                "HotFix: message " + std::to_string(id) + " dropped, its body does not decode: " + error);
-        return nullptr;
-    }
-    return message;
 }
 
 }  // namespace
