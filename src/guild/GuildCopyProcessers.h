@@ -34,4 +34,13 @@ public:
     const char* ClassName() const override { return "Processergs2c_gold_complete_task"; }
 };
 
+// The first step into a guild copy: the map and start position; the map change follows.
+class Processergs2c_pre_enter_league
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_pre_enter_league, Processergs2c_pre_enter_league> {
+public:
+    static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_pre_enter_league);
+    void process() override;
+    const char* ClassName() const override { return "Processergs2c_pre_enter_league"; }
+};
+
 }  // namespace NetWorkMessage

@@ -4,9 +4,12 @@
 
 #include "config/ItemDefManager.h"
 #include "config/TableWriter.h"
+#include "config/tables/GuildTeamChat.h"
 #include "config/tables/Instances.h"
 #include "config/tables/RebirthSamsaraSuits.h"
 #include "growth/basuit/BaEquipRoadMgr.h"
+#include "guild/GuildCopyProcessers.h"
+#include "guild/GuildInfo.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/Vector3SCChange.h"
 #include "items/model/Item.h"
@@ -488,6 +491,38 @@ TEST_F(MapChangeTest, ActivityMapAnswer_RecordsTheRoadAndStartsTheChange) {
     EXPECT_EQ(Scene::ChangeMap::Running().size(), 1u);
     EXPECT_EQ(Map().m_mapID, 808082) << "the running change keeps its target";
     UIEM::instance().RemoveEvent(UIEventEnum::MainPlayerCloseStateChoice, this, nullptr);
+}
+
+// The guild copy's first step: the selected copy becomes the entered one, the target is written
+// and a guild-copy change starts; while another change pre-loads, the values are still written
+// but no second change starts.
+TEST_F(MapChangeTest, GuildCopyEntry_WritesTheTargetAndStartsTheGuildCopyChange) {
+    GuildInfo& guild = GuildInfo::instance();
+    LeagueDef def;
+    guild.m_currentDef = &def;
+    guild.m_currentSelectDef = nullptr;
+    ProtoNetWorkMessage::gs2c_pre_enter_league reply;
+    reply.set_map_data_id(kField);
+    reply.set_x(1500000);
+    reply.set_y(2500000);
+    reply.set_z(300000);
+    Deliver<NetWorkMessage::Processergs2c_pre_enter_league>(reply);
+    EXPECT_EQ(guild.m_currentSelectDef, &def);
+    EXPECT_EQ(Map().m_mapID, kField);
+    EXPECT_EQ(Map().m_nextPos, Vector3SCChange::S2C(1500000, 2500000, 300000));
+    EXPECT_EQ(Player().m_info.m_pos, Map().m_nextPos);
+    EXPECT_TRUE(Map().m_isChangingMap());
+    ASSERT_EQ(Scene::ChangeMap::Running().size(), 1u);
+    EXPECT_EQ(SceneHelper::CurrentChangeMapType, ChangeMapTypeEnum::Guild_Copy_Map);
+
+    reply.set_map_data_id(kTown);
+    reply.set_x(100000);
+    Deliver<NetWorkMessage::Processergs2c_pre_enter_league>(reply);
+    EXPECT_EQ(Scene::ChangeMap::Running().size(), 1u);
+    EXPECT_EQ(Map().m_mapID, kTown);
+    EXPECT_EQ(Map().m_nextPos, Vector3SCChange::S2C(100000, 2500000, 300000));
+    guild.m_currentDef = nullptr;
+    guild.m_currentSelectDef = nullptr;
 }
 
 // A refusing transport or transfer-shoes reply clears the flag at once and starts nothing.
