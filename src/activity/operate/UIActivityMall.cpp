@@ -2,6 +2,7 @@
 
 #include "platform/ClassRegistry.h"
 #include "tasks/UGuideData.h"
+#include "ui/framework/UIEventManager.h"
 
 ORRIN_CLASS(UIActivityMall, "UIActivityMall");
 
@@ -20,9 +21,17 @@ void UIActivityMall::OnCreate() {
     HideGuideUnderMall();
 }
 
+void UIActivityMall::OnStart() {
+    LoadLayout(Name, Name, [](bool ok, Engine::SceneObject*) {
+        if (ok)
+            UIEM::instance().OnEvent(UIEventEnum::DaiBi);
+    });
+}
+
 void UIActivityMall::Show() {
     HideGuideUnderMall();
     UIPanelBase::Show();
+    UIEM::instance().OnEvent(UIEventEnum::DaiBi);
 }
 
 void UIActivityMall::Hide() {
