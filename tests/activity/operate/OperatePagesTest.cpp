@@ -7,9 +7,12 @@
 #include "../../helpers/HelpersTestSupport.h"
 #include "../../ui/UITestWorld.h"
 #include "activity/operate/ActivityMallWindow.h"
+#include "activity/operate/DaBiaoPrizePanel.h"
+#include "activity/operate/DanChongRewardActivityPanel.h"
 #include "activity/operate/OperateActivityMgr.h"
 #include "activity/operate/ServerNames.h"
 #include "activity/operate/UIActivityMall.h"
+#include "activity/operate/UITimeLimitActivity.h"
 #include "app/WinMain.h"
 #include "config/ItemDefManager.h"
 #include "config/LanguageManager.h"
@@ -28,6 +31,7 @@
 #include "platform/ui/Sprite.h"
 #include "protocol/MessageId.h"
 #include "ui/framework/UIEventManager.h"
+#include "ui/hud/UnlockFunctionManager.h"
 #include "world/player/PlayerData.h"
 
 namespace {
@@ -338,4 +342,154 @@ TEST_F(OperatePagesTest, Mall_ClosesTwentySecondsAfterItsLastDay) {
     EXPECT_NEAR(window->m_overTimer->GetRemainingTime(), 12 * 3600 + 20, 2.0f);
 }
 
+operate_activity Page(std::int32_t id, eOperateActivityType kind) {
+    operate_activity act;
+    act.set_activity_id(id);
+    act.set_activity_type(static_cast<std::int32_t>(kind));
+    act.set_start_time(20260101);
+    act.set_end_time(20260110);
+    act.set_receive_time(20260110);
+    return act;
+}
+
+TEST_F(OperatePagesTest, ReachTarget_PageOrdersTheTabsRowsAndShowsTensOfLevels) {
+    Text(1011405, "x");
+    DaBiaoPrizeMgr& mgr = DaBiaoPrizeMgr::instance();
+    operate_activity act = Page(9, eOperateActivityType::DaBiaoPrize);
+    act.set_desc2("UIWing;grow {0};spend {0}");
+    act.set_param1("1;77");
+    ProtoNetWorkMessage::gs2c_reach_config configs;
+    configs.set_activity_id(9);
+    const struct {
+        std::int32_t id, type, target;
+    } targets[] = {{1, 1, 10}, {2, 1, 20}, {3, 1, 30}, {4, 1, 40}, {5, 2, 100}};
+    for (const auto& t : targets) {
+        auto* c = configs.add_configs();
+        c->set_id(t.id);
+        c->set_type(t.type);
+        c->set_target(t.target);
+    }
+    mgr.RecDaBiaoConfig(configs);
+    ProtoNetWorkMessage::gs2c_reach_info info;
+    info.set_activity_id(9);
+    info.set_grow(35);
+    info.add_grow_reward(2);
+    info.set_cost(100);
+    mgr.RecDaBiaoInfo(info);
+    DaBiaoPrizePanel* page = Content<UITimeLimitActivity, DaBiaoPrizePanel>();
+    ASSERT_NE(page, nullptr);
+    page->InitData(&act);
+    EXPECT_EQ(mgr.m_curTab, 1) << "the first fill selects the growth tab";
+    EXPECT_EQ(mgr.m_curConsumeId, 77);
+    std::vector<std::int32_t> order;
+    for (const auto& row : page->m_curShowData)
+        order.push_back(row._act_prize.id());
+    EXPECT_EQ(order, (std::vector<std::int32_t>{1, 3, 4, 2}));
+    ASSERT_GE(page->m_list.size(), 4u);
+    EXPECT_EQ(Text(page->m_list[0]->m_title), "grow 10[63e74d](35/10)[-]");
+    EXPECT_TRUE(page->m_list[0]->m_gainBtn->active());
+    EXPECT_TRUE(page->m_list[2]->m_noObj->active());
+    EXPECT_TRUE(page->m_list[3]->m_doneObj->active());
+    EXPECT_TRUE(page->m_tab1Red->active());
+    EXPECT_TRUE(page->m_tab2Red->active()) << "the consume target is reached too";
+
+    page->OnClickTab2();
+    ASSERT_EQ(page->m_curShowData.size(), 1u);
+    EXPECT_EQ(Text(page->m_list[0]->m_title), "spend 100[63e74d](100/100)[-]");
+    EXPECT_FALSE(page->m_list[1]->sceneObject()->active());
+
+    act.set_param1("3;0");
+    page->OnClickTab1();
+    page->InitData(&act);
+    EXPECT_EQ(mgr.m_curTab, 1) << "the chosen tab is kept";
+    const auto tens = std::find_if(page->m_curShowData.begin(), page->m_curShowData.end(),
+                                   [](const DaBiaoItemData& d) { return d._act_prize.id() == 3; });
+    ASSERT_NE(tens, page->m_curShowData.end());
+    EXPECT_EQ(tens->_progress, 3) << "growth type 3 shows tens of levels";
+}
+
+TEST_F(OperatePagesTest, ReachTarget_GoRefusesNamesThatAreNoWindow_LockedWingStaysPut) {
+    Text(1011405, "x");
+    operate_activity act = Page(9, eOperateActivityType::DaBiaoPrize);
+    DaBiaoPrizePanel* page = Content<UITimeLimitActivity, DaBiaoPrizePanel>();
+    ASSERT_NE(page, nullptr);
+    for (const char* target : {"../../UIActivityMall", "ActivityMallItem", "UINoSuchWindow,1"}) {
+        act.set_desc2(std::string(target) + ";a;b");
+        page->InitData(&act);
+        page->OnClickGo();
+        EXPECT_TRUE(ui().GetUI<UITimeLimitActivity>()->m_isShow) << target;
+        EXPECT_EQ(ui().GetUI<UIActivityMall>(), nullptr) << target;
+    }
+    act.set_desc2("UIActivityMall;a;b");
+    page->InitData(&act);
+    page->OnClickGo();
+    EXPECT_NE(ui().GetUI<UIActivityMall>(), nullptr) << "a window of ours opens";
+}
+
+TEST_F(OperatePagesTest, SingleRecharge_RowsShowStatesAndTheClaimWaitsForTheReply) {
+    Text(900329, "pay {0}");
+    Text(80044, "claim");
+    Text(730010, "not yet");
+    SentFrames sent;
+    ASSERT_TRUE(sent.connected());
+    operate_activity act = Page(3, eOperateActivityType::DanChong);
+    for (std::int32_t id : {1, 2, 3, 4}) {
+        auto* prize = act.add_prizes();
+        prize->set_prize_id(id);
+        prize->set_from_value(100 * id);
+        prize->set_limit(5);
+        auto* award = prize->add_award_items();
+        award->set_item_id(kReward);
+        award->set_item_num(1);
+        award->set_item_sex(2);
+    }
+    Mgr().ActivityDefList() = {act};
+    ProtoNetWorkMessage::gs2c_single_pay_info pay;
+    auto* entry = pay.add_activity_infos();
+    entry->set_activity_id(3);
+    const struct {
+        std::int32_t amount, got, can;
+    } records[] = {{100, 1, 3}, {200, 3, 3}, {300, 5, 5}};
+    for (const auto& r : records) {
+        auto* info = entry->add_infos();
+        info->set_id(r.amount);
+        info->set_get_times(r.got);
+        info->set_can_get_times(r.can);
+    }
+    DanChongRewardActivityPanel* page = Content<UITimeLimitActivity, DanChongRewardActivityPanel>();
+    ASSERT_NE(page, nullptr);
+    DanChongMgr::instance().RecSinglePayInfo(pay);
+    ASSERT_GE(page->m_prizes.size(), 4u);
+    const struct {
+        const char* condition;
+        const char* progress;
+        const char* button;
+        bool enabled;
+        bool taken;
+    } rows[] = {{"pay 100", "(1/5)", "claim", true, false},
+                {"pay 200", "(3/5)", "not yet", false, false},
+                {"pay 400", "(0/5)", "not yet", false, false},
+                {"pay 300", "(5/5)", "", false, true}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const DanChongPrizeItem& row = *page->m_prizes[i].Get();
+        EXPECT_EQ(Text(row.m_condition), rows[i].condition) << i;
+        EXPECT_EQ(Text(row.m_progressLabel), rows[i].progress) << i;
+        EXPECT_EQ(row.m_yetReceive->active(), rows[i].taken) << i;
+        if (!rows[i].taken) {
+            EXPECT_EQ(Text(row.m_prize), rows[i].button) << i;
+            EXPECT_EQ(row.m_button->isEnabled(), rows[i].enabled) << i;
+        } else {
+            EXPECT_FALSE(row.m_button->sceneObject()->active());
+        }
+    }
+    sent.Clear();
+    page->m_prizes[0]->ButtonOnClick();
+    const auto request = sent.Only<ProtoNetWorkMessage::c2gs_operate_activity_reward>(
+        static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_c2gs_operate_activity_reward));
+    EXPECT_EQ(request.prize_id(), 1);
+    EXPECT_EQ(request.times(), 1);
+    EXPECT_FALSE(page->m_prizes[0]->m_button->isEnabled()) << "disabled until the next fill";
+}
+
 }  // namespace
+
