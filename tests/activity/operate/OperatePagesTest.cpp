@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../../helpers/HelpersTestSupport.h"
@@ -9,10 +10,14 @@
 #include "activity/operate/ActivityMallWindow.h"
 #include "activity/operate/DaBiaoPrizePanel.h"
 #include "activity/operate/DanChongRewardActivityPanel.h"
+#include "activity/operate/FirstPayGroupBuy.h"
+#include "activity/operate/QuDaoChongPaiPanel.h"
 #include "activity/operate/OperateActivityMgr.h"
 #include "activity/operate/ServerNames.h"
 #include "activity/operate/UIActivityMall.h"
 #include "activity/operate/UITimeLimitActivity.h"
+#include "activity/operate/XSLeichong.h"
+#include "core/GameGlobalData.h"
 #include "app/WinMain.h"
 #include "config/ItemDefManager.h"
 #include "config/LanguageManager.h"
@@ -24,7 +29,9 @@
 #include "items/model/Item.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
+#include "items/model/Prop.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutChecker.h"
@@ -489,6 +496,205 @@ TEST_F(OperatePagesTest, SingleRecharge_RowsShowStatesAndTheClaimWaitsForTheRepl
     EXPECT_EQ(request.prize_id(), 1);
     EXPECT_EQ(request.times(), 1);
     EXPECT_FALSE(page->m_prizes[0]->m_button->isEnabled()) << "disabled until the next fill";
+}
+
+operate_activity_prize* Tier(operate_activity& act, std::int32_t id, std::int32_t from, std::int32_t to = 0,
+                             const std::string& param1 = {}, int awards = 1) {
+    auto* prize = act.add_prizes();
+    prize->set_prize_id(id);
+    prize->set_from_value(from);
+    prize->set_to_value(to);
+    prize->set_param1(param1);
+    for (int i = 0; i < awards; ++i) {
+        auto* award = prize->add_award_items();
+        award->set_item_id(kReward);
+        award->set_item_num(i + 1);
+        award->set_item_sex(2);
+    }
+    return prize;
+}
+
+TEST_F(OperatePagesTest, TimeLimitedRecharge_BoxesRowsAndPopUp) {
+    Text(1011405, "{0} days");
+    Text(30047, "day {0}");
+    Text(1011545, "box {0}");
+    WinMain::PinServerTime(Ms(2026, 1, 3, 12));  // day 3 of the activity
+    operate_activity act = Page(4, eOperateActivityType::XSLeiChong);
+    Tier(act, 1, 5, 0, "2");
+    Tier(act, 2, 2, 0, "2");
+    for (std::int32_t day = 1; day <= 7; ++day)
+        Tier(act, 10 + day, day, 0, "1");
+    Mgr().ActivityDefList() = {act};
+    ProtoNetWorkMessage::operate_activity_data data;
+    data.set_activity_id(4);
+    data.set_value1(3);
+    for (const auto& [prize, v, flag] : std::vector<std::tuple<int, int, int>>{{12, 0, 0}, {13, 0, 1}, {11, 1, 1}}) {
+        auto* entry = data.add_prizes();
+        entry->set_prize_id(prize);
+        entry->set_v(v);
+        entry->set_s(flag);
+    }
+    Mgr().AddActivityData(data);
+    XSLeichong* page = Content<UITimeLimitActivity, XSLeichong>();
+    ASSERT_NE(page, nullptr);
+    page->InitData(&act);
+    ASSERT_GE(page->m_rewardList.size(), 2u);
+    EXPECT_EQ(page->m_rewardList[0]->_curData._act_prize.prize_id(), 2) << "claimable first";
+    EXPECT_TRUE(page->m_rewardList[0]->m_gainObj->active());
+    const XSLeichongItem& unreached = *page->m_rewardList[1].Get();
+    EXPECT_EQ(Text(unreached.m_state), "[e5223e](3/5)[-]");
+    EXPECT_TRUE(unreached.m_noObj->active());
+    EXPECT_EQ(XSLeichong::StepWidth(7), 120);
+    EXPECT_EQ(XSLeichong::StepWidth(2), 720);
+    EXPECT_FLOAT_EQ(page->m_dayGrid->cellWidth(), 120.0f);
+    ASSERT_EQ(page->m_dayList.size(), 7u);
+    const struct {
+        std::size_t box;
+        const char* sprite;
+        bool light, effect, expired;
+    } boxes[] = {{0, "Box_1_2", true, false, false},   // claimed
+                 {1, "Box_2_3", false, false, true},   // passed without a recharge
+                 {2, "Box_3_1", true, true, false},    // today, recharged
+                 {3, "Box_4_1", false, false, false}}; // still ahead
+    for (const auto& b : boxes) {
+        const XSLeichongDayItem& box = *page->m_dayList[b.box].Get();
+        EXPECT_EQ(box.m_box->spriteName(), b.sprite) << b.box;
+        EXPECT_EQ(box.m_light->active(), b.light) << b.box;
+        EXPECT_EQ(box.m_effect->active(), b.effect) << b.box;
+        EXPECT_EQ(box.m_guoqi->active(), b.expired) << b.box;
+    }
+    page->sceneObject()->set_active(true);  // the glow is asked in the shown page
+    page->m_dayList[2]->OnClickBox();
+    EXPECT_TRUE(page->m_popPanel->active());
+    EXPECT_TRUE(page->m_popgainObj->active());
+    page->m_dayList[1]->OnClickBox();
+    EXPECT_TRUE(page->m_popnoObj->active());
+    EXPECT_FALSE(page->m_popgainObj->active());
+}
+
+TEST_F(OperatePagesTest, TimeLimitedRecharge_NinthDayUsesTheSixthSprite) {
+    WinMain::PinServerTime(Ms(2026, 1, 9, 12));
+    operate_activity act = Page(4, eOperateActivityType::XSLeiChong);
+    act.set_end_time(20260120);
+    for (std::int32_t day = 1; day <= 9; ++day)
+        Tier(act, 10 + day, day, 0, "1");
+    Mgr().ActivityDefList() = {act};
+    XSLeichong* page = Content<UITimeLimitActivity, XSLeichong>();
+    ASSERT_NE(page, nullptr);
+    page->InitData(&act);
+    ASSERT_EQ(page->m_dayList.size(), 7u) << "more days than boxes: the rest is not shown";
+    EXPECT_EQ(page->m_dayList[6]->nameIndex, 6);
+}
+
+TEST_F(OperatePagesTest, RechargeRank_RowsColoursOwnRankAndTheClaimCarriesTheRank) {
+    Text(1013284, "{0}");
+    Text(884810, "min {0}");
+    Text(303902012, "vacant");
+    Text(1011548, "No.");
+    Text(884809, " {0}:{1}{2}");
+    Text(1013220, "rank {0}");
+    Text(100501009, "unranked");
+    SentFrames sent;
+    ASSERT_TRUE(sent.connected());
+    GameGlobalData::instance().playerData().m_info.m_ID = 77;
+    operate_activity act = Page(6, eOperateActivityType::QuDaoCP);
+    act.set_name("Top");
+    act.set_receive_time(20260105);
+    Tier(act, 4, 4, 10);
+    Tier(act, 1, 1, 500);
+    Tier(act, 2, 2, 100);
+    Mgr().ActivityDefList() = {act};
+    ProtoNetWorkMessage::operate_activity_data data;
+    data.set_activity_id(6);
+    data.set_value1(200);
+    data.set_value2(2);
+    Mgr().AddActivityData(data);
+    ProtoNetWorkMessage::gs2c_operate_activity_cost_rank_list ranks;
+    auto* first = ranks.add_rank_lists();
+    first->set_player_id(5);
+    first->set_name("[ff0000]Rex");
+    first->set_rank(1);
+    auto* own = ranks.add_rank_lists();
+    own->set_player_id(77);
+    own->set_name("Me");
+    own->set_rank(2);
+    QuDaoCPMgr::instance().RecQuDaoCPRankData(ranks);
+    QuDaoChongPaiPanel* page = Content<UITimeLimitActivity, QuDaoChongPaiPanel>();
+    ASSERT_NE(page, nullptr);
+    page->InitData(&act);
+    ASSERT_GE(page->m_list.size(), 3u);
+    EXPECT_EQ(Text(page->m_curRank), "rank " + GameHelpers::GetNumChinese(2));
+    const QuDaoCPItem& holder = *page->m_list[0].Get();
+    EXPECT_EQ(Text(holder.m_title), "Top [ff0000]No." + GameHelpers::GetNumChinese(1) + "[-]:[ff0000][[]ff0000]Rex[-]") << "a player's name keeps no mark-up";
+    EXPECT_FALSE(holder.m_gainObj->active());
+    const QuDaoCPItem& mine = *page->m_list[1].Get();
+    EXPECT_TRUE(mine.m_gainObj->active());
+    EXPECT_TRUE(Text(mine.m_owenerName).empty());
+    const QuDaoCPItem& vacant = *page->m_list[2].Get();
+    EXPECT_EQ(Text(vacant.m_owenerName), "[ff39dd]vacant[-]") << "rank 4 takes the colour of rank 3";
+    EXPECT_EQ(Text(vacant.m_cost), "min [ff39dd]10[-]");
+    sent.Clear();
+    page->m_list[1]->OnClickGainBtn();
+    const auto request = sent.Only<ProtoNetWorkMessage::c2gs_operate_activity_reward>(
+        static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_c2gs_operate_activity_reward));
+    EXPECT_EQ(request.times(), 2) << "the count is the rank";
+
+    for (const auto& [rank, text] : std::vector<std::pair<int, std::string>>{{0, "unranked"}, {7, "rank " + GameHelpers::GetNumChinese(7)}, {11, "unranked"}}) {
+        Mgr().ActivityData().front().set_value2(rank);
+        page->FreshData();
+        EXPECT_EQ(Text(page->m_curRank), text) << rank;
+    }
+}
+
+TEST_F(OperatePagesTest, GroupBuy_TabsByGroupSizeRowsAndIconsRefilled) {
+    Text(1011447, "{0} people {1}");
+    Text(1011736, "any pay");
+    Text(1011737, "pay {0}");
+    Text(1011227, "tab");
+    Text(1011643, " {0}");
+    operate_activity act = Page(8, eOperateActivityType::ShouChongTuanGou);
+    Tier(act, 1, 0, 10, {}, 2);
+    Tier(act, 2, 100, 10, {}, 1);
+    Tier(act, 3, 0, 5, {}, 1);
+    Tier(act, 4, 1, 5, {}, 3);
+    Tier(act, 5, 300, 5, {}, 1);
+    Tier(act, 6, 0, 20, {}, 1);
+    Tier(act, 7, 0, 5, {}, 1);
+    Tier(act, 8, 0, 5, {}, 4);
+    Mgr().ActivityDefList() = {act};
+    ProtoNetWorkMessage::operate_activity_data data;
+    data.set_activity_id(8);
+    data.set_value1(60);
+    data.set_value2(12);
+    Mgr().AddActivityData(data);
+    FirstPayGroupBuy* page = Content<UITimeLimitActivity, FirstPayGroupBuy>();
+    ASSERT_NE(page, nullptr);
+    page->Init(&act);
+    EXPECT_EQ(page->m_GroupList, (std::vector<std::int32_t>{5, 10, 20}));
+    ASSERT_EQ(page->m_btns.size(), 3u);
+    EXPECT_EQ(FirstPayGroupBuyMgr::instance().m_curShowGroupId, 5) << "the first fill selects the smallest";
+    EXPECT_EQ(Text(page->m_btns[0]->m_name), "tab 5");
+    EXPECT_EQ(page->m_onetabGroupData.size(), 5u);
+    const FirstPayGroupBuyItem& fourth = *page->m_prizes[4].Get();
+    EXPECT_EQ(fourth.m_data._prize.prize_id(), 5) << "the unreached prize sorts last";
+    EXPECT_EQ(Text(fourth.m_lbl_2), "pay 300");
+    EXPECT_TRUE(fourth.m_nobtn->active());
+
+    page->m_btns[1]->OnClickBtn(true);
+    ASSERT_EQ(page->m_onetabGroupData.size(), 2u);
+    EXPECT_EQ(page->m_onetabGroupData[0]._prize.prize_id(), 1);
+    EXPECT_EQ(page->m_onetabGroupData[0].state, 0);
+    EXPECT_EQ(page->m_onetabGroupData[1].state, 1) << "own minimum 100 against 60";
+    EXPECT_FALSE(page->m_prizes[4]->sceneObject()->active());
+
+    page->m_btns[0]->OnClickBtn(true);
+    const FirstPayGroupBuyItem& last = *page->m_prizes[3].Get();
+    EXPECT_EQ(last.m_data._prize.prize_id(), 8);
+    std::size_t shown = 0;
+    for (const auto& icon : last.m_propList)
+        shown += icon && icon->sceneObject()->active() ? 1 : 0;
+    EXPECT_EQ(shown, 4u) << "an emptied row shows all its icons again";
+    EXPECT_EQ(Text(page->m_prizes[1]->m_lbl_2), "any pay");
 }
 
 }  // namespace
