@@ -56,6 +56,29 @@ Engine::Transform* FindPanelParts(ActivityPanelBase* panel, const PanelSlots& sl
     return grid ? grid->transform() : nullptr;
 }
 
+void FindPrizeRowParts(PrizeItemBase* row, const PrizeRowSlots& slots, std::function<void()> click) {
+    if (slots.icon)
+        *slots.icon = Part<Engine::UI::Sprite>(row, "Icon");
+    if (slots.condition)
+        *slots.condition = Part<Engine::UI::Label>(row, "Condition");
+    row->m_button = Part<Engine::UI::Button>(row, "Button");
+    if (slots.buttonSprite)
+        *slots.buttonSprite = Part<Engine::UI::Sprite>(row, "Button");
+    if (slots.buttonLabel)
+        *slots.buttonLabel = Part<Engine::UI::Label>(row, "Button/Label");
+    if (slots.effect)
+        row->m_BtnEffect = Object(row, "Button/Effect");
+    if (slots.taken)
+        *slots.taken = Object(row, "Taken");
+    if (slots.array)
+        *slots.array = Engine::Ref<SpriteArray>(row->sceneObject()->GetComponent<SpriteArray>());
+    row->m_grid = Part<Engine::UI::Grid>(row, "Rewards");
+    if (slots.rewards)
+        CollectIcons(Object(row, "Rewards").Get(), *slots.rewards);
+    if (Engine::UI::Button* button = row->m_button.Get(); button && click)
+        button->AddOnClick(std::move(click));
+}
+
 std::string Countdown(std::int64_t endTime) {
     const std::int64_t left = std::max<std::int64_t>(0, endTime - GameHelpers::serverTime());
     return Format(GameHelpers::Language(kCountdown), left / 86400, left % 86400 / 3600, left % 3600 / 60,

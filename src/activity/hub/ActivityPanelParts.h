@@ -54,6 +54,22 @@ struct PanelSlots {
 // rows' parent), or null.
 Engine::Transform* FindPanelParts(ActivityPanelBase* panel, const PanelSlots& slots);
 
+// Where a prize row keeps the parts that every such row finds under the same paths; a null slot
+// is a part the row does not keep. The row's claim button ("Button") and reward grid ("Rewards")
+// are always found, and the button's click runs `click`.
+struct PrizeRowSlots {
+    Engine::Ref<Engine::UI::Sprite>* icon = nullptr;
+    Engine::Ref<Engine::UI::Label>* condition = nullptr;
+    Engine::Ref<Engine::UI::Sprite>* buttonSprite = nullptr;
+    Engine::Ref<Engine::UI::Label>* buttonLabel = nullptr;
+    // The row's own m_BtnEffect takes "Button/Effect".
+    bool effect = false;
+    Engine::Ref<Engine::SceneObject>* taken = nullptr;
+    Engine::Ref<SpriteArray>* array = nullptr;
+    std::vector<Engine::Ref<Prop>>* rewards = nullptr;
+};
+void FindPrizeRowParts(PrizeItemBase* row, const PrizeRowSlots& slots, std::function<void()> click);
+
 // Time left until `endTime` (server seconds), never below 0, as days, hours, minutes, seconds.
 std::string Countdown(std::int64_t endTime);
 

@@ -31,18 +31,16 @@ constexpr int kNotReached = 730010;
 // --- the row ---
 
 void ExchangePrizeItem::OnCreate() {
-    m_button = ActivityPanelParts::Part<Engine::UI::Button>(this, "Button");
-    m_buttonSprite = ActivityPanelParts::Part<Engine::UI::Sprite>(this, "Button");
-    m_buttonText = ActivityPanelParts::Part<Engine::UI::Label>(this, "Button/Label");
-    m_yetReceive = ActivityPanelParts::Object(this, "Taken");
-    m_array = Engine::Ref<SpriteArray>(sceneObject()->GetComponent<SpriteArray>());
+    ActivityPanelParts::FindPrizeRowParts(this,
+                                          {.buttonSprite = &m_buttonSprite,
+                                           .buttonLabel = &m_buttonText,
+                                           .taken = &m_yetReceive,
+                                           .array = &m_array,
+                                           .rewards = &m_prop},
+                                          [this] { ButtonOnClick(); });
     m_label = ActivityPanelParts::Part<Engine::UI::Label>(this, "Count");
     m_costGrid = ActivityPanelParts::Part<Engine::UI::Grid>(this, "Costs");
     ActivityPanelParts::CollectIcons(ActivityPanelParts::Object(this, "Costs").Get(), m_exchangeProp);
-    m_grid = ActivityPanelParts::Part<Engine::UI::Grid>(this, "Rewards");
-    ActivityPanelParts::CollectIcons(ActivityPanelParts::Object(this, "Rewards").Get(), m_prop);
-    if (Engine::UI::Button* button = m_button.Get())
-        button->AddOnClick([this] { ButtonOnClick(); });
 }
 
 std::string ExchangePrizeItem::CostText(std::int32_t held, std::int32_t needed) {

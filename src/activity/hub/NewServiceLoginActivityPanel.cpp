@@ -39,22 +39,21 @@ constexpr float kOffset = 60;
 
 void NewServiceLoginPrizeItem::OnCreate() {
     m_layoutOnDisable = true;
-    m_icon = ActivityPanelParts::Part<Engine::UI::Sprite>(this, "Icon");
-    m_condition = ActivityPanelParts::Part<Engine::UI::Label>(this, "Condition");
+    ActivityPanelParts::FindPrizeRowParts(this,
+                                          {.icon = &m_icon,
+                                           .condition = &m_condition,
+                                           .buttonSprite = &m_buttonSprite,
+                                           .buttonLabel = &m_prize,
+                                           .effect = true,
+                                           .taken = &m_yetReceive,
+                                           .array = &m_array,
+                                           .rewards = &m_prop},
+                                          [this] { ButtonOnClick(); });
     m_numberText = ActivityPanelParts::Part<Engine::UI::Label>(this, "Price");
-    m_button = ActivityPanelParts::Part<Engine::UI::Button>(this, "Button");
-    m_buttonSprite = ActivityPanelParts::Part<Engine::UI::Sprite>(this, "Button");
-    m_prize = ActivityPanelParts::Part<Engine::UI::Label>(this, "Button/Label");
-    m_BtnEffect = ActivityPanelParts::Object(this, "Button/Effect");
-    m_yetReceive = ActivityPanelParts::Object(this, "Taken");
-    m_array = Engine::Ref<SpriteArray>(sceneObject()->GetComponent<SpriteArray>());
-    m_grid = ActivityPanelParts::Part<Engine::UI::Grid>(this, "Rewards");
-    ActivityPanelParts::CollectIcons(ActivityPanelParts::Object(this, "Rewards").Get(), m_prop);
     if (Engine::UI::Button* button = m_button.Get()) {
         m_normalPos = button->transform()->localPosition();
         m_offsetPos = m_normalPos;
         m_offsetPos.x += kOffset;
-        button->AddOnClick([this] { ButtonOnClick(); });
     }
 }
 

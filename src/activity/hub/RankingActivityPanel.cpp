@@ -34,18 +34,16 @@ constexpr int kHolder = 901910;
 // --- the row ---
 
 void RankingPrizeItem::OnCreate() {
-    m_icon = ActivityPanelParts::Part<Engine::UI::Sprite>(this, "Icon");
-    m_condition = ActivityPanelParts::Part<Engine::UI::Label>(this, "Condition");
+    ActivityPanelParts::FindPrizeRowParts(this,
+                                          {.icon = &m_icon,
+                                           .condition = &m_condition,
+                                           .buttonSprite = &m_buttonSprite,
+                                           .buttonLabel = &m_prize,
+                                           .taken = &m_yetReceive,
+                                           .array = &m_array,
+                                           .rewards = &m_prop},
+                                          [this] { ButtonOnClick(); });
     m_des = ActivityPanelParts::Part<Engine::UI::Label>(this, "Des");
-    m_button = ActivityPanelParts::Part<Engine::UI::Button>(this, "Button");
-    m_buttonSprite = ActivityPanelParts::Part<Engine::UI::Sprite>(this, "Button");
-    m_prize = ActivityPanelParts::Part<Engine::UI::Label>(this, "Button/Label");
-    m_yetReceive = ActivityPanelParts::Object(this, "Taken");
-    m_array = Engine::Ref<SpriteArray>(sceneObject()->GetComponent<SpriteArray>());
-    m_grid = ActivityPanelParts::Part<Engine::UI::Grid>(this, "Rewards");
-    ActivityPanelParts::CollectIcons(ActivityPanelParts::Object(this, "Rewards").Get(), m_prop);
-    if (Engine::UI::Button* button = m_button.Get())
-        button->AddOnClick([this] { ButtonOnClick(); });
 }
 
 void RankingPrizeItem::Init(ActivityDataBase* activityData, PrizeData* data) {

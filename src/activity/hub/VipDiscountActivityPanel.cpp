@@ -41,18 +41,16 @@ constexpr int kDontAsk = 1011614;
 // --- a package row ---
 
 void VipDiscountPrizeItem::OnCreate() {
-    m_icon = ActivityPanelParts::Part<Engine::UI::Sprite>(this, "Icon");
-    m_condition = ActivityPanelParts::Part<Engine::UI::Label>(this, "Condition");
-    m_button = ActivityPanelParts::Part<Engine::UI::Button>(this, "Button");
-    m_buttonSprite = ActivityPanelParts::Part<Engine::UI::Sprite>(this, "Button");
+    ActivityPanelParts::FindPrizeRowParts(this,
+                                          {.icon = &m_icon,
+                                           .condition = &m_condition,
+                                           .buttonSprite = &m_buttonSprite,
+                                           .taken = &m_yetReceive,
+                                           .array = &m_array,
+                                           .rewards = &m_prop},
+                                          [this] { ButtonOnClick(); });
     m_price1 = ActivityPanelParts::Part<Engine::UI::Label>(this, "Price1");
     m_price2 = ActivityPanelParts::Part<Engine::UI::Label>(this, "Price2");
-    m_yetReceive = ActivityPanelParts::Object(this, "Taken");
-    m_array = Engine::Ref<SpriteArray>(sceneObject()->GetComponent<SpriteArray>());
-    m_grid = ActivityPanelParts::Part<Engine::UI::Grid>(this, "Rewards");
-    ActivityPanelParts::CollectIcons(ActivityPanelParts::Object(this, "Rewards").Get(), m_prop);
-    if (Engine::UI::Button* button = m_button.Get())
-        button->AddOnClick([this] { ButtonOnClick(); });
 }
 
 void VipDiscountPrizeItem::Init(ActivityDataBase* activityData, PrizeData* data) {
