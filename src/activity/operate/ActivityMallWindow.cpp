@@ -119,8 +119,8 @@ const ProtoNetWorkMessage::activity_item* Cost(const ProtoNetWorkMessage::operat
 
 std::string DateText(const DateTime& start, const DateTime& end) {
     char text[32];
-    std::snprintf(text, sizeof text, "%04d.%02d.%02d-%04d.%02d.%02d", start.Year(), start.Month(), start.Day(),
-                  end.Year(), end.Month(), end.Day());
+    std::snprintf(text, sizeof text, "%04d.%02d.%02d-%04d.%02d.%02d", start.Year(), start.Month(),
+                  start.Day(), end.Year(), end.Month(), end.Day());
     return text;
 }
 
@@ -133,12 +133,14 @@ void ActivityMallWindow::OnCreate() {
         transform()->Find("BtnClose") ? transform()->Find("BtnClose")->sceneObject() : nullptr);
     m_bgTexture = Engine::Ref<Engine::UI::Texture>(Find<Engine::UI::Texture>(this, "infoPanel/bgTexture"));
     m_itemSprite = Engine::Ref<Engine::UI::Sprite>(Find<Engine::UI::Sprite>(this, "infoPanel/itemSprite"));
-    m_timeLabel = Engine::Ref<Engine::UI::Label>(Find<Engine::UI::Label>(this, "infoPanel/activityTimeLabel"));
+    m_timeLabel =
+        Engine::Ref<Engine::UI::Label>(Find<Engine::UI::Label>(this, "infoPanel/activityTimeLabel"));
     m_myHaveCountLabel =
         Engine::Ref<Engine::UI::Label>(Find<Engine::UI::Label>(this, "infoPanel/itemSprite/countLabel"));
     m_scrollview = Engine::Ref<Engine::UI::ScrollView>(Find<Engine::UI::ScrollView>(this, "infoPanel/List"));
     m_grid = Engine::Ref<Engine::UI::Grid>(Find<Engine::UI::Grid>(this, "infoPanel/List/itemsGrid"));
-    m_itemPrefab = Engine::Ref<ActivityMallItem>(Find<ActivityMallItem>(this, "infoPanel/List/itemsGrid/Node"));
+    m_itemPrefab =
+        Engine::Ref<ActivityMallItem>(Find<ActivityMallItem>(this, "infoPanel/List/itemsGrid/Node"));
     m_duiHuanPanel = Engine::Ref<DaiBiDuiHuanPanel>(Find<DaiBiDuiHuanPanel>(this, "DuiHuanPanel"));
     if (Engine::SceneObject* close = m_closeBtn.Get())
         if (auto* button = close->GetComponent<Engine::UI::Button>())
@@ -179,10 +181,10 @@ void ActivityMallWindow::OnDisable() {
 void ActivityMallWindow::OnDestroy() {
     UIEventManager& ui = UIEM::instance();
     ui.RemoveEvent(UIEventEnum::DaiBi, this, &ActivityMallWindow::Init);
-    ui.RemoveEvent<const ProtoNetWorkMessage::operate_activity*, ActivityMallItem*>(UIEventEnum::OpenDuiHuanPanel,
-                                                                                   this, &s_class);
+    ui.RemoveEvent<const ProtoNetWorkMessage::operate_activity*, ActivityMallItem*>(
+        UIEventEnum::OpenDuiHuanPanel, this, &s_class);
     ui.RemoveEvent<std::int32_t, ProtoNetWorkMessage::operate_activity_prize>(UIEventEnum::DuiHuan, this,
-                                                                             &s_class);
+                                                                              &s_class);
     TimeTaskManager::instance().RemoveTask(m_overTimer);
     m_overTimer.reset();
 }
@@ -221,7 +223,7 @@ void ActivityMallWindow::Init() {
     SetText(m_timeLabel, DateText(m_startTime, m_endTime));
     ShowOwnedCount();
     std::vector<ProtoNetWorkMessage::operate_activity_prize> prizes(m_activity.prizes().begin(),
-                                                                  m_activity.prizes().end());
+                                                                    m_activity.prizes().end());
     std::sort(prizes.begin(), prizes.end(),
               [](const auto& a, const auto& b) { return a.prize_id() < b.prize_id(); });
     if (!m_itemList.empty() && m_itemList.size() < prizes.size())
@@ -254,7 +256,8 @@ void ActivityMallWindow::UpdateItemById(std::int32_t prizeId,
         return;
     ShowOwnedCount();
     for (const auto& ref : m_itemList)
-        if (ActivityMallItem* row = ref.Get(); row && row->PrizeData() && row->PrizeData()->prize_id() == prizeId) {
+        if (ActivityMallItem* row = ref.Get();
+            row && row->PrizeData() && row->PrizeData()->prize_id() == prizeId) {
             row->Init(m_activity, prize);
             return;
         }
@@ -268,7 +271,8 @@ void ActivityMallWindow::Close() {
 void ActivityMallWindow::AddTimeTask() {
     if (!m_hasActivity)
         return;
-    const std::int64_t leftMs = m_endTime.AddDays(1).milliseconds() - GameHelpers::DTServerTime().milliseconds();
+    const std::int64_t leftMs =
+        m_endTime.AddDays(1).milliseconds() - GameHelpers::DTServerTime().milliseconds();
     const float span = static_cast<float>(leftMs / 1000) + 20.0f;
     TimeTaskManager& timers = TimeTaskManager::instance();
     timers.RemoveTask(m_overTimer);
@@ -277,7 +281,8 @@ void ActivityMallWindow::AddTimeTask() {
 }
 
 void ActivityMallWindow::OnOver() {
-    UIEM::instance().OnEvent(UIEventEnum::DaiBiActivityState, OperateActivityMgr::instance().DaiBiMallIsOpen());
+    UIEM::instance().OnEvent(UIEventEnum::DaiBiActivityState,
+                             OperateActivityMgr::instance().DaiBiMallIsOpen());
     TimeTaskManager::instance().RemoveTask(m_overTimer);
     m_overTimer.reset();
     if (sceneObject()->activeInHierarchy()) {
@@ -322,8 +327,9 @@ void ActivityMallItem::Init(const ProtoNetWorkMessage::operate_activity& act,
         SetText(m_countLabel, {});
     }
     SetSprite(m_icon, BagIcon(m_rewardTtemdef));
-    SetSprite(m_quality,
-              m_rewardTtemdef ? GameHelpers::instance().GetQualityIconName(m_rewardTtemdef->m_quality) : std::string());
+    SetSprite(m_quality, m_rewardTtemdef
+                             ? GameHelpers::instance().GetQualityIconName(m_rewardTtemdef->m_quality)
+                             : std::string());
     SetSprite(m_bgSpite, act.ui_resource_02());
     const auto* progress =
         OperateActivityMgr::instance().GetActivityPrizeProgressDataByID(act.activity_id(), parm.prize_id());
@@ -337,8 +343,8 @@ void ActivityMallItem::Init(const ProtoNetWorkMessage::operate_activity& act,
         m_progressData.Clear();
         m_canDuiHuan = true;
     }
-    SetText(m_limitLabelLabel,
-            Format(GameHelpers::Language(kLimit), m_canDuiHuan ? m_canColorStr : m_canNotColorStr, remaining));
+    SetText(m_limitLabelLabel, Format(GameHelpers::Language(kLimit),
+                                      m_canDuiHuan ? m_canColorStr : m_canNotColorStr, remaining));
     SetActive(m_overObj, !m_canDuiHuan);
     if (Engine::UI::Sprite* icon = m_typeSpite.Get())
         icon->sceneObject()->set_active(m_canDuiHuan);
@@ -410,7 +416,8 @@ void DaiBiDuiHuanPanel::SetData(const ProtoNetWorkMessage::operate_activity* act
         SetText(m_name, reward ? std::string(reward->m_name) : std::string());
         SetText(m_level, reward ? std::to_string(reward->m_uselevel) : std::string());
         SetText(m_info, reward ? std::string(reward->m_description) : std::string());
-        SetSprite(m_qua, reward ? GameHelpers::instance().GetQualityIconName(reward->m_quality) : std::string());
+        SetSprite(m_qua,
+                  reward ? GameHelpers::instance().GetQualityIconName(reward->m_quality) : std::string());
         SetSprite(m_icon, BagIcon(reward));
         m_count = 1;
         SetText(m_countLabel, "1");
@@ -491,7 +498,8 @@ void DaiBiDuiHuanPanel::OnClickProp() {
     m_propItem = std::make_shared<Item>(row->RewardTtemdef()->m_id);
     if (m_propItem->ItemType() == eItemType::WING_SUIT) {
         UIWingMgr::instance().m_curShowItem = m_propItem;
-        if (auto* tips = UIManager::instance().OpenUI<UIWingGoodsTips>(ePanelShowStyle::Nomal, EUICameraType::Normal))
+        if (auto* tips =
+                UIManager::instance().OpenUI<UIWingGoodsTips>(ePanelShowStyle::Nomal, EUICameraType::Normal))
             tips->SetCommand("4");
     } else if (auto* tips =
                    UIManager::instance().OpenUI<UIGoodsTips>(ePanelShowStyle::Nomal, EUICameraType::Normal)) {

@@ -131,11 +131,12 @@ void DaBiaoPrizePanel::FreshData() {
         data._state = mgr.checkState(config, info, data);
         m_curShowData.push_back(data);
     }
-    std::stable_sort(m_curShowData.begin(), m_curShowData.end(), [](const DaBiaoItemData& a, const DaBiaoItemData& b) {
-        if (a._state != b._state)
-            return a._state < b._state;
-        return a._act_prize.target() < b._act_prize.target();
-    });
+    std::stable_sort(m_curShowData.begin(), m_curShowData.end(),
+                     [](const DaBiaoItemData& a, const DaBiaoItemData& b) {
+                         if (a._state != b._state)
+                             return a._state < b._state;
+                         return a._act_prize.target() < b._act_prize.target();
+                     });
     if (!m_list.empty())
         GameHelpers::Constitute(m_list, static_cast<int>(m_curShowData.size()), false);
     for (std::size_t i = 0; i < m_list.size(); ++i)
@@ -197,7 +198,9 @@ void DaBiaoPrizePanel::OnClickGo() {
     if (desc2.find("UICimelia") != std::string::npos) {
         std::int32_t kind = 0;
         if (parts.size() > 1)
-            kind = GameHelpers::NormalDecodeToInt(parts[1]).empty() ? 0 : GameHelpers::NormalDecodeToInt(parts[1])[0];
+            kind = GameHelpers::NormalDecodeToInt(parts[1]).empty()
+                       ? 0
+                       : GameHelpers::NormalDecodeToInt(parts[1])[0];
         const auto type = static_cast<eCimeliaType>(kind);
         if (!UnlockFunctionManager::IsUnlockByFunctionType(UICimeliaDataMgr::GetOpenTips(type), true))
             return;

@@ -70,7 +70,7 @@ void DanChongRewardActivityPanel::OnEnable() {
 
 void DanChongRewardActivityPanel::OnDestroy() {
     UIEM::instance().RemoveEvent<const ProtoNetWorkMessage::operate_activity*>(UIEventEnum::DanChong, this,
-                                                                              &s_class);
+                                                                               &s_class);
 }
 
 void DanChongRewardActivityPanel::ResetView() {

@@ -6,17 +6,17 @@
 #include "activity/hub/UIRewardActivity.h"
 #include "activity/operate/OperatePageRules.h"
 #include "activity/operate/UIOpenServerActivity.h"
+#include "core/audio/AudioManager.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UIHelper.h"
 #include "items/model/Prop.h"
 #include "pay/UIVipPrepaid.h"
-#include "core/audio/AudioManager.h"
+#include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
-#include "platform/ClassRegistry.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/UICommonHint.h"
@@ -30,13 +30,12 @@ const Engine::ClassInfo<DiscountActivity> DiscountActivity::s_class =
         .Field("m_grid", &DiscountActivity::m_grid)
         .Field("m_btnGrid", &DiscountActivity::m_btnGrid)
         .Method("GoToRecharge", &DiscountActivity::GoToRecharge);
-const Engine::ClassInfo<discountBtn> discountBtn::s_class =
-    Engine::ClassInfo<discountBtn>("discountBtn")
-        .Field("m_name", &discountBtn::m_name)
-        .Field("m_reminder", &discountBtn::m_reminder)
-        .Field("m_dis", &discountBtn::m_dis)
-        .Field("m_bg", &discountBtn::m_bg)
-        .Method("OnClick", &discountBtn::OnClick);
+const Engine::ClassInfo<discountBtn> discountBtn::s_class = Engine::ClassInfo<discountBtn>("discountBtn")
+                                                                .Field("m_name", &discountBtn::m_name)
+                                                                .Field("m_reminder", &discountBtn::m_reminder)
+                                                                .Field("m_dis", &discountBtn::m_dis)
+                                                                .Field("m_bg", &discountBtn::m_bg)
+                                                                .Method("OnClick", &discountBtn::OnClick);
 const Engine::ClassInfo<discountItem> discountItem::s_class =
     Engine::ClassInfo<discountItem>("discountItem")
         .Field("m_itemName", &discountItem::m_itemName)

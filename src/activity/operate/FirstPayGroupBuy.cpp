@@ -17,7 +17,8 @@
 #include "ui/framework/UIEventManager.h"
 
 const Engine::ClassInfo<FirstPayGroupBuy> FirstPayGroupBuy::s_class =
-    Engine::ClassInfo<FirstPayGroupBuy>("FirstPayGroupBuy").Method("OnClickReCharge", &FirstPayGroupBuy::OnClickReCharge);
+    Engine::ClassInfo<FirstPayGroupBuy>("FirstPayGroupBuy")
+        .Method("OnClickReCharge", &FirstPayGroupBuy::OnClickReCharge);
 const Engine::ClassInfo<FirstPayGroupBuyItem> FirstPayGroupBuyItem::s_class =
     Engine::ClassInfo<FirstPayGroupBuyItem>("FirstPayGroupBuyItem")
         .Method("OnClickGain", &FirstPayGroupBuyItem::OnClickGain)
@@ -80,7 +81,7 @@ void FirstPayGroupBuy::OnCreate() {
 void FirstPayGroupBuy::OnDestroy() {
     UIEventManager& ui = UIEM::instance();
     ui.RemoveEvent<const ProtoNetWorkMessage::operate_activity*>(UIEventEnum::FirstPayGroupBuyShow, this,
-                                                                &s_class);
+                                                                 &s_class);
     ui.RemoveEvent(UIEventEnum::FirstPayTabClick, this, &FirstPayGroupBuy::TabClick);
 }
 
@@ -157,8 +158,8 @@ void FirstPayGroupBuy::TabClick() {
         grid->Reposition();
     for (const auto& ref : m_btns)
         if (GroupBuyBtn* btn = ref.Get())
-            btn->ShowOrHideRed(std::find(mgr.m_redCountList.begin(), mgr.m_redCountList.end(), btn->m_curCount) !=
-                               mgr.m_redCountList.end());
+            btn->ShowOrHideRed(std::find(mgr.m_redCountList.begin(), mgr.m_redCountList.end(),
+                                         btn->m_curCount) != mgr.m_redCountList.end());
 }
 
 void FirstPayGroupBuy::OnClickReCharge() {
@@ -184,7 +185,8 @@ void FirstPayGroupBuyItem::FindParts() {
     isInit = true;
 }
 
-void FirstPayGroupBuyItem::Init(const GroupBuyItemData& data, const ProtoNetWorkMessage::operate_activity_data& record) {
+void FirstPayGroupBuyItem::Init(const GroupBuyItemData& data,
+                                const ProtoNetWorkMessage::operate_activity_data& record) {
     m_data = data;
     m_processData = record;
     sceneObject()->set_active(true);
@@ -194,8 +196,9 @@ void FirstPayGroupBuyItem::Init(const GroupBuyItemData& data, const ProtoNetWork
     SetActive(m_nobtn, false);
     SetActive(m_donebtn, false);
     const auto& prize = data._prize;
-    SetText(m_lbl_1, Format(GameHelpers::Language(kGroup), prize.to_value(),
-                            "(" + std::to_string(record.value2()) + "/" + std::to_string(prize.to_value()) + ")"));
+    SetText(m_lbl_1,
+            Format(GameHelpers::Language(kGroup), prize.to_value(),
+                   "(" + std::to_string(record.value2()) + "/" + std::to_string(prize.to_value()) + ")"));
     if (prize.from_value() == 0)
         SetText(m_lbl_2, {});
     else if (prize.from_value() == 1)

@@ -64,7 +64,8 @@ void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
 }
 
 // The new role's week counts down once a second until its ended text shows.
-TimeTaskManager::TaskPtr StartCountDown(const Engine::Ref<Engine::UI::Label>& label, TimeTaskManager::TaskPtr& task) {
+TimeTaskManager::TaskPtr StartCountDown(const Engine::Ref<Engine::UI::Label>& label,
+                                        TimeTaskManager::TaskPtr& task) {
     return TimeTaskManager::instance().AddTask(
         [label, &task](const std::any&) {
             const std::string text = GameHelpers::GetCountDownByDay(kWeek);

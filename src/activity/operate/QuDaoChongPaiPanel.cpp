@@ -152,7 +152,8 @@ void QuDaoCPItem::InitData(const ProtoNetWorkMessage::operate_activity_prize& pr
     const std::string c = RankColour(prize.from_value());
     sceneObject()->set_active(true);
     m_prizedata = prize;
-    SetText(m_cost, Format(GameHelpers::Language(kCost), Format(c, Format(GameHelpers::Language(kMoney), prize.to_value()))));
+    SetText(m_cost, Format(GameHelpers::Language(kCost),
+                           Format(c, Format(GameHelpers::Language(kMoney), prize.to_value()))));
     std::vector<PropData> props;
     for (const auto& item : OperatePageRules::FilterAwards(prize))
         props.emplace_back(item.item_id(), item.item_num(), item.item_bind() == 1);
@@ -187,7 +188,8 @@ void QuDaoCPItem::InitData(const ProtoNetWorkMessage::operate_activity_prize& pr
             SetText(m_owenerName, name + "\n" + serverStr);
         }
     }
-    SetText(m_title, mgr._act.name() + Format(GameHelpers::Language(kTitle), rankstr, heroStr, std::string()));
+    SetText(m_title,
+            mgr._act.name() + Format(GameHelpers::Language(kTitle), rankstr, heroStr, std::string()));
 }
 
 void QuDaoCPItem::OnClickGainBtn() {

@@ -153,7 +153,9 @@ void XSLeichong::FreshData() {
     if (Engine::UI::Grid* grid = m_rewardGrid.Get())
         grid->Reposition();
     std::stable_sort(m_curbottomShowData.begin(), m_curbottomShowData.end(),
-                     [](const XSData& a, const XSData& b) { return a._act_prize.from_value() < b._act_prize.from_value(); });
+                     [](const XSData& a, const XSData& b) {
+                         return a._act_prize.from_value() < b._act_prize.from_value();
+                     });
     const int days = static_cast<int>(m_curbottomShowData.size());
     for (std::size_t i = 0; i < m_dayList.size(); ++i)
         if (XSLeichongDayItem* box = m_dayList[i].Get()) {
@@ -177,7 +179,8 @@ void XSLeichong::ShowPopPanel(XSLeichongDayItem* box) {
     m_popShowItem = Engine::Ref<XSLeichongDayItem>(box);
     SetActive(m_popPanel, true);
     const XSData& data = box->_curData;
-    SetText(m_popTitle, Format(GameHelpers::Language(kPopTitle), GameHelpers::GetNumChinese(data._act_prize.from_value())));
+    SetText(m_popTitle, Format(GameHelpers::Language(kPopTitle),
+                               GameHelpers::GetNumChinese(data._act_prize.from_value())));
     ActivityPanelParts::FillIcons(m_popList, Awards(data._act_prize), m_popGrid.Get());
     if (box->m_effect.Get() && box->m_effect.Get()->activeInHierarchy())
         SetActive(m_popgainObj, true);
@@ -216,7 +219,8 @@ void XSLeichongItem::SetData(const XSData& data) {
     SetActive(m_doneObj, false);
     SetActive(m_noObj, false);
     SetActive(m_gainObj, false);
-    SetText(m_level, Format(GameHelpers::Language(kTotalDays), GameHelpers::GetNumChinese(data._act_prize.from_value())));
+    SetText(m_level, Format(GameHelpers::Language(kTotalDays),
+                            GameHelpers::GetNumChinese(data._act_prize.from_value())));
     SetText(m_state, Format(canCol, data._chargeDay, data._day));
     if (data._state == 1) {
         SetActive(m_gainObj, true);

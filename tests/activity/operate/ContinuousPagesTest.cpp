@@ -28,7 +28,8 @@ std::int64_t Seconds(int y, int m, int d, int h = 0) {
 }
 
 std::string Mark(const std::string& name) {
-    return "<Object name=\"" + name + "\" active=\"false\"><Sprite atlas=\"Common\" sprite=\"\" width=\"10\" height=\"10\"/></Object>";
+    return "<Object name=\"" + name +
+           "\" active=\"false\"><Sprite atlas=\"Common\" sprite=\"\" width=\"10\" height=\"10\"/></Object>";
 }
 std::string Text(const std::string& name) {
     return "<Object name=\"" + name + "\"><Label text=\"\"/></Object>";
@@ -45,9 +46,11 @@ std::string PagesLayout() {
     const auto row = [](const std::string& path, const std::string& name) {
         const std::string p = path + "/" + name;
         return "<Object name=\"" + name + "\"><lianchongItem m_gainBtn=\"" + p + "/Gain\" m_noUse=\"" + p +
-               "/No\" m_done=\"" + p + "/Done\" m_goodsSp=\"" + p + "/Icon\" m_title=\"" + p + "/Title\" m_outdate=\"" +
-               p + "/Missed\"/>" + Mark("Gain") + Mark("No") + Mark("Done") + Mark("Missed") + Text("Title") +
-               "<Object name=\"Icon\"><Sprite atlas=\"Common\" sprite=\"\" width=\"10\" height=\"10\"/></Object></Object>";
+               "/No\" m_done=\"" + p + "/Done\" m_goodsSp=\"" + p + "/Icon\" m_title=\"" + p +
+               "/Title\" m_outdate=\"" + p + "/Missed\"/>" + Mark("Gain") + Mark("No") + Mark("Done") +
+               Mark("Missed") + Text("Title") +
+               "<Object name=\"Icon\"><Sprite atlas=\"Common\" sprite=\"\" width=\"10\" "
+               "height=\"10\"/></Object></Object>";
     };
     std::string lianXiao;
     std::string costs, done, pieces;
@@ -61,38 +64,41 @@ std::string PagesLayout() {
     }
     const std::string discountRow =
         "<Object name=\"Row\"><discountItem m_itemName=\"RightContent/DiscountActivity/Rows/Row/Name\" "
-        "m_buyBtn=\"RightContent/DiscountActivity/Rows/Row/Buy\" m_noBtn=\"RightContent/DiscountActivity/Rows/Row/Bought\" "
-        "m_nowPrice=\"RightContent/DiscountActivity/Rows/Row/Now\" m_oldPrice=\"RightContent/DiscountActivity/Rows/Row/Old\" "
+        "m_buyBtn=\"RightContent/DiscountActivity/Rows/Row/Buy\" "
+        "m_noBtn=\"RightContent/DiscountActivity/Rows/Row/Bought\" "
+        "m_nowPrice=\"RightContent/DiscountActivity/Rows/Row/Now\" "
+        "m_oldPrice=\"RightContent/DiscountActivity/Rows/Row/Old\" "
         "m_grid=\"RightContent/DiscountActivity/Rows/Row/Grid\"/>" +
         Text("Name") + Mark("Buy") + Mark("Bought") + Text("Now") + Text("Old") +
         IconGrid("RightContent/DiscountActivity/Rows/Row") + "</Object>";
     std::string tabs;
     for (const char* tab : {"Tab1", "Tab2", "Tab3"}) {
         const std::string p = std::string("RightContent/DiscountActivity/Tabs/") + tab;
-        tabs += "<Object name=\"" + std::string(tab) + "\"><discountBtn m_name=\"" + p + "/Name\" m_reminder=\"" + p +
-                "/Dot\" m_dis=\"RightContent/DiscountActivity\" m_bg=\"" + p + "/Bg\"/>" + Text("Name") + Mark("Dot") +
-                Mark("Bg") + "</Object>";
+        tabs += "<Object name=\"" + std::string(tab) + "\"><discountBtn m_name=\"" + p +
+                "/Name\" m_reminder=\"" + p + "/Dot\" m_dis=\"RightContent/DiscountActivity\" m_bg=\"" + p +
+                "/Bg\"/>" + Text("Name") + Mark("Dot") + Mark("Bg") + "</Object>";
     }
     return "<Object name=\"Pages\"><Object name=\"RightContent\">"
            "<Object name=\"LianChong\"><LianChongActivity m_des=\"RightContent/LianChong/Des\" "
            "m_time=\"RightContent/LianChong/Time\" m_ItemList=\"RightContent/LianChong/Rows/Day\" "
            "_allDone=\"RightContent/LianChong/All\"/>" +
-           Text("Des") + Text("Time") + "<Object name=\"Rows\"><Grid/>" + row("RightContent/LianChong/Rows", "Day") +
-           "</Object>" + row("RightContent/LianChong", "All") +
+           Text("Des") + Text("Time") + "<Object name=\"Rows\"><Grid/>" +
+           row("RightContent/LianChong/Rows", "Day") + "</Object>" + row("RightContent/LianChong", "All") +
            "</Object>"
            "<Object name=\"LianXuXiaoFei\"><LianXuXiaoFeiActivity m_des=\"RightContent/LianXuXiaoFei/Des\" "
            "m_time=\"RightContent/LianXuXiaoFei/Time\" m_costRewardList=\"" +
            costs + "\" m_doneObj=\"" + done + "\" m_procressObj=\"" + pieces +
            "\" m_allReward=\"RightContent/LianXuXiaoFei/All\" m_gainBtn=\"RightContent/LianXuXiaoFei/Gain\" "
            "m_over=\"RightContent/LianXuXiaoFei/Over\" m_effect=\"RightContent/LianXuXiaoFei/Effect\"/>" +
-           Text("Des") + Text("Time") + Text("All") + Mark("Gain") + Mark("Over") + Mark("Effect") + lianXiao +
+           Text("Des") + Text("Time") + Text("All") + Mark("Gain") + Mark("Over") + Mark("Effect") +
+           lianXiao +
            "</Object>"
-           "<Object name=\"DiscountActivity\"><DiscountActivity openTime=\"RightContent/DiscountActivity/Time\" "
+           "<Object name=\"DiscountActivity\"><DiscountActivity "
+           "openTime=\"RightContent/DiscountActivity/Time\" "
            "m_coinlbl=\"RightContent/DiscountActivity/Gold\" m_grid=\"RightContent/DiscountActivity/Rows\" "
            "m_btnGrid=\"RightContent/DiscountActivity/Tabs\"/>" +
            Text("Time") + Text("Gold") + "<Object name=\"Rows\"><Grid/>" + discountRow + "</Object>" +
-           "<Object name=\"Tabs\"><Grid/>" + tabs + "</Object>" +
-           "</Object></Object></Object>";
+           "<Object name=\"Tabs\"><Grid/>" + tabs + "</Object>" + "</Object></Object></Object>";
 }
 
 class ContinuousPagesTest : public UITest {
@@ -123,7 +129,9 @@ protected:
         world.Step(1);
         return m_root ? m_root->GetComponentInChildren<T>(true) : nullptr;
     }
-    static std::string Label(const Engine::Ref<Engine::UI::Label>& label) { return label ? label->text() : "?"; }
+    static std::string Label(const Engine::Ref<Engine::UI::Label>& label) {
+        return label ? label->text() : "?";
+    }
 
     Engine::SceneObject* m_root = nullptr;
 };

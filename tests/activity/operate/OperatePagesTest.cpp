@@ -11,25 +11,25 @@
 #include "activity/operate/DaBiaoPrizePanel.h"
 #include "activity/operate/DanChongRewardActivityPanel.h"
 #include "activity/operate/FirstPayGroupBuy.h"
-#include "activity/operate/QuDaoChongPaiPanel.h"
 #include "activity/operate/OperateActivityMgr.h"
+#include "activity/operate/QuDaoChongPaiPanel.h"
 #include "activity/operate/ServerNames.h"
 #include "activity/operate/UIActivityMall.h"
 #include "activity/operate/UITimeLimitActivity.h"
 #include "activity/operate/XSLeichong.h"
-#include "core/GameGlobalData.h"
 #include "app/WinMain.h"
 #include "config/ItemDefManager.h"
 #include "config/LanguageManager.h"
 #include "config/TableWriter.h"
+#include "core/GameGlobalData.h"
 #include "core/TimeTaskManager.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/TimeUtility.h"
 #include "helpers/UIHelper.h"
 #include "items/model/Item.h"
+#include "items/model/Prop.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
-#include "items/model/Prop.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/InputField.h"
@@ -142,7 +142,8 @@ protected:
             ui().OpenUI<Window>(ePanelShowStyle::Nomal, EUICameraType::Normal);
         for (int i = 0; i < 60; ++i) {
             Window* window = ui().GetUI<Window>();
-            if (T* found = window ? window->sceneObject()->template GetComponentInChildren<T>(true) : nullptr) {
+            if (T* found =
+                    window ? window->sceneObject()->template GetComponentInChildren<T>(true) : nullptr) {
                 Frames(2);
                 return found;
             }
@@ -151,7 +152,9 @@ protected:
         return nullptr;
     }
     ActivityMallWindow* MallWindow() { return Content<UIActivityMall, ActivityMallWindow>(); }
-    static std::string Text(const Engine::Ref<Engine::UI::Label>& label) { return label ? label->text() : "?"; }
+    static std::string Text(const Engine::Ref<Engine::UI::Label>& label) {
+        return label ? label->text() : "?";
+    }
     static std::vector<std::int32_t> ShownPrizes(const ActivityMallWindow& window) {
         std::vector<std::int32_t> ids;
         for (const auto& row : window.m_itemList)
@@ -175,9 +178,9 @@ TEST_F(OperatePagesTest, ServerNames_OnlyPlainNamesOfWindowsOpen) {
         bool plain;
         bool window;
     } cases[] = {
-        {"UIActivityMall", true, true},     {"UITimeLimitActivity", true, true},
+        {"UIActivityMall", true, true},      {"UITimeLimitActivity", true, true},
         {"ActivityMallItem", true, false},  // a registered class, but no window
-        {"UINoSuchWindow", true, false},    {"", false, false},
+        {"UINoSuchWindow", true, false},     {"", false, false},
         {"../UIActivityMall", false, false}, {"UI/UIActivityMall", false, false},
         {"UI\\Mall", false, false},          {"a..b", false, false},
     };
@@ -252,8 +255,8 @@ TEST_F(OperatePagesTest, MallDialog_MaxCountFromTokensAndTimesLeft) {
         bool buyEnabled;
     } cases[] = {
         {250, 100, 5, 0, 2, true},
-        {50, 100, 5, 0, 1, true},   // never 0 for lack of tokens
-        {250, 100, 5, 5, 0, false}, // tokens suffice, no times left
+        {50, 100, 5, 0, 1, true},    // never 0 for lack of tokens
+        {250, 100, 5, 5, 0, false},  // tokens suffice, no times left
         {1000, 100, 5, 2, 3, true},
     };
     for (const Case& c : cases) {
@@ -454,9 +457,7 @@ TEST_F(OperatePagesTest, SingleRecharge_RowsShowStatesAndTheClaimWaitsForTheRepl
     ProtoNetWorkMessage::gs2c_single_pay_info pay;
     auto* entry = pay.add_activity_infos();
     entry->set_activity_id(3);
-    const struct {
-        std::int32_t amount, got, can;
-    } records[] = {{100, 1, 3}, {200, 3, 3}, {300, 5, 5}};
+    const struct { std::int32_t amount, got, can; } records[] = {{100, 1, 3}, {200, 3, 3}, {300, 5, 5}};
     for (const auto& r : records) {
         auto* info = entry->add_infos();
         info->set_id(r.amount);
@@ -528,7 +529,8 @@ TEST_F(OperatePagesTest, TimeLimitedRecharge_BoxesRowsAndPopUp) {
     ProtoNetWorkMessage::operate_activity_data data;
     data.set_activity_id(4);
     data.set_value1(3);
-    for (const auto& [prize, v, flag] : std::vector<std::tuple<int, int, int>>{{12, 0, 0}, {13, 0, 1}, {11, 1, 1}}) {
+    for (const auto& [prize, v, flag] :
+         std::vector<std::tuple<int, int, int>>{{12, 0, 0}, {13, 0, 1}, {11, 1, 1}}) {
         auto* entry = data.add_prizes();
         entry->set_prize_id(prize);
         entry->set_v(v);
@@ -552,10 +554,10 @@ TEST_F(OperatePagesTest, TimeLimitedRecharge_BoxesRowsAndPopUp) {
         std::size_t box;
         const char* sprite;
         bool light, effect, expired;
-    } boxes[] = {{0, "Box_1_2", true, false, false},   // claimed
-                 {1, "Box_2_3", false, false, true},   // passed without a recharge
-                 {2, "Box_3_1", true, true, false},    // today, recharged
-                 {3, "Box_4_1", false, false, false}}; // still ahead
+    } boxes[] = {{0, "Box_1_2", true, false, false},    // claimed
+                 {1, "Box_2_3", false, false, true},    // passed without a recharge
+                 {2, "Box_3_1", true, true, false},     // today, recharged
+                 {3, "Box_4_1", false, false, false}};  // still ahead
     for (const auto& b : boxes) {
         const XSLeichongDayItem& box = *page->m_dayList[b.box].Get();
         EXPECT_EQ(box.m_box->spriteName(), b.sprite) << b.box;
@@ -625,7 +627,9 @@ TEST_F(OperatePagesTest, RechargeRank_RowsColoursOwnRankAndTheClaimCarriesTheRan
     ASSERT_GE(page->m_list.size(), 3u);
     EXPECT_EQ(Text(page->m_curRank), "rank " + GameHelpers::GetNumChinese(2));
     const QuDaoCPItem& holder = *page->m_list[0].Get();
-    EXPECT_EQ(Text(holder.m_title), "Top [ff0000]No." + GameHelpers::GetNumChinese(1) + "[-]:[ff0000][[]ff0000]Rex[-]") << "a player's name keeps no mark-up";
+    EXPECT_EQ(Text(holder.m_title),
+              "Top [ff0000]No." + GameHelpers::GetNumChinese(1) + "[-]:[ff0000][[]ff0000]Rex[-]")
+        << "a player's name keeps no mark-up";
     EXPECT_FALSE(holder.m_gainObj->active());
     const QuDaoCPItem& mine = *page->m_list[1].Get();
     EXPECT_TRUE(mine.m_gainObj->active());
@@ -639,7 +643,8 @@ TEST_F(OperatePagesTest, RechargeRank_RowsColoursOwnRankAndTheClaimCarriesTheRan
         static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_c2gs_operate_activity_reward));
     EXPECT_EQ(request.times(), 2) << "the count is the rank";
 
-    for (const auto& [rank, text] : std::vector<std::pair<int, std::string>>{{0, "unranked"}, {7, "rank " + GameHelpers::GetNumChinese(7)}, {11, "unranked"}}) {
+    for (const auto& [rank, text] : std::vector<std::pair<int, std::string>>{
+             {0, "unranked"}, {7, "rank " + GameHelpers::GetNumChinese(7)}, {11, "unranked"}}) {
         Mgr().ActivityData().front().set_value2(rank);
         page->FreshData();
         EXPECT_EQ(Text(page->m_curRank), text) << rank;
@@ -698,4 +703,3 @@ TEST_F(OperatePagesTest, GroupBuy_TabsByGroupSizeRowsAndIconsRefilled) {
 }
 
 }  // namespace
-
