@@ -1,5 +1,6 @@
 #include "activity/operate/OpenServerBiPinPanel.h"
 
+#include "activity/operate/BiPin.h"
 #include "activity/operate/BiPinManager.h"
 #include "activity/operate/OpenServerActivity.h"
 #include "activity/operate/ServerCompletitionManager.h"
@@ -177,6 +178,8 @@ void OpenServerBiPinPanel::OnClickEntry(Engine::SceneObject* btn, Click click) {
         }
         case Click::BiPin:
             ShowOnly(btn, "BiPin");
+            if (BiPin* page = UICommonMethod::FindComponent<BiPin>(RightContent.Get(), "BiPin"))
+                page->InitData();
             if (GameHelpers::GetServerOpenDays() <= 6 && !BiPinManager::instance().GetCurrentDef().empty())
                 UICommonMethod::SetLabel(UICommonMethod::FindComponent<Engine::UI::Label>(btn, "Label"),
                                          BiPinManager::CaptionOf(BiPinManager::instance().showType));
