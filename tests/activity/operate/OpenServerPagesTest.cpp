@@ -9,12 +9,16 @@
 #include "activity/operate/BiPinManager.h"
 #include "activity/operate/ServerCompletition.h"
 #include "activity/operate/ServerCompletitionManager.h"
+#include "activity/operate/SpecialBundles.h"
+#include "activity/operate/SpecialBundlesManager.h"
+#include "activity/operate/UIOpenServerActivity.h"
 #include "activity/operate/UIOpenServerBiPinActivity.h"
 #include "app/WinMain.h"
 #include "config/LanguageManager.h"
 #include "config/TableWriter.h"
 #include "config/tables/Activities.h"
 #include "config/tables/MedalsTreasuresHeroes.h"
+#include "config/tables/PaymentShops.h"
 #include "core/TimeTaskManager.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/TimeUtility.h"
@@ -22,7 +26,9 @@
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
+#include "platform/ui/EventListener.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "rank/RankingData.h"
 #include "ui/UITestWorld.h"
 
@@ -47,7 +53,8 @@ protected:
                                                                                {301701004, "claimed"},
                                                                                {730010, "not yet"}})
             LanguageManager::instance().m_language.InsertOrAssign(id, text);
-        Start({{"UIOpenServerBiPinActivity", DataFile("UI/UIOpenServerBiPinActivity.xml")}});
+        Start({{"UIOpenServerBiPinActivity", DataFile("UI/UIOpenServerBiPinActivity.xml")},
+               {"UIOpenServerActivity", DataFile("UI/UIOpenServerActivity.xml")}});
     }
     void TearDown() override {
         WinMain::PinServerTime(std::nullopt);
@@ -66,13 +73,13 @@ protected:
             TimeTaskManager::instance().Update();
         }
     }
-    template <class T>
+    template <class T, class W = UIOpenServerBiPinActivity>
     T* Page() {
-        if (!ui().GetUI<UIOpenServerBiPinActivity>())
-            ui().OpenUI<UIOpenServerBiPinActivity>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+        if (!ui().template GetUI<W>())
+            ui().template OpenUI<W>(ePanelShowStyle::Nomal, EUICameraType::Normal);
         for (int i = 0; i < 60; ++i) {
-            UIOpenServerBiPinActivity* window = ui().GetUI<UIOpenServerBiPinActivity>();
-            if (T* page = window ? window->sceneObject()->GetComponentInChildren<T>(true) : nullptr)
+            W* window = ui().template GetUI<W>();
+            if (T* page = window ? window->sceneObject()->template GetComponentInChildren<T>(true) : nullptr)
                 return page;
             Frames(1);
         }
@@ -205,6 +212,56 @@ TEST_F(OpenServerPagesTest, CompetitionPage_KindButtonsRowsRewardsAndCountdown) 
     EXPECT_EQ(page->m_pkTimeLabel->text().substr(0, 6), "02:03:") << "two days and three hours left";
     EXPECT_EQ(ServerCompletition::LeftText((3 * 3600 + 4 * 60 + 5) * 1000LL), "03:04:05");
     EXPECT_EQ(ServerCompletition::LeftText(0), "");
+}
+
+TEST_F(OpenServerPagesTest, SpecialBundles_OneButtonPerBundle_BoughtMarks_ArrowsWhileTheyDoNotFit) {
+    constexpr int kCount = 4;
+    std::vector<Special_bundleDef> rows;
+    ProtoNetWorkMessage::gs2c_require_bundle_data list;
+    for (int i = 1; i <= kCount; ++i) {
+        Special_bundleDef row;
+        row.m_id = i;
+        row.m_name_id = 700 + i;
+        row.m_cost = 100 * i;
+        row.m_dsid = 303902012;
+        rows.push_back(row);
+        auto* b = list.add_data();
+        b->set_id(10 + i);
+        b->set_isfinish(i == 2 ? 1 : 0);
+        b->set_price(100 * i);
+        b->set_rewards(i == 3 ? "101,2,1;102,5;103,1,0" : "101,1,0");
+    }
+    Load(Special_bundleDefManagerInstance::instance(), rows);
+    SpecialBundlesManager::instance().InitList(list);
+    SpecialBundlesManager::instance().m_selected = 1;
+    SpecialBundles* page = Page<SpecialBundles, UIOpenServerActivity>();
+    ASSERT_NE(page, nullptr);
+    page->OnShow();
+    Frames(2);
+    ASSERT_EQ(page->bundleList.size(), static_cast<std::size_t>(kCount));
+    BundleItem* second = page->bundleList[1].Get();
+    EXPECT_TRUE(second->Mark->sceneObject()->active()) << "the bought mark";
+    EXPECT_FALSE(second->Tex->sceneObject()->active());
+    EXPECT_TRUE(page->bundleList[0]->Selection->sceneObject()->active()) << "the first is selected";
+    // The view (640) exactly as wide as four buttons (160 each) still shows the arrows; three fit.
+    EXPECT_TRUE(page->mArrowL->active() && page->mArrowR->active());
+    page->COUNT = 3;
+    page->ShowArrow();
+    EXPECT_FALSE(page->mArrowL->active() || page->mArrowR->active());
+
+    // Picking the third shows its tip, price and its two three-part rewards (the two-part one is skipped).
+    Engine::UI::EventListener::Get(page->bundleList[2]->sceneObject())
+        ->onClick(page->bundleList[2]->sceneObject());
+    EXPECT_EQ(SpecialBundlesManager::instance().m_selected, 3);
+    EXPECT_TRUE(page->bundleList[2]->Selection->sceneObject()->active());
+    EXPECT_FALSE(page->bundleList[0]->Selection->sceneObject()->active());
+    EXPECT_EQ(page->tips->text(), "nobody");
+    std::vector<std::int32_t> counts;
+    for (const auto& cell : page->rewards)
+        if (cell && cell->sceneObject()->active() && cell->prop())
+            counts.push_back(cell->prop()->number());
+    EXPECT_EQ(counts, (std::vector<std::int32_t>{2, 1}));
+    EXPECT_EQ(page->mPrice->text(), "300");
 }
 
 }  // namespace
