@@ -2,15 +2,19 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "activity/hub/ActivityManager.h"
 #include "activity/operate/BiPin.h"
 #include "activity/operate/BiPinManager.h"
+#include "activity/operate/MergeActivityMgr.h"
+#include "activity/operate/MergeActivityPages.h"
 #include "activity/operate/ServerCompletition.h"
 #include "activity/operate/ServerCompletitionManager.h"
 #include "activity/operate/SpecialBundles.h"
 #include "activity/operate/SpecialBundlesManager.h"
+#include "activity/operate/UIMergeActivity.h"
 #include "activity/operate/UIOpenServerActivity.h"
 #include "activity/operate/UIOpenServerBiPinActivity.h"
 #include "app/WinMain.h"
@@ -54,7 +58,8 @@ protected:
                                                                                {730010, "not yet"}})
             LanguageManager::instance().m_language.InsertOrAssign(id, text);
         Start({{"UIOpenServerBiPinActivity", DataFile("UI/UIOpenServerBiPinActivity.xml")},
-               {"UIOpenServerActivity", DataFile("UI/UIOpenServerActivity.xml")}});
+               {"UIOpenServerActivity", DataFile("UI/UIOpenServerActivity.xml")},
+               {"UIMergeActivity", DataFile("UI/UIMergeActivity.xml")}});
     }
     void TearDown() override {
         WinMain::PinServerTime(std::nullopt);
@@ -262,6 +267,43 @@ TEST_F(OpenServerPagesTest, SpecialBundles_OneButtonPerBundle_BoughtMarks_Arrows
             counts.push_back(cell->prop()->number());
     EXPECT_EQ(counts, (std::vector<std::int32_t>{2, 1}));
     EXPECT_EQ(page->mPrice->text(), "300");
+}
+
+TEST_F(OpenServerPagesTest, MergeCompetitionRows_OneRowPerTier_RewardEntryIOnIconI) {
+    MergeActivityMgr& merge = MergeActivityMgr::instance();
+    merge.m_CompareConfig.clear();
+    for (auto [id, type, reward] :
+         {std::tuple{7, 1, "11,2;bad;13,4"}, std::tuple{3, 1, "11,5"}, std::tuple{5, 2, "12,1"}}) {
+        ProtoNetWorkMessage::merge_compare_config tier;
+        tier.set_id(id);
+        tier.set_type(type);
+        tier.set_reward(reward);
+        tier.set_des("tier " + std::to_string(id));
+        merge.m_CompareConfig.push_back(tier);
+    }
+    MergeActivityCompareView* luck = Page<MergeActivityCompareView, UIMergeActivity>();
+    ASSERT_NE(luck, nullptr);
+    ASSERT_EQ(luck->m_Type, MergeActivityCompareViewType::Luck);
+    luck->FreshConfigInfo();
+    ASSERT_EQ(luck->m_showList.size(), 2u) << "the luck tiers only";
+    MergeActivityCompareObj* row = luck->m_showList[0].Get();
+    EXPECT_EQ(row->sceneObject()->name(), "7");
+    EXPECT_EQ(row->m_Title->text(), "tier 7");
+    std::vector<std::int32_t> counts;
+    for (const auto& icon : row->m_props)
+        counts.push_back(icon && icon->sceneObject()->active() && icon->prop() ? icon->prop()->number() : 0);
+    EXPECT_EQ(counts, (std::vector<std::int32_t>{2, 0, 4}))
+        << "an entry without \",\" leaves its icon as it was";
+    MergeActivityCompareObj* second = luck->m_showList[1].Get();
+    EXPECT_EQ(second->sceneObject()->name(), "3");
+    ASSERT_FALSE(second->m_props.empty());
+    EXPECT_EQ(second->m_props[0]->prop()->number(), 5);
+
+    // Fewer tiers later: the surplus row is hidden, not destroyed.
+    merge.m_CompareConfig.resize(1);
+    luck->FreshConfigInfo();
+    EXPECT_EQ(luck->m_showList.size(), 2u);
+    EXPECT_FALSE(luck->m_showList[1]->sceneObject()->active());
 }
 
 }  // namespace
