@@ -14,9 +14,7 @@ namespace {
 // left list, which carries the special bundles and the discount shop the server opened at entry;
 // then the merge button, shown by the merge configuration, opens the merge window on its first
 // competition, which asks for the player's place.
-// Off until the scripted tap reaches the HUD's top-right grid: the sale-bag and merge buttons are
-// shown, but a tap at their centres does not land on them in the scripted run.
-TEST(OpenServerRoadTest, DISABLED_OpenServerLeftList_ThenTheMergeWindow) {
+TEST(OpenServerRoadTest, OpenServerLeftList_ThenTheMergeWindow) {
     DevServerProcess server;
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};

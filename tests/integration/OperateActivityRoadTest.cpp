@@ -2,12 +2,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
 
 #include "DevServerProcess.h"
 #include "InWorldRoad.h"
+#include "ScriptedRoad.h"
 #include "activity/operate/OperateActivityMgr.h"
 #include "activity/operate/QuDaoLeiChongPanel.h"
 #include "activity/operate/UITimeLimitActivity.h"
@@ -25,10 +27,9 @@ namespace fs = std::filesystem;
 
 constexpr std::int32_t kChannelRecharge = 9006;
 
-// The client in this process, with or without its hot-update module, against the local server:
-// after the map the server sends the operate activities; with the module they fill the manager
-// and the time-limited window gets a tab per activity with a page, and a channel-recharge tier
-// claimed through 32256 comes back taken once 32257 and the new progress are in.
+// The client's code in this process, with its hot-update module, against the local server: the
+// channel-recharge page's tier states and its move to the next claimable tier once the claim's
+// progress is in (the real client's road below sees the tabs and the taken tier on screen).
 class OperateActivityRoadTest : public InWorldRoadTest {
 protected:
     static std::string DataFile(const std::string& relative) {
@@ -117,17 +118,102 @@ TEST_F(OperateActivityRoadTest, WithTheModule_TabsBuilt_ATierClaimedComesBackTak
     EXPECT_EQ(page->m_curShowData[1]._state, 0);
 }
 
-TEST_F(OperateActivityRoadTest, WithoutTheModule_NoTabsOnlyLogLines) {
-    Start(false);
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(FrameUntil([] { return Engine::Log::Contains("HotFix.HFOperateActivityMgr"); }, 300));
-    Frames(1.0f);
+// The real client against the local server, with and without its hot-update module: with it the
+// HUD's time-limited button opens the window whose tabs the module built, and a channel-recharge
+// tier claimed there (32256) comes back taken once 32257 and the new progress are in; without it
+// the button never shows, the definitions are never asked for and the module's calls are only
+// log lines.
+class OperateActivityClientRoadTest : public ::testing::Test {
+protected:
+    // A resource folder of links to the test tree's, without the hot-update module.
+    static fs::path ResourcesWithoutModule() {
+        const fs::path from = ClientProcess::Resources();
+        const fs::path to = fs::temp_directory_path() / ("orrin-nomodule-" + std::to_string(::getpid()));
+        fs::remove_all(to);
+        fs::create_directories(to / "HotFix");
+        for (const auto& e : fs::directory_iterator(from))
+            if (e.path().filename() != "HotFix")
+                fs::create_directory_symlink(e.path(), to / e.path().filename());
+            else
+                for (const auto& m : fs::directory_iterator(e.path()))
+                    if (m.path().filename().string().rfind("OtherGameRes", 0) != 0)
+                        fs::create_symlink(m.path(), to / "HotFix" / m.path().filename());
+        return to;
+    }
+    static std::map<std::string, nlohmann::json> ByPath(const nlohmann::json& tree) {
+        std::map<std::string, nlohmann::json> out;
+        for (const auto& e : tree["objects"])
+            out[e.value("path", "")] = e;
+        return out;
+    }
+
+    DevServerProcess server;
+    const std::string grid = kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/Grid/";
+    const std::string window = kUiAnchors + "Anchor(Center)/UITimeLimitActivity/UITimeLimitActivity(Clone)/";
+};
+
+TEST_F(OperateActivityClientRoadTest, WithTheModule_TabsBuilt_ATierClaimedComesBackTaken) {
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const std::string page = window + "Pages/QuDaoLeiChongPanel/";
+    std::ostringstream script;
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
+           << "tap " << grid << "TimeLimit 60\n"
+           << "waitfor " << window << "Tabs/Grid/Tab" << kChannelRecharge << " 30\n"
+           << "wait 1\n"
+           << "tap " << window << "Tabs/Grid/Tab" << kChannelRecharge << " 10\n"
+           << "waitfor " << page << "Bottom/Gain 20\n"
+           << "tap " << page << "Bottom/Gain 10\n"
+           << "wait 2\n"
+           << "tap " << page << "Strip/Grid/Tier 10\n"
+           << "waitfor " << page << "Bottom/Done 20\n"
+           << "wait 1\nquit\n";
+    const ClientRun run = road.Run("operate", script.str(), 3000, 150000);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    ASSERT_TRUE(run.Printed("input script: quit"))
+        << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
+    EXPECT_EQ(server.WaitForCount("recv game 32252", 1, 1000), 1) << "the module asks for the definitions";
+    EXPECT_EQ(server.WaitForCount("recv game 32256", 1, 1000), 1);
+
+    const nlohmann::json tree = road.ReadDump();
+    ASSERT_FALSE(tree.is_discarded()) << run.output;
+    std::set<std::string> tabs;
+    for (const auto& [path, e] : ByPath(tree))
+        if (path.rfind(window + "Tabs/Grid/Tab", 0) == 0 &&
+            path.find('/', (window + "Tabs/Grid/").size()) == std::string::npos &&
+            e.value("activeInHierarchy", false))
+            tabs.insert(path.substr((window + "Tabs/Grid/").size()));
+    // The token mall has a window of its own; every other kind here has a page.
+    EXPECT_EQ(tabs,
+              (std::set<std::string>{"Tab9001", "Tab9003", "Tab9004", "Tab9005", "Tab9006", "Tab9007"}));
+    auto all = ByPath(tree);
+    EXPECT_TRUE(all[page + "Bottom/Done"].value("activeInHierarchy", false)) << "the first tier is taken";
+    EXPECT_FALSE(all[page + "Bottom/Gain"].value("activeInHierarchy", true));
+}
+
+TEST_F(OperateActivityClientRoadTest, WithoutTheModule_NoButtonNoTabsOnlyLogLines) {
+    ASSERT_GT(server.httpPort(), 0);
+    const fs::path resources = ResourcesWithoutModule();
+    ScriptedRoad road{server, {}};
+    std::ostringstream script;
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
+           << "wait 5\nquit\n";
+    const ClientRun run =
+        road.Run("nomodule", script.str(), 3000, 150000, {"--resources", resources.string()});
+    fs::remove_all(resources);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    ASSERT_TRUE(run.Printed("input script: quit")) << run.output;
+    EXPECT_TRUE(run.Printed("the client runs without it")) << "the module was not there to load";
+    EXPECT_TRUE(run.Printed("HotFix.HFOperateActivityMgr")) << "its calls are logged";
     EXPECT_EQ(server.CountSeen("recv game 32252"), 0) << "only the module asks for the definitions";
-    EXPECT_TRUE(OperateActivityMgr::instance().ActivityDefList().empty());
-    TimeLimitActivityWindow* body = OpenWindow();
-    ASSERT_NE(body, nullptr);
-    EXPECT_TRUE(body->tabs().empty());
-    EXPECT_EQ(body->shownPage(), "");
+    EXPECT_GE(server.CountSeen("recv game 32012"), 1) << "the client itself went on";
+
+    const nlohmann::json tree = road.ReadDump();
+    ASSERT_FALSE(tree.is_discarded()) << run.output;
+    auto all = ByPath(tree);
+    EXPECT_FALSE(all[grid + "TimeLimit"].value("activeInHierarchy", true));
+    for (const auto& [path, e] : all)
+        EXPECT_EQ(path.find("Tabs/Grid/Tab9"), std::string::npos) << path;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -17,14 +18,26 @@ struct ScriptedRoad {
     DevServerProcess& server;
     ClientProcess client;
 
-    ClientRun Run(const std::string& account, const std::string& script, int frames, int timeoutMs) {
+    // `extra` goes after the road's own arguments (a later --resources replaces the test tree's).
+    ClientRun Run(const std::string& account, const std::string& script, int frames, int timeoutMs,
+                  const std::vector<std::string>& extra = {}) {
         const auto file = client.dataDir() / "script.txt";
         std::ofstream(file) << script;
-        return client.Run({"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
-                           "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--auto",
-                           "--account", account + std::to_string(::getpid()), "--input-script", file.string(),
-                           "--ui-dump", Dump().string(), "--frames", std::to_string(frames)},
-                          timeoutMs);
+        std::vector<std::string> args{"--server-list",
+                                      server.HttpBase() + "/world/worldInfo.php",
+                                      "--set",
+                                      "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip",
+                                      "--auto",
+                                      "--account",
+                                      account + std::to_string(::getpid()),
+                                      "--input-script",
+                                      file.string(),
+                                      "--ui-dump",
+                                      Dump().string(),
+                                      "--frames",
+                                      std::to_string(frames)};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return client.Run(args, timeoutMs);
     }
     std::filesystem::path Dump() const { return client.dataDir() / "ui.json"; }
     // The dump as written, or a discarded value when the run left none.

@@ -1,24 +1,36 @@
 #include "activity/operate/MergeActivityPages.h"
 
 #include "activity/operate/MergeActivity.h"
+#include "activity/operate/OperateTexts.h"
 #include "activity/operate/UIMergeActivity.h"
 #include "app/net/MapServer.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "items/model/Prop.h"
+#include "items/model/PropData.h"
 #include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Label.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/UICommonHint.h"
 #include "world/player/PlayerData.h"
 
 const Engine::ClassInfo<MergeActivityCompareView> MergeActivityCompareView::s_class =
-    Engine::ClassInfo<MergeActivityCompareView>("MergeActivityCompareView");
+    Engine::ClassInfo<MergeActivityCompareView>("MergeActivityCompareView")
+        .Field("m_CompareObj", &MergeActivityCompareView::m_CompareObj)
+        .Field("m_Grid", &MergeActivityCompareView::m_Grid)
+        .Field("m_showList", &MergeActivityCompareView::m_showList);
 const Engine::ClassInfo<MergeActivityCompareObj> MergeActivityCompareObj::s_class =
     Engine::ClassInfo<MergeActivityCompareObj>("MergeActivityCompareObj")
+        .Field("m_Grid", &MergeActivityCompareObj::m_Grid)
+        .Field("m_Title", &MergeActivityCompareObj::m_Title)
+        .Field("m_des", &MergeActivityCompareObj::m_des)
+        .Field("m_props", &MergeActivityCompareObj::m_props)
         .Field("m_BtnBuyYet", &MergeActivityCompareObj::m_BtnBuyYet)
         .Field("m_BtnBuy", &MergeActivityCompareObj::m_BtnBuy)
         .Field("m_BtnGet", &MergeActivityCompareObj::m_BtnGet)
@@ -71,6 +83,19 @@ void MergeActivityCompareView::FreshConfigInfo() {
     for (const auto& tier : MergeActivityMgr::instance().m_CompareConfig)
         if (tier.type() == static_cast<std::int32_t>(m_Type))
             m_datas.push_back(tier);
+    if (m_showList.empty())
+        return;
+    GameHelpers::Constitute(m_showList, static_cast<int>(m_datas.size()), false);
+    for (std::size_t i = 0; i < m_showList.size(); ++i) {
+        MergeActivityCompareObj* row = m_showList[i].Get();
+        if (!row)
+            continue;
+        if (i < m_datas.size())
+            row->Init(m_datas[i]);
+        SetShown(row->sceneObject(), i < m_datas.size());
+    }
+    if (Engine::UI::Grid* grid = m_Grid.Get())
+        grid->Reposition();
 }
 
 void MergeActivityCompareView::OnInfoUpdate(std::int32_t pRank) {
@@ -104,6 +129,33 @@ std::string MergeActivityCompareView::ConditionText(const ProtoNetWorkMessage::m
             break;
     }
     return GameHelpers::Language(1011578) + name + value;
+}
+
+void MergeActivityCompareObj::Init(const ProtoNetWorkMessage::merge_compare_config& data) {
+    m_ID = data.id();
+    if (sceneObject())
+        sceneObject()->set_name(std::to_string(data.id()));
+    if (Engine::UI::Label* title = m_Title.Get())
+        title->set_text(data.des());
+    if (Engine::UI::Label* des = m_des.Get())
+        des->set_text(MergeActivityCompareView::ConditionText(data));
+    const std::vector<std::string> entries = OperateTexts::Split(data.reward(), ';');
+    if (!m_props.empty())
+        GameHelpers::Constitute(m_props, static_cast<int>(entries.size()), false);
+    for (std::size_t i = 0; i < m_props.size(); ++i) {
+        Prop* icon = m_props[i].Get();
+        if (!icon)
+            continue;
+        if (i >= entries.size()) {
+            icon->Reset();
+            continue;
+        }
+        const std::vector<std::string> parts = OperateTexts::Split(entries[i], ',');
+        if (parts.size() >= 2)
+            icon->Set(PropData(OperateTexts::IntAt(parts, 0), OperateTexts::IntAt(parts, 1), false));
+    }
+    if (Engine::UI::Grid* grid = m_Grid.Get())
+        grid->Reposition();
 }
 
 void MergeActivityCompareObj::Init(const ProtoNetWorkMessage::merge_shop_config& data) {

@@ -15,8 +15,11 @@ class ClassInfo;
 class SceneObject;
 }  // namespace Engine
 namespace Engine::UI {
+class Grid;
 class Label;
-}
+}  // namespace Engine::UI
+class MergeActivityCompareObj;
+class Prop;
 
 // One competition page of the merge-server window: its reward tiers and the player's place.
 class MergeActivityCompareView : public Engine::Behaviour {
@@ -24,7 +27,11 @@ public:
     MergeActivityCompareViewType m_Type = MergeActivityCompareViewType::Luck;
     std::int32_t m_Rank = 0;
     std::vector<ProtoNetWorkMessage::merge_compare_config> m_datas;
+    Engine::Ref<Engine::SceneObject> m_CompareObj;
+    Engine::Ref<Engine::UI::Grid> m_Grid;
+    std::vector<Engine::Ref<MergeActivityCompareObj>> m_showList;
 
+    // The page's tiers, one row each (rows only grow; the surplus is hidden).
     void FreshConfigInfo();
     // A place reply is this page's only when it answers this page's own request.
     void OnInfoUpdate(std::int32_t pRank);
@@ -46,6 +53,10 @@ public:
     static constexpr double kClickGuard = 2.0;
 
     std::int32_t m_ID = 0;
+    Engine::Ref<Engine::UI::Grid> m_Grid;
+    Engine::Ref<Engine::UI::Label> m_Title;
+    Engine::Ref<Engine::UI::Label> m_des;
+    std::vector<Engine::Ref<Prop>> m_props;
     Engine::Ref<Engine::SceneObject> m_BtnBuyYet;
     Engine::Ref<Engine::SceneObject> m_BtnBuy;
     Engine::Ref<Engine::SceneObject> m_BtnGet;
@@ -60,6 +71,8 @@ public:
     bool m_clicked = false;
 
     std::int32_t Sort() const { return m_ID + iSortPlus; }
+    // A competition tier: its title, condition and reward icons (entry i on icon i).
+    void Init(const ProtoNetWorkMessage::merge_compare_config& data);
     void Init(const ProtoNetWorkMessage::merge_shop_config& data);
     void Init(const ProtoNetWorkMessage::merge_pay_config& data);
     // The shop row's buy button: the 2 s guard, then the gold check or the confirm dialog.

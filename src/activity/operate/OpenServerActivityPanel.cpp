@@ -184,36 +184,21 @@ void OpenServerActivityPanel::RealShow() {
 }
 
 Engine::Routine OpenServerActivityPanel::LeftListRoutine() {
-    for (std::size_t i = 1; i < m_ObjLeftBtns.size(); ++i)
-        UICommonMethod::SetActive(m_ObjLeftBtns[i].Get(), false);
-    m_selectBtn = m_ObjLeftBtn;
-    co_await Engine::NextFrame{};
-    for (std::size_t i = 0; i < m_LeftBtns.size(); ++i) {
-        if (i >= m_ObjLeftBtns.size())
-            m_ObjLeftBtns.push_back(UICommonMethod::CreateNewObj(m_ObjLeftBtn.Get()));
-        Engine::SceneObject* btn = m_ObjLeftBtns[i].Get();
-        if (!btn)
-            continue;
-        if (i > 0)
-            UICommonMethod::Hide(UICommonMethod::FindGameObject(btn, "CheckMark"));
-        btn->set_active(true);
-        UICommonMethod::SetLabel(UICommonMethod::FindComponent<Engine::UI::Label>(btn, "Label"),
-                                 m_LeftBtns[i].m_name);
-        Engine::Ref<OpenServerActivityPanel> self = this;
-        const std::size_t at = i;
-        UICommonMethod::SetUiEventListenerClick(btn, [self, at](Engine::SceneObject* clicked) {
+    Engine::Ref<OpenServerActivityPanel> self = this;
+    return OpenServerActivity::LeftListRoutine(
+        m_ObjLeftBtns, m_selectBtn, m_ObjLeftBtn,
+        [self](std::size_t i) -> OpenServerLeftBtnBase* {
             OpenServerActivityPanel* panel = self.Get();
-            if (panel && at < panel->m_LeftBtns.size())
-                panel->OnClickEntry(clicked, panel->m_LeftBtns[at]);
-        });
-        m_LeftBtns[i].SetRedDot(UICommonMethod::FindGameObject(btn, "!"));
-        co_await Engine::NextFrame{};
-    }
-    if (Engine::UI::Grid* grid = m_Grid.Get())
-        grid->Reposition();
-    if (Engine::UI::ScrollView* view = m_ScrollView.Get())
-        view->ResetPosition();
-    UIEM::instance().OnEvent(UIEventEnum::OpenServerAllActivityReminder);
+            return panel && i < panel->m_LeftBtns.size() ? &panel->m_LeftBtns[i] : nullptr;
+        },
+        [self](Engine::SceneObject* btn, std::size_t at) {
+            UICommonMethod::SetUiEventListenerClick(btn, [self, at](Engine::SceneObject* clicked) {
+                OpenServerActivityPanel* panel = self.Get();
+                if (panel && at < panel->m_LeftBtns.size())
+                    panel->OnClickEntry(clicked, panel->m_LeftBtns[at]);
+            });
+        },
+        m_Grid, m_ScrollView);
 }
 
 void OpenServerActivityPanel::InitialSelection() {

@@ -1,5 +1,6 @@
 #include "activity/operate/OpenServerBiPinPanel.h"
 
+#include "activity/operate/BiPin.h"
 #include "activity/operate/BiPinManager.h"
 #include "activity/operate/OpenServerActivity.h"
 #include "activity/operate/ServerCompletitionManager.h"
@@ -125,31 +126,24 @@ void OpenServerBiPinPanel::RealShow() {
 }
 
 Engine::Routine OpenServerBiPinPanel::LeftListRoutine() {
-    for (std::size_t i = 1; i < m_ObjLeftBtns.size(); ++i)
-        UICommonMethod::SetActive(m_ObjLeftBtns[i].Get(), false);
-    m_selectBtn = m_ObjLeftBtn;
-    co_await Engine::NextFrame{};
-    for (std::size_t i = 0; i < m_LeftBtns.size(); ++i) {
-        if (i >= m_ObjLeftBtns.size())
-            m_ObjLeftBtns.push_back(UICommonMethod::CreateNewObj(m_ObjLeftBtn.Get()));
-        Engine::SceneObject* btn = m_ObjLeftBtns[i].Get();
-        if (!btn)
-            continue;
-        if (i > 0)
-            UICommonMethod::Hide(UICommonMethod::FindGameObject(btn, "CheckMark"));
-        btn->set_active(true);
-        UICommonMethod::SetLabel(UICommonMethod::FindComponent<Engine::UI::Label>(btn, "Label"),
-                                 m_LeftBtns[i].m_name);
-        Engine::Ref<OpenServerBiPinPanel> self = this;
-        const Click click = m_LeftBtns[i].m_click;
-        UICommonMethod::SetUiEventListenerClick(btn, [self, click](Engine::SceneObject* clicked) {
-            if (OpenServerBiPinPanel* panel = self.Get())
-                panel->OnClickEntry(clicked, click);
-        });
-        m_LeftBtns[i].SetRedDot(UICommonMethod::FindGameObject(btn, "!"));
-        co_await Engine::NextFrame{};
-    }
-    UIEM::instance().OnEvent(UIEventEnum::OpenServerAllActivityReminder);
+    Engine::Ref<OpenServerBiPinPanel> self = this;
+    return OpenServerActivity::LeftListRoutine(
+        m_ObjLeftBtns, m_selectBtn, m_ObjLeftBtn,
+        [self](std::size_t i) -> OpenServerLeftBtnBase* {
+            OpenServerBiPinPanel* panel = self.Get();
+            return panel && i < panel->m_LeftBtns.size() ? &panel->m_LeftBtns[i] : nullptr;
+        },
+        [self](Engine::SceneObject* btn, std::size_t at) {
+            OpenServerBiPinPanel* panel = self.Get();
+            if (!panel || at >= panel->m_LeftBtns.size())
+                return;
+            const Click click = panel->m_LeftBtns[at].m_click;
+            UICommonMethod::SetUiEventListenerClick(btn, [self, click](Engine::SceneObject* clicked) {
+                if (OpenServerBiPinPanel* p = self.Get())
+                    p->OnClickEntry(clicked, click);
+            });
+        },
+        {}, {});
 }
 
 void OpenServerBiPinPanel::SetSelectBtn(Engine::SceneObject* btn) {
@@ -184,6 +178,8 @@ void OpenServerBiPinPanel::OnClickEntry(Engine::SceneObject* btn, Click click) {
         }
         case Click::BiPin:
             ShowOnly(btn, "BiPin");
+            if (BiPin* page = UICommonMethod::FindComponent<BiPin>(RightContent.Get(), "BiPin"))
+                page->InitData();
             if (GameHelpers::GetServerOpenDays() <= 6 && !BiPinManager::instance().GetCurrentDef().empty())
                 UICommonMethod::SetLabel(UICommonMethod::FindComponent<Engine::UI::Label>(btn, "Label"),
                                          BiPinManager::CaptionOf(BiPinManager::instance().showType));

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "OpenServerActivityServer.h"
+#include "OperateActivityServer.h"
+#include "protocol/block_320xx.pb.h"
+#include "protocol/block_321xx.pb.h"
+#include "protocol/block_322xx.pb.h"
+
+namespace {
+
+using DevServer::OpenServerActivityServer;
+using DevServer::OperateActivityServer;
+
+struct Sent {
+    int id;
+    std::string body;
+};
+
+// What the local server answers to the requests the client sends after the map: the operate
+// definitions of every kind the client's pages need, their progress, the open-server data, a
+// merge configuration the client opens (more than 10 s left) and the single-recharge counts.
+TEST(OperateEntryAnswersTest, AfterTheMap_EachRequestHasTheAnswerTheClientsPagesNeed) {
+    constexpr std::int64_t kRole = 77;
+    constexpr std::int64_t kNow = 1'700'000'000;
+    std::vector<Sent> sent;
+    const auto into = [&sent](int id, const google::protobuf::Message& m) {
+        sent.push_back({id, m.SerializeAsString()});
+    };
+    OperateActivityServer& operate = OperateActivityServer::Instance();
+    OpenServerActivityServer& open = OpenServerActivityServer::Instance();
+    ASSERT_TRUE(operate.Handle(kRole, 32252, {}, kNow * 1000, into));
+    ASSERT_TRUE(operate.Handle(kRole, 32254, {}, kNow * 1000, into));
+    ASSERT_TRUE(open.Handle(kRole, 32012, {}, kNow, into));
+    ASSERT_TRUE(open.Handle(kRole, 32131, {}, kNow, into));
+    ASSERT_TRUE(operate.Handle(kRole, 32242, {}, kNow * 1000, into));
+
+    std::vector<int> ids;
+    for (const Sent& s : sent)
+        ids.push_back(s.id);
+    ASSERT_EQ(ids, (std::vector<int>{32253, 32255, 32013, 32132, 32243}));
+
+    ProtoNetWorkMessage::gs2c_operate_activity_info defs;
+    ASSERT_TRUE(defs.ParseFromString(sent[0].body));
+    std::set<std::int32_t> kinds;
+    for (const auto& a : defs.activitys())
+        kinds.insert(a.activity_type());
+    EXPECT_EQ(kinds, (std::set<std::int32_t>{1, 101, 103, 210, 212, 215, 216}));
+    ProtoNetWorkMessage::gs2c_openserver_activity data;
+    ASSERT_TRUE(data.ParseFromString(sent[2].body));
+    EXPECT_GT(data.data_size(), 0);
+    ProtoNetWorkMessage::gs2c_merge_activity_config merge;
+    ASSERT_TRUE(merge.ParseFromString(sent[3].body));
+    EXPECT_GE(merge.rest_time(), 11) << "the client opens the merge activity only above 10 s";
+    ProtoNetWorkMessage::gs2c_single_pay_info single;
+    ASSERT_TRUE(single.ParseFromString(sent[4].body));
+    EXPECT_EQ(single.activity_infos_size(), 1);
+}
+
+}  // namespace
