@@ -31,6 +31,16 @@ Engine::Ref<Engine::SceneObject> Object(const Engine::Component* self, const cha
     return t ? Engine::Ref<Engine::SceneObject>(t->sceneObject()) : Engine::Ref<Engine::SceneObject>();
 }
 
+void SetText(const Engine::Ref<Engine::UI::Label>& label, const std::string& text) {
+    if (Engine::UI::Label* l = label.Get())
+        l->set_text(text);
+}
+
+void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
+    if (Engine::SceneObject* o = object.Get())
+        o->set_active(active);
+}
+
 Engine::Transform* FindPanelParts(ActivityPanelBase* panel, const PanelSlots& slots) {
     panel->m_activityTimeTitle = Part<Engine::UI::Label>(panel, "TimeTitle");
     panel->m_activityTimeContent = Part<Engine::UI::Label>(panel, "Time");

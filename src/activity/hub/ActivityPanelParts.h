@@ -27,6 +27,9 @@ Engine::Ref<T> Part(const Engine::Component* self, const char* path) {
     return found ? Engine::Ref<T>(found) : Engine::Ref<T>();
 }
 Engine::Ref<Engine::SceneObject> Object(const Engine::Component* self, const char* path);
+// Fill or show a part that the layout may lack.
+void SetText(const Engine::Ref<Engine::UI::Label>& label, const std::string& text);
+void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active);
 
 // The rows of type T among the children of `parent`, in order.
 template <class T>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "activity/hub/ActivityPanelParts.h"
 #include "activity/operate/OperateActivityMgr.h"
 #include "activity/operate/ServerNames.h"
 #include "activity/operate/UIActivityMall.h"
@@ -69,6 +70,9 @@ const Engine::ClassInfo<DaiBiDuiHuanPanel> DaiBiDuiHuanPanel::s_class =
 
 namespace {
 
+using ActivityPanelParts::SetActive;
+using ActivityPanelParts::SetText;
+
 constexpr int kDuiHuanTimes = 1011280;
 constexpr int kLimit = 1011642;
 constexpr int kOver = 1011476;
@@ -81,19 +85,9 @@ T* Find(const Engine::Component* self, const char* path) {
     return t ? t->sceneObject()->GetComponent<T>() : nullptr;
 }
 
-void SetText(const Engine::Ref<Engine::UI::Label>& label, const std::string& text) {
-    if (Engine::UI::Label* l = label.Get())
-        l->set_text(text);
-}
-
 void SetSprite(const Engine::Ref<Engine::UI::Sprite>& sprite, const std::string& name) {
     if (Engine::UI::Sprite* s = sprite.Get())
         s->set_spriteName(name);
-}
-
-void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
-    if (Engine::SceneObject* o = object.Get())
-        o->set_active(active);
 }
 
 void Float(int id) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "activity/hub/ActivityPanelParts.h"
 #include "activity/operate/BiPinManager.h"
 #include "activity/operate/OperateTexts.h"
 #include "activity/operate/UIOpenServerBiPinActivity.h"
@@ -54,6 +55,8 @@ const Engine::ClassInfo<BiPin> BiPin::s_class = Engine::ClassInfo<BiPin>("BiPin"
 
 namespace {
 
+using ActivityPanelParts::SetText;
+
 constexpr float kTitleScale = 1.3f;
 constexpr float kTitleTwoScale = 1.1f;
 constexpr std::int32_t kRuleTexts[] = {8808119, 8808120, 8808121, 8808122, 8808123};
@@ -78,11 +81,6 @@ void OpenPop(const std::function<void(UICommonPop&)>& fill) {
     if (UICommonPop* pop = UIManager::instance().OpenUI<UICommonPop>(ePanelShowStyle::CenterScaleBigNomal,
                                                                      EUICameraType::Normal))
         fill(*pop);
-}
-
-void SetText(const Engine::Ref<Engine::UI::Label>& label, const std::string& text) {
-    if (Engine::UI::Label* l = label.Get())
-        l->set_text(text);
 }
 
 }  // namespace

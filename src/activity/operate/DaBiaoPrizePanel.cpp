@@ -43,15 +43,8 @@ const Engine::ClassInfo<DaBiaoPrizeItem> DaBiaoPrizeItem::s_class =
 
 namespace {
 
-void SetText(const Engine::Ref<Engine::UI::Label>& label, const std::string& text) {
-    if (Engine::UI::Label* l = label.Get())
-        l->set_text(text);
-}
-
-void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
-    if (Engine::SceneObject* o = object.Get())
-        o->set_active(active);
-}
+using ActivityPanelParts::SetActive;
+using ActivityPanelParts::SetText;
 
 bool TenLevelGrowth(std::int32_t type) {
     return type >= 3 && type <= 6;

@@ -38,21 +38,14 @@ const Engine::ClassInfo<DanChongPrizeItem> DanChongPrizeItem::s_class =
 
 namespace {
 
+using ActivityPanelParts::SetActive;
+using ActivityPanelParts::SetText;
+
 constexpr int kCondition = 900329;
 constexpr int kClaim = 80044;
 constexpr int kNotReached = 730010;
 constexpr int kNotOpen = 1011474;
 constexpr int kEventName = 1011586;
-
-void SetText(const Engine::Ref<Engine::UI::Label>& label, const std::string& text) {
-    if (Engine::UI::Label* l = label.Get())
-        l->set_text(text);
-}
-
-void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
-    if (Engine::SceneObject* o = object.Get())
-        o->set_active(active);
-}
 
 }  // namespace
 

@@ -50,18 +50,11 @@ const Engine::ClassInfo<discountItem> discountItem::s_class =
 
 namespace {
 
+using ActivityPanelParts::SetActive;
+using ActivityPanelParts::SetText;
+
 void CloseHint() {
     UIManager::instance().CloseUI<UICommonHint>();
-}
-
-void SetText(const Engine::Ref<Engine::UI::Label>& label, const std::string& text) {
-    if (Engine::UI::Label* l = label.Get())
-        l->set_text(text);
-}
-
-void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
-    if (Engine::SceneObject* o = object.Get())
-        o->set_active(active);
 }
 
 const std::string kShopEnded = "活动结束";

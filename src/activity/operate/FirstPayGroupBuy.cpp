@@ -27,22 +27,15 @@ const Engine::ClassInfo<GroupBuyBtn> GroupBuyBtn::s_class = Engine::ClassInfo<Gr
 
 namespace {
 
+using ActivityPanelParts::SetActive;
+using ActivityPanelParts::SetText;
+
 constexpr int kGroup = 1011447;
 constexpr int kOneYuan = 1011736;
 constexpr int kMinimum = 1011737;
 constexpr int kTabPrefix = 1011227;
 constexpr int kTabCount = 1011643;
 constexpr int kNotReached = 1011233;
-
-void SetText(const Engine::Ref<Engine::UI::Label>& label, const std::string& text) {
-    if (Engine::UI::Label* l = label.Get())
-        l->set_text(text);
-}
-
-void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
-    if (Engine::SceneObject* o = object.Get())
-        o->set_active(active);
-}
 
 template <class T>
 Engine::Ref<T> Part(const Engine::Component* self, const char* path) {

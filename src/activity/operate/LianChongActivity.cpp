@@ -1,4 +1,5 @@
 #include "activity/operate/LianChongActivity.h"
+#include "activity/hub/ActivityPanelParts.h"
 
 #include <algorithm>
 
@@ -46,22 +47,15 @@ const Engine::ClassInfo<LianXuXiaoFeiActivity> LianXuXiaoFeiActivity::s_class =
 
 namespace {
 
+using ActivityPanelParts::SetActive;
+using ActivityPanelParts::SetText;
+
 constexpr int kLianChongDes = 8808032;
 constexpr int kLianXiaoDes = 8808033;
 constexpr int kEarned = 1013260;
 constexpr int kNotEarned = 1013261;
 constexpr int kEnded = 100501004;
 constexpr int kWeek = 7;
-
-void SetText(const Engine::Ref<Engine::UI::Label>& label, const std::string& text) {
-    if (Engine::UI::Label* l = label.Get())
-        l->set_text(text);
-}
-
-void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
-    if (Engine::SceneObject* o = object.Get())
-        o->set_active(active);
-}
 
 // The new role's week counts down once a second until its ended text shows.
 TimeTaskManager::TaskPtr StartCountDown(const Engine::Ref<Engine::UI::Label>& label,

@@ -43,6 +43,9 @@ const Engine::ClassInfo<QuDaoCPItem> QuDaoCPItem::s_class =
 
 namespace {
 
+using ActivityPanelParts::SetActive;
+using ActivityPanelParts::SetText;
+
 constexpr int kMoney = 1013284;
 constexpr int kCost = 884810;
 constexpr int kVacant = 303902012;
@@ -50,16 +53,6 @@ constexpr int kRankPrefix = 1011548;
 constexpr int kTitle = 884809;
 constexpr int kOwnRank = 1013220;
 constexpr int kNotRanked = 100501009;
-
-void SetText(const Engine::Ref<Engine::UI::Label>& label, const std::string& text) {
-    if (Engine::UI::Label* l = label.Get())
-        l->set_text(text);
-}
-
-void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
-    if (Engine::SceneObject* o = object.Get())
-        o->set_active(active);
-}
 
 }  // namespace
 

@@ -54,19 +54,12 @@ const Engine::ClassInfo<XSLeichongDayItem> XSLeichongDayItem::s_class =
 
 namespace {
 
+using ActivityPanelParts::SetActive;
+using ActivityPanelParts::SetText;
+
 constexpr int kTotalDays = 1011405;
 constexpr int kDay = 30047;
 constexpr int kPopTitle = 1011545;
-
-void SetText(const Engine::Ref<Engine::UI::Label>& label, const std::string& text) {
-    if (Engine::UI::Label* l = label.Get())
-        l->set_text(text);
-}
-
-void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
-    if (Engine::SceneObject* o = object.Get())
-        o->set_active(active);
-}
 
 std::vector<PropData> Awards(const ProtoNetWorkMessage::operate_activity_prize& prize) {
     std::vector<PropData> props;
