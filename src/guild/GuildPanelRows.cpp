@@ -12,7 +12,8 @@ GuildMapPanelParts FindGuildMapPanelParts(Engine::SceneObject* root, const std::
     const auto at = [&rootPath](const char* path) { return rootPath + "/" + path; };
     GuildMapPanelParts parts;
     parts.guildBtn = UICommonMethod::FindGameObject(root, at("top/guideBtn"));
-    parts.guildBtnSprite = UICommonMethod::FindComponent<Engine::UI::Sprite>(root, at("top/guideBtn/btnSprite"));
+    parts.guildBtnSprite =
+        UICommonMethod::FindComponent<Engine::UI::Sprite>(root, at("top/guideBtn/btnSprite"));
     parts.persionBtn = UICommonMethod::FindGameObject(root, at("top/persionBtn"));
     parts.persionBtnSprite =
         UICommonMethod::FindComponent<Engine::UI::Sprite>(root, at("top/persionBtn/btnSprite"));
