@@ -147,7 +147,8 @@ TEST(ArenaRoadTest, MirrorFightAfterTheCountdown_FinishPanel_LeavingReopensTheAr
     EXPECT_EQ(ends, 1);
     // The reopened window's challenge: asked by the client, answered with the next arena entry.
     EXPECT_EQ(challenges, 1) << run.output;
-    EXPECT_EQ(begins, 1);
+    // The pushed first entry and the answer to the challenge.
+    EXPECT_EQ(begins, 2);
     if (!HasFailure())
         std::filesystem::remove(logFile);
     else
