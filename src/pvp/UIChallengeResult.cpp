@@ -37,13 +37,16 @@ void UIChallengeResult::OnStart() {
 }
 
 void UIChallengeResult::InstantiateComplete(bool state, Engine::SceneObject*) {
+    m_loaded = state;
     if (state)
         UIEM::instance().OnEvent(UIEventEnum::ShowChallengeResult);
 }
 
 void UIChallengeResult::Show() {
     UIPanelBase::Show();
-    UIEM::instance().OnEvent(UIEventEnum::ShowChallengeResult);
+    // Before the layout has loaded nobody hears it: the load's completion raises it instead.
+    if (m_loaded)
+        UIEM::instance().OnEvent(UIEventEnum::ShowChallengeResult);
 }
 
 void ChallengeResult::OnCreate() {

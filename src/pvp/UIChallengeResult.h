@@ -25,6 +25,7 @@ protected:
     void OnStart() override;
 
 private:
+    bool m_loaded = false;
     static const Engine::ClassInfo<UIChallengeResult> s_class;
 };
 
