@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "helpers/GameHelpers.h"
@@ -10,6 +11,12 @@
 namespace Engine {
 class Transform;
 }
+namespace Engine::UI {
+class Grid;
+class Label;
+class ScrollView;
+class Sprite;
+}  // namespace Engine::UI
 
 // The rows of an in-map guild ranking: exactly `count` rows made from the template under
 // `parent`, each shown and filled by fill(row, index).
@@ -23,3 +30,16 @@ void FillGuildRows(std::vector<Engine::Ref<Row>>& rows, std::size_t count, Row* 
             fill(*row, i);
         }
 }
+
+// The parts that the in-map guild ranking panels share, found under one root of the layout.
+struct GuildMapPanelParts {
+    Engine::Ref<Engine::SceneObject> guildBtn, persionBtn, ruleBtn, rulePanel, playerInfoPrefab;
+    Engine::Ref<Engine::UI::Sprite> guildBtnSprite, persionBtnSprite;
+    Engine::Ref<Engine::UI::ScrollView> scroll;
+    Engine::Ref<Engine::UI::Grid> grid;
+    Engine::Ref<Engine::UI::Label> ruleLabel, timeLabel;
+};
+
+// `rootPath` is the panel's root below `root` ("par/trans"); the top bar, the list, the rule
+// panel and the time label lie under it.
+GuildMapPanelParts FindGuildMapPanelParts(Engine::SceneObject* root, const std::string& rootPath);

@@ -209,20 +209,19 @@ void GuildPlayerItem::BtnCallBack() {
 
 void UIGuildBossWindow::OnStart() {
     Engine::SceneObject* root = sceneObject();
-    m_guildBtn = UICommonMethod::FindGameObject(root, "par/trans/top/guideBtn");
-    m_guildBtnSprite =
-        UICommonMethod::FindComponent<Engine::UI::Sprite>(root, "par/trans/top/guideBtn/btnSprite");
-    m_persionBtn = UICommonMethod::FindGameObject(root, "par/trans/top/persionBtn");
-    m_persionBtnSprite =
-        UICommonMethod::FindComponent<Engine::UI::Sprite>(root, "par/trans/top/persionBtn/btnSprite");
-    m_ruleBtn = UICommonMethod::FindGameObject(root, "par/trans/top/ruleBtn");
-    m_scroll = UICommonMethod::FindComponent<Engine::UI::ScrollView>(root, "par/trans/infoPanel");
-    m_grid = UICommonMethod::FindComponent<Engine::UI::Grid>(root, "par/trans/infoPanel/Grid");
-    m_playerInfoPrefab = UICommonMethod::FindGameObject(root, "par/trans/playerInfo");
-    m_rulePanel = UICommonMethod::FindGameObject(root, "par/trans/rulePanel");
-    m_ruleLabel = UICommonMethod::FindComponent<Engine::UI::Label>(root, "par/trans/rulePanel/Label");
+    const GuildMapPanelParts parts = FindGuildMapPanelParts(root, "par/trans");
+    m_guildBtn = parts.guildBtn;
+    m_guildBtnSprite = parts.guildBtnSprite;
+    m_persionBtn = parts.persionBtn;
+    m_persionBtnSprite = parts.persionBtnSprite;
+    m_ruleBtn = parts.ruleBtn;
+    m_scroll = parts.scroll;
+    m_grid = parts.grid;
+    m_playerInfoPrefab = parts.playerInfoPrefab;
+    m_rulePanel = parts.rulePanel;
+    m_ruleLabel = parts.ruleLabel;
+    m_timeLabel = parts.timeLabel;
     m_mySelfInfoLabel = UICommonMethod::FindComponent<Engine::UI::Label>(root, "par/trans/mySelfInfo");
-    m_timeLabel = UICommonMethod::FindComponent<Engine::UI::Label>(root, "par/trans/timeLabel");
     m_speedUpBtn = UICommonMethod::FindGameObject(root, "par/trans/speedUpBtn");
     UICommonMethod::SetActive(m_playerInfoPrefab.Get(), false);
     UICommonMethod::SetUiEventListenerClick(m_guildBtn.Get(),

@@ -74,21 +74,20 @@ void GuildPVPItem::Clear() {
 
 void UIGuildPVPWindow::OnStart() {
     Engine::SceneObject* root = sceneObject();
-    m_guildBtn = UICommonMethod::FindGameObject(root, "par/bossTrans/top/guideBtn");
-    m_guildBtnSprite =
-        UICommonMethod::FindComponent<Engine::UI::Sprite>(root, "par/bossTrans/top/guideBtn/btnSprite");
-    m_persionBtn = UICommonMethod::FindGameObject(root, "par/bossTrans/top/persionBtn");
-    m_persionBtnSprite =
-        UICommonMethod::FindComponent<Engine::UI::Sprite>(root, "par/bossTrans/top/persionBtn/btnSprite");
-    m_ruleBtn = UICommonMethod::FindGameObject(root, "par/bossTrans/top/ruleBtn");
-    m_scroll = UICommonMethod::FindComponent<Engine::UI::ScrollView>(root, "par/bossTrans/infoPanel");
-    m_grid = UICommonMethod::FindComponent<Engine::UI::Grid>(root, "par/bossTrans/infoPanel/Grid");
-    m_playerInfoPrefab = UICommonMethod::FindGameObject(root, "par/bossTrans/playerInfo");
-    m_rulePanel = UICommonMethod::FindGameObject(root, "par/bossTrans/rulePanel");
-    m_ruleLabel = UICommonMethod::FindComponent<Engine::UI::Label>(root, "par/bossTrans/rulePanel/Label");
+    const GuildMapPanelParts parts = FindGuildMapPanelParts(root, "par/bossTrans");
+    m_guildBtn = parts.guildBtn;
+    m_guildBtnSprite = parts.guildBtnSprite;
+    m_persionBtn = parts.persionBtn;
+    m_persionBtnSprite = parts.persionBtnSprite;
+    m_ruleBtn = parts.ruleBtn;
+    m_scroll = parts.scroll;
+    m_grid = parts.grid;
+    m_playerInfoPrefab = parts.playerInfoPrefab;
+    m_rulePanel = parts.rulePanel;
+    m_ruleLabel = parts.ruleLabel;
+    m_timeLabel = parts.timeLabel;
     m_rankLabel = UICommonMethod::FindComponent<Engine::UI::Label>(root, "par/bossTrans/rankInfo");
     m_scoreLabel = UICommonMethod::FindComponent<Engine::UI::Label>(root, "par/bossTrans/scoreLabel");
-    m_timeLabel = UICommonMethod::FindComponent<Engine::UI::Label>(root, "par/bossTrans/timeLabel");
     UICommonMethod::SetActive(m_playerInfoPrefab.Get(), false);
     UICommonMethod::SetUiEventListenerClick(m_guildBtn.Get(),
                                             [this](Engine::SceneObject*) { GuildBtnCallBack(); });

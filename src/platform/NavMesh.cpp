@@ -591,6 +591,17 @@ Vector3 NavMesh::boundsMax() const {
     return tile && tile->header ? FromArray(tile->header->bmax) : Vector3{};
 }
 
+std::vector<Vector3> NavMesh::Vertices() const {
+    std::vector<Vector3> out;
+    const dtMeshTile* tile = m_impl->mesh ? m_impl->Tile() : nullptr;
+    if (!tile || !tile->header)
+        return out;
+    out.reserve(static_cast<std::size_t>(tile->header->vertCount));
+    for (int i = 0; i < tile->header->vertCount; ++i)
+        out.push_back(FromArray(&tile->verts[i * 3]));
+    return out;
+}
+
 const NavMesh* NavMesh::Current() {
     return CurrentMesh().get();
 }

@@ -129,6 +129,8 @@ public:
     int polygonCount() const;
     Vector3 boundsMin() const;
     Vector3 boundsMax() const;
+    // The corners of the walkable polygons, each once, in the mesh's order.
+    std::vector<Vector3> Vertices() const;
 
     // The current mesh, or null.
     static const NavMesh* Current();

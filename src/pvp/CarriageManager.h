@@ -63,5 +63,6 @@ public:
     UnitMap<CarriageBase> m_dic;
 
 private:
-    std::mutex m_lock;
+    // Re-entrant: a scan may call back into the registry. Main thread only, never held with another lock.
+    std::recursive_mutex m_lock;
 };

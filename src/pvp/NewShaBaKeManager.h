@@ -2,16 +2,49 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "core/SingleInstance.h"
+#include "protocol/block_320xx.pb.h"
 
-// The new castle war: the offer to go there after entering the world and the castle suit's
-// parts; the siege subsystem completes the rest.
+class ActivityDef;
+
+// The new castle war: applicants, the castle's holder and its members, the history of holders,
+// the open notice, and the castle suit's parts.
 class NewShaBaKeManager : public SingleInstance::SingleInstance<NewShaBaKeManager> {
 public:
-    // Set when a new castle war has just opened.
-    bool m_isOpen = false;
+    // One member of the holding guild, shown as a model.
+    class HostInfo {
+    public:
+        HostInfo() = default;
+        explicit HostInfo(const ProtoNetWorkMessage::castellan_info& c);
+        std::int64_t id = 0;
+        std::string name;
+        std::int32_t level = 0, career = 0, sex = 0, cloth_id = 0, wing_id = 0, wing_view_id = 0,
+                     weapon_id = 0, weapon_strong_level = 0, league_level = 0;
+    };
+
+    void SendOpenMsg();
+    void Refresh(const ProtoNetWorkMessage::gs2c_newsabac_info& msg);
+    void OpenApply();
+    const std::vector<ProtoNetWorkMessage::newsabac_history>& HistoryList() const { return historyList; }
+    // A list of as many entries as the stored one replaces it too when its entries differ.
+    void set_HistoryList(std::vector<ProtoNetWorkMessage::newsabac_history> list);
+    const std::vector<HostInfo>& CurrentHost() const { return m_currentHost; }
+    static bool SortByLeagueLev(const HostInfo& a, const HostInfo& b);
+    void SetData(const ActivityDef* def) { data = def; }
+    // Marks an open notice; shows it at once while the player is in the world.
+    void OpenEnterHint();
+    void EnterMap();
+
+    std::vector<ProtoNetWorkMessage::newsabac_apply_rank> applyLeagueList;
+    std::vector<ProtoNetWorkMessage::newsabac_history> historyList;
+    std::string hostName;
+    std::vector<HostInfo> m_currentHost;
+    const ActivityDef* data = nullptr;
+    // An open notice waits to be shown.
+    bool hasOpen = false;
     // The last castle war's end: 1 won; the challenge result reads and clears it.
     std::int32_t battleResult = 0;
     // The owned castle-suit part ids, in the order of the player's list.
@@ -31,6 +64,6 @@ public:
     // The owned id each level-up request was sent from, by part.
     std::map<std::int32_t, std::int32_t> m_preIds;
 
-    // Offers the castle war once; the offer clears the flag.
+    // Shows the pending open notice once.
     void GoToNewShaBaKe();
 };

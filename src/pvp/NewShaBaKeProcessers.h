@@ -2,6 +2,7 @@
 
 #include "app/net/ProcesserBase.h"
 #include "protocol/MessageId.h"
+#include "protocol/block_320xx.pb.h"
 #include "protocol/block_323xx.pb.h"
 
 // The castle suit's replies; a refused one is dropped without a word.
@@ -33,5 +34,21 @@ public:
     void process() override;
     const char* ClassName() const override { return "Processergs2c_sbk_equip_down"; }
 };
+
+#define ORRIN_NEWSABAC_PROCESSER(Name)                                                         \
+    class Processer##Name : public ProcesserBase<ProtoNetWorkMessage::Name, Processer##Name> { \
+    public:                                                                                    \
+        static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_##Name); \
+        void process() override;                                                               \
+        const char* ClassName() const override { return "Processer" #Name; }                   \
+    }
+
+// The new castle war's pushes and its apply reply.
+ORRIN_NEWSABAC_PROCESSER(gs2c_newsabac_info);
+ORRIN_NEWSABAC_PROCESSER(gs2c_apply_newsabac_war);
+ORRIN_NEWSABAC_PROCESSER(gs2c_newsabac_historyinfo);
+ORRIN_NEWSABAC_PROCESSER(gs2c_newsabac_has_open);
+
+#undef ORRIN_NEWSABAC_PROCESSER
 
 }  // namespace NetWorkMessage

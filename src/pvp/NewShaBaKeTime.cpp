@@ -1,9 +1,113 @@
 #include "pvp/NewShaBaKeTime.h"
 
+#include <stdexcept>
+#include <vector>
+
+#include "activity/hub/ActivityManager.h"
+#include "config/TableHelper.h"
+#include "helpers/Format.h"
+#include "helpers/GameHelpers.h"
 #include "ui/framework/UIEventManager.h"
 
-void NewShaBaKeTime::UpdateTime(const std::string& arg) {
-    (void)arg;
+namespace {
+
+constexpr int kOpenNotice = 303000008;
+constexpr int kFinished = 100501004, kRunning = 100501003;
+constexpr int kDays = 303000007, kHours = 100501000, kMinutes = 100501001, kSeconds = 100501025;
+// The first war comes three days (and 25.92 ms, as the schedule always had it) after the opening.
+constexpr std::int64_t kFirstWarDelayMs = 259200025;
+
+std::vector<std::int32_t> Numbers(std::string_view text) {
+    std::vector<std::int32_t> out;
+    std::string part;
+    const auto flush = [&] {
+        std::int32_t v = 0;
+        if (!TableHelper::TryParseInt32(part, v))
+            throw std::invalid_argument("new castle war schedule: \"" + part + "\" is not a whole number");
+        out.push_back(v);
+        part.clear();
+    };
+    for (char c : text) {
+        if (c == ',' || c == ';')
+            flush();
+        else
+            part += c;
+    }
+    if (!part.empty() || !out.empty())
+        flush();
+    return out;
+}
+
+DateTime At(const DateTime& day, int hour, int minute) {
+    return DateTime::FromParts(day.Year(), day.Month(), day.Day(), hour, minute);
+}
+
+}  // namespace
+
+void NewShaBaKeTime::SetData(std::string_view days, std::string_view times) {
+    const std::vector<std::int32_t> weekdays = Numbers(days);
+    const std::vector<std::int32_t> hours = Numbers(times);
+    if (hours.size() < 4)
+        throw std::invalid_argument("new castle war schedule: fewer than four hours and minutes");
+    const DateTime now = GameHelpers::DTServerTime();
+    const ActivityManager& activities = ActivityManager::instance();
+    const std::int32_t base =
+        activities.mergeServerTime >= 1 ? activities.mergeServerTime : activities.openServerTime;
+    const DateTime open = GameHelpers::GetDateTime(base).AddMilliseconds(kFirstWarDelayMs);
+    DateTime day = open;
+    if (now > At(open, hours[2], hours[3])) {
+        if (weekdays.empty())
+            throw std::invalid_argument("new castle war schedule: no weekday");
+        day = GameHelpers::GetWeekDay(now, weekdays[0]).Date();
+        if (weekdays.size() >= 2 && now >= At(day, hours[2], hours[3]))
+            day = GameHelpers::GetWeekDay(now, weekdays[1]).Date();
+    }
+    StartTime = At(day, hours[0], hours[1]);
+    EndTime = At(day, hours[2], hours[3]);
+    State = CurrentState();
+    TimeTaskManager& timers = TimeTaskManager::instance();
+    if (timetask)
+        timers.RemoveTask(timetask);
+    timetask = timers.AddTask([](const std::any&) { UpdateTime(); }, 0, 1, {});
+}
+
+NewShaBaKeState NewShaBaKeTime::CurrentState() {
+    const DateTime now = GameHelpers::DTServerTime();
+    if (now < StartTime)
+        return NewShaBaKeState::Prepared;
+    return now < EndTime ? NewShaBaKeState::Running : NewShaBaKeState::Finished;
+}
+
+void NewShaBaKeTime::UpdateTime(const std::string&) {
+    // Before the first schedule there is nothing to count: the last text is published again.
+    if (!timetask) {
+        UIEM::instance().OnEvent(UIEventEnum::NewShaBakeTime, m_timeText);
+        return;
+    }
+    State = CurrentState();
+    switch (State) {
+        case NewShaBaKeState::Finished:
+            UIEM::instance().OnEvent(UIEventEnum::Judge_Close_Hint, GameHelpers::Language(kOpenNotice));
+            m_timeText = GameHelpers::Language(kFinished);
+            break;
+        case NewShaBaKeState::Running:
+            m_timeText = GameHelpers::Language(kRunning);
+            break;
+        default: {
+            // The timer keeps running with days left, so the text and the phase follow the clock.
+            const std::int64_t left =
+                (StartTime.milliseconds() - GameHelpers::DTServerTime().milliseconds()) / 1000;
+            if (left >= 86400)
+                m_timeText = Format(GameHelpers::Language(kDays), left / 86400);
+            else if (left >= 3600)
+                m_timeText = Format(GameHelpers::Language(kHours), left / 3600);
+            else if (left >= 60)
+                m_timeText = Format(GameHelpers::Language(kMinutes), left / 60);
+            else
+                m_timeText = Format(GameHelpers::Language(kSeconds), left);
+            break;
+        }
+    }
     UIEM::instance().OnEvent(UIEventEnum::NewShaBakeTime, m_timeText);
 }
 

@@ -1,25 +1,34 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "core/TimeTaskManager.h"
 #include "helpers/DateTime.h"
 
 // The castle war's state.
 enum class NewShaBaKeState : int { Applying = 0, Prepared = 1, Running = 2, Finished = 3 };
 
-// The castle war's schedule text shown on the main view. The castle-war feature writes the text
-// when its schedule arrives; asking publishes it to whoever shows it.
+// The new castle war's schedule: the next war's start and end from the activity row's weekdays and
+// hours and the server's open time, its phase, and the countdown text published once a second.
 class NewShaBaKeTime {
 public:
-    // Raises the schedule text on the UI hub.
+    // Weekdays from Sunday 0 and "start hour, start minute, end hour, end minute", split at "," and
+    // ";". A part that is not a whole number, or fewer than four hours and minutes, throws before
+    // anything changes.
+    static void SetData(std::string_view days, std::string_view times);
+    // One step of the countdown: works the phase out and publishes the schedule text.
     static void UpdateTime(const std::string& arg = std::string());
+    // The phase at the server's clock now.
+    static NewShaBaKeState CurrentState();
 
     inline static std::string m_timeText;
 
-    // The castle war's state and today's start and end, as the castle-war feature last set them.
+    // The castle war's phase as the last step worked it out, and the war's start and end.
     inline static NewShaBaKeState State = NewShaBaKeState::Applying;
     inline static DateTime StartTime;
     inline static DateTime EndTime;
+    inline static TimeTaskManager::TaskPtr timetask;
     // Start and end as "HH:mm", joined by "-".
     static std::string ActivityTime();
 };

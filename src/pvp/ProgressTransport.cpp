@@ -1,16 +1,88 @@
 #include "pvp/ProgressTransport.h"
 
+#include <functional>
+#include <string>
+
 #include "app/net/MapServer.h"
+#include "core/Finder.h"
+#include "helpers/GameHelpers.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_320xx.pb.h"
+#include "pvp/ProgressTransportProcesser.h"
 #include "ui/framework/UIEventManager.h"
+#include "world/player/MainCharacter.h"
+#include "world/scene/SceneHelper.h"
+#include "world/units/NPCBase.h"
 
-void ProgressTransport::Stop() {
-    if (m_state != State::Start)
+ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_newsabac_start_trans);
+
+namespace {
+
+constexpr int kChannelText = 303000009;
+
+}  // namespace
+
+void ProgressTransport::Pre(NPCTransport* transportNpc) {
+    if (state != TransportState::Stop || !transportNpc)
         return;
-    m_state = State::None;
+    npc = transportNpc;
+    m_npcId = transportNpc->Info().m_ID;
+    m_npcDataId = transportNpc->Info().m_configID;
+    ProtoNetWorkMessage::c2gs_newsabac_start_trans msg;
+    msg.set_npc_data_id(m_npcDataId);
+    msg.set_npc_id(m_npcId);
+    MapServer::instance().Send(&msg, ProtoNetWorkMessage::GameCode::cmd_c2gs_newsabac_start_trans);
+    state = TransportState::Pre;
+}
+
+void ProgressTransport::BeginProgress(float transportTime) {
+    time = transportTime;
+    std::function<void()> complete = [] { ProgressTransport::instance().SendCompleteMessage(); };
+    std::function<bool()> check = [] { return ProgressTransport::instance().interrupt(); };
+    UIEM::instance().OnEvent(UIEventEnum::ProgressPlay, complete, check, time,
+                             GameHelpers::Language(kChannelText));
+    state = TransportState::Start;
+}
+
+void ProgressTransport::SendCompleteMessage() {
+    ProtoNetWorkMessage::c2gs_newsabac_trans_complete msg;
+    msg.set_npc_data_id(m_npcDataId);
+    msg.set_npc_id(m_npcId);
+    MapServer::instance().Send(&msg, ProtoNetWorkMessage::GameCode::cmd_c2gs_newsabac_trans_complete);
+    state = TransportState::Stop;
+}
+
+bool ProgressTransport::interrupt() {
+    MainCharacter* main = MainCharacter::instance();
+    const MainCharacterController* own = main ? main->m_control.Get() : nullptr;
+    if (own && own->IsState(CharacterStateType::IDLE_STATE) && !SceneHelper::IsPreLoadingMap())
+        return false;
+    SendinterruptMsg();
+    return true;
+}
+
+void ProgressTransport::SendinterruptMsg() {
     ProtoNetWorkMessage::c2gs_newsabac_trans_interrput msg;
     msg.set_npc_id(m_npcId);
     MapServer::instance().Send(&msg, ProtoNetWorkMessage::GameCode::cmd_c2gs_newsabac_trans_interrput);
+    state = TransportState::Stop;
+}
+
+void ProgressTransport::Stop() {
+    if (state != TransportState::Start)
+        return;
+    SendinterruptMsg();
     UIEM::instance().OnEvent(UIEventEnum::ProgressClose);
 }
+
+namespace NetWorkMessage {
+
+void Processergs2c_newsabac_start_trans::process() {
+    ProgressTransport& transport = ProgressTransport::instance();
+    if (m_ProtoObj->ret_code() == 1)
+        transport.BeginProgress(3.0f);
+    else
+        transport.ResetTransport();
+}
+
+}  // namespace NetWorkMessage

@@ -2,14 +2,34 @@
 
 #include <cstdint>
 
-// The timed castle-war transport beside a transport NPC; the castle-war feature drives it.
-class ProgressTransport {
+#include "core/SingleInstance.h"
+#include "platform/Ref.h"
+
+class NPCTransport;
+
+// The timed castle-war transport beside a transport NPC: asks the server to start, drives the
+// shared progress bar and reports completion or interruption. Where the player goes is the server's.
+class ProgressTransport : public SingleInstance::SingleInstance<ProgressTransport> {
 public:
-    enum class State { None, Pre, Start };
+    enum class TransportState { Stop = 0, Pre = 1, Start = 2 };
 
-    // Breaks off a transport that runs: tells the server and closes the progress bar.
-    static void Stop();
+    // Asked every frame while the player stands idle next to the NPC; only idle sends.
+    void Pre(NPCTransport* transportNpc);
+    void BeginProgress(float transportTime);
+    void ResetTransport() { state = TransportState::Stop; }
+    void SendCompleteMessage();
+    // The bar's check: true (after telling the server) once the player moved or a map loads.
+    bool interrupt();
+    void SendinterruptMsg();
+    // Breaks off a running transport: the player was hit.
+    void Stop();
 
-    inline static State m_state = State::None;
-    inline static std::int64_t m_npcId = 0;
+    Engine::Ref<NPCTransport> npc;
+    TransportState state = TransportState::Stop;
+    float time = 3;
+
+private:
+    // The NPC of the start request, kept so the later reports name it even when it is gone.
+    std::int64_t m_npcId = 0;
+    std::int32_t m_npcDataId = 0;
 };

@@ -275,3 +275,18 @@ TEST(NavMeshTest, Queries_WithPointsThatAreNotNumbersFindNothing) {
     EXPECT_FALSE(mesh.NearestPoint({5, 0, 5}, nan));
     EXPECT_TRUE(mesh.NearestPoint({5, 0, 5}, 1e30f));
 }
+
+// The corners lie on the floor, within its box, and none is missing from a mesh with polygons.
+TEST(NavMeshTest, Vertices_LieWithinTheBounds) {
+    const NavMesh& mesh = FloorMesh();
+    const auto vertices = mesh.Vertices();
+    ASSERT_GE(vertices.size(), 3u);
+    const Vector3 lo = mesh.boundsMin(), hi = mesh.boundsMax();
+    for (const Vector3& v : vertices) {
+        EXPECT_GE(v.x, lo.x - 0.01f);
+        EXPECT_LE(v.x, hi.x + 0.01f);
+        EXPECT_GE(v.z, lo.z - 0.01f);
+        EXPECT_LE(v.z, hi.z + 0.01f);
+    }
+    EXPECT_TRUE(NavMesh().Vertices().empty());
+}

@@ -569,6 +569,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 break;
             if (PreEnterMap(conn, session, id, body))
                 break;
+            if (session.inWorld && ArenaFight(conn, session, id, body))
+                break;
             const auto send = [this, conn](int replyId, const google::protobuf::Message& message) {
                 m_frames->SendFrame(conn, replyId, message.SerializeAsString());
             };

@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "ArenaServer.h"
 #include "CharacterServer.h"
 #include "ChatServer.h"
 #include "Combat.h"
@@ -141,6 +142,8 @@ private:
     void FirstPhase(int conn, int id, const M& message);
     // Copy and map-activity entries (MapEntry.cpp): false when the id is neither.
     bool PreEnterMap(int conn, Session& session, int id, const std::string& body);
+    // The arena and its mirror fight (ArenaServer.cpp): false when the id is none of its.
+    bool ArenaFight(int conn, Session& session, int id, const std::string& body);
     // The roles in the world, for the chat (GameServerChat.cpp).
     std::vector<ChatServer::Peer> ChatPeers();
     int LatestPlayerMap();
@@ -191,6 +194,7 @@ private:
     MailServer m_mail{m_realm.items};
     GuildServer m_guilds{m_realm.store};
     FriendServer m_friends{m_realm.store, m_realm.data.Map(m_realm.data.DefaultMap())};
+    ArenaServer m_arena;
 
     std::unique_ptr<FrameServer> m_frames;
     std::thread m_ticker;

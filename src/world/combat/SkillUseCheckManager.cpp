@@ -143,7 +143,7 @@ bool SkillUseCheckManager::SkillUseInfo::Check() {
             }
             auto has = [&](Effect_Type t) { return slots[static_cast<std::size_t>(t)]; };
             if (target->mMainCharacter && !has(Effect_Type::Elude))
-                ProgressTransport::Stop();
+                ProgressTransport::instance().Stop();
             if (has(Effect_Type::Dead))
                 target->OnAnimationDead(m_casterID);
             else if (!m_dead && has(Effect_Type::HitAni))

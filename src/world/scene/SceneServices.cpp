@@ -4,6 +4,7 @@
 #include "instance/InstanceSceneHooks.h"
 #include "items/drops/DropItem.h"
 #include "platform/Singletons.h"
+#include "pvp/PvpSceneHooks.h"
 #include "social/TeamManager.h"
 #include "tasks/UGuideData.h"
 #include "ui/framework/UIManager.h"
@@ -60,6 +61,7 @@ SceneServices Defaults() {
             DropItemManager::instance().Clear();
     };
     InstanceSceneHooks::Install(s);
+    PvpSceneHooks::Install(s);
     return s;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/Transform.h"
 #include "protocol/block_19xxx.pb.h"
 #include "pvp/CarriageManager.h"
+#include "pvp/ProgressTransport.h"
 #include "pvp/SabacWorshipDataMgr.h"
 #include "pvp/UIArena.h"
 #include "shop/UIActionHouse.h"
@@ -338,4 +339,15 @@ void NPCMine::OnRefresh() {
     sceneObject()->set_active(true);
     if (UIObjectBind* bind = m_bind.Get())
         bind->SetEnable(true);
+}
+
+void NPCTransport::OnUpdate() {
+    NPCBase::OnUpdate();
+    const MainCharacterController* own = OwnUnit();
+    if (!own || !own->IsState(CharacterStateType::IDLE_STATE))
+        return;
+    const Engine::Vector3 me = own->transform()->position(), at = transform()->position();
+    const float dx = me.x - at.x, dz = me.z - at.z;
+    if (dx * dx + dz * dz < 1.0f)
+        ProgressTransport::instance().Pre(this);
 }

@@ -59,5 +59,8 @@ private:
     TimeTaskManager::TaskPtr m_hideTask;
 };
 
-// An NPC that carries the player away.
-class NPCTransport : public NPCBase {};
+// An NPC that carries the player away: the player standing idle beside it asks for the transport.
+class NPCTransport : public NPCBase {
+protected:
+    void OnUpdate() override;
+};

@@ -17,6 +17,7 @@
 #include "platform/Transform.h"
 #include "protocol/block_13xxx.pb.h"
 #include "protocol/block_14xxx.pb.h"
+#include "pvp/ArenaRobot.h"
 #include "social/TeamManager.h"
 #include "world/scene/SceneEventManager.h"
 #include "world/scene/SceneHelper.h"
@@ -82,6 +83,9 @@ PlayerBase* PlayerManager::Create(std::int64_t id, const ProtoNetWorkMessage::gs
     }
     m_dic.Add(id, unit);
     m_fashionInfosDic[id].assign(msg.fashions().begin(), msg.fashions().end());
+    // On the arena map every other player is the mirror opponent, which the client drives.
+    if (OnFightLand())
+        unit->sceneObject()->AddComponent<ArenaRobot>()->InitFightData();
     AddShowPlayer(unit);
     return unit;
 }

@@ -140,17 +140,17 @@ TEST_F(CastSyncTest, DeadEntry_DiesOnArrival_AndPlaysTheDeathAtTheHitInsteadOfTh
 
 TEST_F(CastSyncTest, EffectKinds_EludeOnThePlayer_SuckBloodHidesTheHitEffect_RecoverAndBoom) {
     RecordingUnit* monster = Unit(500);
-    ProgressTransport::m_state = ProgressTransport::State::Start;
+    ProgressTransport::instance().state = ProgressTransport::TransportState::Start;
     casts().Use(600, 1201, 1000);
     casts().Show(600, 1201, 1000);
     Unit(600);
     // The player's own unit reacts through its controller; the transport only stops without a dodge.
     casts().Effect(600, 1201, 1000, {Entry(kOwnId, {{kHit, 5}, {kElude, 0}})});
-    EXPECT_EQ(ProgressTransport::m_state, ProgressTransport::State::Start);
+    EXPECT_EQ(ProgressTransport::instance().state, ProgressTransport::TransportState::Start);
     casts().Use(600, 1201, 1100);
     casts().Show(600, 1201, 1100);
     casts().Effect(600, 1201, 1100, {Entry(kOwnId, {{kHit, 5}})});
-    EXPECT_EQ(ProgressTransport::m_state, ProgressTransport::State::None);
+    EXPECT_EQ(ProgressTransport::instance().state, ProgressTransport::TransportState::Stop);
 
     casts().Use(600, 1201, 1200);
     casts().Show(600, 1201, 1200);

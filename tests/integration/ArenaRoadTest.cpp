@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "FrameLogFile.h"
+#include "ScriptedRoad.h"
+#include "protocol/MessageId.h"
+#include "protocol/block_30xxx.pb.h"
+
+namespace {
+
+namespace P = ProtoNetWorkMessage;
+constexpr int kEnterMap = 25007;
+constexpr int kStart = static_cast<int>(P::GameCode::cmd_c2gs_start_arena);
+constexpr int kStarted = static_cast<int>(P::GameCode::cmd_gs2c_start_arena);
+constexpr int kEnd = static_cast<int>(P::GameCode::cmd_gs2c_end_arena);
+constexpr int kBegin = static_cast<int>(P::GameCode::cmd_gs2c_begin_start_arena);
+constexpr int kChallenge = static_cast<int>(P::GameCode::cmd_c2gs_begin_start_arena);
+constexpr int kLook = 14006;
+constexpr int kMirrorMove = static_cast<int>(P::GameCode::cmd_c2gs_mirror_move);
+constexpr int kMirrorStop = static_cast<int>(P::GameCode::cmd_c2gs_mirror_stop_move);
+constexpr int kMirrorCast = static_cast<int>(P::GameCode::cmd_c2gs_mirror_use_skill);
+constexpr int kUnitCast = 12018;
+
+struct Logged {
+    std::string dir;
+    int id = 0;
+    long long ms = 0;
+    nlohmann::json fields;
+};
+
+std::vector<Logged> ReadLog(const std::filesystem::path& file) {
+    std::vector<Logged> out;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        const auto j = nlohmann::json::parse(line, nullptr, false);
+        if (!j.is_discarded() && j.contains("id") && j.value("server", "") == "game")
+            out.push_back({j.value("dir", ""), j.value("id", 0), j.value("ms", 0LL),
+                           j.value("fields", nlohmann::json::object())});
+    }
+    return out;
+}
+
+std::string Hex(const std::string& bytes) {
+    std::string out;
+    char two[3];
+    for (unsigned char c : bytes) {
+        std::snprintf(two, sizeof two, "%02x", c);
+        out += two;
+    }
+    return out;
+}
+
+// The real client fights the arena on the local server. The HUD's grid keeps its arena button out
+// of reach of a scripted tap, so the first fight is asked as the window's challenge would ask it
+// (the server sends its answer); the map change commits with the fight's start, the mirror arrives
+// as a player unit, waits for the countdown and then chases and casts, each report reaching the
+// server, which echoes the casts and ends the fight; the finish panel shows the win, and leaving
+// reopens the arena window, whose challenge button then asks for the next fight.
+TEST(ArenaRoadTest, MirrorFightAfterTheCountdown_FinishPanel_LeavingReopensTheArena) {
+    ScriptedRoad* roadPtr = nullptr;
+    ClientProcess probe;
+    const std::filesystem::path logFile =
+        probe.dataDir().parent_path() / (probe.dataDir().filename().string() + "-arena-frames.jsonl");
+    std::filesystem::remove(logFile);
+    DevServerProcess server({"--log", logFile.string()});
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    roadPtr = &road;
+    const std::string hud = kUiAnchors + "Anchor(Bottom)/HpMp/back";
+    const std::string finish =
+        kUiAnchors + "Anchor(Center)/UICopyInterFace/UICopyInterFace(Clone)/FinishFace/";
+    const std::string arena = kUiAnchors + "Anchor(Center)/UIArena/UIArena(Clone)/";
+    std::ostringstream script;
+    script << "waitfor " << hud << " 120\n"
+           << "waitfor " << finish << "Win 120\n"
+           << "wait 1\n"
+           << "tap " << finish << "LeaveBtn\n"
+           << "waitfor " << arena << "Opponents/Slot0/Challenge 60\n"
+           << "wait 2\n"
+           << "tap " << arena << "Opponents/Slot0/Challenge\n"
+           << "wait 3\nquit\n";
+    ClientRun run;
+    std::atomic<bool> done{false};
+    std::thread player([&] {
+        run = roadPtr->Run("arena", script.str(), 9000, 240000);
+        done = true;
+    });
+    bool pushed = false;
+    if (server.WaitForCount("recv game " + std::to_string(kEnterMap), 1, 120000) >= 1) {
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        P::gs2c_begin_start_arena begin;
+        begin.set_map_data_id(2003);
+        begin.set_x(600000);
+        begin.set_y(600000);
+        server.Command("push game " + std::to_string(kBegin) + " " + Hex(begin.SerializeAsString()));
+        pushed = true;
+    }
+    player.join();
+    ASSERT_TRUE(pushed);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    EXPECT_TRUE(run.Printed("input script: tap " + finish + "LeaveBtn")) << run.output;
+    EXPECT_TRUE(run.Printed("input script: quit")) << run.output;
+    EXPECT_FALSE(run.Printed("did not appear")) << run.output;
+
+    const auto frames = ReadLog(logFile);
+    long long startedMs = -1, firstReportMs = -1;
+    int mirrorLooks = 0, reports = 0, echoed = 0, ends = 0, challenges = 0, begins = 0, starts = 0;
+    for (const Logged& f : frames) {
+        if (f.dir == "recv" && f.id == kStart)
+            ++starts;
+        if (f.dir == "send" && f.id == kStarted && startedMs < 0)
+            startedMs = f.ms;
+        if (f.dir == "send" && f.id == kLook && f.fields.value("id", 0LL) >= 7000000000LL)
+            ++mirrorLooks;
+        if (f.dir == "recv" && (f.id == kMirrorMove || f.id == kMirrorStop || f.id == kMirrorCast)) {
+            ++reports;
+            if (firstReportMs < 0)
+                firstReportMs = f.ms;
+        }
+        if (f.dir == "send" && f.id == kUnitCast && f.fields.value("casterid", 0LL) >= 7000000000LL)
+            ++echoed;
+        if (f.dir == "send" && f.id == kEnd)
+            ++ends;
+        if (f.dir == "recv" && f.id == kChallenge)
+            ++challenges;
+        if (f.dir == "send" && f.id == kBegin)
+            ++begins;
+    }
+    EXPECT_GE(starts, 1) << run.output;
+    EXPECT_GE(mirrorLooks, 1);
+    ASSERT_GE(startedMs, 0) << run.output;
+    ASSERT_GE(firstReportMs, 0) << run.output;
+    // The countdown plays for about four seconds before the mirror may act.
+    EXPECT_GE(firstReportMs - startedMs, 3000);
+    EXPECT_GE(reports, 3);
+    EXPECT_GE(echoed, 3);
+    EXPECT_EQ(ends, 1);
+    // The reopened window's challenge: asked by the client, answered with the next arena entry.
+    EXPECT_EQ(challenges, 1) << run.output;
+    // The pushed first entry and the answer to the challenge.
+    EXPECT_EQ(begins, 2);
+    if (!HasFailure())
+        std::filesystem::remove(logFile);
+    else
+        std::cerr << "frame log kept: " << logFile << "\n";
+}
+
+}  // namespace

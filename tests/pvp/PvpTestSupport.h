@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "config/TableWriter.h"
+#include "config/tables/GlobalTunables.h"
+#include "core/MessageBase.h"
+#include "instance/InstanceTestSupport.h"
+#include "ui/hud/HudTestSupport.h"
+
+// Runs one handler on a decoded copy of the message, as the dispatcher would.
+template <class H, class M>
+void Deliver(const M& message) {
+    DeliverCopy<H>(message);
+}
+
+// The arena's three tunables.
+inline void LoadArenaTunables(const std::string& prices, const std::string& vipCounts,
+                              const std::string& rewards = "80000001;80000002") {
+    GlobalVariableDef global;
+    global.m_id = 1;
+    global.m_arena_buyprice = prices;
+    global.m_arena_vipbuycount = vipCounts;
+    global.m_arenaReward = rewards;
+    TableWriter w;
+    global.SavePublicData(w);
+    GlobalVariableDefManagerInstance::instance().LoadBytes(w.Take());
+}
+
+// The frames of one id sent so far, parsed.
+template <class M>
+std::vector<M> SentOf(const SentFrames& sent, int id) {
+    std::vector<M> out;
+    for (const auto& f : sent.Frames())
+        if (f.id == id) {
+            M m;
+            m.ParseFromString(f.body);
+            out.push_back(m);
+        }
+    return out;
+}
