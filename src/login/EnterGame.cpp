@@ -3,9 +3,9 @@
 #include <exception>
 #include <string>
 
-#include "activity/LotteryManager.h"
-#include "activity/UIPrayDataMgr.h"
-#include "activity/XunLongMgr.h"
+#include "activity/lottery/LotteryManager.h"
+#include "activity/lottery/UIPrayDataMgr.h"
+#include "activity/lottery/XunLongMgr.h"
 #include "activity/hub/ActivityManager.h"
 #include "activity/hub/SIDM.h"
 #include "activity/operate/DanChongMgr.h"

@@ -1,6 +1,6 @@
 #include "items/tips/EuqipSourceAttributePanel.h"
 
-#include "activity/NewLottery.h"
+#include "activity/lottery/NewLottery.h"
 #include "activity/hub/ActivityManager.h"
 #include "activity/hub/AllPlayActivity.h"
 #include "app/net/MapServer.h"

@@ -9,11 +9,11 @@
 #include <charconv>
 #include <cmath>
 
-#include "activity/LotteryManager.h"
-#include "activity/UINewLottery.h"
-#include "activity/UIPray.h"
-#include "activity/UIPrayDataMgr.h"
-#include "activity/UISpecialLotteryPanel.h"
+#include "activity/lottery/LotteryManager.h"
+#include "activity/lottery/UINewLottery.h"
+#include "activity/lottery/UIPray.h"
+#include "activity/lottery/UIPrayDataMgr.h"
+#include "activity/lottery/UISpecialLotteryPanel.h"
 #include "activity/hub/ActivityManager.h"
 #include "activity/hub/UIAllPlayActivity.h"
 #include "activity/hub/UILobbyActivity.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ItemWindowsTestSupport.h"
-#include "activity/LotteryManager.h"
+#include "activity/lottery/LotteryManager.h"
 #include "app/SettingData.h"
 #include "helpers/GameHelpers.h"
 #include "items/windows/InventoryPanel.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "HudTestSupport.h"
-#include "activity/UIPray.h"
+#include "activity/lottery/UIPray.h"
 #include "activity/hub/ActivityManager.h"
 #include "activity/hub/UIRewardActivity.h"
 #include "app/SystemControlManager.h"

@@ -2,7 +2,7 @@
 #include <tuple>
 #include <unordered_map>
 
-#include "activity/LotteryManager.h"
+#include "activity/lottery/LotteryManager.h"
 #include "core/GameGlobalData.h"
 #include "items/model/Item.h"
 #include "protocol/block_27xxx.pb.h"

@@ -1,6 +1,6 @@
-#include "../items/ItemsTestSupport.h"
-#include "activity/LotteryManager.h"
-#include "activity/LotteryProcessers.h"
+#include "../../items/ItemsTestSupport.h"
+#include "activity/lottery/LotteryManager.h"
+#include "activity/lottery/LotteryProcessers.h"
 #include "protocol/block_27xxx.pb.h"
 
 namespace {

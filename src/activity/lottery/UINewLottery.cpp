@@ -1,4 +1,4 @@
-#include "activity/UINewLottery.h"
+#include "activity/lottery/UINewLottery.h"
 
 #include "platform/ClassRegistry.h"
 

@@ -1,6 +1,6 @@
-#include "activity/LotteryProcessers.h"
+#include "activity/lottery/LotteryProcessers.h"
 
-#include "activity/LotteryManager.h"
+#include "activity/lottery/LotteryManager.h"
 #include "core/Finder.h"
 #include "ui/framework/UIEventManager.h"
 
