@@ -1,19 +1,39 @@
 #include <algorithm>
 #include <tuple>
-#include <unordered_map>
 
 #include "activity/lottery/LotteryManager.h"
+#include "app/net/MapServer.h"
 #include "core/GameGlobalData.h"
 #include "items/model/Item.h"
 #include "protocol/block_27xxx.pb.h"
+#include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "world/player/PlayerData.h"
 
-std::vector<std::shared_ptr<Item>> LotteryManager::GetWareHouseItemListRefresh() const {
+namespace {
+
+void WarehouseDot() {
+    RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::LotteryCangKu);
+}
+
+}  // namespace
+
+void LotteryManager::SendInventoryInfoReq() {
+    const ProtoNetWorkMessage::c2gs_get_lottery_bag request;
+    MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_get_lottery_bag);
+}
+
+void LotteryManager::SendLotteryInfoReq() {
+    const ProtoNetWorkMessage::c2gs_get_lottery_info request;
+    MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_get_lottery_info);
+}
+
+const std::vector<std::shared_ptr<Item>>& LotteryManager::GetWareHouseItemListRefresh() {
     const PlayerData& player = GameGlobalData::instance().playerData();
     const GamePlayerInfo& info = player.m_info;
     std::vector<std::shared_ptr<Item>> items;
-    for (const auto& item : m_wareHouseItems)
+    items.reserve(WareHouseItems.size());
+    for (const auto& [uid, item] : WareHouseItems)
         if (item)
             items.push_back(item);
     const auto key = [&](const Item& i) {
@@ -24,19 +44,41 @@ std::vector<std::shared_ptr<Item>> LotteryManager::GetWareHouseItemListRefresh()
     };
     std::stable_sort(items.begin(), items.end(),
                      [&](const auto& a, const auto& b) { return key(*a) > key(*b); });
-    return items;
+    m_lotteryWareHouseItemList = std::move(items);
+    return m_lotteryWareHouseItemList;
+}
+
+void LotteryManager::InitData(const std::vector<ProtoNetWorkMessage::item_info>& items) {
+    WareHouseItems.Clear();
+    for (const auto& record : items)
+        WareHouseItems.Set(record.id(), std::make_shared<Item>(record));
+    m_lotteryWareHouseItemList.clear();
+    for (const auto& [uid, item] : WareHouseItems)
+        m_lotteryWareHouseItemList.push_back(item);
+    WarehouseDot();
 }
 
 void LotteryManager::InitData(const ProtoNetWorkMessage::gs2c_get_lottery_bag& message) {
-    m_wareHouseItems.clear();
-    std::unordered_map<std::int64_t, std::size_t> at;
-    for (const auto& record : message.temp_items()) {
-        auto item = std::make_shared<Item>(record);
-        const auto [it, added] = at.try_emplace(record.id(), m_wareHouseItems.size());
-        if (added)
-            m_wareHouseItems.push_back(std::move(item));
-        else
-            m_wareHouseItems[it->second] = std::move(item);
-    }
-    RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::LotteryCangKu);
+    InitData(std::vector<ProtoNetWorkMessage::item_info>(message.temp_items().begin(),
+                                                         message.temp_items().end()));
+}
+
+void LotteryManager::AddItem(const ProtoNetWorkMessage::item_info& item) {
+    WareHouseItems.Set(item.id(), std::make_shared<Item>(item));
+    WarehouseDot();
+}
+
+void LotteryManager::DelItem(std::int64_t itemID) {
+    WareHouseItems.Remove(itemID);
+    WarehouseDot();
+}
+
+void LotteryManager::StoreItemBack(std::int32_t returnCode) {
+    if (returnCode == 0)
+        UIEM::instance().OnEvent(UIEventEnum::RefreshLotteryWarehouse);
+}
+
+void LotteryManager::GetItemBack(std::int32_t returnCode) {
+    if (returnCode == 0)
+        UIEM::instance().OnEvent(UIEventEnum::RefreshLotteryWarehouse);
 }
