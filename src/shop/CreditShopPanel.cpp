@@ -3,7 +3,8 @@
 #include "platform/ui/EventListener.h"
 
 const Engine::ClassInfo<CreditShopPanel> CreditShopPanel::s_class =
-    Engine::ClassInfo<CreditShopPanel>("CreditShopPanel").Field("m_getCreditBtn", &CreditShopPanel::m_getCreditBtn);
+    Engine::ClassInfo<CreditShopPanel>("CreditShopPanel")
+        .Field("m_getCreditBtn", &CreditShopPanel::m_getCreditBtn);
 
 void CreditShopPanel::SetGetCreditBtnClick(std::function<void()> click) {
     m_click = std::move(click);

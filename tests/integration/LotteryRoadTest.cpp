@@ -21,7 +21,6 @@
 #include "helpers/GameHelpers.h"
 #include "items/model/Item.h"
 #include "items/model/Prop.h"
-#include "protocol/block_27xxx.pb.h"
 #include "items/windows/InventoryPanel.h"
 #include "items/windows/characterWHouseItem.h"
 #include "platform/Prefab.h"
@@ -29,6 +28,7 @@
 #include "platform/SceneObject.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Label.h"
+#include "protocol/block_27xxx.pb.h"
 #include "ui/framework/UIManager.h"
 #include "world/player/PlayerData.h"
 
@@ -59,7 +59,8 @@ protected:
     void StartWindows() {
         std::string list = "<root>";
         for (const char* name : {"UILottery", "UILotteryAward", "UICommonHint"}) {
-            world.WriteResource(std::string("UI/") + name + ".xml", DataFile(std::string("UI/") + name + ".xml"));
+            world.WriteResource(std::string("UI/") + name + ".xml",
+                                DataFile(std::string("UI/") + name + ".xml"));
             list += std::string("<e head=\"") + name + "\" value=\"UI/" + name + "\" type=\"1\"/>";
         }
         world.WriteResource("ResourcePathList.xml", list + "</root>");
@@ -79,7 +80,8 @@ TEST_F(LotteryRoadTest, TenDraws_TheAwardListsThePrizes_ThenTheWarehouseTabShows
     Frames(3.0f);
     StartWindows();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_NE(UIManager::instance().OpenUI<UINewLottery>(ePanelShowStyle::Nomal, EUICameraType::Normal), nullptr);
+    ASSERT_NE(UIManager::instance().OpenUI<UINewLottery>(ePanelShowStyle::Nomal, EUICameraType::Normal),
+              nullptr);
     UINewLottery* window = nullptr;
     ASSERT_TRUE(FrameUntil(
         [&window] {
@@ -136,7 +138,8 @@ TEST_F(LotteryRoadTest, TenDraws_TheAwardListsThePrizes_ThenTheWarehouseTabShows
         },
         300))
         << warehouse->sceneObject()->activeInHierarchy() << " " << warehouse->mWareHousItemList.size() << " "
-        << (warehouse->mWareHousItemList.empty() ? -1 : warehouse->mWareHousItemList[0]->m_CurrentItem != nullptr)
+        << (warehouse->mWareHousItemList.empty() ? -1
+                                                 : warehouse->mWareHousItemList[0]->m_CurrentItem != nullptr)
         << " " << server.CountSeen("recv game 27059");
     EXPECT_GE(server.WaitForCount("recv game 27059", 2, 2000), 2) << "the tab asks again";
     EXPECT_NE(warehouse->mWareHouseCountLab->text().find("10"), std::string::npos)

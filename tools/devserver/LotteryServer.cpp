@@ -60,10 +60,10 @@ bool LotteryServer::Handle(std::int64_t role, int id, const std::string& body, I
                 answer(kFull);
                 return true;
             }
-            const bool paid = items.BagCount(role, kKey) >= n
-                                  ? items.Take(role, kKey, n, send)
-                                  : items.Charge(role, ItemStore::kIngots, std::int64_t{kIngotOne} * n, kDrawReason,
-                                                 send);
+            const bool paid =
+                items.BagCount(role, kKey) >= n
+                    ? items.Take(role, kKey, n, send)
+                    : items.Charge(role, ItemStore::kIngots, std::int64_t{kIngotOne} * n, kDrawReason, send);
             if (!paid) {
                 answer(kNoGold);
                 return true;

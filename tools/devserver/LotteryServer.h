@@ -20,7 +20,8 @@ public:
 
     static LotteryServer& Instance();
 
-    bool Handle(std::int64_t role, int id, const std::string& body, ItemStore& items, const ItemStore::Send& send);
+    bool Handle(std::int64_t role, int id, const std::string& body, ItemStore& items,
+                const ItemStore::Send& send);
 
 private:
     int m_next = 0;

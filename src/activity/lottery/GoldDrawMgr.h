@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #include "core/SingleInstance.h"
+#include "protocol/block_322xx.pb.h"
 
-// The gold draw. Only what its reminder reads is here so far.
+// The gold draw: its activities and the queue of other players' wins the page shows in turn.
 class GoldDrawMgr : public SingleInstance::SingleInstance<GoldDrawMgr> {
 public:
     // The reward state of each gold-draw reward (1: can take).
@@ -16,4 +18,14 @@ public:
                 return true;
         return false;
     }
+
+    std::vector<ProtoNetWorkMessage::operate_activity> GoldDrawActDefList();
+    // Polled by pages and reminders: the time test posts no notices.
+    bool IsOpen();
+    void ReqRecordData();
+    // Empties the queue, enqueues the records in their order and raises GoldDrawRecord.
+    void AddRecordData(const ProtoNetWorkMessage::gs2c_recharge_turutable_record& msg);
+
+    std::deque<ProtoNetWorkMessage::recharge_turutable_record> m_records;
+    std::vector<ProtoNetWorkMessage::operate_activity> m_goldDrawActs;
 };

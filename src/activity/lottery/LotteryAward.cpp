@@ -136,8 +136,9 @@ void LotteryAward::SetupPrize() {
         Show(m_costTypeSp.Get(), false);
         UICommonMethod::SetLabel(m_keyNumer.Get(), std::to_string(keys));
     }
-    UICommonMethod::SetLabel(m_cost.Get(),
-                             std::to_string(std::int64_t{GameHelpers::GetConstInt(eConstDefine::IngotOneLottery)} * n));
+    UICommonMethod::SetLabel(
+        m_cost.Get(),
+        std::to_string(std::int64_t{GameHelpers::GetConstInt(eConstDefine::IngotOneLottery)} * n));
 }
 
 void LotteryAward::OnClickAgain() {

@@ -14,7 +14,8 @@
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 
-void LotteryManager::GetShowItemList(std::int32_t open, std::int32_t level, std::int32_t sex, std::int32_t career) {
+void LotteryManager::GetShowItemList(std::int32_t open, std::int32_t level, std::int32_t sex,
+                                     std::int32_t career) {
     const LuckdrawshowDefEx* shown =
         LuckdrawshowDefManagerInstance::instance().GetExDataByID(sex + open * 1000 + career * 100);
     if (!shown)
@@ -35,7 +36,8 @@ void LotteryManager::OnLuckyLottery(const ProtoNetWorkMessage::gs2c_lucky_lotter
                 TrackEM::instance().OnEvent(TrackEventEnum::AssetChange, spent->name, 1,
                                             static_cast<float>(spent->amount), AssetType::Gold);
             ActivityManager::instance().SaveLotteryPrizes(
-                std::vector<ProtoNetWorkMessage::lucky_turntable_item>(message.items().begin(), message.items().end()));
+                std::vector<ProtoNetWorkMessage::lucky_turntable_item>(message.items().begin(),
+                                                                       message.items().end()));
             UIManager::instance().OpenUI<UILotteryAward>(ePanelShowStyle::Nomal, EUICameraType::Normal);
             ui.OnEvent(UIEventEnum::SetupLotteryPrize);
             ui.OnEvent(UIEventEnum::RefreshLotteryWarehouse);
@@ -56,8 +58,8 @@ void LotteryManager::OnLuckyLottery(const ProtoNetWorkMessage::gs2c_lucky_lotter
             ui.OnEvent(UIEventEnum::NewMessage, std::string("仓库空间不足"));
             break;
         default:
-            DebugHelper::Log(DebugTypeEnum::OtherLog, "lottery draw answered with code " +
-                                                          std::to_string(message.ret_code()));
+            DebugHelper::Log(DebugTypeEnum::OtherLog,
+                             "lottery draw answered with code " + std::to_string(message.ret_code()));
             break;
     }
 }

@@ -134,8 +134,8 @@ void LotteryPanel::Init() {
 void LotteryPanel::InitPrizeItems() {
     const GamePlayerInfo& info = GameHelpers::playerInfo();
     LotteryManager& lottery = LotteryManager::instance();
-    lottery.GetShowItemList(ActivityManager::instance().mergeServerTime != 0 ? 2 : 1, info.m_level, info.m_sex,
-                            info.m_career);
+    lottery.GetShowItemList(ActivityManager::instance().mergeServerTime != 0 ? 2 : 1, info.m_level,
+                            info.m_sex, info.m_career);
     const std::vector<std::int32_t>& ids = lottery.ItemList();
     std::size_t at = 0;
     for (auto* list : {&m_leftProps, &m_rightProps})
@@ -169,11 +169,12 @@ void LotteryPanel::SetVipDiscount() {
         Engine::UI::Label* price;
         std::int32_t cost;
     };
-    for (const Button& b : {Button{1, m_keySprite1.Get(), m_keyNumber1.Get(), m_oneCost.Get(), oneCostLabel.Get(), oneCostNum},
-                            Button{10, m_keySprite10.Get(), m_keyNumber10.Get(), m_TenCost.Get(), tenCostLabel.Get(),
-                                   tenCostNum},
-                            Button{20, m_keySprite20.Get(), m_keyNumber20.Get(), m_TwenCost.Get(),
-                                   fiftyCostLabel.Get(), fiftyCostNum}}) {
+    for (const Button& b :
+         {Button{1, m_keySprite1.Get(), m_keyNumber1.Get(), m_oneCost.Get(), oneCostLabel.Get(), oneCostNum},
+          Button{10, m_keySprite10.Get(), m_keyNumber10.Get(), m_TenCost.Get(), tenCostLabel.Get(),
+                 tenCostNum},
+          Button{20, m_keySprite20.Get(), m_keyNumber20.Get(), m_TwenCost.Get(), fiftyCostLabel.Get(),
+                 fiftyCostNum}}) {
         const bool byKeys = keys >= b.size;
         Show(b.key, byKeys);
         Show(b.count, byKeys);
@@ -232,6 +233,7 @@ void LotteryPanel::OnClickCreditShop() {
 void LotteryPanel::OnClickRecharge() {
     UIManager::instance().ClearState();
     AudioPlayHelper::PlaySFX("SFX_OpenUI");
-    if (UIVipPrepaid* vip = UIManager::instance().OpenUI<UIVipPrepaid>(ePanelShowStyle::Nomal, EUICameraType::Normal))
+    if (UIVipPrepaid* vip =
+            UIManager::instance().OpenUI<UIVipPrepaid>(ePanelShowStyle::Nomal, EUICameraType::Normal))
         vip->ShowVIPPanel(VIPShowType::Prepaid);
 }

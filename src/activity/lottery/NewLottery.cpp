@@ -120,9 +120,10 @@ void NewLottery::ClearTabs() {
 void NewLottery::Select(Tab tab) {
     ClearTabs();
     m_selected = tab;
-    Engine::Component* page = tab == Tab::Lottery     ? static_cast<Engine::Component*>(m_lottery.Get())
-                              : tab == Tab::Inventory ? static_cast<Engine::Component*>(m_inventory.Get())
-                                                      : static_cast<Engine::Component*>(m_CreditShopPanel.Get());
+    Engine::Component* page = tab == Tab::Lottery ? static_cast<Engine::Component*>(m_lottery.Get())
+                              : tab == Tab::Inventory
+                                  ? static_cast<Engine::Component*>(m_inventory.Get())
+                                  : static_cast<Engine::Component*>(m_CreditShopPanel.Get());
     Engine::UI::Toggle* toggle = tab == Tab::Lottery     ? m_lotteryTab.Get()
                                  : tab == Tab::Inventory ? m_inventoryTab.Get()
                                                          : m_CreditShopTab.Get();

@@ -7,7 +7,8 @@
 namespace NetWorkMessage {
 
 // The pray records of every kind.
-class Processergs2c_pray_data : public ProcesserBase<ProtoNetWorkMessage::gs2c_pray_data, Processergs2c_pray_data> {
+class Processergs2c_pray_data
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_pray_data, Processergs2c_pray_data> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_pray_data);
     void process() override;

@@ -32,8 +32,8 @@ void Processergs2c_pray_data::process() {
 void Processergs2c_pray_rewards::process() {
     if (m_ProtoObj->ret_code() != 0)
         return;
-    UIPrayDataMgr::instance().InitData(
-        std::vector<ProtoNetWorkMessage::pray_data_info>(m_ProtoObj->data().begin(), m_ProtoObj->data().end()));
+    UIPrayDataMgr::instance().InitData(std::vector<ProtoNetWorkMessage::pray_data_info>(
+        m_ProtoObj->data().begin(), m_ProtoObj->data().end()));
 }
 
 }  // namespace NetWorkMessage

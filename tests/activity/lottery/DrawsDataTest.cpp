@@ -4,8 +4,16 @@
 #include "../../growth/treasure/GrowthPageTest.h"
 #include "activity/lottery/DrawCardMgr.h"
 #include "activity/lottery/DrawCardProcessers.h"
+#include "activity/lottery/DrawDataProcessers.h"
+#include "activity/lottery/GoldDrawMgr.h"
 #include "activity/lottery/PrayProcessers.h"
 #include "activity/lottery/UIPrayDataMgr.h"
+#include "activity/lottery/XunLongMgr.h"
+#include "activity/operate/OperateActivityMgr.h"
+#include "config/TableWriter.h"
+#include "config/tables/GlobalTunables.h"
+#include "items/model/Item.h"
+#include "items/store/ItemManager.h"
 #include "login/EnterGame.h"
 #include "protocol/block_320xx.pb.h"
 #include "protocol/block_323xx.pb.h"
@@ -79,8 +87,8 @@ TEST_F(DrawsDataTest, CardAward_ByCode) {
         std::vector<std::string> texts;
         int mul;
     };
-    for (const Case& c : {Case{0, {}, 2}, Case{1, {"元宝不足"}, 0}, Case{2, {"背包空间不足 请先清理"}, 0},
-                          Case{3, {}, 0}}) {
+    for (const Case& c :
+         {Case{0, {}, 2}, Case{1, {"元宝不足"}, 0}, Case{2, {"背包空间不足 请先清理"}, 0}, Case{3, {}, 0}}) {
         messages.clear();
         awarded = 0;
         NetWorkMessage::Processergs2c_draw_card_award handler;
@@ -149,6 +157,90 @@ TEST_F(DrawsDataTest, PerRoleReset_ForgetsTheBoardsAndThePrayRecords) {
     EnterGame::BeforeOnEnter();
     EXPECT_TRUE(DrawCardMgr::instance().m_DrawCardInfo.empty());
     EXPECT_TRUE(UIPrayDataMgr::instance().DicPrayData.empty());
+}
+
+TEST_F(DrawsDataTest, IsOpen_PollsWithoutNotices) {
+    // Activities of every polled kind that ended long ago: a time test with notices would float
+    // "ended" on each poll.
+    for (eOperateActivityType type :
+         {eOperateActivityType::DrawCard, eOperateActivityType::XunLong, eOperateActivityType::GoldDraw}) {
+        ProtoNetWorkMessage::operate_activity act;
+        act.set_activity_id(static_cast<int>(type) * 10);
+        act.set_activity_type(static_cast<int>(type));
+        act.set_start_time(20200101);
+        act.set_end_time(20200102);
+        act.set_receive_time(20200102);
+        OperateActivityMgr::instance().ActivityDefList().push_back(act);
+    }
+    messages.clear();
+    EXPECT_FALSE(DrawCardMgr::instance().IsOpen());
+    EXPECT_FALSE(XunLongMgr::instance().IsOpen());
+    EXPECT_FALSE(GoldDrawMgr::instance().IsOpen());
+    EXPECT_EQ(XunLongMgr::instance().XunLongActDefList().size(), 1u);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+TEST_F(DrawsDataTest, DragonHuntAndGoldDrawRecords_ReplacedWhole) {
+    NetWorkMessage::Processergs2c_gs2c_search_dragon_info dragon;
+    dragon.m_ProtoObj = std::make_shared<ProtoNetWorkMessage::gs2c_search_dragon_info>();
+    dragon.m_ProtoObj->add_activity_infos()->set_activity_id(4);
+    dragon.m_ProtoObj->add_activity_infos()->set_activity_id(5);
+    dragon.process();
+    ASSERT_NE(XunLongMgr::instance().GetXunLongProgressById(5), nullptr);
+    dragon.m_ProtoObj->clear_activity_infos();
+    dragon.process();
+    EXPECT_EQ(XunLongMgr::instance().GetXunLongProgressById(5), nullptr);
+
+    int told = 0;
+    UIEM::instance().AddEvent(UIEventEnum::GoldDrawRecord, this, &told, [&told] { ++told; });
+    NetWorkMessage::Processergs2c_recharge_turutable_record records;
+    records.m_ProtoObj = std::make_shared<ProtoNetWorkMessage::gs2c_recharge_turutable_record>();
+    for (int item : {7, 8, 9})
+        records.m_ProtoObj->add_records()->set_item_id(item);
+    records.process();
+    records.m_ProtoObj->mutable_records()->DeleteSubrange(0, 1);
+    records.process();
+    const auto& queue = GoldDrawMgr::instance().m_records;
+    ASSERT_EQ(queue.size(), 2u);
+    EXPECT_EQ(queue.front().item_id(), 8);
+    EXPECT_EQ(told, 2);
+    UIEM::instance().RemoveEvent(UIEventEnum::GoldDrawRecord, this, &told);
+}
+
+TEST_F(DrawsDataTest, HouseTakeOut_RemovesTheSlots_ARefusalSaysTheBagIsFull) {
+    TableWriter w;
+    for (int id : {169, 170}) {
+        ConstDefineDef row;
+        row.m_id = id;
+        row.m_value_int = 40;
+        row.SavePublicData(w);
+    }
+    ConstDefineDefManagerInstance::instance().LoadBytes(w.Take());
+    ItemManager& items = Player().m_items;
+    for (int slot : {0, 1, 2}) {
+        ProtoNetWorkMessage::item_info r;
+        r.set_id(100 + slot);
+        r.set_item_id(1);
+        r.set_index(slot);
+        items.AddSpecialLotteryItem(std::make_shared<Item>(r));
+        items.AddGoldEgghouseItem(std::make_shared<Item>(r));
+    }
+    NetWorkMessage::Processergs2c_special_dragon_out special;
+    special.m_ProtoObj = std::make_shared<ProtoNetWorkMessage::gs2c_special_dragon_out>();
+    special.m_ProtoObj->add_indexes(0);
+    special.m_ProtoObj->add_indexes(2);
+    special.m_ProtoObj->add_indexes(9);
+    special.m_ProtoObj->set_ret_code(1);
+    special.process();
+    EXPECT_EQ(messages, (std::vector<std::string>{"背包空间不足"}));
+    special.m_ProtoObj->set_ret_code(0);
+    special.process();
+    NetWorkMessage::Processergs2c_egg_out egg;
+    egg.m_ProtoObj = std::make_shared<ProtoNetWorkMessage::gs2c_egg_out>();
+    egg.m_ProtoObj->add_indexes(1);
+    egg.process();
+    EXPECT_EQ(items.m_SpecialLotteryItems().size(), 1u);
+    EXPECT_EQ(items.Gold_EgghouseItems().size(), 2u);
 }
 
 }  // namespace

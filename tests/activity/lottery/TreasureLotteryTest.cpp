@@ -22,14 +22,14 @@
 #include "items/windows/characterWHouseItem.h"
 #include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
+#include "platform/ui/EventListener.h"
 #include "platform/ui/LayoutChecker.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Toggle.h"
-#include "platform/ui/EventListener.h"
-#include "shop/CreditShopPanel.h"
-#include "shop/MallManager.h"
 #include "protocol/block_21xxx.pb.h"
 #include "protocol/block_27xxx.pb.h"
+#include "shop/CreditShopPanel.h"
+#include "shop/MallManager.h"
 #include "ui/widgets/UICommonHint.h"
 
 namespace {
@@ -248,7 +248,8 @@ TEST_F(TreasureLotteryTest, DrawButtons_KeysOrPrice_ByKeysInTheBag) {
         int keys;
         bool oneByKey, tenByKey, twentyByKey;
     };
-    for (const Case& c : {Case{0, false, false, false}, Case{9, true, false, false}, Case{25, true, true, true}}) {
+    for (const Case& c :
+         {Case{0, false, false, false}, Case{9, true, false, false}, Case{25, true, true, true}}) {
         Player().m_items.RemoveItem(0);
         Keys(c.keys);
         LotteryPanel* page = OpenDrawPage();
@@ -326,9 +327,9 @@ TEST_F(TreasureLotteryTest, DrawReply_ByCode) {
         std::vector<std::string> messages;
         bool award, hint;
     };
-    for (const Case& c : {Case{1, {"code 1"}, false, false}, Case{5, {"code 5"}, false, false},
-                          Case{6, {}, false, true}, Case{7, {"仓库空间不足"}, false, false},
-                          Case{9, {}, false, false}, Case{0, {}, true, false}}) {
+    for (const Case& c :
+         {Case{1, {"code 1"}, false, false}, Case{5, {"code 5"}, false, false}, Case{6, {}, false, true},
+          Case{7, {"仓库空间不足"}, false, false}, Case{9, {}, false, false}, Case{0, {}, true, false}}) {
         messages.clear();
         sent->Clear();
         ActivityManager::instance().SaveLotteryPrizes({});
