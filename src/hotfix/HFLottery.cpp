@@ -19,9 +19,9 @@ bool HFLottery::Handle(std::int32_t id, const Engine::Module::Bytes& body) {
     for (std::int32_t dropped : kDropped)
         if (dropped == id) {
             if (DebugHelper::m_debugWarn)
-                DebugHelper::LogWarning(DebugTypeEnum::NetWorkLog, "HotFix: draw message " + std::to_string(id) +
-                                                                       " of " + std::to_string(body.size()) +
-                                                                       " bytes dropped");
+                DebugHelper::LogWarning(DebugTypeEnum::NetWorkLog,
+                                        "HotFix: draw message " + std::to_string(id) + " of " +
+                                            std::to_string(body.size()) + " bytes dropped");
             return true;
         }
     return false;

@@ -39,7 +39,8 @@ protected:
 TEST_F(HFLotteryTest, UnspecifiedDrawFrames_AreLoggedAsTheDrawsAndDropped) {
     for (std::int32_t id : {32296, 32298, 32300, 32319, 27010, 27012}) {
         ProcessMsg(id, {1, 2});
-        EXPECT_EQ(Engine::Log::Count("HotFix: draw message " + std::to_string(id) + " of 2 bytes dropped"), 1u)
+        EXPECT_EQ(Engine::Log::Count("HotFix: draw message " + std::to_string(id) + " of 2 bytes dropped"),
+                  1u)
             << id;
         EXPECT_FALSE(Engine::Log::Contains("no handler for message " + std::to_string(id))) << id;
     }

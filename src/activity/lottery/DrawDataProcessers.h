@@ -9,7 +9,8 @@ namespace NetWorkMessage {
 
 // The dragon hunt's progress records.
 class Processergs2c_gs2c_search_dragon_info
-    : public ProcesserBase<ProtoNetWorkMessage::gs2c_search_dragon_info, Processergs2c_gs2c_search_dragon_info> {
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_search_dragon_info,
+                           Processergs2c_gs2c_search_dragon_info> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_search_dragon_info);
     void process() override;
@@ -21,7 +22,8 @@ class Processergs2c_recharge_turutable_record
     : public ProcesserBase<ProtoNetWorkMessage::gs2c_recharge_turutable_record,
                            Processergs2c_recharge_turutable_record> {
 public:
-    static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_recharge_turutable_record);
+    static constexpr int ID =
+        static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_recharge_turutable_record);
     void process() override;
     const char* ClassName() const override { return "Processergs2c_recharge_turutable_record"; }
 };
