@@ -3,11 +3,12 @@
 #include <exception>
 #include <string>
 
-#include "activity/LotteryManager.h"
-#include "activity/UIPrayDataMgr.h"
-#include "activity/XunLongMgr.h"
 #include "activity/hub/ActivityManager.h"
 #include "activity/hub/SIDM.h"
+#include "activity/lottery/DrawCardMgr.h"
+#include "activity/lottery/LotteryManager.h"
+#include "activity/lottery/UIPrayDataMgr.h"
+#include "activity/lottery/XunLongMgr.h"
 #include "activity/operate/DanChongMgr.h"
 #include "activity/operate/DiscountMgr.h"
 #include "activity/operate/LianChongMgr.h"
@@ -151,6 +152,8 @@ void EnterGame::BeforeOnEnter() {
     UIManager::instance().ClearDontShowList();
     Forget<ShouWeiWuShengMgr>();
     Forget<UIShenLianMgr>();
+    Forget<UIPrayDataMgr>();
+    Forget<DrawCardMgr>();
     // A reply lost with the old connection must not block wearing 'ba' pieces for good.
     BaEquipMgr::instance().ClearPending();
     HotFixManager::CallStaticMethod("HotFix.HFEnterGame", "BeforeOnEnter");

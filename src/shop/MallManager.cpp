@@ -5,6 +5,7 @@
 #include "core/Finder.h"
 #include "protocol/block_21xxx.pb.h"
 #include "shop/MallProcessers.h"
+#include "shop/UIMallControl.h"
 #include "ui/framework/UIEventManager.h"
 
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_get_shop_items);
@@ -27,6 +28,7 @@ void MallManager::SetBoughtNumberChange(std::int32_t index, std::int32_t number)
 
 void MallManager::Init(const ProtoNetWorkMessage::gs2c_get_shop_items& msg) {
     constexpr std::int32_t kGuildMall = 6;
+    constexpr std::int32_t kCreditMall = 7;
     // Type 0 carries every tab: each goods is filed under its own.
     std::map<std::int32_t, std::vector<MallData>> received;
     for (const ProtoNetWorkMessage::shop_item& item : msg.shop_items()) {
@@ -50,6 +52,8 @@ void MallManager::Init(const ProtoNetWorkMessage::gs2c_get_shop_items& msg) {
         m_mallItems = std::move(received);
     if (msg.shop_type() == kGuildMall)
         UIEM::instance().OnEvent<std::int32_t>(UIEventEnum::Guild_Mall, msg.shop_type());
+    if (msg.shop_type() == kCreditMall && UIMallControl::m_currentSelect == kCreditMall)
+        UIEM::instance().OnEvent(UIEventEnum::CreditLotteryUpdate);
 }
 
 namespace NetWorkMessage {

@@ -2,6 +2,7 @@
 
 #include "DailyActivityServer.h"
 #include "HudControls.h"
+#include "LotteryServer.h"
 #include "OpenServerActivityServer.h"
 #include "OperateActivityServer.h"
 
@@ -603,6 +604,9 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             if (m_autoPlay.Handle(session.playerId, id, body, NowMs(), send))
                 break;
             if (session.inWorld && UseItem(session.playerId, id, body, send))
+                break;
+            if (session.inWorld &&
+                LotteryServer::Instance().Handle(session.playerId, id, body, m_realm.items, send))
                 break;
             if (session.inWorld && m_realm.items.Handle(session.playerId, id, body, send))
                 break;

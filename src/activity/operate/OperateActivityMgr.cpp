@@ -3,8 +3,8 @@
 #include <exception>
 #include <string>
 
-#include "activity/FuDaiMgr.h"
-#include "activity/UISpecialLotteryPanel.h"
+#include "activity/lottery/FuDaiMgr.h"
+#include "activity/lottery/UISpecialLotteryPanel.h"
 #include "activity/operate/DaBiaoPrizeMgr.h"
 #include "activity/operate/UIActivityMall.h"
 #include "activity/operate/UITimeLimitActivity.h"

@@ -1,6 +1,6 @@
 #include "growth/ghost/moPanPanel.h"
 
-#include "activity/DaZhuanPan.h"
+#include "activity/lottery/DaZhuanPan.h"
 #include "config/TableHelper.h"
 #include "config/tables/SoulsArtifacts.h"
 #include "core/DebugHelper.h"

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "core/DebugHelper.h"
+#include "hotfix/HFLottery.h"
 #include "hotfix/HFOperateActivityMgr.h"
 #include "hotfix/network/HFOfflineExp.h"
 
@@ -54,6 +55,8 @@ void ProcessHelper::Register(Engine::Module::Registry& registry) {
 }
 
 void ProcessHelper::ProcessMsg(std::int32_t id, const Engine::Module::Bytes& body) {
+    if (HFLottery::Handle(id, body))
+        return;
     const auto& handlers = Handlers();
     const auto it = handlers.find(id);
     if (it == handlers.end()) {

@@ -1,8 +1,8 @@
 #include "items/tips/EuqipSourceAttributePanel.h"
 
-#include "activity/NewLottery.h"
 #include "activity/hub/ActivityManager.h"
 #include "activity/hub/AllPlayActivity.h"
+#include "activity/lottery/NewLottery.h"
 #include "app/net/MapServer.h"
 #include "config/CellSplit.h"
 #include "config/NpcDefManager.h"

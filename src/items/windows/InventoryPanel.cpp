@@ -1,6 +1,6 @@
 #include "items/windows/InventoryPanel.h"
 
-#include "activity/LotteryManager.h"
+#include "activity/lottery/LotteryManager.h"
 #include "app/net/MapServer.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "activity/UINewLottery.h"
+#include "activity/lottery/UINewLottery.h"
 #include "config/CellSplit.h"
 #include "config/TableHelper.h"
 #include "config/tables/TasksGuide.h"

@@ -9,15 +9,15 @@
 #include <charconv>
 #include <cmath>
 
-#include "activity/LotteryManager.h"
-#include "activity/UINewLottery.h"
-#include "activity/UIPray.h"
-#include "activity/UIPrayDataMgr.h"
-#include "activity/UISpecialLotteryPanel.h"
 #include "activity/hub/ActivityManager.h"
 #include "activity/hub/UIAllPlayActivity.h"
 #include "activity/hub/UILobbyActivity.h"
 #include "activity/hub/UIRewardActivity.h"
+#include "activity/lottery/LotteryManager.h"
+#include "activity/lottery/UINewLottery.h"
+#include "activity/lottery/UIPray.h"
+#include "activity/lottery/UIPrayDataMgr.h"
+#include "activity/lottery/UISpecialLotteryPanel.h"
 #include "activity/operate/MergeActivityMgr.h"
 #include "activity/operate/OperateActivityMgr.h"
 #include "activity/operate/ServerCompletitionManager.h"

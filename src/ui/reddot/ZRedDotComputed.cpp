@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "activity/UIPrayDataMgr.h"
+#include "activity/lottery/UIPrayDataMgr.h"
 #include "config/TableHelper.h"
 #include "config/eConstDefine.h"
 #include "config/tables/RebirthSamsaraSuits.h"

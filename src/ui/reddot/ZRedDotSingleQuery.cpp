@@ -1,7 +1,7 @@
 #include "ui/reddot/ZRedDotSingleQuery.h"
 
-#include "activity/GoldDrawMgr.h"
-#include "activity/XunLongMgr.h"
+#include "activity/lottery/GoldDrawMgr.h"
+#include "activity/lottery/XunLongMgr.h"
 #include "activity/operate/DanChongMgr.h"
 #include "activity/operate/OperateActivityMgr.h"
 #include "app/HotFixManager.h"

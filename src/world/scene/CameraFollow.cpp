@@ -3,7 +3,7 @@
 #include <cmath>
 #include <random>
 
-#include "activity/AfterDraw.h"
+#include "activity/lottery/AfterDraw.h"
 #include "platform/Camera.h"
 #include "platform/Quaternion.h"
 #include "platform/SceneObject.h"

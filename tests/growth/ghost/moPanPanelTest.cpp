@@ -1,5 +1,5 @@
 #include "GhostTestSupport.h"
-#include "activity/DaZhuanPan.h"
+#include "activity/lottery/DaZhuanPan.h"
 #include "growth/ghost/moPanPanel.h"
 #include "growth/ghost/moPanShopPanel.h"
 #include "platform/Prefab.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ItemWindowsTestSupport.h"
-#include "activity/LotteryManager.h"
+#include "activity/lottery/LotteryManager.h"
 #include "app/SettingData.h"
 #include "helpers/GameHelpers.h"
 #include "items/windows/InventoryPanel.h"
@@ -175,9 +175,9 @@ TEST_F(WarehouseWindowsTest, LotteryWarehouse_CellsInEights_OneRequestPer30Frame
         std::size_t cells;
     };
     for (const Case c : {Case{10, 32}, Case{33, 40}, Case{40, 40}}) {
-        lottery.m_wareHouseItems.clear();
+        lottery.WareHouseItems.Clear();
         for (int i = 0; i < c.items; ++i)
-            lottery.m_wareHouseItems.push_back(std::make_shared<Item>(2));
+            lottery.WareHouseItems.Set(i + 1, std::make_shared<Item>(2));
         UIEM::instance().OnEvent(UIEventEnum::RefreshLotteryWarehouse);
         EXPECT_EQ(panel->mWareHousItemList.size(), c.cells) << c.items;
         EXPECT_NE(panel->mWareHousItemList[static_cast<std::size_t>(c.items - 1)]->m_CurrentItem, nullptr);

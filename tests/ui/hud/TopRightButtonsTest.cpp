@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "HudTestSupport.h"
-#include "activity/UIPray.h"
 #include "activity/hub/ActivityManager.h"
 #include "activity/hub/UIRewardActivity.h"
+#include "activity/lottery/UIPray.h"
 #include "app/SystemControlManager.h"
 #include "app/WinMain.h"
 #include "boss/OpenServerBossMgr.h"

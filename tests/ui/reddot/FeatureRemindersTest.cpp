@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ReminderTestSupport.h"
-#include "activity/UIPrayDataMgr.h"
+#include "activity/lottery/UIPrayDataMgr.h"
 #include "config/TableWriter.h"
 #include "config/tables/FourImagesRefining.h"
 #include "config/tables/GuildTeamChat.h"

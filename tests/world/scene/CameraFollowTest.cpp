@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "activity/AfterDraw.h"
+#include "activity/lottery/AfterDraw.h"
 #include "platform/Camera.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/SceneTestSupport.h"

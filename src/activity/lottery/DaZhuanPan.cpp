@@ -1,4 +1,4 @@
-#include "activity/DaZhuanPan.h"
+#include "activity/lottery/DaZhuanPan.h"
 
 #include <algorithm>
 #include <cmath>

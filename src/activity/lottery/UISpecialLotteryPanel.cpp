@@ -1,4 +1,4 @@
-#include "activity/UISpecialLotteryPanel.h"
+#include "activity/lottery/UISpecialLotteryPanel.h"
 
 #include "platform/ClassRegistry.h"
 

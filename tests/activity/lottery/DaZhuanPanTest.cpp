@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "activity/DaZhuanPan.h"
+#include "activity/lottery/DaZhuanPan.h"
 #include "platform/SceneObject.h"
 #include "platform/TestWorld.h"
 #include "platform/Transform.h"

@@ -1,4 +1,4 @@
-#include "activity/UIPray.h"
+#include "activity/lottery/UIPray.h"
 
 #include "platform/ClassRegistry.h"
 

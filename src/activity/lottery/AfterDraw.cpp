@@ -1,4 +1,4 @@
-#include "activity/AfterDraw.h"
+#include "activity/lottery/AfterDraw.h"
 
 #include <algorithm>
 

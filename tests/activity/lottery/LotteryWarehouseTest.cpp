@@ -1,6 +1,6 @@
-#include "../items/ItemsTestSupport.h"
-#include "activity/LotteryManager.h"
-#include "activity/LotteryProcessers.h"
+#include "../../items/ItemsTestSupport.h"
+#include "activity/lottery/LotteryManager.h"
+#include "activity/lottery/LotteryProcessers.h"
 #include "protocol/block_27xxx.pb.h"
 
 namespace {
@@ -25,7 +25,7 @@ TEST_F(LotteryWarehouseTest, TheListReplacesTheStore_ALaterSameIdReplacesInPlace
     *list.add_temp_items() = Record(11, 2, 1, 1);
     *list.add_temp_items() = Record(10, 2, 7, 2);
     Run(list);
-    const auto& items = LotteryManager::instance().m_wareHouseItems;
+    const auto& items = LotteryManager::instance().GetWareHouseItemList();
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0]->ItemID(), 2);
     EXPECT_EQ(items[0]->number(), 7);

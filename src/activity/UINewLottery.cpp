@@ -1,5 +1,0 @@
-#include "activity/UINewLottery.h"
-
-#include "platform/ClassRegistry.h"
-
-ORRIN_CLASS(UINewLottery, "UINewLottery");

@@ -1,0 +1,111 @@
+#include "activity/lottery/DrawDataProcessers.h"
+
+#include <string>
+
+#include "activity/lottery/GoldDrawMgr.h"
+#include "activity/lottery/XunLongMgr.h"
+#include "activity/operate/OperateActivityMgr.h"
+#include "app/net/MapServer.h"
+#include "core/Finder.h"
+#include "helpers/GameHelpers.h"
+#include "items/store/ItemManager.h"
+#include "ui/framework/UIEventManager.h"
+#include "ui/reddot/ZRedDotMgr.h"
+#include "world/player/PlayerData.h"
+
+ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_gs2c_search_dragon_info);
+ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_recharge_turutable_record);
+ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_egg_out);
+ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_special_dragon_out);
+
+namespace {
+
+bool AnyInTime(const std::vector<ProtoNetWorkMessage::operate_activity>& list) {
+    for (const auto& activity : list)
+        if (OperateActivityMgr::instance().CheckInTime(&activity, false))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+// --- dragon hunt ---
+
+std::vector<ProtoNetWorkMessage::operate_activity> XunLongMgr::XunLongActDefList() {
+    m_xunLongActs = OperateActivityMgr::instance().GetOperateActivitysByType(eOperateActivityType::XunLong);
+    return m_xunLongActs;
+}
+
+bool XunLongMgr::IsOpen() {
+    return AnyInTime(XunLongActDefList());
+}
+
+void XunLongMgr::RecDargonInfo(const ProtoNetWorkMessage::gs2c_search_dragon_info& msg) {
+    m_dragonDataList.assign(msg.activity_infos().begin(), msg.activity_infos().end());
+    // The page hears the activity it shows, or none.
+    UIEM::instance().OnEvent<const ProtoNetWorkMessage::operate_activity*>(
+        UIEventEnum::XunLong, m_currentShowAct ? &*m_currentShowAct : nullptr);
+    UIEM::instance().OnEvent(UIEventEnum::UpdateActivityBtn);
+    RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::TimeLimitActivity);
+}
+
+const ProtoNetWorkMessage::activity_search_dragon_info* XunLongMgr::GetXunLongProgressById(
+    std::int32_t activityId) const {
+    for (const auto& record : m_dragonDataList)
+        if (record.activity_id() == activityId)
+            return &record;
+    return nullptr;
+}
+
+// --- gold draw ---
+
+std::vector<ProtoNetWorkMessage::operate_activity> GoldDrawMgr::GoldDrawActDefList() {
+    m_goldDrawActs = OperateActivityMgr::instance().GetOperateActivitysByType(eOperateActivityType::GoldDraw);
+    return m_goldDrawActs;
+}
+
+bool GoldDrawMgr::IsOpen() {
+    return AnyInTime(GoldDrawActDefList());
+}
+
+void GoldDrawMgr::ReqRecordData() {
+    const ProtoNetWorkMessage::c2gs_recharge_turutable_record request;
+    MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_recharge_turutable_record);
+}
+
+void GoldDrawMgr::AddRecordData(const ProtoNetWorkMessage::gs2c_recharge_turutable_record& msg) {
+    m_records.assign(msg.records().begin(), msg.records().end());
+    UIEM::instance().OnEvent(UIEventEnum::GoldDrawRecord);
+}
+
+namespace NetWorkMessage {
+
+void Processergs2c_gs2c_search_dragon_info::process() {
+    XunLongMgr::instance().RecDargonInfo(*m_ProtoObj);
+}
+
+void Processergs2c_recharge_turutable_record::process() {
+    GoldDrawMgr::instance().AddRecordData(*m_ProtoObj);
+}
+
+void Processergs2c_egg_out::process() {
+    if (m_ProtoObj->ret_code() != 0) {
+        UIEM::instance().OnEvent(UIEventEnum::NewMessage, std::string("背包空间不足"));
+        return;
+    }
+    ItemManager& items = GameHelpers::playerData().m_items;
+    for (std::int32_t slot : m_ProtoObj->indexes())
+        items.RemoveGoldEgghouseItem(slot);
+}
+
+void Processergs2c_special_dragon_out::process() {
+    if (m_ProtoObj->ret_code() != 0) {
+        UIEM::instance().OnEvent(UIEventEnum::NewMessage, std::string("背包空间不足"));
+        return;
+    }
+    ItemManager& items = GameHelpers::playerData().m_items;
+    for (std::int32_t slot : m_ProtoObj->indexes())
+        items.RemoveSpecialLotteryItem(slot);
+}
+
+}  // namespace NetWorkMessage

@@ -1,0 +1,86 @@
+#include "LotteryServer.h"
+
+#include <array>
+
+#include "protocol/GameCode.h"
+#include "protocol/block_27xxx.pb.h"
+
+namespace DevServer {
+
+namespace {
+
+using ProtoNetWorkMessage::GameCode;
+
+// Items of the sample pack.
+constexpr std::array<int, 5> kPool{40000005, 46000000, 10010001, 44000000, 40000004};
+constexpr int kDrawReason = 27057;
+
+int DrawSize(int kind) {
+    switch (kind) {
+        case 2:
+            return 1;
+        case 3:
+            return 10;
+        case 4:
+            return 20;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+LotteryServer& LotteryServer::Instance() {
+    static LotteryServer server;
+    return server;
+}
+
+bool LotteryServer::Handle(std::int64_t role, int id, const std::string& body, ItemStore& items,
+                           const ItemStore::Send& send) {
+    switch (static_cast<GameCode>(id)) {
+        case GameCode::cmd_c2gs_get_lottery_info: {
+            ProtoNetWorkMessage::gs2c_get_lottery_info reply;
+            reply.set_big_award_rest_times(0);
+            send(static_cast<int>(GameCode::cmd_gs2c_get_lottery_info), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_lucky_lottery: {
+            ProtoNetWorkMessage::c2gs_lucky_lottery request;
+            ProtoNetWorkMessage::gs2c_lucky_lottery reply;
+            const int n = request.ParseFromString(body) ? DrawSize(request.type()) : 0;
+            const auto answer = [&](int code) {
+                reply.set_ret_code(code);
+                send(static_cast<int>(GameCode::cmd_gs2c_lucky_lottery), reply);
+            };
+            if (n == 0) {
+                answer(kBadKind);
+                return true;
+            }
+            if (items.Of(role).lotteryWarehouse.size() + static_cast<std::size_t>(n) > kWarehouse) {
+                answer(kFull);
+                return true;
+            }
+            const bool paid =
+                items.BagCount(role, kKey) >= n
+                    ? items.Take(role, kKey, n, send)
+                    : items.Charge(role, ItemStore::kIngots, std::int64_t{kIngotOne} * n, kDrawReason, send);
+            if (!paid) {
+                answer(kNoGold);
+                return true;
+            }
+            for (int i = 0; i < n; ++i) {
+                const int item = kPool[static_cast<std::size_t>(m_next++ % static_cast<int>(kPool.size()))];
+                items.AddLotteryPrize(role, item, 1);
+                auto* prize = reply.add_items();
+                prize->set_item_data_id(item);
+                prize->set_cnt(1);
+            }
+            answer(0);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+}  // namespace DevServer
