@@ -43,3 +43,20 @@ struct GuildMapPanelParts {
 // `rootPath` is the panel's root below `root` ("par/trans"); the top bar, the list, the rule
 // panel and the time label lie under it.
 GuildMapPanelParts FindGuildMapPanelParts(Engine::SceneObject* root, const std::string& rootPath);
+// The same parts kept in the fields of the same names of `window` (the guild boss and
+// battlefield windows).
+template <class Window>
+void KeepGuildMapPanelParts(Window& window, const std::string& rootPath) {
+    GuildMapPanelParts parts = FindGuildMapPanelParts(window.sceneObject(), rootPath);
+    window.m_guildBtn = parts.guildBtn;
+    window.m_guildBtnSprite = parts.guildBtnSprite;
+    window.m_persionBtn = parts.persionBtn;
+    window.m_persionBtnSprite = parts.persionBtnSprite;
+    window.m_ruleBtn = parts.ruleBtn;
+    window.m_scroll = parts.scroll;
+    window.m_grid = parts.grid;
+    window.m_playerInfoPrefab = parts.playerInfoPrefab;
+    window.m_rulePanel = parts.rulePanel;
+    window.m_ruleLabel = parts.ruleLabel;
+    window.m_timeLabel = parts.timeLabel;
+}

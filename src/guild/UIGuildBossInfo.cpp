@@ -209,18 +209,7 @@ void GuildPlayerItem::BtnCallBack() {
 
 void UIGuildBossWindow::OnStart() {
     Engine::SceneObject* root = sceneObject();
-    const GuildMapPanelParts parts = FindGuildMapPanelParts(root, "par/trans");
-    m_guildBtn = parts.guildBtn;
-    m_guildBtnSprite = parts.guildBtnSprite;
-    m_persionBtn = parts.persionBtn;
-    m_persionBtnSprite = parts.persionBtnSprite;
-    m_ruleBtn = parts.ruleBtn;
-    m_scroll = parts.scroll;
-    m_grid = parts.grid;
-    m_playerInfoPrefab = parts.playerInfoPrefab;
-    m_rulePanel = parts.rulePanel;
-    m_ruleLabel = parts.ruleLabel;
-    m_timeLabel = parts.timeLabel;
+    KeepGuildMapPanelParts(*this, "par/trans");
     m_mySelfInfoLabel = UICommonMethod::FindComponent<Engine::UI::Label>(root, "par/trans/mySelfInfo");
     m_speedUpBtn = UICommonMethod::FindGameObject(root, "par/trans/speedUpBtn");
     UICommonMethod::SetActive(m_playerInfoPrefab.Get(), false);

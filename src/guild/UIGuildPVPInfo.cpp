@@ -74,18 +74,7 @@ void GuildPVPItem::Clear() {
 
 void UIGuildPVPWindow::OnStart() {
     Engine::SceneObject* root = sceneObject();
-    const GuildMapPanelParts parts = FindGuildMapPanelParts(root, "par/bossTrans");
-    m_guildBtn = parts.guildBtn;
-    m_guildBtnSprite = parts.guildBtnSprite;
-    m_persionBtn = parts.persionBtn;
-    m_persionBtnSprite = parts.persionBtnSprite;
-    m_ruleBtn = parts.ruleBtn;
-    m_scroll = parts.scroll;
-    m_grid = parts.grid;
-    m_playerInfoPrefab = parts.playerInfoPrefab;
-    m_rulePanel = parts.rulePanel;
-    m_ruleLabel = parts.ruleLabel;
-    m_timeLabel = parts.timeLabel;
+    KeepGuildMapPanelParts(*this, "par/bossTrans");
     m_rankLabel = UICommonMethod::FindComponent<Engine::UI::Label>(root, "par/bossTrans/rankInfo");
     m_scoreLabel = UICommonMethod::FindComponent<Engine::UI::Label>(root, "par/bossTrans/scoreLabel");
     UICommonMethod::SetActive(m_playerInfoPrefab.Get(), false);
