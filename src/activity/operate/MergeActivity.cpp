@@ -9,7 +9,12 @@
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
+#include "platform/Transform.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Markup.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Sprite.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "world/player/PlayerData.h"
@@ -33,7 +38,16 @@ const Engine::ClassInfo<MergeActivity> MergeActivity::s_class =
         .Method("OnClick_Rebate", &MergeActivity::OnClick_Rebate)
         .Method("Close", &MergeActivity::Close);
 const Engine::ClassInfo<MergeActivityRankList> MergeActivityRankList::s_class =
-    Engine::ClassInfo<MergeActivityRankList>("MergeActivityRankList");
+    Engine::ClassInfo<MergeActivityRankList>("MergeActivityRankList")
+        .Field("m_ScrollView", &MergeActivityRankList::m_ScrollView)
+        .Field("m_Grid", &MergeActivityRankList::m_Grid)
+        .Field("m_ItemObj", &MergeActivityRankList::m_ItemObj);
+const Engine::ClassInfo<MergeActivityRankListObj> MergeActivityRankListObj::s_class =
+    Engine::ClassInfo<MergeActivityRankListObj>("MergeActivityRankListObj")
+        .Field("m_Ranks", &MergeActivityRankListObj::m_Ranks)
+        .Field("m_Rank", &MergeActivityRankListObj::m_Rank)
+        .Field("m_Value", &MergeActivityRankListObj::m_Value)
+        .Field("m_PlayerName", &MergeActivityRankListObj::m_PlayerName);
 
 namespace {
 
@@ -271,4 +285,42 @@ void MergeActivityRankList::OnRankList(const std::vector<ProtoNetWorkMessage::me
 
 void MergeActivityRankList::ShowItems(const std::vector<ProtoNetWorkMessage::merge_compare_rank>& list) {
     m_shown = list;
+    if (Engine::UI::ScrollView* view = m_ScrollView.Get())
+        view->sceneObject()->set_active(true);
+    Engine::UI::Grid* grid = m_Grid.Get();
+    GameHelpers::Constitute(m_ItemList, static_cast<int>(list.size()), m_ItemObj.Get(),
+                            grid ? grid->transform() : nullptr, true);
+    for (std::size_t i = 0; i < list.size() && i < m_ItemList.size(); ++i)
+        if (MergeActivityRankListObj* row = m_ItemList[i].Get()) {
+            row->Init(list[i], static_cast<std::int32_t>(i));
+            row->sceneObject()->set_active(true);
+        }
+    if (Engine::UI::ScrollView* view = m_ScrollView.Get())
+        view->ResetPosition();
+    if (grid) {
+        grid->set_sorting(Engine::UI::ChildSorting::Custom);
+        grid->onCustomSort = [](Engine::Transform* a, Engine::Transform* b) {
+            auto* x = a->sceneObject()->GetComponent<MergeActivityRankListObj>();
+            auto* y = b->sceneObject()->GetComponent<MergeActivityRankListObj>();
+            return x && y && x->iRank < y->iRank;
+        };
+        grid->Reposition();
+    }
+}
+
+void MergeActivityRankListObj::Init(const ProtoNetWorkMessage::merge_compare_rank& pData,
+                                    std::int32_t pRank) {
+    iRank = pRank;
+    if (Engine::UI::Label* name = m_PlayerName.Get())
+        name->set_text(Engine::UI::EscapeMarkup(pData.player_name()));  // a player's own text
+    if (Engine::UI::Label* value = m_Value.Get())
+        value->set_text(std::to_string(pData.value()));
+    const bool medal = pRank < 3;
+    if (Engine::UI::Label* place = m_Rank.Get())
+        place->set_text(medal ? std::string() : std::to_string(pRank + 1));
+    if (Engine::UI::Sprite* sprite = m_Ranks.Get()) {
+        sprite->sceneObject()->set_active(medal);
+        if (medal)
+            sprite->set_spriteName("RankList_" + std::to_string(pRank + 1));
+    }
 }

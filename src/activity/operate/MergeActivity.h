@@ -14,8 +14,12 @@ class ClassInfo;
 class SceneObject;
 }  // namespace Engine
 namespace Engine::UI {
+class Grid;
 class Label;
-}
+class ScrollView;
+class Sprite;
+}  // namespace Engine::UI
+class MergeActivityRankListObj;
 
 // The merge-server window's content: five tabs (three competitions, the shop, the rebates), the
 // time left, the player's place, gold and recharge total.
@@ -76,6 +80,10 @@ private:
 // The leaders of the selected competition, cached per competition for a while.
 class MergeActivityRankList : public Engine::Behaviour {
 public:
+    Engine::Ref<Engine::UI::ScrollView> m_ScrollView;
+    Engine::Ref<Engine::UI::Grid> m_Grid;
+    Engine::Ref<MergeActivityRankListObj> m_ItemObj;
+    std::vector<Engine::Ref<MergeActivityRankListObj>> m_ItemList;
     struct Cache {
         std::vector<ProtoNetWorkMessage::merge_compare_rank> list;
         double receivedAt = 0;
@@ -101,4 +109,19 @@ protected:
 
 private:
     static const Engine::ClassInfo<MergeActivityRankList> s_class;
+};
+
+// One ranking row: medals for the first three places, the number from the fourth on.
+class MergeActivityRankListObj : public Engine::Behaviour {
+public:
+    Engine::Ref<Engine::UI::Sprite> m_Ranks;
+    Engine::Ref<Engine::UI::Label> m_Rank;
+    Engine::Ref<Engine::UI::Label> m_Value;
+    Engine::Ref<Engine::UI::Label> m_PlayerName;
+    std::int32_t iRank = 0;
+
+    void Init(const ProtoNetWorkMessage::merge_compare_rank& pData, std::int32_t pRank);
+
+private:
+    static const Engine::ClassInfo<MergeActivityRankListObj> s_class;
 };

@@ -6,13 +6,16 @@
 #include "app/net/MapServer.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/UICommonMethod.h"
 #include "items/model/Prop.h"
 #include "items/model/PropData.h"
 #include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "platform/ClassRegistry.h"
+#include "platform/Color.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
+#include "platform/Transform.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "ui/framework/UIEventManager.h"
@@ -28,11 +31,14 @@ const Engine::ClassInfo<MergeActivityCompareView> MergeActivityCompareView::s_cl
 const Engine::ClassInfo<MergeActivityCompareObj> MergeActivityCompareObj::s_class =
     Engine::ClassInfo<MergeActivityCompareObj>("MergeActivityCompareObj")
         .Field("m_Grid", &MergeActivityCompareObj::m_Grid)
+        .Field("m_ItemObj", &MergeActivityCompareObj::m_ItemObj)
         .Field("m_Title", &MergeActivityCompareObj::m_Title)
         .Field("m_des", &MergeActivityCompareObj::m_des)
         .Field("m_props", &MergeActivityCompareObj::m_props)
         .Field("m_BtnBuyYet", &MergeActivityCompareObj::m_BtnBuyYet)
         .Field("m_BtnBuy", &MergeActivityCompareObj::m_BtnBuy)
+        .Field("m_OriginalPrice", &MergeActivityCompareObj::m_OriginalPrice)
+        .Field("m_Price", &MergeActivityCompareObj::m_Price)
         .Field("m_BtnGet", &MergeActivityCompareObj::m_BtnGet)
         .Field("m_CantGet", &MergeActivityCompareObj::m_CantGet)
         .Field("m_YetGet", &MergeActivityCompareObj::m_YetGet)
@@ -40,8 +46,19 @@ const Engine::ClassInfo<MergeActivityCompareObj> MergeActivityCompareObj::s_clas
         .Field("isInRebate", &MergeActivityCompareObj::isInRebate)
         .Method("Buy", &MergeActivityCompareObj::Buy)
         .Method("Get", &MergeActivityCompareObj::Get);
+const Engine::ClassInfo<MergeActivityDiscount> MergeActivityDiscount::s_class =
+    Engine::ClassInfo<MergeActivityDiscount>("MergeActivityDiscount")
+        .Field("m_CompareObj", &MergeActivityDiscount::m_CompareObj)
+        .Field("m_Grid", &MergeActivityDiscount::m_Grid);
+const Engine::ClassInfo<MergeActivityRebate> MergeActivityRebate::s_class =
+    Engine::ClassInfo<MergeActivityRebate>("MergeActivityRebate")
+        .Field("m_CompareObj", &MergeActivityRebate::m_CompareObj)
+        .Field("m_Grid", &MergeActivityRebate::m_Grid);
 
 namespace {
+
+constexpr std::int32_t kGoldItem = 80000010;  // the item that stands for gold
+constexpr Engine::Color kRed{1, 0, 0, 1};
 
 void SetShown(Engine::SceneObject* obj, bool shown) {
     if (obj)
@@ -163,6 +180,20 @@ void MergeActivityCompareObj::Init(const ProtoNetWorkMessage::merge_shop_config&
     m_ID = data.id();
     if (sceneObject())
         sceneObject()->set_name(std::to_string(data.id()));
+    if (Engine::UI::Label* title = m_Title.Get())
+        title->set_text(data.des());
+    const std::vector<std::string> entries = OperateTexts::Split(data.items(), ';');
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::vector<std::string> parts = OperateTexts::Split(entries[i], ',');
+        if (parts.size() >= 2)
+            AddIcon(OperateTexts::IntAt(parts, 0), OperateTexts::IntAt(parts, 1), i);
+    }
+    if (Engine::UI::Label* original = m_OriginalPrice.Get())
+        original->set_text(std::to_string(data.original_price()));
+    if (Engine::UI::Label* price = m_Price.Get())
+        price->set_text(std::to_string(data.price()));
+    if (Engine::UI::Grid* grid = m_Grid.Get())
+        grid->Reposition();
 }
 
 void MergeActivityCompareObj::Init(const ProtoNetWorkMessage::merge_pay_config& data) {
@@ -170,6 +201,28 @@ void MergeActivityCompareObj::Init(const ProtoNetWorkMessage::merge_pay_config& 
     m_ID = data.id();
     if (sceneObject())
         sceneObject()->set_name(std::to_string(data.id()));
+    if (Engine::UI::Label* title = m_Title.Get())
+        title->set_text(data.des());
+    AddIcon(kGoldItem, data.treasure(), 0);
+    if (Engine::UI::Grid* grid = m_Grid.Get())
+        grid->Reposition();
+}
+
+void MergeActivityCompareObj::AddIcon(std::int32_t item, std::int32_t count, std::size_t index) {
+    Engine::SceneObject* icon = UICommon::UICommonMethod::CreateNewObj(m_ItemObj.Get());
+    if (!icon)
+        return;
+    icon->set_name(std::to_string(index));
+    if (Prop* prop = icon->GetComponent<Prop>())
+        prop->Set(PropData(item, count, false));
+    icon->set_active(true);
+}
+
+void MergeActivityCompareObj::RepositionPage() const {
+    if (isInDiscount && MergeActivityDiscount::mIns)
+        MergeActivityDiscount::mIns->Reposition();
+    if (isInRebate && MergeActivityRebate::mIns)
+        MergeActivityRebate::mIns->Reposition();
 }
 
 void MergeActivityCompareObj::OnEnable() {
@@ -199,6 +252,9 @@ void MergeActivityCompareObj::RefreshState() {
         iSortPlus = soldOut ? 100 : 0;
         SetShown(m_BtnBuyYet.Get(), soldOut);
         SetShown(m_BtnBuy.Get(), !soldOut);
+        if (Engine::UI::Label* price = m_Price.Get())
+            price->set_color(
+                GameHelpers::playerData().m_gold < m_ShopConfigData->price() ? kRed : Engine::Color::White());
     }
     if (isInRebate && m_PayConfigData) {
         const bool taken = manager.CheckIsGet(m_ID);
@@ -208,6 +264,7 @@ void MergeActivityCompareObj::RefreshState() {
         SetShown(m_CantGet.Get(), below);
         SetShown(m_BtnGet.Get(), !taken && !below);
     }
+    RepositionPage();
 }
 
 bool MergeActivityCompareObj::PassGuard() {
@@ -314,4 +371,58 @@ void MergeActivityCompareObj::OnPayGet(std::int32_t pID, std::int32_t pCode) {
             break;
     }
     UIEM::instance().OnEvent(UIEventEnum::MergeActivity_Red);
+}
+
+// --- shop and rebate pages ---
+
+void MergeActivityRowsPage::OnCreate() {
+    if (Engine::UI::Grid* grid = m_Grid.Get()) {
+        grid->set_sorting(Engine::UI::ChildSorting::Custom);
+        grid->onCustomSort = [](Engine::Transform* a, Engine::Transform* b) {
+            auto* x = a->sceneObject()->GetComponent<MergeActivityCompareObj>();
+            auto* y = b->sceneObject()->GetComponent<MergeActivityCompareObj>();
+            return x && y && x->Sort() < y->Sort();
+        };
+    }
+}
+
+void MergeActivityRowsPage::OnStart() {
+    MakeRows();
+    Reposition();
+}
+
+void MergeActivityRowsPage::Reposition() const {
+    if (Engine::UI::Grid* grid = m_Grid.Get())
+        grid->Reposition();
+}
+
+MergeActivityCompareObj* MergeActivityRowsPage::NewRow() const {
+    Engine::SceneObject* clone = UICommon::UICommonMethod::CreateNewObj(m_CompareObj.Get());
+    return clone ? clone->GetComponent<MergeActivityCompareObj>() : nullptr;
+}
+
+void MergeActivityDiscount::OnCreate() {
+    mIns = this;
+    MergeActivityRowsPage::OnCreate();
+}
+
+void MergeActivityDiscount::MakeRows() {
+    for (const auto& offer : MergeActivityMgr::instance().m_ShopConfig)
+        if (MergeActivityCompareObj* row = NewRow()) {
+            row->Init(offer);
+            row->sceneObject()->set_active(true);
+        }
+}
+
+void MergeActivityRebate::OnCreate() {
+    mIns = this;
+    MergeActivityRowsPage::OnCreate();
+}
+
+void MergeActivityRebate::MakeRows() {
+    for (const auto& tier : MergeActivityMgr::instance().m_PayConfig)
+        if (MergeActivityCompareObj* row = NewRow()) {
+            row->Init(tier);
+            row->sceneObject()->set_active(true);
+        }
 }

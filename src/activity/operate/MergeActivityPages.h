@@ -54,11 +54,14 @@ public:
 
     std::int32_t m_ID = 0;
     Engine::Ref<Engine::UI::Grid> m_Grid;
+    Engine::Ref<Engine::SceneObject> m_ItemObj;  // icon template of shop and rebate rows
     Engine::Ref<Engine::UI::Label> m_Title;
     Engine::Ref<Engine::UI::Label> m_des;
     std::vector<Engine::Ref<Prop>> m_props;
     Engine::Ref<Engine::SceneObject> m_BtnBuyYet;
     Engine::Ref<Engine::SceneObject> m_BtnBuy;
+    Engine::Ref<Engine::UI::Label> m_OriginalPrice;
+    Engine::Ref<Engine::UI::Label> m_Price;
     Engine::Ref<Engine::SceneObject> m_BtnGet;
     Engine::Ref<Engine::SceneObject> m_CantGet;
     Engine::Ref<Engine::SceneObject> m_YetGet;
@@ -92,5 +95,49 @@ protected:
 
 private:
     bool PassGuard();
+    // A shop or rebate icon cloned from `m_ItemObj`, named `index` and shown.
+    void AddIcon(std::int32_t item, std::int32_t count, std::size_t index);
+    void RepositionPage() const;
     static const Engine::ClassInfo<MergeActivityCompareObj> s_class;
+};
+
+// The merge shop or rebate page: one row per configuration entry, made once on the first show;
+// rows to act on first, then the others, each group by id.
+class MergeActivityRowsPage : public Engine::Behaviour {
+public:
+    Engine::Ref<Engine::SceneObject> m_CompareObj;
+    Engine::Ref<Engine::UI::Grid> m_Grid;
+
+    void Reposition() const;
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    // Clones and fills the page's rows.
+    virtual void MakeRows() = 0;
+    MergeActivityCompareObj* NewRow() const;
+};
+
+class MergeActivityDiscount : public MergeActivityRowsPage {
+public:
+    static inline Engine::Ref<MergeActivityDiscount> mIns;
+
+protected:
+    void OnCreate() override;
+    void MakeRows() override;
+
+private:
+    static const Engine::ClassInfo<MergeActivityDiscount> s_class;
+};
+
+class MergeActivityRebate : public MergeActivityRowsPage {
+public:
+    static inline Engine::Ref<MergeActivityRebate> mIns;
+
+protected:
+    void OnCreate() override;
+    void MakeRows() override;
+
+private:
+    static const Engine::ClassInfo<MergeActivityRebate> s_class;
 };

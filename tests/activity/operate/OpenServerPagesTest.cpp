@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -8,6 +9,7 @@
 #include "activity/hub/ActivityManager.h"
 #include "activity/operate/BiPin.h"
 #include "activity/operate/BiPinManager.h"
+#include "activity/operate/MergeActivity.h"
 #include "activity/operate/MergeActivityMgr.h"
 #include "activity/operate/MergeActivityPages.h"
 #include "activity/operate/ServerCompletition.h"
@@ -31,10 +33,12 @@
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/EventListener.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "rank/RankingData.h"
 #include "ui/UITestWorld.h"
+#include "world/player/PlayerData.h"
 
 namespace {
 
@@ -304,6 +308,121 @@ TEST_F(OpenServerPagesTest, MergeCompetitionRows_OneRowPerTier_RewardEntryIOnIco
     luck->FreshConfigInfo();
     EXPECT_EQ(luck->m_showList.size(), 2u);
     EXPECT_FALSE(luck->m_showList[1]->sceneObject()->active());
+}
+
+TEST_F(OpenServerPagesTest, MergeShopAndRebatePages_RowsWithIconsPricesAndTheirOrder) {
+    MergeActivityMgr& merge = MergeActivityMgr::instance();
+    merge.m_ShopConfig.clear();
+    merge.m_PayConfig.clear();
+    merge.m_ShopInfo.clear();
+    merge.m_PayInfo.clear();
+    for (auto [id, price, items] : {std::tuple{2, 50, "11,2;bad;13,4"}, std::tuple{1, 500, "12,1"}}) {
+        ProtoNetWorkMessage::merge_shop_config offer;
+        offer.set_id(id);
+        offer.set_price(price);
+        offer.set_original_price(price * 2);
+        offer.set_limit(1);
+        offer.set_items(items);
+        offer.set_des("offer " + std::to_string(id));
+        merge.m_ShopConfig.push_back(offer);
+    }
+    ProtoNetWorkMessage::merge_shop_info bought;
+    bought.set_id(2);
+    bought.set_times(1);
+    merge.m_ShopInfo.push_back(bought);
+    for (auto [id, money, treasure] : {std::tuple{1, 100, 30}, std::tuple{2, 10, 5}}) {
+        ProtoNetWorkMessage::merge_pay_config tier;
+        tier.set_id(id);
+        tier.set_money(money);
+        tier.set_treasure(treasure);
+        tier.set_des("tier " + std::to_string(id));
+        merge.m_PayConfig.push_back(tier);
+    }
+    merge.m_YetPay = 50;
+    GameHelpers::playerData().m_gold = 100;
+
+    const auto rows = [this](Engine::Behaviour* page) {
+        page->sceneObject()->set_active(true);
+        Frames(3);
+        std::vector<MergeActivityCompareObj*> shown;
+        Engine::Transform* grid = page->transform()->Find("Rows/Grid");
+        for (int i = 0; grid && i < grid->childCount(); ++i)
+            if (Engine::SceneObject* row = grid->GetChild(i)->sceneObject(); row->active())
+                shown.push_back(row->GetComponent<MergeActivityCompareObj>());
+        // Top first, as the grid placed them.
+        std::sort(shown.begin(), shown.end(), [](auto* a, auto* b) {
+            return a->transform()->localPosition().y > b->transform()->localPosition().y;
+        });
+        return shown;
+    };
+    const auto icons = [](MergeActivityCompareObj* row) {
+        std::vector<std::pair<std::string, std::int32_t>> out;
+        Engine::Transform* grid = row->m_Grid.Get() ? row->m_Grid->transform() : nullptr;
+        for (int i = 0; grid && i < grid->childCount(); ++i) {
+            Engine::SceneObject* icon = grid->GetChild(i)->sceneObject();
+            Prop* prop = icon->GetComponent<Prop>();
+            if (icon->active() && prop && prop->prop())
+                out.emplace_back(icon->name(), prop->prop()->number());  // no item table: ids read 0
+        }
+        return out;
+    };
+
+    MergeActivityDiscount* shop = Page<MergeActivityDiscount, UIMergeActivity>();
+    ASSERT_NE(shop, nullptr);
+    const auto offers = rows(shop);
+    ASSERT_EQ(offers.size(), 2u);
+    EXPECT_EQ(offers[0]->m_ID, 1) << "the sold-out offer goes last";
+    EXPECT_EQ(offers[1]->m_ID, 2);
+    EXPECT_EQ(offers[0]->m_Title->text(), "offer 1");
+    EXPECT_EQ(offers[0]->m_Price->text(), "500");
+    EXPECT_EQ(offers[0]->m_OriginalPrice->text(), "1000");
+    EXPECT_EQ(offers[0]->m_Price->color(), (Engine::Color{1, 0, 0, 1})) << "more than the gold held";
+    EXPECT_EQ(offers[1]->m_Price->color(), Engine::Color::White());
+    EXPECT_TRUE(offers[1]->m_BtnBuyYet->active());
+    EXPECT_FALSE(offers[1]->m_BtnBuy->active());
+    EXPECT_EQ(icons(offers[1]), (std::vector<std::pair<std::string, std::int32_t>>{{"0", 2}, {"2", 4}}))
+        << "an entry without \",\" makes no icon";
+
+    MergeActivityRebate* rebate = Page<MergeActivityRebate, UIMergeActivity>();
+    ASSERT_NE(rebate, nullptr);
+    const auto tiers = rows(rebate);
+    ASSERT_EQ(tiers.size(), 2u);
+    EXPECT_EQ(tiers[0]->m_ID, 2) << "the claimable tier first";
+    EXPECT_TRUE(tiers[0]->m_BtnGet->active());
+    EXPECT_TRUE(tiers[1]->m_CantGet->active());
+    EXPECT_EQ(icons(tiers[0]), (std::vector<std::pair<std::string, std::int32_t>>{{"0", 5}}));
+}
+
+TEST_F(OpenServerPagesTest, MergeRankList_MedalsForTheFirstThreeThenTheNumber) {
+    MergeActivityRankList* board = Page<MergeActivityRankList, UIMergeActivity>();
+    ASSERT_NE(board, nullptr);
+    board->sceneObject()->set_active(true);
+    Frames(2);
+    std::vector<ProtoNetWorkMessage::merge_compare_rank> list;
+    for (int i = 0; i < 5; ++i) {
+        ProtoNetWorkMessage::merge_compare_rank entry;
+        entry.set_player_name(i == 0 ? "[ff0000]red" : "p" + std::to_string(i));
+        entry.set_value(100 - i);
+        list.push_back(entry);
+    }
+    board->ShowItems(list);
+    ASSERT_EQ(board->m_ItemList.size(), 5u);
+    std::vector<std::string> places, medals;
+    for (const auto& ref : board->m_ItemList) {
+        MergeActivityRankListObj* row = ref.Get();
+        ASSERT_NE(row, nullptr);
+        EXPECT_TRUE(row->sceneObject()->active());
+        places.push_back(row->m_Rank->text());
+        medals.push_back(row->m_Ranks->sceneObject()->active() ? row->m_Ranks->spriteName() : "-");
+    }
+    EXPECT_EQ(places, (std::vector<std::string>{"", "", "", "4", "5"}));
+    EXPECT_EQ(medals, (std::vector<std::string>{"RankList_1", "RankList_2", "RankList_3", "-", "-"}));
+    EXPECT_EQ(board->m_ItemList[1]->m_Value->text(), "99");
+    EXPECT_NE(board->m_ItemList[0]->m_PlayerName->text(), "[ff0000]red") << "a name cannot colour the row";
+
+    list.resize(2);  // a shorter list hides the surplus rows
+    board->ShowItems(list);
+    EXPECT_FALSE(board->m_ItemList[4]->sceneObject()->active());
 }
 
 }  // namespace
