@@ -12,6 +12,7 @@
 #include "app/WinMain.h"
 #include "config/TableWriter.h"
 #include "config/tables/Bosses.h"
+#include "config/MonsterPropertyDefManager.h"
 #include "config/tables/CharacterCombat.h"
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/PaymentShops.h"
