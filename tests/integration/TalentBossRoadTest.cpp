@@ -13,6 +13,7 @@
 #include "config/tables/Bosses.h"
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/PaymentShops.h"
+#include "helpers/GameHelpers.h"
 #include "items/model/Prop.h"
 #include "platform/Prefab.h"
 #include "platform/SceneObject.h"
