@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "BossTestSupport.h"
+#include "BossFeatureTestSupport.h"
 #include "boss/HuntBossMgr.h"
 #include "boss/HuntBossProcessers.h"
 #include "boss/PeopleBossPkMgr.h"

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "BossTestSupport.h"
+#include "BossFeatureTestSupport.h"
 #include "activity/hub/ActivityManager.h"
 #include "boss/SYBossManager.h"
 #include "boss/SYBossProcessers.h"

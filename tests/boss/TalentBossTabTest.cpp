@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "../growth/treasure/GrowthPageTest.h"
-#include "BossTestSupport.h"
+#include "BossFeatureTestSupport.h"
 #include "boss/TianFuBossManager.h"
 #include "boss/TianFuBossProcessers.h"
 #include "boss/UITianFuBossWindow.h"
