@@ -1,5 +1,4 @@
 #include "boss/OpenServerBossMgr.h"
-#include "boss/WorldBossManager.h"
 #include "config/TableHelper.h"
 #include "config/tables/Bosses.h"
 #include "config/tables/GlobalTunables.h"
@@ -22,38 +21,5 @@ bool OpenServerBossMgr::CheckIsOpen() const {
             return true;
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     }
-    return false;
-}
-
-namespace {
-
-bool CanPk(const WorldBossManager::PersonBoss& boss) {
-    if (boss.m_leftTimes <= 0 || boss.m_refreshing)
-        return false;
-    if (boss.m_needZsLevel > 0)
-        return GameHelpers::playerData().m_zsLevel >= boss.m_needZsLevel;
-    return GameHelpers::level() >= boss.m_needLevel;
-}
-
-}  // namespace
-
-bool WorldBossManager::CheckCanPkOldBoss() const {
-    for (const WorldBossInfo& boss : m_oldList)
-        if (boss.m_bAlive)
-            return true;
-    return false;
-}
-
-bool WorldBossManager::CheckCanPkPersonBoss() const {
-    for (const PersonBoss& boss : m_personBosses)
-        if (!boss.m_vipCard && CanPk(boss))
-            return true;
-    return false;
-}
-
-bool WorldBossManager::CheckCanPkVIPCardBoss() const {
-    for (const PersonBoss& boss : m_personBosses)
-        if (boss.m_vipCard && CanPk(boss))
-            return true;
     return false;
 }

@@ -19,8 +19,11 @@
 #include "activity/operate/SpecialBundlesManager.h"
 #include "app/HotFixManager.h"
 #include "boss/HuntBossMgr.h"
+#include "boss/BossHomeData.h"
+#include "boss/PveBossAgainData.h"
 #include "boss/SYBossManager.h"
 #include "boss/TianFuBossManager.h"
+#include "boss/WorldBossManager.h"
 #include "config/eConstDefine.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
@@ -148,6 +151,9 @@ void EnterGame::BeforeOnEnter() {
     TianFuBossManager::instance().OnDestroy();
     OperateActivityMgr::instance().OnDestroy();
     SYBossManager::instance().OnDestroy();
+    Forget<WorldBossManager>();
+    Forget<BossHomeData>();
+    Forget<PveBossAgainData>();
     Forget<HeroManager>();
     UIManager::instance().ClearDontShowList();
     Forget<ShouWeiWuShengMgr>();

@@ -87,8 +87,8 @@ void TopRightButtons::BossCountdown() {
     delayTime = kBossRefresh;
     m_lastCountdownStep = Engine::Time::realTimeAsDouble();
     std::int32_t smallest = 9999;
-    for (const WorldBossInfo& boss : WorldBossManager::instance().GetList())
-        smallest = std::min(smallest, GetNextRefreshTimeSer(boss));
+    for (const WorldBossInfo* boss : WorldBossManager::instance().GetList())
+        smallest = std::min(smallest, GetNextRefreshTimeSer(*boss));
     UICommonMethod::SetLabel(m_worldBossTime.Get(), BossCountdownText(smallest));
     ZRedDotMgr::instance().UpdateRedDot(ZRedDotEnum::WorldBoss);
     if (SamsaraMgr::instance().isOpen(false))
@@ -143,7 +143,7 @@ std::int32_t TopRightButtons::GetNextRefreshTimeSer(const WorldBossInfo& info) {
     if (info.m_bAlive)
         return 0;
     const auto& openTimes = WorldBossManager::instance().m_BossOpenTime;
-    const auto entry = openTimes.find(info.m_id);
+    const auto entry = openTimes.find(info.m_def ? info.m_def->m_id : 0);
     if (entry == openTimes.end())
         return 9999;
     if (entry->second.empty())

@@ -306,10 +306,16 @@ TEST_F(TopRightButtonsTest, BossCountdown_RefreshesEveryMinuteOfRealTime_Neutral
     const int first = refreshes;
     EXPECT_GE(first, 1);
 
+    {
+        TableWriter w;
+        WorldBossDef row;
+        row.m_id = 7;
+        row.SavePublicData(w);
+        WorldBossDefManagerInstance::instance().LoadBytes(w.Take());
+    }
+    WorldBossManager::instance().Destroy();
     WorldBossManager& bosses = WorldBossManager::instance();
-    WorldBossInfo boss;
-    boss.m_id = 7;
-    bosses.m_oldList = {boss};
+    WorldBossInfo& boss = *bosses.GetData(7);
     // Open at 9:00 and 12:15: the first later one in list order counts.
     bosses.m_BossOpenTime[7] = {9 * 3600, 12 * 3600 + 15 * 60};
     // About a minute of frames at 30 a second brings the next refresh, not ten minutes.

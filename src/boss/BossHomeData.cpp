@@ -1,0 +1,250 @@
+#include "boss/BossHomeData.h"
+#include "boss/BossPages.h"
+
+#include <algorithm>
+
+#include "app/net/MapServer.h"
+#include "boss/WorldBossManager.h"
+#include "config/MonsterPropertyDefManager.h"
+#include "config/TableHelper.h"
+#include "config/tables/Bosses.h"
+#include "config/tables/GlobalTunables.h"
+#include "core/DebugHelper.h"
+#include "helpers/Format.h"
+#include "helpers/GameHelpers.h"
+#include "helpers/UIHelper.h"
+#include "login/sdk/TrackEventManager.h"
+#include "login/sdk/TrackGameSDKManager.h"
+#include "ui/framework/UIEventManager.h"
+#include "ui/framework/UIManager.h"
+#include "ui/widgets/UICommonHint.h"
+#include "world/player/PlayerData.h"
+#include "world/scene/SceneHelper.h"
+
+namespace {
+
+constexpr std::int32_t kFieldBoss = 6;
+constexpr int kBoughtName = 1013228;
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+UIEventManager& Ui() {
+    return UIEM::instance();
+}
+
+}  // namespace
+
+BossHomeData::BossHomeData() {
+    if (const BossHomeShowDef* first = BossHomeShowDefManagerInstance::instance().GetDataByID(1))
+        m_currentItem = first;
+    const GlobalVariableDef* global = GameHelpers::globalVariable();
+    if (!global)
+        return;
+    m_BuyLimit = global->m_bosshome_limit;
+    m_WarningTime = global->m_bosshome_warn_time;
+    m_PerTime = global->m_bosshome_per_time;
+    for (const std::string& part : TableHelper::NormalDecode(global->m_bosshome_cost)) {
+        std::int32_t price = 0;
+        // A price that cannot be read would shift every later one onto the wrong purchase.
+        if (!TableHelper::TryParseInt32(part, price)) {
+            if (DebugHelper::m_debugError)
+                DebugHelper::LogError(DebugTypeEnum::OtherLog, "bosshome_cost: not a price: " + part);
+            break;
+        }
+        BuyNumGold.push_back(price);
+    }
+}
+
+void BossHomeData::RequestBossHomeInfo() {
+    const ProtoNetWorkMessage::c2gs_boss_home_info request;
+    MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_boss_home_info);
+}
+
+void BossHomeData::RequestMonsterState() {
+    const ProtoNetWorkMessage::c2gs_boss_home_status request;
+    MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_boss_home_status);
+}
+
+std::int64_t BossHomeData::Elapsed() const {
+    return (GameHelpers::DTServerTime().milliseconds() - startTime.milliseconds()) / 1000;
+}
+
+void BossHomeData::AddLive(std::int32_t id) {
+    if (!IsAlive(id))
+        liveMonsterList.push_back(id);
+}
+
+void BossHomeData::UpdateData(const ProtoNetWorkMessage::gs2c_boss_home_info& msg) {
+    startTime = GameHelpers::DTServerTime();
+    liveMonsterList.clear();
+    boss_time.clear();
+    for (const auto& entry : msg.refresh_time()) {
+        if (entry.time() == 0)
+            AddLive(entry.id());
+        else if (entry.time() > 0)
+            boss_time[entry.id()] = entry.time();
+    }
+    const std::int64_t now = GameHelpers::serverTime();
+    for (const WorldBossInfo* boss : WorldBossManager::instance().GetList()) {
+        const std::int64_t wait = boss->m_cd - now;
+        left = static_cast<std::int32_t>(wait);
+        if (wait <= 0)
+            AddLive(boss->m_def->m_id);
+        else
+            boss_time[boss->m_def->m_id] = left;
+    }
+    if (m_worldMapBoss) {
+        for (const auto& info : m_worldMapBoss->infos()) {
+            const std::int64_t wait = info.next_refresh_time() - now;
+            leaft_worldMap = static_cast<std::int32_t>(wait);
+            if (wait <= 0)
+                AddLive(info.monster_data_id());
+            else
+                boss_time[info.monster_data_id()] = leaft_worldMap;
+        }
+    }
+    Ui().OnEvent(UIEventEnum::CopyMap_RefreshBossHomeTime);
+}
+
+void BossHomeData::UpdateStatus(const ProtoNetWorkMessage::gs2c_boss_home_status& msg) {
+    liveMonsterList.assign(msg.live_ids().begin(), msg.live_ids().end());
+    m_BossHomeMonsterTime = msg.rest_time();
+    startTime = GameHelpers::DTServerTime();
+    Ui().OnEvent(UIEventEnum::CopyMap_BossHomeRefreshMonster);
+    Ui().OnEvent(UIEventEnum::CopyMap_BossHomeInit);
+}
+
+void BossHomeData::AddLiveMonster(std::int32_t id) {
+    AddLive(id);
+    Ui().OnEvent(UIEventEnum::CopyMap_BossHomeInit);
+    Ui().OnEvent<std::int32_t, bool>(UIEventEnum::BossMapStateFresh, id, false);
+}
+
+std::optional<std::int32_t> BossHomeData::RespawnDelay(std::int32_t id) {
+    const MonsterPropertyDef* monster = MonsterPropertyDefManagerInstance::instance().GetDataByID(id);
+    if (!monster)
+        return std::nullopt;
+    if (monster->m_monster_type != kFieldBoss)
+        return monster->m_interval;
+    const WorldBossDef* boss = WorldBossDefManagerInstance::instance().GetDataByID(id);
+    if (!boss)
+        return std::nullopt;
+    const std::int32_t today = GameHelpers::GetServerOpenDays() + 1;
+    std::int32_t delay = 0;
+    for (const std::string& pair : TableHelper::NormalDecode(boss->m_interval)) {
+        const std::size_t comma = pair.find(',');
+        std::int32_t day = 0, seconds = 0;
+        if (comma == std::string::npos ||
+            !TableHelper::TryParseInt32(std::string_view(pair).substr(0, comma), day) ||
+            !TableHelper::TryParseInt32(std::string_view(pair).substr(comma + 1), seconds))
+            return std::nullopt;
+        if (day > today)
+            break;
+        delay = seconds;
+    }
+    return delay;
+}
+
+void BossHomeData::RemoveLiveMonster(std::int32_t id) {
+    std::erase(liveMonsterList, id);
+    const std::optional<std::int32_t> delay = RespawnDelay(id);
+    if (!delay)
+        return;
+    boss_time[id] = static_cast<std::int32_t>(*delay + Elapsed());
+    Ui().OnEvent<std::int32_t, bool>(UIEventEnum::BossMapStateFresh, id, true);
+    Ui().OnEvent(UIEventEnum::CopyMap_BossHomeInit);
+}
+
+void BossHomeData::UpdateWorldMapBossData(const ProtoNetWorkMessage::gs2c_boss_refresh_info& msg) {
+    m_worldMapBoss = msg;
+}
+
+void BossHomeData::UpdateWorldMapBossState(const ProtoNetWorkMessage::gs2c_update_boss_refresh_info& msg) {
+    if (!msg.has_info())
+        return;
+    RemoveLiveMonster(msg.info().monster_data_id());
+}
+
+bool BossHomeData::IsAlive(std::int32_t id) const {
+    return std::find(liveMonsterList.begin(), liveMonsterList.end(), id) != liveMonsterList.end();
+}
+
+std::string BossHomeData::getRefreshTime(std::int32_t id) {
+    const auto entry = boss_time.find(id);
+    if (entry == boss_time.end())
+        return {};
+    const std::int64_t remaining = entry->second - Elapsed();
+    if (remaining > 0)
+        return BossPages::TwoDigits(remaining / 3600) + ":" + BossPages::TwoDigits(remaining / 60 % 60) + ":" + BossPages::TwoDigits(remaining % 60);
+    AddLive(id);
+    Ui().OnEvent<std::int32_t, bool>(UIEventEnum::BossMapStateFresh, id, false);
+    return {};
+}
+
+bool BossHomeData::IsTimeUseOut() const {
+    return m_BossHomeTime <= 0 && m_buynum >= m_BuyLimit;
+}
+
+std::int32_t BossHomeData::GetCoinNum() const {
+    if (m_buynum >= 0 && m_buynum < static_cast<std::int32_t>(BuyNumGold.size()))
+        return BuyNumGold[static_cast<std::size_t>(m_buynum)];
+    return -1;
+}
+
+void BossHomeData::BuyBossHome(bool hasTime) {
+    const std::int32_t cost = GetCoinNum();
+    UICommonHint* hint = UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+    if (!hint)
+        return;
+    const HintType type = HintType::Both | HintType::Text;
+    const UICommonHint::Action buy = [] { BossHomeData::instance().OnBuy(); };
+    if (hasTime) {
+        hint->SetHint(type, Format(GameHelpers::Language(300900010), cost, m_PerTime),
+                      GameHelpers::Language(300900009), [] { BossHomeData::instance().EnterBossHomeMap(); },
+                      GameHelpers::Language(300014), buy);
+    } else {
+        const std::string text = ReplaceAll(GameHelpers::Language(300900003), "/n", "\n");
+        hint->SetHint(type, Format(text, cost, 1, m_BuyLimit, m_BuyLimit - m_buynum), GameHelpers::Language(70002),
+                      [] { ClostHint(); }, GameHelpers::Language(300014), buy);
+    }
+}
+
+void BossHomeData::OnBuy() {
+    const PlayerData& player = GameHelpers::playerData();
+    const std::int64_t gold = player.m_gold;
+    const std::int64_t bound = player.m_bindGold;
+    const std::int64_t cost = GetCoinNum();
+    if (gold + bound < cost) {
+        UIHelper::ShowNoGold();
+        return;
+    }
+    ClostHint();
+    const ProtoNetWorkMessage::c2gs_buy_boss_home request;
+    MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_buy_boss_home);
+    // Reported when the server confirms: a refused purchase spends nothing.
+    m_pendingGoldSpend = bound < cost ? cost - bound : 0;
+}
+
+void BossHomeData::BuySuccess() {
+    if (m_pendingGoldSpend > 0) {
+        TrackEM::instance().OnEvent(TrackEventEnum::AssetChange, GameHelpers::Language(kBoughtName), 1,
+                                    static_cast<float>(m_pendingGoldSpend), AssetType::Gold);
+        m_pendingGoldSpend = 0;
+    }
+    Ui().OnEvent(UIEventEnum::NewMessage, Format(GameHelpers::Language(300900004), m_buynum));
+    if (SceneHelper::s_currentMapType != Map_Type::BossHome)
+        EnterBossHomeMap();
+}
+
+void BossHomeData::EnterBossHomeMap() {
+    ClostHint();
+    Ui().OnEvent(UIEventEnum::CopyMap_EnterBossHomeMap);
+}
+
+void BossHomeData::ClostHint() {
+    UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+}

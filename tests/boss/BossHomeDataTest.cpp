@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "BossTestSupport.h"
+#include "activity/hub/ActivityManager.h"
+#include "boss/BossHomeData.h"
+#include "boss/BossProcessers.h"
+#include "boss/WorldBossManager.h"
+#include "config/MonsterPropertyDefManager.h"
+#include "config/tables/CharacterCombat.h"
+#include "config/tables/GlobalTunables.h"
+#include "core/GameGlobalData.h"
+#include "login/sdk/TrackEventManager.h"
+#include "login/sdk/TrackGameSDKManager.h"
+#include "platform/TestWorld.h"
+#include "protocol/block_13xxx.pb.h"
+#include "world/player/PlayerData.h"
+#include "world/scene/SceneHelper.h"
+
+namespace {
+
+constexpr std::int64_t kNow = 1700000000;
+
+class BossHomeDataTest : public HelpersTest {
+protected:
+    void SetUp() override {
+        HelpersTest::SetUp();
+        SetServerSeconds(kNow);
+        ActivityManager::instance().openServerTime = static_cast<std::int32_t>(kNow);
+        GlobalVariableDef global;
+        global.m_id = 1;
+        global.m_bosshome_limit = 3;
+        global.m_bosshome_cost = "100;200";
+        global.m_bosshome_per_time = 30;
+        LoadRows(GlobalVariableDefManagerInstance::instance(), std::vector<GlobalVariableDef>{global});
+        // 6: a field boss timed by open day; 41: a boss-home boss of 90 s; 42 a field boss with a
+        // broken interval.
+        std::vector<MonsterPropertyDef> monsters;
+        for (auto [id, type] : {std::pair{6, 6}, std::pair{41, 4}, std::pair{42, 6}}) {
+            MonsterPropertyDef m;
+            m.m_id = id;
+            m.m_monster_type = type;
+            m.m_interval = 90;
+            monsters.push_back(m);
+        }
+        LoadRows(MonsterPropertyDefManagerInstance::instance(), monsters);
+        WorldBossDef six = BossRow(6, 1);
+        six.m_interval = "1,3600;3,1800";
+        WorldBossDef broken = BossRow(42, 2);
+        broken.m_interval = "1,x";
+        LoadRows(WorldBossDefManagerInstance::instance(), std::vector<WorldBossDef>{six, broken});
+    }
+    static BossHomeData& D() { return BossHomeData::instance(); }
+    static void Advance(std::int64_t seconds) { SetServerSeconds(kNow + seconds); }
+};
+
+TEST_F(BossHomeDataTest, Tunables_PricesAndLimits) {
+    EXPECT_EQ(D().BuyNumGold, (std::vector<int>{100, 200}));
+    EXPECT_EQ(D().BuyLimit(), 3);
+    EXPECT_EQ(D().PerTime(), 30);
+    struct Case {
+        int bought;
+        int price;
+    };
+    for (const Case c : {Case{0, 100}, Case{1, 200}, Case{2, -1}, Case{-1, -1}}) {
+        D().set_Buynum(c.bought);
+        EXPECT_EQ(D().GetCoinNum(), c.price) << c.bought;
+    }
+    D().set_Buynum(3);
+    D().set_BossHomeTime(1);
+    EXPECT_FALSE(D().IsTimeUseOut()) << "time is left";
+    D().set_BossHomeTime(0);
+    EXPECT_TRUE(D().IsTimeUseOut());
+}
+
+TEST_F(BossHomeDataTest, InfoReply_LiveAndTimedBosses_CountdownTexts) {
+    ProtoNetWorkMessage::gs2c_boss_home_info info;
+    for (auto [id, time] : {std::pair{1, 0}, std::pair{2, -5}, std::pair{3, 3725}, std::pair{4, 360000},
+                            std::pair{5, 59}}) {
+        auto* e = info.add_refresh_time();
+        e->set_id(id);
+        e->set_time(time);
+    }
+    BossEvents events({UIEventEnum::CopyMap_RefreshBossHomeTime});
+    DeliverBoss<NetWorkMessage::Processergs2c_boss_home_info>(info);
+    EXPECT_EQ(events[UIEventEnum::CopyMap_RefreshBossHomeTime], 1);
+    EXPECT_TRUE(D().IsAlive(1));
+    EXPECT_FALSE(D().IsAlive(2));
+    EXPECT_EQ(D().getRefreshTime(2), "");
+    EXPECT_EQ(D().getRefreshTime(3), "01:02:05");
+    EXPECT_EQ(D().getRefreshTime(4), "100:00:00");
+    EXPECT_EQ(D().getRefreshTime(5), "00:00:59");
+
+    int fresh = 0;
+    UIEM::instance().AddEvent<std::int32_t, bool>(UIEventEnum::BossMapStateFresh, this, nullptr,
+                                                  [&](std::int32_t, bool dead) { fresh += dead ? 100 : 1; });
+    EXPECT_EQ(D().getRefreshTime(99), "");
+    EXPECT_EQ(fresh, 0) << "a boss never seen raises nothing";
+    Advance(59);
+    EXPECT_EQ(D().getRefreshTime(5), "");
+    EXPECT_TRUE(D().IsAlive(5));
+    EXPECT_EQ(D().getRefreshTime(5), "");
+    EXPECT_EQ(fresh, 2) << "raised again on every later call";
+    UIEM::instance().RemoveEvent<std::int32_t, bool>(UIEventEnum::BossMapStateFresh, this, nullptr);
+}
+
+TEST_F(BossHomeDataTest, Death_RespawnDelayByOpenDayOrMonsterRow) {
+    struct Case {
+        int id;
+        int openDays;
+        std::optional<std::string> text;  // none: no time stored
+    };
+    const Case cases[] = {{6, 0, "01:00:00"}, {6, 1, "01:00:00"}, {6, 2, "00:30:00"},
+                          {41, 0, "00:01:30"}, {42, 0, std::nullopt}, {77, 0, std::nullopt}};
+    for (const Case& c : cases) {
+        ActivityManager::instance().openServerTime = static_cast<std::int32_t>(kNow - c.openDays * 86400);
+        D().AddLiveMonster(c.id);
+        ASSERT_TRUE(D().IsAlive(c.id));
+        D().RemoveLiveMonster(c.id);
+        EXPECT_FALSE(D().IsAlive(c.id));
+        EXPECT_EQ(D().bossTime().contains(c.id), c.text.has_value()) << c.id;
+        if (c.text) {
+            EXPECT_EQ(D().getRefreshTime(c.id), *c.text) << c.id << " day " << c.openDays;
+        }
+    }
+}
+
+TEST_F(BossHomeDataTest, SinglePairAfterToday_NoDelay) {
+    WorldBossDef six = BossRow(6, 1);
+    six.m_interval = "5,600";
+    LoadRows(WorldBossDefManagerInstance::instance(), std::vector<WorldBossDef>{six});
+    D().RemoveLiveMonster(6);
+    EXPECT_EQ(D().bossTime().at(6), 0);
+}
+
+TEST_F(BossHomeDataTest, Purchase_AssetChangeOnlyWhenConfirmed_NoReentryInside) {
+    Engine::TestWorld world;
+    Text(300900004, "bought {0}");
+    GameGlobalData::instance().playerData().m_gold = 500;
+    GameGlobalData::instance().playerData().m_bindGold = 30;
+    int assets = 0;
+    float paid = 0;
+    TrackEM::instance().AddEvent<std::string, int, float, AssetType>(
+        TrackEventEnum::AssetChange, this, nullptr, [&](const std::string&, int, float amount, AssetType) {
+            ++assets;
+            paid = amount;
+        });
+    BossEvents events({UIEventEnum::CopyMap_EnterBossHomeMap});
+    D().OnBuy();
+    EXPECT_EQ(assets, 0) << "nothing is spent before the server says so";
+    ProtoNetWorkMessage::gs2c_buy_boss_home refused;
+    refused.set_ret_code(3);
+    DeliverBoss<NetWorkMessage::Processergs2c_buy_boss_home>(refused);
+    EXPECT_EQ(assets, 0);
+    ProtoNetWorkMessage::gs2c_buy_boss_home ok;
+    DeliverBoss<NetWorkMessage::Processergs2c_buy_boss_home>(ok);
+    EXPECT_EQ(assets, 1);
+    EXPECT_FLOAT_EQ(paid, 70);
+    EXPECT_EQ(events[UIEventEnum::CopyMap_EnterBossHomeMap], 1);
+
+    SceneHelper::s_currentMapType = Map_Type::BossHome;
+    DeliverBoss<NetWorkMessage::Processergs2c_buy_boss_home>(ok);
+    EXPECT_EQ(assets, 1) << "one confirmation per purchase";
+    EXPECT_EQ(events[UIEventEnum::CopyMap_EnterBossHomeMap], 1);
+    SceneHelper::s_currentMapType = Map_Type::Map_Type_None;
+    TrackEM::instance().RemoveEvent<std::string, int, float, AssetType>(TrackEventEnum::AssetChange, this, nullptr);
+}
+
+}  // namespace
