@@ -297,19 +297,19 @@ TEST_F(AbyssBossDataTest, DayChange_ClearsTakenAndAsksAgain_FiveSecondsAfterMidn
     Info(111, 0);
     Engine::TestWorld world;
     TimeTaskManager& timers = TimeTaskManager::instance();
-    const auto second = [&] {
-        world.Step(1, 1.0f);
+    const auto tenth = [&] {
+        world.Step(1, 0.1f);
         timers.Update();
     };
     sent->Clear();
-    int seconds = 0;
-    while (Sent(32236) == 0 && seconds < 30) {
-        second();
-        ++seconds;
+    int tenths = 0;
+    while (Sent(32236) == 0 && tenths < 300) {
+        tenth();
+        ++tenths;
     }
     // 15 s from 23:59:50 reach 00:00:05 of the next day; the first frame only starts the timer.
-    EXPECT_GE(seconds, 15);
-    EXPECT_LE(seconds, 16);
+    EXPECT_GE(tenths, 150);
+    EXPECT_LE(tenths, 152);
     EXPECT_TRUE(m.HadTakeKeyList().empty());
 }
 
