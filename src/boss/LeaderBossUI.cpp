@@ -1,34 +1,24 @@
 #include "boss/LeaderBossUI.h"
 
-#include "app/net/MapServer.h"
 #include "boss/BossHomeData.h"
-#include "boss/UIWorldBoss.h"
+#include "boss/BossHomeEntry.h"
 #include "config/tables/Bosses.h"
-#include "core/DebugHelper.h"
-#include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
 #include "items/model/Prop.h"
-#include "items/model/PropData.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
-#include "protocol/block_13xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
-#include "ui/framework/UIManager.h"
-#include "world/player/PlayerData.h"
 
 using UICommon::UICommonMethod;
 
 const Engine::ClassInfo<LeaderBossUI> LeaderBossUI::s_class = Engine::ClassInfo<LeaderBossUI>("LeaderBossUI");
 
 namespace {
-
-constexpr Engine::Color kRed{1, 0, 0, 1};
-constexpr Engine::Color kGreen{0, 1, 0, 1};
 
 // Where each node's info block sits, by its position modulo 4: the nodes zigzag along the list.
 constexpr Engine::Vector3 kInfoPositions[4] = {{0, 0, 0}, {18, -129, 0}, {0, 28, 0}, {0, -129, 0}};
@@ -97,31 +87,8 @@ void LeaderBossUI::Hide() {
 void LeaderBossUI::SetRewards() {
     if (m_BossList.empty())
         return;
-    std::vector<PropData> rewards;
-    for (const std::string& part : GameHelpers::NormalDecode(m_BossList.front()->m_dropshow)) {
-        const std::vector<std::int32_t> pair = GameHelpers::NormalDecodeToInt(part, ',');
-        if (pair.size() < 2) {
-            if (DebugHelper::m_debugError)
-                DebugHelper::LogError(DebugTypeEnum::OtherLog, Format("奖励配置出错:{0}", part));
-            return;
-        }
-        rewards.emplace_back(pair[0], pair[1], false);
-    }
-    if (m_RewardItem)
-        GameHelpers::Constitute(m_ListRewards, static_cast<int>(rewards.size()), m_RewardItem->GetComponent<Prop>(),
-                                m_RewardsGrid ? m_RewardsGrid->transform() : nullptr, true);
-    for (std::size_t i = 0; i < m_ListRewards.size(); ++i) {
-        Prop* prop = m_ListRewards[i].Get();
-        if (!prop)
-            continue;
-        prop->sceneObject()->set_active(i < rewards.size());
-        if (i >= rewards.size())
-            continue;
-        prop->transform()->set_localScale({1, 1, 1});
-        prop->Set(rewards[i]);
-    }
-    if (m_RewardsGrid)
-        m_RewardsGrid->Reposition();
+    BossHomeEntry::ShowRewards(m_BossList.front()->m_dropshow, m_ListRewards,
+                               m_RewardItem ? m_RewardItem->GetComponent<Prop>() : nullptr, m_RewardsGrid.Get());
 }
 
 void LeaderBossUI::SetBossInfos() {
@@ -146,30 +113,9 @@ void LeaderBossUI::SetBossInfos() {
 }
 
 void LeaderBossUI::SetBossHomeCount() {
-    const BossHomeData& home = BossHomeData::instance();
-    const std::int32_t left = home.BuyLimit() - home.Buynum();
-    const float time = home.BossHomeTime();
-    if (m_leftCount)
-        m_leftCount->set_text(GameHelpers::Language(400006) + std::to_string(left) + "/" +
-                              std::to_string(home.BuyLimit()));
-    const auto minutes = static_cast<std::int64_t>(time) / 60;
-    if (m_leftTime) {
-        m_leftTime->set_text(GameHelpers::Language(30052) +
-                             (time > 0 ? Format(GameHelpers::Language(30053), minutes) : GameHelpers::Language(760019)));
-        m_leftTime->set_color(time <= 0 ? Engine::Color::White() : time / 60 < 10 ? kRed : kGreen);
-    }
-    const bool out = home.IsTimeUseOut();
-    if (m_TimeUseoutLabel) {
-        m_TimeUseoutLabel->sceneObject()->set_active(out);
-        if (out)
-            m_TimeUseoutLabel->set_text(GameHelpers::Language(300900013));
-    }
-    if (m_fight)
-        m_fight->set_text("1700");
-    if (m_GoPKButton)
-        m_GoPKButton->set_active(!out);
+    BossHomeEntry{m_leftCount, m_leftTime, m_TimeUseoutLabel, m_fight, m_GoPKButton}.Fill(true);
     if (m_gotoText)
-        m_gotoText->set_text(GameHelpers::Language(left > 0 && time <= 0 ? 300900008 : 30087));
+        m_gotoText->set_text(GameHelpers::Language(BossHomeEntry::OffersPurchase() ? 300900008 : 30087));
 }
 
 void LeaderBossUI::GoOnClick(Engine::SceneObject*) {
@@ -177,28 +123,9 @@ void LeaderBossUI::GoOnClick(Engine::SceneObject*) {
 }
 
 void LeaderBossUI::BossHome() {
-    BossHomeData& home = BossHomeData::instance();
-    const float time = home.BossHomeTime();
-    if (home.Buynum() < home.BuyLimit()) {
-        if (time <= 0)
-            home.BuyBossHome(false);
-        else if (time / 60 < 10)
-            home.BuyBossHome(true);
-        else
-            EnterBossHome();
-    } else if (time > 0) {
-        EnterBossHome();
-    }
+    BossHomeEntry::Go([this] { EnterBossHome(); });
 }
 
 void LeaderBossUI::EnterBossHome() {
-    const PlayerData& player = GameHelpers::playerData();
-    if (!GameHelpers::instance().CanTransferToCopyMap(kBossHomeCopy, player.m_info.m_level, player.m_zsLevel, true))
-        return;
-    Hide();
-    UIManager::instance().Close<UIWorldBoss>(ePanelShowStyle::Nomal);
-    ProtoNetWorkMessage::c2gs_pre_enter_copy_map request;
-    request.set_copy_id(kBossHomeCopy);
-    request.set_enter_type(kBossHomeEnterType);
-    MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_pre_enter_copy_map);
+    BossHomeEntry::Enter([this] { Hide(); });
 }

@@ -21,9 +21,6 @@ class Prop;
 // purchases left and the entry time held, and the go button that buys time or enters.
 class LeaderBossUI : public BossCollection {
 public:
-    static constexpr std::int32_t kBossHomeCopy = 1234;
-    static constexpr std::int32_t kBossHomeEnterType = 15;
-
     void Show() override;
     void Hide() override;
     void InitData();

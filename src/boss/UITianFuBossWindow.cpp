@@ -1,6 +1,6 @@
 #include "boss/UITianFuBossWindow.h"
 
-#include "boss/BossCardTexture.h"
+#include "boss/BossPages.h"
 #include "boss/TianFuBossManager.h"
 #include "boss/UIWorldBoss.h"
 #include "config/tables/Bosses.h"
@@ -178,7 +178,7 @@ void UITianFuBossWindow::Init() {
     Text(m_monsterName, GameHelpers::instance().GetStringByQuality(monster ? std::string_view(monster->m_name)
                                                                            : std::string_view(),
                                                                    boss->m_quality));
-    LoadBossCardTexture(m_icon.Get(), boss->m_monsterCard);
+    BossPages::LoadCardTexture(m_icon.Get(), std::string(boss->m_monsterCard));
     Text(m_myJingLiValue, Format("{0}/{1}", m.MyEnergy(), m.MaxEnergy()));
     Active(m_challengeBtn, enough);
     Active(m_recoverBtn, !enough);
