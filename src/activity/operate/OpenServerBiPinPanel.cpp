@@ -5,6 +5,7 @@
 #include "activity/operate/OpenServerActivity.h"
 #include "activity/operate/ServerCompletitionManager.h"
 #include "activity/operate/UIOpenServerBiPinActivity.h"
+#include "boss/HuntBoss.h"
 #include "boss/HuntBossMgr.h"
 #include "boss/OpenServerBossMgr.h"
 #include "core/DebugHelper.h"
@@ -189,6 +190,8 @@ void OpenServerBiPinPanel::OnClickEntry(Engine::SceneObject* btn, Click click) {
             break;
         case Click::HuntBoss:
             ShowOnly(btn, "HuntBoss");
+            if (HuntBoss* page = UICommonMethod::FindComponent<HuntBoss>(RightContent.Get(), "HuntBoss"))
+                page->InitData();
             break;
     }
 }
