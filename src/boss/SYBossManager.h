@@ -40,6 +40,8 @@ public:
     const std::vector<std::pair<std::int32_t, TicketWindow>>& TimesDic() const { return m_timesDic; }
     std::array<bool, 3> States() const { return {m_takeState1, m_takeState2, m_takeState3}; }
     bool TakeState3() const { return m_takeState3; }
+    // The timer that asks again after the server day changes.
+    const TimeTaskManager::TaskPtr& NextDayTask() const { return m_nextDayTimeTask; }
     // The window found open by the last check.
     std::int32_t CurrentKey() const { return m_currentKey; }
 

@@ -8,7 +8,6 @@
 #include "boss/TianFuBossManager.h"
 #include "boss/TianFuBossProcessers.h"
 #include "instance/CopyMapManager.h"
-#include "platform/TestWorld.h"
 #include "protocol/block_13xxx.pb.h"
 
 namespace {
@@ -295,21 +294,15 @@ TEST_F(AbyssBossDataTest, DayChange_ClearsTakenAndAsksAgain_FiveSecondsAfterMidn
     SYBossManager::instance().OnDestroy();
     SYBossManager& m = SYBossManager::instance();
     Info(111, 0);
-    Engine::TestWorld world;
-    TimeTaskManager& timers = TimeTaskManager::instance();
-    const auto tenth = [&] {
-        world.Step(1, 0.1f);
-        timers.Update();
-    };
+    // 15 s from 23:59:50 reach 00:00:05 of the next day.
+    const TimeTaskManager::TaskPtr task = m.NextDayTask();
+    ASSERT_TRUE(task);
     sent->Clear();
-    int tenths = 0;
-    while (Sent(32236) == 0 && tenths < 300) {
-        tenth();
-        ++tenths;
-    }
-    // 15 s from 23:59:50 reach 00:00:05 of the next day; the first frame only starts the timer.
-    EXPECT_GE(tenths, 150);
-    EXPECT_LE(tenths, 152);
+    task->Update(14.9f);
+    EXPECT_EQ(Sent(32236), 0);
+    task->Update(0.2f);
+    EXPECT_EQ(Sent(32236), 1);
+    EXPECT_NE(m.NextDayTask(), task) << "the next day's timer is armed";
     EXPECT_TRUE(m.HadTakeKeyList().empty());
 }
 

@@ -150,10 +150,13 @@ TEST_F(TalentBossTabTest, Refresh_BestQualityRefused_RememberedChoiceSkipsTheCon
     CommonHint::g_toggleEvent(true);
     EXPECT_TRUE(UIManager::instance().DontShowAgain(UITianFuBossWindow::kTipsName));
     CommonHint::g_rightEvent();
+    // The card turns for half a second before the request goes out.
+    Frames(20);
     EXPECT_EQ(Sent(32232), 1);
     sent->Clear();
     CommonHint::g_text.clear();
     tab->RefreshBossOnClick();
+    Frames(20);
     EXPECT_EQ(Sent(32232), 1) << "the remembered choice goes straight to the gold check";
     EXPECT_TRUE(CommonHint::g_text.empty());
     Player().m_gold = 10;
