@@ -9,9 +9,7 @@
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
 #include "items/model/Prop.h"
-#include "platform/Material.h"
 #include "platform/SceneObject.h"
-#include "platform/SkinnedMeshRenderer.h"
 #include "platform/Transform.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
@@ -23,8 +21,6 @@
 
 using UICommon::UICommonMethod;
 
-const Engine::ClassInfo<SYBossModelPos> SYBossModelPos::s_class = Engine::ClassInfo<SYBossModelPos>("SYBossModelPos");
-
 const Engine::ClassInfo<UISYBoss> UISYBoss::s_class =
     Engine::ClassInfo<UISYBoss>("UISYBoss")
         .Method("RuleBtnOnClick", &UISYBoss::RuleBtnOnClick)
@@ -33,8 +29,6 @@ const Engine::ClassInfo<UISYBoss> UISYBoss::s_class =
         .Method("TakeRewardBtnOnClick", &UISYBoss::TakeRewardBtnOnClick);
 
 namespace {
-
-constexpr int kUiLayer = 5;
 
 void Text(const Engine::Ref<Engine::UI::Label>& label, const std::string& text) {
     if (label)
@@ -66,7 +60,7 @@ void UISYBoss::OnCreate() {
     m_haveItemCount = label("itemCount");
     m_costItem = label("costItemCount");
     m_nextTimeLabel = label("nextGetTime");
-    m_modelPos = Engine::Ref<SYBossModelPos>(UICommonMethod::FindComponent<SYBossModelPos>(root, "ModelPos"));
+    m_modelPos = Engine::Ref<BossModelPos>(UICommonMethod::FindComponent<BossModelPos>(root, "ModelPos"));
     m_grid = Engine::Ref<Engine::UI::Grid>(UICommonMethod::FindComponent<Engine::UI::Grid>(root, "Reward"));
     m_rewardItem = Engine::Ref<Prop>(UICommonMethod::FindComponent<Prop>(root, "Reward/RewardItem"));
     m_challengeBtn = object("challengeBtn");
@@ -141,7 +135,7 @@ void UISYBoss::SetData() {
     if (m_grid)
         m_grid->Reposition();
 
-    SYBossModelPos* anchor = m_modelPos.Get();
+    BossModelPos* anchor = m_modelPos.Get();
     if (anchor && std::string_view(monster->m_body_id) != m_bossmBody_id) {
         m_bossmBody_id = std::string(monster->m_body_id);
         Engine::Transform* t = anchor->transform();
@@ -159,16 +153,8 @@ void UISYBoss::SetData() {
 }
 
 void UISYBoss::CreateAction(bool ok, Engine::SceneObject* model) {
-    if (!ok || !model)
-        return;
-    model->transform()->set_localScale({1, 1, 1});
-    if (SYBossModelPos* anchor = m_modelPos.Get())
-        UICommonMethod::SetLayer(anchor->sceneObject(), kUiLayer);
-    if (Engine::SkinnedMeshRenderer* skin = model->GetComponentInChildren<Engine::SkinnedMeshRenderer>(true)) {
-        skin->material().SetFloat("_RimPower", 0);
-        skin->material().SetFloat("_RimIntensity", 0);
-        skin->material().set_renderQueue(3000);
-    }
+    if (ok)
+        BossModelPos::PrepareModel(m_modelPos ? m_modelPos->sceneObject() : nullptr, model);
 }
 
 void UISYBoss::UpdateTakeTicketBtnState() {

@@ -9,7 +9,7 @@
 #include "helpers/DateTime.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Ref.h"
-#include "world/units/GameUnitBase.h"
+#include "boss/BossModelPos.h"
 
 namespace Engine {
 class SceneObject;
@@ -21,12 +21,6 @@ class Sprite;
 }  // namespace Engine
 class ItemDef;
 class Prop;
-
-// The anchor the abyss boss's model loads under.
-class SYBossModelPos : public GameUnitBase<> {
-private:
-    static const Engine::ClassInfo<SYBossModelPos> s_class;
-};
 
 // The abyss-boss tab of the boss hub: the boss with its model and drops, the tickets held and
 // needed, the free ticket of the open window and the challenge.
@@ -44,7 +38,7 @@ public:
     void CreateAction(bool ok, Engine::SceneObject* model);
 
     Engine::Ref<Engine::UI::Label> m_nameValue, m_levelValue, m_haveItemCount, m_costItem, m_nextTimeLabel;
-    Engine::Ref<SYBossModelPos> m_modelPos;
+    Engine::Ref<BossModelPos> m_modelPos;
     Engine::Ref<Engine::UI::Grid> m_grid;
     Engine::Ref<Prop> m_rewardItem;
     Engine::Ref<Engine::SceneObject> m_challengeBtn, m_challengeBtnEffect, m_takeRewardBtn, m_ruleBtn, m_ruleTips,

@@ -7,6 +7,7 @@
 #include "activity/operate/UIOpenServerBiPinActivity.h"
 #include "boss/HuntBoss.h"
 #include "boss/HuntBossMgr.h"
+#include "boss/OpenServerBoss.h"
 #include "boss/OpenServerBossMgr.h"
 #include "core/DebugHelper.h"
 #include "helpers/GameHelpers.h"
@@ -187,6 +188,8 @@ void OpenServerBiPinPanel::OnClickEntry(Engine::SceneObject* btn, Click click) {
             break;
         case Click::OpenServerBoss:
             ShowOnly(btn, "OpenServerBoss");
+            if (OpenServerBoss* page = UICommonMethod::FindComponent<OpenServerBoss>(RightContent.Get(), "OpenServerBoss"))
+                page->InitData();
             break;
         case Click::HuntBoss:
             ShowOnly(btn, "HuntBoss");
