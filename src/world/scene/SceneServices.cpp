@@ -1,6 +1,7 @@
 #include "world/scene/SceneServices.h"
 
 #include "config/IXmlCofig.h"
+#include "boss/BossSceneHooks.h"
 #include "instance/InstanceSceneHooks.h"
 #include "items/drops/DropItem.h"
 #include "platform/Singletons.h"
@@ -62,6 +63,7 @@ SceneServices Defaults() {
     };
     InstanceSceneHooks::Install(s);
     PvpSceneHooks::Install(s);
+    BossSceneHooks::Install(s);
     return s;
 }
 
