@@ -33,18 +33,19 @@ const Engine::ClassInfo<HuntBossItem> HuntBossItem::s_class =
         .Field("m_kill", &HuntBossItem::m_kill)
         .Method("GoToBeat", &HuntBossItem::GoToBeat);
 
-const Engine::ClassInfo<HuntBoss> HuntBoss::s_class = Engine::ClassInfo<HuntBoss>("HuntBoss")
-                                                          .Field("m_TimeLabel", &HuntBoss::m_TimeLabel)
-                                                          .Field("m_NextButton", &HuntBoss::m_NextButton)
-                                                          .Field("m_LastButton", &HuntBoss::m_LastButton)
-                                                          .Field("m_gainBtn", &HuntBoss::m_gainBtn)
-                                                          .Field("m_overObj", &HuntBoss::m_overObj)
-                                                          .Field("m_noObj", &HuntBoss::m_noObj)
-                                                          .Field("m_BossItems", &HuntBoss::m_BossItems)
-                                                          .Field("m_ListRewards", &HuntBoss::m_ListRewards)
-                                                          .Method("OnClickGainBtn", &HuntBoss::OnClickGainBtn)
-                                                          .Method("OnClickNextBtn", &HuntBoss::OnClickNextBtn)
-                                                          .Method("OnClickLastBtn", &HuntBoss::OnClickLastBtn);
+const Engine::ClassInfo<HuntBoss> HuntBoss::s_class =
+    Engine::ClassInfo<HuntBoss>("HuntBoss")
+        .Field("m_TimeLabel", &HuntBoss::m_TimeLabel)
+        .Field("m_NextButton", &HuntBoss::m_NextButton)
+        .Field("m_LastButton", &HuntBoss::m_LastButton)
+        .Field("m_gainBtn", &HuntBoss::m_gainBtn)
+        .Field("m_overObj", &HuntBoss::m_overObj)
+        .Field("m_noObj", &HuntBoss::m_noObj)
+        .Field("m_BossItems", &HuntBoss::m_BossItems)
+        .Field("m_ListRewards", &HuntBoss::m_ListRewards)
+        .Method("OnClickGainBtn", &HuntBoss::OnClickGainBtn)
+        .Method("OnClickNextBtn", &HuntBoss::OnClickNextBtn)
+        .Method("OnClickLastBtn", &HuntBoss::OnClickLastBtn);
 
 namespace {
 
@@ -70,8 +71,8 @@ void HuntBossItem::SetItemInfo(const WorldBossDef& def) {
     if (m_level)
         m_level->set_text("lv." + std::to_string(monster ? monster->m_level : def.m_id % 100));
     const auto& info = HuntBossMgr::instance()._cur_boss_info;
-    const bool killed =
-        info && std::find(info->group_ids().begin(), info->group_ids().end(), def.m_groupid) != info->group_ids().end();
+    const bool killed = info && std::find(info->group_ids().begin(), info->group_ids().end(),
+                                          def.m_groupid) != info->group_ids().end();
     SetState(killed);
 }
 
@@ -91,7 +92,8 @@ void HuntBossItem::SetState(bool isDeath) {
 void HuntBossItem::GoToBeat() {
     UIManager& windows = UIManager::instance();
     windows.CloseUI<UIOpenServerActivity>(ePanelShowStyle::Nomal, EUICameraType::Normal);
-    UIWorldBoss* hub = windows.OpenUI<UIWorldBoss>(ePanelShowStyle::CenterScaleBigNomal, EUICameraType::Normal);
+    UIWorldBoss* hub =
+        windows.OpenUI<UIWorldBoss>(ePanelShowStyle::CenterScaleBigNomal, EUICameraType::Normal);
     if (_currentDef)
         WorldBossManager::instance().m_searchBossId = _currentDef->m_id;
     if (hub)
@@ -140,13 +142,15 @@ void HuntBoss::InitData() {
     const Hunt_bossDef* stage = Hunt_bossDefManagerInstance::instance().GetDataByID(info->id());
     if (!stage) {
         if (DebugHelper::m_debugError)
-            DebugHelper::LogError(DebugTypeEnum::OtherLog, "hunt boss: no stage row " + std::to_string(info->id()));
+            DebugHelper::LogError(DebugTypeEnum::OtherLog,
+                                  "hunt boss: no stage row " + std::to_string(info->id()));
         return;
     }
     m_curGroupIdList = GameHelpers::NormalDecodeToInt(stage->m_groupid);
     for (std::size_t i = 0; i < m_BossItems.size() && i < m_curGroupIdList.size(); ++i)
         if (HuntBossItem* card = m_BossItems[i].Get())
-            if (const WorldBossDef* def = WorldBossManager::instance().GetBossDefByGroupId(m_curGroupIdList[i]))
+            if (const WorldBossDef* def =
+                    WorldBossManager::instance().GetBossDefByGroupId(m_curGroupIdList[i]))
                 card->SetItemInfo(*def);
     // The common reward and the career's, as one list with its separator.
     m_rewardStr = stage->GetRewardStr(GameHelpers::playerData().m_info.m_career);
@@ -156,8 +160,9 @@ void HuntBoss::InitData() {
         Prop* prop = m_ListRewards[i].Get();
         if (!prop)
             continue;
-        const std::vector<std::int32_t> parts =
-            i < entries.size() ? GameHelpers::NormalDecodeToInt(entries[i], ',') : std::vector<std::int32_t>{};
+        const std::vector<std::int32_t> parts = i < entries.size()
+                                                    ? GameHelpers::NormalDecodeToInt(entries[i], ',')
+                                                    : std::vector<std::int32_t>{};
         if (parts.size() < 2) {
             prop->Reset();
             continue;

@@ -53,7 +53,8 @@ void LeaderBossUI::OnCreate() {
     if (m_GoPKButton)
         UICommonMethod::SetUiEventListenerClick(m_GoPKButton.Get(),
                                                 [this](Engine::SceneObject* sender) { GoOnClick(sender); });
-    UIEM::instance().AddEvent(UIEventEnum::CopyMap_RefreshBossHomeTime, this, &LeaderBossUI::SetBossHomeCount);
+    UIEM::instance().AddEvent(UIEventEnum::CopyMap_RefreshBossHomeTime, this,
+                              &LeaderBossUI::SetBossHomeCount);
     UIEM::instance().AddEvent(UIEventEnum::CopyMap_EnterBossHomeMap, this, &LeaderBossUI::EnterBossHome);
     m_subscribed = true;
 }
@@ -61,7 +62,8 @@ void LeaderBossUI::OnCreate() {
 void LeaderBossUI::OnDestroy() {
     if (!m_subscribed || !UIEM::HasInstance())
         return;
-    UIEM::instance().RemoveEvent(UIEventEnum::CopyMap_RefreshBossHomeTime, this, &LeaderBossUI::SetBossHomeCount);
+    UIEM::instance().RemoveEvent(UIEventEnum::CopyMap_RefreshBossHomeTime, this,
+                                 &LeaderBossUI::SetBossHomeCount);
     UIEM::instance().RemoveEvent(UIEventEnum::CopyMap_EnterBossHomeMap, this, &LeaderBossUI::EnterBossHome);
 }
 
@@ -88,7 +90,8 @@ void LeaderBossUI::SetRewards() {
     if (m_BossList.empty())
         return;
     BossHomeEntry::ShowRewards(m_BossList.front()->m_dropshow, m_ListRewards,
-                               m_RewardItem ? m_RewardItem->GetComponent<Prop>() : nullptr, m_RewardsGrid.Get());
+                               m_RewardItem ? m_RewardItem->GetComponent<Prop>() : nullptr,
+                               m_RewardsGrid.Get());
 }
 
 void LeaderBossUI::SetBossInfos() {

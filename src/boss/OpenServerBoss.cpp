@@ -157,7 +157,8 @@ void OpenServerBoss::OnBegainBtnClick() {
     if (!_def)
         return;
     const PlayerData& player = GameHelpers::playerData();
-    if (!GameHelpers::instance().CanTransferToCopyMap(_def->m_copy_id, player.m_info.m_level, player.m_zsLevel, true))
+    if (!GameHelpers::instance().CanTransferToCopyMap(_def->m_copy_id, player.m_info.m_level,
+                                                      player.m_zsLevel, true))
         return;
     const Copy_infoDef* copy = Copy_infoDefManagerInstance::instance().GetDataByID(_def->m_copy_id);
     ProtoNetWorkMessage::c2gs_pre_enter_copy_map request;

@@ -45,8 +45,9 @@ bool OpenServerBossMgr::BossKilled(const Open_server_bossDef& def) {
     // Without a monster the boss cannot be looked up: it counts as not killed.
     if (!monsters || monsters->Data().empty()) {
         if (DebugHelper::m_debugError)
-            DebugHelper::LogError(DebugTypeEnum::OtherLog,
-                                  "open-server boss: map " + std::to_string(def.m_map_id) + " has no monster");
+            DebugHelper::LogError(
+                DebugTypeEnum::OtherLog,
+                "open-server boss: map " + std::to_string(def.m_map_id) + " has no monster");
         return false;
     }
     return !BossHomeData::instance().getRefreshTime(monsters->Data().front().id).empty();

@@ -28,14 +28,30 @@ std::string DatePattern(const DateTime& t, std::string_view pattern) {
         while (i + run < pattern.size() && pattern[i + run] == c)
             ++run;
         switch (c) {
-        case 'y': out += run <= 2 ? Digits(t.Year() % 100, run) : Digits(t.Year(), run); break;
-        case 'M': out += Digits(t.Month(), run); break;
-        case 'd': out += Digits(t.Day(), run); break;
-        case 'H': out += Digits(t.Hour(), run); break;
-        case 'h': out += Digits(t.Hour() % 12 == 0 ? 12 : t.Hour() % 12, run); break;
-        case 'm': out += Digits(t.Minute(), run); break;
-        case 's': out += Digits(t.Second(), run); break;
-        default: out.append(run, c); break;
+            case 'y':
+                out += run <= 2 ? Digits(t.Year() % 100, run) : Digits(t.Year(), run);
+                break;
+            case 'M':
+                out += Digits(t.Month(), run);
+                break;
+            case 'd':
+                out += Digits(t.Day(), run);
+                break;
+            case 'H':
+                out += Digits(t.Hour(), run);
+                break;
+            case 'h':
+                out += Digits(t.Hour() % 12 == 0 ? 12 : t.Hour() % 12, run);
+                break;
+            case 'm':
+                out += Digits(t.Minute(), run);
+                break;
+            case 's':
+                out += Digits(t.Second(), run);
+                break;
+            default:
+                out.append(run, c);
+                break;
         }
         i += run;
     }

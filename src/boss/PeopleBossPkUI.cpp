@@ -25,7 +25,8 @@
 
 using UICommon::UICommonMethod;
 
-const Engine::ClassInfo<PeopleBossPkUI> PeopleBossPkUI::s_class = Engine::ClassInfo<PeopleBossPkUI>("PeopleBossPkUI");
+const Engine::ClassInfo<PeopleBossPkUI> PeopleBossPkUI::s_class =
+    Engine::ClassInfo<PeopleBossPkUI>("PeopleBossPkUI");
 
 namespace {
 
@@ -51,7 +52,8 @@ void PeopleBossPkUI::OnCreate() {
     ui.AddEvent<BossData, Engine::SceneObject*>(
         UIEventEnum::PeopleBossInfos, this, nullptr,
         [this](const BossData& boss, Engine::SceneObject* slot) { BossHeadOnClick(boss, slot); });
-    ui.AddEvent<std::int32_t>(UIEventEnum::PeopleBossGoPk, this, nullptr, [this](std::int32_t id) { GoPkOnCilck(id); });
+    ui.AddEvent<std::int32_t>(UIEventEnum::PeopleBossGoPk, this, nullptr,
+                              [this](std::int32_t id) { GoPkOnCilck(id); });
     ui.AddEvent<std::int32_t>(UIEventEnum::PeopleBossGetRewards, this, nullptr,
                               [this](std::int32_t id) { GetRewardsOnClick(id); });
     ui.AddEvent(UIEventEnum::PeopleBossRef, this, &PeopleBossPkUI::BossInfos);
@@ -93,20 +95,24 @@ void PeopleBossPkUI::OnInit() {
     m_NextButton = object("NextButton");
     m_LastButton = object("LastButton");
     m_PKBtn = object("BossTeamInfos/PKBtn");
-    m_BossGrid = Engine::Ref<Engine::UI::Grid>(UICommonMethod::FindComponent<Engine::UI::Grid>(root, "BossTeamInfos/BossGrid"));
+    m_BossGrid = Engine::Ref<Engine::UI::Grid>(
+        UICommonMethod::FindComponent<Engine::UI::Grid>(root, "BossTeamInfos/BossGrid"));
     m_BossItems.clear();
     for (int i = 0; i < kSlots; ++i)
-        m_BossItems.emplace_back(
-            UICommonMethod::FindGameObject(m_BossGrid ? m_BossGrid->sceneObject() : nullptr, "BossItem_" + std::to_string(i)));
-    m_RewardsGrid =
-        Engine::Ref<Engine::UI::Grid>(UICommonMethod::FindComponent<Engine::UI::Grid>(root, "BossTeamInfos/RewardsGrid"));
-    m_RewardsItem = Engine::Ref<Prop>(UICommonMethod::FindComponent<Prop>(root, "BossTeamInfos/RewardsGrid/RewardsItem"));
+        m_BossItems.emplace_back(UICommonMethod::FindGameObject(
+            m_BossGrid ? m_BossGrid->sceneObject() : nullptr, "BossItem_" + std::to_string(i)));
+    m_RewardsGrid = Engine::Ref<Engine::UI::Grid>(
+        UICommonMethod::FindComponent<Engine::UI::Grid>(root, "BossTeamInfos/RewardsGrid"));
+    m_RewardsItem =
+        Engine::Ref<Prop>(UICommonMethod::FindComponent<Prop>(root, "BossTeamInfos/RewardsGrid/RewardsItem"));
     if (m_RewardsItem)
         m_RewardsItem->sceneObject()->set_active(false);
     if (m_NextButton)
-        UICommonMethod::SetUiEventListenerClick(m_NextButton.Get(), [this](Engine::SceneObject* o) { NextBtnOnClick(o); });
+        UICommonMethod::SetUiEventListenerClick(m_NextButton.Get(),
+                                                [this](Engine::SceneObject* o) { NextBtnOnClick(o); });
     if (m_LastButton)
-        UICommonMethod::SetUiEventListenerClick(m_LastButton.Get(), [this](Engine::SceneObject* o) { LastbtnOnClick(o); });
+        UICommonMethod::SetUiEventListenerClick(m_LastButton.Get(),
+                                                [this](Engine::SceneObject* o) { LastbtnOnClick(o); });
 }
 
 void PeopleBossPkUI::OnEnable() {
@@ -200,7 +206,8 @@ void PeopleBossPkUI::BossInfos() {
             continue;
         }
         const BossData& boss = team->bossdata(i);
-        const MonsterPropertyDef* monster = MonsterPropertyDefManagerInstance::instance().GetDataByID(boss.id());
+        const MonsterPropertyDef* monster =
+            MonsterPropertyDefManagerInstance::instance().GetDataByID(boss.id());
         if (!monster)
             return;
         slot->set_active(true);
@@ -214,7 +221,8 @@ void PeopleBossPkUI::BossInfos() {
         const BossData data = boss;
         Engine::Ref<Engine::SceneObject> slotRef(slot);
         UICommonMethod::SetUiEventListenerClick(slot, [data, slotRef](Engine::SceneObject*) {
-            UIEM::instance().OnEvent<BossData, Engine::SceneObject*>(UIEventEnum::PeopleBossInfos, data, slotRef.Get());
+            UIEM::instance().OnEvent<BossData, Engine::SceneObject*>(UIEventEnum::PeopleBossInfos, data,
+                                                                     slotRef.Get());
         });
         if (!selected && boss.state() == 0) {
             selected = true;
@@ -270,7 +278,8 @@ void PeopleBossPkUI::BossInfos() {
                 Engine::Ref<PeopleBossPkUI> self(this);
                 UICommonMethod::SetUiEventListenerClick(button, [self](Engine::SceneObject*) {
                     if (PeopleBossPkUI* page = self.Get())
-                        UIEM::instance().OnEvent<std::int32_t>(UIEventEnum::PeopleBossGoPk, page->m_curGoPKId);
+                        UIEM::instance().OnEvent<std::int32_t>(UIEventEnum::PeopleBossGoPk,
+                                                               page->m_curGoPKId);
                 });
             }
             break;
@@ -301,7 +310,8 @@ void PeopleBossPkUI::GoPkOnCilck(std::int32_t id) {
     if (monster->m_monster_type == kBossHomeBoss) {
         windows.ClearState();
         AudioPlayHelper::PlaySFX(std::string("SFX_OpenUI"));
-        ActivityManager::instance().SkipToDailyActivity(eActivityTabType::DailyActivity, eActivityType::BossHome);
+        ActivityManager::instance().SkipToDailyActivity(eActivityTabType::DailyActivity,
+                                                        eActivityType::BossHome);
     } else if (monster->m_monster_type == kFieldBoss) {
         windows.OpenUI<UIWorldBoss>(ePanelShowStyle::CenterScaleBigNomal, EUICameraType::Normal);
     }

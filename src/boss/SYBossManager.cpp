@@ -44,7 +44,8 @@ void LogError(const std::string& text) {
 
 std::pair<DateTime, DateTime> SYBossManager::TicketWindow::On(const DateTime& day) const {
     const DateTime date = day.Date();
-    return {date.AddSeconds(startHour * 3600 + startMinute * 60), date.AddSeconds(endHour * 3600 + endMinute * 60)};
+    return {date.AddSeconds(startHour * 3600 + startMinute * 60),
+            date.AddSeconds(endHour * 3600 + endMinute * 60)};
 }
 
 SYBossManager::SYBossManager() {
@@ -71,7 +72,8 @@ void SYBossManager::InitDef() {
             window.endHour = ParseOrZero(pieces[2]);
             window.endMinute = ParseOrZero(pieces[3]);
             const auto clock = [](int h, int m) { return h >= 0 && h < 24 && m >= 0 && m < 60; };
-            window.valid = clock(window.startHour, window.startMinute) && clock(window.endHour, window.endMinute);
+            window.valid =
+                clock(window.startHour, window.startMinute) && clock(window.endHour, window.endMinute);
         }
         if (!window.valid)
             LogError("深渊boss领取时间配置出错：" + std::string(part));
@@ -83,7 +85,8 @@ void SYBossManager::ReqNextDayInfoTask() {
     try {
         m_serverTime = GameHelpers::DTServerTime();
         const DateTime target = m_serverTime.Date().AddDays(1).AddSeconds(kDayChangeDelay);
-        const float seconds = static_cast<float>(target.milliseconds() - m_serverTime.milliseconds()) / 1000.0f;
+        const float seconds =
+            static_cast<float>(target.milliseconds() - m_serverTime.milliseconds()) / 1000.0f;
         m_nextDayTimeTask = TimeTaskManager::instance().AddTask(
             [this](const std::any&) {
                 ClearLastDayInfo();

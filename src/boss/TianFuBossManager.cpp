@@ -14,9 +14,9 @@
 #include "helpers/GameHelpers.h"
 #include "instance/CopyMapManager.h"
 #include "pay/VIPHelper.h"
+#include "protocol/block_13xxx.pb.h"
 #include "protocol/block_322xx.pb.h"
 #include "protocol/block_323xx.pb.h"
-#include "protocol/block_13xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/player/PlayerData.h"
 #include "world/scene/SceneHelper.h"
@@ -68,7 +68,8 @@ void TianFuBossManager::InitDef() {
     if (const ConstDefineDef* row = Const(127))
         m_maxEnergy = row->m_value_int;
     const ConstDefineDef* cost = Const(128);
-    for (std::string_view part : SplitCell(cost ? std::string_view(cost->m_value_list) : std::string_view(), ';')) {
+    for (std::string_view part :
+         SplitCell(cost ? std::string_view(cost->m_value_list) : std::string_view(), ';')) {
         const std::vector<std::string_view> pieces = SplitCell(part, ',');
         if (pieces.size() < 2) {
             DebugHelper::Log(DebugTypeEnum::OtherLog, "解析字符串出错");
@@ -157,7 +158,8 @@ std::int32_t TianFuBossManager::GetMaxQualityByPoolLv(std::int32_t group) const 
 }
 
 void TianFuBossManager::RequestData() {
-    SendEmpty<ProtoNetWorkMessage::c2gs_talent_boss_info>(ProtoNetWorkMessage::GameCode::cmd_c2gs_talent_boss_info);
+    SendEmpty<ProtoNetWorkMessage::c2gs_talent_boss_info>(
+        ProtoNetWorkMessage::GameCode::cmd_c2gs_talent_boss_info);
 }
 
 void TianFuBossManager::ReqChallenge() {

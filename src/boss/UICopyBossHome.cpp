@@ -14,7 +14,8 @@
 #include "ui/widgets/ChangePos.h"
 #include "ui/widgets/UIButtonExtend.h"
 
-const Engine::ClassInfo<UICopyBossHome> UICopyBossHome::s_class = Engine::ClassInfo<UICopyBossHome>("UICopyBossHome");
+const Engine::ClassInfo<UICopyBossHome> UICopyBossHome::s_class =
+    Engine::ClassInfo<UICopyBossHome>("UICopyBossHome");
 
 const Engine::ClassInfo<UIBossHomeLeft> UIBossHomeLeft::s_class =
     Engine::ClassInfo<UIBossHomeLeft>("UIBossHomeLeft")

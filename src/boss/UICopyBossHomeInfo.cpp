@@ -42,7 +42,8 @@ void BossItem::Set(const MonsterInfo& monster) {
     m_has = true;
     def = MonsterPropertyDefManagerInstance::instance().GetDataByID(monster.id);
     if (def)
-        SetName("[fff225]Lv" + std::to_string(def->m_level) + "[-] [d5d5d5]" + std::string(def->m_name) + "[-]");
+        SetName("[fff225]Lv" + std::to_string(def->m_level) + "[-] [d5d5d5]" + std::string(def->m_name) +
+                "[-]");
     RefreshLiveState();
     SetClick();
 }
@@ -106,7 +107,8 @@ bool BossItem::Sort(Engine::Transform* a, Engine::Transform* b) {
 // --- the list ---
 
 void UICopyBossHomeInfo::OnCreate() {
-    UIEM::instance().AddEvent(UIEventEnum::CopyMap_BossHomeInit, this, &UICopyBossHomeInfo::RefreshMonsterState);
+    UIEM::instance().AddEvent(UIEventEnum::CopyMap_BossHomeInit, this,
+                              &UICopyBossHomeInfo::RefreshMonsterState);
     UIEM::instance().AddEvent(UIEventEnum::CopyMap_BossHomeRefreshMonster, this,
                               &UICopyBossHomeInfo::RefreshMonsterTime);
     m_subscribed = true;
@@ -115,7 +117,8 @@ void UICopyBossHomeInfo::OnCreate() {
 void UICopyBossHomeInfo::OnDestroy() {
     if (!m_subscribed || !UIEM::HasInstance())
         return;
-    UIEM::instance().RemoveEvent(UIEventEnum::CopyMap_BossHomeInit, this, &UICopyBossHomeInfo::RefreshMonsterState);
+    UIEM::instance().RemoveEvent(UIEventEnum::CopyMap_BossHomeInit, this,
+                                 &UICopyBossHomeInfo::RefreshMonsterState);
     UIEM::instance().RemoveEvent(UIEventEnum::CopyMap_BossHomeRefreshMonster, this,
                                  &UICopyBossHomeInfo::RefreshMonsterTime);
 }
@@ -141,7 +144,8 @@ void UICopyBossHomeInfo::Ref() {
     const MonsterXmlConfig* monsters = map ? map->Get<MonsterXmlConfig>() : nullptr;
     if (monsters)
         for (const MonsterInfo& entry : monsters->Data()) {
-            const MonsterPropertyDef* def = MonsterPropertyDefManagerInstance::instance().GetDataByID(entry.id);
+            const MonsterPropertyDef* def =
+                MonsterPropertyDefManagerInstance::instance().GetDataByID(entry.id);
             if (def && (def->m_monster_type == kBossHomeBoss || def->m_monster_type == kFieldBoss))
                 monsterList.push_back(entry);
         }

@@ -65,8 +65,8 @@ void UISYBoss::OnCreate() {
     m_rewardItem = Engine::Ref<Prop>(UICommonMethod::FindComponent<Prop>(root, "Reward/RewardItem"));
     m_challengeBtn = object("challengeBtn");
     m_challengeBtnEffect = object("challengeBtn/UIBtnEffect");
-    m_challengeBtnSprite =
-        Engine::Ref<Engine::UI::Sprite>(UICommonMethod::FindComponent<Engine::UI::Sprite>(root, "challengeBtn/Background"));
+    m_challengeBtnSprite = Engine::Ref<Engine::UI::Sprite>(
+        UICommonMethod::FindComponent<Engine::UI::Sprite>(root, "challengeBtn/Background"));
     m_takeRewardBtn = object("takeRewardBtn");
     m_ruleBtn = object("RuleBtn");
     m_ruleTips = object("RuleTips");

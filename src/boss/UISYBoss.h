@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "boss/BossCollection.h"
+#include "boss/BossModelPos.h"
 #include "helpers/DateTime.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Ref.h"
-#include "boss/BossModelPos.h"
 
 namespace Engine {
 class SceneObject;
@@ -41,8 +41,8 @@ public:
     Engine::Ref<BossModelPos> m_modelPos;
     Engine::Ref<Engine::UI::Grid> m_grid;
     Engine::Ref<Prop> m_rewardItem;
-    Engine::Ref<Engine::SceneObject> m_challengeBtn, m_challengeBtnEffect, m_takeRewardBtn, m_ruleBtn, m_ruleTips,
-        m_closeRuleBtn;
+    Engine::Ref<Engine::SceneObject> m_challengeBtn, m_challengeBtnEffect, m_takeRewardBtn, m_ruleBtn,
+        m_ruleTips, m_closeRuleBtn;
     Engine::Ref<Engine::UI::Sprite> m_challengeBtnSprite;
     std::vector<Engine::Ref<Prop>> m_rewardList;
     const std::string& ModelShown() const { return m_bossmBody_id; }

@@ -3,9 +3,9 @@
 #include "boss/BossPages.h"
 #include "boss/TianFuBossManager.h"
 #include "boss/UIWorldBoss.h"
-#include "config/tables/Bosses.h"
 #include "config/ItemDefManager.h"
 #include "config/MonsterPropertyDefManager.h"
+#include "config/tables/Bosses.h"
 #include "config/tables/CharacterCombat.h"
 #include "core/GameGlobalData.h"
 #include "helpers/Format.h"
@@ -160,7 +160,8 @@ const TalentBossDef* UITianFuBossWindow::CurrentBoss() const {
 }
 
 std::int64_t UITianFuBossWindow::JingLiDanCount() const {
-    return GameHelpers::playerData().m_items.GetPackageIDItemNum(TianFuBossManager::instance().EnergyItemId());
+    return GameHelpers::playerData().m_items.GetPackageIDItemNum(
+        TianFuBossManager::instance().EnergyItemId());
 }
 
 void UITianFuBossWindow::Init() {
@@ -173,11 +174,13 @@ void UITianFuBossWindow::Init() {
         StartRoutine(ShowReward(isCanShow));
     isCanShow = true;
     const bool enough = m.MyEnergy() >= boss->m_energyCost;
-    Text(m_costJingLi, Format(GameHelpers::Language(1011708), enough ? "09e127" : "E5223EFF", boss->m_energyCost));
-    const MonsterPropertyDef* monster = MonsterPropertyDefManagerInstance::instance().GetDataByID(boss->m_monsterId);
-    Text(m_monsterName, GameHelpers::instance().GetStringByQuality(monster ? std::string_view(monster->m_name)
-                                                                           : std::string_view(),
-                                                                   boss->m_quality));
+    Text(m_costJingLi,
+         Format(GameHelpers::Language(1011708), enough ? "09e127" : "E5223EFF", boss->m_energyCost));
+    const MonsterPropertyDef* monster =
+        MonsterPropertyDefManagerInstance::instance().GetDataByID(boss->m_monsterId);
+    Text(m_monsterName,
+         GameHelpers::instance().GetStringByQuality(
+             monster ? std::string_view(monster->m_name) : std::string_view(), boss->m_quality));
     BossPages::LoadCardTexture(m_icon.Get(), std::string(boss->m_monsterCard));
     Text(m_myJingLiValue, Format("{0}/{1}", m.MyEnergy(), m.MaxEnergy()));
     Active(m_challengeBtn, enough);
@@ -249,7 +252,8 @@ void UITianFuBossWindow::SetBuyPanelInfo() {
     else if (!prices.empty())
         entry = prices.back();
     if (index < 0 || index >= static_cast<std::int32_t>(prices.size()))
-        DebugHelper::Log(DebugTypeEnum::UI, "talent boss: no energy price for purchase " + std::to_string(index));
+        DebugHelper::Log(DebugTypeEnum::UI,
+                         "talent boss: no energy price for purchase " + std::to_string(index));
     m_currentBuyPrice = entry.m_key;
     Text(m_buy_ContentText, Format(GameHelpers::Language(1011265), entry.m_key, entry.m_value));
     Text(m_buy_canBuyCount, Format(GameHelpers::Language(1011692), m.CanBuyCount()));
@@ -340,7 +344,8 @@ void UITianFuBossWindow::UseItemBtnOnClick() {
     const auto item = GameHelpers::playerData().m_items.GetPackageItemByConID(itemId);
     if (!item || JingLiDanCount() <= 0) {
         const ItemDef* def = ItemDefManagerInstance::instance().GetDataByID(itemId);
-        Floating(Format(GameHelpers::Language(1011650), def ? std::string_view(def->m_name) : std::string_view()));
+        Floating(
+            Format(GameHelpers::Language(1011650), def ? std::string_view(def->m_name) : std::string_view()));
         return;
     }
     GameHelpers::SendUseItemMsg(*item, 1, 0, false);
@@ -375,10 +380,13 @@ void UITianFuBossWindow::RefreshNow() {
 }
 
 void UITianFuBossWindow::AskRefresh() {
-    UICommonHint* hint = UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+    UICommonHint* hint =
+        UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
     if (!hint)
         return;
-    const auto close = [] { UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal); };
+    const auto close = [] {
+        UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+    };
     Engine::Ref<UITianFuBossWindow> self(this);
     hint->SetHint(
         HintType::Both | HintType::Remember | HintType::Text,
@@ -394,7 +402,8 @@ void UITianFuBossWindow::AskRefresh() {
             if (UITianFuBossWindow* tab = self.Get())
                 tab->RefreshNow();
         },
-        false, GameHelpers::Language(1011614), [](bool on) {
+        false, GameHelpers::Language(1011614),
+        [](bool on) {
             if (on)
                 UIManager::instance().AddKeyToDontShowAgain(kTipsName);
             else

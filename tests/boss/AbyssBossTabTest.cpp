@@ -26,7 +26,8 @@ protected:
         boss.m_dropitem_list = "9001;9002;9003";
         LoadRows<MonsterPropertyDef, MonsterPropertyDefManagerInstance>({boss});
         std::vector<ItemDef> items;
-        for (auto [id, career] : {std::pair{9001, 0}, std::pair{9002, 2}, std::pair{9003, 1}, std::pair{7001, 0}}) {
+        for (auto [id, career] :
+             {std::pair{9001, 0}, std::pair{9002, 2}, std::pair{9003, 1}, std::pair{7001, 0}}) {
             ItemDef item;
             item.m_id = id;
             item.m_usecareer = career;
@@ -35,8 +36,8 @@ protected:
         LoadRows<ItemDef, ItemDefManagerInstance>(items);
         SYBossManager::instance().OnDestroy();
         std::string error;
-        prefab = Engine::Prefab::Parse("UI/UIPrefab/UISYBoss", "UISYBoss.xml", DataFile("UI/UIPrefab/UISYBoss.xml"),
-                                       error);
+        prefab = Engine::Prefab::Parse("UI/UIPrefab/UISYBoss", "UISYBoss.xml",
+                                       DataFile("UI/UIPrefab/UISYBoss.xml"), error);
         ASSERT_TRUE(prefab) << error;
         std::vector<std::string> problems;
         tab = prefab->Instantiate(nullptr, &problems)->GetComponent<UISYBoss>();
@@ -45,7 +46,8 @@ protected:
     }
     static void At(int hour, int minute) {
         const DateTime day = DateTime::FromParts(2023, 11, 15);
-        WinMain::set_ServerTime(TimeUtility::LocalToUtcMilliseconds(day.AddSeconds(hour * 3600 + minute * 60)));
+        WinMain::set_ServerTime(
+            TimeUtility::LocalToUtcMilliseconds(day.AddSeconds(hour * 3600 + minute * 60)));
     }
     static void Info(int state) {
         ProtoNetWorkMessage::gs2c_abyss_boss_info msg;

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "app/WinMain.h"
+#include "config/MonsterPropertyDefManager.h"
 #include "config/TableWriter.h"
 #include "config/tables/Bosses.h"
-#include "config/MonsterPropertyDefManager.h"
 #include "config/tables/CharacterCombat.h"
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/PaymentShops.h"

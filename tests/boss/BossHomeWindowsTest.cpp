@@ -20,7 +20,8 @@ namespace {
 
 std::string Spawn(int id, int x) {
     return "<monster><id value=\"" + std::to_string(id) + "\"/><position><x value=\"" + std::to_string(x) +
-           "\"/><y value=\"0\"/><z value=\"0\"/></position><radius value=\"1\"/><number value=\"1\"/></monster>";
+           "\"/><y value=\"0\"/><z value=\"0\"/></position><radius value=\"1\"/><number "
+           "value=\"1\"/></monster>";
 }
 
 // The boss list of the boss-home overlay built from the overlay's layout, on a map of three bosses
@@ -32,11 +33,12 @@ protected:
         LoadRows<MonsterPropertyDef, MonsterPropertyDefManagerInstance>(
             {Monster(801, "Eighty", 80), Monster(601, "Sixty", 60), Monster(701, "Seventy", 70, 6),
              Monster(100, "Rat", 10, 1)});
-        map.Load("<map><sections><monsterdef class=\"MonsterDef\">" + Spawn(801, 1) + Spawn(601, 2) + Spawn(100, 3) +
-                 Spawn(701, 4) + "</monsterdef></sections></map>");
+        map.Load("<map><sections><monsterdef class=\"MonsterDef\">" + Spawn(801, 1) + Spawn(601, 2) +
+                 Spawn(100, 3) + Spawn(701, 4) + "</monsterdef></sections></map>");
         GameGlobalData::instance().mapData().m_mapData = &map;
         std::string error;
-        prefab = Engine::Prefab::Parse("UI/UIBossHome", "UIBossHome.xml", DataFile("UI/UIBossHome.xml"), error);
+        prefab =
+            Engine::Prefab::Parse("UI/UIBossHome", "UIBossHome.xml", DataFile("UI/UIBossHome.xml"), error);
         ASSERT_TRUE(prefab) << error;
         std::vector<std::string> problems;
         root = prefab->Instantiate(nullptr, &problems);
@@ -57,8 +59,9 @@ protected:
         std::vector<Engine::Transform*> rows;
         for (int i = 0; i < grid->childCount(); ++i)
             rows.push_back(grid->GetChild(i));
-        std::sort(rows.begin(), rows.end(),
-                  [](Engine::Transform* a, Engine::Transform* b) { return a->localPosition().y > b->localPosition().y; });
+        std::sort(rows.begin(), rows.end(), [](Engine::Transform* a, Engine::Transform* b) {
+            return a->localPosition().y > b->localPosition().y;
+        });
         for (Engine::Transform* row : rows)
             if (BossItem* item = row->sceneObject()->GetComponent<BossItem>();
                 item && item->HasMonster() && row->sceneObject()->active())

@@ -40,7 +40,8 @@ void At(int days, int hour, int minute) {
 
 TEST_F(BossTest, OpenServerBoss_TodaysRow_LastOfTheDayWins_MergeRowsAfterAMerge) {
     LoadRows<Open_server_bossDef, Open_server_bossDefManagerInstance>(
-        {OpenRow(1, 1, 1, "20;22"), OpenRow(2, 1, 1, "20;22"), OpenRow(3, 2, 1, "20;22"), OpenRow(4, 1, 3, "20;22")});
+        {OpenRow(1, 1, 1, "20;22"), OpenRow(2, 1, 1, "20;22"), OpenRow(3, 2, 1, "20;22"),
+         OpenRow(4, 1, 3, "20;22")});
     OpenServerBossMgr& m = OpenServerBossMgr::instance();
     At(0, 10, 0);
     ASSERT_NE(m.GetCurrentOSBossDef(), nullptr);
@@ -57,8 +58,8 @@ TEST_F(BossTest, OpenServerBoss_TodaysRow_LastOfTheDayWins_MergeRowsAfterAMerge)
 
     // The window is start <= hour < end; the copy map has no monster to look up, so the boss
     // counts as alive.
-    for (auto [hour, minute, open] : {std::tuple{19, 59, false}, std::tuple{20, 0, true}, std::tuple{21, 59, true},
-                                      std::tuple{22, 0, false}}) {
+    for (auto [hour, minute, open] : {std::tuple{19, 59, false}, std::tuple{20, 0, true},
+                                      std::tuple{21, 59, true}, std::tuple{22, 0, false}}) {
         At(0, hour, minute);
         EXPECT_EQ(m.CheckIsOpen(), open) << hour << ":" << minute;
     }
@@ -112,8 +113,11 @@ TEST_F(LeaderBossTabTest, Nodes_ZigzagByFour_RewardsOfTheFirstRow) {
         ASSERT_NE(infos, nullptr);
         EXPECT_EQ(infos->localPosition(), expected[i]) << i;
     }
-    EXPECT_EQ(TextOf(Engine::Ref<Engine::UI::Label>(
-                  tab->m_ListLeaderBoss[2]->transform()->Find("Infos/name")->sceneObject()->GetComponent<Engine::UI::Label>())),
+    EXPECT_EQ(TextOf(Engine::Ref<Engine::UI::Label>(tab->m_ListLeaderBoss[2]
+                                                        ->transform()
+                                                        ->Find("Infos/name")
+                                                        ->sceneObject()
+                                                        ->GetComponent<Engine::UI::Label>())),
               "7003");
     ASSERT_EQ(tab->m_ListRewards.size(), 2u);
     EXPECT_EQ(tab->m_ListRewards[1]->prop()->number(), 3);
@@ -128,15 +132,15 @@ TEST_F(LeaderBossTabTest, CountPanel_TimeColourAndTheGoButton) {
         float seconds;
         const char* time;
         Engine::Color colour;
-        const char* go;  // the go button's label; nullptr: the button is hidden
+        const char* go;     // the go button's label; nullptr: the button is hidden
         const char* click;  // what the go button does: "hint-enter", "hint-buy", "enter" or ""
     };
     const Engine::Color red{1, 0, 0, 1}, green{0, 1, 0, 1};
-    for (const Case& c : {Case{0, 599, "T:9m", red, "30087", "hint-enter"},
-                          Case{0, 600, "T:10m", green, "30087", "enter"},
-                          Case{0, 0, "T:760019", Engine::Color::White(), "300900008", "hint-buy"},
-                          Case{3, 0, "T:760019", Engine::Color::White(), nullptr, ""},
-                          Case{3, 30, "T:0m", red, "30087", "enter"}}) {
+    for (const Case& c :
+         {Case{0, 599, "T:9m", red, "30087", "hint-enter"}, Case{0, 600, "T:10m", green, "30087", "enter"},
+          Case{0, 0, "T:760019", Engine::Color::White(), "300900008", "hint-buy"},
+          Case{3, 0, "T:760019", Engine::Color::White(), nullptr, ""},
+          Case{3, 30, "T:0m", red, "30087", "enter"}}) {
         // Entering hides the tab; show it again for the next case.
         tab->sceneObject()->set_active(true);
         Home(3, c.bought, c.seconds);
@@ -152,10 +156,10 @@ TEST_F(LeaderBossTabTest, CountPanel_TimeColourAndTheGoButton) {
         sent->Clear();
         CommonHint::ResetShared();
         tab->BossHome();
-        const std::string did = Sent(13014) == 1                     ? "enter"
+        const std::string did = Sent(13014) == 1                         ? "enter"
                                 : CommonHint::g_leftLabel == "300900009" ? "hint-enter"
-                                : !CommonHint::g_text.empty()          ? "hint-buy"
-                                                                       : "";
+                                : !CommonHint::g_text.empty()            ? "hint-buy"
+                                                                         : "";
         EXPECT_EQ(did, c.click) << c.bought << "/" << c.seconds;
     }
     const auto enter = sent->Only<ProtoNetWorkMessage::c2gs_pre_enter_copy_map>(13014);

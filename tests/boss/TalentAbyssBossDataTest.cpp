@@ -123,8 +123,8 @@ TEST_F(TalentBossDataTest, Unlock_LevelFirst_ThenTheServerDay) {
         const char* notice;
     };
     // Day 3 opens once the server has been open two whole days (the opening day is day 1).
-    for (const Case& c : {Case{19, 0, false, "need 20"}, Case{19, 5, false, "need 20"}, Case{20, 1, false, "need 3"},
-                          Case{20, 2, true, nullptr}}) {
+    for (const Case& c : {Case{19, 0, false, "need 20"}, Case{19, 5, false, "need 20"},
+                          Case{20, 1, false, "need 3"}, Case{20, 2, true, nullptr}}) {
         messages.clear();
         Player().m_info.m_level = c.level;
         ActivityManager::instance().openServerTime = 1700000000 - c.openDays * 86400;

@@ -32,12 +32,17 @@ class TalentBossTabTest : public GrowthPageTest {
 protected:
     void SetUp() override {
         StartWith({});
-        Consts({{123, 8308059, ""}, {124, 0, "5;10"}, {126, 50, ""}, {127, 100, ""},
-                {128, 0, "10,20;20,20;30,20;40,20;50,20"}, {130, 1, ""}});
+        Consts({{123, 8308059, ""},
+                {124, 0, "5;10"},
+                {126, 50, ""},
+                {127, 100, ""},
+                {128, 0, "10,20;20,20;30,20;40,20;50,20"},
+                {130, 1, ""}});
         LoadRows<TalentBossDef, TalentBossDefManagerInstance>(
             {Talent(501, 1, 30, 4), Talent(502, 1, 30, 2), Talent(503, 2, 10, 3)});
         std::vector<VipDef> vips;
-        for (auto [money, level, gift] : {std::tuple{0, 0, 1}, std::tuple{100, 4, 3}, std::tuple{200, 15, 5}}) {
+        for (auto [money, level, gift] :
+             {std::tuple{0, 0, 1}, std::tuple{100, 4, 3}, std::tuple{200, 15, 5}}) {
             VipDef row;
             row.m_money = money;
             row.m_viplevel = level;
@@ -100,7 +105,8 @@ TEST_F(TalentBossTabTest, Effects_ByQuality) {
     for (auto [quality, shown] : {std::pair{2, -1}, std::pair{3, 0}, std::pair{5, 2}, std::pair{0, -1}}) {
         tab->ShowEffect(quality);
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(Shown(tab->m_effectList[static_cast<std::size_t>(i)]), i == shown) << quality << "/" << i;
+            EXPECT_EQ(Shown(tab->m_effectList[static_cast<std::size_t>(i)]), i == shown)
+                << quality << "/" << i;
     }
 }
 
@@ -115,9 +121,9 @@ TEST_F(TalentBossTabTest, Buy_FirstMatchingRule_AndThePriceIndex) {
         const char* message;  // floating text, or the no-gold dialog's text after "hint:"
         bool sends;
     };
-    for (const Case& c : {Case{15, 5, 1000, 50, "1011449", false}, Case{4, 3, 1000, 40, "hint:304505042", false},
-                          Case{15, 4, 1000, 50, nullptr, true}, Case{15, 2, 29, 30, "hint:100016", false},
-                          Case{4, 1, 1000, 20, nullptr, true}}) {
+    for (const Case& c : {Case{15, 5, 1000, 50, "1011449", false},
+                          Case{4, 3, 1000, 40, "hint:304505042", false}, Case{15, 4, 1000, 50, nullptr, true},
+                          Case{15, 2, 29, 30, "hint:100016", false}, Case{4, 1, 1000, 20, nullptr, true}}) {
         Player().m_vipLevel = c.vip;
         Player().m_gold = c.gold;
         Info(0, c.buys, 501, 1);
@@ -128,7 +134,7 @@ TEST_F(TalentBossTabTest, Buy_FirstMatchingRule_AndThePriceIndex) {
         EXPECT_EQ(tab->CurrentBuyPrice(), c.price) << c.buys;
         tab->BuyJingLiBtnOnClick();
         EXPECT_EQ(Sent(32230), c.sends ? 1 : 0) << c.vip << "/" << c.buys;
-        const std::string shown = !messages.empty() ? messages.front()
+        const std::string shown = !messages.empty()            ? messages.front()
                                   : CommonHint::g_text.empty() ? std::string()
                                                                : "hint:" + CommonHint::g_text;
         EXPECT_EQ(shown, c.message ? c.message : "") << c.vip << "/" << c.buys;

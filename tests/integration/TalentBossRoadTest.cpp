@@ -75,7 +75,8 @@ TEST_F(TalentBossRoadTest, TabShowsTheServersBoss_RefreshAndMopUpAnswered) {
 
     Frames(1.0f);
     tab->SaoDangBtnCallBack();
-    ASSERT_TRUE(FrameUntil([tab] { return tab->m_rewardPanel && tab->m_rewardPanel->activeInHierarchy(); }, 300));
+    ASSERT_TRUE(
+        FrameUntil([tab] { return tab->m_rewardPanel && tab->m_rewardPanel->activeInHierarchy(); }, 300));
     EXPECT_EQ(server.CountSeen("recv game 32320"), 1);
     ASSERT_EQ(TianFuBossManager::instance().SaoDangItems().size(), 1u);
     ASSERT_FALSE(tab->m_rewardItems.empty());

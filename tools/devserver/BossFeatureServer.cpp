@@ -145,7 +145,9 @@ bool BossFeatureServer::Handle(std::int64_t roleId, int id, const std::string& b
             ProtoNetWorkMessage::gs2c_award_people_boss reply;
             const bool parsed = request.ParseFromString(body);
             const auto it = role.peopleRewards.find(request.id());
-            const std::int32_t state = it != role.peopleRewards.end() ? it->second : request.id() == 1 ? 1 : 0;
+            const std::int32_t state = it != role.peopleRewards.end() ? it->second
+                                       : request.id() == 1            ? 1
+                                                                      : 0;
             const bool ok = parsed && request.id() >= 1 && request.id() <= kPeopleGroups && state == 1;
             if (ok)
                 role.peopleRewards[request.id()] = 2;

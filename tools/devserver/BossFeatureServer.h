@@ -28,7 +28,8 @@ public:
     static BossFeatureServer& Instance();
 
     // `nowSeconds` is the server clock.
-    bool Handle(std::int64_t role, int id, const std::string& body, std::int64_t nowSeconds, const Send& send);
+    bool Handle(std::int64_t role, int id, const std::string& body, std::int64_t nowSeconds,
+                const Send& send);
 
 private:
     struct Role {

@@ -1,7 +1,7 @@
 #include "world/scene/SceneServices.h"
 
-#include "config/IXmlCofig.h"
 #include "boss/BossSceneHooks.h"
+#include "config/IXmlCofig.h"
 #include "instance/InstanceSceneHooks.h"
 #include "items/drops/DropItem.h"
 #include "platform/Singletons.h"

@@ -227,7 +227,8 @@ TEST_F(FeatureRemindersTest, Prayer_UsedAtMostOnceLights) {
 }
 
 TEST_F(FeatureRemindersTest, PrivilegeCards_FirstUnboughtTooDear_LaterCheaperDoesNotCount) {
-    VIPCardManager::instance().VipCardList = {{nullptr, 0, true, 10}, {nullptr, 0, false, 300}, {nullptr, 0, false, 50}};
+    VIPCardManager::instance().VipCardList = {
+        {nullptr, 0, true, 10}, {nullptr, 0, false, 300}, {nullptr, 0, false, 50}};
     Player().m_gold = 100;
     ZRedDotVIPCardReminder node(ZRedDotEnum::VIPCard, [](bool) {});
     EXPECT_FALSE(node.CheckDotState());
