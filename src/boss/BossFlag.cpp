@@ -10,19 +10,23 @@
 #include "world/scene/SceneHelper.h"
 #include "world/scene/UIMap.h"
 
-ORRIN_CLASS(BossFlag, "BossFlag").Field("bossId", &BossFlag::bossId).Field("m_deathTip", &BossFlag::m_deathTip);
+ORRIN_CLASS(BossFlag, "BossFlag")
+    .Field("bossId", &BossFlag::bossId)
+    .Field("m_deathTip", &BossFlag::m_deathTip);
 
 namespace {
 
 bool TipMap() {
-    return SceneHelper::s_currentMapType == Map_Type::World_Map || SceneHelper::s_currentMapType == Map_Type::BossHome;
+    return SceneHelper::s_currentMapType == Map_Type::World_Map ||
+           SceneHelper::s_currentMapType == Map_Type::BossHome;
 }
 
 }  // namespace
 
 void BossFlag::OnCreate() {
-    UIEM::instance().AddEvent<std::int32_t, bool>(UIEventEnum::BossMapStateFresh, this, nullptr,
-                                                  [this](std::int32_t id, bool dead) { ShowDeathTips(id, dead); });
+    UIEM::instance().AddEvent<std::int32_t, bool>(
+        UIEventEnum::BossMapStateFresh, this, nullptr,
+        [this](std::int32_t id, bool dead) { ShowDeathTips(id, dead); });
     m_subscribed = true;
 }
 

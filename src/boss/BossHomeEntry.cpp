@@ -36,8 +36,9 @@ void BossHomeEntry::Fill(bool setFight) const {
                             std::to_string(home.BuyLimit()));
     if (leftTime) {
         const std::int64_t minutes = static_cast<std::int64_t>(time) / 60;
-        leftTime->set_text(GameHelpers::Language(30052) +
-                           (time > 0 ? Format(GameHelpers::Language(30053), minutes) : GameHelpers::Language(760019)));
+        leftTime->set_text(GameHelpers::Language(30052) + (time > 0
+                                                               ? Format(GameHelpers::Language(30053), minutes)
+                                                               : GameHelpers::Language(760019)));
         leftTime->set_color(time <= 0 ? Engine::Color::White() : time / 60 < kShortTime ? kRed : kGreen);
     }
     const bool out = home.IsTimeUseOut();
@@ -86,8 +87,8 @@ bool BossHomeEntry::Enter(const std::function<void()>& leaving) {
     return true;
 }
 
-void BossHomeEntry::ShowRewards(std::string_view dropshow, std::vector<Engine::Ref<Prop>>& icons, Prop* iconTemplate,
-                                Engine::UI::Grid* grid) {
+void BossHomeEntry::ShowRewards(std::string_view dropshow, std::vector<Engine::Ref<Prop>>& icons,
+                                Prop* iconTemplate, Engine::UI::Grid* grid) {
     std::vector<PropData> rewards;
     for (const std::string& part : GameHelpers::NormalDecode(dropshow)) {
         const std::vector<std::int32_t> pair = GameHelpers::NormalDecodeToInt(part, ',');

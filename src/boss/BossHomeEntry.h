@@ -35,6 +35,6 @@ struct BossHomeEntry {
     // then the boss hub closes and the entry goes out. False when refused.
     static bool Enter(const std::function<void()>& leaving);
     // "id,count;..." as unbound items; a malformed entry is logged and leaves the icons as they were.
-    static void ShowRewards(std::string_view dropshow, std::vector<Engine::Ref<Prop>>& icons, Prop* iconTemplate,
-                            Engine::UI::Grid* grid);
+    static void ShowRewards(std::string_view dropshow, std::vector<Engine::Ref<Prop>>& icons,
+                            Prop* iconTemplate, Engine::UI::Grid* grid);
 };

@@ -20,7 +20,8 @@ void BossModelPos::PrepareModel(Engine::SceneObject* anchor, Engine::SceneObject
     model->transform()->set_localScale({1, 1, 1});
     if (anchor)
         UICommon::UICommonMethod::SetLayer(anchor, kUiLayer);
-    if (Engine::SkinnedMeshRenderer* skin = model->GetComponentInChildren<Engine::SkinnedMeshRenderer>(true)) {
+    if (Engine::SkinnedMeshRenderer* skin =
+            model->GetComponentInChildren<Engine::SkinnedMeshRenderer>(true)) {
         skin->material().SetFloat("_RimPower", 0);
         skin->material().SetFloat("_RimIntensity", 0);
         skin->material().set_renderQueue(3000);

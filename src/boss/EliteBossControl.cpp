@@ -2,6 +2,7 @@
 
 #include "boss/BossHomeData.h"
 #include "boss/BossHomeEntry.h"
+#include "boss/BossTabChildren.h"
 #include "config/MonsterPropertyDefManager.h"
 #include "config/tables/Bosses.h"
 #include "helpers/GameHelpers.h"
@@ -56,7 +57,8 @@ void EliteBossNode::SetInfo(const BossHomeShowDef& row) {
         m_name->set_text(GameHelpers::Language(row.m_name));
     if (m_info)
         m_info->set_text(GameHelpers::Language(row.m_info));
-    const MonsterPropertyDef* monster = MonsterPropertyDefManagerInstance::instance().GetDataByID(row.m_monster);
+    const MonsterPropertyDef* monster =
+        MonsterPropertyDefManagerInstance::instance().GetDataByID(row.m_monster);
     if (m_lv)
         m_lv->set_text("lv." + std::to_string(monster ? monster->m_level : row.m_id % 100));
     if (m_head)
@@ -82,28 +84,21 @@ void EliteBossNode::OnPressEnd() {
 
 void EliteBossControl::OnCreate() {
     Engine::SceneObject* root = sceneObject();
-    const auto label = [root](std::string_view path) {
-        return Engine::Ref<Engine::UI::Label>(UICommonMethod::FindComponent<Engine::UI::Label>(root, path));
-    };
-    const auto object = [root](std::string_view path) {
-        return Engine::Ref<Engine::SceneObject>(UICommonMethod::FindGameObject(root, path));
-    };
-    const auto grid = [root](std::string_view path) {
-        return Engine::Ref<Engine::UI::Grid>(UICommonMethod::FindComponent<Engine::UI::Grid>(root, path));
-    };
-    m_fight = label("FightBack/fight");
-    m_GoPKButton = object("BottomInfos/GoPKButton");
-    m_gotoText = label("BottomInfos/GoPKButton/Label");
-    m_RewardsGrid = grid("BottomInfos/RewardsInfos/RewardsGrid");
-    m_RewardItem = object("BottomInfos/RewardItem");
-    m_EliteBossGrid = grid("CenterInfos/EliteBossList/EliteBossGrid");
-    m_WorldNode = object("CenterInfos/EliteBossList/EliteBossNode");
-    m_LastBtn = object("CenterInfos/LastBtn");
-    m_NextBtn = object("CenterInfos/NextBtn");
-    m_leftCount = label("BottomInfos/LeftCount");
-    m_leftTime = label("BottomInfos/LeftCount/Time");
-    m_TimeUseoutLabel = label("BottomInfos/TimeUseOut");
-    const auto bind = [](const Engine::Ref<Engine::SceneObject>& o, std::function<void(Engine::SceneObject*)> f) {
+    m_fight = BossTabChildren::Find<Engine::UI::Label>(root, "FightBack/fight");
+    m_GoPKButton = BossTabChildren::Object(root, "BottomInfos/GoPKButton");
+    m_gotoText = BossTabChildren::Find<Engine::UI::Label>(root, "BottomInfos/GoPKButton/Label");
+    m_RewardsGrid = BossTabChildren::Find<Engine::UI::Grid>(root, "BottomInfos/RewardsInfos/RewardsGrid");
+    m_RewardItem = BossTabChildren::Object(root, "BottomInfos/RewardItem");
+    m_EliteBossGrid =
+        BossTabChildren::Find<Engine::UI::Grid>(root, "CenterInfos/EliteBossList/EliteBossGrid");
+    m_WorldNode = BossTabChildren::Object(root, "CenterInfos/EliteBossList/EliteBossNode");
+    m_LastBtn = BossTabChildren::Object(root, "CenterInfos/LastBtn");
+    m_NextBtn = BossTabChildren::Object(root, "CenterInfos/NextBtn");
+    m_leftCount = BossTabChildren::Find<Engine::UI::Label>(root, "BottomInfos/LeftCount");
+    m_leftTime = BossTabChildren::Find<Engine::UI::Label>(root, "BottomInfos/LeftCount/Time");
+    m_TimeUseoutLabel = BossTabChildren::Find<Engine::UI::Label>(root, "BottomInfos/TimeUseOut");
+    const auto bind = [](const Engine::Ref<Engine::SceneObject>& o,
+                         std::function<void(Engine::SceneObject*)> f) {
         if (o)
             UICommonMethod::SetUiEventListenerClick(o.Get(), std::move(f));
     };
@@ -260,7 +255,8 @@ void EliteBossControl::SetBottomInfos() {
         m_fight->set_text("1700");
     if (m_eliteBossInfo)
         BossHomeEntry::ShowRewards(m_eliteBossInfo->m_dropshow, m_ListRewards,
-                                   m_RewardItem ? m_RewardItem->GetComponent<Prop>() : nullptr, m_RewardsGrid.Get());
+                                   m_RewardItem ? m_RewardItem->GetComponent<Prop>() : nullptr,
+                                   m_RewardsGrid.Get());
 }
 
 void EliteBossControl::SetBossHomeCount() {

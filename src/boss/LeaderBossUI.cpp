@@ -2,6 +2,7 @@
 
 #include "boss/BossHomeData.h"
 #include "boss/BossHomeEntry.h"
+#include "boss/BossTabChildren.h"
 #include "config/tables/Bosses.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
@@ -27,27 +28,19 @@ constexpr Engine::Vector3 kInfoPositions[4] = {{0, 0, 0}, {18, -129, 0}, {0, 28,
 
 void LeaderBossUI::OnCreate() {
     Engine::SceneObject* root = sceneObject();
-    const auto label = [root](std::string_view path) {
-        return Engine::Ref<Engine::UI::Label>(UICommonMethod::FindComponent<Engine::UI::Label>(root, path));
-    };
-    const auto object = [root](std::string_view path) {
-        return Engine::Ref<Engine::SceneObject>(UICommonMethod::FindGameObject(root, path));
-    };
-    const auto grid = [root](std::string_view path) {
-        return Engine::Ref<Engine::UI::Grid>(UICommonMethod::FindComponent<Engine::UI::Grid>(root, path));
-    };
-    m_leftTime = label("OtherInfos/SpriteTime/Time");
-    m_leftCount = label("OtherInfos/LeftCount");
-    m_TimeUseoutLabel = label("OtherInfos/TimeUseOut");
-    m_fight = label("OtherInfos/FightBack/fight");
-    m_GoPKButton = object("OtherInfos/GoPKButton");
-    m_gotoText = label("OtherInfos/GoPKButton/Label");
-    m_RewardsGrid = grid("OtherInfos/RewardsInfos/RewardsGrid");
-    m_RewardItem = object("OtherInfos/RewardItem");
+    m_leftTime = BossTabChildren::Find<Engine::UI::Label>(root, "OtherInfos/SpriteTime/Time");
+    m_leftCount = BossTabChildren::Find<Engine::UI::Label>(root, "OtherInfos/LeftCount");
+    m_TimeUseoutLabel = BossTabChildren::Find<Engine::UI::Label>(root, "OtherInfos/TimeUseOut");
+    m_fight = BossTabChildren::Find<Engine::UI::Label>(root, "OtherInfos/FightBack/fight");
+    m_GoPKButton = BossTabChildren::Object(root, "OtherInfos/GoPKButton");
+    m_gotoText = BossTabChildren::Find<Engine::UI::Label>(root, "OtherInfos/GoPKButton/Label");
+    m_RewardsGrid = BossTabChildren::Find<Engine::UI::Grid>(root, "OtherInfos/RewardsInfos/RewardsGrid");
+    m_RewardItem = BossTabChildren::Object(root, "OtherInfos/RewardItem");
     m_Panel = Engine::Ref<Engine::UI::Panel>(
         UICommonMethod::FindComponent<Engine::UI::Panel>(root, "CenterInfos/LeaderBossScrollView"));
-    m_LeaderBossGrid = grid("CenterInfos/LeaderBossScrollView/LeaderBossGrid");
-    m_LeaderBossNode = object("CenterInfos/LeaderBossNode");
+    m_LeaderBossGrid =
+        BossTabChildren::Find<Engine::UI::Grid>(root, "CenterInfos/LeaderBossScrollView/LeaderBossGrid");
+    m_LeaderBossNode = BossTabChildren::Object(root, "CenterInfos/LeaderBossNode");
     for (const auto& entry : BossHomeShowDefManagerInstance::instance().data())
         m_BossList.push_back(&entry.second);
     if (m_GoPKButton)

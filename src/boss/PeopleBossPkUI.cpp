@@ -2,6 +2,7 @@
 
 #include "activity/hub/ActivityManager.h"
 #include "activity/operate/UIOpenServerActivity.h"
+#include "boss/BossTabChildren.h"
 #include "boss/PeopleBossPkMgr.h"
 #include "boss/UIWorldBoss.h"
 #include "boss/WorldBossManager.h"
@@ -82,19 +83,13 @@ void PeopleBossPkUI::OnDestroy() {
 
 void PeopleBossPkUI::OnInit() {
     Engine::SceneObject* root = sceneObject();
-    const auto label = [root](std::string_view path) {
-        return Engine::Ref<Engine::UI::Label>(UICommonMethod::FindComponent<Engine::UI::Label>(root, path));
-    };
-    const auto object = [root](std::string_view path) {
-        return Engine::Ref<Engine::SceneObject>(UICommonMethod::FindGameObject(root, path));
-    };
-    m_TimeLabel = label("TitleInfos/Time/TimeLab");
-    m_Tips = label("TitleInfos/Activity/ActiveTips");
-    m_TitleName = label("TitleInfos/TitleName");
-    m_RewardsName = label("TitleInfos/RewardsName");
-    m_NextButton = object("NextButton");
-    m_LastButton = object("LastButton");
-    m_PKBtn = object("BossTeamInfos/PKBtn");
+    m_TimeLabel = BossTabChildren::Find<Engine::UI::Label>(root, "TitleInfos/Time/TimeLab");
+    m_Tips = BossTabChildren::Find<Engine::UI::Label>(root, "TitleInfos/Activity/ActiveTips");
+    m_TitleName = BossTabChildren::Find<Engine::UI::Label>(root, "TitleInfos/TitleName");
+    m_RewardsName = BossTabChildren::Find<Engine::UI::Label>(root, "TitleInfos/RewardsName");
+    m_NextButton = BossTabChildren::Object(root, "NextButton");
+    m_LastButton = BossTabChildren::Object(root, "LastButton");
+    m_PKBtn = BossTabChildren::Object(root, "BossTeamInfos/PKBtn");
     m_BossGrid = Engine::Ref<Engine::UI::Grid>(
         UICommonMethod::FindComponent<Engine::UI::Grid>(root, "BossTeamInfos/BossGrid"));
     m_BossItems.clear();

@@ -1,5 +1,6 @@
 #include "boss/UISYBoss.h"
 
+#include "boss/BossTabChildren.h"
 #include "boss/SYBossManager.h"
 #include "config/ItemDefManager.h"
 #include "config/MonsterPropertyDefManager.h"
@@ -49,28 +50,22 @@ std::string Range(const std::pair<DateTime, DateTime>& span) {
 
 void UISYBoss::OnCreate() {
     Engine::SceneObject* root = sceneObject();
-    const auto label = [root](std::string_view path) {
-        return Engine::Ref<Engine::UI::Label>(UICommonMethod::FindComponent<Engine::UI::Label>(root, path));
-    };
-    const auto object = [root](std::string_view path) {
-        return Engine::Ref<Engine::SceneObject>(UICommonMethod::FindGameObject(root, path));
-    };
-    m_nameValue = label("monsterName");
-    m_levelValue = label("Level");
-    m_haveItemCount = label("itemCount");
-    m_costItem = label("costItemCount");
-    m_nextTimeLabel = label("nextGetTime");
+    m_nameValue = BossTabChildren::Find<Engine::UI::Label>(root, "monsterName");
+    m_levelValue = BossTabChildren::Find<Engine::UI::Label>(root, "Level");
+    m_haveItemCount = BossTabChildren::Find<Engine::UI::Label>(root, "itemCount");
+    m_costItem = BossTabChildren::Find<Engine::UI::Label>(root, "costItemCount");
+    m_nextTimeLabel = BossTabChildren::Find<Engine::UI::Label>(root, "nextGetTime");
     m_modelPos = Engine::Ref<BossModelPos>(UICommonMethod::FindComponent<BossModelPos>(root, "ModelPos"));
     m_grid = Engine::Ref<Engine::UI::Grid>(UICommonMethod::FindComponent<Engine::UI::Grid>(root, "Reward"));
     m_rewardItem = Engine::Ref<Prop>(UICommonMethod::FindComponent<Prop>(root, "Reward/RewardItem"));
-    m_challengeBtn = object("challengeBtn");
-    m_challengeBtnEffect = object("challengeBtn/UIBtnEffect");
+    m_challengeBtn = BossTabChildren::Object(root, "challengeBtn");
+    m_challengeBtnEffect = BossTabChildren::Object(root, "challengeBtn/UIBtnEffect");
     m_challengeBtnSprite = Engine::Ref<Engine::UI::Sprite>(
         UICommonMethod::FindComponent<Engine::UI::Sprite>(root, "challengeBtn/Background"));
-    m_takeRewardBtn = object("takeRewardBtn");
-    m_ruleBtn = object("RuleBtn");
-    m_ruleTips = object("RuleTips");
-    m_closeRuleBtn = object("RuleTips/Close");
+    m_takeRewardBtn = BossTabChildren::Object(root, "takeRewardBtn");
+    m_ruleBtn = BossTabChildren::Object(root, "RuleBtn");
+    m_ruleTips = BossTabChildren::Object(root, "RuleTips");
+    m_closeRuleBtn = BossTabChildren::Object(root, "RuleTips/Close");
     m_rewardList.reserve(5);
     if (m_rewardItem)
         m_rewardList.push_back(m_rewardItem);

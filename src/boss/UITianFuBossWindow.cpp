@@ -1,6 +1,7 @@
 #include "boss/UITianFuBossWindow.h"
 
 #include "boss/BossPages.h"
+#include "boss/BossTabChildren.h"
 #include "boss/TianFuBossManager.h"
 #include "boss/UIWorldBoss.h"
 #include "config/ItemDefManager.h"
@@ -51,15 +52,6 @@ void Floating(const std::string& text) {
     UIEM::instance().OnEvent(UIEventEnum::NewMessage, text);
 }
 
-template <class C>
-Engine::Ref<C> Child(Engine::SceneObject* root, std::string_view path) {
-    return Engine::Ref<C>(UICommonMethod::FindComponent<C>(root, path));
-}
-
-Engine::Ref<Engine::SceneObject> ChildObject(Engine::SceneObject* root, std::string_view path) {
-    return Engine::Ref<Engine::SceneObject>(UICommonMethod::FindGameObject(root, path));
-}
-
 void Text(const Engine::Ref<Engine::UI::Label>& label, const std::string& text) {
     if (label)
         label->set_text(text);
@@ -79,30 +71,31 @@ void Active(const Engine::Ref<Engine::UI::Label>& l, bool on) {
 
 void UITianFuBossWindow::OnCreate() {
     Engine::SceneObject* root = sceneObject();
-    m_icon = Child<Engine::UI::Texture>(root, "right/animationTrans/Tex/monsterTexture");
-    m_monsterName = Child<Engine::UI::Label>(root, "right/animationTrans/Tex/title/nameLabel");
-    m_costJingLi = Child<Engine::UI::Label>(root, "right/animationTrans/Tex/costJingLiLabel");
-    m_poolLv = Child<Engine::UI::Label>(root, "left/poolLv");
-    m_lvProgress = Child<Engine::UI::Label>(root, "left/lvProgress");
-    m_lvUpBtn = ChildObject(root, "left/LvUpButton");
-    m_lvUpSprite = Child<Engine::UI::Sprite>(root, "left/LvUpButton");
-    m_myJingLiValue = Child<Engine::UI::Label>(root, "Bottom/JingLiValue");
-    m_refreshPrice = Child<Engine::UI::Label>(root, "Bottom/priceValue");
-    m_UnlockDesLabel = Child<Engine::UI::Label>(root, "Bottom/UnlockDesLabel");
-    m_recoverBtn = ChildObject(root, "Bottom/recoverButton");
-    m_refreshBtn = ChildObject(root, "Bottom/refreshButton");
-    m_challengeBtn = ChildObject(root, "challengeButton");
-    m_saoDangBtn = ChildObject(root, "saoDangButton");
-    m_saoDangBtnLabel = Child<Engine::UI::Label>(root, "saoDangButton/Label");
-    m_buyPanel = ChildObject(root, "buyPanel");
-    m_buy_ContentText = Child<Engine::UI::Label>(root, "buyPanel/ContentText");
-    m_buy_canBuyCount = Child<Engine::UI::Label>(root, "buyPanel/canBuyCount");
-    m_buy_haveItemCont = Child<Engine::UI::Label>(root, "buyPanel/itemCount");
-    m_buyBtn = ChildObject(root, "buyPanel/buyBtn");
-    m_useBtn = ChildObject(root, "buyPanel/useBtn");
-    m_closeBtn = ChildObject(root, "buyPanel/(Exit)Button");
-    m_rewardPanel = ChildObject(root, "RewardPanel");
-    m_rewardCloseBtn = ChildObject(root, "RewardPanel/closeBtn");
+    m_icon = BossTabChildren::Find<Engine::UI::Texture>(root, "right/animationTrans/Tex/monsterTexture");
+    m_monsterName =
+        BossTabChildren::Find<Engine::UI::Label>(root, "right/animationTrans/Tex/title/nameLabel");
+    m_costJingLi = BossTabChildren::Find<Engine::UI::Label>(root, "right/animationTrans/Tex/costJingLiLabel");
+    m_poolLv = BossTabChildren::Find<Engine::UI::Label>(root, "left/poolLv");
+    m_lvProgress = BossTabChildren::Find<Engine::UI::Label>(root, "left/lvProgress");
+    m_lvUpBtn = BossTabChildren::Object(root, "left/LvUpButton");
+    m_lvUpSprite = BossTabChildren::Find<Engine::UI::Sprite>(root, "left/LvUpButton");
+    m_myJingLiValue = BossTabChildren::Find<Engine::UI::Label>(root, "Bottom/JingLiValue");
+    m_refreshPrice = BossTabChildren::Find<Engine::UI::Label>(root, "Bottom/priceValue");
+    m_UnlockDesLabel = BossTabChildren::Find<Engine::UI::Label>(root, "Bottom/UnlockDesLabel");
+    m_recoverBtn = BossTabChildren::Object(root, "Bottom/recoverButton");
+    m_refreshBtn = BossTabChildren::Object(root, "Bottom/refreshButton");
+    m_challengeBtn = BossTabChildren::Object(root, "challengeButton");
+    m_saoDangBtn = BossTabChildren::Object(root, "saoDangButton");
+    m_saoDangBtnLabel = BossTabChildren::Find<Engine::UI::Label>(root, "saoDangButton/Label");
+    m_buyPanel = BossTabChildren::Object(root, "buyPanel");
+    m_buy_ContentText = BossTabChildren::Find<Engine::UI::Label>(root, "buyPanel/ContentText");
+    m_buy_canBuyCount = BossTabChildren::Find<Engine::UI::Label>(root, "buyPanel/canBuyCount");
+    m_buy_haveItemCont = BossTabChildren::Find<Engine::UI::Label>(root, "buyPanel/itemCount");
+    m_buyBtn = BossTabChildren::Object(root, "buyPanel/buyBtn");
+    m_useBtn = BossTabChildren::Object(root, "buyPanel/useBtn");
+    m_closeBtn = BossTabChildren::Object(root, "buyPanel/(Exit)Button");
+    m_rewardPanel = BossTabChildren::Object(root, "RewardPanel");
+    m_rewardCloseBtn = BossTabChildren::Object(root, "RewardPanel/closeBtn");
     if (m_rewardPanel)
         for (Prop* prop : m_rewardPanel->GetComponentsInChildren<Prop>(false))
             m_rewardItems.emplace_back(prop);

@@ -72,6 +72,17 @@ inline MonsterPropertyDef Monster(int id, const std::string& name, int level, in
     return row;
 }
 
+// A talent boss of a group, its energy cost and quality, dropping items 1001 and 1002.
+inline TalentBossDef Talent(int id, int group, int cost, int quality) {
+    TalentBossDef row;
+    row.m_monsterId = id;
+    row.m_bossGroup = group;
+    row.m_energyCost = cost;
+    row.m_quality = quality;
+    row.m_dropitem_list = "1001;1002";
+    return row;
+}
+
 template <class Handler, class Message>
 void Deliver(const Message& message) {
     Handler handler;

@@ -17,16 +17,6 @@
 
 namespace {
 
-TalentBossDef Talent(int id, int group, int cost, int quality) {
-    TalentBossDef row;
-    row.m_monsterId = id;
-    row.m_bossGroup = group;
-    row.m_energyCost = cost;
-    row.m_quality = quality;
-    row.m_dropitem_list = "1001;1002";
-    return row;
-}
-
 // The talent tab built from its layout, fed by the manager's replies.
 class TalentBossTabTest : public GrowthPageTest {
 protected:

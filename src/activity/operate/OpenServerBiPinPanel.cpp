@@ -188,7 +188,8 @@ void OpenServerBiPinPanel::OnClickEntry(Engine::SceneObject* btn, Click click) {
             break;
         case Click::OpenServerBoss:
             ShowOnly(btn, "OpenServerBoss");
-            if (OpenServerBoss* page = UICommonMethod::FindComponent<OpenServerBoss>(RightContent.Get(), "OpenServerBoss"))
+            if (OpenServerBoss* page =
+                    UICommonMethod::FindComponent<OpenServerBoss>(RightContent.Get(), "OpenServerBoss"))
                 page->InitData();
             break;
         case Click::HuntBoss:
