@@ -160,7 +160,8 @@ void WorldBossManager::GetAllEssenceBossInfo(const ProtoNetWorkMessage::gs2c_get
             EssenceBossInfo{record.monster_data_id(), GameHelpers::GetDateTime(record.remain_time())};
 }
 
-void WorldBossManager::UpdateEssenceBossInfo(const ProtoNetWorkMessage::gs2c_update_essence_refresh_info& msg) {
+void WorldBossManager::UpdateEssenceBossInfo(
+    const ProtoNetWorkMessage::gs2c_update_essence_refresh_info& msg) {
     if (!msg.has_essence_boss_info())
         return;
     const auto& record = msg.essence_boss_info();
@@ -244,7 +245,9 @@ std::string WorldBossManager::GetNextRefreshTimeSer(const CopyMap& copymap) {
     if (wait < 1000)
         return {};
     return "[F7CE96FF]" +
-           Format(GameHelpers::Language(300402002), BossPages::TwoDigits(wait / 60000), BossPages::TwoDigits(wait / 1000 % 60)) + "[-]";
+           Format(GameHelpers::Language(300402002), BossPages::TwoDigits(wait / 60000),
+                  BossPages::TwoDigits(wait / 1000 % 60)) +
+           "[-]";
 }
 
 void WorldBossManager::GetPersonBossCd() {
