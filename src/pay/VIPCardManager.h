@@ -10,12 +10,12 @@
 
 // One privilege card.
 struct VIPCardMode {
-    bool m_isBuy = false;
-    // Its row's price in gold.
-    std::int64_t m_price = 0;
     const Privilege_cardDef* m_def = nullptr;
     // End of the card in server seconds; below 1 when it has none.
     std::int32_t m_endTime = 0;
+    bool m_isBuy = false;
+    // Its row's price in gold.
+    std::int64_t m_price = 0;
 };
 
 // The privilege cards of the role in play; dropped at each role change. Only the first request
