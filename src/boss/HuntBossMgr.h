@@ -1,17 +1,26 @@
 #pragma once
 
-#include "app/net/MapServer.h"
+#include <memory>
+
 #include "core/SingleInstance.h"
 #include "protocol/block_322xx.pb.h"
 
-// The hunt bosses. Only the first request is here so far.
+// The hunt bosses of the first days after the role was created: the server's current stage,
+// the boss groups killed in it and whether the last stage is claimed.
 class HuntBossMgr : public SingleInstance::SingleInstance<HuntBossMgr> {
 public:
-    // Set when the current hunt reward is not taken and all three groups are done.
-    bool isShowDot = false;
+    // Set once the server has answered the last request.
     bool isOpen = false;
-    void RequestHuntBossData() {
-        const ProtoNetWorkMessage::c2gs_hunt_boss_info request;
-        MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_hunt_boss_info);
-    }
+    // The last info message; kills and claims edit it in place.
+    std::shared_ptr<ProtoNetWorkMessage::gs2c_hunt_boss_info> _cur_boss_info;
+    // Set when the current stage is complete and not claimed.
+    bool isShowDot = false;
+
+    void RequestHuntBossData();
+    void SetServerHuntBossData(std::shared_ptr<ProtoNetWorkMessage::gs2c_hunt_boss_info> info);
+    void CheckShowDot();
+    // A boss group of the stage was killed; nothing without a stored stage.
+    void AddKilledGroup(std::int32_t groupId);
+    // After a successful claim: the next stage, or the last one marked claimed.
+    void SetGainResult();
 };

@@ -45,7 +45,7 @@ constexpr std::int32_t kEquipItem = 3;
 void GameHelpers::SendUseItemMsg(const Item& item, std::int32_t num, std::int32_t type, bool setType) {
     if (IsTalentBossEnergyItem(item.ItemID())) {
         const TianFuBossManager& boss = TianFuBossManager::instance();
-        if (boss.MyEnergy >= boss.MaxEnergy) {
+        if (boss.MyEnergy() >= boss.MaxEnergy()) {
             Floating(1011434);
             return;
         }

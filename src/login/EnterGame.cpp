@@ -160,6 +160,7 @@ void EnterGame::BeforeOnEnter() {
     Forget<UIShenLianMgr>();
     Forget<UIPrayDataMgr>();
     Forget<DrawCardMgr>();
+    Forget<HuntBossMgr>();
     // A reply lost with the old connection must not block wearing 'ba' pieces for good.
     BaEquipMgr::instance().ClearPending();
     HotFixManager::CallStaticMethod("HotFix.HFEnterGame", "BeforeOnEnter");

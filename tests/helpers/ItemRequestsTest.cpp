@@ -4,6 +4,7 @@
 #include "boss/TianFuBossManager.h"
 #include "config/ItemDefManager.h"
 #include "config/TableWriter.h"
+#include "config/tables/GlobalTunables.h"
 #include "core/GameGlobalData.h"
 #include "helpers/GameHelpers.h"
 #include "platform/SceneObject.h"
@@ -57,8 +58,17 @@ protected:
 };
 
 TEST_F(ItemRequestsTest, UseItem_RefusalsAndTheTypeOnlyWhenAsked) {
-    TianFuBossManager::instance().MyEnergy = 5;
-    TianFuBossManager::instance().MaxEnergy = 5;
+    {
+        // The energy ceiling is a tunable the manager reads when it is made.
+        ConstDefineDef row;
+        row.m_id = 127;
+        row.m_value_int = 5;
+        TableWriter w;
+        row.SavePublicData(w);
+        ConstDefineDefManagerInstance::instance().LoadBytes(w.Take());
+        TianFuBossManager::instance().Destroy();
+    }
+    TianFuBossManager::instance().set_MyEnergy(5);
     struct Case {
         int itemId;
         Map_Type map;

@@ -1,6 +1,7 @@
 #include "GameServer.h"
 
 #include "BossServer.h"
+#include "BossFeatureServer.h"
 #include "DailyActivityServer.h"
 #include "HudControls.h"
 #include "LotteryServer.h"
@@ -588,6 +589,10 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                                     m_friends.Handle(session.playerId, id, body, send)))
                 break;
             if (session.inWorld && RankServer::Handle(id, body, send))
+                break;
+            if (session.inWorld &&
+                BossFeatureServer::Instance().Handle(session.playerId, id, body,
+                                                     DailyActivityServer::ClockMs(NowMs()) / 1000, send))
                 break;
             if (session.inWorld &&
                 OpenServerActivityServer::Instance().Handle(

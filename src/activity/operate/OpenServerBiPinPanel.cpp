@@ -5,7 +5,9 @@
 #include "activity/operate/OpenServerActivity.h"
 #include "activity/operate/ServerCompletitionManager.h"
 #include "activity/operate/UIOpenServerBiPinActivity.h"
+#include "boss/HuntBoss.h"
 #include "boss/HuntBossMgr.h"
+#include "boss/OpenServerBoss.h"
 #include "boss/OpenServerBossMgr.h"
 #include "core/DebugHelper.h"
 #include "helpers/GameHelpers.h"
@@ -186,9 +188,14 @@ void OpenServerBiPinPanel::OnClickEntry(Engine::SceneObject* btn, Click click) {
             break;
         case Click::OpenServerBoss:
             ShowOnly(btn, "OpenServerBoss");
+            if (OpenServerBoss* page =
+                    UICommonMethod::FindComponent<OpenServerBoss>(RightContent.Get(), "OpenServerBoss"))
+                page->InitData();
             break;
         case Click::HuntBoss:
             ShowOnly(btn, "HuntBoss");
+            if (HuntBoss* page = UICommonMethod::FindComponent<HuntBoss>(RightContent.Get(), "HuntBoss"))
+                page->InitData();
             break;
     }
 }

@@ -16,6 +16,8 @@ constexpr std::int32_t kCrossLoginRetId = 10015;
 constexpr std::int32_t kLeagueInviteRetId = 29071;
 // The answer to the tower reset, which the client never asks for: logged and left.
 constexpr std::int32_t kTowerResetRetId = 13035;
+// The sky boss's info: no feature of this edition shows that boss, so it is logged and left.
+constexpr std::int32_t kSkyBossInfoId = 32282;
 
 // Built once and only read afterwards, so the workers read it without a lock.
 const std::unordered_map<std::int32_t, ProcessHelper::Handler>& Handlers() {
@@ -38,6 +40,11 @@ const std::unordered_map<std::int32_t, ProcessHelper::Handler>& Handlers() {
                  DebugHelper::LogWarning(
                      DebugTypeEnum::NetWorkLog,
                      "HotFix: tower reset answer of " + std::to_string(body.size()) + " bytes dropped");
+         }},
+        {kSkyBossInfoId,
+         [](const Engine::Module::Bytes& body) {
+             DebugHelper::Log(DebugTypeEnum::MsgLog,
+                              "HotFix: sky boss info of " + std::to_string(body.size()) + " bytes dropped");
          }},
         {HFOperateActivityMgr::kCostRankListId, HFOperateActivityMgr::OnCostRankList},
         {HFOperateActivityMgr::kRebateRewardId, HFOperateActivityMgr::OnRebateReward},

@@ -351,13 +351,13 @@ void Item::ItemChangeValue(const ProtoNetWorkMessage::change_value& change) {
             Raise(UIEventEnum::TianFuAssetChange);
         }
         const TianFuBossManager& tianFu = TianFuBossManager::instance();
-        if (id == tianFu.EnergyItemId || id == tianFu.PoolLvUpItemID) {
+        if (id == tianFu.EnergyItemId() || id == tianFu.PoolLvUpItemID()) {
             Dot(ZRedDotEnum::TianFuBoss);
             Raise(UIEventEnum::TianFuBossUpdate);
         }
         if (in({8308076, 8308077, 8308075}))
             Dot(ZRedDotEnum::HuanWuDevelop);
-        if (id == SYBossManager::instance().TicketTtemId) {
+        if (id == SYBossManager::instance().TicketTtemId()) {
             Dot(ZRedDotEnum::WorldBoss);
             Raise(UIEventEnum::SYBossReminder);
             Raise(UIEventEnum::ShengYuanBoss);

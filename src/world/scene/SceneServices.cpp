@@ -1,5 +1,6 @@
 #include "world/scene/SceneServices.h"
 
+#include "boss/BossSceneHooks.h"
 #include "config/IXmlCofig.h"
 #include "instance/InstanceSceneHooks.h"
 #include "items/drops/DropItem.h"
@@ -62,6 +63,7 @@ SceneServices Defaults() {
     };
     InstanceSceneHooks::Install(s);
     PvpSceneHooks::Install(s);
+    BossSceneHooks::Install(s);
     return s;
 }
 

@@ -6,7 +6,6 @@
 #include "activity/lottery/UIPray.h"
 #include "app/SystemControlManager.h"
 #include "app/WinMain.h"
-#include "boss/OpenServerBossMgr.h"
 #include "boss/WorldBossManager.h"
 #include "config/TableWriter.h"
 #include "config/tables/Bosses.h"
@@ -342,10 +341,17 @@ TEST_F(TopRightButtonsTest, BossCountdown_RefreshesEveryMinuteOfRealTime_Neutral
 TEST_F(TopRightButtonsTest, OpenServerBossNotice_PostedOnceAtItsFirstHour) {
     Text(8808118, "boss comes");
     ActivityManager::instance().openServerTime = 20000 * 86400;
-    Open_server_bossDef row;
-    row.m_copy_id = 1;
-    row.m_open_time = "12;20";
-    OpenServerBossMgr::instance().m_curDef = &row;
+    {
+        // The boss of the server's third day.
+        Open_server_bossDef row;
+        row.m_copy_id = 1;
+        row.m_server_tpye = 1;
+        row.m_server_time = 3;
+        row.m_open_time = "12;20";
+        TableWriter w;
+        row.SavePublicData(w);
+        Open_server_bossDefManagerInstance::instance().LoadBytes(w.Take());
+    }
     PinServer((20002LL * 86400 + 12 * 3600) * 1000);
     Open();
     Frames(40);
@@ -356,7 +362,6 @@ TEST_F(TopRightButtonsTest, OpenServerBossNotice_PostedOnceAtItsFirstHour) {
     PinServer((20002LL * 86400 + 13 * 3600) * 1000);
     Frames(40);
     EXPECT_EQ(MarqueeData::instance().Count(), 1u);
-    OpenServerBossMgr::instance().m_curDef = nullptr;
 }
 
 TEST_F(TopRightButtonsTest, LateOpenings_AskOnceWhenShown_EvenWhileCollapsed) {

@@ -227,13 +227,14 @@ TEST_F(FeatureRemindersTest, Prayer_UsedAtMostOnceLights) {
 }
 
 TEST_F(FeatureRemindersTest, PrivilegeCards_FirstUnboughtTooDear_LaterCheaperDoesNotCount) {
-    VIPCardManager::instance().VipCardList = {{true, 10}, {false, 300}, {false, 50}};
+    VIPCardManager::instance().VipCardList = {
+        {nullptr, 0, true, 10}, {nullptr, 0, false, 300}, {nullptr, 0, false, 50}};
     Player().m_gold = 100;
     ZRedDotVIPCardReminder node(ZRedDotEnum::VIPCard, [](bool) {});
     EXPECT_FALSE(node.CheckDotState());
     Player().m_gold = 300;
     EXPECT_TRUE(node.CheckDotState());
-    VIPCardManager::instance().VipCardList = {{true, 10}};
+    VIPCardManager::instance().VipCardList = {{nullptr, 0, true, 10}};
     EXPECT_FALSE(node.CheckDotState()) << "every card bought";
     VIPCardManager::instance().CanTakeReward = true;
     EXPECT_TRUE(node.CheckDotState());

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/ClassRegistry.h"
+#include "world/units/GameUnitBase.h"
+
+namespace Engine {
+class SceneObject;
+}
+
+// The anchor a boss page loads its boss model under.
+class BossModelPos : public GameUnitBase<> {
+public:
+    // The loaded model at scale 1 on the UI layer with its rim light off, drawn over the page.
+    static void PrepareModel(Engine::SceneObject* anchor, Engine::SceneObject* model);
+
+private:
+    static const Engine::ClassInfo<BossModelPos> s_class;
+};

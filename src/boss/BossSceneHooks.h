@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Scene {
+struct SceneServices;
+}
+
+// What the end of a map change asks of the boss features: the boss-home data and its overlay.
+namespace BossSceneHooks {
+
+void Install(Scene::SceneServices& services);
+
+}  // namespace BossSceneHooks

@@ -1,0 +1,163 @@
+#include "BossFeatureServer.h"
+
+#include "protocol/GameCode.h"
+#include "protocol/block_320xx.pb.h"
+#include "protocol/block_322xx.pb.h"
+#include "protocol/block_323xx.pb.h"
+
+namespace DevServer {
+
+namespace {
+
+using ProtoNetWorkMessage::GameCode;
+
+constexpr std::int32_t kBuyEnergy = 30;
+constexpr std::int32_t kTopPoolLevel = 4;
+constexpr std::int32_t kPeopleGroups = 3;
+
+}  // namespace
+
+BossFeatureServer& BossFeatureServer::Instance() {
+    static BossFeatureServer server;
+    return server;
+}
+
+bool BossFeatureServer::Handle(std::int64_t roleId, int id, const std::string& body, std::int64_t now,
+                               const Send& send) {
+    std::lock_guard<std::mutex> guard(m_lock);
+    Role& role = m_roles[roleId];
+    const auto talentInfo = [&] {
+        ProtoNetWorkMessage::gs2c_talent_boss_info reply;
+        auto* info = reply.mutable_info();
+        info->set_energy(role.energy);
+        info->set_energy_time(0);
+        info->set_buy_count(role.buys);
+        info->set_boss_id(role.boss);
+        info->set_level(role.level);
+        send(static_cast<int>(GameCode::cmd_gs2c_talent_boss_info), reply);
+    };
+    switch (static_cast<GameCode>(id)) {
+        case GameCode::cmd_c2gs_talent_boss_info:
+            talentInfo();
+            return true;
+        case GameCode::cmd_c2gs_buy_energy: {
+            ProtoNetWorkMessage::gs2c_buy_energy reply;
+            const bool ok = role.buys < kMaxBuys;
+            reply.set_ret_code(ok ? 0 : 1);
+            if (ok) {
+                ++role.buys;
+                role.energy += kBuyEnergy;
+            }
+            send(static_cast<int>(GameCode::cmd_gs2c_buy_energy), reply);
+            if (ok)
+                talentInfo();
+            return true;
+        }
+        case GameCode::cmd_c2gs_refresh_talent_boss: {
+            role.boss = role.boss == kFirstBoss ? kSecondBoss : kFirstBoss;
+            ProtoNetWorkMessage::gs2c_refresh_talent_boss reply;
+            reply.set_ret_code(0);
+            reply.set_boss_id(role.boss);
+            send(static_cast<int>(GameCode::cmd_gs2c_refresh_talent_boss), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_advance_boss_level: {
+            ProtoNetWorkMessage::gs2c_advance_boss_level reply;
+            const bool ok = role.level < kTopPoolLevel;
+            if (ok)
+                ++role.level;
+            reply.set_ret_code(ok ? 0 : 1);
+            reply.set_level(role.level);
+            send(static_cast<int>(GameCode::cmd_gs2c_advance_boss_level), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_talent_boss_mopup: {
+            ProtoNetWorkMessage::gs2c_talent_boss_mopup reply;
+            const bool ok = role.energy >= kBossCost;
+            reply.set_ret_code(ok ? 0 : 1);
+            if (ok) {
+                role.energy -= kBossCost;
+                auto* item = reply.add_items();
+                item->set_item_id(kMopUpItem);
+                item->set_num(2);
+            }
+            send(static_cast<int>(GameCode::cmd_gs2c_talent_boss_mopup), reply);
+            if (ok)
+                talentInfo();
+            return true;
+        }
+        case GameCode::cmd_c2gs_abyss_boss_info: {
+            ProtoNetWorkMessage::gs2c_abyss_boss_info reply;
+            // One decimal digit per ticket window taken, the first window in the units.
+            std::int32_t state = 0;
+            for (std::int32_t i = 0, digit = 1; i < role.ticketsTaken; ++i, digit *= 10)
+                state += digit;
+            reply.set_state(state);
+            reply.set_challenge(0);
+            reply.set_boss_id(kFirstBoss);
+            send(static_cast<int>(GameCode::cmd_gs2c_abyss_boss_info), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_abyss_boss_take_ticket: {
+            ProtoNetWorkMessage::gs2c_abyss_boss_take_ticket reply;
+            const bool ok = role.ticketsTaken < 3;
+            if (ok)
+                ++role.ticketsTaken;
+            reply.set_ret_code(ok ? 0 : 2);
+            send(static_cast<int>(GameCode::cmd_gs2c_abyss_boss_take_ticket), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_hunt_boss_info: {
+            ProtoNetWorkMessage::gs2c_hunt_boss_info reply;
+            reply.set_id(role.huntStage);
+            reply.set_is_get(role.huntClaimed ? 1 : 0);
+            send(static_cast<int>(GameCode::cmd_gs2c_hunt_boss_info), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_hunt_boss_reward: {
+            // No group is ever killed here, so there is nothing to claim.
+            ProtoNetWorkMessage::gs2c_hunt_boss_reward reply;
+            reply.set_ret_code(1);
+            send(static_cast<int>(GameCode::cmd_gs2c_hunt_boss_reward), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_people_boss: {
+            ProtoNetWorkMessage::gs2c_people_boss reply;
+            reply.set_start_time(static_cast<std::int32_t>(now - 3600));
+            reply.set_end_time(static_cast<std::int32_t>(now + 3 * 86400));
+            // Sent out of order: the client lists the groups by id.
+            for (std::int32_t group : {3, 1, 2}) {
+                auto* team = reply.add_data();
+                team->set_id(group);
+                team->set_name_id(301701001);
+                team->set_rewards("40000005,1");
+                const auto it = role.peopleRewards.find(group);
+                team->set_isgetrewards(it != role.peopleRewards.end() ? it->second : group == 1 ? 1 : 0);
+                auto* boss = team->add_bossdata();
+                boss->set_id(kFirstBoss);
+                boss->set_state(group == 1 ? 1 : 0);
+            }
+            send(static_cast<int>(GameCode::cmd_gs2c_people_boss), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_award_people_boss: {
+            ProtoNetWorkMessage::c2gs_award_people_boss request;
+            ProtoNetWorkMessage::gs2c_award_people_boss reply;
+            const bool parsed = request.ParseFromString(body);
+            const auto it = role.peopleRewards.find(request.id());
+            const std::int32_t state = it != role.peopleRewards.end() ? it->second
+                                       : request.id() == 1            ? 1
+                                                                      : 0;
+            const bool ok = parsed && request.id() >= 1 && request.id() <= kPeopleGroups && state == 1;
+            if (ok)
+                role.peopleRewards[request.id()] = 2;
+            reply.set_ret_code(ok ? 0 : 1);
+            send(static_cast<int>(GameCode::cmd_gs2c_award_people_boss), reply);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+}  // namespace DevServer

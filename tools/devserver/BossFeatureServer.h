@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+
+#include <google/protobuf/message.h>
+
+namespace DevServer {
+
+// The boss activities that answer for one role: the talent boss (32228 to 32235, 32320), the
+// abyss boss (32236, 32238), the hunt boss (32221, 32224) and the people-boss fight (32020,
+// 32022). The talent boss draws its bosses from two monsters of the sample pack in turn, so
+// tests know which one comes next. Any thread.
+class BossFeatureServer {
+public:
+    using Send = std::function<void(int id, const google::protobuf::Message& message)>;
+
+    static constexpr std::int32_t kEnergy = 100;
+    static constexpr std::int32_t kFirstBoss = 20004;
+    static constexpr std::int32_t kSecondBoss = 20003;
+    static constexpr std::int32_t kBossCost = 20;
+    static constexpr std::int32_t kMaxBuys = 3;
+    static constexpr std::int32_t kMopUpItem = 40000005;
+
+    static BossFeatureServer& Instance();
+
+    // `nowSeconds` is the server clock.
+    bool Handle(std::int64_t role, int id, const std::string& body, std::int64_t nowSeconds,
+                const Send& send);
+
+private:
+    struct Role {
+        std::int32_t energy = kEnergy;
+        std::int32_t buys = 0;
+        std::int32_t boss = kFirstBoss;
+        std::int32_t level = 1;
+        std::int32_t ticketsTaken = 0;
+        std::int32_t huntStage = 1;
+        bool huntClaimed = false;
+        std::map<std::int32_t, std::int32_t> peopleRewards;
+    };
+
+    std::mutex m_lock;
+    std::map<std::int64_t, Role> m_roles;
+};
+
+}  // namespace DevServer
