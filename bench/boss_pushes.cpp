@@ -100,7 +100,9 @@ bool StartMaps(Engine::TestWorld& world) {
     return true;
 }
 
-void BM_EliteListEveryMap(benchmark::State& state) {
+// Each iteration on a fresh map cache, as the first opening of the tab finds it.
+template <class Load>
+void OnFreshMaps(benchmark::State& state, Load load) {
     Engine::TestWorld world;
     Engine::Log::SetEcho(false);
     if (!StartMaps(world)) {
@@ -109,22 +111,19 @@ void BM_EliteListEveryMap(benchmark::State& state) {
     }
     for (auto _ : state) {
         XmlConfigMapData maps;
-        benchmark::DoNotOptimize(UIBTMonster::CollectEliteMonsters(maps));
+        load(maps);
     }
+}
+
+void BM_EliteListEveryMap(benchmark::State& state) {
+    OnFreshMaps(state, [](XmlConfigMapData& maps) {
+        benchmark::DoNotOptimize(UIBTMonster::CollectEliteMonsters(maps));
+    });
 }
 BENCHMARK(BM_EliteListEveryMap)->Unit(benchmark::kMicrosecond);
 
 void BM_OneMapConfig(benchmark::State& state) {
-    Engine::TestWorld world;
-    Engine::Log::SetEcho(false);
-    if (!StartMaps(world)) {
-        state.SkipWithError("maps");
-        return;
-    }
-    for (auto _ : state) {
-        XmlConfigMapData maps;
-        benchmark::DoNotOptimize(maps.GetMapXml("1002"));
-    }
+    OnFreshMaps(state, [](XmlConfigMapData& maps) { benchmark::DoNotOptimize(maps.GetMapXml("1002")); });
 }
 BENCHMARK(BM_OneMapConfig)->Unit(benchmark::kMicrosecond);
 

@@ -211,44 +211,13 @@ const CopyMap* UIPersonBoss::GetSuitPersonBossMapByList(const std::vector<CopyMa
 }
 
 void UIPersonBoss::OnCreate() {
+    BossPages::FindCarouselParts<UIPersonBoss, UIPersonBossNode>(*this);
     Engine::SceneObject* root = sceneObject();
-    m_GoPKButton = UICommonMethod::FindComponent<Engine::UI::Button>(root, "BottomInfos/GoPKButton");
-    m_RewardsGrid =
-        UICommonMethod::FindComponent<Engine::UI::Grid>(root, "BottomInfos/RewardsInfos/RewardsGrid");
-    m_RewardItem = UICommonMethod::FindGameObject(root, "BottomInfos/RewardItem");
-    m_WorldBossGrid =
-        UICommonMethod::FindComponent<Engine::UI::Grid>(root, "CenterInfos/WorldList/WorldBossGrid");
-    m_WorldNode = UICommonMethod::FindGameObject(root, "CenterInfos/WorldList/WorldNode");
-    m_LastBtn = UICommonMethod::FindGameObject(root, "CenterInfos/LastBtn");
-    m_NextBtn = UICommonMethod::FindGameObject(root, "CenterInfos/NextBtn");
-    m_WorldBossInfos = UICommonMethod::FindGameObject(root, "WorldBossInfos");
-    m_CloseBossInfoBtn = UICommonMethod::FindGameObject(root, "WorldBossInfos/RightInfos/CloseBossInfoBtn");
-    m_RightInfos = UICommonMethod::FindGameObject(root, "WorldBossInfos/RightInfos");
-    m_RightTitleLabel =
-        UICommonMethod::FindComponent<Engine::UI::Label>(root, "WorldBossInfos/RightInfos/TitleLabel");
-    m_RightLabel =
-        UICommonMethod::FindComponent<Engine::UI::Label>(root, "WorldBossInfos/RightInfos/TextLabel");
-    m_WorldBossNode = UICommonMethod::FindComponent<UIPersonBossNode>(root, "WorldBossInfos/WorldBossNode");
-    m_LeftInfos = UICommonMethod::FindGameObject(root, "WorldBossInfos/LeftInfos");
-    m_LeftTitleLabel =
-        UICommonMethod::FindComponent<Engine::UI::Label>(root, "WorldBossInfos/LeftInfos/TitleLabel");
     powerLabel = UICommonMethod::FindComponent<Engine::UI::Label>(root, "BottomInfos/power");
     levelLabel = UICommonMethod::FindComponent<Engine::UI::Label>(root, "BottomInfos/levellimit");
     timeLabel = UICommonMethod::FindComponent<Engine::UI::Label>(root, "BottomInfos/ftime");
     costLabel = UICommonMethod::FindComponent<Engine::UI::Label>(root, "BottomInfos/cost");
 
-    Engine::Ref<UIPersonBoss> self(this);
-    const auto bind = [self](Engine::SceneObject* obj, void (UIPersonBoss::*click)(Engine::SceneObject*)) {
-        if (obj)
-            Engine::UI::EventListener::Get(obj)->onClick = [self, click](Engine::SceneObject* sender) {
-                if (UIPersonBoss* tab = self.Get())
-                    (tab->*click)(sender);
-            };
-    };
-    bind(m_GoPKButton ? m_GoPKButton->sceneObject() : nullptr, &UIPersonBoss::GoOnClick);
-    bind(m_LastBtn.Get(), &UIPersonBoss::LastOnClick);
-    bind(m_NextBtn.Get(), &UIPersonBoss::NextOnClick);
-    bind(m_CloseBossInfoBtn.Get(), &UIPersonBoss::CloseInfoOnClick);
     UIEventManager& ui = UIEM::instance();
     ui.AddEvent(UIEventEnum::Ref_WorldRef, this, &UIPersonBoss::Ref);
     ui.AddEvent(UIEventEnum::WorldBOSSInfos, this, &UIPersonBoss::RefeshCurInfos);

@@ -138,48 +138,16 @@ WorldBossInfo* UIWorldBossControl::Choose(const std::vector<WorldBossInfo*>& bos
 }
 
 void UIWorldBossControl::OnCreate() {
+    BossPages::FindCarouselParts<UIWorldBossControl, UIWorldBossNode>(*this);
     Engine::SceneObject* root = sceneObject();
-    m_GoPKButton = UICommonMethod::FindComponent<Engine::UI::Button>(root, "BottomInfos/GoPKButton");
-    m_RewardsGrid =
-        UICommonMethod::FindComponent<Engine::UI::Grid>(root, "BottomInfos/RewardsInfos/RewardsGrid");
-    m_RewardItem = UICommonMethod::FindGameObject(root, "BottomInfos/RewardItem");
     m_levelGrid = UICommonMethod::FindComponent<Engine::UI::Grid>(root, "BottomInfos/LevelGrid");
     m_levelPrefab = UICommonMethod::FindGameObject(root, "BottomInfos/LevelGrid/Place");
-    m_WorldBossGrid =
-        UICommonMethod::FindComponent<Engine::UI::Grid>(root, "CenterInfos/WorldList/WorldBossGrid");
-    m_WorldNode = UICommonMethod::FindGameObject(root, "CenterInfos/WorldList/WorldNode");
-    m_LastBtn = UICommonMethod::FindGameObject(root, "CenterInfos/LastBtn");
-    m_NextBtn = UICommonMethod::FindGameObject(root, "CenterInfos/NextBtn");
-    m_WorldBossInfos = UICommonMethod::FindGameObject(root, "WorldBossInfos");
-    m_CloseBossInfoBtn = UICommonMethod::FindGameObject(root, "WorldBossInfos/RightInfos/CloseBossInfoBtn");
-    m_RightInfos = UICommonMethod::FindGameObject(root, "WorldBossInfos/RightInfos");
-    m_RightTitleLabel =
-        UICommonMethod::FindComponent<Engine::UI::Label>(root, "WorldBossInfos/RightInfos/TitleLabel");
-    m_RightLabel =
-        UICommonMethod::FindComponent<Engine::UI::Label>(root, "WorldBossInfos/RightInfos/TextLabel");
     m_fight = UICommonMethod::FindComponent<Engine::UI::Label>(root, "FightBack/fight");
-    m_WorldBossNode = UICommonMethod::FindComponent<UIWorldBossNode>(root, "WorldBossInfos/WorldBossNode");
-    m_LeftInfos = UICommonMethod::FindGameObject(root, "WorldBossInfos/LeftInfos");
-    m_LeftTitleLabel =
-        UICommonMethod::FindComponent<Engine::UI::Label>(root, "WorldBossInfos/LeftInfos/TitleLabel");
     m_LeftLabel =
         UICommonMethod::FindComponent<Engine::UI::Label>(root, "WorldBossInfos/LeftInfos/TextLabel");
     if (m_levelPrefab)
         m_levelList.push_back(m_levelPrefab);
 
-    Engine::Ref<UIWorldBossControl> self(this);
-    const auto bind = [self](Engine::SceneObject* obj,
-                             void (UIWorldBossControl::*click)(Engine::SceneObject*)) {
-        if (obj)
-            Engine::UI::EventListener::Get(obj)->onClick = [self, click](Engine::SceneObject* sender) {
-                if (UIWorldBossControl* tab = self.Get())
-                    (tab->*click)(sender);
-            };
-    };
-    bind(m_GoPKButton ? m_GoPKButton->sceneObject() : nullptr, &UIWorldBossControl::GoOnClick);
-    bind(m_LastBtn.Get(), &UIWorldBossControl::LastOnClick);
-    bind(m_NextBtn.Get(), &UIWorldBossControl::NextOnClick);
-    bind(m_CloseBossInfoBtn.Get(), &UIWorldBossControl::CloseInfoOnClick);
     UIEventManager& ui = UIEM::instance();
     ui.AddEvent(UIEventEnum::Ref_WorldRef, this, &UIWorldBossControl::Ref);
     ui.AddEvent(UIEventEnum::WorldBOSSInfos, this, &UIWorldBossControl::RefeshCurInfos);

@@ -27,6 +27,25 @@ namespace {
 
 constexpr std::int32_t kPersonBossMap = 20;
 
+template <class T>
+std::vector<T*> Pointers(const std::vector<std::unique_ptr<T>>& records) {
+    std::vector<T*> list;
+    list.reserve(records.size());
+    for (const auto& info : records)
+        list.push_back(info.get());
+    return list;
+}
+
+// 1, 2, 3 ... -> the records' row ids.
+template <class T>
+std::map<std::int32_t, std::int32_t> Positions(const std::vector<std::unique_ptr<T>>& records) {
+    std::map<std::int32_t, std::int32_t> index;
+    std::int32_t k = 0;
+    for (const auto& info : records)
+        index.emplace(++k, info->m_def->m_id);
+    return index;
+}
+
 }  // namespace
 
 std::int32_t WorldBossInfo::GetCurrentTime() const {
@@ -54,19 +73,11 @@ WorldBossManager::WorldBossManager() {
 }
 
 std::vector<WorldBossInfo*> WorldBossManager::GetList() const {
-    std::vector<WorldBossInfo*> list;
-    list.reserve(m_data.size());
-    for (const auto& info : m_data)
-        list.push_back(info.get());
-    return list;
+    return Pointers(m_data);
 }
 
 std::vector<OldWorldBossInfo*> WorldBossManager::GetOldList() const {
-    std::vector<OldWorldBossInfo*> list;
-    list.reserve(m_dataOld.size());
-    for (const auto& info : m_dataOld)
-        list.push_back(info.get());
-    return list;
+    return Pointers(m_dataOld);
 }
 
 WorldBossInfo* WorldBossManager::GetData(std::int32_t id) const {
@@ -80,19 +91,11 @@ OldWorldBossInfo* WorldBossManager::GetOldData(std::int32_t id) const {
 }
 
 std::map<std::int32_t, std::int32_t> WorldBossManager::GetIndexData() const {
-    std::map<std::int32_t, std::int32_t> index;
-    std::int32_t k = 0;
-    for (const auto& info : m_data)
-        index.emplace(++k, info->m_def->m_id);
-    return index;
+    return Positions(m_data);
 }
 
 std::map<std::int32_t, std::int32_t> WorldBossManager::GetIndexOldData() const {
-    std::map<std::int32_t, std::int32_t> index;
-    std::int32_t k = 0;
-    for (const auto& info : m_dataOld)
-        index.emplace(++k, info->m_def->m_id);
-    return index;
+    return Positions(m_dataOld);
 }
 
 const WorldBossDef* WorldBossManager::GetBossDefByGroupId(std::int32_t groupId) {

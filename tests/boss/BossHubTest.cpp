@@ -23,6 +23,7 @@
 #include "platform/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/LayoutChecker.h"
 #include "protocol/block_13xxx.pb.h"
 #include "ui/widgets/UICommonHint.h"
 #include "world/player/PlayerData.h"
@@ -136,6 +137,11 @@ TEST_F(BossHubTest, Commands_PickTheirTabs_OutOfTableKeepsTheCommand) {
     hub->SetCommand("11");
     EXPECT_EQ(BossCollectionPanel::m_selectedType, Type::vipBoss);
     EXPECT_EQ(hub->m_command, "11");
+}
+
+TEST_F(BossHubTest, Layout_EveryPathFieldAndMethodResolves) {
+    for (const auto& problem : Engine::UI::CheckLayout("UIWorldBoss.xml", DataFile("UI/UIWorldBoss.xml")))
+        ADD_FAILURE() << problem.ToString();
 }
 
 TEST_F(BossHubTest, TabButton_ShowsItsPage) {

@@ -3,6 +3,8 @@
 #include <sstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "FrameLogFile.h"
 #include "ScriptedRoad.h"
 #include "protocol/MessageId.h"
@@ -45,6 +47,16 @@ TEST(BossRoadTest, PersonalBossTab_EntersTheCopy_MapChangesIntoIt) {
            << "wait 4\nquit\n";
     const ClientRun run = road.Run("bosser", script.str(), 6000, 200000);
     ASSERT_FALSE(run.timedOut) << run.output;
+    if (!run.Printed("input script: quit")) {
+        const nlohmann::json tree = road.ReadDump();
+        if (!tree.is_discarded())
+            for (const auto& e : tree["objects"]) {
+                const std::string path = e.value("path", "");
+                if (path.rfind(kHub + "RightContent/", 0) == 0 &&
+                    path.find('/', kHub.size() + 13) == std::string::npos)
+                    ADD_FAILURE() << path << " shown " << e.value("activeInHierarchy", false);
+            }
+    }
     EXPECT_TRUE(run.Printed("input script: quit"))
         << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
 
