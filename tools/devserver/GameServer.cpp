@@ -1,7 +1,7 @@
 #include "GameServer.h"
 
-#include "BossServer.h"
 #include "BossFeatureServer.h"
+#include "BossServer.h"
 #include "DailyActivityServer.h"
 #include "HudControls.h"
 #include "LotteryServer.h"
