@@ -47,6 +47,8 @@ BossHomeData::BossHomeData() {
     m_BuyLimit = global->m_bosshome_limit;
     m_WarningTime = global->m_bosshome_warn_time;
     m_PerTime = global->m_bosshome_per_time;
+    if (global->m_bosshome_cost.empty())
+        return;
     for (const std::string& part : TableHelper::NormalDecode(global->m_bosshome_cost)) {
         std::int32_t price = 0;
         // A price that cannot be read would shift every later one onto the wrong purchase.
@@ -179,7 +181,8 @@ std::string BossHomeData::getRefreshTime(std::int32_t id) {
         return {};
     const std::int64_t remaining = entry->second - Elapsed();
     if (remaining > 0)
-        return BossPages::TwoDigits(remaining / 3600) + ":" + BossPages::TwoDigits(remaining / 60 % 60) + ":" + BossPages::TwoDigits(remaining % 60);
+        return BossPages::TwoDigits(remaining / 3600) + ":" + BossPages::TwoDigits(remaining / 60 % 60) +
+               ":" + BossPages::TwoDigits(remaining % 60);
     AddLive(id);
     Ui().OnEvent<std::int32_t, bool>(UIEventEnum::BossMapStateFresh, id, false);
     return {};
@@ -197,19 +200,21 @@ std::int32_t BossHomeData::GetCoinNum() const {
 
 void BossHomeData::BuyBossHome(bool hasTime) {
     const std::int32_t cost = GetCoinNum();
-    UICommonHint* hint = UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+    UICommonHint* hint =
+        UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
     if (!hint)
         return;
     const HintType type = HintType::Both | HintType::Text;
     const UICommonHint::Action buy = [] { BossHomeData::instance().OnBuy(); };
     if (hasTime) {
-        hint->SetHint(type, Format(GameHelpers::Language(300900010), cost, m_PerTime),
-                      GameHelpers::Language(300900009), [] { BossHomeData::instance().EnterBossHomeMap(); },
-                      GameHelpers::Language(300014), buy);
+        hint->SetHint(
+            type, Format(GameHelpers::Language(300900010), cost, m_PerTime), GameHelpers::Language(300900009),
+            [] { BossHomeData::instance().EnterBossHomeMap(); }, GameHelpers::Language(300014), buy);
     } else {
         const std::string text = ReplaceAll(GameHelpers::Language(300900003), "/n", "\n");
-        hint->SetHint(type, Format(text, cost, 1, m_BuyLimit, m_BuyLimit - m_buynum), GameHelpers::Language(70002),
-                      [] { ClostHint(); }, GameHelpers::Language(300014), buy);
+        hint->SetHint(
+            type, Format(text, cost, 1, m_BuyLimit, m_BuyLimit - m_buynum), GameHelpers::Language(70002),
+            [] { ClostHint(); }, GameHelpers::Language(300014), buy);
     }
 }
 

@@ -13,9 +13,9 @@
 #include "items/model/Item.h"
 #include "items/model/Prop.h"
 #include "items/model/PropData.h"
-#include "platform/TextureAsset.h"
 #include "platform/Resources.h"
 #include "platform/SceneObject.h"
+#include "platform/TextureAsset.h"
 #include "platform/Transform.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Sprite.h"
@@ -41,7 +41,8 @@ void StopOwnWalk() {
     AutoRealize::instance().StopFindWay();
     MainCharacter* own = MainCharacter::instance();
     if (MainCharacterController* unit = own ? own->m_control.Get() : nullptr)
-        if (const auto state = unit->m_fsmMachine.GetState(); state && state->KindOf(CharacterStateType::MOVE_STATE))
+        if (const auto state = unit->m_fsmMachine.GetState();
+            state && state->KindOf(CharacterStateType::MOVE_STATE))
             if (auto* move = dynamic_cast<MainCharacterMoveState*>(state.get()))
                 move->Teleport();
 }

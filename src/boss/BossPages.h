@@ -5,14 +5,15 @@
 #include <string_view>
 #include <vector>
 
+#include "helpers/UICommonMethod.h"
 #include "platform/Ref.h"
+#include "platform/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventListener.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Label.h"
 
-namespace Engine {
-class SceneObject;
-class Transform;
-}  // namespace Engine
 namespace Engine::UI {
-class Grid;
 class Texture;
 }  // namespace Engine::UI
 class Prop;
@@ -48,5 +49,45 @@ void CloseHubAfterGo();
 
 // "00" .. "99", then as many digits as needed.
 std::string TwoDigits(std::int64_t value);
+
+// The children every carousel tab looks up, by the same paths, and its four clicks.
+template <class Tab, class Node>
+void FindCarouselParts(Tab& tab) {
+    using UICommon::UICommonMethod;
+    Engine::SceneObject* root = tab.sceneObject();
+    tab.m_GoPKButton = UICommonMethod::FindComponent<Engine::UI::Button>(root, "BottomInfos/GoPKButton");
+    tab.m_RewardsGrid =
+        UICommonMethod::FindComponent<Engine::UI::Grid>(root, "BottomInfos/RewardsInfos/RewardsGrid");
+    tab.m_RewardItem = UICommonMethod::FindGameObject(root, "BottomInfos/RewardItem");
+    tab.m_WorldBossGrid =
+        UICommonMethod::FindComponent<Engine::UI::Grid>(root, "CenterInfos/WorldList/WorldBossGrid");
+    tab.m_WorldNode = UICommonMethod::FindGameObject(root, "CenterInfos/WorldList/WorldNode");
+    tab.m_LastBtn = UICommonMethod::FindGameObject(root, "CenterInfos/LastBtn");
+    tab.m_NextBtn = UICommonMethod::FindGameObject(root, "CenterInfos/NextBtn");
+    tab.m_WorldBossInfos = UICommonMethod::FindGameObject(root, "WorldBossInfos");
+    tab.m_CloseBossInfoBtn =
+        UICommonMethod::FindGameObject(root, "WorldBossInfos/RightInfos/CloseBossInfoBtn");
+    tab.m_RightInfos = UICommonMethod::FindGameObject(root, "WorldBossInfos/RightInfos");
+    tab.m_RightTitleLabel =
+        UICommonMethod::FindComponent<Engine::UI::Label>(root, "WorldBossInfos/RightInfos/TitleLabel");
+    tab.m_RightLabel =
+        UICommonMethod::FindComponent<Engine::UI::Label>(root, "WorldBossInfos/RightInfos/TextLabel");
+    tab.m_WorldBossNode = UICommonMethod::FindComponent<Node>(root, "WorldBossInfos/WorldBossNode");
+    tab.m_LeftInfos = UICommonMethod::FindGameObject(root, "WorldBossInfos/LeftInfos");
+    tab.m_LeftTitleLabel =
+        UICommonMethod::FindComponent<Engine::UI::Label>(root, "WorldBossInfos/LeftInfos/TitleLabel");
+    Engine::Ref<Tab> self(&tab);
+    const auto bind = [self](Engine::SceneObject* obj, void (Tab::*click)(Engine::SceneObject*)) {
+        if (obj)
+            Engine::UI::EventListener::Get(obj)->onClick = [self, click](Engine::SceneObject* sender) {
+                if (Tab* t = self.Get())
+                    (t->*click)(sender);
+            };
+    };
+    bind(tab.m_GoPKButton ? tab.m_GoPKButton->sceneObject() : nullptr, &Tab::GoOnClick);
+    bind(tab.m_LastBtn.Get(), &Tab::LastOnClick);
+    bind(tab.m_NextBtn.Get(), &Tab::NextOnClick);
+    bind(tab.m_CloseBossInfoBtn.Get(), &Tab::CloseInfoOnClick);
+}
 
 }  // namespace BossPages

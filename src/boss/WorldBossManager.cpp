@@ -27,6 +27,25 @@ namespace {
 
 constexpr std::int32_t kPersonBossMap = 20;
 
+template <class T>
+std::vector<T*> Pointers(const std::vector<std::unique_ptr<T>>& records) {
+    std::vector<T*> list;
+    list.reserve(records.size());
+    for (const auto& info : records)
+        list.push_back(info.get());
+    return list;
+}
+
+// 1, 2, 3 ... -> the records' row ids.
+template <class T>
+std::map<std::int32_t, std::int32_t> Positions(const std::vector<std::unique_ptr<T>>& records) {
+    std::map<std::int32_t, std::int32_t> index;
+    std::int32_t k = 0;
+    for (const auto& info : records)
+        index.emplace(++k, info->m_def->m_id);
+    return index;
+}
+
 }  // namespace
 
 std::int32_t WorldBossInfo::GetCurrentTime() const {
@@ -54,19 +73,11 @@ WorldBossManager::WorldBossManager() {
 }
 
 std::vector<WorldBossInfo*> WorldBossManager::GetList() const {
-    std::vector<WorldBossInfo*> list;
-    list.reserve(m_data.size());
-    for (const auto& info : m_data)
-        list.push_back(info.get());
-    return list;
+    return Pointers(m_data);
 }
 
 std::vector<OldWorldBossInfo*> WorldBossManager::GetOldList() const {
-    std::vector<OldWorldBossInfo*> list;
-    list.reserve(m_dataOld.size());
-    for (const auto& info : m_dataOld)
-        list.push_back(info.get());
-    return list;
+    return Pointers(m_dataOld);
 }
 
 WorldBossInfo* WorldBossManager::GetData(std::int32_t id) const {
@@ -80,19 +91,11 @@ OldWorldBossInfo* WorldBossManager::GetOldData(std::int32_t id) const {
 }
 
 std::map<std::int32_t, std::int32_t> WorldBossManager::GetIndexData() const {
-    std::map<std::int32_t, std::int32_t> index;
-    std::int32_t k = 0;
-    for (const auto& info : m_data)
-        index.emplace(++k, info->m_def->m_id);
-    return index;
+    return Positions(m_data);
 }
 
 std::map<std::int32_t, std::int32_t> WorldBossManager::GetIndexOldData() const {
-    std::map<std::int32_t, std::int32_t> index;
-    std::int32_t k = 0;
-    for (const auto& info : m_dataOld)
-        index.emplace(++k, info->m_def->m_id);
-    return index;
+    return Positions(m_dataOld);
 }
 
 const WorldBossDef* WorldBossManager::GetBossDefByGroupId(std::int32_t groupId) {
@@ -160,7 +163,8 @@ void WorldBossManager::GetAllEssenceBossInfo(const ProtoNetWorkMessage::gs2c_get
             EssenceBossInfo{record.monster_data_id(), GameHelpers::GetDateTime(record.remain_time())};
 }
 
-void WorldBossManager::UpdateEssenceBossInfo(const ProtoNetWorkMessage::gs2c_update_essence_refresh_info& msg) {
+void WorldBossManager::UpdateEssenceBossInfo(
+    const ProtoNetWorkMessage::gs2c_update_essence_refresh_info& msg) {
     if (!msg.has_essence_boss_info())
         return;
     const auto& record = msg.essence_boss_info();
@@ -244,7 +248,9 @@ std::string WorldBossManager::GetNextRefreshTimeSer(const CopyMap& copymap) {
     if (wait < 1000)
         return {};
     return "[F7CE96FF]" +
-           Format(GameHelpers::Language(300402002), BossPages::TwoDigits(wait / 60000), BossPages::TwoDigits(wait / 1000 % 60)) + "[-]";
+           Format(GameHelpers::Language(300402002), BossPages::TwoDigits(wait / 60000),
+                  BossPages::TwoDigits(wait / 1000 % 60)) +
+           "[-]";
 }
 
 void WorldBossManager::GetPersonBossCd() {

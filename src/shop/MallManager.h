@@ -24,6 +24,9 @@ public:
     }
     // Filled by the shop-list reply, by tab.
     inline static std::map<std::int32_t, std::vector<MallData>> m_mallItems;
+    // The mall tab whose goods are being shown (7: the credit shop).
+    inline static std::int32_t m_MallType = 0;
+    static constexpr std::int32_t kCreditMall = 7;
     // The rebirth-experience pills.
     inline static std::vector<std::int32_t> XiuWeiDanItemsArr;
 

@@ -97,12 +97,12 @@ TEST(BossCardSwipe, FirstDragDecides_StepsStayInRange) {
         int index, count, expected;
     };
     const Case cases[] = {
-        {{3.f}, 2, 5, 1},        // to the right: back one
-        {{-3.f}, 2, 5, 3},       // to the left: on one
+        {{3.f}, 2, 5, 1},         // to the right: back one
+        {{-3.f}, 2, 5, 3},        // to the left: on one
         {{0.2f, -5.f}, 2, 5, 2},  // the first drag was too small, later ones do not count
-        {{}, 2, 5, 2},           // a tap
-        {{5.f}, 1, 5, 1},        // already first
-        {{-5.f}, 5, 5, 5},       // already last
+        {{}, 2, 5, 2},            // a tap
+        {{5.f}, 1, 5, 1},         // already first
+        {{-5.f}, 5, 5, 5},        // already last
     };
     for (const Case& c : cases) {
         BossCardSwipe swipe;

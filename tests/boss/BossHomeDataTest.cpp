@@ -13,7 +13,6 @@
 #include "core/GameGlobalData.h"
 #include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
-#include "platform/TestWorld.h"
 #include "protocol/block_13xxx.pb.h"
 #include "world/player/PlayerData.h"
 #include "world/scene/SceneHelper.h"
@@ -76,8 +75,8 @@ TEST_F(BossHomeDataTest, Tunables_PricesAndLimits) {
 
 TEST_F(BossHomeDataTest, InfoReply_LiveAndTimedBosses_CountdownTexts) {
     ProtoNetWorkMessage::gs2c_boss_home_info info;
-    for (auto [id, time] : {std::pair{1, 0}, std::pair{2, -5}, std::pair{3, 3725}, std::pair{4, 360000},
-                            std::pair{5, 59}}) {
+    for (auto [id, time] :
+         {std::pair{1, 0}, std::pair{2, -5}, std::pair{3, 3725}, std::pair{4, 360000}, std::pair{5, 59}}) {
         auto* e = info.add_refresh_time();
         e->set_id(id);
         e->set_time(time);
@@ -111,7 +110,7 @@ TEST_F(BossHomeDataTest, Death_RespawnDelayByOpenDayOrMonsterRow) {
         int openDays;
         std::optional<std::string> text;  // none: no time stored
     };
-    const Case cases[] = {{6, 0, "01:00:00"}, {6, 1, "01:00:00"}, {6, 2, "00:30:00"},
+    const Case cases[] = {{6, 0, "01:00:00"},  {6, 1, "01:00:00"},    {6, 2, "00:30:00"},
                           {41, 0, "00:01:30"}, {42, 0, std::nullopt}, {77, 0, std::nullopt}};
     for (const Case& c : cases) {
         ActivityManager::instance().openServerTime = static_cast<std::int32_t>(kNow - c.openDays * 86400);
@@ -130,12 +129,14 @@ TEST_F(BossHomeDataTest, SinglePairAfterToday_NoDelay) {
     WorldBossDef six = BossRow(6, 1);
     six.m_interval = "5,600";
     LoadRows(WorldBossDefManagerInstance::instance(), std::vector<WorldBossDef>{six});
+    D().UpdateStatus(ProtoNetWorkMessage::gs2c_boss_home_status());
     D().RemoveLiveMonster(6);
     EXPECT_EQ(D().bossTime().at(6), 0);
+    EXPECT_EQ(D().getRefreshTime(6), "");
+    EXPECT_TRUE(D().IsAlive(6));
 }
 
 TEST_F(BossHomeDataTest, Purchase_AssetChangeOnlyWhenConfirmed_NoReentryInside) {
-    Engine::TestWorld world;
     Text(300900004, "bought {0}");
     GameGlobalData::instance().playerData().m_gold = 500;
     GameGlobalData::instance().playerData().m_bindGold = 30;
@@ -164,7 +165,8 @@ TEST_F(BossHomeDataTest, Purchase_AssetChangeOnlyWhenConfirmed_NoReentryInside) 
     EXPECT_EQ(assets, 1) << "one confirmation per purchase";
     EXPECT_EQ(events[UIEventEnum::CopyMap_EnterBossHomeMap], 1);
     SceneHelper::s_currentMapType = Map_Type::Map_Type_None;
-    TrackEM::instance().RemoveEvent<std::string, int, float, AssetType>(TrackEventEnum::AssetChange, this, nullptr);
+    TrackEM::instance().RemoveEvent<std::string, int, float, AssetType>(TrackEventEnum::AssetChange, this,
+                                                                        nullptr);
 }
 
 }  // namespace

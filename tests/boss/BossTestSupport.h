@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../helpers/HelpersTestSupport.h"
+#include "../instance/InstanceTestSupport.h"
 #include "config/TableWriter.h"
 #include "config/tables/Bosses.h"
 #include "core/MessageBase.h"
@@ -14,11 +15,7 @@
 // Runs one handler on a decoded copy of the message, as the dispatcher would.
 template <class H, class M>
 void DeliverBoss(const M& message) {
-    const std::string body = message.SerializeAsString();
-    MessageBase* h = H::GetBuilder()->Create();
-    ASSERT_TRUE(h->Create(reinterpret_cast<const std::uint8_t*>(body.data()), body.size(), nullptr));
-    h->process();
-    h->Release();
+    DeliverCopy<H>(message);
 }
 
 template <class Manager, class Def>
@@ -43,23 +40,4 @@ inline WorldBossDef BossRow(int id, int group, int levelShow = 0, int mapId = 0,
 }
 
 // Counts the raises of argument-less UI events while it lives.
-class BossEvents {
-public:
-    explicit BossEvents(std::vector<UIEventEnum> keys) : m_keys(std::move(keys)) {
-        for (UIEventEnum key : m_keys)
-            UIEM::instance().AddEvent(key, this, &m_keys, [this, key] { ++m_counts[static_cast<int>(key)]; });
-    }
-    ~BossEvents() {
-        if (UIEM::HasInstance())
-            for (UIEventEnum key : m_keys)
-                UIEM::instance().RemoveEvent(key, this, &m_keys);
-    }
-    int operator[](UIEventEnum key) const {
-        const auto it = m_counts.find(static_cast<int>(key));
-        return it == m_counts.end() ? 0 : it->second;
-    }
-
-private:
-    std::vector<UIEventEnum> m_keys;
-    std::map<int, int> m_counts;
-};
+using BossEvents = EventCounter;

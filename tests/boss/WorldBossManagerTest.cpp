@@ -103,7 +103,8 @@ TEST_F(WorldBossManagerTest, AncientPositions_SecondValidEntry_ZeroOrBeyondKeeps
     struct Case {
         int mapIdx, mapid, x, y;
     };
-    const Case cases[] = {{2, 1003, 8, 9}, {0, 1003, 8, 9}, {9, 1003, 8, 9}, {3, 1004, 10, 11}, {1, 1001, 5, 6}};
+    const Case cases[] = {
+        {2, 1003, 8, 9}, {0, 1003, 8, 9}, {9, 1003, 8, 9}, {3, 1004, 10, 11}, {1, 1001, 5, 6}};
     for (const Case& c : cases) {
         ProtoNetWorkMessage::gs2c_old_boss_info_update msg;
         auto* info = msg.mutable_old_boss_info();
@@ -128,7 +129,8 @@ TEST_F(WorldBossManagerTest, AncientPositions_SecondValidEntry_ZeroOrBeyondKeeps
 TEST_F(WorldBossManagerTest, OpenTimesAndEssence_ReplaceOnlyWhatIsNamed) {
     M().m_BossOpenTime[10] = {1};
     M().m_BossOpenTime[20] = {2};
-    DeliverBoss<NetWorkMessage::Processergs2c_get_boss_config_list>(ProtoNetWorkMessage::gs2c_get_boss_config_list());
+    DeliverBoss<NetWorkMessage::Processergs2c_get_boss_config_list>(
+        ProtoNetWorkMessage::gs2c_get_boss_config_list());
     EXPECT_EQ(M().m_BossOpenTime.size(), 2u);
     ProtoNetWorkMessage::gs2c_get_boss_config_list list;
     auto* config = list.add_boss_config_list();
@@ -199,10 +201,10 @@ TEST_F(PersonBossChecksTest, WaitText_EdgesOfASecondAndAnHour) {
         std::int64_t clockMs;      // the server clock, after t x 1000 + the row's 500 ms
         const char* expected;
     };
-    const Case cases[] = {{1, 1, ""},                         // 999 ms
-                          {-3, 0, ""},                        // passed
-                          {1, 0, "[F7CE96FF]00:01[-]"},       // exactly a second
-                          {3600, 0, "[F7CE96FF]60:00[-]"},    // an hour: minutes are not wrapped
+    const Case cases[] = {{1, 1, ""},                       // 999 ms
+                          {-3, 0, ""},                      // passed
+                          {1, 0, "[F7CE96FF]00:01[-]"},     // exactly a second
+                          {3600, 0, "[F7CE96FF]60:00[-]"},  // an hour: minutes are not wrapped
                           {7384, 0, "[F7CE96FF]123:04[-]"}};
     for (const Case& c : cases) {
         WinMain::set_ServerTime(t * 1000 + 500 + c.clockMs);

@@ -1,6 +1,7 @@
 #include "GameServer.h"
 
 #include "BossFeatureServer.h"
+#include "BossServer.h"
 #include "DailyActivityServer.h"
 #include "HudControls.h"
 #include "LotteryServer.h"
@@ -369,6 +370,9 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             m_copyRoad.PushAfterEntry(
                 session.playerId, [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
+            BossServer::Instance().PushAfterEntry(
+                DailyActivityServer::ClockMs(NowMs()) / 1000,
+                [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             break;
         }
         case GameCode::cmd_c2gs_delete_player: {
@@ -601,6 +605,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                                     m_realm.elite.Handle(session.playerId, id, body, NowMs(), send)))
                 break;
             if (session.inWorld && m_copyRoad.Handle(session.playerId, id, body, send))
+                break;
+            if (session.inWorld && BossServer::Instance().Handle(id, body, send))
                 break;
             if (HudControls::Answer(id, body, [&](int replyId, const google::protobuf::Message& m) {
                     Reply(conn, replyId, m);

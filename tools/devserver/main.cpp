@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "BossServer.h"
 #include "ControlPort.h"
 #include "Controls.h"
 #include "DailyActivityServer.h"
@@ -218,6 +219,8 @@ int main(int argc, char** argv) {
         std::cerr << "orrin-devserver: no samsara or rebirth, their tables cannot be read: " << error << "\n";
     if (!realm.mapEntry.Load(resources, &error))
         std::cerr << "orrin-devserver: some copies or map activities cannot be entered: " << error << "\n";
+    if (!DevServer::BossServer::Instance().Load(resources, &error))
+        std::cerr << "orrin-devserver: no world bosses, their tables cannot be read: " << error << "\n";
     if (!DevServer::DailyActivityServer::Instance().Load(resources, &error))
         std::cerr << "orrin-devserver: no daily goals, their tables cannot be read: " << error << "\n";
     if (args.Has("--clock"))

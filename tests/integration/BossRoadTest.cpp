@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "FrameLogFile.h"
+#include "ScriptedRoad.h"
+#include "protocol/MessageId.h"
+
+namespace {
+
+namespace P = ProtoNetWorkMessage;
+constexpr int kCdAsk = static_cast<int>(P::GameCode::cmd_c2gs_get_privateboss_cd);
+constexpr int kCdReply = static_cast<int>(P::GameCode::cmd_gs2c_get_privateboss_cd);
+constexpr int kBossList = static_cast<int>(P::GameCode::cmd_gs2c_all_boss_info);
+constexpr int kPreEnter = static_cast<int>(P::GameCode::cmd_c2gs_pre_enter_copy_map);
+constexpr int kPreEntered = static_cast<int>(P::GameCode::cmd_gs2c_pre_enter_copy_map);
+constexpr int kChangeMap = static_cast<int>(P::GameCode::cmd_gs2c_change_map);
+// The personal boss copy of the data pack and its map.
+constexpr int kPersonBossCopy = 5101;
+constexpr int kPersonBossMap = 2004;
+
+const std::string kHub = kUiAnchors + "Anchor(Center)/UIWorldBoss/UIWorldBoss(Clone)/";
+
+// The real client opens the boss hub from the HUD, goes to the personal boss tab, whose carousel
+// shows the data pack's personal boss, and fights it: the entry is asked for, granted, and the
+// client changes into the copy's map.
+TEST(BossRoadTest, PersonalBossTab_EntersTheCopy_MapChangesIntoIt) {
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    DevServerProcess server(log.ServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    std::ostringstream script;
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
+           << "wait 2\n"
+           << "tap " << kUiAnchors << "Anchor(TopRight)/TopRightButtons/Panel/WorldBoss 10\n"
+           << "waitfor " << kHub << "LeftTabs/TabList/Grid/PersonBossButton 30\n"
+           << "wait 2\n"
+           << "tap " << kHub << "LeftTabs/TabList/Grid/PersonBossButton 10\n"
+           << "waitfor " << kHub << "RightContent/PersonBoss/BottomInfos/GoPKButton 20\n"
+           << "wait 1\n"
+           << "tap " << kHub << "RightContent/PersonBoss/BottomInfos/GoPKButton 10\n"
+           << "waitgone " << kHub << "RightContent/PersonBoss 20\n"
+           << "wait 4\nquit\n";
+    const ClientRun run = road.Run("bosser", script.str(), 6000, 200000);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    if (!run.Printed("input script: quit")) {
+        const nlohmann::json tree = road.ReadDump();
+        if (!tree.is_discarded())
+            for (const auto& e : tree["objects"]) {
+                const std::string path = e.value("path", "");
+                if (path.rfind(kHub + "RightContent/", 0) == 0 &&
+                    path.find('/', kHub.size() + 13) == std::string::npos)
+                    ADD_FAILURE() << path << " shown " << e.value("activeInHierarchy", false);
+            }
+    }
+    EXPECT_TRUE(run.Printed("input script: quit"))
+        << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
+
+    EXPECT_GE(log.Of("send", kBossList).size(), 1u) << "the boss lists come after the entry";
+    EXPECT_GE(log.Of("recv", kCdAsk).size(), 1u) << "the hub asks for the copies' waits when it opens";
+    EXPECT_GE(log.Of("send", kCdReply).size(), 1u);
+    const auto asked = log.Of("recv", kPreEnter);
+    ASSERT_EQ(asked.size(), 1u) << run.output;
+    EXPECT_EQ(asked[0].value("copy_id", 0), kPersonBossCopy);
+    EXPECT_EQ(asked[0].value("enter_type", 0), 1);
+    const auto granted = log.Of("send", kPreEntered);
+    ASSERT_EQ(granted.size(), 1u);
+    EXPECT_EQ(granted[0].value("ret", 0), 1);
+    bool intoTheCopy = false;
+    for (const auto& change : log.Of("send", kChangeMap))
+        intoTheCopy = intoTheCopy || change.value("map_id", 0LL) == kPersonBossMap;
+    EXPECT_TRUE(intoTheCopy) << run.output;
+    log.Finish(HasFailure());
+}
+
+}  // namespace

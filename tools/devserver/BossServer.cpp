@@ -1,0 +1,109 @@
+#include "BossServer.h"
+
+#include "TableFile.h"
+#include "config/tables/Bosses.h"
+#include "protocol/GameCode.h"
+#include "protocol/block_13xxx.pb.h"
+#include "protocol/block_21xxx.pb.h"
+
+namespace DevServer {
+
+namespace {
+
+using ProtoNetWorkMessage::GameCode;
+
+constexpr int Id(GameCode code) {
+    return static_cast<int>(code);
+}
+
+// A field boss's daily refresh moments: at 10:00 and 20:00.
+constexpr std::int32_t kRefreshMoments[] = {10 * 3600, 20 * 3600};
+
+}  // namespace
+
+BossServer& BossServer::Instance() {
+    static BossServer server;
+    return server;
+}
+
+BossServer::BossServer()
+    : m_bosses(std::make_unique<WorldBossDefManager>()),
+      m_oldBosses(std::make_unique<WorldBossoldDefManager>()) {}
+BossServer::~BossServer() = default;
+
+bool BossServer::Load(const std::string& resources, std::string* error) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return LoadTable(*m_bosses, resources, error) && LoadTable(*m_oldBosses, resources, error);
+}
+
+void BossServer::PushAfterEntry(std::int64_t nowSeconds, const Send& send) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    ProtoNetWorkMessage::gs2c_all_boss_info all;
+    ProtoNetWorkMessage::gs2c_boss_refresh_info refresh;
+    ProtoNetWorkMessage::gs2c_get_boss_config_list configs;
+    for (const auto& [id, row] : m_bosses->data()) {
+        auto* info = all.add_boss_infos();
+        info->set_monster_data_id(id);
+        info->set_line_id(1);
+        const auto dead = m_dead.find(id);
+        const bool alive = dead == m_dead.end() || dead->second <= nowSeconds;
+        info->set_state(alive ? 1 : 0);
+        info->set_next_time(alive ? 0 : static_cast<std::int32_t>(dead->second));
+        auto* next = refresh.add_infos();
+        next->set_monster_data_id(id);
+        next->set_next_refresh_time(alive ? 0 : static_cast<std::int32_t>(dead->second));
+        auto* config = configs.add_boss_config_list();
+        config->set_monster_data_id(id);
+        for (std::int32_t moment : kRefreshMoments)
+            config->add_refresh_time_list(moment);
+    }
+    send(Id(GameCode::cmd_gs2c_all_boss_info), all);
+    ProtoNetWorkMessage::gs2c_all_old_boss_info old;
+    for (const auto& [id, row] : m_oldBosses->data()) {
+        auto* info = old.add_old_boss_infos();
+        info->set_monster_data_id(id);
+        info->set_line_id(1);
+        info->set_state(1);
+        info->set_finish_percent(100);
+        info->set_mapidxid(1);
+    }
+    send(Id(GameCode::cmd_gs2c_all_old_boss_info), old);
+    send(Id(GameCode::cmd_gs2c_get_essence_refresh_info),
+         ProtoNetWorkMessage::gs2c_get_essence_refresh_info());
+    send(Id(GameCode::cmd_gs2c_boss_refresh_info), refresh);
+    send(Id(GameCode::cmd_gs2c_get_boss_config_list), configs);
+}
+
+bool BossServer::Handle(int id, const std::string&, const Send& send) {
+    if (id != Id(GameCode::cmd_c2gs_get_privateboss_cd))
+        return false;
+    // Every personal boss is ready: no copy has a recorded kill.
+    send(Id(GameCode::cmd_gs2c_get_privateboss_cd), ProtoNetWorkMessage::gs2c_get_privateboss_cd());
+    return true;
+}
+
+void BossServer::Kill(std::int32_t bossId, std::int64_t nowSeconds, const Send& send) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (!m_bosses->GetDataByID(bossId))
+        return;
+    const std::int64_t back = nowSeconds + kRespawnSeconds;
+    m_dead[bossId] = back;
+    ProtoNetWorkMessage::gs2c_boss_info_update update;
+    auto* info = update.mutable_boss_info();
+    info->set_monster_data_id(bossId);
+    info->set_line_id(1);
+    info->set_state(0);
+    info->set_next_time(static_cast<std::int32_t>(back));
+    send(Id(GameCode::cmd_gs2c_boss_info_update), update);
+    ProtoNetWorkMessage::gs2c_update_boss_refresh_info refresh;
+    refresh.mutable_info()->set_monster_data_id(bossId);
+    refresh.mutable_info()->set_next_refresh_time(static_cast<std::int32_t>(back));
+    send(Id(GameCode::cmd_gs2c_update_boss_refresh_info), refresh);
+}
+
+bool BossServer::Alive(std::int32_t bossId) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return !m_dead.contains(bossId);
+}
+
+}  // namespace DevServer

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include <google/protobuf/message.h>
+
+class WorldBossDefManager;
+class WorldBossoldDefManager;
+
+namespace DevServer {
+
+// The field and ancient bosses of the world: every field boss stands alive on line 1 until a test
+// kills it, every ancient boss at its first random position; the personal boss copies are all
+// ready. The lists go out after the world entry, as a real server pushes them.
+class BossServer {
+public:
+    using Send = std::function<void(int id, const google::protobuf::Message& message)>;
+    // A killed field boss is back this long after its death.
+    static constexpr std::int64_t kRespawnSeconds = 600;
+
+    static BossServer& Instance();
+
+    bool Load(const std::string& resources, std::string* error);
+    // 13032, 13060, 13063, 13067 and 21017.
+    void PushAfterEntry(std::int64_t nowSeconds, const Send& send);
+    // 13056 -> 13057.
+    bool Handle(int id, const std::string& body, const Send& send);
+    // The boss dies: 13033 with its respawn, and 13068.
+    void Kill(std::int32_t bossId, std::int64_t nowSeconds, const Send& send);
+    bool Alive(std::int32_t bossId);
+
+private:
+    BossServer();
+    ~BossServer();
+
+    std::mutex m_lock;
+    std::unique_ptr<WorldBossDefManager> m_bosses;
+    std::unique_ptr<WorldBossoldDefManager> m_oldBosses;
+    // Field boss id -> its respawn second; absent while alive.
+    std::map<std::int32_t, std::int64_t> m_dead;
+};
+
+}  // namespace DevServer
