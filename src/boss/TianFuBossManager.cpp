@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/net/MapServer.h"
+#include "boss/UIWorldBoss.h"
 #include "config/CellSplit.h"
 #include "config/TableHelper.h"
 #include "config/tables/Bosses.h"
@@ -10,6 +11,7 @@
 #include "config/tables/PaymentShops.h"
 #include "config/tables/TasksGuide.h"
 #include "core/DebugHelper.h"
+#include "core/GameGlobalData.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "instance/CopyMapManager.h"
@@ -18,7 +20,10 @@
 #include "protocol/block_322xx.pb.h"
 #include "protocol/block_323xx.pb.h"
 #include "ui/framework/UIEventManager.h"
+#include "ui/framework/UIManager.h"
 #include "world/player/PlayerData.h"
+#include "world/scene/MapData.h"
+#include "world/scene/SceneEventManager.h"
 #include "world/scene/SceneHelper.h"
 
 namespace {
@@ -51,6 +56,23 @@ void SendEmpty(ProtoNetWorkMessage::GameCode code) {
 TianFuBossManager::TianFuBossManager() {
     m_recoverPrice.reserve(4);
     InitDef();
+    SEM::instance().AddEvent(Scene::SceneEventEnum::SceneChangeOver, this,
+                             &TianFuBossManager::OnSceneChangeOver);
+}
+
+TianFuBossManager::~TianFuBossManager() {
+    if (SEM::HasInstance())
+        SEM::instance().RemoveEvent(Scene::SceneEventEnum::SceneChangeOver, this,
+                                    &TianFuBossManager::OnSceneChangeOver);
+}
+
+void TianFuBossManager::OnSceneChangeOver() {
+    if (!isLeaveShow || GameGlobalData::instance().mapData().m_mapID == m_copyId)
+        return;
+    isLeaveShow = false;
+    if (UIWorldBoss* hub = UIManager::instance().OpenUI<UIWorldBoss>(ePanelShowStyle::CenterScaleBigNomal,
+                                                                     EUICameraType::Normal))
+        hub->SetCommand("8");
 }
 
 void TianFuBossManager::InitDef() {

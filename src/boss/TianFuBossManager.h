@@ -32,6 +32,9 @@ public:
     };
 
     TianFuBossManager();
+    ~TianFuBossManager();
+    TianFuBossManager(const TianFuBossManager&) = delete;
+    TianFuBossManager& operator=(const TianFuBossManager&) = delete;
 
     std::int32_t EnergyItemId() const { return m_energyItemId; }
     void set_EnergyItemId(std::int32_t v) { m_energyItemId = v; }
@@ -86,6 +89,8 @@ public:
 
 private:
     void InitDef();
+    // Leaving the talent-boss copy opens the boss hub on its talent tab again.
+    void OnSceneChangeOver();
 
     std::int32_t m_energyItemId = 8308032;
     std::int32_t m_copyId = kCopyId;

@@ -7,6 +7,7 @@
 #include "boss/TianFuBossManager.h"
 #include "boss/TianFuBossProcessers.h"
 #include "boss/UITianFuBossWindow.h"
+#include "boss/UIWorldBoss.h"
 #include "items/model/Prop.h"
 #include "platform/Prefab.h"
 #include "platform/ui/Label.h"
@@ -14,6 +15,8 @@
 #include "protocol/block_322xx.pb.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/UICommonHint.h"
+#include "world/scene/MapData.h"
+#include "world/scene/SceneEventManager.h"
 
 namespace {
 
@@ -160,6 +163,23 @@ TEST_F(TalentBossTabTest, Refresh_BestQualityRefused_RememberedChoiceSkipsTheCon
     tab->RefreshBossOnClick();
     EXPECT_EQ(Sent(32232), 0);
     EXPECT_EQ(CommonHint::g_text, "100016");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TalentBossTabTest, LeavingTheTalentCopy_OpensTheHubAgain_StayingInsideDoesNot) {
+    TianFuBossManager& m = TianFuBossManager::instance();
+    m.isLeaveShow = true;
+    GameGlobalData::instance().mapData().m_mapID = TianFuBossManager::kCopyId;
+    SEM::instance().OnEvent(Scene::SceneEventEnum::SceneChangeOver);
+    EXPECT_TRUE(m.isLeaveShow);
+    EXPECT_EQ(UIManager::instance().GetUI<UIWorldBoss>(), nullptr);
+    GameGlobalData::instance().mapData().m_mapID = 1001;
+    SEM::instance().OnEvent(Scene::SceneEventEnum::SceneChangeOver);
+    EXPECT_FALSE(m.isLeaveShow);
+    EXPECT_NE(UIManager::instance().GetUI<UIWorldBoss>(), nullptr);
 }
 
 }  // namespace
