@@ -6,7 +6,7 @@
 // Release tree, CPU us, models 1 / 10 / 40, medians of three runs (shared machine, load 8 to 16):
 //   line change 16; units 0: 104 / 126 / 133; 500: 876 / 880 / 838;
 //   5,000: 13,200 / 10,700 / 9,200.
-// Per unit, 5,000 cost 1.2 to 1.7 times what 500 do: freeing the old map's objects leads the
+// Per unit, 5,000 cost 1.3 to 1.7 times what 500 do: freeing the old map's objects leads the
 // profile (the heap's own consolidation, the destroy walk, object destructors).
 
 #include <benchmark/benchmark.h>
