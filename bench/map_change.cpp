@@ -3,10 +3,10 @@
 // map, in the same run. The frames are stepped back to back, so what is measured is the client's
 // own work: the steps, the clearing of the old map, the scene load and the new unit.
 //
-// Release tree, CPU us, models 1 / 40 (shared machine, one run each):
-//   line change 13-15; units 0: 55-60 / 137-201; 500: 790-1,070 / 1,690-5,040;
-//   5,000: 34,000-47,000 / 39,000-49,000.
-// 500 to 5,000 units costs 30 to 45 times as much: freeing the old map's objects leads the
+// Release tree, CPU us, models 1 / 10 / 40, medians of three runs (shared machine, load 8 to 16):
+//   line change 16; units 0: 104 / 126 / 133; 500: 876 / 880 / 838;
+//   5,000: 13,200 / 10,700 / 9,200.
+// Per unit, 5,000 cost 1.3 to 1.7 times what 500 do: freeing the old map's objects leads the
 // profile (the heap's own consolidation, the destroy walk, object destructors).
 
 #include <benchmark/benchmark.h>

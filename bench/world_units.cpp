@@ -2,23 +2,14 @@
 // overhead head, moving and stopping through the message dispatcher; and a burst of player looks
 // handled in one frame. Both against an empty world's frame in the same run.
 //
-// Release tree, CPU ms per frame; a 15-core machine shared with other builds, so single runs
-// scatter by up to 2x (ranges are the spread of interleaved runs):
-//                                   100 units      1,000          5,000          2,000 looks
-//   every callback of every
-//   component walked               0.022-0.040    0.36-0.53      3.6-12 (8.1)   10.5-11.9
-//   only overriding classes        0.024-0.036    0.31-0.46      5.7-9.6 (7.8)  11.0-13.5
-// (in brackets: the pair measured back to back on the quietest machine.) Per unit the frame is
-// flat from 100 to 1,000 units and about 3x dearer at 5,000: the walks' first touch of each of
-// 5,000 scattered heads and bodies misses the caches (the fixed walk's load of a component is
-// its hottest instruction there). The looks grow faster than their count: 200 in 0.18-0.25 ms.
-// The engine's final component classes (animator, colliders, moving body, skinned mesh, particle
-// system) were walked by all three walks, since a final class cannot be probed; left open, each
-// is walked only where it overrides. Per frame at 5,000 units that took the walks' lines missing
-// a 512 KB cache from about 39,000 to 17,000 and their instructions from about 450,000 to 235,000
-// (callgrind); in time, at load 7 to 9: 0.41, 0.52 and 0.85 us per unit at 100, 1,000 and 5,000
-// before. The rest of the growth is the ~3.4 KB a unit touches per frame, which fits the shared
-// cache at 1,000 units and not at 5,000; under heavy load (13) 0.51, 0.90 and 1.31 us per unit.
+// Release tree, CPU us per unit (per look for the burst), medians of five interleaved runs on a
+// 15-core machine at load 8 to 16 (other builds running); 1,000 units take 0.31 ms a frame:
+//                 100 units   1,000    5,000    |   200 looks   2,000
+//                 0.30        0.31     0.35     |   1.16        1.50
+// The work itself is linear (callgrind: 9.4x the instructions for 10x the looks); what growth is
+// left is each unit's ~3.4 KB of scattered objects outgrowing the caches. The engine's component
+// classes are left open (not final) so that each walk visits only the classes overriding it: that
+// halved the walks' cache misses and instructions at 5,000 units.
 
 #include <benchmark/benchmark.h>
 

@@ -4,6 +4,7 @@
 #include "hotfix/HFGlobalInstance.h"
 #include "hotfix/HFOperateActivityMgr.h"
 #include "hotfix/HFSceneChangeOver.h"
+#include "hotfix/HFTopRightBtns.h"
 #include "hotfix/network/ProcessHelper.h"
 #include "platform/module/ModuleEntry.h"
 
@@ -14,4 +15,5 @@ extern "C" void OrrinModuleRegister(Engine::Module::Registry& registry) {
     HotFix::HFEnterGame::Register(registry);
     HotFix::HFSceneChangeOver::Register(registry);
     HotFix::HFOperateActivityMgr::Register(registry);
+    HotFix::HFTopRightBtns::Register(registry);
 }
