@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -18,6 +19,11 @@ constexpr int kBossList = static_cast<int>(P::GameCode::cmd_gs2c_all_boss_info);
 constexpr int kPreEnter = static_cast<int>(P::GameCode::cmd_c2gs_pre_enter_copy_map);
 constexpr int kPreEntered = static_cast<int>(P::GameCode::cmd_gs2c_pre_enter_copy_map);
 constexpr int kChangeMap = static_cast<int>(P::GameCode::cmd_gs2c_change_map);
+constexpr int kShoes = static_cast<int>(P::GameCode::cmd_c2gs_pre_transfer_shoes);
+constexpr int kShoesAnswer = static_cast<int>(P::GameCode::cmd_gs2c_pre_transfer_shoes);
+// The data pack's field boss stands on the field map; ring 3 is the transmit ring.
+constexpr int kFieldMap = 1002;
+constexpr int kTransmitRing = 3;
 // The personal boss copy of the data pack and its map.
 constexpr int kPersonBossCopy = 5101;
 constexpr int kPersonBossMap = 2004;
@@ -74,6 +80,48 @@ TEST(BossRoadTest, PersonalBossTab_EntersTheCopy_MapChangesIntoIt) {
     for (const auto& change : log.Of("send", kChangeMap))
         intoTheCopy = intoTheCopy || change.value("map_id", 0LL) == kPersonBossMap;
     EXPECT_TRUE(intoTheCopy) << run.output;
+    log.Finish(HasFailure());
+}
+
+// With the transmit ring lit, the real client opens the hub on its world boss tab, where the
+// living field boss is chosen, and flies to it: the shoes carry the boss's map, its place in wire
+// coordinates and its line, and the server's answer moves the client onto that map.
+TEST(BossRoadTest, WorldBossTab_FliesToTheLivingBoss) {
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    std::vector<std::string> args = log.ServerArgs();
+    args.insert(args.end(), {"--lit-rings", std::to_string(kTransmitRing)});
+    DevServerProcess server(args);
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    std::ostringstream script;
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
+           << "wait 2\n"
+           << "tap " << kUiAnchors << "Anchor(TopRight)/TopRightButtons/Panel/WorldBoss 10\n"
+           << "waitfor " << kHub << "LeftTabs/TabList/Grid/WorldBossButton 30\n"
+           << "wait 2\n"
+           << "tap " << kHub << "LeftTabs/TabList/Grid/WorldBossButton 10\n"
+           << "waitfor " << kHub << "RightContent/WorldBoss/BottomInfos/GoPKButton 20\n"
+           << "wait 1\n"
+           << "tap " << kHub << "RightContent/WorldBoss/BottomInfos/GoPKButton 10\n"
+           << "waitgone " << kHub << "RightContent/WorldBoss 20\n"
+           << "wait 4\nquit\n";
+    const ClientRun run = road.Run("flyer", script.str(), 6000, 200000);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    EXPECT_TRUE(run.Printed("input script: quit"))
+        << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
+    const auto shoes = log.Of("recv", kShoes);
+    ASSERT_EQ(shoes.size(), 1u) << run.output;
+    EXPECT_EQ(shoes[0].value("map_data_id", 0), kFieldMap);
+    EXPECT_EQ(shoes[0].value("x", 0), 110 * 100000);
+    EXPECT_EQ(shoes[0].value("y", 0), 90 * 100000);
+    EXPECT_EQ(shoes[0].value("use_type", 0), 6);
+    EXPECT_EQ(shoes[0].value("line_id", 0), 1);
+    EXPECT_EQ(log.Of("send", kShoesAnswer).size(), 1u);
+    bool onTheField = false;
+    for (const auto& change : log.Of("send", kChangeMap))
+        onTheField = onTheField || change.value("map_id", 0LL) == kFieldMap;
+    EXPECT_TRUE(onTheField) << run.output;
     log.Finish(HasFailure());
 }
 
