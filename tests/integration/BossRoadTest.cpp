@@ -30,6 +30,38 @@ constexpr int kPersonBossMap = 2004;
 
 const std::string kHub = kUiAnchors + "Anchor(Center)/UIWorldBoss/UIWorldBoss(Clone)/";
 
+// The hub opened from the HUD, the tab of `button` chosen and its page's go button pressed; the
+// run must reach its end, else the pages' states are reported.
+ClientRun GoFromTab(ScriptedRoad& road, const std::string& account, const std::string& button,
+                    const std::string& page) {
+    const std::string go = kHub + "RightContent/" + page + "/BottomInfos/GoPKButton";
+    std::ostringstream script;
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
+           << "wait 2\n"
+           << "tap " << kUiAnchors << "Anchor(TopRight)/TopRightButtons/Panel/WorldBoss 10\n"
+           << "waitfor " << kHub << "LeftTabs/TabList/Grid/" << button << " 30\n"
+           << "wait 2\n"
+           << "tap " << kHub << "LeftTabs/TabList/Grid/" << button << " 10\n"
+           << "waitfor " << go << " 20\n"
+           << "wait 1\n"
+           << "tap " << go << " 10\n"
+           << "waitgone " << kHub << "RightContent/" << page << " 20\n"
+           << "wait 4\nquit\n";
+    ClientRun run = road.Run(account, script.str(), 6000, 200000);
+    if (!run.timedOut && !run.Printed("input script: quit")) {
+        const nlohmann::json tree = road.ReadDump();
+        if (!tree.is_discarded())
+            for (const auto& e : tree["objects"]) {
+                const std::string path = e.value("path", "");
+                if (path.rfind(kHub + "RightContent/", 0) == 0 &&
+                    path.find('/', kHub.size() + 13) == std::string::npos)
+                    ADD_FAILURE() << path << " shown " << e.value("activeInHierarchy", false);
+            }
+        ADD_FAILURE() << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
+    }
+    return run;
+}
+
 // The real client opens the boss hub from the HUD, goes to the personal boss tab, whose carousel
 // shows the data pack's personal boss, and fights it: the entry is asked for, granted, and the
 // client changes into the copy's map.
@@ -39,32 +71,8 @@ TEST(BossRoadTest, PersonalBossTab_EntersTheCopy_MapChangesIntoIt) {
     DevServerProcess server(log.ServerArgs());
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
-    std::ostringstream script;
-    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
-           << "wait 2\n"
-           << "tap " << kUiAnchors << "Anchor(TopRight)/TopRightButtons/Panel/WorldBoss 10\n"
-           << "waitfor " << kHub << "LeftTabs/TabList/Grid/PersonBossButton 30\n"
-           << "wait 2\n"
-           << "tap " << kHub << "LeftTabs/TabList/Grid/PersonBossButton 10\n"
-           << "waitfor " << kHub << "RightContent/PersonBoss/BottomInfos/GoPKButton 20\n"
-           << "wait 1\n"
-           << "tap " << kHub << "RightContent/PersonBoss/BottomInfos/GoPKButton 10\n"
-           << "waitgone " << kHub << "RightContent/PersonBoss 20\n"
-           << "wait 4\nquit\n";
-    const ClientRun run = road.Run("bosser", script.str(), 6000, 200000);
+    const ClientRun run = GoFromTab(road, "bosser", "PersonBossButton", "PersonBoss");
     ASSERT_FALSE(run.timedOut) << run.output;
-    if (!run.Printed("input script: quit")) {
-        const nlohmann::json tree = road.ReadDump();
-        if (!tree.is_discarded())
-            for (const auto& e : tree["objects"]) {
-                const std::string path = e.value("path", "");
-                if (path.rfind(kHub + "RightContent/", 0) == 0 &&
-                    path.find('/', kHub.size() + 13) == std::string::npos)
-                    ADD_FAILURE() << path << " shown " << e.value("activeInHierarchy", false);
-            }
-    }
-    EXPECT_TRUE(run.Printed("input script: quit"))
-        << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
 
     EXPECT_GE(log.Of("send", kBossList).size(), 1u) << "the boss lists come after the entry";
     EXPECT_GE(log.Of("recv", kCdAsk).size(), 1u) << "the hub asks for the copies' waits when it opens";
@@ -94,22 +102,8 @@ TEST(BossRoadTest, WorldBossTab_FliesToTheLivingBoss) {
     DevServerProcess server(args);
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
-    std::ostringstream script;
-    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
-           << "wait 2\n"
-           << "tap " << kUiAnchors << "Anchor(TopRight)/TopRightButtons/Panel/WorldBoss 10\n"
-           << "waitfor " << kHub << "LeftTabs/TabList/Grid/WorldBossButton 30\n"
-           << "wait 2\n"
-           << "tap " << kHub << "LeftTabs/TabList/Grid/WorldBossButton 10\n"
-           << "waitfor " << kHub << "RightContent/WorldBoss/BottomInfos/GoPKButton 20\n"
-           << "wait 1\n"
-           << "tap " << kHub << "RightContent/WorldBoss/BottomInfos/GoPKButton 10\n"
-           << "waitgone " << kHub << "RightContent/WorldBoss 20\n"
-           << "wait 4\nquit\n";
-    const ClientRun run = road.Run("flyer", script.str(), 6000, 200000);
+    const ClientRun run = GoFromTab(road, "flyer", "WorldBossButton", "WorldBoss");
     ASSERT_FALSE(run.timedOut) << run.output;
-    EXPECT_TRUE(run.Printed("input script: quit"))
-        << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
     const auto shoes = log.Of("recv", kShoes);
     ASSERT_EQ(shoes.size(), 1u) << run.output;
     EXPECT_EQ(shoes[0].value("map_data_id", 0), kFieldMap);
