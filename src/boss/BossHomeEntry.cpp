@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/net/MapServer.h"
+#include "boss/BossCollectionPanel.h"
 #include "boss/BossHomeData.h"
 #include "boss/UIWorldBoss.h"
 #include "core/DebugHelper.h"
@@ -79,6 +80,8 @@ bool BossHomeEntry::Enter(const std::function<void()>& leaving) {
         return false;
     if (leaving)
         leaving();
+    // Back on the world boss tab when the hub opens next.
+    BossCollectionPanel::m_selectedType = BossCollectionPanel::BossCollection_Type::worldBoss;
     UIManager::instance().Close<UIWorldBoss>(ePanelShowStyle::Nomal);
     ProtoNetWorkMessage::c2gs_pre_enter_copy_map request;
     request.set_copy_id(kCopy);

@@ -1,5 +1,7 @@
 #include "boss/UICopyBossHome.h"
 
+#include <cmath>
+
 #include "app/WinMain.h"
 #include "boss/UICopyBossHomeInfo.h"
 #include "core/GameEventManager.h"
@@ -150,7 +152,8 @@ void UIBossHomeLeft::DisplayBossItem() {
     Engine::Transform* button = m_displayBtn.Get();
     if (!button)
         return;
-    if (button->localEulerAngles().z == 180.0f) {
+    // The angle read back from the rotation carries float noise; 180 set is 180 read.
+    if (std::abs(button->localEulerAngles().z - 180.0f) < 0.01f) {
         if (Engine::UI::Grid* grid = m_BossItemGrid.Get()) {
             grid->sceneObject()->set_active(true);
             grid->set_repositionNow(true);

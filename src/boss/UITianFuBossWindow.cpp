@@ -97,8 +97,10 @@ void UITianFuBossWindow::OnCreate() {
     m_rewardPanel = BossTabChildren::Object(root, "RewardPanel");
     m_rewardCloseBtn = BossTabChildren::Object(root, "RewardPanel/closeBtn");
     if (m_rewardPanel)
-        for (Prop* prop : m_rewardPanel->GetComponentsInChildren<Prop>(false))
-            m_rewardItems.emplace_back(prop);
+        // The panel starts hidden: its widgets count by their own active flag.
+        for (Prop* prop : m_rewardPanel->GetComponentsInChildren<Prop>(true))
+            if (prop->sceneObject()->active())
+                m_rewardItems.emplace_back(prop);
 
     const auto bind = [](const Engine::Ref<Engine::SceneObject>& o, std::function<void()> f) {
         if (o)

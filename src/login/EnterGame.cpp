@@ -150,7 +150,8 @@ void EnterGame::BeforeOnEnter() {
     Forget<TianFuManager>();
     TianFuBossManager::instance().OnDestroy();
     OperateActivityMgr::instance().OnDestroy();
-    SYBossManager::instance().OnDestroy();
+    if (SYBossManager::HasInstance())
+        SYBossManager::instance().OnDestroy();
     Forget<WorldBossManager>();
     Forget<BossHomeData>();
     Forget<PveBossAgainData>();

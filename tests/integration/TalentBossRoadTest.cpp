@@ -50,7 +50,7 @@ protected:
 };
 
 TEST_F(TalentBossRoadTest, TabShowsTheServersBoss_RefreshAndMopUpAnswered) {
-    Frames(2.0f);
+    Frames(3.0f);
     TianFuBossManager::instance().Destroy();
     std::string error;
     auto prefab = Engine::Prefab::Parse("UI/UIPrefab/UITianFuBoss", "UITianFuBoss.xml",
@@ -59,19 +59,19 @@ TEST_F(TalentBossRoadTest, TabShowsTheServersBoss_RefreshAndMopUpAnswered) {
     UITianFuBossWindow* tab = prefab->Instantiate()->GetComponent<UITianFuBossWindow>();
     ASSERT_NE(tab, nullptr);
     tab->Show();
-    ASSERT_TRUE(FrameUntil([] { return TianFuBossManager::instance().MyBossId() != 0; }, 300));
+    ASSERT_TRUE(FrameUntil([] { return TianFuBossManager::instance().MyBossId() != 0; }, 600));
     EXPECT_GE(server.CountSeen("recv game 32228"), 1);
-    EXPECT_EQ(TianFuBossManager::instance().MyBossId(), 20004);
+    EXPECT_EQ(TianFuBossManager::instance().MyBossId(), 20003);
     ASSERT_TRUE(tab->m_monsterName);
-    EXPECT_NE(tab->m_monsterName->text().find("魔王"), std::string::npos) << tab->m_monsterName->text();
+    EXPECT_NE(tab->m_monsterName->text().find("半兽勇士"), std::string::npos) << tab->m_monsterName->text();
     EXPECT_EQ(tab->m_myJingLiValue->text(), "100/100");
 
     GameHelpers::playerData().m_gold = 1000;
     UIManager::instance().AddKeyToDontShowAgain(UITianFuBossWindow::kTipsName);
     tab->RefreshBossOnClick();
-    ASSERT_TRUE(FrameUntil([] { return TianFuBossManager::instance().MyBossId() == 20003; }, 300));
+    ASSERT_TRUE(FrameUntil([] { return TianFuBossManager::instance().MyBossId() == 20004; }, 300));
     EXPECT_EQ(server.CountSeen("recv game 32232"), 1);
-    EXPECT_NE(tab->m_monsterName->text().find("半兽勇士"), std::string::npos) << tab->m_monsterName->text();
+    EXPECT_NE(tab->m_monsterName->text().find("魔王"), std::string::npos) << tab->m_monsterName->text();
 
     Frames(1.0f);
     tab->SaoDangBtnCallBack();

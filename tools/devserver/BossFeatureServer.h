@@ -19,8 +19,8 @@ public:
     using Send = std::function<void(int id, const google::protobuf::Message& message)>;
 
     static constexpr std::int32_t kEnergy = 100;
-    static constexpr std::int32_t kFirstBoss = 20004;
-    static constexpr std::int32_t kSecondBoss = 20003;
+    static constexpr std::int32_t kFirstBoss = 20003;
+    static constexpr std::int32_t kSecondBoss = 20004;
     static constexpr std::int32_t kBossCost = 20;
     static constexpr std::int32_t kMaxBuys = 3;
     static constexpr std::int32_t kMopUpItem = 40000005;
