@@ -68,7 +68,8 @@ void SetRewards(std::string_view rewards, std::vector<Engine::Ref<Prop>>& icons,
                 Engine::UI::Grid* grid) {
     const std::int32_t career = GameHelpers::playerInfo().m_career;
     std::vector<PropData> kept;
-    for (const std::string& entry : GameHelpers::NormalDecode(rewards)) {
+    for (const std::string& entry :
+         rewards.empty() ? std::vector<std::string>{} : GameHelpers::NormalDecode(rewards)) {
         const std::vector<std::int32_t> numbers = GameHelpers::NormalDecodeToInt(entry, ',');
         if (numbers.size() < 2) {
             if (DebugHelper::m_debugError)

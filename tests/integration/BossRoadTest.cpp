@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -18,11 +19,48 @@ constexpr int kBossList = static_cast<int>(P::GameCode::cmd_gs2c_all_boss_info);
 constexpr int kPreEnter = static_cast<int>(P::GameCode::cmd_c2gs_pre_enter_copy_map);
 constexpr int kPreEntered = static_cast<int>(P::GameCode::cmd_gs2c_pre_enter_copy_map);
 constexpr int kChangeMap = static_cast<int>(P::GameCode::cmd_gs2c_change_map);
+constexpr int kShoes = static_cast<int>(P::GameCode::cmd_c2gs_pre_transfer_shoes);
+constexpr int kShoesAnswer = static_cast<int>(P::GameCode::cmd_gs2c_pre_transfer_shoes);
+// The data pack's field boss stands on the field map; ring 3 is the transmit ring.
+constexpr int kFieldMap = 1002;
+constexpr int kTransmitRing = 3;
 // The personal boss copy of the data pack and its map.
 constexpr int kPersonBossCopy = 5101;
 constexpr int kPersonBossMap = 2004;
 
 const std::string kHub = kUiAnchors + "Anchor(Center)/UIWorldBoss/UIWorldBoss(Clone)/";
+
+// The hub opened from the HUD, the tab of `button` chosen and its page's go button pressed; the
+// run must reach its end, else the pages' states are reported.
+ClientRun GoFromTab(ScriptedRoad& road, const std::string& account, const std::string& button,
+                    const std::string& page) {
+    const std::string go = kHub + "RightContent/" + page + "/BottomInfos/GoPKButton";
+    std::ostringstream script;
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
+           << "wait 2\n"
+           << "tap " << kUiAnchors << "Anchor(TopRight)/TopRightButtons/Panel/WorldBoss 10\n"
+           << "waitfor " << kHub << "LeftTabs/TabList/Grid/" << button << " 30\n"
+           << "wait 2\n"
+           << "tap " << kHub << "LeftTabs/TabList/Grid/" << button << " 10\n"
+           << "waitfor " << go << " 20\n"
+           << "wait 1\n"
+           << "tap " << go << " 10\n"
+           << "waitgone " << kHub << "RightContent/" << page << " 20\n"
+           << "wait 4\nquit\n";
+    ClientRun run = road.Run(account, script.str(), 6000, 200000);
+    if (!run.timedOut && !run.Printed("input script: quit")) {
+        const nlohmann::json tree = road.ReadDump();
+        if (!tree.is_discarded())
+            for (const auto& e : tree["objects"]) {
+                const std::string path = e.value("path", "");
+                if (path.rfind(kHub + "RightContent/", 0) == 0 &&
+                    path.find('/', kHub.size() + 13) == std::string::npos)
+                    ADD_FAILURE() << path << " shown " << e.value("activeInHierarchy", false);
+            }
+        ADD_FAILURE() << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
+    }
+    return run;
+}
 
 // The real client opens the boss hub from the HUD, goes to the personal boss tab, whose carousel
 // shows the data pack's personal boss, and fights it: the entry is asked for, granted, and the
@@ -33,32 +71,8 @@ TEST(BossRoadTest, PersonalBossTab_EntersTheCopy_MapChangesIntoIt) {
     DevServerProcess server(log.ServerArgs());
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
-    std::ostringstream script;
-    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
-           << "wait 2\n"
-           << "tap " << kUiAnchors << "Anchor(TopRight)/TopRightButtons/Panel/WorldBoss 10\n"
-           << "waitfor " << kHub << "LeftTabs/TabList/Grid/PersonBossButton 30\n"
-           << "wait 2\n"
-           << "tap " << kHub << "LeftTabs/TabList/Grid/PersonBossButton 10\n"
-           << "waitfor " << kHub << "RightContent/PersonBoss/BottomInfos/GoPKButton 20\n"
-           << "wait 1\n"
-           << "tap " << kHub << "RightContent/PersonBoss/BottomInfos/GoPKButton 10\n"
-           << "waitgone " << kHub << "RightContent/PersonBoss 20\n"
-           << "wait 4\nquit\n";
-    const ClientRun run = road.Run("bosser", script.str(), 6000, 200000);
+    const ClientRun run = GoFromTab(road, "bosser", "PersonBossButton", "PersonBoss");
     ASSERT_FALSE(run.timedOut) << run.output;
-    if (!run.Printed("input script: quit")) {
-        const nlohmann::json tree = road.ReadDump();
-        if (!tree.is_discarded())
-            for (const auto& e : tree["objects"]) {
-                const std::string path = e.value("path", "");
-                if (path.rfind(kHub + "RightContent/", 0) == 0 &&
-                    path.find('/', kHub.size() + 13) == std::string::npos)
-                    ADD_FAILURE() << path << " shown " << e.value("activeInHierarchy", false);
-            }
-    }
-    EXPECT_TRUE(run.Printed("input script: quit"))
-        << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
 
     EXPECT_GE(log.Of("send", kBossList).size(), 1u) << "the boss lists come after the entry";
     EXPECT_GE(log.Of("recv", kCdAsk).size(), 1u) << "the hub asks for the copies' waits when it opens";
@@ -74,6 +88,34 @@ TEST(BossRoadTest, PersonalBossTab_EntersTheCopy_MapChangesIntoIt) {
     for (const auto& change : log.Of("send", kChangeMap))
         intoTheCopy = intoTheCopy || change.value("map_id", 0LL) == kPersonBossMap;
     EXPECT_TRUE(intoTheCopy) << run.output;
+    log.Finish(HasFailure());
+}
+
+// With the transmit ring lit, the real client opens the hub on its world boss tab, where the
+// living field boss is chosen, and flies to it: the shoes carry the boss's map, its place in wire
+// coordinates and its line, and the server's answer moves the client onto that map.
+TEST(BossRoadTest, WorldBossTab_FliesToTheLivingBoss) {
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    std::vector<std::string> args = log.ServerArgs();
+    args.insert(args.end(), {"--lit-rings", std::to_string(kTransmitRing)});
+    DevServerProcess server(args);
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const ClientRun run = GoFromTab(road, "flyer", "WorldBossButton", "WorldBoss");
+    ASSERT_FALSE(run.timedOut) << run.output;
+    const auto shoes = log.Of("recv", kShoes);
+    ASSERT_EQ(shoes.size(), 1u) << run.output;
+    EXPECT_EQ(shoes[0].value("map_data_id", 0), kFieldMap);
+    EXPECT_EQ(shoes[0].value("x", 0), 110 * 100000);
+    EXPECT_EQ(shoes[0].value("y", 0), 90 * 100000);
+    EXPECT_EQ(shoes[0].value("use_type", 0), 6);
+    EXPECT_EQ(shoes[0].value("line_id", 0), 1);
+    EXPECT_EQ(log.Of("send", kShoesAnswer).size(), 1u);
+    bool onTheField = false;
+    for (const auto& change : log.Of("send", kChangeMap))
+        onTheField = onTheField || change.value("map_id", 0LL) == kFieldMap;
+    EXPECT_TRUE(onTheField) << run.output;
     log.Finish(HasFailure());
 }
 

@@ -93,6 +93,8 @@ TreasureRingServer::Role& TreasureRingServer::Of(std::int64_t role, int career) 
     for (int type = 1; type <= 4; ++type)
         made.material[type] = kStartMaterial;
     made.material[kGoldBook] = kStartHonour;
+    for (int ring : m_data.litRings)
+        made.rings[ring] = 1;
     return made;
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ItemStore.h"
 
@@ -25,6 +26,8 @@ struct TreasureRingData {
     std::unique_ptr<CimeliaDefManager> treasures;
     std::unique_ptr<SpecialRingDefManager> rings;
     std::unique_ptr<SkillDefManager> skills;
+    // Rings a new role holds lit at level 1 (--lit-rings), for roads that fly by them.
+    std::vector<int> litRings;
 };
 
 // Treasures (26031, 26033) and special rings (32041, 32043, 32045). A new role holds every treasure

@@ -69,6 +69,7 @@ const Option kOptions[] = {
      "default)"},
     {"--start-weapon", "ID", "the weapon new roles wear (default: the wooden sword)"},
     {"--start-ba", "ID,ID", "the 'ba' suit pieces new roles carry in the bag (default: none)"},
+    {"--lit-rings", "ID,ID", "the special rings new roles hold lit at level 1 (default: none)"},
     {"--start-task", "ID",
      "new roles start with this task to take (default: under way with the sample task)"},
     {"--kills-at-accept", "N", "a kill task taken starts N kills on its way (default 0)"},
@@ -213,6 +214,7 @@ int main(int argc, char** argv) {
         std::cerr << "orrin-devserver: the 'ba' and castle suits refuse, their tables cannot be read: "
                   << error << "\n";
     realm.baSuit.startPieces = TableHelper::NormalDecodeToInt(args.Text("--start-ba"), ',');
+    realm.treasureRings.litRings = TableHelper::NormalDecodeToInt(args.Text("--lit-rings"), ',');
     realm.tasks.StartAt(args.Int("--start-task", 0));
     realm.tasks.KillsAtAccept(args.Int("--kills-at-accept", 0));
     if (!realm.samsara.Load(resources, &error))
