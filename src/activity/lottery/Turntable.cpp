@@ -74,12 +74,26 @@ void Floating(const std::string& text) {
 
 }  // namespace
 
+ORRIN_ACTIVITY_CLASS(25, TurntableRankingActivityData);
+ORRIN_ACTIVITY_CLASS(26, TurntableCountActivityData);
+
 // --- TurntableActivityData ---
 
 void TurntableActivityData::Construct(const ActivityDef* def) {
     RewardActivityDataBase::Construct(def);
     m_panelType = eActivityPanelType::Turntable;
     m_props.clear();
+    m_isHaveCountdown = true;
+}
+
+void TurntableCountActivityData::Construct(const ActivityDef* def) {
+    RewardUsualActivityDataBase::Construct(def);
+    m_isHaveCountdown = true;
+}
+
+void TurntableRankingActivityData::Construct(const ActivityDef* def) {
+    RewardUsualActivityDataBase::Construct(def);
+    m_isHaveCountdown = true;
 }
 
 void TurntableActivityData::WillOpen(std::int32_t startTime, std::int32_t endTime) {

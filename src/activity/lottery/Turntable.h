@@ -52,6 +52,19 @@ public:
     std::int32_t ranking = 0;
 };
 
+// The turntable's prizes by draw count, and by ranking: plain prize lists with a countdown.
+class TurntableCountActivityData : public RewardUsualActivityDataBase {
+public:
+    void Construct(const ActivityDef* def) override;
+    std::int32_t count = 0;
+};
+
+class TurntableRankingActivityData : public RewardUsualActivityDataBase {
+public:
+    void Construct(const ActivityDef* def) override;
+    std::int32_t ranking = 0;
+};
+
 // The turntable's page of the reward-activity window: the wheel, the single and ten draws, the
 // countdown and the draw count; a result runs the selection frame round the wheel and then shows
 // the drawn items.

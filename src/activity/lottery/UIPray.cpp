@@ -338,6 +338,8 @@ void PrayPanel::Init(ActivityDataBase* data) {
 
 // --- PrayActivityData ---
 
+ORRIN_ACTIVITY_CLASS(709, PrayActivityData);
+
 void PrayActivityData::Construct(const ActivityDef* def) {
     RewardActivityDataBase::Construct(def);
     m_panelType = eActivityPanelType::Pray;

@@ -119,6 +119,7 @@ class PrayActivityData : public RewardActivityDataBase {
 public:
     void Construct(const ActivityDef* def) override;
     const std::string& name() const override { return mname; }
+    void SetReminder(bool show) { reminder = show; }
 
     std::string mname;
 };
