@@ -29,8 +29,12 @@ bool CarriageManager::Del(std::int64_t id) {
     std::lock_guard lock(m_lock);
     if (!m_dic.Contains(id))
         return false;
-    if (CarriageBase* unit = m_dic.Find(id))
+    if (CarriageBase* unit = m_dic.Find(id)) {
+        // The own carriage leaving view is still followed to where it was last seen.
+        if (m_myCarriageId != 0 && m_myCarriageId == id)
+            m_TempCarriagePos = unit->transform()->localPosition();
         unit->Destroy();
+    }
     m_dic.Remove(id);
     return true;
 }
@@ -40,8 +44,15 @@ void CarriageManager::Clear() {
         if (CarriageBase* c = ref.Get())
             c->Destroy();
     m_dic.Clear();
+    mCallback = nullptr;
 }
 
 void CarriageManager::OpenCarriage() {
-    UIManager::instance().OpenUI<UICarriage>();
+    UIManager::instance().OpenUI<UICarriage>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+}
+
+Engine::Vector3 CarriageManager::FindMyCarriagePos() const {
+    if (const CarriageBase* own = Find(m_myCarriageId))
+        return own->transform()->localPosition();
+    return m_TempCarriagePos;
 }

@@ -7,6 +7,7 @@
 #include "config/tables/Activities.h"
 #include "core/GameGlobalData.h"
 #include "helpers/GameHelpers.h"
+#include "items/model/PropData.h"
 #include "protocol/block_31xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
@@ -42,6 +43,21 @@ NewShaBaKeManager::HostInfo::HostInfo(const ProtoNetWorkMessage::castellan_info&
       weapon_id(c.weapon_id()),
       weapon_strong_level(c.weapon_strong_level()),
       league_level(c.league_level()) {}
+
+NewShaBaKeManager::NewShaBaKeManager() {
+    const eConstDefine rows[] = {eConstDefine::ShaBaKeWinLeaderReward, eConstDefine::ShaBaKeWinMemberReward,
+                                 eConstDefine::ShaBaKeFailLeaderReward,
+                                 eConstDefine::ShaBaKeFailMemberReward};
+    for (std::int32_t key = 0; key < 4; ++key)
+        rewardDic[key] = GameHelpers::GetPropList(rows[key]).value_or(std::vector<PropData>{});
+}
+
+void NewShaBaKeManager::SendApply(std::int32_t type, std::int32_t count) {
+    ProtoNetWorkMessage::c2gs_apply_newsabac_war request;
+    request.set_type(type);
+    request.set_count(count);
+    MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_apply_newsabac_war);
+}
 
 void NewShaBaKeManager::SendOpenMsg() {
     const ProtoNetWorkMessage::c2gs_open_newsabac request;

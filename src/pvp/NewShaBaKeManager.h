@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/SingleInstance.h"
+#include "items/model/PropData.h"
 #include "protocol/block_320xx.pb.h"
 
 class ActivityDef;
@@ -25,7 +26,15 @@ public:
                      weapon_id = 0, weapon_strong_level = 0, league_level = 0;
     };
 
+    // The reward lists by outcome come from the constants table once, here.
+    NewShaBaKeManager();
+
     void SendOpenMsg();
+    // Applies for the war; the window sends type 1 with no count.
+    void SendApply(std::int32_t type, std::int32_t count = 0);
+    const std::string& HostName() const { return hostName; }
+    // Key 0 winner's leader, 1 winner's member, 2 loser's leader, 3 loser's member.
+    const std::map<std::int32_t, std::vector<PropData>>& RewardDic() const { return rewardDic; }
     void Refresh(const ProtoNetWorkMessage::gs2c_newsabac_info& msg);
     void OpenApply();
     const std::vector<ProtoNetWorkMessage::newsabac_history>& HistoryList() const { return historyList; }
@@ -41,6 +50,7 @@ public:
     std::vector<ProtoNetWorkMessage::newsabac_apply_rank> applyLeagueList;
     std::vector<ProtoNetWorkMessage::newsabac_history> historyList;
     std::string hostName;
+    std::map<std::int32_t, std::vector<PropData>> rewardDic;
     std::vector<HostInfo> m_currentHost;
     const ActivityDef* data = nullptr;
     // An open notice waits to be shown.

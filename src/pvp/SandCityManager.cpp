@@ -1,7 +1,10 @@
 #include "pvp/SandCityManager.h"
 
+#include <functional>
+
 #include "activity/hub/ActivityDataBase.h"
 #include "activity/hub/ActivityManager.h"
+#include "app/net/MapServer.h"
 #include "config/TableHelper.h"
 #include "config/tables/Activities.h"
 #include "core/DebugHelper.h"
@@ -9,10 +12,14 @@
 #include "guild/GuildInfo.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/UIHelper.h"
 #include "platform/ui/Markup.h"
 #include "protocol/block_29xxx.pb.h"
+#include "protocol/block_31xxx.pb.h"
 #include "pvp/SandCityProcessers.h"
+#include "pvp/SandCityWarActivityData.h"
 #include "ui/framework/UIEventManager.h"
+#include "ui/framework/UIManager.h"
 
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_shabake_info);
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_update_shabake_info);
@@ -23,7 +30,7 @@ namespace {
 constexpr const char* kNoData = "沙城数据为空";
 using Score = std::shared_ptr<ProtoNetWorkMessage::shabake_score>;
 
-bool Missing(const std::shared_ptr<ActivityDataBase>& data) {
+bool Missing(const std::shared_ptr<SandCityWarActivityData>& data) {
     if (!data)
         DebugHelper::LogError(DebugTypeEnum::SandCity, kNoData);
     return !data;
@@ -37,7 +44,7 @@ std::int32_t TextId(eConstDefine row) {
 }  // namespace
 
 void SandCityManager::Init(std::shared_ptr<ActivityDataBase> data) {
-    m_Data = std::move(data);
+    m_Data = std::dynamic_pointer_cast<SandCityWarActivityData>(data);
     if (Missing(m_Data))
         return;
     id = m_Data->m_id;
@@ -67,9 +74,10 @@ void SandCityManager::WillOpen(std::int32_t startTime, std::int32_t endTime) {
     ArmTimer();
 }
 
-void SandCityManager::Close(std::int32_t, std::int32_t) {
+void SandCityManager::Close(std::int32_t startTime, std::int32_t endTime) {
     if (Missing(m_Data))
         return;
+    m_Data->settime(startTime, endTime);
     m_Data->Close();
 }
 
@@ -111,9 +119,7 @@ void SandCityManager::SandCityTimeUpdate() {
 void SandCityManager::InitMsg(const ProtoNetWorkMessage::gs2c_shabake_info& msg) {
     if (Missing(m_Data))
         return;
-    m_league_names[0] = msg.league_name1();
-    m_league_names[1] = msg.league_name2();
-    m_league_names[2] = msg.league_name3();
+    m_Data->InitMsg(msg);
     for (std::int32_t statue : kStatues)
         UIEM::instance().OnEvent(UIEventEnum::SandCityWarUpdateInfo, statue);
 }
@@ -121,9 +127,7 @@ void SandCityManager::InitMsg(const ProtoNetWorkMessage::gs2c_shabake_info& msg)
 void SandCityManager::UpdateMsg(const ProtoNetWorkMessage::gs2c_update_shabake_info& msg) {
     if (Missing(m_Data))
         return;
-    for (std::size_t slot = 0; slot < 3; ++slot)
-        if (kStatues[slot] == msg.id())
-            m_league_names[slot] = msg.league_name();
+    m_Data->UpdateMsg(msg);
     UIEM::instance().OnEvent(UIEventEnum::SandCityWarUpdateInfo, msg.id());
 }
 
@@ -154,6 +158,44 @@ bool SandCityManager::isWinner(std::int64_t leagueID) const {
     return std::any_of(mscoreInfo.begin(), mscoreInfo.end(), [leagueID](const Score& s) {
         return s && s->rank() == 1 && s->league_id() == leagueID;
     });
+}
+
+const std::string& SandCityManager::LeagueName(int slot) const {
+    static const std::string none;
+    return m_Data ? m_Data->LeagueName(slot) : none;
+}
+
+void SandCityManager::OnClickMainUI() {
+    GuildInfo& guild = GuildInfo::instance();
+    if (!guild.GetIsUnLock(true))
+        return;
+    if (!guild.m_haveGuild) {
+        OpenGuildSand();
+        return;
+    }
+    const std::int64_t now = GameHelpers::DTServerTime().milliseconds();
+    const std::int64_t start = sandcityStartTime.milliseconds();
+    const std::int32_t st = guild.m_ActivityState;
+    OpenGuildSand();
+    if (st == 0 && now > start)
+        UIHelper::ShowHintOnlyOK(GameHelpers::Language(100501007));
+    else if (st == 1)
+        UIHelper::ShowHintOnlyOK(GameHelpers::Language(70396));
+}
+
+void SandCityManager::OpenGuildSand() {
+    UIManager::instance().ClearState();
+    static const std::function<void()> toCastleTab = [] {
+        GuildInfo::instance().SendMsgToGetGuildInfo(true, "4");
+    };
+    UIEM::instance().OnEvent<bool, std::function<void()>>(UIEventEnum::BottomBtns, false, toCastleTab);
+}
+
+void SandCityManager::RequestEnterSandCity() {
+    UIManager::instance().CloseAllUI();
+    ProtoNetWorkMessage::c2gs_pre_enter_map_activity request;
+    request.set_activity_id(static_cast<std::int32_t>(eActivityType::SandCityWar));
+    MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_pre_enter_map_activity);
 }
 
 namespace NetWorkMessage {

@@ -9,6 +9,7 @@
 #include "core/SingleInstance.h"
 #include "core/TimeTaskManager.h"
 #include "helpers/DateTime.h"
+#include "pvp/SandCityWarActivityData.h"
 
 namespace ProtoNetWorkMessage {
 class gs2c_shabake_info;
@@ -39,14 +40,16 @@ public:
     const std::vector<std::shared_ptr<ProtoNetWorkMessage::shabake_score>>& ScoreInfo() const {
         return mscoreInfo;
     }
-    // The holder of statue slot 0, 1 or 2; empty while nobody holds it.
-    const std::string& LeagueName(int slot) const {
-        return m_league_names[static_cast<std::size_t>(slot % 3)];
-    }
+    // The holder of statue slot 0, 1 or 2; empty while nobody holds it or without an entry.
+    const std::string& LeagueName(int slot) const;
+    // The main view's way into the war: the guild window's castle tab, with a hint by war state.
+    void OnClickMainUI();
+    void OpenGuildSand();
+    void RequestEnterSandCity();
 
     // The siege activity's id; 0 before the first build.
     std::int32_t id = 0;
-    std::shared_ptr<ActivityDataBase> m_Data;
+    std::shared_ptr<SandCityWarActivityData> m_Data;
     // The application window as the castle-war activity sets it.
     DateTime sandcityStartTime;
     DateTime sandcityEndTime;
@@ -58,5 +61,6 @@ public:
 private:
     void ArmTimer();
     std::vector<std::shared_ptr<ProtoNetWorkMessage::shabake_score>> mscoreInfo;
-    std::string m_league_names[3];
+    // Never set by the client; kept for the confirm the server may one day ask for.
+    bool IsCanInSandCity = false;
 };

@@ -4,11 +4,16 @@
 #include <filesystem>
 #include <string>
 
+#include "activity/hub/ActivityManager.h"
+#include "activity/lottery/Turntable.h"
 #include "app/HotFixManager.h"
+#include "config/ActivityDefManager.h"
 #include "core/ActionList.h"
 #include "platform/Log.h"
 #include "platform/TestWorld.h"
 #include "platform/module/Host.h"
+#include "protocol/block_27xxx.pb.h"
+#include "ui/framework/UIEventManager.h"
 
 namespace {
 
@@ -29,6 +34,10 @@ protected:
         world.Step();
     }
     void TearDown() override { Host::Reset(); }
+    static void ProcessMsg(std::int32_t id, const google::protobuf::Message& message) {
+        const std::string body = message.SerializeAsString();
+        ProcessMsg(id, Bytes(body.begin(), body.end()));
+    }
     static void ProcessMsg(std::int32_t id, Bytes body) {
         const Value args[2] = {Value(id), Value(std::move(body))};
         HotFixManager::CallStaticMethod("HotFix.Network.ProcessHelper", "ProcessMsg", args);
@@ -37,7 +46,7 @@ protected:
 };
 
 TEST_F(HFLotteryTest, UnspecifiedDrawFrames_AreLoggedAsTheDrawsAndDropped) {
-    for (std::int32_t id : {32296, 32298, 32300, 32319, 27010, 27012}) {
+    for (std::int32_t id : {32296, 32298, 32300, 32319, 27026, 27041}) {
         ProcessMsg(id, {1, 2});
         EXPECT_EQ(Engine::Log::Count("HotFix: draw message " + std::to_string(id) + " of 2 bytes dropped"),
                   1u)
@@ -45,6 +54,81 @@ TEST_F(HFLotteryTest, UnspecifiedDrawFrames_AreLoggedAsTheDrawsAndDropped) {
         EXPECT_FALSE(Engine::Log::Contains("no handler for message " + std::to_string(id))) << id;
     }
     EXPECT_EQ(ActionList::instance().PendingCount(), 0u);
+}
+
+namespace P = ProtoNetWorkMessage;
+
+P::lucky_turntable_item Item(std::int32_t id, std::int32_t cnt) {
+    P::lucky_turntable_item item;
+    item.set_item_data_id(id);
+    item.set_cnt(cnt);
+    return item;
+}
+
+TEST_F(HFLotteryTest, TurntableInfo_MakesTheActivityOnceAndFeedsIt) {
+    P::gs2c_lucky_turntable_info info;
+    *info.add_turntable_items() = Item(1001, 2);
+    *info.add_turntable_items() = Item(1002, 3);
+    info.set_left_free_cnt(1);
+    info.set_cost_one_time(20);
+    info.set_cost_ten_time(180);
+    ProcessMsg(27010, info);
+    ActivityManager& manager = ActivityManager::instance();
+    EXPECT_EQ(manager.GetActivity(eActivityType::Turntable), nullptr) << "not before the main thread";
+    ActionList::instance().Update();
+    auto* turntable = manager.GetActivityAs<TurntableActivityData>(eActivityType::Turntable);
+    ASSERT_NE(turntable, nullptr);
+    EXPECT_EQ(turntable->panelType(), eActivityPanelType::Turntable);
+    EXPECT_EQ(turntable->activityDef()->m_type, static_cast<int>(eActivityTabType::RewardActivity));
+    ASSERT_EQ(turntable->props().size(), 2u);
+    EXPECT_EQ(turntable->props()[1].number(), 3);
+    EXPECT_EQ(turntable->freeTime(), 1);
+    EXPECT_EQ(turntable->tenTimeSpend(), 180);
+
+    P::gs2c_lucky_turntable_info update;
+    *update.add_turntable_items() = Item(1003, 1);
+    update.set_left_free_cnt(-1);
+    update.set_cost_one_time(-1);
+    update.set_cost_ten_time(200);
+    ProcessMsg(27010, update);
+    ActionList::instance().Update();
+    EXPECT_EQ(manager.GetActivityAs<TurntableActivityData>(eActivityType::Turntable), turntable)
+        << "the same activity is fed again";
+    EXPECT_EQ(manager.data.size(), 1u);
+    ASSERT_EQ(turntable->props().size(), 1u);
+    EXPECT_EQ(turntable->freeTime(), 1);
+    EXPECT_EQ(turntable->onceSpend(), 20);
+    EXPECT_EQ(turntable->tenTimeSpend(), 200);
+
+    ProcessMsg(27010, Bytes{0xff, 0xff, 0xff});
+    EXPECT_EQ(ActionList::instance().PendingCount(), 0u) << "a broken body is dropped on the worker";
+    EXPECT_TRUE(Engine::Log::Contains("message 27010 dropped"));
+}
+
+TEST_F(HFLotteryTest, TurntableResult_RaisesSuccessWithTheItemsOrFailureWithTheCode) {
+    std::vector<std::vector<P::lucky_turntable_item>> won;
+    std::vector<std::int32_t> refused;
+    UIEM::instance().AddEvent<std::vector<P::lucky_turntable_item>>(
+        UIEventEnum::TurntableSuccess, this, &won,
+        [&](const std::vector<P::lucky_turntable_item>& items) { won.push_back(items); });
+    UIEM::instance().AddEvent<std::int32_t>(UIEventEnum::TurntableFail, this, &refused,
+                                            [&](std::int32_t code) { refused.push_back(code); });
+    P::gs2c_lucky_turntable reply;
+    *reply.add_item_data_ids() = Item(1002, 3);
+    *reply.add_item_data_ids() = Item(1005, 6);
+    ProcessMsg(27012, reply);
+    ActionList::instance().Update();
+    ASSERT_EQ(won.size(), 1u);
+    ASSERT_EQ(won[0].size(), 2u);
+    EXPECT_EQ(won[0][1].item_data_id(), 1005);
+    EXPECT_EQ(won[0][1].cnt(), 6);
+    EXPECT_TRUE(refused.empty());
+
+    reply.set_ret_code(4);
+    ProcessMsg(27012, reply);
+    ActionList::instance().Update();
+    EXPECT_EQ(won.size(), 1u) << "a refusal carries no prize, whatever it lists";
+    EXPECT_EQ(refused, std::vector<std::int32_t>{4});
 }
 
 }  // namespace

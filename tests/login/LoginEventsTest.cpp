@@ -84,7 +84,7 @@ TEST_F(LoginEventsTest, Logout_ForgetsTheRolesCachesAndRemovesTheOwnUnit) {
     HighAwardsManager::instance();
     UICimeliaDataMgr::instance().CurCimeliaData[eCimeliaType::BloodJade] = nullptr;
     ChengJiuManager::instance().currentChengJiuId = 12;
-    SabacWorshipDataMgr::instance().m_worshipped.push_back(77);
+    SabacWorshipDataMgr::instance().SetSabacWorshipInfos(SabacWorshipInfo());
     Engine::SceneObject* own = Engine::SceneObject::Create("own");
     MainCharacter* character = own->AddComponent<MainCharacter>();
     character->m_control = own->AddComponent<MainCharacterController>();
@@ -95,7 +95,7 @@ TEST_F(LoginEventsTest, Logout_ForgetsTheRolesCachesAndRemovesTheOwnUnit) {
     EXPECT_FALSE(HighAwardsManager::HasInstance());
     EXPECT_TRUE(UICimeliaDataMgr::instance().CurCimeliaData.empty());
     EXPECT_EQ(ChengJiuManager::instance().currentChengJiuId, 0);
-    EXPECT_TRUE(SabacWorshipDataMgr::instance().m_worshipped.empty());
+    EXPECT_TRUE(SabacWorshipDataMgr::instance().MySabacWorship().empty());
     Frame();
     EXPECT_FALSE(control);
     EXPECT_EQ(MainCharacter::instance(), nullptr);

@@ -219,7 +219,8 @@ TEST_F(ArenaWindowTest, BuyFlows) {
 
 // Every path, field and method the layout names exists.
 TEST(PvpLayoutsTest, LayoutsNameOnlyWhatExists) {
-    for (const char* name : {"UIArena", "UIChallengeResult"}) {
+    for (const char* name :
+         {"UIArena", "UIChallengeResult", "UINewShaBaKe", "UICarriage", "UINewSabacWorship"}) {
         const std::string file = std::string(ORRIN_SOURCE_DIR) + "/data/UI/" + name + ".xml";
         std::ifstream in(file);
         std::stringstream text;

@@ -6,6 +6,7 @@
 
 #include "config/TableWriter.h"
 #include "config/tables/GlobalTunables.h"
+#include "config/tables/Instances.h"
 #include "core/MessageBase.h"
 #include "instance/InstanceTestSupport.h"
 #include "ui/hud/HudTestSupport.h"
@@ -27,6 +28,17 @@ inline void LoadArenaTunables(const std::string& prices, const std::string& vipC
     TableWriter w;
     global.SavePublicData(w);
     GlobalVariableDefManagerInstance::instance().LoadBytes(w.Take());
+}
+
+// Row 1 of the castle war's statue table.
+inline void LoadStatues(const std::string& statues, const std::string& positions) {
+    ShabakeDef row;
+    row.m_id = 1;
+    row.m_statues = statues;
+    row.m_pos = positions;
+    TableWriter w;
+    row.SavePublicData(w);
+    ShabakeDefManagerInstance::instance().LoadBytes(w.Take());
 }
 
 // The frames of one id sent so far, parsed.

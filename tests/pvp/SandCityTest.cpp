@@ -13,6 +13,7 @@
 #include "pvp/NewShaBaKeManager.h"
 #include "pvp/SandCityManager.h"
 #include "pvp/SandCityProcessers.h"
+#include "pvp/SandCityWarActivityData.h"
 #include "pvp/UIChallengeResult.h"
 #include "ui/hud/MarqueeData.h"
 #include "world/scene/SceneHelper.h"
@@ -41,10 +42,11 @@ protected:
         ConstDefineDefManagerInstance::instance().LoadBytes(w.Take());
         for (int id : {901, 902, 903, 904, 905})
             Text(id, std::to_string(id) + ":{0}");
+        LoadStatues("210002;210003;210004", "10,0,20;30,0,40;50,1.5,60");
         def.m_iD = 27;
         def.m_detailType = 27;
         def.m_days = "1;2;3;4;5;6;7";
-        entry = std::make_shared<DailyUsualActivityDataBase>();
+        entry = std::make_shared<SandCityWarActivityData>();
         entry->Construct(&def);
     }
     static P::gs2c_update_shabake_score Scores(std::initializer_list<std::pair<int, int>> guildScores) {
@@ -66,7 +68,7 @@ protected:
         return lines;
     }
     ActivityDef def;
-    std::shared_ptr<DailyUsualActivityDataBase> entry;
+    std::shared_ptr<SandCityWarActivityData> entry;
 };
 
 // Thresholds in the order of rows 11, 12, 13, 14, 10 (a repeated value keeps its place and takes the

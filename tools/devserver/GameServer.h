@@ -16,6 +16,8 @@
 #include "ChatServer.h"
 #include "Combat.h"
 #include "CopyServer.h"
+#include "DrawPrayServer.h"
+#include "EscortServer.h"
 #include "FrameServer.h"
 #include "FriendServer.h"
 #include "GuildServer.h"
@@ -188,6 +190,8 @@ private:
     GhostServer m_ghosts{m_realm.ghosts, m_realm.items};
     TreasureRingServer m_treasureRings{m_realm.treasureRings, m_realm.items};
     NpcServer m_npcs;
+    DrawPrayServer m_drawPray;
+    EscortServer m_escort;
     ChatServer m_chat;
     MagicRefineServer m_magicRefine{m_realm.magicRefine, m_realm.items};
     CopyServer m_copyRoad{m_realm.mapEntry};

@@ -2,6 +2,7 @@
 
 #include "activity/hub/ActivityManager.h"
 #include "activity/hub/RewardActivityTypes.h"
+#include "activity/lottery/Turntable.h"
 #include "config/tables/WingsTitlesFashion.h"
 #include "helpers/GameHelpers.h"
 #include "protocol/block_320xx.pb.h"
@@ -273,8 +274,6 @@ void ActivityManager::SetDailyExpendPrizeState(std::int32_t value) {
     TakenBits(GetActivityAs<DailyExpendActivityData>(eActivityType::DailyExpend), value);
 }
 
-// The turntable classes belong to the lotteries; these members act on whatever reward activity
-// holds those detail types.
 void ActivityManager::SetTurntableRankingState(std::int32_t value) {
     ReachedBits(GetActivityAs<RewardUsualActivityDataBase>(eActivityType::TurntableRanking), value, false);
 }
@@ -284,7 +283,14 @@ void ActivityManager::SetTurntableRankingPrizeState(std::int32_t value) {
 }
 
 void ActivityManager::SetTurntableCountState(std::int32_t value) {
-    ThresholdUp(GetActivityAs<RewardUsualActivityDataBase>(eActivityType::TurntableCount), value);
+    if (auto* turntable = GetActivityAs<TurntableActivityData>(eActivityType::Turntable)) {
+        turntable->count = value;
+        UIEM::instance().OnEvent(UIEventEnum::TurntableCountOrRankingChange);
+    }
+    if (auto* counted = GetActivityAs<TurntableCountActivityData>(eActivityType::TurntableCount)) {
+        counted->count = value;
+        ThresholdUp(counted, value);
+    }
 }
 
 void ActivityManager::SetTurntableCountPrizeState(std::int32_t value) {

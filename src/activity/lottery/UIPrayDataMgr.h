@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "app/net/MapServer.h"
@@ -30,4 +32,16 @@ public:
     void SetData(const ProtoNetWorkMessage::pray_data_info& record) {
         DicPrayData[static_cast<PrayType>(record.type())] = record;
     }
+
+    // Sends the pray of `type`; a paid one (`price` ingots) is reported to analytics once the
+    // server has taken it.
+    void ReqPray(PrayType type, std::int32_t price, std::string name);
+    // A pray's answer: on success the pending spend goes to analytics, as ingots.
+    void OnPrayRewards(const ProtoNetWorkMessage::gs2c_pray_rewards& message);
+
+    struct PendingSpend {
+        std::string name;
+        std::int32_t price = 0;
+    };
+    std::optional<PendingSpend> m_pendingSpend;
 };

@@ -17,6 +17,8 @@
 #include "activity/hub/SignInPanel.h"
 #include "activity/hub/UIRewardActivity.h"
 #include "activity/hub/VipDiscountActivityPanel.h"
+#include "activity/lottery/Turntable.h"
+#include "activity/lottery/UIPray.h"
 #include "app/WinMain.h"
 #include "config/ActivityDefManager.h"
 #include "config/ActivityPrizeDefManager.h"
@@ -31,6 +33,7 @@
 #include "login/sdk/TrackGameSDKManager.h"
 #include "platform/Log.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutChecker.h"
@@ -39,6 +42,7 @@
 #include "protocol/block_27xxx.pb.h"
 #include "protocol/block_28xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
+#include "ui/framework/UIEventManager.h"
 #include "ui/widgets/UICommonHint.h"
 #include "world/player/PlayerData.h"
 
@@ -425,6 +429,54 @@ TEST_F(RewardPanelsTest, Exchange_CountTexts) {
     EXPECT_EQ(ExchangePrizeItem::CostText(5, 5), "[00ff00]5[-]/[00ff00]5[-]");
     EXPECT_EQ(ExchangePrizeItem::CounterText(0, 3), "[ff0000]0/3[-]");
     EXPECT_EQ(ExchangePrizeItem::CounterText(2, 3), "[ffffff]2/3[-]");
+}
+
+TEST_F(RewardPanelsTest, TurntableAndPray_RowsBuildTheirClassesAndTheWindowHostsTheirPages) {
+    ActivityDef pray = Row(709, 709, "");
+    pray.m_des = "pray here";
+    Prizes(3);
+    Build({pray, Row(25, 25, "1;2"), Row(26, 26, "1;2;3")});
+    ActivityManager& manager = ActivityManager::instance();
+    auto* prayActivity = dynamic_cast<PrayActivityData*>(manager.GetActivity(709));
+    ASSERT_NE(prayActivity, nullptr);
+    EXPECT_EQ(prayActivity->name(), "pray here");
+    EXPECT_EQ(prayActivity->panelType(), eActivityPanelType::Pray);
+    auto* ranking = manager.GetActivityAs<TurntableRankingActivityData>(eActivityType::TurntableRanking);
+    auto* counted = manager.GetActivityAs<TurntableCountActivityData>(eActivityType::TurntableCount);
+    ASSERT_NE(ranking, nullptr);
+    ASSERT_NE(counted, nullptr);
+    EXPECT_TRUE(counted->isHaveCountdown());
+    EXPECT_EQ(counted->panelType(), eActivityPanelType::RewardUsual);
+
+    // The draw count reaches the turntable, raising its change, and the count activity's prizes.
+    auto turntable = std::make_shared<TurntableActivityData>();
+    ActivityDef wheel = Row(13, 13, "");
+    turntable->Construct(&wheel);
+    ASSERT_TRUE(manager.Register(turntable));
+    int changes = 0;
+    UIEM::instance().AddEvent(UIEventEnum::TurntableCountOrRankingChange, this, &changes, [&] { ++changes; });
+    manager.SetTurntableCountState(2);
+    EXPECT_EQ(turntable->count, 2);
+    EXPECT_EQ(counted->count, 2);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(counted->GetActivityPrizeData(2)->prizeState(), S::Can);
+    EXPECT_EQ(counted->GetActivityPrizeData(3)->prizeState(), S::Not);
+
+    auto* prayPage = Panel<PrayPanel>();
+    ASSERT_NE(prayPage, nullptr);
+    UIRewardActivity* window = ui().GetUI<UIRewardActivity>();
+    RewardActivity* body = window->sceneObject()->GetComponentInChildren<RewardActivity>(true);
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->GetActivityPanel(eActivityPanelType::Pray), prayPage);
+    EXPECT_NE(prayPage->m_CoinObj.Get(), nullptr);
+    EXPECT_NE(prayPage->m_GoldObj.Get(), nullptr);
+    auto* wheelPage =
+        dynamic_cast<TurntableActivityPanel*>(body->GetActivityPanel(eActivityPanelType::Turntable));
+    ASSERT_NE(wheelPage, nullptr);
+    EXPECT_EQ(wheelPage->m_prop.size(), 10u);
+    EXPECT_NE(wheelPage->m_onceButton.Get(), nullptr);
+    EXPECT_NE(wheelPage->m_prizeGrid.Get(), nullptr);
+    EXPECT_EQ(wheelPage->m_prize.size(), 1u);
 }
 
 }  // namespace

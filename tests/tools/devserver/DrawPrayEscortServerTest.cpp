@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "DrawPrayServer.h"
+#include "EscortServer.h"
+#include "protocol/MessageId.h"
+#include "protocol/block_26xxx.pb.h"
+#include "protocol/block_27xxx.pb.h"
+#include "protocol/block_320xx.pb.h"
+
+namespace {
+
+using ProtoNetWorkMessage::GameCode;
+namespace P = ProtoNetWorkMessage;
+constexpr std::int64_t kRole = 7;
+
+int Id(GameCode code) {
+    return static_cast<int>(code);
+}
+
+struct Replies {
+    std::vector<std::pair<int, std::string>> frames;
+    DevServer::DrawPrayServer::Send send() {
+        return [this](int id, const google::protobuf::Message& m) {
+            frames.emplace_back(id, m.SerializeAsString());
+        };
+    }
+    template <class M>
+    M Last(GameCode code) const {
+        M m;
+        for (auto it = frames.rbegin(); it != frames.rend(); ++it)
+            if (it->first == Id(code)) {
+                m.ParseFromString(it->second);
+                break;
+            }
+        return m;
+    }
+};
+
+// The turntable: one item a single draw, ten a ten-draw, a refusal for another kind, no answer to
+// the result report.
+TEST(DrawPrayServerTest, TurntableDraws) {
+    DevServer::DrawPrayServer server;
+    Replies r;
+    const struct {
+        int type;
+        int code, items;
+        bool answered;
+    } cases[] = {{1, 0, 1, true}, {2, 0, 1, true}, {3, 0, 10, true}, {9, 4, 0, true}, {0, 0, 0, false}};
+    for (const auto& c : cases) {
+        r.frames.clear();
+        P::c2gs_lucky_turntable request;
+        request.set_type(c.type);
+        EXPECT_TRUE(server.Handle(kRole, Id(GameCode::cmd_c2gs_lucky_turntable), request.SerializeAsString(),
+                                  r.send()));
+        ASSERT_EQ(r.frames.size(), c.answered ? 1u : 0u) << c.type;
+        if (!c.answered)
+            continue;
+        const auto reply = r.Last<P::gs2c_lucky_turntable>(GameCode::cmd_gs2c_lucky_turntable);
+        EXPECT_EQ(reply.ret_code(), c.code) << c.type;
+        EXPECT_EQ(reply.item_data_ids_size(), c.items) << c.type;
+    }
+}
+
+// Prays: the first free, then priced; the count advances; past the maximum refused.
+TEST(DrawPrayServerTest, Prays) {
+    DevServer::DrawPrayServer server;
+    Replies r;
+    server.Handle(kRole, Id(GameCode::cmd_c2gs_pray_data), "", r.send());
+    const auto data = r.Last<P::gs2c_pray_data>(GameCode::cmd_gs2c_pray_data);
+    ASSERT_EQ(data.data_size(), 2);
+    EXPECT_EQ(data.data(0).cost_num(), 0);
+    P::c2gs_pray_rewards pray;
+    pray.set_type(2);
+    for (int i = 0; i < DevServer::DrawPrayServer::kMaxPrays; ++i)
+        server.Handle(kRole, Id(GameCode::cmd_c2gs_pray_rewards), pray.SerializeAsString(), r.send());
+    auto reply = r.Last<P::gs2c_pray_rewards>(GameCode::cmd_gs2c_pray_rewards);
+    EXPECT_EQ(reply.ret_code(), 0);
+    ASSERT_EQ(reply.data_size(), 1);
+    EXPECT_EQ(reply.data(0).times(), DevServer::DrawPrayServer::kMaxPrays + 1);
+    EXPECT_EQ(reply.data(0).cost_num(), DevServer::DrawPrayServer::kPrayPrice);
+    server.Handle(kRole, Id(GameCode::cmd_c2gs_pray_rewards), pray.SerializeAsString(), r.send());
+    reply = r.Last<P::gs2c_pray_rewards>(GameCode::cmd_gs2c_pray_rewards);
+    EXPECT_EQ(reply.ret_code(), 2);
+    EXPECT_EQ(server.Of(kRole, 1).times, 1) << "the other kind untouched";
+}
+
+// The escort: accepted and reported under way, a second request refused, the prize only after the
+// arrival, then one more escort done.
+TEST(EscortServerTest, EscortRoad) {
+    DevServer::EscortServer server;
+    Replies r;
+    P::c2gs_req_yabiao request;
+    request.set_type(2);
+    server.Handle(kRole, Id(GameCode::cmd_c2gs_req_yabiao), request.SerializeAsString(), r.send());
+    EXPECT_EQ(r.Last<P::gs2c_req_yabiao_ret>(GameCode::cmd_gs2c_req_yabiao_ret).result(), 0);
+    auto info = r.Last<P::gs2c_yabiaoinfo_ret>(GameCode::cmd_gs2c_yabiaoinfo_ret);
+    EXPECT_EQ(info.state(), 2);
+    EXPECT_EQ(info.carstate(), 1);
+    EXPECT_NE(info.carid(), 0);
+    server.Handle(kRole, Id(GameCode::cmd_c2gs_req_yabiao), request.SerializeAsString(), r.send());
+    EXPECT_EQ(r.Last<P::gs2c_req_yabiao_ret>(GameCode::cmd_gs2c_req_yabiao_ret).result(), 4);
+    server.Handle(kRole, Id(GameCode::cmd_c2gs_req_yabiao_prize), "", r.send());
+    EXPECT_EQ(r.Last<P::gs2c_req_yabiao_prize_ret>(GameCode::cmd_gs2c_req_yabiao_prize_ret).result(), 2);
+    server.Arrive(kRole, r.send());
+    EXPECT_EQ(r.Last<P::gs2c_yabiaoinfo_ret>(GameCode::cmd_gs2c_yabiaoinfo_ret).carstate(), 2);
+    server.Handle(kRole, Id(GameCode::cmd_c2gs_req_yabiao_prize), "", r.send());
+    EXPECT_EQ(r.Last<P::gs2c_req_yabiao_prize_ret>(GameCode::cmd_gs2c_req_yabiao_prize_ret).result(), 0);
+    server.Handle(kRole, Id(GameCode::cmd_c2gs_yabiaoinfo), "", r.send());
+    info = r.Last<P::gs2c_yabiaoinfo_ret>(GameCode::cmd_gs2c_yabiaoinfo_ret);
+    EXPECT_EQ(info.finishnum(), 1);
+    EXPECT_EQ(info.state(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+
+#include <google/protobuf/message.h>
+
+namespace DevServer {
+
+// The carriage escort: the info (escorts done, the running escort), the escort request (accepted at
+// once, the carriage then reported under way) and the prize (the escort ends, one more done).
+class EscortServer {
+public:
+    using Send = std::function<void(int id, const google::protobuf::Message& message)>;
+    static constexpr std::int64_t kCarriageBase = 880000;
+
+    struct Escort {
+        int done = 0;
+        int kind = 0;
+        int state = 0;
+    };
+
+    bool Handle(std::int64_t role, int id, const std::string& body, const Send& send);
+    Escort Of(std::int64_t role);
+    // Ends the role's running escort: the prize waits at the end NPC.
+    void Arrive(std::int64_t role, const Send& send);
+
+private:
+    void Info(std::int64_t role, const Escort& e, const Send& send) const;
+    std::mutex m_lock;
+    std::map<std::int64_t, Escort> m_escorts;
+};
+
+}  // namespace DevServer
