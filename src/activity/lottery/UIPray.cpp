@@ -338,7 +338,8 @@ void PrayPanel::Init(ActivityDataBase* data) {
 
 // --- PrayActivityData ---
 
-ORRIN_ACTIVITY_CLASS(709, PrayActivityData);
+// Not in the activity factory: the client never makes one itself; whoever registers one with the
+// activity manager gets the pray page in the reward-activity window.
 
 void PrayActivityData::Construct(const ActivityDef* def) {
     RewardActivityDataBase::Construct(def);

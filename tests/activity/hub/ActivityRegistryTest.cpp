@@ -27,8 +27,8 @@ TEST_F(ActivityRegistryTest, Build_UnregisteredAndSyntheticTypesGiveNull_BadRowI
     struct Case {
         int detailType;
         bool built;
-    } cases[] = {{38, false}, {13, false}, {707, false}, {708, false}, {709, true}, {710, false}, {0, false},
-                 {63, false}, {2, true},   {22, true},   {62, true},   {25, true},  {26, true}};
+    } cases[] = {{38, false}, {13, false}, {707, false}, {708, false}, {709, false}, {710, false}, {0, false},
+                 {63, false}, {2, true},   {22, true},   {62, true},   {25, true},   {26, true}};
     for (const Case& c : cases) {
         const ActivityDef row = Row(1, c.detailType);
         EXPECT_EQ(ActivityDataBase::Build(&row) != nullptr, c.built) << c.detailType;

@@ -431,12 +431,17 @@ TEST_F(RewardPanelsTest, Exchange_CountTexts) {
     EXPECT_EQ(ExchangePrizeItem::CounterText(2, 3), "[ffffff]2/3[-]");
 }
 
-TEST_F(RewardPanelsTest, TurntableAndPray_RowsBuildTheirClassesAndTheWindowHostsTheirPages) {
+TEST_F(RewardPanelsTest, TurntableAndPray_CompanionRowsBuildTheirClassesAndTheWindowHostsTheirPages) {
     ActivityDef pray = Row(709, 709, "");
     pray.m_des = "pray here";
     Prizes(3);
     Build({pray, Row(25, 25, "1;2"), Row(26, 26, "1;2;3")});
     ActivityManager& manager = ActivityManager::instance();
+    // The factory makes no pray activity from its row; one registered from outside is a pray page.
+    EXPECT_EQ(manager.GetActivity(709), nullptr);
+    auto registered = std::make_shared<PrayActivityData>();
+    registered->Construct(&pray);
+    ASSERT_TRUE(manager.Register(registered));
     auto* prayActivity = dynamic_cast<PrayActivityData*>(manager.GetActivity(709));
     ASSERT_NE(prayActivity, nullptr);
     EXPECT_EQ(prayActivity->name(), "pray here");
