@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "ItemStore.h"
@@ -10,6 +11,9 @@ namespace DevServer {
 // The treasure lottery's draws (27055, 27057): a draw of 1, 10 or 20 is paid with that many keys
 // when the bag holds them, else with ingots, and leaves its prizes in the lottery warehouse, which
 // the item store lists (27059). Prizes come round a fixed pool in turn, so tests know them.
+// The special dragon lottery's draws (32308) leave 1, 10 or 20 prizes in the special-lottery house
+// (the first kFreeDraws one-draws of a role free, the rest priced as the activity says), and its
+// take-outs (32310) move house slots to the bag.
 // Not thread-safe; the game server holds its lock.
 class LotteryServer {
 public:
@@ -17,6 +21,11 @@ public:
     static constexpr int kKey = 20020001;
     static constexpr int kWarehouse = 200;
     static constexpr int kBadKind = 1, kNoGold = 6, kFull = 7;
+    // The sample special lottery's prices of 1, 10 and 20 draws, its free one-draws, its house.
+    static constexpr int kSpecialPrices[3] = {50, 450, 880};
+    static constexpr int kFreeDraws = 3;
+    static constexpr int kSpecialHouse = 200;
+    static constexpr int kBagFull = 1;
 
     static LotteryServer& Instance();
 
@@ -24,7 +33,9 @@ public:
                 const ItemStore::Send& send);
 
 private:
+    bool Special(std::int64_t role, const std::string& body, ItemStore& items, const ItemStore::Send& send);
     int m_next = 0;
+    std::map<std::int64_t, int> m_specialDraws;
 };
 
 }  // namespace DevServer
