@@ -96,7 +96,8 @@ void SpecialLotteryDraw::OnCreate() {
 }
 
 void SpecialLotteryDraw::OnDestroy() {
-    UIEM::instance().RemoveEvent(UIEventEnum::SpecialLotteryDrawFresh, this, &SpecialLotteryDraw::OnDrawFresh);
+    UIEM::instance().RemoveEvent(UIEventEnum::SpecialLotteryDrawFresh, this,
+                                 &SpecialLotteryDraw::OnDrawFresh);
     TimeTaskManager::instance().RemoveTask(freshTimer);
     freshTimer.reset();
 }
@@ -167,7 +168,8 @@ void SpecialLotteryDraw::Init(const std::vector<std::int32_t>& ids, std::int32_t
 
 void SpecialLotteryDraw::Rotate() {
     SpecialLotteryMgr& mgr = SpecialLotteryMgr::instance();
-    const std::vector<std::int32_t> chosen = mgr.RandomIndexList(static_cast<std::int32_t>(m_showStrs.size()), 3);
+    const std::vector<std::int32_t> chosen =
+        mgr.RandomIndexList(static_cast<std::int32_t>(m_showStrs.size()), 3);
     const std::vector<std::int32_t> slots = mgr.RandomIndexList(kShowcase, 3);
     for (std::size_t n = 0; n < chosen.size() && n < slots.size(); ++n) {
         const auto slot = static_cast<std::size_t>(slots[n]);
@@ -190,7 +192,8 @@ void SpecialLotteryDraw::OnClickDraw(std::int32_t kind) {
 void SpecialLotteryDraw::DrawCheck() {
     ItemManager& items = GameHelpers::playerData().m_items;
     const std::int32_t freeSpace =
-        items.MAX_lotteryBox() - static_cast<std::int32_t>(items.GetSpecialLotteryHouseItemListRefresh().size());
+        items.MAX_lotteryBox() -
+        static_cast<std::int32_t>(items.GetSpecialLotteryHouseItemListRefresh().size());
     if (FreeDraw()) {
         costcoin = costs.prices[0];
         if (freeSpace < needGridCount)

@@ -19,8 +19,9 @@ ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_special_dragon);
 namespace {
 
 void LogMissing(const ProtoNetWorkMessage::operate_activity& act, const char* field, std::size_t at) {
-    DebugHelper::LogWarning(DebugTypeEnum::OtherLog, "special lottery " + std::to_string(act.activity_id()) +
-                                                         ": " + field + " has no part " + std::to_string(at),
+    DebugHelper::LogWarning(DebugTypeEnum::OtherLog,
+                            "special lottery " + std::to_string(act.activity_id()) + ": " + field +
+                                " has no part " + std::to_string(at),
                             false);
 }
 

@@ -39,7 +39,8 @@ bool XunLongDataMode::operator<(const XunLongDataMode& other) const {
 }
 
 std::vector<ProtoNetWorkMessage::operate_activity> XunLongMgr::XunLongActDefList() {
-    m_xunLongActDefList = OperateActivityMgr::instance().GetOperateActivitysByType(eOperateActivityType::XunLong);
+    m_xunLongActDefList =
+        OperateActivityMgr::instance().GetOperateActivitysByType(eOperateActivityType::XunLong);
     return m_xunLongActDefList;
 }
 
@@ -98,7 +99,8 @@ void XunLongMgr::ReqData() {
 void XunLongMgr::RecDargonInfo(const ProtoNetWorkMessage::gs2c_search_dragon_info& msg) {
     m_dragonDataList.assign(msg.activity_infos().begin(), msg.activity_infos().end());
     // The page hears the activity it shows, or none.
-    UIEM::instance().OnEvent<const ProtoNetWorkMessage::operate_activity*>(UIEventEnum::XunLong, CurrentShowAct());
+    UIEM::instance().OnEvent<const ProtoNetWorkMessage::operate_activity*>(UIEventEnum::XunLong,
+                                                                           CurrentShowAct());
     UIEM::instance().OnEvent(UIEventEnum::UpdateActivityBtn);
     RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::TimeLimitActivity);
 }
@@ -115,7 +117,8 @@ void XunLongMgr::RecDargonReward(const ProtoNetWorkMessage::gs2c_operate_activit
     if (msg.ret_code() == 0)
         ReqData();
     else
-        DebugHelper::Log(DebugTypeEnum::OtherLog, "领奖失败，返回结果码：" + std::to_string(msg.ret_code()), false);
+        DebugHelper::Log(DebugTypeEnum::OtherLog, "领奖失败，返回结果码：" + std::to_string(msg.ret_code()),
+                         false);
 }
 
 void XunLongMgr::set_CurrentShowAct(const ProtoNetWorkMessage::operate_activity* act) {

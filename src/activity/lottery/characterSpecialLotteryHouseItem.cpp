@@ -51,11 +51,13 @@ characterSpecialLotteryHouseItem* characterSpecialLotteryHouseItem::CreateSpecia
 
 void characterSpecialLotteryHouseItem::OnClick() {
     const std::shared_ptr<Item> item = m_CurrentItem;
-    if (!item || item->ItemType() != eItemType::WING_SUIT || mEquipType == eShowGoodTipsType::SHOW_SHENQIPUT) {
+    if (!item || item->ItemType() != eItemType::WING_SUIT ||
+        mEquipType == eShowGoodTipsType::SHOW_SHENQIPUT) {
         ItemCallBackHandler();
         return;
     }
     UIWingMgr::instance().m_curShowItem = item;
-    if (auto* tips = UIManager::instance().OpenUI<UIWingGoodsTips>(ePanelShowStyle::Nomal, EUICameraType::Normal))
+    if (auto* tips =
+            UIManager::instance().OpenUI<UIWingGoodsTips>(ePanelShowStyle::Nomal, EUICameraType::Normal))
         tips->SetCommand(mEquipType == eShowGoodTipsType::SHOW_LOTTERYWHGET ? "7" : "6");
 }

@@ -19,10 +19,10 @@
 #include "items/model/Item.h"
 #include "items/store/ItemManager.h"
 #include "items/windows/characterWHouseItem.h"
-#include "platform/ui/Grid.h"
 #include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "platform/Transform.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutChecker.h"
 #include "protocol/block_323xx.pb.h"
@@ -66,7 +66,9 @@ protected:
         Text(70002, "cancel");
         TrackEM::instance().AddEvent<std::string, int, float, AssetType>(
             TrackEventEnum::AssetChange, this, &spent,
-            [this](const std::string& name, int, float value, AssetType) { spent.emplace_back(name, value); });
+            [this](const std::string& name, int, float value, AssetType) {
+                spent.emplace_back(name, value);
+            });
         OperateActivityMgr::instance().ActivityDefList().push_back(Activity(kAct, 20231101, 20231130));
     }
     void TearDown() override {
@@ -74,7 +76,8 @@ protected:
         GrowthPageTest::TearDown();
     }
 
-    static P::operate_activity Activity(int id, int start, int end, const std::string& param1 = "50;450;880;3") {
+    static P::operate_activity Activity(int id, int start, int end,
+                                        const std::string& param1 = "50;450;880;3") {
         P::operate_activity act;
         act.set_activity_id(id);
         act.set_activity_type(211);
@@ -297,7 +300,8 @@ TEST_F(SpecialLotteryTest, Reply_SuccessCountsOneDrawAndReports_RefusalLiftsTheM
     Frames(16);
     draw->OnClickTen();
     Reply(0, 10);
-    EXPECT_EQ(OperateActivityMgr::instance().GetActivityDataById(kAct)->value1(), 4) << "a ten-draw counts one";
+    EXPECT_EQ(OperateActivityMgr::instance().GetActivityDataById(kAct)->value1(), 4)
+        << "a ten-draw counts one";
     ASSERT_EQ(spent.size(), 1u);
     EXPECT_EQ(spent[0], (std::pair<std::string, float>{"Gold寻龙10次", 450.f}));
     // The result panel opens after the effect's second.

@@ -77,9 +77,11 @@ TEST_F(LotteryServerTest, SpecialDraws_FreeThenCharged_PrizesIntoTheHouse) {
     EXPECT_EQ(items.Money(kRole, ItemStore::kIngots), ingots - LotteryServer::kSpecialPrices[1]);
     EXPECT_EQ(items.Of(kRole).lotteryHouse.size(), 13u);
     // Twenty more cost 880 of the 550 left.
-    EXPECT_EQ(Last<ProtoNetWorkMessage::gs2c_special_dragon>(Draw(3), GameCode::cmd_gs2c_special_dragon).ret_code(),
-              LotteryServer::kNoGold);
-    EXPECT_EQ(Last<ProtoNetWorkMessage::gs2c_special_dragon>(Draw(1, 4), GameCode::cmd_gs2c_special_dragon).ret_code(),
+    EXPECT_EQ(
+        Last<ProtoNetWorkMessage::gs2c_special_dragon>(Draw(3), GameCode::cmd_gs2c_special_dragon).ret_code(),
+        LotteryServer::kNoGold);
+    EXPECT_EQ(Last<ProtoNetWorkMessage::gs2c_special_dragon>(Draw(1, 4), GameCode::cmd_gs2c_special_dragon)
+                  .ret_code(),
               LotteryServer::kBadKind);
     EXPECT_EQ(items.Of(kRole).lotteryHouse.size(), 13u);
 }
@@ -97,6 +99,28 @@ TEST_F(LotteryServerTest, TakeOut_MovesTheListedSlots_SkipsUnknownOnes) {
     EXPECT_EQ(std::vector<int>(reply.indexes().begin(), reply.indexes().end()), (std::vector<int>{1, 0}));
     EXPECT_TRUE(items.Of(kRole).lotteryHouse.empty());
     EXPECT_EQ(Count(frames, GameCode::cmd_gs2c_bag_delete_items), 1);
+}
+
+TEST_F(LotteryServerTest, LuckyBag_FirstPhaseNamesThePrize_SecondConfirmsOnlyAPendingDraw) {
+    const ProtoNetWorkMessage::c2gs_luck confirm;
+    EXPECT_EQ(
+        Last<ProtoNetWorkMessage::gs2c_luck>(Ask(GameCode::cmd_c2gs_luck, confirm), GameCode::cmd_gs2c_luck)
+            .ret_code(),
+        LotteryServer::kLuckNothingPending);
+    const std::int64_t ingots = items.Money(kRole, ItemStore::kIngots);
+    ProtoNetWorkMessage::c2gs_pre_luck ask;
+    ask.set_activity_id(2140);
+    for (int prize : {1, 2}) {
+        const auto first = Last<ProtoNetWorkMessage::gs2c_pre_luck>(Ask(GameCode::cmd_c2gs_pre_luck, ask),
+                                                                    GameCode::cmd_gs2c_pre_luck);
+        EXPECT_EQ(first.ret_code(), 0);
+        EXPECT_EQ(first.prize_id(), prize);
+        const auto frames = Ask(GameCode::cmd_c2gs_luck, confirm);
+        EXPECT_EQ(Last<ProtoNetWorkMessage::gs2c_luck>(frames, GameCode::cmd_gs2c_luck).ret_code(), 0);
+    }
+    EXPECT_EQ(items.Money(kRole, ItemStore::kIngots), ingots - LotteryServer::kLuckPrice)
+        << "the first was free";
+    EXPECT_EQ(items.BagCount(kRole, LotteryServer::kLuckPrize), ItemStore::kStartPotionCount + 2);
 }
 
 }  // namespace
