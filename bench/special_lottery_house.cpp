@@ -132,9 +132,8 @@ void BM_HouseGridRebuild(benchmark::State& state) {
     house->FreshCangKuData();
     for (auto _ : state)
         house->FreshCangKuData();
-    state.counters["per rebuild"] =
-        benchmark::Counter(static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per rebuild"] = benchmark::Counter(
+        static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     benchmark::DoNotOptimize(house->itemList.size());
 }
 
