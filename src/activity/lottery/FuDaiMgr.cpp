@@ -113,7 +113,8 @@ void FuDaiMgr::RecFirstLuck(const ProtoNetWorkMessage::gs2c_pre_luck& reply) {
         m_stopIndex = 0;
     if (!found)
         DebugHelper::LogWarning(DebugTypeEnum::OtherLog,
-                                "lucky bag prize " + std::to_string(reply.prize_id()) + " is on no bag", false);
+                                "lucky bag prize " + std::to_string(reply.prize_id()) + " is on no bag",
+                                false);
     UIEM::instance().OnEvent(UIEventEnum::FuDaiFirstSuc);
 }
 

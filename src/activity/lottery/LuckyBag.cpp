@@ -133,7 +133,8 @@ void FuDaiDayItem::OnCreate() {
     formatlbl = GameHelpers::Language(kNeed);
 }
 
-void FuDaiDayItem::InitData(const ProtoNetWorkMessage::operate_activity_prize* prize, const std::string& title,
+void FuDaiDayItem::InitData(const ProtoNetWorkMessage::operate_activity_prize* prize,
+                            const std::string& title,
                             const ProtoNetWorkMessage::operate_activity_data& progress) {
     SetActive(m_done.Get(), false);
     SetActive(m_gainBtn.Get(), false);
@@ -229,13 +230,14 @@ void LuckyBag::FillBags() {
     // Bag i takes the prize of position i + 1, whatever order the light left the list in.
     Engine::Transform* ring = m_trans.Get();
     for (int i = 0; ring && i < FuDaiMgr::kRingBags && i < ring->childCount(); ++i) {
-        FuDaiItem* bag = ring->GetChild(i) ? ring->GetChild(i)->sceneObject()->GetComponent<FuDaiItem>() : nullptr;
+        FuDaiItem* bag =
+            ring->GetChild(i) ? ring->GetChild(i)->sceneObject()->GetComponent<FuDaiItem>() : nullptr;
         if (!bag)
             continue;
-        const std::vector<std::string> parts =
-            OperateTexts::Split(static_cast<std::size_t>(i) < m_names.size() ? m_names[static_cast<std::size_t>(i)]
-                                                                             : std::string(),
-                                ',');
+        const std::vector<std::string> parts = OperateTexts::Split(
+            static_cast<std::size_t>(i) < m_names.size() ? m_names[static_cast<std::size_t>(i)]
+                                                         : std::string(),
+            ',');
         bag->InitData(GetPrizeByIndex(i + 1), parts[0], parts.size() > 1 ? parts[1] : std::string());
     }
 }
@@ -458,6 +460,7 @@ void LuckyBag::OnclcikCheck() {
 void LuckyBag::OnclickDesBtn() {
     if (!_act)
         return;
-    if (auto* intro = UIManager::instance().OpenUI<UICommonIntroduce>(ePanelShowStyle::Nomal, EUICameraType::Normal))
+    if (auto* intro =
+            UIManager::instance().OpenUI<UICommonIntroduce>(ePanelShowStyle::Nomal, EUICameraType::Normal))
         intro->SetLabelIntro(_act->desc1());
 }

@@ -144,8 +144,9 @@ TEST_F(LuckyBagTest, FreeOrPaid_TheButtonsChecks) {
         bool sends;
         const char* note;
     };
-    for (const Case& c : {Case{0, 0, 10, true, "free: ingots not looked at"}, Case{1, 100, 10, true, "exactly the price"},
-                          Case{1, 99, 10, false, "short of ingots"}, Case{0, 0, 4, false, "fewer than 5 free cells"}}) {
+    for (const Case& c :
+         {Case{0, 0, 10, true, "free: ingots not looked at"}, Case{1, 100, 10, true, "exactly the price"},
+          Case{1, 99, 10, false, "short of ingots"}, Case{0, 0, 4, false, "fewer than 5 free cells"}}) {
         Progress(c.value1, 0);
         Fill();
         EXPECT_EQ(Shown(page->m_freelbl), c.value1 == 0) << c.note;
