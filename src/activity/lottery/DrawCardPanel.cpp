@@ -38,9 +38,10 @@ const Engine::ClassInfo<DrawCard> DrawCard::s_class = Engine::ClassInfo<DrawCard
                                                           .Field("m_InDrawd", &DrawCard::m_InDrawd)
                                                           .Method("OnClickCard", &DrawCard::OnClickCard);
 
-const Engine::ClassInfo<DrawCardSee> DrawCardSee::s_class = Engine::ClassInfo<DrawCardSee>("DrawCardSee")
-                                                                .Field("m_Prop", &DrawCardSee::m_Prop)
-                                                                .Field("m_ItemName", &DrawCardSee::m_ItemName);
+const Engine::ClassInfo<DrawCardSee> DrawCardSee::s_class =
+    Engine::ClassInfo<DrawCardSee>("DrawCardSee")
+        .Field("m_Prop", &DrawCardSee::m_Prop)
+        .Field("m_ItemName", &DrawCardSee::m_ItemName);
 
 const Engine::ClassInfo<DrawCardPanel> DrawCardPanel::s_class =
     Engine::ClassInfo<DrawCardPanel>("DrawCardPanel")
@@ -101,7 +102,8 @@ std::string ItemName(std::int32_t id) {
 
 // --- card ---
 
-void DrawCard::InitCard(std::int32_t pID, const ProtoNetWorkMessage::draw_card_item* pItem, std::int32_t pActID) {
+void DrawCard::InitCard(std::int32_t pID, const ProtoNetWorkMessage::draw_card_item* pItem,
+                        std::int32_t pActID) {
     if (!pItem)
         return;
     m_CardItem = *pItem;
@@ -207,7 +209,8 @@ void DrawCardPanel::Init(const ProtoNetWorkMessage::operate_activity* pActData) 
     SetText(m_ActTime.Get(), OperatePageRules::DateRangeText(*pActData));
     SetText(m_ActDes.Get(), pActData->desc1());
     _ShowItems = GameHelpers::NormalDecodeToInt(pActData->desc2());
-    for (std::size_t i = 0; i < static_cast<std::size_t>(kCards) && i < _ShowItems.size() && i < m_Props.size(); ++i)
+    for (std::size_t i = 0;
+         i < static_cast<std::size_t>(kCards) && i < _ShowItems.size() && i < m_Props.size(); ++i)
         if (Prop* prop = m_Props[i].Get()) {
             prop->sceneObject()->set_active(true);
             prop->Set(PropData(_ShowItems[i], 1, false));
@@ -232,9 +235,10 @@ void DrawCardPanel::Refresh() {
     // A short board is logged by the manager's reader; cards past its end stay as they were.
     for (std::size_t i = 0; i < m_Cards.size(); ++i)
         if (DrawCard* card = m_Cards[i].Get())
-            card->InitCard(static_cast<std::int32_t>(i) + 1,
-                           static_cast<int>(i) < board->items_size() ? &board->items(static_cast<int>(i)) : nullptr,
-                           m_ActData->activity_id());
+            card->InitCard(
+                static_cast<std::int32_t>(i) + 1,
+                static_cast<int>(i) < board->items_size() ? &board->items(static_cast<int>(i)) : nullptr,
+                m_ActData->activity_id());
     std::vector<const ProtoNetWorkMessage::draw_card_item*> distinct;
     for (int i = 0; i < board->items_size() && i < kCards; ++i)
         if (std::none_of(distinct.begin(), distinct.end(), [&](const auto* kept) {
@@ -277,7 +281,8 @@ Engine::Routine DrawCardPanel::CountDown() {
 }
 
 std::string DrawCardPanel::GetOpSpriteName(std::int32_t pItemID) const {
-    return std::find(_ShowItems.begin(), _ShowItems.end(), pItemID) != _ShowItems.end() ? "FFL_OP2" : "FFL_OP";
+    return std::find(_ShowItems.begin(), _ShowItems.end(), pItemID) != _ShowItems.end() ? "FFL_OP2"
+                                                                                        : "FFL_OP";
 }
 
 bool DrawCardPanel::HasGold(std::int32_t price) const {
@@ -300,7 +305,8 @@ void DrawCardPanel::Confirm(const char* key, int textId, std::int32_t price, voi
         prefs.SetInt(key, 0);
         _NeedShow_Refresh = true;
     }
-    UICommonHint* hint = UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+    UICommonHint* hint =
+        UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
     if (!hint)
         return;
     const auto close = [] { UIManager::instance().CloseUI<UICommonHint>(); };

@@ -60,7 +60,9 @@ protected:
         Frames(1);
         TrackEM::instance().AddEvent<std::string, int, float, AssetType>(
             TrackEventEnum::AssetChange, this, &spent,
-            [this](const std::string& name, int, float value, AssetType) { spent.emplace_back(name, value); });
+            [this](const std::string& name, int, float value, AssetType) {
+                spent.emplace_back(name, value);
+            });
         P::operate_activity act;
         act.set_activity_id(kAct);
         act.set_activity_type(209);
@@ -122,7 +124,8 @@ TEST_F(DrawCardPanelTest, Board_TurnedCardsFaceUp_TapsIgnored_FeaturedFace) {
         std::int64_t s;
         const char* text;
     };
-    for (const Case& c : {Case{3725, "01:02:05"}, Case{3724, "01:02:04"}, Case{25 * 3600 + 61, "25:01:01"}, Case{0, "00:00:00"}})
+    for (const Case& c : {Case{3725, "01:02:05"}, Case{3724, "01:02:04"}, Case{25 * 3600 + 61, "25:01:01"},
+                          Case{0, "00:00:00"}})
         EXPECT_EQ(DrawCardPanel::CDText(c.s), c.text);
     Frames(32);
     EXPECT_EQ(TextOf(page->m_CD), "01:02:04");
