@@ -11,6 +11,7 @@
 #include "core/DebugHelper.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/UICommonMethod.h"
 #include "helpers/UIHelper.h"
 #include "items/model/Prop.h"
 #include "items/model/PropData.h"
@@ -85,14 +86,8 @@ const Engine::ClassInfo<DrawCardPanel> DrawCardPanel::s_class =
 
 namespace {
 
-void SetActive(Engine::SceneObject* o, bool on) {
-    if (o)
-        o->set_active(on);
-}
-void SetText(Engine::UI::Label* label, const std::string& text) {
-    if (label)
-        label->set_text(text);
-}
+using UICommon::UICommonMethod;
+
 std::string ItemName(std::int32_t id) {
     const ItemDef* def = ItemDefManagerInstance::instance().GetDataByID(id);
     return def ? def->m_name : std::string();
@@ -109,9 +104,9 @@ void DrawCard::InitCard(std::int32_t pID, const ProtoNetWorkMessage::draw_card_i
     m_CardItem = *pItem;
     m_CardID = pID;
     m_ActID = pActID;
-    SetActive(m_Back.Get(), true);
-    SetActive(m_Front.Get(), false);
-    SetActive(x2.Get(), false);
+    UICommonMethod::SetActive(m_Back.Get(), true);
+    UICommonMethod::SetActive(m_Front.Get(), false);
+    UICommonMethod::SetActive(x2.Get(), false);
     m_State = pItem->state();
     if (DrawCardPanel* panel = DrawCardPanel::m_Ins.Get())
         if (Engine::SceneObject* front = m_Front.Get())
@@ -119,14 +114,14 @@ void DrawCard::InitCard(std::int32_t pID, const ProtoNetWorkMessage::draw_card_i
                 sprite->set_spriteName(panel->GetOpSpriteName(pItem->item_data_id()));
     if (Prop* prop = m_Prop.Get())
         prop->Set(PropData(pItem->item_data_id(), pItem->num(), false));
-    SetText(m_ItemName.Get(), ItemName(pItem->item_data_id()));
+    UICommonMethod::SetLabel(m_ItemName.Get(), ItemName(pItem->item_data_id()));
     sceneObject()->set_name(pID <= 9 ? "0" + std::to_string(pID) : std::to_string(pID));
     if (m_State != 0) {
-        SetActive(m_Back.Get(), false);
-        SetActive(m_Front.Get(), true);
+        UICommonMethod::SetActive(m_Back.Get(), false);
+        UICommonMethod::SetActive(m_Front.Get(), true);
         if (m_InDrawd)
             sceneObject()->set_name("0");
-        SetActive(x2.Get(), m_State != 1);
+        UICommonMethod::SetActive(x2.Get(), m_State != 1);
     }
 }
 
@@ -139,18 +134,18 @@ void DrawCard::Refresh(std::int32_t pCardID, bool isX2) {
 }
 
 Engine::Routine DrawCard::Flip(bool isX2) {
-    SetActive(Effect.Get(), true);
+    UICommonMethod::SetActive(Effect.Get(), true);
     co_await Engine::Seconds{0.5f};
-    SetActive(m_Back.Get(), false);
-    SetActive(m_Front.Get(), true);
-    SetActive(x2.Get(), isX2);
+    UICommonMethod::SetActive(m_Back.Get(), false);
+    UICommonMethod::SetActive(m_Front.Get(), true);
+    UICommonMethod::SetActive(x2.Get(), isX2);
     co_await Engine::Seconds{1.0f};
-    SetActive(Effect.Get(), false);
+    UICommonMethod::SetActive(Effect.Get(), false);
 }
 
 void DrawCard::OnDisable() {
     StopAllRoutines();
-    SetActive(Effect.Get(), false);
+    UICommonMethod::SetActive(Effect.Get(), false);
 }
 
 void DrawCard::OnClickCard() {
@@ -167,7 +162,7 @@ void DrawCard::OnClickCard() {
 void DrawCardSee::Init(const ProtoNetWorkMessage::draw_card_item& pItem) {
     if (Prop* prop = m_Prop.Get())
         prop->Set(PropData(pItem.item_data_id(), pItem.num(), false));
-    SetText(m_ItemName.Get(), ItemName(pItem.item_data_id()));
+    UICommonMethod::SetLabel(m_ItemName.Get(), ItemName(pItem.item_data_id()));
     if (Engine::Transform* front = transform()->Find("BK_Front"))
         if (auto* sprite = front->sceneObject()->GetComponent<Engine::UI::Sprite>())
             if (DrawCardPanel* panel = DrawCardPanel::m_Ins.Get())
@@ -206,8 +201,8 @@ void DrawCardPanel::Init(const ProtoNetWorkMessage::operate_activity* pActData) 
         return;
     }
     m_ActData = *pActData;
-    SetText(m_ActTime.Get(), OperatePageRules::DateRangeText(*pActData));
-    SetText(m_ActDes.Get(), pActData->desc1());
+    UICommonMethod::SetLabel(m_ActTime.Get(), OperatePageRules::DateRangeText(*pActData));
+    UICommonMethod::SetLabel(m_ActDes.Get(), pActData->desc1());
     _ShowItems = GameHelpers::NormalDecodeToInt(pActData->desc2());
     for (std::size_t i = 0;
          i < static_cast<std::size_t>(kCards) && i < _ShowItems.size() && i < m_Props.size(); ++i)
@@ -225,10 +220,10 @@ void DrawCardPanel::Refresh() {
     if (!board)
         return;
     for (auto* label : {m_OneCost.Get(), m_OneCost_1.Get()})
-        SetText(label, std::to_string(board->cur_cost()));
+        UICommonMethod::SetLabel(label, std::to_string(board->cur_cost()));
     for (auto* label : {m_AllCost.Get(), m_AllCost_1.Get()})
-        SetText(label, std::to_string(board->totol_cost()));
-    SetText(m_ReCost.Get(), std::to_string(board->refresh_cost()));
+        UICommonMethod::SetLabel(label, std::to_string(board->totol_cost()));
+    UICommonMethod::SetLabel(m_ReCost.Get(), std::to_string(board->refresh_cost()));
     if (_CD.running())
         StopRoutine(_CD);
     _CD = StartRoutine(CountDown());
@@ -260,7 +255,7 @@ std::string DrawCardPanel::CDText(std::int64_t allsecond) {
 }
 
 void DrawCardPanel::ShowCD(std::int64_t allsecond) {
-    SetText(m_CD.Get(), CDText(allsecond));
+    UICommonMethod::SetLabel(m_CD.Get(), CDText(allsecond));
 }
 
 Engine::Routine DrawCardPanel::CountDown() {
@@ -326,12 +321,12 @@ void DrawCardPanel::Confirm(const char* key, int textId, std::int32_t price, voi
 
 void DrawCardPanel::OnClickOne(std::int32_t pCardID) {
     m_CurClickOneCardID = pCardID;
-    SetActive(m_PopUpOne.Get(), true);
+    UICommonMethod::SetActive(m_PopUpOne.Get(), true);
     UIEM::instance().AddEvent(UIEventEnum::DrawCardAward, this, &DrawCardPanel::OnOneAward);
     for (auto* o : {m_OneBtnDraw.Get(), m_OneBtnCancel.Get(), m_OneCostObj.Get()})
-        SetActive(o, true);
+        UICommonMethod::SetActive(o, true);
     for (auto* o : {m_OneBtnOK.Get(), m_OneDes.Get()})
-        SetActive(o, false);
+        UICommonMethod::SetActive(o, false);
 }
 
 void DrawCardPanel::OnClickOne_Draw() {
@@ -359,28 +354,28 @@ void DrawCardPanel::OnOneAward(std::int32_t pMul) {
         m_pendingSpend.reset();
     }
     for (auto* o : {m_OneBtnDraw.Get(), m_OneBtnCancel.Get(), m_OneCostObj.Get()})
-        SetActive(o, false);
+        UICommonMethod::SetActive(o, false);
     for (auto* o : {m_OneBtnOK.Get(), m_OneDes.Get()})
-        SetActive(o, true);
+        UICommonMethod::SetActive(o, true);
     if (DrawCard* big = m_OneCard.Get())
         big->Refresh(m_CurClickOneCardID, pMul != 1);
 }
 
 void DrawCardPanel::OnClickOne_OK() {
     m_CurClickOneCardID = 0;
-    SetActive(m_PopUpOne.Get(), false);
+    UICommonMethod::SetActive(m_PopUpOne.Get(), false);
     UIEM::instance().RemoveEvent(UIEventEnum::DrawCardAward, this, &DrawCardPanel::OnOneAward);
 }
 
 void DrawCardPanel::OnClickAll() {
     if (_All.running())
         StopRoutine(_All);
-    SetActive(m_PopUpAll.Get(), true);
+    UICommonMethod::SetActive(m_PopUpAll.Get(), true);
     UIEM::instance().AddEvent(UIEventEnum::DrawCardAward, this, &DrawCardPanel::OnAllAward);
     for (auto* o : {m_AllBtnDraw.Get(), m_AllBtnCancel.Get(), m_AllCostObj.Get()})
-        SetActive(o, true);
+        UICommonMethod::SetActive(o, true);
     for (auto* o : {m_AllBtnOK.Get(), m_AllDes.Get()})
-        SetActive(o, false);
+        UICommonMethod::SetActive(o, false);
     for (std::size_t i = 0; i < m_AllCards.size() && i < m_Cards.size(); ++i) {
         DrawCard* from = m_Cards[i].Get();
         DrawCard* to = m_AllCards[i].Get();
@@ -415,8 +410,8 @@ void DrawCardPanel::OnAllAward(std::int32_t) {
         m_pendingSpend.reset();
     }
     for (auto* o : {m_AllBtnDraw.Get(), m_AllBtnCancel.Get(), m_AllCostObj.Get()})
-        SetActive(o, false);
-    SetActive(m_AllDes.Get(), true);
+        UICommonMethod::SetActive(o, false);
+    UICommonMethod::SetActive(m_AllDes.Get(), true);
     if (_All.running())
         StopRoutine(_All);
     _All = StartRoutine(RevealAll());
@@ -432,20 +427,20 @@ Engine::Routine DrawCardPanel::RevealAll() {
         card->Refresh(card->m_CardID, true);
         co_await Engine::Seconds{0.2f};
     }
-    SetActive(m_AllBtnOK.Get(), true);
+    UICommonMethod::SetActive(m_AllBtnOK.Get(), true);
 }
 
 void DrawCardPanel::OnClickAll_OK() {
-    SetActive(m_PopUpAll.Get(), false);
+    UICommonMethod::SetActive(m_PopUpAll.Get(), false);
     UIEM::instance().RemoveEvent(UIEventEnum::DrawCardAward, this, &DrawCardPanel::OnAllAward);
 }
 
 void DrawCardPanel::OnClickSee() {
-    SetActive(m_PopUpSee.Get(), true);
+    UICommonMethod::SetActive(m_PopUpSee.Get(), true);
 }
 
 void DrawCardPanel::OnClickSee_OK() {
-    SetActive(m_PopUpSee.Get(), false);
+    UICommonMethod::SetActive(m_PopUpSee.Get(), false);
 }
 
 void DrawCardPanel::OnClickSee_Refresh() {

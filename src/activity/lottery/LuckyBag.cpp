@@ -9,6 +9,7 @@
 #include "core/DebugHelper.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/UICommonMethod.h"
 #include "helpers/UIHelper.h"
 #include "items/model/Prop.h"
 #include "platform/BoxCollider.h"
@@ -63,14 +64,8 @@ const Engine::ClassInfo<LuckyBag> LuckyBag::s_class = Engine::ClassInfo<LuckyBag
 
 namespace {
 
-void SetActive(Engine::SceneObject* o, bool on) {
-    if (o)
-        o->set_active(on);
-}
-void SetText(Engine::UI::Label* label, const std::string& text) {
-    if (label)
-        label->set_text(text);
-}
+using UICommon::UICommonMethod;
+
 constexpr std::size_t kDayPrizes = 5;
 constexpr std::size_t kNames = FuDaiMgr::kRingBags + kDayPrizes;
 
@@ -88,7 +83,7 @@ std::vector<PropData> LuckyBagProps(const ProtoNetWorkMessage::operate_activity_
 
 void FuDaiPop::SetData(const std::vector<PropData>& items, const std::string& title, bool) {
     sceneObject()->set_active(true);
-    SetText(m_title.Get(), title);
+    UICommonMethod::SetLabel(m_title.Get(), title);
     for (std::size_t i = 0; i < m_propList.size() && i < kSlots; ++i)
         if (Prop* prop = m_propList[i].Get()) {
             if (i < items.size())
@@ -136,8 +131,8 @@ void FuDaiDayItem::OnCreate() {
 void FuDaiDayItem::InitData(const ProtoNetWorkMessage::operate_activity_prize* prize,
                             const std::string& title,
                             const ProtoNetWorkMessage::operate_activity_data& progress) {
-    SetActive(m_done.Get(), false);
-    SetActive(m_gainBtn.Get(), false);
+    UICommonMethod::SetActive(m_done.Get(), false);
+    UICommonMethod::SetActive(m_gainBtn.Get(), false);
     if (Engine::UI::Label* need = m_needCost.Get())
         need->sceneObject()->set_active(false);
     if (prize)
@@ -150,9 +145,9 @@ void FuDaiDayItem::InitData(const ProtoNetWorkMessage::operate_activity_prize* p
     if (!prize)
         return;
     if (FuDaiMgr::CheckIsGain(prize->prize_id(), progress)) {
-        SetActive(m_done.Get(), true);
+        UICommonMethod::SetActive(m_done.Get(), true);
     } else if (progress.value2() >= prize->from_value()) {
-        SetActive(m_gainBtn.Get(), true);
+        UICommonMethod::SetActive(m_gainBtn.Get(), true);
     } else if (Engine::UI::Label* need = m_needCost.Get()) {
         need->sceneObject()->set_active(true);
         need->set_text(Format(formatlbl, prize->from_value() - progress.value2()));
@@ -196,7 +191,7 @@ void LuckyBag::OnStart() {
         };
     }
     isInit = true;
-    SetActive(m_effect.Get(), false);
+    UICommonMethod::SetActive(m_effect.Get(), false);
 }
 
 void LuckyBag::OnEnable() {
@@ -246,7 +241,7 @@ void LuckyBag::InitData(const ProtoNetWorkMessage::operate_activity* activity) {
     if (!activity)
         return;
     _act = *activity;
-    SetText(m_alltime.Get(), OperatePageRules::DateRangeText(*activity));
+    UICommonMethod::SetLabel(m_alltime.Get(), OperatePageRules::DateRangeText(*activity));
     m_names = OperateTexts::Split(activity->desc2(), ';');
     if (m_names.size() < kNames)
         DebugHelper::LogWarning(DebugTypeEnum::OtherLog,
@@ -259,12 +254,12 @@ void LuckyBag::InitData(const ProtoNetWorkMessage::operate_activity* activity) {
         mgr.m_stopIndex = 0;
         RebuildList(0);
         FillBags();
-        SetActive(m_effect.Get(), false);
+        UICommonMethod::SetActive(m_effect.Get(), false);
     } else if (!isInit || !m_filled) {
         // A page first filled after its start still needs its bags.
         FillBags();
     }
-    SetActive(m_check.Get(), UIManager::instance().DontShowAgain(m_dontShowName));
+    UICommonMethod::SetActive(m_check.Get(), UIManager::instance().DontShowAgain(m_dontShowName));
     FreshData();
 }
 
@@ -273,12 +268,12 @@ void LuckyBag::FreshData() {
         return;
     _activity_data = FuDaiMgr::ProgressOf(_act->activity_id());
     costCoin = OperateTexts::IntAt(OperateTexts::Split(_act->param1(), ';'), 0);
-    SetText(m_costMoney.Get(), std::to_string(costCoin));
-    SetText(m_count.Get(), std::to_string(_activity_data.value2()));
+    UICommonMethod::SetLabel(m_costMoney.Get(), std::to_string(costCoin));
+    UICommonMethod::SetLabel(m_count.Get(), std::to_string(_activity_data.value2()));
     const bool paid = _activity_data.value1() != 0;
     if (Engine::UI::Label* cost = m_costMoney.Get())
         cost->sceneObject()->set_active(paid);
-    SetActive(m_freelbl.Get(), !paid);
+    UICommonMethod::SetActive(m_freelbl.Get(), !paid);
     for (std::size_t k = 0; k < kDayPrizes && k < m_dayList.size(); ++k) {
         const std::size_t at = FuDaiMgr::kRingBags + k;
         const std::string title =
@@ -300,14 +295,14 @@ void LuckyBag::OnClickDraw() {
         UIHelper::ShowNoGold();
         return;
     }
-    SetActive(m_mask.Get(), true);
-    SetActive(m_effect.Get(), false);
+    UICommonMethod::SetActive(m_mask.Get(), true);
+    UICommonMethod::SetActive(m_effect.Get(), false);
     FuDaiMgr::instance().ReqFirstLuck(_act->activity_id());
 }
 
 void LuckyBag::EndRefused() {
     // A refused phase leaves the draw over: the player may try again.
-    SetActive(m_mask.Get(), false);
+    UICommonMethod::SetActive(m_mask.Get(), false);
     UIEM::instance().OnEvent(UIEventEnum::NewMessage,
                              Format(GameHelpers::Language(kRefused), FuDaiMgr::instance().m_lastRefusal));
 }
@@ -440,7 +435,7 @@ void LuckyBag::SceondSuccess() {
 
 Engine::Routine LuckyBag::ShowWon() {
     co_await Engine::Seconds{1.0f};
-    SetActive(m_mask.Get(), false);
+    UICommonMethod::SetActive(m_mask.Get(), false);
     if (FuDaiItem* stop = _stopItem.Get())
         if (FuDaiPop* pop = m_pop.Get())
             pop->SetData(stop->m_props, GameHelpers::Language(kWonTitle), true);

@@ -7,6 +7,7 @@
 #include "core/audio/AudioManager.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/UICommonMethod.h"
 #include "items/model/Prop.h"
 #include "items/model/PropData.h"
 #include "items/store/ItemManager.h"
@@ -43,14 +44,7 @@ const Engine::ClassInfo<SpecialLottery> SpecialLottery::s_class =
 
 namespace {
 
-void SetActive(Engine::SceneObject* o, bool on) {
-    if (o)
-        o->set_active(on);
-}
-void SetText(const Engine::Ref<Engine::UI::Label>& label, const std::string& text) {
-    if (Engine::UI::Label* l = label.Get())
-        l->set_text(text);
-}
+using UICommon::UICommonMethod;
 
 }  // namespace
 
@@ -82,13 +76,13 @@ void SpecialLottery::Init(const ProtoNetWorkMessage::operate_activity* act) {
     _act = *act;
     if (SpecialLotteryDraw* draw = m_drawView.Get())
         draw->act = *act;
-    SetText(m_alltime, OperatePageRules::DateRangeText(*act));
+    UICommonMethod::SetLabel(m_alltime.Get(), OperatePageRules::DateRangeText(*act));
     m_config = SpecialLotteryConfig::Parse(*act);
-    SetText(m_des, m_config.choiceDesc);
-    SetText(m_title_1, m_config.titles[0]);
-    SetText(m_title_2, m_config.titles[1]);
-    SetText(m_title_3, m_config.titles[2]);
-    SetActive(m_enterView.Get(), true);
+    UICommonMethod::SetLabel(m_des.Get(), m_config.choiceDesc);
+    UICommonMethod::SetLabel(m_title_1.Get(), m_config.titles[0]);
+    UICommonMethod::SetLabel(m_title_2.Get(), m_config.titles[1]);
+    UICommonMethod::SetLabel(m_title_3.Get(), m_config.titles[2]);
+    UICommonMethod::SetActive(m_enterView.Get(), true);
     if (SpecialLotteryDraw* draw = m_drawView.Get())
         draw->sceneObject()->set_active(false);
     Rotate();
@@ -120,9 +114,9 @@ void SpecialLottery::Rotate() {
 void SpecialLottery::FreshCangKu() {
     ItemManager& items = GameHelpers::playerData().m_items;
     itemList = items.GetSpecialLotteryHouseItemListRefresh();
-    SetText(m_cangkulbl, Format("{0}/{1}", itemList.size(), items.MAX_lotteryBox()));
-    SetActive(m_cangkuEffect.Get(), !itemList.empty());
-    SetActive(m_cangkuEffect_2.Get(), !itemList.empty());
+    UICommonMethod::SetLabel(m_cangkulbl.Get(), Format("{0}/{1}", itemList.size(), items.MAX_lotteryBox()));
+    UICommonMethod::SetActive(m_cangkuEffect.Get(), !itemList.empty());
+    UICommonMethod::SetActive(m_cangkuEffect_2.Get(), !itemList.empty());
 }
 
 void SpecialLottery::OnClickLibrary(std::int32_t k) {
@@ -131,7 +125,7 @@ void SpecialLottery::OnClickLibrary(std::int32_t k) {
     SpecialLotteryDraw* draw = m_drawView.Get();
     if (!draw)
         return;
-    SetActive(m_enterView.Get(), false);
+    UICommonMethod::SetActive(m_enterView.Get(), false);
     draw->sceneObject()->set_active(true);
     draw->isFirst = true;
     draw->Init(m_config.libraryItems[static_cast<std::size_t>(k - 1)], k);
@@ -139,7 +133,7 @@ void SpecialLottery::OnClickLibrary(std::int32_t k) {
 }
 
 void SpecialLottery::OnClickBack() {
-    SetActive(m_enterView.Get(), true);
+    UICommonMethod::SetActive(m_enterView.Get(), true);
     if (SpecialLotteryDraw* draw = m_drawView.Get())
         draw->sceneObject()->set_active(false);
 }

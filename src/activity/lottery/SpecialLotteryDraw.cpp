@@ -6,6 +6,7 @@
 #include "activity/operate/OperateActivityMgr.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/UICommonMethod.h"
 #include "helpers/UIHelper.h"
 #include "items/model/Item.h"
 #include "items/model/Prop.h"
@@ -65,21 +66,10 @@ const Engine::ClassInfo<SpecialLotteryViewWnd> SpecialLotteryViewWnd::s_class =
 
 namespace {
 
+using UICommon::UICommonMethod;
+
 constexpr const char* kHouseFull = "仓库空间不足";
 
-void SetActive(Engine::SceneObject* o, bool on) {
-    if (o)
-        o->set_active(on);
-}
-template <class W>
-void SetActive(const Engine::Ref<W>& w, bool on) {
-    if (W* widget = w.Get())
-        widget->sceneObject()->set_active(on);
-}
-void SetText(const Engine::Ref<Engine::UI::Label>& label, const std::string& text) {
-    if (Engine::UI::Label* l = label.Get())
-        l->set_text(text);
-}
 void Float(const std::string& text) {
     UIEM::instance().OnEvent(UIEventEnum::NewMessage, text);
 }
@@ -103,17 +93,17 @@ void SpecialLotteryDraw::OnDestroy() {
 }
 
 void SpecialLotteryDraw::OnEnable() {
-    SetActive(m_shouEffect.Get(), false);
-    SetActive(m_mask.Get(), false);
+    UICommonMethod::SetActive(m_shouEffect.Get(), false);
+    UICommonMethod::SetActive(m_mask.Get(), false);
     for (const auto& tween : m_alphaGroup)
         if (Engine::UI::TweenAlpha* t = tween.Get())
             t->set_value(1);
 }
 
 void SpecialLotteryDraw::OnDisable() {
-    SetActive(m_zhanshi, false);
-    SetActive(m_viewWnd, false);
-    SetActive(m_mask.Get(), false);
+    UICommonMethod::SetActive(m_zhanshi.Get(), false);
+    UICommonMethod::SetActive(m_viewWnd.Get(), false);
+    UICommonMethod::SetActive(m_mask.Get(), false);
 }
 
 std::int32_t SpecialLotteryDraw::Value1() const {
@@ -130,7 +120,7 @@ void SpecialLotteryDraw::Init(const std::vector<std::int32_t>& ids, std::int32_t
     m_showStrs = ids;
     m_index = std::clamp(index, 1, 3);
     costs = SpecialLotteryConfig::Parse(act);
-    SetText(m_des, costs.libraryDesc[static_cast<std::size_t>(m_index - 1)]);
+    UICommonMethod::SetLabel(m_des.Get(), costs.libraryDesc[static_cast<std::size_t>(m_index - 1)]);
     if (isFirst) {
         for (std::size_t i = 0; i < m_zhanshiList.size() && i < ids.size(); ++i)
             if (Prop* prop = m_zhanshiList[i].Get())
@@ -155,15 +145,15 @@ void SpecialLotteryDraw::Init(const std::vector<std::int32_t>& ids, std::int32_t
     RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::TimeLimitActivity);
     UIEM::instance().OnEvent(UIEventEnum::UpdateActivityBtn);
     SpecialLotteryMgr::instance().set_activityData(act.activity_id());
-    SetText(m_onelbl, costs.priceTexts[0]);
-    SetText(m_twolbl, costs.priceTexts[1]);
-    SetText(m_threelbl, costs.priceTexts[2]);
+    UICommonMethod::SetLabel(m_onelbl.Get(), costs.priceTexts[0]);
+    UICommonMethod::SetLabel(m_twolbl.Get(), costs.priceTexts[1]);
+    UICommonMethod::SetLabel(m_threelbl.Get(), costs.priceTexts[2]);
     freecount = costs.freeCount;
     const bool free = Value1() < freecount;
-    SetActive(m_oneCoin.Get(), !free);
-    SetActive(m_freelbl, free);
+    UICommonMethod::SetActive(m_oneCoin.Get(), !free);
+    UICommonMethod::SetActive(m_freelbl.Get(), free);
     if (free)
-        SetText(m_freelbl, Format("免费寻龙{0}次", freecount - Value1()));
+        UICommonMethod::SetLabel(m_freelbl.Get(), Format("免费寻龙{0}次", freecount - Value1()));
 }
 
 void SpecialLotteryDraw::Rotate() {
@@ -241,9 +231,9 @@ void SpecialLotteryDraw::PaidChecks(std::int32_t freeSpace) {
 
 void SpecialLotteryDraw::StartDraw() {
     if (!Shown(m_zhanshi.Get())) {
-        SetActive(m_shouEffect.Get(), false);
-        SetActive(m_shouEffect.Get(), true);
-        SetActive(m_mask.Get(), true);
+        UICommonMethod::SetActive(m_shouEffect.Get(), false);
+        UICommonMethod::SetActive(m_shouEffect.Get(), true);
+        UICommonMethod::SetActive(m_mask.Get(), true);
         for (const auto& tween : m_alphaGroup)
             if (Engine::UI::TweenAlpha* t = tween.Get())
                 t->PlayForward();
@@ -291,8 +281,8 @@ void SpecialLotteryDraw::OnClickPreview() {
 }
 
 void SpecialLotteryDraw::ResetEffect() {
-    SetActive(m_shouEffect.Get(), false);
-    SetActive(m_mask.Get(), false);
+    UICommonMethod::SetActive(m_shouEffect.Get(), false);
+    UICommonMethod::SetActive(m_mask.Get(), false);
     for (const auto& tween : m_alphaGroup)
         if (Engine::UI::TweenAlpha* t = tween.Get()) {
             t->PlayReverse();
@@ -305,19 +295,19 @@ void SpecialLotteryDraw::ResetEffect() {
 void SpecialLotteryZhanShi::UpdateData(std::int32_t freeLeft) {
     SpecialLotteryDraw* draw = m_draw.Get();
     if (draw && draw->m_curType == 1 && freeLeft >= 1) {
-        SetText(m_freelbl, Format(GameHelpers::Language(kFreeLeft), freeLeft));
-        SetActive(m_freelbl, true);
-        SetActive(m_zhanshiMoneyObj.Get(), false);
+        UICommonMethod::SetLabel(m_freelbl.Get(), Format(GameHelpers::Language(kFreeLeft), freeLeft));
+        UICommonMethod::SetActive(m_freelbl.Get(), true);
+        UICommonMethod::SetActive(m_zhanshiMoneyObj.Get(), false);
     } else {
-        SetActive(m_freelbl, false);
-        SetActive(m_zhanshiMoneyObj.Get(), true);
-        SetText(m_cost, std::to_string(draw ? draw->costcoin : 0));
+        UICommonMethod::SetActive(m_freelbl.Get(), false);
+        UICommonMethod::SetActive(m_zhanshiMoneyObj.Get(), true);
+        UICommonMethod::SetLabel(m_cost.Get(), std::to_string(draw ? draw->costcoin : 0));
     }
     const auto& rec = SpecialLotteryMgr::instance()._drawRec;
     const int count = rec ? rec->dragon_items_size() : 0;
     GameHelpers::Constitute(m_zhanshiList, count, false);
     for (const auto& cell : m_zhanshiList)
-        SetActive(cell, false);
+        UICommonMethod::SetActive(cell.Get(), false);
     for (int i = 0; i < count && i < static_cast<int>(m_zhanshiList.size()); ++i)
         if (characterWHouseItem* cell = m_zhanshiList[static_cast<std::size_t>(i)].Get()) {
             cell->sceneObject()->set_active(true);
