@@ -8,6 +8,8 @@
 #include "app/net/MapServer.h"
 #include "core/DebugHelper.h"
 #include "core/Finder.h"
+#include "helpers/Format.h"
+#include "helpers/GameHelpers.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
 
@@ -114,11 +116,17 @@ void XunLongMgr::ReqDargonReward(std::int32_t actId, std::int32_t prizeId, std::
 }
 
 void XunLongMgr::RecDargonReward(const ProtoNetWorkMessage::gs2c_operate_activity_reward& msg) {
-    if (msg.ret_code() == 0)
+    if (msg.ret_code() == 0) {
         ReqData();
-    else
-        DebugHelper::Log(DebugTypeEnum::OtherLog, "领奖失败，返回结果码：" + std::to_string(msg.ret_code()),
-                         false);
+        return;
+    }
+    DebugHelper::Log(DebugTypeEnum::OtherLog, "领奖失败，返回结果码：" + std::to_string(msg.ret_code()),
+                     false);
+    // A refused claim would leave its button disabled: redraw the shown tiers and say why.
+    UIEM::instance().OnEvent(UIEventEnum::NewMessage,
+                             Format(GameHelpers::Language(kRefused), msg.ret_code()));
+    UIEM::instance().OnEvent<const ProtoNetWorkMessage::operate_activity*>(UIEventEnum::XunLong,
+                                                                           CurrentShowAct());
 }
 
 void XunLongMgr::set_CurrentShowAct(const ProtoNetWorkMessage::operate_activity* act) {

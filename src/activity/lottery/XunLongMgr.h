@@ -23,6 +23,7 @@ public:
 class XunLongMgr : public SingleInstance::SingleInstance<XunLongMgr> {
 public:
     static constexpr int kNotOpen = 1011474;
+    static constexpr int kRefused = 311100001;
 
     std::vector<ProtoNetWorkMessage::operate_activity> XunLongActDefList();
     // Polled by pages and reminders: the time test posts no notices.
@@ -39,6 +40,7 @@ public:
     // Keeps the records, tells the shown page and the activity buttons, re-evaluates key 93.
     void RecDargonInfo(const ProtoNetWorkMessage::gs2c_search_dragon_info& msg);
     void ReqDargonReward(std::int32_t actId, std::int32_t prizeId, std::int32_t count);
+    // Success asks for fresh hunt info; a refusal redraws the shown page with the code's text.
     void RecDargonReward(const ProtoNetWorkMessage::gs2c_operate_activity_reward& msg);
 
     const ProtoNetWorkMessage::operate_activity* CurrentShowAct() const {
