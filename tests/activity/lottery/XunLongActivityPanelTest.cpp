@@ -92,8 +92,9 @@ TEST_F(DragonHuntPageTest, TiersShowClaimableFirstThenNotReachedThenClaimed) {
     Info(60, {10});
     const std::vector<Row> rows = Rows();
     ASSERT_EQ(rows.size(), 3u);
-    const Row expected[] = {
-        {2, "hunt 50", "claim", true, false}, {3, "hunt 100", "not yet", false, false}, {1, "hunt 10", "", false, true}};
+    const Row expected[] = {{2, "hunt 50", "claim", true, false},
+                            {3, "hunt 100", "not yet", false, false},
+                            {1, "hunt 10", "", false, true}};
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(rows[i].prize, expected[i].prize) << i;
         EXPECT_EQ(rows[i].condition, expected[i].condition) << i;
