@@ -117,6 +117,10 @@ bool LotteryServer::Handle(std::int64_t role, int id, const std::string& body, I
             send(static_cast<int>(GameCode::cmd_gs2c_special_dragon_out), reply);
             return true;
         }
+        case GameCode::cmd_c2gs_draw_card_info:
+        case GameCode::cmd_c2gs_draw_card_award:
+        case GameCode::cmd_c2gs_draw_card_refresh:
+            return Cards(role, id, body, items, send);
         default:
             return false;
     }

@@ -123,4 +123,106 @@ TEST_F(LotteryServerTest, LuckyBag_FirstPhaseNamesThePrize_SecondConfirmsOnlyAPe
     EXPECT_EQ(items.BagCount(kRole, LotteryServer::kLuckPrize), ItemStore::kStartPotionCount + 2);
 }
 
+// The card flip's board: dealt on asking, kept until its renewal time, turned card by card or all
+// at once, renewed for a price; every change pushed again.
+class CardFlipServerTest : public LotteryServerTest {
+protected:
+    void SetUp() override {
+        server.m_clock = [this] { return now; };
+    }
+    ProtoNetWorkMessage::gs2c_draw_card_info Board() {
+        ProtoNetWorkMessage::c2gs_draw_card_info ask;
+        ask.set_activity_id(kAct);
+        return Last<ProtoNetWorkMessage::gs2c_draw_card_info>(Ask(GameCode::cmd_c2gs_draw_card_info, ask),
+                                                              GameCode::cmd_gs2c_draw_card_info);
+    }
+    std::vector<Sent> Flip(int type, int index = 0) {
+        ProtoNetWorkMessage::c2gs_draw_card_award flip;
+        flip.set_activity_id(kAct);
+        flip.set_type(type);
+        flip.set_index(index);
+        return Ask(GameCode::cmd_c2gs_draw_card_award, flip);
+    }
+    static ProtoNetWorkMessage::gs2c_draw_card_award Award(const std::vector<Sent>& frames) {
+        return Last<ProtoNetWorkMessage::gs2c_draw_card_award>(frames, GameCode::cmd_gs2c_draw_card_award);
+    }
+    static std::vector<int> States(const ProtoNetWorkMessage::gs2c_draw_card_info& board) {
+        std::vector<int> states;
+        for (const auto& card : board.items())
+            states.push_back(card.state());
+        return states;
+    }
+
+    static constexpr int kAct = 2090;
+    std::int64_t now = 1700000000;
+};
+
+TEST_F(CardFlipServerTest, Board_KeptUntilItsRenewalTime_ThenDealtAgain) {
+    const auto first = Board();
+    ASSERT_EQ(first.items_size(), LotteryServer::kCards);
+    EXPECT_EQ(first.activity_id(), kAct);
+    EXPECT_EQ(first.refresh_time(), LotteryServer::kCardRenewSeconds);
+    EXPECT_EQ(first.cur_cost(), LotteryServer::kCardOne);
+    EXPECT_EQ(first.totol_cost(), LotteryServer::kCardAll);
+    EXPECT_EQ(first.refresh_cost(), LotteryServer::kCardRenewal);
+    EXPECT_EQ(States(first), std::vector<int>(12, 0));
+    now += 100;
+    const auto again = Board();
+    EXPECT_EQ(again.refresh_time(), LotteryServer::kCardRenewSeconds - 100);
+    EXPECT_EQ(again.items(0).item_data_id(), first.items(0).item_data_id());
+    now += LotteryServer::kCardRenewSeconds;
+    const auto renewed = Board();
+    EXPECT_EQ(renewed.refresh_time(), LotteryServer::kCardRenewSeconds);
+    EXPECT_NE(renewed.items(0).item_data_id(), first.items(0).item_data_id()) << "twelve more dealt";
+}
+
+TEST_F(CardFlipServerTest, Flips_ChargedOnce_TurnedCardsRefused_RenewalDealsAFreshBoard) {
+    const auto board = Board();
+    const std::int64_t ingots = items.Money(kRole, ItemStore::kIngots);
+    const int doubled = board.items(LotteryServer::kCardDouble - 1).item_data_id();
+    const int before = items.BagCount(kRole, doubled);
+    const auto one = Flip(1, LotteryServer::kCardDouble);
+    EXPECT_EQ(Award(one).ret_code(), 0);
+    EXPECT_EQ(Award(one).mul(), 2);
+    EXPECT_EQ(items.BagCount(kRole, doubled), before + 2);
+    const auto pushed =
+        Last<ProtoNetWorkMessage::gs2c_draw_card_info>(one, GameCode::cmd_gs2c_draw_card_info);
+    EXPECT_EQ(pushed.items(LotteryServer::kCardDouble - 1).state(), 2) << "the board comes again";
+    EXPECT_EQ(items.Money(kRole, ItemStore::kIngots), ingots - LotteryServer::kCardOne);
+
+    const struct { int type, index; } refused[] = {{1, LotteryServer::kCardDouble}, {1, 0}, {1, 13}, {5, 1}};
+    for (const auto& r : refused) {
+        const auto frames = Flip(r.type, r.index);
+        EXPECT_EQ(Award(frames).ret_code(), LotteryServer::kCardBadIndex) << r.type << "/" << r.index;
+        EXPECT_EQ(Count(frames, GameCode::cmd_gs2c_draw_card_info), 0);
+    }
+    EXPECT_EQ(items.Money(kRole, ItemStore::kIngots), ingots - LotteryServer::kCardOne)
+        << "refusals are free";
+
+    const auto all = Flip(2);
+    EXPECT_EQ(Award(all).ret_code(), 0);
+    EXPECT_EQ(States(Board()), std::vector<int>({1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(items.Money(kRole, ItemStore::kIngots),
+              ingots - LotteryServer::kCardOne - LotteryServer::kCardAll);
+    EXPECT_EQ(Award(Flip(2)).ret_code(), LotteryServer::kCardBadIndex) << "nothing left face down";
+
+    ProtoNetWorkMessage::c2gs_draw_card_refresh renew;
+    renew.set_activity_id(kAct);
+    const auto frames = Ask(GameCode::cmd_c2gs_draw_card_refresh, renew);
+    EXPECT_EQ(Last<ProtoNetWorkMessage::gs2c_draw_card_refresh>(frames, GameCode::cmd_gs2c_draw_card_refresh)
+                  .ret_code(),
+              0);
+    EXPECT_EQ(
+        States(Last<ProtoNetWorkMessage::gs2c_draw_card_info>(frames, GameCode::cmd_gs2c_draw_card_info)),
+        std::vector<int>(12, 0));
+
+    items.SetMoney(kRole, ItemStore::kIngots, LotteryServer::kCardOne - 1);
+    EXPECT_EQ(Award(Flip(1, 1)).ret_code(), LotteryServer::kCardNoGold);
+    EXPECT_EQ(States(Board()), std::vector<int>(12, 0)) << "an unpaid flip turns nothing";
+    EXPECT_EQ(Last<ProtoNetWorkMessage::gs2c_draw_card_refresh>(
+                  Ask(GameCode::cmd_c2gs_draw_card_refresh, renew), GameCode::cmd_gs2c_draw_card_refresh)
+                  .ret_code(),
+              LotteryServer::kCardNoGold);
+}
+
 }  // namespace
