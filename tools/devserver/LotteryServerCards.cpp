@@ -21,7 +21,8 @@ constexpr std::array<int, 5> kCardPool{40000005, 46000000, 10010001, 44000000, 4
 std::int64_t LotteryServer::Now() const {
     if (m_clock)
         return m_clock();
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 

@@ -44,12 +44,9 @@ const Engine::ClassInfo<XunLongPrizeItem> XunLongPrizeItem::s_class =
 
 namespace {
 
-using ActivityPanelParts::SetActive;
 using ActivityPanelParts::SetText;
 
 constexpr int kCondition = 1011162;
-constexpr int kClaim = 80044;
-constexpr int kNotReached = 730010;
 
 }  // namespace
 
@@ -133,36 +130,13 @@ void XunLongPrizeItem::Init(const XunLongDataMode& data) {
     m_data = data;
     SetText(m_condition, Format(GameHelpers::Language(kCondition), data.m_prizeDef.from_value()));
     ActivityPanelParts::FillIcons(m_prop, data.m_props, m_grid.Get());
-    Engine::UI::Button* button = m_button.Get();
-    const SpriteArray* array = m_array.Get();
-    switch (data.m_takeRewardState()) {
-        case eActivityPrizeStateType::Yet:
-            if (button)
-                button->sceneObject()->set_active(false);
-            SetActive(m_yetReceive, true);
-            SetActive(m_BtnEffect, false);
-            break;
-        case eActivityPrizeStateType::Not:
-            if (button)
-                button->sceneObject()->set_active(true);
-            ActivityPanelParts::SetButtonFace(array, button, m_buttonSprite.Get(),
-                                              UIRewardActivitySprite::PrizeNotReachedButton);
-            Disabled();
-            SetText(m_prize, GameHelpers::Language(kNotReached));
-            SetActive(m_BtnEffect, false);
-            SetActive(m_yetReceive, false);
-            break;
-        default:
-            SetActive(m_BtnEffect, true);
-            if (button)
-                button->sceneObject()->set_active(true);
-            ActivityPanelParts::SetButtonFace(array, button, m_buttonSprite.Get(),
-                                              UIRewardActivitySprite::PrizeReachButton);
-            SetText(m_prize, GameHelpers::Language(kClaim));
-            Normal();
-            SetActive(m_yetReceive, false);
-            break;
-    }
+    using ActivityPanelParts::ClaimFace;
+    const eActivityPrizeStateType state = data.m_takeRewardState();
+    const ClaimFace face = state == eActivityPrizeStateType::Yet   ? ClaimFace::Taken
+                           : state == eActivityPrizeStateType::Not ? ClaimFace::NotReached
+                                                                   : ClaimFace::Claimable;
+    ActivityPanelParts::ShowClaimFace(face, m_array.Get(), m_button.Get(), m_buttonSprite.Get(), m_prize,
+                                      m_yetReceive, m_BtnEffect);
     sceneObject()->set_active(true);
 }
 
