@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "activity/lottery/XunLongMgr.h"
 #include "activity/operate/DaBiaoPrizeMgr.h"
 #include "activity/operate/DanChongMgr.h"
 #include "activity/operate/FirstPayGroupBuyMgr.h"
@@ -66,6 +67,8 @@ bool ActivityDot(const operate_activity& act) {
     switch (static_cast<eOperateActivityType>(act.activity_type())) {
         case eOperateActivityType::DanChong:
             return DanChongMgr::instance().CheckCanTakeRewardByActId(act.activity_id());
+        case eOperateActivityType::XunLong:
+            return XunLongMgr::instance().CheckCanTakeRewardByActId(act.activity_id());
         case eOperateActivityType::ShouChongTuanGou:
             return FirstPayGroupBuyMgr::instance().CanShowRedDot(act.activity_id());
         case eOperateActivityType::XSLeiChong:
@@ -98,6 +101,10 @@ void RaiseInit(const operate_activity& act) {
         case eOperateActivityType::DanChong:
             DanChongMgr::instance().set_CurrentShowAct(&act);
             ui.OnEvent(UIEventEnum::DanChong, arg);
+            break;
+        case eOperateActivityType::XunLong:
+            XunLongMgr::instance().set_CurrentShowAct(&act);
+            ui.OnEvent(UIEventEnum::XunLong, arg);
             break;
         case eOperateActivityType::ShouChongTuanGou:
             ui.OnEvent(UIEventEnum::FirstPayGroupBuyShow, arg);
@@ -191,6 +198,8 @@ std::string HFOperateActivityMgr::PageOf(std::int32_t kind) {
     switch (static_cast<eOperateActivityType>(kind)) {
         case eOperateActivityType::DanChong:
             return "DanChongRewardActivityPanel";
+        case eOperateActivityType::XunLong:
+            return "XunLongActivityPanel";
         case eOperateActivityType::ShouChongTuanGou:
             return "FirstPayGroupBuy";
         case eOperateActivityType::XSLeiChong:
@@ -256,6 +265,11 @@ void HFOperateActivityMgr::RecTakeReward(OperateActivityMgr& mgr,
     const operate_activity act = *found;
     if (Is(act, eOperateActivityType::DanChong)) {
         DanChongMgr::instance().RecSingleReward(msg);
+        return;
+    }
+    // The dragon hunt redraws from fresh hunt info, not from the activity progress.
+    if (Is(act, eOperateActivityType::XunLong)) {
+        XunLongMgr::instance().RecDargonReward(msg);
         return;
     }
     if (Is(act, eOperateActivityType::ShouChongTuanGou))

@@ -1,149 +1,107 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "DevServerProcess.h"
-#include "InWorldRoad.h"
-#include "activity/hub/ActivityManager.h"
-#include "activity/lottery/LotteryAward.h"
-#include "activity/lottery/LotteryManager.h"
-#include "activity/lottery/LotteryPanel.h"
-#include "activity/lottery/NewLottery.h"
-#include "activity/lottery/UILotteryAward.h"
-#include "activity/lottery/UINewLottery.h"
-#include "config/ItemDefManager.h"
-#include "config/LuckdrawshowDefManager.h"
-#include "config/tables/GlobalTunables.h"
-#include "core/resources/ResourceSystem.h"
-#include "helpers/GameHelpers.h"
-#include "items/model/Item.h"
-#include "items/model/Prop.h"
-#include "items/windows/InventoryPanel.h"
-#include "items/windows/characterWHouseItem.h"
-#include "platform/Prefab.h"
-#include "platform/Resources.h"
-#include "platform/SceneObject.h"
-#include "platform/ui/EventListener.h"
-#include "platform/ui/Label.h"
-#include "protocol/block_27xxx.pb.h"
-#include "ui/framework/UIManager.h"
-#include "world/player/PlayerData.h"
+#include <nlohmann/json.hpp>
+
+#include "FrameLogFile.h"
+#include "ScriptedRoad.h"
 
 namespace {
 
-// The client in this process against the local server: the lottery window's ten-draw button
-// sends the draw, the award window lists the ten prizes the server dealt, the client asks for the
-// warehouse again and its tab then shows those prizes.
-class LotteryRoadTest : public InWorldRoadTest {
-protected:
-    void SetUp() override {
-        InWorldRoadTest::SetUp();
-        LoadPacked(ItemDefManagerInstance::instance());
-        LoadPacked(ConstDefineDefManagerInstance::instance());
-        LoadPacked(LuckdrawshowDefManagerInstance::instance());
-        ASSERT_FALSE(HasFatalFailure());
-        EnterWorld(server, "lottery", "Drawer");
-        ASSERT_FALSE(HasFatalFailure());
+// Item id -> icon name, from the sample pack's item table (id first, icon in the sixth column).
+std::map<int, std::string> Icons() {
+    std::map<int, std::string> out;
+    std::ifstream in(std::string(ORRIN_SOURCE_DIR) + "/data/ConfigFiles/ItemDef.txt");
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> cells;
+        std::stringstream s(line);
+        for (std::string cell; std::getline(s, cell, '\t');)
+            cells.push_back(cell);
+        if (cells.size() > 5 && !cells[0].empty() && std::isdigit(static_cast<unsigned char>(cells[0][0])))
+            out[std::stoi(cells[0])] = cells[5];
     }
+    return out;
+}
 
-    static std::string DataFile(const std::string& relative) {
-        std::ifstream in(std::string(ORRIN_SOURCE_DIR) + "/data/" + relative);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
+// The real client draws the treasure lottery on the local server: the HUD's lottery button opens
+// the window, its ten-draw button sends 27057, the award window lists the ten prizes the server
+// dealt, the client asks for the warehouse again (27059), and once the award is accepted the
+// warehouse tab shows the ten prizes and their count.
+TEST(LotteryRoadTest, TenDraws_TheAwardListsThePrizes_ThenTheWarehouseTabShowsThem) {
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    DevServerProcess server(log.ServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const std::string window = kUiAnchors + "Anchor(Center)/UILottery/UILottery(Clone)/";
+    const std::string award = kUiAnchors + "Anchor(Center)/UILotteryAward/UILotteryAward(Clone)/";
+    std::ostringstream script;
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
+           << "wait 3\n"
+           << "tap " << kUiAnchors << "Anchor(TopRight)/TopRightButtons/Panel/Grid/Lottery 30\n"
+           << "waitfor " << window << "RightContent/Lottery/Ten 30\n"
+           << "wait 1\n"
+           << "tap " << window << "RightContent/Lottery/Ten 10\n"
+           << "waitfor " << award << "Content/Prizes/Grid/Cell 30\n"
+           << "wait 2\n"
+           << "tap " << award << "Content/Accept 10\n"
+           << "waitgone " << award << "Content 10\n"
+           << "tap " << window << "Tabs/Inventory 10\n"
+           << "waittext 10/200 20\n"
+           << "wait 1\nquit\n";
+    const ClientRun run = road.Run("lottery", script.str(), 4000, 180000);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    ASSERT_TRUE(run.Printed("input script: quit"))
+        << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
+    EXPECT_FALSE(run.Printed("did not appear")) << run.output;
+
+    const auto draws = log.Of("recv", 27057);
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_EQ(draws[0].value("type", 0), 3) << "the ten-draw kind";
+    const auto replies = log.Of("send", 27058);
+    ASSERT_EQ(replies.size(), 1u);
+    std::vector<int> dealt;
+    for (const auto& item : replies[0].value("items", nlohmann::json::array()))
+        dealt.push_back(item.value("item_data_id", 0));
+    ASSERT_EQ(dealt.size(), 10u) << replies[0].dump();
+    // Once after the draw's answer, once more for the tab.
+    EXPECT_GE(log.Of("recv", 27059).size(), 2u);
+    EXPECT_GE(log.Of("send", 27060).size(), 2u);
+
+    const nlohmann::json tree = road.ReadDump();
+    ASSERT_FALSE(tree.is_discarded()) << run.output;
+    const std::map<int, std::string> icons = Icons();
+    std::multiset<std::string> expected, listed, stored;
+    for (int id : dealt)
+        expected.insert(icons.count(id) ? icons.at(id) : "?");
+    bool countShown = false, drawPageHidden = false;
+    for (const auto& e : tree["objects"]) {
+        const std::string path = e.value("path", "");
+        // The accepted award is hidden with its cells as they were filled.
+        if (path.rfind(award + "Content/Prizes/Grid/Cell", 0) == 0 && path.size() > 5 &&
+            path.compare(path.size() - 5, 5, "/Icon") == 0 && !e.value("sprite", "").empty())
+            listed.insert(e.value("sprite", ""));
+        if (path.rfind(window + "RightContent/Inventory/Warehouse/grid/", 0) == 0 && path.size() > 5 &&
+            path.compare(path.size() - 5, 5, "/Icon") == 0 && e.value("activeInHierarchy", false) &&
+            !e.value("sprite", "").empty())
+            stored.insert(e.value("sprite", ""));
+        if (path == window + "RightContent/Inventory/CountingLabel")
+            countShown = e.value("activeInHierarchy", false) && e.value("label", "") == "10/200";
+        if (path == window + "RightContent/Lottery")
+            drawPageHidden = !e.value("activeInHierarchy", true);
     }
-
-    void StartWindows() {
-        std::string list = "<root>";
-        for (const char* name : {"UILottery", "UILotteryAward", "UICommonHint"}) {
-            world.WriteResource(std::string("UI/") + name + ".xml",
-                                DataFile(std::string("UI/") + name + ".xml"));
-            list += std::string("<e head=\"") + name + "\" value=\"UI/" + name + "\" type=\"1\"/>";
-        }
-        world.WriteResource("ResourcePathList.xml", list + "</root>");
-        world.WriteResource("Common.atlas", DataFile("Common.atlas"));
-        ASSERT_TRUE(OrrinCommon::ResLoader::ResourceSystem::Init(nullptr));
-        world.WriteResource("UI/UIRoot.xml", DataFile("UI/UIRoot.xml"));
-        auto prefab = Engine::Resources::Load<Engine::Prefab>("UI/UIRoot");
-        ASSERT_TRUE(prefab);
-        prefab->InstantiateScene();
-    }
-
-    DevServerProcess server;
-};
-
-TEST_F(LotteryRoadTest, TenDraws_TheAwardListsThePrizes_ThenTheWarehouseTabShowsThem) {
-    // The map's entry closes every window when it completes: open ours after it.
-    Frames(3.0f);
-    StartWindows();
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_NE(UIManager::instance().OpenUI<UINewLottery>(ePanelShowStyle::Nomal, EUICameraType::Normal),
-              nullptr);
-    UINewLottery* window = nullptr;
-    ASSERT_TRUE(FrameUntil(
-        [&window] {
-            window = UIManager::instance().GetUI<UINewLottery>();
-            return window && window->m_lottery && window->m_newLottery;
-        },
-        120));
-    LotteryPanel* page = window->m_lottery.Get();
-    // The sample show table fills every prize slot.
-    for (const auto& slot : page->m_leftProps)
-        EXPECT_TRUE(slot && slot->sceneObject()->active());
-    // The client only checks that the ingots suffice; the server charges its own count.
-    if (GameHelpers::playerData().m_gold < 1000)
-        GameHelpers::playerData().m_gold = 1000;
-
-    Engine::SceneObject* ten = page->m_tenBtn.Get();
-    ASSERT_NE(ten, nullptr);
-    Engine::UI::EventListener::Get(ten)->onClick(ten);
-    LotteryAward* award = nullptr;
-    ASSERT_TRUE(FrameUntil(
-        [&award] {
-            UILotteryAward* w = UIManager::instance().GetUI<UILotteryAward>();
-            award = w ? w->sceneObject()->GetComponentInChildren<LotteryAward>(true) : nullptr;
-            return award && award->ShownCells() == 10;
-        },
-        300));
-    EXPECT_EQ(server.CountSeen("recv game 27057"), 1);
-    EXPECT_TRUE(window->m_isShow) << "the award window opens over the lottery window";
-    const auto& prizes = ActivityManager::instance().m_lotteryPrizes;
-    ASSERT_EQ(prizes.size(), 10u);
-    for (std::size_t i = 0; i < 10; ++i)
-        EXPECT_EQ(award->m_prizeData[i]->ItemID(), prizes[i]->item_data_id());
-
-    // The handler asked for the warehouse again; its reply holds the ten prizes.
-    ASSERT_TRUE(FrameUntil([] { return LotteryManager::instance().GetWareHouseNum() == 10; }, 300));
-    EXPECT_GE(server.CountSeen("recv game 27059"), 1);
-    award->CloseUI();
-    // The lottery window comes back on its draw tab.
-    Frames(0.5f);
-    EXPECT_TRUE(window->m_lottery->sceneObject()->activeInHierarchy())
-        << window->sceneObject()->activeInHierarchy() << window->m_lottery->sceneObject()->active()
-        << window->m_isShow;
-
-    NewLottery* tabs = window->m_newLottery.Get();
-    tabs->OnClickInventory();
-    InventoryPanel* warehouse = tabs->m_inventory.Get();
-    ASSERT_NE(warehouse, nullptr);
-    ASSERT_TRUE(FrameUntil(
-        [warehouse] {
-            int filled = 0;
-            for (const auto& cell : warehouse->mWareHousItemList)
-                filled += cell && cell->m_CurrentItem != nullptr;
-            return warehouse->sceneObject()->activeInHierarchy() && filled == 10;
-        },
-        300))
-        << warehouse->sceneObject()->activeInHierarchy() << " " << warehouse->mWareHousItemList.size() << " "
-        << (warehouse->mWareHousItemList.empty() ? -1
-                                                 : warehouse->mWareHousItemList[0]->m_CurrentItem != nullptr)
-        << " " << server.CountSeen("recv game 27059");
-    EXPECT_GE(server.WaitForCount("recv game 27059", 2, 2000), 2) << "the tab asks again";
-    EXPECT_NE(warehouse->mWareHouseCountLab->text().find("10"), std::string::npos)
-        << warehouse->mWareHouseCountLab->text();
+    EXPECT_EQ(listed, expected) << "the award lists what the server dealt";
+    EXPECT_EQ(stored, expected) << "the warehouse tab shows the same prizes";
+    EXPECT_TRUE(countShown);
+    EXPECT_TRUE(drawPageHidden) << "the warehouse tab replaced the draw page";
+    log.Finish(HasFailure());
 }
 
 }  // namespace

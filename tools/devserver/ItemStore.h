@@ -102,6 +102,13 @@ public:
 
     // A prize into the role's lottery warehouse, as a draw leaves it there.
     void AddLotteryPrize(std::int64_t role, int itemId, int count);
+    // A prize into the role's special-lottery house (package 9, `limit` slots) with its push;
+    // false when the house is full.
+    bool AddSpecialLotteryPrize(std::int64_t role, int itemId, int count, int limit, const Send& send);
+    // Moves the listed house slots into the bag while it has room, with the pushes; the slots
+    // moved, in order (slots the house does not hold are skipped).
+    std::vector<int> TakeOutOfSpecialLotteryHouse(std::int64_t role, const std::vector<int>& slots,
+                                                  const Send& send);
 
     // The item's row; none without the table or for an unknown id.
     const ItemDef* Definition(int itemId) const { return Def(itemId); }

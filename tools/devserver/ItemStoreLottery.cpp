@@ -23,6 +23,33 @@ void ItemStore::AddLotteryPrize(std::int64_t role, int itemId, int count) {
     p.lotteryWarehouse.push_back(Make(itemId, count, static_cast<int>(p.lotteryWarehouse.size())));
 }
 
+bool ItemStore::AddSpecialLotteryPrize(std::int64_t role, int itemId, int count, int limit,
+                                       const Send& send) {
+    Packages& p = Of(role);
+    const int slot = FreeCell(p.lotteryHouse, limit);
+    if (count < 1 || slot < 0)
+        return false;
+    const auto& item = p.lotteryHouse[slot] = Make(itemId, count, slot);
+    Added(item, kSpecialLotteryHouse, send);
+    return true;
+}
+
+std::vector<int> ItemStore::TakeOutOfSpecialLotteryHouse(std::int64_t role, const std::vector<int>& slots,
+                                                         const Send& send) {
+    std::vector<int> moved;
+    Packages& p = Of(role);
+    for (int slot : slots) {
+        const auto at = p.lotteryHouse.find(slot);
+        if (at == p.lotteryHouse.end() || !HasRoom(role, at->second.item_id(), at->second.count()))
+            continue;
+        Gain(role, at->second.item_id(), at->second.count(), send);
+        p.lotteryHouse.erase(at);
+        moved.push_back(slot);
+    }
+    Delete(moved, kSpecialLotteryHouse, send);
+    return moved;
+}
+
 void ItemStore::ListLottery(const Packages& p, const Send& send) {
     ProtoNetWorkMessage::gs2c_get_lottery_bag list;
     for (const auto& item : p.lotteryWarehouse)

@@ -4,6 +4,7 @@
 
 #include "protocol/GameCode.h"
 #include "protocol/block_27xxx.pb.h"
+#include "protocol/block_323xx.pb.h"
 
 namespace DevServer {
 
@@ -78,9 +79,81 @@ bool LotteryServer::Handle(std::int64_t role, int id, const std::string& body, I
             answer(0);
             return true;
         }
+        case GameCode::cmd_c2gs_pre_luck: {
+            ProtoNetWorkMessage::gs2c_pre_luck reply;
+            int& draws = m_luckDraws[role];
+            if (draws > 0 && !items.Charge(role, ItemStore::kIngots, kLuckPrice,
+                                           static_cast<int>(GameCode::cmd_c2gs_pre_luck), send)) {
+                reply.set_ret_code(kLuckNoGold);
+            } else {
+                const int prize = 1 + draws++ % 12;
+                m_pendingLuck[role] = prize;
+                reply.set_prize_id(prize);
+            }
+            send(static_cast<int>(GameCode::cmd_gs2c_pre_luck), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_luck: {
+            ProtoNetWorkMessage::gs2c_luck reply;
+            if (!m_pendingLuck.erase(role))
+                reply.set_ret_code(kLuckNothingPending);
+            else if (!items.Gain(role, kLuckPrize, 1, send))
+                reply.set_ret_code(kLuckBagFull);
+            send(static_cast<int>(GameCode::cmd_gs2c_luck), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_special_dragon:
+            return Special(role, body, items, send);
+        case GameCode::cmd_c2gs_special_dragon_out: {
+            ProtoNetWorkMessage::c2gs_special_dragon_out request;
+            if (!request.ParseFromString(body))
+                return true;
+            const std::vector<int> asked(request.indexes().begin(), request.indexes().end());
+            const std::vector<int> moved = items.TakeOutOfSpecialLotteryHouse(role, asked, send);
+            ProtoNetWorkMessage::gs2c_special_dragon_out reply;
+            reply.set_ret_code(moved.empty() && !asked.empty() ? kBagFull : 0);
+            for (int slot : moved)
+                reply.add_indexes(slot);
+            send(static_cast<int>(GameCode::cmd_gs2c_special_dragon_out), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_draw_card_info:
+        case GameCode::cmd_c2gs_draw_card_award:
+        case GameCode::cmd_c2gs_draw_card_refresh:
+            return Cards(role, id, body, items, send);
         default:
             return false;
     }
+}
+
+bool LotteryServer::Special(std::int64_t role, const std::string& body, ItemStore& items,
+                            const ItemStore::Send& send) {
+    ProtoNetWorkMessage::c2gs_special_dragon request;
+    ProtoNetWorkMessage::gs2c_special_dragon reply;
+    const auto answer = [&](int code) {
+        reply.set_ret_code(code);
+        send(static_cast<int>(GameCode::cmd_gs2c_special_dragon), reply);
+        return true;
+    };
+    const int n = request.ParseFromString(body) ? DrawSize(request.type() + 1) : 0;
+    if (n == 0 || request.library_id() < 1 || request.library_id() > 3)
+        return answer(kBadKind);
+    if (items.Of(role).lotteryHouse.size() + static_cast<std::size_t>(n) > kSpecialHouse)
+        return answer(kFull);
+    int& draws = m_specialDraws[role];
+    const bool free = n == 1 && draws < kFreeDraws;
+    if (!free && !items.Charge(role, ItemStore::kIngots, kSpecialPrices[request.type() - 1],
+                               static_cast<int>(GameCode::cmd_c2gs_special_dragon), send))
+        return answer(kNoGold);
+    ++draws;
+    for (int i = 0; i < n; ++i) {
+        const int item = kPool[static_cast<std::size_t>(m_next++ % static_cast<int>(kPool.size()))];
+        items.AddSpecialLotteryPrize(role, item, 1, kSpecialHouse, send);
+        auto* prize = reply.add_dragon_items();
+        prize->set_item_data_id(item);
+        prize->set_num(1);
+    }
+    return answer(0);
 }
 
 }  // namespace DevServer

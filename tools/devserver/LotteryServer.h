@@ -1,7 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ItemStore.h"
 
@@ -10,6 +14,16 @@ namespace DevServer {
 // The treasure lottery's draws (27055, 27057): a draw of 1, 10 or 20 is paid with that many keys
 // when the bag holds them, else with ingots, and leaves its prizes in the lottery warehouse, which
 // the item store lists (27059). Prizes come round a fixed pool in turn, so tests know them.
+// The special dragon lottery's draws (32308) leave 1, 10 or 20 prizes in the special-lottery house
+// (the first kFreeDraws one-draws of a role free, the rest priced as the activity says), and its
+// take-outs (32310) move house slots to the bag.
+// The lucky bag's two phases: 32351 names where the draw lands (prize ids 1 to 12 in turn; a
+// role's first draw free, later ones kLuckPrice ingots), 32353 confirms the pending draw and
+// puts its prize item in the bag.
+// The card flip keeps one board of twelve cards per role and activity (32312): one card turned
+// for kCardOne ingots, every face-down card for kCardAll, a new board for kCardRenewal, and a new
+// board by itself kCardRenewSeconds after the last. After a flip or a renewal the board is pushed
+// again, since the client does not ask while its copy is current. Card kCardDouble pays double.
 // Not thread-safe; the game server holds its lock.
 class LotteryServer {
 public:
@@ -17,14 +31,55 @@ public:
     static constexpr int kKey = 20020001;
     static constexpr int kWarehouse = 200;
     static constexpr int kBadKind = 1, kNoGold = 6, kFull = 7;
+    // The sample special lottery's prices of 1, 10 and 20 draws, its free one-draws, its house.
+    static constexpr int kSpecialPrices[3] = {50, 450, 880};
+    static constexpr int kFreeDraws = 3;
+    static constexpr int kSpecialHouse = 200;
+    static constexpr int kBagFull = 1;
+    static constexpr int kLuckPrice = 100;
+    static constexpr int kLuckPrize = 50000000;
+    // First phase: 1 short of ingots; second phase: 2 no draw pending, 3 the bag is full.
+    static constexpr int kLuckNoGold = 1, kLuckNothingPending = 2, kLuckBagFull = 3;
+
+    static constexpr int kCardOne = 20, kCardAll = 200, kCardRenewal = 50;
+    static constexpr int kCardRenewSeconds = 3600;
+    static constexpr int kCards = 12, kCardDouble = 7;
+    // Award codes: 1 short of ingots, 2 the bag is full, 3 no such face-down card.
+    static constexpr int kCardNoGold = 1, kCardBagFull = 2, kCardBadIndex = 3;
 
     static LotteryServer& Instance();
+
+    // Seconds of the server clock; tests set their own.
+    std::function<std::int64_t()> m_clock;
 
     bool Handle(std::int64_t role, int id, const std::string& body, ItemStore& items,
                 const ItemStore::Send& send);
 
 private:
+    bool Special(std::int64_t role, const std::string& body, ItemStore& items, const ItemStore::Send& send);
+    struct Card {
+        int item = 0;
+        int num = 1;
+        int state = 0;
+    };
+    struct Board {
+        std::vector<Card> cards;
+        std::int64_t renewsAt = 0;
+    };
+    bool Cards(std::int64_t role, int id, const std::string& body, ItemStore& items,
+               const ItemStore::Send& send);
+    // The role's current board of the activity, renewed when its time has passed.
+    Board& BoardOf(std::int64_t role, int activity);
+    void Deal(Board& board);
+    void PushBoard(int activity, const Board& board, const ItemStore::Send& send);
+    std::int64_t Now() const;
     int m_next = 0;
+    std::map<std::int64_t, int> m_specialDraws;
+    std::map<std::int64_t, int> m_luckDraws;
+    // The prize id of each role's first phase not yet confirmed.
+    std::map<std::int64_t, int> m_pendingLuck;
+    std::map<std::pair<std::int64_t, int>, Board> m_boards;
+    int m_dealt = 0;
 };
 
 }  // namespace DevServer

@@ -125,6 +125,26 @@ std::string SpriteName(const SpriteArray* array, UIRewardActivitySprite index) {
     return array ? (*array)[index] : std::string();
 }
 
+void ShowClaimFace(ClaimFace face, const SpriteArray* array, Engine::UI::Button* button,
+                   Engine::UI::Sprite* sprite, const Engine::Ref<Engine::UI::Label>& text,
+                   const Engine::Ref<Engine::SceneObject>& taken,
+                   const Engine::Ref<Engine::SceneObject>& effect) {
+    constexpr int kClaim = 80044, kNotReached = 730010;
+    SetActive(taken, face == ClaimFace::Taken);
+    SetActive(effect, face == ClaimFace::Claimable);
+    if (!button)
+        return;
+    button->sceneObject()->set_active(face != ClaimFace::Taken);
+    if (face == ClaimFace::Taken)
+        return;
+    const bool claimable = face == ClaimFace::Claimable;
+    SetButtonFace(
+        array, button, sprite,
+        claimable ? UIRewardActivitySprite::PrizeReachButton : UIRewardActivitySprite::PrizeNotReachedButton);
+    SetText(text, GameHelpers::Language(claimable ? kClaim : kNotReached));
+    button->set_isEnabled(claimable);
+}
+
 void SetButtonFace(const SpriteArray* array, Engine::UI::Button* button, Engine::UI::Sprite* face,
                    UIRewardActivitySprite index) {
     const std::string name = SpriteName(array, index);

@@ -90,6 +90,14 @@ void SetButtonFace(const SpriteArray* array, Engine::UI::Button* button, Engine:
                    UIRewardActivitySprite index);
 void SetSprite(Engine::UI::Sprite* sprite, const SpriteArray* array, UIRewardActivitySprite index);
 
+// A tier row's claim button by its state: claimed hides it behind the taken mark; not reached
+// shows it disabled ("730010"); claimable shows it enabled ("80044") with its effect.
+enum class ClaimFace { Taken, NotReached, Claimable };
+void ShowClaimFace(ClaimFace face, const SpriteArray* array, Engine::UI::Button* button,
+                   Engine::UI::Sprite* sprite, const Engine::Ref<Engine::UI::Label>& text,
+                   const Engine::Ref<Engine::SceneObject>& taken,
+                   const Engine::Ref<Engine::SceneObject>& effect);
+
 // The common two-button dialog (left 70002 closes it); the right button closes it, then acts.
 void Confirm(const std::string& text, int rightLabel, std::function<void()> rightAction);
 void CloseConfirm();

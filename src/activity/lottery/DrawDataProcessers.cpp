@@ -3,7 +3,6 @@
 #include <string>
 
 #include "activity/lottery/GoldDrawMgr.h"
-#include "activity/lottery/XunLongMgr.h"
 #include "activity/operate/OperateActivityMgr.h"
 #include "app/net/MapServer.h"
 #include "core/Finder.h"
@@ -13,7 +12,6 @@
 #include "ui/reddot/ZRedDotMgr.h"
 #include "world/player/PlayerData.h"
 
-ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_gs2c_search_dragon_info);
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_recharge_turutable_record);
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_egg_out);
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_special_dragon_out);
@@ -28,34 +26,6 @@ bool AnyInTime(const std::vector<ProtoNetWorkMessage::operate_activity>& list) {
 }
 
 }  // namespace
-
-// --- dragon hunt ---
-
-std::vector<ProtoNetWorkMessage::operate_activity> XunLongMgr::XunLongActDefList() {
-    m_xunLongActs = OperateActivityMgr::instance().GetOperateActivitysByType(eOperateActivityType::XunLong);
-    return m_xunLongActs;
-}
-
-bool XunLongMgr::IsOpen() {
-    return AnyInTime(XunLongActDefList());
-}
-
-void XunLongMgr::RecDargonInfo(const ProtoNetWorkMessage::gs2c_search_dragon_info& msg) {
-    m_dragonDataList.assign(msg.activity_infos().begin(), msg.activity_infos().end());
-    // The page hears the activity it shows, or none.
-    UIEM::instance().OnEvent<const ProtoNetWorkMessage::operate_activity*>(
-        UIEventEnum::XunLong, m_currentShowAct ? &*m_currentShowAct : nullptr);
-    UIEM::instance().OnEvent(UIEventEnum::UpdateActivityBtn);
-    RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::TimeLimitActivity);
-}
-
-const ProtoNetWorkMessage::activity_search_dragon_info* XunLongMgr::GetXunLongProgressById(
-    std::int32_t activityId) const {
-    for (const auto& record : m_dragonDataList)
-        if (record.activity_id() == activityId)
-            return &record;
-    return nullptr;
-}
 
 // --- gold draw ---
 
@@ -79,10 +49,6 @@ void GoldDrawMgr::AddRecordData(const ProtoNetWorkMessage::gs2c_recharge_turutab
 }
 
 namespace NetWorkMessage {
-
-void Processergs2c_gs2c_search_dragon_info::process() {
-    XunLongMgr::instance().RecDargonInfo(*m_ProtoObj);
-}
 
 void Processergs2c_recharge_turutable_record::process() {
     GoldDrawMgr::instance().AddRecordData(*m_ProtoObj);

@@ -36,6 +36,15 @@ public:
     const char* ClassName() const override { return "Processergs2c_egg_out"; }
 };
 
+// A special dragon lottery draw's answer.
+class Processergs2c_special_dragon
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_special_dragon, Processergs2c_special_dragon> {
+public:
+    static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_special_dragon);
+    void process() override;
+    const char* ClassName() const override { return "Processergs2c_special_dragon"; }
+};
+
 // Prizes taken out of the special-lottery house.
 class Processergs2c_special_dragon_out
     : public ProcesserBase<ProtoNetWorkMessage::gs2c_special_dragon_out, Processergs2c_special_dragon_out> {

@@ -38,12 +38,9 @@ const Engine::ClassInfo<DanChongPrizeItem> DanChongPrizeItem::s_class =
 
 namespace {
 
-using ActivityPanelParts::SetActive;
 using ActivityPanelParts::SetText;
 
 constexpr int kCondition = 900329;
-constexpr int kClaim = 80044;
-constexpr int kNotReached = 730010;
 constexpr int kNotOpen = 1011474;
 constexpr int kEventName = 1011586;
 
@@ -121,36 +118,13 @@ void DanChongPrizeItem::Init(const SinglePayMode& data) {
     const auto* record = data.m_payInfo();
     SetText(m_progressLabel, Format(m_progressFomart, record ? record->get_times() : 0, prize.limit()));
     ActivityPanelParts::FillIcons(m_prop, data.m_props, m_grid.Get());
-    Engine::UI::Button* button = m_button.Get();
-    const SpriteArray* array = m_array.Get();
-    switch (data.m_takeRewardState()) {
-        case 3:
-            if (button)
-                button->sceneObject()->set_active(false);
-            SetActive(m_yetReceive, true);
-            SetActive(m_BtnEffect, false);
-            break;
-        case 0:
-            if (button)
-                button->sceneObject()->set_active(true);
-            ActivityPanelParts::SetButtonFace(array, button, m_buttonSprite.Get(),
-                                              UIRewardActivitySprite::PrizeReachButton);
-            SetActive(m_BtnEffect, true);
-            SetText(m_prize, GameHelpers::Language(kClaim));
-            Normal();
-            SetActive(m_yetReceive, false);
-            break;
-        default:
-            if (button)
-                button->sceneObject()->set_active(true);
-            ActivityPanelParts::SetButtonFace(array, button, m_buttonSprite.Get(),
-                                              UIRewardActivitySprite::PrizeNotReachedButton);
-            Disabled();
-            SetText(m_prize, GameHelpers::Language(kNotReached));
-            SetActive(m_BtnEffect, false);
-            SetActive(m_yetReceive, false);
-            break;
-    }
+    using ActivityPanelParts::ClaimFace;
+    const int state = data.m_takeRewardState();
+    const ClaimFace face = state == 3   ? ClaimFace::Taken
+                           : state == 0 ? ClaimFace::Claimable
+                                        : ClaimFace::NotReached;
+    ActivityPanelParts::ShowClaimFace(face, m_array.Get(), m_button.Get(), m_buttonSprite.Get(), m_prize,
+                                      m_yetReceive, m_BtnEffect);
     sceneObject()->set_active(true);
 }
 

@@ -244,3 +244,69 @@ TEST_F(DrawsDataTest, HouseTakeOut_RemovesTheSlots_ARefusalSaysTheBagIsFull) {
 }
 
 }  // namespace
+
+namespace {
+
+class DragonHuntTiersTest : public DrawsDataTest {
+protected:
+    static ProtoNetWorkMessage::operate_activity Hunt(int id, const std::vector<std::pair<int, int>>& tiers) {
+        ProtoNetWorkMessage::operate_activity act;
+        act.set_activity_id(id);
+        act.set_activity_type(static_cast<int>(eOperateActivityType::XunLong));
+        act.set_start_time(20231101);
+        act.set_end_time(20231130);
+        act.set_receive_time(20231130);
+        for (auto [prize, from] : tiers) {
+            auto* p = act.add_prizes();
+            p->set_prize_id(prize);
+            p->set_from_value(from);
+        }
+        return act;
+    }
+    static void Info(int act, int num, const std::vector<int>& states) {
+        ProtoNetWorkMessage::gs2c_search_dragon_info msg;
+        auto* info = msg.add_activity_infos();
+        info->set_activity_id(act);
+        info->set_num(num);
+        for (int s : states)
+            info->add_states(s);
+        XunLongMgr::instance().RecDargonInfo(msg);
+    }
+    static std::vector<int> Order(int act) {
+        std::vector<int> ids;
+        const auto tiers = XunLongMgr::instance().GetModeDataByActId(act);
+        for (const auto& tier : *tiers)
+            ids.push_back(tier.m_prizeDef.prize_id());
+        return ids;
+    }
+};
+
+TEST_F(DragonHuntTiersTest, TiersOrdered_ClaimableFirst_ClaimedLast) {
+    OperateActivityMgr::instance().ActivityDefList().push_back(Hunt(7, {{1, 10}, {2, 50}, {3, 100}}));
+    XunLongMgr& hunt = XunLongMgr::instance();
+    // No hunt info yet: nothing claimable, order by prize id.
+    EXPECT_EQ(Order(7), (std::vector<int>{1, 2, 3}));
+    EXPECT_FALSE(hunt.HaveCanTakeReward());
+    Info(7, 60, {10});
+    EXPECT_EQ(Order(7), (std::vector<int>{2, 3, 1}));
+    EXPECT_TRUE(hunt.HaveCanTakeReward());
+    EXPECT_EQ(hunt.m_tagActModeData.front().m_takeRewardState(), eActivityPrizeStateType::Can);
+    EXPECT_EQ(hunt.m_tagActModeData.back().m_takeRewardState(), eActivityPrizeStateType::Yet);
+    EXPECT_FALSE(hunt.GetModeDataByActId(8).has_value());
+}
+
+TEST_F(DragonHuntTiersTest, Claim_SentDirectly_SuccessAsksAgain_RefusalOnlyLogs) {
+    XunLongMgr& hunt = XunLongMgr::instance();
+    hunt.ReqDargonReward(7, 2, 1);
+    ASSERT_EQ(Sent(32256), 1);
+    sent->Clear();
+    ProtoNetWorkMessage::gs2c_operate_activity_reward reply;
+    reply.set_ret_code(3);
+    hunt.RecDargonReward(reply);
+    EXPECT_EQ(Sent(32248), 0);
+    reply.set_ret_code(0);
+    hunt.RecDargonReward(reply);
+    EXPECT_EQ(Sent(32248), 1);
+}
+
+}  // namespace
