@@ -98,7 +98,8 @@ bool Fly(const Flight& flight) {
     MapData& map = GameGlobalData::instance().mapData();
     if (map.m_isChangingMap() || flight.mapId == 0)
         return false;
-    if (!GameHelpers::instance().CanTransferToMap(flight.mapId, GameHelpers::level(), GameHelpers::ZSLevel()))
+    const std::int32_t checked = flight.checkMapId != 0 ? flight.checkMapId : flight.mapId;
+    if (!GameHelpers::instance().CanTransferToMap(checked, GameHelpers::level(), GameHelpers::ZSLevel()))
         return false;
     StopOwnWalk();
     map.set_m_isChangingMap(true);
