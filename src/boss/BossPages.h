@@ -49,6 +49,13 @@ std::int32_t Wire(std::int32_t tableUnits);
 // Closes the strength window and the boss hub after a flight or an entry, with the sound.
 void CloseHubAfterGo();
 
+// A boss name without its "(首领)" marks.
+std::string WithoutLeaderMark(std::string name);
+// Tells the player the transfer shoes need the special ring's transmit right, and from which level.
+void ShowNoTransmit();
+// The cards under a carousel grid, in grid order.
+std::vector<Engine::SceneObject*> GridCards(const Engine::UI::Grid* grid);
+
 // "00" .. "99", then as many digits as needed.
 std::string TwoDigits(std::int64_t value);
 

@@ -46,17 +46,8 @@ const Engine::ClassInfo<UIAncientBossUI> UIAncientBossUI::s_class =
 
 namespace {
 
-constexpr int kTransmitUnlock = 29;
-
 WorldBossManager& Bosses() {
     return WorldBossManager::instance();
-}
-
-std::string WithoutLeaderMark(std::string name) {
-    const std::string mark = WorldBossInfo::Shouling;
-    for (std::size_t at = name.find(mark); at != std::string::npos; at = name.find(mark, at))
-        name.erase(at, mark.size());
-    return name;
 }
 
 int OldCount() {
@@ -72,12 +63,12 @@ void UIWorldBossOldNode::SetInfo(OldWorldBossInfo* info) {
     if (!info || !info->m_def)
         return;
     const WorldBossoldDef& row = *info->m_def;
-    UICommonMethod::SetLabel(m_name.Get(), WithoutLeaderMark(GameHelpers::Language(row.m_name)));
+    UICommonMethod::SetLabel(m_name.Get(), BossPages::WithoutLeaderMark(GameHelpers::Language(row.m_name)));
     UICommonMethod::SetLabel(m_info.Get(), GameHelpers::Language(row.m_info));
     if (info->mapIdx != 0 && info->mapid != 0) {
         if (const MapDef* map = MapDefManagerInstance::instance().GetDataByID(info->mapid))
-            UICommonMethod::SetLabel(m_copyName.Get(),
-                                     Format(GameHelpers::Language(1011603), GameHelpers::Language(map->m_mapName)));
+            UICommonMethod::SetLabel(m_copyName.Get(), Format(GameHelpers::Language(1011603),
+                                                              GameHelpers::Language(map->m_mapName)));
     } else {
         UICommonMethod::SetLabel(m_copyName.Get(), GameHelpers::Language(1011210));
     }
@@ -152,9 +143,11 @@ void UIAncientBossUI::OnCreate() {
     BossPages::FindCarouselParts<UIAncientBossUI, UIWorldBossOldNode>(*this);
     Engine::SceneObject* root = sceneObject();
     m_fight = UICommonMethod::FindComponent<Engine::UI::Label>(root, "FightBack/fight");
-    m_LeftLabel = UICommonMethod::FindComponent<Engine::UI::Label>(root, "WorldBossInfos/LeftInfos/TextLabel");
+    m_LeftLabel =
+        UICommonMethod::FindComponent<Engine::UI::Label>(root, "WorldBossInfos/LeftInfos/TextLabel");
     m_ProcessSlider = UICommonMethod::FindComponent<Engine::UI::Slider>(root, "OldBossRefreshSlider");
-    m_ProcessNameLab = UICommonMethod::FindComponent<Engine::UI::Label>(root, "OldBossRefreshSlider/SliderName");
+    m_ProcessNameLab =
+        UICommonMethod::FindComponent<Engine::UI::Label>(root, "OldBossRefreshSlider/SliderName");
     m_ProcessLab = UICommonMethod::FindComponent<Engine::UI::Label>(root, "OldBossRefreshSlider/SliderValue");
     m_Show = UICommonMethod::FindGameObject(root, "Show");
     m_ShowSliderName = UICommonMethod::FindComponent<Engine::UI::Label>(root, "Show/SliderName");
@@ -236,11 +229,7 @@ void UIAncientBossUI::ResetDepth() {
 }
 
 std::vector<Engine::SceneObject*> UIAncientBossUI::Cards() const {
-    std::vector<Engine::SceneObject*> cards;
-    if (Engine::UI::Grid* grid = m_WorldBossGrid.Get())
-        for (int k = 0; k < grid->transform()->childCount(); ++k)
-            cards.push_back(grid->transform()->GetChild(k)->sceneObject());
-    return cards;
+    return BossPages::GridCards(m_WorldBossGrid.Get());
 }
 
 void UIAncientBossUI::ShowArrows() {
@@ -363,7 +352,8 @@ void UIAncientBossUI::SetBottomInfos() {
                                  Format(GameHelpers::Language(400019), boss->m_worldBossname));
         UICommonMethod::SetLabel(m_ProcessLab.Get(), RefreshCount(row.m_boss_fresh_count, boss->percent));
     }
-    UICommonMethod::SetLabel(m_ShowSliderName.Get(), Format(GameHelpers::Language(10113), row.m_bosslevelshow));
+    UICommonMethod::SetLabel(m_ShowSliderName.Get(),
+                             Format(GameHelpers::Language(10113), row.m_bosslevelshow));
     UICommonMethod::SetLabel(m_fight.Get(), std::to_string(row.m_fight));
 }
 
@@ -376,9 +366,7 @@ void UIAncientBossUI::GoOnClick(Engine::SceneObject*) {
 
 void UIAncientBossUI::JumpToWorldBossPlace() {
     if (!UISpecialRingDataMgr::instance().HaveTransmit) {
-        const UnlockDef* unlock = UnlockDefManagerInstance::instance().GetDataByID(kTransmitUnlock);
-        UIEM::instance().OnEvent(UIEventEnum::NewMessage,
-                                 Format(GameHelpers::Language(1011646), unlock ? unlock->m_level : 0));
+        BossPages::ShowNoTransmit();
         return;
     }
     CanFly();

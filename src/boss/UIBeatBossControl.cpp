@@ -46,17 +46,8 @@ const Engine::ClassInfo<UIBeatBossControl> UIBeatBossControl::s_class =
 
 namespace {
 
-constexpr int kTransmitUnlock = 29;
-
 WorldBossManager& Bosses() {
     return WorldBossManager::instance();
-}
-
-std::string WithoutLeaderMark(std::string name) {
-    const std::string mark = WorldBossInfo::Shouling;
-    for (std::size_t at = name.find(mark); at != std::string::npos; at = name.find(mark, at))
-        name.erase(at, mark.size());
-    return name;
 }
 
 bool SameGroup(const WorldBossInfo* a, const WorldBossInfo* b) {
@@ -73,7 +64,7 @@ void UICanBeatBossNode::SetInfo(WorldBossInfo* info) {
     if (!info || !info->m_def)
         return;
     const WorldBossDef& row = *info->m_def;
-    UICommonMethod::SetLabel(m_name.Get(), WithoutLeaderMark(GameHelpers::Language(row.m_name)));
+    UICommonMethod::SetLabel(m_name.Get(), BossPages::WithoutLeaderMark(GameHelpers::Language(row.m_name)));
     UICommonMethod::SetLabel(m_info.Get(), GameHelpers::Language(row.m_info));
     _WorldBossDataInfos = Bosses().GetList();
     canBeat = std::any_of(_WorldBossDataInfos.begin(), _WorldBossDataInfos.end(),
@@ -126,11 +117,11 @@ void UICanBeatBossNode::HandlePress(bool pressed) {
 
 void UIBeatBossControl::UpdateBossState(const std::vector<WorldBossInfo*>& allboss) {
     for (WorldBossInfo* entry : allboss)
-        entry->allDie = std::any_of(allboss.begin(), allboss.end(), [&](const WorldBossInfo* b) {
-                            return SameGroup(b, entry) && b->m_cd == 0;
-                        })
-                            ? 0
-                            : 1;
+        entry->allDie =
+            std::any_of(allboss.begin(), allboss.end(),
+                        [&](const WorldBossInfo* b) { return SameGroup(b, entry) && b->m_cd == 0; })
+                ? 0
+                : 1;
 }
 
 std::vector<WorldBossInfo*> UIBeatBossControl::SearchCanBeatBoss() {
@@ -192,11 +183,12 @@ void UIBeatBossControl::OnCreate() {
     m_HaveBoss = UICommonMethod::FindGameObject(root, "HaveBoss");
     BossPages::FindCarouselParts<UIBeatBossControl, UICanBeatBossNode>(*this, m_HaveBoss.Get());
     if (m_HaveBoss) {
-        m_levelGrid = UICommonMethod::FindComponent<Engine::UI::Grid>(m_HaveBoss.Get(), "BottomInfos/LevelGrid");
+        m_levelGrid =
+            UICommonMethod::FindComponent<Engine::UI::Grid>(m_HaveBoss.Get(), "BottomInfos/LevelGrid");
         m_levelPrefab = UICommonMethod::FindGameObject(m_HaveBoss.Get(), "BottomInfos/LevelGrid/levelPrefab");
         m_fight = UICommonMethod::FindComponent<Engine::UI::Label>(m_HaveBoss.Get(), "FightBack/fight");
-        m_LeftLabel =
-            UICommonMethod::FindComponent<Engine::UI::Label>(m_HaveBoss.Get(), "WorldBossInfos/LeftInfos/TextLabel");
+        m_LeftLabel = UICommonMethod::FindComponent<Engine::UI::Label>(m_HaveBoss.Get(),
+                                                                       "WorldBossInfos/LeftInfos/TextLabel");
     }
     if (m_levelPrefab)
         m_levelList.push_back(m_levelPrefab);
@@ -304,11 +296,7 @@ void UIBeatBossControl::ResetDepth() {
 }
 
 std::vector<Engine::SceneObject*> UIBeatBossControl::Cards() const {
-    std::vector<Engine::SceneObject*> cards;
-    if (Engine::UI::Grid* grid = m_WorldBossGrid.Get())
-        for (int k = 0; k < grid->transform()->childCount(); ++k)
-            cards.push_back(grid->transform()->GetChild(k)->sceneObject());
-    return cards;
+    return BossPages::GridCards(m_WorldBossGrid.Get());
 }
 
 void UIBeatBossControl::ShowArrows() {
@@ -504,9 +492,7 @@ void UIBeatBossControl::JumpToWorldBossPlace(std::int32_t levelid) {
     if (GameHelpers::RestrictTeleport())
         return;
     if (!UISpecialRingDataMgr::instance().HaveTransmit) {
-        const UnlockDef* unlock = UnlockDefManagerInstance::instance().GetDataByID(kTransmitUnlock);
-        UIEM::instance().OnEvent(UIEventEnum::NewMessage,
-                                 Format(GameHelpers::Language(1011646), unlock ? unlock->m_level : 0));
+        BossPages::ShowNoTransmit();
         return;
     }
     CanFly(levelid);
@@ -518,8 +504,8 @@ void UIBeatBossControl::CanFly(std::int32_t LevelId) {
     if (!row || !boss || !boss->m_def)
         return;
     if (!BossPages::Fly({row->m_tranmapID, BossPages::Wire(boss->m_def->m_posX),
-                         BossPages::Wire(boss->m_def->m_posY), static_cast<int>(eShoesUseType::GoBoss), LevelId,
-                         boss->m_line, row->m_mapID}))
+                         BossPages::Wire(boss->m_def->m_posY), static_cast<int>(eShoesUseType::GoBoss),
+                         LevelId, boss->m_line, row->m_mapID}))
         return;
     m_targetTalkNpc = row->m_npcid;
     BossPages::CloseHubAfterGo();

@@ -98,7 +98,8 @@ TEST_F(AncientBossTabTest, BottomPanel_DeadShowsProgress_LiveShowsLevel) {
         int percent;
         const char* count;
     };
-    for (const Case c : {Case{false, 37, "3/8"}, Case{false, 100, "8/8"}, Case{false, 0, "0/8"}, Case{true, 0, ""}}) {
+    for (const Case c :
+         {Case{false, 37, "3/8"}, Case{false, 100, "8/8"}, Case{false, 0, "0/8"}, Case{true, 0, ""}}) {
         OldWorldBossInfo* boss = Old(2);
         boss->m_bAlive = c.alive;
         boss->percent = c.percent;
@@ -108,8 +109,9 @@ TEST_F(AncientBossTabTest, BottomPanel_DeadShowsProgress_LiveShowsLevel) {
         EXPECT_EQ(Shown(tab->m_ProcessSlider), !c.alive) << c.percent;
         EXPECT_EQ(Shown(tab->m_Show), c.alive);
         EXPECT_EQ(tab->m_ProcessLab->text(), c.count);
-        if (!c.alive)
+        if (!c.alive) {
             EXPECT_NEAR(tab->m_ProcessSlider->value(), c.percent / 100.f, 1e-5);
+        }
         EXPECT_EQ(tab->m_ShowSliderName->text(), "lv60");
         EXPECT_EQ(tab->m_fight->text(), "2000");
         EXPECT_EQ(tab->m_GoPKButton->normalSprite(), c.alive ? "ui_common_btn_401" : "ui_common_btn_102");

@@ -116,7 +116,8 @@ TEST_F(BeatBossTabTest, RowsCountDownTogether_ExpiredRowShowsItsTips) {
     tab->UpdateTime();
     EXPECT_TRUE(tab->m_countDownDic.empty());
     EXPECT_EQ(tab->m_levelList[0]->name(), "21");
-    EXPECT_TRUE(UICommon::UICommonMethod::FindGameObject(tab->m_levelList[0].Get(), "time/tips")->activeInHierarchy());
+    EXPECT_TRUE(UICommon::UICommonMethod::FindGameObject(tab->m_levelList[0].Get(), "time/tips")
+                    ->activeInHierarchy());
 }
 
 TEST_F(BeatBossTabTest, Flight_RefusedSendsNothing_RefreshCancelsTheNpcTalk) {
