@@ -4,10 +4,13 @@
 
 #include "app/net/MapServer.h"
 #include "boss/UIWorldBoss.h"
+#include "boss/WorldBossManager.h"
+#include "config/tables/TasksGuide.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
 #include "core/audio/AudioManager.h"
 #include "growth/talent/UIStrong.h"
+#include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/Vector3SCChange.h"
 #include "items/model/Item.h"
@@ -20,6 +23,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Sprite.h"
 #include "protocol/block_12xxx.pb.h"
+#include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "world/auto/AutoRealize.h"
 #include "world/player/MainCharacter.h"
@@ -98,7 +102,8 @@ bool Fly(const Flight& flight) {
     MapData& map = GameGlobalData::instance().mapData();
     if (map.m_isChangingMap() || flight.mapId == 0)
         return false;
-    if (!GameHelpers::instance().CanTransferToMap(flight.mapId, GameHelpers::level(), GameHelpers::ZSLevel()))
+    const std::int32_t checked = flight.checkMapId != 0 ? flight.checkMapId : flight.mapId;
+    if (!GameHelpers::instance().CanTransferToMap(checked, GameHelpers::level(), GameHelpers::ZSLevel()))
         return false;
     StopOwnWalk();
     map.set_m_isChangingMap(true);
@@ -124,6 +129,28 @@ void CloseHubAfterGo() {
     UIManager::instance().CloseUI<UIStrong>(ePanelShowStyle::Nomal, EUICameraType::Normal);
     AudioPlayHelper::PlaySFX(4032);
     UIManager::instance().CloseUI<UIWorldBoss>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+}
+
+std::string WithoutLeaderMark(std::string name) {
+    const std::string mark = WorldBossInfo::Shouling;
+    for (std::size_t at = name.find(mark); at != std::string::npos; at = name.find(mark, at))
+        name.erase(at, mark.size());
+    return name;
+}
+
+void ShowNoTransmit() {
+    constexpr int kTransmitUnlock = 29;
+    const UnlockDef* unlock = UnlockDefManagerInstance::instance().GetDataByID(kTransmitUnlock);
+    UIEM::instance().OnEvent(UIEventEnum::NewMessage,
+                             Format(GameHelpers::Language(1011646), unlock ? unlock->m_level : 0));
+}
+
+std::vector<Engine::SceneObject*> GridCards(const Engine::UI::Grid* grid) {
+    std::vector<Engine::SceneObject*> cards;
+    if (grid)
+        for (int k = 0; k < grid->transform()->childCount(); ++k)
+            cards.push_back(grid->transform()->GetChild(k)->sceneObject());
+    return cards;
 }
 
 std::string TwoDigits(std::int64_t value) {

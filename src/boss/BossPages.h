@@ -39,6 +39,8 @@ struct Flight {
     std::int32_t useType = 0;
     std::int32_t useId = 0;
     std::int32_t line = 0;
+    // The map whose entry conditions are tested, when the shoes land on another one; 0 = mapId.
+    std::int32_t checkMapId = 0;
 };
 // False, with the refusal shown by the checks, when nothing was sent.
 bool Fly(const Flight& flight);
@@ -47,15 +49,25 @@ std::int32_t Wire(std::int32_t tableUnits);
 // Closes the strength window and the boss hub after a flight or an entry, with the sound.
 void CloseHubAfterGo();
 
+// A boss name without its "(首领)" marks.
+std::string WithoutLeaderMark(std::string name);
+// Tells the player the transfer shoes need the special ring's transmit right, and from which level.
+void ShowNoTransmit();
+// The cards under a carousel grid, in grid order.
+std::vector<Engine::SceneObject*> GridCards(const Engine::UI::Grid* grid);
+
 // "00" .. "99", then as many digits as needed.
 std::string TwoDigits(std::int64_t value);
 
-// The children every carousel tab looks up, by the same paths, and its four clicks.
+// The children every carousel tab looks up, by the same paths under `root` (the tab itself when
+// null), and its clicks; a tab whose rows carry their own go controls has no go button.
 template <class Tab, class Node>
-void FindCarouselParts(Tab& tab) {
+void FindCarouselParts(Tab& tab, Engine::SceneObject* root = nullptr) {
     using UICommon::UICommonMethod;
-    Engine::SceneObject* root = tab.sceneObject();
-    tab.m_GoPKButton = UICommonMethod::FindComponent<Engine::UI::Button>(root, "BottomInfos/GoPKButton");
+    if (!root)
+        root = tab.sceneObject();
+    if constexpr (requires { tab.m_GoPKButton; })
+        tab.m_GoPKButton = UICommonMethod::FindComponent<Engine::UI::Button>(root, "BottomInfos/GoPKButton");
     tab.m_RewardsGrid =
         UICommonMethod::FindComponent<Engine::UI::Grid>(root, "BottomInfos/RewardsInfos/RewardsGrid");
     tab.m_RewardItem = UICommonMethod::FindGameObject(root, "BottomInfos/RewardItem");
@@ -72,7 +84,10 @@ void FindCarouselParts(Tab& tab) {
         UICommonMethod::FindComponent<Engine::UI::Label>(root, "WorldBossInfos/RightInfos/TitleLabel");
     tab.m_RightLabel =
         UICommonMethod::FindComponent<Engine::UI::Label>(root, "WorldBossInfos/RightInfos/TextLabel");
-    tab.m_WorldBossNode = UICommonMethod::FindComponent<Node>(root, "WorldBossInfos/WorldBossNode");
+    if constexpr (requires { tab.m_WorldBossNode; })
+        tab.m_WorldBossNode = UICommonMethod::FindComponent<Node>(root, "WorldBossInfos/WorldBossNode");
+    else
+        tab.m_canBeatBossNode = UICommonMethod::FindComponent<Node>(root, "WorldBossInfos/WorldBossNode");
     tab.m_LeftInfos = UICommonMethod::FindGameObject(root, "WorldBossInfos/LeftInfos");
     tab.m_LeftTitleLabel =
         UICommonMethod::FindComponent<Engine::UI::Label>(root, "WorldBossInfos/LeftInfos/TitleLabel");
@@ -84,7 +99,8 @@ void FindCarouselParts(Tab& tab) {
                     (t->*click)(sender);
             };
     };
-    bind(tab.m_GoPKButton ? tab.m_GoPKButton->sceneObject() : nullptr, &Tab::GoOnClick);
+    if constexpr (requires { tab.m_GoPKButton; })
+        bind(tab.m_GoPKButton ? tab.m_GoPKButton->sceneObject() : nullptr, &Tab::GoOnClick);
     bind(tab.m_LastBtn.Get(), &Tab::LastOnClick);
     bind(tab.m_NextBtn.Get(), &Tab::NextOnClick);
     bind(tab.m_CloseBossInfoBtn.Get(), &Tab::CloseInfoOnClick);

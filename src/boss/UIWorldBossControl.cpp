@@ -42,17 +42,8 @@ const Engine::ClassInfo<UIWorldBossControl> UIWorldBossControl::s_class =
 
 namespace {
 
-constexpr int kTransmitUnlock = 29;
-
 WorldBossManager& Bosses() {
     return WorldBossManager::instance();
-}
-
-std::string WithoutLeaderMark(std::string name) {
-    const std::string mark = WorldBossInfo::Shouling;
-    for (std::size_t at = name.find(mark); at != std::string::npos; at = name.find(mark, at))
-        name.erase(at, mark.size());
-    return name;
 }
 
 }  // namespace
@@ -64,7 +55,7 @@ void UIWorldBossNode::SetInfo(WorldBossInfo* record) {
     if (!record || !record->m_def)
         return;
     const WorldBossDef& row = *record->m_def;
-    UICommonMethod::SetLabel(m_name.Get(), WithoutLeaderMark(GameHelpers::Language(row.m_name)));
+    UICommonMethod::SetLabel(m_name.Get(), BossPages::WithoutLeaderMark(GameHelpers::Language(row.m_name)));
     UICommonMethod::SetLabel(m_info.Get(), GameHelpers::Language(row.m_info));
     const MonsterPropertyDef* monster = MonsterPropertyDefManagerInstance::instance().GetDataByID(row.m_id);
     UICommonMethod::SetLabel(m_lv.Get(), "lv." + std::to_string(monster ? monster->m_level : row.m_id % 100));
@@ -222,11 +213,7 @@ void UIWorldBossControl::Close(Engine::SceneObject*) {
 }
 
 std::vector<Engine::SceneObject*> UIWorldBossControl::Cards() const {
-    std::vector<Engine::SceneObject*> cards;
-    if (Engine::UI::Grid* grid = m_WorldBossGrid.Get())
-        for (int k = 0; k < grid->transform()->childCount(); ++k)
-            cards.push_back(grid->transform()->GetChild(k)->sceneObject());
-    return cards;
+    return BossPages::GridCards(m_WorldBossGrid.Get());
 }
 
 void UIWorldBossControl::ShowArrows() {
@@ -356,9 +343,7 @@ void UIWorldBossControl::GoOnClick(Engine::SceneObject*) {
     if (!boss || !boss->m_bAlive)
         return;
     if (!UISpecialRingDataMgr::instance().HaveTransmit) {
-        const UnlockDef* unlock = UnlockDefManagerInstance::instance().GetDataByID(kTransmitUnlock);
-        UIEM::instance().OnEvent(UIEventEnum::NewMessage,
-                                 Format(GameHelpers::Language(1011646), unlock ? unlock->m_level : 0));
+        BossPages::ShowNoTransmit();
         return;
     }
     CanFly();
