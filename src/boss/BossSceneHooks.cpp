@@ -3,6 +3,7 @@
 #include <string>
 
 #include "boss/BossHomeData.h"
+#include "boss/TianFuBossManager.h"
 #include "boss/UICopyBossHome.h"
 #include "ui/framework/UIManager.h"
 #include "world/scene/SceneServices.h"
@@ -13,6 +14,11 @@ void Install(Scene::SceneServices& services) {
     services.copies.requestBossHome = [] {
         BossHomeData::RequestBossHomeInfo();
         BossHomeData::RequestMonsterState();
+    };
+    // Only a manager that exists can have been told of an entry into the talent copy.
+    services.copies.talentBossLeft = [] {
+        if (TianFuBossManager::HasInstance())
+            TianFuBossManager::instance().OnSceneChangeOver();
     };
     // The boss-home overlay by the name the map change uses; other names go on to the hooks set
     // before.

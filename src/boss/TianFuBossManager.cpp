@@ -23,7 +23,6 @@
 #include "ui/framework/UIManager.h"
 #include "world/player/PlayerData.h"
 #include "world/scene/MapData.h"
-#include "world/scene/SceneEventManager.h"
 #include "world/scene/SceneHelper.h"
 
 namespace {
@@ -56,14 +55,6 @@ void SendEmpty(ProtoNetWorkMessage::GameCode code) {
 TianFuBossManager::TianFuBossManager() {
     m_recoverPrice.reserve(4);
     InitDef();
-    SEM::instance().AddEvent(Scene::SceneEventEnum::SceneChangeOver, this,
-                             &TianFuBossManager::OnSceneChangeOver);
-}
-
-TianFuBossManager::~TianFuBossManager() {
-    if (SEM::HasInstance())
-        SEM::instance().RemoveEvent(Scene::SceneEventEnum::SceneChangeOver, this,
-                                    &TianFuBossManager::OnSceneChangeOver);
 }
 
 void TianFuBossManager::OnSceneChangeOver() {

@@ -32,7 +32,6 @@ public:
     };
 
     TianFuBossManager();
-    ~TianFuBossManager();
     TianFuBossManager(const TianFuBossManager&) = delete;
     TianFuBossManager& operator=(const TianFuBossManager&) = delete;
 
@@ -86,11 +85,12 @@ public:
 
     // Set while the player is inside the talent-boss copy, so leaving it reopens the boss tab.
     bool isLeaveShow = false;
+    // At the end of a map change: leaving the talent-boss copy opens the boss hub on its talent
+    // tab again.
+    void OnSceneChangeOver();
 
 private:
     void InitDef();
-    // Leaving the talent-boss copy opens the boss hub on its talent tab again.
-    void OnSceneChangeOver();
 
     std::int32_t m_energyItemId = 8308032;
     std::int32_t m_copyId = kCopyId;

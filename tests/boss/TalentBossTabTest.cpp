@@ -16,7 +16,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/UICommonHint.h"
 #include "world/scene/MapData.h"
-#include "world/scene/SceneEventManager.h"
+#include "world/scene/SceneServices.h"
 
 namespace {
 
@@ -172,12 +172,14 @@ namespace {
 TEST_F(TalentBossTabTest, LeavingTheTalentCopy_OpensTheHubAgain_StayingInsideDoesNot) {
     TianFuBossManager& m = TianFuBossManager::instance();
     m.isLeaveShow = true;
+    const auto changeOver = Scene::SceneServices::instance().copies.talentBossLeft;
+    ASSERT_TRUE(changeOver);
     GameGlobalData::instance().mapData().m_mapID = TianFuBossManager::kCopyId;
-    SEM::instance().OnEvent(Scene::SceneEventEnum::SceneChangeOver);
+    changeOver();
     EXPECT_TRUE(m.isLeaveShow);
     EXPECT_EQ(UIManager::instance().GetUI<UIWorldBoss>(), nullptr);
     GameGlobalData::instance().mapData().m_mapID = 1001;
-    SEM::instance().OnEvent(Scene::SceneEventEnum::SceneChangeOver);
+    changeOver();
     EXPECT_FALSE(m.isLeaveShow);
     EXPECT_NE(UIManager::instance().GetUI<UIWorldBoss>(), nullptr);
 }

@@ -257,6 +257,8 @@ void SceneChangeOperationOver::Enter(SceneStateDataPtr data) {
     FocusManager::instance().Check(mapId);
     SEM::instance().OnEvent(SceneEventEnum::SeleteCharacterChange, Engine::Ref<MessageCharacterController>());
     ui.OnEvent(UIEventEnum::WorldBossTalkToNPC);
+    if (services.copies.talentBossLeft)
+        services.copies.talentBossLeft();
     const Engine::Vector3 at = global.playerData().m_info.m_pos;
     Engine::Log::Message("arrived on map " + std::to_string(mapId) + " (" +
                          SceneGroupInstance::instance().Get(mapId) + ") at (" + TableText::Format(at.x) +

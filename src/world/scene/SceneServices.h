@@ -87,6 +87,8 @@ struct SceneServices {
         std::function<void()> preGoAgain;
         std::function<void()> requestBossHome;
         std::function<void()> getPersonBossCd;
+        // The map change is over: leaving the talent boss copy reopens its tab.
+        std::function<void()> talentBossLeft;
         std::function<void(std::int32_t)> focusCheck;
         // The endless purgatory's unloading lifecycle was ended; its window must open.
         std::function<bool()> endEndlessPurgatoryUnloading;
