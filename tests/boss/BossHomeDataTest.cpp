@@ -4,6 +4,7 @@
 
 #include "BossTestSupport.h"
 #include "activity/hub/ActivityManager.h"
+#include "app/WinMain.h"
 #include "boss/BossHomeData.h"
 #include "boss/BossProcessers.h"
 #include "boss/WorldBossManager.h"
@@ -25,7 +26,8 @@ class BossHomeDataTest : public HelpersTest {
 protected:
     void SetUp() override {
         HelpersTest::SetUp();
-        SetServerSeconds(kNow);
+        // Pinned: the countdown texts are read to the second, however slowly the test runs.
+        Advance(0);
         ActivityManager::instance().openServerTime = static_cast<std::int32_t>(kNow);
         GlobalVariableDef global;
         global.m_id = 1;
@@ -51,7 +53,11 @@ protected:
         LoadRows(WorldBossDefManagerInstance::instance(), std::vector<WorldBossDef>{six, broken});
     }
     static BossHomeData& D() { return BossHomeData::instance(); }
-    static void Advance(std::int64_t seconds) { SetServerSeconds(kNow + seconds); }
+    void TearDown() override {
+        WinMain::PinServerTime(std::nullopt);
+        HelpersTest::TearDown();
+    }
+    static void Advance(std::int64_t seconds) { WinMain::PinServerTime((kNow + seconds) * 1000 + 100); }
 };
 
 TEST_F(BossHomeDataTest, Tunables_PricesAndLimits) {
