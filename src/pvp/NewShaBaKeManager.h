@@ -33,6 +33,9 @@ public:
     // Applies for the war; the window sends type 1 with no count.
     void SendApply(std::int32_t type, std::int32_t count = 0);
     const std::string& HostName() const { return hostName; }
+    const std::vector<ProtoNetWorkMessage::newsabac_apply_rank>& ApplyLeagueList() const {
+        return applyLeagueList;
+    }
     // Key 0 winner's leader, 1 winner's member, 2 loser's leader, 3 loser's member.
     const std::map<std::int32_t, std::vector<PropData>>& RewardDic() const { return rewardDic; }
     void Refresh(const ProtoNetWorkMessage::gs2c_newsabac_info& msg);
@@ -69,11 +72,15 @@ public:
     // Wears or takes off the castle weapon (1) or clothes (2) on the model.
     void ReqSbkEquipTakeOn(std::int32_t part);
     void ReqSbkEquipTakeOff(std::int32_t part);
-    void RecSbkEquipWear(std::int32_t part, bool on);
+    void RecSbkEquipTakeOn(std::int32_t part) { RecSbkEquipWear(part, true); }
+    void RecSbkEquipTakeOff(std::int32_t part) { RecSbkEquipWear(part, false); }
 
     // The owned id each level-up request was sent from, by part.
     std::map<std::int32_t, std::int32_t> m_preIds;
 
     // Shows the pending open notice once.
     void GoToNewShaBaKe();
+
+private:
+    void RecSbkEquipWear(std::int32_t part, bool on);
 };

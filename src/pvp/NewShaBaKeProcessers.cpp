@@ -22,12 +22,12 @@ void Processergs2c_sbk_equip_level::process() {
 
 void Processergs2c_sbk_equip_on::process() {
     if (m_ProtoObj->ret_code() == 0)
-        NewShaBaKeManager::instance().RecSbkEquipWear(m_ProtoObj->part(), true);
+        NewShaBaKeManager::instance().RecSbkEquipTakeOn(m_ProtoObj->part());
 }
 
 void Processergs2c_sbk_equip_down::process() {
     if (m_ProtoObj->ret_code() == 0)
-        NewShaBaKeManager::instance().RecSbkEquipWear(m_ProtoObj->part(), false);
+        NewShaBaKeManager::instance().RecSbkEquipTakeOff(m_ProtoObj->part());
 }
 
 void Processergs2c_newsabac_info::process() {

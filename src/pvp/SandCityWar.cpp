@@ -79,11 +79,11 @@ void SandCityWar::TargetStart() {
         m_subscribed = true;
     }
     UICommonMethod::SetUiEventListenerClick(m_honour0.Get() ? m_honour0.Get()->sceneObject() : nullptr,
-                                            [this](Engine::SceneObject*) { HonourClick(m_honour0); });
+                                            [this](Engine::SceneObject* sender) { Honour0OnClick(sender); });
     UICommonMethod::SetUiEventListenerClick(m_honour1.Get() ? m_honour1.Get()->sceneObject() : nullptr,
-                                            [this](Engine::SceneObject*) { HonourClick(m_honour1); });
+                                            [this](Engine::SceneObject* sender) { Honour1OnClick(sender); });
     UICommonMethod::SetUiEventListenerClick(m_honour2.Get() ? m_honour2.Get()->sceneObject() : nullptr,
-                                            [this](Engine::SceneObject*) { HonourClick(m_honour2); });
+                                            [this](Engine::SceneObject* sender) { Honour2OnClick(sender); });
     TimeTaskManager& timers = TimeTaskManager::instance();
     timers.RemoveTask(mtimetask);
     Engine::Ref<SandCityWar> self(this);

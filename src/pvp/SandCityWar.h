@@ -30,8 +30,13 @@ public:
     void SandCityWarUpdateInfo(std::int32_t index);
     void UpdateScoreInfo(const ScoreList& scorelist, std::int64_t leagueid);
     void UpdateInfo();
+    // Nothing in the client calls it; it refreshes the holder lines.
+    void SandCityWarOpen() { UpdateInfo(); }
     void UpdateSandWarLeftTime();
     void FindHonourPath(const std::string& url);
+    void Honour0OnClick(Engine::SceneObject*) { HonourClick(m_honour0); }
+    void Honour1OnClick(Engine::SceneObject*) { HonourClick(m_honour1); }
+    void Honour2OnClick(Engine::SceneObject*) { HonourClick(m_honour2); }
     void ClickLeft() { FindHonourPath("0"); }
     void ClickMiddle() { FindHonourPath("1"); }
     void ClickRight() { FindHonourPath("2"); }
