@@ -5,10 +5,12 @@
 #include "BossTestSupport.h"
 #include "activity/hub/ActivityManager.h"
 #include "app/WinMain.h"
+#include "boss/BossHomeActivityData.h"
 #include "boss/BossHomeData.h"
 #include "boss/BossProcessers.h"
 #include "boss/WorldBossManager.h"
 #include "config/MonsterPropertyDefManager.h"
+#include "config/tables/Activities.h"
 #include "config/tables/CharacterCombat.h"
 #include "config/tables/GlobalTunables.h"
 #include "core/GameGlobalData.h"
@@ -173,6 +175,17 @@ TEST_F(BossHomeDataTest, Purchase_AssetChangeOnlyWhenConfirmed_NoReentryInside) 
     SceneHelper::s_currentMapType = Map_Type::Map_Type_None;
     TrackEM::instance().RemoveEvent<std::string, int, float, AssetType>(TrackEventEnum::AssetChange, this,
                                                                         nullptr);
+}
+
+// The boss home's activity row makes its own entry, shown on the plain daily page.
+TEST_F(BossHomeDataTest, ActivityRow_BuildsTheBossHomeEntry) {
+    ActivityDef row;
+    row.m_iD = 7;
+    row.m_detailType = static_cast<std::int32_t>(eActivityType::BossHome);
+    row.m_type = 1;
+    const auto built = ActivityDataBase::Build(&row);
+    ASSERT_NE(dynamic_cast<BossHomeActivityData*>(built.get()), nullptr);
+    EXPECT_EQ(built->panelType(), eActivityPanelType::DailyNormal);
 }
 
 }  // namespace
