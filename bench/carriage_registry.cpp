@@ -1,5 +1,8 @@
 // The escort carriages in view, scanned every frame under the registry's lock for those near the
 // player: 200 registered carriages against an empty registry, in the same run.
+//
+// Release tree, medians of three runs on a shared 15-core machine (load 8 to 16): 2.48 us a frame
+// for 200 carriages (about 12 ns each) against 12 ns for the empty registry.
 
 #include <benchmark/benchmark.h>
 

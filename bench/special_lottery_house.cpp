@@ -1,6 +1,9 @@
 // The special-lottery house panel with 200 prizes: 20 take-outs, each answered by the server's
 // take-out reply for one slot (the house event rebuilds the whole grid every time), against one
 // rebuild of the grid from scratch data: the cost per take-out and per rebuild, side by side.
+//
+// Release tree, medians of three runs on a shared 15-core machine (load 8 to 16): 57 us per
+// take-out against 54 us per rebuild, so a take-out costs one rebuild and little more.
 
 #include <benchmark/benchmark.h>
 
