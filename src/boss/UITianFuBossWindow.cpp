@@ -45,7 +45,6 @@ const Engine::ClassInfo<UITianFuBossWindow> UITianFuBossWindow::s_class =
 
 namespace {
 
-constexpr int kMopUpVipLevel = 4;
 constexpr int kTopVipLevel = 15;
 
 void Floating(const std::string& text) {
