@@ -5,11 +5,18 @@
 
 #include "platform/Time.h"
 #include "platform/Transform.h"
+#include "platform/ui/Sprite.h"
 
 const Engine::ClassInfo<DaZhuanPan> DaZhuanPan::s_class = Engine::ClassInfo<DaZhuanPan>("DaZhuanPan")
                                                               .Field("pointer", &DaZhuanPan::pointer)
                                                               .Field("m_guang", &DaZhuanPan::m_guang)
                                                               .Field("m_offest", &DaZhuanPan::m_offest);
+const Engine::ClassInfo<zhuanpanTrigger> zhuanpanTrigger::s_class =
+    Engine::ClassInfo<zhuanpanTrigger>("zhuanpanTrigger")
+        .Field("sp", &zhuanpanTrigger::sp)
+        .Field("m_wheel", &zhuanpanTrigger::m_wheel)
+        .Field("m_arrow", &zhuanpanTrigger::m_arrow)
+        .Field("m_sector", &zhuanpanTrigger::m_sector);
 
 void DaZhuanPan::StartSpinning(std::int32_t Cycles, std::int32_t allTimer, float totalAngle,
                                std::function<void()> startfunc, std::function<void()> endfunc) {
@@ -99,4 +106,37 @@ bool DaZhuanPan::UpdateRotation(float initialAngle, float totalRotation, float i
     }
     SetAngle(a);
     return f >= 1.0f;
+}
+
+bool zhuanpanTrigger::Overlapped() const {
+    const DaZhuanPan* wheel = m_wheel.Get();
+    if (!wheel || m_sector < 1)
+        return false;
+    const float centre = 36.0f * static_cast<float>(m_sector) - 36.0f;
+    const float d = std::remainder(wheel->PointerAngle() - centre, 360.0f);
+    return d >= -18.0f && d < 18.0f;
+}
+
+void zhuanpanTrigger::set_colliderEnabled(bool enabled) {
+    m_colliderEnabled = enabled;
+    // A disabled area holds nothing: the arrow enters anew once it is back.
+    if (!enabled)
+        m_inside = false;
+}
+
+void zhuanpanTrigger::OnUpdate() {
+    if (!m_colliderEnabled)
+        return;
+    const bool inside = Overlapped();
+    if (inside == m_inside)
+        return;
+    m_inside = inside;
+    Touch(inside ? 1.0f : 0.0f);
+}
+
+void zhuanpanTrigger::Touch(float alpha) {
+    if (Engine::UI::Sprite* sprite = sp.Get())
+        sprite->set_alpha(alpha);
+    if (Engine::Transform* arrow = m_arrow.Get())
+        arrow->set_localPosition(_arrowPos);
 }

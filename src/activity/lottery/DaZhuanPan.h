@@ -7,6 +7,11 @@
 #include "platform/ClassRegistry.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
+#include "platform/Vector.h"
+
+namespace Engine::UI {
+class Sprite;
+}
 
 // The big-wheel widget: turns its pointer clockwise onto a target angle, through whole extra turns
 // that speed up and slow down, or jumps there at once. An angle a is the pointer's scene rotation
@@ -40,4 +45,30 @@ private:
     Engine::Routine DoPlay(float ElementAngle, std::function<void()> endfunc);
     void SetAngle(float angle);
     static const Engine::ClassInfo<DaZhuanPan> s_class;
+};
+
+// A sector highlight of a wheel: lit while the pointer's arrow is over its sector. The arrow's
+// overlap with the sector's trigger area is read from the pointer's angle: sector k (1 to 10) spans
+// the 36 degrees around 36 k - 36.
+class zhuanpanTrigger : public Engine::Behaviour {
+public:
+    Engine::Ref<Engine::UI::Sprite> sp;
+    Engine::Vector3 _arrowPos{34, 100, 0};
+    Engine::Ref<DaZhuanPan> m_wheel;
+    Engine::Ref<Engine::Transform> m_arrow;
+    std::int32_t m_sector = 0;
+    // The trigger area: while off, the arrow neither enters nor leaves it.
+    bool m_colliderEnabled = true;
+
+    // Whether the arrow lies over the sector now.
+    bool Overlapped() const;
+    void set_colliderEnabled(bool enabled);
+
+protected:
+    void OnUpdate() override;
+
+private:
+    void Touch(float alpha);
+    bool m_inside = false;
+    static const Engine::ClassInfo<zhuanpanTrigger> s_class;
 };

@@ -3,8 +3,6 @@
 #include <string>
 
 #include "activity/lottery/GoldDrawMgr.h"
-#include "activity/operate/OperateActivityMgr.h"
-#include "app/net/MapServer.h"
 #include "core/Finder.h"
 #include "helpers/GameHelpers.h"
 #include "items/store/ItemManager.h"
@@ -15,38 +13,6 @@
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_recharge_turutable_record);
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_egg_out);
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_special_dragon_out);
-
-namespace {
-
-bool AnyInTime(const std::vector<ProtoNetWorkMessage::operate_activity>& list) {
-    for (const auto& activity : list)
-        if (OperateActivityMgr::instance().CheckInTime(&activity, false))
-            return true;
-    return false;
-}
-
-}  // namespace
-
-// --- gold draw ---
-
-std::vector<ProtoNetWorkMessage::operate_activity> GoldDrawMgr::GoldDrawActDefList() {
-    m_goldDrawActs = OperateActivityMgr::instance().GetOperateActivitysByType(eOperateActivityType::GoldDraw);
-    return m_goldDrawActs;
-}
-
-bool GoldDrawMgr::IsOpen() {
-    return AnyInTime(GoldDrawActDefList());
-}
-
-void GoldDrawMgr::ReqRecordData() {
-    const ProtoNetWorkMessage::c2gs_recharge_turutable_record request;
-    MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_recharge_turutable_record);
-}
-
-void GoldDrawMgr::AddRecordData(const ProtoNetWorkMessage::gs2c_recharge_turutable_record& msg) {
-    m_records.assign(msg.records().begin(), msg.records().end());
-    UIEM::instance().OnEvent(UIEventEnum::GoldDrawRecord);
-}
 
 namespace NetWorkMessage {
 

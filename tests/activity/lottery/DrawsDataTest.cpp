@@ -200,7 +200,7 @@ TEST_F(DrawsDataTest, DragonHuntAndGoldDrawRecords_ReplacedWhole) {
     records.process();
     records.m_ProtoObj->mutable_records()->DeleteSubrange(0, 1);
     records.process();
-    const auto& queue = GoldDrawMgr::instance().m_records;
+    const auto& queue = GoldDrawMgr::instance().m_recordQue;
     ASSERT_EQ(queue.size(), 2u);
     EXPECT_EQ(queue.front().item_id(), 8);
     EXPECT_EQ(told, 2);
