@@ -4,6 +4,11 @@
 #include <utility>
 #include <vector>
 
+#include "activity/lottery/FuDaiMgr.h"
+#include "activity/lottery/GoldDrawActivityPanel.h"
+#include "activity/lottery/GoldDrawMgr.h"
+#include "activity/lottery/SpecialLotteryMgr.h"
+#include "activity/lottery/UISpecialLotteryPanel.h"
 #include "activity/lottery/XunLongMgr.h"
 #include "activity/operate/DaBiaoPrizeMgr.h"
 #include "activity/operate/DanChongMgr.h"
@@ -18,8 +23,10 @@
 #include "core/DebugHelper.h"
 #include "hotfix/network/DecodeBody.h"
 #include "platform/SceneObject.h"
+#include "platform/Transform.h"
 #include "protocol/block_323xx.pb.h"
 #include "ui/framework/UIEventManager.h"
+#include "ui/framework/UIManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
 
 namespace HotFix {
@@ -58,6 +65,15 @@ T& Arg(Args a, std::size_t i) {
     return *value;
 }
 
+// The component of the window's page of that name, when the window is up.
+template <class T>
+T* ShownPage(const std::string& name) {
+    TimeLimitActivityWindow* window = ShownWindow().Get();
+    Engine::SceneObject* pages = window ? window->m_pages.Get() : nullptr;
+    Engine::Transform* page = pages ? pages->transform()->Find(name) : nullptr;
+    return page ? page->sceneObject()->GetComponent<T>() : nullptr;
+}
+
 bool Is(const operate_activity& act, eOperateActivityType kind) {
     return act.activity_type() == static_cast<std::int32_t>(kind);
 }
@@ -79,6 +95,10 @@ bool ActivityDot(const operate_activity& act) {
             return QuDaoLeiChongMgr::instance().OneActShowRedDot(&act);
         case eOperateActivityType::QuDaoCP:
             return QuDaoCPMgr::instance().OneActShowRedDot(act);
+        case eOperateActivityType::GoldDraw:
+            return GoldDrawMgr::instance().CanShowRedDot(act.activity_id());
+        case eOperateActivityType::FuDai:
+            return FuDaiMgr::instance().OneActShowRedDot(act);
         default:
             return false;
     }
@@ -122,6 +142,15 @@ void RaiseInit(const operate_activity& act) {
             QuDaoCPMgr::instance().ReqQuDaoCPRank(act.activity_id());
             ui.OnEvent(UIEventEnum::QuDaoRankInit, arg);
             break;
+        case eOperateActivityType::DrawCard:
+            ui.OnEvent(UIEventEnum::DrawCardInit, arg);
+            break;
+        case eOperateActivityType::GoldDraw:
+            ui.OnEvent(UIEventEnum::GoldDraw, arg);
+            break;
+        case eOperateActivityType::FuDai:
+            ui.OnEvent(UIEventEnum::FuDaiInit, arg);
+            break;
         default:
             break;
     }
@@ -143,6 +172,12 @@ void RaiseFresh(const operate_activity& act) {
         case eOperateActivityType::QuDaoCP:
             ui.OnEvent(UIEventEnum::QuDaoFresh);
             break;
+        case eOperateActivityType::GoldDraw:
+            ui.OnEvent(UIEventEnum::GoldDrawFresh);
+            break;
+        case eOperateActivityType::FuDai:
+            ui.OnEvent(UIEventEnum::FuDaiFresh);
+            break;
         default:
             break;
     }
@@ -159,12 +194,44 @@ void RefreshButtons() {
     UIEventManager& ui = UIEM::instance();
     ui.OnEvent(UIEventEnum::TimeLimitActivityState, !TabActivities().empty());
     ui.OnEvent(UIEventEnum::DaiBiActivityState, OperateActivityMgr::instance().DaiBiMallIsOpen());
+    ui.OnEvent(UIEventEnum::SpecialLotteryState, SpecialLotteryMgr::instance().IsOpen());
     RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::TimeLimitActivity);
 }
 
 void Log(const std::string& text) {
     if (DebugHelper::m_debug)
         DebugHelper::Log(DebugTypeEnum::OtherLog, "HotFix: " + text);
+}
+
+// An open special-lottery window shows the activity the new definitions name.
+void RefreshSpecialLottery() {
+    SpecialLotteryMgr& special = SpecialLotteryMgr::instance();
+    if (!UIManager::instance().GetUI<UISpecialLotteryPanel>() || !special.IsOpen() ||
+        special.m_specialLotteryActDefList.empty())
+        return;
+    const operate_activity act = special.m_specialLotteryActDefList.front();
+    const operate_activity* arg = &act;
+    UIEM::instance().OnEvent(UIEventEnum::SpecialLotteryInit, arg);
+}
+
+constexpr const char* kGoldDrawPage = "GoldDrawActivityPanel";
+
+// The reward window closed without a claim leaves the draw waiting: its button comes back.
+void OnGoldDrawEnable() {
+    if (auto* page = ShownPage<GoldDrawActivityPanel>(kGoldDrawPage))
+        page->EnableClick();
+}
+
+// Whatever the answer, the wheel is freed; a granted claim moves on with the progress it asks for.
+void GoldDrawClaimAnswered(const ProtoNetWorkMessage::gs2c_operate_activity_reward& msg) {
+    GoldDrawMgr& gold = GoldDrawMgr::instance();
+    gold.RecTakeReward(msg);
+    gold.CanReset = true;
+    if (auto* page = ShownPage<GoldDrawActivityPanel>(kGoldDrawPage)) {
+        page->OnHideWnd();
+        page->EnableClick();
+        page->ResetArrow();
+    }
 }
 
 }  // namespace
@@ -210,6 +277,12 @@ std::string HFOperateActivityMgr::PageOf(std::int32_t kind) {
             return "QuDaoLeiChongPanel";
         case eOperateActivityType::QuDaoCP:
             return "QuDaoChongPaiPanel";
+        case eOperateActivityType::DrawCard:
+            return "DrawCardPanel";
+        case eOperateActivityType::GoldDraw:
+            return kGoldDrawPage;
+        case eOperateActivityType::FuDai:
+            return "LuckyBag";
         default:
             return {};
     }
@@ -232,6 +305,7 @@ void HFOperateActivityMgr::RecData(OperateActivityMgr& mgr,
             ++hidden;
     Log(std::to_string(list.size()) + " operate activities, " + std::to_string(hidden) + " without a page");
     RefreshButtons();
+    RefreshSpecialLottery();
     if (TimeLimitActivityWindow* window = ShownWindow().Get();
         window && window->sceneObject()->activeInHierarchy())
         OnWindowShow(*window);
@@ -274,6 +348,8 @@ void HFOperateActivityMgr::RecTakeReward(OperateActivityMgr& mgr,
     }
     if (Is(act, eOperateActivityType::ShouChongTuanGou))
         FirstPayGroupBuyMgr::instance().RecTakeReward(msg);
+    if (Is(act, eOperateActivityType::GoldDraw))
+        GoldDrawClaimAnswered(msg);
     if (msg.ret_code() != 0) {
         Log("reward of activity " + std::to_string(msg.activity_id()) + " refused, code " +
             std::to_string(msg.ret_code()));
@@ -295,6 +371,7 @@ void HFOperateActivityMgr::RecTakeReward(OperateActivityMgr& mgr,
 void HFOperateActivityMgr::OnDestroy() {
     SelectedTab() = 0;
     GainAwardBack() = false;
+    UIEM::instance().RemoveEvent(UIEventEnum::GoldDrawEnbale, &ShownWindow(), nullptr);
     ShownWindow() = {};
 }
 
@@ -307,6 +384,9 @@ bool HFOperateActivityMgr::CheckDotState() {
 
 void HFOperateActivityMgr::OnWindowShow(TimeLimitActivityWindow& window) {
     ShownWindow() = Engine::Ref<TimeLimitActivityWindow>(&window);
+    UIEventManager& ui = UIEM::instance();
+    ui.RemoveEvent(UIEventEnum::GoldDrawEnbale, &ShownWindow(), nullptr);
+    ui.AddEvent(UIEventEnum::GoldDrawEnbale, &ShownWindow(), nullptr, [] { OnGoldDrawEnable(); });
     const std::vector<operate_activity> list = TabActivities();
     std::vector<TimeLimitActivityWindow::Tab> tabs;
     std::int32_t select = 0;
