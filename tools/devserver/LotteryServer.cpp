@@ -4,6 +4,7 @@
 
 #include "protocol/GameCode.h"
 #include "protocol/block_27xxx.pb.h"
+#include "protocol/block_322xx.pb.h"
 #include "protocol/block_323xx.pb.h"
 
 namespace DevServer {
@@ -39,6 +40,9 @@ LotteryServer& LotteryServer::Instance() {
 bool LotteryServer::Handle(std::int64_t role, int id, const std::string& body, ItemStore& items,
                            const ItemStore::Send& send) {
     switch (static_cast<GameCode>(id)) {
+        case GameCode::cmd_c2gs_recharge_turutable_record:
+            send(static_cast<int>(GameCode::cmd_gs2c_recharge_turutable_record), GoldDrawRecords());
+            return true;
         case GameCode::cmd_c2gs_get_lottery_info: {
             ProtoNetWorkMessage::gs2c_get_lottery_info reply;
             reply.set_big_award_rest_times(0);

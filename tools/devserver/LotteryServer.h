@@ -3,11 +3,18 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "ItemStore.h"
+
+namespace ProtoNetWorkMessage {
+class operate_activity;
+class operate_activity_data;
+class gs2c_recharge_turutable_record;
+}  // namespace ProtoNetWorkMessage
 
 namespace DevServer {
 
@@ -24,9 +31,25 @@ namespace DevServer {
 // for kCardOne ingots, every face-down card for kCardAll, a new board for kCardRenewal, and a new
 // board by itself kCardRenewSeconds after the last. After a flip or a renewal the board is pushed
 // again, since the client does not ask while its copy is current. Card kCardDouble pays double.
+// The gold draw is an operate activity of kind 102 whose stages are reached by a recharged total of
+// kGoldDrawTotal; each stage lands on a fixed sector, one stage waits at a time, and only that one
+// can be claimed (the operate server takes the claims). 32258 lists the wins of a fixed table.
 // Not thread-safe; the game server holds its lock.
 class LotteryServer {
 public:
+    static constexpr std::int32_t kGoldDraw = 9010;
+    static constexpr std::int32_t kGoldDrawTotal = 350;
+    struct GoldDrawStage {
+        std::int32_t prize, from, sector;
+    };
+    static constexpr GoldDrawStage kGoldDrawStages[3] = {{1, 100, 4}, {2, 300, 7}, {3, 600, 2}};
+    using Taken = std::set<std::pair<std::int32_t, std::int32_t>>;
+    // The stages, ten prizes each, into the activity.
+    static void GoldDrawStages(ProtoNetWorkMessage::operate_activity& act);
+    // The role's progress: the stages drawn, then the first one waiting.
+    static void GoldDrawProgress(const Taken& taken, ProtoNetWorkMessage::operate_activity_data& record);
+    static bool GoldDrawClaimable(const Taken& taken, std::int32_t prize);
+
     static constexpr int kIngotOne = 100;
     static constexpr int kKey = 20020001;
     static constexpr int kWarehouse = 200;
@@ -56,6 +79,7 @@ public:
                 const ItemStore::Send& send);
 
 private:
+    static ProtoNetWorkMessage::gs2c_recharge_turutable_record GoldDrawRecords();
     bool Special(std::int64_t role, const std::string& body, ItemStore& items, const ItemStore::Send& send);
     struct Card {
         int item = 0;

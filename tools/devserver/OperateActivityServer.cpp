@@ -1,5 +1,7 @@
 #include "OperateActivityServer.h"
 
+#include "LotteryServer.h"
+
 #include <ctime>
 
 #include "protocol/MessageId.h"
@@ -110,6 +112,7 @@ void OperateActivityServer::SendDefinitions(std::int64_t clockMs, const Send& se
     auto& rank = Activity(info, kQuDaoCP, 216, "渠道充值排行", clockMs);
     for (std::int32_t r = 1; r <= 3; ++r)
         Prize(rank, r, r, 100, 1);
+    LotteryServer::GoldDrawStages(Activity(info, LotteryServer::kGoldDraw, 102, "元宝转盘", clockMs));
     send(Id(GameCode::cmd_gs2c_operate_activity_info), info);
 }
 
@@ -134,6 +137,7 @@ void OperateActivityServer::SendProgress(std::int64_t role, const Send& send) {
     record(kXSLeiChong, 2, 0, {1, 2, 3});
     record(kQuDaoCP, 150, 2, {1, 2, 3});
     record(kMall, 0, 0, {1, 2});
+    LotteryServer::GoldDrawProgress(taken, *data.add_activity_db());
     data.set_type(0);
     send(Id(GameCode::cmd_gs2c_operate_activity_data), data);
 }
@@ -151,7 +155,11 @@ bool OperateActivityServer::Handle(std::int64_t role, int id, const std::string&
             ProtoNetWorkMessage::c2gs_operate_activity_reward request;
             if (!request.ParseFromString(body))
                 return true;
-            const bool fresh = m_taken[role].insert({request.activity_id(), request.prize_id()}).second;
+            // A gold-draw stage is claimed only while it is the one waiting.
+            const bool claimable = request.activity_id() != LotteryServer::kGoldDraw ||
+                                   LotteryServer::GoldDrawClaimable(m_taken[role], request.prize_id());
+            const bool fresh =
+                claimable && m_taken[role].insert({request.activity_id(), request.prize_id()}).second;
             ProtoNetWorkMessage::gs2c_operate_activity_reward reply;
             reply.set_ret_code(fresh ? 0 : kRefused);
             reply.set_activity_id(request.activity_id());

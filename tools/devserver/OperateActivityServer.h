@@ -12,7 +12,7 @@
 namespace DevServer {
 
 // The server-configured activities of each role, dated around the server's clock: a single
-// recharge, a token mall, a first-pay group buy, a time-limited and a channel cumulative
+// recharge, a token mall, a first-pay group buy, a gold draw, a time-limited and a channel cumulative
 // recharge, reach-target prizes and a channel recharge ranking. Answers the definitions and
 // progress requests, the single-recharge counts, the open-server and merge-server data asked for
 // on entry, the rank list, and claims (once per prize; the progress follows). Not thread-safe;
