@@ -101,6 +101,17 @@ void GoldDrawActivityPanel::OnEnable() {
     StartRecordTimer();
 }
 
+void GoldDrawActivityPanel::OnDisable() {
+    // A spin cut off by the window hiding never ends by itself: the wheel would stay busy and the
+    // button off for good. The draw still waits and can be spun again.
+    if (DaZhuanPan* wheel = m_dazhuanPan.Get(); wheel && wheel->mIsPlaying) {
+        wheel->mIsPlaying = false;
+        EnableClick();
+    }
+    if (m_initIndex >= 1)
+        OnHideWnd();
+}
+
 void GoldDrawActivityPanel::OnDestroy() {
     UIEventManager& ui = UIEM::instance();
     ui.RemoveEvent<const Activity*>(UIEventEnum::GoldDraw, this, &s_class);

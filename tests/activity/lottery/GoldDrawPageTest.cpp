@@ -332,4 +332,21 @@ TEST_F(GoldDrawPageTest, BadShapes_LoggedAndSkipped) {
     page->Init(&bare);
 }
 
+TEST_F(GoldDrawPageTest, HiddenMidSpin_TheWheelIsFreedAndTheDrawStillWaits) {
+    Show(350, {{1, 4, 1}, {2, 7, 0}});
+    page->OnClickDrawBtn();
+    Frames(30);
+    ASSERT_TRUE(page->m_dazhuanPan->mIsPlaying);
+    page->sceneObject()->set_active(false);
+    Frames(1);
+    page->sceneObject()->set_active(true);
+    Frames(1);
+    EXPECT_FALSE(page->m_dazhuanPan->mIsPlaying);
+    EXPECT_TRUE(DrawEnabled());
+    EXPECT_FALSE(GainOpen());
+    page->OnClickDrawBtn();
+    Frames(9 * 30);
+    EXPECT_TRUE(GainOpen()) << "the second spin lands";
+}
+
 }  // namespace
