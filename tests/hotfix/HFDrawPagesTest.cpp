@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -5,6 +6,7 @@
 #include "../growth/treasure/GrowthPageTest.h"
 #include "activity/lottery/GoldDrawActivityPanel.h"
 #include "activity/lottery/GoldDrawMgr.h"
+#include "activity/lottery/UISpecialLotteryPanel.h"
 #include "activity/operate/OperateActivityMgr.h"
 #include "activity/operate/UITimeLimitActivity.h"
 #include "app/HotFixManager.h"
@@ -27,7 +29,7 @@ constexpr int kCards = 2091, kGold = 1021, kBag = 2141, kSpecial = 2111;
 class HFDrawPagesTest : public GrowthPageTest {
 protected:
     void SetUp() override {
-        StartWith({"UITimeLimitActivity", "UICommonGainReward"});
+        StartWith({"UITimeLimitActivity", "UICommonGainReward", "UISpecialLotteryPanel"});
         const fs::path built = fs::path(ORRIN_BINARY_DIR) / "resources" / "HotFix" / "OtherGameRes.so";
         ASSERT_TRUE(fs::is_regular_file(built)) << "the hot-update module is not built";
         fs::create_directories(world.resources() / "HotFix");
@@ -43,6 +45,9 @@ protected:
                                                 [this](const P::operate_activity* a) { Raised("bag", a); });
         ui.AddEvent(UIEventEnum::GoldDrawFresh, this, &fresh, [this] { fresh.push_back("gold"); });
         ui.AddEvent(UIEventEnum::FuDaiFresh, this, &fresh, [this] { fresh.push_back("bag"); });
+        ui.AddEvent<const P::operate_activity*>(
+            UIEventEnum::SpecialLotteryInit, this, &special,
+            [this](const P::operate_activity* a) { Raised("special", a); });
         ui.AddEvent<bool>(UIEventEnum::SpecialLotteryState, this, &special,
                           [this](bool open) { special.push_back(open); });
         P::gs2c_operate_activity_info info;
@@ -65,6 +70,7 @@ protected:
             }
         }
         OperateActivityMgr::instance().RecData(info);
+        definitions = info;
         UIManager::instance().OpenUI<UITimeLimitActivity>(ePanelShowStyle::Nomal, EUICameraType::Normal);
         for (int i = 0; i < 60 && !window; ++i) {
             Frames(1);
@@ -88,6 +94,7 @@ protected:
     TimeLimitActivityWindow* window = nullptr;
     std::vector<std::string> raised, fresh;
     std::vector<bool> special;
+    P::gs2c_operate_activity_info definitions;
 };
 
 TEST_F(HFDrawPagesTest, EachDrawHasItsTabAndPage_TheClickRaisesItsInitWithTheActivity) {
@@ -178,6 +185,27 @@ TEST_F(HFDrawPagesTest, GoldDrawClaimAnswer_FreesTheWheel_AGrantedOneAsksForTheP
         EXPECT_EQ(Sent(32254), c.progressAsked);
         sent->Clear();
     }
+}
+
+TEST_F(HFDrawPagesTest, NewDefinitions_AnOpenSpecialLotteryWindowShowsItsActivity) {
+    // The time-limited window stays open and shows its first tab again each time.
+    const auto specialShown = [this] {
+        return std::count_if(raised.begin(), raised.end(),
+                             [](const std::string& r) { return r.rfind("special", 0) == 0; });
+    };
+    raised.clear();
+    OperateActivityMgr::instance().RecData(definitions);
+    EXPECT_EQ(specialShown(), 0) << "no window, nothing to show";
+    ASSERT_NE(UIManager::instance().OpenUI<UISpecialLotteryPanel>(ePanelShowStyle::CenterScaleBigNomal,
+                                                                  EUICameraType::Normal),
+              nullptr);
+    Frames(10);
+    raised.clear();
+    special.clear();
+    OperateActivityMgr::instance().RecData(definitions);
+    EXPECT_EQ(specialShown(), 1);
+    EXPECT_NE(std::find(raised.begin(), raised.end(), "special 2111"), raised.end());
+    EXPECT_EQ(special, std::vector<bool>{true});
 }
 
 }  // namespace
