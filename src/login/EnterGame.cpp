@@ -6,6 +6,7 @@
 #include "activity/hub/ActivityManager.h"
 #include "activity/hub/SIDM.h"
 #include "activity/lottery/DrawCardMgr.h"
+#include "activity/lottery/GoldDrawMgr.h"
 #include "activity/lottery/LotteryManager.h"
 #include "activity/lottery/UIPrayDataMgr.h"
 #include "activity/lottery/XunLongMgr.h"
@@ -161,6 +162,7 @@ void EnterGame::BeforeOnEnter() {
     Forget<UIShenLianMgr>();
     Forget<UIPrayDataMgr>();
     Forget<DrawCardMgr>();
+    Forget<GoldDrawMgr>();
     Forget<HuntBossMgr>();
     // A reply lost with the old connection must not block wearing 'ba' pieces for good.
     BaEquipMgr::instance().ClearPending();
