@@ -104,4 +104,70 @@ TEST(LotteryRoadTest, TenDraws_TheAwardListsThePrizes_ThenTheWarehouseTabShowsTh
     log.Finish(HasFailure());
 }
 
+// The real client plays the local server's gold draw through the time-limited window: the page
+// asks for the wins (32258) and lists them, the skip box set, the draw jumps onto the sector the
+// server chose and the reward window takes the prize (32256 with its count); the answer (32257)
+// brings the new progress (32254), where the next stage waits.
+TEST(LotteryRoadTest, GoldDraw_TheWinsListed_TheStageClaimedWithItsCount_TheNextWaits) {
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    DevServerProcess server(log.ServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const std::string window = kUiAnchors + "Anchor(Center)/UITimeLimitActivity/UITimeLimitActivity(Clone)/";
+    const std::string page = window + "Pages/GoldDrawActivityPanel/";
+    const std::string gain = kUiAnchors + "Anchor(Center)/UICommonGainReward/UICommonGainReward(Clone)/";
+    std::ostringstream script;
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
+           << "tap " << kUiAnchors << "Anchor(TopRight)/TopRightButtons/Panel/Grid/TimeLimit 60\n"
+           << "waitfor " << window << "Tabs/Grid/Tab9010 30\n"
+           << "wait 1\n"
+           << "tap " << window << "Tabs/Grid/Tab9010 10\n"
+           << "waitfor " << page << "DaZhuanPan/drawBtn 20\n"
+           << "tap " << page << "toggle 10\n"
+           << "wait 1\n"
+           << "tap " << page << "DaZhuanPan/drawBtn 10\n"
+           << "waitfor " << gain << "Gain 20\n"
+           << "wait 1\n"
+           << "tap " << gain << "Gain 10\n"
+           << "waitgone " << gain << "Gain 10\n"
+           << "wait 6\nquit\n";
+    const ClientRun run = road.Run("golddraw", script.str(), 3000, 150000);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    ASSERT_TRUE(run.Printed("input script: quit"))
+        << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
+    EXPECT_FALSE(run.Printed("did not appear")) << run.output;
+
+    EXPECT_GE(log.Of("recv", 32258).size(), 1u);
+    EXPECT_GE(log.Of("send", 32259).size(), 1u);
+    const auto claims = log.Of("recv", 32256);
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0].value("activity_id", 0), 9010);
+    EXPECT_EQ(claims[0].value("prize_id", 0), 1);
+    // Stage 1 lands on sector 4: award item 6, whose count is 16.
+    EXPECT_EQ(claims[0].value("times", 0), 16);
+    const auto answers = log.Of("send", 32257);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].value("ret_code", 0), 0) << answers[0].dump();
+    EXPECT_GE(log.Of("recv", 32254).size(), 2u) << "the progress asked for again after the claim";
+
+    const nlohmann::json tree = road.ReadDump();
+    ASSERT_FALSE(tree.is_discarded()) << run.output;
+    std::set<std::string> names;
+    std::string chances;
+    for (const auto& e : tree["objects"]) {
+        const std::string path = e.value("path", "");
+        if (path.rfind(page + "DaZhuanPan/Scroll View/Grid/", 0) == 0 && path.size() > 5 &&
+            path.compare(path.size() - 5, 5, "/name") == 0 && e.value("activeInHierarchy", false))
+            names.insert(e.value("label", ""));
+        if (path == page + "DaZhuanPan/drawTimes/times")
+            chances = e.value("label", "");
+    }
+    for (const char* name : {"风之子", "剑心", "铁壁", "小虎"})
+        EXPECT_TRUE(names.count(name)) << name;
+    EXPECT_GE(names.size(), 6u) << "the five wins and the player's own";
+    EXPECT_EQ(chances, "1") << "stage 2 waits now";
+    log.Finish(HasFailure());
+}
+
 }  // namespace
