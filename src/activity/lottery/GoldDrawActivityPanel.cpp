@@ -8,14 +8,11 @@
 #include "activity/lottery/GoldDrawMgr.h"
 #include "activity/operate/OperateActivityMgr.h"
 #include "activity/operate/OperatePageRules.h"
-#include "activity/operate/UITimeLimitActivity.h"
 #include "config/ItemDefManager.h"
 #include "core/DebugHelper.h"
-#include "core/audio/AudioManager.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "items/model/Prop.h"
-#include "pay/UIVipPrepaid.h"
 #include "platform/BoxCollider.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
@@ -357,12 +354,7 @@ void GoldDrawActivityPanel::ToggleCallBack() {
 }
 
 void GoldDrawActivityPanel::OnClickRechargeBtn() {
-    UIManager& ui = UIManager::instance();
-    ui.ClearState();
-    ui.CloseUI<UITimeLimitActivity>(ePanelShowStyle::Nomal, EUICameraType::Normal);
-    AudioPlayHelper::PlaySFX("SFX_OpenUI");
-    if (UIVipPrepaid* vip = ui.OpenUI<UIVipPrepaid>(ePanelShowStyle::Nomal, EUICameraType::Normal))
-        vip->ShowVIPPanel(VIPShowType::Prepaid);
+    OperatePageRules::RechargeShortcut();
 }
 
 // --- records ---
