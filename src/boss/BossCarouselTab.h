@@ -73,9 +73,11 @@ protected:
     template <class Row>
     void ShowBossRow(const Row& row) {
         using UICommon::UICommonMethod;
-        UICommonMethod::SetLabel(m_name.Get(), BossPages::WithoutLeaderMark(GameHelpers::Language(row.m_name)));
+        UICommonMethod::SetLabel(m_name.Get(),
+                                 BossPages::WithoutLeaderMark(GameHelpers::Language(row.m_name)));
         UICommonMethod::SetLabel(m_info.Get(), GameHelpers::Language(row.m_info));
-        const MonsterPropertyDef* monster = MonsterPropertyDefManagerInstance::instance().GetDataByID(row.m_id);
+        const MonsterPropertyDef* monster =
+            MonsterPropertyDefManagerInstance::instance().GetDataByID(row.m_id);
         UICommonMethod::SetLabel(m_lv.Get(),
                                  "lv." + std::to_string(monster ? monster->m_level : row.m_id % 100));
         BossPages::LoadCardTexture(m_head.Get(), row.m_icon);
@@ -160,8 +162,8 @@ public:
 
 protected:
     struct Events {
-        UIEventEnum refresh;  // -> Ref
-        UIEventEnum drag;     // -> OnClickRefresh
+        UIEventEnum refresh;               // -> Ref
+        UIEventEnum drag;                  // -> OnClickRefresh
         std::optional<UIEventEnum> infos;  // -> RefeshCurInfos
     };
     explicit BossCarouselTab(Events events) : m_events(events) {}
@@ -188,7 +190,8 @@ protected:
 
     std::vector<Engine::SceneObject*> Cards() const { return BossPages::GridCards(m_WorldBossGrid.Get()); }
     void ShowArrows() {
-        BossCarousel::ShowArrows(m_LastBtn.Get(), m_NextBtn.Get(), self().CarouselIndex(), self().CarouselCount());
+        BossCarousel::ShowArrows(m_LastBtn.Get(), m_NextBtn.Get(), self().CarouselIndex(),
+                                 self().CarouselCount());
     }
     // One card per entry, each at the small scale at once before the carousel tweens it.
     void FillCards(const std::vector<Entry*>& entries) {
@@ -209,7 +212,8 @@ protected:
         Invoke("OnClickRefresh", 0.f, [this] { OnClickRefresh(); });
     }
     void HideInfosLater() {
-        Invoke("HideInfos", 0.5f, [this] { UICommon::UICommonMethod::SetActive(m_WorldBossInfos.Get(), false); });
+        Invoke("HideInfos", 0.5f,
+               [this] { UICommon::UICommonMethod::SetActive(m_WorldBossInfos.Get(), false); });
     }
     void PlayInfoTweens(bool forward, bool addMissing) {
         for (Engine::SceneObject* half : {m_RightInfos.Get(), m_LeftInfos.Get()}) {
@@ -257,7 +261,8 @@ protected:
         GameHelpers::Constitute(rows, static_cast<int>(count), prefab, prefab->transform()->parent(), true);
         for (std::size_t k = 0; k < rows.size(); ++k)
             if (Engine::SceneObject* place = rows[k].Get()) {
-                place->transform()->SetParent(place->active() && grid ? grid->transform() : transform(), false);
+                place->transform()->SetParent(place->active() && grid ? grid->transform() : transform(),
+                                              false);
                 place->transform()->set_localScale(Engine::Vector3::One());
                 if (k < count)
                     fill(place, k);

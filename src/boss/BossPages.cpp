@@ -112,7 +112,7 @@ bool Fly(const Flight& flight) {
     msg.set_map_data_id(flight.mapId);
     msg.set_x(flight.x);
     msg.set_y(flight.y);
-    msg.set_z(0);
+    msg.set_z(flight.z);
     msg.set_use_type(flight.useType);
     msg.set_use_id(flight.useId);
     msg.set_line_id(flight.line);

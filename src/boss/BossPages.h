@@ -41,6 +41,8 @@ struct Flight {
     std::int32_t line = 0;
     // The map whose entry conditions are tested, when the shoes land on another one; 0 = mapId.
     std::int32_t checkMapId = 0;
+    // The height, for a target placed in three dimensions.
+    std::int32_t z = 0;
 };
 // False, with the refusal shown by the checks, when nothing was sent.
 bool Fly(const Flight& flight);

@@ -32,8 +32,8 @@ void WorldBossList::Ref() {
     const std::vector<WorldBossInfo*> bosses = WorldBossManager::instance().GetList();
     CreateNode(static_cast<int>(bosses.size()));
     for (std::size_t k = 0; k < bosses.size(); ++k) {
-        UIWorldBossNode* node = k == 0 ? m_node.Get()
-                                       : (k - 1 < m_createNode.size() ? m_createNode[k - 1].Get() : nullptr);
+        UIWorldBossNode* node =
+            k == 0 ? m_node.Get() : (k - 1 < m_createNode.size() ? m_createNode[k - 1].Get() : nullptr);
         if (node)
             node->SetInfo(bosses[k]);
     }
