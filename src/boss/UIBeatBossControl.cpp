@@ -106,6 +106,13 @@ std::int32_t& UIBeatBossControl::CarouselIndex() {
     return Bosses().m_beatIndex;
 }
 
+std::int32_t UIBeatBossControl::SortMoreCondition(const WorldBossInfo* a, const WorldBossInfo* b) {
+    if (a->allDie != b->allDie)
+        return a->allDie < b->allDie ? -1 : 1;
+    const std::int32_t ga = a->m_def->m_groupid, gb = b->m_def->m_groupid;
+    return ga < gb ? -1 : ga > gb ? 1 : 0;
+}
+
 bool UIBeatBossControl::CheckIsOverrid(const std::vector<WorldBossInfo*>& checkList,
                                        const WorldBossInfo* info) {
     return UIWorldBossControl::CheckIsOverrid(checkList, info);
@@ -127,11 +134,8 @@ std::vector<WorldBossInfo*> UIBeatBossControl::SearchCanBeatBoss() {
         if (boss->m_def && !CheckIsOverrid(firsts, boss))
             firsts.push_back(boss);
     UpdateBossState(all);
-    std::sort(firsts.begin(), firsts.end(), [](const WorldBossInfo* a, const WorldBossInfo* b) {
-        if (a->allDie != b->allDie)
-            return a->allDie < b->allDie;
-        return a->m_def->m_groupid < b->m_def->m_groupid;
-    });
+    std::sort(firsts.begin(), firsts.end(),
+              [](const WorldBossInfo* a, const WorldBossInfo* b) { return SortMoreCondition(a, b) < 0; });
     return firsts;
 }
 

@@ -83,6 +83,8 @@ public:
 
     static std::vector<WorldBossInfo*> SearchCanBeatBoss();
     static void UpdateBossState(const std::vector<WorldBossInfo*>& allboss);
+    // Groups with a boss free of a respawn wait first, then by group: below 0 when `a` goes first.
+    static std::int32_t SortMoreCondition(const WorldBossInfo* a, const WorldBossInfo* b);
     static bool CheckIsOverrid(const std::vector<WorldBossInfo*>& checkList, const WorldBossInfo* info);
     // The boss for the player's level, a searched boss's group before it, else the lowest above.
     static WorldBossInfo* Choose(const std::vector<WorldBossInfo*>& bosses, std::int32_t level,

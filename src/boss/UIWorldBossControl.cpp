@@ -228,6 +228,9 @@ void UIWorldBossControl::CanFly() {
     if (!boss || !boss->m_def)
         return;
     const WorldBossDef& row = *boss->m_def;
-    FlyAndClose({row.m_mapID, BossPages::Wire(row.m_posX), BossPages::Wire(row.m_posY),
-                 static_cast<int>(eShoesUseType::GoBoss), 0, boss->m_line});
+    // The boss stands on its transfer map, as the beatable tab flies there too; the entry
+    // conditions are the boss map's. A row without a transfer map keeps the boss map.
+    const std::int32_t target = row.m_tranmapID != 0 ? row.m_tranmapID : row.m_mapID;
+    FlyAndClose({target, BossPages::Wire(row.m_posX), BossPages::Wire(row.m_posY),
+                 static_cast<int>(eShoesUseType::GoBoss), 0, boss->m_line, row.m_mapID});
 }
