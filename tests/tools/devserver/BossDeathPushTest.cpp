@@ -22,7 +22,8 @@ protected:
     void SetUp() override {
         DevServerFixture::SetUp();
         std::string error;
-        ASSERT_TRUE(BossServer::Instance().Load(std::string(ORRIN_BINARY_DIR) + "/resources", &error)) << error;
+        ASSERT_TRUE(BossServer::Instance().Load(std::string(ORRIN_BINARY_DIR) + "/resources", &error))
+            << error;
     }
     // A role in the world: the boss lists reach it from then on.
     void Enter(ScriptedClient& client, const std::string& account, const std::string& name) {
