@@ -9,6 +9,7 @@
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
 #include "core/audio/AudioManager.h"
+#include "growth/rings/UISpecialRingDataMgr.h"
 #include "growth/talent/UIStrong.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
@@ -111,7 +112,7 @@ bool Fly(const Flight& flight) {
     msg.set_map_data_id(flight.mapId);
     msg.set_x(flight.x);
     msg.set_y(flight.y);
-    msg.set_z(0);
+    msg.set_z(flight.z);
     msg.set_use_type(flight.useType);
     msg.set_use_id(flight.useId);
     msg.set_line_id(flight.line);
@@ -143,6 +144,13 @@ void ShowNoTransmit() {
     const UnlockDef* unlock = UnlockDefManagerInstance::instance().GetDataByID(kTransmitUnlock);
     UIEM::instance().OnEvent(UIEventEnum::NewMessage,
                              Format(GameHelpers::Language(1011646), unlock ? unlock->m_level : 0));
+}
+
+bool CheckTransmit() {
+    if (UISpecialRingDataMgr::instance().HaveTransmit)
+        return true;
+    ShowNoTransmit();
+    return false;
 }
 
 std::vector<Engine::SceneObject*> GridCards(const Engine::UI::Grid* grid) {

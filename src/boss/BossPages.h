@@ -41,6 +41,8 @@ struct Flight {
     std::int32_t line = 0;
     // The map whose entry conditions are tested, when the shoes land on another one; 0 = mapId.
     std::int32_t checkMapId = 0;
+    // The height, for a target placed in three dimensions.
+    std::int32_t z = 0;
 };
 // False, with the refusal shown by the checks, when nothing was sent.
 bool Fly(const Flight& flight);
@@ -53,6 +55,8 @@ void CloseHubAfterGo();
 std::string WithoutLeaderMark(std::string name);
 // Tells the player the transfer shoes need the special ring's transmit right, and from which level.
 void ShowNoTransmit();
+// Whether the player holds that right; tells him when he does not.
+bool CheckTransmit();
 // The cards under a carousel grid, in grid order.
 std::vector<Engine::SceneObject*> GridCards(const Engine::UI::Grid* grid);
 
@@ -91,6 +95,9 @@ void FindCarouselParts(Tab& tab, Engine::SceneObject* root = nullptr) {
     tab.m_LeftInfos = UICommonMethod::FindGameObject(root, "WorldBossInfos/LeftInfos");
     tab.m_LeftTitleLabel =
         UICommonMethod::FindComponent<Engine::UI::Label>(root, "WorldBossInfos/LeftInfos/TitleLabel");
+    tab.m_LeftLabel =
+        UICommonMethod::FindComponent<Engine::UI::Label>(root, "WorldBossInfos/LeftInfos/TextLabel");
+    tab.m_fight = UICommonMethod::FindComponent<Engine::UI::Label>(root, "FightBack/fight");
     Engine::Ref<Tab> self(&tab);
     const auto bind = [self](Engine::SceneObject* obj, void (Tab::*click)(Engine::SceneObject*)) {
         if (obj)

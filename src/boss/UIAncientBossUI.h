@@ -4,35 +4,20 @@
 #include <string>
 #include <vector>
 
-#include "boss/BossCarousel.h"
-#include "boss/BossCollection.h"
+#include "boss/BossCarouselTab.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Ref.h"
-#include "platform/ui/PointerHandler.h"
+#include "platform/ui/ProgressBar.h"
 
 class Prop;
 class OldWorldBossInfo;
-namespace Engine::UI {
-class Button;
-class Grid;
-class Label;
-class Slider;
-class Sprite;
-class Texture;
-}  // namespace Engine::UI
 
 // A card of the ancient boss carousel.
-class UIWorldBossOldNode : public Engine::Behaviour, public Engine::UI::PointerHandler {
+class UIWorldBossOldNode : public BossCarouselCard<UIWorldBossOldNode, OldWorldBossInfo> {
 public:
-    static constexpr const char* NoRefresh = "ui_common_frame_02";
-    static constexpr const char* HaveRefresh = "ui_common_frame_02";
+    static constexpr UIEventEnum kDragEvent = UIEventEnum::OldBossDrag;
 
-    Engine::Ref<Engine::UI::Label> m_name, m_lv, m_copyName, m_time, m_info;
-    Engine::Ref<Engine::UI::Texture> m_head;
-    Engine::Ref<Engine::SceneObject> m_blackBg;
-    Engine::Ref<Engine::UI::Sprite> m_bgSprite, m_bgSprite1;
-    OldWorldBossInfo* m_worldBossInfo = nullptr;
-    BossCardSwipe m_swipe;
+    Engine::Ref<Engine::UI::Label> m_copyName;
 
     void SetInfo(OldWorldBossInfo* info);
     void SetBlack(const OldWorldBossInfo* info);
@@ -40,8 +25,8 @@ public:
     void BossClick();
     std::string GetNextRefreshTimeSer() const { return {}; }
 
-    void HandleDrag(Engine::Vector2 delta) override { m_swipe.OnDrag(delta); }
-    void HandlePress(bool pressed) override;
+    std::int32_t& SwipeIndex();
+    int SwipeCount();
 
 private:
     static const Engine::ClassInfo<UIWorldBossOldNode> s_class;
@@ -49,45 +34,36 @@ private:
 
 // The ancient boss tab of the boss hub: every ancient boss in a carousel, the current one's refresh
 // progress or level, its power and rewards, and a flight to where it last refreshed.
-class UIAncientBossUI : public BossCollection {
+class UIAncientBossUI : public BossCarouselTab<UIAncientBossUI, OldWorldBossInfo, UIWorldBossOldNode> {
 public:
+    static constexpr bool kAddsInfoTweens = false;
+
     Engine::Ref<Engine::UI::Button> m_GoPKButton;
-    Engine::Ref<Engine::UI::Grid> m_RewardsGrid;
-    Engine::Ref<Engine::SceneObject> m_RewardItem;
-    std::vector<Engine::Ref<Prop>> m_ListRewards;
-    std::vector<Engine::Ref<UIWorldBossOldNode>> m_ListBoss;
-    Engine::Ref<Engine::UI::Grid> m_WorldBossGrid;
-    Engine::Ref<Engine::SceneObject> m_WorldNode, m_LastBtn, m_NextBtn, m_WorldBossInfos, m_CloseBossInfoBtn,
-        m_RightInfos, m_LeftInfos;
-    Engine::Ref<Engine::UI::Label> m_RightTitleLabel, m_RightLabel, m_LeftTitleLabel, m_LeftLabel, m_fight;
     Engine::Ref<UIWorldBossOldNode> m_WorldBossNode;
     Engine::Ref<Engine::UI::Slider> m_ProcessSlider;
     Engine::Ref<Engine::UI::Label> m_ProcessNameLab, m_ProcessLab;
     Engine::Ref<Engine::SceneObject> m_Show;
     Engine::Ref<Engine::UI::Label> m_ShowSliderName;
-    BossCarousel m_carousel;
     std::vector<OldWorldBossInfo*> list;
     OldWorldBossInfo* m_worldBossInfo = nullptr;
 
+    UIAncientBossUI();
     void Init() override;
-    void Show() override;
-    void Hide() override;
-    void Close(Engine::SceneObject* sender);
     void OpenById();
     void Ref();
     void RefeshCurInfos();
     void SetWorldBossInfos();
-    void SetTweenPosition(int index);
     void SetBottomInfos();
+    // Only hides the panel: nothing here slides it in.
     void CloseInfoOnClick(Engine::SceneObject* sender);
-    void LastOnClick(Engine::SceneObject* sender);
-    void NextOnClick(Engine::SceneObject* sender);
-    void OnClickRefresh();
-    void SetScale();
-    void ResetDepth();
     void GoOnClick(Engine::SceneObject* sender);
     void JumpToWorldBossPlace();
     void CanFly();
+
+    std::int32_t& CarouselIndex();
+    int CarouselCount();
+    std::vector<OldWorldBossInfo*> CarouselEntries() { return list; }
+    bool SelectAt(std::int32_t index);
 
     // The live bosses' level rule, over all of them when none is alive.
     static OldWorldBossInfo* Choose(const std::vector<OldWorldBossInfo*>& bosses, std::int32_t level);
@@ -97,10 +73,7 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
-    void OnDestroy() override;
 
 private:
-    std::vector<Engine::SceneObject*> Cards() const;
-    void ShowArrows();
     static const Engine::ClassInfo<UIAncientBossUI> s_class;
 };

@@ -23,6 +23,10 @@
 #include "platform/ui/ScrollView.h"
 #include "ui/framework/UIManager.h"
 #include "world/auto/AutoRealize.h"
+#include "world/combat/effects/EffectManager.h"
+#include "world/combat/effects/ParticleSystemBase.h"
+#include "world/player/MainCharacter.h"
+#include "world/player/MainCharacterController.h"
 #include "world/scene/MapData.h"
 
 using UICommon::UICommonMethod;
@@ -112,9 +116,29 @@ void UIBTMonster::GoTo(const ShowEliteMonsterInfo& info) {
         return;
     std::int32_t x = 0, y = 0, z = 0;
     Vector3SCChange::C2S(info.monsterpos, x, y, z);
-    if (!BossPages::Fly({info.mapid, x, y, static_cast<int>(eShoesUseType::Monster), info.monsterid, 0}))
+    if (!BossPages::Fly(
+            {info.mapid, x, y, static_cast<int>(eShoesUseType::Monster), info.monsterid, 0, 0, z}))
         return;
+    if (DebugHelper::m_debug)
+        DebugHelper::Log(DebugTypeEnum::MsgLog,
+                         "(int)AutoManager.instance.m_useType " +
+                             std::to_string(static_cast<int>(AutoRealize::instance().m_useType)) +
+                             "AutoManager.instance.m_useId" +
+                             std::to_string(AutoRealize::instance().m_useId));
     AudioPlayHelper::PlaySFX(4032);
+    // The flight has already stopped the route and the walk: the player stands, the shoes glow.
+    MainCharacter* own = MainCharacter::instance();
+    MainCharacterController* unit = own ? own->m_control.Get() : nullptr;
+    if (unit)
+        unit->Idle();
+    if (ParticleSystemBase* effect =
+            EffectManager::instance().Play<ParticleSystemBase>("flyshoeseffect", 1)) {
+        if (unit) {
+            effect->transform()->SetParent(unit->transform(), false);
+            effect->transform()->set_localPosition(Engine::Vector3::Zero());
+        }
+        effect->AutoRemoveActive();
+    }
     UIManager::instance().CloseUI<UIWorldBoss>(ePanelShowStyle::Nomal, EUICameraType::Normal);
 }
 

@@ -4,11 +4,11 @@
 #include <charconv>
 
 #include "boss/BossPages.h"
+#include "boss/UIWorldBossControl.h"
 #include "boss/WorldBossManager.h"
 #include "config/MonsterPropertyDefManager.h"
 #include "config/tables/Bosses.h"
 #include "config/tables/TasksGuide.h"
-#include "growth/rings/UISpecialRingDataMgr.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
@@ -28,15 +28,7 @@
 using UICommon::UICommonMethod;
 
 const Engine::ClassInfo<UICanBeatBossNode> UICanBeatBossNode::s_class =
-    Engine::ClassInfo<UICanBeatBossNode>("UICanBeatBossNode")
-        .Field("m_name", &UICanBeatBossNode::m_name)
-        .Field("m_lv", &UICanBeatBossNode::m_lv)
-        .Field("m_time", &UICanBeatBossNode::m_time)
-        .Field("m_info", &UICanBeatBossNode::m_info)
-        .Field("m_head", &UICanBeatBossNode::m_head)
-        .Field("m_blackBg", &UICanBeatBossNode::m_blackBg)
-        .Field("m_bgSprite", &UICanBeatBossNode::m_bgSprite)
-        .Field("m_bgSprite1", &UICanBeatBossNode::m_bgSprite1)
+    Describe("UICanBeatBossNode")
         .Field("m_titleBg", &UICanBeatBossNode::m_titleBg)
         .Field("m_diBg", &UICanBeatBossNode::m_diBg)
         .Field("m_kill", &UICanBeatBossNode::m_kill);
@@ -63,9 +55,7 @@ void UICanBeatBossNode::SetInfo(WorldBossInfo* info) {
     m_worldBossInfo = info;
     if (!info || !info->m_def)
         return;
-    const WorldBossDef& row = *info->m_def;
-    UICommonMethod::SetLabel(m_name.Get(), BossPages::WithoutLeaderMark(GameHelpers::Language(row.m_name)));
-    UICommonMethod::SetLabel(m_info.Get(), GameHelpers::Language(row.m_info));
+    ShowBossRow(*info->m_def);
     _WorldBossDataInfos = Bosses().GetList();
     canBeat = std::any_of(_WorldBossDataInfos.begin(), _WorldBossDataInfos.end(),
                           [&](const WorldBossInfo* b) { return SameGroup(b, info) && b->m_bAlive; });
@@ -74,9 +64,6 @@ void UICanBeatBossNode::SetInfo(WorldBossInfo* info) {
     UICommonMethod::SetLabel(m_time.Get(), canBeat ? GameHelpers::Language(304502020) : std::string());
     if (m_kill)
         m_kill->sceneObject()->set_active(!canBeat);
-    const MonsterPropertyDef* monster = MonsterPropertyDefManagerInstance::instance().GetDataByID(row.m_id);
-    UICommonMethod::SetLabel(m_lv.Get(), "lv." + std::to_string(monster ? monster->m_level : row.m_id % 100));
-    BossPages::LoadCardTexture(m_head.Get(), row.m_icon);
     SetBlack(info);
     SetBossConut();
 }
@@ -86,10 +73,8 @@ void UICanBeatBossNode::SetBlack(const WorldBossInfo* info) {
 }
 
 void UICanBeatBossNode::SetBossConut() {
-    if (!m_worldBossInfo)
-        return;
-    UICommonMethod::SetSprite(m_bgSprite.Get(), HaveRefresh);
-    UICommonMethod::SetSprite(m_bgSprite1.Get(), HaveRefresh);
+    if (m_worldBossInfo)
+        SetFrames();
 }
 
 void UICanBeatBossNode::BossClick() {
@@ -104,16 +89,34 @@ void UICanBeatBossNode::BossClick() {
         UIEM::instance().OnEvent(UIEventEnum::WorldBOSSInfos);
 }
 
-void UICanBeatBossNode::HandlePress(bool pressed) {
-    if (pressed)
-        return;
-    std::int32_t& index = Bosses().m_beatIndex;
-    index = BossCardSwipe::Step(index, m_swipe.Release(),
-                                static_cast<int>(UIBeatBossControl::SearchCanBeatBoss().size()));
-    UIEM::instance().OnEvent(UIEventEnum::BeatBossDrag);
+std::int32_t& UICanBeatBossNode::SwipeIndex() {
+    return Bosses().m_beatIndex;
+}
+
+int UICanBeatBossNode::SwipeCount() {
+    return static_cast<int>(UIBeatBossControl::SearchCanBeatBoss().size());
 }
 
 // --- the tab ---
+
+UIBeatBossControl::UIBeatBossControl()
+    : BossCarouselTab({UIEventEnum::Ref_WorldRef, UIEventEnum::BeatBossDrag, std::nullopt}) {}
+
+std::int32_t& UIBeatBossControl::CarouselIndex() {
+    return Bosses().m_beatIndex;
+}
+
+std::int32_t UIBeatBossControl::SortMoreCondition(const WorldBossInfo* a, const WorldBossInfo* b) {
+    if (a->allDie != b->allDie)
+        return a->allDie < b->allDie ? -1 : 1;
+    const std::int32_t ga = a->m_def->m_groupid, gb = b->m_def->m_groupid;
+    return ga < gb ? -1 : ga > gb ? 1 : 0;
+}
+
+bool UIBeatBossControl::CheckIsOverrid(const std::vector<WorldBossInfo*>& checkList,
+                                       const WorldBossInfo* info) {
+    return UIWorldBossControl::CheckIsOverrid(checkList, info);
+}
 
 void UIBeatBossControl::UpdateBossState(const std::vector<WorldBossInfo*>& allboss) {
     for (WorldBossInfo* entry : allboss)
@@ -128,26 +131,18 @@ std::vector<WorldBossInfo*> UIBeatBossControl::SearchCanBeatBoss() {
     const std::vector<WorldBossInfo*> all = Bosses().GetList();
     std::vector<WorldBossInfo*> firsts;
     for (WorldBossInfo* boss : all)
-        if (boss->m_def && std::none_of(firsts.begin(), firsts.end(),
-                                        [&](const WorldBossInfo* f) { return SameGroup(f, boss); }))
+        if (boss->m_def && !CheckIsOverrid(firsts, boss))
             firsts.push_back(boss);
     UpdateBossState(all);
-    std::sort(firsts.begin(), firsts.end(), [](const WorldBossInfo* a, const WorldBossInfo* b) {
-        if (a->allDie != b->allDie)
-            return a->allDie < b->allDie;
-        return a->m_def->m_groupid < b->m_def->m_groupid;
-    });
+    std::sort(firsts.begin(), firsts.end(),
+              [](const WorldBossInfo* a, const WorldBossInfo* b) { return SortMoreCondition(a, b) < 0; });
     return firsts;
 }
 
 WorldBossInfo* UIBeatBossControl::Choose(const std::vector<WorldBossInfo*>& bosses, std::int32_t level,
                                          std::int32_t searchBossId) {
-    WorldBossInfo* choice = nullptr;
-    for (WorldBossInfo* boss : bosses) {
-        const std::int32_t meant = boss->m_def->m_bosslevelshow;
-        if (meant <= level && (!choice || meant > choice->m_def->m_bosslevelshow))
-            choice = boss;
-    }
+    // The searched boss's group wins over the level rule, both the boss below and the one above.
+    WorldBossInfo* choice = ChooseByLevel(bosses, level);
     if (searchBossId != -1)
         if (const WorldBossDef* searched = WorldBossDefManagerInstance::instance().GetDataByID(searchBossId))
             for (WorldBossInfo* boss : bosses)
@@ -155,13 +150,6 @@ WorldBossInfo* UIBeatBossControl::Choose(const std::vector<WorldBossInfo*>& boss
                     choice = boss;
                     break;
                 }
-    if (choice)
-        return choice;
-    for (WorldBossInfo* boss : bosses) {
-        const std::int32_t meant = boss->m_def->m_bosslevelshow;
-        if (meant > level && (!choice || meant < choice->m_def->m_bosslevelshow))
-            choice = boss;
-    }
     return choice;
 }
 
@@ -181,32 +169,23 @@ void UIBeatBossControl::OnCreate() {
     Engine::SceneObject* root = sceneObject();
     m_NoBossTip = UICommonMethod::FindGameObject(root, "NoBossTip");
     m_HaveBoss = UICommonMethod::FindGameObject(root, "HaveBoss");
-    BossPages::FindCarouselParts<UIBeatBossControl, UICanBeatBossNode>(*this, m_HaveBoss.Get());
+    CreateCarousel(m_HaveBoss.Get());
     if (m_HaveBoss) {
         m_levelGrid =
             UICommonMethod::FindComponent<Engine::UI::Grid>(m_HaveBoss.Get(), "BottomInfos/LevelGrid");
         m_levelPrefab = UICommonMethod::FindGameObject(m_HaveBoss.Get(), "BottomInfos/LevelGrid/levelPrefab");
-        m_fight = UICommonMethod::FindComponent<Engine::UI::Label>(m_HaveBoss.Get(), "FightBack/fight");
-        m_LeftLabel = UICommonMethod::FindComponent<Engine::UI::Label>(m_HaveBoss.Get(),
-                                                                       "WorldBossInfos/LeftInfos/TextLabel");
     }
     if (m_levelPrefab)
         m_levelList.push_back(m_levelPrefab);
-
-    UIEventManager& ui = UIEM::instance();
-    ui.AddEvent(UIEventEnum::Ref_WorldRef, this, &UIBeatBossControl::Ref);
-    ui.AddEvent(UIEventEnum::BeatBossDrag, this, &UIBeatBossControl::OnClickRefresh);
-    ui.AddEvent(UIEventEnum::WorldBossTalkToNPC, this, &UIBeatBossControl::TalkToTargetNPC);
+    UIEM::instance().AddEvent(UIEventEnum::WorldBossTalkToNPC, this, &UIBeatBossControl::TalkToTargetNPC);
 }
 
 void UIBeatBossControl::OnDestroy() {
     StopTimer();
-    if (!UIEM::HasInstance())
-        return;
-    UIEventManager& ui = UIEM::instance();
-    ui.RemoveEvent(UIEventEnum::Ref_WorldRef, this, &UIBeatBossControl::Ref);
-    ui.RemoveEvent(UIEventEnum::BeatBossDrag, this, &UIBeatBossControl::OnClickRefresh);
-    ui.RemoveEvent(UIEventEnum::WorldBossTalkToNPC, this, &UIBeatBossControl::TalkToTargetNPC);
+    BossCarouselTab::OnDestroy();
+    if (UIEM::HasInstance())
+        UIEM::instance().RemoveEvent(UIEventEnum::WorldBossTalkToNPC, this,
+                                     &UIBeatBossControl::TalkToTargetNPC);
 }
 
 void UIBeatBossControl::OnEnable() {
@@ -247,10 +226,9 @@ void UIBeatBossControl::Init() {
     Bosses().m_curItem = choice;
     m_worldBossInfo = choice;
     SetBottomInfos();
-    const auto at = std::find(list.begin(), list.end(), choice);
-    Bosses().m_beatIndex = static_cast<std::int32_t>(at - list.begin()) + 1;
+    Bosses().m_beatIndex = PositionOf(list, choice);
     sceneObject()->set_active(true);
-    Invoke("OnClickRefresh", 0.f, [this] { OnClickRefresh(); });
+    RefreshNextFrame();
 }
 
 void UIBeatBossControl::OpenById() {
@@ -265,43 +243,12 @@ void UIBeatBossControl::OpenById() {
         m.m_curItem = *found;
         m_worldBossInfo = *found;
         SetBottomInfos();
-        const auto at = std::find(list.begin(), list.end(), *found);
-        if (at != list.end()) {
-            m.m_beatIndex = static_cast<std::int32_t>(at - list.begin()) + 1;
-            Invoke("OnClickRefresh", 0.f, [this] { OnClickRefresh(); });
+        if (const std::int32_t at = PositionOf(list, *found)) {
+            m.m_beatIndex = at;
+            RefreshNextFrame();
         }
     }
     m.m_OpenByBossId = 0;
-}
-
-void UIBeatBossControl::Show() {
-    BossCollection::Show();
-}
-
-void UIBeatBossControl::Hide() {
-    if (sceneObject()->active())
-        Close(nullptr);
-}
-
-void UIBeatBossControl::Close(Engine::SceneObject*) {
-    ResetDepth();
-    UICommonMethod::SetActive(m_WorldBossInfos.Get(), false);
-    BossCollection::Hide();
-}
-
-void UIBeatBossControl::ResetDepth() {
-    const std::vector<Engine::SceneObject*> cards = Cards();
-    if (!cards.empty())
-        m_carousel.ResetDepth(cards);
-}
-
-std::vector<Engine::SceneObject*> UIBeatBossControl::Cards() const {
-    return BossPages::GridCards(m_WorldBossGrid.Get());
-}
-
-void UIBeatBossControl::ShowArrows() {
-    BossCarousel::ShowArrows(m_LastBtn.Get(), m_NextBtn.Get(), Bosses().m_beatIndex,
-                             static_cast<int>(list.size()));
 }
 
 void UIBeatBossControl::Ref() {
@@ -310,59 +257,20 @@ void UIBeatBossControl::Ref() {
     list = SearchCanBeatBoss();
     if (list.empty())
         return;
-    UICanBeatBossNode* templ = m_WorldNode ? m_WorldNode->GetComponent<UICanBeatBossNode>() : nullptr;
-    if (templ && m_WorldBossGrid)
-        GameHelpers::Constitute(m_ListBoss, static_cast<int>(list.size()), templ,
-                                m_WorldBossGrid->transform(), true);
-    for (std::size_t k = 0; k < list.size() && k < m_ListBoss.size(); ++k)
-        if (UICanBeatBossNode* card = m_ListBoss[k].Get()) {
-            Engine::UI::TweenScale::Begin(card->sceneObject(), 0.f, {0.8f, 0.8f, 0.8f});
-            card->SetInfo(list[k]);
-        }
-    SetScale();
-    ShowArrows();
+    FillCards(list);
 }
 
-void UIBeatBossControl::SetScale() {
-    const std::vector<Engine::SceneObject*> cards = Cards();
-    const std::int32_t index = Bosses().m_beatIndex;
-    if (static_cast<std::int32_t>(cards.size()) < index)
-        return;
-    for (std::size_t k = 0; k < cards.size() && k < list.size(); ++k)
-        if (auto* node = cards[k]->GetComponent<UICanBeatBossNode>())
-            node->SetBlack(list[k]);
-    m_carousel.SetScale(cards, index);
-}
-
-void UIBeatBossControl::LastOnClick(Engine::SceneObject*) {
-    if (Bosses().m_beatIndex > 1)
-        --Bosses().m_beatIndex;
-    OnClickRefresh();
-}
-
-void UIBeatBossControl::NextOnClick(Engine::SceneObject*) {
-    if (Bosses().m_beatIndex < static_cast<std::int32_t>(list.size()))
-        ++Bosses().m_beatIndex;
-    OnClickRefresh();
-}
-
-void UIBeatBossControl::OnClickRefresh() {
-    const std::int32_t index = Bosses().m_beatIndex;
+bool UIBeatBossControl::SelectAt(std::int32_t index) {
     const std::map<std::int32_t, std::int32_t> positions = GetIndexData();
     const auto entry = positions.find(index);
     if (entry == positions.end())
-        return;
+        return false;
     WorldBossInfo* record = Bosses().GetData(entry->second);
     if (!record)
-        return;
+        return false;
     Bosses().m_curItem = record;
     m_worldBossInfo = record;
-    ShowArrows();
-    SetScale();
-    const std::vector<Engine::SceneObject*> cards = Cards();
-    if (static_cast<std::int32_t>(cards.size()) >= index)
-        BossCarousel::SetClickPos(cards[static_cast<std::size_t>(index - 1)]);
-    SetBottomInfos();
+    return true;
 }
 
 void UIBeatBossControl::SetBottomInfos() {
@@ -379,42 +287,30 @@ void UIBeatBossControl::SetBottomInfos() {
             records.push_back(other);
         }
     m_countDownDic.clear();
-    if (m_levelPrefab) {
-        GameHelpers::Constitute(m_levelList, static_cast<int>(typeLsit.size()), m_levelPrefab.Get(),
-                                m_levelPrefab->transform()->parent(), true);
-        const std::int64_t now = GameHelpers::serverTime();
-        for (std::size_t k = 0; k < m_levelList.size(); ++k) {
-            Engine::SceneObject* place = m_levelList[k].Get();
-            if (!place)
-                continue;
-            place->transform()->SetParent(
-                place->active() && m_levelGrid ? m_levelGrid->transform() : transform(), false);
-            place->transform()->set_localScale(Engine::Vector3::One());
-            if (k >= typeLsit.size())
-                continue;
-            place->set_name(std::to_string(typeLsit[k]->m_id));
-            UICommonMethod::SetLabel(UICommonMethod::FindComponent<Engine::UI::Label>(place, "levelItem"),
-                                     GameHelpers::Language(typeLsit[k]->m_place));
-            auto* time = UICommonMethod::FindComponent<Engine::UI::Label>(place, "time");
-            Engine::SceneObject* tips = UICommonMethod::FindGameObject(place, "time/tips");
-            UICommonMethod::SetLabel(time, "");
-            UICommonMethod::SetActive(tips, true);
-            const std::int64_t cd = records[k]->m_cd;
-            if (cd != 0 && cd > now) {
-                UICommonMethod::SetActive(tips, false);
-                m_countDownDic.emplace_back(cd, Engine::Ref<Engine::UI::Label>(time));
-            }
-            if (Engine::SceneObject* go = UICommonMethod::FindGameObject(place, "GoBtn")) {
-                Engine::Ref<UIBeatBossControl> self(this);
-                Engine::UI::EventListener::Get(go)->onClick = [self, place](Engine::SceneObject*) {
-                    if (UIBeatBossControl* tab = self.Get())
-                        tab->GoOnClick(place);
-                };
-            }
-        }
-        if (Engine::UI::Grid* grid = m_levelGrid.Get())
-            grid->Reposition();
-    }
+    const std::int64_t now = GameHelpers::serverTime();
+    LayPlaceRows(m_levelList, m_levelPrefab.Get(), m_levelGrid.Get(), typeLsit.size(),
+                 [&](Engine::SceneObject* place, std::size_t k) {
+                     place->set_name(std::to_string(typeLsit[k]->m_id));
+                     UICommonMethod::SetLabel(
+                         UICommonMethod::FindComponent<Engine::UI::Label>(place, "levelItem"),
+                         GameHelpers::Language(typeLsit[k]->m_place));
+                     auto* time = UICommonMethod::FindComponent<Engine::UI::Label>(place, "time");
+                     Engine::SceneObject* tips = UICommonMethod::FindGameObject(place, "time/tips");
+                     UICommonMethod::SetLabel(time, "");
+                     UICommonMethod::SetActive(tips, true);
+                     const std::int64_t cd = records[k]->m_cd;
+                     if (cd != 0 && cd > now) {
+                         UICommonMethod::SetActive(tips, false);
+                         m_countDownDic.emplace_back(cd, Engine::Ref<Engine::UI::Label>(time));
+                     }
+                     if (Engine::SceneObject* go = UICommonMethod::FindGameObject(place, "GoBtn")) {
+                         Engine::Ref<UIBeatBossControl> self(this);
+                         Engine::UI::EventListener::Get(go)->onClick = [self, place](Engine::SceneObject*) {
+                             if (UIBeatBossControl* tab = self.Get())
+                                 tab->GoOnClick(place);
+                         };
+                     }
+                 });
     UICommonMethod::SetLabel(m_fight.Get(), std::to_string(row.m_power));
     BossPages::SetRewards(row.m_dropshow, m_ListRewards,
                           m_RewardItem ? m_RewardItem->GetComponent<Prop>() : nullptr, m_RewardsGrid.Get());
@@ -451,30 +347,9 @@ void UIBeatBossControl::SetWorldBossInfos() {
     const WorldBossInfo* boss = m_worldBossInfo;
     if (!boss || !boss->m_def)
         return;
-    UICommonMethod::SetActive(m_WorldBossInfos.Get(), true);
-    const std::string name = GameHelpers::Language(boss->m_def->m_name);
-    UICommonMethod::SetLabel(m_RightTitleLabel.Get(), Format(GameHelpers::Language(21122000), name));
-    UICommonMethod::SetLabel(m_RightLabel.Get(), GameHelpers::Language(boss->m_def->m_info));
-    UICommonMethod::SetLabel(m_LeftTitleLabel.Get(), Format(GameHelpers::Language(21121000), name));
-    UICommonMethod::SetLabel(m_LeftLabel.Get(), GameHelpers::Language(boss->m_def->m_legend));
+    ShowInfoTexts(*boss->m_def);
     if (UICanBeatBossNode* card = m_canBeatBossNode.Get())
         card->SetInfo(m_worldBossInfo);
-}
-
-void UIBeatBossControl::SetTweenPosition(int index) {
-    for (Engine::SceneObject* half : {m_RightInfos.Get(), m_LeftInfos.Get()})
-        if (auto* tween = half ? half->GetComponent<Engine::UI::TweenPosition>() : nullptr) {
-            tween->set_enabled(true);
-            if (index == 1)
-                tween->PlayReverse();
-            else
-                tween->PlayForward();
-        }
-}
-
-void UIBeatBossControl::CloseInfoOnClick(Engine::SceneObject*) {
-    SetTweenPosition(1);
-    Invoke("HideInfos", 0.5f, [this] { UICommonMethod::SetActive(m_WorldBossInfos.Get(), false); });
 }
 
 void UIBeatBossControl::GoOnClick(Engine::SceneObject* row) {
@@ -491,11 +366,8 @@ void UIBeatBossControl::GoOnClick(Engine::SceneObject* row) {
 void UIBeatBossControl::JumpToWorldBossPlace(std::int32_t levelid) {
     if (GameHelpers::RestrictTeleport())
         return;
-    if (!UISpecialRingDataMgr::instance().HaveTransmit) {
-        BossPages::ShowNoTransmit();
-        return;
-    }
-    CanFly(levelid);
+    if (BossPages::CheckTransmit())
+        CanFly(levelid);
 }
 
 void UIBeatBossControl::CanFly(std::int32_t LevelId) {
@@ -503,13 +375,10 @@ void UIBeatBossControl::CanFly(std::int32_t LevelId) {
     const WorldBossInfo* boss = m_worldBossInfo;
     if (!row || !boss || !boss->m_def)
         return;
-    if (!BossPages::Fly({row->m_tranmapID, BossPages::Wire(boss->m_def->m_posX),
-                         BossPages::Wire(boss->m_def->m_posY), static_cast<int>(eShoesUseType::GoBoss),
-                         LevelId, boss->m_line, row->m_mapID}))
-        return;
-    m_targetTalkNpc = row->m_npcid;
-    BossPages::CloseHubAfterGo();
-    Close(nullptr);
+    if (FlyAndClose({row->m_tranmapID, BossPages::Wire(boss->m_def->m_posX),
+                     BossPages::Wire(boss->m_def->m_posY), static_cast<int>(eShoesUseType::GoBoss), LevelId,
+                     boss->m_line, row->m_mapID}))
+        m_targetTalkNpc = row->m_npcid;
 }
 
 void UIBeatBossControl::TalkToTargetNPC() {

@@ -34,16 +34,7 @@
 
 using UICommon::UICommonMethod;
 
-const Engine::ClassInfo<UIPersonBossNode> UIPersonBossNode::s_class =
-    Engine::ClassInfo<UIPersonBossNode>("UIPersonBossNode")
-        .Field("m_name", &UIPersonBossNode::m_name)
-        .Field("m_lv", &UIPersonBossNode::m_lv)
-        .Field("m_time", &UIPersonBossNode::m_time)
-        .Field("m_info", &UIPersonBossNode::m_info)
-        .Field("m_head", &UIPersonBossNode::m_head)
-        .Field("m_blackBg", &UIPersonBossNode::m_blackBg)
-        .Field("m_bgSprite", &UIPersonBossNode::m_bgSprite)
-        .Field("m_bgSprite1", &UIPersonBossNode::m_bgSprite1);
+const Engine::ClassInfo<UIPersonBossNode> UIPersonBossNode::s_class = Describe("UIPersonBossNode");
 
 const Engine::ClassInfo<UIPersonBoss> UIPersonBoss::s_class = Engine::ClassInfo<UIPersonBoss>("UIPersonBoss");
 
@@ -55,11 +46,6 @@ constexpr std::int32_t kPricedEntries = 6;
 
 CopyMapManager& Copies() {
     return CopyMapManager::instance();
-}
-
-void SetFrames(Engine::UI::Sprite* a, Engine::UI::Sprite* b) {
-    UICommonMethod::SetSprite(a, UIPersonBossNode::HaveRefresh);
-    UICommonMethod::SetSprite(b, UIPersonBossNode::HaveRefresh);
 }
 
 bool OpenToPlayer(const Copy_infoDef& row) {
@@ -84,7 +70,7 @@ void UIPersonBossNode::OnDisable() {
 }
 
 void UIPersonBossNode::SetInfo(const CopyMap* info) {
-    SetFrames(m_bgSprite.Get(), m_bgSprite1.Get());
+    SetFrames();
     m_worldBossInfo = info;
     if (!info || !info->m_info)
         return;
@@ -116,7 +102,7 @@ void UIPersonBossNode::SetBossConut() {
         text = Colored(Format(GameHelpers::Language(304502021), row.m_enterLevel));
     }
     UICommonMethod::SetLabel(m_time.Get(), text);
-    SetFrames(m_bgSprite.Get(), m_bgSprite1.Get());
+    SetFrames();
 }
 
 std::string UIPersonBossNode::GetNextRefreshTimeSer() const {
@@ -132,15 +118,23 @@ void UIPersonBossNode::BossClick() {
     Copies().m_curItem = m_worldBossInfo;
 }
 
-void UIPersonBossNode::HandlePress(bool pressed) {
-    if (pressed)
-        return;
-    std::int32_t& index = Copies().m_curIndex;
-    index = BossCardSwipe::Step(index, m_swipe.Release(), m_count);
-    UIEM::instance().OnEvent(UIEventEnum::WorldBOSSDrag);
+std::int32_t& UIPersonBossNode::SwipeIndex() {
+    return Copies().m_curIndex;
 }
 
 // --- the tab ---
+
+UIPersonBoss::UIPersonBoss()
+    : BossCarouselTab({UIEventEnum::Ref_WorldRef, UIEventEnum::WorldBOSSDrag, UIEventEnum::WorldBOSSInfos}) {}
+
+std::int32_t& UIPersonBoss::CarouselIndex() {
+    return Copies().m_curIndex;
+}
+
+std::vector<const CopyMap*> UIPersonBoss::CarouselEntries() const {
+    const std::vector<CopyMap*> mine = TabList();
+    return {mine.begin(), mine.end()};
+}
 
 std::optional<std::int64_t> UIPersonBoss::RemainingMs(const CopyMap& copy) {
     if (!copy.m_info)
@@ -211,28 +205,19 @@ const CopyMap* UIPersonBoss::GetSuitPersonBossMapByList(const std::vector<CopyMa
 }
 
 void UIPersonBoss::OnCreate() {
-    BossPages::FindCarouselParts<UIPersonBoss, UIPersonBossNode>(*this);
+    BossCarouselTab::OnCreate();
     Engine::SceneObject* root = sceneObject();
     powerLabel = UICommonMethod::FindComponent<Engine::UI::Label>(root, "BottomInfos/power");
     levelLabel = UICommonMethod::FindComponent<Engine::UI::Label>(root, "BottomInfos/levellimit");
     timeLabel = UICommonMethod::FindComponent<Engine::UI::Label>(root, "BottomInfos/ftime");
     costLabel = UICommonMethod::FindComponent<Engine::UI::Label>(root, "BottomInfos/cost");
-
-    UIEventManager& ui = UIEM::instance();
-    ui.AddEvent(UIEventEnum::Ref_WorldRef, this, &UIPersonBoss::Ref);
-    ui.AddEvent(UIEventEnum::WorldBOSSInfos, this, &UIPersonBoss::RefeshCurInfos);
-    ui.AddEvent(UIEventEnum::WorldBOSSDrag, this, &UIPersonBoss::OnClickRefresh);
-    ui.AddEvent(UIEventEnum::CopyMap_PersonBoss, this, &UIPersonBoss::OnRefreshTime);
+    UIEM::instance().AddEvent(UIEventEnum::CopyMap_PersonBoss, this, &UIPersonBoss::OnRefreshTime);
 }
 
 void UIPersonBoss::OnDestroy() {
-    if (!UIEM::HasInstance())
-        return;
-    UIEventManager& ui = UIEM::instance();
-    ui.RemoveEvent(UIEventEnum::Ref_WorldRef, this, &UIPersonBoss::Ref);
-    ui.RemoveEvent(UIEventEnum::WorldBOSSInfos, this, &UIPersonBoss::RefeshCurInfos);
-    ui.RemoveEvent(UIEventEnum::WorldBOSSDrag, this, &UIPersonBoss::OnClickRefresh);
-    ui.RemoveEvent(UIEventEnum::CopyMap_PersonBoss, this, &UIPersonBoss::OnRefreshTime);
+    BossCarouselTab::OnDestroy();
+    if (UIEM::HasInstance())
+        UIEM::instance().RemoveEvent(UIEventEnum::CopyMap_PersonBoss, this, &UIPersonBoss::OnRefreshTime);
 }
 
 void UIPersonBoss::OnEnable() {
@@ -254,98 +239,24 @@ void UIPersonBoss::Init() {
         if (mine[k] == choice)
             Copies().m_curIndex = static_cast<std::int32_t>(k + 1);
     sceneObject()->set_active(true);
-    Invoke("OnClickRefresh", 0.f, [this] { OnClickRefresh(); });
-}
-
-void UIPersonBoss::Show() {
-    BossCollection::Show();
-}
-
-void UIPersonBoss::Hide() {
-    if (sceneObject()->active())
-        Close(nullptr);
-}
-
-void UIPersonBoss::Close(Engine::SceneObject*) {
-    ResetDepth();
-    UICommonMethod::SetActive(m_WorldBossInfos.Get(), false);
-    BossCollection::Hide();
-}
-
-std::vector<Engine::SceneObject*> UIPersonBoss::Cards() const {
-    std::vector<Engine::SceneObject*> cards;
-    Engine::UI::Grid* grid = m_WorldBossGrid.Get();
-    if (!grid)
-        return cards;
-    Engine::Transform* t = grid->transform();
-    for (int k = 0; k < t->childCount(); ++k)
-        cards.push_back(t->GetChild(k)->sceneObject());
-    return cards;
-}
-
-void UIPersonBoss::ShowArrows() {
-    BossCarousel::ShowArrows(m_LastBtn.Get(), m_NextBtn.Get(), Copies().m_curIndex,
-                             static_cast<int>(TabList().size()));
+    RefreshNextFrame();
 }
 
 void UIPersonBoss::Ref() {
+    const std::vector<const CopyMap*> mine = CarouselEntries();
+    FillCards(mine);
+    for (const auto& card : m_ListBoss)
+        if (UIPersonBossNode* node = card.Get())
+            node->m_count = static_cast<std::int32_t>(mine.size());
+}
+
+bool UIPersonBoss::SelectAt(std::int32_t index) {
     const std::vector<CopyMap*> mine = TabList();
-    UIPersonBossNode* templ = m_WorldNode ? m_WorldNode->GetComponent<UIPersonBossNode>() : nullptr;
-    if (templ && m_WorldBossGrid)
-        GameHelpers::Constitute(m_ListBoss, static_cast<int>(mine.size()), templ,
-                                m_WorldBossGrid->transform(), true);
-    for (std::size_t k = 0; k < mine.size() && k < m_ListBoss.size(); ++k)
-        if (UIPersonBossNode* card = m_ListBoss[k].Get()) {
-            Engine::UI::TweenScale::Begin(card->sceneObject(), 0.f, {0.8f, 0.8f, 0.8f});
-            card->m_count = static_cast<std::int32_t>(mine.size());
-            card->SetInfo(mine[k]);
-        }
-    SetScale();
-    ShowArrows();
-}
-
-void UIPersonBoss::SetScale() {
-    const std::vector<Engine::SceneObject*> cards = Cards();
-    const std::int32_t index = Copies().m_curIndex;
-    if (static_cast<std::int32_t>(cards.size()) < index)
-        return;
-    for (Engine::SceneObject* card : cards)
-        if (auto* node = card ? card->GetComponent<UIPersonBossNode>() : nullptr)
-            node->SetBlack(node->m_worldBossInfo);
-    m_carousel.SetScale(cards, index);
-}
-
-void UIPersonBoss::ResetDepth() {
-    const std::vector<Engine::SceneObject*> cards = Cards();
-    if (!cards.empty())
-        m_carousel.ResetDepth(cards);
-}
-
-void UIPersonBoss::LastOnClick(Engine::SceneObject*) {
-    if (Copies().m_curIndex > 1)
-        --Copies().m_curIndex;
-    OnClickRefresh();
-}
-
-void UIPersonBoss::NextOnClick(Engine::SceneObject*) {
-    if (Copies().m_curIndex < static_cast<std::int32_t>(TabList().size()))
-        ++Copies().m_curIndex;
-    OnClickRefresh();
-}
-
-void UIPersonBoss::OnClickRefresh() {
-    const std::vector<CopyMap*> mine = TabList();
-    const std::int32_t index = Copies().m_curIndex;
     if (index < 1 || index > static_cast<std::int32_t>(mine.size()))
-        return;
+        return false;
     Copies().m_curItem = mine[static_cast<std::size_t>(index - 1)];
     m_worldBossInfo = Copies().m_curItem;
-    ShowArrows();
-    SetScale();
-    const std::vector<Engine::SceneObject*> cards = Cards();
-    if (static_cast<std::int32_t>(cards.size()) >= index)
-        BossCarousel::SetClickPos(cards[static_cast<std::size_t>(index - 1)]);
-    SetBottomInfos();
+    return true;
 }
 
 void UIPersonBoss::SetSpriteAndRewards() {
@@ -392,33 +303,9 @@ void UIPersonBoss::SetWorldBossInfos() {
     const CopyMap* boss = m_worldBossInfo;
     if (!boss || !boss->m_info)
         return;
-    UICommonMethod::SetActive(m_WorldBossInfos.Get(), true);
-    const std::string name = GameHelpers::Language(boss->m_info->m_name);
-    UICommonMethod::SetLabel(m_RightTitleLabel.Get(), Format(GameHelpers::Language(21122000), name));
-    UICommonMethod::SetLabel(m_RightLabel.Get(), GameHelpers::Language(boss->m_info->m_info));
-    UICommonMethod::SetLabel(m_LeftTitleLabel.Get(), Format(GameHelpers::Language(21121000), name));
+    ShowInfoTexts(*boss->m_info);
     if (UIPersonBossNode* card = m_WorldBossNode.Get())
         card->SetInfo(boss);
-}
-
-void UIPersonBoss::SetTweenPosition(int index) {
-    for (Engine::SceneObject* half : {m_RightInfos.Get(), m_LeftInfos.Get()}) {
-        if (!half)
-            continue;
-        auto* tween = half->GetComponent<Engine::UI::TweenPosition>();
-        if (!tween)
-            tween = half->AddComponent<Engine::UI::TweenPosition>();
-        tween->set_enabled(true);
-        if (index == 1)
-            tween->PlayReverse();
-        else
-            tween->PlayForward();
-    }
-}
-
-void UIPersonBoss::CloseInfoOnClick(Engine::SceneObject*) {
-    SetTweenPosition(1);
-    Invoke("HideInfos", 0.5f, [this] { UICommonMethod::SetActive(m_WorldBossInfos.Get(), false); });
 }
 
 void UIPersonBoss::GoOnClick(Engine::SceneObject*) {

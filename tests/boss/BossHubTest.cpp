@@ -16,6 +16,7 @@
 #include "config/tables/MapsWorld.h"
 #include "config/tables/PaymentShops.h"
 #include "core/GameGlobalData.h"
+#include "guild/UICopyFace.h"
 #include "helpers/TimeUtility.h"
 #include "instance/CopyMapManager.h"
 #include "pay/VIPCardManager.h"
@@ -153,6 +154,26 @@ TEST_F(BossHubTest, TabButton_ShowsItsPage) {
     button->sceneObject()->GetComponent<Engine::UI::Button>()->HandleClick();
     EXPECT_EQ(BossCollectionPanel::m_selectedType, Type::personBoss);
     EXPECT_TRUE(panel->m_PersonBoss->sceneObject()->activeInHierarchy());
+}
+
+TEST_F(BossHubTest, GuildTab_IsTheGuildCopyFace_ItsButtonGatedByTheGuild) {
+    UIWorldBoss* hub = Open();
+    BossCollectionPanel* panel = Panel();
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(panel->m_guildBoss);
+    EXPECT_TRUE(dynamic_cast<UICopyFace*>(panel->m_guildBoss.Get()));
+    Engine::Transform* button = panel->transform()->Find("LeftTabs/TabList/Grid/GuildBossButton");
+    ASSERT_TRUE(button);
+    // Without a guild the button leaves the current tab shown.
+    const Type before = BossCollectionPanel::m_selectedType;
+    button->sceneObject()->GetComponent<Engine::UI::Button>()->HandleClick();
+    EXPECT_EQ(BossCollectionPanel::m_selectedType, before);
+    EXPECT_FALSE(panel->m_guildBoss->sceneObject()->active());
+    hub->SetCommand("2");
+    world.Step(2);
+    EXPECT_EQ(BossCollectionPanel::m_selectedType, Type::guildBoss);
+    EXPECT_TRUE(panel->m_guildBoss->sceneObject()->activeInHierarchy());
+    EXPECT_TRUE(panel->guildbossSelect->active());
 }
 
 TEST_F(BossHubTest, SearchedBoss_KeptOnlyByTheBeatableTab) {

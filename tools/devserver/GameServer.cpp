@@ -72,6 +72,7 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
         m_realm.dailyTasks.OnKill(playerId, monsterDataId, send);
         m_realm.elite.OnKill(playerId, send);
         m_copyRoad.OnKill(playerId, monsterDataId, send);
+        BossDeath(monsterDataId);
     };
     m_combat.m_onKillExp = [this](std::int64_t playerId, std::int64_t exp, const Combat::Send& send) {
         if (m_realm.autoPlay.loaded)
@@ -771,7 +772,34 @@ std::int64_t GameServer::SpawnMonster(int monsterId, double x, double z, int map
 
 bool GameServer::SetMonsterDead(std::int64_t id, bool dead) {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
-    return m_world.SetMonsterDead(id, dead);
+    const World::Unit* unit = m_world.MonsterUnit(id);
+    const bool wasDead = unit && (unit->charstate & 128);
+    const int dataId = unit ? unit->dataId : 0;
+    if (!m_world.SetMonsterDead(id, dead))
+        return false;
+    if (dead && !wasDead)
+        BossDeath(dataId);
+    return true;
+}
+
+std::vector<std::int64_t> GameServer::MonsterIds(int mapId, int monsterDataId) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    std::vector<std::int64_t> ids;
+    if (const std::vector<World::Unit>* monsters = m_world.Monsters(mapId))
+        for (const World::Unit& m : *monsters)
+            if (m.dataId == monsterDataId)
+                ids.push_back(m.id);
+    return ids;
+}
+
+void GameServer::BossDeath(int monsterDataId) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    BossServer::Instance().Kill(monsterDataId, DailyActivityServer::ClockMs(NowMs()) / 1000,
+                                [this](int id, const google::protobuf::Message& message) {
+                                    for (const auto& [conn, session] : m_sessions)
+                                        if (session.inWorld)
+                                            m_frames->SendFrame(conn, id, message.SerializeAsString());
+                                });
 }
 
 void GameServer::HoldMonsters(bool on) {

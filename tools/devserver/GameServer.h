@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "ArenaServer.h"
 #include "CharacterServer.h"
@@ -84,7 +85,10 @@ public:
     std::int64_t AddScriptedPlayer(const std::string& name);
     // 0 map: the latest client's map.
     std::int64_t SpawnMonster(int monsterId, double x, double z, int mapId);
+    // A field boss killed this way dies for the boss lists too.
     bool SetMonsterDead(std::int64_t id, bool dead);
+    // The monsters of a row on a map.
+    std::vector<std::int64_t> MonsterIds(int mapId, int monsterDataId);
     void HoldMonsters(bool on);
     // The player of `id`, or of the latest client when 0, put at (x, z).
     bool Teleport(std::int64_t id, double x, double z);
@@ -126,6 +130,8 @@ private:
     void OnFrame(int conn, int id, const std::string& body);
     void OnConnection(int conn, bool opened);
     void Run();
+    // A field boss's death is news for everyone in the world, not just for its killer.
+    void BossDeath(int monsterDataId);
     template <class M>
     void Reply(int conn, int id, const M& message);
     void RoleList(const Session& session,

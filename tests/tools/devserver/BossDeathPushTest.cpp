@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BossServer.h"
+#include "DevServerFixture.h"
+#include "RoleRules.h"
+#include "protocol/block_12xxx.pb.h"
+#include "protocol/block_13xxx.pb.h"
+
+namespace {
+
+using namespace DevServer;
+using ProtoNetWorkMessage::GameCode;
+
+constexpr int kFieldBoss = 20003;
+constexpr int kBossMap = 1002;
+
+class BossDeathPushTest : public DevServerFixture {
+protected:
+    void SetUp() override {
+        DevServerFixture::SetUp();
+        std::string error;
+        ASSERT_TRUE(BossServer::Instance().Load(std::string(ORRIN_BINARY_DIR) + "/resources", &error))
+            << error;
+    }
+    // A role in the world: the boss lists reach it from then on.
+    void Enter(ScriptedClient& client, const std::string& account, const std::string& name) {
+        ASSERT_TRUE(GameLogin(client, Road(account)));
+        std::int64_t hero = 0;
+        ASSERT_EQ(Create(client, name, 1, 0, &hero), kCreateOk);
+        ProtoNetWorkMessage::c2gs_enter_game enter;
+        enter.set_player_id(hero);
+        client.Send(GameCode::cmd_c2gs_enter_game, enter);
+        client.Send(GameCode::cmd_c2gs_enter_map, ProtoNetWorkMessage::c2gs_enter_map());
+        ASSERT_TRUE(client.Take(static_cast<int>(GameCode::cmd_gs2c_change_map)));
+        client.Drain(200);
+    }
+};
+
+// Killing the field boss in the world tells every player in it: its card turns dead with the
+// respawn second, and the refresh list learns the same second. Killing it again changes nothing.
+TEST_F(BossDeathPushTest, FieldBossDeath_EveryPlayerHearsItsRespawn) {
+    ScriptedClient first, second;
+    Enter(first, "boss01", "Ann");
+    Enter(second, "boss02", "Bob");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<std::int64_t> bosses = game->MonsterIds(kBossMap, kFieldBoss);
+    ASSERT_FALSE(bosses.empty()) << "the sample world places the field boss";
+    ASSERT_TRUE(game->SetMonsterDead(bosses.front(), true));
+    for (ScriptedClient* client : {&first, &second}) {
+        ProtoNetWorkMessage::gs2c_boss_info_update update;
+        ASSERT_TRUE(client->Receive(GameCode::cmd_gs2c_boss_info_update, update));
+        EXPECT_EQ(update.boss_info().monster_data_id(), kFieldBoss);
+        EXPECT_EQ(update.boss_info().state(), 0);
+        EXPECT_EQ(update.boss_info().line_id(), 1);
+        ProtoNetWorkMessage::gs2c_update_boss_refresh_info refresh;
+        ASSERT_TRUE(client->Receive(GameCode::cmd_gs2c_update_boss_refresh_info, refresh));
+        EXPECT_EQ(refresh.info().monster_data_id(), kFieldBoss);
+        EXPECT_EQ(refresh.info().next_refresh_time(), update.boss_info().next_time());
+        EXPECT_GT(update.boss_info().next_time(), 1700000000);
+    }
+    EXPECT_FALSE(BossServer::Instance().Alive(kFieldBoss));
+    ASSERT_TRUE(game->SetMonsterDead(bosses.front(), true));
+    EXPECT_FALSE(first.Take(static_cast<int>(GameCode::cmd_gs2c_boss_info_update), 300));
+}
+
+}  // namespace
