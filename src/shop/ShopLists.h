@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "items/model/eItemType.h"
+
+class Item;
+
+// What the NPC shop's parts share: the bag lists by filter, the currency icons and the count
+// picker of its buy and sell sides.
+namespace ShopLists {
+
+using ItemPtr = std::shared_ptr<Item>;
+
+// The bag's sellable items of a filter group, in bag order: 16 every type but honour items, 3
+// equipment, 2 gems, 4 consumables, drugs and chests. Another value: nullopt.
+std::optional<std::vector<ItemPtr>> SellableItems(eItemType group);
+// The bag's equipment, sellable or not, in bag order.
+std::vector<ItemPtr> EquipItems();
+
+// The icon of a buy or sell currency type; empty for a type without one.
+std::string CurrencySprite(std::int32_t type);
+// A sale or decomposition answered with `code`: 1 while a shop is shown lists the bag again.
+void RefreshAfterReply(std::int32_t code);
+
+// Coin is sell types 1 and 3, gold type 2.
+bool IsCoin(std::int32_t type);
+
+// The count picker: a count kept within 1 and the maximum, and the total it costs.
+struct Picker {
+    std::int32_t count = 1;
+    std::int32_t unit = 0;
+    std::int32_t max = 99;
+
+    // Below 1 becomes 1, then at or above the maximum becomes the maximum.
+    void Clamp();
+    std::int64_t Total() const { return static_cast<std::int64_t>(count) * unit; }
+    // The most of a good the player's coin and bound coin pay for; with a price of 0 the
+    // maximum itself.
+    static std::int64_t Affordable(std::int64_t coin, std::int64_t bindCoin, std::int32_t price,
+                                   std::int32_t max);
+};
+
+}  // namespace ShopLists
