@@ -373,10 +373,11 @@ void ShopRight::NumChangeValue() {
     if (m_updating)
         return;
     std::string text;
-    if (const Engine::UI::Label* label = m_numpicker.Get())
-        text = label->text();
-    else if (const Engine::UI::InputField* input = NumInput.Get())
+    // The field's value is what its label shows.
+    if (const Engine::UI::InputField* input = NumInput.Get())
         text = input->value();
+    else if (const Engine::UI::Label* label = m_numpicker.Get())
+        text = label->text();
     std::int32_t typed = 0;
     if (!TableHelper::TryParseInt32(text, typed))
         return;

@@ -196,10 +196,11 @@ void UIShopBuyWnd::InputChange() {
     if (m_updating)
         return;
     std::string text;
-    if (const Engine::UI::Label* label = m_NeedNum.Get())
-        text = label->text();
-    else if (const Engine::UI::InputField* input = m_Input.Get())
+    // The field's value is what its label shows.
+    if (const Engine::UI::InputField* input = m_Input.Get())
         text = input->value();
+    else if (const Engine::UI::Label* label = m_NeedNum.Get())
+        text = label->text();
     std::int32_t typed = 0;
     if (!TableHelper::TryParseInt32(text, typed))
         return;

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "BossServer.h"
+#include "ShopServer.h"
 #include "ControlPort.h"
 #include "Controls.h"
 #include "DailyActivityServer.h"
@@ -221,6 +222,8 @@ int main(int argc, char** argv) {
         std::cerr << "orrin-devserver: no samsara or rebirth, their tables cannot be read: " << error << "\n";
     if (!realm.mapEntry.Load(resources, &error))
         std::cerr << "orrin-devserver: some copies or map activities cannot be entered: " << error << "\n";
+    if (!DevServer::ShopServer::Instance().Load(resources, &error))
+        std::cerr << "orrin-devserver: the NPC shops sell nothing, their table cannot be read: " << error << "\n";
     if (!DevServer::BossServer::Instance().Load(resources, &error))
         std::cerr << "orrin-devserver: no world bosses, their tables cannot be read: " << error << "\n";
     if (!DevServer::DailyActivityServer::Instance().Load(resources, &error))
