@@ -67,9 +67,14 @@ bool ShopServer::Sells(int npcId, int itemId) const {
 bool ShopServer::Handle(std::int64_t role, int id, const std::string& body, ItemStore& items,
                         const ItemStore::Send& send) {
     switch (static_cast<GameCode>(id)) {
-        case GameCode::cmd_c2gs_npc_buy:
+        case GameCode::cmd_c2gs_npc_buy: {
+            ProtoNetWorkMessage::c2gs_npc_buy request;
+            // A supply bought without an NPC row is the auto play's, not an NPC shop's.
+            if (request.ParseFromString(body) && m_loaded && !m_npcs->GetDataByID(request.npc_data_id()))
+                return false;
             Buy(role, body, items, send);
             return true;
+        }
         case GameCode::cmd_c2gs_bag_sell_items: {
             ProtoNetWorkMessage::gs2c_bag_sell_items reply;
             reply.set_result(Sell(role, body, items, send));
