@@ -126,7 +126,7 @@ void ShopItemPre::Fill(const std::shared_ptr<Item>& item, bool good) {
         UICommonMethod::SetLabel(m_strenLv.Get(), "");
         UICommonMethod::SetSprite(m_strenbg.Get(), "");
     }
-    const std::string currency = ShopLists::CurrencySprite(good ? item->BuyType() : item->SellType());
+    const std::string currency = GameHelpers::GetIconWithCurrencyType(good ? item->BuyType() : item->SellType());
     if (Engine::UI::Sprite* gold = m_GoldType.Get(); gold && !currency.empty()) {
         gold->set_spriteName(currency);
         gold->MakePixelPerfect();

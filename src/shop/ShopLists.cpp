@@ -1,12 +1,16 @@
 #include "shop/ShopLists.h"
 
+#include <algorithm>
 #include <limits>
 
+#include "config/TableHelper.h"
 #include "core/GameGlobalData.h"
 #include "helpers/GameHelpers.h"
 #include "items/model/Item.h"
 #include "items/store/ItemManager.h"
 #include "platform/Singletons.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
 #include "shop/UIShopData.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/player/PlayerData.h"
@@ -58,20 +62,6 @@ std::vector<ItemPtr> EquipItems() {
     return out;
 }
 
-std::string CurrencySprite(std::int32_t type) {
-    switch (type) {
-        case 1:
-        case 3:
-            return "ui_common_icon_jinbi";
-        case 2:
-            return "ui_common_icon_yuanbao";
-        case 4:
-            return "ui_common_icon_bangyuan";
-        default:
-            return {};
-    }
-}
-
 void RefreshAfterReply(std::int32_t code) {
     if (code != 1 || !GameHelpers::instance().IsCurrentShop)
         return;
@@ -99,6 +89,50 @@ std::int64_t Picker::Affordable(std::int64_t coin, std::int64_t bindCoin, std::i
     if (price <= 0)
         return max;
     return (coin + bindCoin) / price;
+}
+
+void Picker::CapAtStack(const Item* selected, std::uint8_t mode) {
+    if ((mode == 2 || mode == 3) && selected)
+        count = std::min(count, selected->number());
+}
+
+void Picker::Add(const Item* selected, std::uint8_t mode) {
+    if (count < std::numeric_limits<std::int32_t>::max())
+        ++count;
+    CapAtStack(selected, mode);
+}
+
+bool Picker::Typed(const std::string& text, const Item* selected, std::uint8_t mode) {
+    std::int32_t typed = 0;
+    if (!TableHelper::TryParseInt32(text, typed))
+        return false;
+    count = typed;
+    CapAtStack(selected, mode);
+    return true;
+}
+
+void Picker::Max(const Item* selected, std::uint8_t mode) {
+    if (mode == 3 && selected) {
+        count = selected->number();
+    } else if (mode == 1) {
+        const PlayerData& player = GameGlobalData::instance().playerData();
+        const std::int64_t most =
+            Affordable(player.m_coin, player.m_bindCoin, selected ? selected->BuyValue() : 0, max);
+        count = static_cast<std::int32_t>(std::min<std::int64_t>(most, max));
+    }
+}
+
+void Picker::Show(Engine::UI::InputField* field, Engine::UI::Label* total, bool& writing) {
+    Clamp();
+    const std::string text = std::to_string(count);
+    if (field && field->value() != text) {
+        writing = true;
+        field->set_value(text);
+        writing = false;
+    }
+    if (total)
+        total->set_text(std::to_string(Total()));
+    UIShopData::m_CurrentNum = count;
 }
 
 }  // namespace ShopLists

@@ -9,6 +9,10 @@
 #include "items/model/eItemType.h"
 
 class Item;
+namespace Engine::UI {
+class InputField;
+class Label;
+}  // namespace Engine::UI
 
 // What the NPC shop's parts share: the bag lists by filter, the currency icons and the count
 // picker of its buy and sell sides.
@@ -22,8 +26,6 @@ std::optional<std::vector<ItemPtr>> SellableItems(eItemType group);
 // The bag's equipment, sellable or not, in bag order.
 std::vector<ItemPtr> EquipItems();
 
-// The icon of a buy or sell currency type; empty for a type without one.
-std::string CurrencySprite(std::int32_t type);
 // A sale or decomposition answered with `code`: 1 while a shop is shown lists the bag again.
 void RefreshAfterReply(std::int32_t code);
 
@@ -43,6 +45,21 @@ struct Picker {
     // maximum itself.
     static std::int64_t Affordable(std::int64_t coin, std::int64_t bindCoin, std::int32_t price,
                                    std::int32_t max);
+
+    // The controls, for the shop `mode` and the item of the selected cell (or none). In the sell
+    // and decompose modes the count never passes the selected stack.
+    void Add(const Item* selected, std::uint8_t mode);
+    void Sub() { --count; }
+    // False, and nothing changed, for a text that is not a number.
+    bool Typed(const std::string& text, const Item* selected, std::uint8_t mode);
+    // Sell mode: the stack; buy mode: what the coin pays for; otherwise unchanged.
+    void Max(const Item* selected, std::uint8_t mode);
+    // Clamps, then shows the count in the field and the total in the label, and hands the count
+    // to the shop. `writing` is set while the field is written, so its change notice is ignored.
+    void Show(Engine::UI::InputField* field, Engine::UI::Label* total, bool& writing);
+
+private:
+    void CapAtStack(const Item* selected, std::uint8_t mode);
 };
 
 }  // namespace ShopLists

@@ -1,7 +1,5 @@
 #include "shop/ShopRight.h"
 
-#include <algorithm>
-#include <limits>
 #include <string>
 
 #include "app/net/MapServer.h"
@@ -299,7 +297,7 @@ void ShopRight::SetAttribute(const Item& item) {
 }
 
 void ShopRight::SetCurrency(std::int32_t type) {
-    const std::string sprite = ShopLists::CurrencySprite(type);
+    const std::string sprite = GameHelpers::GetIconWithCurrencyType(type);
     if (sprite.empty())
         return;  // an unknown currency keeps the icons it had
     UICommonMethod::SetLabel(m_currency.Get(), GameHelpers::Language(40007));
@@ -340,64 +338,34 @@ void ShopRight::Recaver() {
 }
 
 void ShopRight::UpdateNumPicker() {
-    m_picker.Clamp();
-    const std::string count = std::to_string(m_picker.count);
-    if (Engine::UI::InputField* input = NumInput.Get(); input && input->value() != count) {
-        m_updating = true;
-        input->set_value(count);
-        m_updating = false;
-    }
-    UICommonMethod::SetLabel(m_CurrencyValue.Get(), std::to_string(m_picker.Total()));
-    UIShopData::m_CurrentNum = m_picker.count;
-}
-
-void ShopRight::CapAtStack() {
-    const Item* item = Selected();
-    if ((Mode() == 2 || Mode() == 3) && item)
-        m_picker.count = std::min(m_picker.count, item->number());
+    m_picker.Show(NumInput.Get(), m_CurrencyValue.Get(), m_updating);
 }
 
 void ShopRight::AddCallBack() {
-    if (m_picker.count < std::numeric_limits<std::int32_t>::max())
-        ++m_picker.count;
-    CapAtStack();
+    m_picker.Add(Selected(), Mode());
     UpdateNumPicker();
 }
 
 void ShopRight::SubCallBack() {
-    --m_picker.count;
+    m_picker.Sub();
     UpdateNumPicker();
 }
 
 void ShopRight::NumChangeValue() {
     if (m_updating)
         return;
-    std::string text;
     // The field's value is what its label shows.
+    std::string text;
     if (const Engine::UI::InputField* input = NumInput.Get())
         text = input->value();
     else if (const Engine::UI::Label* label = m_numpicker.Get())
         text = label->text();
-    std::int32_t typed = 0;
-    if (!TableHelper::TryParseInt32(text, typed))
-        return;
-    m_picker.count = typed;
-    CapAtStack();
-    UpdateNumPicker();
+    if (m_picker.Typed(text, Selected(), Mode()))
+        UpdateNumPicker();
 }
 
 void ShopRight::MaxCallBack() {
-    const std::uint8_t mode = Mode();
-    if (mode == 3) {
-        if (const Item* item = Selected())
-            m_picker.count = item->number();
-    } else if (mode == 1) {
-        const PlayerData& player = GameGlobalData::instance().playerData();
-        const Item* item = Selected();
-        const std::int64_t most =
-            ShopLists::Picker::Affordable(player.m_coin, player.m_bindCoin, item ? item->BuyValue() : 0, m_picker.max);
-        m_picker.count = static_cast<std::int32_t>(std::min<std::int64_t>(most, m_picker.max));
-    }
+    m_picker.Max(Selected(), Mode());
     UpdateNumPicker();
 }
 

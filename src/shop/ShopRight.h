@@ -93,7 +93,6 @@ private:
     void FillDetail(const Item& item);
     void SetAttribute(const Item& item);
     void SetCurrency(std::int32_t type);
-    void CapAtStack();
     void SureSell();
     void DecomposeAsk(ShopItemPre* cell);
 

@@ -1,7 +1,5 @@
 #include "shop/UIShopBuyWnd.h"
 
-#include <algorithm>
-#include <limits>
 #include <string>
 
 #include "app/net/MapServer.h"
@@ -151,7 +149,7 @@ void UIShopBuyWnd::ShopBuy(ShopItemPre* cell) {
     const Item& item = *cell->m_Item;
     UICommonMethod::SetActive(m_BuyBtn.Get(), true);
     UICommonMethod::SetActive(m_Fight.Get(), false);
-    const std::string sprite = ShopLists::CurrencySprite(item.BuyType());
+    const std::string sprite = GameHelpers::GetIconWithCurrencyType(item.BuyType());
     if (!sprite.empty()) {
         UICommonMethod::SetSprite(m_SinglePriceIcon.Get(), sprite);
         UICommonMethod::SetSprite(m_ConsumeIcon.Get(), sprite);
@@ -162,33 +160,21 @@ void UIShopBuyWnd::ShopBuy(ShopItemPre* cell) {
 }
 
 void UIShopBuyWnd::Refresh() {
-    m_picker.Clamp();
-    const std::string count = std::to_string(m_picker.count);
-    if (Engine::UI::InputField* input = m_Input.Get(); input && input->value() != count) {
-        m_updating = true;
-        input->set_value(count);
-        m_updating = false;
-    }
-    UICommonMethod::SetLabel(m_TotleConsumeNum.Get(), std::to_string(m_picker.Total()));
-    UIShopData::m_CurrentNum = m_picker.count;
+    m_picker.Show(m_Input.Get(), m_TotleConsumeNum.Get(), m_updating);
 }
 
-void UIShopBuyWnd::CapAtStack() {
+const Item* UIShopBuyWnd::Shown() {
     ShopItemPre* cell = UIShopData::m_CurrentShopItem.Get();
-    const std::uint8_t mode = UIShopData::m_CurrentType;
-    if ((mode == 2 || mode == 3) && cell && cell->m_Item)
-        m_picker.count = std::min(m_picker.count, cell->m_Item->number());
+    return cell ? cell->m_Item.get() : nullptr;
 }
 
 void UIShopBuyWnd::AddCallBack() {
-    if (m_picker.count < std::numeric_limits<std::int32_t>::max())
-        ++m_picker.count;
-    CapAtStack();
+    m_picker.Add(Shown(), UIShopData::m_CurrentType);
     Refresh();
 }
 
 void UIShopBuyWnd::SubCallBack() {
-    --m_picker.count;
+    m_picker.Sub();
     Refresh();
 }
 
@@ -196,31 +182,16 @@ void UIShopBuyWnd::InputChange() {
     if (m_updating)
         return;
     std::string text;
-    // The field's value is what its label shows.
     if (const Engine::UI::InputField* input = m_Input.Get())
         text = input->value();
     else if (const Engine::UI::Label* label = m_NeedNum.Get())
         text = label->text();
-    std::int32_t typed = 0;
-    if (!TableHelper::TryParseInt32(text, typed))
-        return;
-    m_picker.count = typed;
-    CapAtStack();
-    Refresh();
+    if (m_picker.Typed(text, Shown(), UIShopData::m_CurrentType))
+        Refresh();
 }
 
 void UIShopBuyWnd::MaxCallBack() {
-    ShopItemPre* cell = UIShopData::m_CurrentShopItem.Get();
-    const Item* item = cell ? cell->m_Item.get() : nullptr;
-    const std::uint8_t mode = UIShopData::m_CurrentType;
-    if (mode == 3 && item) {
-        m_picker.count = item->number();
-    } else if (mode == 1) {
-        const PlayerData& player = GameGlobalData::instance().playerData();
-        const std::int64_t most =
-            ShopLists::Picker::Affordable(player.m_coin, player.m_bindCoin, item ? item->BuyValue() : 0, m_picker.max);
-        m_picker.count = static_cast<std::int32_t>(std::min<std::int64_t>(most, m_picker.max));
-    }
+    m_picker.Max(Shown(), UIShopData::m_CurrentType);
     Refresh();
 }
 

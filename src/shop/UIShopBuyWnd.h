@@ -16,6 +16,7 @@ class Label;
 class ScrollView;
 class Sprite;
 }  // namespace Engine::UI
+class Item;
 class ShopItemPre;
 
 // A stand-alone buy dialog for one NPC-shop good, limited by the mall's count limit; it closes
@@ -63,7 +64,7 @@ protected:
 private:
     void SetInfos(ShopItemPre* cell);
     void ShopBuy(ShopItemPre* cell);
-    void CapAtStack();
+    static const Item* Shown();
     static std::int32_t Limit();
 
     bool m_updating = false;
