@@ -118,7 +118,8 @@ void ShopItemPre::Fill(const std::shared_ptr<Item>& item, bool good) {
     UICommonMethod::SetLabel(m_name.Get(), helpers.GetStringByQuality(item->Name(), item->Quality()) + "(" +
                                                helpers.GetOccupationString(item->UseCareer()) + ")");
     UICommonMethod::SetLabel(m_level.Get(), std::to_string(item->UseLevel()));
-    UICommonMethod::SetLabel(m_numValue.Get(), good ? std::string() : TableHelper::GetNumberString(item->number()));
+    UICommonMethod::SetLabel(m_numValue.Get(),
+                             good ? std::string() : TableHelper::GetNumberString(item->number()));
     if (item->iStrongLevel() >= 1) {
         UICommonMethod::SetLabel(m_strenLv.Get(), "+" + item->StrongLevel());
         UICommonMethod::SetSprite(m_strenbg.Get(), GameHelpers::GetStrengthBgSprite(*item));
@@ -126,7 +127,8 @@ void ShopItemPre::Fill(const std::shared_ptr<Item>& item, bool good) {
         UICommonMethod::SetLabel(m_strenLv.Get(), "");
         UICommonMethod::SetSprite(m_strenbg.Get(), "");
     }
-    const std::string currency = GameHelpers::GetIconWithCurrencyType(good ? item->BuyType() : item->SellType());
+    const std::string currency =
+        GameHelpers::GetIconWithCurrencyType(good ? item->BuyType() : item->SellType());
     if (Engine::UI::Sprite* gold = m_GoldType.Get(); gold && !currency.empty()) {
         gold->set_spriteName(currency);
         gold->MakePixelPerfect();
@@ -148,7 +150,8 @@ void ShopLeft::OnCreate() {
     UIEventManager& hub = UIEM::instance();
     hub.AddEvent(UIEventEnum::ShopItemChange, this,
                  static_cast<void (ShopLeft::*)(std::uint8_t)>(&ShopLeft::SetShowData));
-    hub.AddEvent(UIEventEnum::ShopFlite, this, static_cast<void (ShopLeft::*)(eItemType)>(&ShopLeft::SetShowData));
+    hub.AddEvent(UIEventEnum::ShopFlite, this,
+                 static_cast<void (ShopLeft::*)(eItemType)>(&ShopLeft::SetShowData));
     hub.AddEvent(UIEventEnum::ShopOneKeyChange, this, &ShopLeft::OneKeyPanelCallBack);
     hub.AddEvent(UIEventEnum::ShopItemCallBack, this, &ShopLeft::ItemBeCallBack);
     m_subscribed = true;
@@ -202,7 +205,8 @@ void ShopLeft::SetShowData(std::uint8_t mode) {
         UICommonMethod::SetActive(cell.Get(), false);
     if (mode == 3) {
         UICommonMethod::SetActive(m_batchSellBtn.Get(), true);
-        const auto items = ShopLists::SellableItems(eItemType::ALL_ITEM).value_or(std::vector<ShopLists::ItemPtr>{});
+        const auto items =
+            ShopLists::SellableItems(eItemType::ALL_ITEM).value_or(std::vector<ShopLists::ItemPtr>{});
         for (std::size_t i = 0; i < items.size(); ++i)
             if (ShopItemPre* cell = Cell(i)) {
                 cell->SetData(items[i]);
@@ -337,7 +341,8 @@ void ShopLeft::OneKeyPanelCallBack(bool open) {
     const std::uint8_t mode = UIShopData::m_CurrentType;
     if (mode == 3 || mode == 2) {
         UICommonMethod::SetActive(m_oneKeySellPanel.Get(), open);
-        UICommonMethod::SetLabel(m_oneKeySellBtnLabel.Get(), GameHelpers::Language(mode == 3 ? 40003 : 900354));
+        UICommonMethod::SetLabel(m_oneKeySellBtnLabel.Get(),
+                                 GameHelpers::Language(mode == 3 ? 40003 : 900354));
     }
 }
 
@@ -366,8 +371,10 @@ void ShopLeft::Confirm(std::int32_t textId, const std::string& warning, bool sel
         return;
     const Engine::Ref<ShopLeft> self(this);
     hint->SetHint(
-        HintType::Both | HintType::Text, GameHelpers::Language(textId) + "\n" + warning, GameHelpers::Language(70002),
-        [] { UIManager::instance().CloseUI<UICommonHint>(); }, GameHelpers::Language(70001), [self, sell] {
+        HintType::Both | HintType::Text, GameHelpers::Language(textId) + "\n" + warning,
+        GameHelpers::Language(70002), [] { UIManager::instance().CloseUI<UICommonHint>(); },
+        GameHelpers::Language(70001),
+        [self, sell] {
             if (ShopLeft* left = self.Get())
                 left->QualityRun(sell);
         });
@@ -409,7 +416,8 @@ void ShopLeft::QualityRun(bool sell) {
 void ShopLeft::BatchSellBtnCallBack() {
     bool violet = false, golden = false;
     for (const auto& ref : m_list)
-        if (ShopItemPre* cell = ref.Get(); cell && cell->sceneObject()->active() && cell->Toggle() && cell->m_Item) {
+        if (ShopItemPre* cell = ref.Get();
+            cell && cell->sceneObject()->active() && cell->Toggle() && cell->m_Item) {
             violet = violet || cell->m_Item->Quality() == kViolet;
             golden = golden || cell->m_Item->Quality() == kGolden;
         }
@@ -418,9 +426,11 @@ void ShopLeft::BatchSellBtnCallBack() {
         return;
     const Engine::Ref<ShopLeft> self(this);
     hint->SetHint(
-        HintType::Both | HintType::Text, GameHelpers::Language(1011272) + "\n" + ShopQualityWarning(violet, golden, false),
+        HintType::Both | HintType::Text,
+        GameHelpers::Language(1011272) + "\n" + ShopQualityWarning(violet, golden, false),
         GameHelpers::Language(70002), [] { UIManager::instance().CloseUI<UICommonHint>(); },
-        GameHelpers::Language(70001), [self] {
+        GameHelpers::Language(70001),
+        [self] {
             ShopLeft* left = self.Get();
             if (!left)
                 return;

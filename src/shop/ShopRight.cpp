@@ -292,7 +292,8 @@ void ShopRight::SetAttribute(const Item& item) {
         if (i >= m_RandAttributes.size())
             break;
         const auto [name, value] = SplitAtColon(text);
-        FillRow(m_RandAttributes[i++].Get(), GameHelpers::instance().GetStringByQuality(name + ":", 2), value);
+        FillRow(m_RandAttributes[i++].Get(), GameHelpers::instance().GetStringByQuality(name + ":", 2),
+                value);
     }
 }
 
@@ -428,8 +429,9 @@ void ShopRight::DecomposeAsk(ShopItemPre* cell) {
     const std::shared_ptr<Item> item = cell->m_Item;
     const std::int32_t q = item->Quality();
     // A quality without its own warning line shows none.
-    const std::string tip =
-        q >= 1 && q <= static_cast<std::int32_t>(TipLanguage.size()) ? GameHelpers::Language(TipLanguage[q - 1]) : "";
+    const std::string tip = q >= 1 && q <= static_cast<std::int32_t>(TipLanguage.size())
+                                ? GameHelpers::Language(TipLanguage[q - 1])
+                                : "";
     const std::string text =
         Format(GameHelpers::Language(901055),
                Format("{0}*{1}", QualityName(*item), TableHelper::GetNumberString(item->number()))) +

@@ -193,8 +193,8 @@ void UISellPanel::SetShowData(eItemType type) {
     if (const auto items = ShopLists::SellableItems(type))
         Fill(*items);
     for (std::size_t i = 0; i < m_ListItem.size() && i < static_cast<std::size_t>(iCount); ++i)
-        if (SellItemPrefab* cell = m_ListItem[i].Get(); cell && cell->m_Item && cell->m_Item->info() &&
-                                                        cell->m_Item->info()->m_autoSelect == 1)
+        if (SellItemPrefab* cell = m_ListItem[i].Get();
+            cell && cell->m_Item && cell->m_Item->info() && cell->m_Item->info()->m_autoSelect == 1)
             cell->set_Toggle(true);
     InitMoney();
     Reset();
@@ -215,7 +215,8 @@ void UISellPanel::BatchSellBtnCallBack() {
         HintType::Both | HintType::Text,
         GameHelpers::Language(1011272) + "\n" + ShopQualityWarning(violet, golden, false),
         GameHelpers::Language(70002), [] { UIManager::instance().CloseUI<UICommonHint>(); },
-        GameHelpers::Language(70001), [self] {
+        GameHelpers::Language(70001),
+        [self] {
             UISellPanel* panel = self.Get();
             if (!panel)
                 return;

@@ -140,10 +140,11 @@ void ShopTop::CloseCallBack() {
 }
 
 std::array<ShopFlate::Tab, 4> ShopFlate::Tabs() const {
-    return {{{m_allItemBtn.Get(), m_all.Get(), STRING_All, STRING_All1, eItemType::ALL_ITEM},
-             {m_equipItemBtn.Get(), m_equip.Get(), STRING_Equip, STRING_Equip1, eItemType::EQUIP_ITEM},
-             {m_propItemBtn.Get(), m_prop.Get(), STRING_Prop, STRING_Prop1, eItemType::GEM_ITEM},
-             {m_materialItemBtn.Get(), m_material.Get(), STRING_Mater, STRING_Mater1, eItemType::EXPEND_ITEM}}};
+    return {
+        {{m_allItemBtn.Get(), m_all.Get(), STRING_All, STRING_All1, eItemType::ALL_ITEM},
+         {m_equipItemBtn.Get(), m_equip.Get(), STRING_Equip, STRING_Equip1, eItemType::EQUIP_ITEM},
+         {m_propItemBtn.Get(), m_prop.Get(), STRING_Prop, STRING_Prop1, eItemType::GEM_ITEM},
+         {m_materialItemBtn.Get(), m_material.Get(), STRING_Mater, STRING_Mater1, eItemType::EXPEND_ITEM}}};
 }
 
 void ShopFlate::OnStart() {
@@ -152,10 +153,11 @@ void ShopFlate::OnStart() {
         if (!tab.toggle)
             continue;
         Engine::Ref<Engine::UI::Toggle> toggle(tab.toggle);
-        UICommonMethod::SetUiEventListenerClick(tab.toggle->sceneObject(), [self, toggle](Engine::SceneObject*) {
-            if (ShopFlate* flate = self.Get())
-                flate->TabClick(toggle.Get());
-        });
+        UICommonMethod::SetUiEventListenerClick(tab.toggle->sceneObject(),
+                                                [self, toggle](Engine::SceneObject*) {
+                                                    if (ShopFlate* flate = self.Get())
+                                                        flate->TabClick(toggle.Get());
+                                                });
     }
 }
 
@@ -197,7 +199,8 @@ void UIShopWindow::OnCreate() {
     m_CloseBtn = UICommonMethod::FindGameObject(sceneObject(), "CloseBtn");
     m_ShopPanel = UICommonMethod::FindGameObject(sceneObject(), "ShopPanel");
     m_SellPanel = UICommonMethod::FindGameObject(sceneObject(), "SellPanel");
-    UICommonMethod::SetUiEventListenerClick(m_CloseBtn.Get(), [](Engine::SceneObject*) { UIShop::CloseShop(); });
+    UICommonMethod::SetUiEventListenerClick(m_CloseBtn.Get(),
+                                            [](Engine::SceneObject*) { UIShop::CloseShop(); });
 }
 
 void UIShopWindow::OnEnable() {

@@ -32,8 +32,8 @@ protected:
         if (!left)
             return nullptr;
         for (const auto& ref : left->m_list)
-            if (ShopItemPre* cell = ref.Get(); cell && cell->sceneObject()->active() && cell->m_Item &&
-                                               cell->m_Item->ItemID() == itemId)
+            if (ShopItemPre* cell = ref.Get();
+                cell && cell->sceneObject()->active() && cell->m_Item && cell->m_Item->ItemID() == itemId)
                 return cell;
         return nullptr;
     }
@@ -197,10 +197,11 @@ TEST_F(ShopBuyTest, BuyWindow_GoldIsTestedBeforeTheRequest) {
     MallLimit(50);
     Goods({9, 4});
     ASSERT_NE(Open(1), nullptr);
-    Engine::SceneObject* o =
-        Build("BuyWnd", "<Object name=\"BuyWnd\"><UIShopBuyWnd/><Object name=\"BuyBtn\"/>"
-                        "<Object name=\"TotleInfos\"><Object name=\"TotleConsumeNum\"><Label text=\"\"/></Object></Object>"
-                        "</Object>");
+    Engine::SceneObject* o = Build(
+        "BuyWnd",
+        "<Object name=\"BuyWnd\"><UIShopBuyWnd/><Object name=\"BuyBtn\"/>"
+        "<Object name=\"TotleInfos\"><Object name=\"TotleConsumeNum\"><Label text=\"\"/></Object></Object>"
+        "</Object>");
     ASSERT_NE(o, nullptr);
     Frames(1);
     UIShopBuyWnd* wnd = o->GetComponent<UIShopBuyWnd>();
@@ -211,7 +212,8 @@ TEST_F(ShopBuyTest, BuyWindow_GoldIsTestedBeforeTheRequest) {
         int events = 0;
     } heard;
     TrackEM::instance().AddEvent<std::string, int, float, AssetType>(
-        TrackEventEnum::AssetChange, this, &heard, [&](const std::string&, int count, float total, AssetType) {
+        TrackEventEnum::AssetChange, this, &heard,
+        [&](const std::string&, int count, float total, AssetType) {
             heard = {count, total, heard.events + 1};
         });
     struct Case {
@@ -230,13 +232,15 @@ TEST_F(ShopBuyTest, BuyWindow_GoldIsTestedBeforeTheRequest) {
         sent.Clear();
         wnd->BuyBtnOnClick();
         EXPECT_EQ(Of(kNpcBuy).size(), c.sent ? 1u : 0u) << c.item << " " << c.gold;
-        EXPECT_EQ(CommonHint::g_text.find("100016") != std::string::npos, c.noGold) << c.item << " " << c.gold;
+        EXPECT_EQ(CommonHint::g_text.find("100016") != std::string::npos, c.noGold)
+            << c.item << " " << c.gold;
         EXPECT_EQ(heard.events, c.events) << c.item << " " << c.gold;
         EXPECT_EQ(o->active(), !c.sent);
     }
     EXPECT_EQ(heard.count, 2);
     EXPECT_EQ(heard.total, 100.0f);
-    TrackEM::instance().RemoveEvent<std::string, int, float, AssetType>(TrackEventEnum::AssetChange, this, &heard);
+    TrackEM::instance().RemoveEvent<std::string, int, float, AssetType>(TrackEventEnum::AssetChange, this,
+                                                                        &heard);
 
     o->set_active(true);
     wnd->ItemBeCallBack(Cell(4));

@@ -17,6 +17,7 @@
 #include "shop/ShopRight.h"
 #include "shop/UIResolveShop.h"
 #include "shop/UISellPanel.h"
+#include "world/combat/ui/UISkillTabs.h"
 
 namespace {
 
@@ -44,8 +45,8 @@ protected:
     }
     ShopItemPre* CellOf(ShopLeft& left, int itemId) {
         for (const auto& ref : left.m_list)
-            if (ShopItemPre* cell = ref.Get(); cell && cell->sceneObject()->active() && cell->m_Item &&
-                                               cell->m_Item->ItemID() == itemId)
+            if (ShopItemPre* cell = ref.Get();
+                cell && cell->sceneObject()->active() && cell->m_Item && cell->m_Item->ItemID() == itemId)
                 return cell;
         return nullptr;
     }
@@ -130,7 +131,8 @@ TEST_F(ShopWindowTest, OneKey_AsksForBlueAndBetter_AndSendsOneRequestPerQualityH
         EXPECT_EQ(Of(kSell).size(), static_cast<std::size_t>(c.sells)) << label;
         EXPECT_EQ(Of(kDecompose).size(), static_cast<std::size_t>(c.decomposes)) << label;
         // The run closes the panel and the choice goes back to White and Green.
-        EXPECT_TRUE(left->Chosen(1) && left->Chosen(2) && !left->Chosen(3) && !left->Chosen(4) && !left->Chosen(5))
+        EXPECT_TRUE(left->Chosen(1) && left->Chosen(2) && !left->Chosen(3) && !left->Chosen(4) &&
+                    !left->Chosen(5))
             << label;
     }
 }
@@ -200,6 +202,23 @@ TEST_F(ShopWindowTest, Close_ByMode_ClosesItsWindow_ClearsTheServiceAndTheBookFl
     EXPECT_FALSE(ui().GetUI<UIResolveShop>()->m_isShow);
 }
 
+// A shop left for the skill window comes back when that window closes, once.
+TEST_F(ShopWindowTest, SkillWindowClose_ReopensTheShopOnce) {
+    Goods({4});
+    ASSERT_NE(Open(1), nullptr);
+    ui().CloseUI<UIShop>();
+    Frames(1);
+    EXPECT_FALSE(ui().GetUI<UIShop>()->m_isShow);
+    CloseSkillButton* button = Engine::SceneObject::Create("close")->AddComponent<CloseSkillButton>();
+    GameHelpers::instance().IsOpenBookShop = true;
+    button->Close();
+    EXPECT_TRUE(ui().GetUI<UIShop>()->m_isShow);
+    EXPECT_FALSE(GameHelpers::instance().IsOpenBookShop);
+    ui().CloseUI<UIShop>();
+    button->Close();
+    EXPECT_FALSE(ui().GetUI<UIShop>()->m_isShow);
+}
+
 TEST_F(ShopWindowTest, Titles_ByService_OthersKeepTheLabel) {
     Goods({4});
     struct Case {
@@ -227,7 +246,8 @@ TEST_F(ShopWindowTest, DecomposeReply_RelistsOnlyAShownShopOnSuccess) {
         bool shown;
         std::uint8_t mode;
         const char* raised;
-    } cases[] = {{1, true, 2, "ShopItemChange"}, {1, true, 3, "ShopFlite"}, {0, true, 2, ""}, {1, false, 2, ""}};
+    } cases[] = {
+        {1, true, 2, "ShopItemChange"}, {1, true, 3, "ShopFlite"}, {0, true, 2, ""}, {1, false, 2, ""}};
     std::string raised;
     UIEM::instance().AddEvent<eItemType>(UIEventEnum::ShopFlite, this, &raised,
                                          [&](eItemType) { raised = "ShopFlite"; });

@@ -5,9 +5,9 @@
 #include "DailyActivityServer.h"
 #include "HudControls.h"
 #include "LotteryServer.h"
-#include "ShopServer.h"
 #include "OpenServerActivityServer.h"
 #include "OperateActivityServer.h"
+#include "ShopServer.h"
 
 #include <chrono>
 #include <ctime>
@@ -613,7 +613,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                     Reply(conn, replyId, m);
                 }))
                 break;
-            if (session.inWorld && ShopServer::Instance().Handle(session.playerId, id, body, m_realm.items, send))
+            if (session.inWorld &&
+                ShopServer::Instance().Handle(session.playerId, id, body, m_realm.items, send))
                 break;
             if (m_autoPlay.Handle(session.playerId, id, body, NowMs(), send))
                 break;

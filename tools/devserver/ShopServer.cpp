@@ -92,7 +92,8 @@ bool ShopServer::Handle(std::int64_t role, int id, const std::string& body, Item
     }
 }
 
-void ShopServer::Buy(std::int64_t role, const std::string& body, ItemStore& items, const ItemStore::Send& send) {
+void ShopServer::Buy(std::int64_t role, const std::string& body, ItemStore& items,
+                     const ItemStore::Send& send) {
     ProtoNetWorkMessage::c2gs_npc_buy request;
     if (!request.ParseFromString(body) || request.num() < 1 || request.num() > kMaxBuy ||
         !Sells(request.npc_data_id(), request.item_data_id()))
@@ -119,7 +120,8 @@ void ShopServer::Buy(std::int64_t role, const std::string& body, ItemStore& item
     items.Gain(role, def->m_id, request.num(), send);
 }
 
-int ShopServer::Sell(std::int64_t role, const std::string& body, ItemStore& items, const ItemStore::Send& send) {
+int ShopServer::Sell(std::int64_t role, const std::string& body, ItemStore& items,
+                     const ItemStore::Send& send) {
     ProtoNetWorkMessage::c2gs_bag_sell_items request;
     if (!request.ParseFromString(body))
         return kRefused;

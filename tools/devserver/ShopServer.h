@@ -28,7 +28,8 @@ public:
     ~ShopServer();
     // The NPC table; without it every purchase is refused.
     bool Load(const std::string& resources, std::string* error);
-    bool Handle(std::int64_t role, int id, const std::string& body, ItemStore& items, const ItemStore::Send& send);
+    bool Handle(std::int64_t role, int id, const std::string& body, ItemStore& items,
+                const ItemStore::Send& send);
 
     // Whether the NPC's sell list holds the item.
     bool Sells(int npcId, int itemId) const;

@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "BossServer.h"
-#include "ShopServer.h"
 #include "ControlPort.h"
 #include "Controls.h"
 #include "DailyActivityServer.h"
@@ -29,6 +28,7 @@
 #include "HttpServer.h"
 #include "LoginServer.h"
 #include "Realm.h"
+#include "ShopServer.h"
 #include "Signs.h"
 #include "config/TableHelper.h"
 #include "platform/sdk/ChannelToken.h"
@@ -223,7 +223,8 @@ int main(int argc, char** argv) {
     if (!realm.mapEntry.Load(resources, &error))
         std::cerr << "orrin-devserver: some copies or map activities cannot be entered: " << error << "\n";
     if (!DevServer::ShopServer::Instance().Load(resources, &error))
-        std::cerr << "orrin-devserver: the NPC shops sell nothing, their table cannot be read: " << error << "\n";
+        std::cerr << "orrin-devserver: the NPC shops sell nothing, their table cannot be read: " << error
+                  << "\n";
     if (!DevServer::BossServer::Instance().Load(resources, &error))
         std::cerr << "orrin-devserver: no world bosses, their tables cannot be read: " << error << "\n";
     if (!DevServer::DailyActivityServer::Instance().Load(resources, &error))

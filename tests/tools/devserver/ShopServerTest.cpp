@@ -97,7 +97,10 @@ TEST_F(ShopServerTest, Purchase_ChargesTheTablePrice_RefusalsTakeNothing) {
 
     struct Case {
         int npc, item, num;
-    } refused[] = {{kDrugNpc, kRing, 0}, {kDrugNpc, kRing, 100}, {10001, kRing, 1}, {kDrugNpc, 10010002, 1},
+    } refused[] = {{kDrugNpc, kRing, 0},
+                   {kDrugNpc, kRing, 100},
+                   {10001, kRing, 1},
+                   {kDrugNpc, 10010002, 1},
                    {kDrugNpc, kRing, 60}};  // 60 rings cost more than the purse
     for (const Case& c : refused) {
         Buy(c.npc, c.item, c.num);
@@ -124,11 +127,11 @@ TEST_F(ShopServerTest, Sale_PaysTheTablePriceForTheHeldCount_RefusesTheRest) {
         int rings;
         std::int64_t bound;
     } cases[] = {
-        {{{ring, 2}}, kRing, 0, 2, 0},            // more than the cell holds
-        {{{ring, 1}}, kPotion, 0, 2, 0},          // another item in the cell
-        {{{potion, 1}}, kPotion, 0, 2, 0},        // cannot be sold
+        {{{ring, 2}}, kRing, 0, 2, 0},              // more than the cell holds
+        {{{ring, 1}}, kPotion, 0, 2, 0},            // another item in the cell
+        {{{potion, 1}}, kPotion, 0, 2, 0},          // cannot be sold
         {{{ring, 1}, {ring, 1}}, kRing, 1, 1, 30},  // a cell named twice is sold once
-        {{{ring, 1}}, kRing, 0, 1, 30},           // nothing left there
+        {{{ring, 1}}, kRing, 0, 1, 30},             // nothing left there
     };
     for (const Case& c : cases) {
         ProtoNetWorkMessage::c2gs_bag_sell_items request;
