@@ -69,16 +69,6 @@ void RaiseSelected(ShopItemPre* cell) {
 
 }  // namespace
 
-std::string ShopQualityWarning(bool violet, bool golden, bool bothHasOwnText) {
-    if (violet && golden && bothHasOwnText)
-        return GameHelpers::Language(750008);
-    if (violet)
-        return GameHelpers::Language(750006);
-    if (golden)
-        return GameHelpers::Language(750007);
-    return {};
-}
-
 bool ShopItemPre::Toggle() const {
     const Engine::UI::Toggle* t = m_Toggle.Get();
     return t && t->value();
@@ -366,23 +356,16 @@ void ShopLeft::OneKeyBtnCallBack(Engine::SceneObject* sender) {
 }
 
 void ShopLeft::Confirm(std::int32_t textId, const std::string& warning, bool sell) {
-    UICommonHint* hint = UIManager::instance().OpenUI<UICommonHint>();
-    if (!hint)
-        return;
     const Engine::Ref<ShopLeft> self(this);
-    hint->SetHint(
-        HintType::Both | HintType::Text, GameHelpers::Language(textId) + "\n" + warning,
-        GameHelpers::Language(70002), [] { UIManager::instance().CloseUI<UICommonHint>(); },
-        GameHelpers::Language(70001),
-        [self, sell] {
-            if (ShopLeft* left = self.Get())
-                left->QualityRun(sell);
-        });
+    ShopLists::Ask(GameHelpers::Language(textId) + "\n" + warning, [self, sell] {
+        if (ShopLeft* left = self.Get())
+            left->QualityRun(sell);
+    });
 }
 
 void ShopLeft::OneKeySellBtnCallBack() {
     const bool blue = Chosen(kBlue), violet = Chosen(kViolet), golden = Chosen(kGolden);
-    const std::string warning = ShopQualityWarning(violet, golden, true);
+    const std::string warning = ShopLists::QualityWarning(violet, golden, true);
     const std::uint8_t mode = UIShopData::m_CurrentType;
     if (mode == 3) {
         Confirm(30084, warning, true);
@@ -414,35 +397,18 @@ void ShopLeft::QualityRun(bool sell) {
 }
 
 void ShopLeft::BatchSellBtnCallBack() {
-    bool violet = false, golden = false;
-    for (const auto& ref : m_list)
-        if (ShopItemPre* cell = ref.Get();
-            cell && cell->sceneObject()->active() && cell->Toggle() && cell->m_Item) {
-            violet = violet || cell->m_Item->Quality() == kViolet;
-            golden = golden || cell->m_Item->Quality() == kGolden;
-        }
-    UICommonHint* hint = UIManager::instance().OpenUI<UICommonHint>();
-    if (!hint)
-        return;
     const Engine::Ref<ShopLeft> self(this);
-    hint->SetHint(
-        HintType::Both | HintType::Text,
-        GameHelpers::Language(1011272) + "\n" + ShopQualityWarning(violet, golden, false),
-        GameHelpers::Language(70002), [] { UIManager::instance().CloseUI<UICommonHint>(); },
-        GameHelpers::Language(70001),
-        [self] {
-            ShopLeft* left = self.Get();
-            if (!left)
-                return;
-            left->SellList.clear();
-            UIManager::instance().CloseUI<UICommonHint>();
+    ShopLists::AskBatchSale([self] {
+        std::vector<std::shared_ptr<Item>> ticked;
+        if (ShopLeft* left = self.Get())
             for (const auto& ref : left->m_list)
                 if (ShopItemPre* cell = ref.Get();
                     cell && cell->sceneObject()->active() && cell->Toggle() && cell->m_Item)
-                    left->SellList.push_back(cell->m_Item);
-            if (!left->SellList.empty())
-                left->SellItemVoid();
-        });
+                    ticked.push_back(cell->m_Item);
+        if (ShopLeft* left = self.Get())
+            left->SellList = ticked;
+        return ticked;
+    });
 }
 
 void ShopLeft::CloseOneKeySellPanel(Engine::SceneObject* sender) {
@@ -451,8 +417,7 @@ void ShopLeft::CloseOneKeySellPanel(Engine::SceneObject* sender) {
 }
 
 void ShopLeft::SellItemVoid() {
-    GameHelpers::SellItems(SellList);
-    AudioPlayHelper::PlaySFX(kSellSound);
+    ShopLists::SellAll(SellList);
 }
 
 void ShopLeft::DecomposeItemVoid() {

@@ -100,6 +100,3 @@ private:
     bool m_subscribed = false;
     static const Engine::ClassInfo<ShopLeft> s_class;
 };
-
-// The warning line of a sale that holds violet or golden items.
-std::string ShopQualityWarning(bool violet, bool golden, bool bothHasOwnText);

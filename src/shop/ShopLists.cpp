@@ -5,6 +5,7 @@
 
 #include "config/TableHelper.h"
 #include "core/GameGlobalData.h"
+#include "core/audio/AudioManager.h"
 #include "helpers/GameHelpers.h"
 #include "items/model/Item.h"
 #include "items/store/ItemManager.h"
@@ -13,6 +14,8 @@
 #include "platform/ui/Label.h"
 #include "shop/UIShopData.h"
 #include "ui/framework/UIEventManager.h"
+#include "ui/framework/UIManager.h"
+#include "ui/widgets/UICommonHint.h"
 #include "world/player/PlayerData.h"
 
 namespace ShopLists {
@@ -60,6 +63,46 @@ std::vector<ItemPtr> EquipItems() {
         if (item && item->ItemType() == eItemType::EQUIP_ITEM)
             out.push_back(item);
     return out;
+}
+
+void Ask(const std::string& text, std::function<void()> confirm) {
+    UICommonHint* hint = UIManager::instance().OpenUI<UICommonHint>();
+    if (!hint)
+        return;
+    auto close = [] { UIManager::instance().CloseUI<UICommonHint>(); };
+    hint->SetHint(HintType::Both | HintType::Text, text, GameHelpers::Language(70002), close,
+                  GameHelpers::Language(70001), [close, confirm = std::move(confirm)] {
+                      close();
+                      if (confirm)
+                          confirm();
+                  });
+}
+
+std::string QualityWarning(bool violet, bool golden, bool bothHasOwnText) {
+    if (violet && golden && bothHasOwnText)
+        return GameHelpers::Language(750008);
+    if (violet)
+        return GameHelpers::Language(750006);
+    if (golden)
+        return GameHelpers::Language(750007);
+    return {};
+}
+
+void AskBatchSale(std::function<std::vector<ItemPtr>()> ticked) {
+    bool violet = false, golden = false;
+    for (const auto& item : ticked()) {
+        violet = violet || item->Quality() == 4;
+        golden = golden || item->Quality() == 5;
+    }
+    Ask(GameHelpers::Language(1011272) + "\n" + QualityWarning(violet, golden, false), [ticked] {
+        if (const auto items = ticked(); !items.empty())
+            SellAll(items);
+    });
+}
+
+void SellAll(const std::vector<ItemPtr>& items) {
+    GameHelpers::SellItems(items);
+    AudioPlayHelper::PlaySFX(4002);
 }
 
 void RefreshAfterReply(std::int32_t code) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,18 @@ using ItemPtr = std::shared_ptr<Item>;
 std::optional<std::vector<ItemPtr>> SellableItems(eItemType group);
 // The bag's equipment, sellable or not, in bag order.
 std::vector<ItemPtr> EquipItems();
+
+// The common two-button confirmation: the left button closes it, the right one closes it and
+// runs `confirm`.
+void Ask(const std::string& text, std::function<void()> confirm);
+// The warning line of a sale that holds violet or golden items (750008 for both when
+// `bothHasOwnText`, else violet before golden).
+std::string QualityWarning(bool violet, bool golden, bool bothHasOwnText);
+// A batch sale: asks, warning of the violet or golden items among `ticked()`, and when confirmed
+// sells what is ticked then in one request (none when nothing is).
+void AskBatchSale(std::function<std::vector<ItemPtr>()> ticked);
+// One sale request for the items, with its sound.
+void SellAll(const std::vector<ItemPtr>& items);
 
 // A sale or decomposition answered with `code`: 1 while a shop is shown lists the bag again.
 void RefreshAfterReply(std::int32_t code);

@@ -110,12 +110,6 @@ void CloseHint() {
     UIManager::instance().CloseUI<UICommonHint>();
 }
 
-void Ask(const std::string& text, UICommonHint::Action confirm) {
-    if (UICommonHint* hint = UIManager::instance().OpenUI<UICommonHint>())
-        hint->SetHint(HintType::Both | HintType::Text, text, GameHelpers::Language(70002), CloseHint,
-                      GameHelpers::Language(70001), std::move(confirm));
-}
-
 std::string QualityName(const Item& item) {
     return GameHelpers::instance().GetStringByQuality(item.Name(), item.Quality());
 }
@@ -396,13 +390,13 @@ void ShopRight::NormalBtnCallBack() {
         return;
     const Engine::Ref<ShopRight> self(this);
     if (Mode() == 3) {
-        Ask(GameHelpers::Language(40022) + Format("{0}？", QualityName(*item)), [self] {
+        ShopLists::Ask(GameHelpers::Language(40022) + Format("{0}？", QualityName(*item)), [self] {
             if (ShopRight* right = self.Get())
                 right->SureSell();
         });
     } else if (Mode() == 2) {
         const std::shared_ptr<Item> held = UIShopData::m_CurrentShopItem.Get()->m_Item;
-        Ask(Format(GameHelpers::Language(40023), QualityName(*item)), [self, held] {
+        ShopLists::Ask(Format(GameHelpers::Language(40023), QualityName(*item)), [self, held] {
             GameHelpers::DecomposeItems(*held);
             GameHelpers::instance().IsKeepShopScroll = true;
             if (ShopRight* right = self.Get())
@@ -436,7 +430,7 @@ void ShopRight::DecomposeAsk(ShopItemPre* cell) {
         Format(GameHelpers::Language(901055),
                Format("{0}*{1}", QualityName(*item), TableHelper::GetNumberString(item->number()))) +
         "/n" + tip;
-    Ask(text, [item] {
+    ShopLists::Ask(text, [item] {
         GameHelpers::DecomposeItems(*item);
         UIManager::instance().CloseUI<UIGoodsTips>();
         CloseHint();

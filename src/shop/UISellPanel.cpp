@@ -202,33 +202,16 @@ void UISellPanel::SetShowData(eItemType type) {
 }
 
 void UISellPanel::BatchSellBtnCallBack() {
-    bool violet = false, golden = false;
-    for (const auto& item : Ticked()) {
-        violet = violet || item->Quality() == 4;
-        golden = golden || item->Quality() == 5;
-    }
-    UICommonHint* hint = UIManager::instance().OpenUI<UICommonHint>();
-    if (!hint)
-        return;
     const Engine::Ref<UISellPanel> self(this);
-    hint->SetHint(
-        HintType::Both | HintType::Text,
-        GameHelpers::Language(1011272) + "\n" + ShopQualityWarning(violet, golden, false),
-        GameHelpers::Language(70002), [] { UIManager::instance().CloseUI<UICommonHint>(); },
-        GameHelpers::Language(70001),
-        [self] {
-            UISellPanel* panel = self.Get();
-            if (!panel)
-                return;
-            panel->SellList.clear();
-            UIManager::instance().CloseUI<UICommonHint>();
-            panel->SellList = panel->Ticked();
-            if (!panel->SellList.empty())
-                panel->SellItemVoid();
-        });
+    ShopLists::AskBatchSale([self] {
+        UISellPanel* panel = self.Get();
+        if (!panel)
+            return std::vector<std::shared_ptr<Item>>{};
+        panel->SellList = panel->Ticked();
+        return panel->SellList;
+    });
 }
 
 void UISellPanel::SellItemVoid() {
-    GameHelpers::SellItems(SellList);
-    AudioPlayHelper::PlaySFX(4002);
+    ShopLists::SellAll(SellList);
 }

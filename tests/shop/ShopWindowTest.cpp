@@ -123,8 +123,9 @@ TEST_F(ShopWindowTest, OneKey_AsksForBlueAndBetter_AndSendsOneRequestPerQualityH
         EXPECT_EQ(CommonHint::g_rightEvent != nullptr, c.asks) << label;
         if (c.asks) {
             EXPECT_NE(CommonHint::g_text.find(c.mode == 3 ? "30084" : "30083"), std::string::npos) << label;
-            if (*c.warning)
+            if (*c.warning) {
                 EXPECT_NE(CommonHint::g_text.find(c.warning), std::string::npos) << CommonHint::g_text;
+            }
             EXPECT_TRUE(Of(kDecompose).empty() && Of(kSell).empty()) << label;
             CommonHint::g_rightEvent();
         }
