@@ -70,7 +70,7 @@ bool ShopServer::Handle(std::int64_t role, int id, const std::string& body, Item
         case GameCode::cmd_c2gs_npc_buy: {
             ProtoNetWorkMessage::c2gs_npc_buy request;
             // A supply bought without an NPC row is the auto play's, not an NPC shop's.
-            if (request.ParseFromString(body) && m_loaded && !m_npcs->GetDataByID(request.npc_data_id()))
+            if (request.ParseFromString(body) && (!m_loaded || !m_npcs->GetDataByID(request.npc_data_id())))
                 return false;
             Buy(role, body, items, send);
             return true;

@@ -26,7 +26,7 @@ public:
     static ShopServer& Instance();
     ShopServer();
     ~ShopServer();
-    // The NPC table; without it every purchase is refused.
+    // The NPC table; without it purchases are left to the other servers.
     bool Load(const std::string& resources, std::string* error);
     bool Handle(std::int64_t role, int id, const std::string& body, ItemStore& items,
                 const ItemStore::Send& send);
