@@ -7,6 +7,7 @@
 #include "LotteryServer.h"
 #include "OpenServerActivityServer.h"
 #include "OperateActivityServer.h"
+#include "ShopServer.h"
 
 #include <chrono>
 #include <ctime>
@@ -612,6 +613,9 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             if (HudControls::Answer(id, body, [&](int replyId, const google::protobuf::Message& m) {
                     Reply(conn, replyId, m);
                 }))
+                break;
+            if (session.inWorld &&
+                ShopServer::Instance().Handle(session.playerId, id, body, m_realm.items, send))
                 break;
             if (m_autoPlay.Handle(session.playerId, id, body, NowMs(), send))
                 break;

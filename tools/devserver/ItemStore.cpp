@@ -196,6 +196,21 @@ bool ItemStore::TakeSlot(std::int64_t role, int slot, const Send& send) {
     return true;
 }
 
+bool ItemStore::TakeFromSlot(std::int64_t role, int slot, int count, const Send& send) {
+    Package& bag = Of(role).bag;
+    const auto it = bag.find(slot);
+    if (count < 1 || it == bag.end() || it->second.count() < count)
+        return false;
+    if (it->second.count() == count) {
+        bag.erase(it);
+        Delete({slot}, kBag, send);
+    } else {
+        it->second.set_count(it->second.count() - count);
+        Count(slot, kBag, it->second.count(), send);
+    }
+    return true;
+}
+
 void ItemStore::FillProperty(std::int64_t role, ProtoNetWorkMessage::gs2c_player_property& property) {
     Packages& p = Of(role);
     property.clear_equips();

@@ -91,6 +91,9 @@ public:
     bool Take(std::int64_t role, int itemId, int count, const Send& send);
     // Takes the whole stack in one bag cell, with the push that says so; false for an empty cell.
     bool TakeSlot(std::int64_t role, int slot, const Send& send);
+    // Takes `count` pieces of the stack in one bag cell (the cell empties when none are left),
+    // with the push that says so; false, nothing taken, when the cell holds fewer.
+    bool TakeFromSlot(std::int64_t role, int slot, int count, const Send& send);
 
     std::int64_t Money(std::int64_t role, int type);
     void SetMoney(std::int64_t role, int type, std::int64_t value);

@@ -28,6 +28,7 @@
 #include "HttpServer.h"
 #include "LoginServer.h"
 #include "Realm.h"
+#include "ShopServer.h"
 #include "Signs.h"
 #include "config/TableHelper.h"
 #include "platform/sdk/ChannelToken.h"
@@ -221,6 +222,9 @@ int main(int argc, char** argv) {
         std::cerr << "orrin-devserver: no samsara or rebirth, their tables cannot be read: " << error << "\n";
     if (!realm.mapEntry.Load(resources, &error))
         std::cerr << "orrin-devserver: some copies or map activities cannot be entered: " << error << "\n";
+    if (!DevServer::ShopServer::Instance().Load(resources, &error))
+        std::cerr << "orrin-devserver: the NPC shops sell nothing, their table cannot be read: " << error
+                  << "\n";
     if (!DevServer::BossServer::Instance().Load(resources, &error))
         std::cerr << "orrin-devserver: no world bosses, their tables cannot be read: " << error << "\n";
     if (!DevServer::DailyActivityServer::Instance().Load(resources, &error))

@@ -11,7 +11,7 @@
 #include "items/tips/UIEquipmentTips.h"
 #include "items/tips/UIGoodsTips.h"
 #include "platform/Log.h"
-#include "shop/UIShopData.h"
+#include "shop/ShopLists.h"
 #include "tasks/TaskManager.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
@@ -329,13 +329,7 @@ void Processergs2c_item_info::process() {
 }
 
 void Processergs2c_bag_sell_items::process() {
-    if (m_ProtoObj->result() != 1 || !GameHelpers::instance().IsCurrentShop)
-        return;
-    // The sold stacks leave through the bag's own pushes; the shop only lists the bag again.
-    if (UIShopData::m_CurrentType == 3)
-        UIEM::instance().OnEvent(UIEventEnum::ShopFlite, UIShopData::m_CurrentItemType);
-    else if (UIShopData::m_CurrentType == 2)
-        UIEM::instance().OnEvent(UIEventEnum::ShopItemChange, std::uint8_t{2});
+    ShopLists::RefreshAfterReply(m_ProtoObj->result());
 }
 
 }  // namespace NetWorkMessage

@@ -1,6 +1,8 @@
 #include "items/windows/characterTop.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/SystemControlManager.h"
 #include "config/NpcDefManager.h"
@@ -10,6 +12,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UIHelper.h"
+#include "items/model/Item.h"
 #include "items/store/ItemManager.h"
 #include "items/windows/SortCountdown.h"
 #include "items/windows/UIBag.h"
@@ -19,6 +22,8 @@
 #include "platform/ClassRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "shop/UIShop.h"
+#include "shop/UIShopData.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/UnlockFunctionManager.h"
@@ -113,7 +118,15 @@ void characterTop::ShopBtnCallBack() {
             GameHelpers::Language(70002), [] { UIManager::instance().CloseUI<UICommonHint>(); });
         return;
     }
-    // The NPC shop window is not built yet: the goods of row 100105 have nowhere to show.
+    if (!def)
+        return;
+    std::vector<ShopItemData> goods;
+    for (std::int32_t id : GameHelpers::NormalDecodeToInt(def->m_sell))
+        goods.emplace_back(std::make_shared<Item>(id));
+    UIShopData::m_CurrentType = 3;
+    UIShopData::m_NpcID = def->m_id;
+    UIShopData::m_ShopList = std::move(goods);
+    UIManager::instance().OpenUI<UIShop>(ePanelShowStyle::Nomal, EUICameraType::Normal);
 }
 
 void characterTop::WHouseBtn() {

@@ -20,6 +20,8 @@
 #include "platform/ui/LayoutChecker.h"
 #include "protocol/block_14xxx.pb.h"
 #include "protocol/block_19xxx.pb.h"
+#include "shop/UIShop.h"
+#include "shop/UIShopData.h"
 #include "tasks/TaskManager.h"
 #include "tasks/model/Task.h"
 #include "tasks/npc/NpcTalk.h"
@@ -179,6 +181,25 @@ TEST_F(NpcTalkTest, ServiceButtons_AreReusedForTheNextNpc) {
     Open();
     EXPECT_EQ(Buttons(*talk), (std::vector<std::string>{"Npc_Book=[u]T600[/u]", "-", "-"}));
     EXPECT_EQ(talk->m_cloneLis[0]->transform()->localPosition().y, 0.0f);
+}
+
+// A shop service hands the NPC's goods to the shop, in buy mode and with the service that chose
+// it, and opens the shop window.
+TEST_F(NpcTalkTest, ShopService_FillsTheShopDataAndOpensTheShop) {
+    Rows({{7, "12,500", "50000000;10090001", ""}});
+    Talk(7);
+    Open();
+    NpcTalk* talk = Dialogue();
+    ASSERT_NE(talk, nullptr);
+    ASSERT_FALSE(talk->m_cloneLis.empty());
+    UIShopData::m_CurrentType = 3;
+    talk->ServicesCallBack(talk->m_cloneLis[0]->sceneObject());
+    EXPECT_EQ(UIShopData::m_CurrentType, 1);
+    EXPECT_EQ(UIShopData::m_NpcID, 7);
+    EXPECT_EQ(UIShopData::m_NpcServericeType, eNpcServicesType::Npc_Drug);
+    ASSERT_EQ(UIShopData::m_ShopList.size(), 2u);
+    EXPECT_EQ(UIShopData::m_ShopList[1].m_Item->ItemID(), 10090001);
+    EXPECT_NE(ui().GetUI<UIShop>(), nullptr);
 }
 
 // A pure transport NPC opens its list at once; a target without an NPC row is not offered (it

@@ -9,6 +9,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Toggle.h"
+#include "shop/UIShop.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/UnlockFunctionManager.h"
@@ -106,6 +107,7 @@ void CloseSkillButton::Close() {
     GameHelpers& helpers = GameHelpers::instance();
     if (helpers.IsOpenBookShop) {
         UIEM::instance().OnEvent<bool, std::function<void()>>(UIEventEnum::BottomBtns, false, {});
+        UIManager::instance().OpenUI<UIShop>(ePanelShowStyle::Nomal, EUICameraType::Normal);
         helpers.IsOpenBookShop = false;
     }
 }
