@@ -59,7 +59,8 @@ void Processergs2c_auction_down::process() {
 void Processergs2c_auction_up::process() {
     // A refused listing keeps the form and the quota as they were.
     if (m_ProtoObj->ret() != 0) {
-        DebugHelper::Log(DebugTypeEnum::RunningLog, "auction listing refused, ret " + std::to_string(m_ProtoObj->ret()));
+        DebugHelper::Log(DebugTypeEnum::RunningLog,
+                         "auction listing refused, ret " + std::to_string(m_ProtoObj->ret()));
         return;
     }
     UIEM::instance().OnEvent(UIEventEnum::Auction_ShangJiaBack);

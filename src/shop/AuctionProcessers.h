@@ -6,12 +6,12 @@
 #include "protocol/block_324xx.pb.h"
 
 // A reply handler of the auction house: decodes `Message` and hands it on in `process`.
-#define ORRIN_AUCTION_PROCESSER(Message)                                                          \
+#define ORRIN_AUCTION_PROCESSER(Message)                                                                \
     class Processer##Message : public ProcesserBase<ProtoNetWorkMessage::Message, Processer##Message> { \
-    public:                                                                                       \
-        static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_##Message); \
-        void process() override;                                                                  \
-        const char* ClassName() const override { return "Processer" #Message; }                   \
+    public:                                                                                             \
+        static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_##Message);       \
+        void process() override;                                                                        \
+        const char* ClassName() const override { return "Processer" #Message; }                         \
     };
 
 namespace NetWorkMessage {

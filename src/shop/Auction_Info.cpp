@@ -6,8 +6,9 @@ Auction_Info::Auction_Info(const ProtoNetWorkMessage::auction_info& info)
     : Auction_Info(info.id(), info.owner_name(), info.price(), info.total_price(), info.expire(), info.item(),
                    info.cost_type()) {}
 
-Auction_Info::Auction_Info(std::int64_t id, std::string ownerName, std::int32_t price, std::int32_t totalPrice,
-                           std::int32_t expire, const ProtoNetWorkMessage::item_info& item, std::int32_t costType)
+Auction_Info::Auction_Info(std::int64_t id, std::string ownerName, std::int32_t price,
+                           std::int32_t totalPrice, std::int32_t expire,
+                           const ProtoNetWorkMessage::item_info& item, std::int32_t costType)
     : m_id(id),
       m_owner_name(std::move(ownerName)),
       m_price(price),

@@ -84,6 +84,6 @@ void UAuctionData::UnitSort(bool role, bool descending) {
 
 void UAuctionData::AddCurGold(std::int64_t value) {
     const std::int64_t sum = std::int64_t{m_curGold} + value;
-    m_curGold = static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
-                                                                   std::numeric_limits<std::int32_t>::max()));
+    m_curGold = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
