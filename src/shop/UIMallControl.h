@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
+#include "shop/MallType.h"
 
-// The mall window's control. So far only the tab it shows, which other faces of the shops set
-// before they ask for goods.
+// The mall window's root component.
 class UIMallControl {
 public:
-    inline static std::int32_t m_currentSelect = 0;
+    // The remembered tab, read by the goods-list reply.
+    inline static MallType m_currentSelect = MallType::Gold;
 };
