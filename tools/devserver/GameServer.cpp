@@ -665,6 +665,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 break;
             if (session.inWorld && m_escort.Handle(session.playerId, id, body, send))
                 break;
+            if (session.inWorld && m_auction.Handle(session.playerId, id, body, send))
+                break;
             if (session.inWorld && m_magicRefine.Handle(session.playerId, id, body, send))
                 break;
             if (session.inWorld &&

@@ -242,6 +242,9 @@ int main(int argc, char** argv) {
                   << "\n";
     if (!realm.itemUse.Load(resources, &error))
         std::cerr << "orrin-devserver: item uses only take from the stack: " << error << "\n";
+    if (!realm.auction.Load(resources, &error))
+        std::cerr << "orrin-devserver: the auction house sells nothing, its table cannot be read: " << error
+                  << "\n";
     const std::string data = args.Text("--data");
     if (!data.empty())
         ::mkdir(data.c_str(), 0755);
