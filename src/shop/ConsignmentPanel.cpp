@@ -297,32 +297,28 @@ void ConsignmentPanel::StopHold() {
     timetask.reset();
 }
 
-void ConsignmentPanel::SubtPressCallBack(Engine::SceneObject* go, bool pressed) {
-    PressSubt = pressed;
+// One timer serves both buttons: a press starts it, either release removes it.
+void ConsignmentPanel::Hold(bool ConsignmentPanel::*held, bool pressed,
+                            void (ConsignmentPanel::*step)(Engine::SceneObject*), Engine::SceneObject* go) {
+    this->*held = pressed;
     StopHold();
     if (!pressed)
         return;
     Engine::Ref<ConsignmentPanel> self(this);
     timetask = TimeTaskManager::instance().AddTask(
-        [self, go](const std::any&) {
-            if (ConsignmentPanel* p = self.Get(); p && p->PressSubt && p->m_CurrentItem)
-                p->SubtCallBack(go);
+        [self, held, step, go](const std::any&) {
+            if (ConsignmentPanel* p = self.Get(); p && p->*held && p->m_CurrentItem)
+                (p->*step)(go);
         },
         kHoldDuration, kHoldRepeat, {});
 }
 
+void ConsignmentPanel::SubtPressCallBack(Engine::SceneObject* go, bool pressed) {
+    Hold(&ConsignmentPanel::PressSubt, pressed, &ConsignmentPanel::SubtCallBack, go);
+}
+
 void ConsignmentPanel::AddPressCallBack(Engine::SceneObject* go, bool pressed) {
-    PressAdd = pressed;
-    StopHold();
-    if (!pressed)
-        return;
-    Engine::Ref<ConsignmentPanel> self(this);
-    timetask = TimeTaskManager::instance().AddTask(
-        [self, go](const std::any&) {
-            if (ConsignmentPanel* p = self.Get(); p && p->PressAdd && p->m_CurrentItem)
-                p->AddCallBack(go);
-        },
-        kHoldDuration, kHoldRepeat, {});
+    Hold(&ConsignmentPanel::PressAdd, pressed, &ConsignmentPanel::AddCallBack, go);
 }
 
 void ConsignmentPanel::SelectCoinCallBack() {
@@ -343,25 +339,23 @@ void ConsignmentPanel::ChangeCostType(std::int32_t costType) {
     RequestLeastPrice();
 }
 
-void ConsignmentPanel::_12TimeCheck() {
+void ConsignmentPanel::SetStorageRate(float rate) {
     if (!m_CurrentItemDef)
         return;
-    storageRate = 1;
+    storageRate = rate;
     ShowStorage();
+}
+
+void ConsignmentPanel::_12TimeCheck() {
+    SetStorageRate(1);
 }
 
 void ConsignmentPanel::_24TimeCheck() {
-    if (!m_CurrentItemDef)
-        return;
-    storageRate = 1.5f;
-    ShowStorage();
+    SetStorageRate(1.5f);
 }
 
 void ConsignmentPanel::_48TimeCheck() {
-    if (!m_CurrentItemDef)
-        return;
-    storageRate = 2;
-    ShowStorage();
+    SetStorageRate(2);
 }
 
 void ConsignmentPanel::RequestLeastPrice() {

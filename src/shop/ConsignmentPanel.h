@@ -100,5 +100,8 @@ private:
     std::optional<std::int32_t> UnitPrice() const;
     void ShowStorage();
     void StopHold();
+    void SetStorageRate(float rate);
+    void Hold(bool ConsignmentPanel::*held, bool pressed,
+              void (ConsignmentPanel::*step)(Engine::SceneObject*), Engine::SceneObject* go);
     static const Engine::ClassInfo<ConsignmentPanel> s_class;
 };
