@@ -245,9 +245,9 @@ TEST(ShelfTimeTest, BandsByWholeHours) {
         int seconds;
         const char* text;
     };
-    for (const Case c : {Case{3600, "300071"}, Case{7199, "300071"}, Case{7200, "300072"}, Case{21600, "300072"},
-                         Case{21601 + 3600, "300073"}, Case{86400, "300074"}, Case{172800, "300075"},
-                         Case{176400, ""}})
+    for (const Case c :
+         {Case{3600, "300071"}, Case{7199, "300071"}, Case{7200, "300072"}, Case{21600, "300072"},
+          Case{21601 + 3600, "300073"}, Case{86400, "300074"}, Case{172800, "300075"}, Case{176400, ""}})
         EXPECT_EQ(ShelfGoodItem::TimeShow(c.seconds), c.text) << c.seconds;
 }
 
