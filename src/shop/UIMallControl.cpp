@@ -87,7 +87,8 @@ void UIMallControl::OnCreate() {
     hub.AddEvent<MallType>(UIEventEnum::Mall_Open, this, nullptr, [this](MallType type) { Open(type); });
     hub.AddEvent<std::int32_t>(UIEventEnum::Mall_SeleteButtonClick, this, nullptr,
                                [this](std::int32_t type) { Ref(type); });
-    hub.AddEvent(UIEventEnum::MainPlayerMoneyChange, this, &UIMallControl::InitData);
+    hub.AddEvent<PlayerData*>(UIEventEnum::MainPlayerMoneyChange, this, nullptr,
+                                        [this](PlayerData*) { InitData(); });
     m_subscribed = true;
     InitData();
     if (Engine::UI::ScrollView* view = m_NodeScrollview.Get())
@@ -103,7 +104,7 @@ void UIMallControl::OnDestroy() {
         UIEventManager& hub = UIEM::instance();
         hub.RemoveEvent<MallType>(UIEventEnum::Mall_Open, this, nullptr);
         hub.RemoveEvent<std::int32_t>(UIEventEnum::Mall_SeleteButtonClick, this, nullptr);
-        hub.RemoveEvent(UIEventEnum::MainPlayerMoneyChange, this, &UIMallControl::InitData);
+        hub.RemoveEvent<PlayerData*>(UIEventEnum::MainPlayerMoneyChange, this, nullptr);
     }
     m_isInitData.clear();
 }
