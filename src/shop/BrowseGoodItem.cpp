@@ -1,5 +1,6 @@
 #include "shop/BrowseGoodItem.h"
 
+#include <memory>
 #include <string>
 
 #include "config/tables/WingsTitlesFashion.h"
@@ -147,7 +148,7 @@ void BrowseGoodItem::GoodItemCallBack(Engine::SceneObject* go) {
     (void)go;
     if (Engine::SceneObject* panel = buyPanel.Get())
         panel->set_active(true);
-    UIEM::instance().OnEvent(UIEventEnum::Mall_ItemSelete, m_MallData);
+    UIEM::instance().OnEvent(UIEventEnum::Mall_ItemSelete, std::make_shared<MallData>(m_MallData));
 }
 
 void BrowseGoodItem::GoodIconCallBack(Engine::SceneObject* go) {

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "AuctionTestSupport.h"
+#include "helpers/GameHelpers.h"
 #include "platform/Transform.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
@@ -14,6 +15,8 @@
 #include "shop/BrowseGoodItem.h"
 #include "shop/BrowsePanel.h"
 #include "shop/MallData.h"
+#include "shop/UIMallInfo.h"
+#include "world/player/PlayerData.h"
 
 namespace {
 
@@ -237,10 +240,11 @@ TEST_F(AuctionBrowseTest, RowMarksAndPurchaseData) {
         EXPECT_EQ(row->m_CostType.Get()->spriteName(), cases[i].icon);
     }
     std::vector<MallData> picked;
-    UIEM::instance().AddEvent<MallData>(UIEventEnum::Mall_ItemSelete, this, nullptr,
-                                        [&picked](const MallData& d) { picked.push_back(d); });
+    UIEM::instance().AddEvent<std::shared_ptr<MallData>>(
+        UIEventEnum::Mall_ItemSelete, this, nullptr,
+        [&picked](const std::shared_ptr<MallData>& d) { picked.push_back(*d); });
     panel->GoodItemsList[1].Get()->GoodItemCallBack(nullptr);
-    UIEM::instance().RemoveEvent<MallData>(UIEventEnum::Mall_ItemSelete, this, nullptr);
+    UIEM::instance().RemoveEvent<std::shared_ptr<MallData>>(UIEventEnum::Mall_ItemSelete, this, nullptr);
     ASSERT_EQ(picked.size(), 1u);
     EXPECT_EQ(picked[0].m_mallType, -1);
     EXPECT_EQ(picked[0].m_priceType, 3);
@@ -248,6 +252,20 @@ TEST_F(AuctionBrowseTest, RowMarksAndPurchaseData) {
     EXPECT_EQ(picked[0].m_sellPrice, 6);
     EXPECT_EQ(picked[0].m_ItemlongId, 12);
     EXPECT_TRUE(panel->GoodItemsList[1].Get()->buyPanel.Get()->active());
+
+    // The window's purchase panel buys the listing by its id and unit price.
+    GameHelpers::playerData().m_gold = 1000;
+    GameHelpers::playerData().m_bindCoin = 1000;
+    GameHelpers::playerData().m_coin = 1000;
+    UIMallInfo* buy = Part<UIMallInfo>();
+    ASSERT_NE(buy, nullptr);
+    sent->Clear();
+    buy->Buy();
+    const auto buys = SentOf<P::c2gs_auction_buy>(*sent, static_cast<int>(P::GameCode::cmd_c2gs_auction_buy));
+    ASSERT_EQ(buys.size(), 1u);
+    EXPECT_EQ(buys[0].id(), 12);
+    EXPECT_EQ(buys[0].price(), 6);
+    EXPECT_EQ(buys[0].num(), 1);
 }
 
 }  // namespace

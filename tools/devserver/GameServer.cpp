@@ -5,6 +5,7 @@
 #include "DailyActivityServer.h"
 #include "HudControls.h"
 #include "LotteryServer.h"
+#include "MallServer.h"
 #include "OpenServerActivityServer.h"
 #include "OperateActivityServer.h"
 
@@ -611,6 +612,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             if (HudControls::Answer(id, body, [&](int replyId, const google::protobuf::Message& m) {
                     Reply(conn, replyId, m);
                 }))
+                break;
+            if (session.inWorld && MallServer::Instance().Handle(session.playerId, id, body, m_realm.items, send))
                 break;
             if (m_autoPlay.Handle(session.playerId, id, body, NowMs(), send))
                 break;

@@ -403,7 +403,7 @@ TEST_F(TreasureLotteryTest, Tabs_WarehouseAsksEachTime_CreditShopWaitsForItsGood
     EXPECT_EQ(tabs->selected(), NewLottery::Tab::CreditShop);
     // The credit page's recharge button leads back to the draw tab.
     UIEM::instance().OnEvent(UIEventEnum::CreditLotteryUpdate);
-    Engine::UI::EventListener::Get(tabs->m_CreditShopPanel->m_getCreditBtn.Get())->onClick(nullptr);
+    Engine::UI::EventListener::Get(tabs->m_CreditShopPanel->mObjGetCreditBtn.Get())->onClick(nullptr);
     EXPECT_EQ(tabs->selected(), NewLottery::Tab::Lottery);
 }
 
