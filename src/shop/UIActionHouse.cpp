@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app/net/MapServer.h"
+#include "platform/SceneObject.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_26xxx.pb.h"
 #include "protocol/block_324xx.pb.h"
@@ -23,6 +24,14 @@ void UIActionHouse::Show() {
 void UIActionHouse::Hide() {
     UIPanelBase::Hide();
     UIEM::instance().OnEvent<bool, std::function<void()>>(UIEventEnum::BottomBtns, true, {});
+}
+
+bool UIActionHouse::IsShown() {
+    if (!UIManager::HasInstance())
+        return false;
+    const UIActionHouse* window = UIManager::instance().GetUI<UIActionHouse>();
+    const Engine::SceneObject* o = window ? window->sceneObject() : nullptr;
+    return window && window->m_isShow && o && o->activeInHierarchy();
 }
 
 void UIActionHouse::SendMessage() {

@@ -14,6 +14,8 @@ public:
     bool misJoinDepthManage() override { return true; }
     // Asks for the listings, the own listings and the gold listing quota.
     void SendMessage();
+    // Whether the window exists and is on screen (the bag lists only what can be auctioned then).
+    static bool IsShown();
 
 protected:
     void OnStart() override;
