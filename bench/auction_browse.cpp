@@ -2,8 +2,9 @@
 // name, sort by unit price, show the first page of six rows) against sorting the same listings by
 // unit price alone, in the same run.
 //
-// Figures: run the optimised tree's bench_auction_browse; the ratio of the two medians is the
-// cost of the filter and the page over the sort.
+// Release tree figures not yet recorded: `scripts/build release bench_auction_browse`, then
+// `bench_auction_browse --benchmark_repetitions=3` from the release tree's bin; the ratio of the
+// two medians is what the filter and the page cost over the sort.
 
 #include <benchmark/benchmark.h>
 
