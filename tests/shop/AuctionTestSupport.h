@@ -28,6 +28,7 @@ struct ItemRow {
     int career = 0;
     int zs = 0;
     int useType = 0;
+    int equipment = 0;
 };
 
 // The data pack's auction window on a fresh engine, with item, auction and constant rows.
@@ -64,6 +65,7 @@ protected:
             row.m_usesex = 2;
             row.m_zhuanshengLv = r.zs;
             row.m_usetype = r.useType;
+            row.m_equipment = r.equipment;
             row.m_overlaycnt = 999;
             row.m_name = "item" + std::to_string(r.id);
             row.SavePublicData(w);

@@ -5,6 +5,8 @@
 
 #include "AuctionTestSupport.h"
 #include "helpers/GameHelpers.h"
+#include "items/store/EquipMents.h"
+#include "items/store/EquipPart.h"
 #include "platform/Transform.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
@@ -266,6 +268,45 @@ TEST_F(AuctionBrowseTest, RowMarksAndPurchaseData) {
     EXPECT_EQ(buys[0].id(), 12);
     EXPECT_EQ(buys[0].price(), 6);
     EXPECT_EQ(buys[0].num(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A ring against the two worn rings by combat power: equal to one of them and no stronger than the
+// other shows no arrow image, weaker than both the down arrow, otherwise the up arrow.
+TEST_F(AuctionBrowseTest, RingArrowAgainstBothWornRings) {
+    Items({{4001, 3, 1, 0, 0, 0, 0, 9}});
+    auto ring = [](int power) {
+        P::item_info info;
+        info.set_id(8000 + power);
+        info.set_item_id(4001);
+        info.set_count(1);
+        auto* attr = info.add_based();
+        attr->set_id(6);
+        attr->set_value(power);
+        return info;
+    };
+    auto& worn = GameHelpers::playerData().m_equips.m_equips;
+    worn[static_cast<std::size_t>(EquipPart::LeftRing)].m_Item = std::make_shared<Item>(ring(50));
+    worn[static_cast<std::size_t>(EquipPart::RightRing)].m_Item = std::make_shared<Item>(ring(80));
+    ASSERT_EQ(Item(ring(50)).Fighting(),
+              worn[static_cast<std::size_t>(EquipPart::LeftRing)].m_Item->Fighting());
+    ASSERT_LT(Item(ring(50)).Fighting(), Item(ring(80)).Fighting());
+    Open();
+    BrowseGoodItem* row = Part<BrowsePanel>()->GoodItemsList[0].Get();
+    struct Case {
+        int power;
+        const char* sprite;
+    };
+    for (const Case c : {Case{50, ""}, Case{80, "ui_common_arrow_01"}, Case{40, "Common_Down"},
+                         Case{60, "ui_common_arrow_01"}, Case{90, "ui_common_arrow_01"}}) {
+        SCOPED_TRACE(c.power);
+        row->SetData(std::make_shared<Item>(ring(c.power)), 1, 1, 1, 60, 2);
+        EXPECT_TRUE(row->m_up.Get()->sceneObject()->active());
+        EXPECT_EQ(row->m_up.Get()->spriteName(), c.sprite);
+    }
 }
 
 }  // namespace
