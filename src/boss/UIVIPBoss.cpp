@@ -93,7 +93,7 @@ void UIVIPBoss::GoOnClick(Engine::SceneObject*) {
         CanFly();
         return;
     }
-    if (MallManager::m_MallType == MallManager::kCreditMall)
+    if (MallManager::instance().m_MallType == MallType::Credit)
         return;
     UIManager& windows = UIManager::instance();
     windows.ClearState();

@@ -89,7 +89,10 @@ const Engine::ClassInfo<UIGuildMallFace> UIGuildMallFace::s_class =
 
 // --- UIGuildMallNode ---
 
-void UIGuildMallNode::SetMallData(const MallData& data) {
+void UIGuildMallNode::SetMallData(std::shared_ptr<MallData> row) {
+    if (!row)
+        return;
+    const MallData& data = *row;
     m_data = data;
     const ItemDef* def = data.m_def;
     if (!def)
@@ -127,7 +130,7 @@ void UIGuildMallNode::OnSelete() {
 
 // --- UIGuildMallGoldNode ---
 
-void UIGuildMallGoldNode::SetList(const std::vector<MallData>& list) {
+void UIGuildMallGoldNode::SetList(const std::vector<std::shared_ptr<MallData>>& list) {
     CreateNode(static_cast<int>(list.size()));
     for (std::size_t i = 0; i < list.size(); ++i) {
         UIGuildMallNode* node = i == 0                        ? m_node.Get()
@@ -262,8 +265,8 @@ void UIGuildMallInfo::CloseCallBack() {
 
 void UIGuildMallFace::OnCreate() {
     UIEM::instance().AddEvent(UIEventEnum::MainPlayerMoneyChange, this, &UIGuildMallFace::InitData);
-    UIEM::instance().AddEvent<std::int32_t>(UIEventEnum::Guild_Mall, this, nullptr,
-                                            [this](std::int32_t type) { Ref(type); });
+    UIEM::instance().AddEvent<MallType>(UIEventEnum::Guild_Mall, this, nullptr,
+                                        [this](MallType type) { Ref(type); });
     m_subscribed = true;
 }
 
@@ -271,12 +274,12 @@ void UIGuildMallFace::OnDestroy() {
     if (!m_subscribed || !UIEM::HasInstance())
         return;
     UIEM::instance().RemoveEvent(UIEventEnum::MainPlayerMoneyChange, this, &UIGuildMallFace::InitData);
-    UIEM::instance().RemoveEvent<std::int32_t>(UIEventEnum::Guild_Mall, this, nullptr);
+    UIEM::instance().RemoveEvent<MallType>(UIEventEnum::Guild_Mall, this, nullptr);
 }
 
 void UIGuildMallFace::OnShow() {
-    UIMallControl::m_currentSelect = kGuildMall;
-    MallManager::SendGetShop(kGuildMall);
+    UIMallControl::m_currentSelect = MallType::Guild;
+    MallManager::SendGetShop(static_cast<std::int32_t>(MallType::Guild));
     sceneObject()->set_active(true);
     UICommonMethod::SetActive(m_buyPanel.Get(), false, true);
 }
@@ -289,20 +292,19 @@ void UIGuildMallFace::InitData() {
     UICommonMethod::SetLabel(m_League_Devote.Get(), UIHelper::GetLeagueDevote(false));
 }
 
-void UIGuildMallFace::Ref(std::int32_t malltype) {
-    if (malltype != kGuildMall)
+void UIGuildMallFace::Ref(MallType malltype) {
+    if (malltype != MallType::Guild)
         return;
     InitData();
     UIGuildMallGoldNode* list = m_goodsList.Get();
     if (list)
         UICommonMethod::SetActive(list->sceneObject(), true, true);
     UICommonMethod::SetActive(m_other.Get(), true, true);
-    const std::vector<MallData>* held = MallManager::GetMallItem(kGuildMall);
-    std::vector<MallData> goods = held ? *held : std::vector<MallData>{};
+    MallManager::MallList goods = MallManager::instance().GetMallItem(MallType::Guild).value_or(MallManager::MallList{});
     const std::int32_t career = GameHelpers::playerData().m_info.m_career;
     const std::int32_t sex = GameHelpers::instance().GetSexByCareer(career);
-    std::erase_if(goods, [career, sex](const MallData& g) {
-        return !((g.m_career == 4 || g.m_career == career) && (g.m_sex == 2 || g.m_sex == sex));
+    std::erase_if(goods, [career, sex](const std::shared_ptr<MallData>& g) {
+        return !((g->m_career == 4 || g->m_career == career) && (g->m_sex == 2 || g->m_sex == sex));
     });
     if (list)
         list->SetList(goods);

@@ -8,6 +8,7 @@
 #include "platform/ClassRegistry.h"
 #include "platform/Ref.h"
 #include "shop/MallData.h"
+#include "shop/MallType.h"
 #include "ui/widgets/UINodeList.h"
 
 namespace Engine::UI {
@@ -28,7 +29,7 @@ public:
     // One selection shared by every guild mall node.
     inline static Engine::Ref<UIGuildMallNode> m_seleteNode;
 
-    void SetMallData(const MallData& data) override;
+    void SetMallData(std::shared_ptr<MallData> data) override;
     void OnSelete();
 
 private:
@@ -38,7 +39,7 @@ private:
 // The goods list.
 class UIGuildMallGoldNode : public UINodeList<UIGuildMallNode> {
 public:
-    void SetList(const std::vector<MallData>& list);
+    void SetList(const std::vector<std::shared_ptr<MallData>>& list);
 
 private:
     static const Engine::ClassInfo<UIGuildMallGoldNode> s_class;
@@ -90,7 +91,7 @@ public:
 
     void OnShow() override;
     void OnHide() override;
-    void Ref(std::int32_t malltype);
+    void Ref(MallType malltype);
     void InitData();
 
 protected:

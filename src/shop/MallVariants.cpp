@@ -1,27 +1,19 @@
 // The mall's day-goods counters and end time arrive as variants.
 #include "activity/hub/VariantFanOut.h"
-#include "platform/Singletons.h"
 #include "shop/MallManager.h"
 #include "ui/framework/UIEventManager.h"
 
 namespace {
 
-// The counters belong to the session: a fresh world starts them again.
-[[maybe_unused]] const int g_reset = Engine::Singletons::AddReset([] {
-    MallManager::m_mallTotals.fill(0);
-    MallManager::m_boughtCount.fill(0);
-    MallManager::m_time = 0;
-});
-
 template <int First>
 void Bought(std::int32_t value) {
-    MallManager::SetBoughtNumberChange(First - 31, value);
+    MallManager::instance().SetBoughtNumberChange(First - 31, value);
     UIEM::instance().OnEvent(UIEventEnum::Mall_Ref);
 }
 
 template <int First>
 void WorldLimit(std::int32_t value) {
-    MallManager::SetWorldLimitChange(First - 21, value);
+    MallManager::instance().SetWorldLimitChange(First - 21, value);
     UIEM::instance().OnEvent(UIEventEnum::Mall_Ref);
 }
 
@@ -45,4 +37,4 @@ ORRIN_WORLD_VARIANT(26, WorldLimit<26>);
 ORRIN_WORLD_VARIANT(27, WorldLimit<27>);
 ORRIN_WORLD_VARIANT(28, WorldLimit<28>);
 ORRIN_WORLD_VARIANT(29, WorldLimit<29>);
-ORRIN_WORLD_VARIANT(9, [](std::int32_t v) { MallManager::m_time = v; });
+ORRIN_WORLD_VARIANT(9, [](std::int32_t v) { MallManager::instance().m_time = v; });

@@ -1,7 +1,138 @@
 #include "shop/QuickBuyController.h"
 
+#include <algorithm>
+#include <string>
+
+#include "config/ItemDefManager.h"
+#include "helpers/GameHelpers.h"
+#include "helpers/UICommonMethod.h"
+#include "helpers/UIHelper.h"
+#include "app/net/MapServer.h"
+#include "login/sdk/TrackEventManager.h"
+#include "login/sdk/TrackGameSDKManager.h"
 #include "platform/Singletons.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "protocol/block_21xxx.pb.h"
+#include "shop/MallManager.h"
+#include "shop/UIQuickBuy.h"
+#include "ui/framework/UIEventManager.h"
+#include "ui/framework/UIManager.h"
+#include "world/player/PlayerData.h"
+
+using UICommon::UICommonMethod;
 
 namespace {
+
+constexpr std::int16_t kGold = 2;
+
 [[maybe_unused]] const int g_reset = Engine::Singletons::AddReset([] { QuickBuyController::needNum = 0; });
+
+Engine::ClassInfo<QuickBuyController> QuickBuyClass() {
+    Engine::ClassInfo<QuickBuyController> info("QuickBuyController");
+    MallCountPanel::BindCommon(info).Field("m_inputRange", &QuickBuyController::m_inputRange);
+    return info;
+}
+
 }  // namespace
+
+const Engine::ClassInfo<QuickBuyController> QuickBuyController::s_class = QuickBuyClass();
+
+void QuickBuyController::OnCreate() {
+    UIEM::instance().AddEvent<std::shared_ptr<MallData>>(
+        UIEventEnum::Single_Item_Buy, this, nullptr, [this](const std::shared_ptr<MallData>& data) { Ref(data); });
+    m_subscribed = true;
+    UICommonMethod::SetUiEventListenerClick(m_maxBtn.Get(), [this](Engine::SceneObject*) { MaxBtnCallBack(); });
+    m_count = 1;
+    MaxLimit = 999;
+}
+
+void QuickBuyController::OnEnable() {
+    UIEM::instance().OnEvent<std::shared_ptr<MallData>>(UIEventEnum::Single_Item_Buy, UIQuickBuy::data);
+}
+
+void QuickBuyController::OnDestroy() {
+    if (m_subscribed && UIEM::HasInstance())
+        UIEM::instance().RemoveEvent<std::shared_ptr<MallData>>(UIEventEnum::Single_Item_Buy, this, nullptr);
+}
+
+std::int64_t QuickBuyController::Money() const {
+    const PlayerData& player = GameHelpers::playerData();
+    return m_data && m_data->m_priceType == kGold ? player.m_gold : player.m_bindGold;
+}
+
+void QuickBuyController::Ref(const std::shared_ptr<MallData>& data) {
+    const std::string need = std::to_string(needNum);
+    if (!data) {
+        m_data = nullptr;
+        ClearLabels();
+        UICommonMethod::SetLabel(m_inputRange.Get(), std::to_string(MaxLimit));
+        if (Engine::UI::InputField* input = m_input.Get())
+            input->set_value(need);
+        return;
+    }
+    m_data = data;
+    ShowItem(*data);
+    UICommonMethod::SetLabel(m_level.Get(), data->m_def ? std::to_string(data->m_def->m_uselevel) : std::string());
+    m_maxCount = MaxLimit;
+    m_count = std::min(MaxLimit, needNum);
+    if (data->m_limit != 0)
+        m_maxCount = std::max(0, data->m_limit - data->m_boughtNumber);
+    // A personal limit below what the opener misses bounds the picked count too.
+    m_count = std::min(m_count, m_maxCount);
+    UICommonMethod::SetLabel(m_countLabel.Get(), std::to_string(m_count));
+    EnableBuy();
+    ShowNumber();
+    if (Engine::UI::InputField* input = m_input.Get())
+        input->set_value(std::to_string(m_count));
+    UICommonMethod::SetLabel(m_inputRange.Get(), std::to_string(data->m_InputRange));
+}
+
+void QuickBuyController::MaxBtnCallBack() {
+    if (!m_data)
+        return;
+    m_count = Affordable();
+    if (m_count != 0)
+        ShowNumber();
+    else
+        UIHelper::ShowNoGold();
+}
+
+void QuickBuyController::Buy() {
+    if (!m_data)
+        return;
+    ClampCount();
+    if (m_count == 0) {
+        UIHelper::ShowNoGold();
+        return;
+    }
+    const std::int64_t cost = Cost();
+    const bool gold = m_data->m_priceType == kGold;
+    if (Money() < cost) {
+        if (gold)
+            UIHelper::ShowNoGold();
+        else
+            UIHelper::ShowNoPoint();
+        return;
+    }
+    ProtoNetWorkMessage::c2gs_shop_buy request;
+    request.set_shop_id(m_data->m_id);
+    request.set_num(m_count);
+    MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_shop_buy);
+    const std::int32_t bought = m_count;
+    const std::shared_ptr<MallData> row = m_data;
+    if (bought >= needNum)
+        CloseCallBack();
+    const auto& pills = MallManager::instance().XiuWeiDanItemsArr();
+    if (std::find(pills.begin(), pills.end(), row->m_itemID) != pills.end())
+        UIEM::instance().OnEvent<std::int32_t>(UIEventEnum::Transmigrate_SetAutoUseItemCount, bought);
+    const std::string name = (row->m_def ? std::string(row->m_def->m_name) : std::string()) +
+                             GameHelpers::Language(1011745);
+    TrackEM::instance().OnEvent(TrackEventEnum::AssetChange, name, 1, static_cast<float>(cost),
+                                gold ? AssetType::Gold : AssetType::Coin);
+}
+
+void QuickBuyController::CloseCallBack() {
+    UIManager::instance().CloseUI<UIQuickBuy>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+}

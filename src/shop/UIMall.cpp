@@ -1,5 +1,48 @@
 #include "shop/UIMall.h"
 
+#include "config/TableHelper.h"
+#include "login/StoreReviewMgr.h"
 #include "platform/ClassRegistry.h"
+#include "shop/UIMallControl.h"
+#include "ui/framework/UIEventManager.h"
 
 ORRIN_CLASS(UIMall, "UIMall");
+
+void UIMall::OnStart() {
+    ResName = StoreReviewMgr::CheckMall(ResName);
+    Engine::Ref<UIMall> self(this);
+    LoadLayout(Name, ResName, [self](bool ok, Engine::SceneObject*) {
+        if (UIMall* mall = self.Get())
+            mall->MeshInitOver(ok);
+    });
+}
+
+void UIMall::MeshInitOver(bool ok) {
+    if (!ok)
+        return;
+    if (lastJoin != "2") {
+        SetCommand(lastJoin);
+        lastJoin = "2";
+    }
+    UIEM::instance().OnEvent<MallType>(UIEventEnum::Mall_Open, m_type);
+}
+
+void UIMall::Show() {
+    UIPanelBase::Show();
+    UIEM::instance().OnEvent<MallType>(UIEventEnum::Mall_Open, m_type);
+}
+
+void UIMall::Hide() {
+    UIPanelBase::Hide();
+}
+
+void UIMall::SetCommand(const std::string& command) {
+    lastJoin = command;
+    std::int32_t type = 0;
+    // Callers pass decimal mall types only; anything else opens the fallback tab.
+    if (!TableHelper::TryParseInt32(command, type))
+        type = 0;
+    m_type = static_cast<MallType>(type);
+    UIMallControl::m_currentSelect = m_type;
+    UIEM::instance().OnEvent<MallType>(UIEventEnum::Mall_Open, m_type);
+}

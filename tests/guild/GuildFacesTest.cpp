@@ -577,7 +577,7 @@ TEST_F(GuildFacesTest, Mall_ListSoldOutMaxAndBuy) {
     goods(2, 2, 2, 0, 0);
     goods(3, 1, 2, 200, 0);
     goods(4, 4, 2, 0, 0);
-    MallManager::Init(shop);
+    MallManager::instance().Init(shop);
     auto* list = Node("Join/Build/GuildMall/Goods/Scroll")->GetComponent<UIGuildMallGoldNode>();
     ASSERT_TRUE(list);
     ASSERT_EQ(list->m_createNode.size(), 2u) << "three goods shown: the template and two copies";

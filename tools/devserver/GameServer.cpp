@@ -5,6 +5,7 @@
 #include "DailyActivityServer.h"
 #include "HudControls.h"
 #include "LotteryServer.h"
+#include "MallServer.h"
 #include "OpenServerActivityServer.h"
 #include "OperateActivityServer.h"
 #include "ShopServer.h"
@@ -617,6 +618,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             if (session.inWorld &&
                 ShopServer::Instance().Handle(session.playerId, id, body, m_realm.items, send))
                 break;
+            if (session.inWorld && MallServer::Instance().Handle(session.playerId, id, body, m_realm.items, send))
+                break;
             if (m_autoPlay.Handle(session.playerId, id, body, NowMs(), send))
                 break;
             if (session.inWorld && UseItem(session.playerId, id, body, send))
@@ -669,6 +672,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             if (session.inWorld && m_drawPray.Handle(session.playerId, id, body, send))
                 break;
             if (session.inWorld && m_escort.Handle(session.playerId, id, body, send))
+                break;
+            if (session.inWorld && m_auction.Handle(session.playerId, id, body, send))
                 break;
             if (session.inWorld && m_magicRefine.Handle(session.playerId, id, body, send))
                 break;

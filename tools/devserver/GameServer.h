@@ -198,6 +198,7 @@ private:
     NpcServer m_npcs;
     DrawPrayServer m_drawPray;
     EscortServer m_escort;
+    AuctionServer m_auction{m_realm.auction, m_realm.items, &m_realm.store};
     ChatServer m_chat;
     MagicRefineServer m_magicRefine{m_realm.magicRefine, m_realm.items};
     CopyServer m_copyRoad{m_realm.mapEntry};

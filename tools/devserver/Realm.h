@@ -6,6 +6,7 @@
 #include "AccountStore.h"
 #include "AchievementServer.h"
 #include "ActivityServer.h"
+#include "AuctionServer.h"
 #include "AutoPlayServer.h"
 #include "BaSuitServer.h"
 #include "Combat.h"
@@ -76,6 +77,7 @@ struct Realm {
     TreasureRingData treasureRings;
     MagicRefineData magicRefine;
     ActivityData activities;
+    AuctionData auction;
     std::string signKey;
     std::vector<ListedServer> servers{{1, "Local", "1", 1}, {2, "Local 2", "11", 1}};
 

@@ -27,6 +27,7 @@
 #include "GameServer.h"
 #include "HttpServer.h"
 #include "LoginServer.h"
+#include "MallServer.h"
 #include "Realm.h"
 #include "ShopServer.h"
 #include "Signs.h"
@@ -241,11 +242,16 @@ int main(int argc, char** argv) {
     if (!realm.treasureRings.Load(resources, &error))
         std::cerr << "orrin-devserver: no treasures or special rings, their tables cannot be read: " << error
                   << "\n";
+    if (!DevServer::MallServer::Instance().Load(resources, &error))
+        std::cerr << "orrin-devserver: the mall sells nothing, its table cannot be read: " << error << "\n";
     if (!realm.items.Load(resources, &error))
         std::cerr << "orrin-devserver: items stack one to a cell, the item table cannot be read: " << error
                   << "\n";
     if (!realm.itemUse.Load(resources, &error))
         std::cerr << "orrin-devserver: item uses only take from the stack: " << error << "\n";
+    if (!realm.auction.Load(resources, &error))
+        std::cerr << "orrin-devserver: the auction house sells nothing, its table cannot be read: " << error
+                  << "\n";
     const std::string data = args.Text("--data");
     if (!data.empty())
         ::mkdir(data.c_str(), 0755);

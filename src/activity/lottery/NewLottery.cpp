@@ -151,7 +151,7 @@ void NewLottery::OnClickCreditShop() {
         Select(Tab::CreditShop);
         return;
     }
-    UIMallControl::m_currentSelect = kCreditShop;
+    UIMallControl::m_currentSelect = MallType::Credit;
     MallManager::SendGetShop(kCreditShop);
 }
 

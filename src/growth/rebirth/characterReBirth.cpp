@@ -203,16 +203,16 @@ void characterReBirth::updateLevel() {
 void characterReBirth::setInfo() {
     itemdef1.reset();
     itemdef2.reset();
-    if (const std::vector<MallData>* goods = MallManager::GetMallItem(kPillShop)) {
-        for (const MallData& one : *goods) {
-            if (!one.m_def || one.m_def->m_usetype != kPillUseType)
+    if (const auto goods = MallManager::instance().GetMallItem(kPillShop)) {
+        for (const std::shared_ptr<MallData>& one : *goods) {
+            if (!one->m_def || one->m_def->m_usetype != kPillUseType)
                 continue;
             if (!itemdef1) {
-                itemdef1 = one;
-                ShowGoods(item1.Get(), one);
+                itemdef1 = *one;
+                ShowGoods(item1.Get(), *one);
             } else {
-                itemdef2 = one;
-                ShowGoods(item2.Get(), one);
+                itemdef2 = *one;
+                ShowGoods(item2.Get(), *one);
                 break;
             }
         }
@@ -284,7 +284,7 @@ void characterReBirth::SetAutoUseCount(std::int32_t count) {
 void characterReBirth::AutoUseItem(const std::shared_ptr<Item>& item) {
     if (!item || m_autoUseCount < 1)
         return;
-    const auto& pills = MallManager::XiuWeiDanItemsArr;
+    const auto& pills = MallManager::instance().XiuWeiDanItemsArr();
     if (std::find(pills.begin(), pills.end(), item->ItemID()) == pills.end())
         return;
     GameHelpers::SendUseItemMsg(*item, m_autoUseCount, 0, false);

@@ -12,6 +12,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "protocol/block_16xxx.pb.h"
+#include "shop/UIActionHouse.h"
 #include "ui/framework/UIChatBroadcastEvent.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
@@ -243,7 +244,8 @@ void characterEquipItem::ItemCallBackHandler() {
                 NewMessage(GameHelpers::GetLanguageString(70113));
                 break;
             }
-            OpenTips(eShowGoodTipsType::SHOW_COMPER, item);
+            if (!UIActionHouse::IsShown())
+                OpenTips(eShowGoodTipsType::SHOW_COMPER, item);
             UIEM::instance().OnEvent(UIEventEnum::Auction_ConsignmentItemChange, item);
             break;
         case ePackageLeftMenu::Menu_WHouse: {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "config/tables/PaymentShops.h"
 #include "core/GameGlobalData.h"
 #include "helpers/GameHelpers.h"
 #include "items/store/ItemManager.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/EventListener.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Toggle.h"
+#include "shop/UIActionHouse.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/player/PlayerData.h"
 
@@ -177,6 +179,14 @@ std::vector<std::shared_ptr<Item>> characterEquipPanel::List() const {
                 if (item)
                     list.push_back(item);
             break;
+    }
+    // Beside the auction window only what may be put up: unbound items with an auction row.
+    if (GameHelpers::instance().CURRENT_PACKAGELEFT == ePackageLeftMenu::Menu_Auction &&
+        UIActionHouse::IsShown()) {
+        const auto& auctions = AuctionDefManagerInstance::instance();
+        std::erase_if(list, [&auctions](const std::shared_ptr<Item>& item) {
+            return item->Bind() != 0 || !auctions.GetDataByID(item->ItemID());
+        });
     }
     return list;
 }

@@ -141,7 +141,7 @@ void UIMain::HideDownBtn() {
 }
 
 void UIMain::DelayFunction(const std::any&) {
-    MallManager::SendGetShop(0);
+    MallManager::SendGetShop(static_cast<std::int32_t>(MallType::None));
 }
 
 void UIMain::SetFindWay(bool show) {

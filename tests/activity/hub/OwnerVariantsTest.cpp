@@ -37,17 +37,17 @@ TEST_F(OwnerVariantsTest, Camp_TheEightHonourCounters) {
 TEST_F(OwnerVariantsTest, Mall_SlotCountersRefreshOncePerEntry_AndIndexNineHasTwoOwners) {
     int& refreshed = Count<>(UIEventEnum::Mall_Ref);
     Push(VariantFanOut::kPlayer, {{31, 3}, {39, 9}});
-    EXPECT_EQ(MallManager::m_boughtCount[0], 3);
-    EXPECT_EQ(MallManager::m_boughtCount[8], 9);
+    EXPECT_EQ(MallManager::instance().m_boughtCount[0], 3);
+    EXPECT_EQ(MallManager::instance().m_boughtCount[8], 9);
     Push(VariantFanOut::kWorld, {{21, 40}, {29, 50}, {9, 1234}});
-    EXPECT_EQ(MallManager::m_mallTotals[0], 40);
-    EXPECT_EQ(MallManager::m_mallTotals[8], 50);
+    EXPECT_EQ(MallManager::instance().m_mallTotals[0], 40);
+    EXPECT_EQ(MallManager::instance().m_mallTotals[8], 50);
     EXPECT_EQ(refreshed, 4);
-    EXPECT_EQ(MallManager::m_time, 1234);
+    EXPECT_EQ(MallManager::instance().m_time, 1234);
     EXPECT_EQ(HighAwardsManager::instance().m_time, 1234);
-    MallManager::SetBoughtNumberChange(9, 1);
-    MallManager::SetWorldLimitChange(-1, 1);
-    EXPECT_EQ(MallManager::m_boughtCount[8], 9) << "a slot outside 0 to 8 changes nothing";
+    MallManager::instance().SetBoughtNumberChange(9, 1);
+    MallManager::instance().SetWorldLimitChange(-1, 1);
+    EXPECT_EQ(MallManager::instance().m_boughtCount[8], 9) << "a slot outside 0 to 8 changes nothing";
 }
 
 TEST_F(OwnerVariantsTest, Vip_LevelGiftsDailyGiftGuestAndOneYuan) {

@@ -29,7 +29,7 @@
 #include "protocol/block_21xxx.pb.h"
 #include "protocol/block_27xxx.pb.h"
 #include "shop/CreditShopPanel.h"
-#include "shop/MallManager.h"
+#include "shop/MallProcessers.h"
 #include "ui/widgets/UICommonHint.h"
 
 namespace {
@@ -391,9 +391,10 @@ TEST_F(TreasureLotteryTest, Tabs_WarehouseAsksEachTime_CreditShopWaitsForItsGood
     tabs->OnClickCreditShop();
     EXPECT_EQ(Sent(21002), 1);
     EXPECT_EQ(tabs->selected(), NewLottery::Tab::Inventory) << "shown only with the goods";
-    ProtoNetWorkMessage::gs2c_get_shop_items goods;
-    goods.set_shop_type(7);
-    MallManager::Init(goods);
+    NetWorkMessage::Processergs2c_get_shop_items goods;
+    goods.m_ProtoObj = std::make_shared<ProtoNetWorkMessage::gs2c_get_shop_items>();
+    goods.m_ProtoObj->set_shop_type(7);
+    goods.process();
     EXPECT_EQ(tabs->selected(), NewLottery::Tab::CreditShop);
     EXPECT_TRUE(tabs->m_CreditShopTab->value());
     tabs->OnClickLottery();
@@ -402,7 +403,7 @@ TEST_F(TreasureLotteryTest, Tabs_WarehouseAsksEachTime_CreditShopWaitsForItsGood
     EXPECT_EQ(tabs->selected(), NewLottery::Tab::CreditShop);
     // The credit page's recharge button leads back to the draw tab.
     UIEM::instance().OnEvent(UIEventEnum::CreditLotteryUpdate);
-    Engine::UI::EventListener::Get(tabs->m_CreditShopPanel->m_getCreditBtn.Get())->onClick(nullptr);
+    Engine::UI::EventListener::Get(tabs->m_CreditShopPanel->mObjGetCreditBtn.Get())->onClick(nullptr);
     EXPECT_EQ(tabs->selected(), NewLottery::Tab::Lottery);
 }
 

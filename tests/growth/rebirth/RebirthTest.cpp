@@ -34,7 +34,7 @@ class RebirthTest : public TipsTest {
 protected:
     void SetUp() override {
         TipsTest::SetUp();
-        MallManager::XiuWeiDanItemsArr = {3001};
+        MallManager::instance().m_xiuWeiDanItemsArr = {3001, 0};
         world.WriteResource("UI/UIPrefab/RebirthPanel.xml", DataFile("UI/UIPrefab/RebirthPanel.xml"));
         auto prefab = Engine::Resources::Load<Engine::Prefab>("UI/UIPrefab/RebirthPanel");
         ASSERT_TRUE(prefab);
@@ -44,7 +44,6 @@ protected:
         ASSERT_NE(page, nullptr);
     }
     void TearDown() override {
-        MallManager::XiuWeiDanItemsArr.clear();
         TipsTest::TearDown();
     }
     static void Levels(int id, const char* exp) {

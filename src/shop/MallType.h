@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+// The mall's shops: the value of a goods row's item type and the key of its goods lists.
+enum class MallType : std::int32_t {
+    // As a request's shop type: every shop.
+    None = 0,
+    Day = 1,
+    Gold = 2,
+    Drug = 3,
+    Gems = 4,
+    Point = 5,
+    Guild = 6,
+    Credit = 7,
+};
