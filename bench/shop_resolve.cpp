@@ -116,8 +116,8 @@ void BM_ResolveShow(benchmark::State& state) {
         Engine::Loop::RunFrame(kDelta);
     }
     state.counters["cells"] = static_cast<double>(s.controller->m_list.size());
-    state.counters["per show"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per show"] = benchmark::Counter(
+        static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ResolveShow)->Unit(benchmark::kMicrosecond);
 

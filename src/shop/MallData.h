@@ -45,7 +45,8 @@ public:
 
     void Init(const ProtoNetWorkMessage::shop_item& row);
     // An auction listing as goods: count pieces at price each.
-    void Init(const Item& item, std::int32_t price, std::int16_t priceType, std::int32_t count, std::int64_t id);
+    void Init(const Item& item, std::int32_t price, std::int16_t priceType, std::int32_t count,
+              std::int64_t id);
 };
 
 // The base of the goods cells of the mall and of the guild mall.

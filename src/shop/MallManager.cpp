@@ -24,7 +24,8 @@ MallManager::MallManager() {
 
 void MallManager::InitSpecialItemInfo() {
     m_xiuWeiDanItemsArr.fill(0);
-    const std::optional<std::vector<std::int32_t>> pills = GameHelpers::GetConstIntList(eConstDefine::XiuWeiDan);
+    const std::optional<std::vector<std::int32_t>> pills =
+        GameHelpers::GetConstIntList(eConstDefine::XiuWeiDan);
     if (!pills)
         return;
     for (std::size_t i = 0; i < pills->size() && i < m_xiuWeiDanItemsArr.size(); ++i)
@@ -114,9 +115,9 @@ std::optional<MallManager::MallList> MallManager::GetMallItem(std::int32_t type)
         // A day row outside the nine counter slots has no stock to show or sell against.
         if (data->m_mallType == static_cast<std::int32_t>(MallType::Day) && !DaySlot(*data)) {
             if (DebugHelper::m_debug)
-                DebugHelper::Log(DebugTypeEnum::OtherLog,
-                                 "day goods " + std::to_string(data->m_id) + " has order " +
-                                     std::to_string(data->m_order) + " outside the slots 1 to 9; not shown");
+                DebugHelper::Log(DebugTypeEnum::OtherLog, "day goods " + std::to_string(data->m_id) +
+                                                              " has order " + std::to_string(data->m_order) +
+                                                              " outside the slots 1 to 9; not shown");
             data->isCanShow = false;
         }
         if (data->isCanShow)

@@ -42,7 +42,9 @@ public:
     // The goods of a type that may show now (stored rows, in the server's order); none when no
     // list of that type ever came.
     std::optional<MallList> GetMallItem(std::int32_t type);
-    std::optional<MallList> GetMallItem(MallType type) { return GetMallItem(static_cast<std::int32_t>(type)); }
+    std::optional<MallList> GetMallItem(MallType type) {
+        return GetMallItem(static_cast<std::int32_t>(type));
+    }
     void SetOpenMallType(MallType type) { m_MallType = type; }
     // A slot outside 0 to 8 is ignored.
     void SetWorldLimitChange(std::int32_t index, std::int32_t limit);

@@ -18,7 +18,8 @@ public:
 
 // The shop row the server sells a missing item in: opens the quick buy on it.
 class Processergs2c_get_single_shop_item
-    : public ProcesserBase<ProtoNetWorkMessage::gs2c_get_single_shop_item, Processergs2c_get_single_shop_item> {
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_get_single_shop_item,
+                           Processergs2c_get_single_shop_item> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_get_single_shop_item);
     void process() override;

@@ -29,7 +29,8 @@ TEST(HFShopsTest, ShopAnswers_AreLoggedAsTheShopsAndDropped) {
     for (std::int32_t id : {27022, 27024, 27031, 27033, 32276, 32278}) {
         const Value args[2] = {Value(id), Value(Bytes{1, 2, 3})};
         HotFixManager::CallStaticMethod("HotFix.Network.ProcessHelper", "ProcessMsg", args);
-        EXPECT_EQ(Engine::Log::Count("HotFix: shop message " + std::to_string(id) + " of 3 bytes dropped"), 1u)
+        EXPECT_EQ(Engine::Log::Count("HotFix: shop message " + std::to_string(id) + " of 3 bytes dropped"),
+                  1u)
             << id;
         EXPECT_FALSE(Engine::Log::Contains("no handler for message " + std::to_string(id))) << id;
     }

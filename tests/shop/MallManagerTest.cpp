@@ -29,7 +29,8 @@ ProtoNetWorkMessage::shop_item Row(int id, int type, int mergeTimes = 0, int sta
     return row;
 }
 
-ProtoNetWorkMessage::gs2c_get_shop_items Reply(int shopType, const std::vector<ProtoNetWorkMessage::shop_item>& rows) {
+ProtoNetWorkMessage::gs2c_get_shop_items Reply(int shopType,
+                                               const std::vector<ProtoNetWorkMessage::shop_item>& rows) {
     ProtoNetWorkMessage::gs2c_get_shop_items reply;
     reply.set_shop_type(shopType);
     for (const auto& row : rows)
