@@ -60,8 +60,7 @@ void CreditShopPanel::mClassCreditShopItem::OnClickMallItem() {
         UICommonMethod::SetActive(previous, false, true);
     mselectObj = mSelectObj;
     UICommonMethod::SetActive(mSelectObj.Get(), true, true);
-    if (mData)
-        UIEM::instance().OnEvent<MallData>(UIEventEnum::Mall_ItemSelete, *mData);
+    UIEM::instance().OnEvent<std::shared_ptr<MallData>>(UIEventEnum::Mall_ItemSelete, mData);
 }
 
 void CreditShopPanel::mClassCreditShopItem::EquipMark() {

@@ -66,9 +66,8 @@ const Engine::ClassInfo<UIMallInfo> UIMallInfo::s_class = MallInfoClass();
 
 void UIMallInfo::OnCreate() {
     UIEventManager& hub = UIEM::instance();
-    // The row comes by value: the panel keeps its own copy while it is shown.
-    hub.AddEvent<MallData>(UIEventEnum::Mall_ItemSelete, this, nullptr,
-                           [this](const MallData& data) { Ref(std::make_shared<MallData>(data)); });
+    hub.AddEvent<std::shared_ptr<MallData>>(UIEventEnum::Mall_ItemSelete, this, nullptr,
+                                            [this](const std::shared_ptr<MallData>& data) { Ref(data); });
     hub.AddEvent<>(UIEventEnum::Mall_Ref, this, nullptr, [this] { Ref(); });
     m_subscribed = true;
     UICommonMethod::SetUiEventListenerClick(m_maxBtn.Get(),
@@ -82,7 +81,7 @@ void UIMallInfo::OnDestroy() {
     if (!m_subscribed || !UIEM::HasInstance())
         return;
     UIEventManager& hub = UIEM::instance();
-    hub.RemoveEvent<MallData>(UIEventEnum::Mall_ItemSelete, this, nullptr);
+    hub.RemoveEvent<std::shared_ptr<MallData>>(UIEventEnum::Mall_ItemSelete, this, nullptr);
     hub.RemoveEvent<>(UIEventEnum::Mall_Ref, this, nullptr);
 }
 

@@ -168,7 +168,7 @@ void UIMallNode::OnSelete() {
         return;
     }
     UICommonMethod::SetActive(m_buyPanel.Get(), true, true);
-    UIEM::instance().OnEvent<MallData>(UIEventEnum::Mall_ItemSelete, *m_data);
+    UIEM::instance().OnEvent<std::shared_ptr<MallData>>(UIEventEnum::Mall_ItemSelete, m_data);
     UICommonMethod::SetActive(m_selete.Get(), true);
     if (UIMallNode* previous = m_seleteNode.Get(); previous && previous != this)
         UICommonMethod::SetActive(previous->m_selete.Get(), false);

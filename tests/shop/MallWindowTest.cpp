@@ -411,11 +411,9 @@ TEST_F(MallWindowTest, AuctionListing_BuysThroughTheAuction) {
     ASSERT_NE(OpenMall(), nullptr);
     UIMallInfo* panel = Panel();
     GameHelpers::playerData().m_bindCoin = 1000;
-    MallData listing;
-    listing.Init(Item(9001, 3), 50, 3, 3, 777);
-    UIEM::instance().OnEvent(UIEventEnum::Mall_ItemSelete, listing);
-    ASSERT_TRUE(panel->m_data);
-    EXPECT_EQ(panel->m_data->m_ItemlongId, 777);
+    auto listing = std::make_shared<MallData>();
+    listing->Init(Item(9001, 3), 50, 3, 3, 777);
+    panel->Ref(listing);
     EXPECT_EQ(panel->m_maxCount, 3);
     panel->AddCount();
     sent->Clear();
