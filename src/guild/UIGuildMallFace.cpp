@@ -300,7 +300,8 @@ void UIGuildMallFace::Ref(MallType malltype) {
     if (list)
         UICommonMethod::SetActive(list->sceneObject(), true, true);
     UICommonMethod::SetActive(m_other.Get(), true, true);
-    MallManager::MallList goods = MallManager::instance().GetMallItem(MallType::Guild).value_or(MallManager::MallList{});
+    MallManager::MallList goods =
+        MallManager::instance().GetMallItem(MallType::Guild).value_or(MallManager::MallList{});
     const std::int32_t career = GameHelpers::playerData().m_info.m_career;
     const std::int32_t sex = GameHelpers::instance().GetSexByCareer(career);
     std::erase_if(goods, [career, sex](const std::shared_ptr<MallData>& g) {

@@ -116,7 +116,7 @@ void CreditShopPanel::OnEnable() {
         Build();
     }
     UIEM::instance().AddEvent<PlayerData*>(UIEventEnum::MainPlayerMoneyChange, this, nullptr,
-                                        [this](PlayerData*) { InitData(); });
+                                           [this](PlayerData*) { InitData(); });
     m_subscribed = true;
     InitData();
     UpdateEquipsMarkState();
@@ -129,7 +129,8 @@ void CreditShopPanel::OnDisable() {
 }
 
 void CreditShopPanel::Build() {
-    MallManager::MallList rows = MallManager::instance().GetMallItem(MallType::Credit).value_or(MallManager::MallList{});
+    MallManager::MallList rows =
+        MallManager::instance().GetMallItem(MallType::Credit).value_or(MallManager::MallList{});
     if (rows.empty() || mClassCreditShopItemList.empty())
         return;
     for (mClassCreditShopItem& cell : mClassCreditShopItemList)
@@ -146,10 +147,11 @@ void CreditShopPanel::Build() {
                 UICommonMethod::CreateNewObj(mClassCreditShopItemList.front().mObj.Get()));
         mClassCreditShopItemList[i].SetData(rows[i]);
         Engine::Ref<CreditShopPanel> self(this);
-        UICommonMethod::SetUiEventListenerClick(mClassCreditShopItemList[i].mObj.Get(), [self, i](Engine::SceneObject*) {
-            if (CreditShopPanel* page = self.Get(); page && i < page->mClassCreditShopItemList.size())
-                page->mClassCreditShopItemList[i].OnClickMallItem();
-        });
+        UICommonMethod::SetUiEventListenerClick(
+            mClassCreditShopItemList[i].mObj.Get(), [self, i](Engine::SceneObject*) {
+                if (CreditShopPanel* page = self.Get(); page && i < page->mClassCreditShopItemList.size())
+                    page->mClassCreditShopItemList[i].OnClickMallItem();
+            });
     }
     if (Engine::UI::Grid* grid = m_ListItemGrid.Get())
         grid->Reposition();

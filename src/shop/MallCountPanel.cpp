@@ -73,7 +73,8 @@ void MallCountPanel::ShowItem(const MallData& data) {
     if (def) {
         GameHelpers& helpers = GameHelpers::instance();
         UICommonMethod::SetLabel(m_name.Get(), std::string(def->m_name));
-        UICommonMethod::SetLabel(m_nameR.Get(), helpers.GetStringByQuality(std::string_view(def->m_name), def->m_quality));
+        UICommonMethod::SetLabel(m_nameR.Get(),
+                                 helpers.GetStringByQuality(std::string_view(def->m_name), def->m_quality));
         UICommonMethod::SetLabel(m_info.Get(), std::string(def->m_description));
         UICommonMethod::SetSprite(m_qua.Get(), helpers.GetQualityIconName(def->m_quality));
         UICommonMethod::SetSprite(m_icon.Get(), std::string(def->m_bagicon));
@@ -87,7 +88,8 @@ void MallCountPanel::EnableBuy() {
     if (!button)
         return;
     button->set_isEnabled(m_maxCount != 0);
-    button->SetState(m_maxCount != 0 ? Engine::UI::Button::State::Normal : Engine::UI::Button::State::Disabled);
+    button->SetState(m_maxCount != 0 ? Engine::UI::Button::State::Normal
+                                     : Engine::UI::Button::State::Disabled);
 }
 
 void MallCountPanel::ClearLabels() {

@@ -22,7 +22,8 @@ const Engine::ClassInfo<GoldButton> GoldButton::s_class = MallTabButton::Bind<Go
 const Engine::ClassInfo<PointButton> PointButton::s_class = MallTabButton::Bind<PointButton>("PointButton");
 const Engine::ClassInfo<DrugButton> DrugButton::s_class = MallTabButton::Bind<DrugButton>("DrugButton");
 const Engine::ClassInfo<GemsButton> GemsButton::s_class = MallTabButton::Bind<GemsButton>("GemsButton");
-const Engine::ClassInfo<CreditButton> CreditButton::s_class = MallTabButton::Bind<CreditButton>("CreditButton");
+const Engine::ClassInfo<CreditButton> CreditButton::s_class =
+    MallTabButton::Bind<CreditButton>("CreditButton");
 
 void MallTabButton::OnCreate() {
     UIEM::instance().AddEvent<std::int32_t>(UIEventEnum::Mall_SeleteButtonClick, this, nullptr,
@@ -45,7 +46,8 @@ void MallTabButton::Reset(std::int32_t) {
 }
 
 void MallTabButton::Click() {
-    UIEM::instance().OnEvent<std::int32_t>(UIEventEnum::Mall_SeleteButtonClick, static_cast<std::int32_t>(Raises()));
+    UIEM::instance().OnEvent<std::int32_t>(UIEventEnum::Mall_SeleteButtonClick,
+                                           static_cast<std::int32_t>(Raises()));
     if (Engine::UI::Sprite* bg = m_bg.Get())
         bg->MakePixelPerfect();
 }

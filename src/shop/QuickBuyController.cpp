@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "app/net/MapServer.h"
 #include "config/ItemDefManager.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
 #include "helpers/UIHelper.h"
-#include "app/net/MapServer.h"
 #include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "platform/Singletons.h"
@@ -41,9 +41,11 @@ const Engine::ClassInfo<QuickBuyController> QuickBuyController::s_class = QuickB
 
 void QuickBuyController::OnCreate() {
     UIEM::instance().AddEvent<std::shared_ptr<MallData>>(
-        UIEventEnum::Single_Item_Buy, this, nullptr, [this](const std::shared_ptr<MallData>& data) { Ref(data); });
+        UIEventEnum::Single_Item_Buy, this, nullptr,
+        [this](const std::shared_ptr<MallData>& data) { Ref(data); });
     m_subscribed = true;
-    UICommonMethod::SetUiEventListenerClick(m_maxBtn.Get(), [this](Engine::SceneObject*) { MaxBtnCallBack(); });
+    UICommonMethod::SetUiEventListenerClick(m_maxBtn.Get(),
+                                            [this](Engine::SceneObject*) { MaxBtnCallBack(); });
     m_count = 1;
     MaxLimit = 999;
 }
@@ -74,7 +76,8 @@ void QuickBuyController::Ref(const std::shared_ptr<MallData>& data) {
     }
     m_data = data;
     ShowItem(*data);
-    UICommonMethod::SetLabel(m_level.Get(), data->m_def ? std::to_string(data->m_def->m_uselevel) : std::string());
+    UICommonMethod::SetLabel(m_level.Get(),
+                             data->m_def ? std::to_string(data->m_def->m_uselevel) : std::string());
     m_maxCount = MaxLimit;
     m_count = std::min(MaxLimit, needNum);
     if (data->m_limit != 0)
@@ -127,8 +130,8 @@ void QuickBuyController::Buy() {
     const auto& pills = MallManager::instance().XiuWeiDanItemsArr();
     if (std::find(pills.begin(), pills.end(), row->m_itemID) != pills.end())
         UIEM::instance().OnEvent<std::int32_t>(UIEventEnum::Transmigrate_SetAutoUseItemCount, bought);
-    const std::string name = (row->m_def ? std::string(row->m_def->m_name) : std::string()) +
-                             GameHelpers::Language(1011745);
+    const std::string name =
+        (row->m_def ? std::string(row->m_def->m_name) : std::string()) + GameHelpers::Language(1011745);
     TrackEM::instance().OnEvent(TrackEventEnum::AssetChange, name, 1, static_cast<float>(cost),
                                 gold ? AssetType::Gold : AssetType::Coin);
 }

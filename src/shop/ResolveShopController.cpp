@@ -70,44 +70,44 @@ ResolveShopController::ResolveItem::ResolveItem(Engine::SceneObject* obj) : mObj
 
 std::pair<std::int32_t, std::int32_t> ResolveShopController::Bounds(ResolveType type) {
     switch (type) {
-    case ResolveType::Lv50:
-        return {0, 50};
-    case ResolveType::Lv60:
-        return {50, 60};
-    case ResolveType::Lv70:
-        return {60, 70};
-    case ResolveType::Lv80:
-        return {70, 80};
-    case ResolveType::LvZhuanSheng1:
-        return {80, 10080};
-    case ResolveType::LvZhuanSheng2:
-        return {10080, 20080};
-    case ResolveType::LvZhuanSheng3:
-        return {20080, 30080};
-    case ResolveType::LvZhuanSheng4:
-        return {30080, 40080};
+        case ResolveType::Lv50:
+            return {0, 50};
+        case ResolveType::Lv60:
+            return {50, 60};
+        case ResolveType::Lv70:
+            return {60, 70};
+        case ResolveType::Lv80:
+            return {70, 80};
+        case ResolveType::LvZhuanSheng1:
+            return {80, 10080};
+        case ResolveType::LvZhuanSheng2:
+            return {10080, 20080};
+        case ResolveType::LvZhuanSheng3:
+            return {20080, 30080};
+        case ResolveType::LvZhuanSheng4:
+            return {30080, 40080};
     }
     throw std::out_of_range("quality");
 }
 
 const char* ResolveShopController::Name(ResolveType type) {
     switch (type) {
-    case ResolveType::Lv50:
-        return "Lv50";
-    case ResolveType::Lv60:
-        return "Lv60";
-    case ResolveType::Lv70:
-        return "Lv70";
-    case ResolveType::Lv80:
-        return "Lv80";
-    case ResolveType::LvZhuanSheng1:
-        return "LvZhuanSheng1";
-    case ResolveType::LvZhuanSheng2:
-        return "LvZhuanSheng2";
-    case ResolveType::LvZhuanSheng3:
-        return "LvZhuanSheng3";
-    case ResolveType::LvZhuanSheng4:
-        return "LvZhuanSheng4";
+        case ResolveType::Lv50:
+            return "Lv50";
+        case ResolveType::Lv60:
+            return "Lv60";
+        case ResolveType::Lv70:
+            return "Lv70";
+        case ResolveType::Lv80:
+            return "Lv80";
+        case ResolveType::LvZhuanSheng1:
+            return "LvZhuanSheng1";
+        case ResolveType::LvZhuanSheng2:
+            return "LvZhuanSheng2";
+        case ResolveType::LvZhuanSheng3:
+            return "LvZhuanSheng3";
+        case ResolveType::LvZhuanSheng4:
+            return "LvZhuanSheng4";
     }
     return "";
 }
@@ -168,10 +168,12 @@ void ResolveShopController::BindFirstShow() {
             continue;
         if (auto* toggle = band->GetComponent<Engine::UI::Toggle>())
             toggle->Set(Onkey[static_cast<ResolveType>(i + 1)], false);
-        UICommonMethod::SetUiEventListenerClick(band, [this](Engine::SceneObject* sender) { OneKeyBtnCallBack(sender); });
+        UICommonMethod::SetUiEventListenerClick(
+            band, [this](Engine::SceneObject* sender) { OneKeyBtnCallBack(sender); });
     }
     UICommonMethod::SetUiEventListenerClick(m_Close.Get(), [this](Engine::SceneObject*) { Close(); });
-    UICommonMethod::SetUiEventListenerClick(m_ResolveBtn.Get(), [this](Engine::SceneObject*) { ResolveBtnClick(); });
+    UICommonMethod::SetUiEventListenerClick(m_ResolveBtn.Get(),
+                                            [this](Engine::SceneObject*) { ResolveBtnClick(); });
 }
 
 // --- the list ---
@@ -191,8 +193,8 @@ void ResolveShopController::SetShowData(std::uint8_t mode) {
     const std::int32_t count = bag.ItemCount();
     for (std::int32_t i = 0; i < count; ++i) {
         std::shared_ptr<Item> item = bag.GetDicItem(i);
-        if (!item || item->GetItemType() != kEquipItem || item->Equipment() > kMaxPartCode ||
-            !item->info() || item->info()->m_equipRecover <= 0 || item->ZsLevel() >= m_minUnlock_zsLv)
+        if (!item || item->GetItemType() != kEquipItem || item->Equipment() > kMaxPartCode || !item->info() ||
+            item->info()->m_equipRecover <= 0 || item->ZsLevel() >= m_minUnlock_zsLv)
             continue;
         resolve.push_back(std::move(item));
     }
@@ -205,7 +207,8 @@ void ResolveShopController::SetShowData(std::uint8_t mode) {
     Engine::UI::Grid* grid = m_grid.Get();
     if (templ && grid) {
         for (const std::shared_ptr<Item>& item : resolve) {
-            Engine::SceneObject* clone = Engine::SceneObject::Instantiate(*templ->sceneObject(), grid->transform());
+            Engine::SceneObject* clone =
+                Engine::SceneObject::Instantiate(*templ->sceneObject(), grid->transform());
             clone->transform()->set_localPosition(Engine::Vector3::Zero());
             clone->transform()->set_localScale(Engine::Vector3::One());
             clone->set_active(true);
@@ -252,7 +255,9 @@ void ResolveShopController::OneKeyBtnCallBack(Engine::SceneObject* sender) {
     if (name.rfind("OneKey", 0) != 0)
         return;
     const std::size_t split = name.find('_');
-    const std::string band = split == std::string::npos ? std::string() : name.substr(split + 1, name.find('_', split + 1) - split - 1);
+    const std::string band = split == std::string::npos
+                                 ? std::string()
+                                 : name.substr(split + 1, name.find('_', split + 1) - split - 1);
     for (int k = 1; k <= kBands; ++k) {
         const ResolveType type = static_cast<ResolveType>(k);
         if (band != Name(type))
@@ -341,12 +346,17 @@ void ResolveShopController::ResolveBtnClick() {
             (item.UseLevel() > info.m_level || item.ZsLevel() > player.m_zsLevel))
             laterWearable = true;
     }
-    const int text = strengthened && laterWearable ? 1011574 : strengthened ? 1011572 : laterWearable ? 1011573 : 0;
+    const int text = strengthened && laterWearable ? 1011574
+                     : strengthened                ? 1011572
+                     : laterWearable               ? 1011573
+                                                   : 0;
     if (text == 0) {
         Decompose();
         return;
     }
-    const auto close = [] { UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal); };
+    const auto close = [] {
+        UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+    };
     Engine::Ref<ResolveShopController> self(this);
     UIHelper::ShowHintOkCancal(GameHelpers::Language(text), close, [close, self] {
         close();

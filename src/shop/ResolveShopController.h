@@ -72,7 +72,10 @@ public:
     std::int32_t m_unlockDay = 0;
     bool m_unlock = false;
 
-    ResolveShopController() { m_list.reserve(32); resolve.reserve(32); }
+    ResolveShopController() {
+        m_list.reserve(32);
+        resolve.reserve(32);
+    }
 
     // The band bounds: (lower, excluded; upper, included). Only 1 to 8 are bands.
     static std::pair<std::int32_t, std::int32_t> Bounds(ResolveType type);

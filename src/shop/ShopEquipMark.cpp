@@ -10,14 +10,14 @@ namespace ShopEquipMark {
 void ShowWornMark(Engine::UI::Sprite& mark, const Item& item) {
     ItemCellRules::OpenUpArrow(mark);
     switch (ItemCellRules::CompareWithWorn(item)) {
-    case ItemCellRules::WornCompare::Equal:
-        mark.set_spriteName("");
-        break;
-    case ItemCellRules::WornCompare::Worse:
-        mark.set_spriteName(ItemCellRules::kDownArrow);
-        break;
-    default:
-        break;
+        case ItemCellRules::WornCompare::Equal:
+            mark.set_spriteName("");
+            break;
+        case ItemCellRules::WornCompare::Worse:
+            mark.set_spriteName(ItemCellRules::kDownArrow);
+            break;
+        default:
+            break;
     }
     mark.sceneObject()->set_active(true);
 }

@@ -88,7 +88,7 @@ void UIMallControl::OnCreate() {
     hub.AddEvent<std::int32_t>(UIEventEnum::Mall_SeleteButtonClick, this, nullptr,
                                [this](std::int32_t type) { Ref(type); });
     hub.AddEvent<PlayerData*>(UIEventEnum::MainPlayerMoneyChange, this, nullptr,
-                                        [this](PlayerData*) { InitData(); });
+                              [this](PlayerData*) { InitData(); });
     m_subscribed = true;
     InitData();
     if (Engine::UI::ScrollView* view = m_NodeScrollview.Get())
@@ -146,42 +146,42 @@ void UIMallControl::Open(MallType type) {
 
     const auto fallbackButton = [this](MallType c) -> Engine::Component* {
         switch (c) {
-        case MallType::Day:
-            return ActiveObject(m_dayButton.Get()) ? m_dayButton.Get() : nullptr;
-        case MallType::Gold:
-            return m_goldButton.Get();
-        case MallType::Drug:
-            return m_drugButton.Get();
-        case MallType::Gems:
-            return m_gemsButton.Get();
-        case MallType::Point:
-            return m_pointButton.Get();
-        case MallType::Credit:
-            return m_creditButton.Get();
-        default:
-            return nullptr;
+            case MallType::Day:
+                return ActiveObject(m_dayButton.Get()) ? m_dayButton.Get() : nullptr;
+            case MallType::Gold:
+                return m_goldButton.Get();
+            case MallType::Drug:
+                return m_drugButton.Get();
+            case MallType::Gems:
+                return m_gemsButton.Get();
+            case MallType::Point:
+                return m_pointButton.Get();
+            case MallType::Credit:
+                return m_creditButton.Get();
+            default:
+                return nullptr;
         }
     };
     switch (type) {
-    case MallType::Day:
-        Press(ActiveObject(m_dayButton.Get()) ? m_dayButton.Get() : fallbackButton(fallback));
-        break;
-    case MallType::Gold:
-        Press(m_goldButton.Get());
-        break;
-    case MallType::Drug:
-    case MallType::Point:
-        Press(m_pointButton.Get());
-        break;
-    case MallType::Gems:
-        Press(m_gemsButton.Get());
-        break;
-    case MallType::Credit:
-        Press(m_creditButton.Get());
-        break;
-    default:
-        Press(fallbackButton(fallback));
-        break;
+        case MallType::Day:
+            Press(ActiveObject(m_dayButton.Get()) ? m_dayButton.Get() : fallbackButton(fallback));
+            break;
+        case MallType::Gold:
+            Press(m_goldButton.Get());
+            break;
+        case MallType::Drug:
+        case MallType::Point:
+            Press(m_pointButton.Get());
+            break;
+        case MallType::Gems:
+            Press(m_gemsButton.Get());
+            break;
+        case MallType::Credit:
+            Press(m_creditButton.Get());
+            break;
+        default:
+            Press(fallbackButton(fallback));
+            break;
     }
     UICommonMethod::SetActive(m_buyPanel.Get(), false, true);
 }
@@ -194,39 +194,40 @@ void UIMallControl::Ref(std::int32_t i) {
     mall.SetOpenMallType(type);
     InitData();
     switch (type) {
-    case MallType::Gold:
-    case MallType::Drug:
-    case MallType::Gems:
-    case MallType::Point:
-    case MallType::Credit: {
-        if (m_day)
-            UICommonMethod::SetActive(m_day->sceneObject(), false, true);
-        if (m_gold)
-            UICommonMethod::SetActive(m_gold->sceneObject(), true, true);
-        UICommonMethod::SetActive(m_other.Get(), true, true);
-        MallManager::MallList list = mall.GetMallItem(type).value_or(MallManager::MallList{});
-        const PlayerData& player = GameHelpers::playerData();
-        const std::int32_t career = player.m_info.m_career;
-        const std::int32_t sex = player.m_info.m_sex;
-        std::erase_if(list, [career, sex](const std::shared_ptr<MallData>& row) {
-            return (row->m_career != 4 && row->m_career != career) || (row->m_sex != 2 && row->m_sex != sex);
-        });
-        if (UIGoldNode* page = m_gold.Get())
-            page->SetList(list);
-        break;
-    }
-    case MallType::Day: {
-        if (m_day)
-            UICommonMethod::SetActive(m_day->sceneObject(), true, true);
-        if (m_gold)
-            UICommonMethod::SetActive(m_gold->sceneObject(), false, true);
-        UICommonMethod::SetActive(m_other.Get(), false, true);
-        if (DayNode* page = m_day.Get())
-            page->SetMallData(mall.GetMallItem(MallType::Day).value_or(MallManager::MallList{}));
-        break;
-    }
-    default:
-        break;
+        case MallType::Gold:
+        case MallType::Drug:
+        case MallType::Gems:
+        case MallType::Point:
+        case MallType::Credit: {
+            if (m_day)
+                UICommonMethod::SetActive(m_day->sceneObject(), false, true);
+            if (m_gold)
+                UICommonMethod::SetActive(m_gold->sceneObject(), true, true);
+            UICommonMethod::SetActive(m_other.Get(), true, true);
+            MallManager::MallList list = mall.GetMallItem(type).value_or(MallManager::MallList{});
+            const PlayerData& player = GameHelpers::playerData();
+            const std::int32_t career = player.m_info.m_career;
+            const std::int32_t sex = player.m_info.m_sex;
+            std::erase_if(list, [career, sex](const std::shared_ptr<MallData>& row) {
+                return (row->m_career != 4 && row->m_career != career) ||
+                       (row->m_sex != 2 && row->m_sex != sex);
+            });
+            if (UIGoldNode* page = m_gold.Get())
+                page->SetList(list);
+            break;
+        }
+        case MallType::Day: {
+            if (m_day)
+                UICommonMethod::SetActive(m_day->sceneObject(), true, true);
+            if (m_gold)
+                UICommonMethod::SetActive(m_gold->sceneObject(), false, true);
+            UICommonMethod::SetActive(m_other.Get(), false, true);
+            if (DayNode* page = m_day.Get())
+                page->SetMallData(mall.GetMallItem(MallType::Day).value_or(MallManager::MallList{}));
+            break;
+        }
+        default:
+            break;
     }
 }
 

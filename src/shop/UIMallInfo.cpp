@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/net/MapServer.h"
 #include "config/ItemDefManager.h"
 #include "growth/wings/UIWingMgr.h"
 #include "helpers/Format.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
-#include "app/net/MapServer.h"
 #include "protocol/block_21xxx.pb.h"
 #include "shop/MallManager.h"
 #include "shop/UAuctionData.h"
@@ -49,14 +49,14 @@ Engine::ClassInfo<UIMallInfo> MallInfoClass() {
 
 AssetType AssetOf(std::int16_t priceType) {
     switch (priceType) {
-    case kGold:
-        return AssetType::Gold;
-    case kBindCoin:
-        return AssetType::Coin;
-    case kBindGold:
-        return AssetType::GoldBind;
-    default:
-        return AssetType::None;
+        case kGold:
+            return AssetType::Gold;
+        case kBindCoin:
+            return AssetType::Coin;
+        case kBindGold:
+            return AssetType::GoldBind;
+        default:
+            return AssetType::None;
     }
 }
 
@@ -70,7 +70,8 @@ void UIMallInfo::OnCreate() {
                                             [this](const std::shared_ptr<MallData>& data) { Ref(data); });
     hub.AddEvent<>(UIEventEnum::Mall_Ref, this, nullptr, [this] { Ref(); });
     m_subscribed = true;
-    UICommonMethod::SetUiEventListenerClick(m_maxBtn.Get(), [this](Engine::SceneObject*) { MaxBtnCallBack(); });
+    UICommonMethod::SetUiEventListenerClick(m_maxBtn.Get(),
+                                            [this](Engine::SceneObject*) { MaxBtnCallBack(); });
     m_count = 1;
     UICommonMethod::SetLabel(m_creditLabel1.Get(), GameHelpers::Language(1010380));
     UICommonMethod::SetLabel(m_creditLabel2.Get(), GameHelpers::Language(1010380));
@@ -87,33 +88,33 @@ void UIMallInfo::OnDestroy() {
 std::int64_t UIMallInfo::Money() const {
     const PlayerData& player = GameHelpers::playerData();
     switch (m_data ? m_data->m_priceType : 0) {
-    case kGold:
-        return player.m_gold;
-    case kBindCoin:
-        return player.m_bindCoin;
-    case kCredit:
-        return player.m_credit;
-    default:
-        return player.m_bindGold;
+        case kGold:
+            return player.m_gold;
+        case kBindCoin:
+            return player.m_bindCoin;
+        case kCredit:
+            return player.m_credit;
+        default:
+            return player.m_bindGold;
     }
 }
 
 void UIMallInfo::ShowShortage() const {
     switch (m_data ? m_data->m_priceType : 0) {
-    case kGold:
-        UIHelper::ShowNoGold();
-        break;
-    case kBindCoin:
-        UIHelper::ShowNoCoin();
-        break;
-    case kBindGold:
-        UIHelper::ShowNoPoint();
-        break;
-    case kCredit:
-        UIHelper::ShowHintOnlyOK(GameHelpers::Language(1011466));
-        break;
-    default:
-        break;
+        case kGold:
+            UIHelper::ShowNoGold();
+            break;
+        case kBindCoin:
+            UIHelper::ShowNoCoin();
+            break;
+        case kBindGold:
+            UIHelper::ShowNoPoint();
+            break;
+        case kCredit:
+            UIHelper::ShowHintOnlyOK(GameHelpers::Language(1011466));
+            break;
+        default:
+            break;
     }
 }
 

@@ -47,8 +47,9 @@ const Engine::ClassInfo<UIGoldNode> UIGoldNode::s_class = Engine::ClassInfo<UIGo
                                                               .Field("m_Grid", &UIGoldNode::m_Grid)
                                                               .Field("m_View", &UIGoldNode::m_View);
 
-const Engine::ClassInfo<DayNode> DayNode::s_class =
-    Engine::ClassInfo<DayNode>("DayNode").Field("m_nodes", &DayNode::m_nodes).Field("m_label", &DayNode::m_label);
+const Engine::ClassInfo<DayNode> DayNode::s_class = Engine::ClassInfo<DayNode>("DayNode")
+                                                        .Field("m_nodes", &DayNode::m_nodes)
+                                                        .Field("m_label", &DayNode::m_label);
 
 namespace {
 
@@ -58,14 +59,14 @@ constexpr std::int16_t kCredit = 8;
 
 bool IsListTab(std::int32_t type) {
     switch (static_cast<MallType>(type)) {
-    case MallType::Gold:
-    case MallType::Drug:
-    case MallType::Gems:
-    case MallType::Point:
-    case MallType::Credit:
-        return true;
-    default:
-        return false;
+        case MallType::Gold:
+        case MallType::Drug:
+        case MallType::Gems:
+        case MallType::Point:
+        case MallType::Credit:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -96,11 +97,12 @@ void UIMallNode::SetMallData(std::shared_ptr<MallData> data) {
     GameHelpers& helpers = GameHelpers::instance();
     UICommonMethod::SetSprite(m_icon.Get(), std::string(def.m_bagicon));
     UICommonMethod::SetSprite(m_qua.Get(), helpers.GetQualityIconName(def.m_quality));
-    UICommonMethod::SetLabel(m_name.Get(), helpers.GetStringByQuality(std::string_view(def.m_name), def.m_quality));
+    UICommonMethod::SetLabel(m_name.Get(),
+                             helpers.GetStringByQuality(std::string_view(def.m_name), def.m_quality));
     UICommonMethod::SetLabel(m_lvLabel.Get(), Format(LvFormat, def.m_uselevel));
     UICommonMethod::SetLabel(m_dailyLimti.Get(), row.m_limit != 0 ? Format(GameHelpers::Language(1011445),
                                                                            row.m_limit - row.m_boughtNumber)
-                                                                    : std::string());
+                                                                  : std::string());
     if (m_seleteNode)
         UICommonMethod::SetActive(m_selete.Get(), false);
     UICommonMethod::SetActive(m_newSign.Get(), false);
@@ -177,8 +179,8 @@ void UIMallNode::OnSelete() {
 
 void UIGoldNode::SetList(const std::vector<std::shared_ptr<MallData>>& list) {
     Engine::UI::Grid* grid = m_Grid.Get();
-    GameHelpers::Constitute(m_ListNode, static_cast<int>(list.size()), m_Node.Get(), grid ? grid->transform() : nullptr,
-                            true);
+    GameHelpers::Constitute(m_ListNode, static_cast<int>(list.size()), m_Node.Get(),
+                            grid ? grid->transform() : nullptr, true);
     for (std::size_t i = 0; i < list.size() && i < m_ListNode.size(); ++i)
         if (UIMallNode* cell = m_ListNode[i].Get())
             cell->SetMallData(list[i]);

@@ -36,8 +36,9 @@ protected:
         const std::size_t from = lottery.find("    <Object name=\"CreditShop\" active=\"false\"");
         const std::size_t to = lottery.find("\n  </Object>\n</Object>", from);
         ASSERT_NE(from, std::string::npos);
-        const std::string page = "<Object name=\"Root\" layer=\"UI\"><Object name=\"RightContent\" layer=\"UI\">\n" +
-                                 lottery.substr(from, to - from) + "\n</Object></Object>";
+        const std::string page =
+            "<Object name=\"Root\" layer=\"UI\"><Object name=\"RightContent\" layer=\"UI\">\n" +
+            lottery.substr(from, to - from) + "\n</Object></Object>";
         Start({{"CreditPage", page}});
         TableWriter w;
         for (const auto& [id, useType] : std::vector<std::pair<int, int>>{{9001, 0}, {9002, 29}}) {
@@ -86,7 +87,12 @@ protected:
 };
 
 TEST_F(CreditShopTest, FirstShow_FiltersCareerAndImpliedSex_ClickOpensThePanelOnTheRow) {
-    Goods({{1, 9001, 4, 2}, {2, 9001, 2, 2}, {3, 9001, 1, 1}, {4, 9001, 3, 2}, {5, 9001, 4, 3}, {6, 9002, 4, 2}});
+    Goods({{1, 9001, 4, 2},
+           {2, 9001, 2, 2},
+           {3, 9001, 1, 1},
+           {4, 9001, 3, 2},
+           {5, 9001, 4, 3},
+           {6, 9002, 4, 2}});
     CreditShopPanel* page = Show();
     ASSERT_NE(page, nullptr);
     std::vector<int> listed;
@@ -97,11 +103,13 @@ TEST_F(CreditShopTest, FirstShow_FiltersCareerAndImpliedSex_ClickOpensThePanelOn
     EXPECT_EQ(page->mLabelMyCredit->text(), "12345678901");
     EXPECT_EQ(page->mClassCreditShopItemList[1].mCreditLab->text(), "30");
     EXPECT_FALSE(page->mClassCreditShopItemList[0].mask->sceneObject()->active());
-    EXPECT_TRUE(page->mClassCreditShopItemList[2].mask->sceneObject()->active()) << "a guild item without a guild";
+    EXPECT_TRUE(page->mClassCreditShopItemList[2].mask->sceneObject()->active())
+        << "a guild item without a guild";
     GameHelpers::playerData().m_info.m_leagueName = "Guild";
     page->sceneObject()->set_active(false);
     page->sceneObject()->set_active(true);
-    EXPECT_FALSE(page->mClassCreditShopItemList[2].mask->sceneObject()->active()) << "the next showing drops the cover";
+    EXPECT_FALSE(page->mClassCreditShopItemList[2].mask->sceneObject()->active())
+        << "the next showing drops the cover";
 
     Engine::SceneObject* panel = root->transform()->Find("RightContent/CreditShop/BuyPanel")->sceneObject();
     EXPECT_FALSE(panel->active());

@@ -20,6 +20,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutChecker.h"
+#include "platform/ui/Sprite.h"
 #include "protocol/block_17xxx.pb.h"
 #include "protocol/block_21xxx.pb.h"
 #include "protocol/block_26xxx.pb.h"
@@ -201,11 +202,29 @@ TEST_F(MallWindowTest, Open_TabVisibilityAndFallback) {
         bool goldTab, gemsTab;
     };
     const std::vector<Case> cases = {
-        {"only gems: gold still clicked, its empty list shown", {{1, 4}}, MallType::Gold, false, MallType::Gold, false, true},
+        {"only gems: gold still clicked, its empty list shown",
+         {{1, 4}},
+         MallType::Gold,
+         false,
+         MallType::Gold,
+         false,
+         true},
         {"point raises drug", {{1, 3}, {2, 2}}, MallType::Point, false, MallType::Drug, true, false},
         {"gems opens the gems list", {{1, 4}}, MallType::Gems, false, MallType::Point, false, true},
-        {"none with day goods: the day tab is hidden, nothing clicked", {{1, 1, 2, 100, 100, 1, 0, 1}}, MallType::None, false, MallType::None, false, false},
-        {"none without any goods falls through to credit", {}, MallType::None, false, MallType::Credit, false, false},
+        {"none with day goods: the day tab is hidden, nothing clicked",
+         {{1, 1, 2, 100, 100, 1, 0, 1}},
+         MallType::None,
+         false,
+         MallType::None,
+         false,
+         false},
+        {"none without any goods falls through to credit",
+         {},
+         MallType::None,
+         false,
+         MallType::Credit,
+         false,
+         false},
         {"store review ends on gold", {{1, 4}}, MallType::Credit, true, MallType::Gold, false, true},
     };
     for (const Case& c : cases) {
@@ -225,7 +244,8 @@ TEST_F(MallWindowTest, Ref_ListFiltersCareerAndSex_DayPageShowsItsRows) {
     UIMallControl* control = Root();
     ProtoNetWorkMessage::gs2c_get_shop_items reply;
     reply.set_shop_type(0);
-    for (const auto& [id, career, sex] : std::vector<std::tuple<int, int, int>>{{1, 4, 2}, {2, 2, 2}, {3, 1, 1}, {4, 1, 0}}) {
+    for (const auto& [id, career, sex] :
+         std::vector<std::tuple<int, int, int>>{{1, 4, 2}, {2, 2, 2}, {3, 1, 1}, {4, 1, 0}}) {
         auto row = Row({id, 3});
         row.set_career(career);
         row.set_sex(sex);
@@ -296,7 +316,7 @@ TEST_F(MallWindowTest, DayPage_CountdownInDaysHoursMinutes_KeepsItsTextAfterTheE
 
 struct MoneyCase {
     int priceType;
-    int money;  // of the row's currency
+    int money;         // of the row's currency
     std::string hint;  // empty: bought
 };
 
@@ -306,13 +326,15 @@ TEST_F(MallWindowTest, Buy_MoneyTestPerCurrency) {
     UIMallInfo* panel = Panel();
     PlayerData& player = GameHelpers::playerData();
     const std::vector<MoneyCase> cases = {
-        {2, 199, "100016"}, {2, 200, ""}, {3, 199, "70052"}, {3, 200, ""}, {4, 199, "70137"},
-        {8, 199, "1011466"}, {8, 200, ""}, {6, 0, ""},
+        {2, 199, "100016"}, {2, 200, ""},        {3, 199, "70052"}, {3, 200, ""},
+        {4, 199, "70137"},  {8, 199, "1011466"}, {8, 200, ""},      {6, 0, ""},
     };
     for (const MoneyCase& c : cases) {
         player.m_gold = player.m_bindCoin = player.m_bindGold = 0;
         player.m_credit = 0;
-        (c.priceType == 2 ? player.m_gold : c.priceType == 3 ? player.m_bindCoin : player.m_bindGold) = c.money;
+        (c.priceType == 2   ? player.m_gold
+         : c.priceType == 3 ? player.m_bindCoin
+                            : player.m_bindGold) = c.money;
         if (c.priceType == 8)
             player.m_credit = c.money;
         CloseHint();
@@ -320,8 +342,7 @@ TEST_F(MallWindowTest, Buy_MoneyTestPerCurrency) {
         panel->Ref(Data({7, 2, c.priceType, 100, 100}));
         panel->AddCount();
         EXPECT_EQ(panel->m_count, 2);
-        EXPECT_EQ(Text("BuyPanel/Total"), c.money < 200 ? "[FF0000]200[-]" : "200")
-            << c.priceType;
+        EXPECT_EQ(Text("BuyPanel/Total"), c.money < 200 ? "[FF0000]200[-]" : "200") << c.priceType;
         panel->Buy();
         EXPECT_EQ(HintText(), c.hint) << "price type " << c.priceType << " money " << c.money;
         EXPECT_EQ(Sent(21006), c.hint.empty() ? 1 : 0) << c.priceType;
@@ -468,6 +489,52 @@ TEST_F(MallWindowTest, QuickBuy_ShortageHints) {
     empty.m_ProtoObj = std::make_shared<ProtoNetWorkMessage::gs2c_get_single_shop_item>();
     empty.process();
     EXPECT_FALSE(UIManager::instance().GetUI<UIQuickBuy>()->m_isShow);
+}
+
+}  // namespace
+
+namespace {
+
+// Every tab click restores each tab's background: its own sprite when the layout names one.
+TEST_F(MallWindowTest, TabClick_RestoresBackgrounds_RaisesItsType) {
+    ASSERT_NE(OpenMall(), nullptr);
+    UIMallControl* control = Root();
+    control->m_goldButton->btn_spriteName = "gold_tab";
+    control->m_goldButton->m_bg->set_spriteName("pressed");
+    control->m_dayButton->m_bg->set_spriteName("pressed");
+    std::vector<int> raised;
+    UIEM::instance().AddEvent<std::int32_t>(UIEventEnum::Mall_SeleteButtonClick, this, nullptr,
+                                            [&raised](std::int32_t t) { raised.push_back(t); });
+    for (MallTabButton* tab : std::vector<MallTabButton*>{
+             control->m_dayButton.Get(), control->m_goldButton.Get(), control->m_pointButton.Get(),
+             control->m_drugButton.Get(), control->m_gemsButton.Get(), control->m_creditButton.Get()})
+        tab->Click();
+    UIEM::instance().RemoveEvent<std::int32_t>(UIEventEnum::Mall_SeleteButtonClick, this, nullptr);
+    EXPECT_EQ(raised, (std::vector<int>{1, 2, 3, 4, 5, 7}));
+    EXPECT_EQ(control->m_goldButton->m_bg->spriteName(), "gold_tab");
+    EXPECT_EQ(control->m_dayButton->m_bg->spriteName(), "ui_common_tab_04");
+}
+
+// The goods-list reply: the credit shop hears CreditLotteryUpdate; a shown mall is not opened again.
+TEST_F(MallWindowTest, GoodsListReply_CreditUpdateOrNothingWhileTheMallIsShown) {
+    int credit = 0;
+    UIEM::instance().AddEvent<>(UIEventEnum::CreditLotteryUpdate, this, nullptr, [&credit] { ++credit; });
+    const auto reply = [](int type) {
+        NetWorkMessage::Processergs2c_get_shop_items handler;
+        handler.m_ProtoObj = std::make_shared<ProtoNetWorkMessage::gs2c_get_shop_items>();
+        handler.m_ProtoObj->set_shop_type(type);
+        handler.process();
+    };
+    UIMallControl::m_currentSelect = MallType::Credit;
+    reply(7);
+    EXPECT_EQ(credit, 1);
+    UIMall* mall = OpenMall();
+    ASSERT_NE(mall, nullptr);
+    UIMallControl::m_currentSelect = MallType::Gems;
+    reply(4);
+    EXPECT_EQ(mall->m_type, MallType::Gold) << "no second open, no command, while the mall is shown";
+    EXPECT_EQ(mall->lastJoin, "2");
+    UIEM::instance().RemoveEvent<>(UIEventEnum::CreditLotteryUpdate, this, nullptr);
 }
 
 }  // namespace

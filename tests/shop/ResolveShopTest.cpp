@@ -50,7 +50,8 @@ protected:
         Engine::ResetSingletons();
         Engine::Log::SetEcho(false);
         Engine::Prefs::Install(std::make_unique<Engine::MemoryPrefs>());
-        Start({{"UIResolveShop", DataFile("UI/UIResolveShop.xml")}, {"UICommonHint", DataFile("UI/UICommonHint.xml")}});
+        Start({{"UIResolveShop", DataFile("UI/UIResolveShop.xml")},
+               {"UICommonHint", DataFile("UI/UICommonHint.xml")}});
         sent.emplace();
         ASSERT_TRUE(sent->connected());
         PlayerData& player = GameHelpers::playerData();
@@ -129,13 +130,15 @@ protected:
 };
 
 TEST_F(ResolveShopTest, Layout_IsSound) {
-    for (const auto& problem : Engine::UI::CheckLayout("UI/UIResolveShop.xml", DataFile("UI/UIResolveShop.xml")))
+    for (const auto& problem :
+         Engine::UI::CheckLayout("UI/UIResolveShop.xml", DataFile("UI/UIResolveShop.xml")))
         ADD_FAILURE() << problem.ToString();
 }
 
 TEST_F(ResolveShopTest, BandKeys_FallInTheirBands) {
     const std::vector<std::tuple<int, int, int>> cases = {
-        {50, 0, 1}, {51, 0, 2}, {60, 0, 2}, {70, 0, 3}, {80, 0, 4}, {1, 1, 5}, {81, 1, 6}, {90, 2, 7}, {10, 3, 7}, {81, 3, 8},
+        {50, 0, 1}, {51, 0, 2}, {60, 0, 2}, {70, 0, 3}, {80, 0, 4},
+        {1, 1, 5},  {81, 1, 6}, {90, 2, 7}, {10, 3, 7}, {81, 3, 8},
     };
     for (const auto& [level, rebirth, band] : cases) {
         const std::int32_t key = level + rebirth * ResolveShopController::ZSRate;
@@ -153,8 +156,15 @@ TEST_F(ResolveShopTest, BandKeys_FallInTheirBands) {
 // A fresh device chooses the lowest band; the list keeps resolvable equipment below rebirth 3,
 // sorted by use level then rebirth level, bag order among equals.
 TEST_F(ResolveShopTest, FirstShow_FreshDeviceChoosesLv50_ListFilteredAndSorted) {
-    Bag({{101, 60}, {102, 40}, {103, 40, 1}, {104, 30, 0, 0}, {105, 30, 0, 100, 11}, {106, 30, 0, 100, 1, 1},
-         {107, 10, 3}, {108, 40}, {109, 45, 0, 250}});
+    Bag({{101, 60},
+         {102, 40},
+         {103, 40, 1},
+         {104, 30, 0, 0},
+         {105, 30, 0, 100, 11},
+         {106, 30, 0, 100, 1, 1},
+         {107, 10, 3},
+         {108, 40},
+         {109, 45, 0, 250}});
     ResolveShopController* c = Open();
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(Listed(*c), (std::vector<int>{102, 108, 103, 109, 101}));

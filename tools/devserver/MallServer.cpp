@@ -122,7 +122,8 @@ bool MallServer::Handle(std::int64_t role, int id, const std::string& body, Item
     }
 }
 
-bool MallServer::Buy(std::int64_t role, const std::string& body, ItemStore& items, const ItemStore::Send& send) {
+bool MallServer::Buy(std::int64_t role, const std::string& body, ItemStore& items,
+                     const ItemStore::Send& send) {
     ProtoNetWorkMessage::c2gs_shop_buy request;
     if (!request.ParseFromString(body))
         return true;
@@ -134,7 +135,8 @@ bool MallServer::Buy(std::int64_t role, const std::string& body, ItemStore& item
     const int bought = Bought(role, row->m_id);
     const int purse = Purse(row->m_price_type);
     const std::int64_t unit = UnitPrice(*row);
-    if (num < 1 || num > most || (row->m_limit > 0 && bought + num > row->m_limit) || purse == 0 || unit <= 0) {
+    if (num < 1 || num > most || (row->m_limit > 0 && bought + num > row->m_limit) || purse == 0 ||
+        unit <= 0) {
         std::cerr << "orrin-devserver: mall purchase of row " << row->m_id << " x" << num << " refused\n";
         return true;
     }

@@ -34,7 +34,8 @@ public:
     ~MallServer();
     // The shop table; without it the mall answers empty lists and sells nothing.
     bool Load(const std::string& resources, std::string* error);
-    bool Handle(std::int64_t role, int id, const std::string& body, ItemStore& items, const ItemStore::Send& send);
+    bool Handle(std::int64_t role, int id, const std::string& body, ItemStore& items,
+                const ItemStore::Send& send);
 
     // What one unit of the row costs: its sale price when set, else its list price.
     static std::int64_t UnitPrice(const ShopDef& row);

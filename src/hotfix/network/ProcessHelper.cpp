@@ -6,6 +6,7 @@
 #include "core/DebugHelper.h"
 #include "hotfix/HFLottery.h"
 #include "hotfix/HFOperateActivityMgr.h"
+#include "hotfix/HFShops.h"
 #include "hotfix/network/HFOfflineExp.h"
 
 namespace HotFix::Network {
@@ -62,7 +63,7 @@ void ProcessHelper::Register(Engine::Module::Registry& registry) {
 }
 
 void ProcessHelper::ProcessMsg(std::int32_t id, const Engine::Module::Bytes& body) {
-    if (HFLottery::Handle(id, body))
+    if (HFLottery::Handle(id, body) || HFShops::Handle(id, body))
         return;
     const auto& handlers = Handlers();
     const auto it = handlers.find(id);

@@ -43,9 +43,7 @@ protected:
         page = obj->GetComponent<characterReBirth>();
         ASSERT_NE(page, nullptr);
     }
-    void TearDown() override {
-        TipsTest::TearDown();
-    }
+    void TearDown() override { TipsTest::TearDown(); }
     static void Levels(int id, const char* exp) {
         TableWriter w;
         PlayerExpDef row;

@@ -87,7 +87,8 @@ TEST_F(MallServerTest, Lists_PerTypeOrAll_WithTheTablesPricesAndLimits) {
     ProtoNetWorkMessage::c2gs_get_single_shop_item single;
     single.set_item_id(54000003);
     Ask(GameCode::cmd_c2gs_get_single_shop_item, single);
-    const auto row = Heard<ProtoNetWorkMessage::gs2c_get_single_shop_item>(GameCode::cmd_gs2c_get_single_shop_item);
+    const auto row =
+        Heard<ProtoNetWorkMessage::gs2c_get_single_shop_item>(GameCode::cmd_gs2c_get_single_shop_item);
     EXPECT_EQ(row.single_item().shop_id(), 11);
     single.set_item_id(999);
     Ask(GameCode::cmd_c2gs_get_single_shop_item, single);
@@ -108,9 +109,10 @@ TEST_F(MallServerTest, Buy_SettledFromTheTable_CountsAndLimitChecked) {
         int shop, num;
         const char* why;
     };
-    for (const Refused& r : std::vector<Refused>{
-             {13, 0, "no count"}, {13, -3, "a negative count"}, {12, 21, "above the most per purchase"},
-             {12, 6, "above the limit"}}) {
+    for (const Refused& r : std::vector<Refused>{{13, 0, "no count"},
+                                                 {13, -3, "a negative count"},
+                                                 {12, 21, "above the most per purchase"},
+                                                 {12, 6, "above the limit"}}) {
         ASSERT_TRUE(Buy(r.shop, r.num)) << r.why;
         EXPECT_EQ(items.Money(kRole, ItemStore::kIngots), afterFirst) << r.why;
         EXPECT_EQ(Count(GameCode::cmd_gs2c_money_changed), 0) << r.why;
