@@ -223,6 +223,9 @@ void GameServer::Enter(int conn, Session& session, std::int64_t playerId) {
     m_samsara.FillProperty(role->playerId, property);
     m_treasureRings.FillProperty(role->playerId, role->career, property);
     m_guilds.FillProperty(role->playerId, property);
+    const PayServer::Account recharge = m_pay.AccountOf(role->playerId);
+    property.set_total_gold(static_cast<std::int32_t>(recharge.total));
+    property.set_vip_level(recharge.vip);
     Reply(conn, Id(GameCode::cmd_gs2c_player_property), property);
 
     reply.set_map_data_id(role->mapId);
@@ -662,6 +665,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             if (session.inWorld && m_npcs.Handle(session.playerId, id, body, send))
                 break;
             if (session.inWorld && m_drawPray.Handle(session.playerId, id, body, send))
+                break;
+            if (session.inWorld && m_pay.Handle(session.playerId, id, body, m_realm.items, send))
                 break;
             if (session.inWorld && m_escort.Handle(session.playerId, id, body, send))
                 break;
