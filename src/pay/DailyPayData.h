@@ -23,7 +23,8 @@ public:
     inline static int CurrentTotal = 0;
 
     // Replaces the table; the level count is taken later, when first needed.
-    static void SaveDailyData(const google::protobuf::RepeatedPtrField<ProtoNetWorkMessage::daily_recharge_data>& data);
+    static void SaveDailyData(
+        const google::protobuf::RepeatedPtrField<ProtoNetWorkMessage::daily_recharge_data>& data);
     static void initLevels() { MaxLevel = static_cast<int>(m_dailyData.size()); }
     static void getLevel(int currentTotal);
     // Recomputes the reached level and the rewards on show.

@@ -4,7 +4,8 @@
 #include "helpers/GameHelpers.h"
 #include "helpers/Vector3SCChange.h"
 
-void FirstPayManager::FirstPayData::GetFirstPayInfo(const ProtoNetWorkMessage::gs2c_get_first_pay_award& msg) {
+void FirstPayManager::FirstPayData::GetFirstPayInfo(
+    const ProtoNetWorkMessage::gs2c_get_first_pay_award& msg) {
     m_price = msg.price();
     m_gold_num = msg.gold_num();
     m_awards.assign(msg.items().begin(), msg.items().end());

@@ -27,7 +27,8 @@ public:
 
 // The answer to a daily-level claim; the new claimed level follows as a day-state reply.
 class Processergs2c_daily_recharge_reward
-    : public ProcesserBase<ProtoNetWorkMessage::gs2c_daily_recharge_reward, Processergs2c_daily_recharge_reward> {
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_daily_recharge_reward,
+                           Processergs2c_daily_recharge_reward> {
 public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_daily_recharge_reward);
     void process() override;

@@ -10,7 +10,6 @@
 #include "config/tables/PaymentShops.h"
 #include "core/GameGlobalData.h"
 #include "growth/treasure/GrowthPageTest.h"
-#include "instance/InstanceTestSupport.h"
 #include "helpers/GameHelpers.h"
 #include "login/ServerDataManager.h"
 #include "login/sdk/ZSDKManager.h"
@@ -21,6 +20,7 @@
 #include "protocol/GameCode.h"
 #include "protocol/block_10xxx.pb.h"
 #include "protocol/block_21xxx.pb.h"
+#include "pvp/PvpTestSupport.h"
 #include "world/units/GameCharacterInfo.h"
 
 // The payment tests' engine: the channel front on the desktop channel (its outcome scripted per
@@ -112,19 +112,6 @@ protected:
 
     Engine::Sdk::DesktopChannel* channel = nullptr;
 };
-
-// The frames of one id sent so far, parsed.
-template <class M>
-std::vector<M> SentOf(const SentFrames& sent, int id) {
-    std::vector<M> out;
-    for (const auto& f : sent.Frames())
-        if (f.id == id) {
-            M m;
-            m.ParseFromString(f.body);
-            out.push_back(m);
-        }
-    return out;
-}
 
 // One integer constant of the const table.
 inline void LoadConst(int id, int value) {

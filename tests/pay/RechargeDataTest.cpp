@@ -16,7 +16,8 @@ class RechargeDataTest : public HelpersTest {
 protected:
     void SetUp() override {
         HelpersTest::SetUp();
-        UIEM::instance().AddEvent<>(UIEventEnum::FirstPayStateChange, this, nullptr, [this] { ++stateChanges; });
+        UIEM::instance().AddEvent<>(UIEventEnum::FirstPayStateChange, this, nullptr,
+                                    [this] { ++stateChanges; });
         UIEM::instance().AddEvent<>(UIEventEnum::DailyPayBtnRef, this, nullptr, [this] { ++btnRefs; });
         UIEM::instance().AddEvent<>(UIEventEnum::OpenDailyPay, this, nullptr, [this] { ++opens; });
     }
