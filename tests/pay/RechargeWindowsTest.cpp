@@ -225,6 +225,23 @@ TEST_F(RechargeWindowTest, OnePay_SlotsLabelAndClaim) {
     }
 }
 
+// The HUD button stays while the pack is not taken; each refresh repositions the HUD grid.
+TEST_F(RechargeWindowTest, OnePay_HudButtonHidesOnceTaken) {
+    int grids = 0;
+    UIEM::instance().AddEvent<int>(UIEventEnum::Ref_Grid, this, nullptr, [&](const int&) { ++grids; });
+    Engine::SceneObject* button = Engine::SceneObject::Create("OnePayButton");
+    button->AddComponent<OnPayButton>();
+    Frames(1);
+    EXPECT_TRUE(button->active());
+    EXPECT_EQ(grids, 1);
+    OnePayData::instance().set_Bought(1);
+    EXPECT_TRUE(button->active());
+    OnePayData::instance().set_Bought(2);
+    EXPECT_FALSE(button->active());
+    EXPECT_EQ(grids, 3) << "one from the button, one raised with the taken state";
+    UIEM::instance().RemoveEvent<int>(UIEventEnum::Ref_Grid, this, nullptr);
+}
+
 // The one-yuan purchase goes by the shared road: it holds the one-order flag, so neither it nor a
 // recharge row can open a second order before the channel answers.
 TEST_F(RechargeWindowTest, OnePay_BuyHoldsTheOneOrderFlag) {

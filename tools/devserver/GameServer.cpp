@@ -611,6 +611,9 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 break;
             if (session.inWorld && BossServer::Instance().Handle(id, body, send))
                 break;
+            // Ahead of the HUD's empty day state: the recharge claims are answered for real.
+            if (session.inWorld && m_rechargeAwards.Handle(session.playerId, id, body, send))
+                break;
             if (HudControls::Answer(id, body, [&](int replyId, const google::protobuf::Message& m) {
                     Reply(conn, replyId, m);
                 }))

@@ -27,6 +27,7 @@
 #include "NpcServer.h"
 #include "PickUps.h"
 #include "PayServer.h"
+#include "RechargeAwardServer.h"
 #include "Realm.h"
 #include "RoleRevive.h"
 #include "RoleVitals.h"
@@ -196,6 +197,7 @@ private:
     GhostServer m_ghosts{m_realm.ghosts, m_realm.items};
     TreasureRingServer m_treasureRings{m_realm.treasureRings, m_realm.items};
     PayServer m_pay;
+    RechargeAwardServer m_rechargeAwards{m_pay};
     NpcServer m_npcs;
     DrawPrayServer m_drawPray;
     EscortServer m_escort;
