@@ -1,5 +1,18 @@
 #include "pay/UIFirstPay.h"
 
-#include "platform/ClassRegistry.h"
+#include "ui/framework/UIEventManager.h"
 
-ORRIN_CLASS(UIFirstPay, "UIFirstPay");
+const Engine::ClassInfo<UIFirstPay> UIFirstPay::s_class = Engine::ClassInfo<UIFirstPay>("UIFirstPay");
+
+void UIFirstPay::OnStart() {
+    Engine::Ref<UIFirstPay> self(this);
+    LoadLayout(Name, Name, [self](bool ok, Engine::SceneObject*) {
+        if (ok && self.Get())
+            UIEM::instance().OnEvent(UIEventEnum::FirstPayInit);
+    });
+}
+
+void UIFirstPay::Show() {
+    UIPanelBase::Show();
+    UIEM::instance().OnEvent(UIEventEnum::FirstPayInit);
+}

@@ -6,7 +6,7 @@
 // The order handed to the channel SDK's payment.
 struct UserPayInfo {
     std::int32_t price = 0;
-    std::int32_t count = 0;
+    std::int32_t count = 1;
     std::string productName;
     std::string fixProductDiyId;
     std::string callbackUrl;

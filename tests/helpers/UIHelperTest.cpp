@@ -140,7 +140,7 @@ TEST_F(UIHelperHintTest, RechargeWindowChoice) {
         vip.m_firstPay.reset();
         if (c.firstPay) {
             vip.m_firstPay = std::make_unique<FirstPayData>();
-            vip.m_firstPay->data = std::make_shared<int>(1);
+            vip.m_firstPay->data = std::make_shared<FirstPayManager::FirstPayData>();
             vip.m_firstPay->prizeState = c.state;
         }
         DailyPayData::MyTurn = c.dailyTurn;

@@ -85,6 +85,9 @@ const char* Controls::Help() {
            "  frame-huge <login|game>             a frame header with length 0xFFFF\n"
            "  frame-cut <login|game>              half a frame, then the connection closed\n"
            "  flood <login|game> [count]          100,000 (or count) empty frames in one burst\n"
+           "  pay-notify <order id>               the channel's notification: the order is credited once\n"
+           "  pay-auto-notify <on|off>            notify every order right after its reply\n"
+           "  pay-direct <on|off>                 settle the purchase without a channel (21007)\n"
            "  quit\n";
 }
 
@@ -189,6 +192,15 @@ std::string Controls::Run(const std::string& line) {
     if (command == "growth-state") {
         const std::string state = m_game.FourImagesState();
         return state.empty() ? "no-client growth-state" : "ok growth-state " + state;
+    }
+    if (command == "pay-notify")
+        return Answer(m_game.PayNotify(std::atoll(target.c_str())), "pay-notify");
+    if (command == "pay-auto-notify" || command == "pay-direct") {
+        if (command == "pay-direct")
+            m_game.SetPayDirectBuy(target == "on");
+        else
+            m_game.SetPayAutoNotify(target == "on");
+        return "ok " + command;
     }
     if (command == "hurt")
         return Answer(m_game.Hurt(std::atoi(target.c_str())), "hurt");

@@ -226,6 +226,9 @@ void GameServer::Enter(int conn, Session& session, std::int64_t playerId) {
     m_samsara.FillProperty(role->playerId, property);
     m_treasureRings.FillProperty(role->playerId, role->career, property);
     m_guilds.FillProperty(role->playerId, property);
+    const PayServer::Account recharge = m_pay.AccountOf(role->playerId);
+    property.set_total_gold(static_cast<std::int32_t>(recharge.total));
+    property.set_vip_level(recharge.vip);
     Reply(conn, Id(GameCode::cmd_gs2c_player_property), property);
 
     reply.set_map_data_id(role->mapId);
@@ -611,6 +614,9 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 break;
             if (session.inWorld && BossServer::Instance().Handle(id, body, send))
                 break;
+            // Ahead of the HUD's empty day state: the recharge claims are answered for real.
+            if (session.inWorld && m_rechargeAwards.Handle(session.playerId, id, body, send))
+                break;
             if (HudControls::Answer(id, body, [&](int replyId, const google::protobuf::Message& m) {
                     Reply(conn, replyId, m);
                 }))
@@ -670,6 +676,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             if (session.inWorld && m_npcs.Handle(session.playerId, id, body, send))
                 break;
             if (session.inWorld && m_drawPray.Handle(session.playerId, id, body, send))
+                break;
+            if (session.inWorld && m_pay.Handle(session.playerId, id, body, m_realm.items, send))
                 break;
             if (session.inWorld && m_escort.Handle(session.playerId, id, body, send))
                 break;

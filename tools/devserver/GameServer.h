@@ -26,8 +26,10 @@
 #include "MailServer.h"
 #include "MineRounds.h"
 #include "NpcServer.h"
+#include "PayServer.h"
 #include "PickUps.h"
 #include "Realm.h"
+#include "RechargeAwardServer.h"
 #include "RoleRevive.h"
 #include "RoleVitals.h"
 #include "TeamServer.h"
@@ -67,6 +69,11 @@ public:
     bool Kick(int type);
     // Lowers the latest client's role's HP; at 0 the role is dead. False without such a role.
     bool Hurt(int amount);
+    // The channel's notification of a paid order: the order's role is credited once, on its
+    // connection. False for an unknown or credited order, or a role not in the world.
+    bool PayNotify(std::int64_t orderId);
+    void SetPayAutoNotify(bool on) { m_pay.SetAutoNotify(on); }
+    void SetPayDirectBuy(bool on) { m_pay.SetDirectBuy(on); }
     // The 'ba' suit of the latest client's role (BaSuitServer::Describe); empty without one.
     std::string BaSuitState();
     // "runes=slot:type=id,... four=part:position=id,..." of the latest client's role; empty without one.
@@ -195,6 +202,8 @@ private:
     SoulServer m_souls{m_realm.souls, m_realm.items};
     GhostServer m_ghosts{m_realm.ghosts, m_realm.items};
     TreasureRingServer m_treasureRings{m_realm.treasureRings, m_realm.items};
+    PayServer m_pay;
+    RechargeAwardServer m_rechargeAwards{m_pay};
     NpcServer m_npcs;
     DrawPrayServer m_drawPray;
     EscortServer m_escort;

@@ -140,4 +140,17 @@ void GameServer::Recover(int conn, Session& session, const std::string& body) {
     }
 }
 
+bool GameServer::PayNotify(std::int64_t orderId) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    const std::int64_t role = m_pay.RoleOf(orderId);
+    for (const auto& [conn, session] : m_sessions)
+        if (role != 0 && session.playerId == role && session.inWorld) {
+            const int to = conn;
+            return m_pay.Notify(orderId, m_realm.items, [this, to](int id, const google::protobuf::Message& m) {
+                m_frames->SendFrame(to, id, m.SerializeAsString());
+            });
+        }
+    return false;
+}
+
 }  // namespace DevServer

@@ -34,6 +34,9 @@ public:
                       const std::string& guildName, const std::string& guildLevel,
                       const std::string& guildLeader, const std::string& extraData) override;
     void Pay(const UserPayInfo& orderInfo, const GameInfo& gameRoleInfo) override;
+    void SendPayLog(const std::string& userId, int userMoney, int userLv, const std::string& gameVer,
+                    const std::string& orderId, const std::string& orderPayType, int orderPrice,
+                    const std::string& orderType, int orderGetCount) override;
     std::string GetLogoResName() override { return PackagedAssetsPath() + "/UIApp/ui_logo.png"; }
     std::string GetLoginTex() override { return PackagedAssetsPath() + "/UIApp/Login_BG.png"; }
     std::string GetLoadingTex() override { return PackagedAssetsUrl() + "/UIApp/ui_loading_1.jpg"; }

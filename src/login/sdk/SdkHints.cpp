@@ -2,6 +2,7 @@
 
 #include "core/GameEventManager.h"
 #include "helpers/GameHelpers.h"
+#include "pay/VipPayManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIVipPrepaidBroadcastEvent.h"
 #include "ui/widgets/UICommonHint.h"
@@ -27,6 +28,8 @@ void BackToLoginScene() {
 }
 
 void EndPayWait() {
+    // Every answer re-opens ordering, also for orders placed while the recharge page is closed.
+    VipPayManager::instance().ReleaseOrder();
     UIVIPBE::instance().OnEvent(VIPBroadcast::PayHoldOn, false);
 }
 

@@ -24,6 +24,8 @@ public:
     // Destroys the listener's object and forgets the listener.
     void OnDestroy();
     bool UseSdk() const { return useSDK; }
+    // Without the SDK a recharge is the one request the game server settles itself.
+    void set_useSDK(bool v) { useSDK = v; }
     static bool UseGameLogin() { return false; }
 
     const std::optional<SDKLoginInfo>& LoginInfo() const { return SDK->LoginInfo; }

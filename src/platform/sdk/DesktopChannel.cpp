@@ -36,7 +36,43 @@ bool ValidAccount(const std::string& account) {
     return true;
 }
 
+template <std::size_t N>
+DesktopChannel::Record MakeRecord(const char* const (&names)[N], const std::vector<Arg>& args) {
+    DesktopChannel::Record record;
+    for (std::size_t i = 0; i < N; ++i) {
+        std::string value;
+        if (i < args.size()) {
+            if (const auto* text = std::get_if<std::string>(&args[i]))
+                value = *text;
+            else
+                value = std::to_string(std::get<std::int32_t>(args[i]));
+        }
+        record.emplace_back(names[i], std::move(value));
+    }
+    return record;
+}
+
+DesktopChannel::PayOutcome OutcomeSetting() {
+    const std::string v = Settings::GetString(DesktopChannel::kPayOutcomeSetting, "failed");
+    if (v == "success")
+        return DesktopChannel::PayOutcome::Success;
+    if (v == "cancel")
+        return DesktopChannel::PayOutcome::Cancel;
+    if (v == "none")
+        return DesktopChannel::PayOutcome::None;
+    if (v != "failed")
+        Log::Warning("desktop channel: unknown pay outcome " + v + "; payments fail");
+    return DesktopChannel::PayOutcome::Failed;
+}
+
 }  // namespace
+
+std::string DesktopChannel::Field(const Record& record, std::string_view name) {
+    for (const auto& [key, value] : record)
+        if (key == name)
+            return value;
+    return {};
+}
 
 std::string DesktopChannel::FolderAccount() {
     const std::filesystem::path file = Paths::PersistentData() / kAccountFile;
@@ -59,7 +95,8 @@ std::string DesktopChannel::FolderAccount() {
     return account;
 }
 
-DesktopChannel::DesktopChannel(std::string account) : m_account(std::move(account)) {}
+DesktopChannel::DesktopChannel(std::string account)
+    : m_account(std::move(account)), m_payOutcome(OutcomeSetting()) {}
 
 void DesktopChannel::Answer(std::string method, std::string text) {
     m_pending.emplace_back(std::move(method), std::move(text));
@@ -92,7 +129,26 @@ void DesktopChannel::Call(std::string_view method, const std::vector<Arg>& args)
     } else if (method == "SDK_Exit") {
         Answer("onExitSuccess", "desktop channel");
     } else if (method == "SDK_Pay") {
-        Answer("onPayFailed", "the desktop channel takes no payments");
+        m_pays.push_back(MakeRecord(kPayFields, args));
+        const std::string order = Field(m_pays.back(), "orderNum");
+        // Only the order id: the rest of the order stays in the record.
+        Log::Message("desktop channel: pay order " + order + " recorded");
+        switch (m_payOutcome) {
+            case PayOutcome::Success:
+                Answer("onPaySuccess", order);
+                break;
+            case PayOutcome::Failed:
+                Answer("onPayFailed", order);
+                break;
+            case PayOutcome::Cancel:
+                Answer("onPayCancel", order);
+                break;
+            case PayOutcome::None:
+                break;
+        }
+    } else if (method == "SDK_PayLog") {
+        m_payLogs.push_back(MakeRecord(kPayLogFields, args));
+        Log::Message("desktop channel: pay report " + Field(m_payLogs.back(), "orderId"));
     } else if (method == "SetGameData") {
         Log::Message("desktop channel: role report");
     } else {

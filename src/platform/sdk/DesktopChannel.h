@@ -11,10 +11,29 @@ namespace Engine::Sdk {
 // The desktop's channel: it plays the phone's SDK side. Every call is answered on the next frame,
 // by method name, to the object named by "SetOrrinGameObjectName": the name itself starts the SDK
 // (onInitSuccess); "SDK_Login" logs in the account it was given (onLoginSuccess with userId,
-// timeStamp, token and sessionID); "SDK_Logout" and "SDK_Exit" succeed; "SDK_Pay" always fails,
-// since nothing here can take money.
+// timeStamp, token and sessionID); "SDK_Logout" and "SDK_Exit" succeed. "SDK_Pay" records the
+// order and its role (fields in kPayFields order) and answers the scripted outcome, "SDK_PayLog"
+// records the payment report. Nothing here takes or credits money: only the game server credits,
+// on the channel's notification to it.
 class DesktopChannel : public Activity {
 public:
+    // What the desktop's payment screen answers: onPaySuccess, onPayFailed, onPayCancel, or nothing
+    // (a payment left open). The setting "desktopPayOutcome" (success, failed, cancel, none) picks
+    // it; failed by default.
+    enum class PayOutcome { Success, Failed, Cancel, None };
+    static constexpr const char* kPayOutcomeSetting = "desktopPayOutcome";
+    // The arguments of "SDK_Pay", by position: the order record, then the role record.
+    static constexpr const char* kPayFields[] = {
+        "price",     "ext",      "appProductID", "productName", "callbackUrl", "orderNum",
+        "fixProductDiyId", "count", "moneyCardNum", "giveYuanBaoShu", "accountId", "roleId",
+        "roleName",  "roleLevel", "vipLevel",    "userMoney",   "zoneId",      "zoneName",
+        "roleCTime", "guildName"};
+    static constexpr const char* kPayLogFields[] = {"userId",  "userMoney",    "userLv",
+                                                    "gameVer", "orderId",      "orderPayType",
+                                                    "orderPrice", "orderType", "orderGetCount"};
+    // One recorded call: field name to its text (integers as decimal text).
+    using Record = std::vector<std::pair<std::string, std::string>>;
+
     // An empty account means this data folder's own, made on first use and kept.
     explicit DesktopChannel(std::string account = {});
 
@@ -28,12 +47,22 @@ public:
     static constexpr const char* kAccountFile = "desktop_account";
     static std::string FolderAccount();
 
+    void SetPayOutcome(PayOutcome outcome) { m_payOutcome = outcome; }
+    PayOutcome payOutcome() const { return m_payOutcome; }
+    const std::vector<Record>& pays() const { return m_pays; }
+    const std::vector<Record>& payLogs() const { return m_payLogs; }
+    // The value of a field of a record; empty when it has none.
+    static std::string Field(const Record& record, std::string_view name);
+
 private:
     void Answer(std::string method, std::string text);
 
     std::string m_account;
     std::string m_objectName;
     std::vector<std::pair<std::string, std::string>> m_pending;
+    PayOutcome m_payOutcome;
+    std::vector<Record> m_pays;
+    std::vector<Record> m_payLogs;
 };
 
 }  // namespace Engine::Sdk

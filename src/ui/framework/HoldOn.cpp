@@ -61,7 +61,7 @@ void HoldOn::PayHoldOnReset() {
     Reset();
     sceneObject()->set_active(false);
     m_waitTime = 8;
-    VipPayManager::instance().m_canGoPay = true;
+    VipPayManager::instance().ReleaseOrder();
 }
 
 void HoldOn::OnFixedUpdate() {

@@ -229,7 +229,7 @@ TEST_F(TopRightButtonsTest, RechargeSlot_FirstRechargeThenDailyOrPlainRecharge) 
         VIPHelper::instance().m_firstPay.reset();
         if (c.tier) {
             auto tier = std::make_unique<FirstPayData>();
-            tier->data = std::make_shared<int>(1);
+            tier->data = std::make_shared<FirstPayManager::FirstPayData>();
             tier->prizeState = c.state;
             tier->id = 1;
             VIPHelper::instance().m_firstPay = std::move(tier);

@@ -1,0 +1,73 @@
+#include "pay/GlobalPayData.h"
+
+#include "core/DebugHelper.h"
+#include "core/GameGlobalData.h"
+#include "app/SystemHardInfo.h"
+#include "helpers/GameHelpers.h"
+#include "login/ServerDataManager.h"
+#include "login/UserData.h"
+#include "login/sdk/TrackChargeInfo.h"
+#include "login/sdk/TrackEventManager.h"
+#include "login/sdk/ZSDKManager.h"
+#include "protocol/block_320xx.pb.h"
+#include "world/player/PlayerData.h"
+#include "world/units/GameCharacterInfo.h"
+
+using Zenfold::SDK::GameInfo;
+using Zenfold::SDK::ZSDKManager;
+
+std::string GlobalPayData::MakeExt(std::int64_t roleId, std::int64_t userId, int serverId, int payId,
+                                   std::int64_t orderId, const std::string& ip) {
+    return "roleid_" + std::to_string(roleId) + "_uid_" + std::to_string(userId) + "_serverid_" +
+           std::to_string(serverId) + "_itemid_" + std::to_string(payId) + "_merOrderId_" +
+           std::to_string(orderId) + "_ip_" + ip;
+}
+
+void GlobalPayData::Pay(const ProtoNetWorkMessage::gs2c_recharge& reply) {
+    DebugHelper::Log(DebugTypeEnum::RunningLog,
+                     "orderId:" + std::to_string(reply.id()) + "   callbackUrl:" + reply.url());
+    if (!pay)
+        return;
+    ZSDKManager& sdk = ZSDKManager::instance();
+    const std::int64_t userId = GameGlobalData::instance().userData().userId();
+    const std::string accountId = sdk.UseSdk() && !ZSDKManager::UseGameLogin() && sdk.LoginInfo()
+                                      ? sdk.LoginInfo()->userId
+                                      : std::to_string(userId);
+    const GamePlayerInfo& info = GameHelpers::playerInfo();
+    const auto& server = ServerDataManager::instance().choiceServer();
+    const int serverId = server ? server->id() : 0;
+
+    UserPayInfo order;
+    order.price = pay->m_realMoney;
+    order.count = 1;
+    order.productName = pay->m_name;
+    order.fixProductDiyId = std::to_string(pay->m_id);
+    order.callbackUrl = reply.url();
+    order.orderNum = std::to_string(reply.id());
+    order.ext = MakeExt(info.m_ID, userId, serverId, pay->m_id, reply.id(), SystemHardInfo::GetClientIP());
+    order.appProductID = pay->m_storeProductID;
+    order.giveYuanBaoShu = std::to_string(pay->GiveGameMoney());
+
+    GameInfo role;
+    role.accountId = accountId;
+    role.roleId = std::to_string(info.m_ID);
+    role.roleName = info.m_name;
+    role.roleLevel = std::to_string(info.m_level);
+    role.vipLevel = std::to_string(info.m_vipLevel);
+    role.userMoney = info.m_totalGold;
+    role.zoneId = std::to_string(serverId);
+    role.zoneName = server ? server->name() : std::string();
+    role.roleCTime = std::to_string(GameGlobalData::instance().playerData().RoleCreateTime);
+    role.guildName = info.m_leagueName;
+    PaySdk(order, role);
+}
+
+void GlobalPayData::PaySdk(const UserPayInfo& order, const GameInfo& role) {
+    ZSDKManager& sdk = ZSDKManager::instance();
+    sdk.Pay(order, role);
+    TrackEM::instance().OnEvent(
+        TrackEventEnum::ChargeRequest,
+        TrackChargeInfo(order.orderNum, sdk.GetPayName(), "CNY", static_cast<float>(pay ? pay->m_realMoney : 0),
+                        static_cast<float>(pay ? pay->m_gameMoney : 0), pay ? pay->m_name : std::string(),
+                        GameHelpers::playerInfo().m_level, 1));
+}

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ItemStore.h"
+#include "PayServer.h"
+#include "protocol/MessageId.h"
+#include "protocol/block_12xxx.pb.h"
+#include "protocol/block_20xxx.pb.h"
+#include "protocol/block_21xxx.pb.h"
+#include "protocol/block_320xx.pb.h"
+
+namespace {
+
+using DevServer::PayServer;
+using ProtoNetWorkMessage::GameCode;
+namespace P = ProtoNetWorkMessage;
+constexpr std::int64_t kRole = 7;
+
+int Id(GameCode code) {
+    return static_cast<int>(code);
+}
+
+struct Replies {
+    std::vector<std::pair<int, std::string>> frames;
+    PayServer::Send send() {
+        return [this](int id, const google::protobuf::Message& m) { frames.emplace_back(id, m.SerializeAsString()); };
+    }
+    int Count(GameCode code) const {
+        int n = 0;
+        for (const auto& f : frames)
+            n += f.first == Id(code);
+        return n;
+    }
+    template <class M>
+    M Last(GameCode code) const {
+        M m;
+        for (auto it = frames.rbegin(); it != frames.rend(); ++it)
+            if (it->first == Id(code)) {
+                m.ParseFromString(it->second);
+                break;
+            }
+        return m;
+    }
+};
+
+std::string Body(int payId) {
+    P::c2gs_recharge r;
+    r.set_id(payId);
+    return r.SerializeAsString();
+}
+
+class PayServerTest : public ::testing::Test {
+protected:
+    std::int64_t Order(int payId) {
+        EXPECT_TRUE(pay.Handle(kRole, Id(GameCode::cmd_c2gs_recharge), Body(payId), items, replies.send()));
+        return replies.Last<P::gs2c_recharge>(GameCode::cmd_gs2c_recharge).id();
+    }
+    PayServer pay;
+    DevServer::ItemStore items;
+    Replies replies;
+};
+
+// An order takes its price and gold from the server's table; only the channel's notification
+// credits it, once; the first purchase of an id adds its first bonus, the next one the extra.
+TEST_F(PayServerTest, OrderCreditedOnceOnItsNotification) {
+    const std::int64_t gold0 = items.Money(kRole, DevServer::ItemStore::kIngots);
+    const std::int64_t first = Order(7);
+    ASSERT_NE(first, 0);
+    EXPECT_EQ(replies.Last<P::gs2c_recharge>(GameCode::cmd_gs2c_recharge).url(), PayServer::kCallbackUrl);
+    EXPECT_EQ(replies.Count(GameCode::cmd_gs2c_money_changed), 0) << "an order alone credits nothing";
+    EXPECT_FALSE(pay.Notify(first + 100, items, replies.send())) << "not an order of this server";
+    EXPECT_TRUE(pay.Notify(first, items, replies.send()));
+    EXPECT_FALSE(pay.Notify(first, items, replies.send())) << "credited once";
+    EXPECT_EQ(items.Money(kRole, DevServer::ItemStore::kIngots), gold0 + 100 + 100);
+    EXPECT_EQ(pay.AccountOf(kRole).total, 1000);
+    EXPECT_EQ(pay.AccountOf(kRole).vip, 2);
+    const auto variants = replies.Last<P::gs2c_variant_data_set>(GameCode::cmd_gs2c_variant_data_set);
+    std::vector<std::pair<int, int>> got;
+    for (const auto& v : variants.variant_list())
+        got.emplace_back(v.index(), v.value());
+    EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{4, 1 << 7}, {5, 1}, {17, 0}, {42, 1}}));
+    const std::int64_t second = Order(7);
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(pay.Notify(second, items, replies.send()));
+    EXPECT_EQ(items.Money(kRole, DevServer::ItemStore::kIngots), gold0 + 200 + 110);
+}
+
+TEST_F(PayServerTest, UnknownPayIdGetsNoOrder_DirectBuyOnlyWhenAllowed) {
+    EXPECT_TRUE(pay.Handle(kRole, Id(GameCode::cmd_c2gs_recharge), Body(99), items, replies.send()));
+    EXPECT_EQ(replies.Count(GameCode::cmd_gs2c_recharge), 0);
+    P::c2gs_pay_buy buy;
+    buy.set_id(8);
+    EXPECT_TRUE(pay.Handle(kRole, Id(GameCode::cmd_c2gs_pay_buy), buy.SerializeAsString(), items, replies.send()));
+    EXPECT_EQ(pay.AccountOf(kRole).total, 0) << "not settled without the test setting";
+    pay.SetDirectBuy(true);
+    EXPECT_TRUE(pay.Handle(kRole, Id(GameCode::cmd_c2gs_pay_buy), buy.SerializeAsString(), items, replies.send()));
+    EXPECT_EQ(pay.AccountOf(kRole).total, 3000);
+    EXPECT_EQ(pay.AccountOf(kRole).vip, 3);
+}
+
+TEST_F(PayServerTest, PayList_TheServersOwnOffers) {
+    EXPECT_TRUE(pay.Handle(kRole, Id(GameCode::cmd_c2gs_get_pay_list), "", items, replies.send()));
+    const auto list = replies.Last<P::gs2c_get_pay_list>(GameCode::cmd_gs2c_get_pay_list);
+    ASSERT_EQ(list.pay_list_size(), static_cast<int>(PayServer::Offers().size()));
+    EXPECT_EQ(list.pay_list(0).real_money(), 10);
+}
+
+}  // namespace

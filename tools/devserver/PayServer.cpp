@@ -1,0 +1,184 @@
+#include "PayServer.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "protocol/GameCode.h"
+#include "protocol/block_12xxx.pb.h"
+#include "protocol/block_20xxx.pb.h"
+#include "protocol/block_21xxx.pb.h"
+#include "protocol/block_320xx.pb.h"
+
+namespace DevServer {
+
+namespace {
+
+using ProtoNetWorkMessage::GameCode;
+
+int Id(GameCode code) {
+    return static_cast<int>(code);
+}
+
+// The player's single properties the client follows for recharges.
+constexpr int kPropertyVipLevel = 18;
+constexpr int kPropertyTotalGold = 19;
+// Player variants.
+constexpr int kVariantFirstBits = 4;
+constexpr int kVariantFirstPay = 5;
+constexpr int kVariantVipGifts = 17;
+constexpr int kVariantVipDaily = 42;
+constexpr int kReasonRecharge = 1;
+
+const PayServer::Offer* OfferOf(int id) {
+    for (const auto& o : PayServer::Offers())
+        if (o.id == id)
+            return &o;
+    return nullptr;
+}
+
+void Single(int type, std::int64_t value, const PayServer::Send& send) {
+    ProtoNetWorkMessage::gs2c_player_single_property single;
+    single.set_type(type);
+    single.set_value(value);
+    send(Id(GameCode::cmd_gs2c_player_single_property), single);
+}
+
+}  // namespace
+
+const std::vector<PayServer::Offer>& PayServer::Offers() {
+    // The prices are the server's; the client only shows them.
+    static const std::vector<Offer> kOffers{
+        {7, 0, 10, 100, 100, 10},       {8, 0, 30, 300, 300, 30},      {9, 0, 50, 500, 500, 50},
+        {10, 0, 100, 1000, 1000, 100}, {11, 0, 300, 3000, 3000, 300}, {12, 1, 500, 5000, 5000, 500}};
+    return kOffers;
+}
+
+int PayServer::VipOf(std::int64_t total) {
+    // The recharged totals of VIP 1 to 3 in the sample data.
+    static constexpr std::int64_t kThresholds[] = {100, 500, 2000};
+    int vip = 0;
+    for (const std::int64_t t : kThresholds)
+        vip += total >= t;
+    return vip;
+}
+
+bool PayServer::Handle(std::int64_t role, int id, const std::string& body, ItemStore& items, const Send& send) {
+    if (id == Id(GameCode::cmd_c2gs_get_pay_list)) {
+        ProtoNetWorkMessage::gs2c_get_pay_list list;
+        for (const Offer& o : Offers()) {
+            auto* e = list.add_pay_list();
+            e->set_id(o.id);
+            e->set_type(o.type);
+            e->set_real_money(o.realMoney);
+            e->set_game_money(o.gameMoney);
+            e->set_first_pay_award(o.firstPay);
+            e->set_extra_award(o.extra);
+        }
+        send(Id(GameCode::cmd_gs2c_get_pay_list), list);
+        return true;
+    }
+    if (id == Id(GameCode::cmd_c2gs_recharge)) {
+        ProtoNetWorkMessage::c2gs_recharge request;
+        if (!request.ParseFromString(body))
+            return true;
+        const Offer* offer = OfferOf(request.id());
+        if (!offer)
+            return true;
+        std::int64_t orderId = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            const Account& account = m_accounts[role];
+            Order order;
+            order.orderId = orderId = m_nextOrder++;
+            order.role = role;
+            order.payId = offer->id;
+            order.realMoney = offer->realMoney;
+            order.firstBonus = (account.firstBits >> offer->id & 1) == 0;
+            order.gold = offer->gameMoney + (order.firstBonus ? offer->firstPay : offer->extra);
+            m_orders[orderId] = order;
+        }
+        ProtoNetWorkMessage::gs2c_recharge reply;
+        reply.set_id(orderId);
+        reply.set_url(kCallbackUrl);
+        send(Id(GameCode::cmd_gs2c_recharge), reply);
+        if (m_autoNotify)
+            Notify(orderId, items, send);
+        return true;
+    }
+    if (id == Id(GameCode::cmd_c2gs_pay_buy)) {
+        ProtoNetWorkMessage::c2gs_pay_buy request;
+        if (!m_directBuy || !request.ParseFromString(body))
+            return true;
+        const Offer* offer = OfferOf(request.id());
+        if (!offer)
+            return true;
+        std::lock_guard<std::mutex> lock(m_lock);
+        const Account& account = m_accounts[role];
+        Order order;
+        order.role = role;
+        order.payId = offer->id;
+        order.realMoney = offer->realMoney;
+        order.firstBonus = (account.firstBits >> offer->id & 1) == 0;
+        order.gold = offer->gameMoney + (order.firstBonus ? offer->firstPay : offer->extra);
+        Credit(order, items, send);
+        return true;
+    }
+    return false;
+}
+
+std::int64_t PayServer::RoleOf(std::int64_t orderId) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    const auto it = m_orders.find(orderId);
+    return it == m_orders.end() ? 0 : it->second.role;
+}
+
+bool PayServer::Notify(std::int64_t orderId, ItemStore& items, const Send& send) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    const auto it = m_orders.find(orderId);
+    if (it == m_orders.end() || it->second.credited)
+        return false;
+    Credit(it->second, items, send);
+    return true;
+}
+
+void PayServer::Credit(Order& order, ItemStore& items, const Send& send) {
+    order.credited = true;
+    Account& account = m_accounts[order.role];
+    const bool wasFirstRecharge = account.total == 0;
+    account.total = std::min<std::int64_t>(account.total + std::int64_t{order.realMoney} * 100, INT32_MAX);
+    if (order.firstBonus && order.payId < 31)
+        account.firstBits |= std::int32_t{1} << order.payId;
+    const int vip = VipOf(account.total);
+    account.vip = std::max(account.vip, vip);
+    items.Pay(order.role, ItemStore::kIngots, order.gold, kReasonRecharge, send);
+    Single(kPropertyTotalGold, account.total, send);
+    Single(kPropertyVipLevel, account.vip, send);
+    ProtoNetWorkMessage::gs2c_variant_data_set variants;
+    variants.set_variant_type(1);
+    const auto add = [&](int index, std::int32_t value) {
+        auto* v = variants.add_variant_list();
+        v->set_index(index);
+        v->set_value(value);
+    };
+    add(kVariantFirstBits, account.firstBits);
+    if (wasFirstRecharge)
+        add(kVariantFirstPay, 1);  // tier 0 reached, its prize not taken
+    add(kVariantVipGifts, account.giftsTaken);
+    add(kVariantVipDaily, 1);
+    send(Id(GameCode::cmd_gs2c_variant_data_set), variants);
+}
+
+std::optional<PayServer::Order> PayServer::Find(std::int64_t orderId) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    const auto it = m_orders.find(orderId);
+    if (it == m_orders.end())
+        return std::nullopt;
+    return it->second;
+}
+
+PayServer::Account PayServer::AccountOf(std::int64_t role) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_accounts[role];
+}
+
+}  // namespace DevServer

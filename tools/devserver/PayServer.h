@@ -1,0 +1,80 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <google/protobuf/message.h>
+
+#include "ItemStore.h"
+
+namespace DevServer {
+
+// The recharge offers and orders. The server alone credits: an order (32024) is created with the
+// price, gold and bonus of its own offer table, and is credited once, when the channel's
+// notification for that order id arrives (the control `pay-notify`, or at once after the order
+// reply when auto-notify is on). The direct purchase without a channel (21007) is settled only
+// while a test allows it. A credit pushes the gold, the total and the VIP level, and the variants
+// of the first-bonus bits (4), the first recharge (5) and the VIP gifts (17, 42). Any thread.
+class PayServer {
+public:
+    using Send = std::function<void(int id, const google::protobuf::Message& message)>;
+
+    struct Offer {
+        int id;
+        int type;
+        int realMoney;
+        int gameMoney;
+        int firstPay;
+        int extra;
+    };
+    struct Order {
+        std::int64_t orderId = 0;
+        std::int64_t role = 0;
+        int payId = 0;
+        int realMoney = 0;
+        int gold = 0;  // game money and bonus, fixed when the order was made
+        bool firstBonus = false;
+        bool credited = false;
+    };
+    struct Account {
+        std::int64_t total = 0;  // recharged, in hundredths of the price unit
+        int vip = 0;
+        std::int32_t firstBits = 0;  // pay ids whose first bonus was given
+        std::int32_t giftsTaken = 0;  // VIP level gifts taken: bit L - 1
+    };
+
+    static constexpr const char* kCallbackUrl = "http://127.0.0.1/pay/notify";
+    static const std::vector<Offer>& Offers();
+    // The VIP level of a recharged total (hundredths of the price unit).
+    static int VipOf(std::int64_t total);
+
+    // 21004, 32024 and 21007.
+    bool Handle(std::int64_t role, int id, const std::string& body, ItemStore& items, const Send& send);
+    // The channel's notification for one order: false for an unknown or already credited order.
+    bool Notify(std::int64_t orderId, ItemStore& items, const Send& send);
+    // The role an order belongs to; 0 for an unknown order.
+    std::int64_t RoleOf(std::int64_t orderId);
+
+    void SetDirectBuy(bool on) { m_directBuy = on; }
+    void SetAutoNotify(bool on) { m_autoNotify = on; }
+    std::optional<Order> Find(std::int64_t orderId);
+    Account AccountOf(std::int64_t role);
+
+private:
+    void Credit(Order& order, ItemStore& items, const Send& send);
+
+    std::mutex m_lock;
+    std::map<std::int64_t, Order> m_orders;
+    std::map<std::int64_t, Account> m_accounts;
+    std::int64_t m_nextOrder = 9000000001LL;
+    std::atomic<bool> m_directBuy{false};
+    std::atomic<bool> m_autoNotify{false};
+};
+
+}  // namespace DevServer
