@@ -29,6 +29,7 @@
 #include "TaskServer.h"
 #include "TitleFashionServer.h"
 #include "TreasureRingServer.h"
+#include "VipServer.h"
 #include "WingServer.h"
 #include "WorldData.h"
 
@@ -76,6 +77,7 @@ struct Realm {
     TreasureRingData treasureRings;
     MagicRefineData magicRefine;
     ActivityData activities;
+    VipData vip;
     std::string signKey;
     std::vector<ListedServer> servers{{1, "Local", "1", 1}, {2, "Local 2", "11", 1}};
 
