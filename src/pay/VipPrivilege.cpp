@@ -19,6 +19,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/SpringPosition.h"
 #include "platform/ui/Sprite.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
@@ -67,10 +68,18 @@ const Engine::ClassInfo<PrivilegePanel> PrivilegePanel::s_class =
         .Field("dailyReward", &PrivilegePanel::dailyReward)
         .Field("labTip", &PrivilegePanel::labTip)
         .Field("labLastPageTip", &PrivilegePanel::labLastPageTip)
+        .Field("m_target", &PrivilegePanel::m_target)
+        .Method("NextPage", &PrivilegePanel::NextPage)
+        .Method("LastPage", &PrivilegePanel::LastPage)
         .Method("PrepaidBtnCallBack", &PrivilegePanel::PrepaidBtnCallBack)
         .Method("Revice", &PrivilegePanel::Revice);
 
 using UICommon::UICommonMethod;
+
+const Engine::ClassInfo<PriviNode> PriviNode::s_class = Engine::ClassInfo<PriviNode>("PriviNode")
+                                                            .Field("m_title", &PriviNode::m_title)
+                                                            .Field("m_privilege", &PriviNode::m_privilege)
+                                                            .Field("m_content", &PriviNode::m_content);
 
 namespace {
 
@@ -328,10 +337,57 @@ eVipAwardStateType PrivilegePanel::PageState(eVipAwardStateType state, int page,
     return state == eVipAwardStateType::IsGet ? state : eVipAwardStateType::CanGet;
 }
 
+void PrivilegePanel::OnStart() {
+    m_vipList.clear();
+    for (int i = 0; i < m_vipLvNum; ++i)
+        m_vipList.push_back(i);
+    UIVIPBE::instance().OnEvent(VIPBroadcast::Refresh_VipList, m_vipList);
+    started = true;
+}
+
+void PrivilegePanel::OnFixedUpdate() {
+    if (!started)
+        return;
+    started = false;
+    UIVIPBE::instance().OnEvent(VIPBroadcast::PageMove, static_cast<int>(PlayerVip()));
+}
+
+float PrivilegePanel::TargetX() const {
+    return m_targetX;
+}
+
+void PrivilegePanel::SpringTo(float x) {
+    m_targetX = x;
+    if (Engine::SceneObject* strip = m_target.Get())
+        Engine::UI::SpringPosition::Begin(strip, {x, 0, 0}, 8);
+}
+
+int PrivilegePanel::PageAt(float targetX, float pageWidth) {
+    const int width = static_cast<int>(pageWidth);
+    return width > 0 ? static_cast<int>(5 - targetX) / width : 0;
+}
+
 void PrivilegePanel::PageMove(int level) {
     m_curVipLevel = level;
+    SpringTo(-static_cast<float>(level) * m_pageWidth);
     RefreshVipAward(level);
     RefreshDailyAward(level);
+}
+
+void PrivilegePanel::NextPage() {
+    if (TargetX() > 5 - m_pageWidth * static_cast<float>(m_pageNum - 1))
+        SpringTo(TargetX() - m_pageWidth);
+    const int page = PageAt(TargetX(), m_pageWidth);
+    RefreshVipAward(page);
+    RefreshDailyAward(page);
+}
+
+void PrivilegePanel::LastPage() {
+    if (TargetX() < 0)
+        SpringTo(TargetX() + m_pageWidth);
+    const int page = PageAt(TargetX(), m_pageWidth);
+    RefreshVipAward(page);
+    RefreshDailyAward(page);
 }
 
 void PrivilegePanel::RefreshVipAward(int page) {
@@ -389,6 +445,24 @@ void PrivilegePanel::Revice() {
                                         return;
                                     SendGetVipAward(1, page);
                                 });
+}
+
+void PriviNode::SetNode(const VIP& record) {
+    const VipDef* row = record.m_info;
+    if (!row)
+        return;
+    std::string title = Format(GameHelpers::Language(kTitle), row->m_viplevel);
+    if (row->m_viplevel == PlayerVip())
+        title += GameHelpers::Language(kOwnLevel);
+    UICommonMethod::SetLabel(m_title.Get(), title);
+    privititile = Format(GameHelpers::Language(kPrivilege), row->m_money);
+    UICommonMethod::SetLabel(m_privilege.Get(), privititile);
+    cast = row->m_buygold;
+    std::string content;
+    if (!row->m_vipIntorduce.empty())
+        for (std::string_view part : SplitCell(row->m_vipIntorduce, ';'))
+            content += VipPrivilegeLine(part) + "\n";
+    UICommonMethod::SetLabel(m_content.Get(), content);
 }
 
 void PrivilegePanel::PrepaidBtnCallBack() {

@@ -121,6 +121,10 @@ public:
     static constexpr int kLowerDaily = 10104, kBuyConfirm = 902361;
 
     void PageMove(int level);
+    void NextPage();
+    void LastPage();
+    // The page of a strip position: pages lie m_pageWidth apart, leftwards.
+    static int PageAt(float targetX, float pageWidth);
     void RefreshVipAward(int page);
     void RefreshDailyAward(int page);
     void DailyRevice();
@@ -131,6 +135,12 @@ public:
     std::int32_t m_pageNum = 16;
     std::int32_t m_curPage = 1;
     std::int32_t m_curVipLevel = 0;
+    float m_pageWidth = 500;
+    std::int32_t m_vipLvNum = 15;
+    bool started = false;
+    std::vector<int> m_vipList;
+    // The page strip the spring moves.
+    Engine::Ref<Engine::SceneObject> m_target;
     Engine::Ref<Engine::SceneObject> m_nextPage, m_lastPage;
     Engine::Ref<Engine::SceneObject> m_dailyReviceBtn, m_dailyIsGet, m_dailyCantGet;
     std::vector<Engine::Ref<VIPRewardItem>> m_dailyList;
@@ -138,11 +148,29 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnStart() override;
+    void OnFixedUpdate() override;
     void OnDestroy() override;
 
 private:
+    void SpringTo(float x);
+    float TargetX() const;
     static eVipAwardStateType PageState(eVipAwardStateType state, int page, int vipLevel);
     void DailyPageChanged(int level) { RefreshDailyAward(level); }
     void VipPageChanged(int level) { RefreshVipAward(level); }
+    float m_targetX = 0;
     static const Engine::ClassInfo<PrivilegePanel> s_class;
+};
+
+// One page of the paged form: a level's title, its recharge line and its privilege lines.
+class PriviNode : public Engine::Behaviour {
+public:
+    static constexpr int kTitle = 100001, kOwnLevel = 1011749, kPrivilege = 100002;
+    void SetNode(const VIP& record);
+    Engine::Ref<Engine::UI::Label> m_title, m_privilege, m_content;
+    std::string privititile;
+    std::int32_t cast = 0;
+
+private:
+    static const Engine::ClassInfo<PriviNode> s_class;
 };

@@ -131,4 +131,45 @@ TEST_F(VipPrivilegeTest, Claims_ListSendsTheSelectedLevel_PagedDailyOnlyForTheOw
     EXPECT_EQ(gift.vip_level(), 1);
 }
 
+TEST_F(VipPrivilegeTest, PagedForm_ForwardAndBackStopAtTheEnds) {
+    struct Case {
+        float x;
+        int page;
+    } cases[] = {{0, 0}, {-500, 1}, {-7500, 15}, {-499, 1}, {-496, 1}, {-494, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(PrivilegePanel::PageAt(c.x, 500), c.page) << c.x;
+    Player().m_vipLevel = 14;
+    Engine::SceneObject* root = Engine::SceneObject::Create("Paged");
+    auto* paged = root->AddComponent<PrivilegePanel>();
+    world.Step(1);
+    paged->PageMove(14);
+    paged->NextPage();
+    EXPECT_EQ(paged->m_curPage, 15);
+    paged->NextPage();
+    EXPECT_EQ(paged->m_curPage, 15) << "no page past the last";
+    for (int i = 0; i < 20; ++i)
+        paged->LastPage();
+    EXPECT_EQ(paged->m_curPage, 0);
+}
+
+TEST_F(VipPrivilegeTest, PageContent_TitleMarksTheOwnLevel) {
+    Text(PriviNode::kTitle, "VIP{0}");
+    Text(PriviNode::kOwnLevel, " (now)");
+    Text(PriviNode::kPrivilege, "pay {0}");
+    Player().m_vipLevel = 2;
+    VIPHelper::instance().InitGetAward(0);
+    Engine::SceneObject* root = Engine::SceneObject::Create("Page");
+    auto* node = root->AddComponent<PriviNode>();
+    for (auto* field : {&node->m_title, &node->m_privilege}) {
+        Engine::SceneObject* o = Engine::SceneObject::Create("L");
+        o->transform()->SetParent(root->transform(), false);
+        *field = o->AddComponent<Engine::UI::Label>();
+    }
+    node->SetNode(VIPHelper::instance().Datas[2]);
+    EXPECT_EQ(node->m_title.Get()->text(), "VIP2 (now)");
+    EXPECT_EQ(node->privititile, "pay 200");
+    node->SetNode(VIPHelper::instance().Datas[3]);
+    EXPECT_EQ(node->m_title.Get()->text(), "VIP3");
+}
+
 }  // namespace
