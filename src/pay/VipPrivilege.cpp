@@ -81,6 +81,10 @@ const Engine::ClassInfo<PriviNode> PriviNode::s_class = Engine::ClassInfo<PriviN
                                                             .Field("m_privilege", &PriviNode::m_privilege)
                                                             .Field("m_content", &PriviNode::m_content);
 
+const Engine::ClassInfo<UIVipList> UIVipList::s_class = Engine::ClassInfo<UIVipList>("UIVipList")
+                                                            .Field("m_node", &UIVipList::m_node)
+                                                            .Field("m_view", &UIVipList::m_view);
+
 namespace {
 
 int PlayerVip() {
@@ -467,4 +471,46 @@ void PriviNode::SetNode(const VIP& record) {
 
 void PrivilegePanel::PrepaidBtnCallBack() {
     UIVIPBE::instance().OnEvent(VIPBroadcast::ShowPanel, VIPShowType::Prepaid);
+}
+
+// --- page strip ---
+
+void UIVipList::OnCreate() {
+    UIVIPBE::instance().AddEvent(VIPBroadcast::Refresh_VipList, this, &UIVipList::Rebuild);
+}
+
+void UIVipList::OnDestroy() {
+    UIVIPBE::instance().RemoveEvent(VIPBroadcast::Refresh_VipList, this, &UIVipList::Rebuild);
+}
+
+void UIVipList::Rebuild(std::vector<int> pages) {
+    PriviNode* node = m_node.Get();
+    if (!node)
+        return;
+    count = static_cast<std::int32_t>(pages.size()) + 1;
+    for (std::size_t i = 1; i < m_createNode.size(); ++i)
+        if (PriviNode* old = m_createNode[i].Get())
+            Engine::DestroyNow(old->sceneObject());
+    m_createNode.assign(1, Engine::Ref<PriviNode>(node));
+    const Engine::Vector3 origin = node->sceneObject()->transform()->localPosition();
+    Engine::Transform* strip = node->sceneObject()->transform()->parent();
+    for (int k = 1; k < count && k < VIPHelper::kLevels; ++k) {
+        Engine::SceneObject* copy = Engine::SceneObject::Instantiate(*node->sceneObject(), strip);
+        copy->transform()->set_localScale({1, 1, 1});
+        copy->transform()->set_localPosition({origin.x + kPageStep * static_cast<float>(k), 0, 0});
+        auto* page = copy->GetComponent<PriviNode>();
+        if (!page)
+            continue;
+        m_createNode.emplace_back(page);
+        const VIP& record = VIPHelper::instance().Datas[static_cast<std::size_t>(k)];
+        if (record.m_info) {
+            page->SetNode(record);
+        } else {
+            VIP fresh;
+            fresh.Init(k);
+            page->SetNode(fresh);
+        }
+    }
+    if (Engine::UI::ScrollView* view = m_view.Get())
+        view->ResetPosition();
 }

@@ -174,3 +174,23 @@ public:
 private:
     static const Engine::ClassInfo<PriviNode> s_class;
 };
+
+// The page strip of the paged form: one page per level, copies of the template page.
+class UIVipList : public Engine::Behaviour {
+public:
+    static constexpr float kPageStep = 500;
+    void Rebuild(std::vector<int> pages);
+
+    Engine::Ref<PriviNode> m_node;
+    Engine::Ref<Engine::UI::ScrollView> m_view;
+    // Entry 0 is the template.
+    std::vector<Engine::Ref<PriviNode>> m_createNode;
+    std::int32_t count = 0;
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    static const Engine::ClassInfo<UIVipList> s_class;
+};

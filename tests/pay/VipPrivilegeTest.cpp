@@ -170,6 +170,18 @@ TEST_F(VipPrivilegeTest, PageContent_TitleMarksTheOwnLevel) {
     EXPECT_EQ(node->privititile, "pay 200");
     node->SetNode(VIPHelper::instance().Datas[3]);
     EXPECT_EQ(node->m_title.Get()->text(), "VIP3");
+
+    Engine::SceneObject* stripRoot = Engine::SceneObject::Create("Strip");
+    root->transform()->SetParent(stripRoot->transform(), false);
+    auto* strip = stripRoot->AddComponent<UIVipList>();
+    strip->m_node = node;
+    world.Step(1);
+    UIVIPBE::instance().OnEvent(VIPBroadcast::Refresh_VipList, std::vector<int>{0, 1, 2, 3, 4});
+    ASSERT_EQ(strip->m_createNode.size(), 6u) << "the template and five pages";
+    EXPECT_EQ(strip->m_createNode[2].Get()->privititile, "pay 200");
+    EXPECT_FLOAT_EQ(strip->m_createNode[5].Get()->sceneObject()->transform()->localPosition().x, 2500);
+    UIVIPBE::instance().OnEvent(VIPBroadcast::Refresh_VipList, std::vector<int>{0, 1});
+    EXPECT_EQ(strip->m_createNode.size(), 3u) << "the pages before are gone";
 }
 
 }  // namespace
