@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/net/MapServer.h"
 #include "config/tables/PaymentShops.h"
 #include "core/SingleInstance.h"
+#include "items/model/PropData.h"
 #include "protocol/block_321xx.pb.h"
+
+enum class VIPCardType : int { ChaoZhiTuanGou = 0, YinZunKa = 1, JinZunKa = 2, ZhiZunKa = 3 };
 
 // One privilege card.
 struct VIPCardMode {
@@ -16,24 +18,37 @@ struct VIPCardMode {
     bool m_isBuy = false;
     // Its row's price in gold.
     std::int64_t m_price = 0;
+    // Today's items taken.
+    bool m_isTakeReward = false;
+    std::int32_t m_id = 0;
+    // The id sent in requests.
+    VIPCardType m_cardType = VIPCardType::ChaoZhiTuanGou;
+    std::vector<PropData> m_itemList;
+
+    std::int32_t Id() const { return m_def ? m_def->m_id : m_id; }
 };
 
-// The privilege cards of the role in play; dropped at each role change. Only the first request
-// is here so far.
+// The privilege cards of the role in play; dropped at each entry into the world.
 class VIPCardManager : public SingleInstance::SingleInstance<VIPCardManager> {
 public:
+    // One card per table row, cheapest first.
+    VIPCardManager();
+
     std::vector<VIPCardMode> VipCardList;
-    // Some bought card has its reward not taken.
-    bool CanTakeReward = false;
-    // The card whose row id is `id`, or null.
-    const VIPCardMode* GetVIPCardById(std::int32_t id) const {
-        for (const VIPCardMode& card : VipCardList)
-            if (card.m_def && card.m_def->m_id == id)
-                return &card;
-        return nullptr;
-    }
-    void RequestData() {
-        const ProtoNetWorkMessage::c2gs_card_info request;
-        MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_card_info);
-    }
+    // Some held card has its items not taken today.
+    bool CanTakeReward() const;
+    // The first card of that id, or null.
+    VIPCardMode* GetVIPCardById(std::int32_t id);
+
+    void RequestData();
+    void RequestBuyCard(int cardType);
+    void RequestTakeReward(int cardType);
+    void ReceiveCardData(const ProtoNetWorkMessage::gs2c_card_info& msg);
+    void ReceiveBuyCard(const ProtoNetWorkMessage::gs2c_buy_card& msg);
+    void ReceiveTakeReward(const ProtoNetWorkMessage::gs2c_card_reward& msg);
+
+    // The daily items of a card row: triples of id, count, second count, any number between by ";" or ",".
+    static std::vector<PropData> ParseItems(std::string_view items);
+    // Tells the card page, the head panel and the dots that a card changed.
+    static void NotifyChange();
 };

@@ -2,36 +2,104 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/SingleInstance.h"
 #include "pay/FirstPayData.h"
 
+class Item;
+class VipDef;
+
 enum class eVipAwardStateType : int { CantGet = 0, CanGet = 1, IsGet = 2 };
 
-// The award of one VIP level: its level gift and its daily gift.
-struct VipData {
+// One item of a VIP gift, with what its widget shows.
+class VipAward {
+public:
+    VipAward() = default;
+    VipAward(std::int32_t itemId, std::int32_t number);
+    // "id,count".
+    explicit VipAward(std::string_view idAndCount);
+    // Clears the list and fills it from "id,count,x;id,count,x"; entries of another size are skipped.
+    static void Build(std::string_view value, std::vector<VipAward>& list);
+
+    std::int32_t itemId() const { return m_itemId; }
+    std::int32_t number() const { return m_number; }
+    const std::string& itemRes() const { return m_itemRes; }
+    std::int32_t quality() const { return m_quality; }
+    const std::shared_ptr<Item>& item() const { return m_item; }
+
+private:
+    void LookUp();
+    std::int32_t m_itemId = 0;
+    std::int32_t m_number = 0;
+    std::string m_itemRes;
+    std::int32_t m_quality = 0;
+    std::shared_ptr<Item> m_item;
+};
+
+// One VIP level: its row, its one-time level gift and its daily gift.
+class VIP {
+public:
+    // Row only.
+    void Init(std::int32_t level);
+    void Init(std::int32_t level, eVipAwardStateType s);
+    void InitDaily(std::int32_t level, eVipAwardStateType s);
+    void SetState(eVipAwardStateType s) { state = s; }
+    void SetDailyState(eVipAwardStateType s);
+    const VipDef* GetInfo() const { return m_info; }
+    bool CanLevelUP() const;
+    const std::vector<VipAward>& vipReward() const { return m_vipReward; }
+    const std::vector<VipAward>& DailyReward() const { return m_dailyReward; }
+
+    const VipDef* m_info = nullptr;
+    std::vector<VipAward> m_vipReward;
+    std::vector<VipAward> m_dailyReward;
+    // The level gift's and the daily gift's claim states.
     eVipAwardStateType state = eVipAwardStateType::CantGet;
     eVipAwardStateType dailyState = eVipAwardStateType::CantGet;
+
+private:
+    static const VipDef* RowOf(std::int32_t level);
 };
 
 // The per-role VIP and recharge state.
 class VIPHelper : public SingleInstance::SingleInstance<VIPHelper> {
 public:
+    static constexpr int kLevels = 16;
+
+    VIPHelper();
+
     // The first-recharge offer, or none.
     FirstPayData* FirstpayPrizeData() { return m_firstPay.get(); }
-
     std::unique_ptr<FirstPayData> m_firstPay;
 
-    // Indexed by VIP level.
-    std::vector<VipData> Datas;
-    // Tells the VIP windows to refresh, then whether some level's award can be claimed.
-    bool PerVipGet();
-    // The VipDef row id (the recharge total that reaches it) of a VIP level; 0 when absent.
-    static std::int32_t GetID(std::int32_t vipLevel);
+    // Indexed by VIP level, 0 to 15.
+    std::array<VIP, kLevels> Datas{};
+    std::array<FirstPayData, 2>& PayDatas() { return m_payDatas; }
+    FistPayPrizeState_Type PayState(int tier) const {
+        return m_payDatas[static_cast<std::size_t>(tier)].prizeState;
+    }
 
-    static constexpr int kLevels = 16;
+    // VIP level -> VipDef key, from the global level-to-key list.
+    std::map<std::uint8_t, std::int32_t> MoneyValueInterval;
+    // The key found by the last GetID.
+    std::int32_t money = 1;
+    // The VipDef key (the recharge total that reaches it) of a VIP level; 0 when absent.
+    static std::int32_t GetID(std::int32_t vipLevel);
+    // Decodes "level,key;level,key"; entries that do not parse are skipped, the first of a level kept.
+    static std::map<std::uint8_t, std::int32_t> ParseLevelKeys(std::string_view list);
+
+    // Whether the recharge item of a pay id has had its first-purchase bonus. Only ids 0 to 30 have
+    // a bit: 2^31 and beyond do not fit the server's 32-bit set.
+    static bool HasDoubleFirst(std::int32_t doubleSingle, std::int32_t payId);
+
+    // Tells the VIP windows to refresh, then whether some level's gift can be claimed.
+    bool PerVipGet();
     // The distinguished-guest state.
     std::int32_t guestState = 0;
     // Today's daily gift is taken (setting it tells the VIP windows).
@@ -45,11 +113,16 @@ public:
     void SetFirstPayAward(std::int32_t state);
     // The double first-recharge bits over pay ids.
     void RefshPayListFirstSingle(std::int32_t state);
-    FistPayPrizeState_Type PayState(int tier) const { return m_payStates[static_cast<std::size_t>(tier)]; }
+    // The player's VIP level became vipLevel: gifts of levels reached open up.
+    void VipChange(std::int32_t vipLevel);
+    // Levels 1 to vipLevel + 3 (at most 15); null below level -2.
+    std::optional<std::vector<VIP*>> GetVipListByLevel(std::int32_t vipLevel);
+    // The gold price of a level's gift and the recharge total of a level; 0 without a row.
+    std::int32_t BuyMoney(std::int32_t vipLevel);
+    std::int32_t PriviMoney(std::int32_t vipLevel);
 
 private:
-    void EnsureLevels();
+    void LoadLevelKeys();
     bool m_dailyGet = false;
-    std::array<FistPayPrizeState_Type, 2> m_payStates{FistPayPrizeState_Type::Cant,
-                                                      FistPayPrizeState_Type::Cant};
+    std::array<FirstPayData, 2> m_payDatas{};
 };

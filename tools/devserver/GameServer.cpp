@@ -376,6 +376,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             m_copyRoad.PushAfterEntry(
                 session.playerId, [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
+            m_vip.PushAfterEntry(session.playerId,
+                                 [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             BossServer::Instance().PushAfterEntry(
                 DailyActivityServer::ClockMs(NowMs()) / 1000,
                 [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
@@ -684,6 +686,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             if (session.inWorld && m_auction.Handle(session.playerId, id, body, send))
                 break;
             if (session.inWorld && m_magicRefine.Handle(session.playerId, id, body, send))
+                break;
+            if (session.inWorld && m_vip.Handle(session.playerId, id, body, NowMs(), send))
                 break;
             if (session.inWorld &&
                 OperateActivityServer::Instance().Handle(session.playerId, id, body,

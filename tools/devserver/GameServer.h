@@ -210,6 +210,7 @@ private:
     AuctionServer m_auction{m_realm.auction, m_realm.items, &m_realm.store};
     ChatServer m_chat;
     MagicRefineServer m_magicRefine{m_realm.magicRefine, m_realm.items};
+    VipServer m_vip{m_realm.vip, m_realm.items};
     CopyServer m_copyRoad{m_realm.mapEntry};
     MailServer m_mail{m_realm.items};
     GuildServer m_guilds{m_realm.store};

@@ -30,6 +30,7 @@
 #include "TaskServer.h"
 #include "TitleFashionServer.h"
 #include "TreasureRingServer.h"
+#include "VipServer.h"
 #include "WingServer.h"
 #include "WorldData.h"
 
@@ -78,6 +79,7 @@ struct Realm {
     MagicRefineData magicRefine;
     ActivityData activities;
     AuctionData auction;
+    VipData vip;
     std::string signKey;
     std::vector<ListedServer> servers{{1, "Local", "1", 1}, {2, "Local 2", "11", 1}};
 

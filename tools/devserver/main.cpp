@@ -183,6 +183,9 @@ int main(int argc, char** argv) {
     if (!realm.reforge.Load(resources, &error))
         std::cerr << "orrin-devserver: nothing can be baptized or recast, their tables cannot be read: "
                   << error << "\n";
+    if (!realm.vip.Load(resources, &error))
+        std::cerr << "orrin-devserver: no VIP gifts or privilege cards, their tables cannot be read: "
+                  << error << "\n";
     if (!realm.gems.Load(resources, &error))
         std::cerr << "orrin-devserver: no gems, composes or suits, their tables cannot be read: " << error
                   << "\n";

@@ -209,7 +209,7 @@ void MainHeadInfo::VipReminder() {
         }
     }
     if (!on)
-        on = VIPCardManager::instance().CanTakeReward;
+        on = VIPCardManager::instance().CanTakeReward();
     if (Engine::SceneObject* dot = m_vipReminder.Get())
         if (dot->active() != on)
             dot->set_active(on);

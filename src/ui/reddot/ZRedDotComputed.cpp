@@ -105,7 +105,7 @@ bool ZRedDotVIPCardReminder::CanBuyCard() const {
 }
 
 bool ZRedDotVIPCardReminder::CheckDotState() {
-    return VIPCardManager::instance().CanTakeReward || CanBuyCard();
+    return VIPCardManager::instance().CanTakeReward() || CanBuyCard();
 }
 
 bool ZRedDotEliteChallengeReminder::CheckDotState() {

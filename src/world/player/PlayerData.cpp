@@ -7,6 +7,7 @@
 #include "guild/GuildInfo.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "pay/VIPHelper.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "world/combat/MainCharacterSkills.h"
@@ -288,6 +289,7 @@ void PlayerData::MoneyChange(const ProtoNetWorkMessage::gs2c_money_changed& msg)
 void PlayerData::SetVip(std::int32_t level) {
     m_info.m_vipLevel = level;
     m_vipLevel = level;
+    VIPHelper::instance().VipChange(level);
 }
 
 void PlayerData::SetLeague(const std::string& name) {

@@ -16,6 +16,7 @@
 #include "login/ChoiceRoleData.h"
 #include "login/StoreReviewMgr.h"
 #include "login/sdk/TrackEventManager.h"
+#include "pay/VIPHelper.h"
 #include "social/TeamManager.h"
 #include "tasks/UGuideData.h"
 #include "ui/framework/UIEventManager.h"
@@ -207,6 +208,7 @@ void CharacterBase::ChangeStates(std::int32_t type, std::int64_t data, bool isMa
             if (isMainCharacter) {
                 GameHelpers::playerData().m_info.m_vipLevel = value;
                 GameHelpers::playerData().m_vipLevel = value;
+                VIPHelper::instance().VipChange(value);
                 UISpecialRingDataMgr::instance().SetSpecialRingRed();
                 RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::VIP);
             }

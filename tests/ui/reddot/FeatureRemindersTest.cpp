@@ -228,15 +228,15 @@ TEST_F(FeatureRemindersTest, Prayer_UsedAtMostOnceLights) {
 
 TEST_F(FeatureRemindersTest, PrivilegeCards_FirstUnboughtTooDear_LaterCheaperDoesNotCount) {
     VIPCardManager::instance().VipCardList = {
-        {nullptr, 0, true, 10}, {nullptr, 0, false, 300}, {nullptr, 0, false, 50}};
+        {nullptr, 0, true, 10, true}, {nullptr, 0, false, 300}, {nullptr, 0, false, 50}};
     Player().m_gold = 100;
     ZRedDotVIPCardReminder node(ZRedDotEnum::VIPCard, [](bool) {});
     EXPECT_FALSE(node.CheckDotState());
     Player().m_gold = 300;
     EXPECT_TRUE(node.CheckDotState());
-    VIPCardManager::instance().VipCardList = {{nullptr, 0, true, 10}};
+    VIPCardManager::instance().VipCardList = {{nullptr, 0, true, 10, true}};
     EXPECT_FALSE(node.CheckDotState()) << "every card bought";
-    VIPCardManager::instance().CanTakeReward = true;
+    VIPCardManager::instance().VipCardList[0].m_isTakeReward = false;
     EXPECT_TRUE(node.CheckDotState());
 }
 

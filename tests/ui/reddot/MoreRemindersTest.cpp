@@ -128,7 +128,7 @@ TEST_F(MoreRemindersTest, VipDots_RaiseTheReminderEventOnEveryEvaluation) {
     mgr().InitRedDot(std::make_shared<ZRedDotVip>(ZRedDotEnum::VIP, Record(shown)));
     mgr().UpdateRedDot(ZRedDotEnum::VIP);
     EXPECT_EQ(raised, 2);
-    VIPHelper::instance().Datas = {{eVipAwardStateType::IsGet}, {eVipAwardStateType::CanGet}};
+    VIPHelper::instance().Datas[1].state = eVipAwardStateType::CanGet;
     mgr().UpdateRedDot(ZRedDotEnum::VIP);
     EXPECT_EQ(raised, 3);
     EXPECT_EQ(shown, (std::vector<bool>{false, false, true}));

@@ -1,0 +1,187 @@
+#include <string>
+#include <vector>
+
+#include "VipTestSupport.h"
+#include "config/tables/GlobalTunables.h"
+#include "config/tables/PaymentShops.h"
+#include "pay/VIPHelper.h"
+#include "pay/VipPrivilege.h"
+#include "platform/SceneObject.h"
+#include "platform/TestWorld.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "protocol/block_21xxx.pb.h"
+
+namespace {
+
+namespace P = ProtoNetWorkMessage;
+
+// Levels 0 to 15, each with its row, and a privilege list with one template entry.
+class VipPrivilegeTest : public VipTest {
+protected:
+    void SetUp() override {
+        VipTest::SetUp();
+        std::vector<VipDef> rows;
+        for (int level = 0; level < 16; ++level) {
+            VipDef row;
+            row.m_money = level * 100;
+            row.m_viplevel = level;
+            row.m_vipName = "VIP" + std::to_string(level);
+            row.m_awardItems = "101,1,0";
+            rows.push_back(row);
+        }
+        Load(VipDefManagerInstance::instance(), rows);
+        Text(NewVipPrivilege::kClaimable, "claim");
+        Text(NewVipPrivilege::kTooLowSelected, "too low");
+        Text(NewVipPrivilege::kPreviewTooHigh, "preview");
+        Player().m_items.set_CurGridNum(20);
+        UIEM::instance().AddEvent<std::string>(UIEventEnum::NewMessage, this, &hints,
+                                               [this](const std::string& t) { hints.push_back(t); });
+    }
+    NewVipPrivilege* MakeList() {
+        Engine::SceneObject* root = Engine::SceneObject::Create("Privilege");
+        Engine::SceneObject* entry = Engine::SceneObject::Create("Entry");
+        entry->transform()->SetParent(root->transform(), false);
+        auto* item = entry->AddComponent<VipInfoItem>();
+        Engine::SceneObject* name = Engine::SceneObject::Create("Name");
+        name->transform()->SetParent(entry->transform(), false);
+        item->m_vipName = name->AddComponent<Engine::UI::Label>();
+        auto* list = root->AddComponent<NewVipPrivilege>();
+        list->m_items = {item};
+        Engine::SceneObject* button = Engine::SceneObject::Create("Claim");
+        button->transform()->SetParent(root->transform(), false);
+        list->m_receiveBtn = button->AddComponent<Engine::UI::Button>();
+        list->m_btnLabel = button->AddComponent<Engine::UI::Label>();
+        world.Step(1);
+        return list;
+    }
+    static int Shown(const NewVipPrivilege& list) {
+        int n = 0;
+        for (const auto& ref : list.m_items)
+            n += ref.Get() && ref.Get()->sceneObject()->active();
+        return n;
+    }
+
+    Engine::TestWorld world;
+    std::vector<std::string> hints;
+};
+
+TEST_F(VipPrivilegeTest, LinesAndBadges) {
+    Text(1234, "attack +{0}");
+    EXPECT_EQ(VipPrivilegeLine("1234,50"), "attack +50");
+    EXPECT_EQ(VipPrivilegeLine("1234"), "attack +{0}") << "a line without an argument stays unformatted";
+    EXPECT_EQ(VipBadgeSprite(10), "ui_common_vip_10");
+    EXPECT_EQ(VipBadgeSprite(7), "ui_common_vip_07");
+}
+
+TEST_F(VipPrivilegeTest, ListForm_VipZero_ThreeLevelsShownOnlyTheFirstSelectable) {
+    Player().m_vipLevel = 0;
+    VIPHelper::instance().InitGetAward(0);
+    NewVipPrivilege* list = MakeList();
+    list->Refresh();
+    ASSERT_EQ(list->m_items.size(), 15u);
+    EXPECT_EQ(Shown(*list), 3);
+    EXPECT_EQ(list->curItem, list->m_items[0].Get());
+    EXPECT_EQ(list->curState, eVipAwardStateType::CantGet);
+    EXPECT_FALSE(list->m_receiveBtn.Get()->isEnabled());
+    EXPECT_EQ(list->m_btnLabel.Get()->text(), "too low");
+    list->OnItemClick(list->m_items[2].Get());
+    EXPECT_EQ(hints, std::vector<std::string>{"preview"});
+    EXPECT_EQ(list->curItem, list->m_items[0].Get()) << "the selection is kept";
+}
+
+TEST_F(VipPrivilegeTest, ListForm_JumpsToTheLowestClaimableLevel) {
+    Player().m_vipLevel = 14;
+    VIPHelper::instance().InitGetAward(0b11111);  // levels 1 to 5 taken
+    NewVipPrivilege* list = MakeList();
+    list->Refresh();
+    EXPECT_EQ(Shown(*list), 15);
+    ASSERT_TRUE(list->curData);
+    EXPECT_EQ(list->curData->m_info->m_viplevel, 6);
+    EXPECT_TRUE(list->m_receiveBtn.Get()->isEnabled());
+    EXPECT_EQ(list->m_btnLabel.Get()->text(), "claim");
+}
+
+TEST_F(VipPrivilegeTest, Claims_ListSendsTheSelectedLevel_PagedDailyOnlyForTheOwnLevel) {
+    SentFrames sent;
+    ASSERT_TRUE(sent.connected());
+    Player().m_vipLevel = 5;
+    Text(PrivilegePanel::kLowerDaily, "own level only");
+    Engine::SceneObject* root = Engine::SceneObject::Create("Paged");
+    auto* paged = root->AddComponent<PrivilegePanel>();
+    world.Step(1);
+    paged->m_curPage = 3;
+    paged->DailyRevice();
+    EXPECT_EQ(hints, std::vector<std::string>{"own level only"});
+    EXPECT_TRUE(sent.Frames().empty());
+    paged->m_curPage = 5;
+    paged->DailyRevice();
+    const auto daily =
+        sent.Only<P::c2gs_get_vip_award>(static_cast<int>(P::GameCode::cmd_c2gs_get_vip_award));
+    EXPECT_EQ(daily.type(), 2);
+    EXPECT_EQ(daily.vip_level(), 5);
+    sent.Clear();
+
+    VIPHelper::instance().InitGetAward(0);
+    NewVipPrivilege* list = MakeList();
+    list->Refresh();
+    list->ReceiveOnClick();
+    const auto gift = sent.Only<P::c2gs_get_vip_award>(static_cast<int>(P::GameCode::cmd_c2gs_get_vip_award));
+    EXPECT_EQ(gift.type(), 1);
+    EXPECT_EQ(gift.vip_level(), 1);
+}
+
+TEST_F(VipPrivilegeTest, PagedForm_ForwardAndBackStopAtTheEnds) {
+    struct Case {
+        float x;
+        int page;
+    } cases[] = {{0, 0}, {-500, 1}, {-7500, 15}, {-499, 1}, {-496, 1}, {-494, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(PrivilegePanel::PageAt(c.x, 500), c.page) << c.x;
+    Player().m_vipLevel = 14;
+    Engine::SceneObject* root = Engine::SceneObject::Create("Paged");
+    auto* paged = root->AddComponent<PrivilegePanel>();
+    world.Step(1);
+    paged->PageMove(14);
+    paged->NextPage();
+    EXPECT_EQ(paged->m_curPage, 15);
+    paged->NextPage();
+    EXPECT_EQ(paged->m_curPage, 15) << "no page past the last";
+    for (int i = 0; i < 20; ++i)
+        paged->LastPage();
+    EXPECT_EQ(paged->m_curPage, 0);
+}
+
+TEST_F(VipPrivilegeTest, PageContent_TitleMarksTheOwnLevel) {
+    Text(PriviNode::kTitle, "VIP{0}");
+    Text(PriviNode::kOwnLevel, " (now)");
+    Text(PriviNode::kPrivilege, "pay {0}");
+    Player().m_vipLevel = 2;
+    VIPHelper::instance().InitGetAward(0);
+    Engine::SceneObject* root = Engine::SceneObject::Create("Page");
+    auto* node = root->AddComponent<PriviNode>();
+    for (auto* field : {&node->m_title, &node->m_privilege}) {
+        Engine::SceneObject* o = Engine::SceneObject::Create("L");
+        o->transform()->SetParent(root->transform(), false);
+        *field = o->AddComponent<Engine::UI::Label>();
+    }
+    node->SetNode(VIPHelper::instance().Datas[2]);
+    EXPECT_EQ(node->m_title.Get()->text(), "VIP2 (now)");
+    EXPECT_EQ(node->privititile, "pay 200");
+    node->SetNode(VIPHelper::instance().Datas[3]);
+    EXPECT_EQ(node->m_title.Get()->text(), "VIP3");
+
+    Engine::SceneObject* stripRoot = Engine::SceneObject::Create("Strip");
+    root->transform()->SetParent(stripRoot->transform(), false);
+    auto* strip = stripRoot->AddComponent<UIVipList>();
+    strip->m_node = node;
+    world.Step(1);
+    UIVIPBE::instance().OnEvent(VIPBroadcast::Refresh_VipList, std::vector<int>{0, 1, 2, 3, 4});
+    ASSERT_EQ(strip->m_createNode.size(), 6u) << "the template and five pages";
+    EXPECT_EQ(strip->m_createNode[2].Get()->privititile, "pay 200");
+    EXPECT_FLOAT_EQ(strip->m_createNode[5].Get()->sceneObject()->transform()->localPosition().x, 2500);
+    UIVIPBE::instance().OnEvent(VIPBroadcast::Refresh_VipList, std::vector<int>{0, 1});
+    EXPECT_EQ(strip->m_createNode.size(), 3u) << "the pages before are gone";
+}
+
+}  // namespace

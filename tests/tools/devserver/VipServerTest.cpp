@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ItemStore.h"
+#include "VipServer.h"
+#include "config/TableWriter.h"
+#include "config/tables/GlobalTunables.h"
+#include "config/tables/PaymentShops.h"
+#include "protocol/MessageId.h"
+#include "protocol/block_20xxx.pb.h"
+#include "protocol/block_21xxx.pb.h"
+#include "protocol/block_321xx.pb.h"
+
+namespace {
+
+using DevServer::ItemStore;
+using DevServer::VipServer;
+using ProtoNetWorkMessage::GameCode;
+
+constexpr std::int64_t kRole = 7;
+constexpr std::int64_t kNowMs = std::int64_t{1700000000} * 1000;
+
+class VipServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TableWriter w;
+        for (int id : {1, 2}) {
+            Privilege_cardDef row;
+            row.m_id = id;
+            row.m_price = id * 300;
+            row.m_time_int = 30;
+            row.SavePublicData(w);
+        }
+        data.cards->LoadBytes(w.Take());
+        ConstDefineDef group;
+        group.m_id = VipServer::kGroupPriceRow;
+        group.m_value_list = "1200;800";
+        TableWriter c;
+        group.SavePublicData(c);
+        data.consts->LoadBytes(c.Take());
+        items.SetMoney(kRole, ItemStore::kIngots, 1000);
+    }
+    // Sends one request; the frames answered are kept in `frames`.
+    void Ask(GameCode code, const google::protobuf::Message& request, std::int64_t nowMs = kNowMs) {
+        frames.clear();
+        ASSERT_TRUE(server.Handle(kRole, static_cast<int>(code), request.SerializeAsString(), nowMs,
+                                  [this](int id, const google::protobuf::Message& m) {
+                                      frames.emplace_back(id, m.SerializeAsString());
+                                  }));
+    }
+    template <class M>
+    M Frame(GameCode code) const {
+        M m;
+        for (const auto& [id, body] : frames)
+            if (id == static_cast<int>(code))
+                m.ParseFromString(body);
+        return m;
+    }
+    int Claim(int type, int level) {
+        ProtoNetWorkMessage::c2gs_get_vip_award request;
+        request.set_type(type);
+        request.set_vip_level(level);
+        Ask(GameCode::cmd_c2gs_get_vip_award, request);
+        return Frame<ProtoNetWorkMessage::gs2c_get_vip_award>(GameCode::cmd_gs2c_get_vip_award).ret_code();
+    }
+    int Buy(int card) {
+        ProtoNetWorkMessage::c2gs_buy_card request;
+        request.set_card_id(card);
+        Ask(GameCode::cmd_c2gs_buy_card, request);
+        return Frame<ProtoNetWorkMessage::gs2c_buy_card>(GameCode::cmd_gs2c_buy_card).ret_code();
+    }
+    int Take(int card, std::int64_t nowMs = kNowMs) {
+        ProtoNetWorkMessage::c2gs_card_reward request;
+        request.set_card_id(card);
+        Ask(GameCode::cmd_c2gs_card_reward, request, nowMs);
+        return Frame<ProtoNetWorkMessage::gs2c_card_reward>(GameCode::cmd_gs2c_card_reward).ret_code();
+    }
+    void SetVip(int level) {
+        server.SetVipLevel(kRole, level, [](int, const google::protobuf::Message&) {});
+    }
+
+    DevServer::VipData data;
+    ItemStore items;
+    VipServer server{data, items};
+    std::vector<std::pair<int, std::string>> frames;
+};
+
+TEST_F(VipServerTest, GiftClaims_DecidedByTheRolesOwnRecord) {
+    SetVip(3);
+    struct Case {
+        int type, level, ret;
+    } cases[] = {
+        {1, 4, VipServer::kLevelTooLow},  {1, 0, VipServer::kLevelTooLow},
+        {1, 16, VipServer::kLevelTooLow}, {1, 3, 0},
+        {1, 3, VipServer::kTaken},        {1, 1, 0},
+        {2, 2, VipServer::kLevelTooLow},  {2, 3, 0},
+        {2, 3, VipServer::kTaken},        {7, 3, VipServer::kBadType},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Claim(c.type, c.level), c.ret) << c.type << " " << c.level;
+    EXPECT_EQ(server.Of(kRole).levelGifts, 0b101);
+    Claim(1, 2);
+    const auto variants =
+        Frame<ProtoNetWorkMessage::gs2c_variant_data_set>(GameCode::cmd_gs2c_variant_data_set);
+    ASSERT_EQ(variants.variant_list_size(), 2);
+    EXPECT_EQ(variants.variant_list(0).index(), VipServer::kAwardVariant);
+    EXPECT_EQ(variants.variant_list(0).value(), 0b111);
+    EXPECT_EQ(variants.variant_list(1).value(), 0) << "today's daily gift is taken";
+}
+
+TEST_F(VipServerTest, Cards_PriceCheckedAndChargedOnce_TakeOncePerHolding) {
+    EXPECT_EQ(Buy(9), VipServer::kNoCard);
+    EXPECT_EQ(Take(1), VipServer::kNotHeld);
+    EXPECT_EQ(Buy(2), 0);
+    EXPECT_EQ(items.Money(kRole, ItemStore::kIngots), 400);
+    const auto info = Frame<ProtoNetWorkMessage::gs2c_card_info>(GameCode::cmd_gs2c_card_info);
+    ASSERT_EQ(info.infos_size(), 1);
+    EXPECT_EQ(info.infos(0).card_id(), 2);
+    EXPECT_EQ(info.infos(0).valid_time(), kNowMs / 1000 + 30 * 86400);
+    EXPECT_EQ(Buy(0), VipServer::kShortOfGold) << "the group price is 800";
+    EXPECT_EQ(items.Money(kRole, ItemStore::kIngots), 400);
+    EXPECT_EQ(Buy(2), VipServer::kShortOfGold);
+    EXPECT_EQ(Take(2), 0);
+    EXPECT_EQ(Take(2), VipServer::kTakenToday);
+    EXPECT_EQ(Take(2, kNowMs + 31 * std::int64_t{86400000}), VipServer::kNotHeld) << "expired";
+}
+
+TEST_F(VipServerTest, GroupPurchase_RunsEveryCard_RenewalExtends) {
+    items.SetMoney(kRole, ItemStore::kIngots, 2000);
+    EXPECT_EQ(Buy(0), 0);
+    EXPECT_EQ(items.Money(kRole, ItemStore::kIngots), 1200);
+    EXPECT_EQ(server.Of(kRole).cards.size(), 2u);
+    EXPECT_EQ(Buy(1), 0);
+    EXPECT_EQ(server.Of(kRole).cards.at(1).endTime, kNowMs / 1000 + 60 * 86400);
+}
+
+}  // namespace

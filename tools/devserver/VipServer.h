@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "ItemStore.h"
+
+class ConstDefineDefManager;
+class Privilege_cardDefManager;
+class VipDefManager;
+
+namespace DevServer {
+
+// The tables the VIP gift and privilege-card answers read.
+struct VipData {
+    VipData();
+    ~VipData();
+    bool Load(const std::string& resources, std::string* error);
+
+    std::unique_ptr<VipDefManager> levels;
+    std::unique_ptr<Privilege_cardDefManager> cards;
+    std::unique_ptr<ConstDefineDefManager> consts;
+};
+
+// VIP gifts (a claim 21008 -> 21009, the states as player variants 17 and 42) and privilege
+// cards (32176 to 32181). Every claim's eligibility is decided here from the role's own record:
+// the VIP level the role holds, the gifts it took, the cards it bought and their end times.
+class VipServer {
+public:
+    // Refusals of a gift claim.
+    static constexpr int kLevelTooLow = 1, kTaken = 2, kBadType = 3;
+    // Refusals of a card purchase or take.
+    static constexpr int kNoCard = 1, kShortOfGold = 2, kNotHeld = 3, kTakenToday = 4;
+    static constexpr int kAwardVariant = 17, kDailyVariant = 42;
+    static constexpr int kPlayerVariants = 1;
+    static constexpr int kGroupPriceRow = 106;
+    // The money-change reason of a card purchase.
+    static constexpr int kReason = 36;
+
+    struct Card {
+        std::int32_t endTime = 0;
+        bool taken = false;
+    };
+    struct Role {
+        int vipLevel = 0;
+        // Bit L - 1: the gift of level L taken.
+        std::int32_t levelGifts = 0;
+        bool dailyTaken = false;
+        std::map<int, Card> cards;
+    };
+
+    VipServer(const VipData& data, ItemStore& items) : m_data(data), m_items(items) {}
+    bool Handle(std::int64_t role, int id, const std::string& body, std::int64_t nowMs,
+                const ItemStore::Send& send);
+    // The gift variants of the role, as after each entry into the world.
+    void PushAfterEntry(std::int64_t role, const ItemStore::Send& send);
+    // The role reached a VIP level (a recharge crossed its total): the level and the gift states.
+    void SetVipLevel(std::int64_t role, int level, const ItemStore::Send& send);
+    Role Of(std::int64_t role);
+
+private:
+    int ClaimGift(Role& role, int type, int level);
+    int BuyCard(std::int64_t roleId, Role& role, int cardId, std::int64_t nowMs, const ItemStore::Send& send);
+    int TakeCard(Role& role, int cardId, std::int64_t nowMs);
+    void PushGifts(const Role& role, const ItemStore::Send& send) const;
+    void PushCards(const Role& role, std::int64_t nowMs, const ItemStore::Send& send) const;
+
+    const VipData& m_data;
+    ItemStore& m_items;
+    std::mutex m_lock;
+    std::map<std::int64_t, Role> m_roles;
+};
+
+}  // namespace DevServer
