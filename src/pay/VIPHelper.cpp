@@ -3,6 +3,7 @@
 #include "config/tables/PaymentShops.h"
 #include "helpers/GameHelpers.h"
 #include "pay/DailyPayData.h"
+#include "pay/VipPayManager.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIVipPrepaidBroadcastEvent.h"
 #include "world/player/PlayerData.h"
@@ -82,5 +83,6 @@ void VIPHelper::SetFirstPayAward(std::int32_t state) {
 
 void VIPHelper::RefshPayListFirstSingle(std::int32_t state) {
     GameHelpers::playerData().set_DoubleSingle(state);
-    UIVIPBE::instance().OnEvent(VIPBroadcast::Refresh_PaidNode);
+    UIVIPBE::instance().OnEvent<std::vector<std::shared_ptr<Pay>>>(VIPBroadcast::Refresh_PaidNode,
+                                                                    VipPayManager::instance().PayMPayList());
 }
