@@ -99,15 +99,15 @@ const Engine::ClassInfo<PrepaidPanel> PrepaidPanel::s_class =
         .Field("m_payHoldOn", &PrepaidPanel::m_payHoldOn)
         .Method("PriBtnCallBack", &PrepaidPanel::PriBtnCallBack);
 
-const Engine::ClassInfo<UIPaidList> UIPaidList::s_class = Engine::ClassInfo<UIPaidList>("UIPaidList")
-                                                              .Field("m_node", &UIPaidList::m_node)
-                                                              .Field("m_view", &UIPaidList::m_view)
-                                                              .Field("m_grid", &UIPaidList::m_grid)
-                                                              .Field("m_down", &UIPaidList::m_down)
-                                                              .Field("m_downBar", &UIPaidList::m_downBar)
-                                                              .Method("OnClickDown", &UIPaidList::OnClickDown)
-                                                              .Method("OnScrollBarValueChange",
-                                                                      &UIPaidList::OnScrollBarValueChange);
+const Engine::ClassInfo<UIPaidList> UIPaidList::s_class =
+    Engine::ClassInfo<UIPaidList>("UIPaidList")
+        .Field("m_node", &UIPaidList::m_node)
+        .Field("m_view", &UIPaidList::m_view)
+        .Field("m_grid", &UIPaidList::m_grid)
+        .Field("m_down", &UIPaidList::m_down)
+        .Field("m_downBar", &UIPaidList::m_downBar)
+        .Method("OnClickDown", &UIPaidList::OnClickDown)
+        .Method("OnScrollBarValueChange", &UIPaidList::OnScrollBarValueChange);
 
 const Engine::ClassInfo<PaidNode> PaidNode::s_class = Engine::ClassInfo<PaidNode>("PaidNode")
                                                           .Field("m_icon", &PaidNode::m_icon)
@@ -164,7 +164,8 @@ void UIVipPrepaid::OnDestroy() {
 
 void VipPrepaidPanel::OnCreate() {
     auto& hub = Hub();
-    hub.AddEvent<VIPShowType>(VIPBroadcast::ShowPanel, this, nullptr, [this](VIPShowType t) { ShowPanelType(t); });
+    hub.AddEvent<VIPShowType>(VIPBroadcast::ShowPanel, this, nullptr,
+                              [this](VIPShowType t) { ShowPanelType(t); });
     hub.AddEvent(VIPBroadcast::Refresh_VipProgess, this, nullptr, [this] { InitPanel(); });
     hub.AddEvent<int>(VIPBroadcast::VipLvChange, this, nullptr, [this](int v) { SetExpValue(v); });
     hub.AddEvent<int>(VIPBroadcast::VipMaxLvChange, this, nullptr, [this](int v) { SetMaxExpValue(v); });
@@ -283,8 +284,9 @@ void VipPrepaidPanel::SetExpValue(int value) {
 
 void VipPrepaidPanel::RefreshBar() {
     if (Engine::UI::ProgressBar* bar = m_curVIPProgressSpr.Get())
-        bar->set_value(m_maxExpValue == 0 ? 0.0f
-                                          : static_cast<float>(m_curExpValue) / static_cast<float>(m_maxExpValue));
+        bar->set_value(m_maxExpValue == 0
+                           ? 0.0f
+                           : static_cast<float>(m_curExpValue) / static_cast<float>(m_maxExpValue));
     SetText(m_curVIPProgressLab, Format("{0}/{1}", m_curExpValue, m_maxExpValue));
 }
 
@@ -362,7 +364,8 @@ void PrepaidPanel::ShowHideRedDot(bool show) {
 // --- the recharge list ---
 
 void UIPaidList::OnCreate() {
-    Hub().AddEvent<PayList>(VIPBroadcast::Refresh_PaidList, this, nullptr, [this](const PayList& l) { Refresh(l); });
+    Hub().AddEvent<PayList>(VIPBroadcast::Refresh_PaidList, this, nullptr,
+                            [this](const PayList& l) { Refresh(l); });
     Hub().AddEvent<PayList>(VIPBroadcast::Refresh_PaidNode, this, nullptr,
                             [this](const PayList& l) { RefreshNode(l); });
 }
@@ -497,8 +500,7 @@ void PaidNode::OnSelete(Engine::SceneObject* tapped) {
             break;
         }
     if (!reel) {
-        const auto any =
-            bag.GetPackageTypeItem(eItemType::NORMAL_ITEM, kAnyDoubleReel);
+        const auto any = bag.GetPackageTypeItem(eItemType::NORMAL_ITEM, kAnyDoubleReel);
         if (!any.empty())
             reel = any.front();
     }

@@ -84,5 +84,5 @@ void VIPHelper::SetFirstPayAward(std::int32_t state) {
 void VIPHelper::RefshPayListFirstSingle(std::int32_t state) {
     GameHelpers::playerData().set_DoubleSingle(state);
     UIVIPBE::instance().OnEvent<std::vector<std::shared_ptr<Pay>>>(VIPBroadcast::Refresh_PaidNode,
-                                                                    VipPayManager::instance().PayMPayList());
+                                                                   VipPayManager::instance().PayMPayList());
 }

@@ -38,12 +38,15 @@ TEST(PayRoadTest, RechargeRow_OrderPaidAndCreditedByTheServer) {
            << "tap " << kUiAnchors << "Anchor(Bottom)/HpMp/Bag\n"
            << "waitfor " << bag << "Top/Gold 20\n"
            << "wait 2\nquit\n";
-    const ClientRun run = road.Run("payer", script.str(), 4000, 200000, {"--set", "desktopPayOutcome=success"});
+    const ClientRun run =
+        road.Run("payer", script.str(), 4000, 200000, {"--set", "desktopPayOutcome=success"});
     ASSERT_FALSE(run.timedOut) << run.output;
-    ASSERT_TRUE(run.Printed("input script: quit")) << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
+    ASSERT_TRUE(run.Printed("input script: quit"))
+        << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
     EXPECT_GE(server.WaitForCount("recv game 21004", 1, 1000), 1) << "the pay list was asked for";
     EXPECT_EQ(server.WaitForCount("recv game 32024", 1, 1000), 1) << "one order";
-    EXPECT_TRUE(run.Printed("desktop channel: pay order 9000000001 recorded")) << "the stand-in took the order";
+    EXPECT_TRUE(run.Printed("desktop channel: pay order 9000000001 recorded"))
+        << "the stand-in took the order";
 
     const nlohmann::json tree = road.ReadDump();
     ASSERT_FALSE(tree.is_discarded()) << run.output;
@@ -61,7 +64,8 @@ TEST(PayRoadTest, RechargeRow_OrderPaidAndCreditedByTheServer) {
     }
     EXPECT_EQ(vip, "2") << "10 paid: a total of 1000 reaches VIP 2";
     EXPECT_TRUE(giftToClaim) << "the VIP gifts pushed as not taken";
-    EXPECT_EQ(gold, std::to_string(DevServer::ItemStore::kStartIngots + 200)) << "100 gold and the first bonus of 100";
+    EXPECT_EQ(gold, std::to_string(DevServer::ItemStore::kStartIngots + 200))
+        << "100 gold and the first bonus of 100";
 }
 
 }  // namespace
