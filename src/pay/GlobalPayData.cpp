@@ -1,8 +1,8 @@
 #include "pay/GlobalPayData.h"
 
+#include "app/SystemHardInfo.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
-#include "app/SystemHardInfo.h"
 #include "helpers/GameHelpers.h"
 #include "login/ServerDataManager.h"
 #include "login/UserData.h"
@@ -67,7 +67,8 @@ void GlobalPayData::PaySdk(const UserPayInfo& order, const GameInfo& role) {
     sdk.Pay(order, role);
     TrackEM::instance().OnEvent(
         TrackEventEnum::ChargeRequest,
-        TrackChargeInfo(order.orderNum, sdk.GetPayName(), "CNY", static_cast<float>(pay ? pay->m_realMoney : 0),
+        TrackChargeInfo(order.orderNum, sdk.GetPayName(), "CNY",
+                        static_cast<float>(pay ? pay->m_realMoney : 0),
                         static_cast<float>(pay ? pay->m_gameMoney : 0), pay ? pay->m_name : std::string(),
                         GameHelpers::playerInfo().m_level, 1));
 }

@@ -34,11 +34,13 @@ void Processerls2c_pay_type::process() {
 }
 
 void Processergs2c_pay_time::process() {
-    PayReports::OnRechargeSuccess(m_ProtoObj->pay_order(), m_ProtoObj->pay_count(), m_ProtoObj->rebate_count());
+    PayReports::OnRechargeSuccess(m_ProtoObj->pay_order(), m_ProtoObj->pay_count(),
+                                  m_ProtoObj->rebate_count());
 }
 
 void Processergs2c_pay_rebate::process() {
-    PayReports::OnRechargeSuccess(m_ProtoObj->pay_order(), m_ProtoObj->pay_count(), m_ProtoObj->rebate_count());
+    PayReports::OnRechargeSuccess(m_ProtoObj->pay_order(), m_ProtoObj->pay_count(),
+                                  m_ProtoObj->rebate_count());
 }
 
 }  // namespace NetWorkMessage
@@ -50,9 +52,10 @@ void OnRechargeSuccess(const std::string& payOrder, std::int32_t payCount, std::
     const GamePlayerInfo& info = GameHelpers::playerInfo();
     // In 64 bits: a hostile count must not overflow into a small price.
     const std::int64_t price = std::int64_t{payCount} * 100;
-    sdk.SendPayLog(std::to_string(info.m_ID), info.m_totalGold, info.m_level, Define::ClientVersionUI(), payOrder,
-                   sdk.GetPayName(), static_cast<int>(std::clamp<std::int64_t>(price, INT32_MIN, INT32_MAX)),
-                   "yuanbao", rebateCount);
+    sdk.SendPayLog(std::to_string(info.m_ID), info.m_totalGold, info.m_level, Define::ClientVersionUI(),
+                   payOrder, sdk.GetPayName(),
+                   static_cast<int>(std::clamp<std::int64_t>(price, INT32_MIN, INT32_MAX)), "yuanbao",
+                   rebateCount);
 }
 
 }  // namespace PayReports

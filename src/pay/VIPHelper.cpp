@@ -11,6 +11,7 @@
 #include "helpers/GameHelpers.h"
 #include "items/model/Item.h"
 #include "pay/DailyPayData.h"
+#include "pay/VipPayManager.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIVipPrepaidBroadcastEvent.h"
 #include "world/player/PlayerData.h"
@@ -226,7 +227,8 @@ void VIPHelper::SetFirstPayAward(std::int32_t state) {
 
 void VIPHelper::RefshPayListFirstSingle(std::int32_t state) {
     GameHelpers::playerData().set_DoubleSingle(state);
-    UIVIPBE::instance().OnEvent(VIPBroadcast::Refresh_PaidNode);
+    UIVIPBE::instance().OnEvent<std::vector<std::shared_ptr<Pay>>>(VIPBroadcast::Refresh_PaidNode,
+                                                                   VipPayManager::instance().PayMPayList());
 }
 
 void VIPHelper::VipChange(std::int32_t vipLevel) {

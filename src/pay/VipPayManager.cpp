@@ -67,6 +67,8 @@ bool VipPayManager::TakeOrder() {
     if (!m_canGoPay)
         return false;
     m_canGoPay = false;
+    // An order the server never answers must not block ordering for good.
+    ArmOrderWait();
     return true;
 }
 

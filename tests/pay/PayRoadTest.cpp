@@ -91,12 +91,23 @@ TEST_F(PayRoadTest, OrderReply_RecordsHandedToTheChannel) {
     const Channel::Record& r = channel->pays()[0];
     const std::string ip = SystemHardInfo::GetClientIP();
     EXPECT_EQ(Channel::Field(r, "ext"), "roleid_123_uid_456_serverid_7_itemid_7_merOrderId_99_ip_" + ip);
-    const std::vector<std::pair<const char*, std::string>> expected{
-        {"price", "10"},      {"count", "1"},        {"productName", "pay7"}, {"fixProductDiyId", "7"},
-        {"callbackUrl", "http://pay.test/cb"},         {"orderNum", "99"},      {"moneyCardNum", ""},
-        {"appProductID", "p7"}, {"giveYuanBaoShu", "600"}, {"accountId", "chan-77"}, {"roleId", "123"},
-        {"roleName", "Ash"},  {"roleLevel", "30"},   {"vipLevel", "2"},       {"userMoney", "700"},
-        {"zoneId", "7"},      {"zoneName", "Seven"}};
+    const std::vector<std::pair<const char*, std::string>> expected{{"price", "10"},
+                                                                    {"count", "1"},
+                                                                    {"productName", "pay7"},
+                                                                    {"fixProductDiyId", "7"},
+                                                                    {"callbackUrl", "http://pay.test/cb"},
+                                                                    {"orderNum", "99"},
+                                                                    {"moneyCardNum", ""},
+                                                                    {"appProductID", "p7"},
+                                                                    {"giveYuanBaoShu", "600"},
+                                                                    {"accountId", "chan-77"},
+                                                                    {"roleId", "123"},
+                                                                    {"roleName", "Ash"},
+                                                                    {"roleLevel", "30"},
+                                                                    {"vipLevel", "2"},
+                                                                    {"userMoney", "700"},
+                                                                    {"zoneId", "7"},
+                                                                    {"zoneName", "Seven"}};
     for (const auto& [field, value] : expected)
         EXPECT_EQ(Channel::Field(r, field), value) << field;
     EXPECT_EQ(charges, std::vector<std::string>{"99|CNY|10|600|pay7"});
@@ -123,10 +134,10 @@ TEST_F(PayRoadTest, OneOrderFlag_EachOutcomeReopensOrdering) {
         const char* answer;
         float waitSeconds;  // before ordering re-opens
     };
-    for (const Case c : {Case{Channel::PayOutcome::Success, "onPaySuccess", 0},
-                         Case{Channel::PayOutcome::Failed, "onPayFailed", 0},
-                         Case{Channel::PayOutcome::Cancel, "onPayCancel", 0},
-                         Case{Channel::PayOutcome::None, "", 8}}) {
+    for (const Case c :
+         {Case{Channel::PayOutcome::Success, "onPaySuccess", 0},
+          Case{Channel::PayOutcome::Failed, "onPayFailed", 0},
+          Case{Channel::PayOutcome::Cancel, "onPayCancel", 0}, Case{Channel::PayOutcome::None, "", 8}}) {
         SCOPED_TRACE(c.answer);
         channel->SetPayOutcome(c.outcome);
         sent->Clear();

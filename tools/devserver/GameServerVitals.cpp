@@ -146,9 +146,10 @@ bool GameServer::PayNotify(std::int64_t orderId) {
     for (const auto& [conn, session] : m_sessions)
         if (role != 0 && session.playerId == role && session.inWorld) {
             const int to = conn;
-            return m_pay.Notify(orderId, m_realm.items, [this, to](int id, const google::protobuf::Message& m) {
-                m_frames->SendFrame(to, id, m.SerializeAsString());
-            });
+            return m_pay.Notify(orderId, m_realm.items,
+                                [this, to](int id, const google::protobuf::Message& m) {
+                                    m_frames->SendFrame(to, id, m.SerializeAsString());
+                                });
         }
     return false;
 }

@@ -47,9 +47,9 @@ void Single(int type, std::int64_t value, const PayServer::Send& send) {
 
 const std::vector<PayServer::Offer>& PayServer::Offers() {
     // The prices are the server's; the client only shows them.
-    static const std::vector<Offer> kOffers{
-        {7, 0, 10, 100, 100, 10},       {8, 0, 30, 300, 300, 30},      {9, 0, 50, 500, 500, 50},
-        {10, 0, 100, 1000, 1000, 100}, {11, 0, 300, 3000, 3000, 300}, {12, 1, 500, 5000, 5000, 500}};
+    static const std::vector<Offer> kOffers{{7, 0, 10, 100, 100, 10},      {8, 0, 30, 300, 300, 30},
+                                            {9, 0, 50, 500, 500, 50},      {10, 0, 100, 1000, 1000, 100},
+                                            {11, 0, 300, 3000, 3000, 300}, {12, 1, 500, 5000, 5000, 500}};
     return kOffers;
 }
 
@@ -62,7 +62,8 @@ int PayServer::VipOf(std::int64_t total) {
     return vip;
 }
 
-bool PayServer::Handle(std::int64_t role, int id, const std::string& body, ItemStore& items, const Send& send) {
+bool PayServer::Handle(std::int64_t role, int id, const std::string& body, ItemStore& items,
+                       const Send& send) {
     if (id == Id(GameCode::cmd_c2gs_get_pay_list)) {
         ProtoNetWorkMessage::gs2c_get_pay_list list;
         for (const Offer& o : Offers()) {
@@ -87,14 +88,8 @@ bool PayServer::Handle(std::int64_t role, int id, const std::string& body, ItemS
         std::int64_t orderId = 0;
         {
             std::lock_guard<std::mutex> lock(m_lock);
-            const Account& account = m_accounts[role];
-            Order order;
+            Order order = MakeOrder(role, *offer);
             order.orderId = orderId = m_nextOrder++;
-            order.role = role;
-            order.payId = offer->id;
-            order.realMoney = offer->realMoney;
-            order.firstBonus = (account.firstBits >> offer->id & 1) == 0;
-            order.gold = offer->gameMoney + (order.firstBonus ? offer->firstPay : offer->extra);
             m_orders[orderId] = order;
         }
         ProtoNetWorkMessage::gs2c_recharge reply;
@@ -113,17 +108,22 @@ bool PayServer::Handle(std::int64_t role, int id, const std::string& body, ItemS
         if (!offer)
             return true;
         std::lock_guard<std::mutex> lock(m_lock);
-        const Account& account = m_accounts[role];
-        Order order;
-        order.role = role;
-        order.payId = offer->id;
-        order.realMoney = offer->realMoney;
-        order.firstBonus = (account.firstBits >> offer->id & 1) == 0;
-        order.gold = offer->gameMoney + (order.firstBonus ? offer->firstPay : offer->extra);
+        Order order = MakeOrder(role, *offer);
         Credit(order, items, send);
         return true;
     }
     return false;
+}
+
+PayServer::Order PayServer::MakeOrder(std::int64_t role, const Offer& offer) {
+    Order order;
+    order.role = role;
+    order.payId = offer.id;
+    order.realMoney = offer.realMoney;
+    // Ids past the bit set always count as first.
+    order.firstBonus = offer.id >= 31 || (m_accounts[role].firstBits >> offer.id & 1) == 0;
+    order.gold = offer.gameMoney + (order.firstBonus ? offer.firstPay : offer.extra);
+    return order;
 }
 
 std::int64_t PayServer::RoleOf(std::int64_t orderId) {

@@ -45,7 +45,7 @@ public:
     struct Account {
         std::int64_t total = 0;  // recharged, in hundredths of the price unit
         int vip = 0;
-        std::int32_t firstBits = 0;  // pay ids whose first bonus was given
+        std::int32_t firstBits = 0;   // pay ids whose first bonus was given
         std::int32_t giftsTaken = 0;  // VIP level gifts taken: bit L - 1
     };
 
@@ -67,6 +67,8 @@ public:
     Account AccountOf(std::int64_t role);
 
 private:
+    // Price, gold and bonus of a new order, from the offer and the role's first bonuses; under m_lock.
+    Order MakeOrder(std::int64_t role, const Offer& offer);
     void Credit(Order& order, ItemStore& items, const Send& send);
 
     std::mutex m_lock;

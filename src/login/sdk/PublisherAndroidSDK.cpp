@@ -94,13 +94,25 @@ void PublisherAndroidSDK::SendRoleInfo(const std::string& accountId, const std::
 void PublisherAndroidSDK::Pay(const UserPayInfo& orderInfo, const GameInfo& gameRoleInfo) {
     // The first seven are what the phone's payment takes; the rest lets the channel see the whole
     // order and its role.
-    if (!CallActivity("SDK_Pay", {std::to_string(orderInfo.price), orderInfo.ext, orderInfo.appProductID,
-                                  orderInfo.productName, orderInfo.callbackUrl, orderInfo.orderNum,
-                                  orderInfo.fixProductDiyId, std::to_string(orderInfo.count),
-                                  orderInfo.moneyCardNum, orderInfo.giveYuanBaoShu, gameRoleInfo.accountId,
-                                  gameRoleInfo.roleId, gameRoleInfo.roleName, gameRoleInfo.roleLevel,
-                                  gameRoleInfo.vipLevel, std::to_string(gameRoleInfo.userMoney),
-                                  gameRoleInfo.zoneId, gameRoleInfo.zoneName, gameRoleInfo.roleCTime,
+    if (!CallActivity("SDK_Pay", {std::to_string(orderInfo.price),
+                                  orderInfo.ext,
+                                  orderInfo.appProductID,
+                                  orderInfo.productName,
+                                  orderInfo.callbackUrl,
+                                  orderInfo.orderNum,
+                                  orderInfo.fixProductDiyId,
+                                  std::to_string(orderInfo.count),
+                                  orderInfo.moneyCardNum,
+                                  orderInfo.giveYuanBaoShu,
+                                  gameRoleInfo.accountId,
+                                  gameRoleInfo.roleId,
+                                  gameRoleInfo.roleName,
+                                  gameRoleInfo.roleLevel,
+                                  gameRoleInfo.vipLevel,
+                                  std::to_string(gameRoleInfo.userMoney),
+                                  gameRoleInfo.zoneId,
+                                  gameRoleInfo.zoneName,
+                                  gameRoleInfo.roleCTime,
                                   gameRoleInfo.guildName}))
         throw std::runtime_error("no activity to pay through");
 }
@@ -109,9 +121,9 @@ void PublisherAndroidSDK::SendPayLog(const std::string& userId, int userMoney, i
                                      const std::string& gameVer, const std::string& orderId,
                                      const std::string& orderPayType, int orderPrice,
                                      const std::string& orderType, int orderGetCount) {
-    CallActivity("SDK_PayLog", {userId, std::to_string(userMoney), std::to_string(userLv), gameVer, orderId,
-                                orderPayType, std::to_string(orderPrice), orderType,
-                                std::to_string(orderGetCount)});
+    CallActivity("SDK_PayLog",
+                 {userId, std::to_string(userMoney), std::to_string(userLv), gameVer, orderId, orderPayType,
+                  std::to_string(orderPrice), orderType, std::to_string(orderGetCount)});
 }
 
 std::string PublisherAndroidSDK::GetTrackAppId() {

@@ -24,12 +24,12 @@ public:
     static constexpr const char* kPayOutcomeSetting = "desktopPayOutcome";
     // The arguments of "SDK_Pay", by position: the order record, then the role record.
     static constexpr const char* kPayFields[] = {
-        "price",     "ext",      "appProductID", "productName", "callbackUrl", "orderNum",
-        "fixProductDiyId", "count", "moneyCardNum", "giveYuanBaoShu", "accountId", "roleId",
-        "roleName",  "roleLevel", "vipLevel",    "userMoney",   "zoneId",      "zoneName",
-        "roleCTime", "guildName"};
-    static constexpr const char* kPayLogFields[] = {"userId",  "userMoney",    "userLv",
-                                                    "gameVer", "orderId",      "orderPayType",
+        "price",           "ext",       "appProductID", "productName",    "callbackUrl", "orderNum",
+        "fixProductDiyId", "count",     "moneyCardNum", "giveYuanBaoShu", "accountId",   "roleId",
+        "roleName",        "roleLevel", "vipLevel",     "userMoney",      "zoneId",      "zoneName",
+        "roleCTime",       "guildName"};
+    static constexpr const char* kPayLogFields[] = {"userId",     "userMoney", "userLv",
+                                                    "gameVer",    "orderId",   "orderPayType",
                                                     "orderPrice", "orderType", "orderGetCount"};
     // One recorded call: field name to its text (integers as decimal text).
     using Record = std::vector<std::pair<std::string, std::string>>;

@@ -26,7 +26,9 @@ int Id(GameCode code) {
 struct Replies {
     std::vector<std::pair<int, std::string>> frames;
     PayServer::Send send() {
-        return [this](int id, const google::protobuf::Message& m) { frames.emplace_back(id, m.SerializeAsString()); };
+        return [this](int id, const google::protobuf::Message& m) {
+            frames.emplace_back(id, m.SerializeAsString());
+        };
     }
     int Count(GameCode code) const {
         int n = 0;
@@ -93,10 +95,12 @@ TEST_F(PayServerTest, UnknownPayIdGetsNoOrder_DirectBuyOnlyWhenAllowed) {
     EXPECT_EQ(replies.Count(GameCode::cmd_gs2c_recharge), 0);
     P::c2gs_pay_buy buy;
     buy.set_id(8);
-    EXPECT_TRUE(pay.Handle(kRole, Id(GameCode::cmd_c2gs_pay_buy), buy.SerializeAsString(), items, replies.send()));
+    EXPECT_TRUE(
+        pay.Handle(kRole, Id(GameCode::cmd_c2gs_pay_buy), buy.SerializeAsString(), items, replies.send()));
     EXPECT_EQ(pay.AccountOf(kRole).total, 0) << "not settled without the test setting";
     pay.SetDirectBuy(true);
-    EXPECT_TRUE(pay.Handle(kRole, Id(GameCode::cmd_c2gs_pay_buy), buy.SerializeAsString(), items, replies.send()));
+    EXPECT_TRUE(
+        pay.Handle(kRole, Id(GameCode::cmd_c2gs_pay_buy), buy.SerializeAsString(), items, replies.send()));
     EXPECT_EQ(pay.AccountOf(kRole).total, 3000);
     EXPECT_EQ(pay.AccountOf(kRole).vip, 3);
 }
