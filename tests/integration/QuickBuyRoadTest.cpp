@@ -14,14 +14,7 @@ constexpr int kWingTrain = 17025, kAskRow = 17031, kRow = 17032, kShopBuy = 2100
 constexpr int kProperty = 12008, kMoney = 16015, kAdded = 16007;
 constexpr int kFeather = 20100001, kFeatherRow = 14, kFeatherPrice = 5, kIngots = 2;
 
-long long Int(const nlohmann::json& v, const char* key) {
-    const auto it = v.find(key);
-    if (it == v.end())
-        return 0;
-    if (it->is_string())
-        return std::stoll(it->get<std::string>());
-    return it->is_number() ? it->get<long long>() : 0;
-}
+const auto Int = FrameLogFile::Int;
 
 // The real client trains its wing from the bottom bar until the local server's feathers run out;
 // the prompt's buy button asks the server which mall row sells feathers, the quick buy opens on
