@@ -264,7 +264,8 @@ void UIGuildMallInfo::CloseCallBack() {
 // --- UIGuildMallFace ---
 
 void UIGuildMallFace::OnCreate() {
-    UIEM::instance().AddEvent(UIEventEnum::MainPlayerMoneyChange, this, &UIGuildMallFace::InitData);
+    UIEM::instance().AddEvent<PlayerData*>(UIEventEnum::MainPlayerMoneyChange, this, nullptr,
+                                           [this](PlayerData*) { InitData(); });
     UIEM::instance().AddEvent<MallType>(UIEventEnum::Guild_Mall, this, nullptr,
                                         [this](MallType type) { Ref(type); });
     m_subscribed = true;
@@ -273,7 +274,7 @@ void UIGuildMallFace::OnCreate() {
 void UIGuildMallFace::OnDestroy() {
     if (!m_subscribed || !UIEM::HasInstance())
         return;
-    UIEM::instance().RemoveEvent(UIEventEnum::MainPlayerMoneyChange, this, &UIGuildMallFace::InitData);
+    UIEM::instance().RemoveEvent<PlayerData*>(UIEventEnum::MainPlayerMoneyChange, this, nullptr);
     UIEM::instance().RemoveEvent<MallType>(UIEventEnum::Guild_Mall, this, nullptr);
 }
 

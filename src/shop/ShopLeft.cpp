@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/net/NetworkHelper.h"
 #include "config/TableHelper.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
@@ -57,10 +58,11 @@ using UICommon::UICommonMethod;
 
 namespace {
 
-constexpr std::int32_t kWhite = 1, kGreen = 2, kBlue = 3, kViolet = 4, kGolden = 5;
+constexpr Item_Quality kWhite = Item_Quality::White, kGreen = Item_Quality::Green, kBlue = Item_Quality::Blue,
+                       kViolet = Item_Quality::Violet, kGolden = Item_Quality::Golden;
 constexpr std::int32_t kSellSound = 4002;
 
-const std::pair<const char*, std::int32_t> kQualityNames[] = {
+const std::pair<const char*, Item_Quality> kQualityNames[] = {
     {"White", kWhite}, {"Green", kGreen}, {"Blue", kBlue}, {"Violet", kViolet}, {"Golden", kGolden}};
 
 void RaiseSelected(ShopItemPre* cell) {
@@ -160,9 +162,23 @@ void ShopLeft::OnStart() {
         if (ShopLeft* left = self.Get())
             left->CloseOneKeySellPanel(sender);
     });
+    if (Engine::UI::ScrollView* view = scrollView.Get()) {
+        view->onDragStarted = [self] {
+            if (ShopLeft* left = self.Get())
+                left->dragStart();
+        };
+        view->onDragFinished = [self] {
+            if (ShopLeft* left = self.Get())
+                left->dragFinish();
+        };
+    }
 }
 
 void ShopLeft::OnDestroy() {
+    if (Engine::UI::ScrollView* view = scrollView.Get()) {
+        view->onDragStarted = nullptr;
+        view->onDragFinished = nullptr;
+    }
     if (!m_subscribed)
         return;
     m_subscribed = false;
@@ -302,13 +318,17 @@ void ShopLeft::ItemBeCallBack(ShopItemPre* cell) {
                 GameHelpers::instance().KeepShopIndex = static_cast<std::int32_t>(i);
 }
 
-void ShopLeft::SetOnkey(std::int32_t quality, bool value) {
+void ShopLeft::SetOnkey(Item_Quality quality, bool value) {
     for (auto& [q, chosen] : Onkey)
         if (q == quality)
             chosen = value;
 }
 
 bool ShopLeft::Chosen(std::int32_t quality) const {
+    return Chosen(static_cast<Item_Quality>(quality));
+}
+
+bool ShopLeft::Chosen(Item_Quality quality) const {
     for (const auto& [q, chosen] : Onkey)
         if (q == quality)
             return chosen;
@@ -385,7 +405,7 @@ void ShopLeft::QualityRun(bool sell) {
     for (const auto& [quality, chosen] : snapshot) {
         if (!chosen)
             continue;
-        SellList = bag.GetPackageQualityItem(quality);
+        SellList = bag.GetPackageQualityItem(static_cast<std::int32_t>(quality));
         if (SellList.empty())
             continue;
         if (sell)
@@ -424,3 +444,25 @@ void ShopLeft::DecomposeItemVoid() {
     GameHelpers::DecomposeItems(SellList);
     AudioPlayHelper::PlaySFX(kSellSound);
 }
+
+Engine::Routine ShopLeft::SellItem() {
+    GameHelpers::SellItems(SellList);
+    co_await Engine::NextFrame{};
+    AudioPlayHelper::PlaySFX(kSellSound);
+}
+
+Engine::Routine ShopLeft::DecomposeItem() {
+    // A long decomposition holds the screen until its request is out.
+    const bool hold = SellList.size() > 9;
+    if (hold)
+        NetworkHelper::OpenHoldOn();
+    GameHelpers::DecomposeItems(SellList);
+    AudioPlayHelper::PlaySFX(kSellSound);
+    co_await Engine::NextFrame{};
+    if (hold)
+        NetworkHelper::CloseHoldOn();
+}
+
+void ShopLeft::dragStart() {}
+
+void ShopLeft::dragFinish() {}

@@ -6,10 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "items/model/Item_Quality.h"
 #include "items/model/eItemType.h"
 #include "platform/Behaviour.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Ref.h"
+#include "platform/Routine.h"
 #include "platform/SceneObject.h"
 #include "platform/Vector.h"
 
@@ -70,7 +72,7 @@ public:
     std::vector<std::shared_ptr<Item>> resolve;
     Engine::Vector3 m_panelStart{};
     // Quality to chosen, walked White, Green, Blue, Golden, Violet.
-    std::vector<std::pair<std::int32_t, bool>> Onkey;
+    std::vector<std::pair<Item_Quality, bool>> Onkey;
     std::vector<std::shared_ptr<Item>> SellList;
 
     void SetShowData(std::uint8_t mode);
@@ -84,7 +86,11 @@ public:
     void CloseOneKeySellPanel(Engine::SceneObject* sender);
     void SellItemVoid();
     void DecomposeItemVoid();
+    // The same requests run over frames; no control of the shop starts them.
+    Engine::Routine SellItem();
+    Engine::Routine DecomposeItem();
     bool Chosen(std::int32_t quality) const;
+    bool Chosen(Item_Quality quality) const;
 
 protected:
     void OnCreate() override;
@@ -95,7 +101,9 @@ private:
     ShopItemPre* Cell(std::size_t i);
     void QualityRun(bool sell);
     void Confirm(std::int32_t textId, const std::string& warning, bool sell);
-    void SetOnkey(std::int32_t quality, bool value);
+    void SetOnkey(Item_Quality quality, bool value);
+    void dragStart();
+    void dragFinish();
 
     bool m_subscribed = false;
     static const Engine::ClassInfo<ShopLeft> s_class;

@@ -120,10 +120,10 @@ bool IsCoin(std::int32_t type) {
 }
 
 void Picker::Clamp() {
-    if (count < 1)
-        count = 1;
-    if (count >= max)
-        count = max;
+    if (numPicker < 1)
+        numPicker = 1;
+    if (numPicker >= maxNum)
+        numPicker = maxNum;
 }
 
 std::int64_t Picker::Affordable(std::int64_t coin, std::int64_t bindCoin, std::int32_t price,
@@ -136,12 +136,12 @@ std::int64_t Picker::Affordable(std::int64_t coin, std::int64_t bindCoin, std::i
 
 void Picker::CapAtStack(const Item* selected, std::uint8_t mode) {
     if ((mode == 2 || mode == 3) && selected)
-        count = std::min(count, selected->number());
+        numPicker = std::min(numPicker, selected->number());
 }
 
 void Picker::Add(const Item* selected, std::uint8_t mode) {
-    if (count < std::numeric_limits<std::int32_t>::max())
-        ++count;
+    if (numPicker < std::numeric_limits<std::int32_t>::max())
+        ++numPicker;
     CapAtStack(selected, mode);
 }
 
@@ -149,25 +149,25 @@ bool Picker::Typed(const std::string& text, const Item* selected, std::uint8_t m
     std::int32_t typed = 0;
     if (!TableHelper::TryParseInt32(text, typed))
         return false;
-    count = typed;
+    numPicker = typed;
     CapAtStack(selected, mode);
     return true;
 }
 
 void Picker::Max(const Item* selected, std::uint8_t mode) {
     if (mode == 3 && selected) {
-        count = selected->number();
+        numPicker = selected->number();
     } else if (mode == 1) {
         const PlayerData& player = GameGlobalData::instance().playerData();
         const std::int64_t most =
-            Affordable(player.m_coin, player.m_bindCoin, selected ? selected->BuyValue() : 0, max);
-        count = static_cast<std::int32_t>(std::min<std::int64_t>(most, max));
+            Affordable(player.m_coin, player.m_bindCoin, selected ? selected->BuyValue() : 0, maxNum);
+        numPicker = static_cast<std::int32_t>(std::min<std::int64_t>(most, maxNum));
     }
 }
 
 void Picker::Show(Engine::UI::InputField* field, Engine::UI::Label* total, bool& writing) {
     Clamp();
-    const std::string text = std::to_string(count);
+    const std::string text = std::to_string(numPicker);
     if (field && field->value() != text) {
         writing = true;
         field->set_value(text);
@@ -175,7 +175,7 @@ void Picker::Show(Engine::UI::InputField* field, Engine::UI::Label* total, bool&
     }
     if (total)
         total->set_text(std::to_string(Total()));
-    UIShopData::m_CurrentNum = count;
+    UIShopData::m_CurrentNum = numPicker;
 }
 
 }  // namespace ShopLists

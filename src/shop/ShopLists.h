@@ -47,13 +47,14 @@ bool IsCoin(std::int32_t type);
 
 // The count picker: a count kept within 1 and the maximum, and the total it costs.
 struct Picker {
-    std::int32_t count = 1;
-    std::int32_t unit = 0;
-    std::int32_t max = 99;
+    // The picked count, the unit price of the shown item and the count's upper bound.
+    std::int32_t numPicker = 1;
+    std::int32_t numValue = 0;
+    std::int32_t maxNum = 99;
 
     // Below 1 becomes 1, then at or above the maximum becomes the maximum.
     void Clamp();
-    std::int64_t Total() const { return static_cast<std::int64_t>(count) * unit; }
+    std::int64_t Total() const { return static_cast<std::int64_t>(numPicker) * numValue; }
     // The most of a good the player's coin and bound coin pay for; with a price of 0 the
     // maximum itself.
     static std::int64_t Affordable(std::int64_t coin, std::int64_t bindCoin, std::int32_t price,
@@ -62,7 +63,7 @@ struct Picker {
     // The controls, for the shop `mode` and the item of the selected cell (or none). In the sell
     // and decompose modes the count never passes the selected stack.
     void Add(const Item* selected, std::uint8_t mode);
-    void Sub() { --count; }
+    void Sub() { --numPicker; }
     // False, and nothing changed, for a text that is not a number.
     bool Typed(const std::string& text, const Item* selected, std::uint8_t mode);
     // Sell mode: the stack; buy mode: what the coin pays for; otherwise unchanged.

@@ -412,7 +412,7 @@ void ShopRight::SureSell() {
         DebugHelper::LogError(DebugTypeEnum::UI, "not shop sell item");
         return;
     }
-    GameHelpers::SellItems(*item, m_picker.count);
+    GameHelpers::SellItems(*item, m_picker.numPicker);
     CloseHint();
     GameHelpers::instance().IsKeepShopScroll = true;
     Show(m_surepanel, false);

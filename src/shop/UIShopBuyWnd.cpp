@@ -213,7 +213,7 @@ void UIShopBuyWnd::BuyBtnOnClick() {
     request.set_num(UIShopData::m_CurrentNum);
     MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_npc_buy);
     if (gold)
-        TrackEM::instance().OnEvent(TrackEventEnum::AssetChange, item.Name(), m_picker.count,
+        TrackEM::instance().OnEvent(TrackEventEnum::AssetChange, item.Name(), m_picker.numPicker,
                                     static_cast<float>(total), AssetType::Gold);
     sceneObject()->set_active(false);
 }

@@ -30,6 +30,7 @@
 #include "guild/UIGuildPurgatory.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/HelpersTestSupport.h"
+#include "helpers/UIHelper.h"
 #include "items/store/ItemManager.h"
 #include "items/windows/characterWHouseItem.h"
 #include "platform/BoxCollider.h"
@@ -621,6 +622,29 @@ TEST_F(GuildFacesTest, Mall_ListSoldOutMaxAndBuy) {
     EXPECT_EQ(panel->m_count, 0);
     panel->Buy();
     EXPECT_EQ(Sent(21006), 0) << "not enough contribution";
+}
+
+// The money push carries the player: the mall's contribution and the donation's gold follow it.
+TEST_F(GuildFacesTest, MoneyPush_RefreshesMallAndDonation) {
+    Open("6");
+    GameHelpers::playerData().set_m_league_devote(4321);
+    GameGlobalData::instance().playerData().m_gold = 987;
+    struct Case {
+        const char* face;
+        const char* label;
+        std::string before;
+    };
+    std::vector<Case> cases = {{"Join/Build/GuildMall", "Join/Build/GuildMall/Other/Devote", ""},
+                               {"Join/Build/GuildJuanxian", "Join/Build/GuildJuanxian/Gold", ""}};
+    for (Case& c : cases) {
+        Node(c.face)->set_active(true);
+        c.before = Text(c.label);
+    }
+    UIEM::instance().OnEvent(UIEventEnum::MainPlayerMoneyChange, &GameHelpers::playerData());
+    EXPECT_EQ(Text(cases[0].label), UIHelper::GetLeagueDevote(false));
+    EXPECT_EQ(Text(cases[1].label), UIHelper::GetGold(true));
+    for (const Case& c : cases)
+        EXPECT_NE(Text(c.label), c.before) << c.label << " ignored the push";
 }
 
 // The bar's reward is that of the last threshold reached (equal counts), else the first row's; a

@@ -50,6 +50,15 @@ public:
                 out.push_back(f.fields);
         return out;
     }
+    // A whole-number field of a logged frame (64-bit ones are logged as strings); 0 when absent.
+    static long long Int(const nlohmann::json& fields, const char* key) {
+        const auto it = fields.find(key);
+        if (it == fields.end())
+            return 0;
+        if (it->is_string())
+            return std::stoll(it->get<std::string>());
+        return it->is_number() ? it->get<long long>() : 0;
+    }
     // Removes the file, or keeps it for a look after a failure.
     void Finish(bool failed) const {
         std::error_code ec;

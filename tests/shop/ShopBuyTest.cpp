@@ -77,7 +77,7 @@ TEST_F(ShopBuyTest, BuyPicker_LimitsByMoneyAndNinetyNine_SendsTheNpcAndCount) {
     ShopRight* right = Part<ShopRight>();
     ASSERT_NE(right, nullptr);
     Pick(Cell(4));
-    EXPECT_EQ(right->m_picker.count, 1);
+    EXPECT_EQ(right->m_picker.numPicker, 1);
     EXPECT_EQ(right->m_CurrencyValue->text(), "300");
     right->MaxCallBack();  // 1500 / 300
     EXPECT_EQ(UIShopData::m_CurrentNum, 5);
@@ -87,12 +87,12 @@ TEST_F(ShopBuyTest, BuyPicker_LimitsByMoneyAndNinetyNine_SendsTheNpcAndCount) {
     } typed[] = {{"abc", 5}, {"0", 1}, {"-3", 1}, {"98", 98}, {"250", 99}};
     for (const Typed& t : typed) {
         Type(*right, t.text);
-        EXPECT_EQ(right->m_picker.count, t.count) << t.text;
+        EXPECT_EQ(right->m_picker.numPicker, t.count) << t.text;
     }
     right->AddCallBack();
-    EXPECT_EQ(right->m_picker.count, 99);
+    EXPECT_EQ(right->m_picker.numPicker, 99);
     EXPECT_EQ(right->m_CurrencyValue->text(), "29700");
-    right->m_picker.count = 2;
+    right->m_picker.numPicker = 2;
     right->UpdateNumPicker();
     sent.Clear();
     right->BuyCallBack();
@@ -107,7 +107,7 @@ TEST_F(ShopBuyTest, BuyPicker_LimitsByMoneyAndNinetyNine_SendsTheNpcAndCount) {
     // A free good: the maximum is the limit, not a division by zero.
     Pick(Cell(3));
     right->MaxCallBack();
-    EXPECT_EQ(right->m_picker.count, 99);
+    EXPECT_EQ(right->m_picker.numPicker, 99);
 
     // No selection: the total reads 0 and a purchase sends nothing.
     Pick(nullptr);
@@ -135,11 +135,11 @@ TEST_F(ShopBuyTest, SellTab_PickerStopsAtTheStack_SaleKeepsTheScroll) {
     EXPECT_EQ(UIShopData::m_CurrentType, 3);
     Pick(Cell(1));
     right->MaxCallBack();
-    EXPECT_EQ(right->m_picker.count, 7);
+    EXPECT_EQ(right->m_picker.numPicker, 7);
     right->AddCallBack();
-    EXPECT_EQ(right->m_picker.count, 7);
+    EXPECT_EQ(right->m_picker.numPicker, 7);
     Type(*right, "12");
-    EXPECT_EQ(right->m_picker.count, 7);
+    EXPECT_EQ(right->m_picker.numPicker, 7);
     Type(*right, "3");
     right->NormalBtnCallBack();
     ASSERT_TRUE(CommonHint::g_rightEvent);
@@ -226,7 +226,7 @@ TEST_F(ShopBuyTest, BuyWindow_GoldIsTestedBeforeTheRequest) {
         o->set_active(true);
         Player().m_gold = c.gold;
         wnd->ItemBeCallBack(Cell(c.item));
-        wnd->m_picker.count = 2;
+        wnd->m_picker.numPicker = 2;
         wnd->Refresh();
         CommonHint::ResetShared();
         sent.Clear();
@@ -244,9 +244,9 @@ TEST_F(ShopBuyTest, BuyWindow_GoldIsTestedBeforeTheRequest) {
 
     o->set_active(true);
     wnd->ItemBeCallBack(Cell(4));
-    wnd->m_picker.count = 50;
+    wnd->m_picker.numPicker = 50;
     wnd->AddCallBack();
-    EXPECT_EQ(wnd->m_picker.count, 50);
+    EXPECT_EQ(wnd->m_picker.numPicker, 50);
 }
 
 }  // namespace

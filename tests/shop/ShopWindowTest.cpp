@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ShopTestSupport.h"
+#include "app/net/NetworkHelper.h"
 #include "equip/decompose/EquipDecomposeProcessers.h"
 #include "platform/Prefab.h"
 #include "platform/Resources.h"
@@ -136,6 +137,38 @@ TEST_F(ShopWindowTest, OneKey_AsksForBlueAndBetter_AndSendsOneRequestPerQualityH
                     !left->Chosen(5))
             << label;
     }
+}
+
+// The step-wise forms send at once; only a decomposition of more than nine items holds the
+// screen, and lets it go a frame later.
+TEST_F(ShopWindowTest, StepwiseForms_SendAtOnce_HoldOnlyALongDecomposition) {
+    Goods({});
+    ASSERT_NE(Open(2), nullptr);
+    ShopLeft* left = Part<ShopLeft>();
+    ASSERT_NE(left, nullptr);
+    int opened = 0, closed = 0;
+    NetworkHelper::bridge().openHoldOn = [&opened] { ++opened; };
+    NetworkHelper::bridge().closeHoldOn = [&closed] { ++closed; };
+    const struct {
+        bool sell;
+        int items;
+        int holds;
+    } cases[] = {{true, 12, 0}, {false, 9, 0}, {false, 10, 1}};
+    for (const auto& c : cases) {
+        left->SellList.clear();
+        for (int i = 0; i < c.items; ++i)
+            left->SellList.push_back(Put(1, i));
+        opened = closed = 0;
+        sent.Clear();
+        (void)left->StartRoutine(c.sell ? left->SellItem() : left->DecomposeItem());
+        const std::string label = (c.sell ? "sell " : "decompose ") + std::to_string(c.items);
+        EXPECT_EQ(Of(c.sell ? kSell : kDecompose).size(), 1u) << label;
+        EXPECT_EQ(opened, c.holds) << label;
+        EXPECT_EQ(closed, 0) << label;
+        Frames(2);
+        EXPECT_EQ(closed, c.holds) << label;
+    }
+    NetworkHelper::ResetStatics();
 }
 
 TEST_F(ShopWindowTest, OneKeySale_ChoiceWithoutItems_SendsNothing) {
