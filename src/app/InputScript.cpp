@@ -220,6 +220,11 @@ bool InputScript::UnitScreenPoint(Engine::SceneObject* unit, Engine::Vector2& po
         why = "is off the screen";
         return false;
     }
+    // Behind a blocking window or the guide the world hears no touch.
+    if (!ClickCheck::NeedCheck()) {
+        why = "the world takes no touches now";
+        return false;
+    }
     if (Engine::SceneObject* window = ClickCheck::WindowAt(point)) {
         why = window->name() + " takes the touch there";
         return false;
@@ -227,7 +232,8 @@ bool InputScript::UnitScreenPoint(Engine::SceneObject* unit, Engine::Vector2& po
     auto* own = unit->GetComponent<MessageCharacterController>();
     MessageCharacterController* clicked = ClickCheck::UnitAt(point);
     if (own && clicked != own) {
-        why = (clicked ? clicked->Info().m_name : std::string("an object that is no unit")) + " takes the touch there";
+        why = (clicked ? clicked->Info().m_name : std::string("an object that is no unit")) +
+              " takes the touch there";
         return false;
     }
     return true;
