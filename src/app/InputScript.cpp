@@ -225,7 +225,10 @@ bool InputScript::UnitScreenPoint(Engine::SceneObject* unit, Engine::Vector2& po
         why = "the world takes no touches now";
         return false;
     }
-    if (Engine::SceneObject* window = ClickCheck::WindowAt(point)) {
+    Engine::SceneObject* window = ClickCheck::WindowAt(point);
+    if (!window)
+        window = ClickCheck::BlockerAt(point);
+    if (window) {
         why = window->name() + " takes the touch there";
         return false;
     }

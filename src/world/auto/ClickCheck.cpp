@@ -70,13 +70,20 @@ MessageCharacterController* ClickCheck::UnitAt(Engine::Vector2 screen) {
     return npc ? npc : unit;
 }
 
+Engine::SceneObject* ClickCheck::BlockerAt(Engine::Vector2 screen) {
+    Engine::Camera* ui = UICamera();
+    if (!ui)
+        return nullptr;
+    const auto hits =
+        Engine::Collider::RaycastEvery(ui->ScreenPointToRay(screen), kRayLength, kBlockerLayerMask, true);
+    return hits.empty() ? nullptr : hits.front().collider->sceneObject();
+}
+
 bool ClickCheck::HandleTouch(Engine::Vector2 screen) {
     if (WindowAt(screen))
         return false;
-    if (Engine::Camera* ui = UICamera())
-        if (!Engine::Collider::RaycastEvery(ui->ScreenPointToRay(screen), kRayLength, kBlockerLayerMask, true)
-                 .empty())
-            return true;
+    if (BlockerAt(screen))
+        return true;
     AutoRealize& autoPlay = AutoRealize::instance();
     if (autoPlay.AutoFightState()) {
         const double now = Engine::Time::realTimeAsDouble();

@@ -42,6 +42,9 @@ public:
 
     // The window that takes a touch at the screen point; null when the touch reaches the world.
     static Engine::SceneObject* WindowAt(Engine::Vector2 screen);
+    // What takes a touch at the screen point from the world without being a window (the skill
+    // wheel); null when there is none.
+    static Engine::SceneObject* BlockerAt(Engine::Vector2 screen);
     // The unit a touch at the screen point clicks: the last one the main camera's ray meets, an
     // NPC before any other.
     static MessageCharacterController* UnitAt(Engine::Vector2 screen);
