@@ -6,6 +6,7 @@
 #include "login/AutoLoginDriver.h"
 #include "platform/Camera.h"
 #include "platform/ClassRegistry.h"
+#include "platform/Collider.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Loop.h"
@@ -18,6 +19,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Widget.h"
 #include "ui/framework/UIEventManager.h"
+#include "world/auto/ClickCheck.h"
+#include "world/units/MessageCharacterController.h"
 
 const Engine::ClassInfo<InputScript> InputScript::s_class = Engine::ClassInfo<InputScript>("InputScript");
 
@@ -116,8 +119,10 @@ bool InputScript::Parse(const std::string& text, std::vector<Command>& out, std:
             c.kind = Command::Kind::Wait;
             c.seconds = -1;
             ok = ReadSeconds(in, c.seconds) && c.seconds >= 0;
-        } else if (word == "waitfor" || word == "waitgone" || word == "waittext" || word == "tap") {
+        } else if (word == "waitfor" || word == "waitgone" || word == "waittext" || word == "tap" ||
+                   word == "tapunit") {
             c.kind = word == "tap"        ? Command::Kind::Tap
+                     : word == "tapunit"  ? Command::Kind::TapUnit
                      : word == "waitgone" ? Command::Kind::WaitGone
                      : word == "waittext" ? Command::Kind::WaitText
                                           : Command::Kind::WaitFor;
@@ -178,6 +183,61 @@ bool InputScript::Parse(const std::string& text, std::vector<Command>& out, std:
             return false;
         }
         out.push_back(std::move(c));
+    }
+    return true;
+}
+
+Engine::SceneObject* InputScript::FindUnit(const std::string& pathOrName) {
+    if (Engine::SceneObject* found = Engine::SceneObject::Find(pathOrName))
+        return found;
+    // Units are not named in the scene: the player knows them by the name they show.
+    for (Engine::Collider* collider : Engine::Collider::enabledAll()) {
+        auto* unit = collider->sceneObject()->GetComponent<MessageCharacterController>();
+        if (unit && unit->Info().m_name == pathOrName)
+            return unit->sceneObject();
+    }
+    return nullptr;
+}
+
+bool InputScript::UnitScreenPoint(Engine::SceneObject* unit, Engine::Vector2& point, std::string& why) {
+    Engine::Collider* collider = unit ? unit->GetComponent<Engine::Collider>() : nullptr;
+    if (!collider || !collider->isActiveAndEnabled()) {
+        why = "has no collider";
+        return false;
+    }
+    Engine::Camera* main = Engine::Camera::main();
+    if (!main) {
+        why = "no main camera sees it";
+        return false;
+    }
+    Engine::Vector3 min, max;
+    collider->WorldBounds(min, max);
+    const Engine::Vector3 p = main->WorldToScreenPoint((min + max) * 0.5f);
+    point = {p.x, p.y};
+    float distance = 0;
+    if (p.z < main->nearClipPlane() || !main->ContainsScreenPoint(point) ||
+        !collider->Raycast(main->ScreenPointToRay(point), distance)) {
+        why = "is off the screen";
+        return false;
+    }
+    // Behind a blocking window or the guide the world hears no touch.
+    if (!ClickCheck::NeedCheck()) {
+        why = "the world takes no touches now";
+        return false;
+    }
+    Engine::SceneObject* window = ClickCheck::WindowAt(point);
+    if (!window)
+        window = ClickCheck::BlockerAt(point);
+    if (window) {
+        why = window->name() + " takes the touch there";
+        return false;
+    }
+    auto* own = unit->GetComponent<MessageCharacterController>();
+    MessageCharacterController* clicked = ClickCheck::UnitAt(point);
+    if (own && clicked != own) {
+        why = (clicked ? clicked->Info().m_name : std::string("an object that is no unit")) +
+              " takes the touch there";
+        return false;
     }
     return true;
 }
@@ -273,10 +333,12 @@ void InputScript::OnUpdate() {
         case Command::Kind::WaitFor:
         case Command::Kind::Tap:
         case Command::Kind::TapAt:
+        case Command::Kind::TapUnit:
         case Command::Kind::WaitGone:
             break;
     }
-    Engine::SceneObject* target = Engine::SceneObject::Find(c.path);
+    Engine::SceneObject* target =
+        c.kind == Command::Kind::TapUnit ? FindUnit(c.path) : Engine::SceneObject::Find(c.path);
     if (c.kind == Command::Kind::WaitGone) {
         if (!target || !target->activeInHierarchy()) {
             Next();
@@ -288,16 +350,20 @@ void InputScript::OnUpdate() {
         return;
     }
     Engine::Vector2 point;
+    std::string why;
     const bool ready = target && target->activeInHierarchy() &&
                        (c.kind == Command::Kind::WaitFor ||
-                        (c.kind == Command::Kind::TapAt ? PointInside(target, c.x, c.y, point)
-                                                        : AutoLoginDriver::ScreenPointOf(target, point)));
+                        (c.kind == Command::Kind::TapAt     ? PointInside(target, c.x, c.y, point)
+                         : c.kind == Command::Kind::TapUnit ? UnitScreenPoint(target, point, why)
+                                                            : AutoLoginDriver::ScreenPointOf(target, point)));
     if (!ready) {
         if (waited > c.seconds) {
             std::string cover;
             if (target && c.kind == Command::Kind::TapAt)
                 if (Engine::SceneObject* hit = Engine::UI::EventCamera::Raycast(point))
                     cover = " (" + hit->name() + " takes the touch there)";
+            if (target && !why.empty())
+                cover = " (" + why + ")";
             Engine::Log::Error("input script: line " + std::to_string(c.line) + ": " + c.path +
                                (target ? " cannot be tapped" + cover : " did not appear") +
                                "; the script ends");
@@ -310,7 +376,10 @@ void InputScript::OnUpdate() {
         return;
     }
     Engine::Log::Message(std::string("input script: ") +
-                         (c.kind == Command::Kind::TapAt ? "tapat " : "tap ") + c.path);
+                         (c.kind == Command::Kind::TapAt     ? "tapat "
+                          : c.kind == Command::Kind::TapUnit ? "tapunit "
+                                                             : "tap ") +
+                         c.path);
     Engine::InputDriver::BeginTouch(m_finger, point);
     m_pressed = Engine::Ref<Engine::SceneObject>(target);
     ++m_taps;

@@ -9,7 +9,8 @@
 namespace Engine {
 template <class T>
 class ClassInfo;
-}
+struct Vector2;
+}  // namespace Engine
 
 // Scripted player input for runs of the whole client (--input-script FILE). One command a line,
 // run in order; "#" starts a comment:
@@ -25,6 +26,10 @@ class ClassInfo;
 //   tapat PATH DX DY       as tap (120 s limit), at (DX, DY) in the widget's own units from its
 //                          centre (a link in a label's text); a parent's collider taking the touch
 //                          there counts
+//   tapunit NAME [SECONDS] a touch on a world unit, as a finger would: NAME is its scene path or the
+//                          name over its head; waits (120 s by default) until the centre of its
+//                          collider is on the main camera's screen and no window or other unit takes
+//                          the touch there
 //   move X Y               hold the joystick at (X, Y) (each in -1 to 1): the move is raised every
 //                          frame, as the joystick raises it, until the next stop
 //   stop                   let go of the joystick (one stop raised)
@@ -45,7 +50,8 @@ public:
             Stop,
             Quit,
             Type,
-            TapAt
+            TapAt,
+            TapUnit
         } kind = Kind::Wait;
         std::string path;  // the text, for a waittext or a type
         float seconds = 0;
@@ -57,6 +63,13 @@ public:
     // False with the reason (file and line) when the text has a command it does not know.
     static bool Parse(const std::string& text, std::vector<Command>& out, std::string& error);
     static bool Load(const std::string& file, std::vector<Command>& out, std::string& error);
+
+    // The object at the path, else the unit (with an enabled collider) shown under that name.
+    static Engine::SceneObject* FindUnit(const std::string& pathOrName);
+    // Where a finger touches the unit: its collider's centre through the main camera. False, with
+    // the reason, when it has no enabled collider, stands off the screen, or a window or another
+    // unit takes the touch there.
+    static bool UnitScreenPoint(Engine::SceneObject* unit, Engine::Vector2& point, std::string& why);
 
     void SetCommands(std::vector<Command> commands);
     bool finished() const noexcept { return m_next >= m_commands.size(); }

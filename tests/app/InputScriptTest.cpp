@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/BoxCollider.h"
+#include "platform/Collider.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Loop.h"
 #include "platform/ui/EventCamera.h"
@@ -45,6 +47,8 @@ TEST(InputScriptParse, ReadsCommandsAndRefusesWhatItDoesNotKnow) {
         {"tapat A 12", false, 0},
         {"tapat A x 1", false, 0},
         {"tapat 1 2", false, 0},
+        {"tapunit 药店老板 30\ntapunit UI Root/Unit\n", true, 2},
+        {"tapunit", false, 0},
     };
     for (const Case& c : cases) {
         std::vector<InputScript::Command> out;
@@ -68,6 +72,11 @@ TEST(InputScriptParse, ReadsCommandsAndRefusesWhatItDoesNotKnow) {
     EXPECT_EQ(out[0].path, "UI Root/A B");
     EXPECT_EQ(out[0].x, 12);
     EXPECT_EQ(out[0].y, -3.5f);
+    out.clear();
+    ASSERT_TRUE(InputScript::Parse("tapunit Old Smith 30\n", out, error));
+    EXPECT_EQ(out[0].kind, InputScript::Command::Kind::TapUnit);
+    EXPECT_EQ(out[0].path, "Old Smith");
+    EXPECT_EQ(out[0].seconds, 30);
 }
 
 class InputScriptTest : public UiFixture {
@@ -126,6 +135,103 @@ TEST_F(InputScriptTest, TapAt_TouchesAtTheOffsetFromTheCentre_OutsideTheCollider
     EXPECT_EQ(xs.size(), 2u);
     EXPECT_EQ(outside->taps(), 0);
     EXPECT_TRUE(outside->finished());
+}
+
+// A world unit before a perspective main camera that looks down +z, on the units' layer.
+class InputScriptUnitTest : public InputScriptTest {
+protected:
+    void SetUp() override {
+        InputScriptTest::SetUp();
+        auto* eye = Engine::SceneObject::Create("Main Camera");
+        main = eye->AddComponent<Engine::Camera>();
+        main->set_isMain(true);
+        main->set_depth(-1);
+        main->set_cullingMask(1 << 8);
+        unit = Engine::SceneObject::Create("Unit");
+        unit->set_layer(8);
+        unit->transform()->set_position({0, 0, 10});
+        capsule = unit->AddComponent<Engine::CapsuleCollider>();
+        capsule->set_radius(0.5f);
+        capsule->set_height(2);
+        capsule->set_center({0, 1, 0});
+        world.Step();
+    }
+    Engine::Camera* main = nullptr;
+    Engine::SceneObject* unit = nullptr;
+    Engine::CapsuleCollider* capsule = nullptr;
+};
+
+TEST_F(InputScriptUnitTest, UnitScreenPoint_IsTheColliderCentreWhereNothingElseTakesTheTouch) {
+    Engine::Vector2 point;
+    std::string why;
+    ASSERT_TRUE(InputScript::UnitScreenPoint(unit, point, why)) << why;
+    const Engine::Vector3 expected = main->WorldToScreenPoint({0, 1, 10});
+    EXPECT_NEAR(point.x, expected.x, 0.01f);
+    EXPECT_NEAR(point.y, expected.y, 0.01f);
+    EXPECT_GT(point.y, 360.0f);  // the centre, above the feet on the screen's middle line
+
+    struct Case {
+        const char* name;
+        Engine::Vector3 at;
+        bool covered;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"behind the camera", {0, 0, -10}, false, "off the screen"},
+        {"beside the view", {100, 0, 10}, false, "off the screen"},
+        {"under a window", {0, 0, 10}, true, "Cover takes the touch there"},
+    };
+    for (const Case& c : cases) {
+        unit->transform()->set_position(c.at);
+        Engine::SceneObject* cover = nullptr;
+        if (c.covered) {
+            cover = Engine::SceneObject::Create("Cover");
+            cover->set_layer(5);
+            cover->transform()->SetParent(panel->transform(), false);
+            cover->AddComponent<Engine::BoxCollider>()->set_size({2000, 2000, 0});
+        }
+        world.Step();
+        why.clear();
+        EXPECT_FALSE(InputScript::UnitScreenPoint(unit, point, why)) << c.name;
+        EXPECT_NE(why.find(c.why), std::string::npos) << c.name << ": " << why;
+        if (cover)
+            Engine::DestroyNow(cover);
+    }
+    capsule->set_enabled(false);
+    world.Step();
+    why.clear();
+    EXPECT_FALSE(InputScript::UnitScreenPoint(unit, point, why));
+    EXPECT_EQ(why, "has no collider");
+}
+
+// The touch goes in through the input as a finger's would, so the world's click handling hears it;
+// a unit that never comes on screen ends the script untapped.
+TEST_F(InputScriptUnitTest, TapUnit_TouchesTheUnitOnTheScreen_OrEndsWhenItStaysOff) {
+    unit->transform()->set_position({0, 0, -10});
+    InputScript* script = Run("tapunit Unit 5\nquit\n");
+    world.Step(5);
+    EXPECT_EQ(script->taps(), 0);
+    unit->transform()->set_position({0, 0, 10});
+    std::vector<Engine::Vector2> began;
+    for (int i = 0; i < 10; ++i) {
+        world.Step();
+        for (int t = 0; t < Engine::Input::touchCount(); ++t)
+            if (Engine::Input::GetTouch(t).phase == Engine::TouchPhase::Began)
+                began.push_back(Engine::Input::GetTouch(t).position);
+    }
+    ASSERT_EQ(began.size(), 1u);
+    const Engine::Vector3 expected = main->WorldToScreenPoint({0, 1, 10});
+    EXPECT_NEAR(began[0].x, expected.x, 0.01f);
+    EXPECT_NEAR(began[0].y, expected.y, 0.01f);
+    EXPECT_EQ(script->taps(), 1);
+    EXPECT_TRUE(Engine::Loop::quitRequested());
+
+    unit->transform()->set_position({0, 0, -10});
+    InputScript* off = Run("tapunit Unit 0.5\ntap UI Root/Panel/Btn\n");
+    world.Step(30);
+    EXPECT_TRUE(off->finished());
+    EXPECT_EQ(off->taps(), 0);
+    EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(InputScriptTest, WaitGone_HoldsTheScriptUntilThePathIsInactive) {

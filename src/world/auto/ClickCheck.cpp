@@ -44,16 +44,46 @@ std::optional<Engine::Vector3> ClickCheck::NavMeshRaycast(const Engine::Ray& ray
     return std::nullopt;
 }
 
-bool ClickCheck::HandleTouch(Engine::Vector2 screen) {
-    if (Engine::Camera* ui = UICamera()) {
-        const Engine::Ray ray = ui->ScreenPointToRay(screen);
-        for (const Engine::Collider::Hit& hit :
-             Engine::Collider::RaycastEvery(ray, kRayLength, kUILayerMask, true))
-            if (hit.collider->sceneObject()->name() != kNotAWindow)
-                return false;
-        if (!Engine::Collider::RaycastEvery(ray, kRayLength, kBlockerLayerMask, true).empty())
-            return true;
+Engine::SceneObject* ClickCheck::WindowAt(Engine::Vector2 screen) {
+    Engine::Camera* ui = UICamera();
+    if (!ui)
+        return nullptr;
+    for (const Engine::Collider::Hit& hit :
+         Engine::Collider::RaycastEvery(ui->ScreenPointToRay(screen), kRayLength, kUILayerMask, true))
+        if (hit.collider->sceneObject()->name() != kNotAWindow)
+            return hit.collider->sceneObject();
+    return nullptr;
+}
+
+MessageCharacterController* ClickCheck::UnitAt(Engine::Vector2 screen) {
+    Engine::Camera* main = Engine::Camera::main();
+    if (!main)
+        return nullptr;
+    MessageCharacterController* unit = nullptr;
+    MessageCharacterController* npc = nullptr;
+    for (const Engine::Collider::Hit& hit :
+         Engine::Collider::RaycastEvery(main->ScreenPointToRay(screen), kRayLength, kUnitLayerMask, true)) {
+        unit = hit.collider->sceneObject()->GetComponent<MessageCharacterController>();
+        if (unit && unit->Info().m_objType == eObjectType::NTYPE_NPC)
+            npc = unit;
     }
+    return npc ? npc : unit;
+}
+
+Engine::SceneObject* ClickCheck::BlockerAt(Engine::Vector2 screen) {
+    Engine::Camera* ui = UICamera();
+    if (!ui)
+        return nullptr;
+    const auto hits =
+        Engine::Collider::RaycastEvery(ui->ScreenPointToRay(screen), kRayLength, kBlockerLayerMask, true);
+    return hits.empty() ? nullptr : hits.front().collider->sceneObject();
+}
+
+bool ClickCheck::HandleTouch(Engine::Vector2 screen) {
+    if (WindowAt(screen))
+        return false;
+    if (BlockerAt(screen))
+        return true;
     AutoRealize& autoPlay = AutoRealize::instance();
     if (autoPlay.AutoFightState()) {
         const double now = Engine::Time::realTimeAsDouble();
@@ -69,17 +99,7 @@ bool ClickCheck::HandleTouch(Engine::Vector2 screen) {
     if (!main)
         return true;
     const Engine::Ray ray = main->ScreenPointToRay(screen);
-    MessageCharacterController* unit = nullptr;
-    MessageCharacterController* npc = nullptr;
-    for (const Engine::Collider::Hit& hit :
-         Engine::Collider::RaycastEvery(ray, kRayLength, kUnitLayerMask, true)) {
-        unit = hit.collider->sceneObject()->GetComponent<MessageCharacterController>();
-        if (unit && unit->Info().m_objType == eObjectType::NTYPE_NPC)
-            npc = unit;
-    }
-    if (npc)
-        unit = npc;
-    if (unit) {
+    if (MessageCharacterController* unit = UnitAt(screen)) {
         if (unit->m_bDead)
             return true;
         GameGlobalData& global = GameGlobalData::instance();

@@ -8,10 +8,12 @@
 #include "platform/Ray.h"
 #include "platform/Vector.h"
 
+class MessageCharacterController;
 namespace Engine {
 template <class T>
 class ClassInfo;
-}
+class SceneObject;
+}  // namespace Engine
 
 // Touches on the 3D world: a unit is selected and clicked, the ground is walked to. While auto
 // fight is on, the first touch only warns; a second one within 3 s ends auto fight and acts.
@@ -37,6 +39,15 @@ public:
     // mesh point within r.
     static std::optional<Engine::Vector3> NavMeshRaycast(const Engine::Ray& ray, float startPosition,
                                                          int maxSerachTimes, float radius);
+
+    // The window that takes a touch at the screen point; null when the touch reaches the world.
+    static Engine::SceneObject* WindowAt(Engine::Vector2 screen);
+    // What takes a touch at the screen point from the world without being a window (the skill
+    // wheel); null when there is none.
+    static Engine::SceneObject* BlockerAt(Engine::Vector2 screen);
+    // The unit a touch at the screen point clicks: the last one the main camera's ray meets, an
+    // NPC before any other.
+    static MessageCharacterController* UnitAt(Engine::Vector2 screen);
 
     // One touch that began at a screen point; false when it fell on a window (the other touches of
     // the frame are then left alone too).
