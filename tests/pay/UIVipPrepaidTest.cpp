@@ -4,18 +4,18 @@
 #include <vector>
 
 #include "PayTestSupport.h"
+#include "config/ItemDefManager.h"
+#include "config/tables/Items.h"
+#include "items/model/Item.h"
 #include "pay/UIVipPrepaid.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/LayoutChecker.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Sprite.h"
+#include "protocol/block_16xxx.pb.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIVipPrepaidBroadcastEvent.h"
-#include "config/ItemDefManager.h"
-#include "config/tables/Items.h"
-#include "items/model/Item.h"
-#include "protocol/block_16xxx.pb.h"
 #include "world/player/PlayerData.h"
 
 namespace {
@@ -30,7 +30,8 @@ protected:
         Text(100011, "${0}");
         Text(100003, "+{0}");
         TableWriter w;
-        for (const auto& [money, level] : std::vector<std::pair<int, int>>{{0, 0}, {100, 1}, {10000, 4}, {50000, 15}}) {
+        for (const auto& [money, level] :
+             std::vector<std::pair<int, int>>{{0, 0}, {100, 1}, {10000, 4}, {50000, 15}}) {
             VipDef row;
             row.m_money = money;
             row.m_viplevel = level;
@@ -70,7 +71,8 @@ protected:
 
 TEST_F(UIVipPrepaidTest, Layout_NamesOnlyWhatExists) {
     std::string text;
-    for (const auto& problem : Engine::UI::CheckLayout("UI/UIVipPrepaid.xml", DataFile("UI/UIVipPrepaid.xml")))
+    for (const auto& problem :
+         Engine::UI::CheckLayout("UI/UIVipPrepaid.xml", DataFile("UI/UIVipPrepaid.xml")))
         text += problem.ToString() + "\n";
     EXPECT_TRUE(text.empty()) << text;
 }
@@ -165,7 +167,8 @@ TEST_F(UIVipPrepaidTest, RowTaps_OneOrderOpen) {
     EXPECT_EQ(Orders(GameCode::cmd_c2gs_recharge), std::vector<int>{2});
     Frames(9 * 30);
     List()->m_createNode[1]->Tap();
-    EXPECT_EQ(Orders(GameCode::cmd_c2gs_recharge), (std::vector<int>{2, 3})) << "re-opened by the order's wait";
+    EXPECT_EQ(Orders(GameCode::cmd_c2gs_recharge), (std::vector<int>{2, 3}))
+        << "re-opened by the order's wait";
     EXPECT_EQ(Sent(static_cast<int>(GameCode::cmd_c2gs_use_item)), 0) << "no reel in the bag";
 }
 

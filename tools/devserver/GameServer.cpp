@@ -626,7 +626,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             if (session.inWorld &&
                 ShopServer::Instance().Handle(session.playerId, id, body, m_realm.items, send))
                 break;
-            if (session.inWorld && MallServer::Instance().Handle(session.playerId, id, body, m_realm.items, send))
+            if (session.inWorld &&
+                MallServer::Instance().Handle(session.playerId, id, body, m_realm.items, send))
                 break;
             if (m_autoPlay.Handle(session.playerId, id, body, NowMs(), send))
                 break;
