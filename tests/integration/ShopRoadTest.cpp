@@ -30,14 +30,7 @@ std::string Hex(const std::string& bytes) {
     return out;
 }
 
-long long Int(const nlohmann::json& v, const char* key) {
-    const auto it = v.find(key);
-    if (it == v.end())
-        return 0;
-    if (it->is_string())
-        return std::stoll(it->get<std::string>());
-    return it->is_number() ? it->get<long long>() : 0;
-}
+const auto Int = FrameLogFile::Int;
 
 // The real client on the local server: the role is raised to VIP 1 (the bag's own shop asks for
 // it); the input script opens the bag from the bottom bar, its shop button opens the NPC shop in

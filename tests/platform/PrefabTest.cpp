@@ -20,7 +20,7 @@ public:
     int m_depth = 0;
 };
 
-class UIMallControl : public Engine::Behaviour {
+class PrefabMallControl : public Engine::Behaviour {
 public:
     Ref<UILabelStub> m_day;
     Ref<SceneObject> m_gold;
@@ -41,23 +41,23 @@ protected:
 ORRIN_CLASS(UILabelStub, "UILabelStub")
     .Field("m_text", &UILabelStub::m_text)
     .Field("m_depth", &UILabelStub::m_depth);
-ORRIN_CLASS(UIMallControl, "UIMallControl")
-    .Field("m_day", &UIMallControl::m_day)
-    .Field("m_gold", &UIMallControl::m_gold)
-    .Field("m_missing", &UIMallControl::m_missing)
-    .Field("m_slots", &UIMallControl::m_slots)
-    .Field("m_names", &UIMallControl::m_names)
-    .Field("m_onBuy", &UIMallControl::m_onBuy)
-    .Field("m_count", &UIMallControl::m_count)
-    .Method("OnClickBuy", &UIMallControl::OnClickBuy);
+ORRIN_CLASS(PrefabMallControl, "PrefabMallControl")
+    .Field("m_day", &PrefabMallControl::m_day)
+    .Field("m_gold", &PrefabMallControl::m_gold)
+    .Field("m_missing", &PrefabMallControl::m_missing)
+    .Field("m_slots", &PrefabMallControl::m_slots)
+    .Field("m_names", &PrefabMallControl::m_names)
+    .Field("m_onBuy", &PrefabMallControl::m_onBuy)
+    .Field("m_count", &PrefabMallControl::m_count)
+    .Method("OnClickBuy", &PrefabMallControl::OnClickBuy);
 
 constexpr const char* kMallLayout = R"(
 <Object name="UIMall" layer="UI">
   <Transform position="0,10,0" rotation="0,0,90" scale="2,2,2"/>
-  <UIMallControl m_day="Day" m_gold="Gold/List" m_missing="Nope/Label" m_slots="Day;Gold" m_onBuy="Buy:OnClickBuy"
+  <PrefabMallControl m_day="Day" m_gold="Gold/List" m_missing="Nope/Label" m_slots="Day;Gold" m_onBuy="Buy:OnClickBuy"
                  m_count="many">
     <m_names><Item>one; with a semicolon</Item><Item>two</Item></m_names>
-  </UIMallControl>
+  </PrefabMallControl>
   <Object name="Day">
     <UILabelStub m_text="Monday" m_depth="3" enabled="false"/>
     <UISpriteThatDoesNotExist atlas="Common"/>
@@ -65,7 +65,7 @@ constexpr const char* kMallLayout = R"(
   <Object name="Gold" active="false">
     <Object name="List"/>
   </Object>
-  <Object name="Buy"><UIMallControl/></Object>
+  <Object name="Buy"><PrefabMallControl/></Object>
 </Object>)";
 
 class PrefabTest : public ::testing::Test {
@@ -83,8 +83,8 @@ TEST_F(PrefabTest, LayoutWithFaultsLogsEachClearlyAndBuildsTheRest) {
     EXPECT_EQ(problems,
               (std::vector<std::string>{
                   "UI/UIMall.xml: UIMall/Day: unknown component \"UISpriteThatDoesNotExist\"",
-                  "UI/UIMall.xml: UIMall: UIMallControl.m_missing: no object at path \"Nope/Label\"",
-                  "UI/UIMall.xml: UIMall: UIMallControl.m_count: \"many\" is not an integer in range",
+                  "UI/UIMall.xml: UIMall: PrefabMallControl.m_missing: no object at path \"Nope/Label\"",
+                  "UI/UIMall.xml: UIMall: PrefabMallControl.m_count: \"many\" is not an integer in range",
               }));
     for (const auto& p : problems)
         EXPECT_TRUE(Engine::Log::Contains(p, Engine::LogSeverity::Error)) << p;
@@ -93,7 +93,7 @@ TEST_F(PrefabTest, LayoutWithFaultsLogsEachClearlyAndBuildsTheRest) {
     EXPECT_EQ(mall->layer(), 5);
     EXPECT_EQ(mall->transform()->localPosition(), (Engine::Vector3{0, 10, 0}));
     EXPECT_NEAR(mall->transform()->localEulerAngles().z, 90, 1e-3);
-    auto* control = mall->GetComponent<UIMallControl>();
+    auto* control = mall->GetComponent<PrefabMallControl>();
     ASSERT_NE(control, nullptr);
     auto* day = mall->transform()->Find("Day")->sceneObject();
     EXPECT_EQ(control->m_day.Get(), day->GetComponent<UILabelStub>());
@@ -107,7 +107,7 @@ TEST_F(PrefabTest, LayoutWithFaultsLogsEachClearlyAndBuildsTheRest) {
     EXPECT_EQ(control->m_slots[1]->sceneObject()->name(), "Gold");
     EXPECT_EQ(control->m_names, (std::vector<std::string>{"one; with a semicolon", "two"}));
     EXPECT_TRUE(control->m_onBuy.Invoke());
-    EXPECT_EQ(mall->transform()->Find("Buy")->sceneObject()->GetComponent<UIMallControl>()->bought, 1);
+    EXPECT_EQ(mall->transform()->Find("Buy")->sceneObject()->GetComponent<PrefabMallControl>()->bought, 1);
 }
 
 TEST_F(PrefabTest, CopiesAreIndependentAndStartOnTheNextFrame) {
@@ -120,8 +120,8 @@ TEST_F(PrefabTest, CopiesAreIndependentAndStartOnTheNextFrame) {
     EXPECT_EQ(Engine::Resources::ReferenceCount("UI/UIMall"), 2);  // each copy holds its prefab
     EXPECT_EQ(a->transform()->localScale(),
               (Engine::Vector3{2, 2, 2}));  // local values kept under the parent
-    auto* ca = a->GetComponent<UIMallControl>();
-    auto* cb = b->GetComponent<UIMallControl>();
+    auto* ca = a->GetComponent<PrefabMallControl>();
+    auto* cb = b->GetComponent<PrefabMallControl>();
     EXPECT_NE(ca->m_day.Get(), cb->m_day.Get());
     EXPECT_EQ(ca->m_day->sceneObject()->transform()->parent(), a->transform());
     EXPECT_FALSE(ca->started());
