@@ -11,7 +11,7 @@
 #include "world/units/MeshControllerBase.h"
 #include "world/units/OrderedIdMap.h"
 
-struct ItemDef;
+class ItemDef;
 class ParticleSystemBase;
 
 namespace Engine::UI {
