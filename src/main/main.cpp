@@ -59,8 +59,9 @@ constexpr const char* kUsage =
     "                       windows (the same as --set autoPlay=true), then fights by itself\n"
     "  --auto-map MAP       with --auto: the map whose monsters auto play routes to (default: the\n"
     "                       entry map)\n"
-    "  --input-script FILE  taps and waits on UI paths, one command a line (wait S, waitfor PATH,\n"
-    "                       waitgone PATH, tap PATH, quit)\n"
+    "  --input-script FILE  scripted input, one command a line: wait S, waitfor PATH [S],\n"
+    "                       waitgone PATH [S], waittext TEXT [S], tap PATH [S], tapat PATH DX DY,\n"
+    "                       tapunit NAME [S], move X Y, stop, type TEXT, quit\n"
     "  --ui-dump FILE       when the run ends, write the UI tree as JSON to FILE\n"
     "  --world-report N     every N frames and at the end, print each world unit's id, kind and\n"
     "                       position (\"unit <id> <kind> <x> <y> <z>\")\n";
