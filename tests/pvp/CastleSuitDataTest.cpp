@@ -39,7 +39,8 @@ protected:
         Stones(0);
         for (UIEventEnum e : {UIEventEnum::newShaBakeSuitFresh, UIEventEnum::MainPlayerWeaponChange,
                               UIEventEnum::MainPlayerClotheChange, UIEventEnum::MainPlayerHeltMetChange})
-            UIEM::instance().AddEvent<>(e, this, nullptr, [this, e] { events.push_back(static_cast<int>(e)); });
+            UIEM::instance().AddEvent<>(e, this, nullptr,
+                                        [this, e] { events.push_back(static_cast<int>(e)); });
     }
     void TearDown() override {
         for (UIEventEnum e : {UIEventEnum::newShaBakeSuitFresh, UIEventEnum::MainPlayerWeaponChange,
@@ -121,12 +122,9 @@ TEST_F(CastleSuitDataTest, LookReplies) {
         int weapon, cloth;
         std::vector<int> events;
     } cases[] = {
-        {"weapon on", true, 1, 0, 1, 0, {kWeapon}},
-        {"clothes on", true, 2, 0, 1, 1, {kClothes, kHelmet}},
-        {"clothes off", false, 2, 0, 1, 0, {kClothes}},
-        {"part 3 on", true, 3, 0, 1, 0, {}},
-        {"weapon off refused", false, 1, 4, 1, 0, {}},
-        {"weapon off", false, 1, 0, 0, 0, {kWeapon}},
+        {"weapon on", true, 1, 0, 1, 0, {kWeapon}},     {"clothes on", true, 2, 0, 1, 1, {kClothes, kHelmet}},
+        {"clothes off", false, 2, 0, 1, 0, {kClothes}}, {"part 3 on", true, 3, 0, 1, 0, {}},
+        {"weapon off refused", false, 1, 4, 1, 0, {}},  {"weapon off", false, 1, 0, 0, 0, {kWeapon}},
     };
     Player().m_sbk_WeaponIsEquip = Player().m_sbk_ClothIsEquip = 0;
     for (const auto& c : cases) {
