@@ -2,14 +2,10 @@
 
 #include "PvpTestSupport.h"
 #include "config/tables/RebirthSamsaraSuits.h"
-#include "helpers/GameHelpers.h"
-#include "items/model/Item.h"
-#include "protocol/block_16xxx.pb.h"
 #include "protocol/block_323xx.pb.h"
 #include "pvp/NewShaBaKeManager.h"
 #include "pvp/NewShaBaKeProcessers.h"
 #include "ui/framework/UIEventManager.h"
-#include "world/player/PlayerData.h"
 
 namespace {
 
@@ -55,18 +51,7 @@ protected:
         e->set_id(id);
         Player().m_sbkEquips.push_back(e);
     }
-    static void Stones(int count) {
-        P::gs2c_bag_items none;
-        none.set_type(1);
-        Player().m_items.PackageListInit(none);
-        if (count < 1)
-            return;
-        auto stone = std::make_shared<Item>();
-        stone->m_ItemID = kStone;
-        stone->m_count = std::make_shared<Counter>(count);
-        stone->m_packagePos = 1;
-        Player().m_items.AddItem(stone);
-    }
+    static void Stones(int count) { BagHolds(kStone, count); }
     static std::vector<std::pair<int, int>> Owned() {
         std::vector<std::pair<int, int>> out;
         for (const auto& e : Player().m_sbkEquips)
