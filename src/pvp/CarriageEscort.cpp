@@ -120,7 +120,7 @@ void CarriageManager::RequestGetCarriageReward() {
 
 void CarriageManager::SetEscortCarriageTimes(const ProtoNetWorkMessage::gs2c_yabiaoinfo_ret& msg) {
     TodayEscortCarriageTimes = msg.finishnum();
-    m_myCarriageId = msg.carid();
+    m_CarriageId = msg.carid();
     m_TempCarriagePos =
         Engine::Vector3(static_cast<float>(msg.posx()), kPointHeight, static_cast<float>(msg.posy()));
     if (mCallback) {

@@ -11,7 +11,7 @@ CarriageBase* CarriageManager::Create(std::int64_t id, const ProtoNetWorkMessage
     if (m_dic.Contains(id))
         return nullptr;
     CarriageBase* unit = OrrinCommon::GameUnitCreater::CreateGameUnit<CarriageBase>();
-    unit->Info().SetInfo(msg, eObjectType::NTYPE_CARRIAGE, m_myCarriageId != 0 && id == m_myCarriageId, def);
+    unit->Info().SetInfo(msg, eObjectType::NTYPE_CARRIAGE, m_CarriageId != 0 && id == m_CarriageId, def);
     unit->transform()->set_position(unit->Info().m_pos);
     unit->SwitchState(msg.charstate());
     {
@@ -31,7 +31,7 @@ bool CarriageManager::Del(std::int64_t id) {
         return false;
     if (CarriageBase* unit = m_dic.Find(id)) {
         // The own carriage leaving view is still followed to where it was last seen.
-        if (m_myCarriageId != 0 && m_myCarriageId == id)
+        if (m_CarriageId != 0 && m_CarriageId == id)
             m_TempCarriagePos = unit->transform()->localPosition();
         unit->Destroy();
     }
@@ -52,7 +52,7 @@ void CarriageManager::OpenCarriage() {
 }
 
 Engine::Vector3 CarriageManager::FindMyCarriagePos() const {
-    if (const CarriageBase* own = Find(m_myCarriageId))
+    if (const CarriageBase* own = Find(m_CarriageId))
         return own->transform()->localPosition();
     return m_TempCarriagePos;
 }

@@ -93,10 +93,10 @@ public:
     std::int32_t EscortsLeft() const;
     static std::int32_t EscortsTotal();
 
-    std::int64_t mCarriageId() const { return m_myCarriageId; }
+    std::int64_t mCarriageId() const { return m_CarriageId; }
 
     // The id of the player's own carriage, 0 for none.
-    std::int64_t m_myCarriageId = 0;
+    std::int64_t m_CarriageId = 0;
     std::int32_t TodayEscortCarriageTimes = 0;
     eCarriageState m_CarriageState = eCarriageState::None;
     yabiao_Type chooseCarriageType = yabiao_Type::yabiao_Normal;

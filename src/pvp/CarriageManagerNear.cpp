@@ -34,7 +34,7 @@ void CarriageManager::GetNearList(UnitDistanceList* list, Engine::Vector3 pos, f
         return;
     std::lock_guard lock(m_lock);
     for (const auto& [id, ref] : m_dic) {
-        if (id == m_myCarriageId)
+        if (id == m_CarriageId)
             continue;
         CarriageBase* carriage = ref.Get();
         if (!carriage) {

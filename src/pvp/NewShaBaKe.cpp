@@ -142,7 +142,7 @@ void NewShaBaKe::OnStart() {
 }
 
 void NewShaBaKe::OnEnable() {
-    const bool running = NewShaBaKeTime::State == NewShaBaKeState::Running;
+    const bool running = NewShaBaKeTime::State() == NewShaBaKeState::Running;
     if (Engine::UI::Label* l = activityTime.Get()) {
         if (Engine::Transform* parent = l->transform()->parent())
             parent->sceneObject()->set_active(!running);

@@ -16,13 +16,15 @@ using ProtoNetWorkMessage::GameCode;
 
 constexpr std::int32_t kParts = 10;
 
-void ModelChanged(std::int32_t part) {
+// Taking the suit's clothes off leaves the helmet as it is: only the clothes change.
+void ModelChanged(std::int32_t part, bool helmet = true) {
     UIEventManager& hub = UIEM::instance();
     if (part == 1) {
         hub.OnEvent(UIEventEnum::MainPlayerWeaponChange);
     } else if (part == 2) {
         hub.OnEvent(UIEventEnum::MainPlayerClotheChange);
-        hub.OnEvent(UIEventEnum::MainPlayerHeltMetChange);
+        if (helmet)
+            hub.OnEvent(UIEventEnum::MainPlayerHeltMetChange);
     }
 }
 
@@ -112,5 +114,5 @@ void NewShaBaKeManager::RecSbkEquipWear(std::int32_t part, bool on) {
         player.m_sbk_WeaponIsEquip = on ? 1 : 0;
     else if (part == 2)
         player.m_sbk_ClothIsEquip = on ? 1 : 0;
-    ModelChanged(part);
+    ModelChanged(part, on);
 }

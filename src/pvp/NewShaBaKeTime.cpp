@@ -1,5 +1,6 @@
 #include "pvp/NewShaBaKeTime.h"
 
+#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -13,6 +14,8 @@ namespace {
 
 constexpr int kOpenNotice = 303000008;
 constexpr int kFinished = 100501004, kRunning = 100501003;
+constexpr int kApplying = 303000006, kRunningPhase = 1011032;
+constexpr int kDayUnit = 70128, kHourUnit = 1011176, kMinuteUnit = 1011525;
 constexpr int kDays = 303000007, kHours = 100501000, kMinutes = 100501001, kSeconds = 100501025;
 // The first war comes three days (and 25.92 ms, as the schedule always had it) after the opening.
 constexpr std::int64_t kFirstWarDelayMs = 259200025;
@@ -64,14 +67,13 @@ void NewShaBaKeTime::SetData(std::string_view days, std::string_view times) {
     }
     StartTime = At(day, hours[0], hours[1]);
     EndTime = At(day, hours[2], hours[3]);
-    State = CurrentState();
     TimeTaskManager& timers = TimeTaskManager::instance();
     if (timetask)
         timers.RemoveTask(timetask);
     timetask = timers.AddTask([](const std::any&) { UpdateTime(); }, 0, 1, {});
 }
 
-NewShaBaKeState NewShaBaKeTime::CurrentState() {
+NewShaBaKeState NewShaBaKeTime::State() {
     const DateTime now = GameHelpers::DTServerTime();
     if (now < StartTime)
         return NewShaBaKeState::Prepared;
@@ -84,8 +86,7 @@ void NewShaBaKeTime::UpdateTime(const std::string&) {
         UIEM::instance().OnEvent(UIEventEnum::NewShaBakeTime, m_timeText);
         return;
     }
-    State = CurrentState();
-    switch (State) {
+    switch (State()) {
         case NewShaBaKeState::Finished:
             UIEM::instance().OnEvent(UIEventEnum::Judge_Close_Hint, GameHelpers::Language(kOpenNotice));
             m_timeText = GameHelpers::Language(kFinished);
@@ -117,4 +118,34 @@ std::string NewShaBaKeTime::ActivityTime() {
         return two(t.Hour()) + ":" + two(t.Minute());
     };
     return hm(StartTime) + "-" + hm(EndTime);
+}
+
+std::string NewShaBaKeTime::GetTime() {
+    const double left =
+        static_cast<double>(StartTime.milliseconds() - GameHelpers::DTServerTime().milliseconds()) / 1000.0;
+    const auto with = [](double value, int unit) {
+        std::ostringstream out;
+        out << value << GameHelpers::Language(unit);
+        return out.str();
+    };
+    if (left >= 86400)
+        return with(left / 86400, kDayUnit);
+    if (left >= 3600)
+        return with(left / 3600, kHourUnit);
+    if (left > 0)
+        return with(left / 60, kMinuteUnit);
+    return {};
+}
+
+std::string NewShaBaKeTime::gg() {
+    switch (State()) {
+        case NewShaBaKeState::Applying:
+            return GameHelpers::Language(kApplying);
+        case NewShaBaKeState::Running:
+            return GameHelpers::Language(kRunningPhase);
+        case NewShaBaKeState::Finished:
+            return GameHelpers::Language(kFinished);
+        default:
+            return {};
+    }
 }

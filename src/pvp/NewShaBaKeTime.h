@@ -19,13 +19,16 @@ public:
     static void SetData(std::string_view days, std::string_view times);
     // One step of the countdown: works the phase out and publishes the schedule text.
     static void UpdateTime(const std::string& arg = std::string());
-    // The phase at the server's clock now.
-    static NewShaBaKeState CurrentState();
+    // The phase at the server's clock now: before the first schedule the war counts as over.
+    static NewShaBaKeState State();
+    // The time left to the start with its unit (days, else hours, else minutes), or "".
+    static std::string GetTime();
+    // The phase's text, or "" while the war is prepared.
+    static std::string gg();
 
     inline static std::string m_timeText;
 
-    // The castle war's phase as the last step worked it out, and the war's start and end.
-    inline static NewShaBaKeState State = NewShaBaKeState::Applying;
+    // The war's start and end, local time.
     inline static DateTime StartTime;
     inline static DateTime EndTime;
     inline static TimeTaskManager::TaskPtr timetask;

@@ -169,26 +169,30 @@ TEST_F(ArenaWindowTest, ChangeCooldownOfThreeSeconds) {
 // bought; the buy button's confirm checks the gold.
 TEST_F(ArenaWindowTest, BuyFlows) {
     Text(10043, "buy {0} {3}/{4}");
+    Text(40046, "buy with the ticket");
     const struct {
         const char* name;
         bool challenge;  // else the buy button
-        int degree, bought, vip, gold;
+        int degree, bought, vip, gold, tickets;
         const char* hint;      // the buy offer's text, or "" for none
         int challenges, buys;  // sent, the buys after the confirm
     } cases[] = {
-        {"challenge with challenges left", true, 2, 0, 1, 0, "", 1, 0},
-        {"challenge with none left, below the limit", true, 0, 1, 1, 100, "buy 20 1/2", 0, 1},
-        {"challenge at the VIP limit", true, 0, 2, 1, 100, "", 0, 0},
-        {"challenge past the price list", true, 0, 2, 2, 100, "", 0, 0},
-        {"buy with challenges left", false, 1, 0, 1, 100, "", 0, 0},
-        {"buy with gold", false, 0, 0, 1, 100, "buy 10 2/2", 0, 1},
-        {"buy without the gold", false, 0, 1, 1, 5, "buy 20 1/2", 0, 0},
+        {"challenge with challenges left", true, 2, 0, 1, 0, 0, "", 1, 0},
+        {"challenge with none left, below the limit", true, 0, 1, 1, 100, 0, "buy 20 1/2", 0, 1},
+        {"challenge at the VIP limit", true, 0, 2, 1, 100, 0, "", 0, 0},
+        {"challenge past the price list", true, 0, 2, 2, 100, 0, "", 0, 0},
+        {"challenge with none left, a ticket", true, 0, 2, 1, 0, 1, "buy with the ticket", 0, 1},
+        {"buy with challenges left", false, 1, 0, 1, 100, 1, "", 0, 0},
+        {"buy with gold", false, 0, 0, 1, 100, 0, "buy 10 2/2", 0, 1},
+        {"buy without the gold", false, 0, 1, 1, 5, 0, "buy 20 1/2", 0, 0},
+        {"buy with a ticket, no gold", false, 0, 1, 1, 0, 2, "buy with the ticket", 0, 1},
     };
     ArenaCurrent* arena = Open();
     ASSERT_NE(arena, nullptr);
     for (const auto& c : cases) {
         Arena(c.degree, c.bought, c.vip);
         GameHelpers::playerData().m_gold = c.gold;
+        BagHolds(20000201, c.tickets);
         CommonHint::ResetShared();
         hints.clear();
         sent->Clear();

@@ -175,7 +175,7 @@ TEST_F(NewShaBaKeTimeTest, ScheduleByWeekdays) {
         NewShaBaKeTime::SetData(c.days, "20,0;21,0");
         EXPECT_EQ(NewShaBaKeTime::StartTime, DateTime::FromParts(2023, 11, c.startDay, 20, 0)) << c.name;
         EXPECT_EQ(NewShaBaKeTime::EndTime, DateTime::FromParts(2023, 11, c.startDay, 21, 0)) << c.name;
-        EXPECT_EQ(NewShaBaKeTime::CurrentState(), c.state) << c.name;
+        EXPECT_EQ(NewShaBaKeTime::State(), c.state) << c.name;
     }
     EXPECT_EQ(NewShaBaKeTime::ActivityTime(), "20:00-21:00");
     EXPECT_THROW(NewShaBaKeTime::SetData("3;x", "20,0;21,0"), std::invalid_argument);
@@ -207,9 +207,37 @@ TEST_F(NewShaBaKeTimeTest, CountdownFollowsTheClock) {
         Frames(31);
         ASSERT_FALSE(texts.empty()) << s.text;
         EXPECT_EQ(texts.back(), s.text);
-        EXPECT_EQ(NewShaBaKeTime::State, s.state) << s.text;
+        EXPECT_EQ(NewShaBaKeTime::State(), s.state) << s.text;
     }
     UIEM::instance().RemoveEvent(UIEventEnum::NewShaBakeTime, this, nullptr);
+}
+
+// The phase is read at the clock, not kept: before any schedule the war counts as over; the
+// left-time text carries its fraction and its unit.
+TEST_F(NewShaBaKeTimeTest, PhaseAndLeftTimeTexts) {
+    NewShaBaKeTime::StartTime = NewShaBaKeTime::EndTime = DateTime{};
+    WinMain::PinServerTime(LocalMs(2023, 11, 17, 12, 0));
+    EXPECT_EQ(NewShaBaKeTime::State(), NewShaBaKeState::Finished);
+    EXPECT_EQ(NewShaBaKeTime::GetTime(), "");
+    for (int id : {70128, 1011176, 1011525, 1011032, 100501004})
+        Text(id, "u" + std::to_string(id));
+    NewShaBaKeTime::SetData("3;6", "20,0;21,0");  // Saturday 18th, 20:00
+    const struct {
+        std::int64_t now;
+        const char* left;
+        const char* phase;
+    } cases[] = {
+        {LocalMs(2023, 11, 17, 8, 0), "1.5u70128", ""},
+        {LocalMs(2023, 11, 18, 18, 30), "1.5u1011176", ""},
+        {LocalMs(2023, 11, 18, 19, 58) + 30000, "1.5u1011525", ""},
+        {LocalMs(2023, 11, 18, 20, 0), "", "u1011032"},
+        {LocalMs(2023, 11, 18, 21, 0), "", "u100501004"},
+    };
+    for (const auto& c : cases) {
+        WinMain::PinServerTime(c.now);
+        EXPECT_EQ(NewShaBaKeTime::GetTime(), c.left) << c.left;
+        EXPECT_EQ(NewShaBaKeTime::gg(), c.phase) << c.left;
+    }
 }
 
 }  // namespace

@@ -8,8 +8,12 @@
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/Instances.h"
 #include "core/MessageBase.h"
+#include "helpers/GameHelpers.h"
 #include "instance/InstanceTestSupport.h"
+#include "items/model/Item.h"
+#include "protocol/block_16xxx.pb.h"
 #include "ui/hud/HudTestSupport.h"
+#include "world/player/PlayerData.h"
 
 // Runs one handler on a decoded copy of the message, as the dispatcher would.
 template <class H, class M>
@@ -39,6 +43,21 @@ inline void LoadStatues(const std::string& statues, const std::string& positions
     TableWriter w;
     row.SavePublicData(w);
     ShabakeDefManagerInstance::instance().LoadBytes(w.Take());
+}
+
+// The bag holds `count` of item `id` and nothing else (an empty bag for a count below 1).
+inline void BagHolds(int id, int count) {
+    ProtoNetWorkMessage::gs2c_bag_items none;
+    none.set_type(1);
+    ItemManager& bag = GameHelpers::playerData().m_items;
+    bag.PackageListInit(none);
+    if (count < 1)
+        return;
+    auto item = std::make_shared<Item>();
+    item->m_ItemID = id;
+    item->m_count = std::make_shared<Counter>(count);
+    item->m_packagePos = 1;
+    bag.AddItem(item);
 }
 
 // The frames of one id sent so far, parsed.

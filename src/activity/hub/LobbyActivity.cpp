@@ -215,7 +215,7 @@ LobbyActivity::RowLook LobbyActivity::LookOf(const DailyActInfo& info) {
         !info.Show)
         return {RowState::NoOpen, RedColor, false, true};
     if (info.Type == static_cast<int>(eActivityType::NewShaBaKe)) {
-        switch (NewShaBaKeTime::State) {
+        switch (NewShaBaKeTime::State()) {
             case NewShaBaKeState::Prepared:
                 return {RowState::NoOpen, RedColor, false, false};
             case NewShaBaKeState::Running:

@@ -86,9 +86,9 @@ std::optional<AutoTarget> OwnCarriage() {
     if (!CarriageManager::HasInstance())
         return std::nullopt;
     const CarriageManager& carriages = CarriageManager::instance();
-    if (carriages.m_myCarriageId == 0)
+    if (carriages.m_CarriageId == 0)
         return std::nullopt;
-    CarriageBase* carriage = carriages.Find(carriages.m_myCarriageId);
+    CarriageBase* carriage = carriages.Find(carriages.m_CarriageId);
     if (!carriage)
         return std::nullopt;
     return AutoTarget(CurrentMapId(), carriage->transform()->position());
@@ -227,7 +227,7 @@ void AutoRealize::AutoFight() {
         if (std::find(list.begin(), list.end(), selected) == list.end()) {
             std::string text;
             if (CarriageManager::HasInstance() &&
-                selected->Info().m_ID == CarriageManager::instance().m_myCarriageId) {
+                selected->Info().m_ID == CarriageManager::instance().m_CarriageId) {
                 BeginAutoFight(false, 15);
                 RaiseSelectionChange(nullptr);
                 SetSelected(nullptr);

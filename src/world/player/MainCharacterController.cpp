@@ -692,7 +692,7 @@ bool MainCharacterController::FindTarget(const SkillDef& info, CharacterBase*& c
     if (Engine::Vector3::Distance(selected->transform()->position(), transform()->position()) > reach)
         return false;
     if (selected->Info().m_objType == eObjectType::NTYPE_CARRIAGE && CarriageManager::HasInstance() &&
-        selected->Info().m_ID == CarriageManager::instance().m_myCarriageId) {
+        selected->Info().m_ID == CarriageManager::instance().m_CarriageId) {
         Select(nullptr);
         Hint(GameHelpers::Language(301900025));
         return false;
