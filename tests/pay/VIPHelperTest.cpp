@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "VipTestSupport.h"
+#include "activity/hub/VariantFanOut.h"
 #include "config/ItemDefManager.h"
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/Items.h"
@@ -11,6 +12,7 @@
 #include "pay/DailyPayData.h"
 #include "pay/VIPHelper.h"
 #include "pay/VipProcessers.h"
+#include "protocol/block_20xxx.pb.h"
 
 namespace {
 
@@ -127,6 +129,23 @@ TEST_F(VIPHelperTest, FirstPayTiers_DisplayRecordAndDailyTurn) {
             EXPECT_EQ(Vip().FirstpayPrizeData()->prizeState, c.tier0);
         }
         EXPECT_EQ(DailyPayData::MyTurn, c.turn) << c.value;
+    }
+}
+
+// One push of the first-recharge variant tells the button and the HUD once each, whatever the tiers.
+TEST_F(VIPHelperTest, FirstPayVariant_OnePushRaisesEachEventOnce) {
+    int& button = Count<>(UIEventEnum::FirstPayBtnState);
+    int& hud = Count<>(UIEventEnum::FirstPayStateChange);
+    for (const std::int32_t value : {0, 1, 0b11, 0b0111}) {
+        button = hud = 0;
+        ProtoNetWorkMessage::gs2c_variant_data_set msg;
+        msg.set_variant_type(VariantFanOut::kPlayer);
+        auto* entry = msg.add_variant_list();
+        entry->set_index(5);
+        entry->set_value(value);
+        VariantFanOut::Dispatch(msg);
+        EXPECT_EQ(button, 1) << value;
+        EXPECT_EQ(hud, 1) << value;
     }
 }
 
