@@ -521,15 +521,22 @@ void PrivilegePanel::Revice() {
                                 });
 }
 
+void PriviNode::OnCreate() {
+    strTitle = GameHelpers::Language(kTitle);
+    str = GameHelpers::Language(kPrivilege);
+}
+
 void PriviNode::SetNode(const VIP& record) {
     const VipDef* row = record.m_info;
     if (!row)
         return;
-    std::string title = Format(GameHelpers::Language(kTitle), row->m_viplevel);
+    if (strTitle.empty())
+        OnCreate();
+    std::string title = Format(strTitle, row->m_viplevel);
     if (row->m_viplevel == PlayerVip())
         title += GameHelpers::Language(kOwnLevel);
     UICommonMethod::SetLabel(m_title.Get(), title);
-    privititile = Format(GameHelpers::Language(kPrivilege), row->m_money);
+    privititile = Format(str, row->m_money);
     UICommonMethod::SetLabel(m_privilege.Get(), privititile);
     cast = row->m_buygold;
     std::string content;

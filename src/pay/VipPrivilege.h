@@ -181,8 +181,13 @@ public:
     static constexpr int kTitle = 100001, kOwnLevel = 1011749, kPrivilege = 100002;
     void SetNode(const VIP& record);
     Engine::Ref<Engine::UI::Label> m_title, m_privilege, m_content;
+    // The title and privilege formats, read once when the page is made.
+    std::string strTitle, str;
     std::string privititile;
     std::int32_t cast = 0;
+
+protected:
+    void OnCreate() override;
 
 private:
     static const Engine::ClassInfo<PriviNode> s_class;
