@@ -133,13 +133,18 @@ TEST_F(VipPagesLayoutTest, PagedForm_FillsOnePagePerLevel) {
     auto* paged = form->sceneObject()->GetComponent<PrivilegePanel>();
     auto* strip = form->sceneObject()->GetComponentInChildren<UIVipList>(true);
     ASSERT_TRUE(paged && strip);
-    for (const auto& [name, found] : std::vector<std::pair<const char*, bool>>{
-             {"m_nextPage", bool(paged->m_nextPage)},       {"m_lastPage", bool(paged->m_lastPage)},
-             {"m_dailyReviceBtn", bool(paged->m_dailyReviceBtn)}, {"m_dailyIsGet", bool(paged->m_dailyIsGet)},
-             {"m_dailyCantGet", bool(paged->m_dailyCantGet)},     {"dailyReward", bool(paged->dailyReward)},
-             {"labTip", bool(paged->labTip)},               {"labLastPageTip", bool(paged->labLastPageTip)},
-             {"m_target", bool(paged->m_target)},           {"strip m_view", bool(strip->m_view)},
-             {"strip m_panel", strip->m_panel.Get() == paged}})
+    for (const auto& [name, found] :
+         std::vector<std::pair<const char*, bool>>{{"m_nextPage", bool(paged->m_nextPage)},
+                                                   {"m_lastPage", bool(paged->m_lastPage)},
+                                                   {"m_dailyReviceBtn", bool(paged->m_dailyReviceBtn)},
+                                                   {"m_dailyIsGet", bool(paged->m_dailyIsGet)},
+                                                   {"m_dailyCantGet", bool(paged->m_dailyCantGet)},
+                                                   {"dailyReward", bool(paged->dailyReward)},
+                                                   {"labTip", bool(paged->labTip)},
+                                                   {"labLastPageTip", bool(paged->labLastPageTip)},
+                                                   {"m_target", bool(paged->m_target)},
+                                                   {"strip m_view", bool(strip->m_view)},
+                                                   {"strip m_panel", strip->m_panel.Get() == paged}})
         EXPECT_TRUE(found) << name;
     EXPECT_EQ(paged->m_dailyList.size(), 4u);
     ASSERT_EQ(strip->m_createNode.size(), 16u) << "pages 0 to 15";
@@ -226,8 +231,8 @@ TEST_F(VipPagesLayoutTest, PagedForm_DragSettlesOnAPage) {
     struct Case {
         float targetX, stripX;
         int page;
-    } cases[] = {{-1500, -1550, 3}, {-1500, -1650, 4}, {-1500, -1350, 2}, {-1500, -1450, 3},
-                 {-1500, -1600, 3}, {0, 300, 0},        {-7500, -7800, 15}, {-7500, -7000, 14}};
+    } cases[] = {{-1500, -1550, 3}, {-1500, -1650, 4}, {-1500, -1350, 2},  {-1500, -1450, 3},
+                 {-1500, -1600, 3}, {0, 300, 0},       {-7500, -7800, 15}, {-7500, -7000, 14}};
     for (const Case& c : cases)
         EXPECT_EQ(PrivilegePanel::SettledPage(c.targetX, c.stripX, 500, 16), c.page)
             << c.targetX << " " << c.stripX;
