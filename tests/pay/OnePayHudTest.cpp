@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "activity/hub/VariantFanOut.h"
+#include "VipTestSupport.h"
 #include "pay/OnePayData.h"
 #include "pay/OnePayInterface.h"
 #include "pay/UIOnePay.h"
@@ -8,7 +8,6 @@
 #include "platform/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Grid.h"
-#include "protocol/block_20xxx.pb.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/HudTestSupport.h"
 #include "ui/hud/TopRightButtons.h"
@@ -20,14 +19,6 @@ class OnePayHudTest : public HudTest {
 protected:
     std::vector<std::pair<std::string, std::string>> Resources() const override {
         return {{"UIOnePay", "UI/UIOnePay"}};
-    }
-    static void PushOnePay(std::int32_t value) {
-        ProtoNetWorkMessage::gs2c_variant_data_set msg;
-        msg.set_variant_type(VariantFanOut::kPlayer);
-        auto* entry = msg.add_variant_list();
-        entry->set_index(77);
-        entry->set_value(value);
-        VariantFanOut::Dispatch(msg);
     }
 };
 
@@ -60,7 +51,7 @@ TEST_F(OnePayHudTest, MainViewHostsTheButton_ItOpensTheWindow_AndFollowsTheVaria
         bool shown;
     } steps[] = {{1, true}, {3, true}, {2, false}, {3, false}, {0, true}};
     for (const Step& s : steps) {
-        PushOnePay(s.value);
+        PushPlayerVariant(77, s.value);
         Frames(1);
         EXPECT_EQ(at->sceneObject()->active(), s.shown) << s.value;
     }

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "VipTestSupport.h"
-#include "activity/hub/VariantFanOut.h"
 #include "config/ItemDefManager.h"
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/Items.h"
@@ -12,7 +11,6 @@
 #include "pay/DailyPayData.h"
 #include "pay/VIPHelper.h"
 #include "pay/VipProcessers.h"
-#include "protocol/block_20xxx.pb.h"
 
 namespace {
 
@@ -138,12 +136,7 @@ TEST_F(VIPHelperTest, FirstPayVariant_OnePushRaisesEachEventOnce) {
     int& hud = Count<>(UIEventEnum::FirstPayStateChange);
     for (const std::int32_t value : {0, 1, 0b11, 0b0111}) {
         button = hud = 0;
-        ProtoNetWorkMessage::gs2c_variant_data_set msg;
-        msg.set_variant_type(VariantFanOut::kPlayer);
-        auto* entry = msg.add_variant_list();
-        entry->set_index(5);
-        entry->set_value(value);
-        VariantFanOut::Dispatch(msg);
+        PushPlayerVariant(5, value);
         EXPECT_EQ(button, 1) << value;
         EXPECT_EQ(hud, 1) << value;
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "PayTestSupport.h"
+#include "VipTestSupport.h"
 #include "config/tables/PaymentShops.h"
 #include "pay/UIVipPrepaid.h"
 #include "pay/VIPCardManager.h"
@@ -34,15 +35,8 @@ protected:
         if (HasFatalFailure())
             return;
         TableWriter w;
-        for (int level = 0; level < 16; ++level) {
-            VipDef row;
-            row.m_money = level * 100;
-            row.m_viplevel = level;
-            row.m_vipName = "VIP" + std::to_string(level);
-            row.m_vipIntorduce = "5001,10;5002";
-            row.m_awardItems = "101,1,0";
+        for (const VipDef& row : VipLevelRows("5001,10;5002"))
             row.SavePublicData(w);
-        }
         VipDefManagerInstance::instance().LoadBytes(w.Take());
         TableWriter cards;
         for (const auto& [id, price] : std::vector<std::pair<int, int>>{{3, 300}, {1, 100}, {2, 200}}) {
