@@ -522,6 +522,10 @@ void PrivilegePanel::Revice() {
 }
 
 void PriviNode::OnCreate() {
+    ReadFormats();
+}
+
+void PriviNode::ReadFormats() {
     strTitle = GameHelpers::Language(kTitle);
     str = GameHelpers::Language(kPrivilege);
 }
@@ -530,8 +534,9 @@ void PriviNode::SetNode(const VIP& record) {
     const VipDef* row = record.m_info;
     if (!row)
         return;
+    // A page filled before it was made (or before the texts were there) reads them now.
     if (strTitle.empty())
-        OnCreate();
+        ReadFormats();
     std::string title = Format(strTitle, row->m_viplevel);
     if (row->m_viplevel == PlayerVip())
         title += GameHelpers::Language(kOwnLevel);

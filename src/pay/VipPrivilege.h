@@ -190,6 +190,7 @@ protected:
     void OnCreate() override;
 
 private:
+    void ReadFormats();
     static const Engine::ClassInfo<PriviNode> s_class;
 };
 
