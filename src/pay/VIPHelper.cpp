@@ -218,11 +218,9 @@ void VIPHelper::SetFirstPayAward(std::int32_t state) {
         m_firstPay = std::make_unique<FirstPayData>(m_payDatas[0]);
         DailyPayData::MyTurn = false;
     }
-    auto& ui = UIEM::instance();
-    ui.OnEvent(UIEventEnum::FirstPayBtnState);
-    ui.OnEvent(UIEventEnum::FirstPayStateChange);
+    // The button and HUD events come from the variant push that calls this, once per push.
     if (m_firstPay && m_firstPay->data)
-        ui.OnEvent(UIEventEnum::FirstPayInit);
+        UIEM::instance().OnEvent(UIEventEnum::FirstPayInit);
 }
 
 void VIPHelper::RefshPayListFirstSingle(std::int32_t state) {

@@ -1,5 +1,6 @@
 #include "pay/VipPrivilege.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -15,9 +16,11 @@
 #include "pay/VipProcessers.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CenterOnChild.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Root.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/SpringPosition.h"
 #include "platform/ui/Sprite.h"
@@ -46,6 +49,7 @@ const Engine::ClassInfo<NewVipPrivilege> NewVipPrivilege::s_class =
         .Field("m_items", &NewVipPrivilege::m_items)
         .Field("m_itemGrid", &NewVipPrivilege::m_itemGrid)
         .Field("m_sv", &NewVipPrivilege::m_sv)
+        .Field("m_center", &NewVipPrivilege::m_center)
         .Field("m_itemSelect", &NewVipPrivilege::m_itemSelect)
         .Field("m_contents", &NewVipPrivilege::m_contents)
         .Field("m_contentGrid", &NewVipPrivilege::m_contentGrid)
@@ -83,7 +87,8 @@ const Engine::ClassInfo<PriviNode> PriviNode::s_class = Engine::ClassInfo<PriviN
 
 const Engine::ClassInfo<UIVipList> UIVipList::s_class = Engine::ClassInfo<UIVipList>("UIVipList")
                                                             .Field("m_node", &UIVipList::m_node)
-                                                            .Field("m_view", &UIVipList::m_view);
+                                                            .Field("m_view", &UIVipList::m_view)
+                                                            .Field("m_panel", &UIVipList::m_panel);
 
 namespace {
 
@@ -200,6 +205,16 @@ void VIPRewardItem::ShowItemTips() {
 // --- list form ---
 
 void NewVipPrivilege::OnCreate() {
+    if (Engine::UI::CenterOnChild* center = m_center.Get())
+        center->set_enabled(false);
+    if (Engine::UI::ScrollView* sv = m_sv.Get()) {
+        Engine::Ref<NewVipPrivilege> self(this);
+        sv->onDragStarted = [self] {
+            if (NewVipPrivilege* list = self.Get())
+                if (Engine::UI::CenterOnChild* center = list->m_center.Get())
+                    center->set_enabled(false);
+        };
+    }
     UIVIPBE::instance().AddEvent(VIPBroadcast::RefreshPrivilegePanel, this, &NewVipPrivilege::Refresh);
     UIVIPBE::instance().AddEvent(VIPBroadcast::RefreshAwardState, this, &NewVipPrivilege::UpdateState);
 }
@@ -236,12 +251,33 @@ void NewVipPrivilege::Refresh() {
         VipInfoItem* item = ref.Get();
         if (!item || !item->Data() || item->Data()->state != eVipAwardStateType::CanGet)
             continue;
-        OnItemClick(item);
-        if (item->Level() < 3)
-            if (Engine::UI::ScrollView* sv = m_sv.Get())
-                sv->ResetPosition();
+        JumpTo(item);
         break;
     }
+}
+
+void NewVipPrivilege::JumpTo(VipInfoItem* item) {
+    OnItemClick(item);
+    // The first levels are in view from the start.
+    if (item->Level() < 3) {
+        if (Engine::UI::ScrollView* sv = m_sv.Get())
+            sv->ResetPosition();
+        return;
+    }
+    Engine::UI::CenterOnChild* center = m_center.Get();
+    if (!center)
+        return;
+    center->set_enabled(true);
+    if (!sceneObject()->activeInHierarchy())
+        return;
+    // A frame later the grid has laid out the entries shown by this refresh.
+    Engine::Ref<VipInfoItem> target(item);
+    CancelInvoke("CenterOnClaimable");
+    Invoke("CenterOnClaimable", 0.f, [this, target] {
+        if (VipInfoItem* entry = target.Get())
+            if (Engine::UI::CenterOnChild* c = m_center.Get())
+                c->CenterOn(entry->transform());
+    });
 }
 
 void NewVipPrivilege::OnItemClick(VipInfoItem* item) {
@@ -371,6 +407,40 @@ int PrivilegePanel::PageAt(float targetX, float pageWidth) {
     return width > 0 ? static_cast<int>(5 - targetX) / width : 0;
 }
 
+int PrivilegePanel::SettledPage(float targetX, float stripX, float pageWidth, int pages) {
+    int page = PageAt(targetX, pageWidth);
+    const float pulled = stripX - targetX;
+    if (pulled < -pageWidth / 5)
+        ++page;
+    else if (pulled > pageWidth / 5)
+        --page;
+    return std::clamp(page, 0, std::max(pages - 1, 0));
+}
+
+void PrivilegePanel::DragStrip(float dx) {
+    Engine::SceneObject* strip = m_target.Get();
+    if (!strip)
+        return;
+    if (auto* spring = strip->GetComponent<Engine::UI::SpringPosition>())
+        spring->set_enabled(false);
+    Engine::Vector3 at = strip->transform()->localPosition();
+    at.x += dx;
+    strip->transform()->set_localPosition(at);
+    m_dragged = true;
+}
+
+void PrivilegePanel::DragPageCheck() {
+    if (Engine::SceneObject* strip = m_target.Get(); strip && m_dragged) {
+        const int page =
+            SettledPage(TargetX(), strip->transform()->localPosition().x, m_pageWidth, m_pageNum);
+        SpringTo(-static_cast<float>(page) * m_pageWidth);
+    }
+    m_dragged = false;
+    const int page = static_cast<int>((5.1f - TargetX()) / UIVipList::kPageStep);
+    RefreshVipAward(page);
+    RefreshDailyAward(page);
+}
+
 void PrivilegePanel::PageMove(int level) {
     m_curVipLevel = level;
     SpringTo(-static_cast<float>(level) * m_pageWidth);
@@ -451,15 +521,27 @@ void PrivilegePanel::Revice() {
                                 });
 }
 
+void PriviNode::OnCreate() {
+    ReadFormats();
+}
+
+void PriviNode::ReadFormats() {
+    strTitle = GameHelpers::Language(kTitle);
+    str = GameHelpers::Language(kPrivilege);
+}
+
 void PriviNode::SetNode(const VIP& record) {
     const VipDef* row = record.m_info;
     if (!row)
         return;
-    std::string title = Format(GameHelpers::Language(kTitle), row->m_viplevel);
+    // A page filled before it was made (or before the texts were there) reads them now.
+    if (strTitle.empty())
+        ReadFormats();
+    std::string title = Format(strTitle, row->m_viplevel);
     if (row->m_viplevel == PlayerVip())
         title += GameHelpers::Language(kOwnLevel);
     UICommonMethod::SetLabel(m_title.Get(), title);
-    privititile = Format(GameHelpers::Language(kPrivilege), row->m_money);
+    privititile = Format(str, row->m_money);
     UICommonMethod::SetLabel(m_privilege.Get(), privititile);
     cast = row->m_buygold;
     std::string content;
@@ -476,11 +558,28 @@ void PrivilegePanel::PrepaidBtnCallBack() {
 // --- page strip ---
 
 void UIVipList::OnCreate() {
+    if (!m_panel)
+        m_panel = Engine::Ref<PrivilegePanel>(sceneObject()->GetComponentInParent<PrivilegePanel>(true));
     UIVIPBE::instance().AddEvent(VIPBroadcast::Refresh_VipList, this, &UIVipList::Rebuild);
 }
 
 void UIVipList::OnDestroy() {
     UIVIPBE::instance().RemoveEvent(VIPBroadcast::Refresh_VipList, this, &UIVipList::Rebuild);
+}
+
+void UIVipList::HookDrag(PriviNode* page) {
+    auto* listener = Engine::UI::EventListener::Get(page->sceneObject());
+    Engine::Ref<UIVipList> self(this);
+    listener->onDrag = [self](Engine::SceneObject* go, Engine::Vector2 delta) {
+        if (UIVipList* list = self.Get())
+            if (PrivilegePanel* panel = list->m_panel.Get())
+                panel->DragStrip(delta.x * Engine::UI::Root::GetPixelSizeAdjustment(go->transform()));
+    };
+    listener->onPress = [self](Engine::SceneObject*, bool pressed) {
+        if (UIVipList* list = self.Get(); list && !pressed)
+            if (PrivilegePanel* panel = list->m_panel.Get())
+                panel->DragPageCheck();
+    };
 }
 
 void UIVipList::Rebuild(std::vector<int> pages) {
@@ -502,6 +601,7 @@ void UIVipList::Rebuild(std::vector<int> pages) {
         if (!page)
             continue;
         m_createNode.emplace_back(page);
+        HookDrag(page);
         const VIP& record = VIPHelper::instance().Datas[static_cast<std::size_t>(k)];
         if (record.m_info) {
             page->SetNode(record);
@@ -511,6 +611,10 @@ void UIVipList::Rebuild(std::vector<int> pages) {
             page->SetNode(fresh);
         }
     }
+    // The template is page 0.
+    HookDrag(node);
+    if (VIPHelper::instance().Datas[0].m_info)
+        node->SetNode(VIPHelper::instance().Datas[0]);
     if (Engine::UI::ScrollView* view = m_view.Get())
         view->ResetPosition();
 }

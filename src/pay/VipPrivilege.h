@@ -15,6 +15,7 @@ namespace Engine {
 class SceneObject;
 namespace UI {
 class Button;
+class CenterOnChild;
 class Grid;
 class Label;
 class ScrollView;
@@ -90,6 +91,8 @@ public:
     std::vector<Engine::Ref<VipInfoItem>> m_items;
     Engine::Ref<Engine::UI::Grid> m_itemGrid;
     Engine::Ref<Engine::UI::ScrollView> m_sv;
+    // On only from a jump to a claimable level until the next drag.
+    Engine::Ref<Engine::UI::CenterOnChild> m_center;
     Engine::Ref<Engine::SceneObject> m_itemSelect;
     std::vector<Engine::Ref<VipContentItem>> m_contents;
     Engine::Ref<Engine::UI::Grid> m_contentGrid;
@@ -112,6 +115,7 @@ protected:
 private:
     void ShowDetail(const VIP& record);
     void SetButton(int tooLowText);
+    void JumpTo(VipInfoItem* item);
     static const Engine::ClassInfo<NewVipPrivilege> s_class;
 };
 
@@ -125,6 +129,14 @@ public:
     void LastPage();
     // The page of a strip position: pages lie m_pageWidth apart, leftwards.
     static int PageAt(float targetX, float pageWidth);
+    // The page a drag settles on: the target's page, or the next (previous) one when the strip was
+    // pulled left (right) by more than a fifth of a page, within pages 0 .. pages - 1.
+    static int SettledPage(float targetX, float stripX, float pageWidth, int pages);
+    // The strip follows a drag on a page (UI units).
+    void DragStrip(float dx);
+    // A press on a page ends: a dragged strip springs to its settled page, then both gifts show the
+    // page of the spring's target.
+    void DragPageCheck();
     void RefreshVipAward(int page);
     void RefreshDailyAward(int page);
     void DailyRevice();
@@ -159,6 +171,7 @@ private:
     void DailyPageChanged(int level) { RefreshDailyAward(level); }
     void VipPageChanged(int level) { RefreshVipAward(level); }
     float m_targetX = 0;
+    bool m_dragged = false;
     static const Engine::ClassInfo<PrivilegePanel> s_class;
 };
 
@@ -168,10 +181,16 @@ public:
     static constexpr int kTitle = 100001, kOwnLevel = 1011749, kPrivilege = 100002;
     void SetNode(const VIP& record);
     Engine::Ref<Engine::UI::Label> m_title, m_privilege, m_content;
+    // The title and privilege formats, read once when the page is made.
+    std::string strTitle, str;
     std::string privititile;
     std::int32_t cast = 0;
 
+protected:
+    void OnCreate() override;
+
 private:
+    void ReadFormats();
     static const Engine::ClassInfo<PriviNode> s_class;
 };
 
@@ -183,6 +202,7 @@ public:
 
     Engine::Ref<PriviNode> m_node;
     Engine::Ref<Engine::UI::ScrollView> m_view;
+    Engine::Ref<PrivilegePanel> m_panel;
     // Entry 0 is the template.
     std::vector<Engine::Ref<PriviNode>> m_createNode;
     std::int32_t count = 0;
@@ -192,5 +212,6 @@ protected:
     void OnDestroy() override;
 
 private:
+    void HookDrag(PriviNode* page);
     static const Engine::ClassInfo<UIVipList> s_class;
 };

@@ -130,6 +130,18 @@ TEST_F(VIPHelperTest, FirstPayTiers_DisplayRecordAndDailyTurn) {
     }
 }
 
+// One push of the first-recharge variant tells the button and the HUD once each, whatever the tiers.
+TEST_F(VIPHelperTest, FirstPayVariant_OnePushRaisesEachEventOnce) {
+    int& button = Count<>(UIEventEnum::FirstPayBtnState);
+    int& hud = Count<>(UIEventEnum::FirstPayStateChange);
+    for (const std::int32_t value : {0, 1, 0b11, 0b0111}) {
+        button = hud = 0;
+        PushPlayerVariant(5, value);
+        EXPECT_EQ(button, 1) << value;
+        EXPECT_EQ(hud, 1) << value;
+    }
+}
+
 TEST_F(VIPHelperTest, VipChange_OpensReachedLevelsOnly_AndIgnoresOutOfRange) {
     Player().m_vipLevel = 0;
     Vip().InitGetAward(0b10);

@@ -21,16 +21,7 @@ class VipPrivilegeTest : public VipTest {
 protected:
     void SetUp() override {
         VipTest::SetUp();
-        std::vector<VipDef> rows;
-        for (int level = 0; level < 16; ++level) {
-            VipDef row;
-            row.m_money = level * 100;
-            row.m_viplevel = level;
-            row.m_vipName = "VIP" + std::to_string(level);
-            row.m_awardItems = "101,1,0";
-            rows.push_back(row);
-        }
-        Load(VipDefManagerInstance::instance(), rows);
+        Load(VipDefManagerInstance::instance(), VipLevelRows());
         Text(NewVipPrivilege::kClaimable, "claim");
         Text(NewVipPrivilege::kTooLowSelected, "too low");
         Text(NewVipPrivilege::kPreviewTooHigh, "preview");

@@ -3,9 +3,12 @@
 #include <memory>
 #include <vector>
 
+#include "activity/hub/VariantFanOut.h"
 #include "config/TableWriter.h"
+#include "config/tables/PaymentShops.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/HelpersTestSupport.h"
+#include "protocol/block_20xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIVipPrepaidBroadcastEvent.h"
 #include "world/player/PlayerData.h"
@@ -44,3 +47,28 @@ private:
     }
     std::vector<std::shared_ptr<int>> m_counters;
 };
+
+// VIP levels 0 to 15, level L keyed by L * 100 and named "VIPL", each with a one-item gift.
+inline std::vector<VipDef> VipLevelRows(const std::string& privileges = "") {
+    std::vector<VipDef> rows;
+    for (int level = 0; level < 16; ++level) {
+        VipDef row;
+        row.m_money = level * 100;
+        row.m_viplevel = level;
+        row.m_vipName = "VIP" + std::to_string(level);
+        row.m_vipIntorduce = privileges;
+        row.m_awardItems = "101,1,0";
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// One player variant as the server pushes it.
+inline void PushPlayerVariant(int index, std::int32_t value) {
+    ProtoNetWorkMessage::gs2c_variant_data_set msg;
+    msg.set_variant_type(VariantFanOut::kPlayer);
+    auto* entry = msg.add_variant_list();
+    entry->set_index(index);
+    entry->set_value(value);
+    VariantFanOut::Dispatch(msg);
+}
