@@ -1,65 +1,60 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdio>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "FrameLogFile.h"
 #include "ScriptedRoad.h"
-#include "protocol/block_12xxx.pb.h"
 
 namespace {
 
-constexpr int kEnterMap = 25007, kSingleProperty = 12010, kVipLevel = 18;
 constexpr int kNpcBuy = 21001, kSell = 16010, kSold = 16011, kMoney = 16015, kAdded = 16007, kDeleted = 16008;
-constexpr int kShopNpc = 100105, kRing = 10090001;
-
-std::string Hex(const std::string& bytes) {
-    std::string out;
-    char two[3];
-    for (unsigned char c : bytes) {
-        std::snprintf(two, sizeof two, "%02x", c);
-        out += two;
-    }
-    return out;
-}
+constexpr int kShopNpc = 10002, kRing = 10090001;
 
 const auto Int = FrameLogFile::Int;
 
-// The real client on the local server: the role is raised to VIP 1 (the bag's own shop asks for
-// it); the input script opens the bag from the bottom bar, its shop button opens the NPC shop in
-// sell mode, the buy tab lists the shop NPC's goods, the ring is bought, the sell tab lists it and
-// it is sold after the confirmation. The server settles both from its tables, and the shop shows
-// the money and the bag its pushes leave.
-TEST(ShopRoadTest, BagShop_BuysARing_SellsItBack_MoneyAndBagFollowThePushes) {
+// The NPC's name as its row has it: the name the player sees over its head.
+std::string NpcName(int id) {
+    std::ifstream in(std::string(ORRIN_SOURCE_DIR) + "/data/ConfigFiles/NpcDef.txt");
+    const std::string key = std::to_string(id) + "\t";
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(key, 0) == 0)
+            return line.substr(key.size(), line.find('\t', key.size()) - key.size());
+    return {};
+}
+
+// The real client on the local server: the input script walks a few steps and touches the sample
+// town's apothecary in the world; the client opens its dialogue (walking up to it first when it
+// stands further off), whose shop service opens the NPC shop in buy mode with the NPC's goods.
+// The ring is bought, the sell tab lists it and it is sold after the confirmation. The server
+// settles both from its tables, and the shop shows the money and the bag its pushes leave.
+TEST(ShopRoadTest, NpcDialogueShop_BuysARing_SellsItBack_MoneyAndBagFollowThePushes) {
     ClientProcess probe;
     FrameLogFile log(probe.dataDir());
     DevServerProcess server(log.ServerArgs());
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
+    const std::string npc = NpcName(kShopNpc);
+    ASSERT_FALSE(npc.empty());
     const std::string bottom = kUiAnchors + "Anchor(Bottom)/";
-    const std::string bag = kUiAnchors + "Anchor(Center)/UIBagPanel/UIBagPanel(Clone)/";
+    const std::string talk = kUiAnchors + "Anchor(Center)/UINPCTalk/UINPCTalk(Clone)/";
     const std::string shop = kUiAnchors + "Anchor(Center)/UIShop/UIShop(Clone)/";
     const std::string hint = kUiAnchors + "Anchor(Center)/UICommonHint/UICommonHint(Clone)/";
     std::ostringstream script;
     script << "waitfor " << bottom << "HpMp/back 120\n"
            << "wait 8\n"
-           << "tap " << bottom << "HpMp/back\n"
+           // From where the role is born the apothecary stands under the HUD's top row: a few
+           // steps straight towards it (the view is turned by 45 degrees) bring it clear.
+           << "move 0.7 0.7\nwait 2\nstop\nwait 1\n"
+           << "tapunit " << npc << " 30\n"
+           << "waitfor " << talk << "Func/TopLeft/Npc_Accessories 60\n"
            << "wait 1\n"
-           << "tap " << bottom << "BottomBtn/GameObject/BagButton 10\n"
-           << "waitfor " << bag << "Top/Shop 30\n"
-           << "wait 1\n"
-           << "tap " << bag << "Top/Shop\n"
-           << "waitfor " << shop << "Right/Buy 30\n"
-           << "wait 1\n"
-           << "tap " << shop << "Right/Buy\n"
-           << "waitfor " << shop << "Left/Scroll/Grid/2 10\n"
+           << "tap " << talk << "Func/TopLeft/Npc_Accessories\n"
+           << "waitfor " << shop << "Left/Scroll/Grid/2 30\n"
            << "wait 1\n"
            << "tap " << shop << "Left/Scroll/Grid/2\n"
            << "waitfor " << shop << "Right/Bottom/BuyBtn 10\n"
@@ -77,20 +72,11 @@ TEST(ShopRoadTest, BagShop_BuysARing_SellsItBack_MoneyAndBagFollowThePushes) {
            << "wait 1\n"
            << "tap " << hint << "Right\n"
            << "wait 3\nquit\n";
-    ClientRun run;
-    std::thread player([&] { run = road.Run("shop", script.str(), 6000, 240000); });
-    bool raised = false;
-    if (server.WaitForCount("recv game " + std::to_string(kEnterMap), 1, 120000) >= 1) {
-        std::this_thread::sleep_for(std::chrono::seconds(2));
-        ProtoNetWorkMessage::gs2c_player_single_property vip;
-        vip.set_type(kVipLevel);
-        vip.set_value(1);
-        server.Command("push game " + std::to_string(kSingleProperty) + " " + Hex(vip.SerializeAsString()));
-        raised = true;
-    }
-    player.join();
-    ASSERT_TRUE(raised) << run.output;
+    // The script steers the role: the auto play only walks the login road. (Fighting by itself,
+    // the role would take the first touch on the NPC as the warning that ends auto fight.)
+    const ClientRun run = road.Run("shop", script.str(), 6000, 240000, {"--set", "autoFight=false"});
     ASSERT_FALSE(run.timedOut) << run.output;
+    EXPECT_TRUE(run.Printed("input script: tapunit " + npc)) << run.output;
     EXPECT_TRUE(run.Printed("input script: quit")) << run.output;
     EXPECT_FALSE(run.Printed("did not appear")) << run.output;
     EXPECT_FALSE(run.Printed("cannot be tapped")) << run.output;

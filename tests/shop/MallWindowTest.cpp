@@ -346,8 +346,9 @@ TEST_F(MallWindowTest, Buy_MoneyTestPerCurrency) {
         panel->Buy();
         EXPECT_EQ(HintText(), c.hint) << "price type " << c.priceType << " money " << c.money;
         EXPECT_EQ(Sent(21006), c.hint.empty() ? 1 : 0) << c.priceType;
-        if (c.hint.empty())
+        if (c.hint.empty()) {
             EXPECT_EQ(Last<ProtoNetWorkMessage::c2gs_shop_buy>(21006).num(), 2);
+        }
     }
 }
 

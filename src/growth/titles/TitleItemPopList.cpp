@@ -1,6 +1,5 @@
 #include "growth/titles/TitleItemPopList.h"
 
-#include "config/TableHelper.h"
 #include "config/TitleDefManager.h"
 #include "core/GameGlobalData.h"
 #include "growth/titles/TitleItemInfos.h"
@@ -8,24 +7,16 @@
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
-#include "platform/ui/EventListener.h"
-#include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/ScrollView.h"
-#include "platform/ui/Sprite.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/player/PlayerData.h"
 
 const Engine::ClassInfo<TitleItemPopList> TitleItemPopList::s_class =
     Engine::ClassInfo<TitleItemPopList>("TitleItemPopList")
-        .Base<Engine::UI::PopupList>()
-        .Field("table", &TitleItemPopList::table)
-        .Field("back", &TitleItemPopList::back)
-        .Field("name", &TitleItemPopList::name)
+        .Base<Engine::UI::MenuPopupList>()
         .Field("itemObj", &TitleItemPopList::itemObj);
 
 namespace {
-constexpr float kSettle = 0.2f;
 constexpr float kRaise = 23;
 
 TitleItemInfos* InfosOf(Engine::SceneObject* entry) {
@@ -49,50 +40,14 @@ void TitleItemPopList::SetData(const std::string& header, const std::vector<std:
             AddItem({});
 }
 
-void TitleItemPopList::OnClick() {
-    if (!enabled())
-        return;
-    if (!isOpen()) {
-        Show();
-        return;
-    }
-    Close();
-    Btable = false;
-}
-
 void TitleItemPopList::Show() {
-    m_value.clear();
-    PopupList::Show();
-    Engine::SceneObject* list = listObject();
-    if (list) {
-        list->transform()->SetParent(transform(), false);
-        Engine::Vector3 at = list->transform()->localPosition();
-        at.y += kRaise;
-        list->transform()->set_localPosition(at);
-        IsCloseUse = false;
-        Btable = true;
-        Engine::Ref<TitleItemPopList> self(this);
-        Engine::Transform* t = list->transform();
-        for (int i = 0; i < t->childCount(); ++i) {
-            Engine::SceneObject* entry = t->GetChild(i)->sceneObject();
-            entry->set_name(std::to_string(i));
-            if (!entry->GetComponent<Engine::UI::DragScrollView>())
-                entry->AddComponent<Engine::UI::DragScrollView>();
+    // The list stays open when an entry is used.
+    if (OpenEntries(kRaise, true, [this](Engine::SceneObject* entry, int index) {
             if (auto* label = entry->GetComponent<Engine::UI::Label>())
                 label->set_text({});
-            auto* listener = Engine::UI::EventListener::Get(entry);
-            // The list stays open when an entry is used.
-            listener->onClick = [self](Engine::SceneObject* sender) {
-                if (TitleItemPopList* pop = self.Get())
-                    pop->OnItemClick(sender);
-            };
-            listener->onPress = [self](Engine::SceneObject* sender, bool pressed) {
-                if (TitleItemPopList* pop = self.Get())
-                    pop->OnItemPress(sender, pressed);
-            };
-            SetInfos(entry, i);
-        }
-    }
+            SetInfos(entry, index);
+        }))
+        IsCloseUse = false;
     if (!m_data.empty())
         UIEM::instance().OnEvent<std::int32_t>(UIEventEnum::SeleceTitleItem, m_data.front());
 }
@@ -130,14 +85,9 @@ void TitleItemPopList::OnItemPress(Engine::SceneObject* go, bool pressed) {
 }
 
 void TitleItemPopList::OnItemClick(Engine::SceneObject* go) {
-    if (!go)
-        return;
-    std::int32_t index = 0;
-    if (!TableHelper::TryParseInt32(go->name(), index) || index < 0 ||
-        static_cast<std::size_t>(index) >= m_data.size())
-        return;
-    UIEM::instance().OnEvent<std::int32_t>(UIEventEnum::SeleceTitleItem,
-                                           m_data[static_cast<std::size_t>(index)]);
+    std::size_t index = 0;
+    if (EntryIndex(go, m_data.size(), index))
+        UIEM::instance().OnEvent<std::int32_t>(UIEventEnum::SeleceTitleItem, m_data[index]);
 }
 
 void TitleItemPopList::RefreshState(std::int32_t id) {
@@ -150,18 +100,4 @@ void TitleItemPopList::RefreshState(std::int32_t id) {
         if (TitleItemInfos* infos = InfosOf(t->GetChild(i)->sceneObject()))
             infos->RefreshEquipState(
                 TitleDefManagerInstance::instance().GetDataByID(m_data[static_cast<std::size_t>(i)]), id);
-}
-
-void TitleItemPopList::OnFixedUpdate() {
-    const bool open = isOpen();
-    if (Btable == open) {
-        if (Engine::UI::Table* t = table.Get())
-            t->Reposition();
-        StartRoutine(Settle(!open));
-    }
-}
-
-Engine::Routine TitleItemPopList::Settle(bool value) {
-    co_await Engine::Seconds{kSettle};
-    Btable = value;
 }

@@ -4,29 +4,22 @@
 
 #include "config/MonsterPropertyDefManager.h"
 #include "config/NpcDefManager.h"
-#include "config/TableHelper.h"
 #include "config/tables/MapsWorld.h"
 #include "core/GameGlobalData.h"
 #include "helpers/GameHelpers.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
-#include "platform/ui/EventListener.h"
-#include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/auto/AutoRealize.h"
 #include "world/scene/MapData.h"
 
 const Engine::ClassInfo<MapPopList> MapPopList::s_class = Engine::ClassInfo<MapPopList>("MapPopList")
-                                                              .Base<Engine::UI::PopupList>()
-                                                              .Field("table", &MapPopList::table)
-                                                              .Field("back", &MapPopList::back)
+                                                              .Base<Engine::UI::MenuPopupList>()
                                                               .Field("tween", &MapPopList::tween);
 
 namespace {
-constexpr float kSettle = 0.2f;
 constexpr float kDropDown = 15;
 constexpr float kTourRange = 15;
 }  // namespace
@@ -66,42 +59,13 @@ void MapPopList::SetPop(int kind, const std::vector<std::pair<std::int32_t, Engi
     }
 }
 
-void MapPopList::HandleClick() {
-    if (!enabled())
-        return;
-    if (!isOpen()) {
-        Show();
-        SetTween(true);
-        return;
-    }
-    Close();
-    Btable = false;
-    SetTween(false);
-}
-
 void MapPopList::Show() {
     set_value({});
-    PopupList::Show();
-    Engine::SceneObject* list = listObject();
-    if (!list)
-        return;
-    list->transform()->SetParent(transform(), false);
-    Engine::Vector3 at = list->transform()->localPosition();
-    at.y -= kDropDown;
-    list->transform()->set_localPosition(at);
-    Btable = true;
-    Engine::Ref<MapPopList> self(this);
-    Engine::Transform* t = list->transform();
-    for (int i = 0; i < t->childCount(); ++i) {
-        Engine::SceneObject* item = t->GetChild(i)->sceneObject();
-        item->set_name(std::to_string(i));
-        if (!item->GetComponent<Engine::UI::DragScrollView>())
-            item->AddComponent<Engine::UI::DragScrollView>();
-        Engine::UI::EventListener::Get(item)->onClick = [self](Engine::SceneObject* sender) {
-            if (MapPopList* pop = self.Get())
-                pop->OnItemClick(sender ? sender->GetComponent<Engine::UI::Label>() : nullptr);
-        };
-    }
+    OpenEntries(-kDropDown, false);
+}
+
+void MapPopList::OnEntryClick(Engine::SceneObject* entry) {
+    OnItemClick(entry ? entry->GetComponent<Engine::UI::Label>() : nullptr);
 }
 
 void MapPopList::SetTween(bool) {
@@ -116,11 +80,10 @@ void MapPopList::SetTween(bool) {
 void MapPopList::OnItemClick(Engine::UI::Label* item) {
     if (!item)
         return;
-    std::int32_t k = 0;
-    if (!TableHelper::TryParseInt32(item->sceneObject()->name(), k) || k < 0 ||
-        static_cast<std::size_t>(k) >= m_itemEntry.size())
+    std::size_t k = 0;
+    if (!EntryIndex(item->sceneObject(), m_itemEntry.size(), k))
         return;
-    const auto& [id, position] = m_dic[m_itemEntry[static_cast<std::size_t>(k)]];
+    const auto& [id, position] = m_dic[m_itemEntry[k]];
     if (const NpcDef* npc = NpcDefManagerInstance::instance().GetDataByID(id)) {
         AutoRealize::instance().m_useType = eShoesUseType::NPC;
         AutoRealize::instance().m_useId = npc->m_id;
@@ -138,18 +101,4 @@ void MapPopList::OnItemClick(Engine::UI::Label* item) {
         AutoRealize::instance().BeginAutoFight(false, kTourRange);
     AutoRealize::instance().BeginFindWay(AutoTarget(GameGlobalData::instance().mapData().m_mapID, position));
     UIEM::instance().OnEvent(UIEventEnum::MapCurrentMenusClick, position);
-}
-
-void MapPopList::OnFixedUpdate() {
-    const bool open = isOpen();
-    if (Btable == open) {
-        if (Engine::UI::Table* t = table.Get())
-            t->Reposition();
-        StartRoutine(Settle(!open));
-    }
-}
-
-Engine::Routine MapPopList::Settle(bool value) {
-    co_await Engine::Seconds{kSettle};
-    Btable = value;
 }
