@@ -33,11 +33,15 @@ void TitleItemPopList::OnStart() {
 void TitleItemPopList::SetData(const std::string& header, const std::vector<std::int32_t>& ids) {
     if (Engine::UI::Label* l = name.Get())
         l->set_text(header);
-    m_data = ids;
-    ClearItems();
-    for (std::int32_t id : m_data)
+    // An id the Title table lacks gets no entry; keeping it would shift every later entry's index
+    // onto its neighbour's title.
+    m_data.clear();
+    for (std::int32_t id : ids)
         if (TitleDefManagerInstance::instance().GetDataByID(id))
-            AddItem({});
+            m_data.push_back(id);
+    ClearItems();
+    for (std::size_t i = 0; i < m_data.size(); ++i)
+        AddItem({});
 }
 
 void TitleItemPopList::Show() {

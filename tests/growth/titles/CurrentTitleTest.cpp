@@ -147,6 +147,18 @@ TEST_F(CurrentTitleTest, Wearing_SendsTheChange_AndMarksTheFirstCategoryBeforeTh
     EXPECT_EQ(first->iEquippedId, 10);
 }
 
+TEST_F(CurrentTitleTest, ReportedIdWithoutATitleRow_ShiftsNoEntry) {
+    Report(5, -1, 1);  // the Title table has no row 5
+    Report(20, -1, 1);
+    CurrentTitle* page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(page->ItemList.empty());
+    TitleItemPopList* first = page->ItemList.front().Get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->m_data, (std::vector<std::int32_t>{20}));
+    EXPECT_EQ(page->m_SelectID, 20);  // the first entry's title, not the unknown id
+}
+
 TEST_F(CurrentTitleTest, TypeAskedBeforeTheLayoutLoads_IsShownOnceItHas) {
     UTitleData::instance().NewHaveTitleID = 10;
     UITitle* window = ui().OpenUI<UITitle>();
