@@ -202,7 +202,7 @@ private:
     SoulServer m_souls{m_realm.souls, m_realm.items};
     GhostServer m_ghosts{m_realm.ghosts, m_realm.items};
     TreasureRingServer m_treasureRings{m_realm.treasureRings, m_realm.items};
-    PayServer m_pay;
+    PayServer m_pay{*m_realm.vip.levels};
     RechargeAwardServer m_rechargeAwards{m_pay};
     NpcServer m_npcs;
     DrawPrayServer m_drawPray;
@@ -210,7 +210,7 @@ private:
     AuctionServer m_auction{m_realm.auction, m_realm.items, &m_realm.store};
     ChatServer m_chat;
     MagicRefineServer m_magicRefine{m_realm.magicRefine, m_realm.items};
-    VipServer m_vip{m_realm.vip, m_realm.items};
+    VipServer m_vip{m_realm.vip, m_realm.items, m_pay};
     CopyServer m_copyRoad{m_realm.mapEntry};
     MailServer m_mail{m_realm.items};
     GuildServer m_guilds{m_realm.store};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "config/tables/PaymentShops.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_20xxx.pb.h"
@@ -25,8 +26,6 @@ constexpr int kPropertyTotalGold = 19;
 // Player variants.
 constexpr int kVariantFirstBits = 4;
 constexpr int kVariantFirstPay = 5;
-constexpr int kVariantVipGifts = 17;
-constexpr int kVariantVipDaily = 42;
 constexpr int kReasonRecharge = 1;
 
 const PayServer::Offer* OfferOf(int id) {
@@ -53,13 +52,17 @@ const std::vector<PayServer::Offer>& PayServer::Offers() {
     return kOffers;
 }
 
-int PayServer::VipOf(std::int64_t total) {
-    // The recharged totals of VIP 1 to 3 in the sample data.
-    static constexpr std::int64_t kThresholds[] = {100, 500, 2000};
+int PayServer::VipOf(std::int64_t total) const {
     int vip = 0;
-    for (const std::int64_t t : kThresholds)
-        vip += total >= t;
+    for (const auto& [money, row] : m_levels.data())
+        if (total >= row.m_money)
+            vip = std::max(vip, row.m_viplevel);
     return vip;
+}
+
+void PayServer::AfterCredit(std::int64_t role, const Send& send) const {
+    if (m_creditHook)
+        m_creditHook(role, send);
 }
 
 bool PayServer::Handle(std::int64_t role, int id, const std::string& body, ItemStore& items,
@@ -107,9 +110,12 @@ bool PayServer::Handle(std::int64_t role, int id, const std::string& body, ItemS
         const Offer* offer = OfferOf(request.id());
         if (!offer)
             return true;
-        std::lock_guard<std::mutex> lock(m_lock);
-        Order order = MakeOrder(role, *offer);
-        Credit(order, items, send);
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            Order order = MakeOrder(role, *offer);
+            Credit(order, items, send);
+        }
+        AfterCredit(role, send);
         return true;
     }
     return false;
@@ -133,11 +139,16 @@ std::int64_t PayServer::RoleOf(std::int64_t orderId) {
 }
 
 bool PayServer::Notify(std::int64_t orderId, ItemStore& items, const Send& send) {
-    std::lock_guard<std::mutex> lock(m_lock);
-    const auto it = m_orders.find(orderId);
-    if (it == m_orders.end() || it->second.credited)
-        return false;
-    Credit(it->second, items, send);
+    std::int64_t role = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        const auto it = m_orders.find(orderId);
+        if (it == m_orders.end() || it->second.credited)
+            return false;
+        Credit(it->second, items, send);
+        role = it->second.role;
+    }
+    AfterCredit(role, send);
     return true;
 }
 
@@ -163,8 +174,6 @@ void PayServer::Credit(Order& order, ItemStore& items, const Send& send) {
     add(kVariantFirstBits, account.firstBits);
     if (wasFirstRecharge)
         add(kVariantFirstPay, 1);  // tier 0 reached, its prize not taken
-    add(kVariantVipGifts, account.giftsTaken);
-    add(kVariantVipDaily, 1);
     send(Id(GameCode::cmd_gs2c_variant_data_set), variants);
 }
 

@@ -7,6 +7,7 @@
 #include "ItemStore.h"
 #include "PayServer.h"
 #include "RechargeAwardServer.h"
+#include "VipServer.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_20xxx.pb.h"
 #include "protocol/block_21xxx.pb.h"
@@ -26,6 +27,10 @@ int Id(GameCode code) {
 
 class RechargeAwardServerTest : public ::testing::Test {
 protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(vip.Load(std::string(ORRIN_BINARY_DIR) + "/resources", &error)) << error;
+    }
     PayServer::Send Send() {
         return [this](int id, const google::protobuf::Message& m) {
             frames.emplace_back(id, m.SerializeAsString());
@@ -65,7 +70,8 @@ protected:
     }
 
     DevServer::ItemStore items;
-    PayServer pay;
+    DevServer::VipData vip;
+    PayServer pay{*vip.levels};
     RechargeAwardServer awards{pay};
     std::vector<std::pair<int, std::string>> frames;
 };
