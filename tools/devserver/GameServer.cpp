@@ -379,6 +379,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             m_copyRoad.PushAfterEntry(
                 session.playerId, [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
+            m_rechargeAwards.PushAfterEntry(
+                session.playerId, [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             m_vip.PushGifts(session.playerId,
                             [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             BossServer::Instance().PushAfterEntry(

@@ -203,7 +203,8 @@ private:
     GhostServer m_ghosts{m_realm.ghosts, m_realm.items};
     TreasureRingServer m_treasureRings{m_realm.treasureRings, m_realm.items};
     PayServer m_pay{*m_realm.vip.levels};
-    RechargeAwardServer m_rechargeAwards{m_pay};
+    RechargeAwardServer m_rechargeAwards{m_pay, m_realm.items, m_realm.vip, m_realm.activities,
+                                         &m_realm.store};
     NpcServer m_npcs;
     DrawPrayServer m_drawPray;
     EscortServer m_escort;

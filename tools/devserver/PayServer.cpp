@@ -27,6 +27,10 @@ constexpr int kPropertyTotalGold = 19;
 constexpr int kVariantFirstBits = 4;
 constexpr int kVariantFirstPay = 5;
 constexpr int kReasonRecharge = 1;
+// The one-yuan offer is of the kind the recharge window hides; it is left off the pay list, as
+// the window still shows a hidden kind when it is the cheapest row. It is ordered by its id.
+constexpr int kOneYuanOffer = 13;
+constexpr int kHiddenOffer = 4;
 
 const PayServer::Offer* OfferOf(int id) {
     for (const auto& o : PayServer::Offers())
@@ -46,9 +50,13 @@ void Single(int type, std::int64_t value, const PayServer::Send& send) {
 
 const std::vector<PayServer::Offer>& PayServer::Offers() {
     // The prices are the server's; the client only shows them.
-    static const std::vector<Offer> kOffers{{7, 0, 10, 100, 100, 10},      {8, 0, 30, 300, 300, 30},
-                                            {9, 0, 50, 500, 500, 50},      {10, 0, 100, 1000, 1000, 100},
-                                            {11, 0, 300, 3000, 3000, 300}, {12, 1, 500, 5000, 5000, 500}};
+    static const std::vector<Offer> kOffers{{7, 0, 10, 100, 100, 10},
+                                            {8, 0, 30, 300, 300, 30},
+                                            {9, 0, 50, 500, 500, 50},
+                                            {10, 0, 100, 1000, 1000, 100},
+                                            {11, 0, 300, 3000, 3000, 300},
+                                            {12, 1, 500, 5000, 5000, 500},
+                                            {kOneYuanOffer, kHiddenOffer, kOneYuanPrice, 10, 0, 0}};
     return kOffers;
 }
 
@@ -70,6 +78,8 @@ bool PayServer::Handle(std::int64_t role, int id, const std::string& body, ItemS
     if (id == Id(GameCode::cmd_c2gs_get_pay_list)) {
         ProtoNetWorkMessage::gs2c_get_pay_list list;
         for (const Offer& o : Offers()) {
+            if (o.type == kHiddenOffer)
+                continue;
             auto* e = list.add_pay_list();
             e->set_id(o.id);
             e->set_type(o.type);
@@ -174,6 +184,10 @@ void PayServer::Credit(Order& order, ItemStore& items, const Send& send) {
     add(kVariantFirstBits, account.firstBits);
     if (wasFirstRecharge)
         add(kVariantFirstPay, 1);  // tier 0 reached, its prize not taken
+    if (order.realMoney == kOneYuanPrice && !account.oneYuanBought) {
+        account.oneYuanBought = true;
+        add(kOneYuanVariant, 1);
+    }
     send(Id(GameCode::cmd_gs2c_variant_data_set), variants);
 }
 

@@ -50,10 +50,15 @@ public:
         std::int64_t total = 0;  // recharged, in hundredths of the price unit
         int vip = 0;
         std::int32_t firstBits = 0;  // pay ids whose first bonus was given
+        bool oneYuanBought = false;  // the one-yuan purchase was credited
     };
     using CreditHook = std::function<void(std::int64_t role, const Send& send)>;
 
     static constexpr const char* kCallbackUrl = "http://127.0.0.1/pay/notify";
+    // The one-yuan purchase: the offer of this price, bought once; its state is player variant 77
+    // (0 not bought, 1 bought, 2 its reward taken).
+    static constexpr int kOneYuanPrice = 1;
+    static constexpr int kOneYuanVariant = 77;
     static const std::vector<Offer>& Offers();
 
     // `levels` is the VIP table (key: the recharged total that reaches a level); it outlives this.

@@ -46,8 +46,8 @@ protected:
         std::map<int, int> out;
         for (const auto& f : frames) {
             P::gs2c_variant_data_set set;
-            if (f.id == static_cast<int>(GameCode::cmd_gs2c_variant_data_set) && set.ParseFromString(f.body) &&
-                set.variant_type() == 1)
+            if (f.id == static_cast<int>(GameCode::cmd_gs2c_variant_data_set) &&
+                set.ParseFromString(f.body) && set.variant_type() == 1)
                 for (const auto& v : set.variant_list())
                     out[v.index()] = v.value();
         }

@@ -126,8 +126,11 @@ TEST_F(PayServerTest, VipLevelFromTheTablesThresholds) {
 TEST_F(PayServerTest, PayList_TheServersOwnOffers) {
     EXPECT_TRUE(pay.Handle(kRole, Id(GameCode::cmd_c2gs_get_pay_list), "", items, replies.send()));
     const auto list = replies.Last<P::gs2c_get_pay_list>(GameCode::cmd_gs2c_get_pay_list);
-    ASSERT_EQ(list.pay_list_size(), static_cast<int>(PayServer::Offers().size()));
+    ASSERT_EQ(list.pay_list_size(), static_cast<int>(PayServer::Offers().size()) - 1)
+        << "all but the one-yuan offer";
     EXPECT_EQ(list.pay_list(0).real_money(), 10);
+    for (const auto& e : list.pay_list())
+        EXPECT_NE(e.real_money(), PayServer::kOneYuanPrice);
 }
 
 }  // namespace
