@@ -215,7 +215,9 @@ void VIPHelper::SetFirstPayAward(std::int32_t state) {
             DailyPayData::MyTurn = true;
         m_firstPay.reset();
     } else {
-        m_firstPay = std::make_unique<FirstPayData>(m_payDatas[0]);
+        // A new record, so it holds the configuration that came after the tiers were made.
+        m_firstPay = std::make_unique<FirstPayData>();
+        m_firstPay->prizeState = m_payDatas[0].prizeState;
         DailyPayData::MyTurn = false;
     }
     // The button and HUD events come from the variant push that calls this, once per push.

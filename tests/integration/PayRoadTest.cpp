@@ -1,14 +1,45 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "FrameLogFile.h"
 #include "ItemStore.h"
 #include "ScriptedRoad.h"
 
 namespace {
+
+const std::string kHead = kUiAnchors + "Anchor(TopLeft)/HeadInfo/";
+const std::string kRecharge = kUiAnchors + "Anchor(Center)/UIVipPrepaid/UIVipPrepaid(Clone)/";
+const std::string kBag = kUiAnchors + "Anchor(Center)/UIBagPanel/UIBagPanel(Clone)/";
+
+// The local server credits each order on its own notification, at once after the order reply.
+void CreditOnNotify(DevServerProcess& server) {
+    server.Command("pay-auto-notify on");
+    ASSERT_FALSE(server.WaitFor("ok pay-auto-notify", 5000).empty());
+}
+
+// In the world, the HUD's VIP button opens the recharge page; its cheapest row is paid and the
+// window closed.
+std::string PayCheapestRow() {
+    std::ostringstream script;
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
+           << "wait 2\n"
+           << "tap " << kHead << "VipBtn\n"
+           << "waitfor " << kRecharge << "Tabs/Pay 30\n"
+           << "tap " << kRecharge << "Tabs/Pay\n"
+           << "waitfor " << kRecharge << "Prepaid/List/Scroll/Grid/Row 20\n"
+           << "wait 2\n"
+           << "tap " << kRecharge << "Prepaid/List/Scroll/Grid/Row\n"
+           << "wait 4\n"
+           << "tap " << kRecharge << "Frame/BtnClose\n"
+           << "wait 2\n";
+    return script.str();
+}
 
 // The real client opens the recharge page from the HUD's VIP button and taps the cheapest row: the
 // order goes to the local server, its reply to the desktop channel, which records the order and
@@ -17,26 +48,11 @@ namespace {
 TEST(PayRoadTest, RechargeRow_OrderPaidAndCreditedByTheServer) {
     DevServerProcess server;
     ASSERT_GT(server.httpPort(), 0);
-    server.Command("pay-auto-notify on");
-    ASSERT_FALSE(server.WaitFor("ok pay-auto-notify", 5000).empty());
+    ASSERT_NO_FATAL_FAILURE(CreditOnNotify(server));
     ScriptedRoad road{server, {}};
-    const std::string head = kUiAnchors + "Anchor(TopLeft)/HeadInfo/";
-    const std::string window = kUiAnchors + "Anchor(Center)/UIVipPrepaid/UIVipPrepaid(Clone)/";
-    const std::string bag = kUiAnchors + "Anchor(Center)/UIBagPanel/UIBagPanel(Clone)/";
     std::ostringstream script;
-    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
-           << "wait 2\n"
-           << "tap " << head << "VipBtn\n"
-           << "waitfor " << window << "Tabs/Pay 30\n"
-           << "tap " << window << "Tabs/Pay\n"
-           << "waitfor " << window << "Prepaid/List/Scroll/Grid/Row 20\n"
-           << "wait 2\n"
-           << "tap " << window << "Prepaid/List/Scroll/Grid/Row\n"
-           << "wait 4\n"
-           << "tap " << window << "Frame/BtnClose\n"
-           << "wait 2\n"
-           << "tap " << kUiAnchors << "Anchor(Bottom)/HpMp/Bag\n"
-           << "waitfor " << bag << "Top/Gold 20\n"
+    script << PayCheapestRow() << "tap " << kUiAnchors << "Anchor(Bottom)/HpMp/Bag\n"
+           << "waitfor " << kBag << "Top/Gold 20\n"
            << "wait 2\nquit\n";
     const ClientRun run =
         road.Run("payer", script.str(), 4000, 200000, {"--set", "desktopPayOutcome=success"});
@@ -54,18 +70,97 @@ TEST(PayRoadTest, RechargeRow_OrderPaidAndCreditedByTheServer) {
     bool giftToClaim = false;
     for (const auto& e : tree["objects"]) {
         const std::string path = e.value("path", "");
-        if (path == head + "Vip")
+        if (path == kHead + "Vip")
             vip = e.value("label", std::string());
         // Its own flag: the bag window may hide the HUD.
-        if (path == head + "VipBtn/Reminder")
+        if (path == kHead + "VipBtn/Reminder")
             giftToClaim = e.value("active", false);
-        if (path == bag + "Top/Gold")
+        if (path == kBag + "Top/Gold")
             gold = e.value("label", std::string());
     }
     EXPECT_EQ(vip, "2") << "10 paid: a total of 1000 reaches VIP 2";
     EXPECT_TRUE(giftToClaim) << "the VIP gifts pushed as not taken";
     EXPECT_EQ(gold, std::to_string(DevServer::ItemStore::kStartIngots + 200))
         << "100 gold and the first bonus of 100";
+}
+
+// After a paid row the first-recharge reward is the player's to take: the HUD's first-recharge button
+// opens its window, whose button claims it. The local server books the claim against the recharge
+// it credited and puts the offer's items into the bag; the client's bag and its first-recharge
+// state follow those pushes: the window gives way to the daily recharge and the bag holds the items.
+TEST(PayRoadTest, FirstRechargeClaimedFromItsWindow_ItemsIntoTheBag) {
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    DevServerProcess server(log.ServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    ASSERT_NO_FATAL_FAILURE(CreditOnNotify(server));
+    ScriptedRoad road{server, {}};
+    const std::string first = kUiAnchors + "Anchor(Center)/UIFirstPay/UIFirstPay(Clone)/";
+    std::ostringstream script;
+    script << PayCheapestRow() << "tap " << kUiAnchors
+           << "Anchor(TopRight)/TopRightButtons/Panel/Grid/FirstPay 10\n"
+           << "waitfor " << first << "Content/Button 20\n"
+           << "wait 2\n"
+           << "tap " << first << "Content/Button\n"
+           << "wait 4\n"
+           << "tap " << kUiAnchors << "Anchor(Center)/UIDailyPay/UIDailyPay(Clone)/Content/Close 10\n"
+           << "wait 2\n"
+           << "tap " << kUiAnchors << "Anchor(Bottom)/HpMp/Bag 10\n"
+           << "waitfor " << kBag << "Top/Gold 20\n"
+           << "wait 3\n"
+           << "quit\n";
+    const ClientRun run =
+        road.Run("firstpay", script.str(), 5000, 240000, {"--set", "desktopPayOutcome=success"});
+    ASSERT_FALSE(run.timedOut) << run.output;
+    ASSERT_TRUE(run.Printed("input script: quit"))
+        << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
+    EXPECT_FALSE(run.Printed("did not appear")) << run.output;
+    EXPECT_FALSE(run.Printed("cannot be tapped")) << run.output;
+
+    const auto claims = log.Of("recv", 21010);
+    ASSERT_EQ(claims.size(), 1u) << "one claim, from the window's button";
+    EXPECT_EQ(FrameLogFile::Int(claims[0], "id"), 1);
+    // The offer's items of the sample first-recharge table, each pushed into a new bag cell.
+    std::map<long long, std::pair<long long, long long>> added;  // item: cell, count
+    for (const auto& f : log.Of("send", 16007)) {
+        const auto item = f.value("add_item", nlohmann::json::object());
+        added[FrameLogFile::Int(item, "item_id")] = {FrameLogFile::Int(item, "index"),
+                                                     FrameLogFile::Int(item, "count")};
+    }
+    ASSERT_EQ(added.count(50020001), 1u) << run.output;
+    ASSERT_EQ(added.count(40000019), 1u);
+    EXPECT_EQ(added[50020001].second, 5);
+    EXPECT_EQ(added[40000019].second, 2);
+
+    // The client's bag shows both in their cells; the reward's window and HUD button are gone.
+    const nlohmann::json tree = road.ReadDump();
+    ASSERT_FALSE(tree.is_discarded()) << run.output;
+    const auto cell = [&](long long index) { return "/PackageItem_" + std::to_string(index) + "/"; };
+    std::map<std::string, std::string> shown;  // icon and count of the two cells
+    bool windowOpen = true, buttonShown = true;
+    for (const auto& e : tree["objects"]) {
+        const std::string path = e.value("path", "");
+        if (path == kUiAnchors + "Anchor(Center)/UIFirstPay")
+            windowOpen = e.value("activeInHierarchy", false);
+        if (path == kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/Grid/FirstPay")
+            buttonShown = e.value("active", false);
+        if (path.rfind(kBag, 0) != 0 || !e.value("activeInHierarchy", false))
+            continue;
+        for (const long long item : {50020001LL, 40000019LL}) {
+            const std::string at = cell(added[item].first);
+            if (path.ends_with(at + "Icon"))
+                shown[std::to_string(item) + "Icon"] = e.value("sprite", std::string());
+            if (path.ends_with(at + "Num"))
+                shown[std::to_string(item) + "Num"] = e.value("label", std::string());
+        }
+    }
+    EXPECT_EQ(shown["50020001Icon"], "item_hp");
+    EXPECT_EQ(shown["50020001Num"], "5");
+    EXPECT_EQ(shown["40000019Icon"], "item_stone");
+    EXPECT_EQ(shown["40000019Num"], "2");
+    EXPECT_FALSE(windowOpen) << "the first-recharge window closed on the claim";
+    EXPECT_FALSE(buttonShown) << "the claimed state from the variant push hides the HUD button";
+    log.Finish(HasFailure());
 }
 
 }  // namespace

@@ -69,6 +69,9 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
       m_frames(std::make_unique<FrameServer>(
           "game", [this](int conn, int id, const std::string& body) { OnFrame(conn, id, body); })) {
     m_combat.m_onPlayerDeath = [this](std::int64_t playerId) { CombatDeath(playerId); };
+    // A credit may raise the VIP level: the gift states follow it.
+    m_pay.SetCreditHook(
+        [this](std::int64_t playerId, const PayServer::Send& send) { m_vip.PushGifts(playerId, send); });
     m_combat.m_onKill = [this](std::int64_t playerId, int monsterDataId, const Combat::Send& send) {
         m_realm.tasks.OnKill(playerId, monsterDataId, send);
         m_realm.dailyTasks.OnKill(playerId, monsterDataId, send);
@@ -376,8 +379,10 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             m_copyRoad.PushAfterEntry(
                 session.playerId, [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
-            m_vip.PushAfterEntry(session.playerId,
-                                 [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
+            m_rechargeAwards.PushAfterEntry(
+                session.playerId, [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
+            m_vip.PushGifts(session.playerId,
+                            [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             BossServer::Instance().PushAfterEntry(
                 DailyActivityServer::ClockMs(NowMs()) / 1000,
                 [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });

@@ -202,15 +202,16 @@ private:
     SoulServer m_souls{m_realm.souls, m_realm.items};
     GhostServer m_ghosts{m_realm.ghosts, m_realm.items};
     TreasureRingServer m_treasureRings{m_realm.treasureRings, m_realm.items};
-    PayServer m_pay;
-    RechargeAwardServer m_rechargeAwards{m_pay};
+    PayServer m_pay{*m_realm.vip.levels};
+    RechargeAwardServer m_rechargeAwards{m_pay, m_realm.items, m_realm.vip, m_realm.activities,
+                                         &m_realm.store};
     NpcServer m_npcs;
     DrawPrayServer m_drawPray;
     EscortServer m_escort;
     AuctionServer m_auction{m_realm.auction, m_realm.items, &m_realm.store};
     ChatServer m_chat;
     MagicRefineServer m_magicRefine{m_realm.magicRefine, m_realm.items};
-    VipServer m_vip{m_realm.vip, m_realm.items};
+    VipServer m_vip{m_realm.vip, m_realm.items, m_pay};
     CopyServer m_copyRoad{m_realm.mapEntry};
     MailServer m_mail{m_realm.items};
     GuildServer m_guilds{m_realm.store};

@@ -34,6 +34,14 @@ constexpr int kReasonSale = 0;
 // The item-table part code of each worn part.
 constexpr int kPartCodes[15] = {4, 3, 5, 8, 9, 1, 2, 9, 8, 6, 7, 11, 12, 13, 14};
 
+// The empty cells of the open bag.
+int FreeBagCells(const ItemStore::Packages& p) {
+    int n = 0;
+    for (int i = 0; i < std::min(p.grids, ItemStore::kMaxGrids); ++i)
+        n += p.bag.count(i) ? 0 : 1;
+    return n;
+}
+
 }  // namespace
 
 ItemStore::ItemStore() : m_defs(std::make_unique<ItemDefManager>()) {}
@@ -247,11 +255,25 @@ bool ItemStore::HasRoom(std::int64_t role, int itemId, int count) {
     for (const auto& [slot, item] : p.bag)
         if (item.item_id() == itemId && item.count() < stack)
             room += stack - item.count();
-    int freeCells = 0;
-    for (int i = 0; i < std::min(p.grids, kMaxGrids); ++i)
-        freeCells += p.bag.count(i) ? 0 : 1;
-    room += static_cast<long long>(freeCells) * stack;
+    room += static_cast<long long>(FreeBagCells(p)) * stack;
     return room >= count;
+}
+
+bool ItemStore::HasRoomForAll(std::int64_t role, const std::vector<std::pair<int, int>>& gains) {
+    std::map<int, long long> wanted;
+    for (const auto& [itemId, count] : gains)
+        wanted[itemId] += count;
+    const Packages& p = Of(role);
+    long long cells = 0;
+    for (auto [itemId, count] : wanted) {
+        const int stack = Stack(itemId);
+        for (const auto& [slot, item] : p.bag)
+            if (item.item_id() == itemId && item.count() < stack)
+                count -= stack - item.count();
+        if (count > 0)
+            cells += (count + stack - 1) / stack;
+    }
+    return cells <= FreeBagCells(p);
 }
 
 bool ItemStore::Gain(std::int64_t role, int itemId, int count, const Send& send) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <google/protobuf/message.h>
@@ -68,6 +69,8 @@ public:
     std::vector<Frame> Add(std::int64_t role, int itemId, int count);
     // Whether the bag takes `count` more of the item (its stacks, then free cells).
     bool HasRoom(std::int64_t role, int itemId, int count);
+    // Whether the bag takes all of these (item id, count) gains together.
+    bool HasRoomForAll(std::int64_t role, const std::vector<std::pair<int, int>>& gains);
     // The same, its pushes sent at once; false when the bag lacks room.
     bool Gain(std::int64_t role, int itemId, int count, const Send& send);
 

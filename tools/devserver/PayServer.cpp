@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "config/tables/PaymentShops.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_20xxx.pb.h"
@@ -25,9 +26,11 @@ constexpr int kPropertyTotalGold = 19;
 // Player variants.
 constexpr int kVariantFirstBits = 4;
 constexpr int kVariantFirstPay = 5;
-constexpr int kVariantVipGifts = 17;
-constexpr int kVariantVipDaily = 42;
 constexpr int kReasonRecharge = 1;
+// The one-yuan offer is of the kind the recharge window hides; it is left off the pay list, as
+// the window still shows a hidden kind when it is the cheapest row. It is ordered by its id.
+constexpr int kOneYuanOffer = 13;
+constexpr int kHiddenOffer = 4;
 
 const PayServer::Offer* OfferOf(int id) {
     for (const auto& o : PayServer::Offers())
@@ -47,19 +50,27 @@ void Single(int type, std::int64_t value, const PayServer::Send& send) {
 
 const std::vector<PayServer::Offer>& PayServer::Offers() {
     // The prices are the server's; the client only shows them.
-    static const std::vector<Offer> kOffers{{7, 0, 10, 100, 100, 10},      {8, 0, 30, 300, 300, 30},
-                                            {9, 0, 50, 500, 500, 50},      {10, 0, 100, 1000, 1000, 100},
-                                            {11, 0, 300, 3000, 3000, 300}, {12, 1, 500, 5000, 5000, 500}};
+    static const std::vector<Offer> kOffers{{7, 0, 10, 100, 100, 10},
+                                            {8, 0, 30, 300, 300, 30},
+                                            {9, 0, 50, 500, 500, 50},
+                                            {10, 0, 100, 1000, 1000, 100},
+                                            {11, 0, 300, 3000, 3000, 300},
+                                            {12, 1, 500, 5000, 5000, 500},
+                                            {kOneYuanOffer, kHiddenOffer, kOneYuanPrice, 10, 0, 0}};
     return kOffers;
 }
 
-int PayServer::VipOf(std::int64_t total) {
-    // The recharged totals of VIP 1 to 3 in the sample data.
-    static constexpr std::int64_t kThresholds[] = {100, 500, 2000};
+int PayServer::VipOf(std::int64_t total) const {
     int vip = 0;
-    for (const std::int64_t t : kThresholds)
-        vip += total >= t;
+    for (const auto& [money, row] : m_levels.data())
+        if (total >= row.m_money)
+            vip = std::max(vip, row.m_viplevel);
     return vip;
+}
+
+void PayServer::AfterCredit(std::int64_t role, const Send& send) const {
+    if (m_creditHook)
+        m_creditHook(role, send);
 }
 
 bool PayServer::Handle(std::int64_t role, int id, const std::string& body, ItemStore& items,
@@ -67,6 +78,8 @@ bool PayServer::Handle(std::int64_t role, int id, const std::string& body, ItemS
     if (id == Id(GameCode::cmd_c2gs_get_pay_list)) {
         ProtoNetWorkMessage::gs2c_get_pay_list list;
         for (const Offer& o : Offers()) {
+            if (o.type == kHiddenOffer)
+                continue;
             auto* e = list.add_pay_list();
             e->set_id(o.id);
             e->set_type(o.type);
@@ -107,9 +120,12 @@ bool PayServer::Handle(std::int64_t role, int id, const std::string& body, ItemS
         const Offer* offer = OfferOf(request.id());
         if (!offer)
             return true;
-        std::lock_guard<std::mutex> lock(m_lock);
-        Order order = MakeOrder(role, *offer);
-        Credit(order, items, send);
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            Order order = MakeOrder(role, *offer);
+            Credit(order, items, send);
+        }
+        AfterCredit(role, send);
         return true;
     }
     return false;
@@ -133,11 +149,16 @@ std::int64_t PayServer::RoleOf(std::int64_t orderId) {
 }
 
 bool PayServer::Notify(std::int64_t orderId, ItemStore& items, const Send& send) {
-    std::lock_guard<std::mutex> lock(m_lock);
-    const auto it = m_orders.find(orderId);
-    if (it == m_orders.end() || it->second.credited)
-        return false;
-    Credit(it->second, items, send);
+    std::int64_t role = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        const auto it = m_orders.find(orderId);
+        if (it == m_orders.end() || it->second.credited)
+            return false;
+        Credit(it->second, items, send);
+        role = it->second.role;
+    }
+    AfterCredit(role, send);
     return true;
 }
 
@@ -163,8 +184,10 @@ void PayServer::Credit(Order& order, ItemStore& items, const Send& send) {
     add(kVariantFirstBits, account.firstBits);
     if (wasFirstRecharge)
         add(kVariantFirstPay, 1);  // tier 0 reached, its prize not taken
-    add(kVariantVipGifts, account.giftsTaken);
-    add(kVariantVipDaily, 1);
+    if (order.realMoney == kOneYuanPrice && !account.oneYuanBought) {
+        account.oneYuanBought = true;
+        add(kOneYuanVariant, 1);
+    }
     send(Id(GameCode::cmd_gs2c_variant_data_set), variants);
 }
 

@@ -13,14 +13,18 @@
 
 #include "ItemStore.h"
 
+class VipDefManager;
+
 namespace DevServer {
 
 // The recharge offers and orders. The server alone credits: an order (32024) is created with the
 // price, gold and bonus of its own offer table, and is credited once, when the channel's
 // notification for that order id arrives (the control `pay-notify`, or at once after the order
 // reply when auto-notify is on). The direct purchase without a channel (21007) is settled only
-// while a test allows it. A credit pushes the gold, the total and the VIP level, and the variants
-// of the first-bonus bits (4), the first recharge (5) and the VIP gifts (17, 42). Any thread.
+// while a test allows it. The role's VIP level is kept here alone, raised by its recharged total
+// along the VIP table's thresholds. A credit pushes the gold, the total and the VIP level, and the
+// variants of the first-bonus bits (4) and the first recharge (5); then the credit hook runs, out
+// of this server's lock, for what follows from the new level. Any thread.
 class PayServer {
 public:
     using Send = std::function<void(int id, const google::protobuf::Message& message)>;
@@ -45,14 +49,25 @@ public:
     struct Account {
         std::int64_t total = 0;  // recharged, in hundredths of the price unit
         int vip = 0;
-        std::int32_t firstBits = 0;   // pay ids whose first bonus was given
-        std::int32_t giftsTaken = 0;  // VIP level gifts taken: bit L - 1
+        std::int32_t firstBits = 0;  // pay ids whose first bonus was given
+        bool oneYuanBought = false;  // the one-yuan purchase was credited
     };
+    using CreditHook = std::function<void(std::int64_t role, const Send& send)>;
 
     static constexpr const char* kCallbackUrl = "http://127.0.0.1/pay/notify";
+    // The one-yuan purchase: the offer of this price, bought once; its state is player variant 77
+    // (0 not bought, 1 bought, 2 its reward taken).
+    static constexpr int kOneYuanPrice = 1;
+    static constexpr int kOneYuanVariant = 77;
     static const std::vector<Offer>& Offers();
-    // The VIP level of a recharged total (hundredths of the price unit).
-    static int VipOf(std::int64_t total);
+
+    // `levels` is the VIP table (key: the recharged total that reaches a level); it outlives this.
+    explicit PayServer(const VipDefManager& levels) : m_levels(levels) {}
+    // The VIP level of a recharged total (hundredths of the price unit): the highest level whose
+    // threshold the total reaches; 0 without a table.
+    int VipOf(std::int64_t total) const;
+    // Runs after each credit with the credited role; set before the server takes frames.
+    void SetCreditHook(CreditHook hook) { m_creditHook = std::move(hook); }
 
     // 21004, 32024 and 21007.
     bool Handle(std::int64_t role, int id, const std::string& body, ItemStore& items, const Send& send);
@@ -70,7 +85,10 @@ private:
     // Price, gold and bonus of a new order, from the offer and the role's first bonuses; under m_lock.
     Order MakeOrder(std::int64_t role, const Offer& offer);
     void Credit(Order& order, ItemStore& items, const Send& send);
+    void AfterCredit(std::int64_t role, const Send& send) const;
 
+    const VipDefManager& m_levels;
+    CreditHook m_creditHook;
     std::mutex m_lock;
     std::map<std::int64_t, Order> m_orders;
     std::map<std::int64_t, Account> m_accounts;

@@ -1,8 +1,19 @@
 #include "RechargeAwardServer.h"
 
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "AccountStore.h"
+#include "config/ActivityDefManager.h"
+#include "config/ActivityPrizeDefManager.h"
+#include "config/TableHelper.h"
+#include "config/tables/PaymentShops.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_20xxx.pb.h"
 #include "protocol/block_21xxx.pb.h"
+#include "protocol/block_27xxx.pb.h"
 
 namespace DevServer {
 
@@ -15,9 +26,58 @@ int Id(GameCode code) {
 }
 
 constexpr int kVariantFirstPay = 5;
-// Tier 0 reached and its prize taken.
+// Tier 0 reached; and its prize taken.
+constexpr std::int32_t kFirstPayReached = 0b01;
 constexpr std::int32_t kFirstPayTaken = 0b11;
-constexpr int kRefused = 1;
+constexpr int kOneYuanBought = 1, kOneYuanTaken = 2;
+constexpr int kBothSexes = 2;
+
+// Item id and count.
+using Gains = std::vector<std::pair<int, int>>;
+
+// "id,count[,bind[,sex]];..." as the role of `sex` receives it: entries for the other sex and
+// malformed ones are left out.
+void AddGains(std::string_view cell, int sex, Gains& out) {
+    for (const std::string& entry : TableHelper::NormalDecode(cell)) {
+        const std::vector<std::int32_t> parts = TableHelper::NormalDecodeToInt(entry, ',');
+        if (parts.size() < 2 || parts[0] <= 0 || parts[1] <= 0)
+            continue;
+        if (parts.size() >= 4 && parts[3] != kBothSexes && parts[3] != sex)
+            continue;
+        out.emplace_back(parts[0], parts[1]);
+    }
+}
+
+// The first-recharge reward of a role: the items for all, then those of its career (1 warrior,
+// 2 mage, 3 taoist).
+Gains FirstPayGains(const FirstPayPrizeDef& row, const std::optional<Role>& who) {
+    const int sex = who ? who->sex : 0;
+    Gains gains;
+    AddGains(row.m_awardItems.view(), sex, gains);
+    switch (who ? who->career : 0) {
+        case 1:
+            AddGains(row.m_zhanShiAwardItems.view(), sex, gains);
+            break;
+        case 2:
+            AddGains(row.m_faShiAwardItems.view(), sex, gains);
+            break;
+        case 3:
+            AddGains(row.m_daoShiAwardItems.view(), sex, gains);
+            break;
+        default:
+            break;
+    }
+    return gains;
+}
+
+void PushVariant(int index, std::int32_t value, const PayServer::Send& send) {
+    ProtoNetWorkMessage::gs2c_variant_data_set variants;
+    variants.set_variant_type(1);
+    auto* v = variants.add_variant_list();
+    v->set_index(index);
+    v->set_value(value);
+    send(Id(GameCode::cmd_gs2c_variant_data_set), variants);
+}
 
 }  // namespace
 
@@ -77,23 +137,89 @@ bool RechargeAwardServer::Handle(std::int64_t role, int id, const std::string& b
     }
     if (id == Id(GameCode::cmd_c2gs_get_first_pay_award)) {
         ProtoNetWorkMessage::c2gs_get_first_pay_award request;
-        if (!request.ParseFromString(body))
-            return true;
-        std::lock_guard<std::mutex> lock(m_lock);
-        Claims& claims = m_claims[role];
-        // No reply message: a refused claim is simply not booked.
-        if (request.id() != 1 || claims.firstTaken || m_pay.AccountOf(role).total == 0)
-            return true;
-        claims.firstTaken = true;
-        ProtoNetWorkMessage::gs2c_variant_data_set variants;
-        variants.set_variant_type(1);
-        auto* v = variants.add_variant_list();
-        v->set_index(kVariantFirstPay);
-        v->set_value(kFirstPayTaken);
-        send(Id(GameCode::cmd_gs2c_variant_data_set), variants);
+        if (request.ParseFromString(body))
+            ClaimFirstPay(role, request.id(), send);
+        return true;
+    }
+    if (id == Id(GameCode::cmd_c2gs_get_active_award)) {
+        // Only the one-yuan activity's claim is this server's; the others are the activities'.
+        ProtoNetWorkMessage::c2gs_get_active_award request;
+        if (!request.ParseFromString(body) || request.id() != kOneYuanActivity)
+            return false;
+        ProtoNetWorkMessage::gs2c_get_active_award reply;
+        reply.set_id(request.id());
+        reply.set_order(request.order());
+        reply.set_ret_code(ClaimOneYuan(role, request.order(), send));
+        send(Id(GameCode::cmd_gs2c_get_active_award), reply);
         return true;
     }
     return false;
+}
+
+std::optional<Role> RechargeAwardServer::Who(std::int64_t role) {
+    return m_store ? m_store->FindRole(role) : std::nullopt;
+}
+
+void RechargeAwardServer::ClaimFirstPay(std::int64_t role, int tier, const PayServer::Send& send) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    Claims& claims = m_claims[role];
+    // No reply message: a refused claim is simply not booked.
+    if (tier != kFirstPayTier || claims.firstTaken || m_pay.AccountOf(role).total == 0)
+        return;
+    const FirstPayPrizeDef* row = m_vip.firstPay->GetDataByID(tier);
+    const Gains gains = row ? FirstPayGains(*row, Who(role)) : Gains{};
+    if (!m_items.HasRoomForAll(role, gains))
+        return;
+    claims.firstTaken = true;
+    for (const auto& [item, count] : gains)
+        m_items.Gain(role, item, count, send);
+    PushVariant(kVariantFirstPay, kFirstPayTaken, send);
+}
+
+int RechargeAwardServer::ClaimOneYuan(std::int64_t role, int order, const PayServer::Send& send) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    Claims& claims = m_claims[role];
+    if (order != 1 || claims.oneYuanTaken || !m_pay.AccountOf(role).oneYuanBought)
+        return kRefused;
+    // The reward is the activity row's prize; without both rows there is nothing to claim.
+    const ActivityDef* activity = m_activities.activities->GetDataByID(kOneYuanActivity);
+    const std::vector<std::int32_t> prizeIds =
+        activity ? TableHelper::GetIntArray(activity->m_reward.view(), ";") : std::vector<std::int32_t>{};
+    const ActivityPrizeDef* prize =
+        prizeIds.empty() ? nullptr : m_activities.prizes->GetDataByID(prizeIds[0]);
+    if (!prize)
+        return kRefused;
+    const std::optional<Role> who = Who(role);
+    Gains gains;
+    AddGains(prize->m_awardItems.view(), who ? who->sex : 0, gains);
+    if (!m_items.HasRoomForAll(role, gains))
+        return kBagFull;
+    claims.oneYuanTaken = true;
+    for (const auto& [item, count] : gains)
+        m_items.Gain(role, item, count, send);
+    PushVariant(PayServer::kOneYuanVariant, kOneYuanTaken, send);
+    return 0;
+}
+
+void RechargeAwardServer::PushAfterEntry(std::int64_t role, const PayServer::Send& send) {
+    if (const FirstPayPrizeDef* row = m_vip.firstPay->GetDataByID(kFirstPayTier)) {
+        ProtoNetWorkMessage::gs2c_get_first_pay_award offer;
+        offer.set_price(row->m_price);
+        offer.set_gold_num(row->m_gold_num);
+        for (const auto& [id, count] : FirstPayGains(*row, Who(role))) {
+            auto* item = offer.add_items();
+            item->set_award_id(id);
+            item->set_award_num(count);
+        }
+        send(Id(GameCode::cmd_gs2c_get_first_pay_award), offer);
+    }
+    const PayServer::Account account = m_pay.AccountOf(role);
+    std::lock_guard<std::mutex> lock(m_lock);
+    const Claims& claims = m_claims[role];
+    if (account.total > 0)
+        PushVariant(kVariantFirstPay, claims.firstTaken ? kFirstPayTaken : kFirstPayReached, send);
+    if (account.oneYuanBought)
+        PushVariant(PayServer::kOneYuanVariant, claims.oneYuanTaken ? kOneYuanTaken : kOneYuanBought, send);
 }
 
 }  // namespace DevServer

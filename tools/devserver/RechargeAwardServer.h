@@ -3,17 +3,24 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 
+#include "AccountStore.h"
+#include "ActivityServer.h"
+#include "ItemStore.h"
 #include "PayServer.h"
+#include "VipServer.h"
 
 namespace DevServer {
 
-// The first-recharge and daily-recharge claims (21010, 21018, 21020). Each claim's eligibility is
-// decided here from the recharges the pay server booked, never from what the client says: the
-// first reward only after some credit and only once, a daily level only when the day's total
-// reaches it and the levels before it are claimed. All of a role's recharges count as today's.
-// Any thread.
+// The first-recharge, daily-recharge and one-yuan claims (21010, 21018, 21020, and 27008 for the
+// one-yuan activity). Each claim's eligibility is decided here from the recharges the pay server
+// booked, never from what the client says: the first reward only after some credit and only once,
+// a daily level only when the day's total reaches it and the levels before it are claimed, the
+// one-yuan reward only after the one-yuan purchase was credited, once. A reward goes into the bag
+// whole or not at all. All of a role's recharges count as today's. Any thread; the item store is
+// the caller's to lock.
 class RechargeAwardServer {
 public:
     struct Level {
@@ -22,20 +29,38 @@ public:
         const char* rewards;
     };
     static const std::map<int, Level>& Levels();
+    // The activity row of the one-yuan reward.
+    static constexpr int kOneYuanActivity = 37;
+    static constexpr int kFirstPayTier = 1;
+    static constexpr int kRefused = 1, kBagFull = 2;
 
-    explicit RechargeAwardServer(PayServer& pay) : m_pay(pay) {}
+    // `store` gives a role's sex for sex-bound rewards; without it only rewards for both are given.
+    RechargeAwardServer(PayServer& pay, ItemStore& items, const VipData& vip, const ActivityData& activities,
+                        AccountStore* store = nullptr)
+        : m_pay(pay), m_items(items), m_vip(vip), m_activities(activities), m_store(store) {}
     bool Handle(std::int64_t role, int id, const std::string& body, const PayServer::Send& send);
+    // At entry: the first-recharge offer, and the first-recharge and one-yuan states once they are
+    // not the initial ones.
+    void PushAfterEntry(std::int64_t role, const PayServer::Send& send);
 
 private:
     struct Claims {
         bool firstTaken = false;
+        bool oneYuanTaken = false;
         int dailyClaimed = 0;
         bool tableSent = false;
     };
     void SendDayState(std::int64_t role, Claims& claims, const PayServer::Send& send);
     int DayTotal(std::int64_t role);
+    std::optional<Role> Who(std::int64_t role);
+    void ClaimFirstPay(std::int64_t role, int tier, const PayServer::Send& send);
+    int ClaimOneYuan(std::int64_t role, int order, const PayServer::Send& send);
 
     PayServer& m_pay;
+    ItemStore& m_items;
+    const VipData& m_vip;
+    const ActivityData& m_activities;
+    AccountStore* m_store;
     std::mutex m_lock;
     std::map<std::int64_t, Claims> m_claims;
 };

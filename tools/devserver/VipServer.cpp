@@ -7,7 +7,6 @@
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/PaymentShops.h"
 #include "protocol/GameCode.h"
-#include "protocol/block_12xxx.pb.h"
 #include "protocol/block_20xxx.pb.h"
 #include "protocol/block_21xxx.pb.h"
 #include "protocol/block_321xx.pb.h"
@@ -20,7 +19,6 @@ using ProtoNetWorkMessage::GameCode;
 
 constexpr std::int64_t kDay = 86400;
 constexpr int kMaxVipLevel = 15;
-constexpr int kVipLevelProperty = 18;
 
 int Id(GameCode code) {
     return static_cast<int>(code);
@@ -46,12 +44,18 @@ std::int64_t GroupPrice(const ConstDefineDefManager& consts) {
 VipData::VipData()
     : levels(std::make_unique<VipDefManager>()),
       cards(std::make_unique<Privilege_cardDefManager>()),
-      consts(std::make_unique<ConstDefineDefManager>()) {}
+      consts(std::make_unique<ConstDefineDefManager>()),
+      firstPay(std::make_unique<FirstPayPrizeDefManager>()) {}
 VipData::~VipData() = default;
 
 bool VipData::Load(const std::string& resources, std::string* error) {
     return LoadTable(*levels, resources, error) && LoadTable(*cards, resources, error) &&
-           LoadTable(*consts, resources, error);
+           LoadTable(*consts, resources, error) && LoadTable(*firstPay, resources, error);
+}
+
+int VipServer::VipLevel(std::int64_t role) {
+    const int level = m_pay.AccountOf(role).vip;
+    return level < 0 ? 0 : level > kMaxVipLevel ? kMaxVipLevel : level;
 }
 
 VipServer::Role VipServer::Of(std::int64_t role) {
@@ -66,15 +70,16 @@ bool VipServer::Handle(std::int64_t roleId, int id, const std::string& body, std
             ProtoNetWorkMessage::c2gs_get_vip_award request;
             if (!request.ParseFromString(body))
                 return true;
+            const int vipLevel = VipLevel(roleId);
             std::lock_guard lock(m_lock);
             Role& role = m_roles[roleId];
             ProtoNetWorkMessage::gs2c_get_vip_award reply;
             reply.set_type(request.type());
             reply.set_vip_level(request.vip_level());
-            reply.set_ret_code(ClaimGift(role, request.type(), request.vip_level()));
+            reply.set_ret_code(ClaimGift(role, vipLevel, request.type(), request.vip_level()));
             send(Id(GameCode::cmd_gs2c_get_vip_award), reply);
             if (reply.ret_code() == 0)
-                PushGifts(role, send);
+                PushGifts(role, vipLevel, send);
             return true;
         }
         case GameCode::cmd_c2gs_card_info: {
@@ -111,9 +116,9 @@ bool VipServer::Handle(std::int64_t roleId, int id, const std::string& body, std
     }
 }
 
-int VipServer::ClaimGift(Role& role, int type, int level) {
+int VipServer::ClaimGift(Role& role, int vipLevel, int type, int level) {
     if (type == 1) {
-        if (level < 1 || level > kMaxVipLevel || role.vipLevel < level)
+        if (level < 1 || level > kMaxVipLevel || vipLevel < level)
             return kLevelTooLow;
         const std::int32_t bit = std::int32_t{1} << (level - 1);
         if (role.levelGifts & bit)
@@ -123,7 +128,7 @@ int VipServer::ClaimGift(Role& role, int type, int level) {
     }
     if (type == 2) {
         // The daily gift is the one of the level held.
-        if (role.vipLevel < 1 || level != role.vipLevel)
+        if (vipLevel < 1 || level != vipLevel)
             return kLevelTooLow;
         if (role.dailyTaken)
             return kTaken;
@@ -169,7 +174,7 @@ int VipServer::TakeCard(Role& role, int cardId, std::int64_t nowMs) {
     return 0;
 }
 
-void VipServer::PushGifts(const Role& role, const ItemStore::Send& send) const {
+void VipServer::PushGifts(const Role& role, int vipLevel, const ItemStore::Send& send) {
     ProtoNetWorkMessage::gs2c_variant_data_set variants;
     variants.set_variant_type(kPlayerVariants);
     auto* gifts = variants.add_variant_list();
@@ -177,7 +182,7 @@ void VipServer::PushGifts(const Role& role, const ItemStore::Send& send) const {
     gifts->set_value(role.levelGifts);
     auto* daily = variants.add_variant_list();
     daily->set_index(kDailyVariant);
-    daily->set_value(role.vipLevel >= 1 && !role.dailyTaken ? 1 : 0);
+    daily->set_value(vipLevel >= 1 && !role.dailyTaken ? 1 : 0);
     send(Id(GameCode::cmd_gs2c_variant_data_set), variants);
 }
 
@@ -194,20 +199,10 @@ void VipServer::PushCards(const Role& role, std::int64_t nowMs, const ItemStore:
     send(Id(GameCode::cmd_gs2c_card_info), info);
 }
 
-void VipServer::PushAfterEntry(std::int64_t roleId, const ItemStore::Send& send) {
+void VipServer::PushGifts(std::int64_t roleId, const ItemStore::Send& send) {
+    const int vipLevel = VipLevel(roleId);
     std::lock_guard lock(m_lock);
-    PushGifts(m_roles[roleId], send);
-}
-
-void VipServer::SetVipLevel(std::int64_t roleId, int level, const ItemStore::Send& send) {
-    std::lock_guard lock(m_lock);
-    Role& role = m_roles[roleId];
-    role.vipLevel = level < 0 ? 0 : level > kMaxVipLevel ? kMaxVipLevel : level;
-    ProtoNetWorkMessage::gs2c_player_single_property property;
-    property.set_type(kVipLevelProperty);
-    property.set_value(role.vipLevel);
-    send(Id(GameCode::cmd_gs2c_player_single_property), property);
-    PushGifts(role, send);
+    PushGifts(m_roles[roleId], vipLevel, send);
 }
 
 }  // namespace DevServer

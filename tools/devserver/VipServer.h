@@ -7,14 +7,16 @@
 #include <string>
 
 #include "ItemStore.h"
+#include "PayServer.h"
 
 class ConstDefineDefManager;
+class FirstPayPrizeDefManager;
 class Privilege_cardDefManager;
 class VipDefManager;
 
 namespace DevServer {
 
-// The tables the VIP gift and privilege-card answers read.
+// The payment and VIP tables: VIP levels, privilege cards, the first-recharge reward.
 struct VipData {
     VipData();
     ~VipData();
@@ -23,11 +25,13 @@ struct VipData {
     std::unique_ptr<VipDefManager> levels;
     std::unique_ptr<Privilege_cardDefManager> cards;
     std::unique_ptr<ConstDefineDefManager> consts;
+    std::unique_ptr<FirstPayPrizeDefManager> firstPay;
 };
 
 // VIP gifts (a claim 21008 -> 21009, the states as player variants 17 and 42) and privilege
 // cards (32176 to 32181). Every claim's eligibility is decided here from the role's own record:
-// the VIP level the role holds, the gifts it took, the cards it bought and their end times.
+// the VIP level its recharges reached (the pay server's), the gifts it took, the cards it bought
+// and their end times.
 class VipServer {
 public:
     // Refusals of a gift claim.
@@ -45,31 +49,31 @@ public:
         bool taken = false;
     };
     struct Role {
-        int vipLevel = 0;
         // Bit L - 1: the gift of level L taken.
         std::int32_t levelGifts = 0;
         bool dailyTaken = false;
         std::map<int, Card> cards;
     };
 
-    VipServer(const VipData& data, ItemStore& items) : m_data(data), m_items(items) {}
+    VipServer(const VipData& data, ItemStore& items, PayServer& pay)
+        : m_data(data), m_items(items), m_pay(pay) {}
     bool Handle(std::int64_t role, int id, const std::string& body, std::int64_t nowMs,
                 const ItemStore::Send& send);
-    // The gift variants of the role, as after each entry into the world.
-    void PushAfterEntry(std::int64_t role, const ItemStore::Send& send);
-    // The role reached a VIP level (a recharge crossed its total): the level and the gift states.
-    void SetVipLevel(std::int64_t role, int level, const ItemStore::Send& send);
+    // The gift variants of the role, as after each entry into the world and after each credit.
+    void PushGifts(std::int64_t role, const ItemStore::Send& send);
     Role Of(std::int64_t role);
 
 private:
-    int ClaimGift(Role& role, int type, int level);
+    int VipLevel(std::int64_t role);
+    int ClaimGift(Role& role, int vipLevel, int type, int level);
     int BuyCard(std::int64_t roleId, Role& role, int cardId, std::int64_t nowMs, const ItemStore::Send& send);
     int TakeCard(Role& role, int cardId, std::int64_t nowMs);
-    void PushGifts(const Role& role, const ItemStore::Send& send) const;
+    static void PushGifts(const Role& role, int vipLevel, const ItemStore::Send& send);
     void PushCards(const Role& role, std::int64_t nowMs, const ItemStore::Send& send) const;
 
     const VipData& m_data;
     ItemStore& m_items;
+    PayServer& m_pay;
     std::mutex m_lock;
     std::map<std::int64_t, Role> m_roles;
 };

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "ItemStore.h"
 #include "PayServer.h"
+#include "VipServer.h"
+#include "config/tables/PaymentShops.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_20xxx.pb.h"
@@ -56,11 +59,16 @@ std::string Body(int payId) {
 
 class PayServerTest : public ::testing::Test {
 protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(vip.Load(std::string(ORRIN_BINARY_DIR) + "/resources", &error)) << error;
+    }
     std::int64_t Order(int payId) {
         EXPECT_TRUE(pay.Handle(kRole, Id(GameCode::cmd_c2gs_recharge), Body(payId), items, replies.send()));
         return replies.Last<P::gs2c_recharge>(GameCode::cmd_gs2c_recharge).id();
     }
-    PayServer pay;
+    DevServer::VipData vip;
+    PayServer pay{*vip.levels};
     DevServer::ItemStore items;
     Replies replies;
 };
@@ -83,7 +91,7 @@ TEST_F(PayServerTest, OrderCreditedOnceOnItsNotification) {
     std::vector<std::pair<int, int>> got;
     for (const auto& v : variants.variant_list())
         got.emplace_back(v.index(), v.value());
-    EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{4, 1 << 7}, {5, 1}, {17, 0}, {42, 1}}));
+    EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{4, 1 << 7}, {5, 1}}));
     const std::int64_t second = Order(7);
     EXPECT_NE(second, first);
     EXPECT_TRUE(pay.Notify(second, items, replies.send()));
@@ -105,11 +113,24 @@ TEST_F(PayServerTest, UnknownPayIdGetsNoOrder_DirectBuyOnlyWhenAllowed) {
     EXPECT_EQ(pay.AccountOf(kRole).vip, 3);
 }
 
+// The level follows the sample VIP table's thresholds (100, 500, 2000 hundredths).
+TEST_F(PayServerTest, VipLevelFromTheTablesThresholds) {
+    const std::pair<std::int64_t, int> cases[] = {{0, 0},   {99, 0},   {100, 1},  {499, 1},
+                                                  {500, 2}, {1999, 2}, {2000, 3}, {INT32_MAX, 3}};
+    for (const auto& [total, level] : cases)
+        EXPECT_EQ(pay.VipOf(total), level) << total;
+    const VipDefManager none;
+    EXPECT_EQ(PayServer(none).VipOf(5000), 0) << "no table, no level";
+}
+
 TEST_F(PayServerTest, PayList_TheServersOwnOffers) {
     EXPECT_TRUE(pay.Handle(kRole, Id(GameCode::cmd_c2gs_get_pay_list), "", items, replies.send()));
     const auto list = replies.Last<P::gs2c_get_pay_list>(GameCode::cmd_gs2c_get_pay_list);
-    ASSERT_EQ(list.pay_list_size(), static_cast<int>(PayServer::Offers().size()));
+    ASSERT_EQ(list.pay_list_size(), static_cast<int>(PayServer::Offers().size()) - 1)
+        << "all but the one-yuan offer";
     EXPECT_EQ(list.pay_list(0).real_money(), 10);
+    for (const auto& e : list.pay_list())
+        EXPECT_NE(e.real_money(), PayServer::kOneYuanPrice);
 }
 
 }  // namespace

@@ -7,9 +7,15 @@
 #include "ItemStore.h"
 #include "PayServer.h"
 #include "RechargeAwardServer.h"
+#include "VipServer.h"
+#include "config/ActivityDefManager.h"
+#include "config/ActivityPrizeDefManager.h"
+#include "config/TableWriter.h"
 #include "protocol/MessageId.h"
+#include "protocol/block_16xxx.pb.h"
 #include "protocol/block_20xxx.pb.h"
 #include "protocol/block_21xxx.pb.h"
+#include "protocol/block_27xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
 
 namespace {
@@ -26,6 +32,24 @@ int Id(GameCode code) {
 
 class RechargeAwardServerTest : public ::testing::Test {
 protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(vip.Load(std::string(ORRIN_BINARY_DIR) + "/resources", &error)) << error;
+        ASSERT_TRUE(items.Load(std::string(ORRIN_BINARY_DIR) + "/resources", &error)) << error;
+        // The one-yuan activity and its prize: two items for all and one for the other sex.
+        TableWriter a;
+        ActivityDef activity;
+        activity.m_iD = RechargeAwardServer::kOneYuanActivity;
+        activity.m_reward = "3701";
+        activity.SavePublicData(a);
+        activities.activities->LoadBytes(a.Take());
+        TableWriter p;
+        ActivityPrizeDef prize;
+        prize.m_id = 3701;
+        prize.m_awardItems = "50000000,3,0;10010002,1,0,1;10010003,1,0,2";
+        prize.SavePublicData(p);
+        activities.prizes->LoadBytes(p.Take());
+    }
     PayServer::Send Send() {
         return [this](int id, const google::protobuf::Message& m) {
             frames.emplace_back(id, m.SerializeAsString());
@@ -65,8 +89,10 @@ protected:
     }
 
     DevServer::ItemStore items;
-    PayServer pay;
-    RechargeAwardServer awards{pay};
+    DevServer::VipData vip;
+    DevServer::ActivityData activities;
+    PayServer pay{*vip.levels};
+    RechargeAwardServer awards{pay, items, vip, activities};
     std::vector<std::pair<int, std::string>> frames;
 };
 
@@ -98,17 +124,97 @@ TEST_F(RechargeAwardServerTest, DailyClaim_InOrderAndReachedOnly) {
     EXPECT_FALSE(Claim(4)) << "no such level";
 }
 
-// The first reward only after a booked recharge, for tier 1, once.
-TEST_F(RechargeAwardServerTest, FirstPayClaim_AfterARechargeOnce) {
+// The first reward only after a booked recharge, for tier 1, once: the sample tier's items go into
+// the bag whole, or not at all while the bag lacks room for them.
+TEST_F(RechargeAwardServerTest, FirstPayClaim_AfterARechargeOnce_ItemsIntoTheBag) {
     EXPECT_EQ(FirstPayPushes(1), 0);
     Recharge(7);
     EXPECT_EQ(FirstPayPushes(2), 0);
+    const auto noop = [](int, const google::protobuf::Message&) {};
+    while (items.Gain(kRole, 10010001, 1, noop)) {
+    }
+    items.TakeSlot(kRole, 0, noop);
+    EXPECT_EQ(FirstPayPushes(1), 0) << "one free cell for two items";
+    EXPECT_EQ(items.BagCount(kRole, 50020001), 0);
+    items.TakeSlot(kRole, 1, noop);
     ASSERT_EQ(FirstPayPushes(1), 1);
     const auto push = Of<P::gs2c_variant_data_set>(GameCode::cmd_gs2c_variant_data_set).at(0);
     ASSERT_EQ(push.variant_list_size(), 1);
     EXPECT_EQ(push.variant_list(0).index(), 5);
     EXPECT_EQ(push.variant_list(0).value(), 0b11);
+    EXPECT_EQ(items.BagCount(kRole, 50020001), 5);
+    EXPECT_EQ(items.BagCount(kRole, 40000019), 2);
+    EXPECT_EQ(Of<P::gs2c_bag_add_item>(GameCode::cmd_gs2c_bag_add_item).size(), 2u) << "the bag pushes";
     EXPECT_EQ(FirstPayPushes(1), 0);
+    EXPECT_EQ(items.BagCount(kRole, 50020001), 5) << "once";
+}
+
+// The one-yuan reward (activity 37, order 1): only after the one-yuan purchase was credited, once;
+// its state goes out as variant 77, 1 when bought and 2 when its reward was taken.
+TEST_F(RechargeAwardServerTest, OneYuanClaim_AfterItsPurchaseOnce) {
+    const auto claim = [this](int activity, int order) {
+        P::c2gs_get_active_award r;
+        r.set_id(activity);
+        r.set_order(order);
+        frames.clear();
+        if (!awards.Handle(kRole, Id(GameCode::cmd_c2gs_get_active_award), r.SerializeAsString(), Send()))
+            return -1;
+        const auto reply = Of<P::gs2c_get_active_award>(GameCode::cmd_gs2c_get_active_award).at(0);
+        EXPECT_EQ(reply.id(), activity);
+        EXPECT_EQ(reply.order(), order);
+        return reply.ret_code();
+    };
+    const auto oneYuanState = [this]() {
+        int state = -1;
+        for (const auto& set : Of<P::gs2c_variant_data_set>(GameCode::cmd_gs2c_variant_data_set))
+            for (const auto& v : set.variant_list())
+                if (v.index() == PayServer::kOneYuanVariant)
+                    state = v.value();
+        return state;
+    };
+    EXPECT_EQ(claim(11, 1), -1) << "another activity's claim is not this server's";
+    EXPECT_EQ(claim(37, 1), RechargeAwardServer::kRefused) << "not bought";
+    Recharge(7);
+    EXPECT_EQ(oneYuanState(), -1) << "ten is not the one-yuan purchase";
+    EXPECT_EQ(claim(37, 1), RechargeAwardServer::kRefused);
+    frames.clear();
+    Recharge(13);
+    EXPECT_EQ(oneYuanState(), 1);
+    frames.clear();
+    Recharge(13);
+    EXPECT_EQ(oneYuanState(), -1) << "bought once";
+    EXPECT_EQ(claim(37, 2), RechargeAwardServer::kRefused);
+    EXPECT_EQ(claim(37, 1), 0);
+    EXPECT_EQ(oneYuanState(), 2);
+    EXPECT_EQ(items.BagCount(kRole, 50000000), DevServer::ItemStore::kStartPotionCount + 3);
+    EXPECT_EQ(items.BagCount(kRole, 10010002), 0) << "for the other sex";
+    EXPECT_EQ(items.BagCount(kRole, 10010003), 1);
+    EXPECT_EQ(claim(37, 1), RechargeAwardServer::kRefused) << "once";
+}
+
+// At entry: the first-recharge offer from the table, and the states only once they moved.
+TEST_F(RechargeAwardServerTest, EntryPushes_OfferAndMovedStates) {
+    const auto entry = [this]() {
+        frames.clear();
+        awards.PushAfterEntry(kRole, Send());
+        std::vector<std::pair<int, int>> variants;
+        for (const auto& set : Of<P::gs2c_variant_data_set>(GameCode::cmd_gs2c_variant_data_set))
+            for (const auto& v : set.variant_list())
+                variants.emplace_back(v.index(), v.value());
+        return variants;
+    };
+    EXPECT_TRUE(entry().empty());
+    const auto offers = Of<P::gs2c_get_first_pay_award>(GameCode::cmd_gs2c_get_first_pay_award);
+    ASSERT_EQ(offers.size(), 1u);
+    EXPECT_EQ(offers[0].price(), 10);
+    EXPECT_EQ(offers[0].gold_num(), 200);
+    ASSERT_EQ(offers[0].items_size(), 2);
+    EXPECT_EQ(offers[0].items(0).award_id(), 50020001);
+    EXPECT_EQ(offers[0].items(0).award_num(), 5);
+    Recharge(13);
+    EXPECT_EQ(entry(), (std::vector<std::pair<int, int>>{{5, 0b01}, {77, 1}}));
+    FirstPayPushes(1);
+    EXPECT_EQ(entry(), (std::vector<std::pair<int, int>>{{5, 0b11}, {77, 1}}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ItemStore.h"
+#include "PayServer.h"
 #include "VipServer.h"
 #include "config/TableWriter.h"
 #include "config/tables/GlobalTunables.h"
@@ -25,6 +26,8 @@ constexpr std::int64_t kNowMs = std::int64_t{1700000000} * 1000;
 class VipServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(data.Load(std::string(ORRIN_BINARY_DIR) + "/resources", &error)) << error;
         TableWriter w;
         for (int id : {1, 2}) {
             Privilege_cardDef row;
@@ -77,18 +80,28 @@ protected:
         Ask(GameCode::cmd_c2gs_card_reward, request, nowMs);
         return Frame<ProtoNetWorkMessage::gs2c_card_reward>(GameCode::cmd_gs2c_card_reward).ret_code();
     }
-    void SetVip(int level) {
-        server.SetVipLevel(kRole, level, [](int, const google::protobuf::Message&) {});
+    // A recharge without a channel, credited at once: 30 reaches VIP 3 in the sample table.
+    void Recharge(int payId) {
+        ProtoNetWorkMessage::c2gs_pay_buy request;
+        request.set_id(payId);
+        pay.SetDirectBuy(true);
+        ASSERT_TRUE(pay.Handle(kRole, static_cast<int>(GameCode::cmd_c2gs_pay_buy),
+                               request.SerializeAsString(), items,
+                               [](int, const google::protobuf::Message&) {}));
     }
 
     DevServer::VipData data;
     ItemStore items;
-    VipServer server{data, items};
+    DevServer::PayServer pay{*data.levels};
+    VipServer server{data, items, pay};
     std::vector<std::pair<int, std::string>> frames;
 };
 
 TEST_F(VipServerTest, GiftClaims_DecidedByTheRolesOwnRecord) {
-    SetVip(3);
+    EXPECT_EQ(Claim(1, 1), VipServer::kLevelTooLow) << "nothing recharged";
+    EXPECT_EQ(Claim(2, 0), VipServer::kLevelTooLow);
+    Recharge(8);
+    ASSERT_EQ(pay.AccountOf(kRole).vip, 3);
     struct Case {
         int type, level, ret;
     } cases[] = {
