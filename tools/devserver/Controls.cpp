@@ -224,7 +224,8 @@ std::string Controls::Run(const std::string& line) {
         return id ? "ok carriage " + std::to_string(id) : "bad carriage " + target;
     }
     if (command == "escort-arrive")
-        return m_game.EscortArrive(std::atoll(target.c_str())) ? "ok escort-arrive" : "bad escort-arrive " + target;
+        return m_game.EscortArrive(std::atoll(target.c_str())) ? "ok escort-arrive"
+                                                               : "bad escort-arrive " + target;
     if (command == "remove-pet")
         return m_game.RemovePet(std::atoll(target.c_str())) ? "ok remove-pet" : "bad remove-pet " + target;
     if (command == "status")

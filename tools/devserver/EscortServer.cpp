@@ -73,7 +73,9 @@ bool EscortServer::Handle(std::int64_t role, int id, const std::string& body, co
             if (e.state < 2) {
                 reply.set_result(2);
             } else {
+                // The escort is reported over first, so the claim's answer meets today's count.
                 e = Escort{e.done + 1, 0, 0, 0};
+                Info(role, e, send);
             }
             send(Id(GameCode::cmd_gs2c_req_yabiao_prize_ret), reply);
             return true;

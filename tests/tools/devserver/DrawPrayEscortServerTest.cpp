@@ -118,10 +118,12 @@ TEST(EscortServerTest, EscortRoad) {
     EXPECT_FALSE(server.Arrive(kRole, r.send())) << "over already";
     server.Handle(kRole, Id(GameCode::cmd_c2gs_req_yabiao_prize), "", r.send());
     EXPECT_EQ(r.Last<P::gs2c_req_yabiao_prize_ret>(GameCode::cmd_gs2c_req_yabiao_prize_ret).result(), 0);
-    server.Handle(kRole, Id(GameCode::cmd_c2gs_yabiaoinfo), "", r.send());
+    // The claim reports the escort over, with the new count, ahead of its answer.
     info = r.Last<P::gs2c_yabiaoinfo_ret>(GameCode::cmd_gs2c_yabiaoinfo_ret);
     EXPECT_EQ(info.finishnum(), 1);
     EXPECT_EQ(info.state(), 0);
+    ASSERT_GE(r.frames.size(), 2u);
+    EXPECT_EQ(r.frames[r.frames.size() - 2].first, Id(GameCode::cmd_gs2c_yabiaoinfo_ret));
 }
 
 }  // namespace
