@@ -55,6 +55,7 @@ TEST(EscortRoadTest, StartNpc_SeniorEscort_CarriageInTheWorld_ClaimAtTheEndNpc) 
     const std::string window = kUiAnchors + "Anchor(Center)/UICarriage/UICarriage(Clone)/";
     const std::string talk = kUiAnchors + "Anchor(Center)/UINPCTalk/UINPCTalk(Clone)/";
     const std::string hint = kUiAnchors + "Anchor(Center)/UICommonHint/UICommonHint(Clone)/";
+    const std::string escortButton = kUiAnchors + "Anchor(TopRight)/TopRightButtons/Buttons/Carriage";
     std::ostringstream script;
     script << "waitfor " << bottom << "HpMp/back 120\n"
            << "wait 8\n"
@@ -68,16 +69,22 @@ TEST(EscortRoadTest, StartNpc_SeniorEscort_CarriageInTheWorld_ClaimAtTheEndNpc) 
            << "waitfor " << hint << "Right 10\n"
            << "wait 1\n"
            << "tap " << hint << "Right\n"
-           << "waitgone " << window << "Carriage/Btn 20\n"
+           << "waitgone " << window
+           << "Carriage/Btn 20\n"
+           // The HUD's escort button follows the state the server reports.
+           << "waitfor " << escortButton
+           << " 20\n"
            // The server ends the escort meanwhile; the client routes to the end NPC.
            << "waitfor " << talk << "BeginPkBtn 120\n"
            << "wait 1\n"
            << "tap " << talk << "BeginPkBtn\n"
            << "waittext 今日还可护送1次 20\n"
+           << "waitgone " << escortButton << " 10\n"
            << "wait 2\nquit\n";
     ClientRun run;
-    std::thread player(
-        [&] { run = road.Run("escort", script.str(), 7500, 330000, {"--set", "autoFight=false"}); });
+    std::thread player([&] {
+        run = road.Run("escort", script.str(), 7500, 330000, {"--set", "autoFight=false"});
+    });
     bool arrived = false;
     if (server.WaitForCount("recv game " + std::to_string(kEscort), 1, 200000) >= 1) {
         // Long enough for the carriage to come into view and the client to follow it a little.
