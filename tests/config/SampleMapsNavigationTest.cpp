@@ -130,7 +130,7 @@ TEST_F(SampleMapsNavigationTest, EveryNpcSpawnPortalArrivalAndBornPointIsOnItsMe
                 EXPECT_TRUE(OnMesh(mesh, point.position)) << "carriage point " << point.id;
         }
     }
-    EXPECT_EQ(npcs, 5);
+    EXPECT_EQ(npcs, 7);
     EXPECT_EQ(spawns, 4);
     EXPECT_EQ(portals, 4);
 }

@@ -73,6 +73,7 @@ const char* Controls::Help() {
            "  pet <player id|0> <pet data id>     a pet for the player: its record, then its look\n"
            "  remove-pet <pet id>                 the pet gone for good\n"
            "  carriage <player id|0> [data id]    an escort carriage following the player (row 20005)\n"
+           "  escort-arrive <player id|0>         the player's running escort ends: the prize waits\n"
            "  status                              clients, players and monsters of the game server\n"
            "  withhold-change-map                 do not send the next gs2c_change_map (the role still "
            "moves)\n"
@@ -222,6 +223,9 @@ std::string Controls::Run(const std::string& line) {
         const std::int64_t id = m_game.AddCarriage(std::atoll(target.c_str()), dataId);
         return id ? "ok carriage " + std::to_string(id) : "bad carriage " + target;
     }
+    if (command == "escort-arrive")
+        return m_game.EscortArrive(std::atoll(target.c_str())) ? "ok escort-arrive"
+                                                               : "bad escort-arrive " + target;
     if (command == "remove-pet")
         return m_game.RemovePet(std::atoll(target.c_str())) ? "ok remove-pet" : "bad remove-pet " + target;
     if (command == "status")

@@ -25,20 +25,22 @@ void EscortServer::Info(std::int64_t role, const Escort& e, const Send& send) co
     info.set_finishnum(e.done);
     info.set_state(e.state == 0 ? 0 : e.kind);
     info.set_carstate(e.state);
-    info.set_carid(e.state == 0 ? 0 : kCarriageBase + role);
+    info.set_carid(e.state == 0 ? 0 : e.carriage != 0 ? e.carriage : kCarriageBase + role);
     send(Id(GameCode::cmd_gs2c_yabiaoinfo_ret), info);
 }
 
-void EscortServer::Arrive(std::int64_t role, const Send& send) {
+bool EscortServer::Arrive(std::int64_t role, const Send& send) {
     std::lock_guard lock(m_lock);
     Escort& e = m_escorts[role];
     if (e.state != 1)
-        return;
+        return false;
     e.state = 2;
     Info(role, e, send);
+    return true;
 }
 
-bool EscortServer::Handle(std::int64_t role, int id, const std::string& body, const Send& send) {
+bool EscortServer::Handle(std::int64_t role, int id, const std::string& body, const Send& send,
+                          const Spawn& spawn) {
     switch (static_cast<GameCode>(id)) {
         case GameCode::cmd_c2gs_yabiaoinfo: {
             std::lock_guard lock(m_lock);
@@ -57,6 +59,7 @@ bool EscortServer::Handle(std::int64_t role, int id, const std::string& body, co
             } else {
                 e.kind = request.type();
                 e.state = 1;
+                e.carriage = spawn ? spawn() : 0;
             }
             send(Id(GameCode::cmd_gs2c_req_yabiao_ret), reply);
             if (reply.result() == 0)
@@ -70,7 +73,9 @@ bool EscortServer::Handle(std::int64_t role, int id, const std::string& body, co
             if (e.state < 2) {
                 reply.set_result(2);
             } else {
-                e = Escort{e.done + 1, 0, 0};
+                // The escort is reported over first, so the claim's answer meets today's count.
+                e = Escort{e.done + 1, 0, 0, 0};
+                Info(role, e, send);
             }
             send(Id(GameCode::cmd_gs2c_req_yabiao_prize_ret), reply);
             return true;

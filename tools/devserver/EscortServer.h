@@ -11,22 +11,27 @@
 namespace DevServer {
 
 // The carriage escort: the info (escorts done, the running escort), the escort request (accepted at
-// once, the carriage then reported under way) and the prize (the escort ends, one more done).
+// once: the carriage is put into the world and reported under way) and the prize (the escort ends,
+// one more done).
 class EscortServer {
 public:
     using Send = std::function<void(int id, const google::protobuf::Message& message)>;
+    // Puts the role's carriage into the world; its unit id, 0 when it could not be placed.
+    using Spawn = std::function<std::int64_t()>;
     static constexpr std::int64_t kCarriageBase = 880000;
 
     struct Escort {
         int done = 0;
         int kind = 0;
         int state = 0;
+        std::int64_t carriage = 0;
     };
 
-    bool Handle(std::int64_t role, int id, const std::string& body, const Send& send);
+    bool Handle(std::int64_t role, int id, const std::string& body, const Send& send,
+                const Spawn& spawn = {});
     Escort Of(std::int64_t role);
-    // Ends the role's running escort: the prize waits at the end NPC.
-    void Arrive(std::int64_t role, const Send& send);
+    // Ends the role's running escort: the prize waits at the end NPC. False when none runs.
+    bool Arrive(std::int64_t role, const Send& send);
 
 private:
     void Info(std::int64_t role, const Escort& e, const Send& send) const;

@@ -687,7 +687,10 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 break;
             if (session.inWorld && m_pay.Handle(session.playerId, id, body, m_realm.items, send))
                 break;
-            if (session.inWorld && m_escort.Handle(session.playerId, id, body, send))
+            if (session.inWorld &&
+                m_escort.Handle(session.playerId, id, body, send, [this, player = session.playerId] {
+                    return AddCarriage(player, kEscortCarriage);
+                }))
                 break;
             if (session.inWorld && m_auction.Handle(session.playerId, id, body, send))
                 break;
@@ -858,6 +861,18 @@ std::int64_t GameServer::AddCarriage(std::int64_t ownerId, int dataId) {
     if (ownerId == 0)
         ownerId = LatestPlayerId();
     return ownerId == 0 ? 0 : m_world.AddCarriage(ownerId, dataId, NowMs());
+}
+
+bool GameServer::EscortArrive(std::int64_t playerId) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    if (playerId == 0)
+        playerId = LatestPlayerId();
+    for (const auto& [conn, session] : m_sessions)
+        if (session.playerId == playerId && session.inWorld)
+            return m_escort.Arrive(playerId, [this, conn = conn](int id, const google::protobuf::Message& m) {
+                m_frames->SendFrame(conn, id, m.SerializeAsString());
+            });
+    return false;
 }
 
 bool GameServer::RemovePet(std::int64_t petId) {

@@ -102,6 +102,10 @@ public:
     // A pet for the player of `masterId` (0: the latest client's); its id, or 0.
     std::int64_t AddPet(std::int64_t masterId, int dataId);
     std::int64_t AddCarriage(std::int64_t ownerId, int dataId);
+    // The player's running escort (0: the latest client's) has reached its end: the prize waits.
+    bool EscortArrive(std::int64_t playerId);
+    // The monster row of the carriages escorts put into the world.
+    static constexpr int kEscortCarriage = 20005;
     bool RemovePet(std::int64_t petId);
     std::string Status();
 

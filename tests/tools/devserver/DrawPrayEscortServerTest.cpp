@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -88,31 +89,41 @@ TEST(DrawPrayServerTest, Prays) {
     EXPECT_EQ(server.Of(kRole, 1).times, 1) << "the other kind untouched";
 }
 
-// The escort: accepted and reported under way, a second request refused, the prize only after the
-// arrival, then one more escort done.
+// The escort: accepted and reported under way with the carriage put into the world, a second
+// request refused without a second carriage, the prize only after the arrival, then one more
+// escort done.
 TEST(EscortServerTest, EscortRoad) {
     DevServer::EscortServer server;
     Replies r;
+    int spawned = 0;
+    const auto spawn = [&spawned] {
+        ++spawned;
+        return std::int64_t{4242};
+    };
     P::c2gs_req_yabiao request;
     request.set_type(2);
-    server.Handle(kRole, Id(GameCode::cmd_c2gs_req_yabiao), request.SerializeAsString(), r.send());
+    server.Handle(kRole, Id(GameCode::cmd_c2gs_req_yabiao), request.SerializeAsString(), r.send(), spawn);
     EXPECT_EQ(r.Last<P::gs2c_req_yabiao_ret>(GameCode::cmd_gs2c_req_yabiao_ret).result(), 0);
     auto info = r.Last<P::gs2c_yabiaoinfo_ret>(GameCode::cmd_gs2c_yabiaoinfo_ret);
     EXPECT_EQ(info.state(), 2);
     EXPECT_EQ(info.carstate(), 1);
-    EXPECT_NE(info.carid(), 0);
-    server.Handle(kRole, Id(GameCode::cmd_c2gs_req_yabiao), request.SerializeAsString(), r.send());
+    EXPECT_EQ(info.carid(), 4242);
+    server.Handle(kRole, Id(GameCode::cmd_c2gs_req_yabiao), request.SerializeAsString(), r.send(), spawn);
     EXPECT_EQ(r.Last<P::gs2c_req_yabiao_ret>(GameCode::cmd_gs2c_req_yabiao_ret).result(), 4);
+    EXPECT_EQ(spawned, 1);
     server.Handle(kRole, Id(GameCode::cmd_c2gs_req_yabiao_prize), "", r.send());
     EXPECT_EQ(r.Last<P::gs2c_req_yabiao_prize_ret>(GameCode::cmd_gs2c_req_yabiao_prize_ret).result(), 2);
-    server.Arrive(kRole, r.send());
+    EXPECT_TRUE(server.Arrive(kRole, r.send()));
     EXPECT_EQ(r.Last<P::gs2c_yabiaoinfo_ret>(GameCode::cmd_gs2c_yabiaoinfo_ret).carstate(), 2);
+    EXPECT_FALSE(server.Arrive(kRole, r.send())) << "over already";
     server.Handle(kRole, Id(GameCode::cmd_c2gs_req_yabiao_prize), "", r.send());
     EXPECT_EQ(r.Last<P::gs2c_req_yabiao_prize_ret>(GameCode::cmd_gs2c_req_yabiao_prize_ret).result(), 0);
-    server.Handle(kRole, Id(GameCode::cmd_c2gs_yabiaoinfo), "", r.send());
+    // The claim reports the escort over, with the new count, ahead of its answer.
     info = r.Last<P::gs2c_yabiaoinfo_ret>(GameCode::cmd_gs2c_yabiaoinfo_ret);
     EXPECT_EQ(info.finishnum(), 1);
     EXPECT_EQ(info.state(), 0);
+    ASSERT_GE(r.frames.size(), 2u);
+    EXPECT_EQ(r.frames[r.frames.size() - 2].first, Id(GameCode::cmd_gs2c_yabiaoinfo_ret));
 }
 
 }  // namespace
