@@ -23,16 +23,6 @@ constexpr std::int64_t kPinned = 1798426800000;
 
 const auto Int = FrameLogFile::Int;
 
-// The NPC's name as its row has it: the name the player sees over its head.
-std::string NpcName(int id) {
-    std::ifstream in(std::string(ORRIN_SOURCE_DIR) + "/data/ConfigFiles/NpcDef.txt");
-    const std::string key = std::to_string(id) + "\t";
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind(key, 0) == 0)
-            return line.substr(key.size(), line.find('\t', key.size()) - key.size());
-    return {};
-}
-
 // The real client on the local server: the input script touches the escort master in the town;
 // his click opens the escort window, which asks for the escort info and shows two escorts left.
 // The senior carriage is chosen and, outside the double hours, started after the confirmation.

@@ -12,6 +12,16 @@
 // The UI root's path, the prefix of every HUD and window path an input script names.
 inline const std::string kUiAnchors = "UIRootInstrance/UI Root/Camera/Anchor/Panel/";
 
+// The NPC's name as its row has it: the name the player sees over its head.
+inline std::string NpcName(int id) {
+    std::ifstream in(std::string(ORRIN_SOURCE_DIR) + "/data/ConfigFiles/NpcDef.txt");
+    const std::string key = std::to_string(id) + "\t";
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(key, 0) == 0)
+            return line.substr(key.size(), line.find('\t', key.size()) - key.size());
+    return {};
+}
+
 // One run of the real client against the local server: it logs in by itself on a fresh account,
 // plays the input script, and leaves its UI tree in the dump when it ends.
 struct ScriptedRoad {

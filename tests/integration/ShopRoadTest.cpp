@@ -17,16 +17,6 @@ constexpr int kShopNpc = 10002, kRing = 10090001;
 
 const auto Int = FrameLogFile::Int;
 
-// The NPC's name as its row has it: the name the player sees over its head.
-std::string NpcName(int id) {
-    std::ifstream in(std::string(ORRIN_SOURCE_DIR) + "/data/ConfigFiles/NpcDef.txt");
-    const std::string key = std::to_string(id) + "\t";
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind(key, 0) == 0)
-            return line.substr(key.size(), line.find('\t', key.size()) - key.size());
-    return {};
-}
-
 // The real client on the local server: the input script walks a few steps and touches the sample
 // town's apothecary in the world; the client opens its dialogue (walking up to it first when it
 // stands further off), whose shop service opens the NPC shop in buy mode with the NPC's goods.
