@@ -171,8 +171,8 @@ void GuildTask::RefreshLeftList(const std::vector<std::int32_t>& ids) {
     if (!grid)
         return;
     Engine::Transform* list = grid->transform();
-    for (std::size_t i = 0; i < list->childCount(); ++i)
-        list->GetChild(static_cast<int>(i))->sceneObject()->set_active(false);
+    for (int i = 0; i < list->childCount(); ++i)
+        list->GetChild(i)->sceneObject()->set_active(false);
     bool selected = false;
     TaskManager& tasks = TaskManager::instance();
     for (std::size_t i = 0; i < ids.size(); ++i) {
@@ -180,7 +180,7 @@ void GuildTask::RefreshLeftList(const std::vector<std::int32_t>& ids) {
         if (!task || task->taskId() == 0)
             continue;
         Engine::SceneObject* row = nullptr;
-        if (i == 0 || list->childCount() > i)
+        if (i == 0 || static_cast<std::size_t>(list->childCount()) > i)
             row = list->GetChild(static_cast<int>(i))->sceneObject();
         else if (Engine::SceneObject* templ = mTaskLab.Get())
             row = UICommonMethod::CreateNewObj(templ);

@@ -680,11 +680,12 @@ TEST_F(GuildFacesTest, Tasks_ThresholdRewards) {
         GuildInfo::instance().m_guildTaskNum = c.members;
         UIEM::instance().OnEvent(UIEventEnum::Guild_TaskInfo);
         EXPECT_EQ(shown(), c.rewards);
-        if (c.members == 10)
+        if (c.members == 10) {
             EXPECT_FLOAT_EQ(Node("Join/Task/ProgressBar/Slider/Foreground")
                                 ->GetComponent<Engine::UI::Sprite>()
                                 ->fillAmount(),
                             0.5f);
+        }
     }
     EXPECT_FLOAT_EQ(
         Node("Join/Task/ProgressBar/Slider/Foreground")->GetComponent<Engine::UI::Sprite>()->fillAmount(),

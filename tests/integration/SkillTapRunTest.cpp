@@ -137,8 +137,9 @@ TEST_F(SkillTapRunTest, TapsOnSlotZeroCastAtTheSpawnedMonster_UntilItDiesAndDrop
     const long long firstProgress =
         progress.empty() ? std::numeric_limits<long long>::max() : progress.front().ms;
     for (const auto& cast : casts)
-        if (cast.ms < firstProgress)
+        if (cast.ms < firstProgress) {
             EXPECT_EQ(Int(cast.fields.value("skill_id", nlohmann::json(0))), slotSkill);
+        }
     const Logged& first = casts.front();
     EXPECT_EQ(Int(first.fields.value("skill_id", nlohmann::json(0))), slotSkill);
     EXPECT_EQ(Int(first.fields.value("targetid", nlohmann::json(0))), monster);

@@ -105,8 +105,9 @@ TEST_F(UIVipPrepaidTest, Progress_NextLevelOrFullAtTheTop) {
         VipPrepaidPanel* shell = Open(VIPShowType::Prepaid);
         ASSERT_NE(shell, nullptr);
         EXPECT_EQ(TextOf(shell->m_curVIPProgressLab), c.label) << c.vip;
-        if (c.nextShown)
+        if (c.nextShown) {
             EXPECT_EQ(TextOf(shell->m_money), c.money);
+        }
         EXPECT_EQ(Shown(shell->m_obj1), c.nextShown) << c.vip;
         EXPECT_EQ(Shown(shell->m_obj2), !c.nextShown) << c.vip;
         UIManager::instance().CloseUI<UIVipPrepaid>(ePanelShowStyle::Nomal, EUICameraType::Normal);

@@ -40,8 +40,9 @@ TEST_F(ChatLinksTest, Machining_AnEditedOrMovedTokenLeavesTheTextAsTyped) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(sword.isInvalid(c.text), c.invalid) << c.text;
-        if (c.invalid)
+        if (c.invalid) {
             EXPECT_EQ(sword.Machining(c.text, 2), c.text) << c.text;
+        }
     }
     // Indices count UTF-16 units: a character outside the basic plane counts two.
     const DisplayGoods afterEmoji(2, "剑", 9, 1);
@@ -89,9 +90,10 @@ TEST_F(ChatLinksTest, ReceivedText_OnlyTheClientsOwnLinkFormsStayMarkup) {
         EXPECT_EQ(safe, c.out) << c.in;
         // Every link left is one of the exact forms.
         for (const Engine::UI::TextRun& run : Engine::UI::ParseMarkup(safe))
-            if (!run.url.empty())
+            if (!run.url.empty()) {
                 EXPECT_TRUE(run.url == "2,123" || run.url == "16,5,10,20" || run.url == "2,5,10,20")
                     << run.url;
+            }
     }
     EXPECT_EQ(Text::SafeChatText("[ff0000]notice[-]", true), "[ff0000]notice[-]");
 }

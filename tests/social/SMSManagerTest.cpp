@@ -183,8 +183,9 @@ TEST_F(ChatSystemNoticeTest, DisplayTypes) {
         ASSERT_EQ(System().size(), c.lines);
         for (const auto& line : System())
             EXPECT_EQ(line->m_text, "Ann beat Boss");
-        if (c.notices)
+        if (c.notices) {
             EXPECT_EQ(notices[0], "Ann beat Boss");
+        }
         EXPECT_EQ(CommonHint::g_text == "Ann beat Boss", c.dialog);
     }
 }

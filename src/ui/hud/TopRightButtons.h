@@ -27,7 +27,7 @@ class ZRedDot;
 class Open_server_bossDef;
 class ParticleSystemBase;
 class SpriteArray;
-struct WorldBossInfo;
+class WorldBossInfo;
 enum class eCarriageState : int;
 
 // The top-right corner of the main view: the panel of entry buttons with its grid, the social and

@@ -25,7 +25,7 @@ public:
     void SetTitle(std::int32_t titleId) override;
     void SetMine(const std::vector<ProtoNetWorkMessage::mine>* mines) override;
     void RefreshTeam();
-    void OnChatQiPao(std::int32_t channel, const std::string& text, std::int64_t playerID);
+    void OnChatQiPao(std::int32_t channel, const std::string& text, std::int64_t playerID) override;
 
     std::string m_BeHitFont = "BeHit";
     std::string m_HpFont = "Hp";

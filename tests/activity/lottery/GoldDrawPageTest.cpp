@@ -156,8 +156,9 @@ TEST_F(GoldDrawPageTest, Stages_DrawsCountedFromTheAmount_PrizeOfTheServersSecto
         EXPECT_EQ(GoldDrawMgr::instance().m_shengyuTime, c.draws);
         EXPECT_EQ(TextOf(page->m_nowChance), std::to_string(c.draws));
         EXPECT_EQ(page->m_initIndex, c.rest);
-        if (*c.need)
+        if (*c.need) {
             EXPECT_EQ(TextOf(page->m_needMoney), c.need);
+        }
         EXPECT_EQ(Shown(page->m_done), c.done);
         EXPECT_EQ(Shown(page->m_effect), c.draws > 0);
         EXPECT_EQ(page->_curItem ? page->_curItem->item_num() : 0, c.prizeCount);

@@ -261,10 +261,12 @@ TEST_F(TreasureLotteryTest, DrawButtons_KeysOrPrice_ByKeysInTheBag) {
         EXPECT_EQ(Shown(page->tenCostLabel), !c.tenByKey) << c.keys;
         EXPECT_EQ(Shown(page->m_keySprite20), c.twentyByKey) << c.keys;
         EXPECT_EQ(Shown(page->fiftyCostLabel), !c.twentyByKey) << c.keys;
-        if (c.oneByKey)
+        if (c.oneByKey) {
             EXPECT_EQ(TextOf(page->m_keyNumber1), std::to_string(c.keys));
-        if (!c.tenByKey)
+        }
+        if (!c.tenByKey) {
             EXPECT_EQ(TextOf(page->tenCostLabel), "1000");
+        }
         ui().CloseUI<UINewLottery>();
         Frames(1);
     }

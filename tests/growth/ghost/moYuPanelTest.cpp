@@ -160,8 +160,9 @@ TEST_F(moYuPanelTest, FirstDayGiftCountsDownWhileUnpaidAndLaterShowsOnlyWhenPaid
         EXPECT_EQ(page->IsFirstOpenDay(), c.openedDaysAgo == 0);
         EXPECT_EQ(On(page->m_gainObj), c.hint) << c.openedDaysAgo << " " << c.money << " " << c.taken;
         EXPECT_EQ(static_cast<bool>(page->prizecountDownTimer), c.timer) << c.openedDaysAgo << " " << c.money;
-        if (c.text)
+        if (c.text) {
             EXPECT_EQ(Of(page->m_gainLbl), c.text);
+        }
         if (c.timer) {
             const auto timer = page->prizecountDownTimer;
             page->FreshData();
