@@ -379,8 +379,8 @@ TEST_F(GuildFacesTest, PurgatoryFace_ArrowsPrizeAndRefusals) {
 
 int ActiveCells(Engine::SceneObject* grid) {
     int n = 0;
-    for (std::size_t i = 0; grid && i < grid->transform()->childCount(); ++i)
-        n += grid->transform()->GetChild(static_cast<int>(i))->sceneObject()->active();
+    for (int i = 0; grid && i < grid->transform()->childCount(); ++i)
+        n += grid->transform()->GetChild(i)->sceneObject()->active();
     return n;
 }
 

@@ -119,7 +119,8 @@ protected:
     }
 
     bool Arrived(int mapId, int times = 1) {
-        return Engine::Log::Count("arrived on map " + std::to_string(mapId)) >= times &&
+        return Engine::Log::Count("arrived on map " + std::to_string(mapId)) >=
+                   static_cast<std::size_t>(times) &&
                !SceneHelper::IsPreLoadingMap();
     }
     void EnterTheWorld() {
