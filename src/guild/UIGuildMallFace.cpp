@@ -250,10 +250,7 @@ void UIGuildMallInfo::Buy() {
         UIHelper::ShowNoLeagueDevote();
         return;
     }
-    ProtoNetWorkMessage::c2gs_shop_buy request;
-    request.set_shop_id(m_data->m_id);
-    request.set_num(m_count);
-    MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_shop_buy);
+    MallManager::SendBuy(m_data->m_id, m_count);
     CloseCallBack();
 }
 
@@ -305,9 +302,8 @@ void UIGuildMallFace::Ref(MallType malltype) {
         MallManager::instance().GetMallItem(MallType::Guild).value_or(MallManager::MallList{});
     const std::int32_t career = GameHelpers::playerData().m_info.m_career;
     const std::int32_t sex = GameHelpers::instance().GetSexByCareer(career);
-    std::erase_if(goods, [career, sex](const std::shared_ptr<MallData>& g) {
-        return !((g->m_career == 4 || g->m_career == career) && (g->m_sex == 2 || g->m_sex == sex));
-    });
+    std::erase_if(goods,
+                  [career, sex](const std::shared_ptr<MallData>& g) { return !g->ForPlayer(career, sex); });
     if (list)
         list->SetList(goods);
 }

@@ -39,7 +39,6 @@ void GlobalPayData::Pay(const ProtoNetWorkMessage::gs2c_recharge& reply) {
 
     UserPayInfo order;
     order.price = pay->m_realMoney;
-    order.count = 1;
     order.productName = pay->m_name;
     order.fixProductDiyId = std::to_string(pay->m_id);
     order.callbackUrl = reply.url();

@@ -471,9 +471,7 @@ void PaidNode::SetNode(std::shared_ptr<Pay> pay) {
 void PaidNode::Refresh() {
     if (!info || info->m_firstPay < 1)
         return;
-    // Pay ids of 31 and up have no bit in the set.
-    const bool doubled = info->m_id >= 0 && info->m_id < 31 &&
-                         (GameHelpers::playerData().DoubleSingle() >> info->m_id & 1) != 0;
+    const bool doubled = VIPHelper::HasDoubleFirst(GameHelpers::playerData().DoubleSingle(), info->m_id);
     if (Engine::UI::Sprite* badge = m_double.Get())
         badge->set_spriteName(doubled ? "ui_bt_two" : "ui_bt_three");
     SetText(m_goldIngot, Format(str_extraGold, doubled ? info->m_extraAward : info->m_firstPay));

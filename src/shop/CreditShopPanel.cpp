@@ -138,9 +138,8 @@ void CreditShopPanel::Build() {
     GameHelpers& helpers = GameHelpers::instance();
     const std::int32_t career = GameHelpers::playerData().m_info.m_career;
     const std::int32_t sex = helpers.GetSexByCareer(career);
-    std::erase_if(rows, [career, sex](const std::shared_ptr<MallData>& row) {
-        return (row->m_career != 4 && row->m_career != career) || (row->m_sex != 2 && row->m_sex != sex);
-    });
+    std::erase_if(
+        rows, [career, sex](const std::shared_ptr<MallData>& row) { return !row->ForPlayer(career, sex); });
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (i >= mClassCreditShopItemList.size())
             mClassCreditShopItemList.emplace_back(

@@ -47,6 +47,10 @@ public:
     // An auction listing as goods: count pieces at price each.
     void Init(const Item& item, std::int32_t price, std::int16_t priceType, std::int32_t count,
               std::int64_t id);
+    // The goods are sold to a player of this career and sex.
+    bool ForPlayer(std::int32_t career, std::int32_t sex) const {
+        return (m_career == 4 || m_career == career) && (m_sex == 2 || m_sex == sex);
+    }
 };
 
 // The base of the goods cells of the mall and of the guild mall.

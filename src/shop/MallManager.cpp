@@ -38,6 +38,13 @@ void MallManager::SendGetShop(std::int32_t shopType) {
     MapServer::instance().Send(&req, ProtoNetWorkMessage::GameCode::cmd_c2gs_get_shop_items);
 }
 
+void MallManager::SendBuy(std::int32_t shopId, std::int32_t num) {
+    ProtoNetWorkMessage::c2gs_shop_buy req;
+    req.set_shop_id(shopId);
+    req.set_num(num);
+    MapServer::instance().Send(&req, ProtoNetWorkMessage::GameCode::cmd_c2gs_shop_buy);
+}
+
 void MallManager::SetWorldLimitChange(std::int32_t index, std::int32_t limit) {
     if (index >= 0 && static_cast<std::size_t>(index) < kDaySlots)
         m_mallTotals[static_cast<std::size_t>(index)] = limit;

@@ -38,6 +38,8 @@ public:
     MallManager();
 
     static void SendGetShop(std::int32_t shopType);
+    // 21006: a purchase of shop goods; its answer comes as the money and bag pushes.
+    static void SendBuy(std::int32_t shopId, std::int32_t num);
     void Init(const ProtoNetWorkMessage::gs2c_get_shop_items& message);
     // The goods of a type that may show now (stored rows, in the server's order); none when no
     // list of that type ever came.

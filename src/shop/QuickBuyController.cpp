@@ -119,10 +119,7 @@ void QuickBuyController::Buy() {
             UIHelper::ShowNoPoint();
         return;
     }
-    ProtoNetWorkMessage::c2gs_shop_buy request;
-    request.set_shop_id(m_data->m_id);
-    request.set_num(m_count);
-    MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_shop_buy);
+    MallManager::SendBuy(m_data->m_id, m_count);
     const std::int32_t bought = m_count;
     const std::shared_ptr<MallData> row = m_data;
     if (bought >= needNum)

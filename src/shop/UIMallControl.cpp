@@ -209,8 +209,7 @@ void UIMallControl::Ref(std::int32_t i) {
             const std::int32_t career = player.m_info.m_career;
             const std::int32_t sex = player.m_info.m_sex;
             std::erase_if(list, [career, sex](const std::shared_ptr<MallData>& row) {
-                return (row->m_career != 4 && row->m_career != career) ||
-                       (row->m_sex != 2 && row->m_sex != sex);
+                return !row->ForPlayer(career, sex);
             });
             if (UIGoldNode* page = m_gold.Get())
                 page->SetList(list);

@@ -5,14 +5,12 @@
 
 #include "app/net/MapServer.h"
 #include "config/ItemDefManager.h"
-#include "growth/wings/UIWingMgr.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
 #include "helpers/UIHelper.h"
 #include "items/model/Item.h"
-#include "items/tips/UIGoodsTips.h"
-#include "items/tips/UIWingGoodsTips.h"
+#include "items/tips/eShowGoodTipsType.h"
 #include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "platform/SceneObject.h"
@@ -20,6 +18,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "protocol/block_21xxx.pb.h"
+#include "shop/AuctionRows.h"
 #include "shop/MallManager.h"
 #include "shop/UAuctionData.h"
 #include "shop/UIQuickBuy.h"
@@ -238,10 +237,7 @@ void UIMallInfo::Buy() {
     if (m_data->m_mallType == MallData::kAuctionMall) {
         UAuctionData::instance().SendBuyMsg(m_data->m_ItemlongId, m_data->m_sellPrice, m_count);
     } else {
-        ProtoNetWorkMessage::c2gs_shop_buy request;
-        request.set_shop_id(m_data->m_id);
-        request.set_num(m_count);
-        MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_shop_buy);
+        MallManager::SendBuy(m_data->m_id, m_count);
         const std::string name = m_data->m_def ? std::string(m_data->m_def->m_name) : std::string();
         TrackEM::instance().OnEvent(TrackEventEnum::AssetChange, name, m_count, static_cast<float>(cost),
                                     AssetOf(type));
@@ -252,16 +248,8 @@ void UIMallInfo::Buy() {
 void UIMallInfo::OnItemClick() {
     if (!m_data)
         return;
-    auto item = std::make_shared<Item>(m_data->m_itemID);
-    UIManager& ui = UIManager::instance();
-    if (item->ItemType() == eItemType::WING_SUIT) {
-        UIWingMgr::instance().m_curShowItem = item;
-        if (UIWingGoodsTips* tips = ui.OpenUI<UIWingGoodsTips>(ePanelShowStyle::Nomal, EUICameraType::Normal))
-            tips->SetCommand("4");
-        return;
-    }
-    if (UIGoodsTips* tips = ui.OpenUI<UIGoodsTips>(ePanelShowStyle::Nomal, EUICameraType::Normal))
-        tips->ShowGoodsTips(eShowGoodTipsType::SHOW_COMPER, item, false);
+    AuctionRows::OpenTips(std::make_shared<Item>(m_data->m_itemID),
+                          static_cast<int>(eShowGoodTipsType::SHOW_COMPER), false);
 }
 
 void UIMallInfo::CloseCallBack() {

@@ -9,6 +9,7 @@
 #include "tasks/npc/eNpcServicesType.h"
 #include "ui/framework/UIDataInfoBase.h"
 
+class NpcDef;
 class ShopItemPre;
 
 // The one NPC shop state: whoever opens the shop (or the resolve window) fills it first.
@@ -26,6 +27,9 @@ public:
     inline static eItemType m_CurrentItemType = eItemType::ALL_ITEM;
     // The NPC service that opened the shop; it chooses the title.
     inline static eNpcServicesType m_NpcServericeType = eNpcServicesType::NONE;
+
+    // The NPC's goods from its row, for the given mode.
+    static void SetNpcGoods(const NpcDef& def, std::uint8_t type);
 
     static void Reset() {
         m_ShopList.clear();

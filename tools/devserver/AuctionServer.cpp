@@ -217,12 +217,9 @@ bool AuctionServer::Handle(std::int64_t role, int id, const std::string& body, c
             send(Id(GameCode::cmd_gs2c_bt_auction_config), reply);
             return true;
         }
-        case GameCode::cmd_c2gs_bt_auction_info: {
-            P::gs2c_bt_auction_info reply;
-            reply.set_treasure(static_cast<std::int32_t>(std::min<std::int64_t>(OnSale(role), INT32_MAX)));
-            send(Id(GameCode::cmd_gs2c_bt_auction_info), reply);
+        case GameCode::cmd_c2gs_bt_auction_info:
+            PushQuota(role, send);
             return true;
-        }
         default:
             return false;
     }
@@ -275,23 +272,15 @@ void AuctionServer::Up(std::int64_t role, const std::string& body, const ItemSto
     l.price = ask.price();
     l.costType = ask.cost_type();
     l.endsMs = NowMs() + Hours(ask.time_type()) * kHourMs;
-    const int slot = cell->first;
-    if (ask.num() == cell->second.count()) {
-        m_items.TakeSlot(role, slot, send);
-    } else {
-        cell->second.set_count(cell->second.count() - ask.num());
-        P::gs2c_item_change push;
-        push.set_temp(ItemStore::kBag);
-        push.set_index(slot);
-        auto* change = push.add_changes();
-        change->set_type(1);
-        change->set_value(cell->second.count());
-        send(Id(GameCode::cmd_gs2c_item_change), push);
-    }
+    m_items.TakeFromSlot(role, cell->first, ask.num(), send);
     Seeded();
     m_listings.emplace(l.id, l);
     reply.set_ret(0);
     send(Id(GameCode::cmd_gs2c_auction_up), reply);
+    PushQuota(role, send);
+}
+
+void AuctionServer::PushQuota(std::int64_t role, const ItemStore::Send& send) {
     P::gs2c_bt_auction_info quota;
     quota.set_treasure(static_cast<std::int32_t>(std::min<std::int64_t>(OnSale(role), INT32_MAX)));
     send(Id(GameCode::cmd_gs2c_bt_auction_info), quota);
@@ -312,9 +301,7 @@ void AuctionServer::Down(std::int64_t role, const std::string& body, const ItemS
     P::gs2c_auction_down reply;
     reply.set_id(ask.id());
     send(Id(GameCode::cmd_gs2c_auction_down), reply);
-    P::gs2c_bt_auction_info quota;
-    quota.set_treasure(static_cast<std::int32_t>(std::min<std::int64_t>(OnSale(role), INT32_MAX)));
-    send(Id(GameCode::cmd_gs2c_bt_auction_info), quota);
+    PushQuota(role, send);
 }
 
 void AuctionServer::Buy(std::int64_t role, const std::string& body, const ItemStore::Send& send) {

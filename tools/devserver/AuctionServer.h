@@ -76,6 +76,8 @@ private:
     void Up(std::int64_t role, const std::string& body, const ItemStore::Send& send);
     void Buy(std::int64_t role, const std::string& body, const ItemStore::Send& send);
     void Down(std::int64_t role, const std::string& body, const ItemStore::Send& send);
+    // The seller's value on sale, as the quota push carries it.
+    void PushQuota(std::int64_t role, const ItemStore::Send& send);
     void Flush(std::int64_t role, const ItemStore::Send& send);
     std::vector<const Listing*> Search(std::int64_t role, int type, int detail, int quality, int sort);
     static std::int64_t NowMs();

@@ -28,9 +28,6 @@ bool Parse(M& message, const std::string& body) {
     return message.ParseFromString(body);
 }
 
-// Money-change reason of a sale.
-constexpr int kReasonSale = 0;
-
 // The item-table part code of each worn part.
 constexpr int kPartCodes[15] = {4, 3, 5, 8, 9, 1, 2, 9, 8, 6, 7, 11, 12, 13, 14};
 
@@ -325,34 +322,6 @@ bool ItemStore::Handle(std::int64_t role, int id, const std::string& body, const
             }
             return true;
         }
-        case GameCode::cmd_c2gs_bag_sell_items: {
-            ProtoNetWorkMessage::c2gs_bag_sell_items request;
-            ProtoNetWorkMessage::gs2c_bag_sell_items reply;
-            if (!Parse(request, body))
-                return true;
-            std::vector<int> gone;
-            long long earned = 0;
-            for (const auto& sell : request.sell_infos()) {
-                const auto it = p.bag.find(sell.index());
-                if (it == p.bag.end() || it->second.item_id() != sell.item_data_id())
-                    continue;
-                const int num = std::max(1, std::min(sell.num(), it->second.count()));
-                const ItemDef* def = Def(it->second.item_id());
-                earned += static_cast<long long>(def ? def->m_sellprice : 0) * num;
-                if (num >= it->second.count()) {
-                    gone.push_back(sell.index());
-                    p.bag.erase(it);
-                } else {
-                    it->second.set_count(it->second.count() - num);
-                    Count(sell.index(), kBag, it->second.count(), send);
-                }
-            }
-            reply.set_result(1);  // 1 is a sale done
-            send(Id(GameCode::cmd_gs2c_bag_sell_items), reply);
-            Delete(gone, kBag, send);
-            Pay(role, kBindCoins, earned, kReasonSale, send);
-            return true;
-        }
         case GameCode::cmd_c2gs_bag_to_warehouse: {
             ProtoNetWorkMessage::c2gs_bag_to_warehouse request;
             if (!Parse(request, body))
@@ -496,21 +465,6 @@ bool ItemStore::Handle(std::int64_t role, int id, const std::string& body, const
             push.set_index(cell);
             push.set_equip_data_id(0);
             send(Id(GameCode::cmd_gs2c_sync_equip_event), push);
-            return true;
-        }
-        case GameCode::cmd_c2gs_equip_decompose: {
-            ProtoNetWorkMessage::c2gs_equip_decompose request;
-            if (!Parse(request, body))
-                return true;
-            std::vector<int> gone;
-            for (const auto& entry : request.decompose_infos()) {
-                const auto it = p.bag.find(entry.index());
-                if (it == p.bag.end() || it->second.item_id() != entry.item_data_id())
-                    continue;
-                p.bag.erase(it);
-                gone.push_back(entry.index());
-            }
-            Delete(gone, kBag, send);
             return true;
         }
         case GameCode::cmd_c2gs_get_item_info: {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "activity/operate/OperateActivityMgr.h"
+#include "activity/operate/OperatePageRules.h"
 #include "app/net/MapServer.h"
 #include "core/DebugHelper.h"
 #include "login/sdk/TrackGameSDKManager.h"
@@ -24,11 +25,7 @@ std::vector<GoldDrawMgr::Activity> GoldDrawMgr::GoldDrawActDefList() {
 }
 
 bool GoldDrawMgr::IsOpen() {
-    OperateActivityMgr& mgr = OperateActivityMgr::instance();
-    for (const Activity& act : GoldDrawActDefList())
-        if (mgr.CheckInTime(&act, false))
-            return true;
-    return false;
+    return OperatePageRules::IsOpen(GoldDrawActDefList());
 }
 
 bool GoldDrawMgr::HaveCanTakeReward() {

@@ -268,14 +268,13 @@ void EuqipSourceAttributePanel::OnSource(SourceType type) {
             (void)Travel();
             return;
         case Source::Shop: {
-            std::vector<ShopItemData> goods;
-            const NpcDef* npc = NpcDefManagerInstance::instance().GetDataByID(m_shopID);
-            if (npc)
-                for (std::int32_t itemId : GameHelpers::NormalDecodeToInt(npc->m_sell, ';'))
-                    goods.emplace_back(std::make_shared<Item>(itemId));
-            UIShopData::m_ShopList = std::move(goods);
-            UIShopData::m_NpcID = npc ? npc->m_id : m_shopID;
-            UIShopData::m_CurrentType = 1;
+            if (const NpcDef* npc = NpcDefManagerInstance::instance().GetDataByID(m_shopID)) {
+                UIShopData::SetNpcGoods(*npc, 1);
+            } else {
+                UIShopData::m_ShopList.clear();
+                UIShopData::m_NpcID = m_shopID;
+                UIShopData::m_CurrentType = 1;
+            }
             Open("UIShop");
             CloseTips();
             return;

@@ -120,12 +120,7 @@ void characterTop::ShopBtnCallBack() {
     }
     if (!def)
         return;
-    std::vector<ShopItemData> goods;
-    for (std::int32_t id : GameHelpers::NormalDecodeToInt(def->m_sell))
-        goods.emplace_back(std::make_shared<Item>(id));
-    UIShopData::m_CurrentType = 3;
-    UIShopData::m_NpcID = def->m_id;
-    UIShopData::m_ShopList = std::move(goods);
+    UIShopData::SetNpcGoods(*def, 3);
     UIManager::instance().OpenUI<UIShop>(ePanelShowStyle::Nomal, EUICameraType::Normal);
 }
 

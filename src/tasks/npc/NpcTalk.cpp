@@ -324,12 +324,7 @@ void NpcTalk::ServicesCallBack(Engine::SceneObject* sender) {
 void NpcTalk::FunctionAtShop(const NpcDef* def) {
     if (!def)
         return;
-    std::vector<ShopItemData> goods;
-    for (std::int32_t id : GameHelpers::NormalDecodeToInt(def->m_sell))
-        goods.emplace_back(std::make_shared<Item>(id));
-    UIShopData::m_CurrentType = 1;
-    UIShopData::m_NpcID = def->m_id;
-    UIShopData::m_ShopList = std::move(goods);
+    UIShopData::SetNpcGoods(*def, 1);
 }
 
 void NpcTalk::CloseTransfreAndWindow() {

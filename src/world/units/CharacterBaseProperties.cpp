@@ -206,9 +206,7 @@ void CharacterBase::ChangeStates(std::int32_t type, std::int64_t data, bool isMa
         case VipLevel:
             record.m_vipLevel = value;
             if (isMainCharacter) {
-                GameHelpers::playerData().m_info.m_vipLevel = value;
-                GameHelpers::playerData().m_vipLevel = value;
-                VIPHelper::instance().VipChange(value);
+                GameHelpers::playerData().SetVip(value);
                 UISpecialRingDataMgr::instance().SetSpecialRingRed();
                 RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::VIP);
             }
