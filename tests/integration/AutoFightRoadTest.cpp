@@ -112,6 +112,17 @@ protected:
                 return i;
         return -1;
     }
+    // After the revive, the map change back to the field.
+    static bool RoutedBack(const std::vector<std::pair<int, nlohmann::json>>& frames) {
+        const int revive = Index(frames, 12023);
+        if (revive < 0)
+            return false;
+        for (int i = revive + 1; i < static_cast<int>(frames.size()); ++i)
+            if (frames[static_cast<std::size_t>(i)].first == 13004 &&
+                frames[static_cast<std::size_t>(i)].second.value("map_data_id", 0) == 1002)
+                return true;
+        return false;
+    }
     static int Index(const std::vector<std::pair<int, nlohmann::json>>& frames, int id) {
         for (int i = 0; i < static_cast<int>(frames.size()); ++i)
             if (frames[static_cast<std::size_t>(i)].first == id)
@@ -187,15 +198,15 @@ TEST_F(AutoFightRoadTest, KillsPickUpsPotionsDeathAndRevive) {
     std::thread player([&] {
         run = client.Run({"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
                           "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--auto",
-                          "--auto-map", "1002", "--account", account, "--frames", "4200"},
-                         170000);
+                          "--auto-map", "1002", "--account", account, "--frames", "7200"},
+                         280000);
         done = true;
     });
     // Once three monsters have died the role is hurt under its potion line; once it has drunk, a
     // monster far stronger than a new role is put beside it, whose first blow kills. On a loaded
     // machine the role may walk off before the monster reaches it; the hurt then finishes it, so
     // the revive road is always run.
-    enum class Stage { Fighting, Hurt, Spawned, Finished } stage = Stage::Fighting;
+    enum class Stage { Fighting, Hurt, Spawned, Finished, Done } stage = Stage::Fighting;
     bool spawned = false;
     auto spawnedAt = std::chrono::steady_clock::now();
     while (!done) {
@@ -222,6 +233,10 @@ TEST_F(AutoFightRoadTest, KillsPickUpsPotionsDeathAndRevive) {
                 stage = Stage::Finished;
         } else if (stage == Stage::Spawned && PlayerDeaths() > 0) {
             stage = Stage::Finished;
+        } else if (stage == Stage::Finished && RoutedBack(Received())) {
+            // Everything the test looks for has happened: end the run rather than wait out its frames.
+            client.RequestStop();
+            stage = Stage::Done;
         }
     }
     player.join();
@@ -258,12 +273,7 @@ TEST_F(AutoFightRoadTest, KillsPickUpsPotionsDeathAndRevive) {
     const int revive = Index(frames, 12023);
     ASSERT_GE(revive, 0) << run.output;
     EXPECT_EQ(frames[static_cast<std::size_t>(revive)].second.value("recover_type", 0), 4);
-    bool routedBack = false;
-    for (int i = revive + 1; i < static_cast<int>(frames.size()); ++i)
-        routedBack =
-            routedBack || (frames[static_cast<std::size_t>(i)].first == 13004 &&
-                           frames[static_cast<std::size_t>(i)].second.value("map_data_id", 0) == 1002);
-    EXPECT_TRUE(routedBack) << run.output;
+    EXPECT_TRUE(RoutedBack(frames)) << run.output;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -67,6 +68,8 @@ public:
         pid_t pid = -1;
         const bool started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
         posix_spawn_file_actions_destroy(&actions);
+        if (started)
+            m_running = pid;
         ::close(out[1]);
         if (!started) {
             ::close(out[0]);
@@ -92,6 +95,8 @@ public:
         }
         ::close(out[0]);
         int status = 0;
+        // Cleared before the reap: an unreaped pid cannot be handed to another process.
+        m_running = -1;
         if (run.timedOut)
             ::kill(pid, SIGKILL);
         rusage usage{};
@@ -102,7 +107,17 @@ public:
         return run;
     }
 
+    // Asks a run going on in another thread to end as the player would quit: the program finishes
+    // its frame and its closing output. A test that waits on what the run did calls it once it
+    // has seen that, so a slow machine is given frames enough and a fast one does not idle.
+    void RequestStop() {
+        const pid_t pid = m_running;
+        if (pid > 0)
+            ::kill(pid, SIGTERM);
+    }
+
 private:
     inline static int s_runs = 0;
+    std::atomic<pid_t> m_running{-1};
     std::filesystem::path m_dataDir;
 };
