@@ -83,7 +83,7 @@ void PushVariant(int index, std::int32_t value, const PayServer::Send& send) {
 
 const std::map<int, RechargeAwardServer::Level>& RechargeAwardServer::Levels() {
     static const std::map<int, Level> kLevels{
-        {1, {1, 10, "80000001,2,0"}}, {2, {2, 50, "80000002,1,0"}}, {3, {3, 100, "80000001,5,0"}}};
+        {1, {1, 10, "80000001,2,0"}}, {2, {2, 50, "80000010,1,0"}}, {3, {3, 100, "80000001,5,0"}}};
     return kLevels;
 }
 
