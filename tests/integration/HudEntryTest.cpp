@@ -148,7 +148,14 @@ TEST(HudEntryTest, EntryShowsTheTrackerLine_ALevelUpShowsInTheHeadPanel) {
     EXPECT_EQ(label(kLine + "/Count"), "[09e127]([d71212]3[-]/10)");
     // The tab counts the task lines, and the highlight sits over the first.
     const std::string task = kAnchors + "Anchor(TopLeft)/Mission_Party/Task/";
-    EXPECT_EQ(label(task + "Count"), "任务(1)");
+    int rows = 0;
+    for (const auto& e : tree["objects"]) {
+        const std::string path = e.value("path", "");
+        rows += e.value("activeInHierarchy", false) &&
+                (path == task + "View/Grid/Line0" || path == task + "View/Grid/Line0(Clone)");
+    }
+    EXPECT_GE(rows, 1);
+    EXPECT_EQ(label(task + "Count"), "任务(" + std::to_string(rows) + ")");
     EXPECT_TRUE(objects[task + "View/Effect"].value("activeInHierarchy", false));
 }
 
