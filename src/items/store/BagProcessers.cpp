@@ -1,5 +1,7 @@
 #include "items/store/BagProcessers.h"
 
+#include <string>
+
 #include "activity/hub/ActivityManager.h"
 #include "config/ItemDefManager.h"
 #include "config/TableHelper.h"
@@ -129,8 +131,13 @@ void GainIntoBag(const ProtoNetWorkMessage::item_info& record) {
     ItemManager& bag = Bag();
     const PlayerData& player = GameHelpers::playerData();
     auto item = std::make_shared<Item>(record);
-    // A refused item (a full bag) still shows its gain: the next bag list brings the truth.
-    bag.AddItem(item);
+    // A refused item (a full bag, a bad slot) is not the player's: no gain text, no prompt for it
+    // and above all no decompose request for an item the client does not hold.
+    if (!bag.AddItem(item)) {
+        Engine::Log::Warning("gs2c_bag_add_item: slot " + std::to_string(record.index()) +
+                             " refused by the bag");
+        return;
+    }
     GatherCheck(item->ItemID());
     UIEM::instance().OnEvent(UIEventEnum::NewMessage,
                              Format(GameHelpers::Language(302102024),

@@ -229,12 +229,15 @@ TEST_F(BagProcessersTest, BetterWeaponIsOfferedAndKeptEvenInTheGuide) {
         int type;
         std::size_t prompts;
         bool decomposed;
+        bool refused = false;
     };
     const Case cases[] = {
         {"better, outside the guide", kWeapon20, false, 1, 1, false},
         {"better, in the guide: no prompt, still kept", kWeapon20, true, 1, 0, false},
         {"worse: decomposed", kWeapon10, false, 1, 0, true},
         {"out of the warehouse: never decomposed", kWeapon10, false, 6, 0, false},
+        {"better, refused by the bag: nothing at all", kWeapon20, false, 1, 0, false, true},
+        {"worse, refused by the bag: never decomposed", kWeapon10, false, 1, 0, false, true},
     };
     int slot = 0;
     for (const Case& c : cases) {
@@ -245,10 +248,15 @@ TEST_F(BagProcessersTest, BetterWeaponIsOfferedAndKeptEvenInTheGuide) {
         UGuideData::instance().IsGuideIng = c.guide;
         ProtoNetWorkMessage::gs2c_bag_add_item add;
         add.set_type(c.type);
-        *add.mutable_add_item() = Record(slot + 1, c.weapon, 1, slot);
+        *add.mutable_add_item() = Record(slot + 1, c.weapon, 1, c.refused ? -1 : slot);
         ++slot;
+        const int held = Bag().ItemCount();
         Run<NetWorkMessage::Processergs2c_bag_add_item>(add);
         EXPECT_EQ(Prompts().size(), c.prompts) << c.name;
+        if (c.refused) {
+            EXPECT_TRUE(messages.empty()) << c.name;
+            EXPECT_EQ(Bag().ItemCount(), held) << c.name;
+        }
         const bool decomposed = std::any_of(messages.begin(), messages.end(), [](const std::string& m) {
             return m.rfind("decomposed", 0) == 0;
         });
