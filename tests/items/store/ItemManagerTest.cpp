@@ -1,10 +1,12 @@
 #include "../ItemsTestSupport.h"
 #include "app/LocallySaveFile.h"
+#include "growth/wings/UIWingMgr.h"
 #include "helpers/GameHelpers.h"
 #include "items/store/BagProcessers.h"
 #include "items/store/ItemManager.h"
 #include "items/tips/UIEquipmentTips.h"
 #include "items/tips/UIGoodsTips.h"
+#include "items/tips/UIWingGoodsTips.h"
 #include "shop/UIShopData.h"
 #include "tasks/UGuideData.h"
 #include "ui/framework/UIManager.h"
@@ -303,6 +305,23 @@ TEST_F(BagProcessersTest, OpenBagAndWarehouseChangeRaises) {
     info.set_ret_code(2);
     Run<NetWorkMessage::Processergs2c_item_info>(info);
     EXPECT_EQ(UIManager::instance().GetUI<UIGoodsTips>(), nullptr);
+}
+
+// A linked item found by the server opens the wing tips for a wing piece, the general tips else.
+TEST_F(BagProcessersTest, ItemInfoReply_WingPieceOpensTheWingTips) {
+    Items({{kPotion, 5, 5, 1}, {71100001, 12}});
+    ProtoNetWorkMessage::gs2c_item_info info;
+    *info.mutable_item() = Record(9, 71100001, 1, 0);
+    Run<NetWorkMessage::Processergs2c_item_info>(info);
+    UIWingGoodsTips* wingTips = UIManager::instance().GetUI<UIWingGoodsTips>();
+    ASSERT_NE(wingTips, nullptr);
+    EXPECT_EQ(wingTips->This, 4);
+    ASSERT_NE(UIWingMgr::instance().m_curShowItem, nullptr);
+    EXPECT_EQ(UIWingMgr::instance().m_curShowItem->ItemID(), 71100001);
+    EXPECT_EQ(UIManager::instance().GetUI<UIGoodsTips>(), nullptr);
+    *info.mutable_item() = Record(9, kPotion, 1, 0);
+    Run<NetWorkMessage::Processergs2c_item_info>(info);
+    EXPECT_NE(UIManager::instance().GetUI<UIGoodsTips>(), nullptr);
 }
 
 TEST_F(BagProcessersTest, SaleAnswer_RelistsOnlyAShownShopOnSuccess) {
