@@ -123,10 +123,10 @@ TEST_F(WingTipsResolveRoadTest, WingPieceTappedInTheBag_OpensTheWingTips) {
 // With VIP above 0 the bag's resolve button opens the resolve shop.
 TEST_F(WingTipsResolveRoadTest, ResolveButtonWithVip_OpensTheResolveShop) {
     ASSERT_GT(server.httpPort(), 0);
-    const ClientRun run = Play("resolver",
-                               OpenBag() + "tap " + kBag + "Top/Resolve\nwaitfor " + kResolveShop +
-                                   "BtnClose 10\nwait 2\nquit\n",
-                               false);
+    const ClientRun run = Play(
+        "resolver",
+        OpenBag() + "tap " + kBag + "Top/Resolve\nwaitfor " + kResolveShop + "BtnClose 10\nwait 2\nquit\n",
+        false);
     ASSERT_TRUE(entered) << run.output;
     ASSERT_FALSE(run.timedOut) << run.output;
     ASSERT_TRUE(run.Printed("input script: quit"))
