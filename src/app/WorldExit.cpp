@@ -2,10 +2,8 @@
 
 #include "activity/hub/DailyManager.h"
 #include "activity/hub/HighAwardsManager.h"
-#include "app/HotFixManager.h"
 #include "app/net/NetworkHelper.h"
 #include "core/GameGlobalData.h"
-#include "core/TimeTaskManager.h"
 #include "growth/treasure/UICimeliaDataMgr.h"
 #include "guild/GuildInfo.h"
 #include "items/drops/DropItem.h"
@@ -76,9 +74,8 @@ void WorldExit::LeaveWorld() {
         if (MainCharacterController* control = own->m_control.Get())
             control->Destroy();
     ResetRoleManagers();
-    if (TimeTaskManager::HasInstance())
-        TimeTaskManager::instance().Release();
-    HotFixManager::CallStaticMethod("HotFix.HFEnterGame", "BeforeOnEnter");
+    // The frame timers and the hot-update leave hook are the per-role reset's, which the re-login
+    // runs right after this (EnterGame::BeforeOnEnter); they run once, there.
     AutoRealize::instance().StopFindWay();
     SkillButton::DestroyCurrent();
     LeaveScene();

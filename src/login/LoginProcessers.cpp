@@ -282,6 +282,11 @@ void OnSelServer(std::shared_ptr<ProtoNetWorkMessage::ls2c_sel_gameserver_ret> m
             NetworkHelper::GameServiceConnection(ip, port);
         else
             UILBE::instance().OnEvent(LoginBroadcast::RecentServer_Login);
+        // Reaches the analytics SDK only for an account registered in this run.
+        const auto& server = ServerDataManager::instance().choiceServer();
+        TrackGameSDKManager::instance().Game_Register(
+            std::to_string(GameGlobalData::instance().userData().userId()), TrackGame::Gender::track_o, "0",
+            server ? server->name() : std::string(), "unknow", "unknow");
         return;
     }
     if (msg->ret_code() == 1) {

@@ -3,10 +3,13 @@
 #include "core/DebugHelper.h"
 #include "login/sdk/TrackEventID.h"
 #include "login/sdk/TrackGameSDKManager.h"
+#include "platform/ui/Atlas.h"
+#include "platform/ui/Sprite.h"
 
 bool StoreReviewMgr::IsInReview = false;
 int StoreReviewMgr::review = 0;
 std::optional<std::map<std::string, std::string>> StoreReviewMgr::sResName;
+std::shared_ptr<const Engine::UI::Atlas> StoreReviewMgr::sSkillAtlas;
 
 void StoreReviewMgr::set_Review(int value) {
     review = value;
@@ -26,6 +29,18 @@ std::string StoreReviewMgr::GetResName(const std::string& key, const std::string
 
 std::string StoreReviewMgr::Check(const std::string& name, const char* key, const char* def) {
     return IsInReview ? GetResName(key, def) : name;
+}
+
+void StoreReviewMgr::CheckSkillIcon(Engine::UI::Sprite* icon) {
+    if (!icon || !IsInReview)
+        return;
+    const std::string suffix = GetResName("skill", "");
+    if (suffix.empty())
+        return;
+    if (!sSkillAtlas)
+        sSkillAtlas = Engine::UI::Atlas::Load(kSkillAtlas);
+    icon->set_atlas(kSkillAtlas);
+    icon->set_spriteName(icon->spriteName() + suffix);
 }
 
 std::string StoreReviewMgr::CheckRecentServer(const std::string& name) {
@@ -124,4 +139,5 @@ void StoreReviewMgr::ResetStatics() {
     IsInReview = false;
     review = 0;
     sResName.reset();
+    sSkillAtlas.reset();
 }

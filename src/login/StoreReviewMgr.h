@@ -1,8 +1,14 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+
+namespace Engine::UI {
+class Atlas;
+class Sprite;
+}  // namespace Engine::UI
 
 // The store-review switch, taken from the login-server record when the server list is read, and the
 // review layout names that replace some windows' own while it is on.
@@ -30,6 +36,10 @@ public:
     static std::string CheckMall(const std::string& name);
     static std::string CheckVip(const std::string& name);
     static std::string CheckLoginUI(const std::string& name);
+    // In review mode, with a "skill" entry in the table: the skill icon draws from the review
+    // skill atlas, its sprite name followed by that entry.
+    static void CheckSkillIcon(Engine::UI::Sprite* icon);
+    static constexpr const char* kSkillAtlas = "SkillAtlas";
 
     // The numbered review events; each reaches analytics only in review mode.
     static void TR_RV_StartGame();
@@ -57,4 +67,6 @@ private:
 
     static int review;
     static std::optional<std::map<std::string, std::string>> sResName;
+    // Loaded on the first review skill icon.
+    static std::shared_ptr<const Engine::UI::Atlas> sSkillAtlas;
 };

@@ -120,8 +120,8 @@ void DailyPay::ButtonOnClick() {
         if (UIVipPrepaid* vip = ui.OpenUI<UIVipPrepaid>())
             vip->ShowVIPPanel(VIPShowType::Prepaid);
         TrackEM::instance().OnEvent(TrackEventEnum::DailyPay, std::string("每日充值"),
-                                    std::string("PayRechargeBtn"),
-                                    std::to_string(GameHelpers::playerData().m_info.m_ID), claimed);
+                                    std::string("PayRechargeBtn"), GameHelpers::playerData().m_info.m_ID,
+                                    claimed);
     }
 }
 

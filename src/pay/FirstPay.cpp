@@ -180,8 +180,7 @@ void FirstPay::ButtonOnClick() {
                     VipPayManager::instance().Paid(item);
                 });
         TrackEM::instance().OnEvent(TrackEventEnum::FirstPay, std::string("首充"),
-                                    std::string("PayRechargeBtn"),
-                                    std::to_string(GameHelpers::playerData().m_info.m_ID));
+                                    std::string("PayRechargeBtn"), GameHelpers::playerData().m_info.m_ID);
         return;
     }
     ui.CloseAllUI();

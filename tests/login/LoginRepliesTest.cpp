@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/Game.h"
 #include "app/LocallySaveFile.h"
@@ -14,6 +15,7 @@
 #include "login/ChoiceRoleData.h"
 #include "login/LoginData.h"
 #include "login/LoginProcessers.h"
+#include "login/LoginServerMgr.h"
 #include "login/LoginTestSupport.h"
 #include "login/NoticeDataManager.h"
 #include "login/ServerDataManager.h"
@@ -21,6 +23,7 @@
 #include "login/UILoginBroadcastEvent.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "login/sdk/ZSDKManager.h"
+#include "platform/sdk/Analytics.h"
 #include "protocol/block_10xxx.pb.h"
 #include "protocol/block_20xxx.pb.h"
 #include "protocol/block_25xxx.pb.h"
@@ -389,6 +392,43 @@ TEST_F(ServerChoiceTest, SelReply_QueueMinutes_SuccessKeptForTheGameLogin) {
     LoginReplies::OnSelServer(refused);
     ASSERT_EQ(ui.hints.size(), 1u);
     EXPECT_EQ(ui.hints[0].textId, 404023);
+}
+
+// The analytics SDK keeping what each registration report said.
+class RegisterRecorder : public Engine::Sdk::JsonLinesAnalytics {
+public:
+    explicit RegisterRecorder(std::vector<std::string>& lines) : m_lines(lines) {}
+    void Game_Register(const std::string& account, int gender, const std::string& age,
+                       const std::string& serverId, const std::string& accountType,
+                       const std::string& rolename) override {
+        m_lines.push_back(account + " " + std::to_string(gender) + " " + age + " " + serverId + " " +
+                          accountType + " " + rolename);
+    }
+
+private:
+    std::vector<std::string>& m_lines;
+};
+
+// A successful server choice reports the registration, once for an account registered now.
+TEST_F(ServerChoiceTest, SelReplySuccess_ReportsTheRegistrationOnce) {
+    std::vector<std::string> reports;
+    Engine::Sdk::Analytics::Install(std::make_unique<RegisterRecorder>(reports));
+    auto record = std::make_shared<ServerInfo2>();
+    record->track = 1;
+    LoginServerMgr::instance().set_CurrentServer(record);
+    auto server = std::make_shared<ServerData>();
+    server->m_name = "Oak";
+    ServerDataManager::instance().set_choiceServer(server);
+    GameGlobalData::instance().userData().set_userId(4242);
+    TrackGameSDKManager::instance().set_IsRegisterAccount(true);
+    auto ok = std::make_shared<ls2c_sel_gameserver_ret>();
+    ok->set_ip("127.0.0.1");
+    ok->set_port(7001);
+    LoginReplies::OnSelServer(ok);
+    LoginReplies::OnSelServer(ok);  // the same account again: no second report
+    EXPECT_EQ(reports, (std::vector<std::string>{"4242 2 0 Oak unknow unknow"}));
+    EXPECT_FALSE(TrackGameSDKManager::instance().IsRegisterAccount());
+    Engine::Sdk::Analytics::Reset();
 }
 
 class RoleChoiceTest : public LoginTest {};

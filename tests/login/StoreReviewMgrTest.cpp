@@ -3,14 +3,17 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "login/LoginServerMgr.h"
 #include "login/StoreReviewMgr.h"
 #include "login/sdk/TrackGameSDKManager.h"
+#include "platform/SceneObject.h"
 #include "platform/TestWorld.h"
 #include "platform/sdk/Analytics.h"
+#include "platform/ui/Sprite.h"
 
 namespace {
 
@@ -38,6 +41,34 @@ TEST_F(StoreReviewMgrTest, Checks) {
     EXPECT_EQ(StoreReviewMgr::CheckCreateRole("UICreateRole"), "UICreateRole");
     EXPECT_EQ(StoreReviewMgr::CheckBagUI("UIBag"), "UIBag_1");
     EXPECT_EQ(StoreReviewMgr::CheckLoginUI("UILoginWithNative"), "UILoginWithNative");
+}
+
+// A skill icon changes only in review mode with a "skill" entry: the review atlas, the name
+// followed by the entry.
+TEST_F(StoreReviewMgrTest, SkillIcon_ReviewAtlasAndSuffix_OnlyInReviewWithAnEntry) {
+    auto* icon = Engine::SceneObject::Create("icon")->AddComponent<Engine::UI::Sprite>();
+    struct Case {
+        int review;
+        std::optional<std::map<std::string, std::string>> table;
+        const char* atlas;
+        const char* sprite;
+    };
+    const Case cases[] = {
+        {0, std::map<std::string, std::string>{{"skill", "_rv"}}, "Common", "skill_1"},
+        {1, std::nullopt, "Common", "skill_1"},
+        {1, std::map<std::string, std::string>{{"skill", ""}}, "Common", "skill_1"},
+        {1, std::map<std::string, std::string>{{"skill", "_rv"}}, StoreReviewMgr::kSkillAtlas, "skill_1_rv"},
+    };
+    for (const Case& c : cases) {
+        StoreReviewMgr::set_Review(c.review);
+        StoreReviewMgr::InitUIRes(c.table);
+        icon->set_atlas("Common");
+        icon->set_spriteName("skill_1");
+        StoreReviewMgr::CheckSkillIcon(icon);
+        EXPECT_EQ(icon->atlasName(), c.atlas) << c.review;
+        EXPECT_EQ(icon->spriteName(), c.sprite) << c.review;
+    }
+    StoreReviewMgr::CheckSkillIcon(nullptr);
 }
 
 // The numbered events go only in review mode, and only with analytics active.

@@ -6,6 +6,7 @@
 #include "UITestWorld.h"
 #include "platform/Transform.h"
 #include "platform/ui/Label.h"
+#include "ui/framework/NoticeQueue.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/widgets/UIMessage.h"
 
@@ -61,6 +62,15 @@ TEST_F(UIMessageTest, TheNodesLabelShowsTheText_NewNodeAndPooledNode) {
     Post("second");
     world.Step(10, 0.05f);
     EXPECT_EQ(labelText("second"), "second");
+}
+
+TEST_F(UIMessageTest, ABurstPastTheCap_DropsTheOldestWaitingTexts) {
+    Post("shown");
+    for (std::size_t i = 0; i < kMaxQueuedNotices + 5; ++i)
+        Post("m" + std::to_string(i));
+    ASSERT_EQ(window->m_list.size(), kMaxQueuedNotices);
+    EXPECT_EQ(window->m_list.front(), "m5");
+    EXPECT_EQ(window->m_list.back(), "m" + std::to_string(kMaxQueuedNotices + 4));
 }
 
 TEST_F(UIMessageTest, TwentyAtOnce_DrainOneAtATime_AtMostEightStand_AllGoneLater) {

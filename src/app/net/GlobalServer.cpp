@@ -1,11 +1,13 @@
 #include "app/net/GlobalServer.h"
 
 #include "core/DebugHelper.h"
+#include "platform/sdk/DesktopChannel.h"
 
 void GlobalServer::ConnectionServer(const std::string& IPString, int port) {
     if (DebugHelper::m_debug)
         DebugHelper::Log(DebugTypeEnum::OtherLog,
                          "connection ip:" + IPString + ",port:" + std::to_string(port));
+    Engine::Sdk::DesktopChannel::NoteLoginServer(IPString);
     StartThread();
     m_worker->ConnectServer(IPString, port);
 }

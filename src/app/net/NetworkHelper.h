@@ -11,9 +11,9 @@
 // mask, the network hints, the reconnect and the full re-login.
 //
 // The wait mask, the common hint and the game state machine are called directly. `bridge()` lets
-// a test put a double in place of any of them, and holds the steps that belong to parts of the
-// client not built yet (leaving the world, the clean-up after a reconnect): unfilled, those do
-// nothing but a log line.
+// a test put a double in place of any of them, and holds the steps of the world above this layer
+// (leaving the world, the clean-up after a reconnect), which WorldExit fills at start: unfilled,
+// those do nothing but a log line.
 class NetworkHelper {
 public:
     // A common hint with one centre button.

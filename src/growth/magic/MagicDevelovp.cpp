@@ -318,8 +318,7 @@ void MagicDevelovp::OnClickJiHuo() {
         AudioPlayHelper::PlaySFX("SFX_OpenUI");
         ui.OpenUI<UIFirstPay>(ePanelShowStyle::Nomal, EUICameraType::Normal);
         TrackEM::instance().OnEvent(TrackEventEnum::FirstPay, std::string("首充"),
-                                    std::string("PayMainUIBtn"),
-                                    std::to_string(GameHelpers::playerInfo().m_ID));
+                                    std::string("PayMainUIBtn"), GameHelpers::playerInfo().m_ID);
     } else {
         AudioPlayHelper::PlaySFX("SFX_OpenUI");
         ui.OpenUI<UIMagicJiaActive>(ePanelShowStyle::CenterScaleBigNomal, EUICameraType::Normal);

@@ -6,6 +6,7 @@
 #include "helpers/GameHelpers.h"
 #include "items/model/Item.h"
 #include "items/tips/UIGoodsTips.h"
+#include "items/tips/UIWingGoodsTips.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/EventListener.h"
@@ -90,9 +91,13 @@ void Prop::ClearData() {
 void Prop::ButtonOnClick() {
     if (!m_prop || !m_prop->prop())
         return;
+    const Item& item = *m_prop->prop();
+    if (item.ItemType() == eItemType::WING_SUIT) {
+        UIWingGoodsTips::ShowPiece(m_prop->prop(), "4");
+        return;
+    }
     UIGoodsTips* tips =
         UIManager::instance().OpenUI<UIGoodsTips>(ePanelShowStyle::Nomal, EUICameraType::Normal);
-    const Item& item = *m_prop->prop();
     // A soul piece always opens its own view of the tips.
     const auto showType = item.ItemType() == eItemType::VALUE_ITEM && item.detailtype() == 15
                               ? eShowGoodTipsType::SHOW_MOHUNEQUIP

@@ -1,5 +1,7 @@
 #include "items/store/BagProcessers.h"
 
+#include <string>
+
 #include "activity/hub/ActivityManager.h"
 #include "config/ItemDefManager.h"
 #include "config/TableHelper.h"
@@ -10,12 +12,12 @@
 #include "helpers/GameHelpers.h"
 #include "items/tips/UIEquipmentTips.h"
 #include "items/tips/UIGoodsTips.h"
+#include "items/tips/UIWingGoodsTips.h"
 #include "platform/Log.h"
 #include "shop/ShopLists.h"
 #include "tasks/TaskManager.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
-#include "ui/framework/UIRootInstrance.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "ui/widgets/UICommonHint.h"
 #include "world/combat/MainCharacterSkills.h"
@@ -129,8 +131,13 @@ void GainIntoBag(const ProtoNetWorkMessage::item_info& record) {
     ItemManager& bag = Bag();
     const PlayerData& player = GameHelpers::playerData();
     auto item = std::make_shared<Item>(record);
-    // A refused item (a full bag) still shows its gain: the next bag list brings the truth.
-    bag.AddItem(item);
+    // A refused item (a full bag, a bad slot) is not the player's: no gain text, no prompt for it
+    // and above all no decompose request for an item the client does not hold.
+    if (!bag.AddItem(item)) {
+        Engine::Log::Warning("gs2c_bag_add_item: slot " + std::to_string(record.index()) +
+                             " refused by the bag");
+        return;
+    }
     GatherCheck(item->ItemID());
     UIEM::instance().OnEvent(UIEventEnum::NewMessage,
                              Format(GameHelpers::Language(302102024),
@@ -318,11 +325,10 @@ void Processergs2c_item_info::process() {
         return;
     }
     auto item = std::make_shared<Item>(msg.item());
-    // The wing tips window is the wing feature's and is not built yet: a wing piece shows the
-    // general tips, and the main view's edges come back as the wing tips would leave them.
-    if (item->ItemType() == eItemType::WING_SUIT)
-        if (UIRootInstrance* root = UIRootInstrance::instance())
-            root->ShieldAllUI(true);
+    if (item->ItemType() == eItemType::WING_SUIT) {
+        UIWingGoodsTips::ShowPiece(item, "4", true);
+        return;
+    }
     if (UIGoodsTips* tips =
             UIManager::instance().OpenUI<UIGoodsTips>(ePanelShowStyle::Nomal, EUICameraType::Normal))
         tips->ShowGoodsTips(eShowGoodTipsType::SHOW_COMPER, item, false);

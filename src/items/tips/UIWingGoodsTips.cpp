@@ -1,14 +1,31 @@
 #include "items/tips/UIWingGoodsTips.h"
 
 #include <functional>
+#include <utility>
 
 #include "config/TableHelper.h"
+#include "growth/wings/UIWingMgr.h"
 #include "items/tips/WingGoodsTips.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "ui/framework/UIEventManager.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UIRootInstrance.h"
 
 ORRIN_CLASS(UIWingGoodsTips, "UIWingGoodsTips");
+
+UIWingGoodsTips* UIWingGoodsTips::ShowPiece(std::shared_ptr<Item> item, const std::string& command,
+                                            bool showEdges) {
+    UIWingMgr::instance().m_curShowItem = std::move(item);
+    UIWingGoodsTips* window =
+        UIManager::instance().OpenUI<UIWingGoodsTips>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+    if (window)
+        window->SetCommand(command);
+    if (showEdges)
+        if (UIRootInstrance* root = UIRootInstrance::instance())
+            root->ShieldAllUI(true);
+    return window;
+}
 
 WingGoodsTips* UIWingGoodsTips::tips() const {
     return m_tips.Get();

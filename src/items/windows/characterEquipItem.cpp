@@ -1,8 +1,14 @@
 #include "items/windows/characterEquipItem.h"
 
 #include "app/net/MapServer.h"
+#include "config/tables/RebirthSamsaraSuits.h"
+#include "config/tables/WingsTitlesFashion.h"
 #include "core/GameGlobalData.h"
+#include "growth/basuit/BaEquipMgr.h"
+#include "growth/samsara/SamsaraMgr.h"
+#include "growth/wings/UIWingMgr.h"
 #include "helpers/GameHelpers.h"
+#include "items/tips/UIWingGoodsTips.h"
 #include "items/windows/ItemCellRules.h"
 #include "items/windows/ItemSelectedEffectManager.h"
 #include "items/windows/UIPackage.h"
@@ -62,6 +68,53 @@ void OpenTips(eShowGoodTipsType type, const std::shared_ptr<Item>& item) {
 void characterEquipItem::OnCreate() {
     if (Engine::UI::Label* num = m_num.Get())
         num->set_text("");
+    auto& hub = UIEM::instance();
+    hub.AddEvent(UIEventEnum::WingEquipStateChange, this, &characterEquipItem::SetWingEquipState);
+    hub.AddEvent(UIEventEnum::BaEquipInBagStateFresh, this, &characterEquipItem::SetBaEquipState);
+    hub.AddEvent(UIEventEnum::SamsaraEquipInBagStateFresh, this, &characterEquipItem::SetLunHuiEquipState);
+}
+
+void characterEquipItem::OnDestroy() {
+    if (!UIEM::HasInstance())
+        return;
+    auto& hub = UIEM::instance();
+    hub.RemoveEvent(UIEventEnum::WingEquipStateChange, this, &characterEquipItem::SetWingEquipState);
+    hub.RemoveEvent(UIEventEnum::BaEquipInBagStateFresh, this, &characterEquipItem::SetBaEquipState);
+    hub.RemoveEvent(UIEventEnum::SamsaraEquipInBagStateFresh, this, &characterEquipItem::SetLunHuiEquipState);
+}
+
+bool characterEquipItem::ShowsPiece(eItemType type, std::int32_t place) const {
+    return m_CurrentItem && m_CurrentItem->ItemType() == type && _placeDef == place;
+}
+
+void characterEquipItem::SpecialState(bool mark, bool mask) {
+    ShowWidget(m_markLab, false);
+    ShowWidget(m_mark, mark);
+    Show(m_mask, mask);
+}
+
+void characterEquipItem::SetWingEquipState(std::int32_t _place) {
+    if (!ShowsPiece(eItemType::WING_SUIT, _place))
+        return;
+    const std::int32_t id = m_CurrentItem->ItemID();
+    const UIWingMgr& wings = UIWingMgr::instance();
+    SpecialState(wings.isShowMark(id), wings.isShowMask(id));
+}
+
+void characterEquipItem::SetBaEquipState(std::int32_t _place) {
+    if (!ShowsPiece(eItemType::BA_EQUIP, _place))
+        return;
+    const std::int32_t id = m_CurrentItem->ItemID();
+    SpecialState(BaEquipMgr::instance().isShowMark(id),
+                 BaEquipMgr::isShowMask(id, m_CurrentItem->UseLevel()));
+}
+
+void characterEquipItem::SetLunHuiEquipState(std::int32_t _place) {
+    if (!ShowsPiece(eItemType::LunHui_EQUIP, _place))
+        return;
+    const std::int32_t id = m_CurrentItem->ItemID();
+    const SamsaraMgr& samsara = SamsaraMgr::instance();
+    SpecialState(samsara.isShowMark(id), samsara.isShowMask(id, m_CurrentItem->UseLevel()));
 }
 
 void characterEquipItem::SetIconClick(void (characterEquipItem::*handler)()) {
@@ -125,6 +178,31 @@ void characterEquipItem::SetData(std::shared_ptr<Item> item, bool isShowBox, boo
         }
         SetIconClick(&characterEquipItem::ItemCallBackHandler);
     }
+    _placeDef.reset();
+    const std::int32_t id = item->ItemID();
+    switch (item->ItemType()) {
+        case eItemType::WING_SUIT:
+            if (const WingEquipmentDef* row = WingEquipmentDefManagerInstance::instance().GetDataByID(id)) {
+                _placeDef = row->m_place;
+                SetWingEquipState(row->m_place);
+            }
+            break;
+        case eItemType::BA_EQUIP:
+            if (const BaEquipmentDef* row = BaEquipmentDefManagerInstance::instance().GetDataByID(id)) {
+                _placeDef = row->m_place;
+                SetBaEquipState(row->m_place);
+            }
+            break;
+        case eItemType::LunHui_EQUIP:
+            if (const SamsaraEquipmentDef* row =
+                    SamsaraEquipmentDefManagerInstance::instance().GetDataByID(id)) {
+                _placeDef = row->m_place;
+                SetLunHuiEquipState(row->m_place);
+            }
+            break;
+        default:
+            break;
+    }
 }
 
 void characterEquipItem::SetEquipMark(const Item& item) {
@@ -174,6 +252,7 @@ void characterEquipItem::RemoveData() {
     if (Engine::BoxCollider* box = m_box.Get())
         box->set_enabled(false);
     m_CurrentItem.reset();
+    _placeDef.reset();
     if (Engine::UI::Sprite* icon = m_icon.Get()) {
         Engine::UI::EventListener* listener = Engine::UI::EventListener::Get(icon->sceneObject());
         listener->onClick = nullptr;
@@ -230,6 +309,10 @@ void characterEquipItem::ItemCallBackHandler() {
     ItemSelectedEffectManager::instance().ShowItemEffect(this);
     switch (GameHelpers::instance().CURRENT_PACKAGELEFT) {
         case ePackageLeftMenu::Menu_Character:
+            if (item->ItemType() == eItemType::WING_SUIT) {
+                UIWingGoodsTips::ShowPiece(item, GameGlobalData::instance().IsOpenWareHouse ? "5" : "1");
+                break;
+            }
             OpenTips(GameGlobalData::instance().IsOpenWareHouse ? eShowGoodTipsType::SHOW_WHPUT
                                                                 : eShowGoodTipsType::SHOW_PACKAGE,
                      item);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "items/model/Item.h"
 #include "items/tips/UIGoodsTips.h"
@@ -32,6 +34,11 @@ public:
 
     void ItemCallBackHandler();
     void UnLock();
+    // The ready mark and the mask of a wing, special or samsara piece, redone when the manager says
+    // the worn piece of a place changed; a cell showing another kind or place is left alone.
+    void SetWingEquipState(std::int32_t _place);
+    void SetBaEquipState(std::int32_t _place);
+    void SetLunHuiEquipState(std::int32_t _place);
 
     Engine::Ref<Engine::UI::Sprite> m_icon;
     Engine::Ref<Engine::UI::Label> m_num;
@@ -50,12 +57,18 @@ public:
     bool m_isShowLv = false;
     bool m_isShowEquiped = false;
     eShowGoodTipsType mEquipType = eShowGoodTipsType::SHOW_COMPER;
+    // The equipment place of the wing, special or samsara piece shown (its table row's).
+    std::optional<std::int32_t> _placeDef;
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
 
 private:
     void SetEquipMark(const Item& item);
+    // Whether the cell shows a piece of this type in this place.
+    bool ShowsPiece(eItemType type, std::int32_t place) const;
+    void SpecialState(bool mark, bool mask);
     void SetIconClick(void (characterEquipItem::*handler)());
     static const Engine::ClassInfo<characterEquipItem> s_class;
 };

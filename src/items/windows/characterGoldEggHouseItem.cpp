@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "growth/wings/UIWingMgr.h"
 #include "helpers/GameHelpers.h"
+#include "items/tips/UIWingGoodsTips.h"
 #include "items/windows/ItemCellRules.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Transform.h"
@@ -81,6 +83,11 @@ void characterGoldEggHouseItem::SetData(std::shared_ptr<Item> item, eShowGoodTip
         };
     }
     Show(m_mask, ItemCellRules::CannotUse(*item));
+    if (item->ItemType() == eItemType::WING_SUIT) {
+        ShowWidget(m_markLab, false);
+        ShowWidget(m_mark, UIWingMgr::instance().isShowMark(item->ItemID()));
+        Show(m_mask, UIWingMgr::instance().isShowMask(item->ItemID()));
+    }
 }
 
 void characterGoldEggHouseItem::SetEquipMark(const Item& item) {
@@ -112,6 +119,10 @@ void characterGoldEggHouseItem::ItemCallBackHandler() {
         return;
     if (mEquipType == eShowGoodTipsType::SHOW_SHENQIPUT) {
         UIEM::instance().OnEvent(UIEventEnum::Artifact_EquipPut, item);
+        return;
+    }
+    if (item->ItemType() == eItemType::WING_SUIT) {
+        UIWingGoodsTips::ShowPiece(item, mEquipType == eShowGoodTipsType::SHOW_LOTTERYWHGET ? "7" : "6");
         return;
     }
     if (UIGoodsTips* tips = UIManager::instance().OpenUI<UIGoodsTips>())

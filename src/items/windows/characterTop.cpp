@@ -17,11 +17,13 @@
 #include "items/windows/SortCountdown.h"
 #include "items/windows/UIBag.h"
 #include "items/windows/UIWareHouse.h"
+#include "login/sdk/TrackEventManager.h"
 #include "pay/UIFirstPay.h"
 #include "pay/UIVipPrepaid.h"
 #include "platform/ClassRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "shop/UIResolveShop.h"
 #include "shop/UIShop.h"
 #include "shop/UIShopData.h"
 #include "ui/framework/UIEventManager.h"
@@ -133,8 +135,11 @@ void characterTop::WHouseBtn() {
 void characterTop::ResolveBtn() {
     if (!UnlockFunctionManager::IsUnlockByFunctionType(Function_Type::EquipResolvee, true))
         return;
-    if (GameGlobalData::instance().playerData().m_vipLevel > 0)
-        return;  // the resolve shop window is not built yet
+    if (GameGlobalData::instance().playerData().m_vipLevel > 0) {
+        UIShopData::m_CurrentType = 2;
+        UIManager::instance().OpenUI<UIResolveShop>();
+        return;
+    }
     UICommonHint* hint = UIManager::instance().OpenUI<UICommonHint>();
     if (!hint)
         return;
@@ -153,5 +158,8 @@ void characterTop::ResolveBtn() {
             }
             AudioPlayHelper::PlaySFX("SFX_OpenUI");
             ui.OpenUI<UIFirstPay>();
+            TrackEM::instance().OnEvent(TrackEventEnum::FirstPay, std::string("首充"),
+                                        std::string("PayMainUIBtn"),
+                                        GameGlobalData::instance().playerData().m_info.m_ID);
         });
 }

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "growth/samsara/SamsaraMgr.h"
+#include "growth/wings/UIWingMgr.h"
 #include "helpers/GameHelpers.h"
+#include "items/tips/UIWingGoodsTips.h"
 #include "items/windows/InventoryPanel.h"
 #include "items/windows/ItemCellRules.h"
 #include "platform/ClassRegistry.h"
@@ -75,6 +78,22 @@ void characterWHouseItem::SetData(std::shared_ptr<Item> item, eShowGoodTipsType 
         };
     }
     Show(m_mask, ItemCellRules::CannotUse(*item));
+    if (item->ItemType() == eItemType::WING_SUIT)
+        SetWingEquipState(*item);
+    else if (item->ItemType() == eItemType::LunHui_EQUIP)
+        SetLunHuiEquipState(*item);
+}
+
+void characterWHouseItem::SetWingEquipState(const Item& item) {
+    ShowWidget(m_markLab, false);
+    ShowWidget(m_mark, UIWingMgr::instance().isShowMark(item.ItemID()));
+    Show(m_mask, UIWingMgr::instance().isShowMask(item.ItemID()));
+}
+
+void characterWHouseItem::SetLunHuiEquipState(const Item& item) {
+    ShowWidget(m_markLab, false);
+    ShowWidget(m_mark, SamsaraMgr::instance().isShowMark(item.ItemID()));
+    Show(m_mask, SamsaraMgr::instance().isShowMask(item.ItemID(), item.UseLevel()));
 }
 
 void characterWHouseItem::SetEquipMark(const Item& item) {
@@ -125,6 +144,10 @@ void characterWHouseItem::ItemCallBackHandler() {
         return;
     if (mEquipType == eShowGoodTipsType::SHOW_SHENQIPUT) {
         UIEM::instance().OnEvent(UIEventEnum::Artifact_EquipPut, item);
+        return;
+    }
+    if (item->ItemType() == eItemType::WING_SUIT) {
+        UIWingGoodsTips::ShowPiece(item, mEquipType == eShowGoodTipsType::SHOW_LOTTERYWHGET ? "7" : "6");
         return;
     }
     if (UIGoodsTips* tips = UIManager::instance().OpenUI<UIGoodsTips>())

@@ -44,5 +44,8 @@ protected:
 
 private:
     void SetEquipMark(const Item& item);
+    // The ready mark and the mask of a wing or samsara piece.
+    void SetWingEquipState(const Item& item);
+    void SetLunHuiEquipState(const Item& item);
     static const Engine::ClassInfo<characterWHouseItem> s_class;
 };

@@ -95,6 +95,43 @@ std::string DesktopChannel::FolderAccount() {
     return account;
 }
 
+bool DesktopChannel::IsLoopbackHost(std::string_view host) {
+    if (host == "localhost" || host == "::1" || host == "[::1]")
+        return true;
+    // 127.0.0.0/8, written as a dotted quad.
+    if (host.substr(0, 4) != "127.")
+        return false;
+    int parts = 1;
+    int digits = 0;
+    for (char c : host.substr(4)) {
+        if (c == '.') {
+            if (digits == 0)
+                return false;
+            ++parts;
+            digits = 0;
+        } else if (c >= '0' && c <= '9' && digits < 3) {
+            ++digits;
+        } else {
+            return false;
+        }
+    }
+    return parts == 3 && digits > 0;
+}
+
+bool DesktopChannel::NoteLoginServer(std::string_view host) {
+    auto* channel = dynamic_cast<DesktopChannel*>(CurrentActivity());
+    if (!channel || channel->m_remoteNoted || IsLoopbackHost(host))
+        return false;
+    channel->m_remoteNoted = true;
+    const bool builtIn = Settings::GetString(kChannelSecretSetting, "").empty();
+    Log::Warning("desktop channel: it is meant for a local server, and the login server " +
+                 std::string(host) + " is not on this machine; its tokens are keyed with " +
+                 (builtIn ? std::string("the built-in secret (set ") + std::string(kChannelSecretSetting) +
+                                " to the server's)"
+                          : std::string("the ") + std::string(kChannelSecretSetting) + " setting"));
+    return true;
+}
+
 DesktopChannel::DesktopChannel(std::string account)
     : m_account(std::move(account)), m_payOutcome(OutcomeSetting()) {}
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -54,6 +55,13 @@ public:
     // The value of a field of a record; empty when it has none.
     static std::string Field(const Record& record, std::string_view name);
 
+    // The channel stands in for a phone SDK in front of a local server: its tokens carry a secret
+    // the client and the server share (by default a built-in one). Told the login server's
+    // address, the installed desktop channel says once that it is meant for local servers when
+    // that address is not on the loopback. Answers whether it said so now.
+    static bool NoteLoginServer(std::string_view host);
+    static bool IsLoopbackHost(std::string_view host);
+
 private:
     void Answer(std::string method, std::string text);
 
@@ -63,6 +71,7 @@ private:
     PayOutcome m_payOutcome;
     std::vector<Record> m_pays;
     std::vector<Record> m_payLogs;
+    bool m_remoteNoted = false;
 };
 
 }  // namespace Engine::Sdk

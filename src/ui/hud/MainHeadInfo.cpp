@@ -305,7 +305,7 @@ void MainHeadInfo::RechargePrompt(std::int32_t nowLevel) {
                                       [&](std::int32_t l) { return m_currentLevel < l && l <= nowLevel; });
     if (crossed == levels->end())
         return;
-    const std::string roleId = std::to_string(Record().m_ID);
+    const std::int64_t roleId = Record().m_ID;
     FirstPayData* first = VIPHelper::instance().FirstpayPrizeData();
     if (first && first->data && first->prizeState != FistPayPrizeState_Type::Yet &&
         SystemControlManager::IsOpen_ShouChong()) {

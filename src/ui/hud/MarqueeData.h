@@ -6,14 +6,15 @@
 #include <string>
 
 #include "core/SingleInstance.h"
+#include "ui/framework/NoticeQueue.h"
 
 // The texts waiting for the three notice strips: the scrolling line, the line shown in place and
-// the loudspeaker line, each oldest first. Only popping empties them.
+// the loudspeaker line, each oldest first and each capped (the oldest text goes first).
 class MarqueeData : public SingleInstance::SingleInstance<MarqueeData> {
 public:
-    void Push(std::string value) { m_data.push_back(std::move(value)); }
-    void PushOther(std::string value) { m_otherData.push_back(std::move(value)); }
-    void PushDalaba(std::string value) { m_Dalaba.push_back(std::move(value)); }
+    void Push(std::string value) { PushNotice(m_data, std::move(value)); }
+    void PushOther(std::string value) { PushNotice(m_otherData, std::move(value)); }
+    void PushDalaba(std::string value) { PushNotice(m_Dalaba, std::move(value)); }
 
     // Each takes the oldest text off its queue; none when the queue is empty.
     std::optional<std::string> Pop() { return Take(m_data); }

@@ -13,6 +13,7 @@
 #include "helpers/UICommonMethod.h"
 #include "items/model/PropData.h"
 #include "items/tips/UIGoodsTips.h"
+#include "items/tips/UIWingGoodsTips.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
@@ -87,8 +88,11 @@ void OtherHeadInfo::MonsterDropItemShow::SetData(const PropData* prop) {
     sprite->set_spriteName(prop->def() ? prop->def()->m_bagicon : std::string());
     const std::int32_t id = prop->id();
     UICommonMethod::SetUiEventListenerClick(sprite->sceneObject(), [id](Engine::SceneObject*) {
-        if (UIGoodsTips* tips = UIManager::instance().OpenUI<UIGoodsTips>())
-            tips->ShowGoodsTips(eShowGoodTipsType::SHOW_COMPER, std::make_shared<Item>(id), false);
+        auto shown = std::make_shared<Item>(id);
+        if (shown->ItemType() == eItemType::WING_SUIT)
+            UIWingGoodsTips::ShowPiece(shown, "4", true);
+        else if (UIGoodsTips* tips = UIManager::instance().OpenUI<UIGoodsTips>())
+            tips->ShowGoodsTips(eShowGoodTipsType::SHOW_COMPER, shown, false);
     });
 }
 

@@ -199,8 +199,8 @@ inline void StopPlayer() {
             role->Stop();
 }
 
-inline std::string RoleId() {
-    return std::to_string(GameHelpers::playerInfo().m_ID);
+inline std::int64_t RoleId() {
+    return GameHelpers::playerInfo().m_ID;
 }
 
 inline void OpenFirstPay() {

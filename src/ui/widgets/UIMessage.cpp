@@ -4,6 +4,7 @@
 #include "platform/Time.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Tween.h"
+#include "ui/framework/NoticeQueue.h"
 #include "ui/framework/UIEventManager.h"
 
 const Engine::ClassInfo<UIMessageNodeControl> UIMessageNodeControl::s_class =
@@ -186,7 +187,7 @@ void UIMessage::Post(const std::string& text) {
         Put(text);
         return;
     }
-    m_list.push_back(text);
+    PushNotice(m_list, text);
 }
 
 void UIMessage::OnLateUpdate() {

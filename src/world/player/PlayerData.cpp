@@ -8,6 +8,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "pay/VIPHelper.h"
+#include "tasks/ChengJiuManager.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "world/combat/MainCharacterSkills.h"
@@ -384,6 +385,9 @@ void PlayerData::ApplySingleProperty(std::int32_t type, std::int64_t data) {
             m_luckyval = data;
             break;
         default:
+            // 43 has no name in the enumeration: the achievement points.
+            if (type == 43)
+                ChengJiuManager::instance().currentChengJiuPoint = v;
             break;
     }
 }

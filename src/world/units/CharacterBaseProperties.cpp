@@ -18,6 +18,7 @@
 #include "login/sdk/TrackEventManager.h"
 #include "pay/VIPHelper.h"
 #include "social/TeamManager.h"
+#include "tasks/ChengJiuManager.h"
 #include "tasks/UGuideData.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
@@ -59,6 +60,8 @@ enum Property : std::int32_t {
     Credit = 39,
     WingView = 40,
     ZSExp = 42,
+    // The enumeration names no value 43: the achievement points.
+    ChengJiuPoint = 43,
     ShenQi = 44,
     LuckyVal = 45,
     m_lengue = 46,
@@ -297,6 +300,11 @@ void CharacterBase::ChangeStates(std::int32_t type, std::int64_t data, bool isMa
             break;
         case EquipStart:
             record.m_weaponStart = value;
+            break;
+        case ChengJiuPoint:
+            // Only the player's own message carries them; a unit's update leaves them alone.
+            if (isMainCharacter)
+                ChengJiuManager::instance().currentChengJiuPoint = value;
             break;
         default:
             // The player's own currencies and the server-wide values belong to the own unit only:

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "app/Game.h"
+#include "app/WorldExit.h"
 #include "app/net/NetworkHelper.h"
 #include "app/states/GameStateMachine.h"
 #include "helpers/GameHelpers.h"
 #include "login/ChoiceRoleData.h"
 #include "login/sdk/ZSDKManager.h"
+#include "platform/module/TestHost.h"
 #include "ui/UITestWorld.h"
 #include "ui/framework/UIHoldOn.h"
 #include "ui/widgets/UICommonHint.h"
@@ -88,6 +92,23 @@ TEST_F(NetworkUiTest, TimeoutButton_RepeatLogin_AsksForTheLoginStateOfTheSdk) {
         EXPECT_TRUE(Shown<UIHoldOn>());
         EXPECT_EQ(Requested(), sdk ? GameStateEnum::SDKLogin : GameStateEnum::Login);
     }
+}
+
+// Leaving the world and the per-role reset share the re-login: the hot-update leave hook is
+// called once.
+TEST_F(NetworkUiTest, RepeatLogin_CallsTheHotUpdateLeaveHookOnce) {
+    int calls = 0;
+    auto host = std::make_unique<Engine::Module::TestHost>();
+    host->registry().Class("HotFix.HFEnterGame").Static("BeforeOnEnter", 0, [&calls](Engine::Module::Args) {
+        ++calls;
+    });
+    Engine::Module::Host::Install(std::move(host));
+    ASSERT_TRUE(Engine::Module::Host::Instance().LoadResource("HotFix/OtherGameRes").ok());
+    WorldExit::Install();
+    ChoiceRoleData::instance().set_useKey(-1);
+    NetworkHelper::RepeatLogin();
+    EXPECT_EQ(calls, 1);
+    Engine::Module::Host::Reset();
 }
 
 }  // namespace

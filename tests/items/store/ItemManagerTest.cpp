@@ -1,10 +1,12 @@
 #include "../ItemsTestSupport.h"
 #include "app/LocallySaveFile.h"
+#include "growth/wings/UIWingMgr.h"
 #include "helpers/GameHelpers.h"
 #include "items/store/BagProcessers.h"
 #include "items/store/ItemManager.h"
 #include "items/tips/UIEquipmentTips.h"
 #include "items/tips/UIGoodsTips.h"
+#include "items/tips/UIWingGoodsTips.h"
 #include "shop/UIShopData.h"
 #include "tasks/UGuideData.h"
 #include "ui/framework/UIManager.h"
@@ -229,12 +231,15 @@ TEST_F(BagProcessersTest, BetterWeaponIsOfferedAndKeptEvenInTheGuide) {
         int type;
         std::size_t prompts;
         bool decomposed;
+        bool refused = false;
     };
     const Case cases[] = {
         {"better, outside the guide", kWeapon20, false, 1, 1, false},
         {"better, in the guide: no prompt, still kept", kWeapon20, true, 1, 0, false},
         {"worse: decomposed", kWeapon10, false, 1, 0, true},
         {"out of the warehouse: never decomposed", kWeapon10, false, 6, 0, false},
+        {"better, refused by the bag: nothing at all", kWeapon20, false, 1, 0, false, true},
+        {"worse, refused by the bag: never decomposed", kWeapon10, false, 1, 0, false, true},
     };
     int slot = 0;
     for (const Case& c : cases) {
@@ -245,10 +250,15 @@ TEST_F(BagProcessersTest, BetterWeaponIsOfferedAndKeptEvenInTheGuide) {
         UGuideData::instance().IsGuideIng = c.guide;
         ProtoNetWorkMessage::gs2c_bag_add_item add;
         add.set_type(c.type);
-        *add.mutable_add_item() = Record(slot + 1, c.weapon, 1, slot);
+        *add.mutable_add_item() = Record(slot + 1, c.weapon, 1, c.refused ? -1 : slot);
         ++slot;
+        const int held = Bag().ItemCount();
         Run<NetWorkMessage::Processergs2c_bag_add_item>(add);
         EXPECT_EQ(Prompts().size(), c.prompts) << c.name;
+        if (c.refused) {
+            EXPECT_TRUE(messages.empty()) << c.name;
+            EXPECT_EQ(Bag().ItemCount(), held) << c.name;
+        }
         const bool decomposed = std::any_of(messages.begin(), messages.end(), [](const std::string& m) {
             return m.rfind("decomposed", 0) == 0;
         });
@@ -295,6 +305,23 @@ TEST_F(BagProcessersTest, OpenBagAndWarehouseChangeRaises) {
     info.set_ret_code(2);
     Run<NetWorkMessage::Processergs2c_item_info>(info);
     EXPECT_EQ(UIManager::instance().GetUI<UIGoodsTips>(), nullptr);
+}
+
+// A linked item found by the server opens the wing tips for a wing piece, the general tips else.
+TEST_F(BagProcessersTest, ItemInfoReply_WingPieceOpensTheWingTips) {
+    Items({{kPotion, 5, 5, 1}, {71100001, 12}});
+    ProtoNetWorkMessage::gs2c_item_info info;
+    *info.mutable_item() = Record(9, 71100001, 1, 0);
+    Run<NetWorkMessage::Processergs2c_item_info>(info);
+    UIWingGoodsTips* wingTips = UIManager::instance().GetUI<UIWingGoodsTips>();
+    ASSERT_NE(wingTips, nullptr);
+    EXPECT_EQ(wingTips->This, 4);
+    ASSERT_NE(UIWingMgr::instance().m_curShowItem, nullptr);
+    EXPECT_EQ(UIWingMgr::instance().m_curShowItem->ItemID(), 71100001);
+    EXPECT_EQ(UIManager::instance().GetUI<UIGoodsTips>(), nullptr);
+    *info.mutable_item() = Record(9, kPotion, 1, 0);
+    Run<NetWorkMessage::Processergs2c_item_info>(info);
+    EXPECT_NE(UIManager::instance().GetUI<UIGoodsTips>(), nullptr);
 }
 
 TEST_F(BagProcessersTest, SaleAnswer_RelistsOnlyAShownShopOnSuccess) {

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "ItemWindowsTestSupport.h"
+#include "app/SystemControlManager.h"
 #include "config/tables/GlobalTunables.h"
+#include "config/tables/TasksGuide.h"
 #include "helpers/GameHelpers.h"
 #include "items/windows/UIBag.h"
 #include "items/windows/UIPackage.h"
@@ -9,12 +15,16 @@
 #include "items/windows/characterEquipItem.h"
 #include "items/windows/characterEquipPanel.h"
 #include "items/windows/characterTop.h"
+#include "login/sdk/TrackEventManager.h"
 #include "platform/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutChecker.h"
 #include "platform/ui/Sprite.h"
+#include "shop/UIResolveShop.h"
+#include "shop/UIShopData.h"
 #include "ui/framework/UIChatBroadcastEvent.h"
 #include "ui/framework/UIEventManager.h"
+#include "ui/hud/UnlockFunctionManager.h"
 #include "ui/widgets/UICommonHint.h"
 
 namespace {
@@ -199,6 +209,60 @@ TEST_F(BagWindowTest, WarehouseButton_FlagStaysUntilTheWarehouseHides_EvenByClos
     ui().CloseAllUI();
     Frames(2);
     EXPECT_FALSE(GameGlobalData::instance().IsOpenWareHouse);
+}
+
+// The resolve button: a VIP goes straight to the resolve shop in its resolve mode; anyone else is
+// offered the resolve NPC or the first recharge, whose opening is reported to analytics.
+TEST_F(BagWindowTest, ResolveButton_VipOpensTheResolveShop_OthersAreOfferedTheFirstRecharge) {
+    TableWriter w;
+    UnlockDef unlock;
+    unlock.m_id = static_cast<int>(Function_Type::EquipResolvee);
+    unlock.m_unlockType = 2;
+    unlock.m_level = 1;
+    unlock.SavePublicData(w);
+    UnlockDefManagerInstance::instance().LoadBytes(w.Take());
+    OpenBag();
+    auto* top = ui().GetUI<UIBag>()->sceneObject()->GetComponentInChildren<characterTop>(true);
+    ASSERT_NE(top, nullptr);
+    Player().m_info.m_ID = 606;
+    std::vector<std::string> reports;
+    TrackEM::instance().AddEvent<std::string, std::string, std::int64_t>(
+        TrackEventEnum::FirstPay, this, &reports,
+        [&](const std::string& name, const std::string& button, std::int64_t player) {
+            reports.push_back(name + " " + button + " " + std::to_string(player));
+        });
+    struct Case {
+        int vip;
+        bool firstPayOpen;
+        bool shop;
+        std::size_t reports;
+    };
+    for (const Case c : {Case{1, true, true, 0}, Case{0, false, false, 0}, Case{0, true, false, 1}}) {
+        SCOPED_TRACE(c.vip);
+        ui().DelAllUI();
+        Frames(2);
+        OpenBag();
+        top = ui().GetUI<UIBag>()->sceneObject()->GetComponentInChildren<characterTop>(true);
+        ASSERT_NE(top, nullptr);
+        Player().SetVip(c.vip);
+        SystemControlManager::ShouChong = c.firstPayOpen;
+        UIShopData::m_CurrentType = 1;
+        CommonHint::g_rightEvent = nullptr;
+        top->ResolveBtn();
+        Frames(2);
+        EXPECT_EQ(ui().GetUI<UIResolveShop>() != nullptr, c.shop);
+        EXPECT_EQ(UIShopData::m_CurrentType, c.shop ? 2 : 1);
+        if (!c.shop) {
+            ASSERT_TRUE(CommonHint::g_rightEvent);
+            CommonHint::g_rightEvent();
+            Frames(2);
+        }
+        EXPECT_EQ(reports.size(), c.reports);
+    }
+    EXPECT_EQ(reports, (std::vector<std::string>{"首充 PayMainUIBtn 606"}));
+    TrackEM::instance().RemoveEvent<std::string, std::string, std::int64_t>(TrackEventEnum::FirstPay, this,
+                                                                            &reports);
+    SystemControlManager::ResetSwitches();
 }
 
 }  // namespace

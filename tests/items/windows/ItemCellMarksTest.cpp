@@ -1,8 +1,17 @@
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "../ItemsTestSupport.h"
 #include "config/tables/Items.h"
+#include "config/tables/RebirthSamsaraSuits.h"
+#include "config/tables/WingsTitlesFashion.h"
+#include "growth/samsara/SamsaraMgr.h"
+#include "growth/wings/UIWingMgr.h"
+#include "helpers/GameHelpers.h"
+#include "items/model/Prop.h"
 #include "items/store/EquipMents.h"
+#include "items/tips/UIWingGoodsTips.h"
 #include "items/windows/characterEquipItem.h"
 #include "items/windows/characterGoldEggHouseItem.h"
 #include "items/windows/characterWHouseItem.h"
@@ -12,6 +21,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Tween.h"
+#include "ui/framework/UIManager.h"
 
 namespace {
 
@@ -211,6 +221,201 @@ TEST_F(ItemCellMarksTest, PickRow_ShowsPowerAndStrengthen_TheRowTapTellsTheHost)
     EXPECT_EQ(row->StrengthLv->text(), "+3");
     Engine::UI::EventListener::Get(o)->onClick(o);  // no host: nothing
     EXPECT_EQ(picked, nullptr);
+}
+
+// Wing, special and samsara pieces: level-2 wing piece for place 1 (a level-5 one to wear), a
+// special piece for place 3 of use level 40, a samsara piece for place 5 of stage 2 star 1.
+constexpr int kWingPiece = 7101, kBetterWing = 7102, kBaPiece = 7201, kSamsaraPiece = 7301;
+
+class SpecialPieceCellTest : public ItemCellMarksTest {
+protected:
+    void SetUp() override {
+        ItemCellMarksTest::SetUp();
+        Items({{kWingPiece, 12}, {kBetterWing, 12}, {kBaPiece, 13, 0, 1, 0, 40}, {kSamsaraPiece, 15}});
+        TableWriter wings;
+        for (const auto& [id, level] : {std::pair{kWingPiece, 2}, {kBetterWing, 5}}) {
+            WingEquipmentDef row;
+            row.m_id = id;
+            row.m_place = 1;
+            row.m_level = level;
+            row.SavePublicData(wings);
+        }
+        WingEquipmentDefManagerInstance::instance().LoadBytes(wings.Take());
+        TableWriter ba;
+        BaEquipmentDef baRow;
+        baRow.m_id = kBaPiece;
+        baRow.m_place = 3;
+        baRow.SavePublicData(ba);
+        BaEquipmentDefManagerInstance::instance().LoadBytes(ba.Take());
+        TableWriter samsara;
+        SamsaraEquipmentDef samsaraRow;
+        samsaraRow.m_id = kSamsaraPiece;
+        samsaraRow.m_place = 5;
+        samsaraRow.m_level = 2;
+        samsaraRow.m_star = 1;
+        samsaraRow.SavePublicData(samsara);
+        SamsaraEquipmentDefManagerInstance::instance().LoadBytes(samsara.Take());
+        Player().m_info.m_level = 30;
+    }
+    template <class Cell>
+    Cell* MakeWithMask() {
+        Cell* cell = Make<Cell>();
+        cell->m_mask = Child(cell->sceneObject(), "mask");
+        return cell;
+    }
+    template <class Cell>
+    static bool Marked(const Cell* cell) {
+        return cell->m_mark->sceneObject()->active();
+    }
+    template <class Cell>
+    static bool Masked(const Cell* cell) {
+        return cell->m_mask->active();
+    }
+};
+
+// The bag cell shows each piece's ready mark and mask as its manager answers, and redoes them
+// when that manager names the piece's place; another place or another kind leaves it alone.
+TEST_F(SpecialPieceCellTest, BagCell_MarkAndMaskFollowTheManagers_ByKindAndPlace) {
+    auto* wing = MakeWithMask<characterEquipItem>();
+    auto* ba = MakeWithMask<characterEquipItem>();
+    auto* samsara = MakeWithMask<characterEquipItem>();
+    wing->SetData(Owned(1, kWingPiece, 1, 1), true, false, false);
+    ba->SetData(Owned(2, kBaPiece, 1, 2), true, false, false);
+    samsara->SetData(Owned(3, kSamsaraPiece, 1, 3), true, false, false);
+    // Nothing worn anywhere: each would fill its place. No wing yet, level 30 < 40, no samsara stage.
+    for (auto* cell : {wing, ba, samsara}) {
+        EXPECT_TRUE(Marked(cell));
+        EXPECT_TRUE(Masked(cell));
+    }
+
+    ProtoNetWorkMessage::item_info worn;
+    worn.set_item_id(kBetterWing);
+    worn.set_index(1);
+    UIWingMgr::instance().m_infoList = {worn};
+    Player().m_info.m_level = 50;
+    SamsaraMgr::instance().m_curSamsaraLhId = 2001;
+    auto& hub = UIEM::instance();
+    struct Step {
+        UIEventEnum event;
+        int place;
+        bool wingMark, baMask, samsaraMask;
+    };
+    for (const Step& s : {Step{UIEventEnum::WingEquipStateChange, 2, true, true, true},
+                          Step{UIEventEnum::BaEquipInBagStateFresh, 1, true, true, true},
+                          Step{UIEventEnum::WingEquipStateChange, 1, false, true, true},
+                          Step{UIEventEnum::BaEquipInBagStateFresh, 3, false, false, true},
+                          Step{UIEventEnum::SamsaraEquipInBagStateFresh, 3, false, false, true},
+                          Step{UIEventEnum::SamsaraEquipInBagStateFresh, 5, false, false, false}}) {
+        hub.OnEvent<std::int32_t>(s.event, s.place);
+        EXPECT_EQ(Marked(wing), s.wingMark) << UIEventManager::KeyName(s.event) << " " << s.place;
+        EXPECT_EQ(Masked(ba), s.baMask) << UIEventManager::KeyName(s.event) << " " << s.place;
+        EXPECT_EQ(Masked(samsara), s.samsaraMask) << UIEventManager::KeyName(s.event) << " " << s.place;
+    }
+    // An emptied cell keeps no place: the wing event no longer touches it.
+    wing->RemoveData();
+    UIWingMgr::instance().m_infoList.clear();
+    hub.OnEvent<std::int32_t>(UIEventEnum::WingEquipStateChange, 1);
+    EXPECT_FALSE(Marked(wing));
+    // A destroyed cell is no longer called.
+    Engine::DestroyNow(ba->sceneObject());
+    hub.OnEvent<std::int32_t>(UIEventEnum::BaEquipInBagStateFresh, 3);
+}
+
+// The warehouse and gold-egg cells mark a wing piece (and the warehouse one a samsara piece) when
+// they are filled.
+TEST_F(SpecialPieceCellTest, HouseCells_MarkWingAndSamsaraPiecesWhenFilled) {
+    auto* warehouse = MakeWithMask<characterWHouseItem>();
+    auto* egg = MakeWithMask<characterGoldEggHouseItem>();
+    warehouse->SetData(Owned(1, kWingPiece, 1, 1), eShowGoodTipsType::SHOW_WHGET);
+    egg->SetData(Owned(1, kWingPiece, 1, 1), eShowGoodTipsType::SHOW_GOLDEGG);
+    EXPECT_TRUE(Marked(warehouse));
+    EXPECT_TRUE(Marked(egg));
+    EXPECT_TRUE(Masked(warehouse));
+    ProtoNetWorkMessage::item_info worn;
+    worn.set_item_id(kBetterWing);
+    worn.set_index(1);
+    UIWingMgr::instance().m_infoList = {worn};
+    warehouse->SetData(Owned(1, kWingPiece, 1, 1), eShowGoodTipsType::SHOW_WHGET);
+    egg->SetData(Owned(1, kWingPiece, 1, 1), eShowGoodTipsType::SHOW_GOLDEGG);
+    EXPECT_FALSE(Marked(warehouse));
+    EXPECT_FALSE(Marked(egg));
+    SamsaraMgr::instance().m_curSamsaraLhId = 2001;
+    warehouse->SetData(Owned(2, kSamsaraPiece, 1, 2), eShowGoodTipsType::SHOW_WHGET);
+    EXPECT_TRUE(Marked(warehouse));
+    EXPECT_FALSE(Masked(warehouse));
+}
+
+// A tapped wing piece opens the wing tips, with the buttons of where it was tapped, and never the
+// general tips.
+TEST_F(SpecialPieceCellTest, TappedWingPiece_OpensTheWingTipsWithTheTapsCommand) {
+    auto* bag = Make<characterEquipItem>();
+    auto* warehouse = Make<characterWHouseItem>();
+    auto* egg = Make<characterGoldEggHouseItem>();
+    auto* prop = Engine::SceneObject::Create("prop")->AddComponent<Prop>();
+    GameHelpers::instance().CURRENT_PACKAGELEFT = ePackageLeftMenu::Menu_Character;
+    struct Case {
+        const char* name;
+        std::function<void()> tap;
+        int command;
+    };
+    const auto piece = Owned(1, kWingPiece, 1, 1);
+    const Case cases[] = {
+        {"bag",
+         [&] {
+             bag->SetData(piece, true, false, false);
+             bag->ItemCallBackHandler();
+         },
+         1},
+        {"bag beside the warehouse",
+         [&] {
+             GameGlobalData::instance().IsOpenWareHouse = true;
+             bag->SetData(piece, true, false, false);
+             bag->ItemCallBackHandler();
+             GameGlobalData::instance().IsOpenWareHouse = false;
+         },
+         5},
+        {"warehouse list",
+         [&] {
+             warehouse->SetData(piece, eShowGoodTipsType::SHOW_WHGET);
+             warehouse->ItemCallBackHandler();
+         },
+         6},
+        {"lottery warehouse",
+         [&] {
+             warehouse->SetData(piece, eShowGoodTipsType::SHOW_LOTTERYWHGET);
+             warehouse->ItemCallBackHandler();
+         },
+         7},
+        {"gold-egg house",
+         [&] {
+             egg->SetData(piece, eShowGoodTipsType::SHOW_GOLDEGG);
+             egg->ItemCallBackHandler();
+         },
+         6},
+        {"gold-egg house, lottery warehouse",
+         [&] {
+             egg->SetData(piece, eShowGoodTipsType::SHOW_LOTTERYWHGET);
+             egg->ItemCallBackHandler();
+         },
+         7},
+        {"reward icon",
+         [&] {
+             prop->Set(PropData(kWingPiece, 1, false));
+             prop->ButtonOnClick();
+         },
+         4},
+    };
+    for (const Case& c : cases) {
+        UIWingMgr::instance().m_curShowItem.reset();
+        c.tap();
+        UIWingGoodsTips* tips = UIManager::instance().GetUI<UIWingGoodsTips>();
+        ASSERT_NE(tips, nullptr) << c.name;
+        EXPECT_EQ(tips->This, c.command) << c.name;
+        ASSERT_NE(UIWingMgr::instance().m_curShowItem, nullptr) << c.name;
+        EXPECT_EQ(UIWingMgr::instance().m_curShowItem->ItemID(), kWingPiece) << c.name;
+        EXPECT_EQ(UIManager::instance().GetUI<UIGoodsTips>(), nullptr) << c.name;
+        tips->This = 0;
+    }
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ protected:
                {"UIPackage", DataFile("UI/UIPackage.xml")},
                {"UIWareHouse", DataFile("UI/UIWareHouse.xml")},
                {"UIQuickItem", DataFile("UI/UIQuickItem.xml")},
-               {"UICommonHint", DataFile("UI/UICommonHint.xml")}});
+               {"UICommonHint", DataFile("UI/UICommonHint.xml")},
+               {"UIResolveShop", DataFile("UI/UIResolveShop.xml")}});
         Bag().set_CurGridNum(50);
         Bag().set_CurBoxNum(100);
         Player().m_info.m_level = 1;

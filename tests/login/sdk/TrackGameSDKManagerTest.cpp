@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -155,6 +156,12 @@ TEST_F(TrackGameSDKManagerTest, OnceKeys) {
     m.FirstPay("首充", "PayMainUIBtn", 9);
     m.FirstPay("首充", "PayRechargeBtn", 9);
     EXPECT_EQ(lines.size(), 2u);
+    // The recharge buttons raise them on the hub with the player id as a number.
+    TrackEventManager& hub = TrackEM::instance();
+    hub.OnEvent(TrackEventEnum::FirstPay, std::string("首充"), std::string("PayMainUIBtn"), std::int64_t{10});
+    hub.OnEvent(TrackEventEnum::DailyPay, std::string("每日充值"), std::string("PayMainUIBtn"),
+                std::int64_t{10}, 1);
+    EXPECT_EQ(lines.size(), 4u);
     lines.clear();
     m.DailyPay("每日充值", "PayMainUIBtn", 9, 1);
     m.DailyPay("每日充值", "PayMainUIBtn", 9, 1);

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Behaviour.h"
+#include "platform/Log.h"
 #include "platform/Loop.h"
 #include "platform/SceneObject.h"
 #include "platform/Settings.h"
@@ -89,6 +90,29 @@ TEST_F(DesktopChannelTest, Login_TokenKeyedByTheSharedSecret) {
 }
 
 // Without a name the data folder's own account is made once and kept.
+// Only a login server off this machine is worth a word, and only the first one.
+TEST_F(DesktopChannelTest, LoginServerOffTheLoopback_NotedOnce) {
+    struct Case {
+        const char* host;
+        bool loopback;
+    };
+    for (const Case c :
+         {Case{"127.0.0.1", true}, Case{"127.12.0.254", true}, Case{"localhost", true}, Case{"::1", true},
+          Case{"127.0.0", false}, Case{"127.0.0.1.5", false}, Case{"127.0.0.1000", false},
+          Case{"1127.0.0.1", false}, Case{"10.0.0.7", false}, Case{"", false}})
+        EXPECT_EQ(DesktopChannel::IsLoopbackHost(c.host), c.loopback) << c.host;
+
+    EXPECT_FALSE(DesktopChannel::NoteLoginServer("127.0.0.1"));
+    const std::size_t before = Engine::Log::Lines().size();
+    EXPECT_TRUE(DesktopChannel::NoteLoginServer("203.0.113.9"));
+    EXPECT_FALSE(DesktopChannel::NoteLoginServer("203.0.113.10"));
+    ASSERT_EQ(Engine::Log::Lines().size(), before + 1);
+    const std::string said = Engine::Log::Lines().back().text;
+    EXPECT_NE(said.find("local server"), std::string::npos) << said;
+    EXPECT_NE(said.find("203.0.113.9"), std::string::npos) << said;
+    EXPECT_NE(said.find("built-in secret"), std::string::npos) << said;
+}
+
 TEST(DesktopChannelAccount, MadeOncePerDataFolder) {
     Engine::TestWorld world;
     const std::string first = DesktopChannel::FolderAccount();

@@ -1,15 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "HudTestSupport.h"
+#include "config/ItemDefManager.h"
 #include "config/TableWriter.h"
 #include "config/eConstDefine.h"
 #include "config/tables/CharacterCombat.h"
 #include "config/tables/GlobalTunables.h"
+#include "config/tables/Items.h"
 #include "core/GameGlobalData.h"
+#include "growth/wings/UIWingMgr.h"
 #include "guild/GuildInfo.h"
+#include "items/model/Item.h"
+#include "items/model/PropData.h"
+#include "items/tips/UIGoodsTips.h"
+#include "items/tips/UIWingGoodsTips.h"
 #include "pay/UIVipPrepaid.h"
+#include "platform/Transform.h"
+#include "platform/ui/EventListener.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "ui/framework/UIRootInstrance.h"
 #include "ui/hud/MainHeadInfo.h"
 #include "ui/hud/OtherHeadInfo.h"
 #include "ui/widgets/UIButtonList.h"
@@ -184,6 +196,39 @@ TEST_F(HeadInfoTest, PkChoiceRefusals) {
         SceneHelper::s_currentMapType = map;
         EXPECT_EQ(MainHeadInfo::ChooserRefusal(50), refusal);
     }
+}
+
+// A target's drop icon opens the wing tips for a wing piece (the bag's share and wear buttons
+// aside: the command of shown pieces), the general tips for anything else.
+TEST_F(HeadInfoTest, DropIconTap_WingPieceOpensTheWingTips) {
+    TableWriter w;
+    for (const auto& [id, type] : {std::pair{71100001, 12}, std::pair{50000000, 5}}) {
+        ItemDef row;
+        row.m_id = id;
+        row.m_type = type;
+        row.m_usesex = 2;
+        row.SavePublicData(w);
+    }
+    ItemDefManagerInstance::instance().LoadBytes(w.Take());
+    auto* sprite = Engine::SceneObject::Create("drop")->AddComponent<Engine::UI::Sprite>();
+    OtherHeadInfo::MonsterDropItemShow icon;
+    icon.mSprite = sprite;
+    const PropData wing(71100001, 1, false);
+    icon.SetData(&wing);
+    UIRootInstrance::instance()->ShieldAllUI(false);
+    Engine::UI::EventListener::Get(sprite->sceneObject())->onClick(sprite->sceneObject());
+    EXPECT_TRUE(UIRootInstrance::instance()->AnchorNode(eAnchorType::TopRight)->sceneObject()->active())
+        << "the main view's edges come back";
+    UIWingGoodsTips* tips = ui().GetUI<UIWingGoodsTips>();
+    ASSERT_NE(tips, nullptr);
+    EXPECT_EQ(tips->This, 4);
+    ASSERT_NE(UIWingMgr::instance().m_curShowItem, nullptr);
+    EXPECT_EQ(UIWingMgr::instance().m_curShowItem->ItemID(), 71100001);
+    EXPECT_EQ(ui().GetUI<UIGoodsTips>(), nullptr);
+    const PropData potion(50000000, 1, false);
+    icon.SetData(&potion);
+    Engine::UI::EventListener::Get(sprite->sceneObject())->onClick(sprite->sceneObject());
+    EXPECT_NE(ui().GetUI<UIGoodsTips>(), nullptr);
 }
 
 }  // namespace

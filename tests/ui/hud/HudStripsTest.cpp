@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "HudPartsTestSupport.h"
 #include "config/tables/MapsWorld.h"
@@ -10,6 +12,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Tween.h"
+#include "ui/framework/NoticeQueue.h"
 #include "ui/hud/FightingChange.h"
 #include "ui/hud/Marquee.h"
 #include "ui/hud/MarqueeData.h"
@@ -22,6 +25,29 @@ namespace {
 class HudStripsTest : public HudPartsFixture {};
 
 // --- notice strips ---
+
+// A burst of pushes keeps only the newest texts of each queue, oldest going first.
+TEST_F(HudStripsTest, NoticeQueues_ABurstKeepsTheNewestUpToTheCap) {
+    MarqueeData& data = MarqueeData::instance();
+    struct Queue {
+        const char* name;
+        void (MarqueeData::*push)(std::string);
+        std::optional<std::string> (MarqueeData::*pop)();
+        std::size_t (MarqueeData::*count)() const;
+    };
+    for (const Queue& q :
+         {Queue{"scrolling", &MarqueeData::Push, &MarqueeData::Pop, &MarqueeData::Count},
+          Queue{"in place", &MarqueeData::PushOther, &MarqueeData::PopOtherData, &MarqueeData::OtherCount},
+          Queue{"loudspeaker", &MarqueeData::PushDalaba, &MarqueeData::PopDaLaBaData,
+                &MarqueeData::DalabaCount}}) {
+        for (std::size_t i = 0; i < kMaxQueuedNotices + 7; ++i)
+            (data.*q.push)("n" + std::to_string(i));
+        EXPECT_EQ((data.*q.count)(), kMaxQueuedNotices) << q.name;
+        EXPECT_EQ((data.*q.pop)(), std::optional<std::string>("n7")) << q.name;
+        while ((data.*q.pop)()) {
+        }
+    }
+}
 
 TEST_F(HudStripsTest, Marquee_FiveCopies_FirstTakesItsLengthPace_EachFollowsTheLast_ThenTheBackgroundFades) {
     Engine::SceneObject* root = Child(nullptr, "Marquee");

@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/TestWorld.h"
+#include "tasks/ChengJiuManager.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/combat/MainCharacterBuffs.h"
 #include "world/player/MainCharacter.h"
@@ -227,6 +228,10 @@ TEST_F(PlayerDataTest, SingleProperty_HpRiseIsHeardTwice_AFallOnce_NoUnitStillKe
     msg.set_value(650);
     Deliver<NetWorkMessage::Processergs2c_player_single_property>(msg);
     EXPECT_FLOAT_EQ(player().m_info.m_speed, 6.5f);
+    msg.set_type(43);
+    msg.set_value(88);
+    Deliver<NetWorkMessage::Processergs2c_player_single_property>(msg);
+    EXPECT_EQ(ChengJiuManager::instance().currentChengJiuPoint, 88);
 }
 
 TEST_F(PlayerDataTest, ReviveAnswer_ZeroAndThreeRevive_OthersDoNot) {

@@ -14,6 +14,7 @@
 #include "platform/Transform.h"
 #include "social/TeamManager.h"
 #include "support/AllocationCounting.h"
+#include "tasks/ChengJiuManager.h"
 #include "tasks/UGuideData.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/combat/effects/EffectManager.h"
@@ -81,7 +82,7 @@ TEST_F(MessageCharacterControllerTest, PropertySync_OtherUnitsNeverTouchThePlaye
     EXPECT_EQ(PlayerManager::instance().Find(5)->Info().m_HP, 42);
     EXPECT_EQ(hpEvents, 0);
 
-    for (int type : {31, 32, 33, 37, 38, 39, 45, 46}) {
+    for (int type : {31, 32, 33, 37, 38, 39, 43, 45, 46}) {
         sync.set_type(type);
         sync.set_value(99);
         Deliver<Processergs2c_player_single_property_sync>(sync);
@@ -90,6 +91,7 @@ TEST_F(MessageCharacterControllerTest, PropertySync_OtherUnitsNeverTouchThePlaye
     EXPECT_EQ(player.m_normalEssence, 2000);
     EXPECT_EQ(player.m_luckyval, 0);
     EXPECT_EQ(GameGlobalData::instance().m_curshabakeId, 0);
+    EXPECT_EQ(ChengJiuManager::instance().currentChengJiuPoint, 0);
 
     // The own unit's update does apply.
     Engine::SceneObject* own = Engine::SceneObject::Create("own");
@@ -97,6 +99,10 @@ TEST_F(MessageCharacterControllerTest, PropertySync_OtherUnitsNeverTouchThePlaye
     character->m_control = own->AddComponent<MainCharacterController>();
     character->m_control->ChangeStates(33, 15, true);
     EXPECT_EQ(player.m_bloodJade, 15);
+    // The achievement points come only with the player's own message, not a sync naming the unit.
+    character->m_control->ChangeStates(43, 120, true);
+    character->m_control->ChangeStates(43, 7, false);
+    EXPECT_EQ(ChengJiuManager::instance().currentChengJiuPoint, 120);
     UIEM::instance().RemoveEvent(UIEventEnum::OtherHeadHpInfoChange, &counter, &Counter::On);
 }
 

@@ -6,6 +6,7 @@
 #include "config/SkillDefManager.h"
 #include "growth/character/UIMainCharacter.h"
 #include "helpers/GameHelpers.h"
+#include "login/StoreReviewMgr.h"
 #include "platform/BoxCollider.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Layers.h"
@@ -107,6 +108,7 @@ void SkillItem::SetData(const std::optional<CoolLocal>& record) {
         m_skillDef = SkillDefManagerInstance::instance().GetDataByID(record->LocalSkillID);
         if (UISpriteEx* icon = m_icon.Get()) {
             icon->set_spriteName(record->SkillIcon);
+            StoreReviewMgr::CheckSkillIcon(icon);
             icon->sceneObject()->set_active(true);
             icon->SetNormal();
         }
@@ -251,6 +253,7 @@ void SkillItem::SetNotHaveSkillInfo(const Skill& skill) {
     m_skillDef = SkillDefManagerInstance::instance().GetDataByID(skill.GetInfo().m_id);
     if (UISpriteEx* icon = m_icon.Get()) {
         icon->set_spriteName(skill.GetInfo().m_icon);
+        StoreReviewMgr::CheckSkillIcon(icon);
         icon->sceneObject()->set_active(true);
         icon->SetGray();
     }

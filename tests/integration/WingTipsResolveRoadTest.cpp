@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "FrameLogFile.h"
+#include "ScriptedRoad.h"
+#include "protocol/block_12xxx.pb.h"
+#include "protocol/block_16xxx.pb.h"
+
+// A named namespace: the folder's tests share translation units.
+namespace WingTipsResolveRoad {
+
+const std::string kHpMp = kUiAnchors + "Anchor(Bottom)/HpMp/";
+const std::string kBag = kUiAnchors + "Anchor(Center)/UIBagPanel/UIBagPanel(Clone)/";
+const std::string kWingTips = kUiAnchors + "Anchor(Center)/WingGoodsTips/WingGoodsTips(Clone)/View/";
+const std::string kResolveShop = kUiAnchors + "Anchor(Center)/UIResolveShop/UIResolveShop(Clone)/";
+// The sample data's wing piece.
+constexpr int kWingPiece = 71100001;
+
+std::string Hex(const std::string& bytes) {
+    std::string out;
+    char two[3];
+    for (unsigned char c : bytes) {
+        std::snprintf(two, sizeof two, "%02x", c);
+        out += two;
+    }
+    return out;
+}
+
+// One entry of the dump by path; null when the run left none there.
+const nlohmann::json* Find(const nlohmann::json& tree, const std::string& path) {
+    for (const auto& e : tree["objects"])
+        if (e.value("path", "") == path)
+            return &e;
+    return nullptr;
+}
+
+class WingTipsResolveRoadTest : public ::testing::Test {
+protected:
+    WingTipsResolveRoadTest() : log(probe.dataDir()), server(log.ServerArgs()) {}
+
+    // Runs the script while the server, once the client is in the world, pushes what the road
+    // starts from: a wing piece into the bag's second cell, or VIP level 1.
+    ClientRun Play(const std::string& account, const std::string& script, bool wingPiece) {
+        ScriptedRoad road{server, {}};
+        ClientRun run;
+        std::thread player([&] { run = road.Run(account, script, 3000, 200000); });
+        // The fashion list is among the requests sent once the world's scene has loaded.
+        entered = server.WaitForCount("recv game 32340", 1, 120000) == 1;
+        if (entered) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            if (wingPiece) {
+                ProtoNetWorkMessage::gs2c_bag_add_item add;
+                add.set_type(1);
+                auto* item = add.mutable_add_item();
+                item->set_id(990001);
+                item->set_item_id(kWingPiece);
+                item->set_count(1);
+                item->set_index(40);
+                server.Command("push game 16007 " + Hex(add.SerializeAsString()));
+            } else {
+                ProtoNetWorkMessage::gs2c_player_single_property vip;
+                vip.set_type(18);
+                vip.set_value(1);
+                server.Command("push game 12010 " + Hex(vip.SerializeAsString()));
+            }
+        }
+        player.join();
+        tree = road.ReadDump();
+        return run;
+    }
+    static std::string OpenBag() {
+        std::ostringstream script;
+        script << "waitfor " << kHpMp << "back 120\nwait 4\n"
+               << "tap " << kHpMp << "Bag\nwaitfor " << kBag << "Top/Resolve 20\nwait 1\n";
+        return script.str();
+    }
+
+    ClientProcess probe;
+    FrameLogFile log;
+    DevServerProcess server;
+    bool entered = false;
+    nlohmann::json tree;
+};
+
+// A wing piece tapped in the bag opens the wing tips, not the general ones, with the bag's
+// buttons (wear and share).
+TEST_F(WingTipsResolveRoadTest, WingPieceTappedInTheBag_OpensTheWingTips) {
+    ASSERT_GT(server.httpPort(), 0);
+    // The equipment tab lists equipment, then wing pieces: the new role holds no equipment in its bag.
+    const std::string tab = kBag + "PackagePanel/Tabs/Equip";
+    const std::string cell = kBag + "PackagePanel/Scroll/Grid/Box_1/PackageItem_0/Icon";
+    const ClientRun run = Play("wingtap",
+                               OpenBag() + "tap " + tab + "\nwait 1\nwaitfor " + cell + " 10\ntap " + cell +
+                                   "\nwaitfor " + kWingTips + "equipBtn 10\nwait 2\nquit\n",
+                               true);
+    ASSERT_TRUE(entered) << run.output;
+    ASSERT_FALSE(run.timedOut) << run.output;
+    ASSERT_TRUE(run.Printed("input script: quit"))
+        << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
+    EXPECT_FALSE(run.Printed("did not appear")) << run.output;
+    int pushed = 0;
+    for (const auto& add : log.Of("send", 16007))
+        pushed += FrameLogFile::Int(add.value("add_item", nlohmann::json::object()), "item_id") == kWingPiece;
+    ASSERT_EQ(pushed, 1) << "the pushed piece";
+    ASSERT_FALSE(tree.is_discarded()) << run.output;
+    const nlohmann::json* wear = Find(tree, kWingTips + "equipBtn");
+    ASSERT_NE(wear, nullptr) << run.output;
+    EXPECT_TRUE(wear->value("activeInHierarchy", false));
+    const nlohmann::json* share = Find(tree, kWingTips + "fenxiangBtn");
+    ASSERT_NE(share, nullptr);
+    EXPECT_TRUE(share->value("activeInHierarchy", false));
+    const nlohmann::json* general = Find(tree, kUiAnchors + "Anchor(Center)/UIGoodsTips/UIGoodsTips(Clone)");
+    EXPECT_TRUE(general == nullptr || !general->value("activeInHierarchy", false)) << "no general tips";
+}
+
+// With VIP above 0 the bag's resolve button opens the resolve shop.
+TEST_F(WingTipsResolveRoadTest, ResolveButtonWithVip_OpensTheResolveShop) {
+    ASSERT_GT(server.httpPort(), 0);
+    const ClientRun run = Play(
+        "resolver",
+        OpenBag() + "tap " + kBag + "Top/Resolve\nwaitfor " + kResolveShop + "BtnClose 10\nwait 2\nquit\n",
+        false);
+    ASSERT_TRUE(entered) << run.output;
+    ASSERT_FALSE(run.timedOut) << run.output;
+    ASSERT_TRUE(run.Printed("input script: quit"))
+        << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
+    EXPECT_FALSE(run.Printed("did not appear")) << run.output;
+    EXPECT_GE(log.Of("send", 12010).size(), 1u) << "the pushed VIP level";
+    ASSERT_FALSE(tree.is_discarded()) << run.output;
+    const nlohmann::json* close = Find(tree, kResolveShop + "BtnClose");
+    ASSERT_NE(close, nullptr) << run.output;
+    EXPECT_TRUE(close->value("activeInHierarchy", false));
+}
+
+}  // namespace WingTipsResolveRoad
