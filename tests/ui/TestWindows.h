@@ -3,6 +3,8 @@
 #include <string>
 
 #include "ui/framework/UIPanelBase.h"
+// The skill window is one the manager treats as a main window: the tests open the game's own.
+#include "world/combat/ui/UISkill.h"
 
 // Small windows whose answers the tests choose; each loads the layout named after its class.
 template <bool Shield, bool IgnoreClose, bool Depth>
@@ -37,7 +39,6 @@ class WinPlain2 : public TestWindowBase<false, false, true> {};
 class WinShieldA : public TestWindowBase<true, false, false> {};
 class WinShieldB : public TestWindowBase<true, false, false> {};
 class WinKeep : public TestWindowBase<false, true, false> {};
-class UISkill : public TestWindowBase<true, false, false> {};
 
 // A window that follows an event and owns a red dot, as feature windows do, and lets both go when
 // it is destroyed.
