@@ -6,6 +6,7 @@
 #include "HudTestSupport.h"
 #include "login/AutoLoginDriver.h"
 #include "platform/Transform.h"
+#include "platform/ui/EventCamera.h"
 #include "ui/hud/RightButton.h"
 #include "world/combat/ui/SkillButton.h"
 
@@ -25,10 +26,9 @@ TEST_F(RightButtonsLayoutTest, QuickSlotsAndFightButtons_TakeATouchAtTheirCentre
     UIMain* view = OpenMain();
     ASSERT_NE(view, nullptr);
     Frames(10);
-    RightButton* buttons = view->sceneObject()->GetComponentInChildren<RightButton>(true);
+    RightButton* buttons = view->m_rightButton.Get();
     ASSERT_NE(buttons, nullptr);
-    ASSERT_NE(view->sceneObject()->GetComponentInChildren<SkillButton>(true), nullptr)
-        << "the wheel the buttons must stay clear of";
+    ASSERT_NE(view->m_skillButton.Get(), nullptr) << "the wheel the buttons must stay clear of";
     std::vector<std::string> untappable;
     for (const char* path : {"Quick1", "OpenQuick", "AutoFight", "Target(Button)"}) {
         Engine::Transform* t = buttons->transform()->Find(path);
@@ -36,7 +36,11 @@ TEST_F(RightButtonsLayoutTest, QuickSlotsAndFightButtons_TakeATouchAtTheirCentre
         Engine::Vector2 at;
         if (!AutoLoginDriver::ScreenPointOf(t->sceneObject(), at) || at.x < 0 || at.x > 1280 || at.y < 0 ||
             at.y > 720)
-            untappable.push_back(path);
+            untappable.push_back(std::string(path) + " (" +
+                                 (Engine::UI::EventCamera::Raycast(at)
+                                      ? Engine::UI::EventCamera::Raycast(at)->name()
+                                      : std::string("nothing")) +
+                                 " takes the touch)");
     }
     EXPECT_EQ(untappable, std::vector<std::string>{});
 }
