@@ -70,6 +70,45 @@ TEST(WorldReportTest, UnitsTheServerAnnouncesAreReportedWhereTheServerPutThem) {
     EXPECT_EQ(last.find("unit 777"), std::string::npos) << last;
 }
 
+// A trap the server lays shows in the report where the server put it, and its disappear list
+// (the id's kind bits saying trap) takes it out of the scene again.
+TEST(WorldReportTest, TrapTheServerLaysLeavesWithItsDisappearList) {
+    DevServerProcess server({"--empty-bulletin"});
+    ASSERT_GT(server.httpPort(), 0);
+    ClientProcess client;
+    ClientRun run;
+    std::thread player([&] {
+        run = client.Run(
+            {"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
+             "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--auto", "--account",
+             "trap" + std::to_string(::getpid()), "--frames", "750", "--world-report", "30"},
+            120000);
+    });
+    const std::int64_t trapId = (std::int64_t{12} << 47) | 5;
+    const bool entered = server.WaitForCount("recv game 25005", 1, 60000) >= 1;
+    if (entered) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        ProtoNetWorkMessage::gs2c_look_info_trap look;
+        look.set_id(trapId);
+        look.set_trap_data_id(1);
+        look.set_x(400000);
+        look.set_y(200000);
+        server.Command("push game 14010 " + Hex(look.SerializeAsString()));
+        std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+        ProtoNetWorkMessage::gs2c_actor_disapearlist gone;
+        gone.add_id_list(trapId);
+        server.Command("push game 14012 " + Hex(gone.SerializeAsString()));
+    }
+    player.join();
+    ASSERT_TRUE(entered) << run.output;
+    ASSERT_FALSE(run.timedOut) << run.output;
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::string shown = "unit " + std::to_string(trapId) + " trap 4.00 0.00 2.00";
+    EXPECT_TRUE(run.Printed(shown)) << run.output;
+    const std::string last = run.output.substr(run.output.rfind("world "));
+    EXPECT_EQ(last.find("unit " + std::to_string(trapId)), std::string::npos) << last;
+}
+
 }  // namespace
 
 namespace {

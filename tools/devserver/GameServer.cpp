@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <iostream>
 #include <random>
 #include <sstream>
 
@@ -20,11 +21,14 @@
 #include "RankServer.h"
 #include "RoleRules.h"
 #include "Signs.h"
+#include "config/ItemDefManager.h"
+#include "config/tables/Items.h"
 #include "protocol/Decode.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_13xxx.pb.h"
 #include "protocol/block_14xxx.pb.h"
+#include "protocol/block_16xxx.pb.h"
 #include "protocol/block_19xxx.pb.h"
 #include "protocol/block_20xxx.pb.h"
 #include "protocol/block_25xxx.pb.h"
@@ -51,6 +55,10 @@ Ground GroundFromWire(int x, int y) {
 
 // Every map has this many lines, all open.
 constexpr int kLines = 3;
+
+// A transfer reel: an expendable item of detail type 2.
+constexpr int kReelType = 4;
+constexpr int kReelDetail = 2;
 
 }  // namespace
 
@@ -636,6 +644,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 break;
             if (m_autoPlay.Handle(session.playerId, id, body, NowMs(), send))
                 break;
+            if (session.inWorld && id == Id(GameCode::cmd_c2gs_use_item) && ReelUse(conn, session, body))
+                break;
             if (session.inWorld && UseItem(session.playerId, id, body, send))
                 break;
             if (session.inWorld &&
@@ -734,6 +744,46 @@ void GameServer::FirstPhase(int conn, int id, const M& message) {
     Reply(conn, id, message);
     if (m_duplicateFirstPhase.exchange(false))
         Reply(conn, id, message);
+}
+
+bool GameServer::ReelUse(int conn, Session& session, const std::string& body) {
+    ProtoNetWorkMessage::c2gs_use_item request;
+    if (!request.ParseFromString(body))
+        return false;
+    ItemStore::Packages& p = m_realm.items.Of(session.playerId);
+    const auto it = p.bag.find(request.index());
+    if (it == p.bag.end() || (request.item_data_id() != 0 && request.item_data_id() != it->second.item_id()))
+        return false;
+    const ItemDef* def = m_realm.items.Definition(it->second.item_id());
+    if (!def || def->m_type != kReelType || def->m_detailtype != kReelDetail)
+        return false;
+    if (request.type() == 0) {
+        // The first use only asks where the reel leads (its first parameter, else the start map);
+        // nothing is taken until the commit uses it again.
+        session.passage.reset();
+        const MapInfo* map = m_realm.data.Map(def->m_param1 != 0 ? def->m_param1 : m_realm.data.DefaultMap());
+        if (!map) {
+            std::cerr << "orrin-devserver: reel " << def->m_id << " leads to no known map\n";
+            return true;
+        }
+        session.passage = std::make_pair(map->id, map->born);
+        ProtoNetWorkMessage::gs2c_pre_transfer_item reply;
+        reply.set_map_data_id(map->id);
+        reply.set_x(ToWire(map->born.x));
+        reply.set_y(ToWire(map->born.z));
+        FirstPhase(conn, Id(GameCode::cmd_gs2c_pre_transfer_item), reply);
+        return true;
+    }
+    // The commit: one reel spent, then the passage the first use granted.
+    if (!session.passage)
+        return true;
+    const auto send = [this, conn](int replyId, const google::protobuf::Message& message) {
+        m_frames->SendFrame(conn, replyId, message.SerializeAsString());
+    };
+    if (!m_realm.items.TakeFromSlot(session.playerId, request.index(), 1, send))
+        return true;
+    Commit(conn, session);
+    return true;
 }
 
 bool GameServer::PushChangeMap(int mapId, int line) {

@@ -151,6 +151,9 @@ private:
     void Recover(int conn, Session& session, const std::string& body);
     // Item use and the quick keys: HP and MP from the role's vitals, experience through the fights.
     bool UseItem(std::int64_t playerId, int id, const std::string& body, const ItemStore::Send& send);
+    // A transfer reel's two uses: the first (type 0) answers where it leads, the commit (type 1)
+    // spends one and moves the role there. False for a use that is not a reel's.
+    bool ReelUse(int conn, Session& session, const std::string& body);
     void JoinWorld(int conn, Session& session);
     void LeaveWorld(Session& session);
     // The commit of a passage: the role moves, the confirmation goes out, the new map's units follow.

@@ -45,6 +45,8 @@ public:
     int m_startWeapon = kStartWeapon;
     // The bound coin new roles hold (--start-bind-coins).
     std::int64_t m_startBindCoins = 0;
+    // More stacks new roles carry, each in the next free bag cell (--start-items): item id, count.
+    std::vector<std::pair<int, int>> m_startItems;
     // Money types, as the money-change push and the property message name them.
     static constexpr int kCoins = 1, kIngots = 2, kBindCoins = 3, kBindIngots = 4;
     static constexpr std::int64_t kStartCoins = 10000;

@@ -76,6 +76,8 @@ const Option kOptions[] = {
      "new roles start with this task to take (default: under way with the sample task)"},
     {"--kills-at-accept", "N", "a kill task taken starts N kills on its way (default 0)"},
     {"--start-bind-coins", "N", "the bound coin new roles hold (default: none)"},
+    {"--start-items", "ID,N;ID,N",
+     "more stacks new roles carry in the bag, after the potions (default: none)"},
     {"--clock", "MS",
      "the game server's clock starts at MS milliseconds since 1970 (default: the real clock)"},
     {"--help", nullptr, "this text"},
@@ -162,6 +164,11 @@ int main(int argc, char** argv) {
     realm.signKey = args.Text("--sign-key", DevServer::RandomHex(32));
     realm.items.m_startWeapon = args.Int("--start-weapon", DevServer::ItemStore::kStartWeapon);
     realm.items.m_startBindCoins = args.Int("--start-bind-coins", 0);
+    for (const std::string& entry : TableHelper::NormalDecode(args.Text("--start-items"))) {
+        const std::vector<std::int32_t> pair = TableHelper::NormalDecodeToInt(entry, ',');
+        if (pair.size() == 2 && pair[0] > 0 && pair[1] > 0)
+            realm.items.m_startItems.emplace_back(pair[0], pair[1]);
+    }
     const std::string resources = args.Text("--resources", ProgramFolder() + "/../resources");
     std::string error;
     if (!realm.data.Load(resources, &error)) {

@@ -1,6 +1,8 @@
 #include "world/auto/ClickCheck.h"
 
 #include "core/GameGlobalData.h"
+#include "core/PoolManager.h"
+#include "core/TimeTaskManager.h"
 #include "helpers/GameHelpers.h"
 #include "login/StoreReviewMgr.h"
 #include "platform/Camera.h"
@@ -10,9 +12,11 @@
 #include "platform/NavMesh.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
+#include "platform/Transform.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIRootInstrance.h"
 #include "world/auto/AutoRealize.h"
+#include "world/combat/effects/ParticleSystemBase.h"
 #include "world/scene/MapData.h"
 #include "world/units/MessageCharacterController.h"
 
@@ -115,6 +119,17 @@ bool ClickCheck::HandleTouch(Engine::Vector2 screen) {
     if (UIRootInstrance::HasInstance())
         UIRootInstrance::instance()->bIsBottomFlag = false;
     UIEM::instance().OnEvent<bool, std::function<void()>>(UIEventEnum::BottomBtns, false, {});
+    // The click ring where the walk goes, back in its pool a second later.
+    using Common::Pool::Orrin::PoolManager;
+    if (ParticleSystemBase* ring = PoolManager::instance().Spawn<ParticleSystemBase>(kClickRing)) {
+        ring->transform()->set_position(*ground);
+        TimeTaskManager::instance().AddTask(
+            [targetCircle = Engine::Ref<ParticleSystemBase>(ring)](const std::any&) {
+                if (ParticleSystemBase* circle = targetCircle.Get(); circle && PoolManager::HasInstance())
+                    PoolManager::instance().Free(kClickRing, circle);
+            },
+            kClickRingSeconds);
+    }
     autoPlay.set_ClickMove(true);
     autoPlay.BeginFindWay(AutoTarget(GameGlobalData::instance().mapData().m_mapID, *ground));
     UIEM::instance().OnEvent(UIEventEnum::TaskFindWayBreakOff);

@@ -26,6 +26,9 @@ public:
     static constexpr int kUnitLayerMask = 1 << 8;
     static constexpr float kRayLength = 500;
     static constexpr const char* kNotAWindow = "Control";
+    // The ring shown where a ground tap walks to, and how long it stays.
+    static constexpr const char* kClickRing = "dianjiquan";
+    static constexpr float kClickRingSeconds = 1.0f;
 
     // Kept for the class, not the component: the window manager switches it before any world
     // scene (and its component) exists.

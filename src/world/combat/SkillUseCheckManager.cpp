@@ -5,6 +5,7 @@
 
 #include "app/net/MapServer.h"
 #include "config/SkillDefManager.h"
+#include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
 #include "core/TimeTaskManager.h"
 #include "protocol/MessageId.h"
@@ -297,22 +298,38 @@ void SkillUseCheckManager::Effect(std::int64_t casterID, std::int32_t skillID, s
     if (record->m_timeTask)
         m_spareTasks.push_back(std::move(record->m_timeTask));
     ArmReCheck(*record);
-    if (record->Effect(effects, casterID))
+    if (record->Effect(effects, casterID)) {
+        LogShown(casterID, record->m_skillID, "at its hit");
         Applied(casterID, time);
+    }
 }
 
 void SkillUseCheckManager::Show(std::int64_t casterID, std::int32_t skillID, std::int64_t time) {
     (void)skillID;
+    ShowRecord(casterID, time, "at its hit");
+}
+
+void SkillUseCheckManager::ReCheck(const std::shared_ptr<SkillUseInfo>& record) {
+    ShowRecord(record->m_casterID, record->m_time, "by the re-check");
+}
+
+void SkillUseCheckManager::ShowRecord(std::int64_t casterID, std::int64_t time, const char* how) {
     SkillUseInfo* record = Find(casterID, time);
     if (!record)
         return;
     record->m_show = true;
-    if (record->Check())
-        Applied(casterID, time);
+    const std::int32_t skill = record->m_skillID;
+    if (!record->Check())
+        return;
+    LogShown(casterID, skill, how);
+    Applied(casterID, time);
 }
 
-void SkillUseCheckManager::ReCheck(const std::shared_ptr<SkillUseInfo>& record) {
-    Show(record->m_casterID, 0, record->m_time);
+void SkillUseCheckManager::LogShown(std::int64_t casterID, std::int32_t skillID, const char* how) {
+    // Tells a cast's damage shown with its hit from one the re-check had to show, 3 s late.
+    if (DebugHelper::m_debug)
+        DebugHelper::Log(DebugTypeEnum::Skill, "cast of skill " + std::to_string(skillID) + " by " +
+                                                   std::to_string(casterID) + " shown " + how);
 }
 
 void SkillUseCheckManager::Applied(std::int64_t casterID, std::int64_t time) {

@@ -90,6 +90,8 @@ public:
     std::map<std::int64_t, CastMap> m_dic;
 
 private:
+    void ShowRecord(std::int64_t casterID, std::int64_t time, const char* how);
+    static void LogShown(std::int64_t casterID, std::int32_t skillID, const char* how);
     // Only the applied cast goes: an earlier cast of the same caster still waits for its own hit.
     void Applied(std::int64_t casterID, std::int64_t time);
     // The map entry of a caster, made or taken from the spares.

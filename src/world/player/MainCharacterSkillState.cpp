@@ -8,14 +8,19 @@
 #include "core/TimeTaskManager.h"
 #include "core/audio/AudioManager.h"
 #include "helpers/GameHelpers.h"
+#include "platform/Quaternion.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "world/combat/MainCharacterBuffs.h"
 #include "world/combat/SkillUseCheckManager.h"
+#include "world/combat/effects/DirEffect.h"
 #include "world/combat/effects/EffectManager.h"
 #include "world/combat/effects/ParticleSystemBase.h"
+#include "world/combat/effects/TargetEffect.h"
 #include "world/player/MainCharacterController.h"
 #include "world/player/Wing.h"
+#include "world/units/CharacterBase.h"
+#include "world/units/CharacterManager.h"
 
 MainCharacterSkillState::MainCharacterSkillState(const SkillDef& skill, std::int64_t targetID,
                                                  std::optional<SkillDef> tempskill, bool usetemp) {
@@ -130,6 +135,45 @@ void MainCharacterSkillState::SetMovePos(Engine::Vector3 v) {
 }
 
 void MainCharacterSkillState::Effect(MainCharacterController* controller) {
-    AudioPlayHelper::PlaySFX(GameHelpers::GetSkillSoundID(m_sd.m_id, controller->Info().m_sex));
-    // The skill's flying and placed effects are launched by the effect units once they fly.
+    const GamePlayerInfo& info = controller->Info();
+    AudioPlayHelper::PlaySFX(GameHelpers::GetSkillSoundID(m_sd.m_id, info.m_sex));
+    if (m_sd.m_skillres.empty())
+        return;
+    EffectManager& effects = EffectManager::instance();
+    const Engine::Vector3 own = controller->transform()->position();
+    PlayerMeshControl* mesh = controller->MeshController();
+    Engine::SceneObject* bone = mesh ? mesh->m_weaponBone.Get() : nullptr;
+    // A model without a weapon bone launches from the unit itself.
+    const Engine::Vector3 weapon = bone ? bone->transform()->position() : own;
+    constexpr float kLifeTime = 4.0f;
+    switch (m_sd.m_effectType) {
+        case 1:
+            if (auto* effect = effects.Play<TargetEffect>(m_sd.m_skillres, 1)) {
+                effect->m_skillID = m_sd.m_id;
+                effect->Init(weapon, m_targetID, m_sd.m_moveSpeed, info.m_ID, m_skillTime);
+            }
+            break;
+        case 2:
+            if (auto* effect = effects.Play<DirEffect>(m_sd.m_skillres, 1))
+                effect->Init(info.m_career == 2 ? weapon : own, {info.m_dir.x, 0, info.m_dir.z},
+                             m_sd.m_moveSpeed, kLifeTime);
+            break;
+        case 3: {
+            CharacterBase* target = CharacterManager::instance().GetCharacter(m_targetID);
+            if (!target)
+                break;
+            if (auto* effect = effects.Play<PosEffect>(m_sd.m_skillres, 1)) {
+                effect->Init(target->transform()->position(), {}, 0, kLifeTime);
+                if (m_sd.m_skillres == "ds_sszjs")
+                    effect->transform()->set_rotation(Engine::Quaternion::Identity());
+            }
+            break;
+        }
+        case 4:
+            if (auto* effect = effects.Play<PosEffect>(m_sd.m_skillres, 1))
+                effect->Init(own, {0, 0, 1}, 0, kLifeTime);
+            break;
+        default:
+            break;
+    }
 }

@@ -19,6 +19,7 @@ ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_change_map);
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_pre_changemap_at_transport);
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_pre_transport_by_npc);
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_pre_transfer_shoes);
+ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_pre_transfer_item);
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_pre_leave_copy_map);
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_begin_start_arena);
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_pre_enter_map_activity);
@@ -96,6 +97,24 @@ void Processergs2c_pre_transfer_shoes::process() {
     if (!ui.GetUI("UIWorldBoss"))
         ui.DelUI("UIWorldBoss");
     SceneHelper::ChangeSceneByShoes();
+}
+
+void Processergs2c_pre_transfer_item::process() {
+    const auto& msg = *m_ProtoObj;
+    MapData& map = Map();
+    Engine::Vector3& pos = GameGlobalData::instance().playerData().m_info.m_pos;
+    const std::int32_t fromMap = map.m_mapID;
+    const Engine::Vector3 fromPos = pos, fromNext = map.m_nextPos;
+    const bool written = WriteTarget(msg.map_data_id(), msg.x(), msg.y(), msg.z());
+    SceneHelper::ChangeSceneByReel();
+    // A reel the change refuses (none kept, a fight-land target) must not leave the player
+    // recorded on a map it never reached, nor every later travel blocked.
+    if (written && !SceneHelper::IsPreLoadingMap()) {
+        map.m_mapID = fromMap;
+        pos = fromPos;
+        map.m_nextPos = fromNext;
+        map.set_m_isChangingMap(false);
+    }
 }
 
 void Processergs2c_pre_leave_copy_map::process() {

@@ -46,6 +46,15 @@ public:
     const char* ClassName() const override { return "Processergs2c_pre_transfer_shoes"; }
 };
 
+// The go-ahead for a transfer reel used from the bag or a quick slot; the commit uses the reel again.
+class Processergs2c_pre_transfer_item
+    : public ProcesserBase<ProtoNetWorkMessage::gs2c_pre_transfer_item, Processergs2c_pre_transfer_item> {
+public:
+    static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_pre_transfer_item);
+    void process() override;
+    const char* ClassName() const override { return "Processergs2c_pre_transfer_item"; }
+};
+
 class Processergs2c_pre_leave_copy_map
     : public ProcesserBase<ProtoNetWorkMessage::gs2c_pre_leave_copy_map, Processergs2c_pre_leave_copy_map> {
 public:

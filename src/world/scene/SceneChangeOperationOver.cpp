@@ -10,6 +10,8 @@
 #include "config/tables/MapsWorld.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
+#include "growth/refine/UIShenLianMgr.h"
+#include "growth/refine/UIShenLianPanel.h"
 #include "helpers/GameHelpers.h"
 #include "instance/MapTypePolicy.h"
 #include "platform/Log.h"
@@ -38,6 +40,7 @@ namespace Scene {
 namespace {
 
 constexpr const char* kHook = "HotFix.HFSceneChangeOver";
+constexpr std::int32_t kRefineCopy = 9094;
 
 std::vector<Engine::RoutineHandle>& Routines() {
     static std::vector<Engine::RoutineHandle> routines;
@@ -259,6 +262,11 @@ void SceneChangeOperationOver::Enter(SceneStateDataPtr data) {
     ui.OnEvent(UIEventEnum::WorldBossTalkToNPC);
     if (services.copies.talentBossLeft)
         services.copies.talentBossLeft();
+    // Left the refining copy: back to the refining window it was entered from.
+    if (UIShenLianMgr& refine = UIShenLianMgr::instance(); refine.InFuben && mapId != kRefineCopy) {
+        refine.InFuben = false;
+        windows.OpenUI<UIShenLianPanel>();
+    }
     const Engine::Vector3 at = global.playerData().m_info.m_pos;
     Engine::Log::Message("arrived on map " + std::to_string(mapId) + " (" +
                          SceneGroupInstance::instance().Get(mapId) + ") at (" + TableText::Format(at.x) +
@@ -325,8 +333,12 @@ Engine::Routine SceneChangeOperationOver::CheckGoToRewardNPC(float delayTime) {
     const std::int32_t npc = services.copies.rewardNpcId ? services.copies.rewardNpcId() : 0;
     if (npc == 0 || !services.copies.transportSucceeded || !services.copies.transportSucceeded())
         co_return;
-    if (services.units.clickNpc && services.units.clickNpc(npc) && services.copies.setRewardNpcId)
-        services.copies.setRewardNpcId(0);
+    if (!services.units.clickNpc || !services.copies.setRewardNpcId)
+        co_return;
+    // Cleared before the click: the dialogue it opens may name the next reward NPC.
+    services.copies.setRewardNpcId(0);
+    if (!services.units.clickNpc(npc))
+        services.copies.setRewardNpcId(npc);
 }
 
 }  // namespace Scene

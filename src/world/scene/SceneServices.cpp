@@ -1,18 +1,31 @@
 #include "world/scene/SceneServices.h"
 
 #include "boss/BossSceneHooks.h"
+#include "boss/WorldBossManager.h"
 #include "config/IXmlCofig.h"
 #include "instance/InstanceSceneHooks.h"
+#include "instance/TransManager.h"
 #include "items/drops/DropItem.h"
+#include "platform/SceneObject.h"
 #include "platform/Singletons.h"
 #include "pvp/PvpSceneHooks.h"
 #include "social/TeamManager.h"
 #include "tasks/UGuideData.h"
+#include "tasks/model/Task.h"
 #include "ui/framework/UIManager.h"
+#include "ui/hud/RightButton.h"
+#include "world/auto/AutoPick.h"
 #include "world/auto/AutoRealize.h"
+#include "world/auto/TaskAutoProcess.h"
+#include "world/player/MainCharacter.h"
+#include "world/player/MainCharacterController.h"
 #include "world/scene/MapClick.h"
 #include "world/scene/TrapManager.h"
 #include "world/scene/UILoading.h"
+#include "world/units/MonsterManager.h"
+#include "world/units/MonsterModelPos.h"
+#include "world/units/NPCBase.h"
+#include "world/units/NpcManager.h"
 
 namespace Scene {
 
@@ -57,6 +70,45 @@ SceneServices Defaults() {
         guide.TriggerGuide();
     };
     s.copies.joinNearTeam = [] { TeamManager::instance().RequsetAutoJoinNearTeam(); };
+    // The bag's use and the quick slot's both keep the reel they used there.
+    s.reelItem = [] { return RightButton::m_packageItem; };
+    s.units.clearOwnerInfos = [] {
+        if (MonsterManager::HasInstance())
+            MonsterManager::instance().ClearOwnerInfos();
+    };
+    s.units.loadMonster = [](const MonsterXmlConfig& monsters) {
+        MonsterManager::instance().LoadMonster(monsters);
+    };
+    s.units.warmNpcBody = [](const std::string& body, Engine::SceneObject* temp) {
+        if (MonsterModelPos* holder = temp ? temp->GetComponent<MonsterModelPos>() : nullptr)
+            holder->InitResource(body, nullptr);
+    };
+    s.units.playerDead = [] {
+        MainCharacter* own = MainCharacter::instance();
+        const MainCharacterController* control = own ? own->m_control.Get() : nullptr;
+        return control && control->IsState(CharacterStateType::DEAD_STATE);
+    };
+    s.units.clickNpc = [](std::int32_t configId) {
+        NPCBase* npc = NpcManager::HasInstance() ? NpcManager::instance().Find(configId) : nullptr;
+        if (!npc)
+            return false;
+        npc->OnClick();
+        return true;
+    };
+    s.tasks.currentIsDailyKill = [] {
+        const std::shared_ptr<Task>& task = Task::g_data;
+        return task && task->taskType() == Task_Detai_Type::Kill &&
+               (task->taskMainType() == Task_Type::Daily || task->taskMainType() == Task_Type::ResidentDaily);
+    };
+    s.autoPlay.autoPickEnabled = [] { return AutoPick::HasInstance() && AutoPick::instance().enabled(); };
+    s.autoPlay.stopPickAndTask = [] {
+        AutoPick::instance().Stop();
+        TaskAutoProcess::instance().Stop();
+    };
+    s.copies.getPersonBossCd = [] { WorldBossManager::GetPersonBossCd(); };
+    s.copies.rewardNpcId = [] { return TransManager::instance().RewardNpcID; };
+    s.copies.setRewardNpcId = [](std::int32_t id) { TransManager::instance().RewardNpcID = id; };
+    s.copies.transportSucceeded = [] { return TransManager::instance().IsSuccess; };
     s.units.clearDrops = [] {
         if (DropItemManager::HasInstance())
             DropItemManager::instance().Clear();

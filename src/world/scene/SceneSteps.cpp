@@ -33,6 +33,7 @@
 #include "world/scene/SceneLoader.h"
 #include "world/scene/SceneServices.h"
 #include "world/units/CharacterManager.h"
+#include "world/units/MonsterModelPos.h"
 
 namespace Scene {
 
@@ -177,6 +178,7 @@ void LoadMap::CacheMonsters() {
         Engine::Destroy(old);
     Engine::SceneObject* temp = Engine::SceneObject::Create("temp");
     temp->set_active(false);
+    temp->AddComponent<MonsterModelPos>();
     TempRoot() = temp;
     if (npcs) {
         // Only warms the cache for the NPC bodies the units load later.

@@ -8,6 +8,8 @@
 #include "protocol/block_14xxx.pb.h"
 #include "pvp/CarriageManager.h"
 #include "world/player/MainCharacter.h"
+#include "world/scene/Trap.h"
+#include "world/scene/TrapManager.h"
 #include "world/units/MineManager.h"
 #include "world/units/MonsterManager.h"
 #include "world/units/NpcManager.h"
@@ -180,6 +182,16 @@ std::string CharacterManager::WorldReport() const {
         ReportUnits(NpcManager::instance().m_dic, lines);
     if (CarriageManager::HasInstance())
         ReportUnits(CarriageManager::instance().m_dic, lines);
+    if (TrapManager::HasInstance())
+        for (const auto& [id, ref] : TrapManager::instance().m_dic)
+            if (const Trap* trap = ref.Get()) {
+                const Engine::Vector3 p = trap->transform()->position();
+                char line[160];
+                std::snprintf(line, sizeof line, "unit %lld trap %.2f %.2f %.2f\n",
+                              static_cast<long long>(id), static_cast<double>(p.x), static_cast<double>(p.y),
+                              static_cast<double>(p.z));
+                lines.emplace_back(line);
+            }
     std::string out = "world " + std::to_string(lines.size()) + " units\n";
     for (const std::string& l : lines)
         out += l;

@@ -1,13 +1,19 @@
 #include "world/units/MonsterBase.h"
 
+#include <algorithm>
+
 #include "app/GameDefaultSet.h"
 #include "app/WinMain.h"
 #include "config/MonsterPropertyDefManager.h"
 #include "helpers/GameHelpers.h"
+#include "platform/Material.h"
 #include "platform/SceneObject.h"
+#include "platform/SkinnedMeshRenderer.h"
 #include "platform/Transform.h"
 #include "world/units/MonsterManager.h"
 #include "world/units/OtherStates.h"
+#include "world/units/PlayerMeshControl.h"
+#include "world/units/UIObjectBind.h"
 #include "world/units/UnitBinds.h"
 
 void MonsterBase::OnStart() {
@@ -97,7 +103,59 @@ void MonsterBase::CreateBindHeadPlayer() {
     SpawnBind<UIOtherPlayerBind>(*this, "MonsterPlayerBind");
 }
 
+bool MonsterBase::ContainsBufWith(const BuffDef* buffdef) const {
+    return std::find(mBuffList.begin(), mBuffList.end(), buffdef) != mBuffList.end();
+}
+
+void MonsterBase::Posion(bool b) {
+    if (b) {
+        if (UIObjectBind* bind = m_bind.Get())
+            bind->ShowZhongDu();
+        for (Engine::SkinnedMeshRenderer* render : SkinnedMeshes()) {
+            const Engine::Vector4 c = render->material().GetVector("_Color");
+            originalColor = {c.x, c.y, c.z, c.w};
+            render->material().SetVector("_Color", {0, 200.0f / 255.0f, 0, 0});
+        }
+        IsInPosion = true;
+        return;
+    }
+    if (!IsInPosion)
+        return;
+    IsInPosion = false;
+    for (Engine::SkinnedMeshRenderer* render : SkinnedMeshes())
+        render->material().SetVector("_Color",
+                                     {originalColor.r, originalColor.g, originalColor.b, originalColor.a});
+}
+
+void MonsterBase::Paralysis(bool b) {
+    if (b)
+        if (UIObjectBind* bind = m_bind.Get())
+            bind->ShowMaBi();
+    for (Engine::SkinnedMeshRenderer* render : SkinnedMeshes())
+        render->material().SetFloat("_Gray", b ? 1.0f : 0.0f);
+    if (PlayerMeshControl* mesh = MeshController()) {
+        if (b)
+            mesh->PauseAni();
+        else
+            mesh->ResumeAni();
+    }
+}
+
+void MonsterBase::ClearStatusLooks() {
+    mBuffList.clear();
+    if (IsInPosion)
+        Posion(false);
+    Paralysis(false);
+}
+
+void MonsterBase::OnDestroy() {
+    ClearStatusLooks();
+    MessageCharacterController::OnDestroy();
+}
+
 void MonsterBase::Destroy() {
+    // While the model still hangs under the unit, where the looks find its renderers.
+    ClearStatusLooks();
     if (PlayerMeshControl* mesh = MeshController(); mesh && MonsterManager::HasInstance())
         MonsterManager::instance().Free(mesh->sceneObject());
     MessageCharacterController::Destroy();

@@ -12,7 +12,9 @@
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "world/combat/SkillUseCheckManager.h"
+#include "world/combat/effects/DirEffect.h"
 #include "world/combat/effects/EffectManager.h"
+#include "world/combat/effects/TargetEffect.h"
 #include "world/player/MainCharacter.h"
 #include "world/player/Wing.h"
 #include "world/scene/SceneEventManager.h"
@@ -399,32 +401,42 @@ void OtherSkillState::CastEffect(MessageCharacterController* unit) {
     if (m_sd->m_skillres.empty())
         return;
     CharacterBase* target = CharacterManager::instance().GetCharacter(m_targetID);
-    Engine::Vector3 at;
+    EffectManager& effects = EffectManager::instance();
+    const Engine::Vector3 own = unit->transform()->position();
+    PlayerMeshControl* mesh = unit->MeshController();
+    Engine::SceneObject* bone = mesh ? mesh->m_weaponBone.Get() : nullptr;
+    const Engine::Vector3 weapon = bone ? bone->transform()->position() : own;
+    constexpr float kLifeTime = 4.0f;
     switch (m_sd->m_effectType) {
         case 1:
+            // It reports the hit moment itself when it arrives.
+            if (auto* effect = effects.Play<TargetEffect>(m_sd->m_skillres, 1)) {
+                effect->m_skillID = m_sd->m_id;
+                effect->Init(weapon, m_targetID, m_sd->m_moveSpeed, unit->Info().m_ID, m_skillTime);
+            }
+            break;
         case 2: {
-            PlayerMeshControl* mesh = unit->MeshController();
-            Engine::SceneObject* bone = mesh ? mesh->m_weaponBone.Get() : nullptr;
-            at = bone && !(m_sd->m_effectType == 2 && unit->Info().m_career == 1)
-                     ? bone->transform()->position()
-                     : unit->transform()->position();
+            Engine::Vector3 dir = unit->Info().m_dir;
+            if (target)
+                dir = (target->transform()->position() - own).normalized();
+            dir.y = 0;
+            if (auto* effect = effects.Play<DirEffect>(m_sd->m_skillres, 1))
+                effect->Init(unit->Info().m_career == 1 ? own : weapon, dir, m_sd->m_moveSpeed, kLifeTime);
             break;
         }
         case 3:
             // Without its target there is nowhere to show it: no effect is taken at all.
             if (!target)
                 return;
-            at = target->transform()->position();
+            if (auto* effect = effects.Play<PosEffect>(m_sd->m_skillres, 1))
+                effect->Init(target->transform()->position(), {}, 0, kLifeTime);
             break;
         case 4:
-            at = unit->transform()->position();
+            if (auto* effect = effects.Play<PosEffect>(m_sd->m_skillres, 1))
+                effect->Init(own, {}, 0, kLifeTime);
             break;
         default:
             return;
-    }
-    if (auto* effect = EffectManager::instance().Play<ParticleSystemBase>(m_sd->m_skillres, 1)) {
-        effect->transform()->set_position(at);
-        effect->AutoRemoveByLoopOnce();
     }
 }
 

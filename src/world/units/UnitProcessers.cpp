@@ -8,11 +8,13 @@
 #include "items/drops/DropItem.h"
 #include "tasks/model/Task.h"
 #include "ui/framework/UIEventManager.h"
+#include "world/auto/AutoPick.h"
 #include "world/auto/AutoRealize.h"
 #include "world/auto/TaskAutoProcess.h"
 #include "world/player/MainCharacter.h"
 #include "world/scene/MapData.h"
 #include "world/scene/SceneHelper.h"
+#include "world/scene/TrapManager.h"
 #include "world/units/CharacterManager.h"
 #include "world/units/MessageCharacterController.h"
 #include "world/units/PetManager.h"
@@ -80,7 +82,8 @@ void Processergs2c_actor_disapearlist::process() {
                     DropItemManager::instance().Del(id);
                 break;
             case 12:
-                // Traps are removed by the trap registry of the scene.
+                if (TrapManager::HasInstance())
+                    TrapManager::instance().Remove(id);
                 break;
             default:
                 CharacterManager::instance().DelCharacterUnit(id);
@@ -186,9 +189,15 @@ void Processergs2c_teleport::process() {
     }
     MainCharacter* own = MainCharacter::instance();
     MainCharacterController* control = own ? own->m_control.Get() : nullptr;
+    // Whoever moved, the player may now stand inside or outside a safe area.
+    if (control)
+        control->CheckInSafe(false);
     if (!control || control->Info().m_ID != m_ProtoObj->id())
         return;
-    TaskAutoProcess::instance().Stop();
+    if (AutoPick::HasInstance() && AutoPick::instance().enabled()) {
+        AutoPick::instance().Stop();
+        TaskAutoProcess::instance().Stop();
+    }
     AutoRealize& autoPlay = AutoRealize::instance();
     const bool forWeaponSoul =
         (autoPlay.m_useType == eShoesUseType::NPC || autoPlay.m_useType == eShoesUseType::MapPos) &&

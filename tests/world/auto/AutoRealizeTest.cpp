@@ -17,6 +17,7 @@
 #include "config/tables/MapsWorld.h"
 #include "config/tables/PaymentShops.h"
 #include "core/GameGlobalData.h"
+#include "core/PoolManager.h"
 #include "core/TimeTaskManager.h"
 #include "core/resources/GameUnitCreater.h"
 #include "helpers/HelpersTestSupport.h"
@@ -485,6 +486,17 @@ TEST_F(AutoRealizeTest, ClickCheck_GroundTapWalksAndTheAutoFightGuardWarnsFirst)
     ASSERT_TRUE(Auto().AutoMoveState());
     EXPECT_TRUE(Auto().ClickMove());
     EXPECT_NEAR(Auto().Target()->targetPos.z, 3, 0.6f);
+    // The click ring stands where the walk goes, and a second later is back in its pool.
+    using Common::Pool::Orrin::PoolManager;
+    Engine::SceneObject* ring = Engine::SceneObject::Find(ClickCheck::kClickRing);
+    ASSERT_NE(ring, nullptr);
+    EXPECT_TRUE(ring->active());
+    EXPECT_EQ(ring->transform()->position(), Auto().Target()->targetPos);
+    Frames(0.9f);
+    EXPECT_TRUE(ring->active());
+    Frames(0.2f);
+    EXPECT_FALSE(ring->active());
+    EXPECT_EQ(PoolManager::instance().m_poolSet.count(ClickCheck::kClickRing), 1u);
     Auto().StopFindWay();
     // With auto fight on: warn, then (within 3 s) stop fighting and walk, then after 4 s warn again.
     Auto().BeginAutoFight(true, 15);

@@ -1,17 +1,23 @@
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "app/GameDefaultSet.h"
 #include "config/ItemDefManager.h"
+#include "config/MonsterPropertyDefManager.h"
+#include "config/NpcDefManager.h"
 #include "config/TableWriter.h"
 #include "config/tables/GuildTeamChat.h"
 #include "config/tables/Instances.h"
 #include "config/tables/RebirthSamsaraSuits.h"
 #include "growth/basuit/BaEquipRoadMgr.h"
+#include "growth/refine/UIShenLianMgr.h"
 #include "guild/GuildCopyProcessers.h"
 #include "guild/GuildInfo.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/Vector3SCChange.h"
+#include "instance/TransManager.h"
 #include "items/model/Item.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_13xxx.pb.h"
@@ -19,11 +25,17 @@
 #include "protocol/block_25xxx.pb.h"
 #include "protocol/block_31xxx.pb.h"
 #include "protocol/block_323xx.pb.h"
+#include "tasks/model/Task.h"
 #include "ui/framework/UIManager.h"
+#include "ui/hud/RightButton.h"
 #include "ui/hud/UIMain.h"
+#include "world/auto/AutoPick.h"
 #include "world/auto/AutoRealize.h"
 #include "world/player/MainCharacter.h"
+#include "world/player/MainCharacterController.h"
 #include "world/scene/MapChangeTestSupport.h"
+#include "world/units/MonsterManager.h"
+#include "world/units/MonsterModelPos.h"
 
 namespace {
 
@@ -540,6 +552,48 @@ TEST_F(MapChangeTest, RefusingReplies_ClearTheFlag) {
     EXPECT_TRUE(Scene::ChangeMap::Running().empty());
 }
 
+// The reel's go-ahead: with the reel the bag or a quick slot kept, the target is written and a reel
+// change starts; without one, or towards a fight land, nothing starts and the player stays
+// recorded where it was, the changing flag cleared.
+TEST_F(MapChangeTest, ReelReply_StartsTheReelChange_RefusedLeavesThePlayerWhereItWas) {
+    struct Case {
+        const char* name;
+        bool kept;
+        std::int32_t target;
+        bool starts;
+    };
+    const Case cases[] = {
+        {"kept reel", true, kField, true},
+        {"no reel kept", false, kField, false},
+        {"fight land", true, kFightLand, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene::ChangeMap::EndAll();
+        SceneHelper::ReSetPreLoading();
+        auto reel = std::make_shared<Item>();
+        reel->m_ItemID = 5;
+        RightButton::m_packageItem = c.kept ? reel : nullptr;
+        Map().m_mapID = kTown;
+        Map().m_nextPos = {};
+        Player().m_info.m_pos = {1, 0, 2};
+        Map().set_m_isChangingMap(true);
+        ProtoNetWorkMessage::gs2c_pre_transfer_item reply;
+        reply.set_map_data_id(c.target);
+        reply.set_x(800000);
+        reply.set_y(900000);
+        Deliver<NetWorkMessage::Processergs2c_pre_transfer_item>(reply);
+        EXPECT_EQ(SceneHelper::IsPreLoadingMap(), c.starts);
+        EXPECT_EQ(Scene::ChangeMap::Running().size(), c.starts ? 1u : 0u);
+        EXPECT_EQ(Map().m_isChangingMap(), c.starts);
+        EXPECT_EQ(Map().m_mapID, c.starts ? c.target : kTown);
+        EXPECT_EQ(Player().m_info.m_pos, c.starts ? Engine::Vector3(8, 0, 9) : Engine::Vector3(1, 0, 2));
+        if (c.starts)
+            EXPECT_EQ(SceneHelper::CurrentChangeMapType, ChangeMapTypeEnum::Reel_Map);
+    }
+    RightButton::m_packageItem.reset();
+}
+
 // A confirmation of the same map keeps the known line count, another map's zeroes it; one without
 // a change waiting still records the map and the line.
 TEST_F(MapChangeTest, Confirmation_LinesRule) {
@@ -558,6 +612,112 @@ TEST_F(MapChangeTest, Confirmation_LinesRule) {
         EXPECT_EQ(helpers.CurrentLines, c.line);
     }
     EXPECT_EQ(Map().m_mapServerID, kField) << "the low 32 bits";
+}
+
+// The map load, with the client's own hooks: the monster owners are forgotten when the loading
+// window opens, the map's NPC bodies start loading under the hidden warm-up holder, and its
+// monsters' body models get their pools sized by the spawns.
+TEST_F(MapChangeTest, MapLoad_ForgetsOwners_WarmsNpcBodies_PoolsMonsterModels) {
+    TableWriter npcs;
+    NpcDef npc;
+    npc.m_id = 301;
+    npc.m_body_id = "Npc_Body";
+    npc.SavePublicData(npcs);
+    NpcDefManagerInstance::instance().LoadBytes(npcs.Take());
+    TableWriter monsters;
+    MonsterPropertyDef monster;
+    monster.m_id = 100;
+    monster.m_body_id = "Monster_Body";
+    monster.SavePublicData(monsters);
+    MonsterPropertyDefManagerInstance::instance().LoadBytes(monsters.Take());
+    world.WriteResource("Xml/1002.xml",
+                        "<map><sections><npcdef class=\"NpcDef\"><npc><id value=\"301\"/></npc></npcdef>"
+                        "<monsterdef class=\"MonsterDef\"><monster><id value=\"100\"/><number "
+                        "value=\"3\"/></monster></monsterdef></sections></map>");
+    WinMain::PinServerTime(1'000'000);
+    MonsterManager& mm = MonsterManager::instance();
+    mm.UpdateMonsterOwner(5, "Owner", 1'000);
+    ASSERT_NE(mm.GetMonsterOwnerName(5), nullptr);
+
+    Map().m_mapID = kTown;
+    ProtoNetWorkMessage::gs2c_pre_transfer_shoes reply;
+    reply.set_map_data_id(kField);
+    Deliver<NetWorkMessage::Processergs2c_pre_transfer_shoes>(reply);
+    ASSERT_TRUE(StepToCommit(60));
+    EXPECT_EQ(mm.GetMonsterOwnerName(5), nullptr);
+    Engine::SceneObject* temp = nullptr;
+    for (Engine::SceneObject* root : Engine::SceneObject::Roots())
+        if (root->name() == "temp")
+            temp = root;
+    ASSERT_NE(temp, nullptr);
+    EXPECT_FALSE(temp->active());
+    ASSERT_NE(temp->GetComponent<MonsterModelPos>(), nullptr);
+    EXPECT_EQ(temp->GetComponent<MonsterModelPos>()->WarmCount(), 1u);
+    EXPECT_EQ(mm.MonsterCount, 1);
+    EXPECT_EQ(mm.LoadMonsterCount, 1);
+    EXPECT_EQ(mm.monsterPoolCount["Monster_Body"], 3);
+    WinMain::PinServerTime(std::nullopt);
+}
+
+// The arrival with the client's own hooks: arriving dead greys the view in the arrival's frame;
+// gathering stops; the personal-boss cool-downs are asked for; leaving the refining copy clears
+// its mark; a reward NPC that is not on the new map keeps its id.
+TEST_F(MapChangeTest, Arrival_DeadGrey_GatheringStopped_BossCdAsked_RewardNpcKept) {
+    AutoPick::instance().Start();
+    UIShenLianMgr::instance().InFuben = true;
+    TransManager::instance().RewardNpcID = 301;
+    TransManager::instance().IsSuccess = true;
+    int grey = 0;
+    SEM::instance().AddEvent<bool>(Scene::SceneEventEnum::Camera_Gray, this, nullptr,
+                                   [&grey](bool on) { grey += on ? 1 : 0; });
+    Map().m_mapID = kTown;
+    SceneHelper::ChangeScene();
+    ASSERT_TRUE(StepToCommit());
+    // The new unit of a player that died while the map loaded.
+    ASSERT_NE(MainCharacter::instance(), nullptr);
+    MainCharacter::instance()->m_control->SwitchStateWhenStart(GameDefaultSet::DEAD_STATE);
+    world.Step();
+    grey = 0;
+    sent->Clear();
+    Confirm(kTown);
+    world.Step();
+    EXPECT_EQ(grey, 1) << "raised by the arrival itself";
+    EXPECT_FALSE(UIShenLianMgr::instance().InFuben);
+    world.Step(20);
+    EXPECT_FALSE(AutoPick::instance().enabled());
+    const std::vector<int> ids = SentIds();
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 13056), 1);
+    EXPECT_EQ(TransManager::instance().RewardNpcID, 301);
+    SEM::instance().RemoveEvent(Scene::SceneEventEnum::Camera_Gray, this, nullptr);
+    TransManager::instance().RewardNpcID = 0;
+}
+
+// Auto fight survives an arrival on a world map only for a current daily or resident-daily kill
+// task.
+TEST_F(MapChangeTest, CurrentDailyKill_OnlyKillTasksOfTheTwoDailyKinds) {
+    struct Case {
+        Task_Type main;
+        Task_Detai_Type detail;
+        bool keeps;
+    };
+    const Case cases[] = {
+        {Task_Type::Daily, Task_Detai_Type::Kill, true},
+        {Task_Type::ResidentDaily, Task_Detai_Type::Kill, true},
+        {Task_Type::Main, Task_Detai_Type::Kill, false},
+        {Task_Type::Daily, Task_Detai_Type::Talk, false},
+    };
+    const auto& dailyKill = Scene::SceneServices::instance().tasks.currentIsDailyKill;
+    ASSERT_TRUE(dailyKill);
+    Task::g_data.reset();
+    EXPECT_FALSE(dailyKill());
+    for (const Case& c : cases) {
+        auto task = std::make_shared<Task>();
+        task->m_taskMainType = c.main;
+        task->m_taskType = c.detail;
+        Task::g_data = task;
+        EXPECT_EQ(dailyKill(), c.keeps) << static_cast<int>(c.main) << " " << static_cast<int>(c.detail);
+    }
+    Task::g_data.reset();
 }
 
 // A reel that leads to a fight land cannot be used there (mended): no change starts.

@@ -3,6 +3,8 @@
 #include "core/resources/GameUnitCreater.h"
 #include "pvp/CarriageManager.h"
 #include "world/player/MainCharacter.h"
+#include "world/scene/Trap.h"
+#include "world/scene/TrapManager.h"
 #include "world/units/MineManager.h"
 #include "world/units/MonsterManager.h"
 #include "world/units/NpcManager.h"
@@ -51,6 +53,10 @@ TEST_F(CharacterManagerTest, DisappearList_KindBitsChooseTheRemover) {
     Deliver<Processergs2c_look_info_monster>(MonsterLook(drop));
     Deliver<Processergs2c_look_info_monster>(MonsterLook(trap));
     Deliver<Processergs2c_look_info_monster>(MonsterLook(unit));
+    TrapManager& traps = TrapManager::instance();
+    ASSERT_TRUE(traps.Add(trap, 3, {}));
+    ASSERT_TRUE(traps.Add(WithKind(12, 2), 3, {}));
+    Engine::Ref<Trap> model(traps.Find(trap));
     ProtoNetWorkMessage::gs2c_actor_disapearlist gone;
     gone.add_id_list(drop);
     gone.add_id_list(trap);
@@ -62,6 +68,11 @@ TEST_F(CharacterManagerTest, DisappearList_KindBitsChooseTheRemover) {
     EXPECT_NE(MonsterManager::instance().Find(trap), nullptr);
     EXPECT_EQ(MonsterManager::instance().Find(unit), nullptr);
     EXPECT_FALSE(CharacterManager::instance().m_players.Contains(unit));
+    // The trap id removed the trap, model and all; the other trap stays.
+    EXPECT_EQ(traps.Find(trap), nullptr);
+    Frame();
+    EXPECT_EQ(model.Get(), nullptr);
+    EXPECT_NE(traps.Find(WithKind(12, 2)), nullptr);
 }
 
 TEST_F(CharacterManagerTest, DelCharacterUnit_MineAndNpcBothForgotten) {

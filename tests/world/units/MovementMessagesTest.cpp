@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "config/NpcDefManager.h"
+#include "config/XmlConfigMapData.h"
+#include "core/GameGlobalData.h"
 #include "core/resources/GameUnitCreater.h"
 #include "platform/Animator.h"
 #include "platform/Prefab.h"
 #include "platform/Transform.h"
+#include "tasks/model/Task.h"
+#include "world/auto/AutoPick.h"
+#include "world/auto/TaskAutoProcess.h"
 #include "world/player/MainCharacter.h"
+#include "world/scene/MapData.h"
 #include "world/scene/SceneHelper.h"
 #include "world/units/MonsterManager.h"
 #include "world/units/NpcManager.h"
@@ -104,6 +110,57 @@ TEST_F(MovementMessagesTest, Teleport_IdlesAndPlacesTheUnitEvenWhenDead) {
     Deliver<Processergs2c_teleport>(teleport);
     EXPECT_EQ(m->transform()->position(), (Engine::Vector3{7, 0, 1}));
     EXPECT_EQ(m->Info().m_pos, (Engine::Vector3{7, 0, 1}));
+}
+
+// A teleport re-checks the player's safe area whoever moved; only the player's own teleport stops
+// gathering, and task auto-processing with it, and only when gathering is on.
+TEST_F(MovementMessagesTest, Teleport_SafeAreaRecheckedAndGatheringStoppedOnlyForThePlayer) {
+    XmlConfigMap config;
+    config.Load(
+        "<map><sections><safeareadef class=\"SafeAreaDef\"><a areainfotype=\"0\">"
+        "<position><x value=\"10\"/><y value=\"0\"/><z value=\"20\"/></position>"
+        "<position><x value=\"30\"/><y value=\"0\"/><z value=\"20\"/></position>"
+        "<position><x value=\"30\"/><y value=\"0\"/><z value=\"50\"/></position>"
+        "<position><x value=\"10\"/><y value=\"0\"/><z value=\"50\"/></position>"
+        "</a></safeareadef></sections></map>");
+    GameGlobalData::instance().mapData().m_mapData = &config;
+    Engine::SceneObject* own = Engine::SceneObject::Create("own");
+    MainCharacter* character = own->AddComponent<MainCharacter>();
+    character->m_control = own->AddComponent<MainCharacterController>();
+    MainCharacterController* player = character->m_control.Get();
+    player->Info().m_ID = 7;
+    Deliver<Processergs2c_look_info_monster>(MonsterLook(2));
+    struct Case {
+        const char* name;
+        std::int64_t moved;
+        bool picking;
+        bool stopped;
+    };
+    const Case cases[] = {
+        {"own, gathering", 7, true, true},
+        {"own, not gathering", 7, false, false},
+        {"another unit, gathering", 2, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        player->Info().m_bInSafeArea = false;
+        // Already standing inside: the re-check alone finds it.
+        player->Info().m_pos = {15, 0, 30};
+        if (c.picking)
+            AutoPick::instance().Start();
+        TaskAutoProcess::instance().Start(std::make_shared<Task>());
+        ProtoNetWorkMessage::gs2c_teleport teleport;
+        teleport.set_id(c.moved);
+        teleport.set_pos_x(1'500'000);
+        teleport.set_pos_y(3'000'000);
+        Deliver<Processergs2c_teleport>(teleport);
+        EXPECT_TRUE(player->Info().m_bInSafeArea);
+        EXPECT_EQ(AutoPick::instance().enabled(), c.picking && !c.stopped);
+        EXPECT_EQ(TaskAutoProcess::instance().enabled(), !c.stopped);
+        AutoPick::instance().Stop();
+        TaskAutoProcess::instance().Stop();
+    }
+    GameGlobalData::instance().mapData().m_mapData = nullptr;
 }
 
 TEST_F(MovementMessagesTest, NpcIdle_MoodAfterTenSeconds_BackAfterTheMoodClip) {

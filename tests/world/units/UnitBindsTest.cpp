@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "app/GameDefaultSet.h"
 #include "config/NpcDefManager.h"
+#include "config/tables/CharacterCombat.h"
 #include "core/GameGlobalData.h"
 #include "core/PoolManager.h"
+#include "platform/Animator.h"
 #include "platform/SceneObject.h"
 #include "platform/SkinnedMeshRenderer.h"
 #include "platform/Transform.h"
@@ -18,6 +21,7 @@
 #include "world/units/PetBase.h"
 #include "world/units/PetManager.h"
 #include "world/units/PlayerManager.h"
+#include "world/units/PlayerMeshControl.h"
 #include "world/units/UnitBinds.h"
 #include "world/units/UnitProcessers.h"
 #include "world/units/UnitResourcesSupport.h"
@@ -151,6 +155,53 @@ TEST_F(UnitBindsTest, Poison_EachUnitRestoresItsOwnColours) {
     EXPECT_EQ(colour(a), red);
     EXPECT_EQ(colour(b), blue);
     EXPECT_EQ(SceneColorInstance::SavedCount(a), 0u);
+}
+
+// A monster that leaves poisoned and paralysed hands its model back to the pool as it was loaded:
+// its colour restored, not grey, its animation running, and its buff rows forgotten.
+TEST_F(UnitBindsTest, PooledModel_ComesBackWithoutTheLeaversLooks) {
+    MonsterManager& mm = MonsterManager::instance();
+    MonsterBase* m = mm.Create(600, MonsterLook(600), nullptr);
+    Frames(0.3f);
+    PlayerMeshControl* mesh = m->MeshController();
+    ASSERT_NE(mesh, nullptr);
+    Engine::SceneObject* model = mesh->sceneObject();
+    const auto renders = model->GetComponentsInChildren<Engine::SkinnedMeshRenderer>(true);
+    ASSERT_FALSE(renders.empty());
+    const Engine::Vector4 red{1, 0, 0, 1};
+    for (auto* r : renders)
+        r->material().SetVector("_Color", red);
+    const BuffDef held{};
+    m->mBuffList.push_back(&held);
+    EXPECT_TRUE(m->ContainsBufWith(&held));
+    m->SwitchState(GameDefaultSet::POISON_STATE | GameDefaultSet::PARALYSIS_STATE);
+    ASSERT_TRUE(m->IsInPosion);
+    EXPECT_NE(renders.front()->material().GetVector("_Color"), red);
+    EXPECT_EQ(renders.front()->material().GetFloat("_Gray"), 1.0f);
+    if (Engine::Animator* a = mesh->animator.Get())
+        EXPECT_FALSE(a->enabled());
+
+    mm.monsterPool[model->name()];
+    ASSERT_TRUE(mm.Del(600));
+    ASSERT_EQ(mm.PoolSize(model->name()), 1u);
+    for (auto* r : renders) {
+        EXPECT_EQ(r->material().GetVector("_Color"), red);
+        EXPECT_EQ(r->material().GetFloat("_Gray"), 0.0f);
+    }
+    if (Engine::Animator* a = mesh->animator.Get())
+        EXPECT_TRUE(a->enabled());
+}
+
+// A monster never poisoned keeps its colour when the cure arrives.
+TEST_F(UnitBindsTest, MonsterCureWithoutPoison_ChangesNoColour) {
+    MonsterBase* m = MonsterManager::instance().Create(602, MonsterLook(602), nullptr);
+    Frames(0.3f);
+    ASSERT_FALSE(m->SkinnedMeshes().empty());
+    const Engine::Vector4 blue{0, 0, 1, 1};
+    for (auto* r : m->SkinnedMeshes())
+        r->material().SetVector("_Color", blue);
+    m->Posion(false);
+    EXPECT_EQ(m->SkinnedMeshes().front()->material().GetVector("_Color"), blue);
 }
 
 }  // namespace

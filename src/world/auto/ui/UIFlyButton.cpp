@@ -16,6 +16,7 @@
 #include "platform/BoxCollider.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
+#include "platform/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "protocol/block_12xxx.pb.h"
@@ -24,6 +25,8 @@
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/UICommonHint.h"
 #include "world/auto/AutoRealize.h"
+#include "world/combat/effects/EffectManager.h"
+#include "world/combat/effects/ParticleSystemBase.h"
 #include "world/player/MainCharacter.h"
 #include "world/player/MainCharacterController.h"
 #include "world/player/MainCharacterMoveState.h"
@@ -36,6 +39,8 @@ const Engine::ClassInfo<UIFlyButton> UIFlyButton::s_class = Engine::ClassInfo<UI
 namespace {
 
 constexpr int kFlySound = 4032;
+// Played under the player as the shoes take it away.
+constexpr const char* kFlyEffect = "flyshoeseffect";
 
 // On the persistent entry object, so that it outlives the button.
 Engine::Routine FlyGuideLater() {
@@ -154,6 +159,11 @@ void UIFlyButton::CanFly() {
         if (auto move = std::dynamic_pointer_cast<MainCharacterMoveState>(role->m_fsmMachine.GetState()))
             move->Teleport();
         role->Idle();
+        if (ParticleSystemBase* effect = EffectManager::instance().Play<ParticleSystemBase>(kFlyEffect, 1)) {
+            effect->transform()->SetParent(role->transform(), false);
+            effect->transform()->set_localPosition(Engine::Vector3::Zero());
+            effect->AutoRemoveActive();
+        }
     }
     TrackEM::instance().OnEvent(TrackEventEnum::TrackCustomEvent1, std::string("点击事件"),
                                 std::string("点击小飞鞋按钮"), player.m_info.m_ID);

@@ -3,10 +3,15 @@
 #include "platform/BoxCollider.h"
 #include "platform/SceneObject.h"
 #include "platform/TestWorld.h"
+#include "platform/Transform.h"
 #include "protocol/block_12xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/auto/AutoRealize.h"
 #include "world/auto/ui/UIFlyButton.h"
+#include "world/combat/effects/EffectManager.h"
+#include "world/combat/effects/ParticleSystemBase.h"
+#include "world/player/MainCharacter.h"
+#include "world/player/MainCharacterController.h"
 #include "world/scene/SceneHelper.h"
 
 namespace {
@@ -47,6 +52,29 @@ TEST(UIFlyButtonTest, RequestCarriesTheRouteTargetInWireCoordinatesAndTheJumpRea
     EXPECT_EQ(msg.use_type(), 2);
     EXPECT_EQ(msg.use_id(), 601);
     EXPECT_EQ(msg.line_id(), 0);
+}
+
+// A tap plays the fly-shoe glow under the player, even when the jump is refused, and the glow
+// takes itself away once it has played.
+TEST(UIFlyButtonTest, TapPlaysTheGlowUnderThePlayer) {
+    Engine::TestWorld world;
+    Engine::SceneObject* own = Engine::SceneObject::Create("own");
+    MainCharacter* character = own->AddComponent<MainCharacter>();
+    character->m_control = own->AddComponent<MainCharacterController>();
+    own->transform()->set_position({4, 0, 6});
+    Engine::SceneObject* o = Engine::SceneObject::Create("FlyButton");
+    o->AddComponent<Engine::BoxCollider>();
+    auto* button = o->AddComponent<UIFlyButton>();
+    world.Step();
+    button->CanFly();
+    ParticleSystemBase* glow = nullptr;
+    for (const auto& ref : ParticleSystemManager::instance().m_set)
+        if (ParticleSystemBase* unit = ref.Get(); unit && unit->m_resourceName == "flyshoeseffect")
+            glow = unit;
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(glow->transform()->parent(), own->transform());
+    EXPECT_EQ(glow->transform()->localPosition(), Engine::Vector3::Zero());
+    EXPECT_TRUE(glow->m_autoRemove);
 }
 
 }  // namespace

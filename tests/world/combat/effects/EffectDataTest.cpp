@@ -33,7 +33,7 @@ std::vector<std::string> Split(const std::string& line, char sep) {
 // Every effect the skill rows name, and the ones the units play by name, has a model in the data
 // pack with particle systems whose timing the effect code can wait for.
 TEST(EffectDataTest, EveryEffectNamedBySkillsHasADescriptorWithParticles) {
-    std::set<std::string> names = {"hurt_blood", "fs_gyd_l"};
+    std::set<std::string> names = {"hurt_blood", "fs_gyd_l", "dianjiquan", "flyshoeseffect"};
     std::stringstream rows(DataFile("ConfigFiles/SkillDef.txt"));
     std::string line;
     ASSERT_TRUE(std::getline(rows, line));

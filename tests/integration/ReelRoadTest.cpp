@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "FrameLogFile.h"
+#include "ScriptedRoad.h"
+
+namespace {
+
+// The sample transfer reel: it leads to the field map (1002).
+constexpr long long kReel = 40000050;
+constexpr int kReelField = 1002;
+const std::string kReelBag = kUiAnchors + "Anchor(Center)/UIBagPanel/UIBagPanel(Clone)/";
+// The reel sits in the bag's second cell, after the potions.
+const std::string kReelCell = kReelBag + "PackagePanel/Scroll/Grid/Box_1/PackageItem_1/Icon";
+const std::string kReelTips = kUiAnchors + "Anchor(Center)/UIGoodsTips/UIGoodsTips(Clone)/OtherGoodsTips/";
+const std::string kReelQuick1 = kUiAnchors + "Anchor(BottomRight)/RightButtons/Quick1";
+
+struct ReelRoad {
+    const char* name;
+    // From the town's HUD to the reel used.
+    std::string script;
+};
+
+std::string OpenTheReelsTips() {
+    std::ostringstream s;
+    s << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/Bag 120\nwait 2\n"
+      << "tap " << kUiAnchors << "Anchor(Bottom)/HpMp/Bag\n"
+      << "waitfor " << kReelCell << " 20\nwait 1\n"
+      << "tap " << kReelCell << "\n"
+      << "waitfor " << kReelTips << "Btn1 10\nwait 1\n";
+    return s.str();
+}
+
+// The real client enters the town with a transfer reel in its bag and uses it: from the bag's
+// tips, or put into the first quick slot from the tips and used from there. The local server
+// answers the first use with where the reel leads, the client changes map and commits with the
+// second use, the server spends one reel and the client arrives on the field.
+TEST(ReelRoadTest, ReelUsedFromTheBagOrTheQuickSlot_MovesThePlayerToItsMap) {
+    const ReelRoad roads[] = {
+        {"bag", OpenTheReelsTips() + "tap " + kReelTips + "Btn1\n"},
+        {"quick slot", OpenTheReelsTips() + "tap " + kReelTips + "Btn2\nwait 2\n" + "tap " + kReelBag +
+                           "Top/Close\nwait 2\n" + "tap " + kReelQuick1 + "\n"},
+    };
+    for (const ReelRoad& road : roads) {
+        SCOPED_TRACE(road.name);
+        ClientProcess probe;
+        FrameLogFile log(probe.dataDir());
+        std::vector<std::string> args = log.ServerArgs();
+        args.insert(args.end(), {"--start-items", std::to_string(kReel) + ",2"});
+        DevServerProcess server(args);
+        ASSERT_GT(server.httpPort(), 0);
+        ScriptedRoad client{server, {}};
+        const ClientRun run = client.Run(std::string("reel") + (road.name[0] == 'b' ? "b" : "q"),
+                                         road.script + "wait 8\nquit\n", 4000, 180000,
+                                         {"--set", "autoPlay=false", "--set", "autoLogin=true"});
+        ASSERT_FALSE(run.timedOut) << run.output;
+        ASSERT_TRUE(run.Printed("input script: quit"))
+            << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
+        EXPECT_TRUE(run.Printed("arrived on map 1001")) << run.output;
+        EXPECT_TRUE(run.Printed("arrived on map " + std::to_string(kReelField))) << run.output;
+
+        // Two uses of the reel's cell: the ask (type 0) and the commit (type 1, one reel).
+        const auto uses = log.Of("recv", 16009);
+        ASSERT_EQ(uses.size(), 2u) << run.output;
+        for (const auto& use : uses) {
+            EXPECT_EQ(FrameLogFile::Int(use, "item_data_id"), kReel);
+            EXPECT_EQ(FrameLogFile::Int(use, "index"), 1);
+        }
+        EXPECT_EQ(FrameLogFile::Int(uses[0], "type"), 0);
+        EXPECT_EQ(FrameLogFile::Int(uses[1], "type"), 1);
+        EXPECT_EQ(FrameLogFile::Int(uses[1], "num"), 1);
+        const auto replies = log.Of("send", 12042);
+        ASSERT_EQ(replies.size(), 1u);
+        EXPECT_EQ(FrameLogFile::Int(replies[0], "map_data_id"), kReelField);
+        // One reel spent: the cell's count goes from 2 to 1.
+        bool spent = false;
+        for (const auto& change : log.Of("send", 16002))
+            if (FrameLogFile::Int(change, "index") == 1)
+                for (const auto& c : change.value("changes", nlohmann::json::array()))
+                    spent = spent || FrameLogFile::Int(c, "value") == 1;
+        EXPECT_TRUE(spent);
+        const auto confirmed = log.Of("send", 13001);
+        ASSERT_FALSE(confirmed.empty());
+        EXPECT_EQ(FrameLogFile::Int(confirmed.back(), "map_id"), kReelField);
+        if (std::string(road.name) == "quick slot") {
+            const auto keys = log.Of("recv", 16016);
+            ASSERT_FALSE(keys.empty()) << "the reel put into the first quick slot";
+            EXPECT_EQ(FrameLogFile::Int(keys.back(), "value"), kReel);
+        }
+        log.Finish(HasFailure());
+    }
+}
+
+}  // namespace
