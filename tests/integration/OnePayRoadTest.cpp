@@ -49,8 +49,8 @@ TEST(OnePayRoadTest, OneYuanOrder_PaidThroughTheChannel_CreditedOnce) {
     EXPECT_EQ(FrameLogFile::Int(orders[0], "id"), kOneYuanOffer);
     const auto replies = log.Of("send", kOrderReply);
     ASSERT_EQ(replies.size(), 1u);
-    EXPECT_TRUE(run.Printed("desktop channel: pay order " + std::to_string(FrameLogFile::Int(replies[0], "id")) +
-                            " recorded"))
+    EXPECT_TRUE(run.Printed("desktop channel: pay order " +
+                            std::to_string(FrameLogFile::Int(replies[0], "id")) + " recorded"))
         << run.output;
     int bought = 0;
     for (const auto& push : log.Of("send", kVariants))

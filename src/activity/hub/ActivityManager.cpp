@@ -126,7 +126,8 @@ void ActivityManager::AddAllAcitvity() {
     }
     old.clear();
     // The notice may name the castle siege's object, which each build makes anew.
-    if (m_notice && std::none_of(data.begin(), data.end(), [this](const auto& a) { return a.get() == m_notice; }))
+    if (m_notice &&
+        std::none_of(data.begin(), data.end(), [this](const auto& a) { return a.get() == m_notice; }))
         m_notice = nullptr;
     AddExtraRewardAct();
     SetActiveOpen();
