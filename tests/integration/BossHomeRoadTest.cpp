@@ -9,7 +9,7 @@
 #include "ScriptedRoad.h"
 #include "protocol/MessageId.h"
 
-namespace {
+namespace boss_home_road {
 
 namespace P = ProtoNetWorkMessage;
 constexpr int kBuy = static_cast<int>(P::GameCode::cmd_c2gs_buy_boss_home);
@@ -72,4 +72,4 @@ TEST(BossHomeRoadTest, LeaderBossTab_PurchaseCounted_TimeHeldFromTheServer) {
     log.Finish(HasFailure());
 }
 
-}  // namespace
+}  // namespace boss_home_road

@@ -10,7 +10,7 @@
 #include "protocol/MessageId.h"
 #include "protocol/block_14xxx.pb.h"
 
-namespace {
+namespace castle_transport_road {
 
 namespace P = ProtoNetWorkMessage;
 constexpr int kStart = static_cast<int>(P::GameCode::cmd_c2gs_newsabac_start_trans);
@@ -72,4 +72,4 @@ TEST(CastleTransportRoadTest, RefusedStart_StandingByTheNpcAsksOnce) {
     log.Finish(HasFailure());
 }
 
-}  // namespace
+}  // namespace castle_transport_road

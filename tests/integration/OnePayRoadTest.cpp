@@ -8,7 +8,7 @@
 #include "FrameLogFile.h"
 #include "ScriptedRoad.h"
 
-namespace {
+namespace onepay_road {
 
 constexpr int kOrder = 32024;
 constexpr int kOrderReply = 32025;
@@ -69,4 +69,4 @@ TEST(OnePayRoadTest, OneYuanOrder_PaidThroughTheChannel_CreditedOnce) {
     log.Finish(HasFailure());
 }
 
-}  // namespace
+}  // namespace onepay_road

@@ -10,7 +10,7 @@
 #include "ScriptedRoad.h"
 #include "protocol/block_20xxx.pb.h"
 
-namespace {
+namespace open_time_push_road {
 
 constexpr int kVariants = 20001;
 constexpr int kEnterMap = 25007;
@@ -76,4 +76,4 @@ TEST(OpenTimePushRoadTest, OpenTimeAgainWhileTheRewardWindowIsOpen_RunsOn) {
     EXPECT_TRUE(shown) << "the window stays open over the rebuilt registry";
 }
 
-}  // namespace
+}  // namespace open_time_push_road

@@ -6,6 +6,7 @@
 #include "pvp/NewShaBaKeManager.h"
 #include "pvp/NewShaBaKeProcessers.h"
 #include "ui/widgets/UICommonHint.h"
+#include "world/scene/MapData.h"
 #include "world/scene/SceneServices.h"
 
 namespace {

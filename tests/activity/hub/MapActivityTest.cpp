@@ -235,6 +235,8 @@ TEST_F(MapActivityTest, RepeatedOpenTime_WhileTheMapPanelsShow_TheyKeepLiveActiv
     kungFu->KungFuOpen(kungFuData);
     demons->ExorciseDemonsUpdate(demonsData);
     treasure->FamTreasureUpdate(treasureData);
+    for (TargetBase* panel : std::initializer_list<TargetBase*>{feast, kungFu, demons, treasure})
+        panel->sceneObject()->set_active(true);
     world.Step(2);
     ProtoNetWorkMessage::gs2c_variant_data_set push;
     push.set_variant_type(VariantFanOut::kWorld);

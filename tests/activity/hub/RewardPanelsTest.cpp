@@ -414,16 +414,27 @@ TEST_F(RewardPanelsTest, NewServiceLogin_ClaimableMadeUpAndOutOfReachDays) {
 // objects, and nothing they hold was freed (the sanitizer build turns a freed one into a failure).
 TEST_F(RewardPanelsTest, RepeatedOpenTime_WhileTheWindowShowsItsRows_TheyKeepLiveActivities) {
     Prizes(2);
-    Build({Row(4, 4, "1;2"), Row(11, 11, "1;2")});
+    ActivityDef online = Row(4, 4, "1;2");
+    online.m_alwaysShow = 1;
+    ActivityDef gift = Row(11, 11, "1;2");
+    gift.m_alwaysShow = 1;
+    Build({online, gift});
     ActivityManager::instance().SetOnlineTime(30);
     ActivityManager::instance().SetOnlinePrizeState(0);
     ASSERT_NE(Panel<ActivityPanelBase>(), nullptr);
     UIRewardActivity* window = ui().GetUI<UIRewardActivity>();
     ASSERT_NE(window, nullptr);
     Frames(5);
+    // The online activity picked in the column, as a tap on its button does.
+    for (RewardActivityButton* button :
+         window->sceneObject()->GetComponentsInChildren<RewardActivityButton>(true))
+        if (button->data() && button->data()->m_id == 4)
+            button->ButtonOnClick();
+    Frames(5);
     const auto rows = window->sceneObject()->GetComponentsInChildren<ActivityPrizeItem>(false);
     const auto buttons = window->sceneObject()->GetComponentsInChildren<RewardActivityButton>(false);
-    ASSERT_FALSE(rows.empty());
+    ASSERT_FALSE(rows.empty())
+        << window->sceneObject()->GetComponentsInChildren<ActivityPrizeItem>(true).size();
     ASSERT_FALSE(buttons.empty());
     ProtoNetWorkMessage::gs2c_variant_data_set push;
     push.set_variant_type(VariantFanOut::kWorld);
