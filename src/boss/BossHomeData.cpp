@@ -115,9 +115,12 @@ void BossHomeData::UpdateData(const ProtoNetWorkMessage::gs2c_boss_home_info& ms
 void BossHomeData::UpdateStatus(const ProtoNetWorkMessage::gs2c_boss_home_status& msg) {
     liveMonsterList.assign(msg.live_ids().begin(), msg.live_ids().end());
     m_BossHomeMonsterTime = msg.rest_time();
+    // The status reply's rest time is the boss-home time the player holds, in seconds.
+    m_BossHomeTime = static_cast<float>(std::max(0, msg.rest_time()));
     startTime = GameHelpers::DTServerTime();
     Ui().OnEvent(UIEventEnum::CopyMap_BossHomeRefreshMonster);
     Ui().OnEvent(UIEventEnum::CopyMap_BossHomeInit);
+    Ui().OnEvent(UIEventEnum::CopyMap_RefreshBossHomeTime);
 }
 
 void BossHomeData::AddLiveMonster(std::int32_t id) {
@@ -235,6 +238,11 @@ void BossHomeData::OnBuy() {
 }
 
 void BossHomeData::BuySuccess() {
+    // Each confirmed purchase counts (the next one's price follows it); the time it bought comes
+    // with the status the server is asked for again.
+    ++m_buynum;
+    RequestMonsterState();
+    Ui().OnEvent(UIEventEnum::CopyMap_RefreshBossHomeTime);
     if (m_pendingGoldSpend > 0) {
         TrackEM::instance().OnEvent(TrackEventEnum::AssetChange, GameHelpers::Language(kBoughtName), 1,
                                     static_cast<float>(m_pendingGoldSpend), AssetType::Gold);

@@ -153,6 +153,7 @@ void EliteBossControl::Show() {
     BossCollection::Show();
     Ref();
     BossHomeData::RequestBossHomeInfo();
+    BossHomeData::RequestMonsterState();
 }
 
 void EliteBossControl::Hide() {

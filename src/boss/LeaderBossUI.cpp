@@ -72,6 +72,8 @@ void LeaderBossUI::InitData() {
 void LeaderBossUI::Show() {
     BossCollection::Show();
     BossHomeData::RequestBossHomeInfo();
+    // The boss-home time held decides what the go button does.
+    BossHomeData::RequestMonsterState();
 }
 
 void LeaderBossUI::Hide() {

@@ -9,8 +9,11 @@ void PveBossAgainData::PreGoAgain() {
     if (!isAgain || againMapType != 1)
         return;
     if (!GameHelpers::instance().CanTransferToCopyMap(againMapID, GameHelpers::level(),
-                                                      GameHelpers::ZSLevel(), true))
+                                                      GameHelpers::ZSLevel(), true)) {
+        // Refused now: a later copy left must not bring the player back here unasked.
+        isAgain = false;
         return;
+    }
     isAgain = false;
     CopyMapManager::instance().m_curItem = CopyMapManager::instance().Get(againMapID);
     ProtoNetWorkMessage::c2gs_pre_enter_copy_map request;

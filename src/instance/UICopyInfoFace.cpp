@@ -401,6 +401,8 @@ void UICopyInfoInterFace::Ref() {
     }
     SetActive(normalBg, plain);
     SetActive(copyBg, !plain);
+    if (m_copyOver)
+        CopyMapOver();
 }
 
 void UICopyInfoInterFace::ShowCopyView(bool withKills) {
@@ -532,6 +534,7 @@ void UICopyInfoInterFace::Cell(std::size_t k, std::int32_t itemId) {
 }
 
 void UICopyInfoInterFace::CopyMapOver() {
+    m_copyOver = true;
     switch (MapTypePolicy::Current().overButtons) {
         case MapTypePolicy::OverButtons::Reward:
             SetActive(onebutton, true);

@@ -144,6 +144,8 @@ private:
     void Cell(std::size_t k, std::int32_t itemId);
 
     bool m_subscribed = false;
+    // The copy has ended: a later refresh (a late kill count) keeps the end buttons.
+    bool m_copyOver = false;
     static const Engine::ClassInfo<UICopyInfoInterFace> s_class;
 };
 

@@ -66,6 +66,7 @@
 #include "login/sdk/TrackGame.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "login/sdk/ZSDKManager.h"
+#include "pay/GlobalPayData.h"
 #include "pay/VIPCardManager.h"
 #include "platform/Resources.h"
 #include "pvp/NewShaBaKeManager.h"
@@ -156,6 +157,8 @@ void EnterGame::BeforeOnEnter() {
     Forget<WorldBossManager>();
     Forget<BossHomeData>();
     Forget<PveBossAgainData>();
+    // An order reply lost with the old connection must not be matched with the next order.
+    GlobalPayData::instance().ClearOrders();
     Forget<HeroManager>();
     UIManager::instance().ClearDontShowList();
     Forget<ShouWeiWuShengMgr>();

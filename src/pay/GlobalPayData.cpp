@@ -1,5 +1,7 @@
 #include "pay/GlobalPayData.h"
 
+#include <algorithm>
+
 #include "app/SystemHardInfo.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
@@ -23,11 +25,46 @@ std::string GlobalPayData::MakeExt(std::int64_t roleId, std::int64_t userId, int
            std::to_string(orderId) + "_ip_" + ip;
 }
 
+namespace {
+
+// Orders waiting at once are few (one at a time, released after a wait); far more means replies
+// that never came, whose items must not be kept without end.
+constexpr std::size_t kMaxWaiting = 16;
+constexpr std::size_t kPaidKept = 32;
+
+}  // namespace
+
+void GlobalPayData::SetPay(std::shared_ptr<::Pay> item) {
+    if (!item)
+        return;
+    m_waiting.push_back(std::move(item));
+    while (m_waiting.size() > kMaxWaiting)
+        m_waiting.pop_front();
+}
+
+void GlobalPayData::ClearOrders() {
+    m_waiting.clear();
+    m_paidOrders.clear();
+}
+
 void GlobalPayData::Pay(const ProtoNetWorkMessage::gs2c_recharge& reply) {
     DebugHelper::Log(DebugTypeEnum::RunningLog,
                      "orderId:" + std::to_string(reply.id()) + "   callbackUrl:" + reply.url());
-    if (!pay)
+    if (std::find(m_paidOrders.begin(), m_paidOrders.end(), reply.id()) != m_paidOrders.end()) {
+        DebugHelper::LogWarning(DebugTypeEnum::RunningLog,
+                                "order " + std::to_string(reply.id()) + " was handed on already");
         return;
+    }
+    if (m_waiting.empty()) {
+        DebugHelper::LogWarning(DebugTypeEnum::RunningLog,
+                                "order " + std::to_string(reply.id()) + " answers no order placed");
+        return;
+    }
+    const std::shared_ptr<::Pay> pay = std::move(m_waiting.front());
+    m_waiting.pop_front();
+    m_paidOrders.push_back(reply.id());
+    while (m_paidOrders.size() > kPaidKept)
+        m_paidOrders.pop_front();
     ZSDKManager& sdk = ZSDKManager::instance();
     const std::int64_t userId = GameGlobalData::instance().userData().userId();
     const std::string accountId = sdk.UseSdk() && !ZSDKManager::UseGameLogin() && sdk.LoginInfo()
@@ -58,16 +95,15 @@ void GlobalPayData::Pay(const ProtoNetWorkMessage::gs2c_recharge& reply) {
     role.zoneName = server ? server->name() : std::string();
     role.roleCTime = std::to_string(GameGlobalData::instance().playerData().RoleCreateTime);
     role.guildName = info.m_leagueName;
-    PaySdk(order, role);
+    PaySdk(order, role, *pay);
 }
 
-void GlobalPayData::PaySdk(const UserPayInfo& order, const GameInfo& role) {
+void GlobalPayData::PaySdk(const UserPayInfo& order, const GameInfo& role, const ::Pay& item) {
     ZSDKManager& sdk = ZSDKManager::instance();
     sdk.Pay(order, role);
     TrackEM::instance().OnEvent(
         TrackEventEnum::ChargeRequest,
-        TrackChargeInfo(order.orderNum, sdk.GetPayName(), "CNY",
-                        static_cast<float>(pay ? pay->m_realMoney : 0),
-                        static_cast<float>(pay ? pay->m_gameMoney : 0), pay ? pay->m_name : std::string(),
-                        GameHelpers::playerInfo().m_level, 1));
+        TrackChargeInfo(order.orderNum, sdk.GetPayName(), "CNY", static_cast<float>(item.m_realMoney),
+                        static_cast<float>(item.m_gameMoney), item.m_name, GameHelpers::playerInfo().m_level,
+                        1));
 }

@@ -37,8 +37,6 @@ using UICommon::UICommonMethod;
 
 namespace {
 
-constexpr std::int32_t kOneYuan = 1;
-
 void LogError(DebugTypeEnum category, const std::string& text) {
     if (DebugHelper::m_debugError)
         DebugHelper::LogError(category, text);
@@ -108,10 +106,10 @@ void OnePayInterface::Ref() {
 void OnePayInterface::Jump() {
     switch (OnePayData::instance().Bought()) {
         case 0: {
-            // The offer is the pay list's one-yuan item unless one was set; it goes by the shared
-            // road, so this order holds the one-order flag like every other.
+            // The offer comes with the pay list; it goes by the shared road, so this order holds
+            // the one-order flag like every other.
             VipPayManager& pay = VipPayManager::instance();
-            const std::shared_ptr<Pay> item = pay.OnePayInfo() ? pay.OnePayInfo() : pay.GetPayInfos(kOneYuan);
+            const std::shared_ptr<Pay> item = pay.OnePayInfo();
             if (!item) {
                 LogError(DebugTypeEnum::OtherLog, "没有一元购的配置信息");
                 return;

@@ -52,6 +52,18 @@ UIVipPrepaidBroadcastEvent& Hub() {
     return UIVIPBE::instance();
 }
 
+// The offers of the kind the recharge list never shows (the one-yuan purchase has its own window)
+// take no row, not even the first, which the list otherwise shows whatever its kind.
+constexpr std::int32_t kHiddenKind = 4;
+
+PayList ListedOffers(const PayList& all) {
+    PayList listed;
+    for (const auto& pay : all)
+        if (pay && pay->m_type != kHiddenKind)
+            listed.push_back(pay);
+    return listed;
+}
+
 void SetText(const Engine::Ref<Engine::UI::Label>& label, const std::string& text) {
     UICommonMethod::SetLabel(label.Get(), text);
 }
@@ -375,7 +387,8 @@ void UIPaidList::OnDestroy() {
     Hub().RemoveEvent<PayList>(VIPBroadcast::Refresh_PaidNode, this, nullptr);
 }
 
-void UIPaidList::Refresh(const PayList& list) {
+void UIPaidList::Refresh(const PayList& all) {
+    const PayList list = ListedOffers(all);
     if (list.size() > kRowsInView)
         SetShown(m_down, true);
     for (std::size_t i = 1; i < m_createNode.size(); ++i)
@@ -393,7 +406,7 @@ void UIPaidList::Refresh(const PayList& list) {
         Engine::SceneObject* copy = Engine::SceneObject::Instantiate(*templ->sceneObject(), grid);
         copy->transform()->set_localScale(Engine::Vector3(1, 1, 1));
         copy->transform()->set_localPosition(Engine::Vector3(0, 0, 0));
-        copy->set_active(list[i]->m_type != 4);
+        copy->set_active(true);
         m_createNode.emplace_back(copy->GetComponent<PaidNode>());
     }
     if (Engine::UI::Grid* g = m_grid.Get())
@@ -403,7 +416,8 @@ void UIPaidList::Refresh(const PayList& list) {
     RefreshNode(list);
 }
 
-void UIPaidList::RefreshNode(const PayList& list) {
+void UIPaidList::RefreshNode(const PayList& all) {
+    const PayList list = ListedOffers(all);
     const std::size_t rows = std::min(m_createNode.size(), list.size());
     for (std::size_t i = 0; i < rows; ++i) {
         PaidNode* row = m_createNode[i].Get();

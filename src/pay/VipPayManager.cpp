@@ -50,6 +50,8 @@ void VipPayManager::Init(const ProtoNetWorkMessage::gs2c_get_pay_list& msg) {
     }
     std::stable_sort(mPayList.begin(), mPayList.end(),
                      [](const auto& a, const auto& b) { return a->m_realMoney < b->m_realMoney; });
+    // The one-yuan purchase buys the offer of that price; without one its button has nothing to order.
+    onePayInfo = GetPayInfos(kOneYuanPrice);
     if (!mPayList.empty())
         m_payPlatform = mPayList.front()->m_info->m_platform;
 }

@@ -43,6 +43,8 @@ public:
 
     // The recharge page's wait ends orders after this long even when the SDK never answers.
     static constexpr float kOrderWait = 8.0f;
+    // The real money of the one-yuan offer.
+    static constexpr std::int32_t kOneYuanPrice = 1;
 
     // Public: the recharge rows and the wait overlay read and write it.
     bool m_canGoPay = true;

@@ -25,6 +25,8 @@ constexpr int kChannelText = 303000009;
 void ProgressTransport::Pre(NPCTransport* transportNpc) {
     if (state != TransportState::Stop || !transportNpc)
         return;
+    if (m_refusedNpcId != 0 && transportNpc->Info().m_ID == m_refusedNpcId)
+        return;
     npc = transportNpc;
     m_npcId = transportNpc->Info().m_ID;
     m_npcDataId = transportNpc->Info().m_configID;
@@ -33,6 +35,17 @@ void ProgressTransport::Pre(NPCTransport* transportNpc) {
     msg.set_npc_id(m_npcId);
     MapServer::instance().Send(&msg, ProtoNetWorkMessage::GameCode::cmd_c2gs_newsabac_start_trans);
     state = TransportState::Pre;
+}
+
+void ProgressTransport::ResetTransport() {
+    if (state == TransportState::Pre)
+        m_refusedNpcId = m_npcId;
+    state = TransportState::Stop;
+}
+
+void ProgressTransport::Left(const NPCTransport* transportNpc) {
+    if (transportNpc && transportNpc->Info().m_ID == m_refusedNpcId)
+        m_refusedNpcId = 0;
 }
 
 void ProgressTransport::BeginProgress(float transportTime) {

@@ -16,7 +16,10 @@ public:
     // Asked every frame while the player stands idle next to the NPC; only idle sends.
     void Pre(NPCTransport* transportNpc);
     void BeginProgress(float transportTime);
-    void ResetTransport() { state = TransportState::Stop; }
+    // The server refused the start: the same NPC is not asked again until the player has left it.
+    void ResetTransport();
+    // The player is no longer beside this NPC.
+    void Left(const NPCTransport* transportNpc);
     void SendCompleteMessage();
     // The bar's check: true (after telling the server) once the player moved or a map loads.
     bool interrupt();
@@ -32,4 +35,6 @@ private:
     // The NPC of the start request, kept so the later reports name it even when it is gone.
     std::int64_t m_npcId = 0;
     std::int32_t m_npcDataId = 0;
+    // The NPC whose start was refused while the player has stood beside it since; 0 for none.
+    std::int64_t m_refusedNpcId = 0;
 };

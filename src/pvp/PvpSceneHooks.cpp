@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "pvp/NewShaBaKeManager.h"
 #include "pvp/UIArena.h"
 #include "ui/framework/UIManager.h"
 #include "world/scene/SceneServices.h"
@@ -9,6 +10,14 @@
 namespace PvpSceneHooks {
 
 void Install(Scene::SceneServices& services) {
+    // Only a manager that exists can hold a notice.
+    auto waiting = std::move(services.copies.waitingNotices);
+    services.copies.waitingNotices = [waiting] {
+        if (waiting)
+            waiting();
+        if (NewShaBaKeManager::HasInstance())
+            NewShaBaKeManager::instance().GoToNewShaBaKe();
+    };
     // The arena window by the name the map change uses; other names go on to the hooks set before.
     auto open = std::move(services.windows.open);
     services.windows.open = [open](const std::string& name) {

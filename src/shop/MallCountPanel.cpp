@@ -8,14 +8,72 @@
 #include "config/TableHelper.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
+#include "helpers/UIHelper.h"
+#include "login/sdk/TrackGameSDKManager.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "shop/MallType.h"
+#include "world/player/PlayerData.h"
 
 using UICommon::UICommonMethod;
+
+namespace {
+
+constexpr std::int16_t kGold = 2;
+constexpr std::int16_t kBindCoin = 3;
+constexpr std::int16_t kBindGold = 4;
+constexpr std::int16_t kCredit = 8;
+
+}  // namespace
+
+std::int64_t MallCountPanel::Money() const {
+    const PlayerData& player = GameHelpers::playerData();
+    switch (m_data ? m_data->m_priceType : 0) {
+        case kGold:
+            return player.m_gold;
+        case kBindCoin:
+            return player.m_bindCoin;
+        case kCredit:
+            return player.m_credit;
+        default:
+            return player.m_bindGold;
+    }
+}
+
+void MallCountPanel::ShowShortage() const {
+    switch (m_data ? m_data->m_priceType : 0) {
+        case kGold:
+            UIHelper::ShowNoGold();
+            break;
+        case kBindCoin:
+            UIHelper::ShowNoCoin();
+            break;
+        case kBindGold:
+            UIHelper::ShowNoPoint();
+            break;
+        case kCredit:
+            UIHelper::ShowHintOnlyOK(GameHelpers::Language(1011466));
+            break;
+        default:
+            break;
+    }
+}
+
+AssetType MallCountPanel::AssetOf(std::int16_t priceType) {
+    switch (priceType) {
+        case kGold:
+            return AssetType::Gold;
+        case kBindCoin:
+            return AssetType::Coin;
+        case kBindGold:
+            return AssetType::GoldBind;
+        default:
+            return AssetType::None;
+    }
+}
 
 bool MallCountPanel::NothingLeft() const {
     return m_data && m_data->m_mallType == static_cast<std::int32_t>(MallType::Day) && m_maxCount == 0;

@@ -14,6 +14,8 @@ class Label;
 class Sprite;
 }  // namespace Engine::UI
 
+enum class AssetType : int;
+
 // What the mall's purchase panel and the quick buy share: one goods row, its item and a count
 // picked between 1 and a maximum.
 class MallCountPanel : public Engine::Behaviour {
@@ -41,8 +43,10 @@ public:
     static Engine::ClassInfo<T>& BindCommon(Engine::ClassInfo<T>& info);
 
 protected:
-    // The player's money in the row's currency.
-    virtual std::int64_t Money() const = 0;
+    // The player's money in the row's currency, its shortage hint and its analytics kind.
+    std::int64_t Money() const;
+    void ShowShortage() const;
+    static AssetType AssetOf(std::int16_t priceType);
     // A day-goods slot with nothing left shows a count of 0 rather than 1.
     bool NothingLeft() const;
     // The picked count within 1 and the maximum; 0 when nothing may be bought.

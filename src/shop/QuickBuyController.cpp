@@ -25,8 +25,6 @@ using UICommon::UICommonMethod;
 
 namespace {
 
-constexpr std::int16_t kGold = 2;
-
 [[maybe_unused]] const int g_reset = Engine::Singletons::AddReset([] { QuickBuyController::needNum = 0; });
 
 Engine::ClassInfo<QuickBuyController> QuickBuyClass() {
@@ -57,11 +55,6 @@ void QuickBuyController::OnEnable() {
 void QuickBuyController::OnDestroy() {
     if (m_subscribed && UIEM::HasInstance())
         UIEM::instance().RemoveEvent<std::shared_ptr<MallData>>(UIEventEnum::Single_Item_Buy, this, nullptr);
-}
-
-std::int64_t QuickBuyController::Money() const {
-    const PlayerData& player = GameHelpers::playerData();
-    return m_data && m_data->m_priceType == kGold ? player.m_gold : player.m_bindGold;
 }
 
 void QuickBuyController::Ref(const std::shared_ptr<MallData>& data) {
@@ -99,7 +92,7 @@ void QuickBuyController::MaxBtnCallBack() {
     if (m_count != 0)
         ShowNumber();
     else
-        UIHelper::ShowNoGold();
+        ShowShortage();
 }
 
 void QuickBuyController::Buy() {
@@ -111,12 +104,9 @@ void QuickBuyController::Buy() {
         return;
     }
     const std::int64_t cost = Cost();
-    const bool gold = m_data->m_priceType == kGold;
+    // Each row is paid in its own currency: a bind-coin row is not checked against bind yuanbao.
     if (Money() < cost) {
-        if (gold)
-            UIHelper::ShowNoGold();
-        else
-            UIHelper::ShowNoPoint();
+        ShowShortage();
         return;
     }
     MallManager::SendBuy(m_data->m_id, m_count);
@@ -130,7 +120,7 @@ void QuickBuyController::Buy() {
     const std::string name =
         (row->m_def ? std::string(row->m_def->m_name) : std::string()) + GameHelpers::Language(1011745);
     TrackEM::instance().OnEvent(TrackEventEnum::AssetChange, name, 1, static_cast<float>(cost),
-                                gold ? AssetType::Gold : AssetType::Coin);
+                                AssetOf(row->m_priceType));
 }
 
 void QuickBuyController::CloseCallBack() {

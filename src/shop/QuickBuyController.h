@@ -23,7 +23,6 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDestroy() override;
-    std::int64_t Money() const override;
 
 private:
     bool m_subscribed = false;

@@ -46,19 +46,6 @@ Engine::ClassInfo<UIMallInfo> MallInfoClass() {
     return info;
 }
 
-AssetType AssetOf(std::int16_t priceType) {
-    switch (priceType) {
-        case kGold:
-            return AssetType::Gold;
-        case kBindCoin:
-            return AssetType::Coin;
-        case kBindGold:
-            return AssetType::GoldBind;
-        default:
-            return AssetType::None;
-    }
-}
-
 }  // namespace
 
 const Engine::ClassInfo<UIMallInfo> UIMallInfo::s_class = MallInfoClass();
@@ -82,39 +69,6 @@ void UIMallInfo::OnDestroy() {
     UIEventManager& hub = UIEM::instance();
     hub.RemoveEvent<std::shared_ptr<MallData>>(UIEventEnum::Mall_ItemSelete, this, nullptr);
     hub.RemoveEvent<>(UIEventEnum::Mall_Ref, this, nullptr);
-}
-
-std::int64_t UIMallInfo::Money() const {
-    const PlayerData& player = GameHelpers::playerData();
-    switch (m_data ? m_data->m_priceType : 0) {
-        case kGold:
-            return player.m_gold;
-        case kBindCoin:
-            return player.m_bindCoin;
-        case kCredit:
-            return player.m_credit;
-        default:
-            return player.m_bindGold;
-    }
-}
-
-void UIMallInfo::ShowShortage() const {
-    switch (m_data ? m_data->m_priceType : 0) {
-        case kGold:
-            UIHelper::ShowNoGold();
-            break;
-        case kBindCoin:
-            UIHelper::ShowNoCoin();
-            break;
-        case kBindGold:
-            UIHelper::ShowNoPoint();
-            break;
-        case kCredit:
-            UIHelper::ShowHintOnlyOK(GameHelpers::Language(1011466));
-            break;
-        default:
-            break;
-    }
 }
 
 void UIMallInfo::Ref() {

@@ -23,11 +23,9 @@ public:
 protected:
     void OnCreate() override;
     void OnDestroy() override;
-    std::int64_t Money() const override;
 
 private:
     void ShowCurrency(const MallData& data);
-    void ShowShortage() const;
     bool m_subscribed = false;
     static const Engine::ClassInfo<UIMallInfo> s_class;
 };

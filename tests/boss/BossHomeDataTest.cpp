@@ -177,6 +177,36 @@ TEST_F(BossHomeDataTest, Purchase_AssetChangeOnlyWhenConfirmed_NoReentryInside) 
                                                                         nullptr);
 }
 
+// The purchases and the time held come from the server: each confirmed purchase counts and raises the
+// next price, and asks for the status again, whose rest time is the time held.
+TEST_F(BossHomeDataTest, BuyRepliesAndStatus_FeedTheCountAndTheTimeHeld) {
+    Text(300900004, "bought {0}");
+    SceneHelper::s_currentMapType = Map_Type::BossHome;
+    SentFrames sent;
+    ASSERT_TRUE(sent.connected());
+    BossEvents events({UIEventEnum::CopyMap_RefreshBossHomeTime});
+    EXPECT_EQ(D().GetCoinNum(), 100);
+    ProtoNetWorkMessage::gs2c_buy_boss_home ok;
+    DeliverBoss<NetWorkMessage::Processergs2c_buy_boss_home>(ok);
+    EXPECT_EQ(D().Buynum(), 1);
+    EXPECT_EQ(D().GetCoinNum(), 200) << "the second purchase costs more";
+    int asked = 0;
+    for (const auto& f : sent.Frames())
+        asked += f.id == static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_c2gs_boss_home_status);
+    EXPECT_EQ(asked, 1);
+    ProtoNetWorkMessage::gs2c_boss_home_status status;
+    status.set_rest_time(1800);
+    DeliverBoss<NetWorkMessage::Processergs2c_boss_home_status>(status);
+    EXPECT_FLOAT_EQ(D().BossHomeTime(), 1800.0f);
+    EXPECT_FALSE(D().IsTimeUseOut());
+    EXPECT_GE(events[UIEventEnum::CopyMap_RefreshBossHomeTime], 2);
+    ProtoNetWorkMessage::gs2c_buy_boss_home refused;
+    refused.set_ret_code(2);
+    DeliverBoss<NetWorkMessage::Processergs2c_buy_boss_home>(refused);
+    EXPECT_EQ(D().Buynum(), 1) << "a refused purchase does not count";
+    SceneHelper::s_currentMapType = Map_Type::Map_Type_None;
+}
+
 // The boss home's activity row makes its own entry, shown on the plain daily page.
 TEST_F(BossHomeDataTest, ActivityRow_BuildsTheBossHomeEntry) {
     ActivityDef row;

@@ -267,6 +267,12 @@ TEST_F(CopyWindowsTest, InCopyWindowViews) {
     EXPECT_TRUE(Shown(face->onebutton));
     EXPECT_TRUE(Shown(face->doublebutton));
     EXPECT_FALSE(Shown(face->leavebutton));
+    kill.set_count(4);
+    DeliverCopy<NetWorkMessage::Processergs2c_copy_monster_count>(kill);
+    EXPECT_EQ(TextOf(face->copy_insLabel), "[00ff00]4/4");
+    EXPECT_TRUE(Shown(face->onebutton)) << "a late kill count keeps the reward buttons";
+    EXPECT_TRUE(Shown(face->doublebutton));
+    EXPECT_FALSE(Shown(face->leavebutton));
 
     // Elsewhere the plain background: one row per boss, green when done; only row 1 has a blank.
     SceneHelper::s_currentMapType = Map_Type::Dreamland_Map;
@@ -466,6 +472,28 @@ TEST_F(FinishPanelTest, AgainTypes) {
     EXPECT_EQ(finish->againType, 0);
     EXPECT_FALSE(Shown(finish->AgainBtn));
     EXPECT_TRUE(Engine::Log::Contains("no copy record"));
+}
+
+// A re-entry the player may not make (here: below the copy's level) is dropped, so leaving some
+// later copy does not carry the player back into this one.
+TEST_F(CopyWindowsTest, AgainRefused_ForgetsTheReEntry) {
+    TableWriter w;
+    Copy_infoDef row;
+    row.m_id = 9;
+    row.m_mapID = 500;
+    row.m_enterLevel = 99;
+    row.m_maxenterZhuansheng = 10;
+    row.SavePublicData(w);
+    Copy_infoDefManagerInstance::instance().LoadBytes(w.Take());
+    PveBossAgainData& again = PveBossAgainData::instance();
+    again.isAgain = true;
+    again.againMapID = 9;
+    again.againMapType = 1;
+    const int before = Sent(static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_c2gs_pre_enter_copy_map));
+    again.PreGoAgain();
+    EXPECT_FALSE(again.isAgain);
+    again.PreGoAgain();
+    EXPECT_EQ(Sent(static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_c2gs_pre_enter_copy_map)), before);
 }
 
 }  // namespace

@@ -53,6 +53,16 @@ TEST_F(PayListTest, SortedByPrice_UnknownAndProductlessIdsLeftOut) {
     EXPECT_EQ(VipPayManager::instance().PayPlatform(), 12);
 }
 
+// The one-yuan purchase buys the list's offer of that price; a list without one leaves it nothing.
+TEST_F(PayListTest, OneYuanOffer_TakenFromTheList) {
+    Rows({{13, 4, 1}, {7, 0, 10}}, {{13, "p13"}, {7, "p7"}});
+    PayList({{7, 0, 10}, {13, 4, 1}});
+    ASSERT_NE(Manager().OnePayInfo(), nullptr);
+    EXPECT_EQ(Manager().OnePayInfo()->m_id, 13);
+    PayList({{7, 0, 10}});
+    EXPECT_EQ(Manager().OnePayInfo(), nullptr);
+}
+
 TEST_F(PayListTest, MaxVipLevel_OneBelowTheRowCount) {
     TableWriter w;
     for (int level = 0; level < 16; ++level) {
@@ -134,6 +144,7 @@ TEST_F(PayRoadTest, OneOrderFlag_EachOutcomeReopensOrdering) {
         const char* answer;
         float waitSeconds;  // before ordering re-opens
     };
+    std::int64_t orderId = 5;
     for (const Case c :
          {Case{Channel::PayOutcome::Success, "onPaySuccess", 0},
           Case{Channel::PayOutcome::Failed, "onPayFailed", 0},
@@ -146,7 +157,7 @@ TEST_F(PayRoadTest, OneOrderFlag_EachOutcomeReopensOrdering) {
         EXPECT_FALSE(Manager().Paid(Item(30)));
         EXPECT_FALSE(Manager().TakeOrder());
         EXPECT_EQ(Orders(GameCode::cmd_c2gs_recharge), std::vector<int>{7});
-        OrderReply(5);
+        OrderReply(orderId++);
         EXPECT_FALSE(Manager().CanOrder()) << "the channel answers on a later frame";
         if (c.waitSeconds == 0) {
             Frames(1);
@@ -160,6 +171,28 @@ TEST_F(PayRoadTest, OneOrderFlag_EachOutcomeReopensOrdering) {
         EXPECT_EQ(Orders(GameCode::cmd_c2gs_recharge), std::vector<int>{7}) << "the reply was for item 7";
         EXPECT_EQ(Channel::Field(channel->pays().back(), "fixProductDiyId"), "7");
     }
+}
+
+// A slow reply after the wait let a second order out is the first order's: each reply pays its own
+// order's item; a repeated reply and one that answers no order placed start no payment.
+TEST_F(PayRoadTest, OrderReplies_EachPaysItsOwnOrder_RepeatsAndStraysDropped) {
+    channel->SetPayOutcome(Channel::PayOutcome::None);
+    ASSERT_TRUE(Manager().Paid(Item(10)));
+    Frames(9 * 30);
+    ASSERT_TRUE(Manager().Paid(Item(30)));
+    EXPECT_EQ(Orders(GameCode::cmd_c2gs_recharge), (std::vector<int>{7, 8}));
+    OrderReply(11);
+    OrderReply(11);
+    OrderReply(12);
+    OrderReply(13);
+    ASSERT_EQ(channel->pays().size(), 2u);
+    EXPECT_EQ(Channel::Field(channel->pays()[0], "orderNum"), "11");
+    EXPECT_EQ(Channel::Field(channel->pays()[0], "fixProductDiyId"), "7");
+    EXPECT_EQ(Channel::Field(channel->pays()[0], "price"), "10");
+    EXPECT_EQ(Channel::Field(channel->pays()[1], "orderNum"), "12");
+    EXPECT_EQ(Channel::Field(channel->pays()[1], "fixProductDiyId"), "8");
+    EXPECT_EQ(Channel::Field(channel->pays()[1], "price"), "30");
+    EXPECT_EQ(GlobalPayData::instance().WaitingOrders(), 0u);
 }
 
 // An earlier order's late time-out does not re-open a later order.
@@ -199,7 +232,9 @@ TEST_F(PayRoadTest, PaySuccess_CreditsNothingOnTheClient) {
 }
 
 TEST_F(PayRoadTest, ReplyWithoutAnOrder_HandsNothingToTheChannel) {
-    GlobalPayData::instance().pay.reset();
+    ASSERT_TRUE(Manager().Paid(Item(10)));
+    // The next entry into the world forgets what the old connection left unanswered.
+    GlobalPayData::instance().ClearOrders();
     OrderReply(8);
     EXPECT_TRUE(channel->pays().empty());
     EXPECT_TRUE(Engine::Log::Contains("orderId:8"));

@@ -115,17 +115,20 @@ TEST_F(UIVipPrepaidTest, Progress_NextLevelOrFullAtTheTop) {
     }
 }
 
-// Kind 4 rows are hidden, the first row never; more than six rows show the scroll-down button,
-// which reaches the end in five taps.
+// Kind 4 offers (the one-yuan purchase has its own window) take no row, not even the first; more
+// than six rows show the scroll-down button, which reaches the end in five taps.
 TEST_F(UIVipPrepaidTest, Rows_KindFourHidden_ScrollDownInFiveTaps) {
-    Offers({4, 4, 0, 0, 0, 0, 0});
+    Offers({4, 4, 0, 0, 0, 0, 0, 0, 0});
     Open(VIPShowType::Prepaid);
     UIPaidList* list = List();
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->m_createNode.size(), 7u);
-    EXPECT_TRUE(Shown(list->m_createNode[0]));
-    EXPECT_FALSE(list->m_createNode[1]->sceneObject()->active());
-    EXPECT_TRUE(list->m_createNode[2]->sceneObject()->active());
+    for (const auto& row : list->m_createNode) {
+        ASSERT_TRUE(row);
+        EXPECT_TRUE(Shown(row));
+        ASSERT_NE(row->info, nullptr);
+        EXPECT_NE(row->info->m_type, 4);
+    }
     ASSERT_TRUE(Shown(list->m_down));
     list->m_downBar->set_value(0);
     for (int tap = 0; tap < 5; ++tap)

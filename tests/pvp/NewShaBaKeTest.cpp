@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "PvpTestSupport.h"
+#include "core/GameGlobalData.h"
 #include "protocol/block_320xx.pb.h"
 #include "pvp/NewShaBaKeManager.h"
 #include "pvp/NewShaBaKeProcessers.h"
 #include "ui/widgets/UICommonHint.h"
+#include "world/scene/MapData.h"
+#include "world/scene/SceneServices.h"
 
 namespace {
 
@@ -113,6 +116,22 @@ TEST_F(NewShaBaKeTest, OpenNoticeWaitsAndShowsOnce) {
     CommonHint::ResetShared();
     NewShaBaKeManager::instance().GoToNewShaBaKe();
     EXPECT_TRUE(CommonHint::g_text.empty());
+}
+
+// A notice that arrives during a map change is shown when that change completes, not at the next login.
+TEST_F(NewShaBaKeTest, OpenNoticeDuringAMapChange_ShownWhenTheChangeCompletes) {
+    CommonHint::ResetShared();
+    GameGlobalData::instance().mapData().set_m_isChangingMap(true);
+    Deliver<Processergs2c_newsabac_has_open>(P::gs2c_newsabac_has_open{});
+    EXPECT_TRUE(CommonHint::g_text.empty());
+    GameGlobalData::instance().mapData().set_m_isChangingMap(false);
+    const auto& arrived = Scene::SceneServices::instance().copies.waitingNotices;
+    ASSERT_TRUE(arrived);
+    arrived();
+    EXPECT_EQ(CommonHint::g_text, "303000008");
+    CommonHint::ResetShared();
+    arrived();
+    EXPECT_TRUE(CommonHint::g_text.empty()) << "once";
 }
 
 }  // namespace

@@ -63,7 +63,8 @@ protected:
     int closed = 0;
 };
 
-// Stop -> Pre on the first ask only; a refusal (code 0) returns to Stop so the next ask goes out;
+// Stop -> Pre on the first ask only; a refusal (code 0) returns to Stop and the next ask goes out
+// once the player has left the NPC;
 // code 1 starts the 3 s bar; walking off sends one interrupt naming the NPC; a hit outside the
 // channel sends nothing; completion names the NPC of the start.
 TEST_F(TransportTest, StateMachine) {
@@ -78,6 +79,9 @@ TEST_F(TransportTest, StateMachine) {
     StartReply(0);
     EXPECT_EQ(t.state, S::Stop);
     EXPECT_FALSE(interrupt);
+    t.Pre(npc);
+    EXPECT_EQ(Sent(kStartTrans), 1) << "refused: not asked again while the player stays";
+    t.Left(npc);
     t.Pre(npc);
     EXPECT_EQ(Sent(kStartTrans), 2);
     StartReply(1);
@@ -110,6 +114,25 @@ TEST_F(TransportTest, StateMachine) {
     ASSERT_EQ(done.size(), 1u);
     EXPECT_EQ(done[0].npc_id(), 4401);
     EXPECT_EQ(done[0].npc_data_id(), 77);
+}
+
+// Standing idle beside the NPC after a refusal sends nothing more; walking off and back asks once.
+TEST_F(TransportTest, RefusedStart_AskedAgainOnlyAfterLeavingTheNpc) {
+    const Engine::Vector3 at = player->transform()->position();
+    npc->transform()->set_position(at);
+    Frames(1);
+    EXPECT_EQ(Sent(kStartTrans), 1);
+    StartReply(0);
+    Frames(90);
+    EXPECT_EQ(Sent(kStartTrans), 1) << "three seconds by the NPC after the refusal";
+    npc->transform()->set_position({at.x + 5, at.y, at.z});
+    Frames(2);
+    npc->transform()->set_position(at);
+    Frames(2);
+    EXPECT_EQ(Sent(kStartTrans), 2);
+    StartReply(0);
+    Frames(30);
+    EXPECT_EQ(Sent(kStartTrans), 2);
 }
 
 class WorshipTest : public HudTest {

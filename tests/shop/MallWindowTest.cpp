@@ -464,25 +464,43 @@ TEST_F(MallWindowTest, QuickBuy_CountBoundAndClosing) {
     }
 }
 
-TEST_F(MallWindowTest, QuickBuy_ShortageHints) {
+TEST_F(MallWindowTest, QuickBuy_EachRowAgainstItsOwnCurrency) {
+    struct Case {
+        int priceType;
+        std::int64_t gold, bindCoin, bindGold;
+        std::string hint;  // empty: bought
+    };
+    // One unit costs 100; each row is tested against its own money and hints its own shortage.
+    const std::vector<Case> cases = {
+        {2, 99, 500, 500, "100016"}, {2, 100, 0, 0, ""},         {3, 500, 99, 500, "70052"},
+        {3, 0, 100, 0, ""},          {4, 500, 500, 99, "70137"}, {4, 0, 0, 100, ""},
+    };
     PlayerData& player = GameHelpers::playerData();
-    player.m_bindGold = 50;
-    player.m_gold = 50;
     QuickBuyController::needNum = 1;
-    NetWorkMessage::Processergs2c_get_single_shop_item reply;
-    reply.m_ProtoObj = std::make_shared<ProtoNetWorkMessage::gs2c_get_single_shop_item>();
-    *reply.m_ProtoObj->mutable_single_item() = Row({1, 2, 4});
-    reply.process();
-    Frames(6);
-    auto* quick = Node<QuickBuyController>("Panel", "UIQuickBuy");
-    ASSERT_NE(quick, nullptr);
-    sent->Clear();
-    quick->Buy();
-    EXPECT_EQ(HintText(), "70137");
-    CloseHint();
-    quick->MaxBtnCallBack();
-    EXPECT_EQ(HintText(), "100016");
-    EXPECT_EQ(Sent(21006), 0);
+    for (const Case& c : cases) {
+        player.m_gold = c.gold;
+        player.m_bindCoin = c.bindCoin;
+        player.m_bindGold = c.bindGold;
+        NetWorkMessage::Processergs2c_get_single_shop_item reply;
+        reply.m_ProtoObj = std::make_shared<ProtoNetWorkMessage::gs2c_get_single_shop_item>();
+        *reply.m_ProtoObj->mutable_single_item() = Row({1, 2, c.priceType});
+        reply.process();
+        Frames(6);
+        auto* quick = Node<QuickBuyController>("Panel", "UIQuickBuy");
+        ASSERT_NE(quick, nullptr);
+        CloseHint();
+        sent->Clear();
+        quick->Buy();
+        EXPECT_EQ(HintText(), c.hint) << "price type " << c.priceType;
+        EXPECT_EQ(Sent(21006), c.hint.empty() ? 1 : 0) << "price type " << c.priceType;
+        CloseHint();
+        quick->MaxBtnCallBack();
+        EXPECT_EQ(HintText(), c.hint) << "the maximum button, price type " << c.priceType;
+        EXPECT_EQ(quick->m_count, c.hint.empty() ? 1 : 0);
+        CloseHint();
+        ui().CloseUI<UIQuickBuy>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+        Frames(1);
+    }
 
     // A reply without its row opens nothing.
     ui().CloseUI<UIQuickBuy>(ePanelShowStyle::Nomal, EUICameraType::Normal);

@@ -1,6 +1,9 @@
 #include "BossFeatureServer.h"
 
+#include <algorithm>
+
 #include "protocol/GameCode.h"
+#include "protocol/block_13xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
 #include "protocol/block_322xx.pb.h"
 #include "protocol/block_323xx.pb.h"
@@ -153,6 +156,56 @@ bool BossFeatureServer::Handle(std::int64_t roleId, int id, const std::string& b
                 role.peopleRewards[request.id()] = 2;
             reply.set_ret_code(ok ? 0 : 1);
             send(static_cast<int>(GameCode::cmd_gs2c_award_people_boss), reply);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+bool BossFeatureServer::HandleBossHome(std::int64_t roleId, int id, ItemStore& items, std::int64_t now,
+                                       const Send& send) {
+    constexpr int kReasonBossHome = 13;
+    const auto status = [&](const Role& role) {
+        ProtoNetWorkMessage::gs2c_boss_home_status reply;
+        reply.set_rest_time(static_cast<std::int32_t>(std::max<std::int64_t>(0, role.bossHomeEnd - now)));
+        send(static_cast<int>(GameCode::cmd_gs2c_boss_home_status), reply);
+    };
+    switch (static_cast<GameCode>(id)) {
+        case GameCode::cmd_c2gs_boss_home_info:
+            send(static_cast<int>(GameCode::cmd_gs2c_boss_home_info),
+                 ProtoNetWorkMessage::gs2c_boss_home_info());
+            return true;
+        case GameCode::cmd_c2gs_boss_home_status: {
+            std::lock_guard<std::mutex> guard(m_lock);
+            status(m_roles[roleId]);
+            return true;
+        }
+        case GameCode::cmd_c2gs_buy_boss_home: {
+            ProtoNetWorkMessage::gs2c_buy_boss_home reply;
+            std::lock_guard<std::mutex> guard(m_lock);
+            Role& role = m_roles[roleId];
+            if (role.bossHomeBuys >= kBossHomeLimit) {
+                reply.set_ret_code(1);
+                send(static_cast<int>(GameCode::cmd_gs2c_buy_boss_home), reply);
+                return true;
+            }
+            // Bound ingots first, as the client counts them.
+            const std::int64_t price = kBossHomePrices[role.bossHomeBuys];
+            const std::int64_t bound = std::min(price, items.Money(roleId, ItemStore::kBindIngots));
+            if (bound + items.Money(roleId, ItemStore::kIngots) < price) {
+                reply.set_ret_code(2);
+                send(static_cast<int>(GameCode::cmd_gs2c_buy_boss_home), reply);
+                return true;
+            }
+            if (bound > 0)
+                items.Charge(roleId, ItemStore::kBindIngots, bound, kReasonBossHome, send);
+            if (price > bound)
+                items.Charge(roleId, ItemStore::kIngots, price - bound, kReasonBossHome, send);
+            ++role.bossHomeBuys;
+            role.bossHomeEnd = std::max(role.bossHomeEnd, now) + kBossHomeMinutes * 60;
+            reply.set_ret_code(0);
+            send(static_cast<int>(GameCode::cmd_gs2c_buy_boss_home), reply);
             return true;
         }
         default:

@@ -8,6 +8,8 @@
 
 #include <google/protobuf/message.h>
 
+#include "ItemStore.h"
+
 namespace DevServer {
 
 // The boss activities that answer for one role: the talent boss (32228 to 32235, 32320), the
@@ -25,7 +27,16 @@ public:
     static constexpr std::int32_t kMaxBuys = 3;
     static constexpr std::int32_t kMopUpItem = 40000005;
 
+    // The boss home: purchases of entry time (13036), its bosses (13038) and the time held (13040).
+    // The prices, the limit and the time a purchase adds are the sample tunables'.
+    static constexpr std::int32_t kBossHomeLimit = 3;
+    static constexpr std::int32_t kBossHomePrices[kBossHomeLimit] = {20, 40, 80};
+    static constexpr std::int64_t kBossHomeMinutes = 30;
+
     static BossFeatureServer& Instance();
+
+    bool HandleBossHome(std::int64_t role, int id, ItemStore& items, std::int64_t nowSeconds,
+                        const Send& send);
 
     // `nowSeconds` is the server clock.
     bool Handle(std::int64_t role, int id, const std::string& body, std::int64_t nowSeconds,
@@ -41,6 +52,9 @@ private:
         std::int32_t huntStage = 1;
         bool huntClaimed = false;
         std::map<std::int32_t, std::int32_t> peopleRewards;
+        std::int32_t bossHomeBuys = 0;
+        // The server second the boss-home time held runs out.
+        std::int64_t bossHomeEnd = 0;
     };
 
     std::mutex m_lock;

@@ -616,6 +616,10 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                                                      DailyActivityServer::ClockMs(NowMs()) / 1000, send))
                 break;
             if (session.inWorld &&
+                BossFeatureServer::Instance().HandleBossHome(
+                    session.playerId, id, m_realm.items, DailyActivityServer::ClockMs(NowMs()) / 1000, send))
+                break;
+            if (session.inWorld &&
                 OpenServerActivityServer::Instance().Handle(
                     session.playerId, id, body, DailyActivityServer::ClockMs(NowMs()) / 1000, send))
                 break;

@@ -27,8 +27,8 @@ constexpr int kPropertyTotalGold = 19;
 constexpr int kVariantFirstBits = 4;
 constexpr int kVariantFirstPay = 5;
 constexpr int kReasonRecharge = 1;
-// The one-yuan offer is of the kind the recharge window hides; it is left off the pay list, as
-// the window still shows a hidden kind when it is the cheapest row. It is ordered by its id.
+// The one-yuan offer is of the kind the recharge window hides; the one-yuan window orders it by
+// its id.
 constexpr int kOneYuanOffer = 13;
 constexpr int kHiddenOffer = 4;
 
@@ -78,8 +78,6 @@ bool PayServer::Handle(std::int64_t role, int id, const std::string& body, ItemS
     if (id == Id(GameCode::cmd_c2gs_get_pay_list)) {
         ProtoNetWorkMessage::gs2c_get_pay_list list;
         for (const Offer& o : Offers()) {
-            if (o.type == kHiddenOffer)
-                continue;
             auto* e = list.add_pay_list();
             e->set_id(o.id);
             e->set_type(o.type);

@@ -300,7 +300,11 @@ void DailyUsualActivityDataBase::Check() {
         m_openTimer->Destroy();
         m_retiredTimer = std::move(m_openTimer);
     }
-    const std::int64_t wait = m_startTime - GameHelpers::serverTime();
+    const std::int64_t now = GameHelpers::serverTime();
+    // A window announced after it ended (a late push, a re-login) is over: nothing to open.
+    if (m_endTime > 0 && m_endTime <= now)
+        return;
+    const std::int64_t wait = m_startTime - now;
     if (wait <= 0) {
         Open();
         return;

@@ -187,6 +187,8 @@ public:
     std::int32_t nameInt() const;
     eActivityPanelType panelType() const { return m_panelType; }
     const ActivityDef* activityDef() const { return m_def; }
+    // Built from a row of its own rather than the activity table.
+    bool ownsRow() const { return m_ownedDef != nullptr; }
     std::int32_t order() const;
     std::int32_t level() const;
     std::int32_t mapId() const;

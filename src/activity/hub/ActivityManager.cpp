@@ -75,10 +75,22 @@ bool ActivityManager::Register(const std::shared_ptr<ActivityDataBase>& activity
 }
 
 void ActivityManager::AddAllAcitvity() {
-    DropActivities();
+    // An activity already built from the same row is kept, not built again: the reward window's
+    // rows and buttons, the hall rows and the map panels hold it while they are shown, and a repeated
+    // open time must not free what they point at. What the server set on it stays until it says else.
+    std::vector<std::shared_ptr<ActivityDataBase>> old;
+    old.swap(data);
+    const auto takeBuilt = [&old](const ActivityDef& row) -> std::shared_ptr<ActivityDataBase> {
+        for (auto& held : old)
+            if (held && held->activityDef() == &row && held->m_id == row.m_iD)
+                return std::move(held);
+        return nullptr;
+    };
     for (const auto& entry : ActivityDefManagerInstance::instance().data()) {
         const ActivityDef& row = entry.second;
-        std::shared_ptr<ActivityDataBase> activity = ActivityDataBase::Build(&row);
+        std::shared_ptr<ActivityDataBase> activity = takeBuilt(row);
+        if (!activity)
+            activity = ActivityDataBase::Build(&row);
         if (!activity)
             continue;
         if (row.m_detailType == static_cast<int>(eActivityType::SandCityWar)) {
@@ -101,6 +113,22 @@ void ActivityManager::AddAllAcitvity() {
         if (timed && !row.m_times.empty() && row.m_detailType != static_cast<int>(eActivityType::NewShaBaKe))
             m_DicTimingTask[row.m_iD] = &row;
     }
+    // The manager's own activities (sign-in, seven days, the open-server entry) stay as they were;
+    // an object whose row is gone from the table ends.
+    for (auto& held : old) {
+        if (!held)
+            continue;
+        if (held->ownsRow() && Register(held))
+            continue;
+        if (m_notice == held.get())
+            m_notice = nullptr;
+        held->OnDestroy();
+    }
+    old.clear();
+    // The notice may name the castle siege's object, which each build makes anew.
+    if (m_notice &&
+        std::none_of(data.begin(), data.end(), [this](const auto& a) { return a.get() == m_notice; }))
+        m_notice = nullptr;
     AddExtraRewardAct();
     SetActiveOpen();
     UIEM::instance().OnEvent(UIEventEnum::BaEquipRoadOpen,

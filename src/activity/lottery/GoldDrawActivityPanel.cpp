@@ -337,7 +337,7 @@ void GoldDrawActivityPanel::ChaBoRecord() {
     record.set_player_id(info.m_ID);
     record.set_item_id(_curItem->item_id());
     record.set_item_count(_curItem->item_num());
-    m_showList.push_back(record);
+    AppendRecord(record);
     RefreshRecordShow();
     StartRecordTimer();
 }
@@ -383,9 +383,16 @@ void GoldDrawActivityPanel::ShowRecord() {
         StopRecordTimer();
         return;
     }
-    m_showList.push_back(queue.front());
+    AppendRecord(queue.front());
     queue.pop_front();
     RefreshRecordShow();
+}
+
+void GoldDrawActivityPanel::AppendRecord(const Record& record) {
+    m_showList.push_back(record);
+    if (m_showList.size() > kMaxShownRecords)
+        m_showList.erase(m_showList.begin(), m_showList.begin() + static_cast<std::ptrdiff_t>(
+                                                                      m_showList.size() - kMaxShownRecords));
 }
 
 void GoldDrawActivityPanel::RefreshRecordShow() {

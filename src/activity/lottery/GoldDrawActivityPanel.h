@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -81,6 +82,9 @@ public:
     std::optional<ProtoNetWorkMessage::activity_item> _curItem;
     ProtoNetWorkMessage::operate_activity_data _curActivityProgressData;
     std::vector<Record> m_showList;
+    // The newest records shown; older ones scroll out so a busy server cannot grow the rows without end.
+    static constexpr std::size_t kMaxShownRecords = 30;
+    void AppendRecord(const Record& record);
     bool isLast = false;
     TimeTaskManager::TaskPtr m_RecordDelayReq;
     Engine::Vector3 _arrowPos{34, 100, 0};

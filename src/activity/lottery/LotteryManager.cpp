@@ -16,6 +16,8 @@
 
 void LotteryManager::GetShowItemList(std::int32_t open, std::int32_t level, std::int32_t sex,
                                      std::int32_t career) {
+    // A list of another character or level must not stay in the slots.
+    m_itemList.clear();
     const LuckdrawshowDefEx* shown =
         LuckdrawshowDefManagerInstance::instance().GetExDataByID(sex + open * 1000 + career * 100);
     if (!shown)

@@ -102,6 +102,8 @@ void LianChongMgr::UpdateAllState() {
 
 void LianXuXiaoFeiMgr::RequestLianXiaoData() {
     isOpenLianXiao = false;
+    // A claim of the previous role must not mark this one's rebate as taken.
+    gainSuccess = false;
     const ProtoNetWorkMessage::c2gs_continue_cost_info request;
     MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_continue_cost_info);
 }

@@ -59,11 +59,17 @@ bool MergeActivityMgr::IsOpen() {
 }
 
 bool MergeActivityMgr::CheckCanShopBuy() const {
-    if (m_ShopInfo.size() != m_ShopConfig.size())
-        return true;
-    for (std::size_t i = 0; i < m_ShopInfo.size(); ++i)
-        if (m_ShopInfo[i].times() < m_ShopConfig[i].limit())
+    // Records arrive in the server's order and only for goods bought once: match them by id.
+    for (const auto& row : m_ShopConfig) {
+        std::int32_t times = 0;
+        for (const auto& info : m_ShopInfo)
+            if (info.id() == row.id()) {
+                times = info.times();
+                break;
+            }
+        if (times < row.limit())
             return true;
+    }
     return false;
 }
 

@@ -223,6 +223,9 @@ void OperateActivityMgr::UpdateTagActivityData(const ProtoNetWorkMessage::operat
             stored = actData;
             break;
         }
+        // The progress values move on with every push (totals, ranks, group counts), not only the prizes.
+        stored.set_value1(actData.value1());
+        stored.set_value2(actData.value2());
         UpdateTagActPrizeData(actData.activity_id(), {actData.prizes().begin(), actData.prizes().end()});
     }
     if (isCanAdd)

@@ -324,6 +324,8 @@ Engine::Routine SceneChangeOperationOver::Close(float delayTime, SceneStateDataP
         else
             Task::Keep();
     }
+    if (services.copies.waitingNotices)
+        services.copies.waitingNotices();
     HotFixManager::CallStaticMethod(kHook, "Close");
 }
 

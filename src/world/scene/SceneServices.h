@@ -96,6 +96,8 @@ struct SceneServices {
         std::function<void(std::int32_t)> setRewardNpcId;
         std::function<bool()> transportSucceeded;
         std::function<void()> joinNearTeam;
+        // The map change is over: a notice that arrived during it (the castle war's opening) shows now.
+        std::function<void()> waitingNotices;
     } copies;
 
     // The reel item kept by the right-hand quick buttons for a reel change.

@@ -344,10 +344,14 @@ void NPCMine::OnRefresh() {
 void NPCTransport::OnUpdate() {
     NPCBase::OnUpdate();
     const MainCharacterController* own = OwnUnit();
-    if (!own || !own->IsState(CharacterStateType::IDLE_STATE))
+    if (!own)
         return;
     const Engine::Vector3 me = own->transform()->position(), at = transform()->position();
     const float dx = me.x - at.x, dz = me.z - at.z;
-    if (dx * dx + dz * dz < 1.0f)
+    if (dx * dx + dz * dz >= 1.0f) {
+        ProgressTransport::instance().Left(this);
+        return;
+    }
+    if (own->IsState(CharacterStateType::IDLE_STATE))
         ProgressTransport::instance().Pre(this);
 }

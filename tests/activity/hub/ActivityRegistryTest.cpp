@@ -91,27 +91,40 @@ TEST_F(ActivityRegistryTest, OpenTimeTwice_RebuildsTwice_OwnActivitiesComeBackOn
     EXPECT_TRUE(AM().GetActivity(708));
 
     dispatch(Variants(2, {{10, 1000}}));
-    EXPECT_NE(AM().GetActivity(2), nullptr);
+    EXPECT_EQ(AM().GetActivity(2), first) << "an unchanged row keeps its object";
     EXPECT_TRUE(AM().GetActivity(710)) << "present after each build";
-    EXPECT_FALSE(AM().GetActivity(707));
-    EXPECT_FALSE(AM().GetActivity(708));
+    EXPECT_TRUE(AM().GetActivity(707)) << "the manager's own entries stay";
+    EXPECT_TRUE(AM().GetActivity(708));
     EXPECT_EQ(AM().openServerTime, 1000);
 }
 
-TEST_F(ActivityRegistryTest, Rebuild_EndsTheDroppedActivities) {
+// A repeated open time keeps the object of an unchanged row, so whatever shows it stays sound and
+// its watch runs on; the rows of a reloaded table are new, and the old objects end with their timers.
+TEST_F(ActivityRegistryTest, Rebuild_KeepsUnchangedRows_EndsThoseOfAReloadedTable) {
     Activities({Row(4, 4, "1")});
     Prizes({Prize(1, 600)});
     PinServer(1'000'000'000'000);
     AM().SetOpenServerTime(1);
-    AM().SetOnlinePrizeState(0);
-    AM().SetOpenServerTime(1);
-    AM().SetOnlineTime(700);
-    for (int i = 0; i < 3; ++i) {
-        world.Step(1, 1.0f);
-        TimeTaskManager::instance().Update();
-    }
     auto* online = Get<OnlineActivityData>(eActivityType::Online);
     ASSERT_TRUE(online);
+    AM().SetOnlinePrizeState(0);
+    AM().SetOpenServerTime(1);
+    EXPECT_EQ(Get<OnlineActivityData>(eActivityType::Online), online);
+    AM().SetOnlineTime(700);
+    const auto seconds = [this](int n) {
+        for (int i = 0; i < n; ++i) {
+            world.Step(1, 1.0f);
+            TimeTaskManager::instance().Update();
+        }
+    };
+    seconds(3);
+    EXPECT_EQ(StatesByIndex(*online), std::vector<S>{S::Can}) << "its watch ran on";
+
+    Activities({Row(4, 4, "1")});
+    AM().SetOpenServerTime(1);
+    online = Get<OnlineActivityData>(eActivityType::Online);
+    ASSERT_TRUE(online);
+    seconds(3);
     EXPECT_EQ(StatesByIndex(*online), std::vector<S>{S::Not}) << "no timer of the dropped activity runs on";
     AM().SetOnlinePrizeState(0);
     EXPECT_EQ(StatesByIndex(*online), std::vector<S>{S::Can}) << "its own watch, started by the server";

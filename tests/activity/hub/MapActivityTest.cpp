@@ -3,9 +3,11 @@
 #include "activity/hub/DailyProcessers.h"
 #include "activity/hub/Feast.h"
 #include "activity/hub/InMapActivityPanels.h"
+#include "activity/hub/VariantFanOut.h"
 #include "instance/BraveTrialsActivityData.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Label.h"
+#include "protocol/block_20xxx.pb.h"
 
 namespace {
 
@@ -188,7 +190,9 @@ TEST_F(MapActivityTest, FeastMultipliers_LaterEntryReplaces) {
 TEST_F(MapActivityTest, UsualStart_PastOpensAtOnce_SecondWillOpenReplacesTimer) {
     auto* siege = Get<FeastActivityData>(eActivityType::Feast);
     siege->WillOpen(static_cast<std::int32_t>(Seconds(-100)), static_cast<std::int32_t>(Seconds(-10)));
-    EXPECT_EQ(siege->state, eActivityStateType::Open) << "a start and an end already past";
+    EXPECT_EQ(siege->state, eActivityStateType::Close) << "a start and an end already past: over";
+    siege->WillOpen(static_cast<std::int32_t>(Seconds(-100)), static_cast<std::int32_t>(Seconds(100)));
+    EXPECT_EQ(siege->state, eActivityStateType::Open) << "a start past and an end to come";
     siege->Close();
     siege->WillOpen(static_cast<std::int32_t>(Seconds(5)), static_cast<std::int32_t>(Seconds(100)));
     siege->WillOpen(static_cast<std::int32_t>(Seconds(20)), static_cast<std::int32_t>(Seconds(100)));
@@ -205,6 +209,54 @@ TEST_F(MapActivityTest, UsualStart_PastOpensAtOnce_SecondWillOpenReplacesTimer) 
     PinServer(kNow + 21'000);
     seconds(15);
     EXPECT_EQ(siege->state, eActivityStateType::Open);
+}
+
+// The open time pushed again (world variant 10) while the four map panels show their activities:
+// each panel still reads the registry's own object, and nothing it holds was freed (the sanitizer
+// build turns a freed one into a failure here).
+TEST_F(MapActivityTest, RepeatedOpenTime_WhileTheMapPanelsShow_TheyKeepLiveActivities) {
+    Text(1010994, "none");
+    Feast* feast = Panel<Feast>();
+    KungFu* kungFu = Panel<KungFu>();
+    ExorciseDemons* demons = Panel<ExorciseDemons>();
+    FamTreasure* treasure = Panel<FamTreasure>();
+    world.Step(1);
+    for (TargetBase* panel : std::initializer_list<TargetBase*>{feast, kungFu, demons, treasure})
+        panel->TargetStart();
+    auto* feastData = Get<FeastActivityData>(eActivityType::Feast);
+    auto* kungFuData = Get<KungFuActivityData>(eActivityType::KungFu);
+    auto* demonsData = Get<ExorciseDemonsActivityData>(eActivityType::ExorciseDemons);
+    auto* treasureData = Get<FamTreasureActivityData>(eActivityType::FamTreasure);
+    ASSERT_TRUE(feastData && kungFuData && demonsData && treasureData);
+    for (DailyActivityDataBase* data :
+         std::initializer_list<DailyActivityDataBase*>{feastData, kungFuData, demonsData, treasureData})
+        data->m_endTime = Seconds(125);
+    feast->FeastOpen(feastData);
+    kungFu->KungFuOpen(kungFuData);
+    demons->ExorciseDemonsUpdate(demonsData);
+    treasure->FamTreasureUpdate(treasureData);
+    for (TargetBase* panel : std::initializer_list<TargetBase*>{feast, kungFu, demons, treasure})
+        panel->sceneObject()->set_active(true);
+    world.Step(2);
+    ProtoNetWorkMessage::gs2c_variant_data_set push;
+    push.set_variant_type(VariantFanOut::kWorld);
+    auto* openTime = push.add_variant_list();
+    openTime->set_index(10);
+    openTime->set_value(1);
+    for (int round = 0; round < 2; ++round) {
+        VariantFanOut::Dispatch(push);
+        world.Step(3);
+        feast->SetCount();
+        feast->SetLabelRef();
+        kungFu->UpdateInfo();
+        demons->UpdateInfo();
+        treasure->UpdateInfo();
+    }
+    EXPECT_EQ(feast->m_data, Get<FeastActivityData>(eActivityType::Feast));
+    EXPECT_EQ(kungFu->m_data, Get<KungFuActivityData>(eActivityType::KungFu));
+    EXPECT_EQ(demons->m_data, Get<ExorciseDemonsActivityData>(eActivityType::ExorciseDemons));
+    EXPECT_EQ(treasure->m_data, Get<FamTreasureActivityData>(eActivityType::FamTreasure));
+    EXPECT_EQ(kungFu->m_countdown->text(), "2:5");
 }
 
 }  // namespace

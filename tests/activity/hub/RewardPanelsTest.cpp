@@ -16,6 +16,7 @@
 #include "activity/hub/SIDM.h"
 #include "activity/hub/SignInPanel.h"
 #include "activity/hub/UIRewardActivity.h"
+#include "activity/hub/VariantFanOut.h"
 #include "activity/hub/VipDiscountActivityPanel.h"
 #include "activity/lottery/Turntable.h"
 #include "activity/lottery/UIPray.h"
@@ -38,6 +39,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutChecker.h"
 #include "platform/ui/Sprite.h"
+#include "protocol/block_20xxx.pb.h"
 #include "protocol/block_21xxx.pb.h"
 #include "protocol/block_27xxx.pb.h"
 #include "protocol/block_28xxx.pb.h"
@@ -405,6 +407,55 @@ TEST_F(RewardPanelsTest, NewServiceLogin_ClaimableMadeUpAndOutOfReachDays) {
         EXPECT_EQ(Text(rows[index]->m_prize), "not yet") << index;
         EXPECT_FALSE(rows[index]->m_button->isEnabled()) << index;
     }
+}
+
+// The open time pushed again (world variant 10) while the window shows an activity's buttons and
+// prize rows: the rows' countdowns and the buttons' reminders go on reading the registry's own
+// objects, and nothing they hold was freed (the sanitizer build turns a freed one into a failure).
+TEST_F(RewardPanelsTest, RepeatedOpenTime_WhileTheWindowShowsItsRows_TheyKeepLiveActivities) {
+    Prizes(2);
+    ActivityDef online = Row(4, 4, "1;2");
+    online.m_alwaysShow = 1;
+    ActivityDef gift = Row(11, 11, "1;2");
+    gift.m_alwaysShow = 1;
+    Build({online, gift});
+    ActivityManager::instance().SetOnlineTime(30);
+    ActivityManager::instance().SetOnlinePrizeState(0);
+    ASSERT_NE(Panel<ActivityPanelBase>(), nullptr);
+    UIRewardActivity* window = ui().GetUI<UIRewardActivity>();
+    ASSERT_NE(window, nullptr);
+    Frames(5);
+    // The online activity picked in the column, as a tap on its button does.
+    for (RewardActivityButton* button :
+         window->sceneObject()->GetComponentsInChildren<RewardActivityButton>(true))
+        if (button->data() && button->data()->m_id == 4)
+            button->ButtonOnClick();
+    Frames(5);
+    const auto rows = window->sceneObject()->GetComponentsInChildren<ActivityPrizeItem>(false);
+    const auto buttons = window->sceneObject()->GetComponentsInChildren<RewardActivityButton>(false);
+    ASSERT_FALSE(rows.empty())
+        << window->sceneObject()->GetComponentsInChildren<ActivityPrizeItem>(true).size();
+    ASSERT_FALSE(buttons.empty());
+    ProtoNetWorkMessage::gs2c_variant_data_set push;
+    push.set_variant_type(VariantFanOut::kWorld);
+    auto* openTime = push.add_variant_list();
+    openTime->set_index(10);
+    openTime->set_value(1);
+    for (int round = 0; round < 2; ++round) {
+        VariantFanOut::Dispatch(push);
+        Frames(5);
+        for (RewardActivityButton* button : buttons)
+            button->Reminder();
+        UIEM::instance().OnEvent<std::int32_t>(UIEventEnum::ActivityRewardStateChange, 4);
+        Frames(2);
+    }
+    for (ActivityPrizeItem* row : rows)
+        if (row->m_activityData)
+            EXPECT_EQ(row->m_activityData,
+                      ActivityManager::instance().GetActivity(row->m_activityData->m_id));
+    for (RewardActivityButton* button : buttons)
+        if (button->data())
+            EXPECT_EQ(button->data(), ActivityManager::instance().GetActivity(button->data()->m_id));
 }
 
 TEST_F(RewardPanelsTest, Ranking_AsksTheServerOnEveryOtherShowing) {

@@ -132,6 +132,21 @@ protected:
     std::vector<std::string> events;
 };
 
+TEST_F(GoldDrawPageTest, Records_OnlyTheNewestShown_RowsBounded) {
+    Show(350, {{1, 4, 1}, {2, 7, 0}});
+    Frames(40);
+    std::vector<std::string> names;
+    for (int i = 0; i < 45; ++i)
+        names.push_back("r" + std::to_string(i));
+    Records(names);
+    Frames(30 * 47);
+    const std::vector<std::string> shown = ShownNames();
+    ASSERT_EQ(shown.size(), GoldDrawActivityPanel::kMaxShownRecords);
+    EXPECT_EQ(shown.front(), "r15");
+    EXPECT_EQ(shown.back(), "r44");
+    EXPECT_LE(page->m_recordList.size(), GoldDrawActivityPanel::kMaxShownRecords);
+}
+
 TEST_F(GoldDrawPageTest, Stages_DrawsCountedFromTheAmount_PrizeOfTheServersSector) {
     struct Case {
         const char* name;

@@ -238,8 +238,8 @@ TEST_F(TreasureLotteryTest, ShowList_SmallestBoundAtOrAboveTheLevel) {
                           Case{1, 81, {}}, Case{2, 10, {}}}) {
         lottery.m_itemList = {99};
         lottery.GetShowItemList(c.open, c.level, 1, 2);
-        // Without a bound the list is left as it was.
-        EXPECT_EQ(lottery.ItemList(), c.ids.empty() ? std::vector<std::int32_t>{99} : c.ids) << c.level;
+        // Without a bound (or an entry) the list is emptied.
+        EXPECT_EQ(lottery.ItemList(), c.ids) << c.open << " " << c.level;
     }
 }
 

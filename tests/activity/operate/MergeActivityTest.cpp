@@ -71,7 +71,7 @@ TEST_F(MergeActivityTest, RestTime_CountsOnTheRealClockAndNeverBelowZero) {
     EXPECT_TRUE(M().IsOpen());
 }
 
-TEST_F(MergeActivityTest, RedDots_ShopByPositionAndRebateByThreshold) {
+TEST_F(MergeActivityTest, RedDots_ShopByIdAndRebateByThreshold) {
     ProtoNetWorkMessage::gs2c_merge_activity_config config;
     config.set_rest_time(5);
     for (auto [id, limit] : {std::pair{1, 1}, std::pair{2, 2}}) {
@@ -94,7 +94,10 @@ TEST_F(MergeActivityTest, RedDots_ShopByPositionAndRebateByThreshold) {
     }
     M().ResponseMergeShopInfo(shop);
     EXPECT_FALSE(M().CheckCanShopBuy());
-    shop.mutable_info_list(1)->set_times(1);
+    shop.mutable_info_list()->SwapElements(0, 1);
+    M().ResponseMergeShopInfo(shop);
+    EXPECT_FALSE(M().CheckCanShopBuy()) << "records in another order than the rows, each full";
+    shop.mutable_info_list(0)->set_times(1);
     M().ResponseMergeShopInfo(shop);
     EXPECT_TRUE(M().CheckCanShopBuy());
 

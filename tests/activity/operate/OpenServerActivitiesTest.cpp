@@ -252,6 +252,17 @@ TEST_F(OpenServerActivitiesTest, Rebate_PercentOfTheCostTakenUp) {
         EXPECT_EQ(LianXuXiaoFeiMgr::Rebate(c.percent, c.cost), c.rebate) << c.percent << "x" << c.cost;
 }
 
+TEST_F(OpenServerActivitiesTest, ContinuousSpend_ClaimOfThePreviousRoleClearedAtEntry) {
+    LianXuXiaoFeiMgr& m = LianXuXiaoFeiMgr::instance();
+    ProtoNetWorkMessage::gs2c_continue_cost_reward claimed;
+    claimed.set_ret_code(0);
+    m.RefreshLianXiao(claimed);
+    ASSERT_TRUE(m.gainSuccess);
+    // What the next entry into the world sends first.
+    m.RequestLianXiaoData();
+    EXPECT_FALSE(m.gainSuccess) << "the next role's rebate is not taken yet";
+}
+
 TEST_F(OpenServerActivitiesTest, ContinuousRecharge_SevenDaysOneOpen_DotAndEighthClaimable) {
     LianChongMgr& m = LianChongMgr::instance();
     m.needConfig = false;

@@ -157,7 +157,8 @@ TEST_F(OperateActivityTest, ProgressRecords_AppendReplaceOrMergePrizes) {
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[0].value1(), 11);
     ASSERT_EQ(list[0].prizes_size(), 1);
-    EXPECT_EQ(list[1].value1(), 1) << "a merged record keeps its own values";
+    EXPECT_EQ(list[1].value1(), 99) << "a merged record takes the new progress values";
+    EXPECT_EQ(list[1].value2(), 99);
     ASSERT_EQ(list[1].prizes_size(), 3);
     EXPECT_EQ(list[1].prizes(1).prize_id(), 2);
     EXPECT_EQ(list[1].prizes(1).v(), 1);

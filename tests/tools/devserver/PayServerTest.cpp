@@ -126,11 +126,13 @@ TEST_F(PayServerTest, VipLevelFromTheTablesThresholds) {
 TEST_F(PayServerTest, PayList_TheServersOwnOffers) {
     EXPECT_TRUE(pay.Handle(kRole, Id(GameCode::cmd_c2gs_get_pay_list), "", items, replies.send()));
     const auto list = replies.Last<P::gs2c_get_pay_list>(GameCode::cmd_gs2c_get_pay_list);
-    ASSERT_EQ(list.pay_list_size(), static_cast<int>(PayServer::Offers().size()) - 1)
-        << "all but the one-yuan offer";
+    ASSERT_EQ(list.pay_list_size(), static_cast<int>(PayServer::Offers().size()))
+        << "every offer, the one-yuan purchase among them";
     EXPECT_EQ(list.pay_list(0).real_money(), 10);
+    int oneYuan = 0;
     for (const auto& e : list.pay_list())
-        EXPECT_NE(e.real_money(), PayServer::kOneYuanPrice);
+        oneYuan += e.real_money() == PayServer::kOneYuanPrice ? 1 : 0;
+    EXPECT_EQ(oneYuan, 1);
 }
 
 }  // namespace

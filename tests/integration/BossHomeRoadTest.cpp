@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "FrameLogFile.h"
+#include "ScriptedRoad.h"
+#include "protocol/MessageId.h"
+
+namespace boss_home_road {
+
+namespace P = ProtoNetWorkMessage;
+constexpr int kBuy = static_cast<int>(P::GameCode::cmd_c2gs_buy_boss_home);
+constexpr int kBought = static_cast<int>(P::GameCode::cmd_gs2c_buy_boss_home);
+constexpr int kStatus = static_cast<int>(P::GameCode::cmd_gs2c_boss_home_status);
+
+const std::string kHub = kUiAnchors + "Anchor(Center)/UIWorldBoss/UIWorldBoss(Clone)/";
+const std::string kLeader = kHub + "RightContent/LeaderBoss/OtherInfos/";
+const std::string kHint = kUiAnchors + "Anchor(Center)/UICommonHint/UICommonHint(Clone)/";
+
+// The leader boss tab of the boss hub offers the boss-home time to a player who holds none; the
+// purchase is confirmed by the local server, and the tab's count of purchases left drops by one,
+// with the time bought shown from the server's status.
+TEST(BossHomeRoadTest, LeaderBossTab_PurchaseCounted_TimeHeldFromTheServer) {
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    DevServerProcess server(log.ServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    std::ostringstream script;
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
+           << "wait 2\n"
+           << "tap " << kUiAnchors << "Anchor(TopRight)/TopRightButtons/Panel/WorldBoss 10\n"
+           << "waitfor " << kHub << "LeftTabs/TabList/Grid/LeaderBossButton 30\n"
+           << "wait 2\n"
+           << "tap " << kHub << "LeftTabs/TabList/Grid/LeaderBossButton 10\n"
+           << "waitfor " << kLeader << "GoPKButton 20\n"
+           << "wait 2\n"
+           << "tap " << kLeader << "GoPKButton 10\n"
+           << "waitfor " << kHint << "Right 20\n"
+           << "wait 1\n"
+           << "tap " << kHint << "Right 10\n"
+           << "wait 4\nquit\n";
+    const ClientRun run = road.Run("bosshome", script.str(), 5000, 200000);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    ASSERT_TRUE(run.Printed("input script: quit"))
+        << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
+    EXPECT_FALSE(run.Printed("did not appear")) << run.output;
+
+    ASSERT_EQ(log.Of("recv", kBuy).size(), 1u) << run.output;
+    const auto bought = log.Of("send", kBought);
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_EQ(FrameLogFile::Int(bought[0], "ret_code"), 0);
+    const auto statuses = log.Of("send", kStatus);
+    ASSERT_FALSE(statuses.empty());
+    EXPECT_EQ(FrameLogFile::Int(statuses.back(), "rest_time"), 30 * 60);
+
+    const nlohmann::json tree = road.ReadDump();
+    ASSERT_FALSE(tree.is_discarded()) << run.output;
+    std::string left, time;
+    for (const auto& e : tree["objects"]) {
+        const std::string path = e.value("path", "");
+        if (path == kLeader + "LeftCount")
+            left = e.value("label", std::string());
+        if (path == kLeader + "SpriteTime/Time")
+            time = e.value("label", std::string());
+    }
+    EXPECT_NE(left.find("2/3"), std::string::npos) << left << ": one of three purchases made";
+    EXPECT_NE(time.find("30"), std::string::npos) << time << ": thirty minutes held";
+    log.Finish(HasFailure());
+}
+
+}  // namespace boss_home_road
