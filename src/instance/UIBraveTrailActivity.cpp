@@ -30,6 +30,7 @@ const Engine::ClassInfo<UIBraveTrailActivity> UIBraveTrailActivity::s_class =
 
 const Engine::ClassInfo<BraveRankItem> BraveRankItem::s_class =
     Engine::ClassInfo<BraveRankItem>("BraveRankItem")
+        .BuildsItself()
         .Field("m_rank", &BraveRankItem::m_rank)
         .Field("m_name", &BraveRankItem::m_name)
         .Field("m_score", &BraveRankItem::m_score);

@@ -10,7 +10,9 @@
 #include "ui/framework/UIEventManager.h"
 
 const Engine::ClassInfo<Press4Intensify> Press4Intensify::s_class =
-    Engine::ClassInfo<Press4Intensify>("Press4Intensify").Field("pressDelay", &Press4Intensify::pressDelay);
+    Engine::ClassInfo<Press4Intensify>("Press4Intensify")
+        .BuildsItself()
+        .Field("pressDelay", &Press4Intensify::pressDelay);
 
 void Press4Intensify::OnPress(bool isPressed) {
     m_tick = 0;

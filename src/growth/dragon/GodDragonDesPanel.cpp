@@ -16,6 +16,7 @@
 
 const Engine::ClassInfo<GodDragonDesPanel> GodDragonDesPanel::s_class =
     Engine::ClassInfo<GodDragonDesPanel>("GodDragonDesPanel")
+        .BuildsItself()
         .Field("m_maxCol", &GodDragonDesPanel::m_maxCol)
         .Field("m_canCol", &GodDragonDesPanel::m_canCol);
 

@@ -9,7 +9,7 @@
 #include "world/player/PlayerData.h"
 
 const Engine::ClassInfo<CompartGoodsTip> CompartGoodsTip::s_class =
-    Engine::ClassInfo<CompartGoodsTip>("CompartGoodsTip").Base<TipsControl>();
+    Engine::ClassInfo<CompartGoodsTip>("CompartGoodsTip").BuildsItself().Base<TipsControl>();
 
 void CompartGoodsTip::OnInit() {
     FindBaseWidgets(false, 0);

@@ -17,7 +17,7 @@
 using UICommon::UICommonMethod;
 
 const Engine::ClassInfo<GoodsTipsControl> GoodsTipsControl::s_class =
-    Engine::ClassInfo<GoodsTipsControl>("GoodsTipsControl").Base<UIPanelControl>();
+    Engine::ClassInfo<GoodsTipsControl>("GoodsTipsControl").BuildsItself().Base<UIPanelControl>();
 
 namespace {
 

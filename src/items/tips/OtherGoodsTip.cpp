@@ -21,7 +21,7 @@
 #include "world/player/PlayerData.h"
 
 const Engine::ClassInfo<OtherGoodsTip> OtherGoodsTip::s_class =
-    Engine::ClassInfo<OtherGoodsTip>("OtherGoodsTip").Base<TipsControl>();
+    Engine::ClassInfo<OtherGoodsTip>("OtherGoodsTip").BuildsItself().Base<TipsControl>();
 
 namespace {
 

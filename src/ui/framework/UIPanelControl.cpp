@@ -14,6 +14,7 @@ std::span<const std::string_view> EnumNames(ePanelBoxStyle) {
 
 const Engine::ClassInfo<UIPanelControl> UIPanelControl::s_class =
     Engine::ClassInfo<UIPanelControl>("UIPanelControl")
+        .BuildsItself()
         .Field("m_box", &UIPanelControl::m_box)
         .Field("IsJoinPanel", &UIPanelControl::IsJoinPanel)
         .Field("boxV", &UIPanelControl::boxV)

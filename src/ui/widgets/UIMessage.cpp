@@ -12,7 +12,7 @@ const Engine::ClassInfo<UIMessageNodeControl> UIMessageNodeControl::s_class =
 const Engine::ClassInfo<UIMessageNode> UIMessageNode::s_class =
     Engine::ClassInfo<UIMessageNode>("UIMessageNode");
 const Engine::ClassInfo<UIMessageControl> UIMessageControl::s_class =
-    Engine::ClassInfo<UIMessageControl>("UIMessageControl").Base<UIPanelControl>();
+    Engine::ClassInfo<UIMessageControl>("UIMessageControl").BuildsItself().Base<UIPanelControl>();
 const Engine::ClassInfo<UIMessage> UIMessage::s_class = Engine::ClassInfo<UIMessage>("UIMessage");
 
 namespace {

@@ -14,7 +14,7 @@ const Engine::ClassInfo<UIPopup> UIPopup::s_class = Engine::ClassInfo<UIPopup>("
 const Engine::ClassInfo<UIMessagePopup> UIMessagePopup::s_class =
     Engine::ClassInfo<UIMessagePopup>("UIMessagePopup");
 const Engine::ClassInfo<UIPopupControl> UIPopupControl::s_class =
-    Engine::ClassInfo<UIPopupControl>("UIPopupControl").Base<UIPanelControl>();
+    Engine::ClassInfo<UIPopupControl>("UIPopupControl").BuildsItself().Base<UIPanelControl>();
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/ui/Label.h"
 
 const Engine::ClassInfo<FloatLabels> FloatLabels::s_class =
-    Engine::ClassInfo<FloatLabels>("FloatLabels").Field("font", &FloatLabels::font);
+    Engine::ClassInfo<FloatLabels>("FloatLabels").BuildsItself().Field("font", &FloatLabels::font);
 
 namespace {
 

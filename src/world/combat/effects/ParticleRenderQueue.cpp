@@ -7,6 +7,7 @@
 
 const Engine::ClassInfo<ParticleRenderQueue> ParticleRenderQueue::s_class =
     Engine::ClassInfo<ParticleRenderQueue>("ParticleRenderQueue")
+        .BuildsItself()
         .Field("renderQueue", &ParticleRenderQueue::renderQueue)
         .Field("isInfluenceChildren", &ParticleRenderQueue::isInfluenceChildren)
         .Method("CloseMe", &ParticleRenderQueue::CloseMe);

@@ -7,7 +7,7 @@
 #include "platform/ui/Sprite.h"
 
 const Engine::ClassInfo<SkillMask> SkillMask::s_class =
-    Engine::ClassInfo<SkillMask>("SkillMask").Field("m_IsRang", &SkillMask::m_IsRang);
+    Engine::ClassInfo<SkillMask>("SkillMask").BuildsItself().Field("m_IsRang", &SkillMask::m_IsRang);
 
 void SkillMask::Set() {
     Engine::UI::Sprite* sprite = sceneObject()->GetComponent<Engine::UI::Sprite>();
