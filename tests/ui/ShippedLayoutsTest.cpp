@@ -12,11 +12,15 @@
 
 #include "config/Configure.h"
 #include "core/GameGlobalData.h"
+#include "core/MessageBase.h"
 #include "core/TimeTaskManager.h"
 #include "core/resources/ResourceSystem.h"
+#include "growth/treasure/UICimeliaDataMgr.h"
 #include "helpers/HelpersTestSupport.h"
+#include "login/AutoLoginDriver.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Log.h"
+#include "platform/Input.h"
 #include "platform/Paths.h"
 #include "platform/Prefab.h"
 #include "platform/Resources.h"
@@ -24,7 +28,14 @@
 #include "platform/TestWorld.h"
 #include "platform/Transform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Toggle.h"
+#include "protocol/block_28xxx.pb.h"
+#include "pvp/NewShaBaKe.h"
+#include "pvp/UINewShaBaKe.h"
+#include "social/PlayerInfo.h"
+#include "social/RankLookProcesser.h"
 #include "ui/framework/IUIPanel.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRootInstrance.h"
@@ -158,9 +169,116 @@ protected:
         return out;
     }
 
+    Engine::SceneObject* Node(Engine::Component* window, const std::string& path) {
+        Engine::Transform* t = window ? window->transform()->Find(path) : nullptr;
+        return t ? t->sceneObject() : nullptr;
+    }
+    std::string Text(Engine::Component* window, const std::string& path) {
+        Engine::SceneObject* o = Node(window, path);
+        auto* label = o ? o->GetComponent<Engine::UI::Label>() : nullptr;
+        return label ? label->text() : "<none>";
+    }
+    std::string SpriteName(Engine::Component* window, const std::string& path) {
+        Engine::SceneObject* o = Node(window, path);
+        auto* sprite = o ? o->GetComponent<Engine::UI::Sprite>() : nullptr;
+        return sprite ? sprite->spriteName() : "<none>";
+    }
+    // A touch on the widget's middle, through the event cameras as a player's finger goes.
+    void Tap(Engine::Component* window, const std::string& path) {
+        Engine::SceneObject* o = Node(window, path);
+        ASSERT_NE(o, nullptr) << path;
+        Engine::Vector2 at;
+        ASSERT_TRUE(AutoLoginDriver::ScreenPointOf(o, at)) << path;
+        Engine::InputDriver::BeginTouch(1, at);
+        Frames(1);
+        Engine::InputDriver::EndTouch(1);
+        Frames(3);
+    }
+
     Engine::TestWorld world;
     std::optional<SentFrames> sent;
 };
+
+// The castle-war window from its layout on the sample data: its second tab shows the ten parts
+// with their icons, the first part's first-level cost and the make caption; a tap on another part
+// moves the selection there.
+TEST_F(ShippedWindowsTest, CastleSuitTab_ShowsThePartsTheCostAndTheCaption) {
+    UIManager::instance().OpenUI<UINewShaBaKe>();
+    Frames(10);
+    auto* window = UIManager::instance().GetUI<UINewShaBaKe>();
+    ASSERT_NE(window, nullptr);
+    Engine::Component* root = window->m_sbkPanel.Get();
+    ASSERT_NE(root, nullptr);
+    Tap(root, "Tabs/Tab2");
+    ASSERT_TRUE(Node(root, "Suit")->activeInHierarchy());
+    for (const char* slot : {"1_Weapon", "2_Cloth", "10_Gem"}) {
+        EXPECT_EQ(SpriteName(root, std::string("Suit/Slots/") + slot + "/good"), "item_sword") << slot;
+        EXPECT_FALSE(Node(root, std::string("Suit/Slots/") + slot + "/levelbg")->active()) << slot;
+    }
+    EXPECT_EQ(Text(root, "Suit/LevelUp/Label"), "激活");
+    EXPECT_EQ(Text(root, "Suit/Cost/Name"), "霸者精华");
+    EXPECT_EQ(Text(root, "Suit/Cost/Count"), "0/1");
+    EXPECT_EQ(SpriteName(root, "Suit/Cost/Item"), "item_stone");
+    EXPECT_FALSE(Text(root, "Suit/Attrs/Table/Cur/Row0").empty());
+    EXPECT_EQ(Text(root, "Suit/Des").substr(0, 6), "激活");
+    Tap(root, "Suit/Slots/3_Helmet");
+    EXPECT_NE(Node(root, "Suit/Slots/3_Helmet/Selected"), nullptr);
+    // The combo panel opens on its button with the first tier still to reach.
+    Tap(root, "Suit/ComboBtn");
+    ASSERT_TRUE(Node(root, "Suit/Combo")->activeInHierarchy());
+    EXPECT_FALSE(Node(root, "Suit/Combo/Grid/Cur")->activeInHierarchy());
+    EXPECT_EQ(Text(root, "Suit/Combo/Grid/Next/Count"), "(0/10)");
+}
+
+// Another player's look opens the player view from its layout: the sheet shows that player's
+// guild and career, the 'ba' tab that player's worn piece, and a tap on the treasure slot the
+// treasure's description.
+TEST_F(ShippedWindowsTest, AnotherPlayersView_FillsTheSheetTheBaTabAndTheTreasure) {
+    UICimeliaDataMgr::instance().m_StepsStar = 10;
+    ProtoNetWorkMessage::gs2c_rank_look look;
+    look.set_player_id(7);
+    look.set_name("Rook");
+    look.set_level(30);
+    look.set_career(2);
+    look.set_league_name("Sample Guild");
+    look.set_zs_level(1);
+    look.mutable_attr()->set_career(2);
+    look.mutable_attr()->set_sex(1);
+    auto* treasure = look.add_cimelia_list();
+    treasure->set_id(11001);
+    treasure->set_type(1);
+    auto* suit = look.add_ba_equips();
+    suit->set_type(1);
+    auto* piece = suit->add_items();
+    piece->set_item_id(8081003);
+    piece->set_index(3);
+    const std::string body = look.SerializeAsString();
+    MessageBase* handler = NetWorkMessage::Processergs2c_rank_look::GetBuilder()->Create();
+    ASSERT_TRUE(handler->Create(reinterpret_cast<const std::uint8_t*>(body.data()), body.size(), nullptr));
+    handler->process();
+    handler->Release();
+    Frames(12);
+    auto* window = UIManager::instance().GetUI<UIPlayerInfo>();
+    ASSERT_NE(window, nullptr);
+    Engine::Component* view = window->sceneObject()->GetComponentInChildren<PlayerInfo>(true);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Text(view, "AttrPanel/Rows/league"), "Sample Guild");
+    EXPECT_EQ(Text(view, "AttrPanel/Rows/zsLevel"), "1");
+    EXPECT_NE(Text(view, "AttrPanel/Rows/career"), "");
+    EXPECT_NE(Text(view, "AttrPanel/Rows/career"), "<none>");
+    Tap(view, "Tabs/Ba");
+    ASSERT_TRUE(Node(view, "BaPanel")->activeInHierarchy());
+    EXPECT_EQ(SpriteName(view, "BaPanel/Slots/Slot3/good"), "item_ring");
+    EXPECT_EQ(SpriteName(view, "BaPanel/Slots/Slot1/good"), "");
+    EXPECT_EQ(SpriteName(view, "BaPanel/Title"), "taozhuang_1");
+    EXPECT_FALSE(Text(view, "BaPanel/Attrs/Table/All/Row0").empty());
+    Tap(view, "BaoWu/BaoWu0");
+    ASSERT_TRUE(Node(view, "CimeliaDes")->activeInHierarchy());
+    EXPECT_EQ(SpriteName(view, "CimeliaDes/Icon"), "baowu_1");
+    EXPECT_FALSE(Text(view, "CimeliaDes/Name").empty());
+    EXPECT_FALSE(Node(view, "CimeliaDes/UpgradeBtn")->activeInHierarchy());
+    EXPECT_FALSE(Text(view, "CimeliaDes/Attrs/Row(Clone)").empty());
+}
 
 // Each window is opened from its layout, then each tab of it is switched on (its toggles and the
 // buttons bound to a tab or page method); no path its code looks up may find nothing.
