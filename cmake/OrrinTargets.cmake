@@ -34,6 +34,7 @@ function(orrin_add_test_folder folder)
   set(_target tests_${folder})
   add_executable(${_target} ${_tests})
   orrin_warnings(${_target})
+  orrin_unity(${_target})
   target_include_directories(${_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${_target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${_target} PRIVATE

@@ -525,7 +525,8 @@ namespace {
 // The login road's windows keep the depths they were laid out with; whatever the depth manager
 // stacks over them (registration, announcement) and the confirm dialog must stand in front.
 class LoginDepthTest : public LoginWindowTest {
-protected:
+public:
+    // Public: the cases below take its address from the test's own subclass.
     template <class W>
     Engine::SceneObject* Layout() {
         ui().template OpenUI<W>();

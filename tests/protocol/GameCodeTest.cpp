@@ -94,17 +94,20 @@ TEST(GameCode, EveryNamedClassExistsAndEntriesFollowTheNamingRule) {
     }
 }
 
+template <class T>
+void CheckId(std::set<std::string>& seen) {
+    const std::string& name = T::descriptor()->name();
+    const GameCodeEntry* entry = FindGameCodeEntry(IdOf<T>);
+    ASSERT_NE(entry, nullptr) << name;
+    EXPECT_EQ(entry->className, name);
+    EXPECT_TRUE(seen.insert(name).second) << name;
+}
+
+// An expansion into an array, not a fold: a fold of some 900 classes nests past clang's limit.
 template <class... T>
 void CheckIds(MessageTypeList<T...>, std::set<std::string>& seen) {
-    (
-        [&] {
-            const std::string& name = T::descriptor()->name();
-            const GameCodeEntry* entry = FindGameCodeEntry(IdOf<T>);
-            ASSERT_NE(entry, nullptr) << name;
-            EXPECT_EQ(entry->className, name);
-            EXPECT_TRUE(seen.insert(name).second) << name;
-        }(),
-        ...);
+    const int checked[] = {(CheckId<T>(seen), 0)...};
+    (void)checked;
 }
 
 TEST(GameCode, EachSendableClassCarriesTheValueThatNamesIt) {
