@@ -65,9 +65,6 @@ public:
     std::vector<const FieldBinding*> Fields() const;
     std::vector<const MethodBinding*> Methods() const;
     bool IsA(std::string_view className) const;
-    // The class finds or makes its parts itself (or its fields are settings with defaults), so a
-    // layout may place it with no field bound; for other classes that is a blank part.
-    bool buildsItself() const noexcept { return m_buildsItself; }
 
     // Registration (ClassInfo).
     void SetBase(std::type_index base) {
@@ -78,7 +75,6 @@ public:
     void AddMethod(MethodBinding method);
     void SetFactory(std::function<std::unique_ptr<Component>()> factory) { m_factory = std::move(factory); }
     void SetFrameCallbacks(std::uint8_t bits) noexcept { m_frameCallbacks = bits; }
-    void SetBuildsItself() noexcept { m_buildsItself = true; }
 
 private:
     friend class ClassRegistry;
@@ -92,7 +88,6 @@ private:
     mutable const ClassDef* m_baseDef = nullptr;
     std::uint32_t m_typeId;
     std::uint8_t m_frameCallbacks = FrameCallbacks::kAll;
-    bool m_buildsItself = false;
     std::function<std::unique_ptr<Component>()> m_factory;
     std::vector<FieldBinding> m_fields;
     std::vector<MethodBinding> m_methods;
@@ -186,12 +181,6 @@ public:
             Codec::Copy(static_cast<T&>(target).*member, static_cast<const T&>(source).*member, ctx);
         };
         m_def->AddField(std::move(f));
-        return *this;
-    }
-
-    // See ClassDef::buildsItself.
-    ClassInfo& BuildsItself() {
-        m_def->SetBuildsItself();
         return *this;
     }
 

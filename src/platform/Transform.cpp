@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/FindMissHook.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 
@@ -103,13 +104,13 @@ Transform* Transform::GetChild(int index) const {
 }
 
 namespace {
-Transform::FindMissHook& MissHook() {
-    static Transform::FindMissHook hook;
+FindMissHook& MissHook() {
+    static FindMissHook hook;
     return hook;
 }
 }  // namespace
 
-void Transform::SetFindMissHook(FindMissHook hook) {
+void SetFindMissHook(FindMissHook hook) {
     MissHook() = std::move(hook);
 }
 

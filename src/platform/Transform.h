@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -35,10 +34,6 @@ public:
     }
     // Names separated by '/', relative to this transform; inactive children count. Null when absent.
     Transform* Find(std::string_view path) const;
-    // Hears every Find that answered null (one hook; an empty one removes it): a test that
-    // opens whole windows fails on the paths their code looks up and their layouts lack.
-    using FindMissHook = std::function<void(const Transform& from, std::string_view path)>;
-    static void SetFindMissHook(FindMissHook hook);
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }

@@ -7,7 +7,7 @@
 
 #include "ScriptedRoad.h"
 
-namespace {
+namespace filled_windows {
 
 // The dump's entry for an exact path; null when the run left none.
 const nlohmann::json* Entry(const nlohmann::json& tree, const std::string& path) {
@@ -51,7 +51,8 @@ TEST(FilledWindowsRunTest, ForecastPreview_CastleSuitTab_AndAnotherPlayersView_A
            << "waitfor " << forecast << "RewardPreView/ScrollView/ItemGrid/RewardItem(Clone) 10\n"
            << "wait 1\n"
            << "tap " << forecast << "RewardPreView/CloseBtn 5\n"
-           << "waitgone " << forecast << "RewardPreView 10\n"
+           << "waitgone " << forecast
+           << "RewardPreView 10\n"
            // The castle suit tab.
            << "tap " << kUiAnchors << "Anchor(TopRight)/TopRightButtons/Panel/Grid/NewShaBaKe 30\n"
            << "waitfor " << castle << "Tabs/Tab2 20\n"
@@ -88,7 +89,8 @@ TEST(FilledWindowsRunTest, ForecastPreview_CastleSuitTab_AndAnotherPlayersView_A
 
     // The forecast's rewards: the first cell names its item and count; the title is its name.
     EXPECT_EQ(Text(tree, forecast + "RewardPreView/TitleText"), "霸者精华");
-    EXPECT_EQ(SpriteOf(tree, forecast + "RewardPreView/ScrollView/ItemGrid/RewardItem(Clone)/Icon"), "item_stone");
+    EXPECT_EQ(SpriteOf(tree, forecast + "RewardPreView/ScrollView/ItemGrid/RewardItem(Clone)/Icon"),
+              "item_stone");
     EXPECT_EQ(Text(tree, forecast + "RewardPreView/ScrollView/ItemGrid/RewardItem(Clone)/Num"), "5");
 
     // The castle suit page: every part's icon, the chosen part's cost and its button caption.
@@ -111,4 +113,4 @@ TEST(FilledWindowsRunTest, ForecastPreview_CastleSuitTab_AndAnotherPlayersView_A
     EXPECT_EQ(SpriteOf(tree, view + "CimeliaDes/Icon"), "baowu_1");
 }
 
-}  // namespace
+}  // namespace filled_windows

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Recorder.h"
+#include "platform/FindMissHook.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/TestWorld.h"
@@ -57,13 +58,13 @@ TEST_F(SceneObjectTest, FindMissHook_HearsOnlyTheLookUpsThatFoundNothing) {
     SceneObject* root = SceneObject::Create("Window");
     Child(Child(root, "Page"), "Title");
     std::vector<std::string> misses;
-    Transform::SetFindMissHook([&](const Transform& from, std::string_view path) {
+    Engine::SetFindMissHook([&](const Transform& from, std::string_view path) {
         misses.push_back(from.sceneObject()->name() + ":" + std::string(path));
     });
     EXPECT_NE(root->transform()->Find("Page/Title"), nullptr);
     EXPECT_EQ(root->transform()->Find("Page/Tittle"), nullptr);
     EXPECT_EQ(root->transform()->Find("Gone/Title"), nullptr);
-    Transform::SetFindMissHook({});
+    Engine::SetFindMissHook({});
     EXPECT_EQ(root->transform()->Find("After"), nullptr);
     EXPECT_EQ(misses, (std::vector<std::string>{"Window:Page/Tittle", "Window:Gone/Title"}));
 }

@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <pugixml.hpp>
 #include <set>
 #include <string>
 #include <typeinfo>
 #include <vector>
-#include <pugixml.hpp>
 
 #include "config/Configure.h"
 #include "core/GameGlobalData.h"
@@ -19,12 +19,14 @@
 #include "helpers/HelpersTestSupport.h"
 #include "login/AutoLoginDriver.h"
 #include "platform/ClassRegistry.h"
-#include "platform/Log.h"
+#include "platform/FindMissHook.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Prefab.h"
 #include "platform/Resources.h"
 #include "platform/SceneObject.h"
+#include "platform/SelfBuiltClasses.h"
 #include "platform/TestWorld.h"
 #include "platform/Transform.h"
 #include "platform/ui/Button.h"
@@ -44,7 +46,7 @@
 
 // The layouts as the client ships them (data/UI), and every window the window manager can open,
 // opened from its layout on the sample data pack as the client opens it.
-namespace {
+namespace shipped_layouts {
 
 namespace fs = std::filesystem;
 
@@ -83,7 +85,7 @@ void FindBare(const pugi::xml_node& object, const std::string& path, const std::
             continue;
         }
         const Engine::ClassDef* def = Engine::ClassRegistry::Find(tag);
-        if (!def || IsToolkitClass(*def) || def->buildsItself() || def->Fields().empty())
+        if (!def || IsToolkitClass(*def) || Engine::SelfBuiltClasses::Contains(tag) || def->Fields().empty())
             continue;
         bool bound = false;
         for (pugi::xml_attribute a : child.attributes())
@@ -145,7 +147,7 @@ protected:
         info.m_sex = 1;
         sent.emplace();
     }
-    void TearDown() override { Engine::Transform::SetFindMissHook({}); }
+    void TearDown() override { Engine::SetFindMissHook({}); }
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
@@ -287,7 +289,7 @@ TEST_F(ShippedWindowsTest, EveryWindowOpensFromItsLayout_AndEveryPathItsCodeLook
     ASSERT_GT(windows.size(), 50u);
     std::string current;
     std::set<std::string> misses;
-    Engine::Transform::SetFindMissHook([&](const Engine::Transform& from, std::string_view path) {
+    Engine::SetFindMissHook([&](const Engine::Transform& from, std::string_view path) {
         if (!current.empty())
             misses.insert(current + ": " + from.sceneObject()->name() + " / " + std::string(path));
     });
@@ -338,4 +340,4 @@ TEST_F(ShippedWindowsTest, EveryWindowOpensFromItsLayout_AndEveryPathItsCodeLook
     }
 }
 
-}  // namespace
+}  // namespace shipped_layouts

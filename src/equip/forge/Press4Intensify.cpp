@@ -4,15 +4,15 @@
 
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
+#include "platform/SelfBuiltClasses.h"
 #include "platform/Time.h"
 #include "platform/ui/Button.h"
 #include "tasks/UGuideData.h"
 #include "ui/framework/UIEventManager.h"
 
 const Engine::ClassInfo<Press4Intensify> Press4Intensify::s_class =
-    Engine::ClassInfo<Press4Intensify>("Press4Intensify")
-        .BuildsItself()
-        .Field("pressDelay", &Press4Intensify::pressDelay);
+    Engine::ClassInfo<Press4Intensify>("Press4Intensify").Field("pressDelay", &Press4Intensify::pressDelay);
+ORRIN_BUILDS_ITSELF("Press4Intensify");
 
 void Press4Intensify::OnPress(bool isPressed) {
     m_tick = 0;

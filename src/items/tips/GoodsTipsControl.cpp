@@ -9,6 +9,7 @@
 #include "items/tips/GoodsTipsManager.h"
 #include "items/tips/OtherGoodsTip.h"
 #include "items/tips/UIGoodsTips.h"
+#include "platform/SelfBuiltClasses.h"
 #include "platform/Transform.h"
 #include "platform/ui/EventListener.h"
 #include "ui/framework/UIEventManager.h"
@@ -17,7 +18,8 @@
 using UICommon::UICommonMethod;
 
 const Engine::ClassInfo<GoodsTipsControl> GoodsTipsControl::s_class =
-    Engine::ClassInfo<GoodsTipsControl>("GoodsTipsControl").BuildsItself().Base<UIPanelControl>();
+    Engine::ClassInfo<GoodsTipsControl>("GoodsTipsControl").Base<UIPanelControl>();
+ORRIN_BUILDS_ITSELF("GoodsTipsControl");
 
 namespace {
 

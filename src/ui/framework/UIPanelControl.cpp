@@ -3,6 +3,7 @@
 #include "platform/BoxCollider.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
+#include "platform/SelfBuiltClasses.h"
 #include "platform/Transform.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
@@ -14,11 +15,11 @@ std::span<const std::string_view> EnumNames(ePanelBoxStyle) {
 
 const Engine::ClassInfo<UIPanelControl> UIPanelControl::s_class =
     Engine::ClassInfo<UIPanelControl>("UIPanelControl")
-        .BuildsItself()
         .Field("m_box", &UIPanelControl::m_box)
         .Field("IsJoinPanel", &UIPanelControl::IsJoinPanel)
         .Field("boxV", &UIPanelControl::boxV)
         .Field("boxC", &UIPanelControl::boxC);
+ORRIN_BUILDS_ITSELF("UIPanelControl");
 
 Engine::UI::Panel* UIPanelControl::GetUIPanel() const {
     return m_panel.Get();

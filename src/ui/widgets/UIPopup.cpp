@@ -1,6 +1,7 @@
 #include "ui/widgets/UIPopup.h"
 
 #include "platform/ClassRegistry.h"
+#include "platform/SelfBuiltClasses.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Tween.h"
@@ -14,7 +15,8 @@ const Engine::ClassInfo<UIPopup> UIPopup::s_class = Engine::ClassInfo<UIPopup>("
 const Engine::ClassInfo<UIMessagePopup> UIMessagePopup::s_class =
     Engine::ClassInfo<UIMessagePopup>("UIMessagePopup");
 const Engine::ClassInfo<UIPopupControl> UIPopupControl::s_class =
-    Engine::ClassInfo<UIPopupControl>("UIPopupControl").BuildsItself().Base<UIPanelControl>();
+    Engine::ClassInfo<UIPopupControl>("UIPopupControl").Base<UIPanelControl>();
+ORRIN_BUILDS_ITSELF("UIPopupControl");
 
 namespace {
 

@@ -142,7 +142,8 @@ TEST_F(ForecastTest, Preview_FromTheButton_ShowsTheRewardsTitleAndClaimLook) {
     Frames(2);
     ASSERT_TRUE(panel->m_previewBg->activeInHierarchy());
     ASSERT_EQ(panel->m_listRewards.size(), 3u);
-    const std::pair<const char*, const char*> cells[] = {{"icon503", "2"}, {"icon501", "3"}, {"icon502", "1"}};
+    const std::pair<const char*, const char*> cells[] = {
+        {"icon503", "2"}, {"icon501", "3"}, {"icon502", "1"}};
     for (std::size_t i = 0; i < 3; ++i) {
         Prop* cell = panel->m_listRewards[i].Get();
         ASSERT_NE(cell, nullptr);

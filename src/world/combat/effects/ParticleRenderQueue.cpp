@@ -3,14 +3,15 @@
 #include "platform/Material.h"
 #include "platform/Renderer.h"
 #include "platform/SceneObject.h"
+#include "platform/SelfBuiltClasses.h"
 #include "platform/Transform.h"
 
 const Engine::ClassInfo<ParticleRenderQueue> ParticleRenderQueue::s_class =
     Engine::ClassInfo<ParticleRenderQueue>("ParticleRenderQueue")
-        .BuildsItself()
         .Field("renderQueue", &ParticleRenderQueue::renderQueue)
         .Field("isInfluenceChildren", &ParticleRenderQueue::isInfluenceChildren)
         .Method("CloseMe", &ParticleRenderQueue::CloseMe);
+ORRIN_BUILDS_ITSELF("ParticleRenderQueue");
 
 void ParticleRenderQueue::OnUpdate() {
     if (renderQueue != lastRenderQueue) {
