@@ -19,6 +19,6 @@ public:
 }  // namespace Engine
 
 // One line beside the class's registration: ORRIN_BUILDS_ITSELF("UIPanelControl");
-#define ORRIN_BUILDS_ITSELF(Name)                                                    \
+#define ORRIN_BUILDS_ITSELF(Name)                                                              \
     [[maybe_unused]] static const bool ORRIN_CLASS_CONCAT(orrin_builds_itself_, __COUNTER__) = \
         (::Engine::SelfBuiltClasses::Add(Name), true)

@@ -7,7 +7,7 @@ ORRIN_CLASS(WinPlain2, "WinPlain2");
 ORRIN_CLASS(WinShieldA, "WinShieldA");
 ORRIN_CLASS(WinShieldB, "WinShieldB");
 ORRIN_CLASS(WinKeep, "WinKeep");
-ORRIN_CLASS(UISkill, "UISkill");
+ORRIN_CLASS(TestWindows::UISkill, "TestUISkill");
 
 #include <memory>
 

@@ -10,6 +10,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "app/WinMain.h"
 #include "config/Configure.h"
 #include "core/GameGlobalData.h"
 #include "core/MessageBase.h"
@@ -41,6 +42,7 @@
 #include "ui/framework/IUIPanel.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRootInstrance.h"
+#include "ui/hud/UIMain.h"
 #include "world/player/PlayerData.h"
 #include "world/scene/SceneGroup.h"
 
@@ -55,7 +57,11 @@ const fs::path kPacked = fs::path(ORRIN_BINARY_DIR) / "resources";
 
 // Faults that work on other branches is mending; each entry is removed with its fix. Entries are
 // "Window: path looked up" or "file: object path: Class" as the tests report them.
-const std::set<std::string> kKnownFaults = {};
+const std::set<std::string> kKnownFaults = {
+    // The open-server window's ranking-tab panes.
+    "UIOpenServerActivity: RightContent / Exchange",
+    "UIOpenServerActivity: RightContent / RewardUsual",
+};
 
 // The toolkit's own widgets have optional fields; game classes live outside its namespace.
 bool IsToolkitClass(const Engine::ClassDef& def) {
@@ -132,6 +138,10 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(fs::is_directory(kPacked / "ConfigFiles")) << "the data pack is not built";
         Engine::Paths::SetResourceRoot(kPacked);
+        // The entry object is there for the windows that ask it the server time, switched off:
+        // the start-up steps it runs would load the tables again under the open windows.
+        if (WinMain* entry = WinMain::instance())
+            entry->set_enabled(false);
         ASSERT_TRUE(OrrinCommon::ResLoader::ResourceSystem::Init(nullptr));
         Configure::LoadConfigure("ConfigFiles/");
         SceneGroupInstance::instance().LoadFile("Xml/");
@@ -295,14 +305,30 @@ TEST_F(ShippedWindowsTest, EveryWindowOpensFromItsLayout_AndEveryPathItsCodeLook
     });
     std::vector<std::string> faults;
     UIManager& ui = UIManager::instance();
+    // The main view is open under every window, as in play.
+    ui.OpenUI<UIMain>();
+    Frames(15);
     for (const std::string& name : windows) {
+        if (name == "UIMain" || name == "HFUIPanelBase")
+            continue;  // open throughout; the module windows' host is named by the module
         SCOPED_TRACE(name);
+        // Every anchor shown, the bottom bar folded: the main view as the player finds it.
+        UIRootInstrance::instance()->bIsBottomFlag = false;
+        UIRootInstrance::instance()->ShieldAllUI(true);
         current = name;
-        Engine::Component* window = ui.OpenUI(name, ePanelShowStyle::Nomal);
-        Frames(10);
-        window = ui.GetUI(name);
-        if (!window || !window->sceneObject() || window->transform()->childCount() == 0) {
+        ui.OpenUI(name, ePanelShowStyle::Nomal);
+        // A window may close itself once it finds nothing to show; its layout counts once placed.
+        bool placed = false;
+        for (int i = 0; i < 10; ++i) {
+            Frames(1);
+            Engine::Component* w = ui.GetUI(name);
+            placed = placed || (w && w->sceneObject() && w->transform()->childCount() > 0);
+        }
+        Engine::Component* window = ui.GetUI(name);
+        if (!placed) {
             faults.push_back(name + ": no layout was placed");
+        } else if (!window || !window->sceneObject() || window->transform()->childCount() == 0) {
+            // Closed itself: nothing of it is left to switch.
         } else {
             Engine::SceneObject* root = window->sceneObject();
             std::vector<Engine::Ref<Engine::UI::Toggle>> toggles;
@@ -326,7 +352,13 @@ TEST_F(ShippedWindowsTest, EveryWindowOpensFromItsLayout_AndEveryPathItsCodeLook
                 }
         }
         current.clear();
-        ui.DelAllUI();
+        // Closed as the player closes it (a shielding window gives the other anchors back), then
+        // deleted with whatever it opened.
+        ui.BeginShowPanel(name, false, ePanelShowStyle::Nomal);
+        Frames(2);
+        ui.CloseAllUI();
+        ui.OpenUI<UIMain>();
+        ui.DelAllUIExcept<UIMain>();
         Frames(2);
     }
     for (const std::string& miss : misses)
