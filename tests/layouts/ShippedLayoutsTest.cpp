@@ -257,7 +257,7 @@ TEST_F(ShippedWindowsTest, AnotherPlayersView_FillsTheSheetTheBaTabAndTheTreasur
     look.mutable_attr()->set_career(2);
     look.mutable_attr()->set_sex(1);
     auto* treasure = look.add_cimelia_list();
-    treasure->set_id(11001);
+    treasure->set_id(11010);
     treasure->set_type(1);
     auto* suit = look.add_ba_equips();
     suit->set_type(1);

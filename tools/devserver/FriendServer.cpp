@@ -227,7 +227,7 @@ bool FriendServer::Handle(std::int64_t role, int id, const std::string& body, co
             reply.set_league_name("Sample Guild");
             reply.set_zs_level(1);
             auto* treasure = reply.add_cimelia_list();
-            treasure->set_id(11001);
+            treasure->set_id(11010);
             treasure->set_type(1);
             auto* suit = reply.add_ba_equips();
             suit->set_type(1);
