@@ -7,7 +7,8 @@ ORRIN_CLASS(WinPlain2, "WinPlain2");
 ORRIN_CLASS(WinShieldA, "WinShieldA");
 ORRIN_CLASS(WinShieldB, "WinShieldB");
 ORRIN_CLASS(WinKeep, "WinKeep");
-ORRIN_CLASS(TestWindows::UISkill, "TestUISkill");
+// TestWindows::UISkill stays unregistered: its class name reads as the skill window's, as the
+// parent re-show looks for.
 
 #include <memory>
 

@@ -157,8 +157,10 @@ TEST_F(ForecastTest, Preview_FromTheButton_ShowsTheRewardsTitleAndClaimLook) {
     auto* claim = panel->m_reciveBtn->GetComponent<Engine::UI::Button>();
     EXPECT_EQ(claim->normalSprite(), panel->m_disableBtnBgName);
     EXPECT_NE(panel->m_disableBtnBgName, panel->m_normalBtnBgName);
-    EXPECT_FLOAT_EQ(panel->m_shieldBtn->transform()->position().x, 0.0f);
+    EXPECT_FLOAT_EQ(panel->m_shieldBtn->transform()->localPosition().x, 0.0f);
     EXPECT_FLOAT_EQ(panel->m_previewBg->transform()->localPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(panel->m_previewBg->transform()->localPosition().y,
+                    panel->m_shieldBtn->transform()->localPosition().y);
     // Reached, the claim button takes its normal look; the preview opened again keeps three cells.
     panel->ShieldBtnOnclick();
     Level(13);
