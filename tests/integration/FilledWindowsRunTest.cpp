@@ -33,7 +33,8 @@ bool Shown(const nlohmann::json& tree, const std::string& path) {
 }
 
 // The real client against the local server opens the forecast preview on the HUD: its reward
-// cells show the forecast's items and counts, its title the first reward's name.
+// cells show the forecast's items and counts, its title the first reward's name; its close button
+// closes it.
 TEST(FilledWindowsRunTest, ForecastPreview_ShowsTheRewards) {
     DevServerProcess server;
     ASSERT_GT(server.httpPort(), 0);
@@ -44,6 +45,9 @@ TEST(FilledWindowsRunTest, ForecastPreview_ShowsTheRewards) {
            << "wait 3\n"
            << "tap " << forecast << "ForecastBtn 20\n"
            << "waitfor " << forecast << "RewardPreView/ScrollView/ItemGrid/RewardItem(Clone) 10\n"
+           << "wait 1\n"
+           << "tap " << forecast << "RewardPreView/CloseBtn 5\n"
+           << "waitgone " << forecast << "RewardPreView 10\n"
            << "wait 1\nquit\n";
     const ClientRun run = road.Run("forecast", script.str(), 4000, 180000);
     ASSERT_FALSE(run.timedOut) << run.output;

@@ -161,8 +161,15 @@ TEST_F(ForecastTest, Preview_FromTheButton_ShowsTheRewardsTitleAndClaimLook) {
     EXPECT_FLOAT_EQ(panel->m_previewBg->transform()->localPosition().x, 0.0f);
     EXPECT_FLOAT_EQ(panel->m_previewBg->transform()->localPosition().y,
                     panel->m_shieldBtn->transform()->localPosition().y);
+    // The close button is on screen and above the shield: a tap closes the preview.
+    ASSERT_TRUE(AutoLoginDriver::ScreenPointOf(panel->m_closeBtn.Get(), at));
+    Engine::InputDriver::BeginTouch(2, at);
+    Frames(1);
+    Engine::InputDriver::EndTouch(2);
+    Frames(2);
+    EXPECT_FALSE(panel->m_previewBg->activeInHierarchy());
+    EXPECT_FALSE(panel->m_shieldBtn->activeInHierarchy());
     // Reached, the claim button takes its normal look; the preview opened again keeps three cells.
-    panel->ShieldBtnOnclick();
     Level(13);
     panel->ForecastBtnOnclick();
     EXPECT_EQ(claim->normalSprite(), panel->m_normalBtnBgName);
