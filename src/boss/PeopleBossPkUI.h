@@ -22,7 +22,7 @@ class Prop;
 
 // The people-boss fight's page of the open-server activity window: one boss group at a time with
 // its bosses and kill marks, its reward and the button that goes to a boss, claims or shows the
-// claim.
+// claim. It finds its parts by name under its own object when the window sets it up.
 class PeopleBossPkUI : public OpenServerActivity {
 public:
     void OnInit() override;

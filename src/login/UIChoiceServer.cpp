@@ -71,6 +71,13 @@ void ServerAreaItem::Init(const std::string& name, std::vector<ServerDataPtr> li
     sceneObject()->set_active(true);
 }
 
+void ServerAreaItem::Init(const std::string& name, std::vector<ServerInfo> list) {
+    m_LoginServerdata = std::move(list);
+    UICommonMethod::SetLabel(m_name.Get(), name);
+    Normal();
+    sceneObject()->set_active(true);
+}
+
 void ServerAreaItem::Reset() {
     sceneObject()->set_active(false);
 }

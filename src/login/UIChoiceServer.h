@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "login/SelectLoginServer.h"
 #include "login/ServerDataManager.h"
 #include "platform/Behaviour.h"
 #include "platform/ClassRegistry.h"
@@ -16,8 +17,6 @@ class Label;
 class Panel;
 class Sprite;
 }  // namespace Engine::UI
-
-class ServerInfo;
 
 // The server-choice window: region tabs on one side, the servers of the chosen tab on the other.
 class UIChoiceServer : public UIPanelBase<UIPanelControl, UIDataInfoBase> {
@@ -37,16 +36,20 @@ private:
 class ServerAreaItem : public Engine::Behaviour {
 public:
     void Init(const std::string& name, std::vector<ServerDataPtr> list);
+    void Init(const std::string& name, std::vector<ServerInfo> list);
     void Reset();
     void Normal();
     void Disabled();
     void ButtonOnClick();
     const std::vector<ServerDataPtr>& data() const { return m_data; }
+    const std::vector<ServerInfo>& LoginServerdata() const { return m_LoginServerdata; }
+    void set_LoginServerdata(std::vector<ServerInfo> list) { m_LoginServerdata = std::move(list); }
 
     Engine::Ref<Engine::UI::Button> m_button;
     Engine::Ref<Engine::SceneObject> m_spriteDisabled;
     Engine::Ref<Engine::UI::Label> m_name;
     std::vector<ServerDataPtr> m_data;
+    std::vector<ServerInfo> m_LoginServerdata;
 
 protected:
     void OnStart() override;

@@ -8,6 +8,7 @@
 #include "core/GameEventManager.h"
 #include "core/audio/AudioManager.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/UICommonMethod.h"
 #include "login/LoginData.h"
 #include "login/LoginNet.h"
 #include "login/LoginServerMgr.h"
@@ -16,6 +17,7 @@
 #include "login/sdk/ZSDKManager.h"
 #include "platform/Device.h"
 #include "platform/Transform.h"
+#include "platform/WebRequest.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
@@ -28,6 +30,7 @@
 #include "ui/widgets/UIPopup.h"
 
 using GameSpace::GameEventEnum;
+using UICommon::UICommonMethod;
 using Zenfold::SDK::ZSDKManager;
 
 const Engine::ClassInfo<UILogin> UILogin::s_class = Engine::ClassInfo<UILogin>("UILogin");
@@ -47,6 +50,8 @@ const Engine::ClassInfo<Login> Login::s_class =
         .Field("m_version", &Login::m_version)
         .Field("ServerListLogin", &Login::ServerListLogin)
         .Field("MineLogin", &Login::MineLogin)
+        .Field("logo", &Login::logo)
+        .Field("logo2", &Login::logo2)
         .Field("m_logoObj", &Login::m_logoObj)
         .Method("LoginOnClick", &Login::LoginOnClick)
         .Method("TouristOnClick", &Login::TouristOnClick)
@@ -107,9 +112,51 @@ void Login::OnDestroy() {
         m_password->RemoveOnChange(m_passwordChange);
 }
 
-void Login::OnStart() {
-    if (!ZSDKManager::instance().UseSdk())
+void Login::SetLogo() {
+    ZSDKManager& sdk = ZSDKManager::instance();
+    if (!sdk.UseSdk()) {
         SetActive(m_logoObj.Get(), false);
+        return;
+    }
+    for (Engine::UI::Texture* texture : {logo.Get(), logo2.Get()})
+        if (texture)
+            texture->sceneObject()->set_active(false);
+    StartRoutine(LoadLogo(sdk.GetLogoResName()));
+}
+
+Engine::Routine Login::LoadLogo(std::string address) {
+    if (address.empty())
+        co_return;
+    std::shared_ptr<Engine::WebTransfer> www = Engine::WebRequest::Instance().Get(address);
+    while (!www->isDone())
+        co_await Engine::NextFrame{};
+    if (www->hasError()) {
+        DebugHelper::LogError(DebugTypeEnum::PathLog,
+                              "Init steam error" + www->error() + "  path is : " + address, false);
+        co_return;
+    }
+    for (Engine::UI::Texture* texture : {logo.Get(), logo2.Get()})
+        if (texture) {
+            texture->set_mainTexture(address, texture->width(), texture->height());
+            texture->sceneObject()->set_active(true);
+        }
+}
+
+void Login::LoginBtn_SDK_CallBack(Engine::SceneObject*) {
+    DebugHelper::Log(DebugTypeEnum::OtherLog, "LoginBtn CallBack");
+    if (ZSDKManager::instance().UseSdk())
+        ZSDKManager::instance().Login();
+}
+
+void Login::OnStart() {
+    SetLogo();
+    if (Engine::Transform* sdkButton =
+            ServerListLogin.Get() ? ServerListLogin->transform()->Find("SdkLogin") : nullptr)
+        UICommonMethod::SetUiEventListenerClick(
+            sdkButton->sceneObject(), [self = Engine::Ref<Login>(this)](Engine::SceneObject* sender) {
+                if (Login* login = self.Get())
+                    login->LoginBtn_SDK_CallBack(sender);
+            });
     UIManager::instance().OpenUI<UIMessage>();
     UIManager::instance().OpenUI<UIPopup>();
     SetActive(MineLogin.Get(), false);

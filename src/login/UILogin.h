@@ -1,8 +1,11 @@
 #pragma once
 
+#include <string>
+
 #include "platform/Behaviour.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Ref.h"
+#include "platform/Routine.h"
 #include "platform/Vector.h"
 #include "ui/framework/UIPanelBase.h"
 
@@ -11,6 +14,7 @@ class Button;
 class InputField;
 class Label;
 class Sprite;
+class Texture;
 }  // namespace Engine::UI
 
 // The first window of the login road: it loads its layout "UILogin" when started.
@@ -44,6 +48,8 @@ public:
     void RegisterOver();
     void TouristShow(bool tourist);
     void ShowLoginAsMine();
+    // The connecting panel's SDK button: asks the channel SDK to log in (again).
+    void LoginBtn_SDK_CallBack(Engine::SceneObject* sender);
 
     float m_scaleDelay = 1;
     bool bQuickLogin = false;
@@ -60,6 +66,8 @@ public:
     Engine::Ref<Engine::UI::Label> m_version;
     Engine::Ref<Engine::SceneObject> ServerListLogin;
     Engine::Ref<Engine::SceneObject> MineLogin;
+    Engine::Ref<Engine::UI::Texture> logo;
+    Engine::Ref<Engine::UI::Texture> logo2;
     Engine::Ref<Engine::SceneObject> m_logoObj;
 
 protected:
@@ -69,6 +77,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Without a channel SDK the logo holder goes; with one, its logo goes on both textures.
+    void SetLogo();
+    Engine::Routine LoadLogo(std::string address);
     static const Engine::ClassInfo<Login> s_class;
     // Drops characters from the end while the text without mark-up is over the input's limit.
     static void Trim(Engine::UI::InputField* input);

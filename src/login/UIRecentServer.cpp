@@ -9,6 +9,7 @@
 #include "app/states/GS_Login.h"
 #include "app/states/GameStateMachine.h"
 #include "core/ActionList.h"
+#include "core/DebugHelper.h"
 #include "core/Define.h"
 #include "core/GameGlobalData.h"
 #include "core/TimeTaskManager.h"
@@ -25,7 +26,13 @@
 #include "login/UINotice.h"
 #include "login/sdk/TrackEventManager.h"
 #include "login/sdk/ZSDKManager.h"
+#include "platform/Material.h"
+#include "platform/Renderer.h"
+#include "platform/SceneObject.h"
+#include "platform/Transform.h"
+#include "platform/WebRequest.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "protocol/block_25xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
@@ -144,11 +151,49 @@ Engine::Routine RecentServer::FirstShow() {
 }
 
 void RecentServer::SetLogo() {
-    // The desktop channels bring no logo of their own.
-    if (logo.Get())
-        logo->set_active(false);
-    if (m_logoEffect1.Get())
-        m_logoEffect1->set_active(false);
+    ZSDKManager& sdk = ZSDKManager::instance();
+    const std::string name = sdk.UseSdk() ? sdk.GetLogoResName() : std::string();
+    if (name.empty()) {
+        if (Engine::UI::Texture* texture = logo.Get())
+            texture->sceneObject()->set_active(false);
+        if (m_logoEffect1.Get())
+            m_logoEffect1->set_active(false);
+    } else {
+        StartRoutine(LoadLogo(name));
+    }
+    const std::string copyright = sdk.UseSdk() ? sdk.GetCopyRightInfo() : std::string();
+    UICommonMethod::SetLabel(m_copyright.Get(), copyright);
+    // Without a legal line the further text takes its place.
+    if (copyright.empty())
+        if (Engine::UI::Label* other = m_othertext.Get()) {
+            Engine::Vector3 at = other->transform()->localPosition();
+            at.y = 0;
+            other->transform()->set_localPosition(at);
+        }
+}
+
+Engine::Routine RecentServer::LoadLogo(std::string address) {
+    std::shared_ptr<Engine::WebTransfer> www = Engine::WebRequest::Instance().Get(address);
+    while (!www->isDone())
+        co_await Engine::NextFrame{};
+    if (www->hasError())
+        WebError(www->error(), address);
+    else
+        WebSus(address);
+}
+
+void RecentServer::WebSus(const std::string& address) {
+    if (Engine::UI::Texture* texture = logo.Get())
+        texture->set_mainTexture(address, texture->width(), texture->height());
+    for (const auto& effect : {m_logoEffect1, m_logoEffect2, m_logoEffect3})
+        if (Engine::SceneObject* o = effect.Get())
+            if (auto* renderer = o->GetComponent<Engine::Renderer>())
+                renderer->material()->set_mainTexture(address);
+}
+
+void RecentServer::WebError(const std::string& error, const std::string& address) {
+    DebugHelper::LogError(DebugTypeEnum::PathLog, "Init steam error" + error + "  path is : " + address,
+                          false);
 }
 
 void RecentServer::Show() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "core/TimeTask.h"
 #include "platform/Behaviour.h"
@@ -42,7 +43,7 @@ public:
     void BackOnClick();
     void PlayEffect();
 
-    Engine::Ref<Engine::SceneObject> logo;
+    Engine::Ref<Engine::UI::Texture> logo;
     Engine::Ref<Engine::SceneObject> m_logoEffect1;
     Engine::Ref<Engine::SceneObject> m_logoEffect2;
     Engine::Ref<Engine::SceneObject> m_logoEffect3;
@@ -73,4 +74,8 @@ protected:
 private:
     static const Engine::ClassInfo<RecentServer> s_class;
     Engine::Routine FirstShow();
+    Engine::Routine LoadLogo(std::string address);
+    // The loaded logo on the logo and the three effects' materials.
+    void WebSus(const std::string& address);
+    void WebError(const std::string& error, const std::string& address);
 };

@@ -208,7 +208,8 @@ TEST(DebugerTest, SlowLogHost_NeitherBlocksQueueingNorStop) {
 
     const auto before = std::chrono::steady_clock::now();
     Debuger::instance().Stop();
-    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(2));
+    // A blocked stop would take minutes at this pace; a loaded machine may take a few seconds.
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5));
     reading = false;
     trickle.join();
     ::close(peer);

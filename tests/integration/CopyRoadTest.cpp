@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -22,6 +23,7 @@
 #include "instance/CopyMapManager.h"
 #include "instance/EndlessPurgatoryManager.h"
 #include "instance/UICopyInfoFace.h"
+#include "instance/UICopyMapMode.h"
 #include "instance/UIEndlessPurgatory.h"
 #include "instance/UIPurgatorySuccess.h"
 #include "login/ChoiceRoleData.h"
@@ -118,6 +120,15 @@ protected:
         ClickCheck::set_NeedCheck(true);
     }
 
+    // Whether the HUD's copy-mode switch shows its team tab; none without the HUD.
+    static std::optional<bool> TeamTabShown() {
+        UIRootInstrance* root = UIRootInstrance::instance();
+        UICopyMapMode* mode =
+            root ? root->sceneObject()->GetComponentInChildren<UICopyMapMode>(true) : nullptr;
+        if (!mode || !mode->m_party)
+            return std::nullopt;
+        return mode->m_party->active();
+    }
     bool Arrived(int mapId, int times = 1) {
         return Engine::Log::Count("arrived on map " + std::to_string(mapId)) >=
                    static_cast<std::size_t>(times) &&
@@ -201,6 +212,8 @@ TEST_F(CopyRoadTest, EnterTheCopy_CountTheBossKill_EndIt_AndLeaveBackToTown) {
     EXPECT_TRUE(FrameUntil([&] { return copies.Get(kCopy)->m_enterCount == 1; }, 300));
     EXPECT_TRUE(Panel()->leavebutton->activeInHierarchy());
     EXPECT_FALSE(Panel()->onebutton->activeInHierarchy());
+    // The HUD's team tab goes while the player is in the copy.
+    EXPECT_TRUE(FrameUntil([] { return TeamTabShown() == false; }, 60));
 
     // The copy's boss beside the player, struck until it dies.
     StrikeTheBoss(kCopyMap, [] { return KillText() == "[00ff00]1/1"; });
@@ -216,6 +229,7 @@ TEST_F(CopyRoadTest, EnterTheCopy_CountTheBossKill_EndIt_AndLeaveBackToTown) {
     EXPECT_EQ(SceneHelper::s_currentMapType,
               static_cast<Map_Type>(MapDefManagerInstance::instance().GetDataByID(kTown)->m_type));
     EXPECT_TRUE(FrameUntil([] { return UIManager::instance().GetUI<UICopyInfoFace>() == nullptr; }, 60));
+    EXPECT_TRUE(FrameUntil([] { return TeamTabShown() == true; }, 60)) << "back in the world";
 }
 
 // The tower on the sample data: the floor arrives after entering the world, the tower window's

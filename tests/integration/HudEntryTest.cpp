@@ -18,7 +18,7 @@
 namespace {
 
 const std::string kAnchors = "UIRootInstrance/UI Root/Camera/Anchor/Panel/";
-const std::string kLine = kAnchors + "Anchor(TopLeft)/Mission_Party/Task/Line0";
+const std::string kLine = kAnchors + "Anchor(TopLeft)/Mission_Party/Task/View/Grid/Line0";
 const std::string kHead = kAnchors + "Anchor(TopLeft)/HeadInfo";
 
 // The row of a data-pack table whose first cell is `id`, cut into its cells.
@@ -146,6 +146,17 @@ TEST(HudEntryTest, EntryShowsTheTrackerLine_ALevelUpShowsInTheHeadPanel) {
     EXPECT_EQ(label(kHead + "/Level"), std::to_string(level));
     EXPECT_EQ(label(kLine + "/Name"), Language(9100001));
     EXPECT_EQ(label(kLine + "/Count"), "[09e127]([d71212]3[-]/10)");
+    // The tab counts the task lines, and the highlight sits over the first.
+    const std::string task = kAnchors + "Anchor(TopLeft)/Mission_Party/Task/";
+    int rows = 0;
+    for (const auto& e : tree["objects"]) {
+        const std::string path = e.value("path", "");
+        rows += e.value("activeInHierarchy", false) &&
+                (path == task + "View/Grid/Line0" || path == task + "View/Grid/Line0(Clone)");
+    }
+    EXPECT_GE(rows, 1);
+    EXPECT_EQ(label(task + "Count"), "任务(" + std::to_string(rows) + ")");
+    EXPECT_TRUE(objects[task + "View/Effect"].value("activeInHierarchy", false));
 }
 
 // The real client enters with a role at level 12 (HP 80/100, MP 30/50, 40 exp) and the main
@@ -158,7 +169,7 @@ TEST(HudEntryTest, PushesAfterEntry_ShowInEveryPartOfTheMainView) {
     ClientProcess client;
     const auto script = client.dataDir() / "script.txt";
     const auto dump = client.dataDir() / "ui.json";
-    const std::string line = kAnchors + "Anchor(TopLeft)/Mission_Party/Task/Line0";
+    const std::string line = kAnchors + "Anchor(TopLeft)/Mission_Party/Task/View/Grid/Line0";
     // The buff strip starts hidden; its toggle beside the head panel shows it. The run ends soon
     // after the buffs arrive, while the gold notice pushed just before them still shows.
     std::ofstream(script) << "waitfor " << line << "/Name 60\ntap " << kHead << "/BuffBtn\nwaitfor " << kHead

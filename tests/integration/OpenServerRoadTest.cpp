@@ -13,7 +13,7 @@ namespace {
 // The real client opens the open-server window from the HUD: the open-server reply rebuilds its
 // left list, which carries the special bundles and the discount shop the server opened at entry;
 // then the merge button, shown by the merge configuration, opens the merge window on its first
-// competition, which asks for the player's place.
+// competition, which asks for the player's place; its ranking button opens the leaders' list.
 TEST(OpenServerRoadTest, OpenServerLeftList_ThenTheMergeWindow) {
     DevServerProcess server;
     ASSERT_GT(server.httpPort(), 0);
@@ -33,7 +33,10 @@ TEST(OpenServerRoadTest, OpenServerLeftList_ThenTheMergeWindow) {
            << "wait 2\n"
            << "tap " << grid << "Merge 10\n"
            << "waitfor " << merge << "Tabs/Luck 30\n"
-           << "wait 2\nquit\n";
+           << "wait 2\n"
+           << "tap " << merge << "Head/RankBtn 5\n"
+           << "waittext 玩家1 20\n"
+           << "wait 1\nquit\n";
     const ClientRun run = road.Run("opener", script.str(), 3000, 150000);
     ASSERT_FALSE(run.timedOut) << run.output;
     if (!run.Printed("input script: quit")) {
@@ -66,6 +69,10 @@ TEST(OpenServerRoadTest, OpenServerLeftList_ThenTheMergeWindow) {
             captions[path] = e.value("label", std::string());
         if (path == merge + "Head/EndTime")
             captions["time"] = e.value("label", std::string());
+        if (path == merge + "RankList/RankType")
+            captions["ranking"] = e.value("label", std::string());
+        if (path == merge + "RankList/View/Grid/Row(Clone)/Name" && e.value("activeInHierarchy", false))
+            captions["leader"] = e.value("label", std::string());
     }
     int bundles = 0, discount = 0;
     for (const auto& [path, text] : captions) {
@@ -77,6 +84,11 @@ TEST(OpenServerRoadTest, OpenServerLeftList_ThenTheMergeWindow) {
     EXPECT_TRUE(shown[merge + "Tabs/Luck"]);
     EXPECT_TRUE(shown[merge + "Views/Luck"]) << "the first open competition is selected";
     EXPECT_FALSE(captions["time"].empty());
+    // The ranking button opened the luck ranking with the leaders the local server sent.
+    EXPECT_TRUE(shown[merge + "RankList"]);
+    EXPECT_EQ(captions["ranking"], "幸运榜");
+    EXPECT_EQ(captions["leader"].rfind("玩家", 0), 0u) << captions["leader"];
+    EXPECT_GE(server.WaitForCount("recv game 32135", 1, 1000), 1) << "the leaders asked for";
 }
 
 }  // namespace

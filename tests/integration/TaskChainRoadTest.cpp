@@ -12,7 +12,7 @@
 namespace {
 
 const std::string kAnchors = "UIRootInstrance/UI Root/Camera/Anchor/Panel/";
-const std::string kLine = kAnchors + "Anchor(TopLeft)/Mission_Party/Task/Line0";
+const std::string kLine = kAnchors + "Anchor(TopLeft)/Mission_Party/Task/View/Grid/Line0";
 const std::string kTalk = kAnchors + "Anchor(Center)/UINPCTalk/UINPCTalk(Clone)/";
 
 // The ids of the task requests and pushes of one kind, in order.

@@ -57,11 +57,7 @@ const fs::path kPacked = fs::path(ORRIN_BINARY_DIR) / "resources";
 
 // Faults that work on other branches is mending; each entry is removed with its fix. Entries are
 // "Window: path looked up" or "file: object path: Class" as the tests report them.
-const std::set<std::string> kKnownFaults = {
-    // The open-server window's ranking-tab panes.
-    "UIOpenServerActivity: RightContent / Exchange",
-    "UIOpenServerActivity: RightContent / RewardUsual",
-};
+const std::set<std::string> kKnownFaults = {};
 
 // The toolkit's own widgets have optional fields; game classes live outside its namespace.
 bool IsToolkitClass(const Engine::ClassDef& def) {

@@ -21,8 +21,10 @@
 #include "login/LoginData.h"
 #include "login/LoginModelManager.h"
 #include "login/LoginNet.h"
+#include "login/LoginScene.h"
 #include "login/LoginServerMgr.h"
 #include "login/NoticeDataManager.h"
+#include "login/SelectLoginServer.h"
 #include "login/ServerDataManager.h"
 #include "login/StoreReviewMgr.h"
 #include "login/UIChoiceRole.h"
@@ -39,7 +41,14 @@
 #include "platform/AudioDevice.h"
 #include "platform/Camera.h"
 #include "platform/Device.h"
+#include "platform/Input.h"
+#include "platform/Material.h"
+#include "platform/Prefab.h"
+#include "platform/Renderer.h"
+#include "platform/Resources.h"
 #include "platform/SceneObject.h"
+#include "platform/TableWebRequest.h"
+#include "platform/Transform.h"
 #include "platform/ui/EventCamera.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
@@ -49,6 +58,7 @@
 #include "protocol/block_25xxx.pb.h"
 #include "ui/UITestWorld.h"
 #include "ui/widgets/UICommonHint.h"
+#include "world/scene/CacheScene.h"
 
 namespace {
 
@@ -597,6 +607,165 @@ TEST_F(LoginDepthTest, EveryLoginWindowLiesBelowAPopupOpenedOverIt) {
         ui().DelAllUI();
         world.Step(1);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A channel SDK that names its own logo, login background and legal line.
+class ArtworkSdk : public Zenfold::SDK::ZSDK {
+public:
+    std::string GetLogoResName() override { return "http://artwork.test/ui_logo.png"; }
+    std::string GetLoginTex() override { return "http://artwork.test/Login_BG.png"; }
+    std::string GetCopyRightInfo() override { return copyright; }
+    void Login() override { ++logins; }
+    std::string copyright;
+    int logins = 0;
+};
+
+// The login screen's channel artwork and its login-server choice panel, on the shipped layouts.
+class LoginScreenTest : public LoginWindowTest {
+protected:
+    void SetUp() override {
+        LoginWindowTest::SetUp();
+        auto web = std::make_unique<Engine::TableWebRequest>();
+        web->Answer("http://artwork.test/ui_logo.png", Engine::WebAnswer{.status = 200, .body = "logo"});
+        web->Answer("http://artwork.test/Login_BG.png",
+                    Engine::WebAnswer{.status = 200, .body = "background"});
+        Engine::WebRequest::Install(std::move(web));
+        auto record = std::make_shared<ServerInfo2>();
+        record->id = "3";
+        record->info = "Dev login";
+        record->ip = "127.0.0.1";
+        record->port = "7001";
+        LoginServerMgr::instance().set_CurrentServer(record);
+    }
+    void UseSdk() {
+        sdk = std::make_shared<ArtworkSdk>();
+        Zenfold::SDK::ZSDKManager::instance().SetBridge(sdk);
+        Zenfold::SDK::ZSDKManager::instance().Init();
+    }
+    void TapOn(Engine::SceneObject* object) {
+        ASSERT_NE(object, nullptr);
+        ASSERT_TRUE(object->activeInHierarchy()) << object->name();
+        const Engine::Vector3 at = root->UICamera->WorldToScreenPoint(object->transform()->position());
+        Engine::InputDriver::BeginTouch(1, {at.x, at.y});
+        world.Step();
+        Engine::InputDriver::EndTouch(1);
+        world.Step(2);
+    }
+    static Engine::SceneObject* Child(Engine::Component* c, const std::string& path) {
+        Engine::Transform* t = c ? c->transform()->Find(path) : nullptr;
+        return t ? t->sceneObject() : nullptr;
+    }
+    std::shared_ptr<ArtworkSdk> sdk;
+};
+
+TEST_F(LoginScreenTest, ChannelLogoOnBothPlaces_SdkButtonAsksTheSdk) {
+    UseSdk();
+    Login* login = Control<Login, UILogin>();
+    ASSERT_TRUE(login && login->logo && login->logo2);
+    world.Step(4);
+    for (Engine::UI::Texture* logo : {login->logo.Get(), login->logo2.Get()}) {
+        EXPECT_TRUE(logo->sceneObject()->activeInHierarchy());
+        EXPECT_EQ(logo->mainTexture(), "http://artwork.test/ui_logo.png");
+    }
+    TapOn(Child(login, "ServerListLogin/SdkLogin"));
+    EXPECT_EQ(sdk->logins, 1);
+}
+
+TEST_F(LoginScreenTest, WithoutAnSdkTheLogoHolderGoes) {
+    Login* login = Control<Login, UILogin>();
+    ASSERT_TRUE(login && login->m_logoObj);
+    EXPECT_FALSE(login->m_logoObj->activeInHierarchy());
+}
+
+// The change-server button shows the panel with the server list's login server as its one area;
+// the area lists it, and the panel's close button closes the panel instead of showing it again.
+TEST_F(LoginScreenTest, ChoicePanel_AreaListsTheLoginServer_CloseClosesIt) {
+    Login* login = Control<Login, UILogin>();
+    ASSERT_TRUE(login && login->m_SelectServer);
+    TapOn(Child(login, "ServerListLogin/ChangeServer"));
+    Engine::SceneObject* panel = login->m_SelectServer.Get();
+    ASSERT_TRUE(panel->activeInHierarchy());
+    auto* select = panel->GetComponent<SelectLoginServer>();
+    ASSERT_TRUE(select && select->m_area);
+    ASSERT_TRUE(select->m_area->sceneObject()->activeInHierarchy());
+    TapOn(select->m_area->sceneObject());
+    EXPECT_EQ(select->selectServerArea.Get(), select->m_area.Get());
+    EXPECT_TRUE(select->m_area->m_spriteDisabled->activeInHierarchy()) << "shown selected";
+    ASSERT_FALSE(select->m_server.empty());
+    ServerInfoItem* entry = select->m_server[0].Get();
+    ASSERT_TRUE(entry && entry->sceneObject()->activeInHierarchy());
+    EXPECT_EQ(entry->m_name->text(), "Dev login");
+    EXPECT_EQ(entry->Data().Url, "127.0.0.1:7001");
+
+    TapOn(Child(select, "Close"));
+    EXPECT_FALSE(panel->activeInHierarchy());
+}
+
+TEST(ServerInfoTest, SpitUrl_AddressAndPort_ZeroWithoutOne) {
+    struct Case {
+        const char* url;
+        const char* ip;
+        std::int32_t port;
+    } cases[] = {{"10.0.0.2:7001", "10.0.0.2", 7001},
+                 {"10.0.0.2", "10.0.0.2", 0},
+                 {"host:port", "host", 0},
+                 {"host:8000:9", "host", 8000}};
+    for (const Case& c : cases) {
+        ServerInfo info;
+        info.Url = c.url;
+        std::string ip;
+        std::int32_t port = -1;
+        info.SpitUrl(ip, port);
+        EXPECT_EQ(ip, c.ip) << c.url;
+        EXPECT_EQ(port, c.port) << c.url;
+    }
+}
+
+// The login stage of the shipped scene: its set shows, and its background widens on a screen
+// wider than 2.1 to 1 and takes the channel's texture.
+TEST_F(LoginScreenTest, LoginStage_SetShown_BackgroundWidensAboveTwoPointOne) {
+    UseSdk();
+    world.WriteResource("Scenes/xuanren02.xml", DataFile("Scenes/xuanren02.xml"));
+    for (auto [width, wide] : {std::pair{2340, true}, std::pair{2160, false}}) {
+        auto device = std::make_unique<Engine::TestDevice>();
+        device->SetScreenSize(width, 1080);
+        Engine::Device::Install(std::move(device));
+        CacheScene::Clear();
+        CacheScene::ResetType();
+        CacheScene::Load(CacheSceneFinder::SceneType::Login);
+        world.Step(6);
+        Engine::SceneObject* stage = CacheScene::Cached(CacheSceneFinder::SceneType::Login);
+        ASSERT_NE(stage, nullptr);
+        ASSERT_TRUE(stage->activeInHierarchy());
+        EXPECT_TRUE(stage->transform()->Find("Set")->sceneObject()->active());
+        Engine::SceneObject* background = stage->transform()->Find("Background")->sceneObject();
+        EXPECT_FLOAT_EQ(background->transform()->localScale().x, wide ? 1.2f : 1.0f) << width;
+        EXPECT_EQ(background->GetComponent<Engine::Renderer>()->material()->mainTexture(),
+                  "http://artwork.test/Login_BG.png");
+    }
+}
+
+// The recent-server window shows the channel's logo and legal line; without a legal line the
+// further line takes its place.
+TEST_F(LoginScreenTest, RecentServer_LogoAndLegalLine_OtherTextRisesWithoutOne) {
+    UseSdk();
+    sdk->copyright = "(c) Orrin";
+    RecentServer* recent = Control<RecentServer, UIRecentServer>();
+    ASSERT_TRUE(recent && recent->logo && recent->m_copyright && recent->m_othertext);
+    world.Step(4);
+    EXPECT_TRUE(recent->logo->sceneObject()->activeInHierarchy());
+    EXPECT_EQ(recent->logo->mainTexture(), "http://artwork.test/ui_logo.png");
+    EXPECT_EQ(recent->m_copyright->text(), "(c) Orrin");
+    EXPECT_FLOAT_EQ(recent->m_othertext->transform()->localPosition().y, -25.0f);
+
+    sdk->copyright.clear();
+    recent->SetLogo();
+    EXPECT_EQ(recent->m_copyright->text(), "");
+    EXPECT_FLOAT_EQ(recent->m_othertext->transform()->localPosition().y, 0.0f);
 }
 
 }  // namespace

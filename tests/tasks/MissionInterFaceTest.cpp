@@ -8,12 +8,16 @@
 #include "config/tables/TasksGuide.h"
 #include "growth/character/ShouWeiWuShengMgr.h"
 #include "instance/CopyMapManager.h"
+#include "platform/Camera.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Material.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/ScrollView.h"
 #include "protocol/block_19xxx.pb.h"
 #include "tasks/MissionInterFace.h"
 #include "tasks/TaskManager.h"
@@ -125,6 +129,33 @@ TEST_F(MissionInterFaceTest, TheTrackersOrderAndTheDailyKillLine) {
     ASSERT_NE(Row(3), nullptr);
     EXPECT_EQ(Row(3)->m_data->taskId(), 400);
     EXPECT_EQ(tracker->m_highlightRow, 3);
+}
+
+// What the player sees of the tracker in the shipped HUD: the count of task lines on the tab,
+// the rows laid out one under another, and the highlight over the row last named; a tap on a row
+// through the pointer path moves the highlight there.
+TEST_F(MissionInterFaceTest, CountRowsAndHighlightOnScreen_ATapMovesTheHighlight) {
+    Text(301900026, "Tasks({0})");
+    tracker->Refresh(0);
+    ASSERT_TRUE(tracker->m_labCount && tracker->m_NowTaskEffect && tracker->m_grid && tracker->m_scrollview);
+    EXPECT_EQ(tracker->m_labCount->text(), "Tasks(3)");
+    ASSERT_GE(tracker->m_list.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        ASSERT_NE(Row(i), nullptr);
+        EXPECT_TRUE(Row(i)->sceneObject()->activeInHierarchy()) << i;
+        EXPECT_FLOAT_EQ(Row(i)->transform()->localPosition().y, -60.0f * static_cast<float>(i)) << i;
+    }
+    Engine::SceneObject* effect = tracker->m_NowTaskEffect.Get();
+    EXPECT_TRUE(effect->activeInHierarchy());
+    EXPECT_FLOAT_EQ(effect->transform()->localPosition().y, Row(0)->transform()->localPosition().y);
+
+    const Engine::Vector3 at = root->UICamera->WorldToScreenPoint(Row(2)->transform()->position());
+    Engine::InputDriver::BeginTouch(1, {at.x, at.y});
+    Frames(1);
+    Engine::InputDriver::EndTouch(1);
+    Frames(2);
+    EXPECT_EQ(tracker->m_highlightRow, 2);
+    EXPECT_FLOAT_EQ(effect->transform()->localPosition().y, Row(2)->transform()->localPosition().y);
 }
 
 // The guard line's state follows the guard's experience on UpdateGuideTask, which is raised

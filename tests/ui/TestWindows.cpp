@@ -7,8 +7,6 @@ ORRIN_CLASS(WinPlain2, "WinPlain2");
 ORRIN_CLASS(WinShieldA, "WinShieldA");
 ORRIN_CLASS(WinShieldB, "WinShieldB");
 ORRIN_CLASS(WinKeep, "WinKeep");
-// TestWindows::UISkill stays unregistered: its class name reads as the skill window's, as the
-// parent re-show looks for.
 
 #include <memory>
 

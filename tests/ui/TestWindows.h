@@ -3,6 +3,8 @@
 #include <string>
 
 #include "ui/framework/UIPanelBase.h"
+// The skill window is one the manager treats as a main window: the tests open the game's own.
+#include "world/combat/ui/UISkill.h"
 
 // Small windows whose answers the tests choose; each loads the layout named after its class.
 template <bool Shield, bool IgnoreClose, bool Depth>
@@ -37,11 +39,6 @@ class WinPlain2 : public TestWindowBase<false, false, true> {};
 class WinShieldA : public TestWindowBase<true, false, false> {};
 class WinShieldB : public TestWindowBase<true, false, false> {};
 class WinKeep : public TestWindowBase<false, true, false> {};
-// The parent re-show treats a window by the name of the skill window; the game's own class of that
-// name lives in the game library, so this one has a namespace of its own.
-namespace TestWindows {
-class UISkill : public TestWindowBase<true, false, false> {};
-}  // namespace TestWindows
 
 // A window that follows an event and owns a red dot, as feature windows do, and lets both go when
 // it is destroyed.

@@ -126,11 +126,11 @@ TEST_F(UIManagerTest, ParentUISkill_ReopensWithPopAndRaisesBottomBtns) {
                                                                ++raised;
                                                                flag = show;
                                                            });
-    auto* skill = ui().OpenUI<TestWindows::UISkill>();
+    UISkill* skill = ui().OpenUI<UISkill>();
     world.Step(3);
     ui().OpenUI<WinPlain>();
-    ui().PushRelevan<WinPlain, TestWindows::UISkill>();
-    ui().CloseUI<TestWindows::UISkill>();
+    ui().PushRelevan<WinPlain, UISkill>();
+    ui().CloseUI<UISkill>();
     ui().CloseUI<WinPlain>();
     EXPECT_EQ(raised, 1);
     EXPECT_TRUE(flag);

@@ -6,6 +6,7 @@
 #include "core/audio/AudioManager.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "pay/UIVipPrepaid.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
@@ -29,6 +30,9 @@ const Engine::ClassInfo<MergeActivity> MergeActivity::s_class =
         .Field("m_Rank", &MergeActivity::m_Rank)
         .Field("m_Gold", &MergeActivity::m_Gold)
         .Field("m_Addup", &MergeActivity::m_Addup)
+        .Field("m_BtnRank", &MergeActivity::m_BtnRank)
+        .Field("m_GoToReCharge", &MergeActivity::m_GoToReCharge)
+        .Field("m_RankListObj", &MergeActivity::m_RankListObj)
         .Field("m_DiscountRed", &MergeActivity::m_DiscountRed)
         .Field("m_RebateRed", &MergeActivity::m_RebateRed)
         .Method("OnClick_Luck", &MergeActivity::OnClick_Luck)
@@ -36,10 +40,15 @@ const Engine::ClassInfo<MergeActivity> MergeActivity::s_class =
         .Method("OnClick_Cost", &MergeActivity::OnClick_Cost)
         .Method("OnClick_Discount", &MergeActivity::OnClick_Discount)
         .Method("OnClick_Rebate", &MergeActivity::OnClick_Rebate)
+        .Method("OnClick_Rank", &MergeActivity::OnClick_Rank)
+        .Method("OnClick_CloseRank", &MergeActivity::OnClick_CloseRank)
+        .Method("OnClick_Recharge", &MergeActivity::OnClick_Recharge)
         .Method("Close", &MergeActivity::Close);
 const Engine::ClassInfo<MergeActivityRankList> MergeActivityRankList::s_class =
     Engine::ClassInfo<MergeActivityRankList>("MergeActivityRankList")
         .Field("m_ScrollView", &MergeActivityRankList::m_ScrollView)
+        .Field("m_RankType", &MergeActivityRankList::m_RankType)
+        .Field("m_Rank", &MergeActivityRankList::m_Rank)
         .Field("m_Grid", &MergeActivityRankList::m_Grid)
         .Field("m_ItemObj", &MergeActivityRankList::m_ItemObj);
 const Engine::ClassInfo<MergeActivityRankListObj> MergeActivityRankListObj::s_class =
@@ -166,6 +175,9 @@ void ShowRows(MergeActivity& window, bool rank, bool gold, bool addup) {
     SetShown(parentOf(window.m_Rank.Get()), rank);
     SetShown(parentOf(window.m_Gold.Get()), gold);
     SetShown(parentOf(window.m_Addup.Get()), addup);
+    // The competitions have a ranking; the shop and the rebates lead to recharge instead.
+    SetShown(window.m_BtnRank.Get(), rank);
+    SetShown(window.m_GoToReCharge.Get(), !rank);
 }
 
 }  // namespace
@@ -229,6 +241,23 @@ void MergeActivity::UpdateShowCoin() {
     SetLabel(m_Gold.Get(), std::to_string(GameHelpers::playerData().m_gold));
 }
 
+void MergeActivity::OnClick_Rank() {
+    SetShown(m_RankListObj.Get(), true);
+}
+
+void MergeActivity::OnClick_CloseRank() {
+    SetShown(m_RankListObj.Get(), false);
+}
+
+void MergeActivity::OnClick_Recharge() {
+    UIManager& ui = UIManager::instance();
+    ui.CloseUI<UIMergeActivity>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+    ui.ClearState();
+    AudioPlayHelper::PlaySFX("SFX_OpenUI");
+    if (UIVipPrepaid* vip = ui.OpenUI<UIVipPrepaid>(ePanelShowStyle::Nomal, EUICameraType::Normal))
+        vip->ShowVIPPanel(VIPShowType::Prepaid);
+}
+
 void MergeActivity::Close() {
     UIManager::instance().CloseUI<UIMergeActivity>(ePanelShowStyle::Nomal, EUICameraType::Normal);
 }
@@ -253,6 +282,39 @@ double MergeActivityRankList::MaxAge(MergeActivityCompareViewType type) {
 void MergeActivityRankList::OnCreate() {
     UIEM::instance().AddEvent(UIEventEnum::MergeActivity_CompareRank, this,
                               &MergeActivityRankList::OnRankList);
+}
+
+void MergeActivityRankList::OnEnable() {
+    const MergeActivity* window = MergeActivity::Ins;
+    if (!window)
+        return;
+    const MergeActivityCompareViewType type = window->m_CViewType;
+    std::int32_t name = 0;
+    std::int32_t place = 0;
+    switch (type) {
+        case MergeActivityCompareViewType::Cost:
+            name = 10086;
+            place = window->CostRank;
+            break;
+        case MergeActivityCompareViewType::WarSoul:
+            name = 1011109;
+            place = window->WarSoulRank;
+            break;
+        case MergeActivityCompareViewType::Luck:
+            name = 1010610;
+            place = window->LuckRank;
+            break;
+        default:
+            return;
+    }
+    SetLabel(m_RankType.Get(), GameHelpers::Language(name));
+    SetLabel(m_Rank.Get(), std::to_string(place));
+    ShowFor(type);
+}
+
+void MergeActivityRankList::OnDisable() {
+    if (Engine::UI::ScrollView* view = m_ScrollView.Get())
+        view->sceneObject()->set_active(false);
 }
 
 void MergeActivityRankList::OnDestroy() {

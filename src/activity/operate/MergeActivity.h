@@ -35,6 +35,9 @@ public:
     Engine::Ref<Engine::UI::Label> m_Rank;
     Engine::Ref<Engine::UI::Label> m_Gold;
     Engine::Ref<Engine::UI::Label> m_Addup;
+    Engine::Ref<Engine::SceneObject> m_BtnRank;
+    Engine::Ref<Engine::SceneObject> m_GoToReCharge;
+    Engine::Ref<Engine::SceneObject> m_RankListObj;
     Engine::Ref<Engine::SceneObject> m_DiscountRed;
     Engine::Ref<Engine::SceneObject> m_RebateRed;
     std::int32_t m_Current = 0;
@@ -61,6 +64,10 @@ public:
     void UpdateRestTime();
     void UpdateRed();
     void UpdateShowCoin();
+    void OnClick_Rank();
+    void OnClick_CloseRank();
+    // Closes the window and opens the recharge window on its prepaid page.
+    void OnClick_Recharge();
     void Close();
 
 protected:
@@ -81,6 +88,8 @@ private:
 class MergeActivityRankList : public Engine::Behaviour {
 public:
     Engine::Ref<Engine::UI::ScrollView> m_ScrollView;
+    Engine::Ref<Engine::UI::Label> m_RankType;
+    Engine::Ref<Engine::UI::Label> m_Rank;
     Engine::Ref<Engine::UI::Grid> m_Grid;
     Engine::Ref<MergeActivityRankListObj> m_ItemObj;
     std::vector<Engine::Ref<MergeActivityRankListObj>> m_ItemList;
@@ -105,6 +114,9 @@ public:
 
 protected:
     void OnCreate() override;
+    // Names the ranking and the player's place, then shows the leaders of the selected competition.
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:

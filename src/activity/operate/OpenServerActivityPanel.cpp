@@ -129,9 +129,15 @@ void OpenServerActivityPanel::OnCreate() {
         page->OnHide();
         m_selectActivity = page;
     }
-    for (const char* path :
-         {"LianChong", "LianXuXiaoFei", "DiscountActivity", "HuntBoss", "OpenServerBoss", "PeopleBossPK"})
+    for (const char* path : {"LianChong", "LianXuXiaoFei", "DiscountActivity", "HuntBoss", "OpenServerBoss"})
         UICommonMethod::Hide(Page(path));
+    mPeopleBossWnd = UICommonMethod::FindComponent<OpenServerActivity>(RightContent.Get(), "PeopleBossPK");
+    if (OpenServerActivity* page = mPeopleBossWnd.Get()) {
+        page->OnInit();
+        page->OnHide();
+    } else {
+        UICommonMethod::Hide(Page("PeopleBossPK"));
+    }
     Engine::Ref<OpenServerActivityPanel> self = this;
     UICommonMethod::SetUiEventListenerClick(m_ObjCloseBtn.Get(), [self](Engine::SceneObject*) {
         if (OpenServerActivityPanel* panel = self.Get())
@@ -208,11 +214,7 @@ void OpenServerActivityPanel::InitialSelection() {
             SetSelect(btn, msb.Get(), m_ActivityType);
             break;
         case 3:
-            SetSelect(btn,
-                      Page("PeopleBossPK") ? UICommonMethod::FindComponent<OpenServerActivity>(
-                                                 RightContent.Get(), "PeopleBossPK")
-                                           : nullptr,
-                      m_ActivityType);
+            SetSelect(btn, mPeopleBossWnd.Get(), m_ActivityType);
             break;
         case 4:
             if (!m_LeftBtns.empty())
@@ -268,9 +270,7 @@ void OpenServerActivityPanel::OnClickEntry(Engine::SceneObject* btn, const OpenS
             SetSelect(btn, msb.Get(), OpenServerActivity_Type::Special_Bundles);
             break;
         case Click::PeopleBoss:
-            SetSelect(btn,
-                      UICommonMethod::FindComponent<OpenServerActivity>(RightContent.Get(), "PeopleBossPK"),
-                      OpenServerActivity_Type::People_Boss);
+            SetSelect(btn, mPeopleBossWnd.Get(), OpenServerActivity_Type::People_Boss);
             break;
         case Click::Rank:
             OnClickRankBtn(btn);

@@ -79,6 +79,8 @@ public:
     Engine::Ref<OpenServerActivity> m_selectActivity;
     Engine::Ref<Engine::SceneObject> RightContent;
     Engine::Ref<SpecialBundles> msb;
+    // The people-boss page.
+    Engine::Ref<OpenServerActivity> mPeopleBossWnd;
     Engine::Ref<RewardUsualActivityPanel> rewardPanel;
     Engine::Ref<ExchangeActivityPanel> exchangePanel;
     std::int32_t btnIndex = 0;

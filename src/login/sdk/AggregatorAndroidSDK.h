@@ -35,9 +35,9 @@ public:
                       const std::string& guildLeader, const std::string& extraData) override;
     // Fails (before the aggregator hears of it) when the currency amount is not a whole number.
     void Pay(const UserPayInfo& orderInfo, const GameInfo& gameRoleInfo) override;
-    std::string GetLogoResName() override { return PackagedAssetsPath() + "/UIApp/ui_logo.png"; }
+    std::string GetLogoResName() override { return PackagedAssetsUrl() + "/UIApp/ui_logo.png"; }
     std::string GetLoadingTex() override { return PackagedAssetsUrl() + "/UIApp/ui_loading_1.png"; }
-    std::string GetLoginTex() override { return PackagedAssetsPath() + "/UIApp/Login_BG.png"; }
+    std::string GetLoginTex() override { return PackagedAssetsUrl() + "/UIApp/Login_BG.png"; }
     std::string GetCopyRightInfo() override { return {}; }
     // The setting "aggregatorTrackAppId".
     std::string GetTrackAppId() override;

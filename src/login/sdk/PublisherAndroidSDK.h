@@ -37,8 +37,8 @@ public:
     void SendPayLog(const std::string& userId, int userMoney, int userLv, const std::string& gameVer,
                     const std::string& orderId, const std::string& orderPayType, int orderPrice,
                     const std::string& orderType, int orderGetCount) override;
-    std::string GetLogoResName() override { return PackagedAssetsPath() + "/UIApp/ui_logo.png"; }
-    std::string GetLoginTex() override { return PackagedAssetsPath() + "/UIApp/Login_BG.png"; }
+    std::string GetLogoResName() override { return PackagedAssetsUrl() + "/UIApp/ui_logo.png"; }
+    std::string GetLoginTex() override { return PackagedAssetsUrl() + "/UIApp/Login_BG.png"; }
     std::string GetLoadingTex() override { return PackagedAssetsUrl() + "/UIApp/ui_loading_1.jpg"; }
     std::string GetCopyRightInfo() override { return {}; }
     // The setting "publisherTrackAppId".

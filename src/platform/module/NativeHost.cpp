@@ -22,6 +22,10 @@
 namespace Engine::Module {
 namespace {
 
+// Objects the module made (activities, windows, handlers) live on in the game's singletons after
+// the registry goes, and their code and vtables must stay mapped: a module is never unmapped.
+constexpr int kOpenFlags = RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE;
+
 namespace fs = std::filesystem;
 
 // Far above any real module; keeps a stray huge file from being read into memory to be checked.
@@ -107,7 +111,7 @@ void* OpenFromMemory(const std::vector<unsigned char>& bytes, std::string& error
     }
     fcntl(fd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL);
     const std::string path = "/proc/self/fd/" + std::to_string(fd);
-    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* handle = dlopen(path.c_str(), kOpenFlags);
     if (handle == nullptr) {
         const char* why = dlerror();
         error = why != nullptr ? why : "dlopen failed";
@@ -149,7 +153,7 @@ LoadResult NativeHost::LoadFile(const fs::path& file) {
     void* handle = nullptr;
     if (const auto shipped = ShippedPath(file)) {
         // An absolute path: a bare file name would send dlopen searching the library path.
-        handle = dlopen(shipped->c_str(), RTLD_NOW | RTLD_LOCAL);
+        handle = dlopen(shipped->c_str(), kOpenFlags);
         if (handle == nullptr) {
             const char* why = dlerror();
             return Fail(LoadStatus::Failed,

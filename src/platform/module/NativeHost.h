@@ -7,8 +7,8 @@
 
 namespace Engine::Module {
 
-// Loads native shared modules (dlopen, RTLD_NOW | RTLD_LOCAL) and fills the registry through the
-// module's entry point (ModuleEntry.h).
+// Loads native shared modules (dlopen, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE) and fills the registry through
+// the module's entry point (ModuleEntry.h).
 //
 // A module under the resource root is shipped with the client and trusted. Any other module (a
 // downloaded update) loads only when "<module file>.sig", its detached Ed25519 signature (the 64

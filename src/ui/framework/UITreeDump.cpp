@@ -29,6 +29,8 @@ void Walk(Engine::SceneObject* obj, const std::string& parentPath, nlohmann::jso
         e["sprite"] = sprite->spriteName();
         e["atlas"] = sprite->atlasName();
     }
+    if (auto* texture = obj->GetComponent<Engine::UI::Texture>())
+        e["texture"] = texture->mainTexture();
     // Filled sprites, and the game's own fill types above the toolkit's.
     if (auto* basic = obj->GetComponent<Engine::UI::BasicSprite>()) {
         using Type = Engine::UI::BasicSprite::Type;

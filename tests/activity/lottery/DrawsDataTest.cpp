@@ -53,14 +53,15 @@ TEST_F(DrawsDataTest, CardBoard_ReusedWhileCurrent_UnderOneSecondCountsAsRunOut)
     AtMs(0);
     Board(5, 10);
     EXPECT_EQ(fresh, 1);
-    // ms after arrival -> sends again, countdown
+    // ms after arrival -> sends again, countdown. The server clock runs on between the steps, so
+    // no case sits within a few milliseconds of a second's edge.
     struct Case {
         std::int64_t at;
         bool sends;
         std::int64_t cd;
     };
-    for (const Case& c : {Case{0, false, 10}, Case{4300, false, 5}, Case{8999, false, 1}, Case{9001, true, 0},
-                          Case{9600, true, 0}, Case{10000, true, 0}}) {
+    for (const Case& c : {Case{500, false, 9}, Case{4300, false, 5}, Case{8900, false, 1},
+                          Case{9001, true, 0}, Case{9600, true, 0}, Case{10000, true, 0}}) {
         sent->Clear();
         fresh = 0;
         AtMs(c.at);

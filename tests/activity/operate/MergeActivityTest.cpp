@@ -159,9 +159,12 @@ TEST_F(MergeActivityTest, CompareReplies_FiledUnderTheTypeRequested) {
     EXPECT_EQ(window->LuckRank, 4);
     EXPECT_EQ(window->CostRank, 9);
 
+    // The list opens on the luck competition, and asks for it; the player is on the spending tab
+    // again when the reply comes.
+    window->m_CViewType = View::Luck;
     Engine::SceneObject* listObj = Engine::SceneObject::Create("RankList");
     auto* list = listObj->AddComponent<MergeActivityRankList>();
-    list->ShowFor(View::Luck);
+    window->m_CViewType = View::Cost;
     ProtoNetWorkMessage::gs2c_merge_compare_rank ranks;
     ranks.add_rank_list()->set_player_name("first");
     Deliver<NetWorkMessage::Processergs2c_merge_compare_rank>(ranks);

@@ -14,20 +14,24 @@
 
 namespace {
 
-// The channels' loading picture is fetched like a download, so it must be an address the web
-// service takes even when the packaged assets sit in a relative folder.
+// The channels' loading picture, logo and login background are fetched like a download, so each
+// must be an address the web service takes even when the packaged assets sit in a relative folder.
 TEST(ChannelArtworkTest, LoadingPictureIsAFileAddressTheWebServiceFetches) {
     namespace fs = std::filesystem;
     const fs::path root = fs::path(testing::TempDir()) / "channel-artwork" / "packaged assets";
     fs::create_directories(root / "UIApp");
-    for (const char* name : {"ui_loading_1.jpg", "ui_loading_1.png"})
+    for (const char* name : {"ui_loading_1.jpg", "ui_loading_1.png", "ui_logo.png", "Login_BG.png"})
         std::ofstream(root / "UIApp" / name, std::ios::binary) << "picture";
     const fs::path before = fs::current_path();
     fs::current_path(root.parent_path());
     Engine::Paths::SetResourceRoot("packaged assets");
 
-    const std::string addresses[] = {Zenfold::SDK::PublisherAndroidSDK::Instance().GetLoadingTex(),
-                                     Zenfold::SDK::AggregatorAndroidSDK::Instance().GetLoadingTex()};
+    auto& publisher = Zenfold::SDK::PublisherAndroidSDK::Instance();
+    auto& aggregator = Zenfold::SDK::AggregatorAndroidSDK::Instance();
+    // The logo and the login background are fetched the same way.
+    const std::string addresses[] = {publisher.GetLoadingTex(),  aggregator.GetLoadingTex(),
+                                     publisher.GetLogoResName(), aggregator.GetLogoResName(),
+                                     publisher.GetLoginTex(),    aggregator.GetLoginTex()};
     Engine::CurlWebRequest web;
     for (const std::string& address : addresses) {
         SCOPED_TRACE(address);

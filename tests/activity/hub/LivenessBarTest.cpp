@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "activity/hub/DailyBoxes.h"
+#include "activity/hub/DailyManager.h"
+#include "activity/hub/UIAllPlayActivity.h"
+#include "activity/hub/UIPerSilder.h"
+#include "config/TableWriter.h"
+#include "config/tables/Activities.h"
+#include "helpers/HelpersTestSupport.h"
+#include "platform/Camera.h"
+#include "platform/Input.h"
+#include "platform/SceneObject.h"
+#include "platform/Transform.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ProgressBar.h"
+#include "protocol/block_27xxx.pb.h"
+#include "ui/UITestWorld.h"
+#include "ui/framework/UIEventManager.h"
+
+namespace {
+
+// The all-play window from its shipped layout over boxes of 20, 60 and 100 liveness: the bar,
+// its number and the boxes along it fill from the day's liveness when the window shows.
+class LivenessBarTest : public UITest {
+protected:
+    void SetUp() override {
+        Engine::ResetSingletons();
+        Start({{"UIAllPlayActivity", DataFile("UI/UIAllPlayActivity.xml")}});
+        TableWriter w;
+        for (auto [id, liveness] : {std::pair{1, 20}, std::pair{2, 60}, std::pair{3, 100}}) {
+            Liveness_awardDef row;
+            row.m_id = id;
+            row.m_liveness = liveness;
+            row.SavePublicData(w);
+        }
+        Liveness_awardDefManagerInstance::instance().LoadBytes(w.Take());
+        sent.emplace();
+        ASSERT_TRUE(sent->connected());
+    }
+    UIPerSilder* Open() {
+        ui().OpenUI<UIAllPlayActivity>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+        for (int i = 0; i < 8; ++i)
+            world.Step(1, 1.0f / 30);
+        UIAllPlayActivity* window = ui().GetUI<UIAllPlayActivity>();
+        return window ? window->sceneObject()->GetComponentInChildren<UIPerSilder>(true) : nullptr;
+    }
+    std::optional<SentFrames> sent;
+};
+
+TEST_F(LivenessBarTest, TheBarTheNumberAndTheBoxesFillWhenTheWindowShows_ATapClaimsAReachedBox) {
+    DailyManager::instance().m_livenessNow = 60;
+    DailyManager::instance().m_livenessAward = 1 << 1;  // box 1 taken
+    UIPerSilder* bar = Open();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->m_slider && bar->m_number && bar->m_list);
+    EXPECT_FLOAT_EQ(bar->m_slider->value(), 0.3f);
+    EXPECT_EQ(bar->m_number->text(), "60");
+
+    UIDailyBoxList* boxes = bar->m_list.Get();
+    ASSERT_EQ(boxes->m_createNode.size(), 2u) << "the template and two clones";
+    UIDailyBoxNode* first = boxes->m_node.Get();
+    UIDailyBoxNode* second = boxes->m_createNode[0].Get();
+    UIDailyBoxNode* third = boxes->m_createNode[1].Get();
+    // A bar of 500 with 100 at its end.
+    EXPECT_FLOAT_EQ(first->transform()->localPosition().x, 100.0f);
+    EXPECT_FLOAT_EQ(second->transform()->localPosition().x, 300.0f);
+    EXPECT_FLOAT_EQ(third->transform()->localPosition().x, 500.0f);
+    EXPECT_TRUE(first->bOpen);
+    EXPECT_EQ(second->m_number->text(), "[09e127]60[-]") << "reached: green";
+    EXPECT_TRUE(second->m_pir->activeInHierarchy()) << "claimable";
+    EXPECT_EQ(third->m_number->text(), "100");
+    EXPECT_FALSE(third->m_pir->activeInHierarchy());
+
+    // A change of the day's liveness reaches the bar through the daily list's event.
+    DailyManager::instance().m_livenessNow = 250;
+    UIEM::instance().OnEvent(UIEventEnum::Ref_DailyList);
+    EXPECT_FLOAT_EQ(bar->m_slider->value(), 1.0f) << "200 or more fills it";
+    EXPECT_EQ(bar->m_number->text(), "250");
+
+    const Engine::Vector3 at = root->UICamera->WorldToScreenPoint(second->transform()->position());
+    Engine::InputDriver::BeginTouch(1, {at.x, at.y});
+    world.Step();
+    Engine::InputDriver::EndTouch(1);
+    world.Step();
+    int claims = 0;
+    for (const auto& f : sent->Frames())
+        if (f.id == 27015) {
+            ProtoNetWorkMessage::c2gs_get_liveness_award claim;
+            ASSERT_TRUE(claim.ParseFromString(f.body));
+            EXPECT_EQ(claim.liveness_id(), 2);
+            ++claims;
+        }
+    EXPECT_EQ(claims, 1);
+}
+
+}  // namespace
