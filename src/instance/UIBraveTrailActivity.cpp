@@ -16,6 +16,7 @@
 #include "items/model/Prop.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
+#include "platform/SelfBuiltClasses.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Markup.h"
@@ -33,6 +34,7 @@ const Engine::ClassInfo<BraveRankItem> BraveRankItem::s_class =
         .Field("m_rank", &BraveRankItem::m_rank)
         .Field("m_name", &BraveRankItem::m_name)
         .Field("m_score", &BraveRankItem::m_score);
+ORRIN_BUILDS_ITSELF("BraveRankItem");
 
 using Window = BraveTrailsActivity;
 const Engine::ClassInfo<Window> Window::s_class = Engine::ClassInfo<Window>("BraveTrailsActivity")

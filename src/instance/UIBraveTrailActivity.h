@@ -39,7 +39,8 @@ private:
     static const Engine::ClassInfo<UIBraveTrailActivity> s_class;
 };
 
-// One ranking row: place, name and damage.
+// One ranking row: place, name and damage. Labels the layout leaves unbound are found by name
+// ("rank", "name", "Label/score").
 class BraveRankItem : public Engine::Behaviour {
 public:
     void SetInfo(int rank, const ProtoNetWorkMessage::brave_damage& info);

@@ -1,7 +1,9 @@
 #include "platform/Transform.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "platform/FindMissHook.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 
@@ -101,7 +103,19 @@ Transform* Transform::GetChild(int index) const {
     return index >= 0 && index < childCount() ? m_children[static_cast<std::size_t>(index)] : nullptr;
 }
 
+namespace {
+FindMissHook& MissHook() {
+    static FindMissHook hook;
+    return hook;
+}
+}  // namespace
+
+void SetFindMissHook(FindMissHook hook) {
+    MissHook() = std::move(hook);
+}
+
 Transform* Transform::Find(std::string_view path) const {
+    const std::string_view asked = path;
     const Transform* current = this;
     while (current && !path.empty()) {
         auto slash = path.find('/');
@@ -117,6 +131,8 @@ Transform* Transform::Find(std::string_view path) const {
             }
         current = next;
     }
+    if (!current && MissHook())
+        MissHook()(*this, asked);
     return const_cast<Transform*>(current);
 }
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
 #include "Recorder.h"
+#include "platform/FindMissHook.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/TestWorld.h"
@@ -49,6 +51,22 @@ TEST_F(SceneObjectTest, FindsByPathAndByName) {
     EXPECT_EQ(anchor->Path(), "UI Root/Camera/Anchor");
     EXPECT_EQ(camera->transform()->GetChild(0), anchor->transform());
     EXPECT_EQ(camera->transform()->GetChild(1), nullptr);
+}
+
+// The miss hook hears the look-ups that found nothing, with where they started, and no others.
+TEST_F(SceneObjectTest, FindMissHook_HearsOnlyTheLookUpsThatFoundNothing) {
+    SceneObject* root = SceneObject::Create("Window");
+    Child(Child(root, "Page"), "Title");
+    std::vector<std::string> misses;
+    Engine::SetFindMissHook([&](const Transform& from, std::string_view path) {
+        misses.push_back(from.sceneObject()->name() + ":" + std::string(path));
+    });
+    EXPECT_NE(root->transform()->Find("Page/Title"), nullptr);
+    EXPECT_EQ(root->transform()->Find("Page/Tittle"), nullptr);
+    EXPECT_EQ(root->transform()->Find("Gone/Title"), nullptr);
+    Engine::SetFindMissHook({});
+    EXPECT_EQ(root->transform()->Find("After"), nullptr);
+    EXPECT_EQ(misses, (std::vector<std::string>{"Window:Page/Tittle", "Window:Gone/Title"}));
 }
 
 TEST_F(SceneObjectTest, ChildrenKeepTheirOrderAndSiblingIndex) {

@@ -114,4 +114,18 @@ TEST_F(UIDepthTest, PastFiveThousand_RecordedWindowsArePackedAgainInOrder) {
     EXPECT_EQ(Depths(earlier), (std::vector<int>{2, 11}));
 }
 
+// A window deeper than the limit on its own is packed again once, not reset inside the reset
+// without end.
+TEST_F(UIDepthTest, AWindowDeeperThanTheLimitOnItsOwn_IsPackedOnce) {
+    auto* plain = UIManager::instance().OpenUI<WinPlain>();
+    world.Step(5);
+    ASSERT_GT(plain->transform()->childCount(), 0);
+    Engine::Transform* layout = plain->transform()->GetChild(0);
+    auto* deep = Engine::SceneObject::Create("Deep");
+    deep->transform()->SetParent(layout, false);
+    deep->AddComponent<Engine::UI::Panel>()->set_depth(6000);
+    UIManager::JoinPanel(layout);
+    EXPECT_GT(UIManager::CURRENT_MAX_DEPTH(), 5000);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
+#include "platform/SelfBuiltClasses.h"
 #include "platform/Time.h"
 #include "platform/ui/Button.h"
 #include "tasks/UGuideData.h"
@@ -11,6 +12,7 @@
 
 const Engine::ClassInfo<Press4Intensify> Press4Intensify::s_class =
     Engine::ClassInfo<Press4Intensify>("Press4Intensify").Field("pressDelay", &Press4Intensify::pressDelay);
+ORRIN_BUILDS_ITSELF("Press4Intensify");
 
 void Press4Intensify::OnPress(bool isPressed) {
     m_tick = 0;

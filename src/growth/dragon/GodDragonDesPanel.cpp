@@ -8,6 +8,7 @@
 #include "helpers/UICommonMethod.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
+#include "platform/SelfBuiltClasses.h"
 #include "platform/Transform.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
@@ -18,6 +19,7 @@ const Engine::ClassInfo<GodDragonDesPanel> GodDragonDesPanel::s_class =
     Engine::ClassInfo<GodDragonDesPanel>("GodDragonDesPanel")
         .Field("m_maxCol", &GodDragonDesPanel::m_maxCol)
         .Field("m_canCol", &GodDragonDesPanel::m_canCol);
+ORRIN_BUILDS_ITSELF("GodDragonDesPanel");
 
 const Engine::ClassInfo<GodDragonSkillItem> GodDragonSkillItem::s_class =
     Engine::ClassInfo<GodDragonSkillItem>("GodDragonSkillItem")

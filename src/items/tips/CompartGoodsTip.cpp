@@ -5,11 +5,13 @@
 #include "items/model/Item.h"
 #include "items/store/EquipMents.h"
 #include "platform/SceneObject.h"
+#include "platform/SelfBuiltClasses.h"
 #include "platform/ui/Label.h"
 #include "world/player/PlayerData.h"
 
 const Engine::ClassInfo<CompartGoodsTip> CompartGoodsTip::s_class =
     Engine::ClassInfo<CompartGoodsTip>("CompartGoodsTip").Base<TipsControl>();
+ORRIN_BUILDS_ITSELF("CompartGoodsTip");
 
 void CompartGoodsTip::OnInit() {
     FindBaseWidgets(false, 0);

@@ -9,6 +9,7 @@
 #include "items/tips/GoodsTipsManager.h"
 #include "items/tips/OtherGoodsTip.h"
 #include "items/tips/UIGoodsTips.h"
+#include "platform/SelfBuiltClasses.h"
 #include "platform/Transform.h"
 #include "platform/ui/EventListener.h"
 #include "ui/framework/UIEventManager.h"
@@ -18,6 +19,7 @@ using UICommon::UICommonMethod;
 
 const Engine::ClassInfo<GoodsTipsControl> GoodsTipsControl::s_class =
     Engine::ClassInfo<GoodsTipsControl>("GoodsTipsControl").Base<UIPanelControl>();
+ORRIN_BUILDS_ITSELF("GoodsTipsControl");
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "items/tips/GoodsTipsControl.h"
 #include "pay/VIPHelper.h"
 #include "platform/SceneObject.h"
+#include "platform/SelfBuiltClasses.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
@@ -22,6 +23,7 @@
 
 const Engine::ClassInfo<OtherGoodsTip> OtherGoodsTip::s_class =
     Engine::ClassInfo<OtherGoodsTip>("OtherGoodsTip").Base<TipsControl>();
+ORRIN_BUILDS_ITSELF("OtherGoodsTip");
 
 namespace {
 

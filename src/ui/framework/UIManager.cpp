@@ -45,6 +45,10 @@ struct DepthState {
     std::map<std::string, float> windowToNewZPos;
     std::map<std::string, float> windowToLastZPos;
     float CURRENT_MAX_POSZ = 0;
+    // A reset lays the open windows out again from the start; when they still pass the limit it
+    // keeps that layout instead of resetting inside itself without end.
+    bool resettingDepth = false;
+    bool resettingZPos = false;
 };
 
 DepthState& Depth() {
@@ -554,7 +558,7 @@ void UIManager::SetWindowDepth(Engine::Transform* control) {
     d.windowToLastDepth[name] = d.CURRENT_MAX_DEPTH;
     d.CURRENT_MAX_DEPTH = offsetDepth(control, d.CURRENT_MAX_DEPTH);
     d.windowToNewDepth[name] = d.CURRENT_MAX_DEPTH;
-    if (d.CURRENT_MAX_DEPTH > 5000)
+    if (d.CURRENT_MAX_DEPTH > 5000 && !d.resettingDepth)
         ResetDepth();
 }
 
@@ -602,7 +606,7 @@ void UIManager::SetWindowZPos(Engine::Transform* control) {
     d.windowToLastZPos[name] = d.CURRENT_MAX_POSZ;
     d.CURRENT_MAX_POSZ = offsetPosZ(control, d.CURRENT_MAX_POSZ);
     d.windowToNewZPos[name] = d.CURRENT_MAX_POSZ;
-    if (d.CURRENT_MAX_POSZ < -5000)
+    if (d.CURRENT_MAX_POSZ < -5000 && !d.resettingZPos)
         ResetZPos();
 }
 
@@ -652,6 +656,7 @@ void UIManager::ResetDepth() {
     std::stable_sort(entries.begin(), entries.end(),
                      [](const auto& a, const auto& b) { return a.second < b.second; });
     d.CURRENT_MAX_DEPTH = INIT_DEPTH;
+    d.resettingDepth = true;
     UIManager& manager = instance();
     for (const auto& [name, value] : entries) {
         (void)value;
@@ -662,6 +667,7 @@ void UIManager::ResetDepth() {
         if (c && c->transform()->childCount() > 0)
             SetWindowDepth(c->transform()->GetChild(0));
     }
+    d.resettingDepth = false;
 }
 
 void UIManager::ResetZPos() {
@@ -670,6 +676,7 @@ void UIManager::ResetZPos() {
     std::stable_sort(entries.begin(), entries.end(),
                      [](const auto& a, const auto& b) { return a.second > b.second; });
     d.CURRENT_MAX_POSZ = 0;
+    d.resettingZPos = true;
     UIManager& manager = instance();
     for (const auto& [name, value] : entries) {
         (void)value;
@@ -680,4 +687,5 @@ void UIManager::ResetZPos() {
         if (c && c->transform()->childCount() > 0)
             SetWindowZPos(c->transform()->GetChild(0));
     }
+    d.resettingZPos = false;
 }

@@ -3,6 +3,7 @@
 #include "platform/BoxCollider.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
+#include "platform/SelfBuiltClasses.h"
 #include "platform/Transform.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
@@ -18,6 +19,7 @@ const Engine::ClassInfo<UIPanelControl> UIPanelControl::s_class =
         .Field("IsJoinPanel", &UIPanelControl::IsJoinPanel)
         .Field("boxV", &UIPanelControl::boxV)
         .Field("boxC", &UIPanelControl::boxC);
+ORRIN_BUILDS_ITSELF("UIPanelControl");
 
 Engine::UI::Panel* UIPanelControl::GetUIPanel() const {
     return m_panel.Get();

@@ -1,14 +1,23 @@
 #include "ui/hud/ForecastPanel.h"
 
+#include <exception>
+#include <string>
+#include <vector>
+
 #include "app/net/MapServer.h"
+#include "config/ItemDefManager.h"
 #include "config/tables/MedalsTreasuresHeroes.h"
 #include "config/tables/TasksGuide.h"
 #include "growth/hero/HeroManager.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
+#include "items/model/Prop.h"
+#include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "protocol/block_321xx.pb.h"
@@ -66,6 +75,14 @@ void ForecastPanel::OnCreate() {
     m_description = Child<Engine::UI::Label>(root, "RewardPreView/description");
     m_heroIcon = Child<Engine::UI::Sprite>(root, "RewardPreView/description/heroIcon");
     m_particle = Node(root, "ForecastBtn/Background/particle");
+    m_itemGrid = Child<Engine::UI::Grid>(root, "RewardPreView/ScrollView/ItemGrid");
+    m_rewardItem = Node(root, "RewardPreView/RewardItem");
+    SetActive(m_rewardItem, false);
+    if (Engine::SceneObject* claim = m_reciveBtn.Get())
+        if (auto* button = claim->GetComponent<Engine::UI::Button>()) {
+            m_normalBtnBgName = button->normalSprite();
+            m_disableBtnBgName = button->disabledSprite();
+        }
     UICommonMethod::SetLabel(m_previewTitleText.Get(), "");
     if (Engine::UI::Sprite* icon = m_previewTitleIcon.Get())
         icon->sceneObject()->set_active(false);
@@ -178,11 +195,49 @@ void ForecastPanel::ShowForecastBtn(EForecastState state, const ForecastRewardDe
 }
 
 void ForecastPanel::ShowPreview(EForecastState state, const ForecastRewardDef& row, bool hero) {
-    (void)state;
+    Engine::SceneObject* shield = m_shieldBtn.Get();
+    Engine::SceneObject* preview = m_previewBg.Get();
+    if (!hero && shield) {
+        shield->transform()->set_position(Engine::Vector3::Zero());
+        const float y = shield->transform()->localPosition().y;
+        shield->transform()->set_localPosition({0, y, 0});
+        if (preview)
+            preview->transform()->set_localPosition({0, y, 0});
+    }
     SetActive(m_shieldBtn, true);
     SetActive(m_previewBg, true);
-    if (Engine::SceneObject* preview = m_previewBg.Get())
+    if (preview)
         UIManager::JoinPanel(preview->transform());
+    const std::string& sprite =
+        state == EForecastState::e_fs_not_reach ? m_disableBtnBgName : m_normalBtnBgName;
+    if (Engine::SceneObject* claim = m_reciveBtn.Get())
+        if (auto* button = claim->GetComponent<Engine::UI::Button>()) {
+            button->set_normalSprite(sprite);
+            button->set_hoverSprite(sprite);
+            button->set_pressedSprite(sprite);
+            button->set_disabledSprite(sprite);
+        }
+    std::vector<PropData> rewards;
+    try {
+        rewards =
+            GameHelpers::BuildPropData(row.m_awardItems.view(), row.m_zhanShiRandAwardItems.view(),
+                                       row.m_faShiRandAwardItems.view(), row.m_daoShiRandAwardItems.view());
+    } catch (const std::exception& e) {
+        Engine::Log::Error("forecast " + std::to_string(row.m_id) + ": rewards do not read: " + e.what());
+    }
+    Engine::UI::Grid* grid = m_itemGrid.Get();
+    Prop* cell = m_rewardItem ? m_rewardItem->GetComponent<Prop>() : nullptr;
+    GameHelpers::Constitute(m_listRewards, static_cast<int>(rewards.size()), cell,
+                            grid ? grid->transform() : nullptr, true);
+    if (!hero) {
+        for (std::size_t i = 0; i < rewards.size() && i < m_listRewards.size(); ++i)
+            if (Prop* p = m_listRewards[i].Get()) {
+                p->transform()->set_localScale(Engine::Vector3::One());
+                p->Set(rewards[i]);
+            }
+        if (grid)
+            grid->Reposition();
+    }
     UICommonMethod::SetSprite(m_previewTitleIcon.Get(), row.m_forecast_icon);
     if (Engine::UI::Sprite* icon = m_previewTitleIcon.Get())
         icon->sceneObject()->set_active(true);
@@ -190,6 +245,9 @@ void ForecastPanel::ShowPreview(EForecastState state, const ForecastRewardDef& r
         if (const ForecastData* data = ForecastDataMgr::instance().GetCurrentData())
             if (const HeroDef* heroRow = HeroDefManagerInstance::instance().GetDataByID(data->HeroCfgID()))
                 UICommonMethod::SetLabel(m_previewTitleText.Get(), GameHelpers::Language(heroRow->m_name));
+    } else if (!rewards.empty()) {
+        if (const ItemDef* item = ItemDefManagerInstance::instance().GetDataByID(rewards.front().id()))
+            UICommonMethod::SetLabel(m_previewTitleText.Get(), std::string(item->m_name.view()));
     }
     UICommonMethod::SetLabel(m_description.Get(), row.m_description);
     if (Engine::UI::Sprite* icon = m_heroIcon.Get())

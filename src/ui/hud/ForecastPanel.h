@@ -1,20 +1,26 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/Behaviour.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Ref.h"
 #include "ui/hud/ForecastDataMgr.h"
 
+class Prop;
+
 namespace Engine {
 class SceneObject;
 namespace UI {
+class Grid;
 class Label;
 class Sprite;
 }  // namespace UI
 }  // namespace Engine
 
-// The main view's forecast button: what comes next, with its preview and its claim. The reward
-// cells of the preview are not drawn yet.
+// The main view's forecast button: what comes next, with its preview (the rewards, or the hero)
+// and its claim.
 class ForecastPanel : public Engine::Behaviour {
 public:
     void Refresh();
@@ -39,6 +45,12 @@ public:
     Engine::Ref<Engine::UI::Label> m_description;
     Engine::Ref<Engine::UI::Sprite> m_heroIcon;
     Engine::Ref<Engine::SceneObject> m_particle;
+    Engine::Ref<Engine::UI::Grid> m_itemGrid;
+    // The reward cell the preview clones; hidden.
+    Engine::Ref<Engine::SceneObject> m_rewardItem;
+    std::vector<Engine::Ref<Prop>> m_listRewards;
+    // The claim button's sprites as the layout sets them.
+    std::string m_disableBtnBgName, m_normalBtnBgName;
     Engine::Ref<Engine::SceneObject> m_yugaoObj;
 
 protected:

@@ -1,6 +1,7 @@
 #include "ui/widgets/UIMessage.h"
 
 #include "platform/ClassRegistry.h"
+#include "platform/SelfBuiltClasses.h"
 #include "platform/Time.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Tween.h"
@@ -14,6 +15,7 @@ const Engine::ClassInfo<UIMessageNode> UIMessageNode::s_class =
     Engine::ClassInfo<UIMessageNode>("UIMessageNode");
 const Engine::ClassInfo<UIMessageControl> UIMessageControl::s_class =
     Engine::ClassInfo<UIMessageControl>("UIMessageControl").Base<UIPanelControl>();
+ORRIN_BUILDS_ITSELF("UIMessageControl");
 const Engine::ClassInfo<UIMessage> UIMessage::s_class = Engine::ClassInfo<UIMessage>("UIMessage");
 
 namespace {

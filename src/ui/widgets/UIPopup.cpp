@@ -1,6 +1,7 @@
 #include "ui/widgets/UIPopup.h"
 
 #include "platform/ClassRegistry.h"
+#include "platform/SelfBuiltClasses.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Tween.h"
@@ -15,6 +16,7 @@ const Engine::ClassInfo<UIMessagePopup> UIMessagePopup::s_class =
     Engine::ClassInfo<UIMessagePopup>("UIMessagePopup");
 const Engine::ClassInfo<UIPopupControl> UIPopupControl::s_class =
     Engine::ClassInfo<UIPopupControl>("UIPopupControl").Base<UIPanelControl>();
+ORRIN_BUILDS_ITSELF("UIPopupControl");
 
 namespace {
 

@@ -4,12 +4,14 @@
 #include <cmath>
 
 #include "platform/SceneObject.h"
+#include "platform/SelfBuiltClasses.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/ui/Label.h"
 
 const Engine::ClassInfo<FloatLabels> FloatLabels::s_class =
     Engine::ClassInfo<FloatLabels>("FloatLabels").Field("font", &FloatLabels::font);
+ORRIN_BUILDS_ITSELF("FloatLabels");
 
 namespace {
 

@@ -319,28 +319,22 @@ namespace {
 
 class FashionPreviewPanelTest : public FashionPreviewTest {
 protected:
-    // A list with one entry node, an equipment view of seven slots, and a wing view.
+    // The preview panel as the make-strong window's layout places it: one entry node, an
+    // equipment view of seven slots and a wing view.
     FashionList* Panel() {
-        Engine::SceneObject* root = Engine::SceneObject::Create("Preview");
-        Engine::SceneObject* equipment = Engine::SceneObject::Create("Equipment");
-        equipment->transform()->SetParent(root->transform(), false);
-        auto* view = equipment->AddComponent<FashionEquipment>();
-        for (int i = 0; i < 7; ++i) {
-            Engine::SceneObject* slot = Engine::SceneObject::Create("Slot" + std::to_string(i));
-            slot->transform()->SetParent(equipment->transform(), false);
-            view->m_equipment.emplace_back(slot->AddComponent<FashionEquipmentNode>());
-        }
-        Engine::SceneObject* wing = Engine::SceneObject::Create("Wing");
-        wing->transform()->SetParent(root->transform(), false);
-        auto* wingView = wing->AddComponent<FashionWing>();
-        Engine::SceneObject* nodeObject = Engine::SceneObject::Create("Node");
-        nodeObject->transform()->SetParent(root->transform(), false);
-        auto* node = nodeObject->AddComponent<FashionNode>();
-        node->m_fashionEquipment = view;
-        node->m_fashionWing = wingView;
-        auto* list = root->AddComponent<FashionList>();
-        list->m_items.emplace_back(node);
-        return list;
+        world.WriteResource("UI/UIStrong.xml", DataFile("UI/UIStrong.xml"));
+        auto prefab = Engine::Resources::Load<Engine::Prefab>("UI/UIStrong");
+        EXPECT_TRUE(prefab);
+        if (!prefab)
+            return nullptr;
+        Engine::SceneObject* window = prefab->Instantiate(nullptr);
+        Engine::Transform* panel = window->transform()->Find("FashionList");
+        EXPECT_NE(panel, nullptr);
+        if (!panel)
+            return nullptr;
+        panel->sceneObject()->set_active(true);
+        Frames(2);
+        return panel->sceneObject()->GetComponent<FashionList>();
     }
 };
 
@@ -366,6 +360,7 @@ TEST_F(FashionPreviewPanelTest,
         player.m_level = level;
         FashionManager::instance().Destroy();
         FashionList* list = Panel();
+        ASSERT_NE(list, nullptr);
         list->Ref();
         FashionManager& preview = FashionManager::instance();
         if (level == 5) {

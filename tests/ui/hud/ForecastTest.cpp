@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "HudTestSupport.h"
+#include "config/ItemDefManager.h"
 #include "config/TableWriter.h"
 #include "config/tables/TasksGuide.h"
+#include "items/model/Prop.h"
+#include "login/AutoLoginDriver.h"
+#include "platform/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "protocol/block_321xx.pb.h"
 #include "ui/hud/ForecastDataMgr.h"
 #include "ui/hud/ForecastPanel.h"
@@ -33,6 +40,12 @@ protected:
             row.m_forecast_type = r.content;
             row.m_forecast_describe = "at 13";
             row.m_forecast_icon = "item_bg";
+            if (r.id == 2) {
+                row.m_awardItems = "501,3,0;502,1,1";
+                row.m_zhanShiRandAwardItems = "503,2,0";
+                row.m_faShiRandAwardItems = "504,2,0";
+                row.m_description = "what level 13 brings";
+            }
             row.SavePublicData(w);
         }
         ForecastRewardDefManagerInstance::instance().LoadBytes(w.Take());
@@ -43,6 +56,17 @@ protected:
         TableWriter u;
         locked.SavePublicData(u);
         UnlockDefManagerInstance::instance().LoadBytes(u.Take());
+        TableWriter items;
+        for (int id : {501, 502, 503, 504}) {
+            ItemDef item;
+            item.m_id = id;
+            item.m_name = "item" + std::to_string(id);
+            item.m_bagicon = "icon" + std::to_string(id);
+            item.m_quality = 2;
+            item.m_overlaycnt = 99;
+            item.SavePublicData(items);
+        }
+        ItemDefManagerInstance::instance().LoadBytes(items.Take());
         player = MakePlayer(12);
         view = OpenMain();
         Engine::Transform* node = view->m_clone->Find("ForecastPanel");
@@ -102,6 +126,55 @@ TEST_F(ForecastTest, ReachedThenClaimedThenTheNextOne) {
     EXPECT_EQ(mgr.GetForecastStateWithID(3), State::e_fs_complete);
     EXPECT_EQ(mgr.GetCurForecastID(), ForecastDataMgr::INVALID_ID);
     EXPECT_FALSE(panel->m_forecastBtn->active());
+}
+
+// A tap on the forecast button opens the preview: the player's career rewards first, then the common
+// ones, each cell with its icon and count; the title names the first reward; the claim button looks
+// disabled until the forecast is reached; the shield sits at the middle of the screen.
+TEST_F(ForecastTest, Preview_FromTheButton_ShowsTheRewardsTitleAndClaimLook) {
+    Info({});
+    ASSERT_TRUE(panel->m_forecastBtn->activeInHierarchy());
+    Engine::Vector2 at;
+    ASSERT_TRUE(AutoLoginDriver::ScreenPointOf(panel->m_forecastBtn.Get(), at));
+    Engine::InputDriver::BeginTouch(1, at);
+    Frames(1);
+    Engine::InputDriver::EndTouch(1);
+    Frames(2);
+    ASSERT_TRUE(panel->m_previewBg->activeInHierarchy());
+    ASSERT_EQ(panel->m_listRewards.size(), 3u);
+    const std::pair<const char*, const char*> cells[] = {
+        {"icon503", "2"}, {"icon501", "3"}, {"icon502", "1"}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        Prop* cell = panel->m_listRewards[i].Get();
+        ASSERT_NE(cell, nullptr);
+        EXPECT_TRUE(cell->sceneObject()->activeInHierarchy()) << i;
+        EXPECT_EQ(cell->m_sprite->spriteName(), cells[i].first) << i;
+        EXPECT_EQ(cell->m_number->text(), cells[i].second) << i;
+        EXPECT_EQ(cell->transform()->parent(), panel->m_itemGrid->transform()) << i;
+    }
+    EXPECT_EQ(panel->m_previewTitleText->text(), "item503");
+    EXPECT_EQ(panel->m_description->text(), "what level 13 brings");
+    auto* claim = panel->m_reciveBtn->GetComponent<Engine::UI::Button>();
+    EXPECT_EQ(claim->normalSprite(), panel->m_disableBtnBgName);
+    EXPECT_NE(panel->m_disableBtnBgName, panel->m_normalBtnBgName);
+    EXPECT_FLOAT_EQ(panel->m_shieldBtn->transform()->localPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(panel->m_previewBg->transform()->localPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(panel->m_previewBg->transform()->localPosition().y,
+                    panel->m_shieldBtn->transform()->localPosition().y);
+    // The close button is on screen and above the shield: a tap closes the preview.
+    ASSERT_TRUE(AutoLoginDriver::ScreenPointOf(panel->m_closeBtn.Get(), at));
+    Engine::InputDriver::BeginTouch(2, at);
+    Frames(1);
+    Engine::InputDriver::EndTouch(2);
+    Frames(2);
+    EXPECT_FALSE(panel->m_previewBg->activeInHierarchy());
+    EXPECT_FALSE(panel->m_shieldBtn->activeInHierarchy());
+    // Reached, the claim button takes its normal look; the preview opened again keeps three cells.
+    Level(13);
+    panel->ForecastBtnOnclick();
+    EXPECT_EQ(claim->normalSprite(), panel->m_normalBtnBgName);
+    EXPECT_EQ(claim->disabledSprite(), panel->m_normalBtnBgName);
+    EXPECT_EQ(panel->m_listRewards.size(), 3u);
 }
 
 TEST_F(ForecastTest, ClaimedAtEntryAndUnknownIds) {

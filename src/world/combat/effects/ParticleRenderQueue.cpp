@@ -3,6 +3,7 @@
 #include "platform/Material.h"
 #include "platform/Renderer.h"
 #include "platform/SceneObject.h"
+#include "platform/SelfBuiltClasses.h"
 #include "platform/Transform.h"
 
 const Engine::ClassInfo<ParticleRenderQueue> ParticleRenderQueue::s_class =
@@ -10,6 +11,7 @@ const Engine::ClassInfo<ParticleRenderQueue> ParticleRenderQueue::s_class =
         .Field("renderQueue", &ParticleRenderQueue::renderQueue)
         .Field("isInfluenceChildren", &ParticleRenderQueue::isInfluenceChildren)
         .Method("CloseMe", &ParticleRenderQueue::CloseMe);
+ORRIN_BUILDS_ITSELF("ParticleRenderQueue");
 
 void ParticleRenderQueue::OnUpdate() {
     if (renderQueue != lastRenderQueue) {

@@ -3,11 +3,13 @@
 #include "platform/ClassRegistry.h"
 #include "platform/Material.h"
 #include "platform/SceneObject.h"
+#include "platform/SelfBuiltClasses.h"
 #include "platform/ui/Atlas.h"
 #include "platform/ui/Sprite.h"
 
 const Engine::ClassInfo<SkillMask> SkillMask::s_class =
     Engine::ClassInfo<SkillMask>("SkillMask").Field("m_IsRang", &SkillMask::m_IsRang);
+ORRIN_BUILDS_ITSELF("SkillMask");
 
 void SkillMask::Set() {
     Engine::UI::Sprite* sprite = sceneObject()->GetComponent<Engine::UI::Sprite>();
