@@ -22,6 +22,7 @@
 #include "platform/ui/Markup.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "ui/framework/StartProblem.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/UIMessage.h"
@@ -57,7 +58,7 @@ const Engine::ClassInfo<Login> Login::s_class =
         .Method("PlayEffect", &Login::PlayEffect);
 
 void UILogin::OnStart() {
-    LoadLayout(ResName, ResName);
+    LoadLayout(ResName, ResName, StopWithoutLayout(ResName));
 }
 
 namespace {

@@ -16,6 +16,8 @@ public:
     void Release(GameStateData& data) override;
 
     InitStatesMachine* machine() const { return m_machine.get(); }
+    // Shown when the first scene has no UI tree (its layout could not be read).
+    static constexpr const char* kNoUiTree = "启动失败: 界面 UI/UIRoot 无法读取, 请重新安装游戏";
     InitStatesData* data() const { return m_data.get(); }
 
 private:
