@@ -17,6 +17,12 @@ struct FrameFeed {
     static void Frame(GameServer& server, int conn, int id, const std::string& body) {
         server.OnFrame(conn, id, body);
     }
+    // Whether the role of the connection is in the world.
+    static bool InWorld(GameServer& server, int conn) {
+        std::lock_guard<std::recursive_mutex> lock(server.m_lock);
+        const auto it = server.m_sessions.find(conn);
+        return it != server.m_sessions.end() && it->second.inWorld;
+    }
     static void Frame(LoginServer& server, int conn, int id, const std::string& body) {
         server.OnFrame(conn, id, body);
     }
