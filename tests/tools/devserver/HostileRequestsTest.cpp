@@ -107,6 +107,12 @@ TEST_F(HostileRequestsTest, TheSixFoundOverflows_AreRefusedAndTheServerGoesOn) {
     ProtoNetWorkMessage::gs2c_ghost_level_up level;
     ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_ghost_level_up, level));
     EXPECT_NE(level.ret_code(), 0);
+    ProtoNetWorkMessage::c2gs_rank_flip page2;
+    page2.set_type(1);
+    page2.set_page(2);
+    client.Send(GameCode::cmd_c2gs_rank_flip, page2);
+    ProtoNetWorkMessage::gs2c_rank_flip flipped;
+    EXPECT_TRUE(client.Receive(GameCode::cmd_gs2c_rank_flip, flipped)) << "a page the board has is answered";
     // A second client of the world is served as well.
     ScriptedClient other;
     EnterWorld(other, "hostile02", "Rogue2");
