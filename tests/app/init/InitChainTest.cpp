@@ -84,10 +84,19 @@ TEST_F(InitChainTest, DamagedPathList_StopsAtItsStepWithTheReasonOnTheSplash) {
     EXPECT_TRUE(Engine::Log::Contains(InitResourceSysytem::kResourceListProblem, Engine::LogSeverity::Error));
 }
 
-TEST_F(InitChainTest, FirstSceneWithoutUIRoot_StopsWithAPlainMessage) {
+TEST_F(InitChainTest, FirstSceneWithoutUIRoot_ChainRunsWithoutSplash) {
     StartInit();
     for (int i = 0; i < 600 && !HandedOver(); ++i)
         Frame();
+    EXPECT_TRUE(HandedOver());
+}
+
+TEST_F(InitChainTest, FirstSceneThatCouldNotBeRead_StopsWithAPlainMessage) {
+    GS_Init::SetFirstSceneMissing(true);
+    StartInit();
+    for (int i = 0; i < 600 && !HandedOver(); ++i)
+        Frame();
+    GS_Init::SetFirstSceneMissing(false);
     EXPECT_FALSE(HandedOver());
     Engine::SceneObject* root = Engine::SceneObject::Find("UI Root");
     ASSERT_NE(root, nullptr);
