@@ -169,31 +169,76 @@ std::vector<std::string> LocallySaveFile::SplitList(std::string_view text) {
     return names;
 }
 
+namespace {
+
+// A data version as the builds write it: numbers joined by dots ("1.0.0").
+bool IsVersionText(std::string_view text) {
+    if (text.empty() || text.front() == '.' || text.back() == '.')
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.' ? text[i - 1] == '.' : (c < '0' || c > '9'))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void LocallySaveFile::ApplyVersionGate() {
     const std::string build = Define::ClientVersion;
-    bool wipe = true;
-    if (Store().Has(kVersionKey)) {
-        std::string stored = Store().GetString(kVersionKey);
-        if (stored.empty())
-            stored = "0.0.0";
-        wipe = stored != build;
-    }
-    if (wipe) {
-        Store().DeleteAll();
-        // Only what the client wrote there itself: the folder may be one the user chose, with
-        // documents of their own in it. Sub-folders (the engine's own among them) stay.
-        for (const std::string& name : Engine::PersistentFiles::WrittenFiles()) {
-            if (!Engine::PersistentFiles::FileExists(name))
-                continue;
-            std::string error;
-            if (Engine::PersistentFiles::Delete(name, &error))
-                LogInfo("save file: the stored state is not of data version " + build + "; deleted " + name +
-                        ", a file the client wrote");
-            else
-                LogProblem("save file: could not delete " + name + ": " + error);
-        }
-    }
     m_Version = build;
+    // A version that cannot be read is damage, not age: nothing is wiped for it, and the build's
+    // version is written over it. So is a missing version beside saved accounts; without them the
+    // store is a first start's, which is cleared as an old one is.
+    if (Store().Unreadable(kVersionKey)) {
+        DebugHelper::LogError(DebugTypeEnum::RunningLog,
+                              "save file: the stored data version cannot be read; the accounts and settings "
+                              "are kept as they are and marked as of data version " +
+                                  build);
+        return;
+    }
+    if (!Store().Has(kVersionKey) && (Store().Has(AccHead) || Store().Has(SystemDataHead))) {
+        DebugHelper::LogError(DebugTypeEnum::RunningLog,
+                              "save file: the stored data version is missing beside saved accounts; they are "
+                              "kept as they are and marked as of data version " +
+                                  build);
+        return;
+    }
+    std::string stored = Store().Has(kVersionKey) ? Store().GetString(kVersionKey) : std::string("none");
+    if (stored.empty())
+        stored = "0.0.0";
+    if (stored == build)
+        return;
+    if (stored != "none" && !IsVersionText(stored)) {
+        DebugHelper::LogError(DebugTypeEnum::RunningLog,
+                              "save file: the stored data version is damaged (" +
+                                  std::to_string(stored.size()) +
+                                  " bytes that are no version); the accounts and settings are kept as they "
+                                  "are and marked as of data version " +
+                                  build);
+        return;
+    }
+    if (stored != "none")
+        DebugHelper::LogWarning(DebugTypeEnum::RunningLog,
+                                "save file: the stored state is of data version " + stored +
+                                    ", this build is " + build +
+                                    "; the saved accounts, roles and settings are deleted");
+    Store().DeleteAll();
+    // Only what the client wrote there itself, and only while it holds what the client wrote: the
+    // folder may be one the user chose, with documents of their own in it. Sub-folders (the
+    // engine's own among them) stay.
+    for (const std::string& name : Engine::PersistentFiles::WrittenFiles()) {
+        if (!Engine::PersistentFiles::FileExists(name))
+            continue;
+        std::string error;
+        if (Engine::PersistentFiles::DeleteWritten(name, &error))
+            DebugHelper::LogWarning(
+                DebugTypeEnum::RunningLog,
+                "save file: deleted " + name + ", a file the client wrote for data version " + stored);
+        else
+            LogProblem("save file: " + name + " is not deleted: " + error);
+    }
 }
 
 void LocallySaveFile::Load() {

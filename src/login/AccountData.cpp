@@ -140,7 +140,8 @@ AccountData::AccountData(const nlohmann::json& json) {
         if (read)
             continue;
         if (member.required)
-            throw std::invalid_argument(std::string("member ") + member.key + " does not read: " + *text);
+            // The member only, never its text: a damaged record may hold anything, a password too.
+            throw std::invalid_argument(std::string("member ") + member.key + " does not read");
         // An optional member that does not read keeps its default rather than losing the record.
         if (DebugHelper::m_debugWarn)
             DebugHelper::LogWarning(DebugTypeEnum::RunningLog, std::string("account record: ") + member.key +

@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventCamera.h"
 #include "ui/framework/UIManager.h"
+#include "ui/widgets/UICommonHint.h"
 
 const Engine::ClassInfo<AutoLoginDriver> AutoLoginDriver::s_class =
     Engine::ClassInfo<AutoLoginDriver>("AutoLoginDriver");
@@ -77,8 +78,7 @@ Engine::SceneObject* AutoLoginDriver::NextTarget() {
             if (Engine::SceneObject* enter = ButtonOf<UIRecentServer, RecentServer>("Enter"); Ready(enter))
                 return enter;
     } else if (gsm.IsIn(GameStateEnum::Create_Role)) {
-        if (Engine::SceneObject* create = ButtonOf<UICreateRole, CreateRole>("Create"); Ready(create))
-            return create;
+        return CreateRoleTarget();
     } else if (gsm.IsIn(GameStateEnum::Choice_Role)) {
         if (Engine::SceneObject* enter = ButtonOf<UIChoiceRole, ChoiceRole>("Enter"); Ready(enter))
             return enter;
@@ -86,11 +86,39 @@ Engine::SceneObject* AutoLoginDriver::NextTarget() {
     return nullptr;
 }
 
+Engine::SceneObject* AutoLoginDriver::CreateRoleTarget() {
+    // A refusal's hint is closed first, as a player would.
+    if (Engine::SceneObject* close = ButtonOf<UICommonHint, CommonHint>("Center"); Ready(close))
+        return close;
+    Engine::SceneObject* create = ButtonOf<UICreateRole, CreateRole>("Create");
+    if (!m_createPending)
+        return Ready(create) ? create : nullptr;
+    // Pressed and still here once its answer had its time: the rolled name was not taken.
+    if (Engine::Time::unscaledTime() - m_createTime < kRetry)
+        return nullptr;
+    if (m_rolls >= kMaxRolls) {
+        if (!m_gaveUp)
+            Engine::Log::Warning("auto: no name was accepted after " + std::to_string(kMaxRolls) +
+                                 " rolls; role creation is left to the player");
+        m_gaveUp = true;
+        return nullptr;
+    }
+    Engine::SceneObject* roll = ButtonOf<UICreateRole, CreateRole>("Roll");
+    return Ready(roll) ? roll : nullptr;
+}
+
 void AutoLoginDriver::OnUpdate() {
     // A press is a touch down in one frame and up in the next.
     if (Engine::SceneObject* pressed = m_pressed.Get()) {
         Engine::InputDriver::EndTouch(m_finger);
         m_pressed = Engine::Ref<Engine::SceneObject>();
+        if (pressed->name() == "Create") {
+            m_createPending = true;
+            m_createTime = Engine::Time::unscaledTime();
+        } else if (pressed->name() == "Roll") {
+            m_createPending = false;
+            ++m_rolls;
+        }
         m_last = Engine::Ref<Engine::SceneObject>(pressed);
         m_lastTime = Engine::Time::unscaledTime();
         m_nextTime = m_lastTime + kPause;

@@ -19,6 +19,10 @@ public:
     // Seconds between two presses, and before the same button is pressed again.
     static constexpr float kPause = 0.5f;
     static constexpr float kRetry = 5.0f;
+    // Role creation still showing a while after a create: the name was refused (taken, most
+    // often), so the refusal is closed and a new name rolled before the next create, this many
+    // times at most.
+    static constexpr int kMaxRolls = 20;
 
     // The point on the screen where the object's widget is hit; false when the hit test there
     // finds another object (covered, or not on screen).
@@ -27,6 +31,7 @@ public:
     Engine::SceneObject* NextTarget();
 
     int presses() const { return m_presses; }
+    int rolls() const { return m_rolls; }
 
 protected:
     void OnUpdate() override;
@@ -34,11 +39,17 @@ protected:
 private:
     static const Engine::ClassInfo<AutoLoginDriver> s_class;
     bool Ready(Engine::SceneObject* obj) const;
+    Engine::SceneObject* CreateRoleTarget();
 
     Engine::Ref<Engine::SceneObject> m_pressed;
     Engine::Ref<Engine::SceneObject> m_last;
     float m_lastTime = -1000;
     float m_nextTime = 0;
     int m_presses = 0;
+    int m_rolls = 0;
+    // A create was pressed and no new name rolled since.
+    bool m_createPending = false;
+    float m_createTime = 0;
+    bool m_gaveUp = false;
     int m_finger = 10;
 };

@@ -6,6 +6,7 @@
 #include "app/LocallySaveFile.h"
 #include "app/SystemControlManager.h"
 #include "app/WinMain.h"
+#include "app/net/LoginAnswer.h"
 #include "app/net/NetworkHelper.h"
 #include "app/states/GS_ChoieRole.h"
 #include "app/states/GS_ChoieServer.h"
@@ -51,21 +52,27 @@ using Zenfold::SDK::ZSDKManager;
 namespace NetWorkMessage {
 
 void Processerls2c_login_ret::process() {
+    LoginAnswer::Answered();
     LoginReplies::OnLoginRet(*m_ProtoObj);
 }
 void Processerls2c_hide::process() {
+    LoginAnswer::Answered();
     LoginReplies::OnHide(*m_ProtoObj);
 }
 void Processerls2c_announcement::process() {
+    LoginAnswer::Answered();
     LoginReplies::OnLoginAnnouncement(*m_ProtoObj);
 }
 void Processerls2c_register_ret::process() {
+    LoginAnswer::Answered();
     LoginReplies::OnRegisterRet(*m_ProtoObj);
 }
 void Processerls2c_gameserverlist_ret::process() {
+    LoginAnswer::Answered();
     LoginReplies::OnServerList(*m_ProtoObj);
 }
 void Processerls2c_sel_gameserver_ret::process() {
+    LoginAnswer::Answered();
     LoginReplies::OnSelServer(m_ProtoObj);
 }
 void Processergs2c_login_ret::process() {

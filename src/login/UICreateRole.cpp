@@ -23,6 +23,7 @@
 #include "platform/ui/SpinByDrag.h"
 #include "platform/ui/Text.h"
 #include "protocol/block_25xxx.pb.h"
+#include "ui/framework/StartProblem.h"
 
 const Engine::ClassInfo<UICreateRole> UICreateRole::s_class = Engine::ClassInfo<UICreateRole>("UICreateRole");
 
@@ -56,10 +57,11 @@ const Engine::ClassInfo<CreateRole> CreateRole::s_class =
 
 void UICreateRole::OnStart() {
     sceneObject()->set_name(ResName);
-    InitResource(StoreReviewMgr::CheckCreateRole(ResName), [](bool ok, Engine::SceneObject*) {
-        if (ok)
-            UILBE::instance().OnEvent(LoginBroadcast::Create_Init);
-    });
+    const std::string layout = StoreReviewMgr::CheckCreateRole(ResName);
+    InitResource(layout, StopWithoutLayout(layout, [](bool ok, Engine::SceneObject*) {
+                     if (ok)
+                         UILBE::instance().OnEvent(LoginBroadcast::Create_Init);
+                 }));
 }
 
 void UICreateRole::Show() {

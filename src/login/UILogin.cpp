@@ -24,6 +24,7 @@
 #include "platform/ui/Markup.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "ui/framework/StartProblem.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/UIMessage.h"
@@ -62,7 +63,7 @@ const Engine::ClassInfo<Login> Login::s_class =
         .Method("PlayEffect", &Login::PlayEffect);
 
 void UILogin::OnStart() {
-    LoadLayout(ResName, ResName);
+    LoadLayout(ResName, ResName, StopWithoutLayout(ResName));
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "ui/framework/StartProblem.h"
 #include "ui/framework/UIManager.h"
 
 using Zenfold::SDK::ZSDKManager;
@@ -42,7 +43,7 @@ const Engine::ClassInfo<LoginWithNative> LoginWithNative::s_class =
 void UILoginWithNative::OnStart() {
     const std::string own = ResName;
     ResName = StoreReviewMgr::CheckLoginUI(ResName);
-    LoadLayout(own, ResName);
+    LoadLayout(own, ResName, StopWithoutLayout(ResName));
 }
 
 void UILoginWithNative::CloseMe() {

@@ -9,6 +9,7 @@
 #include "login/LoginServerMgr.h"
 #include "login/sdk/ZSDKManager.h"
 #include "platform/ui/Label.h"
+#include "ui/framework/StartProblem.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 
@@ -22,7 +23,7 @@ const Engine::ClassInfo<Notice> Notice::s_class = Engine::ClassInfo<Notice>("Not
                                                       .Method("ButtonOnClick", &Notice::ButtonOnClick);
 
 void UINotice::OnStart() {
-    LoadLayout(ResName, ResName);
+    LoadLayout(ResName, ResName, StopWithoutLayout(ResName));
 }
 
 NewNoticeData NewNoticeData::FromJson(const std::string& text) {

@@ -34,6 +34,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "protocol/block_25xxx.pb.h"
+#include "ui/framework/StartProblem.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 
@@ -73,10 +74,10 @@ bool RecentServer::s_firstShowDone = false;
 void UIRecentServer::OnStart() {
     const std::string name = StoreReviewMgr::CheckRecentServer(ResName);
     sceneObject()->set_name(ResName);
-    InitResource(name, [](bool ok, Engine::SceneObject*) {
-        if (ok)
-            UILBE::instance().OnEvent(LoginBroadcast::RecentServer_Init);
-    });
+    InitResource(name, StopWithoutLayout(name, [](bool ok, Engine::SceneObject*) {
+                     if (ok)
+                         UILBE::instance().OnEvent(LoginBroadcast::RecentServer_Init);
+                 }));
 }
 
 void UIRecentServer::Show() {

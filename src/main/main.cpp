@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/InputScript.h"
+#include "app/init/GS_Init.h"
 #include "app/states/GameStateEnum.h"
 #include "app/states/GameStateMachine.h"
 #include "platform/ClassRegistry.h"
@@ -302,13 +303,15 @@ void ReportStateNotReached(GameStateEnum target, std::int64_t frames) {
 }
 
 // The first scene's own objects: the UI tree with the splash that start-up shows and the window
-// root later takes over. Without it the client still starts, with nothing on screen to show.
+// root later takes over. Without it nothing can be shown: the start-up stops with a message.
 void BuildFirstScene() {
     constexpr const char* kFirstSceneUI = "UI/UIRoot";
     auto tree = Engine::Resources::Load<Engine::Prefab>(kFirstSceneUI);
     if (!tree) {
         Engine::Log::Error(std::string("orrin-client: the start-up UI tree ") + kFirstSceneUI +
                            " cannot be loaded");
+        // The start-up then stops at once, in words on a plain label.
+        GS_Init::SetFirstSceneMissing(true);
         return;
     }
     tree->InstantiateScene();

@@ -1,6 +1,7 @@
 #include "platform/PersistentFiles.h"
 
 #include <fcntl.h>
+#include <sodium.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -86,31 +87,74 @@ fs::path ManifestFile() {
     return Paths::EngineData() / "written-files.json";
 }
 
-std::vector<std::string> ReadManifest() {
+// One file the client wrote, with the SHA-256 of what it wrote (hex). A record of an older build
+// names the file only: it is still listed, but with no digest it is never deleted as the client's.
+struct Written {
+    std::string name;
+    std::string digest;
+};
+
+// The SHA-256 of a file as it is now (hex), or empty when it cannot be read.
+std::string FileDigest(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in.is_open() || sodium_init() < 0)
+        return {};
+    crypto_hash_sha256_state state;
+    crypto_hash_sha256_init(&state);
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        crypto_hash_sha256_update(&state, reinterpret_cast<const unsigned char*>(chunk),
+                                  static_cast<unsigned long long>(in.gcount()));
+        if (!in)
+            break;
+    }
+    if (in.bad())
+        return {};
+    unsigned char hash[crypto_hash_sha256_BYTES];
+    crypto_hash_sha256_final(&state, hash);
+    char hex[2 * sizeof hash + 1];
+    sodium_bin2hex(hex, sizeof hex, hash, sizeof hash);
+    return hex;
+}
+
+std::vector<Written> ReadManifest() {
     std::ifstream in(ManifestFile(), std::ios::binary);
     if (!in.is_open())
         return {};
     const auto json = nlohmann::json::parse(in, nullptr, false);
-    std::vector<std::string> names;
+    std::vector<Written> records;
     if (!json.is_array()) {
         Log::Warning("Persistent files: the record of written files " + ManifestFile().string() +
                      " cannot be read; files written before are no longer known as the client's");
-        return names;
+        return records;
     }
-    for (const auto& name : json)
-        if (name.is_string())
-            names.push_back(name.get<std::string>());
-    return names;
+    for (const auto& entry : json) {
+        if (entry.is_string()) {
+            records.push_back({entry.get<std::string>(), {}});
+        } else if (entry.is_object() && entry.contains("name") && entry["name"].is_string()) {
+            const auto digest = entry.find("sha256");
+            records.push_back({entry["name"].get<std::string>(), digest != entry.end() && digest->is_string()
+                                                                     ? digest->get<std::string>()
+                                                                     : ""});
+        }
+    }
+    return records;
 }
 
-void WriteManifest(const std::vector<std::string>& names) {
+void WriteManifest(const std::vector<Written>& records) {
     std::error_code ec;
     fs::create_directories(Paths::EngineData(), ec);
     std::string error;
-    const std::string text =
-        nlohmann::json(names).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    nlohmann::json list = nlohmann::json::array();
+    for (const Written& record : records)
+        list.push_back({{"name", record.name}, {"sha256", record.digest}});
+    const std::string text = list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     if (!WriteFileAtomically(ManifestFile(), text, 0644, &error))
         Log::Warning("Persistent files: cannot update the record of written files: " + error);
+}
+
+std::vector<Written>::iterator FindWritten(std::vector<Written>& records, const std::string& name) {
+    return std::find_if(records.begin(), records.end(), [&](const Written& r) { return r.name == name; });
 }
 
 // The name of a file directly in the data folder, from a path already resolved; empty for
@@ -127,16 +171,23 @@ std::string TopLevelName(std::string_view relative) {
     return name;
 }
 
-void Remember(std::string_view relative) {
+// Records a file just written, with the digest of what is in it now.
+void Remember(std::string_view relative, const fs::path& full) {
     const std::string name = TopLevelName(relative);
     if (name.empty())
         return;
+    const std::string digest = FileDigest(full);
     std::lock_guard lock(ManifestMutex());
-    auto names = ReadManifest();
-    if (std::find(names.begin(), names.end(), name) != names.end())
-        return;
-    names.push_back(name);
-    WriteManifest(names);
+    auto records = ReadManifest();
+    const auto it = FindWritten(records, name);
+    if (it != records.end()) {
+        if (it->digest == digest)
+            return;
+        it->digest = digest;
+    } else {
+        records.push_back({name, digest});
+    }
+    WriteManifest(records);
 }
 
 void Forget(std::string_view relative) {
@@ -144,12 +195,12 @@ void Forget(std::string_view relative) {
     if (name.empty())
         return;
     std::lock_guard lock(ManifestMutex());
-    auto names = ReadManifest();
-    const auto it = std::find(names.begin(), names.end(), name);
-    if (it == names.end())
+    auto records = ReadManifest();
+    const auto it = FindWritten(records, name);
+    if (it == records.end())
         return;
-    names.erase(it);
-    WriteManifest(names);
+    records.erase(it);
+    WriteManifest(records);
 }
 
 std::string ErrnoText(int code) {
@@ -308,7 +359,7 @@ bool PersistentFiles::WriteText(std::string_view relative, std::string_view text
         return Fail(error, "\"" + std::string(relative) + "\" is a folder");
     if (!WriteFileAtomically(*full, text, 0644, error))
         return false;
-    Remember(relative);
+    Remember(relative, *full);
     return true;
 }
 
@@ -377,7 +428,30 @@ std::optional<std::vector<PersistentFiles::Entry>> PersistentFiles::ListAt(const
 
 std::vector<std::string> PersistentFiles::WrittenFiles() {
     std::lock_guard lock(ManifestMutex());
-    return ReadManifest();
+    std::vector<std::string> names;
+    for (const Written& record : ReadManifest())
+        names.push_back(record.name);
+    return names;
+}
+
+bool PersistentFiles::DeleteWritten(std::string_view name, std::string* error) {
+    std::string digest;
+    {
+        std::lock_guard lock(ManifestMutex());
+        auto records = ReadManifest();
+        const auto it = FindWritten(records, std::string(name));
+        if (it == records.end())
+            return Fail(error, "\"" + std::string(name) + "\" is not a file the client wrote");
+        digest = it->digest;
+    }
+    if (digest.empty())
+        return Fail(error, "\"" + std::string(name) + "\" was recorded without a digest and is kept");
+    auto full = CheckedEntry(name, error);
+    if (!full)
+        return false;
+    if (FileDigest(*full) != digest)
+        return Fail(error, "\"" + std::string(name) + "\" is not what the client wrote there and is kept");
+    return Delete(name, error);
 }
 
 bool PersistentFiles::MakeFolders(std::string_view relative, std::string* error) {
@@ -439,7 +513,7 @@ bool PersistentFiles::IncomingFile::SaveAs(std::string_view relative, std::strin
     if (!saved_.empty()) {
         if (*target != saved_ && !CopyAtomically(saved_, *target, error))
             return false;
-        Remember(relative);
+        Remember(relative, *target);
         return true;
     }
     if (fd_ < 0 || failed_)
@@ -463,7 +537,7 @@ bool PersistentFiles::IncomingFile::SaveAs(std::string_view relative, std::strin
     temporary_.clear();
     saved_ = *target;
     SyncFolder(target->parent_path());
-    Remember(relative);
+    Remember(relative, *target);
     return true;
 }
 

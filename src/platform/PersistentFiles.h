@@ -52,6 +52,10 @@ public:
     // in the order first written. The folder may hold the user's own files too (it can be any
     // folder given with --data-dir): whatever clears the folder takes only these.
     static std::vector<std::string> WrittenFiles();
+    // Deletes one of them only while it holds what the client wrote (its SHA-256 is recorded with
+    // each write): a file of that name the user put there, or changed, is kept. False, and why,
+    // when it is kept or cannot be deleted.
+    static bool DeleteWritten(std::string_view name, std::string* error = nullptr);
 
     // The files and folders directly inside `relative`, sorted by name; nothing when the
     // folder does not exist.

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -559,3 +560,73 @@ TEST_F(SaveFileTest, UnreadableList_IsKeptAsStoredInsteadOfBeingWrittenEmpty) {
     EXPECT_EQ(prefs().GetString("skillList"), "10");
     EXPECT_EQ(SaveFile().AutoSkills("10"), 0);
 }
+
+namespace {
+
+TEST_F(SaveFileTest, VersionGate_ADamagedVersionKeepsTheAccountsAndSaysSo) {
+    DebugHelper::m_debugError = true;
+    // Unreadable, not a version at all, missing beside saved accounts: damage, not an old build.
+    const std::vector<std::pair<std::string, std::function<void()>>> cases = {
+        {"a value of a kind the store does not know", [&] { prefs().MarkUnreadable("m_Version"); }},
+        {"text that is no version",
+         [&] {
+             prefs().SetString("m_Version",
+                               "\x01\xfe"
+                               "zz");
+         }},
+        {"no version beside saved accounts", [] {}},
+    };
+    for (const auto& [what, damage] : cases) {
+        SCOPED_TRACE(what);
+        Engine::Log::Clear();
+        prefs().DeleteAll();
+        prefs().SetString("accList", "hero");
+        prefs().SetString(LocallySaveFile::AccountKey("hero"), AccountRecord("hero"));
+        damage();
+        ASSERT_TRUE(Engine::PersistentFiles::WriteText("old.bytes", "x"));
+        SaveFile().Destroy();
+        SaveFile().Load();
+        EXPECT_TRUE(prefs().Has(LocallySaveFile::AccountKey("hero")));
+        EXPECT_EQ(prefs().GetString("accList"), "hero");
+        EXPECT_TRUE(Engine::PersistentFiles::FileExists("old.bytes"));
+        EXPECT_EQ(SaveFile().Version(), "090");
+        EXPECT_TRUE(Engine::Log::Contains("are kept as they are", Engine::LogSeverity::Error));
+        EXPECT_FALSE(Engine::Log::Contains("zz"));
+    }
+}
+
+TEST_F(SaveFileTest, VersionGate_AnOlderVersionIsLoggedAndOnlyUnchangedFilesOfTheClientGo) {
+    DebugHelper::m_debugWarn = true;
+    DebugHelper::m_debugError = true;
+    prefs().SetString("m_Version", "089");
+    prefs().SetString("accList", "hero");
+    prefs().SetString(LocallySaveFile::AccountKey("hero"), AccountRecord("hero"));
+    ASSERT_TRUE(Engine::PersistentFiles::WriteText("old.bytes", "x"));
+    ASSERT_TRUE(Engine::PersistentFiles::WriteText("notes.txt", "the client's"));
+    // The user's own document under a name the client once wrote: the record names it, but what
+    // is there now is not what the client wrote.
+    m_world.WriteData("notes.txt", "the user's own notes");
+    SaveFile().Destroy();
+    SaveFile().Load();
+    EXPECT_FALSE(prefs().Has(LocallySaveFile::AccountKey("hero")));
+    EXPECT_FALSE(Engine::PersistentFiles::FileExists("old.bytes"));
+    EXPECT_TRUE(Engine::PersistentFiles::FileExists("notes.txt"));
+    EXPECT_TRUE(
+        Engine::Log::Contains("of data version 089, this build is 090", Engine::LogSeverity::Warning));
+    EXPECT_TRUE(Engine::Log::Contains("deleted old.bytes", Engine::LogSeverity::Warning));
+    EXPECT_TRUE(Engine::Log::Contains("notes.txt\" is not what the client wrote there"));
+}
+
+TEST_F(SaveFileTest, MemberThatDoesNotRead_TheLogNamesTheMemberOnly) {
+    DebugHelper::m_debugError = true;
+    SeedCurrentVersion(prefs());
+    prefs().SetString("accList", "hero");
+    std::string record = AccountRecord("hero");
+    record.replace(record.find(R"("m_soundOnOff":"True")"), 21, R"("m_soundOnOff":"hunter4")");
+    prefs().SetString(LocallySaveFile::AccountKey("hero"), record);
+    SaveFile().Load();
+    EXPECT_TRUE(Engine::Log::Contains("member m_soundOnOff does not read"));
+    EXPECT_FALSE(Engine::Log::Contains("hunter4"));
+}
+
+}  // namespace

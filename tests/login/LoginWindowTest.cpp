@@ -11,6 +11,9 @@
 #include "app/LocallySaveFile.h"
 #include "app/SystemControlManager.h"
 #include "app/net/NetworkHelper.h"
+#include "app/states/GameStateData.h"
+#include "app/states/GameStateMachine.h"
+#include "config/RoleCreateNameDefManager.h"
 #include "config/TableReader.h"
 #include "config/TableWriter.h"
 #include "config/tables/MapsWorld.h"
@@ -21,6 +24,7 @@
 #include "login/LoginData.h"
 #include "login/LoginModelManager.h"
 #include "login/LoginNet.h"
+#include "login/LoginProcessers.h"
 #include "login/LoginScene.h"
 #include "login/LoginServerMgr.h"
 #include "login/NoticeDataManager.h"
@@ -583,6 +587,59 @@ TEST_F(LoginDepthTest, PopupsOverTheLoginForm_TakeTheClicksWhereTheyCoverIt) {
     ASSERT_TRUE(hintLayout);
     world.Step(2);
     EXPECT_TRUE(hitUnder(hintLayout));
+}
+
+// A game state that is only its kind: the driver acts by the state it sees.
+class CreatingRole : public GameState {
+public:
+    CreatingRole() : GameState(GameStateEnum::Create_Role) {}
+    void Enter(GameStateData&) override {}
+    void Update(GameStateData&) override {}
+    void Release(GameStateData&) override {}
+};
+
+// A name the server refuses (taken) answers with a hint over the window: the driver closes it,
+// rolls a new name and creates again, instead of pressing create under the hint for ever.
+TEST_F(LoginDepthTest, AutoDriver_ARefusedNameIsClosedRolledAnewAndCreatedAgain) {
+    NetworkHelper::bridge().openHint = nullptr;
+    NetworkHelper::bridge().closeHint = nullptr;
+    TableWriter names;
+    for (int i = 1; i <= 30; ++i) {
+        RoleCreateNameDef row;
+        row.m_iD = i;
+        row.m_surname = "S" + std::to_string(i);
+        row.m_forenameMale = "m" + std::to_string(i);
+        row.m_forenameFemale = "f" + std::to_string(i);
+        row.SavePublicData(names);
+    }
+    RoleCreateNameDefManagerInstance::instance().LoadBytes(names.Take());
+    GameStateData data;
+    GameStateMachine::instance().NextState(std::make_shared<CreatingRole>());
+    GameStateMachine::instance().Update(data);
+    ASSERT_TRUE(Layout<UICreateRole>());
+    auto* driver = Engine::SceneObject::Create("AutoLoginDriver")->AddComponent<AutoLoginDriver>();
+    const int create = static_cast<int>(GameCode::cmd_c2gs_create_player);
+    std::vector<std::string> tried;
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        for (int i = 0;
+             i < 1000 && SentOf<c2gs_create_player>(create).size() < static_cast<std::size_t>(round); ++i)
+            world.Step(1);
+        const auto creates = SentOf<c2gs_create_player>(create);
+        ASSERT_EQ(creates.size(), static_cast<std::size_t>(round));
+        tried.push_back(creates.back().name());
+        EXPECT_FALSE(tried.back().empty());
+        gs2c_create_player_ret taken;
+        taken.set_ret_code(2);
+        LoginReplies::OnCreatePlayer(taken);
+        world.Step(2);
+        ASSERT_TRUE(ui().GetUI<UICommonHint>() && ui().GetUI<UICommonHint>()->m_isShow);
+    }
+    // One roll before each create after the first; the hint closed each time.
+    EXPECT_EQ(driver->rolls(), 2);
+    for (int i = 0; i < 400 && ui().GetUI<UICommonHint>()->m_isShow; ++i)
+        world.Step(1);
+    EXPECT_FALSE(ui().GetUI<UICommonHint>()->m_isShow);
 }
 
 TEST_F(LoginDepthTest, EveryLoginWindowLiesBelowAPopupOpenedOverIt) {

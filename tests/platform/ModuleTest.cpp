@@ -358,6 +358,39 @@ TEST_F(ModuleTest, FailedLoads_LeaveNothingLoaded) {
     EXPECT_TRUE(host.HasClass("Fixture.Calc"));
 }
 
+TEST_F(ModuleTest, ModuleCutShort_IsRefusedBeforeLoadingAndLoggedLikeAnAbsentOne) {
+    const fs::path shipped = m_resources / "HotFix" / "OtherGameRes.so";
+    const std::vector<unsigned char> whole = ReadFile(shipped);
+    ASSERT_GT(whole.size(), 4096u);
+    const KeyPair key;
+    const fs::path download = m_downloads / "OtherGameRes.so";
+    // Inside the ELF header, inside the program headers, inside a segment, the last byte gone.
+    for (const std::size_t length : {std::size_t{40}, std::size_t{100}, whole.size() / 2, whole.size() - 1}) {
+        SCOPED_TRACE(length);
+        const std::vector<unsigned char> cut(whole.begin(),
+                                             whole.begin() + static_cast<std::ptrdiff_t>(length));
+        Host::Reset();
+        Log::Clear();
+        WriteFile(shipped, cut);
+        const LoadResult result = Host::Instance().LoadResource(kModuleResource);
+        EXPECT_EQ(result.status, LoadStatus::Refused) << result.error;
+        EXPECT_NE(result.error.find("cut short"), std::string::npos) << result.error;
+        EXPECT_TRUE(Log::Contains(result.error, LogSeverity::Error));
+        EXPECT_FALSE(Host::Instance().IsLoaded());
+        EXPECT_EQ(Host::Instance().CallStaticMethod("Fixture.Calc", "Version").status, CallStatus::NotLoaded);
+        // A download signed as it stands is refused the same way.
+        Host::Reset();
+        Engine::Settings::Override(Engine::Module::NativeHost::kSigningKeySetting, key.Hex());
+        WriteFile(download, cut);
+        WriteFile(download.string() + ".sig", key.Sign(cut));
+        EXPECT_EQ(Host::Instance().LoadFile(download).status, LoadStatus::Refused);
+        EXPECT_FALSE(Host::Instance().IsLoaded());
+    }
+    Host::Reset();
+    WriteFile(shipped, whole);
+    LoadShipped();
+}
+
 TEST_F(ModuleTest, Unload_DropsTheClassesWhileLiveObjectsKeepWorking) {
     Host& host = LoadShipped();
     auto counter = host.CreateInstance("Fixture.Counter");

@@ -153,6 +153,9 @@ bool AccountStore::Open(const std::string& path, std::string* error) {
 
 AccountStore::LoginResult AccountStore::Login(const std::string& account, const std::string& sign,
                                               std::int64_t& userId) {
+    // An empty sign proves nothing: it neither opens an account nor makes one.
+    if (sign.empty())
+        return LoginResult::WrongSign;
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     {
         Statement find(m_statements[kFindAccount]);
@@ -174,6 +177,8 @@ bool AccountStore::AccountExists(const std::string& account) {
 }
 
 bool AccountStore::Register(const std::string& account, const std::string& sign, std::int64_t& userId) {
+    if (sign.empty())
+        return false;
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     const std::string salt = RandomHex(16);
     Statement insert(m_statements[kInsertAccount]);

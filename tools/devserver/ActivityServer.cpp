@@ -129,10 +129,13 @@ bool ActivityServer::Handle(std::int64_t roleId, int id, const std::string& body
             ProtoNetWorkMessage::gs2c_get_active_award reply;
             reply.set_id(request.id());
             reply.set_order(request.order());
-            std::int32_t& taken = role.taken[request.id()];
             const std::int32_t bit = request.order() >= 1 && request.order() < 31 ? 1 << request.order() : 0;
-            if (bit != 0 && (taken & bit) == 0 && Reached(request.id(), request.order())) {
-                taken |= bit;
+            // Only an award that exists gets a record: any other id would only grow the role's.
+            const bool reached = bit != 0 && Reached(request.id(), request.order());
+            const auto held = role.taken.find(request.id());
+            const std::int32_t taken = held == role.taken.end() ? 0 : held->second;
+            if (reached && (taken & bit) == 0) {
+                role.taken[request.id()] = taken | bit;
                 reply.set_ret_code(0);
             } else {
                 reply.set_ret_code(kRefused);

@@ -1,6 +1,7 @@
 #include "ArenaServer.h"
 
 #include "GameServer.h"
+#include "WireRange.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_14xxx.pb.h"
@@ -29,7 +30,7 @@ std::vector<ArenaServer::Rival> ArenaServer::Rivals(std::int64_t role) {
     const Role& r = m_roles[role];
     std::vector<Rival> out;
     for (int i = 0; i < kRivals; ++i)
-        out.push_back({i + 1, "Rival" + std::to_string(r.changes * kRivals + i + 1)});
+        out.push_back({i + 1, "Rival" + std::to_string(std::int64_t{r.changes} * kRivals + i + 1)});
     return out;
 }
 
@@ -40,6 +41,9 @@ ArenaServer::Role ArenaServer::Of(std::int64_t role) {
 
 bool ArenaServer::Ask(std::int64_t role, int rank) {
     std::lock_guard<std::mutex> lock(m_lock);
+    // Only the rivals on show can be challenged.
+    if (!InWireRange(rank, 1, kRivals))
+        return false;
     Role& r = m_roles[role];
     if (r.challenges < 1)
         return false;
@@ -54,8 +58,8 @@ ArenaServer::Fight ArenaServer::Start(std::int64_t role) {
         --r.challenges;
     Fight fight;
     fight.mirrorId = kMirrorBase + role % 1000000 * 10 + static_cast<std::int64_t>(r.records.size() % 10);
-    fight.rival = {r.askedRank,
-                   "Rival" + std::to_string(r.changes * kRivals + (r.askedRank > 0 ? r.askedRank : 1))};
+    fight.rival = {r.askedRank, "Rival" + std::to_string(std::int64_t{r.changes} * kRivals +
+                                                         (r.askedRank > 0 ? r.askedRank : 1))};
     r.fight = fight;
     return fight;
 }

@@ -6,6 +6,7 @@
 
 #include "ItemStore.h"
 #include "TableFile.h"
+#include "WireRange.h"
 #include "config/ItemDefManager.h"
 #include "config/tables/CharacterCombat.h"
 #include "config/tables/GlobalTunables.h"
@@ -143,7 +144,8 @@ bool AutoPlayServer::Handle(std::int64_t playerId, int id, const std::string& bo
         }
         case GameCode::cmd_c2gs_quick_item_change: {
             ProtoNetWorkMessage::c2gs_quick_item_change request;
-            if (!request.ParseFromString(body) || request.index() <= 0)
+            // The client's slots are few: any other index would only grow the role's record.
+            if (!request.ParseFromString(body) || !InWireRange(request.index(), 1, kWireMaxPart))
                 return true;
             Of(playerId).variants[request.index()] = request.value();
             ProtoNetWorkMessage::gs2c_variant_data_set reply;

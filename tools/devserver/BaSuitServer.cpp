@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "TableFile.h"
+#include "WireRange.h"
 #include "config/TableHelper.h"
 #include "config/tables/RebirthSamsaraSuits.h"
 #include "protocol/GameCode.h"
@@ -156,7 +157,11 @@ int BaSuitServer::EquipOn(std::int64_t role, int index, int slot) {
 
 int BaSuitServer::EquipDown(std::int64_t role, int type, int part, int& cell) {
     ItemStore::Packages& bag = m_items.Of(role);
-    std::map<int, Worn>& slots = Of(role).suits[type];
+    // Looked up, not made: a client naming any suit type must not grow the role's record.
+    const auto suit = Of(role).suits.find(type);
+    if (suit == Of(role).suits.end())
+        return kNoRow;
+    std::map<int, Worn>& slots = suit->second;
     const auto worn = slots.find(part);
     if (worn == slots.end())
         return kNoRow;
@@ -214,6 +219,8 @@ int BaSuitServer::Compose(std::int64_t role, int recipe, const ItemStore::Send& 
 }
 
 int BaSuitServer::CastleLevel(std::int64_t role, int part, const ItemStore::Send& send) {
+    if (!InWireRange(part, 1, kWireMaxPart))
+        return kNoRow;
     Role& r = Of(role);
     const auto owned = r.castle.find(part);
     int next = part * 1000 + 1;

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "TableFile.h"
+#include "WireRange.h"
 #include "config/DefaultSkillDefManager.h"
 #include "config/MonsterPropertyDefManager.h"
 #include "config/SkillDefManager.h"
@@ -223,7 +224,7 @@ bool Combat::Handle(std::int64_t playerId, int id, const std::string& body, std:
             // The bag is not kept here: a skill with books takes the books it is given.
             if (learned != fighter.skills.end() && row && !std::string_view(row->m_skillBook).empty() &&
                 request.num() > 0 && request.num() <= 999) {
-                fighter.proficiency[key] += 10 * request.num();
+                fighter.proficiency[key] = AddSaturating(fighter.proficiency[key], 10 * request.num());
                 reply.set_ret_code(1);
             } else {
                 reply.set_ret_code(2);

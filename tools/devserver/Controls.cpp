@@ -85,6 +85,7 @@ const char* Controls::Help() {
            "  frame-short <login|game>            a frame header with length 3\n"
            "  frame-huge <login|game>             a frame header with length 0xFFFF\n"
            "  frame-cut <login|game>              half a frame, then the connection closed\n"
+           "  silent <login|game> <on|off>        take connections and frames, answer nothing\n"
            "  flood <login|game> [count]          100,000 (or count) empty frames in one burst\n"
            "  pay-notify <order id>               the channel's notification: the order is credited once\n"
            "  pay-auto-notify <on|off>            notify every order right after its reply\n"
@@ -112,6 +113,12 @@ std::string Controls::Run(const std::string& line) {
     if (command == "drop") {
         server.Drop();
         return "ok drop";
+    }
+    if (command == "silent") {
+        std::string on;
+        in >> on;
+        server.SetSilent(on == "on");
+        return "ok silent";
     }
     if (command == "refuse") {
         std::string on;

@@ -221,7 +221,7 @@ bool FrameServer::ReadFrom(Client& client) {
         p += static_cast<std::size_t>(total);
         if (m_traffic)
             m_traffic("recv", client.conn, id, body);
-        if (m_handler)
+        if (m_handler && !m_silent)
             m_handler(client.conn, id, body);
         if (!Find(client.conn))
             return true;  // the handler closed it

@@ -55,6 +55,8 @@ public:
     void Drop() { Drop(latest()); }
     // While refusing, new connections are accepted and closed at once.
     void SetRefusing(bool refusing) { m_refusing = refusing; }
+    // While silent, connections are accepted and frames read, and nothing is answered.
+    void SetSilent(bool silent) { m_silent = silent; }
     int connections() const { return m_connections; }
 
 private:
@@ -85,6 +87,7 @@ private:
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_refusing{false};
+    std::atomic<bool> m_silent{false};
     std::atomic<int> m_connections{0};
     mutable std::mutex m_lock;
     std::map<int, std::shared_ptr<Client>> m_clients;

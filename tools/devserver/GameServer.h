@@ -122,6 +122,7 @@ public:
     ItemUse::QuickKeys QuickKeys(std::int64_t playerId);
 
 private:
+    friend struct FrameFeed;
     struct Session {
         std::int64_t userId = 0;
         int serverId = 0;

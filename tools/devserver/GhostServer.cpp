@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "TableFile.h"
+#include "WireRange.h"
 #include "config/TableHelper.h"
 #include "config/tables/SoulsArtifacts.h"
 #include "protocol/GameCode.h"
@@ -178,13 +179,15 @@ bool GhostServer::Handle(std::int64_t role, int id, const std::string& body, con
         case GameCode::cmd_c2gs_ghost_level_up: {
             ProtoNetWorkMessage::c2gs_ghost_level_up request;
             ProtoNetWorkMessage::gs2c_ghost_level_up reply;
-            const bool ok = Parse(body, request);
+            const bool ok = Parse(body, request) && InWireRange(request.part(), 1, kWireMaxPart);
             reply.set_part(request.part());
-            Worn& w = r.worn[request.part()];
-            if (!ok || !m_data.strengths->GetDataByID(request.part() * 1000 + w.level + 1))
+            // A part gets its record only once its next level exists.
+            const auto worn = ok ? r.worn.find(request.part()) : r.worn.end();
+            const int level = worn == r.worn.end() ? 0 : worn->second.level;
+            if (!ok || !m_data.strengths->GetDataByID(request.part() * 1000 + level + 1))
                 reply.set_ret_code(kFailed);
             else
-                ++w.level;
+                r.worn[request.part()].level = level + 1;
             send(Id(GameCode::cmd_gs2c_ghost_level_up), reply);
             return true;
         }

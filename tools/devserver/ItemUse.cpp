@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TableFile.h"
+#include "WireRange.h"
 #include "config/ItemDefManager.h"
 #include "config/TableHelper.h"
 #include "config/tables/Items.h"
@@ -58,7 +59,7 @@ bool ItemUse::Handle(std::int64_t role, int id, const std::string& body, ItemSto
             return true;
         case GameCode::cmd_c2gs_quick_item_change: {
             ProtoNetWorkMessage::c2gs_quick_item_change request;
-            if (request.ParseFromString(body))
+            if (request.ParseFromString(body) && InWireRange(request.index(), 0, kWireMaxPart))
                 m_keys[role][request.index()] = request.value();
             return true;
         }

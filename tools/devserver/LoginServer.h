@@ -54,6 +54,7 @@ public:
     void SetChannelSecret(std::string secret) { m_channelSecret = std::move(secret); }
 
 private:
+    friend struct FrameFeed;
     struct Session {
         std::int64_t userId = 0;
     };

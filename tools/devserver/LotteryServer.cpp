@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "WireRange.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_27xxx.pb.h"
 #include "protocol/block_322xx.pb.h"
@@ -139,7 +140,9 @@ bool LotteryServer::Special(std::int64_t role, const std::string& body, ItemStor
         send(static_cast<int>(GameCode::cmd_gs2c_special_dragon), reply);
         return true;
     };
-    const int n = request.ParseFromString(body) ? DrawSize(request.type() + 1) : 0;
+    // The special draw's kinds are 1 to 3, one below the lucky draw's.
+    const int n =
+        request.ParseFromString(body) && InWireRange(request.type(), 1, 3) ? DrawSize(request.type() + 1) : 0;
     if (n == 0 || request.library_id() < 1 || request.library_id() > 3)
         return answer(kBadKind);
     if (items.Of(role).lotteryHouse.size() + static_cast<std::size_t>(n) > kSpecialHouse)

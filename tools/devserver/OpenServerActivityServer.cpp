@@ -1,5 +1,6 @@
 #include "OpenServerActivityServer.h"
 
+#include "WireRange.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_27xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
@@ -175,7 +176,9 @@ bool OpenServerActivityServer::Handle(std::int64_t roleId, int id, const std::st
         case GameCode::cmd_c2gs_merge_compare_info: {
             c2gs_merge_compare_info request;
             gs2c_merge_compare_info reply;
-            reply.set_rank(request.ParseFromString(body) ? request.type() + 2 : 0);
+            // The compared types are the three the configuration lists; any other has no rank.
+            const bool known = request.ParseFromString(body) && InWireRange(request.type(), 1, 3);
+            reply.set_rank(known ? request.type() + 2 : 0);
             send(Id(GameCode::cmd_gs2c_merge_compare_info), reply);
             return true;
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "FriendServer.h"
+#include "WireRange.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_28xxx.pb.h"
 
@@ -72,7 +73,7 @@ void Fill(Reply& reply, int type, int page) {
 bool RankServer::Handle(int id, const std::string& body, const Send& send) {
     if (id == Id(GameCode::cmd_c2gs_rank_open)) {
         ProtoNetWorkMessage::c2gs_rank_open request;
-        if (!request.ParseFromString(body) || request.type() < 1 || request.type() > kLastBoard)
+        if (!request.ParseFromString(body) || !InWireRange(request.type(), 1, kLastBoard))
             return false;
         ProtoNetWorkMessage::gs2c_rank_open reply;
         reply.set_type(request.type());
@@ -84,8 +85,8 @@ bool RankServer::Handle(int id, const std::string& body, const Send& send) {
     }
     if (id == Id(GameCode::cmd_c2gs_rank_flip)) {
         ProtoNetWorkMessage::c2gs_rank_flip request;
-        if (!request.ParseFromString(body) || request.type() < 1 || request.type() > kLastBoard ||
-            request.page() < 2)
+        if (!request.ParseFromString(body) || !InWireRange(request.type(), 1, kLastBoard) ||
+            !InWireRange(request.page(), 2, kWireMaxPage))
             return false;
         ProtoNetWorkMessage::gs2c_rank_flip reply;
         reply.set_type(request.type());

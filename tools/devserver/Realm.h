@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -90,5 +91,10 @@ struct Realm {
         return nullptr;
     }
 };
+
+// Loads every rule table beside the world's (which Realm::data loads first, and without which
+// nothing runs): a table that cannot be read leaves its feature refusing, with a line to
+// `warnings`. The program and the fuzz target of the handlers share it.
+void LoadRealmRules(Realm& realm, const std::string& resources, std::ostream& warnings);
 
 }  // namespace DevServer

@@ -32,6 +32,13 @@ void GS_Init::Enter(GameStateData&) {
     m_machine->NextState(std::make_shared<InitResourceSysytem>());
     m_data = std::make_unique<InitStatesData>();
     m_data->m_machine = m_machine.get();
+    if (s_firstSceneMissing) {
+        // No window can be shown without the UI tree: the start-up ends here, with a message.
+        m_machine.reset();
+        m_data->m_machine = nullptr;
+        m_data->Stop(kNoUiTree);
+        return;
+    }
     Engine::SceneObject* root = Engine::SceneObject::Find("UI Root");
     if (!root)
         return;

@@ -16,9 +16,14 @@ public:
     void Release(GameStateData& data) override;
 
     InitStatesMachine* machine() const { return m_machine.get(); }
+    // Shown when the first scene's UI tree could not be read (the program tells it before the
+    // start-up; a first scene left without one on purpose runs the steps without a splash).
+    static constexpr const char* kNoUiTree = "启动失败: 界面 UI/UIRoot 无法读取, 请重新安装游戏";
+    static void SetFirstSceneMissing(bool missing) { s_firstSceneMissing = missing; }
     InitStatesData* data() const { return m_data.get(); }
 
 private:
     std::unique_ptr<InitStatesMachine> m_machine;
     std::unique_ptr<InitStatesData> m_data;
+    inline static bool s_firstSceneMissing = false;
 };

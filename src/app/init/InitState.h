@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/FSMMachine.h"
 #include "platform/Ref.h"
 
@@ -16,6 +18,9 @@ public:
 
     // Shows the progress when there is a splash.
     void SetPre(float per) const;
+    // Ends the start-up at the failing step: the reason is logged and stays on the splash in
+    // place of the progress (without a splash, on a plain hint that needs no layout).
+    void Stop(const std::string& reason) const;
 };
 
 // The base of the start-up steps.

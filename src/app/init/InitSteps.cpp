@@ -20,6 +20,7 @@
 #include "platform/Resources.h"
 #include "platform/SceneObject.h"
 #include "tasks/UGuideData.h"
+#include "ui/framework/StartProblem.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRootInstrance.h"
 #include "ui/widgets/UICommonHint.h"
@@ -29,6 +30,14 @@
 void InitStatesData::SetPre(float per) const {
     if (UISplash* splash = m_splash.Get())
         splash->SetPre(per);
+}
+
+void InitStatesData::Stop(const std::string& reason) const {
+    if (UISplash* splash = m_splash.Get()) {
+        splash->ShowProblem(reason);
+        return;
+    }
+    ShowStartProblem(reason);
 }
 
 // --- resource paths ---
@@ -43,13 +52,21 @@ void InitResourceSysytem::Enter(InitStatesData& data) {
 
 void InitResourceSysytem::Suc(bool ok) {
     m_bSuc = true;
+    m_ok = ok;
     if (DebugHelper::m_debug)
         DebugHelper::Log(DebugTypeEnum::PathLog, ok ? "True" : "False");
 }
 
 void InitResourceSysytem::Update(InitStatesData& data) {
-    if (m_bSuc)
-        data.m_machine->NextState(std::make_shared<InitHotFix>());
+    if (!m_bSuc || m_stopped)
+        return;
+    if (!m_ok) {
+        // Nothing can be found without the list: the start-up ends here, in words the player sees.
+        m_stopped = true;
+        data.Stop(kResourceListProblem);
+        return;
+    }
+    data.m_machine->NextState(std::make_shared<InitHotFix>());
 }
 
 // --- hot-update module ---

@@ -14,11 +14,15 @@ public:
     void Enter(InitStatesData& data) override;
     void Update(InitStatesData& data) override;
     void Release(InitStatesData&) override {}
-    // Goes on whether or not the list could be read.
+    // Goes on once the list is read; without it the start-up stops with a message.
     void Suc(bool ok);
+    static constexpr const char* kResourceListProblem =
+        "启动失败: 资源列表 ResourcePathList.xml 缺失或损坏, 请重新安装游戏";
 
 private:
     bool m_bSuc = false;
+    bool m_ok = false;
+    bool m_stopped = false;
     // The resource system keeps its callback; this tells it whether the step still exists.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -32,6 +32,12 @@ void UISplash::SetPre(float per) {
     Engine::Log::Message("Splash " + text);
 }
 
+void UISplash::ShowProblem(const std::string& text) {
+    if (Engine::UI::Label* label = m_lable.Get())
+        label->set_text(text);
+    Engine::Log::Error("Splash " + text);
+}
+
 void UISplash::OnEnable() {
     if (m_textureChosen)
         return;

@@ -19,6 +19,8 @@ public:
 
     // per is a fraction; the label shows it in whole percent, cut toward zero.
     void SetPre(float per);
+    // A start-up that cannot go on: the reason in place of the progress.
+    void ShowProblem(const std::string& text);
     // Keeps the scene's picture, or fetches the channel's own one.
     void SetLoadingTexture();
     Engine::Routine ReadData(std::string path);

@@ -1,5 +1,6 @@
 #include "app/net/GlobalServer.h"
 
+#include "app/net/LoginAnswer.h"
 #include "core/DebugHelper.h"
 #include "platform/sdk/DesktopChannel.h"
 
@@ -13,7 +14,12 @@ void GlobalServer::ConnectionServer(const std::string& IPString, int port) {
 }
 
 void GlobalServer::DisConnect() {
+    LoginAnswer::Forget();
     Drop();
+}
+
+void GlobalServer::AwaitAnswer() {
+    LoginAnswer::Await();
 }
 
 void GlobalServer::DisconnectTest() {

@@ -15,11 +15,18 @@ public:
     void DisConnect();
     template <class M, class Id>
     void Send(const M* data, Id codeID) {
-        if (auto worker = m_worker)
+        if (auto worker = m_worker) {
             worker->Send(data, codeID);
+            if (worker->IsConnected())
+                AwaitAnswer();
+        }
     }
     bool IsConnected() const { return m_worker && m_worker->IsConnected(); }
     void DisconnectTest();
+
+private:
+    // Every request of the login road is answered; the answer is timed (LoginAnswer).
+    void AwaitAnswer();
 };
 
 class GlobalServerInstance : public OrrinCommon::SingleInstance::SingleInstance<GlobalServer> {};

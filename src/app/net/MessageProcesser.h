@@ -10,6 +10,11 @@
 // The queue of decoded server messages: workers append, the main thread drains once per frame.
 class MessageProcesser : public SingleInstance::SingleInstance<MessageProcesser> {
 public:
+    // Queued messages past which the connections stop reading: while the main thread lags, the
+    // server's frames wait in the socket (TCP holds the server back) instead of in memory, and none
+    // is dropped. A connection goes on reading once the drain has made room.
+    static constexpr std::size_t kMaxQueued = 10000;
+
     MessageProcesser() { m_list.reserve(8); }
     ~MessageProcesser();
 
@@ -23,6 +28,7 @@ public:
     void Update();
 
     std::size_t Count() const;
+    bool Full() const { return Count() >= kMaxQueued; }
 
 private:
     // Drained handlers go back to their pools in one chain per pool, pushed once the drain ends.

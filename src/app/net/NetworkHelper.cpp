@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "app/WinMain.h"
 #include "app/net/GlobalServer.h"
+#include "app/net/LoginAnswer.h"
 #include "app/net/MapServer.h"
 #include "app/net/NetworkCheck.h"
 #include "app/states/GS_Login.h"
@@ -39,6 +40,11 @@ namespace {
 constexpr int kGamePlayState = 0;
 constexpr float kReconnectPeriod = 8.0f;
 constexpr float kReconnectTotal = 35.0f;
+
+std::shared_ptr<TimeTask>& LoginAnswerTask() {
+    static std::shared_ptr<TimeTask> task;
+    return task;
+}
 
 NetworkHelper::Bridge& TheBridge() {
     static NetworkHelper::Bridge bridge;
@@ -108,6 +114,7 @@ NetworkHelper::Bridge& NetworkHelper::bridge() {
 }
 
 void NetworkHelper::ResetStatics() {
+    LoginAnswer::Forget();
     TheBridge() = Bridge{};
     task.reset();
     IsReconnected = false;
@@ -144,9 +151,48 @@ void NetworkHelper::LoginServiceConnection() {
 }
 
 void NetworkHelper::LoginServiceConnectionSuccessful() {
-    CloseHoldOn();
+    // The connection sent its announcement request: the wait mask stays until the server speaks.
+    LoginAnswer::Await();
     ActionList::instance().ExeLoginServer();
     NetLog("LoginServiceConnectionSuccessful");
+}
+
+void LoginAnswer::Await() {
+    if (LoginAnswerTask())
+        return;
+    NetworkHelper::OpenHoldOn();
+    LoginAnswerTask() = TimeTaskManager::instance().AddTask(
+        [](const std::any&) {
+            LoginAnswerTask().reset();
+            DebugHelper::LogError(DebugTypeEnum::NetWorkLog, "the login server has not answered for " +
+                                                                 std::to_string(static_cast<int>(kSeconds)) +
+                                                                 " s; the connection is closed");
+            GlobalServer::instance().DisConnect();
+            if (InGamePlay()) {
+                NetworkHelper::CloseHoldOn();
+                return;
+            }
+            NetworkHelper::LoginServiceConnectionFailed();
+        },
+        kSeconds);
+}
+
+void LoginAnswer::Answered() {
+    if (!LoginAnswerTask())
+        return;
+    Forget();
+    NetworkHelper::CloseHoldOn();
+}
+
+void LoginAnswer::Forget() {
+    if (auto& waiting = LoginAnswerTask()) {
+        TimeTaskManager::instance().RemoveTask(waiting);
+        waiting.reset();
+    }
+}
+
+bool LoginAnswer::Awaiting() {
+    return LoginAnswerTask() != nullptr;
 }
 
 void NetworkHelper::ConnectLoginRetryHint() {

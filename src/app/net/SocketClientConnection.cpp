@@ -41,9 +41,20 @@ void SocketClientConnection::ConnectServer(const std::string& IP, int Port) {
 void SocketClientConnection::Work() {
     if (IsConnected()) {
         try {
-            receiveData();
+            // A full queue holds the reading back until the main thread has drained it.
+            const bool full = m_processer && m_processer->Full();
+            if (full != m_heldBack) {
+                m_heldBack = full;
+                if (full)
+                    DebugHelper::LogWarning(DebugTypeEnum::NetWorkLog,
+                                            GetConnectType() + " reading paused: " +
+                                                std::to_string(MessageProcesser::kMaxQueued) +
+                                                " messages wait for the main thread");
+            }
+            if (!full)
+                receiveData();
             SendData();
-            if (m_creater)
+            if (m_creater && !full)
                 m_creater->Work();
         } catch (const FramingError& e) {
             Abandon(e.what());

@@ -109,6 +109,8 @@ private:
     int m_port = 0;
     std::atomic<bool> m_isInit{false};
     bool m_lostReported = false;
+    // Reading paused for a full message queue (logged once per pause).
+    bool m_heldBack = false;
     // Connected and not yet seen to end: requests are appended only while it is set.
     std::atomic<bool> m_open{false};
 };

@@ -49,8 +49,14 @@ bool ResourcePathHelper::InitResource(const std::any&) {
     m_data = std::make_unique<std::unordered_map<std::string, std::shared_ptr<ResourceFileInfo>>>();
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_buffer(text->data(), text->size());
-    if (!parsed)
-        Engine::Log::Error(std::string("ResourcePathList: ") + parsed.description());
+    if (!parsed) {
+        // A list cut short or damaged would leave resources unfound one by one, later: the whole
+        // list is refused now.
+        Engine::Log::Error(std::string("ResourcePathList: ") + parsed.description() + " (at byte " +
+                           std::to_string(parsed.offset) + ")");
+        Call(false);
+        return false;
+    }
     int read = 0;
     for (pugi::xml_node child : doc.child("root").children()) {
         if (child.type() != pugi::node_element)

@@ -1,6 +1,7 @@
 #include "platform/module/NativeHost.h"
 
 #include <dlfcn.h>
+#include <elf.h>
 #include <fcntl.h>
 #include <sodium.h>
 #include <sys/mman.h>
@@ -68,6 +69,49 @@ std::optional<std::vector<unsigned char>> ReadAll(const fs::path& file) {
     }
     return bytes;
 }
+
+}  // namespace
+
+std::string NativeHost::IncompleteElf(std::span<const unsigned char> bytes) {
+    if (bytes.size() < SELFMAG || std::memcmp(bytes.data(), ELFMAG, SELFMAG) != 0) {
+        return {};
+    }
+    const std::uint64_t size = bytes.size();
+    // Whether [offset, offset + count * each) lies inside the file, without overflow.
+    const auto inside = [size](std::uint64_t offset, std::uint64_t count, std::uint64_t each) {
+        return offset <= size && (each == 0 || count <= (size - offset) / each);
+    };
+    if (bytes.size() < EI_NIDENT || bytes[EI_CLASS] != ELFCLASS64 || bytes[EI_DATA] != ELFDATA2LSB) {
+        return "it is not a 64-bit little-endian ELF file";
+    }
+    if (!inside(0, 1, sizeof(Elf64_Ehdr))) {
+        return "it is cut short inside its ELF header";
+    }
+    Elf64_Ehdr header;
+    std::memcpy(&header, bytes.data(), sizeof header);
+    if (header.e_phnum == 0 || header.e_phentsize != sizeof(Elf64_Phdr)) {
+        return "its ELF header names no program headers";
+    }
+    if (!inside(header.e_phoff, header.e_phnum, sizeof(Elf64_Phdr))) {
+        return "it is cut short inside its program headers";
+    }
+    for (std::uint16_t i = 0; i < header.e_phnum; ++i) {
+        Elf64_Phdr segment;
+        std::memcpy(&segment, bytes.data() + header.e_phoff + std::uint64_t{i} * sizeof segment,
+                    sizeof segment);
+        if (!inside(segment.p_offset, 1, segment.p_filesz)) {
+            return "it is cut short: segment " + std::to_string(i) + " ends at byte " +
+                   std::to_string(segment.p_offset + segment.p_filesz) + " of a file of " +
+                   std::to_string(size);
+        }
+    }
+    if (header.e_shoff != 0 && !inside(header.e_shoff, header.e_shnum, header.e_shentsize)) {
+        return "it is cut short inside its section headers";
+    }
+    return {};
+}
+
+namespace {
 
 std::optional<std::vector<unsigned char>> SigningKey() {
     const std::string text = Settings::GetString(NativeHost::kSigningKeySetting);
@@ -152,6 +196,18 @@ LoadResult NativeHost::LoadFile(const fs::path& file) {
 
     void* handle = nullptr;
     if (const auto shipped = ShippedPath(file)) {
+        const std::uintmax_t size = fs::file_size(*shipped, ec);
+        if (ec || size > kMaxModuleBytes) {
+            return Fail(LoadStatus::Refused,
+                        file.string() + " is refused: it cannot be read or is too large");
+        }
+        const auto bytes = ReadAll(*shipped);
+        if (!bytes) {
+            return Fail(LoadStatus::Failed, "cannot read " + file.string());
+        }
+        if (const std::string cut = IncompleteElf(*bytes); !cut.empty()) {
+            return Fail(LoadStatus::Refused, file.string() + " is refused: " + cut);
+        }
         // An absolute path: a bare file name would send dlopen searching the library path.
         handle = dlopen(shipped->c_str(), kOpenFlags);
         if (handle == nullptr) {
@@ -189,6 +245,9 @@ LoadResult NativeHost::LoadFile(const fs::path& file) {
         }
         if (crypto_sign_verify_detached(signature->data(), bytes->data(), bytes->size(), key->data()) != 0) {
             return Fail(LoadStatus::Refused, name + " is refused: its signature does not verify");
+        }
+        if (const std::string cut = IncompleteElf(*bytes); !cut.empty()) {
+            return Fail(LoadStatus::Refused, name + " is refused: " + cut);
         }
         std::string error;
         handle = OpenFromMemory(*bytes, error);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/module/Host.h"
@@ -24,6 +26,12 @@ public:
     // must stay inside the root: absolute paths and ".." are refused.
     LoadResult LoadResource(std::string_view resourcePath) override;
     LoadResult LoadFile(const std::filesystem::path& file) override;
+
+    // Why an ELF file is not whole, or empty when every byte its headers name is there. The loader
+    // maps a shared object's segments straight from the file, and a page of a segment past the end
+    // of a file cut short (a download that stopped) faults the process: such a file never reaches
+    // dlopen. A file that is not ELF at all is left to dlopen, which refuses it without harm.
+    static std::string IncompleteElf(std::span<const unsigned char> bytes);
 };
 
 }  // namespace Engine::Module

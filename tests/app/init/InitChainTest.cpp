@@ -72,13 +72,16 @@ TEST_F(InitChainTest, WithoutNetwork_HintIsShownAndTheChainStillReaches100) {
     EXPECT_EQ(CommonHint::g_text, "无法连接网络，请检查是否有网络");
 }
 
-TEST_F(InitChainTest, UnreadablePathList_StillGoesOnToTheHotUpdateStep) {
-    world.WriteResource("ResourcePathList.xml", "not a path list");
-    const auto seen = RunChain();
-    ASSERT_GE(seen.size(), 3u);
-    EXPECT_EQ(seen[1], "Loading(10 %)");
-    EXPECT_EQ(seen[2], "Loading(20 %)");
-    EXPECT_TRUE(HandedOver());
+TEST_F(InitChainTest, DamagedPathList_StopsAtItsStepWithTheReasonOnTheSplash) {
+    // Cut short inside an entry: what was read before the cut is not taken either.
+    world.WriteResource("ResourcePathList.xml",
+                        R"(<root><entry head="UILogin" value="UI/UILogin" type="1"/><entry head="UIR)");
+    const std::vector<std::string> expected = {"Loading(0 %)", "Loading(10 %)",
+                                               InitResourceSysytem::kResourceListProblem};
+    EXPECT_EQ(RunChain(), expected);
+    EXPECT_FALSE(HandedOver());
+    EXPECT_TRUE(splashObject->active());
+    EXPECT_TRUE(Engine::Log::Contains(InitResourceSysytem::kResourceListProblem, Engine::LogSeverity::Error));
 }
 
 TEST_F(InitChainTest, FirstSceneWithoutUIRoot_ChainRunsWithoutSplash) {
@@ -86,6 +89,22 @@ TEST_F(InitChainTest, FirstSceneWithoutUIRoot_ChainRunsWithoutSplash) {
     for (int i = 0; i < 600 && !HandedOver(); ++i)
         Frame();
     EXPECT_TRUE(HandedOver());
+}
+
+TEST_F(InitChainTest, FirstSceneThatCouldNotBeRead_StopsWithAPlainMessage) {
+    GS_Init::SetFirstSceneMissing(true);
+    StartInit();
+    for (int i = 0; i < 600 && !HandedOver(); ++i)
+        Frame();
+    GS_Init::SetFirstSceneMissing(false);
+    EXPECT_FALSE(HandedOver());
+    Engine::SceneObject* root = Engine::SceneObject::Find("UI Root");
+    ASSERT_NE(root, nullptr);
+    Engine::Transform* problem = root->transform()->Find("StartProblem");
+    ASSERT_NE(problem, nullptr);
+    Engine::UI::Label* text = problem->sceneObject()->GetComponent<Engine::UI::Label>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), GS_Init::kNoUiTree);
 }
 
 // The last step alone, on a machine of its own.

@@ -196,6 +196,48 @@ TEST_F(FramingFaultTest, FloodOf100000Frames_AllDeliveredInOrder_BufferBounded) 
     conn.UnInit();
 }
 
+// The same flood while the main thread does not drain: the connection stops reading once the
+// queue is full, so what waits in memory stays bounded; once the drain goes on, every frame comes,
+// in order, none dropped.
+TEST_F(FramingFaultTest, FloodWhileTheMainThreadLags_QueueBounded_NothingDropped) {
+    constexpr int kFrames = 100000;
+    std::vector<std::uint8_t> wire;
+    for (int i = 0; i < kFrames; ++i) {
+        const auto f = TimeFrame(i);
+        wire.insert(wire.end(), f.begin(), f.end());
+    }
+    MapServerConnection conn;
+    ASSERT_TRUE(ConnectDirect(conn));
+    std::thread writer([&] { peer.Write(wire); });
+    // At most one frame buffer's worth of frames is cut past the cap.
+    const std::size_t bound =
+        MessageProcesser::kMaxQueued + MessageCreater::kFrameBufferSize / FrameHeader::kSize;
+    std::size_t most = 0;
+    for (int step = 0; step < 3000; ++step) {
+        conn.Work();
+        most = std::max(most, MessageProcesser::instance().Count());
+        if (step % 16 == 0)
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    EXPECT_GE(most, MessageProcesser::kMaxQueued);
+    EXPECT_LE(most, bound);
+    EXPECT_TRUE(g_times.empty());
+    for (int step = 0; step < 40000 && g_times.size() < static_cast<std::size_t>(kFrames); ++step) {
+        conn.Work();
+        MessageProcesser::instance().Update();
+        if (step % 16 == 0)
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    writer.join();
+    ASSERT_EQ(g_times.size(), static_cast<std::size_t>(kFrames));
+    bool inOrder = true;
+    for (int i = 0; i < kFrames; ++i)
+        inOrder &= g_times[static_cast<std::size_t>(i)] == i;
+    EXPECT_TRUE(inOrder);
+    EXPECT_TRUE(conn.IsConnected());
+    conn.UnInit();
+}
+
 // A socket that takes no bytes: the send waits for room a bounded number of times and then fails
 // as a stuck send, with one log line, instead of writing again at once for ever.
 class ZeroWriteConnection : public MapServerConnection {

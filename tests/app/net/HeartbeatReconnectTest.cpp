@@ -7,6 +7,7 @@
 #include "LoopbackPeer.h"
 #include "NetTestSupport.h"
 #include "app/net/ConnectionProcessers.h"
+#include "app/net/LoginAnswer.h"
 #include "app/net/MapServer.h"
 #include "app/net/MapServerConnection.h"
 #include "login/ChoiceRoleData.h"
@@ -216,6 +217,37 @@ TEST_F(ConnectResultTest, LoginConnectFailed_OneHintWhoseButtonConnectsAgain) {
     ui.hints[0].onButton();
     EXPECT_EQ(connects, 1);
     EXPECT_EQ(ui.hintCloses, 1);
+}
+
+// A login server that takes the connection and never answers: the wait mask stays while the
+// announcement (sent with every connect) is unanswered, and after the answer time the retry hint
+// comes, once; an answer in time closes the mask and nothing else happens.
+TEST_F(ConnectResultTest, LoginServerSilentAfterTheConnect_RetryHintAtTheAnswerTime) {
+    int connects = 0;
+    NetworkHelper::bridge().connectLoginServer = [&connects] { ++connects; };
+    NetworkHelper::LoginServiceConnectionSuccessful();
+    EXPECT_EQ(ui.holdOnOpen, 1);
+    EXPECT_EQ(ui.holdOnClose, 0);
+    EXPECT_TRUE(LoginAnswer::Awaiting());
+    Frames(LoginAnswer::kSeconds - 0.5f);
+    EXPECT_TRUE(ui.hints.empty());
+    Frames(1.0f);
+    ASSERT_EQ(ui.hints.size(), 1u);
+    EXPECT_EQ(ui.hints[0].textId, 1011560);
+    EXPECT_EQ(ui.holdOnClose, 1);
+    EXPECT_FALSE(LoginAnswer::Awaiting());
+    Frames(30.0f);
+    EXPECT_EQ(ui.hints.size(), 1u);
+    ui.hints[0].onButton();
+    EXPECT_EQ(connects, 1);
+
+    ui = {};
+    NetworkHelper::LoginServiceConnectionSuccessful();
+    Frames(2.0f);
+    LoginAnswer::Answered();
+    EXPECT_EQ(ui.holdOnClose, 1);
+    Frames(30.0f);
+    EXPECT_TRUE(ui.hints.empty());
 }
 
 TEST_F(ConnectResultTest, GameConnectFailedOutsideAReconnect_TheNetworkHintByRoleKey) {

@@ -119,6 +119,19 @@ TEST_F(SignCheckTest, LoginServer_PasswordRefusalsQueueAndTheServersOwnRoles) {
     ASSERT_EQ(Road("roleman1", "right").result, 0);
     EXPECT_EQ(Road("roleman1", "wrong").result, kLoginWrongPassword);
     EXPECT_EQ(Road("", "x").result, kLoginBadAccount);
+    // An empty sign neither opens an account nor makes one.
+    for (const char* account : {"roleman1", "nosignyet"}) {
+        SCOPED_TRACE(account);
+        ScriptedClient bare;
+        ASSERT_TRUE(bare.Connect(login->frames().port()));
+        ProtoNetWorkMessage::c2ls_login_test unsigned_;
+        unsigned_.set_account(account);
+        bare.Send(GameCode::CMD_C2LS_Login_Test, unsigned_);
+        ProtoNetWorkMessage::ls2c_login_ret refused;
+        ASSERT_TRUE(bare.Receive(GameCode::CMD_LS2C_Login_Ret, refused));
+        EXPECT_EQ(refused.result(), kLoginWrongPassword);
+    }
+    EXPECT_FALSE(realm.store.AccountExists("nosignyet"));
     login->SetLoginCode(-7);
     EXPECT_EQ(Road("roleman1", "right").result, -7);
     login->SetLoginCode(0);

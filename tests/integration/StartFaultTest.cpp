@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "ClientProcess.h"
+#include "DevServerProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The client program started as a player starts it, on a resource folder that is the test tree's
+// with some files damaged, or against a login server that takes the connection and never answers:
+// each run ends with words on the screen (in the UI dump) within its frames, never on an empty
+// screen or a crash.
+class StartFaultTest : public ::testing::Test {
+protected:
+    // A resource folder of links to the test tree's, but for the files given, which are written
+    // with the bytes given (their folders are real folders of links).
+    // Beside the data folder, never inside it (the client refuses folders that overlap).
+    fs::path Resources(const std::map<std::string, std::string>& damaged) {
+        m_resources = client.dataDir().string() + "-res";
+        fs::remove_all(m_resources);
+        Mirror(ClientProcess::Resources(), m_resources, damaged, "");
+        return m_resources;
+    }
+    ~StartFaultTest() override {
+        std::error_code ec;
+        if (!m_resources.empty())
+            fs::remove_all(m_resources, ec);
+    }
+    static void Mirror(const fs::path& from, const fs::path& to,
+                       const std::map<std::string, std::string>& damaged, const std::string& prefix) {
+        fs::create_directories(to);
+        for (const auto& entry : fs::directory_iterator(from)) {
+            const std::string name = prefix + entry.path().filename().string();
+            if (const auto it = damaged.find(name); it != damaged.end()) {
+                std::ofstream(to / entry.path().filename(), std::ios::binary) << it->second;
+                continue;
+            }
+            bool holdsDamaged = false;
+            for (const auto& [file, bytes] : damaged)
+                holdsDamaged = holdsDamaged || file.rfind(name + "/", 0) == 0;
+            if (entry.is_directory() && holdsDamaged)
+                Mirror(entry.path(), to / entry.path().filename(), damaged, name + "/");
+            else
+                fs::create_symlink(entry.path(), to / entry.path().filename());
+        }
+    }
+    static std::string FileBytes(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    ClientRun Run(DevServerProcess& server, int frames, const std::vector<std::string>& extra = {}) {
+        std::vector<std::string> args{"--server-list",
+                                      server.HttpBase() + "/world/worldInfo.php",
+                                      "--set",
+                                      "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip",
+                                      "--auto",
+                                      "--account",
+                                      "fault" + std::to_string(::getpid()),
+                                      "--ui-dump",
+                                      Dump().string(),
+                                      "--frames",
+                                      std::to_string(frames)};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return client.Run(args, 120000);
+    }
+    fs::path Dump() const { return client.dataDir() / "ui.json"; }
+    // The text of every shown label whose object's path holds `part`.
+    std::vector<std::string> ShownLabels(const std::string& part) const {
+        std::ifstream in(Dump());
+        const auto dump = nlohmann::json::parse(in, nullptr, false);
+        std::vector<std::string> texts;
+        if (dump.is_discarded())
+            return texts;
+        for (const auto& o : dump["objects"]) {
+            const std::string path = o.value("path", "");
+            if (o.value("activeInHierarchy", false) && o.contains("label") &&
+                path.find(part) != std::string::npos)
+                texts.push_back(o["label"].get<std::string>());
+        }
+        return texts;
+    }
+    static bool Holds(const std::vector<std::string>& texts, const std::string& part) {
+        for (const auto& t : texts)
+            if (t.find(part) != std::string::npos)
+                return true;
+        return false;
+    }
+
+    ClientProcess client;
+    fs::path m_resources;
+};
+
+TEST_F(StartFaultTest, DamagedResourcePathList_StopsAtTheSplashWithTheReason) {
+    DevServerProcess server;
+    const std::string list = FileBytes(ClientProcess::Resources() + "/ResourcePathList.xml");
+    ASSERT_GT(list.size(), 200u);
+    const fs::path resources = Resources({{"ResourcePathList.xml", list.substr(0, list.size() / 2)}});
+    const ClientRun run = Run(server, 150, {"--resources", resources.string()});
+    ASSERT_FALSE(run.timedOut) << run.output;
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Holds(ShownLabels("/UISplash/Label"), "ResourcePathList.xml")) << run.output;
+    EXPECT_TRUE(run.Printed("Splash 启动失败")) << run.output;
+    EXPECT_FALSE(run.Printed("Splash Loading(20 %)")) << run.output;
+    EXPECT_EQ(server.CountSeen("recv login"), 0);
+}
+
+TEST_F(StartFaultTest, ModuleCutShort_IsRefusedAndTheClientPlaysWithoutIt) {
+    DevServerProcess server;
+    const std::string module = FileBytes(ClientProcess::Resources() + "/HotFix/OtherGameRes.so");
+    ASSERT_GT(module.size(), 4096u);
+    const fs::path resources = Resources({{"HotFix/OtherGameRes.so", module.substr(0, module.size() / 2)}});
+    const ClientRun run = Run(server, 600, {"--resources", resources.string()});
+    ASSERT_FALSE(run.timedOut) << run.output;
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(run.Printed("is refused: it is cut short")) << run.output;
+    EXPECT_TRUE(run.Printed("the client runs without it")) << run.output;
+    // Into the world all the same: the map entered, the HUD on the screen.
+    EXPECT_GE(server.CountSeen("recv game 25007"), 1) << run.output;
+    EXPECT_TRUE(run.Printed("arrived on map ")) << run.output;
+}
+
+TEST_F(StartFaultTest, SilentLoginServer_TheRetryHintWithinTheAnswerTime) {
+    DevServerProcess server;
+    server.Command("silent login on");
+    ASSERT_FALSE(server.WaitFor("ok silent", 2000).empty());
+    // 15 s of paced frames: the start-up, the connect and the 8 s the answer has.
+    const ClientRun run = Run(server, 450);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(run.Printed("the login server has not answered for 8 s")) << run.output;
+    EXPECT_TRUE(Holds(ShownLabels("/UICommonHint/"), "连接登录服务器失败")) << run.output;
+}
+
+}  // namespace
