@@ -17,7 +17,9 @@
 #include "app/states/GameStateMachine.h"
 #include "platform/ClassRegistry.h"
 #include "platform/CurlWebRequest.h"
+#include "platform/DesktopWindow.h"
 #include "platform/Device.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Loop.h"
 #include "platform/Painter.h"
@@ -32,6 +34,7 @@
 #include "platform/WebRequest.h"
 #include "platform/sdk/Channel.h"
 #include "platform/sdk/DesktopChannel.h"
+#include "ui/framework/UIEventManager.h"
 #include "ui/framework/UITreeDump.h"
 #include "world/player/MainCharacter.h"
 #include "world/units/CharacterManager.h"
@@ -45,7 +48,7 @@ constexpr const char* kUsage =
     "                    [--server-list URL] [--until-state NAME] [--account NAME] [--auto]\n"
     "                    [--auto-map MAP]\n"
     "                    [--input-script FILE] [--ui-dump FILE] [--screenshot FILE]\n"
-    "                    [--screenshot-every N DIR]\n"
+    "                    [--screenshot-every N DIR] [--window]\n"
     "  --resources DIR      the resource folder (default: resources)\n"
     "  --data-dir DIR       the folder written files go to (default: data); with it, the key of\n"
     "                       the protected storage is kept in that folder too, not in\n"
@@ -70,7 +73,9 @@ constexpr const char* kUsage =
     "  --screenshot FILE    when the run ends, draw the world and the UI (1280x720) into a PNG\n"
     "                       file; no display is needed\n"
     "  --screenshot-every N DIR\n"
-    "                       draw a picture every N frames into DIR as frame-<number>.png\n";
+    "                       draw a picture every N frames into DIR as frame-<number>.png\n"
+    "  --window             play in a desktop window: the mouse is the finger, the arrow keys or\n"
+    "                       W A S D move, Escape is the back key; closing the window quits\n";
 
 constexpr int kExitStateNotReached = 3;
 
@@ -136,6 +141,7 @@ struct Options {
     std::string screenshot;
     long long screenshotEvery = 0;
     std::filesystem::path screenshotDir;
+    bool window = false;
 };
 
 // Parses the command line; false (with the reason) on anything it does not know.
@@ -191,6 +197,8 @@ bool Parse(int argc, char** argv, Options& options, std::string& error) {
                         std::string(v) + "\"";
                 return false;
             }
+        } else if (arg == "--window") {
+            options.window = true;
         } else if (arg == "--screenshot") {
             const char* v = value(arg);
             if (!v)
@@ -355,6 +363,25 @@ void ScreenshotEvery(Engine::Painter& painter, long long every, const std::files
         Engine::PumpPhase::EndOfFrame);
 }
 
+// The window's events go in before each frame's update, its picture out at the end; the held
+// direction keys are the joystick, as a finger on the phone's stick would hold it.
+void DriveWindow(Engine::DesktopWindow& window) {
+    Engine::Loop::AddPump([&window] { window.PollEvents(); }, Engine::PumpPhase::BeforeUpdate);
+    Engine::Loop::AddPump(
+        [holding = false]() mutable {
+            const float x = Engine::Input::GetAxis("Horizontal"), y = Engine::Input::GetAxis("Vertical");
+            if (x != 0 || y != 0) {
+                holding = true;
+                UIEM::instance().OnEvent(UIEventEnum::ControlKey_Move, Engine::Vector3(x, y, 0));
+            } else if (holding) {
+                holding = false;
+                UIEM::instance().OnEvent(UIEventEnum::ControlKey_Stop);
+            }
+        },
+        Engine::PumpPhase::BeforeUpdate);
+    Engine::Loop::AddPump([&window] { window.Present(); }, Engine::PumpPhase::EndOfFrame);
+}
+
 void ReportStateNotReached(GameStateEnum target, std::int64_t frames) {
     std::optional<GameStateEnum> now;
     if (GameStateMachine::HasInstance())
@@ -440,8 +467,16 @@ int main(int argc, char** argv) {
     }
 
     std::unique_ptr<Engine::Painter> painter;
-    if (!options.screenshot.empty() || options.screenshotEvery > 0)
+    if (!options.screenshot.empty() || options.screenshotEvery > 0 || options.window)
         painter = std::make_unique<Engine::Painter>();
+    std::unique_ptr<Engine::DesktopWindow> window;
+    if (options.window) {
+        window = Engine::DesktopWindow::Open(*painter, error);
+        if (!window) {
+            std::fprintf(stderr, "orrin-client: --window: %s\n", error.c_str());
+            return 1;
+        }
+    }
     if (options.screenshotEvery > 0) {
         std::filesystem::create_directories(options.screenshotDir, ec);
         if (ec) {
@@ -454,6 +489,8 @@ int main(int argc, char** argv) {
     BuildPlatform(options);
     if (options.screenshotEvery > 0)
         ScreenshotEvery(*painter, options.screenshotEvery, options.screenshotDir);
+    if (window)
+        DriveWindow(*window);
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     bool reached = false;
@@ -478,5 +515,6 @@ int main(int argc, char** argv) {
     if (options.untilState && !reached)
         ReportStateNotReached(*options.untilState, ran);
     Engine::Loop::Shutdown();
+    window.reset();
     return options.untilState && !reached ? kExitStateNotReached : 0;
 }

@@ -123,7 +123,8 @@ struct Painter::Impl {
     }
 
     std::uint32_t* row(int y) const {
-        return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
+        return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                                y * surface->pitch);
     }
 
     void Blend(std::uint32_t* p, std::uint32_t rgb, int a) {
@@ -141,7 +142,8 @@ struct Painter::Impl {
     }
 
     // A filled triangle, pixel centres inside it (either winding), blended.
-    void Triangle(const float* a, const float* b, const float* c, std::uint32_t rgb, int alpha, const ClipRect& clip) {
+    void Triangle(const float* a, const float* b, const float* c, std::uint32_t rgb, int alpha,
+                  const ClipRect& clip) {
         if (alpha <= 0)
             return;
         const float area = (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]);
@@ -166,7 +168,8 @@ struct Painter::Impl {
         }
     }
 
-    void FillRect(float x0, float y0, float x1, float y1, std::uint32_t rgb, int alpha, const ClipRect& clip) {
+    void FillRect(float x0, float y0, float x1, float y1, std::uint32_t rgb, int alpha,
+                  const ClipRect& clip) {
         const float a[2] = {x0, y0}, b[2] = {x1, y0}, c[2] = {x1, y1}, d[2] = {x0, y1};
         Triangle(a, b, c, rgb, alpha, clip);
         Triangle(c, d, a, rgb, alpha, clip);
@@ -185,7 +188,8 @@ struct Painter::Impl {
     }
 
     SDL_Surface* Glyph(char32_t c, int px) {
-        const std::uint64_t key = static_cast<std::uint64_t>(c) << 16 | static_cast<std::uint64_t>(std::clamp(px, 4, 256));
+        const std::uint64_t key =
+            static_cast<std::uint64_t>(c) << 16 | static_cast<std::uint64_t>(std::clamp(px, 4, 256));
         auto it = glyphs.find(key);
         if (it != glyphs.end())
             return it->second;
@@ -209,8 +213,8 @@ struct Painter::Impl {
         }
         SDL_SetSurfaceColorMod(g, rgb >> 16 & 255, rgb >> 8 & 255, rgb & 255);
         SDL_SetSurfaceAlphaMod(g, static_cast<Uint8>(std::clamp(alpha, 0, 255)));
-        SDL_Rect r{static_cast<int>(std::lround((x0 + x1 - g->w) / 2)), static_cast<int>(std::lround((y0 + y1 - g->h) / 2)),
-                   g->w, g->h};
+        SDL_Rect r{static_cast<int>(std::lround((x0 + x1 - g->w) / 2)),
+                   static_cast<int>(std::lround((y0 + y1 - g->h) / 2)), g->w, g->h};
         SDL_Rect c2{clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0};
         SDL_SetClipRect(surface, &c2);
         SDL_BlitSurface(g, nullptr, surface, &r);
@@ -222,9 +226,10 @@ struct Painter::Impl {
         if (!f || text.empty())
             return;
         std::string s(text);
-        SDL_Surface* t = TTF_RenderUTF8_Blended(f, s.c_str(), SDL_Color{static_cast<Uint8>(rgb >> 16 & 255),
-                                                                          static_cast<Uint8>(rgb >> 8 & 255),
-                                                                          static_cast<Uint8>(rgb & 255), 255});
+        SDL_Surface* t = TTF_RenderUTF8_Blended(
+            f, s.c_str(),
+            SDL_Color{static_cast<Uint8>(rgb >> 16 & 255), static_cast<Uint8>(rgb >> 8 & 255),
+                      static_cast<Uint8>(rgb & 255), 255});
         if (!t)
             return;
         SDL_Rect r{static_cast<int>(cx) - t->w / 2, static_cast<int>(top), t->w, t->h};
@@ -304,16 +309,16 @@ struct Painter::Impl {
             DrawnCharacters(label->processedText(), chars);
         for (std::size_t q = 0; q + 3 < g.verts.size(); q += 4) {
             const UI::Color32 c = g.cols[q];
-            const std::uint32_t rgb = ((base >> 16 & 255) * c.r / 255) << 16 | ((base >> 8 & 255) * c.g / 255) << 8 |
-                                      (base & 255) * c.b / 255;
+            const std::uint32_t rgb = ((base >> 16 & 255) * c.r / 255) << 16 |
+                                      ((base >> 8 & 255) * c.g / 255) << 8 | (base & 255) * c.b / 255;
             const float* v0 = screen[q].data();
             const float* v1 = screen[q + 1].data();
             const float* v2 = screen[q + 2].data();
             const float* v3 = screen[q + 3].data();
             if (label && q / 4 < chars.size() && hasFont()) {
-                PrintGlyph(chars[q / 4], std::min({v0[0], v1[0], v2[0], v3[0]}), std::min({v0[1], v1[1], v2[1], v3[1]}),
-                           std::max({v0[0], v1[0], v2[0], v3[0]}), std::max({v0[1], v1[1], v2[1], v3[1]}), rgb, c.a,
-                           clip);
+                PrintGlyph(chars[q / 4], std::min({v0[0], v1[0], v2[0], v3[0]}),
+                           std::min({v0[1], v1[1], v2[1], v3[1]}), std::max({v0[0], v1[0], v2[0], v3[0]}),
+                           std::max({v0[1], v1[1], v2[1], v3[1]}), rgb, c.a, clip);
                 continue;
             }
             Triangle(v0, v1, v2, rgb, c.a, clip);
@@ -336,7 +341,8 @@ struct Painter::Impl {
             FillRect(p[0] - r - 1, p[1] - r - 1, p[0] + r + 1, p[1] + r + 1, 0x101010, 255, all);
             FillRect(p[0] - r, p[1] - r, p[0] + r, p[1] + r, KindColor(u->kind), 255, all);
             if (u->maxHp > 0) {
-                const float f = std::clamp(static_cast<float>(u->hp) / static_cast<float>(u->maxHp), 0.f, 1.f);
+                const float f =
+                    std::clamp(static_cast<float>(u->hp) / static_cast<float>(u->maxHp), 0.f, 1.f);
                 FillRect(p[0] - 16, p[1] - r - 7, p[0] + 16, p[1] - r - 3, 0x401010, 255, all);
                 FillRect(p[0] - 16, p[1] - r - 7, p[0] - 16 + 32 * f, p[1] - r - 3, 0x30E040, 255, all);
             }
@@ -453,7 +459,8 @@ bool WritePngFile(const std::filesystem::path& file, const std::uint32_t* pixels
         const std::size_t start = out.size();
         out.insert(out.end(), type, type + 4);
         out.insert(out.end(), data, data + size);
-        put32(static_cast<std::uint32_t>(crc32(0, out.data() + start, static_cast<uInt>(out.size() - start))));
+        put32(
+            static_cast<std::uint32_t>(crc32(0, out.data() + start, static_cast<uInt>(out.size() - start))));
     };
     unsigned char header[13];
     for (int i = 0; i < 4; ++i) {

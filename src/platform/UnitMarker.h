@@ -15,7 +15,16 @@ class ClassInfo;
 // and state. The unit fills it; the painter asks it to refresh just before it draws.
 class UnitMarker final : public Behaviour {
 public:
-    enum class Kind { Self = 0, Player = 1, Monster = 2, Npc = 3, Drop = 4, Carriage = 5, Pet = 6, Other = 7 };
+    enum class Kind {
+        Self = 0,
+        Player = 1,
+        Monster = 2,
+        Npc = 3,
+        Drop = 4,
+        Carriage = 5,
+        Pet = 6,
+        Other = 7
+    };
 
     Kind kind = Kind::Other;
     std::string name;
