@@ -117,8 +117,8 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(Painter& painter, std::string
         return nullptr;
     }
     auto impl = std::make_unique<Impl>(painter);
-    impl->window = SDL_CreateWindow("orrin-client", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, painter.width(),
-                                    painter.height(), SDL_WINDOW_SHOWN);
+    impl->window = SDL_CreateWindow("orrin-client", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    painter.width(), painter.height(), SDL_WINDOW_SHOWN);
     if (!impl->window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -143,7 +143,9 @@ void DesktopWindow::PollEvents() {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 const Vector2 p = m->ScreenPoint(e.button.x, e.button.y);
-                const int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+                const int button = e.button.button == SDL_BUTTON_LEFT    ? 0
+                                   : e.button.button == SDL_BUTTON_RIGHT ? 1
+                                                                         : 2;
                 InputDriver::MoveMouse(p);
                 const bool down = e.type == SDL_MOUSEBUTTONDOWN;
                 if (down)
