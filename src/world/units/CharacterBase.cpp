@@ -47,13 +47,17 @@ void CharacterBase::OnCreate() {
     GameUnitBase<PlayerMeshControl, GamePlayerInfo>::OnCreate();
     sceneObject()->set_layer(kUnitLayer);
     // What a drawn world view shows of the unit; read only when something draws.
-    sceneObject()->AddComponent<Engine::UnitMarker>()->set_refresh([this](Engine::UnitMarker& marker) {
+    // A copy of a unit brings the original's marker along: it is taken over, not doubled.
+    Engine::UnitMarker* marker = sceneObject()->GetComponent<Engine::UnitMarker>();
+    if (!marker)
+        marker = sceneObject()->AddComponent<Engine::UnitMarker>();
+    marker->set_refresh([this](Engine::UnitMarker& shown) {
         const GamePlayerInfo& info = Info();
-        marker.kind = mMainCharacter ? Engine::UnitMarker::Kind::Self : MarkerKind(info.m_objType);
-        if (marker.name != info.m_name)
-            marker.name = info.m_name;
-        marker.hp = info.m_HP;
-        marker.maxHp = info.m_maxHP;
+        shown.kind = mMainCharacter ? Engine::UnitMarker::Kind::Self : MarkerKind(info.m_objType);
+        if (shown.name != info.m_name)
+            shown.name = info.m_name;
+        shown.hp = info.m_HP;
+        shown.maxHp = info.m_maxHP;
     });
 }
 
