@@ -18,9 +18,12 @@
 #include "app/states/GameStateMachine.h"
 #include "platform/ClassRegistry.h"
 #include "platform/CurlWebRequest.h"
+#include "platform/DesktopWindow.h"
 #include "platform/Device.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Loop.h"
+#include "platform/Painter.h"
 #include "platform/Paths.h"
 #include "platform/Prefab.h"
 #include "platform/Resources.h"
@@ -32,6 +35,7 @@
 #include "platform/WebRequest.h"
 #include "platform/sdk/Channel.h"
 #include "platform/sdk/DesktopChannel.h"
+#include "ui/framework/UIEventManager.h"
 #include "ui/framework/UITreeDump.h"
 #include "world/player/MainCharacter.h"
 #include "world/units/CharacterManager.h"
@@ -44,7 +48,8 @@ constexpr const char* kUsage =
     "usage: orrin-client [--resources DIR] [--data-dir DIR] [--frames N] [--set key=value]...\n"
     "                    [--server-list URL] [--until-state NAME] [--account NAME] [--auto]\n"
     "                    [--auto-map MAP]\n"
-    "                    [--input-script FILE] [--ui-dump FILE]\n"
+    "                    [--input-script FILE] [--ui-dump FILE] [--screenshot FILE]\n"
+    "                    [--screenshot-every N DIR] [--window]\n"
     "  --resources DIR      the resource folder (default: resources)\n"
     "  --data-dir DIR       the folder written files go to (default: data); with it, the key of\n"
     "                       the protected storage is kept in that folder too, not in\n"
@@ -65,7 +70,13 @@ constexpr const char* kUsage =
     "                       tapunit NAME [S], move X Y, stop, type TEXT, quit\n"
     "  --ui-dump FILE       when the run ends, write the UI tree as JSON to FILE\n"
     "  --world-report N     every N frames and at the end, print each world unit's id, kind and\n"
-    "                       position (\"unit <id> <kind> <x> <y> <z>\")\n";
+    "                       position (\"unit <id> <kind> <x> <y> <z>\")\n"
+    "  --screenshot FILE    when the run ends, draw the world and the UI (1280x720) into a PNG\n"
+    "                       file; no display is needed\n"
+    "  --screenshot-every N DIR\n"
+    "                       draw a picture every N frames into DIR as frame-<number>.png\n"
+    "  --window             play in a desktop window: the mouse is the finger, the arrow keys or\n"
+    "                       W A S D move, Escape is the back key; closing the window quits\n";
 
 constexpr int kExitStateNotReached = 3;
 
@@ -128,6 +139,10 @@ struct Options {
     std::string uiDump;
     bool help = false;
     long long worldReport = 0;
+    std::string screenshot;
+    long long screenshotEvery = 0;
+    std::filesystem::path screenshotDir;
+    bool window = false;
 };
 
 // Parses the command line; false (with the reason) on anything it does not know.
@@ -183,6 +198,40 @@ bool Parse(int argc, char** argv, Options& options, std::string& error) {
                         std::string(v) + "\"";
                 return false;
             }
+        } else if (arg == "--window") {
+            options.window = true;
+        } else if (arg == "--screenshot") {
+            const char* v = value(arg);
+            if (!v)
+                return false;
+            if (*v == '\0') {
+                error = "--screenshot needs a file";
+                return false;
+            }
+            options.screenshot = v;
+        } else if (arg == "--screenshot-every") {
+            const char* n = value(arg);
+            if (!n)
+                return false;
+            std::size_t used = 0;
+            try {
+                options.screenshotEvery = std::stoll(n, &used);
+            } catch (...) {
+                used = 0;
+            }
+            if (used == 0 || n[used] != '\0' || options.screenshotEvery < 1) {
+                error = "--screenshot-every takes a whole number of frames of 1 or more, not \"" +
+                        std::string(n) + "\"";
+                return false;
+            }
+            const char* dir = value(arg);
+            if (!dir)
+                return false;
+            if (*dir == '\0') {
+                error = "--screenshot-every needs a folder";
+                return false;
+            }
+            options.screenshotDir = dir;
         } else if (arg == "--set") {
             const char* v = value(arg);
             if (!v)
@@ -292,6 +341,48 @@ void ReportWorld(long long every) {
         Engine::PumpPhase::EndOfFrame);
 }
 
+// Draws and writes one picture; a failure is reported and the run goes on.
+bool TakeScreenshot(Engine::Painter& painter, const std::filesystem::path& file) {
+    painter.Draw();
+    std::string error;
+    if (painter.WritePng(file, error))
+        return true;
+    std::fprintf(stderr, "orrin-client: cannot write the screenshot: %s\n", error.c_str());
+    return false;
+}
+
+// A numbered picture every `every` frames into `dir`.
+void ScreenshotEvery(Engine::Painter& painter, long long every, const std::filesystem::path& dir) {
+    Engine::Loop::AddPump(
+        [&painter, every, dir, frame = 0LL]() mutable {
+            if (++frame % every != 0)
+                return;
+            char name[48];
+            std::snprintf(name, sizeof name, "frame-%06lld.png", frame);
+            TakeScreenshot(painter, dir / name);
+        },
+        Engine::PumpPhase::EndOfFrame);
+}
+
+// The window's events go in before each frame's update, its picture out at the end; the held
+// direction keys are the joystick, as a finger on the phone's stick would hold it.
+void DriveWindow(Engine::DesktopWindow& window) {
+    Engine::Loop::AddPump([&window] { window.PollEvents(); }, Engine::PumpPhase::BeforeUpdate);
+    Engine::Loop::AddPump(
+        [holding = false]() mutable {
+            const float x = Engine::Input::GetAxis("Horizontal"), y = Engine::Input::GetAxis("Vertical");
+            if (x != 0 || y != 0) {
+                holding = true;
+                UIEM::instance().OnEvent(UIEventEnum::ControlKey_Move, Engine::Vector3(x, y, 0));
+            } else if (holding) {
+                holding = false;
+                UIEM::instance().OnEvent(UIEventEnum::ControlKey_Stop);
+            }
+        },
+        Engine::PumpPhase::BeforeUpdate);
+    Engine::Loop::AddPump([&window] { window.Present(); }, Engine::PumpPhase::EndOfFrame);
+}
+
 void ReportStateNotReached(GameStateEnum target, std::int64_t frames) {
     std::optional<GameStateEnum> now;
     if (GameStateMachine::HasInstance())
@@ -378,7 +469,31 @@ int main(int argc, char** argv) {
         return options.untilState ? kExitStateNotReached : 0;
     }
 
+    std::unique_ptr<Engine::Painter> painter;
+    if (!options.screenshot.empty() || options.screenshotEvery > 0 || options.window)
+        painter = std::make_unique<Engine::Painter>();
+    std::unique_ptr<Engine::DesktopWindow> window;
+    if (options.window) {
+        window = Engine::DesktopWindow::Open(*painter, error);
+        if (!window) {
+            std::fprintf(stderr, "orrin-client: --window: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    if (options.screenshotEvery > 0) {
+        std::filesystem::create_directories(options.screenshotDir, ec);
+        if (ec) {
+            std::fprintf(stderr, "orrin-client: cannot make the screenshot folder %s: %s\n",
+                         options.screenshotDir.c_str(), ec.message().c_str());
+            return 1;
+        }
+    }
+
     BuildPlatform(options);
+    if (options.screenshotEvery > 0)
+        ScreenshotEvery(*painter, options.screenshotEvery, options.screenshotDir);
+    if (window)
+        DriveWindow(*window);
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     bool reached = false;
@@ -396,10 +511,13 @@ int main(int argc, char** argv) {
     const std::int64_t ran = Engine::Loop::Run(options.frames);
     if (!options.uiDump.empty())
         UITreeDump::Write(options.uiDump);
+    if (!options.screenshot.empty())
+        TakeScreenshot(*painter, options.screenshot);
     if (options.worldReport > 0)
         PrintWorldReport();
     if (options.untilState && !reached)
         ReportStateNotReached(*options.untilState, ran);
     Engine::Loop::Shutdown();
+    window.reset();
     return options.untilState && !reached ? kExitStateNotReached : 0;
 }

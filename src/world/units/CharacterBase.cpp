@@ -11,6 +11,7 @@
 #include "platform/SceneObject.h"
 #include "platform/SkinnedMeshRenderer.h"
 #include "platform/Transform.h"
+#include "platform/UnitMarker.h"
 #include "protocol/block_12xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/combat/effects/EffectManager.h"
@@ -23,11 +24,41 @@
 
 namespace {
 constexpr int kUnitLayer = 8;
+
+Engine::UnitMarker::Kind MarkerKind(eObjectType type) {
+    switch (type) {
+        case eObjectType::NTYPE_PLAYER:
+            return Engine::UnitMarker::Kind::Player;
+        case eObjectType::NTYPE_MONSTER:
+            return Engine::UnitMarker::Kind::Monster;
+        case eObjectType::NTYPE_NPC:
+            return Engine::UnitMarker::Kind::Npc;
+        case eObjectType::NTYPE_PET:
+            return Engine::UnitMarker::Kind::Pet;
+        case eObjectType::NTYPE_CARRIAGE:
+            return Engine::UnitMarker::Kind::Carriage;
+        default:
+            return Engine::UnitMarker::Kind::Other;
+    }
 }
+}  // namespace
 
 void CharacterBase::OnCreate() {
     GameUnitBase<PlayerMeshControl, GamePlayerInfo>::OnCreate();
     sceneObject()->set_layer(kUnitLayer);
+    // What a drawn world view shows of the unit; read only when something draws.
+    // A copy of a unit brings the original's marker along: it is taken over, not doubled.
+    Engine::UnitMarker* marker = sceneObject()->GetComponent<Engine::UnitMarker>();
+    if (!marker)
+        marker = sceneObject()->AddComponent<Engine::UnitMarker>();
+    marker->set_refresh([this](Engine::UnitMarker& shown) {
+        const GamePlayerInfo& info = Info();
+        shown.kind = mMainCharacter ? Engine::UnitMarker::Kind::Self : MarkerKind(info.m_objType);
+        if (shown.name != info.m_name)
+            shown.name = info.m_name;
+        shown.hp = info.m_HP;
+        shown.maxHp = info.m_maxHP;
+    });
 }
 
 void CharacterBase::SetClothes(const std::string& name) {

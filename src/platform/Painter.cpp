@@ -1,0 +1,490 @@
+#include "platform/Painter.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Camera.h"
+#include "platform/Device.h"
+#include "platform/Matrix4x4.h"
+#include "platform/SceneObject.h"
+#include "platform/Transform.h"
+#include "platform/UnitMarker.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
+
+namespace Engine {
+
+namespace {
+
+// Fonts tried in order; the first that opens prints every label.
+constexpr const char* kFonts[] = {
+    "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+    "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+};
+constexpr std::uint32_t kBackground = 0xFF202428;
+
+struct ClipRect {
+    int x0, y0, x1, y1;  // x1, y1 exclusive
+    bool empty() const { return x0 >= x1 || y0 >= y1; }
+};
+
+std::uint32_t Fnv(std::string_view a, std::uint32_t h = 2166136261u) {
+    for (unsigned char c : a)
+        h = (h ^ c) * 16777619u;
+    return h;
+}
+
+std::uint32_t KindColor(UnitMarker::Kind kind) {
+    switch (kind) {
+        case UnitMarker::Kind::Self:
+            return 0x3CD2FF;
+        case UnitMarker::Kind::Player:
+            return 0x4C7CFF;
+        case UnitMarker::Kind::Monster:
+            return 0xE8443A;
+        case UnitMarker::Kind::Npc:
+            return 0xF2D43C;
+        case UnitMarker::Kind::Drop:
+            return 0xE8A0FF;
+        case UnitMarker::Kind::Carriage:
+            return 0xB07A44;
+        case UnitMarker::Kind::Pet:
+            return 0x7CE07C;
+        default:
+            return 0xC0C0C0;
+    }
+}
+
+// The characters a label's geometry draws, one a quad: its shown text less spaces and breaks.
+void DrawnCharacters(std::string_view text, std::u32string& out) {
+    out.clear();
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+        char32_t c = extra == 0 ? b : b & (0x3F >> extra);
+        ++i;
+        for (; extra > 0 && i < text.size(); --extra, ++i)
+            c = c << 6 | (static_cast<unsigned char>(text[i]) & 0x3F);
+        if (c != ' ' && c >= 0x20)
+            out.push_back(c);
+    }
+}
+
+}  // namespace
+
+struct Painter::Impl {
+    int w, h;
+    SDL_Surface* surface = nullptr;
+    bool ttf = false;
+    std::string fontPath;
+    std::unordered_map<int, TTF_Font*> fonts;
+    std::unordered_map<std::uint64_t, SDL_Surface*> glyphs;
+
+    struct Item {
+        UI::Widget* widget;
+        float cameraDepth;
+        int panelDepth, depth, order;
+    };
+    std::vector<Item> items;
+    std::vector<UnitMarker*> markers;
+    std::u32string chars;
+    std::vector<std::array<float, 2>> screen;
+
+    Impl(int width, int height) : w(std::max(1, width)), h(std::max(1, height)) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (TTF_WasInit() || TTF_Init() == 0) {
+            ttf = true;
+            for (const char* f : kFonts)
+                if (std::FILE* probe = std::fopen(f, "rb")) {
+                    std::fclose(probe);
+                    fontPath = f;
+                    break;
+                }
+        }
+    }
+    ~Impl() {
+        for (auto& [k, s] : glyphs)
+            SDL_FreeSurface(s);
+        for (auto& [k, f] : fonts)
+            TTF_CloseFont(f);
+        if (surface)
+            SDL_FreeSurface(surface);
+    }
+
+    std::uint32_t* row(int y) const {
+        return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                                y * surface->pitch);
+    }
+
+    void Blend(std::uint32_t* p, std::uint32_t rgb, int a) {
+        if (a >= 255) {
+            *p = 0xFF000000u | rgb;
+            return;
+        }
+        const std::uint32_t d = *p;
+        auto mix = [a](std::uint32_t s, std::uint32_t t) { return (s * a + t * (255 - a) + 127) / 255; };
+        const std::uint32_t r = mix(rgb >> 16 & 255, d >> 16 & 255), g = mix(rgb >> 8 & 255, d >> 8 & 255),
+                            b = mix(rgb & 255, d & 255);
+        const std::uint32_t da = d >> 24;
+        const std::uint32_t oa = a + da * (255 - a) / 255;
+        *p = oa << 24 | r << 16 | g << 8 | b;
+    }
+
+    // A filled triangle, pixel centres inside it (either winding), blended.
+    void Triangle(const float* a, const float* b, const float* c, std::uint32_t rgb, int alpha,
+                  const ClipRect& clip) {
+        if (alpha <= 0)
+            return;
+        const float area = (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]);
+        if (std::fabs(area) < 1e-6f)
+            return;
+        int x0 = std::max(clip.x0, static_cast<int>(std::floor(std::min({a[0], b[0], c[0]}))));
+        int x1 = std::min(clip.x1, static_cast<int>(std::ceil(std::max({a[0], b[0], c[0]}))));
+        int y0 = std::max(clip.y0, static_cast<int>(std::floor(std::min({a[1], b[1], c[1]}))));
+        int y1 = std::min(clip.y1, static_cast<int>(std::ceil(std::max({a[1], b[1], c[1]}))));
+        const float s = area > 0 ? 1.f : -1.f;
+        auto edge = [](const float* p, const float* q, float x, float y) {
+            return (q[0] - p[0]) * (y - p[1]) - (q[1] - p[1]) * (x - p[0]);
+        };
+        for (int y = y0; y < y1; ++y) {
+            std::uint32_t* r = row(y);
+            const float py = y + 0.5f;
+            for (int x = x0; x < x1; ++x) {
+                const float px = x + 0.5f;
+                if (s * edge(a, b, px, py) >= 0 && s * edge(b, c, px, py) >= 0 && s * edge(c, a, px, py) >= 0)
+                    Blend(r + x, rgb, alpha);
+            }
+        }
+    }
+
+    void FillRect(float x0, float y0, float x1, float y1, std::uint32_t rgb, int alpha,
+                  const ClipRect& clip) {
+        const float a[2] = {x0, y0}, b[2] = {x1, y0}, c[2] = {x1, y1}, d[2] = {x0, y1};
+        Triangle(a, b, c, rgb, alpha, clip);
+        Triangle(c, d, a, rgb, alpha, clip);
+    }
+
+    TTF_Font* Font(int px) {
+        if (!ttf || fontPath.empty())
+            return nullptr;
+        px = std::clamp(px, 4, 256);
+        auto it = fonts.find(px);
+        if (it != fonts.end())
+            return it->second;
+        TTF_Font* f = TTF_OpenFont(fontPath.c_str(), px);
+        fonts.emplace(px, f);
+        return f;
+    }
+
+    SDL_Surface* Glyph(char32_t c, int px) {
+        const std::uint64_t key =
+            static_cast<std::uint64_t>(c) << 16 | static_cast<std::uint64_t>(std::clamp(px, 4, 256));
+        auto it = glyphs.find(key);
+        if (it != glyphs.end())
+            return it->second;
+        SDL_Surface* s = nullptr;
+        if (TTF_Font* f = Font(px))
+            s = TTF_RenderGlyph32_Blended(f, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255});
+        if (s)
+            SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
+        glyphs.emplace(key, s);
+        return s;
+    }
+
+    // A glyph centred in the box, tinted.
+    void PrintGlyph(char32_t c, float x0, float y0, float x1, float y1, std::uint32_t rgb, int alpha,
+                    const ClipRect& clip) {
+        const int px = static_cast<int>(std::lround(y1 - y0));
+        SDL_Surface* g = Glyph(c, px);
+        if (!g) {
+            FillRect(x0, y0, x1, y1, rgb, alpha / 2, clip);
+            return;
+        }
+        SDL_SetSurfaceColorMod(g, rgb >> 16 & 255, rgb >> 8 & 255, rgb & 255);
+        SDL_SetSurfaceAlphaMod(g, static_cast<Uint8>(std::clamp(alpha, 0, 255)));
+        SDL_Rect r{static_cast<int>(std::lround((x0 + x1 - g->w) / 2)),
+                   static_cast<int>(std::lround((y0 + y1 - g->h) / 2)), g->w, g->h};
+        SDL_Rect c2{clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0};
+        SDL_SetClipRect(surface, &c2);
+        SDL_BlitSurface(g, nullptr, surface, &r);
+        SDL_SetClipRect(surface, nullptr);
+    }
+
+    void PrintText(std::string_view text, float cx, float top, int px, std::uint32_t rgb) {
+        TTF_Font* f = Font(px);
+        if (!f || text.empty())
+            return;
+        std::string s(text);
+        SDL_Surface* t = TTF_RenderUTF8_Blended(
+            f, s.c_str(),
+            SDL_Color{static_cast<Uint8>(rgb >> 16 & 255), static_cast<Uint8>(rgb >> 8 & 255),
+                      static_cast<Uint8>(rgb & 255), 255});
+        if (!t)
+            return;
+        SDL_Rect r{static_cast<int>(cx) - t->w / 2, static_cast<int>(top), t->w, t->h};
+        SDL_BlitSurface(t, nullptr, surface, &r);
+        SDL_FreeSurface(t);
+    }
+
+    // Screen pixels of the image for a camera's screen point (y up from the bottom).
+    std::array<float, 2> ToImage(const Camera& cam, Vector3 world) const {
+        const Vector3 s = cam.WorldToScreenPoint(world);
+        const Device& d = Device::Instance();
+        const float sx = static_cast<float>(w) / std::max(1, d.ScreenWidth());
+        const float sy = static_cast<float>(h) / std::max(1, d.ScreenHeight());
+        return {s.x * sx, h - s.y * sy};
+    }
+
+    void Collect(Transform* t) {
+        SceneObject* obj = t->sceneObject();
+        if (!obj->activeInHierarchy())
+            return;
+        for (std::size_t i = 0; i < obj->componentCount(); ++i) {
+            Component* c = obj->GetComponentAt(i);
+            if (!c || !c->isActiveAndEnabled())
+                continue;
+            if (auto* widget = dynamic_cast<UI::Widget*>(c)) {
+                Camera* cam = Camera::FindCameraForLayer(obj->layer());
+                if (!cam)
+                    continue;
+                UI::Panel* p = widget->panel();
+                items.push_back({widget, cam->depth(), p ? p->depth() : 0, widget->depth(),
+                                 static_cast<int>(items.size())});
+            } else if (auto* marker = dynamic_cast<UnitMarker*>(c)) {
+                markers.push_back(marker);
+            }
+        }
+        for (int i = 0; i < t->childCount(); ++i)
+            if (Transform* child = t->GetChild(i))
+                Collect(child);
+    }
+
+    ClipRect ClipOf(UI::Widget& widget, const Camera& cam) const {
+        ClipRect clip{0, 0, w, h};
+        for (UI::Panel* p = widget.panel(); p;
+             p = p->transform()->parent() ? UI::Panel::Find(p->transform()->parent()) : nullptr) {
+            if (!p->hasClipping())
+                continue;
+            const Vector4 r = p->finalClipRegion();
+            const Vector3 lo{r.x - r.z / 2, r.y - r.w / 2, 0}, hi{r.x + r.z / 2, r.y + r.w / 2, 0};
+            const auto a = ToImage(cam, p->transform()->TransformPoint(lo));
+            const auto b = ToImage(cam, p->transform()->TransformPoint(hi));
+            clip.x0 = std::max(clip.x0, static_cast<int>(std::lround(std::min(a[0], b[0]))));
+            clip.x1 = std::min(clip.x1, static_cast<int>(std::lround(std::max(a[0], b[0]))));
+            clip.y0 = std::max(clip.y0, static_cast<int>(std::lround(std::min(a[1], b[1]))));
+            clip.y1 = std::min(clip.y1, static_cast<int>(std::lround(std::max(a[1], b[1]))));
+        }
+        return clip;
+    }
+
+    void DrawWidget(UI::Widget& widget) {
+        Camera* cam = Camera::FindCameraForLayer(widget.sceneObject()->layer());
+        if (!cam)
+            return;
+        const ClipRect clip = ClipOf(widget, *cam);
+        if (clip.empty())
+            return;
+        const UI::Geometry& g = widget.geometry();
+        const Matrix4x4 m = widget.transform()->localToWorldMatrix();
+        screen.resize(g.verts.size());
+        for (std::size_t i = 0; i < g.verts.size(); ++i)
+            screen[i] = ToImage(*cam, m.MultiplyPoint(g.verts[i]));
+
+        std::uint32_t base = 0xFFFFFF;
+        if (auto* sprite = dynamic_cast<UI::Sprite*>(&widget))
+            base = SpriteColor(sprite->atlasName(), sprite->spriteName());
+        auto* label = dynamic_cast<UI::Label*>(&widget);
+        if (label)
+            DrawnCharacters(label->processedText(), chars);
+        for (std::size_t q = 0; q + 3 < g.verts.size(); q += 4) {
+            const UI::Color32 c = g.cols[q];
+            const std::uint32_t rgb = ((base >> 16 & 255) * c.r / 255) << 16 |
+                                      ((base >> 8 & 255) * c.g / 255) << 8 | (base & 255) * c.b / 255;
+            const float* v0 = screen[q].data();
+            const float* v1 = screen[q + 1].data();
+            const float* v2 = screen[q + 2].data();
+            const float* v3 = screen[q + 3].data();
+            if (label && q / 4 < chars.size() && hasFont()) {
+                PrintGlyph(chars[q / 4], std::min({v0[0], v1[0], v2[0], v3[0]}),
+                           std::min({v0[1], v1[1], v2[1], v3[1]}), std::max({v0[0], v1[0], v2[0], v3[0]}),
+                           std::max({v0[1], v1[1], v2[1], v3[1]}), rgb, c.a, clip);
+                continue;
+            }
+            Triangle(v0, v1, v2, rgb, c.a, clip);
+            Triangle(v2, v3, v0, rgb, c.a, clip);
+        }
+    }
+
+    void DrawWorld() {
+        Camera* cam = Camera::main();
+        if (!cam)
+            return;
+        const ClipRect all{0, 0, w, h};
+        for (UnitMarker* u : markers) {
+            u->Refresh();
+            const Vector3 s = cam->WorldToScreenPoint(u->transform()->position());
+            if (s.z <= 0)
+                continue;
+            const auto p = ToImage(*cam, u->transform()->position());
+            const float r = u->kind == UnitMarker::Kind::Drop ? 5.f : 9.f;
+            FillRect(p[0] - r - 1, p[1] - r - 1, p[0] + r + 1, p[1] + r + 1, 0x101010, 255, all);
+            FillRect(p[0] - r, p[1] - r, p[0] + r, p[1] + r, KindColor(u->kind), 255, all);
+            if (u->maxHp > 0) {
+                const float f =
+                    std::clamp(static_cast<float>(u->hp) / static_cast<float>(u->maxHp), 0.f, 1.f);
+                FillRect(p[0] - 16, p[1] - r - 7, p[0] + 16, p[1] - r - 3, 0x401010, 255, all);
+                FillRect(p[0] - 16, p[1] - r - 7, p[0] - 16 + 32 * f, p[1] - r - 3, 0x30E040, 255, all);
+            }
+            std::string caption = u->name;
+            if (!u->state.empty())
+                caption += " (" + u->state + ")";
+            PrintText(caption, p[0], p[1] + r + 2, 14, 0xF0F0F0);
+        }
+    }
+
+    bool hasFont() const { return ttf && !fontPath.empty(); }
+};
+
+Painter::Painter(int width, int height) : m(std::make_unique<Impl>(width, height)) {}
+Painter::~Painter() = default;
+
+int Painter::width() const noexcept {
+    return m->w;
+}
+int Painter::height() const noexcept {
+    return m->h;
+}
+bool Painter::hasFont() const noexcept {
+    return m->hasFont();
+}
+
+void Painter::Draw() {
+    if (!m->surface)
+        return;
+    for (int y = 0; y < m->h; ++y)
+        std::fill_n(m->row(y), m->w, kBackground);
+    m->items.clear();
+    m->markers.clear();
+    for (SceneObject* root : SceneObject::Roots())
+        if (root)
+            m->Collect(root->transform());
+    m->DrawWorld();
+    std::stable_sort(m->items.begin(), m->items.end(), [](const Impl::Item& a, const Impl::Item& b) {
+        if (a.cameraDepth != b.cameraDepth)
+            return a.cameraDepth < b.cameraDepth;
+        if (a.panelDepth != b.panelDepth)
+            return a.panelDepth < b.panelDepth;
+        return a.depth < b.depth;
+    });
+    for (const Impl::Item& item : m->items)
+        m->DrawWidget(*item.widget);
+}
+
+std::uint32_t Painter::PixelAt(int x, int y) const {
+    if (!m->surface || x < 0 || y < 0 || x >= m->w || y >= m->h)
+        return 0;
+    return m->row(y)[x];
+}
+
+const std::uint32_t* Painter::pixels() const noexcept {
+    return m->surface ? m->row(0) : nullptr;
+}
+
+bool Painter::WritePng(const std::filesystem::path& file, std::string& error) const {
+    if (!m->surface) {
+        error = "no image to write";
+        return false;
+    }
+    std::vector<std::uint32_t> rows(static_cast<std::size_t>(m->w) * m->h);
+    for (int y = 0; y < m->h; ++y)
+        std::copy_n(m->row(y), m->w, rows.begin() + static_cast<std::ptrdiff_t>(y) * m->w);
+    return WritePngFile(file, rows.data(), m->w, m->h, error);
+}
+
+std::uint32_t Painter::SpriteColor(std::string_view atlas, std::string_view sprite) {
+    std::uint32_t hash = Fnv(sprite, Fnv("/", Fnv(atlas)));
+    // Kept away from black and white so that every sprite shows against the background and text.
+    auto channel = [](std::uint32_t v) { return 48 + v % 176; };
+    return channel(hash) << 16 | channel(hash >> 8) << 8 | channel(hash >> 16);
+}
+
+std::uint32_t Painter::MarkerColor(int kind) {
+    return KindColor(static_cast<UnitMarker::Kind>(kind));
+}
+
+bool WritePngFile(const std::filesystem::path& file, const std::uint32_t* pixels, int width, int height,
+                  std::string& error) {
+    if (!pixels || width <= 0 || height <= 0) {
+        error = "no image to write";
+        return false;
+    }
+    std::vector<unsigned char> raw;
+    raw.reserve(static_cast<std::size_t>(height) * (1 + 4 * static_cast<std::size_t>(width)));
+    for (int y = 0; y < height; ++y) {
+        raw.push_back(0);
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t p = pixels[static_cast<std::size_t>(y) * width + x];
+            raw.push_back(static_cast<unsigned char>(p >> 16));
+            raw.push_back(static_cast<unsigned char>(p >> 8));
+            raw.push_back(static_cast<unsigned char>(p));
+            raw.push_back(static_cast<unsigned char>(p >> 24));
+        }
+    }
+    uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
+    std::vector<unsigned char> packed(packedSize);
+    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), 6) != Z_OK) {
+        error = "cannot compress the image";
+        return false;
+    }
+    packed.resize(packedSize);
+
+    std::vector<unsigned char> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    auto put32 = [&out](std::uint32_t v) {
+        for (int s = 24; s >= 0; s -= 8)
+            out.push_back(static_cast<unsigned char>(v >> s));
+    };
+    auto chunk = [&](const char* type, const unsigned char* data, std::size_t size) {
+        put32(static_cast<std::uint32_t>(size));
+        const std::size_t start = out.size();
+        out.insert(out.end(), type, type + 4);
+        out.insert(out.end(), data, data + size);
+        put32(
+            static_cast<std::uint32_t>(crc32(0, out.data() + start, static_cast<uInt>(out.size() - start))));
+    };
+    unsigned char header[13];
+    for (int i = 0; i < 4; ++i) {
+        header[i] = static_cast<unsigned char>(static_cast<std::uint32_t>(width) >> (24 - 8 * i));
+        header[4 + i] = static_cast<unsigned char>(static_cast<std::uint32_t>(height) >> (24 - 8 * i));
+    }
+    header[8] = 8;  // bits per channel
+    header[9] = 6;  // RGBA
+    header[10] = header[11] = header[12] = 0;
+    chunk("IHDR", header, sizeof header);
+    chunk("IDAT", packed.data(), packed.size());
+    chunk("IEND", nullptr, 0);
+
+    std::ofstream f(file, std::ios::binary | std::ios::trunc);
+    if (!f) {
+        error = "cannot open " + file.string() + " for writing";
+        return false;
+    }
+    f.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
+    if (!f.flush()) {
+        error = "cannot write " + file.string();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace Engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+// Draws what the scene holds onto an offscreen software image, no display needed: the world
+// through the main camera (each unit with a UnitMarker as a marker coloured by its kind, with its
+// name and hit-point bar), then every UI widget through the camera that sees its layer, in depth
+// order, clipped by its panels, with its final alpha. Sprites are rectangles in a colour made from
+// their atlas and sprite name (their geometry already cut by type and fill amount), labels real
+// text in their runs' colours. Drawing never changes what the game sees.
+class Painter {
+public:
+    // The image size; the screen the cameras map to is scaled onto it.
+    explicit Painter(int width = 1280, int height = 720);
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    int width() const noexcept;
+    int height() const noexcept;
+    // False when no font could be opened: labels then draw as the blocks of their layout.
+    bool hasFont() const noexcept;
+
+    void Draw();
+    // 0xAARRGGBB at (x, y) from the top-left corner; 0 outside the image.
+    std::uint32_t PixelAt(int x, int y) const;
+    // The image as rows of 0xAARRGGBB from the top, `width()` pixels each.
+    const std::uint32_t* pixels() const noexcept;
+    // False (with the reason) when the file cannot be written.
+    bool WritePng(const std::filesystem::path& file, std::string& error) const;
+
+    // The colour a sprite of this atlas and name is drawn in (before its own tint): 0xRRGGBB.
+    static std::uint32_t SpriteColor(std::string_view atlas, std::string_view sprite);
+    // The colour of a unit marker of this kind (UnitMarker::Kind): 0xRRGGBB.
+    static std::uint32_t MarkerColor(int kind);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m;
+};
+
+// Writes 0xAARRGGBB rows as an RGBA PNG file; false (with the reason) on failure.
+bool WritePngFile(const std::filesystem::path& file, const std::uint32_t* pixels, int width, int height,
+                  std::string& error);
+
+}  // namespace Engine
