@@ -4,6 +4,9 @@
 #include "activity/hub/HighAwardsManager.h"
 #include "app/net/NetworkHelper.h"
 #include "core/GameGlobalData.h"
+#include "equip/forge/ForgeSentItems.h"
+#include "equip/godcast/GodCastMgr.h"
+#include "equip/inherit/EquipSmritiDataMgr.h"
 #include "growth/treasure/UICimeliaDataMgr.h"
 #include "guild/GuildInfo.h"
 #include "items/drops/DropItem.h"
@@ -87,6 +90,13 @@ void WorldExit::LeaveScene() {
 
 void WorldExit::Reconnected() {
     CharacterManager::instance().ClearX();
+    // Replies lost with the old connection never come: the next ones answer new requests.
+    if (ForgeSentItems::HasInstance())
+        ForgeSentItems::instance().Clear();
+    if (GodCastMgr::HasInstance())
+        GodCastMgr::instance().ClearPending();
+    if (EquipSmritiDataMgr::HasInstance())
+        EquipSmritiDataMgr::instance().ClearPending();
 }
 
 void WorldExit::Install() {

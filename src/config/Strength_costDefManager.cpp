@@ -1,9 +1,15 @@
 #include "config/Strength_costDefManager.h"
 
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 
+#include "config/ItemDefManager.h"
 #include "config/TableHelper.h"
+#include "platform/Log.h"
 
 namespace {
 
@@ -36,6 +42,45 @@ void Strength_costDefManager::OnRowRead(const Strength_costDef& row, TableReader
         start = end + 1;
     }
     m_read = std::move(ex);
+}
+
+void Strength_costDefManager::Load(TableReader& reader) {
+    TableDefManager::Load(reader);
+    for (const std::string& clash : KeyClashes())
+        Engine::Log::Error("Strength_costDef: " + clash);
+}
+
+std::vector<std::string> Strength_costDefManager::KeyClashes() const {
+    constexpr int kEquipment = 3;
+    // Beyond any strengthen level a piece can reach.
+    constexpr int kLevels = 100;
+    std::set<std::pair<std::int32_t, std::int32_t>> kinds;
+    for (const auto& [id, row] : ItemDefManagerInstance::instance().data())
+        if (row.m_type == kEquipment)
+            kinds.emplace(row.m_quality, row.m_uselevel);
+    using Triple = std::tuple<std::int32_t, std::int32_t, int>;
+    std::map<std::int32_t, std::vector<Triple>> readers;
+    for (const auto& [quality, useLevel] : kinds)
+        for (int level = 0; level < kLevels; ++level) {
+            const std::string digits =
+                std::to_string(quality) + std::to_string(useLevel) + std::to_string(level);
+            std::int32_t key = 0;
+            if (TableHelper::TryParseInt32(digits, key) && GetDataByID(key))
+                readers[key].emplace_back(quality, useLevel, level);
+        }
+    std::vector<std::string> clashes;
+    for (const auto& [key, triples] : readers) {
+        if (triples.size() < 2)
+            continue;
+        std::string text = "key " + std::to_string(key) + " is read by";
+        for (std::size_t i = 0; i < triples.size(); ++i) {
+            const auto& [quality, useLevel, level] = triples[i];
+            text += (i == 0 ? " " : " and ") + std::string("quality ") + std::to_string(quality) +
+                    ", use level " + std::to_string(useLevel) + ", level " + std::to_string(level);
+        }
+        clashes.push_back(std::move(text));
+    }
+    return clashes;
 }
 
 void Strength_costDefManager::OnRowAdded(const Strength_costDef& row, TableReader&) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "config/RowMap.h"
 #include "config/tables/Enhancement.h"
@@ -24,6 +26,13 @@ public:
     // The parsed bonus of a key, or null.
     const StrengthCostDefEx* GetExtDataByID(std::int32_t id) const { return m_dataExt.Find(id); }
     const RowMap<std::int32_t, StrengthCostDefEx>& dataExt() const { return m_dataExt; }
+
+    // Loads the rows, then logs every row that two pieces of equipment would both read (quality,
+    // use level and level written one after another can meet: 4, 10, 11 and 4, 101, 1 both give
+    // 41011). The equipment is that of the item table as loaded by then.
+    void Load(TableReader& reader) override;
+    // One text per key that two (quality, use level, level) of the item table's equipment share.
+    std::vector<std::string> KeyClashes() const;
 
 protected:
     void OnClear() override { m_dataExt.Clear(); }

@@ -343,6 +343,9 @@ void GuildTask::ViewReward(std::int32_t idx) {
 void GuildTask::AutoRouteOnClick() {
     if (!m_SelectTask)
         return;
+    // A task not yet taken is taken here, then gone to as one under way.
+    if (m_SelectTask->taskState() == TaskState::TaskCanGet)
+        TaskManager::instance().IsAcceptGuildTask(m_SelectTask);
     UIManager::instance().CloseUIPopState<UIGuild>(ePanelShowStyle::CenterScaleBigNomal);
     m_SelectTask->canTrans = true;
     m_SelectTask->Process();

@@ -31,6 +31,8 @@
 #include "core/PoolManager.h"
 #include "core/TimeTaskManager.h"
 #include "equip/forge/EquipIntensifyEffect.h"
+#include "equip/forge/ForgeSentItems.h"
+#include "equip/godcast/GodCastMgr.h"
 #include "equip/inherit/EquipSmritiDataMgr.h"
 #include "equip/suits/UIEquipHandbookDataMgr.h"
 #include "growth/artifact/ArtifactMgr.h"
@@ -169,6 +171,9 @@ void EnterGame::BeforeOnEnter() {
     Forget<HuntBossMgr>();
     // A reply lost with the old connection must not block wearing 'ba' pieces for good.
     BaEquipMgr::instance().ClearPending();
+    ForgeSentItems::instance().Clear();
+    GodCastMgr::instance().ClearPending();
+    EquipSmritiDataMgr::instance().ClearPending();
     HotFixManager::CallStaticMethod("HotFix.HFEnterGame", "BeforeOnEnter");
     // What the forgotten managers held goes now rather than at some later frame.
     Engine::Resources::UnloadUnused();

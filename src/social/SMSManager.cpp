@@ -6,7 +6,9 @@
 #include "helpers/GameHelpers.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
+#include "platform/ui/Markup.h"
 #include "protocol/block_15xxx.pb.h"
+#include "social/Text.h"
 #include "social/UIChat.h"
 #include "ui/framework/UIChatBroadcastEvent.h"
 #include "ui/framework/UIEventManager.h"
@@ -167,7 +169,10 @@ void SMSManager::Add(const ProtoNetWorkMessage::gs2c_chat& msg) {
                                      std::int64_t{msg.sender_id()});
     }
     if (channel == ChatChannel_Type::DaLaBa) {
-        MarqueeData::instance().PushDalaba(Format("[00ff00]{0}[-]:{1}", msg.sender_name(), msg.msg()));
+        // What a player wrote shows as written: no colour or link of theirs reaches the banner.
+        MarqueeData::instance().PushDalaba(Format("[00ff00]{0}[-]:{1}",
+                                                  Engine::UI::EscapeMarkup(msg.sender_name()),
+                                                  Text::SafeChatText(msg.msg(), false)));
         if (!UIManager::instance().GetUI<UIMarqueeDaLaBa>())
             UIManager::instance().OpenUI<UIMarqueeDaLaBa>(ePanelShowStyle::Nomal, EUICameraType::Normal);
         UIEM::instance().OnEvent(UIEventEnum::BLL_UI_HornFlush);

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 
 #include "config/tables/TasksGuide.h"
 #include "core/DebugHelper.h"
 #include "core/Define.h"
+#include "core/GameGlobalData.h"
 #include "core/TimeTaskManager.h"
 #include "core/audio/AudioManager.h"
 #include "growth/weaponsoul/wuHunMgr.h"
@@ -18,12 +20,14 @@
 #include "login/sdk/TrackGameSDKManager.h"
 #include "protocol/block_19xxx.pb.h"
 #include "tasks/TaskMsg.h"
+#include "tasks/model/TaskTarget.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UITaskBroadcastEvent.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "world/combat/effects/EffectManager.h"
 #include "world/combat/effects/ParticleSystemBase.h"
+#include "world/player/PlayerData.h"
 #include "world/units/NpcManager.h"
 
 namespace {
@@ -257,9 +261,21 @@ void TaskManager::CampProgressUpdate(std::int32_t campId) {
 void TaskManager::UpgradeProgressGather(std::int32_t itemId) {
     if (itemId != m_GatherItemId)
         return;
-    for (const auto& task : getList())
-        if (task->m_taskType == Task_Detai_Type::GatherTask || task->m_taskType == Task_Detai_Type::Mining)
+    for (const auto& task : getList()) {
+        if (task->m_taskType == Task_Detai_Type::GatherTask) {
+            // A gather target recounts the bag for the item it is given.
             ProgressUpdate(task->taskId(), itemId);
+        } else if (task->m_taskType == Task_Detai_Type::Mining) {
+            // A mining target takes a count: the ore in the bag, not the ore's id.
+            const auto* mining = dynamic_cast<const MiningTask*>(task->m_taskTarget.get());
+            if (mining && mining->itemLanguageId == itemId) {
+                const std::int64_t held =
+                    GameGlobalData::instance().playerData().m_items.GetPackageIDItemNum(itemId);
+                ProgressUpdate(task->taskId(), static_cast<std::int32_t>(std::clamp<std::int64_t>(
+                                                   held, 0, std::numeric_limits<std::int32_t>::max())));
+            }
+        }
+    }
 }
 
 void TaskManager::SendAccept(const std::shared_ptr<Task>& task, std::int64_t npcUid, std::int32_t npcId,

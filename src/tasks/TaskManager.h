@@ -61,6 +61,8 @@ public:
     // Sends the accept of a takeable guild task once; true for a guild task.
     bool IsAcceptGuildTask(const std::shared_ptr<Task>& task);
     bool GuildTaskCanShowRed();
+    // The server refused an accept: a guild task waiting on it can be taken again.
+    void AcceptRefused(std::int32_t taskId);
     std::string GetAcceptGuildTaskIndex(std::int32_t taskid) const;
     std::string Getguildtaskdoubile() const;
     void InitDailyTask(const ProtoNetWorkMessage::gs2c_daily_task_info& msg);

@@ -136,11 +136,24 @@ bool TaskManager::IsAcceptGuildTask(const std::shared_ptr<Task>& task) {
 bool TaskManager::GuildTaskCanShowRed() {
     if (!GuildInfo::instance().m_haveGuild)
         return false;
+    // A task waiting to be taken counts as one under way: the guild window takes it.
     for (std::int32_t id : m_GuildTaskList)
         if (const std::shared_ptr<Task> task = GetGuildTaskState(id);
-            task && task->m_taskState == TaskState::TaskGoing)
+            task && (task->m_taskState == TaskState::TaskGoing || task->m_taskState == TaskState::TaskCanGet))
             return true;
     return false;
+}
+
+void TaskManager::AcceptRefused(std::int32_t taskId) {
+    if (!m_guildAcceptSent.erase(taskId))
+        return;
+    // The task can be asked for again: it is takeable, not under way.
+    if (const std::shared_ptr<Task>* held = m_canGetDic.Find(taskId);
+        held && (*held)->m_taskState == TaskState::TaskGoing)
+        (*held)->set_taskState(TaskState::TaskCanGet);
+    UIEM::instance().OnEvent(UIEventEnum::Guild_Task_Refresh);
+    if (RedDot::ZRedDotMgr::HasInstance())
+        RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::GuildTask);
 }
 
 std::string TaskManager::GetAcceptGuildTaskIndex(std::int32_t taskid) const {

@@ -31,6 +31,8 @@ void Processergs2c_init_task_list::process() {
 void Processergs2c_accept_task::process() {
     if (m_ProtoObj->ret_code() == 0)
         TaskManager::instance().AcceptTask(m_ProtoObj->task_data_id());
+    else
+        TaskManager::instance().AcceptRefused(m_ProtoObj->task_data_id());
 }
 
 void Processergs2c_player_task_progress_changed::process() {

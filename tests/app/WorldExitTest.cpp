@@ -7,6 +7,8 @@
 #include "config/MonsterPropertyDefManager.h"
 #include "config/TableWriter.h"
 #include "core/GameGlobalData.h"
+#include "equip/forge/ForgeSentItems.h"
+#include "equip/godcast/GodCastMgr.h"
 #include "guild/GuildInfo.h"
 #include "net/NetTestSupport.h"
 #include "world/auto/AutoRealize.h"
@@ -119,6 +121,24 @@ TEST_F(WorldExitTest, AcceptedReconnect_RemovesUnitsKeepsPets_EnteringAgainMakes
     Deliver<Processergs2c_look_info_pet>(pet);
     EXPECT_EQ(CharacterManager::instance().m_players.size(), 2u);
     EXPECT_EQ(PetManager::instance().m_dic.size(), 1u);
+}
+
+// A forge or god-cast reply lost with the old connection never comes: the next reply answers the
+// next request, not the lost one.
+TEST_F(WorldExitTest, AcceptedReconnect_ForgetsTheForgeRequestsWhoseRepliesWereLost) {
+    EnterWorld();
+    ForgeSentItems::instance().Sent(ForgeSentItems::Intensify, 11);
+    ForgeSentItems::instance().Sent(ForgeSentItems::Revert, 12);
+    GodCastMgr::instance().RequestGodCast(1, 13);
+    NetworkHelper::NetworkException(std::string("网络错误"));
+    ProtoNetWorkMessage::gs2c_reconnect ok;
+    ok.set_ret_code(0);
+    Deliver<Processergs2c_reconnect>(ok);
+    for (auto kind : {ForgeSentItems::Intensify, ForgeSentItems::StarsUp, ForgeSentItems::Revert})
+        EXPECT_EQ(ForgeSentItems::instance().Waiting(kind), 0u) << kind;
+    EXPECT_TRUE(GodCastMgr::instance().Pending().empty());
+    ForgeSentItems::instance().Sent(ForgeSentItems::Intensify, 21);
+    EXPECT_EQ(ForgeSentItems::instance().Answered(ForgeSentItems::Intensify), 21);
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "config/ItemDefManager.h"
 #include "config/Strength_costDefManager.h"
 #include "config/TableReader.h"
 #include "config/TableWriter.h"
+#include "config/tables/Items.h"
+#include "platform/Log.h"
 
 namespace {
 
@@ -76,6 +80,35 @@ TEST(EnhancementTables, StrengthenBonusThatIsNotPairsOfNumbersFailsTheLoadNaming
         EXPECT_EQ(table.GetExtDataByID(4602), nullptr);
         EXPECT_EQ(table.GetDataByID(4603), nullptr);
     }
+}
+
+// Quality 4 with use levels 10 and 101: level 11 of the one and level 1 of the other read row 41011.
+TEST(EnhancementTables, StrengthenKeyReadByTwoPiecesOfEquipmentIsReportedAtLoad) {
+    Engine::Log::SetEcho(false);
+    Engine::Log::Clear();
+    TableWriter items;
+    for (const auto& [id, type, quality, useLevel] : std::vector<std::tuple<int, int, int, int>>{
+             {1, 3, 4, 10}, {2, 3, 4, 101}, {3, 3, 4, 60}, {4, 4, 4, 1}}) {
+        ItemDef def;
+        def.m_id = id;
+        def.m_type = type;
+        def.m_quality = quality;
+        def.m_uselevel = useLevel;
+        def.SavePublicData(items);
+    }
+    ItemDefManagerInstance::instance().LoadBytes(items.Take());
+    Strength_costDefManager table;
+    // 4601 and 46011 are use level 60 alone; 4111 (use level 11 of the fourth row) is no equipment.
+    table.LoadBytes(
+        StrengthRows({{4101, "7,1"}, {41011, "7,2"}, {4601, "7,3"}, {46011, "7,4"}, {4111, "7,5"}}));
+    EXPECT_EQ(table.data().size(), 5u) << "the rows all load";
+    EXPECT_EQ(
+        table.KeyClashes(),
+        std::vector<std::string>{
+            "key 41011 is read by quality 4, use level 10, level 11 and quality 4, use level 101, level 1"});
+    EXPECT_EQ(Engine::Log::Count("Strength_costDef: key 41011"), 1u);
+    EXPECT_EQ(Engine::Log::Count("Strength_costDef: key"), 1u);
+    ItemDefManagerInstance::instance().LoadBytes(std::string());
 }
 
 }  // namespace

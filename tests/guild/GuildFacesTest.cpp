@@ -14,6 +14,7 @@
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/GuildTeamChat.h"
 #include "config/tables/Instances.h"
+#include "config/tables/TasksGuide.h"
 #include "core/GameGlobalData.h"
 #include "core/TimeTaskManager.h"
 #include "growth/wings/UIWingMgr.h"
@@ -39,15 +40,19 @@
 #include "platform/Singletons.h"
 #include "platform/Transform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventListener.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutChecker.h"
 #include "platform/ui/Sprite.h"
+#include "protocol/block_19xxx.pb.h"
 #include "protocol/block_21xxx.pb.h"
 #include "protocol/block_23xxx.pb.h"
 #include "protocol/block_29xxx.pb.h"
 #include "shop/MallManager.h"
 #include "social/TeamManager.h"
+#include "tasks/TaskManager.h"
+#include "tasks/TaskProcessers.h"
 #include "tasks/model/Task.h"
 #include "tasks/npc/TaskRewardItem.h"
 #include "ui/UITestWorld.h"
@@ -713,6 +718,47 @@ TEST_F(GuildFacesTest, Tasks_YuanbaoCompletionDebounced) {
     Frames(40);
     tab->RMBFinish("500");
     EXPECT_EQ(Sent(19006), 2) << "not enough yuanbao";
+}
+
+// A guild task the window shows as takeable is taken by its go button; a refused accept leaves it
+// takeable, so the next press asks again.
+TEST_F(GuildFacesTest, Tasks_GoButtonTakesATakeableTaskAgainAfterARefusal) {
+    TaskDef row;
+    row.m_id = 70;
+    row.m_type = 4;
+    row.m_detailType = 1;
+    row.m_minLevel = 1;
+    LoadRows(TaskDefManagerInstance::instance(), std::vector<TaskDef>{row});
+    GameHelpers::playerData().m_info.m_level = 20;
+    ProtoNetWorkMessage::gs2c_init_task_list init;
+    init.add_can_accepted_list(70);
+    TaskManager::instance().Init(init);
+    ProtoNetWorkMessage::gs2c_guild_task list;
+    list.add_guild_task_list()->set_task_data_id(70);
+    TaskManager::instance().InitGuildTask(list);
+    GuildInfo::instance().m_haveGuild = true;
+    EXPECT_TRUE(TaskManager::instance().GuildTaskCanShowRed());
+    const auto press = [this] {
+        Open("7");
+        ASSERT_TRUE(Active("Join/Task/Right/Goto"));
+        Engine::SceneObject* go = Node("Join/Task/Right/Goto");
+        auto* listener = Engine::UI::EventListener::Get(go);
+        ASSERT_TRUE(listener->onClick);
+        listener->onClick(go);
+        Frames(2);
+    };
+    sent->Clear();
+    press();
+    EXPECT_EQ(Sent(19003), 1) << "the press takes the task";
+    ProtoNetWorkMessage::gs2c_accept_task refused;
+    refused.set_task_data_id(70);
+    refused.set_ret_code(1);
+    NetWorkMessage::Processergs2c_accept_task handler;
+    handler.m_ProtoObj = std::make_shared<ProtoNetWorkMessage::gs2c_accept_task>(refused);
+    handler.process();
+    EXPECT_EQ(TaskManager::instance().GetGuildTaskState(70)->taskState(), TaskState::TaskCanGet);
+    press();
+    EXPECT_EQ(Sent(19003), 2) << "taken again after the refusal";
 }
 
 }  // namespace

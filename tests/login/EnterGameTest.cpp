@@ -10,6 +10,8 @@
 #include "config/tables/GlobalTunables.h"
 #include "core/GameGlobalData.h"
 #include "core/TimeTaskManager.h"
+#include "equip/forge/ForgeSentItems.h"
+#include "equip/godcast/GodCastMgr.h"
 #include "growth/basuit/BaEquipMgr.h"
 #include "guild/GuildInfo.h"
 #include "helpers/GameHelpers.h"
@@ -214,7 +216,11 @@ TEST_F(EnterGameTest, BeforeOnEnter_ForgetsTheRolesManagers) {
     TimeTaskManager::instance().AddTask([](const std::any&) {}, 5.0f);
     ZSDKManager::instance().set_IsLogin(true);
     ASSERT_TRUE(BaEquipMgr::instance().ReqEquipOn(5001, 77, 3, 1));  // its reply never comes
+    ForgeSentItems::instance().Sent(ForgeSentItems::StarsUp, 31);    // nor these
+    GodCastMgr::instance().RequestGodCastRevert(2, 32);
     EnterGame::BeforeOnEnter();
+    EXPECT_EQ(ForgeSentItems::instance().Waiting(ForgeSentItems::StarsUp), 0u);
+    EXPECT_TRUE(GodCastMgr::instance().Pending().empty()) << "the next role's replies meet its own requests";
     EXPECT_TRUE(BaEquipMgr::instance().ReqEquipOn(5001, 77, 3, 1)) << "the 'ba' put-on is free again";
     BaEquipMgr::instance().ClearPending();
     EXPECT_FALSE(FriendManager::HasInstance());

@@ -62,6 +62,16 @@ TEST_F(SMSManagerTest, Loudspeaker_TakenInEvenWhenMaskedAndQueuedForTheMarquee) 
     EXPECT_EQ(MarqueeData::instance().PopDaLaBaData(), "[00ff00]Ann[-]:hello");
 }
 
+// A player's name and words reach the server-wide banner as written: their own colours and links
+// show literally, as in every other chat line.
+TEST_F(SMSManagerTest, Loudspeaker_MarqueeShowsThePlayersMarkupLiterally) {
+    auto msg = Public(CT::DaLaBa, 9, "[ff0000]free[-] [url=http://x]gold[/url]");
+    msg.set_sender_name("[ffff00]GM[-]");
+    store().Add(msg);
+    EXPECT_EQ(MarqueeData::instance().PopDaLaBaData(),
+              "[00ff00][[]ffff00]GM[[]-][-]:[[]ff0000]free[[]-] [[]url=http://x]gold[[]/url]");
+}
+
 TEST_F(SMSManagerTest, Whispers_OwnIsStoredNotMiniChatted_ReceivedMarksUnread) {
     ProtoNetWorkMessage::gs2c_chat_private_to_sender own;
     own.set_recver_name("Bob");

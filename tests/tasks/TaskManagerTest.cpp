@@ -5,11 +5,13 @@
 #include "config/tables/PaymentShops.h"
 #include "config/tables/SoulsArtifacts.h"
 #include "guild/GuildInfo.h"
+#include "items/store/ItemManager.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_19xxx.pb.h"
 #include "tasks/MissionInterFace.h"
 #include "tasks/TaskMsg.h"
 #include "tasks/TaskProcessers.h"
+#include "tasks/model/TaskTarget.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UITaskBroadcastEvent.h"
 #include "world/auto/TaskAutoProcess.h"
@@ -139,7 +141,7 @@ TEST_F(TaskManagerTest, GuildStateQueriesSendNothingAndOneAcceptPerTask) {
     EXPECT_EQ(Book().GetGuildTaskList(), (std::vector<std::int32_t>{70, 71}));
     GuildInfo::instance().m_haveGuild = true;
     sent->Clear();
-    EXPECT_FALSE(Book().GuildTaskCanShowRed());
+    EXPECT_TRUE(Book().GuildTaskCanShowRed()) << "a takeable guild task lights the dot";
     EXPECT_EQ(Book().GetGuildTaskState(70)->m_taskState, TaskState::TaskCanGet);
     EXPECT_TRUE(SentIds().empty());
     const auto task = Book().GetGuildTaskState(70);
@@ -147,6 +149,63 @@ TEST_F(TaskManagerTest, GuildStateQueriesSendNothingAndOneAcceptPerTask) {
     task->m_taskState = TaskState::TaskCanGet;
     Book().IsAcceptGuildTask(task);
     EXPECT_EQ(SentIds(), std::vector<int>{kAccept});
+}
+
+void Accepted(const ProtoNetWorkMessage::gs2c_accept_task& reply) {
+    NetWorkMessage::Processergs2c_accept_task handler;
+    handler.m_ProtoObj = std::make_shared<ProtoNetWorkMessage::gs2c_accept_task>(reply);
+    handler.process();
+}
+
+// A refused accept leaves the guild task takeable, and taking it again sends a new accept.
+TEST_F(TaskManagerTest, RefusedGuildAcceptCanBeTakenAgain) {
+    Load({Row(70, 4, 2, "2,1,1")});
+    Init({70});
+    ProtoNetWorkMessage::gs2c_guild_task list;
+    list.add_guild_task_list()->set_task_data_id(70);
+    Book().InitGuildTask(list);
+    int refreshes = 0;
+    UIEM::instance().AddEvent<>(UIEventEnum::Guild_Task_Refresh, this, nullptr, [&] { ++refreshes; });
+    sent->Clear();
+    const auto task = Book().GetGuildTaskState(70);
+    Book().IsAcceptGuildTask(task);
+    EXPECT_EQ(task->m_taskState, TaskState::TaskGoing);
+    ProtoNetWorkMessage::gs2c_accept_task refused;
+    refused.set_task_data_id(70);
+    refused.set_ret_code(2);
+    Accepted(refused);
+    EXPECT_EQ(Book().GetGuildTaskState(70)->m_taskState, TaskState::TaskCanGet);
+    EXPECT_EQ(refreshes, 1) << "the guild window shows it takeable again";
+    Book().IsAcceptGuildTask(Book().GetGuildTaskState(70));
+    EXPECT_EQ(SentIds(), (std::vector<int>{kAccept, kAccept}));
+    // Granted this time: the task is under way.
+    refused.set_ret_code(0);
+    Accepted(refused);
+    EXPECT_EQ(Book().GetGuildTaskState(70)->m_taskState, TaskState::TaskGoing);
+    EXPECT_EQ(Ids(Book().getList()), std::vector<int>{70});
+    UIEM::instance().RemoveEvent<>(UIEventEnum::Guild_Task_Refresh, this, nullptr);
+}
+
+// A bag change of the ore moves an accepted mining task by the ore held, not by the ore's id.
+TEST_F(TaskManagerTest, MiningProgressIsTheOreInTheBag) {
+    constexpr int kOre = 40000123;
+    Load({Row(80, 1, 26, "26,40000123,10")});
+    Init({}, {{80, 0}});
+    ItemManager& bag = GameGlobalData::instance().playerData().m_items;
+    bag.set_CurGridNum(10);
+    auto ore = std::make_shared<Item>();
+    ore->m_ItemID = kOre;
+    ore->m_count = std::make_shared<Counter>(3);
+    bag.AddItem(ore);
+    ASSERT_EQ(Book().m_GatherItemId, kOre);
+    Book().UpgradeProgressGather(kOre);
+    const auto task = Book().getList().front();
+    EXPECT_FALSE(task->m_isComplete) << "3 of 10";
+    EXPECT_EQ(task->m_taskTarget->Number(), 3);
+    ore->m_count = std::make_shared<Counter>(10);
+    Book().UpgradeProgressGather(kOre);
+    EXPECT_TRUE(task->m_isComplete);
+    EXPECT_EQ(task->m_taskTarget->Number(), 10);
 }
 
 TEST_F(TaskManagerTest, TheDailyBuyRule) {

@@ -33,7 +33,8 @@ class MagicRefineServer {
 public:
     static constexpr int kStartMaterials = 20;
     static constexpr int kLevelShort = 1, kNoRow = 2;
-    static constexpr int kRewardGold = 1, kRewardUnknown = 2;
+    // 2 is the client's bag-full code; a boss not beaten or not known has one of its own.
+    static constexpr int kRewardGold = 1, kRewardUnknown = 3;
     static constexpr int kRefineShort = 1, kRefineNoRow = 2;
     static constexpr int kChallenges = 3;
     static constexpr int kBossCopyEntry = 26;

@@ -109,6 +109,7 @@ void EquipComposeManager::SendGetComposeItem(const Equip_composeDef& entry,
                                              std::int32_t needNum) {
     const auto type = static_cast<ComposeType>(entry.m_type);
     std::vector<std::int32_t> positions;
+    bool enhancedUsed = false;
     if (items) {
         const auto tooFew = [&] { Message(GameHelpers::Language(1011664)); };
         const std::size_t need = needNum > 0 ? static_cast<std::size_t>(needNum) : 0;
@@ -121,10 +122,12 @@ void EquipComposeManager::SendGetComposeItem(const Equip_composeDef& entry,
                 if (given.size() < need)
                     return tooFew();
                 // Plain pieces go first, so nothing strengthened or inlaid is used while a plain
-                // piece would do.
+                // piece would do; one that must be used is asked about first.
                 std::stable_partition(given.begin(), given.end(),
                                       [](const auto& item) { return Plain(*item); });
                 given.resize(need);
+                enhancedUsed =
+                    std::any_of(given.begin(), given.end(), [](const auto& item) { return !Plain(*item); });
                 break;
             }
             case ComposeType::ItemCompose: {
@@ -146,6 +149,10 @@ void EquipComposeManager::SendGetComposeItem(const Equip_composeDef& entry,
         for (const auto& item : given)
             positions.push_back(item->PackagePos());
     }
+    if (enhancedUsed) {
+        AskEnhancedPieces(entry.m_id, std::move(positions));
+        return;
+    }
     const std::vector<std::vector<std::int32_t>> consume = TableHelper::GetListIntArray(entry.m_consume);
     if (type == ComposeType::ChangeSex)
         for (const auto& cost : consume)
@@ -166,8 +173,27 @@ void EquipComposeManager::SendGetComposeItem(const Equip_composeDef& entry,
             return;
         }
     }
+    SendCompose(entry.m_id, positions);
+}
+
+void EquipComposeManager::AskEnhancedPieces(std::int32_t entryId, std::vector<std::int32_t> positions) {
+    UICommonHint* hint =
+        UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+    if (!hint)
+        return;
+    const auto close = [] {
+        UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+    };
+    hint->SetHint(HintType::Both | HintType::Text, kEnhancedPiecesText, GameHelpers::Language(70002), close,
+                  GameHelpers::Language(70001), [entryId, positions = std::move(positions), close] {
+                      close();
+                      SendCompose(entryId, positions);
+                  });
+}
+
+void EquipComposeManager::SendCompose(std::int32_t entryId, const std::vector<std::int32_t>& positions) {
     ProtoNetWorkMessage::c2gs_get_compose_item request;
-    request.set_id(entry.m_id);
+    request.set_id(entryId);
     for (std::int32_t pos : positions)
         request.add_itemid(pos);
     MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_get_compose_item);

@@ -51,4 +51,11 @@ public:
                             std::int32_t needNum);
     // A one-button notice.
     static void TipHint(const std::string& text);
+
+    // Asked before an equipment compose gives up a strengthened, inlaid or god-cast piece.
+    static constexpr const char* kEnhancedPiecesText = "材料中有强化、镶嵌或神铸过的装备，确定要合成吗？";
+
+private:
+    static void AskEnhancedPieces(std::int32_t entryId, std::vector<std::int32_t> positions);
+    static void SendCompose(std::int32_t entryId, const std::vector<std::int32_t>& positions);
 };

@@ -695,10 +695,11 @@ void EquipIntensifyLeft::SendRevert() {
     ProtoNetWorkMessage::c2gs_equip_revert msg;
     msg.set_index(Worn(*m_CurrentItem) ? 2 : 1);
     msg.set_equip_id(m_CurrentItem->ID());
-    ForgeSentItems::instance().Sent(ForgeSentItems::Revert, m_CurrentItem->ID());
+    ForgeSentItems::instance().Sent(
+        ForgeSentItems::Revert, m_CurrentItem->ID(),
+        ForgeSentItems::Spend{GameHelpers::Language(1011112), static_cast<float>(row->m_release_cost),
+                              AssetType::Coin});
     MapServer::instance().Send(&msg, GameCode::cmd_c2gs_equip_revert);
-    TrackEM::instance().OnEvent(TrackEventEnum::AssetChange, GameHelpers::Language(1011112), std::int32_t{1},
-                                static_cast<float>(row->m_release_cost), AssetType::Coin);
 }
 
 void EquipIntensifyLeft::ReverseCallBack() {

@@ -1,6 +1,7 @@
 #include "equip/forge/EquipRevertLeft.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/net/MapServer.h"
 #include "config/Strength_costDefManager.h"
@@ -14,7 +15,6 @@
 #include "items/model/Item.h"
 #include "items/store/EquipPart.h"
 #include "items/tips/UIGoodsTips.h"
-#include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "platform/BoxCollider.h"
 #include "platform/ClassRegistry.h"
@@ -300,13 +300,13 @@ void EquipRevertLeft::RevertCallBack() {
     ProtoNetWorkMessage::c2gs_equip_revert msg;
     msg.set_index(std::find(worn.begin(), worn.end(), m_CurrentItem->ID()) != worn.end() ? 2 : 1);
     msg.set_equip_id(m_CurrentItem->ID());
-    ForgeSentItems::instance().Sent(ForgeSentItems::Revert, m_CurrentItem->ID());
-    MapServer::instance().Send(&msg, GameCode::cmd_c2gs_equip_revert);
-    // The asset is the price's own currency.
+    // The asset is the price's own currency, reported once the server has reverted the piece.
+    std::optional<ForgeSentItems::Spend> spend;
     if (const Strength_costDef* row = PriceRow())
-        TrackEM::instance().OnEvent(TrackEventEnum::AssetChange, std::string("装备还原"), std::int32_t{1},
-                                    static_cast<float>(row->m_release_cost),
-                                    row->m_release_costType == kGold ? AssetType::Gold : AssetType::Coin);
+        spend = ForgeSentItems::Spend{"装备还原", static_cast<float>(row->m_release_cost),
+                                      row->m_release_costType == kGold ? AssetType::Gold : AssetType::Coin};
+    ForgeSentItems::instance().Sent(ForgeSentItems::Revert, m_CurrentItem->ID(), std::move(spend));
+    MapServer::instance().Send(&msg, GameCode::cmd_c2gs_equip_revert);
 }
 
 void EquipRevertLeft::EquipIconCallBack() {

@@ -5,6 +5,7 @@
 
 #include "core/Finder.h"
 #include "equip/forge/ForgeSentItems.h"
+#include "login/sdk/TrackEventManager.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
 
@@ -24,7 +25,11 @@ public:
         ForgeSentItems& sent = ForgeSentItems::instance();
         sent.m_replyItem = sent.Answered(kind);
     }
-    ~ReplyItem() { ForgeSentItems::instance().m_replyItem = 0; }
+    ~ReplyItem() {
+        ForgeSentItems& sent = ForgeSentItems::instance();
+        sent.m_replyItem = 0;
+        sent.m_replySpend.reset();
+    }
     ReplyItem(const ReplyItem&) = delete;
     ReplyItem& operator=(const ReplyItem&) = delete;
 };
@@ -62,6 +67,11 @@ void Processergs2c_equip_stars_up::process() {
 
 void Processergs2c_equip_revert::process() {
     const ReplyItem item(ForgeSentItems::Revert);
+    // The price is spent only when the server has reverted the piece.
+    if (m_ProtoObj->ret_code() == 0)
+        if (const auto& spend = ForgeSentItems::instance().m_replySpend)
+            TrackEM::instance().OnEvent(TrackEventEnum::AssetChange, spend->reason, std::int32_t{1},
+                                        spend->amount, spend->type);
     UIEM::instance().OnEvent<std::int32_t>(UIEventEnum::EquipRevertResult, m_ProtoObj->ret_code());
     UIEM::instance().OnEvent<std::int32_t>(UIEventEnum::EquipRevertResultInIntensify, m_ProtoObj->ret_code());
 }

@@ -40,6 +40,8 @@ public:
     // The uids of the requests still unanswered, oldest first: the server answers in order, so
     // each reply belongs to the front one, whatever was asked since.
     const std::deque<std::int64_t>& Pending() const { return m_pending; }
+    // A reply lost with a connection would otherwise be matched to the next request's item.
+    void ClearPending() { m_pending.clear(); }
 
 private:
     // The item of the oldest unanswered request, taken off the queue; none when it is neither worn

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "core/DebugHelper.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "login/sdk/TrackEventManager.h"
+#include "login/sdk/TrackGameSDKManager.h"
 #include "protocol/block_17xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/player/PlayerData.h"
@@ -53,6 +56,11 @@ std::vector<EquipSmritiDataMgr::ItemPtr> EquipSmritiDataMgr::GetEquipItems(Equip
 
 void EquipSmritiDataMgr::AcqEquipSmritiData(const ProtoNetWorkMessage::gs2c_equip_smriti& reply) {
     UIEventManager& ui = UIEM::instance();
+    std::optional<std::int32_t> cost;
+    if (!m_sentCosts.empty()) {
+        cost = m_sentCosts.front();
+        m_sentCosts.pop_front();
+    }
     const std::int32_t code = reply.ret_code();
     if (code != 0) {
         std::string text;
@@ -65,12 +73,29 @@ void EquipSmritiDataMgr::AcqEquipSmritiData(const ProtoNetWorkMessage::gs2c_equi
         ui.OnEvent(UIEventEnum::NewMessage, text);
         return;
     }
-    ui.OnEvent(UIEventEnum::EquipSmritiEffect, true);
     const PlayerData& player = GameHelpers::playerData();
+    std::vector<ItemPtr> items;
     for (const ProtoNetWorkMessage::smriti_change& change : reply.change_infos()) {
         ItemPtr item = player.m_equips.GetEquipMentItemByID(change.equip_id());
         if (!item)
             item = player.m_items.GetPackageItemByID(change.equip_id());
+        // Both pieces change or neither: one half-applied would show a strengthening nobody has.
+        if (item && !item->TakesBaseStrongAttribute(change.base_strong())) {
+            DebugHelper::LogError(DebugTypeEnum::UI,
+                                  Format("gs2c_equip_smriti: the strengthening of {0} names an attribute "
+                                         "twice; nothing applied",
+                                         change.equip_id()));
+            return;
+        }
+        items.push_back(std::move(item));
+    }
+    if (cost)
+        TrackEM::instance().OnEvent(TrackEventEnum::AssetChange, GameHelpers::Language(304500001),
+                                    std::int32_t{1}, static_cast<float>(*cost), AssetType::Coin);
+    ui.OnEvent(UIEventEnum::EquipSmritiEffect, true);
+    for (int i = 0; i < reply.change_infos_size(); ++i) {
+        const ProtoNetWorkMessage::smriti_change& change = reply.change_infos(i);
+        const ItemPtr& item = items[static_cast<std::size_t>(i)];
         if (item) {
             item->set_Bind(0);
             item->ChangeBaseStrongAttribute(&change.base_strong(), change.strong_level());

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/SingleInstance.h"
@@ -32,6 +34,12 @@ public:
         NextAfterSmritiItem = nullptr;
     }
 
+    // An inheritance request went out at that bound-coin price (none when the page had no price
+    // row); the price is reported once the server has made the inheritance.
+    void Sent(std::optional<std::int32_t> coinCost) { m_sentCosts.push_back(coinCost); }
+    // Replies lost with a connection or a role never come.
+    void ClearPending() { m_sentCosts.clear(); }
+
     // What may be chosen on a side: sources are strengthened pieces; targets are unstrengthened
     // pieces of at least the source's use level and quality. Carried ones first (only those the
     // player may wear), then worn ones; the piece already chosen on that side is left out.
@@ -44,4 +52,8 @@ public:
 
     // Passes the candidate filter for a level and quality (level below 1: any strengthened piece).
     static bool Passes(const Item& item, std::int32_t level, std::int32_t quality);
+
+private:
+    // The prices of the requests still unanswered, oldest first: the server answers in order.
+    std::deque<std::optional<std::int32_t>> m_sentCosts;
 };

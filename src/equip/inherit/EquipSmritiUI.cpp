@@ -1,5 +1,6 @@
 #include "equip/inherit/EquipSmritiUI.h"
 
+#include <optional>
 #include <string>
 
 #include "app/net/MapServer.h"
@@ -15,8 +16,6 @@
 #include "helpers/UIHelper.h"
 #include "items/tips/UIGoodsTips.h"
 #include "items/windows/characterEquipItem.h"
-#include "login/sdk/TrackEventManager.h"
-#include "login/sdk/TrackGameSDKManager.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -277,9 +276,6 @@ void EquipSmritiUI::SmritiBtnOnClick() {
     request.set_src_equip_id(source->ID());
     request.set_dest_index(IsWorn(*target) ? 2 : 1);
     request.set_dest_equip_id(target->ID());
+    data.Sent(CurDef ? std::optional<std::int32_t>(CurDef->m_gold_coin) : std::nullopt);
     MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_equip_smriti);
-    if (CurDef)
-        TrackEM::instance().OnEvent(TrackEventEnum::AssetChange, GameHelpers::Language(304500001),
-                                    std::int32_t{1}, static_cast<float>(CurDef->m_gold_coin),
-                                    AssetType::Coin);
 }

@@ -5,6 +5,7 @@
 #include "core/DebugHelper.h"
 #include "core/Finder.h"
 #include "growth/magic/MagicWuMgr.h"
+#include "helpers/Format.h"
 #include "ui/framework/UIEventManager.h"
 
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_magic_info);
@@ -19,6 +20,9 @@ void LogMessage(const google::protobuf::Message& msg) {
     if (DebugHelper::m_debug)
         DebugHelper::Log(DebugTypeEnum::MsgLog, msg.GetTypeName() + " : " + msg.ShortDebugString());
 }
+
+// The reward reply's code for a bag without room.
+constexpr int kRewardBagFull = 2;
 
 void Floating(const std::string& text) {
     UIEM::instance().OnEvent(UIEventEnum::NewMessage, text);
@@ -38,11 +42,18 @@ void Processergs2c_magic_level::process() {
     if (!m_ProtoObj)
         return;
     LogMessage(*m_ProtoObj);
-    if (m_ProtoObj->ret_code() == 1) {
-        Floating("材料不足");
-        return;
+    // Only a granted level-up carries the new row: a refusal must not move the shown gear.
+    switch (m_ProtoObj->ret_code()) {
+        case 0:
+            MagicWuMgr::instance().GetLevelUp(*m_ProtoObj);
+            break;
+        case 1:
+            Floating("材料不足");
+            break;
+        default:
+            Floating(Format("[ff0000]升级失败({0})[-]", m_ProtoObj->ret_code()));
+            break;
     }
-    MagicWuMgr::instance().GetLevelUp(*m_ProtoObj);
 }
 
 void Processergs2c_magic_reward::process() {
@@ -54,8 +65,10 @@ void Processergs2c_magic_reward::process() {
         MagicWuMgr::instance().GetHuanJiaAward();
     else if (code == 1)
         Floating("[ff0000]元宝不足[-]");
-    else
+    else if (code == kRewardBagFull)
         Floating("[ff0000]背包空间不足[-]");
+    else
+        Floating(Format("[ff0000]领取失败({0})[-]", code));
 }
 
 }  // namespace NetWorkMessage

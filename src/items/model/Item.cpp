@@ -685,14 +685,29 @@ void Item::SetEquipStart(std::int64_t equipStartID, std::int32_t bind) {
 void Item::ChangeBaseStrongAttribute(
     const google::protobuf::RepeatedPtrField<ProtoNetWorkMessage::properity>* list,
     std::int32_t strongLevel) {
-    m_baseStrongAttribute.Clear();
-    if (!list)
+    if (!list) {
+        m_baseStrongAttribute.Clear();
         return;
+    }
+    // Built aside, so that a refused list leaves the piece as it was.
+    AttrMap bonus;
     for (const auto& [key, value] : m_baseAttribute)
         for (const auto& line : *list)
-            if (line.id() == key && !m_baseStrongAttribute.Set(line.id(), line.value()))
+            if (line.id() == key && !bonus.Set(line.id(), line.value()))
                 throw std::runtime_error("strengthen list names an attribute twice");
+    m_baseStrongAttribute = std::move(bonus);
     m_strongLevel = strongLevel;
+}
+
+bool Item::TakesBaseStrongAttribute(
+    const google::protobuf::RepeatedPtrField<ProtoNetWorkMessage::properity>& list) const {
+    for (const auto& [key, value] : m_baseAttribute) {
+        int lines = 0;
+        for (const auto& line : list)
+            if (line.id() == key && ++lines > 1)
+                return false;
+    }
+    return true;
 }
 
 void Item::PreviewBaseStrongAttribute(std::int32_t id, std::int32_t strongLevel) {

@@ -172,9 +172,13 @@ public:
     void RecastItemStone(std::int32_t id, std::int32_t type);
     static void AssemblyEquipStarAttribute(std::int64_t itemID, AttrMap& list);
     void SetEquipStart(std::int64_t equipStartID, std::int32_t bind);
+    // Throws, leaving the piece unchanged, when the list names one of its attributes twice.
     void ChangeBaseStrongAttribute(
         const google::protobuf::RepeatedPtrField<ProtoNetWorkMessage::properity>* list,
         std::int32_t strongLevel);
+    // The list names none of the piece's attributes twice: ChangeBaseStrongAttribute takes it.
+    bool TakesBaseStrongAttribute(
+        const google::protobuf::RepeatedPtrField<ProtoNetWorkMessage::properity>& list) const;
     void PreviewBaseStrongAttribute(std::int32_t id, std::int32_t strongLevel);
     void ChangeBaseGodCastAttribute();
     void ChangeRandBaptizeAttribute(

@@ -125,6 +125,9 @@ void Guide::OnStart() {
         Engine::UI::EventListener::Get(use)->onClick = [this](Engine::SceneObject* go) {
             UseBtnCallBack(go);
         };
+    // The player's way out of any step.
+    if (Engine::SceneObject* over = OverBtn.Get())
+        Engine::UI::EventListener::Get(over)->onClick = [this](Engine::SceneObject*) { OverGuide(); };
     transform()->set_localPosition({0, 0, -1000});
     // The whole overlay draws and takes touches through the guide camera.
     Layer(sceneObject(), GuideLayer());
@@ -159,6 +162,7 @@ void Guide::ShowGuide() {
     Active(MoveGuide.Get(), false);
     Active(NewGoods.Get(), false);
     Active(OverBtn.Get(), true);
+    m_endWithoutTarget = false;
     if (index == kBirthStep) {
         TrackGameSDKManager::instance().CheckstartFTUE();
         Active(Birth.Get(), true);
@@ -192,11 +196,12 @@ void Guide::ShowGuide() {
                                  : std::string());
         }
     } else {
-        if (index != kNoSearchStep && !step.Pos.empty()) {
-            if (m_search.running())
-                StopRoutine(m_search);
+        if (m_search.running())
+            StopRoutine(m_search);
+        if (index != kNoSearchStep && !step.Pos.empty())
             m_search = StartRoutine(WaitTrans(step.Pos));
-        }
+        else
+            m_endWithoutTarget = true;  // nothing to press would end it
         TrackEM::instance().OnEvent(TrackEventEnum::StartGuide);
         return;
     }
@@ -241,6 +246,7 @@ Engine::Routine Guide::WaitTrans(std::string pos) {
         elapsed += Engine::Time::delta();
         if (elapsed >= kSearchSeconds) {
             DebugHelper::LogError(DebugTypeEnum::UI, Format("找不到路径{0}", pos), false);
+            m_endWithoutTarget = true;
             co_return;
         }
         co_await Engine::Seconds{Engine::Time::delta()};
@@ -329,6 +335,16 @@ void Guide::CloneTrans() {
 }
 
 void Guide::OnUpdate() {
+    if (m_endWithoutTarget) {
+        // A step with nothing to press ends rather than holding the player; the fly-shoes step
+        // waits for its route.
+        m_endWithoutTarget = false;
+        const UGuideData& data = UGuideData::instance();
+        if (!(data.IsFlyGuideTager && data.CurrentIndex == data.FlyGuideIndex)) {
+            OverGuide();
+            return;
+        }
+    }
     const int guide = GuideLayer();
     if (guide >= 0 && sceneObject()->layer() != guide)
         sceneObject()->set_layer(guide);
@@ -497,6 +513,7 @@ void Guide::UseBtnCallBack(Engine::SceneObject*) {
 }
 
 void Guide::OverGuide() {
+    m_endWithoutTarget = false;
     if (m_search.running())
         StopRoutine(m_search);
     Release(true);

@@ -25,7 +25,8 @@ class Texture;
 
 // The guide overlay: darkens the screen, finds the step's target by its path, lifts it onto the
 // guide layer so that it alone takes touches, frames it with a box, a finger, an arrow and a text,
-// and ends the step when the target is used.
+// and ends the step when the target is used, when the over button is pressed, or when the step has
+// no target to press.
 class Guide : public Engine::Behaviour {
 public:
     static constexpr float kSearchSeconds = 8;
@@ -95,6 +96,8 @@ private:
     void RemoveChangePos();
     void StopSkillSlotListen();
     Engine::RoutineHandle m_search;
+    // The step has no target to press (none asked, or none found in time): it ends next frame.
+    bool m_endWithoutTarget = false;
     bool m_subscribed = false;
     static const Engine::ClassInfo<Guide> s_class;
 };

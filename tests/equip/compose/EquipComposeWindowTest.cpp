@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "../../helpers/HelpersTestSupport.h"
 #include "../../ui/UITestWorld.h"
 #include "config/ItemDefManager.h"
 #include "config/LanguageManager.h"
@@ -14,9 +15,11 @@
 #include "equip/compose/EquipComposeManager.h"
 #include "equip/compose/UIEquipCompose.h"
 #include "platform/Log.h"
+#include "platform/ui/EventListener.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "protocol/block_321xx.pb.h"
+#include "ui/widgets/UICommonHint.h"
 #include "world/player/PlayerData.h"
 
 namespace {
@@ -69,7 +72,8 @@ protected:
         player.m_info.m_career = 1;
         player.m_info.m_sex = 1;
         player.m_items.set_CurGridNum(50);
-        Start({{"UIEquipCompose", DataFile("UI/UIEquipCompose.xml")}});
+        Start({{"UIEquipCompose", DataFile("UI/UIEquipCompose.xml")},
+               {"UICommonHint", DataFile("UI/UICommonHint.xml")}});
     }
     static void Carry(std::int64_t uid, int itemId, int slot) {
         ProtoNetWorkMessage::item_info r;
@@ -117,6 +121,56 @@ TEST_F(EquipComposeWindowTest, EquipmentRows_CountsAndARowWithoutTheSexsAwardHid
     EXPECT_EQ(row.mName->text(), "");
     EXPECT_EQ(row.mHave->text(), "");
     EXPECT_FALSE(row.mComposeBtn->active()) << "no compose of an earlier entry's result";
+}
+
+// Four pieces where three are asked: the plain ones go first; with two plain ones the third is a
+// strengthened piece, given up only once the player agrees.
+TEST_F(EquipComposeWindowTest, EquipmentCompose_AsksBeforeGivingUpAnEnhancedPiece) {
+    Carry(10, kPiece, 0);
+    Carry(11, kPiece, 1);
+    Carry(12, kPiece, 2);
+    Carry(13, kPiece, 3);
+    PlayerData& player = GameGlobalData::instance().playerData();
+    player.m_items.GetPackageItemByID(10)->SetStrongLevel(2);
+    player.m_items.GetPackageItemByID(12)->set_GodCastLevel(1);
+    EquipCompose* content = OpenWith({1});
+    ASSERT_NE(content, nullptr);
+    EquipCompose::EquipComposeItem& row = *content->mComposeImteList[0];
+    SentFrames sent;
+    ASSERT_TRUE(sent.connected());
+    const auto press = [&] {
+        auto* listener = Engine::UI::EventListener::Get(row.mComposeBtn.Get());
+        ASSERT_TRUE(listener->onClick);
+        listener->onClick(row.mComposeBtn.Get());
+        world.Step(3, 1.0f / 30.0f);
+    };
+    const auto positions = [&] {
+        std::vector<std::vector<int>> all;
+        for (const auto& frame : sent.Frames()) {
+            ProtoNetWorkMessage::c2gs_get_compose_item msg;
+            EXPECT_TRUE(msg.ParseFromString(frame.body));
+            all.emplace_back(msg.itemid().begin(), msg.itemid().end());
+        }
+        return all;
+    };
+    press();
+    EXPECT_TRUE(positions().empty()) << "nothing goes before the player agrees";
+    UICommonHint* hint = ui().GetUI<UICommonHint>();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->sceneObject()->activeInHierarchy());
+    EXPECT_EQ(CommonHint::g_text, EquipComposeManager::kEnhancedPiecesText);
+    CommonHint::g_leftEvent();
+    world.Step(3, 1.0f / 30.0f);
+    EXPECT_TRUE(positions().empty()) << "cancelled";
+    press();
+    CommonHint::g_rightEvent();
+    EXPECT_EQ(positions(), (std::vector<std::vector<int>>{{1, 3, 0}})) << "plain pieces first";
+
+    // Three plain pieces are enough: nothing to ask.
+    player.m_items.GetPackageItemByID(10)->SetStrongLevel(0);
+    sent.Clear();
+    press();
+    EXPECT_EQ(positions(), (std::vector<std::vector<int>>{{0, 1, 3}}));
 }
 
 }  // namespace

@@ -101,9 +101,7 @@ protected:
         UIEM::instance().RemoveEvent<std::string>(UIEventEnum::NewMessage, this, nullptr);
         TrackEM::instance().RemoveEvent<std::string, std::int32_t, float, AssetType>(
             TrackEventEnum::AssetChange, this, nullptr);
-        for (auto kind : {ForgeSentItems::Intensify, ForgeSentItems::StarsUp, ForgeSentItems::Revert})
-            while (ForgeSentItems::instance().Answered(kind)) {
-            }
+        ForgeSentItems::instance().Clear();
     }
     static PlayerData& Player() { return GameGlobalData::instance().playerData(); }
     static std::shared_ptr<Item> Make(std::int64_t uid, int itemId, int level, int cap, int slot = 0) {
@@ -338,6 +336,15 @@ TEST_F(EquipIntensifyLeftTest, Revert_WithoutThePriceRowNothingIsAskedOnlyLogged
     const auto frames = sent.Frames();
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0].id, static_cast<int>(GameCode::cmd_c2gs_equip_revert));
+    EXPECT_TRUE(spent.empty()) << "nothing is spent before the server reverts";
+    // A refusal spends nothing; the price of a revert the server made is reported once.
+    ProtoNetWorkMessage::gs2c_equip_revert reply;
+    reply.set_ret_code(1);
+    Handle<NetWorkMessage::Processergs2c_equip_revert>(reply);
+    EXPECT_TRUE(spent.empty());
+    page->ReverseCallBack();
+    reply.set_ret_code(0);
+    Handle<NetWorkMessage::Processergs2c_equip_revert>(reply);
     EXPECT_EQ(spent, (std::vector<std::string>{"200"}));
     ui().RemoveDontShowAgain("EquipRevertTip");
 }
@@ -366,7 +373,7 @@ TEST_F(EquipIntensifyLeftTest, RevertPage_PriceInItsCurrencyAndTheReplyOnItsOwnI
     Select(carried);
     EXPECT_EQ(page->m_costSprite->spriteName(), "ui_common_icon_jinbi");
     page->RevertCallBack();
-    EXPECT_EQ(kinds, (std::vector<AssetType>{AssetType::Gold, AssetType::Coin}));
+    EXPECT_TRUE(kinds.empty()) << "nothing is spent before the server reverts";
     const auto frames = sent.Frames();
     ASSERT_EQ(frames.size(), 2u);
     ProtoNetWorkMessage::c2gs_equip_revert ask;
@@ -379,6 +386,7 @@ TEST_F(EquipIntensifyLeftTest, RevertPage_PriceInItsCurrencyAndTheReplyOnItsOwnI
     ProtoNetWorkMessage::gs2c_equip_revert reply;
     reply.set_ret_code(0);
     Handle<NetWorkMessage::Processergs2c_equip_revert>(reply);
+    EXPECT_EQ(kinds, std::vector<AssetType>{AssetType::Gold}) << "the worn piece's price, in gold";
     EXPECT_EQ(worn->iStrongLevel(), 0);
     EXPECT_EQ(worn->CurrentStarsLimit(), 8);
     EXPECT_EQ(carried->iStrongLevel(), 2);
@@ -399,6 +407,7 @@ TEST_F(EquipIntensifyLeftTest, RevertPage_PriceInItsCurrencyAndTheReplyOnItsOwnI
     Handle<NetWorkMessage::Processergs2c_equip_revert>(reply);
     EXPECT_EQ(carried->iStrongLevel(), 2);
     EXPECT_EQ(messages, (std::vector<std::string>{"1011111", "1011111"}));  // both pages tell it
+    EXPECT_EQ(kinds.size(), 1u) << "the refused revert spent nothing";
 }
 
 }  // namespace

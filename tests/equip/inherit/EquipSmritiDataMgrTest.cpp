@@ -6,8 +6,12 @@
 #include "config/ItemDefManager.h"
 #include "config/TableWriter.h"
 #include "config/tables/Items.h"
+#include "core/OrderedMap.h"
 #include "equip/inherit/EquipSmritiDataMgr.h"
 #include "equip/inherit/Processergs2c_equip_smriti.h"
+#include "login/sdk/TrackEventManager.h"
+#include "login/sdk/TrackGameSDKManager.h"
+#include "platform/Log.h"
 #include "protocol/block_17xxx.pb.h"
 
 namespace {
@@ -173,6 +177,66 @@ TEST_F(EquipSmritiDataMgrTest, RefusalCodes_ShowTheirTextAndChangeNothing) {
     EXPECT_EQ(src->Level(), 5);
     EXPECT_EQ(src->Bind(), 1);
     EXPECT_TRUE(events.empty());
+}
+
+// The price goes to analytics when the server made the inheritance, and only then.
+TEST_F(EquipSmritiDataMgrTest, Price_ReportedOnTheSuccessReplyNotOnARefusal) {
+    Piece(1, 201, 0, 5, false);
+    Piece(2, 202, 1, 0, false);
+    std::vector<float> spent;
+    TrackEM::instance().AddEvent<std::string, std::int32_t, float, AssetType>(
+        TrackEventEnum::AssetChange, this, nullptr,
+        [&](const std::string&, std::int32_t, float price, AssetType type) {
+            spent.push_back(type == AssetType::Coin ? price : -1);
+        });
+    Data().ClearPending();
+    Data().Sent(3000);
+    Data().Sent(4000);
+    auto refused = Success(1, 2);
+    refused.set_ret_code(3);
+    Deliver<NetWorkMessage::Processergs2c_equip_smriti>(refused);
+    EXPECT_TRUE(spent.empty());
+    Deliver<NetWorkMessage::Processergs2c_equip_smriti>(Success(1, 2));
+    EXPECT_EQ(spent, std::vector<float>{4000}) << "each reply answers its own request";
+    Data().Sent(std::nullopt);
+    Deliver<NetWorkMessage::Processergs2c_equip_smriti>(Success(1, 2));
+    EXPECT_EQ(spent.size(), 1u) << "a request without a price row reports nothing";
+    TrackEM::instance().RemoveEvent<std::string, std::int32_t, float, AssetType>(TrackEventEnum::AssetChange,
+                                                                                 this, nullptr);
+}
+
+// A reply the second piece cannot take changes neither piece: no strengthening is lost or doubled.
+TEST_F(EquipSmritiDataMgrTest, ReplyASecondPieceCannotTake_ChangesNeither) {
+    auto withBase = [](std::int64_t uid, int itemId, int slot, int strong) {
+        auto r = Record(uid, itemId, slot);
+        r.set_strong_level(strong);
+        r.set_bind(1);
+        auto* line = r.add_based();
+        line->set_id(7);
+        line->set_value(10);
+        auto* bonus = r.add_base_strong();
+        bonus->set_id(7);
+        bonus->set_value(strong);
+        return Bag(r);
+    };
+    const auto src = withBase(1, 201, 0, 5);
+    const auto dest = withBase(2, 202, 1, 0);
+    auto reply = Success(1, 2);
+    for (int value : {5, 6}) {
+        auto* line = reply.mutable_change_infos(1)->add_base_strong();
+        line->set_id(7);
+        line->set_value(value);
+    }
+    Deliver<NetWorkMessage::Processergs2c_equip_smriti>(reply);
+    EXPECT_EQ(src->Level(), 5);
+    EXPECT_EQ(src->Bind(), 1);
+    EXPECT_EQ(dest->Level(), 0);
+    OrderedMap<std::int32_t, std::string> bonus;
+    src->GetBaseStrongAttribute(bonus);
+    EXPECT_NE(bonus.Find(7), nullptr) << "the source keeps its strengthening";
+    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(Engine::Log::Contains("names an attribute twice"));
 }
 
 }  // namespace

@@ -209,12 +209,18 @@ TEST_F(EquipSmritiUITest, InheritButton_ShortOfBoundCoinsAsksToBuyElseSendsAndRe
     EXPECT_TRUE(spent.empty());
     Player().m_bindCoin = 3000;
     UIEM::instance().OnEvent(UIEventEnum::EquipSmritiUI);
+    EquipSmritiDataMgr::instance().ClearPending();
     Click(page->m_smritiBtn.Get());
     const auto request = sent.Only<ProtoNetWorkMessage::c2gs_equip_smriti>(17058);
     EXPECT_EQ(request.src_equip_id(), 1);
     EXPECT_EQ(request.src_index(), 2);
     EXPECT_EQ(request.dest_equip_id(), 2);
     EXPECT_EQ(request.dest_index(), 1);
+    EXPECT_TRUE(spent.empty()) << "nothing is spent before the server answers";
+    ProtoNetWorkMessage::gs2c_equip_smriti done;
+    done.add_change_infos()->set_equip_id(1);
+    done.add_change_infos()->set_equip_id(2);
+    EquipSmritiDataMgr::instance().AcqEquipSmritiData(done);
     EXPECT_EQ(spent, std::vector<float>{3000});
     TrackEM::instance().RemoveEvent<std::string, std::int32_t, float, AssetType>(TrackEventEnum::AssetChange,
                                                                                  this, nullptr);

@@ -75,12 +75,19 @@ TEST_F(MagicWuMgrTest, LevelReplies_ChangeTheirOwnItemOrShowTheShortage) {
     EXPECT_EQ(mgr().m_curMagicInfo->weapon_id(), 1001);
     EXPECT_TRUE(mgr().isLevelUp);
 
-    reply.set_ret_code(1);
-    reply.set_type(1);
-    reply.set_cur_id(1005);
-    MagicDeliver<NetWorkMessage::Processergs2c_magic_level>(reply);
-    EXPECT_EQ(mgr().m_curMagicInfo->weapon_id(), 1001);
-    EXPECT_EQ(messages, std::vector<std::string>{"材料不足"});
+    // A refusal of any kind keeps the shown gear where it is.
+    mgr().isLevelUp = false;
+    for (const auto& [code, text] : {std::pair{1, "材料不足"}, std::pair{2, "[ff0000]升级失败(2)[-]"},
+                                     std::pair{-3, "[ff0000]升级失败(-3)[-]"}}) {
+        messages.clear();
+        reply.set_ret_code(code);
+        reply.set_type(1);
+        reply.set_cur_id(0);
+        MagicDeliver<NetWorkMessage::Processergs2c_magic_level>(reply);
+        EXPECT_EQ(mgr().m_curMagicInfo->weapon_id(), 1001) << code;
+        EXPECT_EQ(messages, std::vector<std::string>{text});
+    }
+    EXPECT_FALSE(mgr().isLevelUp);
 }
 
 TEST_F(MagicWuMgrTest, RewardReply_MarksTheAskedBossEvenWhenTheSelectionMoved) {
@@ -105,7 +112,8 @@ TEST_F(MagicWuMgrTest, RewardReply_MarksTheAskedBossEvenWhenTheSelectionMoved) {
     EXPECT_EQ(refreshed, 2);
 
     for (const auto& [code, text] :
-         {std::pair{1, "[ff0000]元宝不足[-]"}, std::pair{5, "[ff0000]背包空间不足[-]"}}) {
+         {std::pair{1, "[ff0000]元宝不足[-]"}, std::pair{2, "[ff0000]背包空间不足[-]"},
+          std::pair{5, "[ff0000]领取失败(5)[-]"}}) {
         messages.clear();
         reply.set_ret_code(code);
         MagicDeliver<NetWorkMessage::Processergs2c_magic_reward>(reply);

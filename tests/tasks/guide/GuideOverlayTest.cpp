@@ -8,6 +8,7 @@
 #include "core/GameGlobalData.h"
 #include "core/TimeTaskManager.h"
 #include "items/model/Item.h"
+#include "items/store/ItemManager.h"
 #include "platform/Layers.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
@@ -95,17 +96,74 @@ TEST_F(GuideOverlayTest, TargetFound_IsLiftedAFrameLater_AndPutBackWhenPressed) 
     EXPECT_EQ(ownClicks, 2);
 }
 
-TEST_F(GuideOverlayTest, TargetMissing_SearchGivesUpAfterEightSeconds) {
-    Steps({{32, 6, 9, 0, "Hud/Nowhere"}});
+TEST_F(GuideOverlayTest, TargetMissing_SearchGivesUpAfterEightSeconds_AndTheStepEnds) {
+    Steps({{32, 6, 9, 33, "Hud/Nowhere"}, {33}});
     GuideData().TriggerGuide(T::AcceptTask, 9);
     Frames(70, 0.1f);
     EXPECT_EQ(Engine::Log::Count("找不到路径Hud/Nowhere"), 0u) << "still searching at 7 s";
+    EXPECT_TRUE(GuideData().IsGuideIng);
     Frames(15, 0.1f);
     EXPECT_EQ(Engine::Log::Count("找不到路径Hud/Nowhere"), 1u);
-    EXPECT_TRUE(GuideData().IsGuideIng) << "the step stays shown without a highlight";
+    Frames(2);
+    EXPECT_FALSE(GuideData().IsGuideIng) << "nothing holds the player";
+    EXPECT_FALSE(OverlayShown());
+    EXPECT_TRUE(ClickCheck::NeedCheck()) << "world taps are back";
+    EXPECT_EQ(GuideData().CurrentIndex, 32) << "no next step follows a step nobody could press";
     Target("Nowhere");
     Frames(10);
     EXPECT_FALSE(Overlay()->TriggerTrans);
+}
+
+// The over button ends whatever step is shown, a lifted target going back to its place.
+TEST_F(GuideOverlayTest, OverButton_EndsTheStepAndFreesThePlayer) {
+    Engine::SceneObject* target = Target("Bag");
+    Steps({{30, 6, 9, 31, "Hud/Bag"}, {31}});
+    GuideData().TriggerGuide(T::AcceptTask, 9);
+    Frames(10);
+    Guide* overlay = Overlay();
+    ASSERT_TRUE(overlay);
+    ASSERT_TRUE(overlay->TriggerTrans);
+    Engine::SceneObject* over = overlay->OverBtn.Get();
+    ASSERT_TRUE(over && over->activeInHierarchy());
+    EXPECT_EQ(over->layer(), GuideLayer()) << "the guide camera reaches it";
+    auto* listener = Engine::UI::EventListener::Get(over);
+    ASSERT_TRUE(listener->onClick);
+    listener->onClick(over);
+    Frames(2);
+    EXPECT_FALSE(GuideData().IsGuideIng);
+    EXPECT_FALSE(OverlayShown());
+    EXPECT_TRUE(ClickCheck::NeedCheck());
+    EXPECT_EQ(target->layer(), Engine::Layers::kUI);
+    EXPECT_FALSE(target->GetComponent<Engine::UI::Panel>());
+    EXPECT_FALSE(GuideData().HavThisGuide(30)) << "recorded as over";
+    EXPECT_TRUE(GuideData().OverGroup.empty()) << "the record went out";
+    EXPECT_EQ(GuideData().CurrentIndex, 30) << "skipped, not followed";
+    Engine::UI::EventListener::Get(target)->onClick(target);
+    EXPECT_EQ(ownClicks, 1) << "the target is the player's again";
+}
+
+// Step 8 and a step without a path have nothing to press: they end at the next frame; the
+// fly-shoes step waits for its route.
+TEST_F(GuideOverlayTest, StepWithoutATarget_EndsUnlessItIsTheFlyShoesStep) {
+    Steps({{8, 6, 9}, {40, 6, 10}, {88}});
+    for (int trigger : {9, 10}) {
+        SCOPED_TRACE(trigger);
+        GuideData().TriggerGuide(T::AcceptTask, trigger);
+        ASSERT_TRUE(GuideData().IsGuideIng);
+        Frames(10);
+        EXPECT_FALSE(GuideData().IsGuideIng);
+        EXPECT_FALSE(OverlayShown());
+    }
+    ItemManager& bag = GameGlobalData::instance().playerData().m_items;
+    bag.set_CurGridNum(10);
+    auto shoes = std::make_shared<Item>();
+    shoes->m_ItemID = GuideData().FlyItemID;
+    shoes->m_count = std::make_shared<Counter>(1);
+    bag.AddItem(shoes);
+    GuideData().TriggerFluGuide();
+    ASSERT_EQ(GuideData().CurrentIndex, 88);
+    Frames(5);
+    EXPECT_TRUE(GuideData().IsGuideIng) << "ends with its route";
 }
 
 TEST_F(GuideOverlayTest, StepThree_EndsOnADragEnd_NotOnAClick) {
