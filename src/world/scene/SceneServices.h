@@ -16,9 +16,10 @@ class PortalXmlConfig;
 
 namespace Scene {
 
-// What the map change asks of the parts of the client that are not built yet, one group per
-// neighbouring part. A hook left empty does nothing (or answers its neutral value), so a change
-// runs through all its steps without them; those parts set their hooks when they come.
+// What the map change asks of the parts of the client above the scene layer, one group per
+// neighbouring part: each part sets its hooks when it starts, so the scene code includes none of
+// them. A hook left empty does nothing (or answers its neutral value), so a change runs through
+// all its steps in a test that sets only the hooks it watches.
 struct SceneServices {
     // The loading window: opened by the first step, its progress set by every step, closed by
     // the arrival.
@@ -59,7 +60,7 @@ struct SceneServices {
         std::function<void(const PortalXmlConfig&)> createPorClickPos;
     } mapThings;
 
-    // Windows of features not built yet, by class name.
+    // Windows of features above the scene layer, by class name.
     struct Windows {
         std::function<void(const std::string&)> open;
         std::function<void(const std::string&)> close;
