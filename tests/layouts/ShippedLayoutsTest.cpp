@@ -46,6 +46,8 @@
 #include "world/player/PlayerData.h"
 #include "world/scene/SceneGroup.h"
 
+#include "support/ShippedWindow.h"
+
 // The layouts as the client ships them (data/UI), and every window the window manager can open,
 // opened from its layout on the sample data pack as the client opens it.
 namespace shipped_layouts {
@@ -53,7 +55,6 @@ namespace shipped_layouts {
 namespace fs = std::filesystem;
 
 const fs::path kData = fs::path(ORRIN_SOURCE_DIR) / "data";
-const fs::path kPacked = fs::path(ORRIN_BINARY_DIR) / "resources";
 
 // Faults that work on other branches is mending; each entry is removed with its fix. Entries are
 // "Window: path looked up" or "file: object path: Class" as the tests report them.
@@ -127,41 +128,8 @@ TEST(ShippedLayouts, BareCheck_CatchesAPlantedBareComponent) {
     EXPECT_EQ(bare, std::vector<std::string>{"UI/Planted.xml: W/A: CimeliaDes"});
 }
 
-// The sample data pack as the client reads it, its UI root, a player record and a game
-// connection that records what is sent.
-class ShippedWindowsTest : public ::testing::Test {
+class ShippedWindowsTest : public ShippedWindowTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(fs::is_directory(kPacked / "ConfigFiles")) << "the data pack is not built";
-        Engine::Paths::SetResourceRoot(kPacked);
-        // The entry object is there for the windows that ask it the server time, switched off:
-        // the start-up steps it runs would load the tables again under the open windows.
-        if (WinMain* entry = WinMain::instance())
-            entry->set_enabled(false);
-        ASSERT_TRUE(OrrinCommon::ResLoader::ResourceSystem::Init(nullptr));
-        Configure::LoadConfigure("ConfigFiles/");
-        SceneGroupInstance::instance().LoadFile("Xml/");
-        auto prefab = Engine::Resources::Load<Engine::Prefab>("UI/UIRoot");
-        ASSERT_TRUE(prefab);
-        prefab->InstantiateScene();
-        ASSERT_TRUE(UIRootInstrance::instance()->Center);
-        GamePlayerInfo& info = GameGlobalData::instance().playerData().m_info;
-        info.m_ID = 1001;
-        info.m_name = "Hero";
-        info.m_level = 60;
-        info.m_career = 1;
-        info.m_sex = 1;
-        sent.emplace();
-    }
-    void TearDown() override { Engine::SetFindMissHook({}); }
-
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            world.Step(1, 1.0f / 30);
-            TimeTaskManager::instance().Update();
-        }
-    }
-
     // Every registered class whose object the window manager drives.
     static std::vector<std::string> WindowClasses() {
         std::vector<std::string> out;
@@ -176,35 +144,6 @@ protected:
         std::sort(out.begin(), out.end());
         return out;
     }
-
-    Engine::SceneObject* Node(Engine::Component* window, const std::string& path) {
-        Engine::Transform* t = window ? window->transform()->Find(path) : nullptr;
-        return t ? t->sceneObject() : nullptr;
-    }
-    std::string Text(Engine::Component* window, const std::string& path) {
-        Engine::SceneObject* o = Node(window, path);
-        auto* label = o ? o->GetComponent<Engine::UI::Label>() : nullptr;
-        return label ? label->text() : "<none>";
-    }
-    std::string SpriteName(Engine::Component* window, const std::string& path) {
-        Engine::SceneObject* o = Node(window, path);
-        auto* sprite = o ? o->GetComponent<Engine::UI::Sprite>() : nullptr;
-        return sprite ? sprite->spriteName() : "<none>";
-    }
-    // A touch on the widget's middle, through the event cameras as a player's finger goes.
-    void Tap(Engine::Component* window, const std::string& path) {
-        Engine::SceneObject* o = Node(window, path);
-        ASSERT_NE(o, nullptr) << path;
-        Engine::Vector2 at;
-        ASSERT_TRUE(AutoLoginDriver::ScreenPointOf(o, at)) << path;
-        Engine::InputDriver::BeginTouch(1, at);
-        Frames(1);
-        Engine::InputDriver::EndTouch(1);
-        Frames(3);
-    }
-
-    Engine::TestWorld world;
-    std::optional<SentFrames> sent;
 };
 
 // The castle-war window from its layout on the sample data: its second tab shows the ten parts
