@@ -15,6 +15,7 @@
 #include "config/FobiddenWordDefManager.h"
 #include "config/KeywordDefManager.h"
 #include "config/TableWriter.h"
+#include "config/WordMatcher.h"
 #include "config/tables/GuildTeamChat.h"
 #include "core/resources/ResourceSystem.h"
 #include "platform/Log.h"
@@ -98,6 +99,20 @@ void BM_SendChecksWordByWord(benchmark::State& state) {
     }
     state.SetLabel("5000 words and keys, word by word");
 }
+// What the first search after a load pays: the search made over the 5,000 words.
+void BM_ForbiddenWordsFirstSearch(benchmark::State& state) {
+    Engine::TestWorld world;
+    Engine::Log::SetEcho(false);
+    WordTables(static_cast<int>(state.range(0)));
+    const auto& table = FobiddenWordDefManagerInstance::instance();
+    WordMatcher matcher;
+    for (auto _ : state) {
+        matcher.Build(table.words());
+        benchmark::DoNotOptimize(matcher.AnyIn("a line"));
+    }
+}
+BENCHMARK(BM_ForbiddenWordsFirstSearch)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
 BENCHMARK(BM_SendChecksWordByWord)->Arg(5000)->MinWarmUpTime(0.2)->Unit(benchmark::kMicrosecond);
 
 void BM_PushedMessages(benchmark::State& state) {

@@ -25,8 +25,10 @@ void WordMatcher::Build(const std::vector<std::string_view>& words) {
     Clear();
     m_words = words.size();
     m_sameText.assign(words.size(), kNoWord);
-    // The trie first, with edges that can grow; then laid out flat, each node's edges by byte.
-    std::vector<std::vector<std::pair<unsigned char, std::uint32_t>>> edges(1);
+    // The trie first, each node's children a list kept in byte order; then laid out flat.
+    std::vector<std::uint32_t> firstChild(1, 0);
+    std::vector<std::uint32_t> nextSibling(1, 0);
+    std::vector<unsigned char> byteOf(1, 0);
     std::vector<std::uint32_t> wordAt(1, kNoWord);
     std::vector<std::uint32_t> lastOfText(1, kNoWord);
     for (std::uint32_t w = 0; w < words.size(); ++w) {
@@ -35,20 +37,24 @@ void WordMatcher::Build(const std::vector<std::string_view>& words) {
         std::uint32_t node = 0;
         for (const char c : words[w]) {
             const auto byte = static_cast<unsigned char>(c);
-            std::uint32_t next = 0;
-            for (const auto& [b, target] : edges[node])
-                if (b == byte) {
-                    next = target;
-                    break;
-                }
-            if (next == 0) {
-                next = static_cast<std::uint32_t>(edges.size());
-                edges[node].emplace_back(byte, next);
-                edges.emplace_back();
+            // 0 ends a list: the root is nobody's child.
+            std::uint32_t before = 0;
+            std::uint32_t at = firstChild[node];
+            while (at != 0 && byteOf[at] < byte) {
+                before = at;
+                at = nextSibling[at];
+            }
+            if (at == 0 || byteOf[at] != byte) {
+                const auto added = static_cast<std::uint32_t>(byteOf.size());
+                firstChild.push_back(0);
+                nextSibling.push_back(at);
+                byteOf.push_back(byte);
                 wordAt.push_back(kNoWord);
                 lastOfText.push_back(kNoWord);
+                (before == 0 ? firstChild[node] : nextSibling[before]) = added;
+                at = added;
             }
-            node = next;
+            node = at;
         }
         if (wordAt[node] == kNoWord)
             wordAt[node] = w;
@@ -56,27 +62,26 @@ void WordMatcher::Build(const std::vector<std::string_view>& words) {
             m_sameText[lastOfText[node]] = w;
         lastOfText[node] = w;
     }
-    m_nodes.resize(edges.size());
-    for (std::size_t n = 0; n < edges.size(); ++n) {
-        auto& list = edges[n];
-        std::sort(list.begin(), list.end());
+    const std::size_t count = byteOf.size();
+    m_nodes.resize(count);
+    m_edgeBytes.reserve(count - 1);
+    m_edgeTargets.reserve(count - 1);
+    for (std::size_t n = 0; n < count; ++n) {
         m_nodes[n].firstEdge = static_cast<std::uint32_t>(m_edgeBytes.size());
-        m_nodes[n].edgeCount = static_cast<std::uint32_t>(list.size());
         m_nodes[n].word = wordAt[n];
-        for (const auto& [b, target] : list) {
-            m_edgeBytes.push_back(b);
-            m_edgeTargets.push_back(target);
+        for (std::uint32_t c = firstChild[n]; c != 0; c = nextSibling[c]) {
+            m_edgeBytes.push_back(byteOf[c]);
+            m_edgeTargets.push_back(c);
         }
+        m_nodes[n].edgeCount = static_cast<std::uint32_t>(m_edgeBytes.size()) - m_nodes[n].firstEdge;
     }
-    for (const auto& [b, target] : edges[0])
-        m_root[b] = target;
+    for (std::uint32_t c = firstChild[0]; c != 0; c = nextSibling[c])
+        m_root[byteOf[c]] = c;
     // Fall-back links breadth first: a node's link is found from its parent's, which is shallower.
     std::vector<std::uint32_t> queue;
-    queue.reserve(m_nodes.size());
-    for (const auto& [b, target] : edges[0]) {
-        m_nodes[target].fail = 0;
-        queue.push_back(target);
-    }
+    queue.reserve(count);
+    for (std::uint32_t c = firstChild[0]; c != 0; c = nextSibling[c])
+        queue.push_back(c);
     for (std::size_t head = 0; head < queue.size(); ++head) {
         const std::uint32_t u = queue[head];
         Node& node = m_nodes[u];
@@ -93,7 +98,8 @@ std::uint32_t WordMatcher::Child(std::uint32_t node, unsigned char byte) const {
     const Node& n = m_nodes[node];
     const unsigned char* first = m_edgeBytes.data() + n.firstEdge;
     const unsigned char* last = first + n.edgeCount;
-    const unsigned char* at = n.edgeCount <= 8 ? std::find(first, last, byte) : std::lower_bound(first, last, byte);
+    const unsigned char* at =
+        n.edgeCount <= 8 ? std::find(first, last, byte) : std::lower_bound(first, last, byte);
     if (at == last || *at != byte)
         return 0;
     return m_edgeTargets[static_cast<std::size_t>(at - m_edgeBytes.data())];

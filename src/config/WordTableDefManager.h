@@ -22,23 +22,31 @@ public:
             LoadRows(reader);
         } catch (...) {
             // The rows read before the fault stay, and are searched for.
-            BuildMatcher();
+            CollectWords();
             throw;
         }
-        BuildMatcher();
+        CollectWords();
     }
 
     // The words in file order; word i of matcher() is words()[i].
     const std::vector<std::string_view>& words() const { return m_words; }
-    const WordMatcher& matcher() const { return m_matcher; }
+    // Made on the first search, not in the load: start-up does not wait for it.
+    const WordMatcher& matcher() const {
+        if (!m_matcherBuilt) {
+            m_matcher.Build(m_words);
+            m_matcherBuilt = true;
+        }
+        return m_matcher;
+    }
 
 private:
-    void BuildMatcher() {
+    void CollectWords() {
         m_words.clear();
         m_words.reserve(this->m_data.size());
         for (const auto& entry : this->m_data)
             m_words.emplace_back(std::string_view(entry.second.*Word));
-        m_matcher.Build(m_words);
+        m_matcher.Clear();
+        m_matcherBuilt = false;
     }
 
     void LoadRows(TableReader& reader) {
@@ -47,6 +55,7 @@ private:
         this->OnClear();
         m_words.clear();
         m_matcher.Clear();
+        m_matcherBuilt = false;
         reader.CheckTextsByRow();
         while (!reader.AtEnd()) {
             reader.BeginRow();
@@ -74,5 +83,6 @@ private:
     }
 
     std::vector<std::string_view> m_words;
-    WordMatcher m_matcher;
+    mutable WordMatcher m_matcher;
+    mutable bool m_matcherBuilt = false;
 };

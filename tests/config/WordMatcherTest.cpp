@@ -22,23 +22,17 @@ std::vector<std::uint32_t> ByFind(const std::vector<std::string_view>& words, st
 TEST(WordMatcher, FindsWhatASearchWordByWordFinds) {
     // Words inside words, words that share a start or an end, a repeated word, an empty one,
     // bytes past ASCII (UTF-8 and not), case.
-    const std::vector<std::string_view> words = {
-        "he", "she", "his", "hers", "", "abc", "bc", "c", "abcd", "she", "外挂", "挂", "\xff\x80", "Cheat", "cheat"};
+    const std::vector<std::string_view> words = {"he",   "she", "his",      "hers",  "",
+                                                 "abc",  "bc",  "c",        "abcd",  "she",
+                                                 "外挂", "挂",  "\xff\x80", "Cheat", "cheat"};
     struct Case {
         std::string_view text;
         std::vector<std::uint32_t> want;
     };
     const std::vector<Case> cases = {
-        {"", {}},
-        {"ushers", {0, 1, 3, 9}},
-        {"xabcdx", {5, 6, 7, 8}},
-        {"ab", {}},
-        {"a cheat!", {14}},
-        {"a Cheat!", {13}},
-        {"用外挂的", {10, 11}},
-        {"\xff\x80", {12}},
-        {"\x80\xff", {}},
-        {"hi his", {2}},
+        {"", {}},           {"ushers", {0, 1, 3, 9}}, {"xabcdx", {5, 6, 7, 8}}, {"ab", {}},
+        {"a cheat!", {14}}, {"a Cheat!", {13}},       {"用外挂的", {10, 11}},   {"\xff\x80", {12}},
+        {"\x80\xff", {}},   {"hi his", {2}},
     };
     WordMatcher matcher;
     matcher.Build(words);
