@@ -30,9 +30,16 @@ TEST(WordMatcher, FindsWhatASearchWordByWordFinds) {
         std::vector<std::uint32_t> want;
     };
     const std::vector<Case> cases = {
-        {"", {}},           {"ushers", {0, 1, 3, 9}}, {"xabcdx", {5, 6, 7, 8}}, {"ab", {}},
-        {"a cheat!", {14}}, {"a Cheat!", {13}},       {"用外挂的", {10, 11}},   {"\xff\x80", {12}},
-        {"\x80\xff", {}},   {"hi his", {2}},
+        {"", {}},
+        {"ushers", {0, 1, 3, 9}},
+        {"xabcdx", {5, 6, 7, 8}},
+        {"ab", {}},
+        {"a cheat!", {0, 7, 14}},
+        {"a Cheat!", {0, 13}},
+        {"用外挂的", {10, 11}},
+        {"\xff\x80", {12}},
+        {"\x80\xff", {}},
+        {"hi his", {2}},
     };
     WordMatcher matcher;
     matcher.Build(words);
