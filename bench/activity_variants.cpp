@@ -120,7 +120,27 @@ void BM_ActivityVariants_DecodeOnly(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// The world message with the open time alone: the registry's rebuild over every activity row.
+void BM_ActivityVariants_OpenTimeOnly(benchmark::State& state) {
+    Engine::Log::SetEcho(false);
+    Engine::TestWorld world;
+    Tables();
+    const std::string body = Bodies()[0];
+    ProtoNetWorkMessage::gs2c_variant_data_set msg;
+    for (auto _ : state) {
+        std::string error;
+        ProtoNetWorkMessage::Decode(msg, reinterpret_cast<const std::uint8_t*>(body.data()), body.size(),
+                                    &error);
+        VariantFanOut::Dispatch(msg);
+        TimeTaskManager::instance().Update();
+        benchmark::DoNotOptimize(ActivityManager::instance().data.size());
+    }
+    state.counters["per message"] = benchmark::Counter(
+        static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 BENCHMARK(BM_ActivityVariants_Applied)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ActivityVariants_OpenTimeOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ActivityVariants_DecodeOnly)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -10,10 +10,12 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "config/FobiddenWordDefManager.h"
 #include "config/KeywordDefManager.h"
 #include "config/TableWriter.h"
+#include "config/WordMatcher.h"
 #include "config/tables/GuildTeamChat.h"
 #include "core/resources/ResourceSystem.h"
 #include "platform/Log.h"
@@ -68,6 +70,50 @@ void BM_SendChecks(benchmark::State& state) {
     state.SetLabel(state.range(0) ? "5000 words and keys" : "empty tables");
 }
 BENCHMARK(BM_SendChecks)->Arg(0)->Arg(5000)->MinWarmUpTime(0.2)->Unit(benchmark::kMicrosecond);
+
+// The same checks as they were made before the one-pass search, word by word over both tables:
+// the baseline the search is measured against.
+void BM_SendChecksWordByWord(benchmark::State& state) {
+    Engine::TestWorld world;
+    Engine::Log::SetEcho(false);
+    WordTables(static_cast<int>(state.range(0)));
+    const std::string text = "anyone for the boss at the east gate? key104729 bring potions please";
+    for (auto _ : state) {
+        bool illegal = false;
+        for (const auto& [id, row] : FobiddenWordDefManagerInstance::instance().data())
+            if (text.find(std::string_view(row.m_word)) != std::string::npos) {
+                illegal = true;
+                break;
+            }
+        std::string sent = text;
+        for (const auto& [id, row] : KeywordDefManagerInstance::instance().data()) {
+            const std::string key(std::string_view(row.m_key));
+            std::size_t at = sent.find(key);
+            while (at != std::string::npos) {
+                sent.replace(at, key.size(), std::string(key.size(), '*'));
+                at = sent.find(key, at + key.size());
+            }
+        }
+        benchmark::DoNotOptimize(illegal);
+        benchmark::DoNotOptimize(sent);
+    }
+    state.SetLabel("5000 words and keys, word by word");
+}
+// What the first search after a load pays: the search made over the 5,000 words.
+void BM_ForbiddenWordsFirstSearch(benchmark::State& state) {
+    Engine::TestWorld world;
+    Engine::Log::SetEcho(false);
+    WordTables(static_cast<int>(state.range(0)));
+    const auto& table = FobiddenWordDefManagerInstance::instance();
+    WordMatcher matcher;
+    for (auto _ : state) {
+        matcher.Build(table.words());
+        benchmark::DoNotOptimize(matcher.AnyIn("a line"));
+    }
+}
+BENCHMARK(BM_ForbiddenWordsFirstSearch)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(BM_SendChecksWordByWord)->Arg(5000)->MinWarmUpTime(0.2)->Unit(benchmark::kMicrosecond);
 
 void BM_PushedMessages(benchmark::State& state) {
     Engine::TestWorld world;

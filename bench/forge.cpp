@@ -112,34 +112,36 @@ void BM_PlainStableSort(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainStableSort)->Arg(200);
 
+// One world for the whole run: the additions without dots take microseconds, and a world, its
+// tables and its dots made for every iteration (untimed, but run as often as the timed part needs
+// to fill the run's time) kept the run from ending. Between iterations the pieces leave the bag
+// again, untimed.
 void BagAdditions(benchmark::State& state, bool dots) {
     Engine::Log::SetEcho(false);
+    Engine::TestWorld world;
+    Tables();
+    Fill(0);
+    Player().m_items.set_CurGridNum(200);
+    if (dots) {
+        using namespace RedDot;
+        auto none = [](bool) {};
+        ZRedDotMgr& mgr = ZRedDotMgr::instance();
+        mgr.InitRedDot(std::make_shared<ZRedDotForge>(ZRedDotEnum::EquipIntensify, none));
+        mgr.InitRedDot(std::make_shared<ZRedDotRunestone>(ZRedDotEnum::RuneStone, none));
+        mgr.InitRedDot(std::make_shared<ZRedDotTurnIntoGold>(ZRedDotEnum::TurnIntoGold, none));
+        mgr.InitRedDot(std::make_shared<ZRedDotFourInages>(ZRedDotEnum::FourInages, none));
+        mgr.InitRedDot(std::make_shared<ZredDotGodCast>(ZRedDotEnum::GodCast, none));
+        mgr.InitRedDot(std::make_shared<ZredDotHuanWuDevelop>(ZRedDotEnum::HuanWuDevelop, none));
+    }
+    std::vector<std::shared_ptr<Item>> pieces;
+    for (int i = 0; i < 100; ++i)
+        pieces.push_back(Piece(5000 + i, i * 11, i));
     for (auto _ : state) {
+        for (auto& piece : pieces)
+            Player().m_items.AddItem(piece);
         state.PauseTiming();
-        {
-            Engine::TestWorld world;
-            Tables();
-            Fill(0);
-            Player().m_items.set_CurGridNum(200);
-            if (dots) {
-                using namespace RedDot;
-                auto none = [](bool) {};
-                ZRedDotMgr& mgr = ZRedDotMgr::instance();
-                mgr.InitRedDot(std::make_shared<ZRedDotForge>(ZRedDotEnum::EquipIntensify, none));
-                mgr.InitRedDot(std::make_shared<ZRedDotRunestone>(ZRedDotEnum::RuneStone, none));
-                mgr.InitRedDot(std::make_shared<ZRedDotTurnIntoGold>(ZRedDotEnum::TurnIntoGold, none));
-                mgr.InitRedDot(std::make_shared<ZRedDotFourInages>(ZRedDotEnum::FourInages, none));
-                mgr.InitRedDot(std::make_shared<ZredDotGodCast>(ZRedDotEnum::GodCast, none));
-                mgr.InitRedDot(std::make_shared<ZredDotHuanWuDevelop>(ZRedDotEnum::HuanWuDevelop, none));
-            }
-            std::vector<std::shared_ptr<Item>> pieces;
-            for (int i = 0; i < 100; ++i)
-                pieces.push_back(Piece(5000 + i, i * 11, i));
-            state.ResumeTiming();
-            for (auto& piece : pieces)
-                Player().m_items.AddItem(piece);
-            state.PauseTiming();
-        }
+        for (int i = 0; i < 100; ++i)
+            Player().m_items.RemoveItem(i);
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * 100);

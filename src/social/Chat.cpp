@@ -1,7 +1,12 @@
 #include "social/Chat.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <limits>
+#include <string_view>
+#include <vector>
 
 #include "app/net/MapServer.h"
 #include "config/FobiddenWordDefManager.h"
@@ -189,18 +194,46 @@ void Chat::MarkSent(std::int32_t channel, float now) {
 
 // --- word tables ---
 
+namespace {
+
+// The keys that hold the mask's star, in table order, worked out again when the keys change.
+const std::vector<std::uint32_t>& StarredKeys(const KeywordDefManager& keys) {
+    static std::uint64_t generation = 0;
+    static std::vector<std::uint32_t> starred;
+    if (generation != keys.matcher().generation()) {
+        generation = keys.matcher().generation();
+        starred.clear();
+        const char star = Chat::STR[0];
+        for (std::uint32_t k = 0; k < keys.words().size(); ++k)
+            if (keys.words()[k].find(star) != std::string_view::npos)
+                starred.push_back(k);
+    }
+    return starred;
+}
+
+}  // namespace
+
 bool Chat::CheckForbiddenWord(const std::string& text) {
-    for (const auto& [id, row] : FobiddenWordDefManagerInstance::instance().data())
-        if (text.find(std::string_view(row.m_word)) != std::string::npos)
-            return true;
-    return false;
+    return FobiddenWordDefManagerInstance::instance().matcher().AnyIn(text);
 }
 
 std::string Chat::ChatOptimization(const std::string& text) {
+    const KeywordDefManager& keys = KeywordDefManagerInstance::instance();
+    // Each key in table order masks what is left after the keys before it. A key found only once
+    // earlier masks are in place must take in some of their stars: so besides the keys the text
+    // holds, the keys with a star are tried; no other key can be found, and the rest are skipped.
+    std::vector<std::uint32_t> found;
+    keys.matcher().WordsIn(text, found);
+    const std::vector<std::uint32_t>& starred = StarredKeys(keys);
+    if (found.empty() && starred.empty())
+        return text;
+    std::vector<std::uint32_t> tried;
+    tried.reserve(found.size() + starred.size());
+    std::set_union(found.begin(), found.end(), starred.begin(), starred.end(), std::back_inserter(tried));
     std::string out = text;
     const std::u16string stars = Text::ToUtf16(STR);
-    for (const auto& [id, row] : KeywordDefManagerInstance::instance().data()) {
-        const std::string key(std::string_view(row.m_key));
+    for (const std::uint32_t k : tried) {
+        const std::string key(keys.words()[k]);
         if (key.empty() || out.find(key) == std::string::npos)
             continue;
         const std::size_t n =

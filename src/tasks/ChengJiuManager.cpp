@@ -53,15 +53,43 @@ void ChengJiuManager::RefrshChengJiu(const ProtoNetWorkMessage::gs2c_get_achieve
     for (const auto& record : _chengJiuList)
         if (const AchievementDef* row = Row(record.id()))
             m_changeDic[row->m_achievegroupID].push_back(record);
-    UpdateBottomChengjiuBtn(_chengJiuList);
+    IndexList();
+    UpdateBottomButton(m_claimable > 0);
+}
+
+void ChengJiuManager::IndexList() {
+    m_listIndex.clear();
+    m_listIndex.reserve(_chengJiuList.size());
+    m_listRepeats = false;
+    m_claimable = 0;
+    for (std::size_t i = 0; i < _chengJiuList.size(); ++i) {
+        if (!m_listIndex.emplace(_chengJiuList[i].id(), i).second)
+            m_listRepeats = true;
+        if (Claimable(_chengJiuList[i]))
+            ++m_claimable;
+    }
+    m_indexedSize = _chengJiuList.size();
 }
 
 void ChengJiuManager::UpdateChengJiuCount(std::int32_t chengjiuId, std::int32_t count, std::int32_t state) {
-    for (auto& record : _chengJiuList)
-        if (record.id() == chengjiuId) {
-            record.set_count(count);
-            record.set_state(state);
-        }
+    if (!ListIndexed())
+        IndexList();
+    const auto update = [&](ProtoNetWorkMessage::achieve_infos& record) {
+        m_claimable -= Claimable(record) ? 1 : 0;
+        record.set_count(count);
+        record.set_state(state);
+        m_claimable += Claimable(record) ? 1 : 0;
+    };
+    if (m_listRepeats) {
+        for (auto& record : _chengJiuList)
+            if (record.id() == chengjiuId)
+                update(record);
+        return;
+    }
+    const auto at = m_listIndex.find(chengjiuId);
+    if (at == m_listIndex.end())
+        return;
+    update(_chengJiuList[at->second]);
 }
 
 void ChengJiuManager::RefrshChangDic(const Records& _infoList) {
@@ -86,7 +114,9 @@ void ChengJiuManager::RefrshChangDic(const Records& _infoList) {
             group.push_back(change);
     }
     if (UIManager::instance().GetUI<UIMain>()) {
-        UpdateBottomChengjiuBtn(_chengJiuList);
+        if (!ListIndexed())
+            IndexList();
+        UpdateBottomButton(m_claimable > 0);
         if (!isDotShow && !_infoList.empty())
             UpdateBottomChengjiuBtn(_infoList);
     }
@@ -98,14 +128,18 @@ void ChengJiuManager::RefrshChangDic(const Records& _infoList) {
 }
 
 void ChengJiuManager::UpdateBottomChengjiuBtn(const Records& _listinfos) {
-    goOn = true;
-    isDotShow = false;
+    bool claimable = false;
     for (const auto& record : _listinfos)
         if (Claimable(record)) {
-            goOn = false;
-            isDotShow = true;
+            claimable = true;
             break;
         }
+    UpdateBottomButton(claimable);
+}
+
+void ChengJiuManager::UpdateBottomButton(bool claimable) {
+    goOn = !claimable;
+    isDotShow = claimable;
     if (goOn) {
         const HonourDef* looked = nullptr;
         bool keepLast = false;
@@ -151,12 +185,9 @@ void ChengJiuManager::InitAllAchieveList() {
 }
 
 bool ChengJiuManager::SetRedDotReminder() {
-    isShow = false;
-    for (const auto& record : _chengJiuList)
-        if (Claimable(record)) {
-            isShow = true;
-            break;
-        }
+    if (!ListIndexed())
+        IndexList();
+    isShow = m_claimable > 0;
     return isShow;
 }
 

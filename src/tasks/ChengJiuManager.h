@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/net/MapServer.h"
@@ -61,4 +62,14 @@ public:
 
 private:
     static bool Claimable(const ProtoNetWorkMessage::achieve_infos& record);
+    void UpdateBottomButton(bool claimable);
+    // The full list's records by id and how many of them can be claimed, kept with every change so
+    // that a change costs the same however many records there are.
+    void IndexList();
+    bool ListIndexed() const { return m_indexedSize == _chengJiuList.size(); }
+    std::unordered_map<std::int32_t, std::size_t> m_listIndex;
+    std::size_t m_indexedSize = static_cast<std::size_t>(-1);
+    // The server sent an id twice: each change then goes to every record of its id.
+    bool m_listRepeats = false;
+    std::size_t m_claimable = 0;
 };

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "ChatTestSupport.h"
 #include "config/tables/GlobalTunables.h"
@@ -14,6 +17,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Text.h"
 #include "protocol/block_15xxx.pb.h"
 #include "protocol/block_17xxx.pb.h"
 #include "social/Chat.h"
@@ -148,6 +152,62 @@ TEST_F(ChatSendTest, Refusals_SendNothing) {
     EXPECT_TRUE(sent.Frames().empty());
     // An empty text does not start the interval.
     EXPECT_EQ(Chat::SecondsLeft(2, GameHelpers::time()), 0);
+}
+
+// The masking as it was done key by key over the whole table, each key on what the keys before it
+// left: the one-pass search must give the same lines.
+std::string MaskedKeyByKey(const std::vector<std::string>& keys, std::string out) {
+    for (const std::string& key : keys) {
+        if (key.empty() || out.find(key) == std::string::npos)
+            continue;
+        const std::size_t n =
+            std::min<std::size_t>(40, static_cast<std::size_t>(Engine::UI::Utf16Length(key)));
+        const std::string mask(n, '*');
+        std::string next;
+        std::size_t from = 0;
+        for (std::size_t at = out.find(key); at != std::string::npos; at = out.find(key, from)) {
+            next.append(out, from, at - from);
+            next += mask;
+            from = at + key.size();
+        }
+        next.append(out, from);
+        out = std::move(next);
+    }
+    return out;
+}
+
+TEST_F(ChatSendTest, WordTables_SameLinesAsTheSearchKeyByKey) {
+    // Keys inside keys, keys that only a mask before them makes (they hold a star), CJK keys
+    // (masked by characters, not bytes), a repeated key, and case.
+    const std::vector<std::string> keys = {"bad", "ba", "d*", "**x", "外挂", "挂机", "bad", "Bad", "*"};
+    const std::vector<std::string> forbidden = {"cheat", "外挂", "ab"};
+    Words(forbidden, keys);
+    const std::vector<std::string> texts = {
+        "",
+        "fine",
+        "bad",
+        "badx",
+        "bab",
+        "ba d",
+        "Bad bad",
+        "用外挂机了",
+        "挂机外挂",
+        "d* and **x",
+        "no*",
+        "cheater",
+        "CHEAT",
+        "abc",
+        "a b",
+        "外 挂",
+        std::string(50, 'b') + "ad",
+    };
+    for (const std::string& text : texts) {
+        EXPECT_EQ(Chat::ChatOptimization(text), MaskedKeyByKey(keys, text)) << text;
+        bool any = false;
+        for (const std::string& w : forbidden)
+            any = any || text.find(w) != std::string::npos;
+        EXPECT_EQ(Chat::CheckForbiddenWord(text), any) << text;
+    }
 }
 
 TEST_F(ChatSendTest, WordTables_ForbiddenGoesUnmaskedAndIllegal_KeywordsMasked) {

@@ -1,6 +1,8 @@
 #include "activity/hub/ActivityManager.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "activity/hub/ActivityText.h"
 #include "activity/hub/HighAwardsManager.h"
@@ -80,15 +82,33 @@ void ActivityManager::AddAllAcitvity() {
     // open time must not free what they point at. What the server set on it stays until it says else.
     std::vector<std::shared_ptr<ActivityDataBase>> old;
     old.swap(data);
-    const auto takeBuilt = [&old](const ActivityDef& row) -> std::shared_ptr<ActivityDataBase> {
-        for (auto& held : old)
-            if (held && held->activityDef() == &row && held->m_id == row.m_iD)
-                return std::move(held);
+    data.reserve(old.size());
+    // By row, id and type, so that the rebuild costs the same for each row however many there are.
+    std::unordered_map<const ActivityDef*, std::size_t> builtFrom;
+    builtFrom.reserve(old.size());
+    for (std::size_t i = 0; i < old.size(); ++i)
+        if (old[i] && old[i]->activityDef())
+            builtFrom.emplace(old[i]->activityDef(), i);
+    const auto takeBuilt = [&](const ActivityDef& row) -> std::shared_ptr<ActivityDataBase> {
+        const auto at = builtFrom.find(&row);
+        if (at == builtFrom.end())
+            return nullptr;
+        std::shared_ptr<ActivityDataBase>& held = old[at->second];
+        builtFrom.erase(at);
+        if (held && held->activityDef() == &row && held->m_id == row.m_iD)
+            return std::move(held);
         return nullptr;
     };
+    std::unordered_set<std::int32_t> ids;
+    std::unordered_set<int> types;
+    const std::size_t rows = ActivityDefManagerInstance::instance().data().size();
+    ids.reserve(rows);
+    types.reserve(rows);
     for (const auto& entry : ActivityDefManagerInstance::instance().data()) {
         const ActivityDef& row = entry.second;
         std::shared_ptr<ActivityDataBase> activity = takeBuilt(row);
+        // What was wrong with a kept activity was told when it was built.
+        const bool kept = activity != nullptr;
         if (!activity)
             activity = ActivityDataBase::Build(&row);
         if (!activity)
@@ -96,17 +116,22 @@ void ActivityManager::AddAllAcitvity() {
         if (row.m_detailType == static_cast<int>(eActivityType::SandCityWar)) {
             SandCityManager::instance().Init(activity);
         } else {
-            const bool typeSeen = GetActivity(activity->type) != nullptr;
-            if (!Register(activity))
+            const int type = static_cast<int>(activity->type);
+            const bool typeSeen = types.contains(type);
+            if (!ids.insert(activity->m_id).second) {
                 DebugHelper::LogError(
                     DebugTypeEnum::OtherLog,
                     Format("id{0} type:{1}   an activity with this id is registered already", row.m_iD,
                            row.m_detailType));
-            else if (typeSeen)
-                DebugHelper::LogError(
-                    DebugTypeEnum::OtherLog,
-                    Format("id{0} type:{1}   an activity of this type is registered already", row.m_iD,
-                           row.m_detailType));
+            } else {
+                data.push_back(activity);
+                types.insert(type);
+                if (typeSeen && !kept)
+                    DebugHelper::LogError(
+                        DebugTypeEnum::OtherLog,
+                        Format("id{0} type:{1}   an activity of this type is registered already", row.m_iD,
+                               row.m_detailType));
+            }
         }
         const bool timed = row.m_type == static_cast<int>(eActivityTabType::DailyActivity) ||
                            row.m_detailType == static_cast<int>(eActivityType::SandCityWar);

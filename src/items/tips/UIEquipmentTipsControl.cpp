@@ -148,9 +148,8 @@ void UIEquipmentTipsControl::SetData(std::shared_ptr<Item> old, std::shared_ptr<
             return;
         if (!shown && m_showing.m_SkillId == skillId)
             return;
-        for (const ShowNode& queued : m_stack)
-            if (queued.m_newItem && queued.m_newItem->ItemID() == id && SkipsDuplicates(*queued.m_newItem))
-                return;
+        if (Queued(m_onceItems, id))
+            return;
     }
     Push(std::move(node));
 }
@@ -171,16 +170,49 @@ void UIEquipmentTipsControl::SetData(std::shared_ptr<Item> newItem, const SkillD
             return;
         if (!shown && m_showing.m_SkillId == skillId)
             return;
-        for (const ShowNode& queued : m_stack) {
-            if (queued.m_newItem ? queued.m_newItem->ItemID() == id : queued.m_SkillId == skillId)
-                return;
-        }
+        if (Queued(m_items, id) || Queued(m_skills, skillId))
+            return;
     }
     Push(std::move(node));
 }
 
+void UIEquipmentTipsControl::Count(const ShowNode& node, int by) {
+    const auto add = [by](std::unordered_map<std::int32_t, int>& ids, std::int32_t id) {
+        const auto at = ids.try_emplace(id, 0).first;
+        if ((at->second += by) <= 0)
+            ids.erase(at);
+    };
+    if (node.m_newItem) {
+        const std::int32_t id = node.m_newItem->ItemID();
+        add(m_items, id);
+        if (SkipsDuplicates(*node.m_newItem))
+            add(m_onceItems, id);
+    } else {
+        add(m_skills, node.m_SkillId);
+    }
+}
+
+void UIEquipmentTipsControl::CountQueue() {
+    m_onceItems.clear();
+    m_items.clear();
+    m_skills.clear();
+    for (const ShowNode& node : m_stack)
+        Count(node, 1);
+    m_counted = m_stack.size();
+}
+
+bool UIEquipmentTipsControl::Queued(const std::unordered_map<std::int32_t, int>& ids, std::int32_t id) {
+    if (m_counted != m_stack.size())
+        CountQueue();
+    return ids.contains(id);
+}
+
 void UIEquipmentTipsControl::Push(ShowNode node) {
+    if (m_counted != m_stack.size())
+        CountQueue();
+    Count(node, 1);
     m_stack.push_back(std::move(node));
+    ++m_counted;
     if (!m_visible) {
         SetVisible(true);
         ShowInfos();
@@ -207,8 +239,12 @@ void UIEquipmentTipsControl::ShowInfos() {
     // Skipped prompts loop here rather than recursing, so a long run of them costs no stack.
     while (!m_stack.empty()) {
         HideAll();
+        if (m_counted != m_stack.size())
+            CountQueue();
+        Count(m_stack.back(), -1);
         m_showing = std::move(m_stack.back());
         m_stack.pop_back();
+        --m_counted;
         ShowNode& node = m_showing;
         GameHelpers& helpers = GameHelpers::instance();
         if (node.m_SkillId != 0 && !node.m_old && !node.m_newItem) {
@@ -331,6 +367,7 @@ void UIEquipmentTipsControl::Close() {
 void UIEquipmentTipsControl::Clear() {
     SetVisible(false);
     m_stack.clear();
+    CountQueue();
 }
 
 void UIEquipmentTipsControl::Change() {

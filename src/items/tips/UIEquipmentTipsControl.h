@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "items/model/Item.h"
@@ -88,6 +89,10 @@ protected:
 
 private:
     void Push(ShowNode node);
+    // The queued prompts' ids, counted, so that the repeat checks do not walk the queue.
+    void Count(const ShowNode& node, int by);
+    void CountQueue();
+    bool Queued(const std::unordered_map<std::int32_t, int>& ids, std::int32_t id);
     void SetVisible(bool visible);
     void ShowInfos();
     void HideAll();
@@ -100,5 +105,11 @@ private:
     void OfferInheritance();
 
     bool m_visible = true;
+    // Item ids of queued prompts whose item is offered only once; of every queued item prompt;
+    // skill ids of queued skill-only prompts.
+    std::unordered_map<std::int32_t, int> m_onceItems;
+    std::unordered_map<std::int32_t, int> m_items;
+    std::unordered_map<std::int32_t, int> m_skills;
+    std::size_t m_counted = 0;
     static const Engine::ClassInfo<UIEquipmentTipsControl> s_class;
 };

@@ -83,6 +83,21 @@ TEST_F(UIEquipmentTipsTest, RingsAreNeverDroppedAsRepeatsOtherEquipmentIs) {
     EXPECT_EQ(Order(), (std::vector<int>{kRing, kHelmet, kRing}));
 }
 
+TEST_F(UIEquipmentTipsTest, APromptThatLeftTheQueueMayBeQueuedAgain) {
+    window->SetItem(nullptr, Owned(1, kSword, 0), 0);
+    window->SetItem(nullptr, Owned(2, kHelmet, 1), 0);
+    window->SetItem(nullptr, Owned(3, kRing, 2), 0);
+    window->SetItem(nullptr, Owned(4, kHelmet, 3), 0);
+    control->Close();
+    ASSERT_TRUE(control->Showing().m_newItem);
+    EXPECT_EQ(control->Showing().m_newItem->ItemID(), kRing);
+    window->SetItem(nullptr, Owned(5, kHelmet, 4), 0);  // still queued: dropped
+    control->Close();
+    window->SetItem(nullptr, Owned(6, kSword, 5), 0);   // shown and done before: queued again
+    window->SetItem(nullptr, Owned(7, kHelmet, 6), 0);  // on screen: dropped
+    EXPECT_EQ(Order(), (std::vector<int>{kHelmet, kSword}));
+}
+
 TEST_F(UIEquipmentTipsTest, CallsBeforeTheLayoutWaitAndArriveInOrder) {
     UIManager::instance().DelUI<UIEquipmentTips>();
     Frames(2);

@@ -151,6 +151,31 @@ TEST_F(ChengJiuTest, ChangePush_AmendsRecordsAndGroups) {
     EXPECT_EQ(heard->achieve_info_size(), 2);
 }
 
+TEST_F(ChengJiuTest, ChangePushes_KeepTheRedDotWithTheRecords) {
+    // 101 twice in the full list (as a server may send it): a change goes to both.
+    Full({Record(101, 1, 0), Record(201, 0, 0), Record(101, 2, 0)});
+    EXPECT_FALSE(Mgr().SetRedDotReminder());
+    struct Step {
+        ProtoNetWorkMessage::achieve_infos change;
+        bool dot;
+    };
+    const std::vector<Step> steps = {
+        {Record(101, 5, 0), true},    // reached: claimable
+        {Record(201, 0, 0), true},    // another record, the first still claimable
+        {Record(101, 5, 1), false},   // taken
+        {Record(999, 50, 0), false},  // no such row
+        {Record(101, 4, 0), false},  {Record(101, 6, 0), true},
+    };
+    for (const Step& step : steps) {
+        ProtoNetWorkMessage::gs2c_get_achieve_info_change change;
+        *change.add_achieve_info() = step.change;
+        Deliver<NetWorkMessage::Processergs2c_get_achieve_info_change>(change);
+        EXPECT_EQ(Mgr().SetRedDotReminder(), step.dot) << step.change.id() << " " << step.change.count();
+    }
+    EXPECT_EQ(Mgr()._chengJiuList[0].count(), 6);
+    EXPECT_EQ(Mgr()._chengJiuList[2].count(), 6);
+}
+
 TEST_F(ChengJiuTest, AwardReply_OnlySuccessOneRaisesTheGain) {
     std::vector<int> gained;
     UIEM::instance().AddEvent<std::int32_t>(UIEventEnum::OnGainAchieve, this, nullptr,
