@@ -53,6 +53,17 @@ protected:
         Text(1011566, "tao");
         Text(1011318, "L{0} {1}/{2}");
     }
+    // The 'ba' road window's page from its shipped layout, under the UI root.
+    BaEquipRoad* RoadPage() {
+        world.WriteResource("UI/UIBaEquipRoad.xml", DataFile("UI/UIBaEquipRoad.xml"));
+        auto prefab = Engine::Resources::Load<Engine::Prefab>("UI/UIBaEquipRoad");
+        EXPECT_TRUE(prefab);
+        Engine::SceneObject* window = prefab ? prefab->Instantiate(root->Center->transform()) : nullptr;
+        auto* page = window ? window->GetComponentInChildren<BaEquipRoad>(true) : nullptr;
+        EXPECT_NE(page, nullptr);
+        Frames(1);
+        return page;
+    }
 };
 
 TEST_F(BaWindowsTest, Layouts_AreSound) {
@@ -293,14 +304,9 @@ TEST_F(BaWindowsTest, RoadRowMasks) {
         a->m_activityTime = "20:0" + std::to_string(id - 60);
         activities.data.push_back(a);
     }
-    const auto rowOf = [](int) {
-        Engine::SceneObject* o = Engine::SceneObject::Create("row");
-        auto* row = o->AddComponent<BaEquipRoadItem>();
-        for (auto* f : {&row->m_mask, &row->m_closelbl, &row->m_changleBtn, &row->m_effect})
-            *f = Engine::SceneObject::Create("part");
-        row->m_openTime = Engine::SceneObject::Create("time")->AddComponent<Engine::UI::Label>();
-        return row;
-    };
+    BaEquipRoad* page = RoadPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->m_showList.size(), 3u);
     ProtoNetWorkMessage::gs2c_ba_road_info report;
     for (int map : {808081, 808082, 808083}) {
         auto* info = report.add_infos();
@@ -317,7 +323,8 @@ TEST_F(BaWindowsTest, RoadRowMasks) {
         const auto& roads = BaEquipRoadMgr::instance().GetCgList();
         ASSERT_EQ(roads.size(), 3u);
         for (int i = 0; i < 3; ++i) {
-            BaEquipRoadItem* row = rowOf(i);
+            BaEquipRoadItem* row = page->m_showList[static_cast<std::size_t>(i)].Get();
+            ASSERT_TRUE(row && row->m_mask && row->m_changleBtn && row->m_effect && row->m_openTime);
             row->InitData(roads[static_cast<std::size_t>(i)]);
             EXPECT_EQ(row->m_mask.Get()->active(), c.masked[i]) << c.entered << " " << i;
             EXPECT_EQ(row->m_changleBtn.Get()->active(), !c.masked[i]);
@@ -334,18 +341,18 @@ TEST_F(BaWindowsTest, RoadRowMasks) {
 
 TEST_F(BaWindowsTest, TheRoadPageFillsNoMoreRowsThanItHas) {
     TableWriter w;
-    for (int map : {3, 1, 2}) {
+    for (int map : {3, 1, 4, 2}) {
         BaRoadDef row;
         row.m_mapId = map;
         row.SavePublicData(w);
     }
     BaRoadDefManagerInstance::instance().LoadBytes(w.Take());
-    Engine::SceneObject* o = Engine::SceneObject::Create("road");
-    auto* page = o->AddComponent<BaEquipRoad>();
-    Engine::SceneObject* r = Engine::SceneObject::Create("row");
-    page->m_showList.emplace_back(r->AddComponent<BaEquipRoadItem>());
+    BaEquipRoad* page = RoadPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->m_showList.size(), 3u) << "four roads, three rows";
     page->FreshData();
     EXPECT_EQ(page->m_showList[0].Get()->_def->m_mapId, 1);
+    EXPECT_EQ(page->m_showList[2].Get()->_def->m_mapId, 3);
 }
 
 TEST_F(BaWindowsTest, AnotherPlayersSuitIsFilteredByTheirCareer) {

@@ -35,14 +35,17 @@ protected:
         EXPECT_TRUE(prefab);
         return prefab ? prefab->Instantiate(root->Center->transform()) : nullptr;
     }
-    // The handbook window's medal page from its shipped layout, shown.
+    // The handbook window from its shipped layout, on its medal tab as a tap on the tab shows it.
     MedalWindow* HandbookMedalPage() {
         Engine::SceneObject* handbook = Make("UIEquipHandbook", DataFile("UI/UIEquipHandbook.xml"));
         MedalWindow* page = handbook ? handbook->GetComponentInChildren<MedalWindow>(true) : nullptr;
         EXPECT_NE(page, nullptr);
-        if (page)
-            page->sceneObject()->set_active(true);
+        if (!page)
+            return nullptr;
         world.Step(2);
+        Click(handbook->transform()->Find("Content/BtnGrid/xunZhangbtn")->sceneObject());
+        world.Step(2);
+        EXPECT_TRUE(page->sceneObject()->activeInHierarchy());
         return page;
     }
     static void Click(Engine::SceneObject* o) { Engine::UI::EventListener::Get(o)->HandleClick(); }
@@ -114,8 +117,9 @@ TEST_F(MedalTest, Preview_WalksTheChainWithItsPresentAttributesAndKeepsAMissingP
     ASSERT_TRUE(page && page->_previewScript);
     UIMedalPreview* preview = page->_previewScript.Get();
     Engine::SceneObject* panel = preview->sceneObject();
-    panel->set_active(true);
+    Click(page->m_viewBtn.Get());
     world.Step(1);
+    ASSERT_TRUE(panel->activeInHierarchy());
     preview->Init(HonourDefManagerInstance::instance().GetDataByID(1));
     Engine::SceneObject* grid = panel->transform()->Find("LeftInfos/BaseAttributeGrid")->sceneObject();
     EXPECT_EQ(Rows(grid), (std::vector<std::string>{"phy=10-20", "hp=300", "tenacity=15"}));

@@ -103,7 +103,7 @@ protected:
         return cell;
     }
     // The cell template of a shipped window (the bag's cell in UIBagPanel, the warehouse's in
-    // UIWareHouse), shown, as the window clones it.
+    // UIWareHouse), taken out of the window and shown, as the window's clones are.
     template <class Cell>
     Cell* Shipped(const std::string& layout) {
         world.WriteResource("UI/" + layout + ".xml", DataFile("UI/" + layout + ".xml"));
@@ -112,8 +112,10 @@ protected:
         Engine::SceneObject* root = prefab ? prefab->Instantiate() : nullptr;
         Cell* cell = root ? root->GetComponentInChildren<Cell>(true) : nullptr;
         EXPECT_NE(cell, nullptr) << layout;
-        if (cell)
+        if (cell) {
+            cell->transform()->SetParent(nullptr, false);
             cell->sceneObject()->set_active(true);
+        }
         world.Step(1);
         return cell;
     }
@@ -212,20 +214,12 @@ TEST_F(ItemCellMarksTest, GoldEggCell_FillsAndEmpties_ItsTapOpensTheListsTips) {
 }
 
 TEST_F(ItemCellMarksTest, PickRow_ShowsPowerAndStrengthen_TheRowTapTellsTheHost) {
-    Engine::SceneObject* o = Engine::SceneObject::Create("row");
-    Engine::SceneObject* icon = Child(o, "Icon");
-    Child(o, "Tuijian");
-    Child(icon, "Quilty")->AddComponent<Engine::UI::Sprite>();
-    Child(icon, "Sprite")->AddComponent<Engine::UI::Sprite>();
-    Engine::SceneObject* levelBg = Child(icon, "levelbg");
-    levelBg->AddComponent<Engine::UI::Sprite>();
-    Child(levelBg, "levelNum")->AddComponent<Engine::UI::Label>();
-    Child(o, "IconName")->AddComponent<Engine::UI::Label>();
-    Child(Child(o, "Zhanli"), "Label")->AddComponent<Engine::UI::Label>();
-    Child(Child(o, "Up"), "Label")->AddComponent<Engine::UI::Label>();
-    Engine::SceneObject* chose = Child(o, "ChoseBg");
-    auto* row = o->AddComponent<showEquipCanEquip>();
+    // The character window's pick-list row, as its layout places it.
+    auto* row = Shipped<showEquipCanEquip>("UIMainCharacter");
+    ASSERT_NE(row, nullptr);
     ASSERT_NE(row->ItemIcon.Get(), nullptr);
+    Engine::SceneObject* o = row->sceneObject();
+    Engine::SceneObject* chose = o->transform()->Find("ChoseBg")->sceneObject();
 
     showEquipCanEquip* picked = nullptr;
     row->Ref(Owned(7, kWeapon401, 1, 3), true, [&](showEquipCanEquip* r) { picked = r; });
