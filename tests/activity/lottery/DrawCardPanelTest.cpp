@@ -32,6 +32,8 @@ class DrawCardPanelTest : public GrowthPageTest {
 protected:
     void SetUp() override {
         StartWith({"UITimeLimitActivity", "UICommonHint"});
+        // The countdown reads the server clock: held still, only the page's own seconds pass.
+        WinMain::PinServerTime(std::int64_t{1700000000} * 1000 + 100);
         Engine::Prefs::Instance().DeleteAll();
         P::operate_activity act;
         act.set_activity_id(kAct);
@@ -78,6 +80,7 @@ protected:
     }
     void TearDown() override {
         TrackEM::instance().RemoveEvent(TrackEventEnum::AssetChange, this, &spent);
+        WinMain::PinServerTime(std::nullopt);
         GrowthPageTest::TearDown();
     }
     static void Award(int mul) {
@@ -133,7 +136,7 @@ TEST_F(DrawCardPanelTest, Board_TurnedCardsFaceUp_TapsIgnored_FeaturedFace) {
     for (const Case& c : {Case{3725, "01:02:05"}, Case{3724, "01:02:04"}, Case{25 * 3600 + 61, "25:01:01"},
                           Case{0, "00:00:00"}})
         EXPECT_EQ(DrawCardPanel::CDText(c.s), c.text);
-    Frames(30);
+    Frames(32);
     EXPECT_EQ(TextOf(page->m_CD), "01:02:04");
 }
 
