@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "InstanceTestSupport.h"
+#include "activity/hub/Feast.h"
 #include "app/WinMain.h"
 #include "boss/PveBossAgainData.h"
 #include "config/ItemDefManager.h"
@@ -13,10 +14,10 @@
 #include "instance/CopyMapProcessers.h"
 #include "instance/EndlessPurgatoryManager.h"
 #include "instance/Leave.h"
+#include "instance/Purgatory.h"
 #include "instance/TargetManager.h"
 #include "instance/UICopyInfoFace.h"
 #include "instance/UICopyMapFinishFace.h"
-#include "instance/UICopyMapMode.h"
 #include "items/drops/DropItem.h"
 #include "items/model/Prop.h"
 #include "platform/Device.h"
@@ -154,23 +155,69 @@ TEST_F(CopyWindowsTest, ValuableDropsOnTheGroundAreWarnedOf) {
 }
 
 TEST_F(CopyWindowsTest, LeaveButtonPlacementFollowsTheScreen) {
-    for (auto [w, h, x, y] : {std::tuple{2400, 1080, -56.f, 68.f}, std::tuple{1920, 1080, -35.f, 58.f},
-                              std::tuple{2100, 1000, -35.f, 58.f}}) {
+    // The main view's button, hidden until a copy shows it, places itself before its first
+    // shown frame: a wide screen moves it in.
+    Screen(2400, 1080);
+    leave->OnOpen();
+    Frames(2);
+    EXPECT_FLOAT_EQ(leave->transform()->localPosition().x, -56.f);
+    EXPECT_FLOAT_EQ(leave->transform()->localPosition().y, 68.f);
+    // A button places itself once, so the other screens take buttons of their own.
+    for (auto [w, h] : {std::pair{1920, 1080}, std::pair{2100, 1000}}) {
         Screen(w, h);
         Engine::SceneObject* o = Engine::SceneObject::Create("Leave");
         auto* button = o->AddComponent<Leave>();
-        // Hidden at creation, it places itself before its first shown frame.
         button->OnOpen();
         Frames(2);
-        EXPECT_FLOAT_EQ(button->transform()->localPosition().x, x) << w << "x" << h;
-        EXPECT_FLOAT_EQ(button->transform()->localPosition().y, y);
+        EXPECT_FLOAT_EQ(button->transform()->localPosition().x, -35.f) << w << "x" << h;
+        EXPECT_FLOAT_EQ(button->transform()->localPosition().y, 58.f);
         Engine::DestroyNow(o);
     }
 }
 
-// The objective panel of the current kind shows in place of the task list with the leave button;
-// the world map closes it; a panel that wants no leave button leaves it alone.
+// The objective panel of the current kind, as the main view places them, shows in place of the
+// task list with the leave button; the world map closes it.
 TEST_F(CopyWindowsTest, ObjectivePanelPerMapKind) {
+    // The HUD's parts move under the UI root's screen-edge anchors when they start.
+    auto* manager = root->sceneObject()->GetComponentInChildren<TargetManager>(true);
+    auto* tower = root->sceneObject()->GetComponentInChildren<Purgatory>(true);
+    auto* feast = root->sceneObject()->GetComponentInChildren<Feast>(true);
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(tower, nullptr);
+    ASSERT_NE(feast, nullptr);
+    EXPECT_EQ(manager->m_dic.at(Map_Type::Tower).Get(), tower);
+    EXPECT_EQ(manager->m_dic.at(Map_Type::Feast).Get(), feast);
+    EXPECT_EQ(tower->m_leave.Get(), leave) << "the panels share the view's leave button";
+    EXPECT_FALSE(tower->sceneObject()->active());
+    EXPECT_FALSE(leave->sceneObject()->active());
+
+    EventCounter events({UIEventEnum::Transmigrate_Stop});
+    SceneHelper::s_currentMapType = Map_Type::Tower;
+    UIEM::instance().OnEvent(UIEventEnum::OpenTarget);
+    EXPECT_TRUE(tower->sceneObject()->activeInHierarchy());
+    EXPECT_TRUE(leave->sceneObject()->activeInHierarchy());
+    EXPECT_EQ(leave->m_action, MapTypePolicy::LeaveRoutine::Purgatory);
+
+    SceneHelper::s_currentMapType = Map_Type::Feast;
+    UIEM::instance().OnEvent(UIEventEnum::OpenTarget);
+    EXPECT_FALSE(tower->sceneObject()->active());
+    EXPECT_TRUE(feast->sceneObject()->activeInHierarchy());
+    EXPECT_TRUE(leave->sceneObject()->active()) << "the feast's panel wants the button too";
+
+    SceneHelper::s_currentMapType = Map_Type::World_Map;
+    UIEM::instance().OnEvent(UIEventEnum::CloseTarget);
+    EXPECT_FALSE(feast->sceneObject()->active());
+    EXPECT_FALSE(leave->sceneObject()->active());
+    EXPECT_EQ(manager->m_current.Get(), nullptr);
+    const int stops = events[UIEventEnum::Transmigrate_Stop];
+    EXPECT_GT(stops, 0);
+    UIEM::instance().OnEvent(UIEventEnum::CloseTarget);
+    EXPECT_GT(events[UIEventEnum::Transmigrate_Stop], stops) << "closing with nothing shown still stops";
+}
+
+// No shipped panel goes without the leave button, so this one is made in code: closing it leaves
+// the button another panel showed.
+TEST_F(CopyWindowsTest, APanelWithoutTheLeaveButtonLeavesItAlone) {
     Engine::SceneObject* host = Engine::SceneObject::Create("Targets");
     auto* manager = host->AddComponent<TargetManager>();
     Engine::SceneObject* towerObj = Engine::SceneObject::Create("Tower");
@@ -186,39 +233,15 @@ TEST_F(CopyWindowsTest, ObjectivePanelPerMapKind) {
     feast->m_leave = Engine::Ref<Leave>(leave);
     Frames(2);
     ASSERT_EQ(manager->m_dic.size(), 2u);
-    EXPECT_FALSE(towerObj->active());
-
-    EventCounter events({UIEventEnum::Transmigrate_Stop});
     SceneHelper::s_currentMapType = Map_Type::Tower;
-    UIEM::instance().OnEvent(UIEventEnum::OpenTarget);
-    EXPECT_TRUE(towerObj->active());
+    manager->OpenTarget();
     EXPECT_TRUE(leave->sceneObject()->active());
-    EXPECT_EQ(leave->m_action, MapTypePolicy::LeaveRoutine::Purgatory);
-
     SceneHelper::s_currentMapType = Map_Type::Feast;
-    UIEM::instance().OnEvent(UIEventEnum::OpenTarget);
-    EXPECT_FALSE(towerObj->active());
+    manager->OpenTarget();
     EXPECT_TRUE(feastObj->active());
     EXPECT_FALSE(leave->sceneObject()->active()) << "closing the tower's panel closed the button";
-
-    SceneHelper::s_currentMapType = Map_Type::World_Map;
-    UIEM::instance().OnEvent(UIEventEnum::CloseTarget);
+    feast->Close();
     EXPECT_FALSE(feastObj->active());
-    EXPECT_EQ(manager->m_current.Get(), nullptr);
-    const int stops = events[UIEventEnum::Transmigrate_Stop];
-    EXPECT_GT(stops, 0);
-    UIEM::instance().OnEvent(UIEventEnum::CloseTarget);
-    EXPECT_GT(events[UIEventEnum::Transmigrate_Stop], stops) << "closing with nothing shown still stops";
-}
-
-TEST_F(CopyWindowsTest, CopyModeHidesThePartyOnTheLineButtonEvent) {
-    Engine::SceneObject* o = Engine::SceneObject::Create("Mode");
-    Engine::SceneObject* party = Engine::SceneObject::Create("Party");
-    auto* mode = o->AddComponent<UICopyMapMode>();
-    mode->m_party = Engine::Ref<Engine::SceneObject>(party);
-    Frames(1);
-    UIEM::instance().OnEvent(UIEventEnum::EnableSeleteLineButton, false);
-    EXPECT_FALSE(party->active());
 }
 
 // The countdown's two forms, each in its own unit.

@@ -74,16 +74,23 @@ TEST_F(TransmigrationTest, RoundRowsAndMonsterCounts) {
     EXPECT_EQ(trans.m_monster.at(301).TotalNum(), 2);
 }
 
-// The panel counts 10 s down, sends the start request on the eleventh tick, then counts the
+// The main view's panel counts 10 s down, sends the start request on the eleventh tick, then counts the
 // challenge's time from row 1; a stop clears the manager.
 TEST_F(TransmigrationTest, TheTenSecondStart) {
     Text(304505035, "s to go");
-    Engine::SceneObject* o = Engine::SceneObject::Create("Panel");
-    Engine::SceneObject* labelObj = Engine::SceneObject::Create("Left");
-    auto* label = labelObj->AddComponent<Engine::UI::Label>();
-    auto* panel = o->AddComponent<Transmigration>();
-    panel->m_leftTimeLabel = Engine::Ref<Engine::UI::Label>(label);
+    UIMain* view = OpenMain();
+    ASSERT_NE(view, nullptr);
+    // The HUD's parts move under the UI root's screen-edge anchors when they start.
+    auto* panel = root->sceneObject()->GetComponentInChildren<Transmigration>(true);
+    ASSERT_NE(panel, nullptr);
+    Engine::UI::Label* label = panel->m_leftTimeLabel.Get();
+    ASSERT_NE(label, nullptr);
+    EXPECT_FALSE(panel->m_countdown) << "hidden on the world map";
+    // Entering the challenge's map shows the main view's objective panel.
+    SceneHelper::s_currentMapType = Map_Type::Transmigration_Map;
+    UIEM::instance().OnEvent(UIEventEnum::OpenTarget);
     Frames(1);
+    EXPECT_TRUE(panel->sceneObject()->activeInHierarchy());
     ASSERT_TRUE(panel->m_countdown);
     sent->Clear();
     Seconds(1.02f);

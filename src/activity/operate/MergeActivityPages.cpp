@@ -27,7 +27,8 @@ const Engine::ClassInfo<MergeActivityCompareView> MergeActivityCompareView::s_cl
     Engine::ClassInfo<MergeActivityCompareView>("MergeActivityCompareView")
         .Field("m_CompareObj", &MergeActivityCompareView::m_CompareObj)
         .Field("m_Grid", &MergeActivityCompareView::m_Grid)
-        .Field("m_showList", &MergeActivityCompareView::m_showList);
+        .Field("m_showList", &MergeActivityCompareView::m_showList)
+        .Field("m_Type", &MergeActivityCompareView::m_Type);
 const Engine::ClassInfo<MergeActivityCompareObj> MergeActivityCompareObj::s_class =
     Engine::ClassInfo<MergeActivityCompareObj>("MergeActivityCompareObj")
         .Field("m_Grid", &MergeActivityCompareObj::m_Grid)

@@ -18,6 +18,7 @@
 #include "platform/Input.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "ui/framework/UIRootInstrance.h"
 #include "ui/hud/HudTestSupport.h"
@@ -41,6 +42,11 @@ protected:
         feast.m_detailType = 8;
         feast.m_type = 3;
         feast.SavePublicData(w);
+        ActivityDef carriage;
+        carriage.m_iD = 50;
+        carriage.m_detailType = 50;
+        carriage.m_type = 3;
+        carriage.SavePublicData(w);
         ActivityDefManagerInstance::instance().LoadBytes(w.Take());
         ActivityManager::instance().SetOpenServerTime(1);
         MakePlayer(20);
@@ -85,8 +91,9 @@ TEST_F(HudSwitchesTest, TimingButtonAnnouncesItselfWhenShown) {
     EXPECT_EQ(labels, before + 1);
 }
 
-// Hidden without a notice; an announced feast shows it with the feast's icon, and a tap before
-// the feast opens says it has not started.
+// Hidden without a notice; an announced feast shows it with the feast's icon, the escort has no
+// icon, and the notice hides inside copies and activity maps. A tap before the feast opens says
+// it has not started; away from the world map it says the feast is the world's.
 TEST_F(HudSwitchesTest, ActivityTimeFollowsTheNotice_ATapBeforeTheStartSaysSo) {
     ActivityTime* notice = Find<ActivityTime>();
     ASSERT_TRUE(notice && notice->m_sprite && notice->m_time && notice->m_array);
@@ -101,14 +108,34 @@ TEST_F(HudSwitchesTest, ActivityTimeFollowsTheNotice_ATapBeforeTheStartSaysSo) {
     UIEM::instance().OnEvent(UIEventEnum::ActivityChangeTime, std::string("00:59"));
     EXPECT_EQ(notice->m_time->text(), "00:59");
 
+    const auto tap = [&] {
+        const Engine::Vector3 at =
+            UIRootInstrance::instance()->UICamera->WorldToScreenPoint(notice->transform()->position());
+        Engine::InputDriver::BeginTouch(1, {at.x, at.y});
+        Frames(1);
+        Engine::InputDriver::EndTouch(1);
+        Frames(2);
+    };
+    Text(10067, "world only");
+    Text(900246, "not yet");
     hints.clear();
-    const Engine::Vector3 at =
-        UIRootInstrance::instance()->UICamera->WorldToScreenPoint(notice->transform()->position());
-    Engine::InputDriver::BeginTouch(1, {at.x, at.y});
-    Frames(1);
-    Engine::InputDriver::EndTouch(1);
-    Frames(2);
-    EXPECT_EQ(hints, std::vector<std::string>{GameHelpers::Language(900246)});
+    tap();
+    SceneHelper::s_currentMapType = Map_Type::Copy_Map;
+    tap();
+    EXPECT_EQ(hints, (std::vector<std::string>{"not yet", "world only"}));
+    SceneHelper::s_currentMapType = Map_Type::World_Map;
+
+    UIEM::instance().OnEvent(UIEventEnum::ActivityOpenNotice, false);
+    EXPECT_FALSE(notice->sceneObject()->active()) << "inside a copy or an activity map";
+    UIEM::instance().OnEvent(UIEventEnum::ActivityOpenNotice, true);
+    EXPECT_TRUE(notice->sceneObject()->active());
+
+    auto* carriage =
+        ActivityManager::instance().GetActivityAs<DoubleCarriageActivityData>(eActivityType::DoubleCarriage);
+    ASSERT_NE(carriage, nullptr);
+    carriage->WillOpen(static_cast<std::int32_t>(kNoticeDay / 1000 + 60),
+                       static_cast<std::int32_t>(kNoticeDay / 1000 + 600));
+    EXPECT_EQ(notice->m_sprite->spriteName(), "") << "no icon for the escort";
 }
 
 }  // namespace

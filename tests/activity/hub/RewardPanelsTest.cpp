@@ -32,6 +32,8 @@
 #include "helpers/TimeUtility.h"
 #include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
+#include "platform/Camera.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Grid.h"
@@ -45,6 +47,7 @@
 #include "protocol/block_28xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
 #include "ui/framework/UIEventManager.h"
+#include "ui/framework/UIRootInstrance.h"
 #include "ui/widgets/UICommonHint.h"
 #include "world/player/PlayerData.h"
 
@@ -165,6 +168,63 @@ TEST_F(RewardPanelsTest, Layout_IsSound) {
     for (const auto& problem :
          Engine::UI::CheckLayout("UI/UIRewardActivity.xml", DataFile("UI/UIRewardActivity.xml")))
         ADD_FAILURE() << problem.ToString();
+}
+
+// The login gift's rows in the window: a prize out of reach shows its caption on a dead button;
+// a tap on the claimable one sends nothing while the bag is full, else the one-based index, and
+// the button waits for the reply.
+TEST_F(RewardPanelsTest, LoginGiftRow_FullBagSendsNothing_ElseTheOneBasedIndex) {
+    SentFrames sent;
+    ASSERT_TRUE(sent.connected());
+    Prizes(2);
+    ActivityDef gift = Row(11, 11, "1;2");
+    gift.m_alwaysShow = 1;
+    Build({gift});
+    ActivityManager::instance().SetLoginGiftState(1);
+    ASSERT_NE(Panel<ActivityPanelBase>(), nullptr);
+    UIRewardActivity* window = ui().GetUI<UIRewardActivity>();
+    ASSERT_NE(window, nullptr);
+    Frames(5);
+    for (RewardActivityButton* button :
+         window->sceneObject()->GetComponentsInChildren<RewardActivityButton>(true))
+        if (button->data() && button->data()->m_id == 11)
+            button->ButtonOnClick();
+    Frames(5);
+    std::map<int, ActivityPrizeItem*> rows;
+    for (ActivityPrizeItem* row : window->sceneObject()->GetComponentsInChildren<ActivityPrizeItem>(false))
+        if (row->m_activityData && row->m_activityData->m_id == 11)
+            rows[row->prizeIndex()] = row;
+    ASSERT_TRUE(rows.count(1) && rows.count(2));
+    EXPECT_FALSE(rows[2]->m_button->isEnabled()) << "not reached";
+    EXPECT_EQ(Text(rows[2]->m_prize), "not yet");
+    ActivityPrizeItem* row = rows[1];
+    ASSERT_TRUE(row->m_button->isEnabled());
+    EXPECT_EQ(Text(row->m_prize), "claim");
+
+    const auto tap = [&] {
+        const Engine::Vector3 at =
+            UIRootInstrance::instance()->UICamera->WorldToScreenPoint(row->m_button->transform()->position());
+        Engine::InputDriver::BeginTouch(1, {at.x, at.y});
+        Frames(1);
+        Engine::InputDriver::EndTouch(1);
+        Frames(2);
+    };
+    auto& bag = GameHelpers::playerData().m_items;
+    bag.set_CurGridNum(bag.ItemCount());
+    tap();
+    EXPECT_TRUE(Sent<ProtoNetWorkMessage::c2gs_get_active_award>(sent, 27008).empty())
+        << "a full bag sends no claim";
+    EXPECT_TRUE(row->m_button->isEnabled());
+
+    bag.set_CurGridNum(bag.ItemCount() + 5);
+    tap();
+    const auto claims = Sent<ProtoNetWorkMessage::c2gs_get_active_award>(sent, 27008);
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0].id(), 11);
+    EXPECT_EQ(claims[0].order(), 1);
+    EXPECT_FALSE(row->m_button->isEnabled()) << "disabled until the reply";
+    row->ReceivePrizeFail();
+    EXPECT_TRUE(row->m_button->isEnabled());
 }
 
 TEST_F(RewardPanelsTest, SignInFill_StepsOfAThirdBetweenSerialRewards) {

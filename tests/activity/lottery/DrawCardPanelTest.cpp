@@ -5,8 +5,12 @@
 #include "activity/lottery/DrawCardMgr.h"
 #include "activity/lottery/DrawCardPanel.h"
 #include "activity/lottery/DrawCardProcessers.h"
+#include "activity/operate/OperateActivityMgr.h"
+#include "activity/operate/UITimeLimitActivity.h"
 #include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
+#include "platform/Camera.h"
+#include "platform/Input.h"
 #include "platform/Prefs.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
@@ -14,6 +18,7 @@
 #include "platform/ui/Toggle.h"
 #include "protocol/block_323xx.pb.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIRootInstrance.h"
 #include "ui/widgets/UICommonHint.h"
 
 namespace {
@@ -21,52 +26,40 @@ namespace {
 namespace P = ProtoNetWorkMessage;
 constexpr int kAct = 2090;
 
-// The card-flip page built as its layout would build it (board, single-flip big card and the
-// flip-all cards), a board with cards 3 and 7 turned, flips priced 10 / 80 / 20.
+// The card-flip page of the timed-activity window, from the shipped layout (board, single-flip
+// big card and the flip-all cards), a board with cards 3 and 7 turned, flips priced 10 / 80 / 20.
 class DrawCardPanelTest : public GrowthPageTest {
 protected:
     void SetUp() override {
-        StartWith({});
+        StartWith({"UITimeLimitActivity", "UICommonHint"});
+        // The countdown reads the server clock: held still, only the page's own seconds pass.
+        WinMain::PinServerTime(std::int64_t{1700000000} * 1000 + 100);
         Engine::Prefs::Instance().DeleteAll();
-        Engine::SceneObject* root = Engine::SceneObject::Create("DrawCard");
-        page = root->AddComponent<DrawCardPanel>();
-        const auto child = [](Engine::SceneObject* parent, const std::string& name) {
-            Engine::SceneObject* o = Engine::SceneObject::Create(name);
-            o->transform()->SetParent(parent->transform(), false);
-            return o;
-        };
-        const auto card = [&](Engine::SceneObject* parent, const std::string& name, bool inDraw) {
-            Engine::SceneObject* o = child(parent, name);
-            DrawCard* c = o->AddComponent<DrawCard>();
-            c->m_Back = child(o, "Back");
-            c->m_Front = child(o, "Front");
-            c->x2 = child(o, "x2");
-            c->Effect = child(o, "Effect");
-            c->m_InDrawd = inDraw;
-            return c;
-        };
-        Engine::SceneObject* all = child(root, "All");
-        for (int i = 0; i < 12; ++i) {
-            page->m_Cards.emplace_back(card(root, "Card" + std::to_string(i), false));
-            page->m_AllCards.emplace_back(card(all, "Copy" + std::to_string(i), true));
+        P::operate_activity act;
+        act.set_activity_id(kAct);
+        act.set_activity_type(209);
+        act.set_start_time(20231101);
+        act.set_end_time(20231130);
+        act.set_receive_time(20231130);
+        act.set_desc2("5;6;");
+        OperateActivityMgr::instance().ActivityDefList() = {act};
+        UIManager::instance().OpenUI<UITimeLimitActivity>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+        for (int i = 0; i < 60 && !page; ++i) {
+            Frames(1);
+            if (UITimeLimitActivity* window = UIManager::instance().GetUI<UITimeLimitActivity>())
+                page = window->sceneObject()->GetComponentInChildren<DrawCardPanel>(true);
         }
-        page->m_OneCard = card(root, "Big", false);
-        page->m_PopUpOne = child(root, "PopOne");
-        page->m_PopUpAll = all;
-        page->m_AllBtnOK = child(all, "OK");
-        page->m_CD = child(root, "CD")->AddComponent<Engine::UI::Label>();
-        page->m_OneCost = child(root, "OneCost")->AddComponent<Engine::UI::Label>();
-        page->m_PopUpOne->set_active(false);
-        Frames(1);
+        ASSERT_NE(page, nullptr);
+        page->sceneObject()->set_active(true);
+        Frames(2);
+        ASSERT_EQ(page->m_Cards.size(), 12u);
+        ASSERT_EQ(page->m_AllCards.size(), 12u);
+        ASSERT_TRUE(page->m_OneCard && page->m_PopUpOne && page->m_PopUpAll && page->m_AllBtnOK);
         TrackEM::instance().AddEvent<std::string, int, float, AssetType>(
             TrackEventEnum::AssetChange, this, &spent,
             [this](const std::string& name, int, float value, AssetType) {
                 spent.emplace_back(name, value);
             });
-        P::operate_activity act;
-        act.set_activity_id(kAct);
-        act.set_activity_type(209);
-        act.set_desc2("5;6;");
         NetWorkMessage::Processergs2c_draw_card_info info;
         info.m_ProtoObj = std::make_shared<P::gs2c_draw_card_info>();
         auto& board = *info.m_ProtoObj;
@@ -87,6 +80,7 @@ protected:
     }
     void TearDown() override {
         TrackEM::instance().RemoveEvent(TrackEventEnum::AssetChange, this, &spent);
+        WinMain::PinServerTime(std::nullopt);
         GrowthPageTest::TearDown();
     }
     static void Award(int mul) {
@@ -95,10 +89,25 @@ protected:
         h.m_ProtoObj->set_mul(mul);
         h.process();
     }
+    Engine::SceneObject* Node(const std::string& path) const {
+        Engine::Transform* t = page->transform()->Find(path);
+        return t ? t->sceneObject() : nullptr;
+    }
     UICommonHint* Hint() {
         Frames(2);
         auto* hint = ui().GetUI<UICommonHint>();
         return hint && hint->sceneObject()->activeInHierarchy() ? hint : nullptr;
+    }
+
+    // A touch on the widget's middle, through the UI camera as a finger goes.
+    void Tap(Engine::SceneObject* o) {
+        ASSERT_NE(o, nullptr);
+        const Engine::Vector3 at =
+            UIRootInstrance::instance()->UICamera->WorldToScreenPoint(o->transform()->position());
+        Engine::InputDriver::BeginTouch(1, {at.x, at.y});
+        Frames(1);
+        Engine::InputDriver::EndTouch(1);
+        Frames(1);
     }
 
     DrawCardPanel* page = nullptr;
@@ -114,12 +123,12 @@ TEST_F(DrawCardPanelTest, Board_TurnedCardsFaceUp_TapsIgnored_FeaturedFace) {
     EXPECT_TRUE(Shown(page->m_Cards[0]->m_Back));
     EXPECT_EQ(page->m_Cards[0]->sceneObject()->name(), "01");
     EXPECT_EQ(page->m_Cards[11]->sceneObject()->name(), "12");
-    third->OnClickCard();
+    EXPECT_EQ(TextOf(page->m_CD), "01:02:05");
+    Tap(third->sceneObject());  // two frames
     EXPECT_FALSE(Shown(page->m_PopUpOne));
     EXPECT_EQ(page->GetOpSpriteName(5), "FFL_OP2");
     EXPECT_EQ(page->GetOpSpriteName(7), "FFL_OP");
     EXPECT_EQ(TextOf(page->m_OneCost), "10");
-    EXPECT_EQ(TextOf(page->m_CD), "01:02:05");
     struct Case {
         std::int64_t s;
         const char* text;
@@ -133,9 +142,9 @@ TEST_F(DrawCardPanelTest, Board_TurnedCardsFaceUp_TapsIgnored_FeaturedFace) {
 
 TEST_F(DrawCardPanelTest, Confirms_FirstWritesZero_ToggleStoresOne_ThenSendsAtOnce) {
     Player().m_gold = 1000;
-    page->m_Cards[0]->OnClickCard();
+    Tap(page->m_Cards[0]->sceneObject());
     ASSERT_TRUE(Shown(page->m_PopUpOne));
-    page->OnClickOne_Draw();
+    Tap(page->m_OneBtnDraw.Get());
     Engine::Prefs& prefs = Engine::Prefs::Instance();
     ASSERT_TRUE(prefs.Has(DrawCardPanel::kOneKey));
     EXPECT_EQ(prefs.GetInt(DrawCardPanel::kOneKey), 0);
@@ -165,7 +174,8 @@ TEST_F(DrawCardPanelTest, Confirms_FirstWritesZero_ToggleStoresOne_ThenSendsAtOn
 }
 
 TEST_F(DrawCardPanelTest, FlipAll_TurnedCardsListedFirst_RevealSkipsThem) {
-    page->OnClickAll();
+    Tap(Node("AllBtn"));
+    ASSERT_TRUE(Shown(page->m_PopUpAll));
     EXPECT_EQ(page->m_AllCards[2]->sceneObject()->name(), "0");
     EXPECT_EQ(page->m_AllCards[6]->sceneObject()->name(), "0");
     EXPECT_EQ(page->m_AllCards[0]->sceneObject()->name(), "01");

@@ -5,14 +5,17 @@
 #include "activity/lottery/FuDaiMgr.h"
 #include "activity/lottery/LuckyBag.h"
 #include "activity/operate/OperateActivityMgr.h"
+#include "activity/operate/UITimeLimitActivity.h"
 #include "items/model/Prop.h"
-#include "platform/BoxCollider.h"
+#include "platform/Camera.h"
+#include "platform/Input.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "protocol/block_323xx.pb.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIRootInstrance.h"
 #include "ui/widgets/UICommonHint.h"
 
 namespace {
@@ -20,60 +23,40 @@ namespace {
 namespace P = ProtoNetWorkMessage;
 constexpr int kAct = 2140;
 
-// The lucky bag's page built as its layout would build it: twelve bags on a ring node (bag i
-// numbered i + 1), five progress prizes, the pop-up, mask and effect; one activity whose prize i
-// (ids 101 to 117) sits on position i.
+// The lucky bag's page in the timed-activity window, from the shipped layout: twelve bags on the
+// ring (bag i numbered i), five progress prizes, the pop-up, mask and effect; one activity whose
+// prize i (ids 101 to 117) sits on position i.
 class LuckyBagTest : public GrowthPageTest {
 protected:
     void SetUp() override {
-        StartWith({});
+        StartWith({"UITimeLimitActivity"});
         Text(70094, "bag full");
         Text(311120001, "refused {0}");
         Text(1013341, "need {0}");
-        Engine::SceneObject* root = Engine::SceneObject::Create("LuckyBag");
-        page = root->AddComponent<LuckyBag>();
-        const auto child = [](Engine::SceneObject* parent, const std::string& name) {
-            Engine::SceneObject* o = Engine::SceneObject::Create(name);
-            o->transform()->SetParent(parent->transform(), false);
-            return o;
-        };
-        Engine::SceneObject* popObject = child(root, "Pop");
-        FuDaiPop* pop = popObject->AddComponent<FuDaiPop>();
-        for (int i = 0; i < 5; ++i)
-            pop->m_propList.emplace_back(child(popObject, "Prop" + std::to_string(i))->AddComponent<Prop>());
-        pop->m_title = child(popObject, "Title")->AddComponent<Engine::UI::Label>();
-        page->m_pop = pop;
-        Engine::SceneObject* ring = child(root, "Ring");
-        page->m_trans = ring->transform();
-        for (int i = 0; i < 12; ++i) {
-            Engine::SceneObject* bagObject = child(ring, "Bag" + std::to_string(i));
-            FuDaiItem* bag = bagObject->AddComponent<FuDaiItem>();
-            bag->m_index = i + 1;
-            bag->m_icon = child(bagObject, "Icon")->AddComponent<Engine::UI::Sprite>();
-            bag->m_box = bagObject->AddComponent<Engine::BoxCollider>();
-            bag->m_pop = pop;
-            page->m_list.emplace_back(bag);
-        }
-        for (int k = 0; k < 5; ++k) {
-            Engine::SceneObject* dayObject = child(root, "Day" + std::to_string(k));
-            FuDaiDayItem* day = dayObject->AddComponent<FuDaiDayItem>();
-            day->m_done = child(dayObject, "Done");
-            day->m_gainBtn = child(dayObject, "Gain");
-            day->m_needCost = child(dayObject, "Need")->AddComponent<Engine::UI::Label>();
-            day->formatlbl = "need {0}";
-            page->m_dayList.emplace_back(day);
-        }
-        page->m_clickObj = child(root, "Draw");
-        page->m_count = child(root, "Count")->AddComponent<Engine::UI::Label>();
-        page->m_costMoney = child(root, "Cost")->AddComponent<Engine::UI::Label>();
-        page->m_freelbl = child(root, "Free");
-        page->m_mask = child(root, "Mask");
-        page->m_effect = child(root, "Effect");
-        page->m_check = child(root, "Check");
-        page->m_alltime = child(root, "Time")->AddComponent<Engine::UI::Label>();
-        Frames(1);
         OperateActivityMgr::instance().ActivityDefList().push_back(Activity());
         Player().m_items.set_CurGridNum(Player().m_items.ItemCount() + 10);
+        UIManager::instance().OpenUI<UITimeLimitActivity>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+        for (int i = 0; i < 60 && !page; ++i) {
+            Frames(1);
+            if (UITimeLimitActivity* window = UIManager::instance().GetUI<UITimeLimitActivity>())
+                page = window->sceneObject()->GetComponentInChildren<LuckyBag>(true);
+        }
+        ASSERT_NE(page, nullptr);
+        page->sceneObject()->set_active(true);
+        Frames(2);
+        ASSERT_EQ(page->m_list.size(), 12u);
+        ASSERT_EQ(page->m_dayList.size(), 5u);
+        ASSERT_TRUE(page->m_pop && page->m_mask && page->m_effect && page->m_clickObj);
+    }
+    // A touch on the widget's middle, through the UI camera as a finger goes.
+    void Tap(Engine::SceneObject* o) {
+        ASSERT_NE(o, nullptr);
+        const Engine::Vector3 at =
+            UIRootInstrance::instance()->UICamera->WorldToScreenPoint(o->transform()->position());
+        Engine::InputDriver::BeginTouch(1, {at.x, at.y});
+        Frames(1);
+        Engine::InputDriver::EndTouch(1);
+        Frames(1);
     }
 
     static P::operate_activity Activity() {
@@ -154,7 +137,7 @@ TEST_F(LuckyBagTest, FreeOrPaid_TheButtonsChecks) {
         Player().m_gold = c.gold;
         Player().m_items.set_CurGridNum(Player().m_items.ItemCount() + c.freeCells);
         sent->Clear();
-        page->OnClickDraw();
+        Tap(page->m_clickObj.Get());
         EXPECT_EQ(Sent(32351), c.sends ? 1 : 0) << c.note;
         EXPECT_EQ(Shown(page->m_mask), c.sends) << c.note;
         page->m_mask->set_active(false);
@@ -237,7 +220,8 @@ TEST_F(LuckyBagTest, ProgressPrizes_ClaimedClaimableOrNeeded_RedDot) {
     EXPECT_TRUE(Shown(short10->m_needCost));
     EXPECT_EQ(TextOf(short10->m_needCost), "need 10");
     EXPECT_EQ(TextOf(page->m_count), "20");
-    claimed->OnclikeItem();
+    Tap(claimed->sceneObject());
+    ASSERT_TRUE(Shown(page->m_pop));
     int filled = 0;
     for (const auto& prop : page->m_pop->m_propList)
         filled += prop->sceneObject()->active();

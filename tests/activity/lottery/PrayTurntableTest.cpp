@@ -4,10 +4,13 @@
 
 #include "../../growth/treasure/GrowthPageTest.h"
 #include "../../instance/InstanceTestSupport.h"
+#include "activity/hub/ActivityManager.h"
+#include "activity/hub/UIRewardActivity.h"
 #include "activity/lottery/PrayProcessers.h"
 #include "activity/lottery/Turntable.h"
 #include "activity/lottery/UIPray.h"
 #include "activity/lottery/UIPrayDataMgr.h"
+#include "config/ActivityDefManager.h"
 #include "config/ItemDefManager.h"
 #include "config/TableWriter.h"
 #include "config/tables/Activities.h"
@@ -18,9 +21,12 @@
 #include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "pay/VIPHelper.h"
+#include "platform/Camera.h"
+#include "platform/Input.h"
 #include "platform/ui/Button.h"
 #include "protocol/block_27xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
+#include "ui/framework/UIRootInstrance.h"
 #include "ui/widgets/UICommonHint.h"
 
 namespace {
@@ -146,11 +152,12 @@ TEST_F(PrayWindowTest, PraysAndTheirSpend) {
     EXPECT_EQ(Sent(kPray), 3) << "past the maximum";
 }
 
-// The turntable panel, built in code: the wheel's slots and the two buttons.
+// The turntable panel of the reward window, from its shipped layout: the wheel's slots and the
+// two buttons.
 class TurntableTest : public GrowthPageTest {
 protected:
     void SetUp() override {
-        StartWith({});
+        StartWith({"UIRewardActivity"});
         TableWriter w;
         for (int i = 0; i < 10; ++i) {
             ItemDef row;
@@ -160,31 +167,28 @@ protected:
             row.SavePublicData(w);
         }
         ItemDefManagerInstance::instance().LoadBytes(w.Take());
-        root = Engine::SceneObject::Create("Turntable");
-        const auto button = [this](const char* name) {
-            Engine::SceneObject* o = Engine::SceneObject::Create(name);
-            o->transform()->SetParent(root->transform());
-            return o->AddComponent<Engine::UI::Button>();
-        };
-        once = button("Once");
-        ten = button("Ten");
-        for (int i = 0; i < 10; ++i) {
-            Engine::SceneObject* o = Engine::SceneObject::Create("P" + std::to_string(i));
-            o->transform()->SetParent(root->transform());
-            o->transform()->set_localPosition(Engine::Vector3(static_cast<float>(i * 10), 0, 0));
-            slots.push_back(o->AddComponent<Prop>());
-        }
-        Engine::SceneObject* frame = Engine::SceneObject::Create("Select");
-        frame->transform()->SetParent(root->transform());
-        panel = root->AddComponent<TurntableActivityPanel>();
-        panel->m_onceButton = once;
-        panel->m_tenTimeButton = ten;
-        panel->m_select = frame;
-        for (Prop* p : slots)
-            panel->m_prop.emplace_back(p);
         ActivityDef def;
         def.m_iD = 400;
         def.m_detailType = 13;
+        def.m_type = 1;
+        def.m_alwaysShow = 1;
+        TableWriter rows;
+        def.SavePublicData(rows);
+        ActivityDefManagerInstance::instance().LoadBytes(rows.Take());
+        ActivityManager::instance().SetOpenServerTime(1);
+        ui().OpenUI<UIRewardActivity>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+        for (int i = 0; i < 60 && !panel; ++i) {
+            Frames(1);
+            if (UIRewardActivity* window = ui().GetUI<UIRewardActivity>())
+                panel = window->sceneObject()->GetComponentInChildren<TurntableActivityPanel>(true);
+        }
+        ASSERT_NE(panel, nullptr);
+        root = panel->sceneObject();
+        root->set_active(true);
+        once = panel->m_onceButton.Get();
+        ten = panel->m_tenTimeButton.Get();
+        ASSERT_TRUE(once && ten && panel->m_select);
+        ASSERT_EQ(panel->m_prop.size(), 10u);
         activity = std::make_shared<TurntableActivityData>();
         activity->Construct(&def);
         for (int i = 0; i < 10; ++i)
@@ -194,6 +198,16 @@ protected:
         activity->m_tenTimeSpend = 180;
         Frames(2);
         panel->Init(activity.get());
+    }
+    // A touch on the widget's middle, through the UI camera as a finger goes.
+    void Tap(Engine::Component* c) {
+        ASSERT_NE(c, nullptr);
+        const Engine::Vector3 at =
+            UIRootInstrance::instance()->UICamera->WorldToScreenPoint(c->transform()->position());
+        Engine::InputDriver::BeginTouch(1, {at.x, at.y});
+        Frames(1);
+        Engine::InputDriver::EndTouch(1);
+        Frames(1);
     }
     static P::lucky_turntable_item Item(int id, int count) {
         P::lucky_turntable_item i;
@@ -213,7 +227,6 @@ protected:
     }
     Engine::SceneObject* root = nullptr;
     Engine::UI::Button *once = nullptr, *ten = nullptr;
-    std::vector<Prop*> slots;
     TurntableActivityPanel* panel = nullptr;
     std::shared_ptr<TurntableActivityData> activity;
 };
@@ -245,7 +258,7 @@ TEST_F(TurntableTest, DrawsRefusalAndResult) {
     EXPECT_EQ(activity->m_tenTimeSpend, 200);
     EXPECT_TRUE(activity->reminder);
     panel->Init(activity.get());
-    panel->OnceButtonOnClick();
+    Tap(once);
     EXPECT_EQ(Types(), (std::vector<int>{1}));
     EXPECT_FALSE(once->isEnabled());
     EXPECT_FALSE(ten->isEnabled());
@@ -263,7 +276,8 @@ TEST_F(TurntableTest, DrawsRefusalAndResult) {
     EXPECT_EQ(Types(), (std::vector<int>{1})) << "still running";
     Frames(100, 0.2f);
     EXPECT_EQ(Types(), (std::vector<int>{1, 0}));
-    EXPECT_EQ(panel->m_select->transform()->localPosition(), Engine::Vector3(20, 0, 0));
+    EXPECT_EQ(panel->m_select->transform()->localPosition(), panel->m_prop[2]->transform()->localPosition())
+        << "the frame ends on the drawn slot";
     root->set_active(false);
     root->set_active(true);
     EXPECT_EQ(Types(), (std::vector<int>{1, 0})) << "reported once";

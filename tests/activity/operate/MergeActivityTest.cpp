@@ -8,9 +8,13 @@
 #include "activity/operate/MergeActivityMgr.h"
 #include "activity/operate/MergeActivityPages.h"
 #include "activity/operate/OpenServerProcessers.h"
+#include "activity/operate/UIMergeActivity.h"
 #include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "platform/SceneObject.h"
+#include "ui/framework/UIManager.h"
+
+#include "support/ShippedWindow.h"
 
 namespace {
 
@@ -135,6 +139,76 @@ TEST_F(MergeActivityTest, RestTimeText_ShowsTheDaysOnEveryTab) {
         EXPECT_EQ(MergeActivity::FirstOpenTab(t.open), t.tab);
 }
 
+// The window as the player opens it, from its shipped layout.
+class MergeWindowTest : public ShippedWindowTest {
+protected:
+    template <class Handler, class Message>
+    static void Deliver(const Message& message) {
+        Handler handler;
+        handler.m_ProtoObj = std::make_shared<Message>(message);
+        handler.process();
+    }
+};
+
+// Open competitions 1 and 3: the window opens on the luck tab with the luck tiers; the spending
+// tab shows its own tiers, and each reply of the player's place is filed under the tab that asked.
+TEST_F(MergeWindowTest, TabsOfTheOpenCompetitions_EachWithItsTiersAndPlace) {
+    ProtoNetWorkMessage::gs2c_merge_activity_config config;
+    config.set_rest_time(3700);
+    config.add_open_list(1);
+    config.add_open_list(3);
+    for (auto [id, type] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{3, 3}}) {
+        auto* tier = config.add_compare_config_list();
+        tier->set_id(id);
+        tier->set_type(type);
+        tier->set_des("tier" + std::to_string(id));
+        tier->set_requirement(10 * id);
+    }
+    Deliver<NetWorkMessage::Processergs2c_merge_activity_config>(config);
+
+    UIManager::instance().OpenUI<UIMergeActivity>();
+    Frames(10);
+    auto* shell = UIManager::instance().GetUI<UIMergeActivity>();
+    ASSERT_NE(shell, nullptr);
+    auto* window = shell->sceneObject()->GetComponentInChildren<MergeActivity>(true);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(Node(window, "Tabs/Luck")->active());
+    EXPECT_FALSE(Node(window, "Tabs/WarSoul")->active()) << "competition 2 is not open";
+    EXPECT_TRUE(Node(window, "Tabs/Cost")->active());
+    EXPECT_TRUE(Node(window, "Tabs/Luck/On")->active());
+    ASSERT_TRUE(Node(window, "Views/Luck")->activeInHierarchy());
+    EXPECT_FALSE(Node(window, "Views/Cost")->activeInHierarchy());
+    EXPECT_EQ(Text(window, "Head/EndTime"),
+              MergeActivity::RestTimeText(MergeActivityMgr::instance().GetRestTime()));
+    int luckRows = 0;
+    for (auto* row :
+         Node(window, "Views/Luck/Rows/Grid")->GetComponentsInChildren<MergeActivityCompareObj>(false))
+        luckRows += row->sceneObject()->activeInHierarchy();
+    EXPECT_EQ(luckRows, 2) << "the luck tiers only";
+    EXPECT_TRUE(Node(window, "Head/RankBtn")->active());
+    EXPECT_FALSE(Node(window, "Head/Recharge")->active());
+
+    ProtoNetWorkMessage::gs2c_merge_compare_info info;
+    info.set_rank(4);
+    Deliver<NetWorkMessage::Processergs2c_merge_compare_info>(info);
+    EXPECT_EQ(Text(window, "Head/RankRow/Rank"), "4");
+    Tap(window, "Tabs/Cost");
+    ASSERT_TRUE(Node(window, "Views/Cost")->activeInHierarchy());
+    EXPECT_FALSE(Node(window, "Views/Luck")->activeInHierarchy());
+    int costRows = 0;
+    for (auto* row :
+         Node(window, "Views/Cost/Rows/Grid")->GetComponentsInChildren<MergeActivityCompareObj>(false))
+        costRows += row->sceneObject()->activeInHierarchy();
+    EXPECT_EQ(costRows, 1) << "the spending tier only";
+    info.set_rank(9);
+    Deliver<NetWorkMessage::Processergs2c_merge_compare_info>(info);
+    EXPECT_EQ(Text(window, "Head/RankRow/Rank"), "9");
+    EXPECT_EQ(window->LuckRank, 4);
+    EXPECT_EQ(window->CostRank, 9);
+}
+
+// Replies that come after the player moved on: both pages live at once (made in code, as the
+// window never shows two), each files only the reply to its own request; the ranking's cache.
 TEST_F(MergeActivityTest, CompareReplies_FiledUnderTheTypeRequested) {
     SentFrames sent;
     ASSERT_TRUE(sent.connected());

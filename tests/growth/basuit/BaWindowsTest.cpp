@@ -10,6 +10,8 @@
 #include "growth/basuit/UIbaEquipRoad.h"
 #include "growth/basuit/UiBaEquipDecompouseWnd.h"
 #include "growth/character/CharacterPages.h"
+#include "platform/Camera.h"
+#include "platform/Input.h"
 #include "platform/Prefab.h"
 #include "platform/Resources.h"
 #include "platform/SceneObject.h"
@@ -17,6 +19,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutChecker.h"
 #include "platform/ui/Sprite.h"
+#include "ui/framework/UIRootInstrance.h"
 
 namespace {
 
@@ -49,6 +52,17 @@ protected:
         Text(1011372, "mag");
         Text(1011566, "tao");
         Text(1011318, "L{0} {1}/{2}");
+    }
+    // The 'ba' road window's page from its shipped layout, under the UI root.
+    BaEquipRoad* RoadPage() {
+        world.WriteResource("UI/UIBaEquipRoad.xml", DataFile("UI/UIBaEquipRoad.xml"));
+        auto prefab = Engine::Resources::Load<Engine::Prefab>("UI/UIBaEquipRoad");
+        EXPECT_TRUE(prefab);
+        Engine::SceneObject* window = prefab ? prefab->Instantiate(root->Center->transform()) : nullptr;
+        auto* page = window ? window->GetComponentInChildren<BaEquipRoad>(true) : nullptr;
+        EXPECT_NE(page, nullptr);
+        Frames(1);
+        return page;
     }
 };
 
@@ -97,29 +111,34 @@ TEST_F(BaWindowsTest, AttributeRowValues) {
     }
 }
 
-// The page in code: ten slots, the three lists.
+// The character window's 'ba' page from its shipped layout, placed under the UI root hidden
+// until the test shows it, as the window does.
 class BaPageTest : public BaWindowsTest {
 protected:
+    void SetUp() override {
+        BaWindowsTest::SetUp();
+        world.WriteResource("UI/UIPrefab/BaEquipPanel.xml", DataFile("UI/UIPrefab/BaEquipPanel.xml"));
+    }
     UIBaEquipWnd* MakePage() {
-        Engine::SceneObject* root = Engine::SceneObject::Create("BaEquipPanel");
-        root->set_active(false);
-        UIBaEquipWnd* page = root->AddComponent<UIBaEquipWnd>();
-        for (int i = 1; i <= 10; ++i) {
-            Engine::SceneObject* slot = Engine::SceneObject::Create("Slot" + std::to_string(i));
-            slot->transform()->SetParent(root->transform(), false);
-            for (const char* child : {"que", "good", "Add"}) {
-                Engine::SceneObject* c = Engine::SceneObject::Create(child);
-                c->transform()->SetParent(slot->transform(), false);
-            }
-            page->m_Goods.emplace_back(slot->transform());
-        }
-        for (auto* list : {&page->m_allAttrList, &page->m_curCommboAttrList, &page->m_nextCommboAttrList})
-            for (int i = 0; i < 12; ++i)
-                list->emplace_back(AttrRow(root->transform(), i));
-        Engine::SceneObject* level = Engine::SceneObject::Create("Level");
-        level->transform()->SetParent(root->transform(), false);
-        page->m_curLevel = level->AddComponent<Engine::UI::Label>();
+        auto prefab = Engine::Resources::Load<Engine::Prefab>("UI/UIPrefab/BaEquipPanel");
+        EXPECT_TRUE(prefab);
+        Engine::SceneObject* obj = prefab ? prefab->Instantiate(root->Center->transform()) : nullptr;
+        if (!obj)
+            return nullptr;
+        obj->set_active(false);
+        auto* page = obj->GetComponent<UIBaEquipWnd>();
+        EXPECT_NE(page, nullptr);
         return page;
+    }
+    // A touch on the widget's middle, through the UI camera as a finger goes.
+    void Tap(Engine::SceneObject* o) {
+        ASSERT_NE(o, nullptr);
+        const Engine::Vector3 at =
+            UIRootInstrance::instance()->UICamera->WorldToScreenPoint(o->transform()->position());
+        Engine::InputDriver::BeginTouch(1, {at.x, at.y});
+        Frames(1);
+        Engine::InputDriver::EndTouch(1);
+        Frames(1);
     }
     static std::vector<std::string> Shown(const UIBaEquipWnd::Rows& rows) {
         std::vector<std::string> out;
@@ -133,6 +152,7 @@ protected:
 TEST_F(BaPageTest, AWarriorWithNothingWornSeesTheDefaultRows) {
     Player().m_info.m_career = 1;
     UIBaEquipWnd* page = MakePage();
+    ASSERT_NE(page, nullptr);
     page->Show();
     EXPECT_EQ(page->m_curBaType, 1);
     EXPECT_EQ(BaEquipMgr::instance().m_curBaEquipType, 1);
@@ -150,6 +170,7 @@ TEST_F(BaPageTest, TheComboBonusAddsToTheSumsOnlyForIdsThePiecesHave) {
     Combos({{1003, 0, 1, "2,50;17,7"}});
     WearBa(1, 7000, 3);
     UIBaEquipWnd* page = MakePage();
+    ASSERT_NE(page, nullptr);
     page->Show();
     const auto all = Shown(page->m_allAttrList);
     EXPECT_EQ(all[0], "mag=10-20");
@@ -165,10 +186,13 @@ TEST_F(BaPageTest, TheComboBonusAddsToTheSumsOnlyForIdsThePiecesHave) {
 
 TEST_F(BaPageTest, TheFirstShowIsTypeOne_ALaterShowKeepsTheTypePicked) {
     UIBaEquipWnd* page = MakePage();
+    ASSERT_NE(page, nullptr);
     page->Show();
+    Frames(1);
     EXPECT_EQ(page->m_curBaType, 1);
-    Engine::SceneObject* tab = Engine::SceneObject::Create("2");
-    page->OnClickTaoZhuangItem(tab);
+    ASSERT_EQ(page->m_tabs.size(), 2u);
+    Tap(page->m_tabs[1].Get());
+    EXPECT_EQ(page->m_curBaType, 2);
     page->sceneObject()->set_active(false);
     page->Show();
     EXPECT_EQ(page->m_curBaType, 2);
@@ -183,6 +207,7 @@ TEST_F(BaPageTest, EquipFromTheSecondSlotOfAPairSendsThatSlot) {
     };
     for (const Case& c : {Case{true, 8, 5000, 9}, Case{true, 4, 6000, 10}, Case{false, 8, 5000, 8}}) {
         UIBaEquipWnd* page = MakePage();
+        ASSERT_NE(page, nullptr);
         Mgr().ClearPending();
         sent.Clear();
         auto item = Owned(1, c.itemId, 4);
@@ -202,6 +227,7 @@ TEST_F(BaPageTest, EquipRefusesAPieceAboveThePlayersLevel) {
     Pieces({{7000, 3, 1, 1, "", "", 60}});
     Player().m_info.m_level = 50;
     UIBaEquipWnd* page = MakePage();
+    ASSERT_NE(page, nullptr);
     auto item = Owned(1, 7000, 4);
     page->m_ShowEquipSelectItme = item;
     WatchMessages();
@@ -278,14 +304,9 @@ TEST_F(BaWindowsTest, RoadRowMasks) {
         a->m_activityTime = "20:0" + std::to_string(id - 60);
         activities.data.push_back(a);
     }
-    const auto rowOf = [](int) {
-        Engine::SceneObject* o = Engine::SceneObject::Create("row");
-        auto* row = o->AddComponent<BaEquipRoadItem>();
-        for (auto* f : {&row->m_mask, &row->m_closelbl, &row->m_changleBtn, &row->m_effect})
-            *f = Engine::SceneObject::Create("part");
-        row->m_openTime = Engine::SceneObject::Create("time")->AddComponent<Engine::UI::Label>();
-        return row;
-    };
+    BaEquipRoad* page = RoadPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->m_showList.size(), 3u);
     ProtoNetWorkMessage::gs2c_ba_road_info report;
     for (int map : {808081, 808082, 808083}) {
         auto* info = report.add_infos();
@@ -302,7 +323,8 @@ TEST_F(BaWindowsTest, RoadRowMasks) {
         const auto& roads = BaEquipRoadMgr::instance().GetCgList();
         ASSERT_EQ(roads.size(), 3u);
         for (int i = 0; i < 3; ++i) {
-            BaEquipRoadItem* row = rowOf(i);
+            BaEquipRoadItem* row = page->m_showList[static_cast<std::size_t>(i)].Get();
+            ASSERT_TRUE(row && row->m_mask && row->m_changleBtn && row->m_effect && row->m_openTime);
             row->InitData(roads[static_cast<std::size_t>(i)]);
             EXPECT_EQ(row->m_mask.Get()->active(), c.masked[i]) << c.entered << " " << i;
             EXPECT_EQ(row->m_changleBtn.Get()->active(), !c.masked[i]);
@@ -319,18 +341,18 @@ TEST_F(BaWindowsTest, RoadRowMasks) {
 
 TEST_F(BaWindowsTest, TheRoadPageFillsNoMoreRowsThanItHas) {
     TableWriter w;
-    for (int map : {3, 1, 2}) {
+    for (int map : {3, 1, 4, 2}) {
         BaRoadDef row;
         row.m_mapId = map;
         row.SavePublicData(w);
     }
     BaRoadDefManagerInstance::instance().LoadBytes(w.Take());
-    Engine::SceneObject* o = Engine::SceneObject::Create("road");
-    auto* page = o->AddComponent<BaEquipRoad>();
-    Engine::SceneObject* r = Engine::SceneObject::Create("row");
-    page->m_showList.emplace_back(r->AddComponent<BaEquipRoadItem>());
+    BaEquipRoad* page = RoadPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->m_showList.size(), 3u) << "four roads, three rows";
     page->FreshData();
     EXPECT_EQ(page->m_showList[0].Get()->_def->m_mapId, 1);
+    EXPECT_EQ(page->m_showList[2].Get()->_def->m_mapId, 3);
 }
 
 TEST_F(BaWindowsTest, AnotherPlayersSuitIsFilteredByTheirCareer) {

@@ -2,11 +2,16 @@
 #include "growth/castlesuit/NewShaBakeAttr.h"
 #include "growth/castlesuit/NewShaBakeCombo.h"
 #include "growth/castlesuit/NewShaBakeSuit.h"
+#include "platform/Camera.h"
+#include "platform/Input.h"
+#include "platform/Prefab.h"
+#include "platform/Resources.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Label.h"
 #include "pvp/NewShaBaKeManager.h"
 #include "pvp/NewShaBaKeProcessers.h"
+#include "ui/framework/UIRootInstrance.h"
 
 namespace {
 
@@ -47,28 +52,29 @@ protected:
         e->set_id(id);
         Player().m_sbkEquips.push_back(e);
     }
+    // The castle-war window's suit page from its shipped layout, under the UI root, shown.
     NewShaBakeSuit* Page() {
-        Engine::SceneObject* root = Engine::SceneObject::Create("suit");
-        root->set_active(false);
-        auto* page = root->AddComponent<NewShaBakeSuit>();
-        for (auto* l : {&page->m_costLbl, &page->m_costName, &page->m_jihuolbl})
-            *l = Engine::SceneObject::Create("l")->AddComponent<Engine::UI::Label>();
-        Engine::SceneObject* button = Engine::SceneObject::Create("button");
-        Engine::SceneObject* caption = Engine::SceneObject::Create("caption");
-        caption->transform()->SetParent(button->transform(), false);
-        page->m_activeLbl = caption->AddComponent<Engine::UI::Label>();
-        for (auto* o : {&page->m_attrMax, &page->m_levelMax, &page->m_nextlblObj, &page->m_effect})
-            *o = Engine::SceneObject::Create("o");
-        for (auto* list : {&page->m_curAttrList, &page->m_nextAttrList})
-            for (int i = 0; i < 8; ++i) {
-                Engine::SceneObject* row = Engine::SceneObject::Create("row");
-                auto* attr = row->AddComponent<NewShaBakeAttr>();
-                attr->m_name = Engine::SceneObject::Create("n")->AddComponent<Engine::UI::Label>();
-                attr->m_val = Engine::SceneObject::Create("v")->AddComponent<Engine::UI::Label>();
-                list->emplace_back(attr);
-            }
-        root->set_active(true);
+        world.WriteResource("UI/UINewShaBaKe.xml", DataFile("UI/UINewShaBaKe.xml"));
+        auto prefab = Engine::Resources::Load<Engine::Prefab>("UI/UINewShaBaKe");
+        EXPECT_TRUE(prefab);
+        Engine::SceneObject* window = prefab ? prefab->Instantiate(root->Center->transform()) : nullptr;
+        auto* page = window ? window->GetComponentInChildren<NewShaBakeSuit>(true) : nullptr;
+        EXPECT_NE(page, nullptr);
+        if (!page)
+            return nullptr;
+        page->sceneObject()->set_active(true);
+        Frames(1);
         return page;
+    }
+    // A touch on the widget's middle, through the UI camera as a finger goes.
+    void Tap(Engine::SceneObject* o) {
+        ASSERT_NE(o, nullptr);
+        const Engine::Vector3 at =
+            UIRootInstrance::instance()->UICamera->WorldToScreenPoint(o->transform()->position());
+        Engine::InputDriver::BeginTouch(1, {at.x, at.y});
+        Frames(1);
+        Engine::InputDriver::EndTouch(1);
+        Frames(1);
     }
     static std::vector<std::string> Values(const std::vector<Engine::Ref<NewShaBakeAttr>>& rows) {
         std::vector<std::string> out;
@@ -95,6 +101,7 @@ TEST_F(CastleSuitTest, CostColourAndButtonByOwnership) {
         if (c.owned)
             Own(3, c.owned);
         NewShaBakeSuit* page = Page();
+        ASSERT_NE(page, nullptr);
         page->InitInfoByPart(3);
         const Engine::Color colour = page->m_costLbl.Get()->color();
         EXPECT_EQ(colour.g == 1.0f, c.enough) << c.owned;
@@ -108,28 +115,32 @@ TEST_F(CastleSuitTest, CostColourAndButtonByOwnership) {
     }
 }
 
+// A part not yet made shows its first level's attributes greyed, as the layout's rows ask.
 TEST_F(CastleSuitTest, AttributesAddUpAndTheMageSeesOnlyItsPair) {
     Player().m_info.m_career = 2;
     NewShaBakeSuit* page = Page();
+    ASSERT_NE(page, nullptr);
     page->InitInfoByPart(1);
     const auto values = Values(page->m_curAttrList);
     ASSERT_EQ(values.size(), 4u);
-    EXPECT_EQ(values[0], "150");
-    EXPECT_EQ(values[1], "[F9DA2E]+2.5%[-]");
-    EXPECT_EQ(values[2], "250");
-    EXPECT_EQ(values[3], "3-4");
+    EXPECT_EQ(values[0], "[919191]150[-]");
+    EXPECT_EQ(values[1], "[919191][F9DA2E]+2.5%[-][-]");
+    EXPECT_EQ(values[2], "[919191]250[-]");
+    EXPECT_EQ(values[3], "[919191]3-4[-]");
 }
 
 TEST_F(CastleSuitTest, LevelUpClicksCloserThanTwentyFramesAreDropped) {
     Bag().AddItem(Owned(1, kStone, 0, 9));
     NewShaBakeSuit* page = Page();
+    ASSERT_NE(page, nullptr);
     page->Show();
     sent.Clear();
-    page->OnClickLevelUp();
-    Frames(10);
-    page->OnClickLevelUp();
-    Frames(10);
-    page->OnClickLevelUp();
+    Engine::SceneObject* levelUp = page->transform()->Find("LevelUp")->sceneObject();
+    Tap(levelUp);  // two frames
+    Frames(8);
+    Tap(levelUp);
+    Frames(8);
+    Tap(levelUp);
     EXPECT_EQ(Sent(32345), 2);
     // The reply makes the part.
     ProtoNetWorkMessage::gs2c_sbk_equip_level reply;
@@ -143,14 +154,12 @@ TEST_F(CastleSuitTest, LevelUpClicksCloserThanTwentyFramesAreDropped) {
 }
 
 TEST_F(CastleSuitTest, ComboTierAndCounts) {
-    Engine::SceneObject* o = Engine::SceneObject::Create("combo");
-    auto* panel = o->AddComponent<NewShaBakeCombo>();
-    for (auto* l : {&panel->m_nextCount, &panel->m_nextLevel, &panel->m_curCount, &panel->m_curLevel})
-        *l = Engine::SceneObject::Create("l")->AddComponent<Engine::UI::Label>();
-    for (auto* p : {&panel->curPart, &panel->nextPart}) {
-        *p = Engine::SceneObject::Create("part");
-        p->Get()->transform()->SetParent(o->transform(), false);
-    }
+    NewShaBakeSuit* page = Page();
+    ASSERT_NE(page, nullptr);
+    NewShaBakeCombo* panel = page->m_commboPanel.Get();
+    ASSERT_NE(panel, nullptr);
+    panel->sceneObject()->set_active(true);
+    ASSERT_TRUE(panel->m_curCount && panel->m_nextCount && panel->nextPart);
     struct Case {
         int level;
         bool active;
@@ -179,7 +188,8 @@ TEST_F(CastleSuitTest, TheComboButtonSumsTheOwnedLevels) {
     Own(2, 2006);
     Own(3, 3001);
     NewShaBakeSuit* page = Page();
-    page->OnClickCommboBtn();
+    ASSERT_NE(page, nullptr);
+    Tap(page->transform()->Find("ComboBtn")->sceneObject());
     EXPECT_EQ(page->m_curLevel, 12);
     EXPECT_TRUE(page->isActive);
     Player().m_sbkEquips.clear();

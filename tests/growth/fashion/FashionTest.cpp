@@ -213,15 +213,17 @@ TEST_F(FashionTest, Attributes_AWarriorSeesOnlyThePhysicalPair) {
 
 class PieceCountdownTest : public FashionTest {
 protected:
+    // The first piece of the wardrobe's preview, as the fashion page places it, shown.
     fashionZhanShiItem* Piece() {
-        Engine::SceneObject* o = Engine::SceneObject::Create("Piece");
-        Engine::SceneObject* timer = Engine::SceneObject::Create("Timer");
-        timer->transform()->SetParent(o->transform(), false);
-        auto* item = o->AddComponent<fashionZhanShiItem>();
-        item->m_timer = timer->AddComponent<Engine::UI::Label>();
-        Engine::SceneObject* not_owned = Engine::SceneObject::Create("NotOwned");
-        not_owned->transform()->SetParent(o->transform(), false);
-        item->m_noactive = not_owned;
+        FashionWnd* page = Page();
+        fashionZhanShiItem* item =
+            page ? page->sceneObject()->GetComponentInChildren<fashionZhanShiItem>(true) : nullptr;
+        EXPECT_NE(item, nullptr);
+        if (!item)
+            return nullptr;
+        for (Engine::Transform* t = item->transform(); t; t = t->parent())
+            t->sceneObject()->set_active(true);
+        EXPECT_TRUE(item->m_timer && item->m_noactive);
         return item;
     }
 };
@@ -230,6 +232,7 @@ TEST_F(PieceCountdownTest, TimeLeftShowsHoursAndMinutes_CountedFromTheListsArriv
     Pieces({{1, 2, 1, "a"}, {2, 2, 1, "b"}});
     Receive({Owned(1, 0, 7265), Owned(2, 0, 7265 + 60)});
     fashionZhanShiItem* item = Piece();
+    ASSERT_NE(item, nullptr);
     item->SetData(NewFashionDefManagerInstance::instance().GetDataByID(1), 1);
     Frames(31);
     EXPECT_EQ(item->m_timer->text(), "2h1m");
@@ -244,6 +247,7 @@ TEST_F(PieceCountdownTest, ExpiryAsksOnce_AndATimerNeverOutlivesItsPiece) {
     Pieces({{1, 2, 1, "a"}, {2, 2, 1, "b"}});
     Receive({Owned(1, 0, 1), Owned(2, 0, -1)});
     fashionZhanShiItem* item = Piece();
+    ASSERT_NE(item, nullptr);
     item->SetData(NewFashionDefManagerInstance::instance().GetDataByID(1), 1);
     sent->Clear();
     Frames(31);

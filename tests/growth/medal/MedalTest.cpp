@@ -35,6 +35,19 @@ protected:
         EXPECT_TRUE(prefab);
         return prefab ? prefab->Instantiate(root->Center->transform()) : nullptr;
     }
+    // The handbook window from its shipped layout, on its medal tab as a tap on the tab shows it.
+    MedalWindow* HandbookMedalPage() {
+        Engine::SceneObject* handbook = Make("UIEquipHandbook", DataFile("UI/UIEquipHandbook.xml"));
+        MedalWindow* page = handbook ? handbook->GetComponentInChildren<MedalWindow>(true) : nullptr;
+        EXPECT_NE(page, nullptr);
+        if (!page)
+            return nullptr;
+        world.Step(2);
+        Click(handbook->transform()->Find("Content/BtnGrid/xunZhangbtn")->sceneObject());
+        world.Step(2);
+        EXPECT_TRUE(page->sceneObject()->activeInHierarchy());
+        return page;
+    }
     static void Click(Engine::SceneObject* o) { Engine::UI::EventListener::Get(o)->HandleClick(); }
     static std::string LabelAt(Engine::SceneObject* root, const std::string& path) {
         Engine::Transform* t = root->transform()->Find(path);
@@ -94,29 +107,19 @@ protected:
     }
 };
 
-const char* kPreview = R"(<Object name="Preview" layer="UI"><UIMedalPreview/>
-  <Object name="TitleLab" layer="UI"><Label text=""/></Object>
-  <Object name="CloseBtn" layer="UI"><Sprite atlas="Common" sprite="btn_green" width="10" height="10"/><BoxCollider size="10,10,0"/></Object>
-  <Object name="RightInfos" layer="UI">
-    <Object name="LastBtn" layer="UI"><Sprite atlas="Common" sprite="btn_green" width="10" height="10"/><BoxCollider size="10,10,0"/></Object>
-    <Object name="NextBtn" layer="UI"><Sprite atlas="Common" sprite="btn_green" width="10" height="10"/><BoxCollider size="10,10,0"/></Object>
-    <Object name="Name" layer="UI"><Label text=""/></Object>
-    <Object name="Tex" layer="UI"><Texture width="10" height="10"/></Object></Object>
-  <Object name="LeftInfos" layer="UI">
-    <Object name="AttributeInfo" layer="UI"><Label text=""/><Object name="value" layer="UI"><Label text=""/></Object></Object>
-    <Object name="BaseAttributeGrid" layer="UI"><Grid/></Object></Object>
-</Object>)";
-
 TEST_F(MedalTest, Preview_WalksTheChainWithItsPresentAttributesAndKeepsAMissingPicture) {
     Captions();
     world.WriteResource("MedalTex/m1.texture", R"({"width": 64, "height": 48})");
     Honours({{1, 0, 2, 10, 20, 0, 0, 300, 15, "m1"},
              {2, 1, 3, 0, 0, 30, 40, 0, 0, "missing"},
              {3, 2, 0, 0, 0, 0, 0, 5}});
-    Engine::SceneObject* panel = Make("Preview", kPreview);
-    ASSERT_TRUE(panel);
+    MedalWindow* page = HandbookMedalPage();
+    ASSERT_TRUE(page && page->_previewScript);
+    UIMedalPreview* preview = page->_previewScript.Get();
+    Engine::SceneObject* panel = preview->sceneObject();
+    Click(page->m_viewBtn.Get());
     world.Step(1);
-    auto* preview = panel->GetComponent<UIMedalPreview>();
+    ASSERT_TRUE(panel->activeInHierarchy());
     preview->Init(HonourDefManagerInstance::instance().GetDataByID(1));
     Engine::SceneObject* grid = panel->transform()->Find("LeftInfos/BaseAttributeGrid")->sceneObject();
     EXPECT_EQ(Rows(grid), (std::vector<std::string>{"phy=10-20", "hp=300", "tenacity=15"}));
@@ -138,27 +141,6 @@ TEST_F(MedalTest, Preview_WalksTheChainWithItsPresentAttributesAndKeepsAMissingP
     Click(panel->transform()->Find("RightInfos/LastBtn")->sceneObject());
     EXPECT_EQ(LabelAt(panel, "RightInfos/Name"), "medal2");
 }
-
-const char* kMedalPage = R"(<Object name="Medal" layer="UI">
-  <MedalWindow m_curMedalTitle="Title" m_medalRedDot="Dot" m_curMedalTex="Tex" m_viewBtn="View" m_infodes="Row"
-               m_oldGrid="Old" m_newGrid="Right/New" m_slider="Bar" m_progress="Progress" m_medalTex="Group" m_gainBtn="Gain"
-               m_rightCon="Right" m_rightTips="Tips" m_achievePoint="Points"/>
-  <Object name="Title" layer="UI"><Label text=""/></Object>
-  <Object name="Dot" active="false" layer="UI"><Sprite atlas="Common" sprite="check_on" width="10" height="10"/></Object>
-  <Object name="Tex" layer="UI"><Texture width="10" height="10"/></Object>
-  <Object name="View" layer="UI"><Sprite atlas="Common" sprite="btn_green" width="10" height="10"/><BoxCollider size="10,10,0"/></Object>
-  <Object name="Row" active="false" layer="UI"><Label text=""/>
-    <Object name="TipsSprite" layer="UI"><Sprite atlas="Common" sprite="check_on" width="10" height="10"/></Object>
-    <Object name="value" layer="UI"><Label text=""/></Object></Object>
-  <Object name="Old" layer="UI"><Grid/></Object>
-  <Object name="Right" layer="UI"><Object name="New" layer="UI"><Grid/></Object></Object>
-  <Object name="Bar" layer="UI"><Sprite atlas="Common" sprite="btn_green" width="10" height="10"/><ProgressBar value="0"/></Object>
-  <Object name="Progress" layer="UI"><Label text=""/></Object>
-  <Object name="Group" layer="UI"><Label text=""/></Object>
-  <Object name="Gain" layer="UI"><Sprite atlas="Common" sprite="btn_green" width="10" height="10"/><BoxCollider size="10,10,0"/></Object>
-  <Object name="Tips" active="false" layer="UI"><Label text=""/></Object>
-  <Object name="Points" layer="UI"><Label text=""/></Object>
-</Object>)";
 
 void Achievements(std::initializer_list<std::tuple<int, int, int>> rows) {
     TableWriter w;
@@ -185,20 +167,20 @@ TEST_F(MedalTest, Page_NewPlayer_FirstMedalByCareer_GroupFoundByGroup_FractionOf
     Achievements({{5, 9, 9009}, {51, 5, 5001}, {52, 5, 5002}});
     ChengJiuManager::instance().currentChengJiuId = 0;
     ChengJiuManager::instance().currentChengJiuPoint = 150;
-    Engine::SceneObject* page = Make("Medal", kMedalPage);
-    ASSERT_TRUE(page);
-    world.Step(2);
-    EXPECT_EQ(LabelAt(page, "Title"), "no medal");
+    MedalWindow* window = HandbookMedalPage();
+    ASSERT_TRUE(window);
+    Engine::SceneObject* page = window->sceneObject();
+    EXPECT_EQ(LabelAt(page, "Left/Title"), "no medal");
     EXPECT_EQ(LabelAt(page, "Group"), "group five");
-    EXPECT_EQ(LabelAt(page, "Progress"), "150/300");
+    EXPECT_EQ(LabelAt(page, "Progress/Label"), "150/300");
     EXPECT_FLOAT_EQ(
-        page->transform()->Find("Bar")->sceneObject()->GetComponent<Engine::UI::ProgressBar>()->value(),
+        page->transform()->Find("Progress")->sceneObject()->GetComponent<Engine::UI::ProgressBar>()->value(),
         0.5f);
-    EXPECT_EQ(Rows(page->transform()->Find("Right/New")->sceneObject()),
+    EXPECT_EQ(Rows(page->transform()->Find("Right/Grid")->sceneObject()),
               (std::vector<std::string>{"hp=500"}));
-    EXPECT_FALSE(Shown(page, "Dot"));
+    EXPECT_FALSE(Shown(page, "GainBtn/Red"));
     sent.Clear();
-    Click(page->transform()->Find("Gain")->sceneObject());
+    Click(page->transform()->Find("GainBtn")->sceneObject());
     EXPECT_EQ(messages.back(), "group not done");
     EXPECT_EQ(Sent(32125), 0);
 
@@ -206,9 +188,9 @@ TEST_F(MedalTest, Page_NewPlayer_FirstMedalByCareer_GroupFoundByGroup_FractionOf
     ProtoNetWorkMessage::achieve_infos done;
     done.set_state(1);
     ChengJiuManager::instance().m_changeDic[5] = {done, done};
-    page->GetComponent<MedalWindow>()->UpdateMedalInfo(0);
-    EXPECT_TRUE(Shown(page, "Dot"));
-    Click(page->transform()->Find("Gain")->sceneObject());
+    window->UpdateMedalInfo(0);
+    EXPECT_TRUE(Shown(page, "GainBtn/Red"));
+    Click(page->transform()->Find("GainBtn")->sceneObject());
     const auto request = sent.Only<ProtoNetWorkMessage::c2gs_get_medal>(32125);
     EXPECT_EQ(request.id(), 1200);
 
@@ -221,8 +203,8 @@ TEST_F(MedalTest, Page_NewPlayer_FirstMedalByCareer_GroupFoundByGroup_FractionOf
     result.set_retcode(1);
     Deliver<NetWorkMessage::Processergs2c_get_medal_result>(result);
     EXPECT_EQ(ChengJiuManager::instance().currentChengJiuId, 1200);
-    EXPECT_EQ(LabelAt(page, "Title"), "medal1200");
-    EXPECT_EQ(LabelAt(page, "Progress"), "150/300");
+    EXPECT_EQ(LabelAt(page, "Left/Title"), "medal1200");
+    EXPECT_EQ(LabelAt(page, "Progress/Label"), "150/300");
 }
 
 // The handbook's layout from the data pack carries the medal page with every widget wired, and its
@@ -258,19 +240,16 @@ TEST_F(MedalTest, Page_ANeededCountOfZero_FillsTheBarWithoutDividing) {
     Honours({{1100, 0, 0, 0, 0, 0, 0, 1, 0, "", "1,0", 5}});
     Player().m_info.m_career = 1;
     ChengJiuManager::instance().currentChengJiuPoint = 7;
-    Engine::SceneObject* page = Make("Medal", kMedalPage);
-    world.Step(2);
-    EXPECT_EQ(LabelAt(page, "Progress"), "7/0");
+    MedalWindow* window = HandbookMedalPage();
+    ASSERT_TRUE(window);
+    Engine::SceneObject* page = window->sceneObject();
+    EXPECT_EQ(LabelAt(page, "Progress/Label"), "7/0");
     EXPECT_FLOAT_EQ(
-        page->transform()->Find("Bar")->sceneObject()->GetComponent<Engine::UI::ProgressBar>()->value(),
+        page->transform()->Find("Progress")->sceneObject()->GetComponent<Engine::UI::ProgressBar>()->value(),
         1.0f);
 }
 
-const char* kLevelUp = R"(<Object name="UIMedal" layer="UI"><UIMedal/>
-  <Object name="LvUpBtn" layer="UI"><Sprite atlas="Common" sprite="btn_green" width="10" height="10"/><BoxCollider size="10,10,0"/>
-    <Object name="Label" layer="UI"><Label text=""/></Object></Object>
-</Object>)";
-
+// The medal level-up page of the treasure window, from its shipped layout.
 class MedalLevelUpTest : public MedalTest {
 protected:
     void SetUp() override {
@@ -291,11 +270,16 @@ protected:
         MedalDefManagerInstance::instance().LoadBytes(w.Take());
         Items({{6001, 1}});
         Put(6001, 1, 2);
-        page = Make("UIMedal", kLevelUp);
-        ASSERT_TRUE(page);
+        Engine::SceneObject* window = Make("UICimelia", DataFile("UI/UICimelia.xml"));
+        ASSERT_TRUE(window);
+        medal = window->GetComponentInChildren<UIMedal>(true);
+        ASSERT_TRUE(medal);
+        page = medal->sceneObject();
+        page->set_active(true);
         world.Step(2);
-        medal = page->GetComponent<UIMedal>();
-        button = page->transform()->Find("LvUpBtn")->sceneObject();
+        Engine::Transform* lvUp = page->transform()->Find("LvUpBtn");
+        ASSERT_TRUE(lvUp);
+        button = lvUp->sceneObject();
     }
     void TearDown() override {
         UIMedal::s_waitingReply = false;

@@ -1,12 +1,16 @@
 #include "../wings/WingTestSupport.h"
 #include "activity/hub/ActivityManager.h"
 #include "app/WinMain.h"
+#include "boss/BossCollectionPanel.h"
 #include "boss/TianFuBossManager.h"
+#include "boss/UIWorldBoss.h"
 #include "config/tables/TasksGuide.h"
+#include "core/resources/ResourceSystem.h"
 #include "growth/talent/TianFuManager.h"
 #include "growth/talent/UITianFuWindow.h"
 #include "platform/Prefab.h"
 #include "platform/Resources.h"
+#include "platform/SceneObject.h"
 #include "ui/framework/UIManager.h"
 
 namespace {
@@ -86,8 +90,12 @@ TEST_F(UITianFuWindowTest, AGroupWhoseLastStudiedTalentIsAtPositionFourOrLaterIs
 TEST_F(UITianFuWindowTest, TalentBossButtonOpensTheBossWindowOnlyOnceTheBossIsOpen) {
     constexpr std::int64_t kNow = 1700000000;
     WinMain::set_ServerTime(kNow * 1000 + 100);
-    world.WriteResource("UI/UIWorldBoss.xml",
-                        "<Object name=\"UIWorldBoss\" layer=\"UI\"><UIWorldBoss/></Object>");
+    // The boss window as the client opens it: its shipped layout, named in the path list.
+    world.WriteResource("UI/UIWorldBoss.xml", DataFile("UI/UIWorldBoss.xml"));
+    world.WriteResource("ResourcePathList.xml",
+                        "<root><e head=\"UIWorldBoss\" value=\"UI/UIWorldBoss\" type=\"1\"/>"
+                        "<e head=\"UICommonHint\" value=\"UI/UICommonHint\" type=\"1\"/></root>");
+    ASSERT_TRUE(OrrinCommon::ResLoader::ResourceSystem::Init(nullptr));
     Consts({}, {{130, 3}});
     Text(1011553, "opens at {0}");
     TableWriter w;
@@ -110,8 +118,15 @@ TEST_F(UITianFuWindowTest, TalentBossButtonOpensTheBossWindowOnlyOnceTheBossIsOp
             static_cast<std::int32_t>(kNow - c.daysSinceOpen * 86400 - 60);
         messages.clear();
         page->ChangeFuc(nullptr);
-        const bool opened = UIManager::instance().GetUI("UIWorldBoss") != nullptr;
-        EXPECT_EQ(opened, *c.told == '\0') << c.level << " " << c.daysSinceOpen;
+        Frames(10);
+        auto* boss = UIManager::instance().GetUI<UIWorldBoss>();
+        EXPECT_EQ(boss != nullptr, *c.told == '\0') << c.level << " " << c.daysSinceOpen;
+        if (boss) {
+            auto* tabs = boss->sceneObject()->GetComponentInChildren<BossCollectionPanel>(true);
+            ASSERT_TRUE(tabs && tabs->tianFubossSelect);
+            EXPECT_TRUE(tabs->tianFubossSelect->activeInHierarchy()) << "on the talent-boss tab";
+            EXPECT_FALSE(tabs->worldbossSelect->activeInHierarchy());
+        }
         if (*c.told) {
             ASSERT_EQ(messages.size(), 1u) << c.level;
             EXPECT_EQ(messages[0], c.told);

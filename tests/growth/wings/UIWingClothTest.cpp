@@ -1,12 +1,17 @@
-#include "WingTestSupport.h"
+#include "WingWindowTestSupport.h"
 #include "growth/wings/UIWingCloth.h"
 #include "growth/wings/WingResolvePanel.h"
-#include "platform/SceneObject.h"
+#include "platform/ui/Label.h"
 
 namespace {
 
-class UIWingClothTest : public WingTest {
+// The equipment tab of the wing window, from the shipped layout.
+class UIWingClothTest : public WingWindowTest {
 protected:
+    void SetUp() override {
+        WingWindowTest::SetUp();
+        Consts({{158, "0;1"}});
+    }
     static void Strengths(std::initializer_list<std::array<int, 4>> rows) {
         TableWriter w;
         for (const auto& r : rows) {
@@ -19,15 +24,18 @@ protected:
         }
         WingEquipmentStrengthDefManagerInstance::instance().LoadBytes(w.Take());
     }
-    template <class T>
-    static T* Make(const char* name) {
-        return Engine::SceneObject::Create(name)->AddComponent<T>();
+    // The window opened on its equipment tab.
+    UIWingClothRight* OpenCloth() {
+        control = OpenWing();
+        if (!control || !control->m_Tab2)
+            return nullptr;
+        Tap(control->m_Tab2.Get());
+        Frames(2);
+        return control->wingCloth && control->wingCloth->activeInHierarchy()
+                   ? control->wingCloth->GetComponentInChildren<UIWingClothRight>(true)
+                   : nullptr;
     }
-    static Engine::UI::Label* Label(Engine::Ref<Engine::UI::Label>& into) {
-        auto* l = Make<Engine::UI::Label>("label");
-        into = l;
-        return l;
-    }
+    UIWingInterFaceControl* control = nullptr;
 };
 
 TEST_F(UIWingClothTest, StrengthBonusRaisesTheSummedAttributes) {
@@ -36,14 +44,13 @@ TEST_F(UIWingClothTest, StrengthBonusRaisesTheSummedAttributes) {
     Pieces({{1, 1, 2, "6,40;7,60;8,99"}, {2, 2, 2, "6,60;7,40"}});
     Strengths({{3, 4, 1500, 100}, {4, 0, 2000, 100}});
     Wear({{1, 1}, {2, 2}}, 3, 20);
-    auto* right = Make<UIWingClothRight>("right");
-    auto* row = Make<WingMainAttr>("row");
-    Label(row->m_name);
-    Engine::UI::Label* value = Label(row->m_val);
-    right->m_mainAttrList = {row};
-    Engine::UI::Label* current = Label(right->m_curStronglbl);
-    Engine::UI::Label* progress = Label(right->m_progress);
-    right->tips = "bonus {0}";
+    UIWingClothRight* right = OpenCloth();
+    ASSERT_NE(right, nullptr);
+    ASSERT_FALSE(right->m_mainAttrList.empty());
+    Engine::UI::Label* value = right->m_mainAttrList[0]->m_val.Get();
+    Engine::UI::Label* current = right->m_curStronglbl.Get();
+    Engine::UI::Label* progress = right->m_progress.Get();
+    ASSERT_TRUE(value && current && progress);
     right->FreshData();
     EXPECT_EQ(*right->m_mainAttrDic.Find(6), 115);
     EXPECT_EQ(*right->m_mainAttrDic.Find(7), 115);
@@ -72,7 +79,8 @@ TEST_F(UIWingClothTest, SuitRanksListPendingFirst) {
         row.SavePublicData(w);
     }
     WingEquipmentComboDefManagerInstance::instance().LoadBytes(w.Take());
-    auto* right = Make<UIWingClothRight>("right");
+    UIWingClothRight* right = OpenCloth();
+    ASSERT_NE(right, nullptr);
     right->FreshData();
     std::vector<std::pair<int, int>> listed(right->m_gmIdDic.begin(), right->m_gmIdDic.end());
     EXPECT_EQ(listed, (std::vector<std::pair<int, int>>{{1, 0}, {2, 0}})) << "nothing worn";
@@ -91,20 +99,15 @@ TEST_F(UIWingClothTest, ResolveTakesAtMostTwelveAndPreviewsTheLevel) {
     Wear({}, 1, 10);
     for (int slot = 0; slot < 14; ++slot)
         ASSERT_TRUE(Player().m_items.AddItem(Owned(slot + 1, 50, slot)));
-    Engine::SceneObject* o = Engine::SceneObject::Create("resolve");
-    o->set_active(false);
-    auto* panel = o->AddComponent<WingResolvePanel>();
-    auto* bagCell = Engine::SceneObject::Create("cell")->AddComponent<WingSuitItem>();
-    bagCell->transform()->SetParent(o->transform(), false);
-    panel->m_BagEquips = {bagCell};
-    for (int i = 0; i < 12; ++i) {
-        auto* cell = Engine::SceneObject::Create("sel")->AddComponent<WingSuitItem>();
-        cell->isInBag = false;
-        panel->m_SelectEquips.push_back(cell);
-    }
-    Engine::UI::Label* level = Label(panel->m_level);
-    Engine::UI::Label* progress = Label(panel->m_progress);
-    o->set_active(true);
+    UIWingClothRight* right = OpenCloth();
+    ASSERT_NE(right, nullptr);
+    Tap(right->m_levelUpBtn.Get());
+    ASSERT_TRUE(right->m_resolvePanel && right->m_resolvePanel->activeInHierarchy());
+    auto* panel = right->m_resolvePanel->GetComponent<WingResolvePanel>();
+    ASSERT_NE(panel, nullptr);
+    Engine::UI::Label* level = panel->m_level.Get();
+    Engine::UI::Label* progress = panel->m_progress.Get();
+    ASSERT_TRUE(level && progress);
     EXPECT_EQ(panel->m_BagEquips.size(), 16u) << "14 entries round up to four cells a row";
     for (int slot = 0; slot < 14; ++slot)
         UIEM::instance().OnEvent<std::int32_t>(UIEventEnum::WingClothPutIn, slot);
@@ -121,7 +124,7 @@ TEST_F(UIWingClothTest, ResolveTakesAtMostTwelveAndPreviewsTheLevel) {
     EXPECT_EQ(progress->text(), "0/100");
     EXPECT_EQ(level->text(), "Lv.2");
     sent.Clear();
-    panel->OnClickCompouse();
+    Tap(panel->transform()->Find("Go")->sceneObject());
     const auto requests = SentAs<ProtoNetWorkMessage::c2gs_wing_equip_decompose>(32291);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].indexes_size(), 3);

@@ -1,8 +1,8 @@
-#include "WingTestSupport.h"
+#include "WingWindowTestSupport.h"
 #include "activity/hub/ActivityManager.h"
 #include "growth/wings/UIWingLeft.h"
 #include "growth/wings/WingProcessers.h"
-#include "platform/SceneObject.h"
+#include "platform/ui/Label.h"
 #include "protocol/block_17xxx.pb.h"
 
 namespace {
@@ -10,10 +10,11 @@ namespace {
 constexpr int kPlume = 20000001;
 constexpr int kStone = 20000002;
 
-class UIWingLeftTest : public WingTest {
+// The training page of the wing window, opened from the shipped layout.
+class UIWingLeftTest : public WingWindowTest {
 protected:
     void SetUp() override {
-        WingTest::SetUp();
+        WingWindowTest::SetUp();
         Items({{kPlume, 1}, {kStone, 1}, {80000001, 1}});
         Wings({{1, 1, 1, 100, "20000001,2;20000002,1", 100, 2}, {2, 1, 2, 100, "20000001,2", 100, 0}});
         Player().m_info.m_wings = 1;
@@ -24,11 +25,14 @@ protected:
         Text(300003019, "start");
         Text(8807031, "stop");
     }
+    // The page reads the training period when the window opens.
     UIWingLeft* Page(int cd) {
         Consts({{23, ""}}, {{48, cd}});
-        Engine::SceneObject* o = Engine::SceneObject::Create("wingLeft");
-        UIWingLeft* page = o->AddComponent<UIWingLeft>();
-        page->Ref(Player().m_info.m_wings);
+        UIWingInterFaceControl* control = OpenWing();
+        UIWingLeft* page = control ? control->m_left.Get() : nullptr;
+        EXPECT_NE(page, nullptr);
+        if (page)
+            page->Ref(Player().m_info.m_wings);
         sent.Clear();
         return page;
     }
@@ -42,8 +46,9 @@ TEST_F(UIWingLeftTest, StartSendsOneRequestPerPeriodUntilTheMaterialRunsOut) {
     Bag(kPlume, 6, 0);
     Bag(kStone, 3, 1);
     UIWingLeft* page = Page(300);
+    ASSERT_NE(page, nullptr);
     EXPECT_FLOAT_EQ(page->intensifyInterval, 0.3f);
-    page->StartBtnCallback();
+    Tap(page->m_StartLvUpBtn.Get());
     EXPECT_FALSE(UIWingLeft::isStop);
     // 0.1 s frames: the first request one full period after the press, then one every 0.3 s.
     Frames(2, 0.1f);
@@ -73,6 +78,7 @@ TEST_F(UIWingLeftTest, EachStopRule) {
         bool shortStone;
         const char* message;
     };
+    UIWingLeft* page = nullptr;
     for (const Case& c : {Case{"coin", 50, false, false, "no coin"}, Case{"top", 10000, true, false, ""},
                           Case{"material", 10000, false, true, ""}}) {
         Player().m_items.RemoveItem(0);
@@ -83,8 +89,12 @@ TEST_F(UIWingLeftTest, EachStopRule) {
         Player().m_bindCoin = c.coin;
         Player().m_info.m_wings = c.topRow ? 2 : 1;
         messages.clear();
-        UIWingLeft* page = Page(300);
-        page->StartBtnCallback();
+        if (!page)
+            page = Page(300);
+        ASSERT_NE(page, nullptr);
+        page->Ref(Player().m_info.m_wings);
+        sent.Clear();
+        Tap(page->m_StartLvUpBtn.Get());
         Frames(6, 0.1f);
         EXPECT_EQ(Trains(), 0) << c.name;
         EXPECT_TRUE(UIWingLeft::isStop) << c.name;
@@ -92,7 +102,6 @@ TEST_F(UIWingLeftTest, EachStopRule) {
         if (*c.message) {
             EXPECT_EQ(messages, std::vector<std::string>{c.message}) << c.name;
         }
-        Engine::DestroyNow(page->sceneObject());
     }
 }
 
@@ -100,14 +109,15 @@ TEST_F(UIWingLeftTest, StartTwiceStopsAndOneKeyStopsTheLoopAndSendsKindTwo) {
     Bag(kPlume, 10, 0);
     Bag(kStone, 10, 1);
     UIWingLeft* page = Page(300);
-    page->StartBtnCallback();
+    ASSERT_NE(page, nullptr);
+    Tap(page->m_StartLvUpBtn.Get());
     Frames(1, 0.1f);
-    page->StartBtnCallback();
+    Tap(page->m_StartLvUpBtn.Get());
     EXPECT_TRUE(UIWingLeft::isStop);
     Frames(10, 0.1f);
     EXPECT_EQ(Trains(), 0);
-    page->StartBtnCallback();
-    page->AutoBtnCallback();
+    Tap(page->m_StartLvUpBtn.Get());
+    Tap(page->m_OneKeyLvUpBtn.Get());
     Frames(10, 0.1f);
     const auto sentNow = SentAs<ProtoNetWorkMessage::c2gs_wing_train>(17025);
     ASSERT_EQ(sentNow.size(), 1u);
@@ -118,6 +128,7 @@ TEST_F(UIWingLeftTest, ZeroOrMissingPeriodIsHeldAtATenthOfASecond) {
     Bag(kPlume, 10, 0);
     Bag(kStone, 10, 1);
     UIWingLeft* page = Page(0);
+    ASSERT_NE(page, nullptr);
     EXPECT_FLOAT_EQ(page->intensifyInterval, UIWingLeft::kMinInterval);
     page->StartBtnCallback();
     ASSERT_NE(page->m_TaskDelayReq, nullptr);
@@ -129,12 +140,11 @@ TEST_F(UIWingLeftTest, OneMaterialRowHidesTheSecondAndOwningExactlyEnoughIsGreen
     Wings({{1, 1, 1, 100, "20000001,2", 100, 2}});
     Bag(kPlume, 2, 0);
     UIWingLeft* page = Page(300);
-    auto* need = Engine::SceneObject::Create("need")->AddComponent<Engine::UI::Label>();
-    page->m_needPlume = need;
-    page->Ref(1);
-    EXPECT_EQ(need->text(), "[00ff00]2[-]");
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->m_needPlume.Get(), nullptr);
+    EXPECT_EQ(page->m_needPlume->text(), "[00ff00]2[-]");
     EXPECT_EQ(page->itemsID[1], 0);
-    page->AutoBtnCallback();
+    Tap(page->m_OneKeyLvUpBtn.Get());
     EXPECT_EQ(Trains(), 1);
 }
 

@@ -1,4 +1,6 @@
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -16,6 +18,8 @@
 #include "items/windows/characterGoldEggHouseItem.h"
 #include "items/windows/characterWHouseItem.h"
 #include "items/windows/showEquipCanEquip.h"
+#include "platform/Prefab.h"
+#include "platform/Resources.h"
 #include "platform/Transform.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Label.h"
@@ -24,6 +28,13 @@
 #include "ui/framework/UIManager.h"
 
 namespace {
+
+std::string DataFile(const std::string& relative) {
+    std::ifstream in(std::string(ORRIN_SOURCE_DIR) + "/data/" + relative);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 // Rings worn at 500 and 300; candidates at 300, 250, 301. A weapon worn at 400; candidates at
 // 399, 400, 401, and one for another career.
@@ -78,7 +89,8 @@ protected:
         o->transform()->SetParent(parent->transform(), false);
         return o;
     }
-    // A cell made in code with the widgets every cell kind shares.
+    // A cell made in code with the widgets every cell kind shares: for the gold-egg cell, which no
+    // layout places itself.
     template <class Cell>
     Cell* Make() {
         Engine::SceneObject* o = Engine::SceneObject::Create("cell");
@@ -88,6 +100,23 @@ protected:
         cell->m_mark = Child(o, "mark")->AddComponent<Engine::UI::Sprite>();
         cell->m_markLab = Child(o, "lab")->AddComponent<Engine::UI::Label>();
         cell->m_num = Child(o, "num")->AddComponent<Engine::UI::Label>();
+        return cell;
+    }
+    // The cell template of a shipped window (the bag's cell in UIBagPanel, the warehouse's in
+    // UIWareHouse), taken out of the window and shown, as the window's clones are.
+    template <class Cell>
+    Cell* Shipped(const std::string& layout) {
+        world.WriteResource("UI/" + layout + ".xml", DataFile("UI/" + layout + ".xml"));
+        auto prefab = Engine::Resources::Load<Engine::Prefab>("UI/" + layout);
+        EXPECT_TRUE(prefab) << layout;
+        Engine::SceneObject* root = prefab ? prefab->Instantiate() : nullptr;
+        Cell* cell = root ? root->GetComponentInChildren<Cell>(true) : nullptr;
+        EXPECT_NE(cell, nullptr) << layout;
+        if (cell) {
+            cell->transform()->SetParent(nullptr, false);
+            cell->sceneObject()->set_active(true);
+        }
+        world.Step(1);
         return cell;
     }
     // "up", "down", "none" (shown without a sprite) or "hidden".
@@ -123,9 +152,10 @@ TEST_F(ItemCellMarksTest, ArrowByCombatPowerAgainstTheWornPiece_EachCellKindItsO
         {"weapon with nothing worn", true, false, kWeapon399, "up", "up"},
         {"weapon for another career", true, false, kMageWeapon, "hidden", "hidden"},
     };
-    auto* bag = Make<characterEquipItem>();
-    auto* warehouse = Make<characterWHouseItem>();
+    auto* bag = Shipped<characterEquipItem>("UIBagPanel");
+    auto* warehouse = Shipped<characterWHouseItem>("UIWareHouse");
     auto* egg = Make<characterGoldEggHouseItem>();
+    ASSERT_TRUE(bag && warehouse);
     for (const Case& c : cases) {
         TakeOffAll();
         Wear(EquipPart::LeftRing, kStrongRing);
@@ -147,8 +177,9 @@ TEST_F(ItemCellMarksTest, AnotherCareersPieceShowsItsStrengthenLevelButNoArrow) 
     auto record = Record(7, kMageWeapon, 1, 3);
     record.set_strong_level(3);
     auto item = std::make_shared<Item>(record);
-    auto* bag = Make<characterEquipItem>();
+    auto* bag = Shipped<characterEquipItem>("UIBagPanel");
     auto* egg = Make<characterGoldEggHouseItem>();
+    ASSERT_NE(bag, nullptr);
     bag->SetData(item, true, false, false);
     egg->SetData(item, eShowGoodTipsType::SHOW_GOLDEGG);
     for (const Engine::UI::Label* lab : {bag->m_markLab.Get(), egg->m_markLab.Get()}) {
@@ -183,20 +214,12 @@ TEST_F(ItemCellMarksTest, GoldEggCell_FillsAndEmpties_ItsTapOpensTheListsTips) {
 }
 
 TEST_F(ItemCellMarksTest, PickRow_ShowsPowerAndStrengthen_TheRowTapTellsTheHost) {
-    Engine::SceneObject* o = Engine::SceneObject::Create("row");
-    Engine::SceneObject* icon = Child(o, "Icon");
-    Child(o, "Tuijian");
-    Child(icon, "Quilty")->AddComponent<Engine::UI::Sprite>();
-    Child(icon, "Sprite")->AddComponent<Engine::UI::Sprite>();
-    Engine::SceneObject* levelBg = Child(icon, "levelbg");
-    levelBg->AddComponent<Engine::UI::Sprite>();
-    Child(levelBg, "levelNum")->AddComponent<Engine::UI::Label>();
-    Child(o, "IconName")->AddComponent<Engine::UI::Label>();
-    Child(Child(o, "Zhanli"), "Label")->AddComponent<Engine::UI::Label>();
-    Child(Child(o, "Up"), "Label")->AddComponent<Engine::UI::Label>();
-    Engine::SceneObject* chose = Child(o, "ChoseBg");
-    auto* row = o->AddComponent<showEquipCanEquip>();
+    // The character window's pick-list row, as its layout places it.
+    auto* row = Shipped<showEquipCanEquip>("UIMainCharacter");
+    ASSERT_NE(row, nullptr);
     ASSERT_NE(row->ItemIcon.Get(), nullptr);
+    Engine::SceneObject* o = row->sceneObject();
+    Engine::SceneObject* chose = o->transform()->Find("ChoseBg")->sceneObject();
 
     showEquipCanEquip* picked = nullptr;
     row->Ref(Owned(7, kWeapon401, 1, 3), true, [&](showEquipCanEquip* r) { picked = r; });
@@ -276,9 +299,10 @@ protected:
 // The bag cell shows each piece's ready mark and mask as its manager answers, and redoes them
 // when that manager names the piece's place; another place or another kind leaves it alone.
 TEST_F(SpecialPieceCellTest, BagCell_MarkAndMaskFollowTheManagers_ByKindAndPlace) {
-    auto* wing = MakeWithMask<characterEquipItem>();
-    auto* ba = MakeWithMask<characterEquipItem>();
-    auto* samsara = MakeWithMask<characterEquipItem>();
+    auto* wing = Shipped<characterEquipItem>("UIBagPanel");
+    auto* ba = Shipped<characterEquipItem>("UIBagPanel");
+    auto* samsara = Shipped<characterEquipItem>("UIBagPanel");
+    ASSERT_TRUE(wing && ba && samsara && wing->m_mask);
     wing->SetData(Owned(1, kWingPiece, 1, 1), true, false, false);
     ba->SetData(Owned(2, kBaPiece, 1, 2), true, false, false);
     samsara->SetData(Owned(3, kSamsaraPiece, 1, 3), true, false, false);
@@ -324,8 +348,9 @@ TEST_F(SpecialPieceCellTest, BagCell_MarkAndMaskFollowTheManagers_ByKindAndPlace
 // The warehouse and gold-egg cells mark a wing piece (and the warehouse one a samsara piece) when
 // they are filled.
 TEST_F(SpecialPieceCellTest, HouseCells_MarkWingAndSamsaraPiecesWhenFilled) {
-    auto* warehouse = MakeWithMask<characterWHouseItem>();
+    auto* warehouse = Shipped<characterWHouseItem>("UIWareHouse");
     auto* egg = MakeWithMask<characterGoldEggHouseItem>();
+    ASSERT_TRUE(warehouse && warehouse->m_mask);
     warehouse->SetData(Owned(1, kWingPiece, 1, 1), eShowGoodTipsType::SHOW_WHGET);
     egg->SetData(Owned(1, kWingPiece, 1, 1), eShowGoodTipsType::SHOW_GOLDEGG);
     EXPECT_TRUE(Marked(warehouse));
@@ -348,9 +373,10 @@ TEST_F(SpecialPieceCellTest, HouseCells_MarkWingAndSamsaraPiecesWhenFilled) {
 // A tapped wing piece opens the wing tips, with the buttons of where it was tapped, and never the
 // general tips.
 TEST_F(SpecialPieceCellTest, TappedWingPiece_OpensTheWingTipsWithTheTapsCommand) {
-    auto* bag = Make<characterEquipItem>();
-    auto* warehouse = Make<characterWHouseItem>();
+    auto* bag = Shipped<characterEquipItem>("UIBagPanel");
+    auto* warehouse = Shipped<characterWHouseItem>("UIWareHouse");
     auto* egg = Make<characterGoldEggHouseItem>();
+    ASSERT_TRUE(bag && warehouse);
     auto* prop = Engine::SceneObject::Create("prop")->AddComponent<Prop>();
     GameHelpers::instance().CURRENT_PACKAGELEFT = ePackageLeftMenu::Menu_Character;
     struct Case {

@@ -14,6 +14,7 @@
 #include "platform/Prefab.h"
 #include "platform/Resources.h"
 #include "platform/Transform.h"
+#include "platform/ui/EventListener.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/SpringPosition.h"
 #include "platform/ui/Sprite.h"
@@ -115,6 +116,8 @@ TEST_F(WarehouseWindowsTest, PagedWarehouse_PagesOverEntriesDespiteGaps_SwipesOf
         Put(2, slot, 1, true);
     for (int i = 0; i < 20; ++i)
         Put(5, 100 + i, 1, true);
+    // No shipped layout places the paged panel (the warehouse window pages with its own
+    // controller): its tree is made here.
     Engine::SceneObject* root =
         Build("PagedWarehouse",
               "<Object name=\"P\"><characterWHousePanel m_Grid=\"Grid\" m_Box=\"Box\" m_EquipItem=\"Cell\" "
@@ -157,15 +160,13 @@ TEST_F(WarehouseWindowsTest, PagedWarehouse_PagesOverEntriesDespiteGaps_SwipesOf
 }
 
 TEST_F(WarehouseWindowsTest, LotteryWarehouse_CellsInEights_OneRequestPer30Frames) {
-    Engine::SceneObject* root =
-        Build("Lottery",
-              "<Object name=\"L\"><InventoryPanel/><Object name=\"Warehouse\"><ScrollView/><Object "
-              "name=\"grid\"><Grid/>" +
-                  WhCell("Warehouse/grid/equipItem") +
-                  "</Object></Object><Object name=\"CountingLabel\"><Label text=\"\"/></Object><Object "
-                  "name=\"SortingBtn\"/><Object name=\"PickingBtn\"/></Object>");
+    // The lottery window's warehouse page, as its layout places it.
+    Engine::SceneObject* root = Build("UILottery", DataFile("UI/UILottery.xml"));
     ASSERT_NE(root, nullptr);
-    auto* panel = root->GetComponent<InventoryPanel>();
+    auto* panel = root->GetComponentInChildren<InventoryPanel>(true);
+    ASSERT_NE(panel, nullptr);
+    for (Engine::Transform* t = panel->transform(); t; t = t->parent())
+        t->sceneObject()->set_active(true);
     Frames(1);
     LotteryManager& lottery = LotteryManager::instance();
     panel->PickAll();
@@ -238,14 +239,13 @@ TEST_F(WarehouseWindowsTest, QuickChooser_EmptyBag_ShowsTheHint) {
 }
 
 TEST_F(WarehouseWindowsTest, MedicineList_ShownInReverse_RowTapChooses) {
-    Engine::SceneObject* root =
-        Build("Medicine",
-              "<Object name=\"M\"><MedicineList/><Object name=\"tishi\" active=\"false\"/><Object "
-              "name=\"List\"><ScrollView/><Object name=\"Grid\"><Grid/></Object></Object><Object "
-              "name=\"MedicineNode\"><UIMedicineNode m_medicineName=\"MedicineNode/Name\"/><Object "
-              "name=\"Name\"><Label text=\"\"/></Object></Object></Object>");
+    // The auto-drink settings' potion list, as the settings window places it.
+    Engine::SceneObject* root = Build("UISystem", DataFile("UI/UISystem.xml"));
     ASSERT_NE(root, nullptr);
-    auto* list = root->GetComponent<MedicineList>();
+    auto* list = root->GetComponentInChildren<MedicineList>(true);
+    ASSERT_NE(list, nullptr) << "the settings window places the potion list";
+    for (Engine::Transform* t = list->transform(); t; t = t->parent())
+        t->sceneObject()->set_active(true);
     Frames(1);
     std::vector<std::shared_ptr<Item>> items = {std::make_shared<Item>(1), std::make_shared<Item>(2),
                                                 std::make_shared<Item>(7)};
@@ -253,6 +253,17 @@ TEST_F(WarehouseWindowsTest, MedicineList_ShownInReverse_RowTapChooses) {
     ASSERT_GE(list->m_createNode.size(), 3u);
     EXPECT_EQ(list->m_createNode[0]->m_medicineName->text(), "item7");
     EXPECT_EQ(list->m_createNode[2]->m_medicineName->text(), "item1");
+    std::shared_ptr<Item> chosen;
+    bool closed = false;
+    UISSBE::instance().AddEvent<std::shared_ptr<Item>>(SettingBroadcast::Medicine_Select, this, &chosen,
+                                                       [&](std::shared_ptr<Item> i) { chosen = i; });
+    UISSBE::instance().AddEvent(SettingBroadcast::Close_Medicine, this, &closed, [&] { closed = true; });
+    Engine::SceneObject* second = list->m_createNode[1]->sceneObject();
+    Engine::UI::EventListener::Get(second)->onClick(second);
+    EXPECT_EQ(chosen, items[1]);
+    EXPECT_TRUE(closed);
+    UISSBE::instance().RemoveEvent<std::shared_ptr<Item>>(SettingBroadcast::Medicine_Select, this, &chosen);
+    UISSBE::instance().RemoveEvent(SettingBroadcast::Close_Medicine, this, &closed);
     UISSBE::instance().OnEvent(SettingBroadcast::Refresh_MedicineList, std::vector<std::shared_ptr<Item>>{});
     EXPECT_TRUE(list->m_tishi->active());
 }
