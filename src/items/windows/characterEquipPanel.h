@@ -75,8 +75,15 @@ private:
     void OnUnlock(std::int32_t added);
     void InitBox(int t);
     Engine::Routine Build();
-    std::vector<std::shared_ptr<Item>> List() const;
+    // Every item the current tab lists, in order.
+    template <class Visit>
+    void ForEachListed(Visit&& visit) const;
+    // Fills the cells from the list; with changedOnly, only those that no longer show their entry.
+    void Refill(bool changedOnly);
+    void MarkUnsettled(const characterEquipItem* cell);
 
     bool m_subscribed = false;
+    // Per cell: emptied and locked by the last refill, untouched since.
+    std::vector<char> m_settled;
     static const Engine::ClassInfo<characterEquipPanel> s_class;
 };
