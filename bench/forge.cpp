@@ -4,9 +4,10 @@
 // then the bag), filtered by use level and ordered heavier first, against a plain stable sort of
 // the same pieces by a key computed beforehand (the least any ordering costs).
 //
-// 100 equipment pieces entering the bag with the forge tab's red dots registered (strengthen,
-// runes, gilding, four images, god-cast, magic weapon; every addition re-evaluates god-cast and the
-// forge parent), against the same additions with no dot registered.
+// 100 equipment pieces entering the bag in one frame with the forge tab's red dots registered
+// (strengthen, runes, gilding, four images, god-cast, magic weapon; the additions re-evaluate
+// god-cast and the forge parent at the frame's end), against the same additions with no dot
+// registered. One world for all iterations: the pieces are taken out again, untimed.
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +23,7 @@
 #include "equip/forge/ForgeEquipmentList.h"
 #include "items/model/Item.h"
 #include "platform/Log.h"
+#include "platform/Loop.h"
 #include "platform/TestWorld.h"
 #include "protocol/records.pb.h"
 #include "ui/reddot/ZRedDotGroups.h"
@@ -114,32 +116,34 @@ BENCHMARK(BM_PlainStableSort)->Arg(200);
 
 void BagAdditions(benchmark::State& state, bool dots) {
     Engine::Log::SetEcho(false);
+    // Built once: a world and its tables per iteration made the set-up, not the additions, what
+    // the run waited for.
+    Engine::TestWorld world;
+    Tables();
+    Fill(0);
+    Player().m_items.set_CurGridNum(200);
+    if (dots) {
+        using namespace RedDot;
+        auto none = [](bool) {};
+        ZRedDotMgr& mgr = ZRedDotMgr::instance();
+        mgr.InitRedDot(std::make_shared<ZRedDotForge>(ZRedDotEnum::EquipIntensify, none));
+        mgr.InitRedDot(std::make_shared<ZRedDotRunestone>(ZRedDotEnum::RuneStone, none));
+        mgr.InitRedDot(std::make_shared<ZRedDotTurnIntoGold>(ZRedDotEnum::TurnIntoGold, none));
+        mgr.InitRedDot(std::make_shared<ZRedDotFourInages>(ZRedDotEnum::FourInages, none));
+        mgr.InitRedDot(std::make_shared<ZredDotGodCast>(ZRedDotEnum::GodCast, none));
+        mgr.InitRedDot(std::make_shared<ZredDotHuanWuDevelop>(ZRedDotEnum::HuanWuDevelop, none));
+    }
+    std::vector<std::shared_ptr<Item>> pieces;
+    for (int i = 0; i < 100; ++i)
+        pieces.push_back(Piece(5000 + i, i * 11, i));
     for (auto _ : state) {
+        for (auto& piece : pieces)
+            Player().m_items.AddItem(piece);
+        Engine::Loop::RunFrame(1.0f / 30);
         state.PauseTiming();
-        {
-            Engine::TestWorld world;
-            Tables();
-            Fill(0);
-            Player().m_items.set_CurGridNum(200);
-            if (dots) {
-                using namespace RedDot;
-                auto none = [](bool) {};
-                ZRedDotMgr& mgr = ZRedDotMgr::instance();
-                mgr.InitRedDot(std::make_shared<ZRedDotForge>(ZRedDotEnum::EquipIntensify, none));
-                mgr.InitRedDot(std::make_shared<ZRedDotRunestone>(ZRedDotEnum::RuneStone, none));
-                mgr.InitRedDot(std::make_shared<ZRedDotTurnIntoGold>(ZRedDotEnum::TurnIntoGold, none));
-                mgr.InitRedDot(std::make_shared<ZRedDotFourInages>(ZRedDotEnum::FourInages, none));
-                mgr.InitRedDot(std::make_shared<ZredDotGodCast>(ZRedDotEnum::GodCast, none));
-                mgr.InitRedDot(std::make_shared<ZredDotHuanWuDevelop>(ZRedDotEnum::HuanWuDevelop, none));
-            }
-            std::vector<std::shared_ptr<Item>> pieces;
-            for (int i = 0; i < 100; ++i)
-                pieces.push_back(Piece(5000 + i, i * 11, i));
-            state.ResumeTiming();
-            for (auto& piece : pieces)
-                Player().m_items.AddItem(piece);
-            state.PauseTiming();
-        }
+        for (int i = 0; i < 100; ++i)
+            Player().m_items.RemoveItem(i);
+        Engine::Loop::RunFrame(1.0f / 30);
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * 100);
