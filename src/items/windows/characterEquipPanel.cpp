@@ -11,6 +11,7 @@
 #include "items/windows/characterEquipItem.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Transform.h"
+#include "platform/Vector.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Toggle.h"
@@ -156,8 +157,23 @@ void characterEquipPanel::PackageListRef() {
     if (m_dic.empty())
         return;
     RefPackageByTable();
-    if (Engine::UI::ScrollView* view = m_ScrollView.Get())
-        view->ResetPosition();
+    ResetScroll(true);
+}
+
+void characterEquipPanel::ResetScroll(bool always) {
+    Engine::UI::ScrollView* view = m_ScrollView.Get();
+    if (!view)
+        return;
+    // Putting the content back at its start measures every widget of the hundred cells. After an
+    // add, a view still resting where the last reset left it shows its start already.
+    const Engine::Vector3 at = view->transform()->localPosition();
+    const bool resting =
+        m_resetDone && at == m_resetAt && !view->isDragging() && view->currentMomentum() == Engine::Vector3{};
+    if (!always && resting)
+        return;
+    view->ResetPosition();
+    m_resetAt = view->transform()->localPosition();
+    m_resetDone = true;
 }
 
 template <class Visit>
@@ -205,26 +221,34 @@ void characterEquipPanel::Refill(bool changedOnly) {
     ItemSelectedEffectManager::instance().HideUI();
     const int last = std::min(MaxEquipItem * m_CurrentTable - 1, static_cast<int>(m_dic.size()) - 1);
     m_settled.resize(m_dic.size(), 0);
+    m_shown.resize(m_dic.size());
     int i = 0;
     // Items are packed from the first cell in list order. Asked for changes only, a cell still
-    // showing its entry (or emptied and locked by a refill and untouched since) is left alone.
+    // showing its entry (or emptied and locked by a refill and untouched since) is left alone:
+    // what the cells show is kept beside them, so that the walk touches no cell.
     ForEachListed([&](const std::shared_ptr<Item>& item) {
         if (i > last)
             return;
         const auto at = static_cast<std::size_t>(i++);
+        if (changedOnly && m_shown[at] == item)
+            return;
         characterEquipItem* cell = m_dic[at].Get();
-        if (!cell || (changedOnly && cell->m_CurrentItem == item))
+        if (!cell)
             return;
         cell->SetData(item, true, false, false);
+        m_shown[at] = item;
         m_settled[at] = 0;
     });
     for (; i <= last; ++i) {
         const auto at = static_cast<std::size_t>(i);
+        if (changedOnly && m_settled[at])
+            continue;
         characterEquipItem* cell = m_dic[at].Get();
-        if (!cell || (changedOnly && m_settled[at] && !cell->m_CurrentItem))
+        if (!cell)
             continue;
         cell->RemoveData();
         cell->Lock(i >= CurGrid);
+        m_shown[at].reset();
         m_settled[at] = 1;
     }
 }
@@ -239,34 +263,27 @@ void characterEquipPanel::OnBagAdd(std::shared_ptr<Item>) {
     if (m_dic.empty())
         return;
     Refill(true);
-    if (Engine::UI::ScrollView* view = m_ScrollView.Get())
-        view->ResetPosition();
+    ResetScroll(false);
 }
 
 void characterEquipPanel::OnBagRemove(std::int32_t slot) {
-    for (const auto& ref : m_dic)
-        if (characterEquipItem* cell = ref.Get())
-            if (cell->m_CurrentItem && cell->m_CurrentItem->PackagePos() == slot) {
+    for (std::size_t i = 0; i < m_shown.size() && i < m_dic.size(); ++i)
+        if (m_shown[i] && m_shown[i]->PackagePos() == slot) {
+            if (characterEquipItem* cell = m_dic[i].Get())
                 cell->RemoveData();
-                MarkUnsettled(cell);
-            }
+            m_shown[i].reset();
+            m_settled[i] = 0;
+        }
 }
 
 void characterEquipPanel::OnBagChange(std::shared_ptr<Item> item) {
     if (!item)
         return;
-    for (const auto& ref : m_dic)
-        if (characterEquipItem* cell = ref.Get())
-            if (cell->m_CurrentItem && cell->m_CurrentItem->PackagePos() == item->PackagePos()) {
+    for (std::size_t i = 0; i < m_shown.size() && i < m_dic.size(); ++i)
+        if (m_shown[i] && m_shown[i]->PackagePos() == item->PackagePos()) {
+            if (characterEquipItem* cell = m_dic[i].Get())
                 cell->SetData(item, true, false, false);
-                MarkUnsettled(cell);
-                return;
-            }
-}
-
-void characterEquipPanel::MarkUnsettled(const characterEquipItem* cell) {
-    for (std::size_t i = 0; i < m_dic.size() && i < m_settled.size(); ++i)
-        if (m_dic[i].Get() == cell) {
+            m_shown[i] = item;
             m_settled[i] = 0;
             return;
         }
