@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@ namespace {
 
 class ServerChoiceWindowTest : public ShippedWindowTest {
 protected:
-    // One region of `servers` servers, "S1" first.
+    // One region of `servers` servers (the list shows them highest first).
     ChoiceServer* Open(int servers) {
         ProtoNetWorkMessage::ls2c_gameserverlist_ret reply;
         reply.set_region_cnt(1);
@@ -34,14 +35,16 @@ protected:
         auto* control = window ? window->MeshController() : nullptr;
         return control ? control->sceneObject()->GetComponent<ChoiceServer>() : nullptr;
     }
-    // The ids of the servers the rows show, in row order.
+    // Where in the chosen region's list the servers the rows show stand, in row order.
     static std::vector<int> Shown(const ChoiceServer& choice) {
-        std::vector<int> ids;
+        std::vector<int> at;
+        const auto& list = choice.m_choiceArea->data();
         for (const auto& row : choice.m_server)
             if (ServerItem* item = row.Get();
                 item && item->sceneObject()->activeInHierarchy() && item->data())
-                ids.push_back(item->data()->id());
-        return ids;
+                at.push_back(
+                    static_cast<int>(std::find(list.begin(), list.end(), item->data()) - list.begin()));
+        return at;
     }
     void Touch(Engine::SceneObject* at, float dragY) {
         Engine::Vector2 point;
@@ -64,8 +67,8 @@ TEST_F(ServerChoiceWindowTest, ALongRegion_RowsForTheLinesInViewOnly_ADragBrings
     const std::vector<int> first = Shown(*choice);
     ASSERT_FALSE(first.empty());
     EXPECT_LE(choice->m_server.size(), 24u);
-    EXPECT_EQ(first.front(), 1);
-    EXPECT_EQ(Text(choice->m_server.front().Get(), "Name"), "S1");
+    EXPECT_EQ(first.front(), 0);
+    EXPECT_EQ(Text(choice->m_server.front().Get(), "Name"), "S600");
     // The scroll view still sees the whole list's height: 300 lines of 72.
     auto* scroll = choice->m_serverPanel->sceneObject()->GetComponent<Engine::UI::ScrollView>();
     ASSERT_NE(scroll, nullptr);
@@ -99,7 +102,7 @@ TEST_F(ServerChoiceWindowTest, ALongRegion_RowsForTheLinesInViewOnly_ADragBrings
 TEST_F(ServerChoiceWindowTest, AShortRegion_EveryServerHasItsRow) {
     ChoiceServer* choice = Open(5);
     ASSERT_NE(choice, nullptr);
-    EXPECT_EQ(Shown(*choice), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(Shown(*choice), (std::vector<int>{0, 1, 2, 3, 4}));
 }
 
 }  // namespace
