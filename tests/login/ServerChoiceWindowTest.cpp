@@ -76,7 +76,7 @@ TEST_F(ServerChoiceWindowTest, ALongRegion_RowsForTheLinesInViewOnly_ADragBrings
 
     // A finger drags the list up, as far as a player flicks it, and lets it glide.
     for (int flick = 0; flick < 4; ++flick)
-        Touch(choice->m_server[2]->sceneObject(), 400);
+        Touch(choice->m_server[choice->m_server.size() / 2]->sceneObject(), 400);
     Frames(60);
     const std::vector<int> later = Shown(*choice);
     ASSERT_FALSE(later.empty());
