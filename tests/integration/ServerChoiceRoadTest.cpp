@@ -15,8 +15,9 @@ namespace {
 // The real client against the local server's list of two servers in two regions: the change
 // button of the recent-server window opens the server choice, whose first tab is the later
 // region; a tap on its server's row through the pointer path chooses it, and the recent-server
-// window shows it.
-TEST(ServerChoiceRoadTest, ChangeOpensTheChoice_ATapOnARowChoosesItsServer) {
+// window shows it. Then the other tab and its server, so that the one shown at the end is chosen
+// whichever the window offered first.
+TEST(ServerChoiceRoadTest, ChangeOpensTheChoice_ATapOnATabShowsItsServers_ATapOnARowChoosesOne) {
     DevServerProcess server;
     ASSERT_GT(server.httpPort(), 0);
     ClientProcess client;
@@ -29,6 +30,12 @@ TEST(ServerChoiceRoadTest, ChangeOpensTheChoice_ATapOnARowChoosesItsServer) {
                           << "tap " << recent << "Change 30\n"
                           << "waitfor " << choice << "ServerPanel/Grid/Server 30\n"
                           << "waittext Local 2 10\n"
+                          << "wait 0.5\n"
+                          << "tap " << choice << "ServerPanel/Grid/Server 10\n"
+                          << "waitfor " << recent << "Server/Name 30\n"
+                          << "wait 1\n"
+                          << "tap " << recent << "Change 30\n"
+                          << "tap " << choice << "AreaPanel/Grid/Area(Clone) 30\n"
                           << "wait 0.5\n"
                           << "tap " << choice << "ServerPanel/Grid/Server 10\n"
                           << "waitfor " << recent << "Server/Name 30\n"
@@ -49,7 +56,7 @@ TEST(ServerChoiceRoadTest, ChangeOpensTheChoice_ATapOnARowChoosesItsServer) {
         objects[e.value("path", "")] = e;
     const nlohmann::json& name = objects[recent + "Server/Name"];
     EXPECT_TRUE(name.value("activeInHierarchy", false)) << run.output;
-    EXPECT_NE(name.value("text", std::string()).find("Local 2"), std::string::npos) << name.dump();
+    EXPECT_EQ(name.value("label", std::string()), "Local") << name.dump();
 }
 
 }  // namespace
