@@ -4,9 +4,10 @@
 // then the bag), filtered by use level and ordered heavier first, against a plain stable sort of
 // the same pieces by a key computed beforehand (the least any ordering costs).
 //
-// 100 equipment pieces entering the bag with the forge tab's red dots registered (strengthen,
-// runes, gilding, four images, god-cast, magic weapon; every addition re-evaluates god-cast and the
-// forge parent), against the same additions with no dot registered.
+// 100 equipment pieces entering the bag in one frame with the forge tab's red dots registered
+// (strengthen, runes, gilding, four images, god-cast, magic weapon; the additions re-evaluate
+// god-cast and the forge parent at the frame's end), against the same additions with no dot
+// registered. One world for all iterations: the pieces are taken out again, untimed.
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +23,7 @@
 #include "equip/forge/ForgeEquipmentList.h"
 #include "items/model/Item.h"
 #include "platform/Log.h"
+#include "platform/Loop.h"
 #include "platform/TestWorld.h"
 #include "protocol/records.pb.h"
 #include "ui/reddot/ZRedDotGroups.h"
@@ -139,9 +141,11 @@ void BagAdditions(benchmark::State& state, bool dots) {
     for (auto _ : state) {
         for (auto& piece : pieces)
             Player().m_items.AddItem(piece);
+        Engine::Loop::RunFrame(1.0f / 30);
         state.PauseTiming();
         for (int i = 0; i < 100; ++i)
             Player().m_items.RemoveItem(i);
+        Engine::Loop::RunFrame(1.0f / 30);
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * 100);

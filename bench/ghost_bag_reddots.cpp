@@ -1,7 +1,7 @@
-// 200 additions to the bag of the material the ghost parts are strengthened with, with the ghost
-// feature's red dots registered (the main button and its four tabs: every addition evaluates the
-// strengthen and ghost-bag rules over ten worn parts and a bag of 30 ghost stacks) and with none;
-// the cost per addition. Compare the two rows of the same run.
+// 200 additions in one frame to the bag of the material the ghost parts are strengthened with,
+// with the ghost feature's red dots registered (the main button and its four tabs: the frame's end
+// evaluates the strengthen and ghost-bag rules over ten worn parts and a bag of 30 ghost stacks)
+// and with none; the cost per addition. Compare the two rows of the same run.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -17,6 +17,7 @@
 #include "items/model/Item.h"
 #include "items/store/ItemManager.h"
 #include "platform/Log.h"
+#include "platform/Loop.h"
 #include "platform/TestWorld.h"
 #include "protocol/records.pb.h"
 #include "ui/reddot/ZRedDotGroups.h"
@@ -108,15 +109,20 @@ void Adds(benchmark::State& state, bool withDots) {
             r.set_index(slot);
             bag.AddItem(std::make_shared<Item>(r));
         }
+        Engine::Loop::RunFrame(1.0f / 30);
         state.PauseTiming();
         for (int slot = 0; slot < kAdds; ++slot)
             bag.RemoveItem(slot);
+        Engine::Loop::RunFrame(1.0f / 30);
         state.ResumeTiming();
     }
     state.counters["ns_per_add"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * kAdds,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["dots"] = withDots ? 5 : 0;
+    state.counters["us_per_frame"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) / 1e6,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     benchmark::DoNotOptimize(shown);
 }
 

@@ -1,5 +1,6 @@
-// 100 bag changes in one frame (four-images items added to the bag) with the red dots of the forge's
-// growth features registered, against the same changes with none; the cost per change. The
+// 100 bag changes in one frame (four-images items added to the bag, then the frame that evaluates
+// their red dots) with the red dots of the forge's growth features registered, against the same
+// changes with none; the cost per change. The
 // four-images rule walks 10 parts x 4 positions x the bag on every change; the rune rule checks
 // the four slots' lowest runes against the essences and coin held; the magic rule walks the armour
 // challenges and both next levels' costs; the refining rules check the fifteen parts' next rows.
@@ -27,6 +28,7 @@
 #include "items/model/Item.h"
 #include "items/store/ItemManager.h"
 #include "platform/Log.h"
+#include "platform/Loop.h"
 #include "platform/TestWorld.h"
 #include "protocol/block_27xxx.pb.h"
 #include "protocol/block_322xx.pb.h"
@@ -211,15 +213,20 @@ void Changes(benchmark::State& state, bool withDots) {
             r.set_index(slot);
             bag.AddItem(std::make_shared<Item>(r));
         }
+        Engine::Loop::RunFrame(1.0f / 30);
         state.PauseTiming();
         for (int slot = 0; slot < kChanges; ++slot)
             bag.RemoveItem(slot);
+        Engine::Loop::RunFrame(1.0f / 30);
         state.ResumeTiming();
     }
     state.counters["ns_per_change"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * kChanges,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["features"] = withDots ? static_cast<double>(kFeatureDots.size()) : 0;
+    state.counters["us_per_frame"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) / 1e6,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     benchmark::DoNotOptimize(shown);
     WinMain::PinServerTime(std::nullopt);
 }

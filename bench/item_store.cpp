@@ -1,7 +1,8 @@
 // The bag's add path: 10,000 adds, each a remove and an add on a bag of 100 entries, through the
-// item manager with the reminders an add re-evaluates registered, with the bag window closed and
-// with the data pack's bag window open (its 100 cells refill on every add), against a bare
-// OrderedMap remove and insert of the same entries in the same run. Reports microseconds per add
+// item manager with the reminders an add re-evaluates registered (evaluated as at the end of the
+// frame, once per cycle), with the bag window closed and with the data pack's bag window open (the
+// cells whose item changed are filled again), against a bare OrderedMap remove and insert of the
+// same entries in the same run. Reports microseconds per add
 // and per reminder evaluation (the counters print them with the library's "s" suffix).
 
 #include <benchmark/benchmark.h>
@@ -29,6 +30,7 @@
 #include "platform/TestWorld.h"
 #include "social/MailManager.h"
 #include "ui/framework/UIManager.h"
+#include "ui/reddot/ZRedDotLater.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "ui/reddot/ZRedDotSingleQuery.h"
 #include "world/player/PlayerData.h"
@@ -89,10 +91,12 @@ void BagAdds(benchmark::State& state, bool windowOpen) {
     const auto items = MakeItems();
     for (const auto& item : items)
         bag.AddItem(item);
+    RedDot::Later::Flush();
     int slot = 0;
     for (auto _ : state) {
         bag.RemoveItem(slot);
         bag.AddItem(items[static_cast<std::size_t>(slot)]);
+        RedDot::Later::Flush();
         slot = (slot + 1) % kBag;
     }
     state.counters["us_per_add"] =

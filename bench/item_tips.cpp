@@ -2,9 +2,9 @@
 //
 // Opening the equipment tips of an item with every section filled (eight base attributes, three
 // god-cast lines, four baptize placeholders, the star section, four obtain ways, four buttons):
-// first on a view made from the loaded layout (the view made, its widgets found, its base rows
-// cloned), later on the same view (rows reused), and on the same widget tree built in code (made,
-// found, cloned). Each open ends with one frame; destroying the view is not timed.
+// first on a view made from the loaded layout (the whole window copied, its widgets found, its base
+// rows cloned), later on the same view (rows reused), and on the same window's widget tree built in
+// code (made, found, cloned). Each open ends with one frame; destroying the window is not timed.
 //
 // Queueing N mixed prompts into the new-item prompt (distinct equipment, rings, potions, gold
 // bars), per SetItem: a repeat check walks the queue, so the cost grows with its length.
@@ -182,14 +182,17 @@ Engine::SceneObject* BuildInCode(const std::vector<NodeSpec>& spec, Engine::Tran
         o->set_active(n.active);
         made.push_back(o);
     }
-    Engine::SceneObject* view = made.front();
+    Engine::SceneObject* window = made.front();
+    Engine::SceneObject* view = spec.front().name == "EquipGoodsTips"
+                                    ? window
+                                    : window->transform()->Find("EquipGoodsTips")->sceneObject();
     Engine::SceneObject* source =
         view->transform()->Find("ScrollView/Table/EquipSourceAttribute")->sceneObject();
     auto* panel = source->AddComponent<EuqipSourceAttributePanel>();
     panel->m_SourceBtnObj = source->transform()->Find("Template")->sceneObject();
     panel->m_grid = source->transform()->Find("Grid")->sceneObject()->GetComponent<Engine::UI::Grid>();
     view->AddComponent<EquipGoodsTip>();
-    return view;
+    return window;
 }
 
 struct Setup {
@@ -216,7 +219,9 @@ struct Setup {
     }
 };
 
-enum class Open { First, Later, Code };
+// Code: the whole window built in code; CodeView: its equipment view alone (the baseline this
+// benchmark used to compare with, a third of the window's objects).
+enum class Open { First, Later, Code, CodeView };
 
 void OpenTips(benchmark::State& state, Open how) {
     Setup s;
@@ -228,7 +233,11 @@ void OpenTips(benchmark::State& state, Open how) {
     {
         Engine::SceneObject* window = nullptr;
         s.FreshView(window);
-        Record(window->transform()->Find("EquipGoodsTips"), -1, spec);
+        // The whole window, as the layout makes it: its other views too.
+        if (how == Open::CodeView)
+            Record(window->transform()->Find("EquipGoodsTips"), -1, spec);
+        else
+            Record(window->transform(), -1, spec);
         Engine::DestroyNow(window);
     }
     const std::shared_ptr<Item> item = FullSword();
@@ -242,9 +251,11 @@ void OpenTips(benchmark::State& state, Open how) {
         EquipGoodsTip* view = keptView;
         if (how == Open::First) {
             view = s.FreshView(window);
-        } else if (how == Open::Code) {
+        } else if (how == Open::Code || how == Open::CodeView) {
             window = BuildInCode(spec, s.uiRoot->transform());
-            view = window->GetComponent<EquipGoodsTip>();
+            Engine::Transform* at =
+                how == Open::Code ? window->transform()->Find("EquipGoodsTips") : window->transform();
+            view = at->sceneObject()->GetComponent<EquipGoodsTip>();
             view->OnInit();
         }
         view->ResetBtns();
@@ -258,6 +269,7 @@ void OpenTips(benchmark::State& state, Open how) {
         }
     }
     state.counters["base rows"] = static_cast<double>(rows);
+    state.counters["objects"] = static_cast<double>(spec.size());
 }
 
 void BM_TipsOpenFirst(benchmark::State& state) {
@@ -271,7 +283,11 @@ void BM_TipsOpenBuiltInCode(benchmark::State& state) {
 }
 BENCHMARK(BM_TipsOpenFirst)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TipsOpenLater)->Unit(benchmark::kMicrosecond);
+void BM_TipsViewBuiltInCode(benchmark::State& state) {
+    OpenTips(state, Open::CodeView);
+}
 BENCHMARK(BM_TipsOpenBuiltInCode)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TipsViewBuiltInCode)->Unit(benchmark::kMicrosecond);
 
 // N mixed prompts into a fresh queue; the time is per SetItem.
 void BM_PromptQueueSetItem(benchmark::State& state) {

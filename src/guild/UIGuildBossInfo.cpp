@@ -223,7 +223,7 @@ void UIGuildBossWindow::OnStart() {
                                             [this](Engine::SceneObject*) { RuleBtnCallBack(); });
     UICommonMethod::SetUiEventListenerClick(m_speedUpBtn.Get(),
                                             [this](Engine::SceneObject*) { SpeedUpBtnCallBack(); });
-    UIEM::instance().AddEvent(UIEventEnum::Guild_BossInfoChange, this, &UIGuildBossWindow::UpdateInfo);
+    UIEM::instance().AddEvent(UIEventEnum::Guild_BossInfoChange, this, &UIGuildBossWindow::MarkChanged);
     m_subscribed = true;
     UICommonMethod::SetLabel(m_ruleLabel.Get(), GameHelpers::Language(8808070));
     const auto& device = Engine::Device::Instance();
@@ -245,7 +245,8 @@ void UIGuildBossWindow::OnDisable() {
 
 void UIGuildBossWindow::OnDestroy() {
     if (m_subscribed && UIEM::HasInstance())
-        UIEM::instance().RemoveEvent(UIEventEnum::Guild_BossInfoChange, this, &UIGuildBossWindow::UpdateInfo);
+        UIEM::instance().RemoveEvent(UIEventEnum::Guild_BossInfoChange, this,
+                                     &UIGuildBossWindow::MarkChanged);
 }
 
 void UIGuildBossWindow::OnUpdate() {
@@ -254,8 +255,19 @@ void UIGuildBossWindow::OnUpdate() {
         UpdateInfo();
 }
 
+void UIGuildBossWindow::MarkChanged() {
+    m_changed = true;
+}
+
+void UIGuildBossWindow::OnLateUpdate() {
+    // Damage pushes come by the dozen a frame: the lists are redrawn once, after the last.
+    if (m_changed)
+        UpdateInfo();
+}
+
 void UIGuildBossWindow::UpdateInfo() {
     m_cd = 1;
+    m_changed = false;
     GuildInfo& guild = GuildInfo::instance();
     // Rows refilled below are not blanked first: writing each label twice per rebuild, up to 30
     // rebuilds a frame, is what the panel would spend its time on.

@@ -88,16 +88,20 @@ public:
     void SpeedUpBtnCallBack();
     void UpdateInfo();
     void TimeUpdate();
+    // A change of the boss lists: redrawn once at the end of the frame.
+    void MarkChanged();
 
 protected:
     void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
     void OnDestroy() override;
 
 private:
     bool m_subscribed = false;
+    bool m_changed = false;
     std::unordered_map<std::int64_t, std::int32_t> m_damage;  // guild id -> its players' damage
     static const Engine::ClassInfo<UIGuildBossWindow> s_class;
 };

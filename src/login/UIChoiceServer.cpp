@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <stdexcept>
 
 #include "app/states/GS_RecentServer.h"
@@ -11,12 +12,15 @@
 #include "helpers/UICommonMethod.h"
 #include "helpers/UIHelper.h"
 #include "login/UILoginBroadcastEvent.h"
+#include "platform/SceneObject.h"
+#include "platform/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
 
 using UICommon::UICommonMethod;
 
@@ -234,6 +238,96 @@ void ChoiceServer::Show() {
     }
 }
 
+bool ChoiceServer::Windowed() const {
+    const Engine::UI::Grid* grid = m_serverGrid.Get();
+    const Engine::UI::Panel* panel = m_serverPanel.Get();
+    return grid && panel && grid->arrangement() == Engine::UI::Grid::Arrangement::Horizontal &&
+           grid->maxPerLine() > 0 && grid->pivot() == Engine::UI::Pivot::TopLeft && grid->cellHeight() > 0 &&
+           panel->hasClipping() && grid->transform()->parent() == panel->transform();
+}
+
+int ChoiceServer::FirstLineInView() const {
+    const Engine::UI::Grid* grid = m_serverGrid.Get();
+    const Engine::UI::Panel* panel = m_serverPanel.Get();
+    // The region's top in the panel node's space (the scroll view moves the node and the offset
+    // together), measured down from the grid's first line.
+    const Engine::Vector4 clip = panel->baseClipRegion();
+    const float top = clip.y + panel->clipOffset().y + clip.w / 2;
+    const float cell = grid->cellHeight();
+    const float below = grid->transform()->localPosition().y + cell / 2 - top;
+    return std::max(0, static_cast<int>(std::floor(below / cell)));
+}
+
+void ChoiceServer::SetExtent(std::size_t count) {
+    Engine::UI::Grid* grid = m_serverGrid.Get();
+    ServerItem* first = m_server.empty() ? nullptr : m_server.front().Get();
+    if (!first)
+        return;
+    Engine::UI::Widget* extent = m_extent.Get();
+    if (!extent) {
+        Engine::SceneObject* o = Engine::SceneObject::Create("ListExtent");
+        o->transform()->SetParent(m_serverPanel->transform(), false);
+        o->set_layer(m_serverPanel->sceneObject()->layer());
+        extent = o->AddComponent<Engine::UI::Widget>();
+        m_extent = Engine::Ref<Engine::UI::Widget>(extent);
+    }
+    // The first row's widgets, in the grid's space, stand for every cell.
+    const Engine::UI::Bounds cellBounds =
+        Engine::UI::Widget::CalculateRelativeWidgetBounds(grid->transform(), first->transform(), true);
+    const int perLine = grid->maxPerLine();
+    const int lines = static_cast<int>((count + static_cast<std::size_t>(perLine) - 1) / perLine);
+    const int columns = static_cast<int>(std::min<std::size_t>(count, static_cast<std::size_t>(perLine)));
+    const bool any = count > 0 && !cellBounds.empty;
+    extent->sceneObject()->set_active(any);
+    if (!any)
+        return;
+    const Engine::Vector3 cellAt = first->transform()->localPosition();
+    const float left = cellBounds.min.x - cellAt.x, right = cellBounds.max.x - cellAt.x;
+    const float high = cellBounds.max.y - cellAt.y, low = cellBounds.min.y - cellAt.y;
+    const float x0 = left, x1 = grid->cellWidth() * static_cast<float>(columns - 1) + right;
+    const float y1 = high, y0 = -grid->cellHeight() * static_cast<float>(lines - 1) + low;
+    const Engine::Vector3 origin = grid->transform()->localPosition();
+    extent->transform()->set_localPosition({origin.x + (x0 + x1) / 2, origin.y + (y0 + y1) / 2, 0});
+    extent->SetDimensions(static_cast<int>(std::ceil(x1 - x0)), static_cast<int>(std::ceil(y1 - y0)));
+}
+
+void ChoiceServer::ShowLines(int firstLine, bool refill) {
+    const ServerAreaItem* area = m_choiceArea.Get();
+    Engine::UI::Grid* grid = m_serverGrid.Get();
+    if (!area || !grid)
+        return;
+    const auto& list = area->data();
+    const int perLine = grid->maxPerLine();
+    const int lines = static_cast<int>((list.size() + static_cast<std::size_t>(perLine) - 1) / perLine);
+    const int rowLines = static_cast<int>(m_server.size()) / perLine;
+    firstLine = std::max(0, std::min(firstLine, lines - rowLines));
+    m_firstLine = firstLine;
+    for (std::size_t j = 0; j < m_server.size(); ++j) {
+        ServerItem* item = m_server[j].Get();
+        if (!item)
+            continue;
+        const std::size_t at = static_cast<std::size_t>(firstLine) * static_cast<std::size_t>(perLine) + j;
+        if (at >= list.size()) {
+            item->Reset();
+            continue;
+        }
+        const int line = static_cast<int>(at) / perLine, column = static_cast<int>(at) % perLine;
+        Engine::Transform* t = item->transform();
+        t->set_localPosition({grid->cellWidth() * static_cast<float>(column),
+                              -grid->cellHeight() * static_cast<float>(line), t->localPosition().z});
+        if (refill || item->data() != list[at] || !item->sceneObject()->active())
+            item->Init(list[at]);
+    }
+}
+
+void ChoiceServer::OnLateUpdate() {
+    if (!m_choiceArea.Get() || m_server.empty() || !Windowed())
+        return;
+    const int first = std::max(0, FirstLineInView() - 1);
+    if (first != m_firstLine)
+        ShowLines(first, false);
+}
+
 void ChoiceServer::ChoiceBigArea(ServerAreaItem* area) {
     if (ServerAreaItem* old = m_choiceArea.Get())
         old->Normal();
@@ -242,17 +336,31 @@ void ChoiceServer::ChoiceBigArea(ServerAreaItem* area) {
         return;
     area->Disabled();
     const auto& list = area->data();
-    GameHelpers::Constitute(m_server, static_cast<int>(list.size()), false);
-    for (std::size_t i = 0; i < m_server.size(); ++i) {
-        ServerItem* item = m_server[i].Get();
-        if (!item)
-            continue;
-        if (i < list.size())
-            item->Init(list[i]);
-        else
-            item->Reset();
+    if (!Windowed()) {
+        GameHelpers::Constitute(m_server, static_cast<int>(list.size()), false);
+        for (std::size_t i = 0; i < m_server.size(); ++i) {
+            ServerItem* item = m_server[i].Get();
+            if (!item)
+                continue;
+            if (i < list.size())
+                item->Init(list[i]);
+            else
+                item->Reset();
+        }
+        ResetScrollOnReposition(m_serverGrid.Get(), m_serverPanel.Get());
+        return;
     }
-    ResetScrollOnReposition(m_serverGrid.Get(), m_serverPanel.Get());
+    Engine::UI::Grid* grid = m_serverGrid.Get();
+    const int perLine = grid->maxPerLine();
+    const float view = m_serverPanel->baseClipRegion().w;
+    // The lines in view, one for a line cut at each edge, one spare for the scroll to come.
+    const int lines = static_cast<int>(std::ceil(view / grid->cellHeight())) + 2;
+    const std::size_t rows = std::min(list.size(), static_cast<std::size_t>(lines * perLine));
+    GameHelpers::Constitute(m_server, static_cast<int>(rows), false);
+    ShowLines(0, true);
+    SetExtent(list.size());
+    if (auto* scroll = m_serverPanel->sceneObject()->GetComponent<Engine::UI::ScrollView>())
+        scroll->ResetPosition();
 }
 
 void ChoiceServer::ChoiceSmallServer(ServerItem* item) {

@@ -16,6 +16,7 @@ class Grid;
 class Label;
 class Panel;
 class Sprite;
+class Widget;
 }  // namespace Engine::UI
 
 // The server-choice window: region tabs on one side, the servers of the chosen tab on the other.
@@ -106,7 +107,18 @@ public:
 protected:
     void OnCreate() override;
     void OnDestroy() override;
+    void OnLateUpdate() override;
 
 private:
+    // A region holds up to a thousand servers: rows are made for the lines in view and one line
+    // either side only, and scrolling hands them the entries that come into view. A widget as
+    // large as the whole list gives the scroll view its extent.
+    bool Windowed() const;
+    int FirstLineInView() const;
+    void ShowLines(int firstLine, bool refill);
+    void SetExtent(std::size_t count);
+
+    int m_firstLine = 0;
+    Engine::Ref<Engine::UI::Widget> m_extent;
     static const Engine::ClassInfo<ChoiceServer> s_class;
 };

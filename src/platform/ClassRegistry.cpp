@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "platform/Log.h"
+#include "platform/Prefab.h"
 
 namespace Engine {
 namespace {
@@ -19,6 +20,7 @@ struct RegistryState {
     // Registrations refused for a name that another type holds: their ClassInfo still describes
     // into them, so they live on, found by nothing.
     std::vector<std::unique_ptr<ClassDef>> refused;
+    std::uint64_t generation = 0;
 };
 
 std::string BareName(const char* mangled);
@@ -85,6 +87,7 @@ bool ClassDef::IsA(std::string_view className) const {
 }
 
 void ClassDef::AddField(FieldBinding field) {
+    ++State().generation;
     for (auto& f : m_fields)
         if (f.name == field.name) {
             f = std::move(field);
@@ -152,8 +155,13 @@ std::vector<std::string> ClassRegistry::Names() {
     return out;
 }
 
+std::uint64_t detail::ClassRegistryGeneration() {
+    return State().generation;
+}
+
 ClassDef& ClassRegistry::Register(std::string name, std::type_index type) {
     auto& s = State();
+    ++s.generation;
     auto it = s.byName.find(name);
     if (it != s.byName.end()) {
         if (it->second->m_type == type)

@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <filesystem>
+#include <optional>
 
 #include "platform/Behaviour.h"
 #include "platform/ClassRegistry.h"
@@ -13,6 +14,45 @@
 #include "platform/World.h"
 
 namespace Engine {
+namespace detail {
+
+// A layout read once: what each object of a copy is made of, in the order of creation.
+struct PrefabPlan {
+    struct Field {
+        const FieldBinding* binding = nullptr;  // null: the class has no field of that name
+        std::string name;
+        enum class Kind { Text, Items, ItemsOnScalar } kind = Kind::Text;
+        std::string text;
+        std::vector<std::string> items;
+    };
+    struct Component {
+        const ClassDef* def = nullptr;
+        bool hasEnabled = false;
+        bool enabledRead = false;  // "enabled" given as true or false
+        bool enabled = true;
+        std::vector<Field> fields;
+    };
+    struct Problem {
+        std::size_t beforeComponent;  // noted when that many components were attached
+        std::string what;
+    };
+    struct Node {
+        std::string name;
+        std::string path;
+        int parent = -1;
+        std::optional<bool> active;
+        std::optional<std::string> layer;
+        std::optional<Vector3> position, scale;
+        std::optional<Quaternion> rotation;
+        std::vector<Problem> problems;
+        std::vector<Component> components;
+    };
+    std::vector<Node> nodes;  // the root first, then depth first
+    std::uint64_t generation = 0;
+};
+
+}  // namespace detail
+
 namespace {
 
 constexpr std::string_view kObject = "Object";
@@ -217,6 +257,253 @@ struct Builder {
     }
 };
 
+using Plan = detail::PrefabPlan;
+
+struct PlanReader {
+    Plan& plan;
+    int depth = 0;
+
+    void Note(Plan::Node& n, std::string what) {
+        n.problems.push_back({n.components.size(), std::move(what)});
+    }
+
+    void ReadTransform(pugi::xml_node node, Plan::Node& n) {
+        BindContext none;
+        for (pugi::xml_attribute a : node.attributes()) {
+            std::string_view name = a.name();
+            std::string error;
+            bool ok = true;
+            if (name == "position") {
+                Vector3 v;
+                if ((ok = FieldCodec<Vector3>::Parse(a.value(), v, none, error)))
+                    n.position = v;
+            } else if (name == "rotation" || name == "euler") {
+                Quaternion q;
+                if ((ok = FieldCodec<Quaternion>::Parse(a.value(), q, none, error)))
+                    n.rotation = q;
+            } else if (name == "scale") {
+                Vector3 v;
+                if ((ok = FieldCodec<Vector3>::Parse(a.value(), v, none, error)))
+                    n.scale = v;
+            } else {
+                Note(n, "Transform has no value \"" + std::string(name) + "\"");
+                continue;
+            }
+            if (!ok)
+                Note(n, "Transform." + std::string(name) + ": " + error);
+        }
+    }
+
+    static Plan::Component ReadComponent(pugi::xml_node element, const ClassDef* def) {
+        Plan::Component c;
+        c.def = def;
+        if (pugi::xml_attribute enabled = element.attribute(kEnabled.data())) {
+            std::string error;
+            c.hasEnabled = true;
+            c.enabledRead = FieldCodec<bool>::Parse(enabled.value(), c.enabled, BindContext{}, error);
+        }
+        for (pugi::xml_attribute a : element.attributes()) {
+            if (std::string_view(a.name()) == kEnabled)
+                continue;
+            Plan::Field f;
+            f.name = a.name();
+            f.binding = def->FindField(f.name);
+            f.text = a.value();
+            c.fields.push_back(std::move(f));
+        }
+        for (pugi::xml_node fieldNode : element.children()) {
+            if (fieldNode.type() != pugi::node_element)
+                continue;
+            Plan::Field f;
+            f.name = fieldNode.name();
+            f.binding = def->FindField(f.name);
+            if (!fieldNode.child(kItem.data())) {
+                f.text = fieldNode.text().get();
+            } else if (f.binding && !f.binding->isList) {
+                f.kind = Plan::Field::Kind::ItemsOnScalar;
+            } else {
+                f.kind = Plan::Field::Kind::Items;
+                for (pugi::xml_node item : fieldNode.children(kItem.data()))
+                    f.items.emplace_back(item.text().get());
+            }
+            c.fields.push_back(std::move(f));
+        }
+        return c;
+    }
+
+    void Read(pugi::xml_node node, int parent, std::string name) {
+        const int self = static_cast<int>(plan.nodes.size());
+        plan.nodes.emplace_back();
+        {
+            Plan::Node& n = plan.nodes.back();
+            n.path = parent < 0 ? name : plan.nodes[static_cast<std::size_t>(parent)].path + "/" + name;
+            n.name = std::move(name);
+            n.parent = parent;
+            for (pugi::xml_attribute a : node.attributes()) {
+                std::string_view attr = a.name();
+                std::string error;
+                if (attr == "name")
+                    continue;
+                if (attr == "active") {
+                    bool active = true;
+                    if (FieldCodec<bool>::Parse(a.value(), active, BindContext{}, error))
+                        n.active = active;
+                    else
+                        Note(n, "active: " + error);
+                } else if (attr == "layer") {
+                    n.layer = a.value();
+                } else {
+                    Note(n, "an object has no value " + text::Quoted(attr));
+                }
+            }
+            // Components first, then children, so creation order follows the tree.
+            bool sawTransform = false;
+            for (pugi::xml_node child : node.children()) {
+                if (child.type() != pugi::node_element)
+                    continue;
+                std::string_view element = child.name();
+                if (element == kObject)
+                    continue;
+                if (element == kTransform) {
+                    if (sawTransform)
+                        Note(n, "a second Transform is ignored");
+                    else
+                        ReadTransform(child, n);
+                    sawTransform = true;
+                    continue;
+                }
+                const ClassDef* def = ClassRegistry::Find(element);
+                if (!def) {
+                    Note(n, "unknown component \"" + std::string(element) + "\"");
+                    continue;
+                }
+                if (!def->creatable()) {
+                    Note(n, "component \"" + std::string(element) + "\" cannot be created");
+                    continue;
+                }
+                n.components.push_back(ReadComponent(child, def));
+            }
+        }
+        for (pugi::xml_node child : node.children(kObject.data())) {
+            if (++depth > kMaxDepth) {
+                Plan::Node& n = plan.nodes[static_cast<std::size_t>(self)];
+                Note(n, "objects nested deeper than " + std::to_string(kMaxDepth) + " are left out");
+                --depth;
+                break;
+            }
+            Read(child, self, Builder::ChildName(child));
+            --depth;
+        }
+    }
+};
+
+// A copy built from the plan: no text walked, no class or field looked up by name.
+struct PlanBuilder {
+    const Prefab& prefab;
+    const Plan& plan;
+    std::vector<std::string>* problems;
+
+    void Problem(const std::string& objectPath, const std::string& what) {
+        std::string line = prefab.file() + ": " + objectPath + ": " + what;
+        Log::Error(line);
+        if (problems)
+            problems->push_back(std::move(line));
+    }
+
+    SceneObject* Build(Transform* parent, const std::string& copyName) {
+        auto& world = detail::World::Get();
+        std::vector<SceneObject*> objects;
+        objects.reserve(plan.nodes.size());
+        struct Binding {
+            Component* component;
+            const Plan::Component* plan;
+            const std::string* path;
+        };
+        std::vector<Binding> bindings;
+        for (const Plan::Node& n : plan.nodes) {
+            SceneObject* object = world.CreateObject(n.name, true);
+            objects.push_back(object);
+            Transform* above =
+                n.parent < 0 ? parent : objects[static_cast<std::size_t>(n.parent)]->transform();
+            if (above)
+                object->transform()->SetParent(above, false);
+            if (n.active)
+                object->set_active(*n.active);
+            if (n.layer) {
+                std::string error;
+                int layer = Layers::FromName(*n.layer);
+                if (layer < 0 && !FieldCodec<int>::Parse(*n.layer, layer, BindContext{}, error))
+                    layer = -1;
+                if (layer >= 0 && layer < Layers::kCount)
+                    object->set_layer(layer);
+                else
+                    Problem(n.path,
+                            "layer: " + text::Quoted(*n.layer) + " is neither a layer name nor 0 to 31");
+            }
+            Transform* t = object->transform();
+            if (n.position)
+                t->set_localPosition(*n.position);
+            if (n.rotation)
+                t->set_localRotation(*n.rotation);
+            if (n.scale)
+                t->set_localScale(*n.scale);
+            std::size_t noted = 0;
+            const auto noteUpTo = [&](std::size_t attached) {
+                for (; noted < n.problems.size() && n.problems[noted].beforeComponent <= attached; ++noted)
+                    Problem(n.path, n.problems[noted].what);
+            };
+            for (std::size_t k = 0; k < n.components.size(); ++k) {
+                noteUpTo(k);
+                const Plan::Component& pc = n.components[k];
+                Component* c =
+                    world.Attach(object, pc.def->Create(), pc.def->typeId(), pc.def->frameCallbacks());
+                if (pc.hasEnabled) {
+                    if (pc.enabledRead && dynamic_cast<Behaviour*>(c))
+                        world.SetInitialEnabled(c, pc.enabled);
+                    else
+                        Problem(n.path,
+                                pc.def->name() + ".enabled: only a behaviour with true or false has one");
+                }
+                bindings.push_back({c, &pc, &n.path});
+            }
+            noteUpTo(n.components.size());
+        }
+        SceneObject* root = objects.front();
+        root->set_name(copyName);
+        BindContext ctx{root};
+        for (const Binding& b : bindings) {
+            if (!b.component->alive())
+                continue;
+            const ClassDef& def = *b.plan->def;
+            for (const Plan::Field& f : b.plan->fields) {
+                if (!f.binding) {
+                    Problem(*b.path, def.name() + " has no field \"" + f.name + "\"");
+                    continue;
+                }
+                std::string error;
+                bool ok = true;
+                switch (f.kind) {
+                    case Plan::Field::Kind::Text:
+                        ok = f.binding->parse(*b.component, f.text, ctx, error);
+                        break;
+                    case Plan::Field::Kind::Items:
+                        ok = f.binding->parseItems(*b.component, f.items, ctx, error);
+                        break;
+                    case Plan::Field::Kind::ItemsOnScalar:
+                        error = "only a list takes <Item> elements";
+                        ok = false;
+                        break;
+                }
+                if (!ok)
+                    Problem(*b.path, def.name() + "." + f.binding->name + ": " + error);
+            }
+        }
+        root->HoldAsset(std::static_pointer_cast<const Asset>(prefab.shared_from_this()));
+        world.FinishBuild(objects);
+        return root;
+    }
+};
+
 }  // namespace
 
 Prefab::Prefab(std::string path, std::string file, std::unique_ptr<pugi::xml_document> document)
@@ -238,6 +525,16 @@ std::shared_ptr<Prefab> Prefab::Parse(std::string path, std::string file, std::s
                 std::to_string(result.offset) + ")";
         return nullptr;
     }
+    return FromDocument(std::move(path), std::move(file), std::move(document), error);
+}
+
+std::shared_ptr<Prefab> Prefab::FromDocument(std::string path, std::string file,
+                                             std::unique_ptr<pugi::xml_document> document,
+                                             std::string& error) {
+    if (!document) {
+        error = "no document";
+        return nullptr;
+    }
     std::string_view root = document->document_element().name();
     if (root != kObject && root != kScene) {
         error = "the root element is <" + std::string(root) + ">, not <Object> or <Scene>";
@@ -246,18 +543,28 @@ std::shared_ptr<Prefab> Prefab::Parse(std::string path, std::string file, std::s
     return std::shared_ptr<Prefab>(new Prefab(std::move(path), std::move(file), std::move(document)));
 }
 
+std::shared_ptr<const detail::PrefabPlan> Prefab::Plan() const {
+    const std::uint64_t generation = detail::ClassRegistryGeneration();
+    if (!m_plan || m_plan->generation != generation) {
+        auto plan = std::make_shared<detail::PrefabPlan>();
+        plan->generation = generation;
+        PlanReader reader{*plan};
+        reader.Read(m_document->document_element(), -1, m_rootName);
+        m_plan = std::move(plan);
+    }
+    return m_plan;
+}
+
 SceneObject* Prefab::Instantiate(Transform* parent, std::vector<std::string>* problems) const {
-    Builder builder(*this, problems);
-    pugi::xml_node root = m_document->document_element();
     if (m_isScene) {
+        Builder builder(*this, problems);
         builder.Problem(m_rootName, "a scene file is loaded as a scene, not copied as a prefab");
         return nullptr;
     }
-    SceneObject* object = builder.Build(root, parent, {}, m_rootName, nullptr);
-    object->set_name(m_rootName + "(Clone)");
-    builder.Bind();
-    builder.Finish();
-    return object;
+    // Held here: a component made below may copy this prefab again.
+    const std::shared_ptr<const detail::PrefabPlan> plan = Plan();
+    PlanBuilder builder{*this, *plan, problems};
+    return builder.Build(parent, m_rootName + "(Clone)");
 }
 
 std::vector<SceneObject*> Prefab::InstantiateScene(std::vector<std::string>* problems) const {

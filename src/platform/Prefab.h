@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +16,11 @@ namespace Engine {
 
 class SceneObject;
 class Transform;
+namespace detail {
+struct PrefabPlan;
+// Counts class registrations and added fields: a plan read before may name stale fields.
+std::uint64_t ClassRegistryGeneration();
+}  // namespace detail
 
 // A tree of scene objects declared in XML: a prefab, a window layout, or (with a <Scene> root
 // holding several <Object>s) a scene file.
@@ -41,6 +47,10 @@ public:
     // Null, with the reason in `error`, when the text is not XML with an <Object> or <Scene> root.
     static std::shared_ptr<Prefab> Parse(std::string path, std::string file, std::string_view xml,
                                          std::string& error);
+    // The same from a document already parsed (null when its root is neither).
+    static std::shared_ptr<Prefab> FromDocument(std::string path, std::string file,
+                                                std::unique_ptr<pugi::xml_document> document,
+                                                std::string& error);
 
     bool isScene() const noexcept { return m_isScene; }
     // The root object's name (the file's name when the root has none).
@@ -55,8 +65,12 @@ public:
 
 private:
     Prefab(std::string path, std::string file, std::unique_ptr<pugi::xml_document> document);
+    // The layout read once into what a copy is built from: objects in order with their values,
+    // classes and fields found, problems noted. Read again when classes were registered since.
+    std::shared_ptr<const detail::PrefabPlan> Plan() const;
 
     std::unique_ptr<pugi::xml_document> m_document;
+    mutable std::shared_ptr<const detail::PrefabPlan> m_plan;
     std::string m_rootName;
     bool m_isScene = false;
 };

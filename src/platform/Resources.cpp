@@ -35,13 +35,14 @@ struct ResourcesState {
 
 std::shared_ptr<Asset> LoadXml(const std::string& path, const std::string& file, std::string contents,
                                std::string& error) {
-    // A prefab, layout or scene when the root says so; any other XML is data read as text.
-    pugi::xml_document probe;
-    pugi::xml_parse_result result = probe.load_buffer(contents.data(), contents.size());
+    // A prefab, layout or scene when the root says so; any other XML is data read as text. The
+    // document read here is the prefab's: a layout is parsed once.
+    auto document = std::make_unique<pugi::xml_document>();
+    pugi::xml_parse_result result = document->load_buffer(contents.data(), contents.size());
     if (result) {
-        std::string_view root = probe.document_element().name();
+        std::string_view root = document->document_element().name();
         if (root == "Object" || root == "Scene")
-            return Prefab::Parse(path, file, contents, error);
+            return Prefab::FromDocument(path, file, std::move(document), error);
     } else {
         Log::Warning("resource " + file + ": not valid XML (" + result.description() + " at byte " +
                      std::to_string(result.offset) + "); loaded as text");

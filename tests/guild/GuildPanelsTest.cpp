@@ -150,7 +150,7 @@ TEST_F(GuildPanelsTest, BossPanel_GuildsByPlayersDamage_OwnLine_TimeLeft_NamesEs
     EXPECT_EQ(BossText("par/trans/timeLabel"), "0:00");
 }
 
-TEST_F(GuildPanelsTest, BossPanel_RebuiltEvery34thFrame_AndOnEachPush) {
+TEST_F(GuildPanelsTest, BossPanel_RebuiltEvery34thFrame_AndOnceAFrameAfterPushes) {
     BossInfo(false);
     ui().OpenUI<UIGuildBossInfo>(ePanelShowStyle::Nomal, EUICameraType::Normal);
     Frames(8);
@@ -166,8 +166,17 @@ TEST_F(GuildPanelsTest, BossPanel_RebuiltEvery34thFrame_AndOnEachPush) {
     EXPECT_EQ(window->m_playerList[0]->m_mingzi->text(), "Guild8") << "not yet rebuilt";
     Frames(1);
     EXPECT_EQ(window->m_playerList[0]->m_jifen->text(), "1040");
-    UIEM::instance().OnEvent(UIEventEnum::Guild_BossInfoChange);
+    // Pushes of one frame are drawn once, at its end, with the last values.
+    window->m_cd = 0.5f;
+    for (int damage : {1500, 2000}) {
+        extra->set_damage(damage);
+        UIEM::instance().OnEvent(UIEventEnum::Guild_BossInfoChange);
+    }
+    EXPECT_FLOAT_EQ(window->m_cd, 0.5f) << "not redrawn at each push";
+    EXPECT_EQ(window->m_playerList[0]->m_jifen->text(), "1040");
+    Frames(1);
     EXPECT_FLOAT_EQ(window->m_cd, 1.0f);
+    EXPECT_EQ(window->m_playerList[0]->m_jifen->text(), "2040");
 }
 
 TEST_F(GuildPanelsTest, BossPurchases_GoldEqualToThePriceIsRefused_BoughtSpeedUpLocksTheButton) {

@@ -141,6 +141,37 @@ text</m_text></UILabelStub></Object>)");
               std::vector<std::string>{"UI/Small.xml: Small: UILabelStub has no field \"m_colour\""});
 }
 
+class PrefabLateStub : public Engine::Behaviour {
+public:
+    int m_level = 0;
+};
+
+TEST_F(PrefabTest, EveryCopyIsBuiltFromTheLayoutReadOnce_AClassRegisteredLaterIsFoundByTheNextCopy) {
+    world.WriteResource("UI/Late.xml", R"(<Object name="Late">
+        <UILabelStub m_text="kept" m_colour="red"/><PrefabLateStub m_level="4"/></Object>)");
+    auto prefab = Engine::Resources::Load<Engine::Prefab>("UI/Late");
+    ASSERT_NE(prefab, nullptr);
+    const bool registered = Engine::ClassRegistry::Find("PrefabLateStub") != nullptr;
+    std::vector<std::string> first, second;
+    SceneObject* a = prefab->Instantiate(nullptr, &first);
+    SceneObject* b = prefab->Instantiate(nullptr, &second);
+    // The same tree and the same problems, each copy its own.
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(b->GetComponent<UILabelStub>()->m_text, "kept");
+    EXPECT_NE(a->GetComponent<UILabelStub>(), b->GetComponent<UILabelStub>());
+    if (!registered) {
+        ASSERT_EQ(first.size(), 2u);
+        EXPECT_EQ(first[0], "UI/Late.xml: Late: unknown component \"PrefabLateStub\"");
+        static const Engine::ClassInfo<PrefabLateStub> late =
+            Engine::ClassInfo<PrefabLateStub>("PrefabLateStub").Field("m_level", &PrefabLateStub::m_level);
+    }
+    std::vector<std::string> third;
+    SceneObject* c = prefab->Instantiate(nullptr, &third);
+    ASSERT_NE(c->GetComponent<PrefabLateStub>(), nullptr);
+    EXPECT_EQ(c->GetComponent<PrefabLateStub>()->m_level, 4);
+    EXPECT_EQ(third, std::vector<std::string>{"UI/Late.xml: Late: UILabelStub has no field \"m_colour\""});
+}
+
 TEST_F(PrefabTest, AbsurdlyDeepFileIsCutWithAnError) {
     std::string xml;
     for (int i = 0; i < 300; ++i)

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/Loop.h"
 #include "platform/SceneObject.h"
 #include "platform/TestWorld.h"
+#include "ui/reddot/ZRedDotLater.h"
 #include "ui/reddot/ZRedDotMgr.h"
 
 namespace {
@@ -107,6 +109,36 @@ TEST_F(ZRedDotMgrTest, NestedEvaluation_ChildReevaluatesParentFirst) {
     shown.clear();
     mgr().UpdateRedDot(ZRedDotEnum::EquipIntensify);
     EXPECT_EQ(shown, (std::vector<int>{-21, 20}));
+}
+
+TEST_F(ZRedDotMgrTest, Later_OnceAKeyAtTheFramesEnd_WithTheStateThen_AskingAgainWaitsANewRound) {
+    auto mail = Make(ZRedDotEnum::Mail, 1, false);
+    auto wing = Make(ZRedDotEnum::Wing, 2, false);
+    mgr().InitRedDot(mail);
+    mgr().InitRedDot(wing);
+    shown.clear();
+    mail->checks = 0;
+    // The state changes between the asks: what shows after the frame is the state at its end.
+    for (int i = 0; i < 100; ++i) {
+        RedDot::Later::Update({ZRedDotEnum::Wing, ZRedDotEnum::Mail, ZRedDotEnum::VIP});
+        mail->state = i % 2 == 0;
+    }
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(RedDot::Later::Count(), 3u);
+    Engine::Loop::RunFrame(1.0f / 30);
+    EXPECT_EQ(shown, (std::vector<int>{-2, -1}));
+    EXPECT_EQ(mail->checks, 1);
+    EXPECT_EQ(RedDot::Later::Count(), 0u);
+    // A check that asks again is evaluated again in the same pass, a few rounds at most.
+    shown.clear();
+    wing->before = [] { RedDot::Later::Update({ZRedDotEnum::Wing}); };
+    RedDot::Later::Update({ZRedDotEnum::Wing});
+    Engine::Loop::RunFrame(1.0f / 30);
+    EXPECT_EQ(shown.size(), 4u);
+    EXPECT_EQ(RedDot::Later::Count(), 1u) << "the rest waits for the next frame";
+    wing->before = nullptr;
+    Engine::Loop::RunFrame(1.0f / 30);
+    EXPECT_EQ(RedDot::Later::Count(), 0u);
 }
 
 TEST_F(ZRedDotMgrTest, ReleaseAll_OneFailingNodeDoesNotStopTheWalk_MapAlwaysEmptied) {

@@ -24,7 +24,7 @@
 #include "helpers/GameHelpers.h"
 #include "tasks/TaskManager.h"
 #include "ui/framework/UIEventManager.h"
-#include "ui/reddot/ZRedDotMgr.h"
+#include "ui/reddot/ZRedDotLater.h"
 #include "world/player/MainCharacter.h"
 
 namespace {
@@ -33,8 +33,9 @@ using RedDot::ZRedDotEnum;
 
 constexpr std::int32_t kMaxPhy = 7, kMaxMag = 9, kMaxTas = 11;
 
+// A count change's reminders are evaluated at the end of the frame, once for all its changes.
 void Dot(ZRedDotEnum key) {
-    RedDot::ZRedDotMgr::instance().UpdateRedDot(key);
+    RedDot::Later::Update({key});
 }
 
 void Raise(UIEventEnum key) {

@@ -18,7 +18,7 @@
 #include "tasks/TaskManager.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
-#include "ui/reddot/ZRedDotMgr.h"
+#include "ui/reddot/ZRedDotLater.h"
 #include "ui/widgets/UICommonHint.h"
 #include "world/combat/MainCharacterSkills.h"
 #include "world/player/PlayerData.h"
@@ -41,9 +41,9 @@ ItemManager& Bag() {
     return GameHelpers::playerData().m_items;
 }
 
+// Evaluated at the end of the frame, once however many bag messages asked.
 void Dots(std::initializer_list<ZRedDotEnum> keys) {
-    for (ZRedDotEnum key : keys)
-        RedDot::ZRedDotMgr::instance().UpdateRedDot(key);
+    RedDot::Later::Update(keys);
 }
 
 void Raise(UIEventEnum key) {

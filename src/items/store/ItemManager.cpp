@@ -23,7 +23,7 @@
 #include "tasks/UGuideData.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
-#include "ui/reddot/ZRedDotMgr.h"
+#include "ui/reddot/ZRedDotLater.h"
 #include "world/combat/MainCharacterSkills.h"
 #include "world/player/MainCharacter.h"
 #include "world/player/PlayerData.h"
@@ -32,9 +32,9 @@ namespace {
 
 using RedDot::ZRedDotEnum;
 
+// A bag change's reminders wait for the end of the frame: a frame may bring a hundred changes.
 void Dots(std::initializer_list<ZRedDotEnum> keys) {
-    for (ZRedDotEnum key : keys)
-        RedDot::ZRedDotMgr::instance().UpdateRedDot(key);
+    RedDot::Later::Update(keys);
 }
 
 void Raise(UIEventEnum key) {

@@ -1,5 +1,6 @@
 #include "items/windows/characterEquipPanel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "config/tables/PaymentShops.h"
@@ -10,6 +11,7 @@
 #include "items/windows/characterEquipItem.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Transform.h"
+#include "platform/Vector.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Toggle.h"
@@ -155,56 +157,99 @@ void characterEquipPanel::PackageListRef() {
     if (m_dic.empty())
         return;
     RefPackageByTable();
-    if (Engine::UI::ScrollView* view = m_ScrollView.Get())
-        view->ResetPosition();
+    ResetScroll(true);
 }
 
-std::vector<std::shared_ptr<Item>> characterEquipPanel::List() const {
+void characterEquipPanel::ResetScroll(bool always) {
+    Engine::UI::ScrollView* view = m_ScrollView.Get();
+    if (!view)
+        return;
+    // Putting the content back at its start measures every widget of the hundred cells. After an
+    // add, a view still resting where the last reset left it shows its start already.
+    const Engine::Vector3 at = view->transform()->localPosition();
+    const bool resting =
+        m_resetDone && at == m_resetAt && !view->isDragging() && view->currentMomentum() == Engine::Vector3{};
+    if (!always && resting)
+        return;
+    view->ResetPosition();
+    m_resetAt = view->transform()->localPosition();
+    m_resetDone = true;
+}
+
+template <class Visit>
+void characterEquipPanel::ForEachListed(Visit&& visit) const {
     const ItemManager& bag = Bag();
-    std::vector<std::shared_ptr<Item>> list;
+    // Beside the auction window only what may be put up: unbound items with an auction row.
+    const bool auction = GameHelpers::instance().CURRENT_PACKAGELEFT == ePackageLeftMenu::Menu_Auction &&
+                         UIActionHouse::IsShown();
+    const auto& auctions = AuctionDefManagerInstance::instance();
+    const auto offer = [&](const std::shared_ptr<Item>& item) {
+        if (auction && (item->Bind() != 0 || !auctions.GetDataByID(item->ItemID())))
+            return;
+        visit(item);
+    };
+    const auto each = [&bag, &offer](auto&& keep) {
+        for (const auto& [key, item] : bag.PackageItems())
+            if (item && keep(*item))
+                offer(item);
+    };
     switch (m_CurrentType) {
         case eItemType::EQUIP_ITEM:
-            for (eItemType type : {eItemType::EQUIP_ITEM, eItemType::WING_SUIT, eItemType::BA_EQUIP,
-                                   eItemType::LunHui_EQUIP}) {
-                const auto part = bag.GetPackageTypeItem(type);
-                list.insert(list.end(), part.begin(), part.end());
-            }
+            for (eItemType type :
+                 {eItemType::EQUIP_ITEM, eItemType::WING_SUIT, eItemType::BA_EQUIP, eItemType::LunHui_EQUIP})
+                each([type](const Item& i) { return i.ItemType() == type; });
             break;
         case eItemType::EXPEND_ITEM:
-            list = bag.GetPackageTypeItem(eItemType::GEM_ITEM, eItemType::EQUIP_ITEM, eItemType::WING_SUIT,
-                                          eItemType::BA_EQUIP, eItemType::LunHui_EQUIP);
+            // Gems show only under All.
+            each([](const Item& i) {
+                const eItemType t = i.ItemType();
+                return t != eItemType::GEM_ITEM && t != eItemType::EQUIP_ITEM && t != eItemType::WING_SUIT &&
+                       t != eItemType::BA_EQUIP && t != eItemType::LunHui_EQUIP;
+            });
             break;
         default:
-            for (const auto& [key, item] : bag.PackageItems())
-                if (item)
-                    list.push_back(item);
+            each([](const Item&) { return true; });
             break;
     }
-    // Beside the auction window only what may be put up: unbound items with an auction row.
-    if (GameHelpers::instance().CURRENT_PACKAGELEFT == ePackageLeftMenu::Menu_Auction &&
-        UIActionHouse::IsShown()) {
-        const auto& auctions = AuctionDefManagerInstance::instance();
-        std::erase_if(list, [&auctions](const std::shared_ptr<Item>& item) {
-            return item->Bind() != 0 || !auctions.GetDataByID(item->ItemID());
-        });
-    }
-    return list;
 }
 
 void characterEquipPanel::RefPackageByTable() {
+    Refill(false);
+}
+
+void characterEquipPanel::Refill(bool changedOnly) {
     ItemSelectedEffectManager::instance().HideUI();
-    const std::vector<std::shared_ptr<Item>> list = List();
-    const int last = MaxEquipItem * m_CurrentTable - 1;
-    for (int i = 0; i < static_cast<int>(m_dic.size()) && i <= last; ++i) {
-        characterEquipItem* cell = m_dic[static_cast<std::size_t>(i)].Get();
+    const int last = std::min(MaxEquipItem * m_CurrentTable - 1, static_cast<int>(m_dic.size()) - 1);
+    m_settled.resize(m_dic.size(), 0);
+    m_shown.resize(m_dic.size());
+    int i = 0;
+    // Items are packed from the first cell in list order. Asked for changes only, a cell still
+    // showing its entry (or emptied and locked by a refill and untouched since) is left alone:
+    // what the cells show is kept beside them, so that the walk touches no cell.
+    ForEachListed([&](const std::shared_ptr<Item>& item) {
+        if (i > last)
+            return;
+        const auto at = static_cast<std::size_t>(i++);
+        if (changedOnly && m_shown[at] == item)
+            return;
+        characterEquipItem* cell = m_dic[at].Get();
+        if (!cell)
+            return;
+        cell->SetData(item, true, false, false);
+        m_shown[at] = item;
+        m_settled[at] = 0;
+    });
+    for (; i <= last; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (changedOnly && m_settled[at])
+            continue;
+        characterEquipItem* cell = m_dic[at].Get();
         if (!cell)
             continue;
-        if (i < static_cast<int>(list.size())) {
-            cell->SetData(list[static_cast<std::size_t>(i)], true, false, false);
-        } else {
-            cell->RemoveData();
-            cell->Lock(i >= CurGrid);
-        }
+        cell->RemoveData();
+        cell->Lock(i >= CurGrid);
+        m_shown[at].reset();
+        m_settled[at] = 1;
     }
 }
 
@@ -213,25 +258,35 @@ void characterEquipPanel::OnBagList() {
 }
 
 void characterEquipPanel::OnBagAdd(std::shared_ptr<Item>) {
-    PackageListRef();
+    // An add moves no other item: only the cells whose item changed are filled again.
+    m_CurrentTable = 1;
+    if (m_dic.empty())
+        return;
+    Refill(true);
+    ResetScroll(false);
 }
 
 void characterEquipPanel::OnBagRemove(std::int32_t slot) {
-    for (const auto& ref : m_dic)
-        if (characterEquipItem* cell = ref.Get())
-            if (cell->m_CurrentItem && cell->m_CurrentItem->PackagePos() == slot)
+    for (std::size_t i = 0; i < m_shown.size() && i < m_dic.size(); ++i)
+        if (m_shown[i] && m_shown[i]->PackagePos() == slot) {
+            if (characterEquipItem* cell = m_dic[i].Get())
                 cell->RemoveData();
+            m_shown[i].reset();
+            m_settled[i] = 0;
+        }
 }
 
 void characterEquipPanel::OnBagChange(std::shared_ptr<Item> item) {
     if (!item)
         return;
-    for (const auto& ref : m_dic)
-        if (characterEquipItem* cell = ref.Get())
-            if (cell->m_CurrentItem && cell->m_CurrentItem->PackagePos() == item->PackagePos()) {
+    for (std::size_t i = 0; i < m_shown.size() && i < m_dic.size(); ++i)
+        if (m_shown[i] && m_shown[i]->PackagePos() == item->PackagePos()) {
+            if (characterEquipItem* cell = m_dic[i].Get())
                 cell->SetData(item, true, false, false);
-                return;
-            }
+            m_shown[i] = item;
+            m_settled[i] = 0;
+            return;
+        }
 }
 
 void characterEquipPanel::OnUnlock(std::int32_t) {

@@ -13,6 +13,7 @@
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "platform/SceneObject.h"
+#include "platform/Vector.h"
 
 namespace Engine::UI {
 class ScrollView;
@@ -75,8 +76,19 @@ private:
     void OnUnlock(std::int32_t added);
     void InitBox(int t);
     Engine::Routine Build();
-    std::vector<std::shared_ptr<Item>> List() const;
+    // Every item the current tab lists, in order.
+    template <class Visit>
+    void ForEachListed(Visit&& visit) const;
+    // Fills the cells from the list; with changedOnly, only those that no longer show their entry.
+    void Refill(bool changedOnly);
+    // Back to the content's start; unless always, not when it rests where the last reset left it.
+    void ResetScroll(bool always);
 
     bool m_subscribed = false;
+    // Per cell: the item it shows; emptied and locked by the last refill, untouched since.
+    std::vector<std::shared_ptr<Item>> m_shown;
+    std::vector<char> m_settled;
+    bool m_resetDone = false;
+    Engine::Vector3 m_resetAt;
     static const Engine::ClassInfo<characterEquipPanel> s_class;
 };

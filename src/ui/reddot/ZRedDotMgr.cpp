@@ -1,10 +1,14 @@
 #include "ui/reddot/ZRedDotMgr.h"
 
+#include <vector>
+
 #include <exception>
 
 #include "core/DebugHelper.h"
+#include "platform/Loop.h"
 #include "platform/Object.h"
 #include "platform/Singletons.h"
+#include "ui/reddot/ZRedDotLater.h"
 
 namespace RedDot {
 
@@ -14,6 +18,43 @@ namespace {
 std::unordered_map<ZRedDotEnum, Engine::detail::Handle>& Owners() {
     static std::unordered_map<ZRedDotEnum, Engine::detail::Handle> owners;
     return owners;
+}
+
+constexpr int kMaxLaterKey = 1 << 14;
+
+// Keys waiting for the end of the frame, in the order first asked, and one flag per key value.
+struct LaterKeys {
+    std::vector<ZRedDotEnum> order;
+    std::vector<ZRedDotEnum> running;
+    std::vector<char> waiting;
+    int pump = 0;
+
+    LaterKeys() {
+        Engine::Singletons::AddReset([this] {
+            // The loop forgets its pumps with the engine; ours goes too.
+            if (pump)
+                Engine::Loop::RemovePump(pump);
+            pump = 0;
+            order.clear();
+            waiting.clear();
+        });
+    }
+    void Add(ZRedDotEnum key) {
+        const auto at = static_cast<std::size_t>(key);
+        if (at >= waiting.size())
+            waiting.resize(at + 64, 0);
+        if (waiting[at])
+            return;
+        waiting[at] = 1;
+        order.push_back(key);
+        if (!pump)
+            pump = Engine::Loop::AddPump([] { Later::Flush(); }, Engine::PumpPhase::AfterLateUpdate);
+    }
+};
+
+LaterKeys& Waiting() {
+    static LaterKeys later;
+    return later;
 }
 
 }  // namespace
@@ -120,6 +161,36 @@ void ZRedDotMgr::UpdateRedDot(const std::vector<ZRedDotEnum>& edots) {
 
 void ZRedDotMgr::HideRedDot(ZRedDotEnum edot) {
     UpdateRedDot(edot, false);
+}
+
+void Later::Update(std::initializer_list<ZRedDotEnum> edots) {
+    auto& later = Waiting();
+    for (ZRedDotEnum e : edots) {
+        const int key = static_cast<int>(e);
+        if (key > 0 && key < kMaxLaterKey)
+            later.Add(e);
+        else if (e != ZRedDotEnum::NONE)
+            ZRedDotMgr::instance().UpdateRedDot(e);  // no flag for it: evaluated at once
+    }
+}
+
+void Later::Flush() {
+    auto& later = Waiting();
+    // A check that changes the bag asks again: a few rounds settle it, and a check that always
+    // asks again waits for the next frame instead of holding this one.
+    for (int round = 0; round < 4 && !later.order.empty(); ++round) {
+        later.running.clear();
+        later.running.swap(later.order);
+        for (ZRedDotEnum e : later.running)
+            later.waiting[static_cast<std::size_t>(e)] = 0;
+        for (ZRedDotEnum e : later.running)
+            ZRedDotMgr::instance().UpdateRedDot(e);
+        later.running.clear();
+    }
+}
+
+std::size_t Later::Count() {
+    return Waiting().order.size();
 }
 
 ZRedDot* ZRedDotMgr::GetRedDot(ZRedDotEnum edot) {

@@ -7,6 +7,7 @@
 #include "items/tips/UIEquipmentTips.h"
 #include "items/tips/UIGoodsTips.h"
 #include "items/tips/UIWingGoodsTips.h"
+#include "platform/Loop.h"
 #include "shop/UIShopData.h"
 #include "tasks/UGuideData.h"
 #include "ui/framework/UIManager.h"
@@ -107,7 +108,7 @@ TEST_F(ItemManagerTest, AddAndRemoveRaiseTheirNoticesInOrder) {
     EXPECT_TRUE(events.empty());
 }
 
-TEST_F(ItemManagerTest, AddAndRemoveEvaluateTheirRemindersInOrder) {
+TEST_F(ItemManagerTest, AddAndRemoveEvaluateTheirRemindersInOrderAtTheFramesEnd) {
     using RedDot::ZRedDotEnum;
     std::vector<int> order;
     for (ZRedDotEnum key :
@@ -118,6 +119,8 @@ TEST_F(ItemManagerTest, AddAndRemoveEvaluateTheirRemindersInOrder) {
             key, [&order, key](bool) { order.push_back(static_cast<int>(key)); }));
     order.clear();
     Bag().AddItem(Owned(1, kPotion, 1, 0));
+    EXPECT_TRUE(order.empty()) << "evaluated at the frame's end, not at each change";
+    Engine::Loop::RunFrame(1.0f / 30);
     const auto n = [](ZRedDotEnum k) { return static_cast<int>(k); };
     EXPECT_EQ(order,
               (std::vector<int>{n(ZRedDotEnum::LotteryKeyReminder), n(ZRedDotEnum::ShootSoul),
@@ -126,12 +129,35 @@ TEST_F(ItemManagerTest, AddAndRemoveEvaluateTheirRemindersInOrder) {
                                 n(ZRedDotEnum::EquipForge), n(ZRedDotEnum::HuanWuDevelop)}));
     order.clear();
     Bag().RemoveItem(0);
+    Engine::Loop::RunFrame(1.0f / 30);
+    const std::vector<int> removal{n(ZRedDotEnum::LotteryKeyReminder),
+                                   n(ZRedDotEnum::FightSoul),
+                                   n(ZRedDotEnum::ShootSoul),
+                                   n(ZRedDotEnum::TianFu),
+                                   n(ZRedDotEnum::RoleSkill),
+                                   n(ZRedDotEnum::Skill),
+                                   n(ZRedDotEnum::FourInages),
+                                   n(ZRedDotEnum::GodCast),
+                                   n(ZRedDotEnum::EquipForge),
+                                   n(ZRedDotEnum::HuanWuDevelop),
+                                   n(ZRedDotEnum::ShenLian)};
+    EXPECT_EQ(order, removal);
+    // Many changes in one frame: each reminder once, in the order first asked.
+    order.clear();
+    for (int slot = 0; slot < 50; ++slot)
+        Bag().AddItem(Owned(slot + 1, kPotion, 1, slot));
+    for (int slot = 0; slot < 50; ++slot)
+        Bag().RemoveItem(slot);
+    Engine::Loop::RunFrame(1.0f / 30);
     EXPECT_EQ(order,
-              (std::vector<int>{n(ZRedDotEnum::LotteryKeyReminder), n(ZRedDotEnum::FightSoul),
-                                n(ZRedDotEnum::ShootSoul), n(ZRedDotEnum::TianFu), n(ZRedDotEnum::RoleSkill),
+              (std::vector<int>{n(ZRedDotEnum::LotteryKeyReminder), n(ZRedDotEnum::ShootSoul),
+                                n(ZRedDotEnum::FightSoul), n(ZRedDotEnum::TianFu), n(ZRedDotEnum::RoleSkill),
                                 n(ZRedDotEnum::Skill), n(ZRedDotEnum::FourInages), n(ZRedDotEnum::GodCast),
                                 n(ZRedDotEnum::EquipForge), n(ZRedDotEnum::HuanWuDevelop),
                                 n(ZRedDotEnum::ShenLian)}));
+    order.clear();
+    Engine::Loop::RunFrame(1.0f / 30);
+    EXPECT_TRUE(order.empty()) << "nothing left for the next frame";
 }
 
 TEST_F(ItemManagerTest, CountRisesShowOneGainEachAndGoldBarsRememberTheGain) {

@@ -104,6 +104,42 @@ TEST_F(BagWindowTest, Tabs_EquipmentGroupsInOrder_GemsOnlyUnderAll_AGapStaysAfte
     EXPECT_EQ(Icon(Cell(panel, 1)), "icon3");
 }
 
+TEST_F(BagWindowTest, AnAdd_FillsOnlyTheCellsWhoseItemChanged_AndShowsWhatAFullRefillShows) {
+    for (int i = 0; i < 10; ++i)
+        Put(i % 2 ? 2 : 5, i);
+    characterEquipPanel* panel = OpenBag();
+    ASSERT_NE(panel, nullptr);
+    // A mark on a cell the adds below do not concern: a refill of every cell would rewrite it.
+    Cell(panel, 5)->m_num->set_text("kept");
+    Bag().RemoveItem(3);
+    Put(1, 60);    // takes the freed place in the bag's order: cell 3
+    Put(2, 0, 7);  // replaces slot 0 in place
+    Put(4, 61);    // a new place at the end: cell 10
+    EXPECT_EQ(Cell(panel, 5)->m_num->text(), "kept");
+    EXPECT_EQ(Icon(Cell(panel, 3)), "icon1");
+    EXPECT_EQ(Cell(panel, 0)->m_num->text(), "7");
+    EXPECT_EQ(Icon(Cell(panel, 10)), "icon4");
+    struct Shown {
+        std::shared_ptr<Item> item;
+        std::string icon, count;
+        bool lock;
+        bool operator==(const Shown&) const = default;
+    };
+    const auto snapshot = [&] {
+        std::vector<Shown> cells;
+        for (int i = 0; i < 100; ++i) {
+            characterEquipItem* cell = Cell(panel, i);
+            cells.push_back(
+                {cell->m_CurrentItem, Icon(cell), i == 5 ? "" : cell->m_num->text(), cell->IsLock()});
+        }
+        return cells;
+    };
+    const std::vector<Shown> incremental = snapshot();
+    UIEM::instance().OnEvent(UIEventEnum::MainPlayerBagList);
+    EXPECT_EQ(Cell(panel, 5)->m_num->text(), "") << "a full refill writes every cell";
+    EXPECT_TRUE(incremental == snapshot());
+}
+
 TEST_F(BagWindowTest, Sort_OneRequestPer10Seconds_TheLabelCountsDown) {
     OpenBag();
     auto* top = ui().GetUI<UIBag>()->sceneObject()->GetComponentInChildren<characterTop>(true);
