@@ -13,10 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
-#include <limits>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,15 +21,15 @@
 #include "GameServer.h"
 #include "LoginServer.h"
 #include "Realm.h"
+#include "SampleRealm.h"
 #include "Signs.h"
-#include "core/DebugHelper.h"
+#include "TypedBody.h"
 #include "platform/Log.h"
 #include "protocol/GameCodeEntries.h"
 #include "protocol/block_25xxx.pb.h"
 
 namespace {
 
-using google::protobuf::FieldDescriptor;
 using google::protobuf::Message;
 using ProtoNetWorkMessage::GameCode;
 
@@ -41,104 +38,6 @@ struct Request {
     bool login = false;
     const Message* prototype = nullptr;  // null: a request without a body
 };
-
-std::string Resources() {
-    if (const char* dir = std::getenv("ORRIN_RESOURCES"))
-        return dir;
-#ifdef ORRIN_BINARY_DIR
-    return std::string(ORRIN_BINARY_DIR) + "/resources";
-#else
-    return "resources";
-#endif
-}
-
-template <class T>
-T Number(FuzzedDataProvider& in) {
-    using L = std::numeric_limits<T>;
-    switch (in.ConsumeIntegralInRange(0, 3)) {
-        case 0:
-            return static_cast<T>(in.ConsumeIntegralInRange<int>(-2, 40));
-        case 1: {
-            const T edges[] = {L::min(),
-                               L::max(),
-                               static_cast<T>(L::min() + 1),
-                               static_cast<T>(L::max() - 1),
-                               static_cast<T>(L::max() / 2 + 1),
-                               static_cast<T>(L::max() / 1000)};
-            return in.PickValueInArray(edges);
-        }
-        case 2:
-            // Table row ids of the sample data lie around here.
-            return static_cast<T>(in.ConsumeIntegralInRange<std::int64_t>(0, 100'000'000));
-        default:
-            return in.ConsumeIntegral<T>();
-    }
-}
-
-void Fill(Message& m, FuzzedDataProvider& in, int depth) {
-    const auto* type = m.GetDescriptor();
-    const auto* r = m.GetReflection();
-    for (int i = 0; i < type->field_count() && in.remaining_bytes() > 0; ++i) {
-        const FieldDescriptor* f = type->field(i);
-        if (!in.ConsumeBool())
-            continue;
-        const int count = f->is_repeated() ? in.ConsumeIntegralInRange(0, 4) : 1;
-        for (int k = 0; k < count; ++k) {
-            const bool rep = f->is_repeated();
-            switch (f->cpp_type()) {
-                case FieldDescriptor::CPPTYPE_INT32: {
-                    const auto v = Number<std::int32_t>(in);
-                    rep ? r->AddInt32(&m, f, v) : r->SetInt32(&m, f, v);
-                    break;
-                }
-                case FieldDescriptor::CPPTYPE_INT64: {
-                    const auto v = Number<std::int64_t>(in);
-                    rep ? r->AddInt64(&m, f, v) : r->SetInt64(&m, f, v);
-                    break;
-                }
-                case FieldDescriptor::CPPTYPE_UINT32: {
-                    const auto v = Number<std::uint32_t>(in);
-                    rep ? r->AddUInt32(&m, f, v) : r->SetUInt32(&m, f, v);
-                    break;
-                }
-                case FieldDescriptor::CPPTYPE_UINT64: {
-                    const auto v = Number<std::uint64_t>(in);
-                    rep ? r->AddUInt64(&m, f, v) : r->SetUInt64(&m, f, v);
-                    break;
-                }
-                case FieldDescriptor::CPPTYPE_DOUBLE: {
-                    const auto v = in.ConsumeFloatingPoint<double>();
-                    rep ? r->AddDouble(&m, f, v) : r->SetDouble(&m, f, v);
-                    break;
-                }
-                case FieldDescriptor::CPPTYPE_FLOAT: {
-                    const auto v = in.ConsumeFloatingPoint<float>();
-                    rep ? r->AddFloat(&m, f, v) : r->SetFloat(&m, f, v);
-                    break;
-                }
-                case FieldDescriptor::CPPTYPE_BOOL: {
-                    const bool v = in.ConsumeBool();
-                    rep ? r->AddBool(&m, f, v) : r->SetBool(&m, f, v);
-                    break;
-                }
-                case FieldDescriptor::CPPTYPE_ENUM: {
-                    const int v = Number<std::int32_t>(in);
-                    rep ? r->AddEnumValue(&m, f, v) : r->SetEnumValue(&m, f, v);
-                    break;
-                }
-                case FieldDescriptor::CPPTYPE_STRING: {
-                    std::string v = in.ConsumeRandomLengthString(24);
-                    rep ? r->AddString(&m, f, std::move(v)) : r->SetString(&m, f, std::move(v));
-                    break;
-                }
-                case FieldDescriptor::CPPTYPE_MESSAGE:
-                    if (depth < 3)
-                        Fill(rep ? *r->AddMessage(&m, f) : *r->MutableMessage(&m, f), in, depth + 1);
-                    break;
-            }
-        }
-    }
-}
 
 struct Server {
     DevServer::Realm realm;
@@ -152,21 +51,7 @@ struct Server {
     int roles = 0;
 
     Server() {
-        Engine::Log::SetEcho(false);
-        // The handlers' refusal lines would cost more than the handlers themselves.
-        std::cerr.setstate(std::ios::badbit);
-        DebugHelper::m_debug = false;
-        DebugHelper::m_debugWarn = false;
-        DebugHelper::m_debugError = false;
-        std::string error;
-        if (!realm.data.Load(Resources(), &error) || !realm.store.Open("", &error)) {
-            std::fprintf(stderr, "fuzz_devserver_frames: the sample data cannot be read from %s: %s\n",
-                         Resources().c_str(), error.c_str());
-            std::abort();
-        }
-        std::ostringstream warnings;
-        DevServer::LoadRealmRules(realm, Resources(), warnings);
-        realm.signKey = "fuzz-key";
+        Fuzz::LoadSampleRealm(realm, "fuzz_devserver_frames");
         DevServer::GameServer::Options options;
         options.tickMs = 0;
         game = std::make_unique<DevServer::GameServer>(realm, options, nullptr, nullptr);
@@ -256,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::string body;
         if (request.prototype) {
             std::unique_ptr<Message> message(request.prototype->New());
-            Fill(*message, in, 0);
+            Fuzz::Fill(*message, in, 0);
             body = message->SerializeAsString();
         }
         if (request.login)

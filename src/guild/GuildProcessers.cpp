@@ -1,5 +1,6 @@
 #include "guild/GuildProcessers.h"
 
+#include <limits>
 #include <memory>
 
 #include "app/net/NetworkHelper.h"
@@ -230,8 +231,10 @@ void Processergs2c_apply_league::process() {
 
 void Processergs2c_op_league_invite::process() {
     const std::int32_t code = m_ProtoObj->ret_code();
-    if (code > 0)
-        Tip(GameHelpers::Language(400005006 + code));
+    // The code counts from a base text; one past the last id is no text at all.
+    constexpr std::int32_t kFirstText = 400005006;
+    if (code > 0 && code <= std::numeric_limits<std::int32_t>::max() - kFirstText)
+        Tip(GameHelpers::Language(kFirstText + code));
 }
 
 void Processergs2c_camp_leader::process() {

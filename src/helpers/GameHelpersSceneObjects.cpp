@@ -1,5 +1,6 @@
 // Effects, cloned item lists, models, layers and sounds shared by windows and units.
 #include <algorithm>
+#include <cstdint>
 
 #include "app/LocallySaveFile.h"
 #include "config/SkillDefManager.h"
@@ -202,7 +203,8 @@ float GameHelpers::ParticleSystemLength(Engine::Transform* trans) {
 
 std::string GameHelpers::SelectModels(int career, int sex, std::string_view level) {
     const int stage = level == "Base" ? 200 : level == "Max" ? 300 : 100;
-    switch (stage + 2 * career + sex) {
+    // Career and sex come from the server: any number, in a wider type than the sum needs.
+    switch (static_cast<std::int64_t>(stage) + 2 * static_cast<std::int64_t>(career) + sex) {
         case 102:
         case 202:
             return "L01_ZS_F_neiyi";

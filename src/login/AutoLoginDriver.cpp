@@ -70,6 +70,11 @@ Engine::SceneObject* AutoLoginDriver::NextTarget() {
     if (!GameStateMachine::HasInstance())
         return nullptr;
     GameStateMachine& gsm = GameStateMachine::instance();
+    // A hint on the way in (a game server that did not take the connection in time) is answered
+    // as a player would: its button starts the login over.
+    if (gsm.IsIn(GameStateEnum::Recent_Server) || gsm.IsIn(GameStateEnum::Choice_Role))
+        if (Engine::SceneObject* close = ButtonOf<UICommonHint, CommonHint>("Center"); Ready(close))
+            return close;
     if (gsm.IsIn(GameStateEnum::Recent_Server)) {
         UIRecentServer* w = UIManager::instance().GetUI<UIRecentServer>();
         RecentServer* control =

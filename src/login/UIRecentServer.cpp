@@ -4,6 +4,7 @@
 #include "app/HotFixManager.h"
 #include "app/SystemControlManager.h"
 #include "app/WinMain.h"
+#include "app/net/LoginAnswer.h"
 #include "app/net/NetworkHelper.h"
 #include "app/states/GS_ChoieServer.h"
 #include "app/states/GS_Login.h"
@@ -236,6 +237,10 @@ void RecentServer::EnterGameOnClick() {
         return;
     }
     if (!m_canEnterGame)
+        return;
+    // A second choice while the first is unanswered would bring two answers, and the second's
+    // connection would drop the first's half-way: the press waits, as the wait mask says.
+    if (LoginAnswer::Awaiting())
         return;
     ProtoNetWorkMessage::c2ls_request_sel_gameserver select;
     select.set_server_id(chosen->id());

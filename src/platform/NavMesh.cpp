@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -26,6 +27,9 @@ constexpr std::uint32_t kMagic = 0x564E524F;  // "ORNV"
 constexpr std::uint32_t kVersion = 1;
 constexpr int kMaxPathPolys = 4096;
 constexpr int kMaxQueryNodes = 65535;
+// Far beyond any scene. Detour squares the distances of a point to the surface in floats; from
+// farther away they overflow, no edge is the nearest and it reads through a null pointer.
+constexpr float kReach = 1.0e6f;
 
 // How far from a start point the surface is looked for.
 constexpr float kStartExtents[3] = {2.0f, 4.0f, 2.0f};
@@ -77,6 +81,114 @@ long long TileSize(const dtMeshHeader& h) {
     return size;
 }
 
+// Detour trusts every index inside a tile: a damaged one would have it read outside the data
+// (or loop for ever) while it links the tile or answers a query. What it will index is checked
+// here, against the counts of the header; `tile` holds the TileSize bytes of the header at least.
+const char* UnsoundTile(const std::uint8_t* tile, const dtMeshHeader& h) {
+    const auto finite = [](const float* v) {
+        return std::fabs(v[0]) <= kReach && std::fabs(v[1]) <= kReach && std::fabs(v[2]) <= kReach;
+    };
+    // The tile grid is laid out from the bounds: an empty or endless box has no grid.
+    if (!finite(h.bmin) || !finite(h.bmax) || !(h.bmin[0] < h.bmax[0]) || !(h.bmin[2] < h.bmax[2]) ||
+        !(h.bmin[1] <= h.bmax[1]) || !std::isfinite(h.bvQuantFactor))
+        return "its bounds are empty or out of reach";
+    // Its grid cells are as wide as it is: a tiny box would make the cells of a query countless.
+    if (h.bmax[0] - h.bmin[0] < 1.0f || h.bmax[2] - h.bmin[2] < 1.0f)
+        return "it is less than a metre wide";
+    const auto inReach = [&](const std::uint8_t* floats, int count) {
+        for (int i = 0; i < count; ++i) {
+            float v;
+            std::memcpy(&v, floats + sizeof(float) * i, sizeof v);
+            if (!(std::fabs(v) <= kReach))
+                return false;
+        }
+        return true;
+    };
+    const std::uint8_t* at = tile + Align4(sizeof(dtMeshHeader));
+    if (!inReach(at, 3 * h.vertCount))
+        return "a corner lies out of reach";
+    at += Align4(static_cast<int>(sizeof(float) * 3) * h.vertCount);
+    const auto* polys = reinterpret_cast<const dtPoly*>(at);
+    at += Align4(static_cast<int>(sizeof(dtPoly)) * h.polyCount);
+    at += Align4(static_cast<int>(sizeof(dtLink)) * h.maxLinkCount);
+    const auto* details = reinterpret_cast<const dtPolyDetail*>(at);
+    at += Align4(static_cast<int>(sizeof(dtPolyDetail)) * h.detailMeshCount);
+    if (!inReach(at, 3 * h.detailVertCount))
+        return "a detail corner lies out of reach";
+    at += Align4(static_cast<int>(sizeof(float) * 3) * h.detailVertCount);
+    const std::uint8_t* detailTris = at;
+    at += Align4(4 * h.detailTriCount);
+    const auto* nodes = reinterpret_cast<const dtBVNode*>(at);
+    at += Align4(static_cast<int>(sizeof(dtBVNode)) * h.bvNodeCount);
+    const auto* links = reinterpret_cast<const dtOffMeshConnection*>(at);
+    if (h.offMeshBase < 0 || h.offMeshBase > h.polyCount)
+        return "its off-mesh links start outside it";
+    for (int i = 0; i < h.polyCount; ++i) {
+        dtPoly p;
+        std::memcpy(&p, polys + i, sizeof p);
+        const bool offMesh = p.getType() == DT_POLYTYPE_OFFMESH_CONNECTION;
+        // Off-mesh links are read as their first two corners whatever their count says.
+        const int corners = offMesh ? std::max<int>(2, p.vertCount) : p.vertCount;
+        if (corners > DT_VERTS_PER_POLYGON)
+            return "a polygon has too many corners";
+        for (int j = 0; j < corners; ++j) {
+            if (p.verts[j] >= h.vertCount)
+                return "a polygon names a corner the tile does not have";
+            const unsigned short nei = p.neis[j];
+            if (nei != 0 && (nei & DT_EXT_LINK) == 0 && nei - 1 >= h.polyCount)
+                return "a polygon names a neighbour the tile does not have";
+        }
+        if (offMesh) {
+            // Its link is found by its place after the walkable polygons.
+            if (i < h.offMeshBase || i - h.offMeshBase >= h.offMeshConCount)
+                return "an off-mesh polygon has no link";
+            continue;
+        }
+        if (i >= h.detailMeshCount)
+            return "a polygon has no detail mesh";
+        dtPolyDetail d;
+        std::memcpy(&d, details + i, sizeof d);
+        if (static_cast<long long>(d.vertBase) + d.vertCount > h.detailVertCount ||
+            static_cast<long long>(d.triBase) + d.triCount > h.detailTriCount)
+            return "a detail mesh lies outside the tile";
+        // The nearest point of a polygon is looked for on its triangles' outer edges: with none,
+        // Detour reads through a null pointer.
+        if (p.vertCount < 3)
+            return "a walkable polygon has fewer than three corners";
+        bool outerEdge = false;
+        for (int t = 0; t < d.triCount; ++t) {
+            const std::uint8_t* tri = detailTris + (static_cast<std::size_t>(d.triBase) + t) * 4;
+            for (int k = 0; k < 3; ++k)
+                if (tri[k] >= p.vertCount + d.vertCount)
+                    return "a detail triangle names a corner the tile does not have";
+            for (int e = 0; e < 3; ++e)
+                outerEdge = outerEdge || (dtGetDetailTriEdgeFlags(tri[3], e) & DT_DETAIL_EDGE_BOUNDARY) != 0;
+        }
+        if (!outerEdge)
+            return "a walkable polygon has no outer edge";
+    }
+    for (int n = 0; n < h.bvNodeCount; ++n) {
+        dtBVNode node;
+        std::memcpy(&node, nodes + n, sizeof node);
+        // A leaf names a polygon; any other node how many nodes its subtree spans.
+        if (node.i >= h.polyCount || (node.i < 0 && (node.i == INT_MIN || -node.i > h.bvNodeCount - n)))
+            return "a search-tree node lies outside the tile";
+    }
+    for (int c = 0; c < h.offMeshConCount; ++c) {
+        dtOffMeshConnection link;
+        std::memcpy(&link, links + c, sizeof link);
+        if (link.poly >= h.polyCount)
+            return "an off-mesh link names a polygon the tile does not have";
+        dtPoly p;
+        std::memcpy(&p, polys + link.poly, sizeof p);
+        if (p.getType() != DT_POLYTYPE_OFFMESH_CONNECTION)
+            return "an off-mesh link names a walkable polygon";
+        if (!finite(link.pos) || !finite(link.pos + 3) || !(std::fabs(link.rad) <= kReach))
+            return "an off-mesh link's ends are out of reach";
+    }
+    return nullptr;
+}
+
 void Fail(std::string* error, std::string text) {
     if (error)
         *error = std::move(text);
@@ -88,6 +200,22 @@ Vector3 FromArray(const float* v) {
 
 bool Finite(Vector3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+bool InReach(Vector3 v) {
+    return Finite(v) && std::fabs(v.x) <= kReach && std::fabs(v.y) <= kReach && std::fabs(v.z) <= kReach;
+}
+
+// Detour walks its tile grid over the whole box of a query, a cell per tile width: from too far
+// off the mesh that is billions of cells. A point farther from the mesh's box than ten times its
+// size (and 100 m) is off the surface for every query.
+bool NearMesh(Vector3 v, Vector3 lo, Vector3 hi) {
+    if (!InReach(v))
+        return false;
+    const float size = std::max({hi.x - lo.x, hi.y - lo.y, hi.z - lo.z});
+    const float margin = 10.0f * size + 100.0f;
+    return v.x >= lo.x - margin && v.x <= hi.x + margin && v.y >= lo.y - margin && v.y <= hi.y + margin &&
+           v.z >= lo.z - margin && v.z <= hi.z + margin;
 }
 
 float GroundDistance(Vector3 a, Vector3 b) {
@@ -410,6 +538,10 @@ std::unique_ptr<NavMesh> NavMesh::FromBytes(const std::vector<std::uint8_t>& byt
         Fail(error, "navigation tile shorter than its header says");
         return nullptr;
     }
+    if (const char* why = UnsoundTile(tile, header)) {
+        Fail(error, std::string("navigation tile damaged: ") + why);
+        return nullptr;
+    }
     auto mesh = std::unique_ptr<NavMesh>(new NavMesh());
     if (!mesh->m_impl->Init(tile, static_cast<int>(size), error))
         return nullptr;
@@ -417,7 +549,7 @@ std::unique_ptr<NavMesh> NavMesh::FromBytes(const std::vector<std::uint8_t>& byt
 }
 
 std::optional<NavPoint> NavMesh::NearestPoint(Vector3 point, float maxDistance, int areaMask) const {
-    if (!(maxDistance >= 0) || !Finite(point))
+    if (!(maxDistance >= 0) || !NearMesh(point, boundsMin(), boundsMax()))
         return std::nullopt;
     // No wider than a box round the point that holds the whole mesh: Detour's tile look-up
     // overflows on boxes of astronomic size.
@@ -444,7 +576,7 @@ std::optional<NavPoint> NavMesh::NearestPoint(Vector3 point, float maxDistance, 
 
 NavPath NavMesh::FindPath(Vector3 from, Vector3 to, int areaMask) const {
     NavPath path;
-    if (!Finite(from) || !Finite(to))
+    if (!NearMesh(from, boundsMin(), boundsMax()) || !NearMesh(to, boundsMin(), boundsMax()))
         return path;
     dtNavMeshQuery& q = *m_impl->query;
     const dtQueryFilter filter = Impl::Filter(areaMask);
@@ -493,7 +625,7 @@ NavPath NavMesh::FindPath(Vector3 from, Vector3 to, int areaMask) const {
 NavRayHit NavMesh::Raycast(Vector3 from, Vector3 to, int areaMask) const {
     NavRayHit hit;
     hit.position = from;
-    if (!Finite(from) || !Finite(to)) {
+    if (!NearMesh(from, boundsMin(), boundsMax()) || !NearMesh(to, boundsMin(), boundsMax())) {
         hit.blocked = true;
         return hit;
     }
@@ -535,7 +667,7 @@ NavRayHit NavMesh::Raycast(Vector3 from, Vector3 to, int areaMask) const {
 }
 
 std::optional<NavEdgeHit> NavMesh::ClosestEdge(Vector3 point, int areaMask) const {
-    if (!Finite(point))
+    if (!NearMesh(point, boundsMin(), boundsMax()))
         return std::nullopt;
     dtNavMeshQuery& q = *m_impl->query;
     const dtQueryFilter filter = Impl::Filter(areaMask);

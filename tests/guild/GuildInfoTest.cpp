@@ -445,4 +445,15 @@ TEST_F(GuildInfoTest, CopyOpened_OnlyTheOpenerTellsTheGuild) {
     EXPECT_EQ(guild.m_fund, 0);
 }
 
+// The invitation's refusal code counts from a base text: a code past the last id shows nothing.
+TEST_F(GuildInfoTest, InviteRefusal_CodeFromTheServerAtAnySize) {
+    Text(400005007, "refused");
+    for (const std::int32_t code : {1, 0, -5, 2147483647, 2147483647 - 400005006 + 1}) {
+        ProtoNetWorkMessage::gs2c_op_league_invite reply;
+        reply.set_ret_code(code);
+        Deliver<NetWorkMessage::Processergs2c_op_league_invite>(reply);
+    }
+    EXPECT_EQ(tips, std::vector<std::string>{"refused"});
+}
+
 }  // namespace

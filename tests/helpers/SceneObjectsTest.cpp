@@ -147,6 +147,9 @@ TEST_F(SceneObjectsTest, ModelsSoundsAndNames) {
     EXPECT_EQ(GameHelpers::SelectModels(2, 1, "Base"), "L01_FS_M_neiyi");
     EXPECT_EQ(GameHelpers::SelectModels(3, 1, ""), "L01_DS_M_neiyi");
     EXPECT_EQ(GameHelpers::SelectModels(4, 0, "Init"), "");
+    // Career and sex as a server sends them: any number.
+    EXPECT_EQ(GameHelpers::SelectModels(2147483646, 0, "Base"), "");
+    EXPECT_EQ(GameHelpers::SelectModels(-2147483647 - 1, 2147483647, "Max"), "");
     EXPECT_EQ(GameHelpers::GetStateSoundID(2, 0), 2003);
     EXPECT_EQ(GameHelpers::GetStateSoundID(6, 1), 2006);
     EXPECT_EQ(GameHelpers::GetStateSoundID(3, 1), 0);

@@ -3,11 +3,14 @@
 #include <memory>
 
 #include "app/Game.h"
+#include "app/states/GameState.h"
+#include "app/states/GameStateMachine.h"
 #include "login/AutoLoginDriver.h"
 #include "login/UINotice.h"
 #include "platform/SceneObject.h"
 #include "ui/UITestWorld.h"
 #include "ui/framework/UIEventManager.h"
+#include "ui/widgets/UICommonHint.h"
 
 namespace {
 
@@ -33,6 +36,33 @@ TEST_F(AutoLoginDriverTest, ClosesTheAnnouncementThroughThePointerPath) {
     world.Step(30);
     EXPECT_EQ(driver->presses(), 1);
     UIEM::instance().RemoveEvent<bool>(UIEventEnum::showLoginNotice, this, nullptr);
+}
+
+// A hint that comes on the way in (here: the game server did not take the connection in time) is
+// answered through its button, as a player would, whose action starts the login over; without it
+// the driver would wait at the server choice for ever.
+TEST_F(AutoLoginDriverTest, AnswersAHintAtTheServerChoice) {
+    Start({{"UICommonHint", DataFile("UI/UICommonHint.xml")}});
+    class Held : public GameState {
+    public:
+        Held() : GameState(GameStateEnum::Recent_Server) {}
+        void Enter(GameStateData&) override {}
+        void Update(GameStateData&) override {}
+        void Release(GameStateData&) override {}
+    };
+    GameStateData data;
+    GameStateMachine::instance().NextState(std::make_shared<Held>());
+    GameStateMachine::instance().Update(data);
+    ASSERT_TRUE(GameStateMachine::instance().IsIn(GameStateEnum::Recent_Server));
+    int answered = 0;
+    UICommonHint* hint = ui().OpenUI<UICommonHint>();
+    ASSERT_TRUE(hint);
+    hint->SetHint(HintType::Center | HintType::Text, "no connection", "OK", [&answered] { ++answered; });
+    world.Step(3);
+    auto* driver = Engine::SceneObject::Create("AutoLoginDriver")->AddComponent<AutoLoginDriver>();
+    world.Step(4);
+    EXPECT_EQ(driver->presses(), 1);
+    EXPECT_EQ(answered, 1);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/Game.h"
 #include "app/LocallySaveFile.h"
 #include "app/SystemControlManager.h"
+#include "app/net/LoginAnswer.h"
 #include "app/net/NetworkHelper.h"
 #include "app/states/GameStateData.h"
 #include "app/states/GameStateMachine.h"
@@ -288,6 +289,23 @@ TEST_F(RecentServerWindowTest, FirstShowing_EnterWaitsForTheAnnouncementToClose)
     EXPECT_EQ(asked[0].server_id(), 7);
     EXPECT_EQ(Game::m_serverID, 7);
     EXPECT_FALSE(NoticeDataManager::instance().m_first);
+}
+
+// A second press while the login server has not answered the first sends nothing: two answers
+// would make two game-server connections, the second dropping the first half-way.
+TEST_F(RecentServerWindowTest, EnterAgainWhileTheChoiceIsUnanswered_SendsOnce) {
+    UseBulletin("");
+    RecentServer* recent = Control<RecentServer, UIRecentServer>();
+    ASSERT_TRUE(recent);
+    recent->m_canEnterGame = true;
+    recent->EnterGameOnClick();
+    // The connection times every request it sends (the sink of this test does not).
+    LoginAnswer::Await();
+    recent->EnterGameOnClick();
+    EXPECT_EQ(SentOf<c2ls_request_sel_gameserver>(10007).size(), 1u);
+    LoginAnswer::Answered();
+    recent->EnterGameOnClick();
+    EXPECT_EQ(SentOf<c2ls_request_sel_gameserver>(10007).size(), 2u);
 }
 
 TEST_F(RecentServerWindowTest, WithoutAnnouncement_EnterWorksAfterTheWaits_NoServerHints) {

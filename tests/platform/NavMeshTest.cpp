@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/Log.h"
 #include "platform/NavAgent.h"
@@ -171,6 +175,57 @@ TEST(NavMeshTest, SaveAndLoad_RoundTripAndRefuseDamagedData) {
         EXPECT_FALSE(error.empty());
     }
     EXPECT_FALSE(NavMesh::FromBytes({}, &error));
+}
+
+// Damage inside the tile under a checksum made to match, as a hostile file would carry it: the
+// corners and polygons zeroed (every polygon with no corner), then a polygon index past the end.
+// Either is refused whole, before Detour links or searches the tile.
+TEST(NavMeshTest, DamagedTileUnderAMatchingChecksum_IsRefused) {
+    const auto bytes = FloorMesh().Save();
+    const auto checksum = [](std::vector<std::uint8_t>& file) {
+        std::uint32_t h = 2166136261u;
+        for (std::size_t i = 16; i < file.size(); ++i) {
+            h ^= file[i];
+            h *= 16777619u;
+        }
+        for (int i = 0; i < 4; ++i)
+            file[12 + i] = static_cast<std::uint8_t>(h >> (8 * i));
+    };
+    auto resealed = bytes;
+    checksum(resealed);
+    std::string error;
+    ASSERT_TRUE(NavMesh::FromBytes(resealed, &error)) << error;
+
+    // Past the tile's header (100 bytes) all zero.
+    auto zeroed = bytes;
+    std::fill(zeroed.begin() + 16 + 128, zeroed.end(), 0);
+    checksum(zeroed);
+    // The first polygon's first corner (after the header and the corners) made huge.
+    auto pastEnd = bytes;
+    std::int32_t vertCount = 0;
+    std::memcpy(&vertCount, pastEnd.data() + 16 + 28, sizeof vertCount);  // the header's vertCount
+    const std::size_t firstPoly =
+        16 + 100 + ((12 * static_cast<std::size_t>(vertCount) + 3) & ~std::size_t{3});
+    pastEnd[firstPoly + 4] = 0xff;
+    pastEnd[firstPoly + 5] = 0xff;
+    checksum(pastEnd);
+    for (const auto* bad : {&zeroed, &pastEnd}) {
+        error.clear();
+        EXPECT_FALSE(NavMesh::FromBytes(*bad, &error));
+        EXPECT_NE(error.find("damaged"), std::string::npos) << error;
+    }
+}
+
+// Points far off the mesh (but finite) find nothing at once: Detour would walk its tile grid
+// across the whole distance, or overflow its squared distances.
+TEST(NavMeshTest, PointsFarOffTheMesh_FindNothingAtOnce) {
+    const NavMesh& mesh = FloorMesh();
+    for (const Vector3 far : {Vector3{1e5f, 0, 5}, Vector3{5, 0, 3e7f}, Vector3{1e30f, 0, 1e30f}}) {
+        EXPECT_FALSE(mesh.NearestPoint(far, 1e30f));
+        EXPECT_EQ(mesh.FindPath({5, 0, 5}, far).status, NavPathStatus::Invalid);
+        EXPECT_FALSE(mesh.ClosestEdge(far));
+        EXPECT_TRUE(mesh.Raycast(far, {5, 0, 5}).blocked);
+    }
 }
 
 TEST(NavMeshTest, Build_WithNothingWalkableFails) {

@@ -29,6 +29,8 @@ std::string Answer(bool sent, const std::string& control) {
     return std::string(sent ? "ok " : "no-client ") + control;
 }
 
+constexpr int kMaxFloodFrames = 1'000'000;
+
 // Frames of a valid message, many of them in one write.
 std::vector<std::uint8_t> Flood(int id, int count) {
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(count) * FrameHeader::kSize);
@@ -259,6 +261,11 @@ std::string Controls::Run(const std::string& line) {
     if (command == "flood") {
         int count = 100000;
         in >> count;
+        // Each frame costs its bytes before the one write: a count past this would ask for
+        // gigabytes and end the server.
+        if (count > kMaxFloodFrames)
+            return "bad flood " + std::to_string(count) + " (at most " + std::to_string(kMaxFloodFrames) +
+                   ")";
         const auto id = target == "login" ? ProtoNetWorkMessage::GameCode::CMD_LS2C_Announcement
                                           : ProtoNetWorkMessage::GameCode::cmd_gs2c_servertime;
         return Answer(server.SendRaw(Flood(static_cast<int>(id), count > 0 ? count : 100000)), "flood");

@@ -30,7 +30,9 @@ FrameServer::~FrameServer() {
 }
 
 bool FrameServer::Start(int port) {
-    m_listen = ListenOnLoopback(port, 64, m_port);
+    // Connections wait in the kernel's queue while this thread is busy in a handler or a slow
+    // send: with a short queue, a crowd of clients logging in at once meets refused connects.
+    m_listen = ListenOnLoopback(port, SOMAXCONN, m_port);
     if (m_listen < 0)
         return false;
     if (::pipe(m_wake) != 0)

@@ -10,6 +10,7 @@
 #include "OperateActivityServer.h"
 #include "ShopServer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <iostream>
@@ -141,8 +142,15 @@ void GameServer::Run() {
 
 void GameServer::TickNow(std::int64_t nowMs) {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
+    const auto start = std::chrono::steady_clock::now();
     m_world.Tick(nowMs);
     m_combat.Tick(nowMs);
+    const auto us =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
+            .count();
+    ++m_ticks;
+    m_tickTotalUs += us;
+    m_tickMaxUs = std::max<std::int64_t>(m_tickMaxUs, us);
 }
 
 template <class M>
@@ -939,6 +947,9 @@ std::string GameServer::Status() {
     std::ostringstream out;
     out << "clients " << m_frames->clientCount() << " players " << m_world.PlayerCount() << " monsters "
         << m_world.MonsterCount();
+    // What the world's ticks cost so far, for the scale runs.
+    out << " ticks " << m_ticks << " tick-us-mean " << (m_ticks > 0 ? m_tickTotalUs / m_ticks : 0)
+        << " tick-us-max " << m_tickMaxUs;
     return out.str();
 }
 

@@ -184,6 +184,10 @@ private:
     MineRounds m_mines;
 
     std::recursive_mutex m_lock;  // sessions, keys and the world
+    // The ticks run so far and their cost (under m_lock).
+    std::int64_t m_ticks = 0;
+    std::int64_t m_tickTotalUs = 0;
+    std::int64_t m_tickMaxUs = 0;
     RoleVitals m_vitals;
     std::map<int, Session> m_sessions;
     std::map<std::int64_t, KeyHolder> m_keys;

@@ -250,9 +250,10 @@ TEST(DevServerProgram, ControlPort_AnswersEachLine_QuitEndsTheProgram) {
     ASSERT_FALSE(line.empty());
     ScriptedClient control;
     ASSERT_TRUE(control.Connect(std::atoi(line.c_str() + 13)));
-    control.SendRaw("add-player Roamer\nstatus\nsideways\n");
+    // A flood count that would ask for gigabytes is refused, and the server goes on.
+    control.SendRaw("add-player Roamer\nstatus\nsideways\nflood game 2147483647\n");
     std::string answers;
-    while (std::count(answers.begin(), answers.end(), '\n') < 3) {
+    while (std::count(answers.begin(), answers.end(), '\n') < 4) {
         const std::string more = control.ReadBytes(256, 2000);
         if (more.empty())
             break;
@@ -261,6 +262,7 @@ TEST(DevServerProgram, ControlPort_AnswersEachLine_QuitEndsTheProgram) {
     EXPECT_EQ(answers.rfind("ok add-player ", 0), 0u) << answers;
     EXPECT_NE(answers.find("\nok status clients 0 players 1 monsters "), std::string::npos) << answers;
     EXPECT_NE(answers.find("\nunknown sideways\n"), std::string::npos) << answers;
+    EXPECT_NE(answers.find("\nbad flood 2147483647 "), std::string::npos) << answers;
     control.SendRaw("quit\n");
     EXPECT_TRUE(control.ClosedByServer(3000));
 }
