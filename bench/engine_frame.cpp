@@ -76,6 +76,27 @@ void BM_Frame_10000Components_1000WaitingRoutines(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame_10000Components_1000WaitingRoutines);
 
+// Components on objects hidden from their creation, as in the windows a client builds and keeps
+// closed: they wait for their start, which used to walk each of them every frame.
+void BM_Frame_HiddenComponents(benchmark::State& state) {
+    Engine::TestWorld world;
+    const int components = static_cast<int>(state.range(0));
+    for (int i = 0; i < components; i += 10) {
+        Engine::SceneObject* o = Engine::SceneObject::Create("hidden");
+        o->set_active(false);
+        for (int k = 0; k < 10 && i + k < components; ++k)
+            o->AddComponent<Idle>();
+    }
+    Engine::Loop::RunFrame(kDelta);
+    for (auto _ : state)
+        Engine::Loop::RunFrame(kDelta);
+    state.counters["ns_per_component"] =
+        benchmark::Counter(static_cast<double>(components),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["components"] = components;
+}
+BENCHMARK(BM_Frame_HiddenComponents)->Arg(1000)->Arg(10000);
+
 }  // namespace
 
 BENCHMARK_MAIN();
