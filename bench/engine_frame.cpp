@@ -3,7 +3,9 @@
 //
 // Release tree: 10,000 idle components cost 85 us a frame while every component was walked by
 // every callback, 0.17 us (the empty frame) now that only overriding classes are; with 1,000
-// waiting routines besides, 112 us then, 6.7 us now.
+// waiting routines besides, 112 us then, 6.7 us now. 10,000 components on objects hidden from their
+// creation cost 36 us a frame while each waited in the start list, the empty frame's 0.17 us once
+// only enabled ones wait there.
 
 #include <benchmark/benchmark.h>
 
