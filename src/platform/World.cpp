@@ -330,15 +330,15 @@ void World::RunStart() {
     for (std::size_t i = 0; i < n; ++i) {
         Handle h = m_pendingStart[i];
         auto* c = static_cast<Component*>(Handles::Resolve(h));
-        // A disabled one waits off the list: enabling it puts it back (World::Sync).
-        if (!c || c->m_started || !c->m_enabledSent)
+        if (!c || c->m_started)
             continue;
-        if (c->m_createdFrame < frame) {
+        if (c->m_createdFrame >= frame) {
+            m_pendingStart[keep++] = h;  // made this frame: it starts in the next one
+        } else if (c->m_enabledSent) {
             c->m_started = true;
             Call(c, "OnStart", [c] { c->OnStart(); });
-        } else {
-            m_pendingStart[keep++] = h;
         }
+        // A disabled one waits off the list: enabling it puts it back (World::Sync).
     }
     for (std::size_t i = n; i < m_pendingStart.size(); ++i)
         m_pendingStart[keep++] = m_pendingStart[i];

@@ -109,6 +109,34 @@ TEST_F(LoopTest, ComponentsWaitingDisabled_StartInCreationOrderWhateverOrderThey
     EXPECT_EQ(Recorder::Tags("Start"), (std::vector<std::string>{"a", "c", "d", "b"}));
 }
 
+// Makes a hidden recorder when the device's pause reaches it (at the start of a frame, before the
+// starts) and shows it in its own update of that frame.
+class PauseSpawner : public Engine::Behaviour {
+public:
+    Recorder* made = nullptr;
+
+protected:
+    void OnPause(bool) override {
+        made = MakeRecorder("late");
+        made->sceneObject()->set_active(false);
+    }
+    void OnUpdate() override {
+        if (made)
+            made->sceneObject()->set_active(true);
+    }
+};
+
+TEST_F(LoopTest, ComponentMadeHiddenBeforeTheStartsAndShownInTheSameFrame_StartsNextFrame) {
+    auto* spawner = SceneObject::Create("spawner")->AddComponent<PauseSpawner>();
+    world.Step();
+    Engine::Device::Instance().SetPaused(true);
+    world.Step();
+    ASSERT_NE(spawner->made, nullptr);
+    EXPECT_TRUE(Recorder::Tags("Start").empty());
+    world.Step();
+    EXPECT_EQ(Recorder::Tags("Start"), (std::vector<std::string>{"late"}));
+}
+
 // Destroys its target with deferral in its own update.
 class Killer : public Engine::Behaviour {
 public:
