@@ -3,7 +3,9 @@
 //
 // Release tree: 10,000 idle components cost 85 us a frame while every component was walked by
 // every callback, 0.17 us (the empty frame) now that only overriding classes are; with 1,000
-// waiting routines besides, 112 us then, 6.7 us now.
+// waiting routines besides, 112 us then, 6.7 us now. 10,000 components on objects hidden from their
+// creation cost 36 us a frame while each waited in the start list, the empty frame's 0.17 us once
+// only enabled ones wait there.
 
 #include <benchmark/benchmark.h>
 
@@ -75,6 +77,27 @@ void BM_Frame_10000Components_1000WaitingRoutines(benchmark::State& state) {
     Run(state, 10000, 1000);
 }
 BENCHMARK(BM_Frame_10000Components_1000WaitingRoutines);
+
+// Components on objects hidden from their creation, as in the windows a client builds and keeps
+// closed: they wait for their start, which used to walk each of them every frame.
+void BM_Frame_HiddenComponents(benchmark::State& state) {
+    Engine::TestWorld world;
+    const int components = static_cast<int>(state.range(0));
+    for (int i = 0; i < components; i += 10) {
+        Engine::SceneObject* o = Engine::SceneObject::Create("hidden");
+        o->set_active(false);
+        for (int k = 0; k < 10 && i + k < components; ++k)
+            o->AddComponent<Idle>();
+    }
+    Engine::Loop::RunFrame(kDelta);
+    for (auto _ : state)
+        Engine::Loop::RunFrame(kDelta);
+    state.counters["ns_per_component"] =
+        benchmark::Counter(static_cast<double>(components),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["components"] = components;
+}
+BENCHMARK(BM_Frame_HiddenComponents)->Arg(1000)->Arg(10000);
 
 }  // namespace
 

@@ -6,6 +6,15 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 
+namespace {
+
+// While a step runs: a Release from a callback parks the list here, which keeps every task of the
+// pass alive until it ends. Steps run on the main thread only and do not nest.
+bool g_updating = false;
+std::vector<TimeTaskManager::TaskPtr> g_released;
+
+}  // namespace
+
 TimeTaskManager::TimeTaskManager() {
     m_taskList.reserve(32);
     m_willRemove.reserve(32);
@@ -69,12 +78,21 @@ void TimeTaskManager::Update() {
         m_willRemove.clear();
     }
     const float delta = Engine::Time::delta() * m_timeScale;
-    // Held while it runs: a callback may Release every task. Tasks added by callbacks wait.
+    // Walked by plain pointer, not by a counted copy per task and frame (see g_released).
+    // The next tasks are fetched ahead, as they lie scattered over the heap.
+    constexpr std::size_t kAhead = 4;
+    const bool outer = g_updating;
+    g_updating = true;
     for (std::size_t i = 0, n = m_taskList.size(); i < n && i < m_taskList.size(); ++i) {
-        TaskPtr task = m_taskList[i];
-        if (task->Update(delta))
-            m_willRemove.push_back(std::move(task));
+        if (i + kAhead < m_taskList.size())
+            __builtin_prefetch(m_taskList[i + kAhead].get());
+        TimeTask* task = m_taskList[i].get();
+        if (task->Update(delta) && i < m_taskList.size())
+            m_willRemove.push_back(m_taskList[i]);
     }
+    g_updating = outer;
+    if (!outer)
+        g_released.clear();
 }
 
 void TimeTaskManager::Release() {
@@ -83,5 +101,7 @@ void TimeTaskManager::Release() {
             t->m_queued = false;
     m_willAdd.clear();
     m_willRemove.clear();
+    if (g_updating && g_released.empty())
+        g_released.swap(m_taskList);  // the pass under way still runs one of them
     m_taskList.clear();
 }

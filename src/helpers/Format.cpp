@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
+#include <span>
 
 #include "platform/Log.h"
 
@@ -111,12 +111,8 @@ std::string FormatArg::Text(std::string_view format) const {
 }
 
 std::string FormatList(std::string_view text, std::initializer_list<FormatArg> args) {
-    const std::vector<const FormatArg*> list = [&] {
-        std::vector<const FormatArg*> v;
-        for (const FormatArg& a : args)
-            v.push_back(&a);
-        return v;
-    }();
+    // The arguments lie side by side already: no list of them is made.
+    const std::span<const FormatArg> list(args.begin(), args.size());
     std::string out;
     out.reserve(text.size() + 16);
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -152,7 +148,7 @@ std::string FormatList(std::string_view text, std::initializer_list<FormatArg> a
                                  std::string(text) + "\"");
             out.append(text.substr(i, close - i + 1));
         } else {
-            out += list[static_cast<std::size_t>(index)]->Text(format);
+            out += list[static_cast<std::size_t>(index)].Text(format);
         }
         i = close;
     }

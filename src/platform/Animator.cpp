@@ -274,14 +274,17 @@ void Animator::OnBoolChanged(const std::string& name, bool value) {
 void Animator::FireEvents(const Clip& clip, float from, float to, bool inclusiveEnd) {
     if (!m_onEvent)
         return;
-    // Copies: a listener may switch the state, which ends this clip's events.
-    const std::string name = clip.name;
-    const std::vector<Event> events = clip.events;
-    for (const Event& e : events) {
-        if (m_current != name)
+    // By place, read anew after each listener: one may switch the state, which ends this clip's
+    // events, or add clips, which moves them. Nothing is copied unless an event fires.
+    const std::size_t index = static_cast<std::size_t>(&clip - m_clips.data());
+    for (std::size_t k = 0; k < m_clips[index].events.size(); ++k) {
+        if (m_current != m_clips[index].name)
             return;
-        if (e.time >= from && (e.time < to || (inclusiveEnd && e.time <= to)))
-            m_onEvent(e.text);
+        const Event& e = m_clips[index].events[k];
+        if (e.time >= from && (e.time < to || (inclusiveEnd && e.time <= to))) {
+            const std::string text = e.text;
+            m_onEvent(text);
+        }
     }
 }
 
@@ -309,26 +312,29 @@ void Animator::OnUpdate() {
     const Clip* clip = FindClip(m_current);
     if (!clip)
         return;
-    const std::string name = clip->name;
+    // The clip by its place, as a listener may add clips (which moves them); the state is still
+    // this clip's while the current name is its name. No copy of the name each frame.
+    const std::size_t index = static_cast<std::size_t>(clip - m_clips.data());
+    const auto switched = [&] { return m_current != m_clips[index].name; };
     float to = m_clipTime + Time::delta() * std::max(0.0f, m_speed);
     if (m_looping && m_clipLength > 0) {
         // Each pass over the end fires the rest of the clip's events and starts over.
         while (to >= m_clipLength) {
-            FireEvents(*clip, m_clipTime, m_clipLength, true);
-            if (m_current != name || !(clip = FindClip(name)))
+            FireEvents(m_clips[index], m_clipTime, m_clipLength, true);
+            if (switched())
                 return;  // a listener switched the state
             to -= m_clipLength;
             m_clipTime = 0;
             ++m_passes;
         }
-        FireEvents(*clip, m_clipTime, to, false);
-        if (m_current != name)
+        FireEvents(m_clips[index], m_clipTime, to, false);
+        if (switched())
             return;
     } else {
         to = std::min(to, m_clipLength);
-        FireEvents(*clip, m_clipTime, to, to >= m_clipLength);
+        FireEvents(m_clips[index], m_clipTime, to, to >= m_clipLength);
     }
-    if (m_current != name)
+    if (switched())
         return;
     m_clipTime = to;
     if (m_clipTime >= m_fadeSeconds)

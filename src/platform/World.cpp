@@ -98,6 +98,11 @@ void World::Sync(Component* c) {
         return;
     c->m_enabledSent = want;
     if (want) {
+        // One created before this frame left the start list when it was found disabled.
+        if (!c->m_started && c->m_createdFrame < Time::frameCount()) {
+            m_pendingStart.push_back(c->handle());
+            m_pendingUnordered = true;
+        }
         Call(c, "OnEnable", [c] { c->OnEnable(); });
     } else {
         Call(c, "OnDisable", [c] { c->OnDisable(); });
@@ -307,6 +312,18 @@ void World::FlushIfSafe() {
 }
 
 void World::RunStart() {
+    if (m_pendingUnordered) {
+        m_pendingUnordered = false;
+        // Those enabled again were appended; creation order is kept by the place in the list of
+        // every component, which compacting keeps in order. One enabled twice is there twice.
+        const auto place = [](Handle h) {
+            auto* c = static_cast<Component*>(Handles::Resolve(h));
+            return c ? c->m_listIndex : SIZE_MAX;
+        };
+        std::stable_sort(m_pendingStart.begin(), m_pendingStart.end(),
+                         [&](Handle a, Handle b) { return place(a) < place(b); });
+        m_pendingStart.erase(std::unique(m_pendingStart.begin(), m_pendingStart.end()), m_pendingStart.end());
+    }
     const std::int64_t frame = Time::frameCount();
     const std::size_t n = m_pendingStart.size();
     std::size_t keep = 0;
@@ -315,12 +332,13 @@ void World::RunStart() {
         auto* c = static_cast<Component*>(Handles::Resolve(h));
         if (!c || c->m_started)
             continue;
-        if (c->m_createdFrame < frame && c->m_enabledSent) {
+        if (c->m_createdFrame >= frame) {
+            m_pendingStart[keep++] = h;  // made this frame: it starts in the next one
+        } else if (c->m_enabledSent) {
             c->m_started = true;
             Call(c, "OnStart", [c] { c->OnStart(); });
-        } else {
-            m_pendingStart[keep++] = h;
         }
+        // A disabled one waits off the list: enabling it puts it back (World::Sync).
     }
     for (std::size_t i = n; i < m_pendingStart.size(); ++i)
         m_pendingStart[keep++] = m_pendingStart[i];
@@ -485,6 +503,7 @@ void World::Reset() {
         m_frameRemoved[walk] = 0;
     }
     m_pendingStart.clear();
+    m_pendingUnordered = false;
     m_destroyQueue.clear();
     m_graveyard.clear();
 }

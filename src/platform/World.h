@@ -116,7 +116,11 @@ private:
     // in creation order, null where removed. Idle components cost those walks nothing.
     std::vector<Component*> m_frameLists[3];
     std::size_t m_frameRemoved[3] = {0, 0, 0};
+    // Components waiting for their start: those enabled, and those created this frame. One found
+    // disabled leaves the list and comes back when it is enabled, so hidden objects cost the frame
+    // nothing; the list is put back into creation order before it is walked.
     std::vector<Handle> m_pendingStart;
+    bool m_pendingUnordered = false;
     std::vector<DestroyRequest> m_destroyQueue;
     std::vector<std::unique_ptr<Object>> m_graveyard;  // destroyed, freed when no callback runs
     int m_callDepth = 0;

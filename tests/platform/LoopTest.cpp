@@ -2,7 +2,10 @@
 
 #include <stdexcept>
 
+#include <time.h>
+
 #include <chrono>
+#include <thread>
 
 #include "Recorder.h"
 #include "platform/Device.h"
@@ -81,6 +84,57 @@ TEST_F(LoopTest, InactiveComponentStartsOnceActivated) {
     world.Step();
     EXPECT_EQ(Recorder::Tags("Start"), (std::vector<std::string>{"a"}));
     EXPECT_EQ(Recorder::Tags("Update"), (std::vector<std::string>{"a"}));
+}
+
+TEST_F(LoopTest, ComponentsWaitingDisabled_StartInCreationOrderWhateverOrderTheyAreEnabledIn) {
+    std::vector<Recorder*> r;
+    for (const char* tag : {"a", "b", "c", "d"}) {
+        r.push_back(MakeRecorder(tag));
+        r.back()->sceneObject()->set_active(false);
+    }
+    world.Step(3);
+    // Enabled and disabled again while waiting: still no start, and no second one later.
+    r[0]->sceneObject()->set_active(true);
+    r[0]->sceneObject()->set_active(false);
+    world.Step();
+    EXPECT_TRUE(Recorder::Tags("Start").empty());
+    for (int i : {3, 0, 2})
+        r[static_cast<std::size_t>(i)]->sceneObject()->set_active(true);
+    r[0]->set_enabled(false);
+    r[0]->set_enabled(true);
+    world.Step();
+    EXPECT_EQ(Recorder::Tags("Start"), (std::vector<std::string>{"a", "c", "d"}));
+    r[1]->sceneObject()->set_active(true);
+    world.Step(2);
+    EXPECT_EQ(Recorder::Tags("Start"), (std::vector<std::string>{"a", "c", "d", "b"}));
+}
+
+// Makes a hidden recorder when the device's pause reaches it (at the start of a frame, before the
+// starts) and shows it in its own update of that frame.
+class PauseSpawner : public Engine::Behaviour {
+public:
+    Recorder* made = nullptr;
+
+protected:
+    void OnPause(bool) override {
+        made = MakeRecorder("late");
+        made->sceneObject()->set_active(false);
+    }
+    void OnUpdate() override {
+        if (made)
+            made->sceneObject()->set_active(true);
+    }
+};
+
+TEST_F(LoopTest, ComponentMadeHiddenBeforeTheStartsAndShownInTheSameFrame_StartsNextFrame) {
+    auto* spawner = SceneObject::Create("spawner")->AddComponent<PauseSpawner>();
+    world.Step();
+    Engine::Device::Instance().SetPaused(true);
+    world.Step();
+    ASSERT_NE(spawner->made, nullptr);
+    EXPECT_TRUE(Recorder::Tags("Start").empty());
+    world.Step();
+    EXPECT_EQ(Recorder::Tags("Start"), (std::vector<std::string>{"late"}));
 }
 
 // Destroys its target with deferral in its own update.
@@ -278,6 +332,46 @@ TEST_F(LoopTest, RunPacesFramesOnTheRealClockAndStopsWhenTheGameQuits) {
         EXPECT_EQ(Engine::Loop::Run(0), 3) << viaDevice;  // the frame that asks is the last
         Engine::Destroy(q->sceneObject());
     }
+}
+
+double ProcessSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// A frame slower than the period, and one held off the processor for several periods: the loop
+// costs the frames' own work and no more, and after the stall it paces again instead of running
+// the missed frames back to back.
+TEST_F(LoopTest, RunUnderSlowFrames_SpendsOnlyTheFramesWork_AndDoesNotCatchUpAfterAStall) {
+    class Slow : public Engine::Behaviour {
+    public:
+        int frames = 0;
+        std::chrono::steady_clock::time_point afterStall;
+
+    protected:
+        void OnUpdate() override {
+            ++frames;
+            if (frames <= 3) {  // busy for a period and a half
+                const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(30);
+                while (std::chrono::steady_clock::now() < until) {
+                }
+            } else if (frames == 4) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(150));
+                afterStall = std::chrono::steady_clock::now();
+            }
+        }
+    };
+    auto* slow = SceneObject::Create("slow")->AddComponent<Slow>();
+    Engine::Loop::set_targetFrameRate(50);
+    const double cpu = ProcessSeconds();
+    EXPECT_EQ(Engine::Loop::Run(15), 15);
+    const auto end = std::chrono::steady_clock::now();
+    const double spent = ProcessSeconds() - cpu;
+    // 90 ms of busy frames; the sanitizers' own cost and a loaded machine leave room above it.
+    EXPECT_LT(spent, 0.09 + 0.06);
+    // Eleven frames after the stall take about ten periods, not one burst.
+    EXPECT_GE(end - slow->afterStall, std::chrono::milliseconds(10 * 20 - 20));
 }
 
 }  // namespace

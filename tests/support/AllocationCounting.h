@@ -4,8 +4,19 @@
 // whose allocator calls a hook for every allocation; elsewhere nothing is counted and the tests
 // that need the count skip.
 
-#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/allocator_interface.h>)
+// GCC names the address sanitizer with a macro, clang only as a feature.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORRIN_TEST_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define ORRIN_TEST_ADDRESS_SANITIZER 1
+#endif
+
+#if defined(ORRIN_TEST_ADDRESS_SANITIZER) && __has_include(<sanitizer/allocator_interface.h>)
 #include <sanitizer/allocator_interface.h>
+#include <sanitizer/common_interface_defs.h>
 #define ORRIN_TEST_COUNTS_ALLOCATIONS 1
 #else
 #define ORRIN_TEST_COUNTS_ALLOCATIONS 0
@@ -13,6 +24,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdlib>
 
 namespace AllocationCounting {
 
@@ -20,9 +32,14 @@ inline std::atomic<bool> g_counting{false};
 inline std::atomic<long long> g_count{0};
 
 #if ORRIN_TEST_COUNTS_ALLOCATIONS
+// ORRIN_ALLOCATION_STACKS=1 prints where each counted allocation was made, to find them.
+inline const bool g_stacks = std::getenv("ORRIN_ALLOCATION_STACKS") != nullptr;
 inline void OnMalloc(const volatile void*, std::size_t) {
-    if (g_counting.load(std::memory_order_relaxed))
+    if (g_counting.load(std::memory_order_relaxed)) {
         g_count.fetch_add(1, std::memory_order_relaxed);
+        if (g_stacks)
+            __sanitizer_print_stack_trace();
+    }
 }
 inline void OnFree(const volatile void*) {}
 // Installed once per test program.

@@ -130,8 +130,13 @@ void GameServer::Stop() {
 void GameServer::Run() {
     auto next = std::chrono::steady_clock::now();
     std::unique_lock<std::mutex> lock(m_tickLock);
+    const auto period = std::chrono::milliseconds(m_options.tickMs);
     while (!m_stop) {
-        next += std::chrono::milliseconds(m_options.tickMs);
+        next += period;
+        // A ticker starved of the processor skips the ticks it missed instead of running them
+        // back to back: each tick reads the clock itself, so none of the world's time is lost.
+        if (const auto now = std::chrono::steady_clock::now(); next < now - period)
+            next = now;
         if (m_tickWake.wait_until(lock, next, [this] { return m_stop; }))
             break;
         lock.unlock();

@@ -157,7 +157,10 @@ void Label::Process() {
         Log::Error(ToString() + ": font size " + std::to_string(m_fontSize) +
                    " is beyond any screen; printed at " + std::to_string(kMaxFontSize));
     int f = std::clamp(m_fontSize, 1, kMaxFontSize);
-    std::vector<std::vector<int>> lines;
+    // Scratch kept from one label's layout to the next (the UI runs on the main thread only, and
+    // nothing here calls out): a countdown's text changing every second makes no lines anew.
+    static std::vector<std::vector<int>> lines;
+    static std::vector<float> widths;
     if (m_overflow == Overflow::ShrinkContent) {
         for (;; --f) {
             bool wide = Wrap(static_cast<float>(f), limit, lines);
@@ -181,7 +184,7 @@ void Label::Process() {
     if (m_glyphs.empty())
         lines.clear();
 
-    std::vector<float> widths(lines.size(), 0);
+    widths.assign(lines.size(), 0.0f);
     float printedW = 0;
     for (std::size_t k = 0; k < lines.size(); ++k) {
         for (int gi : lines[k])

@@ -1,5 +1,9 @@
 #include "world/scene/MinMap.h"
 
+#include <cstdio>
+#include <string>
+#include <string_view>
+
 #include "app/net/MapServer.h"
 #include "app/settings/SettingBtnType.h"
 #include "app/settings/UISystem.h"
@@ -174,7 +178,12 @@ void MinMap::MinMapRefresh() {
     if (!player || !label)
         return;
     const Engine::Vector3 at = player->position();
-    label->set_text(Format("({0},{1})", static_cast<int>(at.x), static_cast<int>(at.z)));
+    // Twice a second whether the player moved or not: nothing is made unless the text changes.
+    char text[48];
+    const int n = std::snprintf(text, sizeof text, "(%d,%d)", static_cast<int>(at.x), static_cast<int>(at.z));
+    const std::string_view shown(text, n > 0 ? static_cast<std::size_t>(n) : 0);
+    if (label->text() != shown)
+        label->set_text(std::string(shown));
 }
 
 void MinMap::InitLine(int line) {

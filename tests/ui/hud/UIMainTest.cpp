@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "HudTestSupport.h"
+#include "config/TableWriter.h"
+#include "config/tables/CharacterCombat.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Tween.h"
+#include "support/AllocationCounting.h"
 #include "ui/hud/HeroButton.h"
 #include "ui/hud/MainHeadInfo.h"
 #include "ui/hud/OtherHeadInfo.h"
 #include "ui/hud/Progress.h"
 #include "ui/hud/RightButton.h"
 #include "ui/hud/TopRightButtons.h"
+#include "world/combat/MainCharacterBuffs.h"
 #include "world/combat/ui/SkillButton.h"
 #include "world/scene/MinMap.h"
 
@@ -161,6 +165,37 @@ TEST_F(UIMainTest, HeroButtonsAndProgressBar_CarryTheirComponents) {
     Frames(30);
     EXPECT_TRUE(done);
     EXPECT_FALSE(bar->sceneObject()->active());
+}
+
+// A frame of the main view in which nothing it shows changes allocates nothing, once its own
+// timers have all come round.
+TEST_F(UIMainTest, SteadyFrame_AllocatesNothing) {
+    TableWriter b;
+    for (int i = 0; i < 30; ++i) {
+        BuffDef buff;
+        buff.m_id = 1000 + i;
+        buff.m_icon = "buff" + std::to_string(i);
+        buff.m_name = "Buff";
+        buff.m_desc = "A buff of the test.";
+        buff.SavePublicData(b);
+    }
+    BuffDefManagerInstance::instance().LoadBytes(b.Take());
+    world.WriteResource("UI/SkillButton.xml", DataFile("UI/SkillButton.xml"));
+    MakePlayer();
+    UIMain* view = OpenMain();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->m_rightButton);
+    // Buffs of ten minutes and more, shown in whole minutes, and the target list open, as in a
+    // fight. (Their details count down in seconds: those change every second.)
+    for (int i = 0; i < 30; ++i)
+        MainCharacterBuffs::instance().Add(1000 + i, 600.0f + static_cast<float>(i), 3600);
+    Frames(1);
+    view->m_rightButton->BtnClickCallBack();
+    Frames(200);
+    const long long allocations = AllocationCounting::Count([&] { Frames(30); });
+    if (AllocationCounting::kCounts) {
+        EXPECT_EQ(allocations, 0);
+    }
 }
 
 }  // namespace
