@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "HudPartsTestSupport.h"
+#include "ShippedHudSupport.h"
 #include "app/WinMain.h"
 #include "config/eConstDefine.h"
 #include "config/tables/CharacterCombat.h"
@@ -30,7 +31,6 @@
 #include "protocol/block_320xx.pb.h"
 #include "social/TeamManager.h"
 #include "social/UISocial.h"
-#include "support/ShippedWindow.h"
 #include "tasks/UGuideData.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRootInstrance.h"
@@ -79,90 +79,6 @@ protected:
         return out;
     }
     SentFrames sent;
-};
-
-// The main view and the revive window as the client opens them: from their shipped layouts over
-// the sample data pack, with the parts found where the layouts place them.
-class MainViewTest : public ShippedWindowTest {
-protected:
-    void SetUp() override {
-        ShippedWindowTest::SetUp();
-        Engine::Log::SetEcho(false);
-        // As after the login window, whose close lets the timed HUD hides run.
-        ClickCheck::set_NeedCheck(true);
-        UIEM::instance().AddEvent<std::string>(UIEventEnum::NewMessage, this, nullptr,
-                                               [this](const std::string& t) { messages.push_back(t); });
-    }
-    void TearDown() override {
-        UIEM::instance().RemoveEvent<std::string>(UIEventEnum::NewMessage, this, nullptr);
-        ShippedWindowTest::TearDown();
-    }
-    UIMain* OpenMain() {
-        if (!main) {
-            main = UIManager::instance().OpenUI<UIMain>();
-            Frames(8);
-        }
-        return main;
-    }
-    // The part of the main view's layout at `path`, wherever its anchor put it: the object whose
-    // own name and parents' names end the path.
-    template <class T>
-    T* Part(const std::string& path) {
-        OpenMain();
-        return Placed<T>(path);
-    }
-    template <class T>
-    static T* Placed(const std::string& path) {
-        std::vector<T*> parts;
-        for (Engine::SceneObject* root : Engine::SceneObject::Roots())
-            for (T* part : root->GetComponentsInChildren<T>(true))
-                parts.push_back(part);
-        for (T* part : parts) {
-            std::string rest = path;
-            Engine::Transform* t = part->transform();
-            for (; t && !rest.empty(); t = t->parent()) {
-                const std::size_t slash = rest.rfind('/');
-                const std::string name = slash == std::string::npos ? rest : rest.substr(slash + 1);
-                if (t->sceneObject()->name() != name)
-                    break;
-                rest = slash == std::string::npos ? "" : rest.substr(0, slash);
-            }
-            if (rest.empty())
-                return part;
-        }
-        return nullptr;
-    }
-    template <class M>
-    std::vector<M> Sent(int id) const {
-        std::vector<M> out;
-        for (const auto& f : sent->Frames())
-            if (f.id == id) {
-                M m;
-                m.ParseFromString(f.body);
-                out.push_back(m);
-            }
-        return out;
-    }
-    static void Text(int id, const std::string& text) {
-        LanguageManager::instance().m_language.InsertOrAssign(id, text);
-    }
-    template <class Def, class Manager>
-    static void Load(Manager& manager, const std::vector<Def>& rows) {
-        TableWriter w;
-        for (const Def& row : rows)
-            row.SavePublicData(w);
-        manager.LoadBytes(w.Take());
-    }
-
-    static Engine::SceneObject* Child(Engine::SceneObject* parent, const std::string& name) {
-        Engine::SceneObject* o = Engine::SceneObject::Create(name);
-        if (parent)
-            o->transform()->SetParent(parent->transform(), false);
-        return o;
-    }
-
-    UIMain* main = nullptr;
-    std::vector<std::string> messages;
 };
 
 // --- revive dialog ---
@@ -546,18 +462,16 @@ TEST_F(HudPartsTest, NewTips_CountsPerSender_ArrowCallsAddUp_InvitationsOneAtATi
     EXPECT_EQ(store.Get(NewTipsType::Tips_UnionAccept), nullptr);
 }
 
-TEST_F(HudPartsTest, NewTipsIcon_OldestFirst_TapGoesAndDrops_PrivateChatHasNoNumber) {
+TEST_F(MainViewTest, NewTipsIcon_OldestFirst_TapGoesAndDrops_PrivateChatHasNoNumber) {
     Text(400005006, "{0} invites you to {1}");
-    Engine::SceneObject* strip = Child(nullptr, "NewTips");
-    Engine::SceneObject* iconObject = Child(strip, "Icon");
-    auto* sprite = Child(iconObject, "Sprite")->AddComponent<Engine::UI::Sprite>();
-    auto* number = Child(iconObject, "Num")->AddComponent<Engine::UI::Label>();
-    auto* icon = iconObject->AddComponent<MainItemTips>();
-    icon->itemSpr = sprite;
-    icon->numLabel = number;
-    auto* info = strip->AddComponent<NewTipsInfo>();
-    info->tipsObj = icon;
-    Frames(2);
+    auto* info = Part<NewTipsInfo>("NewTips");
+    ASSERT_NE(info, nullptr);
+    MainItemTips* icon = info->tipsObj.Get();
+    ASSERT_NE(icon, nullptr);
+    Engine::SceneObject* iconObject = icon->sceneObject();
+    Engine::UI::Sprite* sprite = icon->itemSpr.Get();
+    Engine::UI::Label* number = icon->numLabel.Get();
+    ASSERT_TRUE(sprite && number);
     EXPECT_FALSE(iconObject->active());
 
     NewTipsManager::instance().AddTipsData(
@@ -568,7 +482,7 @@ TEST_F(HudPartsTest, NewTipsIcon_OldestFirst_TapGoesAndDrops_PrivateChatHasNoNum
     EXPECT_TRUE(iconObject->active());
     EXPECT_EQ(sprite->spriteName(), "Main_icon_youjian");
     EXPECT_EQ(number->text(), "");
-    icon->BtnOnClick(iconObject);
+    Tap(info, "Icon");
     EXPECT_NE(UIManager::instance().GetUI<UISocial>(), nullptr);
     EXPECT_EQ(sprite->spriteName(), "Main_Icon_zudui");
     EXPECT_EQ(number->text(), "2");
@@ -594,7 +508,7 @@ TEST_F(HudPartsTest, NewTipsIcon_OldestFirst_TapGoesAndDrops_PrivateChatHasNoNum
     EXPECT_EQ(number->text(), "2");
     icon->BtnOnClick(iconObject);
     EXPECT_EQ(CommonHint::g_text, "[[]ff0000]Boss invites you to North");
-    sent.Clear();
+    sent->Clear();
     CommonHint::g_rightEvent();
     const auto answers = Sent<ProtoNetWorkMessage::c2gs_op_league_invite>(29073);
     ASSERT_EQ(answers.size(), 1u);
@@ -720,12 +634,12 @@ TEST_F(MainViewTest, BuffStrip_HiddenUntilShown_DetailsToggle_OwnSwordBuffRunsOu
 
 // --- see marker ---
 
-TEST_F(HudPartsTest, SeeMarker_ShownExactlyWhilePlayersAreHidden) {
+TEST_F(MainViewTest, SeeMarker_ShownExactlyWhilePlayersAreHidden) {
     GameGlobalData::instance().m_isShowPlayerMesh = false;
-    Engine::SceneObject* root = Child(nullptr, "See");
-    auto* marker = Child(root, "Marker")->AddComponent<Engine::UI::Sprite>();
-    root->AddComponent<SeeButton>()->m_spr = marker;
-    Frames(1);
+    auto* see = Part<SeeButton>("Map/See");
+    ASSERT_NE(see, nullptr);
+    Engine::UI::Sprite* marker = see->m_spr.Get();
+    ASSERT_NE(marker, nullptr);
     EXPECT_TRUE(marker->sceneObject()->active());
     SEM::instance().OnEvent(Scene::SceneEventEnum::ShowPlayerMesh, true);
     EXPECT_FALSE(marker->sceneObject()->active());
@@ -772,14 +686,11 @@ TEST_F(MainViewTest, ThirteenBuffs_ThirteenIconsAndRows_TwelveInThePooledPanel) 
 
 namespace {
 
-TEST_F(HudPartsTest, TeamJoinRequest_StoredOncePerApplicant_AndNoticed) {
-    Engine::SceneObject* strip = Child(nullptr, "NewTips");
-    Engine::SceneObject* iconObject = Child(strip, "Icon");
-    auto* number = Child(iconObject, "Num")->AddComponent<Engine::UI::Label>();
-    auto* icon = iconObject->AddComponent<MainItemTips>();
-    icon->numLabel = number;
-    strip->AddComponent<NewTipsInfo>()->tipsObj = icon;
-    Frames(1);
+TEST_F(MainViewTest, TeamJoinRequest_StoredOncePerApplicant_AndNoticed) {
+    auto* info = Part<NewTipsInfo>("NewTips");
+    ASSERT_NE(info, nullptr);
+    Engine::UI::Label* number = info->tipsObj->numLabel.Get();
+    ASSERT_NE(number, nullptr);
     for (std::int64_t id : {41, 41, 42}) {
         ProtoNetWorkMessage::gs2c_team_apply_add msg;
         msg.mutable_apply_info()->set_id(id);
