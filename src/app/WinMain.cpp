@@ -335,6 +335,11 @@ void WinMain::set_ServerTime(std::int64_t value) {
     g_clockSet = true;
 }
 
+bool WinMain::ServerTimeKnown() {
+    std::lock_guard<std::mutex> lock(g_clockLock);
+    return g_clockSet || g_pinnedServerTime.has_value();
+}
+
 std::int64_t WinMain::DelayServerTime() {
     return ServerTime() - GameDefaultSet::s_delayTime;
 }

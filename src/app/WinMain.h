@@ -45,6 +45,8 @@ public:
     // server's worker while the application is paused.
     static std::int64_t ServerTime();
     static void set_ServerTime(std::int64_t value);
+    // Whether the server's clock has been heard (or pinned); until then ServerTime is the device's.
+    static bool ServerTimeKnown();
     static std::int64_t DelayServerTime();
     // Forgets the last reply (tests).
     static void ResetServerTime();

@@ -7,6 +7,8 @@
 #include "equip/forge/ForgeSentItems.h"
 #include "equip/godcast/GodCastMgr.h"
 #include "equip/inherit/EquipSmritiDataMgr.h"
+#include "growth/basuit/BaEquipMgr.h"
+#include "growth/samsara/SamsaraMgr.h"
 #include "growth/treasure/UICimeliaDataMgr.h"
 #include "guild/GuildInfo.h"
 #include "items/drops/DropItem.h"
@@ -97,6 +99,10 @@ void WorldExit::Reconnected() {
         GodCastMgr::instance().ClearPending();
     if (EquipSmritiDataMgr::HasInstance())
         EquipSmritiDataMgr::instance().ClearPending();
+    if (BaEquipMgr::HasInstance())
+        BaEquipMgr::instance().ClearPending();
+    if (SamsaraMgr::HasInstance())
+        SamsaraMgr::instance().ClearPending();
 }
 
 void WorldExit::Install() {

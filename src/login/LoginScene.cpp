@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/DebugHelper.h"
+#include "helpers/WebPicture.h"
 #include "login/sdk/ZSDKManager.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Device.h"
@@ -35,16 +36,8 @@ void LoginTextureControl::OnStart() {
 }
 
 Engine::Routine LoginTextureControl::LoadTexture(std::string address) {
-    if (address.empty())
-        co_return;
-    std::shared_ptr<Engine::WebTransfer> www = Engine::WebRequest::Instance().Get(address);
-    while (!www->isDone())
-        co_await Engine::NextFrame{};
-    if (www->hasError()) {
-        DebugHelper::LogError(DebugTypeEnum::PathLog,
-                              "Init steam error" + www->error() + "  path is : " + address, false);
-        co_return;
-    }
-    if (Engine::Renderer* renderer = m_meshrender.Get())
-        renderer->material()->set_mainTexture(address);
+    return FetchWebPicture(std::move(address), [this](const std::string& loaded) {
+        if (Engine::Renderer* renderer = m_meshrender.Get())
+            renderer->material()->set_mainTexture(loaded);
+    });
 }

@@ -9,6 +9,7 @@
 #include "core/audio/AudioManager.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
+#include "helpers/WebPicture.h"
 #include "login/LoginData.h"
 #include "login/LoginNet.h"
 #include "login/LoginServerMgr.h"
@@ -126,21 +127,13 @@ void Login::SetLogo() {
 }
 
 Engine::Routine Login::LoadLogo(std::string address) {
-    if (address.empty())
-        co_return;
-    std::shared_ptr<Engine::WebTransfer> www = Engine::WebRequest::Instance().Get(address);
-    while (!www->isDone())
-        co_await Engine::NextFrame{};
-    if (www->hasError()) {
-        DebugHelper::LogError(DebugTypeEnum::PathLog,
-                              "Init steam error" + www->error() + "  path is : " + address, false);
-        co_return;
-    }
-    for (Engine::UI::Texture* texture : {logo.Get(), logo2.Get()})
-        if (texture) {
-            texture->set_mainTexture(address, texture->width(), texture->height());
-            texture->sceneObject()->set_active(true);
-        }
+    return FetchWebPicture(std::move(address), [this](const std::string& loaded) {
+        for (Engine::UI::Texture* texture : {logo.Get(), logo2.Get()})
+            if (texture) {
+                texture->set_mainTexture(loaded, texture->width(), texture->height());
+                texture->sceneObject()->set_active(true);
+            }
+    });
 }
 
 void Login::LoginBtn_SDK_CallBack(Engine::SceneObject*) {

@@ -17,6 +17,7 @@
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
 #include "helpers/UIHelper.h"
+#include "helpers/WebPicture.h"
 #include "login/LoginNet.h"
 #include "login/LoginServerMgr.h"
 #include "login/NoticeDataManager.h"
@@ -174,13 +175,7 @@ void RecentServer::SetLogo() {
 }
 
 Engine::Routine RecentServer::LoadLogo(std::string address) {
-    std::shared_ptr<Engine::WebTransfer> www = Engine::WebRequest::Instance().Get(address);
-    while (!www->isDone())
-        co_await Engine::NextFrame{};
-    if (www->hasError())
-        WebError(www->error(), address);
-    else
-        WebSus(address);
+    return FetchWebPicture(std::move(address), [this](const std::string& loaded) { WebSus(loaded); });
 }
 
 void RecentServer::WebSus(const std::string& address) {
@@ -190,11 +185,6 @@ void RecentServer::WebSus(const std::string& address) {
         if (Engine::SceneObject* o = effect.Get())
             if (auto* renderer = o->GetComponent<Engine::Renderer>())
                 renderer->material()->set_mainTexture(address);
-}
-
-void RecentServer::WebError(const std::string& error, const std::string& address) {
-    DebugHelper::LogError(DebugTypeEnum::PathLog, "Init steam error" + error + "  path is : " + address,
-                          false);
 }
 
 void RecentServer::Show() {

@@ -77,5 +77,4 @@ private:
     Engine::Routine LoadLogo(std::string address);
     // The loaded logo on the logo and the three effects' materials.
     void WebSus(const std::string& address);
-    void WebError(const std::string& error, const std::string& address);
 };

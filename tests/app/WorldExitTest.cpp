@@ -9,6 +9,8 @@
 #include "core/GameGlobalData.h"
 #include "equip/forge/ForgeSentItems.h"
 #include "equip/godcast/GodCastMgr.h"
+#include "growth/basuit/BaEquipMgr.h"
+#include "growth/samsara/SamsaraMgr.h"
 #include "guild/GuildInfo.h"
 #include "net/NetTestSupport.h"
 #include "world/auto/AutoRealize.h"
@@ -123,13 +125,16 @@ TEST_F(WorldExitTest, AcceptedReconnect_RemovesUnitsKeepsPets_EnteringAgainMakes
     EXPECT_EQ(PetManager::instance().m_dic.size(), 1u);
 }
 
-// A forge or god-cast reply lost with the old connection never comes: the next reply answers the
-// next request, not the lost one.
+// A forge, god-cast, 'ba' or samsara reply lost with the old connection never comes: the next reply answers
+// the next request, not the lost one.
 TEST_F(WorldExitTest, AcceptedReconnect_ForgetsTheForgeRequestsWhoseRepliesWereLost) {
     EnterWorld();
     ForgeSentItems::instance().Sent(ForgeSentItems::Intensify, 11);
     ForgeSentItems::instance().Sent(ForgeSentItems::Revert, 12);
     GodCastMgr::instance().RequestGodCast(1, 13);
+    BaEquipMgr::instance().m_pending = true;
+    SamsaraMgr::instance().ReqEquipDown(1, 2, 3);
+    ASSERT_TRUE(SamsaraMgr::instance().EquipPending());
     NetworkHelper::NetworkException(std::string("网络错误"));
     ProtoNetWorkMessage::gs2c_reconnect ok;
     ok.set_ret_code(0);
@@ -137,6 +142,8 @@ TEST_F(WorldExitTest, AcceptedReconnect_ForgetsTheForgeRequestsWhoseRepliesWereL
     for (auto kind : {ForgeSentItems::Intensify, ForgeSentItems::StarsUp, ForgeSentItems::Revert})
         EXPECT_EQ(ForgeSentItems::instance().Waiting(kind), 0u) << kind;
     EXPECT_TRUE(GodCastMgr::instance().Pending().empty());
+    EXPECT_FALSE(BaEquipMgr::instance().m_pending) << "a 'ba' put-on waits for a reply that never comes";
+    EXPECT_FALSE(SamsaraMgr::instance().EquipPending()) << "as does a samsara one";
     ForgeSentItems::instance().Sent(ForgeSentItems::Intensify, 21);
     EXPECT_EQ(ForgeSentItems::instance().Answered(ForgeSentItems::Intensify), 21);
 }

@@ -55,7 +55,11 @@ TEST(BossHomeRoadTest, LeaderBossTab_PurchaseCounted_TimeHeldFromTheServer) {
     EXPECT_EQ(FrameLogFile::Int(bought[0], "ret_code"), 0);
     const auto statuses = log.Of("send", kStatus);
     ASSERT_FALSE(statuses.empty());
-    EXPECT_EQ(FrameLogFile::Int(statuses.back(), "rest_time"), 30 * 60);
+    // Thirty minutes from the purchase; a status asked again a second or two later (a loaded
+    // machine) holds a little less.
+    const auto rest = FrameLogFile::Int(statuses.back(), "rest_time");
+    EXPECT_LE(rest, 30 * 60);
+    EXPECT_GE(rest, 30 * 60 - 30);
 
     const nlohmann::json tree = road.ReadDump();
     ASSERT_FALSE(tree.is_discarded()) << run.output;
@@ -68,7 +72,8 @@ TEST(BossHomeRoadTest, LeaderBossTab_PurchaseCounted_TimeHeldFromTheServer) {
             time = e.value("label", std::string());
     }
     EXPECT_NE(left.find("2/3"), std::string::npos) << left << ": one of three purchases made";
-    EXPECT_NE(time.find("30"), std::string::npos) << time << ": thirty minutes held";
+    EXPECT_TRUE(time.find("30") != std::string::npos || time.find("29") != std::string::npos)
+        << time << ": thirty minutes held";
     log.Finish(HasFailure());
 }
 

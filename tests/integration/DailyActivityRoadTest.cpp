@@ -82,9 +82,7 @@ protected:
     DevServerProcess server{{"--clock", std::to_string(kPinned)}};
 };
 
-// Off until mended: since a repeated open time keeps the activity objects it built, the monster
-// siege no longer opens at the pinned time (an open fault, not a changed expectation).
-TEST_F(DailyActivityRoadTest, DISABLED_HallAtAPinnedTime_ClaimABox_EnterAMapActivity) {
+TEST_F(DailyActivityRoadTest, HallAtAPinnedTime_ClaimABox_EnterAMapActivity) {
     // The client takes the server's clock from the heartbeat's answer.
     ProtoNetWorkMessage::c2gs_heart_beat beat;
     MapServer::instance().Send(&beat, ProtoNetWorkMessage::GameCode::cmd_c2gs_heart_beat);

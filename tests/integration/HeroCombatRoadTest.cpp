@@ -32,9 +32,7 @@ std::string Hex(const std::string& bytes) {
 // and calls it into combat: the local server answers each action with success and the changed
 // hero, and sends the hero into the world as the player's pet. Once the server reports the hero
 // dead with every free revive used, the button asks for the price before it sends the revive.
-// Off until mended: since the HUD's quick slots moved, quick slot 1 lies over the hero's master
-// button and takes its tap (an open fault, not a changed expectation).
-TEST(HeroCombatRoadTest, DISABLED_ActivateCallIntoCombat_ThenAPaidReviveAsksThePriceFirst) {
+TEST(HeroCombatRoadTest, ActivateCallIntoCombat_ThenAPaidReviveAsksThePriceFirst) {
     DevServerProcess server;
     ASSERT_GT(server.httpPort(), 0);
     // The hero buttons open from level 10.

@@ -8,6 +8,7 @@
 #include "activity/hub/ActivityManager.h"
 #include "activity/hub/ActivityText.h"
 #include "activity/hub/RewardActivityDataBase.h"
+#include "app/WinMain.h"
 #include "config/ActivityPrizeDefManager.h"
 #include "config/TableHelper.h"
 #include "config/tables/Activities.h"
@@ -301,8 +302,9 @@ void DailyUsualActivityDataBase::Check() {
         m_retiredTimer = std::move(m_openTimer);
     }
     const std::int64_t now = GameHelpers::serverTime();
-    // A window announced after it ended (a late push, a re-login) is over: nothing to open.
-    if (m_endTime > 0 && m_endTime <= now)
+    // A window announced after it ended (a late push, a re-login) is over: nothing to open. Before
+    // the server's clock is heard the device's cannot tell, and the server's word that it is open holds.
+    if (m_endTime > 0 && m_endTime <= now && WinMain::ServerTimeKnown())
         return;
     const std::int64_t wait = m_startTime - now;
     if (wait <= 0) {

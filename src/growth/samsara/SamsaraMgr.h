@@ -67,6 +67,7 @@ public:
     void ReqLunHuiBossInfo();
     void ReqSamsaraMjInfo();
     bool EquipPending() const { return m_equipPending; }
+    void ClearPending() { m_equipPending = false; }
 
     void RecSamsaraInfo(const ProtoNetWorkMessage::gs2c_samsara_info& msg);
     void RecSamsaraConvert(const ProtoNetWorkMessage::gs2c_samsara_convert& msg);

@@ -7,6 +7,7 @@
 #include "core/GameGlobalData.h"
 #include "core/resources/ResourceSystem.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WebPicture.h"
 #include "login/StoreReviewMgr.h"
 #include "login/sdk/ZSDKManager.h"
 #include "platform/Asset.h"
@@ -99,23 +100,12 @@ void UILoading::ChooseBackground() {
 }
 
 Engine::Routine UILoading::LoadWebPicture(std::string address) {
-    std::shared_ptr<Engine::WebTransfer> www = Engine::WebRequest::Instance().Get(address);
-    while (!www->isDone())
-        co_await Engine::NextFrame{};
-    if (www->hasError())
-        WebError(www->error(), address);
-    else
-        WebSus(address);
+    return FetchWebPicture(std::move(address), [this](const std::string& loaded) { WebSus(loaded); });
 }
 
 void UILoading::WebSus(const std::string& address) {
     if (Engine::UI::Texture* tex = m_tex.Get())
         tex->set_mainTexture(address, tex->width(), tex->height());
-}
-
-void UILoading::WebError(const std::string& error, const std::string& address) {
-    DebugHelper::LogError(DebugTypeEnum::PathLog, "Init steam error" + error + "  path is : " + address,
-                          false);
 }
 
 void UILoading::Show() {

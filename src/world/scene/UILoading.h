@@ -35,7 +35,6 @@ public:
 
     // The channel's picture arrived, or did not.
     void WebSus(const std::string& address);
-    void WebError(const std::string& error, const std::string& address);
 
     Engine::Ref<Engine::UI::ProgressBar> m_slider;
     Engine::Ref<Engine::UI::Texture> m_tex;

@@ -13,6 +13,8 @@
 #include "guild/GuildInfo.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "items/store/ItemManager.h"
+#include "items/tips/UIEquipmentTips.h"
 #include "login/ChoiceRoleData.h"
 #include "login/StoreReviewMgr.h"
 #include "login/sdk/TrackEventManager.h"
@@ -21,6 +23,7 @@
 #include "tasks/ChengJiuManager.h"
 #include "tasks/UGuideData.h"
 #include "ui/framework/UIEventManager.h"
+#include "ui/framework/UIManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "world/player/MainCharacter.h"
 #include "world/player/PlayerData.h"
@@ -47,7 +50,10 @@ enum Property : std::int32_t {
     LeagueId = 22,
     CampID = 24,
     Honor = 25,
+    Feats = 26,
+    MilitaryRank = 27,
     WingId = 28,
+    CopyMapDamage = 29,
     EquipStart = 30,
     LeagueFound = 31,
     LeagueDevote = 32,
@@ -59,6 +65,7 @@ enum Property : std::int32_t {
     SuperiorEssence = 38,
     Credit = 39,
     WingView = 40,
+    ZSLevel = 41,
     ZSExp = 42,
     // The enumeration names no value 43: the achievement points.
     ChengJiuPoint = 43,
@@ -84,6 +91,31 @@ void CurrencyStep(Field& field, std::int64_t data, int gainText, int lossText) {
     else
         Message(Format(GameHelpers::Language(lossText), Number(old - data)));
     field = static_cast<Field>(data);
+}
+
+// Reached on a level or rebirth step; prompted once the player reaches level 79.
+constexpr std::int32_t kLevel79Item = 47100010;
+
+void OpenNewItemPrompt(const ItemPtr& oldItem, const ItemPtr& item) {
+    if (UIEquipmentTips* tips =
+            UIManager::instance().OpenUI<UIEquipmentTips>(ePanelShowStyle::Nomal, EUICameraType::Normal))
+        tips->SetItem(oldItem, item, 0);
+}
+
+// Each bag piece the player may now wear and that beats what is worn is offered, in bag order.
+void OfferWearableEquipment(std::int32_t career) {
+    for (const ItemPtr& item : GameHelpers::playerData().m_items.GetPackageCareerItem(career))
+        ItemManager::OfferBetterEquipment(item, true);
+}
+
+void OfferSkillBooks(std::int32_t career, std::int32_t level) {
+    for (const ItemPtr& book : GameHelpers::playerData().m_items.GetPackageCareerSkillItem(career)) {
+        if (!book || book->UseLevel() > level)
+            continue;
+        if (UIEquipmentTips* tips =
+                UIManager::instance().OpenUI<UIEquipmentTips>(ePanelShowStyle::Nomal, EUICameraType::Normal))
+            tips->SetSkill(book);
+    }
 }
 
 }  // namespace
@@ -126,9 +158,10 @@ void CharacterBase::ChangeStates(std::int32_t type, std::int64_t data, bool isMa
     };
     UIObjectBind* bind = m_bind.Get();
     switch (type) {
-        case Level:
+        case Level: {
             if (isMainCharacter && StoreReviewMgr::IsInReview)
                 StoreReviewMgr::TR_RV_LevelUp();
+            const std::int32_t formerRecordLevel = record.m_level;
             record.m_level = value;
             if (record.m_objType == eObjectType::NTYPE_PLAYER)
                 record.SetAttackSpeed(record.m_attackSpeed, value);
@@ -143,6 +176,14 @@ void CharacterBase::ChangeStates(std::int32_t type, std::int64_t data, bool isMa
                 RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::SpecialRingFun);
                 hub.OnEvent(UIEventEnum::ShowHeroButtons);
                 UGuideData::instance().TriggerGuideByLevel(eGuideTriggerType::ReachLevel, value);
+                OfferWearableEquipment(record.m_career);
+                OfferSkillBooks(record.m_career, value);
+                if (formerRecordLevel <= 78 && value >= 79) {
+                    const std::vector<ItemPtr> scrolls =
+                        GameHelpers::playerData().m_items.GetPackageIDItem(kLevel79Item);
+                    if (!scrolls.empty())
+                        OpenNewItemPrompt(nullptr, scrolls.front());
+                }
                 RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::AllPlayActivity);
                 hub.OnEvent(UIEventEnum::MainHeadLevelInfoChange, record.m_level);
             } else if (selected) {
@@ -154,6 +195,7 @@ void CharacterBase::ChangeStates(std::int32_t type, std::int64_t data, bool isMa
             RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::Skill);
             RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::WorldBoss);
             break;
+        }
         case Hp:
             record.m_HP = value;
             if (isMainCharacter)
@@ -360,10 +402,33 @@ void CharacterBase::ChangeOwnStates(std::int32_t type, std::int64_t data, std::i
         case Credit:
             CurrencyStep(player.m_credit, data, 100001010, 100001011);
             break;
+        case Feats:
+            CampManager::instance().m_feats = value;
+            break;
+        case MilitaryRank:
+            CampManager::instance().SetMilitary(value);
+            break;
+        case CopyMapDamage:
+            GuildInfo::instance().m_currentDamage = value;
+            UIEM::instance().OnEvent(UIEventEnum::CopyMap_RefreshNumber);
+            break;
+        case ZSLevel: {
+            UIEM::instance().OnEvent(UIEventEnum::SamsaraLhFresh);
+            RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::SamsaraZS);
+            player.m_zsLevel = value;
+            UIEM::instance().OnEvent(UIEventEnum::MainPlayerZSLevelExpChange);
+            const std::int32_t level = GameHelpers::level();
+            UIEM::instance().OnEvent(UIEventEnum::MainHeadLevelInfoChange, level);
+            ActivityManager::instance().CheckByUpgrade(level);
+            RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::WorldBoss);
+            OfferWearableEquipment(m_info ? m_info->m_career : player.m_info.m_career);
+            break;
+        }
         case ZSExp:
             if (data > player.m_zsExp)
                 Message(Format(GameHelpers::Language(4300029), std::to_string(data - player.m_zsExp)));
             player.m_zsExp = data;
+            UIEM::instance().OnEvent(UIEventEnum::MainPlayerZSLevelExpChange);
             RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::RebirthReminder);
             break;
         case ShenQi:

@@ -194,6 +194,14 @@ TEST_F(MapActivityTest, UsualStart_PastOpensAtOnce_SecondWillOpenReplacesTimer) 
     siege->WillOpen(static_cast<std::int32_t>(Seconds(-100)), static_cast<std::int32_t>(Seconds(100)));
     EXPECT_EQ(siege->state, eActivityStateType::Open) << "a start past and an end to come";
     siege->Close();
+    // Pushed at entry, before the server's clock is heard: the device's clock cannot say it is over.
+    WinMain::PinServerTime(std::nullopt);
+    WinMain::ResetServerTime();
+    const auto device = static_cast<std::int32_t>(WinMain::ServerTime() / 1000);
+    siege->WillOpen(device - 100, device - 10);
+    EXPECT_EQ(siege->state, eActivityStateType::Open) << "the server's word holds until its clock is heard";
+    siege->Close();
+    PinServer(kNow);
     siege->WillOpen(static_cast<std::int32_t>(Seconds(5)), static_cast<std::int32_t>(Seconds(100)));
     siege->WillOpen(static_cast<std::int32_t>(Seconds(20)), static_cast<std::int32_t>(Seconds(100)));
     EXPECT_EQ(AM().m_notice, siege);

@@ -9,6 +9,8 @@
 #include "core/GameEventManager.h"
 #include "core/GameGlobalData.h"
 #include "core/resources/GameUnitCreater.h"
+#include "guild/CampManager.h"
+#include "guild/GuildInfo.h"
 #include "platform/Animator.h"
 #include "platform/Prefab.h"
 #include "platform/Transform.h"
@@ -104,6 +106,40 @@ TEST_F(MessageCharacterControllerTest, PropertySync_OtherUnitsNeverTouchThePlaye
     character->m_control->ChangeStates(43, 7, false);
     EXPECT_EQ(ChengJiuManager::instance().currentChengJiuPoint, 120);
     UIEM::instance().RemoveEvent(UIEventEnum::OtherHeadHpInfoChange, &counter, &Counter::On);
+}
+
+// The camp, guild-copy and rebirth values of the own unit: feats, military rank, copy damage and
+// rebirth level reach their keepers; a sync naming another unit changes none of them.
+TEST_F(MessageCharacterControllerTest, PropertySync_CampCopyAndRebirthValues_OwnOnly) {
+    Deliver<Processergs2c_look_info_player>(PlayerLook(5));
+    PlayerData& player = GameGlobalData::instance().playerData();
+    int rebirthEvents = 0;
+    struct Counter {
+        int* n;
+        void On() { ++*n; }
+    } counter{&rebirthEvents};
+    UIEM::instance().AddEvent(UIEventEnum::MainPlayerZSLevelExpChange, &counter, &Counter::On);
+    for (int type : {26, 27, 29, 41})
+        PlayerManager::instance().Find(5)->ChangeStates(type, 9, false);
+    EXPECT_EQ(CampManager::instance().m_feats, 0);
+    EXPECT_EQ(CampManager::instance().m_level, 0);
+    EXPECT_EQ(GuildInfo::instance().m_currentDamage, 0);
+    EXPECT_EQ(player.m_zsLevel, 0);
+
+    Engine::SceneObject* own = Engine::SceneObject::Create("own");
+    MainCharacter* character = own->AddComponent<MainCharacter>();
+    character->m_control = own->AddComponent<MainCharacterController>();
+    character->m_control->ChangeStates(26, 300, true);
+    character->m_control->ChangeStates(27, 4, true);
+    character->m_control->ChangeStates(29, 12345, true);
+    character->m_control->ChangeStates(41, 2, true);
+    character->m_control->ChangeStates(42, 50, true);
+    EXPECT_EQ(CampManager::instance().m_feats, 300);
+    EXPECT_EQ(CampManager::instance().m_level, 4);
+    EXPECT_EQ(GuildInfo::instance().m_currentDamage, 12345);
+    EXPECT_EQ(player.m_zsLevel, 2);
+    EXPECT_EQ(rebirthEvents, 2) << "the rebirth level and experience each tell the HUD";
+    UIEM::instance().RemoveEvent(UIEventEnum::MainPlayerZSLevelExpChange, &counter, &Counter::On);
 }
 
 TEST_F(MessageCharacterControllerTest, Queue_FirstEntryAtOnce_LaterOnesWhenStrictlyOverdue) {
