@@ -10,13 +10,18 @@
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/GuildTeamChat.h"
 #include "core/GameGlobalData.h"
+#include "core/TimeTaskManager.h"
+#include "guild/UIGuild.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/HelpersTestSupport.h"
 #include "items/model/Item.h"
+#include "login/AutoLoginDriver.h"
 #include "login/CreateInterFace.h"
 #include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
+#include "platform/Input.h"
 #include "platform/SceneObject.h"
+#include "platform/Transform.h"
 #include "platform/ui/Label.h"
 #include "protocol/block_29xxx.pb.h"
 #include "ui/UITestWorld.h"
@@ -36,12 +41,13 @@ void LoadRows(Manager& manager, std::initializer_list<Def> rows) {
     manager.LoadBytes(w.Take());
 }
 
-// The guild creation panel in a small window: the cost setting, the cost item, one forbidden word.
+// The guild creation panel of the guild window's find page, from its shipped layout: the cost
+// setting, the cost item, one forbidden word.
 class CreateInterFaceTest : public UITest {
 protected:
     void SetUp() override {
         CommonHint::ResetShared();
-        Start({{"UICommonHint", DataFile("UI/UICommonHint.xml")}});
+        Start({{"UICommonHint", DataFile("UI/UICommonHint.xml")}, {"UIGuild", DataFile("UI/UIGuild.xml")}});
         SetCost("44000000,1,500");
         ItemDef horn;
         horn.m_id = kHorn;
@@ -61,16 +67,36 @@ protected:
         global.m_guildItem = cost;
         LoadRows(GlobalVariableDefManagerInstance::instance(), {global});
     }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            world.Step(1);
+            TimeTaskManager::instance().Update();
+        }
+    }
+    // A touch on the widget's middle, through the event cameras.
+    void Tap(Engine::Transform* button) {
+        ASSERT_NE(button, nullptr);
+        Engine::Vector2 at;
+        ASSERT_TRUE(AutoLoginDriver::ScreenPointOf(button->sceneObject(), at));
+        Engine::InputDriver::BeginTouch(1, at);
+        Frames(1);
+        Engine::InputDriver::EndTouch(1);
+        Frames(3);
+    }
+    // The guild window opened without a guild, and its create button tapped.
     void MakePanel() {
-        Engine::SceneObject* object = Engine::SceneObject::Create("CreateInterFace");
-        itemName = Engine::SceneObject::Create("item")->AddComponent<Engine::UI::Label>();
-        gold = Engine::SceneObject::Create("gold")->AddComponent<Engine::UI::Label>();
-        name = Engine::SceneObject::Create("name")->AddComponent<Engine::UI::Label>();
-        panel = object->AddComponent<CreateInterFace>();
-        panel->m_itemName = itemName;
-        panel->m_gold = gold;
-        panel->m_name = name;
-        world.Step(1);
+        UIGuild* window = ui().OpenUI<UIGuild>(ePanelShowStyle::CenterScaleBigNomal, EUICameraType::Normal);
+        ASSERT_NE(window, nullptr);
+        Frames(20);  // past the opening scale
+        Tap(window->transform()->Find("UIGuild(Clone)/Find/Create"));
+        panel = window->sceneObject()->GetComponentInChildren<CreateInterFace>(true);
+        ASSERT_NE(panel, nullptr);
+
+        ASSERT_TRUE(panel->sceneObject()->activeInHierarchy()) << "the create button shows the panel";
+        itemName = panel->m_itemName.Get();
+        gold = panel->m_gold.Get();
+        name = panel->m_name.Get();
+        ASSERT_TRUE(itemName && gold && name);
         panel->Refresh();
     }
     static void GiveHorn() {
@@ -91,6 +117,7 @@ TEST_F(CreateInterFaceTest, Create_RefusalsInOrder) {
     SentFrames sent;
     ASSERT_TRUE(sent.connected());
     MakePanel();
+    sent.Clear();
     struct Case {
         const char* typed;
         bool hasItem;
@@ -127,6 +154,7 @@ TEST_F(CreateInterFaceTest, Create_SendsTheNameWithoutSpaces) {
     ASSERT_TRUE(sent.connected());
     GiveHorn();
     MakePanel();
+    sent.Clear();
     std::vector<std::string> spent;
     auto record = [&spent](const std::string& item, const std::int32_t&, const float& price,
                            const AssetType&) {
@@ -135,7 +163,7 @@ TEST_F(CreateInterFaceTest, Create_SendsTheNameWithoutSpaces) {
     TrackEM::instance().AddEvent<std::string, std::int32_t, float, AssetType>(TrackEventEnum::AssetChange,
                                                                               this, nullptr, record);
     name->set_text(" Li ons ");
-    panel->Create();
+    Tap(panel->transform()->Find("CreateBtn"));
     const auto frames = sent.Frames();
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0].id, 29003);
@@ -160,8 +188,11 @@ TEST_F(CreateInterFaceTest, Labels_FollowTheBagAndTheGold) {
     EXPECT_EQ(itemName->text(), "Horn");
     EXPECT_EQ(gold->text(), " X 500");
 
+    // The cost is read when the window is made: a new one after the setting changed.
     SetCost("44000000,1");
     GameGlobalData::instance().playerData().m_gold = 0;
+    ui().DelUI<UIGuild>();
+    Frames(2);
     MakePanel();
     EXPECT_EQ(gold->text(), " X 0");
 }

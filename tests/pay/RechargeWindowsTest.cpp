@@ -23,6 +23,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Sprite.h"
 #include "protocol/block_27xxx.pb.h"
+#include "ui/hud/UIMain.h"
 #include "ui/widgets/UICommonHint.h"
 
 namespace {
@@ -33,7 +34,7 @@ namespace P = ProtoNetWorkMessage;
 class RechargeWindowTest : public PayTest {
 protected:
     void SetUp() override {
-        StartPay({"UIFirstPay", "UIDailyPay", "UIOnePay"});
+        StartPay({"UIFirstPay", "UIDailyPay", "UIOnePay", "UIMain"});
         if (HasFatalFailure())
             return;
         CommonHint::ResetShared();
@@ -225,20 +226,27 @@ TEST_F(RechargeWindowTest, OnePay_SlotsLabelAndClaim) {
     }
 }
 
-// The HUD button stays while the pack is not taken; each refresh repositions the HUD grid.
+// The HUD button, where the main view's layout places it, stays while the pack is not taken; each
+// refresh repositions the HUD grid.
 TEST_F(RechargeWindowTest, OnePay_HudButtonHidesOnceTaken) {
     int grids = 0;
     UIEM::instance().AddEvent<int>(UIEventEnum::Ref_Grid, this, nullptr, [&](const int&) { ++grids; });
-    Engine::SceneObject* button = Engine::SceneObject::Create("OnePayButton");
-    button->AddComponent<OnPayButton>();
-    Frames(1);
+    ASSERT_NE(ui().OpenUI<UIMain>(), nullptr);
+    Frames(8);
+    OnPayButton* part = nullptr;
+    for (Engine::SceneObject* r : Engine::SceneObject::Roots())
+        if (!part)
+            part = r->GetComponentInChildren<OnPayButton>(true);
+    ASSERT_NE(part, nullptr);
+    Engine::SceneObject* button = part->sceneObject();
     EXPECT_TRUE(button->active());
-    EXPECT_EQ(grids, 1);
+    EXPECT_GE(grids, 1) << "the button's own";
+    grids = 0;
     OnePayData::instance().set_Bought(1);
     EXPECT_TRUE(button->active());
     OnePayData::instance().set_Bought(2);
     EXPECT_FALSE(button->active());
-    EXPECT_EQ(grids, 3) << "one from the button, one raised with the taken state";
+    EXPECT_EQ(grids, 2) << "one for each state change";
     UIEM::instance().RemoveEvent<int>(UIEventEnum::Ref_Grid, this, nullptr);
 }
 

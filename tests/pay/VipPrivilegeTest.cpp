@@ -1,50 +1,63 @@
 #include <string>
 #include <vector>
 
+#include "PayTestSupport.h"
 #include "VipTestSupport.h"
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/PaymentShops.h"
+#include "login/AutoLoginDriver.h"
+#include "pay/UIVipPrepaid.h"
 #include "pay/VIPHelper.h"
 #include "pay/VipPrivilege.h"
+#include "platform/Input.h"
 #include "platform/SceneObject.h"
 #include "platform/TestWorld.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "protocol/block_21xxx.pb.h"
+#include "ui/framework/UIManager.h"
 
 namespace {
 
 namespace P = ProtoNetWorkMessage;
 
-// Levels 0 to 15, each with its row, and a privilege list with one template entry.
-class VipPrivilegeTest : public VipTest {
+// Levels 0 to 15, each with its row, and the VIP window's privilege page from its shipped layout.
+class VipPrivilegeTest : public PayTest {
 protected:
     void SetUp() override {
-        VipTest::SetUp();
-        Load(VipDefManagerInstance::instance(), VipLevelRows());
+        StartPay({"UIVipPrepaid", "HoldOn"});
+        if (HasFatalFailure())
+            return;
+        TableWriter w;
+        for (const VipDef& row : VipLevelRows())
+            row.SavePublicData(w);
+        VipDefManagerInstance::instance().LoadBytes(w.Take());
         Text(NewVipPrivilege::kClaimable, "claim");
         Text(NewVipPrivilege::kTooLowSelected, "too low");
         Text(NewVipPrivilege::kPreviewTooHigh, "preview");
         Player().m_items.set_CurGridNum(20);
-        UIEM::instance().AddEvent<std::string>(UIEventEnum::NewMessage, this, &hints,
-                                               [this](const std::string& t) { hints.push_back(t); });
     }
     NewVipPrivilege* MakeList() {
-        Engine::SceneObject* root = Engine::SceneObject::Create("Privilege");
-        Engine::SceneObject* entry = Engine::SceneObject::Create("Entry");
-        entry->transform()->SetParent(root->transform(), false);
-        auto* item = entry->AddComponent<VipInfoItem>();
-        Engine::SceneObject* name = Engine::SceneObject::Create("Name");
-        name->transform()->SetParent(entry->transform(), false);
-        item->m_vipName = name->AddComponent<Engine::UI::Label>();
-        auto* list = root->AddComponent<NewVipPrivilege>();
-        list->m_items = {item};
-        Engine::SceneObject* button = Engine::SceneObject::Create("Claim");
-        button->transform()->SetParent(root->transform(), false);
-        list->m_receiveBtn = button->AddComponent<Engine::UI::Button>();
-        list->m_btnLabel = button->AddComponent<Engine::UI::Label>();
-        world.Step(1);
+        UIVipPrepaid* window = UIManager::instance().OpenUI<UIVipPrepaid>();
+        EXPECT_NE(window, nullptr);
+        if (!window)
+            return nullptr;
+        window->ShowVIPPanel(VIPShowType::Privilege);
+        Frames(8);
+        auto* list = window->sceneObject()->GetComponentInChildren<NewVipPrivilege>(true);
+        EXPECT_NE(list, nullptr);
         return list;
+    }
+    // The page-by-page form of the privilege page, switched on.
+    PrivilegePanel* MakePaged() {
+        NewVipPrivilege* list = MakeList();
+        Engine::Transform* form = list ? list->transform()->Find("Paged") : nullptr;
+        EXPECT_NE(form, nullptr);
+        if (!form)
+            return nullptr;
+        form->sceneObject()->set_active(true);
+        Frames(3);
+        return form->sceneObject()->GetComponent<PrivilegePanel>();
     }
     static int Shown(const NewVipPrivilege& list) {
         int n = 0;
@@ -53,8 +66,18 @@ protected:
         return n;
     }
 
-    Engine::TestWorld world;
-    std::vector<std::string> hints;
+    // A touch on the widget's middle, through the event cameras.
+    void Tap(Engine::Component* widget) {
+        ASSERT_NE(widget, nullptr);
+        Engine::Vector2 at;
+        ASSERT_TRUE(AutoLoginDriver::ScreenPointOf(widget->sceneObject(), at));
+        Engine::InputDriver::BeginTouch(1, at);
+        Frames(1);
+        Engine::InputDriver::EndTouch(1);
+        Frames(3);
+    }
+
+    std::vector<std::string>& hints = messages;
 };
 
 TEST_F(VipPrivilegeTest, LinesAndBadges) {
@@ -69,6 +92,7 @@ TEST_F(VipPrivilegeTest, ListForm_VipZero_ThreeLevelsShownOnlyTheFirstSelectable
     Player().m_vipLevel = 0;
     VIPHelper::instance().InitGetAward(0);
     NewVipPrivilege* list = MakeList();
+    ASSERT_NE(list, nullptr);
     list->Refresh();
     ASSERT_EQ(list->m_items.size(), 15u);
     EXPECT_EQ(Shown(*list), 3);
@@ -85,6 +109,7 @@ TEST_F(VipPrivilegeTest, ListForm_JumpsToTheLowestClaimableLevel) {
     Player().m_vipLevel = 14;
     VIPHelper::instance().InitGetAward(0b11111);  // levels 1 to 5 taken
     NewVipPrivilege* list = MakeList();
+    ASSERT_NE(list, nullptr);
     list->Refresh();
     EXPECT_EQ(Shown(*list), 15);
     ASSERT_TRUE(list->curData);
@@ -94,30 +119,32 @@ TEST_F(VipPrivilegeTest, ListForm_JumpsToTheLowestClaimableLevel) {
 }
 
 TEST_F(VipPrivilegeTest, Claims_ListSendsTheSelectedLevel_PagedDailyOnlyForTheOwnLevel) {
-    SentFrames sent;
-    ASSERT_TRUE(sent.connected());
     Player().m_vipLevel = 5;
     Text(PrivilegePanel::kLowerDaily, "own level only");
-    Engine::SceneObject* root = Engine::SceneObject::Create("Paged");
-    auto* paged = root->AddComponent<PrivilegePanel>();
-    world.Step(1);
+    PrivilegePanel* paged = MakePaged();
+    ASSERT_NE(paged, nullptr);
+    messages.clear();
+    sent->Clear();
     paged->m_curPage = 3;
     paged->DailyRevice();
     EXPECT_EQ(hints, std::vector<std::string>{"own level only"});
-    EXPECT_TRUE(sent.Frames().empty());
+    EXPECT_TRUE(sent->Frames().empty());
     paged->m_curPage = 5;
     paged->DailyRevice();
     const auto daily =
-        sent.Only<P::c2gs_get_vip_award>(static_cast<int>(P::GameCode::cmd_c2gs_get_vip_award));
+        sent->Only<P::c2gs_get_vip_award>(static_cast<int>(P::GameCode::cmd_c2gs_get_vip_award));
     EXPECT_EQ(daily.type(), 2);
     EXPECT_EQ(daily.vip_level(), 5);
-    sent.Clear();
+    sent->Clear();
 
     VIPHelper::instance().InitGetAward(0);
+    paged->sceneObject()->set_active(false);
     NewVipPrivilege* list = MakeList();
+    ASSERT_NE(list, nullptr);
     list->Refresh();
-    list->ReceiveOnClick();
-    const auto gift = sent.Only<P::c2gs_get_vip_award>(static_cast<int>(P::GameCode::cmd_c2gs_get_vip_award));
+    Tap(list->m_receiveBtn.Get());
+    const auto gift =
+        sent->Only<P::c2gs_get_vip_award>(static_cast<int>(P::GameCode::cmd_c2gs_get_vip_award));
     EXPECT_EQ(gift.type(), 1);
     EXPECT_EQ(gift.vip_level(), 1);
 }
@@ -130,9 +157,8 @@ TEST_F(VipPrivilegeTest, PagedForm_ForwardAndBackStopAtTheEnds) {
     for (const Case& c : cases)
         EXPECT_EQ(PrivilegePanel::PageAt(c.x, 500), c.page) << c.x;
     Player().m_vipLevel = 14;
-    Engine::SceneObject* root = Engine::SceneObject::Create("Paged");
-    auto* paged = root->AddComponent<PrivilegePanel>();
-    world.Step(1);
+    PrivilegePanel* paged = MakePaged();
+    ASSERT_NE(paged, nullptr);
     paged->PageMove(14);
     paged->NextPage();
     EXPECT_EQ(paged->m_curPage, 15);
@@ -149,24 +175,18 @@ TEST_F(VipPrivilegeTest, PageContent_TitleMarksTheOwnLevel) {
     Text(PriviNode::kPrivilege, "pay {0}");
     Player().m_vipLevel = 2;
     VIPHelper::instance().InitGetAward(0);
-    Engine::SceneObject* root = Engine::SceneObject::Create("Page");
-    auto* node = root->AddComponent<PriviNode>();
-    for (auto* field : {&node->m_title, &node->m_privilege}) {
-        Engine::SceneObject* o = Engine::SceneObject::Create("L");
-        o->transform()->SetParent(root->transform(), false);
-        *field = o->AddComponent<Engine::UI::Label>();
-    }
+    PrivilegePanel* paged = MakePaged();
+    ASSERT_NE(paged, nullptr);
+    auto* strip = paged->sceneObject()->GetComponentInChildren<UIVipList>(true);
+    ASSERT_NE(strip, nullptr);
+    PriviNode* node = strip->m_node.Get();
+    ASSERT_NE(node, nullptr);
     node->SetNode(VIPHelper::instance().Datas[2]);
     EXPECT_EQ(node->m_title.Get()->text(), "VIP2 (now)");
     EXPECT_EQ(node->privititile, "pay 200");
     node->SetNode(VIPHelper::instance().Datas[3]);
     EXPECT_EQ(node->m_title.Get()->text(), "VIP3");
 
-    Engine::SceneObject* stripRoot = Engine::SceneObject::Create("Strip");
-    root->transform()->SetParent(stripRoot->transform(), false);
-    auto* strip = stripRoot->AddComponent<UIVipList>();
-    strip->m_node = node;
-    world.Step(1);
     UIVIPBE::instance().OnEvent(VIPBroadcast::Refresh_VipList, std::vector<int>{0, 1, 2, 3, 4});
     ASSERT_EQ(strip->m_createNode.size(), 6u) << "the template and five pages";
     EXPECT_EQ(strip->m_createNode[2].Get()->privititile, "pay 200");

@@ -57,6 +57,7 @@ protected:
         ItemDefManagerInstance::instance().LoadBytes(w.Take());
         Start({{"UIShop", DataFile("UI/UIShop.xml")},
                {"UIShopSell", DataFile("UI/UIShopSell.xml")},
+               {"UISkill", DataFile("UI/UISkill.xml")},
                {"UICommonHint", DataFile("UI/UICommonHint.xml")}});
         Bag().set_CurGridNum(50);
         Player().m_info.m_level = 1;

@@ -6,6 +6,8 @@
 #include "ShopTestSupport.h"
 #include "app/net/NetworkHelper.h"
 #include "equip/decompose/EquipDecomposeProcessers.h"
+#include "login/AutoLoginDriver.h"
+#include "platform/Input.h"
 #include "platform/Prefab.h"
 #include "platform/Resources.h"
 #include "platform/ui/InputField.h"
@@ -18,6 +20,7 @@
 #include "shop/ShopRight.h"
 #include "shop/UIResolveShop.h"
 #include "shop/UISellPanel.h"
+#include "world/combat/ui/UISkill.h"
 #include "world/combat/ui/UISkillTabs.h"
 
 namespace {
@@ -243,13 +246,28 @@ TEST_F(ShopWindowTest, SkillWindowClose_ReopensTheShopOnce) {
     ui().CloseUI<UIShop>();
     Frames(1);
     EXPECT_FALSE(ui().GetUI<UIShop>()->m_isShow);
-    CloseSkillButton* button = Engine::SceneObject::Create("close")->AddComponent<CloseSkillButton>();
+    // The skill window from its layout, closed by a tap on its close button.
+    auto closeSkills = [this] {
+        UISkill* skills = ui().OpenUI<UISkill>(ePanelShowStyle::CenterScaleBigNomal, EUICameraType::Normal);
+        ASSERT_NE(skills, nullptr);
+        Frames(20);  // past the opening scale
+        auto* button = skills->sceneObject()->GetComponentInChildren<CloseSkillButton>(true);
+        ASSERT_NE(button, nullptr);
+        Engine::Vector2 at;
+        ASSERT_TRUE(AutoLoginDriver::ScreenPointOf(button->sceneObject(), at));
+        Engine::InputDriver::BeginTouch(1, at);
+        Frames(1);
+        Engine::InputDriver::EndTouch(1);
+        Frames(3);
+        EXPECT_FALSE(skills->m_isShow);
+    };
     GameHelpers::instance().IsOpenBookShop = true;
-    button->Close();
+    closeSkills();
     EXPECT_TRUE(ui().GetUI<UIShop>()->m_isShow);
     EXPECT_FALSE(GameHelpers::instance().IsOpenBookShop);
     ui().CloseUI<UIShop>();
-    button->Close();
+    Frames(1);
+    closeSkills();
     EXPECT_FALSE(ui().GetUI<UIShop>()->m_isShow);
 }
 

@@ -31,6 +31,7 @@
 #include "social/UITeam.h"
 #include "ui/UITestWorld.h"
 #include "ui/framework/UIEventManager.h"
+#include "ui/hud/UIMain.h"
 #include "ui/widgets/UICommonHint.h"
 #include "world/player/PlayerData.h"
 
@@ -47,7 +48,8 @@ protected:
         Engine::Log::SetEcho(false);
         Start({{"UITeam", DataFile("UI/UITeam.xml")},
                {"UICommonHint", DataFile("UI/UICommonHint.xml")},
-               {"UIButtonList", DataFile("UI/UIButtonList.xml")}});
+               {"UIButtonList", DataFile("UI/UIButtonList.xml")},
+               {"UIMain", DataFile("UI/UIMain.xml")}});
         sent.emplace();
         ASSERT_TRUE(sent->connected());
         GameGlobalData::instance().playerData().m_info.m_ID = kOwn;
@@ -208,19 +210,16 @@ TEST_F(TeamWindowTest, MyTeam_LeaderFirstThenByJoinTime_EmptyPlacesLast) {
     EXPECT_FALSE(page->elementArray[4]->m_btnAdd->active());
 }
 
+// The main view's team panel, as its layout places it in the task and team area.
 TEST_F(TeamWindowTest, HudPanel_LeaderInRowZero_EmptyBarWithoutMaximum) {
-    Engine::SceneObject* root = Engine::SceneObject::Create("Team");
-    auto* panel = root->AddComponent<TeamInterFace>();
-    Engine::SceneObject* row = Engine::SceneObject::Create("Row0");
-    row->transform()->SetParent(root->transform(), false);
-    auto* node = row->AddComponent<TeamInterFaceNode>();
-    Engine::SceneObject* hp = Engine::SceneObject::Create("Hp");
-    hp->transform()->SetParent(row->transform(), false);
-    node->m_hp = hp->AddComponent<Engine::UI::Label>();
-    Engine::SceneObject* bar = Engine::SceneObject::Create("Bar");
-    bar->transform()->SetParent(row->transform(), false);
-    node->m_spriteHP = bar->AddComponent<Engine::UI::Sprite>();
-    panel->m_node = {node};
+    ASSERT_NE(ui().OpenUI<UIMain>(), nullptr);
+    Frames(8);
+    TeamInterFace* panel = nullptr;
+    for (Engine::SceneObject* r : Engine::SceneObject::Roots())
+        if (!panel)
+            panel = r->GetComponentInChildren<TeamInterFace>(true);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->m_node.size(), 1u) << "the layout's first row";
 
     TeamMembers members;
     for (auto [id, hpNow, max] : {std::tuple{5, 150, 600}, std::tuple{6, 10, 0}, std::tuple{9, 1, 1}}) {
@@ -379,6 +378,7 @@ TEST_F(TeamWindowTest, Invitation_SamePlayerWaitsTenSeconds_FullTeamBlocksOnlyNe
 
 namespace {
 
+// The fixed-row variant is placed by no shipped layout: rows of its own.
 TEST_F(TeamWindowTest, FixedRowHud_LeaderFirst_MembersBeyondTheRowsNotShown_NoTeamCreated) {
     Engine::SceneObject* root = Engine::SceneObject::Create("Team");
     auto* panel = root->AddComponent<UITeamInterface>();

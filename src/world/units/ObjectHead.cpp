@@ -82,7 +82,8 @@ const Engine::ClassInfo<OtherPlayerHead> OtherPlayerHead::s_class =
         .Field("m_HitFont", &OtherPlayerHead::m_HitFont)
         .Field("m_CriticalFont", &OtherPlayerHead::m_CriticalFont)
         .Field("m_InjuryFont", &OtherPlayerHead::m_InjuryFont)
-        .Field("m_behitFont", &OtherPlayerHead::m_behitFont);
+        .Field("m_behitFont", &OtherPlayerHead::m_behitFont)
+        .Method("OnChatQiPaoAniEnd", &OtherPlayerHead::OnChatQiPaoAniEnd);
 
 const Engine::ClassInfo<MonsterHead> MonsterHead::s_class =
     Engine::ClassInfo<MonsterHead>("MonsterHead")

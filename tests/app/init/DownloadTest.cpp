@@ -17,7 +17,11 @@
 #include "core/Finder.h"
 #include "core/resources/ResourceSystem.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/HelpersTestSupport.h"
 #include "items/model/Prop.h"
+#include "login/AutoLoginDriver.h"
+#include "platform/Input.h"
+#include "platform/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ProgressBar.h"
 #include "ui/framework/UIManager.h"
@@ -258,12 +262,17 @@ TEST_F(DownloadTest, DownloadAnswer_State2LeavesTheWindow_State1ClosesIt) {
     auto* window = UIManager::instance().GetUI<UIDownload>();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->isActiveAndEnabled());
-    // The HUD's download button goes with the claimed gift.
+    // The HUD's download button, from the main view's layout: hidden from the start (nothing in the
+    // corner shows it), and no answer brings it back.
+    world.WriteResource("UI/UIMain.xml", DataFile("UI/UIMain.xml"));
+    world.WriteResource("Common.atlas", DataFile("Common.atlas"));
     auto* hud = UIManager::instance().OpenUI<UIMain>();
     ASSERT_NE(hud, nullptr);
-    auto* corner = Engine::SceneObject::Create("TopRightButtons")->AddComponent<TopRightButtons>();
-    corner->m_downBtn = Engine::SceneObject::Create("DownBtn");
-    hud->m_topRightButtons = corner;
+    world.Step(8);
+    auto* corner = dynamic_cast<TopRightButtons*>(hud->m_topRightButtons.Get());
+    ASSERT_NE(corner, nullptr);
+    ASSERT_TRUE(corner->m_downBtn);
+    EXPECT_FALSE(corner->m_downBtn->active());
     auto answer = [&](int state) {
         ProtoNetWorkMessage::gs2c_get_download msg;
         msg.set_state(state);
@@ -276,13 +285,43 @@ TEST_F(DownloadTest, DownloadAnswer_State2LeavesTheWindow_State1ClosesIt) {
     answer(2);
     EXPECT_FALSE(GameHelpers::HasDownload);
     EXPECT_TRUE(window->isActiveAndEnabled());
-    EXPECT_TRUE(corner->m_downBtn->active());
+    EXPECT_FALSE(corner->m_downBtn->active());
     answer(1);
     world.Step(1);
     EXPECT_TRUE(GameHelpers::HasDownload);
     EXPECT_FALSE(window->isActiveAndEnabled());
     EXPECT_FALSE(corner->m_downBtn->active());
     GameHelpers::HasDownload = false;
+}
+
+// The window's claim button waits for a full progress; then a tap sends the empty claim request.
+TEST_F(DownloadTest, ClaimButton_SendsTheEmptyClaimRequest) {
+    SentFrames sent;
+    ASSERT_TRUE(sent.connected());
+    UIManager::instance().OpenUI<UIDownload>();
+    world.Step(20);
+    auto* window = UIManager::instance().GetUI<UIDownload>();
+    ASSERT_NE(window, nullptr);
+    Engine::Transform* claim = window->transform()->Find("UIDownload(Clone)/Claim");
+    if (!claim)
+        claim = window->transform()->Find("Claim");
+    ASSERT_NE(claim, nullptr);
+    auto* reward = window->sceneObject()->GetComponentInChildren<DownloadReward>(true);
+    ASSERT_NE(reward, nullptr);
+    EXPECT_FALSE(claim->sceneObject()->GetComponent<Engine::UI::Button>()->isEnabled());
+    reward->GetRate(100);
+    EXPECT_TRUE(claim->sceneObject()->GetComponent<Engine::UI::Button>()->isEnabled());
+    sent.Clear();
+    Engine::Vector2 at;
+    ASSERT_TRUE(AutoLoginDriver::ScreenPointOf(claim->sceneObject(), at));
+    Engine::InputDriver::BeginTouch(1, at);
+    world.Step(1);
+    Engine::InputDriver::EndTouch(1);
+    world.Step(3);
+    const auto frames = sent.Frames();
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].id, 32128);
+    EXPECT_TRUE(frames[0].body.empty());
 }
 
 }  // namespace

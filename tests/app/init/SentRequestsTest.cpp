@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "app/download/UIDownload.h"
 #include "helpers/HelpersTestSupport.h"
 #include "platform/SceneObject.h"
 #include "platform/TestWorld.h"
@@ -26,18 +25,6 @@ TEST(SentRequestsTest, GuideReport_SentOnceWithTheWaitingRecord_ThenForgotten) {
     sent.Clear();
     guide.SendMessage();
     EXPECT_TRUE(sent.Frames().empty());
-}
-
-TEST(SentRequestsTest, ClaimButton_SendsTheEmptyClaimRequest) {
-    Engine::TestWorld world;
-    SentFrames sent;
-    ASSERT_TRUE(sent.connected());
-    auto* reward = Engine::SceneObject::Create("UIDownload")->AddComponent<DownloadReward>();
-    reward->ButtonClick();
-    const auto frames = sent.Frames();
-    ASSERT_EQ(frames.size(), 1u);
-    EXPECT_EQ(frames[0].id, 32128);
-    EXPECT_TRUE(frames[0].body.empty());
 }
 
 }  // namespace

@@ -233,7 +233,7 @@ TEST_F(UISystemTest, AutoSkillPage_ShowsThePlayersActiveSkillsEachTimeItOpens) {
 TEST_F(UISystemTest, AutoPotionPage_ShowsAndHidesThroughItsPanel) {
     UISystem* window = Open(SettingBtnType::BaseSetting);
     Engine::SceneObject* autoPage = Find(window, "Pages/Auto");
-    autoPage->AddComponent<AutoDrinkPanel>();
+    ASSERT_NE(autoPage->GetComponent<AutoDrinkPanel>(), nullptr);
     window->ShowType(SettingBtnType::AutoDrink);
     EXPECT_TRUE(Shown(autoPage));
     window->ShowType(SettingBtnType::PushSetting);

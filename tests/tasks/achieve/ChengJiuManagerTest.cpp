@@ -3,20 +3,27 @@
 #include <optional>
 #include <vector>
 
+#include "config/LanguageManager.h"
 #include "config/TableWriter.h"
 #include "config/tables/MedalsTreasuresHeroes.h"
 #include "config/tables/TasksGuide.h"
 #include "core/GameGlobalData.h"
 #include "core/MessageBase.h"
+#include "equip/suits/UIEquipHandbook.h"
+#include "equip/suits/UIEquipHandbookWindow.h"
 #include "helpers/HelpersTestSupport.h"
 #include "platform/SceneObject.h"
 #include "platform/TestWorld.h"
+#include "platform/ui/Grid.h"
 #include "protocol/block_321xx.pb.h"
+#include "support/ShippedWindow.h"
 #include "tasks/AchievementWindow.h"
 #include "tasks/ChengJiuManager.h"
 #include "tasks/achieve/AchieveProcessers.h"
 #include "tasks/achieve/buttoncell.h"
+#include "tasks/achieve/itemcell.h"
 #include "ui/framework/UIEventManager.h"
+#include "ui/framework/UIManager.h"
 #include "world/player/PlayerData.h"
 
 namespace {
@@ -190,26 +197,50 @@ TEST_F(ChengJiuTest, AwardReply_OnlySuccessOneRaisesTheGain) {
     EXPECT_EQ(gained, std::vector<int>{101});
 }
 
-// Ready-to-take rows first, then the unfinished, then the taken; a state of 2 or more after those.
-TEST_F(ChengJiuTest, PageNodes_ReadyThenUnfinishedThenTaken) {
-    TableWriter a;
-    for (int id : {1, 2, 3, 4, 5}) {
-        AchievementDef row;
-        row.m_achieveID = id;
-        row.m_achievegroupID = 7;
-        row.m_tpyedata = "30,5";
-        row.SavePublicData(a);
+// The achievement page of the handbook window, opened from its shipped layout over the sample data
+// pack with five rows of one group of the test's own.
+class AchievementPageTest : public ShippedWindowTest {
+protected:
+    void SetUp() override {
+        ShippedWindowTest::SetUp();
+        TableWriter a;
+        for (int id : {1, 2, 3, 4, 5}) {
+            AchievementDef row;
+            row.m_achieveID = id;
+            row.m_achievegroupID = 7;
+            row.m_tpyedata = "30,5";
+            row.m_achname = 9000 + id;
+            LanguageManager::instance().m_language.InsertOrAssign(9000 + id, "A" + std::to_string(id));
+            row.SavePublicData(a);
+        }
+        AchievementDefManagerInstance::instance().LoadBytes(a.Take());
     }
-    AchievementDefManagerInstance::instance().LoadBytes(a.Take());
-    Engine::SceneObject* go = Engine::SceneObject::Create("page");
-    auto* page = go->AddComponent<AchievementWindow>();
-    auto* cell = go->AddComponent<buttoncell>();
-    std::vector<const AchievementDef*> rows;
-    for (int id : {1, 2, 3, 4, 5})
-        rows.push_back(AchievementDefManagerInstance::instance().GetDataByID(id));
-    cell->InitData(7, rows);
-    page->m_changeInfos = {Record(1, 30, 1), Record(2, 29, 0), Record(3, 30, 0), Record(4, 0, 2)};
-    page->ConvertToAchieveNodeDate(cell);
+};
+
+// Ready-to-take rows first, then the unfinished, then the taken; a state of 2 or more after those.
+TEST_F(AchievementPageTest, PageNodes_ReadyThenUnfinishedThenTaken) {
+    UIManager::instance().OpenUI<UIEquipHandbook>();
+    Frames(10);
+    int asked = 0;
+    for (const auto& f : sent->Frames())
+        asked += f.id == 32120;
+    EXPECT_EQ(asked, 1) << "the window asks for the records";
+    ProtoNetWorkMessage::gs2c_get_achieve_info info;
+    for (const auto& r : {Record(1, 30, 1), Record(2, 29, 0), Record(3, 30, 0), Record(4, 0, 2)})
+        *info.add_achieve_info() = r;
+    Deliver<NetWorkMessage::Processergs2c_get_achieve_info>(info);
+    auto* handbook = UIManager::instance().GetUI<UIEquipHandbook>();
+    ASSERT_NE(handbook, nullptr);
+    auto* window = handbook->sceneObject()->GetComponentInChildren<UIEquipHandbookWindow>(true);
+    ASSERT_NE(window, nullptr);
+    Tap(window, "BtnGrid/achievementbtn");
+    auto* page = handbook->sceneObject()->GetComponentInChildren<AchievementWindow>(true);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->sceneObject()->activeInHierarchy());
+    ASSERT_FALSE(page->m_btnList.empty());
+    buttoncell* cell = page->m_btnList.front().Get();
+    ASSERT_NE(cell, nullptr);
+    Tap(page->m_leftBtnGrid.Get(), cell->sceneObject()->name());
     std::vector<int> order;
     for (const auto& node : page->m_achieveNodeDataList)
         order.push_back(node.achieveDef->m_achieveID);
@@ -219,6 +250,15 @@ TEST_F(ChengJiuTest, PageNodes_ReadyThenUnfinishedThenTaken) {
     EXPECT_EQ(order[3], 1);
     EXPECT_EQ(order[4], 4);
     EXPECT_EQ(page->m_achieveNodeDataList.front().needCount, 30);
+    // The rows the player sees follow that order.
+    ASSERT_GE(page->m_itemList.size(), 5u);
+    std::vector<std::string> names;
+    for (const auto& row : page->m_itemList)
+        if (row && row->sceneObject()->activeInHierarchy())
+            names.push_back(row->m_NameTex->text());
+    ASSERT_EQ(names.size(), 5u);
+    EXPECT_EQ(names.front(), "A3");
+    EXPECT_EQ(names.back(), "A4");
 }
 
 TEST_F(ChengJiuTest, Destroy_ForgetsOnlyTheMedal) {

@@ -11,6 +11,8 @@
 
 namespace {
 
+// No shipped layout places the tab switch (the boss-home and copy panels carry their own tabs):
+// the panel's pages are built here.
 class ChangeTargetTest : public HudTest {
 protected:
     void SetUp() override {

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "HudPartsTestSupport.h"
+#include "ShippedHudSupport.h"
 #include "app/WinMain.h"
 #include "config/eConstDefine.h"
 #include "config/tables/CharacterCombat.h"
@@ -37,14 +38,17 @@
 #include "ui/hud/ControlKey.h"
 #include "ui/hud/HeroButton.h"
 #include "ui/hud/HudProcessers.h"
+#include "ui/hud/MainHeadInfo.h"
 #include "ui/hud/MainItemTips.h"
 #include "ui/hud/MinHpMp.h"
 #include "ui/hud/NewTipsInfo.h"
 #include "ui/hud/NewTipsManager.h"
 #include "ui/hud/SeeButton.h"
 #include "ui/hud/UIBuffList.h"
+#include "ui/hud/UIMain.h"
 #include "ui/hud/UIReviveHint.h"
 #include "ui/widgets/UICommonHint.h"
+#include "world/auto/ClickCheck.h"
 #include "world/combat/MainCharacterBuffs.h"
 #include "world/player/PlayerData.h"
 #include "world/scene/SceneEventManager.h"
@@ -79,7 +83,7 @@ protected:
 
 // --- revive dialog ---
 
-TEST_F(HudPartsTest, Revive_PricesAtTheCounts_OneReturnRequestWhenTheCountdownEnds_ConfirmClosed) {
+TEST_F(MainViewTest, Revive_PricesAtTheCounts_OneReturnRequestWhenTheCountdownEnds_ConfirmClosed) {
     TableWriter w;
     for (auto [id, list] :
          {std::pair{eConstDefine::NormalRevive, std::string("10;20;30;40;50;60;70;80;90;100;110")},
@@ -91,15 +95,17 @@ TEST_F(HudPartsTest, Revive_PricesAtTheCounts_OneReturnRequestWhenTheCountdownEn
     }
     ConstDefineDefManagerInstance::instance().LoadBytes(w.Take());
     Text(901120, "{0}");
-    Engine::SceneObject* root = Child(nullptr, "content");
-    auto* inPlace = Child(root, "InPlace")->AddComponent<Engine::UI::Label>();
-    auto* strong = Child(root, "Strong")->AddComponent<Engine::UI::Label>();
-    auto* tips = Child(root, "Tips")->AddComponent<Engine::UI::Label>();
-    auto* content = root->AddComponent<ReviveHint>();
-    content->m_normalRevivePriceLabel = inPlace;
-    content->m_qiangLiRevivePriceLabel = strong;
-    content->m_tips = tips;
-    auto* window = Engine::SceneObject::Create("w")->AddComponent<UIReviveHint>();
+    auto* window = UIManager::instance().OpenUI<UIReviveHint>();
+    Frames(8);
+    ASSERT_NE(window, nullptr);
+    auto* content = Placed<ReviveHint>("");
+
+    ASSERT_NE(content, nullptr);
+    Engine::UI::Label* inPlace = content->m_normalRevivePriceLabel.Get();
+    Engine::UI::Label* strong = content->m_qiangLiRevivePriceLabel.Get();
+    Engine::UI::Label* tips = content->m_tips.Get();
+    ASSERT_TRUE(inPlace && strong && tips);
+    EXPECT_EQ(inPlace, Node(content, "Left/Price")->GetComponent<Engine::UI::Label>());
 
     struct Case {
         int yuanDi, qiangLi;
@@ -122,7 +128,7 @@ TEST_F(HudPartsTest, Revive_PricesAtTheCounts_OneReturnRequestWhenTheCountdownEn
     EXPECT_EQ(tips->text(), "30");
     auto* hint = UIManager::instance().OpenUI<UICommonHint>();
     Frames(1);
-    sent.Clear();
+    sent->Clear();
     WinMain::PinServerTime(1'030'000);
     Frames(5);
     const auto revives = Sent<ProtoNetWorkMessage::c2gs_recover_life>(12023);
@@ -141,10 +147,10 @@ TEST_F(HudPartsTest, Revive_PricesAtTheCounts_OneReturnRequestWhenTheCountdownEn
 
 // --- hero buttons ---
 
-class HeroButtonTest : public HudPartsTest {
+class HeroButtonTest : public MainViewTest {
 protected:
     void SetUp() override {
-        HudPartsTest::SetUp();
+        MainViewTest::SetUp();
         std::vector<HeroDef> rows;
         for (auto [id, type] : {std::pair{101, 1}, std::pair{102, 1}, std::pair{301, 3}}) {
             HeroDef row;
@@ -162,16 +168,10 @@ protected:
         Text(303801002, "revive for {0}: {1}");
         Text(7102, "Guard");
     }
+    // The main view's warrior (1) or mage (3) button.
     HeroButtonItem* Button(int type) {
-        Engine::SceneObject* object = Child(nullptr, "btn");
-        auto* gray = Child(object, "gray")->AddComponent<Engine::UI::Sprite>();
-        auto* dead = Child(object, "dead")->AddComponent<Engine::UI::Sprite>();
-        auto* bar = Child(object, "bar")->AddComponent<Engine::UI::Sprite>();
-        auto* item = object->AddComponent<HeroButtonItem>();
-        item->m_gray = gray;
-        item->m_deadMask = dead;
-        item->m_healthBar = bar;
-        item->m_type = type;
+        auto* item = Part<HeroButtonItem>(type == 1 ? "HeroButtons/Warrior" : "HeroButtons/Master");
+        EXPECT_NE(item, nullptr) << type;
         return item;
     }
     static void Heroes(std::vector<HeroData> warriors, std::vector<HeroData> masters) {
@@ -200,11 +200,11 @@ TEST_F(HeroButtonTest, WarriorRevive_FreeRevivesItsOwnHero_PaidAsksForItsOwnHero
     HeroManager::instance().freeReviveTimes = 1;
     HeroManager::instance().reviveCostList = {50};
     HeroManager::instance().alreadyReviveTimes = 0;
-    sent.Clear();
+    sent->Clear();
     UIEM::instance().OnEvent(UIEventEnum::SetBtnSprite, 1);
     EXPECT_EQ(item->m_state, HeroButtonItem::HeroBtnState::ToRevive);
     EXPECT_TRUE(item->m_deadMask->sceneObject()->active());
-    item->OnWarriorClick();
+    Tap(Part<HeroButton>("HeroButtons"), "Warrior");
     auto actions = Sent<ProtoNetWorkMessage::c2gs_hero_action>(32073);
     ASSERT_EQ(actions.size(), 1u);
     EXPECT_EQ(actions[0].hero_data_id(), 102);
@@ -212,7 +212,7 @@ TEST_F(HeroButtonTest, WarriorRevive_FreeRevivesItsOwnHero_PaidAsksForItsOwnHero
 
     // With no free revive left it asks for gold, naming the warrior.
     HeroManager::instance().alreadyReviveTimes = 1;
-    sent.Clear();
+    sent->Clear();
     item->OnWarriorClick();
     EXPECT_TRUE(Sent<ProtoNetWorkMessage::c2gs_hero_action>(32073).empty());
     EXPECT_EQ(CommonHint::g_text, "revive for 50: Guard");
@@ -242,7 +242,7 @@ TEST_F(HeroButtonTest, States_CombatShowsTheBar_DeadWithoutOperatedHeroIsGreyAnd
 
     Heroes({HeroData(101, HeroState::Dead), HeroData(102, HeroState::OutOfCombat)}, {});
     HeroManager::instance().currentOpHero.clear();
-    sent.Clear();
+    sent->Clear();
     warrior->OnWarriorClick();
     EXPECT_EQ(warrior->m_state, HeroButtonItem::HeroBtnState::ToUI);
     EXPECT_TRUE(warrior->m_gray->sceneObject()->active());
@@ -350,22 +350,17 @@ TEST_F(HeroButtonTest, ReviveCost_FreeThenEachStepThenTheLastStep) {
 
 // --- HP/MP and experience ---
 
-class MinHpMpTest : public HudPartsTest {
+class MinHpMpTest : public MainViewTest {
 protected:
     void SetUp() override {
-        HudPartsTest::SetUp();
-        root = Child(nullptr, "HpMp");
-        Engine::SceneObject* back = Child(root, "back");
-        Child(back, "ui_HPMP_effect");
-        hp = Child(root, "hp")->AddComponent<Engine::Renderer>();
-        label = Child(root, "hpValue")->AddComponent<Engine::UI::Label>();
-        part = root->AddComponent<MinHpMp>();
-        part->m_hp = hp;
-        part->m_hpValue = label;
-        part->m_back = back;
+        MainViewTest::SetUp();
+        part = Part<MinHpMp>("HpMp");
+        ASSERT_NE(part, nullptr);
+        hp = part->m_hp.Get();
+        label = part->m_hpValue.Get();
+        ASSERT_TRUE(hp && label);
     }
     float Per() { return hp->material()->GetFloat("_Per"); }
-    Engine::SceneObject* root = nullptr;
     Engine::Renderer* hp = nullptr;
     Engine::UI::Label* label = nullptr;
     MinHpMp* part = nullptr;
@@ -395,7 +390,7 @@ TEST_F(MinHpMpTest, AHealWithoutTheOverheadBind_StillMovesTheBar) {
     EXPECT_EQ(label->text(), "80%");
 }
 
-TEST_F(HudPartsTest, Exp_GainsLossesAndALevelUpSum) {
+TEST_F(MainViewTest, Exp_GainsLossesAndALevelUpSum) {
     Text(800016, "+{0}");
     Text(1011663, "-{0}");
     std::vector<PlayerExpDef> rows;
@@ -410,13 +405,11 @@ TEST_F(HudPartsTest, Exp_GainsLossesAndALevelUpSum) {
     GamePlayerInfo& info = GameHelpers::playerInfo();
     info.m_level = 12;
     info.m_exp = 40;
-    Engine::SceneObject* root = Child(nullptr, "Exp");
-    auto* bar = Child(root, "bar")->AddComponent<Engine::UI::Sprite>();
-    auto* value = Child(root, "value")->AddComponent<Engine::UI::Label>();
-    auto* part = root->AddComponent<MinExp>();
-    part->m_exp = bar;
-    part->m_value = value;
-    Frames(1);
+    auto* part = Part<MinExp>("Exp");
+    ASSERT_NE(part, nullptr);
+    Engine::UI::Sprite* bar = part->m_exp.Get();
+    Engine::UI::Label* value = part->m_value.Get();
+    ASSERT_TRUE(bar && value);
     EXPECT_EQ(value->text(), "40/200");
     EXPECT_TRUE(messages.empty());
 
@@ -469,18 +462,16 @@ TEST_F(HudPartsTest, NewTips_CountsPerSender_ArrowCallsAddUp_InvitationsOneAtATi
     EXPECT_EQ(store.Get(NewTipsType::Tips_UnionAccept), nullptr);
 }
 
-TEST_F(HudPartsTest, NewTipsIcon_OldestFirst_TapGoesAndDrops_PrivateChatHasNoNumber) {
+TEST_F(MainViewTest, NewTipsIcon_OldestFirst_TapGoesAndDrops_PrivateChatHasNoNumber) {
     Text(400005006, "{0} invites you to {1}");
-    Engine::SceneObject* strip = Child(nullptr, "NewTips");
-    Engine::SceneObject* iconObject = Child(strip, "Icon");
-    auto* sprite = Child(iconObject, "Sprite")->AddComponent<Engine::UI::Sprite>();
-    auto* number = Child(iconObject, "Num")->AddComponent<Engine::UI::Label>();
-    auto* icon = iconObject->AddComponent<MainItemTips>();
-    icon->itemSpr = sprite;
-    icon->numLabel = number;
-    auto* info = strip->AddComponent<NewTipsInfo>();
-    info->tipsObj = icon;
-    Frames(2);
+    auto* info = Part<NewTipsInfo>("NewTips");
+    ASSERT_NE(info, nullptr);
+    MainItemTips* icon = info->tipsObj.Get();
+    ASSERT_NE(icon, nullptr);
+    Engine::SceneObject* iconObject = icon->sceneObject();
+    Engine::UI::Sprite* sprite = icon->itemSpr.Get();
+    Engine::UI::Label* number = icon->numLabel.Get();
+    ASSERT_TRUE(sprite && number);
     EXPECT_FALSE(iconObject->active());
 
     NewTipsManager::instance().AddTipsData(
@@ -491,7 +482,7 @@ TEST_F(HudPartsTest, NewTipsIcon_OldestFirst_TapGoesAndDrops_PrivateChatHasNoNum
     EXPECT_TRUE(iconObject->active());
     EXPECT_EQ(sprite->spriteName(), "Main_icon_youjian");
     EXPECT_EQ(number->text(), "");
-    icon->BtnOnClick(iconObject);
+    Tap(info, "Icon");
     EXPECT_NE(UIManager::instance().GetUI<UISocial>(), nullptr);
     EXPECT_EQ(sprite->spriteName(), "Main_Icon_zudui");
     EXPECT_EQ(number->text(), "2");
@@ -517,7 +508,7 @@ TEST_F(HudPartsTest, NewTipsIcon_OldestFirst_TapGoesAndDrops_PrivateChatHasNoNum
     EXPECT_EQ(number->text(), "2");
     icon->BtnOnClick(iconObject);
     EXPECT_EQ(CommonHint::g_text, "[[]ff0000]Boss invites you to North");
-    sent.Clear();
+    sent->Clear();
     CommonHint::g_rightEvent();
     const auto answers = Sent<ProtoNetWorkMessage::c2gs_op_league_invite>(29073);
     ASSERT_EQ(answers.size(), 1u);
@@ -532,17 +523,13 @@ TEST_F(HudPartsTest, NewTipsIcon_OldestFirst_TapGoesAndDrops_PrivateChatHasNoNum
 
 // --- joystick ---
 
-TEST_F(HudPartsTest, Joystick_PressPlacesTheBase_DragCapsTheKnobAndSendsTheDirection) {
-    Engine::SceneObject* area = Child(nullptr, "Control");
-    auto* widget = area->AddComponent<Engine::UI::Widget>();
-    widget->SetDimensions(400, 300);
-    Engine::SceneObject* base = Child(area, "Joy");
-    Engine::SceneObject* knob = Child(base, "Key");
-    knob->AddComponent<Engine::UI::Sprite>();
-    auto* key = area->AddComponent<ControlKey>();
-    key->m_Joy = base;
-    key->m_key = knob->transform();
-    Frames(2);
+TEST_F(MainViewTest, Joystick_PressPlacesTheBase_DragCapsTheKnobAndSendsTheDirection) {
+    auto* key = Part<ControlKey>("Control");
+    ASSERT_NE(key, nullptr);
+    Engine::SceneObject* area = key->sceneObject();
+    Engine::SceneObject* base = key->m_Joy.Get();
+    ASSERT_NE(base, nullptr);
+    Engine::SceneObject* knob = key->m_key->sceneObject();
     std::vector<Engine::Vector3> moves;
     int stops = 0;
     UIEM::instance().AddEvent<Engine::Vector3>(UIEventEnum::ControlKey_Move, &moves, &moves,
@@ -567,6 +554,23 @@ TEST_F(HudPartsTest, Joystick_PressPlacesTheBase_DragCapsTheKnobAndSendsTheDirec
     EXPECT_EQ(stops, 1);
     EXPECT_FALSE(key->m_isPress);
     EXPECT_FALSE(GameHelpers::instance().m_isJoykeyPress);
+
+    // A finger on the area, dragged, moves the character; let go, it stops.
+    moves.clear();
+    Engine::Vector2 at;
+    ASSERT_TRUE(AutoLoginDriver::ScreenPointOf(area, at));
+    Engine::InputDriver::BeginTouch(1, at);
+    Frames(1);
+    EXPECT_TRUE(key->m_isPress);
+    Engine::InputDriver::MoveTouch(1, Engine::Vector2(at.x + 60, at.y + 80));
+    Frames(2);
+    ASSERT_FALSE(moves.empty());
+    EXPECT_NEAR(moves.back().x, 0.6f, 1e-3f);
+    EXPECT_NEAR(moves.back().y, 0.8f, 1e-3f);
+    Engine::InputDriver::EndTouch(1);
+    Frames(2);
+    EXPECT_FALSE(key->m_isPress);
+    EXPECT_EQ(stops, 2);
     UIEM::instance().RemoveEvent<Engine::Vector3>(UIEventEnum::ControlKey_Move, &moves, &moves);
     UIEM::instance().RemoveEvent(UIEventEnum::ControlKey_Stop, &stops, &stops);
 }
@@ -584,7 +588,7 @@ TEST_F(HudPartsTest, BuffTimes_ShortAndFull) {
     EXPECT_EQ(GameHelpers::ShowNormalTimeDes(3725, true), "01:02:05");
 }
 
-TEST_F(HudPartsTest, BuffStrip_HiddenUntilShown_DetailsToggle_OwnSwordBuffRunsOut) {
+TEST_F(MainViewTest, BuffStrip_HiddenUntilShown_DetailsToggle_OwnSwordBuffRunsOut) {
     BuffDef row;
     row.m_id = 36000;
     row.m_icon = "sword";
@@ -593,19 +597,11 @@ TEST_F(HudPartsTest, BuffStrip_HiddenUntilShown_DetailsToggle_OwnSwordBuffRunsOu
     other.m_id = 500;
     other.m_icon = "shield";
     Load(BuffDefManagerInstance::instance(), std::vector<BuffDef>{row, other});
-    Engine::SceneObject* strip = Child(nullptr, "Buffs");
-    strip->AddComponent<Engine::UI::Grid>();
-    Engine::SceneObject* templ = Child(strip, "BuffNode");
-    auto* templIcon = Child(templ, "Icon")->AddComponent<Engine::UI::Sprite>();
-    auto* templTime = Child(templ, "Time")->AddComponent<Engine::UI::Label>();
-    auto* node = templ->AddComponent<UIBuffNode>();
-    node->m_icon = templIcon;
-    node->m_timeLabel = templTime;
-    Engine::SceneObject* details = Child(nullptr, "Details");
-    auto* list = strip->AddComponent<UIBuffList>();
-    list->m_UIBuffInfos = details;
-    details->set_active(false);
-    Frames(1);
+    auto* list = Part<UIBuffList>("HeadInfo/Buffs");
+    ASSERT_NE(list, nullptr);
+    Engine::SceneObject* strip = list->sceneObject();
+    Engine::SceneObject* details = list->m_UIBuffInfos.Get();
+    ASSERT_NE(details, nullptr);
     EXPECT_FALSE(strip->active());
 
     MainCharacterBuffs& buffs = MainCharacterBuffs::instance();
@@ -613,7 +609,8 @@ TEST_F(HudPartsTest, BuffStrip_HiddenUntilShown_DetailsToggle_OwnSwordBuffRunsOu
     buffs.Add(36000, 0.2f, 0.2f);
     UIEM::instance().OnEvent(UIEventEnum::Refresh_Buff);
     EXPECT_TRUE(list->m_ListNode.empty());  // hidden: no rebuild
-    strip->set_active(true);
+    Tap(Part<MainHeadInfo>("HeadInfo"), "BuffBtn");
+    ASSERT_TRUE(strip->active());
     ASSERT_EQ(list->m_ListNode.size(), 2u);
     EXPECT_EQ(list->m_ListNode[0]->m_icon->spriteName(), "shield");
     EXPECT_EQ(list->m_ListNode[0]->m_timeLabel->text(), "1d");
@@ -637,12 +634,12 @@ TEST_F(HudPartsTest, BuffStrip_HiddenUntilShown_DetailsToggle_OwnSwordBuffRunsOu
 
 // --- see marker ---
 
-TEST_F(HudPartsTest, SeeMarker_ShownExactlyWhilePlayersAreHidden) {
+TEST_F(MainViewTest, SeeMarker_ShownExactlyWhilePlayersAreHidden) {
     GameGlobalData::instance().m_isShowPlayerMesh = false;
-    Engine::SceneObject* root = Child(nullptr, "See");
-    auto* marker = Child(root, "Marker")->AddComponent<Engine::UI::Sprite>();
-    root->AddComponent<SeeButton>()->m_spr = marker;
-    Frames(1);
+    auto* see = Part<SeeButton>("Map/See");
+    ASSERT_NE(see, nullptr);
+    Engine::UI::Sprite* marker = see->m_spr.Get();
+    ASSERT_NE(marker, nullptr);
     EXPECT_TRUE(marker->sceneObject()->active());
     SEM::instance().OnEvent(Scene::SceneEventEnum::ShowPlayerMesh, true);
     EXPECT_FALSE(marker->sceneObject()->active());
@@ -652,7 +649,9 @@ TEST_F(HudPartsTest, SeeMarker_ShownExactlyWhilePlayersAreHidden) {
 
 namespace {
 
-TEST_F(HudPartsTest, ThirteenBuffs_ThirteenIconsAndRows_TwelveInThePooledPanel) {
+TEST_F(MainViewTest, ThirteenBuffs_ThirteenIconsAndRows_TwelveInThePooledPanel) {
+    auto* infos = Part<UIBuffNodeInfos>("HeadInfo/BuffDetails");
+    ASSERT_NE(infos, nullptr);
     std::vector<BuffDef> rows;
     for (int i = 0; i < 13; ++i) {
         BuffDef row;
@@ -662,22 +661,18 @@ TEST_F(HudPartsTest, ThirteenBuffs_ThirteenIconsAndRows_TwelveInThePooledPanel) 
         MainCharacterBuffs::instance().Add(100 + i, 1000.0f - static_cast<float>(i), 1000);
     }
     Load(BuffDefManagerInstance::instance(), rows);
+    infos->Ref();
+    ASSERT_EQ(infos->m_ListNode.size(), 13u);
+    EXPECT_EQ(infos->m_ListNode[0]->m_BuffName->text(), "B0");
+    EXPECT_EQ(infos->m_ListNode[0]->m_timeLabel->text(), "00:16:40");
+
+    // The pooled panel is placed by no layout: its own rows show its cap.
     auto makeRow = [](Engine::SceneObject* object) {
         auto* name = Child(object, "BuffName")->AddComponent<Engine::UI::Label>();
         auto* info = object->AddComponent<UIBuffInfo>();
         info->m_timeLabel = Child(object, "Time")->AddComponent<Engine::UI::Label>();
         return std::pair{info, name};
     };
-    Engine::SceneObject* details = Child(nullptr, "Details");
-    Engine::SceneObject* view = Child(details, "BuffScrollView");
-    Child(view, "Grid")->AddComponent<Engine::UI::Grid>();
-    makeRow(Child(details, "Node"));
-    auto* infos = details->AddComponent<UIBuffNodeInfos>();
-    infos->Ref();
-    ASSERT_EQ(infos->m_ListNode.size(), 13u);
-    EXPECT_EQ(infos->m_ListNode[0]->m_BuffName->text(), "B0");
-    EXPECT_EQ(infos->m_ListNode[0]->m_timeLabel->text(), "00:16:40");
-
     Engine::SceneObject* panelObject = Child(nullptr, "Panel");
     Engine::SceneObject* templ = Child(panelObject, "Row");
     auto* panel = panelObject->AddComponent<UIBuffInfoPanel>();
@@ -691,14 +686,11 @@ TEST_F(HudPartsTest, ThirteenBuffs_ThirteenIconsAndRows_TwelveInThePooledPanel) 
 
 namespace {
 
-TEST_F(HudPartsTest, TeamJoinRequest_StoredOncePerApplicant_AndNoticed) {
-    Engine::SceneObject* strip = Child(nullptr, "NewTips");
-    Engine::SceneObject* iconObject = Child(strip, "Icon");
-    auto* number = Child(iconObject, "Num")->AddComponent<Engine::UI::Label>();
-    auto* icon = iconObject->AddComponent<MainItemTips>();
-    icon->numLabel = number;
-    strip->AddComponent<NewTipsInfo>()->tipsObj = icon;
-    Frames(1);
+TEST_F(MainViewTest, TeamJoinRequest_StoredOncePerApplicant_AndNoticed) {
+    auto* info = Part<NewTipsInfo>("NewTips");
+    ASSERT_NE(info, nullptr);
+    Engine::UI::Label* number = info->tipsObj->numLabel.Get();
+    ASSERT_NE(number, nullptr);
     for (std::int64_t id : {41, 41, 42}) {
         ProtoNetWorkMessage::gs2c_team_apply_add msg;
         msg.mutable_apply_info()->set_id(id);
@@ -716,30 +708,20 @@ TEST_F(HudPartsTest, TeamJoinRequest_StoredOncePerApplicant_AndNoticed) {
 
 namespace {
 
-class BottomButtonTest : public HudPartsTest {
+class BottomButtonTest : public MainViewTest {
 protected:
     void SetUp() override {
-        HudPartsTest::SetUp();
-        bar = Child(nullptr, "BottomBtn");
-        bar->AddComponent<Engine::UI::Widget>();
-        Engine::SceneObject* buttons = Child(bar, "GameObject");
-        Engine::SceneObject* role = Child(buttons, "RoleButton");
-        roleDot = Child(role, "Reminder");
-        roleDot->set_active(false);
-        Child(Child(buttons, "Wing"), "Reminder")->set_active(false);
-        tween = bar->AddComponent<Engine::UI::TweenAlpha>();
-        tween->from = 0;
-        tween->to = 1;
-        tween->set_duration(0.2f);
-        tween->set_enabled(false);
-        part = bar->AddComponent<BottomButton>();
-        part->m_tp = tween;
+        MainViewTest::SetUp();
+        part = Part<BottomButton>("BottomBtn");
+        ASSERT_NE(part, nullptr);
+        bar = part->sceneObject();
+        roleDot = Node(part, "GameObject/RoleButton/Reminder");
+        ASSERT_NE(roleDot, nullptr);
         Frames(2);
     }
     bool Shown() const { return UIRootInstrance::instance()->bIsBottomFlag; }
     Engine::SceneObject* bar = nullptr;
     Engine::SceneObject* roleDot = nullptr;
-    Engine::UI::TweenAlpha* tween = nullptr;
     BottomButton* part = nullptr;
 };
 
@@ -791,9 +773,9 @@ TEST_F(BottomButtonTest, ReminderShow_AnyDotOn_AndTheHpMpEffectFollows) {
     bool reminded = false;
     UIEM::instance().AddEvent<bool>(UIEventEnum::MainHeadReminder, &reminded, &reminded,
                                     [&](bool on) { reminded = on; });
-    Engine::SceneObject* hpmp = Child(nullptr, "HpMp");
-    Engine::SceneObject* effect = Child(Child(hpmp, "back"), "ui_HPMP_effect");
-    hpmp->AddComponent<MinHpMp>();
+    Engine::SceneObject* effect = Node(Part<MinHpMp>("HpMp"), "back/ui_HPMP_effect");
+    ASSERT_NE(effect, nullptr);
+    EXPECT_FALSE(effect->active());
     UIEM::instance().OnEvent(UIEventEnum::HPMPReminder);
     EXPECT_TRUE(effect->active());
     EXPECT_TRUE(reminded);

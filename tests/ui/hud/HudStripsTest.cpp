@@ -5,6 +5,7 @@
 #include <string>
 
 #include "HudPartsTestSupport.h"
+#include "ShippedHudSupport.h"
 #include "config/tables/MapsWorld.h"
 #include "core/GameGlobalData.h"
 #include "platform/Device.h"
@@ -18,11 +19,23 @@
 #include "ui/hud/MarqueeData.h"
 #include "ui/hud/Progress.h"
 #include "ui/hud/UIMapName.h"
+#include "ui/hud/UIMarquee.h"
 #include "world/scene/MapData.h"
 
 namespace {
 
 class HudStripsTest : public HudPartsFixture {};
+
+// The strips as their windows open them from the shipped layouts.
+class StripWindowsTest : public MainViewTest {
+protected:
+    template <class W, class T>
+    T* Open() {
+        UIManager::instance().OpenUI<W>();
+        Frames(8);
+        return Placed<T>("");
+    }
+};
 
 // --- notice strips ---
 
@@ -49,23 +62,16 @@ TEST_F(HudStripsTest, NoticeQueues_ABurstKeepsTheNewestUpToTheCap) {
     }
 }
 
-TEST_F(HudStripsTest, Marquee_FiveCopies_FirstTakesItsLengthPace_EachFollowsTheLast_ThenTheBackgroundFades) {
-    Engine::SceneObject* root = Child(nullptr, "Marquee");
-    auto* background = Child(root, "Background")->AddComponent<Engine::UI::Sprite>();
-    auto* fade = background->sceneObject()->AddComponent<Engine::UI::TweenAlpha>();
-    fade->set_enabled(false);
-    Engine::SceneObject* lineObject = Child(root, "Line");
-    auto* line = lineObject->AddComponent<Engine::UI::Label>();
-    line->set_overflow(Engine::UI::Label::Overflow::ResizeFreely);
-    line->set_fontSize(20);
-    auto* move = lineObject->AddComponent<Engine::UI::TweenPosition>();
-    move->set_duration(10);
-    move->set_enabled(false);
-    auto* strip = root->AddComponent<Marquee>();
-    strip->m_background = background;
-    strip->label = line;
-    strip->labelPosition = move;
-    move->AddOnFinished([strip] { strip->OnLabelPositionFinish(); });
+TEST_F(StripWindowsTest,
+       Marquee_FiveCopies_FirstTakesItsLengthPace_EachFollowsTheLast_ThenTheBackgroundFades) {
+    auto* strip = Open<UIMarquee, Marquee>();
+    ASSERT_NE(strip, nullptr);
+    Engine::UI::Sprite* background = strip->m_background.Get();
+    Engine::UI::Label* line = strip->label.Get();
+    Engine::UI::TweenPosition* move = strip->labelPosition.Get();
+    ASSERT_TRUE(background && line && move);
+    auto* fade = background->sceneObject()->GetComponent<Engine::UI::TweenAlpha>();
+    ASSERT_NE(fade, nullptr);
 
     for (int i = 0; i < 5; ++i)
         MarqueeData::instance().Push("notice");
@@ -89,13 +95,12 @@ TEST_F(HudStripsTest, Marquee_FiveCopies_FirstTakesItsLengthPace_EachFollowsTheL
     EXPECT_TRUE(fade->enabled() || fade->tweenFactor() > 0);
 }
 
-TEST_F(HudStripsTest, MarqueeOther_TwoSecondsEach_ThenTheLabelFadesOverOneSecond) {
-    Engine::SceneObject* root = Child(nullptr, "MarqueeOther");
-    auto* background = Child(root, "Background")->AddComponent<Engine::UI::Sprite>();
-    auto* line = Child(root, "Line")->AddComponent<Engine::UI::Label>();
-    auto* strip = root->AddComponent<MarqueeOther>();
-    strip->m_background = background;
-    strip->m_label = line;
+TEST_F(StripWindowsTest, MarqueeOther_TwoSecondsEach_ThenTheLabelFadesOverOneSecond) {
+    auto* strip = Open<UIMarqueeOther, MarqueeOther>();
+    ASSERT_NE(strip, nullptr);
+    Engine::UI::Sprite* background = strip->m_background.Get();
+    Engine::UI::Label* line = strip->m_label.Get();
+    ASSERT_TRUE(background && line);
     MarqueeData::instance().PushOther("first");
     UIEM::instance().OnEvent(UIEventEnum::BLL_UI_MarqueeOtherFlush);
     Frames(15);
@@ -115,14 +120,12 @@ TEST_F(HudStripsTest, MarqueeOther_TwoSecondsEach_ThenTheLabelFadesOverOneSecond
     EXPECT_FLOAT_EQ(background->alpha(), 0);
 }
 
-TEST_F(HudStripsTest, Loudspeaker_FiveSecondsEach_ATextDuringTheDimIsNextWithoutANewRoutine) {
-    Engine::SceneObject* root = Child(nullptr, "MarqueeDaLaBa");
-    auto* background = Child(root, "Background")->AddComponent<Engine::UI::Sprite>();
-    auto* line = Child(root, "Line")->AddComponent<Engine::UI::Label>();
-    auto* strip = root->AddComponent<MarqueeDaLaBa>();
-    strip->m_background = background;
-    strip->m_label = line;
-    Frames(1);
+TEST_F(StripWindowsTest, Loudspeaker_FiveSecondsEach_ATextDuringTheDimIsNextWithoutANewRoutine) {
+    auto* strip = Open<UIMarqueeDaLaBa, MarqueeDaLaBa>();
+    ASSERT_NE(strip, nullptr);
+    Engine::UI::Sprite* background = strip->m_background.Get();
+    Engine::UI::Label* line = strip->m_label.Get();
+    ASSERT_TRUE(background && line);
     MarqueeData::instance().PushDalaba("one");
     UIEM::instance().OnEvent(UIEventEnum::BLL_UI_HornFlush);
     EXPECT_TRUE(strip->isIn);
@@ -142,7 +145,16 @@ TEST_F(HudStripsTest, Loudspeaker_FiveSecondsEach_ATextDuringTheDimIsNextWithout
 
 // --- combat power ---
 
-TEST_F(HudStripsTest, FightingChange_StepsAndDifference) {
+TEST_F(StripWindowsTest, FightingChange_StepsAndDifference) {
+    auto* window = UIManager::instance().OpenUI<UIFightingChange>();
+    Frames(8);
+    ASSERT_NE(window, nullptr);
+    FightingChange* view = window->mFighting.Get();
+    ASSERT_NE(view, nullptr);
+    Engine::SceneObject* root = view->sceneObject();
+    Engine::UI::Label* value = view->mFight.Get();
+    Engine::UI::Label* add = view->mAdd.Get();
+    ASSERT_TRUE(value && add);
     struct Case {
         int from, to;
         std::vector<std::string> firstSteps;
@@ -155,12 +167,6 @@ TEST_F(HudStripsTest, FightingChange_StepsAndDifference) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.add);
-        Engine::SceneObject* root = Child(nullptr, "FightingChange");
-        auto* value = Child(root, "Value")->AddComponent<Engine::UI::Label>();
-        auto* add = Child(root, "Add")->AddComponent<Engine::UI::Label>();
-        auto* view = root->AddComponent<FightingChange>();
-        view->mFight = value;
-        view->mAdd = add;
         view->ShowFight(c.to, c.from);
         ASSERT_EQ(view->mStr.size(), 15u);
         EXPECT_EQ(std::vector<std::string>(view->mStr.begin(), view->mStr.begin() + 3), c.firstSteps);
@@ -175,35 +181,40 @@ TEST_F(HudStripsTest, FightingChange_StepsAndDifference) {
             Frames(40);
             EXPECT_FALSE(root->active());
         }
-        Engine::DestroyNow(root);
     }
 }
 
-TEST_F(HudStripsTest, UIFightingChange_TwoRisesBeforeTheLayout_ShowTheLastOnly) {
-    auto* window = Engine::SceneObject::Create("w")->AddComponent<UIFightingChange>();
+TEST_F(StripWindowsTest, UIFightingChange_TwoRisesBeforeTheLayout_ShowTheLastOnly) {
+    auto* window = UIManager::instance().OpenUI<UIFightingChange>();
+    ASSERT_NE(window, nullptr);
     window->ShowFighting(1200, 1000);
     window->ShowFighting(1500, 1200);
+    EXPECT_EQ(window->mFighting.Get(), nullptr);
     EXPECT_EQ(window->mCurrent, 1500);
     EXPECT_EQ(window->mOld, 1200);
-    auto* view = Child(nullptr, "view")->AddComponent<FightingChange>();
-    window->mFighting = view;
+    Frames(8);
+    FightingChange* view = window->mFighting.Get();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->mStr.back(), "1500");
+    EXPECT_EQ(view->mAdd->text(), "+300");
     window->ShowFighting(1600, 1500);
     EXPECT_EQ(view->mStr.back(), "1600");
 }
 
 // --- progress bar ---
 
-class ProgressTest : public HudStripsTest {
+class ProgressTest : public MainViewTest {
 protected:
     void SetUp() override {
-        HudStripsTest::SetUp();
+        MainViewTest::SetUp();
         Engine::Time::set_fixedStep(0.1f);
-        bar = Child(nullptr, "Progress");
-        auto* label = Child(bar, "Label")->AddComponent<Engine::UI::Label>();
-        label->set_text("old");
-        fill = Child(bar, "Fill")->AddComponent<Engine::UI::Sprite>();
-        progress = bar->AddComponent<Progress>();
-        progress->m_progress = fill;
+        progress = Part<Progress>("Progress");
+        ASSERT_NE(progress, nullptr);
+        bar = progress->sceneObject();
+        fill = progress->m_progress.Get();
+        ASSERT_NE(fill, nullptr);
+        ASSERT_TRUE(progress->info);
+        progress->info->set_text("old");
     }
     void Play(std::function<bool()> check, const std::string& text) {
         UIEM::instance().OnEvent(UIEventEnum::ProgressPlay, Progress::Action([this] { ++done; }),
@@ -248,6 +259,7 @@ TEST_F(ProgressTest, InterruptionInTheFillingStep_ClosesWithoutTheAction) {
     EXPECT_EQ(done, 0);
 }
 
+// A bare bar on a world of its own: the screen size has to be set before anything starts.
 TEST(ProgressScreen, WideScreenMovesTheBar_SixteenNineKeepsIt) {
     for (auto [w, h, moved] : {std::tuple{2340, 1003, true}, std::tuple{1280, 720, false}}) {
         Engine::TestWorld world;
@@ -264,20 +276,18 @@ TEST(ProgressScreen, WideScreenMovesTheBar_SixteenNineKeepsIt) {
 
 // --- map-name banner ---
 
-TEST_F(HudStripsTest, MapName_FadesInHoldsFadesOut_NoRowNoBanner) {
+TEST_F(MainViewTest, MapName_FadesInHoldsFadesOut_NoRowNoBanner) {
     MapconfigDef row;
     row.m_id = 7;
     row.m_mapName = 9100;
     Load(MapconfigDefManagerInstance::instance(), std::vector<MapconfigDef>{row});
     Text(9100, "Town");
-    Engine::SceneObject* root = Child(nullptr, "MapName");
-    Engine::SceneObject* banner = Child(root, "Banner");
-    auto* name = Child(banner, "Name")->AddComponent<Engine::UI::Label>();
-    banner->set_active(false);
-    auto* part = root->AddComponent<UIMapName>();
-    part->m_obj = banner;
-    part->m_name = name;
-    Frames(1);
+    auto* part = Part<UIMapName>("MapName");
+    ASSERT_NE(part, nullptr);
+    Engine::SceneObject* banner = part->m_obj.Get();
+    Engine::UI::Label* name = part->m_name.Get();
+    ASSERT_TRUE(banner && name);
+    EXPECT_FALSE(banner->active());
 
     GameGlobalData::instance().mapData().m_mapID = 99;
     UIEM::instance().OnEvent(UIEventEnum::ShowMapName);

@@ -24,6 +24,7 @@
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_14xxx.pb.h"
 #include "social/SMSManager.h"
+#include "support/ShippedWindow.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/UIReviveHint.h"
 #include "ui/widgets/UICommonHint.h"
@@ -52,9 +53,11 @@ void Deliver(const M& message) {
 
 }  // namespace
 
-class MainCharacterDeadTest : public ::testing::Test {
+// The revive window opens from its shipped layout over the sample data pack, as in play.
+class MainCharacterDeadTest : public ShippedWindowTest {
 protected:
     void SetUp() override {
+        ShippedWindowTest::SetUp();
         Engine::Log::SetEcho(false);
         WinMain::PinServerTime(5'000'000);
         Engine::Time::set_fixedStep(kStep);
@@ -93,6 +96,7 @@ protected:
         SceneHelper::s_currentMapType = Map_Type::Map_Type_None;
         MainCharacterDeadState::Clear();
         ReviveHint::ResetShared();
+        ShippedWindowTest::TearDown();
     }
     void Frame() {
         world.Step(1, kStep);
@@ -119,7 +123,7 @@ protected:
     }
     std::vector<int> SentTypes() const {
         std::vector<int> types;
-        for (const auto& f : sent.Frames())
+        for (const auto& f : sent->Frames())
             if (f.id == 12023) {
                 ProtoNetWorkMessage::c2gs_recover_life m;
                 m.ParseFromString(f.body);
@@ -133,8 +137,6 @@ protected:
         Deliver<NetWorkMessage::Processergs2c_recover_life>(m);
     }
 
-    Engine::TestWorld world;
-    SentFrames sent;
     MainCharacterController* unit = nullptr;
 };
 
@@ -175,7 +177,7 @@ TEST_F(MainCharacterDeadTest, ReviveButtons_SendByTicketsAndTheShownPrice_CountO
         UIReviveHint* window = Die();
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(ReviveHint::g_text, "你已被击杀.");
-        sent.Clear();
+        sent->Clear();
         const ReviveHint::Action& press = row.button == 'l'   ? ReviveHint::g_leftEvent
                                           : row.button == 'c' ? ReviveHint::g_centerEvent
                                                               : ReviveHint::g_rightEvent;
@@ -199,14 +201,14 @@ TEST_F(MainCharacterDeadTest, ReviveButtons_SendByTicketsAndTheShownPrice_CountO
 
 TEST_F(MainCharacterDeadTest, Countdown_RevivesInTownAfterThirtyServerSeconds_Once) {
     LanguageManager::instance().m_language.InsertOrAssign(901120, "{0}");
-    // The window's content, as its layout brings it.
-    auto* content = Engine::SceneObject::Create("content")->AddComponent<ReviveHint>();
-    auto* tips = Engine::SceneObject::Create("tips")->AddComponent<Engine::UI::Label>();
-    content->m_tips = tips;
     UIReviveHint* window = Die();
     ASSERT_NE(window, nullptr);
+    auto* content = window->sceneObject()->GetComponentInChildren<ReviveHint>(true);
+    ASSERT_NE(content, nullptr);
+    Engine::UI::Label* tips = content->m_tips.Get();
+    ASSERT_NE(tips, nullptr);
     player().set_YuanDiReviveCount(4);
-    sent.Clear();
+    sent->Clear();
     WinMain::PinServerTime(5'000'000 + 29'000);
     Frames(1.0f);
     EXPECT_TRUE(SentTypes().empty());
@@ -270,7 +272,7 @@ TEST_F(MainCharacterDeadTest, KungFu_OneButtonPromptRevivesWithType6_OnlyWithIts
     EXPECT_EQ(Die(), nullptr);  // no revive window on the contest field
     EXPECT_TRUE(CommonHint::g_centerEvent);
     EXPECT_EQ(CommonHint::g_centerLabel, "Revive");
-    sent.Clear();
+    sent->Clear();
     CommonHint::g_centerEvent();
     EXPECT_EQ(SentTypes(), std::vector<int>{6});
     // The countdown that revives in town is not armed here.

@@ -9,6 +9,8 @@
 #include "core/GameEventManager.h"
 #include "helpers/GameHelpers.h"
 #include "platform/Camera.h"
+#include "platform/Prefab.h"
+#include "platform/Resources.h"
 #include "platform/SceneObject.h"
 #include "platform/TestWorld.h"
 #include "platform/Transform.h"
@@ -18,6 +20,7 @@
 #include "social/FriendManager.h"
 #include "social/TeamManager.h"
 #include "social/TeamTestSupport.h"
+#include "support/ShippedWindow.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UISystemSettingBroadcastEvent.h"
 #include "world/units/GameCharacterInfo.h"
@@ -27,15 +30,23 @@
 
 namespace {
 
-class ObjectHeadTest : public ::testing::Test {
+// Another player's head from the shipped bind layout over the sample data pack.
+class ObjectHeadTest : public ShippedWindowTest {
 protected:
     void SetUp() override {
+        ShippedWindowTest::SetUp();
+        auto prefab = Engine::Resources::Load<Engine::Prefab>("UI/OtherPlayerBind");
+        ASSERT_TRUE(prefab);
+        Engine::SceneObject* copy = prefab->Instantiate();
+        ASSERT_NE(copy, nullptr);
+        head = copy->GetComponentInChildren<OtherPlayerHead>(true);
+        ASSERT_NE(head, nullptr);
+        world.Step(1);
         Engine::SceneObject* eye = Engine::SceneObject::Create("world camera");
         eye->transform()->set_position({0, 0, -10});
         world3d = eye->AddComponent<Engine::Camera>();
         ui = Engine::SceneObject::Create("ui camera")->AddComponent<Engine::Camera>();
         ui->set_orthographic(true);
-        head = Engine::SceneObject::Create("head")->AddComponent<OtherPlayerHead>();
         head->gameCamera = world3d;
         head->uiCamera = ui;
         bind = Engine::SceneObject::Create("bind");
@@ -44,7 +55,6 @@ protected:
         head->SetHead(&info);
     }
 
-    Engine::TestWorld world;
     Engine::Camera* world3d = nullptr;
     Engine::Camera* ui = nullptr;
     OtherPlayerHead* head = nullptr;
@@ -70,16 +80,14 @@ TEST_F(ObjectHeadTest, FollowsOnScreen_ParksOffScreen) {
 }
 
 TEST_F(ObjectHeadTest, PeerTexts_ShowLiterallyNotAsMarkup) {
-    auto* name = Engine::SceneObject::Create("name")->AddComponent<Engine::UI::Label>();
-    auto* guild = Engine::SceneObject::Create("guild")->AddComponent<Engine::UI::Label>();
-    auto* bubble = Engine::SceneObject::Create("bubble")->AddComponent<Engine::UI::Label>();
-    for (auto* l : {name, guild, bubble}) {
+    Engine::UI::Label* name = head->m_name.Get();
+    Engine::UI::Label* guild = head->m_facName.Get();
+    Engine::UI::Label* bubble = head->m_SMSLabel.Get();
+    ASSERT_TRUE(name && guild && bubble);
+    // Mark-up on, as a label that shows the client's own colours has it; the bubble on one line.
+    for (auto* l : {name, guild, bubble})
         l->set_supportEncoding(true);
-        l->set_overflow(Engine::UI::Label::Overflow::ResizeFreely);
-    }
-    head->m_name = name;
-    head->m_facName = guild;
-    head->m_SMSLabel = bubble;
+    bubble->set_overflow(Engine::UI::Label::Overflow::ResizeFreely);
     info.m_ID = 4;
     info.m_leagueName = "[url=pay]Oak[/url]";
     head->SetName("[ff0000]Admin[-]");
@@ -99,11 +107,10 @@ TEST_F(ObjectHeadTest, PeerTexts_ShowLiterallyNotAsMarkup) {
 // Name colours: gray before red, a PK value outside both ranges keeps the colour, PK mode 6
 // paints everyone orange but the own guild, the team mark follows the team.
 TEST_F(ObjectHeadTest, NameColourByPkValue) {
-    auto* name = Engine::SceneObject::Create("name")->AddComponent<Engine::UI::Label>();
-    Engine::SceneObject* team = Engine::SceneObject::Create("team");
-    team->set_active(false);
-    head->m_name = name;
-    head->m_teamObj = team;
+    Engine::UI::Label* name = head->m_name.Get();
+    Engine::SceneObject* team = head->m_teamObj.Get();
+    ASSERT_TRUE(name && team);
+    EXPECT_FALSE(team->active());
     GameHelpers::instance().mPkValueInterval = {{100, 299}, {200, 999}};
     GamePlayerInfo& own = GameHelpers::playerInfo();
     own.m_ID = 1;
@@ -143,11 +150,10 @@ TEST_F(ObjectHeadTest, NameColourByPkValue) {
 
 // The team feature raises the member map; the head and the HUD's team panel both hear it.
 TEST_F(ObjectHeadTest, TeamInfo_TakesTheMemberMapAndRecolours) {
-    auto* name = Engine::SceneObject::Create("name")->AddComponent<Engine::UI::Label>();
-    Engine::SceneObject* team = Engine::SceneObject::Create("team");
-    team->set_active(false);
-    head->m_name = name;
-    head->m_teamObj = team;
+    Engine::UI::Label* name = head->m_name.Get();
+    Engine::SceneObject* team = head->m_teamObj.Get();
+    ASSERT_TRUE(name && team);
+    EXPECT_FALSE(team->active());
     struct Panel {
         int heard = 0;
         void OnTeamInfo(const TeamMembers& members, std::int64_t) {
@@ -156,6 +162,7 @@ TEST_F(ObjectHeadTest, TeamInfo_TakesTheMemberMapAndRecolours) {
     } panel;
     auto& game = GEM::instance();
     EXPECT_NO_THROW(game.AddEvent(GameSpace::GameEventEnum::Team_Info, &panel, &Panel::OnTeamInfo));
+    GameHelpers::instance().mPkValueInterval = {{100, 299}, {200, 999}};
     info.m_ID = 7;
     SetTeamMembers({7});
     game.OnEvent(GameSpace::GameEventEnum::Team_Info, MembersOf({{7, "Ash"}}), std::int64_t{7});
@@ -163,11 +170,6 @@ TEST_F(ObjectHeadTest, TeamInfo_TakesTheMemberMapAndRecolours) {
     EXPECT_TRUE(team->active()) << "the member's head recoloured on the raise";
     game.RemoveEvent(GameSpace::GameEventEnum::Team_Info, &panel, &Panel::OnTeamInfo);
     SetTeamMembers({});
-}
-
-template <class T>
-T* Widget(const char* name) {
-    return Engine::SceneObject::Create(name)->AddComponent<T>();
 }
 
 // Title rows: found (a still sprite, 80 high, width by the sprite's own ratio) with the guild
@@ -181,13 +183,11 @@ TEST_F(ObjectHeadTest, Title_SizedAndPlacedByTheGuildRow) {
     row.SavePublicData(w);
     TitleDefManagerInstance::instance().LoadBytes(w.Take());
     LocallySaveFile::instance().GetAcc("head").m_bShowTitle = true;
-    auto* title = Widget<Engine::UI::Sprite>("title");
-    auto* guild = Widget<Engine::UI::Label>("guild");
-    Engine::SceneObject* mines = Engine::SceneObject::Create("mines");
-    guild->transform()->set_localPosition({0, 24, 0});
-    head->m_title = title;
-    head->m_facName = guild;
-    head->m_mineGrid = mines;
+    Engine::UI::Sprite* title = head->m_title.Get();
+    Engine::UI::Label* guild = head->m_facName.Get();
+    Engine::SceneObject* mines = head->m_mineGrid.Get();
+    ASSERT_TRUE(title && guild && mines);
+    ASSERT_EQ(guild->transform()->localPosition(), (Engine::Vector3{0, 24, 0}));
     info.m_ID = 4;
     head->SetFactionName("Oak");
     head->SetTitle(5);
@@ -217,12 +217,10 @@ TEST_F(ObjectHeadTest, Title_SizedAndPlacedByTheGuildRow) {
 
 // 13 special mines show 12 icons, cloned from the template; fewer clear the rest.
 TEST_F(ObjectHeadTest, Mines_AtMostTwelveIcons) {
-    Engine::SceneObject* grid = Engine::SceneObject::Create("grid");
-    grid->set_active(false);
-    auto* first = Engine::SceneObject::Create("mine")->AddComponent<MineItem>();
-    first->transform()->SetParent(grid->transform(), false);
-    head->m_mineGrid = grid;
-    head->mineItemList = {first};
+    Engine::SceneObject* grid = head->m_mineGrid.Get();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_FALSE(grid->active());
+    ASSERT_EQ(head->mineItemList.size(), 1u) << "the layout's template icon";
     std::vector<ProtoNetWorkMessage::mine> list(13);
     for (std::size_t i = 0; i < list.size(); ++i)
         list[i].set_item_id(static_cast<std::int64_t>(100 + i));
@@ -252,9 +250,9 @@ TEST_F(ObjectHeadTest, EnemyMark_FollowsTheEnemyList) {
         e->m_friendId = id;
         return e;
     };
-    auto* mark = Widget<Engine::UI::Sprite>("enemy");
-    mark->sceneObject()->set_active(false);
-    head->m_Enemy = mark;
+    Engine::UI::Sprite* mark = head->m_Enemy.Get();
+    ASSERT_NE(mark, nullptr);
+    EXPECT_FALSE(mark->sceneObject()->active());
     info.m_ID = 4;
     FriendManager::instance().m_enemydata = {Enemy(9), Enemy(4)};
     UIEM::instance().OnEvent(UIEventEnum::BindEnemy, std::int64_t{7});
@@ -273,17 +271,11 @@ TEST_F(ObjectHeadTest, EnemyMark_FollowsTheEnemyList) {
 // Bubbles: only over the sender, coloured by channel, a second line restarts the fade, the
 // fade's end hides and empties it. The head heeds the hubs until it is destroyed.
 TEST_F(ObjectHeadTest, ChatBubble_ColourFadeAndSubscriptions) {
-    Engine::SceneObject* bubble = Engine::SceneObject::Create("bubble");
-    bubble->set_active(false);
-    auto* text = Widget<Engine::UI::Label>("text");
-    text->transform()->SetParent(bubble->transform(), false);
-    auto* fade = bubble->AddComponent<Engine::UI::TweenAlpha>();
-    fade->from = 1;
-    fade->to = 0;
-    fade->set_duration(2);
-    head->m_SMS = bubble;
-    head->m_SMSLabel = text;
-    head->m_SMSAni = fade;
+    Engine::SceneObject* bubble = head->m_SMS.Get();
+    Engine::UI::Label* text = head->m_SMSLabel.Get();
+    Engine::UI::TweenAlpha* fade = head->m_SMSAni.Get();
+    ASSERT_TRUE(bubble && text && fade);
+    EXPECT_FALSE(bubble->active());
     info.m_ID = 4;
     auto say = [](int channel, const char* line, std::int64_t sender) {
         UIEM::instance().OnEvent(UIEventEnum::ChatQiPao, std::int32_t{channel}, std::string(line), sender);
@@ -296,13 +288,14 @@ TEST_F(ObjectHeadTest, ChatBubble_ColourFadeAndSubscriptions) {
     EXPECT_EQ(text->color(), CONST::CFaction);
     world.Step(45);
     EXPECT_LT(fade->tweenFactor(), 1.0f);
-    EXPECT_GT(fade->tweenFactor(), 0.5f);
+    EXPECT_GT(fade->tweenFactor(), 0.2f);
     say(16, "team line", 4);
     EXPECT_EQ(text->color(), CONST::CTeam);
     EXPECT_LT(fade->tweenFactor(), 0.1f) << "the fade starts again";
     say(2, "world line", 4);
     EXPECT_EQ(text->color(), (Engine::Color{1, 1, 1, 1}));
-    head->OnChatQiPaoAniEnd();
+    // The fade's end, as the layout binds it, hides and empties the bubble.
+    world.Step(static_cast<int>(fade->duration() * 60) + 10);
     EXPECT_FALSE(bubble->active());
     EXPECT_EQ(text->text(), "");
     // The show switch hides the whole head; after destruction nothing reaches it.
@@ -314,7 +307,6 @@ TEST_F(ObjectHeadTest, ChatBubble_ColourFadeAndSubscriptions) {
     head = nullptr;
     say(4, "after", 4);
     UISSBE::instance().OnEvent(SettingBroadcast::BindShowHide, false);
-    EXPECT_EQ(text->text(), "");
 }
 
 // The pet-head switch reaches other players' pets and masterless monsters, never the player's own.

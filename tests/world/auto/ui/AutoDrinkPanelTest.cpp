@@ -4,13 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "app/LocallySaveFile.h"
 #include "app/SettingData.h"
+#include "app/settings/SystemPanel.h"
+#include "app/settings/UISystem.h"
 #include "config/ItemDefManager.h"
 #include "config/TableWriter.h"
 #include "config/tables/Items.h"
 #include "core/GameGlobalData.h"
 #include "helpers/HelpersTestSupport.h"
 #include "items/model/Item.h"
+#include "platform/MemoryPrefs.h"
+#include "platform/MemoryProtectedStorage.h"
 #include "platform/SceneObject.h"
 #include "platform/TestWorld.h"
 #include "platform/Transform.h"
@@ -18,6 +23,7 @@
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Sprite.h"
 #include "protocol/block_16xxx.pb.h"
+#include "ui/UITestWorld.h"
 #include "ui/framework/UISystemSettingBroadcastEvent.h"
 #include "world/auto/ui/AutoDrinkPanel.h"
 #include "world/player/PlayerData.h"
@@ -33,11 +39,15 @@ struct Row {
     int detail;
 };
 
-// The panel built in code with its sliders and labels; the request sender is captured.
-class AutoDrinkPanelTest : public ::testing::Test {
+// The settings window's auto-potion page from its shipped layout; the request sender is captured.
+class AutoDrinkPanelTest : public UITest {
 protected:
     void SetUp() override {
         Engine::Log::SetEcho(false);
+        Engine::Prefs::Install(std::make_unique<Engine::MemoryPrefs>());
+        Engine::ProtectedStorage::Install(std::make_unique<Engine::MemoryProtectedStorage>());
+        Start({{"UISystem", DataFile("UI/UISystem.xml")}, {"UICommonHint", DataFile("UI/UICommonHint.xml")}});
+        LocallySaveFile::instance().Load();
         TableWriter w;
         for (const Row& r : std::vector<Row>{{50000000, 5, 1, 1, 0, 5},
                                              {50000002, 5, 1, 99, 0, 5},
@@ -59,26 +69,29 @@ protected:
         }
         ItemDefManagerInstance::instance().LoadBytes(w.Take());
         GameGlobalData::instance().playerData().m_info.m_level = 10;
-        root = Engine::SceneObject::Create("Auto");
-        root->set_active(false);
-        panel = root->AddComponent<AutoDrinkPanel>();
-        panel->m_hpSlider = Slider("HpSlider");
-        panel->m_mpSlider = Slider("MpSlider");
-        panel->m_hpLabel = Child("HpLabel")->AddComponent<Engine::UI::Label>();
+        window = ui().OpenUI<UISystem>();
+        ASSERT_NE(window, nullptr);
+        window->ShowType(SettingBtnType::BaseSetting);
+        world.Step(5);
+        SystemPanel* frame = window->sceneObject()->GetComponentInChildren<SystemPanel>(true);
+        ASSERT_NE(frame, nullptr);
+        Engine::Transform* page = frame->transform()->Find("Pages/Auto");
+        ASSERT_NE(page, nullptr);
+        root = page->sceneObject();
+        panel = root->GetComponent<AutoDrinkPanel>();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(panel->m_hpSlider && panel->m_mpSlider && panel->m_hpLabel);
+        sent.Clear();
         UISSBE::instance().AddEvent<std::vector<std::shared_ptr<Item>>>(
             SettingBroadcast::Refresh_MedicineList, &shown, &shown,
             [this](std::vector<std::shared_ptr<Item>> list) { shown = list; });
     }
 
-    Engine::SceneObject* Child(const char* name) {
-        Engine::SceneObject* o = Engine::SceneObject::Create(name);
-        o->transform()->SetParent(root->transform());
-        return o;
-    }
-    Engine::UI::Slider* Slider(const char* name) { return Child(name)->AddComponent<Engine::UI::Slider>(); }
+    // The page shown through the window's tab, or left for the base page.
     void Show(bool on) {
-        root->set_active(on);
+        window->ShowType(on ? SettingBtnType::AutoDrink : SettingBtnType::BaseSetting);
         world.Step(1);
+        ASSERT_EQ(root->activeInHierarchy(), on);
     }
     std::vector<std::pair<int, int>> Requests() const {
         std::vector<std::pair<int, int>> out;
@@ -105,8 +118,8 @@ protected:
         ASSERT_TRUE(GameGlobalData::instance().playerData().m_items.AddItem(std::make_shared<Item>(record)));
     }
 
-    Engine::TestWorld world;
     SentFrames sent;
+    UISystem* window = nullptr;
     Engine::SceneObject* root = nullptr;
     AutoDrinkPanel* panel = nullptr;
     std::vector<std::shared_ptr<Item>> shown;

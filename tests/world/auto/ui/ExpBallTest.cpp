@@ -28,11 +28,13 @@
 #include "protocol/records.pb.h"
 #include "ui/UITestWorld.h"
 #include "ui/framework/UIEventManager.h"
+#include "ui/hud/UIMain.h"
 #include "ui/widgets/UICommonHint.h"
 #include "world/auto/ui/ExpBallBtn.h"
 #include "world/auto/ui/ExpBallData.h"
 #include "world/auto/ui/ExpBookNode.h"
 #include "world/auto/ui/UIExpBallPanel.h"
+#include "world/auto/ui/UIOnhookReward.h"
 #include "world/player/PlayerData.h"
 
 namespace {
@@ -47,8 +49,10 @@ class ExpBallTest : public UITest {
 protected:
     void SetUp() override {
         Engine::Log::SetEcho(false);
-        Start(
-            {{"UIExpBall", DataFile("UI/UIExpBall.xml")}, {"UICommonHint", DataFile("UI/UICommonHint.xml")}});
+        Start({{"UIExpBall", DataFile("UI/UIExpBall.xml")},
+               {"UICommonHint", DataFile("UI/UICommonHint.xml")},
+               {"UIMain", DataFile("UI/UIMain.xml")},
+               {"UIOnhookReward", DataFile("UI/UIOnhookReward.xml")}});
         TableWriter items;
         for (const auto& [id, kind, capacity, useLevel] : std::vector<std::tuple<int, int, int, int>>{
                  {kKind1Ball, 1, 5000, 10}, {kKind2Ball, 2, 5000, 1}, {kKind4Ball, 4, 5000, 1}}) {
@@ -110,6 +114,16 @@ protected:
         world.Step(5);
         return w->sceneObject()->GetComponentInChildren<ExpBallPanel>(true);
     }
+    // The main view's button, where its layout places it.
+    ExpBallBtn* HudButton() {
+        ui().OpenUI<UIMain>();
+        world.Step(8);
+        for (Engine::SceneObject* r : Engine::SceneObject::Roots())
+            if (auto* btn = r->GetComponentInChildren<ExpBallBtn>(true))
+                return btn;
+        ADD_FAILURE() << "no ExpBallBtn";
+        return nullptr;
+    }
     std::vector<SentFrames::Frame> Uses() const {
         std::vector<SentFrames::Frame> out;
         for (const auto& f : sent.Frames())
@@ -157,11 +171,9 @@ TEST_F(ExpBallTest, Data_FullOnlyWithACapacity_VipTermsFromTheVipRow) {
 
 TEST_F(ExpBallTest, FillMessage_ThroughItsHandler_GivesTheBagBallItsLuckAndShowsTheHudButton) {
     const auto ball = Bag(901, kKind2Ball, 0, 3);
-    Engine::SceneObject* button = Engine::SceneObject::Create("ExpBallBtn");
-    button->AddComponent<Engine::UI::Sprite>();
-    button->AddComponent<Engine::UI::Button>();
-    button->AddComponent<ExpBallBtn>();
-    world.Step(2);
+    ExpBallBtn* btn = HudButton();
+    ASSERT_NE(btn, nullptr);
+    Engine::SceneObject* button = btn->sceneObject();
     EXPECT_FALSE(button->active());
 
     ProtoNetWorkMessage::gs2c_add_item_exp msg;
@@ -190,10 +202,9 @@ TEST_F(ExpBallTest, FillMessage_ThroughItsHandler_GivesTheBagBallItsLuckAndShows
 }
 
 TEST_F(ExpBallTest, HudButton_ShownFromLuckAtCapacity_AtTheUseLevel_OnTheLowestKind) {
-    Engine::SceneObject* button = Engine::SceneObject::Create("ExpBallBtn");
-    button->AddComponent<Engine::UI::Button>();
-    auto* btn = button->AddComponent<ExpBallBtn>();
-    world.Step(2);
+    ExpBallBtn* btn = HudButton();
+    ASSERT_NE(btn, nullptr);
+    Engine::SceneObject* button = btn->sceneObject();
     const auto two = Bag(902, kKind2Ball, 5000, 1);
     const auto one = Bag(903, kKind1Ball, 4999, 2);
     btn->UpdateBtn();
@@ -286,20 +297,16 @@ TEST_F(ExpBallTest, BookNode_PriceIconByShopPriceType_QuickBuyAsksForTheShopEntr
     s.m_type = 1;
     s.SavePublicData(supply);
     SupplementDefManagerInstance::instance().LoadBytes(supply.Take());
-    Engine::SceneObject* root = Engine::SceneObject::Create("Node");
-    for (const char* name : {"Icon", "ConsumeIcon"}) {
-        Engine::SceneObject* o = Engine::SceneObject::Create(name);
-        o->transform()->SetParent(root->transform());
-        o->AddComponent<Engine::UI::Sprite>();
-    }
-    for (const char* name : {"Name", "Num", "ConsumeLabel", "Des"}) {
-        Engine::SceneObject* o = Engine::SceneObject::Create(name);
-        o->transform()->SetParent(root->transform());
-        o->AddComponent<Engine::UI::Label>();
-    }
-    Engine::SceneObject* button = Engine::SceneObject::Create("QuickUseButton");
-    button->transform()->SetParent(root->transform());
-    auto* node = root->AddComponent<ExpBookNode>();
+    // The book row's template in the on-hook window's layout, which finds its parts by name.
+    auto* window = ui().OpenUI<UIOnhookReward>();
+    world.Step(5);
+    ASSERT_NE(window, nullptr);
+    auto* rewards = window->sceneObject()->GetComponentInChildren<UIOnhookRewardWindow>(true);
+    ASSERT_NE(rewards, nullptr);
+    ExpBookNode* node = rewards->m_ItemNode.Get();
+    ASSERT_NE(node, nullptr);
+    Engine::SceneObject* button = node->transform()->Find("QuickUseButton")->sceneObject();
+    sent.Clear();
     struct Case {
         int priceType;
         const char* icon;  // none: the price text instead
