@@ -35,18 +35,25 @@ function(orrin_add_test_folder folder)
   add_executable(${_target} ${_tests})
   orrin_warnings(${_target})
   orrin_unity(${_target})
+  # In the sanitizer tree the tests' own code is not optimised: optimising it took two thirds of a
+  # test unit's compile time, and what the tests call (the libraries) stays optimised.
+  if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+    target_compile_options(${_target} PRIVATE -O0)
+  endif()
   target_include_directories(${_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${_target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${_target} PRIVATE
     ORRIN_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     ORRIN_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  # A road test runs the client and the local server side by side: it takes two of ctest's slots,
-  # so a full parallel run does not starve the timed roads of the processor.
-  set(_slots 1)
+  # A road test runs the client and the local server side by side, but both spend most of a run
+  # waiting for the next frame (a tenth of a core between them, even with the sanitizers): one slot
+  # is enough. Its cost puts the road tests, the longest of the suite, at the head of a run that
+  # has no timings yet (a clean tree), so that the last of them does not start near the end.
+  set(_props PROCESSORS 1)
   if(folder STREQUAL "integration")
-    set(_slots 2)
+    list(APPEND _props COST 30)
   endif()
   gtest_discover_tests(${_target} DISCOVERY_MODE PRE_TEST
-    PROPERTIES PROCESSORS ${_slots}
+    PROPERTIES ${_props}
                ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endfunction()
