@@ -4,7 +4,17 @@
 // whose allocator calls a hook for every allocation; elsewhere nothing is counted and the tests
 // that need the count skip.
 
-#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/allocator_interface.h>)
+// GCC says so with __SANITIZE_ADDRESS__, clang only through __has_feature.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORRIN_TEST_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define ORRIN_TEST_ADDRESS_SANITIZER 1
+#endif
+
+#if defined(ORRIN_TEST_ADDRESS_SANITIZER) && __has_include(<sanitizer/allocator_interface.h>)
 #include <sanitizer/allocator_interface.h>
 #define ORRIN_TEST_COUNTS_ALLOCATIONS 1
 #else
