@@ -32,6 +32,7 @@
 #include "platform/Settings.h"
 #include "platform/SodiumProtectedStorage.h"
 #include "platform/SqlitePrefs.h"
+#include "platform/Transform.h"
 #include "platform/UrlOpener.h"
 #include "platform/WebRequest.h"
 #include "platform/sdk/Channel.h"
@@ -433,7 +434,9 @@ void AutoFightKey() {
             }
             if (!Engine::Input::GetKeyDown(Engine::KeyCode::F))
                 return;
-            Engine::SceneObject* button = Engine::SceneObject::Find("RightButtons/AutoFight");
+            Engine::SceneObject* buttons = Engine::SceneObject::Find("RightButtons");
+            Engine::Transform* found = buttons ? buttons->transform()->Find("AutoFight") : nullptr;
+            Engine::SceneObject* button = found ? found->sceneObject() : nullptr;
             Engine::Vector2 point;
             if (!button || !button->activeInHierarchy() || !AutoLoginDriver::ScreenPointOf(button, point)) {
                 Engine::Log::Message("auto fight: the HUD's button is not shown");
