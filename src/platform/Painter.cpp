@@ -171,7 +171,8 @@ struct Painter::Impl {
         *p = oa << 24 | r << 16 | g << 8 | b;
     }
 
-    // A filled triangle, pixel centres inside it (either winding), blended.
+    // A filled triangle, pixel centres inside it (either winding), blended: row by row, each row
+    // the span between the edges it crosses, so that thin and long shapes cost their area only.
     void Triangle(const float* a, const float* b, const float* c, std::uint32_t rgb, int alpha,
                   const ClipRect& clip) {
         if (alpha <= 0)
@@ -179,22 +180,38 @@ struct Painter::Impl {
         const float area = (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]);
         if (std::fabs(area) < 1e-6f)
             return;
-        int x0 = std::max(clip.x0, static_cast<int>(std::floor(std::min({a[0], b[0], c[0]}))));
-        int x1 = std::min(clip.x1, static_cast<int>(std::ceil(std::max({a[0], b[0], c[0]}))));
-        int y0 = std::max(clip.y0, static_cast<int>(std::floor(std::min({a[1], b[1], c[1]}))));
-        int y1 = std::min(clip.y1, static_cast<int>(std::ceil(std::max({a[1], b[1], c[1]}))));
-        const float s = area > 0 ? 1.f : -1.f;
-        auto edge = [](const float* p, const float* q, float x, float y) {
-            return (q[0] - p[0]) * (y - p[1]) - (q[1] - p[1]) * (x - p[0]);
-        };
+        const int y0 = std::max(clip.y0, static_cast<int>(std::floor(std::min({a[1], b[1], c[1]}))));
+        const int y1 = std::min(clip.y1, static_cast<int>(std::ceil(std::max({a[1], b[1], c[1]}))));
+        const float* corners[3] = {a, b, c};
         for (int y = y0; y < y1; ++y) {
-            std::uint32_t* r = row(y);
             const float py = y + 0.5f;
-            for (int x = x0; x < x1; ++x) {
-                const float px = x + 0.5f;
-                if (s * edge(a, b, px, py) >= 0 && s * edge(b, c, px, py) >= 0 && s * edge(c, a, px, py) >= 0)
-                    Blend(r + x, rgb, alpha);
+            float lo = 1e30f, hi = -1e30f;
+            for (int e = 0; e < 3; ++e) {
+                const float* p = corners[e];
+                const float* q = corners[(e + 1) % 3];
+                if ((py < p[1] && py < q[1]) || (py > p[1] && py > q[1]))
+                    continue;
+                if (p[1] == q[1]) {
+                    lo = std::min({lo, p[0], q[0]});
+                    hi = std::max({hi, p[0], q[0]});
+                    continue;
+                }
+                const float x = p[0] + (py - p[1]) * (q[0] - p[0]) / (q[1] - p[1]);
+                lo = std::min(lo, x);
+                hi = std::max(hi, x);
             }
+            if (lo > hi)
+                continue;
+            const int x0 = std::max(clip.x0, static_cast<int>(std::ceil(lo - 0.5f)));
+            const int x1 = std::min(clip.x1 - 1, static_cast<int>(std::floor(hi - 0.5f)));
+            std::uint32_t* r = row(y);
+            if (alpha >= 255) {
+                if (x1 >= x0)
+                    std::fill_n(r + x0, x1 - x0 + 1, 0xFF000000u | rgb);
+                continue;
+            }
+            for (int x = x0; x <= x1; ++x)
+                Blend(r + x, rgb, alpha);
         }
     }
 
