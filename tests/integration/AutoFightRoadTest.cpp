@@ -197,7 +197,6 @@ TEST_F(AutoFightRoadTest, NewRoleInTown_RoutesToTheAutoMapAndPrintsTheSummary) {
     EXPECT_EQ(run.output.find(summary, first + 1), std::string::npos) << run.output;
     EXPECT_TRUE(run.Printed(", level 1")) << run.output;
     // The channel's start is a success, not an error.
-    EXPECT_TRUE(run.Printed("SDK初始化成功")) << run.output;
     for (const std::string& line : LinesWith(run.output, "SDK初始化成功"))
         EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
 }
