@@ -369,7 +369,7 @@ bool TakeScreenshot(Engine::Painter& painter, const std::filesystem::path& file)
 // stands after its first frames (or on its last frame, when it is left sooner), named after it,
 // and one of each map shortly after the arrival on it, with its windows open.
 void ScreenshotEvery(Engine::Painter& painter, long long every, const std::filesystem::path& dir) {
-    constexpr int kStateFrames = 20;
+    constexpr int kStateFrames = 90;
     constexpr long long kArrivalFrames = 45;
     static long long arrivedFrame = -1;
     static std::string arrivedMap;
