@@ -112,8 +112,7 @@ void Game::Update() {
 }
 
 void Game::BackKey() {
-    if (Engine::Device::Instance().Platform() != Engine::RuntimePlatform::Android ||
-        !Engine::Input::GetKeyDown(Engine::KeyCode::Escape))
+    if (!Engine::Device::Instance().HasBackKey() || !Engine::Input::GetKeyDown(Engine::KeyCode::Escape))
         return;
     ZSDKManager& sdk = ZSDKManager::instance();
     if (sdk.UseSdk() && !ZSDKManager::UseGameLogin() && sdk.IsChannelHasExitDialog()) {

@@ -16,6 +16,7 @@
 #include "app/init/GS_Init.h"
 #include "app/states/GameStateEnum.h"
 #include "app/states/GameStateMachine.h"
+#include "login/AutoLoginDriver.h"
 #include "platform/ClassRegistry.h"
 #include "platform/CurlWebRequest.h"
 #include "platform/DesktopWindow.h"
@@ -31,6 +32,7 @@
 #include "platform/Settings.h"
 #include "platform/SodiumProtectedStorage.h"
 #include "platform/SqlitePrefs.h"
+#include "platform/Transform.h"
 #include "platform/UrlOpener.h"
 #include "platform/WebRequest.h"
 #include "platform/sdk/Channel.h"
@@ -49,7 +51,7 @@ constexpr const char* kUsage =
     "                    [--server-list URL] [--until-state NAME] [--account NAME] [--auto]\n"
     "                    [--auto-map MAP]\n"
     "                    [--input-script FILE] [--ui-dump FILE] [--screenshot FILE]\n"
-    "                    [--screenshot-every N DIR] [--window]\n"
+    "                    [--screenshot-every N DIR] [--window] [--outline-hit] [--quiet]\n"
     "  --resources DIR      the resource folder (default: resources)\n"
     "  --data-dir DIR       the folder written files go to (default: data); with it, the key of\n"
     "                       the protected storage is kept in that folder too, not in\n"
@@ -74,9 +76,15 @@ constexpr const char* kUsage =
     "  --screenshot FILE    when the run ends, draw the world and the UI (1280x720) into a PNG\n"
     "                       file; no display is needed\n"
     "  --screenshot-every N DIR\n"
-    "                       draw a picture every N frames into DIR as frame-<number>.png\n"
+    "                       draw a picture every N frames into DIR as frame-<number>.png, and\n"
+    "                       one of each game state (state-<name>-<number>.png) and of each map\n"
+    "                       soon after the arrival (map-<id>-<number>.png)\n"
     "  --window             play in a desktop window: the mouse is the finger, the arrow keys or\n"
-    "                       W A S D move, Escape is the back key; closing the window quits\n";
+    "                       W A S D move, Escape is the back key, F switches auto fight on and\n"
+    "                       off; closing the window quits\n"
+    "  --outline-hit        with a picture or a window: outline what takes a touch under the\n"
+    "                       pointer\n"
+    "  --quiet              print only errors and the closing summary of auto play\n";
 
 constexpr int kExitStateNotReached = 3;
 
@@ -143,6 +151,8 @@ struct Options {
     long long screenshotEvery = 0;
     std::filesystem::path screenshotDir;
     bool window = false;
+    bool quiet = false;
+    bool outlineHit = false;
 };
 
 // Parses the command line; false (with the reason) on anything it does not know.
@@ -200,6 +210,10 @@ bool Parse(int argc, char** argv, Options& options, std::string& error) {
             }
         } else if (arg == "--window") {
             options.window = true;
+        } else if (arg == "--quiet") {
+            options.quiet = true;
+        } else if (arg == "--outline-hit") {
+            options.outlineHit = true;
         } else if (arg == "--screenshot") {
             const char* v = value(arg);
             if (!v)
@@ -351,11 +365,56 @@ bool TakeScreenshot(Engine::Painter& painter, const std::filesystem::path& file)
     return false;
 }
 
-// A numbered picture every `every` frames into `dir`.
+// A numbered picture every `every` frames into `dir`; besides, one of each game state as it
+// stands after its first frames (or on its last frame, when it is left sooner), named after it,
+// and one of each map shortly after the arrival on it, with its windows open.
 void ScreenshotEvery(Engine::Painter& painter, long long every, const std::filesystem::path& dir) {
+    constexpr int kStateFrames = 90;
+    constexpr long long kArrivalFrames = 45;
+    static long long arrivedFrame = -1;
+    static std::string arrivedMap;
+    static long long frameNow = 0;
+    Engine::Log::AddListener([](const Engine::LogLine& line) {
+        constexpr std::string_view kArrived = "arrived on map ";
+        if (line.text.compare(0, kArrived.size(), kArrived) != 0)
+            return;
+        const std::size_t end = line.text.find(' ', kArrived.size());
+        arrivedMap = line.text.substr(kArrived.size(), end - kArrived.size());
+        arrivedFrame = frameNow;
+    });
     Engine::Loop::AddPump(
-        [&painter, every, dir, frame = 0LL]() mutable {
-            if (++frame % every != 0)
+        [&painter, every, dir, shown = std::optional<GameStateEnum>(), age = 0, pending = false]() mutable {
+            const long long frame = ++frameNow;
+            auto write = [&](const std::string& what) {
+                char name[96];
+                std::snprintf(name, sizeof name, "%s-%06lld.png", what.c_str(), frame);
+                std::string error;
+                if (!painter.WritePng(dir / name, error))
+                    std::fprintf(stderr, "orrin-client: cannot write the screenshot: %s\n", error.c_str());
+            };
+            std::optional<GameStateEnum> now;
+            if (GameStateMachine::HasInstance())
+                now = GameStateMachine::instance().CurrentKind();
+            if (now != shown) {
+                // What was drawn last is the state being left.
+                if (pending)
+                    write("state-" + ToString(*shown));
+                shown = now;
+                age = 0;
+                pending = now.has_value();
+            }
+            if (pending) {
+                painter.Draw();
+                if (++age >= kStateFrames) {
+                    write("state-" + ToString(*shown));
+                    pending = false;
+                }
+            }
+            if (arrivedFrame >= 0 && frame - arrivedFrame == kArrivalFrames) {
+                painter.Draw();
+                write("map-" + arrivedMap);
+            }
+            if (frame % every != 0)
                 return;
             char name[48];
             std::snprintf(name, sizeof name, "frame-%06lld.png", frame);
@@ -364,10 +423,38 @@ void ScreenshotEvery(Engine::Painter& painter, long long every, const std::files
         Engine::PumpPhase::EndOfFrame);
 }
 
+// F taps the HUD's auto-fight button, as a finger would, when the HUD shows it.
+void AutoFightKey() {
+    constexpr int kKeyFinger = 7;
+    Engine::Loop::AddPump(
+        [down = false]() mutable {
+            if (down) {
+                Engine::InputDriver::EndTouch(kKeyFinger);
+                down = false;
+            }
+            if (!Engine::Input::GetKeyDown(Engine::KeyCode::F))
+                return;
+            Engine::SceneObject* buttons = Engine::SceneObject::Find("RightButtons");
+            Engine::Transform* found = buttons ? buttons->transform()->Find("AutoFight") : nullptr;
+            Engine::SceneObject* button = found ? found->sceneObject() : nullptr;
+            Engine::Vector2 point;
+            if (!button || !button->activeInHierarchy() || !AutoLoginDriver::ScreenPointOf(button, point)) {
+                Engine::Log::Message("auto fight: the HUD's button is not shown");
+                return;
+            }
+            Engine::InputDriver::BeginTouch(kKeyFinger, point);
+            down = true;
+        },
+        Engine::PumpPhase::BeforeUpdate);
+}
+
 // The window's events go in before each frame's update, its picture out at the end; the held
-// direction keys are the joystick, as a finger on the phone's stick would hold it.
+// direction keys are the joystick, as a finger on the phone's stick would hold it, and Escape is
+// the back key.
 void DriveWindow(Engine::DesktopWindow& window) {
+    Engine::Device::Instance().SetHasBackKey(true);
     Engine::Loop::AddPump([&window] { window.PollEvents(); }, Engine::PumpPhase::BeforeUpdate);
+    AutoFightKey();
     Engine::Loop::AddPump(
         [holding = false]() mutable {
             const float x = Engine::Input::GetAxis("Horizontal"), y = Engine::Input::GetAxis("Vertical");
@@ -435,6 +522,13 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    if (options.quiet) {
+        Engine::Log::SetEcho(false);
+        Engine::Log::AddListener([](const Engine::LogLine& line) {
+            if (line.severity == Engine::LogSeverity::Error)
+                std::fprintf(stderr, "[%s] %s\n", Engine::ToString(line.severity), line.text.c_str());
+        });
+    }
     // Checked before the data folder is made: a refused one is left as it was.
     if (const auto overlap = Engine::Paths::FoldersOverlap(options.resources, options.dataDir)) {
         std::fprintf(stderr, "orrin-client: %s\n", overlap->c_str());
@@ -472,6 +566,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<Engine::Painter> painter;
     if (!options.screenshot.empty() || options.screenshotEvery > 0 || options.window)
         painter = std::make_unique<Engine::Painter>();
+    if (painter)
+        painter->set_outlineHit(options.outlineHit);
     std::unique_ptr<Engine::DesktopWindow> window;
     if (options.window) {
         window = Engine::DesktopWindow::Open(*painter, error);

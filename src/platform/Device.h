@@ -47,6 +47,9 @@ public:
 
     virtual RuntimePlatform Platform() const = 0;
     bool IsEditor() const;
+    // Whether Escape is a back key the game answers: a phone's, or a desktop window's.
+    bool HasBackKey() const { return m_backKey || Platform() == RuntimePlatform::Android; }
+    void SetHasBackKey(bool has) { m_backKey = has; }
     // The application's version text, as deployed.
     virtual std::string Version() const = 0;
     // Random, made once and then stable for as long as the data folder lives.
@@ -127,6 +130,7 @@ private:
     bool m_quitRequested = false;
     bool m_quitRaised = false;
     bool m_paused = false;
+    bool m_backKey = false;
     int m_nextHandle = 1;
     std::vector<Entry<PauseListener>> m_pauseListeners;
     std::vector<Entry<QuitListener>> m_quitListeners;

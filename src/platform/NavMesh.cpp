@@ -734,6 +734,22 @@ std::vector<Vector3> NavMesh::Vertices() const {
     return out;
 }
 
+std::vector<Vector3> NavMesh::Triangles() const {
+    std::vector<Vector3> out;
+    const dtMeshTile* tile = m_impl->mesh ? m_impl->Tile() : nullptr;
+    if (!tile || !tile->header)
+        return out;
+    for (int i = 0; i < tile->header->polyCount; ++i) {
+        const dtPoly& poly = tile->polys[i];
+        if (poly.getType() == DT_POLYTYPE_OFFMESH_CONNECTION)
+            continue;
+        for (int k = 2; k < poly.vertCount; ++k)
+            for (const int v : {0, k - 1, k})
+                out.push_back(FromArray(&tile->verts[poly.verts[v] * 3]));
+    }
+    return out;
+}
+
 const NavMesh* NavMesh::Current() {
     return CurrentMesh().get();
 }

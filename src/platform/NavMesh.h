@@ -131,6 +131,8 @@ public:
     Vector3 boundsMax() const;
     // The corners of the walkable polygons, each once, in the mesh's order.
     std::vector<Vector3> Vertices() const;
+    // The walkable polygons cut into triangles, three corners each, in the mesh's order.
+    std::vector<Vector3> Triangles() const;
 
     // The current mesh, or null.
     static const NavMesh* Current();

@@ -14,10 +14,16 @@
 
 #include "platform/Camera.h"
 #include "platform/Device.h"
+#include "platform/Input.h"
 #include "platform/Matrix4x4.h"
+#include "platform/NavMesh.h"
+#include "platform/ParticleSystem.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/UnitMarker.h"
+#include "platform/World.h"
+#include "platform/ui/EventCamera.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
@@ -33,6 +39,13 @@ constexpr const char* kFonts[] = {
     "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
 };
 constexpr std::uint32_t kBackground = 0xFF202428;
+constexpr std::uint32_t kWalkable = Painter::kWalkableColor;
+constexpr std::uint32_t kWalkableEdge = 0x4A6654;
+constexpr std::uint32_t kRoute = Painter::kRouteColor;
+constexpr std::uint32_t kCaret = Painter::kCaretColor;
+constexpr std::uint32_t kHitOutline = Painter::kHitOutlineColor;
+// Captions kept rendered; past this many the cache starts again.
+constexpr std::size_t kMaxCaptions = 512;
 
 struct ClipRect {
     int x0, y0, x1, y1;  // x1, y1 exclusive
@@ -61,6 +74,10 @@ std::uint32_t KindColor(UnitMarker::Kind kind) {
             return 0xB07A44;
         case UnitMarker::Kind::Pet:
             return 0x7CE07C;
+        case UnitMarker::Kind::Portal:
+            return 0x60D8E8;
+        case UnitMarker::Kind::Trap:
+            return 0xFF8A20;
         default:
             return 0xC0C0C0;
     }
@@ -97,9 +114,20 @@ struct Painter::Impl {
         int panelDepth, depth, order;
     };
     std::vector<Item> items;
+    std::vector<SceneObject*> roots;
     std::vector<UnitMarker*> markers;
+    std::vector<ParticleSystem*> effects;
+    std::vector<UI::InputField*> fields;
     std::u32string chars;
     std::vector<std::array<float, 2>> screen;
+    // The current navigation mesh as triangles, made again when the mesh changes.
+    const NavMesh* meshSeen = nullptr;
+    int meshPolygons = -1;
+    std::vector<Vector3> meshTriangles;
+    std::vector<std::array<float, 2>> meshScreen;
+    std::string caption;
+    std::unordered_map<std::string, SDL_Surface*> captions;
+    bool outlineHit = false;
 
     Impl(int width, int height) : w(std::max(1, width)), h(std::max(1, height)) {
         surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -115,6 +143,8 @@ struct Painter::Impl {
     }
     ~Impl() {
         for (auto& [k, s] : glyphs)
+            SDL_FreeSurface(s);
+        for (auto& [k, s] : captions)
             SDL_FreeSurface(s);
         for (auto& [k, f] : fonts)
             TTF_CloseFont(f);
@@ -141,7 +171,8 @@ struct Painter::Impl {
         *p = oa << 24 | r << 16 | g << 8 | b;
     }
 
-    // A filled triangle, pixel centres inside it (either winding), blended.
+    // A filled triangle, pixel centres inside it (either winding), blended: row by row, each row
+    // the span between the edges it crosses, so that thin and long shapes cost their area only.
     void Triangle(const float* a, const float* b, const float* c, std::uint32_t rgb, int alpha,
                   const ClipRect& clip) {
         if (alpha <= 0)
@@ -149,22 +180,38 @@ struct Painter::Impl {
         const float area = (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]);
         if (std::fabs(area) < 1e-6f)
             return;
-        int x0 = std::max(clip.x0, static_cast<int>(std::floor(std::min({a[0], b[0], c[0]}))));
-        int x1 = std::min(clip.x1, static_cast<int>(std::ceil(std::max({a[0], b[0], c[0]}))));
-        int y0 = std::max(clip.y0, static_cast<int>(std::floor(std::min({a[1], b[1], c[1]}))));
-        int y1 = std::min(clip.y1, static_cast<int>(std::ceil(std::max({a[1], b[1], c[1]}))));
-        const float s = area > 0 ? 1.f : -1.f;
-        auto edge = [](const float* p, const float* q, float x, float y) {
-            return (q[0] - p[0]) * (y - p[1]) - (q[1] - p[1]) * (x - p[0]);
-        };
+        const int y0 = std::max(clip.y0, static_cast<int>(std::floor(std::min({a[1], b[1], c[1]}))));
+        const int y1 = std::min(clip.y1, static_cast<int>(std::ceil(std::max({a[1], b[1], c[1]}))));
+        const float* corners[3] = {a, b, c};
         for (int y = y0; y < y1; ++y) {
-            std::uint32_t* r = row(y);
             const float py = y + 0.5f;
-            for (int x = x0; x < x1; ++x) {
-                const float px = x + 0.5f;
-                if (s * edge(a, b, px, py) >= 0 && s * edge(b, c, px, py) >= 0 && s * edge(c, a, px, py) >= 0)
-                    Blend(r + x, rgb, alpha);
+            float lo = 1e30f, hi = -1e30f;
+            for (int e = 0; e < 3; ++e) {
+                const float* p = corners[e];
+                const float* q = corners[(e + 1) % 3];
+                if ((py < p[1] && py < q[1]) || (py > p[1] && py > q[1]))
+                    continue;
+                if (p[1] == q[1]) {
+                    lo = std::min({lo, p[0], q[0]});
+                    hi = std::max({hi, p[0], q[0]});
+                    continue;
+                }
+                const float x = p[0] + (py - p[1]) * (q[0] - p[0]) / (q[1] - p[1]);
+                lo = std::min(lo, x);
+                hi = std::max(hi, x);
             }
+            if (lo > hi)
+                continue;
+            const int x0 = std::max(clip.x0, static_cast<int>(std::ceil(lo - 0.5f)));
+            const int x1 = std::min(clip.x1 - 1, static_cast<int>(std::floor(hi - 0.5f)));
+            std::uint32_t* r = row(y);
+            if (alpha >= 255) {
+                if (x1 >= x0)
+                    std::fill_n(r + x0, x1 - x0 + 1, 0xFF000000u | rgb);
+                continue;
+            }
+            for (int x = x0; x <= x1; ++x)
+                Blend(r + x, rgb, alpha);
         }
     }
 
@@ -221,20 +268,95 @@ struct Painter::Impl {
         SDL_SetClipRect(surface, nullptr);
     }
 
-    void PrintText(std::string_view text, float cx, float top, int px, std::uint32_t rgb) {
+    // A caption centred on cx, kept rendered: an unchanged world draws without making any.
+    void PrintText(const std::string& text, float cx, float top, int px, std::uint32_t rgb) {
         TTF_Font* f = Font(px);
         if (!f || text.empty())
             return;
-        std::string s(text);
-        SDL_Surface* t = TTF_RenderUTF8_Blended(
-            f, s.c_str(),
-            SDL_Color{static_cast<Uint8>(rgb >> 16 & 255), static_cast<Uint8>(rgb >> 8 & 255),
-                      static_cast<Uint8>(rgb & 255), 255});
+        auto it = captions.find(text);
+        if (it == captions.end()) {
+            if (captions.size() >= kMaxCaptions) {
+                for (auto& [k, surface] : captions)
+                    SDL_FreeSurface(surface);
+                captions.clear();
+            }
+            SDL_Surface* t = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
+            if (t)
+                SDL_SetSurfaceBlendMode(t, SDL_BLENDMODE_BLEND);
+            it = captions.emplace(text, t).first;
+        }
+        SDL_Surface* t = it->second;
         if (!t)
             return;
+        SDL_SetSurfaceColorMod(t, rgb >> 16 & 255, rgb >> 8 & 255, rgb & 255);
         SDL_Rect r{static_cast<int>(cx) - t->w / 2, static_cast<int>(top), t->w, t->h};
         SDL_BlitSurface(t, nullptr, surface, &r);
-        SDL_FreeSurface(t);
+    }
+
+    void FillCircle(float cx, float cy, float r, std::uint32_t rgb, int alpha, const ClipRect& clip) {
+        if (alpha <= 0 || r <= 0)
+            return;
+        const int x0 = std::max(clip.x0, static_cast<int>(std::floor(cx - r)));
+        const int x1 = std::min(clip.x1, static_cast<int>(std::ceil(cx + r)));
+        const int y0 = std::max(clip.y0, static_cast<int>(std::floor(cy - r)));
+        const int y1 = std::min(clip.y1, static_cast<int>(std::ceil(cy + r)));
+        for (int y = y0; y < y1; ++y) {
+            std::uint32_t* line = row(y);
+            const float dy = y + 0.5f - cy;
+            for (int x = x0; x < x1; ++x) {
+                const float dx = x + 0.5f - cx;
+                if (dx * dx + dy * dy <= r * r)
+                    Blend(line + x, rgb, alpha);
+            }
+        }
+    }
+
+    void Ring(float cx, float cy, float r, float thickness, std::uint32_t rgb, int alpha,
+              const ClipRect& clip) {
+        if (alpha <= 0 || r <= 0)
+            return;
+        const float inner = std::max(0.f, r - thickness);
+        const int x0 = std::max(clip.x0, static_cast<int>(std::floor(cx - r)));
+        const int x1 = std::min(clip.x1, static_cast<int>(std::ceil(cx + r)));
+        const int y0 = std::max(clip.y0, static_cast<int>(std::floor(cy - r)));
+        const int y1 = std::min(clip.y1, static_cast<int>(std::ceil(cy + r)));
+        for (int y = y0; y < y1; ++y) {
+            std::uint32_t* line = row(y);
+            const float dy = y + 0.5f - cy;
+            for (int x = x0; x < x1; ++x) {
+                const float dx = x + 0.5f - cx;
+                const float d = dx * dx + dy * dy;
+                if (d <= r * r && d >= inner * inner)
+                    Blend(line + x, rgb, alpha);
+            }
+        }
+    }
+
+    void Line(std::array<float, 2> a, std::array<float, 2> b, float width, std::uint32_t rgb, int alpha,
+              const ClipRect& clip) {
+        const float dx = b[0] - a[0], dy = b[1] - a[1];
+        const float len = std::sqrt(dx * dx + dy * dy);
+        if (len < 1e-3f)
+            return;
+        const float nx = -dy / len * width / 2, ny = dx / len * width / 2;
+        const float p0[2] = {a[0] + nx, a[1] + ny}, p1[2] = {b[0] + nx, b[1] + ny},
+                    p2[2] = {b[0] - nx, b[1] - ny}, p3[2] = {a[0] - nx, a[1] - ny};
+        Triangle(p0, p1, p2, rgb, alpha, clip);
+        Triangle(p2, p3, p0, rgb, alpha, clip);
+    }
+
+    void Outline(float x0, float y0, float x1, float y1, float t, std::uint32_t rgb, const ClipRect& clip) {
+        FillRect(x0 - t, y0 - t, x1 + t, y0, rgb, 255, clip);
+        FillRect(x0 - t, y1, x1 + t, y1 + t, rgb, 255, clip);
+        FillRect(x0 - t, y0, x0, y1, rgb, 255, clip);
+        FillRect(x1, y0, x1 + t, y1, rgb, 255, clip);
+    }
+
+    // The image length of `length` world units at `at`, across the screen.
+    float ScreenLength(const Camera& cam, Vector3 at, float length) const {
+        const auto a = ToImage(cam, at);
+        const auto b = ToImage(cam, at + cam.transform()->right() * length);
+        return std::hypot(b[0] - a[0], b[1] - a[1]);
     }
 
     // Screen pixels of the image for a camera's screen point (y up from the bottom).
@@ -263,6 +385,13 @@ struct Painter::Impl {
                                  static_cast<int>(items.size())});
             } else if (auto* marker = dynamic_cast<UnitMarker*>(c)) {
                 markers.push_back(marker);
+            } else if (auto* effect = dynamic_cast<ParticleSystem*>(c)) {
+                Camera* main = Camera::main();
+                if (main && Camera::FindCameraForLayer(obj->layer()) == main && effect->IsAlive(false))
+                    effects.push_back(effect);
+            } else if (auto* field = dynamic_cast<UI::InputField*>(c)) {
+                if (field->isSelected())
+                    fields.push_back(field);
             }
         }
         for (int i = 0; i < t->childCount(); ++i)
@@ -326,13 +455,76 @@ struct Painter::Impl {
         }
     }
 
+    // The walkable areas of the current map, from above.
+    void DrawMesh(const Camera& cam, const ClipRect& all) {
+        const NavMesh* mesh = NavMesh::Current();
+        const int polygons = mesh ? mesh->polygonCount() : -1;
+        if (mesh != meshSeen || polygons != meshPolygons) {
+            meshSeen = mesh;
+            meshPolygons = polygons;
+            meshTriangles = mesh ? mesh->Triangles() : std::vector<Vector3>();
+            meshScreen.resize(meshTriangles.size());
+        }
+        for (std::size_t i = 0; i < meshTriangles.size(); ++i)
+            meshScreen[i] = ToImage(cam, meshTriangles[i]);
+        for (std::size_t i = 0; i + 2 < meshScreen.size(); i += 3)
+            Triangle(meshScreen[i].data(), meshScreen[i + 1].data(), meshScreen[i + 2].data(), kWalkable, 255,
+                     all);
+        for (std::size_t i = 0; i + 2 < meshScreen.size(); i += 3)
+            for (std::size_t k = 0; k < 3; ++k)
+                Line(meshScreen[i + k], meshScreen[i + (k + 1) % 3], 1.f, kWalkableEdge, 255, all);
+    }
+
     void DrawWorld() {
         Camera* cam = Camera::main();
         if (!cam)
             return;
         const ClipRect all{0, 0, w, h};
-        for (UnitMarker* u : markers) {
+        DrawMesh(*cam, all);
+        for (UnitMarker* u : markers)
             u->Refresh();
+        // Portals and traps lie under everything that moves.
+        for (UnitMarker* u : markers) {
+            if (u->kind != UnitMarker::Kind::Portal && u->kind != UnitMarker::Kind::Trap)
+                continue;
+            const Vector3 at = u->transform()->position();
+            if (cam->WorldToScreenPoint(at).z <= 0)
+                continue;
+            const auto p = ToImage(*cam, at);
+            const float r = std::max(6.f, ScreenLength(*cam, at, std::max(u->radius, 0.f)));
+            const std::uint32_t color = KindColor(u->kind);
+            FillCircle(p[0], p[1], r, color, 70, all);
+            Ring(p[0], p[1], r, 3.f, color, 255, all);
+            PrintText(u->name, p[0], p[1] + r + 2, 14, color);
+        }
+        // Skill effects while they play: a fading disc in a colour of their own.
+        for (ParticleSystem* e : effects) {
+            const Vector3 at = e->transform()->position();
+            if (cam->WorldToScreenPoint(at).z <= 0)
+                continue;
+            const auto p = ToImage(*cam, at);
+            const float life =
+                e->loop || e->duration <= 0 ? 0.f : std::clamp(e->time() / e->duration, 0.f, 1.f);
+            const float r =
+                std::max(4.f, ScreenLength(*cam, at, 0.8f * std::max(0.1f, e->startSizeMultiplier)));
+            const std::uint32_t color = SpriteColor("effect", e->sceneObject()->name());
+            FillCircle(p[0], p[1], r, color, static_cast<int>(150 * (1 - 0.7f * life)), all);
+            Ring(p[0], p[1], r, 2.f, color, 255, all);
+        }
+        for (UnitMarker* u : markers) {
+            if (!u->route || u->routeFrom >= u->route->size())
+                continue;
+            auto from = ToImage(*cam, u->transform()->position());
+            for (std::size_t i = u->routeFrom; i < u->route->size(); ++i) {
+                const auto to = ToImage(*cam, (*u->route)[i]);
+                Line(from, to, 3.f, kRoute, 255, all);
+                FillCircle(to[0], to[1], 4.f, kRoute, 255, all);
+                from = to;
+            }
+        }
+        for (UnitMarker* u : markers) {
+            if (u->kind == UnitMarker::Kind::Portal || u->kind == UnitMarker::Kind::Trap)
+                continue;
             const Vector3 s = cam->WorldToScreenPoint(u->transform()->position());
             if (s.z <= 0)
                 continue;
@@ -346,11 +538,81 @@ struct Painter::Impl {
                 FillRect(p[0] - 16, p[1] - r - 7, p[0] + 16, p[1] - r - 3, 0x401010, 255, all);
                 FillRect(p[0] - 16, p[1] - r - 7, p[0] - 16 + 32 * f, p[1] - r - 3, 0x30E040, 255, all);
             }
-            std::string caption = u->name;
+            caption.assign(u->name);
             if (!u->state.empty())
-                caption += " (" + u->state + ")";
+                caption.append(" (").append(u->state).append(")");
             PrintText(caption, p[0], p[1] + r + 2, 14, 0xF0F0F0);
         }
+    }
+
+    // The image box of what a widget drew; false when it drew nothing.
+    bool Bounds(UI::Widget& widget, float& x0, float& y0, float& x1, float& y1) {
+        Camera* cam = Camera::FindCameraForLayer(widget.sceneObject()->layer());
+        const UI::Geometry& g = widget.geometry();
+        if (!cam || g.verts.empty())
+            return false;
+        const Matrix4x4 m = widget.transform()->localToWorldMatrix();
+        x0 = y0 = 1e9f;
+        x1 = y1 = -1e9f;
+        for (const Vector3& v : g.verts) {
+            const auto p = ToImage(*cam, m.MultiplyPoint(v));
+            x0 = std::min(x0, p[0]);
+            y0 = std::min(y0, p[1]);
+            x1 = std::max(x1, p[0]);
+            y1 = std::max(y1, p[1]);
+        }
+        return true;
+    }
+
+    // A caret after the typed text of each selected field.
+    void DrawCarets() {
+        for (UI::InputField* field : fields) {
+            UI::Label* label = field->label();
+            if (!label || !label->sceneObject()->activeInHierarchy())
+                continue;
+            Camera* cam = Camera::FindCameraForLayer(label->sceneObject()->layer());
+            if (!cam)
+                continue;
+            const ClipRect clip = ClipOf(*label, *cam);
+            float x0, y0, x1, y1;
+            if (!Bounds(*label, x0, y0, x1, y1) || label->processedText().empty()) {
+                // No text yet: at the start of the label's box.
+                const auto corners = label->localCorners();
+                const Matrix4x4 m = label->transform()->localToWorldMatrix();
+                const auto a = ToImage(*cam, m.MultiplyPoint(corners[0]));
+                const auto b = ToImage(*cam, m.MultiplyPoint(corners[2]));
+                const float mid = (a[1] + b[1]) / 2,
+                            half = label->fontSize() * 0.5f * std::fabs(b[1] - a[1]) /
+                                   std::max(1.f, static_cast<float>(label->height()));
+                x1 = std::min(a[0], b[0]);
+                y0 = mid - half;
+                y1 = mid + half;
+            }
+            FillRect(x1 + 1, y0, x1 + 3, y1, kCaret, 255, clip);
+        }
+    }
+
+    // The outline of what takes a touch under the pointer.
+    void DrawHitOutline() {
+        SceneObject* hit = UI::EventCamera::Raycast(Input::mousePosition());
+        if (!hit)
+            return;
+        const ClipRect all{0, 0, w, h};
+        bool any = false;
+        float bx0 = 1e9f, by0 = 1e9f, bx1 = -1e9f, by1 = -1e9f;
+        for (std::size_t i = 0; i < hit->componentCount(); ++i)
+            if (auto* widget = dynamic_cast<UI::Widget*>(hit->GetComponentAt(i))) {
+                float x0, y0, x1, y1;
+                if (!Bounds(*widget, x0, y0, x1, y1))
+                    continue;
+                any = true;
+                bx0 = std::min(bx0, x0);
+                by0 = std::min(by0, y0);
+                bx1 = std::max(bx1, x1);
+                by1 = std::max(by1, y1);
+            }
+        if (any)
+            Outline(bx0, by0, bx1, by1, 2.f, kHitOutline, all);
     }
 
     bool hasFont() const { return ttf && !fontPath.empty(); }
@@ -376,19 +638,34 @@ void Painter::Draw() {
         std::fill_n(m->row(y), m->w, kBackground);
     m->items.clear();
     m->markers.clear();
-    for (SceneObject* root : SceneObject::Roots())
+    m->effects.clear();
+    m->fields.clear();
+    // The world's own list, copied into a kept one: no new list each drawing.
+    const std::vector<SceneObject*>& roots = detail::World::Get().roots();
+    m->roots.assign(roots.begin(), roots.end());
+    for (SceneObject* root : m->roots)
         if (root)
             m->Collect(root->transform());
     m->DrawWorld();
-    std::stable_sort(m->items.begin(), m->items.end(), [](const Impl::Item& a, const Impl::Item& b) {
+    // Ties keep the tree's order; a stable sort would ask for a buffer each time.
+    std::sort(m->items.begin(), m->items.end(), [](const Impl::Item& a, const Impl::Item& b) {
         if (a.cameraDepth != b.cameraDepth)
             return a.cameraDepth < b.cameraDepth;
         if (a.panelDepth != b.panelDepth)
             return a.panelDepth < b.panelDepth;
-        return a.depth < b.depth;
+        if (a.depth != b.depth)
+            return a.depth < b.depth;
+        return a.order < b.order;
     });
     for (const Impl::Item& item : m->items)
         m->DrawWidget(*item.widget);
+    m->DrawCarets();
+    if (m->outlineHit)
+        m->DrawHitOutline();
+}
+
+void Painter::set_outlineHit(bool outline) noexcept {
+    m->outlineHit = outline;
 }
 
 std::uint32_t Painter::PixelAt(int x, int y) const {

@@ -9,11 +9,14 @@
 namespace Engine {
 
 // Draws what the scene holds onto an offscreen software image, no display needed: the world
-// through the main camera (each unit with a UnitMarker as a marker coloured by its kind, with its
-// name and hit-point bar), then every UI widget through the camera that sees its layer, in depth
-// order, clipped by its panels, with its final alpha. Sprites are rectangles in a colour made from
-// their atlas and sprite name (their geometry already cut by type and fill amount), labels real
-// text in their runs' colours. Drawing never changes what the game sees.
+// through the main camera (the walkable areas of the current navigation mesh; portals and traps as
+// rings; playing particle systems as fading discs; each route a UnitMarker holds; each unit with a
+// UnitMarker as a marker coloured by its kind, with its name, state and hit-point bar), then every
+// UI widget through the camera that sees its layer, in depth order, clipped by its panels, with its
+// final alpha. Sprites are rectangles in a colour made from their atlas and sprite name (their
+// geometry already cut by type and fill amount), labels real text in their runs' colours; a
+// selected input field shows a caret after its text. Drawing never changes what the game sees,
+// and a scene that has not changed draws without allocating.
 class Painter {
 public:
     // The image size; the screen the cameras map to is scaled onto it.
@@ -28,12 +31,20 @@ public:
     bool hasFont() const noexcept;
 
     void Draw();
+    // Outlines what takes a touch under the pointer, on top of everything (off at the start).
+    void set_outlineHit(bool outline) noexcept;
     // 0xAARRGGBB at (x, y) from the top-left corner; 0 outside the image.
     std::uint32_t PixelAt(int x, int y) const;
     // The image as rows of 0xAARRGGBB from the top, `width()` pixels each.
     const std::uint32_t* pixels() const noexcept;
     // False (with the reason) when the file cannot be written.
     bool WritePng(const std::filesystem::path& file, std::string& error) const;
+
+    // Colours of what the painter draws on its own: 0xRRGGBB.
+    static constexpr std::uint32_t kWalkableColor = 0x33473A;
+    static constexpr std::uint32_t kRouteColor = 0xFFF07A;
+    static constexpr std::uint32_t kCaretColor = 0xFFFFFF;
+    static constexpr std::uint32_t kHitOutlineColor = 0xFFE000;
 
     // The colour a sprite of this atlas and name is drawn in (before its own tint): 0xRRGGBB.
     static std::uint32_t SpriteColor(std::string_view atlas, std::string_view sprite);

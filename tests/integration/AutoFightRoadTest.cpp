@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,6 +19,16 @@
 #include "UnitIds.h"
 
 namespace {
+
+// The printed lines holding `text`.
+std::vector<std::string> LinesWith(const std::string& output, const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);)
+        if (line.find(text) != std::string::npos)
+            out.push_back(line);
+    return out;
+}
 
 // The client playing by itself past the entry: from the town it routes to map 1002 through the
 // portal and fights there; what it asked for is read back from the server's frame log.
@@ -185,6 +196,29 @@ TEST_F(AutoFightRoadTest, NewRoleInTown_RoutesToTheAutoMapAndPrintsTheSummary) {
     ASSERT_NE(first, std::string::npos) << run.output;
     EXPECT_EQ(run.output.find(summary, first + 1), std::string::npos) << run.output;
     EXPECT_TRUE(run.Printed(", level 1")) << run.output;
+    // The channel's start is a success, not an error.
+    for (const std::string& line : LinesWith(run.output, "SDK初始化成功"))
+        EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
+}
+
+TEST_F(AutoFightRoadTest, Quiet_PrintsOnlyTheSummary) {
+    DevServerProcess server({"--log", m_log.string()});
+    ASSERT_GT(server.httpPort(), 0);
+    const std::string account =
+        "quiet" + std::to_string(::getpid()) +
+        std::to_string(std::chrono::system_clock::now().time_since_epoch().count() % 1000000);
+    const ClientRun run = client.Run({"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
+                                      "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip",
+                                      "--auto", "--account", account, "--frames", "900", "--quiet"},
+                                     120000);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    // It did play: into the world.
+    EXPECT_GE(Received().size(), 3u) << run.output;
+    EXPECT_EQ(LinesWith(run.output, "auto play: kills ").size(), 1u) << run.output;
+    EXPECT_FALSE(run.Printed("[message]")) << run.output;
+    EXPECT_FALSE(run.Printed("[warning]")) << run.output;
+    EXPECT_FALSE(run.Printed("arrived on map")) << run.output;
 }
 
 TEST_F(AutoFightRoadTest, KillsPickUpsPotionsDeathAndRevive) {
@@ -269,6 +303,16 @@ TEST_F(AutoFightRoadTest, KillsPickUpsPotionsDeathAndRevive) {
     EXPECT_GE(kills, 3) << summary;
     EXPECT_GE(deaths, 1) << summary;
     EXPECT_GE(level, 1) << summary;
+    // The road told as it went, a line each: every kill with the monster's name, every pick-up,
+    // the death and the revive.
+    const auto killed = LinesWith(run.output, "auto play: killed ");
+    EXPECT_EQ(static_cast<int>(killed.size()), kills) << run.output;
+    for (const std::string& line : killed)
+        EXPECT_EQ(line.find("a monster"), std::string::npos) << line;
+    EXPECT_TRUE(run.Printed("auto play: killed 鸡 (kill 1)")) << run.output;
+    EXPECT_EQ(static_cast<int>(LinesWith(run.output, "auto play: picked up ").size()), picks) << run.output;
+    EXPECT_TRUE(run.Printed("auto play: died on map 1002 (death 1)")) << run.output;
+    EXPECT_TRUE(run.Printed("auto play: revived on map ")) << run.output;
     // The window's countdown revive in town, and the route back to the field.
     const int revive = Index(frames, 12023);
     ASSERT_GE(revive, 0) << run.output;

@@ -13,6 +13,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
+#include "platform/UnitMarker.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
@@ -89,6 +90,12 @@ void DropItem::SetInfo(std::int64_t serverID, Engine::Vector3 pos, std::int32_t 
     m_isSend = false;
     m_pickOver = false;
     itemDef = ItemDefManagerInstance::instance().GetDataByID(itemID);
+    // What a drawn world view shows of it.
+    auto* marker = sceneObject()->GetComponent<Engine::UnitMarker>();
+    if (!marker)
+        marker = sceneObject()->AddComponent<Engine::UnitMarker>();
+    marker->kind = Engine::UnitMarker::Kind::Drop;
+    marker->name = itemDef ? std::string(itemDef->m_name) : "item " + std::to_string(itemID);
     if (!itemDef) {
         if (DebugHelper::m_debugError)
             DebugHelper::LogError(DebugTypeEnum::RunningLog,

@@ -1,7 +1,9 @@
 #include "items/drops/DropProcessers.h"
 
+#include <string>
 #include <vector>
 
+#include "config/ItemDefManager.h"
 #include "core/Finder.h"
 #include "helpers/Vector3SCChange.h"
 #include "items/drops/DropItem.h"
@@ -21,8 +23,15 @@ void Processergs2c_look_info_item::process() {
 
 void Processergs2c_pick_up_item::process() {
     // A refusal leaves the drop where it is; the player may come back to it.
-    if (m_ProtoObj->ret_code() == 0 && DropItemManager::instance().Del(m_ProtoObj->item_id()))
-        ++AutoPlayTally::instance().pickUps;
+    if (m_ProtoObj->ret_code() != 0)
+        return;
+    const DropItems::DropItem* drop = DropItemManager::instance().Get(m_ProtoObj->item_id());
+    std::string name = drop && drop->itemDef ? std::string(drop->itemDef->m_name) : std::string();
+    if (DropItemManager::instance().Del(m_ProtoObj->item_id())) {
+        AutoPlayTally& tally = AutoPlayTally::instance();
+        ++tally.pickUps;
+        tally.lastPickUp = std::move(name);
+    }
 }
 
 }  // namespace NetWorkMessage

@@ -134,7 +134,7 @@ std::string PublisherAndroidSDK::GetTrackAppId() {
 
 void PublisherAndroidSDKListener::onInitSuccess(const std::string& msg) {
     ZSDKManager::instance().set_IsInited(true);
-    DebugHelper::LogError(DebugTypeEnum::RunningLog, "SDK初始化成功 : " + msg);
+    DebugHelper::Log(DebugTypeEnum::RunningLog, "SDK初始化成功 : " + msg);
 }
 
 void PublisherAndroidSDKListener::onInitFailed(const std::string& message) {

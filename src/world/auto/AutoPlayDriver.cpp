@@ -54,12 +54,16 @@ void AutoPlayDriver::OnUpdate() {
     AutoRealize& autoPlay = AutoRealize::instance();
     // The selected target's death stamps the time: one kill.
     if (autoPlay.m_TargetDeathTime > m_lastDeathTime) {
-        ++AutoPlayTally::instance().kills;
+        const std::int32_t kills = ++AutoPlayTally::instance().kills;
         m_lastDeathTime = autoPlay.m_TargetDeathTime;
+        const std::string& name = autoPlay.m_TargetDeathName;
+        Engine::Log::Message("auto play: killed " + (name.empty() ? std::string("a monster") : name) +
+                             " (kill " + std::to_string(kills) + ")");
     }
     const bool dead = role->m_dead || role->IsState(CharacterStateType::DEAD_STATE);
     if (dead && !m_wasDead)
         ++AutoPlayTally::instance().deaths;
+    TellRoad(dead);
     m_wasDead = dead;
     if (Engine::Time::realTime() < m_next)
         return;
@@ -93,6 +97,28 @@ void AutoPlayDriver::Decide() {
     }
     Engine::Log::Message("auto play: routing to map " + std::to_string(there));
     autoPlay.BeginFindWayAndReachTargetAutoFight(AutoTarget(there, *monsters));
+}
+
+// The pick-ups, level ups, deaths and revives since the last frame, a line each.
+void AutoPlayDriver::TellRoad(bool dead) {
+    AutoPlayTally& tally = AutoPlayTally::instance();
+    if (tally.pickUps > m_toldPickUps) {
+        m_toldPickUps = tally.pickUps;
+        Engine::Log::Message("auto play: picked up " +
+                             (tally.lastPickUp.empty() ? std::string("an item") : tally.lastPickUp) +
+                             " (pick-up " + std::to_string(tally.pickUps) + ")");
+    }
+    const std::int32_t level = GameGlobalData::instance().playerData().m_info.m_level;
+    if (m_toldLevel > 0 && level > m_toldLevel)
+        Engine::Log::Message("auto play: level up to " + std::to_string(level));
+    if (level > 0)
+        m_toldLevel = level;
+    const std::string map = std::to_string(GameGlobalData::instance().mapData().m_mapID);
+    if (dead && !m_wasDead)
+        Engine::Log::Message("auto play: died on map " + map + " (death " + std::to_string(tally.deaths) +
+                             ")");
+    else if (!dead && m_wasDead)
+        Engine::Log::Message("auto play: revived on map " + map);
 }
 
 void AutoPlayDriver::PrintSummary() {

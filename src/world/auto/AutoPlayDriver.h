@@ -16,6 +16,8 @@ struct AutoPlayTally {
     std::int32_t pickUps = 0;
     std::int32_t potions = 0;
     std::int32_t deaths = 0;
+    // What the last pick-up was, for the line that tells it.
+    std::string lastPickUp;
 
     static AutoPlayTally& instance();
     // "auto play: kills K, pick-ups P, potions D, deaths X, level L".
@@ -25,7 +27,8 @@ struct AutoPlayTally {
 // The client playing by itself once it is in the world (the "autoPlay" setting, --auto): after
 // the first map change it switches auto fight on as the HUD button does; with "autoMap" set to
 // another map it first routes there and fights on arrival, and routes back whenever it finds
-// itself elsewhere (a revive in town). At quit it prints the summary line.
+// itself elsewhere (a revive in town). It tells each kill, pick-up, level up, death and revive in a
+// line of its own as they happen, and at quit prints the summary line.
 class AutoPlayDriver : public Engine::Behaviour {
 public:
     // Seconds between two decisions.
@@ -43,10 +46,13 @@ private:
     static const Engine::ClassInfo<AutoPlayDriver> s_class;
     void Decide();
     void PrintSummary();
+    void TellRoad(bool dead);
 
     float m_next = 0;
     std::int32_t m_entryMap = 0;
     bool m_wasDead = false;
     float m_lastDeathTime = 0;
     bool m_printed = false;
+    std::int32_t m_toldPickUps = 0;
+    std::int32_t m_toldLevel = 0;
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -74,6 +75,8 @@ public:
     void set_AutoMoveToCarriageState(bool v);
     bool FindMapState() const { return m_findMap; }
     const Engine::NavPath& NavPath() const { return m_navPath; }
+    // The corner of the path walked towards.
+    std::int32_t NextCorner() const { return m_nextPos; }
     const std::optional<AutoTarget>& Target() const { return m_autoTarget; }
     bool AutoPickup() const { return bAutoPickup; }
     void set_AutoPickup(bool v) { bAutoPickup = v; }
@@ -145,6 +148,8 @@ public:
     float firstInterval = 3;
     eObjectType m_AutoFightType = eObjectType::NTYPE_ALL;
     float m_TargetDeathTime = 0;
+    // The name of the selected target that died last.
+    std::string m_TargetDeathName;
     float CarriageCheckTime = 1;
     bool bFindWay = false;
     // Maps the current portal search has searched in full without finding the target.

@@ -67,6 +67,11 @@ PlayerData& Player() {
 
 }  // namespace
 
+std::string_view MainCharacterController::StateName() const {
+    const auto state = m_fsmMachine.GetState();
+    return state ? ::ToString(state->GetType()) : std::string_view();
+}
+
 void MainCharacterController::OnCreate() {
     if (DebugHelper::m_debug)
         DebugHelper::Log(DebugTypeEnum::RunningLog, "创建主角");

@@ -134,6 +134,7 @@ public:
     // The revive flash's object, played again by a forced revive.
     Engine::Ref<Engine::SceneObject> reliveEffect;
     bool IsState(CharacterStateType type) const { return m_fsmMachine.IsState(type); }
+    std::string_view StateName() const override;
 
 protected:
     void OnCreate() override;

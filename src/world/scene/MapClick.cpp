@@ -12,6 +12,8 @@
 #include "platform/Prefab.h"
 #include "platform/Resources.h"
 #include "platform/Time.h"
+#include "platform/Transform.h"
+#include "platform/UnitMarker.h"
 #include "protocol/block_13xxx.pb.h"
 #include "world/player/MainCharacter.h"
 #include "world/player/PlayerData.h"
@@ -34,11 +36,23 @@ void MapClick::CreatePorClickPos(const PortalXmlConfig& config) {
     for (const Engine::Ref<Engine::SceneObject>& effect : m_infoObj)
         if (Engine::SceneObject* o = effect.Get())
             Engine::DestroyNow(o);
+    for (const Engine::Ref<Engine::SceneObject>& marker : m_markers)
+        if (Engine::SceneObject* o = marker.Get())
+            Engine::DestroyNow(o);
     m_info.clear();
     m_infoObj.clear();
+    m_markers.clear();
     m_TransObj = Engine::Resources::Load<Engine::Prefab>(kEffect);
     auto add = [&](const PortalInfo& portal) {
         m_info.push_back(portal);
+        Engine::SceneObject* shown = Engine::SceneObject::Create("portal " + std::to_string(portal.id));
+        shown->transform()->SetParent(transform());
+        shown->transform()->set_position(portal.position);
+        auto* marker = shown->AddComponent<Engine::UnitMarker>();
+        marker->kind = Engine::UnitMarker::Kind::Portal;
+        marker->name = shown->name();
+        marker->radius = portal.radius;
+        m_markers.emplace_back(shown);
         if (portal.radius > kMinRadius && m_TransObj)
             if (Engine::SceneObject* effect = m_TransObj->Instantiate(transform())) {
                 effect->transform()->set_position(portal.position);

@@ -41,4 +41,6 @@ protected:
 
 private:
     std::shared_ptr<Engine::Prefab> m_TransObj;
+    // What a drawn world view shows of each portal.
+    std::vector<Engine::Ref<Engine::SceneObject>> m_markers;
 };

@@ -14,6 +14,8 @@ public:
     void MeshSetOver() override;
 
     std::int32_t m_id = 0;
+    // The reach a drawn world view rings it with: the server's, unknown here.
+    static constexpr float kShownRadius = 1.0f;
 
 protected:
     void OnStart() override;

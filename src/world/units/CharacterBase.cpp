@@ -1,5 +1,7 @@
 #include "world/units/CharacterBase.h"
 
+#include <algorithm>
+
 #include "app/GameDefaultSet.h"
 #include "app/LocallySaveFile.h"
 #include "config/tables/WingsTitlesFashion.h"
@@ -14,10 +16,12 @@
 #include "platform/UnitMarker.h"
 #include "protocol/block_12xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
+#include "world/auto/AutoRealize.h"
 #include "world/combat/effects/EffectManager.h"
 #include "world/player/MainCharacter.h"
 #include "world/player/UIMainCharacterBind.h"
 #include "world/player/Wing.h"
+#include "world/units/CharacterState.h"
 #include "world/units/PlayerManager.h"
 #include "world/units/UIObjectBind.h"
 #include "world/units/UnitBinds.h"
@@ -43,6 +47,34 @@ Engine::UnitMarker::Kind MarkerKind(eObjectType type) {
 }
 }  // namespace
 
+std::string_view ToString(CharacterStateType type) {
+    switch (type) {
+        case CharacterStateType::IDLE_STATE:
+            return "idle";
+        case CharacterStateType::FIGHT_IDLE_STATE:
+            return "fight idle";
+        case CharacterStateType::DEAD_STATE:
+            return "dead";
+        case CharacterStateType::MOVE_STATE:
+            return "move";
+        case CharacterStateType::PUSH_MOVE_STATE:
+            return "pushed";
+        case CharacterStateType::SKILL_STATE:
+            return "skill";
+        case CharacterStateType::HIT_STATE:
+            return "hit";
+        case CharacterStateType::GROW_STATE:
+            return "grow";
+        case CharacterStateType::SHOW_IDLE_STATE:
+            return "show idle";
+        case CharacterStateType::Mine_STATE:
+            return "mine";
+        case CharacterStateType::Mood_STATE:
+            return "mood";
+    }
+    return "unknown";
+}
+
 void CharacterBase::OnCreate() {
     GameUnitBase<PlayerMeshControl, GamePlayerInfo>::OnCreate();
     sceneObject()->set_layer(kUnitLayer);
@@ -58,6 +90,13 @@ void CharacterBase::OnCreate() {
             shown.name = info.m_name;
         shown.hp = info.m_HP;
         shown.maxHp = info.m_maxHP;
+        if (const std::string_view state = StateName(); shown.state != state)
+            shown.state = state;
+        shown.route = nullptr;
+        if (mMainCharacter && AutoRealize::instance().AutoMoveState()) {
+            shown.route = &AutoRealize::instance().NavPath().corners;
+            shown.routeFrom = static_cast<std::size_t>(std::max(0, AutoRealize::instance().NextCorner()));
+        }
     });
 }
 

@@ -49,6 +49,9 @@ public:
                            bool SetRenderQueue);
     virtual void OnEvent(const std::string& str) { (void)str; }
     virtual void OnClick() {}
+    // The name of the state the unit's machine is in ("idle", "move", "dead" ...); empty before
+    // its first state.
+    virtual std::string_view StateName() const { return {}; }
 
     // Status bits.
     virtual void SwitchState(std::int32_t state);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/FSMMachine.h"
 
@@ -18,6 +19,9 @@ enum class CharacterStateType : int {
     Mine_STATE = 9,
     Mood_STATE = 10,
 };
+
+// The state's name as a drawn world view shows it.
+std::string_view ToString(CharacterStateType type);
 
 // The base of every unit state: U is the unit class its machine drives.
 template <class Type, class U>

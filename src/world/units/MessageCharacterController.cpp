@@ -53,6 +53,11 @@ void MessageCharacterMachine::OnEvent(MessageCharacterController* unit, const st
         m_curState->OnEvent(unit, text);
 }
 
+std::string_view MessageCharacterController::StateName() const {
+    const auto state = m_machine.GetState();
+    return state ? ::ToString(state->GetType()) : std::string_view();
+}
+
 bool MessageCharacterController::IsState(CharacterStateType type) const {
     const auto state = m_machine.GetState();
     return state && state->KindOf(type);
@@ -237,6 +242,7 @@ void MessageCharacterController::OnDead(std::int64_t casterID) {
     if (GameGlobalData::HasInstance() && GameGlobalData::instance().m_seleteChatacter().Get() == this) {
         GameGlobalData::instance().set_m_seleteChatacter({});
         AutoRealize::instance().m_TargetDeathTime = Engine::Time::realTime();
+        AutoRealize::instance().m_TargetDeathName = Info().m_name;
         RaiseSelectionChange(nullptr);
     }
 }

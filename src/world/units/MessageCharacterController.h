@@ -102,6 +102,7 @@ public:
     std::shared_ptr<MessageCharacterState> GetNextState() const { return m_machine.GetNextState(); }
     bool IsState(CharacterStateType type) const;
     bool IsNextState(CharacterStateType type) const;
+    std::string_view StateName() const override;
     void NextState(std::shared_ptr<MessageCharacterState> state) { m_machine.NextState(std::move(state)); }
     // The pending removal 5 s after death, if any.
     const TimeTaskManager::TaskPtr& destroyTask() const { return m_destroyTask; }

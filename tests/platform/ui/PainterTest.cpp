@@ -1,12 +1,20 @@
 #include <cstdint>
 #include <fstream>
 
+#include <vector>
+
 #include "UiFixture.h"
+#include "platform/NavMesh.h"
 #include "platform/Painter.h"
+#include "platform/ParticleSystem.h"
 #include "platform/Quaternion.h"
 #include "platform/UnitMarker.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ProgressBar.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Toggle.h"
+#include "support/AllocationCounting.h"
 
 using namespace Engine;
 using namespace Engine::UI;
@@ -215,6 +223,267 @@ TEST(PainterWorld, AMonsterWestOfThePlayerIsDrawnWestOfIt) {
     EXPECT_NEAR(hy, 360, 2);
     EXPECT_LT(mx, hx - 50) << "west is to the left";
     EXPECT_LT(my, hy) << "north (+z) is up";
+}
+
+TEST_F(PainterTest, ASelectedFieldShowsACaretAfterItsTextAndAnUnselectedOneNone) {
+    auto* field = Add<InputField>("Name", {0, 0, 0});
+    auto* label = Add<Label>("Text", {0, 0, 0}, field->sceneObject());
+    label->SetDimensions(300, 40);
+    label->set_fontSize(32);
+    label->set_color({1, 0, 0, 1});
+    field->set_label(label);
+    field->set_value("abc");
+    auto caret = [](std::uint32_t p) { return p == (0xFF000000u | Painter::kCaretColor); };
+    Draw();
+    EXPECT_EQ(Count(0, 0, 1280, 720, caret), 0);
+    field->set_isSelected(true);
+    Draw();
+    // Two pixels wide, the text's height, inside the label's box and right of its letters.
+    EXPECT_GT(Count(At(-150, 0).x, At(0, 20).y, At(150, 0).x, At(0, -20).y, caret), 30);
+    EXPECT_EQ(Count(0, 0, At(-120, 0).x, 720, caret), 0);
+    field->set_value("");
+    Draw();
+    EXPECT_GT(Count(At(-152, 0).x, At(0, 20).y, At(-140, 0).x, At(0, -20).y, caret), 30) << "at the start";
+}
+
+TEST_F(PainterTest, WhatTakesATouchUnderThePointerIsOutlinedWhenAsked) {
+    auto* box = Box("button", {100, 0, 0}, 100, 60, {0, 0, 1, 1});
+    AddWidgetCollider(box->sceneObject());
+    Box("other", {-200, 0, 0}, 100, 60, {0, 0, 1, 1});
+    InputDriver::MoveMouse(Screen(100, 0));
+    auto outline = [](std::uint32_t p) { return p == (0xFF000000u | Painter::kHitOutlineColor); };
+    Draw();
+    EXPECT_EQ(Count(0, 0, 1280, 720, outline), 0) << "off unless asked";
+    painter.set_outlineHit(true);
+    Draw();
+    // Around x 50..150, y -30..30 of the root, not over the other box.
+    EXPECT_TRUE(outline(Pixel(At(49, 0))));
+    EXPECT_TRUE(outline(Pixel(At(100, 31))));
+    EXPECT_EQ(Pixel(At(100, 0)), kBlue);
+    EXPECT_EQ(Count(0, 0, At(0, 0).x, 720, outline), 0);
+}
+
+TEST_F(PainterTest, AProgressBarShowsItsValueAndAToggleItsCheckOnlyWhenOn) {
+    WriteAtlas("UIAtlas/Common.atlas", R"({"texture": "Common", "width": 64, "height": 64,
+      "sprites": [{"name": "fg", "x": 0, "y": 0, "width": 8, "height": 8},
+                  {"name": "check", "x": 8, "y": 0, "width": 8, "height": 8}]})");
+    auto* barObject = Child(panel->sceneObject(), "Bar");
+    auto* fg = Add<Sprite>("Fg", {0, 100, 0}, barObject);
+    fg->set_atlas("UIAtlas/Common");
+    fg->set_spriteName("fg");
+    fg->set_type(BasicSprite::Type::Filled);
+    fg->set_fillDirection(BasicSprite::FillDirection::Horizontal);
+    fg->SetDimensions(200, 20);
+    auto* bar = barObject->AddComponent<ProgressBar>();
+    bar->set_foregroundWidget(fg);
+    bar->set_value(0.4f);
+
+    auto* toggleObject = Add<Widget>("Toggle", {0, -100, 0});
+    toggleObject->SetDimensions(40, 40);
+    auto* check = Add<Sprite>("Check", {0, 0, 0}, toggleObject->sceneObject());
+    check->set_atlas("UIAtlas/Common");
+    check->set_spriteName("check");
+    check->SetDimensions(40, 40);
+    auto* toggle = toggleObject->sceneObject()->AddComponent<Toggle>();
+    toggle->set_activeSprite(check);
+    toggle->set_value(false);
+    Draw();
+    const std::uint32_t fgColor = 0xFF000000u | Painter::SpriteColor("UIAtlas/Common", "fg");
+    const std::uint32_t checkColor = 0xFF000000u | Painter::SpriteColor("UIAtlas/Common", "check");
+    // x -100..100 at 40 %: up to -20.
+    EXPECT_EQ(Pixel(At(-98, 100)), fgColor);
+    EXPECT_EQ(Pixel(At(-22, 100)), fgColor);
+    EXPECT_NE(Pixel(At(-18, 100)), fgColor);
+    EXPECT_NE(Pixel(At(0, -100)), checkColor) << "an unchecked toggle shows no check";
+    toggle->set_value(true);
+    bar->set_value(1.0f);
+    Draw();
+    EXPECT_EQ(Pixel(At(0, -100)), checkColor);
+    EXPECT_EQ(Pixel(At(98, 100)), fgColor);
+}
+
+TEST_F(PainterTest, AnUnchangedTreeDrawsWithoutAllocating) {
+    if (!AllocationCounting::kCounts)
+        GTEST_SKIP() << "allocations are counted under the address sanitizer only";
+    Box("red", {-300, 100, 0}, 200, 100, {1, 0, 0, 1});
+    auto* label = Add<Label>("label", {0, 0, 0});
+    label->SetDimensions(400, 40);
+    label->set_fontSize(32);
+    label->set_text("HP 你好");
+    Draw();
+    world.Step();
+    painter.Draw();
+    EXPECT_EQ(AllocationCounting::Count([&] { painter.Draw(); }), 0);
+}
+
+// The world from above: a main camera 30 units over the ground looking straight down (about 21
+// image pixels a world unit at the middle).
+class PainterWorldTest : public ::testing::Test {
+protected:
+    TestWorld world;
+    Painter painter;
+
+    PainterWorldTest() {
+        auto* camObject = SceneObject::Create("Main Camera");
+        camObject->transform()->set_position({0, 30, 0});
+        camObject->transform()->set_rotation(Quaternion::Euler(90, 0, 0));
+        camObject->AddComponent<Camera>()->set_isMain(true);
+    }
+    ~PainterWorldTest() override { NavMesh::Reset(); }
+
+    UnitMarker* Marker(const char* name, UnitMarker::Kind kind, Vector3 at) {
+        auto* o = SceneObject::Create(name);
+        o->transform()->set_position(at);
+        auto* m = o->AddComponent<UnitMarker>();
+        m->kind = kind;
+        m->name = name;
+        return m;
+    }
+    void Draw() {
+        world.Step();
+        painter.Draw();
+    }
+    // Pixels of exactly this colour, and their centre.
+    int Find(std::uint32_t rgb, double& x, double& y) const {
+        const std::uint32_t want = 0xFF000000u | rgb;
+        double sx = 0, sy = 0;
+        int n = 0;
+        for (int py = 0; py < painter.height(); ++py)
+            for (int px = 0; px < painter.width(); ++px)
+                if (painter.PixelAt(px, py) == want) {
+                    sx += px;
+                    sy += py;
+                    ++n;
+                }
+        x = n ? sx / n : 0;
+        y = n ? sy / n : 0;
+        return n;
+    }
+};
+
+TEST_F(PainterWorldTest, TheWalkableAreasOfTheCurrentMeshAreDrawnAndNothingBeyondThem) {
+    NavBuildInput in;
+    // x 2..12, z -5..5: right of the middle only.
+    in.AddRectangle({7, 0, 0}, 10, 10);
+    std::string error;
+    auto mesh = NavMesh::Build(in, &error);
+    ASSERT_TRUE(mesh) << error;
+    NavMesh::SetCurrent(std::move(mesh));
+    Draw();
+    const std::uint32_t walkable = 0xFF000000u | Painter::kWalkableColor;
+    EXPECT_EQ(painter.PixelAt(640 + 9 * 21, 360), walkable);
+    EXPECT_NE(painter.PixelAt(640 - 4 * 21, 360), walkable);
+    double x = 0, y = 0;
+    EXPECT_GT(Find(Painter::kWalkableColor, x, y), 10000);
+    EXPECT_NEAR(x, 640 + 7 * 21, 30);
+    EXPECT_NEAR(y, 360, 10);
+    // Another map's mesh replaces it.
+    NavBuildInput west;
+    west.AddRectangle({-7, 0, 0}, 10, 10);
+    NavMesh::SetCurrent(NavMesh::Build(west, &error));
+    Draw();
+    EXPECT_EQ(painter.PixelAt(640 - 9 * 21, 360), walkable);
+    EXPECT_NE(painter.PixelAt(640 + 7 * 21, 360), walkable);
+}
+
+TEST_F(PainterWorldTest, PortalsAndTrapsAreRingsOfTheirReachAndTheRouteRunsToItsCorners) {
+    Marker("portal 1", UnitMarker::Kind::Portal, {8, 0, 0})->radius = 2;
+    Marker("trap", UnitMarker::Kind::Trap, {-8, 0, 0})->radius = 1;
+    UnitMarker* hero = Marker("hero", UnitMarker::Kind::Self, {0, 0, 0});
+    const std::vector<Vector3> route = {{0, 0, 0}, {0, 0, 6}, {4, 0, 6}};
+    hero->route = &route;
+    hero->routeFrom = 1;
+    Draw();
+    double x = 0, y = 0;
+    ASSERT_GT(Find(Painter::MarkerColor(static_cast<int>(UnitMarker::Kind::Portal)), x, y), 100);
+    EXPECT_NEAR(x, 640 + 8 * 21, 6);
+    EXPECT_NEAR(y, 360, 6);
+    const int trap = Find(Painter::MarkerColor(static_cast<int>(UnitMarker::Kind::Trap)), x, y);
+    EXPECT_GT(trap, 30);
+    EXPECT_NEAR(x, 640 - 8 * 21, 6);
+    // North from the hero, then east.
+    auto route_ = [](std::uint32_t p) { return p == (0xFF000000u | Painter::kRouteColor); };
+    EXPECT_TRUE(route_(painter.PixelAt(640, 360 - 3 * 21)));
+    EXPECT_TRUE(route_(painter.PixelAt(640 + 2 * 21, 360 - 6 * 21)));
+    EXPECT_FALSE(route_(painter.PixelAt(640, 360 + 3 * 21)));
+    hero->route = nullptr;
+    Draw();
+    EXPECT_FALSE(route_(painter.PixelAt(640, 360 - 3 * 21)));
+}
+
+TEST_F(PainterWorldTest, APlayingEffectIsDrawnWhereItPlaysAndGoesWhenItStops) {
+    auto* o = SceneObject::Create("fx_fireball");
+    o->transform()->set_position({0, 0, -5});
+    auto* fx = o->AddComponent<ParticleSystem>();
+    fx->duration = 1;
+    fx->startLifetime = 0.5f;
+    fx->Play();
+    Draw();
+    const std::uint32_t color = Painter::SpriteColor("effect", "fx_fireball");
+    double x = 0, y = 0;
+    ASSERT_GT(Find(color, x, y), 40) << "its rim";
+    EXPECT_NEAR(x, 640, 4);
+    EXPECT_NEAR(y, 360 + 5 * 21, 6);
+    fx->Stop();
+    world.Step(60);
+    Draw();
+    EXPECT_EQ(Find(color, x, y), 0);
+}
+
+TEST_F(PainterWorldTest, EveryKindHasItsColourNameStateAndHitPointBar) {
+    const UnitMarker::Kind kinds[] = {
+        UnitMarker::Kind::Self, UnitMarker::Kind::Player, UnitMarker::Kind::Monster,
+        UnitMarker::Kind::Npc,  UnitMarker::Kind::Drop,   UnitMarker::Kind::Carriage,
+        UnitMarker::Kind::Pet,  UnitMarker::Kind::Portal, UnitMarker::Kind::Trap};
+    std::vector<std::uint32_t> colors;
+    for (auto kind : kinds)
+        colors.push_back(Painter::MarkerColor(static_cast<int>(kind)));
+    for (std::size_t i = 0; i < colors.size(); ++i)
+        for (std::size_t k = i + 1; k < colors.size(); ++k)
+            EXPECT_NE(colors[i], colors[k]) << "kinds " << i << " and " << k;
+
+    UnitMarker* wolf = Marker("wolf", UnitMarker::Kind::Monster, {0, 0, 0});
+    wolf->hp = 25;
+    wolf->maxHp = 100;
+    Draw();
+    auto green = [](std::uint32_t p) { return p == 0xFF30E040u; };
+    auto printed = [](std::uint32_t p) {
+        return (p >> 16 & 255) > 150 && (p >> 8 & 255) > 150 && (p & 255) > 150;
+    };
+    auto count = [&](int x0, int y0, int x1, int y1, auto pred) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                n += pred(painter.PixelAt(x, y));
+        return n;
+    };
+    // The bar over the marker is a quarter green; the caption under it.
+    EXPECT_GT(count(624, 340, 632, 352, green), 8);
+    EXPECT_EQ(count(634, 340, 656, 352, green), 0);
+    const int name = count(560, 370, 720, 392, printed);
+    EXPECT_GT(name, 20);
+    wolf->state = "dead";
+    Draw();
+    EXPECT_GT(count(560, 370, 720, 392, printed), name + 20) << "the state follows the name";
+}
+
+TEST_F(PainterWorldTest, AnUnchangedWorldDrawsWithoutAllocating) {
+    if (!AllocationCounting::kCounts)
+        GTEST_SKIP() << "allocations are counted under the address sanitizer only";
+    NavBuildInput in;
+    in.AddRectangle({0, 0, 0}, 20, 20);
+    NavMesh::SetCurrent(NavMesh::Build(in));
+    UnitMarker* wolf = Marker("野狼", UnitMarker::Kind::Monster, {-3, 0, 0});
+    wolf->maxHp = wolf->hp = 100;
+    wolf->state = "fight idle";
+    Marker("portal 2", UnitMarker::Kind::Portal, {5, 0, 0})->radius = 2;
+    const std::vector<Vector3> route = {{0, 0, 0}, {0, 0, 6}};
+    UnitMarker* hero = Marker("hero", UnitMarker::Kind::Self, {0, 0, 0});
+    hero->route = &route;
+    hero->routeFrom = 1;
+    Draw();
+    painter.Draw();
+    EXPECT_EQ(AllocationCounting::Count([&] { painter.Draw(); }), 0);
 }
 
 }  // namespace
