@@ -1,6 +1,7 @@
 #include "growth/ghost/MoHunMgr.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "activity/hub/ActivityManager.h"
@@ -455,8 +456,13 @@ void MoHunMgr::ReclianMoLevelUp(const ProtoNetWorkMessage::gs2c_ghost_level_up& 
     const std::int32_t part = rec.part();
     const auto found = m_LianHunPartValueDic.find(part);
     const std::int32_t level = found == m_LianHunPartValueDic.end() ? 0 : found->second;
-    // One check for the map and the worn entry, so that the two never drift apart at the top.
-    if (GhostStrengthenDefManagerInstance::instance().GetDataByID(part * 1000 + level + 1)) {
+    // One check for the map and the worn entry, so that the two never drift apart at the top. The
+    // row id is made in 64 bits: a part the server names may be anything.
+    const std::int64_t row = std::int64_t{part} * 1000 + level + 1;
+    const bool inRange =
+        row >= std::numeric_limits<std::int32_t>::min() && row <= std::numeric_limits<std::int32_t>::max();
+    if (inRange &&
+        GhostStrengthenDefManagerInstance::instance().GetDataByID(static_cast<std::int32_t>(row))) {
         m_LianHunPartValueDic[part] = level + 1;
         if (auto* entry = MutableEquipOfPart(part))
             entry->set_level(entry->level() + 1);

@@ -1,5 +1,7 @@
 #include "GhostTestSupport.h"
 
+#include <limits>
+
 namespace {
 
 std::string Got(int id, int count) {
@@ -140,6 +142,12 @@ TEST_F(MoHunMgrTest, StrengthenReplyChecksTheTableOnceForMapAndWornEntry) {
     Deliver<NetWorkMessage::Processergs2c_ghost_level_up>(up);
     EXPECT_EQ(Mgr().m_LianHunPartValueDic.at(1), 2);
     EXPECT_EQ(WornOf(), (std::vector<std::tuple<int, int, int>>{{1, 11, 2}}));
+    // A part far outside the table names no row, and is not booked.
+    for (std::int32_t part : {-474415294, std::numeric_limits<std::int32_t>::max()}) {
+        up.set_part(part);
+        Deliver<NetWorkMessage::Processergs2c_ghost_level_up>(up);
+        EXPECT_EQ(Mgr().m_LianHunPartValueDic.count(part), 0u) << part;
+    }
 }
 
 TEST_F(MoHunMgrTest, RedDotRules) {
