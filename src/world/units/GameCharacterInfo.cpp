@@ -217,9 +217,10 @@ void GameCharacterInfo::SetInfo(const GamePlayerInfo& info) {
 
 void GamePlayerInfo::SetAttackSpeed(std::int32_t attackSpeed, std::int32_t level) {
     m_attackSpeed = attackSpeed;
-    // The divisor in whole numbers, wide enough for any level and speed the server sends.
-    const std::int64_t l = level;
-    const std::int64_t d = (static_cast<std::int64_t>(attackSpeed) + l * l) * 3 + 1000;
+    // The divisor in doubles: exact for every level and speed a player has, and without overflow
+    // for any the server may send.
+    const double l = level;
+    const double d = (static_cast<double>(attackSpeed) + l * l) * 3 + 1000;
     m_attackSpeedPer =
         d == 0 ? 1.0f : 1.0f / (static_cast<float>(attackSpeed) / static_cast<float>(d) + 1.0f);
     if (!(m_attackSpeedPer > 0) || !std::isfinite(m_attackSpeedPer))

@@ -62,6 +62,8 @@ void UIObjectBind::Fill() {
 void UIObjectBind::PutBack() {
     if (ObjectHead* head = m_head.Get()) {
         head->Reset();
+        // A pooled head still hears the enemy and team events: it must not read the gone unit.
+        head->m_info = nullptr;
         if (Engine::SceneObject* up = m_up.Get())
             head->transform()->SetParent(up->transform(), false);
     }

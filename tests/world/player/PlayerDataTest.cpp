@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,9 @@ TEST_F(PlayerDataTest, AttackSpeedFactor) {
     GamePlayerInfo bad;
     bad.SetAttackSpeed(-334, 1);
     EXPECT_FLOAT_EQ(bad.m_attackSpeedPer, 1.0f);
+    // Nor may the largest level overflow the divisor: the factor is then all but 1.
+    bad.SetAttackSpeed(std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max());
+    EXPECT_NEAR(bad.m_attackSpeedPer, 1.0f, 1e-4f);
 }
 
 TEST_F(PlayerDataTest, SingleProperty_HpRiseIsHeardTwice_AFallOnce_NoUnitStillKeepsTheValue) {
