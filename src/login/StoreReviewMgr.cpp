@@ -1,6 +1,7 @@
 #include "login/StoreReviewMgr.h"
 
 #include "core/DebugHelper.h"
+#include "core/resources/ResourcePathHelper.h"
 #include "login/sdk/TrackEventID.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "platform/ui/Atlas.h"
@@ -28,7 +29,11 @@ std::string StoreReviewMgr::GetResName(const std::string& key, const std::string
 }
 
 std::string StoreReviewMgr::Check(const std::string& name, const char* key, const char* def) {
-    return IsInReview ? GetResName(key, def) : name;
+    if (!IsInReview)
+        return name;
+    // A window without a reduced layout in the pack keeps its normal one rather than open blank.
+    std::string review = GetResName(key, def);
+    return OrrinCommon::ResLoader::ResourcePathHelper::Lacks(review) ? name : review;
 }
 
 void StoreReviewMgr::CheckSkillIcon(Engine::UI::Sprite* icon) {

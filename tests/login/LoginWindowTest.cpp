@@ -94,6 +94,8 @@ protected:
                {"UINotice", DataFile("UI/UINotice.xml")},
                {"UIChoiceRole", DataFile("UI/UIChoiceRole.xml")},
                {"UILoginWithNative", DataFile("UI/UILoginWithNative.xml")},
+               // A review build's own login layout, as its pack would list it.
+               {"UILoginWithNative_R", DataFile("UI/UILoginWithNative.xml")},
                {"UIChoiceServer", DataFile("UI/UIChoiceServer.xml")},
                {"UICreateRole", DataFile("UI/UICreateRole.xml")},
                {"UISDKReLogin", DataFile("UI/UISDKReLogin.xml")},

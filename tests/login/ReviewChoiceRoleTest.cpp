@@ -5,20 +5,25 @@
 
 #include "config/RoleCreateNameDefManager.h"
 #include "config/TableWriter.h"
-#include "helpers/HelpersTestSupport.h"
 #include "login/ChoiceRoleData.h"
 #include "login/ReviewChoiceRole.h"
+#include "login/StoreReviewMgr.h"
+#include "login/UIChoiceRole.h"
 #include "platform/SceneObject.h"
-#include "platform/TestWorld.h"
 #include "platform/ui/InputField.h"
 #include "protocol/block_25xxx.pb.h"
+#include "support/ShippedWindow.h"
+#include "ui/framework/UIManager.h"
 
 namespace {
 
-// The review role window with three slots (warrior, mage, taoist) of eight pictures each.
-class ReviewChoiceRoleTest : public ::testing::Test {
+// The review role window from its shipped layout: three slots (warrior, mage, taoist) of eight
+// pictures each.
+class ReviewChoiceRoleTest : public ShippedWindowTest {
 protected:
     void SetUp() override {
+        StoreReviewMgr::set_Review(1);
+        ShippedWindowTest::SetUp();
         RoleCreateNameDef row;
         row.m_iD = 1;
         row.m_surname = std::string("Li");
@@ -28,19 +33,20 @@ protected:
         row.SavePublicData(w);
         RoleCreateNameDefManagerInstance::instance().LoadBytes(w.Take());
     }
-    void MakeWindow() {
-        Engine::SceneObject* root = Engine::SceneObject::Create("UIChoiceRole_1");
-        input = Engine::SceneObject::Create("Input")->AddComponent<Engine::UI::InputField>();
-        window = root->AddComponent<ReviewChoiceRole>();
-        window->Input = input;
-        for (int career : {1, 2, 3}) {
-            auto* slot = Engine::SceneObject::Create("slot")->AddComponent<ReviewSelectRoleItem>();
-            slot->m_career = career;
-            for (int i = 0; i < 8; ++i)
-                slot->m_Items.emplace_back(Engine::SceneObject::Create("picture"));
-            window->Roles.emplace_back(slot);
-        }
-        world.Step(1);
+    void TearDown() override {
+        StoreReviewMgr::ResetStatics();
+        ShippedWindowTest::TearDown();
+    }
+    void Open() {
+        UIManager::instance().OpenUI<UIChoiceRole>();
+        Frames(8);
+        for (Engine::SceneObject* root : Engine::SceneObject::Roots())
+            if ((window = root->GetComponentInChildren<ReviewChoiceRole>(true)))
+                break;
+        ASSERT_NE(window, nullptr) << "the review role layout is loaded";
+        ASSERT_EQ(window->Roles.size(), 3u);
+        input = window->Input.Get();
+        ASSERT_NE(input, nullptr);
     }
     static int Shown(ReviewSelectRoleItem& slot) {
         for (int i = 0; i < 7; ++i)
@@ -60,48 +66,58 @@ protected:
         ChoiceRoleData::instance().Init(&list);
     }
 
-    Engine::TestWorld world;
     ReviewChoiceRole* window = nullptr;
     Engine::UI::InputField* input = nullptr;
 };
 
-// With roles the window opens on the first; its enter sends that role's enter request.
+// With roles the window opens on the first; a tap on enter sends that role's enter request.
 TEST_F(ReviewChoiceRoleTest, OpensOnTheFirstRole_EnterSendsIt) {
-    SentFrames sent;
-    ASSERT_TRUE(sent.connected());
+    ASSERT_TRUE(sent->connected());
     Roles({{11, 3}, {12, 1}});
-    MakeWindow();
+    Open();
+    if (HasFatalFailure())
+        return;
     EXPECT_FALSE(window->InCreate);
     ASSERT_TRUE(window->m_SelectData);
     EXPECT_EQ(window->m_SelectData->player_id(), 11);
     EXPECT_EQ(input->value(), "R11");
+    for (int slot = 0; slot < 3; ++slot)
+        ASSERT_EQ(window->Roles[static_cast<std::size_t>(slot)]->m_Items.size(), 8u) << slot;
     EXPECT_EQ(Shown(*window->Roles[0]), 4) << "a female taoist";
     EXPECT_EQ(Shown(*window->Roles[2]), 0) << "an empty slot";
-    window->OnClickInto();
-    ASSERT_EQ(sent.Frames().size(), 1u);
-    EXPECT_EQ(sent.Frames()[0].id, 25005);
+    Tap(window, "Into");
+    ASSERT_EQ(sent->Frames().size(), 1u);
+    EXPECT_EQ(sent->Frames()[0].id, 25005);
     EXPECT_EQ(ChoiceRoleData::instance().usePlayerId(), 11);
 }
 
-// An empty slot in select mode switches to create mode with the warrior, male and a random name.
+// A tap on an empty slot in select mode switches to create mode with the warrior, male and a
+// random name, and shows the create, random and sex buttons.
 TEST_F(ReviewChoiceRoleTest, EmptySlot_SwitchesToCreateMode) {
     Roles({{11, 3}});
-    MakeWindow();
+    Open();
+    if (HasFatalFailure())
+        return;
     window->m_sex = 0;
-    window->Roles[1]->OnClick();
+    Tap(window, "Slots/Master");
     EXPECT_TRUE(window->InCreate);
     EXPECT_EQ(window->m_career, 1);
     EXPECT_EQ(window->m_sex, 1);
     EXPECT_EQ(window->cur.Get(), window->Roles[0].Get());
     EXPECT_FALSE(input->value().empty());
     EXPECT_EQ(Shown(*window->Roles[0]), 1);
+    for (const char* path : {"Create", "Random", "SexNan", "SexNv"})
+        EXPECT_TRUE(Node(window, path)->activeInHierarchy()) << path;
+    EXPECT_FALSE(Node(window, "Into")->activeInHierarchy());
 }
 
 // Blanks go; with a character limit at most six characters stay.
 TEST_F(ReviewChoiceRoleTest, NameInput_NoBlanksAtMostSix) {
     Roles({});
-    MakeWindow();
-    input->set_characterLimit(12);
+    Open();
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(input->characterLimit(), 12) << "the layout's limit";
     input->set_value("abcde fghi j");
     window->OnClickInput();
     EXPECT_EQ(input->value(), "abcdef");

@@ -2,26 +2,41 @@
 
 #include <string>
 
+#include "app/settings/UISystem.h"
 #include "core/GameGlobalData.h"
-#include "helpers/HelpersTestSupport.h"
 #include "login/ReviewUIMain.h"
 #include "login/StoreReviewMgr.h"
 #include "platform/Camera.h"
 #include "platform/SceneObject.h"
-#include "platform/TestWorld.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "support/ShippedWindow.h"
 #include "ui/framework/UIEventManager.h"
+#include "ui/framework/UIManager.h"
+#include "ui/hud/UIMain.h"
 #include "world/player/PlayerData.h"
 #include "world/scene/CameraFollow.h"
 
 namespace {
 
-class ReviewUIMainTest : public ::testing::Test {
+// The review build: the main view loads its reduced layout from the data pack.
+class ReviewUIMainTest : public ShippedWindowTest {
 protected:
-    void SetUp() override { StoreReviewMgr::set_Review(1); }
-    void TearDown() override { StoreReviewMgr::ResetStatics(); }
-    Engine::TestWorld world;
+    void SetUp() override {
+        StoreReviewMgr::set_Review(1);
+        ShippedWindowTest::SetUp();
+    }
+    void TearDown() override {
+        StoreReviewMgr::ResetStatics();
+        ShippedWindowTest::TearDown();
+    }
+    ReviewUIMain* OpenMain() {
+        UIManager::instance().OpenUI<UIMain>();
+        Frames(8);
+        for (Engine::SceneObject* root : Engine::SceneObject::Roots())
+            if (auto* view = root->GetComponentInChildren<ReviewUIMain>(true))
+                return view;
+        return nullptr;
+    }
 };
 
 // The reduced main interface shows the player at start and follows the head events.
@@ -31,35 +46,38 @@ TEST_F(ReviewUIMainTest, ShowsThePlayerAndFollowsItsEvents) {
     info.m_level = 12;
     info.m_fightIngcapacity = 3400;
     info.m_sex = 0;
-    auto* main = Engine::SceneObject::Create("UIMain_1")->AddComponent<ReviewUIMain>();
-    auto* level = Engine::SceneObject::Create("level")->AddComponent<Engine::UI::Label>();
-    auto* name = Engine::SceneObject::Create("name")->AddComponent<Engine::UI::Label>();
-    auto* hp = Engine::SceneObject::Create("hp")->AddComponent<Engine::UI::Sprite>();
-    Engine::SceneObject* male = Engine::SceneObject::Create("male");
-    Engine::SceneObject* female = Engine::SceneObject::Create("female");
-    main->m_Level = level;
-    main->m_RName = name;
-    main->hp = hp;
-    main->m_HeadNan = male;
-    main->m_HeadNv = female;
-    world.Step(1);
-    EXPECT_EQ(level->text(), "12");
-    EXPECT_EQ(name->text(), "Ash");
-    EXPECT_FALSE(male->active());
-    EXPECT_TRUE(female->active());
+    ReviewUIMain* main = OpenMain();
+    ASSERT_NE(main, nullptr) << "the review main layout is loaded";
+    EXPECT_EQ(Text(main, "Head/Level"), "12");
+    EXPECT_EQ(Text(main, "Head/Name"), "Ash");
+    EXPECT_EQ(Text(main, "Head/Fight"), "3400");
+    EXPECT_FALSE(Node(main, "Head/Male")->active());
+    EXPECT_TRUE(Node(main, "Head/Female")->active());
 
     UIEM::instance().OnEvent(UIEventEnum::MainHeadLevelInfoChange, std::int32_t{13});
     UIEM::instance().OnEvent(UIEventEnum::MainHeadHpInfoChange, std::int32_t{25}, std::int32_t{100});
     UIEM::instance().OnEvent(UIEventEnum::MainHeadHpInfoChange, std::int32_t{25}, std::int32_t{0});
-    EXPECT_EQ(level->text(), "13");
-    EXPECT_FLOAT_EQ(hp->fillAmount(), 0.25f) << "a maximum of 0 leaves the bar";
+    UIEM::instance().OnEvent(UIEventEnum::MainHeadMpInfoChange, std::int32_t{3}, std::int32_t{4});
+    EXPECT_EQ(Text(main, "Head/Level"), "13");
+    EXPECT_FLOAT_EQ(Node(main, "Head/Hp")->GetComponent<Engine::UI::Sprite>()->fillAmount(), 0.25f)
+        << "a maximum of 0 leaves the bar";
+    EXPECT_FLOAT_EQ(Node(main, "Head/Mp")->GetComponent<Engine::UI::Sprite>()->fillAmount(), 0.75f);
 
-    SentFrames sent;
-    ASSERT_TRUE(sent.connected());
-    main->OnClickShangCheng();
-    ASSERT_FALSE(sent.Frames().empty());
-    EXPECT_EQ(sent.Frames()[0].id, 21002);
-    EXPECT_TRUE(sent.Frames()[0].body.empty());
+    Tap(main, "Mall");
+    ASSERT_FALSE(sent->Frames().empty());
+    EXPECT_EQ(sent->Frames()[0].id, 21002) << "the shop's items are asked";
+    EXPECT_TRUE(sent->Frames()[0].body.empty());
+}
+
+// The pack has no reduced settings layout: the button opens the normal one, not a blank window.
+TEST_F(ReviewUIMainTest, SettingButton_OpensTheSettingsWindow) {
+    ReviewUIMain* main = OpenMain();
+    ASSERT_NE(main, nullptr);
+    Tap(main, "Setting");
+    Frames(8);
+    UISystem* system = UIManager::instance().GetUI<UISystem>();
+    ASSERT_NE(system, nullptr);
+    EXPECT_GT(system->transform()->childCount(), 0) << "its layout is loaded";
 }
 
 // The review camera holds its values in review mode and removes itself outside it.

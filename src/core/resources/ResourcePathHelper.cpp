@@ -80,6 +80,10 @@ std::shared_ptr<ResourceFileInfo> ResourcePathHelper::GetPath(const std::string&
     return nullptr;
 }
 
+bool ResourcePathHelper::Lacks(const std::string& name) {
+    return m_data && !m_data->empty() && m_data->count(name) == 0;
+}
+
 void ResourcePathHelper::Clear() {
     if (m_data)
         m_data->clear();

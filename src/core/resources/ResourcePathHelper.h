@@ -23,6 +23,8 @@ public:
     static bool InitResource(const std::any& o = {});
     // The entry, or null with the engine error line "Can't found Path :" + name.
     static std::shared_ptr<ResourceFileInfo> GetPath(const std::string& name);
+    // Whether a list is read and does not name the resource; quiet, for callers with a fallback.
+    static bool Lacks(const std::string& name);
     static void Clear();
     // Starts reading the override file; the merge happens in WebSus or WebError.
     static bool InitStream();

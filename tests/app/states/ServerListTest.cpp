@@ -95,7 +95,8 @@ TEST_F(ServerListTest, CodeZero_RecordApplied_SdkLoginEnteredOnTheNextFrame) {
     EXPECT_EQ(server->port, "20011");
     EXPECT_TRUE(StoreReviewMgr::IsInReview);
     EXPECT_EQ(server->bulletin, "") << "review mode empties the announcement address";
-    EXPECT_EQ(StoreReviewMgr::CheckSystem("UISystem"), "UISystem_R");
+    EXPECT_EQ(StoreReviewMgr::GetResName("system", ""), "UISystem_R");
+    EXPECT_EQ(StoreReviewMgr::CheckSystem("UISystem"), "UISystem") << "a layout the pack lacks is not used";
     EXPECT_TRUE(GameStateMachine::instance().IsIn(GameStateEnum::LoginServerList));
     world.Step(1);
     EXPECT_TRUE(GameStateMachine::instance().IsIn(GameStateEnum::SDKLogin));

@@ -1,24 +1,34 @@
 #include <gtest/gtest.h>
 
+#include "platform/Prefab.h"
+#include "platform/Resources.h"
 #include "platform/SceneObject.h"
-#include "platform/TestWorld.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/ui/Label.h"
+#include "support/ShippedWindow.h"
 #include "world/units/FloatLabels.h"
+#include "world/units/ObjectHead.h"
 
 namespace {
 
-class FloatLabelsTest : public ::testing::Test {
+// A monster's damage numbers from the shipped bind layout, set up by the head as in play.
+class FloatLabelsTest : public ShippedWindowTest {
 protected:
     void SetUp() override {
-        labels = Engine::SceneObject::Create("FloatLabels")->AddComponent<FloatLabels>();
-        labels->Init(25);
+        ShippedWindowTest::SetUp();
+        auto prefab = Engine::Resources::Load<Engine::Prefab>("UI/MonsterBind");
+        ASSERT_TRUE(prefab);
+        Engine::SceneObject* copy = prefab->Instantiate();
+        ASSERT_NE(copy, nullptr);
+        auto* head = copy->GetComponentInChildren<MonsterHead>(true);
+        ASSERT_NE(head, nullptr);
+        labels = head->m_Behit.Get();
+        ASSERT_NE(labels, nullptr) << "the head binds its floating numbers";
         world.Step(1, 0.01f);
     }
     Engine::UI::Label* LabelOf(std::size_t i) { return labels->mList.at(i).label.Get(); }
 
-    Engine::TestWorld world;
     FloatLabels* labels = nullptr;
 };
 
