@@ -382,6 +382,11 @@ void ScreenshotEvery(Engine::Painter& painter, long long every, const std::files
         arrivedMap = line.text.substr(kArrived.size(), end - kArrived.size());
         arrivedFrame = frameNow;
     });
+    // The state's picture is its last frame that showed a window: a state often closes its
+    // window a few frames before it ends (role creation, once Create is pressed, waits blank for
+    // the world), and the frames after that show nothing of it.
+    static std::vector<std::uint32_t> kept;
+    static bool keptShown = false;
     Engine::Loop::AddPump(
         [&painter, every, dir, shown = std::optional<GameStateEnum>(), age = 0, pending = false]() mutable {
             const long long frame = ++frameNow;
@@ -392,21 +397,38 @@ void ScreenshotEvery(Engine::Painter& painter, long long every, const std::files
                 if (!painter.WritePng(dir / name, error))
                     std::fprintf(stderr, "orrin-client: cannot write the screenshot: %s\n", error.c_str());
             };
+            auto writeState = [&] {
+                char name[96];
+                std::snprintf(name, sizeof name, "state-%s-%06lld.png", ToString(*shown).c_str(), frame);
+                std::string error;
+                const bool written = keptShown
+                                         ? Engine::WritePngFile(dir / name, kept.data(), painter.width(),
+                                                                painter.height(), error)
+                                         : painter.WritePng(dir / name, error);
+                if (!written)
+                    std::fprintf(stderr, "orrin-client: cannot write the screenshot: %s\n", error.c_str());
+            };
             std::optional<GameStateEnum> now;
             if (GameStateMachine::HasInstance())
                 now = GameStateMachine::instance().CurrentKind();
             if (now != shown) {
-                // What was drawn last is the state being left.
                 if (pending)
-                    write("state-" + ToString(*shown));
+                    writeState();
                 shown = now;
                 age = 0;
                 pending = now.has_value();
+                keptShown = false;
             }
             if (pending) {
                 painter.Draw();
+                if (painter.widgetsDrawn() > 0) {
+                    const std::uint32_t* pixels = painter.pixels();
+                    kept.assign(pixels,
+                                pixels + static_cast<std::size_t>(painter.width()) * painter.height());
+                    keptShown = true;
+                }
                 if (++age >= kStateFrames) {
-                    write("state-" + ToString(*shown));
+                    writeState();
                     pending = false;
                 }
             }
@@ -434,8 +456,9 @@ void AutoFightKey() {
             }
             if (!Engine::Input::GetKeyDown(Engine::KeyCode::F))
                 return;
+            // The main view's auto-fight button, as its layout names it.
             Engine::SceneObject* buttons = Engine::SceneObject::Find("RightButtons");
-            Engine::Transform* found = buttons ? buttons->transform()->Find("AutoFight") : nullptr;
+            Engine::Transform* found = buttons ? buttons->transform()->Find("GJ(Button)") : nullptr;
             Engine::SceneObject* button = found ? found->sceneObject() : nullptr;
             Engine::Vector2 point;
             if (!button || !button->activeInHierarchy() || !AutoLoginDriver::ScreenPointOf(button, point)) {

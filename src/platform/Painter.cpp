@@ -664,6 +664,10 @@ void Painter::Draw() {
         m->DrawHitOutline();
 }
 
+int Painter::widgetsDrawn() const noexcept {
+    return static_cast<int>(m->items.size());
+}
+
 void Painter::set_outlineHit(bool outline) noexcept {
     m->outlineHit = outline;
 }

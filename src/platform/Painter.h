@@ -31,6 +31,8 @@ public:
     bool hasFont() const noexcept;
 
     void Draw();
+    // How many UI widgets the last drawing walked: 0 when it showed no window at all.
+    int widgetsDrawn() const noexcept;
     // Outlines what takes a touch under the pointer, on top of everything (off at the start).
     void set_outlineHit(bool outline) noexcept;
     // 0xAARRGGBB at (x, y) from the top-left corner; 0 outside the image.
