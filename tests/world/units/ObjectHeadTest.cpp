@@ -27,6 +27,7 @@
 #include "world/units/GamePlayerInfo.h"
 #include "world/units/MineItem.h"
 #include "world/units/ObjectHead.h"
+#include "world/units/UnitBinds.h"
 
 namespace {
 
@@ -266,6 +267,17 @@ TEST_F(ObjectHeadTest, EnemyMark_FollowsTheEnemyList) {
     FriendManager::instance().m_enemydata = {Enemy(4)};
     head->SetName("Rook");
     EXPECT_TRUE(mark->sceneObject()->active());
+}
+
+// A head back in the pool still hears the enemy list: it must not read the record of the unit it
+// left, whose memory may hold anything by then.
+TEST_F(ObjectHeadTest, PooledHead_ForgetsTheRecordOfItsUnit) {
+    auto* owner = Engine::SceneObject::Create("pooled bind")->AddComponent<UIOtherPlayerBind>();
+    owner->m_head = head;
+    owner->Remove();
+    EXPECT_EQ(head->HeadInfo(), nullptr);
+    UIEM::instance().OnEvent(UIEventEnum::BindEnemy, std::int64_t{0});
+    EXPECT_FALSE(head->m_Enemy->sceneObject()->active());
 }
 
 // Bubbles: only over the sender, coloured by channel, a second line restarts the fade, the
