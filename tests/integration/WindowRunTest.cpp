@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -194,6 +195,7 @@ TEST(WindowRunTest, TheWindowOpensTakesAMouseClickOnTheLoginWindowAndClosesClean
     const auto dump = client.dataDir().parent_path() / (client.dataDir().filename().string() + "-ui.json");
     std::filesystem::remove(dump);
     ClientRun run;
+    std::atomic<bool> ended{false};
     std::thread player([&] {
         run = client.Run({"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
                           "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--account",
@@ -232,9 +234,9 @@ TEST(WindowRunTest, TheWindowOpensTakesAMouseClickOnTheLoginWindowAndClosesClean
 
 // In the world, at the keyboard: the login road walked by itself (auto fight left off), then the
 // arrow keys hold the joystick (the walk reaches the server) and F taps the main view's auto-fight
-// button; Escape, the back key, leaves the run going. The keys wait for the main view: its
+// button; Escape, the back key, ends the run through the channel's exit. The keys wait for the main view: its
 // script walks a step once the auto-fight button shows, and that walk reaches the server.
-TEST(WindowRunTest, InTheWorldTheKeysWalkAndSwitchAutoFight) {
+TEST(WindowRunTest, InTheWorldTheKeysWalkSwitchAutoFightAndQuit) {
     VirtualDisplay display;
     ASSERT_TRUE(display.up()) << "Xvfb did not start (scripts/setup installs it)";
     ::setenv("DISPLAY", display.name().c_str(), 1);
@@ -252,6 +254,7 @@ TEST(WindowRunTest, InTheWorldTheKeysWalkAndSwitchAutoFight) {
         << "waitfor UIRootInstrance/UI Root/Camera/Anchor/Panel/Anchor(BottomRight)/RightButtons/"
            "GJ(Button) 150\nmove 0 1\nwait 1\nstop\n";
     ClientRun run;
+    std::atomic<bool> ended{false};
     std::thread player([&] {
         run = client.Run(
             {"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
@@ -259,8 +262,10 @@ TEST(WindowRunTest, InTheWorldTheKeysWalkAndSwitchAutoFight) {
              "keys" + std::to_string(::getpid()), "--auto", "--set", "autoFight=false", "--input-script",
              script.string(), "--window", "--ui-dump", dump.string(), "--frames", "5400"},
             240000);
+        ended = true;
     });
     const bool hud = server.WaitForCount("recv game 14001", 1, 150000) >= 1;
+    bool quitByEscape = false;
     bool moved = false;
     if (hud) {
         // The script's step has ended once its stop reaches the server (no more walks come).
@@ -275,10 +280,14 @@ TEST(WindowRunTest, InTheWorldTheKeysWalkAndSwitchAutoFight) {
         Keys(display.name(), "keyup Right");
         Keys(display.name(), "key f");
         std::this_thread::sleep_for(std::chrono::seconds(1));
+        EXPECT_FALSE(ended) << "the run ended before the back key";
         Keys(display.name(), "key Escape");
-        std::this_thread::sleep_for(std::chrono::seconds(1));
+        for (int i = 0; i < 100 && !ended; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        quitByEscape = ended;
     }
-    client.RequestStop();
+    if (!ended)
+        client.RequestStop();
     player.join();
     ::unsetenv("DISPLAY");
     if (asan)
@@ -294,8 +303,9 @@ TEST(WindowRunTest, InTheWorldTheKeysWalkAndSwitchAutoFight) {
     ASSERT_EQ(button.size(), 1u);
     EXPECT_EQ(button[0].value("sprite", ""), "Ui_Main_Icon_zidong") << "F switched auto fight on";
     EXPECT_FALSE(run.Printed("auto fight: the HUD's button is not shown")) << run.output;
-    // Escape (the back key) is pressed, but what it answers is not shown here yet: neither the
-    // channel's exit nor the game's quit question is seen by the run's end; it must not end the run.
+    // Escape, the back key, asks the channel's exit dialog; the desktop channel answers at once,
+    // and the client quits.
+    EXPECT_TRUE(quitByEscape) << "the back key did not end the run\n" << run.output;
     std::filesystem::remove(dump);
     std::filesystem::remove(script);
 }
