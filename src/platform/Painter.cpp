@@ -234,17 +234,22 @@ struct Painter::Impl {
         return f;
     }
 
-    SDL_Surface* Glyph(char32_t c, int px) {
-        const std::uint64_t key =
-            static_cast<std::uint64_t>(c) << 16 | static_cast<std::uint64_t>(std::clamp(px, 4, 256));
+    // A glyph is kept per colour: changing a surface's colour between tinted and plain makes the
+    // blitter build its mapping again, an allocation per glyph of a label with colour runs.
+    SDL_Surface* Glyph(char32_t c, int px, std::uint32_t rgb) {
+        const std::uint64_t key = static_cast<std::uint64_t>(rgb & 0xFFFFFF) << 40 |
+                                  static_cast<std::uint64_t>(c) << 16 |
+                                  static_cast<std::uint64_t>(std::clamp(px, 4, 256));
         auto it = glyphs.find(key);
         if (it != glyphs.end())
             return it->second;
         SDL_Surface* s = nullptr;
         if (TTF_Font* f = Font(px))
             s = TTF_RenderGlyph32_Blended(f, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255});
-        if (s)
+        if (s) {
             SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
+            SDL_SetSurfaceColorMod(s, rgb >> 16 & 255, rgb >> 8 & 255, rgb & 255);
+        }
         glyphs.emplace(key, s);
         return s;
     }
@@ -253,12 +258,11 @@ struct Painter::Impl {
     void PrintGlyph(char32_t c, float x0, float y0, float x1, float y1, std::uint32_t rgb, int alpha,
                     const ClipRect& clip) {
         const int px = static_cast<int>(std::lround(y1 - y0));
-        SDL_Surface* g = Glyph(c, px);
+        SDL_Surface* g = Glyph(c, px, rgb);
         if (!g) {
             FillRect(x0, y0, x1, y1, rgb, alpha / 2, clip);
             return;
         }
-        SDL_SetSurfaceColorMod(g, rgb >> 16 & 255, rgb >> 8 & 255, rgb & 255);
         SDL_SetSurfaceAlphaMod(g, static_cast<Uint8>(std::clamp(alpha, 0, 255)));
         SDL_Rect r{static_cast<int>(std::lround((x0 + x1 - g->w) / 2)),
                    static_cast<int>(std::lround((y0 + y1 - g->h) / 2)), g->w, g->h};

@@ -56,11 +56,13 @@ void Label::OnCreate() {
     Process();
 }
 
+// The key's text is left empty: copying a long text at every look would allocate each frame, so
+// Process compares the text itself and stores it only when it lays the text out again.
 Label::Key Label::MakeKey() const {
     // A label that sizes itself does not lay out from the size it gave itself.
     bool freeWidth = m_overflow == Overflow::ResizeFreely;
     bool freeHeight = freeWidth || m_overflow == Overflow::ResizeHeight;
-    return {m_text,
+    return {std::string(),
             m_fontSize,
             freeWidth ? -1 : m_width,
             freeHeight ? -1 : m_height,
@@ -130,8 +132,14 @@ bool Label::Wrap(float f, float limit, std::vector<std::vector<int>>& lines) con
 }
 
 void Label::Process() {
-    Key key = MakeKey();
-    if (m_processed && key == m_key)
+    const Key key = MakeKey();
+    // The stored text is set aside while the rest is compared, and compared with the text in place:
+    // nothing is copied.
+    std::string stored;
+    stored.swap(m_key.text);
+    const bool unchanged = m_processed && key == m_key && stored == m_text;
+    m_key.text.swap(stored);
+    if (unchanged)
         return;
     m_runs.clear();
     if (m_supportEncoding) {
@@ -241,6 +249,7 @@ void Label::Process() {
         }
     }
     m_key = MakeKey();
+    m_key.text = m_text;
     m_processed = true;
     MarkAsChanged();
 }

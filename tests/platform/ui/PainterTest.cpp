@@ -310,6 +310,10 @@ TEST_F(PainterTest, AnUnchangedTreeDrawsWithoutAllocating) {
     label->SetDimensions(400, 40);
     label->set_fontSize(32);
     label->set_text("HP 你好");
+    auto* runs = Add<Label>("runs", {0, -100, 0});
+    runs->SetDimensions(400, 40);
+    runs->set_fontSize(32);
+    runs->set_text("[ff0000]HP[-] [00ff00]你好[-] and a longer tail");
     Draw();
     world.Step();
     painter.Draw();
