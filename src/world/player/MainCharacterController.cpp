@@ -754,17 +754,7 @@ const Engine::Vector4 kBaseColor{200.0f / 255.0f, 200.0f / 255.0f, 200.0f / 255.
 }  // namespace
 
 void MainCharacterController::Paralysis(bool b) {
-    if (b)
-        if (UIObjectBind* bind = m_bind.Get())
-            bind->ShowMaBi();
-    for (Engine::SkinnedMeshRenderer* render : SkinnedMeshes())
-        render->material().SetFloat("_Gray", b ? 1.0f : 0.0f);
-    if (PlayerMeshControl* mesh = MeshController()) {
-        if (b)
-            mesh->PauseAni();
-        else
-            mesh->ResumeAni();
-    }
+    ShowParalysis(b);
 }
 
 void MainCharacterController::Posion(bool b) {

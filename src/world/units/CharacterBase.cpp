@@ -288,6 +288,20 @@ void CharacterBase::Paralysis(bool b) {
                               std::string("麻痹了 麻痹了!!! ") + (b ? "True" : "False"));
 }
 
+void CharacterBase::ShowParalysis(bool b) {
+    if (b)
+        if (UIObjectBind* bind = m_bind.Get())
+            bind->ShowMaBi();
+    for (Engine::SkinnedMeshRenderer* render : SkinnedMeshes())
+        render->material().SetFloat("_Gray", b ? 1.0f : 0.0f);
+    if (PlayerMeshControl* mesh = MeshController()) {
+        if (b)
+            mesh->PauseAni();
+        else
+            mesh->ResumeAni();
+    }
+}
+
 void CharacterBase::Shield(bool b) {
     if (b) {
         ParticleSystemBase* effect = EffectManager::instance().Play<ParticleSystemBase>("fs_gyd_l", 1);

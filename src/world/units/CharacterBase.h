@@ -99,6 +99,8 @@ public:
 
     // The unit's skinned meshes, inactive ones included.
     std::vector<Engine::SkinnedMeshRenderer*> SkinnedMeshes() const;
+    // A paralysed unit's look: the mark over its head, grey meshes, its animation held.
+    void ShowParalysis(bool b);
 
     bool mMainCharacter = false;
     Engine::Ref<UIObjectBind> m_bind;

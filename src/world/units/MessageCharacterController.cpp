@@ -317,17 +317,7 @@ void MessageCharacterController::Posion(bool b) {
 }
 
 void MessageCharacterController::Paralysis(bool b) {
-    if (b)
-        if (UIObjectBind* bind = m_bind.Get())
-            bind->ShowMaBi();
-    for (Engine::SkinnedMeshRenderer* render : SkinnedMeshes())
-        render->material().SetFloat("_Gray", b ? 1.0f : 0.0f);
-    if (PlayerMeshControl* mesh = MeshController()) {
-        if (b)
-            mesh->PauseAni();
-        else
-            mesh->ResumeAni();
-    }
+    ShowParalysis(b);
 }
 
 void MessageCharacterController::DropSelection() {
