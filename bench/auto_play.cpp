@@ -8,12 +8,12 @@
 #include <memory>
 #include <string>
 
-#include "app/LocallySaveFile.h"
 #include "config/ItemDefManager.h"
 #include "config/TableWriter.h"
 #include "config/tables/Items.h"
 #include "config/tables/MapsWorld.h"
 #include "core/GameGlobalData.h"
+#include "core/LocallySaveFile.h"
 #include "items/drops/DropItem.h"
 #include "platform/Log.h"
 #include "platform/NavMesh.h"

@@ -10,8 +10,6 @@
 
 #include "AllocationCounter.h"
 #include "app/WinMain.h"
-#include "app/net/MessageCreater.h"
-#include "app/net/MessageProcesser.h"
 #include "config/ItemDefManager.h"
 #include "config/MonsterPropertyDefManager.h"
 #include "config/TableWriter.h"
@@ -21,6 +19,8 @@
 #include "core/MessageBase.h"
 #include "core/TimeTaskManager.h"
 #include "items/drops/DropItem.h"
+#include "net/MessageCreater.h"
+#include "net/MessageProcesser.h"
 #include "platform/Log.h"
 #include "platform/Loop.h"
 #include "platform/NavMesh.h"

@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "app/LocallySaveFile.h"
 #include "config/ItemDefManager.h"
 #include "config/TableWriter.h"
 #include "config/tables/Items.h"
 #include "core/GameGlobalData.h"
+#include "core/LocallySaveFile.h"
 #include "items/drops/DropItem.h"
 #include "items/store/ItemManager.h"
 #include "items/windows/characterEquipItem.h"

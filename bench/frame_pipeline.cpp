@@ -32,10 +32,10 @@
 #include <string>
 #include <vector>
 
-#include "app/net/MessageCreater.h"
-#include "app/net/MessageProcesser.h"
-#include "app/net/ProcesserBase.h"
 #include "core/DebugHelper.h"
+#include "net/MessageCreater.h"
+#include "net/MessageProcesser.h"
+#include "net/ProcesserBase.h"
 #include "protocol/Decode.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_12xxx.pb.h"

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "AllocationCounter.h"
-#include "app/net/MapServerConnection.h"
 #include "core/DebugHelper.h"
+#include "net/MapServerConnection.h"
 #include "platform/TcpSocket.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_12xxx.pb.h"

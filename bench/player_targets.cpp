@@ -8,10 +8,10 @@
 #include <limits>
 #include <memory>
 
-#include "app/GameDefaultSet.h"
 #include "app/WinMain.h"
 #include "config/MonsterPropertyDefManager.h"
 #include "config/TableWriter.h"
+#include "core/GameDefaultSet.h"
 #include "core/GameGlobalData.h"
 #include "core/TimeTaskManager.h"
 #include "helpers/GameEnums.h"

@@ -19,13 +19,13 @@
 #include <vector>
 
 #include "app/WinMain.h"
-#include "app/net/MessageCreater.h"
-#include "app/net/MessageProcesser.h"
 #include "config/MonsterPropertyDefManager.h"
 #include "config/TableWriter.h"
 #include "core/GameGlobalData.h"
 #include "core/MessageBase.h"
 #include "core/TimeTaskManager.h"
+#include "net/MessageCreater.h"
+#include "net/MessageProcesser.h"
 #include "platform/Camera.h"
 #include "platform/Log.h"
 #include "platform/Loop.h"

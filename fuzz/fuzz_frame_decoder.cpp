@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/net/MessageCreater.h"
-#include "app/net/MessageProcesser.h"
-#include "app/net/ProcesserBase.h"
 #include "core/DebugHelper.h"
 #include "core/Finder.h"
+#include "net/MessageCreater.h"
+#include "net/MessageProcesser.h"
+#include "net/ProcesserBase.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_10xxx.pb.h"
 #include "protocol/block_14xxx.pb.h"

@@ -9,8 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/LocallySaveFile.h"
 #include "core/DebugHelper.h"
+#include "core/LocallySaveFile.h"
 #include "platform/Log.h"
 #include "platform/MemoryPrefs.h"
 #include "platform/MemoryProtectedStorage.h"

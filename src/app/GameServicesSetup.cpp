@@ -1,6 +1,6 @@
-#include "app/HotFixManager.h"
-#include "app/SettingData.h"
 #include "core/GameServices.h"
+#include "core/SettingData.h"
+#include "core/hotfix/HotFixManager.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/TimeUtility.h"
 #include "items/model/Item.h"

@@ -1,8 +1,8 @@
 #include "app/TestSceneStart.h"
 
-#include "app/GameDefaultSet.h"
 #include "app/InitSkillResource.h"
 #include "config/Configure.h"
+#include "core/GameDefaultSet.h"
 #include "core/GameGlobalData.h"
 #include "core/TimeTaskManager.h"
 #include "core/resources/ResourceSystem.h"

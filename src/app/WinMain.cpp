@@ -11,15 +11,12 @@
 #include "activity/hub/DailyManager.h"
 #include "activity/hub/HighAwardsManager.h"
 #include "app/Game.h"
-#include "app/GameDefaultSet.h"
-#include "app/LocallySaveFile.h"
-#include "app/net/GlobalServer.h"
-#include "app/net/MapServer.h"
-#include "app/net/NetworkCheck.h"
-#include "app/net/NetworkHelper.h"
 #include "core/DebugHelper.h"
+#include "core/GameDefaultSet.h"
 #include "core/GameEventManager.h"
 #include "core/GameGlobalData.h"
+#include "core/LocallySaveFile.h"
+#include "core/ServerClock.h"
 #include "growth/treasure/UICimeliaDataMgr.h"
 #include "helpers/UIHelper.h"
 #include "login/AutoLoginDriver.h"
@@ -27,6 +24,10 @@
 #include "login/ServerDataManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "login/sdk/ZSDKManager.h"
+#include "net/GlobalServer.h"
+#include "net/MapServer.h"
+#include "net/NetworkCheck.h"
+#include "net/NetworkHelper.h"
 #include "pay/VIPHelper.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Device.h"
@@ -49,17 +50,6 @@ using Zenfold::SDK::SDKLoginInfo;
 using Zenfold::SDK::ZSDKManager;
 
 namespace {
-
-std::mutex g_clockLock;
-bool g_clockSet = false;
-std::optional<std::int64_t> g_pinnedServerTime;
-std::int64_t g_serverTime = 0;
-std::chrono::steady_clock::time_point g_setAt;
-
-std::int64_t UnixMillisNow() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
 
 constexpr const char* kHeartBeat = "SendHeartBeat";
 }  // namespace
@@ -319,40 +309,22 @@ void WinMain::VerifyLogin(const SDKLoginInfo& loginInfo, int platForm, int chann
 // --- server clock and heartbeat ---
 
 std::int64_t WinMain::ServerTime() {
-    std::lock_guard<std::mutex> lock(g_clockLock);
-    if (g_pinnedServerTime)
-        return *g_pinnedServerTime;
-    if (!g_clockSet)
-        return UnixMillisNow();
-    using namespace std::chrono;
-    return g_serverTime + duration_cast<milliseconds>(steady_clock::now() - g_setAt).count();
+    return ServerClock::Now();
 }
-
 void WinMain::set_ServerTime(std::int64_t value) {
-    std::lock_guard<std::mutex> lock(g_clockLock);
-    g_serverTime = value;
-    g_setAt = std::chrono::steady_clock::now();
-    g_clockSet = true;
+    ServerClock::Set(value);
 }
-
 bool WinMain::ServerTimeKnown() {
-    std::lock_guard<std::mutex> lock(g_clockLock);
-    return g_clockSet || g_pinnedServerTime.has_value();
+    return ServerClock::Known();
 }
-
 std::int64_t WinMain::DelayServerTime() {
-    return ServerTime() - GameDefaultSet::s_delayTime;
+    return ServerClock::Delayed();
 }
-
 void WinMain::PinServerTime(std::optional<std::int64_t> value) {
-    std::lock_guard<std::mutex> lock(g_clockLock);
-    g_pinnedServerTime = value;
+    ServerClock::Pin(value);
 }
-
 void WinMain::ResetServerTime() {
-    std::lock_guard<std::mutex> lock(g_clockLock);
-    g_clockSet = false;
-    g_serverTime = 0;
+    ServerClock::Reset();
 }
 
 void WinMain::StartSendHearttime() {

@@ -2,7 +2,6 @@
 
 #include "activity/hub/DailyManager.h"
 #include "activity/hub/HighAwardsManager.h"
-#include "app/net/NetworkHelper.h"
 #include "core/GameGlobalData.h"
 #include "equip/forge/ForgeSentItems.h"
 #include "equip/godcast/GodCastMgr.h"
@@ -12,6 +11,7 @@
 #include "growth/treasure/UICimeliaDataMgr.h"
 #include "guild/GuildInfo.h"
 #include "items/drops/DropItem.h"
+#include "net/NetworkHelper.h"
 #include "pay/VIPHelper.h"
 #include "pvp/SabacWorshipDataMgr.h"
 #include "tasks/ChengJiuManager.h"

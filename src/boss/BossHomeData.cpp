@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "app/net/MapServer.h"
 #include "boss/WorldBossManager.h"
 #include "config/MonsterPropertyDefManager.h"
 #include "config/TableHelper.h"
@@ -15,6 +14,7 @@
 #include "helpers/UIHelper.h"
 #include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
+#include "net/MapServer.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/UICommonHint.h"

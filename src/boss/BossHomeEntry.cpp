@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/net/MapServer.h"
 #include "boss/BossCollectionPanel.h"
 #include "boss/BossHomeData.h"
 #include "boss/UIWorldBoss.h"
@@ -11,6 +10,7 @@
 #include "helpers/GameHelpers.h"
 #include "items/model/Prop.h"
 #include "items/model/PropData.h"
+#include "net/MapServer.h"
 #include "platform/Color.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"

@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "app/net/MapServer.h"
 #include "boss/UIWorldBoss.h"
 #include "boss/WorldBossManager.h"
 #include "config/tables/TasksGuide.h"
@@ -17,6 +16,7 @@
 #include "items/model/Item.h"
 #include "items/model/Prop.h"
 #include "items/model/PropData.h"
+#include "net/MapServer.h"
 #include "platform/Resources.h"
 #include "platform/SceneObject.h"
 #include "platform/TextureAsset.h"

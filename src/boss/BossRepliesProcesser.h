@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/net/ProcesserBase.h"
+#include "net/ProcesserBase.h"
 #include "protocol/MessageId.h"
 
 // A reply handler of the boss features: decodes `Message` and hands it on in `process`.

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "activity/operate/UIOpenServerActivity.h"
-#include "app/net/MapServer.h"
 #include "boss/BossPages.h"
 #include "boss/HuntBossMgr.h"
 #include "boss/UIWorldBoss.h"
@@ -14,6 +13,7 @@
 #include "helpers/GameHelpers.h"
 #include "items/model/Prop.h"
 #include "items/model/PropData.h"
+#include "net/MapServer.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"

@@ -1,7 +1,7 @@
 #include "boss/HuntBossMgr.h"
 
-#include "app/net/MapServer.h"
 #include "config/tables/Bosses.h"
+#include "net/MapServer.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
 

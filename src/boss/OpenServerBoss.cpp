@@ -1,6 +1,5 @@
 #include "boss/OpenServerBoss.h"
 
-#include "app/net/MapServer.h"
 #include "boss/BossModelPos.h"
 #include "boss/OpenServerBossMgr.h"
 #include "config/TableHelper.h"
@@ -9,6 +8,7 @@
 #include "helpers/GameHelpers.h"
 #include "items/model/Prop.h"
 #include "items/model/PropData.h"
+#include "net/MapServer.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Label.h"

@@ -1,8 +1,8 @@
 #include "boss/PveBossAgainData.h"
 
-#include "app/net/MapServer.h"
 #include "helpers/GameHelpers.h"
 #include "instance/CopyMapManager.h"
+#include "net/MapServer.h"
 #include "protocol/block_13xxx.pb.h"
 
 void PveBossAgainData::PreGoAgain() {

@@ -3,7 +3,6 @@
 #include <exception>
 #include <string>
 
-#include "app/net/MapServer.h"
 #include "config/CellSplit.h"
 #include "config/TableHelper.h"
 #include "config/tables/GlobalTunables.h"
@@ -12,6 +11,7 @@
 #include "helpers/GameHelpers.h"
 #include "instance/CopyMapManager.h"
 #include "items/model/PropData.h"
+#include "net/MapServer.h"
 #include "protocol/block_13xxx.pb.h"
 #include "protocol/block_322xx.pb.h"
 #include "ui/framework/UIEventManager.h"

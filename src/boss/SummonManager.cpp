@@ -1,6 +1,5 @@
 #include "boss/SummonManager.h"
 
-#include "app/net/MapServer.h"
 #include "config/MonsterPropertyDefManager.h"
 #include "config/tables/CharacterCombat.h"
 #include "config/tables/TasksGuide.h"
@@ -10,6 +9,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UIHelper.h"
+#include "net/MapServer.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "protocol/block_12xxx.pb.h"

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/net/ProcesserBase.h"
 #include "core/SingleInstance.h"
 #include "core/Timer.h"
+#include "net/ProcesserBase.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Ref.h"
 #include "protocol/MessageId.h"

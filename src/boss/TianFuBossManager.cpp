@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/net/MapServer.h"
 #include "boss/UIWorldBoss.h"
 #include "config/CellSplit.h"
 #include "config/TableHelper.h"
@@ -15,6 +14,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "instance/CopyMapManager.h"
+#include "net/MapServer.h"
 #include "pay/VIPHelper.h"
 #include "protocol/block_13xxx.pb.h"
 #include "protocol/block_322xx.pb.h"

@@ -1,7 +1,5 @@
 #include "boss/UIPersonBoss.h"
 
-#include "app/WinMain.h"
-#include "app/net/MapServer.h"
 #include "boss/BossPages.h"
 #include "boss/WorldBossManager.h"
 #include "config/ItemDefManager.h"
@@ -9,6 +7,7 @@
 #include "config/tables/MapsWorld.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
+#include "core/ServerClock.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
@@ -16,6 +15,7 @@
 #include "instance/CopyMap.h"
 #include "instance/CopyMapManager.h"
 #include "items/model/Prop.h"
+#include "net/MapServer.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Button.h"
@@ -143,7 +143,7 @@ std::optional<std::int64_t> UIPersonBoss::RemainingMs(const CopyMap& copy) {
     const auto at = times.find(copy.m_info->m_mapID);
     if (at == times.end())
         return std::nullopt;
-    return at->second * 1000 + copy.m_info->m_refresh_time - WinMain::ServerTime();
+    return at->second * 1000 + copy.m_info->m_refresh_time - ServerClock::Now();
 }
 
 std::vector<CopyMap*> UIPersonBoss::TabList() const {

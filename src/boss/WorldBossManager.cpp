@@ -2,8 +2,6 @@
 
 #include <string_view>
 
-#include "app/WinMain.h"
-#include "app/net/MapServer.h"
 #include "boss/BossHomeData.h"
 #include "boss/BossPages.h"
 #include "config/TableHelper.h"
@@ -12,10 +10,12 @@
 #include "config/tables/Instances.h"
 #include "config/tables/MapsWorld.h"
 #include "core/GameGlobalData.h"
+#include "core/ServerClock.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "instance/CopyMap.h"
 #include "instance/CopyMapManager.h"
+#include "net/MapServer.h"
 #include "pay/VIPCardManager.h"
 #include "protocol/block_13xxx.pb.h"
 #include "protocol/block_21xxx.pb.h"
@@ -244,7 +244,7 @@ std::string WorldBossManager::GetNextRefreshTimeSer(const CopyMap& copymap) {
     const auto entry = openTimes.find(copymap.m_info->m_mapID);
     if (entry == openTimes.end())
         return {};
-    const std::int64_t wait = entry->second * 1000 + copymap.m_info->m_refresh_time - WinMain::ServerTime();
+    const std::int64_t wait = entry->second * 1000 + copymap.m_info->m_refresh_time - ServerClock::Now();
     if (wait < 1000)
         return {};
     return "[F7CE96FF]" +

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/net/ProcesserBase.h"
+#include "net/ProcesserBase.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_29xxx.pb.h"
 

@@ -1,9 +1,9 @@
 #include "guild/GuildFindInfoManager.h"
 
-#include "app/net/MapServer.h"
-#include "app/net/NetworkHelper.h"
 #include "guild/CampManager.h"
 #include "helpers/GameHelpers.h"
+#include "net/MapServer.h"
+#include "net/NetworkHelper.h"
 #include "protocol/block_29xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"

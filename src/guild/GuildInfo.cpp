@@ -4,7 +4,6 @@
 #include <exception>
 
 #include "activity/hub/ActivityManager.h"
-#include "app/net/MapServer.h"
 #include "config/TableHelper.h"
 #include "config/tables/CharacterCombat.h"
 #include "config/tables/GlobalTunables.h"
@@ -18,6 +17,7 @@
 #include "guild/UIGuild.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "net/MapServer.h"
 #include "pay/VIPHelper.h"
 #include "platform/FieldCodec.h"
 #include "protocol/block_29xxx.pb.h"

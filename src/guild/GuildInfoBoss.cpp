@@ -1,11 +1,11 @@
 #include <algorithm>
 
-#include "app/net/MapServer.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
 #include "core/WrapInt.h"
 #include "guild/GuildInfo.h"
 #include "helpers/GameHelpers.h"
+#include "net/MapServer.h"
 #include "protocol/block_322xx.pb.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/player/PlayerData.h"

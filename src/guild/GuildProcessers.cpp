@@ -3,7 +3,6 @@
 #include <limits>
 #include <memory>
 
-#include "app/net/NetworkHelper.h"
 #include "core/DebugHelper.h"
 #include "core/Finder.h"
 #include "core/GameGlobalData.h"
@@ -15,6 +14,7 @@
 #include "guild/UIGuild.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "net/NetworkHelper.h"
 #include "platform/ui/Markup.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"

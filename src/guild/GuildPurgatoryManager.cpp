@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/net/MapServer.h"
 #include "config/MonsterPropertyDefManager.h"
 #include "config/TableHelper.h"
 #include "config/tables/GuildTeamChat.h"
@@ -14,6 +13,7 @@
 #include "guild/GuildPurgatoryProcessers.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "net/MapServer.h"
 #include "platform/FieldCodec.h"
 #include "platform/Time.h"
 #include "protocol/block_13xxx.pb.h"

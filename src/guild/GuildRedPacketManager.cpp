@@ -1,10 +1,10 @@
 #include "guild/GuildRedPacketManager.h"
 
-#include "app/net/MapServer.h"
 #include "config/tables/GlobalTunables.h"
 #include "core/DebugHelper.h"
 #include "guild/GuildInfo.h"
 #include "helpers/GameHelpers.h"
+#include "net/MapServer.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
 

@@ -1,6 +1,5 @@
 #include "guild/GuildWareHouse.h"
 
-#include "app/net/MapServer.h"
 #include "config/TableHelper.h"
 #include "core/DebugHelper.h"
 #include "guild/GuildInfo.h"
@@ -13,6 +12,7 @@
 #include "items/tips/eShowGoodTipsType.h"
 #include "items/windows/characterEquipItem.h"
 #include "items/windows/characterWHouseItem.h"
+#include "net/MapServer.h"
 #include "platform/BoxCollider.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <tuple>
 
-#include "app/net/MapServer.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "net/MapServer.h"
 #include "platform/ui/Markup.h"
 #include "protocol/block_29xxx.pb.h"
 #include "ui/framework/UIEventManager.h"

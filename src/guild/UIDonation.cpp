@@ -1,6 +1,5 @@
 #include "guild/UIDonation.h"
 
-#include "app/net/MapServer.h"
 #include "config/tables/GuildTeamChat.h"
 #include "guild/GuildInfo.h"
 #include "helpers/Format.h"
@@ -9,6 +8,7 @@
 #include "helpers/UIHelper.h"
 #include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
+#include "net/MapServer.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 #include "platform/ui/Button.h"

@@ -1,7 +1,6 @@
 #include "guild/UIGuild.h"
 
 #include "app/SystemControlManager.h"
-#include "app/net/MapServer.h"
 #include "config/tables/GuildTeamChat.h"
 #include "core/DebugHelper.h"
 #include "guild/GuildFindInfoManager.h"
@@ -12,6 +11,7 @@
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
 #include "login/CreateInterFace.h"
+#include "net/MapServer.h"
 #include "platform/BoxCollider.h"
 #include "platform/FieldCodec.h"
 #include "platform/SceneObject.h"

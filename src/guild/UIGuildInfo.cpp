@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/net/MapServer.h"
 #include "config/KeywordDefManager.h"
 #include "guild/GuildInfo.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
+#include "net/MapServer.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "app/net/MapServer.h"
-#include "app/net/NetworkHelper.h"
 #include "core/GameGlobalData.h"
 #include "guild/UIGuild.h"
 #include "helpers/Format.h"
 #include "helpers/GameEnums.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
+#include "net/MapServer.h"
+#include "net/NetworkHelper.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Label.h"

@@ -7,7 +7,6 @@
 #include <unordered_map>
 
 #include "activity/hub/ActivityManager.h"
-#include "app/WinMain.h"
 #include "config/LanguageManager.h"
 #include "config/Strength_costDefManager.h"
 #include "config/TableHelper.h"
@@ -15,6 +14,7 @@
 #include "config/tables/MapsWorld.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
+#include "core/ServerClock.h"
 #include "helpers/Format.h"
 #include "helpers/TimeUtility.h"
 #include "items/model/Item.h"
@@ -414,11 +414,11 @@ std::string GameHelpers::SpriteName(int id) {
 // --- server time ---
 
 std::int64_t GameHelpers::serverTime() {
-    return WinMain::ServerTime() / 1000;
+    return ServerClock::Now() / 1000;
 }
 
 DateTime GameHelpers::DTServerTime() {
-    return instance().s19700101.AddMilliseconds(WinMain::ServerTime());
+    return instance().s19700101.AddMilliseconds(ServerClock::Now());
 }
 
 DateTime GameHelpers::GetDateTime(std::int32_t seconds) {

@@ -2,13 +2,13 @@
 #include <algorithm>
 
 #include "activity/operate/OperateActivityMgr.h"
-#include "app/net/MapServer.h"
 #include "boss/TianFuBossManager.h"
 #include "config/ItemDefManager.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
 #include "helpers/GameHelpers.h"
 #include "items/model/Item.h"
+#include "net/MapServer.h"
 #include "platform/Routine.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_16xxx.pb.h"

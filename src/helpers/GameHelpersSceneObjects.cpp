@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/LocallySaveFile.h"
 #include "config/SkillDefManager.h"
 #include "config/TitleDefManager.h"
 #include "core/DebugHelper.h"
+#include "core/LocallySaveFile.h"
 #include "core/audio/AudioManager.h"
 #include "guild/UIGuild.h"
 #include "helpers/GameHelpers.h"

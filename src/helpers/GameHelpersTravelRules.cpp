@@ -1,6 +1,5 @@
 // Where the player may teleport to, and the refusals told to the player.
 #include "app/WinMain.h"
-#include "app/net/MapServer.h"
 #include "config/NpcDefManager.h"
 #include "config/TableHelper.h"
 #include "config/tables/GlobalTunables.h"
@@ -14,6 +13,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/Vector3SCChange.h"
+#include "net/MapServer.h"
 #include "platform/Routine.h"
 #include "protocol/block_12xxx.pb.h"
 #include "shop/UIMall.h"

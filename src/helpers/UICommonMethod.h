@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/hotfixbridge/HFUITesselHelper.h"
 #include "core/DebugHelper.h"
 #include "helpers/Format.h"
+#include "helpers/hotfix/HFUITesselHelper.h"
 #include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/SceneObject.h"

@@ -1,6 +1,5 @@
 #include "helpers/UIHelper.h"
 
-#include "app/net/MapServer.h"
 #include "config/ItemDefManager.h"
 #include "config/TableHelper.h"
 #include "core/DebugHelper.h"
@@ -10,6 +9,7 @@
 #include "items/model/Item.h"
 #include "items/tips/UIGoodsTips.h"
 #include "login/StoreReviewMgr.h"
+#include "net/MapServer.h"
 #include "pay/DailyPayData.h"
 #include "pay/VIPHelper.h"
 #include "pay/VipPayManager.h"

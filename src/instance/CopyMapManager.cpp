@@ -3,12 +3,12 @@
 #include <numeric>
 #include <set>
 
-#include "app/net/MapServer.h"
 #include "config/tables/Instances.h"
 #include "config/tables/MapsWorld.h"
 #include "core/DebugHelper.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "net/MapServer.h"
 #include "protocol/block_13xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"

@@ -11,8 +11,8 @@
 #include "instance/CopyMap.h"
 #include "instance/EndlessPurgatoryData.h"
 
-#include "app/net/MapServer.h"
 #include "core/SingleInstance.h"
+#include "net/MapServer.h"
 #include "protocol/block_13xxx.pb.h"
 
 // Stage of the tower map; the tower uses None and UnLoading.

@@ -1,11 +1,11 @@
 #include "instance/Leave.h"
 
-#include "app/net/MapServer.h"
 #include "config/ItemDefManager.h"
 #include "helpers/GameHelpers.h"
 #include "instance/EndlessPurgatoryManager.h"
 #include "instance/UIPurgatorySuccess.h"
 #include "items/drops/DropItem.h"
+#include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Device.h"
 #include "platform/SceneObject.h"

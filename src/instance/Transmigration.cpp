@@ -1,6 +1,5 @@
 #include "instance/Transmigration.h"
 
-#include "app/net/MapServer.h"
 #include "config/tables/Instances.h"
 #include "core/DebugHelper.h"
 #include "core/TimeTaskManager.h"
@@ -8,6 +7,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "instance/TransManager.h"
+#include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressBar.h"

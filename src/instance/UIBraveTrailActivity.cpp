@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/net/MapServer.h"
 #include "core/Define.h"
 #include "core/GameGlobalData.h"
 #include "core/TimeTask.h"
@@ -14,6 +13,7 @@
 #include "instance/Leave.h"
 #include "instance/UIBraveTrailNPC.h"
 #include "items/model/Prop.h"
+#include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/SelfBuiltClasses.h"

@@ -1,11 +1,11 @@
 #include "instance/UIBraveTrailNPC.h"
 
 #include "activity/hub/ActivityManager.h"
-#include "app/net/MapServer.h"
 #include "core/GameGlobalData.h"
 #include "helpers/GameHelpers.h"
 #include "instance/BraveTrialsActivityData.h"
 #include "items/model/Prop.h"
+#include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/net/MapServer.h"
 #include "config/ItemDefManager.h"
 #include "config/MonsterPropertyDefManager.h"
 #include "config/tables/GlobalTunables.h"
@@ -16,6 +15,7 @@
 #include "items/model/Prop.h"
 #include "items/model/PropData.h"
 #include "items/tips/UIGoodsTips.h"
+#include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Label.h"

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "app/WinMain.h"
-#include "app/net/MapServer.h"
 #include "config/ItemDefManager.h"
 #include "config/MonsterPropertyDefManager.h"
 #include "config/TableHelper.h"
@@ -11,6 +9,7 @@
 #include "config/tables/GuildTeamChat.h"
 #include "config/tables/Instances.h"
 #include "core/GameEventManager.h"
+#include "core/ServerClock.h"
 #include "guild/GuildInfo.h"
 #include "guild/GuildPurgatoryManager.h"
 #include "helpers/Format.h"
@@ -24,6 +23,7 @@
 #include "instance/UICopyMapFinishFace.h"
 #include "items/model/Prop.h"
 #include "items/model/PropData.h"
+#include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Device.h"
 #include "platform/SceneObject.h"
@@ -408,7 +408,7 @@ void UICopyInfoInterFace::Ref() {
 void UICopyInfoInterFace::ShowCopyView(bool withKills) {
     const CopyMapManager& copies = CopyMapManager::instance();
     const Copy_infoDef* row = CurrentRow();
-    endtime = WinMain::ServerTime() + (row ? row->m_duration : 0);
+    endtime = ServerClock::Now() + (row ? row->m_duration : 0);
     const bool hasBoss = !copies.m_monsterID.empty() && copies.m_monsterID.front() != 0;
     SetText(copy_insLabel, withKills && hasBoss ? copies.getCurKillStr() : std::string());
     for (std::size_t k = 0; k < 2; ++k) {
@@ -496,7 +496,7 @@ void UICopyInfoInterFace::ShowGuildPurgatoryinfo() {
         const Guild_purgatory_infoDef* info =
             Guild_purgatory_infoDefManagerInstance::instance().GetDataByID(1);
         endGuildPrugatoryTime =
-            WinMain::ServerTime() + static_cast<std::int64_t>(info ? info->m_all_time : 0) * 1000;
+            ServerClock::Now() + static_cast<std::int64_t>(info ? info->m_all_time : 0) * 1000;
     }
     SetText(m_numberLabel1,
             std::to_string(purgatory.m_currentWave) + "/" + std::to_string(purgatory.maxWave()));
@@ -514,7 +514,7 @@ void UICopyInfoInterFace::ShowGuildPurgatoryinfo() {
 void UICopyInfoInterFace::UpdateGuildPurgatoryTime() {
     if (endGuildPrugatoryTime <= 0)
         return;
-    SetText(m_endTime, CountdownText(endGuildPrugatoryTime - WinMain::ServerTime(), true));
+    SetText(m_endTime, CountdownText(endGuildPrugatoryTime - ServerClock::Now(), true));
 }
 
 void UICopyInfoInterFace::ShowItems(const std::vector<std::int32_t>& ids) {
@@ -555,13 +555,13 @@ void UICopyInfoInterFace::CopyMapOver() {
 
 void UICopyInfoInterFace::OnUpdate() {
     if (GuildInfo::HasInstance() && GuildInfo::instance().m_isKill) {
-        const std::int64_t now = WinMain::ServerTime() / 1000;
+        const std::int64_t now = ServerClock::Now() / 1000;
         const std::int64_t end = GuildInfo::instance().m_endtime;
         SetText(m_endTime, end > now ? std::to_string(end - now) : "0");
     }
     const bool longForm = ActiveInHierarchy(normalBg);
     if (endtime > 0) {
-        const std::string text = CountdownText(endtime - WinMain::ServerTime(), longForm);
+        const std::string text = CountdownText(endtime - ServerClock::Now(), longForm);
         SetText(longForm ? endtimeLabel : copy_timeLabel, text);
     }
     if (m_arenaEnd >= 0) {

@@ -1,6 +1,5 @@
 #include "instance/UICopyMapFinishFace.h"
 
-#include "app/net/MapServer.h"
 #include "boss/PveBossAgainData.h"
 #include "config/ItemDefManager.h"
 #include "config/TableHelper.h"
@@ -15,6 +14,7 @@
 #include "instance/Leave.h"
 #include "instance/MapTypePolicy.h"
 #include "items/drops/DropItem.h"
+#include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/net/MapServer.h"
 #include "config/TableHelper.h"
 #include "core/GameGlobalData.h"
 #include "helpers/Format.h"
@@ -10,6 +9,7 @@
 #include "instance/CurrentPurgatoryData.h"
 #include "instance/EndlessPurgatoryManager.h"
 #include "items/model/Prop.h"
+#include "net/MapServer.h"
 #include "platform/BoxCollider.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/net/MapServer.h"
 #include "config/tables/GlobalTunables.h"
 #include "core/GameGlobalData.h"
 #include "core/audio/AudioManager.h"
@@ -12,6 +11,7 @@
 #include "instance/EndlessPurgatoryManager.h"
 #include "instance/Leave.h"
 #include "items/model/Prop.h"
+#include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/LocallySaveFile.h"
-#include "app/net/NetworkHelper.h"
+#include "core/LocallySaveFile.h"
 #include "equip/forge/EquipIntensifyEffect.h"
 #include "helpers/GameHelpers.h"
 #include "login/LoginNet.h"
+#include "net/NetworkHelper.h"
 #include "tasks/UGuideData.h"
 
 void ChoiceRoleData::Init(const RoleList* list) {

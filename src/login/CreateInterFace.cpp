@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/net/MapServer.h"
 #include "config/ItemDefManager.h"
 #include "config/KeywordDefManager.h"
 #include "config/TableHelper.h"
@@ -14,6 +13,7 @@
 #include "items/model/Item.h"
 #include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
+#include "net/MapServer.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"

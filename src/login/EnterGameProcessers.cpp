@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/net/NetworkHelper.h"
 #include "app/states/GS_ChoieRole.h"
 #include "app/states/GS_GamePlay.h"
 #include "app/states/GameStateMachine.h"
@@ -15,6 +14,7 @@
 #include "login/ChoiceRoleData.h"
 #include "login/EnterGame.h"
 #include "login/UIChoiceRole.h"
+#include "net/NetworkHelper.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/UICommonHint.h"
 #include "world/player/PlayerData.h"

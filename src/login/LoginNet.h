@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "app/net/GlobalServer.h"
-#include "app/net/MapServer.h"
-#include "app/net/NetworkHelper.h"
+#include "net/GlobalServer.h"
+#include "net/MapServer.h"
+#include "net/NetworkHelper.h"
 #include "protocol/MessageId.h"
 
 namespace google::protobuf {

@@ -3,11 +3,8 @@
 #include <string>
 
 #include "app/Game.h"
-#include "app/LocallySaveFile.h"
 #include "app/SystemControlManager.h"
 #include "app/WinMain.h"
-#include "app/net/LoginAnswer.h"
-#include "app/net/NetworkHelper.h"
 #include "app/states/GS_ChoieRole.h"
 #include "app/states/GS_ChoieServer.h"
 #include "app/states/GS_CreateRole.h"
@@ -18,6 +15,7 @@
 #include "core/Finder.h"
 #include "core/GameEventManager.h"
 #include "core/GameGlobalData.h"
+#include "core/LocallySaveFile.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "login/ChoiceRoleData.h"
@@ -30,6 +28,8 @@
 #include "login/UIRegister.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "login/sdk/ZSDKManager.h"
+#include "net/LoginAnswer.h"
+#include "net/NetworkHelper.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 

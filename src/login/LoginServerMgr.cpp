@@ -3,8 +3,8 @@
 #include <charconv>
 
 #include "app/Game.h"
-#include "app/net/NetworkHelper.h"
 #include "core/DebugHelper.h"
+#include "net/NetworkHelper.h"
 
 void LoginServerMgr::ConnectServer() {
     if (!currentServer) {

@@ -3,12 +3,12 @@
 #include <random>
 #include <string>
 
-#include "app/net/MapServer.h"
-#include "app/net/NetworkHelper.h"
 #include "config/RoleCreateNameDefManager.h"
 #include "login/ChoiceRoleData.h"
 #include "login/StoreReviewMgr.h"
 #include "login/UIChoiceRole.h"
+#include "net/MapServer.h"
+#include "net/NetworkHelper.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Markup.h"

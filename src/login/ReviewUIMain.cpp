@@ -1,12 +1,12 @@
 #include "login/ReviewUIMain.h"
 
-#include "app/net/MapServer.h"
 #include "app/settings/UISystem.h"
 #include "equip/forge/UIForge.h"
 #include "growth/character/UIMainCharacter.h"
 #include "helpers/GameHelpers.h"
 #include "items/windows/UIBag.h"
 #include "login/StoreReviewMgr.h"
+#include "net/MapServer.h"
 #include "platform/Camera.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/BasicSprite.h"

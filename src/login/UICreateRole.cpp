@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include "app/net/NetworkHelper.h"
 #include "app/states/GS_ChoieRole.h"
 #include "app/states/GameStateMachine.h"
 #include "config/KeywordDefManager.h"
@@ -15,6 +14,7 @@
 #include "login/UIChoiceRole.h"
 #include "login/UILoginBroadcastEvent.h"
 #include "login/sdk/TrackEventManager.h"
+#include "net/NetworkHelper.h"
 #include "platform/Animator.h"
 #include "platform/Camera.h"
 #include "platform/ui/Button.h"

@@ -1,10 +1,10 @@
 #include "login/UIRegister.h"
 
-#include "app/net/NetworkHelper.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UIHelper.h"
 #include "login/LoginData.h"
 #include "login/LoginNet.h"
+#include "net/NetworkHelper.h"
 #include "platform/Device.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"

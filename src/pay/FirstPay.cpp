@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/net/MapServer.h"
 #include "config/ItemDefManager.h"
 #include "core/DebugHelper.h"
 #include "helpers/Format.h"
@@ -10,6 +9,7 @@
 #include "helpers/UICommonMethod.h"
 #include "items/model/Prop.h"
 #include "login/sdk/TrackEventManager.h"
+#include "net/MapServer.h"
 #include "pay/DailyPayData.h"
 #include "pay/FirstPayData.h"
 #include "pay/UIDailyPay.h"

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "activity/hub/ActivityText.h"
-#include "app/net/MapServer.h"
 #include "config/ActivityDefManager.h"
 #include "config/ActivityPrizeDefManager.h"
 #include "config/TableHelper.h"
@@ -11,6 +10,7 @@
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
 #include "items/model/Prop.h"
+#include "net/MapServer.h"
 #include "pay/OnePayData.h"
 #include "pay/UIOnePay.h"
 #include "pay/VipPayManager.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "app/net/MapServer.h"
+#include "net/MapServer.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "app/net/MapServer.h"
 #include "core/DebugHelper.h"
 #include "login/sdk/ZSDKManager.h"
+#include "net/MapServer.h"
 #include "pay/GlobalPayData.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_21xxx.pb.h"

@@ -1,7 +1,7 @@
 #include "pay/VipProcessers.h"
 
-#include "app/net/MapServer.h"
 #include "core/Finder.h"
+#include "net/MapServer.h"
 #include "pay/VIPCardManager.h"
 #include "ui/framework/UIVipPrepaidBroadcastEvent.h"
 #include "ui/reddot/ZRedDotMgr.h"

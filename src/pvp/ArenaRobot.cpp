@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/WinMain.h"
-#include "app/net/MapServer.h"
 #include "core/GameGlobalData.h"
+#include "core/ServerClock.h"
 #include "helpers/GameHelpers.h"
+#include "net/MapServer.h"
 #include "platform/NavMesh.h"
 #include "platform/Quaternion.h"
 #include "platform/SceneObject.h"
@@ -166,7 +166,7 @@ void ArenaRobot::UpdateSkillMove() {
         return;
     }
     const Engine::Vector3 here = MirrorPos();
-    const std::int64_t now = WinMain::ServerTime();
+    const std::int64_t now = ServerClock::Now();
     p->Stop(here, here, now, now);
     SendStopMoveMsg();
     bSkillMove = false;
@@ -213,7 +213,7 @@ void ArenaRobot::set_TragetVec(Engine::Vector3 p) {
     const Engine::Vector3 from = MirrorPos();
     const float d = Engine::Vector3::Distance(from, p);
     const float speed = unit->Info().m_speed;
-    const std::int64_t now = WinMain::ServerTime();
+    const std::int64_t now = ServerClock::Now();
     const std::int64_t takes = speed > 0 ? static_cast<std::int64_t>(d / speed * 1000) : 0;
     unit->Move(from, p, now, now + takes);
     SendTouchMoveMsg(p);
@@ -230,7 +230,7 @@ void ArenaRobot::SendTouchMoveMsg(Engine::Vector3 pos) {
     msg.set_pos_x(Wire(pos.x));
     msg.set_pos_y(Wire(pos.z));
     msg.set_pos_z(0);
-    msg.set_time(WinMain::ServerTime());
+    msg.set_time(ServerClock::Now());
     auto* info = msg.mutable_pos_infos();
     info->set_x(Wire(next.x));
     info->set_y(Wire(next.z));
@@ -247,7 +247,7 @@ void ArenaRobot::SendStopMoveMsg() {
     msg.set_pos_x(Wire(here.x));
     msg.set_pos_y(Wire(here.z));
     msg.set_pos_z(0);
-    msg.set_time(WinMain::ServerTime());
+    msg.set_time(ServerClock::Now());
     msg.set_mirror_id(MirrorId());
     MapServer::instance().Send(&msg, ProtoNetWorkMessage::GameCode::cmd_c2gs_mirror_stop_move);
 }
@@ -257,7 +257,7 @@ void ArenaRobot::SendUseSkillMsg(const Skill& skill) {
     ProtoNetWorkMessage::c2gs_mirror_use_skill msg;
     msg.set_skill_id(skill.GetInfo().m_id);
     msg.set_targetid(own ? own->Info().m_ID : 0);
-    msg.set_time(WinMain::DelayServerTime());
+    msg.set_time(ServerClock::Delayed());
     msg.set_mirror_id(MirrorId());
     MapServer::instance().Send(&msg, ProtoNetWorkMessage::GameCode::cmd_c2gs_mirror_use_skill);
 }

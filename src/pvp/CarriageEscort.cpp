@@ -2,7 +2,6 @@
 #include <string_view>
 
 #include "app/WinMain.h"
-#include "app/net/MapServer.h"
 #include "config/CellSplit.h"
 #include "config/TableHelper.h"
 #include "config/tables/Instances.h"
@@ -15,6 +14,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/Vector3SCChange.h"
+#include "net/MapServer.h"
 #include "pay/VIPHelper.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_26xxx.pb.h"

@@ -1,6 +1,6 @@
 #include "pvp/NewShaBaKe.h"
 
-#include "app/LocallySaveFile.h"
+#include "core/LocallySaveFile.h"
 #include "core/resources/GameUnitCreater.h"
 #include "growth/castlesuit/NewShaBakeSuit.h"
 #include "helpers/Format.h"

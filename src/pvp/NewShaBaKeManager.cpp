@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/net/MapServer.h"
 #include "app/states/GameStateMachine.h"
 #include "config/tables/Activities.h"
 #include "core/GameGlobalData.h"
 #include "helpers/GameHelpers.h"
 #include "items/model/PropData.h"
+#include "net/MapServer.h"
 #include "protocol/block_31xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"

@@ -1,10 +1,10 @@
 #include <string>
 
-#include "app/net/MapServer.h"
 #include "config/TableHelper.h"
 #include "config/tables/RebirthSamsaraSuits.h"
 #include "helpers/GameHelpers.h"
 #include "items/store/ItemManager.h"
+#include "net/MapServer.h"
 #include "protocol/block_323xx.pb.h"
 #include "pvp/NewShaBaKeManager.h"
 #include "ui/framework/UIEventManager.h"

@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "app/net/MapServer.h"
 #include "core/Finder.h"
 #include "helpers/GameHelpers.h"
+#include "net/MapServer.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_320xx.pb.h"
 #include "pvp/ProgressTransportProcesser.h"

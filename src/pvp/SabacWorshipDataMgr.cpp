@@ -1,9 +1,9 @@
 #include "pvp/SabacWorshipDataMgr.h"
 
-#include "app/net/MapServer.h"
 #include "config/TableHelper.h"
 #include "core/Finder.h"
 #include "helpers/GameHelpers.h"
+#include "net/MapServer.h"
 #include "protocol/block_320xx.pb.h"
 #include "pvp/SabacWorshipProcessers.h"
 #include "pvp/UINewSabacWorship.h"

@@ -4,7 +4,6 @@
 
 #include "activity/hub/ActivityDataBase.h"
 #include "activity/hub/ActivityManager.h"
-#include "app/net/MapServer.h"
 #include "config/TableHelper.h"
 #include "config/tables/Activities.h"
 #include "core/DebugHelper.h"
@@ -13,6 +12,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UIHelper.h"
+#include "net/MapServer.h"
 #include "platform/ui/Markup.h"
 #include "protocol/block_29xxx.pb.h"
 #include "protocol/block_31xxx.pb.h"

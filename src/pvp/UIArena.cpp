@@ -5,8 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "app/net/MapServer.h"
-#include "app/net/NetworkHelper.h"
 #include "config/TableHelper.h"
 #include "config/tables/Instances.h"
 #include "core/GameGlobalData.h"
@@ -20,6 +18,8 @@
 #include "items/model/PropData.h"
 #include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
+#include "net/MapServer.h"
+#include "net/NetworkHelper.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Button.h"

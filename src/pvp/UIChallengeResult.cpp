@@ -1,9 +1,9 @@
 #include "pvp/UIChallengeResult.h"
 
-#include "app/net/MapServer.h"
 #include "guild/GuildInfo.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "net/MapServer.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/net/MapServer.h"
 #include "core/Finder.h"
+#include "net/MapServer.h"
 #include "protocol/GameCode.h"
 #include "rank/RankingListDataManager.h"
 #include "ui/framework/UIRankingListBroadcastEvent.h"

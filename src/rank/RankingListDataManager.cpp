@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/net/MapServer.h"
 #include "core/DebugHelper.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/WholePointTime.h"
+#include "net/MapServer.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_28xxx.pb.h"
 #include "ui/framework/UIRankingListBroadcastEvent.h"

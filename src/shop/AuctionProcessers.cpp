@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/net/MapServer.h"
-#include "app/net/NetworkHelper.h"
 #include "core/DebugHelper.h"
 #include "core/Finder.h"
+#include "net/MapServer.h"
+#include "net/NetworkHelper.h"
 #include "shop/UAuctionData.h"
 #include "ui/framework/UIEventManager.h"
 

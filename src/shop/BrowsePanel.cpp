@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "app/net/MapServer.h"
 #include "core/DebugHelper.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UIHelper.h"
+#include "net/MapServer.h"
 #include "platform/FieldCodec.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"

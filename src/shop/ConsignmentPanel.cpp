@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "app/net/MapServer.h"
 #include "config/TableHelper.h"
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/PaymentShops.h"
@@ -14,6 +13,7 @@
 #include "helpers/GameHelpers.h"
 #include "items/model/Item.h"
 #include "items/tips/eShowGoodTipsType.h"
+#include "net/MapServer.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventListener.h"

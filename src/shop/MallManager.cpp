@@ -3,11 +3,11 @@
 #include <string>
 
 #include "activity/hub/ActivityManager.h"
-#include "app/net/MapServer.h"
 #include "core/DebugHelper.h"
 #include "core/Finder.h"
 #include "growth/character/UIMainCharacter.h"
 #include "helpers/GameHelpers.h"
+#include "net/MapServer.h"
 #include "protocol/block_21xxx.pb.h"
 #include "shop/MallProcessers.h"
 #include "shop/UIMall.h"

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/net/NetworkHelper.h"
 #include "config/TableHelper.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
@@ -11,6 +10,7 @@
 #include "helpers/UICommonMethod.h"
 #include "items/model/Item.h"
 #include "items/store/ItemManager.h"
+#include "net/NetworkHelper.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/EventListener.h"

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/net/MapServer.h"
 #include "config/TableHelper.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
@@ -14,6 +13,7 @@
 #include "items/model/Item.h"
 #include "items/tips/UIGoodsTips.h"
 #include "items/windows/ItemSelectedEffectManager.h"
+#include "net/MapServer.h"
 #include "platform/Transform.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/InputField.h"

@@ -4,8 +4,8 @@
 #include <limits>
 #include <string>
 
-#include "app/net/MapServer.h"
 #include "core/DebugHelper.h"
+#include "net/MapServer.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_26xxx.pb.h"
 #include "ui/framework/UIEventManager.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/net/MapServer.h"
+#include "net/MapServer.h"
 #include "platform/SceneObject.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_26xxx.pb.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/net/MapServer.h"
 #include "config/ItemDefManager.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
@@ -13,6 +12,7 @@
 #include "items/tips/eShowGoodTipsType.h"
 #include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
+#include "net/MapServer.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/net/MapServer.h"
 #include "config/TableHelper.h"
 #include "config/eConstDefine.h"
 #include "core/GameGlobalData.h"
@@ -12,6 +11,7 @@
 #include "items/model/Item.h"
 #include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
+#include "net/MapServer.h"
 #include "platform/Transform.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/InputField.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/net/MapServer.h"
 #include "config/tables/MapsWorld.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "net/MapServer.h"
 #include "platform/Time.h"
 #include "platform/ui/Markup.h"
 #include "ui/framework/UIEventManager.h"

@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/net/MapServer.h"
 #include "config/FobiddenWordDefManager.h"
 #include "config/KeywordDefManager.h"
 #include "config/tables/GlobalTunables.h"
@@ -20,6 +19,7 @@
 #include "helpers/GameHelpers.h"
 #include "items/model/Item.h"
 #include "items/windows/UIPackage.h"
+#include "net/MapServer.h"
 #include "platform/BoxCollider.h"
 #include "platform/Device.h"
 #include "platform/Input.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/net/ProcesserBase.h"
+#include "net/ProcesserBase.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_13xxx.pb.h"
 #include "protocol/block_15xxx.pb.h"

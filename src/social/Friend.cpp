@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/net/MapServer.h"
 #include "config/ItemDefManager.h"
 #include "config/eConstDefine.h"
 #include "core/GameGlobalData.h"
@@ -11,6 +10,7 @@
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
 #include "instance/EndlessPurgatoryManager.h"
+#include "net/MapServer.h"
 #include "platform/BoxCollider.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"

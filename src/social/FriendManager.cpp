@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/net/MapServer.h"
 #include "core/GameGlobalData.h"
 #include "helpers/GameHelpers.h"
+#include "net/MapServer.h"
 #include "protocol/GameCode.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"

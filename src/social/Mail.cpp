@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "app/net/MapServer.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
 #include "items/model/Prop.h"
+#include "net/MapServer.h"
 #include "platform/BoxCollider.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/net/MapServer.h"
+#include "net/MapServer.h"
 #include "protocol/GameCode.h"
 #include "ui/reddot/ZRedDotMgr.h"
 

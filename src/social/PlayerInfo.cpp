@@ -3,9 +3,9 @@
 #include <cmath>
 #include <memory>
 
-#include "app/LocallySaveFile.h"
 #include "config/tables/MedalsTreasuresHeroes.h"
 #include "core/DebugHelper.h"
+#include "core/LocallySaveFile.h"
 #include "core/resources/GameUnitCreater.h"
 #include "growth/basuit/PlayerBaEquipInfo.h"
 #include "growth/character/characterAttributePanel.h"

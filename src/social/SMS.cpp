@@ -3,7 +3,6 @@
 #include <cmath>
 #include <vector>
 
-#include "app/net/MapServer.h"
 #include "config/ItemDefManager.h"
 #include "config/tables/MapsWorld.h"
 #include "core/GameGlobalData.h"
@@ -13,6 +12,7 @@
 #include "items/model/Item.h"
 #include "items/tips/UIGoodsTips.h"
 #include "items/tips/UIWingGoodsTips.h"
+#include "net/MapServer.h"
 #include "platform/BoxCollider.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"

@@ -1,10 +1,10 @@
 #include "social/TeamController.h"
 
-#include "app/net/MapServer.h"
 #include "config/tables/GuildTeamChat.h"
 #include "core/GameGlobalData.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
+#include "net/MapServer.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Label.h"

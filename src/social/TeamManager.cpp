@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/net/MapServer.h"
 #include "config/tables/GuildTeamChat.h"
 #include "core/GameEventManager.h"
 #include "core/GameGlobalData.h"
 #include "guild/GuildInfo.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "net/MapServer.h"
 #include "platform/Time.h"
 #include "protocol/block_15xxx.pb.h"
 #include "social/Chat.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/net/MapServer.h"
 #include "config/KeywordDefManager.h"
 #include "helpers/GameHelpers.h"
+#include "net/MapServer.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Markup.h"
 #include "platform/ui/Text.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/net/MapServer.h"
 #include "config/CellSplit.h"
 #include "config/tables/GlobalTunables.h"
 #include "core/GameGlobalData.h"
@@ -11,6 +10,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
+#include "net/MapServer.h"
 #include "platform/Resources.h"
 #include "platform/SceneObject.h"
 #include "platform/TextureAsset.h"

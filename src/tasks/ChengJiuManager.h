@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/net/MapServer.h"
 #include "core/SingleInstance.h"
+#include "net/MapServer.h"
 #include "protocol/block_321xx.pb.h"
 
 class AchievementDef;

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <string_view>
 
-#include "app/WinMain.h"
-#include "app/net/MapServer.h"
 #include "config/CellSplit.h"
 #include "config/TableHelper.h"
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/TasksGuide.h"
+#include "core/ServerClock.h"
 #include "core/TimeTask.h"
 #include "core/TimeTaskManager.h"
 #include "helpers/GameHelpers.h"
 #include "items/tips/UIGoodsTips.h"
+#include "net/MapServer.h"
 #include "platform/SceneObject.h"
 #include "protocol/MessageId.h"
 #include "tasks/UIEliteChallenge.h"
@@ -114,7 +114,7 @@ std::int32_t EliteChallengeManager::LvRewardBoxId() const {
 }
 
 std::int64_t EliteChallengeManager::RemainingTime() const {
-    return m_endTime * 1000 - WinMain::ServerTime();
+    return m_endTime * 1000 - ServerClock::Now();
 }
 
 RewardState EliteChallengeManager::LvRewardState() {

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "app/net/MapServer.h"
 #include "core/GameGlobalData.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/Vector3SCChange.h"
+#include "net/MapServer.h"
 #include "protocol/block_12xxx.pb.h"
 #include "tasks/UGuideData.h"
 #include "ui/framework/UIEventManager.h"

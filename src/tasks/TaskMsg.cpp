@@ -1,7 +1,7 @@
 #include "tasks/TaskMsg.h"
 
-#include "app/net/MapServer.h"
 #include "core/DebugHelper.h"
+#include "net/MapServer.h"
 #include "protocol/block_19xxx.pb.h"
 #include "tasks/TaskManager.h"
 #include "tasks/model/Task.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string_view>
 
-#include "app/net/MapServer.h"
 #include "config/TableHelper.h"
 #include "config/tables/TasksGuide.h"
 #include "core/GameGlobalData.h"
 #include "items/store/ItemManager.h"
 #include "login/StoreReviewMgr.h"
 #include "login/sdk/TrackEventManager.h"
+#include "net/MapServer.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_20xxx.pb.h"
 #include "tasks/guide/UIGuide.h"

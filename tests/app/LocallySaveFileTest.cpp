@@ -4,13 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/LocallySaveFile.h"
 #include "app/SaveFileTestSupport.h"
 #include "app/states/GameStateMachine.h"
 #include "config/SkillDefManager.h"
 #include "config/TableWriter.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
+#include "core/LocallySaveFile.h"
 #include "core/resources/GameUnitCreater.h"
 #include "helpers/TimeUtility.h"
 #include "login/ChoiceRoleData.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/WorldExit.h"
-#include "app/net/ConnectionProcessers.h"
 #include "config/MonsterPropertyDefManager.h"
 #include "config/TableWriter.h"
 #include "core/GameGlobalData.h"
@@ -12,6 +11,7 @@
 #include "growth/basuit/BaEquipMgr.h"
 #include "growth/samsara/SamsaraMgr.h"
 #include "guild/GuildInfo.h"
+#include "net/ConnectionProcessers.h"
 #include "net/NetTestSupport.h"
 #include "world/auto/AutoRealize.h"
 #include "world/player/MainCharacter.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/net/LoopbackPeer.h"
-#include "app/net/MapServer.h"
+#include "net/LoopbackPeer.h"
+#include "net/MapServer.h"
 
 #include "app/WinMain.h"
 #include "config/LanguageManager.h"

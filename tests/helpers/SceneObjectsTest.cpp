@@ -1,9 +1,9 @@
 #include "HelpersTestSupport.h"
 
-#include "app/LocallySaveFile.h"
 #include "config/SkillDefManager.h"
 #include "config/TableWriter.h"
 #include "config/TitleDefManager.h"
+#include "core/LocallySaveFile.h"
 #include "core/audio/AudioManager.h"
 #include "helpers/GameHelpers.h"
 #include "platform/Layers.h"

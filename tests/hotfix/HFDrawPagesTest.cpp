@@ -9,7 +9,7 @@
 #include "activity/lottery/UISpecialLotteryPanel.h"
 #include "activity/operate/OperateActivityMgr.h"
 #include "activity/operate/UITimeLimitActivity.h"
-#include "app/HotFixManager.h"
+#include "core/hotfix/HotFixManager.h"
 #include "platform/BoxCollider.h"
 #include "platform/module/Host.h"
 #include "platform/ui/Button.h"

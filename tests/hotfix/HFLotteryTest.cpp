@@ -6,9 +6,9 @@
 
 #include "activity/hub/ActivityManager.h"
 #include "activity/lottery/Turntable.h"
-#include "app/HotFixManager.h"
 #include "config/ActivityDefManager.h"
 #include "core/ActionList.h"
+#include "core/hotfix/HotFixManager.h"
 #include "platform/Log.h"
 #include "platform/TestWorld.h"
 #include "platform/module/Host.h"

@@ -6,10 +6,10 @@
 
 #include "activity/operate/OperateActivityMgr.h"
 #include "activity/operate/QuDaoCPMgr.h"
-#include "app/HotFixManager.h"
 #include "app/WinMain.h"
 #include "core/ActionList.h"
 #include "core/DebugHelper.h"
+#include "core/hotfix/HotFixManager.h"
 #include "helpers/DateTime.h"
 #include "helpers/TimeUtility.h"
 #include "platform/Log.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/HotFixManager.h"
-#include "app/hotfixbridge/AdaptHelper.h"
-#include "app/hotfixbridge/HFButtonClick.h"
-#include "app/hotfixbridge/HFUITesselHelper.h"
+#include "core/hotfix/HFButtonClick.h"
+#include "core/hotfix/HotFixManager.h"
+#include "helpers/hotfix/AdaptHelper.h"
+#include "helpers/hotfix/HFUITesselHelper.h"
 #include "platform/Log.h"
 #include "platform/Prefab.h"
 #include "platform/SceneObject.h"

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/HotFixManager.h"
 #include "core/ActionList.h"
+#include "core/hotfix/HotFixManager.h"
 #include "platform/Log.h"
 #include "platform/TestWorld.h"
 #include "platform/module/Host.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "app/hotfixbridge/HFUIPanelBase.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/module/TestHost.h"
 #include "ui/UITestWorld.h"
+#include "ui/framework/HFUIPanelBase.h"
 
 namespace {
 

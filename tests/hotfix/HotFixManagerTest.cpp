@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/HotFixManager.h"
 #include "core/DebugHelper.h"
+#include "core/hotfix/HotFixManager.h"
 #include "platform/Log.h"
 #include "platform/TestWorld.h"
 #include "platform/module/TestHost.h"

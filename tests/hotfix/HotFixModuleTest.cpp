@@ -9,9 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/HotFixManager.h"
-#include "app/net/MessageCreater.h"
-#include "app/net/MessageProcesser.h"
 #include "config/ActivityDefManager.h"
 #include "config/ActivityPrizeDefManager.h"
 #include "config/Configure.h"
@@ -26,6 +23,9 @@
 #include "config/tables/SoulsArtifacts.h"
 #include "config/tables/WingsTitlesFashion.h"
 #include "core/ActionList.h"
+#include "core/hotfix/HotFixManager.h"
+#include "net/MessageCreater.h"
+#include "net/MessageProcesser.h"
 #include "platform/Log.h"
 #include "platform/TestWorld.h"
 #include "platform/module/Host.h"

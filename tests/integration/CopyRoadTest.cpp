@@ -7,8 +7,6 @@
 
 #include "DevServerProcess.h"
 #include "ScriptedClient.h"
-#include "app/net/MapServer.h"
-#include "app/net/NetTestSupport.h"
 #include "config/DefaultSkillDefManager.h"
 #include "config/LanguageManager.h"
 #include "config/MonsterPropertyDefManager.h"
@@ -27,6 +25,8 @@
 #include "instance/UIEndlessPurgatory.h"
 #include "instance/UIPurgatorySuccess.h"
 #include "login/ChoiceRoleData.h"
+#include "net/MapServer.h"
+#include "net/NetTestSupport.h"
 #include "platform/Log.h"
 #include "platform/Prefab.h"
 #include "platform/Resources.h"

@@ -4,8 +4,8 @@
 
 #include "DevServerProcess.h"
 #include "InWorldRoad.h"
-#include "app/net/MapServer.h"
 #include "core/GameGlobalData.h"
+#include "net/MapServer.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_22xxx.pb.h"
 #include "protocol/block_24xxx.pb.h"

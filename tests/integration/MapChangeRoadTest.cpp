@@ -7,8 +7,6 @@
 
 #include "DevServerProcess.h"
 #include "ScriptedClient.h"
-#include "app/net/MapServer.h"
-#include "app/net/NetTestSupport.h"
 #include "config/TableWriter.h"
 #include "config/tables/MapsWorld.h"
 #include "core/GameGlobalData.h"
@@ -16,6 +14,8 @@
 #include "growth/rings/UISpecialRingDataMgr.h"
 #include "login/AutoLoginDriver.h"
 #include "login/ChoiceRoleData.h"
+#include "net/MapServer.h"
+#include "net/NetTestSupport.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Prefab.h"

@@ -13,7 +13,7 @@
 #include "activity/operate/OperateActivityMgr.h"
 #include "activity/operate/QuDaoLeiChongPanel.h"
 #include "activity/operate/UITimeLimitActivity.h"
-#include "app/HotFixManager.h"
+#include "core/hotfix/HotFixManager.h"
 #include "core/resources/ResourceSystem.h"
 #include "platform/Log.h"
 #include "platform/Prefab.h"

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "app/Game.h"
-#include "app/LocallySaveFile.h"
 #include "app/WinMain.h"
 #include "app/states/GameStateMachine.h"
 #include "core/GameEventManager.h"
 #include "core/GameGlobalData.h"
+#include "core/LocallySaveFile.h"
 #include "helpers/GameHelpers.h"
 #include "login/ChoiceRoleData.h"
 #include "login/LoginData.h"

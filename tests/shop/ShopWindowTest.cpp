@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "ShopTestSupport.h"
-#include "app/net/NetworkHelper.h"
 #include "equip/decompose/EquipDecomposeProcessers.h"
 #include "login/AutoLoginDriver.h"
+#include "net/NetworkHelper.h"
 #include "platform/Input.h"
 #include "platform/Prefab.h"
 #include "platform/Resources.h"

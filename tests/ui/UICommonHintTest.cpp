@@ -4,9 +4,9 @@
 
 #include "UITestWorld.h"
 #include "app/WinMain.h"
-#include "app/net/LoopbackPeer.h"
-#include "app/net/MapServer.h"
 #include "config/LanguageManager.h"
+#include "net/LoopbackPeer.h"
+#include "net/MapServer.h"
 #include "platform/Log.h"
 #include "platform/UrlOpener.h"
 #include "platform/ui/Button.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UITestWorld.h"
-#include "app/net/NetworkHelper.h"
+#include "net/NetworkHelper.h"
 #include "pay/VipPayManager.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"

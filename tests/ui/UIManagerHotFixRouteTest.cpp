@@ -6,9 +6,9 @@
 
 #include "TestWindows.h"
 #include "UITestWorld.h"
-#include "app/hotfixbridge/HFUIPanelBase.h"
 #include "platform/Log.h"
 #include "platform/module/TestHost.h"
+#include "ui/framework/HFUIPanelBase.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include "activity/hub/ActivityManager.h"
 #include "activity/hub/ActivityText.h"
 #include "activity/hub/RewardActivityDataBase.h"
-#include "app/WinMain.h"
 #include "config/ActivityPrizeDefManager.h"
 #include "config/TableHelper.h"
 #include "config/tables/Activities.h"
 #include "core/DebugHelper.h"
+#include "core/ServerClock.h"
 #include "core/TimeTaskManager.h"
 #include "core/Timer.h"
 #include "helpers/Format.h"
@@ -304,7 +304,7 @@ void DailyUsualActivityDataBase::Check() {
     const std::int64_t now = GameHelpers::serverTime();
     // A window announced after it ended (a late push, a re-login) is over: nothing to open. Before
     // the server's clock is heard the device's cannot tell, and the server's word that it is open holds.
-    if (m_endTime > 0 && m_endTime <= now && WinMain::ServerTimeKnown())
+    if (m_endTime > 0 && m_endTime <= now && ServerClock::Known())
         return;
     const std::int64_t wait = m_startTime - now;
     if (wait <= 0) {

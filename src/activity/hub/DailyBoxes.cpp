@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "activity/hub/DailyManager.h"
-#include "app/net/MapServer.h"
 #include "config/ItemDefManager.h"
 #include "config/tables/Activities.h"
 #include "helpers/Format.h"
 #include "helpers/UICommonMethod.h"
 #include "items/model/Item.h"
 #include "items/tips/UIGoodsTips.h"
+#include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"

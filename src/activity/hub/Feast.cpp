@@ -2,7 +2,6 @@
 
 #include "activity/hub/ActivityText.h"
 #include "activity/hub/DailyActivityTypes.h"
-#include "app/net/MapServer.h"
 #include "config/TableHelper.h"
 #include "config/tables/GlobalTunables.h"
 #include "core/TimeTaskManager.h"
@@ -12,6 +11,7 @@
 #include "helpers/UIHelper.h"
 #include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
+#include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"

@@ -2,10 +2,10 @@
 
 #include "activity/hub/ActivityPanelParts.h"
 #include "activity/hub/ActivityText.h"
-#include "app/net/MapServer.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
+#include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Grid.h"

@@ -5,7 +5,6 @@
 
 #include "activity/hub/ActivityPanelParts.h"
 #include "activity/hub/SIDM.h"
-#include "app/net/MapServer.h"
 #include "config/ItemDefManager.h"
 #include "config/TableHelper.h"
 #include "config/tables/Activities.h"
@@ -14,6 +13,7 @@
 #include "helpers/UICommonMethod.h"
 #include "items/model/Item.h"
 #include "items/tips/UIGoodsTips.h"
+#include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"

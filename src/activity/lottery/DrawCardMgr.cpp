@@ -4,10 +4,10 @@
 
 #include "activity/lottery/DrawCardProcessers.h"
 #include "activity/operate/OperateActivityMgr.h"
-#include "app/WinMain.h"
-#include "app/net/MapServer.h"
 #include "core/DebugHelper.h"
 #include "core/Finder.h"
+#include "core/ServerClock.h"
+#include "net/MapServer.h"
 #include "ui/framework/UIEventManager.h"
 
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_draw_card_info);
@@ -47,12 +47,12 @@ std::int64_t DrawCardMgr::EndMs(std::int32_t pActID) const {
 
 bool DrawCardMgr::IsTimeOut(std::int32_t pActID) const {
     const std::int64_t end = EndMs(pActID);
-    return end < 0 || WinMain::ServerTime() + 1000 > end;
+    return end < 0 || ServerClock::Now() + 1000 > end;
 }
 
 std::int64_t DrawCardMgr::GetCDTime(std::int32_t pActID) const {
     const std::int64_t end = EndMs(pActID);
-    const std::int64_t now = WinMain::ServerTime();
+    const std::int64_t now = ServerClock::Now();
     if (end < 0 || now >= end)
         return 0;
     return (end - now) / 1000;
@@ -60,7 +60,7 @@ std::int64_t DrawCardMgr::GetCDTime(std::int32_t pActID) const {
 
 void DrawCardMgr::OnInfo(const ProtoNetWorkMessage::gs2c_draw_card_info& pInfo) {
     m_DrawCardInfo[pInfo.activity_id()] = pInfo;
-    m_DrawCardInfoTime[pInfo.activity_id()] = WinMain::ServerTime();
+    m_DrawCardInfoTime[pInfo.activity_id()] = ServerClock::Now();
     UIEM::instance().OnEvent(UIEventEnum::DrawCardInfoFresh);
 }
 

@@ -6,7 +6,6 @@
 
 #include "activity/lottery/DrawCardMgr.h"
 #include "activity/operate/OperatePageRules.h"
-#include "app/net/MapServer.h"
 #include "config/ItemDefManager.h"
 #include "core/DebugHelper.h"
 #include "helpers/Format.h"
@@ -17,6 +16,7 @@
 #include "items/model/PropData.h"
 #include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
+#include "net/MapServer.h"
 #include "platform/Prefs.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"

@@ -4,11 +4,11 @@
 
 #include "activity/operate/OperateActivityMgr.h"
 #include "activity/operate/OperatePageRules.h"
-#include "app/net/MapServer.h"
 #include "config/TableHelper.h"
 #include "core/DebugHelper.h"
 #include "core/Finder.h"
 #include "helpers/GameHelpers.h"
+#include "net/MapServer.h"
 #include "ui/framework/UIEventManager.h"
 
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_pre_luck);

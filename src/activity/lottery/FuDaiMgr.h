@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/net/ProcesserBase.h"
 #include "core/SingleInstance.h"
+#include "net/ProcesserBase.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_322xx.pb.h"
 #include "protocol/block_323xx.pb.h"

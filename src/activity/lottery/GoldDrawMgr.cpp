@@ -4,9 +4,9 @@
 
 #include "activity/operate/OperateActivityMgr.h"
 #include "activity/operate/OperatePageRules.h"
-#include "app/net/MapServer.h"
 #include "core/DebugHelper.h"
 #include "login/sdk/TrackGameSDKManager.h"
+#include "net/MapServer.h"
 #include "ui/framework/UIEventManager.h"
 
 namespace {

@@ -2,9 +2,9 @@
 #include <tuple>
 
 #include "activity/lottery/LotteryManager.h"
-#include "app/net/MapServer.h"
 #include "core/GameGlobalData.h"
 #include "items/model/Item.h"
+#include "net/MapServer.h"
 #include "protocol/block_27xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"

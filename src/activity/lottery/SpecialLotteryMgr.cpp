@@ -6,12 +6,12 @@
 #include "activity/operate/OperateActivityMgr.h"
 #include "activity/operate/OperatePageRules.h"
 #include "activity/operate/OperateTexts.h"
-#include "app/net/MapServer.h"
 #include "config/TableHelper.h"
 #include "core/DebugHelper.h"
 #include "core/Finder.h"
 #include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
+#include "net/MapServer.h"
 #include "ui/framework/UIEventManager.h"
 
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_special_dragon);

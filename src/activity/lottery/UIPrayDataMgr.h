@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/net/MapServer.h"
 #include "core/SingleInstance.h"
+#include "net/MapServer.h"
 #include "protocol/block_320xx.pb.h"
 
 enum class PrayType : int { PrayFun = 0, CoinPray = 1, GoldPray = 2, ExpPray = 3 };

@@ -5,11 +5,11 @@
 
 #include "activity/lottery/DrawDataProcessers.h"
 #include "activity/operate/OperatePageRules.h"
-#include "app/net/MapServer.h"
 #include "core/DebugHelper.h"
 #include "core/Finder.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "net/MapServer.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
 

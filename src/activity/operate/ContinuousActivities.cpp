@@ -2,8 +2,8 @@
 
 #include "activity/operate/LianChongMgr.h"
 #include "activity/operate/LianXuXiaoFeiMgr.h"
-#include "app/net/MapServer.h"
 #include "helpers/GameHelpers.h"
+#include "net/MapServer.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
 

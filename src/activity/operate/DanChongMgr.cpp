@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/net/MapServer.h"
 #include "core/DebugHelper.h"
 #include "login/sdk/TrackGameSDKManager.h"
+#include "net/MapServer.h"
 #include "pay/VipPayManager.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/net/MapServer.h"
 #include "helpers/GameHelpers.h"
+#include "net/MapServer.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "world/player/PlayerData.h"

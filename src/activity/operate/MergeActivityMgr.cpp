@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/net/MapServer.h"
 #include "helpers/GameHelpers.h"
+#include "net/MapServer.h"
 #include "platform/Time.h"
 #include "ui/framework/UIEventManager.h"
 

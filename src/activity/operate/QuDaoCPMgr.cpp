@@ -2,9 +2,9 @@
 
 #include "activity/operate/OperateActivityMgr.h"
 #include "activity/operate/OperatePageRules.h"
-#include "app/net/MapServer.h"
 #include "core/GameGlobalData.h"
 #include "helpers/GameHelpers.h"
+#include "net/MapServer.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "world/player/PlayerData.h"

@@ -4,10 +4,10 @@
 #include <cstdio>
 
 #include "activity/operate/OperateTexts.h"
-#include "app/net/MapServer.h"
 #include "config/tables/WingsTitlesFashion.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "net/MapServer.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "ui/reddot/ZRedDotRewardActivityReminder.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "activity/operate/OperateTexts.h"
-#include "app/net/MapServer.h"
 #include "helpers/GameHelpers.h"
+#include "net/MapServer.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "world/player/PlayerData.h"
 

@@ -1,7 +1,7 @@
 #include "activity/operate/UITimeLimitActivity.h"
 
 #include "activity/operate/OperateActivityMgr.h"
-#include "app/HotFixManager.h"
+#include "core/hotfix/HotFixManager.h"
 #include "helpers/GameHelpers.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"

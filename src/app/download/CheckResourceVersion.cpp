@@ -2,11 +2,11 @@
 
 #include <string_view>
 
-#include "app/LocallySaveFile.h"
 #include "app/download/DownloadNewResource.h"
 #include "app/init/InitSteps.h"
 #include "core/DebugHelper.h"
 #include "core/Define.h"
+#include "core/LocallySaveFile.h"
 #include "helpers/GameHelpers.h"
 #include "platform/Device.h"
 #include "platform/WebRequest.h"

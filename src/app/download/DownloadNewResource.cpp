@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/LocallySaveFile.h"
 #include "app/init/InitSteps.h"
 #include "core/DebugHelper.h"
+#include "core/LocallySaveFile.h"
 #include "core/resources/DownloadWork.h"
 #include "platform/PersistentFiles.h"
 

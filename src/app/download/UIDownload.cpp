@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "app/net/MapServer.h"
 #include "config/eConstDefine.h"
 #include "core/DebugHelper.h"
 #include "helpers/GameHelpers.h"
 #include "items/model/Prop.h"
 #include "items/model/PropData.h"
+#include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "app/HotFixManager.h"
-#include "app/LocallySaveFile.h"
 #include "app/init/UISplash.h"
 #include "app/states/GS_ServerList.h"
 #include "app/states/GameStateMachine.h"
 #include "config/Configure.h"
 #include "config/tables/PaymentShops.h"
 #include "core/DebugHelper.h"
+#include "core/LocallySaveFile.h"
+#include "core/hotfix/HotFixManager.h"
 #include "core/resources/ResourceSystem.h"
 #include "helpers/FuzzySearching.h"
 #include "helpers/GameHelpers.h"

@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "app/LocallySaveFile.h"
 #include "app/settings/SaveFileSwitch.h"
 #include "core/GameGlobalData.h"
+#include "core/LocallySaveFile.h"
 #include "core/audio/AudioManager.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"

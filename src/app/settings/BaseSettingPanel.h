@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/SettingData.h"
+#include "core/SettingData.h"
 #include "platform/Behaviour.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Ref.h"

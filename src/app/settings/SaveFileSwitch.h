@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/LocallySaveFile.h"
+#include "core/LocallySaveFile.h"
 
 namespace Engine::UI {
 class Toggle;

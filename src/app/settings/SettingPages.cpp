@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/LocallySaveFile.h"
 #include "core/GameGlobalData.h"
+#include "core/LocallySaveFile.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
 #include "login/ChoiceRoleData.h"

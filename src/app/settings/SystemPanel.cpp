@@ -1,9 +1,9 @@
 #include "app/settings/SystemPanel.h"
 
-#include "app/LocallySaveFile.h"
 #include "app/settings/AutoSkillPanel.h"
 #include "app/settings/BaseSettingPanel.h"
 #include "app/settings/UISystem.h"
+#include "core/LocallySaveFile.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
 #include "login/StoreReviewMgr.h"

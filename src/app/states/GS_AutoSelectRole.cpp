@@ -3,11 +3,11 @@
 #include <string>
 
 #include "app/Game.h"
-#include "app/net/GlobalServer.h"
-#include "app/net/NetworkHelper.h"
 #include "helpers/GameHelpers.h"
 #include "login/ServerDataManager.h"
 #include "login/sdk/ZSDKManager.h"
+#include "net/GlobalServer.h"
+#include "net/NetworkHelper.h"
 #include "protocol/block_10xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
 

@@ -1,9 +1,9 @@
 #include "app/states/GS_GamePlay.h"
 
 #include "app/WinMain.h"
-#include "app/net/MapServer.h"
 #include "guild/GuildInfo.h"
 #include "login/EnterGame.h"
+#include "net/MapServer.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_13xxx.pb.h"
 #include "protocol/block_21xxx.pb.h"

@@ -4,7 +4,6 @@
 
 #include "app/SystemHardInfo.h"
 #include "app/WinMain.h"
-#include "app/net/NetworkHelper.h"
 #include "app/states/GS_Login.h"
 #include "app/states/GS_SDKLogin.h"
 #include "app/states/GameStateMachine.h"
@@ -16,6 +15,7 @@
 #include "login/StoreReviewMgr.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "login/sdk/ZSDKManager.h"
+#include "net/NetworkHelper.h"
 #include "platform/WebRequest.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/UICommonHint.h"

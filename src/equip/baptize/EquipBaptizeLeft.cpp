@@ -1,6 +1,5 @@
 #include "equip/baptize/EquipBaptizeLeft.h"
 
-#include "app/net/MapServer.h"
 #include "config/TableHelper.h"
 #include "config/tables/Enhancement.h"
 #include "core/DebugHelper.h"
@@ -13,6 +12,7 @@
 #include "helpers/GameHelpers.h"
 #include "helpers/UIHelper.h"
 #include "items/model/Item.h"
+#include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Label.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <set>
 
-#include "app/net/MapServer.h"
 #include "config/TableHelper.h"
 #include "config/tables/Enhancement.h"
 #include "equip/compose/UIEquipCompose.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UIHelper.h"
 #include "items/model/Item.h"
+#include "net/MapServer.h"
 #include "protocol/block_321xx.pb.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "app/net/MapServer.h"
 #include "config/ItemDefManager.h"
 #include "config/Strength_costDefManager.h"
 #include "config/TableHelper.h"
@@ -22,6 +21,7 @@
 #include "login/StoreReviewMgr.h"
 #include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
+#include "net/MapServer.h"
 #include "platform/BoxCollider.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/net/MapServer.h"
 #include "config/Strength_costDefManager.h"
 #include "core/DebugHelper.h"
 #include "core/OrderedMap.h"
@@ -16,6 +15,7 @@
 #include "items/store/EquipPart.h"
 #include "items/tips/UIGoodsTips.h"
 #include "login/sdk/TrackGameSDKManager.h"
+#include "net/MapServer.h"
 #include "platform/BoxCollider.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <tuple>
 
-#include "app/net/MapServer.h"
 #include "config/ItemDefManager.h"
 #include "config/tables/Enhancement.h"
 #include "config/tables/Items.h"
@@ -13,6 +12,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "items/model/Item.h"
+#include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "app/net/MapServer.h"
 #include "config/TableHelper.h"
 #include "config/tables/Enhancement.h"
 #include "config/tables/GlobalTunables.h"
 #include "core/audio/AudioManager.h"
 #include "helpers/GameHelpers.h"
 #include "items/model/Item.h"
+#include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/net/MapServer.h"
 #include "config/ItemDefManager.h"
 #include "config/TableHelper.h"
 #include "config/tables/Items.h"
@@ -12,6 +11,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UIHelper.h"
+#include "net/MapServer.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/widgets/UIPopup.h"
 #include "world/player/PlayerData.h"

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/net/MapServer.h"
 #include "config/TableHelper.h"
 #include "config/tables/Enhancement.h"
 #include "config/tables/GlobalTunables.h"
@@ -10,6 +9,7 @@
 #include "helpers/GameHelpers.h"
 #include "items/model/Item.h"
 #include "items/model/eItemType.h"
+#include "net/MapServer.h"
 #include "protocol/block_17xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/player/PlayerData.h"

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "app/net/MapServer.h"
 #include "config/Strength_costDefManager.h"
 #include "config/TableHelper.h"
 #include "config/eConstDefine.h"
@@ -16,6 +15,7 @@
 #include "helpers/UIHelper.h"
 #include "items/tips/UIGoodsTips.h"
 #include "items/windows/characterEquipItem.h"
+#include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"

@@ -1,6 +1,5 @@
 #include "equip/recast/EquipRecostLeft.h"
 
-#include "app/net/MapServer.h"
 #include "config/ItemDefManager.h"
 #include "config/TableHelper.h"
 #include "config/tables/Enhancement.h"
@@ -14,6 +13,7 @@
 #include "helpers/GameHelpers.h"
 #include "helpers/UIHelper.h"
 #include "items/model/Item.h"
+#include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/EventListener.h"

@@ -2,11 +2,11 @@
 
 #include <string_view>
 
-#include "app/net/MapServer.h"
 #include "config/TableHelper.h"
 #include "config/tables/Enhancement.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "net/MapServer.h"
 #include "protocol/block_320xx.pb.h"
 #include "ui/reddot/ZRedDotMgr.h"
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/net/MapServer.h"
 #include "config/tables/Items.h"
 #include "core/DebugHelper.h"
 #include "equip/forge/ForgeSentItems.h"
@@ -11,6 +10,7 @@
 #include "helpers/GameHelpers.h"
 #include "items/model/Item.h"
 #include "items/tips/UIGoodsTips.h"
+#include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/net/MapServer.h"
 #include "config/tables/Items.h"
 #include "core/DebugHelper.h"
 #include "growth/artifact/ArtifactMgr.h"
@@ -10,6 +9,7 @@
 #include "helpers/UICommonMethod.h"
 #include "items/model/Item.h"
 #include "items/windows/characterWHouseItem.h"
+#include "net/MapServer.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"

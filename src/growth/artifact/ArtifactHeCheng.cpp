@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/net/MapServer.h"
 #include "config/ArtifactDefManager.h"
 #include "config/TableHelper.h"
 #include "core/DebugHelper.h"
@@ -13,6 +12,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
+#include "net/MapServer.h"
 #include "platform/ParticleSystem.h"
 #include "platform/Transform.h"
 #include "platform/ui/Grid.h"

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/net/MapServer.h"
 #include "config/ArtifactDefManager.h"
 #include "config/TableHelper.h"
 #include "core/DebugHelper.h"
@@ -12,6 +11,7 @@
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
 #include "helpers/UIHelper.h"
+#include "net/MapServer.h"
 #include "platform/Animator.h"
 #include "platform/ParticleSystem.h"
 #include "platform/Routine.h"

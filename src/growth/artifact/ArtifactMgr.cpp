@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "app/net/MapServer.h"
 #include "config/ArtifactDefManager.h"
 #include "config/TableHelper.h"
 #include "config/eConstDefine.h"
@@ -13,6 +12,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "items/model/Item.h"
+#include "net/MapServer.h"
 #include "protocol/block_321xx.pb.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "world/player/PlayerData.h"

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "app/net/MapServer.h"
 #include "config/ArtifactDefManager.h"
 #include "growth/artifact/ArtifactItem.h"
 #include "growth/artifact/ArtifactMgr.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
+#include "net/MapServer.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "app/net/MapServer.h"
 #include "config/TableHelper.h"
 #include "config/tables/RebirthSamsaraSuits.h"
 #include "core/DebugHelper.h"
 #include "helpers/GameHelpers.h"
 #include "items/store/ItemManager.h"
+#include "net/MapServer.h"
 #include "protocol/block_323xx.pb.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/player/PlayerData.h"

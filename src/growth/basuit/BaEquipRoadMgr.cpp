@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "app/net/MapServer.h"
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/RebirthSamsaraSuits.h"
 #include "growth/ConstOpenCheck.h"
 #include "helpers/GameHelpers.h"
+#include "net/MapServer.h"
 #include "protocol/block_323xx.pb.h"
 #include "ui/framework/UIEventManager.h"
 

@@ -4,7 +4,6 @@
 
 #include "activity/hub/ActivityDataBase.h"
 #include "activity/hub/ActivityManager.h"
-#include "app/net/MapServer.h"
 #include "config/TableHelper.h"
 #include "config/tables/RebirthSamsaraSuits.h"
 #include "core/DebugHelper.h"
@@ -13,6 +12,7 @@
 #include "helpers/GameHelpers.h"
 #include "items/model/Prop.h"
 #include "items/model/PropData.h"
+#include "net/MapServer.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"

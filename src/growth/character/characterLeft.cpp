@@ -4,7 +4,6 @@
 #include <charconv>
 #include <string>
 
-#include "app/net/MapServer.h"
 #include "config/tables/MedalsTreasuresHeroes.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
@@ -17,6 +16,7 @@
 #include "items/tips/UIGoodsTips.h"
 #include "items/windows/showEquipCanEquip.h"
 #include "login/StoreReviewMgr.h"
+#include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"

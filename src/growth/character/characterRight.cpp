@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/net/MapServer.h"
 #include "core/DebugHelper.h"
 #include "growth/basuit/BaEquipMgr.h"
 #include "growth/character/UIMainCharacter.h"
 #include "growth/character/characterAttributePanel.h"
+#include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Prefab.h"
 #include "platform/Resources.h"

@@ -1,10 +1,10 @@
 #include "growth/dragon/GodDragonMgr.h"
 
 #include "activity/hub/DailyManager.h"
-#include "app/net/MapServer.h"
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/TasksGuide.h"
 #include "helpers/GameHelpers.h"
+#include "net/MapServer.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "app/net/MapServer.h"
 #include "config/tables/WingsTitlesFashion.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "net/MapServer.h"
 #include "platform/Time.h"
 #include "protocol/block_323xx.pb.h"
 #include "ui/framework/UIEventManager.h"

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/net/MapServer.h"
 #include "config/FourPowerUnLockDefManager.h"
 #include "config/tables/FourImagesRefining.h"
 #include "config/tables/GlobalTunables.h"
 #include "helpers/GameHelpers.h"
 #include "items/model/Item.h"
 #include "items/store/ItemManager.h"
+#include "net/MapServer.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotEnum.h"
 #include "ui/reddot/ZRedDotMgr.h"

@@ -6,7 +6,6 @@
 
 #include "activity/hub/ActivityManager.h"
 #include "app/WinMain.h"
-#include "app/net/MapServer.h"
 #include "config/ItemDefManager.h"
 #include "config/TableHelper.h"
 #include "config/tables/GlobalTunables.h"
@@ -15,6 +14,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "items/store/ItemManager.h"
+#include "net/MapServer.h"
 #include "platform/Routine.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"

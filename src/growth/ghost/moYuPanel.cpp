@@ -1,7 +1,6 @@
 #include "growth/ghost/moYuPanel.h"
 
 #include "activity/hub/ActivityManager.h"
-#include "app/net/MapServer.h"
 #include "config/TableHelper.h"
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/SoulsArtifacts.h"
@@ -11,6 +10,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "items/model/Prop.h"
+#include "net/MapServer.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Tween.h"

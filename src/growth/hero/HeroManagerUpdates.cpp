@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/net/MapServer.h"
 #include "config/eConstDefine.h"
 #include "config/tables/MedalsTreasuresHeroes.h"
 #include "core/DebugHelper.h"
@@ -11,6 +10,7 @@
 #include "helpers/UIHelper.h"
 #include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
+#include "net/MapServer.h"
 #include "protocol/block_320xx.pb.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"

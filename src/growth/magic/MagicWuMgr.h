@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/net/MapServer.h"
 #include "core/SingleInstance.h"
+#include "net/MapServer.h"
 #include "protocol/block_322xx.pb.h"
 
 class MagicalWeaponDef;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/net/MapServer.h"
 #include "config/TableHelper.h"
 #include "config/tables/MedalsTreasuresHeroes.h"
 #include "config/tables/TasksGuide.h"
@@ -10,6 +9,7 @@
 #include "growth/medal/UIMedalPreview.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
+#include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"

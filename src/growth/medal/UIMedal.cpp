@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/net/MapServer.h"
 #include "config/ItemDefManager.h"
 #include "config/TableHelper.h"
 #include "config/eConstDefine.h"
@@ -16,6 +15,7 @@
 #include "helpers/UIHelper.h"
 #include "items/model/Item.h"
 #include "items/store/ItemManager.h"
+#include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"

@@ -4,7 +4,6 @@
 #include <map>
 #include <string>
 
-#include "app/net/MapServer.h"
 #include "config/CellSplit.h"
 #include "config/ItemDefManager.h"
 #include "config/TableHelper.h"
@@ -19,6 +18,7 @@
 #include "helpers/UIHelper.h"
 #include "items/model/Prop.h"
 #include "items/model/PropData.h"
+#include "net/MapServer.h"
 #include "pay/DailyPayData.h"
 #include "pay/UIDailyPay.h"
 #include "pay/UIFirstPay.h"

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "activity/hub/ActivityManager.h"
-#include "app/net/MapServer.h"
 #include "config/ActivityDefManager.h"
 #include "config/GodRefineDefManager.h"
 #include "config/tables/GlobalTunables.h"
@@ -14,6 +13,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "instance/UIChuangTianGuan.h"
+#include "net/MapServer.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "world/player/PlayerData.h"

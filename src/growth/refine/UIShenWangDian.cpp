@@ -1,6 +1,5 @@
 #include "growth/refine/UIShenWangDian.h"
 
-#include "app/net/MapServer.h"
 #include "config/ActivityDefManager.h"
 #include "config/ItemDefManager.h"
 #include "config/MonsterPropertyDefManager.h"
@@ -12,6 +11,7 @@
 #include "helpers/UICommonMethod.h"
 #include "items/model/Prop.h"
 #include "items/model/PropData.h"
+#include "net/MapServer.h"
 #include "platform/SceneObject.h"
 #include "platform/SkinnedMeshRenderer.h"
 #include "platform/Transform.h"

@@ -1,6 +1,5 @@
 #include "growth/rings/SpecialRingItem.h"
 
-#include "app/net/MapServer.h"
 #include "config/SkillDefManager.h"
 #include "config/tables/CharacterCombat.h"
 #include "config/tables/MedalsTreasuresHeroes.h"
@@ -12,6 +11,7 @@
 #include "items/tips/UIGoodsTips.h"
 #include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
+#include "net/MapServer.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Grid.h"

@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "app/net/MapServer.h"
 #include "config/ItemDefManager.h"
 #include "config/SkillDefManager.h"
 #include "config/eConstDefine.h"
@@ -12,6 +11,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameEnums.h"
 #include "helpers/GameHelpers.h"
+#include "net/MapServer.h"
 #include "protocol/block_320xx.pb.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/net/ProcesserBase.h"
+#include "net/ProcesserBase.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_27xxx.pb.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/net/MapServer.h"
 #include "config/tables/FourImagesRefining.h"
+#include "net/MapServer.h"
 #include "platform/Log.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"

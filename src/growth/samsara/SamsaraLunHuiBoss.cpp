@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/net/MapServer.h"
 #include "config/CellSplit.h"
 #include "config/MonsterPropertyDefManager.h"
 #include "config/TableHelper.h"
@@ -18,6 +17,7 @@
 #include "instance/CopyMapManager.h"
 #include "items/model/Prop.h"
 #include "items/model/PropData.h"
+#include "net/MapServer.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Grid.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "activity/hub/ActivityManager.h"
-#include "app/net/MapServer.h"
 #include "config/CellSplit.h"
 #include "config/TableHelper.h"
 #include "config/tables/RebirthSamsaraSuits.h"
@@ -13,6 +12,7 @@
 #include "helpers/GameHelpers.h"
 #include "items/model/Prop.h"
 #include "items/model/PropData.h"
+#include "net/MapServer.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "protocol/block_31xxx.pb.h"

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "activity/hub/ActivityManager.h"
-#include "app/net/MapServer.h"
 #include "config/CellSplit.h"
 #include "config/TableHelper.h"
 #include "config/tables/GlobalTunables.h"
@@ -13,6 +12,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "items/store/ItemManager.h"
+#include "net/MapServer.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "world/player/PlayerData.h"

@@ -1,11 +1,11 @@
 #include "growth/talent/TianFuManager.h"
 
-#include "app/net/MapServer.h"
 #include "config/CellSplit.h"
 #include "config/TableHelper.h"
 #include "config/tables/WingsTitlesFashion.h"
 #include "growth/talent/UITianFuItem.h"
 #include "helpers/GameHelpers.h"
+#include "net/MapServer.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/player/PlayerData.h"
 

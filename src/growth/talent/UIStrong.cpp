@@ -1,7 +1,6 @@
 #include "growth/talent/UIStrong.h"
 
 #include "activity/hub/ActivityManager.h"
-#include "app/net/MapServer.h"
 #include "config/tables/TasksGuide.h"
 #include "config/tables/WingsTitlesFashion.h"
 #include "core/DebugHelper.h"
@@ -14,6 +13,7 @@
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
 #include "helpers/Vector3SCChange.h"
+#include "net/MapServer.h"
 #include "protocol/block_12xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"

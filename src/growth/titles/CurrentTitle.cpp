@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/WinMain.h"
-#include "app/net/MapServer.h"
 #include "config/TableHelper.h"
 #include "config/TitleDefManager.h"
 #include "core/GameGlobalData.h"
@@ -14,6 +13,7 @@
 #include "growth/titles/UTitleData.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "net/MapServer.h"
 #include "platform/Animator.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"

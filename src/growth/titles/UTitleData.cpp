@@ -1,11 +1,11 @@
 #include "growth/titles/UTitleData.h"
 
-#include "app/net/MapServer.h"
 #include "config/TitleDefManager.h"
 #include "config/eConstDefine.h"
 #include "core/GameGlobalData.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "net/MapServer.h"
 #include "protocol/block_320xx.pb.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/net/MapServer.h"
 #include "config/eConstDefine.h"
 #include "config/tables/MedalsTreasuresHeroes.h"
 #include "core/DebugHelper.h"
@@ -14,6 +13,7 @@
 #include "helpers/UICommonMethod.h"
 #include "items/model/Item.h"
 #include "items/tips/UIGoodsTips.h"
+#include "net/MapServer.h"
 #include "platform/Resources.h"
 #include "platform/SceneObject.h"
 #include "platform/TextureAsset.h"

@@ -4,13 +4,13 @@
 #include <charconv>
 #include <string_view>
 
-#include "app/net/MapServer.h"
 #include "config/tables/MedalsTreasuresHeroes.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/TimeUtility.h"
+#include "net/MapServer.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_26xxx.pb.h"
 #include "ui/framework/UIEventManager.h"

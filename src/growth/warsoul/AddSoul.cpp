@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "app/net/MapServer.h"
 #include "config/WarSoulDefManager.h"
 #include "growth/warsoul/FightSoulMgr.h"
 #include "growth/warsoul/fightSoulItem.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
+#include "net/MapServer.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"

@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "activity/hub/ActivityManager.h"
-#include "app/net/MapServer.h"
 #include "config/TableHelper.h"
 #include "config/WarSoulDefManager.h"
 #include "config/eConstDefine.h"
 #include "helpers/GameHelpers.h"
+#include "net/MapServer.h"
 #include "protocol/block_321xx.pb.h"
 #include "protocol/block_322xx.pb.h"
 #include "ui/framework/UIEventManager.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "app/net/MapServer.h"
 #include "config/WarSoulDefManager.h"
 #include "core/DebugHelper.h"
 #include "growth/warsoul/fightSoulItem.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
+#include "net/MapServer.h"
 #include "platform/BoxCollider.h"
 #include "platform/Routine.h"
 #include "platform/ui/Grid.h"

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "app/net/MapServer.h"
 #include "config/ItemDefManager.h"
 #include "growth/warsoul/FightSoulMgr.h"
 #include "growth/warsoul/UIFightSoul.h"
 #include "growth/warsoul/fightSoulItem.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
+#include "net/MapServer.h"
 #include "pay/UIVipPrepaid.h"
 #include "platform/Animator.h"
 #include "platform/ParticleSystem.h"

@@ -1,6 +1,5 @@
 #include "growth/weaponsoul/wuHunMgr.h"
 
-#include "app/net/MapServer.h"
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/SoulsArtifacts.h"
 #include "config/tables/TasksGuide.h"
@@ -8,6 +7,7 @@
 #include "equip/suits/UIEquipHandbook.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "net/MapServer.h"
 #include "tasks/TaskManager.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/net/MapServer.h"
 #include "config/CellSplit.h"
 #include "config/ItemDefManager.h"
 #include "config/TableHelper.h"
@@ -16,6 +15,7 @@
 #include "helpers/UIHelper.h"
 #include "items/model/Item.h"
 #include "items/tips/UIGoodsTips.h"
+#include "net/MapServer.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"

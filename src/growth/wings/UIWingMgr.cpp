@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "activity/hub/ActivityManager.h"
-#include "app/net/MapServer.h"
 #include "config/CellSplit.h"
 #include "config/TableHelper.h"
 #include "config/tables/GlobalTunables.h"
@@ -14,6 +13,7 @@
 #include "helpers/GameHelpers.h"
 #include "items/model/Item.h"
 #include "items/model/eItemType.h"
+#include "net/MapServer.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/player/PlayerData.h"
 

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "app/LocallySaveFile.h"
-#include "app/net/MapServer.h"
 #include "config/ItemDefManager.h"
 #include "core/DebugHelper.h"
+#include "core/LocallySaveFile.h"
 #include "core/PoolManager.h"
 #include "helpers/GameHelpers.h"
+#include "net/MapServer.h"
 #include "platform/Camera.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"

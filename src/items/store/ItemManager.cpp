@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <tuple>
 
-#include "app/LocallySaveFile.h"
 #include "app/states/GameStateMachine.h"
 #include "config/ItemDefManager.h"
 #include "config/TableHelper.h"
@@ -14,6 +13,7 @@
 #include "config/tables/RebirthSamsaraSuits.h"
 #include "config/tables/WingsTitlesFashion.h"
 #include "core/DebugHelper.h"
+#include "core/LocallySaveFile.h"
 #include "core/WrapInt.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"

@@ -3,12 +3,11 @@
 
 #include <algorithm>
 
-#include "app/SettingData.h"
-#include "app/net/MapServer.h"
 #include "config/TableHelper.h"
 #include "config/eConstDefine.h"
 #include "config/tables/Items.h"
 #include "core/GameGlobalData.h"
+#include "core/SettingData.h"
 #include "equip/forge/UIForge.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
@@ -16,6 +15,7 @@
 #include "items/tips/UIGoodsTips.h"
 #include "items/windows/ItemSelectedEffectManager.h"
 #include "items/windows/UIBag.h"
+#include "net/MapServer.h"
 #include "protocol/block_16xxx.pb.h"
 #include "protocol/block_27xxx.pb.h"
 #include "protocol/block_29xxx.pb.h"

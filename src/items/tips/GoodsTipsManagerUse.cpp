@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/WinMain.h"
-#include "app/net/MapServer.h"
 #include "config/IXmlCofig.h"
 #include "config/MonsterPropertyDefManager.h"
 #include "config/TableHelper.h"
@@ -39,6 +38,7 @@
 #include "items/tips/GoodsTipsManager.h"
 #include "items/tips/UIGoodsTips.h"
 #include "items/windows/UIBag.h"
+#include "net/MapServer.h"
 #include "pay/VIPHelper.h"
 #include "platform/Routine.h"
 #include "platform/Transform.h"

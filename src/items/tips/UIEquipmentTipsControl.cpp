@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "app/SettingData.h"
 #include "app/WinMain.h"
-#include "app/net/MapServer.h"
 #include "config/ItemDefManager.h"
 #include "config/SkillDefManager.h"
 #include "config/tables/Items.h"
 #include "core/GameGlobalData.h"
+#include "core/SettingData.h"
 #include "core/audio/AudioManager.h"
 #include "equip/forge/UIForge.h"
 #include "equip/inherit/EquipSmritiDataMgr.h"
@@ -21,6 +20,7 @@
 #include "items/windows/ItemSelectedEffectManager.h"
 #include "login/StoreReviewMgr.h"
 #include "login/sdk/TrackEventManager.h"
+#include "net/MapServer.h"
 #include "platform/Routine.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"

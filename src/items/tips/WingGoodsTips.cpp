@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/net/MapServer.h"
 #include "config/CellSplit.h"
 #include "config/TableHelper.h"
 #include "config/tables/WingsTitlesFashion.h"
@@ -15,6 +14,7 @@
 #include "items/tips/TipsRows.h"
 #include "items/tips/UIWingGoodsTips.h"
 #include "items/windows/UIBag.h"
+#include "net/MapServer.h"
 #include "platform/Color.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"

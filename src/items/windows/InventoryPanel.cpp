@@ -1,10 +1,10 @@
 #include "items/windows/InventoryPanel.h"
 
 #include "activity/lottery/LotteryManager.h"
-#include "app/net/MapServer.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "items/windows/characterWHouseItem.h"
+#include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"

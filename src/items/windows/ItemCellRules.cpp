@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/net/MapServer.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
 #include "helpers/Format.h"
@@ -11,6 +10,7 @@
 #include "items/model/Item.h"
 #include "items/store/EquipMents.h"
 #include "items/store/ItemManager.h"
+#include "net/MapServer.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"

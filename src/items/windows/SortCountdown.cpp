@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/net/MapServer.h"
 #include "helpers/GameHelpers.h"
+#include "net/MapServer.h"
 #include "platform/Behaviour.h"
 #include "platform/Color.h"
 #include "platform/ui/Button.h"

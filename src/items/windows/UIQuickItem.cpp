@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <set>
 
-#include "app/SettingData.h"
-#include "app/net/MapServer.h"
 #include "core/GameGlobalData.h"
+#include "core/SettingData.h"
 #include "helpers/GameHelpers.h"
 #include "items/store/ItemManager.h"
+#include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Transform.h"
 #include "platform/ui/EventListener.h"

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "app/net/MapServer.h"
 #include "core/GameGlobalData.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
@@ -12,6 +11,7 @@
 #include "items/windows/UIBag.h"
 #include "items/windows/characterEquipItem.h"
 #include "items/windows/characterWHouseItem.h"
+#include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Transform.h"
 #include "platform/ui/Button.h"

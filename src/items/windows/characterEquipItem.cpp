@@ -1,6 +1,5 @@
 #include "items/windows/characterEquipItem.h"
 
-#include "app/net/MapServer.h"
 #include "config/tables/RebirthSamsaraSuits.h"
 #include "config/tables/WingsTitlesFashion.h"
 #include "core/GameGlobalData.h"
@@ -12,6 +11,7 @@
 #include "items/windows/ItemCellRules.h"
 #include "items/windows/ItemSelectedEffectManager.h"
 #include "items/windows/UIPackage.h"
+#include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Transform.h"
 #include "platform/ui/EventListener.h"

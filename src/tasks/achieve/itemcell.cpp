@@ -1,6 +1,5 @@
 #include "tasks/achieve/itemcell.h"
 
-#include "app/net/MapServer.h"
 #include "config/CellSplit.h"
 #include "config/TableHelper.h"
 #include "config/tables/Items.h"
@@ -11,6 +10,7 @@
 #include "items/model/Prop.h"
 #include "items/model/PropData.h"
 #include "items/model/eItemType.h"
+#include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "app/net/MapServer.h"
 #include "core/DebugHelper.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
@@ -10,6 +9,7 @@
 #include "items/model/eItemType.h"
 #include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
+#include "net/MapServer.h"
 #include "platform/BoxCollider.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Layers.h"

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "activity/hub/ActivityManager.h"
-#include "app/net/MapServer.h"
 #include "boss/UIWorldBoss.h"
 #include "config/CellSplit.h"
 #include "config/ItemDefManager.h"
@@ -32,6 +31,7 @@
 #include "items/model/PropData.h"
 #include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
+#include "net/MapServer.h"
 #include "platform/BoxCollider.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"

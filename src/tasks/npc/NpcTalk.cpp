@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "app/net/MapServer.h"
 #include "config/NpcDefManager.h"
 #include "config/TableHelper.h"
 #include "config/tables/Instances.h"
@@ -21,6 +20,7 @@
 #include "items/model/Item.h"
 #include "items/model/Prop.h"
 #include "items/model/PropData.h"
+#include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Resources.h"
 #include "platform/SceneObject.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/net/MapServer.h"
 #include "config/NpcDefManager.h"
 #include "config/eConstDefine.h"
 #include "core/DebugHelper.h"
@@ -10,6 +9,7 @@
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
 #include "instance/TransManager.h"
+#include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"

@@ -1,7 +1,7 @@
 #include "ui/framework/HoldOn.h"
 
-#include "app/net/NetworkHelper.h"
 #include "helpers/GameHelpers.h"
+#include "net/NetworkHelper.h"
 #include "pay/VipPayManager.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Quaternion.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 
-#include "app/hotfixbridge/HFUIPanelBase.h"
 #include "core/DebugHelper.h"
 #include "core/resources/GameUnitCreater.h"
 #include "platform/Log.h"
@@ -13,6 +12,7 @@
 #include "platform/Transform.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Tween.h"
+#include "ui/framework/HFUIPanelBase.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIRootInstrance.h"
 #include "world/auto/ClickCheck.h"

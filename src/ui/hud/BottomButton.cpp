@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/net/MapServer.h"
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/WingsTitlesFashion.h"
 #include "core/DebugHelper.h"
@@ -27,6 +26,7 @@
 #include "helpers/GameHelpers.h"
 #include "helpers/UIHelper.h"
 #include "items/windows/UIBag.h"
+#include "net/MapServer.h"
 #include "pay/UIVipPrepaid.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"

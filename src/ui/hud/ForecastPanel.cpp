@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/net/MapServer.h"
 #include "config/ItemDefManager.h"
 #include "config/tables/MedalsTreasuresHeroes.h"
 #include "config/tables/TasksGuide.h"
@@ -13,6 +12,7 @@
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
 #include "items/model/Prop.h"
+#include "net/MapServer.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"

@@ -6,7 +6,6 @@
 
 #include "activity/hub/ActivityManager.h"
 #include "app/SystemControlManager.h"
-#include "app/net/MapServer.h"
 #include "config/eConstDefine.h"
 #include "config/tables/CharacterCombat.h"
 #include "config/tables/GlobalTunables.h"
@@ -21,6 +20,7 @@
 #include "login/ServerDataManager.h"
 #include "login/sdk/TrackEventManager.h"
 #include "login/sdk/ZSDKManager.h"
+#include "net/MapServer.h"
 #include "pay/DailyPayData.h"
 #include "pay/UIDailyPay.h"
 #include "pay/UIFirstPay.h"

@@ -1,8 +1,8 @@
 #include "ui/hud/NewTipsInfo.h"
 
-#include "app/net/MapServer.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/net/MapServer.h"
 #include "config/ItemDefManager.h"
 #include "config/MonsterPropertyDefManager.h"
 #include "config/tables/CharacterCombat.h"
@@ -14,6 +13,7 @@
 #include "items/model/PropData.h"
 #include "items/tips/UIGoodsTips.h"
 #include "items/tips/UIWingGoodsTips.h"
+#include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"

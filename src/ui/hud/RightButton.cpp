@@ -2,9 +2,9 @@
 
 #include <charconv>
 
-#include "app/SettingData.h"
 #include "config/ItemDefManager.h"
 #include "core/GameGlobalData.h"
+#include "core/SettingData.h"
 #include "guild/GuildInfo.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"

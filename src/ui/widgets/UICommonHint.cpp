@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/net/MapServer.h"
 #include "core/DebugHelper.h"
 #include "core/LayerDefault.h"
 #include "core/audio/AudioManager.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Time.h"
 #include "platform/UrlOpener.h"

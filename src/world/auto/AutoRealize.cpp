@@ -5,10 +5,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/GameDefaultSet.h"
-#include "app/LocallySaveFile.h"
-#include "app/SettingData.h"
-#include "app/net/MapServer.h"
 #include "config/ItemDefManager.h"
 #include "config/TableHelper.h"
 #include "config/XmlConfigMapData.h"
@@ -17,12 +13,16 @@
 #include "config/tables/MapsWorld.h"
 #include "config/tables/PaymentShops.h"
 #include "core/DebugHelper.h"
+#include "core/GameDefaultSet.h"
 #include "core/GameEventManager.h"
 #include "core/GameGlobalData.h"
+#include "core/LocallySaveFile.h"
+#include "core/SettingData.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "items/drops/DropItem.h"
 #include "items/model/Item.h"
+#include "net/MapServer.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "protocol/block_21xxx.pb.h"

@@ -1,9 +1,9 @@
 #include "world/auto/RevengeArmyProcesser.h"
 
-#include "app/net/MapServer.h"
 #include "core/Finder.h"
 #include "core/GameGlobalData.h"
 #include "helpers/GameHelpers.h"
+#include "net/MapServer.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_12xxx.pb.h"
 #include "world/auto/AutoRealize.h"

@@ -1,12 +1,12 @@
 #include "world/combat/CombatProcessers.h"
 
-#include "app/net/MapServer.h"
 #include "config/SkillDefManager.h"
 #include "core/Finder.h"
 #include "core/GameGlobalData.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "login/sdk/TrackEventManager.h"
+#include "net/MapServer.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "world/combat/MainCharacterBuffs.h"

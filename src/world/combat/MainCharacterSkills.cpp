@@ -4,7 +4,6 @@
 #include <map>
 #include <set>
 
-#include "app/net/MapServer.h"
 #include "config/DefaultSkillDefManager.h"
 #include "config/ItemDefManager.h"
 #include "config/SkillDefManager.h"
@@ -15,6 +14,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "items/model/Item.h"
+#include "net/MapServer.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_12xxx.pb.h"
 #include "ui/framework/UIEventManager.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "app/net/MapServer.h"
 #include "config/SkillDefManager.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
 #include "core/TimeTaskManager.h"
+#include "net/MapServer.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_12xxx.pb.h"
 #include "pvp/ProgressTransport.h"

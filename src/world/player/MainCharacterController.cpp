@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <any>
 
-#include "app/GameDefaultSet.h"
-#include "app/net/MapServer.h"
 #include "config/IXmlCofig.h"
 #include "config/ItemDefManager.h"
 #include "config/MonsterPropertyDefManager.h"
@@ -16,10 +14,12 @@
 #include "config/tables/RebirthSamsaraSuits.h"
 #include "config/tables/WingsTitlesFashion.h"
 #include "core/DebugHelper.h"
+#include "core/GameDefaultSet.h"
 #include "core/GameEventManager.h"
 #include "core/GameGlobalData.h"
 #include "core/resources/GameUnitCreater.h"
 #include "helpers/GameHelpers.h"
+#include "net/MapServer.h"
 #include "platform/BoxCollider.h"
 #include "platform/Collider.h"
 #include "platform/Layers.h"

@@ -2,7 +2,6 @@
 
 #include "activity/hub/ActivityManager.h"
 #include "activity/hub/DailyActivityTypes.h"
-#include "app/net/MapServer.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
 #include "core/audio/AudioManager.h"
@@ -11,6 +10,7 @@
 #include "helpers/UIHelper.h"
 #include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
+#include "net/MapServer.h"
 #include "platform/ui/Markup.h"
 #include "protocol/block_12xxx.pb.h"
 #include "social/SMSManager.h"

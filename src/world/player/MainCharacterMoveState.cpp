@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/WinMain.h"
-#include "app/net/MapServer.h"
 #include "core/GameGlobalData.h"
+#include "core/ServerClock.h"
 #include "core/audio/AudioManager.h"
+#include "net/MapServer.h"
 #include "platform/NavMesh.h"
 #include "platform/Quaternion.h"
 #include "platform/Time.h"
@@ -122,7 +122,7 @@ void MainCharacterMoveState::SendMoveMessage(MainCharacterController* data) {
     move.set_pos_x(ToWire(info.m_pos.x));
     move.set_pos_y(ToWire(info.m_pos.z));
     move.set_pos_z(0);
-    move.set_time(WinMain::ServerTime());
+    move.set_time(ServerClock::Now());
     // Where the unit will be in a second; the server takes it as the path ahead.
     const Engine::Vector3 ahead = info.m_pos + info.m_dir * info.m_speed;
     auto found = Engine::NavMesh::SampleNearest(ahead, kPredictReach, Engine::kNavAllAreas);
@@ -145,6 +145,6 @@ void MainCharacterMoveState::SendStopMessage(MainCharacterController* data) {
     stop.set_pos_y(ToWire(info.m_pos.z));
     stop.set_pos_z(0);
     stop.set_map_data_id(GameGlobalData::instance().mapData().m_mapID);
-    stop.set_time(WinMain::ServerTime());
+    stop.set_time(ServerClock::Now());
     MapServer::instance().Send(&stop, GameCode::cmd_c2gs_player_stop_move);
 }

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/WinMain.h"
-#include "app/net/MapServer.h"
+#include "core/ServerClock.h"
 #include "core/TimeTaskManager.h"
 #include "core/audio/AudioManager.h"
 #include "helpers/GameHelpers.h"
+#include "net/MapServer.h"
 #include "platform/Quaternion.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
@@ -68,7 +68,7 @@ void MainCharacterSkillState::Enter(MainCharacterController* data) {
     m_startPos = data->transform()->position();
     m_skillMessage.set_skill_id(m_useTemp && m_targetID != 0 && m_tempsd ? m_tempsd->m_id : m_sd.m_id);
     m_skillMessage.set_targetid(m_targetID);
-    m_skillTime = WinMain::DelayServerTime();
+    m_skillTime = ServerClock::Delayed();
     m_skillMessage.set_time(m_skillTime);
     MapServer::instance().Send(&m_skillMessage, ProtoNetWorkMessage::GameCode::cmd_c2gs_use_skill);
     if (m_targetID != 0)

@@ -1,6 +1,5 @@
 #include "world/player/PlayerProcessers.h"
 
-#include "app/net/NetworkHelper.h"
 #include "core/DebugHelper.h"
 #include "core/Finder.h"
 #include "core/GameGlobalData.h"
@@ -10,6 +9,7 @@
 #include "guild/CampManager.h"
 #include "guild/GuildInfo.h"
 #include "helpers/GameHelpers.h"
+#include "net/NetworkHelper.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/UICommonHint.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/GameDefaultSet.h"
 #include "config/SkillDefManager.h"
 #include "core/DebugHelper.h"
+#include "core/GameDefaultSet.h"
 #include "core/GameGlobalData.h"
 #include "core/audio/AudioManager.h"
 #include "helpers/GameHelpers.h"

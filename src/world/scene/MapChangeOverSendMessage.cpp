@@ -1,15 +1,15 @@
 #include <cstdint>
 #include <string>
 
-#include "app/net/MapServer.h"
-#include "app/net/NetWorkEventMananger.h"
-#include "app/net/NetworkHelper.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
 #include "helpers/GameEnums.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/Vector3SCChange.h"
 #include "items/model/Item.h"
+#include "net/MapServer.h"
+#include "net/NetWorkEventMananger.h"
+#include "net/NetworkHelper.h"
 #include "platform/Time.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_13xxx.pb.h"

@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
-#include "app/net/NetWorkEventMananger.h"
 #include "core/Finder.h"
 #include "core/GameGlobalData.h"
 #include "growth/basuit/BaEquipRoadMgr.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/Vector3SCChange.h"
+#include "net/NetWorkEventMananger.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "world/auto/AutoRealize.h"

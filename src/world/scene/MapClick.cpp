@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "app/net/MapServer.h"
 #include "config/tables/MapsWorld.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
 #include "helpers/GameHelpers.h"
 #include "login/StoreReviewMgr.h"
+#include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Prefab.h"
 #include "platform/Resources.h"

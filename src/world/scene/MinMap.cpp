@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/net/MapServer.h"
 #include "app/settings/SettingBtnType.h"
 #include "app/settings/UISystem.h"
 #include "config/TableHelper.h"
@@ -14,6 +13,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
+#include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Label.h"

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "app/HotFixManager.h"
 #include "app/WinMain.h"
 #include "config/TableText.h"
 #include "config/tables/Instances.h"
 #include "config/tables/MapsWorld.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
+#include "core/hotfix/HotFixManager.h"
 #include "growth/refine/UIShenLianMgr.h"
 #include "growth/refine/UIShenLianPanel.h"
 #include "helpers/GameHelpers.h"

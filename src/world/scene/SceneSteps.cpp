@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "app/GameDefaultSet.h"
 #include "config/NpcDefManager.h"
 #include "config/XmlConfigMap.h"
 #include "config/XmlConfigMapData.h"
 #include "config/tables/MapsWorld.h"
 #include "core/DebugHelper.h"
+#include "core/GameDefaultSet.h"
 #include "core/GameGlobalData.h"
 #include "core/PoolManager.h"
 #include "core/resources/GameUnitCreater.h"

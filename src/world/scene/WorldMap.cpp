@@ -1,6 +1,5 @@
 #include "world/scene/WorldMap.h"
 
-#include "app/net/MapServer.h"
 #include "config/TableHelper.h"
 #include "config/tables/MapsWorld.h"
 #include "config/tables/TasksGuide.h"
@@ -9,6 +8,7 @@
 #include "growth/rings/UISpecialRingDataMgr.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Label.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/GameDefaultSet.h"
-#include "app/LocallySaveFile.h"
 #include "config/tables/WingsTitlesFashion.h"
 #include "core/DebugHelper.h"
+#include "core/GameDefaultSet.h"
 #include "core/LayerDefault.h"
+#include "core/LocallySaveFile.h"
 #include "core/PoolManager.h"
 #include "core/resources/GameUnitCreater.h"
 #include "helpers/GameHelpers.h"

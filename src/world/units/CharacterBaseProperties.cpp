@@ -2,8 +2,8 @@
 #include <string>
 
 #include "activity/hub/ActivityManager.h"
-#include "app/GameDefaultSet.h"
 #include "config/TableHelper.h"
+#include "core/GameDefaultSet.h"
 #include "core/GameGlobalData.h"
 #include "growth/fashion/FashionManager.h"
 #include "growth/rings/UISpecialRingDataMgr.h"

@@ -1,12 +1,12 @@
 #include "world/units/MessageCharacterController.h"
 
-#include "app/GameDefaultSet.h"
-#include "app/WinMain.h"
 #include "config/ItemDefManager.h"
 #include "config/SkillDefManager.h"
 #include "config/tables/RebirthSamsaraSuits.h"
 #include "config/tables/WingsTitlesFashion.h"
+#include "core/GameDefaultSet.h"
 #include "core/GameGlobalData.h"
+#include "core/ServerClock.h"
 #include "platform/Collider.h"
 #include "platform/Color.h"
 #include "platform/SceneObject.h"
@@ -83,7 +83,7 @@ void MessageCharacterController::OnUpdate() {
     m_machine.Update(this);
     if (m_actionQueue.empty())
         return;
-    const std::int64_t now = WinMain::ServerTime();
+    const std::int64_t now = ServerClock::Now();
     if (!m_curAction) {
         m_curAction = m_actionQueue.begin();
         m_machine.NextState(m_actionQueue.front().m_state);
@@ -176,7 +176,7 @@ void MessageCharacterController::PushMove(Engine::Vector3 targetPos) {
         pending->SetMovePos(targetPos);
         return;
     }
-    AddAction(std::make_shared<OtherPushMove>(targetPos), WinMain::ServerTime());
+    AddAction(std::make_shared<OtherPushMove>(targetPos), ServerClock::Now());
 }
 
 void MessageCharacterController::OnSkillMove(Engine::Vector3 targetPos, std::int32_t skillID) {

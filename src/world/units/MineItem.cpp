@@ -1,8 +1,8 @@
 #include "world/units/MineItem.h"
 
-#include "app/net/MapServer.h"
 #include "config/ItemDefManager.h"
 #include "helpers/GameHelpers.h"
+#include "net/MapServer.h"
 #include "platform/ui/Sprite.h"
 #include "protocol/block_13xxx.pb.h"
 #include "world/units/GameCharacterInfo.h"

@@ -8,10 +8,10 @@
 #include <functional>
 #include <string>
 
-#include "app/net/MapServer.h"
 #include "config/ItemDefManager.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "net/MapServer.h"
 #include "platform/SceneObject.h"
 #include "protocol/block_13xxx.pb.h"
 #include "ui/framework/UIEventManager.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/GameDefaultSet.h"
-#include "app/WinMain.h"
 #include "config/MonsterPropertyDefManager.h"
+#include "core/GameDefaultSet.h"
+#include "core/ServerClock.h"
 #include "helpers/GameHelpers.h"
 #include "platform/Material.h"
 #include "platform/SceneObject.h"
@@ -38,7 +38,7 @@ void MonsterBase::OnStart() {
 void MonsterBase::Move(Engine::Vector3 startPos, Engine::Vector3 endPos, std::int64_t startTime,
                        std::int64_t endTime) {
     (void)endTime;
-    const std::int64_t now = WinMain::ServerTime();
+    const std::int64_t now = ServerClock::Now();
     const std::int64_t t0 = now - GameDefaultSet::s_delayTime;
     const float d = Engine::Vector3::Distance(startPos, endPos);
     if (m_moveState) {
@@ -57,7 +57,7 @@ void MonsterBase::Stop(Engine::Vector3 startPos, Engine::Vector3 endPos, std::in
     (void)startTime, (void)endTime;
     if (!m_moveState)
         return;
-    const std::int64_t now = WinMain::ServerTime();
+    const std::int64_t now = ServerClock::Now();
     const std::int64_t t0 = now - GameDefaultSet::s_delayTime;
     m_moveState->PosNode(m_info->m_pos, m_info->m_pos, t0, t0, false);
     const float d = Engine::Vector3::Distance(m_info->m_pos, endPos);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/ServerClock.h"
 #include "platform/Transform.h"
 #include "world/player/MainCharacter.h"
 #include "world/units/RadarDots.h"
@@ -9,7 +10,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/WinMain.h"
 #include "config/IXmlCofig.h"
 #include "config/MonsterPropertyDefManager.h"
 #include "core/resources/CreaterBase.h"
@@ -186,7 +186,7 @@ const std::string* MonsterManager::GetMonsterOwnerName(std::int64_t pMonsterID) 
     if (it == m_ownerInfos.end())
         return nullptr;
     // The stamp is the server's; the device clock may be off by any amount.
-    const std::int64_t now = WinMain::ServerTime() / 1000;
+    const std::int64_t now = ServerClock::Now() / 1000;
     if (now - it->second.time < 16)
         return &it->second.name;
     m_ownerInfos.erase(it);

@@ -6,12 +6,12 @@
 
 #include <cmath>
 
-#include "app/GameDefaultSet.h"
-#include "app/net/MapServer.h"
+#include "core/GameDefaultSet.h"
 #include "core/GameGlobalData.h"
 #include "equip/compose/EquipComposeManager.h"
 #include "instance/UIBraveTrailNPC.h"
 #include "instance/UIEndlessPurgatory.h"
+#include "net/MapServer.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "protocol/block_19xxx.pb.h"

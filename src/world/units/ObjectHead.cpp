@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/LocallySaveFile.h"
 #include "config/MonsterPropertyDefManager.h"
 #include "config/TitleDefManager.h"
 #include "core/CONST.h"
 #include "core/DebugHelper.h"
 #include "core/GameEventManager.h"
 #include "core/GameGlobalData.h"
+#include "core/LocallySaveFile.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "platform/Camera.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/WinMain.h"
 #include "config/SkillDefManager.h"
 #include "core/GameGlobalData.h"
+#include "core/ServerClock.h"
 #include "core/audio/AudioManager.h"
 #include "helpers/GameHelpers.h"
 #include "platform/Collider.h"
@@ -283,7 +283,7 @@ void OtherPushMove::Update(MessageCharacterController* unit) {
 void OtherPushMove::OnEvent(MessageCharacterController* unit, const std::string& data) {
     if (data != "HitOver")
         return;
-    unit->AddAction(std::make_shared<OtherIdleState>(), WinMain::DelayServerTime());
+    unit->AddAction(std::make_shared<OtherIdleState>(), ServerClock::Delayed());
     SetUnitBool(unit, "hit", false);
 }
 

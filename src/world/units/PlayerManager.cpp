@@ -8,8 +8,8 @@
 #include <cmath>
 #include <random>
 
-#include "app/LocallySaveFile.h"
 #include "core/GameGlobalData.h"
+#include "core/LocallySaveFile.h"
 #include "core/resources/GameUnitCreater.h"
 #include "guild/GuildInfo.h"
 #include "helpers/GameEnums.h"

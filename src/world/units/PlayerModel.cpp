@@ -1,9 +1,9 @@
 #include "world/units/PlayerModel.h"
 
-#include "app/LocallySaveFile.h"
 #include "config/ItemDefManager.h"
 #include "config/tables/RebirthSamsaraSuits.h"
 #include "config/tables/WingsTitlesFashion.h"
+#include "core/LocallySaveFile.h"
 #include "core/resources/GameUnitCreater.h"
 #include "helpers/GameHelpers.h"
 #include "platform/Material.h"

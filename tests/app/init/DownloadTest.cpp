@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/LocallySaveFile.h"
 #include "app/download/CheckResourceVersion.h"
 #include "app/download/DownloadNewResource.h"
 #include "app/download/Processergs2c_get_download.h"
@@ -15,6 +14,7 @@
 #include "config/eConstDefine.h"
 #include "config/tables/GlobalTunables.h"
 #include "core/Finder.h"
+#include "core/LocallySaveFile.h"
 #include "core/resources/ResourceSystem.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/HelpersTestSupport.h"

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "app/GameDefaultSet.h"
 #include "app/InitSkillResource.h"
 #include "app/MoviePlay.h"
 #include "app/PublicAddressReply.h"
 #include "app/TestSceneStart.h"
 #include "core/DebugHelper.h"
+#include "core/GameDefaultSet.h"
 #include "core/GameGlobalData.h"
 #include "platform/Input.h"
 #include "platform/Log.h"

@@ -6,10 +6,10 @@
 
 #include "LoopbackPeer.h"
 #include "NetTestSupport.h"
-#include "app/net/GlobalServer.h"
-#include "app/net/MapServer.h"
-#include "app/net/MapServerConnection.h"
 #include "core/ActionList.h"
+#include "net/GlobalServer.h"
+#include "net/MapServer.h"
+#include "net/MapServerConnection.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_25xxx.pb.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "NetTestSupport.h"
-#include "app/net/ProcesserBase.h"
+#include "net/ProcesserBase.h"
 #include "platform/module/TestHost.h"
 #include "protocol/block_20xxx.pb.h"
 #include "protocol/block_25xxx.pb.h"

@@ -9,10 +9,10 @@
 
 #include "LoopbackPeer.h"
 #include "NetTestSupport.h"
-#include "app/net/GlobalServerConnection.h"
-#include "app/net/MapServerConnection.h"
-#include "app/net/ProcesserBase.h"
 #include "core/ActionList.h"
+#include "net/GlobalServerConnection.h"
+#include "net/MapServerConnection.h"
+#include "net/ProcesserBase.h"
 #include "platform/TcpSocket.h"
 #include "protocol/FrameHeader.h"
 #include "protocol/block_20xxx.pb.h"

@@ -6,12 +6,12 @@
 
 #include "LoopbackPeer.h"
 #include "NetTestSupport.h"
-#include "app/net/ConnectionProcessers.h"
-#include "app/net/LoginAnswer.h"
-#include "app/net/MapServer.h"
-#include "app/net/MapServerConnection.h"
 #include "login/ChoiceRoleData.h"
 #include "login/ServerDataManager.h"
+#include "net/ConnectionProcessers.h"
+#include "net/LoginAnswer.h"
+#include "net/MapServer.h"
+#include "net/MapServerConnection.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include "app/Game.h"
 #include "app/WorldExit.h"
-#include "app/net/NetworkHelper.h"
 #include "app/states/GameStateMachine.h"
 #include "helpers/GameHelpers.h"
 #include "login/ChoiceRoleData.h"
 #include "login/sdk/ZSDKManager.h"
+#include "net/NetworkHelper.h"
 #include "platform/module/TestHost.h"
 #include "ui/UITestWorld.h"
 #include "ui/framework/UIHoldOn.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/Game.h"
-#include "app/net/PingTime.h"
+#include "net/PingTime.h"
 #include "platform/SceneObject.h"
 #include "platform/TestWorld.h"
 #include "platform/Time.h"

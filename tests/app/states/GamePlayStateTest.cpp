@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "app/net/NetworkCheck.h"
 #include "app/states/GS_GamePlay.h"
 #include "guild/GuildInfo.h"
 #include "helpers/HelpersTestSupport.h"
+#include "net/NetworkCheck.h"
 #include "platform/TestWorld.h"
 #include "social/AcrossCloudArrowManager.h"
 #include "world/scene/SceneEventManager.h"

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/LocallySaveFile.h"
 #include "config/ItemDefManager.h"
 #include "config/TableWriter.h"
 #include "config/tables/Items.h"
 #include "core/DebugHelper.h"
+#include "core/LocallySaveFile.h"
 #include "core/MessageBase.h"
 #include "core/PoolManager.h"
 #include "core/TimeTaskManager.h"

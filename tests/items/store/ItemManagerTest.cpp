@@ -1,5 +1,5 @@
 #include "../ItemsTestSupport.h"
-#include "app/LocallySaveFile.h"
+#include "core/LocallySaveFile.h"
 #include "growth/wings/UIWingMgr.h"
 #include "helpers/GameHelpers.h"
 #include "items/store/BagProcessers.h"

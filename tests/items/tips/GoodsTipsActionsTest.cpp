@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TipsTestSupport.h"
-#include "app/SettingData.h"
+#include "core/SettingData.h"
 #include "helpers/GameHelpers.h"
 #include "items/tips/TipsProcessers.h"
 #include "protocol/block_16xxx.pb.h"

@@ -1,6 +1,6 @@
 #include "TipsTestSupport.h"
-#include "app/SettingData.h"
 #include "config/SkillDefManager.h"
+#include "core/SettingData.h"
 #include "equip/inherit/EquipSmritiDataMgr.h"
 #include "items/store/EquipMents.h"
 #include "items/tips/GoodsTipsManager.h"

@@ -2,7 +2,7 @@
 
 #include "ItemWindowsTestSupport.h"
 #include "activity/lottery/LotteryManager.h"
-#include "app/SettingData.h"
+#include "core/SettingData.h"
 #include "helpers/GameHelpers.h"
 #include "items/windows/InventoryPanel.h"
 #include "items/windows/MedicineList.h"

@@ -2,9 +2,9 @@
 #include <deque>
 
 #include "HudTestSupport.h"
-#include "app/SettingData.h"
 #include "config/ItemDefManager.h"
 #include "config/TableWriter.h"
+#include "core/SettingData.h"
 #include "instance/EndlessPurgatoryManager.h"
 #include "items/windows/UIQuickItem.h"
 #include "platform/ui/Button.h"

@@ -4,9 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/GameDefaultSet.h"
-#include "app/LocallySaveFile.h"
-#include "app/SettingData.h"
 #include "app/WinMain.h"
 #include "config/ItemDefManager.h"
 #include "config/TableWriter.h"
@@ -16,8 +13,11 @@
 #include "config/tables/Items.h"
 #include "config/tables/MapsWorld.h"
 #include "config/tables/PaymentShops.h"
+#include "core/GameDefaultSet.h"
 #include "core/GameGlobalData.h"
+#include "core/LocallySaveFile.h"
 #include "core/PoolManager.h"
+#include "core/SettingData.h"
 #include "core/TimeTaskManager.h"
 #include "core/resources/GameUnitCreater.h"
 #include "helpers/HelpersTestSupport.h"

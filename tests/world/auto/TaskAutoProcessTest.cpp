@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "app/GameDefaultSet.h"
 #include "app/WinMain.h"
 #include "config/TableWriter.h"
 #include "config/tables/MapsWorld.h"
 #include "config/tables/SoulsArtifacts.h"
 #include "config/tables/TasksGuide.h"
+#include "core/GameDefaultSet.h"
 #include "core/GameGlobalData.h"
 #include "core/TimeTaskManager.h"
 #include "core/resources/GameUnitCreater.h"

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "app/GameDefaultSet.h"
 #include "app/WinMain.h"
 #include "config/ItemDefManager.h"
 #include "config/TableWriter.h"
 #include "config/tables/MapsWorld.h"
 #include "config/tables/RebirthSamsaraSuits.h"
 #include "config/tables/WingsTitlesFashion.h"
+#include "core/GameDefaultSet.h"
 #include "core/GameEventManager.h"
 #include "core/GameGlobalData.h"
 #include "core/TimeTaskManager.h"

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "app/GameDefaultSet.h"
 #include "config/ItemDefManager.h"
 #include "config/MonsterPropertyDefManager.h"
 #include "config/NpcDefManager.h"
@@ -11,6 +10,7 @@
 #include "config/tables/GuildTeamChat.h"
 #include "config/tables/Instances.h"
 #include "config/tables/RebirthSamsaraSuits.h"
+#include "core/GameDefaultSet.h"
 #include "growth/basuit/BaEquipRoadMgr.h"
 #include "growth/refine/UIShenLianMgr.h"
 #include "guild/GuildCopyProcessers.h"

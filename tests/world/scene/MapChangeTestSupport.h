@@ -10,8 +10,6 @@
 
 #include "app/Game.h"
 #include "app/WinMain.h"
-#include "app/net/MessageCreater.h"
-#include "app/net/NetworkHelper.h"
 #include "app/states/GameState.h"
 #include "app/states/GameStateMachine.h"
 #include "config/TableWriter.h"
@@ -19,6 +17,8 @@
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
 #include "helpers/HelpersTestSupport.h"
+#include "net/MessageCreater.h"
+#include "net/NetworkHelper.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/Scenes.h"

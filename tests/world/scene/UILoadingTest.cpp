@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "app/GameDefaultSet.h"
 #include "config/LanguageManager.h"
 #include "config/TableWriter.h"
 #include "config/tables/GlobalTunables.h"
+#include "core/GameDefaultSet.h"
 #include "core/GameGlobalData.h"
 #include "platform/Device.h"
 #include "platform/ui/Label.h"

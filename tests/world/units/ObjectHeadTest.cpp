@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "app/LocallySaveFile.h"
 #include "config/TableWriter.h"
 #include "config/TitleDefManager.h"
 #include "core/CONST.h"
 #include "core/GameEventManager.h"
+#include "core/LocallySaveFile.h"
 #include "helpers/GameHelpers.h"
 #include "platform/Camera.h"
 #include "platform/Prefab.h"

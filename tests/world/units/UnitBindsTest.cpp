@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/GameDefaultSet.h"
 #include "config/NpcDefManager.h"
 #include "config/tables/CharacterCombat.h"
+#include "core/GameDefaultSet.h"
 #include "core/GameGlobalData.h"
 #include "core/PoolManager.h"
 #include "platform/Animator.h"

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/LocallySaveFile.h"
-#include "app/SettingData.h"
-#include "app/net/MapServer.h"
 #include "config/ItemDefManager.h"
 #include "config/tables/GlobalTunables.h"
 #include "core/GameGlobalData.h"
+#include "core/LocallySaveFile.h"
+#include "core/SettingData.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "items/model/Item.h"
 #include "login/StoreReviewMgr.h"
+#include "net/MapServer.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Button.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/net/ProcesserBase.h"
+#include "net/ProcesserBase.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_321xx.pb.h"
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "app/net/MapServer.h"
 #include "config/tables/Items.h"
 #include "config/tables/PaymentShops.h"
 #include "core/GameGlobalData.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "items/model/Item.h"
+#include "net/MapServer.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/EventListener.h"

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/net/MapServer.h"
 #include "config/TableHelper.h"
 #include "config/eConstDefine.h"
 #include "config/tables/GlobalTunables.h"
@@ -13,6 +12,7 @@
 #include "helpers/UIHelper.h"
 #include "items/model/Item.h"
 #include "items/model/Prop.h"
+#include "net/MapServer.h"
 #include "pay/UIFirstPay.h"
 #include "pay/UIVipPrepaid.h"
 #include "platform/SceneObject.h"

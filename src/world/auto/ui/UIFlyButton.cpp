@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/WinMain.h"
-#include "app/net/MapServer.h"
 #include "config/tables/TasksGuide.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
@@ -13,6 +12,7 @@
 #include "helpers/GameHelpers.h"
 #include "helpers/Vector3SCChange.h"
 #include "login/sdk/TrackEventManager.h"
+#include "net/MapServer.h"
 #include "platform/BoxCollider.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"

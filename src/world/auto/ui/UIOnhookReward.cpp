@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "app/net/MapServer.h"
 #include "config/TableHelper.h"
 #include "config/eConstDefine.h"
 #include "config/tables/CharacterCombat.h"
@@ -18,6 +17,7 @@
 #include "helpers/Vector3SCChange.h"
 #include "items/model/Item.h"
 #include "items/windows/characterEquipItem.h"
+#include "net/MapServer.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/EventListener.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/net/MapServer.h"
 #include "config/SkillDefManager.h"
 #include "growth/character/UIMainCharacter.h"
 #include "helpers/GameHelpers.h"
 #include "login/StoreReviewMgr.h"
+#include "net/MapServer.h"
 #include "platform/BoxCollider.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Layers.h"

@@ -1,7 +1,7 @@
 #include "world/combat/ui/UISkillButtonDragItem.h"
 
-#include "app/net/MapServer.h"
 #include "config/tables/CharacterCombat.h"
+#include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Device.h"
 #include "platform/SceneObject.h"

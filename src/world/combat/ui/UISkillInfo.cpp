@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "app/net/MapServer.h"
 #include "config/ItemDefManager.h"
 #include "config/SkillDefManager.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "items/model/Item.h"
+#include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Collider.h"
 #include "platform/SceneObject.h"

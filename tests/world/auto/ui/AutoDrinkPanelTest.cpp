@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "app/LocallySaveFile.h"
-#include "app/SettingData.h"
 #include "app/settings/SystemPanel.h"
 #include "app/settings/UISystem.h"
 #include "config/ItemDefManager.h"
 #include "config/TableWriter.h"
 #include "config/tables/Items.h"
 #include "core/GameGlobalData.h"
+#include "core/LocallySaveFile.h"
+#include "core/SettingData.h"
 #include "helpers/HelpersTestSupport.h"
 #include "items/model/Item.h"
 #include "platform/MemoryPrefs.h"

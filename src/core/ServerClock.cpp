@@ -1,0 +1,60 @@
+#include "core/ServerClock.h"
+
+#include <chrono>
+#include <mutex>
+
+#include "core/GameDefaultSet.h"
+
+namespace {
+
+std::mutex g_clockLock;
+bool g_clockSet = false;
+std::optional<std::int64_t> g_pinned;
+std::int64_t g_serverTime = 0;
+std::chrono::steady_clock::time_point g_setAt;
+
+std::int64_t UnixMillisNow() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+namespace ServerClock {
+
+std::int64_t Now() {
+    std::lock_guard<std::mutex> lock(g_clockLock);
+    if (g_pinned)
+        return *g_pinned;
+    if (!g_clockSet)
+        return UnixMillisNow();
+    using namespace std::chrono;
+    return g_serverTime + duration_cast<milliseconds>(steady_clock::now() - g_setAt).count();
+}
+
+void Set(std::int64_t value) {
+    std::lock_guard<std::mutex> lock(g_clockLock);
+    g_serverTime = value;
+    g_setAt = std::chrono::steady_clock::now();
+    g_clockSet = true;
+}
+
+bool Known() {
+    std::lock_guard<std::mutex> lock(g_clockLock);
+    return g_clockSet || g_pinned.has_value();
+}
+
+std::int64_t Delayed() { return Now() - GameDefaultSet::s_delayTime; }
+
+void Pin(std::optional<std::int64_t> value) {
+    std::lock_guard<std::mutex> lock(g_clockLock);
+    g_pinned = value;
+}
+
+void Reset() {
+    std::lock_guard<std::mutex> lock(g_clockLock);
+    g_clockSet = false;
+    g_serverTime = 0;
+}
+
+}  // namespace ServerClock

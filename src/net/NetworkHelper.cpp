@@ -1,0 +1,409 @@
+#include "net/NetworkHelper.h"
+
+#include <exception>
+
+#include "app/Game.h"
+#include "app/WinMain.h"
+#include "app/states/GS_Login.h"
+#include "app/states/GS_SDKLogin.h"
+#include "app/states/GameStateMachine.h"
+#include "core/ActionList.h"
+#include "core/DebugHelper.h"
+#include "core/Define.h"
+#include "core/GameGlobalData.h"
+#include "core/TimeTaskManager.h"
+#include "helpers/GameHelpers.h"
+#include "login/ChoiceRoleData.h"
+#include "login/EnterGame.h"
+#include "login/LoginServerMgr.h"
+#include "login/ServerDataManager.h"
+#include "login/sdk/ZSDKManager.h"
+#include "net/GlobalServer.h"
+#include "net/LoginAnswer.h"
+#include "net/MapServer.h"
+#include "net/NetworkCheck.h"
+#include "platform/Device.h"
+#include "protocol/block_12xxx.pb.h"
+#include "protocol/block_25xxx.pb.h"
+#include "ui/framework/UIHoldOn.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UIRootInstrance.h"
+#include "ui/widgets/UICommonHint.h"
+
+std::shared_ptr<TimeTask> NetworkHelper::task;
+bool NetworkHelper::IsReconnected = false;
+const char NetworkHelper::kLoginErrorOwner = 0;
+const char NetworkHelper::kGameErrorOwner = 0;
+
+namespace {
+
+constexpr int kGamePlayState = 0;
+constexpr float kReconnectPeriod = 8.0f;
+constexpr float kReconnectTotal = 35.0f;
+
+std::shared_ptr<TimeTask>& LoginAnswerTask() {
+    static std::shared_ptr<TimeTask> task;
+    return task;
+}
+
+NetworkHelper::Bridge& TheBridge() {
+    static NetworkHelper::Bridge bridge;
+    return bridge;
+}
+
+void NetLog(const std::string& text) {
+    if (DebugHelper::m_debug)
+        DebugHelper::Log(DebugTypeEnum::NetWorkLog, text);
+}
+
+void Unbridged(const char* what) {
+    NetLog(std::string("no window or state for ") + what);
+}
+
+int CurrentGameState() {
+    if (TheBridge().gameState)
+        return TheBridge().gameState();
+    const auto kind = GameStateMachine::instance().CurrentKind();
+    return kind ? static_cast<int>(*kind) : -1;
+}
+
+bool InGamePlay() {
+    return CurrentGameState() == kGamePlayState;
+}
+
+// The login state of this build: the game's own login when no channel SDK owns it.
+void ToLoginState() {
+    if (TheBridge().toLoginState) {
+        TheBridge().toLoginState();
+        return;
+    }
+    using Zenfold::SDK::ZSDKManager;
+    if (!ZSDKManager::instance().UseSdk() || ZSDKManager::UseGameLogin())
+        GameStateMachine::instance().NextState(std::make_shared<GS_Login>());
+    else
+        GameStateMachine::instance().NextState(std::make_shared<GS_SDKLogin>());
+}
+
+void ClearAutoLogin() {
+    Game::m_autoLogin = false;
+    Game::m_autoLoginState = false;
+}
+
+void SetAutoLogin() {
+    Game::m_autoLogin = true;
+    Game::m_autoLoginState = true;
+}
+
+void ShowHint(const NetworkHelper::Hint& hint) {
+    if (TheBridge().openHint) {
+        TheBridge().openHint(hint);
+        return;
+    }
+    UICommonHint* window = UIManager::instance().OpenUI<UICommonHint>();
+    if (!window)
+        return;
+    window->SetHint(static_cast<HintType>(hint.type),
+                    hint.text.empty() ? GameHelpers::Language(hint.textId) : hint.text,
+                    GameHelpers::Language(hint.buttonTextId), hint.onButton);
+}
+
+}  // namespace
+
+NetworkHelper::Bridge& NetworkHelper::bridge() {
+    return TheBridge();
+}
+
+void NetworkHelper::ResetStatics() {
+    LoginAnswer::Forget();
+    TheBridge() = Bridge{};
+    task.reset();
+    IsReconnected = false;
+}
+
+void NetworkHelper::OpenHoldOn() {
+    if (TheBridge().openHoldOn)
+        TheBridge().openHoldOn();
+    else
+        UIManager::instance().OpenUI<UIHoldOn>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+}
+
+void NetworkHelper::CloseHoldOn() {
+    if (TheBridge().closeHoldOn)
+        TheBridge().closeHoldOn();
+    else
+        UIManager::instance().CloseUI<UIHoldOn>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+}
+
+void NetworkHelper::CloseCommonHint(const std::string&) {
+    if (TheBridge().closeHint) {
+        TheBridge().closeHint();
+        return;
+    }
+    if (UICommonHint* window = UIManager::instance().GetUI<UICommonHint>())
+        UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, window->cameraType());
+}
+
+void NetworkHelper::LoginServiceConnection() {
+    GlobalServer::instance().DisConnect();
+    GlobalServer::instance().ConnectionServer(Game::IP, Game::Port);
+    OpenHoldOn();
+    NetLog("LoginServiceConnection");
+}
+
+void NetworkHelper::LoginServiceConnectionSuccessful() {
+    // The connection sent its announcement request: the wait mask stays until the server speaks.
+    LoginAnswer::Await();
+    ActionList::instance().ExeLoginServer();
+    NetLog("LoginServiceConnectionSuccessful");
+}
+
+void LoginAnswer::Await() {
+    if (LoginAnswerTask())
+        return;
+    NetworkHelper::OpenHoldOn();
+    LoginAnswerTask() = TimeTaskManager::instance().AddTask(
+        [](const std::any&) {
+            LoginAnswerTask().reset();
+            DebugHelper::LogError(DebugTypeEnum::NetWorkLog, "the login server has not answered for " +
+                                                                 std::to_string(static_cast<int>(kSeconds)) +
+                                                                 " s; the connection is closed");
+            GlobalServer::instance().DisConnect();
+            if (InGamePlay()) {
+                NetworkHelper::CloseHoldOn();
+                return;
+            }
+            NetworkHelper::LoginServiceConnectionFailed();
+        },
+        kSeconds);
+}
+
+void LoginAnswer::Answered() {
+    if (!LoginAnswerTask())
+        return;
+    Forget();
+    NetworkHelper::CloseHoldOn();
+}
+
+void LoginAnswer::Forget() {
+    if (auto& waiting = LoginAnswerTask()) {
+        TimeTaskManager::instance().RemoveTask(waiting);
+        waiting.reset();
+    }
+}
+
+bool LoginAnswer::Awaiting() {
+    return LoginAnswerTask() != nullptr;
+}
+
+void NetworkHelper::ConnectLoginRetryHint() {
+    Hint hint;
+    hint.textId = 1011560;
+    hint.onButton = [] {
+        CloseCommonHint();
+        if (TheBridge().connectLoginServer)
+            TheBridge().connectLoginServer();
+        else
+            LoginServerMgr::instance().ConnectServer();
+    };
+    ShowHint(hint);
+}
+
+void NetworkHelper::LoginServiceConnectionFailed() {
+    CloseHoldOn();
+    if (Game::m_autoLogin) {
+        ClearAutoLogin();
+        RepeatLogin();
+    } else {
+        ConnectLoginRetryHint();
+    }
+    NetLog("LoginServiceConnectionFailed");
+}
+
+void NetworkHelper::GameServiceConnection(const std::string& ip, int port) {
+    MapServer::instance().DisConnect();
+    MapServer::instance().ConnectionServer(ip, port);
+    OpenHoldOn();
+    NetLog("GameServiceConnection");
+}
+
+void NetworkHelper::GameServiceConnectionSuccessful() {
+    CloseHoldOn();
+    if (Game::m_autoLogin) {
+        const auto& choice = ServerDataManager::instance().ipPort;
+        if (choice) {
+            ProtoNetWorkMessage::c2gs_login login;
+            login.set_account_id(GameGlobalData::instance().userData().m_userId);
+            login.set_sign(choice->sign());
+            login.set_version(Define::ClientVersion);
+            MapServer::instance().Send(&login, ProtoNetWorkMessage::GameCode::cmd_c2gs_login);
+        } else {
+            ClearAutoLogin();
+            RepeatLogin();
+        }
+    }
+    ActionList::instance().ExeGameServer();
+    NetLog("GameServiceConnectionSuccessful");
+}
+
+void NetworkHelper::GameServiceConnectionFailed() {
+    if (Game::m_autoLogin) {
+        ClearAutoLogin();
+        RepeatLogin();
+        CloseHoldOn();
+    } else if (!IsReconnected) {
+        OpenCommonHint({}, false);
+        CloseHoldOn();
+    }
+    NetLog("GameServiceConnectionFailed");
+}
+
+void NetworkHelper::NotReachable() {
+    Hint hint;
+    if (CurrentGameState() == static_cast<int>(GameStateEnum::AutoLogin)) {
+        hint.textId = 404025;
+        hint.onButton = [] {
+            CloseCommonHint();
+            ToLoginState();
+        };
+    } else {
+        hint.textId = 902412;
+        hint.onButton = [] {
+            CloseCommonHint();
+            if (TheBridge().quit)
+                TheBridge().quit();
+            else
+                Engine::Device::Instance().Quit();
+        };
+    }
+    ShowHint(hint);
+}
+
+void NetworkHelper::NetworkException(const std::any& o) {
+    ReConnectedServer(o);
+}
+
+void NetworkHelper::LoginNetworkException(const std::any&) {
+    if (InGamePlay()) {
+        DebugHelper::LogWarning(DebugTypeEnum::NetWorkLog, "login-server connection lost in game play");
+        return;
+    }
+    CloseHoldOn();
+    ConnectLoginRetryHint();
+}
+
+void NetworkHelper::SendReconnectOnConnect(bool forgetKey) {
+    ActionList::instance().SetGameServer([forgetKey] {
+        ProtoNetWorkMessage::c2gs_reconnect reconnect;
+        reconnect.set_player_id(ChoiceRoleData::instance().usePlayerId());
+        reconnect.set_key(ChoiceRoleData::instance().useKey());
+        MapServer::instance().Send(&reconnect, ProtoNetWorkMessage::GameCode::cmd_c2gs_reconnect);
+        if (forgetKey)
+            ChoiceRoleData::instance().set_useKey(-1);
+    });
+}
+
+void NetworkHelper::ReConnectedServer(const std::any&) {
+    NetworkCheck::instance()->Clear();
+    WinMain::EndSendHearttime();
+    if (IsReconnected)
+        return;
+    IsReconnected = true;
+    DoReconnect();
+    task = TimeTaskManager::instance().AddTask([](const std::any&) { DoReconnect(); }, kReconnectTotal,
+                                               kReconnectPeriod,
+                                               [] {
+                                                   CloseTimeTask();
+                                                   SetAutoLogin();
+                                                   RepeatLogin();
+                                               },
+                                               {});
+}
+
+void NetworkHelper::DoReconnect() {
+    MapServer::instance().DisConnect();
+    const auto choice = ServerDataManager::instance().ipPort;
+    if (!choice)
+        return;
+    GameServiceConnection(choice->ip(), choice->port());
+    SendReconnectOnConnect(false);
+}
+
+void NetworkHelper::CloseTimeTask() {
+    if (!task)
+        return;
+    TimeTaskManager::instance().RemoveTask(task);
+    task->Stop();
+    task.reset();
+    CloseHoldOn();
+    IsReconnected = false;
+}
+
+void NetworkHelper::RepeatLogin() {
+    ChoiceRoleData::instance().set_useKey(-1);
+    UIManager::instance().DelAllUI();
+    try {
+        if (TheBridge().leaveWorld)
+            TheBridge().leaveWorld();
+        else
+            Unbridged("leaving the world");
+        // Without a UI root there is no guide camera to hide.
+        if (UIRootInstrance::HasInstance())
+            UIRootInstrance::instance()->CheakGuideCamera(false);
+        // The next role starts with every per-role manager empty.
+        EnterGame::BeforeOnEnter();
+        ProtoNetWorkMessage::c2gs_leave_game leave;
+        MapServer::instance().ImmediatelySend(&leave, ProtoNetWorkMessage::GameCode::cmd_c2gs_leave_game);
+        GlobalServer::instance().DisConnect();
+        MapServer::instance().DisConnect();
+        OpenHoldOn();
+    } catch (const std::exception& e) {
+        NetLog(std::string("RepeatLogin try error :") + e.what());
+    }
+    if (InGamePlay() && Game::m_autoLoginState) {
+        LoginServiceConnection();
+    } else {
+        ClearAutoLogin();
+        ToLoginState();
+    }
+    WinMain::EndSendHearttime();
+}
+
+void NetworkHelper::OpenCommonHint(const std::string& text, bool b) {
+    CloseHoldOn();
+    NetworkCheck::instance()->Clear();
+    WinMain::EndSendHearttime();
+    Hint hint;
+    const bool hasKey = ChoiceRoleData::instance().useKey() != -1;
+    if (b)
+        hint.text = text;
+    else
+        hint.textId = hasKey ? 404024 : 404023;
+    hint.onButton = [] {
+        if (ChoiceRoleData::instance().useKey() == -1) {
+            SetAutoLogin();
+            RepeatLogin();
+            return;
+        }
+        MapServer::instance().DisConnect();
+        const auto choice = ServerDataManager::instance().ipPort;
+        if (!choice)
+            return;
+        GameServiceConnection(choice->ip(), choice->port());
+        SendReconnectOnConnect(true);
+    };
+    ShowHint(hint);
+}
+
+void NetworkHelper::OpenTimeout() {
+    CloseHoldOn();
+    NetworkCheck::instance()->Clear();
+    WinMain::EndSendHearttime();
+    Hint hint;
+    hint.textId = 902411;
+    hint.buttonTextId = 902413;
+    hint.onButton = [] {
+        ClearAutoLogin();
+        RepeatLogin();
+    };
+    ShowHint(hint);
+}
