@@ -13,7 +13,7 @@
 #include "config/tables/Items.h"
 #include "config/tables/MapsWorld.h"
 #include "core/GameGlobalData.h"
-#include "core/LocallySaveFile.h"
+#include "helpers/LocallySaveFile.h"
 #include "items/drops/DropItem.h"
 #include "platform/Log.h"
 #include "platform/NavMesh.h"

@@ -12,7 +12,7 @@
 #include "config/TableWriter.h"
 #include "config/tables/Items.h"
 #include "core/GameGlobalData.h"
-#include "core/LocallySaveFile.h"
+#include "helpers/LocallySaveFile.h"
 #include "items/drops/DropItem.h"
 #include "items/store/ItemManager.h"
 #include "items/windows/characterEquipItem.h"

@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/DebugHelper.h"
-#include "core/LocallySaveFile.h"
+#include "helpers/LocallySaveFile.h"
 #include "platform/Log.h"
 #include "platform/MemoryPrefs.h"
 #include "platform/MemoryProtectedStorage.h"

@@ -122,9 +122,9 @@ private:
 
 #define ORRIN_HOOKS_CAT_(a, b) a##b
 #define ORRIN_HOOKS_CAT(a, b) ORRIN_HOOKS_CAT_(a, b)
-#define ORRIN_REGISTER_(name)                                                                   \
-    static void name();                                                                         \
-    [[maybe_unused]] static const bool ORRIN_HOOKS_CAT(name, _done) = (name(), true);           \
+#define ORRIN_REGISTER_(name)                                                         \
+    static void name();                                                               \
+    [[maybe_unused]] static const bool ORRIN_HOOKS_CAT(name, _done) = (name(), true); \
     static void name()
 // Runs the block that follows while the library loads:
 //   ORRIN_REGISTER { SomeLowerPart::OnThing().Add([] { Feature::instance().Thing(); }); }

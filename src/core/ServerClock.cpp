@@ -44,7 +44,9 @@ bool Known() {
     return g_clockSet || g_pinned.has_value();
 }
 
-std::int64_t Delayed() { return Now() - GameDefaultSet::s_delayTime; }
+std::int64_t Delayed() {
+    return Now() - GameDefaultSet::s_delayTime;
+}
 
 void Pin(std::optional<std::int64_t> value) {
     std::lock_guard<std::mutex> lock(g_clockLock);

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/LocallySaveFile.h"
 #include "equip/forge/EquipIntensifyEffect.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/LocallySaveFile.h"
 #include "login/LoginNet.h"
 #include "net/NetworkHelper.h"
 #include "tasks/UGuideData.h"

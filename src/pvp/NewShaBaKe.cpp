@@ -1,10 +1,10 @@
 #include "pvp/NewShaBaKe.h"
 
-#include "core/LocallySaveFile.h"
 #include "core/resources/GameUnitCreater.h"
 #include "growth/castlesuit/NewShaBakeSuit.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/LocallySaveFile.h"
 #include "helpers/UICommonMethod.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"

@@ -2,10 +2,10 @@
 
 #include "config/TableHelper.h"
 #include "config/tables/Instances.h"
-#include "core/LocallySaveFile.h"
 #include "core/resources/GameUnitCreater.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/LocallySaveFile.h"
 #include "helpers/UICommonMethod.h"
 #include "helpers/UIHelper.h"
 #include "net/MapServer.h"

@@ -5,7 +5,6 @@
 
 #include "config/tables/MedalsTreasuresHeroes.h"
 #include "core/DebugHelper.h"
-#include "core/LocallySaveFile.h"
 #include "core/resources/GameUnitCreater.h"
 #include "growth/basuit/PlayerBaEquipInfo.h"
 #include "growth/character/characterAttributePanel.h"
@@ -14,6 +13,7 @@
 #include "growth/treasure/UICimeliaDataMgr.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/LocallySaveFile.h"
 #include "helpers/UICommonMethod.h"
 #include "pay/VipPayManager.h"
 #include "platform/SceneObject.h"

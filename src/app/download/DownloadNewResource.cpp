@@ -4,8 +4,8 @@
 
 #include "app/init/InitSteps.h"
 #include "core/DebugHelper.h"
-#include "core/LocallySaveFile.h"
 #include "core/resources/DownloadWork.h"
+#include "helpers/LocallySaveFile.h"
 #include "platform/PersistentFiles.h"
 
 DownloadNewResource::DownloadNewResource(std::vector<std::string> list, std::vector<std::string> urlList)

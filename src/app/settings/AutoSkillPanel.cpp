@@ -1,7 +1,7 @@
 #include "app/settings/AutoSkillPanel.h"
 
 #include "config/SkillDefManager.h"
-#include "core/LocallySaveFile.h"
+#include "helpers/LocallySaveFile.h"
 #include "helpers/UICommonMethod.h"
 #include "platform/Transform.h"
 #include "platform/ui/Grid.h"

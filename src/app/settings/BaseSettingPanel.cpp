@@ -5,9 +5,9 @@
 
 #include "app/settings/SaveFileSwitch.h"
 #include "core/GameGlobalData.h"
-#include "core/LocallySaveFile.h"
 #include "core/audio/AudioManager.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/LocallySaveFile.h"
 #include "helpers/UICommonMethod.h"
 #include "login/ChoiceRoleData.h"
 #include "login/StoreReviewMgr.h"

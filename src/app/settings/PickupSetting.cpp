@@ -1,7 +1,7 @@
 #include "app/settings/PickupSetting.h"
 
 #include "app/settings/SaveFileSwitch.h"
-#include "core/LocallySaveFile.h"
+#include "helpers/LocallySaveFile.h"
 #include "helpers/UICommonMethod.h"
 #include "platform/ui/Toggle.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/LocallySaveFile.h"
+#include "helpers/LocallySaveFile.h"
 
 namespace Engine::UI {
 class Toggle;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/GameGlobalData.h"
-#include "core/LocallySaveFile.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/LocallySaveFile.h"
 #include "helpers/UICommonMethod.h"
 #include "login/ChoiceRoleData.h"
 #include "platform/ui/Label.h"

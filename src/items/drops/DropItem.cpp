@@ -4,9 +4,9 @@
 
 #include "config/ItemDefManager.h"
 #include "core/DebugHelper.h"
-#include "core/LocallySaveFile.h"
 #include "core/PoolManager.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/LocallySaveFile.h"
 #include "net/MapServer.h"
 #include "platform/Camera.h"
 #include "platform/ClassRegistry.h"

@@ -9,11 +9,11 @@
 #include <random>
 
 #include "core/GameGlobalData.h"
-#include "core/LocallySaveFile.h"
 #include "core/resources/GameUnitCreater.h"
 #include "guild/GuildInfo.h"
 #include "helpers/GameEnums.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/LocallySaveFile.h"
 #include "platform/Transform.h"
 #include "protocol/block_13xxx.pb.h"
 #include "protocol/block_14xxx.pb.h"

@@ -1,7 +1,7 @@
 #include "../ItemsTestSupport.h"
-#include "core/LocallySaveFile.h"
 #include "growth/wings/UIWingMgr.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/LocallySaveFile.h"
 #include "items/store/BagProcessers.h"
 #include "items/store/ItemManager.h"
 #include "items/tips/UIEquipmentTips.h"

@@ -1,4 +1,4 @@
-#include "core/LocallySaveFile.h"
+#include "helpers/LocallySaveFile.h"
 
 #include <algorithm>
 #include <charconv>
