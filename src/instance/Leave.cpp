@@ -4,7 +4,6 @@
 #include "helpers/GameHelpers.h"
 #include "instance/EndlessPurgatoryManager.h"
 #include "instance/UIPurgatorySuccess.h"
-#include "items/drops/DropItem.h"
 #include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Device.h"
@@ -16,6 +15,7 @@
 #include "ui/reddot/ZRedDotMgr.h"
 #include "ui/widgets/UICommonHint.h"
 #include "world/auto/AutoRealize.h"
+#include "world/drops/DropItem.h"
 #include "world/scene/SceneHelper.h"
 
 const Engine::ClassInfo<Leave> Leave::s_class = Engine::ClassInfo<Leave>("Leave")

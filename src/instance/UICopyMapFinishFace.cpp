@@ -13,7 +13,6 @@
 #include "instance/CopyMapManager.h"
 #include "instance/Leave.h"
 #include "instance/MapTypePolicy.h"
-#include "items/drops/DropItem.h"
 #include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
@@ -27,6 +26,7 @@
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/UICommonHint.h"
+#include "world/drops/DropItem.h"
 #include "world/player/PlayerData.h"
 #include "world/scene/SceneHelper.h"
 

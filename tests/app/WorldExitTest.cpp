@@ -12,7 +12,7 @@
 #include "growth/samsara/SamsaraMgr.h"
 #include "guild/GuildInfo.h"
 #include "net/ConnectionProcessers.h"
-#include "net/NetTestSupport.h"
+#include "app/net/NetTestSupport.h"
 #include "world/auto/AutoRealize.h"
 #include "world/player/MainCharacter.h"
 #include "world/player/PlayerData.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "net/LoopbackPeer.h"
+#include "app/net/LoopbackPeer.h"
 #include "net/MapServer.h"
 
 #include "app/WinMain.h"

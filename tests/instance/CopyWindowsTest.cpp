@@ -18,7 +18,6 @@
 #include "instance/TargetManager.h"
 #include "instance/UICopyInfoFace.h"
 #include "instance/UICopyMapFinishFace.h"
-#include "items/drops/DropItem.h"
 #include "items/model/Prop.h"
 #include "platform/Device.h"
 #include "platform/SceneObject.h"
@@ -28,6 +27,7 @@
 #include "pvp/UArenaData.h"
 #include "ui/hud/HudTestSupport.h"
 #include "ui/widgets/UICommonHint.h"
+#include "world/drops/DropItem.h"
 
 namespace {
 

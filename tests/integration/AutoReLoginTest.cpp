@@ -11,7 +11,7 @@
 #include "login/ServerDataManager.h"
 #include "login/sdk/ZSDKManager.h"
 #include "net/MapServer.h"
-#include "net/NetTestSupport.h"
+#include "app/net/NetTestSupport.h"
 #include "protocol/block_25xxx.pb.h"
 
 namespace {

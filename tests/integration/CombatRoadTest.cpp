@@ -20,7 +20,7 @@
 #include "core/GameGlobalData.h"
 #include "login/ChoiceRoleData.h"
 #include "net/MapServer.h"
-#include "net/NetTestSupport.h"
+#include "app/net/NetTestSupport.h"
 #include "platform/Log.h"
 #include "protocol/block_12xxx.pb.h"
 #include "ui/framework/UIEventManager.h"

@@ -26,7 +26,7 @@
 #include "instance/UIPurgatorySuccess.h"
 #include "login/ChoiceRoleData.h"
 #include "net/MapServer.h"
-#include "net/NetTestSupport.h"
+#include "app/net/NetTestSupport.h"
 #include "platform/Log.h"
 #include "platform/Prefab.h"
 #include "platform/Resources.h"

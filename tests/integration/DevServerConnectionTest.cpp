@@ -11,7 +11,7 @@
 #include "login/ServerDataManager.h"
 #include "net/GlobalServer.h"
 #include "net/MapServer.h"
-#include "net/NetTestSupport.h"
+#include "app/net/NetTestSupport.h"
 #include "net/ProcesserBase.h"
 #include "protocol/block_20xxx.pb.h"
 #include "protocol/block_25xxx.pb.h"

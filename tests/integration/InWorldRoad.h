@@ -11,7 +11,7 @@
 #include "ScriptedClient.h"
 #include "login/ChoiceRoleData.h"
 #include "net/MapServer.h"
-#include "net/NetTestSupport.h"
+#include "app/net/NetTestSupport.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_20xxx.pb.h"
 #include "protocol/block_25xxx.pb.h"

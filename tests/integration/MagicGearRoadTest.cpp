@@ -11,7 +11,7 @@
 #include "growth/magic/MagicWuMgr.h"
 #include "login/ChoiceRoleData.h"
 #include "net/MapServer.h"
-#include "net/NetTestSupport.h"
+#include "app/net/NetTestSupport.h"
 #include "protocol/block_20xxx.pb.h"
 #include "protocol/block_25xxx.pb.h"
 #include "world/player/PlayerData.h"

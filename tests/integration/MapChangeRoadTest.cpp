@@ -15,7 +15,7 @@
 #include "login/AutoLoginDriver.h"
 #include "login/ChoiceRoleData.h"
 #include "net/MapServer.h"
-#include "net/NetTestSupport.h"
+#include "app/net/NetTestSupport.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Prefab.h"

@@ -16,7 +16,7 @@
 #include "helpers/GameHelpers.h"
 #include "login/ChoiceRoleData.h"
 #include "net/MapServer.h"
-#include "net/NetTestSupport.h"
+#include "app/net/NetTestSupport.h"
 #include "platform/Camera.h"
 #include "platform/Paths.h"
 #include "platform/Prefab.h"

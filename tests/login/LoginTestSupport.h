@@ -9,7 +9,7 @@
 #include "config/LanguageManager.h"
 #include "login/LoginNet.h"
 #include "login/sdk/ZSDKManager.h"
-#include "net/NetTestSupport.h"
+#include "app/net/NetTestSupport.h"
 #include "platform/Device.h"
 
 // The login road stepped in process: requests are caught where they leave for a connection,

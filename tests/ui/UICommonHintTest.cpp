@@ -4,8 +4,8 @@
 
 #include "UITestWorld.h"
 #include "app/WinMain.h"
+#include "app/net/LoopbackPeer.h"
 #include "config/LanguageManager.h"
-#include "net/LoopbackPeer.h"
 #include "net/MapServer.h"
 #include "platform/Log.h"
 #include "platform/UrlOpener.h"

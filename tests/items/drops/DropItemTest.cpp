@@ -16,8 +16,6 @@
 #include "helpers/GameHelpers.h"
 #include "helpers/HelpersTestSupport.h"
 #include "helpers/LocallySaveFile.h"
-#include "items/drops/DropItem.h"
-#include "items/drops/DropProcessers.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/TestWorld.h"
@@ -29,6 +27,8 @@
 #include "protocol/block_16xxx.pb.h"
 #include "world/auto/AutoRealize.h"
 #include "world/combat/effects/ParticleSystemBase.h"
+#include "world/drops/DropItem.h"
+#include "world/drops/DropProcessers.h"
 #include "world/player/MainCharacter.h"
 #include "world/player/MainCharacterController.h"
 

@@ -1,4 +1,4 @@
-#include "items/drops/DropProcessers.h"
+#include "world/drops/DropProcessers.h"
 
 #include <string>
 #include <vector>
@@ -6,8 +6,8 @@
 #include "config/ItemDefManager.h"
 #include "core/Finder.h"
 #include "helpers/Vector3SCChange.h"
-#include "items/drops/DropItem.h"
 #include "world/auto/AutoPlayDriver.h"
+#include "world/drops/DropItem.h"
 
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_look_info_item);
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_pick_up_item);

@@ -1,4 +1,4 @@
-#include "items/drops/DropItem.h"
+#include "world/drops/DropItem.h"
 
 #include <cmath>
 
