@@ -1,20 +1,10 @@
 #include "app/WorldExit.h"
 
-#include "activity/hub/DailyManager.h"
-#include "activity/hub/HighAwardsManager.h"
+#include <string>
+
 #include "core/GameGlobalData.h"
-#include "equip/forge/ForgeSentItems.h"
-#include "equip/godcast/GodCastMgr.h"
-#include "equip/inherit/EquipSmritiDataMgr.h"
-#include "growth/basuit/BaEquipMgr.h"
-#include "growth/samsara/SamsaraMgr.h"
-#include "growth/treasure/UICimeliaDataMgr.h"
-#include "guild/GuildInfo.h"
 #include "net/NetworkHelper.h"
-#include "pay/VIPHelper.h"
-#include "pvp/SabacWorshipDataMgr.h"
-#include "tasks/ChengJiuManager.h"
-#include "tasks/TaskAutoRoute.h"
+#include "world/WorldExitSteps.h"
 #include "world/auto/AutoPick.h"
 #include "world/auto/AutoRealize.h"
 #include "world/auto/TaskAutoProcess.h"
@@ -29,48 +19,56 @@
 #include "world/scene/SceneHelper.h"
 #include "world/units/CharacterManager.h"
 
+// The world's own steps; each feature fills its own.
+ORRIN_REGISTER {
+    Hooks::OrderedSteps& reset = WorldExitSteps::RoleReset();
+    reset.Register("GameGlobalData", [] {
+        if (GameGlobalData::HasInstance())
+            GameGlobalData::instance().Destroy();
+    });
+    reset.Register("MainCharacterBuffs.Clear", [] {
+        if (MainCharacterBuffs::HasInstance())
+            MainCharacterBuffs::instance().Clear();
+    });
+    reset.Register("SkillUseCheckManager.Clear", [] {
+        if (SkillUseCheckManager::HasInstance())
+            SkillUseCheckManager::instance().Clear();
+    });
+    reset.Register("MainCharacterSkills.LeaveWorld", [] {
+        if (MainCharacterSkills::HasInstance())
+            MainCharacterSkills::instance().LeaveWorld();
+    });
+    reset.Register("FocusManager.LeaveWorld", [] {
+        if (FocusManager::HasInstance())
+            FocusManager::instance().LeaveWorld();
+    });
+    reset.Register("AutoRealize.ResetForNewRole", [] {
+        if (AutoRealize::HasInstance())
+            AutoRealize::instance().ResetForNewRole();
+    });
+    reset.Register("TaskAutoProcess.Stop", [] {
+        if (TaskAutoProcess::HasInstance()) {
+            TaskAutoProcess::instance().Stop();
+            TaskAutoProcess::instance().set_AutoTask(nullptr);
+        }
+    });
+    reset.Register("AutoPick.Stop", [] {
+        if (AutoPick::HasInstance())
+            AutoPick::instance().Stop();
+    });
+    reset.Register("DropItemManager.Clear", [] {
+        if (DropItemManager::HasInstance())
+            DropItemManager::instance().Clear();
+    });
+    reset.Register("UIOnhookRewardDataMgr.ResetForNewRole", [] {
+        if (UIOnhookRewardDataMgr::HasInstance())
+            UIOnhookRewardDataMgr::instance().ResetForNewRole();
+    });
+}
+
 void WorldExit::ResetRoleManagers() {
-    if (GameGlobalData::HasInstance())
-        GameGlobalData::instance().Destroy();
-    if (DailyManager::HasInstance())
-        DailyManager::instance().Destroy();
-    if (VIPHelper::HasInstance())
-        VIPHelper::instance().Destroy();
-    if (HighAwardsManager::HasInstance())
-        HighAwardsManager::instance().Destroy();
-    if (UICimeliaDataMgr::HasInstance())
-        UICimeliaDataMgr::instance().Destroy();
-    if (ChengJiuManager::HasInstance())
-        ChengJiuManager::instance().Destroy();
-    if (SabacWorshipDataMgr::HasInstance())
-        SabacWorshipDataMgr::instance().Destroy();
-    if (GuildInfo::HasInstance())
-        GuildInfo::instance().m_copyInfo.clear();
-    // A buff, a cast or a cooldown of this role must not hold the next one.
-    if (MainCharacterBuffs::HasInstance())
-        MainCharacterBuffs::instance().Clear();
-    if (SkillUseCheckManager::HasInstance())
-        SkillUseCheckManager::instance().Clear();
-    if (MainCharacterSkills::HasInstance())
-        MainCharacterSkills::instance().LeaveWorld();
-    if (FocusManager::HasInstance())
-        FocusManager::instance().LeaveWorld();
-    // Auto play must not carry the last role's route, targets and timers into the next one; the
-    // task walk goes first so that ending the walk runs none of its actions.
-    if (TaskAutoRoute::HasInstance())
-        TaskAutoRoute::instance().Reset();
-    if (AutoRealize::HasInstance())
-        AutoRealize::instance().ResetForNewRole();
-    if (TaskAutoProcess::HasInstance()) {
-        TaskAutoProcess::instance().Stop();
-        TaskAutoProcess::instance().set_AutoTask(nullptr);
-    }
-    if (AutoPick::HasInstance())
-        AutoPick::instance().Stop();
-    if (DropItemManager::HasInstance())
-        DropItemManager::instance().Clear();
-    if (UIOnhookRewardDataMgr::HasInstance())
-        UIOnhookRewardDataMgr::instance().ResetForNewRole();
+    // Not guarded step by step: a failing step ends the reset and reaches the caller.
+    WorldExitSteps::RoleReset().Run([](const std::string&, const char*) { throw; });
 }
 
 void WorldExit::LeaveWorld() {
@@ -93,16 +91,7 @@ void WorldExit::LeaveScene() {
 void WorldExit::Reconnected() {
     CharacterManager::instance().ClearX();
     // Replies lost with the old connection never come: the next ones answer new requests.
-    if (ForgeSentItems::HasInstance())
-        ForgeSentItems::instance().Clear();
-    if (GodCastMgr::HasInstance())
-        GodCastMgr::instance().ClearPending();
-    if (EquipSmritiDataMgr::HasInstance())
-        EquipSmritiDataMgr::instance().ClearPending();
-    if (BaEquipMgr::HasInstance())
-        BaEquipMgr::instance().ClearPending();
-    if (SamsaraMgr::HasInstance())
-        SamsaraMgr::instance().ClearPending();
+    WorldExitSteps::Reconnected().Run([](const std::string&, const char*) { throw; });
 }
 
 void WorldExit::Install() {

@@ -12,6 +12,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UIHelper.h"
+#include "login/EnterGameSteps.h"
 #include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "net/MapServer.h"
@@ -260,4 +261,8 @@ void BossHomeData::EnterBossHomeMap() {
 
 void BossHomeData::ClostHint() {
     UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::RoleReset().Register("BossHomeData", [] { EnterGameSteps::Forget<BossHomeData>(); });
 }

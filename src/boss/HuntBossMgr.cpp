@@ -1,6 +1,7 @@
 #include "boss/HuntBossMgr.h"
 
 #include "config/tables/Bosses.h"
+#include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
@@ -55,4 +56,10 @@ void HuntBossMgr::SetGainResult() {
     }
     UIEM::instance().OnEvent(UIEventEnum::HuntBossGainResult);
     CheckShowDot();
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::RoleReset().Register("HuntBossMgr", [] { EnterGameSteps::Forget<HuntBossMgr>(); });
+    EnterGameSteps::FirstRequests().Register("HuntBossMgr.RequestHuntBossData",
+                                             [] { HuntBossMgr::instance().RequestHuntBossData(); });
 }

@@ -2,6 +2,7 @@
 
 #include "helpers/GameHelpers.h"
 #include "instance/CopyMapManager.h"
+#include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
 #include "protocol/block_13xxx.pb.h"
 
@@ -20,4 +21,9 @@ void PveBossAgainData::PreGoAgain() {
     request.set_copy_id(againMapID);
     request.set_enter_type(againMapType);
     MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_pre_enter_copy_map);
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::RoleReset().Register("PveBossAgainData",
+                                         [] { EnterGameSteps::Forget<PveBossAgainData>(); });
 }

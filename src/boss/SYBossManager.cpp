@@ -10,7 +10,9 @@
 #include "core/DebugHelper.h"
 #include "helpers/GameHelpers.h"
 #include "instance/CopyMapManager.h"
+#include "items/ItemHooks.h"
 #include "items/model/PropData.h"
+#include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
 #include "protocol/block_13xxx.pb.h"
 #include "protocol/block_322xx.pb.h"
@@ -237,4 +239,18 @@ void SYBossManager::OnDestroy() {
         TimeTaskManager::instance().RemoveTask(m_nextDayTimeTask);
     }
     Destroy();
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::RoleReset().Register("SYBossManager.OnDestroy", [] {
+        if (SYBossManager::HasInstance())
+            SYBossManager::instance().OnDestroy();
+    });
+    EnterGameSteps::FirstRequests().Register("SYBossManager.ReqData",
+                                             [] { SYBossManager::instance().ReqData(); });
+}
+
+ORRIN_REGISTER {
+    ItemHooks::IsBossTicket().Set(
+        [](std::int32_t itemId) { return itemId == SYBossManager::instance().TicketTtemId(); });
 }

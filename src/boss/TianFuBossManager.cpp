@@ -14,6 +14,8 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "instance/CopyMapManager.h"
+#include "items/ItemHooks.h"
+#include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
 #include "pay/VIPHelper.h"
 #include "protocol/block_13xxx.pb.h"
@@ -250,4 +252,18 @@ void TianFuBossManager::RecSaoDang(const ProtoNetWorkMessage::gs2c_talent_boss_m
             items.emplace_back(item.item_id(), item.num(), false);
     m_saoDangItems = std::move(items);
     Raise(UIEventEnum::TianFu_SaoDang);
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::RoleReset().Register("TianFuBossManager.OnDestroy",
+                                         [] { TianFuBossManager::instance().OnDestroy(); });
+    EnterGameSteps::FirstRequests().Register("TianFuBossManager.RequestData",
+                                             [] { TianFuBossManager::instance().RequestData(); });
+}
+
+ORRIN_REGISTER {
+    ItemHooks::FeedsTalentBoss().Set([](std::int32_t itemId) {
+        const TianFuBossManager& tianFu = TianFuBossManager::instance();
+        return itemId == tianFu.EnergyItemId() || itemId == tianFu.PoolLvUpItemID();
+    });
 }

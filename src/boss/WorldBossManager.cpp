@@ -15,6 +15,7 @@
 #include "helpers/GameHelpers.h"
 #include "instance/CopyMap.h"
 #include "instance/CopyMapManager.h"
+#include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
 #include "pay/VIPCardManager.h"
 #include "protocol/block_13xxx.pb.h"
@@ -256,4 +257,9 @@ std::string WorldBossManager::GetNextRefreshTimeSer(const CopyMap& copymap) {
 void WorldBossManager::GetPersonBossCd() {
     const ProtoNetWorkMessage::c2gs_get_privateboss_cd request;
     MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_get_privateboss_cd);
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::RoleReset().Register("WorldBossManager",
+                                         [] { EnterGameSteps::Forget<WorldBossManager>(); });
 }

@@ -17,6 +17,7 @@
 #include "guild/UIGuild.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
 #include "pay/VIPHelper.h"
 #include "platform/FieldCodec.h"
@@ -26,6 +27,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/hud/UnlockFunctionManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
+#include "world/WorldExitSteps.h"
 #include "world/player/PlayerData.h"
 #include "world/scene/MapData.h"
 #include "world/scene/SceneHelper.h"
@@ -450,4 +452,12 @@ bool GuildInfo::CheckCanTransToNextMap(bool showTips) {
     if (showTips)
         Tip(Format(GameHelpers::GetLanguageString(1011491), next->m_points_requirement));
     return false;
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::RoleReset().Register("GuildInfo.Clear", [] { GuildInfo::instance().Clear(); });
+    WorldExitSteps::RoleReset().Register("GuildInfo.m_copyInfo", [] {
+        if (GuildInfo::HasInstance())
+            GuildInfo::instance().m_copyInfo.clear();
+    });
 }

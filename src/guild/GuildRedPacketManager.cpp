@@ -4,6 +4,7 @@
 #include "core/DebugHelper.h"
 #include "guild/GuildInfo.h"
 #include "helpers/GameHelpers.h"
+#include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
@@ -91,4 +92,11 @@ void GuildRedPacketManager::ReceiveSMS(const ProtoNetWorkMessage::gs2c_push_leag
 void GuildRedPacketManager::ClearRecords() {
     m_redpacketSMSList.clear();
     SetRedPacketCount(0);
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::RoleReset().Register("GuildRedPacketManager",
+                                         [] { EnterGameSteps::Forget<GuildRedPacketManager>(); });
+    EnterGameSteps::FirstRequests().Register("GuildRedPacketManager.RequestData",
+                                             [] { GuildRedPacketManager::instance().RequestData(); });
 }

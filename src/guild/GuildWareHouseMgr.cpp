@@ -5,6 +5,7 @@
 
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
 #include "platform/ui/Markup.h"
 #include "protocol/block_29xxx.pb.h"
@@ -157,4 +158,9 @@ std::int32_t GuildWareHouseMgr::PackageCellCount(std::int32_t n) {
     if (n < 17)
         return 16;
     return n % 4 == 0 ? n + 4 : (n / 4 + 1) * 4;
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::RoleReset().Register("GuildWareHouseMgr.OnDestroy",
+                                         [] { GuildWareHouseMgr::instance().OnDestroy(); });
 }

@@ -11,6 +11,7 @@
 #include "helpers/GameHelpers.h"
 #include "instance/EndlessPurgatoryProcessers.h"
 #include "instance/UIEndlessPurgatory.h"
+#include "login/EnterGameSteps.h"
 #include "platform/SceneObject.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
@@ -118,3 +119,10 @@ void Processergs2c_get_gift::process() {
 void Processergs2c_tower_fail::process() {}
 
 }  // namespace NetWorkMessage
+
+ORRIN_REGISTER {
+    EnterGameSteps::RoleReset().Register("EndlessPurgatoryManager",
+                                         [] { EnterGameSteps::Forget<EndlessPurgatoryManager>(); });
+    EnterGameSteps::FirstRequests().Register("EndlessPurgatoryManager.RequestFirstInit",
+                                             [] { EndlessPurgatoryManager::instance().RequestFirstInit(); });
+}

@@ -1,10 +1,10 @@
 #include "items/ItemCost.h"
 
-#include "helpers/GameHelpers.h"
-#include "world/player/PlayerData.h"
+#include "items/ItemOwner.h"
+#include "items/store/ItemManager.h"
 
 bool BagCovers(const std::vector<ItemCost>& cost) {
-    const ItemManager& bag = GameHelpers::playerData().m_items;
+    const ItemManager& bag = *ItemOwner::Bag()();
     for (const ItemCost& entry : cost)
         if (bag.GetPackageIDItemNum(entry.m_itemId) < entry.m_count)
             return false;

@@ -6,6 +6,7 @@
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
 #include "helpers/GameHelpers.h"
+#include "login/EnterGameSteps.h"
 #include "login/ServerDataManager.h"
 #include "login/UserData.h"
 #include "login/sdk/TrackChargeInfo.h"
@@ -106,4 +107,11 @@ void GlobalPayData::PaySdk(const UserPayInfo& order, const GameInfo& role, const
         TrackChargeInfo(order.orderNum, sdk.GetPayName(), "CNY", static_cast<float>(item.m_realMoney),
                         static_cast<float>(item.m_gameMoney), item.m_name, GameHelpers::playerInfo().m_level,
                         1));
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::RoleReset().Register("GlobalPayData.ClearOrders", [] {
+        // An order reply lost with the old connection must not be matched with the next order.
+        GlobalPayData::instance().ClearOrders();
+    });
 }

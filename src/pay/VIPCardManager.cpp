@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
@@ -99,4 +100,10 @@ void VIPCardManager::ReceiveTakeReward(const ProtoNetWorkMessage::gs2c_card_rewa
     if (VIPCardMode* card = GetVIPCardById(msg.card_id()))
         card->m_isTakeReward = true;
     NotifyChange();
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::RoleReset().Register("VIPCardManager", [] { EnterGameSteps::Forget<VIPCardManager>(); });
+    EnterGameSteps::FirstRequests().Register("VIPCardManager.RequestData",
+                                             [] { VIPCardManager::instance().RequestData(); });
 }

@@ -14,6 +14,7 @@
 #include "pay/VipPayManager.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIVipPrepaidBroadcastEvent.h"
+#include "world/WorldExitSteps.h"
 #include "world/player/PlayerData.h"
 
 namespace {
@@ -260,4 +261,11 @@ std::int32_t VIPHelper::BuyMoney(std::int32_t vipLevel) {
 std::int32_t VIPHelper::PriviMoney(std::int32_t vipLevel) {
     const VipDef* row = VipDefManagerInstance::instance().GetDataByID(GetID(vipLevel));
     return row ? row->m_money : 0;
+}
+
+ORRIN_REGISTER {
+    WorldExitSteps::RoleReset().Register("VIPHelper", [] {
+        if (VIPHelper::HasInstance())
+            VIPHelper::instance().Destroy();
+    });
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/DebugHelper.h"
+#include "login/sdk/SdkPayHooks.h"
 #include "login/sdk/ZSDKManager.h"
 #include "net/MapServer.h"
 #include "pay/GlobalPayData.h"
@@ -103,4 +104,9 @@ bool VipPayManager::Paid(const std::shared_ptr<Pay>& pay) {
     MapServer::instance().Send(&order, ProtoNetWorkMessage::GameCode::cmd_c2gs_recharge);
     GlobalPayData::instance().SetPay(pay);
     return true;
+}
+
+ORRIN_REGISTER {
+    SdkPayHooks::OrderSent().Set([] { VipPayManager::instance().ArmOrderWait(); });
+    SdkPayHooks::OrderAnswered().Set([] { VipPayManager::instance().ReleaseOrder(); });
 }

@@ -7,6 +7,7 @@
 #include "core/GameGlobalData.h"
 #include "helpers/GameHelpers.h"
 #include "items/model/PropData.h"
+#include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
 #include "protocol/block_31xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
@@ -130,4 +131,9 @@ void NewShaBaKeManager::EnterMap() {
     ProtoNetWorkMessage::c2gs_pre_enter_map_activity request;
     request.set_activity_id(data->m_iD);
     MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_pre_enter_map_activity);
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::FirstRequests().Register("NewShaBaKeManager.GoToNewShaBaKe",
+                                             [] { NewShaBaKeManager::instance().GoToNewShaBaKe(); });
 }

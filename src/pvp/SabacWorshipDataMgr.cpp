@@ -9,6 +9,7 @@
 #include "pvp/UINewSabacWorship.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
+#include "world/WorldExitSteps.h"
 
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_sabac_worship_infos);
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_sabac_worshiped);
@@ -103,3 +104,10 @@ void Processergs2c_sabac_worshiped::process() {
 }
 
 }  // namespace NetWorkMessage
+
+ORRIN_REGISTER {
+    WorldExitSteps::RoleReset().Register("SabacWorshipDataMgr", [] {
+        if (SabacWorshipDataMgr::HasInstance())
+            SabacWorshipDataMgr::instance().Destroy();
+    });
+}

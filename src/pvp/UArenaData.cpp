@@ -3,6 +3,7 @@
 #include "config/TableHelper.h"
 #include "config/tables/GlobalTunables.h"
 #include "helpers/GameHelpers.h"
+#include "login/EnterGameSteps.h"
 #include "protocol/block_30xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
 
@@ -60,4 +61,8 @@ std::int32_t UArenaData::GetCoinNum() const {
     if (m_buynum < 0 || BuyNumGold.size() < static_cast<std::size_t>(m_buynum) + 1)
         return -1;
     return BuyNumGold[static_cast<std::size_t>(m_buynum)];
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::RoleReset().Register("UArenaData", [] { EnterGameSteps::Forget<UArenaData>(); });
 }

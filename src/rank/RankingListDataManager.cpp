@@ -6,6 +6,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/WholePointTime.h"
+#include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_28xxx.pb.h"
@@ -148,4 +149,9 @@ void RankingListDataManager::UpdateCheck(eRankingListType type, RankingData* dat
                 held->m_isUpdate = true;
         },
         this);
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::RoleReset().Register("RankingListDataManager",
+                                         [] { EnterGameSteps::Forget<RankingListDataManager>(); });
 }

@@ -12,7 +12,7 @@
 #include "helpers/GameEnums.h"
 #include "helpers/GameHelpers.h"
 #include "items/model/Item.h"
-#include "items/tips/eShowGoodTipsType.h"
+#include "items/model/eShowGoodTipsType.h"
 #include "net/MapServer.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"

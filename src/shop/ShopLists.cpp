@@ -7,6 +7,7 @@
 #include "core/GameGlobalData.h"
 #include "core/audio/AudioManager.h"
 #include "helpers/GameHelpers.h"
+#include "items/ItemHooks.h"
 #include "items/model/Item.h"
 #include "items/store/ItemManager.h"
 #include "platform/Singletons.h"
@@ -179,3 +180,7 @@ void Picker::Show(Engine::UI::InputField* field, Engine::UI::Label* total, bool&
 }
 
 }  // namespace ShopLists
+
+ORRIN_REGISTER {
+    ItemHooks::SoldFromBag().Set([](std::int32_t result) { ShopLists::RefreshAfterReply(result); });
+}

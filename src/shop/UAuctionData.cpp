@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/DebugHelper.h"
+#include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_26xxx.pb.h"
@@ -86,4 +87,8 @@ void UAuctionData::AddCurGold(std::int64_t value) {
     const std::int64_t sum = std::int64_t{m_curGold} + value;
     m_curGold = static_cast<std::int32_t>(std::clamp<std::int64_t>(
         sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::RoleReset().Register("UAuctionData", [] { EnterGameSteps::Forget<UAuctionData>(); });
 }

@@ -9,7 +9,7 @@
 #include "helpers/UICommonMethod.h"
 #include "helpers/UIHelper.h"
 #include "items/model/Item.h"
-#include "items/tips/eShowGoodTipsType.h"
+#include "items/model/eShowGoodTipsType.h"
 #include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "net/MapServer.h"

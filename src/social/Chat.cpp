@@ -19,6 +19,7 @@
 #include "helpers/GameHelpers.h"
 #include "items/model/Item.h"
 #include "items/windows/UIPackage.h"
+#include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
 #include "platform/BoxCollider.h"
 #include "platform/Device.h"
@@ -967,4 +968,8 @@ void Chat::Send(ChatChannel_Type channelType) {
     }
     MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_chat);
     InputOnChange();
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::FirstRequests().Register("Chat.InitChatTime", [] { Chat::InitChatTime(); });
 }

@@ -4,6 +4,7 @@
 
 #include "core/GameGlobalData.h"
 #include "helpers/GameHelpers.h"
+#include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
 #include "protocol/GameCode.h"
 #include "ui/framework/UIEventManager.h"
@@ -184,4 +185,8 @@ void FriendManager::SortFriends() {
 
 void FriendManager::SortEnemies() {
     std::stable_sort(m_enemydata.begin(), m_enemydata.end(), &FriendManager::EnemyComparison);
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::RoleReset().Register("FriendManager", [] { EnterGameSteps::Forget<FriendManager>(); });
 }

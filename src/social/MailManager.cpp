@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
 #include "protocol/GameCode.h"
 #include "ui/reddot/ZRedDotMgr.h"
@@ -64,4 +65,8 @@ void MailManager::CheckIsExistNewMail() {
 
 bool MailManager::Comparison(const std::shared_ptr<MailItemData>& a, const std::shared_ptr<MailItemData>& b) {
     return a->data().send_time() > b->data().send_time();
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::RoleReset().Register("MailManager", [] { EnterGameSteps::Forget<MailManager>(); });
 }

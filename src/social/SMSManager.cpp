@@ -4,6 +4,7 @@
 
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "login/EnterGameSteps.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Markup.h"
@@ -253,4 +254,8 @@ void SMSManager::Clear() {
     privateChat.clear();
     m_display.reset();
     m_posInfo.reset();
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::RoleReset().Register("SMSManager", [] { EnterGameSteps::Forget<SMSManager>(); });
 }

@@ -9,6 +9,7 @@
 #include "guild/GuildInfo.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
 #include "platform/Time.h"
 #include "protocol/block_15xxx.pb.h"
@@ -414,4 +415,8 @@ void TeamManager::RequsetAutoJoinNearTeam() {
             close();
         },
         false, GameHelpers::Language(21155000), [remember](bool on) { *remember = on; });
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::RoleReset().Register("TeamManager.Clear", [] { TeamManager::instance().Clear(); });
 }

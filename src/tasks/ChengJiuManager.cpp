@@ -7,10 +7,12 @@
 #include "config/tables/TasksGuide.h"
 #include "core/GameGlobalData.h"
 #include "equip/suits/UIEquipHandbookDataMgr.h"
+#include "login/EnterGameSteps.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/UIMain.h"
 #include "ui/reddot/ZRedDotMgr.h"
+#include "world/WorldExitSteps.h"
 #include "world/player/PlayerData.h"
 
 namespace {
@@ -224,4 +226,13 @@ int ChengJiuManager::CheckGroupBtnState(std::int32_t groupid) {
             return 1;
     }
     return 0;
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::FirstRequests().Register("ChengJiuManager.RequestAchieveInfo",
+                                             [] { ChengJiuManager::instance().RequestAchieveInfo(); });
+    WorldExitSteps::RoleReset().Register("ChengJiuManager", [] {
+        if (ChengJiuManager::HasInstance())
+            ChengJiuManager::instance().Destroy();
+    });
 }

@@ -12,6 +12,7 @@
 #include "core/TimeTaskManager.h"
 #include "helpers/GameHelpers.h"
 #include "items/tips/UIGoodsTips.h"
+#include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
 #include "platform/SceneObject.h"
 #include "protocol/MessageId.h"
@@ -234,4 +235,12 @@ void EliteChallengeManager::CheckEnd() {
         UIEM::instance().OnEvent<bool>(UIEventEnum::EliteChallengeTimeChange, false);
         CloseWindowWith(kTimeOverText);
     }
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::RoleReset().Register("EliteChallengeManager",
+                                         [] { EnterGameSteps::Forget<EliteChallengeManager>(); });
+    EnterGameSteps::FirstRequests().Register("EliteChallengeManager.RequestEliteChallengeData", [] {
+        EliteChallengeManager::instance().RequestEliteChallengeData();
+    });
 }

@@ -9,6 +9,7 @@
 #include "protocol/block_12xxx.pb.h"
 #include "tasks/UGuideData.h"
 #include "ui/framework/UIEventManager.h"
+#include "world/WorldExitSteps.h"
 #include "world/auto/AutoRealize.h"
 #include "world/player/PlayerData.h"
 #include "world/scene/MapData.h"
@@ -97,4 +98,11 @@ void TaskAutoRoute::Reset() {
     m_break = nullptr;
     m_finish = nullptr;
     m_enabled = false;
+}
+
+ORRIN_REGISTER {
+    WorldExitSteps::RoleReset().Register("TaskAutoRoute.Reset", [] {
+        if (TaskAutoRoute::HasInstance())
+            TaskAutoRoute::instance().Reset();
+    });
 }

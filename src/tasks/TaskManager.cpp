@@ -15,6 +15,8 @@
 #include "guild/GuildInfo.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "items/ItemHooks.h"
+#include "login/EnterGameSteps.h"
 #include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGame.h"
 #include "login/sdk/TrackGameSDKManager.h"
@@ -586,4 +588,16 @@ std::shared_ptr<Task> TaskManager::IsExistYetTaskWithPick(std::int32_t id) const
             return task;
     }
     return nullptr;
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::RoleReset().Register("TaskManager", [] { EnterGameSteps::Forget<TaskManager>(); });
+}
+
+ORRIN_REGISTER {
+    ItemHooks::GatheredCountChanged().Set([](std::int32_t itemId) {
+        TaskManager& tasks = TaskManager::instance();
+        if (tasks.m_GatherItemId == itemId)
+            tasks.UpgradeProgressGather(itemId);
+    });
 }

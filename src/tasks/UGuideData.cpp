@@ -6,7 +6,9 @@
 #include "config/TableHelper.h"
 #include "config/tables/TasksGuide.h"
 #include "core/GameGlobalData.h"
+#include "items/ItemHooks.h"
 #include "items/store/ItemManager.h"
+#include "login/EnterGameSteps.h"
 #include "login/StoreReviewMgr.h"
 #include "login/sdk/TrackEventManager.h"
 #include "net/MapServer.h"
@@ -257,4 +259,14 @@ void UGuideData::TriggerGuideTest(int guideid) {
     ShowOverlay();
     TaskAutoProcess::instance().Stop();
     AutoRealize::instance().StopFindWay();
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::FirstRequests().Register("UGuideData.PayRebate",
+                                             [] { UGuideData::instance().PayRebate(0, 0); });
+}
+
+ORRIN_REGISTER {
+    ItemHooks::GuideRunning().Set(
+        [] { return UGuideData::HasInstance() && UGuideData::instance().IsGuideIng; });
 }

@@ -16,6 +16,8 @@
 #include "core/TimeTaskManager.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "items/ItemHooks.h"
+#include "login/EnterGameSteps.h"
 #include "protocol/block_20xxx.pb.h"
 #include "protocol/block_27xxx.pb.h"
 #include "pvp/SandCityManager.h"
@@ -458,4 +460,15 @@ void ActivityManager::OnDestroy() {
         TimeTaskManager::instance().RemoveTask(m_timetask);
     m_timetask.reset();
     Destroy();
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::RoleReset().Register("ActivityManager.OnDestroy",
+                                         [] { ActivityManager::instance().OnDestroy(); });
+}
+
+ORRIN_REGISTER {
+    ItemHooks::CountChanged().Set([](std::int32_t itemId, std::int32_t delta) {
+        ActivityManager::instance().CheckByItem(itemId, delta);
+    });
 }

@@ -11,6 +11,7 @@
 #include "helpers/GameHelpers.h"
 #include "protocol/block_27xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
+#include "world/WorldExitSteps.h"
 
 namespace {
 
@@ -124,4 +125,11 @@ bool DailyManager::CheckActivityIsOpen(const std::string& actInfoTime) {
         DebugHelper::LogError(DebugTypeEnum::RunningLog, std::string("this is error   :") + e.what(), false);
     }
     return open;
+}
+
+ORRIN_REGISTER {
+    WorldExitSteps::RoleReset().Register("DailyManager", [] {
+        if (DailyManager::HasInstance())
+            DailyManager::instance().Destroy();
+    });
 }

@@ -7,6 +7,7 @@
 #include "helpers/GameHelpers.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "ui/reddot/ZRedDotRewardActivityReminder.h"
+#include "world/WorldExitSteps.h"
 #include "world/player/PlayerData.h"
 
 HighAwardsData::HighAwardsData() {
@@ -80,4 +81,11 @@ bool HighAwardsManager::HasRedDot() const {
     if (m_day < 1 || m_day > static_cast<std::int32_t>(stateList.size()))
         return false;
     return stateList[static_cast<std::size_t>(m_day - 1)] == HighAwardState_Type::Can;
+}
+
+ORRIN_REGISTER {
+    WorldExitSteps::RoleReset().Register("HighAwardsManager", [] {
+        if (HighAwardsManager::HasInstance())
+            HighAwardsManager::instance().Destroy();
+    });
 }

@@ -4,6 +4,7 @@
 #include "activity/hub/ActivityText.h"
 #include "config/TableHelper.h"
 #include "config/tables/Activities.h"
+#include "login/EnterGameSteps.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "ui/reddot/ZRedDotRewardActivityReminder.h"
 
@@ -157,4 +158,8 @@ void SIDM::ReminderCheck(bool reminder) {
     if (auto* node = dynamic_cast<RedDot::ZRedDotSignInReminder*>(
             RedDot::ZRedDotMgr::instance().GetRedDot(RedDot::ZRedDotEnum::SignInReminder)))
         node->ChangeStateReminder(m_reminder);
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::RoleReset().Register("SIDM", [] { EnterGameSteps::Forget<SIDM>(); });
 }

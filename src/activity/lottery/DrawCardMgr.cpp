@@ -7,6 +7,7 @@
 #include "core/DebugHelper.h"
 #include "core/Finder.h"
 #include "core/ServerClock.h"
+#include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
 #include "ui/framework/UIEventManager.h"
 
@@ -104,3 +105,7 @@ void Processergs2c_draw_card_refresh::process() {
 }
 
 }  // namespace NetWorkMessage
+
+ORRIN_REGISTER {
+    EnterGameSteps::RoleReset().Register("DrawCardMgr", [] { EnterGameSteps::Forget<DrawCardMgr>(); });
+}

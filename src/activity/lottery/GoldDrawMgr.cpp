@@ -5,6 +5,7 @@
 #include "activity/operate/OperateActivityMgr.h"
 #include "activity/operate/OperatePageRules.h"
 #include "core/DebugHelper.h"
+#include "login/EnterGameSteps.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "net/MapServer.h"
 #include "ui/framework/UIEventManager.h"
@@ -78,4 +79,8 @@ const ProtoNetWorkMessage::activity_item* GoldDrawMgr::SectorItem(
         return nullptr;
     }
     return &stage.award_items(index);
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::RoleReset().Register("GoldDrawMgr", [] { EnterGameSteps::Forget<GoldDrawMgr>(); });
 }

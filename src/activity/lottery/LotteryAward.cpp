@@ -10,7 +10,7 @@
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
 #include "items/model/Item.h"
-#include "items/tips/eShowGoodTipsType.h"
+#include "items/model/eShowGoodTipsType.h"
 #include "items/windows/characterWHouseItem.h"
 #include "net/MapServer.h"
 #include "platform/SceneObject.h"

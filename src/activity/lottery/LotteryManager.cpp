@@ -8,6 +8,7 @@
 #include "core/DebugHelper.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UIHelper.h"
+#include "login/EnterGameSteps.h"
 #include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "protocol/block_27xxx.pb.h"
@@ -64,4 +65,9 @@ void LotteryManager::OnLuckyLottery(const ProtoNetWorkMessage::gs2c_lucky_lotter
                              "lottery draw answered with code " + std::to_string(message.ret_code()));
             break;
     }
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::FirstRequests().Register("LotteryManager.SendInventoryInfoReq",
+                                             [] { LotteryManager::instance().SendInventoryInfoReq(); });
 }

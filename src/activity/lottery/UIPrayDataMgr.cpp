@@ -2,6 +2,7 @@
 
 #include "activity/lottery/PrayProcessers.h"
 #include "core/Finder.h"
+#include "login/EnterGameSteps.h"
 #include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "ui/framework/UIEventManager.h"
@@ -58,3 +59,9 @@ void Processergs2c_pray_rewards::process() {
 }
 
 }  // namespace NetWorkMessage
+
+ORRIN_REGISTER {
+    EnterGameSteps::RoleReset().Register("UIPrayDataMgr", [] { EnterGameSteps::Forget<UIPrayDataMgr>(); });
+    EnterGameSteps::FirstRequests().Register(
+        "UIPrayDataMgr.ReqPrayData", [] { UIPrayDataMgr::instance().ReqPrayData(PrayType::PrayFun); });
+}

@@ -9,6 +9,7 @@
 #include "core/Finder.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
@@ -143,3 +144,7 @@ void Processergs2c_gs2c_search_dragon_info::process() {
 }
 
 }  // namespace NetWorkMessage
+
+ORRIN_REGISTER {
+    EnterGameSteps::FirstRequests().Register("XunLongMgr.ReqData", [] { XunLongMgr::instance().ReqData(); });
+}

@@ -3,6 +3,7 @@
 #include "activity/operate/LianChongMgr.h"
 #include "activity/operate/LianXuXiaoFeiMgr.h"
 #include "helpers/GameHelpers.h"
+#include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
@@ -164,4 +165,13 @@ void LianXuXiaoFeiMgr::OnGainBtnClick() const {
     }
     const ProtoNetWorkMessage::c2gs_continue_cost_reward request;
     MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_continue_cost_reward);
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::RoleReset().Register("LianChongMgr.needConfig",
+                                         [] { LianChongMgr::instance().needConfig = true; });
+    EnterGameSteps::FirstRequests().Register("LianChongMgr.RequireGetServerDataState",
+                                             [] { LianChongMgr::instance().RequireGetServerDataState(); });
+    EnterGameSteps::FirstRequests().Register("LianXuXiaoFeiMgr.RequestLianXiaoData",
+                                             [] { LianXuXiaoFeiMgr::instance().RequestLianXiaoData(); });
 }

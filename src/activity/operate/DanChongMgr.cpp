@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/DebugHelper.h"
+#include "login/EnterGameSteps.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "net/MapServer.h"
 #include "pay/VipPayManager.h"
@@ -163,4 +164,9 @@ void DanChongMgr::RecSingleReward(const ProtoNetWorkMessage::gs2c_operate_activi
     if (!eventName.empty())
         TrackGameSDKManager::instance().Game_SetEvent(eventName);
     ReqData();
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::FirstRequests().Register("DanChongMgr.ReqData",
+                                             [] { DanChongMgr::instance().ReqData(); });
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "helpers/GameHelpers.h"
+#include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
@@ -110,4 +111,9 @@ std::vector<DiscountShopItem> DiscountMgr::SortedByType(std::int32_t type) {
         return a._def.m_id < b._def.m_id;
     });
     return rows;
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::FirstRequests().Register("DiscountMgr.RequestDiscountData",
+                                             [] { DiscountMgr::instance().RequestDiscountData(); });
 }

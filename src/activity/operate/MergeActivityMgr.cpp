@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "helpers/GameHelpers.h"
+#include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
 #include "platform/Time.h"
 #include "ui/framework/UIEventManager.h"
@@ -109,4 +110,12 @@ MergeActivityCompareViewType MergeActivityMgr::TakePending(std::deque<std::int32
     const std::int32_t type = pending.front();
     pending.pop_front();
     return static_cast<MergeActivityCompareViewType>(type);
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::RoleReset().Register("MergeActivityMgr.OnDestory",
+                                         [] { MergeActivityMgr::instance().OnDestory(); });
+    EnterGameSteps::FirstRequests().Register("MergeActivityMgr.RequestMergeActivityCfgData", [] {
+        MergeActivityMgr::instance().RequestMergeActivityCfgData();
+    });
 }

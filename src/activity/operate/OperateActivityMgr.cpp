@@ -12,7 +12,9 @@
 #include "core/hotfix/HotFixManager.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UIHelper.h"
+#include "items/ItemHooks.h"
 #include "items/store/ItemManager.h"
+#include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
@@ -360,4 +362,20 @@ void OperateActivityMgr::OnDestroy() {
     HotFixManager::CallStaticMethod(kCore, "OnDestroy");
     RemoveTimeTask();
     Destroy();
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::RoleReset().Register("OperateActivityMgr.OnDestroy",
+                                         [] { OperateActivityMgr::instance().OnDestroy(); });
+    EnterGameSteps::FirstRequests().Register("OperateActivityMgr.ReqData",
+                                             [] { OperateActivityMgr::instance().ReqData(); });
+}
+
+ORRIN_REGISTER {
+    ItemHooks::IsActivityToken().Set([](std::int32_t itemId) {
+        for (std::int32_t token : OperateActivityMgr::instance().DaiBiItemList())
+            if (token == itemId)
+                return true;
+        return false;
+    });
 }

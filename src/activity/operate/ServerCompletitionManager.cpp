@@ -7,6 +7,7 @@
 #include "config/tables/WingsTitlesFashion.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
@@ -168,4 +169,10 @@ void ServerCompletitionManager::GetWingInfo(std::int32_t wingLv, std::string& na
             lv = row.m_level;
             return;
         }
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::FirstRequests().Register("ServerCompletitionManager.RequestOpenServerData", [] {
+        ServerCompletitionManager::instance().RequestOpenServerData();
+    });
 }

@@ -4,6 +4,7 @@
 
 #include "activity/operate/OperateTexts.h"
 #include "helpers/GameHelpers.h"
+#include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "world/player/PlayerData.h"
@@ -82,4 +83,9 @@ BundleRewardData::BundleRewardData(std::int32_t id) {
         if (parts.size() == 3)
             m_props.emplace_back(OperateTexts::IntAt(parts, 0), OperateTexts::IntAt(parts, 1), false);
     }
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::FirstRequests().Register("SpecialBundlesManager.GetBundlesList",
+                                             [] { SpecialBundlesManager::instance().GetBundlesList(); });
 }

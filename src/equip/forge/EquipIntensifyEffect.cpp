@@ -1,5 +1,6 @@
 #include "equip/forge/EquipIntensifyEffect.h"
 
+#include "login/EnterGameSteps.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "world/combat/effects/EffectManager.h"
@@ -43,4 +44,9 @@ void EquipIntensifyEffect::RemoveEffect(std::int64_t _uuID) {
     if (Engine::SceneObject* obj = it->second.Get())
         Engine::DestroyNow(obj);
     m_EffectDic.erase(it);
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::RoleReset().Register("EquipIntensifyEffect",
+                                         [] { EnterGameSteps::Forget<EquipIntensifyEffect>(); });
 }

@@ -5,9 +5,11 @@
 
 #include "core/Finder.h"
 #include "equip/forge/ForgeSentItems.h"
+#include "login/EnterGameSteps.h"
 #include "login/sdk/TrackEventManager.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
+#include "world/WorldExitSteps.h"
 
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_equip_intensify);
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_equip_streng);
@@ -77,3 +79,11 @@ void Processergs2c_equip_revert::process() {
 }
 
 }  // namespace NetWorkMessage
+
+ORRIN_REGISTER {
+    EnterGameSteps::RoleReset().Register("ForgeSentItems.Clear", [] { ForgeSentItems::instance().Clear(); });
+    WorldExitSteps::Reconnected().Register("ForgeSentItems.Clear", [] {
+        if (ForgeSentItems::HasInstance())
+            ForgeSentItems::instance().Clear();
+    });
+}

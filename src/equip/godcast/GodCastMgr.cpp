@@ -9,9 +9,11 @@
 #include "helpers/GameHelpers.h"
 #include "items/model/Item.h"
 #include "items/model/eItemType.h"
+#include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
 #include "protocol/block_17xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
+#include "world/WorldExitSteps.h"
 #include "world/player/PlayerData.h"
 
 namespace {
@@ -123,4 +125,13 @@ void GodCastMgr::GodCastRevertResult(const ProtoNetWorkMessage::gs2c_equip_godca
     if (item)
         item->set_GodCastLevel(0);
     UIEM::instance().OnEvent(UIEventEnum::GodCastResult);
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::RoleReset().Register("GodCastMgr.ClearPending",
+                                         [] { GodCastMgr::instance().ClearPending(); });
+    WorldExitSteps::Reconnected().Register("GodCastMgr.ClearPending", [] {
+        if (GodCastMgr::HasInstance())
+            GodCastMgr::instance().ClearPending();
+    });
 }

@@ -6,10 +6,12 @@
 #include "core/DebugHelper.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "login/EnterGameSteps.h"
 #include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "protocol/block_17xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
+#include "world/WorldExitSteps.h"
 #include "world/player/PlayerData.h"
 
 bool EquipSmritiDataMgr::Passes(const Item& item, std::int32_t level, std::int32_t quality) {
@@ -108,4 +110,15 @@ void EquipSmritiDataMgr::AcqEquipSmritiData(const ProtoNetWorkMessage::gs2c_equi
     }
     ui.OnEvent(UIEventEnum::EquipSmritiUI);
     ui.OnEvent(UIEventEnum::NewMessage, GameHelpers::Language(304502008));
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::RoleReset().Register("EquipSmritiDataMgr.ClearData",
+                                         [] { EquipSmritiDataMgr::instance().ClearData(); });
+    EnterGameSteps::RoleReset().Register("EquipSmritiDataMgr.ClearPending",
+                                         [] { EquipSmritiDataMgr::instance().ClearPending(); });
+    WorldExitSteps::Reconnected().Register("EquipSmritiDataMgr.ClearPending", [] {
+        if (EquipSmritiDataMgr::HasInstance())
+            EquipSmritiDataMgr::instance().ClearPending();
+    });
 }

@@ -6,6 +6,7 @@
 #include "config/tables/Enhancement.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
 #include "protocol/block_320xx.pb.h"
 #include "ui/reddot/ZRedDotMgr.h"
@@ -149,4 +150,9 @@ void UIEquipHandbookDataMgr::GetSuitEquipAttribute(const std::string& attributes
     // A repeated id takes the later value.
     ForEachAttribute(attributes, [&](std::int32_t id, std::int32_t value) { own.Set(id, value); });
     AppendLines(own, lines);
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::FirstRequests().Register("UIEquipHandbookDataMgr.ReqEquipSuitData",
+                                             [] { UIEquipHandbookDataMgr::instance().ReqEquipSuitData(); });
 }

@@ -12,6 +12,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "items/model/Item.h"
+#include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
 #include "protocol/block_321xx.pb.h"
 #include "ui/reddot/ZRedDotMgr.h"
@@ -196,4 +197,11 @@ std::vector<std::shared_ptr<Item>> ArtifactMgr::Get3Equips() {
         return otherSex(*a) && !otherSex(*b);
     });
     return m3Equips;
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::RoleReset().Register("ArtifactMgr.OnDestory",
+                                         [] { ArtifactMgr::instance().OnDestory(); });
+    EnterGameSteps::FirstRequests().Register("ArtifactMgr.InitArtifact",
+                                             [] { ArtifactMgr::instance().InitArtifact(); });
 }

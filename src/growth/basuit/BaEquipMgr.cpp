@@ -8,9 +8,11 @@
 #include "core/DebugHelper.h"
 #include "helpers/GameHelpers.h"
 #include "items/store/ItemManager.h"
+#include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
 #include "protocol/block_323xx.pb.h"
 #include "ui/framework/UIEventManager.h"
+#include "world/WorldExitSteps.h"
 #include "world/player/PlayerData.h"
 
 namespace {
@@ -306,4 +308,15 @@ bool BaEquipMgr::CheckRedDot() {
     UIEM::instance().OnEvent(UIEventEnum::BaEquipCompouseRedFresh);
     UIEM::instance().OnEvent<bool>(UIEventEnum::BaEquipBttomBtnRedFresh, any);
     return any;
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::RoleReset().Register("BaEquipMgr.ClearPending", [] {
+        // A reply lost with the old connection must not block wearing 'ba' pieces for good.
+        BaEquipMgr::instance().ClearPending();
+    });
+    WorldExitSteps::Reconnected().Register("BaEquipMgr.ClearPending", [] {
+        if (BaEquipMgr::HasInstance())
+            BaEquipMgr::instance().ClearPending();
+    });
 }

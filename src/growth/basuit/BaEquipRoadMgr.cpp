@@ -7,6 +7,7 @@
 #include "config/tables/RebirthSamsaraSuits.h"
 #include "growth/ConstOpenCheck.h"
 #include "helpers/GameHelpers.h"
+#include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
 #include "protocol/block_323xx.pb.h"
 #include "ui/framework/UIEventManager.h"
@@ -64,4 +65,9 @@ const std::vector<const BaRoadDef*>& BaEquipRoadMgr::GetCgList() {
     std::stable_sort(m_roadCgList.begin(), m_roadCgList.end(),
                      [](const BaRoadDef* a, const BaRoadDef* b) { return a->m_mapId < b->m_mapId; });
     return m_roadCgList;
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::FirstRequests().Register("BaEquipRoadMgr.ReqBaEquipRoadInfo",
+                                             [] { BaEquipRoadMgr::instance().ReqBaEquipRoadInfo(); });
 }

@@ -6,6 +6,7 @@
 #include "config/eConstDefine.h"
 #include "config/tables/GlobalTunables.h"
 #include "helpers/GameHelpers.h"
+#include "login/EnterGameSteps.h"
 
 namespace {
 
@@ -83,4 +84,9 @@ ShouWeiWuShengMgr::DataMode ShouWeiWuShengMgr::GetNextLevelExp() const {
         remembered = i;
     }
     return remembered + 1 < m_expList.size() ? m_expList[remembered + 1] : DataMode{};
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::RoleReset().Register("ShouWeiWuShengMgr",
+                                         [] { EnterGameSteps::Forget<ShouWeiWuShengMgr>(); });
 }

@@ -4,6 +4,7 @@
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/TasksGuide.h"
 #include "helpers/GameHelpers.h"
+#include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
@@ -74,4 +75,9 @@ bool GodDragonMgr::CanShowRed() {
     }
     m_isShow = m_curBallInfo->count() > 0;
     return m_isShow;
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::FirstRequests().Register("GodDragonMgr.RequestDragonBallInfo",
+                                             [] { GodDragonMgr::instance().RequestDragonBallInfo(); });
 }

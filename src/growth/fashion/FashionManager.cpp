@@ -10,6 +10,7 @@
 #include "core/DebugHelper.h"
 #include "helpers/GameHelpers.h"
 #include "items/model/Item.h"
+#include "login/EnterGameSteps.h"
 #include "world/player/PlayerData.h"
 
 namespace {
@@ -181,4 +182,12 @@ void FashionManager::UpdateFashionInfo() {
             DebugHelper::LogError(DebugTypeEnum::OtherLog,
                                   std::string("FashionManager.UpdateFashionInfo: ") + e.what());
     }
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::RoleReset().Register("FashionManager", [] { EnterGameSteps::Forget<FashionManager>(); });
+    EnterGameSteps::FirstRequests().Register("FashionManager", [] {
+        EnterGameSteps::Forget<FashionManager>();
+        FashionManager::instance();
+    });
 }

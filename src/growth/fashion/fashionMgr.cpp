@@ -8,6 +8,7 @@
 #include "core/GameGlobalData.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
 #include "platform/Time.h"
 #include "protocol/block_323xx.pb.h"
@@ -130,4 +131,9 @@ std::int32_t fashionMgr::GetHaveCountBySuitId(std::int32_t suitId) {
 std::int64_t fashionMgr::SecondsSinceList() const {
     const double since = Engine::Time::unscaledTime() - m_listArrival;
     return since > 0 ? static_cast<std::int64_t>(since) : 0;
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::FirstRequests().Register("fashionMgr.ReqFashionInfo",
+                                             [] { fashionMgr::instance().ReqFashionInfo(); });
 }

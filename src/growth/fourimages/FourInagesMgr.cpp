@@ -8,6 +8,7 @@
 #include "helpers/GameHelpers.h"
 #include "items/model/Item.h"
 #include "items/store/ItemManager.h"
+#include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotEnum.h"
@@ -305,4 +306,9 @@ bool FourInagesMgr::CheckIsShowDot() {
         }
     }
     return !m_redPartList.empty();
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::FirstRequests().Register("FourInagesMgr.RequestFourInagesPartInfo",
+                                             [] { FourInagesMgr::instance().RequestFourInagesPartInfo(); });
 }

@@ -14,6 +14,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "items/store/ItemManager.h"
+#include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
 #include "platform/Routine.h"
 #include "ui/framework/UIEventManager.h"
@@ -543,4 +544,8 @@ void MoHunMgr::RecMoPanShopDuiHuan(const ProtoNetWorkMessage::gs2c_ghost_shop& r
     m_moyuInfo->set_score(std::max(0, m_moyuInfo->score() - m_costJiFen));
     Raise(UIEventEnum::MoPanPanelFresh);
     Update({RedDot::ZRedDotEnum::MoPan});
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::FirstRequests().Register("MoHunMgr.ReqAll", [] { MoHunMgr::instance().ReqAll(); });
 }

@@ -8,6 +8,7 @@
 #include "core/GameGlobalData.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "login/EnterGameSteps.h"
 #include "world/player/PlayerData.h"
 
 // --- one hero ---
@@ -273,4 +274,8 @@ const HeroData* HeroManager::MaxStrongHero() const {
         }
     }
     return best;
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::RoleReset().Register("HeroManager", [] { EnterGameSteps::Forget<HeroManager>(); });
 }

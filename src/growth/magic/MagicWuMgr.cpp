@@ -4,6 +4,7 @@
 #include "config/tables/GlobalTunables.h"
 #include "helpers/GameHelpers.h"
 #include "instance/CopyMapManager.h"
+#include "login/EnterGameSteps.h"
 #include "protocol/block_13xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
@@ -179,4 +180,9 @@ bool MagicWuMgr::CanShowRed() {
     }
     ui.OnEvent(UIEventEnum::MagicPartRed);
     return HuanJiaRed || HuanBingRed;
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::FirstRequests().Register("MagicWuMgr.ReqMagicInfo",
+                                             [] { MagicWuMgr::instance().ReqMagicInfo(); });
 }

@@ -19,6 +19,7 @@
 #include "world/player/PlayerData.h"
 
 #include "growth/refine/UIShenLian.h"
+#include "login/EnterGameSteps.h"
 
 namespace {
 
@@ -221,4 +222,10 @@ bool UIShenLianMgr::CanSL() const {
 bool UIShenLianMgr::CanSWD() const {
     const ActivityDef* row = ActivityDefManagerInstance::instance().GetDataByID(56);
     return row && Growth::InDailyWindow(row->m_times);
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::RoleReset().Register("UIShenLianMgr", [] { EnterGameSteps::Forget<UIShenLianMgr>(); });
+    EnterGameSteps::FirstRequests().Register("UIShenLianMgr.DoSkyData",
+                                             [] { UIShenLianMgr::instance().DoSkyData(); });
 }

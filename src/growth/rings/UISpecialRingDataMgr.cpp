@@ -11,6 +11,8 @@
 #include "helpers/Format.h"
 #include "helpers/GameEnums.h"
 #include "helpers/GameHelpers.h"
+#include "items/ItemHooks.h"
+#include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
 #include "protocol/block_320xx.pb.h"
 #include "ui/framework/UIEventManager.h"
@@ -338,4 +340,13 @@ bool UISpecialRingDataMgr::CheckListAssemblyAttribute(
     text = Format(GameHelpers::Language(302102014), GameHelpers::instance().GetAttributeStringByType(type),
                   valueOf(type), valueOf(type + 1));
     return true;
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::FirstRequests().Register("UISpecialRingDataMgr.ReqSRActivateData",
+                                             [] { UISpecialRingDataMgr::instance().ReqSRActivateData(); });
+}
+
+ORRIN_REGISTER {
+    ItemHooks::RingMaterialChanged().Set([] { UISpecialRingDataMgr::instance().SetSpecialRingRed(); });
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "config/tables/FourImagesRefining.h"
+#include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
 #include "platform/Log.h"
 #include "ui/framework/UIEventManager.h"
@@ -116,4 +117,11 @@ void RuneStoneManager::OnUpgradeReply(std::int32_t errorcode) {
 void RuneStoneManager::RefreshDots() {
     RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::RuneStone);
     RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::EquipForge);
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::RoleReset().Register("RuneStoneManager",
+                                         [] { EnterGameSteps::Forget<RuneStoneManager>(); });
+    EnterGameSteps::FirstRequests().Register("RuneStoneManager.InitRequest",
+                                             [] { RuneStoneManager::instance().InitRequest(); });
 }

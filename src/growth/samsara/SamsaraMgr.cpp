@@ -12,9 +12,11 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "items/store/ItemManager.h"
+#include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
+#include "world/WorldExitSteps.h"
 #include "world/player/PlayerData.h"
 
 using ProtoNetWorkMessage::GameCode;
@@ -396,4 +398,13 @@ const std::vector<std::int64_t>& SamsaraMgr::m_SelectIdList() {
         if (item)
             m_IdList.push_back(item->ID());
     return m_IdList;
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::FirstRequests().Register("SamsaraMgr.ReqAllInfo",
+                                             [] { SamsaraMgr::instance().ReqAllInfo(); });
+    WorldExitSteps::Reconnected().Register("SamsaraMgr.ClearPending", [] {
+        if (SamsaraMgr::HasInstance())
+            SamsaraMgr::instance().ClearPending();
+    });
 }

@@ -5,6 +5,7 @@
 #include "config/tables/WingsTitlesFashion.h"
 #include "growth/talent/UITianFuItem.h"
 #include "helpers/GameHelpers.h"
+#include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/player/PlayerData.h"
@@ -168,4 +169,8 @@ void TianFuManager::RecLvUp(const ProtoNetWorkMessage::gs2c_talent_level_up& msg
     } else if (msg.ret_code() == 1) {
         UIEM::instance().OnEvent(UIEventEnum::NewMessage, GameHelpers::Language(1011291));
     }
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::RoleReset().Register("TianFuManager", [] { EnterGameSteps::Forget<TianFuManager>(); });
 }

@@ -5,6 +5,7 @@
 #include "core/GameGlobalData.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
 #include "protocol/block_320xx.pb.h"
 #include "ui/framework/UIEventManager.h"
@@ -99,4 +100,10 @@ void UTitleData::EquipTitleById(std::int32_t titleid) {
     ProtoNetWorkMessage::c2gs_change_title request;
     request.set_title_id(titleid);
     MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_change_title);
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::RoleReset().Register("UTitleData", [] { EnterGameSteps::Forget<UTitleData>(); });
+    EnterGameSteps::FirstRequests().Register("UTitleData.AutoEquipShaChengBaZhuTitle",
+                                             [] { UTitleData::instance().AutoEquipShaChengBaZhuTitle(); });
 }

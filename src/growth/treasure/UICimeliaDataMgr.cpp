@@ -10,11 +10,13 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/TimeUtility.h"
+#include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_26xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
+#include "world/WorldExitSteps.h"
 #include "world/player/PlayerData.h"
 
 namespace {
@@ -317,4 +319,14 @@ bool UICimeliaDataMgr::CheckListAssemblyAttribute(
 
 void UICimeliaDataMgr::Destroy() {
     CurCimeliaData.clear();
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::FirstRequests().Register("UICimeliaDataMgr.ReqMyCimeliaData", [] {
+        UICimeliaDataMgr::instance().ReqMyCimeliaData(eCimeliaType::Cimelia);
+    });
+    WorldExitSteps::RoleReset().Register("UICimeliaDataMgr", [] {
+        if (UICimeliaDataMgr::HasInstance())
+            UICimeliaDataMgr::instance().Destroy();
+    });
 }

@@ -8,6 +8,7 @@
 #include "config/WarSoulDefManager.h"
 #include "config/eConstDefine.h"
 #include "helpers/GameHelpers.h"
+#include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
 #include "protocol/block_321xx.pb.h"
 #include "protocol/block_322xx.pb.h"
@@ -159,4 +160,9 @@ bool FightSoulMgr::CheckCanShootSoul() const {
 std::int32_t FightSoulMgr::GetCountInList(std::int32_t id) const {
     return static_cast<std::int32_t>(
         std::count(m_currentSelectIdList.begin(), m_currentSelectIdList.end(), id));
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::FirstRequests().Register("FightSoulMgr.RequestFightSoulData",
+                                             [] { FightSoulMgr::instance().RequestFightSoulData(); });
 }

@@ -7,6 +7,7 @@
 #include "equip/suits/UIEquipHandbook.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
 #include "tasks/TaskManager.h"
 #include "ui/framework/UIEventManager.h"
@@ -179,4 +180,9 @@ bool wuHunMgr::CanShowDot() const {
 std::shared_ptr<Task> wuHunMgr::InitWuHunTask() {
     RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::WuHun);
     return IsOpen() ? TaskManager::instance().m_currentWuHunTask : nullptr;
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::FirstRequests().Register("wuHunMgr.RequestCurTaskInfo",
+                                             [] { wuHunMgr::instance().RequestCurTaskInfo(); });
 }

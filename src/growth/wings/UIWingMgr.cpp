@@ -13,6 +13,7 @@
 #include "helpers/GameHelpers.h"
 #include "items/model/Item.h"
 #include "items/model/eItemType.h"
+#include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/player/PlayerData.h"
@@ -221,4 +222,9 @@ void UIWingMgr::RecWingEquipDeCompouse(const ProtoNetWorkMessage::gs2c_wing_equi
     m_strongProgress = msg.exp();
     m_strongId = msg.level();
     UIEM::instance().OnEvent(UIEventEnum::WingDecompouseBack);
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::FirstRequests().Register("UIWingMgr.ReqWingEquipInfo",
+                                             [] { UIWingMgr::instance().ReqWingEquipInfo(); });
 }

@@ -1,11 +1,8 @@
 #include "items/model/Item.h"
 
+#include <optional>
 #include <stdexcept>
 
-#include "activity/hub/ActivityManager.h"
-#include "activity/operate/OperateActivityMgr.h"
-#include "boss/SYBossManager.h"
-#include "boss/TianFuBossManager.h"
 #include "config/EquipattributeDefManager.h"
 #include "config/ItemDefManager.h"
 #include "config/Strength_costDefManager.h"
@@ -19,13 +16,12 @@
 #include "config/tables/WingsTitlesFashion.h"
 #include "core/DebugHelper.h"
 #include "core/WrapInt.h"
-#include "growth/rings/UISpecialRingDataMgr.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
-#include "tasks/TaskManager.h"
+#include "items/ItemHooks.h"
+#include "items/ItemOwner.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotLater.h"
-#include "world/player/MainCharacter.h"
 
 namespace {
 
@@ -85,9 +81,8 @@ void AddAttributeString(std::string_view cell, std::string_view drops, AttrMap& 
 
 // The career of the player's own unit; 0 without one.
 std::int32_t OwnCareer() {
-    MainCharacter* main = MainCharacter::instance();
-    MainCharacterController* control = main ? main->m_control.Get() : nullptr;
-    return control ? control->Info().m_career : 0;
+    const std::optional<ItemOwnerRecord> own = ItemOwner::OwnUnit()();
+    return own ? own->career : 0;
 }
 
 std::string_view DropsOf(std::int32_t career) {
@@ -319,7 +314,7 @@ void Item::RevertEquipment() {
 void Item::ItemChangeValue(const ProtoNetWorkMessage::change_value& change) {
     if (change.type() == 1) {
         const std::int32_t newCount = NarrowInt32(change.value());
-        ActivityManager::instance().CheckByItem(m_ItemID, WrapSub(newCount, number()));
+        ItemHooks::CountChanged()(m_ItemID, WrapSub(newCount, number()));
         // A fresh holder: whoever kept the old one keeps the old count.
         m_count = std::make_shared<Counter>(newCount);
         UIEM::instance().OnEvent(UIEventEnum::BLL_UI_UpdateQuickItemNumber, m_ItemID);
@@ -351,24 +346,21 @@ void Item::ItemChangeValue(const ProtoNetWorkMessage::change_value& change) {
             Dot(ZRedDotEnum::TianFu);
             Raise(UIEventEnum::TianFuAssetChange);
         }
-        const TianFuBossManager& tianFu = TianFuBossManager::instance();
-        if (id == tianFu.EnergyItemId() || id == tianFu.PoolLvUpItemID()) {
+        if (ItemHooks::FeedsTalentBoss()(id)) {
             Dot(ZRedDotEnum::TianFuBoss);
             Raise(UIEventEnum::TianFuBossUpdate);
         }
         if (in({8308076, 8308077, 8308075}))
             Dot(ZRedDotEnum::HuanWuDevelop);
-        if (id == SYBossManager::instance().TicketTtemId()) {
+        if (ItemHooks::IsBossTicket()(id)) {
             Dot(ZRedDotEnum::WorldBoss);
             Raise(UIEventEnum::SYBossReminder);
             Raise(UIEventEnum::ShengYuanBoss);
         }
-        for (std::int32_t token : OperateActivityMgr::instance().DaiBiItemList())
-            if (token == id) {
-                Dot(ZRedDotEnum::ActivityMall);
-                Raise(UIEventEnum::DaiBi);
-                break;
-            }
+        if (ItemHooks::IsActivityToken()(id)) {
+            Dot(ZRedDotEnum::ActivityMall);
+            Raise(UIEventEnum::DaiBi);
+        }
         if (in({8080801, 8080802}))
             Dot(ZRedDotEnum::BaEquip);
         if (in({1010301, 1010302, 1010303}))
@@ -397,7 +389,7 @@ void Item::ItemChangeValue(const ProtoNetWorkMessage::change_value& change) {
         if (m_ItemType == eItemType::GEM_ITEM)
             Dot(ZRedDotEnum::EquipInlay);
         if (id == 50040001)
-            UISpecialRingDataMgr::instance().SetSpecialRingRed();
+            ItemHooks::RingMaterialChanged()();
         if (in({9101001, 9101002})) {
             Raise(UIEventEnum::LianMoPanelFresh);
             Dot(ZRedDotEnum::MoHun);
@@ -411,8 +403,7 @@ void Item::ItemChangeValue(const ProtoNetWorkMessage::change_value& change) {
             UIEM::instance().OnEvent(UIEventEnum::NewMessage,
                                      Format(GameHelpers::Language(1011469), m_itemInfo->m_param1));
     }
-    if (m_ItemID == TaskManager::instance().m_GatherItemId)
-        TaskManager::instance().UpgradeProgressGather(m_ItemID);
+    ItemHooks::GatheredCountChanged()(m_ItemID);
 }
 
 // ---- attributes ----

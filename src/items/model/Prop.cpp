@@ -4,9 +4,8 @@
 #include "config/TableHelper.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "items/ItemHooks.h"
 #include "items/model/Item.h"
-#include "items/tips/UIGoodsTips.h"
-#include "items/tips/UIWingGoodsTips.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/EventListener.h"
@@ -93,15 +92,12 @@ void Prop::ButtonOnClick() {
         return;
     const Item& item = *m_prop->prop();
     if (item.ItemType() == eItemType::WING_SUIT) {
-        UIWingGoodsTips::ShowPiece(m_prop->prop(), "4");
+        ItemHooks::ShowWingPieceTips()(m_prop->prop(), false);
         return;
     }
-    UIGoodsTips* tips =
-        UIManager::instance().OpenUI<UIGoodsTips>(ePanelShowStyle::Nomal, EUICameraType::Normal);
     // A soul piece always opens its own view of the tips.
     const auto showType = item.ItemType() == eItemType::VALUE_ITEM && item.detailtype() == 15
                               ? eShowGoodTipsType::SHOW_MOHUNEQUIP
                               : static_cast<eShowGoodTipsType>(m_showType);
-    if (tips)
-        tips->ShowGoodsTips(showType, m_prop->prop(), true);
+    ItemHooks::ShowTips()(m_prop->prop(), showType, true);
 }

@@ -2,26 +2,21 @@
 
 #include <string>
 
-#include "activity/hub/ActivityManager.h"
 #include "config/ItemDefManager.h"
 #include "config/TableHelper.h"
 #include "core/Finder.h"
 #include "core/WrapInt.h"
-#include "growth/rings/UISpecialRingDataMgr.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
-#include "items/tips/UIEquipmentTips.h"
-#include "items/tips/UIGoodsTips.h"
-#include "items/tips/UIWingGoodsTips.h"
+#include "items/ItemHooks.h"
+#include "items/ItemOwner.h"
+#include "items/model/Item.h"
+#include "items/store/ItemManager.h"
 #include "platform/Log.h"
-#include "shop/ShopLists.h"
-#include "tasks/TaskManager.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/reddot/ZRedDotLater.h"
 #include "ui/widgets/UICommonHint.h"
-#include "world/combat/MainCharacterSkills.h"
-#include "world/player/PlayerData.h"
 
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_bag_items);
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_bag_add_item);
@@ -38,7 +33,7 @@ namespace {
 using RedDot::ZRedDotEnum;
 
 ItemManager& Bag() {
-    return GameHelpers::playerData().m_items;
+    return *ItemOwner::Bag()();
 }
 
 // Evaluated at the end of the frame, once however many bag messages asked.
@@ -55,21 +50,15 @@ void Wtf() {
 }
 
 void GatherCheck(std::int32_t itemId) {
-    TaskManager& tasks = TaskManager::instance();
-    if (tasks.m_GatherItemId == itemId)
-        tasks.UpgradeProgressGather(itemId);
+    ItemHooks::GatheredCountChanged()(itemId);
 }
 
 void RefreshSkillWindow() {
-    const PlayerData& player = GameHelpers::playerData();
-    UIEM::instance().OnEvent(UIEventEnum::Refresh_Skill,
-                             player.m_skill ? player.m_skill->m_currentSelect : nullptr);
+    ItemOwner::SkillBooksChanged()();
 }
 
 void OpenPrompt(const std::shared_ptr<Item>& item) {
-    if (UIEquipmentTips* tips =
-            UIManager::instance().OpenUI<UIEquipmentTips>(ePanelShowStyle::Nomal, EUICameraType::Normal))
-        tips->SetItem(nullptr, item, 0);
+    ItemHooks::OfferEquipment()(nullptr, item);
 }
 
 bool NoPrompt(const Item& item) {
@@ -95,7 +84,7 @@ void SpecialIdsOfGain(const std::shared_ptr<Item>& item, std::int32_t itemId, st
     if (In(itemId, {40000019, 40000020, 40000021}))
         Dots({ZRedDotEnum::EquipStartUp});
     if (itemId == 50040006)
-        UISpecialRingDataMgr::instance().SetSpecialRingRed();
+        ItemHooks::RingMaterialChanged()();
     if (In(itemId, {8080801, 8080802}))
         Dots({ZRedDotEnum::BaEquip});
     if (In(itemId, {1010301, 1010302, 1010303}))
@@ -129,7 +118,7 @@ void SpecialIdsOfGain(const std::shared_ptr<Item>& item, std::int32_t itemId, st
 
 void GainIntoBag(const ProtoNetWorkMessage::item_info& record) {
     ItemManager& bag = Bag();
-    const PlayerData& player = GameHelpers::playerData();
+    const ItemOwnerRecord player = ItemOwner::Record()();
     auto item = std::make_shared<Item>(record);
     // A refused item (a full bag, a bad slot) is not the player's: no gain text, no prompt for it
     // and above all no decompose request for an item the client does not hold.
@@ -146,18 +135,16 @@ void GainIntoBag(const ProtoNetWorkMessage::item_info& record) {
     if (item->detailtype() == 1 || item->UseType() == static_cast<std::int32_t>(eItemUseType::SkillExpPill))
         RefreshSkillWindow();
     if (item->ItemType() == eItemType::EXPEND_ITEM && item->detailtype() == 1 &&
-        item->UseCareer() == player.m_info.m_career && player.m_info.m_level >= item->UseLevel())
-        if (UIEquipmentTips* tips =
-                UIManager::instance().OpenUI<UIEquipmentTips>(ePanelShowStyle::Nomal, EUICameraType::Normal))
-            tips->SetSkill(item);
+        item->UseCareer() == player.career && player.level >= item->UseLevel())
+        ItemHooks::OfferSkillBook()(item);
     const bool wanted = ItemManager::OfferBetterEquipment(item);
     if (item->ItemType() == eItemType::EXPEND_ITEM && item->detailtype() == 7 &&
         item->UseType() == static_cast<std::int32_t>(eItemUseType::Buff))
         Raise(UIEventEnum::OnhookExpBookItemListRef);
-    if (item->detailtype() == 1 && item->UseCareer() == player.m_info.m_career)
+    if (item->detailtype() == 1 && item->UseCareer() == player.career)
         Dots({ZRedDotEnum::Skill, ZRedDotEnum::RoleSkill});
     UIEM::instance().OnEvent(UIEventEnum::BLL_UI_UpdateQuickItemNumber, record.item_id());
-    ActivityManager::instance().CheckByItem(record.item_id(), record.count());
+    ItemHooks::CountChanged()(record.item_id(), record.count());
     SpecialIdsOfGain(item, record.item_id(), record.count(), bag);
     Raise(UIEventEnum::TurnIntoGoldUpdataItem);
     Raise(UIEventEnum::UpdateMoneyInfo);
@@ -178,7 +165,7 @@ void LossFromBag(std::int32_t slot) {
     const std::int32_t id = item->ItemID();
     GatherCheck(id);
     Raise(UIEventEnum::UpdateMoneyInfo);
-    ActivityManager::instance().CheckByItem(id, WrapSub(0, item->number()));
+    ItemHooks::CountChanged()(id, WrapSub(0, item->number()));
     UIEM::instance().OnEvent(UIEventEnum::BLL_UI_UpdateQuickItemNumber, id);
     if (id == 47000000)
         Dots({ZRedDotEnum::EquipMedal});
@@ -194,7 +181,7 @@ void LossFromBag(std::int32_t slot) {
         Dots({ZRedDotEnum::ShaBaKe});
     if (item->ItemType() == eItemType::GEM_ITEM)
         Dots({ZRedDotEnum::EquipInlay});
-    if (item->detailtype() == 1 && item->UseCareer() == GameHelpers::playerData().m_info.m_career)
+    if (item->detailtype() == 1 && item->UseCareer() == ItemOwner::Record()().career)
         Dots({ZRedDotEnum::Skill, ZRedDotEnum::RoleSkill});
     if (const ItemDef* row = item->info(); row && row->m_usetype == 45)
         UIEM::instance().OnEvent(
@@ -326,16 +313,14 @@ void Processergs2c_item_info::process() {
     }
     auto item = std::make_shared<Item>(msg.item());
     if (item->ItemType() == eItemType::WING_SUIT) {
-        UIWingGoodsTips::ShowPiece(item, "4", true);
+        ItemHooks::ShowWingPieceTips()(item, true);
         return;
     }
-    if (UIGoodsTips* tips =
-            UIManager::instance().OpenUI<UIGoodsTips>(ePanelShowStyle::Nomal, EUICameraType::Normal))
-        tips->ShowGoodsTips(eShowGoodTipsType::SHOW_COMPER, item, false);
+    ItemHooks::ShowTips()(item, eShowGoodTipsType::SHOW_COMPER, false);
 }
 
 void Processergs2c_bag_sell_items::process() {
-    ShopLists::RefreshAfterReply(m_ProtoObj->result());
+    ItemHooks::SoldFromBag()(m_ProtoObj->result());
 }
 
 }  // namespace NetWorkMessage

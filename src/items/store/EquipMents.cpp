@@ -8,28 +8,21 @@
 #include "config/tables/Items.h"
 #include "core/DebugHelper.h"
 #include "helpers/GameHelpers.h"
+#include "items/ItemHooks.h"
+#include "items/ItemOwner.h"
+#include "items/store/ItemManager.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_17xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
-#include "ui/hud/UnlockFunctionManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "ui/reddot/ZRedDotRunestone.h"
-#include "world/player/MainCharacter.h"
-#include "world/player/PlayerData.h"
 
 namespace {
 
 constexpr std::int32_t kPartCodes[EquipMents::SlotCount] = {4, 3, 5, 8, 9, 1, 2, 9, 8, 6, 7, 11, 12, 13, 14};
 
 ItemManager& Bag() {
-    return GameHelpers::playerData().m_items;
-}
-
-// The own unit's info record, or null before the world is entered.
-GamePlayerInfo* OwnUnitInfo() {
-    MainCharacter* main = MainCharacter::instance();
-    MainCharacterController* control = main ? main->m_control.Get() : nullptr;
-    return control ? &control->Info() : nullptr;
+    return *ItemOwner::Bag()();
 }
 
 }  // namespace
@@ -137,10 +130,10 @@ std::shared_ptr<Item> EquipMents::GetEquipMentItemByID(std::int64_t ID) const {
 }
 
 bool EquipMents::GetFightUp(const Item& item) const {
-    const GamePlayerInfo& info = GameHelpers::playerData().m_info;
-    if (item.UseCareer() != 0 && item.UseCareer() != info.m_career)
+    const ItemOwnerRecord info = ItemOwner::Record()();
+    if (item.UseCareer() != 0 && item.UseCareer() != info.career)
         return false;
-    if (item.UseSex() != 2 && item.UseSex() != info.m_sex)
+    if (item.UseSex() != 2 && item.UseSex() != info.sex)
         return false;
     const std::int32_t code = item.Equipment();
     if (code == 8 || code == 9) {
@@ -165,10 +158,9 @@ void EquipMents::Init(const ProtoNetWorkMessage::gs2c_player_property& message) 
         if (!slot.m_Item)
             slot.m_Item = std::make_shared<Item>();
         slot.m_Item->Init(record);
-        if (m_PlayerData && index == static_cast<int>(EquipPart::Clothe))
-            m_PlayerData->m_info.m_configID = record.item_id();
-        if (m_PlayerData && index == static_cast<int>(EquipPart::Weapon))
-            m_PlayerData->m_info.m_weaponConfigID = record.item_id();
+        if (m_PlayerData &&
+            (index == static_cast<int>(EquipPart::Clothe) || index == static_cast<int>(EquipPart::Weapon)))
+            ItemOwner::WornAtEntry()(*m_PlayerData, static_cast<EquipPart>(index), record.item_id());
     }
 }
 
@@ -222,53 +214,15 @@ void EquipMents::CheakIsNeedChangeModel(std::int32_t part) {
 }
 
 void EquipMents::ChangeWeaponMesh(const Item* item) {
-    const std::int32_t id = item ? item->ItemID() : 0;
-    if (GamePlayerInfo* own = OwnUnitInfo())
-        own->m_weaponConfigID = id;
-    GameHelpers::playerData().m_info.m_weaponConfigID = id;
-    UIEM::instance().OnEvent(UIEventEnum::MainPlayerWeaponChange);
+    ItemOwner::WeaponChanged()(item);
 }
 
 void EquipMents::ChangeClotheMesh(const Item* item) {
-    PlayerData& player = GameHelpers::playerData();
-    if (player.GetFashionInfoByPart(2))
-        return;
-    GamePlayerInfo* own = OwnUnitInfo();
-    const GamePlayerInfo& source = own ? *own : player.m_info;
-    const std::int32_t career = source.m_career;
-    const std::int32_t sex = source.m_sex;
-    std::string model = GameHelpers::SelectModels(career, sex, "Init");
-    player.m_info.m_configID = 0;
-    if (own)
-        own->m_configID = 0;
-    if (item && !item->EquipMesh().empty()) {
-        if (item->UseCareer() != 0 && item->UseCareer() != career) {
-            UIEM::instance().OnEvent(UIEventEnum::NewMessage, GameHelpers::Language(70080));
-            return;
-        }
-        if (item->UseSex() != 2 && item->UseSex() != sex) {
-            UIEM::instance().OnEvent(UIEventEnum::NewMessage, GameHelpers::Language(100101001));
-            return;
-        }
-        model = item->EquipMesh();
-        if (item->UseCareer() == 0) {
-            const std::vector<std::string> names = GameHelpers::NormalDecode(model);
-            model = career >= 1 && career <= 3 && static_cast<std::size_t>(career) <= names.size()
-                        ? names[static_cast<std::size_t>(career - 1)]
-                        : std::string();
-        }
-        player.m_info.m_configID = item->ItemID();
-        if (own)
-            own->m_configID = item->ItemID();
-    }
-    player.m_info.m_modelName = model;
-    if (own)
-        own->m_modelName = model;
-    UIEM::instance().OnEvent(UIEventEnum::MainPlayerClotheChange);
+    ItemOwner::ClothesChanged()(item);
 }
 
 bool EquipMents::HavCanIncreaseRunestone() const {
-    if (!UnlockFunctionManager::IsUnlockByFunctionType(Function_Type::SpiritStone_Fun, false))
+    if (!ItemHooks::RuneStonesOpen()())
         return false;
     return RedDot::ZRedDotRunestone::CheckWeaponSlot() || RedDot::ZRedDotRunestone::CheckNecklaceSlot() ||
            RedDot::ZRedDotRunestone::CheckRingSlot() || RedDot::ZRedDotRunestone::CheckBraceletSlot();
@@ -285,7 +239,7 @@ bool EquipMent::IsCanIncrease() const {
     const Strength_costDef* row = Strength_costDefManagerInstance::instance().GetDataByID(key);
     if (!row || m_Item->iStrongLevel() >= row->m_strong_limit)
         return false;
-    if (GameHelpers::playerData().m_bindCoin < row->m_coin)
+    if (ItemOwner::Record()().bindCoin < row->m_coin)
         return false;
     const ItemManager& bag = Bag();
     return bag.GetPackageIDItemNum(row->m_itemid, 0) >= row->m_num ||

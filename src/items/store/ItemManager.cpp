@@ -1,6 +1,7 @@
 #include "items/store/ItemManager.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <tuple>
@@ -17,16 +18,12 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/LocallySaveFile.h"
-#include "items/tips/GoodsTipsManager.h"
-#include "items/tips/UIEquipmentTips.h"
+#include "items/ItemHooks.h"
+#include "items/ItemOwner.h"
 #include "protocol/block_16xxx.pb.h"
-#include "tasks/UGuideData.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/reddot/ZRedDotLater.h"
-#include "world/combat/MainCharacterSkills.h"
-#include "world/player/MainCharacter.h"
-#include "world/player/PlayerData.h"
 
 namespace {
 
@@ -67,15 +64,11 @@ bool NoPrompt(eItemType type) {
 }
 
 void OpenNewItemPrompt(const ItemPtr& oldItem, const ItemPtr& item) {
-    if (UIEquipmentTips* tips =
-            UIManager::instance().OpenUI<UIEquipmentTips>(ePanelShowStyle::Nomal, EUICameraType::Normal))
-        tips->SetItem(oldItem, item, 0);
+    ItemHooks::OfferEquipment()(oldItem, item);
 }
 
 void RefreshSkillWindow() {
-    const PlayerData& player = GameHelpers::playerData();
-    Skill* selected = player.m_skill ? player.m_skill->m_currentSelect : nullptr;
-    UIEM::instance().OnEvent(UIEventEnum::Refresh_Skill, selected);
+    ItemOwner::SkillBooksChanged()();
 }
 
 std::int32_t ConstInt(const ConstDefineDef* row) {
@@ -127,20 +120,17 @@ void ItemManager::PackageListInit(const ProtoNetWorkMessage::gs2c_bag_items& msg
 bool ItemManager::OfferBetterEquipment(const ItemPtr& item, bool prompt) {
     if (!item)
         return false;
-    const PlayerData& player = GameHelpers::playerData();
-    const GamePlayerInfo& info = player.m_info;
-    if (item->Equipment() == 0 || (item->UseCareer() != info.m_career && item->UseCareer() != 0) ||
-        (item->UseSex() != info.m_sex && item->UseSex() != 2) || info.m_level < item->UseLevel() ||
-        player.m_zsLevel < item->ZsLevel())
+    const ItemOwnerRecord player = ItemOwner::Record()();
+    if (item->Equipment() == 0 || (item->UseCareer() != player.career && item->UseCareer() != 0) ||
+        (item->UseSex() != player.sex && item->UseSex() != 2) || player.level < item->UseLevel() ||
+        player.zsLevel < item->ZsLevel())
         return false;
-    const ItemPtr worn = GoodsTipsManager::instance().NewItemCheckCompare(*item);
+    const ItemPtr worn = ItemHooks::WornToCompare()(*item);
     if (worn) {
-        bool wornIsWeaker = false;
-        GoodsTipsManager::instance().CompareRightLeftItem(item, worn, wornIsWeaker);
-        if (!wornIsWeaker)
+        if (!ItemHooks::WornIsWeaker()(item, worn))
             return false;
         // The guide only holds the prompt back: a better piece is still wanted, never decomposed.
-        const bool guide = UGuideData::HasInstance() && UGuideData::instance().IsGuideIng;
+        const bool guide = ItemHooks::GuideRunning()();
         if (prompt && !guide && !NoPrompt(item->ItemType()))
             OpenNewItemPrompt(worn, item);
         return true;
@@ -417,15 +407,14 @@ ItemPtr ItemManager::GetPackageItemByConID(std::int32_t id) const {
 }
 
 std::int64_t ItemManager::GetPackageIDItemNum(std::int32_t itemId) const {
-    const PlayerData& player = GameHelpers::playerData();
     switch (itemId) {
         case 80000001:
         case 80000004:
-            return player.m_bindCoin;
+            return ItemOwner::Record()().bindCoin;
         case 80000010:
-            return player.m_gold;
+            return ItemOwner::Record()().gold;
         case 80000011:
-            return player.m_bindGold;
+            return ItemOwner::Record()().bindGold;
         default:
             break;
     }
@@ -522,7 +511,7 @@ std::int32_t ItemManager::GetEquipPart(EquipPart part) {
 
 std::vector<ItemPtr> ItemManager::GetBagEquipMentCanEquip(EquipPart part) const {
     const std::int32_t code = GetEquipPart(part);
-    const std::int32_t career = GameHelpers::playerData().m_info.m_career;
+    const std::int32_t career = ItemOwner::Record()().career;
     return BagWhere([&](const Item& i) {
         return i.ItemType() == eItemType::EQUIP_ITEM && i.Equipment() == code &&
                (i.UseCareer() == career || i.UseCareer() == 0);
@@ -544,7 +533,7 @@ std::vector<ItemPtr> ItemManager::GetPackageGreaterQualityItem(std::int32_t qual
         return i.Quality() >= quality && i.ItemType() == eItemType::EQUIP_ITEM && i.info() &&
                i.info()->m_leaguepoint_in >= 1 && i.Bind() == 0;
     });
-    const std::int32_t career = GameHelpers::playerInfo().m_career;
+    const std::int32_t career = ItemOwner::Record()().career;
     std::stable_sort(list.begin(), list.end(), [career](const ItemPtr& a, const ItemPtr& b) {
         const auto key = [career](const Item& i) {
             return std::tuple(i.UseCareer() == career, i.UseCareer() == 0, i.Quality());
@@ -609,15 +598,14 @@ std::vector<ItemPtr> ItemManager::HouseOrder(const PackageMap& house) const {
     for (const auto& [slot, item] : house)
         if (item)
             list.push_back(item);
-    const GamePlayerInfo& info = GameHelpers::playerInfo();
-    std::int32_t level = GameHelpers::playerData().m_info.m_level;
-    if (MainCharacter* main = MainCharacter::instance())
-        if (MainCharacterController* control = main->m_control.Get())
-            level = control->Info().m_level;
-    const std::int32_t zs = GameHelpers::playerData().m_zsLevel;
+    const ItemOwnerRecord info = ItemOwner::Record()();
+    std::int32_t level = info.level;
+    if (const std::optional<ItemOwnerRecord> own = ItemOwner::OwnUnit()())
+        level = own->level;
+    const std::int32_t zs = info.zsLevel;
     const auto key = [&](const Item& i) {
-        return std::tuple(i.UseCareer() == info.m_career || i.UseCareer() == 0,
-                          i.UseSex() == 2 || i.UseSex() == info.m_sex,
+        return std::tuple(i.UseCareer() == info.career || i.UseCareer() == 0,
+                          i.UseSex() == 2 || i.UseSex() == info.sex,
                           level >= i.UseLevel() && zs >= i.ZsLevel(),
                           std::int64_t{i.UseLevel()} + 1000 * std::int64_t{i.ZsLevel()}, i.Quality());
     };
@@ -638,7 +626,7 @@ const std::vector<ItemPtr>& ItemManager::GetSpecialLotteryHouseItemListRefresh()
 
 bool ItemManager::BagHaveEquipmentCanEquip(EquipPart part) const {
     const std::int32_t code = GetEquipPart(part);
-    const std::int32_t career = GameHelpers::playerData().m_info.m_career;
+    const std::int32_t career = ItemOwner::Record()().career;
     for (const auto& [slot, i] : m_items)
         if (i && i->ItemType() == eItemType::EQUIP_ITEM && i->Equipment() == code &&
             (i->UseCareer() == career || i->UseCareer() == 0))

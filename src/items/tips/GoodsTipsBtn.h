@@ -5,7 +5,7 @@
 #include <string>
 
 #include "items/model/Item.h"
-#include "items/tips/eShowGoodTipsType.h"
+#include "items/model/eShowGoodTipsType.h"
 
 // One button under an item's tips. A tap calls BtnUseItem, OnClick and OnClickExtra, in that
 // order, each only when set.

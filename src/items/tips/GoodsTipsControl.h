@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "items/model/Item.h"
+#include "items/model/eShowGoodTipsType.h"
 #include "items/tips/GoodsTipsBtn.h"
-#include "items/tips/eShowGoodTipsType.h"
 #include "platform/Ref.h"
 #include "ui/framework/UIPanelControl.h"
 

@@ -1,6 +1,7 @@
 #include "items/tips/GoodsTipsManager.h"
 
 #include "helpers/GameHelpers.h"
+#include "items/ItemHooks.h"
 #include "world/player/PlayerData.h"
 
 std::shared_ptr<Item> GoodsTipsManager::CompareRightLeftItem(const std::shared_ptr<Item>& left,
@@ -47,4 +48,14 @@ std::shared_ptr<Item> GoodsTipsManager::CheckCompareItem(const Item& CurrentItem
 
 void GoodsTipsManager::NeedChuanCheng(const Item& CurrentItem, const Item& oldItem) {
     isChuanCheng = oldItem.iStrongLevel() > 0 && CurrentItem.iStrongLevel() == 0;
+}
+
+ORRIN_REGISTER {
+    ItemHooks::WornToCompare().Set(
+        [](const Item& item) { return GoodsTipsManager::instance().NewItemCheckCompare(item); });
+    ItemHooks::WornIsWeaker().Set([](const std::shared_ptr<Item>& item, const std::shared_ptr<Item>& worn) {
+        bool wornIsWeaker = false;
+        GoodsTipsManager::instance().CompareRightLeftItem(item, worn, wornIsWeaker);
+        return wornIsWeaker;
+    });
 }

@@ -9,8 +9,8 @@
 
 #include "core/SingleInstance.h"
 #include "items/model/Item.h"
+#include "items/model/eShowGoodTipsType.h"
 #include "items/tips/GoodsTipsBtn.h"
-#include "items/tips/eShowGoodTipsType.h"
 #include "platform/Routine.h"
 
 // The tips' buttons and what they do, and the comparison of an item with the worn equipment.

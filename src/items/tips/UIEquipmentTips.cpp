@@ -2,6 +2,7 @@
 
 #include "config/SkillDefManager.h"
 #include "helpers/GameHelpers.h"
+#include "items/ItemHooks.h"
 #include "items/tips/UIEquipmentTipsControl.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
@@ -76,4 +77,17 @@ void UIEquipmentTips::Forward(const Prompt& prompt) {
         const std::int32_t id = skill->GetInfo().m_id;
         c->SetData(prompt.item, SkillDefManagerInstance::instance().GetDataByID(id), id);
     }
+}
+
+ORRIN_REGISTER {
+    ItemHooks::OfferEquipment().Set([](std::shared_ptr<Item> worn, std::shared_ptr<Item> item) {
+        if (UIEquipmentTips* tips =
+                UIManager::instance().OpenUI<UIEquipmentTips>(ePanelShowStyle::Nomal, EUICameraType::Normal))
+            tips->SetItem(std::move(worn), std::move(item), 0);
+    });
+    ItemHooks::OfferSkillBook().Set([](std::shared_ptr<Item> item) {
+        if (UIEquipmentTips* tips =
+                UIManager::instance().OpenUI<UIEquipmentTips>(ePanelShowStyle::Nomal, EUICameraType::Normal))
+            tips->SetSkill(std::move(item));
+    });
 }

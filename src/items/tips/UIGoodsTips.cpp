@@ -1,5 +1,6 @@
 #include "items/tips/UIGoodsTips.h"
 
+#include "items/ItemHooks.h"
 #include "platform/ClassRegistry.h"
 #include "ui/framework/UIEventManager.h"
 
@@ -31,4 +32,12 @@ void UIGoodsTips::ShowGoodsTips(eShowGoodTipsType _type, std::shared_ptr<Item> _
 
 void UIGoodsTips::FireOpen() const {
     UIEM::instance().OnEvent(UIEventEnum::OpenGoodsTips, m_localType, m_localItem, m_otherPlayerTips);
+}
+
+ORRIN_REGISTER {
+    ItemHooks::ShowTips().Set([](std::shared_ptr<Item> item, eShowGoodTipsType from, bool otherPlayerTips) {
+        if (UIGoodsTips* tips =
+                UIManager::instance().OpenUI<UIGoodsTips>(ePanelShowStyle::Nomal, EUICameraType::Normal))
+            tips->ShowGoodsTips(from, std::move(item), otherPlayerTips);
+    });
 }

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "items/model/Item.h"
+#include "items/model/eShowGoodTipsType.h"
 #include "items/tips/GoodsTipsControl.h"
-#include "items/tips/eShowGoodTipsType.h"
 #include "ui/framework/UIPanelBase.h"
 
 // The item tips window. Every feature that lets the player look at an item opens it and calls

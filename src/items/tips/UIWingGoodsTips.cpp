@@ -5,6 +5,7 @@
 
 #include "config/TableHelper.h"
 #include "growth/wings/UIWingMgr.h"
+#include "items/ItemHooks.h"
 #include "items/tips/WingGoodsTips.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
@@ -64,4 +65,10 @@ void UIWingGoodsTips::ShowThisPanel(std::int32_t index) {
         view->ShowByType(index);
     else
         This = index;
+}
+
+ORRIN_REGISTER {
+    ItemHooks::ShowWingPieceTips().Set([](std::shared_ptr<Item> item, bool showEdges) {
+        UIWingGoodsTips::ShowPiece(std::move(item), "4", showEdges);
+    });
 }

@@ -2,7 +2,7 @@
 
 #include "core/GameEventManager.h"
 #include "helpers/GameHelpers.h"
-#include "pay/VipPayManager.h"
+#include "login/sdk/SdkPayHooks.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIVipPrepaidBroadcastEvent.h"
 #include "ui/widgets/UICommonHint.h"
@@ -29,7 +29,7 @@ void BackToLoginScene() {
 
 void EndPayWait() {
     // Every answer re-opens ordering, also for orders placed while the recharge page is closed.
-    VipPayManager::instance().ReleaseOrder();
+    SdkPayHooks::OrderAnswered()();
     UIVIPBE::instance().OnEvent(VIPBroadcast::PayHoldOn, false);
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "pay/PayVerifyData.h"
+#include "login/sdk/PayVerifyData.h"
 #include "pay/UserPayInfo.h"
 #include "platform/Routine.h"
 #include "platform/Vector.h"

@@ -5,7 +5,7 @@
 #include "core/DebugHelper.h"
 #include "login/sdk/PublisherAndroidSDK.h"
 #include "login/sdk/SdkHints.h"
-#include "pay/VipPayManager.h"
+#include "login/sdk/SdkPayHooks.h"
 #include "platform/SceneObject.h"
 #include "ui/framework/UIVipPrepaidBroadcastEvent.h"
 
@@ -39,7 +39,7 @@ void ZSDKManager::Login() {
 }
 
 void ZSDKManager::Pay(const UserPayInfo& orderInfo, const GameInfo& gameRoleInfo) {
-    VipPayManager::instance().ArmOrderWait();
+    SdkPayHooks::OrderSent()();
     UIVIPBE::instance().OnEvent(VIPBroadcast::PayHoldOn, true);
     try {
         SDK->Pay(orderInfo, gameRoleInfo);

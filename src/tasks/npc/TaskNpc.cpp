@@ -9,6 +9,7 @@
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
 #include "instance/TransManager.h"
+#include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
@@ -377,4 +378,8 @@ void TaskNpc::DemonstrationOnClick(Engine::SceneObject* go) {
     request.set_copy_id(ids[0]);
     request.set_enter_type(1);
     MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_pre_enter_copy_map);
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::RoleReset().Register("TaskNpc.g_data", [] { TaskNpc::g_data.reset(); });
 }

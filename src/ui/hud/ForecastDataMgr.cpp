@@ -7,6 +7,7 @@
 #include "growth/hero/HeroManager.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "login/EnterGameSteps.h"
 #include "protocol/block_321xx.pb.h"
 #include "tasks/TaskManager.h"
 #include "ui/hud/UnlockFunctionManager.h"
@@ -222,4 +223,9 @@ void ForecastDataMgr::RefreshForecastSys() {
     }
     UpdateAllForecdastState();
     ChooseNextForecastIDToShow();
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::RoleReset().Register("ForecastDataMgr.Reset",
+                                         [] { ForecastDataMgr::instance().Reset(); });
 }

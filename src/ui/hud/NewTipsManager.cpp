@@ -1,4 +1,5 @@
 #include "ui/hud/NewTipsManager.h"
+#include "login/EnterGameSteps.h"
 
 #include <algorithm>
 
@@ -60,4 +61,9 @@ std::shared_ptr<NewTipsData> NewTipsManager::Get(NewTipsType type) const {
 
 std::shared_ptr<NewTipsData> NewTipsManager::First() const {
     return newTipsDic.empty() ? nullptr : newTipsDic.front();
+}
+
+ORRIN_REGISTER {
+    EnterGameSteps::FirstRequests().Register("NewTipsManager.ClearData",
+                                             [] { NewTipsManager::instance().ClearData(); });
 }

@@ -4,6 +4,7 @@
 #include "core/GameGlobalData.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "items/ItemHooks.h"
 #include "tasks/TaskManager.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/player/PlayerData.h"
@@ -103,4 +104,9 @@ std::vector<UnlockDef> UnlockFunctionManager::GetUnLockByLevel(int level) const 
         if (row.m_unlockType == 2 && row.m_level == level)
             rows.push_back(row);
     return rows;
+}
+
+ORRIN_REGISTER {
+    ItemHooks::RuneStonesOpen().Set(
+        [] { return UnlockFunctionManager::IsUnlockByFunctionType(Function_Type::SpiritStone_Fun, false); });
 }

@@ -1,4 +1,4 @@
-#include "pay/PayVerifyData.h"
+#include "login/sdk/PayVerifyData.h"
 
 #include "core/DebugHelper.h"
 #include "login/sdk/ZSDKManager.h"
