@@ -2,7 +2,6 @@
 
 #include "activity/hub/ActivityManager.h"
 #include "activity/hub/AllPlayActivity.h"
-#include "activity/lottery/NewLottery.h"
 #include "config/CellSplit.h"
 #include "config/NpcDefManager.h"
 #include "config/TableHelper.h"
@@ -19,6 +18,7 @@
 #include "helpers/UICommonMethod.h"
 #include "items/model/Item.h"
 #include "items/tips/GoodsTipsManager.h"
+#include "items/tips/TipsHooks.h"
 #include "items/tips/UIGoodsTips.h"
 #include "items/windows/UIBag.h"
 #include "net/MapServer.h"
@@ -42,6 +42,11 @@ const Engine::ClassInfo<EuqipSourceAttributePanel> EuqipSourceAttributePanel::s_
         .Field("m_SourceBtnObj", &EuqipSourceAttributePanel::m_SourceBtnObj)
         .Field("m_grid", &EuqipSourceAttributePanel::m_grid)
         .Field("m_shopID", &EuqipSourceAttributePanel::m_shopID);
+
+Hooks::Hook<void()>& TipsHooks::AskCreditShopTab() {
+    static Hooks::Hook<void()> hook;
+    return hook;
+}
 
 namespace {
 
@@ -360,7 +365,7 @@ void EuqipSourceAttributePanel::OnSource(SourceType type) {
             CloseTips();
             return;
         case Source::CreditShop:
-            NewLottery::IsCreditShopPanel = true;
+            TipsHooks::AskCreditShopTab()();
             Open("UINewLottery");
             CloseTips();
             return;
