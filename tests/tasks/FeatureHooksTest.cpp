@@ -28,6 +28,7 @@ TEST(FeatureHooksTest, EveryOwnerFillsItsHooksWhenTheLibraryLoads) {
         {"ActivityHooks::KeepSandCityWar", static_cast<bool>(ActivityHooks::KeepSandCityWar())},
         {"ActivityHooks::OpenOrCloseKept", static_cast<bool>(ActivityHooks::OpenOrCloseKept())},
         {"TipsHooks::AskCreditShopTab", static_cast<bool>(TipsHooks::AskCreditShopTab())},
+        {"TipsHooks::AskDailyHallSelection", static_cast<bool>(TipsHooks::AskDailyHallSelection())},
         {"ShopHooks::OpenCreditLottery", static_cast<bool>(ShopHooks::OpenCreditLottery())},
         {"EquipHooks::AchievementsArrived", static_cast<bool>(EquipHooks::AchievementsArrived())},
     };

@@ -1,7 +1,6 @@
 #include "items/tips/EuqipSourceAttributePanel.h"
 
 #include "activity/hub/ActivityManager.h"
-#include "activity/hub/AllPlayActivity.h"
 #include "config/CellSplit.h"
 #include "config/NpcDefManager.h"
 #include "config/TableHelper.h"
@@ -45,6 +44,11 @@ const Engine::ClassInfo<EuqipSourceAttributePanel> EuqipSourceAttributePanel::s_
 
 Hooks::Hook<void()>& TipsHooks::AskCreditShopTab() {
     static Hooks::Hook<void()> hook;
+    return hook;
+}
+
+Hooks::Hook<void(std::int32_t)>& TipsHooks::AskDailyHallSelection() {
+    static Hooks::Hook<void(std::int32_t)> hook;
     return hook;
 }
 
@@ -239,7 +243,7 @@ void EuqipSourceAttributePanel::OnSource(SourceType type) {
         case Source::Carriage:
             if (Travel())
                 return;
-            AllPlayActivity::activitySelection = 1;
+            TipsHooks::AskDailyHallSelection()(1);
             Open("UIAllPlayActivity");
             CloseTips();
             return;
