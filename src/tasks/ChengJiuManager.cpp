@@ -10,7 +10,6 @@
 #include "login/EnterGameSteps.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
-#include "ui/hud/UIMain.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "world/WorldExitSteps.h"
 #include "world/player/PlayerData.h"
@@ -115,7 +114,8 @@ void ChengJiuManager::RefrshChangDic(const Records& _infoList) {
         if (!found)
             group.push_back(change);
     }
-    if (UIManager::instance().GetUI<UIMain>()) {
+    // The main window by its name: the HUD sits above the achievements it shows.
+    if (UIManager::instance().GetUI("UIMain")) {
         if (!ListIndexed())
             IndexList();
         UpdateBottomButton(m_claimable > 0);
