@@ -30,7 +30,8 @@ Hooks::Hook<bool(std::int32_t itemId)>& ItemHooks::IsActivityToken() {
     return hook;
 }
 
-Hooks::Hook<void(std::shared_ptr<Item> item, eShowGoodTipsType from, bool otherPlayerTips)>& ItemHooks::ShowTips() {
+Hooks::Hook<void(std::shared_ptr<Item> item, eShowGoodTipsType from, bool otherPlayerTips)>&
+ItemHooks::ShowTips() {
     static Hooks::Hook<void(std::shared_ptr<Item> item, eShowGoodTipsType from, bool otherPlayerTips)> hook;
     return hook;
 }
@@ -55,7 +56,8 @@ Hooks::Hook<std::shared_ptr<Item>(const Item& item)>& ItemHooks::WornToCompare()
     return hook;
 }
 
-Hooks::Hook<bool(const std::shared_ptr<Item>& item, const std::shared_ptr<Item>& worn)>& ItemHooks::WornIsWeaker() {
+Hooks::Hook<bool(const std::shared_ptr<Item>& item, const std::shared_ptr<Item>& worn)>&
+ItemHooks::WornIsWeaker() {
     static Hooks::Hook<bool(const std::shared_ptr<Item>& item, const std::shared_ptr<Item>& worn)> hook;
     return hook;
 }

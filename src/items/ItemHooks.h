@@ -36,7 +36,8 @@ struct ItemHooks {
     // The worn piece a new item is measured against, or none.
     static Hooks::Hook<std::shared_ptr<Item>(const Item& item)>& WornToCompare();
     // Whether the worn piece is the weaker of the two.
-    static Hooks::Hook<bool(const std::shared_ptr<Item>& item, const std::shared_ptr<Item>& worn)>& WornIsWeaker();
+    static Hooks::Hook<bool(const std::shared_ptr<Item>& item, const std::shared_ptr<Item>& worn)>&
+    WornIsWeaker();
     // Whether the guide is running (it holds the better-piece prompt back).
     static Hooks::Hook<bool()>& GuideRunning();
 

@@ -21,7 +21,7 @@ Hooks::Hook<void()>& ItemOwner::SkillBooksChanged() {
 }
 
 Hooks::Hook<void(PlayerData& owner, EquipPart part, std::int32_t itemId)>& ItemOwner::WornAtEntry() {
-    static Hooks::Hook<void(PlayerData& owner, EquipPart part, std::int32_t itemId)> hook;
+    static Hooks::Hook<void(PlayerData & owner, EquipPart part, std::int32_t itemId)> hook;
     return hook;
 }
 

@@ -59,47 +59,47 @@ ORRIN_REGISTER {
             owner.m_info.m_weaponConfigID = itemId;
     });
     ItemOwner::WeaponChanged().Set([](const Item* item) {
-            const std::int32_t id = item ? item->ItemID() : 0;
-            if (GamePlayerInfo* own = PlayerOwnUnitInfo())
-                own->m_weaponConfigID = id;
-            GameHelpers::playerData().m_info.m_weaponConfigID = id;
-            UIEM::instance().OnEvent(UIEventEnum::MainPlayerWeaponChange);
+        const std::int32_t id = item ? item->ItemID() : 0;
+        if (GamePlayerInfo* own = PlayerOwnUnitInfo())
+            own->m_weaponConfigID = id;
+        GameHelpers::playerData().m_info.m_weaponConfigID = id;
+        UIEM::instance().OnEvent(UIEventEnum::MainPlayerWeaponChange);
     });
     ItemOwner::ClothesChanged().Set([](const Item* item) {
-            PlayerData& player = GameHelpers::playerData();
-            if (player.GetFashionInfoByPart(2))
+        PlayerData& player = GameHelpers::playerData();
+        if (player.GetFashionInfoByPart(2))
+            return;
+        GamePlayerInfo* own = PlayerOwnUnitInfo();
+        const GamePlayerInfo& source = own ? *own : player.m_info;
+        const std::int32_t career = source.m_career;
+        const std::int32_t sex = source.m_sex;
+        std::string model = GameHelpers::SelectModels(career, sex, "Init");
+        player.m_info.m_configID = 0;
+        if (own)
+            own->m_configID = 0;
+        if (item && !item->EquipMesh().empty()) {
+            if (item->UseCareer() != 0 && item->UseCareer() != career) {
+                UIEM::instance().OnEvent(UIEventEnum::NewMessage, GameHelpers::Language(70080));
                 return;
-            GamePlayerInfo* own = PlayerOwnUnitInfo();
-            const GamePlayerInfo& source = own ? *own : player.m_info;
-            const std::int32_t career = source.m_career;
-            const std::int32_t sex = source.m_sex;
-            std::string model = GameHelpers::SelectModels(career, sex, "Init");
-            player.m_info.m_configID = 0;
-            if (own)
-                own->m_configID = 0;
-            if (item && !item->EquipMesh().empty()) {
-                if (item->UseCareer() != 0 && item->UseCareer() != career) {
-                    UIEM::instance().OnEvent(UIEventEnum::NewMessage, GameHelpers::Language(70080));
-                    return;
-                }
-                if (item->UseSex() != 2 && item->UseSex() != sex) {
-                    UIEM::instance().OnEvent(UIEventEnum::NewMessage, GameHelpers::Language(100101001));
-                    return;
-                }
-                model = item->EquipMesh();
-                if (item->UseCareer() == 0) {
-                    const std::vector<std::string> names = GameHelpers::NormalDecode(model);
-                    model = career >= 1 && career <= 3 && static_cast<std::size_t>(career) <= names.size()
-                                ? names[static_cast<std::size_t>(career - 1)]
-                                : std::string();
-                }
-                player.m_info.m_configID = item->ItemID();
-                if (own)
-                    own->m_configID = item->ItemID();
             }
-            player.m_info.m_modelName = model;
+            if (item->UseSex() != 2 && item->UseSex() != sex) {
+                UIEM::instance().OnEvent(UIEventEnum::NewMessage, GameHelpers::Language(100101001));
+                return;
+            }
+            model = item->EquipMesh();
+            if (item->UseCareer() == 0) {
+                const std::vector<std::string> names = GameHelpers::NormalDecode(model);
+                model = career >= 1 && career <= 3 && static_cast<std::size_t>(career) <= names.size()
+                            ? names[static_cast<std::size_t>(career - 1)]
+                            : std::string();
+            }
+            player.m_info.m_configID = item->ItemID();
             if (own)
-                own->m_modelName = model;
-            UIEM::instance().OnEvent(UIEventEnum::MainPlayerClotheChange);
+                own->m_configID = item->ItemID();
+        }
+        player.m_info.m_modelName = model;
+        if (own)
+            own->m_modelName = model;
+        UIEM::instance().OnEvent(UIEventEnum::MainPlayerClotheChange);
     });
 }
