@@ -67,7 +67,8 @@ Hooks::Hook<void()>& NetworkHooks::RoleReconnected() {
     return hook;
 }
 
-Hooks::Hook<std::shared_ptr<ProtoNetWorkMessage::ls2c_sel_gameserver_ret>()>& NetworkHooks::ChosenGameServer() {
+Hooks::Hook<std::shared_ptr<ProtoNetWorkMessage::ls2c_sel_gameserver_ret>()>&
+NetworkHooks::ChosenGameServer() {
     static Hooks::Hook<std::shared_ptr<ProtoNetWorkMessage::ls2c_sel_gameserver_ret>()> hook;
     return hook;
 }

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/AppEntry.h"
-#include "helpers/LocallySaveFile.h"
 #include "core/UserData.h"
+#include "helpers/LocallySaveFile.h"
 #include "net/NetworkHooks.h"
 #include "ui/framework/AppWindows.h"
 
