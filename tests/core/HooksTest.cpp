@@ -59,7 +59,8 @@ TEST(Hooks, OrderedStepsRunInTheStatedOrderWhateverTheRegistrationOrder) {
     steps.Register("second", [&] { throw std::runtime_error("broken"); });
     steps.Register("first", [&] { ran.push_back("first"); });
     std::vector<std::string> errors;
-    steps.Run([&](const std::string& name, const std::string& what) { errors.push_back(name + ": " + what); });
+    steps.Run(
+        [&](const std::string& name, const std::string& what) { errors.push_back(name + ": " + what); });
     EXPECT_EQ(ran, (std::vector<std::string>{"first", "third"}));
     EXPECT_EQ(errors, (std::vector<std::string>{"second: broken"}));
     EXPECT_EQ(steps.Missing(), (std::vector<std::string>{"unfilled"}));

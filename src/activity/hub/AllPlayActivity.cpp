@@ -13,6 +13,7 @@
 #include "core/AppEntry.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
+#include "core/Hooks.h"
 #include "core/audio/AudioManager.h"
 #include "growth/rings/UISpecialRingDataMgr.h"
 #include "growth/talent/UIStrong.h"
@@ -23,6 +24,7 @@
 #include "helpers/Vector3SCChange.h"
 #include "items/model/Prop.h"
 #include "items/model/PropData.h"
+#include "items/tips/TipsHooks.h"
 #include "net/MapServer.h"
 #include "platform/Behaviour.h"
 #include "platform/ClassRegistry.h"
@@ -52,6 +54,11 @@ using UICommon::UICommonMethod;
 
 const Engine::ClassInfo<AllPlayActivity> AllPlayActivity::s_class =
     Engine::ClassInfo<AllPlayActivity>("AllPlayActivity");
+
+ORRIN_REGISTER {
+    TipsHooks::AskDailyHallSelection().Set(
+        [](std::int32_t selection) { AllPlayActivity::activitySelection = selection; });
+}
 
 namespace {
 
