@@ -8,16 +8,17 @@
 #include "core/GameGlobalData.h"
 #include "core/PoolManager.h"
 #include "core/TimeTaskManager.h"
+#include "core/UserData.h"
 #include "core/hotfix/HotFixManager.h"
 #include "helpers/GameHelpers.h"
 #include "login/EnterGameSteps.h"
 #include "login/NoticeDataManager.h"
 #include "login/ServerDataManager.h"
 #include "login/StoreReviewMgr.h"
-#include "login/UserData.h"
 #include "login/sdk/TrackGame.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "login/sdk/ZSDKManager.h"
+#include "net/NetworkHooks.h"
 #include "platform/Resources.h"
 #include "ui/framework/UIChatBroadcastEvent.h"
 #include "ui/framework/UIManager.h"
@@ -141,4 +142,8 @@ void EnterGame::AfterOnEnter() {
 
 void EnterGame::OnEnter() {
     HotFixManager::CallStaticMethod("HotFix.HFEnterGame", "OnEnter");
+}
+
+ORRIN_REGISTER {
+    NetworkHooks::ResetRoleManagers().Set([] { EnterGame::BeforeOnEnter(); });
 }

@@ -6,11 +6,11 @@
 #include "activity/hub/ActivityText.h"
 #include "activity/hub/DailyManager.h"
 #include "activity/hub/UIAllPlayActivity.h"
-#include "app/WinMain.h"
 #include "config/NpcDefManager.h"
 #include "config/TableHelper.h"
 #include "config/tables/Activities.h"
 #include "config/tables/TasksGuide.h"
+#include "core/AppEntry.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
 #include "core/Hooks.h"
@@ -26,6 +26,7 @@
 #include "items/model/PropData.h"
 #include "items/tips/TipsHooks.h"
 #include "net/MapServer.h"
+#include "platform/Behaviour.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
@@ -212,7 +213,7 @@ bool AllPlayActivity::Transfer(const DailyInfoData& goal, const std::function<vo
     MapServer::instance().Send(&msg, ProtoNetWorkMessage::GameCode::cmd_c2gs_pre_transfer_shoes);
     AudioPlayHelper::PlaySFX(4032);
     if (clickNpc)
-        if (WinMain* entry = WinMain::instance())
+        if (Engine::Behaviour* entry = AppEntry::Runner()())
             (void)entry->StartRoutine(GameHelpers::delayOpenUI(TransferDelay(def.m_mapID), def.m_npcId));
     return true;
 }

@@ -18,6 +18,7 @@
 #include "core/WrapInt.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/LocallySaveFile.h"
 #include "items/ItemHooks.h"
 #include "items/ItemOwner.h"
 #include "ui/framework/UIEventManager.h"
@@ -1051,4 +1052,8 @@ std::string Item::GetRandAttColor(std::int32_t level, std::int32_t value) const 
     else if (level == -1 && DebugHelper::m_debugError)
         DebugHelper::LogError(DebugTypeEnum::ResourseLog, " 随机属性错误  : -1");
     return GameHelpers::instance().GetStringByQuality(std::to_string(value), quality);
+}
+
+ORRIN_REGISTER {
+    LocallySaveFile::UniqueIdOf().Set([](const Item& item) { return item.ID(); });
 }

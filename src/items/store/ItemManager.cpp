@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <tuple>
 
-#include "app/states/GameStateMachine.h"
 #include "config/ItemDefManager.h"
 #include "config/TableHelper.h"
 #include "config/tables/FourImagesRefining.h"
@@ -15,6 +14,7 @@
 #include "config/tables/WingsTitlesFashion.h"
 #include "core/DebugHelper.h"
 #include "core/WrapInt.h"
+#include "core/states/GameStateMachine.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/LocallySaveFile.h"
