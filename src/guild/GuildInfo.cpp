@@ -20,6 +20,7 @@
 #include "net/MapServer.h"
 #include "pay/VIPHelper.h"
 #include "platform/FieldCodec.h"
+#include "protocol/block_12xxx.pb.h"
 #include "protocol/block_29xxx.pb.h"
 #include "protocol/block_31xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
@@ -27,6 +28,7 @@
 #include "ui/hud/UnlockFunctionManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "world/player/PlayerData.h"
+#include "world/player/PlayerHooks.h"
 #include "world/scene/MapData.h"
 #include "world/scene/SceneHelper.h"
 #include "world/units/GamePlayerInfo.h"
@@ -450,4 +452,13 @@ bool GuildInfo::CheckCanTransToNextMap(bool showTips) {
     if (showTips)
         Tip(Format(GameHelpers::GetLanguageString(1011491), next->m_points_requirement));
     return false;
+}
+
+ORRIN_REGISTER {
+    PlayerHooks::OwnLeagueId().Set([] { return GuildInfo::instance().Leagueid(); });
+    PlayerHooks::LeagueDevote().Set([] { return GuildInfo::instance().m_roleDevote; });
+    PlayerHooks::SetLeagueDevote().Set(
+        [](std::int32_t value) { GuildInfo::instance().m_roleDevote = value; });
+    PlayerHooks::PropertyLeague().Set(
+        [](const PlayerHooks::Property& msg) { GuildInfo::instance().set_Leagueid(msg.league_id()); });
 }

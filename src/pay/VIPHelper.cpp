@@ -15,6 +15,7 @@
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIVipPrepaidBroadcastEvent.h"
 #include "world/player/PlayerData.h"
+#include "world/player/PlayerHooks.h"
 
 namespace {
 
@@ -260,4 +261,8 @@ std::int32_t VIPHelper::BuyMoney(std::int32_t vipLevel) {
 std::int32_t VIPHelper::PriviMoney(std::int32_t vipLevel) {
     const VipDef* row = VipDefManagerInstance::instance().GetDataByID(GetID(vipLevel));
     return row ? row->m_money : 0;
+}
+
+ORRIN_REGISTER {
+    PlayerHooks::VipChanged().Set([](std::int32_t level) { VIPHelper::instance().VipChange(level); });
 }

@@ -18,6 +18,7 @@
 #include "ui/hud/UIMarquee.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "world/player/PlayerData.h"
+#include "world/player/PlayerHooks.h"
 #include "world/units/GamePlayerInfo.h"
 
 namespace {
@@ -253,4 +254,10 @@ void SMSManager::Clear() {
     privateChat.clear();
     m_display.reset();
     m_posInfo.reset();
+}
+
+ORRIN_REGISTER {
+    PlayerHooks::KillChatLine().Set([](const std::string& text) {
+        SMSManager::instance().Add(ChatChannel_Type::System, text, SMS_SystemType::KILL);
+    });
 }

@@ -12,6 +12,7 @@
 #include "ui/hud/UIMain.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "world/player/PlayerData.h"
+#include "world/player/PlayerHooks.h"
 
 namespace {
 
@@ -224,4 +225,9 @@ int ChengJiuManager::CheckGroupBtnState(std::int32_t groupid) {
             return 1;
     }
     return 0;
+}
+
+ORRIN_REGISTER {
+    PlayerHooks::AchievementPoints().Set(
+        [](std::int32_t points) { ChengJiuManager::instance().currentChengJiuPoint = points; });
 }

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "activity/hub/ActivityText.h"
+#include "activity/hub/DailyActivityTypes.h"
 #include "activity/hub/HighAwardsManager.h"
 #include "activity/hub/RewardActivityTypes.h"
 #include "activity/hub/SIDM.h"
@@ -22,6 +23,7 @@
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
+#include "world/player/PlayerHooks.h"
 
 namespace {
 
@@ -458,4 +460,17 @@ void ActivityManager::OnDestroy() {
         TimeTaskManager::instance().RemoveTask(m_timetask);
     m_timetask.reset();
     Destroy();
+}
+
+ORRIN_REGISTER {
+    PlayerHooks::KungFuKillerName().Set([]() -> std::optional<std::string> {
+        const auto* kungFu =
+            ActivityManager::HasInstance()
+                ? dynamic_cast<const KungFuActivityData*>(
+                      ActivityManager::instance().GetActivity(KungFuActivityData::kActivityType))
+                : nullptr;
+        if (!kungFu)
+            return std::nullopt;
+        return kungFu->name;
+    });
 }

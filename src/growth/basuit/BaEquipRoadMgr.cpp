@@ -10,6 +10,7 @@
 #include "net/MapServer.h"
 #include "protocol/block_323xx.pb.h"
 #include "ui/framework/UIEventManager.h"
+#include "world/scene/SceneHooks.h"
 
 namespace {
 constexpr int kOpenRow = 171;
@@ -64,4 +65,12 @@ const std::vector<const BaRoadDef*>& BaEquipRoadMgr::GetCgList() {
     std::stable_sort(m_roadCgList.begin(), m_roadCgList.end(),
                      [](const BaRoadDef* a, const BaRoadDef* b) { return a->m_mapId < b->m_mapId; });
     return m_roadCgList;
+}
+
+ORRIN_REGISTER {
+    // Only the three road maps keep a road.
+    SceneHooks::EnteringActivityMap().Set([](std::int32_t mapId) {
+        if (mapId == 808081 || mapId == 808082 || mapId == 808083)
+            BaEquipRoadMgr::instance().UpdateBaEquipRoad(mapId);
+    });
 }

@@ -10,15 +10,19 @@
 #include "config/GodRefineDefManager.h"
 #include "config/tables/GlobalTunables.h"
 #include "core/DebugHelper.h"
+#include "growth/refine/UIShenLianPanel.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "instance/UIChuangTianGuan.h"
 #include "net/MapServer.h"
 #include "ui/framework/UIEventManager.h"
+#include "ui/framework/UIManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "world/player/PlayerData.h"
 
 #include "growth/refine/UIShenLian.h"
+#include "world/player/PlayerHooks.h"
+#include "world/scene/SceneServices.h"
 
 namespace {
 
@@ -221,4 +225,24 @@ bool UIShenLianMgr::CanSL() const {
 bool UIShenLianMgr::CanSWD() const {
     const ActivityDef* row = ActivityDefManagerInstance::instance().GetDataByID(56);
     return row && Growth::InDailyWindow(row->m_times);
+}
+
+namespace {
+
+constexpr std::int32_t kRefineCopy = 9094;
+
+}  // namespace
+
+ORRIN_REGISTER {
+    PlayerHooks::PropertyRefine().Set(
+        [](const PlayerHooks::Property& msg) { UIShenLianMgr::instance().InitShenLianItem(msg); });
+    // Left the refining copy: back to the refining window it was entered from.
+    Scene::SceneServices::Installers().Add([](Scene::SceneServices& s) {
+        s.copies.refineLeft = [](std::int32_t mapId) {
+            if (UIShenLianMgr& refine = UIShenLianMgr::instance(); refine.InFuben && mapId != kRefineCopy) {
+                refine.InFuben = false;
+                UIManager::instance().OpenUI<UIShenLianPanel>();
+            }
+        };
+    });
 }

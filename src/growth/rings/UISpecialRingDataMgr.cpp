@@ -16,6 +16,8 @@
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "world/player/PlayerData.h"
+#include "world/player/PlayerHooks.h"
+#include "world/scene/SceneHooks.h"
 
 namespace {
 
@@ -338,4 +340,9 @@ bool UISpecialRingDataMgr::CheckListAssemblyAttribute(
     text = Format(GameHelpers::Language(302102014), GameHelpers::instance().GetAttributeStringByType(type),
                   valueOf(type), valueOf(type + 1));
     return true;
+}
+
+ORRIN_REGISTER {
+    PlayerHooks::ShoeMoneyChanged().Set([] { UISpecialRingDataMgr::instance().SetSpecialRingRed(); });
+    SceneHooks::TransmitUnlocked().Set([] { return UISpecialRingDataMgr::instance().HaveTransmit; });
 }

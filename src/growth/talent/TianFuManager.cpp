@@ -6,8 +6,10 @@
 #include "growth/talent/UITianFuItem.h"
 #include "helpers/GameHelpers.h"
 #include "net/MapServer.h"
+#include "protocol/block_12xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/player/PlayerData.h"
+#include "world/player/PlayerHooks.h"
 
 TianFuManager::TianFuManager() {
     InitDefTianFu();
@@ -168,4 +170,10 @@ void TianFuManager::RecLvUp(const ProtoNetWorkMessage::gs2c_talent_level_up& msg
     } else if (msg.ret_code() == 1) {
         UIEM::instance().OnEvent(UIEventEnum::NewMessage, GameHelpers::Language(1011291));
     }
+}
+
+ORRIN_REGISTER {
+    PlayerHooks::PropertyTalent().Set([](const PlayerHooks::Property& msg) {
+        TianFuManager::instance().InitMyLv(msg.has_talent() ? &msg.talent() : nullptr);
+    });
 }

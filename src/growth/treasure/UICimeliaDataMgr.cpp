@@ -16,6 +16,7 @@
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "world/player/PlayerData.h"
+#include "world/player/PlayerHooks.h"
 
 namespace {
 
@@ -317,4 +318,12 @@ bool UICimeliaDataMgr::CheckListAssemblyAttribute(
 
 void UICimeliaDataMgr::Destroy() {
     CurCimeliaData.clear();
+}
+
+ORRIN_REGISTER {
+    PlayerHooks::PropertyTreasure().Set(
+        [](const PlayerHooks::Property& msg) { UICimeliaDataMgr::instance().GetMyCimeliaOwn(msg); });
+    PlayerHooks::TreasureMoneyChanged().Set([](eCimeliaType type, std::int32_t value) {
+        UICimeliaDataMgr::instance().SetMyCimeliaOwn(type, value);
+    });
 }

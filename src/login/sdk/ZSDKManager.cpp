@@ -8,6 +8,7 @@
 #include "pay/VipPayManager.h"
 #include "platform/SceneObject.h"
 #include "ui/framework/UIVipPrepaidBroadcastEvent.h"
+#include "world/scene/SceneHooks.h"
 
 namespace Zenfold::SDK {
 
@@ -114,3 +115,8 @@ void ZSDKManager::Destroy() {
 }
 
 }  // namespace Zenfold::SDK
+
+ORRIN_REGISTER {
+    SceneHooks::SdkLoadingPicture().Set([] { return Zenfold::SDK::ZSDKManager::instance().UseSdk(); });
+    SceneHooks::SdkLoadingTex().Set([] { return Zenfold::SDK::ZSDKManager::instance().GetLoadingTex(); });
+}

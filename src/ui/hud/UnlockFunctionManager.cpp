@@ -7,6 +7,7 @@
 #include "tasks/TaskManager.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/player/PlayerData.h"
+#include "world/scene/SceneHooks.h"
 
 namespace {
 
@@ -103,4 +104,9 @@ std::vector<UnlockDef> UnlockFunctionManager::GetUnLockByLevel(int level) const 
         if (row.m_unlockType == 2 && row.m_level == level)
             rows.push_back(row);
     return rows;
+}
+
+ORRIN_REGISTER {
+    SceneHooks::RankingUnlocked().Set(
+        [] { return UnlockFunctionManager::IsUnlockByFunctionType(Function_Type::Ranking_Fun, true); });
 }

@@ -1,4 +1,4 @@
-#include "world/auto/TaskAutoProcess.h"
+#include "tasks/TaskAutoProcess.h"
 
 #include <charconv>
 #include <string>
@@ -15,10 +15,12 @@
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/MainTaskItem.h"
+#include "world/auto/AutoHooks.h"
 #include "world/auto/AutoPick.h"
 #include "world/auto/AutoRealize.h"
 #include "world/combat/ui/UISkill.h"
 #include "world/combat/ui/UISkillMeshControl.h"
+#include "world/player/PlayerHooks.h"
 #include "world/scene/SceneEventManager.h"
 #include "world/scene/SceneHelper.h"
 #include "world/units/NPCBase.h"
@@ -247,4 +249,19 @@ void TaskAutoProcess::Stop() {
     m_task = nullptr;
     m_timer.reset();
     AutoPick::instance().Stop();
+}
+
+ORRIN_REGISTER {
+    AutoHooks::StopTaskRun().Set([] { TaskAutoProcess::instance().Stop(); });
+    PlayerHooks::TaskTargetMonsters().Set([] {
+        std::vector<std::int32_t> ids;
+        const Task* task = TaskAutoProcess::HasInstance() ? TaskAutoProcess::instance().AutoTask() : nullptr;
+        if (task && (task->m_taskType == Task_Detai_Type::Kill ||
+                     task->m_taskType == Task_Detai_Type::MultiKillTask)) {
+            ids = task->KillMonsterIds();
+        } else if (TaskManager::HasInstance()) {
+            ids = TaskManager::instance().GetTaskTargetMonster();
+        }
+        return ids;
+    });
 }
