@@ -4,17 +4,14 @@
 #include <string>
 #include <string_view>
 
-#include "activity/hub/ActivityManager.h"
 #include "config/tables/SoulsArtifacts.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
-#include "equip/forge/UIForge.h"
 #include "helpers/GameHelpers.h"
 #include "tasks/TaskManager.h"
 #include "tasks/UGuideData.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
-#include "ui/hud/MainTaskItem.h"
 #include "world/auto/AutoHooks.h"
 #include "world/auto/AutoPick.h"
 #include "world/auto/AutoRealize.h"
@@ -51,10 +48,8 @@ bool Guiding() {
 }
 
 void OpenForge(int tab) {
-    UIManager& ui = UIManager::instance();
-    ui.CloseAllUI();
-    if (UIForge* forge = ui.OpenUI<UIForge>(ePanelShowStyle::CenterScaleBigNomal))
-        forge->ShowThisPanel(tab);
+    UIManager::instance().CloseAllUI();
+    AutoHooks::OpenForgeTab()(tab);
 }
 
 void OpenSkill(SkillType page) {
@@ -194,8 +189,7 @@ void TaskAutoProcess::ImplementTarget() {
         case T::Dreamland:
             if (!Guiding()) {
                 UIManager::instance().CloseAllUI();
-                ActivityManager& activities = ActivityManager::instance();
-                activities.SkipToDailyActivity(activities.GetActivity(kDreamlandActivity));
+                AutoHooks::OpenDailyActivity()(kDreamlandActivity);
             }
             break;
         case T::ClimbTheTower:
@@ -229,7 +223,7 @@ void TaskAutoProcess::ImplementTarget() {
 }
 
 void TaskAutoProcess::TalkToWeaponSoulNpc() {
-    MainTaskItem::CancelSelect();
+    AutoHooks::CancelTaskSelect()();
     if (!m_task || !m_task->m_weapon_td)
         return;
     NpcManager& npcs = NpcManager::instance();

@@ -23,6 +23,7 @@
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
+#include "world/auto/AutoHooks.h"
 #include "world/player/PlayerHooks.h"
 
 namespace {
@@ -472,5 +473,12 @@ ORRIN_REGISTER {
         if (!kungFu)
             return std::nullopt;
         return kungFu->name;
+    });
+}
+
+ORRIN_REGISTER {
+    AutoHooks::OpenDailyActivity().Set([](std::int32_t id) {
+        ActivityManager& activities = ActivityManager::instance();
+        activities.SkipToDailyActivity(activities.GetActivity(id));
     });
 }

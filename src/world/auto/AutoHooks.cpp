@@ -1,6 +1,7 @@
 #include "world/auto/AutoHooks.h"
 
-Hooks::Hook<void(const std::function<void(std::int32_t)>&, const std::function<void()>&)>& AutoHooks::DemonStationHandIn() {
+Hooks::Hook<void(const std::function<void(std::int32_t)>&, const std::function<void()>&)>&
+AutoHooks::DemonStationHandIn() {
     static Hooks::Hook<void(const std::function<void(std::int32_t)>&, const std::function<void()>&)> hook;
     return hook;
 }
@@ -52,5 +53,20 @@ Hooks::Hook<Engine::Component*(Engine::SceneObject*)>& AutoHooks::FindItemCell()
 
 Hooks::Hook<void(Engine::Component*, std::shared_ptr<Item>)>& AutoHooks::ShowInItemCell() {
     static Hooks::Hook<void(Engine::Component*, std::shared_ptr<Item>)> hook;
+    return hook;
+}
+
+Hooks::Hook<void(int)>& AutoHooks::OpenForgeTab() {
+    static Hooks::Hook<void(int)> hook;
+    return hook;
+}
+
+Hooks::Hook<void(std::int32_t)>& AutoHooks::OpenDailyActivity() {
+    static Hooks::Hook<void(std::int32_t)> hook;
+    return hook;
+}
+
+Hooks::Hook<void()>& AutoHooks::CancelTaskSelect() {
+    static Hooks::Hook<void()> hook;
     return hook;
 }

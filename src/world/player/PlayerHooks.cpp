@@ -50,8 +50,11 @@ Hooks::Hook<bool()>& PlayerHooks::Guiding() {
     return hook;
 }
 
-Hooks::Hook<void(PlayerHooks::Action, PlayerHooks::Action, PlayerHooks::Action, const std::string&)>& PlayerHooks::OpenReviveWindow() {
-    static Hooks::Hook<void(PlayerHooks::Action, PlayerHooks::Action, PlayerHooks::Action, const std::string&)> hook;
+Hooks::Hook<void(PlayerHooks::Action, PlayerHooks::Action, PlayerHooks::Action, const std::string&)>&
+PlayerHooks::OpenReviveWindow() {
+    static Hooks::Hook<void(PlayerHooks::Action, PlayerHooks::Action, PlayerHooks::Action,
+                            const std::string&)>
+        hook;
     return hook;
 }
 
