@@ -7,6 +7,7 @@
 #include "helpers/LocallySaveFile.h"
 #include "login/LoginNet.h"
 #include "net/NetworkHelper.h"
+#include "net/NetworkHooks.h"
 #include "tasks/UGuideData.h"
 
 void ChoiceRoleData::Init(const RoleList* list) {
@@ -90,4 +91,11 @@ void ChoiceRoleData::SendDelete(std::int64_t playerId) {
     LoginNet::ToGame(del, ProtoNetWorkMessage::GameCode::cmd_c2gs_delete_player);
     LoginNet::CloseHint();
     NetworkHelper::OpenHoldOn();
+}
+
+ORRIN_REGISTER {
+    NetworkHooks::RolePlayerId().Set([] { return ChoiceRoleData::instance().usePlayerId(); });
+    NetworkHooks::RoleKey().Set([] { return ChoiceRoleData::instance().useKey(); });
+    NetworkHooks::SetRoleKey().Set([](std::int64_t key) { ChoiceRoleData::instance().set_useKey(key); });
+    NetworkHooks::RoleReconnected().Set([] { ChoiceRoleData::instance().set_b(true); });
 }

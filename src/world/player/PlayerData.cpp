@@ -2,8 +2,10 @@
 
 #include "config/TableHelper.h"
 #include "core/DebugHelper.h"
+#include "core/GameGlobalData.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/LocallySaveFile.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "world/combat/MainCharacterSkills.h"
@@ -386,4 +388,13 @@ void PlayerData::ApplySingleProperty(std::int32_t type, std::int64_t data) {
                 PlayerHooks::AchievementPoints()(v);
             break;
     }
+}
+
+ORRIN_REGISTER {
+    LocallySaveFile::BagItem().Set([](std::int64_t uuid) -> std::shared_ptr<Item> {
+        for (const auto& [key, item] : GameGlobalData::instance().playerData().m_items.PackageItems())
+            if (item && item->ID() == uuid)
+                return item;
+        return nullptr;
+    });
 }

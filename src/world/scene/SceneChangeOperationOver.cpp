@@ -3,14 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "app/WinMain.h"
 #include "config/TableText.h"
 #include "config/tables/Instances.h"
 #include "config/tables/MapsWorld.h"
+#include "core/AppEntry.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
 #include "core/hotfix/HotFixManager.h"
 #include "helpers/GameHelpers.h"
+#include "platform/Behaviour.h"
 #include "platform/Log.h"
 #include "platform/Routine.h"
 #include "ui/framework/UIChatBroadcastEvent.h"
@@ -43,7 +44,7 @@ std::vector<Engine::RoutineHandle>& Routines() {
 }
 
 void StartOnEntry(Engine::Routine routine) {
-    WinMain* entry = WinMain::instance();
+    Engine::Behaviour* entry = AppEntry::Runner()();
     if (!entry)
         return;
     auto& routines = Routines();
@@ -184,10 +185,9 @@ void ArrivalControls(std::int32_t mapId) {
 }  // namespace
 
 void SceneChangeOperationOver::StopRoutines() {
-    if (WinMain::HasInstance())
-        if (WinMain* entry = WinMain::instance())
-            for (const Engine::RoutineHandle& h : Routines())
-                entry->StopRoutine(h);
+    if (Engine::Behaviour* entry = AppEntry::LiveRunner()())
+        for (const Engine::RoutineHandle& h : Routines())
+            entry->StopRoutine(h);
     Routines().clear();
 }
 
