@@ -7,7 +7,6 @@
 #include "world/WorldExitSteps.h"
 #include "world/auto/AutoPick.h"
 #include "world/auto/AutoRealize.h"
-#include "world/auto/TaskAutoProcess.h"
 #include "world/auto/UIOnhookRewardDataMgr.h"
 #include "world/combat/FocusManager.h"
 #include "world/combat/MainCharacterBuffs.h"
@@ -45,12 +44,6 @@ ORRIN_REGISTER {
     reset.Register("AutoRealize.ResetForNewRole", [] {
         if (AutoRealize::HasInstance())
             AutoRealize::instance().ResetForNewRole();
-    });
-    reset.Register("TaskAutoProcess.Stop", [] {
-        if (TaskAutoProcess::HasInstance()) {
-            TaskAutoProcess::instance().Stop();
-            TaskAutoProcess::instance().set_AutoTask(nullptr);
-        }
     });
     reset.Register("AutoPick.Stop", [] {
         if (AutoPick::HasInstance())

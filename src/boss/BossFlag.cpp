@@ -8,6 +8,7 @@
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "world/scene/SceneHelper.h"
+#include "world/scene/SceneHooks.h"
 #include "world/scene/UIMap.h"
 
 ORRIN_CLASS(BossFlag, "BossFlag")
@@ -57,4 +58,11 @@ void BossFlag::ShowDeathTips(std::int32_t id, bool dead) {
     if (id != bossId || !m_deathTip)
         return;
     m_deathTip->set_active(TipMap() && dead);
+}
+
+ORRIN_REGISTER {
+    SceneHooks::SetBossMarkerId().Set([](Engine::Component* marker, std::int32_t bossId) {
+        if (auto* flag = dynamic_cast<BossFlag*>(marker))
+            flag->bossId = bossId;
+    });
 }

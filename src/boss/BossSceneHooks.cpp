@@ -5,12 +5,14 @@
 #include "boss/BossHomeData.h"
 #include "boss/TianFuBossManager.h"
 #include "boss/UICopyBossHome.h"
+#include "boss/WorldBossManager.h"
 #include "ui/framework/UIManager.h"
 #include "world/scene/SceneServices.h"
 
 namespace BossSceneHooks {
 
 void Install(Scene::SceneServices& services) {
+    services.copies.getPersonBossCd = [] { WorldBossManager::GetPersonBossCd(); };
     services.copies.requestBossHome = [] {
         BossHomeData::RequestBossHomeInfo();
         BossHomeData::RequestMonsterState();
@@ -39,3 +41,7 @@ void Install(Scene::SceneServices& services) {
 }
 
 }  // namespace BossSceneHooks
+
+ORRIN_REGISTER {
+    Scene::SceneServices::Installers().Add(&BossSceneHooks::Install);
+}

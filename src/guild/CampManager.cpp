@@ -3,6 +3,8 @@
 #include "config/TableHelper.h"
 #include "config/tables/GuildTeamChat.h"
 #include "platform/FieldCodec.h"
+#include "protocol/block_12xxx.pb.h"
+#include "world/player/PlayerHooks.h"
 
 void CampManager::SetMilitary(std::int32_t level) {
     m_attribute = {};
@@ -40,4 +42,14 @@ std::string CampManager::GetExpString() const {
     if (!row)
         return "0/0";
     return std::to_string(m_feats) + "/" + std::to_string(row->m_feats_value);
+}
+
+ORRIN_REGISTER {
+    PlayerHooks::PropertyCamp().Set([](const PlayerHooks::Property& msg) {
+        CampManager& camp = CampManager::instance();
+        camp.m_campID = msg.camp_id();
+        camp.SetMilitary(msg.military_rank());
+        camp.m_honor = msg.honor();
+        camp.m_feats = msg.feats();
+    });
 }

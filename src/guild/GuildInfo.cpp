@@ -22,6 +22,7 @@
 #include "net/MapServer.h"
 #include "pay/VIPHelper.h"
 #include "platform/FieldCodec.h"
+#include "protocol/block_12xxx.pb.h"
 #include "protocol/block_29xxx.pb.h"
 #include "protocol/block_31xxx.pb.h"
 #include "tasks/TaskHooks.h"
@@ -31,6 +32,7 @@
 #include "ui/reddot/ZRedDotMgr.h"
 #include "world/WorldExitSteps.h"
 #include "world/player/PlayerData.h"
+#include "world/player/PlayerHooks.h"
 #include "world/scene/MapData.h"
 #include "world/scene/SceneHelper.h"
 #include "world/units/GamePlayerInfo.h"
@@ -467,4 +469,13 @@ ORRIN_REGISTER {
         if (GuildInfo::HasInstance())
             GuildInfo::instance().m_copyInfo.clear();
     });
+}
+
+ORRIN_REGISTER {
+    PlayerHooks::OwnLeagueId().Set([] { return GuildInfo::instance().Leagueid(); });
+    PlayerHooks::LeagueDevote().Set([] { return GuildInfo::instance().m_roleDevote; });
+    PlayerHooks::SetLeagueDevote().Set(
+        [](std::int32_t value) { GuildInfo::instance().m_roleDevote = value; });
+    PlayerHooks::PropertyLeague().Set(
+        [](const PlayerHooks::Property& msg) { GuildInfo::instance().set_Leagueid(msg.league_id()); });
 }

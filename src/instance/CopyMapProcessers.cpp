@@ -14,7 +14,6 @@
 #include "instance/CopyMapManager.h"
 #include "instance/CurrentPurgatoryData.h"
 #include "instance/EndlessPurgatoryManager.h"
-#include "instance/MapTypePolicy.h"
 #include "instance/UIPurgatorySuccess.h"
 #include "pvp/NewShaBaKeManager.h"
 #include "pvp/UIChallengeResult.h"
@@ -24,6 +23,7 @@
 #include "ui/hud/UIMain.h"
 #include "world/player/PlayerData.h"
 #include "world/scene/MapData.h"
+#include "world/scene/MapTypePolicy.h"
 #include "world/scene/SceneHelper.h"
 
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_all_copy_cd_info);

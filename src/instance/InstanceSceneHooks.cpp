@@ -5,6 +5,7 @@
 #include "boss/PveBossAgainData.h"
 #include "instance/CopyMapManager.h"
 #include "instance/EndlessPurgatoryManager.h"
+#include "instance/TransManager.h"
 #include "instance/UIBraveTrailActivity.h"
 #include "instance/UICopyInfoFace.h"
 #include "instance/UIEndlessPurgatory.h"
@@ -15,6 +16,9 @@ namespace InstanceSceneHooks {
 
 void Install(Scene::SceneServices& services) {
     auto& copies = services.copies;
+    copies.rewardNpcId = [] { return TransManager::instance().RewardNpcID; };
+    copies.setRewardNpcId = [](std::int32_t id) { TransManager::instance().RewardNpcID = id; };
+    copies.transportSucceeded = [] { return TransManager::instance().IsSuccess; };
     copies.initCurCopyMap = [](std::int32_t mapId) { CopyMapManager::instance().InitCurCopyMap(mapId); };
     copies.copyRecordMapType = [](std::int32_t copyId) -> std::optional<std::int32_t> {
         const CopyMap* copy = CopyMapManager::instance().Get(copyId);
@@ -63,3 +67,7 @@ void Install(Scene::SceneServices& services) {
 }
 
 }  // namespace InstanceSceneHooks
+
+ORRIN_REGISTER {
+    Scene::SceneServices::Installers().Add(&InstanceSceneHooks::Install);
+}

@@ -8,6 +8,7 @@ struct SceneServices;
 // window and the re-entry after a leave.
 namespace InstanceSceneHooks {
 
+// Registered with the scene's installers when the library loads.
 void Install(Scene::SceneServices& services);
 
 }  // namespace InstanceSceneHooks

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "instance/MapTypePolicy.h"
 #include "platform/Behaviour.h"
+#include "world/scene/MapTypePolicy.h"
 
 namespace Engine {
 template <class T>

@@ -12,7 +12,6 @@
 #include "helpers/UIHelper.h"
 #include "instance/CopyMapManager.h"
 #include "instance/Leave.h"
-#include "instance/MapTypePolicy.h"
 #include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
@@ -28,6 +27,7 @@
 #include "ui/widgets/UICommonHint.h"
 #include "world/drops/DropItem.h"
 #include "world/player/PlayerData.h"
+#include "world/scene/MapTypePolicy.h"
 #include "world/scene/SceneHelper.h"
 
 using Finish = UICopyMapFinishFace;

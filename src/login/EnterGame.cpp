@@ -26,7 +26,6 @@
 #include "ui/hud/UnlockFunctionManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "world/auto/AutoPick.h"
-#include "world/auto/TaskAutoProcess.h"
 #include "world/auto/UIOnhookRewardDataMgr.h"
 #include "world/auto/ui/UIOnhookReward.h"
 #include "world/combat/effects/EffectManager.h"
@@ -104,7 +103,6 @@ ORRIN_REGISTER {
     Hooks::OrderedSteps& reset = EnterGameSteps::RoleReset();
     reset.Register("ZRedDotMgr.ReleaseAll", [] { RedDot::ZRedDotMgr::instance().ReleaseAll(); });
     reset.Register("AutoPick.Stop", [] { AutoPick::instance().Stop(); });
-    reset.Register("TaskAutoProcess.Stop", [] { TaskAutoProcess::instance().Stop(); });
     reset.Register("TimeTaskManager.Release", [] { TimeTaskManager::instance().Release(); });
     reset.Register("EffectManager.Remove", [] { EffectManager::instance().Remove(); });
     reset.Register("PoolManager.Clear", [] { Common::Pool::Orrin::PoolManager::instance().Clear(); });

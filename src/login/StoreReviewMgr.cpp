@@ -6,8 +6,8 @@
 #include "login/sdk/TrackGameSDKManager.h"
 #include "platform/ui/Atlas.h"
 #include "platform/ui/Sprite.h"
+#include "world/scene/SceneHooks.h"
 
-bool StoreReviewMgr::IsInReview = false;
 int StoreReviewMgr::review = 0;
 std::optional<std::map<std::string, std::string>> StoreReviewMgr::sResName;
 std::shared_ptr<const Engine::UI::Atlas> StoreReviewMgr::sSkillAtlas;
@@ -145,4 +145,10 @@ void StoreReviewMgr::ResetStatics() {
     review = 0;
     sResName.reset();
     sSkillAtlas.reset();
+}
+
+ORRIN_REGISTER {
+    SceneHooks::ReviewResName().Set(
+        [](const std::string& key, const std::string& def) { return StoreReviewMgr::GetResName(key, def); });
+    SceneHooks::TransportBegun().Set([] { StoreReviewMgr::TR_RV_TranMap(); });
 }

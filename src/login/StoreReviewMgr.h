@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "core/StoreReviewSwitch.h"
+
 namespace Engine::UI {
 class Atlas;
 class Sprite;
@@ -12,7 +14,7 @@ class Sprite;
 
 // The store-review switch, taken from the login-server record when the server list is read, and the
 // review layout names that replace some windows' own while it is on.
-class StoreReviewMgr {
+class StoreReviewMgr : public StoreReviewSwitch {
 public:
     static int Review() { return review; }
     // Non-zero turns review mode on.
@@ -55,8 +57,6 @@ public:
     static void TR_RV_ClickUse();
     static void TR_RV_LevelUp();
     static void TR_RV_TranMap();
-
-    static bool IsInReview;
 
     // Back to the start values (tests).
     static void ResetStatics();

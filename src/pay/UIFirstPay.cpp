@@ -1,6 +1,8 @@
 #include "pay/UIFirstPay.h"
 
 #include "ui/framework/UIEventManager.h"
+#include "ui/framework/UIManager.h"
+#include "world/auto/AutoHooks.h"
 
 const Engine::ClassInfo<UIFirstPay> UIFirstPay::s_class = Engine::ClassInfo<UIFirstPay>("UIFirstPay");
 
@@ -15,4 +17,9 @@ void UIFirstPay::OnStart() {
 void UIFirstPay::Show() {
     UIPanelBase::Show();
     UIEM::instance().OnEvent(UIEventEnum::FirstPayInit);
+}
+
+ORRIN_REGISTER {
+    AutoHooks::OpenFirstPay().Set(
+        [] { UIManager::instance().OpenUI<UIFirstPay>(ePanelShowStyle::Nomal, EUICameraType::Normal); });
 }

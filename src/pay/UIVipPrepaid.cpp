@@ -28,6 +28,7 @@
 #include "ui/framework/UIVipPrepaidBroadcastEvent.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "ui/reddot/ZRedDotSingleQuery.h"
+#include "world/auto/AutoHooks.h"
 #include "world/auto/AutoPick.h"
 #include "world/auto/AutoRealize.h"
 #include "world/player/MainCharacter.h"
@@ -523,4 +524,12 @@ void PaidNode::OnSelete(Engine::SceneObject* tapped) {
 
 bool PaidNode::Paid() {
     return info && VipPayManager::instance().Paid(info);
+}
+
+ORRIN_REGISTER {
+    AutoHooks::OpenVipPrivilege().Set([] {
+        if (UIVipPrepaid* vip =
+                UIManager::instance().OpenUI<UIVipPrepaid>(ePanelShowStyle::Nomal, EUICameraType::Normal))
+            vip->ShowVIPPanel(VIPShowType::Privilege);
+    });
 }

@@ -16,6 +16,7 @@
 #include "ui/framework/UIVipPrepaidBroadcastEvent.h"
 #include "world/WorldExitSteps.h"
 #include "world/player/PlayerData.h"
+#include "world/player/PlayerHooks.h"
 
 namespace {
 
@@ -268,4 +269,8 @@ ORRIN_REGISTER {
         if (VIPHelper::HasInstance())
             VIPHelper::instance().Destroy();
     });
+}
+
+ORRIN_REGISTER {
+    PlayerHooks::VipChanged().Set([](std::int32_t level) { VIPHelper::instance().VipChange(level); });
 }

@@ -5,6 +5,7 @@
 #include "protocol/block_14xxx.pb.h"
 #include "pvp/UICarriage.h"
 #include "ui/framework/UIManager.h"
+#include "world/player/PlayerHooks.h"
 
 CarriageBase* CarriageManager::Create(std::int64_t id, const ProtoNetWorkMessage::gs2c_look_info_monster& msg,
                                       const MonsterPropertyDef* def) {
@@ -55,4 +56,16 @@ Engine::Vector3 CarriageManager::FindMyCarriagePos() const {
     if (const CarriageBase* own = Find(m_CarriageId))
         return own->transform()->localPosition();
     return m_TempCarriagePos;
+}
+
+ORRIN_REGISTER {
+    PlayerHooks::OwnCarriageId().Set([]() -> std::optional<std::int64_t> {
+        if (!CarriageManager::HasInstance())
+            return std::nullopt;
+        return CarriageManager::instance().m_CarriageId;
+    });
+    PlayerHooks::FindCarriage().Set([](std::int64_t id) { return CarriageManager::instance().Find(id); });
+    PlayerHooks::NearCarriages().Set([](UnitDistanceList* found, Engine::Vector3 pos, float range) {
+        CarriageManager::instance().GetNearList(found, pos, range);
+    });
 }

@@ -29,3 +29,7 @@ void Install(Scene::SceneServices& services) {
 }
 
 }  // namespace PvpSceneHooks
+
+ORRIN_REGISTER {
+    Scene::SceneServices::Installers().Add(&PvpSceneHooks::Install);
+}

@@ -25,6 +25,7 @@
 #include "ui/framework/UIRankingListBroadcastEvent.h"
 #include "ui/widgets/Menu.h"
 #include "world/player/PlayerData.h"
+#include "world/scene/SceneHooks.h"
 
 using UICommon::UICommonMethod;
 
@@ -675,4 +676,9 @@ void RankingList::Team(std::int64_t playerId) {
     ProtoNetWorkMessage::c2gs_invite_team request;
     request.set_invitee_id(playerId);
     Send(request, ProtoNetWorkMessage::GameCode::cmd_c2gs_invite_team);
+}
+
+ORRIN_REGISTER {
+    SceneHooks::OpenRanking().Set(
+        [] { UIManager::instance().OpenUI<UIRankingList>(ePanelShowStyle::Nomal, EUICameraType::Normal); });
 }

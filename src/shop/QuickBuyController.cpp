@@ -19,6 +19,7 @@
 #include "shop/UIQuickBuy.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
+#include "world/auto/AutoHooks.h"
 #include "world/player/PlayerData.h"
 
 using UICommon::UICommonMethod;
@@ -125,4 +126,8 @@ void QuickBuyController::Buy() {
 
 void QuickBuyController::CloseCallBack() {
     UIManager::instance().CloseUI<UIQuickBuy>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+}
+
+ORRIN_REGISTER {
+    AutoHooks::SetQuickBuyNeed().Set([](std::int32_t count) { QuickBuyController::needNum = count; });
 }

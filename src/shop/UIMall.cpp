@@ -5,6 +5,9 @@
 #include "platform/ClassRegistry.h"
 #include "shop/UIMallControl.h"
 #include "ui/framework/UIEventManager.h"
+#include "ui/framework/UIManager.h"
+#include "world/scene/SceneHooks.h"
+#include "world/scene/UIMap.h"
 
 ORRIN_CLASS(UIMall, "UIMall");
 
@@ -45,4 +48,12 @@ void UIMall::SetCommand(const std::string& command) {
     m_type = static_cast<MallType>(type);
     UIMallControl::m_currentSelect = m_type;
     UIEM::instance().OnEvent<MallType>(UIEventEnum::Mall_Open, m_type);
+}
+
+ORRIN_REGISTER {
+    SceneHooks::OpenMallOverMap().Set([] {
+        UIManager& ui = UIManager::instance();
+        ui.OpenUI<UIMall>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+        ui.PushRelevan<UIMall, UIMap>();
+    });
 }

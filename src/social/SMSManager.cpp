@@ -19,6 +19,7 @@
 #include "ui/hud/UIMarquee.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "world/player/PlayerData.h"
+#include "world/player/PlayerHooks.h"
 #include "world/units/GamePlayerInfo.h"
 
 namespace {
@@ -258,4 +259,10 @@ void SMSManager::Clear() {
 
 ORRIN_REGISTER {
     EnterGameSteps::RoleReset().Register("SMSManager", [] { EnterGameSteps::Forget<SMSManager>(); });
+}
+
+ORRIN_REGISTER {
+    PlayerHooks::KillChatLine().Set([](const std::string& text) {
+        SMSManager::instance().Add(ChatChannel_Type::System, text, SMS_SystemType::KILL);
+    });
 }

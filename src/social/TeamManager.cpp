@@ -20,7 +20,9 @@
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/UICommonHint.h"
 #include "world/player/PlayerData.h"
+#include "world/player/PlayerHooks.h"
 #include "world/player/Property_Type.h"
+#include "world/scene/SceneServices.h"
 
 namespace {
 
@@ -419,4 +421,12 @@ void TeamManager::RequsetAutoJoinNearTeam() {
 
 ORRIN_REGISTER {
     EnterGameSteps::RoleReset().Register("TeamManager.Clear", [] { TeamManager::instance().Clear(); });
+}
+
+ORRIN_REGISTER {
+    Scene::SceneServices::Installers().Add([](Scene::SceneServices& s) {
+        s.copies.joinNearTeam = [] { TeamManager::instance().RequsetAutoJoinNearTeam(); };
+    });
+    PlayerHooks::HaveTeam().Set([] { return TeamManager::instance().HaveTeam(); });
+    PlayerHooks::IsTeammate().Set([](std::int64_t id) { return TeamManager::instance().HaveID(id); });
 }

@@ -13,6 +13,7 @@
 #include "ui/reddot/ZRedDotMgr.h"
 #include "world/WorldExitSteps.h"
 #include "world/player/PlayerData.h"
+#include "world/player/PlayerHooks.h"
 
 namespace {
 
@@ -235,4 +236,9 @@ ORRIN_REGISTER {
         if (ChengJiuManager::HasInstance())
             ChengJiuManager::instance().Destroy();
     });
+}
+
+ORRIN_REGISTER {
+    PlayerHooks::AchievementPoints().Set(
+        [](std::int32_t points) { ChengJiuManager::instance().currentChengJiuPoint = points; });
 }

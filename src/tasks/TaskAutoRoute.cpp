@@ -7,12 +7,20 @@
 #include "helpers/Vector3SCChange.h"
 #include "net/MapServer.h"
 #include "protocol/block_12xxx.pb.h"
+#include "tasks/TaskManager.h"
 #include "tasks/UGuideData.h"
+#include "tasks/model/Task.h"
+#include "tasks/npc/TaskNpc.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/WorldExitSteps.h"
+#include "ui/framework/UIManager.h"
+#include "world/auto/AutoHooks.h"
 #include "world/auto/AutoRealize.h"
 #include "world/player/PlayerData.h"
 #include "world/scene/MapData.h"
+#include "world/scene/SceneHelper.h"
+#include "world/units/NPCBase.h"
+#include "world/units/NpcManager.h"
 
 void TaskAutoRoute::Walk(const TaskPath& tp) {
     AutoRealize::instance().BeginFindWay(AutoTarget(tp.m_transferId, tp.m_position));
@@ -105,4 +113,59 @@ ORRIN_REGISTER {
         if (TaskAutoRoute::HasInstance())
             TaskAutoRoute::instance().Reset();
     });
+}
+
+ORRIN_REGISTER {
+    // Without the task panel nobody hears the events; the route still ends.
+    AutoHooks::TaskRouteArrived().Set([] {
+        if (TaskAutoRoute::HasInstance() && TaskAutoRoute::instance().enabled()) {
+            UIEM::instance().OnEvent(UIEventEnum::TaskFindWayFinish);
+            if (TaskAutoRoute::instance().enabled())
+                TaskAutoRoute::instance().AutoRouteFinish();
+        }
+    });
+    AutoHooks::TaskRouteBroken().Set([] {
+        if (TaskAutoRoute::HasInstance() && TaskAutoRoute::instance().enabled()) {
+            UIEM::instance().OnEvent(UIEventEnum::TaskFindWayBreakOff);
+            if (TaskAutoRoute::instance().enabled())
+                TaskAutoRoute::instance().AutoRouteBreak();
+        }
+    });
+    AutoHooks::DemonStationHandIn().Set(
+        [](const std::function<void(std::int32_t)>& use, const std::function<void()>& stopWalk) {
+            if (!TaskManager::HasInstance() || !NpcManager::HasInstance())
+                return;
+            NpcManager& npcs = NpcManager::instance();
+            TaskManager& tasks = TaskManager::instance();
+            std::vector<std::shared_ptr<Task>> list;
+            if (NPCBase* current = npcs.CurrentNpc.Get())
+                list = tasks.GetTaskListByNpc(current->Info().m_configID);
+            if (list.empty())
+                list = tasks.GetTaskListByNpc(npcs.WuHunTaskNpcId);
+            if (list.empty() || !list.front() || list.front()->m_taskState != TaskState::TaskCanComplete ||
+                !list.front()->m_complete || !SceneHelper::IsFinishDemon)
+                return;
+            SceneHelper::IsFinishDemon = false;
+            const std::shared_ptr<Task> task = list.front();
+            TaskNpc::g_data = task;
+            use(task->taskId());
+            if (npcs.WuHunTaskNpcId != 0)
+                task->Process();
+            npcs.WuHunTaskNpcId = 0;
+            stopWalk();
+            const std::int32_t endNpc = task->endNpc();
+            TaskAutoRoute::instance().AutoRoute(
+                *task->m_complete, [] { TaskNpc::g_data.reset(); },
+                [endNpc] {
+                    NpcManager& registry = NpcManager::instance();
+                    NPCBase* npc = registry.Find(endNpc);
+                    if (!npc)
+                        return;
+                    registry.CurrentNpc = Engine::Ref<NPCBase>(npc);
+                    UIManager::instance().CloseAllUI();
+                    UIEM::instance().OnEvent<bool, std::function<void()>>(UIEventEnum::BottomBtns, false, {});
+                    npc->OnClick();
+                },
+                task->taskId());
+        });
 }

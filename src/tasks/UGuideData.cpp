@@ -14,15 +14,19 @@
 #include "net/MapServer.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_20xxx.pb.h"
+#include "tasks/TaskAutoProcess.h"
 #include "tasks/guide/UIGuide.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRootInstrance.h"
+#include "world/auto/AutoHooks.h"
 #include "world/auto/AutoRealize.h"
 #include "world/auto/ClickCheck.h"
-#include "world/auto/TaskAutoProcess.h"
 #include "world/player/MainCharacter.h"
 #include "world/player/MainCharacterController.h"
 #include "world/player/PlayerData.h"
+#include "world/player/PlayerHooks.h"
+#include "world/scene/SceneHooks.h"
+#include "world/scene/SceneServices.h"
 
 namespace {
 
@@ -269,4 +273,26 @@ ORRIN_REGISTER {
 ORRIN_REGISTER {
     ItemHooks::GuideRunning().Set(
         [] { return UGuideData::HasInstance() && UGuideData::instance().IsGuideIng; });
+}
+
+ORRIN_REGISTER {
+    Scene::SceneServices::Installers().Add([](Scene::SceneServices& s) {
+        s.tasks.isFlyGuideTager = [] { return UGuideData::instance().IsFlyGuideTager; };
+        s.tasks.overGuide = [] { UGuideData::instance().OverGuide(); };
+        s.tasks.startFirstGuide = [] {
+            UGuideData& guide = UGuideData::instance();
+            if (!guide.OverGuideDic.empty())
+                return;
+            guide.CurrentIndex = UGuideData::kFirstStep;
+            guide.HasCurrent = false;
+            guide.TriggerGuide();
+        };
+    });
+    SceneHooks::LoadingEndsGuide().Set([] {
+        UGuideData& guide = UGuideData::instance();
+        if (guide.IsGuideIng)
+            guide.OverGuide();
+    });
+    AutoHooks::TriggerFlyGuide().Set([] { UGuideData::instance().TriggerFluGuide(); });
+    PlayerHooks::Guiding().Set([] { return UGuideData::HasInstance() && UGuideData::instance().IsGuideIng; });
 }

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "instance/MapTypePolicy.h"
+#include "world/scene/MapTypePolicy.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include "protocol/MessageId.h"
 #include "protocol/block_19xxx.pb.h"
 #include "tasks/MissionInterFace.h"
+#include "tasks/TaskAutoProcess.h"
 #include "tasks/TaskMsg.h"
 #include "tasks/TaskProcessers.h"
 #include "tasks/model/TaskTarget.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UITaskBroadcastEvent.h"
-#include "world/auto/TaskAutoProcess.h"
 #include "world/scene/SceneHelper.h"
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "activity/hub/ActivityHooks.h"
 #include "activity/hub/ActivityText.h"
+#include "activity/hub/DailyActivityTypes.h"
 #include "activity/hub/HighAwardsManager.h"
 #include "activity/hub/RewardActivityTypes.h"
 #include "activity/hub/SIDM.h"
@@ -24,6 +25,8 @@
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
+#include "world/auto/AutoHooks.h"
+#include "world/player/PlayerHooks.h"
 
 namespace {
 
@@ -476,5 +479,25 @@ ORRIN_REGISTER {
 ORRIN_REGISTER {
     ItemHooks::CountChanged().Set([](std::int32_t itemId, std::int32_t delta) {
         ActivityManager::instance().CheckByItem(itemId, delta);
+    });
+}
+
+ORRIN_REGISTER {
+    PlayerHooks::KungFuKillerName().Set([]() -> std::optional<std::string> {
+        const auto* kungFu =
+            ActivityManager::HasInstance()
+                ? dynamic_cast<const KungFuActivityData*>(
+                      ActivityManager::instance().GetActivity(KungFuActivityData::kActivityType))
+                : nullptr;
+        if (!kungFu)
+            return std::nullopt;
+        return kungFu->name;
+    });
+}
+
+ORRIN_REGISTER {
+    AutoHooks::OpenDailyActivity().Set([](std::int32_t id) {
+        ActivityManager& activities = ActivityManager::instance();
+        activities.SkipToDailyActivity(activities.GetActivity(id));
     });
 }

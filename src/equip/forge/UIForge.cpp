@@ -6,6 +6,8 @@
 #include "login/StoreReviewMgr.h"
 #include "platform/ClassRegistry.h"
 #include "ui/framework/UIEventManager.h"
+#include "ui/framework/UIManager.h"
+#include "world/auto/AutoHooks.h"
 
 const Engine::ClassInfo<UIForge> UIForge::s_class = Engine::ClassInfo<UIForge>("UIForge");
 
@@ -51,4 +53,11 @@ void UIForge::Show() {
 void UIForge::Hide() {
     UIPanelBase::Hide();
     UIEM::instance().OnEvent<bool, std::function<void()>>(UIEventEnum::BottomBtns, true, {});
+}
+
+ORRIN_REGISTER {
+    AutoHooks::OpenForgeTab().Set([](int tab) {
+        if (UIForge* forge = UIManager::instance().OpenUI<UIForge>(ePanelShowStyle::CenterScaleBigNomal))
+            forge->ShowThisPanel(tab);
+    });
 }

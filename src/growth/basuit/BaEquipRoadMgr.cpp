@@ -11,6 +11,7 @@
 #include "net/MapServer.h"
 #include "protocol/block_323xx.pb.h"
 #include "ui/framework/UIEventManager.h"
+#include "world/scene/SceneHooks.h"
 
 namespace {
 constexpr int kOpenRow = 171;
@@ -70,4 +71,12 @@ const std::vector<const BaRoadDef*>& BaEquipRoadMgr::GetCgList() {
 ORRIN_REGISTER {
     EnterGameSteps::FirstRequests().Register("BaEquipRoadMgr.ReqBaEquipRoadInfo",
                                              [] { BaEquipRoadMgr::instance().ReqBaEquipRoadInfo(); });
+}
+
+ORRIN_REGISTER {
+    // Only the three road maps keep a road.
+    SceneHooks::EnteringActivityMap().Set([](std::int32_t mapId) {
+        if (mapId == 808081 || mapId == 808082 || mapId == 808083)
+            BaEquipRoadMgr::instance().UpdateBaEquipRoad(mapId);
+    });
 }

@@ -11,15 +11,19 @@
 #include "config/tables/GlobalTunables.h"
 #include "core/DebugHelper.h"
 #include "growth/GrowthHooks.h"
+#include "growth/refine/UIShenLianPanel.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "net/MapServer.h"
 #include "ui/framework/UIEventManager.h"
+#include "ui/framework/UIManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "world/player/PlayerData.h"
 
 #include "growth/refine/UIShenLian.h"
 #include "login/EnterGameSteps.h"
+#include "world/player/PlayerHooks.h"
+#include "world/scene/SceneServices.h"
 
 namespace {
 
@@ -227,4 +231,24 @@ ORRIN_REGISTER {
     EnterGameSteps::RoleReset().Register("UIShenLianMgr", [] { EnterGameSteps::Forget<UIShenLianMgr>(); });
     EnterGameSteps::FirstRequests().Register("UIShenLianMgr.DoSkyData",
                                              [] { UIShenLianMgr::instance().DoSkyData(); });
+}
+
+namespace {
+
+constexpr std::int32_t kRefineCopy = 9094;
+
+}  // namespace
+
+ORRIN_REGISTER {
+    PlayerHooks::PropertyRefine().Set(
+        [](const PlayerHooks::Property& msg) { UIShenLianMgr::instance().InitShenLianItem(msg); });
+    // Left the refining copy: back to the refining window it was entered from.
+    Scene::SceneServices::Installers().Add([](Scene::SceneServices& s) {
+        s.copies.refineLeft = [](std::int32_t mapId) {
+            if (UIShenLianMgr& refine = UIShenLianMgr::instance(); refine.InFuben && mapId != kRefineCopy) {
+                refine.InFuben = false;
+                UIManager::instance().OpenUI<UIShenLianPanel>();
+            }
+        };
+    });
 }

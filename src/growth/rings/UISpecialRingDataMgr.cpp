@@ -18,6 +18,8 @@
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "world/player/PlayerData.h"
+#include "world/player/PlayerHooks.h"
+#include "world/scene/SceneHooks.h"
 
 namespace {
 
@@ -349,4 +351,9 @@ ORRIN_REGISTER {
 
 ORRIN_REGISTER {
     ItemHooks::RingMaterialChanged().Set([] { UISpecialRingDataMgr::instance().SetSpecialRingRed(); });
+}
+
+ORRIN_REGISTER {
+    PlayerHooks::ShoeMoneyChanged().Set([] { UISpecialRingDataMgr::instance().SetSpecialRingRed(); });
+    SceneHooks::TransmitUnlocked().Set([] { return UISpecialRingDataMgr::instance().HaveTransmit; });
 }

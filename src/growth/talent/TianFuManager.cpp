@@ -7,8 +7,10 @@
 #include "helpers/GameHelpers.h"
 #include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
+#include "protocol/block_12xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/player/PlayerData.h"
+#include "world/player/PlayerHooks.h"
 
 TianFuManager::TianFuManager() {
     InitDefTianFu();
@@ -173,4 +175,10 @@ void TianFuManager::RecLvUp(const ProtoNetWorkMessage::gs2c_talent_level_up& msg
 
 ORRIN_REGISTER {
     EnterGameSteps::RoleReset().Register("TianFuManager", [] { EnterGameSteps::Forget<TianFuManager>(); });
+}
+
+ORRIN_REGISTER {
+    PlayerHooks::PropertyTalent().Set([](const PlayerHooks::Property& msg) {
+        TianFuManager::instance().InitMyLv(msg.has_talent() ? &msg.talent() : nullptr);
+    });
 }

@@ -18,6 +18,7 @@
 #include "ui/reddot/ZRedDotMgr.h"
 #include "world/WorldExitSteps.h"
 #include "world/player/PlayerData.h"
+#include "world/player/PlayerHooks.h"
 
 namespace {
 
@@ -328,5 +329,13 @@ ORRIN_REGISTER {
     WorldExitSteps::RoleReset().Register("UICimeliaDataMgr", [] {
         if (UICimeliaDataMgr::HasInstance())
             UICimeliaDataMgr::instance().Destroy();
+    });
+}
+
+ORRIN_REGISTER {
+    PlayerHooks::PropertyTreasure().Set(
+        [](const PlayerHooks::Property& msg) { UICimeliaDataMgr::instance().GetMyCimeliaOwn(msg); });
+    PlayerHooks::TreasureMoneyChanged().Set([](eCimeliaType type, std::int32_t value) {
+        UICimeliaDataMgr::instance().SetMyCimeliaOwn(type, value);
     });
 }

@@ -8,6 +8,7 @@
 #include "core/SingleInstance.h"
 #include "helpers/DateTime.h"
 #include "ui/hud/UnlockFunctionManager.h"
+#include "world/player/CimeliaType.h"
 
 class CimeliaDef;
 namespace ProtoNetWorkMessage {
@@ -15,15 +16,6 @@ class gs2c_cimelia_cur_status;
 class gs2c_cimelia_level_up;
 class gs2c_player_property;
 }  // namespace ProtoNetWorkMessage
-
-enum class eCimeliaType : int {
-    Cimelia = 0,
-    BloodJade = 1,
-    Aegis = 2,
-    Office = 3,
-    DragonSpirit = 4,
-    GoldBook = 5
-};
 
 // The treasures of the role in play: the current level row and the owned material of each
 // type, the step rows of the player's career for the preview, and the level-up reminders.

@@ -13,6 +13,7 @@
 #include "items/windows/UIPackage.h"
 #include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
+#include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Label.h"
@@ -22,6 +23,7 @@
 #include "ui/framework/UIChatBroadcastEvent.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
+#include "world/auto/AutoHooks.h"
 
 const Engine::ClassInfo<characterEquipItem> characterEquipItem::s_class =
     Engine::ClassInfo<characterEquipItem>("characterEquipItem")
@@ -348,4 +350,14 @@ void characterEquipItem::ItemCallBackHandler() {
                 OpenTips(eShowGoodTipsType::SHOW_GUILDWHPUT, item);
             break;
     }
+}
+
+ORRIN_REGISTER {
+    AutoHooks::FindItemCell().Set([](Engine::SceneObject* object) -> Engine::Component* {
+        return object ? object->GetComponent<characterEquipItem>() : nullptr;
+    });
+    AutoHooks::ShowInItemCell().Set([](Engine::Component* cell, std::shared_ptr<Item> item) {
+        if (auto* equip = dynamic_cast<characterEquipItem*>(cell))
+            equip->SetData(std::move(item), false, false, false);
+    });
 }

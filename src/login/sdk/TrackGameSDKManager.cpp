@@ -11,6 +11,8 @@
 #include "platform/Device.h"
 #include "platform/Prefs.h"
 #include "platform/Settings.h"
+#include "world/auto/AutoHooks.h"
+#include "world/player/PlayerHooks.h"
 
 namespace {
 
@@ -348,4 +350,15 @@ std::string TrackGameSDKManager::GetTaskTypeString(std::int32_t tasktype) {
     if (tasktype == 2)
         return "branch";
     return Text(tasktype);
+}
+
+ORRIN_REGISTER {
+    AutoHooks::FlyButtonClicked().Set([](std::int64_t roleId) {
+        TrackEM::instance().OnEvent(TrackEventEnum::TrackCustomEvent1, std::string("点击事件"),
+                                    std::string("点击小飞鞋按钮"), roleId);
+    });
+    PlayerHooks::RevivePaid().Set([](const std::string& what, float price) {
+        TrackEM::instance().OnEvent(TrackEventEnum::AssetChange, what, std::int32_t{1}, price,
+                                    AssetType::Gold);
+    });
 }

@@ -9,6 +9,7 @@
 #include "net/NetworkHooks.h"
 #include "platform/SceneObject.h"
 #include "ui/framework/UIVipPrepaidBroadcastEvent.h"
+#include "world/scene/SceneHooks.h"
 
 namespace Zenfold::SDK {
 
@@ -121,4 +122,6 @@ ORRIN_REGISTER {
         using Zenfold::SDK::ZSDKManager;
         return ZSDKManager::instance().UseSdk() && !ZSDKManager::UseGameLogin();
     });
+    SceneHooks::SdkLoadingPicture().Set([] { return Zenfold::SDK::ZSDKManager::instance().UseSdk(); });
+    SceneHooks::SdkLoadingTex().Set([] { return Zenfold::SDK::ZSDKManager::instance().GetLoadingTex(); });
 }

@@ -25,6 +25,7 @@
 #include "ui/widgets/UIPopup.h"
 #include "world/combat/effects/EffectManager.h"
 #include "world/combat/effects/ParticleSystemBase.h"
+#include "world/scene/SceneServices.h"
 #include "world/units/NpcManager.h"
 
 namespace {
@@ -393,4 +394,16 @@ std::vector<std::int32_t> Task::KillMonsterIds() const {
     if (m_taskTarget && (m_taskType == Task_Detai_Type::Kill || m_taskType == Task_Detai_Type::MultiKillTask))
         return m_taskTarget->MonsterIdlist();
     return {};
+}
+
+ORRIN_REGISTER {
+    Scene::SceneServices::Installers().Add([](Scene::SceneServices& s) {
+        s.tasks.currentIsDailyKill = [] {
+            const std::shared_ptr<Task>& task = Task::g_data;
+            return task && task->taskType() == Task_Detai_Type::Kill &&
+                   (task->taskMainType() == Task_Type::Daily ||
+                    task->taskMainType() == Task_Type::ResidentDaily);
+        };
+        s.tasks.keep = [] { Task::Keep(); };
+    });
 }

@@ -12,11 +12,11 @@
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
+#include "tasks/TaskAutoProcess.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIRootInstrance.h"
 #include "world/auto/AutoPick.h"
 #include "world/auto/AutoRealize.h"
-#include "world/auto/TaskAutoProcess.h"
 #include "world/scene/SceneEventManager.h"
 
 const Engine::ClassInfo<ControlKey> ControlKey::s_class = Engine::ClassInfo<ControlKey>("ControlKey")

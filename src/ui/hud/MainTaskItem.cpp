@@ -23,6 +23,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UITaskBroadcastEvent.h"
 #include "ui/hud/UnlockFunctionManager.h"
+#include "world/auto/AutoHooks.h"
 #include "world/scene/SceneHelper.h"
 
 using UICommon::UICommonMethod;
@@ -410,4 +411,8 @@ void MainTaskItem::ButtonOnClick() {
     }
     m_data->Process();
     UITBE::instance().OnEvent(TaskBroadcast::OnTaskClick, m_data->taskId());
+}
+
+ORRIN_REGISTER {
+    AutoHooks::CancelTaskSelect().Set([] { MainTaskItem::CancelSelect(); });
 }

@@ -38,6 +38,7 @@
 #include "world/scene/MapData.h"
 #include "world/scene/SceneEventManager.h"
 #include "world/scene/SceneHelper.h"
+#include "world/scene/SceneServices.h"
 #include "world/units/MessageCharacterController.h"
 #include "world/units/PlayerManager.h"
 
@@ -482,4 +483,10 @@ void RightButton::AutoFightBtnState(bool on) {
     if (Engine::SceneObject* glow = m_buttonGJEffect.Get())
         glow->set_active(on);
     UICommonMethod::SetSprite(m_buttonGJSp.Get(), on ? "Ui_Main_Icon_zidong" : "Ui_Main_Icon_zidong1");
+}
+
+ORRIN_REGISTER {
+    // The bag's use and the quick slot's both keep the reel they used there.
+    Scene::SceneServices::Installers().Add(
+        [](Scene::SceneServices& s) { s.reelItem = [] { return RightButton::m_packageItem; }; });
 }

@@ -11,6 +11,7 @@
 #include "platform/ClassRegistry.h"
 #include "platform/Color.h"
 #include "platform/Ref.h"
+#include "world/auto/QuickIndexType.h"
 
 namespace Engine {
 class SceneObject;
@@ -27,9 +28,6 @@ class TweenPosition;
 class Item;
 class ItemDef;
 class MessageCharacterController;
-
-// The quick-slot indexes of the three slots.
-enum class eQuickIndexType : int { QuickIndex1 = 5, QuickIndex2 = 6, QuickIndex3 = 9 };
 
 // The bottom-right buttons: three quick-use item slots with a cooldown sweep, the drop-down list
 // of nearby units to pick a target from, the current target's icon and the auto-fight toggle.

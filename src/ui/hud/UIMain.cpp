@@ -11,6 +11,7 @@
 #include "shop/MallManager.h"
 #include "social/AcrossCloudArrowManager.h"
 #include "ui/framework/UIEventManager.h"
+#include "ui/framework/UIManager.h"
 #include "ui/hud/BottomButton.h"
 #include "ui/hud/ControlKey.h"
 #include "ui/hud/HeroButton.h"
@@ -24,6 +25,7 @@
 #include "ui/hud/TopRightButtons.h"
 #include "world/combat/ui/SkillButton.h"
 #include "world/scene/MinMap.h"
+#include "world/scene/SceneServices.h"
 
 const Engine::ClassInfo<UIMain> UIMain::s_class = Engine::ClassInfo<UIMain>("UIMain");
 
@@ -171,4 +173,9 @@ void UIMain::HideTopRight(bool isShow) {
         tag->sceneObject()->set_active(isShow);
     if (Engine::Transform* panel = m_topRight.Get())
         panel->sceneObject()->set_active(isShow);
+}
+
+ORRIN_REGISTER {
+    Scene::SceneServices::Installers().Add(
+        [](Scene::SceneServices& s) { s.windows.openMain = [] { UIManager::instance().OpenUI<UIMain>(); }; });
 }

@@ -9,6 +9,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
+#include "helpers/UIHelper.h"
 #include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
@@ -22,6 +23,7 @@
 #include "ui/widgets/SpriteArray.h"
 #include "ui/widgets/UICommonHint.h"
 #include "world/player/PlayerData.h"
+#include "world/player/PlayerHooks.h"
 
 const Engine::ClassInfo<UIReviveHint> UIReviveHint::s_class = Engine::ClassInfo<UIReviveHint>("UIReviveHint");
 
@@ -235,4 +237,18 @@ void ReviveHint::Resurgence() {
 
 void ReviveHint::StrongResurgence() {
     SendRecover(7);
+}
+
+ORRIN_REGISTER {
+    PlayerHooks::OpenReviveWindow().Set([](PlayerHooks::Action left, PlayerHooks::Action center,
+                                           PlayerHooks::Action right, const std::string& text) {
+        if (UIReviveHint* window =
+                UIManager::instance().OpenUI<UIReviveHint>(ePanelShowStyle::Nomal, EUICameraType::Normal))
+            window->SetHint(left, center, right, text);
+    });
+    PlayerHooks::CloseReviveWindow().Set(
+        [] { UIManager::instance().CloseUI<UIReviveHint>(ePanelShowStyle::Nomal, EUICameraType::Normal); });
+    PlayerHooks::InPlaceRevivePrice().Set([] { return UIReviveHint::InPlacePrice(); });
+    PlayerHooks::ForcedRevivePrice().Set([] { return UIReviveHint::ForcedPrice(); });
+    PlayerHooks::OpenRechargeForRevive().Set([] { UIHelper::OpenRechargeWnd<UIReviveHint>(true); });
 }

@@ -8,6 +8,7 @@
 #include "tasks/TaskManager.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/player/PlayerData.h"
+#include "world/scene/SceneHooks.h"
 
 namespace {
 
@@ -109,4 +110,9 @@ std::vector<UnlockDef> UnlockFunctionManager::GetUnLockByLevel(int level) const 
 ORRIN_REGISTER {
     ItemHooks::RuneStonesOpen().Set(
         [] { return UnlockFunctionManager::IsUnlockByFunctionType(Function_Type::SpiritStone_Fun, false); });
+}
+
+ORRIN_REGISTER {
+    SceneHooks::RankingUnlocked().Set(
+        [] { return UnlockFunctionManager::IsUnlockByFunctionType(Function_Type::Ranking_Fun, true); });
 }

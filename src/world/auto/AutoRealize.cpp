@@ -1,5 +1,6 @@
 #include "world/auto/AutoRealize.h"
 
+#include "world/auto/AutoHooks.h"
 #include "world/auto/AutoPlayDriver.h"
 
 #include <algorithm>
@@ -25,10 +26,6 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "protocol/block_21xxx.pb.h"
-#include "pvp/CarriageManager.h"
-#include "tasks/TaskAutoRoute.h"
-#include "tasks/TaskManager.h"
-#include "tasks/npc/TaskNpc.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "world/combat/MainCharacterBuffs.h"
@@ -37,9 +34,11 @@
 #include "world/player/MainCharacter.h"
 #include "world/player/MainCharacterController.h"
 #include "world/player/PlayerData.h"
+#include "world/player/PlayerHooks.h"
 #include "world/scene/MapData.h"
 #include "world/scene/SceneEventManager.h"
 #include "world/scene/SceneHelper.h"
+#include "world/units/CarriageBase.h"
 #include "world/units/MineManager.h"
 #include "world/units/NPCBase.h"
 #include "world/units/NpcManager.h"
@@ -83,12 +82,10 @@ const PortalXmlConfig* PortalsOf(const XmlConfigMap* config) {
 
 // The own carriage when it is in view: on the current map, at its unit's position.
 std::optional<AutoTarget> OwnCarriage() {
-    if (!CarriageManager::HasInstance())
+    const std::optional<std::int64_t> own = PlayerHooks::OwnCarriageId()();
+    if (!own || *own == 0)
         return std::nullopt;
-    const CarriageManager& carriages = CarriageManager::instance();
-    if (carriages.m_CarriageId == 0)
-        return std::nullopt;
-    CarriageBase* carriage = carriages.Find(carriages.m_CarriageId);
+    CarriageBase* carriage = PlayerHooks::FindCarriage()(*own);
     if (!carriage)
         return std::nullopt;
     return AutoTarget(CurrentMapId(), carriage->transform()->position());
@@ -226,8 +223,8 @@ void AutoRealize::AutoFight() {
         const std::vector<MessageCharacterController*> list = role->GetAutoAttackList(m_tourRange);
         if (std::find(list.begin(), list.end(), selected) == list.end()) {
             std::string text;
-            if (CarriageManager::HasInstance() &&
-                selected->Info().m_ID == CarriageManager::instance().m_CarriageId) {
+            if (const std::optional<std::int64_t> own = PlayerHooks::OwnCarriageId()();
+                own && selected->Info().m_ID == *own) {
                 BeginAutoFight(false, 15);
                 RaiseSelectionChange(nullptr);
                 SetSelected(nullptr);
@@ -252,41 +249,11 @@ void AutoRealize::AutoFight() {
 }
 
 void AutoRealize::CheckDemonStation() {
-    if (!TaskManager::HasInstance() || !NpcManager::HasInstance())
-        return;
-    NpcManager& npcs = NpcManager::instance();
-    TaskManager& tasks = TaskManager::instance();
-    std::vector<std::shared_ptr<Task>> list;
-    if (NPCBase* current = npcs.CurrentNpc.Get())
-        list = tasks.GetTaskListByNpc(current->Info().m_configID);
-    if (list.empty())
-        list = tasks.GetTaskListByNpc(npcs.WuHunTaskNpcId);
-    if (list.empty() || !list.front() || list.front()->m_taskState != TaskState::TaskCanComplete ||
-        !list.front()->m_complete || !SceneHelper::IsFinishDemon)
-        return;
-    SceneHelper::IsFinishDemon = false;
-    const std::shared_ptr<Task> task = list.front();
-    TaskNpc::g_data = task;
-    m_useId = task->taskId();
-    if (npcs.WuHunTaskNpcId != 0)
-        task->Process();
-    npcs.WuHunTaskNpcId = 0;
-    m_bAutoMove = false;
-    UIEM::instance().OnEvent(UIEventEnum::FindWayShow, true);
-    const std::int32_t endNpc = task->endNpc();
-    TaskAutoRoute::instance().AutoRoute(
-        *task->m_complete, [] { TaskNpc::g_data.reset(); },
-        [endNpc] {
-            NpcManager& registry = NpcManager::instance();
-            NPCBase* npc = registry.Find(endNpc);
-            if (!npc)
-                return;
-            registry.CurrentNpc = Engine::Ref<NPCBase>(npc);
-            UIManager::instance().CloseAllUI();
-            UIEM::instance().OnEvent<bool, std::function<void()>>(UIEventEnum::BottomBtns, false, {});
-            npc->OnClick();
-        },
-        task->taskId());
+    AutoHooks::DemonStationHandIn()([this](std::int32_t taskId) { m_useId = taskId; },
+                                    [this] {
+                                        m_bAutoMove = false;
+                                        UIEM::instance().OnEvent(UIEventEnum::FindWayShow, true);
+                                    });
 }
 
 DropItems::DropItem* AutoRealize::CheckDropItems(bool OnlyCheck) {
@@ -573,12 +540,7 @@ void AutoRealize::AutoMoveCheak() {
     }
     if (!onMap || GroundDistance(pos, m_autoTarget->targetPos) > arrive)
         return;
-    if (TaskAutoRoute::HasInstance() && TaskAutoRoute::instance().enabled()) {
-        UIEM::instance().OnEvent(UIEventEnum::TaskFindWayFinish);
-        // Without the task panel nobody hears the event; the route still ends.
-        if (TaskAutoRoute::instance().enabled())
-            TaskAutoRoute::instance().AutoRouteFinish();
-    }
+    AutoHooks::TaskRouteArrived()();
     if (bAutoPickup)
         MarkDropDone();
     bClickMove = false;
@@ -628,11 +590,7 @@ void AutoRealize::StopFindWay() {
     m_navPath.corners.clear();
     m_currentPos = Engine::Vector3::Zero();
     m_useId = 0;
-    if (TaskAutoRoute::HasInstance() && TaskAutoRoute::instance().enabled()) {
-        UIEM::instance().OnEvent(UIEventEnum::TaskFindWayBreakOff);
-        if (TaskAutoRoute::instance().enabled())
-            TaskAutoRoute::instance().AutoRouteBreak();
-    }
+    AutoHooks::TaskRouteBroken()();
     if (bReachTargetAutoFight) {
         bReachTargetAutoFight = false;
         BeginAutoFight(true, 15);

@@ -2,9 +2,9 @@
 
 #include "core/GameGlobalData.h"
 #include "core/PoolManager.h"
+#include "core/StoreReviewSwitch.h"
 #include "core/TimeTaskManager.h"
 #include "helpers/GameHelpers.h"
-#include "login/StoreReviewMgr.h"
 #include "platform/Camera.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Collider.h"
@@ -39,7 +39,7 @@ Engine::Camera* UICamera() {
 
 std::optional<Engine::Vector3> ClickCheck::NavMeshRaycast(const Engine::Ray& ray, float startPosition,
                                                           int maxSerachTimes, float radius) {
-    const float start = StoreReviewMgr::IsInReview ? kReviewGroundStart : startPosition;
+    const float start = StoreReviewSwitch::IsInReview ? kReviewGroundStart : startPosition;
     for (int i = 0; i < maxSerachTimes; ++i) {
         const Engine::Vector3 p = ray.GetPoint(start + 2 * radius * static_cast<float>(i));
         if (const auto hit = Engine::NavMesh::SampleNearest(p, radius))

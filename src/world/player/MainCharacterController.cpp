@@ -32,11 +32,8 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "protocol/records.pb.h"
-#include "pvp/CarriageManager.h"
-#include "social/TeamManager.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
-#include "ui/hud/UIReviveHint.h"
 #include "world/auto/AutoRealize.h"
 #include "world/combat/CharacterHalo.h"
 #include "world/combat/MainCharacterBuffs.h"
@@ -49,6 +46,7 @@
 #include "world/player/MainCharacterSimpleStates.h"
 #include "world/player/MainCharacterSkillState.h"
 #include "world/player/PlayerData.h"
+#include "world/player/PlayerHooks.h"
 #include "world/player/Wing.h"
 #include "world/scene/MapData.h"
 #include "world/scene/SceneEventManager.h"
@@ -328,7 +326,7 @@ void MainCharacterController::Alive() {
         m_fsmMachine.NextState(std::make_shared<MainCharacterIdleState>());
     }
     if (UIManager::HasInstance())
-        UIManager::instance().CloseUI<UIReviveHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+        PlayerHooks::CloseReviveWindow()();
 }
 
 void MainCharacterController::Teleport(Engine::Vector3 pos) {
@@ -663,7 +661,7 @@ bool MainCharacterController::FindTarget(const SkillDef& info, CharacterBase*& c
             return true;
         case 4:
             if (selected && selected->Info().m_objType == eObjectType::NTYPE_PLAYER &&
-                TeamManager::instance().HaveID(selected->Info().m_ID))
+                PlayerHooks::IsTeammate()(selected->Info().m_ID))
                 character = selected;
             else
                 character = this;
@@ -696,8 +694,8 @@ bool MainCharacterController::FindTarget(const SkillDef& info, CharacterBase*& c
     mskillDefinfo = info;
     if (Engine::Vector3::Distance(selected->transform()->position(), transform()->position()) > reach)
         return false;
-    if (selected->Info().m_objType == eObjectType::NTYPE_CARRIAGE && CarriageManager::HasInstance() &&
-        selected->Info().m_ID == CarriageManager::instance().m_CarriageId) {
+    if (const std::optional<std::int64_t> own = PlayerHooks::OwnCarriageId()();
+        selected->Info().m_objType == eObjectType::NTYPE_CARRIAGE && own && selected->Info().m_ID == *own) {
         Select(nullptr);
         Hint(GameHelpers::Language(301900025));
         return false;

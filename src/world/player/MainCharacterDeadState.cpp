@@ -1,28 +1,22 @@
 #include "world/player/MainCharacterDeadState.h"
 
-#include "activity/hub/ActivityManager.h"
-#include "activity/hub/DailyActivityTypes.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
 #include "core/audio/AudioManager.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UIHelper.h"
-#include "login/sdk/TrackEventManager.h"
-#include "login/sdk/TrackGameSDKManager.h"
 #include "net/MapServer.h"
 #include "platform/ui/Markup.h"
 #include "protocol/block_12xxx.pb.h"
-#include "social/SMSManager.h"
-#include "tasks/UGuideData.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRootInstrance.h"
-#include "ui/hud/UIReviveHint.h"
 #include "ui/widgets/UICommonHint.h"
 #include "world/player/MainCharacter.h"
 #include "world/player/MainCharacterController.h"
 #include "world/player/PlayerData.h"
+#include "world/player/PlayerHooks.h"
 #include "world/player/Wing.h"
 #include "world/scene/SceneEventManager.h"
 #include "world/scene/SceneHelper.h"
@@ -79,7 +73,7 @@ void MainCharacterDeadState::Release(MainCharacterController* data) {
     data->SetBodyAndWing("dead", false);
     data->SetBodyAndWing("deadOver", false);
     SEM::instance().OnEvent(Scene::SceneEventEnum::Camera_Gray, false);
-    UIManager::instance().CloseUI<UIReviveHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+    PlayerHooks::CloseReviveWindow()();
 }
 
 void MainCharacterDeadState::ResetAnimat(MainCharacterController* data) {
@@ -110,18 +104,13 @@ void MainCharacterDeadState::Send() {
         return;
     // The contest field offers its own one-button revive; without its activity nothing is shown.
     if (mapType == Map_Type::KungFu) {
-        const auto* kungFu =
-            ActivityManager::HasInstance()
-                ? dynamic_cast<const KungFuActivityData*>(
-                      ActivityManager::instance().GetActivity(KungFuActivityData::kActivityType))
-                : nullptr;
-        if (!kungFu)
+        const std::optional<std::string> killer = PlayerHooks::KungFuKillerName()();
+        if (!killer)
             return;
         if (UICommonHint* hint =
                 UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal))
             hint->SetHint(HintType::Resurgence | HintType::Text | HintType::Center,
-                          Format(GameHelpers::Language(30109), kungFu->name), GameHelpers::Language(30110),
-                          [] {
+                          Format(GameHelpers::Language(30109), *killer), GameHelpers::Language(30110), [] {
                               SendRevive(6);
                               CloseHint();
                           });
@@ -132,16 +121,14 @@ void MainCharacterDeadState::Send() {
     CloseHint();
     if (UIRootInstrance* root = UIRootInstrance::instance())
         root->ShieldAllUI(true);
-    if (UGuideData::HasInstance() && UGuideData::instance().IsGuideIng)
+    if (PlayerHooks::Guiding()())
         UIEM::instance().OnEvent(UIEventEnum::OverGuide);
     // The killer's name in the chat line is another player's text: shown as written.
     const auto killLine = [this] {
         CharacterBase* caster = m_caster.Get();
         if (caster && PlayerManager::HasInstance() && PlayerManager::instance().Find(caster->Info().m_ID))
-            SMSManager::instance().Add(
-                ChatChannel_Type::System,
-                Format(GameHelpers::Language(301402001), Engine::UI::EscapeMarkup(caster->Info().m_name)),
-                SMS_SystemType::KILL);
+            PlayerHooks::KillChatLine()(
+                Format(GameHelpers::Language(301402001), Engine::UI::EscapeMarkup(caster->Info().m_name)));
     };
     if (!OwnUnitDead()) {
         killLine();
@@ -154,7 +141,7 @@ void MainCharacterDeadState::Send() {
         static const UICommonHint::Action toRecharge = [] {
             UIManager::instance().CloseAllUI();
             CloseHint();
-            UIHelper::OpenRechargeWnd<UIReviveHint>(true);
+            PlayerHooks::OpenRechargeForRevive()();
         };
         UICommonHint* hint =
             UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
@@ -174,11 +161,10 @@ void MainCharacterDeadState::Send() {
             return;
         }
         // The price the window shows is the price tested and paid.
-        const std::int32_t price = UIReviveHint::InPlacePrice();
+        const std::int32_t price = PlayerHooks::InPlaceRevivePrice()();
         if (GameHelpers::playerData().m_gold >= price) {
             SendRevive(inPlaceType);
-            TrackEM::instance().OnEvent(TrackEventEnum::AssetChange, std::string("原地复活"), std::int32_t{1},
-                                        static_cast<float>(price), AssetType::Gold);
+            PlayerHooks::RevivePaid()("原地复活", static_cast<float>(price));
             s_pending = Paid::InPlace;
             return;
         }
@@ -190,20 +176,18 @@ void MainCharacterDeadState::Send() {
         GameHelpers::playerData().ClearCacheReviveCount();
     };
     auto right = [shortage] {
-        const std::int32_t price = UIReviveHint::ForcedPrice();
+        const std::int32_t price = PlayerHooks::ForcedRevivePrice()();
         if (GameHelpers::playerData().m_gold >= price) {
             SendRevive(7);
             GameGlobalData::instance().set_BStrongRelive(true);
-            TrackEM::instance().OnEvent(TrackEventEnum::AssetChange, std::string("强力复活"), std::int32_t{1},
-                                        static_cast<float>(price), AssetType::Gold);
+            PlayerHooks::RevivePaid()("强力复活", static_cast<float>(price));
             s_pending = Paid::Forced;
             return;
         }
         shortage();
     };
-    if (UIReviveHint* window =
-            UIManager::instance().OpenUI<UIReviveHint>(ePanelShowStyle::Nomal, EUICameraType::Normal))
-        window->SetHint(left, center, right, killText.empty() ? std::string("你已被击杀.") : killText);
+    PlayerHooks::OpenReviveWindow()(left, center, right,
+                                    killText.empty() ? std::string("你已被击杀.") : killText);
     killLine();
 }
 

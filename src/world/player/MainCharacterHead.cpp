@@ -2,9 +2,9 @@
 
 #include "config/TitleDefManager.h"
 #include "core/CONST.h"
+#include "core/ChatChannelType.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
-#include "guild/GuildInfo.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "platform/ClassRegistry.h"
@@ -14,10 +14,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Markup.h"
 #include "platform/ui/Sprite.h"
-#include "social/SMSManager.h"
-#include "social/TeamManager.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/player/PlayerData.h"
+#include "world/player/PlayerHooks.h"
 #include "world/units/FloatLabels.h"
 #include "world/units/GameCharacterInfo.h"
 
@@ -109,7 +108,7 @@ void MainCharacterHead::SetName(const std::string& name) {
     SetExpHUD(*m_info);
     if (Engine::SceneObject* font = m_ExpFont.Get())
         font->set_active(true);
-    if (Engine::SceneObject* team = m_team.Get(); team && TeamManager::instance().HaveTeam())
+    if (Engine::SceneObject* team = m_team.Get(); team && PlayerHooks::HaveTeam()())
         team->set_active(true);
     Engine::UI::Label* guild = m_facName.Get();
     if (guild && GameHelpers::playerData().m_isShBake == 1)
@@ -126,7 +125,7 @@ void MainCharacterHead::UpdateShabakeTitle() {
         const std::string name = Engine::UI::EscapeMarkup(m_info->m_leagueName);
         // No holder known yet (0) is not the player's guild holding the castle.
         const std::int64_t holder = GameGlobalData::instance().m_curshabakeId;
-        if (holder != 0 && GuildInfo::instance().Leagueid() == holder) {
+        if (holder != 0 && PlayerHooks::OwnLeagueId()() == holder) {
             guild->set_text("<" + name + GameHelpers::Language(1013249) + ">");
         } else {
             if (!guild->text().empty())
@@ -185,7 +184,7 @@ void MainCharacterHead::SetMine(const std::vector<ProtoNetWorkMessage::mine>* mi
 
 void MainCharacterHead::RefreshTeam() {
     if (Engine::SceneObject* team = m_team.Get())
-        team->set_active(TeamManager::instance().HaveTeam());
+        team->set_active(PlayerHooks::HaveTeam()());
     NeedReset = true;
 }
 

@@ -3,13 +3,11 @@
 
 #include "core/GameGlobalData.h"
 #include "platform/Transform.h"
-#include "pvp/CarriageManager.h"
-#include "tasks/TaskManager.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/auto/AutoRealize.h"
-#include "world/auto/TaskAutoProcess.h"
 #include "world/combat/FocusManager.h"
 #include "world/player/MainCharacterController.h"
+#include "world/player/PlayerHooks.h"
 #include "world/scene/SceneEventManager.h"
 #include "world/units/MessageCharacterController.h"
 #include "world/units/MonsterManager.h"
@@ -21,14 +19,7 @@ namespace {
 // The monsters the player is out to kill: the running task's when auto-run runs a kill task,
 // otherwise those of every kill task under way. Sorted, for a binary search.
 std::vector<std::int32_t> TargetMonsterIds() {
-    std::vector<std::int32_t> ids;
-    const Task* task = TaskAutoProcess::HasInstance() ? TaskAutoProcess::instance().AutoTask() : nullptr;
-    if (task &&
-        (task->m_taskType == Task_Detai_Type::Kill || task->m_taskType == Task_Detai_Type::MultiKillTask)) {
-        ids = task->KillMonsterIds();
-    } else if (TaskManager::HasInstance()) {
-        ids = TaskManager::instance().GetTaskTargetMonster();
-    }
+    std::vector<std::int32_t> ids = PlayerHooks::TaskTargetMonsters()();
     std::sort(ids.begin(), ids.end());
     return ids;
 }
@@ -64,7 +55,7 @@ void MainCharacterController::CollectAutoAttack(float range) {
             AddPlayers(found, p, range);
             AddMonsters(found, p, range);
             PetManager::instance().GetNearList(&found, p, range);
-            CarriageManager::instance().GetNearList(&found, p, range);
+            PlayerHooks::NearCarriages()(&found, p, range);
             break;
         case eObjectType::NTYPE_PLAYER:
             AddPlayers(found, p, range);
@@ -78,7 +69,7 @@ void MainCharacterController::CollectAutoAttack(float range) {
             PetManager::instance().GetNearList(&found, p, range);
             break;
         case eObjectType::NTYPE_CARRIAGE:
-            CarriageManager::instance().GetNearList(&found, p, range);
+            PlayerHooks::NearCarriages()(&found, p, range);
             break;
         default:
             break;

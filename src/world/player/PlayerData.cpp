@@ -3,17 +3,13 @@
 #include "config/TableHelper.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
-#include "growth/rings/UISpecialRingDataMgr.h"
-#include "growth/treasure/UICimeliaDataMgr.h"
-#include "guild/GuildInfo.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/LocallySaveFile.h"
-#include "pay/VIPHelper.h"
-#include "tasks/ChengJiuManager.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "world/combat/MainCharacterSkills.h"
+#include "world/player/PlayerHooks.h"
 #include "world/player/Property_Type.h"
 
 namespace {
@@ -72,11 +68,11 @@ void CopyFight(PlayerData& p, const Msg& msg) {
 PlayerData::PlayerData() : m_skill(&MainCharacterSkills::instance()), m_equips(this) {}
 
 std::int32_t PlayerData::m_league_devote() const {
-    return GuildInfo::instance().m_roleDevote;
+    return PlayerHooks::LeagueDevote()();
 }
 
 void PlayerData::set_m_league_devote(std::int32_t value) {
-    GuildInfo::instance().m_roleDevote = value;
+    PlayerHooks::SetLeagueDevote()(value);
 }
 
 void PlayerData::InitMonth(const ProtoNetWorkMessage::gs2c_time_card_info& msg) {
@@ -236,7 +232,7 @@ void PlayerData::MoneyChange(const ProtoNetWorkMessage::gs2c_money_changed& msg)
         case Shoe_Type:
             MoneyText(m_gold, value, 100001001, 100001002);
             m_gold = value;
-            UISpecialRingDataMgr::instance().SetSpecialRingRed();
+            PlayerHooks::ShoeMoneyChanged()();
             hub.OnEvent(UIEventEnum::MergeActivity_Coin);
             break;
         case BindGold_Type:
@@ -267,19 +263,19 @@ void PlayerData::MoneyChange(const ProtoNetWorkMessage::gs2c_money_changed& msg)
             break;
         case BloodJade:
             m_bloodJade = value;
-            UICimeliaDataMgr::instance().SetMyCimeliaOwn(eCimeliaType::BloodJade, value);
+            PlayerHooks::TreasureMoneyChanged()(eCimeliaType::BloodJade, value);
             break;
         case Aegis:
             m_aegis = value;
-            UICimeliaDataMgr::instance().SetMyCimeliaOwn(eCimeliaType::Aegis, value);
+            PlayerHooks::TreasureMoneyChanged()(eCimeliaType::Aegis, value);
             break;
         case Office:
             m_office = value;
-            UICimeliaDataMgr::instance().SetMyCimeliaOwn(eCimeliaType::Office, value);
+            PlayerHooks::TreasureMoneyChanged()(eCimeliaType::Office, value);
             break;
         case DragonSpirit:
             m_dragonSpirit = value;
-            UICimeliaDataMgr::instance().SetMyCimeliaOwn(eCimeliaType::DragonSpirit, value);
+            PlayerHooks::TreasureMoneyChanged()(eCimeliaType::DragonSpirit, value);
             break;
         default:
             break;
@@ -292,7 +288,7 @@ void PlayerData::MoneyChange(const ProtoNetWorkMessage::gs2c_money_changed& msg)
 void PlayerData::SetVip(std::int32_t level) {
     m_info.m_vipLevel = level;
     m_vipLevel = level;
-    VIPHelper::instance().VipChange(level);
+    PlayerHooks::VipChanged()(level);
 }
 
 void PlayerData::SetLeague(const std::string& name) {
@@ -389,7 +385,7 @@ void PlayerData::ApplySingleProperty(std::int32_t type, std::int64_t data) {
         default:
             // 43 has no name in the enumeration: the achievement points.
             if (type == 43)
-                ChengJiuManager::instance().currentChengJiuPoint = v;
+                PlayerHooks::AchievementPoints()(v);
             break;
     }
 }

@@ -3,11 +3,6 @@
 #include "core/DebugHelper.h"
 #include "core/Finder.h"
 #include "core/GameGlobalData.h"
-#include "growth/refine/UIShenLianMgr.h"
-#include "growth/talent/TianFuManager.h"
-#include "growth/treasure/UICimeliaDataMgr.h"
-#include "guild/CampManager.h"
-#include "guild/GuildInfo.h"
 #include "helpers/GameHelpers.h"
 #include "net/NetworkHelper.h"
 #include "ui/framework/UIEventManager.h"
@@ -17,6 +12,7 @@
 #include "world/player/MainCharacter.h"
 #include "world/player/MainCharacterDeadState.h"
 #include "world/player/PlayerData.h"
+#include "world/player/PlayerHooks.h"
 #include "world/player/Property_Type.h"
 
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_player_property);
@@ -56,17 +52,13 @@ void Processergs2c_player_property::process() {
     buffs.Clear();
     buffs.Add(msg.buffs());
     Player().Init(msg);
-    CampManager& camp = CampManager::instance();
-    camp.m_campID = msg.camp_id();
-    camp.SetMilitary(msg.military_rank());
-    camp.m_honor = msg.honor();
-    camp.m_feats = msg.feats();
-    GuildInfo::instance().set_Leagueid(msg.league_id());
+    PlayerHooks::PropertyCamp()(msg);
+    PlayerHooks::PropertyLeague()(msg);
     Player().m_wingLevelValue = msg.wing_value();
     GameGlobalData::instance().m_loginDays = msg.login_days();
-    TianFuManager::instance().InitMyLv(msg.has_talent() ? &msg.talent() : nullptr);
-    UICimeliaDataMgr::instance().GetMyCimeliaOwn(msg);
-    UIShenLianMgr::instance().InitShenLianItem(msg);
+    PlayerHooks::PropertyTalent()(msg);
+    PlayerHooks::PropertyTreasure()(msg);
+    PlayerHooks::PropertyRefine()(msg);
 }
 
 void Processergs2c_player_fight_property::process() {

@@ -1,11 +1,11 @@
 #include "world/player/Wing.h"
 
-#include "growth/character/characterLeft.h"
 #include "helpers/GameHelpers.h"
 #include "platform/Animator.h"
 #include "platform/Quaternion.h"
 #include "platform/SkinnedMeshRenderer.h"
 #include "platform/Transform.h"
+#include "world/player/PlayerHooks.h"
 
 void Wing::OnStart() {
     if (!m_resourceName.empty())
@@ -17,7 +17,7 @@ void Wing::MeshSetOver() {
         if (auto* render = mesh->sceneObject()->GetComponentInChildren<Engine::SkinnedMeshRenderer>(true)) {
             // The own wing draws after other players' wings; the character window's model view
             // draws in the ordinary queue.
-            render->set_renderQueue(characterLeft::IsOpen ? 2000 : IsMainPlayer ? 3015 : 3014);
+            render->set_renderQueue(PlayerHooks::CharacterWindowOpen()() ? 2000 : IsMainPlayer ? 3015 : 3014);
         }
     }
     const Engine::Transform* parent = transform()->parent();

@@ -1,12 +1,13 @@
 #include "world/scene/CacheScene.h"
 
+#include "core/StoreReviewSwitch.h"
 #include "helpers/GameHelpers.h"
-#include "login/StoreReviewMgr.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/Scenes.h"
 #include "platform/Singletons.h"
 #include "ui/framework/UIRootInstrance.h"
+#include "world/scene/SceneHooks.h"
 
 std::map<CacheSceneFinder::SceneType, Engine::Ref<Engine::SceneObject>> CacheScene::_hashtable;
 CacheSceneFinder::SceneType CacheScene::_type = CacheSceneFinder::SceneType::None;
@@ -31,8 +32,8 @@ ORRIN_CLASS(CacheSceneFinder, "CacheSceneFinder").Field("m_type", &CacheSceneFin
 
 void CacheSceneFinder::OnEnable() {
     // Store review shows its own role-choice screen instead of this scene's.
-    if (StoreReviewMgr::IsInReview &&
-        StoreReviewMgr::GetResName("choice_role", "UIChoiceRole_1") != "UIChoiceRole")
+    if (StoreReviewSwitch::IsInReview &&
+        SceneHooks::ReviewResName()("choice_role", "UIChoiceRole_1") != "UIChoiceRole")
         sceneObject()->set_active(false);
 }
 

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <random>
 
-#include "activity/lottery/AfterDraw.h"
 #include "platform/Camera.h"
 #include "platform/Quaternion.h"
 #include "platform/SceneObject.h"
 #include "ui/framework/UIEventManager.h"
+#include "world/scene/AfterDraw.h"
 #include "world/scene/SceneEventManager.h"
 
 const Engine::ClassInfo<CameraFollow> CameraFollow::s_class =

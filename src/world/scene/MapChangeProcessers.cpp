@@ -4,7 +4,6 @@
 
 #include "core/Finder.h"
 #include "core/GameGlobalData.h"
-#include "growth/basuit/BaEquipRoadMgr.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/Vector3SCChange.h"
 #include "net/NetWorkEventMananger.h"
@@ -14,6 +13,7 @@
 #include "world/player/PlayerData.h"
 #include "world/scene/MapData.h"
 #include "world/scene/SceneHelper.h"
+#include "world/scene/SceneHooks.h"
 
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_change_map);
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_pre_changemap_at_transport);
@@ -135,8 +135,7 @@ void Processergs2c_pre_enter_map_activity::process() {
     const auto& msg = *m_ProtoObj;
     UIEM::instance().OnEvent(UIEventEnum::MainPlayerCloseStateChoice);
     const std::int32_t mapId = msg.map_data_id();
-    if (mapId == 808081 || mapId == 808082 || mapId == 808083)
-        BaEquipRoadMgr::instance().UpdateBaEquipRoad(mapId);
+    SceneHooks::EnteringActivityMap()(mapId);
     WriteTarget(mapId, msg.x(), msg.y(), msg.z());
     SceneHelper::ChangeSceneByEnterActivityMap();
 }

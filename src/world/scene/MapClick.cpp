@@ -6,7 +6,6 @@
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
 #include "helpers/GameHelpers.h"
-#include "login/StoreReviewMgr.h"
 #include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Prefab.h"
@@ -18,6 +17,7 @@
 #include "world/player/MainCharacter.h"
 #include "world/player/PlayerData.h"
 #include "world/scene/MapData.h"
+#include "world/scene/SceneHooks.h"
 #include "world/scene/UpdateChuanSongZhenActive.h"
 
 ORRIN_CLASS(MapClick, "MapClick");
@@ -120,7 +120,7 @@ void MapClick::CheckPortals() {
 }
 
 void MapClick::BeginTransport(std::int32_t nextMapID) {
-    StoreReviewMgr::TR_RV_TranMap();
+    SceneHooks::TransportBegun()();
     MapData& map = GameGlobalData::instance().mapData();
     if (map.m_isChangingMap())
         return;

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <string_view>
 
-#include "boss/BossFlag.h"
 #include "config/MonsterPropertyDefManager.h"
 #include "config/TableHelper.h"
 #include "config/XmlConfigMap.h"
@@ -16,7 +16,6 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
-#include "instance/TransManager.h"
 #include "platform/Camera.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Device.h"
@@ -40,6 +39,8 @@
 #include "world/scene/MenuWorldMap.h"
 #include "world/scene/SceneGroup.h"
 #include "world/scene/SceneHelper.h"
+#include "world/scene/SceneHooks.h"
+#include "world/scene/SceneServices.h"
 #include "world/scene/UIMap.h"
 
 using UICommon::UICommonMethod;
@@ -70,6 +71,8 @@ ORRIN_CLASS(MapCurrent, "MapCurrent")
     .Method("Close", &MapCurrent::Close);
 
 namespace {
+
+constexpr std::string_view kBossFlag = "BossFlag";
 
 constexpr float kTourRange = 15;
 constexpr float kNearestWalkable = 20;
@@ -149,7 +152,7 @@ void MapCurrent::OnCreate() {
         m_BossFlaglevel.emplace_back(
             sprite ? UICommonMethod::FindComponent<Engine::UI::Label>(sprite->sceneObject(), "level")
                    : nullptr);
-        m_BossDeath.emplace_back(sprite ? sprite->sceneObject()->GetComponent<BossFlag>() : nullptr);
+        m_BossDeath.emplace_back(sprite ? sprite->sceneObject()->GetComponent(kBossFlag) : nullptr);
     }
     pathList.clear();
     UIEventManager& ui = UIEM::instance();
@@ -537,7 +540,7 @@ void MapCurrent::setFilterItemMap() {
                 m_BossFlag.emplace_back(copy->GetComponent<Engine::UI::Sprite>());
                 m_BossFlaglab.emplace_back(UICommonMethod::FindComponent<Engine::UI::Label>(copy, "Label"));
                 m_BossFlaglevel.emplace_back(UICommonMethod::FindComponent<Engine::UI::Label>(copy, "level"));
-                m_BossDeath.emplace_back(copy->GetComponent<BossFlag>());
+                m_BossDeath.emplace_back(copy->GetComponent(kBossFlag));
             }
             if (h < m_BossFlag.size()) {
                 if (Engine::UI::Sprite* sprite = m_BossFlag[h].Get()) {
@@ -548,8 +551,8 @@ void MapCurrent::setFilterItemMap() {
                                          std::string(record.def->m_name));
                 UICommonMethod::SetLabel(h < m_BossFlaglevel.size() ? m_BossFlaglevel[h].Get() : nullptr,
                                          "(" + std::to_string(record.def->m_level) + ")级");
-                if (BossFlag* flag = h < m_BossDeath.size() ? m_BossDeath[h].Get() : nullptr)
-                    flag->bossId = record.def->m_id;
+                if (Engine::Component* flag = h < m_BossDeath.size() ? m_BossDeath[h].Get() : nullptr)
+                    SceneHooks::SetBossMarkerId()(flag, record.def->m_id);
             }
             ++h;
         } else {
@@ -563,7 +566,8 @@ void MapCurrent::setFilterItemMap() {
     std::vector<const PortalInfo*> portals;
     if (const PortalXmlConfig* section = config ? config->Get<PortalXmlConfig>() : nullptr) {
         const bool transmigration = SceneHelper::s_currentMapType == Map_Type::Transmigration_Map;
-        if (!transmigration || TransManager::instance().IsSuccess)
+        const auto& succeeded = Scene::SceneServices::instance().copies.transportSucceeded;
+        if (!transmigration || (succeeded && succeeded()))
             for (std::int32_t id : section->Order())
                 if (const PortalInfo* portal = section->Get(id);
                     portal && (transmigration || portal->radius != 0))

@@ -12,7 +12,6 @@
 #include "platform/Transform.h"
 #include "platform/Vector.h"
 
-class BossFlag;
 class MenuWorldMap;
 class MonsterPropertyDef;
 namespace Engine::UI {
@@ -81,7 +80,8 @@ public:
     // State.
     std::vector<Engine::Ref<Engine::UI::Label>> m_BossFlaglab;
     std::vector<Engine::Ref<Engine::UI::Label>> m_BossFlaglevel;
-    std::vector<Engine::Ref<BossFlag>> m_BossDeath;
+    // The boss markers (found by class name: the markers are the boss feature's).
+    std::vector<Engine::Ref<Engine::Component>> m_BossDeath;
     std::vector<Engine::Ref<Engine::Transform>> pathList;
     Engine::Ref<Engine::Transform> tplayer;
     int mapID = 0;

@@ -17,16 +17,15 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Tween.h"
 #include "protocol/block_13xxx.pb.h"
-#include "rank/UIRankingList.h"
 #include "ui/framework/AppWindows.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRootInstrance.h"
-#include "ui/hud/UnlockFunctionManager.h"
 #include "world/player/MainCharacter.h"
 #include "world/player/PlayerData.h"
 #include "world/scene/MapData.h"
 #include "world/scene/SceneEventManager.h"
+#include "world/scene/SceneHooks.h"
 #include "world/scene/UIMap.h"
 
 using UICommon::UICommonMethod;
@@ -300,8 +299,8 @@ void MiniMapOtherFunction::LeaderBoard() {
     if (!GameHelpers::instance().GetMapTypeCanHandle(true))
         return;
     UIManager::instance().ClearState();
-    if (UnlockFunctionManager::IsUnlockByFunctionType(Function_Type::Ranking_Fun, true))
-        UIManager::instance().OpenUI<UIRankingList>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+    if (SceneHooks::RankingUnlocked()())
+        SceneHooks::OpenRanking()();
 }
 
 void MiniMapOtherFunction::SetButton() {

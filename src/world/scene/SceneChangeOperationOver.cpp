@@ -10,25 +10,21 @@
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
 #include "core/hotfix/HotFixManager.h"
-#include "growth/refine/UIShenLianMgr.h"
-#include "growth/refine/UIShenLianPanel.h"
 #include "helpers/GameHelpers.h"
-#include "instance/MapTypePolicy.h"
 #include "platform/Behaviour.h"
 #include "platform/Log.h"
 #include "platform/Routine.h"
-#include "tasks/model/Task.h"
 #include "ui/framework/UIChatBroadcastEvent.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UITaskBroadcastEvent.h"
-#include "ui/hud/UIMain.h"
 #include "ui/widgets/UICommonHint.h"
 #include "ui/widgets/UIMessage.h"
 #include "ui/widgets/UIPopup.h"
 #include "world/combat/FocusManager.h"
 #include "world/player/PlayerData.h"
 #include "world/scene/MapData.h"
+#include "world/scene/MapTypePolicy.h"
 #include "world/scene/SceneEventManager.h"
 #include "world/scene/SceneGroup.h"
 #include "world/scene/SceneHelper.h"
@@ -41,7 +37,6 @@ namespace Scene {
 namespace {
 
 constexpr const char* kHook = "HotFix.HFSceneChangeOver";
-constexpr std::int32_t kRefineCopy = 9094;
 
 std::vector<Engine::RoutineHandle>& Routines() {
     static std::vector<Engine::RoutineHandle> routines;
@@ -262,11 +257,8 @@ void SceneChangeOperationOver::Enter(SceneStateDataPtr data) {
     ui.OnEvent(UIEventEnum::WorldBossTalkToNPC);
     if (services.copies.talentBossLeft)
         services.copies.talentBossLeft();
-    // Left the refining copy: back to the refining window it was entered from.
-    if (UIShenLianMgr& refine = UIShenLianMgr::instance(); refine.InFuben && mapId != kRefineCopy) {
-        refine.InFuben = false;
-        windows.OpenUI<UIShenLianPanel>();
-    }
+    if (services.copies.refineLeft)
+        services.copies.refineLeft(mapId);
     const Engine::Vector3 at = global.playerData().m_info.m_pos;
     Engine::Log::Message("arrived on map " + std::to_string(mapId) + " (" +
                          SceneGroupInstance::instance().Get(mapId) + ") at (" + TableText::Format(at.x) +
@@ -287,7 +279,8 @@ Engine::Routine SceneChangeOperationOver::RefreshPveBoss(float delayTime) {
 
 Engine::Routine SceneChangeOperationOver::Close(float delayTime, SceneStateDataPtr data) {
     GameGlobalData::instance().mapData().set_m_isChangingMap(false);
-    UIManager::instance().OpenUI<UIMain>();
+    if (const auto& openMain = Services().windows.openMain)
+        openMain();
     co_await Engine::Seconds{delayTime};
 
     SEM::instance().OnEvent(SceneEventEnum::SceneChangeOver);
@@ -321,8 +314,6 @@ Engine::Routine SceneChangeOperationOver::Close(float delayTime, SceneStateDataP
     if (data->m_needTaskKeep) {
         if (services.tasks.keep)
             services.tasks.keep();
-        else
-            Task::Keep();
     }
     if (services.copies.waitingNotices)
         services.copies.waitingNotices();

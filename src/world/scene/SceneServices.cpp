@@ -1,21 +1,12 @@
 #include "world/scene/SceneServices.h"
 
-#include "boss/BossSceneHooks.h"
-#include "boss/WorldBossManager.h"
 #include "config/IXmlCofig.h"
-#include "instance/InstanceSceneHooks.h"
-#include "instance/TransManager.h"
 #include "platform/SceneObject.h"
 #include "platform/Singletons.h"
-#include "pvp/PvpSceneHooks.h"
-#include "social/TeamManager.h"
-#include "tasks/UGuideData.h"
-#include "tasks/model/Task.h"
 #include "ui/framework/UIManager.h"
-#include "ui/hud/RightButton.h"
+#include "world/auto/AutoHooks.h"
 #include "world/auto/AutoPick.h"
 #include "world/auto/AutoRealize.h"
-#include "world/auto/TaskAutoProcess.h"
 #include "world/drops/DropItem.h"
 #include "world/player/MainCharacter.h"
 #include "world/player/MainCharacterController.h"
@@ -59,19 +50,6 @@ SceneServices Defaults() {
     s.autoPlay.autoFightState = [] { return AutoRealize::instance().AutoFightState(); };
     s.autoPlay.setWork = [](bool on) { AutoRealize::instance().set_Work(on); };
     s.units.findNextWay = [] { AutoRealize::instance().FindNextWay(); };
-    s.tasks.isFlyGuideTager = [] { return UGuideData::instance().IsFlyGuideTager; };
-    s.tasks.overGuide = [] { UGuideData::instance().OverGuide(); };
-    s.tasks.startFirstGuide = [] {
-        UGuideData& guide = UGuideData::instance();
-        if (!guide.OverGuideDic.empty())
-            return;
-        guide.CurrentIndex = UGuideData::kFirstStep;
-        guide.HasCurrent = false;
-        guide.TriggerGuide();
-    };
-    s.copies.joinNearTeam = [] { TeamManager::instance().RequsetAutoJoinNearTeam(); };
-    // The bag's use and the quick slot's both keep the reel they used there.
-    s.reelItem = [] { return RightButton::m_packageItem; };
     s.units.clearOwnerInfos = [] {
         if (MonsterManager::HasInstance())
             MonsterManager::instance().ClearOwnerInfos();
@@ -95,31 +73,25 @@ SceneServices Defaults() {
         npc->OnClick();
         return true;
     };
-    s.tasks.currentIsDailyKill = [] {
-        const std::shared_ptr<Task>& task = Task::g_data;
-        return task && task->taskType() == Task_Detai_Type::Kill &&
-               (task->taskMainType() == Task_Type::Daily || task->taskMainType() == Task_Type::ResidentDaily);
-    };
     s.autoPlay.autoPickEnabled = [] { return AutoPick::HasInstance() && AutoPick::instance().enabled(); };
     s.autoPlay.stopPickAndTask = [] {
         AutoPick::instance().Stop();
-        TaskAutoProcess::instance().Stop();
+        AutoHooks::StopTaskRun()();
     };
-    s.copies.getPersonBossCd = [] { WorldBossManager::GetPersonBossCd(); };
-    s.copies.rewardNpcId = [] { return TransManager::instance().RewardNpcID; };
-    s.copies.setRewardNpcId = [](std::int32_t id) { TransManager::instance().RewardNpcID = id; };
-    s.copies.transportSucceeded = [] { return TransManager::instance().IsSuccess; };
     s.units.clearDrops = [] {
         if (DropItemManager::HasInstance())
             DropItemManager::instance().Clear();
     };
-    InstanceSceneHooks::Install(s);
-    PvpSceneHooks::Install(s);
-    BossSceneHooks::Install(s);
+    SceneServices::Installers()(s);
     return s;
 }
 
 }  // namespace
+
+Hooks::HookList<void(SceneServices&)>& SceneServices::Installers() {
+    static Hooks::HookList<void(SceneServices&)> installers;
+    return installers;
+}
 
 SceneServices& SceneServices::instance() {
     static SceneServices services = Defaults();

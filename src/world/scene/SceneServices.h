@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "core/Hooks.h"
+
 namespace Engine {
 class SceneObject;
 }
@@ -65,6 +67,8 @@ struct SceneServices {
         std::function<void(const std::string&)> open;
         std::function<void(const std::string&)> close;
         std::function<void(const std::string&)> del;
+        // The main view.
+        std::function<void()> openMain;
     } windows;
 
     // The tutorial guide and tasks.
@@ -90,6 +94,8 @@ struct SceneServices {
         std::function<void()> getPersonBossCd;
         // The map change is over: leaving the talent boss copy reopens its tab.
         std::function<void()> talentBossLeft;
+        // The map change to that map is over: leaving the refining copy reopens its window.
+        std::function<void(std::int32_t)> refineLeft;
         std::function<void(std::int32_t)> focusCheck;
         // The endless purgatory's unloading lifecycle was ended; its window must open.
         std::function<bool()> endEndlessPurgatoryUnloading;
@@ -105,6 +111,10 @@ struct SceneServices {
     std::function<std::shared_ptr<Item>()> reelItem;
 
     static SceneServices& instance();
+    // The features' fillers, run on the scene's defaults at the first use and at every reset; each
+    // sets only its own hooks (or chains a window name onto the hook before it), so their order
+    // does not matter.
+    static Hooks::HookList<void(SceneServices&)>& Installers();
     // Every hook emptied (tests).
     static void Reset();
 };

@@ -13,13 +13,11 @@
 #include "core/PoolManager.h"
 #include "core/resources/GameUnitCreater.h"
 #include "core/resources/ResourceSystem.h"
-#include "instance/MapTypePolicy.h"
 #include "platform/Camera.h"
 #include "platform/Quaternion.h"
 #include "platform/SceneObject.h"
 #include "platform/Scenes.h"
 #include "ui/framework/UIManager.h"
-#include "ui/hud/UIMain.h"
 #include "world/auto/ClickCheck.h"
 #include "world/combat/effects/EffectManager.h"
 #include "world/player/MainCharacter.h"
@@ -27,6 +25,7 @@
 #include "world/player/PlayerData.h"
 #include "world/scene/CameraFollow.h"
 #include "world/scene/MapData.h"
+#include "world/scene/MapTypePolicy.h"
 #include "world/scene/SceneEventManager.h"
 #include "world/scene/SceneGroup.h"
 #include "world/scene/SceneHelper.h"
@@ -131,7 +130,8 @@ void LoadMap::Enter(SceneStateDataPtr data) {
         map.set_m_isChangingMap(false);
         // The first step closed every window: the main view comes back.
         UIManager::instance().ResetMainUI(false);
-        UIManager::instance().OpenUI<UIMain>();
+        if (const auto& openMain = SceneServices::instance().windows.openMain)
+            openMain();
         return;
     }
     SceneHelper::s_currentMapType = static_cast<Map_Type>(row->m_type);

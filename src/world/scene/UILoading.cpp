@@ -5,11 +5,10 @@
 #include "config/tables/GlobalTunables.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
+#include "core/StoreReviewSwitch.h"
 #include "core/resources/ResourceSystem.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/WebPicture.h"
-#include "login/StoreReviewMgr.h"
-#include "login/sdk/ZSDKManager.h"
 #include "platform/Asset.h"
 #include "platform/Device.h"
 #include "platform/Resources.h"
@@ -17,9 +16,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Sprite.h"
-#include "tasks/UGuideData.h"
 #include "world/player/MainCharacter.h"
 #include "world/player/PlayerData.h"
+#include "world/scene/SceneHooks.h"
 
 const Engine::ClassInfo<UILoading> UILoading::s_class = Engine::ClassInfo<UILoading>("UILoading");
 
@@ -48,9 +47,7 @@ void UILoading::OnStart() {
         scale.z *= scaleheight;
         transform()->set_localScale(scale);
     }
-    UGuideData& guide = UGuideData::instance();
-    if (guide.IsGuideIng)
-        guide.OverGuide();
+    SceneHooks::LoadingEndsGuide()();
 }
 
 void UILoading::MeshSetOver() {
@@ -66,7 +63,7 @@ void UILoading::MeshSetOver() {
         m_tex = t->sceneObject()->GetComponent<Engine::UI::Texture>();
     if (Engine::Transform* t = layout->transform()->Find("Tips1"))
         m_tips1 = t->sceneObject()->GetComponent<Engine::UI::Label>();
-    if (StoreReviewMgr::IsInReview) {
+    if (StoreReviewSwitch::IsInReview) {
         if (Engine::UI::ProgressBar* slider = m_slider.Get())
             slider->sceneObject()->set_active(false);
         if (Engine::UI::Label* tips = m_tips1.Get())
@@ -87,8 +84,8 @@ void UILoading::MeshSetOver() {
 }
 
 void UILoading::ChooseBackground() {
-    if (Zenfold::SDK::ZSDKManager::instance().UseSdk() || StoreReviewMgr::IsInReview) {
-        StartRoutine(LoadWebPicture(Zenfold::SDK::ZSDKManager::instance().GetLoadingTex()));
+    if (SceneHooks::SdkLoadingPicture()() || StoreReviewSwitch::IsInReview) {
+        StartRoutine(LoadWebPicture(SceneHooks::SdkLoadingTex()()));
         return;
     }
     const std::string& picture = str[std::uniform_int_distribution<std::size_t>(0, str.size() - 1)(Random())];

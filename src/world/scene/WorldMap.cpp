@@ -5,7 +5,6 @@
 #include "config/tables/TasksGuide.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
-#include "growth/rings/UISpecialRingDataMgr.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "net/MapServer.h"
@@ -14,13 +13,13 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "protocol/block_12xxx.pb.h"
-#include "shop/UIMall.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/UICommonHint.h"
 #include "world/auto/AutoRealize.h"
 #include "world/player/PlayerData.h"
 #include "world/scene/MapData.h"
+#include "world/scene/SceneHooks.h"
 #include "world/scene/UIMap.h"
 
 ORRIN_CLASS(MapMaxVantle, "MapMaxVantle")
@@ -122,7 +121,7 @@ void MapMaxVantle::SendMapMsg() {
     }
     if (TargetMapID == 0)
         return;
-    if (!UISpecialRingDataMgr::instance().HaveTransmit) {
+    if (!SceneHooks::TransmitUnlocked()()) {
         const UnlockDef* unlock = UnlockDefManagerInstance::instance().GetDataByID(29);
         Floating(Format(GameHelpers::Language(1011646), unlock ? unlock->m_level : 0));
         return;
@@ -181,8 +180,7 @@ Engine::Routine MapMaxVantle::Open() {
                       CloseHint();
                       UIManager& ui = UIManager::instance();
                       ui.CloseUI<UIMap>(ePanelShowStyle::Nomal, EUICameraType::Normal);
-                      ui.OpenUI<UIMall>(ePanelShowStyle::Nomal, EUICameraType::Normal);
-                      ui.PushRelevan<UIMall, UIMap>();
+                      SceneHooks::OpenMallOverMap()();
                   });
 }
 

@@ -7,9 +7,9 @@
 #include "helpers/GameHelpers.h"
 #include "tasks/model/Task.h"
 #include "ui/framework/UIEventManager.h"
+#include "world/auto/AutoHooks.h"
 #include "world/auto/AutoPick.h"
 #include "world/auto/AutoRealize.h"
-#include "world/auto/TaskAutoProcess.h"
 #include "world/drops/DropItem.h"
 #include "world/player/MainCharacter.h"
 #include "world/scene/MapData.h"
@@ -196,7 +196,7 @@ void Processergs2c_teleport::process() {
         return;
     if (AutoPick::HasInstance() && AutoPick::instance().enabled()) {
         AutoPick::instance().Stop();
-        TaskAutoProcess::instance().Stop();
+        AutoHooks::StopTaskRun()();
     }
     AutoRealize& autoPlay = AutoRealize::instance();
     const bool forWeaponSoul =

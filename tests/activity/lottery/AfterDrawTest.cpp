@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "activity/lottery/AfterDraw.h"
 #include "platform/Camera.h"
 #include "platform/RenderTexture.h"
 #include "platform/SceneObject.h"
 #include "platform/TestWorld.h"
+#include "world/scene/AfterDraw.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "activity/lottery/AfterDraw.h"
 #include "platform/Camera.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/SceneTestSupport.h"
+#include "world/scene/AfterDraw.h"
 #include "world/scene/CameraFollow.h"
 #include "world/scene/SceneEventManager.h"
 

@@ -7,11 +7,11 @@
 #include "config/tables/GlobalTunables.h"
 #include "core/GameGlobalData.h"
 #include "core/SettingData.h"
+#include "core/StoreReviewSwitch.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/LocallySaveFile.h"
 #include "items/model/Item.h"
-#include "login/StoreReviewMgr.h"
 #include "net/MapServer.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
@@ -23,7 +23,7 @@
 #include "protocol/block_16xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UISystemSettingBroadcastEvent.h"
-#include "ui/hud/RightButton.h"
+#include "world/auto/QuickIndexType.h"
 #include "world/player/PlayerData.h"
 
 const Engine::ClassInfo<AutoDrinkPanel> AutoDrinkPanel::s_class =
@@ -137,7 +137,7 @@ void AutoDrinkPanel::OnCreate() {
     hub.AddEvent(SettingBroadcast::ChangeQuickKey, this, &AutoDrinkPanel::ChangeKey);
     hub.AddEvent(SettingBroadcast::Close_Medicine, this, &AutoDrinkPanel::BackBtnOnClick);
     m_subscribed = true;
-    const bool review = StoreReviewMgr::IsInReview;
+    const bool review = StoreReviewSwitch::IsInReview;
     if (!review) {
         if (Engine::SceneObject* sp = m_spBtn.Get())
             if (auto* button = sp->GetComponent<Engine::UI::Button>())
@@ -223,7 +223,7 @@ void AutoDrinkPanel::InitPanel() {
     ShowItem(m_hpIcon.Get(), m_hpNum.Get(), hp);
     ShowItem(m_mpIcon.Get(), m_mpNum.Get(), mp);
     ShowItem(m_spIcon.Get(), m_spNum.Get(), sp);
-    if (!StoreReviewMgr::IsInReview) {
+    if (!StoreReviewSwitch::IsInReview) {
         ShowItem(m_quickKeyIcon_1.Get(), m_quickKeyNum_1.Get(), Row(setting.QuickKeyOne()));
         ShowItem(m_quickKeyIcon_2.Get(), m_quickKeyNum_2.Get(), Row(setting.QuickKeyTwo()));
         ShowItem(m_quickKeyIcon_3.Get(), m_quickKeyNum_3.Get(), Row(setting.QuickKeyThree()));
@@ -423,7 +423,7 @@ void AutoDrinkPanel::BackBtnOnClick() {
 }
 
 void AutoDrinkPanel::AutoBuyToggleStatus() {
-    if (StoreReviewMgr::IsInReview)
+    if (StoreReviewSwitch::IsInReview)
         return;
     LocallySaveFile& save = LocallySaveFile::instance();
     const bool now = !save.AutoBuyMedicine();
@@ -433,7 +433,7 @@ void AutoDrinkPanel::AutoBuyToggleStatus() {
 }
 
 void AutoDrinkPanel::SPAutoBuyToggleStatus() {
-    if (StoreReviewMgr::IsInReview)
+    if (StoreReviewSwitch::IsInReview)
         return;
     LocallySaveFile& save = LocallySaveFile::instance();
     const bool now = !save.AutoBuySunPotion();

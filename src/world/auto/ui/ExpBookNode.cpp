@@ -16,10 +16,10 @@
 #include "platform/ui/Sprite.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_17xxx.pb.h"
-#include "shop/QuickBuyController.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/UICommonHint.h"
+#include "world/auto/AutoHooks.h"
 #include "world/auto/UIOnhookRewardDataMgr.h"
 #include "world/player/PlayerData.h"
 
@@ -170,7 +170,7 @@ void ExpBookNode::OnClickBtn() {
         return;
     if (!ShopDefManagerInstance::instance().GetDataByID(supply->m_shopID))
         return;
-    QuickBuyController::needNum = 1;
+    AutoHooks::SetQuickBuyNeed()(1);
     ProtoNetWorkMessage::c2gs_get_single_shop_item msg;
     msg.set_item_id(supply->m_itemID);
     MapServer::instance().Send(&msg, ProtoNetWorkMessage::GameCode::cmd_c2gs_get_single_shop_item);

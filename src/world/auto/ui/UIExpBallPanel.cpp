@@ -13,8 +13,6 @@
 #include "items/model/Item.h"
 #include "items/model/Prop.h"
 #include "net/MapServer.h"
-#include "pay/UIFirstPay.h"
-#include "pay/UIVipPrepaid.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "protocol/GameCode.h"
@@ -22,6 +20,7 @@
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/UICommonHint.h"
+#include "world/auto/AutoHooks.h"
 #include "world/auto/ui/ExpBallData.h"
 #include "world/player/PlayerData.h"
 
@@ -221,7 +220,7 @@ void ExpBallPanel::ReceiveExp() {
     if (m_selectedType != 0 && vip == 0) {
         Close();
         AudioPlayHelper::PlaySFX(kOpenSound);
-        UIManager::instance().OpenUI<UIFirstPay>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+        AutoHooks::OpenFirstPay()();
         return;
     }
     SendUse();
@@ -264,9 +263,7 @@ void ExpBallPanel::GoVIP() {
         CloseHint();
         CloseWindow();
         AudioPlayHelper::PlaySFX(kOpenSound);
-        if (UIVipPrepaid* vip =
-                UIManager::instance().OpenUI<UIVipPrepaid>(ePanelShowStyle::Nomal, EUICameraType::Normal))
-            vip->ShowVIPPanel(VIPShowType::Privilege);
+        AutoHooks::OpenVipPrivilege()();
     };
     if (UICommonHint* hint =
             UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal))

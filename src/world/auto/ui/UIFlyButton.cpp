@@ -7,11 +7,9 @@
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
 #include "core/audio/AudioManager.h"
-#include "growth/rings/UISpecialRingDataMgr.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/Vector3SCChange.h"
-#include "login/sdk/TrackEventManager.h"
 #include "net/MapServer.h"
 #include "platform/Behaviour.h"
 #include "platform/BoxCollider.h"
@@ -21,10 +19,10 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "protocol/block_12xxx.pb.h"
-#include "tasks/UGuideData.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/UICommonHint.h"
+#include "world/auto/AutoHooks.h"
 #include "world/auto/AutoRealize.h"
 #include "world/combat/effects/EffectManager.h"
 #include "world/combat/effects/ParticleSystemBase.h"
@@ -34,6 +32,7 @@
 #include "world/player/PlayerData.h"
 #include "world/scene/MapData.h"
 #include "world/scene/SceneHelper.h"
+#include "world/scene/SceneHooks.h"
 
 const Engine::ClassInfo<UIFlyButton> UIFlyButton::s_class = Engine::ClassInfo<UIFlyButton>("UIFlyButton");
 
@@ -50,7 +49,7 @@ Engine::Routine FlyGuideLater() {
     if (MainCharacterController* unit = own ? own->m_control.Get() : nullptr)
         if (const auto state = unit->m_fsmMachine.GetState();
             state && state->KindOf(CharacterStateType::MOVE_STATE))
-            UGuideData::instance().TriggerFluGuide();
+            AutoHooks::TriggerFlyGuide()();
 }
 
 }  // namespace
@@ -111,7 +110,7 @@ void UIFlyButton::UpdateShoeCnt() {
 }
 
 void UIFlyButton::Fly() {
-    if (!UISpecialRingDataMgr::instance().HaveTransmit) {
+    if (!SceneHooks::TransmitUnlocked()()) {
         const UnlockDef* unlock = UnlockDefManagerInstance::instance().GetDataByID(29);
         UIEM::instance().OnEvent(UIEventEnum::NewMessage,
                                  Format(GameHelpers::Language(1011646), unlock ? unlock->m_level : 0));
@@ -166,6 +165,5 @@ void UIFlyButton::CanFly() {
             effect->AutoRemoveActive();
         }
     }
-    TrackEM::instance().OnEvent(TrackEventEnum::TrackCustomEvent1, std::string("点击事件"),
-                                std::string("点击小飞鞋按钮"), player.m_info.m_ID);
+    AutoHooks::FlyButtonClicked()(player.m_info.m_ID);
 }

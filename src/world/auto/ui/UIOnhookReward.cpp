@@ -16,7 +16,6 @@
 #include "helpers/GameHelpers.h"
 #include "helpers/Vector3SCChange.h"
 #include "items/model/Item.h"
-#include "items/windows/characterEquipItem.h"
 #include "net/MapServer.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
@@ -32,6 +31,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/UICommonHint.h"
 #include "ui/widgets/UIRuleTips.h"
+#include "world/auto/AutoHooks.h"
 #include "world/auto/AutoRealize.h"
 #include "world/auto/UIOnhookRewardDataMgr.h"
 #include "world/auto/ui/ExpBookNode.h"
@@ -130,7 +130,8 @@ void UIOnhookRewardWindow::OnCreate() {
     m_ManyTimesLabel = Find<Engine::UI::Label>(root, "AdditionInfos/EXpEarnings/ManyTimesLabel");
     m_UseLabel = Find<Engine::UI::Label>(root, "AdditionInfos/EXpEarnings/UseLabel");
     m_ExpButton = FindObject(root, "AdditionInfos/EXpEarnings/ExpButton");
-    m_ExpItem = Find<characterEquipItem>(root, "AdditionInfos/EXpEarnings/ExpItem");
+    m_ExpItem = Engine::Ref<Engine::Component>(
+        AutoHooks::FindItemCell()(FindObject(root, "AdditionInfos/EXpEarnings/ExpItem").Get()));
     m_UIExpBookList = FindObject(root, "UIExpBookList");
     m_tishi = FindObject(root, "UIExpBookList/tishi");
     m_view = Find<Engine::UI::ScrollView>(root, "UIExpBookList/List");
@@ -449,8 +450,8 @@ void UIOnhookRewardWindow::SetBufferInfos() {
         ShowNoBuff();
         shown = std::make_shared<Item>(kDefaultBook);
     }
-    if (characterEquipItem* cell = m_ExpItem.Get())
-        cell->SetData(shown, false, false, false);
+    if (Engine::Component* cell = m_ExpItem.Get())
+        AutoHooks::ShowInItemCell()(cell, shown);
 }
 
 void UIOnhookRewardWindow::SetTime() {

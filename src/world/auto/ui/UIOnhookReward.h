@@ -14,7 +14,6 @@
 class ExpBookNode;
 class Item;
 class OfflineExpDef;
-class characterEquipItem;
 namespace Engine::UI {
 class Grid;
 class Label;
@@ -95,7 +94,8 @@ public:
     Engine::Ref<Engine::UI::Label> m_ManyTimesLabel;
     Engine::Ref<Engine::UI::Label> m_UseLabel;
     Engine::Ref<Engine::SceneObject> m_ExpButton;
-    Engine::Ref<characterEquipItem> m_ExpItem;
+    // The item cell (the item windows' component).
+    Engine::Ref<Engine::Component> m_ExpItem;
     Engine::Ref<Engine::SceneObject> m_UIExpBookList;
     Engine::Ref<Engine::SceneObject> m_tishi;
     Engine::Ref<Engine::UI::ScrollView> m_view;

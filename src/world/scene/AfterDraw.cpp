@@ -1,4 +1,4 @@
-#include "activity/lottery/AfterDraw.h"
+#include "world/scene/AfterDraw.h"
 
 #include <algorithm>
 

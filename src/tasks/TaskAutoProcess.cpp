@@ -1,24 +1,25 @@
-#include "world/auto/TaskAutoProcess.h"
+#include "tasks/TaskAutoProcess.h"
 
 #include <charconv>
 #include <string>
 #include <string_view>
 
-#include "activity/hub/ActivityManager.h"
 #include "config/tables/SoulsArtifacts.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
-#include "equip/forge/UIForge.h"
 #include "helpers/GameHelpers.h"
+#include "login/EnterGameSteps.h"
 #include "tasks/TaskManager.h"
 #include "tasks/UGuideData.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
-#include "ui/hud/MainTaskItem.h"
+#include "world/WorldExitSteps.h"
+#include "world/auto/AutoHooks.h"
 #include "world/auto/AutoPick.h"
 #include "world/auto/AutoRealize.h"
 #include "world/combat/ui/UISkill.h"
 #include "world/combat/ui/UISkillMeshControl.h"
+#include "world/player/PlayerHooks.h"
 #include "world/scene/SceneEventManager.h"
 #include "world/scene/SceneHelper.h"
 #include "world/units/NPCBase.h"
@@ -49,10 +50,8 @@ bool Guiding() {
 }
 
 void OpenForge(int tab) {
-    UIManager& ui = UIManager::instance();
-    ui.CloseAllUI();
-    if (UIForge* forge = ui.OpenUI<UIForge>(ePanelShowStyle::CenterScaleBigNomal))
-        forge->ShowThisPanel(tab);
+    UIManager::instance().CloseAllUI();
+    AutoHooks::OpenForgeTab()(tab);
 }
 
 void OpenSkill(SkillType page) {
@@ -192,8 +191,7 @@ void TaskAutoProcess::ImplementTarget() {
         case T::Dreamland:
             if (!Guiding()) {
                 UIManager::instance().CloseAllUI();
-                ActivityManager& activities = ActivityManager::instance();
-                activities.SkipToDailyActivity(activities.GetActivity(kDreamlandActivity));
+                AutoHooks::OpenDailyActivity()(kDreamlandActivity);
             }
             break;
         case T::ClimbTheTower:
@@ -227,7 +225,7 @@ void TaskAutoProcess::ImplementTarget() {
 }
 
 void TaskAutoProcess::TalkToWeaponSoulNpc() {
-    MainTaskItem::CancelSelect();
+    AutoHooks::CancelTaskSelect()();
     if (!m_task || !m_task->m_weapon_td)
         return;
     NpcManager& npcs = NpcManager::instance();
@@ -247,4 +245,26 @@ void TaskAutoProcess::Stop() {
     m_task = nullptr;
     m_timer.reset();
     AutoPick::instance().Stop();
+}
+
+ORRIN_REGISTER {
+    AutoHooks::StopTaskRun().Set([] { TaskAutoProcess::instance().Stop(); });
+    EnterGameSteps::RoleReset().Register("TaskAutoProcess.Stop", [] { TaskAutoProcess::instance().Stop(); });
+    WorldExitSteps::RoleReset().Register("TaskAutoProcess.Stop", [] {
+        if (TaskAutoProcess::HasInstance()) {
+            TaskAutoProcess::instance().Stop();
+            TaskAutoProcess::instance().set_AutoTask(nullptr);
+        }
+    });
+    PlayerHooks::TaskTargetMonsters().Set([] {
+        std::vector<std::int32_t> ids;
+        const Task* task = TaskAutoProcess::HasInstance() ? TaskAutoProcess::instance().AutoTask() : nullptr;
+        if (task && (task->m_taskType == Task_Detai_Type::Kill ||
+                     task->m_taskType == Task_Detai_Type::MultiKillTask)) {
+            ids = task->KillMonsterIds();
+        } else if (TaskManager::HasInstance()) {
+            ids = TaskManager::instance().GetTaskTargetMonster();
+        }
+        return ids;
+    });
 }

@@ -1,4 +1,4 @@
-#include "instance/MapTypePolicy.h"
+#include "world/scene/MapTypePolicy.h"
 
 #include <array>
 

@@ -1,0 +1,20 @@
+#pragma once
+
+// The chat channels and system-line kinds: the chat keeps the messages, but the world's heads and
+// the death notice name them too.
+
+// Bit flags: a channel mask is their OR.
+enum class ChatChannel_Type : int {
+    ChatChannel_Type_Zero = 0,
+    System = 1,
+    World = 2,
+    Faction = 4,
+    Private = 8,
+    Team = 16,
+    Current = 32,
+    Camp = 64,
+    Recruit = 128,
+    DaLaBa = 256
+};
+
+enum class SMS_SystemType : int { NONE = 0, SYSTEM = 1, KILL = 2 };
