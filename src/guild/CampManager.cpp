@@ -3,6 +3,7 @@
 #include "config/TableHelper.h"
 #include "config/tables/GuildTeamChat.h"
 #include "platform/FieldCodec.h"
+#include "world/units/UnitHooks.h"
 
 void CampManager::SetMilitary(std::int32_t level) {
     m_attribute = {};
@@ -40,4 +41,15 @@ std::string CampManager::GetExpString() const {
     if (!row)
         return "0/0";
     return std::to_string(m_feats) + "/" + std::to_string(row->m_feats_value);
+}
+
+ORRIN_REGISTER {
+    auto& own = UnitHooks::OwnStateChanged();
+    own.Set(UnitProperty::CampID,
+            [](std::int64_t value) { CampManager::instance().m_campID = static_cast<std::int32_t>(value); });
+    own.Set(UnitProperty::Feats,
+            [](std::int64_t value) { CampManager::instance().m_feats = static_cast<std::int32_t>(value); });
+    own.Set(UnitProperty::MilitaryRank, [](std::int64_t value) {
+        CampManager::instance().SetMilitary(static_cast<std::int32_t>(value));
+    });
 }

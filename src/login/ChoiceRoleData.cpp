@@ -8,6 +8,7 @@
 #include "login/LoginNet.h"
 #include "net/NetworkHelper.h"
 #include "tasks/UGuideData.h"
+#include "world/units/UnitHooks.h"
 
 void ChoiceRoleData::Init(const RoleList* list) {
     m_data.clear();
@@ -90,4 +91,12 @@ void ChoiceRoleData::SendDelete(std::int64_t playerId) {
     LoginNet::ToGame(del, ProtoNetWorkMessage::GameCode::cmd_c2gs_delete_player);
     LoginNet::CloseHint();
     NetworkHelper::OpenHoldOn();
+}
+
+ORRIN_REGISTER {
+    // Only the first state update after a reconnect may answer a pending revive choice.
+    UnitHooks::StateFlagsArrived().Set([] {
+        if (ChoiceRoleData::HasInstance())
+            ChoiceRoleData::instance().set_b(false);
+    });
 }

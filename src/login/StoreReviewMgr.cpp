@@ -6,6 +6,8 @@
 #include "login/sdk/TrackGameSDKManager.h"
 #include "platform/ui/Atlas.h"
 #include "platform/ui/Sprite.h"
+#include "world/combat/CombatHooks.h"
+#include "world/units/UnitHooks.h"
 
 bool StoreReviewMgr::IsInReview = false;
 int StoreReviewMgr::review = 0;
@@ -145,4 +147,13 @@ void StoreReviewMgr::ResetStatics() {
     review = 0;
     sResName.reset();
     sSkillAtlas.reset();
+}
+
+ORRIN_REGISTER {
+    CombatHooks::SkillIconSet().Set([](Engine::UI::Sprite* icon) { StoreReviewMgr::CheckSkillIcon(icon); });
+    CombatHooks::InReview().Set([] { return StoreReviewMgr::IsInReview; });
+    UnitHooks::OwnLevelChanging().Set([] {
+        if (StoreReviewMgr::IsInReview)
+            StoreReviewMgr::TR_RV_LevelUp();
+    });
 }

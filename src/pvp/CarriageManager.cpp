@@ -5,6 +5,7 @@
 #include "protocol/block_14xxx.pb.h"
 #include "pvp/UICarriage.h"
 #include "ui/framework/UIManager.h"
+#include "world/units/UnitHooks.h"
 
 CarriageBase* CarriageManager::Create(std::int64_t id, const ProtoNetWorkMessage::gs2c_look_info_monster& msg,
                                       const MonsterPropertyDef* def) {
@@ -55,4 +56,16 @@ Engine::Vector3 CarriageManager::FindMyCarriagePos() const {
     if (const CarriageBase* own = Find(m_CarriageId))
         return own->transform()->localPosition();
     return m_TempCarriagePos;
+}
+
+ORRIN_REGISTER {
+    UnitHooks::CreateCarriage().Set(
+        [](std::int64_t id, const ProtoNetWorkMessage::gs2c_look_info_monster& msg,
+           const MonsterPropertyDef* def) { return CarriageManager::instance().Create(id, msg, def); });
+    UnitHooks::Carriages().Set([]() -> const UnitMap<CarriageBase>* {
+        return CarriageManager::HasInstance() ? &CarriageManager::instance().m_dic : nullptr;
+    });
+    UnitHooks::DeleteCarriage().Set([](std::int64_t id) { return CarriageManager::instance().Del(id); });
+    UnitHooks::ClearCarriages().Set([] { CarriageManager::instance().Clear(); });
+    UnitHooks::NpcServiceById().Set(CarriageManager::kStartNpc, [] { CarriageManager::OpenCarriage(); });
 }

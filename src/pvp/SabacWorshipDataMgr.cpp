@@ -9,6 +9,7 @@
 #include "pvp/UINewSabacWorship.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
+#include "world/units/UnitHooks.h"
 
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_sabac_worship_infos);
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_sabac_worshiped);
@@ -103,3 +104,12 @@ void Processergs2c_sabac_worshiped::process() {
 }
 
 }  // namespace NetWorkMessage
+
+ORRIN_REGISTER {
+    // The three worship NPCs of the siege.
+    for (std::int32_t npc = 101513; npc <= 101515; ++npc)
+        UnitHooks::NpcServiceById().Set(npc, [] {
+            SabacWorshipDataMgr::instance().CurSabacType = SabacType::Sabac;
+            SabacWorshipDataMgr::instance().ReqSabacOpen();
+        });
+}

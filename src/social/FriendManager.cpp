@@ -11,6 +11,7 @@
 #include "world/units/GameCharacterInfo.h"
 #include "world/units/PlayerBase.h"
 #include "world/units/PlayerManager.h"
+#include "world/units/UnitHooks.h"
 
 namespace {
 
@@ -184,4 +185,15 @@ void FriendManager::SortFriends() {
 
 void FriendManager::SortEnemies() {
     std::stable_sort(m_enemydata.begin(), m_enemydata.end(), &FriendManager::EnemyComparison);
+}
+
+ORRIN_REGISTER {
+    UnitHooks::IsEnemy().Set([](std::int64_t id) {
+        if (!FriendManager::HasInstance())
+            return false;
+        for (const auto& e : FriendManager::instance().enemydata())
+            if (e->friendId() == id)
+                return true;
+        return false;
+    });
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ChatChannelType.h"
 #include "core/SingleInstance.h"
 #include "social/DisplayGoods.h"
 #include "social/PositionInfo.h"
@@ -16,20 +17,6 @@ class gs2c_chat;
 class gs2c_chat_private_to_sender;
 class gs2c_chat_private_to_recver;
 }  // namespace ProtoNetWorkMessage
-
-// Bit flags: a channel mask is their OR.
-enum class ChatChannel_Type : int {
-    ChatChannel_Type_Zero = 0,
-    System = 1,
-    World = 2,
-    Faction = 4,
-    Private = 8,
-    Team = 16,
-    Current = 32,
-    Camp = 64,
-    Recruit = 128,
-    DaLaBa = 256
-};
 
 enum class SMS_Type : int { none = 0, text = 1, voice = 2 };
 

@@ -20,6 +20,7 @@
 #include "ui/widgets/UICommonHint.h"
 #include "world/player/PlayerData.h"
 #include "world/player/Property_Type.h"
+#include "world/units/UnitHooks.h"
 
 namespace {
 
@@ -414,4 +415,18 @@ void TeamManager::RequsetAutoJoinNearTeam() {
             close();
         },
         false, GameHelpers::Language(21155000), [remember](bool on) { *remember = on; });
+}
+
+ORRIN_REGISTER {
+    UnitHooks::OwnTeamStateChanged().Set([](std::int64_t id, std::int32_t type, std::int64_t data) {
+        TeamManager& team = TeamManager::instance();
+        if (!team.HaveTeam())
+            return;
+        team.ChangeInfo(id, type, data);
+        team.UpdateUI();
+    });
+    UnitHooks::TeamMembers().Set([] { return TeamManager::instance().GetMemberList(); });
+    UnitHooks::TeamId().Set([] { return TeamManager::instance().m_teamID; });
+    UnitHooks::InTeamRecord().Set(
+        [](std::int64_t id) { return TeamManager::HasInstance() && TeamManager::instance().HaveID(id); });
 }

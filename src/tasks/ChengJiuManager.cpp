@@ -12,6 +12,7 @@
 #include "ui/hud/UIMain.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "world/player/PlayerData.h"
+#include "world/units/UnitHooks.h"
 
 namespace {
 
@@ -224,4 +225,10 @@ int ChengJiuManager::CheckGroupBtnState(std::int32_t groupid) {
             return 1;
     }
     return 0;
+}
+
+ORRIN_REGISTER {
+    UnitHooks::OwnStateChanged().Set(UnitProperty::ChengJiuPoint, [](std::int64_t value) {
+        ChengJiuManager::instance().currentChengJiuPoint = static_cast<std::int32_t>(value);
+    });
 }

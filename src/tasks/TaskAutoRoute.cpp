@@ -12,6 +12,7 @@
 #include "world/auto/AutoRealize.h"
 #include "world/player/PlayerData.h"
 #include "world/scene/MapData.h"
+#include "world/units/UnitHooks.h"
 
 void TaskAutoRoute::Walk(const TaskPath& tp) {
     AutoRealize::instance().BeginFindWay(AutoTarget(tp.m_transferId, tp.m_position));
@@ -97,4 +98,10 @@ void TaskAutoRoute::Reset() {
     m_break = nullptr;
     m_finish = nullptr;
     m_enabled = false;
+}
+
+ORRIN_REGISTER {
+    UnitHooks::RouteThen().Set([](std::int32_t mapId, Engine::Vector3 pos, std::function<void()> then) {
+        TaskAutoRoute::instance().AutoRouteBreak(TaskPath{mapId, pos}, std::move(then));
+    });
 }

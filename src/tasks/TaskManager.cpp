@@ -9,13 +9,13 @@
 #include "core/Define.h"
 #include "core/GameGlobalData.h"
 #include "core/TimeTaskManager.h"
+#include "core/TrackEventManager.h"
 #include "core/audio/AudioManager.h"
 #include "growth/weaponsoul/wuHunMgr.h"
 #include "guild/CampManager.h"
 #include "guild/GuildInfo.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
-#include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGame.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "protocol/block_19xxx.pb.h"
@@ -29,6 +29,7 @@
 #include "world/combat/effects/ParticleSystemBase.h"
 #include "world/player/PlayerData.h"
 #include "world/units/NpcManager.h"
+#include "world/units/UnitHooks.h"
 
 namespace {
 
@@ -586,4 +587,16 @@ std::shared_ptr<Task> TaskManager::IsExistYetTaskWithPick(std::int32_t id) const
             return task;
     }
     return nullptr;
+}
+
+ORRIN_REGISTER {
+    UnitHooks::NpcTaskState().Set([](std::int32_t npcId) { return TaskManager::GetNpcState(npcId); });
+    UnitHooks::NpcHasTasks().Set(
+        [](std::int32_t npcId) { return !TaskManager::instance().GetTaskListByNpc(npcId).empty(); });
+    UnitHooks::NpcGatherTask().Set([](std::int32_t npcId) -> std::optional<std::int32_t> {
+        std::shared_ptr<Task> task = TaskManager::instance().IsExistYetTaskWithPick(npcId);
+        if (!task)
+            return std::nullopt;
+        return task->taskId();
+    });
 }

@@ -6,9 +6,9 @@
 #include "config/TableHelper.h"
 #include "config/tables/TasksGuide.h"
 #include "core/GameGlobalData.h"
+#include "core/TrackEventManager.h"
 #include "items/store/ItemManager.h"
 #include "login/StoreReviewMgr.h"
-#include "login/sdk/TrackEventManager.h"
 #include "net/MapServer.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_20xxx.pb.h"
@@ -21,6 +21,7 @@
 #include "world/player/MainCharacter.h"
 #include "world/player/MainCharacterController.h"
 #include "world/player/PlayerData.h"
+#include "world/units/UnitHooks.h"
 
 namespace {
 
@@ -257,4 +258,10 @@ void UGuideData::TriggerGuideTest(int guideid) {
     ShowOverlay();
     TaskAutoProcess::instance().Stop();
     AutoRealize::instance().StopFindWay();
+}
+
+ORRIN_REGISTER {
+    UnitHooks::OwnLevelReached().Set([](std::int32_t level) {
+        UGuideData::instance().TriggerGuideByLevel(eGuideTriggerType::ReachLevel, level);
+    });
 }

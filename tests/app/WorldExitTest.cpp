@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/WorldExit.h"
+#include "app/net/NetTestSupport.h"
 #include "config/MonsterPropertyDefManager.h"
 #include "config/TableWriter.h"
 #include "core/GameGlobalData.h"
@@ -12,7 +13,6 @@
 #include "growth/samsara/SamsaraMgr.h"
 #include "guild/GuildInfo.h"
 #include "net/ConnectionProcessers.h"
-#include "app/net/NetTestSupport.h"
 #include "world/auto/AutoRealize.h"
 #include "world/player/MainCharacter.h"
 #include "world/player/PlayerData.h"

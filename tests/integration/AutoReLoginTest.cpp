@@ -6,12 +6,12 @@
 #include "DevServerProcess.h"
 #include "ScriptedClient.h"
 #include "app/Game.h"
+#include "app/net/NetTestSupport.h"
 #include "login/ChoiceRoleData.h"
 #include "login/LoginData.h"
 #include "login/ServerDataManager.h"
 #include "login/sdk/ZSDKManager.h"
 #include "net/MapServer.h"
-#include "app/net/NetTestSupport.h"
 #include "protocol/block_25xxx.pb.h"
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "DevServerProcess.h"
 #include "ScriptedClient.h"
+#include "app/net/NetTestSupport.h"
 #include "config/DefaultSkillDefManager.h"
 #include "config/LanguageManager.h"
 #include "config/MonsterPropertyDefManager.h"
@@ -26,7 +27,6 @@
 #include "instance/UIPurgatorySuccess.h"
 #include "login/ChoiceRoleData.h"
 #include "net/MapServer.h"
-#include "app/net/NetTestSupport.h"
 #include "platform/Log.h"
 #include "platform/Prefab.h"
 #include "platform/Resources.h"

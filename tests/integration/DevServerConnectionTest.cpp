@@ -7,11 +7,11 @@
 
 #include "DevServerProcess.h"
 #include "ScriptedClient.h"
+#include "app/net/NetTestSupport.h"
 #include "login/ChoiceRoleData.h"
 #include "login/ServerDataManager.h"
 #include "net/GlobalServer.h"
 #include "net/MapServer.h"
-#include "app/net/NetTestSupport.h"
 #include "net/ProcesserBase.h"
 #include "protocol/block_20xxx.pb.h"
 #include "protocol/block_25xxx.pb.h"

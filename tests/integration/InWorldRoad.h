@@ -9,9 +9,9 @@
 
 #include "DevServerProcess.h"
 #include "ScriptedClient.h"
+#include "app/net/NetTestSupport.h"
 #include "login/ChoiceRoleData.h"
 #include "net/MapServer.h"
-#include "app/net/NetTestSupport.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_20xxx.pb.h"
 #include "protocol/block_25xxx.pb.h"

@@ -6,12 +6,12 @@
 
 #include "DevServerProcess.h"
 #include "ScriptedClient.h"
+#include "app/net/NetTestSupport.h"
 #include "config/tables/FourImagesRefining.h"
 #include "core/GameGlobalData.h"
 #include "growth/magic/MagicWuMgr.h"
 #include "login/ChoiceRoleData.h"
 #include "net/MapServer.h"
-#include "app/net/NetTestSupport.h"
 #include "protocol/block_20xxx.pb.h"
 #include "protocol/block_25xxx.pb.h"
 #include "world/player/PlayerData.h"

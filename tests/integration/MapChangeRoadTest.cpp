@@ -7,6 +7,7 @@
 
 #include "DevServerProcess.h"
 #include "ScriptedClient.h"
+#include "app/net/NetTestSupport.h"
 #include "config/TableWriter.h"
 #include "config/tables/MapsWorld.h"
 #include "core/GameGlobalData.h"
@@ -15,7 +16,6 @@
 #include "login/AutoLoginDriver.h"
 #include "login/ChoiceRoleData.h"
 #include "net/MapServer.h"
-#include "app/net/NetTestSupport.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Prefab.h"

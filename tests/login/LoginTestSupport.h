@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "app/net/NetTestSupport.h"
 #include "config/LanguageManager.h"
 #include "login/LoginNet.h"
 #include "login/sdk/ZSDKManager.h"
-#include "app/net/NetTestSupport.h"
 #include "platform/Device.h"
 
 // The login road stepped in process: requests are caught where they leave for a connection,

@@ -22,6 +22,7 @@
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
+#include "world/units/UnitHooks.h"
 
 namespace {
 
@@ -458,4 +459,15 @@ void ActivityManager::OnDestroy() {
         TimeTaskManager::instance().RemoveTask(m_timetask);
     m_timetask.reset();
     Destroy();
+}
+
+ORRIN_REGISTER {
+    auto& own = UnitHooks::OwnStateChanged();
+    own.Set(UnitProperty::WingId, [](std::int64_t wing) {
+        ActivityManager::instance().CheckByWing(static_cast<std::int32_t>(wing));
+    });
+    // The rebirth level's update passes the player's level.
+    own.Set(UnitProperty::ZSLevel, [](std::int64_t level) {
+        ActivityManager::instance().CheckByUpgrade(static_cast<std::int32_t>(level));
+    });
 }

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/Finder.h"
+#include "core/TrackEventManager.h"
 #include "equip/forge/ForgeSentItems.h"
-#include "login/sdk/TrackEventManager.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
 

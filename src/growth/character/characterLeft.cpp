@@ -31,6 +31,7 @@
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "world/player/PlayerData.h"
+#include "world/units/UnitHooks.h"
 
 const Engine::ClassInfo<characterLeft> characterLeft::s_class =
     Engine::ClassInfo<characterLeft>("characterLeft")
@@ -468,4 +469,8 @@ void characterLeft::OnRecaver() {
     if (Engine::Transform* t = m_ModelTran.Get())
         t->set_localEulerAngles({0, 180, 0});
     m_model.Clear();
+}
+
+ORRIN_REGISTER {
+    UnitHooks::CharacterWindowOpen().Set([] { return characterLeft::IsOpen; });
 }

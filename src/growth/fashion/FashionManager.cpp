@@ -11,6 +11,7 @@
 #include "helpers/GameHelpers.h"
 #include "items/model/Item.h"
 #include "world/player/PlayerData.h"
+#include "world/units/UnitHooks.h"
 
 namespace {
 
@@ -181,4 +182,9 @@ void FashionManager::UpdateFashionInfo() {
             DebugHelper::LogError(DebugTypeEnum::OtherLog,
                                   std::string("FashionManager.UpdateFashionInfo: ") + e.what());
     }
+}
+
+ORRIN_REGISTER {
+    UnitHooks::OwnStateChanged().Set(UnitProperty::Level,
+                                     [](std::int64_t) { FashionManager::instance().UpdateFashionInfo(); });
 }

@@ -9,6 +9,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "world/player/PlayerData.h"
+#include "world/units/UnitHooks.h"
 
 // --- one hero ---
 
@@ -273,4 +274,9 @@ const HeroData* HeroManager::MaxStrongHero() const {
         }
     }
     return best;
+}
+
+ORRIN_REGISTER {
+    UnitHooks::OwnHeroShown().Set(
+        [](std::int64_t id, std::int32_t row) { HeroManager::instance().RecordInCombatHero(id, row); });
 }

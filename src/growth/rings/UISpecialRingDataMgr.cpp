@@ -16,6 +16,7 @@
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "world/player/PlayerData.h"
+#include "world/units/UnitHooks.h"
 
 namespace {
 
@@ -338,4 +339,9 @@ bool UISpecialRingDataMgr::CheckListAssemblyAttribute(
     text = Format(GameHelpers::Language(302102014), GameHelpers::instance().GetAttributeStringByType(type),
                   valueOf(type), valueOf(type + 1));
     return true;
+}
+
+ORRIN_REGISTER {
+    UnitHooks::OwnStateChanged().Set(
+        UnitProperty::VipLevel, [](std::int64_t) { UISpecialRingDataMgr::instance().SetSpecialRingRed(); });
 }

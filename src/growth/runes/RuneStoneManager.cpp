@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
+#include "world/units/UnitHooks.h"
 
 using CommonEnum::rune_slot_type;
 using CommonEnum::rune_type;
@@ -116,4 +117,12 @@ void RuneStoneManager::OnUpgradeReply(std::int32_t errorcode) {
 void RuneStoneManager::RefreshDots() {
     RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::RuneStone);
     RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::EquipForge);
+}
+
+ORRIN_REGISTER {
+    for (std::int32_t property : {UnitProperty::NormalEssence, UnitProperty::SuperiorEssence})
+        UnitHooks::OwnStateChanged().Set(property, [](std::int64_t) {
+            RuneStoneManager::instance().GetLowestRune();
+            RuneStoneManager::RefreshDots();
+        });
 }

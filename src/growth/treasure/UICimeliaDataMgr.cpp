@@ -16,6 +16,7 @@
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "world/player/PlayerData.h"
+#include "world/units/UnitHooks.h"
 
 namespace {
 
@@ -317,4 +318,18 @@ bool UICimeliaDataMgr::CheckListAssemblyAttribute(
 
 void UICimeliaDataMgr::Destroy() {
     CurCimeliaData.clear();
+}
+
+ORRIN_REGISTER {
+    auto& own = UnitHooks::OwnStateChanged();
+    own.Set(UnitProperty::Honor, [](std::int64_t value) {
+        UICimeliaDataMgr::instance().SetMyCimeliaOwn(eCimeliaType::GoldBook, value);
+    });
+    // The four currencies follow the cimelia kinds' order.
+    for (std::int32_t property :
+         {UnitProperty::BloodJade, UnitProperty::Aegis, UnitProperty::Office, UnitProperty::DragonSpirit})
+        own.Set(property, [property](std::int64_t value) {
+            UICimeliaDataMgr::instance().SetMyCimeliaOwn(
+                static_cast<eCimeliaType>(property - UnitProperty::BloodJade + 1), value);
+        });
 }

@@ -5,8 +5,10 @@
 #include "items/tips/UIEquipmentTipsControl.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
+#include "ui/framework/UIManager.h"
 #include "world/combat/MainCharacterSkills.h"
 #include "world/player/PlayerData.h"
+#include "world/units/UnitHooks.h"
 
 ORRIN_CLASS(UIEquipmentTips, "UIEquipmentTips");
 
@@ -76,4 +78,17 @@ void UIEquipmentTips::Forward(const Prompt& prompt) {
         const std::int32_t id = skill->GetInfo().m_id;
         c->SetData(prompt.item, SkillDefManagerInstance::instance().GetDataByID(id), id);
     }
+}
+
+ORRIN_REGISTER {
+    UnitHooks::PromptItem().Set([](const std::shared_ptr<Item>& worn, const std::shared_ptr<Item>& item) {
+        if (UIEquipmentTips* tips =
+                UIManager::instance().OpenUI<UIEquipmentTips>(ePanelShowStyle::Nomal, EUICameraType::Normal))
+            tips->SetItem(worn, item, 0);
+    });
+    UnitHooks::PromptSkillBook().Set([](const std::shared_ptr<Item>& book) {
+        if (UIEquipmentTips* tips =
+                UIManager::instance().OpenUI<UIEquipmentTips>(ePanelShowStyle::Nomal, EUICameraType::Normal))
+            tips->SetSkill(book);
+    });
 }

@@ -8,10 +8,11 @@
 #include "config/tables/TasksGuide.h"
 #include "core/DebugHelper.h"
 #include "core/Define.h"
+#include "core/Timer.h"
+#include "core/TrackEventManager.h"
 #include "core/audio/AudioManager.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
-#include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGame.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "pvp/CarriageManager.h"
@@ -26,6 +27,7 @@
 #include "world/combat/effects/EffectManager.h"
 #include "world/combat/effects/ParticleSystemBase.h"
 #include "world/units/NpcManager.h"
+#include "world/units/UnitHooks.h"
 
 namespace {
 
@@ -393,4 +395,10 @@ std::vector<std::int32_t> Task::KillMonsterIds() const {
     if (m_taskTarget && (m_taskType == Task_Detai_Type::Kill || m_taskType == Task_Detai_Type::MultiKillTask))
         return m_taskTarget->MonsterIdlist();
     return {};
+}
+
+ORRIN_REGISTER {
+    // The task's walk goes on once the jump has settled.
+    UnitHooks::TaskJumpLanded().Set(
+        [] { Task::m_taskKeepTime = std::make_unique<Timer>(0.23f, [] { Task::Keep(); }); });
 }

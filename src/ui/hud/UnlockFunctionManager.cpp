@@ -7,6 +7,7 @@
 #include "tasks/TaskManager.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/player/PlayerData.h"
+#include "world/units/UnitHooks.h"
 
 namespace {
 
@@ -103,4 +104,10 @@ std::vector<UnlockDef> UnlockFunctionManager::GetUnLockByLevel(int level) const 
         if (row.m_unlockType == 2 && row.m_level == level)
             rows.push_back(row);
     return rows;
+}
+
+ORRIN_REGISTER {
+    UnitHooks::IsFunctionOpen().Set([](Function_Type funID, bool show) {
+        return UnlockFunctionManager::IsUnlockByFunctionType(funID, show);
+    });
 }
