@@ -18,9 +18,9 @@
 
 #include "BenchResources.h"
 #include "TableSetGenerator.h"
-#include "app/states/GameStateEnum.h"
-#include "app/states/GameStateMachine.h"
 #include "config/Configure.h"
+#include "core/states/GameStateEnum.h"
+#include "core/states/GameStateMachine.h"
 #include "login/sdk/PublisherAndroidSDK.h"
 #include "platform/Log.h"
 #include "platform/Loop.h"

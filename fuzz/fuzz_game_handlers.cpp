@@ -21,10 +21,10 @@
 
 #include "TypedBody.h"
 #include "app/WinMain.h"
-#include "app/states/GameStateMachine.h"
 #include "core/DebugHelper.h"
 #include "core/Finder.h"
 #include "core/MessageBase.h"
+#include "core/states/GameStateMachine.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/TestWorld.h"

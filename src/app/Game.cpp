@@ -7,16 +7,17 @@
 #include "activity/hub/ActivityManager.h"
 #include "app/init/GS_Init.h"
 #include "app/states/GS_Login.h"
-#include "app/states/GameStateMachine.h"
 #include "core/DebugHelper.h"
 #include "core/GameEventManager.h"
 #include "core/GameGlobalData.h"
 #include "core/TimeTaskManager.h"
+#include "core/states/GameStateMachine.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/LocallySaveFile.h"
 #include "helpers/TimeUtility.h"
 #include "login/sdk/ZSDKManager.h"
 #include "net/GlobalServer.h"
+#include "net/LoginRoad.h"
 #include "net/MapServer.h"
 #include "net/MessageProcesser.h"
 #include "net/NetWorkEventMananger.h"
@@ -41,11 +42,11 @@ using Zenfold::SDK::ZSDKManager;
 
 Game* Game::s_game = nullptr;
 std::int64_t Game::s_startTime = 0;
-bool Game::m_autoLogin = false;
-bool Game::m_autoLoginState = false;
-std::int32_t Game::m_serverID = 0;
-std::string Game::IP;
-int Game::Port = 20011;
+bool& Game::m_autoLogin = LoginRoad::m_autoLogin;
+bool& Game::m_autoLoginState = LoginRoad::m_autoLoginState;
+std::int32_t& Game::m_serverID = LoginRoad::m_serverID;
+std::string& Game::IP = LoginRoad::IP;
+int& Game::Port = LoginRoad::Port;
 DateTime Game::m_lastTick = DateTime::FromMilliseconds(0);
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/states/GameStateData.h"
+#include "core/states/GameStateData.h"
 #include "helpers/DateTime.h"
 
 // The game object: made once by the entry object, it makes the shared hubs and the game state
@@ -33,14 +33,12 @@ public:
     static Game* s_game;
     // Local date and time of Init, in milliseconds.
     static std::int64_t s_startTime;
-    // The login flow logs in again by itself.
-    static bool m_autoLogin;
-    static bool m_autoLoginState;
-    // The game server last chosen, reused by the automatic re-login.
-    static std::int32_t m_serverID;
-    // The login server's address, copied from the login-server record before connecting.
-    static std::string IP;
-    static int Port;
+    // The login road's fields, kept in LoginRoad below the app shell (these name the same ones).
+    static bool& m_autoLogin;
+    static bool& m_autoLoginState;
+    static std::int32_t& m_serverID;
+    static std::string& IP;
+    static int& Port;
     static DateTime m_lastTick;
 
     // The class-level fields back to their start values (tests).

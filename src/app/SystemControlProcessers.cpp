@@ -1,7 +1,7 @@
 #include "app/SystemControlProcessers.h"
 
-#include "app/SystemControlManager.h"
 #include "core/Finder.h"
+#include "core/SystemControlManager.h"
 
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_icon_state);
 

@@ -11,6 +11,7 @@
 #include "activity/hub/DailyManager.h"
 #include "activity/hub/HighAwardsManager.h"
 #include "app/Game.h"
+#include "core/AppEntry.h"
 #include "core/DebugHelper.h"
 #include "core/GameDefaultSet.h"
 #include "core/GameEventManager.h"
@@ -25,6 +26,7 @@
 #include "login/sdk/TrackGameSDKManager.h"
 #include "login/sdk/ZSDKManager.h"
 #include "net/GlobalServer.h"
+#include "net/HeartBeat.h"
 #include "net/MapServer.h"
 #include "net/NetworkCheck.h"
 #include "net/NetworkHelper.h"
@@ -48,11 +50,6 @@
 using GameSpace::GameEventEnum;
 using Zenfold::SDK::SDKLoginInfo;
 using Zenfold::SDK::ZSDKManager;
-
-namespace {
-
-constexpr const char* kHeartBeat = "SendHeartBeat";
-}  // namespace
 
 // The program makes the entry object by this name.
 const Engine::ClassInfo<WinMain> WinMain::s_class = Engine::ClassInfo<WinMain>("WinMain");
@@ -328,17 +325,27 @@ void WinMain::ResetServerTime() {
 }
 
 void WinMain::StartSendHearttime() {
-    instance()->InvokeRepeating(kHeartBeat, 0.1f, 10.0f, [] { SendHeartBeat(); });
-    NetworkCheck::instance()->OpenHeartBeatCheck();
+    HeartBeat::Start();
 }
 
 void WinMain::EndSendHearttime() {
-    if (HasInstance())
-        instance()->CancelInvoke(kHeartBeat);
-    NetworkCheck::instance()->CloseHeartbeatCheck();
+    HeartBeat::End();
 }
 
 void WinMain::SendHeartBeat() {
-    MapServer::instance().SendHeart();
-    NetworkCheck::instance()->OnSendHeartBeat();
+    HeartBeat::Send();
+}
+
+ORRIN_REGISTER {
+    AppEntry::Runner().Set([]() -> Engine::Behaviour* { return WinMain::instance(); });
+    AppEntry::LiveRunner().Set(
+        []() -> Engine::Behaviour* { return WinMain::HasInstance() ? WinMain::instance() : nullptr; });
+    AppEntry::Version().Set(
+        [] { return WinMain::HasInstance() ? WinMain::instance()->m_version : std::string(); });
+    AppEntry::VersionNumber().Set(
+        [] { return WinMain::HasInstance() ? WinMain::instance()->GetVersion() : 0; });
+    AppEntry::PlatformId().Set(
+        [] { return WinMain::HasInstance() ? WinMain::instance()->Default_platform_id() : 100; });
+    UserData::EntryInstance().Set(
+        []() -> UserData* { return WinMain::HasInstance() ? WinMain::instance()->userData.get() : nullptr; });
 }

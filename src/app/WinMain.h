@@ -7,8 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/AppEntry.h"
 #include "core/SingleInstance.h"
-#include "login/UserData.h"
+#include "core/UserData.h"
 #include "login/sdk/ZSDK.h"
 #include "platform/ClassRegistry.h"
 
@@ -23,8 +24,8 @@ enum class WorldInfoType : int { Dev = 0, Release = 1, YuLeRelease = 2, Tarnwick
 // and runs the repeating heartbeat.
 class WinMain : public SingleInstance::ComponentSingleInstanceDontDestroy<WinMain> {
 public:
-    static constexpr int NormalWidth = 1280;
-    static constexpr int NormalHeight = 720;
+    static constexpr int NormalWidth = AppEntry::NormalWidth;
+    static constexpr int NormalHeight = AppEntry::NormalHeight;
 
     WinMain();
     ~WinMain() override;

@@ -2,9 +2,10 @@
 
 #include <cmath>
 
-#include "app/WinMain.h"
 #include "boss/UICopyBossHomeInfo.h"
+#include "core/AppEntry.h"
 #include "core/GameEventManager.h"
+#include "platform/Behaviour.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Button.h"
@@ -121,8 +122,8 @@ void UIBossHomeLeft::CopyInfo() {
         m_copyInfo->Ref();
     if (m_changeTarget)
         m_changeTarget->Target();
-    if (WinMain::HasInstance())
-        WinMain::instance()->StartRoutine(HideTaskLater());
+    if (Engine::Behaviour* entry = AppEntry::LiveRunner()())
+        entry->StartRoutine(HideTaskLater());
 }
 
 Engine::Routine UIBossHomeLeft::HideTaskLater() {

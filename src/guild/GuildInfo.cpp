@@ -11,6 +11,7 @@
 #include "config/tables/PaymentShops.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
+#include "core/Hooks.h"
 #include "guild/CampManager.h"
 #include "guild/GuildFindInfoManager.h"
 #include "guild/GuildRedPacketManager.h"
@@ -22,6 +23,7 @@
 #include "platform/FieldCodec.h"
 #include "protocol/block_29xxx.pb.h"
 #include "protocol/block_31xxx.pb.h"
+#include "tasks/TaskHooks.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/UnlockFunctionManager.h"
@@ -55,6 +57,11 @@ std::optional<std::int32_t> DonationAllowance(std::int32_t level) {
 }
 
 }  // namespace
+
+ORRIN_REGISTER {
+    TaskHooks::InGuild().Set([] { return GuildInfo::instance().m_haveGuild; });
+    TaskHooks::ReopenGuild().Set([] { GuildInfo::instance().SendMsgToGetGuildInfo(true, ""); });
+}
 
 GuildMemberInfo GuildMemberInfo::From(const ProtoNetWorkMessage::league_member& member) {
     GuildMemberInfo info;

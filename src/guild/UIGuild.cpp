@@ -1,8 +1,8 @@
 #include "guild/UIGuild.h"
 
-#include "app/SystemControlManager.h"
 #include "config/tables/GuildTeamChat.h"
 #include "core/DebugHelper.h"
+#include "core/SystemControlManager.h"
 #include "guild/GuildFindInfoManager.h"
 #include "guild/GuildInfo.h"
 #include "guild/GuildTask.h"

@@ -1,11 +1,11 @@
 // Where the player may teleport to, and the refusals told to the player.
-#include "app/WinMain.h"
 #include "config/NpcDefManager.h"
 #include "config/TableHelper.h"
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/Instances.h"
 #include "config/tables/MapsWorld.h"
 #include "config/tables/TasksGuide.h"
+#include "core/AppEntry.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
 #include "core/audio/AudioManager.h"
@@ -14,6 +14,7 @@
 #include "helpers/GameHelpers.h"
 #include "helpers/Vector3SCChange.h"
 #include "net/MapServer.h"
+#include "platform/Behaviour.h"
 #include "platform/Routine.h"
 #include "protocol/block_12xxx.pb.h"
 #include "shop/UIMall.h"
@@ -247,7 +248,7 @@ void GameHelpers::GotoNPC(std::int32_t npcId) {
         UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
     AudioPlayHelper::PlaySFX(4032);
     const float delay = place->map == map.m_mapID ? 1.0f : 3.0f;
-    (void)WinMain::instance()->StartRoutine(delayOpenUI(delay, npcId));
+    (void)AppEntry::Runner()()->StartRoutine(delayOpenUI(delay, npcId));
 }
 
 Engine::Routine GameHelpers::delayOpenUI(float delayOpenTime, std::int32_t npcId) {

@@ -7,19 +7,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/states/GameStateMachine.h"
 #include "config/SkillDefManager.h"
 #include "core/DebugHelper.h"
 #include "core/Define.h"
 #include "core/GameGlobalData.h"
+#include "core/states/GameStateMachine.h"
 #include "helpers/TimeUtility.h"
-#include "login/ChoiceRoleData.h"
+#include "net/NetworkHooks.h"
 #include "platform/PersistentFiles.h"
 #include "platform/Prefs.h"
-#include "ui/framework/UISystemSettingBroadcastEvent.h"
-#include "world/player/MainCharacter.h"
-#include "world/player/PlayerData.h"
-#include "world/units/PlayerManager.h"
 
 namespace {
 
@@ -405,7 +401,7 @@ void LocallySaveFile::Save() {
     if (InGamePlay()) {
         const std::int64_t ms = TimeUtility::Now().milliseconds();
         Store().SetString(kClientTimeKey, std::to_string(ms * 10000 + kEpochTicks));
-        Store().SetString(kLastPlayerIdKey, std::to_string(ChoiceRoleData::instance().usePlayerId()));
+        Store().SetString(kLastPlayerIdKey, std::to_string(NetworkHooks::RolePlayerId()()));
     }
     WriteList(PlayerIDHead, roles);
 
@@ -510,33 +506,22 @@ void LocallySaveFile::set_screenNumLevel(std::int32_t v) {
         m_data->m_screenNumLevel = v;
 }
 
-namespace {
-
-std::shared_ptr<Item> BagItemByUniqueId(std::int64_t uuid) {
-    for (const auto& [key, item] : GameGlobalData::instance().playerData().m_items.PackageItems())
-        if (item && item->ID() == uuid)
-            return item;
-    return nullptr;
-}
-
-}  // namespace
-
 std::shared_ptr<Item> LocallySaveFile::hpDrug() const {
-    return m_data ? BagItemByUniqueId(m_data->m_hpDrugId) : nullptr;
+    return m_data ? BagItem()(m_data->m_hpDrugId) : nullptr;
 }
 
 void LocallySaveFile::set_hpDrug(const Item* item) {
     if (m_data && item)
-        m_data->m_hpDrugId = item->ID();
+        m_data->m_hpDrugId = UniqueIdOf()(*item);
 }
 
 std::shared_ptr<Item> LocallySaveFile::mpDrug() const {
-    return m_data ? BagItemByUniqueId(m_data->m_mpDrugId) : nullptr;
+    return m_data ? BagItem()(m_data->m_mpDrugId) : nullptr;
 }
 
 void LocallySaveFile::set_mpDrug(const Item* item) {
     if (m_data && item)
-        m_data->m_mpDrugId = item->ID();
+        m_data->m_mpDrugId = UniqueIdOf()(*item);
 }
 
 bool LocallySaveFile::PlayMusic() const {
@@ -699,10 +684,7 @@ bool LocallySaveFile::ShowWing() const {
 void LocallySaveFile::set_ShowWing(bool v) {
     if (m_data)
         m_data->m_bShowWing = v;
-    PlayerManager::instance().PlayerOnChangeWingShow(v);
-    if (MainCharacter::HasInstance())
-        if (MainCharacterController* own = MainCharacter::instance()->m_control.Get())
-            own->ShowHideWing(v);
+    OnShowWing()(v);
 }
 
 bool LocallySaveFile::ShowTitle() const {
@@ -712,7 +694,7 @@ bool LocallySaveFile::ShowTitle() const {
 void LocallySaveFile::set_ShowTitle(bool v) {
     if (m_data)
         m_data->m_bShowTitle = v;
-    UISSBE::instance().OnEvent(SettingBroadcast::SetHeadBindTitle, v);
+    OnShowTitle()(v);
 }
 
 bool LocallySaveFile::ShowBind() const {
@@ -722,7 +704,7 @@ bool LocallySaveFile::ShowBind() const {
 void LocallySaveFile::set_ShowBind(bool v) {
     if (m_data)
         m_data->m_bShowBind = v;
-    UISSBE::instance().OnEvent(SettingBroadcast::BindShowHide, v);
+    OnShowBind()(v);
 }
 
 bool LocallySaveFile::ShowPetBind() const {
@@ -732,7 +714,7 @@ bool LocallySaveFile::ShowPetBind() const {
 void LocallySaveFile::set_ShowPetBind(bool v) {
     if (m_data)
         m_data->m_bShowPetBind = v;
-    UISSBE::instance().OnEvent(SettingBroadcast::PetBindShowHide, v);
+    OnShowPetBind()(v);
 }
 
 DateTime LocallySaveFile::ClientTime() const {
@@ -779,4 +761,34 @@ std::optional<LoginEndPoint> LocallySaveFile::LastLoginEndPoint() const {
     if (!port)
         return std::nullopt;
     return LoginEndPoint{ip, *port};
+}
+
+Hooks::Hook<void(bool)>& LocallySaveFile::OnShowWing() {
+    static Hooks::Hook<void(bool)> hook;
+    return hook;
+}
+
+Hooks::Hook<void(bool)>& LocallySaveFile::OnShowTitle() {
+    static Hooks::Hook<void(bool)> hook;
+    return hook;
+}
+
+Hooks::Hook<void(bool)>& LocallySaveFile::OnShowBind() {
+    static Hooks::Hook<void(bool)> hook;
+    return hook;
+}
+
+Hooks::Hook<void(bool)>& LocallySaveFile::OnShowPetBind() {
+    static Hooks::Hook<void(bool)> hook;
+    return hook;
+}
+
+Hooks::Hook<std::shared_ptr<Item>(std::int64_t)>& LocallySaveFile::BagItem() {
+    static Hooks::Hook<std::shared_ptr<Item>(std::int64_t)> hook;
+    return hook;
+}
+
+Hooks::Hook<std::int64_t(const Item&)>& LocallySaveFile::UniqueIdOf() {
+    static Hooks::Hook<std::int64_t(const Item&)> hook;
+    return hook;
 }

@@ -10,10 +10,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/Hooks.h"
 #include "core/SingleInstance.h"
+#include "helpers/AccountData.h"
 #include "helpers/DateTime.h"
 #include "helpers/GameDatetime.h"
-#include "login/AccountData.h"
 
 class Item;
 
@@ -165,7 +166,8 @@ public:
     void set_EquGoldPickup(bool v);
     bool OtherPickup() const;
     void set_OtherPickup(bool v);
-    // The three display switches also tell the settings hub.
+    // The three display switches also tell the settings hub (through OnShowTitle, OnShowBind,
+    // OnShowPetBind), the wing switch the units (OnShowWing).
     bool ShowTitle() const;
     void set_ShowTitle(bool v);
     bool ShowBind() const;
@@ -199,6 +201,16 @@ public:
     void set_LastLoginUrl(const std::string& v);
     // "ip:port" as an address, or nothing when either part does not read.
     std::optional<LoginEndPoint> LastLoginEndPoint() const;
+
+    // Told of a display switch's change; the settings hub and the units fill these.
+    static Hooks::Hook<void(bool)>& OnShowWing();
+    static Hooks::Hook<void(bool)>& OnShowTitle();
+    static Hooks::Hook<void(bool)>& OnShowBind();
+    static Hooks::Hook<void(bool)>& OnShowPetBind();
+    // The bag's item with this unique id, or null; the player's data fills this.
+    static Hooks::Hook<std::shared_ptr<Item>(std::int64_t)>& BagItem();
+    // An item's unique id; the item model fills this.
+    static Hooks::Hook<std::int64_t(const Item&)>& UniqueIdOf();
 
     // The store keys of names that share its key space.
     static std::string AccountKey(std::string_view name);

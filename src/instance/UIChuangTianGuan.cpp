@@ -8,6 +8,8 @@
 #include "config/tables/Instances.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
+#include "core/Hooks.h"
+#include "growth/GrowthHooks.h"
 #include "growth/refine/UIShenLianMgr.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
@@ -51,6 +53,13 @@ const Engine::ClassInfo<Page> Page::s_class = Engine::ClassInfo<Page>("UIChuangT
                                                   .Method("OnClickGoto", &Page::OnClickGoto)
                                                   .Method("OnClickAward", &Page::OnClickAward)
                                                   .Method("OnClickNot", &Page::OnClickNot);
+
+ORRIN_REGISTER {
+    GrowthHooks::RefineSwept().Set([] {
+        if (UIChuangTianGuan::m_Ins.Get())
+            UIChuangTianGuan::isInSaoDang = true;
+    });
+}
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "login/AutoLoginDriver.h"
 
-#include "app/states/GameStateMachine.h"
+#include "core/states/GameStateMachine.h"
 #include "login/UIChoiceRole.h"
 #include "login/UICreateRole.h"
 #include "login/UINotice.h"

@@ -7,6 +7,7 @@
 #include "helpers/LocallySaveFile.h"
 #include "login/LoginNet.h"
 #include "net/NetworkHelper.h"
+#include "net/NetworkHooks.h"
 #include "tasks/UGuideData.h"
 #include "world/units/UnitHooks.h"
 
@@ -99,4 +100,8 @@ ORRIN_REGISTER {
         if (ChoiceRoleData::HasInstance())
             ChoiceRoleData::instance().set_b(false);
     });
+    NetworkHooks::RolePlayerId().Set([] { return ChoiceRoleData::instance().usePlayerId(); });
+    NetworkHooks::RoleKey().Set([] { return ChoiceRoleData::instance().useKey(); });
+    NetworkHooks::SetRoleKey().Set([](std::int64_t key) { ChoiceRoleData::instance().set_useKey(key); });
+    NetworkHooks::RoleReconnected().Set([] { ChoiceRoleData::instance().set_b(true); });
 }

@@ -29,6 +29,7 @@
 #include "core/GameGlobalData.h"
 #include "core/PoolManager.h"
 #include "core/TimeTaskManager.h"
+#include "core/UserData.h"
 #include "core/hotfix/HotFixManager.h"
 #include "equip/forge/EquipIntensifyEffect.h"
 #include "equip/forge/ForgeSentItems.h"
@@ -64,10 +65,10 @@
 #include "login/NoticeDataManager.h"
 #include "login/ServerDataManager.h"
 #include "login/StoreReviewMgr.h"
-#include "login/UserData.h"
 #include "login/sdk/TrackGame.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "login/sdk/ZSDKManager.h"
+#include "net/NetworkHooks.h"
 #include "pay/GlobalPayData.h"
 #include "pay/VIPCardManager.h"
 #include "platform/Resources.h"
@@ -324,4 +325,8 @@ void EnterGame::AfterOnEnter() {
 
 void EnterGame::OnEnter() {
     HotFixManager::CallStaticMethod("HotFix.HFEnterGame", "OnEnter");
+}
+
+ORRIN_REGISTER {
+    NetworkHooks::ResetRoleManagers().Set([] { EnterGame::BeforeOnEnter(); });
 }

@@ -5,10 +5,10 @@
 
 #include "app/states/GS_ChoieRole.h"
 #include "app/states/GS_GamePlay.h"
-#include "app/states/GameStateMachine.h"
 #include "core/Finder.h"
 #include "core/GameGlobalData.h"
 #include "core/audio/AudioManager.h"
+#include "core/states/GameStateMachine.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/Vector3SCChange.h"
 #include "login/ChoiceRoleData.h"

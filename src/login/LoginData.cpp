@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/WinMain.h"
+#include "core/AppEntry.h"
 #include "core/DebugHelper.h"
 #include "core/GameEventManager.h"
 #include "login/LoginNet.h"
@@ -45,7 +45,7 @@ ProtoNetWorkMessage::c2ls_login_test LoginData::BuildAccountLogin(const std::str
         login.set_platform_id(ZSDKManager::instance().channelType());
         login.set_channel_id(0);
     } else {
-        login.set_platform_id(WinMain::HasInstance() ? WinMain::instance()->Default_platform_id() : 100);
+        login.set_platform_id(AppEntry::PlatformId()());
         login.set_channel_id(1);
     }
     return login;

@@ -2,19 +2,13 @@
 
 #include <string>
 
-#include "app/Game.h"
-#include "app/SystemControlManager.h"
-#include "app/WinMain.h"
-#include "app/states/GS_ChoieRole.h"
-#include "app/states/GS_ChoieServer.h"
-#include "app/states/GS_CreateRole.h"
-#include "app/states/GS_Login.h"
-#include "app/states/GS_RecentServer.h"
-#include "app/states/GameStateMachine.h"
 #include "core/DebugHelper.h"
 #include "core/Finder.h"
 #include "core/GameEventManager.h"
 #include "core/GameGlobalData.h"
+#include "core/SystemControlManager.h"
+#include "core/UserData.h"
+#include "core/states/GameStateMachine.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/LocallySaveFile.h"
@@ -29,6 +23,7 @@
 #include "login/sdk/TrackGameSDKManager.h"
 #include "login/sdk/ZSDKManager.h"
 #include "net/LoginAnswer.h"
+#include "net/LoginRoad.h"
 #include "net/NetworkHelper.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
@@ -104,15 +99,15 @@ bool InState(GameStateEnum kind) {
 }
 
 void FullReLogin() {
-    Game::m_autoLoginState = false;
-    Game::m_autoLogin = false;
+    LoginRoad::m_autoLoginState = false;
+    LoginRoad::m_autoLogin = false;
     NetworkHelper::RepeatLogin();
 }
 
 void SetUserId(std::int64_t id) {
     GameGlobalData::instance().userData().set_userId(id);
-    if (WinMain::HasInstance() && WinMain::instance()->userData)
-        WinMain::instance()->userData->set_userId(id);
+    if (UserData* entry = UserData::EntryInstance()())
+        entry->set_userId(id);
 }
 
 }  // namespace
@@ -150,7 +145,7 @@ void OnLoginRet(const ProtoNetWorkMessage::ls2c_login_ret& msg) {
     NetworkHelper::CloseHoldOn();
     if (msg.result() == 0) {
         SetUserId(msg.user_id());
-        if (!Game::m_autoLogin)
+        if (!LoginRoad::m_autoLogin)
             UILBE::instance().OnEvent(LoginBroadcast::Login_Success);
         if (msg.first_login() == 1) {
             DebugHelper::Log(DebugTypeEnum::NetWorkLog, "SDK的注册登录");
@@ -161,7 +156,7 @@ void OnLoginRet(const ProtoNetWorkMessage::ls2c_login_ret& msg) {
         NetworkHelper::OpenHoldOn();
         return;
     }
-    if (Game::m_autoLogin) {
+    if (LoginRoad::m_autoLogin) {
         FullReLogin();
         return;
     }
@@ -180,7 +175,7 @@ void OnLoginRet(const ProtoNetWorkMessage::ls2c_login_ret& msg) {
     hint.onButton = [] {
         LoginNet::CloseHint();
         GlobalServer::instance().DisConnect();
-        GameStateMachine::instance().NextState(std::make_shared<GS_Login>());
+        GameStateMachine::instance().NextState(GameStateEnum::Login);
     };
     LoginNet::OpenHint(hint);
 }
@@ -209,7 +204,7 @@ void FillNotices(const List& list, Content content) {
 void OnLoginAnnouncement(const ProtoNetWorkMessage::ls2c_announcement& msg) {
     FillNotices(msg.announcement_list(),
                 [](const ProtoNetWorkMessage::announcement_info& a) { return a.announcement(); });
-    if (Game::m_autoLogin) {
+    if (LoginRoad::m_autoLogin) {
         const LoginData& data = LoginData::instance();
         LoginData::SendRoadLogin(data.account(), data.password());
     }
@@ -261,20 +256,20 @@ void OnRegisterRet(const ProtoNetWorkMessage::ls2c_register_ret& msg) {
 
 void OnServerList(const ProtoNetWorkMessage::ls2c_gameserverlist_ret& msg) {
     NetworkHelper::CloseHoldOn();
-    if (Game::m_autoLogin) {
+    if (LoginRoad::m_autoLogin) {
         ProtoNetWorkMessage::c2ls_request_sel_gameserver select;
-        select.set_server_id(Game::m_serverID);
+        select.set_server_id(LoginRoad::m_serverID);
         LoginNet::ToLogin(select, GameCode::CMD_C2LS_RequestSelGameServer);
         if (ZSDKManager::instance().UseSdk())
-            ZSDKManager::instance().SetServer(std::to_string(Game::m_serverID));
+            ZSDKManager::instance().SetServer(std::to_string(LoginRoad::m_serverID));
         return;
     }
     ServerDataManager& servers = ServerDataManager::instance();
     servers.Init(msg);
     if (servers.choiceServer())
-        GameStateMachine::instance().NextState(std::make_shared<GS_RecentServer>());
+        GameStateMachine::instance().NextState(GameStateEnum::Recent_Server);
     else
-        GameStateMachine::instance().NextState(std::make_shared<GS_ChoieServer>());
+        GameStateMachine::instance().NextState(GameStateEnum::Choice_Server);
 }
 
 void OnSelServer(std::shared_ptr<ProtoNetWorkMessage::ls2c_sel_gameserver_ret> msg) {
@@ -285,7 +280,7 @@ void OnSelServer(std::shared_ptr<ProtoNetWorkMessage::ls2c_sel_gameserver_ret> m
         const std::string ip = msg->ip();
         const int port = msg->port();
         ServerDataManager::instance().ChoiceServerSuccess(msg);
-        if (Game::m_autoLogin)
+        if (LoginRoad::m_autoLogin)
             NetworkHelper::GameServiceConnection(ip, port);
         else
             UILBE::instance().OnEvent(LoginBroadcast::RecentServer_Login);
@@ -301,7 +296,7 @@ void OnSelServer(std::shared_ptr<ProtoNetWorkMessage::ls2c_sel_gameserver_ret> m
             Format(GameHelpers::Language(70601), msg->queue_rank(), QueueMinutes(msg->queue_time())));
         return;
     }
-    if (Game::m_autoLogin)
+    if (LoginRoad::m_autoLogin)
         FullReLogin();
     else
         NetworkHelper::OpenCommonHint({}, false);
@@ -309,7 +304,7 @@ void OnSelServer(std::shared_ptr<ProtoNetWorkMessage::ls2c_sel_gameserver_ret> m
 
 void OnGameLogin(const ProtoNetWorkMessage::gs2c_login_ret& msg) {
     NetworkHelper::CloseHoldOn();
-    if (Game::m_autoLogin) {
+    if (LoginRoad::m_autoLogin) {
         if (msg.ret_code() != 0) {
             FullReLogin();
             return;
@@ -317,8 +312,8 @@ void OnGameLogin(const ProtoNetWorkMessage::gs2c_login_ret& msg) {
         ProtoNetWorkMessage::c2gs_enter_game enter;
         enter.set_player_id(ChoiceRoleData::instance().usePlayerId());
         LoginNet::ToGame(enter, GameCode::cmd_c2gs_enter_game);
-        Game::m_autoLoginState = false;
-        Game::m_autoLogin = false;
+        LoginRoad::m_autoLoginState = false;
+        LoginRoad::m_autoLogin = false;
         return;
     }
     if (msg.ret_code() != 0) {
@@ -345,9 +340,9 @@ void OnGameLogin(const ProtoNetWorkMessage::gs2c_login_ret& msg) {
         }
     }
     if (msg.player_list_size() > 0)
-        GameStateMachine::instance().NextState(std::make_shared<GS_ChoieRole>());
+        GameStateMachine::instance().NextState(GameStateEnum::Choice_Role);
     else
-        GameStateMachine::instance().NextState(std::make_shared<GS_CreateRole>());
+        GameStateMachine::instance().NextState(GameStateEnum::Create_Role);
 }
 
 void OnCreatePlayer(const ProtoNetWorkMessage::gs2c_create_player_ret& msg) {

@@ -2,9 +2,10 @@
 
 #include <charconv>
 
-#include "app/Game.h"
 #include "core/DebugHelper.h"
+#include "net/LoginRoad.h"
 #include "net/NetworkHelper.h"
+#include "net/NetworkHooks.h"
 
 void LoginServerMgr::ConnectServer() {
     if (!currentServer) {
@@ -20,7 +21,11 @@ void LoginServerMgr::ConnectServer() {
             DebugHelper::LogError(DebugTypeEnum::NetWorkLog, "登录服端口不是数字: \"" + text + "\"");
         return;
     }
-    Game::IP = currentServer->ip;
-    Game::Port = port;
+    LoginRoad::IP = currentServer->ip;
+    LoginRoad::Port = port;
     NetworkHelper::LoginServiceConnection();
+}
+
+ORRIN_REGISTER {
+    NetworkHooks::ConnectLoginServer().Set([] { LoginServerMgr::instance().ConnectServer(); });
 }

@@ -1,6 +1,5 @@
 #include "login/ReviewUIMain.h"
 
-#include "app/settings/UISystem.h"
 #include "equip/forge/UIForge.h"
 #include "growth/character/UIMainCharacter.h"
 #include "helpers/GameHelpers.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/Label.h"
 #include "protocol/block_21xxx.pb.h"
 #include "shop/UIMall.h"
+#include "ui/framework/AppWindows.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "world/scene/CameraFollow.h"
@@ -105,9 +105,7 @@ void ReviewUIMain::OnMp(std::int32_t current, std::int32_t maximum) {
 
 void ReviewUIMain::OnClickSetting() {
     StoreReviewMgr::TR_RV_ClickSetting();
-    if (UISystem* system =
-            UIManager::instance().OpenUI<UISystem>(ePanelShowStyle::Nomal, EUICameraType::Normal))
-        system->ShowType(SettingBtnType::BaseSetting);
+    AppWindows::OpenSettings()(SettingBtnType::BaseSetting);
 }
 
 void ReviewUIMain::OnClickRole() {

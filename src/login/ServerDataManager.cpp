@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/DebugHelper.h"
+#include "net/NetworkHooks.h"
 
 ServerData::ServerData(const ProtoNetWorkMessage::gameserverinfo& info)
     : m_id(info.id()),
@@ -83,4 +84,8 @@ std::string ServerDataManager::getServerNameById(std::int32_t id) const {
             if (s->id() == id)
                 return s->name();
     return {};
+}
+
+ORRIN_REGISTER {
+    NetworkHooks::ChosenGameServer().Set([] { return ServerDataManager::instance().ipPort; });
 }

@@ -1,11 +1,10 @@
 #include "login/UIChoiceRole.h"
 
-#include "app/states/GS_CreateRole.h"
-#include "app/states/GameStateMachine.h"
 #include "core/ActionList.h"
 #include "core/DebugHelper.h"
 #include "core/GameEventManager.h"
 #include "core/TrackEventManager.h"
+#include "core/states/GameStateMachine.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/LocallySaveFile.h"
@@ -287,7 +286,7 @@ void ChoiceRole::ChoieRole(RoleItem* item) {
             m_Lv.Get(), GameHelpers::instance().GetTransmigrationLevel(item->data()->msg().level(), true));
         UICommonMethod::SetLabel(m_RoleName.Get(), item->data()->msg().name());
     } else {
-        GameStateMachine::instance().NextState(std::make_shared<GS_CreateRole>());
+        GameStateMachine::instance().NextState(GameStateEnum::Create_Role);
         UICommonMethod::SetLabel(m_Lv.Get(), std::string());
         UICommonMethod::SetLabel(m_RoleName.Get(), std::string());
     }

@@ -5,8 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "app/states/GS_RecentServer.h"
-#include "app/states/GameStateMachine.h"
+#include "core/states/GameStateMachine.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
@@ -367,10 +366,10 @@ void ChoiceServer::ChoiceSmallServer(ServerItem* item) {
     if (!item || !item->data())
         return;
     ServerDataManager::instance().set_choiceServer(item->data());
-    GameStateMachine::instance().NextState(std::make_shared<GS_RecentServer>());
+    GameStateMachine::instance().NextState(GameStateEnum::Recent_Server);
     UILBE::instance().OnEvent(LoginBroadcast::NewServer_Hint);
 }
 
 void ChoiceServer::BackOnClick() {
-    GameStateMachine::instance().NextState(std::make_shared<GS_RecentServer>());
+    GameStateMachine::instance().NextState(GameStateEnum::Recent_Server);
 }

@@ -2,12 +2,11 @@
 
 #include <chrono>
 
-#include "app/states/GS_ChoieRole.h"
-#include "app/states/GameStateMachine.h"
 #include "config/KeywordDefManager.h"
 #include "config/RoleCreateNameDefManager.h"
 #include "core/TrackEventManager.h"
 #include "core/audio/AudioManager.h"
+#include "core/states/GameStateMachine.h"
 #include "helpers/GameHelpers.h"
 #include "login/LoginModelManager.h"
 #include "login/LoginNet.h"
@@ -369,7 +368,7 @@ void CreateRole::CreateOnClick() {
 
 void CreateRole::BackOnClick() {
     LoginModelManager::instance().HideAll();
-    GameStateMachine::instance().NextState(std::make_shared<GS_ChoieRole>());
+    GameStateMachine::instance().NextState(GameStateEnum::Choice_Role);
     if (Engine::Animator* anim = m_cameraAnim.Get())
         anim->Stop();
 }

@@ -1,7 +1,7 @@
 #include "login/UILogin.h"
 
-#include "app/WinMain.h"
 #include "core/ActionList.h"
+#include "core/AppEntry.h"
 #include "core/DebugHelper.h"
 #include "core/GameEventManager.h"
 #include "core/audio/AudioManager.h"
@@ -94,7 +94,7 @@ void Login::OnCreate() {
     UIEM::instance().AddEvent(UIEventEnum::RegisterOver, this, &Login::RegisterOver);
     UILBE::instance().AddEvent(LoginBroadcast::Login_Tourist, this, &Login::TouristShow);
     SetAgreement(LocallySaveFile::instance().m_bAgreement);
-    const std::string version = WinMain::HasInstance() ? WinMain::instance()->m_version : std::string();
+    const std::string version = AppEntry::Version()();
     if (Engine::UI::Label* label = m_version.Get())
         label->set_text(GameHelpers::Language(1011582) + version);
 }

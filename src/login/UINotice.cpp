@@ -3,11 +3,12 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "app/WinMain.h"
+#include "core/AppEntry.h"
 #include "core/DebugHelper.h"
 #include "helpers/Format.h"
 #include "login/LoginServerMgr.h"
 #include "login/sdk/ZSDKManager.h"
+#include "platform/Behaviour.h"
 #include "platform/ui/Label.h"
 #include "ui/framework/StartProblem.h"
 #include "ui/framework/UIEventManager.h"
@@ -51,9 +52,8 @@ NewNoticeData NewNoticeData::FromJson(const std::string& text) {
 
 std::string Notice::NoticeUrl(const std::string& bulletin) {
     ZSDKManager& sdk = ZSDKManager::instance();
-    WinMain* entry = WinMain::HasInstance() ? WinMain::instance() : nullptr;
-    const int channel = sdk.UseSdk() ? sdk.channelType() : (entry ? entry->Default_platform_id() : 100);
-    const int version = entry ? entry->GetVersion() : 0;
+    const int channel = sdk.UseSdk() ? sdk.channelType() : AppEntry::PlatformId()();
+    const int version = AppEntry::VersionNumber()();
     return Format("{0}&ver={1}&channel={2}", bulletin, version, channel);
 }
 
@@ -67,7 +67,8 @@ void Notice::GetNotice() {
     if (m_content.Get())
         m_content->set_text({});
     const auto& server = LoginServerMgr::instance().CurrentServer();
-    if (!server || !WinMain::HasInstance())
+    Engine::Behaviour* entry = AppEntry::LiveRunner()();
+    if (!server || !entry)
         return;
     auto bind = [self =
                      Engine::Ref<Notice>(this)](void (Notice::*handler)(const OrrinWebRequestResponseData&)) {
@@ -76,7 +77,7 @@ void Notice::GetNotice() {
                 (n->*handler)(r);
         };
     };
-    WinMain::instance()->StartRoutine(OrrinWebRequestMgr::OrrinWebRequestGet(
+    entry->StartRoutine(OrrinWebRequestMgr::OrrinWebRequestGet(
         OrrinWebRequestData(NoticeUrl(server->bulletin), bind(&Notice::OnGetNoticeOk),
                             bind(&Notice::OnGetNoticeError), bind(&Notice::OnGetNoticeFail))));
 }

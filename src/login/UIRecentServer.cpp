@@ -1,18 +1,16 @@
 #include "login/UIRecentServer.h"
 
-#include "app/Game.h"
-#include "app/SystemControlManager.h"
-#include "app/WinMain.h"
-#include "app/states/GS_ChoieServer.h"
-#include "app/states/GS_Login.h"
-#include "app/states/GameStateMachine.h"
 #include "core/ActionList.h"
+#include "core/AppEntry.h"
 #include "core/DebugHelper.h"
 #include "core/Define.h"
 #include "core/GameGlobalData.h"
+#include "core/SystemControlManager.h"
 #include "core/TimeTaskManager.h"
 #include "core/TrackEventManager.h"
+#include "core/UserData.h"
 #include "core/hotfix/HotFixManager.h"
+#include "core/states/GameStateMachine.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
@@ -27,6 +25,7 @@
 #include "login/UINotice.h"
 #include "login/sdk/ZSDKManager.h"
 #include "net/LoginAnswer.h"
+#include "net/LoginRoad.h"
 #include "net/NetworkHelper.h"
 #include "platform/Material.h"
 #include "platform/Renderer.h"
@@ -120,7 +119,7 @@ void RecentServer::OnDestroy() {
 }
 
 void RecentServer::OnStart() {
-    const std::string version = WinMain::HasInstance() ? WinMain::instance()->m_version : std::string();
+    const std::string version = AppEntry::Version()();
     UICommonMethod::SetLabel(m_versionLabel.Get(),
                              GameHelpers::Language(1011582) + version + "(" + HotFixManager::HFVersion + ")");
     ZSDKManager& sdk = ZSDKManager::instance();
@@ -244,7 +243,7 @@ void RecentServer::EnterGameOnClick() {
         return;
     ProtoNetWorkMessage::c2ls_request_sel_gameserver select;
     select.set_server_id(chosen->id());
-    Game::m_serverID = chosen->id();
+    LoginRoad::m_serverID = chosen->id();
     LoginNet::ToLogin(select, ProtoNetWorkMessage::GameCode::CMD_C2LS_RequestSelGameServer);
     ZSDKManager& sdk = ZSDKManager::instance();
     if (sdk.UseSdk())
@@ -278,7 +277,7 @@ void RecentServer::OnGameServerConnnecter() {
 }
 
 void RecentServer::ChangeOnClick() {
-    GameStateMachine::instance().NextState(std::make_shared<GS_ChoieServer>());
+    GameStateMachine::instance().NextState(GameStateEnum::Choice_Server);
     m_canEnterGame = true;
 }
 
@@ -292,6 +291,6 @@ void RecentServer::BackOnClick() {
     if (sdk.UseSdk() && sdk.SupportLogout())
         sdk.Logout();
     else
-        GameStateMachine::instance().NextState(std::make_shared<GS_Login>());
+        GameStateMachine::instance().NextState(GameStateEnum::Login);
     m_canEnterGame = false;
 }

@@ -14,8 +14,8 @@
 
 #include "app/InputScript.h"
 #include "app/init/GS_Init.h"
-#include "app/states/GameStateEnum.h"
-#include "app/states/GameStateMachine.h"
+#include "core/states/GameStateEnum.h"
+#include "core/states/GameStateMachine.h"
 #include "login/AutoLoginDriver.h"
 #include "platform/ClassRegistry.h"
 #include "platform/CurlWebRequest.h"

@@ -1,13 +1,13 @@
 #include "net/ConnectionProcessers.h"
 
-#include "app/Game.h"
-#include "app/WinMain.h"
 #include "core/DebugHelper.h"
 #include "core/Finder.h"
 #include "core/ServerClock.h"
-#include "login/ChoiceRoleData.h"
+#include "net/HeartBeat.h"
+#include "net/LoginRoad.h"
 #include "net/NetworkCheck.h"
 #include "net/NetworkHelper.h"
+#include "net/NetworkHooks.h"
 
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_servertime);
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_reconnect_key);
@@ -21,13 +21,13 @@ void Processergs2c_servertime::process() {
 }
 
 void Processergs2c_reconnect_key::process() {
-    ChoiceRoleData::instance().set_useKey(m_ProtoObj->key());
+    NetworkHooks::SetRoleKey()(m_ProtoObj->key());
 }
 
 void Processergs2c_reconnect::process() {
     if (m_ProtoObj->ret_code() != 0) {
-        Game::m_autoLogin = true;
-        Game::m_autoLoginState = true;
+        LoginRoad::m_autoLogin = true;
+        LoginRoad::m_autoLoginState = true;
         NetworkHelper::RepeatLogin();
     } else {
         NetworkHelper::CloseCommonHint();
@@ -35,8 +35,8 @@ void Processergs2c_reconnect::process() {
             NetworkHelper::bridge().reconnected();
         else if (DebugHelper::m_debug)
             DebugHelper::Log(DebugTypeEnum::NetWorkLog, "no world units to clear after the reconnect");
-        ChoiceRoleData::instance().set_b(true);
-        WinMain::StartSendHearttime();
+        NetworkHooks::RoleReconnected()();
+        HeartBeat::Start();
     }
     NetworkHelper::CloseTimeTask();
 }

@@ -1,8 +1,8 @@
 #include "net/NetworkCheck.h"
 
-#include "app/WinMain.h"
 #include "core/ActionList.h"
 #include "core/TimeTaskManager.h"
+#include "net/HeartBeat.h"
 #include "net/MapServer.h"
 #include "net/NetworkHelper.h"
 #include "platform/Device.h"
@@ -27,7 +27,7 @@ void NetworkCheck::OnSendHeartBeat() {
         m_timetaskList.push_back(m_timetask);
     ++m_currentCount;
     if (m_currentCount > m_targetHeartbeatCount) {
-        WinMain::EndSendHearttime();
+        HeartBeat::End();
         NetworkHelper::OpenTimeout();
     }
 }

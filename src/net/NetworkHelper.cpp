@@ -2,33 +2,24 @@
 
 #include <exception>
 
-#include "app/Game.h"
-#include "app/WinMain.h"
-#include "app/states/GS_Login.h"
-#include "app/states/GS_SDKLogin.h"
-#include "app/states/GameStateMachine.h"
 #include "core/ActionList.h"
 #include "core/DebugHelper.h"
 #include "core/Define.h"
 #include "core/GameGlobalData.h"
 #include "core/TimeTaskManager.h"
-#include "helpers/GameHelpers.h"
-#include "login/ChoiceRoleData.h"
-#include "login/EnterGame.h"
-#include "login/LoginServerMgr.h"
-#include "login/ServerDataManager.h"
-#include "login/sdk/ZSDKManager.h"
+#include "core/UserData.h"
+#include "core/states/GameStateMachine.h"
 #include "net/GlobalServer.h"
+#include "net/HeartBeat.h"
 #include "net/LoginAnswer.h"
+#include "net/LoginRoad.h"
 #include "net/MapServer.h"
 #include "net/NetworkCheck.h"
+#include "net/NetworkHooks.h"
 #include "platform/Device.h"
+#include "protocol/block_10xxx.pb.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_25xxx.pb.h"
-#include "ui/framework/UIHoldOn.h"
-#include "ui/framework/UIManager.h"
-#include "ui/framework/UIRootInstrance.h"
-#include "ui/widgets/UICommonHint.h"
 
 std::shared_ptr<TimeTask> NetworkHelper::task;
 bool NetworkHelper::IsReconnected = false;
@@ -77,21 +68,20 @@ void ToLoginState() {
         TheBridge().toLoginState();
         return;
     }
-    using Zenfold::SDK::ZSDKManager;
-    if (!ZSDKManager::instance().UseSdk() || ZSDKManager::UseGameLogin())
-        GameStateMachine::instance().NextState(std::make_shared<GS_Login>());
+    if (!NetworkHooks::SdkOwnsLogin()())
+        GameStateMachine::instance().NextState(GameStateEnum::Login);
     else
-        GameStateMachine::instance().NextState(std::make_shared<GS_SDKLogin>());
+        GameStateMachine::instance().NextState(GameStateEnum::SDKLogin);
 }
 
 void ClearAutoLogin() {
-    Game::m_autoLogin = false;
-    Game::m_autoLoginState = false;
+    LoginRoad::m_autoLogin = false;
+    LoginRoad::m_autoLoginState = false;
 }
 
 void SetAutoLogin() {
-    Game::m_autoLogin = true;
-    Game::m_autoLoginState = true;
+    LoginRoad::m_autoLogin = true;
+    LoginRoad::m_autoLoginState = true;
 }
 
 void ShowHint(const NetworkHelper::Hint& hint) {
@@ -99,12 +89,7 @@ void ShowHint(const NetworkHelper::Hint& hint) {
         TheBridge().openHint(hint);
         return;
     }
-    UICommonHint* window = UIManager::instance().OpenUI<UICommonHint>();
-    if (!window)
-        return;
-    window->SetHint(static_cast<HintType>(hint.type),
-                    hint.text.empty() ? GameHelpers::Language(hint.textId) : hint.text,
-                    GameHelpers::Language(hint.buttonTextId), hint.onButton);
+    NetworkHooks::OpenHint()(hint);
 }
 
 }  // namespace
@@ -124,14 +109,14 @@ void NetworkHelper::OpenHoldOn() {
     if (TheBridge().openHoldOn)
         TheBridge().openHoldOn();
     else
-        UIManager::instance().OpenUI<UIHoldOn>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+        NetworkHooks::OpenHoldOn()();
 }
 
 void NetworkHelper::CloseHoldOn() {
     if (TheBridge().closeHoldOn)
         TheBridge().closeHoldOn();
     else
-        UIManager::instance().CloseUI<UIHoldOn>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+        NetworkHooks::CloseHoldOn()();
 }
 
 void NetworkHelper::CloseCommonHint(const std::string&) {
@@ -139,13 +124,12 @@ void NetworkHelper::CloseCommonHint(const std::string&) {
         TheBridge().closeHint();
         return;
     }
-    if (UICommonHint* window = UIManager::instance().GetUI<UICommonHint>())
-        UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, window->cameraType());
+    NetworkHooks::CloseHint()();
 }
 
 void NetworkHelper::LoginServiceConnection() {
     GlobalServer::instance().DisConnect();
-    GlobalServer::instance().ConnectionServer(Game::IP, Game::Port);
+    GlobalServer::instance().ConnectionServer(LoginRoad::IP, LoginRoad::Port);
     OpenHoldOn();
     NetLog("LoginServiceConnection");
 }
@@ -203,14 +187,14 @@ void NetworkHelper::ConnectLoginRetryHint() {
         if (TheBridge().connectLoginServer)
             TheBridge().connectLoginServer();
         else
-            LoginServerMgr::instance().ConnectServer();
+            NetworkHooks::ConnectLoginServer()();
     };
     ShowHint(hint);
 }
 
 void NetworkHelper::LoginServiceConnectionFailed() {
     CloseHoldOn();
-    if (Game::m_autoLogin) {
+    if (LoginRoad::m_autoLogin) {
         ClearAutoLogin();
         RepeatLogin();
     } else {
@@ -228,8 +212,8 @@ void NetworkHelper::GameServiceConnection(const std::string& ip, int port) {
 
 void NetworkHelper::GameServiceConnectionSuccessful() {
     CloseHoldOn();
-    if (Game::m_autoLogin) {
-        const auto& choice = ServerDataManager::instance().ipPort;
+    if (LoginRoad::m_autoLogin) {
+        const auto choice = NetworkHooks::ChosenGameServer()();
         if (choice) {
             ProtoNetWorkMessage::c2gs_login login;
             login.set_account_id(GameGlobalData::instance().userData().m_userId);
@@ -246,7 +230,7 @@ void NetworkHelper::GameServiceConnectionSuccessful() {
 }
 
 void NetworkHelper::GameServiceConnectionFailed() {
-    if (Game::m_autoLogin) {
+    if (LoginRoad::m_autoLogin) {
         ClearAutoLogin();
         RepeatLogin();
         CloseHoldOn();
@@ -294,17 +278,17 @@ void NetworkHelper::LoginNetworkException(const std::any&) {
 void NetworkHelper::SendReconnectOnConnect(bool forgetKey) {
     ActionList::instance().SetGameServer([forgetKey] {
         ProtoNetWorkMessage::c2gs_reconnect reconnect;
-        reconnect.set_player_id(ChoiceRoleData::instance().usePlayerId());
-        reconnect.set_key(ChoiceRoleData::instance().useKey());
+        reconnect.set_player_id(NetworkHooks::RolePlayerId()());
+        reconnect.set_key(NetworkHooks::RoleKey()());
         MapServer::instance().Send(&reconnect, ProtoNetWorkMessage::GameCode::cmd_c2gs_reconnect);
         if (forgetKey)
-            ChoiceRoleData::instance().set_useKey(-1);
+            NetworkHooks::SetRoleKey()(-1);
     });
 }
 
 void NetworkHelper::ReConnectedServer(const std::any&) {
     NetworkCheck::instance()->Clear();
-    WinMain::EndSendHearttime();
+    HeartBeat::End();
     if (IsReconnected)
         return;
     IsReconnected = true;
@@ -321,7 +305,7 @@ void NetworkHelper::ReConnectedServer(const std::any&) {
 
 void NetworkHelper::DoReconnect() {
     MapServer::instance().DisConnect();
-    const auto choice = ServerDataManager::instance().ipPort;
+    const auto choice = NetworkHooks::ChosenGameServer()();
     if (!choice)
         return;
     GameServiceConnection(choice->ip(), choice->port());
@@ -339,18 +323,17 @@ void NetworkHelper::CloseTimeTask() {
 }
 
 void NetworkHelper::RepeatLogin() {
-    ChoiceRoleData::instance().set_useKey(-1);
-    UIManager::instance().DelAllUI();
+    NetworkHooks::SetRoleKey()(-1);
+    NetworkHooks::CloseAllWindows()();
     try {
         if (TheBridge().leaveWorld)
             TheBridge().leaveWorld();
         else
             Unbridged("leaving the world");
         // Without a UI root there is no guide camera to hide.
-        if (UIRootInstrance::HasInstance())
-            UIRootInstrance::instance()->CheakGuideCamera(false);
+        NetworkHooks::HideGuideCamera()();
         // The next role starts with every per-role manager empty.
-        EnterGame::BeforeOnEnter();
+        NetworkHooks::ResetRoleManagers()();
         ProtoNetWorkMessage::c2gs_leave_game leave;
         MapServer::instance().ImmediatelySend(&leave, ProtoNetWorkMessage::GameCode::cmd_c2gs_leave_game);
         GlobalServer::instance().DisConnect();
@@ -359,33 +342,33 @@ void NetworkHelper::RepeatLogin() {
     } catch (const std::exception& e) {
         NetLog(std::string("RepeatLogin try error :") + e.what());
     }
-    if (InGamePlay() && Game::m_autoLoginState) {
+    if (InGamePlay() && LoginRoad::m_autoLoginState) {
         LoginServiceConnection();
     } else {
         ClearAutoLogin();
         ToLoginState();
     }
-    WinMain::EndSendHearttime();
+    HeartBeat::End();
 }
 
 void NetworkHelper::OpenCommonHint(const std::string& text, bool b) {
     CloseHoldOn();
     NetworkCheck::instance()->Clear();
-    WinMain::EndSendHearttime();
+    HeartBeat::End();
     Hint hint;
-    const bool hasKey = ChoiceRoleData::instance().useKey() != -1;
+    const bool hasKey = NetworkHooks::RoleKey()() != -1;
     if (b)
         hint.text = text;
     else
         hint.textId = hasKey ? 404024 : 404023;
     hint.onButton = [] {
-        if (ChoiceRoleData::instance().useKey() == -1) {
+        if (NetworkHooks::RoleKey()() == -1) {
             SetAutoLogin();
             RepeatLogin();
             return;
         }
         MapServer::instance().DisConnect();
-        const auto choice = ServerDataManager::instance().ipPort;
+        const auto choice = NetworkHooks::ChosenGameServer()();
         if (!choice)
             return;
         GameServiceConnection(choice->ip(), choice->port());
@@ -397,7 +380,7 @@ void NetworkHelper::OpenCommonHint(const std::string& text, bool b) {
 void NetworkHelper::OpenTimeout() {
     CloseHoldOn();
     NetworkCheck::instance()->Clear();
-    WinMain::EndSendHearttime();
+    HeartBeat::End();
     Hint hint;
     hint.textId = 902411;
     hint.buttonTextId = 902413;

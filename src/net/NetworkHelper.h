@@ -10,10 +10,10 @@
 // Opens and drops the two connections on the main thread and reacts to their results: the wait
 // mask, the network hints, the reconnect and the full re-login.
 //
-// The wait mask, the common hint and the game state machine are called directly. `bridge()` lets
-// a test put a double in place of any of them, and holds the steps of the world above this layer
-// (leaving the world, the clean-up after a reconnect), which WorldExit fills at start: unfilled,
-// those do nothing but a log line.
+// The wait mask, the common hint and the login road's data are reached through NetworkHooks, which
+// their owners fill. `bridge()` lets a test put a double in place of any of them, and holds the
+// steps of the world above this layer (leaving the world, the clean-up after a reconnect), which
+// WorldExit fills at start: unfilled, those do nothing but a log line.
 class NetworkHelper {
 public:
     // A common hint with one centre button.

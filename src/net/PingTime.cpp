@@ -1,7 +1,7 @@
 #include "net/PingTime.h"
 
-#include "app/Game.h"
 #include "core/DebugHelper.h"
+#include "net/LoginRoad.h"
 #include "platform/ClassRegistry.h"
 #include "platform/DebugGui.h"
 #include "platform/Time.h"
@@ -23,9 +23,9 @@ void PingTime::SetStarter(Starter starter) {
 
 void PingTime::StartPing() {
     if (const Starter& starter = TheStarter())
-        m_p = starter(Game::IP);
+        m_p = starter(LoginRoad::IP);
     else
-        m_p = std::make_unique<Engine::IcmpEcho>(Game::IP);
+        m_p = std::make_unique<Engine::IcmpEcho>(LoginRoad::IP);
 }
 
 void PingTime::OnStart() {
@@ -39,7 +39,7 @@ void PingTime::OnFixedUpdate() {
         return;
     m_time = m_p->time();
     if (m_time < 0 && DebugHelper::m_debug)
-        DebugHelper::Log(DebugTypeEnum::NetWorkLog, "ping " + Game::IP + ": " + m_p->error());
+        DebugHelper::Log(DebugTypeEnum::NetWorkLog, "ping " + LoginRoad::IP + ": " + m_p->error());
     StartPing();
     m_timeCounter = 0;
 }

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/SystemHardInfo.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
+#include "core/SystemHardInfo.h"
 #include "core/TrackEventManager.h"
+#include "core/UserData.h"
 #include "helpers/GameHelpers.h"
 #include "login/ServerDataManager.h"
-#include "login/UserData.h"
 #include "login/sdk/TrackChargeInfo.h"
 #include "login/sdk/ZSDKManager.h"
 #include "protocol/block_320xx.pb.h"

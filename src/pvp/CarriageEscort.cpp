@@ -1,11 +1,11 @@
 #include <charconv>
 #include <string_view>
 
-#include "app/WinMain.h"
 #include "config/CellSplit.h"
 #include "config/TableHelper.h"
 #include "config/tables/Instances.h"
 #include "config/tables/PaymentShops.h"
+#include "core/AppEntry.h"
 #include "core/DebugHelper.h"
 #include "core/Finder.h"
 #include "core/GameGlobalData.h"
@@ -16,6 +16,7 @@
 #include "helpers/Vector3SCChange.h"
 #include "net/MapServer.h"
 #include "pay/VIPHelper.h"
+#include "platform/Behaviour.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_26xxx.pb.h"
 #include "pvp/CarriageManager.h"
@@ -319,7 +320,7 @@ void CarriageManager::CanFly() {
                          "escort: transfer shoes, use type 1, use id " + std::to_string(kStartNpc));
     MapServer::instance().Send(&msg, ProtoNetWorkMessage::GameCode::cmd_c2gs_pre_transfer_shoes);
     AudioPlayHelper::PlaySFX(4032);
-    (void)WinMain::instance()->StartRoutine(GameHelpers::delayOpenUI(3.0f, kStartNpc));
+    (void)AppEntry::Runner()()->StartRoutine(GameHelpers::delayOpenUI(3.0f, kStartNpc));
 }
 
 void CarriageManager::GetUseName(int id, std::string& name, std::string& num) {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/states/GameStateMachine.h"
 #include "config/tables/Activities.h"
 #include "core/GameGlobalData.h"
+#include "core/states/GameStateMachine.h"
 #include "helpers/GameHelpers.h"
 #include "items/model/PropData.h"
 #include "net/MapServer.h"

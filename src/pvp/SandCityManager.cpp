@@ -1,13 +1,18 @@
 #include "pvp/SandCityManager.h"
 
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <utility>
 
 #include "activity/hub/ActivityDataBase.h"
+#include "activity/hub/ActivityHooks.h"
 #include "activity/hub/ActivityManager.h"
 #include "config/TableHelper.h"
 #include "config/tables/Activities.h"
 #include "core/DebugHelper.h"
 #include "core/Finder.h"
+#include "core/Hooks.h"
 #include "guild/GuildInfo.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
@@ -42,6 +47,21 @@ std::int32_t TextId(eConstDefine row) {
 }
 
 }  // namespace
+
+ORRIN_REGISTER {
+    ActivityHooks::KeepSandCityWar().Set(
+        [](std::shared_ptr<ActivityDataBase> data) { SandCityManager::instance().Init(std::move(data)); });
+    ActivityHooks::OpenOrCloseKept().Set(
+        [](std::int32_t id, bool open, std::int32_t startTime, std::int32_t endTime) {
+            if (!SandCityManager::HasInstance() || SandCityManager::instance().id == 0 ||
+                SandCityManager::instance().id != id)
+                return;
+            if (open)
+                SandCityManager::instance().WillOpen(startTime, endTime);
+            else
+                SandCityManager::instance().Close(startTime, endTime);
+        });
+}
 
 void SandCityManager::Init(std::shared_ptr<ActivityDataBase> data) {
     m_Data = std::dynamic_pointer_cast<SandCityWarActivityData>(data);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "activity/lottery/UINewLottery.h"
+#include "core/Hooks.h"
 #include "core/audio/AudioManager.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
@@ -16,6 +16,7 @@
 #include "platform/ui/Toggle.h"
 #include "shop/MallManager.h"
 #include "shop/MallTabButtons.h"
+#include "shop/ShopHooks.h"
 #include "shop/UIMall.h"
 #include "shop/UIMallNode.h"
 #include "ui/framework/UIEventManager.h"
@@ -23,6 +24,11 @@
 #include "world/player/PlayerData.h"
 
 using UICommon::UICommonMethod;
+
+Hooks::Hook<void()>& ShopHooks::OpenCreditLottery() {
+    static Hooks::Hook<void()> hook;
+    return hook;
+}
 
 const Engine::ClassInfo<UIMallControl> UIMallControl::s_class =
     Engine::ClassInfo<UIMallControl>("UIMallControl")
@@ -261,7 +267,7 @@ void UIMallControl::CZBtnClick() {
     ui.CloseUI<UIMall>(ePanelShowStyle::Nomal, EUICameraType::Normal);
     AudioPlayHelper::PlaySFX("SFX_OpenUI");
     if (MallManager::instance().m_MallType == MallType::Credit) {
-        ui.OpenUI<UINewLottery>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+        ShopHooks::OpenCreditLottery()();
         return;
     }
     if (UIVipPrepaid* vip = ui.OpenUI<UIVipPrepaid>(ePanelShowStyle::Nomal, EUICameraType::Normal))

@@ -5,7 +5,9 @@
 
 #include "config/tables/MedalsTreasuresHeroes.h"
 #include "core/DebugHelper.h"
+#include "core/Hooks.h"
 #include "core/resources/GameUnitCreater.h"
+#include "growth/GrowthHooks.h"
 #include "growth/basuit/PlayerBaEquipInfo.h"
 #include "growth/character/characterAttributePanel.h"
 #include "growth/character/characterLeft.h"
@@ -77,6 +79,11 @@ const Engine::ClassInfo<PlayerInfo> PlayerInfo::s_class =
         .Method("OnClickBaBtn", &PlayerInfo::OnClickBaBtn);
 
 const Engine::ClassInfo<UIPlayerInfo> UIPlayerInfo::s_class = Engine::ClassInfo<UIPlayerInfo>("UIPlayerInfo");
+
+ORRIN_REGISTER {
+    GrowthHooks::LookedAtPlayer().Set(
+        []() -> const ProtoNetWorkMessage::gs2c_rank_look* { return PlayerInfo::G_playerInfo.get(); });
+}
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "config/tables/TasksGuide.h"
+#include "core/Hooks.h"
+#include "equip/EquipHooks.h"
 #include "equip/suits/UIEquipHandbookWindow.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
@@ -20,6 +22,13 @@
 using UICommon::UICommonMethod;
 
 Engine::Ref<AchievementWindow> AchievementWindow::s_instance;
+
+ORRIN_REGISTER {
+    EquipHooks::AchievementsArrived().Set([] {
+        if (AchievementWindow::instance())
+            UIEM::instance().OnEvent(UIEventEnum::OnRefresAllAchieve);
+    });
+}
 
 const Engine::ClassInfo<AchievementWindow> AchievementWindow::s_class =
     Engine::ClassInfo<AchievementWindow>("AchievementWindow")

@@ -9,7 +9,6 @@
 #include "equip/suits/UIEquipHandbookDataMgr.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
-#include "ui/hud/UIMain.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "world/player/PlayerData.h"
 #include "world/units/UnitHooks.h"
@@ -114,7 +113,8 @@ void ChengJiuManager::RefrshChangDic(const Records& _infoList) {
         if (!found)
             group.push_back(change);
     }
-    if (UIManager::instance().GetUI<UIMain>()) {
+    // The main window by its name: the HUD sits above the achievements it shows.
+    if (UIManager::instance().GetUI("UIMain")) {
         if (!ListIndexed())
             IndexList();
         UpdateBottomButton(m_claimable > 0);

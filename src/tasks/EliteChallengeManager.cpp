@@ -11,10 +11,10 @@
 #include "core/TimeTask.h"
 #include "core/TimeTaskManager.h"
 #include "helpers/GameHelpers.h"
-#include "items/tips/UIGoodsTips.h"
 #include "net/MapServer.h"
 #include "platform/SceneObject.h"
 #include "protocol/MessageId.h"
+#include "tasks/TaskHooks.h"
 #include "tasks/UIEliteChallenge.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
@@ -208,7 +208,7 @@ void EliteChallengeManager::CloseWindowWith(int languageId) {
     UIEliteChallenge* window = ui.GetUI<UIEliteChallenge>();
     if (!window || !window->sceneObject()->activeInHierarchy())
         return;
-    ui.CloseUI<UIGoodsTips>(ePanelShowStyle::Nomal);
+    TaskHooks::CloseItemTips()();
     ui.CloseUI<UIEliteChallenge>(ePanelShowStyle::Nomal);
     Notice(languageId);
 }

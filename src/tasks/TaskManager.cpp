@@ -11,14 +11,13 @@
 #include "core/TimeTaskManager.h"
 #include "core/TrackEventManager.h"
 #include "core/audio/AudioManager.h"
-#include "growth/weaponsoul/wuHunMgr.h"
 #include "guild/CampManager.h"
-#include "guild/GuildInfo.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "login/sdk/TrackGame.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "protocol/block_19xxx.pb.h"
+#include "tasks/TaskHooks.h"
 #include "tasks/TaskMsg.h"
 #include "tasks/model/TaskTarget.h"
 #include "ui/framework/UIEventManager.h"
@@ -56,10 +55,35 @@ std::vector<std::int32_t> Ids(const google::protobuf::RepeatedField<std::int32_t
 
 // The weapon-soul task counts only while the weapon souls are open.
 std::shared_ptr<Task> CurrentWuHunTask(const TaskManager& book) {
-    return wuHunMgr::HasInstance() && wuHunMgr::instance().IsOpen() ? book.m_currentWuHunTask : nullptr;
+    return TaskHooks::WeaponSoulsOpen()() ? book.m_currentWuHunTask : nullptr;
 }
 
 }  // namespace
+
+Hooks::Hook<bool()>& TaskHooks::WeaponSoulsOpen() {
+    static Hooks::Hook<bool()> hook;
+    return hook;
+}
+
+Hooks::Hook<bool()>& TaskHooks::InGuild() {
+    static Hooks::Hook<bool()> hook;
+    return hook;
+}
+
+Hooks::Hook<void()>& TaskHooks::ReopenGuild() {
+    static Hooks::Hook<void()> hook;
+    return hook;
+}
+
+Hooks::Hook<void(std::int32_t)>& TaskHooks::ShowRewardTips() {
+    static Hooks::Hook<void(std::int32_t)> hook;
+    return hook;
+}
+
+Hooks::Hook<void()>& TaskHooks::CloseItemTips() {
+    static Hooks::Hook<void()> hook;
+    return hook;
+}
 
 TaskManager::TaskManager() {
     for (const auto& [id, row] : TaskDefManagerInstance::instance().data()) {
@@ -335,16 +359,15 @@ void TaskManager::ProgressUpdate(std::int32_t taskId, std::int32_t progress) {
     AudioPlayHelper::PlaySFX(4006);
     if (task->m_taskMainType == Task_Type::Main && task->m_taskType == Task_Detai_Type::EquipCollection)
         Raise(TaskBroadcast::EquipTaskFinishClose);
-    if (task->m_taskMainType == Task_Type::Guild && GuildInfo::instance().m_haveGuild) {
+    if (task->m_taskMainType == Task_Type::Guild && TaskHooks::InGuild()()) {
         TimeTaskManager::instance().AddTask(
             [](const std::any&) {
                 if (!TaskManager::HasInstance())
                     return;
                 TaskManager::instance().IsFinishGuildTask = true;
                 UIManager::instance().ClearState();
-                UIEM::instance().OnEvent<bool, std::function<void()>>(UIEventEnum::BottomBtns, false, [] {
-                    GuildInfo::instance().SendMsgToGetGuildInfo(true, "");
-                });
+                UIEM::instance().OnEvent<bool, std::function<void()>>(UIEventEnum::BottomBtns, false,
+                                                                      [] { TaskHooks::ReopenGuild()(); });
             },
             1.0f);
     }

@@ -1,6 +1,6 @@
 #include "tasks/TaskProcessers.h"
 
-#include "app/settings/BottomBtn.h"
+#include "core/AppEntry.h"
 #include "core/DebugHelper.h"
 #include "core/Finder.h"
 #include "core/audio/AudioManager.h"
@@ -57,7 +57,7 @@ void Processergs2c_complete_task::process() {
             if (UICommonHint* hint =
                     UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal))
                 hint->SetHint(HintType::Center | HintType::Text, GameHelpers::Language(404023),
-                              GameHelpers::Language(70001), [] { BottomBtn::ReturnToRoleChoice(); });
+                              GameHelpers::Language(70001), [] { AppEntry::ReturnToRoleChoice()(); });
             break;
         default:
             DebugHelper::LogError(DebugTypeEnum::RunningLog,

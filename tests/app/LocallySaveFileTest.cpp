@@ -5,12 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app/SaveFileTestSupport.h"
-#include "app/states/GameStateMachine.h"
 #include "config/SkillDefManager.h"
 #include "config/TableWriter.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
 #include "core/resources/GameUnitCreater.h"
+#include "core/states/GameStateMachine.h"
 #include "helpers/LocallySaveFile.h"
 #include "helpers/TimeUtility.h"
 #include "login/ChoiceRoleData.h"

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/SystemControlManager.h"
 #include "app/SystemControlProcessers.h"
 #include "core/SettingData.h"
+#include "core/SystemControlManager.h"
 #include "platform/Log.h"
 #include "platform/TestWorld.h"
 #include "protocol/block_321xx.pb.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/SystemHardInfo.h"
+#include "core/SystemHardInfo.h"
 #include "platform/Behaviour.h"
 #include "platform/Device.h"
 #include "platform/Log.h"

@@ -6,8 +6,8 @@
 
 #include "app/WinMain.h"
 #include "app/states/GS_GamePlay.h"
-#include "app/states/GameStateMachine.h"
 #include "core/GameGlobalData.h"
+#include "core/states/GameStateMachine.h"
 #include "helpers/GameHelpers.h"
 #include "login/sdk/ZSDKManager.h"
 #include "platform/Device.h"

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "DevServerProcess.h"
-#include "app/states/GameStateMachine.h"
+#include "core/states/GameStateMachine.h"
 #include "login/LoginServerMgr.h"
 #include "platform/CurlWebRequest.h"
 #include "platform/Paths.h"

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "app/Game.h"
-#include "app/states/GameState.h"
-#include "app/states/GameStateMachine.h"
+#include "core/states/GameState.h"
+#include "core/states/GameStateMachine.h"
 #include "login/AutoLoginDriver.h"
 #include "login/UINotice.h"
 #include "platform/SceneObject.h"

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/states/GameStateMachine.h"
 #include "config/TableWriter.h"
 #include "config/tables/GlobalTunables.h"
 #include "core/GameGlobalData.h"
 #include "core/TimeTaskManager.h"
+#include "core/states/GameStateMachine.h"
 #include "equip/forge/ForgeSentItems.h"
 #include "equip/godcast/GodCastMgr.h"
 #include "growth/basuit/BaEquipMgr.h"

@@ -7,9 +7,9 @@
 
 #include "app/Game.h"
 #include "app/WinMain.h"
-#include "app/states/GameStateMachine.h"
 #include "core/GameEventManager.h"
 #include "core/GameGlobalData.h"
+#include "core/states/GameStateMachine.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/LocallySaveFile.h"
 #include "login/ChoiceRoleData.h"

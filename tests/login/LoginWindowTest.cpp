@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "app/Game.h"
-#include "app/SystemControlManager.h"
-#include "app/states/GameStateData.h"
-#include "app/states/GameStateMachine.h"
 #include "config/RoleCreateNameDefManager.h"
 #include "config/TableReader.h"
 #include "config/TableWriter.h"
 #include "config/tables/MapsWorld.h"
+#include "core/SystemControlManager.h"
+#include "core/states/GameStateData.h"
+#include "core/states/GameStateMachine.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/LocallySaveFile.h"
 #include "helpers/UIHelper.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "PayTestSupport.h"
-#include "app/SystemHardInfo.h"
+#include "core/SystemHardInfo.h"
 #include "core/TimeTaskManager.h"
 #include "core/TrackEventManager.h"
 #include "login/sdk/TrackChargeInfo.h"

@@ -4,21 +4,21 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "activity/hub/ActivityHooks.h"
 #include "activity/hub/ActivityText.h"
 #include "activity/hub/HighAwardsManager.h"
 #include "activity/hub/RewardActivityTypes.h"
 #include "activity/hub/SIDM.h"
 #include "activity/hub/UIRewardActivity.h"
-#include "app/SystemControlManager.h"
 #include "config/ActivityDefManager.h"
 #include "config/tables/GlobalTunables.h"
 #include "core/DebugHelper.h"
+#include "core/SystemControlManager.h"
 #include "core/TimeTaskManager.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "protocol/block_20xxx.pb.h"
 #include "protocol/block_27xxx.pb.h"
-#include "pvp/SandCityManager.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
@@ -45,6 +45,16 @@ std::shared_ptr<ActivityDef> OwnRow(std::int32_t id, eActivityTabType tab, int d
 }
 
 }  // namespace
+
+Hooks::Hook<void(std::shared_ptr<ActivityDataBase>)>& ActivityHooks::KeepSandCityWar() {
+    static Hooks::Hook<void(std::shared_ptr<ActivityDataBase>)> hook;
+    return hook;
+}
+
+Hooks::Hook<void(std::int32_t, bool, std::int32_t, std::int32_t)>& ActivityHooks::OpenOrCloseKept() {
+    static Hooks::Hook<void(std::int32_t, bool, std::int32_t, std::int32_t)> hook;
+    return hook;
+}
 
 ActivityManager::ActivityManager() : m_LastTimingTask(std::make_shared<TimingTask>()) {}
 
@@ -115,7 +125,7 @@ void ActivityManager::AddAllAcitvity() {
         if (!activity)
             continue;
         if (row.m_detailType == static_cast<int>(eActivityType::SandCityWar)) {
-            SandCityManager::instance().Init(activity);
+            ActivityHooks::KeepSandCityWar()(activity);
         } else {
             const int type = static_cast<int>(activity->type);
             const bool typeSeen = types.contains(type);
@@ -251,12 +261,8 @@ void ActivityManager::SetActivity(const ProtoNetWorkMessage::gs2c_active_info& m
                 activity->WillOpen(entry.start_time(), entry.end_time());
             else
                 activity->Close();
-        } else if (SandCityManager::HasInstance() && SandCityManager::instance().id != 0 &&
-                   SandCityManager::instance().id == entry.id()) {
-            if (open)
-                SandCityManager::instance().WillOpen(entry.start_time(), entry.end_time());
-            else
-                SandCityManager::instance().Close(entry.start_time(), entry.end_time());
+        } else {
+            ActivityHooks::OpenOrCloseKept()(entry.id(), open, entry.start_time(), entry.end_time());
         }
     }
 }

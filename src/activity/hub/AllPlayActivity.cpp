@@ -6,13 +6,14 @@
 #include "activity/hub/ActivityText.h"
 #include "activity/hub/DailyManager.h"
 #include "activity/hub/UIAllPlayActivity.h"
-#include "app/WinMain.h"
 #include "config/NpcDefManager.h"
 #include "config/TableHelper.h"
 #include "config/tables/Activities.h"
 #include "config/tables/TasksGuide.h"
+#include "core/AppEntry.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
+#include "core/Hooks.h"
 #include "core/audio/AudioManager.h"
 #include "growth/rings/UISpecialRingDataMgr.h"
 #include "growth/talent/UIStrong.h"
@@ -23,7 +24,9 @@
 #include "helpers/Vector3SCChange.h"
 #include "items/model/Prop.h"
 #include "items/model/PropData.h"
+#include "items/tips/TipsHooks.h"
 #include "net/MapServer.h"
+#include "platform/Behaviour.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
@@ -51,6 +54,11 @@ using UICommon::UICommonMethod;
 
 const Engine::ClassInfo<AllPlayActivity> AllPlayActivity::s_class =
     Engine::ClassInfo<AllPlayActivity>("AllPlayActivity");
+
+ORRIN_REGISTER {
+    TipsHooks::AskDailyHallSelection().Set(
+        [](std::int32_t selection) { AllPlayActivity::activitySelection = selection; });
+}
 
 namespace {
 
@@ -205,7 +213,7 @@ bool AllPlayActivity::Transfer(const DailyInfoData& goal, const std::function<vo
     MapServer::instance().Send(&msg, ProtoNetWorkMessage::GameCode::cmd_c2gs_pre_transfer_shoes);
     AudioPlayHelper::PlaySFX(4032);
     if (clickNpc)
-        if (WinMain* entry = WinMain::instance())
+        if (Engine::Behaviour* entry = AppEntry::Runner()())
             (void)entry->StartRoutine(GameHelpers::delayOpenUI(TransferDelay(def.m_mapID), def.m_npcId));
     return true;
 }

@@ -3,14 +3,17 @@
 #include "activity/lottery/LotteryManager.h"
 #include "activity/lottery/LotteryPanel.h"
 #include "activity/lottery/UINewLottery.h"
+#include "core/Hooks.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
+#include "items/tips/TipsHooks.h"
 #include "items/windows/InventoryPanel.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
 #include "shop/CreditShopPanel.h"
 #include "shop/MallManager.h"
+#include "shop/ShopHooks.h"
 #include "shop/UIMallControl.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
@@ -32,6 +35,12 @@ const Engine::ClassInfo<NewLottery> NewLottery::s_class =
         .Field("m_lottery", &NewLottery::m_lottery)
         .Field("m_CreditShopPanel", &NewLottery::m_CreditShopPanel)
         .Method("close", &NewLottery::close);
+
+ORRIN_REGISTER {
+    TipsHooks::AskCreditShopTab().Set([] { NewLottery::IsCreditShopPanel = true; });
+    ShopHooks::OpenCreditLottery().Set(
+        [] { UIManager::instance().OpenUI<UINewLottery>(ePanelShowStyle::Nomal, EUICameraType::Normal); });
+}
 
 namespace {
 

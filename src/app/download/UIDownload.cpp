@@ -7,6 +7,7 @@
 
 #include "config/eConstDefine.h"
 #include "core/DebugHelper.h"
+#include "core/Hooks.h"
 #include "helpers/GameHelpers.h"
 #include "items/model/Prop.h"
 #include "items/model/PropData.h"
@@ -18,6 +19,8 @@
 #include "platform/ui/ProgressBar.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_321xx.pb.h"
+#include "ui/framework/AppWindows.h"
+#include "ui/framework/UIManager.h"
 
 ORRIN_CLASS(UIDownload, "UIDownload");
 ORRIN_CLASS(DownloadReward, "DownloadReward")
@@ -79,4 +82,9 @@ void DownloadReward::ButtonClick() {
 void DownloadReward::CloseClick() {
     CancelInvoke("Send");
     UIManager::instance().CloseUI<UIDownload>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+}
+
+ORRIN_REGISTER {
+    AppWindows::OpenDownload().Set(
+        [] { UIManager::instance().OpenUI<UIDownload>(ePanelShowStyle::Nomal, EUICameraType::Normal); });
 }

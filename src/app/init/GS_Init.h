@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/init/InitState.h"
-#include "app/states/GameState.h"
+#include "core/states/GameState.h"
 
 // Start-up: the global data, the message table and the two idle connection workers, then the
 // chain of init steps behind the splash.

@@ -4,12 +4,12 @@
 
 #include "app/init/UISplash.h"
 #include "app/states/GS_ServerList.h"
-#include "app/states/GameStateMachine.h"
 #include "config/Configure.h"
 #include "config/tables/PaymentShops.h"
 #include "core/DebugHelper.h"
 #include "core/hotfix/HotFixManager.h"
 #include "core/resources/ResourceSystem.h"
+#include "core/states/GameStateMachine.h"
 #include "helpers/FuzzySearching.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/LocallySaveFile.h"

@@ -9,6 +9,7 @@
 #include "app/WinMain.h"
 #include "app/WorldExit.h"
 #include "app/settings/UISystem.h"
+#include "core/AppEntry.h"
 #include "core/GameEventManager.h"
 #include "core/GameGlobalData.h"
 #include "guild/GuildInfo.h"
@@ -169,4 +170,8 @@ Engine::Routine BottomBtn::SetResolution(int width, int height) {
     for (const auto& camera : cameras)
         if (camera)
             camera->set_enabled(true);
+}
+
+ORRIN_REGISTER {
+    AppEntry::ReturnToRoleChoice().Set([] { BottomBtn::ReturnToRoleChoice(); });
 }

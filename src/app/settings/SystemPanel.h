@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/settings/SettingBtnType.h"
 #include "platform/Behaviour.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
+#include "ui/framework/SettingBtnType.h"
 
 namespace Engine::UI {
 class Label;

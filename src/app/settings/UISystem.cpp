@@ -1,6 +1,9 @@
 #include "app/settings/UISystem.h"
 
+#include "core/Hooks.h"
 #include "login/StoreReviewMgr.h"
+#include "ui/framework/AppWindows.h"
+#include "ui/framework/UIManager.h"
 #include "ui/framework/UISystemSettingBroadcastEvent.h"
 
 const Engine::ClassInfo<UISystem> UISystem::s_class = Engine::ClassInfo<UISystem>("UISystem");
@@ -31,4 +34,12 @@ void UISystem::ShowType(SettingBtnType type) {
     m_showType = type;
     if (m_init)
         UISSBE::instance().OnEvent(SettingBroadcast::TopBtn_Ref, type);
+}
+
+ORRIN_REGISTER {
+    AppWindows::OpenSettings().Set([](SettingBtnType page) {
+        if (UISystem* settings =
+                UIManager::instance().OpenUI<UISystem>(ePanelShowStyle::Nomal, EUICameraType::Normal))
+            settings->ShowType(page);
+    });
 }

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/settings/SettingBtnType.h"
 #include "platform/ClassRegistry.h"
+#include "ui/framework/SettingBtnType.h"
 #include "ui/framework/UIPanelBase.h"
 
 // The settings window: base settings, auto potions, push, other and auto-skill pages behind a tab

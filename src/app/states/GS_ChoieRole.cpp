@@ -1,6 +1,7 @@
 #include "app/states/GS_ChoieRole.h"
 
 #include "core/audio/AudioManager.h"
+#include "core/states/GameStateMachine.h"
 #include "login/UIChoiceRole.h"
 #include "social/SMSManager.h"
 #include "ui/framework/UIManager.h"
@@ -25,3 +26,8 @@ void GS_ChoieRole::Update(GameStateData&) {
 }
 
 void GS_ChoieRole::Release(GameStateData&) {}
+
+ORRIN_REGISTER {
+    GameStateMachine::Makers().Set(GameStateEnum::Choice_Role,
+                                   [] { return std::make_shared<GS_ChoieRole>(); });
+}

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/states/GameState.h"
+#include "core/states/GameState.h"
 #include "platform/Asset.h"
 
 class GS_ChoieRole : public GameState {

@@ -1,6 +1,7 @@
 #include "app/states/GS_ChoieServer.h"
 
 #include "core/audio/AudioManager.h"
+#include "core/states/GameStateMachine.h"
 #include "login/UIChoiceServer.h"
 #include "ui/framework/UIManager.h"
 #include "world/scene/CacheScene.h"
@@ -15,3 +16,8 @@ void GS_ChoieServer::Enter(GameStateData&) {
 
 void GS_ChoieServer::Update(GameStateData&) {}
 void GS_ChoieServer::Release(GameStateData&) {}
+
+ORRIN_REGISTER {
+    GameStateMachine::Makers().Set(GameStateEnum::Choice_Server,
+                                   [] { return std::make_shared<GS_ChoieServer>(); });
+}

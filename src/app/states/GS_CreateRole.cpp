@@ -1,6 +1,7 @@
 #include "app/states/GS_CreateRole.h"
 
 #include "core/audio/AudioManager.h"
+#include "core/states/GameStateMachine.h"
 #include "login/UICreateRole.h"
 #include "ui/framework/UIManager.h"
 #include "world/scene/CacheScene.h"
@@ -15,3 +16,8 @@ void GS_CreateRole::Enter(GameStateData&) {
 
 void GS_CreateRole::Update(GameStateData&) {}
 void GS_CreateRole::Release(GameStateData&) {}
+
+ORRIN_REGISTER {
+    GameStateMachine::Makers().Set(GameStateEnum::Create_Role,
+                                   [] { return std::make_shared<GS_CreateRole>(); });
+}

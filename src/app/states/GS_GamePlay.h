@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/states/GameState.h"
+#include "core/states/GameState.h"
 
 // The player is in the world. The after-load work runs once per entry, when the first map has
 // loaded.

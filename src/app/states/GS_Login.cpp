@@ -2,6 +2,7 @@
 
 #include "core/PoolManager.h"
 #include "core/audio/AudioManager.h"
+#include "core/states/GameStateMachine.h"
 #include "login/UILogin.h"
 #include "social/SMSManager.h"
 #include "ui/framework/UIManager.h"
@@ -24,3 +25,7 @@ void GS_Login::Enter(GameStateData&) {
 
 void GS_Login::Update(GameStateData&) {}
 void GS_Login::Release(GameStateData&) {}
+
+ORRIN_REGISTER {
+    GameStateMachine::Makers().Set(GameStateEnum::Login, [] { return std::make_shared<GS_Login>(); });
+}

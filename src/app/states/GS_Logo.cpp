@@ -4,7 +4,7 @@
 
 #include "app/MoviePlay.h"
 #include "app/init/GS_Init.h"
-#include "app/states/GameStateMachine.h"
+#include "core/states/GameStateMachine.h"
 #include "platform/SceneObject.h"
 
 void GS_Logo::Enter(GameStateData&) {

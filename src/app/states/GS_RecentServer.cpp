@@ -1,6 +1,7 @@
 #include "app/states/GS_RecentServer.h"
 
 #include "core/audio/AudioManager.h"
+#include "core/states/GameStateMachine.h"
 #include "login/UIRecentServer.h"
 #include "ui/framework/UIManager.h"
 #include "world/scene/CacheScene.h"
@@ -15,3 +16,8 @@ void GS_RecentServer::Enter(GameStateData&) {
 
 void GS_RecentServer::Update(GameStateData&) {}
 void GS_RecentServer::Release(GameStateData&) {}
+
+ORRIN_REGISTER {
+    GameStateMachine::Makers().Set(GameStateEnum::Recent_Server,
+                                   [] { return std::make_shared<GS_RecentServer>(); });
+}

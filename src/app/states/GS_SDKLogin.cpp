@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "app/states/GS_Login.h"
-#include "app/states/GameStateMachine.h"
 #include "core/DebugHelper.h"
+#include "core/states/GameStateMachine.h"
 #include "login/UISDKReLogin.h"
 #include "login/sdk/ZSDKManager.h"
 #include "ui/framework/UIManager.h"
@@ -37,3 +37,7 @@ void GS_SDKLogin::Update(GameStateData&) {
 }
 
 void GS_SDKLogin::Release(GameStateData&) {}
+
+ORRIN_REGISTER {
+    GameStateMachine::Makers().Set(GameStateEnum::SDKLogin, [] { return std::make_shared<GS_SDKLogin>(); });
+}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/states/GameState.h"
+#include "core/states/GameState.h"
 
 class GS_SDKLogin : public GameState {
 public:

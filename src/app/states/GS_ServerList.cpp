@@ -2,12 +2,12 @@
 
 #include <exception>
 
-#include "app/SystemHardInfo.h"
 #include "app/WinMain.h"
 #include "app/states/GS_Login.h"
 #include "app/states/GS_SDKLogin.h"
-#include "app/states/GameStateMachine.h"
 #include "core/DebugHelper.h"
+#include "core/SystemHardInfo.h"
+#include "core/states/GameStateMachine.h"
 #include "helpers/GameHelpers.h"
 #include "login/LoginServerMgr.h"
 #include "login/OrrinWebRequestMgr.h"

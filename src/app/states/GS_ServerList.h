@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/states/GameState.h"
+#include "core/states/GameState.h"
 
 struct OrrinWebRequestResponseData;
 

@@ -2,11 +2,22 @@
 
 #include <functional>
 
+#include "core/Hooks.h"
+#include "growth/GrowthHooks.h"
 #include "growth/weaponsoul/wuHunMgr.h"
 #include "platform/ClassRegistry.h"
 #include "ui/framework/UIEventManager.h"
+#include "ui/framework/UIManager.h"
 
 const Engine::ClassInfo<UIEquipHandbook> UIEquipHandbook::s_class = Engine::ClassInfo<UIEquipHandbook>(Name);
+
+ORRIN_REGISTER {
+    GrowthHooks::ShowSoulsInHandbook().Set([] {
+        if (UIEquipHandbook* handbook = UIManager::instance().OpenUI<UIEquipHandbook>(
+                ePanelShowStyle::CenterScaleBigNomal, EUICameraType::Normal))
+            handbook->SetCommand("3");
+    });
+}
 
 void UIEquipHandbook::OnStart() {
     Engine::Ref<UIEquipHandbook> self(this);

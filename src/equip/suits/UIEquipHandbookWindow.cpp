@@ -4,6 +4,8 @@
 #include <string>
 
 #include "config/tables/Enhancement.h"
+#include "core/Hooks.h"
+#include "equip/EquipHooks.h"
 #include "equip/suits/UIEquipHandbook.h"
 #include "equip/suits/UIEquipHandbookDataMgr.h"
 #include "growth/medal/MedalWindow.h"
@@ -22,7 +24,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "protocol/block_320xx.pb.h"
-#include "tasks/AchievementWindow.h"
 #include "tasks/ChengJiuManager.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
@@ -30,6 +31,11 @@
 #include "ui/reddot/ZRedDotSingleQuery.h"
 
 using UICommon::UICommonMethod;
+
+Hooks::Hook<void()>& EquipHooks::AchievementsArrived() {
+    static Hooks::Hook<void()> hook;
+    return hook;
+}
 
 const Engine::ClassInfo<EquipSuitItem> EquipSuitItem::s_class =
     Engine::ClassInfo<EquipSuitItem>("EquipSuitItem");
@@ -405,8 +411,7 @@ void UIEquipHandbookWindow::CloseBtnOnClick() {
 void UIEquipHandbookWindow::RefrshAchieve(ProtoNetWorkMessage::gs2c_get_achieve_info reply) {
     UICommonMethod::SetLabel(achievementPoint.Get(), std::to_string(reply.achieve_point()));
     m_serverPushList.assign(reply.achieve_info().begin(), reply.achieve_info().end());
-    if (AchievementWindow::instance())
-        UIEM::instance().OnEvent(UIEventEnum::OnRefresAllAchieve);
+    EquipHooks::AchievementsArrived()();
     if (Engine::SceneObject* medal = medalTrans.Get(); medal && !medal->activeInHierarchy())
         if (MedalWindow* page = medal->GetComponentInChildren<MedalWindow>(true))
             page->UpdateMedalInfo(ChengJiuManager::instance().currentChengJiuId);

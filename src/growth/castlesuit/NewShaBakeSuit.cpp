@@ -24,7 +24,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "pvp/NewShaBaKeManager.h"
-#include "pvp/UINewShaBaKe.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/UISpriteEx.h"
@@ -364,7 +363,8 @@ void NewShaBakeSuit::InitFixedModel() {
 }
 
 void NewShaBakeSuit::ModelChange() {
-    if (!UIManager::instance().GetUI<UINewShaBaKe>() || !sceneObject()->activeInHierarchy())
+    // The siege window by its name: it holds this page, not the other way round.
+    if (!UIManager::instance().GetUI("UINewShaBaKe") || !sceneObject()->activeInHierarchy())
         return;
     m_character.Make(m_ModelTran.Get(), this);
 }

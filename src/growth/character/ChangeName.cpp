@@ -1,12 +1,13 @@
 #include "growth/character/ChangeName.h"
 
-#include "app/WinMain.h"
 #include "config/KeywordDefManager.h"
+#include "core/AppEntry.h"
 #include "core/GameEventManager.h"
 #include "helpers/GameHelpers.h"
 #include "login/sdk/ZSDKManager.h"
 #include "net/MapServer.h"
 #include "net/NetworkHelper.h"
+#include "platform/Behaviour.h"
 #include "platform/ClassRegistry.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Markup.h"
@@ -139,7 +140,7 @@ void ChangeName::CancelOnClick() {
 
 void ChangeName::OnChangeName() {
     // On the entry object when there is one, so that closing the window does not stop the logout.
-    Engine::Behaviour* runner = WinMain::instance();
+    Engine::Behaviour* runner = AppEntry::Runner()();
     if (!runner || !runner->isActiveAndEnabled())
         runner = this;
     (void)runner->StartRoutine(ReLogin());

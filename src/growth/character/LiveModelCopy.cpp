@@ -1,6 +1,6 @@
 #include "growth/character/LiveModelCopy.h"
 
-#include "app/WinMain.h"
+#include "core/AppEntry.h"
 #include "platform/Animator.h"
 #include "platform/AnimatorBinding.h"
 #include "platform/Behaviour.h"
@@ -59,7 +59,7 @@ void Rebind(Engine::Animator* animator, Engine::Behaviour* page) {
 }
 
 Engine::Behaviour* Runner(Engine::Behaviour* page) {
-    if (WinMain* main = WinMain::instance(); main && main->isActiveAndEnabled())
+    if (Engine::Behaviour* main = AppEntry::Runner()(); main && main->isActiveAndEnabled())
         return main;
     return page;  // no entry object (a window tested alone): the page runs it
 }

@@ -6,6 +6,7 @@
 #include "config/TableHelper.h"
 #include "config/TitleDefManager.h"
 #include "core/GameGlobalData.h"
+#include "growth/GrowthHooks.h"
 #include "guild/GuildInfo.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
@@ -17,7 +18,7 @@
 #include "platform/ui/Markup.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Sprite.h"
-#include "social/PlayerInfo.h"
+#include "protocol/block_28xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "world/player/PlayerData.h"
@@ -133,7 +134,7 @@ void characterAttributePanel::OnStart() {
 void characterAttributePanel::OnEnable() {
     if (Other()) {
         // The rest of the other player's rows are the other-player window's to fill.
-        if (const auto& look = PlayerInfo::G_playerInfo) {
+        if (const auto* look = GrowthHooks::LookedAtPlayer()()) {
             SetText(m_LeagueLab, Engine::UI::EscapeMarkup(look->league_name()));
             SetText(m_zsLevel, std::to_string(look->zs_level()));
             SetText(m_CareerValue, GameHelpers::instance().GetOccupationString(look->career()));

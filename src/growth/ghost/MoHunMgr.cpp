@@ -5,16 +5,17 @@
 #include <string>
 
 #include "activity/hub/ActivityManager.h"
-#include "app/WinMain.h"
 #include "config/ItemDefManager.h"
 #include "config/TableHelper.h"
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/SoulsArtifacts.h"
+#include "core/AppEntry.h"
 #include "core/DebugHelper.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "items/store/ItemManager.h"
 #include "net/MapServer.h"
+#include "platform/Behaviour.h"
 #include "platform/Routine.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
@@ -440,7 +441,7 @@ void MoHunMgr::RecUpdateMoHunInfo(const ProtoNetWorkMessage::gs2c_ghost_update_b
         if (text.empty())
             continue;
         if (drawing && !skipSpin)
-            (void)WinMain::instance()->StartRoutine(DelayShowWorld(text));
+            (void)AppEntry::Runner()()->StartRoutine(DelayShowWorld(text));
         else
             Post(text);
     }

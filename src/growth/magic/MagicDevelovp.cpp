@@ -1,7 +1,7 @@
 #include "growth/magic/MagicDevelovp.h"
 
-#include "app/SystemControlManager.h"
 #include "config/tables/FourImagesRefining.h"
+#include "core/SystemControlManager.h"
 #include "core/TrackEventManager.h"
 #include "core/audio/AudioManager.h"
 #include "equip/forge/UIForge.h"

@@ -10,9 +10,9 @@
 #include "config/GodRefineDefManager.h"
 #include "config/tables/GlobalTunables.h"
 #include "core/DebugHelper.h"
+#include "growth/GrowthHooks.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
-#include "instance/UIChuangTianGuan.h"
 #include "net/MapServer.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
@@ -190,8 +190,7 @@ void UIShenLianMgr::DoSaoDang(std::int32_t pSkyID) {
 void UIShenLianMgr::OnSaoDang(const ProtoNetWorkMessage::gs2c_refine_copy_mopup& pRes) {
     (void)pRes;
     // After a sweep the page only shows the new count; the stage stays selected.
-    if (UIChuangTianGuan::m_Ins.Get())
-        UIChuangTianGuan::isInSaoDang = true;
+    GrowthHooks::RefineSwept()();
     RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::ShenLianCTG);
 }
 

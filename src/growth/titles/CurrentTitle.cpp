@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/WinMain.h"
 #include "config/TableHelper.h"
 #include "config/TitleDefManager.h"
+#include "core/AppEntry.h"
 #include "core/GameGlobalData.h"
 #include "core/TimeTaskManager.h"
 #include "growth/character/UIMainCharacter.h"
@@ -15,6 +15,7 @@
 #include "helpers/GameHelpers.h"
 #include "net/MapServer.h"
 #include "platform/Animator.h"
+#include "platform/Behaviour.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
@@ -353,7 +354,7 @@ void CurrentTitle::ModelUpdate() {
         return;
     // On the entry object, so the first category still opens when the page is hidden meanwhile.
     Engine::Ref<CurrentTitle> self(this);
-    (void)WinMain::instance()->StartRoutine([](Engine::Ref<CurrentTitle> page) -> Engine::Routine {
+    (void)AppEntry::Runner()()->StartRoutine([](Engine::Ref<CurrentTitle> page) -> Engine::Routine {
         co_await Engine::NextFrame{};
         if (CurrentTitle* p = page.Get())
             if (!p->ItemList.empty())

@@ -4,10 +4,12 @@
 #include "config/tables/SoulsArtifacts.h"
 #include "config/tables/TasksGuide.h"
 #include "core/DebugHelper.h"
-#include "equip/suits/UIEquipHandbook.h"
+#include "core/Hooks.h"
+#include "growth/GrowthHooks.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "net/MapServer.h"
+#include "tasks/TaskHooks.h"
 #include "tasks/TaskManager.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
@@ -37,6 +39,10 @@ void TaskListChanged() {
 }
 
 }  // namespace
+
+ORRIN_REGISTER {
+    TaskHooks::WeaponSoulsOpen().Set([] { return wuHunMgr::HasInstance() && wuHunMgr::instance().IsOpen(); });
+}
 
 void wuHunMgr::RequestCurTaskInfo() {
     equipHandBookType = -1;
@@ -123,9 +129,7 @@ void wuHunMgr::GetTaskReward(const ProtoNetWorkMessage::gs2c_complete_wuhun_task
     } else {
         TaskListChanged();
     }
-    if (UIEquipHandbook* handbook = UIManager::instance().OpenUI<UIEquipHandbook>(
-            ePanelShowStyle::CenterScaleBigNomal, EUICameraType::Normal))
-        handbook->SetCommand("3");
+    GrowthHooks::ShowSoulsInHandbook()();
 }
 
 void wuHunMgr::RequsetActiveWuHun() {

@@ -22,6 +22,7 @@
 #include "growth/rings/UISpecialRingDataMgr.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/LocallySaveFile.h"
 #include "tasks/TaskManager.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotLater.h"
@@ -1060,4 +1061,8 @@ std::string Item::GetRandAttColor(std::int32_t level, std::int32_t value) const 
     else if (level == -1 && DebugHelper::m_debugError)
         DebugHelper::LogError(DebugTypeEnum::ResourseLog, " 随机属性错误  : -1");
     return GameHelpers::instance().GetStringByQuality(std::to_string(value), quality);
+}
+
+ORRIN_REGISTER {
+    LocallySaveFile::UniqueIdOf().Set([](const Item& item) { return item.ID(); });
 }

@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <tuple>
 
-#include "app/states/GameStateMachine.h"
 #include "config/ItemDefManager.h"
 #include "config/TableHelper.h"
 #include "config/tables/FourImagesRefining.h"
@@ -14,6 +13,7 @@
 #include "config/tables/WingsTitlesFashion.h"
 #include "core/DebugHelper.h"
 #include "core/WrapInt.h"
+#include "core/states/GameStateMachine.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/LocallySaveFile.h"

@@ -1,8 +1,6 @@
 #include "items/tips/EuqipSourceAttributePanel.h"
 
 #include "activity/hub/ActivityManager.h"
-#include "activity/hub/AllPlayActivity.h"
-#include "activity/lottery/NewLottery.h"
 #include "config/CellSplit.h"
 #include "config/NpcDefManager.h"
 #include "config/TableHelper.h"
@@ -19,6 +17,7 @@
 #include "helpers/UICommonMethod.h"
 #include "items/model/Item.h"
 #include "items/tips/GoodsTipsManager.h"
+#include "items/tips/TipsHooks.h"
 #include "items/tips/UIGoodsTips.h"
 #include "items/windows/UIBag.h"
 #include "net/MapServer.h"
@@ -42,6 +41,16 @@ const Engine::ClassInfo<EuqipSourceAttributePanel> EuqipSourceAttributePanel::s_
         .Field("m_SourceBtnObj", &EuqipSourceAttributePanel::m_SourceBtnObj)
         .Field("m_grid", &EuqipSourceAttributePanel::m_grid)
         .Field("m_shopID", &EuqipSourceAttributePanel::m_shopID);
+
+Hooks::Hook<void()>& TipsHooks::AskCreditShopTab() {
+    static Hooks::Hook<void()> hook;
+    return hook;
+}
+
+Hooks::Hook<void(std::int32_t)>& TipsHooks::AskDailyHallSelection() {
+    static Hooks::Hook<void(std::int32_t)> hook;
+    return hook;
+}
 
 namespace {
 
@@ -234,7 +243,7 @@ void EuqipSourceAttributePanel::OnSource(SourceType type) {
         case Source::Carriage:
             if (Travel())
                 return;
-            AllPlayActivity::activitySelection = 1;
+            TipsHooks::AskDailyHallSelection()(1);
             Open("UIAllPlayActivity");
             CloseTips();
             return;
@@ -360,7 +369,7 @@ void EuqipSourceAttributePanel::OnSource(SourceType type) {
             CloseTips();
             return;
         case Source::CreditShop:
-            NewLottery::IsCreditShopPanel = true;
+            TipsHooks::AskCreditShopTab()();
             Open("UINewLottery");
             CloseTips();
             return;

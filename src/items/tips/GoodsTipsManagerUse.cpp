@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/WinMain.h"
 #include "config/IXmlCofig.h"
 #include "config/MonsterPropertyDefManager.h"
 #include "config/TableHelper.h"
@@ -17,6 +16,7 @@
 #include "config/tables/Items.h"
 #include "config/tables/PaymentShops.h"
 #include "config/tables/RebirthSamsaraSuits.h"
+#include "core/AppEntry.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
 #include "core/audio/AudioManager.h"
@@ -40,6 +40,7 @@
 #include "items/windows/UIBag.h"
 #include "net/MapServer.h"
 #include "pay/VIPHelper.h"
+#include "platform/Behaviour.h"
 #include "platform/Routine.h"
 #include "platform/Transform.h"
 #include "protocol/block_12xxx.pb.h"
@@ -570,7 +571,7 @@ void GoodsTipsManager::UseBtnCallBack(eShowGoodTipsType m_CurrentStyle, const It
                 GoodsTipsManager& manager = GoodsTipsManager::instance();
                 manager.m_curItem = fresh;
                 manager.m_getItem = worn;
-                (void)WinMain::instance()->StartRoutine(manager.StartIe());
+                (void)AppEntry::Runner()()->StartRoutine(manager.StartIe());
             });
 }
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "app/WinMain.h"
 #include "config/ItemDefManager.h"
 #include "config/SkillDefManager.h"
 #include "config/tables/Items.h"
+#include "core/AppEntry.h"
 #include "core/GameGlobalData.h"
 #include "core/SettingData.h"
 #include "core/TrackEventManager.h"
@@ -21,6 +21,7 @@
 #include "items/windows/ItemSelectedEffectManager.h"
 #include "login/StoreReviewMgr.h"
 #include "net/MapServer.h"
+#include "platform/Behaviour.h"
 #include "platform/Routine.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
@@ -430,7 +431,7 @@ void UIEquipmentTipsControl::OfferInheritance() {
             if (UIForge* forge =
                     ui.OpenUI<UIForge>(ePanelShowStyle::CenterScaleBigNomal, EUICameraType::Normal))
                 forge->SetCommand("8");
-            if (WinMain* entry = WinMain::instance())
+            if (Engine::Behaviour* entry = AppEntry::Runner()())
                 (void)entry->StartRoutine(StartIe(replaced, worn));
         });
 }

@@ -1,9 +1,25 @@
 #include "items/tips/UIGoodsTips.h"
 
+#include <memory>
+
+#include "core/Hooks.h"
+#include "items/model/Item.h"
 #include "platform/ClassRegistry.h"
+#include "tasks/TaskHooks.h"
 #include "ui/framework/UIEventManager.h"
+#include "ui/framework/UIManager.h"
 
 const Engine::ClassInfo<UIGoodsTips> UIGoodsTips::s_class = Engine::ClassInfo<UIGoodsTips>("UIGoodsTips");
+
+ORRIN_REGISTER {
+    TaskHooks::ShowRewardTips().Set([](std::int32_t itemId) {
+        if (UIGoodsTips* tips =
+                UIManager::instance().OpenUI<UIGoodsTips>(ePanelShowStyle::Nomal, EUICameraType::Normal))
+            tips->ShowGoodsTips(eShowGoodTipsType::SHOW_COMPER, std::make_shared<Item>(itemId), false);
+    });
+    TaskHooks::CloseItemTips().Set(
+        [] { UIManager::instance().CloseUI<UIGoodsTips>(ePanelShowStyle::Nomal); });
+}
 
 void UIGoodsTips::OnStart() {
     Engine::Ref<UIGoodsTips> self(this);

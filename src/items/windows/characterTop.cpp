@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app/SystemControlManager.h"
 #include "config/NpcDefManager.h"
 #include "config/tables/GlobalTunables.h"
 #include "core/GameGlobalData.h"
+#include "core/SystemControlManager.h"
 #include "core/TrackEventManager.h"
 #include "core/audio/AudioManager.h"
 #include "helpers/Format.h"

@@ -5,6 +5,7 @@
 #include "core/DebugHelper.h"
 #include "login/sdk/PublisherAndroidSDK.h"
 #include "login/sdk/SdkHints.h"
+#include "net/NetworkHooks.h"
 #include "pay/VipPayManager.h"
 #include "platform/SceneObject.h"
 #include "ui/framework/UIVipPrepaidBroadcastEvent.h"
@@ -114,3 +115,10 @@ void ZSDKManager::Destroy() {
 }
 
 }  // namespace Zenfold::SDK
+
+ORRIN_REGISTER {
+    NetworkHooks::SdkOwnsLogin().Set([] {
+        using Zenfold::SDK::ZSDKManager;
+        return ZSDKManager::instance().UseSdk() && !ZSDKManager::UseGameLogin();
+    });
+}

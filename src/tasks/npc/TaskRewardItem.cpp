@@ -1,17 +1,14 @@
 #include "tasks/npc/TaskRewardItem.h"
 
-#include <memory>
-
 #include "config/TableHelper.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
-#include "items/model/Item.h"
-#include "items/tips/UIGoodsTips.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "tasks/TaskHooks.h"
 #include "ui/framework/UIManager.h"
 
 const Engine::ClassInfo<TaskRewardItem> TaskRewardItem::s_class =
@@ -49,7 +46,5 @@ void TaskRewardItem::ButtonOnClick(Engine::SceneObject* go) {
     (void)go;
     if (!m_data)
         return;
-    if (UIGoodsTips* tips =
-            UIManager::instance().OpenUI<UIGoodsTips>(ePanelShowStyle::Nomal, EUICameraType::Normal))
-        tips->ShowGoodsTips(eShowGoodTipsType::SHOW_COMPER, std::make_shared<Item>(m_data->m_itemId), false);
+    TaskHooks::ShowRewardTips()(m_data->m_itemId);
 }

@@ -1,7 +1,9 @@
 #include "ui/framework/UIHoldOn.h"
 
+#include "net/NetworkHooks.h"
 #include "platform/ClassRegistry.h"
 #include "ui/framework/HoldOn.h"
+#include "ui/framework/UIManager.h"
 
 const Engine::ClassInfo<UIHoldOn> UIHoldOn::s_class = Engine::ClassInfo<UIHoldOn>("UIHoldOn");
 
@@ -12,4 +14,11 @@ void UIHoldOn::OnStart() {
 void UIHoldOn::Show() {
     UIPanelBase::Show();
     HoldOn::SafeReset();
+}
+
+ORRIN_REGISTER {
+    NetworkHooks::OpenHoldOn().Set(
+        [] { UIManager::instance().OpenUI<UIHoldOn>(ePanelShowStyle::Nomal, EUICameraType::Normal); });
+    NetworkHooks::CloseHoldOn().Set(
+        [] { UIManager::instance().CloseUI<UIHoldOn>(ePanelShowStyle::Nomal, EUICameraType::Normal); });
 }

@@ -2,9 +2,9 @@
 
 #include <exception>
 
-#include "app/HideAndroidButtons.h"
 #include "core/DebugHelper.h"
 #include "core/LayerDefault.h"
+#include "net/NetworkHooks.h"
 #include "platform/Camera.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Device.h"
@@ -14,6 +14,7 @@
 #include "platform/ui/Anchor.h"
 #include "platform/ui/EventCamera.h"
 #include "platform/ui/Root.h"
+#include "ui/framework/HideAndroidButtons.h"
 
 ORRIN_CLASS(UIRootInstrance, "UIRootInstrance");
 
@@ -292,4 +293,12 @@ void ChangeScreenScale::OnCreate() {
     if (Engine::Transform* cam = transform()->Find("Camera"))
         if (auto* camera = cam->sceneObject()->GetComponent<Engine::Camera>(); camera && width > 1638)
             camera->set_orthographicSize(1.06f);
+}
+
+ORRIN_REGISTER {
+    // Without a UI root there is no guide camera to hide.
+    NetworkHooks::HideGuideCamera().Set([] {
+        if (UIRootInstrance::HasInstance())
+            UIRootInstrance::instance()->CheakGuideCamera(false);
+    });
 }

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "activity/hub/ActivityManager.h"
-#include "app/SystemControlManager.h"
 #include "config/eConstDefine.h"
 #include "config/tables/CharacterCombat.h"
 #include "config/tables/GlobalTunables.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
+#include "core/SystemControlManager.h"
 #include "core/TimeTaskManager.h"
 #include "core/TrackEventManager.h"
 #include "core/audio/AudioManager.h"

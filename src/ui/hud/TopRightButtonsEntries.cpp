@@ -105,7 +105,7 @@ void TopRightButtons::MergeActivityBtnClick() {
 
 void TopRightButtons::DownBtnClick() {
     if (Switch(SystemControlManager::IsOpen_XiaZaiYouLi()))
-        OpenWindow<UIDownload>();
+        AppWindows::OpenDownload()();
 }
 
 void TopRightButtons::DownloadPrice() {
@@ -182,8 +182,7 @@ void TopRightButtons::RankBtn() {
 void TopRightButtons::SetButton() {
     if (!GameHelpers::instance().GetMapTypeCanHandle(true))
         return;
-    if (UISystem* settings = OpenWindow<UISystem>())
-        settings->ShowType(SettingBtnType::BaseSetting);
+    AppWindows::OpenSettings()(SettingBtnType::BaseSetting);
 }
 
 void TopRightButtons::RewardHallOnClick() {

@@ -205,7 +205,7 @@ void TopRightButtons::TimeOutTest(bool b) {
     if (!sceneObject()->activeInHierarchy() || !enabled())
         Windows().CloseAllUI();
     // On the entry object, so the fight still starts when the main view is hidden meanwhile.
-    if (WinMain* entry = WinMain::instance())
+    if (Engine::Behaviour* entry = AppEntry::Runner()())
         (void)entry->StartRoutine([](Engine::Ref<TopRightButtons> self) -> Engine::Routine {
             co_await Engine::NextFrame{};
             while (true) {

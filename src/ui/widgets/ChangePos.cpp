@@ -1,6 +1,7 @@
 #include "ui/widgets/ChangePos.h"
 
-#include "app/WinMain.h"
+#include "core/AppEntry.h"
+#include "platform/Behaviour.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Device.h"
 #include "platform/Transform.h"
@@ -38,5 +39,5 @@ void ChangePos::OnStart() {
     }
     const float factor = aspect / kReferenceAspect;
     t->set_localPosition({p.x * factor, p.y, p.z * factor});
-    (void)WinMain::instance()->StartRoutine(StretchYLater(Engine::Ref<Engine::Transform>(t), factor));
+    (void)AppEntry::Runner()()->StartRoutine(StretchYLater(Engine::Ref<Engine::Transform>(t), factor));
 }

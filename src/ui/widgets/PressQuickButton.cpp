@@ -1,9 +1,9 @@
 #include "ui/widgets/PressQuickButton.h"
 
-#include "app/settings/UISystem.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Time.h"
 #include "platform/ui/EventListener.h"
+#include "ui/framework/AppWindows.h"
 #include "ui/framework/UIManager.h"
 
 const Engine::ClassInfo<PressQuickButton> PressQuickButton::s_class =
@@ -44,9 +44,7 @@ Engine::Routine PressQuickButton::Hold() {
             co_return;
         if (Engine::Time::fixedTime() - m_startime > 1) {
             isPress = false;
-            if (UISystem* settings =
-                    UIManager::instance().OpenUI<UISystem>(ePanelShowStyle::Nomal, EUICameraType::Normal))
-                settings->ShowType(SettingBtnType::AutoDrink);
+            AppWindows::OpenSettings()(SettingBtnType::AutoDrink);
             // Ends here rather than stopping itself from inside.
             m_startime = 0;
             m_cor = Engine::RoutineHandle();

@@ -8,6 +8,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "net/MapServer.h"
+#include "net/NetworkHooks.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Time.h"
 #include "platform/UrlOpener.h"
@@ -20,6 +21,7 @@
 #include "protocol/GameCode.h"
 #include "protocol/block_12xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
+#include "ui/framework/UIManager.h"
 #include "ui/widgets/SpriteArray.h"
 
 const Engine::ClassInfo<UICommonHint> UICommonHint::s_class = Engine::ClassInfo<UICommonHint>("UICommonHint");
@@ -430,4 +432,19 @@ bool UICommonHintURL::OpenLink(const std::string& url) {
         return false;
     }
     return Engine::UrlOpener::Instance().Open(url);
+}
+
+ORRIN_REGISTER {
+    NetworkHooks::OpenHint().Set([](const NetworkHelper::Hint& hint) {
+        UICommonHint* window = UIManager::instance().OpenUI<UICommonHint>();
+        if (!window)
+            return;
+        window->SetHint(static_cast<HintType>(hint.type),
+                        hint.text.empty() ? GameHelpers::Language(hint.textId) : hint.text,
+                        GameHelpers::Language(hint.buttonTextId), hint.onButton);
+    });
+    NetworkHooks::CloseHint().Set([] {
+        if (UICommonHint* window = UIManager::instance().GetUI<UICommonHint>())
+            UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, window->cameraType());
+    });
 }

@@ -2,11 +2,13 @@
 
 #include "config/TableHelper.h"
 #include "core/DebugHelper.h"
+#include "core/GameGlobalData.h"
 #include "growth/rings/UISpecialRingDataMgr.h"
 #include "growth/treasure/UICimeliaDataMgr.h"
 #include "guild/GuildInfo.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/LocallySaveFile.h"
 #include "pay/VIPHelper.h"
 #include "tasks/ChengJiuManager.h"
 #include "ui/framework/UIEventManager.h"
@@ -390,4 +392,13 @@ void PlayerData::ApplySingleProperty(std::int32_t type, std::int64_t data) {
                 ChengJiuManager::instance().currentChengJiuPoint = v;
             break;
     }
+}
+
+ORRIN_REGISTER {
+    LocallySaveFile::BagItem().Set([](std::int64_t uuid) -> std::shared_ptr<Item> {
+        for (const auto& [key, item] : GameGlobalData::instance().playerData().m_items.PackageItems())
+            if (item && item->ID() == uuid)
+                return item;
+        return nullptr;
+    });
 }

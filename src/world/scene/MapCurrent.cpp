@@ -4,13 +4,13 @@
 #include <cstdlib>
 #include <map>
 
-#include "app/WinMain.h"
 #include "boss/BossFlag.h"
 #include "config/MonsterPropertyDefManager.h"
 #include "config/TableHelper.h"
 #include "config/XmlConfigMap.h"
 #include "config/eConstDefine.h"
 #include "config/tables/MapsWorld.h"
+#include "core/AppEntry.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
 #include "helpers/Format.h"
@@ -379,7 +379,7 @@ Engine::Vector3 MapCurrent::ScreenToWorld(Engine::Vector2 p) {
         c = {screen.x, screen.y};
     }
     // Screen pixels per UI unit, as the entry object computes it.
-    const float s = static_cast<float>(Engine::Device::Instance().ScreenHeight()) / WinMain::NormalHeight;
+    const float s = static_cast<float>(Engine::Device::Instance().ScreenHeight()) / AppEntry::NormalHeight;
     LeftBottom = {c.x - HalfMap.x * s, c.y - HalfMap.y * s};
     const Engine::Vector2 d = GameHelpers::RotatePoint(c, 0, p) - LeftBottom;
     if (s == 0)

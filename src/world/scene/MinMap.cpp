@@ -4,8 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/settings/SettingBtnType.h"
-#include "app/settings/UISystem.h"
 #include "config/TableHelper.h"
 #include "config/tables/MapsWorld.h"
 #include "core/DebugHelper.h"
@@ -20,6 +18,7 @@
 #include "platform/ui/Tween.h"
 #include "protocol/block_13xxx.pb.h"
 #include "rank/UIRankingList.h"
+#include "ui/framework/AppWindows.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRootInstrance.h"
@@ -308,7 +307,5 @@ void MiniMapOtherFunction::LeaderBoard() {
 void MiniMapOtherFunction::SetButton() {
     if (!GameHelpers::instance().GetMapTypeCanHandle(true))
         return;
-    if (UISystem* settings =
-            UIManager::instance().OpenUI<UISystem>(ePanelShowStyle::Nomal, EUICameraType::Normal))
-        settings->ShowType(SettingBtnType::BaseSetting);
+    AppWindows::OpenSettings()(SettingBtnType::BaseSetting);
 }

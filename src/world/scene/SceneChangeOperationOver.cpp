@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "app/WinMain.h"
 #include "config/TableText.h"
 #include "config/tables/Instances.h"
 #include "config/tables/MapsWorld.h"
+#include "core/AppEntry.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
 #include "core/hotfix/HotFixManager.h"
@@ -14,6 +14,7 @@
 #include "growth/refine/UIShenLianPanel.h"
 #include "helpers/GameHelpers.h"
 #include "instance/MapTypePolicy.h"
+#include "platform/Behaviour.h"
 #include "platform/Log.h"
 #include "platform/Routine.h"
 #include "tasks/model/Task.h"
@@ -48,7 +49,7 @@ std::vector<Engine::RoutineHandle>& Routines() {
 }
 
 void StartOnEntry(Engine::Routine routine) {
-    WinMain* entry = WinMain::instance();
+    Engine::Behaviour* entry = AppEntry::Runner()();
     if (!entry)
         return;
     auto& routines = Routines();
@@ -189,10 +190,9 @@ void ArrivalControls(std::int32_t mapId) {
 }  // namespace
 
 void SceneChangeOperationOver::StopRoutines() {
-    if (WinMain::HasInstance())
-        if (WinMain* entry = WinMain::instance())
-            for (const Engine::RoutineHandle& h : Routines())
-                entry->StopRoutine(h);
+    if (Engine::Behaviour* entry = AppEntry::LiveRunner()())
+        for (const Engine::RoutineHandle& h : Routines())
+            entry->StopRoutine(h);
     Routines().clear();
 }
 

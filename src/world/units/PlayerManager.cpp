@@ -402,3 +402,12 @@ std::vector<MiniPosInfo> PlayerManager::GetPlayerPos(float distance) const {
     return RadarDots(m_dic, eObjectType::NTYPE_PLAYER, 1, distance,
                      [](const auto& u) { return u.Info().m_pos; });
 }
+
+ORRIN_REGISTER {
+    LocallySaveFile::OnShowWing().Set([](bool v) {
+        PlayerManager::instance().PlayerOnChangeWingShow(v);
+        if (MainCharacter::HasInstance())
+            if (MainCharacterController* own = MainCharacter::instance()->m_control.Get())
+                own->ShowHideWing(v);
+    });
+}

@@ -10,9 +10,9 @@
 
 #include "app/init/GS_Init.h"
 #include "app/init/UISplash.h"
-#include "app/states/GameStateData.h"
-#include "app/states/GameStateMachine.h"
 #include "core/DebugHelper.h"
+#include "core/states/GameStateData.h"
+#include "core/states/GameStateMachine.h"
 #include "platform/Device.h"
 #include "platform/Prefab.h"
 #include "platform/Resources.h"

@@ -10,10 +10,10 @@
 
 #include "app/Game.h"
 #include "app/WinMain.h"
-#include "app/states/GameState.h"
-#include "app/states/GameStateMachine.h"
 #include "core/DebugHelper.h"
 #include "core/TimeTaskManager.h"
+#include "core/states/GameState.h"
+#include "core/states/GameStateMachine.h"
 #include "net/MessageCreater.h"
 #include "net/MessageProcesser.h"
 #include "net/NetworkCheck.h"

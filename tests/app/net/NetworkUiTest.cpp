@@ -4,7 +4,7 @@
 
 #include "app/Game.h"
 #include "app/WorldExit.h"
-#include "app/states/GameStateMachine.h"
+#include "core/states/GameStateMachine.h"
 #include "helpers/GameHelpers.h"
 #include "login/ChoiceRoleData.h"
 #include "login/sdk/ZSDKManager.h"

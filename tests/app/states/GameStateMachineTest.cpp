@@ -4,8 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "app/states/GameStateMachine.h"
+#include "app/states/GS_ChoieRole.h"
+#include "app/states/GS_ChoieServer.h"
+#include "app/states/GS_CreateRole.h"
+#include "app/states/GS_Login.h"
+#include "app/states/GS_RecentServer.h"
+#include "app/states/GS_SDKLogin.h"
 #include "core/DebugHelper.h"
+#include "core/states/GameStateMachine.h"
 #include "platform/Log.h"
 #include "platform/TestWorld.h"
 
@@ -94,6 +100,46 @@ TEST_F(GameStateMachineTest, CurrentKind_PendingBeforeFirstStep_AndOneLogLinePer
     EXPECT_TRUE(machine().GetState()->KindOf(GameStateEnum::SDKLogin));
     // The second shape reaches the same machine.
     EXPECT_EQ(&GSM::instance(), &machine());
+}
+
+// The login road and the connections ask for states by kind; each kind is made by its own class.
+TEST_F(GameStateMachineTest, ByKind_AFreshStateOfTheRegisteredClass_AKindWithoutOneChangesNothing) {
+    const auto isOf = [](const std::shared_ptr<GameState>& state, GameStateEnum kind) -> bool {
+        switch (kind) {
+            case GameStateEnum::Login:
+                return dynamic_cast<GS_Login*>(state.get()) != nullptr;
+            case GameStateEnum::SDKLogin:
+                return dynamic_cast<GS_SDKLogin*>(state.get()) != nullptr;
+            case GameStateEnum::Recent_Server:
+                return dynamic_cast<GS_RecentServer*>(state.get()) != nullptr;
+            case GameStateEnum::Choice_Server:
+                return dynamic_cast<GS_ChoieServer*>(state.get()) != nullptr;
+            case GameStateEnum::Create_Role:
+                return dynamic_cast<GS_CreateRole*>(state.get()) != nullptr;
+            case GameStateEnum::Choice_Role:
+                return dynamic_cast<GS_ChoieRole*>(state.get()) != nullptr;
+            default:
+                return false;
+        }
+    };
+    for (GameStateEnum kind :
+         {GameStateEnum::Login, GameStateEnum::SDKLogin, GameStateEnum::Recent_Server,
+          GameStateEnum::Choice_Server, GameStateEnum::Create_Role, GameStateEnum::Choice_Role}) {
+        machine().NextState(kind);
+        const auto first = machine().GetNextState();
+        ASSERT_TRUE(first) << ToString(kind);
+        EXPECT_TRUE(isOf(first, kind)) << ToString(kind);
+        EXPECT_EQ(first->Kind(), kind);
+        machine().NextState(kind);
+        EXPECT_NE(machine().GetNextState(), first) << ToString(kind) << ": every request makes a fresh state";
+    }
+
+    auto pending = Make(GameStateEnum::Logo, "A");
+    machine().NextState(pending);
+    Engine::Log::Clear();
+    machine().NextState(GameStateEnum::AutoLogin);
+    EXPECT_EQ(machine().GetNextState(), pending);
+    EXPECT_EQ(Engine::Log::Count("no state class for AutoLogin"), 1u);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/states/GS_SDKLogin.h"
-#include "app/states/GameStateMachine.h"
+#include "core/states/GameStateMachine.h"
 #include "login/UISDKReLogin.h"
 #include "login/sdk/ZSDKManager.h"
 #include "ui/UITestWorld.h"

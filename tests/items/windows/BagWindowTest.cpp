@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "ItemWindowsTestSupport.h"
-#include "app/SystemControlManager.h"
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/TasksGuide.h"
+#include "core/SystemControlManager.h"
 #include "core/TrackEventManager.h"
 #include "helpers/GameHelpers.h"
 #include "items/windows/UIBag.h"

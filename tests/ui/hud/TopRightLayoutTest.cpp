@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "HudTestSupport.h"
-#include "app/SystemControlManager.h"
+#include "core/SystemControlManager.h"
 #include "login/AutoLoginDriver.h"
 #include "platform/Transform.h"
 #include "platform/ui/Grid.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/WinMain.h"
 #include "config/tables/TasksGuide.h"
+#include "core/AppEntry.h"
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
 #include "core/TrackEventManager.h"
@@ -13,6 +13,7 @@
 #include "helpers/GameHelpers.h"
 #include "helpers/Vector3SCChange.h"
 #include "net/MapServer.h"
+#include "platform/Behaviour.h"
 #include "platform/BoxCollider.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
@@ -96,8 +97,8 @@ void UIFlyButton::Refresh() {
 
 void UIFlyButton::Ref(bool show) {
     Refresh();
-    if (show && WinMain::instance())
-        (void)WinMain::instance()->StartRoutine(FlyGuideLater());
+    if (Engine::Behaviour* entry = show ? AppEntry::Runner()() : nullptr)
+        (void)entry->StartRoutine(FlyGuideLater());
 }
 
 void UIFlyButton::UpdateShoeCnt() {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/states/GameStateData.h"
-#include "app/states/GameStateEnum.h"
 #include "core/FSMMachine.h"
+#include "core/states/GameStateData.h"
+#include "core/states/GameStateEnum.h"
 
 // The base of every top-level state. Each state sets its own kind in its constructor.
 class GameState : public OrrinCommon::IState<GameStateData&> {

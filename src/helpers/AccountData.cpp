@@ -1,4 +1,4 @@
-#include "login/AccountData.h"
+#include "helpers/AccountData.h"
 
 #include <charconv>
 #include <stdexcept>

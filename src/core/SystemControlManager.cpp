@@ -1,4 +1,4 @@
-#include "app/SystemControlManager.h"
+#include "core/SystemControlManager.h"
 
 #include <string>
 
@@ -66,7 +66,7 @@ const Switch kSwitches[] = {
     {110, &SystemControlManager::Ads, false},
 };
 
-const int g_reset = Engine::Singletons::AddReset([] { SystemControlManager::ResetSwitches(); });
+const int g_resetSwitches = Engine::Singletons::AddReset([] { SystemControlManager::ResetSwitches(); });
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-#include "app/HideAndroidButtons.h"
+#include "ui/framework/HideAndroidButtons.h"
 
 #include "platform/ClassRegistry.h"
 

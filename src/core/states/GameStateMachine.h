@@ -3,10 +3,11 @@
 #include <memory>
 #include <optional>
 
-#include "app/states/GameState.h"
-#include "app/states/GameStateData.h"
 #include "core/FSMMachine.h"
+#include "core/Hooks.h"
 #include "core/SingleInstance.h"
+#include "core/states/GameState.h"
+#include "core/states/GameStateData.h"
 
 // The client's one top-level machine, made on first use:
 //   GameStateMachine::instance().NextState(std::make_shared<GS_Login>());
@@ -16,6 +17,14 @@
 class GameStateMachine : public OrrinCommon::FSMMachine<GameStateData&, GameState>,
                          public SingleInstance::SingleInstance<GameStateMachine> {
 public:
+    // Each state class that a lower part asks for registers its maker under its kind.
+    static Hooks::HookTable<GameStateEnum, std::shared_ptr<GameState>()>& Makers();
+
+    using FSMMachine::NextState;
+    // A fresh state of this kind from its registered maker; a kind without one is logged and
+    // changes nothing.
+    void NextState(GameStateEnum kind);
+
     // One step; each state entered writes one info line "GameState -> <kind>" to the engine log.
     void Update(GameStateData& data) override;
 

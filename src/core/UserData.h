@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/Hooks.h"
+
 // The account's login identity. The player's instance falls back to the entry object's copy while
 // its own user id is 0; the copy answers its own value.
 class UserData {
@@ -14,6 +16,9 @@ public:
         d.m_isEntryCopy = true;
         return d;
     }
+
+    // The entry object's copy while the entry object lives (it fills this), else none.
+    static Hooks::Hook<UserData*()>& EntryInstance();
 
     std::int64_t userId();
     void set_userId(std::int64_t v) { m_userId = v; }

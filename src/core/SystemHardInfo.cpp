@@ -1,4 +1,4 @@
-#include "app/SystemHardInfo.h"
+#include "core/SystemHardInfo.h"
 
 #include <arpa/inet.h>
 

@@ -1,4 +1,4 @@
-#include "app/states/GameStateMachine.h"
+#include "core/states/GameStateMachine.h"
 
 #include "platform/Log.h"
 
@@ -15,4 +15,17 @@ std::optional<GameStateEnum> GameStateMachine::CurrentKind() const {
     if (!state)
         return std::nullopt;
     return state->Kind();
+}
+
+Hooks::HookTable<GameStateEnum, std::shared_ptr<GameState>()>& GameStateMachine::Makers() {
+    static Hooks::HookTable<GameStateEnum, std::shared_ptr<GameState>()> makers;
+    return makers;
+}
+
+void GameStateMachine::NextState(GameStateEnum kind) {
+    if (const auto* make = Makers().Find(kind)) {
+        NextState((*make)());
+        return;
+    }
+    Engine::Log::Error("GameStateMachine: no state class for " + ToString(kind));
 }
