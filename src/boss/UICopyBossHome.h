@@ -6,8 +6,8 @@
 #include "platform/ClassRegistry.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
-#include "social/TeamMemberInfo.h"
 #include "ui/framework/UIPanelBase.h"
+#include "world/units/TeamMemberInfo.h"
 
 namespace Engine {
 class SceneObject;

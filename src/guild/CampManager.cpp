@@ -5,6 +5,7 @@
 #include "platform/FieldCodec.h"
 #include "protocol/block_12xxx.pb.h"
 #include "world/player/PlayerHooks.h"
+#include "world/units/UnitHooks.h"
 
 void CampManager::SetMilitary(std::int32_t level) {
     m_attribute = {};
@@ -51,5 +52,16 @@ ORRIN_REGISTER {
         camp.SetMilitary(msg.military_rank());
         camp.m_honor = msg.honor();
         camp.m_feats = msg.feats();
+    });
+}
+
+ORRIN_REGISTER {
+    auto& own = UnitHooks::OwnStateChanged();
+    own.Set(UnitProperty::CampID,
+            [](std::int64_t value) { CampManager::instance().m_campID = static_cast<std::int32_t>(value); });
+    own.Set(UnitProperty::Feats,
+            [](std::int64_t value) { CampManager::instance().m_feats = static_cast<std::int32_t>(value); });
+    own.Set(UnitProperty::MilitaryRank, [](std::int64_t value) {
+        CampManager::instance().SetMilitary(static_cast<std::int32_t>(value));
     });
 }

@@ -36,6 +36,7 @@
 #include "world/scene/MapData.h"
 #include "world/scene/SceneHelper.h"
 #include "world/units/GamePlayerInfo.h"
+#include "world/units/UnitHooks.h"
 
 using RedDot::ZRedDotEnum;
 
@@ -478,4 +479,29 @@ ORRIN_REGISTER {
         [](std::int32_t value) { GuildInfo::instance().m_roleDevote = value; });
     PlayerHooks::PropertyLeague().Set(
         [](const PlayerHooks::Property& msg) { GuildInfo::instance().set_Leagueid(msg.league_id()); });
+}
+
+ORRIN_REGISTER {
+    UnitHooks::OwnStateChanged().Set(UnitProperty::CopyMapDamage, [](std::int64_t value) {
+        GuildInfo::instance().m_currentDamage = static_cast<std::int32_t>(value);
+    });
+    // Another unit's league is named only once the guild record exists; the own always makes it.
+    UnitHooks::LeagueChanged().Set([](std::int64_t id, bool own) {
+        GuildInfo* guild = GuildInfo::HasInstance() || own ? &GuildInfo::instance() : nullptr;
+        if (!guild)
+            return std::string();
+        if (own) {
+            if (id > 0)
+                guild->SendMsgToGetGuildInfo(false, "");
+            guild->set_Leagueid(id);
+        }
+        std::string name = guild->GetLeagueName(id);
+        if (own)
+            guild->m_name = name;
+        return name;
+    });
+    UnitHooks::InOwnGuild().Set([](std::int64_t id) {
+        const GuildInfo& guild = GuildInfo::instance();
+        return guild.m_haveGuild && guild.GetMember(id) != nullptr;
+    });
 }

@@ -1,12 +1,12 @@
 #include "guild/UIDonation.h"
 
 #include "config/tables/GuildTeamChat.h"
+#include "core/TrackEventManager.h"
 #include "guild/GuildInfo.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
 #include "helpers/UIHelper.h"
-#include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "net/MapServer.h"
 #include "platform/SceneObject.h"

@@ -5,6 +5,7 @@
 
 #include "config/tables/GuildTeamChat.h"
 #include "core/GameGlobalData.h"
+#include "core/TrackEventManager.h"
 #include "core/WrapInt.h"
 #include "guild/GuildActivityData.h"
 #include "guild/GuildPanelRows.h"
@@ -12,7 +13,6 @@
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
 #include "helpers/UIHelper.h"
-#include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "platform/BoxCollider.h"
 #include "platform/Device.h"

@@ -16,6 +16,7 @@
 #include "ui/framework/UIManager.h"
 #include "world/auto/AutoRealize.h"
 #include "world/player/PlayerData.h"
+#include "world/units/UnitHooks.h"
 
 const Engine::ClassInfo<UIBraveTrailNPC> UIBraveTrailNPC::s_class =
     Engine::ClassInfo<UIBraveTrailNPC>("UIBraveTrailNPC");
@@ -118,4 +119,10 @@ void BraveTrailNpc::Enter() {
 
 void BraveTrailNpc::Close() {
     UIManager::instance().CloseUI<UIBraveTrailNPC>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+}
+
+ORRIN_REGISTER {
+    UnitHooks::NpcService().Set(44, [] {
+        UIManager::instance().OpenUI<UIBraveTrailNPC>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+    });
 }

@@ -8,9 +8,9 @@
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
 #include "platform/Vector.h"
-#include "social/TeamMemberInfo.h"
 #include "ui/framework/UIPanelBase.h"
 #include "ui/framework/UIPanelControl.h"
+#include "world/units/TeamMemberInfo.h"
 
 namespace Engine {
 template <class T>

@@ -26,6 +26,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/hud/UnlockFunctionManager.h"
 #include "world/player/PlayerData.h"
+#include "world/units/UnitHooks.h"
 
 const Engine::ClassInfo<UIEndlessPurgatory> UIEndlessPurgatory::s_class =
     Engine::ClassInfo<UIEndlessPurgatory>("UIEndlessPurgatory");
@@ -354,4 +355,10 @@ void EndlessPurgatory::ChallengeOnClick() {
 
 void EndlessPurgatory::ExitOnClick() {
     UIManager::instance().CloseUIPopState<UIEndlessPurgatory>(ePanelShowStyle::Nomal);
+}
+
+ORRIN_REGISTER {
+    UnitHooks::NpcService().Set(50, [] {
+        UIManager::instance().OpenUI<UIEndlessPurgatory>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+    });
 }

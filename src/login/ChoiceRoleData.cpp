@@ -9,6 +9,7 @@
 #include "net/NetworkHelper.h"
 #include "net/NetworkHooks.h"
 #include "tasks/UGuideData.h"
+#include "world/units/UnitHooks.h"
 
 void ChoiceRoleData::Init(const RoleList* list) {
     m_data.clear();
@@ -94,6 +95,11 @@ void ChoiceRoleData::SendDelete(std::int64_t playerId) {
 }
 
 ORRIN_REGISTER {
+    // Only the first state update after a reconnect may answer a pending revive choice.
+    UnitHooks::StateFlagsArrived().Set([] {
+        if (ChoiceRoleData::HasInstance())
+            ChoiceRoleData::instance().set_b(false);
+    });
     NetworkHooks::RolePlayerId().Set([] { return ChoiceRoleData::instance().usePlayerId(); });
     NetworkHooks::RoleKey().Set([] { return ChoiceRoleData::instance().useKey(); });
     NetworkHooks::SetRoleKey().Set([](std::int64_t key) { ChoiceRoleData::instance().set_useKey(key); });

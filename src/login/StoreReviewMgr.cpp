@@ -7,6 +7,8 @@
 #include "platform/ui/Atlas.h"
 #include "platform/ui/Sprite.h"
 #include "world/scene/SceneHooks.h"
+#include "world/combat/CombatHooks.h"
+#include "world/units/UnitHooks.h"
 
 int StoreReviewMgr::review = 0;
 std::optional<std::map<std::string, std::string>> StoreReviewMgr::sResName;
@@ -151,4 +153,13 @@ ORRIN_REGISTER {
     SceneHooks::ReviewResName().Set(
         [](const std::string& key, const std::string& def) { return StoreReviewMgr::GetResName(key, def); });
     SceneHooks::TransportBegun().Set([] { StoreReviewMgr::TR_RV_TranMap(); });
+}
+
+ORRIN_REGISTER {
+    CombatHooks::SkillIconSet().Set([](Engine::UI::Sprite* icon) { StoreReviewMgr::CheckSkillIcon(icon); });
+    CombatHooks::InReview().Set([] { return StoreReviewMgr::IsInReview; });
+    UnitHooks::OwnLevelChanging().Set([] {
+        if (StoreReviewMgr::IsInReview)
+            StoreReviewMgr::TR_RV_LevelUp();
+    });
 }

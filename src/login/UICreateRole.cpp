@@ -4,6 +4,7 @@
 
 #include "config/KeywordDefManager.h"
 #include "config/RoleCreateNameDefManager.h"
+#include "core/TrackEventManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/states/GameStateMachine.h"
 #include "helpers/GameHelpers.h"
@@ -12,7 +13,6 @@
 #include "login/StoreReviewMgr.h"
 #include "login/UIChoiceRole.h"
 #include "login/UILoginBroadcastEvent.h"
-#include "login/sdk/TrackEventManager.h"
 #include "net/NetworkHelper.h"
 #include "platform/Animator.h"
 #include "platform/Camera.h"

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "core/TrackEventManager.h"
 #include "core/audio/AudioManager.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
 #include "items/model/Prop.h"
-#include "login/sdk/TrackEventManager.h"
 #include "net/MapServer.h"
 #include "pay/DailyPayData.h"
 #include "pay/UIDailyPay.h"

@@ -4,11 +4,11 @@
 
 #include "config/ItemDefManager.h"
 #include "core/DebugHelper.h"
+#include "core/TrackEventManager.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
 #include "items/model/Prop.h"
-#include "login/sdk/TrackEventManager.h"
 #include "net/MapServer.h"
 #include "pay/DailyPayData.h"
 #include "pay/FirstPayData.h"

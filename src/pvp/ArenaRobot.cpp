@@ -17,6 +17,7 @@
 #include "world/player/MainCharacter.h"
 #include "world/scene/MapData.h"
 #include "world/units/PlayerBase.h"
+#include "world/units/UnitHooks.h"
 
 const Engine::ClassInfo<ArenaRobot> ArenaRobot::s_class = Engine::ClassInfo<ArenaRobot>("ArenaRobot");
 
@@ -267,4 +268,9 @@ Skill* ArenaRobot::GetPlayerSkill(std::int32_t sID) {
         if (id == sID)
             return &skill;
     return nullptr;
+}
+
+ORRIN_REGISTER {
+    UnitHooks::ArenaOpponentShown().Set(
+        [](PlayerBase& unit) { unit.sceneObject()->AddComponent<ArenaRobot>()->InitFightData(); });
 }

@@ -6,6 +6,7 @@
 #include "pvp/UICarriage.h"
 #include "ui/framework/UIManager.h"
 #include "world/player/PlayerHooks.h"
+#include "world/units/UnitHooks.h"
 
 CarriageBase* CarriageManager::Create(std::int64_t id, const ProtoNetWorkMessage::gs2c_look_info_monster& msg,
                                       const MonsterPropertyDef* def) {
@@ -68,4 +69,16 @@ ORRIN_REGISTER {
     PlayerHooks::NearCarriages().Set([](UnitDistanceList* found, Engine::Vector3 pos, float range) {
         CarriageManager::instance().GetNearList(found, pos, range);
     });
+}
+
+ORRIN_REGISTER {
+    UnitHooks::CreateCarriage().Set(
+        [](std::int64_t id, const ProtoNetWorkMessage::gs2c_look_info_monster& msg,
+           const MonsterPropertyDef* def) { return CarriageManager::instance().Create(id, msg, def); });
+    UnitHooks::Carriages().Set([]() -> const UnitMap<CarriageBase>* {
+        return CarriageManager::HasInstance() ? &CarriageManager::instance().m_dic : nullptr;
+    });
+    UnitHooks::DeleteCarriage().Set([](std::int64_t id) { return CarriageManager::instance().Del(id); });
+    UnitHooks::ClearCarriages().Set([] { CarriageManager::instance().Clear(); });
+    UnitHooks::NpcServiceById().Set(CarriageManager::kStartNpc, [] { CarriageManager::OpenCarriage(); });
 }

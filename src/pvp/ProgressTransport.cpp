@@ -10,9 +10,11 @@
 #include "protocol/block_320xx.pb.h"
 #include "pvp/ProgressTransportProcesser.h"
 #include "ui/framework/UIEventManager.h"
+#include "world/combat/CombatHooks.h"
 #include "world/player/MainCharacter.h"
 #include "world/scene/SceneHelper.h"
 #include "world/units/NPCBase.h"
+#include "world/units/UnitHooks.h"
 
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_newsabac_start_trans);
 
@@ -99,3 +101,9 @@ void Processergs2c_newsabac_start_trans::process() {
 }
 
 }  // namespace NetWorkMessage
+
+ORRIN_REGISTER {
+    CombatHooks::OwnUnitStruck().Set([] { ProgressTransport::instance().Stop(); });
+    UnitHooks::TransportNear().Set([](NPCTransport* npc) { ProgressTransport::instance().Pre(npc); });
+    UnitHooks::TransportLeft().Set([](const NPCTransport* npc) { ProgressTransport::instance().Left(npc); });
+}

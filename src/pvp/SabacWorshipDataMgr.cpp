@@ -10,6 +10,7 @@
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "world/WorldExitSteps.h"
+#include "world/units/UnitHooks.h"
 
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_sabac_worship_infos);
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_sabac_worshiped);
@@ -110,4 +111,13 @@ ORRIN_REGISTER {
         if (SabacWorshipDataMgr::HasInstance())
             SabacWorshipDataMgr::instance().Destroy();
     });
+}
+
+ORRIN_REGISTER {
+    // The three worship NPCs of the siege.
+    for (std::int32_t npc = 101513; npc <= 101515; ++npc)
+        UnitHooks::NpcServiceById().Set(npc, [] {
+            SabacWorshipDataMgr::instance().CurSabacType = SabacType::Sabac;
+            SabacWorshipDataMgr::instance().ReqSabacOpen();
+        });
 }

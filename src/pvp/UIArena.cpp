@@ -8,6 +8,7 @@
 #include "config/TableHelper.h"
 #include "config/tables/Instances.h"
 #include "core/GameGlobalData.h"
+#include "core/TrackEventManager.h"
 #include "core/resources/GameUnitCreater.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
@@ -16,7 +17,6 @@
 #include "items/model/Item.h"
 #include "items/model/Prop.h"
 #include "items/model/PropData.h"
-#include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "net/MapServer.h"
 #include "net/NetworkHelper.h"
@@ -35,6 +35,7 @@
 #include "world/player/PlayerData.h"
 #include "world/units/OtherStates.h"
 #include "world/units/PlayerModel.h"
+#include "world/units/UnitHooks.h"
 
 using UICommon::UICommonMethod;
 
@@ -492,4 +493,10 @@ void ArenaCurrent::CloseBtnCallBack() {
 void ArenaCurrent::ShowTips(Engine::SceneObject* go) {
     if (Prop* prop = go ? go->GetComponent<Prop>() : nullptr)
         prop->ButtonOnClick();
+}
+
+ORRIN_REGISTER {
+    // The arena master's service.
+    UnitHooks::NpcService().Set(
+        24, [] { UIManager::instance().OpenUI<UIArena>(ePanelShowStyle::Nomal, EUICameraType::Normal); });
 }

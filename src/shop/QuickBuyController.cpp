@@ -4,10 +4,10 @@
 #include <string>
 
 #include "config/ItemDefManager.h"
+#include "core/TrackEventManager.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
 #include "helpers/UIHelper.h"
-#include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "net/MapServer.h"
 #include "platform/Singletons.h"

@@ -8,6 +8,8 @@
 #include "protocol/block_26xxx.pb.h"
 #include "protocol/block_324xx.pb.h"
 #include "ui/framework/UIEventManager.h"
+#include "ui/framework/UIManager.h"
+#include "world/units/UnitHooks.h"
 
 const Engine::ClassInfo<UIActionHouse> UIActionHouse::s_class =
     Engine::ClassInfo<UIActionHouse>("UIActionHouse");
@@ -44,4 +46,11 @@ void UIActionHouse::SendMessage() {
     server.Send(&config, P::GameCode::cmd_c2gs_bt_auction_config);
     P::c2gs_bt_auction_info info;
     server.Send(&info, P::GameCode::cmd_c2gs_bt_auction_info);
+}
+
+ORRIN_REGISTER {
+    UnitHooks::NpcService().Set(54, [] {
+        UIManager::instance().OpenUI<UIActionHouse>(ePanelShowStyle::CenterScaleBigNomal,
+                                                    EUICameraType::Normal);
+    });
 }

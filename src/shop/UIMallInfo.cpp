@@ -4,13 +4,13 @@
 #include <string>
 
 #include "config/ItemDefManager.h"
+#include "core/TrackEventManager.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
 #include "helpers/UIHelper.h"
 #include "items/model/Item.h"
 #include "items/model/eShowGoodTipsType.h"
-#include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "net/MapServer.h"
 #include "platform/SceneObject.h"

@@ -4,7 +4,10 @@
 #include "platform/ClassRegistry.h"
 #include "platform/Transform.h"
 #include "shop/ResolveShopController.h"
+#include "shop/UIShopData.h"
 #include "ui/framework/UIEventManager.h"
+#include "ui/framework/UIManager.h"
+#include "world/units/UnitHooks.h"
 
 ORRIN_CLASS(UIResolveShop, "UIResolveShop");
 
@@ -33,4 +36,12 @@ void UIResolveShop::Shown() {
     if (UIPanelControl* control = MeshController())
         if (auto* resolve = control->sceneObject()->GetComponent<ResolveShopController>())
             resolve->OnShow();
+}
+
+ORRIN_REGISTER {
+    // The resolve NPC's service opens the shop on its resolve page.
+    UnitHooks::NpcService().Set(51, [] {
+        UIShopData::m_CurrentType = 2;
+        UIManager::instance().OpenUI<UIResolveShop>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+    });
 }

@@ -13,6 +13,7 @@
 #include "shop/UIResolveShop.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
+#include "world/combat/CombatHooks.h"
 #include "world/player/PlayerData.h"
 
 const Engine::ClassInfo<UIShop> UIShop::s_class = Engine::ClassInfo<UIShop>("UIShop");
@@ -214,4 +215,9 @@ void UIShopWindow::SetShowData(std::uint8_t mode) {
         UICommonMethod::SetActive(m_SellPanel.Get(), true);
     else if (mode == 1)
         UICommonMethod::SetActive(m_ShopPanel.Get(), true);
+}
+
+ORRIN_REGISTER {
+    CombatHooks::BackToBookShop().Set(
+        [] { UIManager::instance().OpenUI<UIShop>(ePanelShowStyle::Nomal, EUICameraType::Normal); });
 }

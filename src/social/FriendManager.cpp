@@ -12,6 +12,7 @@
 #include "world/units/GameCharacterInfo.h"
 #include "world/units/PlayerBase.h"
 #include "world/units/PlayerManager.h"
+#include "world/units/UnitHooks.h"
 
 namespace {
 
@@ -189,4 +190,15 @@ void FriendManager::SortEnemies() {
 
 ORRIN_REGISTER {
     EnterGameSteps::RoleReset().Register("FriendManager", [] { EnterGameSteps::Forget<FriendManager>(); });
+}
+
+ORRIN_REGISTER {
+    UnitHooks::IsEnemy().Set([](std::int64_t id) {
+        if (!FriendManager::HasInstance())
+            return false;
+        for (const auto& e : FriendManager::instance().enemydata())
+            if (e->friendId() == id)
+                return true;
+        return false;
+    });
 }

@@ -23,10 +23,10 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Sprite.h"
+#include "social/PlayerEquipment.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "world/units/OtherStates.h"
-#include "world/units/PlayerEquipment.h"
 #include "world/units/PlayerModel.h"
 
 using UICommon::UICommonMethod;

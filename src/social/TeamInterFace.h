@@ -7,8 +7,8 @@
 #include "platform/Behaviour.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Ref.h"
-#include "social/TeamMemberInfo.h"
 #include "social/UITeam.h"
+#include "world/units/TeamMemberInfo.h"
 
 namespace Engine::UI {
 class Grid;

@@ -23,6 +23,7 @@
 #include "world/player/PlayerHooks.h"
 #include "world/player/Property_Type.h"
 #include "world/scene/SceneServices.h"
+#include "world/units/UnitHooks.h"
 
 namespace {
 
@@ -429,4 +430,18 @@ ORRIN_REGISTER {
     });
     PlayerHooks::HaveTeam().Set([] { return TeamManager::instance().HaveTeam(); });
     PlayerHooks::IsTeammate().Set([](std::int64_t id) { return TeamManager::instance().HaveID(id); });
+}
+
+ORRIN_REGISTER {
+    UnitHooks::OwnTeamStateChanged().Set([](std::int64_t id, std::int32_t type, std::int64_t data) {
+        TeamManager& team = TeamManager::instance();
+        if (!team.HaveTeam())
+            return;
+        team.ChangeInfo(id, type, data);
+        team.UpdateUI();
+    });
+    UnitHooks::TeamMembers().Set([] { return TeamManager::instance().GetMemberList(); });
+    UnitHooks::TeamId().Set([] { return TeamManager::instance().m_teamID; });
+    UnitHooks::InTeamRecord().Set(
+        [](std::int64_t id) { return TeamManager::HasInstance() && TeamManager::instance().HaveID(id); });
 }

@@ -8,7 +8,7 @@
 #include "core/SingleInstance.h"
 #include "helpers/DateTime.h"
 #include "protocol/block_23xxx.pb.h"
-#include "social/TeamMemberInfo.h"
+#include "world/units/TeamMemberInfo.h"
 
 enum class ChatChannel_Type : int;
 

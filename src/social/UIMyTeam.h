@@ -8,7 +8,7 @@
 #include "platform/ClassRegistry.h"
 #include "platform/Ref.h"
 #include "platform/Vector.h"
-#include "social/TeamMemberInfo.h"
+#include "world/units/TeamMemberInfo.h"
 
 namespace Engine::UI {
 class Button;

@@ -14,6 +14,7 @@
 #include "world/WorldExitSteps.h"
 #include "world/player/PlayerData.h"
 #include "world/player/PlayerHooks.h"
+#include "world/units/UnitHooks.h"
 
 namespace {
 
@@ -241,4 +242,10 @@ ORRIN_REGISTER {
 ORRIN_REGISTER {
     PlayerHooks::AchievementPoints().Set(
         [](std::int32_t points) { ChengJiuManager::instance().currentChengJiuPoint = points; });
+}
+
+ORRIN_REGISTER {
+    UnitHooks::OwnStateChanged().Set(UnitProperty::ChengJiuPoint, [](std::int64_t value) {
+        ChengJiuManager::instance().currentChengJiuPoint = static_cast<std::int32_t>(value);
+    });
 }

@@ -21,6 +21,7 @@
 #include "world/scene/SceneHelper.h"
 #include "world/units/NPCBase.h"
 #include "world/units/NpcManager.h"
+#include "world/units/UnitHooks.h"
 
 void TaskAutoRoute::Walk(const TaskPath& tp) {
     AutoRealize::instance().BeginFindWay(AutoTarget(tp.m_transferId, tp.m_position));
@@ -168,4 +169,10 @@ ORRIN_REGISTER {
                 },
                 task->taskId());
         });
+}
+
+ORRIN_REGISTER {
+    UnitHooks::RouteThen().Set([](std::int32_t mapId, Engine::Vector3 pos, std::function<void()> then) {
+        TaskAutoRoute::instance().AutoRouteBreak(TaskPath{mapId, pos}, std::move(then));
+    });
 }

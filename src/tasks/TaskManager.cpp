@@ -9,13 +9,13 @@
 #include "core/Define.h"
 #include "core/GameGlobalData.h"
 #include "core/TimeTaskManager.h"
+#include "core/TrackEventManager.h"
 #include "core/audio/AudioManager.h"
 #include "guild/CampManager.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "items/ItemHooks.h"
 #include "login/EnterGameSteps.h"
-#include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGame.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "protocol/block_19xxx.pb.h"
@@ -30,6 +30,7 @@
 #include "world/combat/effects/ParticleSystemBase.h"
 #include "world/player/PlayerData.h"
 #include "world/units/NpcManager.h"
+#include "world/units/UnitHooks.h"
 
 namespace {
 
@@ -622,5 +623,17 @@ ORRIN_REGISTER {
         TaskManager& tasks = TaskManager::instance();
         if (tasks.m_GatherItemId == itemId)
             tasks.UpgradeProgressGather(itemId);
+    });
+}
+
+ORRIN_REGISTER {
+    UnitHooks::NpcTaskState().Set([](std::int32_t npcId) { return TaskManager::GetNpcState(npcId); });
+    UnitHooks::NpcHasTasks().Set(
+        [](std::int32_t npcId) { return !TaskManager::instance().GetTaskListByNpc(npcId).empty(); });
+    UnitHooks::NpcGatherTask().Set([](std::int32_t npcId) -> std::optional<std::int32_t> {
+        std::shared_ptr<Task> task = TaskManager::instance().IsExistYetTaskWithPick(npcId);
+        if (!task)
+            return std::nullopt;
+        return task->taskId();
     });
 }

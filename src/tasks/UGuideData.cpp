@@ -7,10 +7,10 @@
 #include "config/tables/TasksGuide.h"
 #include "core/GameGlobalData.h"
 #include "items/ItemHooks.h"
+#include "core/TrackEventManager.h"
 #include "items/store/ItemManager.h"
 #include "login/EnterGameSteps.h"
 #include "login/StoreReviewMgr.h"
-#include "login/sdk/TrackEventManager.h"
 #include "net/MapServer.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_20xxx.pb.h"
@@ -27,6 +27,7 @@
 #include "world/player/PlayerHooks.h"
 #include "world/scene/SceneHooks.h"
 #include "world/scene/SceneServices.h"
+#include "world/units/UnitHooks.h"
 
 namespace {
 
@@ -295,4 +296,10 @@ ORRIN_REGISTER {
     });
     AutoHooks::TriggerFlyGuide().Set([] { UGuideData::instance().TriggerFluGuide(); });
     PlayerHooks::Guiding().Set([] { return UGuideData::HasInstance() && UGuideData::instance().IsGuideIng; });
+}
+
+ORRIN_REGISTER {
+    UnitHooks::OwnLevelReached().Set([](std::int32_t level) {
+        UGuideData::instance().TriggerGuideByLevel(eGuideTriggerType::ReachLevel, level);
+    });
 }

@@ -14,7 +14,7 @@
 #include "config/tables/CharacterCombat.h"
 #include "config/tables/GlobalTunables.h"
 #include "core/GameGlobalData.h"
-#include "login/sdk/TrackEventManager.h"
+#include "core/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "protocol/block_13xxx.pb.h"
 #include "world/player/PlayerData.h"

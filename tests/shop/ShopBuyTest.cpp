@@ -7,7 +7,7 @@
 
 #include "ShopTestSupport.h"
 #include "config/tables/GlobalTunables.h"
-#include "login/sdk/TrackEventManager.h"
+#include "core/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "platform/Prefab.h"
 #include "platform/Resources.h"

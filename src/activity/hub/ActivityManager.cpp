@@ -27,6 +27,7 @@
 #include "ui/reddot/ZRedDotMgr.h"
 #include "world/auto/AutoHooks.h"
 #include "world/player/PlayerHooks.h"
+#include "world/units/UnitHooks.h"
 
 namespace {
 
@@ -499,5 +500,16 @@ ORRIN_REGISTER {
     AutoHooks::OpenDailyActivity().Set([](std::int32_t id) {
         ActivityManager& activities = ActivityManager::instance();
         activities.SkipToDailyActivity(activities.GetActivity(id));
+    });
+}
+
+ORRIN_REGISTER {
+    auto& own = UnitHooks::OwnStateChanged();
+    own.Set(UnitProperty::WingId, [](std::int64_t wing) {
+        ActivityManager::instance().CheckByWing(static_cast<std::int32_t>(wing));
+    });
+    // The rebirth level's update passes the player's level.
+    own.Set(UnitProperty::ZSLevel, [](std::int64_t level) {
+        ActivityManager::instance().CheckByUpgrade(static_cast<std::int32_t>(level));
     });
 }

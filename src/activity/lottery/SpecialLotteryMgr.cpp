@@ -9,7 +9,7 @@
 #include "config/TableHelper.h"
 #include "core/DebugHelper.h"
 #include "core/Finder.h"
-#include "login/sdk/TrackEventManager.h"
+#include "core/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "net/MapServer.h"
 #include "ui/framework/UIEventManager.h"

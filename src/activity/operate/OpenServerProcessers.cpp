@@ -9,8 +9,8 @@
 #include "activity/operate/ServerCompletitionManager.h"
 #include "activity/operate/SpecialBundlesManager.h"
 #include "core/Finder.h"
+#include "core/TrackEventManager.h"
 #include "helpers/GameHelpers.h"
-#include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "ui/framework/UIEventManager.h"
 

@@ -2,12 +2,12 @@
 
 #include "activity/operate/SpecialBundlesManager.h"
 #include "config/tables/PaymentShops.h"
+#include "core/TrackEventManager.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
 #include "helpers/UIHelper.h"
 #include "items/model/Prop.h"
-#include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "platform/BoxCollider.h"
 #include "platform/ClassRegistry.h"

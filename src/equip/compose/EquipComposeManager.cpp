@@ -15,6 +15,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/UICommonHint.h"
 #include "world/player/PlayerData.h"
+#include "world/units/UnitHooks.h"
 
 namespace {
 
@@ -207,4 +208,9 @@ void EquipComposeManager::TipHint(const std::string& text) {
     hint->SetHint(HintType::Center | HintType::Text, text, GameHelpers::Language(70001), [] {
         UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
     });
+}
+
+ORRIN_REGISTER {
+    // The composer NPC's service.
+    UnitHooks::NpcService().Set(43, [] { EquipComposeManager::instance().RequestEquipComposeData(); });
 }

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/Finder.h"
+#include "core/TrackEventManager.h"
 #include "equip/forge/ForgeSentItems.h"
 #include "login/EnterGameSteps.h"
-#include "login/sdk/TrackEventManager.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "world/WorldExitSteps.h"

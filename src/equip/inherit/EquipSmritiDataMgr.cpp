@@ -4,10 +4,10 @@
 #include <string>
 
 #include "core/DebugHelper.h"
+#include "core/TrackEventManager.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "login/EnterGameSteps.h"
-#include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "protocol/block_17xxx.pb.h"
 #include "ui/framework/UIEventManager.h"

@@ -32,6 +32,7 @@
 #include "ui/framework/UIManager.h"
 #include "world/player/PlayerData.h"
 #include "world/player/PlayerHooks.h"
+#include "world/units/UnitHooks.h"
 
 const Engine::ClassInfo<characterLeft> characterLeft::s_class =
     Engine::ClassInfo<characterLeft>("characterLeft")
@@ -473,4 +474,8 @@ void characterLeft::OnRecaver() {
 
 ORRIN_REGISTER {
     PlayerHooks::CharacterWindowOpen().Set([] { return characterLeft::IsOpen; });
+}
+
+ORRIN_REGISTER {
+    UnitHooks::CharacterWindowOpen().Set([] { return characterLeft::IsOpen; });
 }

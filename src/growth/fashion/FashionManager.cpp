@@ -12,6 +12,7 @@
 #include "items/model/Item.h"
 #include "login/EnterGameSteps.h"
 #include "world/player/PlayerData.h"
+#include "world/units/UnitHooks.h"
 
 namespace {
 
@@ -190,4 +191,9 @@ ORRIN_REGISTER {
         EnterGameSteps::Forget<FashionManager>();
         FashionManager::instance();
     });
+}
+
+ORRIN_REGISTER {
+    UnitHooks::OwnStateChanged().Set(UnitProperty::Level,
+                                     [](std::int64_t) { FashionManager::instance().UpdateFashionInfo(); });
 }

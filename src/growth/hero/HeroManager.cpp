@@ -10,6 +10,7 @@
 #include "helpers/GameHelpers.h"
 #include "login/EnterGameSteps.h"
 #include "world/player/PlayerData.h"
+#include "world/units/UnitHooks.h"
 
 // --- one hero ---
 
@@ -278,4 +279,9 @@ const HeroData* HeroManager::MaxStrongHero() const {
 
 ORRIN_REGISTER {
     EnterGameSteps::RoleReset().Register("HeroManager", [] { EnterGameSteps::Forget<HeroManager>(); });
+}
+
+ORRIN_REGISTER {
+    UnitHooks::OwnHeroShown().Set(
+        [](std::int64_t id, std::int32_t row) { HeroManager::instance().RecordInCombatHero(id, row); });
 }

@@ -1,6 +1,7 @@
 #include "growth/hero/HeroPanel.h"
 
 #include "config/tables/MedalsTreasuresHeroes.h"
+#include "core/TrackEventManager.h"
 #include "growth/hero/HeroDisplayWindow.h"
 #include "growth/hero/HeroItem.h"
 #include "growth/hero/HeroManager.h"
@@ -11,7 +12,6 @@
 #include "helpers/UIHelper.h"
 #include "items/model/Prop.h"
 #include "items/model/PropData.h"
-#include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"

@@ -2,6 +2,7 @@
 
 #include "config/tables/FourImagesRefining.h"
 #include "core/SystemControlManager.h"
+#include "core/TrackEventManager.h"
 #include "core/audio/AudioManager.h"
 #include "equip/forge/UIForge.h"
 #include "growth/magic/MagicCommboPanel.h"
@@ -9,7 +10,6 @@
 #include "growth/magic/UIMagicJiaActive.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
-#include "login/sdk/TrackEventManager.h"
 #include "pay/UIFirstPay.h"
 #include "pay/VIPHelper.h"
 #include "platform/SceneObject.h"

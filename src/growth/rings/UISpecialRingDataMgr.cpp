@@ -20,6 +20,7 @@
 #include "world/player/PlayerData.h"
 #include "world/player/PlayerHooks.h"
 #include "world/scene/SceneHooks.h"
+#include "world/units/UnitHooks.h"
 
 namespace {
 
@@ -356,4 +357,9 @@ ORRIN_REGISTER {
 ORRIN_REGISTER {
     PlayerHooks::ShoeMoneyChanged().Set([] { UISpecialRingDataMgr::instance().SetSpecialRingRed(); });
     SceneHooks::TransmitUnlocked().Set([] { return UISpecialRingDataMgr::instance().HaveTransmit; });
+}
+
+ORRIN_REGISTER {
+    UnitHooks::OwnStateChanged().Set(
+        UnitProperty::VipLevel, [](std::int64_t) { UISpecialRingDataMgr::instance().SetSpecialRingRed(); });
 }

@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
+#include "world/units/UnitHooks.h"
 
 using CommonEnum::rune_slot_type;
 using CommonEnum::rune_type;
@@ -124,4 +125,12 @@ ORRIN_REGISTER {
                                          [] { EnterGameSteps::Forget<RuneStoneManager>(); });
     EnterGameSteps::FirstRequests().Register("RuneStoneManager.InitRequest",
                                              [] { RuneStoneManager::instance().InitRequest(); });
+}
+
+ORRIN_REGISTER {
+    for (std::int32_t property : {UnitProperty::NormalEssence, UnitProperty::SuperiorEssence})
+        UnitHooks::OwnStateChanged().Set(property, [](std::int64_t) {
+            RuneStoneManager::instance().GetLowestRune();
+            RuneStoneManager::RefreshDots();
+        });
 }

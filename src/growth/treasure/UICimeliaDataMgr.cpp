@@ -19,6 +19,7 @@
 #include "world/WorldExitSteps.h"
 #include "world/player/PlayerData.h"
 #include "world/player/PlayerHooks.h"
+#include "world/units/UnitHooks.h"
 
 namespace {
 
@@ -338,4 +339,18 @@ ORRIN_REGISTER {
     PlayerHooks::TreasureMoneyChanged().Set([](eCimeliaType type, std::int32_t value) {
         UICimeliaDataMgr::instance().SetMyCimeliaOwn(type, value);
     });
+}
+
+ORRIN_REGISTER {
+    auto& own = UnitHooks::OwnStateChanged();
+    own.Set(UnitProperty::Honor, [](std::int64_t value) {
+        UICimeliaDataMgr::instance().SetMyCimeliaOwn(eCimeliaType::GoldBook, value);
+    });
+    // The four currencies follow the cimelia kinds' order.
+    for (std::int32_t property :
+         {UnitProperty::BloodJade, UnitProperty::Aegis, UnitProperty::Office, UnitProperty::DragonSpirit})
+        own.Set(property, [property](std::int64_t value) {
+            UICimeliaDataMgr::instance().SetMyCimeliaOwn(
+                static_cast<eCimeliaType>(property - UnitProperty::BloodJade + 1), value);
+        });
 }

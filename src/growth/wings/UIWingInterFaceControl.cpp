@@ -4,6 +4,7 @@
 
 #include "config/tables/WingsTitlesFashion.h"
 #include "core/GameGlobalData.h"
+#include "core/TrackEventManager.h"
 #include "growth/character/UIMainCharacter.h"
 #include "growth/wings/UIWing.h"
 #include "growth/wings/UIWingCloth.h"
@@ -11,7 +12,6 @@
 #include "growth/wings/UIWingMgr.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
-#include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Label.h"

@@ -6,8 +6,10 @@
 #include "items/tips/UIEquipmentTipsControl.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
+#include "ui/framework/UIManager.h"
 #include "world/combat/MainCharacterSkills.h"
 #include "world/player/PlayerData.h"
+#include "world/units/UnitHooks.h"
 
 ORRIN_CLASS(UIEquipmentTips, "UIEquipmentTips");
 
@@ -89,5 +91,18 @@ ORRIN_REGISTER {
         if (UIEquipmentTips* tips =
                 UIManager::instance().OpenUI<UIEquipmentTips>(ePanelShowStyle::Nomal, EUICameraType::Normal))
             tips->SetSkill(std::move(item));
+    });
+}
+
+ORRIN_REGISTER {
+    UnitHooks::PromptItem().Set([](const std::shared_ptr<Item>& worn, const std::shared_ptr<Item>& item) {
+        if (UIEquipmentTips* tips =
+                UIManager::instance().OpenUI<UIEquipmentTips>(ePanelShowStyle::Nomal, EUICameraType::Normal))
+            tips->SetItem(worn, item, 0);
+    });
+    UnitHooks::PromptSkillBook().Set([](const std::shared_ptr<Item>& book) {
+        if (UIEquipmentTips* tips =
+                UIManager::instance().OpenUI<UIEquipmentTips>(ePanelShowStyle::Nomal, EUICameraType::Normal))
+            tips->SetSkill(book);
     });
 }

@@ -3,11 +3,11 @@
 #include <cstdio>
 
 #include "core/DebugHelper.h"
+#include "core/TrackEventManager.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "login/LoginServerMgr.h"
 #include "login/StoreReviewMgr.h"
-#include "login/sdk/TrackEventManager.h"
 #include "platform/Device.h"
 #include "platform/Prefs.h"
 #include "platform/Settings.h"

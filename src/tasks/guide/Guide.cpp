@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "core/DebugHelper.h"
+#include "core/TrackEventManager.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "items/model/Item.h"
 #include "items/model/eItemType.h"
-#include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "net/MapServer.h"
 #include "platform/BoxCollider.h"

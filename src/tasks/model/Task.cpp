@@ -8,10 +8,11 @@
 #include "config/tables/TasksGuide.h"
 #include "core/DebugHelper.h"
 #include "core/Define.h"
+#include "core/Timer.h"
+#include "core/TrackEventManager.h"
 #include "core/audio/AudioManager.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
-#include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGame.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "pvp/CarriageManager.h"
@@ -27,6 +28,7 @@
 #include "world/combat/effects/ParticleSystemBase.h"
 #include "world/scene/SceneServices.h"
 #include "world/units/NpcManager.h"
+#include "world/units/UnitHooks.h"
 
 namespace {
 
@@ -406,4 +408,10 @@ ORRIN_REGISTER {
         };
         s.tasks.keep = [] { Task::Keep(); };
     });
+}
+
+ORRIN_REGISTER {
+    // The task's walk goes on once the jump has settled.
+    UnitHooks::TaskJumpLanded().Set(
+        [] { Task::m_taskKeepTime = std::make_unique<Timer>(0.23f, [] { Task::Keep(); }); });
 }

@@ -3,8 +3,10 @@
 #include "core/GameEventManager.h"
 #include "core/GameGlobalData.h"
 #include "platform/ClassRegistry.h"
+#include "ui/framework/UIManager.h"
 #include "world/scene/SceneEventManager.h"
 #include "world/units/NpcManager.h"
+#include "world/units/UnitHooks.h"
 
 const Engine::ClassInfo<UINpcFunc> UINpcFunc::s_class = Engine::ClassInfo<UINpcFunc>("UINpcFunc");
 
@@ -37,4 +39,9 @@ void UINpcFunc::getinfo() {
     NPCBase* npc = npcs.CurrentNpc.Get();
     GEM::instance().OnEvent(GameSpace::GameEventEnum::Npc_Func, npc ? npc->m_def : nullptr,
                             npc ? npc->npcfunc : std::int32_t{0});
+}
+
+ORRIN_REGISTER {
+    UnitHooks::OpenNpcFunc().Set(
+        [] { UIManager::instance().OpenUI<UINpcFunc>(ePanelShowStyle::Nomal, EUICameraType::Normal); });
 }

@@ -3,8 +3,10 @@
 #include "core/GameEventManager.h"
 #include "core/GameGlobalData.h"
 #include "platform/ClassRegistry.h"
+#include "ui/framework/UIManager.h"
 #include "world/scene/SceneEventManager.h"
 #include "world/units/NpcManager.h"
+#include "world/units/UnitHooks.h"
 
 const Engine::ClassInfo<UINpcTalk> UINpcTalk::s_class = Engine::ClassInfo<UINpcTalk>("UINpcTalk");
 
@@ -49,4 +51,9 @@ void UINpcTalk::Hide() {
 void UINpcTalk::OnDestroy() {
     m_isb = false;
     UIPanelBase::OnDestroy();
+}
+
+ORRIN_REGISTER {
+    UnitHooks::OpenNpcTalk().Set(
+        [] { UIManager::instance().OpenUI<UINpcTalk>(ePanelShowStyle::Nomal, EUICameraType::Normal); });
 }

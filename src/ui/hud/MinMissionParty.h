@@ -4,7 +4,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
-#include "social/TeamMemberInfo.h"
+#include "world/units/TeamMemberInfo.h"
 
 namespace Engine {
 template <class T>

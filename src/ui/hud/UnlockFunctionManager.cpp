@@ -9,6 +9,7 @@
 #include "ui/framework/UIEventManager.h"
 #include "world/player/PlayerData.h"
 #include "world/scene/SceneHooks.h"
+#include "world/units/UnitHooks.h"
 
 namespace {
 
@@ -115,4 +116,10 @@ ORRIN_REGISTER {
 ORRIN_REGISTER {
     SceneHooks::RankingUnlocked().Set(
         [] { return UnlockFunctionManager::IsUnlockByFunctionType(Function_Type::Ranking_Fun, true); });
+}
+
+ORRIN_REGISTER {
+    UnitHooks::IsFunctionOpen().Set([](Function_Type funID, bool show) {
+        return UnlockFunctionManager::IsUnlockByFunctionType(funID, show);
+    });
 }

@@ -18,10 +18,10 @@
 #include "protocol/MessageId.h"
 #include "protocol/block_12xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
-#include "ui/hud/UnlockFunctionManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "world/combat/ui/UISkillMeshControl.h"
 #include "world/player/PlayerData.h"
+#include "world/units/UnitHooks.h"
 
 namespace {
 
@@ -317,7 +317,7 @@ void MainCharacterSkills::UseSkill(std::int32_t slot) {
             skill->Use(slot);
         return;
     }
-    if (UnlockFunctionManager::IsUnlockByFunctionType(Function_Type::Skill_Fun, true))
+    if (UnitHooks::IsFunctionOpen()(Function_Type::Skill_Fun, true))
         UIEM::instance().OnEvent(UIEventEnum::NewMessage, GameHelpers::Language(1011299));
 }
 

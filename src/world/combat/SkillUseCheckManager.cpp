@@ -10,9 +10,9 @@
 #include "net/MapServer.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_12xxx.pb.h"
-#include "pvp/ProgressTransport.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/auto/AutoRealize.h"
+#include "world/combat/CombatHooks.h"
 #include "world/player/MainCharacter.h"
 #include "world/player/MainCharacterController.h"
 #include "world/scene/SceneEventManager.h"
@@ -144,7 +144,7 @@ bool SkillUseCheckManager::SkillUseInfo::Check() {
             }
             auto has = [&](Effect_Type t) { return slots[static_cast<std::size_t>(t)]; };
             if (target->mMainCharacter && !has(Effect_Type::Elude))
-                ProgressTransport::instance().Stop();
+                CombatHooks::OwnUnitStruck()();
             if (has(Effect_Type::Dead))
                 target->OnAnimationDead(m_casterID);
             else if (!m_dead && has(Effect_Type::HitAni))

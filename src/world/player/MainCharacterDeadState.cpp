@@ -2,6 +2,7 @@
 
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
+#include "core/TrackEventManager.h"
 #include "core/audio/AudioManager.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"

@@ -1,78 +1,25 @@
 #include <cstdint>
 #include <string>
 
-#include "activity/hub/ActivityManager.h"
 #include "config/TableHelper.h"
 #include "core/GameDefaultSet.h"
 #include "core/GameGlobalData.h"
-#include "growth/fashion/FashionManager.h"
-#include "growth/rings/UISpecialRingDataMgr.h"
-#include "growth/runes/RuneStoneManager.h"
-#include "growth/treasure/UICimeliaDataMgr.h"
-#include "guild/CampManager.h"
-#include "guild/GuildInfo.h"
+#include "core/TrackEventManager.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "items/store/ItemManager.h"
-#include "items/tips/UIEquipmentTips.h"
-#include "login/ChoiceRoleData.h"
-#include "login/StoreReviewMgr.h"
-#include "login/sdk/TrackEventManager.h"
-#include "pay/VIPHelper.h"
-#include "social/TeamManager.h"
-#include "tasks/ChengJiuManager.h"
-#include "tasks/UGuideData.h"
 #include "ui/framework/UIEventManager.h"
-#include "ui/framework/UIManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "world/player/MainCharacter.h"
 #include "world/player/PlayerData.h"
 #include "world/units/CharacterBase.h"
 #include "world/units/MessageCharacterController.h"
 #include "world/units/UIObjectBind.h"
+#include "world/units/UnitHooks.h"
 
 namespace {
 
-enum Property : std::int32_t {
-    Level = 2,
-    Exp = 5,
-    Hp = 6,
-    Mp = 7,
-    StateFlag = 9,
-    Pk = 10,
-    PkState = 15,
-    HpMax = 16,
-    MpMax = 17,
-    VipLevel = 18,
-    TotalTreasure = 19,
-    Speed = 20,
-    TitleId = 21,
-    LeagueId = 22,
-    CampID = 24,
-    Honor = 25,
-    Feats = 26,
-    MilitaryRank = 27,
-    WingId = 28,
-    CopyMapDamage = 29,
-    EquipStart = 30,
-    LeagueFound = 31,
-    LeagueDevote = 32,
-    BloodJade = 33,
-    Aegis = 34,
-    Office = 35,
-    DragonSpirit = 36,
-    NormalEssence = 37,
-    SuperiorEssence = 38,
-    Credit = 39,
-    WingView = 40,
-    ZSLevel = 41,
-    ZSExp = 42,
-    // The enumeration names no value 43: the achievement points.
-    ChengJiuPoint = 43,
-    ShenQi = 44,
-    LuckyVal = 45,
-    m_lengue = 46,
-};
+using namespace UnitProperty;
 
 void Message(const std::string& text) {
     UIEM::instance().OnEvent(UIEventEnum::NewMessage, text);
@@ -97,9 +44,7 @@ void CurrencyStep(Field& field, std::int64_t data, int gainText, int lossText) {
 constexpr std::int32_t kLevel79Item = 47100010;
 
 void OpenNewItemPrompt(const ItemPtr& oldItem, const ItemPtr& item) {
-    if (UIEquipmentTips* tips =
-            UIManager::instance().OpenUI<UIEquipmentTips>(ePanelShowStyle::Nomal, EUICameraType::Normal))
-        tips->SetItem(oldItem, item, 0);
+    UnitHooks::PromptItem()(oldItem, item);
 }
 
 // Each bag piece the player may now wear and that beats what is worn is offered, in bag order.
@@ -112,10 +57,14 @@ void OfferSkillBooks(std::int32_t career, std::int32_t level) {
     for (const ItemPtr& book : GameHelpers::playerData().m_items.GetPackageCareerSkillItem(career)) {
         if (!book || book->UseLevel() > level)
             continue;
-        if (UIEquipmentTips* tips =
-                UIManager::instance().OpenUI<UIEquipmentTips>(ePanelShowStyle::Nomal, EUICameraType::Normal))
-            tips->SetSkill(book);
+        UnitHooks::PromptSkillBook()(book);
     }
+}
+
+// The feature keeping a copy of the own state of this property hears its new value.
+void OwnState(std::int32_t property, std::int64_t value) {
+    if (const auto* heard = UnitHooks::OwnStateChanged().Find(property))
+        (*heard)(value);
 }
 
 }  // namespace
@@ -151,16 +100,14 @@ void CharacterBase::ChangeStates(std::int32_t type, std::int64_t data, bool isMa
     };
     // The own level and hit points reach the HUD team panel through the team's member record.
     auto teamSync = [&] {
-        if (!isMainCharacter || !TeamManager::instance().HaveTeam())
-            return;
-        TeamManager::instance().ChangeInfo(GameHelpers::playerData().m_info.m_ID, type, data);
-        TeamManager::instance().UpdateUI();
+        if (isMainCharacter)
+            UnitHooks::OwnTeamStateChanged()(GameHelpers::playerData().m_info.m_ID, type, data);
     };
     UIObjectBind* bind = m_bind.Get();
     switch (type) {
         case Level: {
-            if (isMainCharacter && StoreReviewMgr::IsInReview)
-                StoreReviewMgr::TR_RV_LevelUp();
+            if (isMainCharacter)
+                UnitHooks::OwnLevelChanging()();
             const std::int32_t formerRecordLevel = record.m_level;
             record.m_level = value;
             if (record.m_objType == eObjectType::NTYPE_PLAYER)
@@ -169,13 +116,13 @@ void CharacterBase::ChangeStates(std::int32_t type, std::int64_t data, bool isMa
                 GamePlayerInfo& playerRecord = GameHelpers::playerData().m_info;
                 const std::int32_t formerLevel = playerRecord.m_level;
                 playerRecord.m_level = value;
-                FashionManager::instance().UpdateFashionInfo();
+                OwnState(Level, value);
                 TrackEM::instance().OnEvent(TrackEventEnum::LevelChange, playerRecord.m_level);
                 if (formerLevel != 0 && formerLevel != value)
                     hub.OnEvent(UIEventEnum::UnLock_FunctionLevel, value);
                 RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::SpecialRingFun);
                 hub.OnEvent(UIEventEnum::ShowHeroButtons);
-                UGuideData::instance().TriggerGuideByLevel(eGuideTriggerType::ReachLevel, value);
+                UnitHooks::OwnLevelReached()(value);
                 OfferWearableEquipment(record.m_career);
                 OfferSkillBooks(record.m_career, value);
                 if (formerRecordLevel <= 78 && value >= 79) {
@@ -227,8 +174,7 @@ void CharacterBase::ChangeStates(std::int32_t type, std::int64_t data, bool isMa
                 GameHelpers::playerData().m_info.m_state = value;
             SwitchState(value);
             // Only the first state update after a reconnect may answer a pending revive choice.
-            if (ChoiceRoleData::HasInstance())
-                ChoiceRoleData::instance().set_b(false);
+            UnitHooks::StateFlagsArrived()();
             break;
         }
         case Pk:
@@ -252,7 +198,7 @@ void CharacterBase::ChangeStates(std::int32_t type, std::int64_t data, bool isMa
             record.m_vipLevel = value;
             if (isMainCharacter) {
                 GameHelpers::playerData().SetVip(value);
-                UISpecialRingDataMgr::instance().SetSpecialRingRed();
+                OwnState(VipLevel, value);
                 RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::VIP);
             }
             if (bind)
@@ -284,18 +230,11 @@ void CharacterBase::ChangeStates(std::int32_t type, std::int64_t data, bool isMa
                 bind->SetTitle(value);
             break;
         case LeagueId: {
-            GuildInfo* guild = GuildInfo::HasInstance() || isMainCharacter ? &GuildInfo::instance() : nullptr;
-            if (isMainCharacter) {
-                if (data > 0)
-                    guild->SendMsgToGetGuildInfo(false, "");
-                guild->set_Leagueid(data);
-            }
-            const std::string name = guild ? guild->GetLeagueName(data) : std::string();
+            const std::string name = UnitHooks::LeagueChanged()(data, isMainCharacter);
             if (bind)
                 bind->ChangeLeague(name);
             record.m_leagueName = name;
             if (isMainCharacter) {
-                guild->m_name = record.m_leagueName;
                 GameHelpers::playerData().m_info.m_leagueName = name;
                 hub.OnEvent(UIEventEnum::MainPlayerLeagueChange, record.m_leagueName);
             }
@@ -305,7 +244,7 @@ void CharacterBase::ChangeStates(std::int32_t type, std::int64_t data, bool isMa
             record.m_camp = value;
             if (isMainCharacter) {
                 GameHelpers::playerData().m_info.m_camp = value;
-                CampManager::instance().m_campID = value;
+                OwnState(CampID, value);
             }
             if (bind)
                 bind->SetCamp(value);
@@ -321,7 +260,7 @@ void CharacterBase::ChangeStates(std::int32_t type, std::int64_t data, bool isMa
                 }
                 GameHelpers::playerData().m_info.m_honor = value;
                 GameHelpers::playerData().m_goldBook = data;
-                UICimeliaDataMgr::instance().SetMyCimeliaOwn(eCimeliaType::GoldBook, data);
+                OwnState(Honor, data);
                 hub.OnEvent(UIEventEnum::MedalLvUpRef);
             }
             break;
@@ -329,7 +268,7 @@ void CharacterBase::ChangeStates(std::int32_t type, std::int64_t data, bool isMa
         case WingId:
             if (isMainCharacter) {
                 GameHelpers::playerData().m_info.m_wings = value;
-                ActivityManager::instance().CheckByWing(value);
+                OwnState(WingId, value);
             }
             record.m_wings = value;
             CreateWing();
@@ -346,7 +285,7 @@ void CharacterBase::ChangeStates(std::int32_t type, std::int64_t data, bool isMa
         case ChengJiuPoint:
             // Only the player's own message carries them; a unit's update leaves them alone.
             if (isMainCharacter)
-                ChengJiuManager::instance().currentChengJiuPoint = value;
+                OwnState(ChengJiuPoint, value);
             break;
         default:
             // The player's own currencies and the server-wide values belong to the own unit only:
@@ -385,31 +324,28 @@ void CharacterBase::ChangeOwnStates(std::int32_t type, std::int64_t data, std::i
             else
                 Message(Format(GameHelpers::Language(302102025), name, Number(old - data)));
             *field = data;
-            UICimeliaDataMgr::instance().SetMyCimeliaOwn(static_cast<eCimeliaType>(type - BloodJade + 1),
-                                                         data);
+            OwnState(type, data);
             break;
         }
         case NormalEssence:
             CurrencyStep(player.m_normalEssence, data, 302002014, 302002015);
-            RuneStoneManager::instance().GetLowestRune();
-            RuneStoneManager::RefreshDots();
+            OwnState(NormalEssence, data);
             break;
         case SuperiorEssence:
             CurrencyStep(player.m_superiorEssence, data, 302002012, 302002013);
-            RuneStoneManager::instance().GetLowestRune();
-            RuneStoneManager::RefreshDots();
+            OwnState(SuperiorEssence, data);
             break;
         case Credit:
             CurrencyStep(player.m_credit, data, 100001010, 100001011);
             break;
         case Feats:
-            CampManager::instance().m_feats = value;
+            OwnState(Feats, value);
             break;
         case MilitaryRank:
-            CampManager::instance().SetMilitary(value);
+            OwnState(MilitaryRank, value);
             break;
         case CopyMapDamage:
-            GuildInfo::instance().m_currentDamage = value;
+            OwnState(CopyMapDamage, value);
             UIEM::instance().OnEvent(UIEventEnum::CopyMap_RefreshNumber);
             break;
         case ZSLevel: {
@@ -419,7 +355,7 @@ void CharacterBase::ChangeOwnStates(std::int32_t type, std::int64_t data, std::i
             UIEM::instance().OnEvent(UIEventEnum::MainPlayerZSLevelExpChange);
             const std::int32_t level = GameHelpers::level();
             UIEM::instance().OnEvent(UIEventEnum::MainHeadLevelInfoChange, level);
-            ActivityManager::instance().CheckByUpgrade(level);
+            OwnState(ZSLevel, level);
             RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::WorldBoss);
             OfferWearableEquipment(m_info ? m_info->m_career : player.m_info.m_career);
             break;

@@ -6,7 +6,6 @@
 #include "core/DebugHelper.h"
 #include "platform/Transform.h"
 #include "protocol/block_14xxx.pb.h"
-#include "pvp/CarriageManager.h"
 #include "world/player/MainCharacter.h"
 #include "world/scene/Trap.h"
 #include "world/scene/TrapManager.h"
@@ -15,6 +14,7 @@
 #include "world/units/NpcManager.h"
 #include "world/units/PetManager.h"
 #include "world/units/PlayerManager.h"
+#include "world/units/UnitHooks.h"
 
 bool CharacterManager::CreateCharacterUnit(std::int64_t id,
                                            const ProtoNetWorkMessage::gs2c_look_info_player& msg) {
@@ -37,7 +37,7 @@ bool CharacterManager::CreateMonsterUnit(std::int64_t id,
         return false;
     }
     CharacterBase* unit = row->m_monster_type == 17
-                              ? static_cast<CharacterBase*>(CarriageManager::instance().Create(id, msg, row))
+                              ? static_cast<CharacterBase*>(UnitHooks::CreateCarriage()(id, msg, row))
                               : static_cast<CharacterBase*>(MonsterManager::instance().Create(id, msg, row));
     if (!unit)
         return false;
@@ -80,8 +80,8 @@ CharacterBase* CharacterManager::GetCharacter(std::int64_t id) const {
     if (NpcManager::HasInstance())
         if (CharacterBase* u = NpcManager::instance().Find(id))
             return u;
-    if (CarriageManager::HasInstance())
-        if (CharacterBase* u = CarriageManager::instance().Find(id))
+    if (const UnitMap<CarriageBase>* carriages = UnitHooks::Carriages()())
+        if (CharacterBase* u = carriages->Find(id))
             return u;
     return nullptr;
 }
@@ -95,7 +95,7 @@ void CharacterManager::DelCharacterUnit(std::int64_t id) {
     MineManager::instance().Del(id);
     if (NpcManager::instance().Del(id))
         return;
-    if (CarriageManager::instance().Del(id))
+    if (UnitHooks::DeleteCarriage()(id))
         return;
     PetManager::instance().Del(id);
 }
@@ -105,7 +105,7 @@ void CharacterManager::ClearExceptPet() {
     PlayerManager::instance().Clear();
     MonsterManager::instance().Clear();
     NpcManager::instance().Clear();
-    CarriageManager::instance().Clear();
+    UnitHooks::ClearCarriages()();
 }
 
 void CharacterManager::Clear() {
@@ -180,8 +180,8 @@ std::string CharacterManager::WorldReport() const {
         ReportUnits(PetManager::instance().m_dic, lines);
     if (NpcManager::HasInstance())
         ReportUnits(NpcManager::instance().m_dic, lines);
-    if (CarriageManager::HasInstance())
-        ReportUnits(CarriageManager::instance().m_dic, lines);
+    if (const UnitMap<CarriageBase>* carriages = UnitHooks::Carriages()())
+        ReportUnits(*carriages, lines);
     if (TrapManager::HasInstance())
         for (const auto& [id, ref] : TrapManager::instance().m_dic)
             if (const Trap* trap = ref.Get()) {

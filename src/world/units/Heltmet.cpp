@@ -1,10 +1,10 @@
 #include "world/units/Heltmet.h"
 
-#include "growth/character/characterLeft.h"
 #include "helpers/GameHelpers.h"
 #include "platform/SceneObject.h"
 #include "platform/SkinnedMeshRenderer.h"
 #include "platform/Transform.h"
+#include "world/units/UnitHooks.h"
 
 namespace {
 constexpr int kUnitLayer = 8;
@@ -27,7 +27,7 @@ void Heltmet::MeshSetOver() {
     if (!mesh)
         return;
     if (auto* render = mesh->sceneObject()->GetComponentInChildren<Engine::SkinnedMeshRenderer>(true))
-        render->set_renderQueue(characterLeft::IsOpen ? 2000 : (IsMainPlayer ? 3015 : 3014));
+        render->set_renderQueue(UnitHooks::CharacterWindowOpen()() ? 2000 : (IsMainPlayer ? 3015 : 3014));
     Engine::Transform* parent = transform()->parent();
     SetLayer(parent ? parent->sceneObject()->layer() : kUnitLayer, true);
     transform()->set_localEulerAngles({0, 0, 0});

@@ -8,30 +8,12 @@
 
 #include "core/GameDefaultSet.h"
 #include "core/GameGlobalData.h"
-#include "equip/compose/EquipComposeManager.h"
-#include "instance/UIBraveTrailNPC.h"
-#include "instance/UIEndlessPurgatory.h"
 #include "net/MapServer.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "protocol/block_19xxx.pb.h"
-#include "pvp/CarriageManager.h"
-#include "pvp/ProgressTransport.h"
-#include "pvp/SabacWorshipDataMgr.h"
-#include "pvp/UIArena.h"
-#include "shop/UIActionHouse.h"
-#include "shop/UIResolveShop.h"
-#include "shop/UIShopData.h"
-#include "tasks/TaskAutoRoute.h"
-#include "tasks/TaskManager.h"
-#include "tasks/UIDailyTaskAccept.h"
-#include "tasks/UIDailyTaskFinish.h"
-#include "tasks/model/Task.h"
-#include "tasks/npc/UINpcFunc.h"
-#include "tasks/npc/UINpcTalk.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
-#include "ui/hud/UnlockFunctionManager.h"
 #include "world/auto/AutoRealize.h"
 #include "world/player/MainCharacter.h"
 #include "world/scene/MapData.h"
@@ -41,6 +23,7 @@
 #include "world/units/NpcManager.h"
 #include "world/units/UIObjectBind.h"
 #include "world/units/UnitBinds.h"
+#include "world/units/UnitHooks.h"
 
 void NPCBase::OnStart() {
     m_def = NpcDefManagerInstance::instance().GetDataByID(m_info->m_configID);
@@ -82,7 +65,7 @@ void NPCBase::SetState() {
     UIObjectBind* bind = m_bind.Get();
     if (!bind)
         return;
-    m_state = TaskManager::GetNpcState(m_info->m_configID);
+    m_state = UnitHooks::NpcTaskState()(m_info->m_configID);
     bind->SetState(m_state);
 }
 
@@ -102,11 +85,10 @@ void NPCBase::OnClick() {
     const Engine::Vector3 d = own->transform()->position() - transform()->position();
     if (d.x * d.x + d.y * d.y + d.z * d.z > 16) {
         const std::int32_t mapId = GameGlobalData::instance().mapData().m_mapID;
-        TaskAutoRoute::instance().AutoRouteBreak(TaskPath{mapId, transform()->position()},
-                                                 [self = Engine::Ref<NPCBase>(this)] {
-                                                     if (NPCBase* npc = self.Get())
-                                                         npc->ClickHandle();
-                                                 });
+        UnitHooks::RouteThen()(mapId, transform()->position(), [self = Engine::Ref<NPCBase>(this)] {
+            if (NPCBase* npc = self.Get())
+                npc->ClickHandle();
+        });
         return;
     }
     ClickHandle();
@@ -123,17 +105,26 @@ MessageCharacterController* Selected() {
     return GameGlobalData::instance().m_seleteChatacter().Get();
 }
 
-template <class T>
-void Open(ePanelShowStyle style = ePanelShowStyle::Nomal) {
-    UIManager::instance().OpenUI<T>(style, EUICameraType::Normal);
-}
-
 void CloseWindows() {
     UIManager::instance().CloseAllUI();
 }
 
 bool Unlocked(Function_Type kind) {
-    return UnlockFunctionManager::IsUnlockByFunctionType(kind, true);
+    return UnitHooks::IsFunctionOpen()(kind, true);
+}
+
+void OpenTalk() {
+    UnitHooks::OpenNpcTalk()();
+}
+
+void OpenFunc() {
+    UnitHooks::OpenNpcFunc()();
+}
+
+// The service of an NPC function number.
+void Service(int function) {
+    if (const auto* service = UnitHooks::NpcService().Find(function))
+        (*service)();
 }
 
 }  // namespace
@@ -146,7 +137,7 @@ void NPCBase::Prepare() {
 }
 
 bool NPCBase::TasksHere() const {
-    return m_def && !TaskManager::instance().GetTaskListByNpc(m_def->m_id).empty();
+    return m_def && UnitHooks::NpcHasTasks()(m_def->m_id);
 }
 
 void NPCBase::ClickHandle() {
@@ -157,7 +148,7 @@ void NPCBase::ClickHandle() {
     // Most services: the talk window when a task waits here, else the service's own.
     auto talkOr = [this](auto service) {
         if (TasksHere())
-            Open<UINpcTalk>();
+            OpenTalk();
         else
             service();
     };
@@ -166,15 +157,15 @@ void NPCBase::ClickHandle() {
         Prepare();
         npcs._noNpcDef = nullptr;
         CloseWindows();
-        Open<UINpcTalk>();
+        OpenTalk();
     } else if (f == 3) {
         Gather();
     } else if (f == 24) {
         Prepare();
         CloseWindows();
-        talkOr([] {
+        talkOr([f] {
             if (Unlocked(Function_Type::Fight_Fun))
-                Open<UIArena>();
+                Service(f);
         });
     } else if (f == 33) {
         DailyTask();
@@ -182,43 +173,41 @@ void NPCBase::ClickHandle() {
         Prepare();
         npcs._noNpcDef = nullptr;
         CloseWindows();
-        talkOr([] { Open<UINpcFunc>(); });
+        talkOr([] { OpenFunc(); });
     } else if (f == 43) {
         Prepare();
-        talkOr([] { EquipComposeManager::instance().RequestEquipComposeData(); });
+        talkOr([f] { Service(f); });
     } else if (f == 44) {
         Prepare();
-        talkOr([] { Open<UIBraveTrailNPC>(); });
+        talkOr([f] { Service(f); });
     } else if (f == 50) {
         Prepare();
         CloseWindows();
-        talkOr([] { Open<UIEndlessPurgatory>(); });
+        talkOr([f] { Service(f); });
     } else if (f == 51) {
         Prepare();
         CloseWindows();
-        talkOr([] {
-            if (Unlocked(Function_Type::EquipResolvee)) {
-                UIShopData::m_CurrentType = 2;
-                Open<UIResolveShop>();
-            }
+        talkOr([f] {
+            if (Unlocked(Function_Type::EquipResolvee))
+                Service(f);
         });
     } else if (f == 54) {
         Prepare();
         CloseWindows();
-        talkOr([] { Open<UIActionHouse>(ePanelShowStyle::CenterScaleBigNomal); });
+        talkOr([f] { Service(f); });
     } else if (f == 56) {
         Prepare();
         npcs._noNpcDef = nullptr;
         CloseWindows();
-        Open<UINpcFunc>();
+        OpenFunc();
     } else if (f == 57) {
         Prepare();
         npcs._noNpcDef = nullptr;
         CloseWindows();
         if (guildPvpMap)
-            Open<UINpcTalk>();
+            OpenTalk();
         else
-            Open<UINpcFunc>();
+            OpenFunc();
     } else {
         DefaultService();
     }
@@ -229,18 +218,15 @@ void NPCBase::DefaultService() {
     Prepare();
     CloseWindows();
     const std::int32_t id = m_def->m_id;
-    if (id >= 101513 && id <= 101515) {
-        SabacWorshipDataMgr::instance().CurSabacType = SabacType::Sabac;
-        SabacWorshipDataMgr::instance().ReqSabacOpen();
-    } else if (id == 103201) {
-        CarriageManager::OpenCarriage();
-    } else {
-        Open<UINpcTalk>();
-    }
+    // The siege worship and the escort start NPCs open their own service; the rest talk.
+    if (const auto* service = UnitHooks::NpcServiceById().Find(id))
+        (*service)();
+    else
+        OpenTalk();
 }
 
 void NPCBase::Gather() {
-    std::shared_ptr<Task> task = TaskManager::instance().IsExistYetTaskWithPick(m_def->m_id);
+    const std::optional<std::int32_t> task = UnitHooks::NpcGatherTask()(m_def->m_id);
     MainCharacterController* own = OwnUnit();
     if (!task || !own || !m_info)
         return;
@@ -248,7 +234,7 @@ void NPCBase::Gather() {
         return;
     RaiseSelection(Selected());
     Prepare();
-    const std::int32_t taskId = task->taskId();
+    const std::int32_t taskId = *task;
     std::function<void()> complete = [taskId] {
         RaiseSelection(nullptr);
         ProtoNetWorkMessage::c2gs_do_gather_task request;
@@ -266,31 +252,7 @@ void NPCBase::DailyTask() {
     Prepare();
     CloseWindows();
     AutoRealize::instance().BeginAutoFight(false, 15);
-    TaskManager& tasks = TaskManager::instance();
-    const bool keepOther = Task::g_data && Task::g_data->m_taskMainType != Task_Type::Main;
-    if (!keepOther)
-        for (const auto& task : tasks.GetTaskListByNpc(m_def->m_id))
-            if (task && task->m_taskMainType == Task_Type::Main &&
-                (task->m_taskState == TaskState::TaskCanGet ||
-                 task->m_taskState == TaskState::TaskCanComplete)) {
-                Open<UINpcTalk>();
-                return;
-            }
-    if (!Unlocked(Function_Type::Day_Fun) || !tasks.m_currentDailyTask)
-        return;
-    std::function<void()> action;
-    switch (tasks.m_currentDailyTask->m_taskState) {
-        case TaskState::TaskCanGet:
-        case TaskState::TaskGoing:
-            action = [] { Open<UIDailyTaskAccept>(ePanelShowStyle::CenterScaleBigNomal); };
-            break;
-        case TaskState::TaskCanComplete:
-            action = [] { Open<UIDailyTaskFinish>(ePanelShowStyle::CenterScaleBigNomal); };
-            break;
-        default:
-            return;
-    }
-    UIEM::instance().OnEvent(UIEventEnum::BottomBtns, false, action);
+    UnitHooks::NpcDailyTask()(m_def->m_id);
 }
 
 void NPCMine::OnClick() {
@@ -349,9 +311,9 @@ void NPCTransport::OnUpdate() {
     const Engine::Vector3 me = own->transform()->position(), at = transform()->position();
     const float dx = me.x - at.x, dz = me.z - at.z;
     if (dx * dx + dz * dz >= 1.0f) {
-        ProgressTransport::instance().Left(this);
+        UnitHooks::TransportLeft()(this);
         return;
     }
     if (own->IsState(CharacterStateType::IDLE_STATE))
-        ProgressTransport::instance().Pre(this);
+        UnitHooks::TransportNear()(this);
 }

@@ -6,6 +6,7 @@
 #include "config/MonsterPropertyDefManager.h"
 #include "config/TitleDefManager.h"
 #include "core/CONST.h"
+#include "core/ChatChannelType.h"
 #include "core/DebugHelper.h"
 #include "core/GameEventManager.h"
 #include "core/GameGlobalData.h"
@@ -21,9 +22,6 @@
 #include "platform/ui/Markup.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Tween.h"
-#include "social/FriendManager.h"
-#include "social/SMSManager.h"
-#include "social/TeamManager.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIRootInstrance.h"
 #include "ui/framework/UISystemSettingBroadcastEvent.h"
@@ -35,6 +33,7 @@
 #include "world/units/MineItem.h"
 #include "world/units/PetBase.h"
 #include "world/units/PetManager.h"
+#include "world/units/UnitHooks.h"
 
 namespace {
 
@@ -323,9 +322,7 @@ bool InBand(const std::vector<std::vector<std::int32_t>>& bands, std::size_t i, 
 }
 
 bool InOwnTeam(std::int64_t id) {
-    if (!TeamManager::HasInstance())
-        return false;
-    return TeamManager::instance().HaveID(id);
+    return UnitHooks::InTeamRecord()(id);
 }
 
 }  // namespace
@@ -484,13 +481,7 @@ void OtherPlayerHead::CheckEnemy() {
     Engine::UI::Sprite* mark = m_Enemy.Get();
     if (!m_info || !mark)
         return;
-    bool listed = false;
-    if (FriendManager::HasInstance())
-        for (const auto& e : FriendManager::instance().enemydata())
-            if (e->friendId() == m_info->m_ID) {
-                listed = true;
-                break;
-            }
+    const bool listed = UnitHooks::IsEnemy()(m_info->m_ID);
     Engine::SceneObject* o = mark->sceneObject();
     if (!o->active() && listed)
         o->set_active(true);

@@ -10,8 +10,8 @@
 #include "platform/Ref.h"
 #include "platform/Vector.h"
 #include "protocol/records.pb.h"
-#include "social/TeamMemberInfo.h"
 #include "world/units/FloatLabels.h"
+#include "world/units/TeamMemberInfo.h"
 
 namespace Engine {
 class Camera;

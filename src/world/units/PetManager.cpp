@@ -3,13 +3,12 @@
 #include <algorithm>
 #include "core/resources/GameUnitCreater.h"
 
-#include "growth/hero/HeroManager.h"
 #include "helpers/GameEnums.h"
 #include "helpers/GameHelpers.h"
 #include "platform/Transform.h"
-#include "social/TeamManager.h"
 #include "world/auto/AutoRealize.h"
 #include "world/units/PlayerManager.h"
+#include "world/units/UnitHooks.h"
 
 PetBase* PetManager::Create(std::int64_t id, const ProtoNetWorkMessage::gs2c_look_info_pet& msg) {
     if (m_dic.Contains(id))
@@ -26,7 +25,7 @@ PetBase* PetManager::Create(std::int64_t id, const ProtoNetWorkMessage::gs2c_loo
     unit->m_petType = msg.pet_type();
     // The player's own hero: the HUD's hero button fills its health bar from this unit.
     if (msg.objtype() == 2 && msg.master_id() == GameHelpers::playerInfo().m_ID)
-        HeroManager::instance().RecordInCombatHero(id, msg.data_id());
+        UnitHooks::OwnHeroShown()(id, msg.data_id());
     m_dic.Add(id, unit);
     if (msg.master_id() == GameHelpers::playerInfo().m_ID) {
         if (!m_list.Contains(id))
@@ -122,7 +121,7 @@ void PetManager::GetNearList(UnitDistanceList* list, Engine::Vector3 pos, float 
     std::lock_guard lock(m_lock);
     const GamePlayerInfo& own = GameHelpers::playerInfo();
     const auto mode = static_cast<PK_Model>(own.m_pkState);
-    const std::vector<std::int64_t> team = TeamManager::instance().GetMemberList();
+    const std::vector<std::int64_t> team = UnitHooks::TeamMembers()();
     for (const auto& [id, ref] : m_dic) {
         PetBase* pet = ref.Get();
         if (!pet) {

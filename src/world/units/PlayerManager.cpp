@@ -10,20 +10,18 @@
 
 #include "core/GameGlobalData.h"
 #include "core/resources/GameUnitCreater.h"
-#include "guild/GuildInfo.h"
 #include "helpers/GameEnums.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/LocallySaveFile.h"
 #include "platform/Transform.h"
 #include "protocol/block_13xxx.pb.h"
 #include "protocol/block_14xxx.pb.h"
-#include "pvp/ArenaRobot.h"
-#include "social/TeamManager.h"
 #include "world/scene/SceneEventManager.h"
 #include "world/scene/SceneHelper.h"
 #include "world/units/PetManager.h"
 #include "world/units/RadarDots.h"
 #include "world/units/UIObjectBind.h"
+#include "world/units/UnitHooks.h"
 
 namespace {
 
@@ -32,7 +30,7 @@ PK_Model OwnPkMode() {
 }
 
 bool InOwnTeam(std::int64_t id) {
-    for (std::int64_t member : TeamManager::instance().GetMemberList())
+    for (std::int64_t member : UnitHooks::TeamMembers()())
         if (member == id)
             return true;
     return false;
@@ -85,7 +83,7 @@ PlayerBase* PlayerManager::Create(std::int64_t id, const ProtoNetWorkMessage::gs
     m_fashionInfosDic[id].assign(msg.fashions().begin(), msg.fashions().end());
     // On the arena map every other player is the mirror opponent, which the client drives.
     if (OnFightLand())
-        unit->sceneObject()->AddComponent<ArenaRobot>()->InitFightData();
+        UnitHooks::ArenaOpponentShown()(*unit);
     AddShowPlayer(unit);
     return unit;
 }
@@ -194,7 +192,7 @@ void PlayerManager::SwitchPlayerOnChangeShowType(int num) {
     const bool meshOn = GameGlobalData::instance().m_isShowPlayerMesh;
     ClearShown();
     int i = 0;
-    for (std::int64_t id : TeamManager::instance().GetMemberList()) {
+    for (std::int64_t id : UnitHooks::TeamMembers()()) {
         if (i < num) {
             PlayerBase* p = m_dic.Find(id);
             if (!p)
@@ -300,15 +298,14 @@ void PlayerManager::GetAllNearPlayers(UnitDistanceList* list, float x, float y, 
     if (!list)
         return;
     const PK_Model mode = OwnPkMode();
-    const TeamManager& team = TeamManager::instance();
-    const GuildInfo& guild = GuildInfo::instance();
+    const std::int64_t teamId = UnitHooks::TeamId()();
     for (const auto& [id, ref] : m_dic) {
         PlayerBase* p = ref.Get();
         if (!p || p->m_bDead || p->isInvisible)
             continue;
-        if (mode == PK_Model::Troops_Model && team.m_teamID != 0 && InOwnTeam(id))
+        if (mode == PK_Model::Troops_Model && teamId != 0 && InOwnTeam(id))
             continue;
-        if (mode == PK_Model::Faction_Model && guild.m_haveGuild && guild.GetMember(id))
+        if (mode == PK_Model::Faction_Model && UnitHooks::InOwnGuild()(id))
             continue;
         const float d = DistanceTo(p, x, y, z);
         if (d <= range)

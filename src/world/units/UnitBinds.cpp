@@ -1,11 +1,11 @@
 #include "world/units/UnitBinds.h"
 
 #include "platform/SceneObject.h"
-#include "tasks/TaskManager.h"
 #include "world/player/UIMainCharacterBind.h"
 #include "world/units/CharacterBase.h"
 #include "world/units/GameCharacterInfo.h"
 #include "world/units/ObjectHead.h"
+#include "world/units/UnitHooks.h"
 
 template <class T>
 T* SpawnBind(CharacterBase& unit, const std::string& poolName) {
@@ -131,7 +131,7 @@ void UIMonsterBind::ShowHitNum(std::int32_t num, bool isMainCharacter, std::int6
 // NPCs.
 
 void UINPCBind::FillKind() {
-    state = m_info ? TaskManager::GetNpcState(m_info->m_configID) : 0;
+    state = m_info ? UnitHooks::NpcTaskState()(m_info->m_configID) : 0;
     if (ObjectHead* h = m_head.Get())
         h->SetState(state);
     m_action = nullptr;

@@ -3,9 +3,7 @@
 #include "core/DebugHelper.h"
 #include "core/Finder.h"
 #include "core/GameGlobalData.h"
-#include "core/Timer.h"
 #include "helpers/GameHelpers.h"
-#include "tasks/model/Task.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/auto/AutoHooks.h"
 #include "world/auto/AutoPick.h"
@@ -18,6 +16,7 @@
 #include "world/units/CharacterManager.h"
 #include "world/units/MessageCharacterController.h"
 #include "world/units/PetManager.h"
+#include "world/units/UnitHooks.h"
 
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_look_info_player);
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_look_info_monster);
@@ -205,7 +204,7 @@ void Processergs2c_teleport::process() {
     if (autoPlay.m_useType == eShoesUseType::Task || forWeaponSoul) {
         autoPlay.m_isWuHunTask = false;
         // The task's walk goes on once the jump has settled.
-        Task::m_taskKeepTime = std::make_unique<Timer>(0.23f, [] { Task::Keep(); });
+        UnitHooks::TaskJumpLanded()();
     }
     autoPlay.m_useType = eShoesUseType::None;
     autoPlay.m_useId = 0;

@@ -7,7 +7,7 @@
 #include "activity/lottery/DrawCardProcessers.h"
 #include "activity/operate/OperateActivityMgr.h"
 #include "activity/operate/UITimeLimitActivity.h"
-#include "login/sdk/TrackEventManager.h"
+#include "core/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"

@@ -9,7 +9,7 @@
 #include "activity/operate/MergeActivityPages.h"
 #include "activity/operate/OpenServerProcessers.h"
 #include "activity/operate/UIMergeActivity.h"
-#include "login/sdk/TrackEventManager.h"
+#include "core/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "platform/SceneObject.h"
 #include "ui/framework/UIManager.h"

@@ -21,7 +21,7 @@
 #include "activity/operate/SpecialBundlesManager.h"
 #include "core/GameGlobalData.h"
 #include "core/SystemControlManager.h"
-#include "login/sdk/TrackEventManager.h"
+#include "core/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"

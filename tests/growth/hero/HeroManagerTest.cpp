@@ -3,7 +3,7 @@
 #include "HeroTestSupport.h"
 #include "config/tables/GlobalTunables.h"
 #include "core/GameGlobalData.h"
-#include "login/sdk/TrackEventManager.h"
+#include "core/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
 
 namespace {

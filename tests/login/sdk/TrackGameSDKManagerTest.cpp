@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/WinMain.h"
+#include "core/TrackEventManager.h"
 #include "login/LoginServerMgr.h"
 #include "login/StoreReviewMgr.h"
-#include "login/sdk/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "platform/Device.h"
 #include "platform/Settings.h"

@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "config/SkillDefManager.h"
-#include "growth/character/UIMainCharacter.h"
 #include "helpers/GameHelpers.h"
-#include "login/StoreReviewMgr.h"
 #include "net/MapServer.h"
 #include "platform/BoxCollider.h"
 #include "platform/ClassRegistry.h"
@@ -18,12 +16,13 @@
 #include "platform/ui/Sprite.h"
 #include "protocol/block_12xxx.pb.h"
 #include "ui/framework/UIManager.h"
-#include "ui/hud/UnlockFunctionManager.h"
 #include "ui/widgets/UISpriteEx.h"
 #include "world/auto/AutoRealize.h"
+#include "world/combat/CombatHooks.h"
 #include "world/combat/MainCharacterSkills.h"
 #include "world/combat/ui/SkillButton.h"
 #include "world/combat/ui/UISkillMeshControl.h"
+#include "world/units/UnitHooks.h"
 
 const Engine::ClassInfo<SkillItem> SkillItem::s_class = Engine::ClassInfo<SkillItem>("SkillItem")
                                                             .Field("m_icon", &SkillItem::m_icon)
@@ -108,7 +107,7 @@ void SkillItem::SetData(const std::optional<CoolLocal>& record) {
         m_skillDef = SkillDefManagerInstance::instance().GetDataByID(record->LocalSkillID);
         if (UISpriteEx* icon = m_icon.Get()) {
             icon->set_spriteName(record->SkillIcon);
-            StoreReviewMgr::CheckSkillIcon(icon);
+            CombatHooks::SkillIconSet()(icon);
             icon->sceneObject()->set_active(true);
             icon->SetNormal();
         }
@@ -253,7 +252,7 @@ void SkillItem::SetNotHaveSkillInfo(const Skill& skill) {
     m_skillDef = SkillDefManagerInstance::instance().GetDataByID(skill.GetInfo().m_id);
     if (UISpriteEx* icon = m_icon.Get()) {
         icon->set_spriteName(skill.GetInfo().m_icon);
-        StoreReviewMgr::CheckSkillIcon(icon);
+        CombatHooks::SkillIconSet()(icon);
         icon->sceneObject()->set_active(true);
         icon->SetGray();
     }
@@ -285,12 +284,10 @@ void SkillItem::Press(Engine::SceneObject* object, bool pressed) {
 
 void SkillItem::OpenSkill() {
     m_time.reset();
-    if (!UnlockFunctionManager::IsUnlockByFunctionType(Function_Type::Skill_Fun, true))
+    if (!UnitHooks::IsFunctionOpen()(Function_Type::Skill_Fun, true))
         return;
     ProtoNetWorkMessage::c2gs_open_skill request;
     MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_open_skill);
     UISkillMeshControl::m_currentSelect = SkillType::Set;
-    if (UIMainCharacter* window = UIManager::instance().OpenUI<UIMainCharacter>(
-            ePanelShowStyle::CenterScaleBigNomal, EUICameraType::Normal))
-        window->SetCommand("5");
+    CombatHooks::OpenSkillSettings()();
 }

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "config/SkillDefManager.h"
-#include "items/windows/NeedItemSlot.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/combat/MainCharacterSkills.h"
+#include "world/combat/ui/NeedItemSlot.h"
 
 const Engine::ClassInfo<UISetFace> UISetFace::s_class = Engine::ClassInfo<UISetFace>("UISetFace")
                                                             .Field("m_face", &UISetFace::m_face)

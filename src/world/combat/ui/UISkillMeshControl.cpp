@@ -1,12 +1,12 @@
 #include "world/combat/ui/UISkillMeshControl.h"
 
 #include "config/tables/CharacterCombat.h"
-#include "login/StoreReviewMgr.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Label.h"
 #include "ui/framework/UIEventManager.h"
+#include "world/combat/CombatHooks.h"
 
 SkillType UISkillMeshControl::m_currentSelect = SkillType::Actively;
 
@@ -52,7 +52,7 @@ void UISkillMeshControl::OnDestroy() {
 }
 
 void UISkillMeshControl::ShiftTabs(float dy) {
-    if (StoreReviewMgr::IsInReview)
+    if (CombatHooks::InReview()())
         return;
     for (const auto* tab : {&m_tabBrith, &m_tabTitle, &m_tianFuBtn, &m_fashionBtn})
         if (Engine::SceneObject* o = tab->Get()) {

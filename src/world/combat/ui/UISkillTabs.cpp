@@ -9,12 +9,12 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Toggle.h"
-#include "shop/UIShop.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
-#include "ui/hud/UnlockFunctionManager.h"
+#include "world/combat/CombatHooks.h"
 #include "world/combat/ui/UISkill.h"
 #include "world/combat/ui/UISkillMeshControl.h"
+#include "world/units/UnitHooks.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ void PassivitySkillButton::OnEnable() {
     Engine::UI::Toggle* t = toggle.Get();
     if (!t)
         return;
-    if (UnlockFunctionManager::IsUnlockByFunctionType(Function_Type::Passivity_Skill, false)) {
+    if (UnitHooks::IsFunctionOpen()(Function_Type::Passivity_Skill, false)) {
         t->set_enabled(true);
     } else {
         t->set_value(false);
@@ -86,7 +86,7 @@ void PassivitySkillButton::OnEnable() {
 }
 
 void PassivitySkillButton::Click() {
-    if (UnlockFunctionManager::IsUnlockByFunctionType(Function_Type::Passivity_Skill, true))
+    if (UnitHooks::IsFunctionOpen()(Function_Type::Passivity_Skill, true))
         RaisePage(SkillType::Passivity);
 }
 
@@ -107,7 +107,7 @@ void CloseSkillButton::Close() {
     GameHelpers& helpers = GameHelpers::instance();
     if (helpers.IsOpenBookShop) {
         UIEM::instance().OnEvent<bool, std::function<void()>>(UIEventEnum::BottomBtns, false, {});
-        UIManager::instance().OpenUI<UIShop>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+        CombatHooks::BackToBookShop()();
         helpers.IsOpenBookShop = false;
     }
 }

@@ -1,4 +1,4 @@
-#include "items/windows/NeedItemSlot.h"
+#include "world/combat/ui/NeedItemSlot.h"
 
 #include "platform/ClassRegistry.h"
 #include "platform/ui/Label.h"

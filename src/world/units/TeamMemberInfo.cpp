@@ -1,4 +1,4 @@
-#include "social/TeamMemberInfo.h"
+#include "world/units/TeamMemberInfo.h"
 
 #include "protocol/block_23xxx.pb.h"
 

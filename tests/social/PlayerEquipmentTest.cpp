@@ -9,10 +9,10 @@
 #include "platform/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "social/PlayerEquipment.h"
 #include "social/PlayerInfo.h"
 #include "support/ShippedWindow.h"
 #include "ui/framework/UIManager.h"
-#include "world/units/PlayerEquipment.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "world/units/PlayerEquipment.h"
+#include "social/PlayerEquipment.h"
 
 #include <memory>
 
