@@ -3,6 +3,7 @@
 #include "activity/lottery/LotteryManager.h"
 #include "activity/lottery/LotteryPanel.h"
 #include "activity/lottery/UINewLottery.h"
+#include "activity/lottery/ZRedDotLotteryReminders.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
 #include "items/windows/InventoryPanel.h"
@@ -14,7 +15,6 @@
 #include "shop/UIMallControl.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
-#include "ui/reddot/ZRedDotComputed.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "ui/reddot/ZRedDotSingleQuery.h"
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/tables/Enhancement.h"
+#include "equip/ZRedDotEquipReminders.h"
 #include "equip/suits/UIEquipHandbook.h"
 #include "equip/suits/UIEquipHandbookDataMgr.h"
 #include "growth/medal/MedalWindow.h"
@@ -27,7 +28,6 @@
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
-#include "ui/reddot/ZRedDotSingleQuery.h"
 
 using UICommon::UICommonMethod;
 
@@ -289,16 +289,17 @@ void UIEquipHandbookWindow::OnCreate() {
                 (window->*show)(on);
         };
     };
+    // The achievements' and the weapon soul's reminders come by key, as those features registered them.
     ZRedDotMgr& dots = ZRedDotMgr::instance();
     dots.InitRedDot(std::make_shared<RedDot::ZRedEquipHandbook>(
                         ZRedDotEnum::EquipHandbookFun, call(&UIEquipHandbookWindow::ShowHideBookRedDot)),
                     this);
-    dots.InitRedDot(std::make_shared<RedDot::ZRedDotChengJiu>(
-                        ZRedDotEnum::ChengJiu, call(&UIEquipHandbookWindow::ShowHideAchievementRedDot)),
+    dots.InitRedDot(ZRedDotMgr::MakeReminder(ZRedDotEnum::ChengJiu,
+                                             call(&UIEquipHandbookWindow::ShowHideAchievementRedDot)),
                     this);
-    dots.InitRedDot(std::make_shared<RedDot::ZredDotWuHun>(ZRedDotEnum::WuHun,
-                                                           call(&UIEquipHandbookWindow::ShowHideWuHunRedDot)),
-                    this);
+    dots.InitRedDot(
+        ZRedDotMgr::MakeReminder(ZRedDotEnum::WuHun, call(&UIEquipHandbookWindow::ShowHideWuHunRedDot)),
+        this);
 }
 
 void UIEquipHandbookWindow::OnDestroy() {

@@ -13,7 +13,6 @@
 #include "ui/framework/UIEventManager.h"
 #include "ui/hud/UnlockFunctionManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
-#include "ui/reddot/ZRedDotRunestone.h"
 #include "world/player/MainCharacter.h"
 #include "world/player/PlayerData.h"
 
@@ -270,8 +269,8 @@ void EquipMents::ChangeClotheMesh(const Item* item) {
 bool EquipMents::HavCanIncreaseRunestone() const {
     if (!UnlockFunctionManager::IsUnlockByFunctionType(Function_Type::SpiritStone_Fun, false))
         return false;
-    return RedDot::ZRedDotRunestone::CheckWeaponSlot() || RedDot::ZRedDotRunestone::CheckNecklaceSlot() ||
-           RedDot::ZRedDotRunestone::CheckRingSlot() || RedDot::ZRedDotRunestone::CheckBraceletSlot();
+    // The rune reminder checks the four slots.
+    return RedDot::ZRedDotMgr::CheckReminder(RedDot::ZRedDotEnum::RuneStone);
 }
 
 bool EquipMent::IsCanIncrease() const {
