@@ -15,12 +15,11 @@
 #include "config/tables/RebirthSamsaraSuits.h"
 #include "core/GameGlobalData.h"
 #include "core/MessageBase.h"
+#include "growth/ZRedDotGrowthReminders.h"
 #include "items/store/BagProcessers.h"
 #include "platform/TestWorld.h"
 #include "protocol/block_16xxx.pb.h"
-#include "ui/reddot/ZRedDotGroups.h"
 #include "ui/reddot/ZRedDotMgr.h"
-#include "ui/reddot/ZRedDotSingleQuery.h"
 #include "world/player/PlayerData.h"
 
 namespace {

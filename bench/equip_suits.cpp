@@ -13,13 +13,13 @@
 #include "config/tables/Enhancement.h"
 #include "core/GameGlobalData.h"
 #include "core/MessageBase.h"
+#include "equip/ZRedDotEquipReminders.h"
 #include "equip/suits/SuitProcessers.h"
 #include "equip/suits/UIEquipHandbookDataMgr.h"
 #include "platform/Log.h"
 #include "platform/TestWorld.h"
 #include "protocol/block_320xx.pb.h"
 #include "ui/reddot/ZRedDotMgr.h"
-#include "ui/reddot/ZRedDotSingleQuery.h"
 #include "world/player/PlayerData.h"
 
 namespace {

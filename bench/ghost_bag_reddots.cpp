@@ -13,6 +13,7 @@
 #include "config/tables/Items.h"
 #include "config/tables/SoulsArtifacts.h"
 #include "core/GameGlobalData.h"
+#include "growth/ZRedDotGrowthReminders.h"
 #include "growth/ghost/MoHunMgr.h"
 #include "items/model/Item.h"
 #include "items/store/ItemManager.h"
@@ -20,7 +21,6 @@
 #include "platform/Loop.h"
 #include "platform/TestWorld.h"
 #include "protocol/records.pb.h"
-#include "ui/reddot/ZRedDotGroups.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "world/player/PlayerData.h"
 

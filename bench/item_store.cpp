@@ -29,10 +29,10 @@
 #include "platform/SceneObject.h"
 #include "platform/TestWorld.h"
 #include "social/MailManager.h"
+#include "social/ZRedDotSocialReminders.h"
 #include "ui/framework/UIManager.h"
 #include "ui/reddot/ZRedDotLater.h"
 #include "ui/reddot/ZRedDotMgr.h"
-#include "ui/reddot/ZRedDotSingleQuery.h"
 #include "world/player/PlayerData.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "AllocationCounter.h"
 #include "platform/TestWorld.h"
 #include "social/MailManager.h"
+#include "social/ZRedDotSocialReminders.h"
 #include "ui/reddot/ZRedDotMgr.h"
-#include "ui/reddot/ZRedDotSingleQuery.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/resources/GameUnitBase.h"
 #include "platform/ClassRegistry.h"
-#include "world/units/GameUnitBase.h"
 
 namespace Engine {
 class SceneObject;

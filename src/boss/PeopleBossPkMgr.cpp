@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "activity/hub/ZRedDotRewardActivityReminder.h"
 #include "core/DebugHelper.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "net/MapServer.h"
 #include "ui/reddot/ZRedDotMgr.h"
-#include "ui/reddot/ZRedDotRewardActivityReminder.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "core/resources/GameUnitBase.h"
 #include "platform/ClassRegistry.h"
-#include "world/units/GameUnitBase.h"
 
 namespace Engine {
 class SceneObject;

@@ -7,6 +7,7 @@
 #include "guild/GuildInfo.h"
 #include "guild/GuildTask.h"
 #include "guild/UIGuildFind.h"
+#include "guild/ZRedDotGuildReminders.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
@@ -26,9 +27,7 @@
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRootInstrance.h"
-#include "ui/reddot/ZRedDotGroups.h"
 #include "ui/reddot/ZRedDotMgr.h"
-#include "ui/reddot/ZRedDotSingleQuery.h"
 
 using RedDot::ZRedDotEnum;
 using UICommon::UICommonMethod;

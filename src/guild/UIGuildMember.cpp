@@ -4,6 +4,7 @@
 
 #include "core/GameGlobalData.h"
 #include "guild/UIGuild.h"
+#include "guild/ZRedDotGuildReminders.h"
 #include "helpers/Format.h"
 #include "helpers/GameEnums.h"
 #include "helpers/GameHelpers.h"
@@ -25,7 +26,6 @@
 #include "ui/framework/UIManager.h"
 #include "ui/hud/NewTipsManager.h"
 #include "ui/hud/UIMain.h"
-#include "ui/reddot/ZRedDotGroups.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "ui/widgets/Menu.h"
 #include "ui/widgets/UIButtonList.h"

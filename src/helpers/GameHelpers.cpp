@@ -15,6 +15,7 @@
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
 #include "core/ServerClock.h"
+#include "core/resources/MeshControllerBase.h"
 #include "helpers/Format.h"
 #include "helpers/TimeUtility.h"
 #include "items/model/Item.h"
@@ -26,7 +27,6 @@
 #include "protocol/block_16xxx.pb.h"
 #include "protocol/block_17xxx.pb.h"
 #include "world/player/PlayerData.h"
-#include "world/units/MeshControllerBase.h"
 
 namespace {
 

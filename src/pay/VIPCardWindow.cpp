@@ -9,6 +9,7 @@
 #include "helpers/UICommonMethod.h"
 #include "helpers/UIHelper.h"
 #include "items/model/Prop.h"
+#include "items/windows/UICommonPop.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "pay/UIVipPrepaid.h"
 #include "pay/VIPCardManager.h"
@@ -21,7 +22,6 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIVipPrepaidBroadcastEvent.h"
 #include "ui/reddot/ZRedDotMgr.h"
-#include "ui/widgets/UICommonPop.h"
 #include "world/player/PlayerData.h"
 
 const Engine::ClassInfo<VIPCardItem> VIPCardItem::s_class =

@@ -11,6 +11,11 @@
 #include "protocol/GameCode.h"
 #include "protocol/block_21xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
+#include "ui/framework/HoldOn.h"
+
+ORRIN_REGISTER {
+    HoldOn::OnPayReset().Set([] { VipPayManager::instance().ReleaseOrder(); });
+}
 
 using Zenfold::SDK::ZSDKManager;
 

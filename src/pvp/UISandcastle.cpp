@@ -23,7 +23,6 @@
 #include "pvp/SandCityManager.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
-#include "ui/reddot/ZRedDotGroups.h"
 #include "ui/reddot/ZRedDotMgr.h"
 
 const Engine::ClassInfo<SandcastleItem> SandcastleItem::s_class =
@@ -167,8 +166,8 @@ void UISandcastle::OnCreate() {
                                             [this](Engine::SceneObject*) { CloseShowGuild(); });
     m_LabLeftTime = UICommonMethod::FindComponent<Engine::UI::Label>(sceneObject(), "Left/LeftTimeLab");
     RedDot::ZRedDotMgr::instance().InitRedDot(
-        std::make_shared<RedDot::ZRedDotGuild>(RedDot::ZRedDotEnum::GuildShabake,
-                                               [this](bool show) { OnGuildShabake(show); }),
+        RedDot::ZRedDotMgr::MakeReminder(RedDot::ZRedDotEnum::GuildShabake,
+                                         [this](bool show) { OnGuildShabake(show); }),
         this);
 }
 

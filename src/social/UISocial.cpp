@@ -8,10 +8,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "social/FriendManager.h"
+#include "social/ZRedDotSocialReminders.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
-#include "ui/reddot/ZRedDotSingleQuery.h"
 
 using UICommon::UICommonMethod;
 

@@ -5,10 +5,10 @@
 #include "activity/hub/ActivityDataBase.h"
 #include "activity/hub/ActivityManager.h"
 #include "activity/hub/SIDM.h"
+#include "activity/hub/ZRedDotRewardActivityReminder.h"
 #include "platform/Log.h"
 #include "platform/TestWorld.h"
 #include "ui/reddot/ZRedDotMgr.h"
-#include "ui/reddot/ZRedDotRewardActivityReminder.h"
 
 namespace {
 

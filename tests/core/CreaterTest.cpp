@@ -7,6 +7,7 @@
 #include "CoreTestWorld.h"
 #include "core/resources/CreaterBase.h"
 #include "core/resources/DataCreaterManager.h"
+#include "core/resources/GameUnitBase.h"
 #include "core/resources/GameUnitCreater.h"
 #include "core/resources/OtherResrouseCreater.h"
 #include "core/resources/ResourceSystem.h"
@@ -14,7 +15,6 @@
 #include "platform/PersistentFiles.h"
 #include "platform/TableWebRequest.h"
 #include "platform/Transform.h"
-#include "world/units/GameUnitBase.h"
 
 namespace {
 

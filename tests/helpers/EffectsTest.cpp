@@ -1,5 +1,6 @@
 #include "HelpersTestSupport.h"
 
+#include "core/resources/MeshControllerBase.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
 #include "platform/Animator.h"
@@ -16,7 +17,6 @@
 #include "ui/hud/UIMarquee.h"
 #include "world/combat/effects/EffectManager.h"
 #include "world/combat/effects/ParticleRenderQueue.h"
-#include "world/units/MeshControllerBase.h"
 
 namespace {
 

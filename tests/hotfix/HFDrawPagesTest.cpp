@@ -10,12 +10,12 @@
 #include "activity/operate/OperateActivityMgr.h"
 #include "activity/operate/UITimeLimitActivity.h"
 #include "core/hotfix/HotFixManager.h"
+#include "items/windows/UICommonGainReward.h"
 #include "platform/BoxCollider.h"
 #include "platform/module/Host.h"
 #include "platform/ui/Button.h"
 #include "protocol/block_322xx.pb.h"
 #include "ui/framework/UIManager.h"
-#include "ui/widgets/UICommonGainReward.h"
 
 namespace {
 

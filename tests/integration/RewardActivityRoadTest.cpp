@@ -13,6 +13,7 @@
 #include "activity/hub/SIDM.h"
 #include "activity/hub/SignInPanel.h"
 #include "activity/hub/UIRewardActivity.h"
+#include "activity/hub/ZRedDotRewardActivityReminder.h"
 #include "config/ActivityDefManager.h"
 #include "config/ActivityPrizeDefManager.h"
 #include "config/ItemDefManager.h"
@@ -23,7 +24,6 @@
 #include "platform/ui/Button.h"
 #include "ui/framework/UIManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
-#include "ui/reddot/ZRedDotRewardActivityReminder.h"
 
 namespace {
 

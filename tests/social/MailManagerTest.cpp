@@ -4,8 +4,8 @@
 #include "protocol/GameCode.h"
 #include "social/Mail.h"
 #include "social/MailProcessers.h"
+#include "social/ZRedDotSocialReminders.h"
 #include "ui/reddot/ZRedDotMgr.h"
-#include "ui/reddot/ZRedDotSingleQuery.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "activity/hub/ActivityManager.h"
 #include "activity/hub/ActivityText.h"
 #include "activity/hub/RewardActivityDataBase.h"
+#include "activity/hub/ZRedDotRewardActivityReminder.h"
 #include "config/ActivityPrizeDefManager.h"
 #include "config/TableHelper.h"
 #include "config/tables/Activities.h"
@@ -19,7 +20,6 @@
 #include "helpers/GameHelpers.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
-#include "ui/reddot/ZRedDotRewardActivityReminder.h"
 #include "world/player/PlayerData.h"
 
 namespace {

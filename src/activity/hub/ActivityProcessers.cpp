@@ -4,6 +4,7 @@
 #include "activity/hub/RewardActivityTypes.h"
 #include "activity/hub/SIDM.h"
 #include "activity/hub/VariantFanOut.h"
+#include "activity/hub/ZRedDotRewardActivityReminder.h"
 #include "config/ActivityDefManager.h"
 #include "config/ActivityPrizeDefManager.h"
 #include "core/Finder.h"
@@ -12,7 +13,6 @@
 #include "helpers/GameHelpers.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
-#include "ui/reddot/ZRedDotRewardActivityReminder.h"
 #include "world/player/PlayerData.h"
 
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_variant_data_set);

@@ -6,11 +6,11 @@
 #include "activity/hub/HighAwardsManager.h"
 #include "activity/hub/SIDM.h"
 #include "activity/hub/VariantFanOut.h"
+#include "activity/hub/ZRedDotRewardActivityReminder.h"
 #include "core/GameGlobalData.h"
 #include "core/SettingData.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
-#include "ui/reddot/ZRedDotRewardActivityReminder.h"
 
 namespace {
 

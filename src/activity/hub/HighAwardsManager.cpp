@@ -1,12 +1,12 @@
 #include "activity/hub/HighAwardsManager.h"
 
 #include "activity/hub/ActivityText.h"
+#include "activity/hub/ZRedDotRewardActivityReminder.h"
 #include "config/ActivityDefManager.h"
 #include "config/ActivityPrizeDefManager.h"
 #include "config/TableHelper.h"
 #include "helpers/GameHelpers.h"
 #include "ui/reddot/ZRedDotMgr.h"
-#include "ui/reddot/ZRedDotRewardActivityReminder.h"
 #include "world/WorldExitSteps.h"
 #include "world/player/PlayerData.h"
 

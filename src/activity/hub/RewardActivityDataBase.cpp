@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "activity/hub/ActivityText.h"
+#include "activity/hub/ZRedDotRewardActivityReminder.h"
 #include "config/ActivityPrizeDefManager.h"
 #include "config/tables/Activities.h"
 #include "config/tables/GlobalTunables.h"
@@ -14,7 +15,6 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "ui/framework/UIEventManager.h"
-#include "ui/reddot/ZRedDotRewardActivityReminder.h"
 #include "world/player/PlayerData.h"
 
 void AppendPrizeItems(std::string_view cell, std::int32_t sex, std::vector<PropData>& out) {

@@ -2,11 +2,11 @@
 
 #include "activity/hub/ActivityManager.h"
 #include "activity/hub/ActivityText.h"
+#include "activity/hub/ZRedDotRewardActivityReminder.h"
 #include "config/TableHelper.h"
 #include "config/tables/Activities.h"
 #include "login/EnterGameSteps.h"
 #include "ui/reddot/ZRedDotMgr.h"
-#include "ui/reddot/ZRedDotRewardActivityReminder.h"
 
 namespace {
 

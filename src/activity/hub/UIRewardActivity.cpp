@@ -4,6 +4,7 @@
 
 #include "activity/hub/ActivityManager.h"
 #include "activity/hub/RewardActivityTypes.h"
+#include "activity/hub/ZRedDotRewardActivityReminder.h"
 #include "activity/operate/UIOpenServerActivity.h"
 #include "config/TableHelper.h"
 #include "core/SystemControlManager.h"
@@ -19,7 +20,6 @@
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
-#include "ui/reddot/ZRedDotRewardActivityReminder.h"
 #include "ui/widgets/SpriteArray.h"
 #include "world/player/PlayerData.h"
 

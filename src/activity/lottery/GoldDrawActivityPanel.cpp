@@ -13,6 +13,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "items/model/Prop.h"
+#include "items/windows/UICommonGainReward.h"
 #include "platform/BoxCollider.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
@@ -26,7 +27,6 @@
 #include "platform/ui/Widget.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
-#include "ui/widgets/UICommonGainReward.h"
 #include "world/player/PlayerData.h"
 
 const Engine::ClassInfo<drawRecordItem> drawRecordItem::s_class =

@@ -4,6 +4,7 @@
 #include "activity/lottery/LotteryPanel.h"
 #include "activity/lottery/UINewLottery.h"
 #include "core/Hooks.h"
+#include "activity/lottery/ZRedDotLotteryReminders.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
 #include "items/tips/TipsHooks.h"
@@ -17,7 +18,6 @@
 #include "shop/UIMallControl.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
-#include "ui/reddot/ZRedDotComputed.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "ui/reddot/ZRedDotSingleQuery.h"
 

@@ -4,6 +4,7 @@
 
 #include "activity/hub/ActivityPanelParts.h"
 #include "activity/hub/UIRewardActivity.h"
+#include "activity/hub/ZRedDotRewardActivityReminder.h"
 #include "core/audio/AudioManager.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/Label.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
-#include "ui/reddot/ZRedDotRewardActivityReminder.h"
 #include "ui/widgets/UICommonHint.h"
 #include "world/player/PlayerData.h"
 

@@ -15,6 +15,7 @@
 #include "helpers/DateTime.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
+#include "items/windows/UICommonPop.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
@@ -26,7 +27,6 @@
 #include "rank/UIRankingList.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/UnlockFunctionManager.h"
-#include "ui/widgets/UICommonPop.h"
 #include "world/units/GameCharacterInfo.h"
 
 using UICommon::UICommonMethod;

@@ -7,22 +7,21 @@
 #include "helpers/GameHelpers.h"
 #include "platform/SceneObject.h"
 #include "ui/reddot/ZRedDotMgr.h"
-#include "ui/reddot/ZRedDotOpenServerReminders.h"
 
 using RedDot::ZRedDotEnum;
 using RedDot::ZRedDotMgr;
 
 namespace {
 
-template <class Node>
+// The key's reminder, as its activity or boss registered it.
 void Register(OpenServerLeftBtnBase& entry, ZRedDotEnum key) {
     // The node lives no longer than the dot it lights.
     Engine::Ref<Engine::SceneObject> dot = entry.m_redDot;
-    ZRedDotMgr::instance().InitRedDot(std::make_shared<Node>(key,
-                                                             [dot](bool show) {
-                                                                 if (Engine::SceneObject* o = dot.Get())
-                                                                     o->set_active(show);
-                                                             }),
+    ZRedDotMgr::instance().InitRedDot(ZRedDotMgr::MakeReminder(key,
+                                                               [dot](bool show) {
+                                                                   if (Engine::SceneObject* o = dot.Get())
+                                                                       o->set_active(show);
+                                                               }),
                                       dot.Get());
 }
 
@@ -31,9 +30,9 @@ void Register(OpenServerLeftBtnBase& entry, ZRedDotEnum key) {
 void OpenServerLeftBtnBase::SetRedDot(Engine::SceneObject* dot) {
     m_redDot = dot;
     if (m_type >= 1 && m_type <= 5)
-        Register<RedDot::ZRedDotServerCompletition>(*this, static_cast<ZRedDotEnum>(m_type + 6));
+        Register(*this, static_cast<ZRedDotEnum>(m_type + 6));
     else if (m_type == 10)
-        Register<RedDot::ZRedDotPeopleBossPk>(*this, ZRedDotEnum::PeopleBossPkReminder);
+        Register(*this, ZRedDotEnum::PeopleBossPkReminder);
     RegisterByName();
 }
 
@@ -44,18 +43,18 @@ void OpenServerLeftBtnBase::ShowHideDot(bool show) {
 
 void OpenServerActivityPanel::OpenServerLeftBtn::RegisterByName() {
     if (m_name == GameHelpers::Language(1011417))
-        Register<RedDot::ZRedDotLianXiao>(*this, ZRedDotEnum::LianXiao);
+        Register(*this, ZRedDotEnum::LianXiao);
     else if (m_name == GameHelpers::Language(1011418))
-        Register<RedDot::ZredDotLianChong>(*this, ZRedDotEnum::LianChong);
+        Register(*this, ZRedDotEnum::LianChong);
     else if (m_name == GameHelpers::Language(1013262))
-        Register<RedDot::ZredDotSpecialBundle>(*this, ZRedDotEnum::SpecialBundle);
+        Register(*this, ZRedDotEnum::SpecialBundle);
     else if (m_name == GameHelpers::Language(1011416))
-        Register<RedDot::ZredDotDiscountShop>(*this, ZRedDotEnum::DiscountShop);
+        Register(*this, ZRedDotEnum::DiscountShop);
 }
 
 void OpenServerBiPinPanel::OpenServerLeftBtn::RegisterByName() {
     if (m_name == GameHelpers::Language(1011398))
-        Register<RedDot::ZRedDotHuntBoss>(*this, ZRedDotEnum::HuntBossRed);
+        Register(*this, ZRedDotEnum::HuntBossRed);
     else if (m_name == GameHelpers::Language(1011426))
-        Register<RedDot::ZRedDotOpenServerBoss>(*this, ZRedDotEnum::OpenServerBossRed);
+        Register(*this, ZRedDotEnum::OpenServerBossRed);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "activity/hub/ZRedDotRewardActivityReminder.h"
 #include "activity/operate/OperateTexts.h"
 #include "config/tables/WingsTitlesFashion.h"
 #include "helpers/Format.h"
@@ -11,7 +12,6 @@
 #include "net/MapServer.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
-#include "ui/reddot/ZRedDotRewardActivityReminder.h"
 #include "world/player/PlayerData.h"
 
 using RedDot::ZRedDotEnum;

@@ -3,6 +3,7 @@
 #include "config/tables/GlobalTunables.h"
 #include "core/DebugHelper.h"
 #include "core/audio/AudioManager.h"
+#include "equip/ZRedDotEquipReminders.h"
 #include "equip/forge/Press4Intensify.h"
 #include "equip/forge/UIForge.h"
 #include "equip/godcast/GodCastMgr.h"
@@ -26,10 +27,7 @@
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/UnlockFunctionManager.h"
-#include "ui/reddot/ZRedDotGroups.h"
 #include "ui/reddot/ZRedDotMgr.h"
-#include "ui/reddot/ZRedDotRunestone.h"
-#include "ui/reddot/ZRedDotSingleQuery.h"
 
 using RedDot::ZRedDotEnum;
 using RedDot::ZRedDotMgr;
@@ -105,25 +103,23 @@ void ForgeCurrent::OnStart() {
                     (host->*show)(on);
             };
         };
+        // The growth features' reminders come by key, as those features registered them.
         ZRedDotMgr& dots = ZRedDotMgr::instance();
         dots.InitRedDot(std::make_shared<RedDot::ZRedDotForge>(ZRedDotEnum::EquipIntensify,
                                                                mark(&ForgeCurrent::OnEquipIntensify)),
                         this);
-        dots.InitRedDot(std::make_shared<RedDot::ZRedDotRunestone>(ZRedDotEnum::RuneStone,
-                                                                   mark(&ForgeCurrent::RuneReminder)),
+        dots.InitRedDot(ZRedDotMgr::MakeReminder(ZRedDotEnum::RuneStone, mark(&ForgeCurrent::RuneReminder)),
                         this);
         dots.InitRedDot(std::make_shared<RedDot::ZRedDotTurnIntoGold>(ZRedDotEnum::TurnIntoGold,
                                                                       mark(&ForgeCurrent::TurnIntoGoldRed)),
                         this);
-        dots.InitRedDot(std::make_shared<RedDot::ZRedDotFourInages>(ZRedDotEnum::FourInages,
-                                                                    mark(&ForgeCurrent::FourInagesRed)),
+        dots.InitRedDot(ZRedDotMgr::MakeReminder(ZRedDotEnum::FourInages, mark(&ForgeCurrent::FourInagesRed)),
                         this);
         dots.InitRedDot(std::make_shared<RedDot::ZredDotGodCast>(ZRedDotEnum::GodCast,
                                                                  mark(&ForgeCurrent::GodCastReminder)),
                         this);
-        dots.InitRedDot(std::make_shared<RedDot::ZredDotHuanWuDevelop>(ZRedDotEnum::HuanWuDevelop,
-                                                                       mark(&ForgeCurrent::MagicWuReminder)),
-                        this);
+        dots.InitRedDot(
+            ZRedDotMgr::MakeReminder(ZRedDotEnum::HuanWuDevelop, mark(&ForgeCurrent::MagicWuReminder)), this);
         m_redDots = true;
     }
     if (Engine::UI::Grid* grid = m_buttongGrid.Get())

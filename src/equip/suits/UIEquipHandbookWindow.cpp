@@ -6,6 +6,7 @@
 #include "config/tables/Enhancement.h"
 #include "core/Hooks.h"
 #include "equip/EquipHooks.h"
+#include "equip/ZRedDotEquipReminders.h"
 #include "equip/suits/UIEquipHandbook.h"
 #include "equip/suits/UIEquipHandbookDataMgr.h"
 #include "growth/medal/MedalWindow.h"
@@ -28,7 +29,6 @@
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
-#include "ui/reddot/ZRedDotSingleQuery.h"
 
 using UICommon::UICommonMethod;
 
@@ -295,16 +295,17 @@ void UIEquipHandbookWindow::OnCreate() {
                 (window->*show)(on);
         };
     };
+    // The achievements' and the weapon soul's reminders come by key, as those features registered them.
     ZRedDotMgr& dots = ZRedDotMgr::instance();
     dots.InitRedDot(std::make_shared<RedDot::ZRedEquipHandbook>(
                         ZRedDotEnum::EquipHandbookFun, call(&UIEquipHandbookWindow::ShowHideBookRedDot)),
                     this);
-    dots.InitRedDot(std::make_shared<RedDot::ZRedDotChengJiu>(
-                        ZRedDotEnum::ChengJiu, call(&UIEquipHandbookWindow::ShowHideAchievementRedDot)),
+    dots.InitRedDot(ZRedDotMgr::MakeReminder(ZRedDotEnum::ChengJiu,
+                                             call(&UIEquipHandbookWindow::ShowHideAchievementRedDot)),
                     this);
-    dots.InitRedDot(std::make_shared<RedDot::ZredDotWuHun>(ZRedDotEnum::WuHun,
-                                                           call(&UIEquipHandbookWindow::ShowHideWuHunRedDot)),
-                    this);
+    dots.InitRedDot(
+        ZRedDotMgr::MakeReminder(ZRedDotEnum::WuHun, call(&UIEquipHandbookWindow::ShowHideWuHunRedDot)),
+        this);
 }
 
 void UIEquipHandbookWindow::OnDestroy() {

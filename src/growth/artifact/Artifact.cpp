@@ -6,6 +6,7 @@
 
 #include "config/ArtifactDefManager.h"
 #include "growth/GrowthTabs.h"
+#include "growth/ZRedDotGrowthReminders.h"
 #include "growth/artifact/ArtifactHeCheng.h"
 #include "growth/artifact/ArtifactItem.h"
 #include "growth/artifact/ArtifactMgr.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/Sprite.h"
 #include "ui/framework/UIManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
-#include "ui/reddot/ZRedDotSingleQuery.h"
 
 const Engine::ClassInfo<ArtifactTips> ArtifactTips::s_class =
     Engine::ClassInfo<ArtifactTips>("ArtifactTips")

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/DebugHelper.h"
+#include "growth/ZRedDotGrowthReminders.h"
 #include "growth/basuit/BaEquipMgr.h"
 #include "growth/character/UIMainCharacter.h"
 #include "growth/character/characterAttributePanel.h"
@@ -18,9 +19,7 @@
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/UnlockFunctionManager.h"
-#include "ui/reddot/ZRedDotComputed.h"
 #include "ui/reddot/ZRedDotMgr.h"
-#include "ui/reddot/ZRedDotSingleQuery.h"
 #include "world/combat/MainCharacterSkills.h"
 
 using RedDot::ZRedDotEnum;

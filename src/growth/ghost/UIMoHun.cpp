@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "core/DebugHelper.h"
+#include "growth/ZRedDotGrowthReminders.h"
 #include "growth/ghost/MoHunMgr.h"
 #include "growth/ghost/lianMoPanel.h"
 #include "growth/ghost/moHunPanel.h"
@@ -13,7 +14,6 @@
 #include "platform/Transform.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
-#include "ui/reddot/ZRedDotGroups.h"
 #include "ui/reddot/ZRedDotMgr.h"
 
 const Engine::ClassInfo<MoHunWnd> MoHunWnd::s_class = Engine::ClassInfo<MoHunWnd>("MoHunWnd")

@@ -9,13 +9,13 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "items/model/Prop.h"
+#include "items/windows/UICommonGainReward.h"
 #include "platform/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Toggle.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
-#include "ui/widgets/UICommonGainReward.h"
 #include "world/player/PlayerData.h"
 
 const Engine::ClassInfo<moPanPanel> moPanPanel::s_class =

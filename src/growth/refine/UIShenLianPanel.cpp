@@ -1,9 +1,9 @@
 #include "growth/refine/UIShenLianPanel.h"
 
+#include "growth/ZRedDotGrowthReminders.h"
 #include "platform/SceneObject.h"
 #include "ui/framework/UIManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
-#include "ui/reddot/ZRedDotSingleQuery.h"
 
 const Engine::ClassInfo<UIShenLianWnd> UIShenLianWnd::s_class =
     Engine::ClassInfo<UIShenLianWnd>("UIShenLianWnd")

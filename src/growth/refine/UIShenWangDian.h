@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/resources/GameUnitBase.h"
 #include "platform/Behaviour.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Ref.h"
-#include "world/units/GameUnitBase.h"
 
 class Prop;
 namespace Engine::UI {

@@ -4,6 +4,7 @@
 
 #include "config/TableHelper.h"
 #include "config/tables/FourImagesRefining.h"
+#include "growth/runes/ZRedDotRunestone.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "platform/Log.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "ui/framework/UIEventManager.h"
-#include "ui/reddot/ZRedDotRunestone.h"
 #include "ui/widgets/ScaleButton.h"
 
 using CommonEnum::rune_slot_type;

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/SingleInstance.h"
+#include "growth/runes/ZRedDotRunestone.h"
 #include "platform/Vector.h"
 #include "protocol/block_27xxx.pb.h"
-#include "ui/reddot/ZRedDotRunestone.h"
 
 class Soul_infoDef;
 class Soul_unlockDef;

@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
+#include "core/resources/GameUnitBase.h"
+#include "core/resources/MeshControllerBase.h"
 #include "platform/Behaviour.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Ref.h"
-#include "world/units/GameUnitBase.h"
-#include "world/units/MeshControllerBase.h"
 
 class Prop;
 class TimeTask;

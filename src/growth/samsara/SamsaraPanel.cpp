@@ -1,6 +1,7 @@
 #include "growth/samsara/SamsaraPanel.h"
 
 #include "core/DebugHelper.h"
+#include "growth/ZRedDotGrowthReminders.h"
 #include "growth/samsara/SamsaraEquip.h"
 #include "growth/samsara/SamsaraJinJie.h"
 #include "growth/samsara/SamsaraLh.h"
@@ -13,7 +14,6 @@
 #include "platform/Transform.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
-#include "ui/reddot/ZRedDotGroups.h"
 #include "ui/reddot/ZRedDotMgr.h"
 
 using RedDot::ZRedDotEnum;

@@ -6,6 +6,7 @@
 
 #include "config/WarSoulDefManager.h"
 #include "growth/GrowthTabs.h"
+#include "growth/ZRedDotGrowthReminders.h"
 #include "growth/warsoul/AddSoul.h"
 #include "growth/warsoul/FightSoulHeCheng.h"
 #include "growth/warsoul/FightSoulMgr.h"
@@ -18,7 +19,6 @@
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
-#include "ui/reddot/ZRedDotSingleQuery.h"
 
 const Engine::ClassInfo<FightSoulTips> FightSoulTips::s_class =
     Engine::ClassInfo<FightSoulTips>("FightSoulTips")

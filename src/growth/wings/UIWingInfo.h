@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "core/resources/GameUnitBase.h"
+#include "core/resources/MeshControllerBase.h"
 #include "platform/Behaviour.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Ref.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
-#include "world/units/GameUnitBase.h"
-#include "world/units/MeshControllerBase.h"
 
 class WingDef;
 namespace Engine {

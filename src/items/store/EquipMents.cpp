@@ -15,7 +15,6 @@
 #include "protocol/block_17xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
-#include "ui/reddot/ZRedDotRunestone.h"
 
 namespace {
 
@@ -224,8 +223,8 @@ void EquipMents::ChangeClotheMesh(const Item* item) {
 bool EquipMents::HavCanIncreaseRunestone() const {
     if (!ItemHooks::RuneStonesOpen()())
         return false;
-    return RedDot::ZRedDotRunestone::CheckWeaponSlot() || RedDot::ZRedDotRunestone::CheckNecklaceSlot() ||
-           RedDot::ZRedDotRunestone::CheckRingSlot() || RedDot::ZRedDotRunestone::CheckBraceletSlot();
+    // The rune reminder checks the four slots.
+    return RedDot::ZRedDotMgr::CheckReminder(RedDot::ZRedDotEnum::RuneStone);
 }
 
 bool EquipMent::IsCanIncrease() const {

@@ -2,7 +2,6 @@
 
 #include "helpers/GameHelpers.h"
 #include "net/NetworkHelper.h"
-#include "pay/VipPayManager.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Quaternion.h"
 #include "platform/SceneObject.h"
@@ -57,11 +56,16 @@ void HoldOn::Reset() {
     m_waitTime = 15;
 }
 
+Hooks::Hook<void()>& HoldOn::OnPayReset() {
+    static Hooks::Hook<void()> hook;
+    return hook;
+}
+
 void HoldOn::PayHoldOnReset() {
     Reset();
     sceneObject()->set_active(false);
     m_waitTime = 8;
-    VipPayManager::instance().ReleaseOrder();
+    OnPayReset()();
 }
 
 void HoldOn::OnFixedUpdate() {

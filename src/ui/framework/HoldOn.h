@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/Hooks.h"
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
 
@@ -24,6 +25,8 @@ public:
     void SetAction(std::function<void()> action) { m_onTimeAction = std::move(action); }
     void SetTime(float time) { m_waitTime = time; }
     void PayHoldOnReset();
+    // What the payment spinner's reset also does: the pay feature lets the player order again.
+    static Hooks::Hook<void()>& OnPayReset();
 
     Engine::Ref<Engine::Transform> m_tf;
     Engine::Ref<Engine::SceneObject> m_tfbg;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/units/GameUnitBaseInfo.h"
+#include "core/resources/GameUnitBaseInfo.h"
 
 // The default data object of a window.
 class UIDataInfoBase : public GameUnitBaseInfo {};

@@ -12,9 +12,7 @@
 #include "ui/framework/UITaskBroadcastEvent.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "ui/widgets/UICommonHint.h"
-#include "world/player/PlayerData.h"
 
-ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_stone_inlay);
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_refresh_daily_task_star);
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_add_friend);
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_add_friend_by_name);
@@ -23,19 +21,6 @@ ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_team_invite);
 namespace NetWorkMessage {
 
 namespace {
-
-// The worn piece (when its id is among the worn ids) or the bag item of that id, or null.
-std::shared_ptr<Item> FindEquipment(std::int64_t id) {
-    PlayerData& player = GameHelpers::playerData();
-    const std::vector<std::int64_t>& worn = GameHelpers::instance().equipNum();
-    if (std::find(worn.begin(), worn.end(), id) != worn.end()) {
-        for (const EquipMent& slot : player.m_equips.m_equips)
-            if (slot.m_Item && slot.m_Item->ID() == id)
-                return slot.m_Item;
-        return nullptr;
-    }
-    return player.m_items.GetPackageItemByID(id);
-}
 
 // The one-button refusal hint, on the camera the reply asks for.
 void ShowRefusal(int retCode, EUICameraType camera) {
@@ -52,30 +37,6 @@ std::string AddFriendRefusal(int retCode) {
     if (retCode >= -6 && retCode <= -1)
         return GameHelpers::Language(760000 - retCode);
     return {};
-}
-
-void Processergs2c_stone_inlay::process() {
-    const ProtoNetWorkMessage::gs2c_stone_inlay& msg = *m_ProtoObj;
-    if (msg.equip_id() != 0) {
-        if (!msg.has_hole()) {
-            if (DebugHelper::m_debugError)
-                DebugHelper::LogError(DebugTypeEnum::UI,
-                                      "gs2c_stone_inlay without its hole; no equipment changed");
-        } else if (std::shared_ptr<Item> equipment = FindEquipment(msg.equip_id())) {
-            const ProtoNetWorkMessage::stone_item_info& hole = msg.hole();
-            equipment->AnalysisItemStone(hole);
-            if (msg.op_type() == 1)
-                equipment->m_bind = msg.bind();
-        } else {
-            // A piece the player no longer has: nothing to redraw for it.
-            return;
-        }
-    }
-    if (msg.op_type() == 2)
-        UIEM::instance().OnEvent(UIEventEnum::EquipRecostRefInlay_Op);
-    RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::EquipInlay);
-    UIEM::instance().OnEvent(UIEventEnum::GemInlayRefresh);
-    RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::EquipIntensify);
 }
 
 void Processergs2c_refresh_daily_task_star::process() {

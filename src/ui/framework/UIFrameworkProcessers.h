@@ -2,21 +2,11 @@
 
 #include "net/ProcesserBase.h"
 #include "protocol/MessageId.h"
-#include "protocol/block_17xxx.pb.h"
 #include "protocol/block_19xxx.pb.h"
 #include "protocol/block_22xxx.pb.h"
 #include "protocol/block_23xxx.pb.h"
 
 namespace NetWorkMessage {
-
-// A gem went into or out of a hole: the equipment's hole, the forge dots and pages follow.
-class Processergs2c_stone_inlay
-    : public ProcesserBase<ProtoNetWorkMessage::gs2c_stone_inlay, Processergs2c_stone_inlay> {
-public:
-    static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_stone_inlay);
-    void process() override;
-    const char* ClassName() const override { return "Processergs2c_stone_inlay"; }
-};
 
 // The daily task's new star, for the accept window.
 class Processergs2c_refresh_daily_task_star

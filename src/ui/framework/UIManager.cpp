@@ -13,10 +13,10 @@
 #include "platform/Transform.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Tween.h"
+#include "ui/framework/ClickCheckFlags.h"
 #include "ui/framework/HFUIPanelBase.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIRootInstrance.h"
-#include "world/auto/ClickCheck.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ bool ActiveInScene(Engine::SceneObject* o) {
 
 void Shield(bool Isopen) {
     UIRootInstrance::instance()->ShieldAllUI(!Isopen);
-    ClickCheck::set_NeedCheck(!Isopen);
+    ClickCheckFlags::set_NeedCheck(!Isopen);
 }
 
 // --- depth and z bookkeeping: process-wide, forgotten by the singleton reset ---
@@ -324,7 +324,7 @@ void UIManager::CheakRecaver(IUIPanel& _sender) {
         return;
     if (parent->IsShield()) {
         UIRootInstrance::instance()->ShieldAllUI(false);
-        ClickCheck::set_NeedCheck(false);
+        ClickCheckFlags::set_NeedCheck(false);
     }
     static const char* const kMainWindows[] = {
         "UIMainCharacter (UIMainCharacter)",
@@ -390,8 +390,8 @@ void UIManager::CloseAll(bool clearRelevan) {
             obj->set_active(false);
             closed.push_back(c);
         }
-        if (panel->IsShield() && !ClickCheck::NeedCheck())
-            ClickCheck::set_NeedCheck(true);
+        if (panel->IsShield() && !ClickCheckFlags::NeedCheck())
+            ClickCheckFlags::set_NeedCheck(true);
     }
     if (clearRelevan) {
         m_relevanStack.clear();

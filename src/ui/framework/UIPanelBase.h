@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/LayerDefault.h"
+#include "core/resources/GameUnitBase.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "ui/framework/IUIPanel.h"
@@ -10,7 +11,6 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIPanelControl.h"
 #include "ui/framework/UIRootInstrance.h"
-#include "world/units/GameUnitBase.h"
 
 // The base of every window: its layout (loaded under its object), its anchor and camera, and its
 // part in the depth bookkeeping. T is the controller on the layout root, U the window's data object.

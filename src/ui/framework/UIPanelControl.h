@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/resources/MeshControllerBase.h"
 #include "platform/Ref.h"
 #include "platform/Vector.h"
 #include "platform/ui/EnumField.h"
-#include "world/units/MeshControllerBase.h"
 
 namespace Engine {
 template <class T>

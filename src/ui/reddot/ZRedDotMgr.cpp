@@ -73,6 +73,26 @@ std::unordered_map<ZRedDotEnum, std::shared_ptr<ZRedDot>>& ZRedDotMgr::m_DicRedM
     return map;
 }
 
+Hooks::HookTable<ZRedDotEnum, ZRedDotMgr::Maker>& ZRedDotMgr::Makers() {
+    static Hooks::HookTable<ZRedDotEnum, Maker> makers;
+    return makers;
+}
+
+Hooks::HookTable<ZRedDotEnum, bool(ZRedDotEnum)>& ZRedDotMgr::Checks() {
+    static Hooks::HookTable<ZRedDotEnum, bool(ZRedDotEnum)> checks;
+    return checks;
+}
+
+std::shared_ptr<ZRedDot> ZRedDotMgr::MakeReminder(ZRedDotEnum edot, std::function<void(bool)> showhideDot) {
+    const auto* make = Makers().Find(edot);
+    return make ? (*make)(edot, std::move(showhideDot)) : nullptr;
+}
+
+bool ZRedDotMgr::CheckReminder(ZRedDotEnum edot) {
+    const auto* check = Checks().Find(edot);
+    return check && (*check)(edot);
+}
+
 std::shared_ptr<ZRedDot> ZRedDotMgr::Live(ZRedDotEnum edot) {
     auto& map = m_DicRedMgr();
     auto it = map.find(edot);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "core/Hooks.h"
 #include "core/SingleInstance.h"
 #include "ui/reddot/ZRedDot.h"
 
@@ -35,6 +38,27 @@ public:
     std::size_t Count();
 
     static std::unordered_map<ZRedDotEnum, std::shared_ptr<ZRedDot>>& m_DicRedMgr();
+
+    // Each feature registers the reminders of its keys from its own file, so that the lower parts
+    // and other features make and ask them by key without knowing the feature.
+    using Maker = std::shared_ptr<ZRedDot>(ZRedDotEnum, std::function<void(bool)>);
+    static Hooks::HookTable<ZRedDotEnum, Maker>& Makers();
+    static Hooks::HookTable<ZRedDotEnum, bool(ZRedDotEnum)>& Checks();
+    // Registers `Node` (built from a key and a show/hide callback) as the reminder of `edot`.
+    template <class Node>
+    static void RegisterReminder(ZRedDotEnum edot) {
+        Makers().Set(edot, [](ZRedDotEnum key, std::function<void(bool)> show) -> std::shared_ptr<ZRedDot> {
+            return std::make_shared<Node>(key, std::move(show));
+        });
+        Checks().Set(edot, [](ZRedDotEnum key) {
+            Node node(key, nullptr);
+            return node.CheckDotState();
+        });
+    }
+    // A new node of the key's reminder; null when no feature registered one.
+    static std::shared_ptr<ZRedDot> MakeReminder(ZRedDotEnum edot, std::function<void(bool)> showhideDot);
+    // The key's reminder evaluated once, without registering a node; false when none is registered.
+    static bool CheckReminder(ZRedDotEnum edot);
 
 private:
     // The node of the key, after dropping one whose owner is gone; null when none.

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "core/Timer.h"
+#include "core/resources/GameUnitBasePool.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "platform/Vector.h"
 #include "ui/framework/UIPanelBase.h"
-#include "world/units/GameUnitBasePool.h"
 
 namespace Engine::UI {
 class Label;

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/resources/CreaterBase.h"
+#include "core/resources/MeshControllerBase.h"
 #include "helpers/GameHelpers.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
-#include "world/units/MeshControllerBase.h"
 
 UIModel::UIModel() = default;
 // Dropping the creators silences their loads, so no completion reaches a gone model.

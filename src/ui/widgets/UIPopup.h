@@ -6,10 +6,10 @@
 
 #include "core/TimeTaskManager.h"
 #include "core/Timer.h"
+#include "core/resources/GameUnitBasePool.h"
 #include "platform/Ref.h"
 #include "platform/Vector.h"
 #include "ui/framework/UIPanelBase.h"
-#include "world/units/GameUnitBasePool.h"
 
 namespace Engine::UI {
 class Label;

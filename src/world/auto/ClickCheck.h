@@ -7,6 +7,7 @@
 #include "core/SingleInstance.h"
 #include "platform/Ray.h"
 #include "platform/Vector.h"
+#include "ui/framework/ClickCheckFlags.h"
 
 class MessageCharacterController;
 namespace Engine {
@@ -19,7 +20,7 @@ class SceneObject;
 // fight is on, the first touch only warns; a second one within 3 s ends auto fight and acts.
 // Touches on windows are left to the UI; the whole handling is off behind blocking windows and
 // while the guide shows.
-class ClickCheck : public SingleInstance::ComponentSingleInstance<ClickCheck> {
+class ClickCheck : public SingleInstance::ComponentSingleInstance<ClickCheck>, public ClickCheckFlags {
 public:
     static constexpr int kUILayerMask = 1 << 5;
     static constexpr int kBlockerLayerMask = 1 << 30;
@@ -30,13 +31,8 @@ public:
     static constexpr const char* kClickRing = "dianjiquan";
     static constexpr float kClickRingSeconds = 1.0f;
 
-    // Kept for the class, not the component: the window manager switches it before any world
-    // scene (and its component) exists.
-    static bool NeedCheck() noexcept { return m_bNeedCheck; }
-    static void set_NeedCheck(bool value) noexcept { m_bNeedCheck = value && !IsGuideOpen; }
-    // The guide's own switch, which ignores its flag.
-    static void SetCheck(bool check) noexcept { m_bNeedCheck = check; }
-    inline static bool IsGuideOpen = false;
+    // NeedCheck, set_NeedCheck, SetCheck and IsGuideOpen come from ClickCheckFlags, which the
+    // window manager switches from below.
 
     // The ground along the ray: samples at start, start + 2r, ... (10 of them), each the nearest
     // mesh point within r.
@@ -65,5 +61,4 @@ protected:
 
 private:
     static const Engine::ClassInfo<ClickCheck> s_class;
-    inline static bool m_bNeedCheck = true;
 };

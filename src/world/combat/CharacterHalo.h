@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/resources/GameUnitBase.h"
 #include "helpers/GameEnums.h"
-#include "world/units/GameUnitBase.h"
 
 // The ring on the ground under a character, coloured by career.
 class CharacterHalo : public GameUnitBase<> {

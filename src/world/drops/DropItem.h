@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "core/SingleInstance.h"
+#include "core/resources/GameUnitBase.h"
+#include "core/resources/MeshControllerBase.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "platform/Vector.h"
-#include "world/units/GameUnitBase.h"
-#include "world/units/MeshControllerBase.h"
 #include "world/units/OrderedIdMap.h"
 
 class ItemDef;

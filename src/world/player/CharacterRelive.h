@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/units/GameUnitBase.h"
+#include "core/resources/GameUnitBase.h"
 
 // The revive flash over the player: loaded once and kept hidden; switching its object off and on
 // plays it again.

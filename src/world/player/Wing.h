@@ -3,8 +3,8 @@
 #include <functional>
 #include <string_view>
 
+#include "core/resources/GameUnitBase.h"
 #include "world/player/WingMeshControll.h"
-#include "world/units/GameUnitBase.h"
 
 // A wing model unit: its creator names the model (m_resourceName) before its first frame, then
 // it loads that model by itself and mirrors the body's animation parameters.

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "core/resources/GameUnitBase.h"
+#include "core/resources/MeshControllerBase.h"
 #include "platform/Vector.h"
-#include "world/units/GameUnitBase.h"
-#include "world/units/MeshControllerBase.h"
 
 // A trap lying on the map: only its model is shown; what it does is the server's.
 class Trap : public GameUnitBase<MeshControllerBase> {

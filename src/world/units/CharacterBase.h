@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/resources/GameUnitBase.h"
 #include "platform/Ref.h"
 #include "platform/Vector.h"
 #include "protocol/records.pb.h"
 #include "world/units/GamePlayerInfo.h"
-#include "world/units/GameUnitBase.h"
 #include "world/units/PlayerMeshControl.h"
 
 namespace Engine {

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "core/resources/MeshControllerBase.h"
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
-#include "world/units/MeshControllerBase.h"
 
 // The model controller of a character model: animation access and the bone where hits show.
 // Every call does nothing while the model has no animation controller.

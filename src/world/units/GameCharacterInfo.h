@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/resources/GameUnitBaseInfo.h"
 #include "platform/Vector.h"
 #include "protocol/records.pb.h"
-#include "world/units/GameUnitBaseInfo.h"
 
 namespace ProtoNetWorkMessage {
 class gs2c_look_info_player;

@@ -3,9 +3,9 @@
 #include <functional>
 #include <string_view>
 
+#include "core/resources/GameUnitBase.h"
 #include "platform/ClassRegistry.h"
 #include "world/units/CharacterMeshController.h"
-#include "world/units/GameUnitBase.h"
 
 // The controller of a helmet model.
 class HeltmetMeshControll : public CharacterMeshController {

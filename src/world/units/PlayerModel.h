@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/resources/GameUnitBase.h"
 #include "protocol/records.pb.h"
-#include "world/units/GameUnitBase.h"
 #include "world/units/PlayerBase.h"
 #include "world/units/Weapon.h"
 

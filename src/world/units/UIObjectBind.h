@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/resources/GameUnitBase.h"
 #include "platform/Ref.h"
 #include "protocol/records.pb.h"
-#include "world/units/GameUnitBase.h"
 
 namespace Engine {
 class SceneObject;

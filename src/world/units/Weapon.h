@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "core/resources/GameUnitBase.h"
+#include "core/resources/MeshControllerBase.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
-#include "world/units/GameUnitBase.h"
-#include "world/units/MeshControllerBase.h"
 
 namespace Engine {
 class Material;

@@ -9,6 +9,7 @@
 #include "activity/lottery/PrayProcessers.h"
 #include "activity/lottery/UIPrayDataMgr.h"
 #include "activity/lottery/XunLongMgr.h"
+#include "activity/lottery/ZRedDotLotteryReminders.h"
 #include "activity/operate/OperateActivityMgr.h"
 #include "config/TableWriter.h"
 #include "config/tables/GlobalTunables.h"
@@ -17,7 +18,6 @@
 #include "login/EnterGame.h"
 #include "protocol/block_320xx.pb.h"
 #include "protocol/block_323xx.pb.h"
-#include "ui/reddot/ZRedDotComputed.h"
 #include "ui/reddot/ZRedDotMgr.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "activity/operate/OperateActivityMgr.h"
 #include "activity/operate/UITimeLimitActivity.h"
 #include "items/model/Prop.h"
+#include "items/windows/UICommonGainReward.h"
 #include "login/LoginServerMgr.h"
 #include "login/ServerInfo2.h"
 #include "platform/BoxCollider.h"
@@ -19,7 +20,6 @@
 #include "platform/ui/Toggle.h"
 #include "protocol/block_322xx.pb.h"
 #include "ui/framework/UIManager.h"
-#include "ui/widgets/UICommonGainReward.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 
 #include "activity/operate/OpenServerActivityPanel.h"
 #include "activity/operate/OpenServerBiPinPanel.h"
+#include "activity/operate/ZRedDotOpenServerReminders.h"
 #include "config/LanguageManager.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/TestWorld.h"
 #include "ui/reddot/ZRedDotMgr.h"
-#include "ui/reddot/ZRedDotOpenServerReminders.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include "../EquipTestSupport.h"
 #include "config/TableWriter.h"
 #include "config/tables/Enhancement.h"
+#include "equip/ZRedDotEquipReminders.h"
 #include "equip/suits/SuitProcessers.h"
 #include "equip/suits/UIEquipHandbookDataMgr.h"
 #include "helpers/GameHelpers.h"
 #include "protocol/block_320xx.pb.h"
 #include "ui/reddot/ZRedDotMgr.h"
-#include "ui/reddot/ZRedDotSingleQuery.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include "activity/lottery/DaZhuanPan.h"
 #include "growth/ghost/moPanPanel.h"
 #include "growth/ghost/moPanShopPanel.h"
+#include "items/windows/UICommonGainReward.h"
 #include "platform/Prefab.h"
 #include "platform/Resources.h"
-#include "ui/widgets/UICommonGainReward.h"
 
 namespace {
 

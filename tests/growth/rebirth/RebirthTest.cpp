@@ -6,6 +6,7 @@
 #include "config/tables/CharacterCombat.h"
 #include "config/tables/RebirthSamsaraSuits.h"
 #include "core/MessageBase.h"
+#include "growth/ZRedDotGrowthReminders.h"
 #include "growth/rebirth/ZsProcessers.h"
 #include "growth/rebirth/characterReBirth.h"
 #include "platform/Prefab.h"
@@ -14,7 +15,6 @@
 #include "protocol/block_16xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
 #include "shop/MallManager.h"
-#include "ui/reddot/ZRedDotGroups.h"
 #include "ui/reddot/ZRedDotMgr.h"
 
 namespace {

@@ -7,7 +7,6 @@
 #include "growth/rings/UISpecialRingDataMgr.h"
 #include "protocol/block_16xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
-#include "ui/reddot/ZRedDotComputed.h"
 #include "ui/reddot/ZRedDotMgr.h"
 
 namespace {

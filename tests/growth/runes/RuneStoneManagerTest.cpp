@@ -6,8 +6,8 @@
 #include "RuneTestSupport.h"
 #include "growth/runes/RuneProcessers.h"
 #include "growth/runes/RuneStoneManager.h"
+#include "growth/runes/ZRedDotRunestone.h"
 #include "platform/ui/Label.h"
-#include "ui/reddot/ZRedDotRunestone.h"
 #include "ui/widgets/UICommonHint.h"
 
 namespace {

@@ -4,7 +4,6 @@
 #include "core/MessageBase.h"
 #include "growth/samsara/SamsaraProcessers.h"
 #include "protocol/MessageId.h"
-#include "ui/reddot/ZRedDotGroups.h"
 #include "ui/reddot/ZRedDotMgr.h"
 
 namespace {

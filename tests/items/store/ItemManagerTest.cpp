@@ -9,10 +9,10 @@
 #include "items/tips/UIWingGoodsTips.h"
 #include "platform/Loop.h"
 #include "shop/UIShopData.h"
+#include "social/ZRedDotSocialReminders.h"
 #include "tasks/UGuideData.h"
 #include "ui/framework/UIManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
-#include "ui/reddot/ZRedDotSingleQuery.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "../UITestWorld.h"
 #include "config/LanguageManager.h"
 #include "core/Finder.h"
+#include "equip/gems/GemProcessers.h"
 #include "helpers/GameHelpers.h"
 #include "platform/Camera.h"
 #include "platform/Log.h"

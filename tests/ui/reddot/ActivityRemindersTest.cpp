@@ -7,13 +7,13 @@
 #include "activity/hub/ActivityManager.h"
 #include "activity/hub/DailyManager.h"
 #include "activity/hub/RewardActivityTypes.h"
+#include "activity/hub/ZRedDotAllPlayActivityReminder.h"
+#include "activity/hub/ZRedDotRewardActivityReminder.h"
 #include "activity/operate/DiscountMgr.h"
 #include "activity/operate/ServerCompletitionManager.h"
+#include "activity/operate/ZRedDotOpenServerReminders.h"
 #include "app/WinMain.h"
 #include "config/tables/Activities.h"
-#include "ui/reddot/ZRedDotAllPlayActivityReminder.h"
-#include "ui/reddot/ZRedDotOpenServerReminders.h"
-#include "ui/reddot/ZRedDotRewardActivityReminder.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "ReminderTestSupport.h"
 #include "activity/hub/DailyManager.h"
+#include "activity/hub/ZRedDotAllPlayActivityReminder.h"
 #include "config/Configure.h"
 #include "config/tables/Activities.h"
 #include "config/tables/FourImagesRefining.h"
@@ -11,10 +12,8 @@
 #include "config/tables/RebirthSamsaraSuits.h"
 #include "config/tables/WingsTitlesFashion.h"
 #include "growth/runes/RuneStoneManager.h"
+#include "growth/runes/ZRedDotRunestone.h"
 #include "platform/Paths.h"
-#include "ui/reddot/ZRedDotAllPlayActivityReminder.h"
-#include "ui/reddot/ZRedDotComputed.h"
-#include "ui/reddot/ZRedDotRunestone.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "core/PoolManager.h"
 #include "core/TimeTaskManager.h"
+#include "core/resources/GameUnitBase.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Ref.h"
-#include "world/units/GameUnitBase.h"
 
 namespace Engine {
 class Animator;

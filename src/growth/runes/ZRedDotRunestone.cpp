@@ -1,4 +1,4 @@
-#include "ui/reddot/ZRedDotRunestone.h"
+#include "growth/runes/ZRedDotRunestone.h"
 
 #include <charconv>
 #include <cstdint>
@@ -8,9 +8,14 @@
 #include "config/tables/FourImagesRefining.h"
 #include "growth/runes/RuneStoneManager.h"
 #include "helpers/GameHelpers.h"
+#include "ui/reddot/ZRedDotMgr.h"
 #include "world/player/PlayerData.h"
 
 namespace RedDot {
+
+ORRIN_REGISTER {
+    ZRedDotMgr::RegisterReminder<ZRedDotRunestone>(ZRedDotEnum::RuneStone);
+}
 
 ZRedDotRunestone::ZRedDotRunestone(std::function<void(bool)> back)
     : ZRedDotSingle(ZRedDotEnum::RuneStone, std::move(back)) {}

@@ -18,12 +18,6 @@ public:
     bool CheckDotState() override;
 };
 
-class ZRedDotPeopleBossPk : public ZRedDotSingle {
-public:
-    using ZRedDotSingle::ZRedDotSingle;
-    bool CheckDotState() override;
-};
-
 // Keys 7 to 11 are the competition types 1 to 5; any other key answers false.
 class ZRedDotServerCompletition : public ZRedDotSingle {
 public:
@@ -38,18 +32,6 @@ public:
 };
 
 class ZRedDotLianXiao : public ZRedDotSingle {
-public:
-    using ZRedDotSingle::ZRedDotSingle;
-    bool CheckDotState() override;
-};
-
-class ZRedDotOpenServerBoss : public ZRedDotSingle {
-public:
-    using ZRedDotSingle::ZRedDotSingle;
-    bool CheckDotState() override;
-};
-
-class ZRedDotHuntBoss : public ZRedDotSingle {
 public:
     using ZRedDotSingle::ZRedDotSingle;
     bool CheckDotState() override;

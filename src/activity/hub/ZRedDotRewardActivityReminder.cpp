@@ -1,10 +1,9 @@
-#include "ui/reddot/ZRedDotRewardActivityReminder.h"
+#include "activity/hub/ZRedDotRewardActivityReminder.h"
 
 #include "activity/hub/ActivityManager.h"
 #include "activity/hub/HighAwardsManager.h"
 #include "activity/hub/RewardActivityTypes.h"
 #include "activity/operate/ServerCompletitionManager.h"
-#include "boss/PeopleBossPkMgr.h"
 #include "helpers/GameHelpers.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "world/player/PlayerData.h"
@@ -154,7 +153,8 @@ void ZRedDotSignInReminder::ChangeStateReminder(bool show) {
 }
 
 void ZRedDotOpenServerActReminder::UpdateReminder() {
-    m_show = PeopleBossPkMgr::instance().GetPeopleBossPkState() ||
+    // The people's boss fight registers its reminder under its key.
+    m_show = ZRedDotMgr::CheckReminder(ZRedDotEnum::PeopleBossPkReminder) ||
              ServerCompletitionManager::instance().GetServerCompletitionState();
     if (ShowHideDot)
         ShowHideDot(m_show);

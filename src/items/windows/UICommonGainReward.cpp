@@ -1,4 +1,4 @@
-#include "ui/widgets/UICommonGainReward.h"
+#include "items/windows/UICommonGainReward.h"
 
 #include "config/ItemDefManager.h"
 #include "core/DebugHelper.h"

@@ -1,4 +1,4 @@
-#include "ui/reddot/ZRedDotOpenServerReminders.h"
+#include "activity/operate/ZRedDotOpenServerReminders.h"
 
 #include "activity/hub/ActivityManager.h"
 #include "activity/operate/DiscountMgr.h"
@@ -6,11 +6,21 @@
 #include "activity/operate/LianXuXiaoFeiMgr.h"
 #include "activity/operate/ServerCompletitionManager.h"
 #include "activity/operate/SpecialBundlesManager.h"
-#include "boss/HuntBossMgr.h"
-#include "boss/OpenServerBossMgr.h"
-#include "boss/PeopleBossPkMgr.h"
+#include "ui/reddot/ZRedDotMgr.h"
 
 namespace RedDot {
+
+ORRIN_REGISTER {
+    ZRedDotMgr::RegisterReminder<ZRedDotOpenServerActivityReminder>(ZRedDotEnum::OpenServerActivityReminder);
+    ZRedDotMgr::RegisterReminder<ZRedDotOpenServerBiPinReminder>(ZRedDotEnum::OpenServerBiPinReminder);
+    for (int key = static_cast<int>(ZRedDotEnum::ServerCompletitionReminderLevel);
+         key <= static_cast<int>(ZRedDotEnum::ServerCompletitionReminderEndLess); ++key)
+        ZRedDotMgr::RegisterReminder<ZRedDotServerCompletition>(static_cast<ZRedDotEnum>(key));
+    ZRedDotMgr::RegisterReminder<ZredDotLianChong>(ZRedDotEnum::LianChong);
+    ZRedDotMgr::RegisterReminder<ZRedDotLianXiao>(ZRedDotEnum::LianXiao);
+    ZRedDotMgr::RegisterReminder<ZredDotSpecialBundle>(ZRedDotEnum::SpecialBundle);
+    ZRedDotMgr::RegisterReminder<ZredDotDiscountShop>(ZRedDotEnum::DiscountShop);
+}
 
 bool ZRedDotOpenServerActivityReminder::CheckDotState() {
     return ActivityManager::instance().HaveOpenServerRewardActivity() ||
@@ -18,13 +28,11 @@ bool ZRedDotOpenServerActivityReminder::CheckDotState() {
            SpecialBundlesManager::instance().CheckCanBuy() || DiscountMgr::instance().CheckCanBuy();
 }
 
+// The bosses' parts are their reminders, registered by the bosses under their keys.
 bool ZRedDotOpenServerBiPinReminder::CheckDotState() {
     return ServerCompletitionManager::instance().HaveOpenServerCompetitionActivity() ||
-           HuntBossMgr::instance().isShowDot || OpenServerBossMgr::instance().CheckIsOpen();
-}
-
-bool ZRedDotPeopleBossPk::CheckDotState() {
-    return PeopleBossPkMgr::instance().GetPeopleBossPkState();
+           ZRedDotMgr::CheckReminder(ZRedDotEnum::HuntBossRed) ||
+           ZRedDotMgr::CheckReminder(ZRedDotEnum::OpenServerBossRed);
 }
 
 bool ZRedDotServerCompletition::CheckDotState() {
@@ -42,14 +50,6 @@ bool ZredDotLianChong::CheckDotState() {
 
 bool ZRedDotLianXiao::CheckDotState() {
     return LianXuXiaoFeiMgr::instance().CanGainReward();
-}
-
-bool ZRedDotOpenServerBoss::CheckDotState() {
-    return OpenServerBossMgr::instance().CheckIsOpen();
-}
-
-bool ZRedDotHuntBoss::CheckDotState() {
-    return HuntBossMgr::instance().isShowDot;
 }
 
 bool ZredDotSpecialBundle::CheckDotState() {

@@ -1,4 +1,4 @@
-#include "ui/reddot/ZRedDotAllPlayActivityReminder.h"
+#include "activity/hub/ZRedDotAllPlayActivityReminder.h"
 
 #include "activity/hub/DailyManager.h"
 #include "config/tables/Activities.h"

@@ -1,4 +1,4 @@
-#include "ui/widgets/UICommonPop.h"
+#include "items/windows/UICommonPop.h"
 
 #include "config/TableHelper.h"
 #include "config/TitleDefManager.h"
