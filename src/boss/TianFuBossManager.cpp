@@ -13,6 +13,7 @@
 #include "core/GameGlobalData.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/HelperHooks.h"
 #include "instance/CopyMapManager.h"
 #include "net/MapServer.h"
 #include "pay/VIPHelper.h"
@@ -250,4 +251,11 @@ void TianFuBossManager::RecSaoDang(const ProtoNetWorkMessage::gs2c_talent_boss_m
             items.emplace_back(item.item_id(), item.num(), false);
     m_saoDangItems = std::move(items);
     Raise(UIEventEnum::TianFu_SaoDang);
+}
+
+ORRIN_REGISTER {
+    HelperHooks::TalentBossEnergyFull().Set([] {
+        const TianFuBossManager& boss = TianFuBossManager::instance();
+        return boss.MyEnergy() >= boss.MaxEnergy();
+    });
 }

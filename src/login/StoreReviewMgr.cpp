@@ -2,6 +2,7 @@
 
 #include "core/DebugHelper.h"
 #include "core/resources/ResourcePathHelper.h"
+#include "helpers/UIHelperHooks.h"
 #include "login/sdk/TrackEventID.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "platform/ui/Atlas.h"
@@ -145,4 +146,8 @@ void StoreReviewMgr::ResetStatics() {
     review = 0;
     sResName.reset();
     sSkillAtlas.reset();
+}
+
+ORRIN_REGISTER {
+    UIHelperHooks::InStoreReview().Set([] { return StoreReviewMgr::IsInReview; });
 }

@@ -1,6 +1,9 @@
 #include "pay/UIFirstPay.h"
 
+#include "helpers/UIHelperHooks.h"
+#include "pay/VIPHelper.h"
 #include "ui/framework/UIEventManager.h"
+#include "ui/framework/UIManager.h"
 
 const Engine::ClassInfo<UIFirstPay> UIFirstPay::s_class = Engine::ClassInfo<UIFirstPay>("UIFirstPay");
 
@@ -15,4 +18,12 @@ void UIFirstPay::OnStart() {
 void UIFirstPay::Show() {
     UIPanelBase::Show();
     UIEM::instance().OnEvent(UIEventEnum::FirstPayInit);
+}
+
+ORRIN_REGISTER {
+    UIHelperHooks::FirstPayOnOffer().Set([] {
+        const FirstPayData* first = VIPHelper::instance().FirstpayPrizeData();
+        return first && first->data && first->prizeState != FistPayPrizeState_Type::Yet;
+    });
+    UIHelperHooks::OpenFirstPay().Set([] { UIManager::instance().OpenUI<UIFirstPay>(); });
 }

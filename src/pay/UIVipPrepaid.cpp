@@ -6,6 +6,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
+#include "helpers/UIHelperHooks.h"
 #include "items/model/Item.h"
 #include "items/store/ItemManager.h"
 #include "login/StoreReviewMgr.h"
@@ -523,4 +524,12 @@ void PaidNode::OnSelete(Engine::SceneObject* tapped) {
 
 bool PaidNode::Paid() {
     return info && VipPayManager::instance().Paid(info);
+}
+
+ORRIN_REGISTER {
+    UIHelperHooks::OpenVipWindow().Set([](bool privilege) {
+        if (UIVipPrepaid* vip = UIManager::instance().OpenUI<UIVipPrepaid>())
+            vip->ShowVIPPanel(privilege ? VIPShowType::Privilege : VIPShowType::Prepaid);
+    });
+    UIHelperHooks::MaxVipLevel().Set([] { return VipPayManager::GetMaxVipLv(); });
 }

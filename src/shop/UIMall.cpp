@@ -1,10 +1,14 @@
 #include "shop/UIMall.h"
 
 #include "config/TableHelper.h"
+#include "helpers/GameHelpers.h"
+#include "helpers/HelperHooks.h"
 #include "login/StoreReviewMgr.h"
 #include "platform/ClassRegistry.h"
 #include "shop/UIMallControl.h"
 #include "ui/framework/UIEventManager.h"
+#include "ui/framework/UIManager.h"
+#include "ui/widgets/UICommonHint.h"
 
 ORRIN_CLASS(UIMall, "UIMall");
 
@@ -45,4 +49,20 @@ void UIMall::SetCommand(const std::string& command) {
     m_type = static_cast<MallType>(type);
     UIMallControl::m_currentSelect = m_type;
     UIEM::instance().OnEvent<MallType>(UIEventEnum::Mall_Open, m_type);
+}
+
+ORRIN_REGISTER {
+    HelperHooks::OfferFlyingShoes().Set([] {
+        static const UICommonHint::Action close = [] {
+            UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+        };
+        static const UICommonHint::Action toMall = [] {
+            UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+            UIManager::instance().OpenUI<UIMall>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+        };
+        if (UICommonHint* hint =
+                UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal))
+            hint->SetHint(HintType::Both | HintType::Text, GameHelpers::Language(10061),
+                          GameHelpers::Language(70002), close, GameHelpers::Language(300202001), toMall);
+    });
 }

@@ -4,6 +4,7 @@
 
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/HelperHooks.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Markup.h"
@@ -253,4 +254,16 @@ void SMSManager::Clear() {
     privateChat.clear();
     m_display.reset();
     m_posInfo.reset();
+}
+
+ORRIN_REGISTER {
+    HelperHooks::SystemLine().Set([](const std::string& str) {
+        SMSManager::instance().Add(ChatChannel_Type::System, str, SMS_SystemType::SYSTEM);
+    });
+    HelperHooks::FactionLine().Set([](const std::string& str) {
+        // Nothing when the player has turned guild lines off.
+        if (UIManager::instance().DontShowAgain("ChatPingBiCunQu"))
+            return;
+        SMSManager::instance().Add(ChatChannel_Type::Faction, str, SMS_SystemType::SYSTEM);
+    });
 }

@@ -16,6 +16,7 @@
 #include "core/TimeTaskManager.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/HelperHooks.h"
 #include "protocol/block_20xxx.pb.h"
 #include "protocol/block_27xxx.pb.h"
 #include "pvp/SandCityManager.h"
@@ -458,4 +459,10 @@ void ActivityManager::OnDestroy() {
         TimeTaskManager::instance().RemoveTask(m_timetask);
     m_timetask.reset();
     Destroy();
+}
+
+ORRIN_REGISTER {
+    HelperHooks::OpenServerTime().Set([] { return ActivityManager::instance().openServerTime; });
+    HelperHooks::MergeServerTime().Set([] { return ActivityManager::instance().mergeServerTime; });
+    HelperHooks::MergeServerTimes().Set([] { return ActivityManager::instance().MergerServerTimes; });
 }

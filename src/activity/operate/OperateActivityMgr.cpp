@@ -11,6 +11,7 @@
 #include "core/DebugHelper.h"
 #include "core/hotfix/HotFixManager.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/HelperHooks.h"
 #include "helpers/UIHelper.h"
 #include "items/store/ItemManager.h"
 #include "net/MapServer.h"
@@ -360,4 +361,12 @@ void OperateActivityMgr::OnDestroy() {
     HotFixManager::CallStaticMethod(kCore, "OnDestroy");
     RemoveTimeTask();
     Destroy();
+}
+
+ORRIN_REGISTER {
+    HelperHooks::ReaskOperatorActivities().Set([] {
+        OperateActivityMgr& mgr = OperateActivityMgr::instance();
+        mgr.m_goldDrawReq = true;
+        mgr.ReqData();
+    });
 }

@@ -11,6 +11,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameEnums.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/HelperHooks.h"
 #include "net/MapServer.h"
 #include "protocol/block_320xx.pb.h"
 #include "ui/framework/UIEventManager.h"
@@ -338,4 +339,8 @@ bool UISpecialRingDataMgr::CheckListAssemblyAttribute(
     text = Format(GameHelpers::Language(302102014), GameHelpers::instance().GetAttributeStringByType(type),
                   valueOf(type), valueOf(type + 1));
     return true;
+}
+
+ORRIN_REGISTER {
+    HelperHooks::HasTeleportRight().Set([] { return UISpecialRingDataMgr::instance().HaveTransmit; });
 }

@@ -5,6 +5,7 @@
 
 #include "core/DebugHelper.h"
 #include "core/resources/GameUnitCreater.h"
+#include "helpers/UIHelperHooks.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/SceneObject.h"
@@ -688,4 +689,8 @@ void UIManager::ResetZPos() {
             SetWindowZPos(c->transform()->GetChild(0));
     }
     d.resettingZPos = false;
+}
+
+ORRIN_REGISTER {
+    UIHelperHooks::CloseAllWindows().Set([] { UIManager::instance().CloseAllUI(); });
 }

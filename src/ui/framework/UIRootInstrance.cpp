@@ -5,6 +5,7 @@
 #include "app/HideAndroidButtons.h"
 #include "core/DebugHelper.h"
 #include "core/LayerDefault.h"
+#include "helpers/HelperHooks.h"
 #include "platform/Camera.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Device.h"
@@ -292,4 +293,8 @@ void ChangeScreenScale::OnCreate() {
     if (Engine::Transform* cam = transform()->Find("Camera"))
         if (auto* camera = cam->sceneObject()->GetComponent<Engine::Camera>(); camera && width > 1638)
             camera->set_orthographicSize(1.06f);
+}
+
+ORRIN_REGISTER {
+    HelperHooks::UICamera().Set([] { return UIRootInstrance::instance()->UICamera.Get(); });
 }

@@ -7,6 +7,8 @@
 #include "core/audio/AudioManager.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/HelperHooks.h"
+#include "helpers/UIHelperHooks.h"
 #include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Time.h"
@@ -20,6 +22,7 @@
 #include "protocol/GameCode.h"
 #include "protocol/block_12xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
+#include "ui/framework/UIManager.h"
 #include "ui/widgets/SpriteArray.h"
 
 const Engine::ClassInfo<UICommonHint> UICommonHint::s_class = Engine::ClassInfo<UICommonHint>("UICommonHint");
@@ -430,4 +433,37 @@ bool UICommonHintURL::OpenLink(const std::string& url) {
         return false;
     }
     return Engine::UrlOpener::Instance().Open(url);
+}
+
+ORRIN_REGISTER {
+    HelperHooks::CloseCommonHint().Set([] {
+        if (UIManager::instance().GetUI<UICommonHint>())
+            UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+    });
+}
+
+ORRIN_REGISTER {
+    UIHelperHooks::ShowHint().Set([](HintButtons buttons, const std::string& text,
+                                     const std::string& firstLabel, UIHelperHooks::Action first,
+                                     const std::string& secondLabel, UIHelperHooks::Action second) {
+        UICommonHint* hint =
+            UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+        if (!hint)
+            return;
+        switch (buttons) {
+            case HintButtons::One:
+                hint->SetHint(HintType::Center | HintType::Text, text, firstLabel, std::move(first));
+                return;
+            case HintButtons::Two:
+                hint->SetHint(HintType::Both | HintType::Text, text, firstLabel, std::move(first),
+                              secondLabel, std::move(second));
+                return;
+            case HintButtons::TwoAndClose:
+                hint->SetHint(HintType::Exit | HintType::Both | HintType::Text, text, firstLabel,
+                              std::move(first), secondLabel, std::move(second));
+                return;
+        }
+    });
+    UIHelperHooks::CloseHint().Set(
+        [] { UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal); });
 }
