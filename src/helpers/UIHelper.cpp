@@ -188,7 +188,7 @@ void UIHelper::ShowGoVip() {
     static const UIHelperHooks::Action goVip = [] {
         UIHelperHooks::CloseAllWindows()();
         CloseHint();
-        UIHelperHooks::OpenVipWindow()(true);
+        UIHelperHooks::OpenVipWindow()(true, {});
     };
     UIHelperHooks::ShowHint()(HintButtons::Two, GameHelpers::Language(300001003),
                               GameHelpers::Language(70002), cancel, GameHelpers::Language(300001004), goVip);
@@ -206,19 +206,33 @@ UIHelper::RechargeWindow UIHelper::ChooseRechargeWindow(bool reviewMode) {
 }
 
 void UIHelper::OpenVipPrepaid() {
-    UIHelperHooks::OpenVipWindow()(false);
+    UIHelperHooks::OpenVipWindow()(false, {});
 }
 
 void UIHelper::OpenRechargeWnd() {
     switch (ChooseRechargeWindow(UIHelperHooks::InStoreReview()())) {
         case RechargeWindow::FirstPay:
-            UIHelperHooks::OpenFirstPay()();
+            UIHelperHooks::OpenFirstPay()({});
             return;
         case RechargeWindow::DailyPay:
-            UIHelperHooks::OpenDailyPay()();
+            UIHelperHooks::OpenDailyPay()({});
             return;
         case RechargeWindow::VipPrepaid:
             OpenVipPrepaid();
+            return;
+    }
+}
+
+void UIHelper::OpenRechargeWndReturningTo(const std::string& returnKey) {
+    switch (ChooseRechargeWindow(false)) {
+        case RechargeWindow::FirstPay:
+            UIHelperHooks::OpenFirstPay()(returnKey);
+            return;
+        case RechargeWindow::DailyPay:
+            UIHelperHooks::OpenDailyPay()(returnKey);
+            return;
+        case RechargeWindow::VipPrepaid:
+            UIHelperHooks::OpenVipWindow()(false, returnKey);
             return;
     }
 }

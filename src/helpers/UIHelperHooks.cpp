@@ -35,18 +35,18 @@ Hooks::Hook<bool()>& UIHelperHooks::InStoreReview() {
     return hook;
 }
 
-Hooks::Hook<void()>& UIHelperHooks::OpenFirstPay() {
-    static Hooks::Hook<void()> hook;
+Hooks::Hook<void(const std::string& returnKey)>& UIHelperHooks::OpenFirstPay() {
+    static Hooks::Hook<void(const std::string& returnKey)> hook;
     return hook;
 }
 
-Hooks::Hook<void()>& UIHelperHooks::OpenDailyPay() {
-    static Hooks::Hook<void()> hook;
+Hooks::Hook<void(const std::string& returnKey)>& UIHelperHooks::OpenDailyPay() {
+    static Hooks::Hook<void(const std::string& returnKey)> hook;
     return hook;
 }
 
-Hooks::Hook<void(bool privilege)>& UIHelperHooks::OpenVipWindow() {
-    static Hooks::Hook<void(bool privilege)> hook;
+Hooks::Hook<void(bool privilege, const std::string& returnKey)>& UIHelperHooks::OpenVipWindow() {
+    static Hooks::Hook<void(bool privilege, const std::string& returnKey)> hook;
     return hook;
 }
 

@@ -33,10 +33,11 @@ struct UIHelperHooks {
     // The daily recharge is the player's turn.
     static Hooks::Hook<bool()>& DailyPayTurn();
     static Hooks::Hook<bool()>& InStoreReview();
-    static Hooks::Hook<void()>& OpenFirstPay();
-    static Hooks::Hook<void()>& OpenDailyPay();
+    // Each opens its window; a non-empty returnKey is the window that closing it returns to.
+    static Hooks::Hook<void(const std::string& returnKey)>& OpenFirstPay();
+    static Hooks::Hook<void(const std::string& returnKey)>& OpenDailyPay();
     // The VIP window on its prepaid page, or on its privilege page.
-    static Hooks::Hook<void(bool privilege)>& OpenVipWindow();
+    static Hooks::Hook<void(bool privilege, const std::string& returnKey)>& OpenVipWindow();
     static Hooks::Hook<std::int32_t()>& MaxVipLevel();
 
     // Offers to look at the item or to buy the missing count.

@@ -22,5 +22,10 @@ void UIDailyPay::Show() {
 
 ORRIN_REGISTER {
     UIHelperHooks::DailyPayTurn().Set([] { return DailyPayData::MyTurn; });
-    UIHelperHooks::OpenDailyPay().Set([] { UIManager::instance().OpenUI<UIDailyPay>(); });
+    UIHelperHooks::OpenDailyPay().Set([](const std::string& returnKey) {
+        UIManager& ui = UIManager::instance();
+        ui.OpenUI<UIDailyPay>();
+        if (!returnKey.empty())
+            ui.PushRelevan(UIManager::KeyOf<UIDailyPay>(), returnKey);
+    });
 }

@@ -25,5 +25,10 @@ ORRIN_REGISTER {
         const FirstPayData* first = VIPHelper::instance().FirstpayPrizeData();
         return first && first->data && first->prizeState != FistPayPrizeState_Type::Yet;
     });
-    UIHelperHooks::OpenFirstPay().Set([] { UIManager::instance().OpenUI<UIFirstPay>(); });
+    UIHelperHooks::OpenFirstPay().Set([](const std::string& returnKey) {
+        UIManager& ui = UIManager::instance();
+        ui.OpenUI<UIFirstPay>();
+        if (!returnKey.empty())
+            ui.PushRelevan(UIManager::KeyOf<UIFirstPay>(), returnKey);
+    });
 }

@@ -527,9 +527,12 @@ bool PaidNode::Paid() {
 }
 
 ORRIN_REGISTER {
-    UIHelperHooks::OpenVipWindow().Set([](bool privilege) {
-        if (UIVipPrepaid* vip = UIManager::instance().OpenUI<UIVipPrepaid>())
+    UIHelperHooks::OpenVipWindow().Set([](bool privilege, const std::string& returnKey) {
+        UIManager& ui = UIManager::instance();
+        if (UIVipPrepaid* vip = ui.OpenUI<UIVipPrepaid>())
             vip->ShowVIPPanel(privilege ? VIPShowType::Privilege : VIPShowType::Prepaid);
+        if (!returnKey.empty())
+            ui.PushRelevan(UIManager::KeyOf<UIVipPrepaid>(), returnKey);
     });
     UIHelperHooks::MaxVipLevel().Set([] { return VipPayManager::GetMaxVipLv(); });
 }

@@ -28,6 +28,7 @@
 #include "ui/hud/UnlockFunctionManager.h"
 #include "ui/widgets/UICommonPop.h"
 #include "world/units/GameCharacterInfo.h"
+#include "world/units/GamePlayerInfo.h"
 
 using UICommon::UICommonMethod;
 
