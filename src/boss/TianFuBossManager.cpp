@@ -13,6 +13,7 @@
 #include "core/GameGlobalData.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/HelperHooks.h"
 #include "instance/CopyMapManager.h"
 #include "items/ItemHooks.h"
 #include "login/EnterGameSteps.h"
@@ -265,5 +266,12 @@ ORRIN_REGISTER {
     ItemHooks::FeedsTalentBoss().Set([](std::int32_t itemId) {
         const TianFuBossManager& tianFu = TianFuBossManager::instance();
         return itemId == tianFu.EnergyItemId() || itemId == tianFu.PoolLvUpItemID();
+    });
+}
+
+ORRIN_REGISTER {
+    HelperHooks::TalentBossEnergyFull().Set([] {
+        const TianFuBossManager& boss = TianFuBossManager::instance();
+        return boss.MyEnergy() >= boss.MaxEnergy();
     });
 }

@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <unordered_map>
 
-#include "activity/hub/ActivityManager.h"
 #include "config/LanguageManager.h"
 #include "config/Strength_costDefManager.h"
 #include "config/TableHelper.h"
@@ -17,8 +16,9 @@
 #include "core/ServerClock.h"
 #include "core/resources/MeshControllerBase.h"
 #include "helpers/Format.h"
+#include "helpers/HelperHooks.h"
 #include "helpers/TimeUtility.h"
-#include "items/model/Item.h"
+#include "platform/Animator.h"
 #include "platform/Codecs.h"
 #include "platform/Device.h"
 #include "platform/PersistentFiles.h"
@@ -26,7 +26,6 @@
 #include "platform/Time.h"
 #include "protocol/block_16xxx.pb.h"
 #include "protocol/block_17xxx.pb.h"
-#include "world/player/PlayerData.h"
 
 namespace {
 
@@ -68,10 +67,7 @@ GameHelpers::GameHelpers() : s19700101(TimeUtility::LocalEpoch()) {
 }
 
 const std::vector<std::int64_t>& GameHelpers::equipNum() {
-    m_equipNum.clear();
-    for (const auto& slot : GameGlobalData::instance().playerData().m_equips.m_equips)
-        if (slot.m_Item)
-            m_equipNum.push_back(slot.m_Item->ID());
+    m_equipNum = HelperHooks::WornEquipIds()();
     return m_equipNum;
 }
 
@@ -92,7 +88,8 @@ PlayerData& GameHelpers::playerData() {
 }
 
 GamePlayerInfo& GameHelpers::playerInfo() {
-    return GameGlobalData::instance().playerData().m_info;
+    // The player data fills the point when the game library loads.
+    return *HelperHooks::PlayerInfo()();
 }
 
 float GameHelpers::time() {
@@ -375,9 +372,9 @@ std::string GameHelpers::GetStrengthBgSpriteByLevel(int g) {
 }
 
 std::string GameHelpers::GetStrengthBgSprite(const Item& item) {
-    if (StrictInt32(item.StrongLevel()) < 1)
+    if (StrictInt32(HelperHooks::StrongLevelOf()(item)) < 1)
         return {};
-    return GetStrengthBgSpriteByLevel(item.GodCastLevel());
+    return GetStrengthBgSpriteByLevel(HelperHooks::FactsOf()(item).godCastLevel);
 }
 
 std::string GameHelpers::GetStrengthBgSprite(int iTid) {
@@ -430,7 +427,7 @@ DateTime GameHelpers::GetTimeFromSeconds(std::int32_t seconds) {
 }
 
 DateTime GameHelpers::GetServerOpenDT() {
-    return GetDateTime(ActivityManager::instance().openServerTime);
+    return GetDateTime(HelperHooks::OpenServerTime()());
 }
 
 std::int32_t GameHelpers::ConvertDateTimeInt(const DateTime& time) {
@@ -446,15 +443,13 @@ DateTime GameHelpers::GetWeekDay(const DateTime& time, int weekDay) {
 }
 
 std::int32_t GameHelpers::GetServerOpenDays() {
-    return static_cast<std::int32_t>(
-        WholeDays(DTServerTime().milliseconds() -
-                  GetDateTime(ActivityManager::instance().openServerTime).milliseconds()));
+    return static_cast<std::int32_t>(WholeDays(DTServerTime().milliseconds() -
+                                               GetDateTime(HelperHooks::OpenServerTime()()).milliseconds()));
 }
 
 std::int32_t GameHelpers::GetServerMergeDays() {
-    return static_cast<std::int32_t>(
-        WholeDays(DTServerTime().milliseconds() -
-                  GetDateTime(ActivityManager::instance().mergeServerTime).milliseconds()));
+    return static_cast<std::int32_t>(WholeDays(DTServerTime().milliseconds() -
+                                               GetDateTime(HelperHooks::MergeServerTime()()).milliseconds()));
 }
 
 bool GameHelpers::CheckSystemisOpen(std::string_view formatStr) {
@@ -462,7 +457,7 @@ bool GameHelpers::CheckSystemisOpen(std::string_view formatStr) {
     const std::int32_t merges = StrictInt32(formatStr.substr(0, comma));
     std::int32_t days = 0;
     if (merges != 0) {
-        if (ActivityManager::instance().MergerServerTimes < merges)
+        if (HelperHooks::MergeServerTimes()() < merges)
             return false;
         days = GetServerMergeDays();
     } else {
@@ -507,8 +502,8 @@ std::string DayCountdown(std::int32_t baseSeconds, std::int64_t days, std::int64
 }
 
 std::int32_t BaseDay(bool useMerge) {
-    const ActivityManager& a = ActivityManager::instance();
-    return useMerge && a.mergeServerTime != 0 ? a.mergeServerTime : a.openServerTime;
+    const std::int32_t merged = HelperHooks::MergeServerTime()();
+    return useMerge && merged != 0 ? merged : HelperHooks::OpenServerTime()();
 }
 
 }  // namespace
@@ -649,7 +644,7 @@ std::vector<std::string> GameHelpers::GetSubFiles(std::string_view path) {
 }
 
 bool GameHelpers::HasParameter(const MeshControllerBase* meshControl, std::string_view paraName) {
-    const Engine::Animator* animator = meshControl ? meshControl->animator.Get() : nullptr;
+    const Engine::Animator* animator = meshControl ? HelperHooks::AnimatorOf()(meshControl) : nullptr;
     if (!animator)
         return false;
     const auto& parameters = animator->parameters();

@@ -13,6 +13,7 @@
 #include "config/eConstDefine.h"
 #include "core/SingleInstance.h"
 
+#include "helpers/CoolLocal.h"
 #include "helpers/DateTime.h"
 #include "helpers/GameEnums.h"
 #include "platform/Color.h"
@@ -21,14 +22,15 @@
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/Vector.h"
-#include "world/combat/ui/CoolLocal.h"
-#include "world/units/GamePlayerInfo.h"
+// Many users take the record messages from here.
+#include "protocol/records.pb.h"
 
 namespace ProtoNetWorkMessage {
 class c2gs_bag_sell_items;
 class c2gs_equip_decompose;
 }  // namespace ProtoNetWorkMessage
 
+class GamePlayerInfo;
 class GlobalVariableDef;
 class Item;
 class ItemDef;

@@ -2,22 +2,18 @@
 #include <algorithm>
 #include <map>
 
-#include "core/GameGlobalData.h"
+#include "config/ItemDefManager.h"
 #include "helpers/GameHelpers.h"
-#include "items/model/PropData.h"
-#include "items/store/ItemManager.h"
-#include "tasks/model/TaskAward.h"
-#include "ui/framework/UIEventManager.h"
-#include "world/player/PlayerData.h"
+#include "helpers/HelperHooks.h"
 
 namespace {
 
-ItemManager& Bag() {
-    return GameGlobalData::instance().playerData().m_items;
+void Floating(int languageId) {
+    HelperHooks::FloatingText()(GameHelpers::Language(languageId));
 }
 
-void Floating(int languageId) {
-    UIEM::instance().OnEvent(UIEventEnum::NewMessage, GameHelpers::Language(languageId));
+std::int64_t PlayerValueOf(PlayerValue value) {
+    return HelperHooks::Player()(value);
 }
 
 // Non-stacking pieces counted one cell each, stacking kinds gathered with their counts added.
@@ -38,8 +34,7 @@ struct RewardNeed {
 }  // namespace
 
 bool GameHelpers::BagIsFull(std::int64_t needSize, bool isTips) {
-    const ItemManager& bag = Bag();
-    const bool full = std::int64_t{bag.CurGridNum()} - bag.ItemCount() < needSize;
+    const bool full = PlayerValueOf(PlayerValue::FreeCells) < needSize;
     if (full && isTips)
         Floating(10071);
     return full;
@@ -50,15 +45,17 @@ std::int32_t GameHelpers::GetPackageNeedSize(const std::map<const ItemDef*, std:
     for (const auto& [def, count] : mAddItem) {
         if (!def)
             continue;
-        const auto stacks = Bag().GetPackageIDItem(def->m_id);
+        const auto stacks = HelperHooks::BagStacks()(def->m_id);
         if (stacks.empty()) {
             ++n;
             continue;
         }
         std::int64_t room = 0;
-        for (const auto& stack : stacks)
-            if (stack->number() < stack->Overlaycnt())
-                room += std::int64_t{stack->Overlaycnt()} - stack->number();
+        for (const auto& stack : stacks) {
+            const ItemFacts facts = HelperHooks::FactsOf()(*stack);
+            if (facts.number < facts.overlay)
+                room += std::int64_t{facts.overlay} - facts.number;
+        }
         if (room < count)
             ++n;
     }
@@ -66,26 +63,26 @@ std::int32_t GameHelpers::GetPackageNeedSize(const std::map<const ItemDef*, std:
 }
 
 bool GameHelpers::BagIsFull(const PropData& prop, bool isTips) {
-    if (!prop.def())
+    const ItemCount p = HelperHooks::PropCount()(prop);
+    if (!p.def)
         return false;
     std::int64_t need = 0;
-    if (prop.def()->m_put_in_bag == 1)
-        need =
-            prop.def()->m_overlaycnt == 1 ? prop.number() : GetPackageNeedSize({{prop.def(), prop.number()}});
+    if (p.def->m_put_in_bag == 1)
+        need = p.def->m_overlaycnt == 1 ? p.number : GetPackageNeedSize({{p.def, p.number}});
     return BagIsFull(need, isTips);
 }
 
 bool GameHelpers::BagIsFull(const std::vector<PropData>& props, bool isTips) {
     RewardNeed need;
-    for (const PropData& p : props)
-        need.Add(p.def(), p.number());
+    for (const ItemCount& p : HelperHooks::PropCounts()(props))
+        need.Add(p.def, p.number);
     return BagIsFull(GetPackageNeedSize(need.stacking) + need.pieces, isTips);
 }
 
 bool GameHelpers::BagIsFull(const std::vector<TaskAward>& awards, bool isTips) {
     RewardNeed need;
-    for (const TaskAward& a : awards)
-        need.Add(a.def(), a.number());
+    for (const ItemCount& a : HelperHooks::AwardCounts()(awards))
+        need.Add(a.def, a.number);
     return BagIsFull(GetPackageNeedSize(need.stacking) + need.pieces, isTips);
 }
 
@@ -99,15 +96,15 @@ bool GameHelpers::CanItemPickUp(std::int32_t itemId) {
         return true;
     if (def->m_overlaycnt <= 1)
         return false;
-    const auto stacks = Bag().GetPackageIDItem(itemId);
+    const auto stacks = HelperHooks::BagStacks()(itemId);
     return std::any_of(stacks.begin(), stacks.end(),
-                       [&](const auto& s) { return s->number() < def->m_overlaycnt; });
+                       [&](const auto& s) { return HelperHooks::FactsOf()(*s).number < def->m_overlaycnt; });
 }
 
 bool GameHelpers::BindCoinOverflowCheck(std::int32_t sellprice, std::int32_t num) {
     // 64 bits: a 32-bit product wraps and would let the ceiling be passed.
     const std::int64_t gain = std::int64_t{sellprice} * num;
-    const std::int64_t room = MAX_BINGCOIN - GameGlobalData::instance().playerData().m_bindCoin;
+    const std::int64_t room = MAX_BINGCOIN - PlayerValueOf(PlayerValue::BindCoin);
     if (room < gain) {
         Floating(100001012);
         return true;
@@ -116,15 +113,14 @@ bool GameHelpers::BindCoinOverflowCheck(std::int32_t sellprice, std::int32_t num
 }
 
 std::int32_t GameHelpers::GetNumWithCurrencyType(std::int32_t type) {
-    const PlayerData& p = GameGlobalData::instance().playerData();
     switch (type) {
         case 1:
         case 3:
-            return p.m_bindCoin;
+            return static_cast<std::int32_t>(PlayerValueOf(PlayerValue::BindCoin));
         case 2:
-            return p.m_gold;
+            return static_cast<std::int32_t>(PlayerValueOf(PlayerValue::Gold));
         case 4:
-            return p.m_bindGold;
+            return static_cast<std::int32_t>(PlayerValueOf(PlayerValue::BindGold));
         default:
             return 0;
     }
@@ -160,31 +156,40 @@ std::string GameHelpers::GetNameWithCurrencyType(std::int32_t type) {
 
 namespace {
 
-bool IsFullBall(const Item& item) {
-    return item.UseType() == 33 && item.LuckValue() >= item.Param2();
+bool IsFullBall(const ItemFacts& item) {
+    return item.useType == 33 && item.luckValue >= item.param2;
 }
 
 }  // namespace
 
 std::shared_ptr<Item> GameHelpers::GetCurrentEXPItem() {
     std::shared_ptr<Item> best;
-    for (const auto& [key, item] : Bag().PackageItems())
-        if (item && IsFullBall(*item) && item->Param1() < 999 && (!best || item->Param1() < best->Param1()))
+    std::int32_t bestParam1 = 0;
+    for (const auto& item : HelperHooks::BagItems()()) {
+        if (!item)
+            continue;
+        const ItemFacts facts = HelperHooks::FactsOf()(*item);
+        if (IsFullBall(facts) && facts.param1 < 999 && (!best || facts.param1 < bestParam1)) {
             best = item;
-    return best ? best : std::make_shared<Item>();
+            bestParam1 = facts.param1;
+        }
+    }
+    return best ? best : HelperHooks::EmptyItem()();
 }
 
 bool GameHelpers::HasFullEXPItem() {
-    for (const auto& [key, item] : Bag().PackageItems())
-        if (item && IsFullBall(*item))
+    for (const auto& item : HelperHooks::BagItems()())
+        if (item && IsFullBall(HelperHooks::FactsOf()(*item)))
             return true;
     return false;
 }
 
 std::int32_t GameHelpers::Compare(const Item& item1, const Item& item2) {
-    if (item1.detailtype() == item2.detailtype())
-        return item1.Level() < item2.Level() ? -1 : (item1.Level() > item2.Level() ? 1 : 0);
-    return item1.detailtype() > item2.detailtype() ? -1 : 1;
+    const ItemFacts a = HelperHooks::FactsOf()(item1);
+    const ItemFacts b = HelperHooks::FactsOf()(item2);
+    if (a.detailType == b.detailType)
+        return a.level < b.level ? -1 : (a.level > b.level ? 1 : 0);
+    return a.detailType > b.detailType ? -1 : 1;
 }
 
 bool GameHelpers::GetIsBossMonster(std::int32_t type) {

@@ -1,12 +1,13 @@
 // The player's values the helper object answers directly, and the role's day counts.
-#include "core/GameGlobalData.h"
+#include <algorithm>
+
 #include "helpers/GameHelpers.h"
-#include "world/player/PlayerData.h"
+#include "helpers/HelperHooks.h"
 
 namespace {
 
-PlayerData& Player() {
-    return GameGlobalData::instance().playerData();
+std::int32_t PlayerInt(PlayerValue value) {
+    return static_cast<std::int32_t>(HelperHooks::Player()(value));
 }
 
 // Local midnight of the creation day.
@@ -18,22 +19,22 @@ DateTime CreationMidnight() {
 }  // namespace
 
 std::int32_t GameHelpers::level() {
-    return Player().m_info.m_level;
+    return PlayerInt(PlayerValue::Level);
 }
 std::int32_t GameHelpers::ZSLevel() {
-    return Player().m_zsLevel;
+    return PlayerInt(PlayerValue::ZSLevel);
 }
 std::int32_t GameHelpers::VIPLevel() {
-    return Player().m_vipLevel;
+    return PlayerInt(PlayerValue::VIPLevel);
 }
 std::int32_t GameHelpers::Sex() {
-    return Player().m_info.m_sex;
+    return PlayerInt(PlayerValue::Sex);
 }
 
 std::int32_t GameHelpers::GetPileNumber(std::int32_t itemId) {
     std::int64_t total = 0;
-    for (const auto& stack : Player().m_items.GetPackageIDItem(itemId))
-        total += stack->number();
+    for (const auto& stack : HelperHooks::BagStacks()(itemId))
+        total += HelperHooks::FactsOf()(*stack).number;
     return static_cast<std::int32_t>(std::min<std::int64_t>(total, INT32_MAX));
 }
 
@@ -43,7 +44,8 @@ std::string GameHelpers::TransmigrationLevel() const {
 
 DateTime GameHelpers::CreateTime() {
     // The low 32 bits as a signed count, as the day counts have always read it.
-    const auto low = static_cast<std::int32_t>(static_cast<std::uint32_t>(Player().m_info.m_createTime));
+    const auto low =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(HelperHooks::Player()(PlayerValue::CreateTime)));
     return GetDateTime(low);
 }
 

@@ -6,8 +6,8 @@
 #include "config/TitleDefManager.h"
 #include "core/DebugHelper.h"
 #include "core/audio/AudioManager.h"
-#include "guild/UIGuild.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/HelperHooks.h"
 #include "helpers/LocallySaveFile.h"
 #include "platform/Layers.h"
 #include "platform/Material.h"
@@ -16,13 +16,6 @@
 #include "platform/Resources.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
-#include "rank/UIRankingList.h"
-#include "social/UIChat.h"
-#include "social/UIPlayerInfo.h"
-#include "social/UISocial.h"
-#include "ui/framework/UIManager.h"
-#include "world/combat/effects/EffectManager.h"
-#include "world/combat/effects/ParticleRenderQueue.h"
 
 namespace {
 
@@ -145,14 +138,9 @@ void GameHelpers::StrengLevelShowFrameAni(int strengLevel, Engine::SceneObject* 
 void GameHelpers::SetParticleEffect(std::map<std::string, Engine::Ref<Engine::SceneObject>>& effects,
                                     const std::string& key, const std::string& name,
                                     Engine::Transform* parent, float scale) {
-    ParticleSystemBase* effect = EffectManager::instance().Play<ParticleSystemBase>(name, 1);
-    if (!effect)
+    Engine::SceneObject* obj = HelperHooks::PlayUIParticle()(name);
+    if (!obj)
         return;
-    Engine::SceneObject* obj = effect->sceneObject();
-    ParticleRenderQueue* queue = obj->GetComponent<ParticleRenderQueue>();
-    if (!queue)
-        queue = obj->AddComponent<ParticleRenderQueue>();
-    queue->renderQueue = 3015;
     SetEffect(effects, key, obj, parent, scale);
 }
 
@@ -346,43 +334,7 @@ std::int32_t GameHelpers::GetStateSoundID(std::int32_t m_state, std::int32_t sex
 }
 
 void GameHelpers::SetPanelBeforeSee() {
-    UIManager& ui = UIManager::instance();
-    ui.ClearState();
-    const eBeforeSeeType seeType = instance().m_seeType;
-    switch (seeType) {
-        case eBeforeSeeType::RankList_See:
-            ui.CloseUI<UIRankingList>();
-            break;
-        case eBeforeSeeType::Social_See:
-            ui.CloseUI<UISocial>();
-            break;
-        case eBeforeSeeType::Chat_See:
-            ui.CloseUI<UIChat>();
-            break;
-        case eBeforeSeeType::Guild_See:
-            ui.CloseUI<UIGuild>();
-            break;
-        default:
-            break;
-    }
-    ui.CloseAllUINoClearRelevan();
-    ui.OpenUI<UIPlayerInfo>(ePanelShowStyle::CenterScaleBigNomal);
-    switch (seeType) {
-        case eBeforeSeeType::RankList_See:
-            ui.PushRelevan<UIPlayerInfo, UIRankingList>();
-            break;
-        case eBeforeSeeType::Social_See:
-            ui.PushRelevan<UIPlayerInfo, UISocial>();
-            break;
-        case eBeforeSeeType::Chat_See:
-            ui.PushRelevan<UIPlayerInfo, UIChat>();
-            break;
-        case eBeforeSeeType::Guild_See:
-            ui.PushRelevan<UIPlayerInfo, UIGuild>();
-            break;
-        default:
-            break;
-    }
+    HelperHooks::SeePlayerInfo()();
 }
 
 void GameHelpers::SetVol() {

@@ -7,10 +7,9 @@
 #include "config/TableHelper.h"
 #include "config/tables/CharacterCombat.h"
 #include "config/tables/GlobalTunables.h"
-#include "core/GameGlobalData.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/HelperHooks.h"
 #include "items/model/PropData.h"
-#include "world/player/PlayerData.h"
 
 namespace {
 
@@ -239,13 +238,14 @@ NpcServiceList GameHelpers::DecodeToNpcServices(std::string_view text) const {
 
 std::vector<PropData> GameHelpers::BuildPropData(std::string_view value, std::string_view warrior,
                                                  std::string_view master, std::string_view taoist) {
-    const GamePlayerInfo& info = GameGlobalData::instance().playerData().m_info;
+    const std::int64_t career = HelperHooks::Player()(PlayerValue::Career);
+    const std::int64_t playerSex = HelperHooks::Player()(PlayerValue::Sex);
     std::vector<std::string_view> cells;
-    if (info.m_career == 1)
+    if (career == 1)
         cells.push_back(warrior);
-    else if (info.m_career == 2)
+    else if (career == 2)
         cells.push_back(master);
-    else if (info.m_career == 3)
+    else if (career == 3)
         cells.push_back(taoist);
     cells.push_back(value);
     std::vector<PropData> props;
@@ -261,7 +261,7 @@ std::vector<PropData> GameHelpers::BuildPropData(std::string_view value, std::st
             const bool bound = pieces[2] == "1";
             if (pieces.size() > 3) {
                 const std::int32_t sex = Strict(pieces[3]);
-                if (sex != -1 && sex != info.m_sex)
+                if (sex != -1 && sex != playerSex)
                     continue;
             }
             props.emplace_back(id, count, bound);

@@ -7,39 +7,25 @@
 #include "config/tables/TasksGuide.h"
 #include "core/AppEntry.h"
 #include "core/DebugHelper.h"
-#include "core/GameGlobalData.h"
 #include "core/audio/AudioManager.h"
-#include "growth/rings/UISpecialRingDataMgr.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/HelperHooks.h"
+#include "helpers/ShoesUseType.h"
 #include "helpers/Vector3SCChange.h"
 #include "net/MapServer.h"
 #include "platform/Behaviour.h"
 #include "platform/Routine.h"
 #include "protocol/block_12xxx.pb.h"
-#include "shop/UIMall.h"
-#include "ui/framework/UIEventManager.h"
-#include "ui/framework/UIManager.h"
-#include "ui/widgets/UICommonHint.h"
-#include "ui/widgets/UIPopup.h"
-#include "world/auto/AutoRealize.h"
-#include "world/player/PlayerData.h"
-#include "world/scene/MapData.h"
-#include "world/scene/SceneHelper.h"
-#include "world/units/MonsterManager.h"
-#include "world/units/NpcManager.h"
 
 namespace {
 
 void Popup(int languageId) {
-    UIPopup::Popup popup;
-    popup.content = GameHelpers::Language(languageId);
-    popup.bg = 2;
-    UIEM::instance().OnEvent(UIEventEnum::NewPopup, popup);
+    HelperHooks::PopupText()(GameHelpers::Language(languageId), 2);
 }
 
 void Floating(const std::string& text) {
-    UIEM::instance().OnEvent(UIEventEnum::NewMessage, text);
+    HelperHooks::FloatingText()(text);
 }
 
 void Floating(int languageId, int value) {
@@ -76,8 +62,9 @@ std::optional<NpcPlace> PlaceOfNpc(std::int32_t npcId) {
 }
 
 bool CurrentMapIsOneOf(std::initializer_list<Map_Type> types) {
+    const Map_Type current = HelperHooks::CurrentMapType()();
     for (Map_Type t : types)
-        if (SceneHelper::s_currentMapType == t)
+        if (current == t)
             return true;
     return false;
 }
@@ -127,7 +114,7 @@ bool GameHelpers::CanTransportToMap(std::int32_t mapID, std::int32_t level, std:
 }
 
 bool GameHelpers::CanTransferToMap(std::int32_t mapID, std::int32_t level, std::int32_t zsLevel) const {
-    if (!UISpecialRingDataMgr::instance().HaveTransmit) {
+    if (!HelperHooks::HasTeleportRight()()) {
         const UnlockDef* unlock = UnlockDefManagerInstance::instance().GetDataByID(29);
         Floating(1011646, unlock ? unlock->m_level : 0);
         return false;
@@ -163,22 +150,21 @@ bool GameHelpers::CanTransferToHuanJing(std::int32_t copyID, std::int32_t level)
 }
 
 bool GameHelpers::CanTransferToNeiCheng() const {
-    const MonsterBase* flag = MonsterManager::instance().GetNearFlag(playerInfo().m_pos);
-    if (!flag) {
+    const std::optional<std::string> theirs = HelperHooks::NearFlagLeague()();
+    if (!theirs) {
         if (DebugHelper::m_debugError)
             DebugHelper::LogError(DebugTypeEnum::OtherLog,
                                   "CanTransferToNeiCheng: no outer flag of the castle found");
         return false;
     }
-    const std::string& mine = playerInfo().m_leagueName;
-    const std::string theirs = flag->Info().m_leagueName;
-    return !mine.empty() && !theirs.empty() && mine == theirs;
+    const std::string mine = HelperHooks::PlayerLeagueName()();
+    return !mine.empty() && !theirs->empty() && mine == *theirs;
 }
 
 bool GameHelpers::GetCanFly() const {
-    if (UISpecialRingDataMgr::instance().HaveTransmit)
+    if (HelperHooks::HasTeleportRight()())
         return true;
-    if (playerData().m_items.GetPackageIDItemNum(40000004) >= 1)
+    if (GetPileNumber(40000004) >= 1)
         return true;
     std::int32_t vipNeed = 0, levelNeed = 0;
     if (const GlobalVariableDef* global = globalVariable()) {
@@ -199,17 +185,7 @@ bool GameHelpers::GetCanFly() const {
     }
     if (VIPLevel() >= vipNeed || level() >= levelNeed)
         return true;
-    static const UICommonHint::Action close = [] {
-        UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
-    };
-    static const UICommonHint::Action toMall = [] {
-        UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
-        UIManager::instance().OpenUI<UIMall>(ePanelShowStyle::Nomal, EUICameraType::Normal);
-    };
-    if (UICommonHint* hint =
-            UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal))
-        hint->SetHint(HintType::Both | HintType::Text, Language(10061), Language(70002), close,
-                      Language(300202001), toMall);
+    HelperHooks::OfferFlyingShoes()();
     return false;
 }
 
@@ -223,12 +199,11 @@ void GameHelpers::GotoNPC(std::int32_t npcId) {
                                   "GotoNPC: NPC " + std::to_string(npcId) + " has no place of map,x,y,z");
         return;
     }
-    MapData& map = GameGlobalData::instance().mapData();
-    if (map.m_isChangingMap() || RestrictTeleport())
+    if (HelperHooks::IsChangingMap()() || RestrictTeleport())
         return;
     if (!instance().CanTransferToMap(place->map, level(), ZSLevel()))
         return;
-    map.set_m_isChangingMap(true);
+    HelperHooks::SetChangingMap()(true);
     ProtoNetWorkMessage::c2gs_pre_transfer_shoes msg;
     msg.set_map_data_id(place->map);
     std::int32_t x = 0, y = 0, z = 0;
@@ -238,27 +213,20 @@ void GameHelpers::GotoNPC(std::int32_t npcId) {
     msg.set_z(z);
     msg.set_use_type(static_cast<std::int32_t>(eShoesUseType::NPC));
     msg.set_use_id(npcId);
-    if (DebugHelper::m_debug)
-        DebugHelper::Log(DebugTypeEnum::MsgLog,
-                         "GotoNPC: transfer shoes, auto-play use type " +
-                             std::to_string(static_cast<int>(AutoRealize::instance().m_useType)) +
-                             ", use id " + std::to_string(AutoRealize::instance().m_useId));
+    if (DebugHelper::m_debug) {
+        const auto [useType, useId] = HelperHooks::AutoPlayUse()();
+        DebugHelper::Log(DebugTypeEnum::MsgLog, "GotoNPC: transfer shoes, auto-play use type " +
+                                                    std::to_string(useType) + ", use id " +
+                                                    std::to_string(useId));
+    }
     MapServer::instance().Send(&msg, ProtoNetWorkMessage::GameCode::cmd_c2gs_pre_transfer_shoes);
-    if (UIManager::instance().GetUI<UICommonHint>())
-        UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+    HelperHooks::CloseCommonHint()();
     AudioPlayHelper::PlaySFX(4032);
-    const float delay = place->map == map.m_mapID ? 1.0f : 3.0f;
+    const float delay = place->map == HelperHooks::CurrentMapId()() ? 1.0f : 3.0f;
     (void)AppEntry::Runner()()->StartRoutine(delayOpenUI(delay, npcId));
 }
 
 Engine::Routine GameHelpers::delayOpenUI(float delayOpenTime, std::int32_t npcId) {
     co_await Engine::Seconds{delayOpenTime};
-    NpcManager& npcs = NpcManager::instance();
-    NPCBase* npc = npcs.Find(npcId);
-    if (!npc)
-        co_return;
-    npcs.CurrentNpc = npc;
-    UIManager::instance().CloseAllUI();
-    UIEM::instance().OnEvent<bool, std::function<void()>>(UIEventEnum::BottomBtns, false, {});
-    npc->OnClick();
+    HelperHooks::ClickNpc()(npcId);
 }

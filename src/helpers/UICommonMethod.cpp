@@ -1,11 +1,11 @@
 #include "helpers/UICommonMethod.h"
 
+#include "helpers/HelperHooks.h"
 #include "platform/Camera.h"
 #include "platform/Quaternion.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
-#include "ui/framework/UIRootInstrance.h"
 
 namespace UICommon {
 
@@ -210,7 +210,7 @@ void UICommonMethod::SetLayer(Engine::SceneObject* sender, int layer) {
 }
 
 Engine::Vector3 UICommonMethod::GetWorldPos(Engine::Vector2 screenPos) {
-    Engine::Camera* camera = UIRootInstrance::instance()->UICamera.Get();
+    Engine::Camera* camera = HelperHooks::UICamera()();
     if (!camera)
         return Engine::Vector3::Zero();
     const float depth = -camera->transform()->position().z;
@@ -218,7 +218,7 @@ Engine::Vector3 UICommonMethod::GetWorldPos(Engine::Vector2 screenPos) {
 }
 
 Engine::Vector3 UICommonMethod::GetScreenPos(Engine::Vector3 pos) {
-    Engine::Camera* camera = UIRootInstrance::instance()->UICamera.Get();
+    Engine::Camera* camera = HelperHooks::UICamera()();
     if (!camera)
         return Engine::Vector3::Zero();
     return camera->WorldToScreenPoint(pos);

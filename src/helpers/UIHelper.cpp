@@ -3,48 +3,28 @@
 #include "config/ItemDefManager.h"
 #include "config/TableHelper.h"
 #include "core/DebugHelper.h"
-#include "core/GameGlobalData.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
-#include "items/model/Item.h"
-#include "items/tips/UIGoodsTips.h"
-#include "login/StoreReviewMgr.h"
-#include "net/MapServer.h"
-#include "pay/DailyPayData.h"
-#include "pay/VIPHelper.h"
-#include "pay/VipPayManager.h"
-#include "protocol/block_17xxx.pb.h"
-#include "shop/QuickBuyController.h"
-#include "ui/framework/UIEventManager.h"
-#include "ui/widgets/UICommonHint.h"
-#include "world/player/PlayerData.h"
+#include "helpers/HelperHooks.h"
+#include "helpers/UIHelperHooks.h"
 
 namespace {
 
-PlayerData& Player() {
-    return GameGlobalData::instance().playerData();
+std::int32_t Money(PlayerValue value) {
+    return static_cast<std::int32_t>(HelperHooks::Player()(value));
 }
 
 std::string Compact(std::int64_t n) {
     return TableHelper::GetNumberString(n);
 }
 
-constexpr HintType kOneButton = HintType::Center | HintType::Text;
-constexpr HintType kTwoButtons = HintType::Both | HintType::Text;
-constexpr HintType kTwoButtonsAndClose = HintType::Exit | HintType::Both | HintType::Text;
-
-UICommonHint* OpenHint() {
-    return UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
-}
-
 void CloseHint() {
-    UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+    UIHelperHooks::CloseHint()();
 }
 
 void ShowOneButton(const std::string& text) {
-    static const UICommonHint::Action close = [] { CloseHint(); };
-    if (UICommonHint* hint = OpenHint())
-        hint->SetHint(kOneButton, text, GameHelpers::Language(70001), close);
+    static const UIHelperHooks::Action close = [] { CloseHint(); };
+    UIHelperHooks::ShowHint()(HintButtons::One, text, GameHelpers::Language(70001), close, {}, {});
 }
 
 }  // namespace
@@ -54,28 +34,28 @@ std::string UIHelper::MoneyTransform(std::int64_t money, bool isNeedTransform) {
 }
 
 std::string UIHelper::GetGold(bool t) {
-    return MoneyTransform(Player().m_gold, t);
+    return MoneyTransform(Money(PlayerValue::Gold), t);
 }
 std::string UIHelper::GetBindGold(bool t) {
-    return MoneyTransform(Player().m_bindGold, t);
+    return MoneyTransform(Money(PlayerValue::BindGold), t);
 }
 std::string UIHelper::GetCoin(bool t) {
-    return MoneyTransform(Player().m_coin, t);
+    return MoneyTransform(Money(PlayerValue::Coin), t);
 }
 std::string UIHelper::GetBindCoin(bool t) {
-    return MoneyTransform(Player().m_bindCoin, t);
+    return MoneyTransform(Money(PlayerValue::BindCoin), t);
 }
 std::int32_t UIHelper::GetGold() {
-    return Player().m_gold;
+    return Money(PlayerValue::Gold);
 }
 std::int32_t UIHelper::GetBindGold() {
-    return Player().m_bindGold;
+    return Money(PlayerValue::BindGold);
 }
 std::int32_t UIHelper::GetBindCoin() {
-    return Player().m_bindCoin;
+    return Money(PlayerValue::BindCoin);
 }
 std::string UIHelper::GetLeagueDevote(bool t) {
-    return MoneyTransform(Player().m_league_devote(), t);
+    return MoneyTransform(Money(PlayerValue::LeagueDevote), t);
 }
 
 std::string UIHelper::GetEnoughMoney(std::int64_t showMoney, std::int64_t haveMoney) {
@@ -84,13 +64,13 @@ std::string UIHelper::GetEnoughMoney(std::int64_t showMoney, std::int64_t haveMo
 }
 
 std::string UIHelper::GetEnoughCoin(std::int64_t money) {
-    return GetEnoughMoney(money, Player().m_bindCoin);
+    return GetEnoughMoney(money, Money(PlayerValue::BindCoin));
 }
 std::string UIHelper::GetEnoughGold(std::int64_t money) {
-    return GetEnoughMoney(money, Player().m_gold);
+    return GetEnoughMoney(money, Money(PlayerValue::Gold));
 }
 std::string UIHelper::GetEnoughBindGold(std::int64_t money) {
-    return GetEnoughMoney(money, Player().m_bindGold);
+    return GetEnoughMoney(money, Money(PlayerValue::BindGold));
 }
 
 std::string UIHelper::GetCost(std::int64_t have, std::int64_t cost) {
@@ -99,8 +79,8 @@ std::string UIHelper::GetCost(std::int64_t have, std::int64_t cost) {
 
 std::int32_t UIHelper::GetItemNumber(std::int32_t id) {
     std::int64_t total = 0;
-    for (const auto& stack : Player().m_items.GetPackageIDItem(id))
-        total += stack->number();
+    for (const auto& stack : HelperHooks::BagStacks()(id))
+        total += HelperHooks::FactsOf()(*stack).number;
     return static_cast<std::int32_t>(std::min<std::int64_t>(total, INT32_MAX));
 }
 
@@ -167,15 +147,14 @@ void UIHelper::ShowNoGold() {
 }
 
 void UIHelper::ShowNoGold(int lanugeId) {
-    static const UICommonHint::Action cancel = [] { CloseHint(); };
-    static const UICommonHint::Action recharge = [] {
+    static const UIHelperHooks::Action cancel = [] { CloseHint(); };
+    static const UIHelperHooks::Action recharge = [] {
         CloseHint();
-        UIManager::instance().CloseAllUI();
+        UIHelperHooks::CloseAllWindows()();
         OpenRechargeWnd();
     };
-    if (UICommonHint* hint = OpenHint())
-        hint->SetHint(kTwoButtons, GameHelpers::Language(lanugeId), GameHelpers::Language(70002), cancel,
-                      GameHelpers::Language(100032), recharge);
+    UIHelperHooks::ShowHint()(HintButtons::Two, GameHelpers::Language(lanugeId), GameHelpers::Language(70002),
+                              cancel, GameHelpers::Language(100032), recharge);
 }
 
 void UIHelper::ShowNoPoint() {
@@ -196,51 +175,47 @@ void UIHelper::ShowHintOnlyOK(const std::string& str) {
 
 void UIHelper::ShowHintOkCancal(const std::string& text, std::function<void()> cancal,
                                 std::function<void()> ok) {
-    if (UICommonHint* hint = OpenHint())
-        hint->SetHint(kTwoButtons, text, GameHelpers::Language(70002), std::move(cancal),
-                      GameHelpers::Language(70001), std::move(ok));
+    UIHelperHooks::ShowHint()(HintButtons::Two, text, GameHelpers::Language(70002), std::move(cancal),
+                              GameHelpers::Language(70001), std::move(ok));
 }
 
 void UIHelper::ShowGoVip() {
-    if (GameHelpers::VIPLevel() >= VipPayManager::GetMaxVipLv()) {
+    if (GameHelpers::VIPLevel() >= UIHelperHooks::MaxVipLevel()()) {
         ShowHintOnlyOK(GameHelpers::Language(902341));
         return;
     }
-    static const UICommonHint::Action cancel = [] { CloseHint(); };
-    static const UICommonHint::Action goVip = [] {
-        UIManager::instance().CloseAllUI();
+    static const UIHelperHooks::Action cancel = [] { CloseHint(); };
+    static const UIHelperHooks::Action goVip = [] {
+        UIHelperHooks::CloseAllWindows()();
         CloseHint();
-        if (UIVipPrepaid* vip = UIManager::instance().OpenUI<UIVipPrepaid>())
-            vip->ShowVIPPanel(VIPShowType::Privilege);
+        UIHelperHooks::OpenVipWindow()(true, {});
     };
-    if (UICommonHint* hint = OpenHint())
-        hint->SetHint(kTwoButtons, GameHelpers::Language(300001003), GameHelpers::Language(70002), cancel,
-                      GameHelpers::Language(300001004), goVip);
+    UIHelperHooks::ShowHint()(HintButtons::Two, GameHelpers::Language(300001003),
+                              GameHelpers::Language(70002), cancel, GameHelpers::Language(300001004), goVip);
 }
 
 UIHelper::RechargeWindow UIHelper::ChooseRechargeWindow(bool reviewMode) {
     if (!reviewMode) {
-        const FirstPayData* first = VIPHelper::instance().FirstpayPrizeData();
-        if (first && first->data && first->prizeState != FistPayPrizeState_Type::Yet && !DailyPayData::MyTurn)
+        const bool dailyTurn = UIHelperHooks::DailyPayTurn()();
+        if (UIHelperHooks::FirstPayOnOffer()() && !dailyTurn)
             return RechargeWindow::FirstPay;
-        if (DailyPayData::MyTurn)
+        if (dailyTurn)
             return RechargeWindow::DailyPay;
     }
     return RechargeWindow::VipPrepaid;
 }
 
 void UIHelper::OpenVipPrepaid() {
-    if (UIVipPrepaid* vip = UIManager::instance().OpenUI<UIVipPrepaid>())
-        vip->ShowVIPPanel(VIPShowType::Prepaid);
+    UIHelperHooks::OpenVipWindow()(false, {});
 }
 
 void UIHelper::OpenRechargeWnd() {
-    switch (ChooseRechargeWindow(StoreReviewMgr::IsInReview)) {
+    switch (ChooseRechargeWindow(UIHelperHooks::InStoreReview()())) {
         case RechargeWindow::FirstPay:
-            UIManager::instance().OpenUI<UIFirstPay>();
+            UIHelperHooks::OpenFirstPay()({});
             return;
         case RechargeWindow::DailyPay:
-            UIManager::instance().OpenUI<UIDailyPay>();
+            UIHelperHooks::OpenDailyPay()({});
             return;
         case RechargeWindow::VipPrepaid:
             OpenVipPrepaid();
@@ -248,37 +223,25 @@ void UIHelper::OpenRechargeWnd() {
     }
 }
 
+void UIHelper::OpenRechargeWndReturningTo(const std::string& returnKey) {
+    switch (ChooseRechargeWindow(false)) {
+        case RechargeWindow::FirstPay:
+            UIHelperHooks::OpenFirstPay()(returnKey);
+            return;
+        case RechargeWindow::DailyPay:
+            UIHelperHooks::OpenDailyPay()(returnKey);
+            return;
+        case RechargeWindow::VipPrepaid:
+            UIHelperHooks::OpenVipWindow()(false, returnKey);
+            return;
+    }
+}
+
 void UIHelper::QuickToBuy(std::int32_t iNeedItemId, const std::string& str, std::int32_t iNeedNum,
                           std::int32_t iHaveNum) {
     if (iNeedItemId == GameHelpers::GetConstInt(eConstDefine::CoinSupplement)) {
-        UIEM::instance().OnEvent(UIEventEnum::NewMessage, GameHelpers::Language(70052));
+        HelperHooks::FloatingText()(GameHelpers::Language(70052));
         return;
     }
-    auto item = std::make_shared<Item>(iNeedItemId);
-    const UICommonHint::Action look = [item] {
-        CloseHint();
-        if (UIGoodsTips* tips = UIManager::instance().OpenUI<UIGoodsTips>())
-            tips->ShowGoodsTips(eShowGoodTipsType::SHOW_COMPER, item, false);
-    };
-    const UICommonHint::Action buy = [item, iNeedItemId, iNeedNum, iHaveNum] {
-        CloseHint();
-        std::int64_t count = std::int64_t{iNeedNum} - iHaveNum;
-        if (iNeedItemId == 80000006) {
-            // Bought by the piece of its sell value; a row without one cannot be priced.
-            if (item->SellValue() == 0) {
-                if (DebugHelper::m_debugError)
-                    DebugHelper::LogError(DebugTypeEnum::OtherLog,
-                                          "quick buy of item 80000006 without a sell value: nothing asked");
-                return;
-            }
-            count = count / item->SellValue() + 1;
-        }
-        QuickBuyController::needNum = static_cast<std::int32_t>(count);
-        ProtoNetWorkMessage::c2gs_get_single_shop_item msg;
-        msg.set_item_id(iNeedItemId);
-        MapServer::instance().Send(&msg, ProtoNetWorkMessage::GameCode::cmd_c2gs_get_single_shop_item);
-    };
-    if (UICommonHint* hint = OpenHint())
-        hint->SetHint(kTwoButtonsAndClose, str, GameHelpers::Language(300001009), look,
-                      GameHelpers::Language(300001010), buy);
+    UIHelperHooks::OfferQuickBuy()(iNeedItemId, str, iNeedNum, iHaveNum);
 }

@@ -3,12 +3,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <typeinfo>
 
-#include "ui/framework/UIManager.h"
-
-class UIFirstPay;
-class UIDailyPay;
-class UIVipPrepaid;
+#include "platform/ClassRegistry.h"
 
 // Money texts, cost colours and the standard words every shop and forge window shows.
 class UIHelper {
@@ -74,30 +71,11 @@ private:
     enum class RechargeWindow { FirstPay, DailyPay, VipPrepaid };
     static RechargeWindow ChooseRechargeWindow(bool reviewMode);
     static void OpenVipPrepaid();
+    // The template's work; an empty key pushes no return.
+    static void OpenRechargeWndReturningTo(const std::string& returnKey);
 };
-
-#include "pay/UIDailyPay.h"
-#include "pay/UIFirstPay.h"
-#include "pay/UIVipPrepaid.h"
 
 template <class U>
 void UIHelper::OpenRechargeWnd(bool isPushRelevan) {
-    UIManager& ui = UIManager::instance();
-    switch (ChooseRechargeWindow(false)) {
-        case RechargeWindow::FirstPay:
-            ui.OpenUI<UIFirstPay>();
-            if (isPushRelevan)
-                ui.PushRelevan<UIFirstPay, U>();
-            return;
-        case RechargeWindow::DailyPay:
-            ui.OpenUI<UIDailyPay>();
-            if (isPushRelevan)
-                ui.PushRelevan<UIDailyPay, U>();
-            return;
-        case RechargeWindow::VipPrepaid:
-            OpenVipPrepaid();
-            if (isPushRelevan)
-                ui.PushRelevan<UIVipPrepaid, U>();
-            return;
-    }
+    OpenRechargeWndReturningTo(isPushRelevan ? Engine::ClassRegistry::TypeName(typeid(U)) : std::string{});
 }

@@ -16,6 +16,7 @@
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "world/scene/CameraFollow.h"
+#include "world/units/GamePlayerInfo.h"
 
 const Engine::ClassInfo<ReviewUIMain> ReviewUIMain::s_class =
     Engine::ClassInfo<ReviewUIMain>("ReviewUIMain")

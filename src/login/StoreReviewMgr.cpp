@@ -2,6 +2,7 @@
 
 #include "core/DebugHelper.h"
 #include "core/resources/ResourcePathHelper.h"
+#include "helpers/UIHelperHooks.h"
 #include "login/sdk/TrackEventID.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "platform/ui/Atlas.h"
@@ -162,4 +163,8 @@ ORRIN_REGISTER {
         if (StoreReviewMgr::IsInReview)
             StoreReviewMgr::TR_RV_LevelUp();
     });
+}
+
+ORRIN_REGISTER {
+    UIHelperHooks::InStoreReview().Set([] { return StoreReviewMgr::IsInReview; });
 }

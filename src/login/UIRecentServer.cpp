@@ -38,6 +38,7 @@
 #include "ui/framework/StartProblem.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
+#include "world/units/GamePlayerInfo.h"
 
 using UICommon::UICommonMethod;
 using Zenfold::SDK::ZSDKManager;

@@ -12,6 +12,7 @@
 #include "pay/GlobalPayData.h"
 #include "pay/VipPayManager.h"
 #include "world/units/GameCharacterInfo.h"
+#include "world/units/GamePlayerInfo.h"
 
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_get_pay_list);
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_recharge);

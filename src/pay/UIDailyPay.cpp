@@ -1,6 +1,9 @@
 #include "pay/UIDailyPay.h"
 
+#include "helpers/UIHelperHooks.h"
+#include "pay/DailyPayData.h"
 #include "ui/framework/UIEventManager.h"
+#include "ui/framework/UIManager.h"
 
 const Engine::ClassInfo<UIDailyPay> UIDailyPay::s_class = Engine::ClassInfo<UIDailyPay>("UIDailyPay");
 
@@ -15,4 +18,14 @@ void UIDailyPay::OnStart() {
 void UIDailyPay::Show() {
     UIPanelBase::Show();
     UIEM::instance().OnEvent(UIEventEnum::OpenDailyPay);
+}
+
+ORRIN_REGISTER {
+    UIHelperHooks::DailyPayTurn().Set([] { return DailyPayData::MyTurn; });
+    UIHelperHooks::OpenDailyPay().Set([](const std::string& returnKey) {
+        UIManager& ui = UIManager::instance();
+        ui.OpenUI<UIDailyPay>();
+        if (!returnKey.empty())
+            ui.PushRelevan(UIManager::KeyOf<UIDailyPay>(), returnKey);
+    });
 }

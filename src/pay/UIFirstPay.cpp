@@ -1,8 +1,11 @@
 #include "pay/UIFirstPay.h"
 
+#include "helpers/UIHelperHooks.h"
+#include "pay/VIPHelper.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "world/auto/AutoHooks.h"
+#include "ui/framework/UIManager.h"
 
 const Engine::ClassInfo<UIFirstPay> UIFirstPay::s_class = Engine::ClassInfo<UIFirstPay>("UIFirstPay");
 
@@ -22,4 +25,17 @@ void UIFirstPay::Show() {
 ORRIN_REGISTER {
     AutoHooks::OpenFirstPay().Set(
         [] { UIManager::instance().OpenUI<UIFirstPay>(ePanelShowStyle::Nomal, EUICameraType::Normal); });
+}
+
+ORRIN_REGISTER {
+    UIHelperHooks::FirstPayOnOffer().Set([] {
+        const FirstPayData* first = VIPHelper::instance().FirstpayPrizeData();
+        return first && first->data && first->prizeState != FistPayPrizeState_Type::Yet;
+    });
+    UIHelperHooks::OpenFirstPay().Set([](const std::string& returnKey) {
+        UIManager& ui = UIManager::instance();
+        ui.OpenUI<UIFirstPay>();
+        if (!returnKey.empty())
+            ui.PushRelevan(UIManager::KeyOf<UIFirstPay>(), returnKey);
+    });
 }

@@ -6,6 +6,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
+#include "helpers/UIHelperHooks.h"
 #include "items/model/Item.h"
 #include "items/store/ItemManager.h"
 #include "login/StoreReviewMgr.h"
@@ -532,4 +533,15 @@ ORRIN_REGISTER {
                 UIManager::instance().OpenUI<UIVipPrepaid>(ePanelShowStyle::Nomal, EUICameraType::Normal))
             vip->ShowVIPPanel(VIPShowType::Privilege);
     });
+}
+
+ORRIN_REGISTER {
+    UIHelperHooks::OpenVipWindow().Set([](bool privilege, const std::string& returnKey) {
+        UIManager& ui = UIManager::instance();
+        if (UIVipPrepaid* vip = ui.OpenUI<UIVipPrepaid>())
+            vip->ShowVIPPanel(privilege ? VIPShowType::Privilege : VIPShowType::Prepaid);
+        if (!returnKey.empty())
+            ui.PushRelevan(UIManager::KeyOf<UIVipPrepaid>(), returnKey);
+    });
+    UIHelperHooks::MaxVipLevel().Set([] { return VipPayManager::GetMaxVipLv(); });
 }

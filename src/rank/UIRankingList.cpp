@@ -18,8 +18,10 @@
 #include "protocol/block_23xxx.pb.h"
 #include "protocol/block_28xxx.pb.h"
 #include "rank/RankingListDataManager.h"
+#include "social/PlayerViewSources.h"
 #include "social/SMSManager.h"
 #include "social/UIChat.h"
+#include "social/UIPlayerInfo.h"
 #include "ui/framework/UIChatBroadcastEvent.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRankingListBroadcastEvent.h"
@@ -681,4 +683,12 @@ void RankingList::Team(std::int64_t playerId) {
 ORRIN_REGISTER {
     SceneHooks::OpenRanking().Set(
         [] { UIManager::instance().OpenUI<UIRankingList>(ePanelShowStyle::Nomal, EUICameraType::Normal); });
+}
+
+ORRIN_REGISTER {
+    PlayerViewSources::Close().Set(eBeforeSeeType::RankList_See,
+                                   [] { UIManager::instance().CloseUI<UIRankingList>(); });
+    PlayerViewSources::ReturnTo().Set(eBeforeSeeType::RankList_See, [] {
+        UIManager::instance().PushRelevan<UIPlayerInfo, UIRankingList>();
+    });
 }

@@ -5,15 +5,20 @@
 
 #include "config/ItemDefManager.h"
 #include "core/TrackEventManager.h"
+#include "core/DebugHelper.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
 #include "helpers/UIHelper.h"
+#include "helpers/UIHelperHooks.h"
+#include "items/model/Item.h"
+#include "items/tips/UIGoodsTips.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "net/MapServer.h"
 #include "platform/Singletons.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "protocol/block_17xxx.pb.h"
 #include "protocol/block_21xxx.pb.h"
 #include "shop/MallManager.h"
 #include "shop/UIQuickBuy.h"
@@ -130,4 +135,37 @@ void QuickBuyController::CloseCallBack() {
 
 ORRIN_REGISTER {
     AutoHooks::SetQuickBuyNeed().Set([](std::int32_t count) { QuickBuyController::needNum = count; });
+}
+
+ORRIN_REGISTER {
+    UIHelperHooks::OfferQuickBuy().Set([](std::int32_t iNeedItemId, const std::string& str,
+                                          std::int32_t iNeedNum, std::int32_t iHaveNum) {
+        auto item = std::make_shared<Item>(iNeedItemId);
+        const UIHelperHooks::Action look = [item] {
+            UIHelperHooks::CloseHint()();
+            if (UIGoodsTips* tips = UIManager::instance().OpenUI<UIGoodsTips>())
+                tips->ShowGoodsTips(eShowGoodTipsType::SHOW_COMPER, item, false);
+        };
+        const UIHelperHooks::Action buy = [item, iNeedItemId, iNeedNum, iHaveNum] {
+            UIHelperHooks::CloseHint()();
+            std::int64_t count = std::int64_t{iNeedNum} - iHaveNum;
+            if (iNeedItemId == 80000006) {
+                // Bought by the piece of its sell value; a row without one cannot be priced.
+                if (item->SellValue() == 0) {
+                    if (DebugHelper::m_debugError)
+                        DebugHelper::LogError(
+                            DebugTypeEnum::OtherLog,
+                            "quick buy of item 80000006 without a sell value: nothing asked");
+                    return;
+                }
+                count = count / item->SellValue() + 1;
+            }
+            QuickBuyController::needNum = static_cast<std::int32_t>(count);
+            ProtoNetWorkMessage::c2gs_get_single_shop_item msg;
+            msg.set_item_id(iNeedItemId);
+            MapServer::instance().Send(&msg, ProtoNetWorkMessage::GameCode::cmd_c2gs_get_single_shop_item);
+        };
+        UIHelperHooks::ShowHint()(HintButtons::TwoAndClose, str, GameHelpers::Language(300001009), look,
+                                  GameHelpers::Language(300001010), buy);
+    });
 }

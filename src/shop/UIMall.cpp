@@ -1,6 +1,8 @@
 #include "shop/UIMall.h"
 
 #include "config/TableHelper.h"
+#include "helpers/GameHelpers.h"
+#include "helpers/HelperHooks.h"
 #include "login/StoreReviewMgr.h"
 #include "platform/ClassRegistry.h"
 #include "shop/UIMallControl.h"
@@ -8,6 +10,8 @@
 #include "ui/framework/UIManager.h"
 #include "world/scene/SceneHooks.h"
 #include "world/scene/UIMap.h"
+#include "ui/framework/UIManager.h"
+#include "ui/widgets/UICommonHint.h"
 
 ORRIN_CLASS(UIMall, "UIMall");
 
@@ -55,5 +59,21 @@ ORRIN_REGISTER {
         UIManager& ui = UIManager::instance();
         ui.OpenUI<UIMall>(ePanelShowStyle::Nomal, EUICameraType::Normal);
         ui.PushRelevan<UIMall, UIMap>();
+    });
+}
+
+ORRIN_REGISTER {
+    HelperHooks::OfferFlyingShoes().Set([] {
+        static const UICommonHint::Action close = [] {
+            UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+        };
+        static const UICommonHint::Action toMall = [] {
+            UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+            UIManager::instance().OpenUI<UIMall>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+        };
+        if (UICommonHint* hint =
+                UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal))
+            hint->SetHint(HintType::Both | HintType::Text, GameHelpers::Language(10061),
+                          GameHelpers::Language(70002), close, GameHelpers::Language(300202001), toMall);
     });
 }

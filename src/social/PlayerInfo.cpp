@@ -15,6 +15,7 @@
 #include "growth/treasure/UICimeliaDataMgr.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/HelperHooks.h"
 #include "helpers/LocallySaveFile.h"
 #include "helpers/UICommonMethod.h"
 #include "pay/VipPayManager.h"
@@ -24,6 +25,8 @@
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Sprite.h"
 #include "social/PlayerEquipment.h"
+#include "social/PlayerViewSources.h"
+#include "social/UIPlayerInfo.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "world/units/OtherStates.h"
@@ -413,4 +416,28 @@ void PlayerInfo::HideModel() {
 void PlayerInfo::ShowModel() {
     if (Engine::Transform* m = m_model.Get())
         UICommonMethod::SetActive(m->sceneObject(), true);
+}
+
+Hooks::HookTable<eBeforeSeeType, void()>& PlayerViewSources::Close() {
+    static Hooks::HookTable<eBeforeSeeType, void()> table;
+    return table;
+}
+
+Hooks::HookTable<eBeforeSeeType, void()>& PlayerViewSources::ReturnTo() {
+    static Hooks::HookTable<eBeforeSeeType, void()> table;
+    return table;
+}
+
+ORRIN_REGISTER {
+    HelperHooks::SeePlayerInfo().Set([] {
+        UIManager& ui = UIManager::instance();
+        ui.ClearState();
+        const eBeforeSeeType seeType = GameHelpers::instance().m_seeType;
+        if (const auto* close = PlayerViewSources::Close().Find(seeType))
+            (*close)();
+        ui.CloseAllUINoClearRelevan();
+        ui.OpenUI<UIPlayerInfo>(ePanelShowStyle::CenterScaleBigNomal);
+        if (const auto* returnTo = PlayerViewSources::ReturnTo().Find(seeType))
+            (*returnTo)();
+    });
 }

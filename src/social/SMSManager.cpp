@@ -5,6 +5,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "login/EnterGameSteps.h"
+#include "helpers/HelperHooks.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Markup.h"
@@ -264,5 +265,17 @@ ORRIN_REGISTER {
 ORRIN_REGISTER {
     PlayerHooks::KillChatLine().Set([](const std::string& text) {
         SMSManager::instance().Add(ChatChannel_Type::System, text, SMS_SystemType::KILL);
+    });
+}
+
+ORRIN_REGISTER {
+    HelperHooks::SystemLine().Set([](const std::string& str) {
+        SMSManager::instance().Add(ChatChannel_Type::System, str, SMS_SystemType::SYSTEM);
+    });
+    HelperHooks::FactionLine().Set([](const std::string& str) {
+        // Nothing when the player has turned guild lines off.
+        if (UIManager::instance().DontShowAgain("ChatPingBiCunQu"))
+            return;
+        SMSManager::instance().Add(ChatChannel_Type::Faction, str, SMS_SystemType::SYSTEM);
     });
 }

@@ -2,7 +2,10 @@
 
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
+#include "social/PlayerViewSources.h"
+#include "social/UIPlayerInfo.h"
 #include "ui/framework/UIChatBroadcastEvent.h"
+#include "ui/framework/UIManager.h"
 #include "ui/framework/UIRootInstrance.h"
 
 const Engine::ClassInfo<UIChat> UIChat::s_class = Engine::ClassInfo<UIChat>("UIChat");
@@ -51,4 +54,10 @@ void UIChat::Show() {
 
 void UIChat::Hide() {
     UIPanelBase::Hide();
+}
+
+ORRIN_REGISTER {
+    PlayerViewSources::Close().Set(eBeforeSeeType::Chat_See, [] { UIManager::instance().CloseUI<UIChat>(); });
+    PlayerViewSources::ReturnTo().Set(eBeforeSeeType::Chat_See,
+                                      [] { UIManager::instance().PushRelevan<UIPlayerInfo, UIChat>(); });
 }

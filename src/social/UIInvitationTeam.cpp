@@ -11,6 +11,7 @@
 #include "social/TeamManager.h"
 #include "social/UINearTeam.h"
 #include "ui/framework/UIEventManager.h"
+#include "world/units/GamePlayerInfo.h"
 
 using UICommon::UICommonMethod;
 

@@ -9,6 +9,8 @@
 #include "platform/ui/Label.h"
 #include "social/FriendManager.h"
 #include "social/ZRedDotSocialReminders.h"
+#include "social/PlayerViewSources.h"
+#include "social/UIPlayerInfo.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
@@ -164,4 +166,11 @@ void SocialItem::ButtonOnClick() {
     if (PanelBase* page = m_controlPanel.Get())
         page->Show();
     MailManager::m_SocialType = static_cast<int>(m_type);
+}
+
+ORRIN_REGISTER {
+    PlayerViewSources::Close().Set(eBeforeSeeType::Social_See,
+                                   [] { UIManager::instance().CloseUI<UISocial>(); });
+    PlayerViewSources::ReturnTo().Set(eBeforeSeeType::Social_See,
+                                      [] { UIManager::instance().PushRelevan<UIPlayerInfo, UISocial>(); });
 }

@@ -20,6 +20,7 @@
 #include "helpers/GameHelpers.h"
 #include "items/ItemHooks.h"
 #include "login/EnterGameSteps.h"
+#include "helpers/HelperHooks.h"
 #include "protocol/block_20xxx.pb.h"
 #include "protocol/block_27xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
@@ -512,4 +513,10 @@ ORRIN_REGISTER {
     own.Set(UnitProperty::ZSLevel, [](std::int64_t level) {
         ActivityManager::instance().CheckByUpgrade(static_cast<std::int32_t>(level));
     });
+}
+
+ORRIN_REGISTER {
+    HelperHooks::OpenServerTime().Set([] { return ActivityManager::instance().openServerTime; });
+    HelperHooks::MergeServerTime().Set([] { return ActivityManager::instance().mergeServerTime; });
+    HelperHooks::MergeServerTimes().Set([] { return ActivityManager::instance().MergerServerTimes; });
 }

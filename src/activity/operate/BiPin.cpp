@@ -28,6 +28,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/hud/UnlockFunctionManager.h"
 #include "world/units/GameCharacterInfo.h"
+#include "world/units/GamePlayerInfo.h"
 
 using UICommon::UICommonMethod;
 

@@ -11,6 +11,7 @@
 #include "core/DebugHelper.h"
 #include "core/hotfix/HotFixManager.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/HelperHooks.h"
 #include "helpers/UIHelper.h"
 #include "items/ItemHooks.h"
 #include "items/store/ItemManager.h"
@@ -377,5 +378,13 @@ ORRIN_REGISTER {
             if (token == itemId)
                 return true;
         return false;
+    });
+}
+
+ORRIN_REGISTER {
+    HelperHooks::ReaskOperatorActivities().Set([] {
+        OperateActivityMgr& mgr = OperateActivityMgr::instance();
+        mgr.m_goldDrawReq = true;
+        mgr.ReqData();
     });
 }

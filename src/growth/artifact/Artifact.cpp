@@ -19,6 +19,7 @@
 #include "platform/ui/Sprite.h"
 #include "ui/framework/UIManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
+#include "world/units/GamePlayerInfo.h"
 
 const Engine::ClassInfo<ArtifactTips> ArtifactTips::s_class =
     Engine::ClassInfo<ArtifactTips>("ArtifactTips")

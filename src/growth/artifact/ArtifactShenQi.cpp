@@ -14,6 +14,7 @@
 #include "platform/ui/ScrollView.h"
 #include "protocol/block_321xx.pb.h"
 #include "ui/framework/UIEventManager.h"
+#include "world/units/GamePlayerInfo.h"
 
 const Engine::ClassInfo<ArtifactShenQi> ArtifactShenQi::s_class =
     Engine::ClassInfo<ArtifactShenQi>("ArtifactShenQi")

@@ -10,6 +10,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "world/units/GamePlayerInfo.h"
 
 const Engine::ClassInfo<NewShaBakeCombo> NewShaBakeCombo::s_class =
     Engine::ClassInfo<NewShaBakeCombo>("NewShaBakeCombo")

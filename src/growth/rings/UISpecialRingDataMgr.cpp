@@ -13,6 +13,7 @@
 #include "helpers/GameHelpers.h"
 #include "items/ItemHooks.h"
 #include "login/EnterGameSteps.h"
+#include "helpers/HelperHooks.h"
 #include "net/MapServer.h"
 #include "protocol/block_320xx.pb.h"
 #include "ui/framework/UIEventManager.h"
@@ -362,4 +363,8 @@ ORRIN_REGISTER {
 ORRIN_REGISTER {
     UnitHooks::OwnStateChanged().Set(
         UnitProperty::VipLevel, [](std::int64_t) { UISpecialRingDataMgr::instance().SetSpecialRingRed(); });
+}
+
+ORRIN_REGISTER {
+    HelperHooks::HasTeleportRight().Set([] { return UISpecialRingDataMgr::instance().HaveTransmit; });
 }

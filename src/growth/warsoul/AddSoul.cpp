@@ -14,6 +14,7 @@
 #include "platform/ui/ScrollView.h"
 #include "protocol/block_322xx.pb.h"
 #include "ui/framework/UIEventManager.h"
+#include "world/units/GamePlayerInfo.h"
 
 const Engine::ClassInfo<AddSoul> AddSoul::s_class = Engine::ClassInfo<AddSoul>("AddSoul")
                                                         .Field("m_BagGrid", &AddSoul::m_BagGrid)

@@ -19,6 +19,7 @@
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
+#include "world/units/GamePlayerInfo.h"
 
 const Engine::ClassInfo<FightSoulTips> FightSoulTips::s_class =
     Engine::ClassInfo<FightSoulTips>("FightSoulTips")

@@ -21,6 +21,7 @@
 #include "helpers/LocallySaveFile.h"
 #include "items/ItemHooks.h"
 #include "items/ItemOwner.h"
+#include "helpers/HelperHooks.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotLater.h"
 
@@ -1056,4 +1057,31 @@ std::string Item::GetRandAttColor(std::int32_t level, std::int32_t value) const 
 
 ORRIN_REGISTER {
     LocallySaveFile::UniqueIdOf().Set([](const Item& item) { return item.ID(); });
+}
+
+ORRIN_REGISTER {
+    HelperHooks::FactsOf().Set([](const Item& item) {
+        ItemFacts f;
+        f.id = item.ID();
+        f.itemId = item.ItemID();
+        f.packagePos = item.PackagePos();
+        f.number = item.number();
+        f.overlay = item.Overlaycnt();
+        f.itemType = item.GetItemType();
+        f.detailType = item.detailtype();
+        f.level = item.Level();
+        f.quality = item.Quality();
+        f.equipment = item.Equipment();
+        f.vipLimitLevel = item.vipLimitLevel();
+        f.useType = item.UseType();
+        f.luckValue = item.LuckValue();
+        f.param1 = item.Param1();
+        f.param2 = item.Param2();
+        f.godCastLevel = item.GodCastLevel();
+        f.canSell = item.CanSell();
+        return f;
+    });
+    HelperHooks::NameOf().Set([](const Item& item) { return item.Name(); });
+    HelperHooks::StrongLevelOf().Set([](const Item& item) { return item.StrongLevel(); });
+    HelperHooks::EmptyItem().Set([] { return std::make_shared<Item>(); });
 }

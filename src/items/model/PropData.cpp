@@ -3,6 +3,7 @@
 #include "config/ItemDefManager.h"
 #include "core/DebugHelper.h"
 #include "helpers/Format.h"
+#include "helpers/HelperHooks.h"
 
 PropData::PropData(std::int32_t propId, std::int32_t number, bool binding)
     : PropData(propId, number, 0, binding) {}
@@ -35,4 +36,15 @@ void PropData::Set(std::int32_t propId, std::int32_t number, std::int32_t number
 
 std::int32_t PropData::id() const {
     return m_def ? m_def->m_id : 0;
+}
+
+ORRIN_REGISTER {
+    HelperHooks::PropCount().Set([](const PropData& prop) { return ItemCount{prop.def(), prop.number()}; });
+    HelperHooks::PropCounts().Set([](const std::vector<PropData>& props) {
+        std::vector<ItemCount> counts;
+        counts.reserve(props.size());
+        for (const PropData& prop : props)
+            counts.push_back({prop.def(), prop.number()});
+        return counts;
+    });
 }

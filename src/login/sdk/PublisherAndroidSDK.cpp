@@ -12,6 +12,7 @@
 #include "platform/Device.h"
 #include "platform/SceneObject.h"
 #include "platform/Settings.h"
+#include "world/units/GamePlayerInfo.h"
 
 namespace Zenfold::SDK {
 

@@ -1,6 +1,7 @@
 #include "tasks/model/TaskAward.h"
 
 #include "core/GameGlobalData.h"
+#include "helpers/HelperHooks.h"
 #include "tasks/model/TaskText.h"
 #include "world/player/PlayerData.h"
 
@@ -99,4 +100,14 @@ void TaskAward::UpdateTaskAward(std::vector<TaskAward>& list, std::int32_t star,
     for (std::size_t i = list.size(); i-- > 0;)
         if (list[i].m_itemId == kExp)
             list[i] = TaskAward(kExp, count);
+}
+
+ORRIN_REGISTER {
+    HelperHooks::AwardCounts().Set([](const std::vector<TaskAward>& awards) {
+        std::vector<ItemCount> counts;
+        counts.reserve(awards.size());
+        for (const TaskAward& award : awards)
+            counts.push_back({award.def(), award.number()});
+        return counts;
+    });
 }

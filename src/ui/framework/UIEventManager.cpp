@@ -1,4 +1,5 @@
 #include "ui/framework/UIEventManager.h"
+#include "helpers/HelperHooks.h"
 
 #include <iterator>
 
@@ -32,4 +33,9 @@ std::string ToString(UIEventEnum key) {
         if (k.value == v)
             return k.name;
     return OrrinCommon::EventKeyName(kNames, v);
+}
+
+ORRIN_REGISTER {
+    HelperHooks::FloatingText().Set(
+        [](const std::string& text) { UIEM::instance().OnEvent(UIEventEnum::NewMessage, text); });
 }

@@ -6,6 +6,7 @@
 #include "core/DebugHelper.h"
 #include "core/resources/GameUnitCreater.h"
 #include "net/NetworkHooks.h"
+#include "helpers/UIHelperHooks.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/SceneObject.h"
@@ -693,4 +694,8 @@ void UIManager::ResetZPos() {
 
 ORRIN_REGISTER {
     NetworkHooks::CloseAllWindows().Set([] { UIManager::instance().DelAllUI(); });
+}
+
+ORRIN_REGISTER {
+    UIHelperHooks::CloseAllWindows().Set([] { UIManager::instance().CloseAllUI(); });
 }

@@ -5,6 +5,7 @@
 #include "core/DebugHelper.h"
 #include "core/LayerDefault.h"
 #include "net/NetworkHooks.h"
+#include "helpers/HelperHooks.h"
 #include "platform/Camera.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Device.h"
@@ -301,4 +302,8 @@ ORRIN_REGISTER {
         if (UIRootInstrance::HasInstance())
             UIRootInstrance::instance()->CheakGuideCamera(false);
     });
+}
+
+ORRIN_REGISTER {
+    HelperHooks::UICamera().Set([] { return UIRootInstrance::instance()->UICamera.Get(); });
 }

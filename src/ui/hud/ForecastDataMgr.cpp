@@ -11,6 +11,7 @@
 #include "protocol/block_321xx.pb.h"
 #include "tasks/TaskManager.h"
 #include "ui/hud/UnlockFunctionManager.h"
+#include "world/units/GamePlayerInfo.h"
 
 namespace {
 

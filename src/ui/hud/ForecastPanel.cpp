@@ -24,6 +24,7 @@
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/UIYuGao.h"
+#include "world/units/GamePlayerInfo.h"
 
 using UICommon::UICommonMethod;
 using EForecastState = ForecastData::EForecastState;

@@ -1,8 +1,11 @@
 #include "ui/hud/UIMarquee.h"
 
+#include "helpers/HelperHooks.h"
 #include "login/StoreReviewMgr.h"
 #include "platform/ClassRegistry.h"
 #include "ui/framework/UIEventManager.h"
+#include "ui/framework/UIManager.h"
+#include "ui/hud/MarqueeData.h"
 
 const Engine::ClassInfo<UIMarquee> UIMarquee::s_class = Engine::ClassInfo<UIMarquee>("UIMarquee");
 const Engine::ClassInfo<UIMarqueeDaLaBa> UIMarqueeDaLaBa::s_class =
@@ -39,4 +42,14 @@ void UIMarqueeOther::OnStart() {
 void UIMarqueeOther::InstantiateComplete(bool success, Engine::SceneObject*) {
     if (success)
         UIEM::instance().OnEvent(UIEventEnum::BLL_UI_MarqueeOtherFlush);
+}
+
+ORRIN_REGISTER {
+    HelperHooks::ShowMarquee().Set([](const std::string& str) {
+        MarqueeData::instance().Push(str);
+        UIManager& ui = UIManager::instance();
+        if (!ui.GetUI<UIMarquee>())
+            ui.OpenUI<UIMarquee>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+        UIEM::instance().OnEvent(UIEventEnum::BLL_UI_MarqueeFlush);
+    });
 }

@@ -7,6 +7,8 @@
 #include "core/audio/AudioManager.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/HelperHooks.h"
+#include "helpers/UIHelperHooks.h"
 #include "net/MapServer.h"
 #include "net/NetworkHooks.h"
 #include "platform/ClassRegistry.h"
@@ -447,4 +449,37 @@ ORRIN_REGISTER {
         if (UICommonHint* window = UIManager::instance().GetUI<UICommonHint>())
             UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, window->cameraType());
     });
+}
+
+ORRIN_REGISTER {
+    HelperHooks::CloseCommonHint().Set([] {
+        if (UIManager::instance().GetUI<UICommonHint>())
+            UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+    });
+}
+
+ORRIN_REGISTER {
+    UIHelperHooks::ShowHint().Set([](HintButtons buttons, const std::string& text,
+                                     const std::string& firstLabel, UIHelperHooks::Action first,
+                                     const std::string& secondLabel, UIHelperHooks::Action second) {
+        UICommonHint* hint =
+            UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+        if (!hint)
+            return;
+        switch (buttons) {
+            case HintButtons::One:
+                hint->SetHint(HintType::Center | HintType::Text, text, firstLabel, std::move(first));
+                return;
+            case HintButtons::Two:
+                hint->SetHint(HintType::Both | HintType::Text, text, firstLabel, std::move(first),
+                              secondLabel, std::move(second));
+                return;
+            case HintButtons::TwoAndClose:
+                hint->SetHint(HintType::Exit | HintType::Both | HintType::Text, text, firstLabel,
+                              std::move(first), secondLabel, std::move(second));
+                return;
+        }
+    });
+    UIHelperHooks::CloseHint().Set(
+        [] { UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal); });
 }

@@ -1,5 +1,6 @@
 #include "ui/widgets/UIPopup.h"
 
+#include "helpers/HelperHooks.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SelfBuiltClasses.h"
 #include "platform/ui/Label.h"
@@ -187,4 +188,13 @@ void UIPopup::OnLateUpdate() {
         m_listPopup.erase(m_listPopup.begin());
         Put(first);
     }
+}
+
+ORRIN_REGISTER {
+    HelperHooks::PopupText().Set([](const std::string& content, std::int32_t bg) {
+        UIPopup::Popup popup;
+        popup.content = content;
+        popup.bg = bg;
+        UIEM::instance().OnEvent(UIEventEnum::NewPopup, popup);
+    });
 }

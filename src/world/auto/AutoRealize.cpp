@@ -20,6 +20,7 @@
 #include "core/SettingData.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/HelperHooks.h"
 #include "helpers/LocallySaveFile.h"
 #include "items/model/Item.h"
 #include "net/MapServer.h"
@@ -779,3 +780,10 @@ void AutoRealize::ResetForNewRole() {
 }
 
 }  // namespace RoleAutoAction
+
+ORRIN_REGISTER {
+    HelperHooks::AutoPlayUse().Set([] {
+        const AutoRealize& a = AutoRealize::instance();
+        return std::pair<std::int32_t, std::int32_t>{static_cast<std::int32_t>(a.m_useType), a.m_useId};
+    });
+}

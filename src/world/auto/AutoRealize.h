@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/SingleInstance.h"
+#include "helpers/ShoesUseType.h"
 #include "platform/NavMesh.h"
 #include "platform/Ref.h"
 #include "platform/Vector.h"
@@ -24,22 +25,6 @@ class Skill;
 struct PortalInfo;
 class PortalXmlConfig;
 class SupplementDef;
-
-// What a transfer-shoes trip is for.
-enum class eShoesUseType : int {
-    None = 0,
-    NPC = 1,
-    Monster = 2,
-    TransferDoor = 3,
-    Task = 4,
-    EnemyLines = 5,
-    GoBoss = 6,
-    AccrossCloudArrow = 7,
-    WorldMap = 8,
-    NewTrans = 9,
-    OldBoss = 10,
-    MapPos = 11,
-};
 
 namespace RoleAutoAction {
 

@@ -6,6 +6,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/LocallySaveFile.h"
+#include "helpers/HelperHooks.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "world/combat/MainCharacterSkills.h"
@@ -396,5 +397,59 @@ ORRIN_REGISTER {
             if (item && item->ID() == uuid)
                 return item;
         return nullptr;
+    });
+}
+
+ORRIN_REGISTER {
+    HelperHooks::PlayerInfo().Set([] { return &GameGlobalData::instance().playerData().m_info; });
+    HelperHooks::Player().Set([](PlayerValue value) -> std::int64_t {
+        const PlayerData& p = GameGlobalData::instance().playerData();
+        switch (value) {
+            case PlayerValue::Level:
+                return p.m_info.m_level;
+            case PlayerValue::ZSLevel:
+                return p.m_zsLevel;
+            case PlayerValue::VIPLevel:
+                return p.m_vipLevel;
+            case PlayerValue::Sex:
+                return p.m_info.m_sex;
+            case PlayerValue::Career:
+                return p.m_info.m_career;
+            case PlayerValue::CreateTime:
+                return p.m_info.m_createTime;
+            case PlayerValue::PkState:
+                return p.m_info.m_pkState;
+            case PlayerValue::Gold:
+                return p.m_gold;
+            case PlayerValue::BindGold:
+                return p.m_bindGold;
+            case PlayerValue::Coin:
+                return p.m_coin;
+            case PlayerValue::BindCoin:
+                return p.m_bindCoin;
+            case PlayerValue::LeagueDevote:
+                return p.m_league_devote();
+            case PlayerValue::FreeCells:
+                return std::int64_t{p.m_items.CurGridNum()} - p.m_items.ItemCount();
+        }
+        return 0;
+    });
+    HelperHooks::PlayerLeagueName().Set(
+        [] { return GameGlobalData::instance().playerData().m_info.m_leagueName; });
+    HelperHooks::WornEquipIds().Set([] {
+        std::vector<std::int64_t> ids;
+        for (const auto& slot : GameGlobalData::instance().playerData().m_equips.m_equips)
+            if (slot.m_Item)
+                ids.push_back(slot.m_Item->ID());
+        return ids;
+    });
+    HelperHooks::BagStacks().Set([](std::int32_t itemId) {
+        return GameGlobalData::instance().playerData().m_items.GetPackageIDItem(itemId);
+    });
+    HelperHooks::BagItems().Set([] {
+        std::vector<std::shared_ptr<Item>> items;
+        for (const auto& [key, item] : GameGlobalData::instance().playerData().m_items.PackageItems())
+            items.push_back(item);
+        return items;
     });
 }

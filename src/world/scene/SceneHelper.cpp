@@ -6,6 +6,7 @@
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
 #include "core/resources/GameUnitCreater.h"
+#include "helpers/HelperHooks.h"
 #include "platform/Singletons.h"
 #include "ui/framework/UIChatBroadcastEvent.h"
 #include "ui/framework/UIManager.h"
@@ -140,4 +141,12 @@ void SceneHelper::LeaveWorld() {
         GameGlobalData::instance().mapData().set_m_isChangingMap(false);
     if (services.mapThings.clearTraps)
         services.mapThings.clearTraps();
+}
+
+ORRIN_REGISTER {
+    HelperHooks::CurrentMapType().Set([] { return SceneHelper::s_currentMapType; });
+    HelperHooks::IsChangingMap().Set([] { return GameGlobalData::instance().mapData().m_isChangingMap(); });
+    HelperHooks::SetChangingMap().Set(
+        [](bool value) { GameGlobalData::instance().mapData().set_m_isChangingMap(value); });
+    HelperHooks::CurrentMapId().Set([] { return GameGlobalData::instance().mapData().m_mapID; });
 }

@@ -2,43 +2,8 @@
 
 #include <cstdint>
 
+#include "helpers/MapType.h"
 #include "world/scene/ChangeMapTypeEnum.h"
-
-// Map kinds of the map table.
-enum class Map_Type : int {
-    Map_Type_None = 0,
-    World_Map = 1,
-    Copy_Map = 2,
-    EX_Copy_Map = 3,
-    Guild_Copy_Map = 4,
-    Dreamland_Map = 5,
-    Tower = 6,
-    FightLand = 7,
-    Feast = 8,
-    Fam = 9,
-    KungFu = 10,
-    SandCityWar = 11,
-    ExorciseDemons = 12,
-    BraveTrials = 13,
-    FamTreasure = 14,
-    BossHome = 15,
-    NewShaBaKe = 16,
-    Transmigration_Map = 17,
-    Demonstration = 18,
-    Activity = 19,
-    PersonBoss = 20,
-    GuildPurgatory = 21,
-    GuildBoss = 22,
-    OpenServerBoss = 23,
-    GuildPVP = 24,
-    TalentBoss = 25,
-    HuanJiaBoss = 26,
-    SYBoss = 27,
-    TianGuanBoss = 29,
-    LiuDaoLunHui = 31,
-    LunHuiMiJing = 32,
-    MoYu = 33,
-};
 
 // The one gate every change of map passes: one entry per kind of change. An entry refuses while
 // another change is still pre-loading; otherwise it starts the change object that runs the steps.

@@ -1,6 +1,8 @@
 #include "world/units/CharacterMeshController.h"
 
+#include "helpers/HelperHooks.h"
 #include "platform/Animator.h"
+#include "world/units/MeshControllerBase.h"
 
 void CharacterMeshController::OnCreate() {
     if (!animator)
@@ -35,4 +37,9 @@ void CharacterMeshController::PauseAni() {
 void CharacterMeshController::ResumeAni() {
     if (Engine::Animator* a = animator.Get())
         a->set_enabled(true);
+}
+
+ORRIN_REGISTER {
+    HelperHooks::AnimatorOf().Set(
+        [](const MeshControllerBase* mesh) -> const Engine::Animator* { return mesh->animator.Get(); });
 }

@@ -15,12 +15,14 @@
 #include "core/resources/CreaterBase.h"
 #include "core/resources/GameUnitCreater.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/HelperHooks.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "protocol/block_14xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
+#include "world/units/GamePlayerInfo.h"
 
 MonsterBase* MonsterManager::Create(std::int64_t id, const ProtoNetWorkMessage::gs2c_look_info_monster& msg,
                                     const MonsterPropertyDef* def) {
@@ -301,4 +303,13 @@ MonsterBase* MonsterManager::GetNearFlag(Engine::Vector3 pos) const {
 std::vector<MiniPosInfo> MonsterManager::GetMonsterPos(float distance) const {
     return RadarDots(m_dic, eObjectType::NTYPE_MONSTER, 2, distance,
                      [](const auto& u) { return u.transform()->position(); });
+}
+
+ORRIN_REGISTER {
+    HelperHooks::NearFlagLeague().Set([]() -> std::optional<std::string> {
+        const MonsterBase* flag = MonsterManager::instance().GetNearFlag(GameHelpers::playerInfo().m_pos);
+        if (!flag)
+            return std::nullopt;
+        return flag->Info().m_leagueName;
+    });
 }

@@ -9,8 +9,11 @@
 
 #include "config/NpcDefManager.h"
 #include "core/resources/GameUnitCreater.h"
+#include "helpers/HelperHooks.h"
 #include "platform/Transform.h"
 #include "protocol/block_14xxx.pb.h"
+#include "ui/framework/UIEventManager.h"
+#include "ui/framework/UIManager.h"
 #include "world/units/MineManager.h"
 #include "world/units/RadarDots.h"
 
@@ -90,4 +93,17 @@ void NpcManager::Clear() {
 std::vector<MiniPosInfo> NpcManager::GetNpcPos(float distance) const {
     return RadarDots(m_dic, eObjectType::NTYPE_NPC, 3, distance,
                      [](const auto& u) { return u.Info().m_pos; });
+}
+
+ORRIN_REGISTER {
+    HelperHooks::ClickNpc().Set([](std::int32_t npcId) {
+        NpcManager& npcs = NpcManager::instance();
+        NPCBase* npc = npcs.Find(npcId);
+        if (!npc)
+            return;
+        npcs.CurrentNpc = npc;
+        UIManager::instance().CloseAllUI();
+        UIEM::instance().OnEvent<bool, std::function<void()>>(UIEventEnum::BottomBtns, false, {});
+        npc->OnClick();
+    });
 }

@@ -5,6 +5,7 @@
 #include "platform/Transform.h"
 #include "ui/framework/UIRootInstrance.h"
 #include "world/units/GameCharacterInfo.h"
+#include "world/units/GamePlayerInfo.h"
 #include "world/units/ObjectHead.h"
 
 ObjectHead* UIObjectBind::head() const {

@@ -3,7 +3,9 @@
 #include <string_view>
 #include <utility>
 
+#include "helpers/HelperHooks.h"
 #include "platform/Renderer.h"
+#include "world/combat/effects/ParticleRenderQueue.h"
 
 void ParticleSystemManager::Add(ParticleSystemBase* unit) {
     unit->m_live = true;
@@ -147,4 +149,18 @@ std::string EffectManager::GetPath(const Engine::SceneObject* obj) {
         path += (*it)->name();
     }
     return path;
+}
+
+ORRIN_REGISTER {
+    HelperHooks::PlayUIParticle().Set([](const std::string& name) -> Engine::SceneObject* {
+        ParticleSystemBase* effect = EffectManager::instance().Play<ParticleSystemBase>(name, 1);
+        if (!effect)
+            return nullptr;
+        Engine::SceneObject* obj = effect->sceneObject();
+        ParticleRenderQueue* queue = obj->GetComponent<ParticleRenderQueue>();
+        if (!queue)
+            queue = obj->AddComponent<ParticleRenderQueue>();
+        queue->renderQueue = 3015;
+        return obj;
+    });
 }

@@ -23,6 +23,7 @@
 #include "world/combat/ui/SkillMask.h"
 #include "world/scene/SceneHelper.h"
 #include "world/units/GameCharacterInfo.h"
+#include "world/units/GamePlayerInfo.h"
 
 const Engine::ClassInfo<SkillButton> SkillButton::s_class =
     Engine::ClassInfo<SkillButton>("SkillButton")

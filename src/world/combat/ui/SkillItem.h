@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/TimeTaskManager.h"
+#include "helpers/CoolLocal.h"
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
-#include "world/combat/ui/CoolLocal.h"
 
 class Skill;
 class SkillButton;

@@ -30,6 +30,7 @@
 #include "world/combat/ui/UISkillMeshControl.h"
 #include "world/scene/SceneHelper.h"
 #include "world/units/GameCharacterInfo.h"
+#include "world/units/GamePlayerInfo.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "world/combat/ui/CoolLocal.h"
+#include "helpers/CoolLocal.h"
 
 #include "config/SkillDefManager.h"
 
