@@ -25,8 +25,10 @@ bool ZRedDotForge::ParentState() const {
     const EquipMents& equips = GameHelpers::playerData().m_equips;
     return equips.HavCanIncreaseEquip() || equips.HavCanUpMedal() || equips.HavCanInlay() ||
            equips.HavCanUpStart() || equips.HavCanIncreaseRunestone() ||
-           GodCastMgr::instance().CheckCanGodCast() || ZRedDotMgr::CheckReminder(ZRedDotEnum::HuanWuDevelop) ||
-           ZRedDotMgr::CheckReminder(ZRedDotEnum::FourInages) || TurnIntoGoldManager::instance().SetRedDotReminder();
+           GodCastMgr::instance().CheckCanGodCast() ||
+           ZRedDotMgr::CheckReminder(ZRedDotEnum::HuanWuDevelop) ||
+           ZRedDotMgr::CheckReminder(ZRedDotEnum::FourInages) ||
+           TurnIntoGoldManager::instance().SetRedDotReminder();
 }
 
 bool ZRedDotForge::ChildState(ZRedDotEnum key) const {

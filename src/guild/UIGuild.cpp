@@ -23,8 +23,6 @@
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Sprite.h"
 #include "protocol/block_29xxx.pb.h"
-#include "social/PlayerViewSources.h"
-#include "social/UIPlayerInfo.h"
 #include "tasks/TaskManager.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
@@ -599,11 +597,4 @@ void UIFindorCreateFace::Join() {
 void UIFindorCreateFace::HaveCampGuild() {
     std::int32_t& camp = GuildFindInfoManager::instance().m_campShow;
     camp = camp == 1 ? 0 : 1;
-}
-
-ORRIN_REGISTER {
-    PlayerViewSources::Close().Set(eBeforeSeeType::Guild_See,
-                                   [] { UIManager::instance().CloseUI<UIGuild>(); });
-    PlayerViewSources::ReturnTo().Set(eBeforeSeeType::Guild_See,
-                                      [] { UIManager::instance().PushRelevan<UIPlayerInfo, UIGuild>(); });
 }

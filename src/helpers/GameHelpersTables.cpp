@@ -9,7 +9,6 @@
 #include "config/tables/GlobalTunables.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/HelperHooks.h"
-#include "items/model/PropData.h"
 
 namespace {
 
@@ -39,27 +38,6 @@ std::int32_t Strict(std::string_view piece) {
 
 const ConstDefineDef* Const(eConstDefine type) {
     return ConstDefineDefManagerInstance::instance().GetDataByID(static_cast<std::int32_t>(type));
-}
-
-std::optional<std::vector<PropData>> PropPairs(eConstDefine type, bool idFirst) {
-    const ConstDefineDef* row = Const(type);
-    if (!row)
-        return std::nullopt;
-    const auto pieces = SplitAny(row->m_value_list, ",;");
-    std::vector<PropData> props;
-    for (std::size_t i = 0; i < pieces.size(); i += 2) {
-        std::int32_t a = 0, b = 0;
-        if (!TableHelper::TryParseInt32(pieces[i], a))
-            continue;
-        // A complete row holds pairs; a number without its partner is a broken row.
-        if (i + 1 >= pieces.size())
-            throw std::invalid_argument("unpaired entry in constant " +
-                                        std::to_string(static_cast<int>(type)));
-        if (!TableHelper::TryParseInt32(pieces[i + 1], b))
-            continue;
-        props.emplace_back(idFirst ? a : b, idFirst ? b : a, false);
-    }
-    return props;
 }
 
 }  // namespace
@@ -101,14 +79,6 @@ std::optional<std::vector<std::int32_t>> GameHelpers::GetConstIntList(eConstDefi
             values.push_back(v);
     }
     return values;
-}
-
-std::optional<std::vector<PropData>> GameHelpers::GetPropList(eConstDefine type) {
-    return PropPairs(type, true);
-}
-
-std::optional<std::vector<PropData>> GameHelpers::GetPropListEx(eConstDefine type) {
-    return PropPairs(type, false);
 }
 
 const GlobalVariableDef* GameHelpers::globalVariable() {
@@ -234,40 +204,6 @@ NpcServiceList GameHelpers::DecodeToNpcServices(std::string_view text) const {
         services.emplace_back(static_cast<std::uint8_t>(service), value);
     }
     return services;
-}
-
-std::vector<PropData> GameHelpers::BuildPropData(std::string_view value, std::string_view warrior,
-                                                 std::string_view master, std::string_view taoist) {
-    const std::int64_t career = HelperHooks::Player()(PlayerValue::Career);
-    const std::int64_t playerSex = HelperHooks::Player()(PlayerValue::Sex);
-    std::vector<std::string_view> cells;
-    if (career == 1)
-        cells.push_back(warrior);
-    else if (career == 2)
-        cells.push_back(master);
-    else if (career == 3)
-        cells.push_back(taoist);
-    cells.push_back(value);
-    std::vector<PropData> props;
-    for (std::string_view cell : cells) {
-        if (cell.empty())
-            continue;
-        for (std::string_view entry : SplitAny(cell, ";")) {
-            const auto pieces = SplitAny(entry, ",");
-            if (pieces.size() < 3)
-                continue;
-            const std::int32_t id = Strict(pieces[0]);
-            const std::int32_t count = Strict(pieces[1]);
-            const bool bound = pieces[2] == "1";
-            if (pieces.size() > 3) {
-                const std::int32_t sex = Strict(pieces[3]);
-                if (sex != -1 && sex != playerSex)
-                    continue;
-            }
-            props.emplace_back(id, count, bound);
-        }
-    }
-    return props;
 }
 
 void GameHelpers::GetDicBaseAttribute(std::string_view text, std::map<int, int>& attributes) const {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "activity/hub/ActivityHooks.h"
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/Instances.h"
 #include "core/DebugHelper.h"
@@ -121,6 +122,7 @@ void Processergs2c_tower_fail::process() {}
 }  // namespace NetWorkMessage
 
 ORRIN_REGISTER {
+    ActivityHooks::EndlessTowerTriesLeft().Set([] { return EndlessPurgatoryManager::instance().surplus; });
     EnterGameSteps::RoleReset().Register("EndlessPurgatoryManager",
                                          [] { EnterGameSteps::Forget<EndlessPurgatoryManager>(); });
     EnterGameSteps::FirstRequests().Register("EndlessPurgatoryManager.RequestFirstInit",

@@ -8,6 +8,7 @@
 #include "instance/CopyMap.h"
 #include "instance/TransProcessers.h"
 #include "instance/UITransResult.h"
+#include "tasks/TaskHooks.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "world/player/PlayerData.h"
@@ -99,3 +100,7 @@ void Processergs2c_transmigrate_result::process() {
 }
 
 }  // namespace NetWorkMessage
+
+ORRIN_REGISTER {
+    TaskHooks::TrialRound().Set([] { return TransManager::instance().CurrentRound; });
+}

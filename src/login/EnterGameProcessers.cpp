@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/states/GS_ChoieRole.h"
-#include "app/states/GS_GamePlay.h"
 #include "core/Finder.h"
 #include "core/GameGlobalData.h"
 #include "core/audio/AudioManager.h"
@@ -66,7 +64,7 @@ void Processergs2c_enter_game_ret::process() {
     player.m_info.m_createTime = reply.createtime();
     UIManager::instance().CloseAllUI();
     UIManager::instance().DelAllUI();
-    GameStateMachine::instance().NextState(std::make_shared<GS_GamePlay>());
+    GameStateMachine::instance().NextState(GameStateEnum::Game_Play);
     CacheScene::Clear();
     // Seconds to milliseconds; wraps rather than overflowing on a nonsense time.
     player.RoleCreateTime =
@@ -80,7 +78,7 @@ void Processergs2c_return_select_role::process() {
     ChoiceRoleData& roles = ChoiceRoleData::instance();
     roles.Init(&m_ProtoObj->player_list());
     roles.set_useKey(-1);
-    GameStateMachine::instance().NextState(std::make_shared<GS_ChoieRole>());
+    GameStateMachine::instance().NextState(GameStateEnum::Choice_Role);
 }
 
 }  // namespace NetWorkMessage

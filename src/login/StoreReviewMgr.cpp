@@ -7,8 +7,8 @@
 #include "login/sdk/TrackGameSDKManager.h"
 #include "platform/ui/Atlas.h"
 #include "platform/ui/Sprite.h"
-#include "world/scene/SceneHooks.h"
 #include "world/combat/CombatHooks.h"
+#include "world/scene/SceneHooks.h"
 #include "world/units/UnitHooks.h"
 
 int StoreReviewMgr::review = 0;

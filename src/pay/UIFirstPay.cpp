@@ -5,7 +5,6 @@
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "world/auto/AutoHooks.h"
-#include "ui/framework/UIManager.h"
 
 const Engine::ClassInfo<UIFirstPay> UIFirstPay::s_class = Engine::ClassInfo<UIFirstPay>("UIFirstPay");
 

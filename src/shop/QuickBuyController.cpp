@@ -4,8 +4,8 @@
 #include <string>
 
 #include "config/ItemDefManager.h"
-#include "core/TrackEventManager.h"
 #include "core/DebugHelper.h"
+#include "core/TrackEventManager.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
 #include "helpers/UIHelper.h"

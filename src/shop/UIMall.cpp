@@ -8,10 +8,9 @@
 #include "shop/UIMallControl.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
+#include "ui/widgets/UICommonHint.h"
 #include "world/scene/SceneHooks.h"
 #include "world/scene/UIMap.h"
-#include "ui/framework/UIManager.h"
-#include "ui/widgets/UICommonHint.h"
 
 ORRIN_CLASS(UIMall, "UIMall");
 

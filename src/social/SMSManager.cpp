@@ -4,8 +4,8 @@
 
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
-#include "login/EnterGameSteps.h"
 #include "helpers/HelperHooks.h"
+#include "login/EnterGameSteps.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Markup.h"

@@ -2,15 +2,16 @@
 
 #include <memory>
 
+#include "guild/UIGuild.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "social/FriendManager.h"
-#include "social/ZRedDotSocialReminders.h"
 #include "social/PlayerViewSources.h"
 #include "social/UIPlayerInfo.h"
+#include "social/ZRedDotSocialReminders.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
@@ -173,4 +174,12 @@ ORRIN_REGISTER {
                                    [] { UIManager::instance().CloseUI<UISocial>(); });
     PlayerViewSources::ReturnTo().Set(eBeforeSeeType::Social_See,
                                       [] { UIManager::instance().PushRelevan<UIPlayerInfo, UISocial>(); });
+}
+
+// The guild's member list opens a player's view too; the view goes back to it.
+ORRIN_REGISTER {
+    PlayerViewSources::Close().Set(eBeforeSeeType::Guild_See,
+                                   [] { UIManager::instance().CloseUI<UIGuild>(); });
+    PlayerViewSources::ReturnTo().Set(eBeforeSeeType::Guild_See,
+                                      [] { UIManager::instance().PushRelevan<UIPlayerInfo, UIGuild>(); });
 }

@@ -17,4 +17,6 @@ struct TaskHooks {
     static Hooks::Hook<void(std::int32_t itemId)>& ShowRewardTips();
     // A window of tasks that closes takes the item tips it opened with it.
     static Hooks::Hook<void()>& CloseItemTips();
+    // The round of the trial the player is in (0 outside one).
+    static Hooks::Hook<int()>& TrialRound();
 };

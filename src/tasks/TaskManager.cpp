@@ -87,6 +87,11 @@ Hooks::Hook<void()>& TaskHooks::CloseItemTips() {
     return hook;
 }
 
+Hooks::Hook<int()>& TaskHooks::TrialRound() {
+    static Hooks::Hook<int()> hook;
+    return hook;
+}
+
 TaskManager::TaskManager() {
     for (const auto& [id, row] : TaskDefManagerInstance::instance().data()) {
         (void)id;

@@ -18,9 +18,9 @@
 #include "core/TimeTaskManager.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/HelperHooks.h"
 #include "items/ItemHooks.h"
 #include "login/EnterGameSteps.h"
-#include "helpers/HelperHooks.h"
 #include "protocol/block_20xxx.pb.h"
 #include "protocol/block_27xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
@@ -59,6 +59,16 @@ Hooks::Hook<void(std::shared_ptr<ActivityDataBase>)>& ActivityHooks::KeepSandCit
 
 Hooks::Hook<void(std::int32_t, bool, std::int32_t, std::int32_t)>& ActivityHooks::OpenOrCloseKept() {
     static Hooks::Hook<void(std::int32_t, bool, std::int32_t, std::int32_t)> hook;
+    return hook;
+}
+
+Hooks::Hook<void()>& ActivityHooks::SamsaraMazeClosed() {
+    static Hooks::Hook<void()> hook;
+    return hook;
+}
+
+Hooks::Hook<int()>& ActivityHooks::EndlessTowerTriesLeft() {
+    static Hooks::Hook<int()> hook;
     return hook;
 }
 

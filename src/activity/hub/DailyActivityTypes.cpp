@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "activity/hub/ActivityHooks.h"
 #include "activity/hub/ActivityText.h"
 #include "config/tables/GlobalTunables.h"
-#include "growth/samsara/SamsaraMgr.h"
 #include "helpers/GameHelpers.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
@@ -151,7 +151,7 @@ void SamsaraMJActivityData::Reminder() {
 
 void SamsaraMJOneActivityData::Close() {
     DailyUsualActivityDataBase::Close();
-    SamsaraMgr::instance().ReqSamsaraMjInfo();
+    ActivityHooks::SamsaraMazeClosed()();
     Reminder();
 }
 

@@ -1,9 +1,9 @@
 #include "activity/hub/ZRedDotAllPlayActivityReminder.h"
 
+#include "activity/hub/ActivityHooks.h"
 #include "activity/hub/DailyManager.h"
 #include "config/tables/Activities.h"
 #include "helpers/GameHelpers.h"
-#include "instance/EndlessPurgatoryManager.h"
 #include "ui/hud/UnlockFunctionManager.h"
 
 namespace RedDot {
@@ -82,7 +82,7 @@ bool ZRedDotAllPlayActivityReminder::CheckSingleCopyPlay() const {
 
 bool ZRedDotAllPlayActivityReminder::CheckEndlessPurgatory() const {
     return UnlockFunctionManager::IsUnlockByFunctionType(Function_Type::Tower_Fun, false) &&
-           EndlessPurgatoryManager::instance().surplus > 0;
+           ActivityHooks::EndlessTowerTriesLeft()() > 0;
 }
 
 std::string ZRedDotAllPlayActivityReminder::FormatTime(const Daily_goalDef& def) {

@@ -2,8 +2,8 @@
 
 #include "activity/lottery/PrayProcessers.h"
 #include "core/Finder.h"
-#include "login/EnterGameSteps.h"
 #include "core/TrackEventManager.h"
+#include "login/EnterGameSteps.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"

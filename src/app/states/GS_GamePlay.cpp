@@ -1,6 +1,7 @@
 #include "app/states/GS_GamePlay.h"
 
 #include "app/WinMain.h"
+#include "core/states/GameStateMachine.h"
 #include "guild/GuildInfo.h"
 #include "login/EnterGame.h"
 #include "net/MapServer.h"
@@ -47,3 +48,7 @@ void GS_GamePlay::Loadcomplete() {
 
 void GS_GamePlay::Update(GameStateData&) {}
 void GS_GamePlay::Release(GameStateData&) {}
+
+ORRIN_REGISTER {
+    GameStateMachine::Makers().Set(GameStateEnum::Game_Play, [] { return std::make_shared<GS_GamePlay>(); });
+}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "activity/hub/ActivityHooks.h"
 #include "activity/hub/ActivityManager.h"
 #include "config/CellSplit.h"
 #include "config/TableHelper.h"
@@ -401,6 +402,7 @@ const std::vector<std::int64_t>& SamsaraMgr::m_SelectIdList() {
 }
 
 ORRIN_REGISTER {
+    ActivityHooks::SamsaraMazeClosed().Set([] { SamsaraMgr::instance().ReqSamsaraMjInfo(); });
     EnterGameSteps::FirstRequests().Register("SamsaraMgr.ReqAllInfo",
                                              [] { SamsaraMgr::instance().ReqAllInfo(); });
     WorldExitSteps::Reconnected().Register("SamsaraMgr.ClearPending", [] {

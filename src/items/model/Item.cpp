@@ -18,10 +18,10 @@
 #include "core/WrapInt.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/HelperHooks.h"
 #include "helpers/LocallySaveFile.h"
 #include "items/ItemHooks.h"
 #include "items/ItemOwner.h"
-#include "helpers/HelperHooks.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotLater.h"
 

@@ -8,7 +8,6 @@
 #include "growth/weaponsoul/wuHunMgr.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
-#include "instance/TransManager.h"
 #include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
@@ -20,6 +19,7 @@
 #include "protocol/block_320xx.pb.h"
 #include "pvp/CarriageManager.h"
 #include "pvp/SabacWorshipDataMgr.h"
+#include "tasks/TaskHooks.h"
 #include "tasks/TaskManager.h"
 #include "tasks/TaskMsg.h"
 #include "tasks/UGuideData.h"
@@ -142,7 +142,7 @@ void TaskNpc::Refresh(std::int32_t npcId, std::int32_t typeid_) {
                     ordeal = true;
                     break;
                 }
-            const int round = TransManager::instance().CurrentRound;
+            const int round = TaskHooks::TrialRound()();
             if (ordeal && (round < 1 || round > 5)) {
                 label = 1011415;
                 click = [this](Engine::SceneObject* go) { GoPkOnClick(go); };

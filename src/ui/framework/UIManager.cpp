@@ -5,8 +5,8 @@
 
 #include "core/DebugHelper.h"
 #include "core/resources/GameUnitCreater.h"
-#include "net/NetworkHooks.h"
 #include "helpers/UIHelperHooks.h"
+#include "net/NetworkHooks.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/SceneObject.h"

@@ -4,8 +4,8 @@
 
 #include "core/DebugHelper.h"
 #include "core/LayerDefault.h"
-#include "net/NetworkHooks.h"
 #include "helpers/HelperHooks.h"
+#include "net/NetworkHooks.h"
 #include "platform/Camera.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Device.h"

@@ -1,8 +1,8 @@
 #include "world/units/CharacterMeshController.h"
 
+#include "core/resources/MeshControllerBase.h"
 #include "helpers/HelperHooks.h"
 #include "platform/Animator.h"
-#include "world/units/MeshControllerBase.h"
 
 void CharacterMeshController::OnCreate() {
     if (!animator)
