@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "config/CellSplit.h"
 #include "config/LanguageManager.h"
 #include "config/Strength_costDefManager.h"
 #include "config/TableHelper.h"
@@ -33,13 +34,6 @@ namespace {
 std::string LanguageOf(const std::unordered_map<int, int>& table, int key) {
     const auto it = table.find(key);
     return it == table.end() ? std::string{} : GameHelpers::Language(it->second);
-}
-
-std::int32_t StrictInt32(std::string_view text) {
-    std::int32_t v = 0;
-    if (!TableHelper::TryParseInt32(text, v))
-        throw std::invalid_argument("not an int32: \"" + std::string(text) + "\"");
-    return v;
 }
 
 bool InRange(int quality) {

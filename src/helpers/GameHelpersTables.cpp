@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "config/CellSplit.h"
 #include "config/ItemDefManager.h"
 #include "config/MonsterPropertyDefManager.h"
 #include "config/TableHelper.h"
@@ -12,28 +13,9 @@
 
 namespace {
 
-std::vector<std::string_view> SplitAny(std::string_view text, std::string_view separators) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = text.find_first_of(separators, start);
-        parts.push_back(text.substr(start, end == std::string_view::npos ? end : end - start));
-        if (end == std::string_view::npos)
-            return parts;
-        start = end + 1;
-    }
-}
-
 std::int32_t Lenient(std::string_view piece) {
     std::int32_t v = 0;
     return TableHelper::TryParseInt32(piece, v) ? v : 0;
-}
-
-std::int32_t Strict(std::string_view piece) {
-    std::int32_t v = 0;
-    if (!TableHelper::TryParseInt32(piece, v))
-        throw std::invalid_argument("not an int32: \"" + std::string(piece) + "\"");
-    return v;
 }
 
 const ConstDefineDef* Const(eConstDefine type) {
@@ -73,7 +55,7 @@ std::optional<std::vector<std::int32_t>> GameHelpers::GetConstIntList(eConstDefi
     if (!row)
         return std::nullopt;
     std::vector<std::int32_t> values;
-    for (std::string_view part : SplitAny(row->m_value_list, ";")) {
+    for (std::string_view part : SplitCellAny(row->m_value_list, ";")) {
         std::int32_t v = 0;
         if (TableHelper::TryParseInt32(part, v))
             values.push_back(v);
@@ -93,21 +75,21 @@ OfflineExpDef GameHelpers::offlineExp() {
 void GameHelpers::InitHelpers() {
     mPkValueInterval.clear();
     if (const GlobalVariableDef* g = globalVariable()) {
-        for (std::string_view band : SplitAny(g->m_pk, ";")) {
+        for (std::string_view band : SplitCellAny(g->m_pk, ";")) {
             std::vector<std::int32_t> values;
-            for (std::string_view piece : SplitAny(band, ","))
+            for (std::string_view piece : SplitCellAny(band, ","))
                 values.push_back(Lenient(piece));
             mPkValueInterval.push_back(std::move(values));
         }
         std::vector<std::string> contacts;
-        for (std::string_view piece : SplitAny(g->m_contact_number, ","))
+        for (std::string_view piece : SplitCellAny(g->m_contact_number, ","))
             contacts.emplace_back(piece);
         m_contactIDs = std::move(contacts);
         std::vector<std::int32_t> gold, lv;
-        for (std::string_view piece : SplitAny(g->m_openGridGold, ";"))
-            gold.push_back(Strict(piece));
-        for (std::string_view piece : SplitAny(g->m_openGridlevel, ";"))
-            lv.push_back(Strict(piece));
+        for (std::string_view piece : SplitCellAny(g->m_openGridGold, ";"))
+            gold.push_back(StrictInt32(piece));
+        for (std::string_view piece : SplitCellAny(g->m_openGridlevel, ";"))
+            lv.push_back(StrictInt32(piece));
         m_openBagGold = std::move(gold);
         m_openBagLv = std::move(lv);
     }
@@ -188,8 +170,8 @@ const std::vector<std::int32_t>& GameHelpers::MonsterList() {
 
 NpcServiceList GameHelpers::DecodeToNpcServices(std::string_view text) const {
     NpcServiceList services;
-    for (std::string_view part : SplitAny(text, ";")) {
-        const auto pieces = SplitAny(part, ",");
+    for (std::string_view part : SplitCellAny(text, ";")) {
+        const auto pieces = SplitCellAny(part, ",");
         std::int32_t service = 0;
         if (!TableHelper::TryParseInt32(pieces[0], service) || service < 0 || service > 255)
             continue;
@@ -207,11 +189,11 @@ NpcServiceList GameHelpers::DecodeToNpcServices(std::string_view text) const {
 }
 
 void GameHelpers::GetDicBaseAttribute(std::string_view text, std::map<int, int>& attributes) const {
-    for (std::string_view part : SplitAny(text, ";")) {
-        const auto pieces = SplitAny(part, ",");
+    for (std::string_view part : SplitCellAny(text, ";")) {
+        const auto pieces = SplitCellAny(part, ",");
         if (pieces.size() < 2)
             continue;
-        attributes[Strict(pieces[0])] = Strict(pieces[1]);
+        attributes[StrictInt32(pieces[0])] = StrictInt32(pieces[1]);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "config/CellSplit.h"
 #include "config/TableHelper.h"
 #include "config/tables/GlobalTunables.h"
 #include "helpers/GameHelpers.h"
@@ -13,25 +14,6 @@
 #include "items/model/PropData.h"
 
 namespace {
-
-std::vector<std::string_view> SplitAny(std::string_view text, std::string_view separators) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = text.find_first_of(separators, start);
-        parts.push_back(text.substr(start, end == std::string_view::npos ? end : end - start));
-        if (end == std::string_view::npos)
-            return parts;
-        start = end + 1;
-    }
-}
-
-std::int32_t Strict(std::string_view piece) {
-    std::int32_t v = 0;
-    if (!TableHelper::TryParseInt32(piece, v))
-        throw std::invalid_argument("not an int32: \"" + std::string(piece) + "\"");
-    return v;
-}
 
 const ConstDefineDef* Const(eConstDefine type) {
     return ConstDefineDefManagerInstance::instance().GetDataByID(static_cast<std::int32_t>(type));
@@ -41,7 +23,7 @@ std::optional<std::vector<PropData>> PropPairs(eConstDefine type, bool idFirst) 
     const ConstDefineDef* row = Const(type);
     if (!row)
         return std::nullopt;
-    const auto pieces = SplitAny(row->m_value_list, ",;");
+    const auto pieces = SplitCellAny(row->m_value_list, ",;");
     std::vector<PropData> props;
     for (std::size_t i = 0; i < pieces.size(); i += 2) {
         std::int32_t a = 0, b = 0;
@@ -84,15 +66,15 @@ std::vector<PropData> GameHelpers::BuildPropData(std::string_view value, std::st
     for (std::string_view cell : cells) {
         if (cell.empty())
             continue;
-        for (std::string_view entry : SplitAny(cell, ";")) {
-            const auto pieces = SplitAny(entry, ",");
+        for (std::string_view entry : SplitCellAny(cell, ";")) {
+            const auto pieces = SplitCellAny(entry, ",");
             if (pieces.size() < 3)
                 continue;
-            const std::int32_t id = Strict(pieces[0]);
-            const std::int32_t count = Strict(pieces[1]);
+            const std::int32_t id = StrictInt32(pieces[0]);
+            const std::int32_t count = StrictInt32(pieces[1]);
             const bool bound = pieces[2] == "1";
             if (pieces.size() > 3) {
-                const std::int32_t sex = Strict(pieces[3]);
+                const std::int32_t sex = StrictInt32(pieces[3]);
                 if (sex != -1 && sex != playerSex)
                     continue;
             }
