@@ -3,6 +3,7 @@
 #include "config/ItemDefManager.h"
 #include "config/TableHelper.h"
 #include "core/DebugHelper.h"
+#include "core/StoreReviewSwitch.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/HelperHooks.h"
@@ -210,7 +211,7 @@ void UIHelper::OpenVipPrepaid() {
 }
 
 void UIHelper::OpenRechargeWnd() {
-    switch (ChooseRechargeWindow(UIHelperHooks::InStoreReview()())) {
+    switch (ChooseRechargeWindow(StoreReviewSwitch::IsInReview)) {
         case RechargeWindow::FirstPay:
             UIHelperHooks::OpenFirstPay()({});
             return;

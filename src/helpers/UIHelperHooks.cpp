@@ -30,11 +30,6 @@ Hooks::Hook<bool()>& UIHelperHooks::DailyPayTurn() {
     return hook;
 }
 
-Hooks::Hook<bool()>& UIHelperHooks::InStoreReview() {
-    static Hooks::Hook<bool()> hook;
-    return hook;
-}
-
 Hooks::Hook<void(const std::string& returnKey)>& UIHelperHooks::OpenFirstPay() {
     static Hooks::Hook<void(const std::string& returnKey)> hook;
     return hook;

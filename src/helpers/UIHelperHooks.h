@@ -32,7 +32,6 @@ struct UIHelperHooks {
     static Hooks::Hook<bool()>& FirstPayOnOffer();
     // The daily recharge is the player's turn.
     static Hooks::Hook<bool()>& DailyPayTurn();
-    static Hooks::Hook<bool()>& InStoreReview();
     // Each opens its window; a non-empty returnKey is the window that closing it returns to.
     static Hooks::Hook<void(const std::string& returnKey)>& OpenFirstPay();
     static Hooks::Hook<void(const std::string& returnKey)>& OpenDailyPay();

@@ -2,7 +2,6 @@
 
 #include "core/DebugHelper.h"
 #include "core/resources/ResourcePathHelper.h"
-#include "helpers/UIHelperHooks.h"
 #include "login/sdk/TrackEventID.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "platform/ui/Atlas.h"
@@ -158,13 +157,8 @@ ORRIN_REGISTER {
 
 ORRIN_REGISTER {
     CombatHooks::SkillIconSet().Set([](Engine::UI::Sprite* icon) { StoreReviewMgr::CheckSkillIcon(icon); });
-    CombatHooks::InReview().Set([] { return StoreReviewMgr::IsInReview; });
     UnitHooks::OwnLevelChanging().Set([] {
         if (StoreReviewMgr::IsInReview)
             StoreReviewMgr::TR_RV_LevelUp();
     });
-}
-
-ORRIN_REGISTER {
-    UIHelperHooks::InStoreReview().Set([] { return StoreReviewMgr::IsInReview; });
 }

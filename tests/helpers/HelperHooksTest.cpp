@@ -54,7 +54,6 @@ TEST(HelperHooksTest, TheGameFillsEveryPoint) {
         {"CloseAllWindows", static_cast<bool>(UIHelperHooks::CloseAllWindows())},
         {"FirstPayOnOffer", static_cast<bool>(UIHelperHooks::FirstPayOnOffer())},
         {"DailyPayTurn", static_cast<bool>(UIHelperHooks::DailyPayTurn())},
-        {"InStoreReview", static_cast<bool>(UIHelperHooks::InStoreReview())},
         {"OpenFirstPay", static_cast<bool>(UIHelperHooks::OpenFirstPay())},
         {"OpenDailyPay", static_cast<bool>(UIHelperHooks::OpenDailyPay())},
         {"OpenVipWindow", static_cast<bool>(UIHelperHooks::OpenVipWindow())},

@@ -46,7 +46,6 @@ TEST(UnitHooksTest, EveryFeatureHasFilledItsHooks) {
         {"TaskJumpLanded", bool(UnitHooks::TaskJumpLanded())},
         {"OwnUnitStruck", bool(CombatHooks::OwnUnitStruck())},
         {"SkillIconSet", bool(CombatHooks::SkillIconSet())},
-        {"InReview", bool(CombatHooks::InReview())},
         {"OpenSkillSettings", bool(CombatHooks::OpenSkillSettings())},
         {"BackToBookShop", bool(CombatHooks::BackToBookShop())},
     };

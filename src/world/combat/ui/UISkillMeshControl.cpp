@@ -1,6 +1,7 @@
 #include "world/combat/ui/UISkillMeshControl.h"
 
 #include "config/tables/CharacterCombat.h"
+#include "core/StoreReviewSwitch.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
@@ -52,7 +53,7 @@ void UISkillMeshControl::OnDestroy() {
 }
 
 void UISkillMeshControl::ShiftTabs(float dy) {
-    if (CombatHooks::InReview()())
+    if (StoreReviewSwitch::IsInReview)
         return;
     for (const auto* tab : {&m_tabBrith, &m_tabTitle, &m_tianFuBtn, &m_fashionBtn})
         if (Engine::SceneObject* o = tab->Get()) {
