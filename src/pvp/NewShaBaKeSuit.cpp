@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 
 #include "config/TableHelper.h"
@@ -86,7 +87,8 @@ void NewShaBaKeManager::RecSbkEquipLevelUp(std::int32_t part) {
             for (const auto& e : player.m_sbkEquips)
                 if (e && e->part() == part)
                     e->set_id(row->m_nextId);
-    } else {
+    } else if (part >= 0 && part <= (std::numeric_limits<std::int32_t>::max() - 1) / 1000) {
+        // A part's first piece is part * 1000 + 1; a part with no such id is no suit part.
         auto made = std::make_shared<ProtoNetWorkMessage::sbk_equip>();
         made->set_part(part);
         made->set_id(part * 1000 + 1);
