@@ -123,7 +123,7 @@ struct World {
         count = casting ? units : 0;
     }
 
-    void Frame() {
+    [[gnu::noinline]] void Frame() {
         ++frame;
         casts += (count + kFramesPerCast - 1 - static_cast<int>(frame % kFramesPerCast)) / kFramesPerCast;
         const std::int64_t now = 1'000'000 + frame * 33;

@@ -26,10 +26,10 @@ TimeTask::TimeTask(TimeTaskFun fun, float time, float updateTime, std::any o)
     : TimeTask(std::move(fun), time, updateTime, nullptr, std::move(o)) {}
 
 TimeTask::TimeTask(TimeTaskFun fun, float time, float updateTime, Action over, std::any o)
-    : m_fun(std::move(fun)),
-      m_o(std::move(o)),
-      m_tagTime(time),
+    : m_tagTime(time),
       m_updateTime(updateTime),
+      m_fun(std::move(fun)),
+      m_o(std::move(o)),
       m_over(std::move(over)) {}
 
 void TimeTask::Restart(TimeTaskFun fun, float time, float updateTime) {

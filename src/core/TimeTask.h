@@ -31,17 +31,17 @@ public:
     // it can be queued again without allocating.
     void Restart(TimeTaskFun fun, float time, float updateTime);
 
-    TimeTaskFun m_fun;
-    std::any m_o;
+    // What every step reads comes first, in one cache line; the callbacks only when one fires.
     float m_time = 0;
     float m_tagTime = 0;
     float m_updateCount = 0;
     float m_updateTime = 0;
     bool m_bIsStop = false;
-    Action m_over;
-
     // Bookkeeping of the manager: marked while a removal is being applied; set while the task is
     // in its lists (queued, running or waiting to leave).
     bool m_removing = false;
     bool m_queued = false;
+    TimeTaskFun m_fun;
+    std::any m_o;
+    Action m_over;
 };

@@ -1,6 +1,7 @@
 #include "core/TimeTaskManager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "platform/Log.h"
@@ -12,6 +13,46 @@ namespace {
 // pass alive until it ends. Steps run on the main thread only and do not nest.
 bool g_updating = false;
 std::vector<TimeTaskManager::TaskPtr> g_released;
+
+// The tasks leaving at a step, as a set of addresses: the list is filtered against it without
+// reading each task it keeps, which lie scattered over the heap.
+class LeavingSet {
+public:
+    void Fill(const std::vector<TimeTaskManager::TaskPtr>& leaving) {
+        std::size_t capacity = 16;
+        while (capacity < leaving.size() * 2)
+            capacity *= 2;
+        m_slots.assign(capacity, nullptr);
+        m_mask = capacity - 1;
+        for (const TimeTaskManager::TaskPtr& t : leaving)
+            for (std::size_t i = Home(t.get());; i = (i + 1) & m_mask) {
+                if (m_slots[i] == t.get())
+                    break;
+                if (!m_slots[i]) {
+                    m_slots[i] = t.get();
+                    break;
+                }
+            }
+    }
+    bool Contains(const TimeTask* t) const {
+        for (std::size_t i = Home(t);; i = (i + 1) & m_mask) {
+            if (m_slots[i] == t)
+                return true;
+            if (!m_slots[i])
+                return false;
+        }
+    }
+
+private:
+    std::size_t Home(const TimeTask* t) const {
+        return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(t) >> 4) * 0x9e3779b97f4a7c15ULL >>
+                                        20) &
+               m_mask;
+    }
+    std::vector<const TimeTask*> m_slots;
+    std::size_t m_mask = 0;
+};
+LeavingSet g_leaving;
 
 }  // namespace
 
@@ -66,21 +107,18 @@ void TimeTaskManager::Update() {
         m_willAdd.clear();
     }
     if (!m_willRemove.empty()) {
-        // A task is in the list at most once, so marking and compacting once removes exactly the
-        // listed ones, in one pass.
+        // A task is in the list at most once, so compacting once removes exactly the listed ones,
+        // in one pass.
+        g_leaving.Fill(m_willRemove);
+        std::erase_if(m_taskList, [](const TaskPtr& t) { return g_leaving.Contains(t.get()); });
         for (const TaskPtr& t : m_willRemove)
-            t->m_removing = true;
-        std::erase_if(m_taskList, [](const TaskPtr& t) { return t->m_removing; });
-        for (const TaskPtr& t : m_willRemove) {
-            t->m_removing = false;
             t->m_queued = false;
-        }
         m_willRemove.clear();
     }
     const float delta = Engine::Time::delta() * m_timeScale;
     // Walked by plain pointer, not by a counted copy per task and frame (see g_released).
     // The next tasks are fetched ahead, as they lie scattered over the heap.
-    constexpr std::size_t kAhead = 4;
+    constexpr std::size_t kAhead = 8;
     const bool outer = g_updating;
     g_updating = true;
     for (std::size_t i = 0, n = m_taskList.size(); i < n && i < m_taskList.size(); ++i) {

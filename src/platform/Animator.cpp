@@ -90,7 +90,7 @@ void Animator::SetInteger(std::string_view name, int value) {
 void Animator::SetBool(std::string_view name, bool value) {
     if (Parameter* p = Find(name, ParameterType::Bool)) {
         p->boolValue = value;
-        OnBoolChanged(p->name, value);
+        OnBoolChanged(static_cast<std::size_t>(p - m_parameters.data()), value);
     }
 }
 void Animator::SetTrigger(std::string_view name) {
@@ -215,7 +215,9 @@ const Animator::Clip* Animator::FindClip(std::string_view name) const {
 
 void Animator::Enter(const Clip& clip, float fadeSeconds, float normalizedTime) {
     m_fadingFrom = isPlaying() ? m_current : std::string();
+    m_fading = !m_fadingFrom.empty();
     m_current = clip.name;
+    m_currentIndex = static_cast<std::size_t>(&clip - m_clips.data());
     m_clipLength = clip.length;
     m_looping = clip.loop;
     m_clipTime = std::clamp(normalizedTime, 0.0f, 1.0f) * clip.length;
@@ -241,29 +243,40 @@ float Animator::GetCurrentStateLength(int layer) const {
     return layer == 0 && !m_current.empty() ? m_clipLength : 0;
 }
 
-const Animator::Clip* Animator::StateFor(const std::string& parameter) const {
-    if (parameter == "skill")
+const Animator::Clip* Animator::StateFor(std::size_t parameter) const {
+    const std::string& name = m_parameters[parameter].name;
+    if (name == "skill")
         if (const Clip* c = FindClip("skill" + std::to_string(GetInteger("skillType"))))
             return c;
-    return FindClip(parameter);
+    SyncClips();
+    if (m_stateLinks.size() < m_parameters.size())
+        m_stateLinks.resize(m_parameters.size());
+    StateLink& link = m_stateLinks[parameter];
+    if (link.clip == kNoClip && link.clipsSeen != m_clips.size()) {
+        const Clip* c = FindClip(name);
+        link.clip = c ? static_cast<std::size_t>(c - m_clips.data()) : kNoClip;
+        link.clipsSeen = m_clips.size();
+    }
+    return link.clip == kNoClip ? nullptr : &m_clips[link.clip];
 }
 
-void Animator::OnBoolChanged(const std::string& name, bool value) {
-    const Clip* clip = StateFor(name);
+void Animator::OnBoolChanged(std::size_t parameter, bool value) {
+    const Clip* clip = StateFor(parameter);
     if (!clip)
         return;
-    std::erase(m_raised, name);
+    const std::size_t index = static_cast<std::size_t>(clip - m_clips.data());
+    std::erase(m_raised, parameter);
     if (value) {
-        m_raised.push_back(name);
-        if (m_current != clip->name)
+        m_raised.push_back(parameter);
+        if (m_currentIndex != index)
             Enter(*clip, 0, 0);
         return;
     }
-    if (m_current != clip->name)
+    if (m_currentIndex != index)
         return;
     const Clip* back = nullptr;
     for (auto it = m_raised.rbegin(); it != m_raised.rend() && !back; ++it)
-        if (GetBool(*it))
+        if (m_parameters[*it].boolValue)
             back = StateFor(*it);
     if (!back)
         back = m_clips.empty() ? nullptr : &m_clips.front();
@@ -271,14 +284,13 @@ void Animator::OnBoolChanged(const std::string& name, bool value) {
         Enter(*back, 0, 0);
 }
 
-void Animator::FireEvents(const Clip& clip, float from, float to, bool inclusiveEnd) {
+void Animator::FireEvents(std::size_t index, float from, float to, bool inclusiveEnd) {
     if (!m_onEvent)
         return;
     // By place, read anew after each listener: one may switch the state, which ends this clip's
     // events, or add clips, which moves them. Nothing is copied unless an event fires.
-    const std::size_t index = static_cast<std::size_t>(&clip - m_clips.data());
     for (std::size_t k = 0; k < m_clips[index].events.size(); ++k) {
-        if (m_current != m_clips[index].name)
+        if (m_currentIndex != index)
             return;
         const Event& e = m_clips[index].events[k];
         if (e.time >= from && (e.time < to || (inclusiveEnd && e.time <= to))) {
@@ -300,45 +312,45 @@ bool Animator::CrossFade(std::string_view clip, float fadeSeconds) {
 
 void Animator::Stop() {
     m_looping = false;
+    m_currentIndex = kNoClip;
     m_current.clear();
     m_fadingFrom.clear();
+    m_fading = false;
     m_clipTime = m_clipLength = m_fadeSeconds = 0;
     m_passes = 0;
 }
 
 void Animator::OnUpdate() {
-    if (m_current.empty() || (!m_looping && m_clipTime >= m_clipLength))
+    if (m_currentIndex == kNoClip || (!m_looping && m_clipTime >= m_clipLength))
         return;
-    const Clip* clip = FindClip(m_current);
-    if (!clip)
-        return;
-    // The clip by its place, as a listener may add clips (which moves them); the state is still
-    // this clip's while the current name is its name. No copy of the name each frame.
-    const std::size_t index = static_cast<std::size_t>(clip - m_clips.data());
-    const auto switched = [&] { return m_current != m_clips[index].name; };
+    // The clip by its place, as a listener may add clips (which moves them) or switch the state.
+    const std::size_t index = m_currentIndex;
+    const auto switched = [&] { return m_currentIndex != index; };
     float to = m_clipTime + Time::delta() * std::max(0.0f, m_speed);
     if (m_looping && m_clipLength > 0) {
         // Each pass over the end fires the rest of the clip's events and starts over.
         while (to >= m_clipLength) {
-            FireEvents(m_clips[index], m_clipTime, m_clipLength, true);
+            FireEvents(index, m_clipTime, m_clipLength, true);
             if (switched())
                 return;  // a listener switched the state
             to -= m_clipLength;
             m_clipTime = 0;
             ++m_passes;
         }
-        FireEvents(m_clips[index], m_clipTime, to, false);
+        FireEvents(index, m_clipTime, to, false);
         if (switched())
             return;
     } else {
         to = std::min(to, m_clipLength);
-        FireEvents(m_clips[index], m_clipTime, to, to >= m_clipLength);
+        FireEvents(index, m_clipTime, to, to >= m_clipLength);
     }
     if (switched())
         return;
     m_clipTime = to;
-    if (m_clipTime >= m_fadeSeconds)
+    if (m_fading && m_clipTime >= m_fadeSeconds) {
         m_fadingFrom.clear();
+        m_fading = false;
+    }
 }
 
 std::string Animator::defaultClip() const {

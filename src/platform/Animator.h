@@ -75,7 +75,7 @@ public:
     // How far the state now playing on the layer has come, in lengths of its clip; passes of a
     // looping clip add up (1.5: halfway through the second). 0 for none or another layer.
     float normalizedTime(int layer = 0) const noexcept {
-        if (layer != 0 || m_current.empty() || !(m_clipLength > 0))
+        if (layer != 0 || m_currentIndex == kNoClip || !(m_clipLength > 0))
             return 0;
         return static_cast<float>(m_passes) + m_clipTime / m_clipLength;
     }
@@ -89,7 +89,9 @@ public:
     void Stop();
     // The clip last faded to (empty after Stop), and whether it is still running.
     const std::string& currentClip() const noexcept { return m_current; }
-    bool isPlaying() const noexcept { return !m_current.empty() && (m_looping || m_clipTime < m_clipLength); }
+    bool isPlaying() const noexcept {
+        return m_currentIndex != kNoClip && (m_looping || m_clipTime < m_clipLength);
+    }
     // The clip faded from, while the blend lasts.
     const std::string& fadingFrom() const noexcept { return m_fadingFrom; }
     float fadeWeight() const noexcept {
@@ -101,36 +103,49 @@ protected:
 
 private:
     static const ClassInfo<Animator> s_class;
+    static constexpr std::size_t kNoClip = static_cast<std::size_t>(-1);
     // Brings the declarations set by a layout into the parameter list.
     void Sync() const;
     Parameter* Find(std::string_view name, ParameterType type);
     const Parameter* Find(std::string_view name, ParameterType type) const;
+    void SyncClips() const;
+    const Clip* FindClip(std::string_view name) const;
+    void Enter(const Clip& clip, float fadeSeconds, float normalizedTime);
+    void OnBoolChanged(std::size_t parameter, bool value);
+    // The clip a bool parameter (by its place) stands for, or none.
+    const Clip* StateFor(std::size_t parameter) const;
+    void FireEvents(std::size_t clip, float from, float to, bool inclusiveEnd);
+
+    // What each frame's step reads comes first. Clips and parameters are only ever appended, so a
+    // place in their lists stays valid: the state playing is held by its clip's place, and names
+    // are compared only where code passes one in.
+    std::size_t m_currentIndex = kNoClip;  // the place of m_current's clip
+    float m_clipTime = 0;
+    float m_clipLength = 0;
+    float m_fadeSeconds = 0;
+    float m_speed = 1;
+    int m_passes = 0;
+    bool m_looping = false;
+    bool m_fading = false;  // m_fadingFrom is set
+    std::function<void(const std::string&)> m_onEvent;
+    std::string m_current;
+    std::string m_fadingFrom;
 
     std::vector<std::string> m_declared;
     mutable std::size_t m_synced = 0;
     mutable std::vector<Parameter> m_parameters;
-    float m_speed = 1;
+    // Per parameter: the place of the clip it stands for, worked out while the clip list had the
+    // size beside it (a clip added later may be the one).
+    struct StateLink {
+        std::size_t clip = kNoClip;
+        std::size_t clipsSeen = kNoClip;
+    };
+    mutable std::vector<StateLink> m_stateLinks;
     std::vector<std::string> m_declaredClips;
     mutable std::size_t m_clipsSynced = 0;
     mutable std::vector<Clip> m_clips;
-    void SyncClips() const;
-    const Clip* FindClip(std::string_view name) const;
-    void Enter(const Clip& clip, float fadeSeconds, float normalizedTime);
-    void OnBoolChanged(const std::string& name, bool value);
-    // The clip a bool parameter stands for, or none.
-    const Clip* StateFor(const std::string& parameter) const;
-    void FireEvents(const Clip& clip, float from, float to, bool inclusiveEnd);
-
-    std::function<void(const std::string&)> m_onEvent;
-    // Bool parameters that name states, most recently set true last.
-    std::vector<std::string> m_raised;
-    bool m_looping = false;
-    std::string m_current;
-    std::string m_fadingFrom;
-    float m_clipTime = 0;
-    int m_passes = 0;
-    float m_clipLength = 0;
-    float m_fadeSeconds = 0;
+    // Bool parameters (by place) that name states, most recently set true last.
+    std::vector<std::size_t> m_raised;
 };
 
 }  // namespace Engine

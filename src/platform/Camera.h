@@ -22,7 +22,7 @@ enum class CameraClearFlags : int { Skybox = 1, SolidColor = 2, Depth = 3, Nothi
 // A camera's projection between the world and the screen. Nothing is drawn; what matters is
 // which layers it sees, its draw order and the mapping of points, at the device's screen size.
 // The camera looks along its transform's +z; its scale plays no part.
-class Camera final : public Behaviour {
+class Camera : public Behaviour {
 public:
     bool orthographic() const noexcept { return m_orthographic; }
     void set_orthographic(bool value) noexcept { m_orthographic = value; }

@@ -91,12 +91,8 @@ private:
     friend class detail::World;
     friend class SceneObject;
 
-    SceneObject* m_object = nullptr;
-    std::int64_t m_createdFrame = 0;
-    std::size_t m_listIndex = SIZE_MAX;  // place in the world's list of every component
-    // Place in the world's fixed, per-frame and late lists (SIZE_MAX: not in it).
-    std::size_t m_frameIndex[3] = {SIZE_MAX, SIZE_MAX, SIZE_MAX};
-    std::uint32_t m_typeId = 0;
+    // The flags the per-frame walks test come first, beside the object's vtable pointer, so that
+    // a walk reads one cache line of each component it skips or calls.
     bool m_enabled = true;
     bool m_enabledSent = false;
     bool m_started = false;
@@ -104,6 +100,12 @@ private:
     bool m_destroying = false;  // OnDisable/OnDestroy under way
     bool m_isBehaviour = false;
     bool m_isTransform = false;
+    std::uint32_t m_typeId = 0;
+    SceneObject* m_object = nullptr;
+    std::int64_t m_createdFrame = 0;
+    std::size_t m_listIndex = SIZE_MAX;  // place in the world's list of every component
+    // Place in the world's fixed, per-frame and late lists (SIZE_MAX: not in it).
+    std::size_t m_frameIndex[3] = {SIZE_MAX, SIZE_MAX, SIZE_MAX};
 };
 
 namespace detail {

@@ -9,7 +9,7 @@ template <class T>
 class ClassInfo;
 
 // A light: nothing is lit here, but its settings are state that tests and tools can read.
-class Light final : public Behaviour {
+class Light : public Behaviour {
 public:
     enum class Type { Spot, Directional, Point };
     enum class RenderMode { Auto, ForcePixel, ForceVertex };

@@ -16,7 +16,7 @@ class ClassInfo;
 // stopped, the transform moves `speed` world units per second of scaled time towards the next
 // corner, turning to face along the leg, until it is within `stoppingDistance` of the last one.
 // An agent of speed 0 never moves its object (units that the server places keep one as a marker).
-class NavAgent final : public Behaviour {
+class NavAgent : public Behaviour {
 public:
     float speed() const noexcept { return m_speed; }
     void set_speed(float value) noexcept { m_speed = value < 0 ? 0 : value; }

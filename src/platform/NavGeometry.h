@@ -12,7 +12,7 @@ class ClassInfo;
 // A flat walkable rectangle in its object's space: `size.x` along x, `size.z` along z, centred on
 // `center`. Scene files place these on their ground; the navigation build (tools/navbuild) turns
 // them into the scene's mesh. At run time they do nothing.
-class WalkableArea final : public Component {
+class WalkableArea : public Component {
 public:
     Vector3 center() const noexcept { return m_center; }
     void set_center(Vector3 c) noexcept { m_center = c; }
@@ -31,7 +31,7 @@ private:
 
 // A box in its object's space (centre and size) that walkers go round: what it covers stops being
 // walkable, or gets `area` when that is 0 or more.
-class NavBlocker final : public Component {
+class NavBlocker : public Component {
 public:
     Vector3 center() const noexcept { return m_center; }
     void set_center(Vector3 c) noexcept { m_center = c; }

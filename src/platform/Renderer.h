@@ -46,7 +46,7 @@ private:
 };
 
 // What draws the particles of the particle system on its object.
-class ParticleRenderer final : public Renderer {
+class ParticleRenderer : public Renderer {
 private:
     static const ClassInfo<ParticleRenderer> s_class;
 };

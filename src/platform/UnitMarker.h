@@ -17,7 +17,7 @@ class ClassInfo;
 // What a drawn world view shows of a unit or a map feature that only the game can tell: its kind,
 // name, hit points, state and the route it walks. The game fills it; the painter asks it to refresh
 // just before it draws.
-class UnitMarker final : public Behaviour {
+class UnitMarker : public Behaviour {
 public:
     enum class Kind {
         Self = 0,

@@ -107,7 +107,7 @@ public:
     TimeTaskManager::TaskPtr m_Task;
     std::int32_t m_WaitNum = 0;
     std::function<void(std::int32_t)> mCallback;
-    UnitMap<CarriageBase> m_dic;
+    UnitMap<CarriageBase> m_dic{UnitIndex::Kind::Carriage};
 
 private:
     // Re-entrant: a scan may call back into the registry. Main thread only, never held with another lock.

@@ -144,6 +144,35 @@ TEST(AnimatorTest, HitState_EndsAtItsClipLength_ThenBackToTheStateStillRaised) {
     EXPECT_EQ(heard, (std::vector<std::string>{"SkillCast", "Hit"}));
 }
 
+// A state is found by its parameter once, but a clip added later still becomes the parameter's
+// state, and one added while a state plays leaves that state and its events in place.
+TEST(AnimatorTest, StateClipAddedLater_TakesOver_AddingClipsKeepsThePlayingState) {
+    Engine::TestWorld world;
+    std::vector<std::string> heard;
+    Animator* anim = UnitAnimator(world, heard);
+    ASSERT_TRUE(anim);
+    ASSERT_TRUE(anim->AddParameter("run", Animator::ParameterType::Bool));
+    anim->SetBool("idle", true);
+    anim->SetBool("run", true);  // no clip yet: not a state
+    EXPECT_EQ(anim->currentClip(), "idle");
+    anim->SetBool("run", false);
+    ASSERT_TRUE(anim->AddClip("run", 2));
+    anim->SetBool("run", true);
+    EXPECT_EQ(anim->currentClip(), "run");
+    anim->SetBool("run", false);
+    EXPECT_EQ(anim->currentClip(), "idle");
+    // Many clips added from an event listener move the list; the playing state goes on.
+    anim->set_onEvent([&](const std::string& text) {
+        heard.push_back(text);
+        for (int i = 0; i < 20; ++i)
+            anim->AddClip("extra" + std::to_string(heard.size()) + "_" + std::to_string(i), 1);
+    });
+    world.Step(24, 0.1f);  // 2.4 s of the 1 s looping idle: Tick at 0.5 and 1.5
+    EXPECT_EQ(heard, (std::vector<std::string>{"Tick", "Tick"}));
+    EXPECT_EQ(anim->currentClip(), "idle");
+    EXPECT_NEAR(anim->normalizedTime(), 2.4f, 1e-3f);
+}
+
 TEST(AnimatorTest, PlayFromNormalisedTime_Disabled_StandsStill) {
     Engine::TestWorld world;
     std::vector<std::string> heard;

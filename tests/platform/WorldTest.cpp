@@ -6,15 +6,21 @@
 #include "platform/Animator.h"
 #include "platform/Behaviour.h"
 #include "platform/BoxCollider.h"
+#include "platform/Camera.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Collider.h"
+#include "platform/Light.h"
 #include "platform/Loop.h"
+#include "platform/NavAgent.h"
+#include "platform/NavGeometry.h"
 #include "platform/ParticleSystem.h"
 #include "platform/Prefab.h"
+#include "platform/Renderer.h"
 #include "platform/SceneObject.h"
 #include "platform/SkinnedMeshRenderer.h"
 #include "platform/TestWorld.h"
 #include "platform/Time.h"
+#include "platform/UnitMarker.h"
 #include "platform/World.h"
 
 using Engine::Ref;
@@ -96,6 +102,15 @@ static_assert(Engine::FrameCallbacksOf<Engine::BoxCollider>() == 0);
 static_assert(Engine::FrameCallbacksOf<Engine::MovingBody>() == 0);
 static_assert(Engine::FrameCallbacksOf<Engine::SkinnedMeshRenderer>() == 0);
 static_assert(Engine::FrameCallbacksOf<Engine::ParticleSystem>() == 0);
+// Left open so that they can be probed: a marker on every unit and a renderer on every effect
+// would otherwise be visited by all three walks for nothing.
+static_assert(Engine::FrameCallbacksOf<Engine::UnitMarker>() == 0);
+static_assert(Engine::FrameCallbacksOf<Engine::ParticleRenderer>() == 0);
+static_assert(Engine::FrameCallbacksOf<Engine::Light>() == 0);
+static_assert(Engine::FrameCallbacksOf<Engine::WalkableArea>() == 0);
+static_assert(Engine::FrameCallbacksOf<Engine::NavBlocker>() == 0);
+static_assert(Engine::FrameCallbacksOf<Engine::Camera>() == FC::kLateUpdate);
+static_assert(Engine::FrameCallbacksOf<Engine::NavAgent>() == FC::kUpdate);
 
 class WorldTest : public ::testing::Test {
 protected:

@@ -15,6 +15,7 @@
 #include "world/units/PetManager.h"
 #include "world/units/PlayerManager.h"
 #include "world/units/UnitHooks.h"
+#include "world/units/UnitIndex.h"
 
 bool CharacterManager::CreateCharacterUnit(std::int64_t id,
                                            const ProtoNetWorkMessage::gs2c_look_info_player& msg) {
@@ -68,6 +69,12 @@ CharacterBase* CharacterManager::GetCharacter(std::int64_t id) const {
     if (MainCharacter* own = MainCharacter::instance())
         if (MainCharacterController* control = own->m_control.Get(); control && control->Info().m_ID == id)
             return control;
+    // Most ids are held by one registry: one probe of the index of them all.
+    UnitIndex::Hit hit;
+    if (!UnitIndex::Get().Find(id, hit))
+        return nullptr;
+    if (!hit.shared)
+        return static_cast<CharacterBase*>(Engine::detail::Handles::Resolve(hit.handle));
     if (PlayerManager::HasInstance())
         if (CharacterBase* u = PlayerManager::instance().Find(id))
             return u;

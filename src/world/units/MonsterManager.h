@@ -84,7 +84,7 @@ public:
     int MonsterCount = 0;
 
     static constexpr std::int32_t kNewShaBaKeOuterFlag = 21;
-    UnitMap<MonsterBase> m_dic;
+    UnitMap<MonsterBase> m_dic{UnitIndex::Kind::Monster};
 
     std::map<std::string, std::vector<Engine::Ref<Engine::SceneObject>>> monsterPool;
     std::map<std::string, int> monsterPoolCount;

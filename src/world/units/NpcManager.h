@@ -36,5 +36,5 @@ public:
     // The NPC whose service window opens without walking to it, and that service's function type.
     const NpcDef* _noNpcDef = nullptr;
     std::int32_t _noNpcType = 0;
-    UnitMap<NPCBase> m_dic;
+    UnitMap<NPCBase> m_dic{UnitIndex::Kind::Npc};
 };

@@ -45,7 +45,7 @@ public:
     // The same search, appended in registry order.
     void GetNearList(UnitDistanceList* list, Engine::Vector3 pos, float range);
 
-    UnitMap<PetBase> m_dic;
+    UnitMap<PetBase> m_dic{UnitIndex::Kind::Pet};
     UnitMap<PetBase> m_list;
     std::unordered_map<std::int64_t, bool> m_OtherPetlist;
     std::unordered_map<std::int64_t, ProtoNetWorkMessage::gs2c_pet_info> m_petInfoDic;

@@ -70,7 +70,7 @@ public:
     // Radar dots of the players strictly nearer than `distance` to the own unit.
     std::vector<MiniPosInfo> GetPlayerPos(float distance) const;
 
-    UnitMap<PlayerBase> m_dic;
+    UnitMap<PlayerBase> m_dic{UnitIndex::Kind::Player};
     OrderedIdMap<bool> m_showingDic;
     std::unordered_map<std::int64_t, std::vector<ProtoNetWorkMessage::fashion_info>> m_fashionInfosDic;
 

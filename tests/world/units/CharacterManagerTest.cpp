@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
+#include <set>
+
 #include "core/resources/GameUnitCreater.h"
 #include "pvp/CarriageManager.h"
 #include "world/player/MainCharacter.h"
@@ -10,6 +14,7 @@
 #include "world/units/NpcManager.h"
 #include "world/units/PetManager.h"
 #include "world/units/PlayerManager.h"
+#include "world/units/UnitIndex.h"
 #include "world/units/UnitProcessers.h"
 #include "world/units/UnitTestSupport.h"
 
@@ -46,6 +51,62 @@ TEST_F(CharacterManagerTest, GetCharacter_OwnUnitFirst) {
     EXPECT_EQ(CharacterManager::instance().GetCharacter(7), character->m_control.Get());
     character->m_control->Info().m_ID = 8;
     EXPECT_EQ(CharacterManager::instance().GetCharacter(7), PlayerManager::instance().Find(7));
+}
+
+// An id two registries hold at once is found in their order: the player's unit, then, once it is
+// gone or removed, the monster; an id of one registry reads null once its unit is destroyed.
+TEST_F(CharacterManagerTest, GetCharacter_IdOfTwoRegistries_InTheirOrder_DestroyedUnitReadsNull) {
+    Deliver<Processergs2c_look_info_player>(PlayerLook(5));
+    Deliver<Processergs2c_look_info_monster>(MonsterLook(5));
+    Deliver<Processergs2c_look_info_monster>(MonsterLook(6));
+    CharacterManager& cm = CharacterManager::instance();
+    PlayerBase* player = PlayerManager::instance().Find(5);
+    MonsterBase* monster = MonsterManager::instance().Find(5);
+    ASSERT_TRUE(player && monster);
+    EXPECT_EQ(cm.GetCharacter(5), player);
+    Engine::DestroyNow(player->sceneObject());
+    EXPECT_EQ(cm.GetCharacter(5), monster);
+    PlayerManager::instance().m_dic.Remove(5);
+    EXPECT_EQ(cm.GetCharacter(5), monster);
+    MonsterManager::instance().m_dic.Remove(5);
+    EXPECT_EQ(cm.GetCharacter(5), nullptr);
+
+    MonsterBase* other = MonsterManager::instance().Find(6);
+    ASSERT_TRUE(other);
+    EXPECT_EQ(cm.GetCharacter(6), other);
+    Engine::DestroyNow(other->sceneObject());
+    EXPECT_EQ(cm.GetCharacter(6), nullptr);
+}
+
+// The index against a plain set over many adds and removes, so that growing and closing the gaps
+// removals leave never lose an id.
+TEST(UnitIndexTest, ManyAddsAndRemoves_MatchAPlainSet) {
+    UnitIndex& index = UnitIndex::Get();
+    const std::size_t before = index.size();
+    std::set<std::int64_t> held;
+    std::mt19937_64 random(7);
+    constexpr std::int64_t kBase = std::int64_t{1} << 40;  // clear of ids other tests use
+    for (int step = 0; step < 20000; ++step) {
+        // Ids that collide in the low bits too, as server ids of one kind do.
+        const std::int64_t id = kBase + static_cast<std::int64_t>(random() % 3000) * 1024;
+        if (random() % 3 != 0) {
+            if (held.insert(id).second)
+                index.Add(id, UnitIndex::Kind::Monster, {static_cast<std::uint32_t>(id % 1000), 1});
+        } else if (held.erase(id)) {
+            index.Remove(id, UnitIndex::Kind::Monster);
+        }
+    }
+    EXPECT_EQ(index.size() - before, held.size());
+    for (std::int64_t k = 0; k < 3000; ++k) {
+        const std::int64_t id = kBase + k * 1024;
+        UnitIndex::Hit hit;
+        ASSERT_EQ(index.Find(id, hit), held.count(id) == 1) << k;
+        if (held.count(id))
+            EXPECT_EQ(hit.handle.index, static_cast<std::uint32_t>(id % 1000));
+    }
+    for (std::int64_t id : held)
+        index.Remove(id, UnitIndex::Kind::Monster);
+    EXPECT_EQ(index.size(), before);
 }
 
 TEST_F(CharacterManagerTest, DisappearList_KindBitsChooseTheRemover) {

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/Object.h"
+
+// Every character unit of the kind registries by server id, in one flat table, so that finding
+// a unit by id is one probe instead of a walk through each registry's map in turn. A registry
+// joins with its kind (UnitMap); an id held by two registries at once is marked shared, and the
+// one who asks goes through the registries in their order for it.
+class UnitIndex {
+public:
+    // The registries' order of precedence; None keeps a map out of the index.
+    enum class Kind : std::uint8_t { None = 0, Player, Monster, Pet, Npc, Carriage };
+
+    struct Hit {
+        Engine::detail::Handle handle;  // of the unit, when not shared
+        bool shared = false;
+    };
+
+    static UnitIndex& Get();
+
+    void Add(std::int64_t id, Kind kind, Engine::detail::Handle unit);
+    void Remove(std::int64_t id, Kind kind);
+    // False when no registry holds the id.
+    bool Find(std::int64_t id, Hit& hit) const {
+        if (m_slots.empty())
+            return false;
+        for (std::size_t i = Home(id);; i = (i + 1) & m_mask) {
+            const Slot& s = m_slots[i];
+            if (s.kinds == 0)
+                return false;
+            if (s.id == id) {
+                hit.handle = s.handle;
+                hit.shared = s.shared;
+                return true;
+            }
+        }
+    }
+    std::size_t size() const noexcept { return m_count; }
+
+private:
+    struct Slot {
+        std::int64_t id = 0;
+        Engine::detail::Handle handle;
+        std::uint8_t kinds = 0;  // a bit per kind holding the id; 0 marks a free slot
+        bool shared = false;     // two kinds held it since it was added
+    };
+
+    std::size_t Home(std::int64_t id) const noexcept {
+        std::uint64_t x = static_cast<std::uint64_t>(id);
+        x ^= x >> 33;
+        x *= 0xff51afd7ed558ccdULL;
+        x ^= x >> 33;
+        return static_cast<std::size_t>(x) & m_mask;
+    }
+    void Grow();
+
+    std::vector<Slot> m_slots;
+    std::size_t m_mask = 0;
+    std::size_t m_count = 0;
+};
