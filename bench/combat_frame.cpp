@@ -3,6 +3,13 @@
 // effect), against the same world without casts in the same run; allocations per frame and per
 // cast are counted. The player's own unit stands in the world, as it always does when casts
 // arrive: without it no cast record is opened.
+//
+// Release tree, CPU us per unit and frame while casting, best and median of four interleaved runs
+// at load 30: 100 units 0.17 / 0.29, 1,000 0.28 / 0.34, 5,000 0.89 / 1.12. Per unit and frame
+// about 1,350 instructions and 27 to 31 first-level data cache misses at every size (callgrind);
+// at 5,000 units 25 of them miss a 1 MB second level too. The timers (about four per unit) are
+// stepped from the first cache line of each, the walks skip the effects' renderers, and the
+// effect components' own steps are what is left.
 
 #include <benchmark/benchmark.h>
 

@@ -2,14 +2,18 @@
 // overhead head, moving and stopping through the message dispatcher; and a burst of player looks
 // handled in one frame. Both against an empty world's frame in the same run.
 //
-// Release tree, CPU us per unit (per look for the burst), medians of five interleaved runs on a
-// 15-core machine at load 8 to 16 (other builds running); 1,000 units take 0.31 ms a frame:
-//                 100 units   1,000    5,000    |   200 looks   2,000
-//                 0.30        0.31     0.35     |   1.16        1.50
-// The work itself is linear (callgrind: 9.4x the instructions for 10x the looks); what growth is
-// left is each unit's ~3.4 KB of scattered objects outgrowing the caches. The engine's component
-// classes are left open (not final) so that each walk visits only the classes overriding it: that
-// halved the walks' cache misses and instructions at 5,000 units.
+// Release tree, CPU us per unit and frame, best and median of four interleaved runs on a 15-core
+// machine at load 30 (other builds running):
+//                 100 units   1,000    5,000
+//   best          0.21        0.22     0.94
+//   median        0.28        0.37     1.39
+// The work is linear: per unit and frame about 2,500 instructions and 37 first-level data cache
+// misses at 100 units as at 5,000 (callgrind). What grows is where those misses are served: at
+// 5,000 units nearly all of them (34) also miss a 1 MB second level, at 100 units none do, as each
+// unit's state lies in some ten scattered objects. Engine components that override no walk stay
+// out of the walks (left open, not final, so that their class can be probed), the flags the walks
+// read sit beside each component's vtable pointer, and a unit is found by id in one index. The
+// burst of looks was last measured at 1.16 and 1.50 us per look (200 and 2,000 looks).
 
 #include <benchmark/benchmark.h>
 

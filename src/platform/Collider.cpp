@@ -205,9 +205,11 @@ void Collider::UpdateTriggers() {
         contact.touching = false;
     // Test everything first, report afterwards: callbacks may move, add or destroy colliders.
     std::vector<Contact> begun;
+    // Without a moving body nothing can enter a volume: the colliders are not read at all then.
     const bool anyTrigger =
+        !Bodies().empty() &&
         std::any_of(All().begin(), All().end(), [](const Collider* c) { return c->isTrigger(); });
-    if (anyTrigger && !Bodies().empty()) {
+    if (anyTrigger) {
         for (Collider* trigger : All()) {
             if (!trigger->isTrigger())
                 continue;
