@@ -6,6 +6,8 @@
 // Release tree, CPU ms per frame with effects, interleaved runs on a shared machine:
 //   100: 0.006-0.010, 1,000: 0.11-0.18, 5,000: 1.9-5.6 with only the overriding classes walked;
 //   0.006-0.010, 0.15-0.27, 2.1-4.7 before (every component walked by every callback).
+// Medians of five interleaved runs at load 26 to 35: 0.009, 0.134, 1.31 while the particle
+// renderers (a final class, so not probed) were in all three walks; 0.004, 0.094, 0.70 since.
 
 #include <benchmark/benchmark.h>
 

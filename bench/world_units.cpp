@@ -13,7 +13,9 @@
 // unit's state lies in some ten scattered objects. Engine components that override no walk stay
 // out of the walks (left open, not final, so that their class can be probed), the flags the walks
 // read sit beside each component's vtable pointer, and a unit is found by id in one index. The
-// burst of looks was last measured at 1.16 and 1.50 us per look (200 and 2,000 looks).
+// burst of looks, us per look at 100 / 1,000 / 5,000 looks, medians of five interleaved runs at
+// load 26 to 35: 1.31 / 2.47 / 6.80. Instructions per look stay flat (about 7,600); the misses on
+// cold heap blocks grow.
 
 #include <benchmark/benchmark.h>
 
@@ -216,7 +218,7 @@ void BM_PlayerLooks_OneFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(looks) / 1e6,
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_PlayerLooks_OneFrame)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayerLooks_OneFrame)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -51,6 +51,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 void Transform::AddChild(Transform* child) {
     child->m_siblingIndex = m_children.size();
     m_children.push_back(child);
+    detail::World::Get().ChildAdded();
 }
 
 void Transform::RemoveChild(Transform* child) {

@@ -243,10 +243,24 @@ void World::DestroyComponent(Component* c) {
 void World::DestroyObject(SceneObject* object) {
     if (object->m_destroying)
         return;
+    // OnDestroy may destroy other objects: each nesting level has its own lists.
+    if (m_destroyDepth == m_destroyScratch.size())
+        m_destroyScratch.push_back(std::make_unique<DestroyScratch>());
+    DestroyScratch& scratch = *m_destroyScratch[m_destroyDepth];
+    struct Level {
+        std::size_t& depth;
+        explicit Level(std::size_t& d) : depth(d) { ++depth; }
+        ~Level() { --depth; }
+    } level(m_destroyDepth);
+    std::vector<SceneObject*>& doomed = scratch.doomed;
+    std::vector<SceneObject*>& stack = scratch.stack;
+    doomed.clear();
     // Callbacks may add objects below the doomed one; they go too, so collect until none is new.
-    std::vector<SceneObject*> doomed;
-    auto collect = [&doomed](SceneObject* top) {
-        std::vector<SceneObject*> stack{top};
+    // Only a child added anywhere can put one there: without one the tree is walked once.
+    std::uint64_t childAdds = m_childAdds;
+    auto collect = [&doomed, &stack](SceneObject* top) {
+        stack.clear();
+        stack.push_back(top);
         while (!stack.empty()) {
             SceneObject* o = stack.back();
             stack.pop_back();
@@ -277,6 +291,9 @@ void World::DestroyObject(SceneObject* object) {
                 c->m_created = false;
             }
         done = end;
+        if (m_childAdds == childAdds)
+            break;
+        childAdds = m_childAdds;
         collect(object);
     }
     for (SceneObject* o : doomed) {
@@ -292,6 +309,7 @@ void World::DestroyObject(SceneObject* object) {
     }
     for (SceneObject* o : doomed)
         Bury(o);
+    doomed.clear();
 }
 
 void World::Bury(SceneObject* o) {

@@ -40,6 +40,9 @@ public:
     // Sends OnEnable/OnDisable when the component's state differs from the one last reported.
     void Sync(Component* component);
 
+    // Every object placed under a parent: a destroy walks its tree again only after one.
+    void ChildAdded() noexcept { ++m_childAdds; }
+
     void AddRoot(SceneObject* object);
     void RemoveRoot(SceneObject* object);
     // In the order they became top-level.
@@ -132,6 +135,14 @@ private:
     };
     std::vector<std::unique_ptr<ActiveScratch>> m_activeScratch;
     std::size_t m_activeDepth = 0;
+    // The same for DestroyObject, so that clearing a crowded map allocates nothing per unit.
+    struct DestroyScratch {
+        std::vector<SceneObject*> doomed;
+        std::vector<SceneObject*> stack;
+    };
+    std::vector<std::unique_ptr<DestroyScratch>> m_destroyScratch;
+    std::size_t m_destroyDepth = 0;
+    std::uint64_t m_childAdds = 0;
 };
 
 }  // namespace Engine::detail
