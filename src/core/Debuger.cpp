@@ -97,7 +97,11 @@ void Debuger::Start() {
 }
 
 void Debuger::Stop() {
-    m_stopThread = true;
+    {
+        std::lock_guard lock(m_lock);
+        m_stopThread = true;
+    }
+    m_queued.notify_all();
     if (m_thread.joinable())
         m_thread.join();
     Send();
@@ -109,7 +113,23 @@ void Debuger::Stop() {
 void Debuger::Run() {
     while (!m_stopThread.load()) {
         Send();
-        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        // Asleep until a line comes: a sender waking every few milliseconds with nothing to send
+        // costs a context switch each time. Bytes the connection did not take yet are tried
+        // again shortly.
+        bool left = false;
+        {
+            std::lock_guard sending(m_sendLock);
+            left = !m_pending.empty();
+        }
+        std::unique_lock lock(m_lock);
+        // Woken once per line queued since the last wait, not while lines are queued: lines held
+        // for a connection that is not up would wake it again and again.
+        const bool queued = m_queued.wait_for(lock, std::chrono::milliseconds(left ? 3 : 1000),
+                                              [this] { return m_stopThread.load() || m_lineQueued; });
+        m_lineQueued = false;
+        // A burst of lines goes in one send, a few milliseconds after its first.
+        if (queued)
+            m_queued.wait_for(lock, std::chrono::milliseconds(3), [this] { return m_stopThread.load(); });
     }
 }
 
@@ -141,6 +161,8 @@ void Debuger::Send(std::string message) {
     if (!m_started.load())
         return;
     m_message.push_back(std::move(message));
+    m_lineQueued = true;
+    m_queued.notify_one();
 }
 
 void Debuger::Send() {

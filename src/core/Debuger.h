@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <source_location>
@@ -78,7 +79,9 @@ private:
     std::vector<std::string> m_message;
     std::atomic<bool> m_started{false};
     std::atomic<bool> m_stopThread{false};
-    mutable std::mutex m_lock;  // the queue
-    std::mutex m_sendLock;      // the connection's sending and the bytes it has not taken yet
+    mutable std::mutex m_lock;         // the queue
+    std::condition_variable m_queued;  // a line was queued, or the sender stops
+    bool m_lineQueued = false;         // under m_lock
+    std::mutex m_sendLock;             // the connection's sending and the bytes it has not taken yet
     std::string m_pending;
 };

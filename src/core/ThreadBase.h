@@ -5,8 +5,9 @@
 #include <memory>
 #include <thread>
 
-// A worker whose step runs in a loop on its own thread: one Work, a 30 ms pause, then the stop
-// flag is tested, so a worker always makes at least one step.
+// A worker whose step runs in a loop on its own thread: one Work, a pause (30 ms unless the
+// worker waits for its own events), then the stop flag is tested, so a worker always makes at
+// least one step.
 class IThreadWorkerBase {
 public:
     virtual ~IThreadWorkerBase() = default;
@@ -15,11 +16,14 @@ public:
     virtual void Work() = 0;
     // May run on the stopping thread while Work still runs on the worker's, and may run twice.
     virtual void UnInit() = 0;
+    // Between two steps. A worker that overrides it must still come back now and then without an
+    // event, and must not come back at once for ever: a pause that never waits spins.
+    virtual void Pause() { std::this_thread::sleep_for(std::chrono::milliseconds(30)); }
 
     void Run() {
         do {
             Work();
-            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            Pause();
         } while (!m_shouldStop.load());
     }
     // Sets the stop flag and releases at once, on the calling thread; does not wait.

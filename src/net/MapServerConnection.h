@@ -27,6 +27,8 @@ public:
     int BackgroundSecondsComponent(std::chrono::system_clock::time_point now) const;
 
 protected:
+    // While the worker sends the heartbeats itself it steps on the short pause.
+    int IdleWaitMs() const override { return m_startHeartBeatByBackgroud ? kPauseMs : kIdleWaitMs; }
     void QueueNetworkError() override;
     bool AcceptsId(int id) const override { return !MessageCreater::IsLoginServerId(id); }
 };

@@ -14,6 +14,7 @@
 SocketClientConnection::SocketClientConnection()
     : m_actions(ActionList::SharedInstance()),
       m_processer(MessageProcesser::SharedInstance()),
+      m_wake(std::make_unique<Engine::WakeSignal>()),
       m_sendData(kSendBufferSize) {}
 
 SocketClientConnection::~SocketClientConnection() {
@@ -36,6 +37,28 @@ void SocketClientConnection::ConnectServer(const std::string& IP, int Port) {
     m_ip = IP;
     m_port = Port;
     m_isInit = false;
+    m_wake->Raise();
+}
+
+void SocketClientConnection::Pause() {
+    if (m_shouldStop)
+        return;
+    auto socket = Socket();
+    bool sendWaits = false;
+    {
+        std::lock_guard<std::mutex> lock(LOCK);
+        sendWaits = m_sendLength > 0;
+    }
+    // Waking on the clock costs a context switch each time: a connected worker with nothing to do
+    // sleeps until the socket has something or it is given work. A full queue, a send left for
+    // later or no connection keep the short pause, so the worker never waits on a socket it does
+    // not read, which would wake it at once again and again.
+    const bool waited =
+        socket && socket->IsConnected() && m_creater && !m_heldBack && !sendWaits &&
+        socket->WaitReadable(IdleWaitMs(), m_wake.get()).status != Engine::SocketStatus::Error;
+    if (!waited)
+        m_wake->Wait(kPauseMs);
+    m_wake->Clear();
 }
 
 void SocketClientConnection::Work() {
@@ -290,7 +313,10 @@ void SocketClientConnection::Send(const google::protobuf::MessageLite* pMsg, std
     if (!m_open.load(std::memory_order_acquire))
         return;
     std::lock_guard<std::mutex> lock(LOCK);
-    AppendFrameLocked(pMsg, codeID);
+    // The first frame of a batch wakes the worker; the rest go with it.
+    const bool wasEmpty = m_sendLength == 0;
+    if (AppendFrameLocked(pMsg, codeID) && wasEmpty)
+        m_wake->Raise();
 }
 
 void SocketClientConnection::ImmediatelySend(const google::protobuf::MessageLite* data,
@@ -317,6 +343,7 @@ void SocketClientConnection::ImmediatelySend(const std::uint8_t* data, std::size
 
 void SocketClientConnection::UnInit() {
     m_open.store(false, std::memory_order_relaxed);
+    m_wake->Raise();
     std::shared_ptr<Engine::TcpSocket> socket;
     {
         std::lock_guard<std::mutex> lock(m_socketLock);

@@ -14,6 +14,7 @@
 
 namespace Engine {
 class TcpSocket;
+class WakeSignal;
 struct SocketResult;
 }  // namespace Engine
 namespace google::protobuf {
@@ -24,6 +25,8 @@ class MessageProcesser;
 
 // One TCP connection to a server, run by a worker thread of its own: each step connects when an
 // address is pending, otherwise reads what has arrived, flushes the send buffer and cuts frames.
+// Between steps a connected worker sleeps until the server sends, a request is appended, an
+// address is given or it is stopped (at most IdleWaitMs); otherwise it pauses 30 ms as before.
 // Other threads only append frames (Send) or send one at once (ImmediatelySend). The socket and
 // what the worker hands on are shared, so the worker may finish its last step after its owner has
 // let go of it.
@@ -35,6 +38,11 @@ public:
     static constexpr int kSendTimeoutMs = 1000;
     // Writes in a row that take no bytes before the send counts as stuck.
     static constexpr int kMaxZeroWrites = 3;
+    // The pause while not connected, while reading is held back or while a send waits to be
+    // tried again.
+    static constexpr int kPauseMs = 30;
+    // The longest sleep of a connected worker with nothing to do.
+    static constexpr int kIdleWaitMs = 1000;
 
     SocketClientConnection();
     ~SocketClientConnection() override;
@@ -42,6 +50,7 @@ public:
     void Init() override {}
     void Work() override;
     void UnInit() override;
+    void Pause() override;
 
     // Main thread: the next step connects to this address.
     void ConnectServer(const std::string& IP, int Port);
@@ -76,6 +85,8 @@ public:
     MessageCreater* creater() { return m_creater.get(); }
 
 protected:
+    // How long a connected worker with nothing to do may sleep before its next step.
+    virtual int IdleWaitMs() const { return kIdleWaitMs; }
     // Queues the main thread's reaction to a network error of this connection.
     virtual void QueueNetworkError() {}
     // Which ids this connection hands to handler classes.
@@ -96,6 +107,8 @@ private:
     void Abandon(const std::string& why);
     void LostWithPartialFrame();
 
+    // Raised by whatever gives the worker something to do.
+    std::unique_ptr<Engine::WakeSignal> m_wake;
     mutable std::mutex LOCK;
     std::vector<std::uint8_t> m_sendData;
     std::size_t m_sendLength = 0;

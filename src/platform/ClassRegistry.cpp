@@ -185,7 +185,14 @@ ClassDef& ClassRegistry::Register(std::string name, std::type_index type) {
 }
 
 std::string ClassRegistry::TypeName(const std::type_info& type) {
-    return BareName(type.name());
+    // Window keys and look-ups by class name ask every frame: each type is demangled once.
+    static auto* lock = new std::mutex;
+    static auto* names = new std::unordered_map<std::type_index, std::string>;
+    std::lock_guard<std::mutex> guard(*lock);
+    auto it = names->find(std::type_index(type));
+    if (it == names->end())
+        it = names->emplace(std::type_index(type), BareName(type.name())).first;
+    return it->second;
 }
 
 namespace {

@@ -210,25 +210,47 @@ void Collider::UpdateTriggers() {
         !Bodies().empty() &&
         std::any_of(All().begin(), All().end(), [](const Collider* c) { return c->isTrigger(); });
     if (anyTrigger) {
-        for (Collider* trigger : All()) {
-            if (!trigger->isTrigger())
-                continue;
-            for (MovingBody* body : Bodies()) {
-                SceneObject* object = body->sceneObject();
-                if (object == trigger->sceneObject())
+        // The moving bodies' solid colliders and their world boxes, once a frame rather than once
+        // for every trigger (in the order the pairs were always tested in). Kept between frames:
+        // the list allocates nothing once it is big enough.
+        struct Solid {
+            Collider* collider;
+            SceneObject* object;
+            Vector3 min, max;
+        };
+        static std::vector<Solid> solids;
+        solids.clear();
+        for (MovingBody* body : Bodies()) {
+            SceneObject* object = body->sceneObject();
+            for (std::size_t i = 0; i < object->componentCount(); ++i) {
+                auto* other = dynamic_cast<Collider*>(object->GetComponentAt(i));
+                if (!Usable(other) || other->isTrigger())
                     continue;
-                for (std::size_t i = 0; i < object->componentCount(); ++i) {
-                    auto* other = dynamic_cast<Collider*>(object->GetComponentAt(i));
-                    if (!Usable(other) || other->isTrigger() || !Overlap(*trigger, *other))
-                        continue;
-                    auto it = std::find_if(contacts.begin(), contacts.end(), [&](const Contact& c) {
-                        return c.trigger.Get() == trigger && c.other.Get() == other;
-                    });
-                    if (it != contacts.end())
-                        it->touching = true;
-                    else
-                        begun.push_back({Ref<Collider>(trigger), Ref<Collider>(other), true});
-                }
+                Solid solid{other, object, {}, {}};
+                other->WorldBounds(solid.min, solid.max);
+                solids.push_back(solid);
+            }
+        }
+        for (Collider* trigger : All()) {
+            if (!trigger->isTrigger() || solids.empty())
+                continue;
+            Vector3 tmin, tmax;
+            trigger->WorldBounds(tmin, tmax);
+            for (const Solid& solid : solids) {
+                Collider* other = solid.collider;
+                if (solid.object == trigger->sceneObject())
+                    continue;
+                if (tmin.x > solid.max.x || solid.min.x > tmax.x || tmin.y > solid.max.y ||
+                    solid.min.y > tmax.y || tmin.z > solid.max.z || solid.min.z > tmax.z ||
+                    !Overlap(*trigger, *other))
+                    continue;
+                auto it = std::find_if(contacts.begin(), contacts.end(), [&](const Contact& c) {
+                    return c.trigger.Get() == trigger && c.other.Get() == other;
+                });
+                if (it != contacts.end())
+                    it->touching = true;
+                else
+                    begun.push_back({Ref<Collider>(trigger), Ref<Collider>(other), true});
             }
         }
     }

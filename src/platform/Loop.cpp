@@ -1,5 +1,9 @@
 #include "platform/Loop.h"
 
+#include <time.h>
+
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <deque>
@@ -14,6 +18,7 @@
 #include "platform/Resources.h"
 #include "platform/Scenes.h"
 #include "platform/Scheduler.h"
+#include "platform/Settings.h"
 #include "platform/Time.h"
 #include "platform/WebRequest.h"
 #include "platform/World.h"
@@ -38,6 +43,52 @@ std::atomic<bool> g_quit{false};
 std::vector<std::shared_ptr<void>>& Deferred() {
     static auto* deferred = new std::vector<std::shared_ptr<void>>;
     return *deferred;
+}
+
+// Per-frame CPU of Run's steady part, in 5 us buckets up to 10 ms (the last takes the rest): a
+// fixed table, so measuring allocates nothing however long the run.
+struct FrameCpuTally {
+    static constexpr double kBucketMs = 0.005;
+    std::array<std::int64_t, 2001> buckets{};
+    std::int64_t frames = 0;
+    double afterSeconds = 0;
+    double mainMs = 0;
+    double processMs = 0;
+    double maxMs = 0;
+
+    void Add(double ms) {
+        maxMs = std::max(maxMs, ms);
+        const auto at = static_cast<std::size_t>(std::max(ms, 0.0) / kBucketMs);
+        ++buckets[std::min(at, buckets.size() - 1)];
+        ++frames;
+        mainMs += ms;
+    }
+    Loop::FrameCpu Result() const {
+        Loop::FrameCpu r;
+        r.frames = frames;
+        r.afterSeconds = afterSeconds;
+        if (frames == 0)
+            return r;
+        r.meanMs = mainMs / static_cast<double>(frames);
+        r.processMs = processMs / static_cast<double>(frames);
+        const std::int64_t rank = (frames * 95 + 99) / 100;
+        std::int64_t seen = 0;
+        for (std::size_t i = 0; i < buckets.size(); ++i) {
+            seen += buckets[i];
+            if (seen >= rank) {
+                r.p95Ms = i + 1 < buckets.size() ? static_cast<double>(i + 1) * kBucketMs : maxMs;
+                break;
+            }
+        }
+        return r;
+    }
+};
+FrameCpuTally g_frameCpu;
+
+double CpuMs(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
 void RunPumps(PumpPhase phase) {
@@ -111,7 +162,19 @@ std::int64_t Loop::Run(std::int64_t frames) {
         return device > 0 ? device : s_targetFrameRate;
     };
     float delta = 1.0f / static_cast<float>(rate());
+    g_frameCpu = {};
+    g_frameCpu.afterSeconds = std::max(Settings::GetDouble("frameCpuAfterSeconds", 10.0), 0.0);
+    const auto steadyFrom = last + std::chrono::duration_cast<Clock::duration>(
+                                       std::chrono::duration<double>(g_frameCpu.afterSeconds));
+    bool measuring = false;
+    double frameStart = 0;
+    double processStart = 0;
     while (!quitRequested() && !Device::Instance().QuitRequested() && (frames <= 0 || done < frames)) {
+        if (!measuring && last >= steadyFrom) {
+            measuring = true;
+            frameStart = CpuMs(CLOCK_THREAD_CPUTIME_ID);
+            processStart = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
+        }
         RunFrame(delta);
         ++done;
         const auto period = std::chrono::duration_cast<Clock::duration>(
@@ -124,8 +187,19 @@ std::int64_t Loop::Run(std::int64_t frames) {
         now = Clock::now();
         delta = std::chrono::duration<float>(now - last).count();
         last = now;
+        if (measuring) {
+            const double at = CpuMs(CLOCK_THREAD_CPUTIME_ID);
+            g_frameCpu.Add(at - frameStart);
+            frameStart = at;
+        }
     }
+    if (measuring)
+        g_frameCpu.processMs = CpuMs(CLOCK_PROCESS_CPUTIME_ID) - processStart;
     return done;
+}
+
+Loop::FrameCpu Loop::frameCpu() noexcept {
+    return g_frameCpu.Result();
 }
 
 int Loop::AddPump(std::function<void()> pump, PumpPhase phase) {

@@ -35,6 +35,19 @@ public:
     // Paced frames until `frames` have run (0: until a quit is requested); answers the count.
     static std::int64_t Run(std::int64_t frames);
 
+    // What the paced frames of the last Run cost the processor, once the first seconds of
+    // start-up and loading are over (setting frameCpuAfterSeconds, 10 by default): the main
+    // thread's CPU from one frame's start to the next (its share of the pacing included) and
+    // every thread's, both per frame.
+    struct FrameCpu {
+        std::int64_t frames = 0;
+        double afterSeconds = 0;
+        double meanMs = 0;
+        double p95Ms = 0;
+        double processMs = 0;
+    };
+    static FrameCpu frameCpu() noexcept;
+
     // Frames per second for Run, unless the device's target frame rate is set (above 0).
     static int targetFrameRate() noexcept { return s_targetFrameRate; }
     // Values below 1 mean 30.

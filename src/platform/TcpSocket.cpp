@@ -252,13 +252,14 @@ SocketResult TcpSocket::ConnectOne(const std::string& address, int port, int tim
     return result;
 }
 
-SocketResult TcpSocket::WaitFor(int fd, int wake, short events, int waitMs) {
+SocketResult TcpSocket::WaitFor(int fd, int wake, short events, int waitMs, int also) {
     std::optional<Clock::time_point> deadline;
     if (waitMs >= 0)
         deadline = Clock::now() + std::chrono::milliseconds(waitMs);
     for (;;) {
-        pollfd fds[2] = {{fd, events, 0}, {wake, POLLIN, 0}};
-        int rc = ::poll(fds, wake >= 0 ? 2 : 1, RemainingMs(deadline));
+        // poll() passes over the entries of a negative descriptor.
+        pollfd fds[3] = {{fd, events, 0}, {wake, POLLIN, 0}, {also, POLLIN, 0}};
+        int rc = ::poll(fds, 3, RemainingMs(deadline));
         if (rc < 0) {
             if (errno == EINTR)
                 continue;
@@ -267,7 +268,7 @@ SocketResult TcpSocket::WaitFor(int fd, int wake, short events, int waitMs) {
         if (wake >= 0 && fds[1].revents != 0)
             return Failure(SocketStatus::Closed, "the socket was closed");
         // An error or hang-up also ends the wait: the call that follows finds out which it was.
-        if (fds[0].revents != 0)
+        if (fds[0].revents != 0 || fds[2].revents != 0)
             return SocketResult{};
         if (rc == 0)
             return Failure(SocketStatus::TimedOut, "timed out after " + std::to_string(waitMs) + " ms");
@@ -486,6 +487,52 @@ SocketResult TcpSocket::Receive(void* buffer, std::size_t size, int waitMs) {
     }
     Release();
     return result;
+}
+
+SocketResult TcpSocket::WaitReadable(int waitMs, const WakeSignal* wake) {
+    Use use = Acquire();
+    if (use.fd < 0)
+        return use.failure;
+    SocketResult result = WaitFor(use.fd, use.wake, static_cast<short>(POLLIN | POLLRDHUP),
+                                  std::max(waitMs, 0), wake ? wake->fd_ : -1);
+    Release();
+    return result;
+}
+
+WakeSignal::WakeSignal() : fd_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+
+WakeSignal::~WakeSignal() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+void WakeSignal::Raise() noexcept {
+    if (fd_ < 0)
+        return;
+    std::uint64_t one = 1;
+    [[maybe_unused]] auto written = ::write(fd_, &one, sizeof one);
+}
+
+void WakeSignal::Clear() noexcept {
+    if (fd_ < 0)
+        return;
+    std::uint64_t count = 0;
+    [[maybe_unused]] auto got = ::read(fd_, &count, sizeof count);
+}
+
+bool WakeSignal::Wait(int waitMs) const {
+    if (fd_ < 0) {
+        // Without a descriptor the wait is a plain pause.
+        ::poll(nullptr, 0, std::max(waitMs, 0));
+        return false;
+    }
+    const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(waitMs, 0));
+    for (;;) {
+        pollfd p{fd_, POLLIN, 0};
+        const int rc = ::poll(&p, 1, RemainingMs(deadline));
+        if (rc >= 0 || errno != EINTR)
+            return rc > 0;
+    }
 }
 
 bool TcpSocket::SetBufferSizes(int sendBytes, int receiveBytes) {

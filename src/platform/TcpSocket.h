@@ -36,6 +36,25 @@ struct ResolveResult {
     bool ok() const { return error.empty(); }
 };
 
+// A signal another thread raises to end a wait early (new work for a worker, or its stop). It
+// stays raised until cleared, so a raise that comes before the wait is not lost.
+class WakeSignal {
+public:
+    WakeSignal();
+    ~WakeSignal();
+    WakeSignal(const WakeSignal&) = delete;
+    WakeSignal& operator=(const WakeSignal&) = delete;
+
+    void Raise() noexcept;
+    void Clear() noexcept;
+    // Waits up to `waitMs` for a raise; true when raised.
+    bool Wait(int waitMs) const;
+
+private:
+    friend class TcpSocket;
+    int fd_ = -1;
+};
+
 // One IPv4 TCP client connection. An object serves one connection: once closed it stays closed,
 // and a new connection takes a new object.
 //
@@ -88,6 +107,10 @@ public:
     // Receives what has arrived, up to `size` bytes. With `waitMs` > 0 it first waits up to that
     // long for data when there is none. A peer that closed answers Closed.
     SocketResult Receive(void* buffer, std::size_t size, int waitMs = 0);
+    // Waits up to `waitMs` until a Receive would not block (data, or the connection's end) or
+    // `wake` is raised, without receiving anything: Ok for either, TimedOut when neither came,
+    // Closed when Close() or Shutdown() ended the wait.
+    SocketResult WaitReadable(int waitMs, const WakeSignal* wake = nullptr);
 
     // Kernel buffer sizes of the connected socket; false when not connected or refused.
     bool SetBufferSizes(int sendBytes, int receiveBytes);
@@ -119,7 +142,8 @@ private:
     void EndLocked(std::string error);
     void End(std::string error);
     SocketResult ConnectOne(const std::string& address, int port, int timeoutMs);
-    static SocketResult WaitFor(int fd, int wake, short events, int waitMs);
+    // Also ends the wait, as Ok, when `also` (a descriptor, or -1) becomes readable.
+    static SocketResult WaitFor(int fd, int wake, short events, int waitMs, int also = -1);
 
     mutable std::mutex mutex_;
     std::condition_variable idle_;

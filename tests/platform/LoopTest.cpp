@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/Loop.h"
 #include "platform/SceneObject.h"
+#include "platform/Settings.h"
 #include "platform/TestWorld.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
@@ -372,6 +373,46 @@ TEST_F(LoopTest, RunUnderSlowFrames_SpendsOnlyTheFramesWork_AndDoesNotCatchUpAft
     EXPECT_LT(spent, 0.09 + 0.06);
     // Eleven frames after the stall take about ten periods, not one burst.
     EXPECT_GE(end - slow->afterStall, std::chrono::milliseconds(10 * 20 - 20));
+}
+
+// The steady frames' cost the client prints: the main thread's CPU per frame (mean and 95th
+// percentile) and every thread's, over the frames after the set-up seconds.
+TEST_F(LoopTest, RunTalliesTheCpuOfItsSteadyFrames) {
+    class Busy : public Engine::Behaviour {
+    public:
+        int frames = 0;
+
+    protected:
+        void OnUpdate() override {
+            // Nineteen frames of 2 ms and one of 15 ms: the mean moves, the 95th percentile not.
+            const auto ms = ++frames == 10 ? 15 : 2;
+            const double until = ThreadMs() + ms;
+            while (ThreadMs() < until) {
+            }
+        }
+        static double ThreadMs() {
+            timespec t{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+            return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+        }
+    };
+    SceneObject::Create("busy")->AddComponent<Busy>();
+    Engine::Loop::set_targetFrameRate(50);
+    Engine::Settings::Override("frameCpuAfterSeconds", "0");
+    EXPECT_EQ(Engine::Loop::Run(20), 20);
+    const Engine::Loop::FrameCpu cpu = Engine::Loop::frameCpu();
+    EXPECT_EQ(cpu.frames, 20);
+    EXPECT_EQ(cpu.afterSeconds, 0.0);
+    EXPECT_GE(cpu.meanMs, (19 * 2 + 15) / 20.0);
+    EXPECT_LT(cpu.meanMs, (19 * 2 + 15) / 20.0 + 1.5);
+    EXPECT_GE(cpu.p95Ms, 2.0);
+    EXPECT_LT(cpu.p95Ms, 3.5);
+    EXPECT_GE(cpu.processMs, cpu.meanMs * 0.95);
+
+    // Nothing is tallied before the set-up seconds are over.
+    Engine::Settings::Override("frameCpuAfterSeconds", "3600");
+    EXPECT_EQ(Engine::Loop::Run(3), 3);
+    EXPECT_EQ(Engine::Loop::frameCpu().frames, 0);
 }
 
 }  // namespace

@@ -149,6 +149,60 @@ TEST_F(TcpSocketTest, ConnectsByNameAndExchangesBytesBothWays) {
     ::close(peer);
 }
 
+// The wait a connection's worker sleeps in between steps: it ends for data, for the peer's end,
+// for a raised wake (even one raised before the wait) and for a close, and otherwise times out.
+TEST_F(TcpSocketTest, WaitReadableEndsForDataTheEndAWakeOrAClose) {
+    Listener listener;
+    TcpSocket socket;
+    ASSERT_TRUE(socket.Connect("127.0.0.1", listener.port(), 2000).ok());
+    int peer = listener.Accept();
+    ASSERT_GE(peer, 0);
+    Engine::WakeSignal wake;
+
+    auto start = Clock::now();
+    EXPECT_EQ(socket.WaitReadable(60, &wake).status, SocketStatus::TimedOut);
+    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(50));
+    EXPECT_FALSE(wake.Wait(0));
+
+    wake.Raise();
+    EXPECT_TRUE(wake.Wait(0));
+    start = Clock::now();
+    EXPECT_TRUE(socket.WaitReadable(5000, &wake).ok());
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
+    wake.Clear();
+    EXPECT_FALSE(wake.Wait(0));
+
+    std::thread writer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ::send(peer, "x", 1, 0);
+    });
+    EXPECT_TRUE(socket.WaitReadable(5000, &wake).ok());
+    writer.join();
+    EXPECT_EQ(socket.Available(), 1u);
+    char byte = 0;
+    EXPECT_EQ(socket.Receive(&byte, 1).bytes, 1u);
+
+    // The peer's end reads as readable, so the worker goes on to find it out.
+    ::shutdown(peer, SHUT_WR);
+    EXPECT_TRUE(socket.WaitReadable(5000, &wake).ok());
+    EXPECT_TRUE(socket.PeerClosed());
+
+    TcpSocket open;
+    ASSERT_TRUE(open.Connect("127.0.0.1", listener.port(), 2000).ok());
+    int other = listener.Accept();
+    std::thread closer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        open.Close();
+    });
+    start = Clock::now();
+    EXPECT_EQ(open.WaitReadable(5000, &wake).status, SocketStatus::Closed);
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
+    closer.join();
+    EXPECT_EQ(open.WaitReadable(0).status, SocketStatus::Closed);
+    ::close(other);
+    ::close(peer);
+}
+
 TEST_F(TcpSocketTest, ConnectFailuresAreReportedWithTheirReason) {
     struct Case {
         const char* host;

@@ -70,39 +70,81 @@ void LayoutGroup::OnLateUpdate() {
     set_enabled(false);
 }
 
+namespace {
+
+// std::stable_sort takes a buffer from the heap on every call; a layout's children are few, so
+// an insertion sort (stable too) orders them without one.
+template <class Less>
+void StableSort(std::vector<Transform*>& list, Less less) {
+    if (list.size() > 64) {
+        std::stable_sort(list.begin(), list.end(), less);
+        return;
+    }
+    for (std::size_t i = 1; i < list.size(); ++i) {
+        Transform* t = list[i];
+        std::size_t j = i;
+        for (; j > 0 && less(t, list[j - 1]); --j)
+            list[j] = list[j - 1];
+        list[j] = t;
+    }
+}
+
+// Spare room for the child lists of layouts: taken for one layout and handed back after it, so
+// laying out again allocates nothing (a layout started from inside another finds none and makes
+// its own).
+std::vector<Transform*>& SpareList() {
+    static auto* spare = new std::vector<Transform*>;
+    return *spare;
+}
+std::vector<Vector3>& SparePlaces() {
+    static auto* spare = new std::vector<Vector3>;
+    return *spare;
+}
+
+void SortByName(std::vector<Transform*>& list) {
+    StableSort(list, [](Transform* a, Transform* b) { return a->name() < b->name(); });
+}
+
+// The group's children in its order into `list`; false when that order is the group's own Sort,
+// which is left to the caller.
+bool FillChildren(const LayoutGroup& group, std::vector<Transform*>& list) {
+    list.clear();
+    for (Transform* t : group.transform()->children())
+        if (!group.hideInactive() || t->sceneObject()->activeInHierarchy())
+            list.push_back(t);
+    switch (group.sorting()) {
+        case ChildSorting::None:
+            break;
+        case ChildSorting::Alphabetic:
+            SortByName(list);
+            break;
+        case ChildSorting::Horizontal:
+            StableSort(
+                list, [](Transform* a, Transform* b) { return a->localPosition().x < b->localPosition().x; });
+            break;
+        case ChildSorting::Vertical:
+            StableSort(
+                list, [](Transform* a, Transform* b) { return a->localPosition().y > b->localPosition().y; });
+            break;
+        default:
+            if (!group.onCustomSort)
+                return false;
+            StableSort(list, group.onCustomSort);
+            break;
+    }
+    return true;
+}
+
+}  // namespace
+
 void LayoutGroup::Sort(std::vector<Transform*>& list) const {
-    std::stable_sort(list.begin(), list.end(),
-                     [](Transform* a, Transform* b) { return a->name() < b->name(); });
+    SortByName(list);
 }
 
 std::vector<Transform*> LayoutGroup::GetChildList() const {
     std::vector<Transform*> list;
-    for (Transform* t : transform()->children())
-        if (!m_hideInactive || t->sceneObject()->activeInHierarchy())
-            list.push_back(t);
-    switch (m_sorting) {
-        case ChildSorting::None:
-            break;
-        case ChildSorting::Alphabetic:
-            LayoutGroup::Sort(list);
-            break;
-        case ChildSorting::Horizontal:
-            std::stable_sort(list.begin(), list.end(), [](Transform* a, Transform* b) {
-                return a->localPosition().x < b->localPosition().x;
-            });
-            break;
-        case ChildSorting::Vertical:
-            std::stable_sort(list.begin(), list.end(), [](Transform* a, Transform* b) {
-                return a->localPosition().y > b->localPosition().y;
-            });
-            break;
-        default:
-            if (onCustomSort)
-                std::stable_sort(list.begin(), list.end(), onCustomSort);
-            else
-                Sort(list);
-            break;
-    }
+    if (!FillChildren(*this, list))
+        Sort(list);
     return list;
 }
 
@@ -131,10 +173,15 @@ void Grid::OnStart() {
 
 void Grid::Reposition() {
     m_reposition = false;
-    std::vector<Transform*> list = GetChildList();
+    std::vector<Transform*> list;
+    list.swap(SpareList());
+    if (!FillChildren(*this, list))
+        Sort(list);
     int n = static_cast<int>(list.size());
     int maxCol = 0, maxRow = 0;
-    std::vector<Vector3> places(list.size());
+    std::vector<Vector3> places;
+    places.swap(SparePlaces());
+    places.assign(list.size(), Vector3{});
     for (int i = 0; i < n; ++i) {
         int along = m_maxPerLine > 0 ? i % m_maxPerLine : i;
         int across = m_maxPerLine > 0 ? i / m_maxPerLine : 0;
@@ -161,6 +208,8 @@ void Grid::Reposition() {
             list[i]->set_localPosition(places[i]);
         }
     }
+    SpareList().swap(list);
+    SparePlaces().swap(places);
     Finish();
 }
 

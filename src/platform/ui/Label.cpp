@@ -141,19 +141,26 @@ void Label::Process() {
     m_key.text.swap(stored);
     if (unchanged)
         return;
-    m_runs.clear();
+    // The runs, their texts and the glyphs keep their room from the label's last text, so a text
+    // that changes in place (a countdown) allocates nothing.
     if (m_supportEncoding) {
-        m_runs = ParseMarkup(m_text);
+        ParseMarkup(m_text, m_runs);
     } else {
-        TextRun run;
-        run.text = m_text;
-        m_runs.push_back(std::move(run));
+        m_runs.resize(1);
+        TextRun& run = m_runs.front();
+        std::string text = std::move(run.text);
+        run = TextRun{};
+        run.text = std::move(text);
+        run.text.assign(m_text);
     }
     m_glyphs.clear();
     int index = 0;
-    for (int r = 0; r < static_cast<int>(m_runs.size()); ++r)
-        for (char32_t c : DecodeUtf8(m_runs[r].text))
+    static std::u32string decoded;
+    for (int r = 0; r < static_cast<int>(m_runs.size()); ++r) {
+        DecodeUtf8(m_runs[r].text, decoded);
+        for (char32_t c : decoded)
             m_glyphs.push_back({c, r, index++, 0, 0, 0, 0});
+    }
 
     const float inf = std::numeric_limits<float>::max();
     float limit = m_overflow == Overflow::ResizeFreely ? inf : static_cast<float>(m_width);

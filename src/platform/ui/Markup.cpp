@@ -122,24 +122,39 @@ bool TextRun::SameStyle(const TextRun& o) const {
 
 std::vector<TextRun> ParseMarkup(std::string_view text) {
     std::vector<TextRun> runs;
+    ParseMarkup(text, runs);
+    return runs;
+}
+
+void ParseMarkup(std::string_view text, std::vector<TextRun>& runs) {
+    std::size_t used = 0;
     Walk(text, [&](std::string_view piece, const Style& st) {
-        TextRun run;
+        const bool hasColor = !st.colors.empty();
+        const Color color = hasColor ? st.colors.back() : Color::White();
+        if (used > 0) {
+            TextRun& last = runs[used - 1];
+            if (last.hasColor == hasColor && (!hasColor || last.color == color) && last.bold == st.bold &&
+                last.italic == st.italic && last.underline == st.underline && last.strike == st.strike &&
+                last.script == st.script && last.url == st.url) {
+                last.text += piece;
+                return;
+            }
+        }
+        if (used == runs.size())
+            runs.emplace_back();
+        // Assigned field by field, so the run's strings keep their room.
+        TextRun& run = runs[used++];
         run.text.assign(piece);
-        run.hasColor = !st.colors.empty();
-        if (run.hasColor)
-            run.color = st.colors.back();
+        run.url.assign(st.url);
+        run.color = color;
+        run.hasColor = hasColor;
         run.bold = st.bold;
         run.italic = st.italic;
         run.underline = st.underline;
         run.strike = st.strike;
         run.script = st.script;
-        run.url = st.url;
-        if (!runs.empty() && runs.back().SameStyle(run))
-            runs.back().text += run.text;
-        else
-            runs.push_back(std::move(run));
     });
-    return runs;
+    runs.resize(used);
 }
 
 std::string StripMarkup(std::string_view text) {

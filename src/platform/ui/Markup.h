@@ -32,6 +32,9 @@ struct TextRun {
 //   [[]  a literal "["
 // Anything else in brackets is plain text.
 std::vector<TextRun> ParseMarkup(std::string_view text);
+// The same into `runs`, whose runs (and their texts' room) are reused: a text that changes with
+// the same mark-up allocates nothing.
+void ParseMarkup(std::string_view text, std::vector<TextRun>& runs);
 // The text without its mark-up.
 std::string StripMarkup(std::string_view text);
 // Text that shows literally however it is parsed: every "[" becomes "[[]". For what players or the

@@ -4,6 +4,12 @@ namespace Engine::UI {
 
 std::u32string DecodeUtf8(std::string_view s) {
     std::u32string out;
+    DecodeUtf8(s, out);
+    return out;
+}
+
+void DecodeUtf8(std::string_view s, std::u32string& out) {
+    out.clear();
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size();) {
         unsigned char b = static_cast<unsigned char>(s[i]);
@@ -29,7 +35,6 @@ std::u32string DecodeUtf8(std::string_view s) {
         out.push_back(c);
         i += len;
     }
-    return out;
 }
 
 void AppendUtf8(std::string& out, char32_t c) {

@@ -8,6 +8,9 @@ namespace Engine::UI {
 // UTF-8 text as code points; a byte that does not begin a valid sequence becomes U+FFFD, so text
 // from the server or a player never stops the text code.
 std::u32string DecodeUtf8(std::string_view text);
+// The same into `out`, which is emptied first and keeps its room: no allocation once it is big
+// enough.
+void DecodeUtf8(std::string_view text, std::u32string& out);
 void AppendUtf8(std::string& out, char32_t c);
 std::string EncodeUtf8(std::u32string_view text);
 // Length in UTF-16 code units, the measure character limits count in.

@@ -172,19 +172,31 @@ void TopRightButtons::HourRefresh() {
 void TopRightButtons::CheckButtonIsOpen() {
     // An entry counts as shown by its own flag: while the panel is collapsed its parent is off,
     // and testing the hierarchy would send the road and soul-refining requests again every time.
+    bool shown = false;
     if (m_BaEquipRoad && !ActiveSelf(m_BaEquipRoad) && BaEquipRoadMgr::instance().isOpen()) {
         BaEquipRoadMgr::instance().ReqBaEquipRoadInfo();
         Show(m_BaEquipRoad, true);
+        shown = true;
     }
-    if (m_ShenLianBtn && !ActiveSelf(m_ShenLianBtn) && UIShenLianMgr::instance().CheckIsShenLianOpen(false))
+    if (m_ShenLianBtn && !ActiveSelf(m_ShenLianBtn) && UIShenLianMgr::instance().CheckIsShenLianOpen(false)) {
         Show(m_ShenLianBtn, true);
-    if (m_SamsaraObj && !ActiveSelf(m_SamsaraObj) && SamsaraMgr::instance().isOpen(false))
+        shown = true;
+    }
+    if (m_SamsaraObj && !ActiveSelf(m_SamsaraObj) && SamsaraMgr::instance().isOpen(false)) {
         Show(m_SamsaraObj, true);
+        shown = true;
+    }
     if (m_MoHunObj && !ActiveSelf(m_MoHunObj) && MoHunMgr::instance().isOpen(false)) {
         MoHunMgr::instance().ReqAll();
         Show(m_MoHunObj, true);
+        shown = true;
     }
-    RepositionGridBtns();
+    // A button that came up settles with a second layout later; with none, laying the row out
+    // again is enough (and starts nothing).
+    if (shown)
+        RepositionGridBtns();
+    else if (Engine::UI::Grid* grid = m_grid.Get())
+        grid->Reposition();
 }
 
 // --- fight countdown and result effects ---

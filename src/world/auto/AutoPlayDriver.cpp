@@ -6,6 +6,7 @@
 #include "core/GameGlobalData.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Log.h"
+#include "platform/Loop.h"
 #include "platform/Settings.h"
 #include "platform/Time.h"
 #include "world/auto/AutoRealize.h"
@@ -127,7 +128,17 @@ void AutoPlayDriver::PrintSummary() {
     m_printed = true;
     const std::int32_t level =
         GameGlobalData::HasInstance() ? GameGlobalData::instance().playerData().m_info.m_level : 0;
-    const std::string line = AutoPlayTally::instance().Summary(level);
+    std::string line = AutoPlayTally::instance().Summary(level);
+    // What a steady frame cost, for anyone watching the client's footprint.
+    if (const Engine::Loop::FrameCpu cpu = Engine::Loop::frameCpu(); cpu.frames > 0) {
+        char text[160];
+        std::snprintf(text, sizeof text,
+                      "; frame cpu: mean %.3f ms, p95 %.3f ms (main thread), %.3f ms (all threads) over %lld "
+                      "frames after %g s",
+                      cpu.meanMs, cpu.p95Ms, cpu.processMs, static_cast<long long>(cpu.frames),
+                      cpu.afterSeconds);
+        line += text;
+    }
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+#include <time.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -268,6 +271,98 @@ TEST_F(FramingFaultTest, SendThatTakesNoBytes_WaitsForRoomThenFailsOnce) {
     EXPECT_EQ(ActionList::instance().PendingCount(), 1u);
     EXPECT_EQ(conn.PendingSend().size(), 4u);  // what could not go stays
     conn.UnInit();
+}
+
+// A game connection run on its own thread, as the client runs it, counting its steps.
+class CountingConnection : public MapServerConnection {
+public:
+    void Work() override {
+        ++steps;
+        MapServerConnection::Work();
+    }
+    std::atomic<int> steps{0};
+};
+
+double ThreadCpuMs(std::thread& thread) {
+    clockid_t clock{};
+    timespec t{};
+    if (pthread_getcpuclockid(thread.native_handle(), &clock) != 0 || clock_gettime(clock, &t) != 0)
+        return 0;
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+template <class Predicate>
+bool Within(std::chrono::milliseconds limit, Predicate done) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// Each wake of a worker costs a context switch: a connected worker with nothing to do sleeps,
+// a request or the server's bytes wake it at once, and while the main thread lags (its queue is
+// full) the worker, which no longer reads, pauses between steps instead of waking again and again
+// for the bytes it leaves waiting.
+TEST_F(FramingFaultTest, WorkerThread_SleepsUntilItHasWork_AndALaggingMainThreadDoesNotSpinIt) {
+    using namespace std::chrono_literals;
+    ThreadBase<CountingConnection> owner;
+    owner.StartThread();
+    CountingConnection& conn = *owner.m_worker;
+    conn.ConnectServer("127.0.0.1", peer.port());
+    ASSERT_TRUE(peer.Accept());
+    ASSERT_TRUE(Within(2000ms, [&] { return conn.IsConnected(); }));
+    ActionList::instance().Update();  // the connect result
+
+    int steps = conn.steps;
+    std::this_thread::sleep_for(400ms);
+    EXPECT_LE(conn.steps - steps, 3);  // not one every 30 ms
+
+    ProtoNetWorkMessage::gs2c_servertime request;
+    request.set_servertime(5);
+    const std::size_t requestSize = FrameHeader::kSize + request.ByteSizeLong();
+    auto start = std::chrono::steady_clock::now();
+    conn.Send(&request, static_cast<std::int16_t>(13019));
+    EXPECT_EQ(peer.Read(requestSize).size(), requestSize);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
+
+    start = std::chrono::steady_clock::now();
+    peer.Write(TimeFrame(-1));
+    EXPECT_TRUE(Within(2000ms, [] { return MessageProcesser::instance().Count() == 1; }));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
+
+    constexpr int kFrames = static_cast<int>(MessageProcesser::kMaxQueued) + 20000;
+    std::vector<std::uint8_t> wire;
+    for (int i = 0; i < kFrames; ++i) {
+        const auto f = TimeFrame(i);
+        wire.insert(wire.end(), f.begin(), f.end());
+    }
+    std::thread writer([&] { peer.Write(wire); });
+    EXPECT_TRUE(Within(5000ms, [] { return MessageProcesser::instance().Full(); }));
+    std::this_thread::sleep_for(50ms);
+    steps = conn.steps;
+    const double cpu = ThreadCpuMs(owner.m_thread);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_LE(conn.steps - steps, 15);  // about ten 30 ms pauses
+    // A few steps' work; the sanitizers' own cost leaves room above it.
+    EXPECT_LT(ThreadCpuMs(owner.m_thread) - cpu, 40.0);
+
+    // Drained, every frame comes, in order.
+    EXPECT_TRUE(Within(20000ms, [&] {
+        MessageProcesser::instance().Update();
+        return g_times.size() == static_cast<std::size_t>(kFrames + 1);
+    }));
+    if (g_times.size() != static_cast<std::size_t>(kFrames + 1))
+        owner.Over();  // the writer ends with the connection
+    writer.join();
+    ASSERT_EQ(g_times.size(), static_cast<std::size_t>(kFrames + 1));
+    bool inOrder = g_times.front() == -1;
+    for (int i = 0; i < kFrames; ++i)
+        inOrder &= g_times[static_cast<std::size_t>(i) + 1] == i;
+    EXPECT_TRUE(inOrder);
+    owner.Over();
 }
 
 }  // namespace

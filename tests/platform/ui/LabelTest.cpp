@@ -1,3 +1,8 @@
+#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/allocator_interface.h>)
+#include <sanitizer/allocator_interface.h>
+#endif
+
+#include <atomic>
 #include <limits>
 
 #include "UiFixture.h"
@@ -11,6 +16,48 @@ using namespace Engine::UI;
 using Overflow = Label::Overflow;
 
 namespace {
+
+// Counts allocations while a test asks. The test tree runs under the address sanitizer, whose
+// allocator calls these hooks for every allocation; elsewhere the count stays unknown.
+std::atomic<bool> g_counting{false};
+std::atomic<long long> g_allocations{0};
+#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/allocator_interface.h>)
+void OnMalloc(const volatile void*, std::size_t) {
+    if (g_counting.load(std::memory_order_relaxed))
+        g_allocations.fetch_add(1, std::memory_order_relaxed);
+}
+void OnFree(const volatile void*) {}
+[[maybe_unused]] const bool g_hooked = [] {
+    __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree);
+    return true;
+}();
+#endif
+
+bool SameRuns(const std::vector<TextRun>& a, const std::vector<TextRun>& b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].text != b[i].text || !a[i].SameStyle(b[i]) || a[i].color != b[i].color)
+            return false;
+    return true;
+}
+
+// Runs parsed into a list that held another text's are the runs of a fresh parse.
+TEST(Markup, ParsedIntoAUsedListGivesTheSameRunsAsAFreshParse) {
+    const char* texts[] = {"[ff0000]red[-][b]bold[/b][url=a]link[/url] and more text than fits in place",
+                           "plain",
+                           "",
+                           "[i]x[/i]y[00ff00]z[-]",
+                           "[url=item,7]Sword[/url][url=item,8]Shield[/url]",
+                           "[b]a[/b][b]b[/b]"};
+    for (const char* before : texts)
+        for (const char* after : texts) {
+            std::vector<TextRun> runs;
+            ParseMarkup(before, runs);
+            ParseMarkup(after, runs);
+            EXPECT_TRUE(SameRuns(runs, ParseMarkup(after))) << before << " then " << after;
+        }
+}
 
 TEST(Markup, ColoursStylesAndLinksBecomeRuns) {
     auto runs = ParseMarkup("a[ff0000]red[00ff00]green[-]back[-][b]bold[/b][[url=item,7]Sword[/url]][zz]");
@@ -161,6 +208,40 @@ TEST_F(LabelTest, PlainLabelsShowMarkupAsText) {
     l->set_supportEncoding(false);
     EXPECT_EQ(l->processedText(), "[ff0000]x");
     EXPECT_EQ(l->runs().size(), 1u);
+}
+
+// A countdown's label gets a new text every second: once warm, a text of the same shape lays out
+// without allocating, and as a fresh label would.
+TEST_F(LabelTest, TextChangingInPlace_LaysOutWithoutAllocating) {
+    struct Case {
+        bool markup;
+        const char* a;
+        const char* b;
+    };
+    for (const Case& c : {Case{false, "05:59", "05:58"},
+                          Case{false, "剩余时间 05:59:59 of a long buff", "剩余时间 05:59:58 of a long buff"},
+                          Case{true, "[ff0000]剩余[-] [b]05:59:59[/b] of a long buff",
+                               "[ff0000]剩余[-] [b]05:59:58[/b] of a long buff"}}) {
+        Label* l = Make(c.a, Overflow::ShrinkContent, 300, 60);
+        l->set_supportEncoding(c.markup);
+        (void)l->processedText();
+        l->set_text(c.b);
+        (void)l->processedText();
+        std::string next = c.a;
+        l->set_text(std::move(next));
+        g_allocations = 0;
+        g_counting = true;
+        (void)l->processedText();
+        (void)l->printedSize();
+        g_counting = false;
+        EXPECT_EQ(g_allocations.load(), 0) << c.a;
+
+        Label* fresh = Make(c.a, Overflow::ShrinkContent, 300, 60);
+        fresh->set_supportEncoding(c.markup);
+        EXPECT_EQ(l->processedText(), fresh->processedText()) << c.a;
+        EXPECT_EQ(l->printedSize(), fresh->printedSize()) << c.a;
+        EXPECT_TRUE(SameRuns(l->runs(), fresh->runs())) << c.a;
+    }
 }
 
 }  // namespace
