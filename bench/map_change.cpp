@@ -8,11 +8,8 @@
 //   5,000: 13,200 / 10,700 / 9,200.
 // Per unit, 5,000 cost 1.3 to 1.7 times what 500 do: freeing the old map's objects leads the
 // profile (the heap's own consolidation, the destroy walk, object destructors).
-// Medians of five interleaved runs at load 26 to 35, models 1 / 10 / 40: 500 units 956 / 1,410 /
-// 1,712 and 5,000 units 18,900 / 19,100 / 20,200 before the destroy walked each tree once and the
-// objects had their own heap; 698 / 1,200 / 1,573 and 13,600 / 15,100 / 13,800 after. Instructions
-// per unit fall with the count (callgrind); with a 4 MB cache simulated, read misses per unit go
-// from 11 at 500 units to 107 at 5,000: what is left is memory, not work.
+// Instructions per unit fall with the count (callgrind); with a 4 MB cache simulated, read misses
+// per unit go from 11 at 500 units to 107 at 5,000: what grows is memory, not work.
 
 #include <benchmark/benchmark.h>
 
