@@ -8,6 +8,19 @@
 
 static_assert(std::endian::native == std::endian::little, "table files are read as little-endian memory");
 
+namespace {
+
+// A bad cell noted with the offset of its text rather than of its row carries this mark.
+constexpr std::size_t kAtText = std::size_t{1} << (sizeof(std::size_t) * 8 - 1);
+
+std::string Where(std::size_t offset) {
+    if (offset & kAtText)
+        return " (text at byte " + std::to_string(offset & ~kAtText) + ")";
+    return " (row at byte " + std::to_string(offset) + ")";
+}
+
+}  // namespace
+
 TableReadError::TableReadError(std::string table, std::size_t rowOffset, const std::string& what)
     : std::runtime_error(table + ": " + what + " (row at byte " + std::to_string(rowOffset) + ")"),
       m_table(std::move(table)),
@@ -140,8 +153,13 @@ void TableReader::MendWaitingTexts() {
         const std::size_t bad = Utf8Check::FirstInvalid(text, length, length);
         if (bad == length)
             continue;
+        // Checked many rows after its own, the text is told by where it is in the file.
+        const std::size_t rowStart = m_rowStart;
+        if (!m_checkEachRow)
+            m_rowStart = kAtText + static_cast<std::size_t>(text - m_writable);
         // It shrinks: its NUL falls inside its own bytes.
         const std::size_t kept = CleanText(text, length, bad, text);
+        m_rowStart = rowStart;
         text[kept] = '\0';
         out = TableString::View(text, kept);
     }
@@ -182,11 +200,10 @@ void TableReader::NoteBadCell(std::string_view detail) {
 void TableReader::ReportBadCells() const {
     if (m_badCells == 0)
         return;
-    std::string line =
-        m_table + ": " + m_firstBad + " (row at byte " + std::to_string(m_firstBadOffset) + ")";
+    std::string line = m_table + ": " + m_firstBad + Where(m_firstBadOffset);
     if (m_badCells > 1) {
         line += "; " + std::to_string(m_badCells) + " cells like it in all, the last: " + m_lastBad +
-                " (row at byte " + std::to_string(m_lastBadOffset) + ")";
+                Where(m_lastBadOffset);
     }
     Engine::Log::Warning(line);
 }

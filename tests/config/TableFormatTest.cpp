@@ -316,7 +316,10 @@ TEST(TableLoad, PlainTableThatFailsLater_KeptRowsHaveMendedNulEndedTexts) {
         const char* name;
         std::string bytes;
     };
-    const std::string good = VersionRows({{1, "a\xFF"}, {2, "\xC0\x80b"}});
+    const std::string good = VersionRows({{1, "a\xFF"},
+                                          {2,
+                                           "\xC0\x80"
+                                           "b"}});
     const std::string third = VersionRows({{3, "c\xFF" + std::string(40, 'c')}});
     const Case cases[] = {
         {"duplicate key", good + VersionRows({{2, "dup\xFF"}})},
@@ -431,8 +434,9 @@ TEST(TableFormat, ATableWithManyBadCellsLogsOneLine) {
             continue;
         ++told;
         EXPECT_EQ(line.severity, Engine::LogSeverity::Warning);
-        // The first bad row is the second one: 4 bytes of id, 3 of text before it.
-        EXPECT_NE(line.text.find("(row at byte 7)"), std::string::npos) << line.text;
+        // The first bad row is the second one: 4 bytes of id, 3 of text before it; its text
+        // (checked with many rows) is named by its own offset, after its id and prefix.
+        EXPECT_NE(line.text.find("(text at byte 12)"), std::string::npos) << line.text;
         EXPECT_NE(line.text.find("250 cells like it"), std::string::npos) << line.text;
     }
     EXPECT_EQ(told, 1u);
