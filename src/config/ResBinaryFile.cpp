@@ -29,7 +29,7 @@ void ResBinaryFile::LoadBytes(std::string&& bytes) {
         Load(reader);
     } catch (...) {
         // The rows read before the fault stay, and so do the bytes they point into.
-        reader.FinishTexts();
+        reader.FinishTextsAfterFault();
         reader.ReportBadCells();
         throw;
     }

@@ -77,10 +77,12 @@ public:
     // a row that cannot be indexed (its key is taken) is dropped again.
     V& AppendUnindexed() { return Append().second; }
     bool IndexLast(const K& key) {
-        if (contains(key))
+        // One probe finds both whether the key is taken and where it goes.
+        Slot* slot = FreeSlotFor(key);
+        if (!slot)
             return false;
         Last().first = key;
-        Index(m_size - 1);
+        *slot = Slot{key, static_cast<std::uint32_t>(m_size)};
         return true;
     }
     void DropLastUnindexed() {
@@ -175,10 +177,10 @@ private:
         }
     }
 
-    // The empty slot where key goes, with room made for one more row; null when key is present.
     struct Slot;
+    // The empty slot where the last row's key goes; null when key is present.
     Slot* FreeSlotFor(const K& key) {
-        if ((m_size + 1) * 4 > m_slots.size() * 3)
+        if (m_size * 4 > m_slots.size() * 3)
             Grow();
         const std::size_t mask = m_slots.size() - 1;
         for (std::size_t i = Hash(key) & mask;; i = (i + 1) & mask) {

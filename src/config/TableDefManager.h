@@ -27,8 +27,12 @@ public:
     void Load(TableReader& reader) override {
         m_data.Clear();
         OnClear();
-        // Rows never move once appended, so their text cells can wait for the row's end.
-        reader.CheckTextsByRow();
+        // Rows never move once appended, so their text cells can wait for the row's end, or (where
+        // no hook looks at them) for many rows.
+        if (m_textsByFile)
+            reader.CheckTextsByFile();
+        else
+            reader.CheckTextsByRow();
         while (!reader.AtEnd()) {
             reader.BeginRow();
             Def& row = m_data.AppendUnindexed();
@@ -59,6 +63,10 @@ public:
     std::string m_fileName;
 
 protected:
+    // For a table type that adds nothing to the standard load: no hook looks at a row's texts
+    // while the file is read, so they are checked many rows at a time.
+    void CheckTextsByFile() { m_textsByFile = true; }
+
     // Extra state of the table, cleared with its rows.
     virtual void OnClear() {}
     // The key a row is stored under: its first field, unless the table composes another.
@@ -95,4 +103,7 @@ protected:
     }
 
     RowMap<Key, Def> m_data;
+
+private:
+    bool m_textsByFile = false;
 };

@@ -8,6 +8,19 @@
 
 static_assert(std::endian::native == std::endian::little, "table files are read as little-endian memory");
 
+namespace {
+
+// A bad cell noted with the offset of its text rather than of its row carries this mark.
+constexpr std::size_t kAtText = std::size_t{1} << (sizeof(std::size_t) * 8 - 1);
+
+std::string Where(std::size_t offset) {
+    if (offset & kAtText)
+        return " (text at byte " + std::to_string(offset & ~kAtText) + ")";
+    return " (row at byte " + std::to_string(offset) + ")";
+}
+
+}  // namespace
+
 TableReadError::TableReadError(std::string table, std::size_t rowOffset, const std::string& what)
     : std::runtime_error(table + ": " + what + " (row at byte " + std::to_string(rowOffset) + ")"),
       m_table(std::move(table)),
@@ -115,74 +128,57 @@ void TableReader::ReadStringNow(TableString& out) {
     out.assign(clean);
 }
 
-namespace {
-
-// Most gaps between two texts are a prefix and a few numbers: cleared without a call, each store
-// inside the gap.
-inline void Clear(char* p, std::size_t n) {
-    const std::uint64_t zero = 0;
-    if (n >= 8 && n <= 16) {
-        std::memcpy(p, &zero, 8);
-        std::memcpy(p + n - 8, &zero, 8);
-    } else if (n >= 4 && n < 8) {
-        std::memcpy(p, &zero, 4);
-        std::memcpy(p + n - 4, &zero, 4);
-    } else if (n < 4) {
-        for (std::size_t i = 0; i < n; ++i)
-            p[i] = '\0';
-    } else {
-        std::memset(p, 0, n);
+void TableReader::CheckWaitingTexts() {
+    if (m_waitingCount != 0) {
+        m_leftInPlace = true;
+        const TableString& last = *m_waiting[m_waitingCount - 1];
+        const char* first = m_waiting[0]->data();
+        const auto size = static_cast<std::size_t>(last.data() + last.size() - first);
+        const auto readable = static_cast<std::size_t>(m_writable + m_bytes.size() - first);
+        if (!Utf8Check::IsValid(first, size, readable))
+            MendWaitingTexts();
+        m_waitingCount = 0;
+        m_rowFirstWaiting = 0;
     }
+    // Where the last text is followed by bytes read already, its NUL need not wait.
+    if (m_textEnd < m_pos)
+        m_writable[m_textEnd] = '\0';
 }
 
-}  // namespace
-
-void TableReader::CheckRowTexts() {
-    // What the last row's last text ends on has been read by now.
-    if (m_pendingNul != kNoNul) {
-        m_writable[m_pendingNul] = '\0';
-        m_pendingNul = kNoNul;
-    }
-    if (m_rowTexts.empty())
-        return;
-    m_leftInPlace = true;
-    // Between two texts lie only cells already read (a length prefix at least): cleared, the
-    // texts side by side with a NUL between them read as one text, valid exactly when each is.
-    const std::size_t first = m_rowTexts.front().start;
-    std::size_t end = first;
-    for (const RowText& t : m_rowTexts) {
-        if (t.start > end)
-            Clear(m_writable + end, t.start - end);
-        end = t.start + t.length;
-    }
-    const bool valid = Utf8Check::IsValid(m_writable + first, end - first, m_bytes.size() - first);
-    if (!valid)
-        MendRowTexts();
-    if (end < m_pos)
-        m_writable[end] = '\0';
-    else if (end < m_bytes.size())  // the buffer's own terminator is one already
-        m_pendingNul = end;
-    m_rowTexts.clear();
-}
-
-void TableReader::MendRowTexts() {
-    for (const RowText& t : m_rowTexts) {
-        char* text = m_writable + t.start;
-        const std::size_t bad = Utf8Check::FirstInvalid(text, t.length, t.length);
-        if (bad == t.length)
+void TableReader::MendWaitingTexts() {
+    for (std::size_t i = 0; i < m_waitingCount; ++i) {
+        TableString& out = *m_waiting[i];
+        char* text = m_writable + (out.data() - m_writable);
+        const std::size_t length = out.size();
+        const std::size_t bad = Utf8Check::FirstInvalid(text, length, length);
+        if (bad == length)
             continue;
+        // Checked many rows after its own, the text is told by where it is in the file.
+        const std::size_t rowStart = m_rowStart;
+        if (!m_checkEachRow)
+            m_rowStart = kAtText + static_cast<std::size_t>(text - m_writable);
         // It shrinks: its NUL falls inside its own bytes.
-        const std::size_t kept = CleanText(text, t.length, bad, text);
+        const std::size_t kept = CleanText(text, length, bad, text);
+        m_rowStart = rowStart;
         text[kept] = '\0';
-        *t.out = TableString::View(text, kept);
+        out = TableString::View(text, kept);
     }
 }
 
 void TableReader::FinishTexts() {
-    m_rowTexts.clear();
-    if (m_pendingNul != kNoNul)
-        m_writable[m_pendingNul] = '\0';
-    m_pendingNul = kNoNul;
+    if (!m_byRow)
+        return;
+    CheckWaitingTexts();
+    // The buffer's own terminator ends a text that ends the bytes.
+    if (m_textEnd < m_bytes.size())
+        m_writable[m_textEnd] = '\0';
+}
+
+void TableReader::FinishTextsAfterFault() {
+    if (!m_byRow)
+        return;
+    m_waitingCount = m_rowFirstWaiting;
+    FinishTexts();
 }
 
 std::string TableReader::ReadString() {
@@ -204,11 +200,10 @@ void TableReader::NoteBadCell(std::string_view detail) {
 void TableReader::ReportBadCells() const {
     if (m_badCells == 0)
         return;
-    std::string line =
-        m_table + ": " + m_firstBad + " (row at byte " + std::to_string(m_firstBadOffset) + ")";
+    std::string line = m_table + ": " + m_firstBad + Where(m_firstBadOffset);
     if (m_badCells > 1) {
         line += "; " + std::to_string(m_badCells) + " cells like it in all, the last: " + m_lastBad +
-                " (row at byte " + std::to_string(m_lastBadOffset) + ")";
+                Where(m_lastBadOffset);
     }
     Engine::Log::Warning(line);
 }

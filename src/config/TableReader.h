@@ -44,6 +44,7 @@ public:
             CutShort(n);
         const char* p = m_bytes.data() + m_pos;
         m_pos += n;
+        Prefetch();
         return p;
     }
     // UTF-8 text; byte sequences that are not valid UTF-8 are dropped.
@@ -51,42 +52,53 @@ public:
     void ReadString(std::string& out);
     // Where the bytes may be written (TextsInPlace), the text stays in them: moved back over its
     // length prefix and ended with a NUL there, so it lives as long as the bytes; else owned.
-    void ReadString(TableString& out) {
+    [[gnu::always_inline]] void ReadString(TableString& out) {
         if (!m_byRow)
             return ReadStringNow(out);
-        // The common case, inline in every row's read: the cell noted for EndRow.
+        // The common case, inline in every row's read: the text left where it is, checked later
+        // together with the texts read before it.
         const std::size_t length = ReadLength();
         if (length > m_bytes.size() - m_pos)
             CutShort(length);
         const std::size_t start = m_pos;
         m_pos += length;
+        Prefetch();
         if (length == 0) {
             out = TableString();
             return;
         }
-        m_rowTexts.push_back({&out, start, length});
+        // What lies between the last text and this one (read already) is cleared: that ends the
+        // last text with its NUL, and the waiting texts read as one text with NULs between them,
+        // valid exactly when each is.
+        ClearGap(m_writable + m_textEnd, start - m_textEnd);
+        m_textEnd = start + length;
         out = TableString::View(m_writable + start, length);
+        m_waiting[m_waitingCount] = &out;
+        if (++m_waitingCount == kWaiting)
+            CheckWaitingTexts();
     }
     // `writable` is the reader's own bytes, which the caller keeps while the texts are in use;
     // FinishTexts follows the load.
     void TextsInPlace(char* writable) { m_writable = writable; }
     // For a load that calls EndRow after reading each row (before anything looks at its texts):
-    // texts left in place are then checked once per row, together, instead of one by one. They
-    // stay where they are in the bytes, and what lies between them (read already) is cleared:
-    // that ends each with its NUL.
-    void CheckTextsByRow() {
-        m_byRow = m_writable != nullptr;
-        m_rowTexts.reserve(32);
+    // texts left in place are then checked once per row, together, instead of one by one.
+    void CheckTextsByRow() { m_byRow = m_writable != nullptr; }
+    // For a load where nothing looks at a row's texts before the file is read: they are checked
+    // together, many rows at a time, and FinishTexts checks the last of them.
+    void CheckTextsByFile() {
+        CheckTextsByRow();
+        m_checkEachRow = false;
     }
-    // The row's texts checked (and mended where they are not UTF-8); the row's text cells are
-    // views until then. Where the last of them ends at the next row, its NUL waits for that row.
+    // By row: the row's texts checked (and mended where they are not UTF-8) and NUL-ended, but
+    // for a last text that ends where the next row starts: its NUL waits for that row.
     void EndRow() {
-        if (!m_rowTexts.empty() || m_pendingNul != kNoNul)
-            CheckRowTexts();
+        if (m_checkEachRow && m_waitingCount != 0)
+            CheckWaitingTexts();
     }
-    // Ends the last text with its NUL; texts of a row left unfinished (a row that failed) are
-    // forgotten. The bytes are not read any more.
+    // Checks the texts still waiting and ends the last with its NUL. After a fault (the row being
+    // read failed and is dropped), that row's texts are forgotten. The bytes are not read any more.
     void FinishTexts();
+    void FinishTextsAfterFault();
     // Whether a text was left pointing into the bytes.
     bool textsLeftInPlace() const { return m_leftInPlace; }
 
@@ -103,8 +115,9 @@ public:
 
     // Marks where the next row starts; errors name that offset.
     void BeginRow() {
+        Prefetch();
         m_rowStart = m_pos;
-        m_rowTexts.clear();
+        m_rowFirstWaiting = m_waitingCount;
     }
     std::size_t RowStart() const { return m_rowStart; }
     const std::string& table() const { return m_table; }
@@ -138,9 +151,31 @@ private:
     // The text at p, valid UTF-8 or with what is not dropped, written to out; the length kept.
     std::size_t CleanText(const char* p, std::size_t length, std::size_t bad, char* out);
     [[noreturn]] void CutShort(std::size_t wanted) const;
+    // The bytes come from memory the first time they are read, a page at a time past what the
+    // processor fetches ahead by itself: asked for well before the row reaches them.
+    void Prefetch() const { __builtin_prefetch(m_bytes.data() + m_pos + kPrefetchAhead); }
+    static constexpr std::size_t kPrefetchAhead = 768;
     void ReadStringNow(TableString& out);
-    void CheckRowTexts();
-    void MendRowTexts();
+    void CheckWaitingTexts();
+    void MendWaitingTexts();
+    // Most gaps between two texts are a prefix and a few numbers: cleared without a call.
+    static void ClearGap(char* p, std::size_t n) {
+        const std::uint64_t zero = 0;
+        if (n == 1) {
+            *p = '\0';
+        } else if (n >= 8 && n <= 16) {
+            std::memcpy(p, &zero, 8);
+            std::memcpy(p + n - 8, &zero, 8);
+        } else if (n >= 4 && n < 8) {
+            std::memcpy(p, &zero, 4);
+            std::memcpy(p + n - 4, &zero, 4);
+        } else if (n < 4) {
+            for (std::size_t i = 0; i < n; ++i)
+                p[i] = '\0';
+        } else {
+            std::memset(p, 0, n);
+        }
+    }
 
     std::string_view m_bytes;
     std::size_t m_pos = 0;
@@ -149,15 +184,14 @@ private:
     char* m_writable = nullptr;
     bool m_leftInPlace = false;
     bool m_byRow = false;
-    // The text cells of the row being read, while they wait for EndRow.
-    struct RowText {
-        TableString* out;
-        std::size_t start;
-        std::size_t length;
-    };
-    std::vector<RowText> m_rowTexts;
-    static constexpr std::size_t kNoNul = static_cast<std::size_t>(-1);
-    std::size_t m_pendingNul = kNoNul;
+    bool m_checkEachRow = true;
+    // Where the last text left in place ends: what lies before it has been read.
+    std::size_t m_textEnd = 0;
+    // The texts left in place and not checked yet, in file order; the first of the row being read.
+    static constexpr std::size_t kWaiting = 256;
+    TableString* m_waiting[kWaiting];
+    std::size_t m_waitingCount = 0;
+    std::size_t m_rowFirstWaiting = 0;
     std::size_t m_badCells = 0;
     std::size_t m_firstBadOffset = 0;
     std::size_t m_lastBadOffset = 0;

@@ -272,6 +272,68 @@ TEST(TableLoad, RowsOfManyTextsAndNumbers_ABadTextIsMendedAloneAndTheRestReadsAs
     }
 }
 
+// A table that adds nothing to the load checks its texts many rows at a time, across the numbers
+// between them: bad texts on either side of where one check ends and the next begins are mended
+// alone, and every number and text reads as written.
+TEST(TableLoad, PlainTableOfManyRows_BadTextsAreMendedAloneAndNumbersKept) {
+    std::vector<ItemInfo1Def> rows(200);
+    TableWriter w;
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        ItemInfo1Def& r = rows[i];
+        r.m_id = 500 + i;
+        r.m_ifuse = 0x80FF7F00 + i;
+        r.m_name =
+            i % 6 == 0 ? std::string() : std::string(static_cast<std::size_t>(i % 9), 'n') + "\xE8\xA3\x85";
+        r.m_sex = -i;
+        r.m_bagicon = "icon_" + std::to_string(i);
+        r.m_equipMesh = std::string(static_cast<std::size_t>(i % 70), 'm');
+        r.m_level = i * 11;
+        r.m_description = i % 2 ? std::string() : "\xF0\x9F\x98\x80" + std::to_string(i);
+        r.m_equipment = i;
+        ItemInfo1Def written = r;
+        if (i % 5 == 2)
+            written.m_bagicon = "\xFF" + std::string(r.m_bagicon.view());
+        if (i % 13 == 4)
+            written.m_equipMesh = std::string(r.m_equipMesh.view()) + "\xE8\xA3";  // cut short
+        written.SavePublicData(w);
+    }
+    ItemInfo1DefManager table;
+    table.LoadBytes(w.Take());
+    ASSERT_EQ(table.data().size(), rows.size());
+    for (const ItemInfo1Def& want : rows) {
+        const ItemInfo1Def* got = table.GetDataByID(want.m_id);
+        ASSERT_TRUE(got) << want.m_id;
+        EXPECT_EQ(*got, want) << want.m_id;
+        for (auto field : {&ItemInfo1Def::m_name, &ItemInfo1Def::m_bagicon, &ItemInfo1Def::m_equipMesh,
+                           &ItemInfo1Def::m_description})
+            EXPECT_EQ(std::strlen((got->*field).c_str()), (want.*field).size()) << want.m_id;
+    }
+}
+
+// When a later row fails, the rows kept before it have their texts checked all the same.
+TEST(TableLoad, PlainTableThatFailsLater_KeptRowsHaveMendedNulEndedTexts) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const std::string good = VersionRows({{1, "a\xFF"},
+                                          {2,
+                                           "\xC0\x80"
+                                           "b"}});
+    const std::string third = VersionRows({{3, "c\xFF" + std::string(40, 'c')}});
+    const Case cases[] = {
+        {"duplicate key", good + VersionRows({{2, "dup\xFF"}})},
+        {"cut short", good + third.substr(0, third.size() - 1)},
+    };
+    for (const Case& c : cases) {
+        VersionDefManager table;
+        EXPECT_THROW(table.LoadBytes(c.bytes), TableReadError) << c.name;
+        ASSERT_EQ(Keys(table), (std::vector<int>{1, 2})) << c.name;
+        EXPECT_STREQ(table.GetDataByID(1)->m_version.c_str(), "a") << c.name;
+        EXPECT_STREQ(table.GetDataByID(2)->m_version.c_str(), "b") << c.name;
+    }
+}
+
 class TableResourceTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -372,8 +434,9 @@ TEST(TableFormat, ATableWithManyBadCellsLogsOneLine) {
             continue;
         ++told;
         EXPECT_EQ(line.severity, Engine::LogSeverity::Warning);
-        // The first bad row is the second one: 4 bytes of id, 3 of text before it.
-        EXPECT_NE(line.text.find("(row at byte 7)"), std::string::npos) << line.text;
+        // The first bad row is the second one: 4 bytes of id, 3 of text before it; its text
+        // (checked with many rows) is named by its own offset, after its id and prefix.
+        EXPECT_NE(line.text.find("(text at byte 12)"), std::string::npos) << line.text;
         EXPECT_NE(line.text.find("250 cells like it"), std::string::npos) << line.text;
     }
     EXPECT_EQ(told, 1u);

@@ -182,9 +182,9 @@ def row_class(t):
 
 def manager_class(t):
     return [
-        f"class {t.name}Manager : public TableDefManager<{t.name}> {{",
+        f"class {t.name}Manager final : public TableDefManager<{t.name}> {{",
         "public:",
-        f"    {t.name}Manager() : TableDefManager(\"{t.name}\") {{}}",
+        f"    {t.name}Manager() : TableDefManager(\"{t.name}\") {{ CheckTextsByFile(); }}",
         "};",
         "",
         f"class {t.name}ManagerInstance : public SingleInstance::SingleInstance<{t.name}Manager> {{}};",
