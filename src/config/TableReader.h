@@ -153,7 +153,12 @@ private:
     [[noreturn]] void CutShort(std::size_t wanted) const;
     // The bytes come from memory the first time they are read, a page at a time past what the
     // processor fetches ahead by itself: asked for well before the row reaches them.
-    void Prefetch() const { __builtin_prefetch(m_bytes.data() + m_pos + kPrefetchAhead); }
+    // Near the end the last byte is asked for instead: a pointer past the buffer is not one to form.
+    void Prefetch() const {
+        const std::size_t at = m_pos + kPrefetchAhead;
+        if (!m_bytes.empty())
+            __builtin_prefetch(m_bytes.data() + (at < m_bytes.size() ? at : m_bytes.size() - 1));
+    }
     static constexpr std::size_t kPrefetchAhead = 768;
     void ReadStringNow(TableString& out);
     void CheckWaitingTexts();
