@@ -57,9 +57,14 @@ function(orrin_unity target)
     else()
       continue()
     endif()
-    # A batch holds files of one subsystem (the first two folders of the path).
+    # A batch holds files of one subsystem (the first two folders of the path); a test batch
+    # files of one folder, as the tests' support headers of two folders define the same helpers.
     get_filename_component(_dir ${_rel} DIRECTORY)
-    string(REGEX MATCH "^[^/]+(/[^/]+)?" _group "${_dir}")
+    if(_dir MATCHES "^tests/")
+      set(_group "${_dir}")
+    else()
+      string(REGEX MATCH "^[^/]+(/[^/]+)?" _group "${_dir}")
+    endif()
     string(APPEND _list "${_group}\t${_src}\t${_rel}\n")
     set_source_files_properties(${_src} PROPERTIES HEADER_FILE_ONLY ON)
   endforeach()

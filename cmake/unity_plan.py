@@ -88,7 +88,21 @@ def _declared(decl):
     # TEST_F(...) { ... } and the like expand to names of their own arguments.
     if paren >= 0 and re.fullmatch(r"[A-Z][A-Z0-9_]*", m.group(1)):
         return None
-    return m.group(1)
+    if paren >= 0 and (equal < 0 or paren < equal):
+        return m.group(1)
+    # `constexpr int kA = 1, kB = 2;` declares every name after a comma at the top level too.
+    names = [m.group(1)]
+    depth = 0
+    for i, c in enumerate(d):
+        if c in "([{<":
+            depth += 1
+        elif c in ")]}>":
+            depth -= 1
+        elif c == "," and depth == 0:
+            more = re.match(r"\s*\**&?\s*([A-Za-z_]\w*)\s*(?:=|\{|\[|$|,)", d[i + 1:])
+            if more and more.group(1) not in KEYWORDS:
+                names.append(more.group(1))
+    return names if len(names) > 1 else names[0]
 
 
 def internal_names(path):
@@ -110,10 +124,12 @@ def internal_names(path):
         if None not in stack:
             decl = text[pos:m.start()]
             anonymous = "" in stack
-            if decl.strip() and (anonymous or re.match(r"\s*(?:(?:inline\s+)?static|using)\b", decl)):
+            if decl.strip() and (anonymous or re.match(r"\s*(?:(?:inline\s+)?static|using|constexpr|const)\b", decl)):
                 name = _declared(decl)
                 if isinstance(name, tuple):
                     names[name[0]] = name[1]
+                elif isinstance(name, list):
+                    names.update((n, path) for n in name)
                 elif name:
                     names[name] = path
             elif t == "{":

@@ -69,12 +69,14 @@ TEST_F(UnityPlan, FilesThatDeclareOneLocalNameAreKeptApart) {
     Source("d.cpp", "namespace Game {\nnamespace {\nint Count() { return 2; }\n}\n}\n");
     Source("e.cpp", "struct Fixture { int x; };\n#define LIMIT 4\n");
     Source("f.cpp", "#define LIMIT 5\nnamespace {\nvoid Other() {}\n}\n");
+    Source("g.cpp", "constexpr int kFirst = 1, kLimit = 2;\n");
     const auto where = Plan(8);
-    ASSERT_EQ(where.size(), 6u);
+    ASSERT_EQ(where.size(), 7u);
     EXPECT_NE(where.at("a.cpp"), where.at("b.cpp"));  // one name, two overloads
     EXPECT_NE(where.at("c.cpp"), where.at("d.cpp"));  // static and anonymous
     EXPECT_NE(where.at("c.cpp"), where.at("e.cpp"));  // two classes of one name
     EXPECT_NE(where.at("e.cpp"), where.at("f.cpp"));  // one macro
+    EXPECT_NE(where.at("a.cpp"), where.at("g.cpp"));  // a constant after a comma, outside a namespace
 }
 
 TEST_F(UnityPlan, UnrelatedFilesShareBatchesUpToTheSize) {
