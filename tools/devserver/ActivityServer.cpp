@@ -1,4 +1,5 @@
 #include "ActivityServer.h"
+#include "GameCodeId.h"
 
 #include "TableFile.h"
 #include "config/ActivityDefManager.h"
@@ -23,10 +24,6 @@ constexpr std::int64_t kDay = 86400;
 constexpr int kLoginGift = 11;
 constexpr int kDailyTab = 3;
 constexpr int kTitleActivity = 17;
-
-int Id(GameCode code) {
-    return static_cast<int>(code);
-}
 
 template <class M>
 bool Parse(M& message, const std::string& body) {

@@ -1,4 +1,5 @@
 #include "ArenaServer.h"
+#include "GameCodeId.h"
 
 #include "GameServer.h"
 #include "WireRange.h"
@@ -12,10 +13,6 @@ namespace DevServer {
 namespace {
 
 using ProtoNetWorkMessage::GameCode;
-
-int Id(GameCode code) {
-    return static_cast<int>(code);
-}
 
 // Mirror ids lie far from the world's unit ids.
 constexpr std::int64_t kMirrorBase = 7000000000LL;

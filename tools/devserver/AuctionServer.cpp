@@ -1,4 +1,5 @@
 #include "AuctionServer.h"
+#include "GameCodeId.h"
 
 #include <algorithm>
 #include <chrono>
@@ -17,10 +18,6 @@ namespace {
 
 using ProtoNetWorkMessage::GameCode;
 namespace P = ProtoNetWorkMessage;
-
-int Id(GameCode code) {
-    return static_cast<int>(code);
-}
 
 constexpr std::int64_t kHourMs = 3600 * 1000;
 

@@ -1,4 +1,5 @@
 #include "AutoPlayServer.h"
+#include "GameCodeId.h"
 
 #include <algorithm>
 #include <fstream>
@@ -25,10 +26,6 @@ namespace DevServer {
 namespace {
 
 using ProtoNetWorkMessage::GameCode;
-
-int Id(GameCode code) {
-    return static_cast<int>(code);
-}
 
 constexpr int kOnhookLimitTime = 69;
 constexpr int kOnhookEarningsRate = 70;

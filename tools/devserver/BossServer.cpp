@@ -1,4 +1,5 @@
 #include "BossServer.h"
+#include "GameCodeId.h"
 
 #include "TableFile.h"
 #include "config/tables/Bosses.h"
@@ -11,10 +12,6 @@ namespace DevServer {
 namespace {
 
 using ProtoNetWorkMessage::GameCode;
-
-constexpr int Id(GameCode code) {
-    return static_cast<int>(code);
-}
 
 // A field boss's daily refresh moments: at 10:00 and 20:00.
 constexpr std::int32_t kRefreshMoments[] = {10 * 3600, 20 * 3600};

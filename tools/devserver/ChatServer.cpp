@@ -1,4 +1,5 @@
 #include "ChatServer.h"
+#include "GameCodeId.h"
 
 #include "protocol/GameCode.h"
 #include "protocol/block_13xxx.pb.h"
@@ -9,10 +10,6 @@ namespace DevServer {
 namespace {
 
 using ProtoNetWorkMessage::GameCode;
-
-int Id(GameCode code) {
-    return static_cast<int>(code);
-}
 
 const ChatServer::Peer* Find(const std::vector<ChatServer::Peer>& peers, std::int64_t id) {
     for (const ChatServer::Peer& p : peers)

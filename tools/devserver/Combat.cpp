@@ -1,4 +1,5 @@
 #include "Combat.h"
+#include "GameCodeId.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,10 +23,6 @@ namespace DevServer {
 namespace {
 
 using ProtoNetWorkMessage::GameCode;
-
-int Id(GameCode code) {
-    return static_cast<int>(code);
-}
 
 double Distance(Ground a, Ground b) {
     return std::hypot(a.x - b.x, a.z - b.z);

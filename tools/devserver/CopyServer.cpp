@@ -1,4 +1,5 @@
 #include "CopyServer.h"
+#include "GameCodeId.h"
 
 #include <sstream>
 #include <string>
@@ -15,10 +16,6 @@ namespace DevServer {
 namespace {
 
 using ProtoNetWorkMessage::GameCode;
-
-int Id(GameCode code) {
-    return static_cast<int>(code);
-}
 
 // The map kind of the tower's floors in the copy rows.
 constexpr int kTowerMapType = 6;

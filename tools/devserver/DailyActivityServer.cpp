@@ -1,4 +1,5 @@
 #include "DailyActivityServer.h"
+#include "GameCodeId.h"
 
 #include <algorithm>
 
@@ -21,10 +22,6 @@ constexpr int kLivenessNow = 68;
 constexpr int kLivenessTaken = 69;
 constexpr int kDailyTab = 3;
 constexpr int kDoneGoal = 5;
-
-int Id(GameCode code) {
-    return static_cast<int>(code);
-}
 
 }  // namespace
 

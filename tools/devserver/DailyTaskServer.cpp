@@ -1,4 +1,5 @@
 #include "DailyTaskServer.h"
+#include "GameCodeId.h"
 
 #include <algorithm>
 #include <charconv>
@@ -20,10 +21,6 @@ namespace {
 using ProtoNetWorkMessage::GameCode;
 
 constexpr int kDailyCountConst = 77;
-
-int Id(GameCode code) {
-    return static_cast<int>(code);
-}
 
 std::vector<std::string_view> Parts(std::string_view text, char sep) {
     std::vector<std::string_view> out;

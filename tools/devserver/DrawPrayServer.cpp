@@ -1,4 +1,5 @@
 #include "DrawPrayServer.h"
+#include "GameCodeId.h"
 
 #include "protocol/MessageId.h"
 #include "protocol/block_27xxx.pb.h"
@@ -9,10 +10,6 @@ namespace DevServer {
 namespace {
 
 using ProtoNetWorkMessage::GameCode;
-
-int Id(GameCode code) {
-    return static_cast<int>(code);
-}
 
 void Record(ProtoNetWorkMessage::pray_data_info* r, int type, const DrawPrayServer::Pray& p) {
     r->set_type(type);

@@ -1,4 +1,5 @@
 #include "EscortServer.h"
+#include "GameCodeId.h"
 
 #include "protocol/MessageId.h"
 #include "protocol/block_26xxx.pb.h"
@@ -8,10 +9,6 @@ namespace DevServer {
 namespace {
 
 using ProtoNetWorkMessage::GameCode;
-
-int Id(GameCode code) {
-    return static_cast<int>(code);
-}
 
 }  // namespace
 

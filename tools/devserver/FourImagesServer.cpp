@@ -1,4 +1,5 @@
 #include "FourImagesServer.h"
+#include "GameCodeId.h"
 
 #include <set>
 #include <sstream>
@@ -15,10 +16,6 @@ namespace DevServer {
 namespace {
 
 using ProtoNetWorkMessage::GameCode;
-
-int Id(GameCode code) {
-    return static_cast<int>(code);
-}
 
 // "a,b,c;..." into rows of numbers; entries with a part that is not a number are skipped.
 std::vector<std::vector<int>> Entries(const std::string& cell) {

@@ -1,4 +1,5 @@
 #include "FriendServer.h"
+#include "GameCodeId.h"
 
 #include <algorithm>
 
@@ -13,10 +14,6 @@ namespace DevServer {
 namespace {
 
 using ProtoNetWorkMessage::GameCode;
-
-int Id(GameCode code) {
-    return static_cast<int>(code);
-}
 
 ProtoNetWorkMessage::friend_info Player(std::int64_t id, const char* name, int level, int career, int sex,
                                         int fight, int online) {

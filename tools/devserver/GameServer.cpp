@@ -1,4 +1,5 @@
 #include "GameServer.h"
+#include "GameCodeId.h"
 
 #include "BossFeatureServer.h"
 #include "BossServer.h"
@@ -39,10 +40,6 @@ namespace DevServer {
 using ProtoNetWorkMessage::GameCode;
 
 namespace {
-
-int Id(GameCode code) {
-    return static_cast<int>(code);
-}
 
 template <class M>
 bool Parse(M& message, const std::string& body) {

@@ -1,6 +1,7 @@
 // The role's life on the game server: its HP and MP in the properties, the hurt control, death
 // and the revive request.
 
+#include "GameCodeId.h"
 #include "GameServer.h"
 #include "protocol/Decode.h"
 #include "protocol/GameCode.h"
@@ -12,10 +13,6 @@ namespace DevServer {
 using ProtoNetWorkMessage::GameCode;
 
 namespace {
-
-int Id(GameCode code) {
-    return static_cast<int>(code);
-}
 
 void Send(FrameServer& frames, int conn, GameCode code, const google::protobuf::Message& message) {
     frames.SendFrame(conn, Id(code), message.SerializeAsString());

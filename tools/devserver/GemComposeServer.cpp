@@ -1,4 +1,5 @@
 #include "GemComposeServer.h"
+#include "GameCodeId.h"
 
 #include <fstream>
 #include <sstream>
@@ -18,10 +19,6 @@ namespace DevServer {
 namespace {
 
 using ProtoNetWorkMessage::GameCode;
-
-int Id(GameCode code) {
-    return static_cast<int>(code);
-}
 
 // The record of a hole, or null.
 ProtoNetWorkMessage::stone_item_info* Hole(ProtoNetWorkMessage::item_info& item, int hole) {

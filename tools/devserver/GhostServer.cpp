@@ -1,4 +1,5 @@
 #include "GhostServer.h"
+#include "GameCodeId.h"
 
 #include <algorithm>
 
@@ -15,10 +16,6 @@ namespace DevServer {
 namespace {
 
 using ProtoNetWorkMessage::GameCode;
-
-constexpr int Id(GameCode code) {
-    return static_cast<int>(code);
-}
 
 template <class M>
 bool Parse(const std::string& body, M& out) {

@@ -1,4 +1,5 @@
 #include "GuildServer.h"
+#include "GameCodeId.h"
 
 #include <algorithm>
 
@@ -11,10 +12,6 @@ namespace DevServer {
 namespace {
 
 using ProtoNetWorkMessage::GameCode;
-
-int Id(GameCode code) {
-    return static_cast<int>(code);
-}
 
 // The sample donation rows: type 1 costs coin, 2 and 3 gold; fund and contribution gained.
 struct Donation {

@@ -1,4 +1,5 @@
 #include "HeroDragonServer.h"
+#include "GameCodeId.h"
 
 #include "ItemStore.h"
 #include "TableFile.h"
@@ -18,10 +19,6 @@ namespace DevServer {
 namespace {
 
 using ProtoNetWorkMessage::GameCode;
-
-int Id(GameCode code) {
-    return static_cast<int>(code);
-}
 
 constexpr int kAllBalls = 7;
 constexpr int kSummoned = 11;

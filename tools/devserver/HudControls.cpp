@@ -1,4 +1,5 @@
 #include "HudControls.h"
+#include "GameCodeId.h"
 
 #include <cstdlib>
 #include <map>
@@ -19,10 +20,6 @@ namespace HudControls {
 namespace {
 
 using ProtoNetWorkMessage::GameCode;
-
-int Id(GameCode code) {
-    return static_cast<int>(code);
-}
 
 // The property type of a level in single-property updates.
 constexpr int kLevelProperty = 2;

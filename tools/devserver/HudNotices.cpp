@@ -1,4 +1,5 @@
 #include "HudNotices.h"
+#include "GameCodeId.h"
 
 #include <cstdlib>
 
@@ -11,10 +12,6 @@ namespace HudNotices {
 namespace {
 
 using ProtoNetWorkMessage::GameCode;
-
-int Id(GameCode code) {
-    return static_cast<int>(code);
-}
 
 // What is left of the line, without its leading blank.
 std::string Rest(std::istringstream& in) {

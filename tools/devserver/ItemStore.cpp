@@ -1,4 +1,5 @@
 #include "ItemStore.h"
+#include "GameCodeId.h"
 
 #include <algorithm>
 #include <climits>
@@ -18,10 +19,6 @@ namespace {
 
 using ProtoNetWorkMessage::GameCode;
 using Package = std::map<int, ProtoNetWorkMessage::item_info>;
-
-int Id(GameCode code) {
-    return static_cast<int>(code);
-}
 
 template <class M>
 bool Parse(M& message, const std::string& body) {

@@ -1,4 +1,5 @@
 #include "ItemUse.h"
+#include "GameCodeId.h"
 
 #include <algorithm>
 #include <fstream>
@@ -21,10 +22,6 @@ namespace DevServer {
 using ProtoNetWorkMessage::GameCode;
 
 namespace {
-
-int Id(GameCode code) {
-    return static_cast<int>(code);
-}
 
 void Log(const std::string& line) {
     std::cerr << "orrin-devserver: " << line << "\n";

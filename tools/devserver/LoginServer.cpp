@@ -1,4 +1,5 @@
 #include "LoginServer.h"
+#include "GameCodeId.h"
 
 #include <cctype>
 
@@ -13,10 +14,6 @@ namespace DevServer {
 using ProtoNetWorkMessage::GameCode;
 
 namespace {
-
-int Id(GameCode code) {
-    return static_cast<int>(code);
-}
 
 // Registered names: letters and digits, 6 to 32 of them (the client's registration window asks
 // for at least 6).

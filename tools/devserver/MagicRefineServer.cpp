@@ -1,4 +1,5 @@
 #include "MagicRefineServer.h"
+#include "GameCodeId.h"
 
 #include <optional>
 #include <string_view>
@@ -18,10 +19,6 @@ namespace DevServer {
 namespace {
 
 using ProtoNetWorkMessage::GameCode;
-
-int Id(GameCode code) {
-    return static_cast<int>(code);
-}
 
 // "id,count" (anything after a further comma ignored), or nothing when malformed.
 std::optional<std::pair<int, int>> Cost(std::string_view cell) {

@@ -1,4 +1,5 @@
 #include "MailServer.h"
+#include "GameCodeId.h"
 
 #include <algorithm>
 
@@ -10,10 +11,6 @@ namespace DevServer {
 namespace {
 
 using ProtoNetWorkMessage::GameCode;
-
-int Id(GameCode code) {
-    return static_cast<int>(code);
-}
 
 ProtoNetWorkMessage::mail_info Letter(std::int64_t id, const std::string& title, const std::string& content,
                                       int read, std::int64_t sent) {

@@ -1,4 +1,5 @@
 #include "MallServer.h"
+#include "GameCodeId.h"
 
 #include <iostream>
 
@@ -16,10 +17,6 @@ namespace DevServer {
 using ProtoNetWorkMessage::GameCode;
 
 namespace {
-
-int Id(GameCode code) {
-    return static_cast<int>(code);
-}
 
 // The purse of a mall price type: 1 coins (the auto play's supplies), 2 ingots, 3 bound coin,
 // 4 bound ingots; 0 for a type the store keeps no purse of (credit points among them).

@@ -1,4 +1,5 @@
 #include "MineRounds.h"
+#include "GameCodeId.h"
 
 #include <algorithm>
 
@@ -10,10 +11,6 @@ namespace DevServer {
 namespace {
 
 using ProtoNetWorkMessage::GameCode;
-
-int Id(GameCode code) {
-    return static_cast<int>(code);
-}
 
 }  // namespace
 

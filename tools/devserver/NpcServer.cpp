@@ -1,4 +1,5 @@
 #include "NpcServer.h"
+#include "GameCodeId.h"
 
 #include "protocol/MessageId.h"
 #include "protocol/block_13xxx.pb.h"
@@ -9,10 +10,6 @@ namespace DevServer {
 namespace {
 
 using ProtoNetWorkMessage::GameCode;
-
-int Id(GameCode code) {
-    return static_cast<int>(code);
-}
 
 void PushGuardExp(std::int64_t exp, const NpcServer::Send& send) {
     ProtoNetWorkMessage::gs2c_guard_exp push;

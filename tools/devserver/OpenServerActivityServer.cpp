@@ -1,4 +1,5 @@
 #include "OpenServerActivityServer.h"
+#include "GameCodeId.h"
 
 #include "WireRange.h"
 #include "protocol/MessageId.h"
@@ -11,10 +12,6 @@ namespace DevServer {
 namespace {
 
 using namespace ProtoNetWorkMessage;
-
-int Id(GameCode code) {
-    return static_cast<int>(code);
-}
 
 constexpr std::int32_t kCompetitionIds[] = {1, 2, 3};
 constexpr std::int32_t kBundlePrices[] = {100, 200, 300};

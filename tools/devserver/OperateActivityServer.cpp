@@ -1,4 +1,5 @@
 #include "OperateActivityServer.h"
+#include "GameCodeId.h"
 
 #include "LotteryServer.h"
 
@@ -14,10 +15,6 @@ namespace DevServer {
 namespace {
 
 using ProtoNetWorkMessage::GameCode;
-
-constexpr int Id(GameCode code) {
-    return static_cast<int>(code);
-}
 
 constexpr std::int32_t kPotion = 50000000;
 constexpr std::int32_t kStone = 40000005;

@@ -1,4 +1,5 @@
 #include "PayServer.h"
+#include "GameCodeId.h"
 
 #include <algorithm>
 #include <climits>
@@ -15,10 +16,6 @@ namespace DevServer {
 namespace {
 
 using ProtoNetWorkMessage::GameCode;
-
-int Id(GameCode code) {
-    return static_cast<int>(code);
-}
 
 // The player's single properties the client follows for recharges.
 constexpr int kPropertyVipLevel = 18;

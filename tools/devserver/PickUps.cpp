@@ -1,4 +1,5 @@
 #include "PickUps.h"
+#include "GameCodeId.h"
 
 #include <cmath>
 #include <vector>
@@ -12,10 +13,6 @@ namespace DevServer {
 using ProtoNetWorkMessage::GameCode;
 
 namespace {
-
-int Id(GameCode code) {
-    return static_cast<int>(code);
-}
 
 // The store answers encoded frames; the sink takes messages. A bag gain only ever makes new cells
 // and count changes.

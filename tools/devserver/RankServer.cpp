@@ -1,4 +1,5 @@
 #include "RankServer.h"
+#include "GameCodeId.h"
 
 #include <algorithm>
 
@@ -12,10 +13,6 @@ namespace DevServer {
 namespace {
 
 using ProtoNetWorkMessage::GameCode;
-
-constexpr int Id(GameCode code) {
-    return static_cast<int>(code);
-}
 
 constexpr int kGuildBoard = 5;
 constexpr int kLastBoard = 41;

@@ -1,4 +1,5 @@
 #include "RechargeAwardServer.h"
+#include "GameCodeId.h"
 
 #include <optional>
 #include <string_view>
@@ -20,10 +21,6 @@ namespace DevServer {
 namespace {
 
 using ProtoNetWorkMessage::GameCode;
-
-int Id(GameCode code) {
-    return static_cast<int>(code);
-}
 
 constexpr int kVariantFirstPay = 5;
 // Tier 0 reached; and its prize taken.

@@ -1,4 +1,5 @@
 #include "RuneServer.h"
+#include "GameCodeId.h"
 
 #include <charconv>
 #include <string_view>
@@ -19,10 +20,6 @@ using ProtoNetWorkMessage::GameCode;
 
 constexpr int kNormalId = 80000021, kSuperiorId = 80000022, kCoinId = 80000001;
 constexpr int kReasonRune = 61;
-
-int Id(GameCode code) {
-    return static_cast<int>(code);
-}
 
 // "id,amount;..." by id; the last amount of a repeated id holds; malformed entries are skipped.
 std::map<int, std::int64_t> Costs(std::string_view cell) {

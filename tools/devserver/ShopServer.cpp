@@ -1,4 +1,5 @@
 #include "ShopServer.h"
+#include "GameCodeId.h"
 
 #include <algorithm>
 #include <map>
@@ -20,10 +21,6 @@ using ProtoNetWorkMessage::GameCode;
 namespace {
 
 constexpr int kEquipItem = 3;
-
-int Id(GameCode code) {
-    return static_cast<int>(code);
-}
 
 // The purse a buy or sell currency type draws on or pays into: 1 and 3 the bound coin (the coin
 // the shop shows), 2 ingots, 4 bound ingots; 0 for a type without one.

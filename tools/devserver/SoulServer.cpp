@@ -1,4 +1,5 @@
 #include "SoulServer.h"
+#include "GameCodeId.h"
 
 #include <algorithm>
 #include <string_view>
@@ -18,10 +19,6 @@ namespace DevServer {
 namespace {
 
 using ProtoNetWorkMessage::GameCode;
-
-int Id(GameCode code) {
-    return static_cast<int>(code);
-}
 
 bool Compose(std::string_view text, int& id, int& count) {
     const auto comma = text.find(',');

@@ -1,4 +1,5 @@
 #include "TaskServer.h"
+#include "GameCodeId.h"
 
 #include <algorithm>
 #include <charconv>
@@ -15,10 +16,6 @@ namespace DevServer {
 namespace {
 
 using ProtoNetWorkMessage::GameCode;
-
-int Id(GameCode code) {
-    return static_cast<int>(code);
-}
 
 std::vector<int> Numbers(std::string_view text, char sep) {
     std::vector<int> out;

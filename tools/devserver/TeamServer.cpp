@@ -1,4 +1,5 @@
 #include "TeamServer.h"
+#include "GameCodeId.h"
 
 #include <algorithm>
 
@@ -11,10 +12,6 @@ namespace DevServer {
 namespace {
 
 using ProtoNetWorkMessage::GameCode;
-
-int Id(GameCode code) {
-    return static_cast<int>(code);
-}
 
 void Fill(ProtoNetWorkMessage::team_member_info& out, const TeamServer::Member& m) {
     out.set_id(m.id);

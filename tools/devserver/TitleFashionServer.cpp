@@ -1,4 +1,5 @@
 #include "TitleFashionServer.h"
+#include "GameCodeId.h"
 
 #include <fstream>
 #include <sstream>
@@ -17,10 +18,6 @@ namespace DevServer {
 namespace {
 
 using ProtoNetWorkMessage::GameCode;
-
-int Id(GameCode code) {
-    return static_cast<int>(code);
-}
 
 }  // namespace
 

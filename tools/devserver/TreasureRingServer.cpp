@@ -1,4 +1,5 @@
 #include "TreasureRingServer.h"
+#include "GameCodeId.h"
 
 #include <charconv>
 #include <string_view>
@@ -20,10 +21,6 @@ namespace {
 using ProtoNetWorkMessage::GameCode;
 
 constexpr int kHonourProperty = 25;
-
-int Id(GameCode code) {
-    return static_cast<int>(code);
-}
 
 std::int64_t Number(std::string_view text) {
     std::int64_t v = 0;

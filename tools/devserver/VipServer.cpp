@@ -1,4 +1,5 @@
 #include "VipServer.h"
+#include "GameCodeId.h"
 
 #include <charconv>
 #include <string_view>
@@ -19,10 +20,6 @@ using ProtoNetWorkMessage::GameCode;
 
 constexpr std::int64_t kDay = 86400;
 constexpr int kMaxVipLevel = 15;
-
-int Id(GameCode code) {
-    return static_cast<int>(code);
-}
 
 // The group purchase's price: the second number of "old;group".
 std::int64_t GroupPrice(const ConstDefineDefManager& consts) {

@@ -1,4 +1,5 @@
 #include "World.h"
+#include "GameCodeId.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,10 +20,6 @@ constexpr std::int64_t kScriptedSerialBase = std::int64_t{1} << 40;
 
 double Distance(Ground a, Ground b) {
     return std::hypot(a.x - b.x, a.z - b.z);
-}
-
-int Id(GameCode code) {
-    return static_cast<int>(code);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 
 namespace {
 
-std::vector<std::string_view> Split(std::string_view text, char sep) {
+std::vector<std::string_view> SplitViews(std::string_view text, char sep) {
     std::vector<std::string_view> parts;
     std::size_t at = 0;
     while (at <= text.size()) {
@@ -41,10 +41,10 @@ std::int32_t PlayerLevel() {
 // Whether every entry of the completion list holds; `heroMisses` tells a hero entry that misses.
 template <class F>
 bool EveryEntry(const std::string& cond, F heroMisses) {
-    for (std::string_view entry : Split(cond, ';')) {
+    for (std::string_view entry : SplitViews(cond, ';')) {
         if (entry.empty())
             continue;
-        const auto parts = Split(entry, ',');
+        const auto parts = SplitViews(entry, ',');
         const int kind = Int(parts[0]);
         const int value = parts.size() > 1 ? Int(parts[1]) : 0;
         if (kind == 1 && PlayerLevel() < value)
@@ -66,7 +66,7 @@ ForecastData::ForecastData(std::int32_t forecastId) {
     }
     const std::string uiName = m_frd.m_uiName;
     if (!uiName.empty()) {
-        const auto parts = Split(uiName, ';');
+        const auto parts = SplitViews(uiName, ';');
         if (parts.size() >= 3) {
             m_destinyUI = std::string(parts[0]);
             m_tabIndex = Int(parts[1]);
@@ -76,8 +76,8 @@ ForecastData::ForecastData(std::int32_t forecastId) {
     m_offsetX = m_frd.m_boxWidthOffset;
     m_offsetY = m_frd.m_boxHightOffset;
     const std::string cond = m_frd.m_comp_cond;
-    for (std::string_view entry : Split(cond, ';')) {
-        const auto parts = Split(entry, ',');
+    for (std::string_view entry : SplitViews(cond, ';')) {
+        const auto parts = SplitViews(entry, ',');
         if (parts.size() > 1 && Int(parts[0]) == 2)
             m_heroCfgID = Int(parts[1]);
     }

@@ -124,7 +124,7 @@ void TopRightButtons::HourCheck() {
     _def = OpenServerBossMgr::instance().GetCurrentOSBossDef();
     if (!_def)
         return;
-    times = Split(_def->m_open_time, ';');
+    times = TopRightDetail::Split(_def->m_open_time, ';');
     int firstHour = -1;
     const std::string& first = times.front();
     if (std::from_chars(first.data(), first.data() + first.size(), firstHour).ec != std::errc() ||

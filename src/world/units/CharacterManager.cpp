@@ -9,6 +9,7 @@
 #include "world/player/MainCharacter.h"
 #include "world/scene/Trap.h"
 #include "world/scene/TrapManager.h"
+#include "world/units/CarriageBase.h"
 #include "world/units/MineManager.h"
 #include "world/units/MonsterManager.h"
 #include "world/units/NpcManager.h"

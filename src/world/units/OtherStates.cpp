@@ -53,7 +53,7 @@ TimeTaskManager::TaskPtr TimeUpAfter(const std::shared_ptr<S>& state, float seco
         seconds);
 }
 
-eObjectType Kind(MessageCharacterController* unit) {
+eObjectType UnitKind(MessageCharacterController* unit) {
     return unit->Info().m_objType;
 }
 
@@ -155,7 +155,7 @@ void OtherHitState::Enter(MessageCharacterController* unit) {
     SetUnitBool(unit, "hit", true);
     if (CharacterBase* caster = CharacterManager::instance().GetCharacter(m_casterID))
         Face(unit, caster->Info().m_pos);
-    const eObjectType kind = Kind(unit);
+    const eObjectType kind = UnitKind(unit);
     if (kind == eObjectType::NTYPE_MONSTER || kind == eObjectType::NTYPE_PET ||
         kind == eObjectType::NTYPE_CARRIAGE) {
         if (unit->Info().m_hitMusicID != 0)
@@ -215,7 +215,7 @@ void OtherMineState::Release(MessageCharacterController* unit) {
 // Move.
 
 void OtherMoveState::Enter(MessageCharacterController* unit) {
-    if (Kind(unit) == eObjectType::NTYPE_MONSTER)
+    if (UnitKind(unit) == eObjectType::NTYPE_MONSTER)
         unit->SetAnimator("move", true);
     else
         unit->Play("move", 0, 0);
@@ -256,7 +256,7 @@ void OtherMoveState::Release(MessageCharacterController* unit) {
 }
 
 void OtherMoveState::ResetAnimat(MessageCharacterController* unit) {
-    if (Kind(unit) == eObjectType::NTYPE_PLAYER)
+    if (UnitKind(unit) == eObjectType::NTYPE_PLAYER)
         unit->Play("move", 0, 0);
     else
         unit->SetAnimator("move", true);
@@ -355,7 +355,7 @@ void OtherSkillState::Enter(MessageCharacterController* unit) {
 
 void OtherSkillState::Update(MessageCharacterController* unit) {
     if (m_isOver) {
-        const eObjectType kind = Kind(unit);
+        const eObjectType kind = UnitKind(unit);
         if (kind == eObjectType::NTYPE_PLAYER || kind == eObjectType::NTYPE_PET)
             unit->FightIdle();
         else
@@ -375,7 +375,7 @@ void OtherSkillState::Update(MessageCharacterController* unit) {
 
 void OtherSkillState::OnEvent(MessageCharacterController* unit, const std::string& data) {
     if (data.find("EnterFightIdle") != std::string::npos &&
-        (Kind(unit) != eObjectType::NTYPE_PLAYER || m_isCast)) {
+        (UnitKind(unit) != eObjectType::NTYPE_PLAYER || m_isCast)) {
         unit->SetAnimator("skill", false);
         unit->SetAnimator("skillType", 0);
         unit->SetSpeed(1);
@@ -396,7 +396,7 @@ void OtherSkillState::OnEvent(MessageCharacterController* unit, const std::strin
 void OtherSkillState::CastEffect(MessageCharacterController* unit) {
     if (!m_sd)
         return;
-    if (Kind(unit) != eObjectType::NTYPE_PLAYER && m_sd->m_effectType != 1)
+    if (UnitKind(unit) != eObjectType::NTYPE_PLAYER && m_sd->m_effectType != 1)
         SkillUseCheckManager::instance().Show(unit->Info().m_ID, m_skillID, m_skillTime);
     if (m_sd->m_skillres.empty())
         return;
@@ -465,7 +465,7 @@ void OtherDeadState::Enter(MessageCharacterController* unit) {
     unit->CloseAllStateEffect();
     unit->ClearActions();
     unit->ForgetCurrentAction();
-    const eObjectType kind = Kind(unit);
+    const eObjectType kind = UnitKind(unit);
     if (kind == eObjectType::NTYPE_PLAYER || kind == eObjectType::NTYPE_NPC)
         return;
     if (unit->Info().m_deadMusicID != 0)
