@@ -4,6 +4,7 @@
 
 #include "core/Pool.h"
 #include "core/resources/GameUnitCreater.h"
+#include "platform/ClassRegistry.h"
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
