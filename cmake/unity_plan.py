@@ -82,6 +82,9 @@ def _declared(decl):
     paren, equal = d.find("("), d.find("=")
     head = d[:paren] if paren >= 0 and (equal < 0 or paren < equal) else (d if equal < 0 else d[:equal])
     head = re.sub(r"\[.*?\]", "", head).split("{")[0].strip()
+    # A qualified name (Panel::Show) defines a member or a namespace's function: nothing new.
+    if re.search(r"::\s*~?\w+$", head):
+        return None
     m = re.search(r"([A-Za-z_]\w*)$", head)
     if not m or m.group(1) in KEYWORDS:
         return None
@@ -105,6 +108,11 @@ def _declared(decl):
     return names if len(names) > 1 else names[0]
 
 
+def _is_function(decl):
+    paren, equal = decl.find("("), decl.find("=")
+    return paren >= 0 and (equal < 0 or paren < equal)
+
+
 def internal_names(path):
     """{name: what it names} for the names a file brings into its unit's file scope: its
     internal-linkage names, the targets of its using-declarations, the classes it defines and
@@ -124,7 +132,8 @@ def internal_names(path):
         if None not in stack:
             decl = text[pos:m.start()]
             anonymous = "" in stack
-            if decl.strip() and (anonymous or re.match(r"\s*(?:(?:inline\s+)?static|using|constexpr|const)\b", decl)):
+            constant = re.match(r"\s*(?:constexpr|const)\b", decl) and not _is_function(decl)
+            if decl.strip() and (anonymous or constant or re.match(r"\s*(?:(?:inline\s+)?static|using)\b", decl)):
                 name = _declared(decl)
                 if isinstance(name, tuple):
                     names[name[0]] = name[1]
