@@ -1,8 +1,3 @@
-#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/allocator_interface.h>)
-#include <sanitizer/allocator_interface.h>
-#endif
-
-#include <atomic>
 #include <limits>
 
 #include "UiFixture.h"
@@ -10,28 +5,13 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Markup.h"
 #include "platform/ui/Text.h"
+#include "support/AllocationCounting.h"
 
 using namespace Engine;
 using namespace Engine::UI;
 using Overflow = Label::Overflow;
 
 namespace {
-
-// Counts allocations while a test asks. The test tree runs under the address sanitizer, whose
-// allocator calls these hooks for every allocation; elsewhere the count stays unknown.
-std::atomic<bool> g_counting{false};
-std::atomic<long long> g_allocations{0};
-#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/allocator_interface.h>)
-void OnMalloc(const volatile void*, std::size_t) {
-    if (g_counting.load(std::memory_order_relaxed))
-        g_allocations.fetch_add(1, std::memory_order_relaxed);
-}
-void OnFree(const volatile void*) {}
-[[maybe_unused]] const bool g_hooked = [] {
-    __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree);
-    return true;
-}();
-#endif
 
 bool SameRuns(const std::vector<TextRun>& a, const std::vector<TextRun>& b) {
     if (a.size() != b.size())
@@ -229,12 +209,12 @@ TEST_F(LabelTest, TextChangingInPlace_LaysOutWithoutAllocating) {
         (void)l->processedText();
         std::string next = c.a;
         l->set_text(std::move(next));
-        g_allocations = 0;
-        g_counting = true;
-        (void)l->processedText();
-        (void)l->printedSize();
-        g_counting = false;
-        EXPECT_EQ(g_allocations.load(), 0) << c.a;
+        const long long allocations = AllocationCounting::Count([&] {
+            (void)l->processedText();
+            (void)l->printedSize();
+        });
+        if (AllocationCounting::kCounts)
+            EXPECT_EQ(allocations, 0) << c.a;
 
         Label* fresh = Make(c.a, Overflow::ShrinkContent, 300, 60);
         fresh->set_supportEncoding(c.markup);
