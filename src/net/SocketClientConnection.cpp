@@ -263,6 +263,7 @@ bool SocketClientConnection::SendData(const std::uint8_t* data, std::size_t leng
             return false;
         }
         sent += r.bytes;
+        m_sentBytes += r.bytes;
     }
     return true;
 }
@@ -369,8 +370,10 @@ void SocketClientConnection::OnNetWorkError() {
     QueueNetworkError();
 }
 
-std::vector<std::uint8_t> SocketClientConnection::PendingSend() const {
+std::vector<std::uint8_t> SocketClientConnection::PendingSend(std::uint64_t* sentBefore) const {
     std::lock_guard<std::mutex> lock(LOCK);
+    if (sentBefore)
+        *sentBefore = m_sentBytes;
     return {m_sendData.begin(), m_sendData.begin() + static_cast<std::ptrdiff_t>(m_sendLength)};
 }
 

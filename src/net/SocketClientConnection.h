@@ -78,8 +78,9 @@ public:
     virtual void ConnectSucceed() {}
     virtual std::string GetConnectType() const { return {}; }
 
-    // Bytes waiting in the send buffer (tests).
-    std::vector<std::uint8_t> PendingSend() const;
+    // Bytes waiting in the send buffer (tests), and, taken with them, how many bytes have left
+    // for the socket in all, so a reader can tell which of them the worker has sent already.
+    std::vector<std::uint8_t> PendingSend(std::uint64_t* sentBefore = nullptr) const;
     std::size_t PendingSendLength() const;
     std::size_t FrameBufferLength() const;
     MessageCreater* creater() { return m_creater.get(); }
@@ -112,6 +113,7 @@ private:
     mutable std::mutex LOCK;
     std::vector<std::uint8_t> m_sendData;
     std::size_t m_sendLength = 0;
+    std::uint64_t m_sentBytes = 0;
 
     mutable std::mutex m_socketLock;
     std::shared_ptr<Engine::TcpSocket> m_socket;

@@ -495,6 +495,13 @@ SocketResult TcpSocket::WaitReadable(int waitMs, const WakeSignal* wake) {
         return use.failure;
     SocketResult result = WaitFor(use.fd, use.wake, static_cast<short>(POLLIN | POLLRDHUP),
                                   std::max(waitMs, 0), wake ? wake->fd_ : -1);
+    {
+        // A close shuts the descriptor down before it raises the wake, so the wait can end on the
+        // hang-up alone: it still answers that the socket was closed.
+        std::lock_guard lock(mutex_);
+        if (closeRequested_)
+            result = Failure(SocketStatus::Closed, "the socket was closed");
+    }
     Release();
     return result;
 }

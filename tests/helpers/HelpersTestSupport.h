@@ -52,6 +52,7 @@ public:
     SentFrames() {
         m_connection = MapServer::instance().m_worker;
         m_ok = m_connection->Connect("127.0.0.1", m_peer.port()) && m_peer.Accept();
+        m_connection->PendingSend(&m_base);
     }
     ~SentFrames() { m_connection->UnInit(); }
     SentFrames(const SentFrames&) = delete;
@@ -59,11 +60,17 @@ public:
 
     bool connected() const { return m_ok; }
     // What is waiting leaves for the peer, so the next read sees only later frames.
-    void Clear() { m_connection->SendData(); }
+    void Clear() {
+        m_connection->SendData();
+        Take();
+        m_received.clear();
+    }
 
-    // Each frame: a 16-bit little-endian length (header included), a 16-bit id, the body.
+    // Each frame: a 16-bit little-endian length (header included), a 16-bit id, the body. The
+    // connection's worker may have sent some already: the peer's bytes come before those waiting.
     std::vector<Frame> Frames() const {
-        const std::vector<std::uint8_t> bytes = m_connection->PendingSend();
+        std::vector<std::uint8_t> bytes = Take();
+        bytes.insert(bytes.begin(), m_received.begin(), m_received.end());
         std::vector<Frame> frames;
         namespace FrameHeader = ProtoNetWorkMessage::FrameHeader;
         for (std::size_t at = 0; at + FrameHeader::kSize <= bytes.size();) {
@@ -94,7 +101,23 @@ public:
     }
 
 private:
-    LoopbackPeer m_peer;
+    // The bytes still waiting; what left for the socket before them is read into m_received.
+    std::vector<std::uint8_t> Take() const {
+        std::uint64_t sent = 0;
+        std::vector<std::uint8_t> pending = m_connection->PendingSend(&sent);
+        const std::uint64_t owed = sent - m_base - m_read;
+        if (m_ok && owed > 0) {
+            const std::vector<std::uint8_t> got = m_peer.Read(static_cast<std::size_t>(owed));
+            m_received.insert(m_received.end(), got.begin(), got.end());
+            m_read += got.size();
+        }
+        return pending;
+    }
+
+    mutable LoopbackPeer m_peer;
     std::shared_ptr<MapServerConnection> m_connection;
     bool m_ok = false;
+    std::uint64_t m_base = 0;
+    mutable std::uint64_t m_read = 0;
+    mutable std::vector<std::uint8_t> m_received;
 };
