@@ -31,7 +31,9 @@ TEST(TaskChainRoadTest, TheSampleMainChainIsPlayedThroughTheNpcDialogue) {
     ClientProcess client;
     FrameLogFile log(client.dataDir());
     std::vector<std::string> args = log.ServerArgs();
-    args.insert(args.end(), {"--start-task", "1000", "--kills-at-accept", "8"});
+    // At a quiet hour of the day: an activity that opens while the chain is played takes the
+    // player's auto play away from it.
+    args.insert(args.end(), {"--start-task", "1000", "--kills-at-accept", "8", "--clock", "1798551600000"});
     DevServerProcess server(args);
     ASSERT_GT(server.httpPort(), 0);
     const std::string account = "chain" + std::to_string(::getpid());
