@@ -6,6 +6,7 @@
 #include "boss/WorldBossManager.h"
 #include "growth/character/UIMainCharacter.h"
 #include "guild/GuildInfo.h"
+#include "helpers/WidgetSet.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/EventListener.h"
@@ -48,10 +49,7 @@ constexpr const char* kReminders[] = {
     "LeftTabs/TabList/Grid/TianFuBossButton/Reminder", "LeftTabs/TabList/Grid/AncientBossButton/Reminder",
     "LeftTabs/TabList/Grid/SYBossButton/Reminder"};
 
-void SetActive(Engine::SceneObject* obj, bool on) {
-    if (obj)
-        obj->set_active(on);
-}
+using WidgetSet::SetActive;
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "config/tables/Bosses.h"
 #include "core/DebugHelper.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "items/model/Prop.h"
 #include "items/model/PropData.h"
 #include "net/MapServer.h"
@@ -53,10 +54,7 @@ constexpr Engine::Color kNormal{99 / 255.0f, 231 / 255.0f, 77 / 255.0f, 1};
 constexpr Engine::Color kKill{229 / 255.0f, 34 / 255.0f, 62 / 255.0f, 1};
 constexpr int kHuntDays = 7;
 
-void Active(const Engine::Ref<Engine::SceneObject>& o, bool on) {
-    if (o)
-        o->set_active(on);
-}
+using WidgetSet::Active;
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "config/tables/Bosses.h"
 #include "config/tables/Instances.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "items/model/Prop.h"
 #include "items/model/PropData.h"
 #include "net/MapServer.h"
@@ -37,10 +38,7 @@ namespace {
 
 constexpr int kEventDays = 3;
 
-void Active(const Engine::Ref<Engine::SceneObject>& o, bool on) {
-    if (o)
-        o->set_active(on);
-}
+using WidgetSet::Active;
 
 }  // namespace
 

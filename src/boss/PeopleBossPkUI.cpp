@@ -11,6 +11,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
+#include "helpers/WidgetSet.h"
 #include "items/model/Prop.h"
 #include "items/model/PropData.h"
 #include "platform/SceneObject.h"
@@ -41,10 +42,7 @@ PeopleBossPkMgr& Mgr() {
     return PeopleBossPkMgr::instance();
 }
 
-void Active(Engine::SceneObject* o, bool on) {
-    if (o)
-        o->set_active(on);
-}
+using WidgetSet::Active;
 
 }  // namespace
 

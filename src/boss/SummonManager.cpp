@@ -28,9 +28,7 @@ namespace {
 
 constexpr int kTransmitUnlock = 29;
 
-void CloseHint() {
-    UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
-}
+using HintWindow::CloseHint;
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
+#include "helpers/WidgetSet.h"
 #include "items/model/Prop.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
@@ -36,10 +37,7 @@ void Text(const Engine::Ref<Engine::UI::Label>& label, const std::string& text) 
         label->set_text(text);
 }
 
-void Active(Engine::SceneObject* o, bool on) {
-    if (o)
-        o->set_active(on);
-}
+using WidgetSet::Active;
 
 std::string Range(const std::pair<DateTime, DateTime>& span) {
     return Format(UISYBoss::m_timeFormat, span.first.Hour(), span.first.Minute(), span.second.Hour(),

@@ -21,6 +21,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "ui/framework/FloatingText.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/UICommonHint.h"
@@ -47,9 +48,7 @@ namespace {
 
 constexpr int kTopVipLevel = 15;
 
-void Floating(const std::string& text) {
-    UIEM::instance().OnEvent(UIEventEnum::NewMessage, text);
-}
+using FloatingText::Floating;
 
 void Text(const Engine::Ref<Engine::UI::Label>& label, const std::string& text) {
     if (label)

@@ -1,6 +1,7 @@
 #include "equip/EquipListCell.h"
 
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "items/model/Item.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
@@ -22,14 +23,8 @@ const Engine::ClassInfo<EquipListCell> EquipListCell::s_class =
 
 namespace {
 
-void SetSprite(const Engine::Ref<Engine::UI::Sprite>& sprite, const std::string& name) {
-    if (Engine::UI::Sprite* s = sprite.Get())
-        s->set_spriteName(name);
-}
-void SetText(const Engine::Ref<Engine::UI::Label>& label, const std::string& text) {
-    if (Engine::UI::Label* l = label.Get())
-        l->set_text(text);
-}
+using WidgetSet::SetSprite;
+using WidgetSet::SetText;
 void SetShown(const Engine::Ref<Engine::SceneObject>& obj, bool show) {
     if (Engine::SceneObject* o = obj.Get(); o && o->active() != show)
         o->set_active(show);

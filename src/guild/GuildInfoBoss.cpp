@@ -7,6 +7,7 @@
 #include "helpers/GameHelpers.h"
 #include "net/MapServer.h"
 #include "protocol/block_322xx.pb.h"
+#include "ui/framework/FloatingText.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/player/PlayerData.h"
 
@@ -20,9 +21,7 @@ void PVPChanged() {
     UIEM::instance().OnEvent(UIEventEnum::Guild_PVPInfoChange);
 }
 
-void Tip(int id) {
-    UIEM::instance().OnEvent(UIEventEnum::NewMessage, GameHelpers::Language(id));
-}
+using FloatingText::Tip;
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "net/MapServer.h"
 #include "protocol/block_29xxx.pb.h"
 #include "pvp/SandCityManager.h"
+#include "ui/framework/FloatingText.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
 
@@ -24,9 +25,7 @@ void ShabakeDots() {
     dots.UpdateRedDot(ZRedDotEnum::GuildShabakePaper);
 }
 
-void Tip(int id) {
-    UIEM::instance().OnEvent(UIEventEnum::NewMessage, GameHelpers::Language(id));
-}
+using FloatingText::Tip;
 
 }  // namespace
 

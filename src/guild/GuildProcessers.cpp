@@ -64,9 +64,7 @@ void Tip(std::string text) {
     UIEM::instance().OnEvent(UIEventEnum::NewMessage, std::move(text));
 }
 
-void CloseHint() {
-    UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
-}
+using HintWindow::CloseHint;
 
 // The one-button dialog whose button closes it and then runs `then`.
 void OneButtonHint(std::int32_t textId, std::function<void()> then = {}) {

@@ -19,6 +19,7 @@
 #include "protocol/block_13xxx.pb.h"
 #include "protocol/block_29xxx.pb.h"
 #include "social/TeamManager.h"
+#include "ui/framework/FloatingText.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/UICommonHint.h"
@@ -53,9 +54,7 @@ const Guild_purgatory_infoDef* InfoRow() {
     return Guild_purgatory_infoDefManagerInstance::instance().GetDataByID(1);
 }
 
-void Tip(int id) {
-    UIEM::instance().OnEvent(UIEventEnum::NewMessage, GameHelpers::Language(id));
-}
+using FloatingText::Tip;
 
 void Reflush() {
     UIEM::instance().OnEvent(UIEventEnum::Guild_Purgatory_Reflush);

@@ -57,9 +57,7 @@ void ButtonText(Engine::SceneObject* button, int textId) {
     UICommonMethod::SetLabel(Child(button, "Label"), GameHelpers::Language(textId));
 }
 
-void CloseHint() {
-    UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
-}
+using HintWindow::CloseHint;
 
 }  // namespace
 

@@ -9,15 +9,14 @@
 #include "net/MapServer.h"
 #include "platform/ui/Markup.h"
 #include "protocol/block_29xxx.pb.h"
+#include "ui/framework/FloatingText.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/widgets/UIPopup.h"
 #include "world/player/PlayerData.h"
 
 namespace {
 
-void Tip(int id) {
-    UIEM::instance().OnEvent(UIEventEnum::NewMessage, GameHelpers::Language(id));
-}
+using FloatingText::Tip;
 
 void Refresh() {
     UIEM::instance().OnEvent(UIEventEnum::RefreshWareHouse);

@@ -24,6 +24,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "protocol/block_322xx.pb.h"
+#include "ui/framework/FloatingText.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/widgets/UICommonHint.h"
 #include "ui/widgets/UISpriteEx.h"
@@ -55,17 +56,13 @@ const Engine::ClassInfo<MonsterItem> MonsterItem::s_class = Engine::ClassInfo<Mo
 
 namespace {
 
-void Post(int id) {
-    UIEM::instance().OnEvent(UIEventEnum::NewMessage, GameHelpers::Language(id));
-}
+using FloatingText::Post;
 
 const Engine::Color& RateColor(std::int32_t rate) {
     return rate > 99 ? GuildPlayerItem::m_greenColor : GuildPlayerItem::m_redColor;
 }
 
-void CloseHint() {
-    UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
-}
+using HintWindow::CloseHint;
 
 // The two-button confirmation of a purchase: 70002 closes, 70001 buys and reports the spending.
 void ConfirmPurchase(const std::string& text, std::function<void()> buy, int reason, std::int32_t price) {

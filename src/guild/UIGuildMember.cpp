@@ -21,6 +21,7 @@
 #include "protocol/block_29xxx.pb.h"
 #include "social/SMSManager.h"
 #include "social/UIChat.h"
+#include "ui/framework/FloatingText.h"
 #include "ui/framework/UIChatBroadcastEvent.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
@@ -43,13 +44,9 @@ Engine::ClassInfo<D> ListClass(const char* name) {
     return info;
 }
 
-void Post(int id) {
-    UIEM::instance().OnEvent(UIEventEnum::NewMessage, GameHelpers::Language(id));
-}
+using FloatingText::Post;
 
-void CloseHint() {
-    UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
-}
+using HintWindow::CloseHint;
 
 UICommonHint* OpenHint() {
     return UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);

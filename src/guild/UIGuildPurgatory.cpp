@@ -13,6 +13,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "social/TeamManager.h"
+#include "ui/framework/FloatingText.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/UICommonHint.h"
@@ -45,13 +46,9 @@ GuildPurgatoryManager& Manager() {
     return GuildPurgatoryManager::instance();
 }
 
-void Tip(int id) {
-    UIEM::instance().OnEvent(UIEventEnum::NewMessage, GameHelpers::Language(id));
-}
+using FloatingText::Tip;
 
-void CloseHint() {
-    UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
-}
+using HintWindow::CloseHint;
 
 }  // namespace
 

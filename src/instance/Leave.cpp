@@ -31,9 +31,7 @@ constexpr int kDropWarning = 301802006;
 constexpr int kStayHere = 300003002;
 constexpr int kHighQuality = 3;
 
-void CloseHint() {
-    UIManager::instance().CloseUI<UICommonHint>();
-}
+using HintWindow::CloseHint;
 
 UICommonHint* OpenHint() {
     return UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);

@@ -6,6 +6,7 @@
 #include "growth/character/ShouWeiWuShengMgr.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "instance/TransManager.h"
 #include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
@@ -32,10 +33,7 @@ constexpr int kSecondsText = 303503002;
 constexpr int kStartsIn = 304505035;
 constexpr int kTimeLeft = 30052;
 
-void SetText(const Engine::Ref<Engine::UI::Label>& l, const std::string& text) {
-    if (Engine::UI::Label* label = l.Get())
-        label->set_text(text);
-}
+using WidgetSet::SetText;
 
 }  // namespace
 

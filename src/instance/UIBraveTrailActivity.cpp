@@ -8,6 +8,7 @@
 #include "core/TimeTaskManager.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
+#include "helpers/WidgetSet.h"
 #include "instance/BraveTrailManager.h"
 #include "instance/BraveTrialsActivityData.h"
 #include "instance/Leave.h"
@@ -54,15 +55,9 @@ namespace {
 constexpr int kNo = 70002;
 constexpr int kYes = 70001;
 
-void SetText(const Engine::Ref<Engine::UI::Label>& l, const std::string& text) {
-    if (Engine::UI::Label* label = l.Get())
-        label->set_text(text);
-}
+using WidgetSet::SetText;
 
-void SetActive(const Engine::Ref<Engine::SceneObject>& o, bool on) {
-    if (Engine::SceneObject* obj = o.Get())
-        obj->set_active(on);
-}
+using WidgetSet::SetActive;
 
 std::string Two(std::int64_t v) {
     return v < 10 ? "0" + std::to_string(v) : std::to_string(v);

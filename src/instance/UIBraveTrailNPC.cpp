@@ -3,6 +3,7 @@
 #include "activity/hub/ActivityManager.h"
 #include "core/GameGlobalData.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "instance/BraveTrialsActivityData.h"
 #include "items/model/Prop.h"
 #include "net/MapServer.h"
@@ -43,10 +44,7 @@ void Raise() {
     UIEM::instance().OnEvent(UIEventEnum::ShowUIBraveTrailNpc);
 }
 
-void SetText(const Engine::Ref<Engine::UI::Label>& l, const std::string& text) {
-    if (Engine::UI::Label* label = l.Get())
-        label->set_text(text);
-}
+using WidgetSet::SetText;
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "growth/refine/UIShenLianMgr.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "instance/CopyMapManager.h"
 #include "items/model/Prop.h"
 #include "items/model/PropData.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/Label.h"
 #include "protocol/block_13xxx.pb.h"
 #include "protocol/block_323xx.pb.h"
+#include "ui/framework/FloatingText.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "world/player/PlayerData.h"
@@ -80,14 +82,9 @@ const BreakTheSkyDef* Row(std::int32_t id) {
     return BreakTheSkyDefManagerInstance::instance().GetDataByID(id);
 }
 
-void Floating(const std::string& text) {
-    UIEM::instance().OnEvent(UIEventEnum::NewMessage, text);
-}
+using FloatingText::Floating;
 
-void SetActive(const Engine::Ref<Engine::SceneObject>& o, bool on) {
-    if (Engine::SceneObject* obj = o.Get())
-        obj->set_active(on);
-}
+using WidgetSet::SetActive;
 
 std::vector<std::int32_t> ChapterIds(std::int32_t chapter) {
     std::vector<std::int32_t> ids;

@@ -17,6 +17,7 @@
 #include "helpers/TimeUtility.h"
 #include "helpers/UICommonMethod.h"
 #include "helpers/UIHelper.h"
+#include "helpers/WidgetSet.h"
 #include "instance/CopyMapManager.h"
 #include "instance/Leave.h"
 #include "instance/UICopyMapFinishFace.h"
@@ -131,14 +132,8 @@ constexpr int kRemember = 1011614;
 constexpr int kWaveAward = 1011435;
 constexpr const char* kKill = "击杀：";
 
-void SetActive(const Engine::Ref<Engine::SceneObject>& o, bool on) {
-    if (Engine::SceneObject* obj = o.Get())
-        obj->set_active(on);
-}
-void SetText(const Engine::Ref<Engine::UI::Label>& l, const std::string& text) {
-    if (Engine::UI::Label* label = l.Get())
-        label->set_text(text);
-}
+using WidgetSet::SetActive;
+using WidgetSet::SetText;
 void SetLabelActive(const Engine::Ref<Engine::UI::Label>& l, bool on) {
     if (Engine::UI::Label* label = l.Get())
         label->sceneObject()->set_active(on);

@@ -10,6 +10,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UIHelper.h"
+#include "helpers/WidgetSet.h"
 #include "instance/CopyMapManager.h"
 #include "instance/Leave.h"
 #include "net/MapServer.h"
@@ -72,14 +73,8 @@ constexpr int kGold = 80000010;
 constexpr int kDoubleRewardWait = 60;
 constexpr int kCastleWarWait = 60;
 
-void SetActive(const Engine::Ref<Engine::SceneObject>& o, bool on) {
-    if (Engine::SceneObject* obj = o.Get())
-        obj->set_active(on);
-}
-void SetText(const Engine::Ref<Engine::UI::Label>& l, const std::string& text) {
-    if (Engine::UI::Label* label = l.Get())
-        label->set_text(text);
-}
+using WidgetSet::SetActive;
+using WidgetSet::SetText;
 template <class T>
 T* At(const std::vector<Engine::Ref<T>>& list, std::size_t i) {
     return i < list.size() ? list[i].Get() : nullptr;
@@ -90,9 +85,7 @@ HintType Hint(std::initializer_list<HintType> flags) {
         v |= static_cast<int>(f);
     return static_cast<HintType>(v);
 }
-void CloseHint() {
-    UIManager::instance().CloseUI<UICommonHint>();
-}
+using HintWindow::CloseHint;
 
 }  // namespace
 

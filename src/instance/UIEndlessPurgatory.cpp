@@ -6,6 +6,7 @@
 #include "core/GameGlobalData.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "instance/CurrentPurgatoryData.h"
 #include "instance/EndlessPurgatoryManager.h"
 #include "items/model/Prop.h"
@@ -86,10 +87,7 @@ EndlessPurgatoryManager& Manager() {
     return EndlessPurgatoryManager::instance();
 }
 
-void SetText(const Engine::Ref<Engine::UI::Label>& l, const std::string& text) {
-    if (Engine::UI::Label* label = l.Get())
-        label->set_text(text);
-}
+using WidgetSet::SetText;
 
 void SetActive(Engine::Component* c, bool on) {
     if (c)

@@ -7,6 +7,7 @@
 #include "core/audio/AudioManager.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "instance/CurrentPurgatoryData.h"
 #include "instance/EndlessPurgatoryManager.h"
 #include "instance/Leave.h"
@@ -52,15 +53,9 @@ void Raise() {
     UIEM::instance().OnEvent(UIEventEnum::PurgatorySuccessInit);
 }
 
-void SetText(const Engine::Ref<Engine::UI::Label>& l, const std::string& text) {
-    if (Engine::UI::Label* label = l.Get())
-        label->set_text(text);
-}
+using WidgetSet::SetText;
 
-void SetActive(const Engine::Ref<Engine::SceneObject>& o, bool on) {
-    if (Engine::SceneObject* obj = o.Get())
-        obj->set_active(on);
-}
+using WidgetSet::SetActive;
 
 std::int64_t SuccessWait() {
     const GlobalVariableDef* global = GameHelpers::globalVariable();

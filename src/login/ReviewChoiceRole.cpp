@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/RoleCreateNameDefManager.h"
+#include "helpers/WidgetSet.h"
 #include "login/ChoiceRoleData.h"
 #include "login/StoreReviewMgr.h"
 #include "login/UIChoiceRole.h"
@@ -56,10 +57,7 @@ int Picture(std::int32_t career, std::int32_t sex) {
     return sex == kMale ? first : first + 1;
 }
 
-void Show(const Engine::Ref<Engine::SceneObject>& object, bool on) {
-    if (Engine::SceneObject* o = object.Get())
-        o->set_active(on);
-}
+using WidgetSet::Show;
 
 std::string Trim(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r\n");

@@ -8,6 +8,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/states/GameStateMachine.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "login/LoginModelManager.h"
 #include "login/LoginNet.h"
 #include "login/StoreReviewMgr.h"
@@ -75,10 +76,7 @@ void UICreateRole::Hide() {
 
 namespace {
 
-void SetActive(Engine::SceneObject* obj, bool on) {
-    if (obj)
-        obj->set_active(on);
-}
+using WidgetSet::SetActive;
 
 std::string Trim(const std::string& s) {
     const char* ws = " \t\r\n\v\f";

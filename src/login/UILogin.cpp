@@ -9,6 +9,7 @@
 #include "helpers/LocallySaveFile.h"
 #include "helpers/UICommonMethod.h"
 #include "helpers/WebPicture.h"
+#include "helpers/WidgetSet.h"
 #include "login/LoginData.h"
 #include "login/LoginNet.h"
 #include "login/LoginServerMgr.h"
@@ -74,10 +75,7 @@ bool SdkOwnsTheLogin() {
     return sdk.UseSdk() && !ZSDKManager::UseGameLogin();
 }
 
-void SetActive(Engine::SceneObject* obj, bool on) {
-    if (obj)
-        obj->set_active(on);
-}
+using WidgetSet::SetActive;
 
 constexpr int kClickSound = 4001;
 

@@ -6,6 +6,7 @@
 #include "core/DebugHelper.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UIHelper.h"
+#include "helpers/WidgetSet.h"
 #include "login/LoginNet.h"
 #include "login/StoreReviewMgr.h"
 #include "login/UIRegister.h"
@@ -53,10 +54,7 @@ void UILoginWithNative::CloseMe() {
 
 namespace {
 
-void SetActive(Engine::SceneObject* obj, bool on) {
-    if (obj)
-        obj->set_active(on);
-}
+using WidgetSet::SetActive;
 
 // Cuts a value to the input's limit in UTF-16 units; no mark-up is stripped here.
 void CutToLimit(Engine::UI::InputField* input) {

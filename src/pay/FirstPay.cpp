@@ -54,9 +54,7 @@ namespace {
 
 constexpr HintType kConfirm = HintType::Both | HintType::Text;
 
-void CloseHint() {
-    UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
-}
+using HintWindow::CloseHint;
 
 }  // namespace
 

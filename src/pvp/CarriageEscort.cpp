@@ -55,9 +55,7 @@ void CloseCarriage() {
     UIManager::instance().CloseUI<UICarriage>(ePanelShowStyle::Nomal, EUICameraType::Normal);
 }
 
-void CloseHint() {
-    UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
-}
+using HintWindow::CloseHint;
 
 void AnnounceState(eCarriageState state) {
     UIEM::instance().OnEvent(UIEventEnum::CarriageButtonStateChange, state);

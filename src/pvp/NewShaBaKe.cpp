@@ -6,6 +6,7 @@
 #include "helpers/GameHelpers.h"
 #include "helpers/LocallySaveFile.h"
 #include "helpers/UICommonMethod.h"
+#include "helpers/WidgetSet.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
@@ -65,10 +66,7 @@ using UICommon::UICommonMethod;
 constexpr int kNoHolder = 1011125;
 constexpr int kModelLayer = 5;
 
-void SetText(const Engine::Ref<Engine::UI::Label>& label, const std::string& text) {
-    if (Engine::UI::Label* l = label.Get())
-        l->set_text(text);
-}
+using WidgetSet::SetText;
 
 std::string Two(int v) {
     return (v < 10 ? "0" : "") + std::to_string(v);

@@ -19,9 +19,7 @@ namespace {
 
 constexpr int kOpenNotice = 303000008;
 
-void CloseHint() {
-    UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
-}
+using HintWindow::CloseHint;
 
 bool SameEntries(const std::vector<ProtoNetWorkMessage::newsabac_history>& a,
                  const std::vector<ProtoNetWorkMessage::newsabac_history>& b) {

@@ -58,9 +58,7 @@ void SetText(Engine::SceneObject* row, std::string_view path, const std::string&
         label->set_text(text);
 }
 
-void CloseHint() {
-    UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
-}
+using HintWindow::CloseHint;
 
 }  // namespace
 

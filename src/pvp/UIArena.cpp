@@ -14,6 +14,7 @@
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
 #include "helpers/UIHelper.h"
+#include "helpers/WidgetSet.h"
 #include "items/model/Item.h"
 #include "items/model/Prop.h"
 #include "items/model/PropData.h"
@@ -97,10 +98,7 @@ constexpr int kModelLayer = 5;
 constexpr const char* kChangeTimer = "ChangeTime";
 constexpr Engine::Color kRed{1, 0, 0, 1};
 
-void SetText(const Engine::Ref<Engine::UI::Label>& l, const std::string& text) {
-    if (Engine::UI::Label* label = l.Get())
-        label->set_text(text);
-}
+using WidgetSet::SetText;
 
 std::string Lines(std::string text) {
     for (std::size_t at = text.find("/n"); at != std::string::npos; at = text.find("/n", at + 1))
@@ -112,9 +110,7 @@ UICommonHint* OpenHint() {
     return UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
 }
 
-void CloseHint() {
-    UIManager::instance().CloseUI<UICommonHint>();
-}
+using HintWindow::CloseHint;
 
 void SendBuy() {
     const ProtoNetWorkMessage::c2gs_buy_challenge_arena request;

@@ -8,6 +8,7 @@
 #include "core/DebugHelper.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
+#include "helpers/WidgetSet.h"
 #include "items/model/Prop.h"
 #include "items/model/PropData.h"
 #include "platform/SceneObject.h"
@@ -28,14 +29,9 @@ constexpr int kDesc = 301900002;
 constexpr int kRules = 301900003;
 constexpr int kAskOutsideDouble = 1011581;
 
-void CloseHint() {
-    UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
-}
+using HintWindow::CloseHint;
 
-void SetText(const Engine::Ref<Engine::UI::Label>& label, const std::string& text) {
-    if (Engine::UI::Label* l = label.Get())
-        l->set_text(text);
-}
+using WidgetSet::SetText;
 
 void MoveTo(Engine::SceneObject* o, Engine::Vector3 p) {
     if (o)

@@ -8,6 +8,7 @@
 #include "helpers/LocallySaveFile.h"
 #include "helpers/UICommonMethod.h"
 #include "helpers/UIHelper.h"
+#include "helpers/WidgetSet.h"
 #include "net/MapServer.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
@@ -33,18 +34,13 @@ namespace {
 using UICommon::UICommonMethod;
 constexpr int kModelLayer = 5;
 
-void SetText(const Engine::Ref<Engine::UI::Label>& label, const std::string& text) {
-    if (Engine::UI::Label* l = label.Get())
-        l->set_text(text);
-}
+using WidgetSet::SetText;
 
 std::string Text(int id) {
     return GameHelpers::Language(id);
 }
 
-void CloseHint() {
-    UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
-}
+using HintWindow::CloseHint;
 
 const WorshipDef* RowOf(SabacWorshipType kind) {
     const SabacWorshipInfo* record = SabacWorshipDataMgr::instance().Record(kind);

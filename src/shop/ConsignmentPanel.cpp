@@ -11,6 +11,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameEnums.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "items/model/Item.h"
 #include "items/model/eShowGoodTipsType.h"
 #include "net/MapServer.h"
@@ -63,15 +64,9 @@ namespace {
 constexpr float kHoldDuration = 999999;
 constexpr int kPutUpSound = 4007;
 
-void SetText(const Engine::Ref<Engine::UI::Label>& label, const std::string& text) {
-    if (Engine::UI::Label* l = label.Get())
-        l->set_text(text);
-}
+using WidgetSet::SetText;
 
-void SetSprite(const Engine::Ref<Engine::UI::Sprite>& sprite, const std::string& name) {
-    if (Engine::UI::Sprite* s = sprite.Get())
-        s->set_spriteName(name);
-}
+using WidgetSet::SetSprite;
 
 void SetToggle(const Engine::Ref<Engine::UI::Toggle>& toggle, bool on) {
     if (Engine::UI::Toggle* t = toggle.Get())

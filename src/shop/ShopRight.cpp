@@ -106,9 +106,7 @@ std::pair<std::string, std::string> SplitAtColon(const std::string& text) {
     return {text.substr(0, colon), text.substr(colon + 1)};
 }
 
-void CloseHint() {
-    UIManager::instance().CloseUI<UICommonHint>();
-}
+using HintWindow::CloseHint;
 
 std::string QualityName(const Item& item) {
     return GameHelpers::instance().GetStringByQuality(item.Name(), item.Quality());

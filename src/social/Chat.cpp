@@ -50,6 +50,7 @@
 #include "social/Text.h"
 #include "social/UIChat.h"
 #include "social/ZRedDotSocialReminders.h"
+#include "ui/framework/FloatingText.h"
 #include "ui/framework/UIChatBroadcastEvent.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
@@ -74,9 +75,7 @@ constexpr int kChannelText[] = {10001, 10005, 10006, 10002, 10003, 10004, 10007,
 constexpr CT kChannelOf[] = {CT::Current, CT::World, CT::Private, CT::Team,
                              CT::Faction, CT::Camp,  CT::System,  CT::Recruit};
 
-void Notice(int id) {
-    UIEM::instance().OnEvent(UIEventEnum::NewMessage, GameHelpers::Language(id));
-}
+using FloatingText::Notice;
 
 void Shown(const Chat::ObjRef& obj, bool show) {
     if (Engine::SceneObject* o = obj.Get())

@@ -163,9 +163,7 @@ UICommonHint* OpenHint() {
     return UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
 }
 
-void CloseHint() {
-    UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
-}
+using HintWindow::CloseHint;
 
 void CloseSocial() {
     UIManager::instance().CloseUI<UISocial>(ePanelShowStyle::CenterScaleBigNomal);

@@ -7,6 +7,7 @@
 #include "growth/treasure/CimeliaDes.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "items/model/Item.h"
 #include "items/tips/UIGoodsTips.h"
 #include "platform/SceneObject.h"
@@ -28,10 +29,7 @@ const Engine::ClassInfo<PlayerEquipment> PlayerEquipment::s_class =
 
 namespace {
 
-void Show(const Engine::Ref<Engine::SceneObject>& o, bool on) {
-    if (Engine::SceneObject* obj = o.Get())
-        obj->set_active(on);
-}
+using WidgetSet::Show;
 
 }  // namespace
 

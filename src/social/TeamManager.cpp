@@ -15,6 +15,7 @@
 #include "protocol/block_15xxx.pb.h"
 #include "social/Chat.h"
 #include "social/SMSManager.h"
+#include "ui/framework/FloatingText.h"
 #include "ui/framework/UIChatBroadcastEvent.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
@@ -37,9 +38,7 @@ std::int64_t OwnId() {
     return GameGlobalData::instance().playerData().m_info.m_ID;
 }
 
-void Notice(int id) {
-    UIEM::instance().OnEvent(UIEventEnum::NewMessage, GameHelpers::Language(id));
-}
+using FloatingText::Notice;
 
 template <class M>
 void Send(const M& message, GameCode code) {

@@ -10,6 +10,7 @@
 #include "social/FriendManager.h"
 #include "social/TeamManager.h"
 #include "social/UINearTeam.h"
+#include "ui/framework/FloatingText.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/units/GamePlayerInfo.h"
 
@@ -30,9 +31,7 @@ constexpr int kInvitedRecently = 21125000;
 constexpr int kTeamFull = 300500005;
 constexpr int kOnlineGuildMember = -1;
 
-void Notice(int id) {
-    UIEM::instance().OnEvent(UIEventEnum::NewMessage, GameHelpers::Language(id));
-}
+using FloatingText::Notice;
 
 // A player never invited gets the earliest time, so the first invitation is never blocked.
 void EnsureInviteEntry(std::int64_t id) {

@@ -27,6 +27,7 @@
 #include "social/TeamManager.h"
 #include "social/UIChat.h"
 #include "social/UITeam.h"
+#include "ui/framework/FloatingText.h"
 #include "ui/framework/UIChatBroadcastEvent.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
@@ -77,9 +78,7 @@ std::int64_t OwnId() {
 
 constexpr Engine::Color kWaiting{0.5f, 0.5f, 0.5f, 1};
 
-void Notice(int id) {
-    UIEM::instance().OnEvent(UIEventEnum::NewMessage, GameHelpers::Language(id));
-}
+using FloatingText::Notice;
 
 std::string CareerName(std::int32_t career) {
     return GameHelpers::Language(career == 1 ? 20011 : career == 2 ? 20012 : 20013);

@@ -7,6 +7,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
+#include "helpers/WidgetSet.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "social/TeamManager.h"
+#include "ui/framework/FloatingText.h"
 #include "ui/framework/UIEventManager.h"
 
 using UICommon::UICommonMethod;
@@ -26,9 +28,7 @@ constexpr int kMaxMembers = 5;
 constexpr float kRowCooldown = 3.0f;
 constexpr Engine::Color kWaiting{0.5f, 0.5f, 0.5f, 1};
 
-void Notice(int id) {
-    UIEM::instance().OnEvent(UIEventEnum::NewMessage, GameHelpers::Language(id));
-}
+using FloatingText::Notice;
 
 void Bind(Engine::SceneObject* go, std::function<void()> action) {
     if (go)
@@ -37,10 +37,7 @@ void Bind(Engine::SceneObject* go, std::function<void()> action) {
         };
 }
 
-void SetText(const Engine::Ref<Engine::UI::Label>& label, const std::string& text) {
-    if (Engine::UI::Label* l = label.Get())
-        l->set_text(text);
-}
+using WidgetSet::SetText;
 
 void Tint(const Engine::Ref<Engine::UI::Sprite>& sprite, const Engine::Color& color) {
     if (Engine::UI::Sprite* s = sprite.Get())

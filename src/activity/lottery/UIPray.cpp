@@ -51,9 +51,7 @@ void Show(const Engine::Ref<Engine::UI::Label>& label, bool on) {
         l->sceneObject()->set_active(on);
 }
 
-void CloseHint() {
-    UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
-}
+using HintWindow::CloseHint;
 
 const VipDef* VipRow() {
     return VipDefManagerInstance::instance().GetDataByID(

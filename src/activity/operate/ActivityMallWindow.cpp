@@ -12,6 +12,7 @@
 #include "growth/wings/UIWingMgr.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "items/model/Item.h"
 #include "items/tips/UIGoodsTips.h"
 #include "items/tips/UIWingGoodsTips.h"
@@ -85,10 +86,7 @@ T* Find(const Engine::Component* self, const char* path) {
     return t ? t->sceneObject()->GetComponent<T>() : nullptr;
 }
 
-void SetSprite(const Engine::Ref<Engine::UI::Sprite>& sprite, const std::string& name) {
-    if (Engine::UI::Sprite* s = sprite.Get())
-        s->set_spriteName(name);
-}
+using WidgetSet::SetSprite;
 
 void Float(int id) {
     UIEM::instance().OnEvent(UIEventEnum::NewMessage, GameHelpers::Language(id));

@@ -53,9 +53,7 @@ namespace {
 using ActivityPanelParts::SetActive;
 using ActivityPanelParts::SetText;
 
-void CloseHint() {
-    UIManager::instance().CloseUI<UICommonHint>();
-}
+using HintWindow::CloseHint;
 
 const std::string kShopEnded = "活动结束";
 

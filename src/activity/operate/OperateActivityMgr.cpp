@@ -21,6 +21,7 @@
 #include "platform/Time.h"
 #include "tasks/UGuideData.h"
 #include "tasks/guide/UIGuide.h"
+#include "ui/framework/FloatingText.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "world/auto/AutoRealize.h"
@@ -40,9 +41,7 @@ int DaysInMonth(int y, int m) {
     return m == 2 && IsLeap(y) ? 29 : days[m - 1];
 }
 
-void Notice(int languageId) {
-    UIEM::instance().OnEvent(UIEventEnum::NewMessage, GameHelpers::Language(languageId));
-}
+using FloatingText::Notice;
 
 template <class T>
 bool Shown(T* window) {

@@ -7,6 +7,7 @@
 #include "activity/operate/OperatePageRules.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "items/model/Prop.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
@@ -49,15 +50,9 @@ namespace {
 
 constexpr int kInView = 5;
 
-void SetText(const Engine::Ref<Engine::UI::Label>& label, const std::string& text) {
-    if (Engine::UI::Label* l = label.Get())
-        l->set_text(text);
-}
+using WidgetSet::SetText;
 
-void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
-    if (Engine::SceneObject* o = object.Get())
-        o->set_active(active);
-}
+using WidgetSet::SetActive;
 
 void Reposition(const Engine::Ref<Engine::SceneObject>& object) {
     if (Engine::SceneObject* o = object.Get())

@@ -3,6 +3,7 @@
 #include "activity/operate/OperateActivityMgr.h"
 #include "core/hotfix/HotFixManager.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Button.h"
@@ -27,10 +28,7 @@ const Engine::ClassInfo<TimeLimitActivityTab> TimeLimitActivityTab::s_class =
 
 namespace {
 
-void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
-    if (Engine::SceneObject* o = object.Get())
-        o->set_active(active);
-}
+using WidgetSet::SetActive;
 
 }  // namespace
 

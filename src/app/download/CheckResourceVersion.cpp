@@ -28,9 +28,7 @@ std::vector<std::string> Split(std::string_view text, char separator) {
     }
 }
 
-void CloseHint() {
-    UIManager::instance().CloseUI<UICommonHint>();
-}
+using HintWindow::CloseHint;
 
 void Quit() {
     Engine::Device::Instance().Quit();

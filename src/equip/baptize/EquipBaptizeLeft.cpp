@@ -11,6 +11,7 @@
 #include "growth/talent/UIStrong.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UIHelper.h"
+#include "helpers/WidgetSet.h"
 #include "items/model/Item.h"
 #include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
@@ -51,18 +52,12 @@ namespace {
 
 using ProtoNetWorkMessage::GameCode;
 
-void SetSprite(const Engine::Ref<Engine::UI::Sprite>& sprite, const std::string& name) {
-    if (Engine::UI::Sprite* s = sprite.Get())
-        s->set_spriteName(name);
-}
+using WidgetSet::SetSprite;
 void SetText(const Engine::Ref<Engine::UI::Label>& label, const std::string& text) {
     if (Engine::UI::Label* l = label.Get(); l && l->text() != text)
         l->set_text(text);
 }
-void SetShown(Engine::SceneObject* obj, bool show) {
-    if (obj && obj->active() != show)
-        obj->set_active(show);
-}
+using WidgetSet::SetShown;
 
 // The display texts of a set of lines, one per shown line (an attack pair makes one).
 std::vector<std::string> Lines(const Item& item, const LineMap& lines) {
@@ -93,9 +88,7 @@ const char* MoneySprite(std::int32_t type) {
                        : "ui_common_icon_bangyuan";
 }
 
-void CloseHint() {
-    UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
-}
+using HintWindow::CloseHint;
 
 UICommonHint* OpenHint() {
     return UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);

@@ -11,6 +11,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
+#include "helpers/WidgetSet.h"
 #include "items/model/Item.h"
 #include "items/tips/UIGoodsTips.h"
 #include "items/tips/UIWingGoodsTips.h"
@@ -52,10 +53,7 @@ void SetColorText(const Engine::Ref<Engine::UI::Label>& label, const Engine::Col
     UICommonMethod::SetLabel(label.Get(), color, text);
 }
 
-void Active(const Engine::Ref<Engine::SceneObject>& obj, bool on) {
-    if (Engine::SceneObject* o = obj.Get())
-        o->set_active(on);
-}
+using WidgetSet::Active;
 
 void OnClick(const Engine::Ref<Engine::SceneObject>& obj, std::function<void()> action) {
     if (Engine::SceneObject* o = obj.Get())

@@ -11,6 +11,7 @@
 #include "items/model/Item.h"
 #include "net/MapServer.h"
 #include "protocol/block_321xx.pb.h"
+#include "ui/framework/FloatingText.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/UICommonHint.h"
@@ -19,9 +20,7 @@
 
 namespace {
 
-void Message(const std::string& text) {
-    UIEM::instance().OnEvent(UIEventEnum::NewMessage, text);
-}
+using FloatingText::Message;
 
 // A piece that is neither strengthened, god-cast nor inlaid: what a player expects a compose to use.
 bool Plain(const Item& item) {

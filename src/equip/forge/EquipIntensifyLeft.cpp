@@ -31,6 +31,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "protocol/block_17xxx.pb.h"
+#include "ui/framework/FloatingText.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
@@ -106,9 +107,7 @@ Engine::UI::Label* ValueOf(Engine::UI::Label* row) {
     Engine::Transform* child = row->transform()->Find("value");
     return child ? child->sceneObject()->GetComponent<Engine::UI::Label>() : nullptr;
 }
-void Message(const std::string& text) {
-    UIEM::instance().OnEvent(UIEventEnum::NewMessage, text);
-}
+using FloatingText::Message;
 std::int64_t BagCount(std::int32_t itemId) {
     return GameHelpers::playerData().m_items.GetPackageIDItemNum(itemId);
 }

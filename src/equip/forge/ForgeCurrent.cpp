@@ -24,6 +24,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "ui/framework/FloatingText.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/UnlockFunctionManager.h"
@@ -74,9 +75,7 @@ std::int32_t ConstValue(int row) {
     return def ? def->m_value_int : 0;
 }
 
-void Message(const std::string& text) {
-    UIEM::instance().OnEvent(UIEventEnum::NewMessage, text);
-}
+using FloatingText::Message;
 
 constexpr RedDot::ZRedDotEnum kHostDots[] = {ZRedDotEnum::EquipIntensify, ZRedDotEnum::RuneStone,
                                              ZRedDotEnum::TurnIntoGold,   ZRedDotEnum::FourInages,

@@ -4,6 +4,7 @@
 #include "config/tables/Enhancement.h"
 #include "equip/godcast/GodCastMgr.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "items/model/Item.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
@@ -27,18 +28,9 @@ const Engine::ClassInfo<GridItem> GridItem::s_class =
 
 namespace {
 
-void SetSprite(const Engine::Ref<Engine::UI::Sprite>& sprite, const std::string& name) {
-    if (Engine::UI::Sprite* s = sprite.Get())
-        s->set_spriteName(name);
-}
-void SetText(const Engine::Ref<Engine::UI::Label>& label, const std::string& text) {
-    if (Engine::UI::Label* l = label.Get())
-        l->set_text(text);
-}
-void SetShown(Engine::SceneObject* obj, bool show) {
-    if (obj && obj->active() != show)
-        obj->set_active(show);
-}
+using WidgetSet::SetShown;
+using WidgetSet::SetSprite;
+using WidgetSet::SetText;
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "core/audio/AudioManager.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "items/model/Item.h"
 #include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
+#include "ui/framework/FloatingText.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/UICommonHint.h"
@@ -77,14 +79,9 @@ constexpr std::array<std::string_view, 12> kTypeNames{"NONE",
                                                       "Item_Stone_Type_Crit_Dodge",
                                                       "Item_Stone_Type_Exp"};
 
-void Message(const std::string& text) {
-    UIEM::instance().OnEvent(UIEventEnum::NewMessage, text);
-}
+using FloatingText::Message;
 
-void Active(Engine::SceneObject* obj, bool on) {
-    if (obj)
-        obj->set_active(on);
-}
+using WidgetSet::Active;
 
 void SetSprite(Engine::UI::Sprite* sprite, const std::string& name) {
     if (sprite)
@@ -101,9 +98,7 @@ std::string TypeCaption(int type) {
                      : GameHelpers::instance().GetStoneTypeName(static_cast<eItemStoneType>(type), true);
 }
 
-void CloseHint() {
-    UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
-}
+using HintWindow::CloseHint;
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "equip/forge/ForgeEquipmentList.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "items/model/Item.h"
 #include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "protocol/block_17xxx.pb.h"
+#include "ui/framework/FloatingText.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/UICommonHint.h"
@@ -71,14 +73,9 @@ void SetText(Engine::UI::Label* label, const Engine::Color& color, const std::st
     label->set_text(text);
 }
 
-void Active(Engine::SceneObject* obj, bool on) {
-    if (obj)
-        obj->set_active(on);
-}
+using WidgetSet::Active;
 
-void Message(const std::string& text) {
-    UIEM::instance().OnEvent(UIEventEnum::NewMessage, text);
-}
+using FloatingText::Message;
 
 std::int32_t MaxHoles(const Item& item) {
     const EquipmentDef* def = EquipmentDefManagerInstance::instance().GetDataByID(item.ItemID());

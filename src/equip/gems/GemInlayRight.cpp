@@ -7,6 +7,7 @@
 #include "config/tables/GlobalTunables.h"
 #include "core/audio/AudioManager.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "items/model/Item.h"
 #include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
@@ -46,20 +47,11 @@ const Engine::ClassInfo<GemInlayRight> GemInlayRight::s_class =
 
 namespace {
 
-void Active(const Engine::Ref<Engine::SceneObject>& obj, bool on) {
-    if (Engine::SceneObject* o = obj.Get())
-        o->set_active(on);
-}
+using WidgetSet::Active;
 
-void SetSprite(const Engine::Ref<Engine::UI::Sprite>& sprite, const std::string& name) {
-    if (Engine::UI::Sprite* s = sprite.Get())
-        s->set_spriteName(name);
-}
+using WidgetSet::SetSprite;
 
-void SetText(const Engine::Ref<Engine::UI::Label>& label, const std::string& text) {
-    if (Engine::UI::Label* l = label.Get())
-        l->set_text(text);
-}
+using WidgetSet::SetText;
 
 // 2 when the piece is worn, 1 when it is carried.
 std::int32_t Pos(const Item& equipment) {

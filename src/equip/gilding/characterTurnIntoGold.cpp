@@ -8,6 +8,7 @@
 #include "core/audio/AudioManager.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
@@ -38,14 +39,8 @@ Engine::Ref<T> Find(Engine::SceneObject* under, const char* path) {
         return Engine::Ref<T>(t->sceneObject()->GetComponent<T>());
 }
 
-void SetText(const Engine::Ref<Engine::UI::Label>& label, const std::string& text) {
-    if (Engine::UI::Label* l = label.Get())
-        l->set_text(text);
-}
-void SetShown(Engine::SceneObject* obj, bool show) {
-    if (obj && obj->active() != show)
-        obj->set_active(show);
-}
+using WidgetSet::SetShown;
+using WidgetSet::SetText;
 
 // The part number a cell's name gives; 0 when it gives none.
 int PartOf(const std::string& name) {

@@ -7,6 +7,7 @@
 #include "core/DebugHelper.h"
 #include "equip/godcast/GodCastMgr.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "items/model/Item.h"
 #include "items/tips/UIGoodsTips.h"
 #include "platform/BoxCollider.h"
@@ -46,18 +47,9 @@ const Engine::ClassInfo<GodCastLeft> GodCastLeft::s_class =
 
 namespace {
 
-void SetSprite(const Engine::Ref<Engine::UI::Sprite>& sprite, const std::string& name) {
-    if (Engine::UI::Sprite* s = sprite.Get())
-        s->set_spriteName(name);
-}
-void SetText(const Engine::Ref<Engine::UI::Label>& label, const std::string& text) {
-    if (Engine::UI::Label* l = label.Get())
-        l->set_text(text);
-}
-void SetShown(Engine::SceneObject* obj, bool show) {
-    if (obj && obj->active() != show)
-        obj->set_active(show);
-}
+using WidgetSet::SetShown;
+using WidgetSet::SetSprite;
+using WidgetSet::SetText;
 
 // The count part of the cost entry at a level; none when the row has no such entry.
 std::optional<std::int32_t> NeedAt(const GodCastDef& row, int level) {

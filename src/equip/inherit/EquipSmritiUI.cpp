@@ -13,6 +13,7 @@
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
 #include "helpers/UIHelper.h"
+#include "helpers/WidgetSet.h"
 #include "items/tips/UIGoodsTips.h"
 #include "items/windows/characterEquipItem.h"
 #include "net/MapServer.h"
@@ -39,10 +40,7 @@ namespace {
 
 constexpr int kCoinName = 80000001;
 
-void SetShown(Engine::SceneObject* obj, bool show) {
-    if (obj && obj->active() != show)
-        obj->set_active(show);
-}
+using WidgetSet::SetShown;
 
 template <class C>
 Engine::SceneObject* ObjectOf(const Engine::Ref<C>& ref) {

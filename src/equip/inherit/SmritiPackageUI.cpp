@@ -6,6 +6,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
+#include "helpers/WidgetSet.h"
 #include "items/windows/characterEquipItem.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
@@ -22,10 +23,7 @@ const Engine::ClassInfo<SmritiPackageUI> SmritiPackageUI::s_class =
 
 namespace {
 
-void SetShown(Engine::SceneObject* obj, bool show) {
-    if (obj && obj->active() != show)
-        obj->set_active(show);
-}
+using WidgetSet::SetShown;
 
 template <class C>
 Engine::Ref<C> Find(Engine::SceneObject* self, const char* path) {

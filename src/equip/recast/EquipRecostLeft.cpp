@@ -12,6 +12,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UIHelper.h"
+#include "helpers/WidgetSet.h"
 #include "items/model/Item.h"
 #include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/Toggle.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_17xxx.pb.h"
+#include "ui/framework/FloatingText.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/UICommonHint.h"
@@ -52,34 +54,24 @@ namespace {
 
 using ProtoNetWorkMessage::GameCode;
 
-void SetSprite(const Engine::Ref<Engine::UI::Sprite>& sprite, const std::string& name) {
-    if (Engine::UI::Sprite* s = sprite.Get())
-        s->set_spriteName(name);
-}
+using WidgetSet::SetSprite;
 void SetText(const Engine::Ref<Engine::UI::Label>& label, const std::string& text) {
     if (Engine::UI::Label* l = label.Get(); l && l->text() != text)
         l->set_text(text);
 }
-void SetShown(Engine::SceneObject* obj, bool show) {
-    if (obj && obj->active() != show)
-        obj->set_active(show);
-}
+using WidgetSet::SetShown;
 
 const RecastDef* Row(const Item& item) {
     return RecastDefManagerInstance::instance().GetDataByID(item.ItemID());
 }
 
-void CloseHint() {
-    UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
-}
+using HintWindow::CloseHint;
 
 UICommonHint* OpenHint() {
     return UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
 }
 
-void Message(const std::string& text) {
-    UIEM::instance().OnEvent(UIEventEnum::NewMessage, text);
-}
+using FloatingText::Message;
 
 void NoRow(const Item& item) {
     DebugHelper::LogError(DebugTypeEnum::RunningLog,

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "items/model/Item.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
@@ -26,18 +27,9 @@ const Engine::ClassInfo<EquipUpStartItem> EquipUpStartItem::s_class =
 
 namespace {
 
-void SetSprite(const Engine::Ref<Engine::UI::Sprite>& sprite, const std::string& name) {
-    if (Engine::UI::Sprite* s = sprite.Get())
-        s->set_spriteName(name);
-}
-void SetText(const Engine::Ref<Engine::UI::Label>& label, const std::string& text) {
-    if (Engine::UI::Label* l = label.Get())
-        l->set_text(text);
-}
-void SetShown(Engine::SceneObject* obj, bool show) {
-    if (obj && obj->active() != show)
-        obj->set_active(show);
-}
+using WidgetSet::SetShown;
+using WidgetSet::SetSprite;
+using WidgetSet::SetText;
 template <class W>
 Engine::SceneObject* ObjectOf(const Engine::Ref<W>& w) {
     W* widget = w.Get();

@@ -8,6 +8,7 @@
 #include "growth/talent/UIStrong.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "items/model/Item.h"
 #include "items/tips/UIGoodsTips.h"
 #include "net/MapServer.h"
@@ -47,10 +48,7 @@ const Engine::ClassInfo<EquipUpStartLeft> EquipUpStartLeft::s_class =
 
 namespace {
 
-void SetShown(Engine::SceneObject* obj, bool show) {
-    if (obj && obj->active() != show)
-        obj->set_active(show);
-}
+using WidgetSet::SetShown;
 template <class W>
 Engine::SceneObject* ObjectOf(const Engine::Ref<W>& w) {
     W* widget = w.Get();

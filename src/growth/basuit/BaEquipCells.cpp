@@ -9,6 +9,7 @@
 #include "growth/basuit/BaEquipMgr.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "items/model/Prop.h"
 #include "items/model/PropData.h"
 #include "items/store/ItemManager.h"
@@ -17,6 +18,7 @@
 #include "platform/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "ui/framework/FloatingText.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "world/player/PlayerData.h"
@@ -58,14 +60,9 @@ Entry Parse(std::string_view text) {
     return e;
 }
 
-void SetActive(Engine::SceneObject* o, bool on) {
-    if (o)
-        o->set_active(on);
-}
+using WidgetSet::SetActive;
 
-void Post(int textId) {
-    UIEM::instance().OnEvent(UIEventEnum::NewMessage, GameHelpers::Language(textId));
-}
+using FloatingText::Post;
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
 #include "protocol/block_323xx.pb.h"
+#include "ui/framework/FloatingText.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/WorldExitSteps.h"
 #include "world/player/PlayerData.h"
@@ -23,9 +24,7 @@ const BaEquipmentDef* Row(std::int32_t id) {
     return BaEquipmentDefManagerInstance::instance().GetDataByID(id);
 }
 
-void Post(int textId) {
-    UIEM::instance().OnEvent(UIEventEnum::NewMessage, GameHelpers::Language(textId));
-}
+using FloatingText::Post;
 
 // "id,count,bind;..." covered in full by the bag; an entry that does not parse cannot be paid.
 bool Payable(std::string_view consume) {

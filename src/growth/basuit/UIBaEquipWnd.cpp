@@ -16,6 +16,7 @@
 #include "growth/fashion/FashionAttrRows.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "items/store/ItemManager.h"
 #include "items/tips/UIGoodsTips.h"
 #include "items/windows/showEquipCanEquip.h"
@@ -63,10 +64,7 @@ const Engine::ClassInfo<UIBaEquipWnd> UIBaEquipWnd::s_class =
 
 namespace {
 
-void SetActive(Engine::SceneObject* o, bool on) {
-    if (o)
-        o->set_active(on);
-}
+using WidgetSet::SetActive;
 
 void SetSprite(Engine::Transform* slot, const char* child, const std::string& name) {
     Engine::Transform* t = slot ? slot->Find(child) : nullptr;

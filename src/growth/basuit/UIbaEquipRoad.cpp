@@ -10,6 +10,7 @@
 #include "core/GameGlobalData.h"
 #include "growth/basuit/BaEquipRoadMgr.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "items/model/Prop.h"
 #include "items/model/PropData.h"
 #include "net/MapServer.h"
@@ -47,15 +48,9 @@ const Engine::ClassInfo<BaEquipRoad> BaEquipRoad::s_class =
 
 namespace {
 
-void SetActive(const Engine::Ref<Engine::SceneObject>& o, bool on) {
-    if (Engine::SceneObject* s = o.Get())
-        s->set_active(on);
-}
+using WidgetSet::SetActive;
 
-void SetText(const Engine::Ref<Engine::UI::Label>& l, const std::string& text) {
-    if (Engine::UI::Label* label = l.Get())
-        label->set_text(text);
-}
+using WidgetSet::SetText;
 
 }  // namespace
 

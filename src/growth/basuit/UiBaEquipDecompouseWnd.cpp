@@ -7,6 +7,7 @@
 #include "growth/basuit/BaEquipCells.h"
 #include "growth/basuit/BaEquipMgr.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "items/model/Prop.h"
 #include "items/store/ItemManager.h"
 #include "platform/SceneObject.h"
@@ -29,10 +30,7 @@ const Engine::ClassInfo<UiBaEquipDecompouseWnd> UiBaEquipDecompouseWnd::s_class 
 
 namespace {
 
-void SetActive(Engine::SceneObject* o, bool on) {
-    if (o)
-        o->set_active(on);
-}
+using WidgetSet::SetActive;
 
 // The cell at `i`, cloned from the first when the pool is short of it.
 BaEquipDeCompouseItem* CellAt(std::vector<Engine::Ref<BaEquipDeCompouseItem>>& cells, std::size_t i) {

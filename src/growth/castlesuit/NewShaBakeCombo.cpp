@@ -6,6 +6,7 @@
 #include "growth/fashion/FashionAttrRows.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
@@ -33,15 +34,9 @@ const Engine::ClassInfo<NewShaBakeCombo> NewShaBakeCombo::s_class =
 
 namespace {
 
-void SetActive(const Engine::Ref<Engine::SceneObject>& o, bool on) {
-    if (Engine::SceneObject* s = o.Get())
-        s->set_active(on);
-}
+using WidgetSet::SetActive;
 
-void SetText(const Engine::Ref<Engine::UI::Label>& l, const std::string& text) {
-    if (Engine::UI::Label* label = l.Get())
-        label->set_text(text);
-}
+using WidgetSet::SetText;
 
 bool ActiveInScene(const Engine::Ref<Engine::SceneObject>& o) {
     Engine::SceneObject* s = o.Get();

@@ -13,6 +13,7 @@
 #include "growth/fashion/FashionAttrRows.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "items/model/Prop.h"
 #include "items/model/PropData.h"
 #include "items/store/ItemManager.h"
@@ -70,10 +71,7 @@ void SetActive(const ObjRef& o, bool on) {
         s->set_active(on);
 }
 
-void SetText(const Engine::Ref<Engine::UI::Label>& l, const std::string& text) {
-    if (Engine::UI::Label* label = l.Get())
-        label->set_text(text);
-}
+using WidgetSet::SetText;
 
 Engine::SceneObject* Child(Engine::SceneObject* o, const char* path) {
     Engine::Transform* t = o ? o->transform()->Find(path) : nullptr;

@@ -10,6 +10,7 @@
 #include "guild/GuildInfo.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "items/windows/UIBag.h"
 #include "pay/VipPayManager.h"
 #include "platform/ClassRegistry.h"
@@ -71,10 +72,7 @@ PlayerData& Player() {
     return GameGlobalData::instance().playerData();
 }
 
-void SetText(const Engine::Ref<Engine::UI::Label>& label, const std::string& text) {
-    if (Engine::UI::Label* l = label.Get())
-        l->set_text(text);
-}
+using WidgetSet::SetText;
 
 float Ratio(std::int32_t value, std::int32_t max) {
     if (max == 0 || value >= max)

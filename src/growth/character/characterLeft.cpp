@@ -11,6 +11,7 @@
 #include "growth/treasure/CimeliaDes.h"
 #include "growth/treasure/UICimeliaDataMgr.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "items/store/EquipMents.h"
 #include "items/store/EquipPart.h"
 #include "items/tips/UIGoodsTips.h"
@@ -58,10 +59,7 @@ Engine::SceneObject* Child(Engine::SceneObject* slot, const char* path) {
     return t ? t->sceneObject() : nullptr;
 }
 
-void SetActive(Engine::SceneObject* obj, bool on) {
-    if (obj)
-        obj->set_active(on);
-}
+using WidgetSet::SetActive;
 
 void SetSprite(Engine::SceneObject* obj, const std::string& name) {
     if (auto* sprite = obj ? obj->GetComponent<Engine::UI::Sprite>() : nullptr)

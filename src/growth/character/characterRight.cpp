@@ -7,6 +7,7 @@
 #include "growth/basuit/BaEquipMgr.h"
 #include "growth/character/UIMainCharacter.h"
 #include "growth/character/characterAttributePanel.h"
+#include "helpers/WidgetSet.h"
 #include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Prefab.h"
@@ -78,10 +79,7 @@ const Engine::ClassInfo<characterRight> characterRight::s_class =
 
 namespace {
 
-void SetActive(const Engine::Ref<Engine::SceneObject>& obj, bool on) {
-    if (Engine::SceneObject* o = obj.Get())
-        o->set_active(on);
-}
+using WidgetSet::SetActive;
 
 void Tint(const Engine::Ref<Engine::UI::Label>& label, const float (&rgb)[3]) {
     if (Engine::UI::Label* l = label.Get())

@@ -35,7 +35,7 @@ using UICommon::UICommonMethod;
 
 namespace {
 
-const DragonSkillDef* Skill(int id) {
+const DragonSkillDef* DragonSkillRow(int id) {
     return DragonSkillDefManagerInstance::instance().GetDataByID(id);
 }
 
@@ -131,7 +131,7 @@ void GodDragonDesPanel::ShowInfo(int type, int skillId, int /*skillType*/, bool 
     }
     UICommonMethod::SetActive(m_AttrTrans.Get(), false);
     UICommonMethod::SetActive(m_SkillTrans.Get(), true);
-    _skilldef = Skill(skillId);
+    _skilldef = DragonSkillRow(skillId);
     _nextskilldef = nullptr;
     m_curAttrDic.Clear();
     m_nextAttrDic.Clear();
@@ -143,7 +143,7 @@ void GodDragonDesPanel::ShowInfo(int type, int skillId, int /*skillType*/, bool 
     if (slot >= 0 && slot < static_cast<int>(m_skillNames.size()))
         UICommonMethod::SetLabel(m_Title.Get(), m_skillNames[static_cast<std::size_t>(slot)]);
     if (_skilldef->m_nextID != 0)
-        _nextskilldef = Skill(_skilldef->m_nextID);
+        _nextskilldef = DragonSkillRow(_skilldef->m_nextID);
     // A next level the table lacks counts as the top.
     isMax = _nextskilldef == nullptr;
 
@@ -260,7 +260,7 @@ void GodDragonSkillItem::OnEnable() {
 void GodDragonSkillItem::SetSkillData(int Id) {
     FindWidgets();
     skillId = Id;
-    _def = Skill(Id);
+    _def = DragonSkillRow(Id);
     if (!_def) {
         UICommonMethod::SetLabel(m_level.Get(), m_noCol, "Lv.0");
         UICommonMethod::SetActive(m_mask.Get(), true);

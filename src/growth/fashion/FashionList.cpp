@@ -9,6 +9,7 @@
 #include "growth/wings/UIWingInfo.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "items/model/Item.h"
 #include "items/tips/UIGoodsTips.h"
 #include "platform/SceneObject.h"
@@ -85,14 +86,8 @@ void FashionManager::set_selectNode(FashionNode* node) {
 
 namespace {
 
-void SetText(const Engine::Ref<Engine::UI::Label>& label, const std::string& text) {
-    if (Engine::UI::Label* l = label.Get())
-        l->set_text(text);
-}
-void SetSprite(const Engine::Ref<Engine::UI::Sprite>& sprite, const std::string& name) {
-    if (Engine::UI::Sprite* s = sprite.Get())
-        s->set_spriteName(name);
-}
+using WidgetSet::SetSprite;
+using WidgetSet::SetText;
 std::string LineBreaks(std::string text) {
     for (std::size_t at; (at = text.find("/n")) != std::string::npos;)
         text.replace(at, 2, "\n");

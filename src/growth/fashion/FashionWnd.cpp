@@ -10,6 +10,7 @@
 #include "growth/fashion/fashionMgr.h"
 #include "growth/fashion/guizi.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/EventListener.h"
@@ -54,10 +55,7 @@ const Engine::ClassInfo<FashionWnd> FashionWnd::s_class =
 
 namespace {
 
-void SetActive(Engine::SceneObject* o, bool on) {
-    if (o)
-        o->set_active(on);
-}
+using WidgetSet::SetActive;
 
 // The look of a ";" pair at `index`, or the whole text when it holds one look.
 std::string Look(std::string_view text, std::int32_t index) {
@@ -69,10 +67,7 @@ std::string Look(std::string_view text, std::int32_t index) {
                : std::string();
 }
 
-void SetSprite(const Engine::Ref<Engine::UI::Sprite>& sprite, const std::string& name) {
-    if (Engine::UI::Sprite* s = sprite.Get())
-        s->set_spriteName(name);
-}
+using WidgetSet::SetSprite;
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "growth/fashion/fashionPlayerModel.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "platform/Resources.h"
 #include "platform/SceneObject.h"
 #include "platform/TextureAsset.h"
@@ -87,10 +88,7 @@ void SetActive(const Engine::Ref<W>& w, bool on) {
     if (W* widget = w.Get())
         widget->sceneObject()->set_active(on);
 }
-void SetText(const Engine::Ref<Engine::UI::Label>& label, const std::string& text) {
-    if (Engine::UI::Label* l = label.Get())
-        l->set_text(text);
-}
+using WidgetSet::SetText;
 
 bool TwoLooks(std::string_view text) {
     return text.find(';') != std::string_view::npos;

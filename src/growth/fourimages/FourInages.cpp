@@ -14,6 +14,7 @@
 #include "growth/fourimages/FourInagesTips.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
+#include "helpers/WidgetSet.h"
 #include "items/model/Item.h"
 #include "platform/Routine.h"
 #include "platform/SceneObject.h"
@@ -97,15 +98,9 @@ void ShowComponent(const Engine::Ref<T>& ref, bool on) {
         c->sceneObject()->set_active(on);
 }
 
-void SetText(const Engine::Ref<Engine::UI::Label>& label, const std::string& text) {
-    if (Engine::UI::Label* l = label.Get())
-        l->set_text(text);
-}
+using WidgetSet::SetText;
 
-void SetSprite(const Engine::Ref<Engine::UI::Sprite>& sprite, const std::string& name) {
-    if (Engine::UI::Sprite* s = sprite.Get())
-        s->set_spriteName(name);
-}
+using WidgetSet::SetSprite;
 
 std::int32_t NameNumber(const Engine::SceneObject* obj) {
     std::int32_t n = 0;

@@ -10,6 +10,7 @@
 #include "growth/fourimages/FourInagesTips.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "items/model/Item.h"
 #include "items/model/Prop.h"
 #include "platform/SceneObject.h"
@@ -41,15 +42,9 @@ const Engine::ClassInfo<FourInagesHXLeft> FourInagesHXLeft::s_class =
 
 namespace {
 
-void SetText(const Engine::Ref<Engine::UI::Label>& label, const std::string& text) {
-    if (Engine::UI::Label* l = label.Get())
-        l->set_text(text);
-}
+using WidgetSet::SetText;
 
-void SetSprite(const Engine::Ref<Engine::UI::Sprite>& sprite, const std::string& name) {
-    if (Engine::UI::Sprite* s = sprite.Get())
-        s->set_spriteName(name);
-}
+using WidgetSet::SetSprite;
 
 }  // namespace
 

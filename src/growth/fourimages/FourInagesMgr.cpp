@@ -10,6 +10,7 @@
 #include "items/store/ItemManager.h"
 #include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
+#include "ui/framework/FloatingText.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotEnum.h"
 #include "ui/reddot/ZRedDotMgr.h"
@@ -19,9 +20,7 @@ using ProtoNetWorkMessage::GameCode;
 
 namespace {
 
-void Message(const std::string& text) {
-    UIEM::instance().OnEvent(UIEventEnum::NewMessage, text);
-}
+using FloatingText::Message;
 
 void Raise(UIEventEnum key) {
     UIEM::instance().OnEvent(key);

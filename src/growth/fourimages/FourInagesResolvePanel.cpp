@@ -11,6 +11,7 @@
 #include "growth/fourimages/FourInagesTips.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
+#include "helpers/WidgetSet.h"
 #include "items/model/Item.h"
 #include "items/model/Prop.h"
 #include "platform/SceneObject.h"
@@ -57,10 +58,7 @@ std::int32_t BagCount(std::int32_t id) {
     return static_cast<std::int32_t>(Bag().GetPackageIDItemNum(id));
 }
 
-void Show(const Engine::Ref<Engine::SceneObject>& obj, bool on) {
-    if (Engine::SceneObject* o = obj.Get())
-        o->set_active(on);
-}
+using WidgetSet::Show;
 
 auto& Selection() {
     return FourInagesMgr::instance().SelectItemList();

@@ -5,6 +5,7 @@
 #include "growth/fourimages/FourInagesMgr.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "items/model/Item.h"
 #include "items/tips/EuqipSourceAttributePanel.h"
 #include "platform/SceneObject.h"
@@ -42,15 +43,9 @@ const Engine::ClassInfo<FourInagesTips> FourInagesTips::s_class =
 
 namespace {
 
-void Show(const Engine::Ref<Engine::SceneObject>& obj, bool on) {
-    if (Engine::SceneObject* o = obj.Get())
-        o->set_active(on);
-}
+using WidgetSet::Show;
 
-void SetText(const Engine::Ref<Engine::UI::Label>& label, const std::string& text) {
-    if (Engine::UI::Label* l = label.Get())
-        l->set_text(text);
-}
+using WidgetSet::SetText;
 
 }  // namespace
 

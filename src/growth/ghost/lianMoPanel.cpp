@@ -10,6 +10,7 @@
 #include "growth/ghost/lianmoCommboPanel.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "items/model/Prop.h"
 #include "items/model/PropData.h"
 #include "items/store/ItemManager.h"
@@ -70,10 +71,7 @@ const GhostStrengthenDef* StrengthenRow(std::int32_t id) {
     return GhostStrengthenDefManagerInstance::instance().GetDataByID(id);
 }
 
-void Active(const Engine::Ref<Engine::SceneObject>& ref, bool on) {
-    if (Engine::SceneObject* o = ref.Get())
-        o->set_active(on);
-}
+using WidgetSet::Active;
 
 void ShowLabel(const Engine::Ref<Engine::UI::Label>& ref, bool on) {
     if (Engine::UI::Label* l = ref.Get())

@@ -7,6 +7,7 @@
 #include "growth/magic/MagicattrItem.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -45,15 +46,9 @@ const GhostComboDef* ComboRow(std::int32_t id) {
     return GhostComboDefManagerInstance::instance().GetDataByID(id);
 }
 
-void Active(const Engine::Ref<Engine::SceneObject>& ref, bool on) {
-    if (Engine::SceneObject* o = ref.Get())
-        o->set_active(on);
-}
+using WidgetSet::Active;
 
-void SetText(const Engine::Ref<Engine::UI::Label>& ref, const std::string& text) {
-    if (Engine::UI::Label* l = ref.Get())
-        l->set_text(text);
-}
+using WidgetSet::SetText;
 
 bool Shown(const Engine::Ref<Engine::SceneObject>& ref) {
     const Engine::SceneObject* o = ref.Get();

@@ -8,6 +8,7 @@
 #include "growth/ghost/moPanShopPanel.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "items/model/Prop.h"
 #include "items/windows/UICommonGainReward.h"
 #include "platform/Transform.h"
@@ -40,15 +41,9 @@ const Engine::ClassInfo<moPanPanel> moPanPanel::s_class =
 
 namespace {
 
-void Active(const Engine::Ref<Engine::SceneObject>& ref, bool on) {
-    if (Engine::SceneObject* o = ref.Get())
-        o->set_active(on);
-}
+using WidgetSet::Active;
 
-void SetText(const Engine::Ref<Engine::UI::Label>& ref, const std::string& text) {
-    if (Engine::UI::Label* l = ref.Get())
-        l->set_text(text);
-}
+using WidgetSet::SetText;
 
 MoHunMgr::CopyInfo& Copy() {
     MoHunMgr& mgr = MoHunMgr::instance();

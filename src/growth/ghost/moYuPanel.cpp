@@ -9,12 +9,14 @@
 #include "growth/ghost/MoHunMgr.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "items/model/Prop.h"
 #include "net/MapServer.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Tween.h"
 #include "protocol/block_13xxx.pb.h"
+#include "ui/framework/FloatingText.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/player/PlayerData.h"
 #include "world/scene/MapData.h"
@@ -60,24 +62,16 @@ const Engine::ClassInfo<moYuPanel> moYuPanel::s_class =
 
 namespace {
 
-void Active(const Engine::Ref<Engine::SceneObject>& ref, bool on) {
-    if (Engine::SceneObject* o = ref.Get())
-        o->set_active(on);
-}
+using WidgetSet::Active;
 
-void SetText(const Engine::Ref<Engine::UI::Label>& ref, const std::string& text) {
-    if (Engine::UI::Label* l = ref.Get())
-        l->set_text(text);
-}
+using WidgetSet::SetText;
 
 void ShowLabel(const Engine::Ref<Engine::UI::Label>& ref, bool on) {
     if (Engine::UI::Label* l = ref.Get())
         l->sceneObject()->set_active(on);
 }
 
-void Post(int textId) {
-    UIEM::instance().OnEvent(UIEventEnum::NewMessage, GameHelpers::Language(textId));
-}
+using FloatingText::Post;
 
 const ConstDefineDef* ConstRow(int id) {
     return ConstDefineDefManagerInstance::instance().GetDataByID(id);

@@ -22,9 +22,7 @@ namespace {
 
 constexpr int kWholeList = 1;
 
-void CloseHint() {
-    UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
-}
+using HintWindow::CloseHint;
 
 void HeroDot() {
     RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::Hero);

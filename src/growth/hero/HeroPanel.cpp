@@ -57,9 +57,7 @@ using UICommon::UICommonMethod;
 
 namespace {
 
-void CloseHint() {
-    UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
-}
+using HintWindow::CloseHint;
 
 void CloseHero() {
     UIManager::instance().CloseUI<UIHero>(ePanelShowStyle::Nomal, EUICameraType::Normal);

@@ -3,6 +3,7 @@
 #include "config/tables/FourImagesRefining.h"
 #include "growth/magic/MagicattrItem.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
@@ -29,10 +30,7 @@ const Engine::ClassInfo<MagicCommboPanel> MagicCommboPanel::s_class =
 
 namespace {
 
-void Show(const Engine::Ref<Engine::SceneObject>& obj, bool show) {
-    if (Engine::SceneObject* o = obj.Get())
-        o->set_active(show);
-}
+using WidgetSet::Show;
 
 bool Active(const Engine::Ref<Engine::SceneObject>& obj) {
     const Engine::SceneObject* o = obj.Get();

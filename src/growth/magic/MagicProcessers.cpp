@@ -6,6 +6,7 @@
 #include "core/Finder.h"
 #include "growth/magic/MagicWuMgr.h"
 #include "helpers/Format.h"
+#include "ui/framework/FloatingText.h"
 #include "ui/framework/UIEventManager.h"
 
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_magic_info);
@@ -24,9 +25,7 @@ void LogMessage(const google::protobuf::Message& msg) {
 // The reward reply's code for a bag without room.
 constexpr int kRewardBagFull = 2;
 
-void Floating(const std::string& text) {
-    UIEM::instance().OnEvent(UIEventEnum::NewMessage, text);
-}
+using FloatingText::Floating;
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "instance/CopyMapManager.h"
 #include "login/EnterGameSteps.h"
 #include "protocol/block_13xxx.pb.h"
+#include "ui/framework/FloatingText.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "world/player/PlayerData.h"
@@ -17,9 +18,7 @@ const MagicalWeaponDef* Row(int id) {
     return MagicalWeaponDefManagerInstance::instance().GetDataByID(id);
 }
 
-void Floating(const std::string& text) {
-    UIEM::instance().OnEvent(UIEventEnum::NewMessage, text);
-}
+using FloatingText::Floating;
 
 }  // namespace
 

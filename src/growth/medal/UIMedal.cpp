@@ -54,9 +54,7 @@ using UICommon::UICommonMethod;
 
 namespace {
 
-void CloseHint() {
-    UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
-}
+using HintWindow::CloseHint;
 
 }  // namespace
 

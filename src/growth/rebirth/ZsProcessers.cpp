@@ -5,6 +5,7 @@
 
 #include "core/Finder.h"
 #include "helpers/GameHelpers.h"
+#include "ui/framework/FloatingText.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
 
@@ -16,9 +17,7 @@ namespace NetWorkMessage {
 
 namespace {
 
-void Post(int textId) {
-    UIEM::instance().OnEvent(UIEventEnum::NewMessage, GameHelpers::Language(textId));
-}
+using FloatingText::Post;
 
 }  // namespace
 

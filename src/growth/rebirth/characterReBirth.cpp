@@ -30,6 +30,7 @@
 #include "protocol/block_320xx.pb.h"
 #include "shop/MallManager.h"
 #include "shop/QuickBuyController.h"
+#include "ui/framework/FloatingText.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "world/player/PlayerData.h"
@@ -67,9 +68,7 @@ void Send(const M& message, GameCode code) {
     MapServer::instance().Send(&message, code);
 }
 
-void Post(int textId) {
-    UIEM::instance().OnEvent(UIEventEnum::NewMessage, GameHelpers::Language(textId));
-}
+using FloatingText::Post;
 
 std::int64_t Int64(const std::string& text) {
     try {

@@ -6,6 +6,7 @@
 #include "config/ItemDefManager.h"
 #include "growth/refine/UIShenLianMgr.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "platform/ParticleSystem.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
@@ -69,10 +70,7 @@ namespace {
 
 using RedDot::ZRedDotEnum;
 
-void Show(const Engine::Ref<Engine::SceneObject>& obj, bool show) {
-    if (Engine::SceneObject* o = obj.Get())
-        o->set_active(show);
-}
+using WidgetSet::Show;
 
 void Text(const Engine::Ref<Engine::UI::Label>& label, std::string text) {
     if (Engine::UI::Label* l = label.Get())

@@ -22,6 +22,7 @@
 
 #include "growth/refine/UIShenLian.h"
 #include "login/EnterGameSteps.h"
+#include "ui/framework/FloatingText.h"
 #include "world/player/PlayerHooks.h"
 #include "world/scene/SceneServices.h"
 
@@ -31,9 +32,7 @@ const GodRefineDef* Row(std::int32_t id) {
     return GodRefineDefManagerInstance::instance().GetDataByID(id);
 }
 
-void Floating(const std::string& text) {
-    UIEM::instance().OnEvent(UIEventEnum::NewMessage, text);
-}
+using FloatingText::Floating;
 
 // Whole-number text; nothing for anything else.
 std::optional<std::int32_t> Whole(const std::string& text) {

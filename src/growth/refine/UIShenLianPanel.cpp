@@ -1,6 +1,7 @@
 #include "growth/refine/UIShenLianPanel.h"
 
 #include "growth/ZRedDotGrowthReminders.h"
+#include "helpers/WidgetSet.h"
 #include "platform/SceneObject.h"
 #include "ui/framework/UIManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
@@ -28,10 +29,7 @@ namespace {
 
 using RedDot::ZRedDotEnum;
 
-void Show(const Engine::Ref<Engine::SceneObject>& obj, bool show) {
-    if (Engine::SceneObject* o = obj.Get())
-        o->set_active(show);
-}
+using WidgetSet::Show;
 
 std::function<void(bool)> Mark(UIShenLianWnd* wnd, Engine::Ref<Engine::SceneObject> UIShenLianWnd::*mark) {
     Engine::Ref<UIShenLianWnd> self(wnd);

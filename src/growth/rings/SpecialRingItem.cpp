@@ -18,6 +18,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "protocol/block_320xx.pb.h"
+#include "ui/framework/FloatingText.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/UICommonHint.h"
@@ -61,13 +62,9 @@ std::vector<std::string> Split(const std::string& text, char sep) {
     }
 }
 
-void Floating(const std::string& text) {
-    UIEM::instance().OnEvent(UIEventEnum::NewMessage, text);
-}
+using FloatingText::Floating;
 
-void CloseHint() {
-    UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
-}
+using HintWindow::CloseHint;
 
 // The condition text of one unlock entry, by kind; none for kinds without one.
 std::optional<std::string> ConditionText(const UISpecialRingDataMgr::UnlockEntry& e) {

@@ -12,6 +12,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UIHelper.h"
+#include "helpers/WidgetSet.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
@@ -42,22 +43,13 @@ Engine::Ref<Engine::SceneObject> FindObj(Engine::Transform* root, std::string_vi
     Engine::Transform* t = root->Find(path);
     return Engine::Ref<Engine::SceneObject>(t ? t->sceneObject() : nullptr);
 }
-void SetText(const Engine::Ref<Engine::UI::Label>& label, const std::string& text) {
-    if (Engine::UI::Label* l = label.Get())
-        l->set_text(text);
-}
+using WidgetSet::SetText;
 void SetColor(const Engine::Ref<Engine::UI::Label>& label, const Engine::Color& color) {
     if (Engine::UI::Label* l = label.Get())
         l->set_color(color);
 }
-void SetSprite(const Engine::Ref<Engine::UI::Sprite>& sprite, const std::string& name) {
-    if (Engine::UI::Sprite* s = sprite.Get())
-        s->set_spriteName(name);
-}
-void Show(const Engine::Ref<Engine::SceneObject>& obj, bool on) {
-    if (Engine::SceneObject* o = obj.Get())
-        o->set_active(on);
-}
+using WidgetSet::SetSprite;
+using WidgetSet::Show;
 template <class C>
 void OnClick(const Engine::Ref<Engine::SceneObject>& obj, C* owner, void (C::*method)()) {
     Engine::SceneObject* o = obj.Get();

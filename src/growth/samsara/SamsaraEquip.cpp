@@ -15,6 +15,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
+#include "helpers/WidgetSet.h"
 #include "items/model/eItemType.h"
 #include "items/tips/UIGoodsTips.h"
 #include "items/windows/showEquipCanEquip.h"
@@ -58,10 +59,7 @@ namespace {
 
 using UICommon::UICommonMethod;
 
-void SetActive(const Engine::Ref<Engine::SceneObject>& obj, bool on) {
-    if (Engine::SceneObject* o = obj.Get())
-        o->set_active(on);
-}
+using WidgetSet::SetActive;
 
 std::int32_t Int(std::string_view piece) {
     std::int32_t v = 0;

@@ -9,6 +9,7 @@
 #include "growth/samsara/SamsaraMgr.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
+#include "helpers/WidgetSet.h"
 #include "items/model/Prop.h"
 #include "items/tips/UIGoodsTips.h"
 #include "platform/SceneObject.h"
@@ -45,10 +46,7 @@ const Engine::ClassInfo<SamsaraEquipDecompouseWnd> SamsaraEquipDecompouseWnd::s_
 
 namespace {
 
-void SetActive(const Engine::Ref<Engine::SceneObject>& obj, bool on) {
-    if (Engine::SceneObject* o = obj.Get())
-        o->set_active(on);
-}
+using WidgetSet::SetActive;
 
 std::int32_t Int(std::string_view piece) {
     std::int32_t v = 0;

@@ -19,6 +19,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
+#include "ui/framework/FloatingText.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/player/PlayerData.h"
 
@@ -45,9 +46,7 @@ std::int32_t Int(std::string_view piece) {
     return v;
 }
 
-void Post(int textId) {
-    UIEM::instance().OnEvent(UIEventEnum::NewMessage, GameHelpers::Language(textId));
-}
+using FloatingText::Post;
 
 // The rate group: the rate label's parent.
 void ShowRate(const Engine::Ref<Engine::UI::Label>& rate, bool on) {

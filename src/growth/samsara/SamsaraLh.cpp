@@ -11,6 +11,7 @@
 #include "growth/samsara/SamsaraMgr.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 #include "platform/ui/Label.h"
@@ -55,10 +56,7 @@ const Engine::ClassInfo<SamsaraLh> SamsaraLh::s_class =
 
 namespace {
 
-void SetActive(const Engine::Ref<Engine::SceneObject>& obj, bool on) {
-    if (Engine::SceneObject* o = obj.Get())
-        o->set_active(on);
-}
+using WidgetSet::SetActive;
 
 void SetText(const Engine::Ref<Engine::UI::Label>& label, const std::string& text) {
     if (Engine::UI::Label* l = label.Get()) {

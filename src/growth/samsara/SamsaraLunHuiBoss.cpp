@@ -14,6 +14,7 @@
 #include "growth/samsara/SamsaraMgr.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
+#include "helpers/WidgetSet.h"
 #include "instance/CopyMapManager.h"
 #include "items/model/Prop.h"
 #include "items/model/PropData.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "protocol/block_13xxx.pb.h"
+#include "ui/framework/FloatingText.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/player/PlayerData.h"
 #include "world/scene/MapData.h"
@@ -42,14 +44,9 @@ const Engine::ClassInfo<SamsaraLunHuiBoss> SamsaraLunHuiBoss::s_class =
 
 namespace {
 
-void SetText(const Engine::Ref<Engine::UI::Label>& label, const std::string& text) {
-    if (Engine::UI::Label* l = label.Get())
-        l->set_text(text);
-}
+using WidgetSet::SetText;
 
-void Post(int textId) {
-    UIEM::instance().OnEvent(UIEventEnum::NewMessage, GameHelpers::Language(textId));
-}
+using FloatingText::Post;
 
 std::int32_t ConstInt(int id) {
     const ConstDefineDef* row = ConstDefineDefManagerInstance::instance().GetDataByID(id);

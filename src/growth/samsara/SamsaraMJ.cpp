@@ -10,6 +10,7 @@
 #include "core/GameGlobalData.h"
 #include "growth/samsara/SamsaraMgr.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "items/model/Prop.h"
 #include "items/model/PropData.h"
 #include "net/MapServer.h"
@@ -37,15 +38,9 @@ const Engine::ClassInfo<SamsaraMJ> SamsaraMJ::s_class =
 
 namespace {
 
-void SetText(const Engine::Ref<Engine::UI::Label>& label, const std::string& text) {
-    if (Engine::UI::Label* l = label.Get())
-        l->set_text(text);
-}
+using WidgetSet::SetText;
 
-void SetActive(const Engine::Ref<Engine::SceneObject>& obj, bool on) {
-    if (Engine::SceneObject* o = obj.Get())
-        o->set_active(on);
-}
+using WidgetSet::SetActive;
 
 bool Dead(std::int32_t mapId) {
     const auto& info = SamsaraMgr::instance().m_samsaraMjInfo;

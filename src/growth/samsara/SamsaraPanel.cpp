@@ -8,6 +8,7 @@
 #include "growth/samsara/SamsaraLunHuiBoss.h"
 #include "growth/samsara/SamsaraMJ.h"
 #include "growth/samsara/UISamsara.h"
+#include "helpers/WidgetSet.h"
 #include "platform/Prefab.h"
 #include "platform/Resources.h"
 #include "platform/SceneObject.h"
@@ -40,10 +41,7 @@ const Engine::ClassInfo<SamsaraPanel> SamsaraPanel::s_class =
 
 namespace {
 
-void SetActive(Engine::SceneObject* obj, bool on) {
-    if (obj)
-        obj->set_active(on);
-}
+using WidgetSet::SetActive;
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "net/MapServer.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_26xxx.pb.h"
+#include "ui/framework/FloatingText.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "world/WorldExitSteps.h"
@@ -33,9 +34,7 @@ bool InRange(eCimeliaType type) {
     return t >= 1 && t <= 5;
 }
 
-void Floating(const std::string& text) {
-    UIEM::instance().OnEvent(UIEventEnum::NewMessage, text);
-}
+using FloatingText::Floating;
 
 std::int64_t ParseInt(std::string_view text) {
     while (!text.empty() && text.front() == ' ')

@@ -8,6 +8,7 @@
 #include "growth/weaponsoul/wuHunMgr.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "items/model/Prop.h"
 #include "items/model/PropData.h"
 #include "platform/Transform.h"
@@ -65,10 +66,7 @@ const Engine::ClassInfo<WuHunWindow> WuHunWindow::s_class =
 
 namespace {
 
-void Active(const Engine::Ref<Engine::SceneObject>& ref, bool on) {
-    if (Engine::SceneObject* o = ref.Get())
-        o->set_active(on);
-}
+using WidgetSet::Active;
 
 template <class W>
 void ActiveOf(const Engine::Ref<W>& ref, bool on) {

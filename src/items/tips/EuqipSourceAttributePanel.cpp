@@ -29,6 +29,7 @@
 #include "platform/ui/Label.h"
 #include "protocol/block_21xxx.pb.h"
 #include "shop/UIShopData.h"
+#include "ui/framework/FloatingText.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/UnlockFunctionManager.h"
@@ -65,9 +66,7 @@ constexpr std::int32_t kLabels[EuqipSourceAttributePanel::kLastType + 1] = {
     8808045,   1010646,   1011175,   8308113,   1010673,   1010675,   1103101,   8080909,   8080916,
     8080919,   885819,    885820,    9101124};
 
-void Message(const std::string& text) {
-    UIEM::instance().OnEvent(UIEventEnum::NewMessage, text);
-}
+using FloatingText::Message;
 
 void CloseTips() {
     UIManager::instance().CloseUI<UIGoodsTips>(ePanelShowStyle::Nomal, EUICameraType::Normal);

@@ -52,6 +52,7 @@
 #include "social/UIChat.h"
 #include "social/UISocial.h"
 #include "tasks/TaskManager.h"
+#include "ui/framework/FloatingText.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRootInstrance.h"
@@ -89,13 +90,9 @@ void CloseBag() {
     UIManager::instance().CloseUI<UIBag>(ePanelShowStyle::Nomal, EUICameraType::Normal);
 }
 
-void CloseHint() {
-    UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
-}
+using HintWindow::CloseHint;
 
-void Message(const std::string& text) {
-    UIEM::instance().OnEvent(UIEventEnum::NewMessage, text);
-}
+using FloatingText::Message;
 
 void Hint(int id) {
     UIHelper::ShowHintOnlyOK(GameHelpers::Language(id));

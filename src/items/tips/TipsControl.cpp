@@ -17,6 +17,7 @@
 #include "helpers/GameHelpers.h"
 #include "helpers/TimeUtility.h"
 #include "helpers/UICommonMethod.h"
+#include "helpers/WidgetSet.h"
 #include "items/model/Item.h"
 #include "items/tips/CompartGoodsTip.h"
 #include "items/tips/EuqipSourceAttributePanel.h"
@@ -58,10 +59,7 @@ void SetActive(const Engine::Ref<Engine::SceneObject>& o, bool active) {
     SetActive(o.Get(), active);
 }
 
-void SetText(const Engine::Ref<Engine::UI::Label>& label, const std::string& text) {
-    if (Engine::UI::Label* l = label.Get())
-        l->set_text(text);
-}
+using WidgetSet::SetText;
 
 template <class C>
 Engine::Ref<C> Find(Engine::SceneObject* root, std::string_view path) {

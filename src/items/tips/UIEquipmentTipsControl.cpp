@@ -16,6 +16,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
+#include "helpers/WidgetSet.h"
 #include "items/store/ItemManager.h"
 #include "items/tips/GoodsTipsManager.h"
 #include "items/windows/ItemSelectedEffectManager.h"
@@ -30,6 +31,7 @@
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_16xxx.pb.h"
 #include "protocol/block_17xxx.pb.h"
+#include "ui/framework/FloatingText.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/RightButton.h"
@@ -72,14 +74,9 @@ bool SkipsDuplicates(const Item& item) {
     return item.Equipment() != 8 && item.Equipment() != 9;
 }
 
-void Message(const std::string& text) {
-    UIEM::instance().OnEvent(UIEventEnum::NewMessage, text);
-}
+using FloatingText::Message;
 
-void SetActive(Engine::SceneObject* o, bool active) {
-    if (o)
-        o->set_active(active);
-}
+using WidgetSet::SetActive;
 
 void SendQuick(std::int32_t index, std::int32_t value) {
     ProtoNetWorkMessage::c2gs_quick_item_change request;

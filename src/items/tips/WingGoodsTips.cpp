@@ -9,6 +9,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
+#include "helpers/WidgetSet.h"
 #include "items/model/Item.h"
 #include "items/tips/EuqipSourceAttributePanel.h"
 #include "items/tips/TipsRows.h"
@@ -26,6 +27,7 @@
 #include "protocol/block_16xxx.pb.h"
 #include "protocol/block_27xxx.pb.h"
 #include "social/UIChat.h"
+#include "ui/framework/FloatingText.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "world/player/PlayerData.h"
@@ -58,14 +60,9 @@ void Requirement(const WingEquipmentDef* row, std::int32_t& stage, std::int32_t&
         stage = level = 0;
 }
 
-void SetActive(const Engine::Ref<Engine::SceneObject>& o, bool active) {
-    if (Engine::SceneObject* obj = o.Get())
-        obj->set_active(active);
-}
+using WidgetSet::SetActive;
 
-void Message(const std::string& text) {
-    UIEM::instance().OnEvent(UIEventEnum::NewMessage, text);
-}
+using FloatingText::Message;
 
 }  // namespace
 

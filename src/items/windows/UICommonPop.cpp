@@ -4,6 +4,7 @@
 #include "config/TitleDefManager.h"
 #include "core/DebugHelper.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "items/model/Prop.h"
 #include "items/model/PropData.h"
 #include "platform/ClassRegistry.h"
@@ -29,15 +30,9 @@ namespace {
 
 constexpr int kBothSexes = 2;
 
-void SetText(const Engine::Ref<Engine::UI::Label>& label, const std::string& text) {
-    if (Engine::UI::Label* l = label.Get())
-        l->set_text(text);
-}
+using WidgetSet::SetText;
 
-void SetActive(const Engine::Ref<Engine::SceneObject>& obj, bool active) {
-    if (Engine::SceneObject* o = obj.Get())
-        o->set_active(active);
-}
+using WidgetSet::SetActive;
 
 // One reward entry: "id,count,bind,sex".
 struct RewardEntry {

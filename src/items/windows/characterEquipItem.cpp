@@ -7,6 +7,7 @@
 #include "growth/samsara/SamsaraMgr.h"
 #include "growth/wings/UIWingMgr.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "items/tips/UIWingGoodsTips.h"
 #include "items/windows/ItemCellRules.h"
 #include "items/windows/ItemSelectedEffectManager.h"
@@ -45,10 +46,7 @@ namespace {
 
 constexpr int kEquipItem = 3;
 
-void Show(const Engine::Ref<Engine::SceneObject>& o, bool on) {
-    if (Engine::SceneObject* object = o.Get())
-        object->set_active(on);
-}
+using WidgetSet::Show;
 
 template <class W>
 void ShowWidget(const Engine::Ref<W>& w, bool on) {

@@ -4,6 +4,7 @@
 
 #include "growth/wings/UIWingMgr.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "items/tips/UIWingGoodsTips.h"
 #include "items/windows/ItemCellRules.h"
 #include "platform/ClassRegistry.h"
@@ -37,10 +38,7 @@ void ShowWidget(const Engine::Ref<W>& w, bool on) {
         widget->sceneObject()->set_active(on);
 }
 
-void Show(const Engine::Ref<Engine::SceneObject>& o, bool on) {
-    if (Engine::SceneObject* object = o.Get())
-        object->set_active(on);
-}
+using WidgetSet::Show;
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "growth/samsara/SamsaraMgr.h"
 #include "growth/wings/UIWingMgr.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "items/tips/UIWingGoodsTips.h"
 #include "items/windows/InventoryPanel.h"
 #include "items/windows/ItemCellRules.h"
@@ -38,10 +39,7 @@ void ShowWidget(const Engine::Ref<W>& w, bool on) {
         widget->sceneObject()->set_active(on);
 }
 
-void Show(const Engine::Ref<Engine::SceneObject>& o, bool on) {
-    if (Engine::SceneObject* object = o.Get())
-        object->set_active(on);
-}
+using WidgetSet::Show;
 
 }  // namespace
 

@@ -55,9 +55,7 @@ std::string WithoutBracesAndHyphens(std::string text) {
     return text;
 }
 
-void CloseHint() {
-    UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
-}
+using HintWindow::CloseHint;
 
 }  // namespace
 

@@ -112,9 +112,7 @@ void Message(int id) {
     UIEM::instance().OnEvent(UIEventEnum::NewMessage, GameHelpers::Language(id));
 }
 
-void CloseHint() {
-    UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
-}
+using HintWindow::CloseHint;
 
 UICommonHint* OpenHint() {
     return UIManager::instance().OpenUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);

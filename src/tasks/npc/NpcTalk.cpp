@@ -90,9 +90,7 @@ void OpenForgeTab(int panel) {
     UIEM::instance().OnEvent<bool, std::function<void()>>(UIEventEnum::BottomBtns, true, {});
 }
 
-void CloseHint() {
-    UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
-}
+using HintWindow::CloseHint;
 
 void SendTransfer(std::int32_t from, std::int32_t to) {
     ProtoNetWorkMessage::c2gs_pre_transport_by_npc request;

@@ -41,6 +41,7 @@
 #include "social/FriendManager.h"
 #include "tasks/ChengJiuManager.h"
 #include "tasks/UGuideData.h"
+#include "ui/framework/FloatingText.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRootInstrance.h"
@@ -98,9 +99,7 @@ std::vector<std::pair<std::int32_t, std::int32_t>> CostItems(const std::string& 
     return items;
 }
 
-void Post(int textId) {
-    UIEM::instance().OnEvent(UIEventEnum::NewMessage, GameHelpers::Language(textId));
-}
+using FloatingText::Post;
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
+#include "helpers/WidgetSet.h"
 #include "items/model/Prop.h"
 #include "net/MapServer.h"
 #include "platform/Log.h"
@@ -47,10 +48,7 @@ Engine::Ref<Engine::SceneObject> Node(Engine::Transform* root, const char* path)
     return t ? Engine::Ref<Engine::SceneObject>(t->sceneObject()) : Engine::Ref<Engine::SceneObject>();
 }
 
-void SetActive(const Engine::Ref<Engine::SceneObject>& o, bool on) {
-    if (Engine::SceneObject* obj = o.Get())
-        obj->set_active(on);
-}
+using WidgetSet::SetActive;
 
 void Hint(const std::string& text) {
     UIEM::instance().OnEvent(UIEventEnum::NewMessage, text);

@@ -2,6 +2,7 @@
 
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
@@ -53,10 +54,7 @@ float WidthOf(const Engine::Ref<W>& widget) {
     return w ? static_cast<float>(w->width()) : 0.0f;
 }
 
-void SetText(const Engine::Ref<Engine::UI::Label>& label, const std::string& text) {
-    if (Engine::UI::Label* l = label.Get())
-        l->set_text(text);
-}
+using WidgetSet::SetText;
 
 }  // namespace
 

@@ -79,6 +79,10 @@ UICommonHint::Action CommonHint::g_LabBtnEvent;
 bool CommonHint::m_autoCloseLeft = false;
 int CommonHint::m_autoCloseTime = 10;
 
+void HintWindow::CloseHint() {
+    UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+}
+
 void CommonHint::ResetShared() {
     g_type = HintType::Exit;
     g_leftLabel.clear();

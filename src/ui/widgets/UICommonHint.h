@@ -76,6 +76,12 @@ private:
 };
 
 // The dialog's content: shows the shared request, runs the left-button countdown and calls back.
+// Closes the common dialog. A window brings it into its file-local namespace with a
+// using-declaration, so that the files compiled together in one batch share it.
+namespace HintWindow {
+void CloseHint();
+}  // namespace HintWindow
+
 class CommonHint : public Engine::Behaviour {
 public:
     static HintType g_type;

@@ -31,9 +31,7 @@ void SendRevive(int type) {
     MapServer::instance().Send(&req, ProtoNetWorkMessage::GameCode::cmd_c2gs_recover_life);
 }
 
-void CloseHint() {
-    UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
-}
+using HintWindow::CloseHint;
 
 bool OwnUnitDead() {
     MainCharacter* own = MainCharacter::instance();

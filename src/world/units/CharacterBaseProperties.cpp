@@ -8,6 +8,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "items/store/ItemManager.h"
+#include "ui/framework/FloatingText.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
 #include "world/player/MainCharacter.h"
@@ -21,9 +22,7 @@ namespace {
 
 using namespace UnitProperty;
 
-void Message(const std::string& text) {
-    UIEM::instance().OnEvent(UIEventEnum::NewMessage, text);
-}
+using FloatingText::Message;
 
 std::string Number(std::int64_t n) {
     return TableHelper::GetNumberString(n);

@@ -7,6 +7,7 @@
 #include "core/GameGlobalData.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WidgetSet.h"
 #include "items/model/Item.h"
 #include "net/MapServer.h"
 #include "platform/SceneObject.h"
@@ -43,10 +44,7 @@ std::int64_t HeldCount(std::int32_t itemId) {
                : 0;
 }
 
-void SetText(const Engine::Ref<Engine::UI::Label>& label, const std::string& text) {
-    if (Engine::UI::Label* l = label.Get())
-        l->set_text(text);
-}
+using WidgetSet::SetText;
 
 template <class T>
 void SetShown(const Engine::Ref<T>& widget, bool on) {
@@ -54,9 +52,7 @@ void SetShown(const Engine::Ref<T>& widget, bool on) {
         w->sceneObject()->set_active(on);
 }
 
-void CloseHint() {
-    UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
-}
+using HintWindow::CloseHint;
 
 }  // namespace
 

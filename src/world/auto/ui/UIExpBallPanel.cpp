@@ -10,6 +10,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UIHelper.h"
+#include "helpers/WidgetSet.h"
 #include "items/model/Item.h"
 #include "items/model/Prop.h"
 #include "net/MapServer.h"
@@ -52,19 +53,11 @@ namespace {
 
 constexpr const char* kOpenSound = "SFX_OpenUI";
 
-void SetText(const Engine::Ref<Engine::UI::Label>& label, const std::string& text) {
-    if (Engine::UI::Label* l = label.Get())
-        l->set_text(text);
-}
+using WidgetSet::SetText;
 
-void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool on) {
-    if (Engine::SceneObject* o = object.Get())
-        o->set_active(on);
-}
+using WidgetSet::SetActive;
 
-void CloseHint() {
-    UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
-}
+using HintWindow::CloseHint;
 
 void CloseWindow() {
     UIManager::instance().CloseUI<UIExpBallPanel>(ePanelShowStyle::Nomal, EUICameraType::Normal);

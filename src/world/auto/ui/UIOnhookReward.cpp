@@ -15,6 +15,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/Vector3SCChange.h"
+#include "helpers/WidgetSet.h"
 #include "items/model/Item.h"
 #include "net/MapServer.h"
 #include "platform/SceneObject.h"
@@ -68,10 +69,7 @@ Engine::Ref<Engine::SceneObject> FindObject(Engine::Transform* root, const char*
     return Engine::Ref<Engine::SceneObject>(t ? t->sceneObject() : nullptr);
 }
 
-void SetText(const Engine::Ref<Engine::UI::Label>& label, const std::string& text) {
-    if (Engine::UI::Label* l = label.Get())
-        l->set_text(text);
-}
+using WidgetSet::SetText;
 
 void SetChildText(Engine::SceneObject* row, const char* path, const std::string& text) {
     if (Engine::Transform* t = row->transform()->Find(path))
@@ -87,9 +85,7 @@ UIOnhookRewardDataMgr& Data() {
     return UIOnhookRewardDataMgr::instance();
 }
 
-void CloseHint() {
-    UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
-}
+using HintWindow::CloseHint;
 
 // "[C8B68C]caption" with the value in green.
 std::string RewardText(int captionId, std::int32_t value) {

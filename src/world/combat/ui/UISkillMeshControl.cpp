@@ -2,6 +2,7 @@
 
 #include "config/tables/CharacterCombat.h"
 #include "core/StoreReviewSwitch.h"
+#include "helpers/WidgetSet.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
@@ -32,10 +33,7 @@ namespace {
 
 constexpr float kTabShift = 150;
 
-void Show(const Engine::Ref<Engine::SceneObject>& o, bool shown) {
-    if (Engine::SceneObject* object = o.Get())
-        object->set_active(shown);
-}
+using WidgetSet::Show;
 
 }  // namespace
 
