@@ -34,9 +34,26 @@ SceneObject* World::CreateObject(std::string name, bool building) {
 }
 
 namespace {
+
+// The lists of one nesting level of a walk that callbacks may start again: each level has its
+// own, kept between calls so that a warm walk allocates nothing.
+template <class Scratch>
+struct NestedScratch {
+    NestedScratch(std::vector<std::unique_ptr<Scratch>>& pool, std::size_t& level)
+        : depth(level),
+          scratch(level == pool.size() ? *pool.emplace_back(std::make_unique<Scratch>()) : *pool[level]) {
+        ++depth;
+    }
+    ~NestedScratch() { --depth; }
+    NestedScratch(const NestedScratch&) = delete;
+    NestedScratch& operator=(const NestedScratch&) = delete;
+
+    std::size_t& depth;
+    Scratch& scratch;
+};
 constexpr std::uint8_t kWalkBits[3] = {FrameCallbacks::kFixedUpdate, FrameCallbacks::kUpdate,
                                        FrameCallbacks::kLateUpdate};
-}
+}  // namespace
 
 Component* World::Attach(SceneObject* object, std::unique_ptr<Component> component, std::uint32_t typeId,
                          std::uint8_t frameCallbacks) {
@@ -112,14 +129,8 @@ void World::Sync(Component* c) {
 }
 
 void World::RefreshActive(SceneObject* object) {
-    if (m_activeDepth == m_activeScratch.size())
-        m_activeScratch.push_back(std::make_unique<ActiveScratch>());
-    ActiveScratch& scratch = *m_activeScratch[m_activeDepth];
-    struct Level {
-        std::size_t& depth;
-        explicit Level(std::size_t& d) : depth(d) { ++depth; }
-        ~Level() { --depth; }
-    } level(m_activeDepth);
+    NestedScratch level(m_activeScratch, m_activeDepth);
+    ActiveScratch& scratch = level.scratch;
     std::vector<Handle>& changed = scratch.changed;
     std::vector<SceneObject*>& stack = scratch.stack;
     changed.clear();
@@ -244,14 +255,8 @@ void World::DestroyObject(SceneObject* object) {
     if (object->m_destroying)
         return;
     // OnDestroy may destroy other objects: each nesting level has its own lists.
-    if (m_destroyDepth == m_destroyScratch.size())
-        m_destroyScratch.push_back(std::make_unique<DestroyScratch>());
-    DestroyScratch& scratch = *m_destroyScratch[m_destroyDepth];
-    struct Level {
-        std::size_t& depth;
-        explicit Level(std::size_t& d) : depth(d) { ++depth; }
-        ~Level() { --depth; }
-    } level(m_destroyDepth);
+    NestedScratch level(m_destroyScratch, m_destroyDepth);
+    DestroyScratch& scratch = level.scratch;
     std::vector<SceneObject*>& doomed = scratch.doomed;
     std::vector<SceneObject*>& stack = scratch.stack;
     doomed.clear();
