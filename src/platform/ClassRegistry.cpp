@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <map>
 #include <mutex>
 
@@ -21,6 +22,8 @@ struct RegistryState {
     // into them, so they live on, found by nothing.
     std::vector<std::unique_ptr<ClassDef>> refused;
     std::uint64_t generation = 0;
+    // Where each bound field's member pointer lives: a deque never moves what it holds.
+    std::deque<detail::MemberSlot> slots;
 };
 
 std::string BareName(const char* mangled);
@@ -103,6 +106,10 @@ void ClassDef::AddMethod(MethodBinding method) {
             return;
         }
     m_methods.push_back(std::move(method));
+}
+
+const detail::MemberSlot* detail::KeepSlot(const MemberSlot& slot) {
+    return &State().slots.emplace_back(slot);
 }
 
 const ClassDef* ClassRegistry::Find(std::string_view name) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -142,6 +144,102 @@ namespace Engine {
 // class's access:  (header) static const Engine::ClassInfo<UIFoo> s_class;
 //                  (.cpp)   const Engine::ClassInfo<UIFoo> UIFoo::s_class =
 //                               Engine::ClassInfo<UIFoo>("UIFoo").Field("m_x", &UIFoo::m_x);
+namespace detail {
+// A data member pointer kept without its types: the only code made for each class and field is
+// the small function that finds the field in a component (Access); how a field is read and copied
+// is made once for each field type and shared by every class with a field of that type.
+struct MemberSlot {
+    alignas(std::max_align_t) unsigned char bytes[2 * sizeof(void*)];
+};
+
+template <class T, class C, class M>
+M& Access(Component& c, const MemberSlot& slot) {
+    M C::*member;
+    std::memcpy(&member, slot.bytes, sizeof member);
+    return static_cast<T&>(c).*member;
+}
+
+template <class M>
+struct FieldAt {
+    M& (*access)(Component&, const MemberSlot&);
+    const MemberSlot* slot;
+
+    M& In(Component& c) const { return access(c, *slot); }
+    // Only read: the access is shared with the setters.
+    const M& In(const Component& c) const { return access(const_cast<Component&>(c), *slot); }
+};
+
+template <class M>
+struct ParseField {
+    FieldAt<M> at;
+    bool operator()(Component& c, std::string_view text, const BindContext& ctx, std::string& error) const {
+        return FieldCodec<M>::Parse(text, at.In(c), ctx, error);
+    }
+};
+
+template <class M>
+struct ParseFieldItems {
+    FieldAt<M> at;
+    bool operator()(Component& c, const std::vector<std::string>& items, const BindContext& ctx,
+                    std::string& error) const {
+        return FieldCodec<M>::ParseItems(items, at.In(c), ctx, error);
+    }
+};
+
+template <class M>
+struct CopyField {
+    FieldAt<M> at;
+    void operator()(Component& target, const Component& source, const BindContext& ctx) const {
+        FieldCodec<M>::Copy(at.In(target), at.In(source), ctx);
+    }
+};
+
+// The slot is kept by the def (never freed, never moved: defs hold their slots in a list).
+const MemberSlot* KeepSlot(const MemberSlot& slot);
+
+template <class M>
+FieldBinding BindField(std::string name, M& (*access)(Component&, const MemberSlot&), const MemberSlot& member) {
+    using Codec = FieldCodec<M>;
+    const FieldAt<M> at{access, KeepSlot(member)};
+    FieldBinding f;
+    f.name = std::move(name);
+    f.typeName = Codec::TypeName();
+    f.isList = Codec::kIsList;
+    f.parse = ParseField<M>{at};
+    if constexpr (Codec::kIsList)
+        f.parseItems = ParseFieldItems<M>{at};
+    f.copy = CopyField<M>{at};
+    return f;
+}
+
+template <class M>
+void AddField(ClassDef& def, std::string name, M& (*access)(Component&, const MemberSlot&), const MemberSlot& member) {
+    def.AddField(BindField<M>(std::move(name), access, member));
+}
+
+struct MethodSlot {
+    alignas(std::max_align_t) unsigned char bytes[2 * sizeof(void*)];
+};
+
+template <class T, class C>
+void CallMethod(Component& c, const MethodSlot& slot) {
+    void (C::*method)();
+    std::memcpy(&method, slot.bytes, sizeof method);
+    (static_cast<T&>(c).*method)();
+}
+
+struct MethodCall {
+    void (*call)(Component&, const MethodSlot&);
+    MethodSlot method;
+    void operator()(Component& c) const { call(c, method); }
+};
+
+template <class T>
+std::unique_ptr<Component> Make() {
+    return std::unique_ptr<Component>(new T());
+}
+}  // namespace detail
+
 template <class T>
 class ClassInfo {
     static_assert(std::is_base_of_v<Component, T>, "only component classes are registered");
@@ -149,7 +247,7 @@ class ClassInfo {
 public:
     explicit ClassInfo(std::string name) : m_def(&ClassRegistry::Register(std::move(name), typeid(T))) {
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
-            m_def->SetFactory([] { return std::unique_ptr<Component>(new T()); });
+            m_def->SetFactory(&detail::Make<T>);
         m_def->SetFrameCallbacks(FrameCallbacksOf<T>());
     }
 
@@ -164,30 +262,20 @@ public:
     ClassInfo& Field(std::string name, M C::*member) {
         static_assert(std::is_base_of_v<C, T>, "the field must be a member of the class or a base");
         static_assert(!std::is_function_v<M>, "use Method for member functions");
-        using Codec = FieldCodec<M>;
-        FieldBinding f;
-        f.name = std::move(name);
-        f.typeName = Codec::TypeName();
-        f.isList = Codec::kIsList;
-        f.parse = [member](Component& c, std::string_view text, const BindContext& ctx, std::string& error) {
-            return Codec::Parse(text, static_cast<T&>(c).*member, ctx, error);
-        };
-        if constexpr (Codec::kIsList)
-            f.parseItems = [member](Component& c, const std::vector<std::string>& items,
-                                    const BindContext& ctx, std::string& error) {
-                return Codec::ParseItems(items, static_cast<T&>(c).*member, ctx, error);
-            };
-        f.copy = [member](Component& target, const Component& source, const BindContext& ctx) {
-            Codec::Copy(static_cast<T&>(target).*member, static_cast<const T&>(source).*member, ctx);
-        };
-        m_def->AddField(std::move(f));
+        static_assert(sizeof member <= sizeof(detail::MemberSlot));
+        detail::MemberSlot slot{};
+        std::memcpy(slot.bytes, &member, sizeof member);
+        detail::AddField<M>(*m_def, std::move(name), &detail::Access<T, C, M>, slot);
         return *this;
     }
 
     template <class C>
     ClassInfo& Method(std::string name, void (C::*method)()) {
         static_assert(std::is_base_of_v<C, T>, "the method must be a member of the class or a base");
-        m_def->AddMethod({std::move(name), [method](Component& c) { (static_cast<T&>(c).*method)(); }});
+        static_assert(sizeof method <= sizeof(detail::MethodSlot));
+        detail::MethodCall call{&detail::CallMethod<T, C>, {}};
+        std::memcpy(call.method.bytes, &method, sizeof method);
+        m_def->AddMethod({std::move(name), call});
         return *this;
     }
 

@@ -136,6 +136,16 @@ SceneObject* ResolveReference(std::string_view path, const BindContext& ctx, std
     return object;
 }
 
+SceneObject* ReferencedObject(std::string_view s, const BindContext& ctx, std::string& error, bool& empty) {
+    s = text::Trim(s);
+    empty = s.empty();
+    return empty ? nullptr : ResolveReference(s, ctx, error);
+}
+
+void NoSuchComponent(std::string_view s, const std::type_info& type, std::string& error) {
+    error = "object \"" + std::string(text::Trim(s)) + "\" has no " + ClassRegistry::TypeName(type);
+}
+
 }  // namespace detail
 
 bool FieldCodec<MethodRef>::Parse(std::string_view s, MethodRef& out, const BindContext& ctx,

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/Color.h"
@@ -170,6 +171,10 @@ struct FieldCodec<Color> : ScalarCodec<Color> {
 namespace detail {
 // Resolves a reference path; on failure says why in `error` and answers null.
 SceneObject* ResolveReference(std::string_view path, const BindContext& ctx, std::string& error);
+// The object a reference's text names (trimmed); null for empty text (`empty` set) or, with the
+// reason in `error`, for a path that names nothing.
+SceneObject* ReferencedObject(std::string_view s, const BindContext& ctx, std::string& error, bool& empty);
+void NoSuchComponent(std::string_view s, const std::type_info& type, std::string& error);
 }  // namespace detail
 
 // A path relative to the layout's root; empty text leaves the reference null.
@@ -179,12 +184,10 @@ struct FieldCodec<Ref<T>> {
     static std::string TypeName() { return "reference"; }
     static bool Parse(std::string_view s, Ref<T>& out, const BindContext& ctx, std::string& error) {
         out.Reset();
-        s = text::Trim(s);
-        if (s.empty())
-            return true;
-        SceneObject* object = detail::ResolveReference(s, ctx, error);
+        bool empty = false;
+        SceneObject* object = detail::ReferencedObject(s, ctx, error, empty);
         if (!object)
-            return false;
+            return empty;
         if constexpr (std::is_same_v<T, SceneObject>) {
             out = object;
         } else if constexpr (std::is_same_v<T, Transform>) {
@@ -192,7 +195,7 @@ struct FieldCodec<Ref<T>> {
         } else {
             T* c = object->GetComponent<T>();
             if (!c) {
-                error = "object \"" + std::string(s) + "\" has no " + ClassRegistry::TypeName(typeid(T));
+                detail::NoSuchComponent(s, typeid(T), error);
                 return false;
             }
             out = c;
