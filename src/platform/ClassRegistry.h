@@ -198,7 +198,8 @@ struct CopyField {
 const MemberSlot* KeepSlot(const MemberSlot& slot);
 
 template <class M>
-FieldBinding BindField(std::string name, M& (*access)(Component&, const MemberSlot&), const MemberSlot& member) {
+FieldBinding BindField(std::string name, M& (*access)(Component&, const MemberSlot&),
+                       const MemberSlot& member) {
     using Codec = FieldCodec<M>;
     const FieldAt<M> at{access, KeepSlot(member)};
     FieldBinding f;
@@ -213,7 +214,8 @@ FieldBinding BindField(std::string name, M& (*access)(Component&, const MemberSl
 }
 
 template <class M>
-void AddField(ClassDef& def, std::string name, M& (*access)(Component&, const MemberSlot&), const MemberSlot& member) {
+void AddField(ClassDef& def, std::string name, M& (*access)(Component&, const MemberSlot&),
+              const MemberSlot& member) {
     def.AddField(BindField<M>(std::move(name), access, member));
 }
 
