@@ -10,7 +10,8 @@
 // its pushes overwrite rows in place or add them, and rows handed out stay valid meanwhile.
 class ActivityDefManager : public TableDefManager<ActivityDef> {
 public:
-    ActivityDefManager() : TableDefManager("ActivityDef") {}
+    ActivityDefManager();
+    ~ActivityDefManager() override;
 
     // The row of id for a push to overwrite; without one, an empty row with that id, added after
     // the others.

@@ -5,6 +5,12 @@
 #include "config/ComposedKey.h"
 #include "core/GameServices.h"
 
+ArtifactDefManager::ArtifactDefManager() : TableDefManager("ArtifactDef") {
+    m_TLdata.Reserve(200);
+}
+
+ArtifactDefManager::~ArtifactDefManager() = default;
+
 namespace {
 
 constexpr std::int32_t kAnyCareer = 4;

@@ -12,7 +12,8 @@ class ArtifactDefManager : public TableDefManager<ArtifactDef> {
 public:
     using TypeLevelIndex = RowMap<std::int32_t, const ArtifactDef*>;
 
-    ArtifactDefManager() : TableDefManager("ArtifactDef") { m_TLdata.Reserve(200); }
+    ArtifactDefManager();
+    ~ArtifactDefManager() override;
 
     // The row of the player's career at type and level, else that of any career, else null.
     const ArtifactDef* GetDataByTypeAndLevel(std::int32_t type, std::int32_t level) const;

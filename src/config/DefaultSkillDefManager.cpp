@@ -3,6 +3,10 @@
 #include "config/CellSplit.h"
 #include "config/TableHelper.h"
 
+DefaultSkillDefManager::DefaultSkillDefManager() : TableDefManager("DefaultSkillDef") {}
+
+DefaultSkillDefManager::~DefaultSkillDefManager() = default;
+
 namespace {
 
 void Append(std::vector<DefaultSkillDefActively>& list, std::string_view cell, std::uint8_t selfType) {

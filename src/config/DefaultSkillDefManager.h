@@ -30,7 +30,8 @@ public:
 // The default skill sets by career, each also parsed into its list of skills.
 class DefaultSkillDefManager : public TableDefManager<DefaultSkillDef> {
 public:
-    DefaultSkillDefManager() : TableDefManager("DefaultSkillDef") {}
+    DefaultSkillDefManager();
+    ~DefaultSkillDefManager() override;
 
     // The parsed skills of a career, or null.
     const DefaultSkillDefEx* GetExDataByID(std::int32_t id) const { return m_exData.Find(id); }

@@ -2,6 +2,10 @@
 
 #include "config/TableHelper.h"
 
+EquipattributeDefManager::EquipattributeDefManager() : TableDefManager("EquipattributeDef") {}
+
+EquipattributeDefManager::~EquipattributeDefManager() = default;
+
 void EquipattributeDefManager::OnRowAdded(const EquipattributeDef& row, TableReader& reader) {
     EquipattributeDefEx ex;
     ex.m_attr = TableHelper::NormalDecodeToInt(row.m_type);

@@ -21,7 +21,8 @@ public:
 
 class EquipattributeDefManager : public TableDefManager<EquipattributeDef> {
 public:
-    EquipattributeDefManager() : TableDefManager("EquipattributeDef") {}
+    EquipattributeDefManager();
+    ~EquipattributeDefManager() override;
 
     // The parsed extra of an equipment's item id, or null.
     const EquipattributeDefEx* GetExDataByID(std::int32_t id) const { return m_exData.Find(id); }

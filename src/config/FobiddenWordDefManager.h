@@ -7,7 +7,8 @@
 // The words that make a chat message forbidden.
 class FobiddenWordDefManager : public WordTableDefManager<FobiddenWordDef, &FobiddenWordDef::m_word> {
 public:
-    FobiddenWordDefManager() : WordTableDefManager("FobiddenWordDef") {}
+    FobiddenWordDefManager();
+    ~FobiddenWordDefManager() override;
 };
 
 class FobiddenWordDefManagerInstance : public SingleInstance::SingleInstance<FobiddenWordDefManager> {};

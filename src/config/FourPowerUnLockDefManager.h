@@ -10,7 +10,8 @@
 // 10); a row's own m_iD is not its key.
 class FourPowerUnLockDefManager : public TableDefManager<FourPowerUnLockDef> {
 public:
-    FourPowerUnLockDefManager() : TableDefManager("FourPowerUnLockDef") {}
+    FourPowerUnLockDefManager();
+    ~FourPowerUnLockDefManager() override;
 
 protected:
     std::int32_t KeyOf(const FourPowerUnLockDef& row) const override {

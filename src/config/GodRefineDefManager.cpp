@@ -5,6 +5,10 @@
 #include "config/ComposedKey.h"
 #include "platform/Log.h"
 
+GodRefineDefManager::GodRefineDefManager() : TableDefManager("GodRefineDef") {}
+
+GodRefineDefManager::~GodRefineDefManager() = default;
+
 void GodRefineDefManager::OnRowAdded(const GodRefineDef& row, TableReader& reader) {
     const std::int32_t key = ComposedKey(row.m_place, 1000, row.m_level);
     if (!m_dataEx.emplace(key, &row).second)

@@ -9,7 +9,8 @@
 // Refining levels by id, and by equipment place and level.
 class GodRefineDefManager : public TableDefManager<GodRefineDef> {
 public:
-    GodRefineDefManager() : TableDefManager("GodRefineDef") {}
+    GodRefineDefManager();
+    ~GodRefineDefManager() override;
 
     // The row of place `slot` at `level`; null, with an error line, when there is none.
     const GodRefineDef* GetDataBySoltAndLv(std::int32_t slot, std::int32_t level) const;

@@ -3,6 +3,10 @@
 #include "config/CellSplit.h"
 #include "config/TableHelper.h"
 
+GuildTaskRewardDefManager::GuildTaskRewardDefManager() : TableDefManager("GuildTaskRewardDef") {}
+
+GuildTaskRewardDefManager::~GuildTaskRewardDefManager() = default;
+
 std::vector<std::array<std::int32_t, 2>> GuildTaskRewardDefManager::GetRewards(std::string_view cell) {
     std::vector<std::array<std::int32_t, 2>> rewards;
     if (cell.empty())

@@ -11,7 +11,8 @@
 // The guild task's reward steps by the number of members who finished it.
 class GuildTaskRewardDefManager : public TableDefManager<GuildTaskRewardDef> {
 public:
-    GuildTaskRewardDefManager() : TableDefManager("GuildTaskRewardDef") {}
+    GuildTaskRewardDefManager();
+    ~GuildTaskRewardDefManager() override;
 
     // The rewards of a reward cell, item id and count, in cell order. Entries are separated by
     // ";" and are item id, count and a third part joined by ","; an entry with fewer parts, or

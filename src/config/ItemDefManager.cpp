@@ -4,6 +4,10 @@
 
 #include "config/TableHelper.h"
 
+ItemDefManager::ItemDefManager() : TableDefManager("ItemDef") {}
+
+ItemDefManager::~ItemDefManager() = default;
+
 void ItemDefManager::OnRowAdded(const ItemDef& row, TableReader& reader) {
     ItemDefEx ex;
     std::string_view buttons = row.m_btnShowType;

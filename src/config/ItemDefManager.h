@@ -24,7 +24,8 @@ public:
 
 class ItemDefManager : public TableDefManager<ItemDef> {
 public:
-    ItemDefManager() : TableDefManager("ItemDef") {}
+    ItemDefManager();
+    ~ItemDefManager() override;
 
     // The parsed extra of an item id, or null.
     const ItemDefEx* GetExDataByID(std::int32_t itemId) const { return m_exData.Find(itemId); }

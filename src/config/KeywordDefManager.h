@@ -7,7 +7,8 @@
 // The words that names may not contain and that chat masks.
 class KeywordDefManager : public WordTableDefManager<KeywordDef, &KeywordDef::m_key> {
 public:
-    KeywordDefManager() : WordTableDefManager("KeywordDef") {}
+    KeywordDefManager();
+    ~KeywordDefManager() override;
 };
 
 class KeywordDefManagerInstance : public SingleInstance::SingleInstance<KeywordDefManager> {};

@@ -6,6 +6,10 @@
 #include "config/ComposedKey.h"
 #include "config/TableHelper.h"
 
+LuckdrawshowDefManager::LuckdrawshowDefManager() : TableDefManager("LuckdrawshowDef") {}
+
+LuckdrawshowDefManager::~LuckdrawshowDefManager() = default;
+
 // The content cell is parsed before the row is stored, so a row whose cell fails is not kept.
 void LuckdrawshowDefManager::OnRowRead(const LuckdrawshowDef& row, TableReader& reader) {
     std::vector<std::int32_t> items;

@@ -26,7 +26,8 @@ public:
 // ids ends the load like a repeated key.
 class LuckdrawshowDefManager : public TableDefManager<LuckdrawshowDef> {
 public:
-    LuckdrawshowDefManager() : TableDefManager("LuckdrawshowDef") {}
+    LuckdrawshowDefManager();
+    ~LuckdrawshowDefManager() override;
 
     // The display record under a display key, or null.
     const LuckdrawshowDefEx* GetExDataByID(std::int32_t id) const { return m_dataExtra.Find(id); }

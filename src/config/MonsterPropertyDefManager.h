@@ -10,7 +10,8 @@
 // Monsters by id, and listed by species in file order.
 class MonsterPropertyDefManager : public TableDefManager<MonsterPropertyDef> {
 public:
-    MonsterPropertyDefManager() : TableDefManager("MonsterPropertyDef") {}
+    MonsterPropertyDefManager();
+    ~MonsterPropertyDefManager() override;
 
     // The monsters of a species in file order, or null when none has it. The list is the table's
     // own; the species' name is that of its first monster.

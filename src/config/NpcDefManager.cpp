@@ -2,6 +2,10 @@
 
 #include "config/TableHelper.h"
 
+NpcDefManager::NpcDefManager() : TableDefManager("NpcDef") {}
+
+NpcDefManager::~NpcDefManager() = default;
+
 std::int32_t NpcDefManager::getNpcByFunc(std::int32_t func) const {
     for (const auto& [id, row] : m_data) {
         const std::string_view function = row.m_function;

@@ -7,7 +7,8 @@
 
 class NpcDefManager : public TableDefManager<NpcDef> {
 public:
-    NpcDefManager() : TableDefManager("NpcDef") {}
+    NpcDefManager();
+    ~NpcDefManager() override;
 
     // The first NPC, in file order, whose main function (the first number of m_function) is
     // func; 0, which no NPC has, when there is none.

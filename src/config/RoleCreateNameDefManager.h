@@ -9,7 +9,8 @@
 // count, so each column keeps its non-empty cells in the first rows.
 class RoleCreateNameDefManager : public TableDefManager<RoleCreateNameDef> {
 public:
-    RoleCreateNameDefManager() : TableDefManager("RoleCreateNameDef") {}
+    RoleCreateNameDefManager();
+    ~RoleCreateNameDefManager() override;
 
     std::int32_t SurnameCount() const { return m_surnameCount; }
     std::int32_t MaleNameCount() const { return m_maleForenameCount; }

@@ -5,6 +5,10 @@
 #include "config/CellSplit.h"
 #include "config/TableHelper.h"
 
+SkillDefManager::SkillDefManager() : TableDefManager("SkillDef") {}
+
+SkillDefManager::~SkillDefManager() = default;
+
 // The sound cell is parsed before the row is stored, so a row whose cell fails is not kept.
 void SkillDefManager::OnRowRead(const SkillDef& row, TableReader& reader) {
     SkillDefExtra extra;

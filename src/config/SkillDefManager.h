@@ -23,7 +23,8 @@ public:
 // the load like a repeated key.
 class SkillDefManager : public TableDefManager<SkillDef> {
 public:
-    SkillDefManager() : TableDefManager("SkillDef") {}
+    SkillDefManager();
+    ~SkillDefManager() override;
 
     // The sounds of a skill level, or null.
     const SkillDefExtra* GetExtraDataByID(std::int32_t id) const { return m_extraData.Find(id); }

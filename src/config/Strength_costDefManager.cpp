@@ -11,6 +11,10 @@
 #include "config/TableHelper.h"
 #include "platform/Log.h"
 
+Strength_costDefManager::Strength_costDefManager() : TableDefManager("Strength_costDef") {}
+
+Strength_costDefManager::~Strength_costDefManager() = default;
+
 namespace {
 
 std::int32_t StrictInt(std::string_view piece, std::string_view entry, TableReader& reader) {

@@ -21,7 +21,8 @@ public:
 // the faulty row is not kept.
 class Strength_costDefManager : public TableDefManager<Strength_costDef> {
 public:
-    Strength_costDefManager() : TableDefManager("Strength_costDef") {}
+    Strength_costDefManager();
+    ~Strength_costDefManager() override;
 
     // The parsed bonus of a key, or null.
     const StrengthCostDefEx* GetExtDataByID(std::int32_t id) const { return m_dataExt.Find(id); }

@@ -5,6 +5,10 @@
 #include "config/TableHelper.h"
 #include "platform/Log.h"
 
+TitleDefManager::TitleDefManager() : TableDefManager("TitleDef") {}
+
+TitleDefManager::~TitleDefManager() = default;
+
 void TitleDefManager::OnRowAdded(const TitleDef& row, TableReader& reader) {
     TitleDefExtra extra;
     if (!row.m_icon.empty()) {

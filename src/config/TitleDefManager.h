@@ -22,7 +22,8 @@ public:
 
 class TitleDefManager : public TableDefManager<TitleDef> {
 public:
-    TitleDefManager() : TableDefManager("TitleDef") {}
+    TitleDefManager();
+    ~TitleDefManager() override;
 
     // The picture record of a title, or null.
     const TitleDefExtra* GetExtraDataByID(std::int32_t id) const { return m_iconData.Find(id); }

@@ -5,6 +5,12 @@
 #include "config/ComposedKey.h"
 #include "core/GameServices.h"
 
+WarSoulDefManager::WarSoulDefManager() : TableDefManager("WarSoulDef") {
+    m_TLdata.Reserve(200);
+}
+
+WarSoulDefManager::~WarSoulDefManager() = default;
+
 namespace {
 
 constexpr std::int32_t kAnyCareer = 4;

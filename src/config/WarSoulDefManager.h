@@ -12,7 +12,8 @@ class WarSoulDefManager : public TableDefManager<WarSoulDef> {
 public:
     using TypeLevelIndex = RowMap<std::int32_t, const WarSoulDef*>;
 
-    WarSoulDefManager() : TableDefManager("WarSoulDef") { m_TLdata.Reserve(200); }
+    WarSoulDefManager();
+    ~WarSoulDefManager() override;
 
     // The composable row of the player's career at type and level, else that of any career, else null.
     const WarSoulDef* GetDataByTypeAndLevel(std::int32_t type, std::int32_t level) const;

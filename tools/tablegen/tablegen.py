@@ -184,7 +184,10 @@ def manager_class(t):
     return [
         f"class {t.name}Manager final : public TableDefManager<{t.name}> {{",
         "public:",
-        f"    {t.name}Manager() : TableDefManager(\"{t.name}\") {{ CheckTextsByFile(); }}",
+        # Made and destroyed in the family's source only: the table's load (its vtable) is then
+        # compiled once, not in every file that reads a row.
+        f"    {t.name}Manager();",
+        f"    ~{t.name}Manager() override;",
         "};",
         "",
         f"class {t.name}ManagerInstance : public SingleInstance::SingleInstance<{t.name}Manager> {{}};",
@@ -245,6 +248,13 @@ def family_source(family, source, tables):
     for t in tables:
         if not t.declared:
             continue
+        if not t.custom:
+            out.append(f"{t.name}Manager::{t.name}Manager() : TableDefManager(\"{t.name}\") {{")
+            out.append("    CheckTextsByFile();")
+            out.append("}")
+            out.append("")
+            out.append(f"{t.name}Manager::~{t.name}Manager() = default;")
+            out.append("")
         out.append(f"void {t.name}::LoadPublicData(TableReader& reader) {{")
         out += load_lines(t.columns)
         out.append("}")

@@ -1,0 +1,5 @@
+#include "config/ActivityDefManager.h"
+
+ActivityDefManager::ActivityDefManager() : TableDefManager("ActivityDef") {}
+
+ActivityDefManager::~ActivityDefManager() = default;

@@ -1,0 +1,5 @@
+#include "config/ActivityPrizeDefManager.h"
+
+ActivityPrizeDefManager::ActivityPrizeDefManager() : TableDefManager("ActivityPrizeDef") {}
+
+ActivityPrizeDefManager::~ActivityPrizeDefManager() = default;

@@ -1,0 +1,5 @@
+#include "config/FobiddenWordDefManager.h"
+
+FobiddenWordDefManager::FobiddenWordDefManager() : WordTableDefManager("FobiddenWordDef") {}
+
+FobiddenWordDefManager::~FobiddenWordDefManager() = default;

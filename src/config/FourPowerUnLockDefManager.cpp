@@ -1,0 +1,5 @@
+#include "config/FourPowerUnLockDefManager.h"
+
+FourPowerUnLockDefManager::FourPowerUnLockDefManager() : TableDefManager("FourPowerUnLockDef") {}
+
+FourPowerUnLockDefManager::~FourPowerUnLockDefManager() = default;

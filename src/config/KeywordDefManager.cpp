@@ -1,0 +1,5 @@
+#include "config/KeywordDefManager.h"
+
+KeywordDefManager::KeywordDefManager() : WordTableDefManager("KeywordDef") {}
+
+KeywordDefManager::~KeywordDefManager() = default;

@@ -1,0 +1,5 @@
+#include "config/MonsterPropertyDefManager.h"
+
+MonsterPropertyDefManager::MonsterPropertyDefManager() : TableDefManager("MonsterPropertyDef") {}
+
+MonsterPropertyDefManager::~MonsterPropertyDefManager() = default;

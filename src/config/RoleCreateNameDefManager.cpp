@@ -1,0 +1,5 @@
+#include "config/RoleCreateNameDefManager.h"
+
+RoleCreateNameDefManager::RoleCreateNameDefManager() : TableDefManager("RoleCreateNameDef") {}
+
+RoleCreateNameDefManager::~RoleCreateNameDefManager() = default;
