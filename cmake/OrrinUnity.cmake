@@ -13,6 +13,10 @@
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 option(ORRIN_UNITY "Compile the sources in batches of a folder each" ON)
 set(ORRIN_UNITY_BATCH 8 CACHE STRING "Sources per batched translation unit")
+# A tree built whole far more often than after one change (the optimised one) batches the game's
+# sources across subsystems, only keeping those compiled for size apart from the others: fewer,
+# fuller batches parse the shared headers and compile their inline code fewer times.
+option(ORRIN_UNITY_WIDE "Batch the game's sources across subsystems" OFF)
 # The feature windows and their managers run on taps and messages, not every frame: the optimised
 # tree compiles them for size, which costs about a third less compile time than -O2. The frame's
 # paths (the platform, the world, the tables, the network, the windows' framework) stay at -O2.
@@ -64,6 +68,13 @@ function(orrin_unity target)
       set(_group "${_dir}")
     else()
       string(REGEX MATCH "^[^/]+(/[^/]+)?" _group "${_dir}")
+      if(ORRIN_UNITY_WIDE AND _group MATCHES "^src/")
+        if(_group IN_LIST ORRIN_SIZE_GROUPS)
+          set(_group "src/size")
+        else()
+          set(_group "src/frame")
+        endif()
+      endif()
     endif()
     string(APPEND _list "${_group}\t${_src}\t${_rel}\n")
     set_source_files_properties(${_src} PROPERTIES HEADER_FILE_ONLY ON)
@@ -85,7 +96,7 @@ function(orrin_unity target)
       continue()
     endif()
     list(APPEND _batches ${CMAKE_MATCH_2})
-    if(CMAKE_MATCH_1 IN_LIST ORRIN_SIZE_GROUPS)
+    if(CMAKE_MATCH_1 IN_LIST ORRIN_SIZE_GROUPS OR CMAKE_MATCH_1 STREQUAL "src/size")
       set_source_files_properties(${CMAKE_MATCH_2} PROPERTIES COMPILE_OPTIONS "$<$<CONFIG:Release>:-Os>")
     endif()
   endforeach()

@@ -33,7 +33,7 @@ std::int32_t IntOr0(std::string_view text) {
     return TableHelper::TryParseInt32(text, value) ? value : 0;
 }
 
-void Notice(int languageId) {
+void NewMessage(int languageId) {
     UIEM::instance().OnEvent<std::string>(UIEventEnum::NewMessage, GameHelpers::Language(languageId));
 }
 
@@ -200,7 +200,7 @@ void EliteChallengeManager::CheckRequestNextData() {
         GetEliteChallengeCountByState(RewardState::Yet) ==
             static_cast<int>(CurrentLvEliteTaskDataList.size())) {
         RequestEliteChallengeData();
-        Notice(kNextLevelText);
+        NewMessage(kNextLevelText);
     }
 }
 
@@ -211,7 +211,7 @@ void EliteChallengeManager::CloseWindowWith(int languageId) {
         return;
     TaskHooks::CloseItemTips()();
     ui.CloseUI<UIEliteChallenge>(ePanelShowStyle::Nomal);
-    Notice(languageId);
+    NewMessage(languageId);
 }
 
 bool EliteChallengeManager::CheckFinishAllChallenge() {

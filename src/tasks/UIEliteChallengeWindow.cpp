@@ -62,7 +62,7 @@ void Clickable(Engine::Component* widget, bool on) {
         box->set_enabled(on);
 }
 
-void Notice(const std::string& text) {
+void NewMessage(const std::string& text) {
     UIEM::instance().OnEvent<std::string>(UIEventEnum::NewMessage, text);
 }
 
@@ -162,7 +162,7 @@ void UIEliteChallengeNode::ButtonOnClick() {
     if (state != RewardState::Not || !row)
         return;
     if (manager.RemainingTime() <= 0) {
-        Notice(kEnded);
+        NewMessage(kEnded);
         return;
     }
     if (row->m_transType == "1") {

@@ -88,7 +88,7 @@ namespace {
 
 using WidgetSet::SetSprite;
 using WidgetSet::SetText;
-std::string LineBreaks(std::string text) {
+std::string TableLineBreaks(std::string text) {
     for (std::size_t at; (at = text.find("/n")) != std::string::npos;)
         text.replace(at, 2, "\n");
     return text;
@@ -225,7 +225,7 @@ void FashionEquipment::Show(const std::vector<std::shared_ptr<Item>>& items) {
         Settle(menu, m_medalButton.Get());
     }
     FashionNode* node = preview.selectNode();
-    SetText(m_tips, node && node->m_data ? LineBreaks(node->m_data->des()) : std::string());
+    SetText(m_tips, node && node->m_data ? TableLineBreaks(node->m_data->des()) : std::string());
 }
 
 void FashionEquipment::ShowMedal(const std::shared_ptr<Item>& item) {
@@ -306,7 +306,7 @@ void FashionWing::Show(const std::vector<const WingDef*>& wings) {
         Settle(menu, m_wingButton.Get());
     }
     FashionNode* node = preview.selectNode();
-    SetText(m_tips, node && node->m_data ? LineBreaks(node->m_data->des()) : std::string());
+    SetText(m_tips, node && node->m_data ? TableLineBreaks(node->m_data->des()) : std::string());
 }
 
 void FashionWing::Hide() {
