@@ -22,7 +22,7 @@ struct RegistryState {
     // into them, so they live on, found by nothing.
     std::vector<std::unique_ptr<ClassDef>> refused;
     std::uint64_t generation = 0;
-    // Where each bound field's member pointer lives: a deque never moves what it holds.
+    // Where each bound field's or method's member pointer lives: a deque never moves what it holds.
     std::deque<detail::MemberSlot> slots;
 };
 

@@ -135,22 +135,25 @@ struct MethodRef {
 
 namespace Engine {
 
-// Registers component class T under `name` and describes it, one line per class:
-//   ORRIN_CLASS(UIMallControl, "UIMallControl")
-//       .Field("m_day", &UIMallControl::m_day)
-//       .Method("OnClickBuy", &UIMallControl::OnClickBuy);
-// Classes that can be default-constructed get a factory, so layouts and code can create them
-// by name. Private fields are reachable from the definition of a static member, which has the
-// class's access:  (header) static const Engine::ClassInfo<UIFoo> s_class;
-//                  (.cpp)   const Engine::ClassInfo<UIFoo> UIFoo::s_class =
-//                               Engine::ClassInfo<UIFoo>("UIFoo").Field("m_x", &UIFoo::m_x);
 namespace detail {
-// A data member pointer kept without its types: the only code made for each class and field is
-// the small function that finds the field in a component (Access); how a field is read and copied
-// is made once for each field type and shared by every class with a field of that type.
+// A member pointer kept without its types: the only code made for each class and field (or
+// method) is the small function that reaches it in a component (Access, CallMethod); how a field
+// is read and copied is made once for each field type and shared by every class with such a field.
 struct MemberSlot {
     alignas(std::max_align_t) unsigned char bytes[2 * sizeof(void*)];
 };
+
+// Kept by the registry for good (never freed, never moved), so bindings hold it by pointer and
+// stay small enough for std::function to keep without a heap block.
+const MemberSlot* KeepSlot(const MemberSlot& slot);
+
+template <class P>
+const MemberSlot* Keep(P pointer) {
+    static_assert(sizeof pointer <= sizeof(MemberSlot));
+    MemberSlot slot{};
+    std::memcpy(slot.bytes, &pointer, sizeof pointer);
+    return KeepSlot(slot);
+}
 
 template <class T, class C, class M>
 M& Access(Component& c, const MemberSlot& slot) {
@@ -194,14 +197,9 @@ struct CopyField {
     }
 };
 
-// The slot is kept by the def (never freed, never moved: defs hold their slots in a list).
-const MemberSlot* KeepSlot(const MemberSlot& slot);
-
 template <class M>
-FieldBinding BindField(std::string name, M& (*access)(Component&, const MemberSlot&),
-                       const MemberSlot& member) {
+void AddField(ClassDef& def, std::string name, FieldAt<M> at) {
     using Codec = FieldCodec<M>;
-    const FieldAt<M> at{access, KeepSlot(member)};
     FieldBinding f;
     f.name = std::move(name);
     f.typeName = Codec::TypeName();
@@ -210,30 +208,20 @@ FieldBinding BindField(std::string name, M& (*access)(Component&, const MemberSl
     if constexpr (Codec::kIsList)
         f.parseItems = ParseFieldItems<M>{at};
     f.copy = CopyField<M>{at};
-    return f;
+    def.AddField(std::move(f));
 }
-
-template <class M>
-void AddField(ClassDef& def, std::string name, M& (*access)(Component&, const MemberSlot&),
-              const MemberSlot& member) {
-    def.AddField(BindField<M>(std::move(name), access, member));
-}
-
-struct MethodSlot {
-    alignas(std::max_align_t) unsigned char bytes[2 * sizeof(void*)];
-};
 
 template <class T, class C>
-void CallMethod(Component& c, const MethodSlot& slot) {
+void CallMethod(Component& c, const MemberSlot& slot) {
     void (C::*method)();
     std::memcpy(&method, slot.bytes, sizeof method);
     (static_cast<T&>(c).*method)();
 }
 
 struct MethodCall {
-    void (*call)(Component&, const MethodSlot&);
-    MethodSlot method;
-    void operator()(Component& c) const { call(c, method); }
+    void (*call)(Component&, const MemberSlot&);
+    const MemberSlot* method;
+    void operator()(Component& c) const { call(c, *method); }
 };
 
 template <class T>
@@ -242,6 +230,15 @@ std::unique_ptr<Component> Make() {
 }
 }  // namespace detail
 
+// Registers component class T under `name` and describes it, one line per class:
+//   ORRIN_CLASS(UIMallControl, "UIMallControl")
+//       .Field("m_day", &UIMallControl::m_day)
+//       .Method("OnClickBuy", &UIMallControl::OnClickBuy);
+// Classes that can be default-constructed get a factory, so layouts and code can create them
+// by name. Private fields are reachable from the definition of a static member, which has the
+// class's access:  (header) static const Engine::ClassInfo<UIFoo> s_class;
+//                  (.cpp)   const Engine::ClassInfo<UIFoo> UIFoo::s_class =
+//                               Engine::ClassInfo<UIFoo>("UIFoo").Field("m_x", &UIFoo::m_x);
 template <class T>
 class ClassInfo {
     static_assert(std::is_base_of_v<Component, T>, "only component classes are registered");
@@ -264,20 +261,15 @@ public:
     ClassInfo& Field(std::string name, M C::*member) {
         static_assert(std::is_base_of_v<C, T>, "the field must be a member of the class or a base");
         static_assert(!std::is_function_v<M>, "use Method for member functions");
-        static_assert(sizeof member <= sizeof(detail::MemberSlot));
-        detail::MemberSlot slot{};
-        std::memcpy(slot.bytes, &member, sizeof member);
-        detail::AddField<M>(*m_def, std::move(name), &detail::Access<T, C, M>, slot);
+        detail::AddField<M>(*m_def, std::move(name), {&detail::Access<T, C, M>, detail::Keep(member)});
         return *this;
     }
 
     template <class C>
     ClassInfo& Method(std::string name, void (C::*method)()) {
         static_assert(std::is_base_of_v<C, T>, "the method must be a member of the class or a base");
-        static_assert(sizeof method <= sizeof(detail::MethodSlot));
-        detail::MethodCall call{&detail::CallMethod<T, C>, {}};
-        std::memcpy(call.method.bytes, &method, sizeof method);
-        m_def->AddMethod({std::move(name), call});
+        m_def->AddMethod(
+            {std::move(name), detail::MethodCall{&detail::CallMethod<T, C>, detail::Keep(method)}});
         return *this;
     }
 
