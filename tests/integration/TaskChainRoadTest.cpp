@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -21,6 +22,11 @@ std::vector<int> TaskIds(const FrameLogFile& log, const std::string& dir, int id
     for (const auto& f : log.Of(dir, id))
         out.push_back(f.value("task_data_id", 0));
     return out;
+}
+
+std::vector<int> FirstOf(std::vector<int> ids, std::size_t n) {
+    ids.resize(std::min(ids.size(), n));
+    return ids;
 }
 
 // The real client plays the sample main chain from its start: the talk task is taken and handed
@@ -64,15 +70,17 @@ TEST(TaskChainRoadTest, TheSampleMainChainIsPlayedThroughTheNpcDialogue) {
     server.WaitForCount("recv game 19003", 3, 2000);
     server.WaitForCount("recv game 19006", 2, 2000);
 
-    EXPECT_EQ(TaskIds(log, "recv", 19003), (std::vector<int>{1000, 1001, 1002})) << run.output;
-    EXPECT_EQ(TaskIds(log, "recv", 19006), (std::vector<int>{1000, 1001})) << run.output;
+    // The dialogue hands in the task it shows by itself after a few seconds, so the next task may
+    // already be handed in, and the one after it taken, when the script quits.
+    EXPECT_EQ(FirstOf(TaskIds(log, "recv", 19003), 3), (std::vector<int>{1000, 1001, 1002})) << run.output;
+    EXPECT_EQ(FirstOf(TaskIds(log, "recv", 19006), 2), (std::vector<int>{1000, 1001})) << run.output;
     const auto progress = log.Of("send", 19005);
     ASSERT_FALSE(progress.empty());
     EXPECT_EQ(progress.back().value("task_data_id", 0), 1001);
     EXPECT_EQ(progress.back()["progress_list"].value("cur_count", 0), 10);
     // The hand-in of the kill task was made standing by its NPC on the field map.
     const auto handIn = log.Of("recv", 19006);
-    ASSERT_EQ(handIn.size(), 2u);
+    ASSERT_GE(handIn.size(), 2u);
     EXPECT_EQ(handIn[1].value("npc_data_id", 0), 10004);
     log.Finish(::testing::Test::HasFailure());
 }

@@ -456,7 +456,7 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             const PortalSpot* portal = nullptr;
             if (session.inWorld && Parse(request, body) &&
                 request.map_data_id() == m_world.PlayerMap(session.playerId))
-                portal = m_world.PortalAt(session.playerId);
+                portal = m_world.PortalAt(session.playerId, NowMs());
             if (const auto through = portal ? m_realm.data.Through(*portal) : std::nullopt) {
                 session.passage = through;
                 reply.set_ret(1);

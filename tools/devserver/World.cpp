@@ -221,13 +221,27 @@ bool World::PlayerStop(std::int64_t id, Ground at, std::int64_t nowMs) {
     return true;
 }
 
-const PortalSpot* World::PortalAt(std::int64_t id) const {
+Ground World::Reckoned(const Unit& unit, std::int64_t nowMs) {
+    if (!unit.moving)
+        return unit.pos;
+    const double left = Distance(unit.pos, unit.target);
+    const double step = unit.speed * std::max<std::int64_t>(0, nowMs - unit.lastReportMs) / 1000.0;
+    if (step >= left)
+        return unit.target;
+    return {unit.pos.x + (unit.target.x - unit.pos.x) / left * step,
+            unit.pos.z + (unit.target.z - unit.pos.z) / left * step};
+}
+
+const PortalSpot* World::PortalAt(std::int64_t id, std::int64_t nowMs) const {
     const Unit* unit = FindPlayer(id);
     const MapInfo* map = m_data.Map(PlayerMap(id));
     if (!unit || !map)
         return nullptr;
+    // A walking player reports where it stood up to a report interval ago, and the client finds
+    // the portal where it stands now: the check is made there, with the slack a report is given.
+    const Ground at = Reckoned(*unit, nowMs);
     for (const auto& portal : map->portals)
-        if (Distance(portal.at, unit->pos) <= portal.radius)
+        if (Distance(portal.at, at) <= portal.radius + m_options.moveSlack)
             return &portal;
     return nullptr;
 }

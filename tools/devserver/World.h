@@ -98,8 +98,8 @@ public:
     bool PlayerMove(std::int64_t id, Ground from, Ground to, std::int64_t nowMs);
     bool PlayerStop(std::int64_t id, Ground at, std::int64_t nowMs);
 
-    // The portal the player stands in (within its radius), or null.
-    const PortalSpot* PortalAt(std::int64_t id) const;
+    // The portal the player stands in (within its radius) at `nowMs`, or null.
+    const PortalSpot* PortalAt(std::int64_t id, std::int64_t nowMs) const;
 
     // A player without a client that wanders around `at` (so a client sees another player).
     std::int64_t AddScriptedPlayer(int mapId, const std::string& name, Ground at, std::int64_t nowMs);
@@ -144,6 +144,8 @@ public:
     std::size_t MonsterCount() const;
 
 private:
+    // Where a player stands at `nowMs`, walking on from its last report toward its target.
+    static Ground Reckoned(const Unit& unit, std::int64_t nowMs);
     struct MapState {
         int id = 0;
         std::vector<Unit> npcs;

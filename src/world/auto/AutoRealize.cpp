@@ -514,7 +514,12 @@ void AutoRealize::UpdateAutoMove() {
     ++m_nextPos;
     NextPoint();
     Engine::Vector3 dir = m_currentPos - pos;
-    // Standing on the last point (a portal waiting for its map change): nothing to steer to.
+    // On the last point (a portal waiting for its map change) the player stands: steering at a
+    // point it is already on would walk it back and forth across it, a move report each frame.
+    if (static_cast<std::size_t>(m_nextPos) >= m_navPath.corners.size() && dir.magnitude() < kCornerReached) {
+        role->Idle();
+        return;
+    }
     if (dir.magnitude() < 1e-5f)
         return;
     role->MoveTo(dir / dir.magnitude());

@@ -381,3 +381,33 @@ TEST(World, Hold_StopsEveryWalkerWhereItIs_NoneWalksUntilLetGo) {
 }
 
 }  // namespace
+
+namespace {
+
+// A walking player is found in a portal where it stands now, not where it last reported from,
+// within the slack a report is given (3 units).
+TEST(World, PortalAt_ReckonsAWalkingPlayerOnFromItsLastReport) {
+    WorldData data = OneMap(0, 0);
+    MapInfo map;
+    map.id = 2;
+    map.portals.push_back({5, {40, 0}, 2, {0, 0}, 1, 0});
+    data.AddMap(map);
+    World world(data, World::Options{});
+    const std::int64_t a = MakeUnitId(UnitKind::Player, 1);
+    Heard heard;
+    world.AddPlayer({a, "A"}, 2, {10, 0}, heard.Sink(), 0);
+    EXPECT_EQ(world.PortalAt(a, 0), nullptr);
+    ASSERT_TRUE(world.PlayerMove(a, {10, 0}, {60, 0}, 1000));
+    // 6 units per second: at 34 after 4 s (out), at 37 after 4.5 s (in), and at its target, out
+    // of the portal, later on.
+    const struct {
+        std::int64_t ms;
+        bool inside;
+    } cases[] = {{1000, false}, {5000, false}, {5500, true}, {20000, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(world.PortalAt(a, c.ms) != nullptr, c.inside) << c.ms;
+    ASSERT_TRUE(world.PlayerStop(a, {41, 0}, 6100));
+    EXPECT_NE(world.PortalAt(a, 90000), nullptr);
+}
+
+}  // namespace

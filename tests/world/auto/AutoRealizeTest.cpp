@@ -29,6 +29,7 @@
 #include "platform/TestWorld.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
+#include "protocol/GameCode.h"
 #include "protocol/block_16xxx.pb.h"
 #include "protocol/block_21xxx.pb.h"
 #include "tasks/TaskAutoRoute.h"
@@ -332,6 +333,28 @@ TEST_F(AutoRealizeTest, Route_TwoLegsAcrossMapsAreWalkedOneByOne) {
     // A map no portal chain reaches ends the walk at once.
     Auto().BeginFindWay(AutoTarget(4000, {1, 0, 1}));
     EXPECT_FALSE(Auto().AutoMoveState());
+}
+
+// The walk to a portal ends standing on it while the map change is awaited, not stepping back and
+// forth across the point with a move report each frame.
+TEST_F(AutoRealizeTest, Route_StandsOnThePortalWhileTheChangeIsAwaited) {
+    TableWriter tw;
+    TransdoorsDef door;
+    door.m_id = 11;
+    door.m_desMapId = 1002;
+    door.SavePublicData(tw);
+    TransdoorsDefManagerInstance::instance().LoadBytes(tw.Take());
+    world.WriteResource("Xml/1001.xml", Portals({{11, {30, 0, 10}}}));
+    world.WriteResource("Xml/1002.xml", Portals({}));
+    Auto().BeginFindWay(AutoTarget(1002, {20, 0, 20}));
+    ASSERT_TRUE(Auto().FindMapState());
+    Frames(6);  // 20 units at 5 a second, with time to spare
+    EXPECT_LT(Engine::Vector3::Distance(unit->transform()->position(), {30, 0, 10}), 0.5f);
+    sent.Clear();
+    Frames(1);
+    EXPECT_TRUE(Sent(static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_c2gs_player_move)).empty());
+    EXPECT_TRUE(unit->m_fsmMachine.IsState(CharacterStateType::IDLE_STATE));
+    EXPECT_TRUE(Auto().FindMapState());
 }
 
 TEST_F(AutoRealizeTest, Arrival_DistanceByPurposeInTheGroundPlane) {
