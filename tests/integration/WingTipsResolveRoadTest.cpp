@@ -44,6 +44,7 @@ const nlohmann::json* Find(const nlohmann::json& tree, const std::string& path) 
 class WingTipsResolveRoadTest : public ::testing::Test {
 protected:
     WingTipsResolveRoadTest() : log(probe.dataDir()), server(log.ServerArgs()) {}
+    void TearDown() override { log.Finish(HasFailure()); }
 
     // Runs the script while the server, once the client is in the world, pushes what the road
     // starts from: a wing piece into the bag's second cell, or VIP level 1.

@@ -61,6 +61,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
+#include "helpers/WidgetSet.h"
 #include "instance/UIEndlessPurgatory.h"
 #include "items/store/ItemManager.h"
 #include "net/MapServer.h"
@@ -167,10 +168,7 @@ inline bool Switch(bool open) {
     return open;
 }
 
-inline void Show(const Engine::Ref<Engine::SceneObject>& o, bool show) {
-    if (Engine::SceneObject* obj = o.Get())
-        obj->set_active(show);
-}
+using WidgetSet::Show;
 
 inline bool ActiveSelf(const Engine::Ref<Engine::SceneObject>& o) {
     const Engine::SceneObject* obj = o.Get();
