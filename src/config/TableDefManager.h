@@ -85,7 +85,7 @@ protected:
 
     // Growing the index row by row costs more than the rest of a load of small rows: once a few
     // rows are read, room is made for as many rows as the file holds at their average size.
-    static constexpr std::size_t kSampleRows = 64;
+    static constexpr std::size_t kSampleRows = 16;
     template <class Map>
     static void ReserveFor(Map& map, const TableReader& reader) {
         if (reader.AtEnd() || reader.Position() == 0)
