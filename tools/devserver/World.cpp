@@ -22,6 +22,22 @@ double Distance(Ground a, Ground b) {
     return std::hypot(a.x - b.x, a.z - b.z);
 }
 
+// `step` along the way from `from` to `to`, stopping at `to`.
+Ground Toward(Ground from, Ground to, double step) {
+    const double left = Distance(from, to);
+    if (step >= left)
+        return to;
+    return {from.x + (to.x - from.x) / left * step, from.z + (to.z - from.z) / left * step};
+}
+
+// Where a player stands at `nowMs`, walking on from its last report toward its target.
+Ground Reckoned(const World::Unit& unit, std::int64_t nowMs) {
+    if (!unit.moving)
+        return unit.pos;
+    return Toward(unit.pos, unit.target,
+                  unit.speed * std::max<std::int64_t>(0, nowMs - unit.lastReportMs) / 1000.0);
+}
+
 }  // namespace
 
 int ToWire(double world) {
@@ -221,17 +237,6 @@ bool World::PlayerStop(std::int64_t id, Ground at, std::int64_t nowMs) {
     return true;
 }
 
-Ground World::Reckoned(const Unit& unit, std::int64_t nowMs) {
-    if (!unit.moving)
-        return unit.pos;
-    const double left = Distance(unit.pos, unit.target);
-    const double step = unit.speed * std::max<std::int64_t>(0, nowMs - unit.lastReportMs) / 1000.0;
-    if (step >= left)
-        return unit.target;
-    return {unit.pos.x + (unit.target.x - unit.pos.x) / left * step,
-            unit.pos.z + (unit.target.z - unit.pos.z) / left * step};
-}
-
 const PortalSpot* World::PortalAt(std::int64_t id, std::int64_t nowMs) const {
     const Unit* unit = FindPlayer(id);
     const MapInfo* map = m_data.Map(PlayerMap(id));
@@ -287,9 +292,8 @@ void World::Wander(Unit& unit, std::int64_t nowMs, double seconds, std::vector<c
             std::uniform_int_distribution<int> idle(m_options.idleMinMs, m_options.idleMaxMs);
             unit.nextMoveMs = nowMs + idle(m_random);
             stopped.push_back(&unit);
-        } else if (left > 0) {
-            unit.pos.x += (unit.target.x - unit.pos.x) / left * step;
-            unit.pos.z += (unit.target.z - unit.pos.z) / left * step;
+        } else {
+            unit.pos = Toward(unit.pos, unit.target, step);
         }
         return;
     }

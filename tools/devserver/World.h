@@ -98,7 +98,8 @@ public:
     bool PlayerMove(std::int64_t id, Ground from, Ground to, std::int64_t nowMs);
     bool PlayerStop(std::int64_t id, Ground at, std::int64_t nowMs);
 
-    // The portal the player stands in (within its radius) at `nowMs`, or null.
+    // The portal the player stands in at `nowMs` (within its radius, with the slack a move report
+    // is given), or null.
     const PortalSpot* PortalAt(std::int64_t id, std::int64_t nowMs) const;
 
     // A player without a client that wanders around `at` (so a client sees another player).
@@ -144,8 +145,6 @@ public:
     std::size_t MonsterCount() const;
 
 private:
-    // Where a player stands at `nowMs`, walking on from its last report toward its target.
-    static Ground Reckoned(const Unit& unit, std::int64_t nowMs);
     struct MapState {
         int id = 0;
         std::vector<Unit> npcs;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,6 +74,18 @@ std::string Portals(const std::vector<std::pair<int, Engine::Vector3>>& portals)
         xml += "<portal><id value=\"" + std::to_string(id) + "\"/>" + Point("position", pos) +
                "<radius value=\"2\"/></portal>";
     return xml + "</portaldef></sections></map>";
+}
+
+// Loads the portal table with the given rows (portal id, destination map).
+void LoadDoors(std::initializer_list<std::pair<int, int>> doors) {
+    TableWriter tw;
+    for (const auto& [id, dest] : doors) {
+        TransdoorsDef door;
+        door.m_id = id;
+        door.m_desMapId = dest;
+        door.SavePublicData(tw);
+    }
+    TransdoorsDefManagerInstance::instance().LoadBytes(tw.Take());
 }
 
 }  // namespace
@@ -304,15 +317,7 @@ TEST_F(AutoRealizeTest, Potions_MallPurchaseIsCappedAndAPriceOfZeroBuysNothing) 
 }
 
 TEST_F(AutoRealizeTest, Route_TwoLegsAcrossMapsAreWalkedOneByOne) {
-    TableWriter tw;
-    for (auto [id, dest] :
-         {std::pair{11, 1002}, std::pair{12, 3000}, std::pair{21, 2001}, std::pair{22, 1001}}) {
-        TransdoorsDef door;
-        door.m_id = id;
-        door.m_desMapId = dest;
-        door.SavePublicData(tw);
-    }
-    TransdoorsDefManagerInstance::instance().LoadBytes(tw.Take());
+    LoadDoors({{11, 1002}, {12, 3000}, {21, 2001}, {22, 1001}});
     world.WriteResource("Xml/1001.xml", Portals({{12, {40, 0, 40}}, {11, {50, 0, 10}}}));
     world.WriteResource("Xml/1002.xml", Portals({{22, {5, 0, 5}}, {21, {30, 0, 50}}}));
     Auto().BeginFindWay(AutoTarget(2001, {20, 0, 20}));
@@ -338,12 +343,7 @@ TEST_F(AutoRealizeTest, Route_TwoLegsAcrossMapsAreWalkedOneByOne) {
 // The walk to a portal ends standing on it while the map change is awaited, not stepping back and
 // forth across the point with a move report each frame.
 TEST_F(AutoRealizeTest, Route_StandsOnThePortalWhileTheChangeIsAwaited) {
-    TableWriter tw;
-    TransdoorsDef door;
-    door.m_id = 11;
-    door.m_desMapId = 1002;
-    door.SavePublicData(tw);
-    TransdoorsDefManagerInstance::instance().LoadBytes(tw.Take());
+    LoadDoors({{11, 1002}});
     world.WriteResource("Xml/1001.xml", Portals({{11, {30, 0, 10}}}));
     world.WriteResource("Xml/1002.xml", Portals({}));
     Auto().BeginFindWay(AutoTarget(1002, {20, 0, 20}));
@@ -462,12 +462,7 @@ TEST_F(AutoRealizeTest, AutoPick_ClicksTheNearestGatherableWithinSix) {
 }
 
 TEST_F(AutoRealizeTest, AutoPlayDriver_FightsHereOrRoutesToTheAutoMap) {
-    TableWriter tw;
-    TransdoorsDef door;
-    door.m_id = 11;
-    door.m_desMapId = 1002;
-    door.SavePublicData(tw);
-    TransdoorsDefManagerInstance::instance().LoadBytes(tw.Take());
+    LoadDoors({{11, 1002}});
     world.WriteResource("Xml/1001.xml", Portals({{11, {50, 0, 10}}}));
     world.WriteResource("Xml/1002.xml",
                         "<map><sections><monsterdef class=\"MonsterDef\"><monster><id value=\"601\"/>" +
