@@ -23,6 +23,33 @@ std::string Demangle(const char* name) {
 
 }  // namespace
 
+void Raise(const ChainMap& chains, int key, std::type_index signature, bool needsTarget,
+           std::string (*keyName)(int), CallEntry call, const void* args) {
+    auto it = chains.find(key);
+    if (it == chains.end() || !it->second || it->second->empty())
+        return;
+    // The chain is copied on write, so holding it here is the snapshot.
+    const std::shared_ptr<const Chain> snapshot = it->second;
+    for (const Entry& e : *snapshot) {
+        if (e.tracksOwner && !Engine::detail::Handles::Resolve(e.owner))
+            continue;
+        if (needsTarget && !e.id.target) {
+            LogNoTarget(keyName(key));
+            continue;
+        }
+        if (e.signature != signature) {
+            // The chain has one signature: every entry would be skipped alike.
+            LogSignatureMismatch(keyName(key), signature, e.signature);
+            break;
+        }
+        try {
+            call(e, args);
+        } catch (...) {
+            LogHandlerError(keyName(key), DescribeCurrentException());
+        }
+    }
+}
+
 void LogNoTarget(const std::string& keyName) {
     if (DebugHelper::m_debugError)
         DebugHelper::LogError(DebugTypeEnum::RunningLog,

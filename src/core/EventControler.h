@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
@@ -60,6 +61,16 @@ void TrackOwner(Entry& e, T* target) {
         }
     }
 }
+
+using ChainMap = std::unordered_map<int, std::shared_ptr<Chain>>;
+// Calls one entry's invoker with a raise's arguments, kept as a tuple of references.
+using CallEntry = void (*)(const Entry& entry, const void* args);
+
+// A raise, made once for every key type and signature: calls a snapshot of the key's chain.
+// Entries without a target are skipped when `needsTarget`; a chain of another signature is not
+// called (logged once); a handler's error is logged and the others run.
+void Raise(const ChainMap& chains, int key, std::type_index signature, bool needsTarget,
+           std::string (*keyName)(int), CallEntry call, const void* args);
 
 void LogNoTarget(const std::string& keyName);
 void LogHandlerError(const std::string& keyName, const std::string& error);
@@ -139,32 +150,9 @@ public:
     template <class... A>
     void OnEvent(Type eventName, const A&... args) {
         static_assert(sizeof...(A) <= 4);
-        auto it = m_eventMap.find(static_cast<int>(eventName));
-        if (it == m_eventMap.end() || !it->second || it->second->empty())
-            return;
-        // The chain is copied on write, so holding it here is the snapshot.
-        const std::shared_ptr<const EventDetail::Chain> snapshot = it->second;
-        const std::type_index signature = EventDetail::SignatureOf<A...>();
-        for (const EventDetail::Entry& e : *snapshot) {
-            if (e.tracksOwner && !Engine::detail::Handles::Resolve(e.owner))
-                continue;
-            if constexpr (sizeof...(A) < 4) {
-                if (!e.id.target) {
-                    EventDetail::LogNoTarget(KeyName(eventName));
-                    continue;
-                }
-            }
-            if (e.signature != signature) {
-                // The chain has one signature: every entry would be skipped alike.
-                EventDetail::LogSignatureMismatch(KeyName(eventName), signature, e.signature);
-                break;
-            }
-            try {
-                (*static_cast<const EventDetail::Invoker<std::decay_t<A>...>*>(e.invoker.get()))(args...);
-            } catch (...) {
-                EventDetail::LogHandlerError(KeyName(eventName), EventDetail::DescribeCurrentException());
-            }
-        }
+        const std::tuple<const A&...> packed(args...);
+        EventDetail::Raise(m_eventMap, static_cast<int>(eventName), EventDetail::SignatureOf<A...>(),
+                           sizeof...(A) < 4, &KeyNameOf, &CallWith<A...>, &packed);
     }
 
     void Clear() { m_eventMap.clear(); }
@@ -191,6 +179,15 @@ public:
     }
 
 private:
+    static std::string KeyNameOf(int key) { return KeyName(static_cast<Type>(key)); }
+
+    template <class... A>
+    static void CallWith(const EventDetail::Entry& entry, const void* args) {
+        const auto& invoker =
+            *static_cast<const EventDetail::Invoker<std::decay_t<A>...>*>(entry.invoker.get());
+        std::apply(invoker, *static_cast<const std::tuple<const A&...>*>(args));
+    }
+
     template <class... A, class F>
     static EventDetail::Entry MakeEntry(EventDetail::HandlerId id, F&& invoker) {
         EventDetail::Entry e;
@@ -236,7 +233,7 @@ private:
     }
 
     // Owned mutable here; raises and snapshots only ever see them as const.
-    std::unordered_map<int, std::shared_ptr<EventDetail::Chain>> m_eventMap;
+    EventDetail::ChainMap m_eventMap;
 };
 
 }  // namespace OrrinCommon

@@ -24,6 +24,7 @@ struct RegistryState {
     std::uint64_t generation = 0;
     // Where each bound field's or method's member pointer lives: a deque never moves what it holds.
     std::deque<detail::MemberSlot> slots;
+    std::deque<detail::FieldSlot> fieldSlots;
 };
 
 std::string BareName(const char* mangled);
@@ -111,6 +112,69 @@ void ClassDef::AddMethod(MethodBinding method) {
 const detail::MemberSlot* detail::KeepSlot(const MemberSlot& slot) {
     return &State().slots.emplace_back(slot);
 }
+
+const detail::FieldSlot* detail::KeepFieldSlot(const FieldSlot& slot) {
+    return &State().fieldSlots.emplace_back(slot);
+}
+
+namespace detail {
+namespace {
+
+// Each holds two pointers, which std::function keeps without a heap block.
+struct BoundParse {
+    const FieldOps* ops;
+    const FieldSlot* field;
+    bool operator()(Component& c, std::string_view text, const BindContext& ctx, std::string& error) const {
+        return ops->parse(*field, c, text, ctx, error);
+    }
+};
+
+struct BoundParseItems {
+    const FieldOps* ops;
+    const FieldSlot* field;
+    bool operator()(Component& c, const std::vector<std::string>& items, const BindContext& ctx,
+                    std::string& error) const {
+        return ops->parseItems(*field, c, items, ctx, error);
+    }
+};
+
+struct BoundCopy {
+    const FieldOps* ops;
+    const FieldSlot* field;
+    void operator()(Component& target, const Component& source, const BindContext& ctx) const {
+        ops->copy(*field, target, source, ctx);
+    }
+};
+
+}  // namespace
+
+void AddField(ClassDef& def, std::string_view name, const FieldOps& ops, const FieldSlot* field) {
+    FieldBinding f;
+    f.name = std::string(name);
+    f.typeName = ops.typeName();
+    f.isList = ops.isList;
+    f.parse = BoundParse{&ops, field};
+    if (ops.parseItems)
+        f.parseItems = BoundParseItems{&ops, field};
+    f.copy = BoundCopy{&ops, field};
+    def.AddField(std::move(f));
+}
+
+void AddMethod(ClassDef& def, std::string_view name, void (*call)(Component&, const MemberSlot&),
+               const MemberSlot* method) {
+    def.AddMethod({std::string(name), MethodCall{call, method}});
+}
+
+ClassDef* RegisterClass(std::string_view name, std::type_index type, Factory factory,
+                        std::uint8_t frameCallbacks) {
+    ClassDef* def = &ClassRegistry::Register(std::string(name), type);
+    if (factory)
+        def->SetFactory(factory);
+    def->SetFrameCallbacks(frameCallbacks);
+    return def;
+}
+
+}  // namespace detail
 
 const ClassDef* ClassRegistry::Find(std::string_view name) {
     auto& s = State();

@@ -162,54 +162,80 @@ M& Access(Component& c, const MemberSlot& slot) {
     return static_cast<T&>(c).*member;
 }
 
-template <class M>
-struct FieldAt {
-    M& (*access)(Component&, const MemberSlot&);
-    const MemberSlot* slot;
-
-    M& In(Component& c) const { return access(c, *slot); }
-    // Only read: the access is shared with the setters.
-    const M& In(const Component& c) const { return access(const_cast<Component&>(c), *slot); }
+// A field kept for good: its member pointer and the function of its class that reaches it.
+struct FieldSlot {
+    MemberSlot member;
+    void (*access)();  // an M& (*)(Component&, const MemberSlot&) of the field's type M
 };
 
-template <class M>
-struct ParseField {
-    FieldAt<M> at;
-    bool operator()(Component& c, std::string_view text, const BindContext& ctx, std::string& error) const {
-        return FieldCodec<M>::Parse(text, at.In(c), ctx, error);
-    }
-};
+const FieldSlot* KeepFieldSlot(const FieldSlot& slot);
 
-template <class M>
-struct ParseFieldItems {
-    FieldAt<M> at;
-    bool operator()(Component& c, const std::vector<std::string>& items, const BindContext& ctx,
-                    std::string& error) const {
-        return FieldCodec<M>::ParseItems(items, at.In(c), ctx, error);
-    }
-};
-
-template <class M>
-struct CopyField {
-    FieldAt<M> at;
-    void operator()(Component& target, const Component& source, const BindContext& ctx) const {
-        FieldCodec<M>::Copy(at.In(target), at.In(source), ctx);
-    }
-};
-
-template <class M>
-void AddField(ClassDef& def, std::string name, FieldAt<M> at) {
-    using Codec = FieldCodec<M>;
-    FieldBinding f;
-    f.name = std::move(name);
-    f.typeName = Codec::TypeName();
-    f.isList = Codec::kIsList;
-    f.parse = ParseField<M>{at};
-    if constexpr (Codec::kIsList)
-        f.parseItems = ParseFieldItems<M>{at};
-    f.copy = CopyField<M>{at};
-    def.AddField(std::move(f));
+template <class T, class C, class M>
+const FieldSlot* KeepField(M C::*member) {
+    static_assert(sizeof member <= sizeof(MemberSlot));
+    FieldSlot slot{};
+    std::memcpy(slot.member.bytes, &member, sizeof member);
+    slot.access = reinterpret_cast<void (*)()>(&Access<T, C, M>);
+    return KeepFieldSlot(slot);
 }
+
+template <class M>
+M& FieldIn(const FieldSlot& field, Component& c) {
+    return reinterpret_cast<M& (*)(Component&, const MemberSlot&)>(field.access)(c, field.member);
+}
+
+// How fields of one type are read and copied: plain functions made once per type, so that a
+// binding's wrappers (FieldBinding) are of one type for every field and made once, out of line.
+struct FieldOps {
+    using Parse = bool (*)(const FieldSlot&, Component&, std::string_view, const BindContext&, std::string&);
+    using ParseItems = bool (*)(const FieldSlot&, Component&, const std::vector<std::string>&,
+                                const BindContext&, std::string&);
+    using Copy = void (*)(const FieldSlot&, Component&, const Component&, const BindContext&);
+
+    std::string (*typeName)();
+    bool isList;
+    Parse parse;
+    ParseItems parseItems;  // lists only
+    Copy copy;
+};
+
+template <class M>
+bool ParseAt(const FieldSlot& field, Component& c, std::string_view text, const BindContext& ctx,
+             std::string& error) {
+    return FieldCodec<M>::Parse(text, FieldIn<M>(field, c), ctx, error);
+}
+
+template <class M>
+bool ParseItemsAt(const FieldSlot& field, Component& c, const std::vector<std::string>& items,
+                  const BindContext& ctx, std::string& error) {
+    return FieldCodec<M>::ParseItems(items, FieldIn<M>(field, c), ctx, error);
+}
+
+// The source is only read: the access is shared with the setters.
+template <class M>
+void CopyAt(const FieldSlot& field, Component& target, const Component& source, const BindContext& ctx) {
+    FieldCodec<M>::Copy(FieldIn<M>(field, target), FieldIn<M>(field, const_cast<Component&>(source)), ctx);
+}
+
+template <class M>
+constexpr FieldOps::ParseItems ParseItemsOf() {
+    if constexpr (FieldCodec<M>::kIsList)
+        return &ParseItemsAt<M>;
+    else
+        return nullptr;
+}
+
+template <class M>
+inline constexpr FieldOps kFieldOps{&FieldCodec<M>::TypeName, FieldCodec<M>::kIsList, &ParseAt<M>,
+                                    ParseItemsOf<M>(), &CopyAt<M>};
+
+// Out of line, so that a class's registration is a chain of plain calls.
+void AddField(ClassDef& def, std::string_view name, const FieldOps& ops, const FieldSlot* field);
+void AddMethod(ClassDef& def, std::string_view name, void (*call)(Component&, const MemberSlot&),
+               const MemberSlot* method);
+using Factory = std::unique_ptr<Component> (*)();
+ClassDef* RegisterClass(std::string_view name, std::type_index type, Factory factory,
+                        std::uint8_t frameCallbacks);
 
 template <class T, class C>
 void CallMethod(Component& c, const MemberSlot& slot) {
@@ -244,11 +270,8 @@ class ClassInfo {
     static_assert(std::is_base_of_v<Component, T>, "only component classes are registered");
 
 public:
-    explicit ClassInfo(std::string name) : m_def(&ClassRegistry::Register(std::move(name), typeid(T))) {
-        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
-            m_def->SetFactory(&detail::Make<T>);
-        m_def->SetFrameCallbacks(FrameCallbacksOf<T>());
-    }
+    explicit ClassInfo(std::string_view name)
+        : m_def(detail::RegisterClass(name, typeid(T), FactoryOf(), FrameCallbacksOf<T>())) {}
 
     template <class B>
     ClassInfo& Base() {
@@ -258,24 +281,30 @@ public:
     }
 
     template <class C, class M>
-    ClassInfo& Field(std::string name, M C::*member) {
+    ClassInfo& Field(std::string_view name, M C::*member) {
         static_assert(std::is_base_of_v<C, T>, "the field must be a member of the class or a base");
         static_assert(!std::is_function_v<M>, "use Method for member functions");
-        detail::AddField<M>(*m_def, std::move(name), {&detail::Access<T, C, M>, detail::Keep(member)});
+        detail::AddField(*m_def, name, detail::kFieldOps<M>, detail::KeepField<T, C, M>(member));
         return *this;
     }
 
     template <class C>
-    ClassInfo& Method(std::string name, void (C::*method)()) {
+    ClassInfo& Method(std::string_view name, void (C::*method)()) {
         static_assert(std::is_base_of_v<C, T>, "the method must be a member of the class or a base");
-        m_def->AddMethod(
-            {std::move(name), detail::MethodCall{&detail::CallMethod<T, C>, detail::Keep(method)}});
+        detail::AddMethod(*m_def, name, &detail::CallMethod<T, C>, detail::Keep(method));
         return *this;
     }
 
     const ClassDef& def() const noexcept { return *m_def; }
 
 private:
+    static constexpr detail::Factory FactoryOf() {
+        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+            return &detail::Make<T>;
+        else
+            return nullptr;
+    }
+
     ClassDef* m_def;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/SceneObject.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "platform/ClassRegistry.h"
@@ -8,6 +9,25 @@
 #include "platform/World.h"
 
 namespace Engine {
+
+bool detail::IsKindCached(KindCache& cache, const Component* c, bool (*cast)(const Component*)) {
+    const std::uint32_t id = c->typeId();
+    if (id == 0)
+        return cast(c);
+    if (id < cache.size && cache.known[id] != 0)
+        return cache.known[id] == 2;
+    const bool kind = cast(c);
+    if (id >= cache.size) {
+        const std::uint32_t size = std::max(id + 1, cache.size * 2);
+        auto* grown = new std::uint8_t[size]();
+        std::copy_n(cache.known, cache.size, grown);
+        delete[] cache.known;
+        cache.known = grown;
+        cache.size = size;
+    }
+    cache.known[id] = kind ? 2 : 1;
+    return kind;
+}
 
 SceneObject::SceneObject(std::string name) : m_name(std::move(name)) {}
 

@@ -151,23 +151,30 @@ private:
     bool m_destroying = false;
 };
 
+namespace detail {
+// What one T's IsKind has found, by component type number (0 not asked yet, 1 no, 2 yes). Trivial,
+// so that each T's cache needs no guard; the array is never freed.
+struct KindCache {
+    std::uint8_t* known = nullptr;
+    std::uint32_t size = 0;
+};
+
+bool IsKindCached(KindCache& cache, const Component* c, bool (*cast)(const Component*));
+
+template <class T>
+bool CastsTo(const Component* c) {
+    return dynamic_cast<const T*>(c) != nullptr;
+}
+}  // namespace detail
+
 // Whether the component is a T (derived types and interfaces too). Each component type is asked
 // once per T; after that it is a look-up by the type's number.
 template <class T>
 bool IsKind(const Component* c) {
-    const std::uint32_t id = c->typeId();
-    if (id == ClassTypeId::Of<T>())
+    if (c->typeId() == ClassTypeId::Of<T>())
         return true;
-    if (id == 0)
-        return dynamic_cast<const T*>(c) != nullptr;
-    static std::vector<std::int8_t> known;  // by type number: -1 not asked yet
-    if (id < known.size() && known[id] >= 0)
-        return known[id] != 0;
-    const bool kind = dynamic_cast<const T*>(c) != nullptr;
-    if (id >= known.size())
-        known.resize(id + 1, -1);
-    known[id] = kind ? 1 : 0;
-    return kind;
+    static detail::KindCache cache;
+    return detail::IsKindCached(cache, c, &detail::CastsTo<T>);
 }
 
 // Destroys a scene object (with everything under it) or a component at the end of the frame, or
