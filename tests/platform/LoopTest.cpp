@@ -384,8 +384,10 @@ TEST_F(LoopTest, RunTalliesTheCpuOfItsSteadyFrames) {
 
     protected:
         void OnUpdate() override {
-            // Nineteen frames of 2 ms and one of 15 ms: the mean moves, the 95th percentile not.
-            const auto ms = ++frames == 10 ? 15 : 2;
+            // Thirty-nine frames of 2 ms and one of 15 ms: the mean moves, the 95th percentile not.
+            // Forty frames, so that the first one's own set-up (slow on a loaded machine) is the
+            // second frame the percentile leaves out.
+            const auto ms = ++frames == 20 ? 15 : 2;
             const double until = ThreadMs() + ms;
             while (ThreadMs() < until) {
             }
@@ -399,12 +401,12 @@ TEST_F(LoopTest, RunTalliesTheCpuOfItsSteadyFrames) {
     SceneObject::Create("busy")->AddComponent<Busy>();
     Engine::Loop::set_targetFrameRate(50);
     Engine::Settings::Override("frameCpuAfterSeconds", "0");
-    EXPECT_EQ(Engine::Loop::Run(20), 20);
+    EXPECT_EQ(Engine::Loop::Run(40), 40);
     const Engine::Loop::FrameCpu cpu = Engine::Loop::frameCpu();
-    EXPECT_EQ(cpu.frames, 20);
+    EXPECT_EQ(cpu.frames, 40);
     EXPECT_EQ(cpu.afterSeconds, 0.0);
-    EXPECT_GE(cpu.meanMs, (19 * 2 + 15) / 20.0);
-    EXPECT_LT(cpu.meanMs, (19 * 2 + 15) / 20.0 + 1.5);
+    EXPECT_GE(cpu.meanMs, (39 * 2 + 15) / 40.0);
+    EXPECT_LT(cpu.meanMs, (39 * 2 + 15) / 40.0 + 1.5);
     EXPECT_GE(cpu.p95Ms, 2.0);
     EXPECT_LT(cpu.p95Ms, 3.5);
     EXPECT_GE(cpu.processMs, cpu.meanMs * 0.95);
