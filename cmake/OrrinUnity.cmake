@@ -18,7 +18,7 @@ set(ORRIN_UNITY_BATCH 8 CACHE STRING "Sources per batched translation unit")
 # fuller batches parse the shared headers and compile their inline code fewer times.
 option(ORRIN_UNITY_WIDE "Batch the game's sources across subsystems" OFF)
 # The feature windows and their managers run on taps and messages, not every frame: the optimised
-# tree compiles them for size, which costs about a third less compile time than -O2. The frame's
+# tree compiles them for size, which keeps their code about a sixth smaller than -O2. The frame's
 # paths (the platform, the world, the tables, the network, the windows' framework) stay at -O2.
 set(ORRIN_SIZE_GROUPS src/activity src/growth src/equip src/boss src/guild src/instance src/login
     src/social src/pvp src/shop src/pay src/rank src/hotfix)
