@@ -153,7 +153,7 @@ private:
 
 namespace detail {
 // What one T's IsKind has found, by component type number (0 not asked yet, 1 no, 2 yes). Trivial,
-// so that each T's cache needs no guard; the array is never freed.
+// so that each T's cache needs no guard; its array is kept to the end of the process.
 struct KindCache {
     std::uint8_t* known = nullptr;
     std::uint32_t size = 0;
