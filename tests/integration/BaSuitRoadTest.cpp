@@ -45,7 +45,7 @@ protected:
         EnterWorld(server, "basuit", "Bahr");
         ASSERT_FALSE(HasFatalFailure());
         // In the map, the packages go out, and the suit's requests are answered from then on.
-        ASSERT_TRUE(FrameUntil([this] { return Bag().GetPackageIDItemNum(kWarHelmet) == 1; }, 600));
+        ASSERT_TRUE(FrameUntil([] { return Bag().GetPackageIDItemNum(kWarHelmet) == 1; }, 600));
     }
     static PlayerData& Player() { return GameGlobalData::instance().playerData(); }
     static ItemManager& Bag() { return Player().m_items; }

@@ -195,7 +195,6 @@ TEST(WindowRunTest, TheWindowOpensTakesAMouseClickOnTheLoginWindowAndClosesClean
     const auto dump = client.dataDir().parent_path() / (client.dataDir().filename().string() + "-ui.json");
     std::filesystem::remove(dump);
     ClientRun run;
-    std::atomic<bool> ended{false};
     std::thread player([&] {
         run = client.Run({"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
                           "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--account",

@@ -162,7 +162,7 @@ TEST_F(PrefabTest, EveryCopyIsBuiltFromTheLayoutReadOnce_AClassRegisteredLaterIs
     if (!registered) {
         ASSERT_EQ(first.size(), 2u);
         EXPECT_EQ(first[0], "UI/Late.xml: Late: unknown component \"PrefabLateStub\"");
-        static const Engine::ClassInfo<PrefabLateStub> late =
+        [[maybe_unused]] static const Engine::ClassInfo<PrefabLateStub> late =
             Engine::ClassInfo<PrefabLateStub>("PrefabLateStub").Field("m_level", &PrefabLateStub::m_level);
     }
     std::vector<std::string> third;

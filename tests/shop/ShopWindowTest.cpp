@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int kSell = 16010, kDecompose = 17009, kNpcBuy = 21001;
+constexpr int kSell = 16010, kDecompose = 17009;
 
 std::vector<int> Shown(const ShopLeft& left) {
     std::vector<int> ids;

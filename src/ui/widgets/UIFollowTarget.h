@@ -25,6 +25,8 @@ public:
     virtual void OnUpdate(bool isVisible) { (void)isVisible; }
 
 protected:
+    // The frame's own update stays reachable beside the subclasses' hook of the same name.
+    using Engine::Behaviour::OnUpdate;
     void OnCreate() override;
     void OnStart() override;
     void OnFixedUpdate() override;

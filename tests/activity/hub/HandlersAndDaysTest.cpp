@@ -107,7 +107,7 @@ TEST_F(HandlersAndDaysTest, ClaimReply_SuccessFailAndTheSevenDayDay) {
     std::vector<int> days;
     UIEM::instance().AddEvent<std::int32_t>(UIEventEnum::HighAwards_RefreshInfo, this, nullptr,
                                             [&days](std::int32_t d) { days.push_back(d); });
-    const auto reply = [this](int id, int order, int code) {
+    const auto reply = [](int id, int order, int code) {
         Run<NetWorkMessage::Processergs2c_get_active_award>(
             [&](ProtoNetWorkMessage::gs2c_get_active_award& m) {
                 m.set_id(id);

@@ -28,8 +28,12 @@ TEST(AfterDrawTest, FadeRisesOverASecond_RestartsOnEachEnable_EveryPictureThroug
     gray->set_enabled(true);
     EXPECT_NEAR(gray->per(), 0.0f, 1e-4f) << "enabled again after 5 s";
 
-    Engine::RenderTexture picture{"camera", 8, 8};
-    Engine::RenderTexture out{"screen", 8, 8};
+    Engine::RenderTexture picture;
+    picture.name = "camera";
+    picture.width = picture.height = 8;
+    Engine::RenderTexture out;
+    out.name = "screen";
+    out.width = out.height = 8;
     const auto before = Engine::Graphics::blitCount();
     gray->RenderImage(picture, out);
     ASSERT_EQ(Engine::Graphics::blitCount(), before + 1);

@@ -230,15 +230,22 @@ TEST_F(FeatureRemindersTest, Prayer_UsedAtMostOnceLights) {
     }
 }
 
+VIPCardMode Card(bool bought, std::int64_t price, bool taken = false) {
+    VIPCardMode card;
+    card.m_isBuy = bought;
+    card.m_price = price;
+    card.m_isTakeReward = taken;
+    return card;
+}
+
 TEST_F(FeatureRemindersTest, PrivilegeCards_FirstUnboughtTooDear_LaterCheaperDoesNotCount) {
-    VIPCardManager::instance().VipCardList = {
-        {nullptr, 0, true, 10, true}, {nullptr, 0, false, 300}, {nullptr, 0, false, 50}};
+    VIPCardManager::instance().VipCardList = {Card(true, 10, true), Card(false, 300), Card(false, 50)};
     Player().m_gold = 100;
     ZRedDotVIPCardReminder node(ZRedDotEnum::VIPCard, [](bool) {});
     EXPECT_FALSE(node.CheckDotState());
     Player().m_gold = 300;
     EXPECT_TRUE(node.CheckDotState());
-    VIPCardManager::instance().VipCardList = {{nullptr, 0, true, 10, true}};
+    VIPCardManager::instance().VipCardList = {Card(true, 10, true)};
     EXPECT_FALSE(node.CheckDotState()) << "every card bought";
     VIPCardManager::instance().VipCardList[0].m_isTakeReward = false;
     EXPECT_TRUE(node.CheckDotState());

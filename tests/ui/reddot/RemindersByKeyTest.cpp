@@ -46,7 +46,8 @@ TEST_F(RemindersByKeyTest, KeysMadeElsewhere_ComeOutAsTheirFeaturesReminders) {
         bool shown = false;
         std::shared_ptr<ZRedDot> node = ZRedDotMgr::MakeReminder(c.key, [&shown](bool on) { shown = on; });
         ASSERT_NE(node, nullptr) << static_cast<int>(c.key);
-        EXPECT_EQ(std::type_index(typeid(*node)), c.type) << static_cast<int>(c.key);
+        const ZRedDot& made = *node;
+        EXPECT_EQ(std::type_index(typeid(made)), c.type) << static_cast<int>(c.key);
         EXPECT_EQ(node->mEdot, c.key);
         ASSERT_TRUE(node->ShowHideDot);
         node->ShowHideDot(true);
