@@ -281,7 +281,8 @@ struct SodiumProtectedStorage::Impl {
         auto json = nlohmann::json::parse(text, nullptr, false);
         if (json.is_discarded() || !json.is_object()) {
             damage = "is not a protected storage file";
-        } else if (json.value("format", 0) != kFormat) {
+        } else if (auto format = json.find("format");
+                   format == json.end() || !format->is_number_integer() || *format != kFormat) {
             damage = "has an unknown format";
         } else if (auto it = json.find("values"); it == json.end() || !it->is_object()) {
             damage = "has no values";

@@ -178,6 +178,15 @@ TEST_F(ProtectedStorageTest, UnreadableValuesFileIsMovedAsideNotWiped) {
     EXPECT_EQ(Engine::SodiumProtectedStorage().Read("alice"), "pw");
 }
 
+TEST_F(ProtectedStorageTest, ValuesFileWhoseFormatIsNoNumberIsMovedAside) {
+    const std::string text = R"({"format":{"token":"x"},"values":{}})";
+    WriteFile(ValuesFile(), text, fs::perms::owner_read | fs::perms::owner_write);
+    Engine::SodiumProtectedStorage storage;
+    EXPECT_TRUE(storage.Store("alice", "pw"));
+    EXPECT_TRUE(Engine::Log::Contains("has an unknown format", Engine::LogSeverity::Error));
+    EXPECT_EQ(Engine::SodiumProtectedStorage().Read("alice"), "pw");
+}
+
 TEST_F(ProtectedStorageTest, KeyFileIsFoundInTheUserConfigurationFolder) {
     const char* savedXdg = std::getenv("XDG_CONFIG_HOME");
     const char* savedHome = std::getenv("HOME");
