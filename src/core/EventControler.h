@@ -193,8 +193,10 @@ private:
         EventDetail::Entry e;
         e.id = id;
         e.signature = EventDetail::SignatureOf<A...>();
-        e.invoker =
-            std::make_shared<const EventDetail::Invoker<std::decay_t<A>...>>(std::forward<F>(invoker));
+        // The shared block is made from the invoker, not from the handler: once per signature, not
+        // once per handler type in every file that adds one.
+        using Invoker = EventDetail::Invoker<std::decay_t<A>...>;
+        e.invoker = std::make_shared<const Invoker>(Invoker(std::forward<F>(invoker)));
         return e;
     }
 

@@ -55,6 +55,22 @@ ComponentSlot& ComponentSlotFor(Copy copy, const std::type_info& type) {
     return SlotFor<ComponentSlot>(copy, type, [](ComponentSlot& s) { s.instance.Reset(); });
 }
 
+void CreatePlain(PlainSlot& slot, const std::type_info& type, std::shared_ptr<void> (*make)()) {
+    // A constructor that reaches its own instance would start the creation again and again.
+    if (slot.creating)
+        ThrowReentrantCreation(type);
+    slot.creating = true;
+    std::shared_ptr<void> made;
+    try {
+        made = make();
+    } catch (...) {
+        slot.creating = false;
+        throw;
+    }
+    slot.creating = false;
+    slot.instance = std::move(made);
+}
+
 void ThrowReentrantCreation(const std::type_info& type) {
     throw std::logic_error("singleton " + Engine::ClassRegistry::TypeName(type) +
                            " reached its own instance while it was being made");

@@ -51,24 +51,29 @@ ComponentSlot& ComponentOf() {
     return slot;
 }
 
+// What a creation does whatever the type, compiled once in the library: a type's own part is its
+// `new` and its `delete`, not a shared block of its own made in every file that reaches it.
+void CreatePlain(PlainSlot& slot, const std::type_info& type, std::shared_ptr<void> (*make)());
+
+template <class T>
+void DestroyPlain(void* instance) {
+    delete static_cast<T*>(instance);
+}
+
+template <class T>
+std::shared_ptr<void> MakePlain() {
+    // Shared from itself: only a shared pointer made for T sets up its weak link.
+    if constexpr (requires(T& t) { t.weak_from_this(); })
+        return std::make_shared<T>();
+    else
+        return std::shared_ptr<void>(static_cast<void*>(new T()), &DestroyPlain<T>);
+}
+
 template <class T, Copy C>
 T& GetPlain() {
     PlainSlot& slot = Plain<T, C>();
-    if (!slot.instance) {
-        // A constructor that reaches its own instance would start the creation again and again.
-        if (slot.creating)
-            ThrowReentrantCreation(typeid(T));
-        slot.creating = true;
-        std::shared_ptr<T> made;
-        try {
-            made = std::make_shared<T>();
-        } catch (...) {
-            slot.creating = false;
-            throw;
-        }
-        slot.creating = false;
-        slot.instance = std::move(made);
-    }
+    if (!slot.instance) [[unlikely]]
+        CreatePlain(slot, typeid(T), &MakePlain<T>);
     return *static_cast<T*>(slot.instance.get());
 }
 
