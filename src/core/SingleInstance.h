@@ -63,7 +63,7 @@ void DestroyPlain(void* instance) {
 template <class T>
 std::shared_ptr<void> MakePlain() {
     // Shared from itself: only a shared pointer made for T sets up its weak link.
-    if constexpr (requires(T& t) { t.weak_from_this(); })
+    if constexpr (requires(T & t) { t.weak_from_this(); })
         return std::make_shared<T>();
     else
         return std::shared_ptr<void>(static_cast<void*>(new T()), &DestroyPlain<T>);
