@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
+
 #include "CoreTestWorld.h"
 #include "core/SingleInstance.h"
 #include "platform/Scenes.h"
@@ -41,6 +44,22 @@ struct Holder {
 class SelfReaching {
 public:
     SelfReaching() { SingleInstance::SingleInstance<SelfReaching>::instance(); }
+};
+
+// Hands out shared pointers to itself.
+class SelfShared : public SingleInstance::SingleInstance<SelfShared>,
+                   public std::enable_shared_from_this<SelfShared> {};
+
+// Fails its first construction only.
+int g_failuresLeft = 0;
+class FailsOnce : public SingleInstance::SingleInstance<FailsOnce> {
+public:
+    FailsOnce() {
+        if (g_failuresLeft > 0) {
+            --g_failuresLeft;
+            throw std::runtime_error("not yet");
+        }
+    }
 };
 
 class Persistent : public SingleInstance::ComponentSingleInstanceDontDestroy<Persistent> {
@@ -122,6 +141,17 @@ TEST_F(SingleInstanceTest, ResetSingletons_ForgetsPlainInstances) {
     Engine::ResetSingletons();
     EXPECT_FALSE(Plain::HasInstance());
     EXPECT_EQ(Plain::instance().value, 0);
+}
+
+TEST_F(SingleInstanceTest, SharedFromItself_AndAFailedConstruction_LeavesNoneAndTriesAgain) {
+    SelfShared& shared = SelfShared::instance();
+    EXPECT_EQ(shared.shared_from_this(), SelfShared::SharedInstance());
+
+    g_failuresLeft = 1;
+    EXPECT_THROW(FailsOnce::instance(), std::runtime_error);
+    EXPECT_FALSE(FailsOnce::HasInstance());
+    EXPECT_NO_THROW(FailsOnce::instance());
+    EXPECT_TRUE(FailsOnce::HasInstance());
 }
 
 TEST_F(SingleInstanceTest, ConstructorReachingItsOwnInstance_IsAnErrorNotARecursion) {
