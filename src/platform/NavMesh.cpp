@@ -107,6 +107,7 @@ const char* UnsoundTile(const std::uint8_t* tile, const dtMeshHeader& h) {
     const std::uint8_t* at = tile + Align4(sizeof(dtMeshHeader));
     if (!inReach(at, 3 * h.vertCount))
         return "a corner lies out of reach";
+    const std::uint8_t* corners3 = at;
     at += Align4(static_cast<int>(sizeof(float) * 3) * h.vertCount);
     const auto* polys = reinterpret_cast<const dtPoly*>(at);
     at += Align4(static_cast<int>(sizeof(dtPoly)) * h.polyCount);
@@ -166,6 +167,54 @@ const char* UnsoundTile(const std::uint8_t* tile, const dtMeshHeader& h) {
         }
         if (!outerEdge)
             return "a walkable polygon has no outer edge";
+    }
+    // A ray is walked from polygon to neighbour until it leaves the last one, with no bound on the
+    // steps: it ends only where each walkable polygon is convex, not flat, and meets each neighbour
+    // on the edge they share, as the builder makes them.
+    const auto corner = [&](int v, float& x, float& z) {
+        std::memcpy(&x, corners3 + sizeof(float) * (3 * static_cast<std::size_t>(v)), sizeof x);
+        std::memcpy(&z, corners3 + sizeof(float) * (3 * static_cast<std::size_t>(v) + 2), sizeof z);
+    };
+    for (int i = 0; i < h.polyCount; ++i) {
+        dtPoly p;
+        std::memcpy(&p, polys + i, sizeof p);
+        if (p.getType() == DT_POLYTYPE_OFFMESH_CONNECTION)
+            continue;
+        const int n = p.vertCount;
+        double area = 0;
+        int turns = 0;  // +1 or -1 once a corner turns one way
+        for (int j = 0; j < n; ++j) {
+            float ax, az, bx, bz, cx, cz;
+            corner(p.verts[j], ax, az);
+            corner(p.verts[(j + 1) % n], bx, bz);
+            corner(p.verts[(j + 2) % n], cx, cz);
+            area += static_cast<double>(ax) * bz - static_cast<double>(bx) * az;
+            const double ux = bx - ax, uz = bz - az, wx = cx - bx, wz = cz - bz;
+            const double cross = ux * wz - uz * wx;
+            // Corners in a line (the builder keeps some) turn neither way.
+            const double slack = 1e-6 * (std::fabs(ux) + std::fabs(uz)) * (std::fabs(wx) + std::fabs(wz));
+            const int turn = cross > slack ? 1 : cross < -slack ? -1 : 0;
+            if (turn != 0 && turns != 0 && turn != turns)
+                return "a walkable polygon is not convex";
+            if (turn != 0)
+                turns = turn;
+            const unsigned short nei = p.neis[j];
+            if (nei == 0 || (nei & DT_EXT_LINK) != 0)
+                continue;
+            if (nei - 1 == i)
+                return "a polygon names itself as its neighbour";
+            dtPoly q;
+            std::memcpy(&q, polys + (nei - 1), sizeof q);
+            bool shared = false;
+            if (q.getType() != DT_POLYTYPE_OFFMESH_CONNECTION)
+                for (int k = 0; k < q.vertCount && !shared; ++k)
+                    shared =
+                        q.verts[k] == p.verts[(j + 1) % n] && q.verts[(k + 1) % q.vertCount] == p.verts[j];
+            if (!shared)
+                return "a polygon's neighbour does not share its edge";
+        }
+        if (turns == 0 || !(std::fabs(area) > 1e-6))
+            return "a walkable polygon is flat";
     }
     for (int n = 0; n < h.bvNodeCount; ++n) {
         dtBVNode node;

@@ -209,7 +209,12 @@ TEST(NavMeshTest, DamagedTileUnderAMatchingChecksum_IsRefused) {
     pastEnd[firstPoly + 4] = 0xff;
     pastEnd[firstPoly + 5] = 0xff;
     checksum(pastEnd);
-    for (const auto* bad : {&zeroed, &pastEnd}) {
+    // The first polygon's first neighbour made itself: a ray across it would be walked for ever.
+    auto selfNeighbour = bytes;
+    selfNeighbour[firstPoly + 16] = 1;
+    selfNeighbour[firstPoly + 17] = 0;
+    checksum(selfNeighbour);
+    for (const auto* bad : {&zeroed, &pastEnd, &selfNeighbour}) {
         error.clear();
         EXPECT_FALSE(NavMesh::FromBytes(*bad, &error));
         EXPECT_NE(error.find("damaged"), std::string::npos) << error;
