@@ -148,11 +148,16 @@ struct MemberSlot {
 const MemberSlot* KeepSlot(const MemberSlot& slot);
 
 template <class P>
-const MemberSlot* Keep(P pointer) {
+MemberSlot SlotOf(P pointer) {
     static_assert(sizeof pointer <= sizeof(MemberSlot));
     MemberSlot slot{};
     std::memcpy(slot.bytes, &pointer, sizeof pointer);
-    return KeepSlot(slot);
+    return slot;
+}
+
+template <class P>
+const MemberSlot* Keep(P pointer) {
+    return KeepSlot(SlotOf(pointer));
 }
 
 template <class T, class C, class M>
@@ -172,11 +177,7 @@ const FieldSlot* KeepFieldSlot(const FieldSlot& slot);
 
 template <class T, class C, class M>
 const FieldSlot* KeepField(M C::*member) {
-    static_assert(sizeof member <= sizeof(MemberSlot));
-    FieldSlot slot{};
-    std::memcpy(slot.member.bytes, &member, sizeof member);
-    slot.access = reinterpret_cast<void (*)()>(&Access<T, C, M>);
-    return KeepFieldSlot(slot);
+    return KeepFieldSlot({SlotOf(member), reinterpret_cast<void (*)()>(&Access<T, C, M>)});
 }
 
 template <class M>
