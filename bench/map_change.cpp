@@ -10,6 +10,9 @@
 // profile (the heap's own consolidation, the destroy walk, object destructors).
 // Instructions per unit fall with the count (callgrind); with a 4 MB cache simulated, read misses
 // per unit go from 11 at 500 units to 107 at 5,000: what grows is memory, not work.
+// Another heap (mimalloc or jemalloc, preloaded) makes the 500-unit change two to three times
+// cheaper and the 5,000-unit one about a third, so the growth per unit gets larger, not smaller;
+// it also slows the table load by a tenth. The client keeps the system's heap.
 
 #include <benchmark/benchmark.h>
 

@@ -12,10 +12,12 @@
 // 5,000 units nearly all of them (34) also miss a 1 MB second level, at 100 units none do, as each
 // unit's state lies in some ten scattered objects. Engine components that override no walk stay
 // out of the walks (left open, not final, so that their class can be probed), the flags the walks
-// read sit beside each component's vtable pointer, and a unit is found by id in one index. The
-// burst of looks, us per look at 100 / 1,000 / 5,000 looks, medians of five interleaved runs at
-// load 26 to 35: 1.31 / 2.47 / 6.80. Instructions per look stay flat (about 7,600); the misses on
-// cold heap blocks grow.
+// read sit beside each component's vtable pointer, and a unit is found by id in one index. At
+// 5,000 units that look-up takes a fifth of the frame, nearly all of it two misses: the index's
+// slot and the handle's generation. Keeping the unit's pointer in the slot, so that the unit is
+// reached while its handle is checked, did not change the frame. The burst of looks, us per look
+// at 100 / 1,000 / 5,000 looks, medians of five interleaved runs at load 26 to 35: 1.31 / 2.47 /
+// 6.80. Instructions per look stay flat (about 7,600); the misses on cold heap blocks grow.
 
 #include <benchmark/benchmark.h>
 
