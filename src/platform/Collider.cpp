@@ -19,6 +19,20 @@ std::vector<Collider*>& All() {
     return *colliders;
 }
 
+// The enabled triggers, in the order of All(): the frame's trigger tests read only these, not
+// every collider (most are not triggers, and each read of one is a miss of the cache).
+std::vector<Collider*>& Triggers() {
+    static auto* triggers = new std::vector<Collider*>;
+    return *triggers;
+}
+
+void RelistTriggers() {
+    Triggers().clear();
+    for (Collider* c : All())
+        if (c->isTrigger())
+            Triggers().push_back(c);
+}
+
 std::vector<MovingBody*>& Bodies() {
     static auto* bodies = new std::vector<MovingBody*>;
     return *bodies;
@@ -128,10 +142,23 @@ const ClassInfo<MovingBody> MovingBody::s_class = ClassInfo<MovingBody>("MovingB
 
 void Collider::OnEnable() {
     All().push_back(this);
+    m_listed = true;
+    if (m_isTrigger)
+        Triggers().push_back(this);
 }
 
 void Collider::OnDisable() {
     Unlist(All(), this);
+    Unlist(Triggers(), this);
+    m_listed = false;
+}
+
+void Collider::set_isTrigger(bool value) {
+    if (m_isTrigger == value)
+        return;
+    m_isTrigger = value;
+    if (m_listed)
+        RelistTriggers();
 }
 
 const std::vector<Collider*>& Collider::enabledAll() {
@@ -206,9 +233,7 @@ void Collider::UpdateTriggers() {
     // Test everything first, report afterwards: callbacks may move, add or destroy colliders.
     std::vector<Contact> begun;
     // Without a moving body nothing can enter a volume: the colliders are not read at all then.
-    const bool anyTrigger =
-        !Bodies().empty() &&
-        std::any_of(All().begin(), All().end(), [](const Collider* c) { return c->isTrigger(); });
+    const bool anyTrigger = !Bodies().empty() && !Triggers().empty();
     if (anyTrigger) {
         // The moving bodies' solid colliders and their world boxes, once a frame rather than once
         // for every trigger (in the order the pairs were always tested in). Kept between frames:
@@ -223,7 +248,12 @@ void Collider::UpdateTriggers() {
         for (MovingBody* body : Bodies()) {
             SceneObject* object = body->sceneObject();
             for (std::size_t i = 0; i < object->componentCount(); ++i) {
-                auto* other = dynamic_cast<Collider*>(object->GetComponentAt(i));
+                // The kind look-up, not dynamic_cast: a failed cast walks the type records of the
+                // class and its bases, cold by then (microseconds a component, every frame).
+                Component* component = object->GetComponentAt(i);
+                if (!IsKind<Collider>(component))
+                    continue;
+                auto* other = static_cast<Collider*>(component);
                 if (!Usable(other) || other->isTrigger())
                     continue;
                 Solid solid{other, object, {}, {}};
@@ -231,7 +261,7 @@ void Collider::UpdateTriggers() {
                 solids.push_back(solid);
             }
         }
-        for (Collider* trigger : All()) {
+        for (Collider* trigger : Triggers()) {
             if (!trigger->isTrigger() || solids.empty())
                 continue;
             Vector3 tmin, tmax;

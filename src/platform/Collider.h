@@ -18,7 +18,7 @@ class ClassInfo;
 class Collider : public Behaviour {
 public:
     bool isTrigger() const noexcept { return m_isTrigger; }
-    void set_isTrigger(bool value) noexcept { m_isTrigger = value; }
+    void set_isTrigger(bool value);
 
     // Distance along the ray to where it enters the shape (0 when it starts inside); false when it
     // misses.
@@ -58,6 +58,7 @@ protected:
 private:
     static const ClassInfo<Collider> s_class;
     bool m_isTrigger = false;
+    bool m_listed = false;  // among the enabled colliders
 };
 
 // An upright capsule along its object's y axis (or x, z): `height` from end to end, ends rounded

@@ -115,6 +115,25 @@ TEST(ColliderTest, Trigger_DisablingOrDestroyingEndsTheContact) {
     EXPECT_EQ(s.buildingLog->heard.size(), 3u);
 }
 
+TEST(ColliderTest, Trigger_SwitchedOffAndOnWhileEnabled_EndsAndStartsTheContact) {
+    TestWorld world;
+    Scene s = Make();
+    s.player->transform()->set_position({0, 0, 0});
+    world.Step();
+    ASSERT_EQ(s.buildingLog->heard, (Heard{"enter Player"}));
+
+    s.volume->set_isTrigger(false);
+    world.Step();
+    EXPECT_EQ(s.buildingLog->heard, (Heard{"enter Player", "exit Player"}));
+    world.Step(2);
+    EXPECT_EQ(s.buildingLog->heard.size(), 2u) << "a solid volume reports nothing";
+
+    s.volume->set_isTrigger(true);
+    world.Step();
+    EXPECT_EQ(s.buildingLog->heard, (Heard{"enter Player", "exit Player", "enter Player"}));
+    EXPECT_EQ(s.playerLog->heard, (Heard{"enter Building", "exit Building", "enter Building"}));
+}
+
 TEST(ColliderTest, Overlap_ShapesAgainstEachOther) {
     TestWorld world;
     SceneObject* a = SceneObject::Create("A");
