@@ -73,14 +73,15 @@ bool BoxCollider::Raycast(const Ray& ray, float& distance) const {
 }
 
 void BoxCollider::WorldBounds(Vector3& min, Vector3& max) const {
-    const Transform* t = transform();
+    // The placement once for the eight corners: each would walk every parent's matrix again.
+    const Matrix4x4 toWorld = transform()->localToWorldMatrix();
     const Vector3 h = m_size * 0.5f;
     min = {1e30f, 1e30f, 1e30f};
     max = {-1e30f, -1e30f, -1e30f};
     for (int i = 0; i < 8; ++i) {
         const Vector3 corner{m_center.x + (i & 1 ? h.x : -h.x), m_center.y + (i & 2 ? h.y : -h.y),
                              m_center.z + (i & 4 ? h.z : -h.z)};
-        const Vector3 p = t->TransformPoint(corner);
+        const Vector3 p = toWorld.MultiplyPoint(corner);
         min = {std::min(min.x, p.x), std::min(min.y, p.y), std::min(min.z, p.z)};
         max = {std::max(max.x, p.x), std::max(max.y, p.y), std::max(max.z, p.z)};
     }
