@@ -27,6 +27,9 @@ constexpr std::uint32_t kMagic = 0x564E524F;  // "ORNV"
 constexpr std::uint32_t kVersion = 1;
 constexpr int kMaxPathPolys = 4096;
 constexpr int kMaxQueryNodes = 65535;
+// For searches near one point (is an edge within a step?): each search clears its pool's table,
+// which for the full pool is 32 KB.
+constexpr int kNearQueryNodes = 512;
 // Far beyond any scene. Detour squares the distances of a point to the surface in floats; from
 // farther away they overflow, no edge is the nearest and it reads through a null pointer.
 constexpr float kReach = 1.0e6f;
@@ -292,8 +295,13 @@ struct RecastParts {
 struct NavMesh::Impl {
     dtNavMesh* mesh = nullptr;
     dtNavMeshQuery* query = nullptr;
+    dtNavMeshQuery* nearQuery = nullptr;
     std::vector<std::uint8_t> tileData;  // a copy for Save; Detour owns its own
+    // The polygons a ray crossed, kept between rays: the player's unit casts one every step, and
+    // a list made for each would be a heap block and 16 KB cleared every time.
+    std::vector<dtPolyRef> visited;
     ~Impl() {
+        dtFreeNavMeshQuery(nearQuery);
         dtFreeNavMeshQuery(query);
         dtFreeNavMesh(mesh);
     }
@@ -318,6 +326,11 @@ struct NavMesh::Impl {
         }
         query = dtAllocNavMeshQuery();
         if (!query || dtStatusFailed(query->init(mesh, kMaxQueryNodes))) {
+            Fail(error, "the navigation query does not start");
+            return false;
+        }
+        nearQuery = dtAllocNavMeshQuery();
+        if (!nearQuery || dtStatusFailed(nearQuery->init(mesh, kNearQueryNodes))) {
             Fail(error, "the navigation query does not start");
             return false;
         }
@@ -691,7 +704,8 @@ NavRayHit NavMesh::Raycast(Vector3 from, Vector3 to, int areaMask) const {
     const float end[3] = {to.x, to.y, to.z};
     float t = 0;
     float normal[3] = {0, 0, 0};
-    std::vector<dtPolyRef> visited(kMaxPathPolys);
+    std::vector<dtPolyRef>& visited = m_impl->visited;
+    visited.resize(kMaxPathPolys);
     int visitedCount = 0;
     if (dtStatusFailed(q.raycast(startRef, startPos, end, &filter, &t, normal, visited.data(), &visitedCount,
                                  kMaxPathPolys))) {
@@ -715,7 +729,7 @@ NavRayHit NavMesh::Raycast(Vector3 from, Vector3 to, int areaMask) const {
     return hit;
 }
 
-std::optional<NavEdgeHit> NavMesh::ClosestEdge(Vector3 point, int areaMask) const {
+std::optional<NavEdgeHit> NavMesh::ClosestEdge(Vector3 point, int areaMask, float within) const {
     if (!NearMesh(point, boundsMin(), boundsMax()))
         return std::nullopt;
     dtNavMeshQuery& q = *m_impl->query;
@@ -725,13 +739,30 @@ std::optional<NavEdgeHit> NavMesh::ClosestEdge(Vector3 point, int areaMask) cons
     float onSurface[3];
     if (dtStatusFailed(q.findNearestPoly(center, kStartExtents, &filter, &ref, onSurface)) || ref == 0)
         return std::nullopt;
-    // A radius that spans the whole mesh: every edge is a candidate.
+    // A radius that spans the whole mesh makes every edge a candidate; the search walks every
+    // polygon nearer than the nearest edge, so a near limit keeps it to a few.
     const Vector3 lo = boundsMin(), hi = boundsMax();
-    const float radius = (hi - lo).magnitude() + 1.0f;
+    const bool limited = within < (hi - lo).magnitude() + 1.0f;
+    const float radius = limited ? std::max(0.0f, within) : (hi - lo).magnitude() + 1.0f;
     float distance = 0;
     float hitPos[3] = {0, 0, 0};
     float hitNormal[3] = {0, 0, 0};
-    if (dtStatusFailed(q.findDistanceToWall(ref, onSurface, radius, &filter, &distance, hitPos, hitNormal)))
+    dtStatus status = 0;
+    bool searched = false;
+    if (limited) {
+        status = m_impl->nearQuery->findDistanceToWall(ref, onSurface, radius, &filter, &distance, hitPos,
+                                                       hitNormal);
+        // More polygons within reach than the small pool holds: the full one searches them all.
+        searched = !dtStatusDetail(status, DT_OUT_OF_NODES);
+        if (!searched)
+            hitPos[0] = hitPos[1] = hitPos[2] = 0;
+    }
+    if (!searched)
+        status = q.findDistanceToWall(ref, onSurface, radius, &filter, &distance, hitPos, hitNormal);
+    if (dtStatusFailed(status))
+        return std::nullopt;
+    // Nothing nearer than the limit: the library then answers the radius itself.
+    if (limited && !(distance < radius))
         return std::nullopt;
     NavEdgeHit hit;
     hit.position = FromArray(hitPos);
@@ -842,9 +873,9 @@ NavRayHit NavMesh::WalkRay(Vector3 from, Vector3 to, int areaMask) {
     return mesh->Raycast(from, to, areaMask);
 }
 
-std::optional<NavEdgeHit> NavMesh::FindClosestEdge(Vector3 point, int areaMask) {
+std::optional<NavEdgeHit> NavMesh::FindClosestEdge(Vector3 point, int areaMask, float within) {
     const NavMesh* mesh = Current();
-    return mesh ? mesh->ClosestEdge(point, areaMask) : std::nullopt;
+    return mesh ? mesh->ClosestEdge(point, areaMask, within) : std::nullopt;
 }
 
 }  // namespace Engine

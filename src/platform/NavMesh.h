@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -122,8 +123,10 @@ public:
     // Walks from `from` (put on the surface) straight towards `to`.
     NavRayHit Raycast(Vector3 from, Vector3 to, int areaMask = kNavAllAreas) const;
     // The boundary edge nearest to `point` (put on the surface), searched over the polygons
-    // reachable from it; none when the point is off the surface.
-    std::optional<NavEdgeHit> ClosestEdge(Vector3 point, int areaMask = kNavAllAreas) const;
+    // reachable from it; none when the point is off the surface, or when no edge lies nearer than
+    // `within` (a caller that only asks whether an edge is near searches that far only).
+    std::optional<NavEdgeHit> ClosestEdge(Vector3 point, int areaMask = kNavAllAreas,
+                                          float within = std::numeric_limits<float>::infinity()) const;
 
     // The walkable polygons, and the corners of the box around them.
     int polygonCount() const;
@@ -146,7 +149,8 @@ public:
                                                  int areaMask = kNavAllAreas);
     static NavPath CalculatePath(Vector3 from, Vector3 to, int areaMask = kNavAllAreas);
     static NavRayHit WalkRay(Vector3 from, Vector3 to, int areaMask = kNavAllAreas);
-    static std::optional<NavEdgeHit> FindClosestEdge(Vector3 point, int areaMask = kNavAllAreas);
+    static std::optional<NavEdgeHit> FindClosestEdge(Vector3 point, int areaMask = kNavAllAreas,
+                                                     float within = std::numeric_limits<float>::infinity());
 
     static void Reset() { SetCurrent(nullptr); }
 

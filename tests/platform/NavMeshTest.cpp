@@ -145,6 +145,14 @@ TEST(NavMeshTest, ClosestEdge_PointsIntoTheSurfaceFromTheNearestBoundary) {
     EXPECT_GT(block->position.x, 13.0f);
     EXPECT_LT(block->position.x, 15.0f);
     EXPECT_LT(block->normal.x, -0.9f);
+    // Searched only so far: the same edge when it lies nearer than the limit, none when not.
+    auto near = mesh.ClosestEdge({5, 0, 1.5f}, kNavAllAreas, south->distance + 0.2f);
+    ASSERT_TRUE(near);
+    EXPECT_NEAR(near->distance, south->distance, 1e-4f);
+    EXPECT_NEAR(near->position.z, south->position.z, 1e-4f);
+    EXPECT_GT(near->normal.z, 0.9f);
+    EXPECT_FALSE(mesh.ClosestEdge({5, 0, 1.5f}, kNavAllAreas, south->distance - 0.2f));
+    EXPECT_FALSE(mesh.ClosestEdge({5, 0, 1.5f}, kNavAllAreas, 0));
     // Off the surface, or not a number: none.
     EXPECT_FALSE(mesh.ClosestEdge({100, 0, 100}));
     EXPECT_FALSE(mesh.ClosestEdge({NAN, 0, 5}));

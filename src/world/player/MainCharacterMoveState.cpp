@@ -76,7 +76,7 @@ void MainCharacterMoveState::Update(MainCharacterController* data) {
         const Engine::NavRayHit hit = Engine::NavMesh::WalkRay(from, info.m_pos, kAllAreas);
         if (hit.blocked)
             info.m_pos = hit.position + hit.normal * kEdgeDistance;
-        if (auto edge = Engine::NavMesh::FindClosestEdge(info.m_pos, kAllAreas);
+        if (auto edge = Engine::NavMesh::FindClosestEdge(info.m_pos, kAllAreas, kEdgeDistance);
             edge && edge->distance < kEdgeDistance)
             info.m_pos += edge->normal * (kEdgeDistance - edge->distance);
     }

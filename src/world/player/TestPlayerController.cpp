@@ -188,7 +188,8 @@ void TestPlayerMoveState::Update(TestPlayerController* data) {
         const Engine::NavRayHit hit = Engine::NavMesh::WalkRay(from, info.m_pos, 255);
         if (hit.blocked)
             info.m_pos = hit.position + hit.normal * 0.1f;
-        if (auto edge = Engine::NavMesh::FindClosestEdge(info.m_pos, 255); edge && edge->distance < 0.1f)
+        if (auto edge = Engine::NavMesh::FindClosestEdge(info.m_pos, 255, 0.1f);
+            edge && edge->distance < 0.1f)
             info.m_pos += edge->normal * (0.1f - edge->distance);
     }
     if (!std::isfinite(info.m_pos.x) || !std::isfinite(info.m_pos.z))
