@@ -26,11 +26,21 @@ std::int64_t TimeUtility::NowUtcMilliseconds() {
 std::int64_t TimeUtility::LocalOffsetSeconds(std::int64_t utcSeconds) {
     if (s_pinnedZone)
         return *s_pinnedZone;
+    // The clock is read every frame and the zone's rules are the same within a second: one look-up
+    // of them (a lock and the zone's transitions) a second, not one a frame.
+    thread_local std::int64_t lastSeconds = 0;
+    thread_local std::int64_t lastOffset = 0;
+    thread_local bool known = false;
+    if (known && utcSeconds == lastSeconds)
+        return lastOffset;
     const std::time_t t = static_cast<std::time_t>(utcSeconds);
     std::tm local{};
     if (!localtime_r(&t, &local))
         return 0;
-    return local.tm_gmtoff;
+    lastSeconds = utcSeconds;
+    lastOffset = local.tm_gmtoff;
+    known = true;
+    return lastOffset;
 }
 
 void TimeUtility::PinClock(std::optional<std::int64_t> utcMilliseconds) {
