@@ -1,5 +1,6 @@
 #include "helpers/TimeUtility.h"
 
+#include <atomic>
 #include <chrono>
 #include <ctime>
 
@@ -27,20 +28,28 @@ std::int64_t TimeUtility::LocalOffsetSeconds(std::int64_t utcSeconds) {
     if (s_pinnedZone)
         return *s_pinnedZone;
     // The clock is read every frame and the zone's rules are the same within a second: one look-up
-    // of them (a lock and the zone's transitions) a second, not one a frame.
-    thread_local std::int64_t lastSeconds = 0;
-    thread_local std::int64_t lastOffset = 0;
-    thread_local bool known = false;
-    if (known && utcSeconds == lastSeconds)
-        return lastOffset;
+    // of them (a lock and the zone's transitions) a second, not one a frame. The last answer is
+    // kept as one word, the second above kOffsetBits and the offset below, so that any thread may
+    // read and write it.
+    constexpr int kOffsetBits = 20;
+    constexpr std::int64_t kBias = std::int64_t{1} << (kOffsetBits - 1);
+    static std::atomic<std::uint64_t> last{0};  // 0: nothing kept
+    const bool cacheable = utcSeconds >= 0 && utcSeconds < (std::int64_t{1} << (63 - kOffsetBits));
+    if (cacheable) {
+        const std::uint64_t kept = last.load(std::memory_order_relaxed);
+        if (kept != 0 && static_cast<std::int64_t>(kept >> kOffsetBits) == utcSeconds)
+            return static_cast<std::int64_t>(kept & ((std::uint64_t{1} << kOffsetBits) - 1)) - kBias;
+    }
     const std::time_t t = static_cast<std::time_t>(utcSeconds);
     std::tm local{};
     if (!localtime_r(&t, &local))
         return 0;
-    lastSeconds = utcSeconds;
-    lastOffset = local.tm_gmtoff;
-    known = true;
-    return lastOffset;
+    const std::int64_t offset = local.tm_gmtoff;
+    if (cacheable && offset > -kBias && offset < kBias)
+        last.store((static_cast<std::uint64_t>(utcSeconds) << kOffsetBits) |
+                       static_cast<std::uint64_t>(offset + kBias),
+                   std::memory_order_relaxed);
+    return offset;
 }
 
 void TimeUtility::PinClock(std::optional<std::int64_t> utcMilliseconds) {

@@ -1,5 +1,10 @@
 #include "HelpersTestSupport.h"
 
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "activity/hub/ActivityManager.h"
@@ -89,6 +94,30 @@ TEST_F(TimeTest, DatesFollowTheDeviceZone) {
     EXPECT_EQ(GameHelpers::DTServerTime().Hour(), 19);
     const DateTime wednesday = DateTime::FromParts(2026, 12, 23, 10, 30);
     EXPECT_EQ(GameHelpers::GetWeekDay(wednesday, 0), DateTime::FromParts(2026, 12, 20, 10, 30));
+}
+
+// The device zone's offset is kept for the second it was asked for: asked again on either side of
+// a change of summer time, each second keeps its own.
+TEST_F(TimeTest, DeviceZoneOffsetChangesAtTheSecondOfASummerTimeChange) {
+    const char* old = std::getenv("TZ");
+    const std::string saved = old ? old : "";
+    // A rule, not a zone file, so that no time zone data need be installed.
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    tzset();
+    TimeUtility::PinTimeZone(std::nullopt);
+    constexpr std::int64_t kSummer = 1774746000;  // 2026-03-29 01:00 UTC
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(TimeUtility::LocalOffsetSeconds(kSummer - 1), 3600) << round;
+        EXPECT_EQ(TimeUtility::LocalOffsetSeconds(kSummer - 1), 3600) << round;
+        EXPECT_EQ(TimeUtility::LocalOffsetSeconds(kSummer), 7200) << round;
+        EXPECT_EQ(TimeUtility::LocalOffsetSeconds(kSummer), 7200) << round;
+    }
+    EXPECT_EQ(TimeUtility::LocalOffsetSeconds(-86400), 3600);
+    if (old)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
 }
 
 TEST_F(TimeTest, DurationTexts) {
