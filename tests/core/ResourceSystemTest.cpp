@@ -113,14 +113,19 @@ TEST_F(ResourceSystemTest, TwoRequestsOnePath_OneCreaterOneLoader_AnsweredTogeth
     world.Step(4);
     EXPECT_EQ(answers, (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(LoaderManager::instance()->LiveCount(), 1u);
+    // Answered: live, but no longer stepped every frame.
+    EXPECT_EQ(DataCreaterManager::instance()->LiveCount(), 1u);
+    EXPECT_EQ(DataCreaterManager::instance()->AwakeCount(), 0u);
 
     // Long after: answered at the next per-frame step, without a new engine request.
     answers.clear();
     ResourceSystem::CreateResource<ResourceCreater>(
         "Models/Box", [&](ResourceCreater*, const std::any&) { answers.push_back("late"); }, nullptr, {});
     EXPECT_EQ(Engine::Resources::PendingLoads(), 0u);
+    EXPECT_EQ(DataCreaterManager::instance()->AwakeCount(), 1u);
     world.Step();
     EXPECT_EQ(answers, (std::vector<std::string>{"late"}));
+    EXPECT_EQ(DataCreaterManager::instance()->AwakeCount(), 0u);
 }
 
 TEST_F(ResourceSystemTest, CopiesComeFromTheLoadedPrefab_MissingResourceGetsErrorCallback) {

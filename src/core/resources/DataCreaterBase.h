@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +24,12 @@ public:
     virtual int GetTakenUpCount() = 0;
     // Done with for good: the next request for the path gets a new data creator (a saved download).
     virtual bool IsSpent() { return false; }
+
+    // Kept by the data creator manager: whether it is in the manager's live table yet (or no
+    // longer), and whether it is among those stepped each frame (the ones with requests).
+    enum class Listed : std::uint8_t { Pending, Live, Gone };
+    Listed m_listed = Listed::Pending;
+    bool m_awake = false;
 };
 
 // One request of a data creator: the requester's callbacks, the data creator and its user object.

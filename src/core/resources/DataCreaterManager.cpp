@@ -30,14 +30,34 @@ void DataCreaterManager::LogKindMismatch(const std::string& path) {
                               "the data creator of " + path + " is of another kind");
 }
 
+void DataCreaterManager::Wake(const std::shared_ptr<IDataCreaterBase>& creater) {
+    if (creater->m_awake)
+        return;
+    creater->m_awake = true;
+    m_awake.push_back(creater);
+}
+
+void DataCreaterManager::Drop(IDataCreaterBase& creater) {
+    creater.m_listed = IDataCreaterBase::Listed::Gone;
+}
+
 void DataCreaterManager::OnUpdate() {
-    // Requests made inside callbacks may add data creators; walk a copy of the live ones.
-    m_walk.clear();
-    for (auto& [path, creater] : m_table)
-        if (creater)
-            m_walk.push_back(creater);
+    // Requests made inside callbacks may add or wake data creators: they join m_awake while the
+    // ones taken here are stepped.
+    m_walk.swap(m_awake);
     for (auto& creater : m_walk)
-        creater->Do();
+        if (creater->m_listed == IDataCreaterBase::Listed::Live)
+            creater->Do();
+    for (auto& creater : m_walk) {
+        // Stepped again while it holds requests, or until the late step makes it live.
+        const bool keep = creater->m_listed == IDataCreaterBase::Listed::Pending ||
+                          (creater->m_listed == IDataCreaterBase::Listed::Live &&
+                           (creater->GetRequirementCount() != 0 || creater->GetTakenUpCount() != 0));
+        if (keep)
+            m_awake.push_back(std::move(creater));
+        else
+            creater->m_awake = false;
+    }
     m_walk.clear();
 }
 
@@ -45,16 +65,21 @@ void DataCreaterManager::OnLateUpdate() {
     if (!m_Add.empty()) {
         for (auto& [path, creater] : m_Add) {
             auto& slot = m_table[path];
-            if (slot && slot != creater)
+            if (slot && slot != creater) {
                 slot->Release();  // a spent one, replaced
+                Drop(*slot);
+            }
+            creater->m_listed = IDataCreaterBase::Listed::Live;
             slot = std::move(creater);
         }
         m_Add.clear();
     }
     for (const std::string& path : m_Del) {
         if (auto it = m_table.find(path); it != m_table.end()) {
-            if (it->second)
+            if (it->second) {
                 it->second->Release();
+                Drop(*it->second);
+            }
             m_table.erase(it);
         }
     }
@@ -68,6 +93,7 @@ void DataCreaterManager::DelNoUseCreater() {
         if (creater->GetLoaderCount() <= 0 && creater->GetRequirementCount() == 0 &&
             creater->GetTakenUpCount() == 0 && creater->IsDone()) {
             creater->Release();
+            Drop(*creater);
             removeList.push_back(path);
         }
     }
@@ -79,8 +105,10 @@ void DataCreaterManager::DelNoUseCreater() {
 
 void DataCreaterManager::Clear() {
     for (auto& [path, creater] : m_table)
-        if (creater)
+        if (creater) {
             creater->Release();
+            Drop(*creater);
+        }
     m_table.clear();
 }
 

@@ -37,6 +37,7 @@ public:
             m_Add[path] = creater;
         }
         creater->template AddRequirement<T>(std::move(success), std::move(error), std::move(o));
+        Wake(creater);
         return creater;
     }
 
@@ -51,6 +52,8 @@ public:
 
     bool IsLive(const std::string& path) const { return m_table.count(path) != 0; }
     std::size_t LiveCount() const { return m_table.size(); }
+    // Those stepped each frame: the ones with requests not answered yet.
+    std::size_t AwakeCount() const { return m_awake.size(); }
 
     std::unordered_map<std::string, std::shared_ptr<IDataCreaterBase>> m_table;
     std::unordered_map<std::string, std::shared_ptr<IDataCreaterBase>> m_Add;
@@ -63,11 +66,17 @@ protected:
     void OnLateUpdate() override;
 
 private:
+    // Among those stepped each frame until it has answered every request it holds.
+    void Wake(const std::shared_ptr<IDataCreaterBase>& creater);
+    static void Drop(IDataCreaterBase& creater);
     // A data creator made this frame wins over a live one that is spent.
     std::shared_ptr<IDataCreaterBase> Find(const std::string& path) const;
     static void LogKindMismatch(const std::string& path);
 
     std::vector<std::shared_ptr<IDataCreaterBase>> m_walk;
+    // The data creators with requests: only these are stepped, so that a frame's cost does not
+    // grow with every path ever loaded.
+    std::vector<std::shared_ptr<IDataCreaterBase>> m_awake;
 };
 
 }  // namespace OrrinCommon::ResLoader
