@@ -261,26 +261,27 @@ void Collider::UpdateTriggers() {
                 solids.push_back(solid);
             }
         }
-        for (Collider* trigger : Triggers()) {
-            if (!trigger->isTrigger() || solids.empty())
-                continue;
-            Vector3 tmin, tmax;
-            trigger->WorldBounds(tmin, tmax);
-            for (const Solid& solid : solids) {
-                Collider* other = solid.collider;
-                if (solid.object == trigger->sceneObject())
-                    continue;
-                if (tmin.x > solid.max.x || solid.min.x > tmax.x || tmin.y > solid.max.y ||
-                    solid.min.y > tmax.y || tmin.z > solid.max.z || solid.min.z > tmax.z ||
-                    !Overlap(*trigger, *other))
-                    continue;
-                auto it = std::find_if(contacts.begin(), contacts.end(), [&](const Contact& c) {
-                    return c.trigger.Get() == trigger && c.other.Get() == other;
-                });
-                if (it != contacts.end())
-                    it->touching = true;
-                else
-                    begun.push_back({Ref<Collider>(trigger), Ref<Collider>(other), true});
+        // No solid collider in motion: no trigger needs its bounds.
+        if (!solids.empty()) {
+            for (Collider* trigger : Triggers()) {
+                Vector3 tmin, tmax;
+                trigger->WorldBounds(tmin, tmax);
+                for (const Solid& solid : solids) {
+                    Collider* other = solid.collider;
+                    if (solid.object == trigger->sceneObject())
+                        continue;
+                    if (tmin.x > solid.max.x || solid.min.x > tmax.x || tmin.y > solid.max.y ||
+                        solid.min.y > tmax.y || tmin.z > solid.max.z || solid.min.z > tmax.z ||
+                        !Overlap(*trigger, *other))
+                        continue;
+                    auto it = std::find_if(contacts.begin(), contacts.end(), [&](const Contact& c) {
+                        return c.trigger.Get() == trigger && c.other.Get() == other;
+                    });
+                    if (it != contacts.end())
+                        it->touching = true;
+                    else
+                        begun.push_back({Ref<Collider>(trigger), Ref<Collider>(other), true});
+                }
             }
         }
     }

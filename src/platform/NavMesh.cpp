@@ -741,9 +741,9 @@ std::optional<NavEdgeHit> NavMesh::ClosestEdge(Vector3 point, int areaMask, floa
         return std::nullopt;
     // A radius that spans the whole mesh makes every edge a candidate; the search walks every
     // polygon nearer than the nearest edge, so a near limit keeps it to a few.
-    const Vector3 lo = boundsMin(), hi = boundsMax();
-    const bool limited = within < (hi - lo).magnitude() + 1.0f;
-    const float radius = limited ? std::max(0.0f, within) : (hi - lo).magnitude() + 1.0f;
+    const float span = (boundsMax() - boundsMin()).magnitude() + 1.0f;
+    const bool limited = within < span;
+    const float radius = limited ? std::max(0.0f, within) : span;
     float distance = 0;
     float hitPos[3] = {0, 0, 0};
     float hitNormal[3] = {0, 0, 0};
