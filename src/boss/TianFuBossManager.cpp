@@ -129,8 +129,9 @@ const TalentBossDef* TianFuBossManager::MyBoss() const {
 }
 
 std::int32_t TianFuBossManager::LvUpNeedItemCount() const {
-    const std::int32_t index = m_poolLv - 1;
-    if (index >= 0 && index < static_cast<std::int32_t>(m_poolLvUpNeedItemCount.size()))
+    // The level comes from the server; the lowest int must not wrap on the step down.
+    const std::int64_t index = static_cast<std::int64_t>(m_poolLv) - 1;
+    if (index >= 0 && index < static_cast<std::int64_t>(m_poolLvUpNeedItemCount.size()))
         return m_poolLvUpNeedItemCount[static_cast<std::size_t>(index)];
     DebugHelper::Log(DebugTypeEnum::OtherLog, "数组索引出错了index：" + std::to_string(index));
     return 0;

@@ -13,6 +13,11 @@ std::optional<std::int64_t> g_pinned;
 std::int64_t g_serverTime = 0;
 std::chrono::steady_clock::time_point g_setAt;
 
+// The calendar's years 1 to 9999: a server's time outside them is held at the nearer end, so that
+// the sums every layer makes with the clock stay within range.
+constexpr std::int64_t kEarliest = -62135596800000;
+constexpr std::int64_t kLatest = 253402300799999;
+
 std::int64_t UnixMillisNow() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
@@ -34,7 +39,7 @@ std::int64_t Now() {
 
 void Set(std::int64_t value) {
     std::lock_guard<std::mutex> lock(g_clockLock);
-    g_serverTime = value;
+    g_serverTime = value < kEarliest ? kEarliest : value > kLatest ? kLatest : value;
     g_setAt = std::chrono::steady_clock::now();
     g_clockSet = true;
 }

@@ -24,3 +24,26 @@ inline std::int32_t TruncInt32(float f) {
         return INT32_MIN;
     return static_cast<std::int32_t>(f);
 }
+
+// One below or above a number that a server or a table gives, which may be any int: at the ends
+// of the range the step stays put instead of wrapping.
+constexpr std::int32_t StepDown(std::int32_t v) {
+    return v == INT32_MIN ? v : v - 1;
+}
+constexpr std::int32_t StepUp(std::int32_t v) {
+    return v == INT32_MAX ? v : v + 1;
+}
+
+// Sums and differences of 64-bit amounts a server gives: past either end the result stays at it.
+constexpr std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
+    std::int64_t r = 0;
+    return __builtin_add_overflow(a, b, &r) ? (b < 0 ? INT64_MIN : INT64_MAX) : r;
+}
+constexpr std::int64_t SaturatingSub(std::int64_t a, std::int64_t b) {
+    std::int64_t r = 0;
+    return __builtin_sub_overflow(a, b, &r) ? (b < 0 ? INT64_MAX : INT64_MIN) : r;
+}
+// A 64-bit count shown or kept as an int: past either end it stays at that end.
+constexpr std::int32_t ClampInt32(std::int64_t v) {
+    return v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(v);
+}

@@ -5,6 +5,7 @@
 #include "config/TableHelper.h"
 #include "config/tables/RebirthSamsaraSuits.h"
 #include "config/tables/WingsTitlesFashion.h"
+#include "core/WrapInt.h"
 #include "growth/artifact/ArtifactMgr.h"
 #include "growth/basuit/BaEquipMgr.h"
 #include "growth/dragon/GodDragonMgr.h"
@@ -103,7 +104,7 @@ bool ZRedDotWing::CheckWingState() {
 bool ZRedDotRebirthReminder::CheckDotState() {
     const PlayerData& player = GameHelpers::playerData();
     const ZhuanshengAttDef* next =
-        ZhuanshengAttDefManagerInstance::instance().GetDataByID(player.m_zsLevel + 1);
+        ZhuanshengAttDefManagerInstance::instance().GetDataByID(StepUp(player.m_zsLevel));
     return next && player.m_zsExp >= next->m_useZSExp;
 }
 

@@ -1,5 +1,7 @@
 #include "guild/CampManager.h"
 
+#include <cstdint>
+
 #include "config/TableHelper.h"
 #include "config/tables/GuildTeamChat.h"
 #include "platform/FieldCodec.h"
@@ -11,7 +13,13 @@ void CampManager::SetMilitary(std::int32_t level) {
     m_attribute = {};
     m_level = level;
     const auto& table = Military_rankDefManagerInstance::instance();
-    m_def = table.GetDataByID(level + (m_campID - 1) * 12);
+    // Each camp's ranks follow the one before it, twelve to a camp; a rank past the ids has no row.
+    const auto rank = [&](std::int64_t step) -> const Military_rankDef* {
+        const std::int64_t id = std::int64_t{level} + step + (std::int64_t{m_campID} - 1) * 12;
+        return id >= INT32_MIN && id <= INT32_MAX ? table.GetDataByID(static_cast<std::int32_t>(id))
+                                                  : nullptr;
+    };
+    m_def = rank(0);
     if (m_def && m_def->m_camp_type == m_campID) {
         const auto entries = Engine::text::Split(m_def->m_add_attribute.view(), ';');
         for (std::size_t k = 0; k < entries.size() && k < m_attribute.size(); ++k) {
@@ -20,7 +28,7 @@ void CampManager::SetMilitary(std::int32_t level) {
                 TableHelper::TryParseInt32(parts[1], m_attribute[k]);
         }
     }
-    m_nextDef = table.GetDataByID(level + 1 + (m_campID - 1) * 12);
+    m_nextDef = rank(1);
 }
 
 const Military_rankDef* CampManager::ProgressRow() const {

@@ -1,6 +1,7 @@
 #include "guild/GuildInfo.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 
 #include "activity/hub/ActivityManager.h"
@@ -12,6 +13,7 @@
 #include "core/DebugHelper.h"
 #include "core/GameGlobalData.h"
 #include "core/Hooks.h"
+#include "core/WrapInt.h"
 #include "guild/CampManager.h"
 #include "guild/GuildFindInfoManager.h"
 #include "guild/GuildRedPacketManager.h"
@@ -378,7 +380,8 @@ bool GuildInfo::HavCanDonation() const {
 }
 
 bool GuildInfo::HaveCanLevelUp() const {
-    const LeagueDef* next = LeagueDefManagerInstance::instance().GetDataByID(m_level + 1);
+    const LeagueDef* next =
+        m_level < INT32_MAX ? LeagueDefManagerInstance::instance().GetDataByID(m_level + 1) : nullptr;
     const LeagueDef* current = LeagueDefManagerInstance::instance().GetDataByID(m_level);
     return next && current && m_fund >= current->m_level_up_fund;
 }
@@ -451,7 +454,7 @@ bool GuildInfo::CheckCanTransToNextMap(bool showTips) {
             Tip(GameHelpers::Language(1011151));
         return false;
     }
-    const League_pvpDef* next = League_pvpDefManagerInstance::instance().GetDataByID(mapId + 1);
+    const League_pvpDef* next = League_pvpDefManagerInstance::instance().GetDataByID(StepUp(mapId));
     if (!next) {
         DebugHelper::LogError(DebugTypeEnum::OtherLog,
                               "行会pvp(修罗战场)下一层地图配置没找到" + std::to_string(mapId + 1));

@@ -9,6 +9,7 @@
 #include "core/DebugHelper.h"
 #include "core/Finder.h"
 #include "core/GameGlobalData.h"
+#include "core/WrapInt.h"
 #include "guild/GuildInfo.h"
 #include "guild/GuildPurgatoryProcessers.h"
 #include "helpers/Format.h"
@@ -246,7 +247,7 @@ void GuildPurgatoryManager::Init(const ProtoNetWorkMessage::gs2c_league_guild_pu
 void GuildPurgatoryManager::Plus(std::int32_t step) {
     const Spend* now = GetSpend(step);
     m_plus = now ? now->plus() : 0;
-    const Spend* next = GetSpend(step + 1);
+    const Spend* next = GetSpend(StepUp(step));
     m_deltaPlus = next ? next->plus() : 0;
     m_cost = next ? next->cost() : 0;
 }

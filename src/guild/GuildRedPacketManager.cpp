@@ -2,6 +2,7 @@
 
 #include "config/tables/GlobalTunables.h"
 #include "core/DebugHelper.h"
+#include "core/WrapInt.h"
 #include "guild/GuildInfo.h"
 #include "helpers/GameHelpers.h"
 #include "login/EnterGameSteps.h"
@@ -35,7 +36,7 @@ void GuildRedPacketManager::AddSMS(const ProtoNetWorkMessage::league_redpacket_r
     while (m_redpacketSMSList.size() > static_cast<std::size_t>(m_maxSMSCount))
         m_redpacketSMSList.pop_front();
     if (m_basePrice > 0)
-        m_redPacketCount += sms.money() / m_basePrice;
+        m_redPacketCount = ClampInt32(std::int64_t{m_redPacketCount} + sms.money() / m_basePrice);
     Changed();
 }
 

@@ -3,6 +3,7 @@
 #include "config/tables/GuildTeamChat.h"
 #include "core/DebugHelper.h"
 #include "core/SystemControlManager.h"
+#include "core/WrapInt.h"
 #include "guild/GuildFindInfoManager.h"
 #include "guild/GuildInfo.h"
 #include "guild/GuildTask.h"
@@ -522,7 +523,7 @@ void UIGuildInfoFace::RefInfo() {
     const GuildInfo& guild = GuildInfo::instance();
     const auto& leagues = LeagueDefManagerInstance::instance();
     const LeagueDef* row = leagues.GetDataByID(guild.m_level);
-    const LeagueDef* next = leagues.GetDataByID(guild.m_level + 1);
+    const LeagueDef* next = leagues.GetDataByID(StepUp(guild.m_level));
     Engine::UI::ProgressBar* bar = m_fund.Get();
     bool upShown = false;
     if (!row) {

@@ -18,7 +18,8 @@ year_month_day Ymd(std::int64_t ms) {
 }
 
 std::int64_t MsOfDay(std::int64_t ms) {
-    return ms - FloorDiv(ms, kDayMs) * kDayMs;
+    const std::int64_t r = ms % kDayMs;
+    return r < 0 ? r + kDayMs : r;
 }
 
 }  // namespace
@@ -61,7 +62,11 @@ int DateTime::DayOfWeek() const {
     return static_cast<int>(weekday{sys_days{days{FloorDiv(m_ms, kDayMs)}}}.c_encoding());
 }
 DateTime DateTime::Date() const {
-    return DateTime(FloorDiv(m_ms, kDayMs) * kDayMs);
+    // The first day of the range has no midnight within it: it keeps the smallest value.
+    std::int64_t midnight = 0;
+    if (__builtin_sub_overflow(m_ms, MsOfDay(m_ms), &midnight))
+        midnight = INT64_MIN;
+    return DateTime(midnight);
 }
 
 std::string DateTime::ToString() const {

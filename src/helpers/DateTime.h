@@ -20,9 +20,10 @@ public:
     // Milliseconds since 1970-01-01 00:00 of the same wall clock.
     constexpr std::int64_t milliseconds() const { return m_ms; }
 
-    DateTime AddMilliseconds(std::int64_t ms) const { return DateTime(m_ms + ms); }
-    DateTime AddSeconds(std::int64_t s) const { return DateTime(m_ms + s * 1000); }
-    DateTime AddDays(std::int64_t d) const { return DateTime(m_ms + d * 86400000); }
+    // A sum past either end of the range stops at that end.
+    DateTime AddMilliseconds(std::int64_t ms) const { return DateTime(Sum(m_ms, ms, 1)); }
+    DateTime AddSeconds(std::int64_t s) const { return DateTime(Sum(m_ms, s, 1000)); }
+    DateTime AddDays(std::int64_t d) const { return DateTime(Sum(m_ms, d, 86400000)); }
 
     int Year() const;
     int Month() const;
@@ -45,6 +46,12 @@ public:
 
 private:
     constexpr explicit DateTime(std::int64_t ms) : m_ms(ms) {}
+    static constexpr std::int64_t Sum(std::int64_t base, std::int64_t count, std::int64_t unit) {
+        std::int64_t step = 0, total = 0;
+        if (__builtin_mul_overflow(count, unit, &step) || __builtin_add_overflow(base, step, &total))
+            return (count < 0) ? INT64_MIN : INT64_MAX;
+        return total;
+    }
     std::int64_t m_ms = 0;
 };
 

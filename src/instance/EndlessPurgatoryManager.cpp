@@ -8,6 +8,7 @@
 #include "core/DebugHelper.h"
 #include "core/Finder.h"
 #include "core/GameGlobalData.h"
+#include "core/WrapInt.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "instance/EndlessPurgatoryProcessers.h"
@@ -58,7 +59,7 @@ void EndlessPurgatoryManager::SweepSuccess() {
     for (std::int32_t layer = m_currentLayer; layer <= m_maxLayer; ++layer)
         if (auto floor = Get(layer))
             m_sweeps.push_back(std::move(floor));
-    m_currentLayer = m_maxLayer + 1;
+    m_currentLayer = StepUp(m_maxLayer);
 }
 
 void EndlessPurgatoryManager::Init(const ProtoNetWorkMessage::gs2c_tower_info& msg) {

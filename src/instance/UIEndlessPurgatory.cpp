@@ -4,6 +4,7 @@
 
 #include "config/TableHelper.h"
 #include "core/GameGlobalData.h"
+#include "core/WrapInt.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/WidgetSet.h"
@@ -211,7 +212,7 @@ void EndlessPurgatory::ClickArea(const Engine::Ref<Engine::UI::Sprite>& sprite, 
 
 void EndlessPurgatory::Refresh() {
     EndlessPurgatoryManager& tower = Manager();
-    auto floor = tower.Get(std::max(0, tower.currentLayer() - 1));
+    auto floor = tower.Get(std::max(0, StepDown(tower.currentLayer())));
     if (!floor)
         floor = tower.Get(tower.currentLayer());
     if (floor) {

@@ -4,6 +4,7 @@
 #include "core/DebugHelper.h"
 #include "core/GameEventManager.h"
 #include "core/TrackEventManager.h"
+#include "core/WrapInt.h"
 #include "core/states/GameStateMachine.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
@@ -79,7 +80,8 @@ void UIChoiceRole::Hide() {
 namespace {
 
 int KeyOf(const ProtoNetWorkMessage::user_player_data& role) {
-    return role.career() + role.sex() * 10;
+    // Any pair the server names makes a key; only the known ones have a picture.
+    return WrapAdd(role.career(), WrapMul(role.sex(), 10));
 }
 
 const char* CareerPicture(int career) {

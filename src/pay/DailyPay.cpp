@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/TrackEventManager.h"
+#include "core/WrapInt.h"
 #include "core/audio/AudioManager.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
@@ -94,7 +95,7 @@ void DailyPay::BtnRef() {
         return;
     const bool mustRecharge = !DailyPayData::AllClaimed() && claimed == reached;
     if (mustRecharge) {
-        const auto* next = DailyPayData::Row(claimed + 1);
+        const auto* next = DailyPayData::Row(StepUp(claimed));
         const int left = next ? next->total() - DailyPayData::CurrentTotal : 0;
         UICommonMethod::SetLabel(restMoney.Get(), std::to_string(left));
     } else {

@@ -1,7 +1,10 @@
 #include "pvp/ArenaProcessers.h"
 
+#include <cstdint>
+
 #include "core/Finder.h"
 #include "core/TimeTaskManager.h"
+#include "core/WrapInt.h"
 #include "platform/SceneObject.h"
 #include "pvp/ArenaRobot.h"
 #include "pvp/UArenaData.h"
@@ -64,7 +67,9 @@ void Processergs2c_end_arena::process() {
     // The reward is keyed by item: experience paid in the coin's item adds to its count.
     if (msg.exp() != 0) {
         if (msg.exp_id() == msg.coin_id())
-            arena.MsgReward.front().second += msg.exp();
+            // A count past the int range shows as its largest.
+            arena.MsgReward.front().second =
+                ClampInt32(std::int64_t{arena.MsgReward.front().second} + msg.exp());
         else
             arena.MsgReward.emplace_back(msg.exp_id(), msg.exp());
     }

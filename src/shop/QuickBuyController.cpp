@@ -1,11 +1,13 @@
 #include "shop/QuickBuyController.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "config/ItemDefManager.h"
 #include "core/DebugHelper.h"
 #include "core/TrackEventManager.h"
+#include "core/WrapInt.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
 #include "helpers/UIHelper.h"
@@ -80,7 +82,7 @@ void QuickBuyController::Ref(const std::shared_ptr<MallData>& data) {
     m_maxCount = MaxLimit;
     m_count = std::min(MaxLimit, needNum);
     if (data->m_limit != 0)
-        m_maxCount = std::max(0, data->m_limit - data->m_boughtNumber);
+        m_maxCount = std::max(0, ClampInt32(std::int64_t{data->m_limit} - data->m_boughtNumber));
     // A personal limit below what the opener misses bounds the picked count too.
     m_count = std::min(m_count, m_maxCount);
     UICommonMethod::SetLabel(m_countLabel.Get(), std::to_string(m_count));

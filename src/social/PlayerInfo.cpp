@@ -238,7 +238,7 @@ void PlayerInfo::ShowAttributes(const ProtoNetWorkMessage::role_attr& attr) {
     const auto percent = [](double v) { return ConverToPercent(static_cast<float>(v)); };
     UICommonMethod::SetLabel(m_hit.Get(), percent(attr.hit() / mingZhong));
     UICommonMethod::SetLabel(m_crit.Get(), percent(attr.crit() / baoJi));
-    UICommonMethod::SetLabel(m_armor.Get(), percent((attr.crit_damage() + 1500) / baoShang));
+    UICommonMethod::SetLabel(m_armor.Get(), percent((std::int64_t{attr.crit_damage()} + 1500) / baoShang));
     UICommonMethod::SetLabel(m_suck.Get(), percent(attr.suck() / xiXue));
     UICommonMethod::SetLabel(m_speed.Get(), percent(attr.attack_speed() + gongSu));
     UICommonMethod::SetLabel(m_dodge.Get(), percent(attr.dodge() / shanBi));

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -75,8 +76,9 @@ TEST_F(TalentBossDataTest, LevelUpNeeds_ByPoolLevel_TopLevelNeverLevelsUp) {
         bool canLvUp;
     };
     // The bag holds no level-up item: only a level that needs 0 would pass, and the top refuses.
+    // A server's lowest int has no level below it.
     for (const Case& c : {Case{1, 5, false}, Case{2, 10, false}, Case{3, 20, false}, Case{4, 0, false},
-                          Case{0, 0, true}, Case{9, 0, false}}) {
+                          Case{0, 0, true}, Case{9, 0, false}, Case{INT32_MIN, 0, true}}) {
         Info(0, 0, 501, c.level);
         EXPECT_EQ(TianFuBossManager::instance().LvUpNeedItemCount(), c.need) << c.level;
         EXPECT_EQ(TianFuBossManager::instance().CanLvUp(), c.canLvUp) << c.level;

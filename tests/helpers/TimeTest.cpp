@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -9,7 +10,9 @@
 
 #include "activity/hub/ActivityManager.h"
 #include "core/GameGlobalData.h"
+#include "core/ServerClock.h"
 #include "core/TimeTaskManager.h"
+#include "helpers/DateTime.h"
 #include "helpers/GameDatetime.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/SystemTimeSpan.h"
@@ -155,6 +158,29 @@ TEST_F(TimeTest, ExpireTimeRoundsUp) {
     };
     for (const auto& [left, want] : cases)
         EXPECT_EQ(GameHelpers::ExpireTime(kNow + left), want) << left;
+}
+
+TEST_F(TimeTest, DatesAndTheServerClockStopAtTheEndsOfTheirRange) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    const DateTime top = DateTime::FromMilliseconds(kMax);
+    const DateTime bottom = DateTime::FromMilliseconds(kMin);
+    EXPECT_EQ(top.AddMilliseconds(1).milliseconds(), kMax);
+    EXPECT_EQ(top.AddDays(kMax).milliseconds(), kMax);
+    EXPECT_EQ(bottom.AddSeconds(-1).milliseconds(), kMin);
+    EXPECT_EQ(bottom.AddDays(kMin).milliseconds(), kMin);
+    EXPECT_EQ(top.AddDays(-1).milliseconds(), kMax - 86400000);
+    // The first day of the range has no midnight within it.
+    EXPECT_EQ(bottom.Date().milliseconds(), kMin);
+    EXPECT_EQ(DateTime::FromMilliseconds(-1).Date(), DateTime::FromParts(1969, 12, 31));
+    EXPECT_EQ(DateTime::FromMilliseconds(-1).Hour(), 23);
+    // A server's time outside the calendar is held at its nearer end.
+    ServerClock::Set(kMax);
+    EXPECT_GE(ServerClock::Now(), DateTime::FromParts(9999, 12, 31).milliseconds());
+    EXPECT_LT(ServerClock::Now(), DateTime::FromParts(10000, 1, 2).milliseconds());
+    ServerClock::Set(kMin);
+    EXPECT_EQ(DateTime::FromMilliseconds(ServerClock::Now()).Year(), 1);
+    ServerClock::Reset();
 }
 
 TEST_F(TimeTest, UnitsAndDeviceTimestamps) {

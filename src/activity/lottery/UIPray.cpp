@@ -3,6 +3,7 @@
 #include "activity/hub/ActivityPanelParts.h"
 #include "config/tables/Activities.h"
 #include "config/tables/PaymentShops.h"
+#include "core/WrapInt.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
@@ -153,7 +154,7 @@ void PrayItem::InitData(const ProtoNetWorkMessage::pray_data_info& record) {
         SetText(m_FreeLabel, GameHelpers::Language(kFree));
         SetText(m_PrayBtnLab, GameHelpers::Language(kFreeCaption));
     }
-    SetText(m_PrayCount, Format("{0}/{1}", record.times() - 1, iMaxCount));
+    SetText(m_PrayCount, Format("{0}/{1}", StepDown(record.times()), iMaxCount));
     SetText(m_PrayGetNum, std::to_string(record.item_num()));
 }
 

@@ -6,6 +6,7 @@
 #include "activity/operate/OperatePageRules.h"
 #include "activity/operate/ServerNames.h"
 #include "activity/operate/UITimeLimitActivity.h"
+#include "core/WrapInt.h"
 #include "growth/treasure/UICimeliaDataMgr.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
@@ -238,7 +239,7 @@ void DaBiaoPrizeItem::InitData(const DaBiaoItemData& _data) {
     const DaBiaoPrizeMgr& mgr = DaBiaoPrizeMgr::instance();
     std::int32_t shown = m_prizedata.target();
     if (mgr.m_curTab == 1 && TenLevelGrowth(mgr.m_curGrowthType))
-        shown = m_prizedata.target() - 1 > 9 ? (m_prizedata.target() - 1) / 10 : 0;
+        shown = StepDown(m_prizedata.target()) > 9 ? StepDown(m_prizedata.target()) / 10 : 0;
     const std::string format = Entry(m_activity.desc2(), static_cast<std::size_t>(std::max(mgr.m_curTab, 0)));
     SetText(m_title, Format(format, shown) + (_data._progress < shown ? "[e5223e](" : "[63e74d](") +
                          std::to_string(_data._progress) + "/" + std::to_string(shown) + ")[-]");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/WrapInt.h"
 #include "helpers/GameHelpers.h"
 #include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
@@ -70,7 +71,7 @@ const DiscountShopItem* DiscountMgr::UpdateOneDiscountData(std::int32_t id) {
     const DiscountShopItem* found = nullptr;
     for (DiscountShopItem& item : m_curShopList)
         if (item._def.m_id == id) {
-            ++item.buy_count;
+            item.buy_count = StepUp(item.buy_count);
             found = &item;
             UIEM::instance().OnEvent(UIEventEnum::RefreshDisCountShopData);
             break;

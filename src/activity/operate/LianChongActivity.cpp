@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "config/ItemDefManager.h"
+#include "core/WrapInt.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "items/model/Item.h"
@@ -193,7 +194,7 @@ void LianXuXiaoFeiActivity::OnDestroy() {
 }
 
 void LianXuXiaoFeiActivity::UpdateProcress() {
-    const int n = GameHelpers::LoginDayCountIgorenHour() - 1;
+    const int n = StepDown(GameHelpers::LoginDayCountIgorenHour());
     for (std::size_t k = 0; k < m_doneObj.size(); ++k)
         SetActive(m_doneObj[k], static_cast<int>(k) <= n);
     for (std::size_t k = 0; k < m_procressObj.size(); ++k)
@@ -219,7 +220,7 @@ void LianXuXiaoFeiActivity::InitData() {
         SetActive(m_gainBtn, false);
         SetActive(m_over, true);
     }
-    if (GameHelpers::LoginDayCountIgorenHour() - 1 > 5 && m_allcount > 0)
+    if (StepDown(GameHelpers::LoginDayCountIgorenHour()) > 5 && m_allcount > 0)
         SetActive(m_effect, true);
 }
 

@@ -6,6 +6,7 @@
 #include "activity/hub/ZRedDotRewardActivityReminder.h"
 #include "activity/operate/OperateTexts.h"
 #include "config/tables/WingsTitlesFashion.h"
+#include "core/WrapInt.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "login/EnterGameSteps.h"
@@ -123,7 +124,7 @@ void ServerCompletitionManager::UpdateData(std::int32_t ret_code) {
     std::int32_t kind = 0;
     if (found) {
         found->set_isfinish(2);
-        found->set_num(found->num() - 1);
+        found->set_num(StepDown(found->num()));
         kind = found->type();
     }
     if (mCallBack) {

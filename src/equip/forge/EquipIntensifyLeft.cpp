@@ -12,6 +12,7 @@
 #include "core/DebugHelper.h"
 #include "core/OrderedMap.h"
 #include "core/TrackEventManager.h"
+#include "core/WrapInt.h"
 #include "core/audio/AudioManager.h"
 #include "equip/forge/ForgeSentItems.h"
 #include "helpers/Format.h"
@@ -192,7 +193,7 @@ const Strength_costDef* EquipIntensifyLeft::NextRow() const {
     if (!m_CurrentItem)
         return nullptr;
     return Strength_costDefManagerInstance::instance().GetDataByID(
-        Key(*m_CurrentItem, m_CurrentItem->iStrongLevel() + 1));
+        Key(*m_CurrentItem, StepUp(m_CurrentItem->iStrongLevel())));
 }
 
 void EquipIntensifyLeft::ClearNothing() {
@@ -286,8 +287,8 @@ void EquipIntensifyLeft::Calculate() {
     item.GetBaseStrongAttribute(bonus);
     Strength_costDefManager& table = Strength_costDefManagerInstance::instance();
     const int level = item.iStrongLevel();
-    const Strength_costDef* next = table.GetDataByID(Key(item, level + 1));
-    const StrengthCostDefEx* nextEx = table.GetExtDataByID(Key(item, level + 1));
+    const Strength_costDef* next = table.GetDataByID(Key(item, StepUp(level)));
+    const StrengthCostDefEx* nextEx = table.GetExtDataByID(Key(item, StepUp(level)));
     const StrengthCostDefEx* currentEx = table.GetExtDataByID(Key(item, level));
     const auto rows = std::min(m_oldAttribute.size(), m_newAttribute.size());
     if (next && level <= item.CurrentStarsLimit()) {
@@ -427,7 +428,7 @@ void EquipIntensifyLeft::SetConsumeLabel() {
     if (m_CurrentItem->StrongLevel() != "20" && DebugHelper::m_debugError)
         DebugHelper::LogError(DebugTypeEnum::UI,
                               Format("Strength_costDef 找不到数据 {0}",
-                                     Key(*m_CurrentItem, m_CurrentItem->iStrongLevel() + 1)));
+                                     Key(*m_CurrentItem, StepUp(m_CurrentItem->iStrongLevel()))));
 }
 
 void EquipIntensifyLeft::Add() {
@@ -635,7 +636,7 @@ void EquipIntensifyLeft::RequestAddStar() {
         return;
     }
     const StrengthStar_costDef* row =
-        StrengthStar_costDefManagerInstance::instance().GetDataByID(m_CurrentItem->iStrongLevel() + 1);
+        StrengthStar_costDefManagerInstance::instance().GetDataByID(StepUp(m_CurrentItem->iStrongLevel()));
     if (!row)
         return;
     switch (row->m_addOn_costType) {

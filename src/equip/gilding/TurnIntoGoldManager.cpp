@@ -105,7 +105,7 @@ std::string TurnIntoGoldManager::GetAttributeType(const TurnintogoldDef& def, in
     const std::vector<std::string> values = Split(def.m_attribValue, ';');
     const std::vector<std::string> qualities = Split(def.m_quality, ';');
     const auto count = static_cast<std::int64_t>(values.size());
-    if (level - 1 >= count) {
+    if (std::int64_t{level} - 1 >= count) {
         quality = 1;
         return {};
     }

@@ -197,7 +197,7 @@ void characterAttributePanel::PropertyChange(PlayerData* player) {
     SetText(m_Crit, ratio(p.m_crit, baoJi));
     SetText(m_Tenacity, ratio(p.m_resist, kangBao));
     SetText(m_Dodge, ratio(p.m_dodge, shanBi));
-    SetText(m_Armor, ConverToPercent(static_cast<float>(p.m_critDamage + 1500) / baoShang));
+    SetText(m_Armor, ConverToPercent(static_cast<float>(std::int64_t{p.m_critDamage} + 1500) / baoShang));
     SetText(m_Defense, ratio(p.m_ductility, jianShang));
     SetText(m_speed, ConverToPercent(static_cast<float>(p.m_attackSpeed) + gongSu));
     SetText(m_Suck, ratio(p.m_suck, xiXue));

@@ -46,6 +46,13 @@ const DragonAttributeDef* Row(int id) {
     return DragonAttributeDefManagerInstance::instance().GetDataByID(id);
 }
 
+// A skill's row id is its id in thousands and its level; one the server names past the ids has no
+// row (0).
+int SkillRowId(const ProtoNetWorkMessage::dragon_ball_skill& skill) {
+    const std::int64_t id = std::int64_t{skill.skill_id()} * 1000 + skill.skill_level();
+    return id >= INT32_MIN && id <= INT32_MAX ? static_cast<int>(id) : 0;
+}
+
 template <class T>
 Engine::Ref<T> Under(Engine::Transform* root, std::string_view path) {
     Engine::Transform* t = root->Find(path);
@@ -469,7 +476,7 @@ void GodDragon::FreshSkill() {
         if (GodDragonSkillItem* c = cell.Get())
             c->SetSkillData(0);
     for (const auto& skill : m_showBallInfo->skills()) {
-        const int id = skill.skill_id() * 1000 + skill.skill_level();
+        const int id = SkillRowId(skill);
         const DragonSkillDef* row = DragonSkillDefManagerInstance::instance().GetDataByID(id);
         if (!row)
             continue;
@@ -490,8 +497,7 @@ void GodDragon::CheckPrayState() {
     const auto& skills = m_showBallInfo->skills();
     skillMax = skills.size() == 6;
     for (const auto& skill : skills) {
-        const DragonSkillDef* row = DragonSkillDefManagerInstance::instance().GetDataByID(
-            skill.skill_id() * 1000 + skill.skill_level());
+        const DragonSkillDef* row = DragonSkillDefManagerInstance::instance().GetDataByID(SkillRowId(skill));
         if (row && row->m_nextID != 0)
             skillMax = false;
     }

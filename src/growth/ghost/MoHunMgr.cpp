@@ -11,6 +11,7 @@
 #include "config/tables/SoulsArtifacts.h"
 #include "core/AppEntry.h"
 #include "core/DebugHelper.h"
+#include "core/WrapInt.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "items/store/ItemManager.h"
@@ -158,8 +159,12 @@ bool MoHunMgr::ShowLianHunRed() const {
     for (std::int32_t part = 1; part <= kParts; ++part) {
         const auto found = m_LianHunPartValueDic.find(part);
         const std::int32_t level = found == m_LianHunPartValueDic.end() ? 0 : found->second;
+        // The server's level may be any number; one past the ids has no row.
+        const std::int64_t nextId = std::int64_t{part} * 1000 + level + 1;
         const GhostStrengthenDef* next =
-            GhostStrengthenDefManagerInstance::instance().GetDataByID(part * 1000 + level + 1);
+            nextId <= INT32_MAX
+                ? GhostStrengthenDefManagerInstance::instance().GetDataByID(static_cast<std::int32_t>(nextId))
+                : nullptr;
         if (!next || !CheckisEquip(part))
             continue;
         bool covered = true;
@@ -491,7 +496,7 @@ void MoHunMgr::RecMoYuLevelUp(const ProtoNetWorkMessage::gs2c_ghost_copy_level_u
         return;
     if (!m_moyuInfo)
         m_moyuInfo = std::make_shared<CopyInfo>();
-    if (GhostDemonsDefManagerInstance::instance().GetDataByID(m_moyuInfo->copy_level() + 1))
+    if (GhostDemonsDefManagerInstance::instance().GetDataByID(StepUp(m_moyuInfo->copy_level())))
         m_moyuInfo->set_copy_level(m_moyuInfo->copy_level() + 1);
     isLevelUpBack = true;
     Raise(UIEventEnum::MoYuPanelFresh);

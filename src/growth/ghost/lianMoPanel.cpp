@@ -5,6 +5,7 @@
 
 #include "config/TableHelper.h"
 #include "config/tables/SoulsArtifacts.h"
+#include "core/WrapInt.h"
 #include "growth/basuit/BaAttrItem.h"
 #include "growth/ghost/MoHunMgr.h"
 #include "growth/ghost/lianmoCommboPanel.h"
@@ -124,7 +125,7 @@ void lianmoSoltIemCell::InitData(const GhostStrengthenDef* def) {
     if (Engine::UI::Label* up = m_up.Get())
         up->set_text("+" + std::to_string(def->m_level));
     m_nextId = index * 1000 + def->m_level;
-    if (StrengthenRow(m_nextId + 1))
+    if (StrengthenRow(StepUp(m_nextId)))
         ShowRed(m_nextId + 1);
     else
         Active(Reminder, isShow = false);
@@ -243,7 +244,7 @@ void lianMoPanel::ChangeRightShow(lianmoSoltIemCell* cell) {
     m_curGhostStrengthenDef = isActive ? cell->m_curDef : StrengthenRow(cell->index * 1000 + 1);
     if (!m_curGhostStrengthenDef)
         return;  // a part without a first level: nothing to show
-    m_nextGhostStrengthenDef = StrengthenRow(m_curGhostStrengthenDef->m_id + 1);
+    m_nextGhostStrengthenDef = StrengthenRow(StepUp(m_curGhostStrengthenDef->m_id));
     isMax = m_nextGhostStrengthenDef == nullptr;
     m_partdefaultAttrId = ShownIds(Career());
     m_curPartAttrDic.clear();

@@ -6,6 +6,7 @@
 #include "config/tables/SoulsArtifacts.h"
 #include "core/GameGlobalData.h"
 #include "core/TimeTaskManager.h"
+#include "core/WrapInt.h"
 #include "growth/ghost/MoHunMgr.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
@@ -229,7 +230,7 @@ void moYuPanel::FreshData() {
         return;  // a copy level the table does not hold
     SetText(m_des, std::string(m_curDef->m_describe.view()));
     SetText(m_curLevelName1, std::string(m_curDef->m_name.view()));
-    if (demons.GetDataByID(m_curDef->m_iD + 1)) {
+    if (demons.GetDataByID(StepUp(m_curDef->m_iD))) {
         Active(m_bottom, true);
         Active(m_max, false);
         SetText(m_tiaojian, Format(GameHelpers::Language(9101149), m_curDef->m_iD + 1));
@@ -338,8 +339,8 @@ void moYuPanel::CountDown() {
 }
 
 void moYuPanel::PrizeCountDown() {
-    const std::string text =
-        GameHelpers::GetCountDownByAllSecondsServer(openDays() - 1, prizeallTimesSeconds, mergeTimes() != 0);
+    const std::string text = GameHelpers::GetCountDownByAllSecondsServer(
+        StepDown(openDays()), prizeallTimesSeconds, mergeTimes() != 0);
     if (text != GameHelpers::Language(100501004)) {
         SetText(m_gainLbl, text);
         return;

@@ -2,6 +2,7 @@
 
 #include "config/tables/MedalsTreasuresHeroes.h"
 #include "core/TrackEventManager.h"
+#include "core/WrapInt.h"
 #include "growth/hero/HeroDisplayWindow.h"
 #include "growth/hero/HeroItem.h"
 #include "growth/hero/HeroManager.h"
@@ -137,7 +138,7 @@ void HeroPanel::OnHeroItemClick(const HeroData* data) {
     if (curState == HeroState::OutOfCombat)
         UICommonMethod::SetActive(OperationReminder.Get(), true);
     UICommonMethod::SetLabel(heroIntro.Get(), hero.Intro());
-    const bool hasNext = HeroDefManagerInstance::instance().GetDataByID(hero.ConfigId() + 1) != nullptr;
+    const bool hasNext = HeroDefManagerInstance::instance().GetDataByID(StepUp(hero.ConfigId())) != nullptr;
     UICommonMethod::SetActive(m_nextHeroBtn.Get(), hasNext && curState != HeroState::Inactive);
     UICommonMethod::SetActive(hintText.Get(), !hasNext);
 }

@@ -1,6 +1,7 @@
 #include "growth/magic/MagicCommboPanel.h"
 
 #include "config/tables/FourImagesRefining.h"
+#include "core/WrapInt.h"
 #include "growth/magic/MagicattrItem.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/WidgetSet.h"
@@ -98,7 +99,7 @@ void MagicCommboPanel::InitData(int id, bool allAcitve) {
     const std::string rankText = GameHelpers::Language(1010990);
     if (allAcitve) {
         _def = combos.GetDataByID(id);
-        _nextdef = combos.GetDataByID(id + 1);
+        _nextdef = combos.GetDataByID(StepUp(id));
         if (!_nextdef) {
             _nextdef = _def;
             isMax = true;

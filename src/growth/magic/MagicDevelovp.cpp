@@ -3,6 +3,7 @@
 #include "config/tables/FourImagesRefining.h"
 #include "core/SystemControlManager.h"
 #include "core/TrackEventManager.h"
+#include "core/WrapInt.h"
 #include "core/audio/AudioManager.h"
 #include "equip/forge/UIForge.h"
 #include "growth/magic/MagicCommboPanel.h"
@@ -150,7 +151,7 @@ Engine::Routine MagicDevelovp::OneByOneShowInfo() {
     Show(m_noActive, !isActive);
     Show(m_Active, isActive);
     _def = Row(m_MagicId);
-    _nextdef = Row(m_MagicId + 1);
+    _nextdef = Row(StepUp(m_MagicId));
     if (!_nextdef)
         _nextdef = _def;
     ShowCousume();
@@ -242,7 +243,7 @@ void MagicDevelovp::ShowStars(int level) {
         if (!star)
             continue;
         star->set_spriteName(i < level ? Star_Bor : Star_Blak);
-        if (i == level - 1 && MagicWuMgr::instance().isLevelUp) {
+        if (i + 1 == level && MagicWuMgr::instance().isLevelUp) {
             if (Engine::SceneObject* effect = effect_shengxing.Get()) {
                 effect->transform()->SetParent(star->sceneObject()->transform(), false);
                 effect->transform()->set_localPosition({0, 0, 0});

@@ -2,6 +2,7 @@
 
 #include "config/tables/FourImagesRefining.h"
 #include "config/tables/GlobalTunables.h"
+#include "core/WrapInt.h"
 #include "helpers/GameHelpers.h"
 #include "instance/CopyMapManager.h"
 #include "login/EnterGameSteps.h"
@@ -132,7 +133,7 @@ std::int32_t MagicWuMgr::NextLevelId(MagicType type) const {
     const std::int32_t current = CurrentId(type);
     if (current == 0)
         return type == MagicType::HuanBing ? kWeaponFirst : kArmorFirst;
-    return Row(current + 1) ? current + 1 : current;
+    return Row(StepUp(current)) ? StepUp(current) : current;
 }
 
 bool MagicWuMgr::CheckPart(int id) {

@@ -11,6 +11,7 @@
 #include "config/tables/Items.h"
 #include "config/tables/RebirthSamsaraSuits.h"
 #include "core/DebugHelper.h"
+#include "core/WrapInt.h"
 #include "growth/character/UIMainCharacter.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
@@ -169,7 +170,7 @@ void characterReBirth::updateLevel() {
     const PlayerData& player = GameHelpers::playerData();
     const std::int32_t level = player.m_info.m_level;
     UICommonMethod::SetLabel(CurLevelLabel.Get(), std::to_string(level));
-    const PlayerExpDef* below = PlayerExpDefManagerInstance::instance().GetDataByID(level - 1);
+    const PlayerExpDef* below = PlayerExpDefManagerInstance::instance().GetDataByID(StepDown(level));
     if (!below) {
         if (DebugHelper::m_debugError)
             DebugHelper::LogError(DebugTypeEnum::RunningLog, "无上一级经验，无法转生", false);
@@ -178,7 +179,7 @@ void characterReBirth::updateLevel() {
     const std::int64_t exp = Int64(below->m_exp);
     const std::int64_t gain =
         exp / 100000 * static_cast<std::int64_t>(GameHelpers::GetConstInt(static_cast<eConstDefine>(101)));
-    const std::int32_t after = level != 81 && player.m_info.m_exp < exp ? level - 1 : level;
+    const std::int32_t after = level != 81 && player.m_info.m_exp < exp ? StepDown(level) : level;
     UICommonMethod::SetLabel(NextLevelLabel.Get(), std::to_string(after));
     UICommonMethod::SetLabel(ExchangeLabel.Get(),
                              Format(GameHelpers::Language(304504003), gain,
@@ -187,7 +188,7 @@ void characterReBirth::updateLevel() {
     UICommonMethod::SetLabel(CurRLevelLabel.Get(), GameHelpers::Language(304504001) + std::to_string(zs));
     const auto& rows = ZhuanshengAttDefManagerInstance::instance();
     const ZhuanshengAttDef* cur = rows.GetDataByID(zs);
-    const ZhuanshengAttDef* next = rows.GetDataByID(zs + 1);
+    const ZhuanshengAttDef* next = rows.GetDataByID(StepUp(zs));
     if (!next)
         return;
     const std::int32_t career = player.m_info.m_career;
@@ -222,7 +223,7 @@ void characterReBirth::setInfo() {
 void characterReBirth::rebirthBtnClick() {
     const PlayerData& player = GameHelpers::playerData();
     const ZhuanshengAttDef* next =
-        ZhuanshengAttDefManagerInstance::instance().GetDataByID(player.m_zsLevel + 1);
+        ZhuanshengAttDefManagerInstance::instance().GetDataByID(StepUp(player.m_zsLevel));
     if (!next) {
         Post(304504005);
         return;

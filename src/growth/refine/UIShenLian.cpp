@@ -4,6 +4,7 @@
 
 #include "config/GodRefineDefManager.h"
 #include "config/ItemDefManager.h"
+#include "core/WrapInt.h"
 #include "growth/refine/UIShenLianMgr.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/WidgetSet.h"
@@ -283,7 +284,7 @@ void UIShenLian::OnClickShenLian(EquipPart pPart, const UIShenLianItemData* pDat
     Show(m_SLMax, false);
     Show(m_DoShenLian, false);
     const GodRefineDef& cur = *pData->m_CfgData;
-    const GodRefineDef* next = rows.GetDataByID(cur.m_iD + 1);
+    const GodRefineDef* next = rows.GetDataByID(StepUp(cur.m_iD));
     if (const std::shared_ptr<Item> item = Worn(pPart)) {
         Show(m_InfoAttr, true);
         mEquipAttrList.Clear();

@@ -8,6 +8,7 @@
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/RebirthSamsaraSuits.h"
 #include "core/DebugHelper.h"
+#include "core/WrapInt.h"
 #include "growth/samsara/SamsaraMgr.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
@@ -276,7 +277,7 @@ void SamsaraLh::updateLevel() {
     }
     SetActive(m_duiHuanObj, true);
     SetText(m_curLevel, std::to_string(level));
-    const PlayerExpDef* below = PlayerExpDefManagerInstance::instance().GetDataByID(level - 1);
+    const PlayerExpDef* below = PlayerExpDefManagerInstance::instance().GetDataByID(StepDown(level));
     if (!below) {
         if (DebugHelper::m_debugError)
             DebugHelper::LogError(DebugTypeEnum::RunningLog, "无上一级经验，无法轮回", false);
@@ -287,7 +288,7 @@ void SamsaraLh::updateLevel() {
     const std::int64_t divisor = per ? per->m_value_int : 0;
     // A zero rate would make every convert worth nothing; the division must not fault.
     const std::int64_t value = divisor > 0 ? exp / divisor + (exp % divisor != 0 ? 1 : 0) : 0;
-    SetText(m_nextlevel, std::to_string(player.m_info.m_exp < exp ? level - 1 : level));
+    SetText(m_nextlevel, std::to_string(player.m_info.m_exp < exp ? StepDown(level) : level));
     SetText(m_curLunHuiVal, std::to_string(value));
     mgr.m_canDuiHuanVal = value;
     SetText(m_curCount, mgr.m_duiHuanCount < 1 ? "0" : std::to_string(mgr.m_duiHuanCount));

@@ -10,6 +10,7 @@
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/RebirthSamsaraSuits.h"
 #include "core/DebugHelper.h"
+#include "core/WrapInt.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "items/store/ItemManager.h"
@@ -178,7 +179,7 @@ void SamsaraMgr::RecSamsaraInfo(const ProtoNetWorkMessage::gs2c_samsara_info& ms
     else
         isShowLunHuiChange = true;
     m_curLunHuiVal = msg.samsara_exp();
-    m_duiHuanCount = (all ? all->m_value_int : 0) - msg.convert_times();
+    m_duiHuanCount = ClampInt32(std::int64_t{all ? all->m_value_int : 0} - msg.convert_times());
     UIEM::instance().OnEvent(UIEventEnum::SamsaraLhFresh);
     Dot(ZRedDotEnum::SamsaraZS);
     Dot(ZRedDotEnum::Samsara);
@@ -272,7 +273,7 @@ void SamsaraMgr::RecDecompouse(const ProtoNetWorkMessage::gs2c_samsara_equip_dec
 void SamsaraMgr::RecLunHuiBossInfo(const ProtoNetWorkMessage::gs2c_samsara_copy_info& msg) {
     const std::int32_t held = m_LHBossInfo->rest_challenge_times();
     if (!isFirst && msg.rest_challenge_times() > held)
-        Post(Format(GameHelpers::Language(9131318), msg.rest_challenge_times() - held));
+        Post(Format(GameHelpers::Language(9131318), std::int64_t{msg.rest_challenge_times()} - held));
     isFirst = false;
     m_LHBossInfo = std::make_shared<ProtoNetWorkMessage::gs2c_samsara_copy_info>(msg);
     UIEM::instance().OnEvent(UIEventEnum::SamsaraLhBossFresh);

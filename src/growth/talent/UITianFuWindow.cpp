@@ -8,6 +8,7 @@
 #include "config/ItemDefManager.h"
 #include "config/TableHelper.h"
 #include "config/tables/WingsTitlesFashion.h"
+#include "core/WrapInt.h"
 #include "growth/talent/TianFuManager.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
@@ -440,7 +441,7 @@ Engine::Routine UITianFuWindow::UpdateSelectItemPos(Engine::Ref<UITianFuItem> se
     if (!cell || cell->Index() < 4)
         co_return;
     co_await Engine::NextFrame{};
-    CenterPos(cell->Group() - 1, selectObj.Get());
+    CenterPos(StepDown(cell->Group()), selectObj.Get());
 }
 
 void UITianFuWindow::CenterPos(std::int32_t group, UITianFuItem* obj) {

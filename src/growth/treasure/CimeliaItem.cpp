@@ -7,6 +7,7 @@
 #include "config/eConstDefine.h"
 #include "config/tables/MedalsTreasuresHeroes.h"
 #include "core/DebugHelper.h"
+#include "core/WrapInt.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/TimeUtility.h"
@@ -216,7 +217,7 @@ void CimeliaItem::RefLvUp() {
     iStar = CimeliaStarCount(level, stepsStar);
     const bool fullStep = level != 0 && stepsStar > 0 && level % stepsStar == 0;
     UICommonMethod::SetLabel(m_LvUpLabel.Get(), GameHelpers::Language(fullStep ? 302101002 : 302101001));
-    const std::int32_t step = stepsStar > 0 ? (level - 1) / stepsStar : 0;
+    const std::int32_t step = stepsStar > 0 ? StepDown(level) / stepsStar : 0;
     UICommonMethod::SetSprite(m_StepsSpr.Get(), UICimeliaDataMgr::SetStepsName(step));
     UICommonMethod::SetLabel(m_Name.Get(), GameHelpers::Language(row->m_name));
     currentLevel = std::max(1, step);

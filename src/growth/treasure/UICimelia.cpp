@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "config/tables/MedalsTreasuresHeroes.h"
+#include "core/WrapInt.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
@@ -72,7 +73,7 @@ std::int64_t ToInt(std::string_view s) {
 
 std::int32_t StepOf(const CimeliaDef& row) {
     const std::int32_t stars = UICimeliaDataMgr::instance().m_StepsStar;
-    return stars > 0 ? (row.m_level - 1) / stars : 0;
+    return stars > 0 ? StepDown(row.m_level) / stars : 0;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/Items.h"
 #include "core/DebugHelper.h"
+#include "core/WrapInt.h"
 #include "helpers/GameHelpers.h"
 #include "items/ItemHooks.h"
 #include "items/ItemOwner.h"
@@ -232,7 +233,7 @@ bool EquipMent::IsCanIncrease() const {
         return false;
     std::int32_t key = 0;
     if (!TableHelper::TryParseInt32(std::to_string(m_Item->Quality()) + std::to_string(m_Item->UseLevel()) +
-                                        std::to_string(m_Item->iStrongLevel() + 1),
+                                        std::to_string(StepUp(m_Item->iStrongLevel())),
                                     key))
         return false;
     const Strength_costDef* row = Strength_costDefManagerInstance::instance().GetDataByID(key);

@@ -6,6 +6,7 @@
 
 #include "config/TableHelper.h"
 #include "config/tables/CharacterCombat.h"
+#include "core/WrapInt.h"
 #include "core/audio/AudioManager.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
@@ -233,7 +234,7 @@ void MinExp::Show() {
 }
 
 void MinExp::SetMaxExpValue(std::int64_t changValue) {
-    m_totalExpValue = m_MaxExpValue - m_CurrentExpValue;
+    m_totalExpValue = SaturatingSub(m_MaxExpValue, m_CurrentExpValue);
     m_CurrentExpValue = 0;
     m_MaxExpValue = changValue;
     m_init = false;
@@ -243,29 +244,34 @@ void MinExp::SetMaxExpValue(std::int64_t changValue) {
 void MinExp::SetExpValue(std::int64_t changValue) {
     const std::int64_t current = m_CurrentExpValue;
     if (changValue < current) {
-        Post(Format(GameHelpers::Language(1011663), TableHelper::GetNumberString(current - changValue)));
+        Post(Format(GameHelpers::Language(1011663),
+                    TableHelper::GetNumberString(SaturatingSub(current, changValue))));
     } else if (changValue > current && m_init) {
         MainCharacter* own = MainCharacter::instance();
         MainCharacterController* player = own ? own->m_control.Get() : nullptr;
         if (UIObjectBind* bind = player ? player->m_bind.Get() : nullptr)
-            bind->AddExp(changValue - current);
-        Post(Format(GameHelpers::Language(800016), TableHelper::GetNumberString(changValue - current)));
+            bind->AddExp(SaturatingSub(changValue, current));
+        Post(Format(GameHelpers::Language(800016),
+                    TableHelper::GetNumberString(SaturatingSub(changValue, current))));
     } else if (changValue > current && m_started) {
         const GamePlayerInfo& info = GameHelpers::playerInfo();
         const std::int32_t last = info.m_lastLevel;
         const std::int32_t level = info.m_level;
         auto& rows = PlayerExpDefManagerInstance::instance();
         std::int64_t sum = 0;
-        for (std::int32_t l = last + 1; l < level; ++l)
-            if (const PlayerExpDef* row = rows.GetDataByID(l))
-                sum += Int64Of(row->m_exp);
+        // The levels passed between the two the server named: read off the table's rows, so a
+        // far gap costs no more than the table.
+        for (const auto& [l, row] : rows.data())
+            if (l > last && l < level)
+                sum = SaturatingAdd(sum, Int64Of(row.m_exp));
         if (level < last) {
             if (const PlayerExpDef* row = rows.GetDataByID(level))
                 Post(Format(GameHelpers::Language(1011663),
                             TableHelper::GetNumberString(Int64Of(row->m_exp))));
         } else {
-            Post(Format(GameHelpers::Language(800016),
-                        TableHelper::GetNumberString(changValue + sum + m_totalExpValue)));
+            Post(
+                Format(GameHelpers::Language(800016), TableHelper::GetNumberString(SaturatingAdd(
+                                                          SaturatingAdd(changValue, sum), m_totalExpValue))));
         }
     }
     m_CurrentExpValue = changValue;

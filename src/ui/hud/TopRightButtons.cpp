@@ -238,8 +238,8 @@ void TopRightButtons::OnCreate() {
     Click(m_eliteTaskBtn, &TopRightButtons::EliteTaskBtnOnClick);
     {
         EliteChallengeManager& elite = EliteChallengeManager::instance();
-        const std::int64_t leftMs = elite.m_endTime * 1000 - GameHelpers::serverTime() * 1000;
-        Show(m_eliteTaskBtn, !elite.CheckFinishAllChallenge() && leftMs > 0);
+        // Compared in seconds: the server's end time may be any number.
+        Show(m_eliteTaskBtn, !elite.CheckFinishAllChallenge() && elite.m_endTime > GameHelpers::serverTime());
     }
     {
         const ActivityManager& activities = ActivityManager::instance();

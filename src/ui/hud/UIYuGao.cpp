@@ -74,7 +74,7 @@ void YuGaoItemCell::ShowLbl(const std::string& openDay) {
         return;
     }
     UICommonMethod::SetLabel(m_timeDes.Get(), Format(GameHelpers::Language(1011422), days));
-    const int left = days - GameHelpers::GetServerOpenDays() - 1;
+    const std::int64_t left = std::int64_t{days} - GameHelpers::GetServerOpenDays() - 1;
     UICommonMethod::SetLabel(m_time.Get(), left == 1 ? GameHelpers::Language(8878612)
                                                      : Format(GameHelpers::Language(303000007), left));
 }

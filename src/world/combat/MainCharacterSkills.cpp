@@ -11,6 +11,7 @@
 #include "core/DebugHelper.h"
 #include "core/GameEventManager.h"
 #include "core/TimeTaskManager.h"
+#include "core/WrapInt.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "items/model/Item.h"
@@ -125,7 +126,7 @@ void Skill::StopCooldown() {
 void Skill::SetInfo(std::int32_t id, bool learn) {
     m_ownRow.reset();
     m_info = Row(id);
-    m_predef = Row(id - 1);
+    m_predef = Row(StepDown(id));
     if (!m_info)
         DebugHelper::LogError(DebugTypeEnum::Skill, "skill id is not find = " + std::to_string(id));
     m_isLearn = learn;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <tuple>
 
@@ -426,6 +427,19 @@ TEST_F(MainViewTest, Exp_GainsLossesAndALevelUpSum) {
     EXPECT_EQ(messages, (std::vector<std::string>{"+855"}));
     EXPECT_EQ(value->text(), "25/500");
     EXPECT_FLOAT_EQ(bar->fillAmount(), 0.05f);
+    // A server's jump from the lowest level to the highest reads the table once, not every level
+    // between; amounts at the ends of the range do not wrap.
+    messages.clear();
+    info.m_lastLevel = std::numeric_limits<std::int32_t>::min();
+    info.m_level = std::numeric_limits<std::int32_t>::max();
+    UIEM::instance().OnEvent(UIEventEnum::MainPlayerMaxExpChange, std::int64_t{600});
+    UIEM::instance().OnEvent(UIEventEnum::MainPlayerExpChange, std::int64_t{30});
+    UIEM::instance().OnEvent(UIEventEnum::MainPlayerExpChange, std::numeric_limits<std::int64_t>::min());
+    UIEM::instance().OnEvent(UIEventEnum::MainPlayerExpChange, std::numeric_limits<std::int64_t>::max());
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[0], "+1905");  // 30, the four rows' 1,400 and the 475 left of the last level
+    EXPECT_EQ(messages[1].front(), '-');
+    EXPECT_EQ(messages[2].front(), '+');
 }
 
 // --- notices ---

@@ -4,6 +4,7 @@
 
 #include "config/ItemDefManager.h"
 #include "config/SkillDefManager.h"
+#include "core/WrapInt.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "items/model/Item.h"
@@ -221,7 +222,7 @@ void UISkillInfo::Selete(Skill* skill) {
     Text(m_head1, Lang(skill->IsOnlyPassivitySkill() ? 10109 : 60095));
     Text(m_head2, Lang(60088));
     Text(m_currentInfo, row.m_explain);
-    const SkillDef* next = SkillDefManagerInstance::instance().GetDataByID(row.m_id + 1);
+    const SkillDef* next = SkillDefManagerInstance::instance().GetDataByID(StepUp(row.m_id));
     if (!next || row.m_id == 100101 || row.m_id == 100105)
         next = &row;
     Shown(m_nextInfo, true);
