@@ -10,6 +10,7 @@
 #include "config/tables/GlobalTunables.h"
 #include "core/DebugHelper.h"
 #include "core/TrackEventManager.h"
+#include "core/WrapInt.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UIHelper.h"
@@ -241,7 +242,7 @@ void BossHomeData::OnBuy() {
 void BossHomeData::BuySuccess() {
     // Each confirmed purchase counts (the next one's price follows it); the time it bought comes
     // with the status the server is asked for again.
-    ++m_buynum;
+    m_buynum = StepUp(m_buynum);
     RequestMonsterState();
     Ui().OnEvent(UIEventEnum::CopyMap_RefreshBossHomeTime);
     if (m_pendingGoldSpend > 0) {

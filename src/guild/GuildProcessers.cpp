@@ -6,6 +6,7 @@
 #include "core/DebugHelper.h"
 #include "core/Finder.h"
 #include "core/GameGlobalData.h"
+#include "core/WrapInt.h"
 #include "guild/CampManager.h"
 #include "guild/GuildFindInfoManager.h"
 #include "guild/GuildInfo.h"
@@ -190,7 +191,7 @@ void Processergs2c_devote_league::process() {
     if (msg.devote() != 0) {
         guild.m_roleDevote = msg.devote();
         guild.m_roleTotalDevote = msg.total_devote();
-        ++guild.m_devote;
+        guild.m_devote = StepUp(guild.m_devote);
         guild.SendOpenCopyLeagueMsg();
         RedDot::ZRedDotMgr::instance().UpdateRedDot({ZRedDotEnum::GuildDonation, ZRedDotEnum::GuildBuild,
                                                      ZRedDotEnum::GuildLevelUp, ZRedDotEnum::GuildCopyFace});

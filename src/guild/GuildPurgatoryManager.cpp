@@ -253,13 +253,13 @@ void GuildPurgatoryManager::Plus(std::int32_t step) {
 }
 
 void GuildPurgatoryManager::PlusSuccess() {
-    ++m_spendPromote;
+    m_spendPromote = StepUp(m_spendPromote);
     Plus(m_spendPromote);
     Reflush();
 }
 
 void GuildPurgatoryManager::ResetSuccess() {
-    SetSurplus(m_surplus - 1);
+    SetSurplus(StepDown(m_surplus));
     m_currentWave = 1;
     m_spendPromote = 0;
     Plus(0);

@@ -38,7 +38,7 @@ void Processergs2c_change_arena::process() {
 
 void Processergs2c_buy_challenge_arena::process() {
     UArenaData& arena = UArenaData::instance();
-    arena.set_Degree(arena.Degree() + 1);
+    arena.set_Degree(StepUp(arena.Degree()));
     arena.set_BuyNum(m_ProtoObj->buy_challenges());
     UIEM::instance().OnEvent(UIEventEnum::ArenaMsg);
 }

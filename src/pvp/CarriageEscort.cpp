@@ -9,6 +9,7 @@
 #include "core/DebugHelper.h"
 #include "core/Finder.h"
 #include "core/GameGlobalData.h"
+#include "core/WrapInt.h"
 #include "core/audio/AudioManager.h"
 #include "growth/rings/UISpecialRingDataMgr.h"
 #include "helpers/Format.h"
@@ -90,7 +91,7 @@ std::int32_t CarriageManager::EscortsTotal() {
 }
 
 std::int32_t CarriageManager::EscortsLeft() const {
-    return EscortsTotal() - TodayEscortCarriageTimes;
+    return ClampInt32(std::int64_t{EscortsTotal()} - TodayEscortCarriageTimes);
 }
 
 std::int32_t CarriageManager::GetCarriageMapID() {
@@ -195,7 +196,7 @@ void CarriageManager::EscortCarriageInLine() {
     } else {
         Floating(Format(GameHelpers::Language(301900021), m_WaitNum));
     }
-    --m_WaitNum;
+    m_WaitNum = StepDown(m_WaitNum);
 }
 
 void CarriageManager::ReceiveCarriageRewardResult(std::int32_t result) {

@@ -5,6 +5,7 @@
 #include "activity/hub/ZRedDotRewardActivityReminder.h"
 #include "config/TableHelper.h"
 #include "config/tables/Activities.h"
+#include "core/WrapInt.h"
 #include "login/EnterGameSteps.h"
 #include "ui/reddot/ZRedDotMgr.h"
 
@@ -139,7 +140,7 @@ void SIDM::ResetByMonth() {
 }
 
 void SIDM::SignInSuccess(std::int32_t order) {
-    ++m_serialSignIn;
+    m_serialSignIn = StepUp(m_serialSignIn);
     if (SIID* slot = Get(order))
         slot->SetState(eSignInStateType::YetSignIn);
     ReminderCheck(false);
