@@ -1,6 +1,7 @@
 #include "boss/HuntBossMgr.h"
 
 #include "config/tables/Bosses.h"
+#include "core/WrapInt.h"
 #include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
 #include "ui/framework/UIEventManager.h"
@@ -45,7 +46,7 @@ void HuntBossMgr::SetGainResult() {
     if (!_cur_boss_info)
         return;
     const auto stages = static_cast<std::int32_t>(Hunt_bossDefManagerInstance::instance().data().size());
-    const std::int32_t next = _cur_boss_info->id() + 1;
+    const std::int32_t next = StepUp(_cur_boss_info->id());
     if (next > stages) {
         _cur_boss_info->set_id(stages);
         _cur_boss_info->set_is_get(1);

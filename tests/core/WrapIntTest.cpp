@@ -23,10 +23,10 @@ TEST(WrapIntTest, StepsSumsAndNarrowingStopAtTheEndsOfTheRange) {
     struct Case {
         std::int64_t a, b, sum, difference;
     };
-    for (const Case& c : {Case{5, -7, -2, 12}, Case{kMax64, 1, kMax64, kMax64 - 1},
-                          Case{kMin64, -1, kMin64, kMin64 + 1}, Case{0, kMin64, kMin64, kMax64},
-                          Case{-1, kMin64, kMin64, kMax64}, Case{kMax64, kMax64, kMax64, 0},
-                          Case{kMin64, kMax64, -1, kMin64}}) {
+    for (const Case& c :
+         {Case{5, -7, -2, 12}, Case{kMax64, 1, kMax64, kMax64 - 1}, Case{kMin64, -1, kMin64, kMin64 + 1},
+          Case{0, kMin64, kMin64, kMax64}, Case{-1, kMin64, kMin64, kMax64}, Case{kMax64, kMax64, kMax64, 0},
+          Case{kMin64, kMax64, -1, kMin64}}) {
         EXPECT_EQ(SaturatingAdd(c.a, c.b), c.sum) << c.a << " + " << c.b;
         EXPECT_EQ(SaturatingSub(c.a, c.b), c.difference) << c.a << " - " << c.b;
     }

@@ -484,7 +484,8 @@ void MoHunMgr::RecMoYuInfo(const CopyInfo& rec) {
             Post(Format(GameHelpers::Language(9101158), std::int64_t{rec.score()} - m_moyuInfo->score(),
                         rec.rest_times()));
         else if (rec.rest_times() > m_moyuInfo->rest_times())
-            Post(Format(GameHelpers::Language(9131315), rec.rest_times() - m_moyuInfo->rest_times()));
+            Post(Format(GameHelpers::Language(9131315),
+                        std::int64_t{rec.rest_times()} - m_moyuInfo->rest_times()));
     }
     m_moyuInfo = std::make_shared<CopyInfo>(rec);
     Raise(UIEventEnum::MoYuPanelFresh);
