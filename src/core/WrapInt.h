@@ -43,6 +43,14 @@ constexpr std::int64_t SaturatingSub(std::int64_t a, std::int64_t b) {
     std::int64_t r = 0;
     return __builtin_sub_overflow(a, b, &r) ? (b < 0 ? INT64_MAX : INT64_MIN) : r;
 }
+constexpr std::int64_t SaturatingMul(std::int64_t a, std::int64_t b) {
+    std::int64_t r = 0;
+    return __builtin_mul_overflow(a, b, &r) ? ((a < 0) != (b < 0) ? INT64_MIN : INT64_MAX) : r;
+}
+// Whether a 64-bit id made from a server's numbers is one an int table key can be.
+constexpr bool FitsInt32(std::int64_t v) {
+    return v >= INT32_MIN && v <= INT32_MAX;
+}
 // A 64-bit count shown or kept as an int: past either end it stays at that end.
 constexpr std::int32_t ClampInt32(std::int64_t v) {
     return v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(v);

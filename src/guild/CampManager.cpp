@@ -4,6 +4,7 @@
 
 #include "config/TableHelper.h"
 #include "config/tables/GuildTeamChat.h"
+#include "core/WrapInt.h"
 #include "platform/FieldCodec.h"
 #include "protocol/block_12xxx.pb.h"
 #include "world/player/PlayerHooks.h"
@@ -16,8 +17,7 @@ void CampManager::SetMilitary(std::int32_t level) {
     // Each camp's ranks follow the one before it, twelve to a camp; a rank past the ids has no row.
     const auto rank = [&](std::int64_t step) -> const Military_rankDef* {
         const std::int64_t id = std::int64_t{level} + step + (std::int64_t{m_campID} - 1) * 12;
-        return id >= INT32_MIN && id <= INT32_MAX ? table.GetDataByID(static_cast<std::int32_t>(id))
-                                                  : nullptr;
+        return FitsInt32(id) ? table.GetDataByID(static_cast<std::int32_t>(id)) : nullptr;
     };
     m_def = rank(0);
     if (m_def && m_def->m_camp_type == m_campID) {

@@ -63,10 +63,7 @@ int DateTime::DayOfWeek() const {
 }
 DateTime DateTime::Date() const {
     // The first day of the range has no midnight within it: it keeps the smallest value.
-    std::int64_t midnight = 0;
-    if (__builtin_sub_overflow(m_ms, MsOfDay(m_ms), &midnight))
-        midnight = INT64_MIN;
-    return DateTime(midnight);
+    return DateTime(SaturatingSub(m_ms, MsOfDay(m_ms)));
 }
 
 std::string DateTime::ToString() const {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/WrapInt.h"
+
 // A calendar date and time of day as a wall clock shows it, with no zone attached, to the
 // millisecond. Local dates of the device are made from second counts by TimeUtility.
 class DateTime {
@@ -47,10 +49,7 @@ public:
 private:
     constexpr explicit DateTime(std::int64_t ms) : m_ms(ms) {}
     static constexpr std::int64_t Sum(std::int64_t base, std::int64_t count, std::int64_t unit) {
-        std::int64_t step = 0, total = 0;
-        if (__builtin_mul_overflow(count, unit, &step) || __builtin_add_overflow(base, step, &total))
-            return (count < 0) ? INT64_MIN : INT64_MAX;
-        return total;
+        return SaturatingAdd(base, SaturatingMul(count, unit));
     }
     std::int64_t m_ms = 0;
 };

@@ -31,6 +31,13 @@ TEST(WrapIntTest, StepsSumsAndNarrowingStopAtTheEndsOfTheRange) {
         EXPECT_EQ(SaturatingSub(c.a, c.b), c.difference) << c.a << " - " << c.b;
     }
 
+    EXPECT_EQ(SaturatingMul(-6, 7), -42);
+    EXPECT_EQ(SaturatingMul(kMax64, 2), kMax64);
+    EXPECT_EQ(SaturatingMul(kMax64, -2), kMin64);
+    EXPECT_EQ(SaturatingMul(kMin64, -1), kMax64);
+    EXPECT_TRUE(FitsInt32(kMin32));
+    EXPECT_FALSE(FitsInt32(std::int64_t{kMax32} + 1));
+
     EXPECT_EQ(ClampInt32(std::int64_t{kMax32} + 1), kMax32);
     EXPECT_EQ(ClampInt32(std::int64_t{kMin32} - 1), kMin32);
     EXPECT_EQ(ClampInt32(-12345), -12345);

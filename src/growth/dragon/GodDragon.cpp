@@ -6,6 +6,7 @@
 #include "config/eConstDefine.h"
 #include "config/tables/MedalsTreasuresHeroes.h"
 #include "core/DebugHelper.h"
+#include "core/WrapInt.h"
 #include "growth/dragon/GodDragonAttrRows.h"
 #include "growth/dragon/GodDragonDesPanel.h"
 #include "growth/dragon/GodDragonMgr.h"
@@ -50,7 +51,7 @@ const DragonAttributeDef* Row(int id) {
 // row (0).
 int SkillRowId(const ProtoNetWorkMessage::dragon_ball_skill& skill) {
     const std::int64_t id = std::int64_t{skill.skill_id()} * 1000 + skill.skill_level();
-    return id >= INT32_MIN && id <= INT32_MAX ? static_cast<int>(id) : 0;
+    return FitsInt32(id) ? static_cast<int>(id) : 0;
 }
 
 template <class T>

@@ -162,7 +162,7 @@ bool MoHunMgr::ShowLianHunRed() const {
         // The server's level may be any number; one past the ids has no row.
         const std::int64_t nextId = std::int64_t{part} * 1000 + level + 1;
         const GhostStrengthenDef* next =
-            nextId <= INT32_MAX
+            FitsInt32(nextId)
                 ? GhostStrengthenDefManagerInstance::instance().GetDataByID(static_cast<std::int32_t>(nextId))
                 : nullptr;
         if (!next || !CheckisEquip(part))
