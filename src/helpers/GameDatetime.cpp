@@ -10,7 +10,8 @@ GameDatetime::GameDatetime(const nlohmann::json& json) {
         throw std::invalid_argument("role login time missing");
     const auto date = DateTime::Parse(it->get<std::string>());
     if (!date)
-        throw std::invalid_argument("role login time is not a date: " + it->get<std::string>());
+        // The stored text is not echoed: a damaged record may hold anything.
+        throw std::invalid_argument("role login time is not a date");
     m_roleLoginTime = *date;
 }
 

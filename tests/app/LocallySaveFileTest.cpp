@@ -505,11 +505,14 @@ TEST_F(SaveFileTest, DamagedRecord_TheLogNamesTheRecordAndPositionButNoneOfItsTe
                       R"({"m_sfxOnOff":"True","m_account":"hero","m_password":"hunter2)");
     prefs().SetString(LocallySaveFile::AccountKey("role"),
                       R"({"m_account":"role","m_password":"swordfish"})");
-    prefs().SetString("playerIDList", "7");
+    prefs().SetString("playerIDList", "7;8");
     prefs().SetString(LocallySaveFile::RoleKey("7"), R"({"m_roleLoginTime":"hunter3)");
+    prefs().SetString(LocallySaveFile::RoleKey("8"), R"({"m_roleLoginTime":"hunter6"})");
     SaveFile().Load();
     EXPECT_FALSE(Engine::Log::Contains("hunter2"));
     EXPECT_FALSE(Engine::Log::Contains("hunter3"));
+    EXPECT_FALSE(Engine::Log::Contains("hunter6"));
+    EXPECT_TRUE(Engine::Log::Contains("login time of role \"8\": role login time is not a date"));
     EXPECT_FALSE(Engine::Log::Contains("swordfish"));
     EXPECT_TRUE(Engine::Log::Contains("account record \"hero\" is not valid JSON (at byte "));
     EXPECT_TRUE(Engine::Log::Contains("login time of role \"7\" is not valid JSON (at byte "));

@@ -212,7 +212,13 @@ TEST_F(TimeTest, RoleLoginTimeRoundTripsAndOrders) {
     const GameDatetime b(nlohmann::json::parse(a.GetTime()));
     EXPECT_EQ(b.m_roleLoginTime, a.m_roleLoginTime);
     EXPECT_TRUE(GameDatetime() < b);
-    EXPECT_THROW(GameDatetime(nlohmann::json::parse(R"({"m_roleLoginTime":"soon"})")), std::invalid_argument);
+    try {
+        GameDatetime(nlohmann::json::parse(R"({"m_roleLoginTime":"hunter5"})"));
+        ADD_FAILURE() << "a text that is no date was read";
+    } catch (const std::invalid_argument& e) {
+        // Named, never quoted: a damaged record may hold anything.
+        EXPECT_STREQ(e.what(), "role login time is not a date");
+    }
 }
 
 TEST_F(TimeTest, WholePointTimeArmsForTheNextHourOfTheServerZone) {
