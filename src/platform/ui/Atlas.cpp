@@ -154,7 +154,7 @@ void Atlas::AddSprite(AtlasSprite sprite) {
 
 std::shared_ptr<Material> Atlas::spriteMaterial() const {
     if (!m_material)
-        m_material = std::make_shared<Material>("Unlit/Transparent Colored", m_texture);
+        m_material = std::make_shared<Material>(kShader, m_texture);
     return m_material;
 }
 

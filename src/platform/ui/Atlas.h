@@ -53,6 +53,8 @@ public:
     bool premultipliedAlpha() const noexcept { return m_premultiplied; }
 
     const AtlasSprite* GetSprite(std::string_view name) const;
+    // The shader of that material.
+    static constexpr const char* kShader = "UI/Sprite";
     // The material the atlas's sprites draw with (the atlas's texture), made on first use.
     std::shared_ptr<Material> spriteMaterial() const;
     const std::vector<AtlasSprite>& sprites() const noexcept { return m_sprites; }

@@ -2,6 +2,7 @@
 
 #include "UiFixture.h"
 #include "platform/Log.h"
+#include "platform/Material.h"
 #include "platform/Resources.h"
 #include "platform/ui/Atlas.h"
 #include "platform/ui/Sprite.h"
@@ -52,6 +53,9 @@ TEST_F(SpriteTest, SimpleSpriteIsOneQuadWithItsAtlasRectangle) {
     EXPECT_FLOAT_EQ(g.uvs[2].x, 0.5f);
     EXPECT_FLOAT_EQ(g.uvs[2].y, 1);
     EXPECT_EQ(g.cols[0], (Color32{255, 255, 255, 255}));
+    ASSERT_NE(s->material(), nullptr);
+    EXPECT_EQ(s->material()->shaderName(), "UI/Sprite");
+    EXPECT_EQ(s->material()->mainTexture(), "Common");
 
     s->set_flip(BasicSprite::Flip::Horizontally);
     EXPECT_FLOAT_EQ(s->geometry().uvs[0].x, 0.5f);
