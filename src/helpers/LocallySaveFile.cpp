@@ -201,11 +201,19 @@ void LocallySaveFile::ApplyVersionGate() {
                                   build);
         return;
     }
-    std::string stored = Store().Has(kVersionKey) ? Store().GetString(kVersionKey) : std::string("none");
-    if (stored.empty())
-        stored = "0.0.0";
+    const std::string stored =
+        Store().Has(kVersionKey) ? Store().GetString(kVersionKey) : std::string("none");
     if (stored == build)
         return;
+    // No build writes an empty version: a store that holds one was damaged, not made by an old build.
+    if (stored.empty()) {
+        DebugHelper::LogError(
+            DebugTypeEnum::RunningLog,
+            "save file: the stored data version is empty; the accounts and settings are kept "
+            "as they are and marked as of data version " +
+                build);
+        return;
+    }
     if (stored != "none" && !IsVersionText(stored)) {
         DebugHelper::LogError(DebugTypeEnum::RunningLog,
                               "save file: the stored data version is damaged (" +
@@ -238,6 +246,11 @@ void LocallySaveFile::ApplyVersionGate() {
 }
 
 void LocallySaveFile::Load() {
+    m_lostStoreNotice = Store().SetAsideAtOpen();
+    if (m_lostStoreNotice)
+        DebugHelper::LogError(DebugTypeEnum::RunningLog,
+                              "save file: the preference store was damaged and set aside; the remembered "
+                              "accounts and settings it held are not loaded");
     ApplyVersionGate();
 
     m_systemData = SystemData{};
@@ -413,6 +426,10 @@ void LocallySaveFile::Save() {
     WriteList(autoSkillHead, skills);
 
     Store().Save();
+}
+
+bool LocallySaveFile::TakeLostStoreNotice() {
+    return std::exchange(m_lostStoreNotice, false);
 }
 
 AccountData& LocallySaveFile::GetAcc(const std::string& acc) {

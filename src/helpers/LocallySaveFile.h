@@ -104,8 +104,12 @@ public:
     static constexpr const char* PlayerIDHead = "playerIDList";
 
     // Reads the whole state; a data version other than the build's empties the store and the
-    // top-level files of the persistent data folder first. A bad record is logged and skipped.
+    // top-level files of the persistent data folder first, but a version that is empty, damaged or
+    // missing beside saved accounts keeps them (logged). A bad record is logged and skipped.
     void Load();
+    // True once after a load that found the store damaged and set aside: the remembered accounts
+    // are gone, and the login window tells the player so.
+    bool TakeLostStoreNotice();
     // Writes the whole state and flushes the store.
     void Save();
 
@@ -246,6 +250,7 @@ private:
     // Accounts listed but unreadable: kept in the list (their key is left as it is) so that a
     // later client may still read them, until the account is used again.
     std::vector<std::string> m_unreadAccounts;
+    bool m_lostStoreNotice = false;
 };
 
 // The holder name of the same singleton.

@@ -78,6 +78,8 @@ bool SdkOwnsTheLogin() {
 using WidgetSet::SetActive;
 
 constexpr int kClickSound = 4001;
+// "The accounts saved on this device were damaged and set aside; enter your account again."
+constexpr int kLostStoreText = 1013590;
 
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -151,6 +153,8 @@ void Login::OnStart() {
             });
     UIManager::instance().OpenUI<UIMessage>();
     UIManager::instance().OpenUI<UIPopup>();
+    if (LocallySaveFile::instance().TakeLostStoreNotice())
+        UIEM::instance().OnEvent(UIEventEnum::NewMessage, GameHelpers::Language(kLostStoreText));
     SetActive(MineLogin.Get(), false);
     SetActive(ServerListLogin.Get(), true);
 

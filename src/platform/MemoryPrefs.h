@@ -47,6 +47,10 @@ public:
         m_unreadable.clear();
     }
     bool Save() override;
+    bool SetAsideAtOpen() const override { return m_setAside; }
+
+    // Plays a store that was damaged at opening and set aside.
+    void PlaySetAside() { m_setAside = true; }
 
     // Plays a value the store cannot read under the key, as a damaged or newer store holds.
     void MarkUnreadable(std::string_view key) {
@@ -72,6 +76,7 @@ private:
     std::set<std::string, std::less<>> m_savedUnreadable;
     PrefsValues m_saved;
     int m_saveCount = 0;
+    bool m_setAside = false;
 };
 
 }  // namespace Engine

@@ -38,6 +38,9 @@ public:
     }
     virtual void Delete(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
+    // True when the store found on the disk at opening was damaged and set aside, so that this
+    // one started empty: what the old one held is not here.
+    virtual bool SetAsideAtOpen() const { return false; }
 
     // Writes every change since the last save. False (logged) when it could not; the
     // changes are then kept and go with the next save.

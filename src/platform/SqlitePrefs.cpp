@@ -128,6 +128,12 @@ void SqlitePrefs::Open() {
 
     std::string problem;
     bool notOurs = false;
+    // SQLite takes an empty file for a new database, and drops a write-ahead log beside it: the
+    // store was cut short, and what it held may still be in that log.
+    if (fs::is_regular_file(m_file, ec) && fs::file_size(m_file, ec) == 0 && !ec) {
+        if (!MoveAside("is empty (0 bytes)"))
+            return;
+    }
     if (TryOpen(&problem, &notOurs))
         return;
     if (notOurs) {
@@ -276,6 +282,7 @@ bool SqlitePrefs::MoveAside(const std::string& problem) {
     }
     Log::Error("Prefs: the preference store " + m_file.string() + " " + problem + "; it was moved aside to " +
                aside + " and a fresh store was started");
+    m_setAside = true;
     return true;
 }
 

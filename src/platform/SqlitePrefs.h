@@ -16,9 +16,9 @@ namespace Engine {
 // when opened and kept in memory; Save() writes the changes in one transaction, so a value
 // saved survives a kill of the process or a power cut at any moment.
 //
-// A file that is not this store's (corrupt, or another program's database) is logged as an
-// error naming it, renamed aside with the suffix ".bad-<time>" and a fresh store is started:
-// it is never silently wiped. When no store can be opened at all, values are kept in memory
+// A file that is not this store's (corrupt, cut to nothing, or another program's database) is
+// logged as an error naming it, renamed aside with the suffix ".bad-<time>" and a fresh store is
+// started: it is never silently wiped. When no store can be opened at all, values are kept in memory
 // and every Save() fails with a logged error.
 class SqlitePrefs : public Prefs {
 public:
@@ -43,6 +43,7 @@ public:
     void Delete(std::string_view key) override;
     void DeleteAll() override;
     bool Save() override;
+    bool SetAsideAtOpen() const override { return m_setAside; }
 
     const std::filesystem::path& file() const { return m_file; }
     // False when the file could not be opened and the store lives in memory only.
@@ -62,6 +63,7 @@ private:
     // Changes since the last save: a value to write, or nothing for a key to delete.
     std::map<std::string, std::optional<PrefsValues::Value>, std::less<>> m_pending;
     bool m_clearAll = false;
+    bool m_setAside = false;
     // Rows of a kind this store does not know: left in the file as they are until written.
     std::set<std::string, std::less<>> m_unreadable;
 };

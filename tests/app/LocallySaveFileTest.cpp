@@ -127,7 +127,8 @@ TEST_F(SaveFileTest, VersionGate_OnlyTheBuildsVersionKeepsTheStore) {
         const char* stored;  // nullptr: no version key at all
         bool kept;
     };
-    const Case cases[] = {{nullptr, false}, {"", false}, {"089", false}, {"090", true}};
+    // An empty version is damage, not age: the store is kept.
+    const Case cases[] = {{nullptr, false}, {"", true}, {"089", false}, {"090", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "(none)");
         prefs().DeleteAll();
@@ -571,6 +572,7 @@ TEST_F(SaveFileTest, VersionGate_ADamagedVersionKeepsTheAccountsAndSaysSo) {
     // Unreadable, not a version at all, missing beside saved accounts: damage, not an old build.
     const std::vector<std::pair<std::string, std::function<void()>>> cases = {
         {"a value of a kind the store does not know", [&] { prefs().MarkUnreadable("m_Version"); }},
+        {"an empty version", [&] { prefs().SetString("m_Version", ""); }},
         {"text that is no version",
          [&] {
              prefs().SetString("m_Version",
@@ -596,6 +598,22 @@ TEST_F(SaveFileTest, VersionGate_ADamagedVersionKeepsTheAccountsAndSaysSo) {
         EXPECT_TRUE(Engine::Log::Contains("are kept as they are", Engine::LogSeverity::Error));
         EXPECT_FALSE(Engine::Log::Contains("zz"));
     }
+}
+
+TEST_F(SaveFileTest, StoreSetAside_IsLoggedAndNoticedOnceForTheLoginWindow) {
+    DebugHelper::m_debugError = true;
+    SaveFile().Load();
+    EXPECT_FALSE(SaveFile().TakeLostStoreNotice());
+    EXPECT_FALSE(Engine::Log::Contains("set aside"));
+
+    prefs().PlaySetAside();
+    SaveFile().Destroy();
+    SaveFile().Load();
+    EXPECT_TRUE(
+        Engine::Log::Contains("preference store was damaged and set aside", Engine::LogSeverity::Error));
+    EXPECT_TRUE(SaveFile().TakeLostStoreNotice());
+    // Told once: a later visit to the login window says nothing more.
+    EXPECT_FALSE(SaveFile().TakeLostStoreNotice());
 }
 
 TEST_F(SaveFileTest, VersionGate_AnOlderVersionIsLoggedAndOnlyUnchangedFilesOfTheClientGo) {

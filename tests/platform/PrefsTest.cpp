@@ -242,6 +242,7 @@ TEST_P(SqlitePrefsBadFile, IsReportedMovedAsideAndReplacedByAFreshStore) {
 
     Engine::SqlitePrefs prefs(file);
     ASSERT_TRUE(prefs.isOpen());
+    EXPECT_TRUE(prefs.SetAsideAtOpen());
     EXPECT_FALSE(prefs.Has("key1"));
     EXPECT_TRUE(Engine::Log::Contains(file.string() + " " + GetParam().reported, Engine::LogSeverity::Error));
     EXPECT_TRUE(Engine::Log::Contains("moved aside", Engine::LogSeverity::Error));
@@ -258,6 +259,7 @@ TEST_P(SqlitePrefsBadFile, IsReportedMovedAsideAndReplacedByAFreshStore) {
     EXPECT_TRUE(prefs.Save());
     Engine::SqlitePrefs reopened(file);
     EXPECT_EQ(reopened.GetInt("fresh"), 1);
+    EXPECT_FALSE(reopened.SetAsideAtOpen());
 }
 
 void Overwrite(const fs::path& file, std::streamoff at, const std::string& bytes) {
@@ -269,6 +271,9 @@ void Overwrite(const fs::path& file, std::streamoff at, const std::string& bytes
 INSTANTIATE_TEST_SUITE_P(
     Files, SqlitePrefsBadFile,
     ::testing::Values(
+        // Cut to nothing: SQLite would take it for a new store and drop the log beside it.
+        BadFile{"Empty", [](const fs::path& file) { std::ofstream(file, std::ios::trunc); },
+                "is empty (0 bytes)"},
         BadFile{
             "NotADatabase",
             [](const fs::path& file) { std::ofstream(file, std::ios::trunc) << "these are not the prefs\n"; },
