@@ -93,6 +93,21 @@ struct Client {
 
 }  // namespace
 
+// libFuzzer's default schedule (entropic) counts every feature seen fewer than 255 times as rare
+// and looks each feature of every run up among them. Each input here runs tens of thousands of
+// the engine's edges, so in a short run that bookkeeping took most of the time; the plain
+// schedule is the default of this target. A flag on the command line still wins.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    static char plainSchedule[] = "-entropic=0";
+    static std::vector<char*> args;
+    args.assign(*argv, *argv + *argc);
+    args.insert(args.begin() + (args.empty() ? 0 : 1), plainSchedule);
+    args.push_back(nullptr);
+    *argc = static_cast<int>(args.size()) - 1;
+    *argv = args.data();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // Never destroyed: the engine's own statics may go first at exit.
     static Client& game = *new Client;
