@@ -13,6 +13,7 @@
 #include "login/sdk/TrackChargeInfo.h"
 #include "login/sdk/ZSDKManager.h"
 #include "protocol/block_320xx.pb.h"
+#include "world/WorldExitSteps.h"
 #include "world/player/PlayerData.h"
 #include "world/units/GameCharacterInfo.h"
 
@@ -28,23 +29,37 @@ std::string GlobalPayData::MakeExt(std::int64_t roleId, std::int64_t userId, int
 
 namespace {
 
-// Orders waiting at once are few (one at a time, released after a wait); far more means replies
-// that never came, whose items must not be kept without end.
-constexpr std::size_t kMaxWaiting = 16;
 constexpr std::size_t kPaidKept = 32;
+
+void Refuse(std::int64_t orderId, const char* why) {
+    DebugHelper::LogWarning(DebugTypeEnum::RunningLog,
+                            "order " + std::to_string(orderId) + " " + why + ": nothing is paid");
+}
 
 }  // namespace
 
 void GlobalPayData::SetPay(std::shared_ptr<::Pay> item) {
     if (!item)
         return;
-    m_waiting.push_back(std::move(item));
-    while (m_waiting.size() > kMaxWaiting)
-        m_waiting.pop_front();
+    // An order still waiting is given up: the next reply could answer either.
+    GiveUpOrder();
+    m_waiting = std::move(item);
+}
+
+void GlobalPayData::GiveUpOrder() {
+    if (!m_waiting)
+        return;
+    m_waiting.reset();
+    ++m_givenUp;
+}
+
+void GlobalPayData::ForgetWaiting() {
+    m_waiting.reset();
+    m_givenUp = 0;
 }
 
 void GlobalPayData::ClearOrders() {
-    m_waiting.clear();
+    ForgetWaiting();
     m_paidOrders.clear();
 }
 
@@ -56,13 +71,23 @@ void GlobalPayData::Pay(const ProtoNetWorkMessage::gs2c_recharge& reply) {
                                 "order " + std::to_string(reply.id()) + " was handed on already");
         return;
     }
-    if (m_waiting.empty()) {
-        DebugHelper::LogWarning(DebugTypeEnum::RunningLog,
-                                "order " + std::to_string(reply.id()) + " answers no order placed");
+    if (!m_waiting) {
+        // Most likely the late answer of an order given up: that one is settled now.
+        if (m_givenUp > 0)
+            --m_givenUp;
+        Refuse(reply.id(), "answers no waiting order");
         return;
     }
-    const std::shared_ptr<::Pay> pay = std::move(m_waiting.front());
-    m_waiting.pop_front();
+    if (m_givenUp > 0) {
+        // The late answer of an order given up, or the answer of the waiting one while the other's
+        // never comes: no way to tell. Neither is paid, and ordering starts afresh, so that a
+        // server that never answers one order does not hold every later one in doubt.
+        ForgetWaiting();
+        Refuse(reply.id(), "may answer an order given up");
+        return;
+    }
+    const std::shared_ptr<::Pay> pay = std::move(m_waiting);
+    m_waiting.reset();
     m_paidOrders.push_back(reply.id());
     while (m_paidOrders.size() > kPaidKept)
         m_paidOrders.pop_front();
@@ -113,5 +138,9 @@ ORRIN_REGISTER {
     EnterGameSteps::RoleReset().Register("GlobalPayData.ClearOrders", [] {
         // An order reply lost with the old connection must not be matched with the next order.
         GlobalPayData::instance().ClearOrders();
+    });
+    WorldExitSteps::Reconnected().Register("GlobalPayData.ForgetWaiting", [] {
+        if (GlobalPayData::HasInstance())
+            GlobalPayData::instance().ForgetWaiting();
     });
 }

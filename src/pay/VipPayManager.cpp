@@ -82,6 +82,8 @@ bool VipPayManager::TakeOrder() {
 
 void VipPayManager::ReleaseOrder() {
     m_canGoPay = true;
+    // The next order may go out now: the one whose reply has not come is given up.
+    GlobalPayData::instance().GiveUpOrder();
     TimeTaskManager::instance().RemoveTask(m_waitTask);
     m_waitTask.reset();
 }

@@ -34,6 +34,7 @@ Hooks::OrderedSteps& WorldExitSteps::Reconnected() {
         "EquipSmritiDataMgr.ClearPending",
         "BaEquipMgr.ClearPending",
         "SamsaraMgr.ClearPending",
+        "GlobalPayData.ForgetWaiting",
     });
     return steps;
 }

@@ -11,6 +11,7 @@
 #include "login/sdk/TrackChargeInfo.h"
 #include "platform/Log.h"
 #include "protocol/block_25xxx.pb.h"
+#include "world/WorldExitSteps.h"
 #include "world/player/PlayerData.h"
 
 namespace {
@@ -173,26 +174,70 @@ TEST_F(PayRoadTest, OneOrderFlag_EachOutcomeReopensOrdering) {
     }
 }
 
-// A slow reply after the wait let a second order out is the first order's: each reply pays its own
-// order's item; a repeated reply and one that answers no order placed start no payment.
-TEST_F(PayRoadTest, OrderReplies_EachPaysItsOwnOrder_RepeatsAndStraysDropped) {
+// The reply names only the order: once an order is given up unanswered (the 8 s wait, a reconnect),
+// no reply is paid that could be another order's. Items 7 (10) and 8 (30); each case ends with a
+// fresh order of item 8, which must pay item 8 at 30 under its own order number.
+TEST_F(PayRoadTest, OrderGivenUp_NoReplyPaysTheWrongItem) {
+    struct Case {
+        const char* name;
+        std::vector<std::int64_t> replies;  // after item 8 was ordered once item 7 was given up
+        bool reconnect;                     // before ordering item 8
+    };
+    for (const Case& c : {Case{"item 7 never answered", {5001}, false},
+                          Case{"item 7 answered late, then item 8", {11, 12}, false},
+                          Case{"item 7 lost with a reconnect", {5001}, true}}) {
+        SCOPED_TRACE(c.name);
+        GlobalPayData::instance().ClearOrders();
+        Manager().ReleaseOrder();
+        channel->SetPayOutcome(Channel::PayOutcome::None);
+        const std::size_t paidBefore = channel->pays().size();
+        ASSERT_TRUE(Manager().Paid(Item(10)));
+        if (c.reconnect) {
+            WorldExitSteps::Reconnected().Run([](const std::string&, const char*) { throw; });
+            EXPECT_EQ(GlobalPayData::instance().WaitingOrders(), 0u);
+        }
+        Frames(9 * 30);
+        ASSERT_TRUE(Manager().CanOrder()) << "re-opened by the 8 s wait";
+        ASSERT_TRUE(Manager().Paid(Item(30)));
+        for (const std::int64_t reply : c.replies)
+            OrderReply(reply);
+        if (c.reconnect) {
+            // Only item 8 was placed on this connection: its reply is its own.
+            ASSERT_EQ(channel->pays().size(), paidBefore + 1);
+            EXPECT_EQ(Channel::Field(channel->pays().back(), "fixProductDiyId"), "8");
+            EXPECT_EQ(Channel::Field(channel->pays().back(), "price"), "30");
+            continue;
+        }
+        EXPECT_EQ(channel->pays().size(), paidBefore) << "no reply here is surely item 8's";
+        EXPECT_TRUE(Engine::Log::Contains("orderId:" + std::to_string(c.replies.front())));
+        EXPECT_EQ(GlobalPayData::instance().WaitingOrders(), 0u);
+        // Ordering goes on: the next order pays its own item.
+        Frames(9 * 30);
+        ASSERT_TRUE(Manager().Paid(Item(30)));
+        OrderReply(6001);
+        ASSERT_EQ(channel->pays().size(), paidBefore + 1);
+        EXPECT_EQ(Channel::Field(channel->pays().back(), "orderNum"), "6001");
+        EXPECT_EQ(Channel::Field(channel->pays().back(), "fixProductDiyId"), "8");
+        EXPECT_EQ(Channel::Field(channel->pays().back(), "price"), "30");
+    }
+}
+
+// A late reply of an order given up, while nothing waits, settles that order: the next order's
+// reply is paid. A repeated reply is not paid twice.
+TEST_F(PayRoadTest, LateReplyWhileNothingWaits_Refused_NextOrderPaid) {
     channel->SetPayOutcome(Channel::PayOutcome::None);
     ASSERT_TRUE(Manager().Paid(Item(10)));
     Frames(9 * 30);
+    OrderReply(11);
+    EXPECT_TRUE(channel->pays().empty());
+    EXPECT_EQ(GlobalPayData::instance().GivenUpOrders(), 0u);
     ASSERT_TRUE(Manager().Paid(Item(30)));
-    EXPECT_EQ(Orders(GameCode::cmd_c2gs_recharge), (std::vector<int>{7, 8}));
-    OrderReply(11);
-    OrderReply(11);
     OrderReply(12);
-    OrderReply(13);
-    ASSERT_EQ(channel->pays().size(), 2u);
-    EXPECT_EQ(Channel::Field(channel->pays()[0], "orderNum"), "11");
-    EXPECT_EQ(Channel::Field(channel->pays()[0], "fixProductDiyId"), "7");
-    EXPECT_EQ(Channel::Field(channel->pays()[0], "price"), "10");
-    EXPECT_EQ(Channel::Field(channel->pays()[1], "orderNum"), "12");
-    EXPECT_EQ(Channel::Field(channel->pays()[1], "fixProductDiyId"), "8");
-    EXPECT_EQ(Channel::Field(channel->pays()[1], "price"), "30");
-    EXPECT_EQ(GlobalPayData::instance().WaitingOrders(), 0u);
+    OrderReply(12);
+    ASSERT_EQ(channel->pays().size(), 1u);
+    EXPECT_EQ(Channel::Field(channel->pays()[0], "orderNum"), "12");
+    EXPECT_EQ(Channel::Field(channel->pays()[0], "fixProductDiyId"), "8");
+    EXPECT_EQ(Channel::Field(channel->pays()[0], "price"), "30");
 }
 
 // An earlier order's late time-out does not re-open a later order.

@@ -16,6 +16,8 @@ struct ActivityHooks {
     // that id, if any, follows.
     static Hooks::Hook<void(std::int32_t id, bool open, std::int32_t startTime, std::int32_t endTime)>&
     OpenOrCloseKept();
+    // A rebuild ended activities that views may hold: each view takes the current ones.
+    static Hooks::HookList<void()>& ActivitiesReplaced();
     // The first samsara maze closed: its keeper asks for the maze's state again.
     static Hooks::Hook<void()>& SamsaraMazeClosed();
     // Tries left in the endless tower today.

@@ -62,6 +62,11 @@ Hooks::Hook<void(std::int32_t, bool, std::int32_t, std::int32_t)>& ActivityHooks
     return hook;
 }
 
+Hooks::HookList<void()>& ActivityHooks::ActivitiesReplaced() {
+    static Hooks::HookList<void()> hooks;
+    return hooks;
+}
+
 Hooks::Hook<void()>& ActivityHooks::SamsaraMazeClosed() {
     static Hooks::Hook<void()> hook;
     return hook;
@@ -109,6 +114,10 @@ void ActivityManager::AddAllAcitvity() {
     // open time must not free what they point at. What the server set on it stays until it says else.
     std::vector<std::shared_ptr<ActivityDataBase>> old;
     old.swap(data);
+    // The castle siege's object too: the hall's rows and the main view's notice hold it as well.
+    for (auto& handed : m_handedOver)
+        old.push_back(std::move(handed));
+    m_handedOver.clear();
     data.reserve(old.size());
     // By row, id and type, so that the rebuild costs the same for each row however many there are.
     std::unordered_map<const ActivityDef*, std::size_t> builtFrom;
@@ -141,6 +150,7 @@ void ActivityManager::AddAllAcitvity() {
         if (!activity)
             continue;
         if (row.m_detailType == static_cast<int>(eActivityType::SandCityWar)) {
+            m_handedOver.push_back(activity);
             ActivityHooks::KeepSandCityWar()(activity);
         } else {
             const int type = static_cast<int>(activity->type);
@@ -167,6 +177,7 @@ void ActivityManager::AddAllAcitvity() {
     }
     // The manager's own activities (sign-in, seven days, the open-server entry) stay as they were;
     // an object whose row is gone from the table ends.
+    bool replaced = false;
     for (auto& held : old) {
         if (!held)
             continue;
@@ -175,12 +186,21 @@ void ActivityManager::AddAllAcitvity() {
         if (m_notice == held.get())
             m_notice = nullptr;
         held->OnDestroy();
+        replaced = true;
+    }
+    const auto current = [this](const ActivityDataBase* a) {
+        const auto is = [a](const auto& held) { return held.get() == a; };
+        return std::any_of(data.begin(), data.end(), is) ||
+               std::any_of(m_handedOver.begin(), m_handedOver.end(), is);
+    };
+    if (m_notice && !current(m_notice))
+        m_notice = nullptr;
+    if (replaced) {
+        // The views that hold an ended object take the current ones before it goes.
+        ActivityHooks::ActivitiesReplaced()();
+        UIEM::instance().OnEvent(UIEventEnum::ActivityWillOpenNotice);
     }
     old.clear();
-    // The notice may name the castle siege's object, which each build makes anew.
-    if (m_notice &&
-        std::none_of(data.begin(), data.end(), [this](const auto& a) { return a.get() == m_notice; }))
-        m_notice = nullptr;
     AddExtraRewardAct();
     SetActiveOpen();
     UIEM::instance().OnEvent(UIEventEnum::BaEquipRoadOpen,

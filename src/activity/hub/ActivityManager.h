@@ -36,6 +36,9 @@ public:
 
     // The activities in registration order, one per id; the first of a detail type answers for it.
     std::vector<std::shared_ptr<ActivityDataBase>> data;
+    // The activities built here and handed to a keeper of their own (the castle siege) instead of
+    // being registered: kept so that a rebuild hands on the same object while its row is unchanged.
+    std::vector<std::shared_ptr<ActivityDataBase>> m_handedOver;
 
     // --- the registry ---
     void SetOpenServerTime(std::int32_t seconds);

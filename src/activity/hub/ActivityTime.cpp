@@ -81,7 +81,9 @@ void ActivityTime::Refresh() {
         ui.OnEvent(UIEventEnum::TopRightButtons);
         return;
     }
-    m_data = ActivityManager::HasInstance() ? ActivityManager::instance().m_notice : nullptr;
+    ActivityDataBase* notice =
+        ActivityManager::HasInstance() ? ActivityManager::instance().m_notice : nullptr;
+    m_data = notice ? notice->weak_from_this().lock() : nullptr;
     if (m_data && m_data->type != m_lastActivityType) {
         const int index = SpriteIndex(m_data->type);
         const SpriteArray* array = m_array.Get();
@@ -118,7 +120,7 @@ void ActivityTime::Click() {
         case eActivityType::ExorciseDemons:
         case eActivityType::BraveTrials:
         case eActivityType::FamTreasure:
-            ActivityManager::instance().SkipToDailyActivity(m_data);
+            ActivityManager::instance().SkipToDailyActivity(m_data.get());
             break;
         case eActivityType::SandCityWar:
             if (GuildInfo::instance().GetIsUnLock(true))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "activity/hub/ActivityDataBase.h"
@@ -46,7 +47,8 @@ public:
     Engine::Ref<Engine::UI::Sprite> m_sprite;
     Engine::Ref<Engine::UI::Label> m_time;
     Engine::Ref<SpriteArray> m_array;
-    ActivityDataBase* m_data = nullptr;
+    // Held, not pointed at: a rebuild of the activities must not free what a tap reads.
+    std::shared_ptr<ActivityDataBase> m_data;
     eActivityType m_lastActivityType = eActivityType::None;
     bool Isshow = true;
 

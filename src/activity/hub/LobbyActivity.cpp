@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activity/hub/ActivityHooks.h"
 #include "activity/hub/ActivityManager.h"
 #include "activity/hub/AllPlayActivity.h"
 #include "activity/hub/DailyManager.h"
@@ -416,19 +417,40 @@ void LobbyActivity::OnDestroy() {
                                      &LobbyActivity::UpdateRightActivityInfo);
 }
 
+ORRIN_REGISTER {
+    ActivityHooks::ActivitiesReplaced().Add([] {
+        if (!UIManager::HasInstance())
+            return;
+        if (UILobbyActivity* hall = UIManager::instance().GetUI<UILobbyActivity>())
+            if (LobbyActivity* rows = hall->sceneObject()->GetComponentInChildren<LobbyActivity>(true))
+                rows->OnActivitiesReplaced();
+    });
+}
+
+void LobbyActivity::OnActivitiesReplaced() {
+    // A hidden hall builds its rows again when it is next shown.
+    if (sceneObject()->activeInHierarchy())
+        BuildSetTimePlayList();
+}
+
 void LobbyActivity::OnEnable() {
     InitSetTimePlayList();
 }
 
 void LobbyActivity::InitSetTimePlayList() {
     AudioPlayHelper::PlaySFX("ButtonNormal");
+    BuildSetTimePlayList();
+}
+
+void LobbyActivity::BuildSetTimePlayList() {
     PlayActInfoList.clear();
-    std::vector<ActivityDataBase*> activities =
-        ActivityManager::instance().GetTabActivity(eActivityTabType::DailyActivity);
+    std::vector<std::shared_ptr<ActivityDataBase>> activities;
+    for (ActivityDataBase* base : ActivityManager::instance().GetTabActivity(eActivityTabType::DailyActivity))
+        activities.push_back(base->weak_from_this().lock());
     if (SandCityManager::HasInstance() && SandCityManager::instance().m_Data)
-        activities.push_back(SandCityManager::instance().m_Data.get());
-    for (ActivityDataBase* base : activities) {
-        auto* activity = dynamic_cast<DailyActivityDataBase*>(base);
+        activities.push_back(SandCityManager::instance().m_Data);
+    for (const std::shared_ptr<ActivityDataBase>& base : activities) {
+        auto activity = std::dynamic_pointer_cast<DailyActivityDataBase>(base);
         if (!activity || activity->type == eActivityType::Dreamland)
             continue;
         const int weekday = GameHelpers::DTServerTime().DayOfWeek();
@@ -449,7 +471,7 @@ void LobbyActivity::InitSetTimePlayList() {
             if (const GlobalVariableDef* global = GameHelpers::globalVariable();
                 global && global->m_preDay == GameHelpers::GetServerOpenDays() + 1)
                 info.Show = true;
-        info.ClickEvent = [activity] { ButtonOnClick(activity); };
+        info.ClickEvent = [activity] { ButtonOnClick(activity.get()); };
         info = DealWithTime(std::move(info));
         info.ShowRedDot = activity->reminder;
         PlayActInfoList.push_back(std::move(info));
@@ -594,12 +616,10 @@ void LobbyActivity::UpdateRightActivityInfo(LobbyItemCell* cell) {
     m_PreSelect = cell->m_select;
     if (Engine::SceneObject* select = m_PreSelect.Get())
         select->set_active(true);
-    auto* data = dynamic_cast<DailyActivityDataBase*>(cell->m_data);
-    if (!data) {
-        m_data = nullptr;
-        return;
-    }
+    auto data = std::dynamic_pointer_cast<DailyActivityDataBase>(cell->m_data);
     m_data = data;
+    if (!data)
+        return;
     UICommonMethod::SetLabel(activityName.Get(), data->name());
     UICommonMethod::SetLabel(tiaojian.Get(), std::to_string(data->level()));
     for (const DailyActInfo& info : PlayActInfoList)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,7 +48,8 @@ public:
         std::string NeedLevel;
         std::string Time;
         std::function<void()> ClickEvent;
-        DailyActivityDataBase* dataBase = nullptr;
+        // Held, not pointed at: a rebuild of the activities must not free what a row taps.
+        std::shared_ptr<DailyActivityDataBase> dataBase;
         std::optional<TimingPlayInfo> mTimingPlayInfo;
         std::int32_t Type = -1;
         bool Finish = false;
@@ -90,6 +92,8 @@ public:
     static void GuildBtnCallBack();
 
     void InitSetTimePlayList();
+    // The activities were rebuilt and some ended: the rows take the current ones.
+    void OnActivitiesReplaced();
     void InitDailyPlayList();
     DailyActInfo BuildDailyPlayInfo(const DailyInfoData& data);
     void CreatePlayActivity();
@@ -100,7 +104,7 @@ public:
     Engine::Ref<Engine::UI::ScrollView> m_view;
     Engine::Ref<Engine::SceneObject> btnClose;
     Engine::Ref<Engine::SceneObject> m_prefab;
-    DailyActivityDataBase* m_data = nullptr;
+    std::shared_ptr<DailyActivityDataBase> m_data;
     Engine::Ref<Engine::SceneObject> m_PreSelect;
     Engine::Ref<LobbyItemCell> m_firstCell;
     Engine::Ref<Engine::UI::Label> activityName;
@@ -118,6 +122,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void BuildSetTimePlayList();
     static const Engine::ClassInfo<LobbyActivity> s_class;
 };
 
@@ -126,7 +131,7 @@ class LobbyItemCell : public Engine::Behaviour {
 public:
     void OnClick();
 
-    ActivityDataBase* m_data = nullptr;
+    std::shared_ptr<ActivityDataBase> m_data;
     Engine::Ref<Engine::SceneObject> m_select;
 
 private:

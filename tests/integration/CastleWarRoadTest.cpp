@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "FrameLogFile.h"
+#include "ScriptedRoad.h"
+#include "protocol/block_20xxx.pb.h"
+
+namespace castle_war_road {
+
+constexpr int kVariants = 20001;
+constexpr int kActiveInfo = 20002;
+constexpr int kEnterMap = 25007;
+constexpr int kWorldVariants = 2;
+constexpr int kOpenTime = 10;
+// The sample's castle-war row (detail type 27, in the daily tab).
+constexpr int kCastleWar = 2701;
+
+std::string Hex(const std::string& bytes) {
+    static const char* digits = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : bytes) {
+        out += digits[c >> 4];
+        out += digits[c & 15];
+    }
+    return out;
+}
+
+// The local server opens the sample's castle war after entry, so the main view's notice announces
+// it; the server's open time then arrives twice more, and the notice is tapped: it still leads to
+// the war (the guild window's castle tab), not to the object the first build made and a later one
+// freed (the sanitizer client stops at such a read).
+TEST(CastleWarRoadTest, NoticeOfTheOpenWar_TappedAfterRepeatedOpenTimes_OpensTheGuild) {
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    DevServerProcess server(log.ServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    ScriptedRoad* roadPtr = &road;
+    const std::string notice = kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/Grid/ActivityTime";
+    const std::string guild = kUiAnchors + "Anchor(Center)/UIGuild/UIGuild(Clone)";
+    std::ostringstream script;
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
+           << "waitfor " << notice << " 30\n"
+           << "wait 16\n"
+           << "tap " << notice << " 10\n"
+           << "waitfor " << guild << " 20\n"
+           << "wait 1\n"
+           << "quit\n";
+    ClientRun run;
+    std::thread player([&] { run = roadPtr->Run("castlewar", script.str(), 6000, 240000); });
+    int pushes = 0;
+    if (server.WaitForCount("recv game " + std::to_string(kEnterMap), 1, 120000) >= 1) {
+        // While the script waits with the notice shown; the client runs at its own pace.
+        for (int i = 0; i < 2; ++i) {
+            std::this_thread::sleep_for(std::chrono::seconds(6));
+            ProtoNetWorkMessage::gs2c_variant_data_set push;
+            push.set_variant_type(kWorldVariants);
+            auto* openTime = push.add_variant_list();
+            openTime->set_index(kOpenTime);
+            openTime->set_value(1700000000);
+            server.Command("push game " + std::to_string(kVariants) + " " + Hex(push.SerializeAsString()));
+            ++pushes;
+        }
+    }
+    player.join();
+    ASSERT_EQ(pushes, 2);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    EXPECT_EQ(run.exitCode, 0) << run.output.substr(run.output.size() > 6000 ? run.output.size() - 6000 : 0);
+    EXPECT_FALSE(run.Printed("AddressSanitizer")) << run.output;
+    ASSERT_TRUE(run.Printed("input script: quit"))
+        << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
+
+    // The war was opened by the server's push, not by the client.
+    bool opened = false;
+    for (const auto& push : log.Of("send", kActiveInfo))
+        for (const auto& entry : push.value("ids", nlohmann::json::array()))
+            opened = opened || FrameLogFile::Int(entry, "id") == kCastleWar;
+    EXPECT_TRUE(opened);
+
+    const nlohmann::json tree = road.ReadDump();
+    ASSERT_FALSE(tree.is_discarded()) << run.output;
+    bool guildShown = false;
+    std::string noticeText;
+    for (const auto& e : tree["objects"]) {
+        const std::string path = e.value("path", "");
+        if (path == guild)
+            guildShown = e.value("activeInHierarchy", false);
+        if (path == notice + "/Time")
+            noticeText = e.value("label", std::string());
+    }
+    EXPECT_TRUE(guildShown) << "the notice's tap opens the guild on its castle tab";
+    EXPECT_EQ(noticeText, "活动进行中") << "the notice still names the running war";
+    log.Finish(HasFailure());
+}
+
+}  // namespace castle_war_road
