@@ -17,6 +17,7 @@
 #include "login/EnterGameSteps.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "net/MapServer.h"
+#include "platform/Prefs.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/UICommonHint.h"
@@ -242,7 +243,9 @@ void BossHomeData::OnBuy() {
 void BossHomeData::BuySuccess() {
     // Each confirmed purchase counts (the next one's price follows it); the time it bought comes
     // with the status the server is asked for again.
+    RollOverBuys();
     m_buynum = StepUp(m_buynum);
+    StoreBuys();
     RequestMonsterState();
     Ui().OnEvent(UIEventEnum::CopyMap_RefreshBossHomeTime);
     if (m_pendingGoldSpend > 0) {
@@ -262,6 +265,69 @@ void BossHomeData::EnterBossHomeMap() {
 
 void BossHomeData::ClostHint() {
     UIManager::instance().CloseUI<UICommonHint>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+}
+
+namespace {
+
+std::int64_t ServerDay() {
+    return WholeDays(GameHelpers::DTServerTime().milliseconds());
+}
+
+}  // namespace
+
+std::string BossHomeData::BuysKey(std::int64_t roleId) {
+    return "bossHomeBuys:" + std::to_string(roleId);
+}
+
+void BossHomeData::RestoreBuys() {
+    const std::int64_t role = GameHelpers::playerData().m_info.m_ID;
+    const std::int64_t today = ServerDay();
+    m_buyDay = today;
+    m_buynum = 0;
+    if (role == 0)
+        return;
+    const std::string text = Engine::Prefs::Instance().GetString(BuysKey(role));
+    if (text.empty())
+        return;
+    const std::size_t comma = text.find(',');
+    std::int32_t day = 0, count = 0;
+    if (comma == std::string::npos ||
+        !TableHelper::TryParseInt32(std::string_view(text).substr(0, comma), day) ||
+        !TableHelper::TryParseInt32(std::string_view(text).substr(comma + 1), count) || count < 0) {
+        DebugHelper::LogError(DebugTypeEnum::OtherLog, "boss home: unreadable purchase count: " + text);
+        return;
+    }
+    // Yesterday's purchases do not limit today's.
+    if (day == today)
+        m_buynum = m_BuyLimit > 0 ? std::min(count, m_BuyLimit) : count;
+}
+
+void BossHomeData::RollOverBuys() {
+    const std::int64_t today = ServerDay();
+    if (m_buyDay && *m_buyDay != today) {
+        m_buyDay = today;
+        m_buynum = 0;
+    }
+}
+
+void BossHomeData::StoreBuys() {
+    const std::int64_t role = GameHelpers::playerData().m_info.m_ID;
+    if (role == 0)
+        return;
+    const std::int64_t today = ServerDay();
+    m_buyDay = today;
+    Engine::Prefs& prefs = Engine::Prefs::Instance();
+    prefs.SetString(BuysKey(role), std::to_string(today) + "," + std::to_string(m_buynum));
+    // A purchase is rare and paid for: it reaches the disk at once.
+    prefs.Save();
+}
+
+ORRIN_REGISTER {
+    // A new login knows its purchases and, from the server's status, the time it still holds.
+    EnterGameSteps::FirstRequests().Register("BossHomeData.RestoreBuys", [] {
+        BossHomeData::instance().RestoreBuys();
+        BossHomeData::RequestMonsterState();
+    });
 }
 
 ORRIN_REGISTER {

@@ -61,6 +61,11 @@ public:
     void BuySuccess();
     void EnterBossHomeMap();
     static void ClostHint();
+    // The purchases of the player's role made on this server day, as this device kept them; a new
+    // login the same day goes on counting from there.
+    void RestoreBuys();
+    // The store key of a role's purchase count.
+    static std::string BuysKey(std::int64_t roleId);
 
 private:
     // Whole seconds of server time since `startTime`.
@@ -68,6 +73,9 @@ private:
     void AddLive(std::int32_t id);
     // Seconds from death to respawn; none when the tables cannot tell.
     static std::optional<std::int32_t> RespawnDelay(std::int32_t id);
+    // A new server day since the count was read starts it again.
+    void RollOverBuys();
+    void StoreBuys();
 
     std::int32_t m_BuyLimit = 0;
     std::int32_t m_buynum = 0;
@@ -80,4 +88,6 @@ private:
     std::optional<ProtoNetWorkMessage::gs2c_boss_refresh_info> m_worldMapBoss;
     // The unbound gold the last purchase takes; reported once the server confirms it.
     std::int64_t m_pendingGoldSpend = 0;
+    // The server day the purchase count belongs to; none before it was read for a role.
+    std::optional<std::int64_t> m_buyDay;
 };

@@ -37,7 +37,7 @@ void Install(Scene::SceneServices& services) {
         return true;
     };
     // The in-copy window by the name the map change uses; other names go on to the hooks set
-    // before (none by default).
+    // before (the window manager's by default).
     auto open = std::move(services.windows.open);
     services.windows.open = [open](const std::string& name) {
         UIManager& windows = UIManager::instance();

@@ -84,6 +84,7 @@ Hooks::OrderedSteps& EnterGameSteps::FirstRequests() {
         "LianXuXiaoFeiMgr.RequestLianXiaoData",
         "DiscountMgr.RequestDiscountData",
         "HuntBossMgr.RequestHuntBossData",
+        "BossHomeData.RestoreBuys",
         "LotteryManager.SendInventoryInfoReq",
         "FourInagesMgr.RequestFourInagesPartInfo",
         "EndlessPurgatoryManager.RequestFirstInit",

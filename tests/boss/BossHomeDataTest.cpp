@@ -16,6 +16,7 @@
 #include "core/GameGlobalData.h"
 #include "core/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
+#include "platform/Prefs.h"
 #include "protocol/block_13xxx.pb.h"
 #include "world/player/PlayerData.h"
 #include "world/scene/SceneHelper.h"
@@ -204,6 +205,51 @@ TEST_F(BossHomeDataTest, BuyRepliesAndStatus_FeedTheCountAndTheTimeHeld) {
     refused.set_ret_code(2);
     DeliverBoss<NetWorkMessage::Processergs2c_buy_boss_home>(refused);
     EXPECT_EQ(D().Buynum(), 1) << "a refused purchase does not count";
+    SceneHelper::s_currentMapType = Map_Type::Map_Type_None;
+}
+
+// The purchases are kept per role and server day: the role's next login that day reads them and
+// the next price with them, while another role, the next day or an unreadable record count none.
+TEST_F(BossHomeDataTest, PurchaseCount_KeptPerRoleAndDay_ReadAgainAtTheNextLogin) {
+    Text(300900004, "bought {0}");
+    SceneHelper::s_currentMapType = Map_Type::BossHome;
+    SentFrames sent;
+    Engine::Prefs& prefs = Engine::Prefs::Instance();
+    for (std::int64_t role : {77, 78})
+        prefs.Delete(BossHomeData::BuysKey(role));
+    GamePlayerInfo& info = GameGlobalData::instance().playerData().m_info;
+    info.m_ID = 77;
+    D().RestoreBuys();
+    ProtoNetWorkMessage::gs2c_buy_boss_home ok;
+    DeliverBoss<NetWorkMessage::Processergs2c_buy_boss_home>(ok);
+    DeliverBoss<NetWorkMessage::Processergs2c_buy_boss_home>(ok);
+    ASSERT_EQ(D().Buynum(), 2);
+
+    const auto login = [] {
+        D().Destroy();
+        D().RestoreBuys();
+        return D().Buynum();
+    };
+    EXPECT_EQ(login(), 2) << "the same role, later the same day";
+    EXPECT_EQ(D().GetCoinNum(), -1) << "both listed prices paid";
+    info.m_ID = 78;
+    EXPECT_EQ(login(), 0) << "another role";
+    info.m_ID = 77;
+    Advance(86400);
+    EXPECT_EQ(login(), 0) << "the next day";
+    Advance(0);
+    EXPECT_EQ(login(), 2);
+    // A session that runs past midnight counts the new day's purchases from none.
+    Advance(86400);
+    DeliverBoss<NetWorkMessage::Processergs2c_buy_boss_home>(ok);
+    EXPECT_EQ(D().Buynum(), 1);
+    EXPECT_EQ(login(), 1);
+    for (const char* bad : {"x", "19700,", "-3,1", "20000,-1"}) {
+        prefs.SetString(BossHomeData::BuysKey(77), bad);
+        EXPECT_EQ(login(), 0) << bad;
+    }
+    for (std::int64_t role : {77, 78})
+        prefs.Delete(BossHomeData::BuysKey(role));
     SceneHelper::s_currentMapType = Map_Type::Map_Type_None;
 }
 

@@ -20,10 +20,27 @@ const std::string kHub = kUiAnchors + "Anchor(Center)/UIWorldBoss/UIWorldBoss(Cl
 const std::string kLeader = kHub + "RightContent/LeaderBoss/OtherInfos/";
 const std::string kHint = kUiAnchors + "Anchor(Center)/UICommonHint/UICommonHint(Clone)/";
 
+// The leader boss tab and its labels as the run left them: the purchases left and the time held.
+struct LeaderTab {
+    std::string left, time;
+};
+LeaderTab ReadLeaderTab(const nlohmann::json& tree) {
+    LeaderTab tab;
+    for (const auto& e : tree["objects"]) {
+        const std::string path = e.value("path", "");
+        if (path == kLeader + "LeftCount")
+            tab.left = e.value("label", std::string());
+        if (path == kLeader + "SpriteTime/Time")
+            tab.time = e.value("label", std::string());
+    }
+    return tab;
+}
+
 // The leader boss tab of the boss hub offers the boss-home time to a player who holds none; the
 // purchase is confirmed by the local server, and the tab's count of purchases left drops by one,
-// with the time bought shown from the server's status.
-TEST(BossHomeRoadTest, LeaderBossTab_PurchaseCounted_TimeHeldFromTheServer) {
+// with the time bought shown from the server's status. The same role's next login that day reads
+// the same count and time.
+TEST(BossHomeRoadTest, LeaderBossTab_PurchaseCounted_TimeHeldFromTheServer_BothKeptAtTheNextLogin) {
     ClientProcess probe;
     FrameLogFile log(probe.dataDir());
     DevServerProcess server(log.ServerArgs());
@@ -63,17 +80,34 @@ TEST(BossHomeRoadTest, LeaderBossTab_PurchaseCounted_TimeHeldFromTheServer) {
 
     const nlohmann::json tree = road.ReadDump();
     ASSERT_FALSE(tree.is_discarded()) << run.output;
-    std::string left, time;
-    for (const auto& e : tree["objects"]) {
-        const std::string path = e.value("path", "");
-        if (path == kLeader + "LeftCount")
-            left = e.value("label", std::string());
-        if (path == kLeader + "SpriteTime/Time")
-            time = e.value("label", std::string());
-    }
-    EXPECT_NE(left.find("2/3"), std::string::npos) << left << ": one of three purchases made";
-    EXPECT_TRUE(time.find("30") != std::string::npos || time.find("29") != std::string::npos)
-        << time << ": thirty minutes held";
+    const LeaderTab first = ReadLeaderTab(tree);
+    EXPECT_NE(first.left.find("2/3"), std::string::npos) << first.left << ": one of three purchases made";
+    EXPECT_TRUE(first.time.find("30") != std::string::npos || first.time.find("29") != std::string::npos)
+        << first.time << ": thirty minutes held";
+
+    // The same account and role on the same device logs in again and looks at the tab.
+    std::ostringstream again;
+    again << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
+          << "wait 2\n"
+          << "tap " << kUiAnchors << "Anchor(TopRight)/TopRightButtons/Panel/WorldBoss 10\n"
+          << "waitfor " << kHub << "LeftTabs/TabList/Grid/LeaderBossButton 30\n"
+          << "wait 2\n"
+          << "tap " << kHub << "LeftTabs/TabList/Grid/LeaderBossButton 10\n"
+          << "waitfor " << kLeader << "GoPKButton 20\n"
+          << "wait 2\nquit\n";
+    const ClientRun second = road.Run("bosshome", again.str(), 4000, 200000);
+    ASSERT_FALSE(second.timedOut) << second.output;
+    ASSERT_TRUE(second.Printed("input script: quit"))
+        << second.output.substr(second.output.size() > 4000 ? second.output.size() - 4000 : 0);
+    EXPECT_FALSE(second.Printed("did not appear")) << second.output;
+    EXPECT_EQ(log.Of("recv", kBuy).size(), 1u) << "nothing bought at the second login";
+    const nlohmann::json later = road.ReadDump();
+    ASSERT_FALSE(later.is_discarded()) << second.output;
+    const LeaderTab next = ReadLeaderTab(later);
+    EXPECT_NE(next.left.find("2/3"), std::string::npos) << next.left << ": the purchase still counts";
+    EXPECT_TRUE(next.time.find("30") != std::string::npos || next.time.find("29") != std::string::npos ||
+                next.time.find("28") != std::string::npos)
+        << next.time << ": the time held, from the server";
     log.Finish(HasFailure());
 }
 

@@ -199,10 +199,11 @@ TEST(EnterGameSteps, AfterOnEnter_FirstRequestsInOrder_AFailingStepDoesNotStopTh
     for (const auto& frame : sent.Frames())
         ids.push_back(frame.id);
     // On an empty constant table the ba road and the ghosts stay closed and the war souls open.
+    // 13040: the boss-home time held, asked once the purchases of the day are read.
     const std::vector<int> want{26031, 32030, 32041, 32261, 32080, 32120, 32020, 32012, 32016,
-                                32131, 32151, 32196, 32186, 32191, 27074, 32221, 27059, 17090,
-                                13024, 19023, 32267, 32340, 32371, 32387, 32389, 27051, 32171,
-                                32176, 29082, 32228, 32242, 32248, 32236, 32285, 32322};
+                                32131, 32151, 32196, 32186, 32191, 27074, 32221, 13040, 27059,
+                                17090, 13024, 19023, 32267, 32340, 32371, 32387, 32389, 27051,
+                                32171, 32176, 29082, 32228, 32242, 32248, 32236, 32285, 32322};
     EXPECT_EQ(ids, want);
     EXPECT_TRUE(Engine::Log::Contains("AfterOnEnter BaEquipRoadMgr.ReqBaEquipRoadInfo error"));
 }

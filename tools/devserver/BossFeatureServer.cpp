@@ -185,6 +185,11 @@ bool BossFeatureServer::HandleBossHome(std::int64_t roleId, int id, ItemStore& i
             ProtoNetWorkMessage::gs2c_buy_boss_home reply;
             std::lock_guard<std::mutex> guard(m_lock);
             Role& role = m_roles[roleId];
+            // The purchases are a daily allowance.
+            if (role.bossHomeDay != now / 86400) {
+                role.bossHomeDay = now / 86400;
+                role.bossHomeBuys = 0;
+            }
             if (role.bossHomeBuys >= kBossHomeLimit) {
                 reply.set_ret_code(1);
                 send(static_cast<int>(GameCode::cmd_gs2c_buy_boss_home), reply);

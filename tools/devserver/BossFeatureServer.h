@@ -27,7 +27,8 @@ public:
     static constexpr std::int32_t kMaxBuys = 3;
     static constexpr std::int32_t kMopUpItem = 40000005;
 
-    // The boss home: purchases of entry time (13036), its bosses (13038) and the time held (13040).
+    // The boss home: purchases of entry time (13036, a daily allowance), its bosses (13038) and the
+    // time held (13040).
     // The prices, the limit and the time a purchase adds are the sample tunables'.
     static constexpr std::int32_t kBossHomeLimit = 3;
     static constexpr std::int32_t kBossHomePrices[kBossHomeLimit] = {20, 40, 80};
@@ -53,6 +54,8 @@ private:
         bool huntClaimed = false;
         std::map<std::int32_t, std::int32_t> peopleRewards;
         std::int32_t bossHomeBuys = 0;
+        // The day (whole days of server seconds) the purchases were counted on.
+        std::int64_t bossHomeDay = 0;
         // The server second the boss-home time held runs out.
         std::int64_t bossHomeEnd = 0;
     };

@@ -515,6 +515,11 @@ ORRIN_REGISTER {
 }
 
 ORRIN_REGISTER {
+    PlayerHooks::FightingChanged().Set(
+        [](std::int32_t fight) { ActivityManager::instance().CheckByFighting(fight); });
+}
+
+ORRIN_REGISTER {
     PlayerHooks::KungFuKillerName().Set([]() -> std::optional<std::string> {
         const auto* kungFu =
             ActivityManager::HasInstance()

@@ -193,6 +193,27 @@ Engine::Component* UIManager::BeginShowPanel(const std::string& panleName, bool 
     return window;
 }
 
+Engine::Component* UIManager::ShowUIByClassName(const std::string& className, bool Isopen,
+                                                ePanelShowStyle _style, EUICameraType cameraType) {
+    Engine::Component* window = Find(className);
+    if (!window) {
+        if (!Isopen || className.empty())
+            return nullptr;
+        window = OrrinCommon::GameUnitCreater::CreateGameUnit(className);
+        if (!window)
+            return nullptr;
+        // A component that is no window has no place in the window table.
+        if (!PanelOf(window)) {
+            DebugHelper::LogError(DebugTypeEnum::UI, "ShowUIByClassName: not a window class: " + className);
+            Engine::DestroyNow(window->sceneObject());
+            return nullptr;
+        }
+        AddWindow(className, window);
+    }
+    ShowClassRoute(window, Isopen, _style, cameraType, true);
+    return window;
+}
+
 Engine::Component* UIManager::HFOpenUI(const std::string& pPanelName, const std::string& pUIClassName,
                                        bool Isopen, ePanelShowStyle _style, EUICameraType cameraType) {
     Engine::Component* window = Find(pPanelName);

@@ -124,6 +124,13 @@ public:
     Engine::Component* BeginShowPanel(const std::string& panleName, bool Isopen, ePanelShowStyle _style);
     Engine::Component* GetUI(const std::string& name) { return Find(name); }
     void OpenUIByName(const std::string& panelName) { (void)panelName; }
+    // The class route for a window class named at run time, by code below the windows that cannot
+    // name its type: created by that name as the name route creates it, shown with the camera and
+    // anchor as OpenUI<T> shows it. The name is the class's own, so OpenUI<T>, GetUI<T> and DelUI
+    // by that name find the same window. Null when no window class has that name.
+    Engine::Component* ShowUIByClassName(const std::string& className, bool Isopen,
+                                         ePanelShowStyle _style = ePanelShowStyle::Nomal,
+                                         EUICameraType cameraType = EUICameraType::Normal);
 
     // --- hot-update route: windows whose behaviour is a module class, keyed by panel name ---
     Engine::Component* HFOpenUI(const std::string& pPanelName, const std::string& pUIClassName, bool Isopen,

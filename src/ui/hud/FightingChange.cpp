@@ -8,6 +8,8 @@
 #include "platform/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "ui/framework/UIManager.h"
+#include "world/player/PlayerHooks.h"
 
 const Engine::ClassInfo<FightingChange> FightingChange::s_class =
     Engine::ClassInfo<FightingChange>("FightingChange")
@@ -109,4 +111,16 @@ void UIFightingChange::ShowFighting(int MoFight, int OldFight) {
     mOld = OldFight;
     if (FightingChange* view = mFighting.Get())
         view->ShowFight(mCurrent, mOld);
+}
+
+ORRIN_REGISTER {
+    // A rise of the player's combat power counts up in this window, opened first when it is not.
+    PlayerHooks::FightingRose().Set([](std::int32_t fight, std::int32_t old) {
+        UIManager& windows = UIManager::instance();
+        UIFightingChange* window = windows.GetUI<UIFightingChange>();
+        if (!window || !window->sceneObject()->active())
+            window = windows.OpenUI<UIFightingChange>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+        if (window)
+            window->ShowFighting(fight, old);
+    });
 }

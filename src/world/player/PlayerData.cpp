@@ -216,6 +216,12 @@ void PlayerData::Init(const ProtoNetWorkMessage::gs2c_player_property& msg) {
 }
 
 void PlayerData::FightPropertyChange(const ProtoNetWorkMessage::gs2c_player_fight_property& msg) {
+    const std::int32_t old = m_info.m_fightIngcapacity;
+    if (msg.fight() != old) {
+        if (static_cast<std::int64_t>(msg.fight()) - old >= 1)
+            PlayerHooks::FightingRose()(msg.fight(), old);
+        PlayerHooks::FightingChanged()(msg.fight());
+    }
     CopyFight(*this, msg);
     m_info.m_fightIngcapacity = msg.fight();
     m_info.SetAttackSpeed(msg.attack_speed(), m_info.m_level);

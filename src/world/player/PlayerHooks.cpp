@@ -108,6 +108,16 @@ Hooks::Hook<void(std::int32_t)>& PlayerHooks::VipChanged() {
     return hook;
 }
 
+Hooks::Hook<void(std::int32_t, std::int32_t)>& PlayerHooks::FightingRose() {
+    static Hooks::Hook<void(std::int32_t, std::int32_t)> hook;
+    return hook;
+}
+
+Hooks::Hook<void(std::int32_t)>& PlayerHooks::FightingChanged() {
+    static Hooks::Hook<void(std::int32_t)> hook;
+    return hook;
+}
+
 Hooks::Hook<void(std::int32_t)>& PlayerHooks::AchievementPoints() {
     static Hooks::Hook<void(std::int32_t)> hook;
     return hook;

@@ -58,6 +58,10 @@ struct PlayerHooks {
     // A treasure currency changed to the value.
     static Hooks::Hook<void(eCimeliaType, std::int32_t)>& TreasureMoneyChanged();
     static Hooks::Hook<void(std::int32_t)>& VipChanged();
+    // The combat power rose: the new and the old value.
+    static Hooks::Hook<void(std::int32_t, std::int32_t)>& FightingRose();
+    // The combat power changed, either way, to the value.
+    static Hooks::Hook<void(std::int32_t)>& FightingChanged();
     static Hooks::Hook<void(std::int32_t)>& AchievementPoints();
     // The full property record, in this order after the player's own data: the camp, the league,
     // then (after the wing value and login days) the talents, the treasures and the refining.

@@ -37,6 +37,7 @@ namespace Scene {
 namespace {
 
 constexpr const char* kHook = "HotFix.HFSceneChangeOver";
+namespace W = ArrivalWindows;
 
 std::vector<Engine::RoutineHandle>& Routines() {
     static std::vector<Engine::RoutineHandle> routines;
@@ -85,29 +86,29 @@ void HideMainTask() {
 void BossHomeWork() {
     if (const auto& request = Services().copies.requestBossHome)
         request();
-    OpenWindow("UICopyBossHome");
+    OpenWindow(W::UICopyBossHome);
     HideMainTask();
     UIManager::instance().CloseUI<UICommonHint>();
 }
 
 void KindWindows(Map_Type kind) {
     if (kind != Map_Type::BraveTrials)
-        Window(Services().windows.close, "UIBraveTrailActivity");
+        Window(Services().windows.close, W::UIBraveTrailActivity);
     switch (MapTypePolicy::Of(kind).infoWindow) {
         case MapTypePolicy::InfoWindow::Open:
             HideMainTask();
-            OpenWindow("UICopyInfoFace");
+            OpenWindow(W::UICopyInfoFace);
             if (kind == Map_Type::FightLand || kind == Map_Type::TalentBoss)
                 UIEM::instance().OnEvent(UIEventEnum::Hide_TopRightButton, false);
             break;
         case MapTypePolicy::InfoWindow::Other:
             HideMainTask();
-            OpenWindow(kind == Map_Type::BraveTrials ? "UIBraveTrailActivity"
-                       : kind == Map_Type::GuildBoss ? "UIGuildBossInfo"
-                                                     : "UIGuildPVPInfo");
+            OpenWindow(kind == Map_Type::BraveTrials ? W::UIBraveTrailActivity
+                       : kind == Map_Type::GuildBoss ? W::UIGuildBossInfo
+                                                     : W::UIGuildPVPInfo);
             break;
         case MapTypePolicy::InfoWindow::Delete:
-            DelWindow("UICopyInfoFace");
+            DelWindow(W::UICopyInfoFace);
             break;
     }
 }
@@ -177,7 +178,7 @@ void ArrivalControls(std::int32_t mapId) {
     }
     GameHelpers& helpers = GameHelpers::instance();
     if (helpers.IsBeginFight) {
-        OpenWindow("UIArena");
+        OpenWindow(W::UIArena);
         helpers.IsBeginFight = false;
     }
 }
@@ -208,17 +209,16 @@ void SceneChangeOperationOver::Enter(SceneStateDataPtr data) {
     GameGlobalData& global = GameGlobalData::instance();
     const std::int32_t mapId = global.mapData().m_mapID;
     SceneServices& services = Services();
-    if (services.copies.focusCheck)
-        services.copies.focusCheck(mapId);
+    FocusManager::instance().Check(mapId);
     const MapDef* row = MapDefManagerInstance::instance().GetDataByID(mapId);
     const Map_Type kind = row ? static_cast<Map_Type>(row->m_type) : Map_Type::Map_Type_None;
-    DelWindow("UIGuildBossInfo");
-    DelWindow("UIGuildPVPInfo");
+    DelWindow(W::UIGuildBossInfo);
+    DelWindow(W::UIGuildPVPInfo);
     KindWindows(kind);
     if (kind == Map_Type::MoYu || kind == Map_Type::BossHome)
         BossHomeWork();
     else
-        DelWindow("UICopyBossHome");
+        DelWindow(W::UICopyBossHome);
 
     switch (MapTypePolicy::Current().target) {
         case MapTypePolicy::TargetView::Open:
@@ -237,7 +237,7 @@ void SceneChangeOperationOver::Enter(SceneStateDataPtr data) {
             if (services.copies.endEndlessPurgatoryUnloading &&
                 services.copies.endEndlessPurgatoryUnloading()) {
                 windows.CloseAllUI();
-                OpenWindow("UIEndlessPurgatory");
+                OpenWindow(W::UIEndlessPurgatory);
             }
             if (IsBossHomeWorldMap(mapId))
                 BossHomeWork();
@@ -249,10 +249,9 @@ void SceneChangeOperationOver::Enter(SceneStateDataPtr data) {
         ui.OnEvent(UIEventEnum::OpenActivityMapCloseBtn);
     if (services.units.playerDead && services.units.playerDead())
         SEM::instance().OnEvent(SceneEventEnum::Camera_Gray, true);
-    OpenWindow("UIEquipmentTips");
+    OpenWindow(W::UIEquipmentTips);
     if (services.autoPlay.setWork)
         services.autoPlay.setWork(true);
-    FocusManager::instance().Check(mapId);
     SEM::instance().OnEvent(SceneEventEnum::SeleteCharacterChange, Engine::Ref<MessageCharacterController>());
     ui.OnEvent(UIEventEnum::WorldBossTalkToNPC);
     if (services.copies.talentBossLeft)

@@ -108,7 +108,7 @@ void SceneHelper::ChangeSceneByLeaveCopy() {
     UIManager& ui = UIManager::instance();
     ui.CloseUI<UICommonHint>();
     if (const auto& close = Scene::SceneServices::instance().windows.close)
-        close("UIBraveTrailActivity");
+        close(Scene::ArrivalWindows::UIBraveTrailActivity);
     UICBE::instance().OnEvent(ChatBroadcast::ShowChat);
     Start(ChangeMapTypeEnum::LeaveCopy_Map);
 }

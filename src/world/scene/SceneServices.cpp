@@ -28,6 +28,9 @@ const int g_reset = Engine::Singletons::AddReset([] { SceneServices::Reset(); })
 // fill them.
 SceneServices Defaults() {
     SceneServices s;
+    s.windows.open = [](const std::string& name) { UIManager::instance().ShowUIByClassName(name, true); };
+    s.windows.close = [](const std::string& name) { UIManager::instance().ShowUIByClassName(name, false); };
+    s.windows.del = [](const std::string& name) { UIManager::instance().DelUI(name); };
     s.loading.open = [] {
         UIManager::instance().OpenUI<UILoading>(ePanelShowStyle::Nomal, EUICameraType::Normal);
     };

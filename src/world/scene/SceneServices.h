@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,6 +18,21 @@ class MonsterXmlConfig;
 class PortalXmlConfig;
 
 namespace Scene {
+
+// The windows the map change opens, closes or deletes through the window hooks below, by their
+// class names; every name it passes is one of these.
+namespace ArrivalWindows {
+inline constexpr const char* UICopyInfoFace = "UICopyInfoFace";
+inline constexpr const char* UIBraveTrailActivity = "UIBraveTrailActivity";
+inline constexpr const char* UIGuildBossInfo = "UIGuildBossInfo";
+inline constexpr const char* UIGuildPVPInfo = "UIGuildPVPInfo";
+inline constexpr const char* UICopyBossHome = "UICopyBossHome";
+inline constexpr const char* UIEndlessPurgatory = "UIEndlessPurgatory";
+inline constexpr const char* UIEquipmentTips = "UIEquipmentTips";
+inline constexpr const char* UIArena = "UIArena";
+inline constexpr std::array All{UICopyInfoFace, UIBraveTrailActivity, UIGuildBossInfo, UIGuildPVPInfo,
+                                UICopyBossHome, UIEndlessPurgatory,   UIEquipmentTips, UIArena};
+}  // namespace ArrivalWindows
 
 // What the map change asks of the parts of the client above the scene layer, one group per
 // neighbouring part: each part sets its hooks when it starts, so the scene code includes none of
@@ -62,7 +78,8 @@ struct SceneServices {
         std::function<void(const PortalXmlConfig&)> createPorClickPos;
     } mapThings;
 
-    // Windows of features above the scene layer, by class name.
+    // Windows of features above the scene layer, by class name. A name no feature claims goes to
+    // the window manager, which makes the window of that class (normal style, normal camera).
     struct Windows {
         std::function<void(const std::string&)> open;
         std::function<void(const std::string&)> close;
@@ -96,7 +113,6 @@ struct SceneServices {
         std::function<void()> talentBossLeft;
         // The map change to that map is over: leaving the refining copy reopens its window.
         std::function<void(std::int32_t)> refineLeft;
-        std::function<void(std::int32_t)> focusCheck;
         // The endless purgatory's unloading lifecycle was ended; its window must open.
         std::function<bool()> endEndlessPurgatoryUnloading;
         std::function<std::int32_t()> rewardNpcId;

@@ -1,6 +1,7 @@
 #include "ActivityHubTestSupport.h"
 #include "activity/hub/DailyActivityTypes.h"
 #include "config/ItemDefManager.h"
+#include "protocol/block_12xxx.pb.h"
 
 namespace {
 
@@ -150,6 +151,17 @@ TEST_F(PrizeStatesTest, FightPower_BothWays_TakenStays) {
     EXPECT_EQ(StatesByIndex(*activity), (std::vector<S>{S::Yet, S::Can}));
     AM().SetFightingState(150);
     EXPECT_EQ(StatesByIndex(*activity), (std::vector<S>{S::Yet, S::Not}));
+}
+
+TEST_F(PrizeStatesTest, FightPower_TheServersFightUpdateReachesTheActivity_EitherWay) {
+    auto* activity = Build(5, {100, 200});
+    ProtoNetWorkMessage::gs2c_player_fight_property update;
+    update.set_fight(300);
+    Player().FightPropertyChange(update);
+    EXPECT_EQ(StatesByIndex(*activity), (std::vector<S>{S::Can, S::Can}));
+    update.set_fight(150);
+    Player().FightPropertyChange(update);
+    EXPECT_EQ(StatesByIndex(*activity), (std::vector<S>{S::Can, S::Not})) << "a fall is told too";
 }
 
 TEST_F(PrizeStatesTest, UpgradeLevel_NeedsTheRebirthLevelToo) {

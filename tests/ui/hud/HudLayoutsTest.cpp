@@ -6,11 +6,13 @@
 #include "login/StoreReviewMgr.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutChecker.h"
+#include "protocol/block_12xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/hud/FightingChange.h"
 #include "ui/hud/Marquee.h"
 #include "ui/hud/MarqueeData.h"
 #include "ui/hud/UIMarquee.h"
+#include "world/player/PlayerData.h"
 
 namespace {
 
@@ -74,6 +76,32 @@ TEST_F(HudLayoutsTest, CombatPowerWindow_ShowsTheRiseAskedBeforeItsLayout) {
     Frames(5);
     ASSERT_NE(window->mFighting.Get(), nullptr);
     EXPECT_EQ(window->mFighting->mAdd->text(), "+150");
+}
+
+TEST_F(HudLayoutsTest, ServersFightUpdate_ARiseOpensTheCountAndCountsOn_AFallOpensNothing) {
+    PlayerData& player = GameHelpers::playerData();
+    player.m_info.m_fightIngcapacity = 1000;
+    ProtoNetWorkMessage::gs2c_player_fight_property update;
+    update.set_fight(900);
+    player.FightPropertyChange(update);
+    Frames(5);
+    EXPECT_EQ(ui().GetUI<UIFightingChange>(), nullptr) << "a fall shows nothing";
+
+    update.set_fight(1050);
+    player.FightPropertyChange(update);
+    Frames(8);
+    auto* window = ui().GetUI<UIFightingChange>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->mFighting.Get(), nullptr);
+    EXPECT_EQ(window->mFighting->mAdd->text(), "+150");
+    EXPECT_EQ(window->mFighting->mStr.back(), "1050");
+    // A second rise while the count runs restarts it in the same window.
+    update.set_fight(1100);
+    player.FightPropertyChange(update);
+    EXPECT_EQ(ui().GetUI<UIFightingChange>(), window);
+    EXPECT_EQ(window->mFighting->mAdd->text(), "+50");
+    Frames(60);
+    EXPECT_EQ(window->mFighting->mFight->text(), "1100");
 }
 
 }  // namespace

@@ -35,6 +35,8 @@ TEST(WorldHooksTest, EveryPointIsFilledByItsFeature) {
         {"PlayerHooks::ShoeMoneyChanged", static_cast<bool>(PlayerHooks::ShoeMoneyChanged())},
         {"PlayerHooks::TreasureMoneyChanged", static_cast<bool>(PlayerHooks::TreasureMoneyChanged())},
         {"PlayerHooks::VipChanged", static_cast<bool>(PlayerHooks::VipChanged())},
+        {"PlayerHooks::FightingRose", static_cast<bool>(PlayerHooks::FightingRose())},
+        {"PlayerHooks::FightingChanged", static_cast<bool>(PlayerHooks::FightingChanged())},
         {"PlayerHooks::AchievementPoints", static_cast<bool>(PlayerHooks::AchievementPoints())},
         {"PlayerHooks::PropertyCamp", static_cast<bool>(PlayerHooks::PropertyCamp())},
         {"PlayerHooks::PropertyLeague", static_cast<bool>(PlayerHooks::PropertyLeague())},
@@ -87,6 +89,8 @@ TEST(WorldHooksTest, TheFeaturesFillTheMapChangeHooks_AgainAfterAReset) {
             {"copies.requestBossHome", static_cast<bool>(s.copies.requestBossHome)},
             {"windows.openMain", static_cast<bool>(s.windows.openMain)},
             {"windows.open", static_cast<bool>(s.windows.open)},
+            {"windows.close", static_cast<bool>(s.windows.close)},
+            {"windows.del", static_cast<bool>(s.windows.del)},
             {"reelItem", static_cast<bool>(s.reelItem)},
         };
         for (const auto& [name, filled] : hooks)
