@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <exception>
+#include <map>
 #include <vector>
 
 #include "core/ActionList.h"
@@ -35,14 +36,17 @@ constexpr int kGamePlayState = 0;
 constexpr float kReconnectPeriod = 8.0f;
 constexpr float kReconnectTotal = 35.0f;
 
-// The login-server requests waiting for their answers, oldest first, each with its own time-out.
-struct AwaitedAnswer {
-    int answerId = 0;
-    std::shared_ptr<TimeTask> timeout;
+// The login-server requests waiting for their answers, by the answer's id: how many wait, and the
+// time-outs of the oldest of them, each from its own send. A peer that answers a flood of its own
+// with requests gets no more timers than these; the oldest ones time the connection.
+struct AwaitedKind {
+    std::size_t waiting = 0;
+    std::deque<std::shared_ptr<TimeTask>> timeouts;
 };
+constexpr std::size_t kTimedPerKind = 64;
 
-std::deque<AwaitedAnswer>& AwaitedAnswers() {
-    static std::deque<AwaitedAnswer> awaited;
+std::map<int, AwaitedKind>& AwaitedAnswers() {
+    static std::map<int, AwaitedKind> awaited;
     return awaited;
 }
 
@@ -179,6 +183,9 @@ int LoginAnswer::AnswerOf(int requestId) {
 namespace {
 
 void LoginAnswerTimedOut() {
+    // Requests sent together time out in one step: the first ends the wait for all of them.
+    if (!LoginAnswer::Awaiting())
+        return;
     LoginAnswer::Forget();
     DebugHelper::LogError(DebugTypeEnum::NetWorkLog,
                           "the login server has not answered for " +
@@ -207,17 +214,23 @@ void LoginAnswer::Await(int answerId) {
     auto& awaited = AwaitedAnswers();
     if (awaited.empty())
         NetworkHelper::OpenHoldOn();
-    awaited.push_back({answerId, TimeTaskManager::instance().AddTask(
-                                     [](const std::any&) { LoginAnswerTimedOut(); }, kSeconds)});
+    AwaitedKind& kind = awaited[answerId];
+    ++kind.waiting;
+    if (kind.timeouts.size() < kTimedPerKind)
+        kind.timeouts.push_back(
+            TimeTaskManager::instance().AddTask([](const std::any&) { LoginAnswerTimedOut(); }, kSeconds));
 }
 
 void LoginAnswer::Answered(int answerId) {
     auto& awaited = AwaitedAnswers();
-    for (auto it = awaited.begin(); it != awaited.end(); ++it) {
-        if (it->answerId != answerId)
-            continue;
-        TimeTaskManager::instance().RemoveTask(it->timeout);
-        awaited.erase(it);
+    if (const auto it = awaited.find(answerId); it != awaited.end()) {
+        AwaitedKind& kind = it->second;
+        if (!kind.timeouts.empty()) {
+            TimeTaskManager::instance().RemoveTask(kind.timeouts.front());
+            kind.timeouts.pop_front();
+        }
+        if (--kind.waiting == 0)
+            awaited.erase(it);
         if (awaited.empty())
             NetworkHelper::CloseHoldOn();
         return;
@@ -230,10 +243,11 @@ void LoginAnswer::Answered(int answerId) {
 void LoginAnswer::Forget() {
     // Moved out first: a removal may run code that asks again.
     EarlyAnswers().clear();
-    std::deque<AwaitedAnswer> awaited;
+    std::map<int, AwaitedKind> awaited;
     awaited.swap(AwaitedAnswers());
-    for (auto& waiting : awaited)
-        TimeTaskManager::instance().RemoveTask(waiting.timeout);
+    for (auto& [id, kind] : awaited)
+        for (auto& timeout : kind.timeouts)
+            TimeTaskManager::instance().RemoveTask(timeout);
 }
 
 bool LoginAnswer::Awaiting() {
