@@ -101,7 +101,7 @@ TEST_F(NetworkFaultRoadTest, RefusedReconnectWithASilentLoginServer_EndsAtTheLog
     ASSERT_TRUE(inWorld) << run.output;
     ASSERT_FALSE(run.timedOut) << run.output;
     EXPECT_TRUE(run.Printed("input script: text shown (line 2)")) << run.output;
-    EXPECT_LT(took, 45s) << run.output;
+    EXPECT_LT(took, 40s) << run.output;
     // The reconnect was asked for and refused; the re-login's and the login window's connects
     // each waited their answer time.
     EXPECT_GE(server.CountSeen("recv game 25013"), 1) << run.output;
