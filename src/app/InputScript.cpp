@@ -1,5 +1,8 @@
 #include "app/InputScript.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -115,7 +118,10 @@ bool InputScript::Parse(const std::string& text, std::vector<Command>& out, std:
         Command c;
         c.line = number;
         bool ok = true;
-        if (word == "wait") {
+        if (word == "frames") {
+            c.kind = Command::Kind::Frames;
+            ok = static_cast<bool>(in >> c.frames) && c.frames > 0;
+        } else if (word == "wait") {
             c.kind = Command::Kind::Wait;
             c.seconds = -1;
             ok = ReadSeconds(in, c.seconds) && c.seconds >= 0;
@@ -304,6 +310,27 @@ void InputScript::OnUpdate() {
             UIEM::instance().OnEvent(UIEventEnum::ControlKey_Stop);
             Next();
             return;
+        case Command::Kind::Frames: {
+            const double at =
+                std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+            if (m_framesSeen == 0) {
+                m_framesStart = m_lastFrame = at;
+                m_longestFrame = 0;
+            } else {
+                m_longestFrame = std::max(m_longestFrame, at - m_lastFrame);
+                m_lastFrame = at;
+            }
+            if (++m_framesSeen <= c.frames)
+                return;
+            char text[160];
+            std::snprintf(text, sizeof text,
+                          "input script: %d frames in %.0f ms, the longest %.0f ms (line %d)", c.frames,
+                          (at - m_framesStart) * 1000.0, m_longestFrame * 1000.0, c.line);
+            Engine::Log::Message(text);
+            m_framesSeen = 0;
+            Next();
+            return;
+        }
         case Command::Kind::Quit:
             Engine::Log::Message("input script: quit (line " + std::to_string(c.line) + ")");
             Engine::Loop::RequestQuit();

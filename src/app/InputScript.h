@@ -36,6 +36,8 @@ struct Vector2;
 //   type TEXT              the rest of the line typed into the selected text field, as the keyboard
 //                          would; with no field selected the script ends
 //   quit                   end the run
+//   frames N               let N frames pass, then log how long they took and the longest of them
+//                          (the pace a player sees)
 // A wait that runs out logs an error and ends the script (the run goes on).
 class InputScript : public Engine::Behaviour {
 public:
@@ -51,12 +53,14 @@ public:
             Quit,
             Type,
             TapAt,
-            TapUnit
+            TapUnit,
+            Frames
         } kind = Kind::Wait;
         std::string path;  // the text, for a waittext or a type
         float seconds = 0;
         float x = 0, y = 0;
         int line = 0;
+        int frames = 0;
     };
     static constexpr float kDefaultTimeout = 120;
 
@@ -85,6 +89,12 @@ private:
     std::vector<Command> m_commands;
     std::size_t m_next = 0;
     float m_started = -1;  // real time the current command began
+    // A frames command: frames seen, when it began, the last frame and the longest, on the wall
+    // clock (seconds).
+    int m_framesSeen = 0;
+    double m_framesStart = 0;
+    double m_lastFrame = 0;
+    double m_longestFrame = 0;
     Engine::Ref<Engine::SceneObject> m_pressed;
     int m_finger = 100;
     int m_taps = 0;

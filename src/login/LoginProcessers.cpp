@@ -47,27 +47,27 @@ using Zenfold::SDK::ZSDKManager;
 namespace NetWorkMessage {
 
 void Processerls2c_login_ret::process() {
-    LoginAnswer::Answered();
+    LoginAnswer::Answered(ID);
     LoginReplies::OnLoginRet(*m_ProtoObj);
 }
 void Processerls2c_hide::process() {
-    LoginAnswer::Answered();
+    // A push, not an answer: it keeps no request from its time-out.
     LoginReplies::OnHide(*m_ProtoObj);
 }
 void Processerls2c_announcement::process() {
-    LoginAnswer::Answered();
+    LoginAnswer::Answered(ID);
     LoginReplies::OnLoginAnnouncement(*m_ProtoObj);
 }
 void Processerls2c_register_ret::process() {
-    LoginAnswer::Answered();
+    LoginAnswer::Answered(ID);
     LoginReplies::OnRegisterRet(*m_ProtoObj);
 }
 void Processerls2c_gameserverlist_ret::process() {
-    LoginAnswer::Answered();
+    LoginAnswer::Answered(ID);
     LoginReplies::OnServerList(*m_ProtoObj);
 }
 void Processerls2c_sel_gameserver_ret::process() {
-    LoginAnswer::Answered();
+    LoginAnswer::Answered(ID);
     LoginReplies::OnSelServer(m_ProtoObj);
 }
 void Processergs2c_login_ret::process() {

@@ -69,7 +69,7 @@ constexpr const char* kUsage =
     "                       entry map)\n"
     "  --input-script FILE  scripted input, one command a line: wait S, waitfor PATH [S],\n"
     "                       waitgone PATH [S], waittext TEXT [S], tap PATH [S], tapat PATH DX DY,\n"
-    "                       tapunit NAME [S], move X Y, stop, type TEXT, quit\n"
+    "                       tapunit NAME [S], move X Y, stop, type TEXT, frames N, quit\n"
     "  --ui-dump FILE       when the run ends, write the UI tree as JSON to FILE\n"
     "  --world-report N     every N frames and at the end, print each world unit's id, kind and\n"
     "                       position (\"unit <id> <kind> <x> <y> <z>\")\n"

@@ -18,8 +18,8 @@ void GlobalServer::DisConnect() {
     Drop();
 }
 
-void GlobalServer::AwaitAnswer() {
-    LoginAnswer::Await();
+void GlobalServer::AwaitAnswer(int requestId) {
+    LoginAnswer::Await(LoginAnswer::AnswerOf(requestId));
 }
 
 void GlobalServer::DisconnectTest() {

@@ -18,15 +18,15 @@ public:
         if (auto worker = m_worker) {
             worker->Send(data, codeID);
             if (worker->IsConnected())
-                AwaitAnswer();
+                AwaitAnswer(static_cast<int>(codeID));
         }
     }
     bool IsConnected() const { return m_worker && m_worker->IsConnected(); }
     void DisconnectTest();
 
 private:
-    // Every request of the login road is answered; the answer is timed (LoginAnswer).
-    void AwaitAnswer();
+    // The requests of the login road are answered; each answer is timed (LoginAnswer).
+    void AwaitAnswer(int requestId);
 };
 
 class GlobalServerInstance : public OrrinCommon::SingleInstance::SingleInstance<GlobalServer> {};

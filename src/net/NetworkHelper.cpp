@@ -1,6 +1,10 @@
 #include "net/NetworkHelper.h"
 
+#include <algorithm>
+#include <deque>
 #include <exception>
+#include <map>
+#include <vector>
 
 #include "core/ActionList.h"
 #include "core/DebugHelper.h"
@@ -32,9 +36,25 @@ constexpr int kGamePlayState = 0;
 constexpr float kReconnectPeriod = 8.0f;
 constexpr float kReconnectTotal = 35.0f;
 
-std::shared_ptr<TimeTask>& LoginAnswerTask() {
-    static std::shared_ptr<TimeTask> task;
-    return task;
+// The login-server requests waiting for their answers, by the answer's id: how many wait, and the
+// time-outs of the oldest of them, each from its own send. A peer that answers a flood of its own
+// with requests gets no more timers than these; the oldest ones time the connection.
+struct AwaitedKind {
+    std::size_t waiting = 0;
+    std::deque<std::shared_ptr<TimeTask>> timeouts;
+};
+constexpr std::size_t kTimedPerKind = 64;
+
+std::map<int, AwaitedKind>& AwaitedAnswers() {
+    static std::map<int, AwaitedKind> awaited;
+    return awaited;
+}
+
+// Answers that came before their wait began: the announcement request leaves from the worker as
+// it connects, and its answer may be dispatched before the main thread hears of the connect.
+std::vector<int>& EarlyAnswers() {
+    static std::vector<int> early;
+    return early;
 }
 
 NetworkHelper::Bridge& TheBridge() {
@@ -135,48 +155,103 @@ void NetworkHelper::LoginServiceConnection() {
 }
 
 void NetworkHelper::LoginServiceConnectionSuccessful() {
-    // The connection sent its announcement request: the wait mask stays until the server speaks.
-    LoginAnswer::Await();
+    // The connection sent its announcement request: the wait mask stays until its answer.
+    LoginAnswer::Await(
+        LoginAnswer::AnswerOf(static_cast<int>(ProtoNetWorkMessage::GameCode::CMD_C2LS_Announcement)));
     ActionList::instance().ExeLoginServer();
     NetLog("LoginServiceConnectionSuccessful");
 }
 
-void LoginAnswer::Await() {
-    if (LoginAnswerTask())
-        return;
-    NetworkHelper::OpenHoldOn();
-    LoginAnswerTask() = TimeTaskManager::instance().AddTask(
-        [](const std::any&) {
-            LoginAnswerTask().reset();
-            DebugHelper::LogError(DebugTypeEnum::NetWorkLog, "the login server has not answered for " +
-                                                                 std::to_string(static_cast<int>(kSeconds)) +
-                                                                 " s; the connection is closed");
-            GlobalServer::instance().DisConnect();
-            if (InGamePlay()) {
-                NetworkHelper::CloseHoldOn();
-                return;
-            }
-            NetworkHelper::LoginServiceConnectionFailed();
-        },
-        kSeconds);
-}
-
-void LoginAnswer::Answered() {
-    if (!LoginAnswerTask())
-        return;
-    Forget();
-    NetworkHelper::CloseHoldOn();
-}
-
-void LoginAnswer::Forget() {
-    if (auto& waiting = LoginAnswerTask()) {
-        TimeTaskManager::instance().RemoveTask(waiting);
-        waiting.reset();
+int LoginAnswer::AnswerOf(int requestId) {
+    using ProtoNetWorkMessage::GameCode;
+    switch (static_cast<GameCode>(requestId)) {
+        case GameCode::CMD_C2LS_Announcement:
+            return static_cast<int>(GameCode::CMD_LS2C_Announcement);
+        case GameCode::CMD_C2LS_Login_Test:
+            return static_cast<int>(GameCode::CMD_LS2C_Login_Ret);
+        case GameCode::CMD_C2LS_Register_Test:
+            return static_cast<int>(GameCode::CMD_LS2C_Register_Ret);
+        case GameCode::CMD_C2LS_RequestGameServerList:
+            return static_cast<int>(GameCode::CMD_LS2C_GameServerList_Ret);
+        case GameCode::CMD_C2LS_RequestSelGameServer:
+            return static_cast<int>(GameCode::CMD_LS2C_SelGameServer_Ret);
+        default:
+            return 0;
     }
 }
 
+namespace {
+
+void LoginAnswerTimedOut() {
+    // Requests sent together time out in one step: the first ends the wait for all of them.
+    if (!LoginAnswer::Awaiting())
+        return;
+    LoginAnswer::Forget();
+    DebugHelper::LogError(DebugTypeEnum::NetWorkLog,
+                          "the login server has not answered for " +
+                              std::to_string(static_cast<int>(LoginAnswer::kSeconds)) +
+                              " s; the connection is closed");
+    GlobalServer::instance().DisConnect();
+    // In the world the login server is asked only by an automatic re-login, which falls back to
+    // the full one; anything else asked there needs no window over the world.
+    if (InGamePlay() && !LoginRoad::m_autoLogin) {
+        NetworkHelper::CloseHoldOn();
+        return;
+    }
+    NetworkHelper::LoginServiceConnectionFailed();
+}
+
+}  // namespace
+
+void LoginAnswer::Await(int answerId) {
+    if (answerId == 0)
+        return;
+    auto& early = EarlyAnswers();
+    if (const auto it = std::find(early.begin(), early.end(), answerId); it != early.end()) {
+        early.erase(it);
+        return;
+    }
+    auto& awaited = AwaitedAnswers();
+    if (awaited.empty())
+        NetworkHelper::OpenHoldOn();
+    AwaitedKind& kind = awaited[answerId];
+    ++kind.waiting;
+    if (kind.timeouts.size() < kTimedPerKind)
+        kind.timeouts.push_back(
+            TimeTaskManager::instance().AddTask([](const std::any&) { LoginAnswerTimedOut(); }, kSeconds));
+}
+
+void LoginAnswer::Answered(int answerId) {
+    auto& awaited = AwaitedAnswers();
+    if (const auto it = awaited.find(answerId); it != awaited.end()) {
+        AwaitedKind& kind = it->second;
+        if (!kind.timeouts.empty()) {
+            TimeTaskManager::instance().RemoveTask(kind.timeouts.front());
+            kind.timeouts.pop_front();
+        }
+        if (--kind.waiting == 0)
+            awaited.erase(it);
+        if (awaited.empty())
+            NetworkHelper::CloseHoldOn();
+        return;
+    }
+    // Kept for the wait that may follow; a push nobody waits for is forgotten with the connection.
+    if (EarlyAnswers().size() < 8)
+        EarlyAnswers().push_back(answerId);
+}
+
+void LoginAnswer::Forget() {
+    // Moved out first: a removal may run code that asks again.
+    EarlyAnswers().clear();
+    std::map<int, AwaitedKind> awaited;
+    awaited.swap(AwaitedAnswers());
+    for (auto& [id, kind] : awaited)
+        for (auto& timeout : kind.timeouts)
+            TimeTaskManager::instance().RemoveTask(timeout);
+}
+
 bool LoginAnswer::Awaiting() {
-    return LoginAnswerTask() != nullptr;
+    return !AwaitedAnswers().empty();
 }
 
 void NetworkHelper::ConnectLoginRetryHint() {
@@ -267,6 +342,14 @@ void NetworkHelper::NetworkException(const std::any& o) {
 }
 
 void NetworkHelper::LoginNetworkException(const std::any&) {
+    // An automatic re-login that loses its login server cannot go on: it falls back to the full
+    // one, as a failed connect does.
+    if (InGamePlay() && LoginRoad::m_autoLogin) {
+        LoginAnswer::Forget();
+        GlobalServer::instance().DisConnect();
+        LoginServiceConnectionFailed();
+        return;
+    }
     if (InGamePlay()) {
         DebugHelper::LogWarning(DebugTypeEnum::NetWorkLog, "login-server connection lost in game play");
         return;
@@ -291,6 +374,15 @@ void NetworkHelper::ReConnectedServer(const std::any&) {
     HeartBeat::End();
     if (IsReconnected)
         return;
+    // On the way in (a game server chosen, no role entered yet) there is nothing to take back: a
+    // game server that broke its stream or closed at once gets the network hint, as one that
+    // never answers does, instead of 35 s of attempts that end at the server choice.
+    if (!InGamePlay() && NetworkHooks::RoleKey()() == -1 && NetworkHooks::ChosenGameServer()()) {
+        DebugHelper::LogWarning(DebugTypeEnum::NetWorkLog, "game-server connection lost before the world");
+        MapServer::instance().DisConnect();
+        OpenCommonHint({}, false);
+        return;
+    }
     IsReconnected = true;
     DoReconnect();
     task = TimeTaskManager::instance().AddTask([](const std::any&) { DoReconnect(); }, kReconnectTotal,

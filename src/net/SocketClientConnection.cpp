@@ -15,7 +15,8 @@ SocketClientConnection::SocketClientConnection()
     : m_actions(ActionList::SharedInstance()),
       m_processer(MessageProcesser::SharedInstance()),
       m_wake(std::make_unique<Engine::WakeSignal>()),
-      m_sendData(kSendBufferSize) {}
+      m_sendData(kSendBufferSize),
+      m_flushData(kSendBufferSize) {}
 
 SocketClientConnection::~SocketClientConnection() {
     if (auto socket = Socket())
@@ -46,8 +47,9 @@ void SocketClientConnection::Pause() {
     auto socket = Socket();
     bool sendWaits = false;
     {
+        std::lock_guard<std::mutex> flush(m_flushLock);
         std::lock_guard<std::mutex> lock(LOCK);
-        sendWaits = m_sendLength > 0;
+        sendWaits = m_sendLength > 0 || m_flushLength > m_flushSent;
     }
     // Waking on the clock costs a context switch each time: a connected worker with nothing to do
     // sleeps until the socket has something or it is given work. A full queue, a send left for
@@ -224,16 +226,20 @@ void SocketClientConnection::LostWithPartialFrame() {
 }
 
 void SocketClientConnection::SendData() {
-    std::lock_guard<std::mutex> lock(LOCK);
-    if (m_sendLength > 0)
-        FlushLocked();
+    std::lock_guard<std::mutex> flush(m_flushLock);
+    FlushLocked();
 }
 
 bool SocketClientConnection::SendData(const std::uint8_t* data, std::size_t length) {
+    std::size_t sent = 0;
+    return Write(data, length, sent);
+}
+
+bool SocketClientConnection::Write(const std::uint8_t* data, std::size_t length, std::size_t& sent) {
+    sent = 0;
     auto socket = Socket();
     if (!socket || !socket->IsConnected())
         return false;
-    std::size_t sent = 0;
     int zeroWrites = 0;
     while (sent < length) {
         Engine::SocketResult r = WriteSocket(*socket, data + sent, length - sent);
@@ -273,11 +279,32 @@ Engine::SocketResult SocketClientConnection::WriteSocket(Engine::TcpSocket& sock
     return socket.Send(data, length, kSendTimeoutMs);
 }
 
+bool SocketClientConnection::WriteOut() {
+    if (m_flushSent >= m_flushLength)
+        return true;
+    // Only the bytes that did not go are written again: a frame cut by a failed write goes on
+    // where it stopped, so the server's stream stays whole.
+    std::size_t sent = 0;
+    const bool ok = Write(m_flushData.data() + m_flushSent, m_flushLength - m_flushSent, sent);
+    m_flushSent += sent;
+    if (m_flushSent >= m_flushLength)
+        m_flushLength = m_flushSent = 0;
+    return ok;
+}
+
 bool SocketClientConnection::FlushLocked() {
-    if (!SendData(m_sendData.data(), m_sendLength))
+    if (!WriteOut())
         return false;
-    m_sendLength = 0;
-    return true;
+    {
+        std::lock_guard<std::mutex> lock(LOCK);
+        if (m_sendLength == 0)
+            return true;
+        m_sendData.swap(m_flushData);
+        m_flushLength = m_sendLength;
+        m_flushSent = 0;
+        m_sendLength = 0;
+    }
+    return WriteOut();
 }
 
 bool SocketClientConnection::AppendFrameLocked(const google::protobuf::MessageLite* pMsg, int id) {
@@ -291,9 +318,19 @@ bool SocketClientConnection::AppendFrameLocked(const google::protobuf::MessageLi
     }
     const std::size_t total = size + ProtoNetWorkMessage::FrameHeader::kSize;
     if (total > m_sendData.size() - m_sendLength) {
-        DebugHelper::LogError(DebugTypeEnum::NetWorkLog,
-                              "message " + std::to_string(id) + " not sent: the send buffer is full");
+        // A peer that stops reading would otherwise bring one line per request.
+        if (m_refusedFull++ == 0)
+            DebugHelper::LogError(DebugTypeEnum::NetWorkLog,
+                                  GetConnectType() + " message " + std::to_string(id) +
+                                      " not sent: the send buffer is full; later ones are dropped "
+                                      "without a line until it has room");
         return false;
+    }
+    if (m_refusedFull > 0) {
+        DebugHelper::LogWarning(DebugTypeEnum::NetWorkLog,
+                                GetConnectType() + " the send buffer has room again; " +
+                                    std::to_string(m_refusedFull) + " messages were not sent");
+        m_refusedFull = 0;
     }
     // Encoded straight into the send buffer, behind its header: no copy and no allocation.
     std::uint8_t* out = m_sendData.data() + m_sendLength;
@@ -324,21 +361,29 @@ void SocketClientConnection::ImmediatelySend(const google::protobuf::MessageLite
                                              ProtoNetWorkMessage::GameCode codeID) {
     if (!Socket())
         return;
-    std::lock_guard<std::mutex> lock(LOCK);
-    if (m_sendLength > 0)
-        FlushLocked();
-    m_sendLength = 0;
-    if (AppendFrameLocked(data, static_cast<std::int16_t>(static_cast<std::int32_t>(codeID))))
+    std::lock_guard<std::mutex> flush(m_flushLock);
+    FlushLocked();
+    m_flushLength = m_flushSent = 0;
+    bool appended = false;
+    {
+        std::lock_guard<std::mutex> lock(LOCK);
+        m_sendLength = 0;
+        appended = AppendFrameLocked(data, static_cast<std::int16_t>(static_cast<std::int32_t>(codeID)));
+    }
+    if (appended)
         FlushLocked();
 }
 
 void SocketClientConnection::ImmediatelySend(const std::uint8_t* data, std::size_t length) {
     if (!Socket())
         return;
-    std::lock_guard<std::mutex> lock(LOCK);
-    if (m_sendLength > 0)
-        FlushLocked();
-    m_sendLength = 0;
+    std::lock_guard<std::mutex> flush(m_flushLock);
+    FlushLocked();
+    m_flushLength = m_flushSent = 0;
+    {
+        std::lock_guard<std::mutex> lock(LOCK);
+        m_sendLength = 0;
+    }
     SendData(data, length);
 }
 
@@ -354,8 +399,13 @@ void SocketClientConnection::UnInit() {
         socket->Shutdown();
         socket->Close();
     }
-    std::lock_guard<std::mutex> lock(LOCK);
-    m_sendLength = 0;
+    {
+        std::lock_guard<std::mutex> lock(LOCK);
+        m_sendLength = 0;
+    }
+    // Taken after the close: a write under way has ended with it.
+    std::lock_guard<std::mutex> flush(m_flushLock);
+    m_flushLength = m_flushSent = 0;
 }
 
 void SocketClientConnection::DisconnectTest() {
@@ -371,15 +421,20 @@ void SocketClientConnection::OnNetWorkError() {
 }
 
 std::vector<std::uint8_t> SocketClientConnection::PendingSend(std::uint64_t* sentBefore) const {
+    std::lock_guard<std::mutex> flush(m_flushLock);
     std::lock_guard<std::mutex> lock(LOCK);
     if (sentBefore)
         *sentBefore = m_sentBytes;
-    return {m_sendData.begin(), m_sendData.begin() + static_cast<std::ptrdiff_t>(m_sendLength)};
+    std::vector<std::uint8_t> out(m_flushData.begin() + static_cast<std::ptrdiff_t>(m_flushSent),
+                                  m_flushData.begin() + static_cast<std::ptrdiff_t>(m_flushLength));
+    out.insert(out.end(), m_sendData.begin(), m_sendData.begin() + static_cast<std::ptrdiff_t>(m_sendLength));
+    return out;
 }
 
 std::size_t SocketClientConnection::PendingSendLength() const {
+    std::lock_guard<std::mutex> flush(m_flushLock);
     std::lock_guard<std::mutex> lock(LOCK);
-    return m_sendLength;
+    return m_flushLength - m_flushSent + m_sendLength;
 }
 
 std::size_t SocketClientConnection::FrameBufferLength() const {

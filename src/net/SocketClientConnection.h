@@ -27,9 +27,10 @@ class MessageProcesser;
 // address is pending, otherwise reads what has arrived, flushes the send buffer and cuts frames.
 // Between steps a connected worker sleeps until the server sends, a request is appended, an
 // address is given or it is stopped (at most IdleWaitMs); otherwise it pauses 30 ms as before.
-// Other threads only append frames (Send) or send one at once (ImmediatelySend). The socket and
-// what the worker hands on are shared, so the worker may finish its last step after its owner has
-// let go of it.
+// Other threads only append frames (Send) or send one at once (ImmediatelySend). Frames are
+// appended to one buffer and written from another, swapped under the append lock, so an append
+// never waits for a slow socket. The socket and what the worker hands on are shared, so the worker
+// may finish its last step after its owner has let go of it.
 class SocketClientConnection : public IThreadWorkerBase {
 public:
     static constexpr std::size_t kChunkSize = 20480;
@@ -60,7 +61,8 @@ public:
     bool SendData(const std::uint8_t* data, std::size_t length);
 
     // Appends one frame; dropped without a report while not connected. A body too long for the
-    // frame's length field, or one that does not fit in the send buffer, is refused and logged.
+    // frame's length field, or one that does not fit in the send buffer, is refused and logged
+    // (a full buffer once until it has room again).
     void Send(const google::protobuf::MessageLite* pMsg, ProtoNetWorkMessage::GameCode codeID);
     void Send(const google::protobuf::MessageLite* pMsg, std::int16_t codeID);
     // Flushes what waits, drops what could not go, then sends this frame, all before returning.
@@ -97,6 +99,7 @@ protected:
     virtual Engine::SocketResult WriteSocket(Engine::TcpSocket& socket, const std::uint8_t* data,
                                              std::size_t length);
     bool AppendFrameLocked(const google::protobuf::MessageLite* pMsg, int id);
+    // Under m_flushLock: the rest of the last write, then what was appended since.
     bool FlushLocked();
 
     std::shared_ptr<ActionList> m_actions;
@@ -107,13 +110,24 @@ private:
     // Ends a stream that cannot be cut any more: logged, closed and reported once.
     void Abandon(const std::string& why);
     void LostWithPartialFrame();
+    // Under m_flushLock: writes what is left of the flush buffer; what went leaves it.
+    bool WriteOut();
+    bool Write(const std::uint8_t* data, std::size_t length, std::size_t& sent);
 
     // Raised by whatever gives the worker something to do.
     std::unique_ptr<Engine::WakeSignal> m_wake;
+    // The append buffer.
     mutable std::mutex LOCK;
     std::vector<std::uint8_t> m_sendData;
     std::size_t m_sendLength = 0;
-    std::uint64_t m_sentBytes = 0;
+    // Frames refused since the buffer was last found full (0: it has room).
+    std::size_t m_refusedFull = 0;
+    // The buffer being written and how much of it has gone; taken before LOCK when both are held.
+    mutable std::mutex m_flushLock;
+    std::vector<std::uint8_t> m_flushData;
+    std::size_t m_flushLength = 0;
+    std::size_t m_flushSent = 0;
+    std::atomic<std::uint64_t> m_sentBytes{0};
 
     mutable std::mutex m_socketLock;
     std::shared_ptr<Engine::TcpSocket> m_socket;

@@ -49,6 +49,9 @@ TEST(InputScriptParse, ReadsCommandsAndRefusesWhatItDoesNotKnow) {
         {"tapat 1 2", false, 0},
         {"tapunit 药店老板 30\ntapunit UI Root/Unit\n", true, 2},
         {"tapunit", false, 0},
+        {"frames 30\nquit\n", true, 2},
+        {"frames 0", false, 0},
+        {"frames", false, 0},
     };
     for (const Case& c : cases) {
         std::vector<InputScript::Command> out;
@@ -115,6 +118,17 @@ TEST_F(InputScriptTest, Tap_WaitsForThePathThenPressesItOnce) {
     EXPECT_EQ(script->taps(), 1);
     EXPECT_TRUE(script->finished());
     EXPECT_TRUE(Engine::Loop::quitRequested());
+}
+
+TEST_F(InputScriptTest, Frames_LetsThemPassThenLogsTheirTimeAndTheLongest) {
+    Engine::Log::Clear();
+    InputScript* script = Run("frames 5\nquit\n");
+    world.Step(5);
+    EXPECT_FALSE(script->finished());
+    world.Step(2);
+    EXPECT_TRUE(Engine::Log::Contains("input script: 5 frames in "));
+    EXPECT_TRUE(Engine::Log::Contains("ms, the longest "));
+    EXPECT_TRUE(script->finished());
 }
 
 // A label without a collider of its own is tapped through its parent's, at the offset asked for.

@@ -302,10 +302,10 @@ TEST_F(RecentServerWindowTest, EnterAgainWhileTheChoiceIsUnanswered_SendsOnce) {
     recent->m_canEnterGame = true;
     recent->EnterGameOnClick();
     // The connection times every request it sends (the sink of this test does not).
-    LoginAnswer::Await();
+    LoginAnswer::Await(10008);
     recent->EnterGameOnClick();
     EXPECT_EQ(SentOf<c2ls_request_sel_gameserver>(10007).size(), 1u);
-    LoginAnswer::Answered();
+    LoginAnswer::Answered(10008);
     recent->EnterGameOnClick();
     EXPECT_EQ(SentOf<c2ls_request_sel_gameserver>(10007).size(), 2u);
 }

@@ -88,7 +88,10 @@ const char* Controls::Help() {
            "  frame-huge <login|game>             a frame header with length 0xFFFF\n"
            "  frame-cut <login|game>              half a frame, then the connection closed\n"
            "  silent <login|game> <on|off>        take connections and frames, answer nothing\n"
-           "  flood <login|game> [count]          100,000 (or count) empty frames in one burst\n"
+           "  deaf <login|game> <on|off>          read nothing more from the clients (they cannot send)\n"
+           "  game-login-fault <off|length|random|close>  meet each game login with a frame of length -1,\n"
+           "                                      random bytes or a close instead of its answer\n"
+           "  flood <login|game> [count] [id]     100,000 (or count) empty frames (of id) in one burst\n"
            "  pay-notify <order id>               the channel's notification: the order is credited once\n"
            "  pay-auto-notify <on|off>            notify every order right after its reply\n"
            "  pay-direct <on|off>                 settle the purchase without a channel (21007)\n"
@@ -121,6 +124,19 @@ std::string Controls::Run(const std::string& line) {
         in >> on;
         server.SetSilent(on == "on");
         return "ok silent";
+    }
+    if (command == "deaf") {
+        std::string on;
+        in >> on;
+        server.SetDeaf(on == "on");
+        return "ok deaf";
+    }
+    if (command == "game-login-fault") {
+        GameServer::LoginFault fault;
+        if (!GameServer::ParseLoginFault(target, fault))
+            return "bad game-login-fault " + target;
+        m_game.SetLoginFault(fault);
+        return "ok game-login-fault";
     }
     if (command == "refuse") {
         std::string on;
@@ -260,15 +276,17 @@ std::string Controls::Run(const std::string& line) {
     }
     if (command == "flood") {
         int count = 100000;
-        in >> count;
+        int id = 0;
+        in >> count >> id;
         // Each frame costs its bytes before the one write: a count past this would ask for
         // gigabytes and end the server.
         if (count > kMaxFloodFrames)
             return "bad flood " + std::to_string(count) + " (at most " + std::to_string(kMaxFloodFrames) +
                    ")";
-        const auto id = target == "login" ? ProtoNetWorkMessage::GameCode::CMD_LS2C_Announcement
-                                          : ProtoNetWorkMessage::GameCode::cmd_gs2c_servertime;
-        return Answer(server.SendRaw(Flood(static_cast<int>(id), count > 0 ? count : 100000)), "flood");
+        const auto fallback = target == "login" ? ProtoNetWorkMessage::GameCode::CMD_LS2C_Announcement
+                                                : ProtoNetWorkMessage::GameCode::cmd_gs2c_servertime;
+        const int floodId = id > 0 && id <= 0x7FFF ? id : static_cast<int>(fallback);
+        return Answer(server.SendRaw(Flood(floodId, count > 0 ? count : 100000)), "flood");
     }
     if (command == "http-endless") {
         m_http.SetEndlessList(target == "on");

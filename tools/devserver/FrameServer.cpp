@@ -177,8 +177,9 @@ void FrameServer::Run() {
                 clients.push_back(client);
         }
         fds.assign({{m_listen, POLLIN, 0}, {m_wake[0], POLLIN, 0}});
+        const bool deaf = m_deaf;
         for (const auto& client : clients)
-            fds.push_back({client->fd, POLLIN, 0});
+            fds.push_back({client->fd, static_cast<short>(deaf ? 0 : POLLIN), 0});
         if (::poll(fds.data(), static_cast<nfds_t>(fds.size()), 200) < 0)
             continue;
         if (fds[1].revents)
@@ -186,7 +187,7 @@ void FrameServer::Run() {
         if (fds[0].revents & POLLIN)
             Accept();
         for (std::size_t i = 0; i < clients.size(); ++i) {
-            if (!fds[i + 2].revents)
+            if (!fds[i + 2].revents || deaf)
                 continue;
             if (!ReadFrom(*clients[i]))
                 Close(clients[i]->conn, "closed");

@@ -57,6 +57,9 @@ public:
     void SetRefusing(bool refusing) { m_refusing = refusing; }
     // While silent, connections are accepted and frames read, and nothing is answered.
     void SetSilent(bool silent) { m_silent = silent; }
+    // While deaf, nothing more is read from the clients (a peer that stops reading): what they
+    // send waits in the kernel until its buffers are full.
+    void SetDeaf(bool deaf) { m_deaf = deaf; }
     int connections() const { return m_connections; }
 
 private:
@@ -88,6 +91,7 @@ private:
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_refusing{false};
     std::atomic<bool> m_silent{false};
+    std::atomic<bool> m_deaf{false};
     std::atomic<int> m_connections{0};
     mutable std::mutex m_lock;
     std::map<int, std::shared_ptr<Client>> m_clients;

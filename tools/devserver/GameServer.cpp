@@ -284,6 +284,45 @@ void GameServer::JoinWorld(int conn, Session& session) {
         NowMs());
 }
 
+bool GameServer::ParseLoginFault(const std::string& text, LoginFault& fault) {
+    static const std::map<std::string, LoginFault> kNames{{"off", LoginFault::Off},
+                                                          {"length", LoginFault::Length},
+                                                          {"random", LoginFault::Random},
+                                                          {"close", LoginFault::Close}};
+    const auto it = kNames.find(text);
+    if (it == kNames.end())
+        return false;
+    fault = it->second;
+    return true;
+}
+
+bool GameServer::BreakLogin(int conn) {
+    switch (m_loginFault.load()) {
+        case LoginFault::Off:
+            return false;
+        case LoginFault::Length:
+            // 0xFFFF reads as -1: no frame is that short.
+            m_frames->SendRaw(conn, {0xFF, 0xFF, 0x4E, 0x4E, 0x00, 0x00, 0x00, 0x00});
+            return true;
+        case LoginFault::Random: {
+            std::vector<std::uint8_t> bytes(256);
+            std::uint32_t x = 0x9E3779B9u;
+            for (auto& b : bytes) {
+                x = x * 1664525u + 1013904223u;
+                b = static_cast<std::uint8_t>(x >> 24);
+            }
+            // The first length is made negative, so the stream breaks at once and not on a guess.
+            bytes[1] |= 0x80;
+            m_frames->SendRaw(conn, bytes);
+            return true;
+        }
+        case LoginFault::Close:
+            m_frames->Drop(conn);
+            return true;
+    }
+    return false;
+}
+
 void GameServer::OnFrame(int conn, int id, const std::string& body) {
     if (m_observer)
         m_observer("game", id, body.size());
@@ -296,6 +335,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
     Session& session = m_sessions[conn];
     switch (static_cast<GameCode>(id)) {
         case GameCode::cmd_c2gs_login: {
+            if (BreakLogin(conn))
+                break;
             ProtoNetWorkMessage::c2gs_login request;
             ProtoNetWorkMessage::gs2c_login_ret reply;
             reply.set_ret_code(kGameLoginBadSign);

@@ -61,6 +61,11 @@ public:
     FrameServer& frames() { return *m_frames; }
 
     void SetAnswerHeartbeats(bool on) { m_answerHeartbeats = on; }
+    // How the game login is met instead of its answer: a frame of length -1, random bytes, or the
+    // connection closed (off: answered).
+    enum class LoginFault { Off, Length, Random, Close };
+    static bool ParseLoginFault(const std::string& text, LoginFault& fault);
+    void SetLoginFault(LoginFault fault) { m_loginFault = fault; }
     void SetReconnectCode(int code) { m_reconnectCode = code; }
     // A non-zero code answers every role creation with it; 0: the rules decide.
     void SetCreateCode(int code) { m_createCode = code; }
@@ -176,6 +181,9 @@ private:
     Options m_options;
     Observer m_observer;
     std::atomic<bool> m_answerHeartbeats{true};
+    std::atomic<LoginFault> m_loginFault{LoginFault::Off};
+    // The game login met with the fault set; false when it is off.
+    bool BreakLogin(int conn);
     std::atomic<int> m_reconnectCode{0};
     std::atomic<int> m_createCode{0};
     std::atomic<int> m_roleState{-1};

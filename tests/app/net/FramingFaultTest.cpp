@@ -302,6 +302,63 @@ bool Within(std::chrono::milliseconds limit, Predicate done) {
     return true;
 }
 
+// A socket whose write hangs, as on a peer that stops reading, until the test lets it go on.
+class HeldWriteConnection : public MapServerConnection {
+public:
+    std::atomic<bool> entered{false};
+    std::atomic<bool> released{false};
+
+protected:
+    Engine::SocketResult WriteSocket(Engine::TcpSocket& socket, const std::uint8_t* data,
+                                     std::size_t length) override {
+        entered = true;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (!released && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return MapServerConnection::WriteSocket(socket, data, length);
+    }
+};
+
+// While the worker's write hangs, the main thread's requests are appended at once instead of
+// waiting for it; the full buffer is logged once for the whole episode and its end once; and the
+// peer then gets every frame taken, whole and in order.
+TEST_F(FramingFaultTest, WriteHeldByAPeerThatStopsReading_AppendsDoNotWait_FullBufferLoggedOnce) {
+    using namespace std::chrono_literals;
+    constexpr std::int16_t kId = 13019;
+    constexpr int kSends = 10000;
+    constexpr std::size_t kFit = SocketClientConnection::kSendBufferSize / FrameHeader::kSize;
+    HeldWriteConnection conn;
+    ASSERT_TRUE(ConnectDirect(conn));
+    Engine::Log::Clear();
+    conn.Send(nullptr, kId);
+    std::thread worker([&] { conn.SendData(); });
+    ASSERT_TRUE(Within(2000ms, [&] { return conn.entered.load(); }));
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kSends; ++i)
+        conn.Send(nullptr, kId);
+    const auto took = std::chrono::steady_clock::now() - start;
+    conn.released = true;
+    worker.join();
+    EXPECT_LT(took, 1s);
+    EXPECT_EQ(Engine::Log::Count("the send buffer is full"), 1u);
+    conn.SendData();
+    conn.Send(nullptr, kId);
+    EXPECT_EQ(Engine::Log::Count("the send buffer has room again; " + std::to_string(kSends - kFit) +
+                                 " messages were not sent"),
+              1u);
+    conn.SendData();
+    const auto got = peer.Read((kFit + 2) * FrameHeader::kSize, 3000);
+    ASSERT_EQ(got.size(), (kFit + 2) * FrameHeader::kSize);
+    for (std::size_t at = 0; at < got.size(); at += FrameHeader::kSize)
+        ASSERT_EQ(
+            std::vector<std::uint8_t>(got.begin() + static_cast<std::ptrdiff_t>(at),
+                                      got.begin() + static_cast<std::ptrdiff_t>(at + FrameHeader::kSize)),
+            Bytes({0x04, 0x00, 0xDB, 0x32}))
+            << at;
+    EXPECT_TRUE(conn.PendingSend().empty());
+    conn.UnInit();
+}
+
 // Each wake of a worker costs a context switch: a connected worker with nothing to do sleeps,
 // a request or the server's bytes wake it at once, and while the main thread lags (its queue is
 // full) the worker, which no longer reads, pauses between steps instead of waking again and again

@@ -7,6 +7,7 @@
 #include "LoopbackPeer.h"
 #include "NetTestSupport.h"
 #include "login/ChoiceRoleData.h"
+#include "login/LoginProcessers.h"
 #include "login/ServerDataManager.h"
 #include "net/ConnectionProcessers.h"
 #include "net/LoginAnswer.h"
@@ -17,6 +18,8 @@ namespace {
 
 using NetWorkMessage::Processergs2c_reconnect;
 using NetWorkMessage::Processergs2c_servertime;
+using NetWorkMessage::Processerls2c_announcement;
+using NetWorkMessage::Processerls2c_hide;
 
 template <class H, class M>
 void Deliver(const M& message) {
@@ -138,6 +141,27 @@ TEST_F(ReconnectTest, NoSavedChoiceOutsideGamePlay_NothingFor35s_ThenTheLoginSta
     EXPECT_FALSE(Game::m_autoLogin);
 }
 
+// A game server chosen on the way in that breaks its stream (or closes at once) before any role
+// entered: there is nothing to take back, so the network hint comes at once and no attempts run;
+// its button starts the login over. In the world the same error reconnects.
+TEST_F(ReconnectTest, GameConnectionLostOnTheWayIn_TheNetworkHintAtOnce_NoAttempts) {
+    SaveChoice(1);
+    NetworkHelper::NetworkException(std::string("网络错误"));
+    ASSERT_EQ(ui.hints.size(), 1u);
+    EXPECT_EQ(ui.hints[0].textId, 404023);
+    EXPECT_FALSE(NetworkHelper::IsReconnected);
+    RunFor(1.0f);
+    EXPECT_EQ(ui.holdOnOpen, 0);
+    ui.hints[0].onButton();
+    EXPECT_EQ(ui.loginStates, 1);
+
+    ui = {};
+    ui.gameState = 0;
+    NetworkHelper::NetworkException(std::string("网络错误"));
+    EXPECT_TRUE(NetworkHelper::IsReconnected);
+    EXPECT_TRUE(ui.hints.empty());
+}
+
 TEST_F(ReconnectTest, LoginConnectionError_NeverStartsTheGameReconnect) {
     // Each connection's errors drive only its own reaction; a lost login server leaves the game
     // connection alone.
@@ -244,10 +268,69 @@ TEST_F(ConnectResultTest, LoginServerSilentAfterTheConnect_RetryHintAtTheAnswerT
     ui = {};
     NetworkHelper::LoginServiceConnectionSuccessful();
     Frames(2.0f);
-    LoginAnswer::Answered();
+    LoginAnswer::Answered(10017);
     EXPECT_EQ(ui.holdOnClose, 1);
     Frames(30.0f);
     EXPECT_TRUE(ui.hints.empty());
+}
+
+// A server that pushes the quick-registration switch every 5 s and never answers: the push keeps
+// no request from its time-out. Each request is timed from its own send: an answer to the first
+// leaves the second waiting until its own time runs out.
+TEST_F(ConnectResultTest, LoginServerPushesButNeverAnswers_EachRequestTimedUntilItsOwnAnswer) {
+    NetworkHelper::LoginServiceConnectionSuccessful();
+    for (int push = 0; push < 2; ++push) {
+        Frames(4.0f);
+        ProtoNetWorkMessage::ls2c_hide hide;
+        hide.set_hide(1);
+        Deliver<Processerls2c_hide>(hide);
+    }
+    Frames(0.5f);
+    ASSERT_EQ(ui.hints.size(), 1u);
+    EXPECT_EQ(ui.hints[0].textId, 1011560);
+    EXPECT_FALSE(LoginAnswer::Awaiting());
+
+    ui = {};
+    NetworkHelper::LoginServiceConnectionSuccessful();
+    Frames(4.0f);
+    LoginAnswer::Await(LoginAnswer::AnswerOf(10001));
+    Frames(2.0f);
+    Deliver<Processerls2c_announcement>(ProtoNetWorkMessage::ls2c_announcement{});
+    EXPECT_TRUE(LoginAnswer::Awaiting());
+    EXPECT_EQ(ui.holdOnClose, 0);
+    Frames(5.5f);
+    EXPECT_TRUE(ui.hints.empty());
+    Frames(1.0f);
+    ASSERT_EQ(ui.hints.size(), 1u);
+    EXPECT_EQ(ui.hints[0].textId, 1011560);
+}
+
+// The automatic re-login after a refused reconnect, whose login server stays silent: the player
+// is taken to the login window (whose own connect brings its hint), not left in the world with no
+// connection; without an automatic re-login under way the world stays as it was.
+TEST_F(ConnectResultTest, LoginServerSilentDuringTheAutomaticReLogin_FallsBackToTheLoginState) {
+    for (const bool autoLogin : {true, false}) {
+        SCOPED_TRACE(autoLogin);
+        ui = {};
+        ui.gameState = 0;
+        Game::m_autoLogin = autoLogin;
+        Game::m_autoLoginState = autoLogin;
+        NetworkHelper::LoginServiceConnectionSuccessful();
+        Frames(LoginAnswer::kSeconds + 0.5f);
+        EXPECT_TRUE(ui.hints.empty());
+        EXPECT_EQ(ui.loginStates, autoLogin ? 1 : 0);
+        EXPECT_EQ(ui.leaveWorlds, autoLogin ? 1 : 0);
+        EXPECT_FALSE(Game::m_autoLogin);
+        EXPECT_FALSE(Game::m_autoLoginState);
+        EXPECT_FALSE(LoginAnswer::Awaiting());
+    }
+    // A login connection lost during it falls back the same way.
+    ui = {};
+    ui.gameState = 0;
+    Game::m_autoLogin = Game::m_autoLoginState = true;
+    NetworkHelper::LoginNetworkException(std::string("网络错误"));
+    EXPECT_EQ(ui.loginStates, 1);
+    EXPECT_FALSE(Game::m_autoLogin);
 }
 
 TEST_F(ConnectResultTest, GameConnectFailedOutsideAReconnect_TheNetworkHintByRoleKey) {
