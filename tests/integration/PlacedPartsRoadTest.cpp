@@ -34,7 +34,7 @@ constexpr int kTransmitRing = 3;
 const std::string kMain = kUiAnchors + "Anchor(Center)/UIMain/UIMain(Clone)/";
 const std::string kMapWindow = kUiAnchors + "Anchor(Center)/UIMap/UIMap(Clone)/";
 const std::string kHint = kUiAnchors + "Anchor(Center)/UICommonHint/UICommonHint(Clone)/";
-const std::string kBag = kUiAnchors + "Anchor(Center)/UIBag/UIBagPanel(Clone)/";
+const std::string kBag = kUiAnchors + "Anchor(Center)/UIBagPanel/UIBagPanel(Clone)/";
 
 std::string Hex(const std::string& bytes) {
     static const char* digits = "0123456789abcdef";
@@ -135,6 +135,125 @@ TEST(PlacedPartsRoadTest, FlyShoeButtonWithoutTheTransmitRing_SaysWhenItOpens) {
     ASSERT_TRUE(run.Printed("input script: quit")) << Tail(run.output);
     EXPECT_FALSE(run.Printed("did not appear")) << Tail(run.output);
     EXPECT_TRUE(log.Of("recv", kShoes).empty());
+    log.Finish(HasFailure());
+}
+
+}  // namespace placed_parts_road
+
+namespace placed_parts_road {
+
+// A boss summoned on the field while the player stands in town: the summon button shows on the
+// main view, its dialog names the boss, and its OK flies there with the transfer shoes.
+TEST(PlacedPartsRoadTest, SummonedBoss_ButtonShows_ItsDialogFliesToTheBoss) {
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    std::vector<std::string> args = log.ServerArgs();
+    args.insert(args.end(), {"--lit-rings", std::to_string(kTransmitRing)});
+    DevServerProcess server(args);
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    ScriptedRoad* roadPtr = &road;
+    std::ostringstream script;
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
+           << "waitfor " << kMain << "Summon 60\n"
+           << "wait 1\n"
+           << "tap " << kMain << "Summon 10\n"
+           << "waittext 半兽勇士已被召唤 10\n"
+           << "tap " << kHint << "Right 10\n"
+           << "wait 6\nquit\n";
+    ClientRun run;
+    std::thread player([&] { run = roadPtr->Run("summon", script.str(), 6000, 200000); });
+    bool pushed = false;
+    if (server.WaitForCount("recv game 25007", 1, 120000) >= 1) {
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        P::gs2c_call_boss_info notice;
+        notice.set_monster_id(20003);
+        notice.set_type(1);
+        notice.set_left_time(600);
+        notice.set_map_data_id(kField);
+        notice.set_line_id(1);
+        notice.set_x(110 * 100000);
+        notice.set_y(90 * 100000);
+        server.Command("push game " + std::to_string(kSummon) + " " + Hex(notice.SerializeAsString()));
+        pushed = true;
+    }
+    player.join();
+    ASSERT_TRUE(pushed);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    ASSERT_TRUE(run.Printed("input script: quit")) << Tail(run.output);
+    EXPECT_FALSE(run.Printed("did not appear")) << Tail(run.output);
+    const auto shoes = log.Of("recv", kShoes);
+    ASSERT_EQ(shoes.size(), 1u) << Tail(run.output);
+    EXPECT_EQ(shoes[0].value("map_data_id", 0), kField);
+    EXPECT_EQ(shoes[0].value("x", 0), 110 * 100000);
+    EXPECT_EQ(shoes[0].value("y", 0), 90 * 100000);
+    EXPECT_EQ(shoes[0].value("use_type", 0), 7);
+    EXPECT_EQ(shoes[0].value("line_id", 0), 1);
+    bool onTheField = false;
+    for (const auto& change : log.Of("send", kChangeMap))
+        onTheField = onTheField || change.value("map_id", 0LL) == kField;
+    EXPECT_TRUE(onTheField) << Tail(run.output);
+    log.Finish(HasFailure());
+}
+
+}  // namespace placed_parts_road
+
+namespace placed_parts_road {
+
+// The bag window's left side turns to the warehouse in pages of 20: a tap on the bag's potions
+// puts them away into the first cell of the page and the count reads "1/50"; the
+// warehouse's own sort asks the server to sort the warehouse and starts its ten-second wait.
+TEST(PlacedPartsRoadTest, BagWindowWarehousePage_TakesTheBagsItems_SortsTheWarehouse) {
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    DevServerProcess server(log.ServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const std::string bottom = kUiAnchors + "Anchor(Bottom)/";
+    const std::string house = kBag + "Left/WHousePanel/";
+    std::ostringstream script;
+    script << "waitfor " << bottom << "HpMp/back 120\n"
+           << "wait 2\n"
+           << "tap " << bottom << "HpMp/back\n"
+           << "wait 1\n"
+           << "tap " << bottom << "BottomBtn/GameObject/BagButton 10\n"
+           << "waitfor " << kBag << "PackagePanel/Scroll/Grid/Box_1/PackageItem_0/Icon 30\n"
+           << "wait 1\n"
+           << "tap " << kBag << "Left/Character/WHouseBtn 10\n"
+           << "waitfor " << house << "Scroll/Grid/Box_1/PackageItem_19 10\n"
+           << "wait 1\n"
+           << "tap " << kBag << "PackagePanel/Scroll/Grid/Box_1/PackageItem_0/Icon 10\n"
+           << "waittext 1/50 10\n"
+           << "tap " << house << "Sort 10\n"
+           << "wait 2\nquit\n";
+    const ClientRun run = road.Run("whouse", script.str(), 5000, 200000);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    ASSERT_TRUE(run.Printed("input script: quit")) << Tail(run.output);
+    EXPECT_FALSE(run.Printed("did not appear")) << Tail(run.output);
+
+    const auto put = log.Of("recv", static_cast<int>(P::GameCode::cmd_c2gs_bag_to_warehouse));
+    ASSERT_EQ(put.size(), 1u) << Tail(run.output);
+    EXPECT_EQ(FrameLogFile::Int(put[0], "index"), 0);
+    const auto sorts = log.Of("recv", kBagSort);
+    ASSERT_EQ(sorts.size(), 1u) << Tail(run.output);
+    EXPECT_EQ(sorts[0].value("type", 0), 2) << "the warehouse, not the bag";
+
+    const nlohmann::json tree = road.ReadDump();
+    ASSERT_FALSE(tree.is_discarded()) << run.output;
+    EXPECT_FALSE(At(tree, kBag + "Left/Character").value("active", true)) << "the panel takes its place";
+    EXPECT_EQ(At(tree, house + "Num").value("label", std::string()), "1/50");
+    int cells = 0;
+    for (const auto& e : Under(tree, house + "Scroll/Grid/Box_1/PackageItem_"))
+        cells += e.value("path", "").find('/', (house + "Scroll/Grid/Box_1/").size()) == std::string::npos;
+    EXPECT_EQ(cells, 20);
+    EXPECT_FALSE(
+        At(tree, house + "Scroll/Grid/Box_1/PackageItem_0/Icon").value("sprite", std::string()).empty());
+    EXPECT_TRUE(
+        At(tree, house + "Scroll/Grid/Box_1/PackageItem_1/Icon").value("sprite", std::string()).empty());
+    // Counting down from ten, in red.
+    const std::string wait = At(tree, house + "Sort/Label").value("label", std::string());
+    EXPECT_NE(wait.find_first_of("0123456789"), std::string::npos) << wait;
+    EXPECT_EQ(wait.find("整理"), std::string::npos) << wait;
     log.Finish(HasFailure());
 }
 
