@@ -258,3 +258,62 @@ TEST(PlacedPartsRoadTest, BagWindowWarehousePage_TakesTheBagsItems_SortsTheWareh
 }
 
 }  // namespace placed_parts_road
+
+namespace placed_parts_road {
+
+const std::string kHub = kUiAnchors + "Anchor(Center)/UIWorldBoss/UIWorldBoss(Clone)/";
+const std::string kLeader = kHub + "RightContent/LeaderBoss/OtherInfos/";
+const std::string kBossHome = kUiAnchors + "Anchor(TopLeft)/UIBossHome/UIBossHome(Clone)/Left/";
+
+// Boss-home time bought on the leader tab takes the client into the boss home, whose overlay holds
+// the boss list; its team tab shows the member page in the list's place (the script waits for it),
+// and a second press closes the HUD's windows and opens the team window.
+TEST(PlacedPartsRoadTest, BossHome_TeamTabShowsTheMembers_SecondPressOpensTheTeamWindow) {
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    DevServerProcess server(log.ServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    std::ostringstream script;
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
+           << "wait 2\n"
+           << "tap " << kUiAnchors << "Anchor(TopRight)/TopRightButtons/Panel/WorldBoss 10\n"
+           << "waitfor " << kHub << "LeftTabs/TabList/Grid/LeaderBossButton 30\n"
+           << "wait 2\n"
+           << "tap " << kHub << "LeftTabs/TabList/Grid/LeaderBossButton 10\n"
+           << "waitfor " << kLeader << "GoPKButton 20\n"
+           << "wait 2\n"
+           << "tap " << kLeader << "GoPKButton 10\n"
+           << "waitfor " << kHint << "Right 20\n"
+           << "wait 1\n"
+           << "tap " << kHint << "Right 10\n"
+           << "waitfor " << kBossHome << "TeamButton 60\n"
+           << "wait 2\n"
+           << "tap " << kBossHome << "TeamButton 10\n"
+           << "waitfor " << kBossHome << "Team 10\n"
+           << "waitgone " << kBossHome << "Info 10\n"
+           << "wait 1\n"
+           << "tap " << kBossHome << "TeamButton 10\n"
+           << "wait 3\nquit\n";
+    const ClientRun run = road.Run("bhteam", script.str(), 6000, 200000);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    ASSERT_TRUE(run.Printed("input script: quit")) << Tail(run.output);
+    EXPECT_FALSE(run.Printed("did not appear")) << Tail(run.output);
+    bool intoTheHome = false;
+    for (const auto& change : log.Of("send", kChangeMap))
+        intoTheHome = intoTheHome || change.value("map_id", 0LL) == 2005;
+    EXPECT_TRUE(intoTheHome) << Tail(run.output);
+
+    const nlohmann::json tree = road.ReadDump();
+    ASSERT_FALSE(tree.is_discarded()) << run.output;
+    EXPECT_TRUE(At(tree, kBossHome + "TeamButton/Selected").value("active", false));
+    EXPECT_TRUE(At(tree, kBossHome + "InfoButton/Normal").value("active", false));
+    bool teamWindow = false;
+    for (const auto& e : tree["objects"])
+        teamWindow = teamWindow || (e.value("path", "").find("/UITeam/") != std::string::npos &&
+                                    e.value("activeInHierarchy", false));
+    EXPECT_TRUE(teamWindow) << "the second press opens the team window";
+    log.Finish(HasFailure());
+}
+
+}  // namespace placed_parts_road
