@@ -38,6 +38,10 @@ const std::map<std::string, std::string> kNotPlaced = {
     {"ReviewCameraValue", "on the camera of the store-review scenes, which only the review build loads"},
     {"UISetFace", "the skill-slot face: nothing in the client opens it"},
     {"UISeleteSkillNode", "a node of the skill-slot face, which nothing in the client opens"},
+    {"HeroItem",
+     "a cell of a hero list: nothing in the client fills one, the hero window shows one hero "
+     "at a time"},
+    {"MonsterItem", "a guild-level cell that nothing in the client fills or opens"},
 };
 
 // Classes whose Parts put them in a layout or a scene that the sample data does not hold yet. Each
@@ -52,9 +56,7 @@ const std::map<std::string, std::string> kNotPlacedYet = {
     {"EliteBossNode", "the cards of the boss hub's elite tab"},
     {"EquipListCell", "the cells of the forge's equipment list"},
     {"FriendOption", "the options of the social window's friend page"},
-    {"HeroItem", "the hero cells of the hero window"},
     {"MainPlayerProperty", "the money labels beside the attribute sheet"},
-    {"MonsterItem", "the guild-level rows of the guild-boss panel"},
     {"UITeamInterface", "the fixed-row team list"},
     {"characterGoldEggHouseItem", "the cells of the gold-egg house"},
     {"LearnFace", "the skill-learning view"},
