@@ -30,6 +30,11 @@ const std::map<std::string, std::string> kNotPlaced = {
     {"ActivityPanelBase", "the base of the reward window's panels; the layouts place its subclasses"},
     {"TargetBase", "the base of the map-type info panels; the layouts place its subclasses"},
     {"TipsControl", "the base of the item tips views; the tips window's layout places its subclasses"},
+    {"FriendOption",
+     "the base of the social window's rows (friend, request, nearby player), which its "
+     "layout places"},
+    {"EquipListCell", "the base of the forge's baptize and recast cells, which its layout places"},
+    {"characterGoldEggHouseItem", "the base of the special lottery house's cells, which its layout places"},
     {"TestSceneStart", "the start of the test scene, which the client does not ship"},
     {"DestroyThisTimed", "carries a setting and has no behaviour of its own in the client"},
     {"HFButtonClick", "set in the hot-update module's own layouts, which the module ships"},
@@ -54,11 +59,8 @@ const std::map<std::string, std::string> kNotPlacedYet = {
     {"SceneObjectSFXPlayer", "set in a scene, plays its sound over and over"},
     {"UpdateParticleActive", "placed on scene decoration"},
     {"EliteBossNode", "the cards of the boss hub's elite tab"},
-    {"EquipListCell", "the cells of the forge's equipment list"},
-    {"FriendOption", "the options of the social window's friend page"},
     {"MainPlayerProperty", "the money labels beside the attribute sheet"},
     {"UITeamInterface", "the fixed-row team list"},
-    {"characterGoldEggHouseItem", "the cells of the gold-egg house"},
     {"LearnFace", "the skill-learning view"},
     {"NeedItemSlot", "the cost cells of the skill-learning view"},
 };
