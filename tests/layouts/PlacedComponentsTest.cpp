@@ -59,7 +59,6 @@ const std::map<std::string, std::string> kNotPlacedYet = {
     {"SceneObjectSFXPlayer", "set in a scene, plays its sound over and over"},
     {"UpdateParticleActive", "placed on scene decoration"},
     {"EliteBossNode", "the cards of the boss hub's elite tab"},
-    {"MainPlayerProperty", "the money labels beside the attribute sheet"},
     {"UITeamInterface", "the fixed-row team list"},
     {"LearnFace", "the skill-learning view"},
     {"NeedItemSlot", "the cost cells of the skill-learning view"},
