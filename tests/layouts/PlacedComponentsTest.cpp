@@ -47,6 +47,9 @@ const std::map<std::string, std::string> kNotPlaced = {
      "a cell of a hero list: nothing in the client fills one, the hero window shows one hero "
      "at a time"},
     {"MonsterItem", "a guild-level cell that nothing in the client fills or opens"},
+    {"UITeamInterface",
+     "a fixed-row variant of the team panel; the panel's three hosts (the main view, "
+     "the boss home, the copies) take the panel itself"},
 };
 
 // Classes whose Parts put them in a layout or a scene that the sample data does not hold yet. Each
@@ -59,7 +62,6 @@ const std::map<std::string, std::string> kNotPlacedYet = {
     {"SceneObjectSFXPlayer", "set in a scene, plays its sound over and over"},
     {"UpdateParticleActive", "placed on scene decoration"},
     {"EliteBossNode", "the cards of the boss hub's elite tab"},
-    {"UITeamInterface", "the fixed-row team list"},
     {"LearnFace", "the skill-learning view"},
     {"NeedItemSlot", "the cost cells of the skill-learning view"},
 };
