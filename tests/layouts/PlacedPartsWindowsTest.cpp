@@ -2,12 +2,17 @@
 
 #include <string>
 
+#include <memory>
+
 #include "growth/character/UIMainCharacter.h"
 #include "growth/character/characterAttributePanel.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
+#include "ui/hud/UIMain.h"
+#include "ui/reddot/ZRedDot.h"
+#include "ui/reddot/ZRedDotMgr.h"
 #include "world/player/PlayerData.h"
 
 #include "support/ShippedWindow.h"
@@ -41,6 +46,36 @@ TEST_F(PlacedPartsWindowsTest, CharacterWindowAttributeTab_ShowsTheMoney) {
     player.m_gold = 1500;
     UIEM::instance().OnEvent(UIEventEnum::MainPlayerMoneyChange, &player);
     EXPECT_EQ(Text(root, "Right/Attribute/Money/Gold"), "1500");
+}
+
+// A node that counts its checks.
+class CountingDot : public RedDot::ZRedDot {
+public:
+    explicit CountingDot(int& checks)
+        : ZRedDot(RedDot::ZRedDotEnum::SpecialRingFun, [](bool) {}), m_checks(checks) {}
+    bool CheckDotState() override {
+        ++m_checks;
+        return false;
+    }
+    void OnDestroy() override { ReleaseNode(); }
+
+private:
+    int& m_checks;
+};
+
+// The main view from its shipped layout carries the unlock banner: a level-up to the special
+// ring's level (its Unlock row opens it at level 1) re-evaluates the ring's dot, another level
+// does not.
+TEST_F(PlacedPartsWindowsTest, MainView_LevelUpToTheRingsLevel_ReEvaluatesTheRingDot) {
+    UIManager::instance().OpenUI<UIMain>();
+    Frames(15);
+    int checks = 0;
+    RedDot::ZRedDotMgr::instance().InitRedDot(std::make_shared<CountingDot>(checks));
+    const int before = checks;
+    UIEM::instance().OnEvent(UIEventEnum::UnLock_FunctionLevel, 7);
+    EXPECT_EQ(checks, before) << "nothing opens at level 7";
+    UIEM::instance().OnEvent(UIEventEnum::UnLock_FunctionLevel, 1);
+    EXPECT_GT(checks, before);
 }
 
 }  // namespace placed_parts_windows
