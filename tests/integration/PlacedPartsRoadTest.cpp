@@ -301,7 +301,7 @@ TEST(PlacedPartsRoadTest, BossHome_TeamTabShowsTheMembers_SecondPressOpensTheTea
     EXPECT_FALSE(run.Printed("did not appear")) << Tail(run.output);
     bool intoTheHome = false;
     for (const auto& change : log.Of("send", kChangeMap))
-        intoTheHome = intoTheHome || change.value("map_id", 0LL) == 2005;
+        intoTheHome = intoTheHome || change.value("map_id", 0LL) == 2007;
     EXPECT_TRUE(intoTheHome) << Tail(run.output);
 
     const nlohmann::json tree = road.ReadDump();
