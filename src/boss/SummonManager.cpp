@@ -21,8 +21,9 @@
 
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_call_boss_info);
 
-const Engine::ClassInfo<SummonButton> SummonButton::s_class =
-    Engine::ClassInfo<SummonButton>("SummonButton").Field("m_lable", &SummonButton::m_lable);
+const Engine::ClassInfo<SummonButton> SummonButton::s_class = Engine::ClassInfo<SummonButton>("SummonButton")
+                                                                  .Field("m_lable", &SummonButton::m_lable)
+                                                                  .Method("Click", &SummonButton::Click);
 
 namespace {
 
@@ -67,16 +68,41 @@ void NetWorkMessage::Processergs2c_call_boss_info::process() {
     SummonManager::instance().Apply(*m_ProtoObj);
 }
 
-void SummonButton::OnCreate() {
-    sceneObject()->set_active(false);
+bool SummonManager::Live() const {
+    return m_time && m_time->GetPassTime() < m_worldBossTime;
 }
 
+// Shown while a summon lasts, so that the player can answer it; a layout loaded after the notice
+// shows it too.
+void SummonButton::OnCreate() {
+    UIEventManager& ui = UIEM::instance();
+    ui.AddEvent(UIEventEnum::Summon_Boss, this, &SummonButton::Open);
+    ui.AddEvent(UIEventEnum::Summon_Boss_Dead, this, &SummonButton::Close);
+    m_subscribed = true;
+    const SummonManager& summon = SummonManager::instance();
+    sceneObject()->set_active(summon.m_monsterID != 0 && summon.Live());
+}
+
+void SummonButton::OnDestroy() {
+    if (!m_subscribed || !UIEM::HasInstance())
+        return;
+    UIEventManager& ui = UIEM::instance();
+    ui.RemoveEvent(UIEventEnum::Summon_Boss, this, &SummonButton::Open);
+    ui.RemoveEvent(UIEventEnum::Summon_Boss_Dead, this, &SummonButton::Close);
+}
+
+// The notice raises this before it stores the boss: the button shows on the notice alone.
 void SummonButton::Open() {
-    sceneObject()->set_active(false);
+    sceneObject()->set_active(true);
 }
 
 void SummonButton::Close() {
     sceneObject()->set_active(false);
+}
+
+void SummonButton::OnUpdate() {
+    if (!SummonManager::instance().Live())
+        sceneObject()->set_active(false);
 }
 
 void SummonButton::Click() {

@@ -31,6 +31,8 @@ public:
     void OpenWorldBoss(float time, bool world);
     void CloseWorldBoss();
     void Clear();
+    // A summon's time has not run out yet.
+    bool Live() const;
     // A notice: a summon while its kind or time is set, else the summon's end.
     void Apply(const ProtoNetWorkMessage::gs2c_call_boss_info& msg);
 };
@@ -47,8 +49,11 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
+    void OnUpdate() override;
 
 private:
+    bool m_subscribed = false;
     static const Engine::ClassInfo<SummonButton> s_class;
 };
 

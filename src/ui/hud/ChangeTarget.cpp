@@ -100,6 +100,10 @@ void ChangeTarget::TabsForTeam(bool team) {
     IsTeam = team;
     Look(m_targetButton, m_targetButtonExtend, team);
     Look(m_teamButton, m_teamButtonExtend, !team);
+    // The member tab looks chosen on its page but still takes taps: its second press opens the
+    // team window, which a disabled button could never receive.
+    if (Engine::UI::Button* b = m_teamButton.Get())
+        b->set_isEnabled(true);
     if (Engine::SceneObject* page = m_target.Get())
         page->set_active(!team);
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 #include <string_view>
+#include <utility>
 
 #include "config/MonsterPropertyDefManager.h"
 #include "config/TableHelper.h"
@@ -36,6 +37,7 @@
 #include "world/auto/AutoRealize.h"
 #include "world/player/MainCharacter.h"
 #include "world/scene/MapData.h"
+#include "world/scene/MapPopList.h"
 #include "world/scene/MenuWorldMap.h"
 #include "world/scene/SceneGroup.h"
 #include "world/scene/SceneHelper.h"
@@ -61,6 +63,7 @@ ORRIN_CLASS(MapCurrent, "MapCurrent")
     .Field("MenuObj", &MapCurrent::MenuObj)
     .Field("MenuLists2", &MapCurrent::MenuLists2)
     .Field("m_Table", &MapCurrent::m_Table)
+    .Field("m_popList", &MapCurrent::m_popList)
     .Field("m_NpcFlag", &MapCurrent::m_NpcFlag)
     .Field("m_MonsterFlag", &MapCurrent::m_MonsterFlag)
     .Field("m_BossFlag", &MapCurrent::m_BossFlag)
@@ -577,6 +580,13 @@ void MapCurrent::setFilterItemMap() {
         if (MenuWorldMap* menu = list(2))
             menu->AddItem(3, portal->id, click);
     SetHeaderClick(2, true);
+    if (MapPopList* pop = m_popList.Get()) {
+        std::vector<std::pair<std::int32_t, Engine::Vector3>> exits;
+        exits.reserve(portals.size());
+        for (const PortalInfo* portal : portals)
+            exits.emplace_back(portal->id, portal->position);
+        pop->SetPop(3, exits);
+    }
     for (std::size_t n = 0; n < m_TransFlag.size(); ++n) {
         Engine::Transform* marker = m_TransFlag[n].Get();
         if (!marker)

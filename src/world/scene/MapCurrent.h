@@ -13,6 +13,7 @@
 #include "platform/Vector.h"
 
 class MenuWorldMap;
+class MapPopList;
 class MonsterPropertyDef;
 namespace Engine::UI {
 class Label;
@@ -71,6 +72,8 @@ public:
     std::vector<Engine::Ref<Engine::SceneObject>> MenuObj;
     std::vector<Engine::Ref<MenuWorldMap>> MenuLists2;
     Engine::Ref<Engine::UI::Table> m_Table;
+    // The drop-down of the map's exits, one per destination; a pick walks there without a fight.
+    Engine::Ref<MapPopList> m_popList;
     std::vector<Engine::Ref<Engine::Transform>> m_NpcFlag;
     std::vector<Engine::Ref<Engine::Transform>> m_MonsterFlag;
     std::vector<Engine::Ref<Engine::UI::Sprite>> m_BossFlag;

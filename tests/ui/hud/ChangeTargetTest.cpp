@@ -11,8 +11,7 @@
 
 namespace {
 
-// No shipped layout places the tab switch (the boss-home and copy panels carry their own tabs):
-// the panel's pages are built here.
+// The tab switch's pages built bare (the boss-home overlay's road test drives the shipped one).
 class ChangeTargetTest : public HudTest {
 protected:
     void SetUp() override {
@@ -51,7 +50,8 @@ TEST_F(ChangeTargetTest, MemberTabTwice_ThenTheTeamWindow) {
     EXPECT_TRUE(panel->IsTeam);
     EXPECT_FALSE(panel->m_target->active());
     EXPECT_TRUE(panel->m_team->sceneObject()->active());
-    EXPECT_FALSE(panel->m_teamButton->isEnabled());
+    EXPECT_TRUE(panel->m_teamButton->isEnabled()) << "the second press must reach it";
+    EXPECT_TRUE(panel->m_targetButton->isEnabled());
     EXPECT_TRUE(bottom.empty());
     panel->Team();
     ASSERT_EQ(bottom, std::vector<bool>{false});

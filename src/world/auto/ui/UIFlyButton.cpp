@@ -35,7 +35,8 @@
 #include "world/scene/SceneHelper.h"
 #include "world/scene/SceneHooks.h"
 
-const Engine::ClassInfo<UIFlyButton> UIFlyButton::s_class = Engine::ClassInfo<UIFlyButton>("UIFlyButton");
+const Engine::ClassInfo<UIFlyButton> UIFlyButton::s_class =
+    Engine::ClassInfo<UIFlyButton>("UIFlyButton").Method("Fly", &UIFlyButton::Fly);
 
 namespace {
 
