@@ -132,7 +132,9 @@ struct Builder {
         for (pugi::xml_attribute a : node.attributes()) {
             std::string_view attr = a.name();
             std::string error;
-            if (attr == "name")
+            // Read by the layout geometry check only: objects meant to lie over each other or past
+            // the screen's edge.
+            if (attr == "name" || attr == "overlapMeant" || attr == "offScreenMeant")
                 continue;
             if (attr == "active") {
                 bool active = true;
