@@ -40,8 +40,6 @@ const std::vector<std::string> kKnownFaults = {
     "UIGuildBossInfo (UI/UIGuildBossInfo.xml)",
     // The rows' pick area lies under the window's black box.
     "UIMagicJiaActive (UI/UIMagicJiaActive.xml)",
-    // Two pairs of tip labels wrap into each other.
-    "UIOnhookReward (UI/UIOnhookReward.xml)",
     // The five rune slots share one place in the circle until the window lays them out.
     "UIRuneStone (UI/UIRuneStone.xml)",
 };
