@@ -16,7 +16,7 @@
 // in the test or written by the client with --ui-dump):
 //   - every widget drawn lies inside the screen, or inside the clip of the panel that clips it
 //     (a scroll view's rows outside its clip are not shown, so they do not count, and neither does
-//     a panel slid wholly off the screen, nor a backdrop that covers all of it);
+//     a panel slid well off the screen, nor a backdrop that covers all of it);
 //   - within one window no two labels drawn at once overlap;
 //   - a tap on the middle of a widget that hears taps reaches that widget, not another one of its
 //     window lying above it.
@@ -33,7 +33,8 @@ namespace layout_geometry {
 
 using Box = std::array<float, 4>;  // left, bottom, right, top in screen pixels
 
-inline constexpr float kSlack = 1.0f;  // rounding of a pixel either way
+inline constexpr float kSlack = 1.0f;     // rounding of a pixel either way
+inline constexpr float kParked = 100.0f;  // this far past an edge a widget is put away, not cut
 
 // The marked pairs of every layout under a folder, as paths below each layout's root.
 class Marks {
@@ -262,8 +263,9 @@ inline std::vector<std::string> Check(const nlohmann::json& dump, const Marks& m
         if (!only.empty() && e.window != only)
             continue;
         Box seen;
-        // A panel slid wholly off the screen (a tween's far end, a part parked away) is not shown.
-        if (Seen(e, seen) && Overlap(seen, {0, 0, w, h})) {
+        // A panel slid wholly and well off the screen (a tween's far end, a part parked away) is
+        // not shown; one just past an edge is a misplaced one.
+        if (Seen(e, seen) && Overlap(seen, {-kParked, -kParked, w + kParked, h + kParked})) {
             // A backdrop that covers the whole screen cuts nothing off.
             const bool backdrop = !e.isLabel && seen[0] <= 0 && seen[1] <= 0 && seen[2] >= w && seen[3] >= h;
             if (!backdrop && !marks.OffScreen(e.shown) &&
