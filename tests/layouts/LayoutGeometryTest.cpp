@@ -90,6 +90,15 @@ TEST_P(LayoutGeometryTest, MainViewAndEveryWindow_StayOnTheScreen_WithNoLabelOrT
     ui.OpenUI<UIMain>();
     Frames(15);
     Collect({}, "");
+    // The forecast's button, as it shows while a function is about to open.
+    Engine::Component* main = ui.GetUI<UIMain>();
+    ASSERT_NE(main, nullptr);
+    Engine::Transform* forecast = main->transform()->Find("UIMain(Clone)/ForecastPanel/ForecastBtn");
+    ASSERT_NE(forecast, nullptr);
+    forecast->sceneObject()->set_active(true);
+    Frames(2);
+    Collect({}, "");
+    forecast->sceneObject()->set_active(false);
     const std::vector<std::string> windows = WindowClassNames();
     ASSERT_GT(windows.size(), 50u);
     for (const std::string& name : windows) {

@@ -217,6 +217,11 @@ inline std::vector<Entry> Read(const nlohmann::json& dump, const Parts& parts = 
         }
         out.push_back(std::move(e));
     }
+    // The main view's own parts (the forecast, the route indicator) and those it moved under the
+    // anchors are one HUD.
+    for (Entry& e : out)
+        if (e.window == "UIMain")
+            e.window = kHud;
     std::map<std::string, std::string> layouts;
     for (const Entry& e : out)
         if (!e.layout.empty())
