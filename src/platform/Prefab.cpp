@@ -55,6 +55,12 @@ struct PrefabPlan {
 
 namespace {
 
+// Read by the layout geometry check only: objects meant to lie over each other or past the
+// screen's edge.
+bool CheckOnly(std::string_view attr) {
+    return attr == "overlapMeant" || attr == "offScreenMeant";
+}
+
 constexpr std::string_view kObject = "Object";
 constexpr std::string_view kScene = "Scene";
 constexpr std::string_view kTransform = "Transform";
@@ -132,7 +138,7 @@ struct Builder {
         for (pugi::xml_attribute a : node.attributes()) {
             std::string_view attr = a.name();
             std::string error;
-            if (attr == "name")
+            if (attr == "name" || CheckOnly(attr))
                 continue;
             if (attr == "active") {
                 bool active = true;
@@ -342,7 +348,7 @@ struct PlanReader {
             for (pugi::xml_attribute a : node.attributes()) {
                 std::string_view attr = a.name();
                 std::string error;
-                if (attr == "name")
+                if (attr == "name" || CheckOnly(attr))
                     continue;
                 if (attr == "active") {
                     bool active = true;

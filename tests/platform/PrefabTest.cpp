@@ -62,7 +62,7 @@ constexpr const char* kMallLayout = R"(
     <UILabelStub m_text="Monday" m_depth="3" enabled="false"/>
     <UISpriteThatDoesNotExist atlas="Common"/>
   </Object>
-  <Object name="Gold" active="false">
+  <Object name="Gold" active="false" overlapMeant="Day" offScreenMeant="true">
     <Object name="List"/>
   </Object>
   <Object name="Buy"><PrefabMallControl/></Object>

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/WinMain.h"
 #include "config/Configure.h"
@@ -13,6 +16,7 @@
 #include "core/resources/ResourceSystem.h"
 #include "helpers/HelpersTestSupport.h"
 #include "login/AutoLoginDriver.h"
+#include "platform/ClassRegistry.h"
 #include "platform/FindMissHook.h"
 #include "platform/Input.h"
 #include "platform/Paths.h"
@@ -23,6 +27,7 @@
 #include "platform/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "ui/framework/IUIPanel.h"
 #include "ui/framework/UIRootInstrance.h"
 #include "world/player/PlayerData.h"
 #include "world/scene/SceneGroup.h"
@@ -60,6 +65,21 @@ protected:
         sent.emplace();
     }
     void TearDown() override { Engine::SetFindMissHook({}); }
+
+    // Every registered class whose object the window manager drives, by name.
+    static std::vector<std::string> WindowClassNames() {
+        std::vector<std::string> out;
+        for (const std::string& name : Engine::ClassRegistry::Names()) {
+            const Engine::ClassDef* def = Engine::ClassRegistry::Find(name);
+            if (!def || !def->creatable() || def->name() != name)
+                continue;
+            std::unique_ptr<Engine::Component> probe = def->Create();
+            if (dynamic_cast<IUIPanel*>(probe.get()))
+                out.push_back(name);
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {

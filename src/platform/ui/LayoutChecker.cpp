@@ -85,6 +85,15 @@ struct Checker {
             Report(at.path, where + ": no object at path \"" + std::string(path) + "\"");
     }
 
+    // The partners of a pair meant to lie over each other: objects of the layout, ";" between them.
+    void CheckMeant(const Node* root, const Node& at, std::string_view value) {
+        while (!value.empty()) {
+            const auto semi = value.find(';');
+            CheckReference(root, at, "overlapMeant", value.substr(0, semi));
+            value = semi == std::string_view::npos ? std::string_view{} : value.substr(semi + 1);
+        }
+    }
+
     void CheckMethod(const Node* root, const Node& at, const std::string& where, std::string_view value) {
         std::string_view s = text::Trim(value);
         if (s.empty())
@@ -202,6 +211,15 @@ struct Checker {
     void CheckObject(const Node* root, const Node& node) {
         for (pugi::xml_attribute a : node.xml.attributes()) {
             std::string_view name = a.name();
+            if (name == "overlapMeant") {
+                CheckMeant(root, node, a.value());
+                continue;
+            }
+            if (name == "offScreenMeant") {
+                if (std::string_view(a.value()) != "true")
+                    Report(node.path, "offScreenMeant is \"true\" or absent");
+                continue;
+            }
             if (name != "name" && name != "active" && name != "layer")
                 Report(node.path, "an object has no value \"" + std::string(name) + "\"");
         }

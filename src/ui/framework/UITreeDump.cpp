@@ -1,7 +1,13 @@
 #include "ui/framework/UITreeDump.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <fstream>
 
+#include "platform/BoxCollider.h"
+#include "platform/Camera.h"
+#include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/Material.h"
 #include "platform/Renderer.h"
@@ -9,12 +15,122 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/ui/BasicSprite.h"
+#include "platform/ui/EventCamera.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/PointerHandler.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Root.h"
 #include "platform/ui/Sprite.h"
+#include "ui/framework/IUIPanel.h"
 
 namespace {
+
+using ScreenBox = std::array<float, 4>;  // left, bottom, right, top in screen pixels
+
+void Grow(ScreenBox& box, bool& any, Engine::Vector3 p) {
+    if (!any) {
+        box = {p.x, p.y, p.x, p.y};
+        any = true;
+        return;
+    }
+    box = {std::min(box[0], p.x), std::min(box[1], p.y), std::max(box[2], p.x), std::max(box[3], p.y)};
+}
+
+// A tenth of a pixel is all a reader of the dump needs, and keeps it short.
+nlohmann::json ToJson(const ScreenBox& box) {
+    nlohmann::json out = nlohmann::json::array();
+    for (float v : box)
+        out.push_back(std::round(v * 10.0f) / 10.0f);
+    return out;
+}
+
+// The region every clipping panel from the widget's up lets through; false when none clips.
+bool ClipOf(const Engine::UI::Widget& widget, const Engine::Camera& camera, ScreenBox& clip) {
+    bool any = false;
+    for (Engine::UI::Panel* p = widget.panel(); p;
+         p = p->transform()->parent() ? Engine::UI::Panel::Find(p->transform()->parent()) : nullptr) {
+        if (!p->hasClipping())
+            continue;
+        const Engine::Vector4 r = p->finalClipRegion();
+        ScreenBox box{};
+        bool some = false;
+        Grow(box, some,
+             camera.WorldToScreenPoint(p->transform()->TransformPoint({r.x - r.z / 2, r.y - r.w / 2, 0})));
+        Grow(box, some,
+             camera.WorldToScreenPoint(p->transform()->TransformPoint({r.x + r.z / 2, r.y + r.w / 2, 0})));
+        if (!any) {
+            clip = box;
+            any = true;
+        } else {
+            clip = {std::max(clip[0], box[0]), std::max(clip[1], box[1]), std::min(clip[2], box[2]),
+                    std::min(clip[3], box[3])};
+        }
+    }
+    return any;
+}
+
+// Where a shown widget is drawn: what it draws, through the camera that sees it, and the clip of
+// its panels. Widgets that draw nothing (an empty label, a widget faded out) have no place.
+void AddPlace(Engine::SceneObject* obj, nlohmann::json& e) {
+    auto* widget = obj->GetComponent<Engine::UI::Widget>();
+    if (!widget || !obj->activeInHierarchy() || !widget->enabled() || widget->finalAlpha() < 0.001f)
+        return;
+    Engine::Camera* camera = Engine::Camera::FindCameraForLayer(obj->layer());
+    if (!camera)
+        return;
+    const Engine::UI::Geometry& g = widget->geometry();
+    if (g.verts.empty())
+        return;
+    const Engine::Matrix4x4 m = widget->transform()->localToWorldMatrix();
+    ScreenBox box{};
+    bool any = false;
+    for (const Engine::Vector3& v : g.verts)
+        Grow(box, any, camera->WorldToScreenPoint(m.MultiplyPoint(v)));
+    e["rect"] = ToJson(box);
+    ScreenBox clip{};
+    if (ClipOf(*widget, *camera, clip))
+        e["clip"] = ToJson(clip);
+}
+
+// Where a finger can take the object, whether anything on it hears the tap, and what a tap on the
+// middle of it reaches: the object itself, or whatever lies above it there.
+void AddTouch(Engine::SceneObject* obj, nlohmann::json& e, const std::string& path) {
+    auto* box = obj->GetComponent<Engine::BoxCollider>();
+    if (!box || !box->enabled() || !obj->activeInHierarchy())
+        return;
+    Engine::Camera* camera = Engine::Camera::FindCameraForLayer(obj->layer());
+    if (!camera)
+        return;
+    Engine::Vector3 lo, hi;
+    box->WorldBounds(lo, hi);
+    ScreenBox area{};
+    bool any = false;
+    Grow(area, any, camera->WorldToScreenPoint(lo));
+    Grow(area, any, camera->WorldToScreenPoint(hi));
+    e["tap"] = ToJson(area);
+    bool hears = false;
+    for (std::size_t i = 0; i < obj->componentCount() && !hears; ++i) {
+        Engine::Component* c = obj->GetComponentAt(i);
+        hears = c && c->isActiveAndEnabled() && dynamic_cast<Engine::UI::PointerHandler*>(c);
+    }
+    e["hears"] = hears;
+    // A row scrolled out of its view's clip takes no tap there.
+    if (Engine::UI::Panel* panel = Engine::UI::Panel::Find(obj->transform());
+        panel && !panel->IsVisible((lo + hi) * 0.5f))
+        return;
+    const Engine::Vector2 middle{(area[0] + area[2]) / 2, (area[1] + area[3]) / 2};
+    if (Engine::SceneObject* hit = Engine::UI::EventCamera::Raycast(middle)) {
+        if (hit == obj) {
+            e["hit"] = path;
+        } else {
+            std::string hitPath = hit->name();
+            for (Engine::Transform* up = hit->transform()->parent(); up; up = up->parent())
+                hitPath = up->sceneObject()->name() + "/" + hitPath;
+            e["hit"] = hitPath;
+        }
+    }
+}
 
 void Walk(Engine::SceneObject* obj, const std::string& parentPath, nlohmann::json& out) {
     const std::string path = parentPath.empty() ? obj->name() : parentPath + "/" + obj->name();
@@ -44,6 +160,13 @@ void Walk(Engine::SceneObject* obj, const std::string& parentPath, nlohmann::jso
     if (auto* mesh = obj->GetComponent<Engine::Renderer>(); mesh && mesh->hasMaterialInstance())
         if (const auto material = mesh->material(); material && material->HasProperty("_Per"))
             e["per"] = material->GetFloat("_Per");
+    for (std::size_t i = 0; i < obj->componentCount(); ++i)
+        if (Engine::Component* c = obj->GetComponentAt(i); dynamic_cast<IUIPanel*>(c)) {
+            e["window"] = c->ClassName();
+            break;
+        }
+    AddPlace(obj, e);
+    AddTouch(obj, e, path);
     out.push_back(std::move(e));
     Engine::Transform* t = obj->transform();
     for (int i = 0; i < t->childCount(); ++i)
@@ -60,6 +183,8 @@ nlohmann::json UITreeDump::Build() {
     nlohmann::json dump;
     dump["frame"] = Engine::Time::frameCount();
     dump["time"] = Engine::Time::time();
+    const Engine::Device& device = Engine::Device::Instance();
+    dump["screen"] = {device.ScreenWidth(), device.ScreenHeight()};
     dump["objects"] = std::move(objects);
     return dump;
 }

@@ -17,6 +17,12 @@
 // "label" is the text as set (mark-up included), "sprite"/"atlas" the sprite's names,
 // "fillAmount" a filled sprite's amount (the game's own fill types included), "progress" a bar's value; each
 // only when the object carries that widget.
+// Where things are, in screen pixels from the bottom-left corner ("screen" is its width and
+// height), as [left, bottom, right, top]: "rect" what a shown widget draws (none when it draws
+// nothing), "clip" the region its clipping panels let through; "tap" a collider's area, "hears"
+// whether anything on the object takes taps, and "hit" the path of the object a tap on the
+// middle of that area reaches (absent when the middle lies outside the object's clip).
+// "window" names the window class on the object that carries it.
 class UITreeDump {
 public:
     static nlohmann::json Build();

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
 
@@ -245,6 +247,13 @@ TEST_F(SkillButtonTest, WideScreen_MovesTheBar) {
         int w, h;
         bool moved;
     };
+    // Where the layout itself puts the bar.
+    pugi::xml_document layout;
+    ASSERT_TRUE(layout.load_string(DataFile("UI/SkillButton.xml").c_str()));
+    float laidX = 0, laidY = 0;
+    ASSERT_EQ(std::sscanf(layout.document_element().child("Transform").attribute("position").value(), "%f,%f",
+                          &laidX, &laidY),
+              2);
     for (const Case c : {Case{2400, 1080, true}, Case{1920, 1080, false}}) {
         SkillButton::DestroyCurrent();
         Install(c.w, c.h);
@@ -254,8 +263,8 @@ TEST_F(SkillButtonTest, WideScreen_MovesTheBar) {
             EXPECT_FLOAT_EQ(p.x, -39);
             EXPECT_FLOAT_EQ(p.y, -5);
         } else {
-            EXPECT_FLOAT_EQ(p.x, -130) << c.w;
-            EXPECT_FLOAT_EQ(p.y, 130) << c.w;
+            EXPECT_FLOAT_EQ(p.x, laidX) << c.w;
+            EXPECT_FLOAT_EQ(p.y, laidY) << c.w;
         }
     }
 }

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/Device.h"
+#include "platform/Ref.h"
+#include "platform/SceneObject.h"
+#include "platform/Transform.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Toggle.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UIRootInstrance.h"
+#include "ui/framework/UITreeDump.h"
+#include "ui/hud/UIMain.h"
+
+#include "support/LayoutGeometry.h"
+#include "support/ShippedWindow.h"
+
+// The main view and every window, from their shipped layouts on the sample data, laid out at the
+// reference screens: nothing drawn off the screen, no label over another, no tap taken by another
+// widget (support/LayoutGeometry.h).
+namespace layout_geometry_test {
+
+namespace fs = std::filesystem;
+
+const fs::path kLayouts = fs::path(ORRIN_SOURCE_DIR) / "data" / "UI";
+
+// Windows whose geometry is still to be mended, each with what is wrong; a fault that starts
+// with an entry is not reported. Each entry goes with its fix.
+const std::vector<std::string> kKnownFaults = {
+    // The browse menus' rows run on below the screen's bottom without a clip to scroll in.
+    "UIActionHouse (UI/UIAuctionHouse.xml)",
+    // The copy's information panel is drawn from the top-left anchor with its centre on the edge.
+    "UICopyInfoFace (UICopyInfoFace)",
+    // The guild-boss panel hangs from the top-left corner, half of it past both edges.
+    "UIGuildBossInfo (UI/UIGuildBossInfo.xml)",
+    // The rows' pick area lies under the window's black box.
+    "UIMagicJiaActive (UI/UIMagicJiaActive.xml)",
+    // The five rune slots share one place in the circle until the window lays them out.
+    "UIRuneStone (UI/UIRuneStone.xml)",
+};
+
+struct Screen {
+    int width, height;
+};
+
+class LayoutGeometryCheckTest : public ShippedWindowTest {
+protected:
+    // What hangs under the screen's anchors now: a window's parts are what it adds there.
+    static std::vector<Engine::Ref<Engine::SceneObject>> AnchorChildren() {
+        std::vector<Engine::Ref<Engine::SceneObject>> out;
+        UIRootInstrance* root = UIRootInstrance::instance();
+        for (int a = 0; a <= static_cast<int>(eAnchorType::Center); ++a)
+            if (Engine::Transform* anchor = root->AnchorNode(static_cast<eAnchorType>(a)))
+                for (int i = 0; i < anchor->childCount(); ++i)
+                    out.emplace_back(anchor->GetChild(i)->sceneObject());
+        return out;
+    }
+    static std::string PathOf(Engine::SceneObject* obj) {
+        std::string path = obj->name();
+        for (Engine::Transform* up = obj->transform()->parent(); up; up = up->parent())
+            path = up->sceneObject()->name() + "/" + path;
+        return path;
+    }
+
+    void Collect(const layout_geometry::Parts& parts, const std::string& only) {
+        for (std::string& fault : layout_geometry::Check(UITreeDump::Build(), marks, parts, only))
+            faults.insert(std::move(fault));
+    }
+
+    const layout_geometry::Marks marks = layout_geometry::Marks::Load(kLayouts);
+    std::set<std::string> faults;
+};
+
+class LayoutGeometryTest : public LayoutGeometryCheckTest, public ::testing::WithParamInterface<Screen> {
+protected:
+    void SetUp() override {
+        Engine::Device::Instance().SetResolution(GetParam().width, GetParam().height, false);
+        LayoutGeometryCheckTest::SetUp();
+    }
+};
+
+// The HUD alone, then each window over it with each of its tabs switched on in turn.
+TEST_P(LayoutGeometryTest, MainViewAndEveryWindow_StayOnTheScreen_WithNoLabelOrTapOverAnother) {
+    UIManager& ui = UIManager::instance();
+    ui.OpenUI<UIMain>();
+    Frames(15);
+    Collect({}, "");
+    // The forecast's button, as it shows while a function is about to open.
+    Engine::Component* main = ui.GetUI<UIMain>();
+    ASSERT_NE(main, nullptr);
+    Engine::Transform* forecast = main->transform()->Find("UIMain(Clone)/ForecastPanel/ForecastBtn");
+    ASSERT_NE(forecast, nullptr);
+    forecast->sceneObject()->set_active(true);
+    Frames(2);
+    Collect({}, "");
+    forecast->sceneObject()->set_active(false);
+    const std::vector<std::string> windows = WindowClassNames();
+    ASSERT_GT(windows.size(), 50u);
+    for (const std::string& name : windows) {
+        if (name == "UIMain" || name == "HFUIPanelBase")
+            continue;  // open throughout; the module windows' host is named by the module
+        SCOPED_TRACE(name);
+        UIRootInstrance::instance()->bIsBottomFlag = false;
+        UIRootInstrance::instance()->ShieldAllUI(true);
+        std::vector<Engine::Ref<Engine::SceneObject>> before = AnchorChildren();
+        ui.OpenUI(name, ePanelShowStyle::Nomal);
+        Frames(10);
+        Engine::Component* window = ui.GetUI(name);
+        if (window && window->sceneObject() && window->sceneObject()->activeInHierarchy()) {
+            layout_geometry::Parts parts;
+            for (const auto& child : AnchorChildren())
+                if (child && child.Get() != window->sceneObject() &&
+                    std::find(before.begin(), before.end(), child) == before.end())
+                    parts.emplace_back(PathOf(child.Get()), window->ClassName());
+            Collect(parts, window->ClassName());
+            std::vector<Engine::Ref<Engine::UI::Toggle>> toggles;
+            for (auto* toggle : window->sceneObject()->GetComponentsInChildren<Engine::UI::Toggle>(false))
+                toggles.emplace_back(toggle);
+            for (const auto& toggle : toggles)
+                if (toggle && toggle->sceneObject()->activeInHierarchy() && !toggle->value()) {
+                    toggle->set_value(true);
+                    Frames(3);
+                    Collect(parts, window->ClassName());
+                }
+        }
+        ui.BeginShowPanel(name, false, ePanelShowStyle::Nomal);
+        Frames(2);
+        ui.CloseAllUI();
+        ui.OpenUI<UIMain>();
+        ui.DelAllUIExcept<UIMain>();
+        Frames(2);
+    }
+    for (const std::string& fault : faults)
+        if (std::none_of(kKnownFaults.begin(), kKnownFaults.end(),
+                         [&](const std::string& known) { return fault.rfind(known, 0) == 0; }))
+            ADD_FAILURE() << fault;
+}
+
+// The check sees a HUD label moved half off the screen and a button moved onto another's middle,
+// and names the layout, the widgets and the screen; a pair the layout marks as meant passes.
+TEST_F(LayoutGeometryCheckTest, CatchesALabelOffTheScreenAndACoveredButton_UnlessMarked) {
+    UIManager::instance().OpenUI<UIMain>();
+    Frames(15);
+    auto find = [](const std::string& path) {
+        Engine::Transform* t = UIRootInstrance::instance()->AnchorNode(eAnchorType::TopLeft)->Find(path);
+        return t ? t->sceneObject() : nullptr;
+    };
+    Engine::SceneObject* level = find("HeadInfo/Level");
+    Engine::SceneObject* vip = find("HeadInfo/VipBtn");
+    Engine::SceneObject* buff = find("HeadInfo/BuffBtn");
+    ASSERT_TRUE(level && vip && buff);
+    // The level the head panel shows once the player's record comes.
+    level->GetComponent<Engine::UI::Label>()->set_text("60");
+    Frames(1);
+    const std::vector<std::string> sound =
+        layout_geometry::Check(UITreeDump::Build(), marks, {}, layout_geometry::kHud);
+    auto has = [](const std::vector<std::string>& faults, const std::string& start) {
+        return std::any_of(faults.begin(), faults.end(),
+                           [&](const std::string& f) { return f.rfind(start, 0) == 0; });
+    };
+    ASSERT_FALSE(has(sound, "the HUD (UI/UIMain.xml) at 1280x720: HeadInfo/Level"));
+    // Half of the level's text goes past the screen's left edge; the buff toggle moves onto the
+    // middle of the VIP button, both of them buttons.
+    Engine::UI::Label* label = level->GetComponent<Engine::UI::Label>();
+    const Engine::Vector3 at = level->transform()->localPosition();
+    level->transform()->set_localPosition({-level->transform()->parent()->localPosition().x, at.y, at.z});
+    buff->transform()->set_localPosition(vip->transform()->localPosition());
+    Frames(2);
+    const std::vector<std::string> faults =
+        layout_geometry::Check(UITreeDump::Build(), marks, {}, layout_geometry::kHud);
+    EXPECT_TRUE(has(faults, "the HUD (UI/UIMain.xml) at 1280x720: HeadInfo/Level (\"" + label->text() +
+                                "\") lies outside the screen"))
+        << testing::PrintToString(faults);
+    EXPECT_TRUE(has(faults, "the HUD (UI/UIMain.xml) at 1280x720: a tap on the middle of HeadInfo/VipBtn"))
+        << testing::PrintToString(faults);
+    layout_geometry::Marks meant = marks;
+    meant.Add("HeadInfo/BuffBtn", "HeadInfo/VipBtn");
+    EXPECT_FALSE(has(layout_geometry::Check(UITreeDump::Build(), meant, {}, layout_geometry::kHud),
+                     "the HUD (UI/UIMain.xml) at 1280x720: a tap on the middle of HeadInfo/VipBtn"));
+}
+
+INSTANTIATE_TEST_SUITE_P(ReferenceScreens, LayoutGeometryTest,
+                         ::testing::Values(Screen{1280, 720}, Screen{1920, 1080}, Screen{2340, 1080}),
+                         [](const ::testing::TestParamInfo<Screen>& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
+
+}  // namespace layout_geometry_test

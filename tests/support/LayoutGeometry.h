@@ -1,0 +1,308 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <map>
+#include <pugixml.hpp>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+// What a player sees of the UI tree at one screen size, checked on a dump of it (UITreeDump, taken
+// in the test or written by the client with --ui-dump):
+//   - every widget drawn lies inside the screen, or inside the clip of the panel that clips it
+//     (a scroll view's rows outside its clip are not shown, so they do not count, and neither does
+//     a panel slid well off the screen, nor a backdrop that covers all of it);
+//   - within one window no two labels drawn at once overlap;
+//   - a tap on the middle of a widget that hears taps reaches that widget, not another one of its
+//     window lying above it.
+// A layout marks a pair as meant (a shadow under its text, a badge on a button) with the
+// attribute overlapMeant on either object: the paths of the others, from the layout's root as
+// every reference in a layout is written, separated by ";". An object marked offScreenMeant="true"
+// may lie past the screen's edge with all it holds (a wheel whose far half is turned into view).
+// Only this check reads them.
+//
+// A window is the object that carries the window component ("window" in the dump) with what it
+// holds, plus the parts it moved under the screen's anchors when the test names them; what else
+// sits under the anchors is the main view's HUD.
+namespace layout_geometry {
+
+using Box = std::array<float, 4>;  // left, bottom, right, top in screen pixels
+
+inline constexpr float kSlack = 1.0f;     // rounding of a pixel either way
+inline constexpr float kParked = 100.0f;  // this far past an edge a widget is put away, not cut
+
+// The marked pairs of every layout under a folder, as paths below each layout's root.
+class Marks {
+public:
+    static Marks Load(const std::filesystem::path& folder) {
+        Marks marks;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".xml")
+                continue;
+            pugi::xml_document doc;
+            if (!doc.load_file(entry.path().c_str()))
+                continue;
+            const pugi::xml_node root = doc.document_element();
+            if (std::string(root.name()) != "Object")
+                continue;
+            marks.m_files[root.attribute("name").value()] =
+                std::filesystem::relative(entry.path(), folder.parent_path()).generic_string();
+            marks.Walk(root, "");
+        }
+        return marks;
+    }
+    void Add(const std::string& a, const std::string& b) {
+        m_pairs.insert({a, b});
+        m_pairs.insert({b, a});
+    }
+    // Two objects by their paths below their layout's root (a copy of a template counts as it).
+    bool Meant(const std::string& a, const std::string& b) const {
+        const std::string x = Plain(a), y = Plain(b);
+        for (const auto& [p, q] : m_pairs)
+            if (Ends(x, p) && Ends(y, q) && x.size() - p.size() == y.size() - q.size() &&
+                x.compare(0, x.size() - p.size(), y, 0, y.size() - q.size()) == 0)
+                return true;
+        return false;
+    }
+
+    // The file of the layout whose root has this name ("UI/UIMain.xml"); the name when none has.
+    std::string File(const std::string& root) const {
+        const auto it = m_files.find(root);
+        return it == m_files.end() ? root : it->second;
+    }
+
+    // Whether the object at this path below its layout's root, or one above it, may lie past the
+    // screen's edge.
+    bool OffScreen(const std::string& path) const {
+        const std::string x = Plain(path);
+        for (const std::string& p : m_offScreen)
+            if (Ends(x, p) || x.find("/" + p + "/") != std::string::npos || x.rfind(p + "/", 0) == 0)
+                return true;
+        return false;
+    }
+
+    static std::string Plain(std::string path) {
+        for (std::size_t at; (at = path.find("(Clone)")) != std::string::npos;)
+            path.erase(at, 7);
+        return path;
+    }
+
+private:
+    static bool Ends(const std::string& path, const std::string& tail) {
+        return path == tail || (path.size() > tail.size() &&
+                                path.compare(path.size() - tail.size(), tail.size(), tail) == 0 &&
+                                path[path.size() - tail.size() - 1] == '/');
+    }
+    void Walk(const pugi::xml_node& node, const std::string& path) {
+        if (const pugi::xml_attribute meant = node.attribute("overlapMeant")) {
+            std::string list = meant.value();
+            for (std::size_t start = 0; start <= list.size();) {
+                const std::size_t end = std::min(list.find(';', start), list.size());
+                if (end > start)
+                    Add(path, list.substr(start, end - start));
+                start = end + 1;
+            }
+        }
+        if (std::string(node.attribute("offScreenMeant").value()) == "true")
+            m_offScreen.insert(path);
+        for (pugi::xml_node child : node.children("Object")) {
+            const std::string name = child.attribute("name").value();
+            Walk(child, path.empty() ? name : path + "/" + name);
+        }
+    }
+    std::set<std::pair<std::string, std::string>> m_pairs;
+    std::map<std::string, std::string> m_files;
+    std::set<std::string> m_offScreen;
+};
+
+// Parts a window moved out of its own tree: the part's path in the dump, and the window.
+using Parts = std::vector<std::pair<std::string, std::string>>;
+
+inline constexpr const char* kHud = "the HUD";
+
+struct Entry {
+    std::string path;    // in the dump
+    std::string window;  // the window it belongs to, or kHud
+    std::string layout;  // the root name of the layout it comes from
+    std::string shown;   // below the window's (or part's, or anchor's) root: the layout's path
+    std::string label;
+    bool isLabel = false;
+    bool placed = false;
+    Box rect{};
+    bool clipped = false;
+    Box clip{};
+    bool tappable = false;
+    Box tap{};
+    std::string hit;
+};
+
+inline bool Under(const std::string& path, const std::string& root) {
+    return path.size() > root.size() && path.compare(0, root.size(), root) == 0 && path[root.size()] == '/';
+}
+
+inline Box ReadBox(const nlohmann::json& j) {
+    return {j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>(), j.at(3).get<float>()};
+}
+
+inline std::string Show(const Box& b) {
+    auto n = [](float v) { return std::to_string(static_cast<int>(v < 0 ? v - 0.5f : v + 0.5f)); };
+    return "x " + n(b[0]) + ".." + n(b[2]) + ", y " + n(b[1]) + ".." + n(b[3]);
+}
+
+// What the dump shows, each object in its window. The unit head bars above the world (the HUD
+// panel) follow their units and are not part of any window.
+inline std::vector<Entry> Read(const nlohmann::json& dump, const Parts& parts = {}) {
+    std::vector<std::pair<std::string, std::string>> roots = parts;  // path, window
+    for (const nlohmann::json& o : dump.at("objects"))
+        if (o.contains("window"))
+            roots.emplace_back(o.at("path").get<std::string>(), o.at("window").get<std::string>());
+    std::vector<Entry> out;
+    for (const nlohmann::json& o : dump.at("objects")) {
+        Entry e;
+        e.path = o.at("path").get<std::string>();
+        if (e.path.find("/HUDPanel/") != std::string::npos || !o.value("activeInHierarchy", false))
+            continue;
+        std::size_t best = 0;
+        for (std::size_t r = 0; r < roots.size(); ++r) {
+            const auto& [root, window] = roots[r];
+            if (!Under(e.path, root) || root.size() <= best)
+                continue;
+            best = root.size();
+            e.window = window;
+            e.shown = e.path.substr(root.size() + 1);
+            e.layout.clear();
+            if (r < parts.size()) {
+                // A moved part is the top of its layout path.
+                e.shown = root.substr(root.rfind('/') + 1) + "/" + e.shown;
+            } else if (const std::size_t slash = e.shown.find('/');
+                       slash != std::string::npos && slash > 7 &&
+                       e.shown.compare(slash - 7, 7, "(Clone)") == 0) {
+                // A window's layout is a copy under its object: its paths start below that copy.
+                e.layout = e.shown.substr(0, slash - 7);
+                e.shown = e.shown.substr(slash + 1);
+            }
+        }
+        if (!best) {
+            const std::size_t anchor = e.path.find("/Anchor(");
+            if (anchor == std::string::npos)
+                continue;
+            const std::size_t below = e.path.find('/', anchor + 1);
+            if (below == std::string::npos)
+                continue;
+            e.window = kHud;
+            e.layout = "UIMain";
+            e.shown = e.path.substr(below + 1);
+        }
+        if (o.contains("rect")) {
+            e.placed = true;
+            e.rect = ReadBox(o.at("rect"));
+            if (o.contains("clip")) {
+                e.clipped = true;
+                e.clip = ReadBox(o.at("clip"));
+            }
+        }
+        if (o.contains("label")) {
+            e.isLabel = true;
+            e.label = o.at("label").get<std::string>();
+        }
+        if (o.contains("tap") && o.value("hears", false)) {
+            e.tappable = true;
+            e.tap = ReadBox(o.at("tap"));
+            e.hit = o.value("hit", "");
+        }
+        out.push_back(std::move(e));
+    }
+    // The main view's own parts (the forecast, the route indicator) and those it moved under the
+    // anchors are one HUD.
+    for (Entry& e : out)
+        if (e.window == "UIMain")
+            e.window = kHud;
+    std::map<std::string, std::string> layouts;
+    for (const Entry& e : out)
+        if (!e.layout.empty())
+            layouts.emplace(e.window, e.layout);
+    for (Entry& e : out)
+        if (e.layout.empty())
+            e.layout = layouts.count(e.window) ? layouts[e.window] : e.window;
+    return out;
+}
+
+// What of the widget is seen: its rectangle within its clip; false when nothing is.
+inline bool Seen(const Entry& e, Box& seen) {
+    if (!e.placed)
+        return false;
+    seen = e.rect;
+    if (e.clipped)
+        seen = {std::max(seen[0], e.clip[0]), std::max(seen[1], e.clip[1]), std::min(seen[2], e.clip[2]),
+                std::min(seen[3], e.clip[3])};
+    return seen[2] - seen[0] > kSlack && seen[3] - seen[1] > kSlack;
+}
+
+inline bool Overlap(const Box& a, const Box& b) {
+    return std::min(a[2], b[2]) - std::max(a[0], b[0]) > kSlack &&
+           std::min(a[3], b[3]) - std::max(a[1], b[1]) > kSlack;
+}
+
+// The faults of one dump, each a line naming the window, the widgets, where they are and the
+// screen. `only` limits them to one window (empty: all).
+inline std::vector<std::string> Check(const nlohmann::json& dump, const Marks& marks, const Parts& parts = {},
+                                      const std::string& only = "") {
+    const std::vector<Entry> entries = Read(dump, parts);
+    const float w = dump.at("screen").at(0).get<float>(), h = dump.at("screen").at(1).get<float>();
+    const std::string screen =
+        std::to_string(static_cast<int>(w)) + "x" + std::to_string(static_cast<int>(h));
+    std::vector<std::string> faults;
+    auto prefix = [&](const Entry& e) {
+        return e.window + " (" + marks.File(e.layout) + ") at " + screen + ": ";
+    };
+    std::map<std::string, const Entry*> byPath;
+    for (const Entry& e : entries)
+        byPath[e.path] = &e;
+    std::map<std::string, std::vector<std::pair<const Entry*, Box>>> labels;
+    for (const Entry& e : entries) {
+        if (!only.empty() && e.window != only)
+            continue;
+        Box seen;
+        // A panel slid wholly and well off the screen (a tween's far end, a part parked away) is
+        // not shown; one just past an edge is a misplaced one.
+        if (Seen(e, seen) && Overlap(seen, {-kParked, -kParked, w + kParked, h + kParked})) {
+            // A backdrop that covers the whole screen cuts nothing off.
+            const bool backdrop = !e.isLabel && seen[0] <= 0 && seen[1] <= 0 && seen[2] >= w && seen[3] >= h;
+            if (!backdrop && !marks.OffScreen(e.shown) &&
+                (seen[0] < -kSlack || seen[1] < -kSlack || seen[2] > w + kSlack || seen[3] > h + kSlack))
+                faults.push_back(prefix(e) + e.shown + (e.isLabel ? " (\"" + e.label + "\")" : "") +
+                                 " lies outside the screen (" + Show(seen) + " of x 0.." +
+                                 std::to_string(static_cast<int>(w)) + ", y 0.." +
+                                 std::to_string(static_cast<int>(h)) + ")");
+            if (e.isLabel)
+                labels[e.window].emplace_back(&e, seen);
+        }
+        if (e.tappable && !e.hit.empty() && e.hit != e.path) {
+            const auto it = byPath.find(e.hit);
+            const Entry* over = it == byPath.end() ? nullptr : it->second;
+            // A part of the widget itself (its own drop-down, a button inside it) is no other widget.
+            if (over && over->window == e.window && !Under(over->path, e.path) &&
+                !marks.Meant(e.shown, over->shown))
+                faults.push_back(prefix(e) + "a tap on the middle of " + e.shown + " (" + Show(e.tap) +
+                                 ") reaches " + over->shown + " (" + Show(over->tap) + ") above it");
+        }
+    }
+    for (const auto& [window, list] : labels)
+        for (std::size_t i = 0; i < list.size(); ++i)
+            for (std::size_t j = i + 1; j < list.size(); ++j) {
+                const auto& [a, boxA] = list[i];
+                const auto& [b, boxB] = list[j];
+                if (Overlap(boxA, boxB) && !marks.Meant(a->shown, b->shown))
+                    faults.push_back(prefix(*a) + "labels " + a->shown + " (\"" + a->label + "\", " +
+                                     Show(boxA) + ") and " + b->shown + " (\"" + b->label + "\", " +
+                                     Show(boxB) + ") overlap");
+            }
+    return faults;
+}
+
+}  // namespace layout_geometry
