@@ -66,7 +66,7 @@ TEST(ShopRoadTest, NpcDialogueShop_BuysARing_SellsItBack_MoneyAndBagFollowThePus
     // the role would take the first touch on the NPC as the warning that ends auto fight.)
     // The road is bounded by what it waits for (each wait of the script) and by its frames; the
     // time limit is only a last guard, far above an unloaded run's minute, for a loaded machine.
-    const ClientRun run = road.Run("shop", script.str(), 9000, 900000, {"--set", "autoFight=false"});
+    const ClientRun run = road.Run("shop", script.str(), 9000, 300000, {"--set", "autoFight=false"});
     ASSERT_FALSE(run.timedOut) << run.output;
     EXPECT_TRUE(run.Printed("input script: tapunit " + npc)) << run.output;
     EXPECT_TRUE(run.Printed("input script: quit")) << run.output;
