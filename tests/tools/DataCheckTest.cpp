@@ -87,6 +87,12 @@ TEST_F(DataCheck, ANamedTextOrSpriteThatIsNotThereFails) {
          "#include \"helpers/GameHelpers.h\"\nstd::string Caption() { return "
          "GameHelpers::Language(987654322); }\n",
          false, "language id 987654322 is not in LanguageDef (named in src/ui/hud/Planted.cpp:2)"},
+        // A file's own wrapper that shows its int argument as a text, called with an id.
+        {"src/ui/hud/Planted.cpp",
+         "void Caption(Engine::UI::Label* l, int textId) {\n    "
+         "l->set_text(GameHelpers::Language(textId));\n}\n"
+         "void Show(Engine::UI::Label* l) { Caption(l, 987654324); }\n",
+         false, "language id 987654324 is not in LanguageDef (named in src/ui/hud/Planted.cpp:4)"},
         {"src/ui/hud/Planted.cpp",
          "void Look(Engine::UI::Sprite* s) { s->set_spriteName(\"Ui_Main_nothere\"); }\n", false,
          "sprite \"Ui_Main_nothere\" is not in atlas \"Common\" (named in src/ui/hud/Planted.cpp:1"},
