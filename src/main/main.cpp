@@ -357,6 +357,7 @@ void ReportWorld(long long every) {
 
 // Draws and writes one picture; a failure is reported and the run goes on.
 bool TakeScreenshot(Engine::Painter& painter, const std::filesystem::path& file) {
+    Engine::Loop::MarkPictureFrame();
     painter.Draw();
     std::string error;
     if (painter.WritePng(file, error))
@@ -398,6 +399,7 @@ void ScreenshotEvery(Engine::Painter& painter, long long every, const std::files
                     std::fprintf(stderr, "orrin-client: cannot write the screenshot: %s\n", error.c_str());
             };
             auto writeState = [&] {
+                Engine::Loop::MarkPictureFrame();
                 char name[96];
                 std::snprintf(name, sizeof name, "state-%s-%06lld.png", ToString(*shown).c_str(), frame);
                 std::string error;
@@ -420,6 +422,7 @@ void ScreenshotEvery(Engine::Painter& painter, long long every, const std::files
                 keptShown = false;
             }
             if (pending) {
+                Engine::Loop::MarkPictureFrame();
                 painter.Draw();
                 if (painter.widgetsDrawn() > 0) {
                     const std::uint32_t* pixels = painter.pixels();
@@ -433,6 +436,7 @@ void ScreenshotEvery(Engine::Painter& painter, long long every, const std::files
                 }
             }
             if (arrivedFrame >= 0 && frame - arrivedFrame == kArrivalFrames) {
+                Engine::Loop::MarkPictureFrame();
                 painter.Draw();
                 write("map-" + arrivedMap);
             }

@@ -55,18 +55,33 @@ struct FrameCpuTally {
     double mainMs = 0;
     double processMs = 0;
     double maxMs = 0;
+    std::int64_t pictureFrames = 0;
+    double pictureMainMs = 0;
+    double pictureProcessMs = 0;
 
-    void Add(double ms) {
+    void Add(double ms, double processFrameMs, bool picture) {
+        if (picture) {
+            ++pictureFrames;
+            pictureMainMs += ms;
+            pictureProcessMs += processFrameMs;
+            return;
+        }
         maxMs = std::max(maxMs, ms);
         const auto at = static_cast<std::size_t>(std::max(ms, 0.0) / kBucketMs);
         ++buckets[std::min(at, buckets.size() - 1)];
         ++frames;
         mainMs += ms;
+        processMs += processFrameMs;
     }
     Loop::FrameCpu Result() const {
         Loop::FrameCpu r;
         r.frames = frames;
         r.afterSeconds = afterSeconds;
+        r.pictureFrames = pictureFrames;
+        if (pictureFrames > 0) {
+            r.pictureMeanMs = pictureMainMs / static_cast<double>(pictureFrames);
+            r.pictureProcessMs = pictureProcessMs / static_cast<double>(pictureFrames);
+        }
         if (frames == 0)
             return r;
         r.meanMs = mainMs / static_cast<double>(frames);
@@ -84,6 +99,7 @@ struct FrameCpuTally {
     }
 };
 FrameCpuTally g_frameCpu;
+std::atomic<bool> g_pictureFrame{false};
 
 double CpuMs(clockid_t clock) {
     timespec t{};
@@ -175,6 +191,7 @@ std::int64_t Loop::Run(std::int64_t frames) {
             frameStart = CpuMs(CLOCK_THREAD_CPUTIME_ID);
             processStart = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
         }
+        g_pictureFrame = false;
         RunFrame(delta);
         ++done;
         const auto period = std::chrono::duration_cast<Clock::duration>(
@@ -189,13 +206,17 @@ std::int64_t Loop::Run(std::int64_t frames) {
         last = now;
         if (measuring) {
             const double at = CpuMs(CLOCK_THREAD_CPUTIME_ID);
-            g_frameCpu.Add(at - frameStart);
+            const double processAt = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
+            g_frameCpu.Add(at - frameStart, processAt - processStart, g_pictureFrame);
             frameStart = at;
+            processStart = processAt;
         }
     }
-    if (measuring)
-        g_frameCpu.processMs = CpuMs(CLOCK_PROCESS_CPUTIME_ID) - processStart;
     return done;
+}
+
+void Loop::MarkPictureFrame() noexcept {
+    g_pictureFrame = true;
 }
 
 Loop::FrameCpu Loop::frameCpu() noexcept {

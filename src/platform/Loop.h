@@ -38,15 +38,21 @@ public:
     // What the paced frames of the last Run cost the processor, once the first seconds of
     // start-up and loading are over (setting frameCpuAfterSeconds, 10 by default): the main
     // thread's CPU from one frame's start to the next (its share of the pacing included) and
-    // every thread's, both per frame.
+    // every thread's, both per frame. Frames that drew a picture (MarkPictureFrame) are tallied
+    // apart: encoding one costs far more than a frame, and would hide what a frame costs.
     struct FrameCpu {
         std::int64_t frames = 0;
         double afterSeconds = 0;
         double meanMs = 0;
         double p95Ms = 0;
         double processMs = 0;
+        std::int64_t pictureFrames = 0;
+        double pictureMeanMs = 0;     // main thread, per picture frame
+        double pictureProcessMs = 0;  // every thread, per picture frame
     };
     static FrameCpu frameCpu() noexcept;
+    // The frame under way draws a picture (a screenshot): its cost is not a steady frame's.
+    static void MarkPictureFrame() noexcept;
 
     // Frames per second for Run, unless the device's target frame rate is set (above 0).
     static int targetFrameRate() noexcept { return s_targetFrameRate; }

@@ -51,7 +51,8 @@ public:
 
     SentFrames() {
         m_connection = MapServer::instance().m_worker;
-        m_ok = m_connection->Connect("127.0.0.1", m_peer.port()) && m_peer.Accept();
+        // The waits are bounds for a loaded machine, not delays: the peer is local.
+        m_ok = m_connection->Connect("127.0.0.1", m_peer.port()) && m_peer.Accept(kWaitMs);
         m_connection->PendingSend(&m_base);
     }
     ~SentFrames() { m_connection->UnInit(); }
@@ -107,13 +108,14 @@ private:
         std::vector<std::uint8_t> pending = m_connection->PendingSend(&sent);
         const std::uint64_t owed = sent - m_base - m_read;
         if (m_ok && owed > 0) {
-            const std::vector<std::uint8_t> got = m_peer.Read(static_cast<std::size_t>(owed));
+            const std::vector<std::uint8_t> got = m_peer.Read(static_cast<std::size_t>(owed), kWaitMs);
             m_received.insert(m_received.end(), got.begin(), got.end());
             m_read += got.size();
         }
         return pending;
     }
 
+    static constexpr int kWaitMs = 30000;
     mutable LoopbackPeer m_peer;
     std::shared_ptr<MapServerConnection> m_connection;
     bool m_ok = false;

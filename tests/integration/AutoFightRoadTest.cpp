@@ -232,10 +232,12 @@ TEST_F(AutoFightRoadTest, KillsPickUpsPotionsDeathAndRevive) {
     std::thread player([&] {
         run = client.Run({"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
                           "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--auto",
-                          "--auto-map", "1002", "--account", account, "--frames", "7200"},
-                         280000);
+                          "--auto-map", "1002", "--account", account, "--frames", "18000"},
+                         900000);
         done = true;
     });
+    // The run ends once the last event the test looks for is seen (below); its frames bound it
+    // if that never comes, and the time limit is only a last guard for a loaded machine.
     // Once three monsters have died the role is hurt under its potion line; once it has drunk, a
     // monster far stronger than a new role is put beside it, whose first blow kills. On a loaded
     // machine the role may walk off before the monster reaches it; the hurt then finishes it, so

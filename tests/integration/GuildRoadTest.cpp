@@ -6,6 +6,7 @@
 #include <string>
 
 #include "DevServerProcess.h"
+#include "FrameLogFile.h"
 #include "GuildServer.h"
 #include "InWorldRoad.h"
 #include "ScriptedRoad.h"
@@ -190,6 +191,72 @@ TEST(GuildClientRoadTest, ListCreateInfoTabDonate_ThroughTheClient) {
     // The sample warehouse is empty: its 16 cells wait, and the count is of none.
     EXPECT_EQ(labels["Join/Build/GuildWarehouse/WHouseNum"].rfind("0/", 0), 0u)
         << labels["Join/Build/GuildWarehouse/WHouseNum"];
+}
+
+// The real client on the sample guild task (task row 4001, main kind 4, the first of the guild's
+// list): a role founds a guild, the guild's tasks are offered, and the guild window's task tab
+// lists them by name with the first one's description. The go button takes the task, once, and
+// closes the window to set off on it.
+TEST(GuildClientRoadTest, TaskTab_TakesTheSampleGuildTaskOnce_AndShowsIt) {
+    constexpr int kAccept = 19003, kAccepted = 19004, kGuildTask = 4001;
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    DevServerProcess server(log.ServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const std::string bottom = kUiAnchors + "Anchor(Bottom)/";
+    const std::string window = kUiAnchors + "Anchor(Center)/UIGuild/UIGuild(Clone)/";
+    std::ostringstream script;
+    script << "waitfor " << bottom << "HpMp/back 120\n"
+           << "wait 2\n"
+           << "tap " << bottom << "HpMp/back\n"
+           << "wait 1\n"
+           << "tap " << bottom << "BottomBtn/GameObject/LeagueButton 60\n"
+           << "waitfor " << window << "Find/List/Scroll/Row 60\n"
+           << "wait 1\n"
+           << "tap " << window << "Find/Create 30\n"
+           << "tap " << window << "Find/CreateFace/Name 30\n"
+           << "type Taskmen\n"
+           << "tap " << window << "Find/CreateFace/CreateBtn 30\n"
+           << "waitfor " << window << "Join/Info 60\n"
+           << "tap " << window << "Join/Tabs/TaskButton 30\n"
+           << "waittext 行会除害 60\n"
+           << "wait 2\n"
+           << "tap " << window << "Join/Task/Right/Goto 30\n"
+           << "wait 2\nquit\n";
+    const ClientRun run = road.Run("guildtask", script.str(), 4500, 600000);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    ASSERT_TRUE(run.Printed("input script: quit")) << run.output;
+    EXPECT_FALSE(run.Printed("did not appear")) << run.output;
+    EXPECT_TRUE(run.Printed("input script: tap " + window + "Join/Task/Right/Goto")) << run.output;
+    // The go button took the sample task once, and the server granted it.
+    int accepts = 0;
+    for (const auto& f : log.Of("recv", kAccept))
+        accepts += FrameLogFile::Int(f, "task_data_id") == kGuildTask;
+    EXPECT_EQ(accepts, 1) << run.output;
+    bool granted = false;
+    for (const auto& f : log.Of("send", kAccepted))
+        granted = granted || (FrameLogFile::Int(f, "task_data_id") == kGuildTask &&
+                              FrameLogFile::Int(f, "ret_code") == 0);
+    EXPECT_TRUE(granted);
+
+    const nlohmann::json tree = road.ReadDump();
+    ASSERT_FALSE(tree.is_discarded()) << run.output;
+    std::map<std::string, std::string> labels;
+    std::map<std::string, bool> shown;
+    for (const auto& e : tree["objects"]) {
+        const std::string path = e.value("path", "");
+        if (path.rfind(window, 0) != 0)
+            continue;
+        labels[path.substr(window.size())] = e.value("label", std::string());
+        shown[path.substr(window.size())] = e.value("activeInHierarchy", false);
+    }
+    EXPECT_EQ(labels["Join/Task/LeftList/Grid/ListItem/TaskName"], "行会除害");
+    EXPECT_EQ(labels["Join/Task/LeftList/Grid/ListItem(Clone)/TaskName"], "行会采矿");
+    EXPECT_EQ(labels["Join/Task/Right/Target/RewardLab/Label1"], "村外野狼为患，行会悬赏清剿。");
+    EXPECT_EQ(labels["Join/Task/Right/Goto/Label"], "前往");
+    EXPECT_FALSE(shown["Join/Task"]) << "the go button closes the window";
+    log.Finish(::testing::Test::HasFailure());
 }
 
 }  // namespace

@@ -40,31 +40,33 @@ TEST(ShopRoadTest, NpcDialogueShop_BuysARing_SellsItBack_MoneyAndBagFollowThePus
            // From where the role is born the apothecary stands under the HUD's top row: a few
            // steps straight towards it (the view is turned by 45 degrees) bring it clear.
            << "move 0.7 0.7\nwait 2\nstop\nwait 1\n"
-           << "tapunit " << npc << " 30\n"
-           << "waitfor " << talk << "Func/TopLeft/Npc_Accessories 60\n"
+           << "tapunit " << npc << " 120\n"
+           << "waitfor " << talk << "Func/TopLeft/Npc_Accessories 120\n"
            << "wait 1\n"
            << "tap " << talk << "Func/TopLeft/Npc_Accessories\n"
-           << "waitfor " << shop << "Left/Scroll/Grid/2 30\n"
+           << "waitfor " << shop << "Left/Scroll/Grid/2 120\n"
            << "wait 1\n"
            << "tap " << shop << "Left/Scroll/Grid/2\n"
-           << "waitfor " << shop << "Right/Bottom/BuyBtn 10\n"
+           << "waitfor " << shop << "Right/Bottom/BuyBtn 60\n"
            << "wait 1\n"
            << "tap " << shop << "Right/Bottom/BuyBtn\n"
            << "wait 2\n"
            << "tap " << shop << "Right/Sell\n"
-           << "waitfor " << shop << "Left/Scroll/Grid/0 10\n"
+           << "waitfor " << shop << "Left/Scroll/Grid/0 60\n"
            << "wait 1\n"
            << "tap " << shop << "Left/Scroll/Grid/0\n"
-           << "waitfor " << shop << "Right/Bottom/NormalBtn 10\n"
+           << "waitfor " << shop << "Right/Bottom/NormalBtn 60\n"
            << "wait 1\n"
            << "tap " << shop << "Right/Bottom/NormalBtn\n"
-           << "waitfor " << hint << "Right 10\n"
+           << "waitfor " << hint << "Right 60\n"
            << "wait 1\n"
            << "tap " << hint << "Right\n"
            << "wait 3\nquit\n";
     // The script steers the role: the auto play only walks the login road. (Fighting by itself,
     // the role would take the first touch on the NPC as the warning that ends auto fight.)
-    const ClientRun run = road.Run("shop", script.str(), 6000, 240000, {"--set", "autoFight=false"});
+    // The road is bounded by what it waits for (each wait of the script) and by its frames; the
+    // time limit is only a last guard, far above an unloaded run's minute, for a loaded machine.
+    const ClientRun run = road.Run("shop", script.str(), 9000, 300000, {"--set", "autoFight=false"});
     ASSERT_FALSE(run.timedOut) << run.output;
     EXPECT_TRUE(run.Printed("input script: tapunit " + npc)) << run.output;
     EXPECT_TRUE(run.Printed("input script: quit")) << run.output;

@@ -417,4 +417,36 @@ TEST_F(LoopTest, RunTalliesTheCpuOfItsSteadyFrames) {
     EXPECT_EQ(Engine::Loop::frameCpu().frames, 0);
 }
 
+// A frame that draws a picture is tallied apart: the steady frames' figures leave it out.
+TEST_F(LoopTest, Run_FramesThatDrawAPicture_AreTalliedApart) {
+    class Drawing : public Engine::Behaviour {
+    protected:
+        void OnUpdate() override {
+            const bool picture = ++frames % 10 == 0;
+            if (picture)
+                Engine::Loop::MarkPictureFrame();
+            const double until = ThreadMs() + (picture ? 12 : 1);
+            while (ThreadMs() < until) {
+            }
+        }
+        static double ThreadMs() {
+            timespec t{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+            return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+        }
+        int frames = 0;
+    };
+    SceneObject::Create("drawing")->AddComponent<Drawing>();
+    Engine::Loop::set_targetFrameRate(50);
+    Engine::Settings::Override("frameCpuAfterSeconds", "0");
+    EXPECT_EQ(Engine::Loop::Run(30), 30);
+    const Engine::Loop::FrameCpu cpu = Engine::Loop::frameCpu();
+    EXPECT_EQ(cpu.frames, 27);
+    EXPECT_EQ(cpu.pictureFrames, 3);
+    EXPECT_LT(cpu.p95Ms, 12.0);
+    EXPECT_LT(cpu.meanMs, 4.0);
+    EXPECT_GE(cpu.pictureMeanMs, 12.0);
+    EXPECT_GE(cpu.pictureProcessMs, cpu.pictureMeanMs * 0.95);
+}
+
 }  // namespace

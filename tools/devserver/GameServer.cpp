@@ -655,8 +655,12 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             // Before the HUD's stand-in answers: the heroes here are the role's own.
             if (session.inWorld && m_heroDragon.Handle(session.playerId, id, body, send, NowMs()))
                 break;
-            if (session.inWorld && m_guilds.Handle(session.playerId, id, body, send))
+            if (session.inWorld && m_guilds.Handle(session.playerId, id, body, send)) {
+                // A role that has just founded its guild is offered the guild's tasks.
+                if (id == Id(GameCode::cmd_c2gs_create_league) && m_guilds.IsMember(session.playerId))
+                    m_realm.tasks.OfferGuildTasks(session.playerId, send);
                 break;
+            }
             if (session.inWorld && (m_mail.Handle(session.playerId, id, body, send) ||
                                     m_friends.Handle(session.playerId, id, body, send)))
                 break;

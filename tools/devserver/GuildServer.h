@@ -33,6 +33,7 @@ public:
     // At entry: the role's camp (the sample guilds' camp 1 for a role that has none, since a role
     // without a camp has no guild functions) and the guild it belongs to.
     void FillProperty(std::int64_t role, ProtoNetWorkMessage::gs2c_player_property& property) const;
+    bool IsMember(std::int64_t role) const { return m_members.count(role) != 0; }
 
 private:
     struct Guild {

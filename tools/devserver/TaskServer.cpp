@@ -110,10 +110,41 @@ ProtoNetWorkMessage::gs2c_init_task_list TaskServer::InitList(std::int64_t role)
     return list;
 }
 
+ProtoNetWorkMessage::gs2c_guild_task TaskServer::GuildTasks() const {
+    // The guild hands out every guild task of the table, in table order; a role without a guild
+    // keeps the list unseen.
+    ProtoNetWorkMessage::gs2c_guild_task list;
+    if (m_tasks)
+        for (const auto& [id, row] : m_tasks->data())
+            if (row.m_type == kGuildKind) {
+                auto* entry = list.add_guild_task_list();
+                entry->set_task_data_id(id);
+                entry->set_task_rank(list.guild_task_list_size());
+            }
+    return list;
+}
+
 void TaskServer::PushAfterEntry(std::int64_t role, const Send& send) {
     (void)role;
-    send(Id(GameCode::cmd_gs2c_guild_task), ProtoNetWorkMessage::gs2c_guild_task());
+    send(Id(GameCode::cmd_gs2c_guild_task), GuildTasks());
     send(Id(GameCode::cmd_gs2c_all_resident_task_info), ProtoNetWorkMessage::gs2c_all_resident_task_info());
+}
+
+void TaskServer::OfferGuildTasks(std::int64_t role, const Send& send) {
+    const ProtoNetWorkMessage::gs2c_guild_task guild = GuildTasks();
+    ProtoNetWorkMessage::gs2c_reset_task_list reset;
+    {
+        std::lock_guard lock(m_lock);
+        Role& r = Of(role);
+        for (const auto& entry : guild.guild_task_list())
+            if (std::find(r.takeable.begin(), r.takeable.end(), entry.task_data_id()) == r.takeable.end())
+                r.takeable.push_back(entry.task_data_id());
+    }
+    const ProtoNetWorkMessage::gs2c_init_task_list list = InitList(role);
+    *reset.mutable_can_accepted_list() = list.can_accepted_list();
+    *reset.mutable_completed_list() = list.completed_list();
+    send(Id(GameCode::cmd_gs2c_reset_task_list), reset);
+    send(Id(GameCode::cmd_gs2c_guild_task), guild);
 }
 
 bool TaskServer::Handle(std::int64_t role, int id, const std::string& body, const Send& send) {

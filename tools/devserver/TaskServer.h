@@ -15,7 +15,8 @@ class TaskDefManager;
 class MonsterPropertyDefManager;
 namespace ProtoNetWorkMessage {
 class gs2c_init_task_list;
-}
+class gs2c_guild_task;
+}  // namespace ProtoNetWorkMessage
 
 namespace DevServer {
 
@@ -44,8 +45,15 @@ public:
 
     // The role's lists as the entry pushes them.
     ProtoNetWorkMessage::gs2c_init_task_list InitList(std::int64_t role);
-    // The guild and resident lists after entry (none).
+    // Task rows of this main kind are the guild's tasks.
+    static constexpr int kGuildKind = 4;
+    // The guild's task list (every guild task of the table) and the resident list (none) after
+    // entry.
     void PushAfterEntry(std::int64_t role, const Send& send);
+    ProtoNetWorkMessage::gs2c_guild_task GuildTasks() const;
+    // The role has a guild now: its guild's tasks join what it may take (the lists pushed
+    // afresh), and the guild's list follows.
+    void OfferGuildTasks(std::int64_t role, const Send& send);
     bool Handle(std::int64_t role, int id, const std::string& body, const Send& send);
     // A monster of the given row died by the role's hand.
     void OnKill(std::int64_t role, int monsterDataId, const Send& send);

@@ -138,6 +138,14 @@ void AutoPlayDriver::PrintSummary() {
                       cpu.meanMs, cpu.p95Ms, cpu.processMs, static_cast<long long>(cpu.frames),
                       cpu.afterSeconds);
         line += text;
+        // Pictures are told apart: a PNG's encoding is no steady frame's cost.
+        if (cpu.pictureFrames > 0) {
+            std::snprintf(
+                text, sizeof text,
+                "; %lld frames that drew a picture: mean %.3f ms (main thread), %.3f ms (all threads)",
+                static_cast<long long>(cpu.pictureFrames), cpu.pictureMeanMs, cpu.pictureProcessMs);
+            line += text;
+        }
     }
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);

@@ -106,6 +106,12 @@ protected:
         return ui().OpenUI<UIMainCharacter>(ePanelShowStyle::CenterScaleBigNomal, EUICameraType::Normal);
     }
     void Frames(int n) { world.Step(n, 1.0f / 30.0f); }
+    // Steps until the window's right half has loaded, a frame at a time and at most `limit`.
+    characterRight* Loaded(UIMainCharacter* window, int limit = 120) {
+        for (int i = 0; i < limit && !window->m_characterRight.Get(); ++i)
+            Frames(1);
+        return window->m_characterRight.Get();
+    }
     static bool Active(const Engine::Ref<Engine::SceneObject>& o) { return o && o->activeInHierarchy(); }
 
     std::vector<std::string> messages;
@@ -140,8 +146,8 @@ TEST_F(UIMainCharacterTest, CommandsGivenWhileTheLayoutLoads_AreAppliedOnceItHas
         for (const char* command : c.commands)
             window->SetCommand(command);
         EXPECT_EQ(window->m_characterRight.Get(), nullptr);
-        Frames(5);
-        characterRight* right = window->m_characterRight.Get();
+        characterRight* right = Loaded(window);
+        Frames(2);
         ASSERT_NE(right, nullptr);
         const std::string mark = c.mark;
         const Engine::Ref<Engine::SceneObject> expected = mark == "skillMark"    ? right->skillMark
