@@ -1,5 +1,6 @@
-// One event key with 1,000 handlers raised, and 10,000 frame timers stepped: the cost per handler
-// and per timer against an empty raise and an empty step, and whether a step allocates.
+// One event key with 1,000 handlers raised, and frame timers stepped (10,000 live, 1 % of them due
+// in a step, beside other shares): the cost per handler and per due timer against an empty raise
+// and an empty step, and whether a step allocates.
 
 #include <benchmark/benchmark.h>
 
@@ -43,28 +44,51 @@ void Raise(benchmark::State& state) {
 }
 BENCHMARK(Raise)->Arg(0)->Arg(1000);
 
+// `live` repeating timers whose period is `frames` frames, joined in even shares over one period so
+// that live / frames of them fall due in each step: a step's cost should follow the due timers,
+// not the live ones.
 void StepTimers(benchmark::State& state) {
     Engine::TestWorld world;
-    Engine::Loop::RunFrame(1.0f / 30.0f);  // the step reads this frame's delta
+    constexpr float kFrame = 1.0f / 30.0f;
+    Engine::Loop::RunFrame(kFrame);  // the step reads this frame's delta
     const int timers = static_cast<int>(state.range(0));
+    const int frames = static_cast<int>(state.range(1));
     auto& mgr = TimeTaskManager::instance();
     long long calls = 0;
-    for (int i = 0; i < timers; ++i)
-        mgr.AddTask([&calls](const std::any&) { ++calls; }, 0, 1, {});
-    mgr.Update();  // the adds take effect
+    for (int f = 0; f < frames; ++f) {
+        for (int i = f; i < timers; i += frames)
+            mgr.AddTask([&calls](const std::any&) { ++calls; }, 0, static_cast<float>(frames) * kFrame, {});
+        mgr.Update();  // the adds take effect
+    }
+    // Past a whole turn of the manager's queues, so that their room is made before the timing.
+    for (int f = 0; f < 2 * frames + 300; ++f)
+        mgr.Update();
     const long long before = g_allocations.load();
+    const long long callsBefore = calls;
     for (auto _ : state)
         mgr.Update();
-    state.counters["allocs_per_step"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
-    if (timers > 0)
-        state.counters["ns_per_timer"] =
-            benchmark::Counter(static_cast<double>(state.iterations()) * timers,
+    const double steps = static_cast<double>(state.iterations());
+    state.counters["allocs_per_step"] = static_cast<double>(g_allocations.load() - before) / steps;
+    state.counters["due_per_step"] = static_cast<double>(calls - callsBefore) / steps;
+    if (calls > callsBefore)
+        state.counters["ns_per_due"] =
+            benchmark::Counter(static_cast<double>(calls - callsBefore),
                                benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    if (timers > 0)
+        state.counters["ns_per_live"] =
+            benchmark::Counter(steps * timers, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     benchmark::DoNotOptimize(calls);
     mgr.Release();
 }
-BENCHMARK(StepTimers)->Arg(0)->Arg(10000);
+// Live and frames a period: none; every one due each step; 1 % due (100 a step) out of 1,000,
+// 10,000 and 100,000 live; 10 % due out of 10,000.
+BENCHMARK(StepTimers)
+    ->Args({0, 1})
+    ->Args({10000, 1})
+    ->Args({1000, 10})
+    ->Args({10000, 100})
+    ->Args({100000, 1000})
+    ->Args({10000, 10});
 
 }  // namespace
 

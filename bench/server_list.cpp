@@ -1,5 +1,6 @@
 // The game-server list reply (10006) with 10, 100 and 1,000 servers: the one decode function and
-// the list model's build, against the library's bare parse of the same body; and the server-choice
+// the list model's build, against the library's bare parse of the same body; the build alone from
+// 100 to 10,000 servers, its cost per server; and the server-choice
 // window (its data-pack layout) showing its region tabs and the largest region's servers.
 #include <benchmark/benchmark.h>
 
@@ -79,6 +80,23 @@ void BM_DecodeAndInit(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
+// The list model's build alone, from a reply parsed once: its cost per server should not grow
+// with the list (ten servers a region, so the regions grow with it).
+void BM_Init(benchmark::State& state) {
+    const int servers = static_cast<int>(state.range(0));
+    ls2c_gameserverlist_ret list;
+    list.ParseFromString(ListBody(servers));
+    ServerDataManager& model = ServerDataManager::instance();
+    for (auto _ : state) {
+        model.Init(list);
+        benchmark::DoNotOptimize(model.servers().size());
+    }
+    state.counters["ns_per_server"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * servers,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.SetComplexityN(state.range(0));
+}
+
 // One region of `servers` servers beside the list's others: the tab a player opens on a server
 // list with one crowded region. Shown: every tab built, the first one chosen, then the largest.
 void BM_ShowLargestRegion(benchmark::State& state) {
@@ -129,7 +147,8 @@ void BM_ShowLargestRegion(benchmark::State& state) {
 
 BENCHMARK(BM_BareParse)->RangeMultiplier(10)->Range(10, 1000)->Complexity();
 BENCHMARK(BM_Decode)->RangeMultiplier(10)->Range(10, 1000)->Complexity();
-BENCHMARK(BM_DecodeAndInit)->RangeMultiplier(10)->Range(10, 1000)->Complexity();
+BENCHMARK(BM_DecodeAndInit)->RangeMultiplier(10)->Range(10, 10000)->Complexity();
+BENCHMARK(BM_Init)->RangeMultiplier(10)->Range(100, 10000)->Complexity(benchmark::oN);
 BENCHMARK(BM_ShowLargestRegion)
     ->RangeMultiplier(10)
     ->Range(10, 1000)

@@ -7,7 +7,8 @@
 
 void ResBinaryFile::LoadFile(const std::string& path) {
     const std::string name = path + m_path;
-    const auto bytes = Engine::Resources::LoadText(name);
+    // Not const: the bytes are handed over, not copied (the rows' texts point into them).
+    auto bytes = Engine::Resources::LoadText(name);
     if (!bytes) {
         // Straight to the engine's output: a missing table must show whatever the log switches say.
         Engine::Log::Error("Configuration table not found : " + name);

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Pages.h"
+
 template <class K, class V>
 class RowMap {
 public:
@@ -109,7 +111,10 @@ private:
             capacity *= 2;
         if (capacity <= m_slots.size())
             return;
-        std::vector<Slot> old(capacity);
+        std::vector<Slot> old;
+        old.reserve(capacity);
+        Engine::PrefaultPages(old.data(), capacity * sizeof(Slot));
+        old.resize(capacity);
         old.swap(m_slots);
         for (const Slot& slot : old)
             if (slot.position != 0)
@@ -230,6 +235,7 @@ private:
     void AddChunk(std::size_t rows) {
         Chunk chunk;
         chunk.rows = std::allocator<Entry>().allocate(rows);
+        Engine::PrefaultPages(chunk.rows, rows * sizeof(Entry));
         chunk.capacity = rows;
         m_chunks.push_back(chunk);
     }

@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "core/TimeTaskManager.h"
 #include "platform/Log.h"
 
 namespace {
@@ -33,6 +34,8 @@ TimeTask::TimeTask(TimeTaskFun fun, float time, float updateTime, Action over, s
       m_over(std::move(over)) {}
 
 void TimeTask::Restart(TimeTaskFun fun, float time, float updateTime) {
+    if (m_owner)
+        m_owner->Sync(*this);
     m_fun = std::move(fun);
     m_o.reset();
     m_time = 0;
@@ -41,6 +44,41 @@ void TimeTask::Restart(TimeTaskFun fun, float time, float updateTime) {
     m_updateTime = updateTime;
     m_bIsStop = false;
     m_over = nullptr;
+    if (m_owner)
+        m_owner->Reschedule(*this);
+}
+
+float TimeTask::GetPassTime() const {
+    return m_owner ? m_time + m_owner->Pending(*this) : m_time;
+}
+
+void TimeTask::ChangeTargetTime(float time) {
+    if (m_owner)
+        m_owner->Sync(*this);
+    m_tagTime = time;
+    if (m_owner)
+        m_owner->Reschedule(*this);
+}
+
+void TimeTask::Stop() {
+    if (m_bIsStop)
+        return;
+    // The time gathered up to now counts; none gathers from here on.
+    if (m_owner)
+        m_owner->Sync(*this);
+    m_bIsStop = true;
+    if (m_owner)
+        m_owner->Reschedule(*this);
+}
+
+void TimeTask::Work() {
+    if (!m_bIsStop)
+        return;
+    if (m_owner)
+        m_owner->Sync(*this);
+    m_bIsStop = false;
+    if (m_owner)
+        m_owner->Reschedule(*this);
 }
 
 bool TimeTask::Update(float time) {

@@ -1,11 +1,18 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <functional>
+
+class TimeTaskManager;
 
 // One frame timer: calls m_fun(m_o) once per period until the total time is reached (a total of 0
 // or less never ends), then calls the end action. Every whole period gathered in one step is called
 // in that step. A callback's exception is logged to the engine's error log and the task goes on.
+//
+// While the manager runs a task it steps it only in the steps where a period or the end falls due,
+// and adds the time gathered since in one go: read the elapsed time through GetPassTime (or the
+// other queries), which count that time, not through m_time.
 class TimeTask {
 public:
     using TimeTaskFun = std::function<void(const std::any&)>;
@@ -15,33 +22,40 @@ public:
     TimeTask(TimeTaskFun fun, float time, std::any o);
     TimeTask(TimeTaskFun fun, float time, float updateTime, std::any o);
     TimeTask(TimeTaskFun fun, float time, float updateTime, Action over, std::any o);
+    // The manager keeps its own record of where each running task stands.
+    TimeTask(const TimeTask&) = delete;
+    TimeTask& operator=(const TimeTask&) = delete;
 
     // Advances by `time` seconds; true when the task has finished. The period must be above 0.
     bool Update(float time);
 
-    float GetPassTime() const { return m_time; }
-    float GetRemainingTime() const { return m_tagTime - m_time; }
-    float GetToGetherPer() const { return m_time / m_tagTime; }
-    void ChangeTargetTime(float time) { m_tagTime = time; }
+    float GetPassTime() const;
+    float GetRemainingTime() const { return m_tagTime - GetPassTime(); }
+    float GetToGetherPer() const { return GetPassTime() / m_tagTime; }
+    void ChangeTargetTime(float time);
     // Drops the period callback; time still runs and the end action still comes.
     void NoUse() { m_fun = nullptr; }
-    void Stop() { m_bIsStop = true; }
-    void Work() { m_bIsStop = false; }
+    void Stop();
+    void Work();
     // Sets a finished task up as a new one (a one-shot when the period equals the time), so that
     // it can be queued again without allocating.
     void Restart(TimeTaskFun fun, float time, float updateTime);
 
-    // What every step reads comes first, in one cache line; the callbacks only when one fires.
     float m_time = 0;
     float m_tagTime = 0;
     float m_updateCount = 0;
     float m_updateTime = 0;
     bool m_bIsStop = false;
-    // Bookkeeping of the manager: marked while a removal is being applied; set while the task is
-    // in its lists (queued, running or waiting to leave).
-    bool m_removing = false;
+    // Bookkeeping of the manager: set while the task is in its lists (queued, running or waiting
+    // to leave).
     bool m_queued = false;
     TimeTaskFun m_fun;
     std::any m_o;
     Action m_over;
+
+private:
+    friend class TimeTaskManager;
+    // The manager whose running list holds the task, and the task's place there (+ 1).
+    TimeTaskManager* m_owner = nullptr;
+    std::uint32_t m_slot = 0;
 };

@@ -1,7 +1,6 @@
 #include "core/TimeTaskManager.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <string>
 
 #include "platform/Log.h"
@@ -11,48 +10,7 @@ namespace {
 
 // While a step runs: a Release from a callback parks the list here, which keeps every task of the
 // pass alive until it ends. Steps run on the main thread only and do not nest.
-bool g_updating = false;
 std::vector<TimeTaskManager::TaskPtr> g_released;
-
-// The tasks leaving at a step, as a set of addresses: the list is filtered against it without
-// reading each task it keeps, which lie scattered over the heap.
-class LeavingSet {
-public:
-    void Fill(const std::vector<TimeTaskManager::TaskPtr>& leaving) {
-        std::size_t capacity = 16;
-        while (capacity < leaving.size() * 2)
-            capacity *= 2;
-        m_slots.assign(capacity, nullptr);
-        m_mask = capacity - 1;
-        for (const TimeTaskManager::TaskPtr& t : leaving)
-            for (std::size_t i = Home(t.get());; i = (i + 1) & m_mask) {
-                if (m_slots[i] == t.get())
-                    break;
-                if (!m_slots[i]) {
-                    m_slots[i] = t.get();
-                    break;
-                }
-            }
-    }
-    bool Contains(const TimeTask* t) const {
-        for (std::size_t i = Home(t);; i = (i + 1) & m_mask) {
-            if (m_slots[i] == t)
-                return true;
-            if (!m_slots[i])
-                return false;
-        }
-    }
-
-private:
-    std::size_t Home(const TimeTask* t) const {
-        return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(t) >> 4) * 0x9e3779b97f4a7c15ULL >>
-                                        20) &
-               m_mask;
-    }
-    std::vector<const TimeTask*> m_slots;
-    std::size_t m_mask = 0;
-};
-LeavingSet g_leaving;
 
 }  // namespace
 
@@ -60,6 +18,17 @@ TimeTaskManager::TimeTaskManager() {
     m_taskList.reserve(32);
     m_willRemove.reserve(32);
     m_willAdd.reserve(32);
+    m_places.reserve(32);
+    m_wheel.assign(kBuckets, kNoNode);
+    m_due.reserve(32);
+    m_everyFrame.reserve(32);
+    m_everyFrameLast.reserve(32);
+    m_pass.reserve(32);
+}
+
+TimeTaskManager::~TimeTaskManager() {
+    // Tasks held elsewhere outlive the manager: they must not point back into it.
+    Forget();
 }
 
 TimeTaskManager::TaskPtr TimeTaskManager::Queue(TaskPtr task) {
@@ -99,47 +68,327 @@ void TimeTaskManager::RemoveTask(const TaskPtr& task) {
         m_willRemove.push_back(task);
 }
 
+double TimeTaskManager::ClockFor(std::uint32_t place) const {
+    return m_inPass && place > m_passPlace ? m_passStart : m_now;
+}
+
+float TimeTaskManager::Pending(const TimeTask& task) const {
+    const std::uint32_t place = task.m_slot - 1;
+    const Phase phase = m_places[place].phase;
+    if (task.m_bIsStop || phase == Phase::Visiting || phase == Phase::Paused || phase == Phase::Finished)
+        return 0;
+    return static_cast<float>(ClockFor(place) - m_places[place].syncedAt);
+}
+
+void TimeTaskManager::Sync(TimeTask& task) {
+    const std::uint32_t place = task.m_slot - 1;
+    Place& p = m_places[place];
+    if (p.phase == Phase::Visiting || p.phase == Phase::Finished)
+        return;
+    const double clock = ClockFor(place);
+    if (!task.m_bIsStop && p.phase != Phase::Paused) {
+        // Not due, so no period or end falls within it: only the time is added.
+        const float gathered = static_cast<float>(clock - p.syncedAt);
+        task.m_time += gathered;
+        task.m_updateCount += gathered;
+    }
+    p.syncedAt = clock;
+}
+
+void TimeTaskManager::Reschedule(TimeTask& task) {
+    const std::uint32_t place = task.m_slot - 1;
+    Place& p = m_places[place];
+    // A task in the pass, or being stepped, is queued again once it has been stepped.
+    if (p.phase == Phase::InPass || p.phase == Phase::Visiting || p.phase == Phase::Finished)
+        return;
+    if (p.phase == Phase::Waiting && p.inHeap)
+        ++m_stale;
+    ++p.generation;  // any entry it has in a queue is stale now
+    if (task.m_bIsStop) {
+        p.phase = Phase::Paused;
+        return;
+    }
+    double rest = static_cast<double>(task.m_updateTime) - static_cast<double>(task.m_updateCount);
+    if (task.m_tagTime > 0)
+        rest = std::min(rest, static_cast<double>(task.m_tagTime) - static_cast<double>(task.m_time));
+    p.dueAt = p.syncedAt + std::max(rest, 0.0);
+    if (m_inPass && place > m_passPlace && p.dueAt <= m_now) {
+        // Due in this step and not yet reached by it: it takes its turn in list order.
+        p.phase = Phase::InPass;
+        m_pass.insert(
+            std::upper_bound(m_pass.begin() + static_cast<std::ptrdiff_t>(m_passAt + 1), m_pass.end(), place),
+            place);
+        return;
+    }
+    const Due due{p.dueAt, place, p.generation};
+    if (p.dueAt <= m_now + m_lastDelta) {
+        // Due again at the next step: a list of its own spares the queue's work every step.
+        p.phase = Phase::EveryFrame;
+        m_everyFrame.push_back(due);
+        return;
+    }
+    p.phase = Phase::Waiting;
+    Enqueue(due);
+}
+
+void TimeTaskManager::Enqueue(const Due& due) {
+    const double horizon = static_cast<double>(m_wheelTick + static_cast<std::int64_t>(kBuckets)) * kTick;
+    Place& p = m_places[due.place];
+    p.inHeap = !(due.at < horizon);
+    if (p.inHeap) {
+        m_due.push_back(due);
+        std::push_heap(m_due.begin(), m_due.end(), [](const Due& a, const Due& b) { return a.at > b.at; });
+        return;
+    }
+    const auto tick = std::max(static_cast<std::int64_t>(due.at / kTick), m_wheelTick);
+    std::uint32_t& head = m_wheel[static_cast<std::size_t>(tick) % kBuckets];
+    std::uint32_t node = m_freeNode;
+    if (node != kNoNode) {
+        m_freeNode = m_nodes[node].next;
+        m_nodes[node] = Node{due, head};
+    } else {
+        node = static_cast<std::uint32_t>(m_nodes.size());
+        m_nodes.push_back(Node{due, head});
+    }
+    head = node;
+}
+
+void TimeTaskManager::Join(const TaskPtr& task) {
+    const auto place = static_cast<std::uint32_t>(m_taskList.size());
+    m_taskList.push_back(task);
+    m_places.emplace_back();
+    m_places[place].syncedAt = m_now;
+    task->m_owner = this;
+    task->m_slot = place + 1;
+    Reschedule(*task);
+}
+
+void TimeTaskManager::Leave(TimeTask& task) {
+    Sync(task);
+    const std::uint32_t place = task.m_slot - 1;
+    Place& p = m_places[place];
+    if (p.phase == Phase::Waiting && p.inHeap)
+        ++m_stale;
+    ++p.generation;
+    p.phase = Phase::Finished;
+    task.m_owner = nullptr;
+    task.m_slot = 0;
+    m_taskList[place] = nullptr;
+    ++m_holes;
+}
+
+// The list without the holes that tasks leaving made, in the same order.
+void TimeTaskManager::CloseUp() {
+    std::size_t to = 0;
+    for (std::size_t from = 0; from < m_taskList.size(); ++from) {
+        if (!m_taskList[from])
+            continue;
+        if (to != from) {
+            m_taskList[to] = std::move(m_taskList[from]);
+            m_places[to] = m_places[from];
+            m_taskList[to]->m_slot = static_cast<std::uint32_t>(to + 1);
+        }
+        ++to;
+    }
+    m_taskList.resize(to);
+    m_places.resize(to);
+    m_holes = 0;
+    RebuildQueues();
+}
+
+void TimeTaskManager::RebuildQueues() {
+    m_due.clear();
+    m_stale = 0;
+    std::fill(m_wheel.begin(), m_wheel.end(), kNoNode);
+    m_nodes.clear();
+    m_freeNode = kNoNode;
+    m_everyFrame.clear();
+    for (std::uint32_t i = 0; i < m_places.size(); ++i) {
+        const Place& p = m_places[i];
+        if (!m_taskList[i])
+            continue;
+        if (p.phase == Phase::Waiting)
+            Enqueue(Due{p.dueAt, i, p.generation});
+        else if (p.phase == Phase::EveryFrame)
+            m_everyFrame.push_back(Due{p.dueAt, i, p.generation});
+    }
+}
+
+void TimeTaskManager::CollectDue() {
+    m_everyFrameLast.swap(m_everyFrame);
+    m_everyFrame.clear();
+    for (const Due& due : m_everyFrameLast) {
+        Place& p = m_places[due.place];
+        if (p.generation != due.generation || p.phase != Phase::EveryFrame)
+            continue;
+        if (p.dueAt <= m_now) {
+            p.phase = Phase::InPass;
+            m_pass.push_back(due.place);
+        } else {  // the frames got shorter
+            p.phase = Phase::Waiting;
+            Enqueue(due);
+        }
+    }
+    m_everyFrameLast.clear();
+    const auto take = [this](const Due& due) {
+        Place& p = m_places[due.place];
+        if (p.generation != due.generation || p.phase != Phase::Waiting)
+            return;
+        p.phase = Phase::InPass;
+        m_pass.push_back(due.place);
+    };
+    // The wheel's buckets up to now; the last one is read again next step for what is due later.
+    const auto nowTick = static_cast<std::int64_t>(m_now / kTick);
+    const std::int64_t last = std::min(nowTick, m_wheelTick + static_cast<std::int64_t>(kBuckets) - 1);
+    for (std::int64_t tick = m_wheelTick; tick <= last; ++tick) {
+        std::uint32_t& head = m_wheel[static_cast<std::size_t>(tick) % kBuckets];
+        std::uint32_t kept = kNoNode;
+        for (std::uint32_t node = head; node != kNoNode;) {
+            Node& n = m_nodes[node];
+            const std::uint32_t next = n.next;
+            if (tick < nowTick || n.due.at <= m_now) {
+                take(n.due);
+                n.next = m_freeNode;
+                m_freeNode = node;
+            } else {
+                n.next = kept;
+                kept = node;
+            }
+            node = next;
+        }
+        head = kept;
+    }
+    m_wheelTick = std::max(m_wheelTick, nowTick);
+    // Then what the heap holds for this step, and what it holds for the wheel's new ticks.
+    const auto later = [](const Due& a, const Due& b) { return a.at > b.at; };
+    const double horizon = static_cast<double>(m_wheelTick + static_cast<std::int64_t>(kBuckets)) * kTick;
+    while (!m_due.empty() && m_due.front().at < horizon) {
+        std::pop_heap(m_due.begin(), m_due.end(), later);
+        const Due due = m_due.back();
+        m_due.pop_back();
+        const Place& p = m_places[due.place];
+        if (p.generation != due.generation || p.phase != Phase::Waiting) {
+            if (m_stale > 0)
+                --m_stale;
+            continue;
+        }
+        if (due.at <= m_now)
+            take(due);
+        else
+            Enqueue(due);
+    }
+    // In list order: sorted when few are due, else read off the list in one sequential pass.
+    std::size_t log = 1;
+    while ((std::size_t{1} << log) < m_pass.size())
+        ++log;
+    if (m_pass.size() * log * 4 < m_places.size()) {
+        std::sort(m_pass.begin(), m_pass.end());
+    } else if (!std::is_sorted(m_pass.begin(), m_pass.end())) {
+        m_pass.clear();
+        for (std::uint32_t i = 0; i < m_places.size(); ++i)
+            if (m_places[i].phase == Phase::InPass)
+                m_pass.push_back(i);
+    }
+}
+
+void TimeTaskManager::Visit(std::uint32_t place) {
+    Place& p = m_places[place];
+    TimeTask* task = m_taskList[place].get();
+    m_passPlace = place;
+    if (task->m_bIsStop) {  // stopped by a callback earlier in this step
+        p.syncedAt = m_now;
+        p.phase = Phase::Paused;
+        return;
+    }
+    const float gathered = static_cast<float>(m_now - p.syncedAt);
+    p.syncedAt = m_now;
+    p.phase = Phase::Visiting;
+    const bool finished = task->Update(gathered);
+    if (task->m_owner != this)  // released by a callback
+        return;
+    if (finished) {
+        p.phase = Phase::Finished;
+        m_willRemove.push_back(m_taskList[place]);
+        return;
+    }
+    p.phase = Phase::Paused;  // in no queue until rescheduled
+    Reschedule(*task);
+}
+
 void TimeTaskManager::Update() {
-    if ((m_taskList.empty() && m_willAdd.empty()) || m_isStop)
+    if (m_inPass)  // a step does not nest
+        return;
+    if ((RunningCount() == 0 && m_willAdd.empty()) || m_isStop)
         return;
     if (!m_willAdd.empty()) {
-        m_taskList.insert(m_taskList.end(), m_willAdd.begin(), m_willAdd.end());
+        for (const TaskPtr& t : m_willAdd)
+            Join(t);
         m_willAdd.clear();
     }
     if (!m_willRemove.empty()) {
-        // A task is in the list at most once, so compacting once removes exactly the listed ones,
-        // in one pass.
-        g_leaving.Fill(m_willRemove);
-        std::erase_if(m_taskList, [](const TaskPtr& t) { return g_leaving.Contains(t.get()); });
-        for (const TaskPtr& t : m_willRemove)
+        for (const TaskPtr& t : m_willRemove) {
+            if (t->m_owner == this)
+                Leave(*t);
             t->m_queued = false;
+        }
         m_willRemove.clear();
     }
+    if (m_holes > 32 && m_holes * 2 > m_taskList.size())
+        CloseUp();
+    else if (m_stale > 64 && m_stale * 2 > m_due.size())
+        RebuildQueues();
+
     const float delta = Engine::Time::delta() * m_timeScale;
-    // Walked by plain pointer, not by a counted copy per task and frame (see g_released).
-    // The next tasks are fetched ahead, as they lie scattered over the heap.
+    m_passStart = m_now;
+    m_now += static_cast<double>(delta);
+    m_lastDelta = static_cast<double>(delta);
+    CollectDue();
+
+    m_inPass = true;
+    m_passAborted = false;
+    m_passPlace = 0;
+    // The tasks lie scattered over the heap: the next ones are fetched ahead.
     constexpr std::size_t kAhead = 8;
-    const bool outer = g_updating;
-    g_updating = true;
-    for (std::size_t i = 0, n = m_taskList.size(); i < n && i < m_taskList.size(); ++i) {
-        if (i + kAhead < m_taskList.size())
-            __builtin_prefetch(m_taskList[i + kAhead].get());
-        TimeTask* task = m_taskList[i].get();
-        if (task->Update(delta) && i < m_taskList.size())
-            m_willRemove.push_back(m_taskList[i]);
+    for (m_passAt = 0; m_passAt < m_pass.size() && !m_passAborted; ++m_passAt) {
+        if (m_passAt + kAhead < m_pass.size())
+            __builtin_prefetch(m_taskList[m_pass[m_passAt + kAhead]].get());
+        Visit(m_pass[m_passAt]);
     }
-    g_updating = outer;
-    if (!outer)
-        g_released.clear();
+    m_inPass = false;
+    m_pass.clear();
+    g_released.clear();
+}
+
+void TimeTaskManager::Forget() {
+    for (const auto* list : {&m_willAdd, &m_willRemove, &m_taskList})
+        for (const TaskPtr& t : *list)
+            if (t) {
+                t->m_queued = false;
+                // What it gathered so far stays readable on the task.
+                if (t->m_owner == this) {
+                    Sync(*t);
+                    t->m_owner = nullptr;
+                    t->m_slot = 0;
+                }
+            }
+    m_willAdd.clear();
+    m_willRemove.clear();
+    if (m_inPass) {
+        // The pass under way still runs one of them.
+        g_released.insert(g_released.end(), m_taskList.begin(), m_taskList.end());
+        m_passAborted = true;
+    }
+    m_taskList.clear();
+    m_places.clear();
+    m_holes = 0;
+    m_due.clear();
+    std::fill(m_wheel.begin(), m_wheel.end(), kNoNode);
+    m_nodes.clear();
+    m_freeNode = kNoNode;
+    m_everyFrame.clear();
+    m_stale = 0;
 }
 
 void TimeTaskManager::Release() {
-    for (const auto* list : {&m_willAdd, &m_willRemove, &m_taskList})
-        for (const TaskPtr& t : *list)
-            t->m_queued = false;
-    m_willAdd.clear();
-    m_willRemove.clear();
-    if (g_updating && g_released.empty())
-        g_released.swap(m_taskList);  // the pass under way still runs one of them
-    m_taskList.clear();
+    Forget();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -9,11 +10,19 @@
 
 // Owns every running frame timer. The game object steps it once per frame, last. Adds and removes
 // take effect at the next step, which is what lets callbacks change the timers safely.
+//
+// A step visits only the tasks due in it (a period or the end falls within the time it adds), in
+// the order in which they joined the running list, as a walk over the whole list would call them;
+// the others are kept by due time and catch up on the time they missed when they come due or are
+// asked for it.
 class TimeTaskManager : public SingleInstance::SingleInstance<TimeTaskManager> {
 public:
     using TaskPtr = std::shared_ptr<TimeTask>;
 
     TimeTaskManager();
+    ~TimeTaskManager();
+    TimeTaskManager(const TimeTaskManager&) = delete;
+    TimeTaskManager& operator=(const TimeTaskManager&) = delete;
 
     // Each form answers the new task, or null (and an error line) for a period of 0 or less, which
     // could never finish its period loop.
@@ -34,8 +43,10 @@ public:
     void Stop() { m_isStop = true; }
     void Start() { m_isStop = false; }
 
-    std::size_t RunningCount() const { return m_taskList.size(); }
+    std::size_t RunningCount() const { return m_taskList.size() - m_holes; }
 
+    // The running tasks in the order they joined; a task that left holds null until the list is
+    // closed up at a later step.
     std::vector<TaskPtr> m_taskList;
     std::vector<TaskPtr> m_willRemove;
     std::vector<TaskPtr> m_willAdd;
@@ -43,5 +54,73 @@ public:
     bool m_isStop = false;
 
 private:
+    friend class TimeTask;
+
+    enum class Phase : std::uint8_t {
+        Waiting,     // in the due queue
+        EveryFrame,  // due at every step at this frame rate: in the list of its own
+        InPass,      // due in the step under way, not yet visited
+        Visiting,    // being stepped
+        Paused,      // stopped: gathers nothing, in no queue
+        Finished,    // done; leaves at the next step
+    };
+    // Where a running task stands, beside it in m_taskList (whose order is the order of a walk).
+    struct Place {
+        double syncedAt = 0;  // the clock up to which its fields count the time
+        double dueAt = 0;
+        std::uint32_t generation = 0;  // queue entries of another generation are stale
+        Phase phase = Phase::Paused;
+        bool inHeap = false;  // waiting beyond the wheel
+    };
+    struct Due {
+        double at;
+        std::uint32_t place;
+        std::uint32_t generation;
+    };
+
     TaskPtr Queue(TaskPtr task);
+    void Join(const TaskPtr& task);
+    void Leave(TimeTask& task);
+    void CloseUp();
+    void CollectDue();
+    void Visit(std::uint32_t place);
+    void RebuildQueues();
+    void Forget();
+    // The clock a task's time runs to: one not yet visited in the step under way has not had the
+    // step's time, as in a walk over the list.
+    double ClockFor(std::uint32_t place) const;
+    // For the task's own queries and changes.
+    float Pending(const TimeTask& task) const;
+    void Sync(TimeTask& task);
+    void Reschedule(TimeTask& task);
+
+    std::vector<Place> m_places;
+    std::size_t m_holes = 0;
+    // The waiting tasks by due time: a wheel of buckets of kTick seconds each over the next
+    // kBuckets ticks, those due later in a heap (soonest first) until the wheel reaches them.
+    static constexpr double kTick = 1.0 / 256;
+    static constexpr std::size_t kBuckets = 1024;
+    static constexpr std::uint32_t kNoNode = 0xFFFFFFFFu;
+    // A bucket is a chain of nodes in one pool, so that once warm nothing is allocated.
+    struct Node {
+        Due due;
+        std::uint32_t next;
+    };
+    void Enqueue(const Due& due);
+    std::vector<std::uint32_t> m_wheel;  // the first node of each bucket
+    std::vector<Node> m_nodes;
+    std::uint32_t m_freeNode = kNoNode;
+    std::int64_t m_wheelTick = 0;  // the first tick not yet read off the wheel
+    std::vector<Due> m_due;
+    std::size_t m_stale = 0;  // stale entries in m_due
+    std::vector<Due> m_everyFrame;
+    std::vector<Due> m_everyFrameLast;  // the list being read while the next one fills
+    std::vector<std::uint32_t> m_pass;  // the places due in the step under way, in list order
+    std::size_t m_passAt = 0;
+    double m_now = 0;        // the game time of every step run, scaled
+    double m_passStart = 0;  // m_now before the step under way
+    double m_lastDelta = 0;
+    std::uint32_t m_passPlace = 0;  // the place being visited
+    bool m_inPass = false;
+    bool m_passAborted = false;
 };

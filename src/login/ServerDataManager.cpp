@@ -1,6 +1,8 @@
 #include "login/ServerDataManager.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 #include "core/DebugHelper.h"
 #include "net/NetworkHooks.h"
@@ -45,13 +47,18 @@ void ServerDataManager::Init(const ProtoNetWorkMessage::ls2c_gameserverlist_ret&
     m_servers.clear();
     m_yetRoleServers.clear();
     m_NewServerList.clear();
+    // Regions by name (the names point into the message, which outlives this build), so that a
+    // long list costs the same per server as a short one.
+    std::unordered_map<std::string_view, std::size_t> regionAt;
+    // The count the server states is a hint only: never more room than there are servers.
+    regionAt.reserve(
+        static_cast<std::size_t>(std::clamp(msg.region_cnt(), 1, std::max(msg.game_servers_size(), 1))));
     for (const auto& record : msg.game_servers()) {
-        auto region = std::find_if(m_servers.begin(), m_servers.end(),
-                                   [&](const ServerRegion& r) { return r.first == record.region_name(); });
-        if (region == m_servers.end())
-            region = m_servers.insert(m_servers.end(), ServerRegion(record.region_name(), {}));
+        const auto [at, added] = regionAt.try_emplace(record.region_name(), m_servers.size());
+        if (added)
+            m_servers.emplace_back(record.region_name(), std::vector<ServerDataPtr>{});
         auto data = std::make_shared<ServerData>(record);
-        region->second.push_back(data);
+        m_servers[at->second].second.push_back(data);
         if (data->isNew())
             m_NewServerList.push_back(data);
         if (record.level() >= 1)

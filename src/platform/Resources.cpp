@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <system_error>
 
 #include "platform/Log.h"
+#include "platform/Pages.h"
 #include "platform/Paths.h"
 #include "platform/Prefab.h"
 #include "platform/Time.h"
@@ -82,12 +84,24 @@ int KindRank(const std::string& extension) {
 }
 
 std::optional<std::string> ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in)
         return std::nullopt;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    return std::move(buffer).str();
+    // One read into a buffer of the file's length: a stream grown step by step copies the bytes
+    // several times over and touches fresh pages for each copy, half of a first start's table time.
+    std::string bytes;
+    if (const std::streamoff length = in.tellg(); length > 0) {
+        bytes.reserve(static_cast<std::size_t>(length));
+        PrefaultPages(bytes.data(), static_cast<std::size_t>(length));
+        bytes.resize(static_cast<std::size_t>(length));
+        in.seekg(0);
+        in.read(bytes.data(), static_cast<std::streamsize>(length));
+        bytes.resize(static_cast<std::size_t>(in.gcount()));
+    }
+    // Whatever the file holds beyond the length taken (it grew, or it tells none).
+    in.clear();
+    bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return bytes;
 }
 
 std::shared_ptr<Asset> Make(std::string_view path, std::string& error) {

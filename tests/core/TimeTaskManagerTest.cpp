@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "CoreTestWorld.h"
 #include "core/TimeComponents.h"
 #include "core/TimeTaskManager.h"
 #include "core/Timer.h"
+#include "platform/Singletons.h"
 #include "platform/Time.h"
 
 namespace {
@@ -169,6 +171,104 @@ TEST_F(TimeTaskManagerTest, RepeatingTimer_UntilDestroy_AndNonPositiveDoesNothin
     const int at = ticks;
     Frame(1);
     EXPECT_EQ(ticks, at);
+}
+
+// Tasks due in one step are called in the order they joined the list, each with all its periods,
+// whatever their due times; a task queued again joins at the end.
+TEST_F(TimeTaskManagerTest, DueTasksInOneStep_CalledInListOrder) {
+    std::string seen;
+    auto a = mgr.AddTask([&](const std::any&) { seen += 'a'; }, 0, 0.25f, {});
+    mgr.AddTask([&](const std::any&) { seen += 'b'; }, 0, 0.125f, {});
+    mgr.AddTask([&](const std::any&) { seen += 'c'; }, 0, 0.375f, {});
+    auto d = mgr.AddTask([&](const std::any&) { seen += 'd'; }, 0.25f);
+    Frame(0.5f);
+    EXPECT_EQ(seen, "aabbbbcdd");  // a one-shot too is called for each whole period
+    seen.clear();
+    mgr.RemoveTask(a);
+    Frame(0.0625f);
+    d->Restart([&](const std::any&) { seen += 'D'; }, 0.25f, 0.25f);
+    EXPECT_TRUE(mgr.AddTask(a));
+    EXPECT_TRUE(mgr.AddTask(d));
+    Frame(0.25f);
+    EXPECT_EQ(seen, "bbcaD");
+}
+
+// A task not due in a step still gathers its time: its queries count it.
+TEST_F(TimeTaskManagerTest, QueriesBetweenCalls_CountTheTimeGathered) {
+    auto t = mgr.AddTask([](const std::any&) {}, 10, 5, {});
+    EXPECT_FLOAT_EQ(t->GetPassTime(), 0);
+    Frame(1);
+    Frame(1.5f);
+    EXPECT_FLOAT_EQ(t->GetPassTime(), 2.5f);
+    EXPECT_FLOAT_EQ(t->GetRemainingTime(), 7.5f);
+    EXPECT_FLOAT_EQ(t->GetToGetherPer(), 0.25f);
+    t->Stop();
+    Frame(3);
+    EXPECT_FLOAT_EQ(t->GetPassTime(), 2.5f);
+    t->Work();
+    Frame(0.5f);
+    EXPECT_FLOAT_EQ(t->GetPassTime(), 3);
+    bool over = false;
+    auto shortened = mgr.AddTask([](const std::any&) {}, 10, 100, [&] { over = true; }, {});
+    Frame(1);
+    shortened->ChangeTargetTime(1.5f);
+    Frame(0.25f);
+    EXPECT_FALSE(over);
+    Frame(0.25f);
+    EXPECT_TRUE(over);
+    // Forgotten by a release or with the manager, a task keeps what it gathered.
+    mgr.Release();
+    EXPECT_FLOAT_EQ(t->GetPassTime(), 4.5f);
+    Frame(1);
+    EXPECT_FLOAT_EQ(t->GetPassTime(), 4.5f);
+    auto kept = mgr.AddTask([](const std::any&) {}, 0, 5, {});
+    Frame(1);
+    Frame(1);
+    Engine::ResetSingletons();
+    EXPECT_FLOAT_EQ(kept->GetPassTime(), 2);
+    kept->Stop();
+    kept->Work();
+}
+
+// A callback that pauses, resumes or retimes another task in the same step: one later in the list
+// has not had the step's time yet, one earlier has, as in a walk over the list.
+TEST_F(TimeTaskManagerTest, CallbackChangesOtherTaskInSameStep_AsListWalkWould) {
+    std::string seen;
+    TimeTaskManager::TaskPtr early, late, resumed;
+    early = mgr.AddTask([&](const std::any&) { seen += 'e'; }, 0, 0.75f, {});
+    mgr.AddTask(
+        [&](const std::any&) {
+            seen += 'x';
+            late->Stop();     // later: paused before this step reaches it
+            resumed->Work();  // later: resumed, so it has this step's time and is due
+            early->Stop();    // earlier: already had this step's time
+        },
+        1);
+    late = mgr.AddTask([&](const std::any&) { seen += 'l'; }, 0, 1, {});
+    resumed = mgr.AddTask([&](const std::any&) { seen += 'r'; }, 0, 0.5f, {});
+    Frame(0.25f);
+    resumed->Stop();
+    Frame(0.75f);
+    EXPECT_EQ(seen, "exrr");
+    EXPECT_FLOAT_EQ(early->GetPassTime(), 1);
+    EXPECT_FLOAT_EQ(late->GetPassTime(), 0.25f);
+    EXPECT_FLOAT_EQ(resumed->GetPassTime(), 1);
+    Frame(2);
+    EXPECT_EQ(seen, "exrrrrrr");
+}
+
+// A release from a callback ends the step: the tasks after it are not called, and none is freed
+// while the step still runs it.
+TEST_F(TimeTaskManagerTest, ReleaseFromCallback_EndsTheStep) {
+    int after = 0;
+    mgr.AddTask([&](const std::any&) { mgr.Release(); }, 1);
+    mgr.AddTask([&](const std::any&) { ++after; }, 1);
+    Frame(1);
+    EXPECT_EQ(after, 0);
+    EXPECT_EQ(mgr.RunningCount(), 0u);
+    mgr.AddTask([&](const std::any&) { ++after; }, 1);
+    Frame(1);
+    EXPECT_EQ(after, 1);
 }
 
 TEST_F(TimeTaskManagerTest, CounterAndTimeCounter) {

@@ -1,0 +1,274 @@
+// The first start a player waits for: the headless start to the server-list state, the tables
+// read and loaded as the start does, and the load alone as the table benchmark times it, each in a
+// process of its own (one process a repetition), so that the tables land in a heap that has never
+// held them, as on a player's first start. The load alone is set beside a copy of the same bytes
+// into memory already touched (the limit), in the same process. On the packed sample data and on
+// the 64 MB set of the start benchmark.
+#include <benchmark/benchmark.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "StartBench.h"
+#include "config/Configure.h"
+#include "platform/SceneObject.h"
+
+extern char** environ;
+
+namespace {
+
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double WallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The child's side: one start or one load, its figures printed as "name=value" pairs on stdout.
+int RunChild(std::string_view kind, const std::filesystem::path& data) {
+    StartBench::StartWorld world(data);
+    if (kind == "start") {
+        const double wall = WallSeconds();
+        const double cpu = ThreadSeconds();
+        Engine::SceneObject::Create("WinMain")->AddComponent("WinMain");
+        const int frames = StartBench::RunUntil(GameStateEnum::LoginServerList);
+        std::printf("seconds=%.9f cpu_seconds=%.9f frames=%d\n", WallSeconds() - wall, ThreadSeconds() - cpu,
+                    frames);
+        return frames < 0 ? 1 : 0;
+    }
+    if (kind == "read") {
+        const double wall = WallSeconds();
+        const double cpu = ThreadSeconds();
+        Configure::LoadConfigure("ConfigFiles/");
+        std::printf("seconds=%.9f cpu_seconds=%.9f\n", WallSeconds() - wall, ThreadSeconds() - cpu);
+        return 0;
+    }
+    // The load alone, as the table benchmark times it: each table handed its file as a buffer of
+    // its own (read untimed). The same bytes copied twice into one buffer: the second copy is the
+    // limit.
+    std::vector<std::pair<const TableInfo*, std::string>> files;
+    std::size_t bytes = 0;
+    for (const std::string_view name : Configure::NativeTables()) {
+        const TableInfo* table = TableCatalogue::Find(name);
+        std::ifstream in(data / "ConfigFiles" / std::string(name), std::ios::binary);
+        if (!table || !in)
+            continue;
+        std::ostringstream text;
+        text << in.rdbuf();
+        files.emplace_back(table, std::move(text).str());
+        bytes += files.back().second.size();
+    }
+    std::string copy(bytes, '\0');
+    const auto copyAll = [&] {
+        char* to = copy.data();
+        for (const auto& [table, file] : files) {
+            std::memcpy(to, file.data(), file.size());
+            to += file.size();
+        }
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+    };
+    copyAll();
+    const double copyWall = WallSeconds();
+    const double copyCpu = ThreadSeconds();
+    copyAll();
+    const double copySeconds = WallSeconds() - copyWall;
+    const double copyCpuSeconds = ThreadSeconds() - copyCpu;
+    const double wall = WallSeconds();
+    const double cpu = ThreadSeconds();
+    for (auto& [table, file] : files)
+        table->instance().LoadBytes(std::move(file));
+    benchmark::ClobberMemory();
+    std::printf("seconds=%.9f cpu_seconds=%.9f copy_seconds=%.9f copy_cpu_seconds=%.9f bytes=%zu\n",
+                WallSeconds() - wall, ThreadSeconds() - cpu, copySeconds, copyCpuSeconds, bytes);
+    return 0;
+}
+
+// This program again as a child; its figures, or empty (and the reason in error).
+std::map<std::string, double> Spawn(const char* kind, const std::filesystem::path& data, std::string& error) {
+    std::error_code ec;
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe", ec).string();
+    const std::string dir = data.string();
+    int out[2];
+    if (ec || ::pipe(out) != 0) {
+        error = "cannot start the child";
+        return {};
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::string flag = "--child";
+    std::string kindArg = kind;
+    std::string selfArg = self;
+    std::string dirArg = dir;
+    char* argv[] = {selfArg.data(), flag.data(), kindArg.data(), dirArg.data(), nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    std::string text;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(n));
+    ::close(out[0]);
+    int status = 0;
+    if (spawned != 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        error = std::string("the child's ") + kind + " failed";
+        return {};
+    }
+    std::map<std::string, double> figures;
+    std::istringstream in(text);
+    for (std::string pair; in >> pair;)
+        if (const auto eq = pair.find('='); eq != std::string::npos)
+            figures[pair.substr(0, eq)] = std::stod(pair.substr(eq + 1));
+    if (!figures.count("seconds"))
+        error = "the child printed no figures";
+    return figures;
+}
+
+std::filesystem::path DataFor(const benchmark::State& state) {
+    return state.range(0) != 0 ? StartBench::FullSizeResources() : BenchResources::Packed();
+}
+
+bool HasTables(benchmark::State& state, const std::filesystem::path& data) {
+    const std::string missing = StartBench::MissingTables(data);
+    if (!missing.empty())
+        state.SkipWithError(missing.c_str());
+    return missing.empty();
+}
+
+// Target: at most 150 ms on the 64 MB set.
+void BM_FirstStartToServerList(benchmark::State& state) {
+    const auto data = DataFor(state);
+    if (!HasTables(state, data))
+        return;
+    std::map<std::string, double> last;
+    for (auto _ : state) {
+        std::string error;
+        last = Spawn("start", data, error);
+        if (!error.empty()) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        state.SetIterationTime(last["seconds"]);
+    }
+    state.counters["cpu_ms"] = last["cpu_seconds"] * 1e3;
+    state.counters["frames"] = last["frames"];
+    state.SetLabel(state.range(0) ? "64 MB of tables" : "sample tables");
+}
+
+// Target: the load at least 0.15 of the copy on the 64 MB set.
+void BM_FirstTableLoad(benchmark::State& state) {
+    const auto data = DataFor(state);
+    if (!HasTables(state, data))
+        return;
+    std::map<std::string, double> last;
+    for (auto _ : state) {
+        std::string error;
+        last = Spawn("load", data, error);
+        if (!error.empty()) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        state.SetIterationTime(last["seconds"]);
+    }
+    const double mb = last["bytes"] / (1 << 20);
+    state.counters["MB"] = mb;
+    state.counters["load_MB/s"] = mb / last["seconds"];
+    state.counters["copy_MB/s"] = mb / last["copy_seconds"];
+    state.counters["load/copy"] = last["copy_seconds"] / last["seconds"];
+    state.counters["cpu_load/copy"] = last["copy_cpu_seconds"] / last["cpu_seconds"];
+    state.SetLabel(state.range(0) ? "64 MB of tables" : "sample tables");
+}
+
+// The tables read from their files and loaded, as the start does.
+void BM_FirstTableReadAndLoad(benchmark::State& state) {
+    const auto data = DataFor(state);
+    if (!HasTables(state, data))
+        return;
+    std::map<std::string, double> last;
+    for (auto _ : state) {
+        std::string error;
+        last = Spawn("read", data, error);
+        if (!error.empty()) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        state.SetIterationTime(last["seconds"]);
+    }
+    state.counters["cpu_ms"] = last["cpu_seconds"] * 1e3;
+    state.SetLabel(state.range(0) ? "64 MB of tables" : "sample tables");
+}
+
+double Min(const std::vector<double>& v) {
+    return v.empty() ? 0 : *std::min_element(v.begin(), v.end());
+}
+double Max(const std::vector<double>& v) {
+    return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
+}
+
+// One process an iteration and an iteration a repetition; the spread shows as min and max.
+BENCHMARK(BM_FirstStartToServerList)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Repetitions(6)
+    ->UseManualTime()
+    ->ComputeStatistics("min", Min)
+    ->ComputeStatistics("max", Max)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstTableReadAndLoad)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Repetitions(6)
+    ->UseManualTime()
+    ->ComputeStatistics("min", Min)
+    ->ComputeStatistics("max", Max)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstTableLoad)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Repetitions(6)
+    ->UseManualTime()
+    ->ComputeStatistics("min", Min)
+    ->ComputeStatistics("max", Max)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 4 && std::string_view(argv[1]) == "--child")
+        return RunChild(argv[2], argv[3]);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
