@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -16,7 +14,6 @@ namespace boss_home_road {
 namespace P = ProtoNetWorkMessage;
 constexpr int kBuy = static_cast<int>(P::GameCode::cmd_c2gs_buy_boss_home);
 constexpr int kBought = static_cast<int>(P::GameCode::cmd_gs2c_buy_boss_home);
-constexpr int kEnterMap = 25007;
 constexpr int kStatus = static_cast<int>(P::GameCode::cmd_gs2c_boss_home_status);
 
 const std::string kHub = kUiAnchors + "Anchor(Center)/UIWorldBoss/UIWorldBoss(Clone)/";
@@ -88,9 +85,9 @@ TEST(BossHomeRoadTest, LeaderBossTab_PurchaseCounted_TimeHeldFromTheServer_BothK
     EXPECT_TRUE(first.time.find("30") != std::string::npos || first.time.find("29") != std::string::npos)
         << first.time << ": thirty minutes held";
 
-    // The time bought took the player into the boss home, where the hub's button is hidden: the
-    // same account and role on the same device logs in again there, is moved back to town, and
-    // looks at the tab.
+    // The time bought took the player into the boss home; a copy is not kept over a logout, so the
+    // same account and role on the same device logs in again where it entered it from, and looks at
+    // the tab.
     std::ostringstream again;
     again << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
           << "waitfor " << kUiAnchors << "Anchor(TopRight)/TopRightButtons/Panel/WorldBoss 120\n"
@@ -101,20 +98,13 @@ TEST(BossHomeRoadTest, LeaderBossTab_PurchaseCounted_TimeHeldFromTheServer_BothK
           << "tap " << kHub << "LeftTabs/TabList/Grid/LeaderBossButton 10\n"
           << "waitfor " << kLeader << "GoPKButton 20\n"
           << "wait 2\nquit\n";
-    const std::string entered = "recv game " + std::to_string(kEnterMap);
-    const int entriesBefore = server.WaitForCount(entered, 0, 0);
-    ScriptedRoad* roadPtr = &road;
-    ClientRun second;
-    std::thread player([&] { second = roadPtr->Run("bosshome", again.str(), 6000, 200000, {"--auto-map", "1001"}); });
-    if (server.WaitForCount(entered, entriesBefore + 1, 120000) > entriesBefore) {
-        std::this_thread::sleep_for(std::chrono::seconds(3));
-        server.Command("transfer 1001");
-    }
-    player.join();
+    const ClientRun second = road.Run("bosshome", again.str(), 6000, 200000);
     ASSERT_FALSE(second.timedOut) << second.output;
     ASSERT_TRUE(second.Printed("input script: quit"))
         << second.output.substr(second.output.size() > 4000 ? second.output.size() - 4000 : 0);
     EXPECT_FALSE(second.Printed("did not appear")) << second.output;
+    EXPECT_TRUE(second.Printed("arrived on map 1001")) << second.output;
+    EXPECT_FALSE(second.Printed("arrived on map 2007")) << second.output;
     EXPECT_EQ(log.Of("recv", kBuy).size(), 1u) << "nothing bought at the second login";
     const nlohmann::json later = road.ReadDump();
     ASSERT_FALSE(later.is_discarded()) << second.output;

@@ -171,8 +171,16 @@ void GameServer::OnConnection(int conn, bool opened) {
         return;
     if (it->second.inWorld)
         m_resumable.insert(it->second.playerId);
+    KeepCopyStay(it->second);
     LeaveWorld(it->second);
     m_sessions.erase(it);
+}
+
+void GameServer::KeepCopyStay(const Session& session) {
+    if (!session.inWorld || !session.cameFrom)
+        return;
+    if (const auto at = m_world.PlayerPosition(session.playerId))
+        m_droppedInCopy[session.playerId] = {{m_world.PlayerMap(session.playerId), *at}, *session.cameFrom};
 }
 
 void GameServer::RoleList(const Session& session,
@@ -190,7 +198,11 @@ void GameServer::RoleList(const Session& session,
 void GameServer::LeaveWorld(Session& session) {
     if (!session.inWorld)
         return;
-    if (const auto at = m_world.PlayerPosition(session.playerId))
+    // A copy is not kept for a later login: the role comes back where it entered it from.
+    if (session.cameFrom)
+        m_realm.store.SavePosition(session.playerId, session.cameFrom->first,
+                                   ToWire(session.cameFrom->second.x), ToWire(session.cameFrom->second.z), 0);
+    else if (const auto at = m_world.PlayerPosition(session.playerId))
         m_realm.store.SavePosition(session.playerId, m_world.PlayerMap(session.playerId), ToWire(at->x),
                                    ToWire(at->z), 0);
     m_world.RemovePlayer(session.playerId);
@@ -199,6 +211,8 @@ void GameServer::LeaveWorld(Session& session) {
 }
 
 void GameServer::Enter(int conn, Session& session, std::int64_t playerId) {
+    // A new login starts from the stored position, not from a copy a dropped session was in.
+    m_droppedInCopy.erase(playerId);
     const auto role = m_realm.store.FindRole(playerId);
     ProtoNetWorkMessage::gs2c_enter_game_ret reply;
     reply.set_server_id(session.serverId);
@@ -627,15 +641,24 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             if (known && m_reconnectCode == 0) {
                 // The role takes up where it was, on the new connection.
                 for (auto& [other, held] : m_sessions)
-                    if (other != conn && held.playerId == it->second.playerId)
+                    if (other != conn && held.playerId == it->second.playerId) {
+                        KeepCopyStay(held);
                         LeaveWorld(held);
+                    }
                 LeaveWorld(session);
                 session =
                     Session{it->second.userId, it->second.serverId, it->second.playerId, false, std::nullopt};
             }
             Reply(conn, Id(GameCode::cmd_gs2c_reconnect), reply);
-            if (known && m_reconnectCode == 0 && m_resumable.erase(session.playerId))
+            if (known && m_reconnectCode == 0 && m_resumable.erase(session.playerId)) {
+                if (const auto stay = m_droppedInCopy.find(session.playerId); stay != m_droppedInCopy.end()) {
+                    const auto& [map, at] = stay->second.at;
+                    m_realm.store.SavePosition(session.playerId, map, ToWire(at.x), ToWire(at.z), 0);
+                    session.cameFrom = stay->second.cameFrom;
+                    m_droppedInCopy.erase(stay);
+                }
                 JoinWorld(conn, session);
+            }
             break;
         }
         default: {
@@ -792,6 +815,7 @@ void GameServer::SendChangeMap(int conn, int mapId, int line) {
 void GameServer::Commit(int conn, Session& session) {
     const auto [mapId, at] = *session.passage;
     session.passage.reset();
+    session.cameFrom.reset();
     LeaveWorld(session);
     m_realm.store.SavePosition(session.playerId, mapId, ToWire(at.x), ToWire(at.z), 0);
     SendChangeMap(conn, mapId, session.line);

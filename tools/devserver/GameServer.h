@@ -137,6 +137,8 @@ private:
         // copy): the map and the arrival point.
         std::optional<std::pair<int, Ground>> passage;
         int line = 1;
+        // Inside a copy: the map and point it was entered from, where a logout leaves the role.
+        std::optional<std::pair<int, Ground>> cameFrom{};
     };
     struct KeyHolder {
         std::int64_t userId = 0;
@@ -201,6 +203,13 @@ private:
     std::map<std::int64_t, KeyHolder> m_keys;
     // Roles whose connection was lost while in the world: a reconnect puts them back.
     std::set<std::int64_t> m_resumable;
+    // A role whose connection dropped inside a copy: the copy's map and point, and where it was
+    // entered from, so that a resumed session goes on inside it.
+    struct CopyStay {
+        std::pair<int, Ground> at, cameFrom;
+    };
+    std::map<std::int64_t, CopyStay> m_droppedInCopy;
+    void KeepCopyStay(const Session& session);
     World m_world;
     Combat m_combat;
     AutoPlayServer m_autoPlay;

@@ -122,7 +122,13 @@ bool GameServer::PreEnterMap(int conn, Session& session, int id, const std::stri
         case GameCode::cmd_c2gs_enter_copy_map:
         case GameCode::cmd_c2gs_enter_map_activity:
             if (session.passage) {
+                // A copy entered from another copy still leads back to the world map.
+                std::optional<std::pair<int, Ground>> from = session.cameFrom;
+                if (!from)
+                    if (const auto here = m_world.PlayerPosition(session.playerId))
+                        from = std::make_pair(m_world.PlayerMap(session.playerId), *here);
                 Commit(conn, session);
+                session.cameFrom = from;
                 if (static_cast<GameCode>(id) == GameCode::cmd_c2gs_enter_copy_map)
                     m_copyRoad.Entered(session.playerId,
                                        [&](int replyId, const google::protobuf::Message& m) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "DevServerFixture.h"
 #include "MagicRefineServer.h"
@@ -98,6 +100,38 @@ TEST_F(MapEntryTest, CopyAndActivityEntries_MoveTheRoleOrRefuse) {
     ProtoNetWorkMessage::gs2c_pre_enter_map_activity go;
     ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_pre_enter_map_activity, go));
     EXPECT_EQ(go.map_data_id(), other);
+}
+
+// A copy is not kept over a logout: the next login enters on the map the copy was entered from.
+TEST_F(MapEntryTest, LogoutInsideACopy_NextLoginOnTheMapItCameFrom) {
+    Enter();
+    ProtoNetWorkMessage::c2gs_pre_enter_copy_map copy;
+    copy.set_copy_id(7001);
+    client.Send(GameCode::cmd_c2gs_pre_enter_copy_map, copy);
+    ProtoNetWorkMessage::gs2c_pre_enter_copy_map granted;
+    ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_pre_enter_copy_map, granted));
+    ProtoNetWorkMessage::c2gs_enter_copy_map commit;
+    commit.set_copy_id(7001);
+    client.Send(GameCode::cmd_c2gs_enter_copy_map, commit);
+    ProtoNetWorkMessage::gs2c_change_map inside;
+    ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_change_map, inside));
+    ASSERT_EQ(inside.map_id(), other);
+
+    client.Close();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (realm.store.FindRole(hero)->mapId != home && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(realm.store.FindRole(hero)->mapId, home);
+
+    ScriptedClient again;
+    ASSERT_TRUE(GameLogin(again, Road("entry01")));
+    ProtoNetWorkMessage::c2gs_enter_game enter;
+    enter.set_player_id(hero);
+    again.Send(GameCode::cmd_c2gs_enter_game, enter);
+    again.Send(GameCode::cmd_c2gs_enter_map, ProtoNetWorkMessage::c2gs_enter_map());
+    ProtoNetWorkMessage::gs2c_change_map back;
+    ASSERT_TRUE(again.Receive(GameCode::cmd_gs2c_change_map, back));
+    EXPECT_EQ(back.map_id(), home);
 }
 
 // The armour-boss copy through the game server: the entry asked with its kind and boss moves the
