@@ -85,6 +85,10 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
         m_copyRoad.OnKill(playerId, monsterDataId, send);
         BossDeath(monsterDataId);
     };
+    // The ore of a round goes into the digger's bag, with the bag's own pushes; a full bag keeps it.
+    m_mines.SetDug([this](std::int64_t playerId, int oreItemId, const MineRounds::Send& send) {
+        m_realm.items.Gain(playerId, oreItemId, 1, send);
+    });
     m_combat.m_onKillExp = [this](std::int64_t playerId, std::int64_t exp, const Combat::Send& send) {
         if (m_realm.autoPlay.loaded)
             FillExpBall(m_realm.items.Of(playerId), *m_realm.autoPlay.items, exp, send);

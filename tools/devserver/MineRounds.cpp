@@ -2,6 +2,7 @@
 #include "GameCodeId.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "protocol/GameCode.h"
 #include "protocol/block_13xxx.pb.h"
@@ -30,6 +31,11 @@ int MineRounds::MineHp(int npcId) {
     return m_hp.try_emplace(npcId, kStartHp).first->second;
 }
 
+void MineRounds::SetDug(Dug dug) {
+    std::lock_guard lock(m_lock);
+    m_dug = std::move(dug);
+}
+
 bool MineRounds::Handle(std::int64_t playerId, int id, const std::string& body, std::int64_t nowMs,
                         const Send& send) {
     std::lock_guard lock(m_lock);
@@ -51,12 +57,15 @@ bool MineRounds::Handle(std::int64_t playerId, int id, const std::string& body, 
             const auto it = m_diggers.find(playerId);
             ProtoNetWorkMessage::gs2c_mine reply;
             reply.set_npc_id(request.npc_id());
+            bool dug = false;
             if (it == m_diggers.end() || it->second.npcId != request.npc_id() || it->second.roundStart < 0 ||
                 nowMs - it->second.roundStart < kRoundMs - 500) {
                 reply.set_ret_code(3);  // no round of that mine, or too early
             } else {
                 reply.set_ret_code(m_mineCode);
                 int& hp = m_hp.try_emplace(request.npc_id(), kStartHp).first->second;
+                // A mine with no ore left gives none, though the round is answered.
+                dug = m_mineCode == 0 && hp > 0;
                 if (m_mineCode == 0)
                     hp = std::max(0, hp - 10);
                 reply.set_npc_hp(hp);
@@ -64,6 +73,8 @@ bool MineRounds::Handle(std::int64_t playerId, int id, const std::string& body, 
                 it->second.roundStart = -1;
             }
             send(Id(GameCode::cmd_gs2c_mine), reply);
+            if (dug && m_dug)
+                m_dug(playerId, kOreItemId, send);
             return true;
         }
         case GameCode::cmd_c2gs_interrupt_mine:

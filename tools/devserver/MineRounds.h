@@ -12,10 +12,14 @@ namespace DevServer {
 
 // The local server's side of digging: a pre-mine answer, then a mine answer no sooner than 10 s
 // after it (one round), the mine losing 10 HP a round. The answer codes are set by a control so
-// that a test can script refusals, "busy" and codes the client does not know.
+// that a test can script refusals, "busy" and codes the client does not know. A round that
+// takes ore from a mine hands the digger its ore through the dug callback, after the answer.
 class MineRounds {
 public:
     using Send = std::function<void(int id, const google::protobuf::Message& message)>;
+    using Dug = std::function<void(std::int64_t playerId, int oreItemId, const Send& send)>;
+    // The sample mine's ore, iron ore: what the sample guild mining task asks for.
+    static constexpr int kOreItemId = 40100001;
     static constexpr std::int64_t kRoundMs = 10'000;
     static constexpr int kStartHp = 30;
 
@@ -24,6 +28,7 @@ public:
     // kind "pre" or "mine"; false for another kind.
     bool SetCode(const std::string& kind, int code);
     int MineHp(int npcId);
+    void SetDug(Dug dug);
 
 private:
     struct Digger {
@@ -35,6 +40,7 @@ private:
     int m_mineCode = 0;
     std::map<int, int> m_hp;
     std::map<std::int64_t, Digger> m_diggers;
+    Dug m_dug;
 };
 
 }  // namespace DevServer

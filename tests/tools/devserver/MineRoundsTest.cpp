@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "MineRounds.h"
@@ -63,6 +64,34 @@ TEST_F(MineRoundsTest, TenSecondRounds_HpDown_CodesByControl) {
     EXPECT_FALSE(rounds.SetCode("other", 1));
     EXPECT_FALSE(rounds.Handle(7, static_cast<int>(GameCode::cmd_c2gs_heart_beat), "", 0,
                                [](int, const google::protobuf::Message&) {}));
+}
+
+// Only a round that takes ore from a living mine hands ore to its digger, after the answer.
+TEST_F(MineRoundsTest, AGoodRoundDigsOneOre) {
+    std::vector<std::pair<std::int64_t, int>> dug;
+    bool answered = false;
+    rounds.SetDug([&](std::int64_t player, int ore, const MineRounds::Send&) {
+        EXPECT_TRUE(answered) << "the ore comes after the answer";
+        dug.emplace_back(player, ore);
+    });
+    std::int64_t now = 0;
+    const auto round = [&](int npc) {
+        Ask(GameCode::cmd_c2gs_pre_mine, npc, now);
+        now += MineRounds::kRoundMs;
+        answered = true;
+        const Answer a = Ask(GameCode::cmd_c2gs_mine, npc, now).at(0);
+        answered = false;
+        return a;
+    };
+    EXPECT_EQ(Ask(GameCode::cmd_c2gs_mine, 502, 0).at(0).code, 3);
+    EXPECT_TRUE(dug.empty()) << "no round, no ore";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(round(502).code, 0);
+    ASSERT_EQ(dug.size(), 3u);
+    EXPECT_EQ(dug[0], std::make_pair(std::int64_t{7}, MineRounds::kOreItemId));
+    ASSERT_TRUE(rounds.SetCode("mine", 9));
+    round(503);
+    EXPECT_EQ(dug.size(), 3u) << "a refused round digs nothing";
 }
 
 }  // namespace
