@@ -58,7 +58,6 @@ const std::map<std::string, std::string> kNotPlaced = {
 // Classes whose Parts put them in a layout or a scene that the sample data does not hold yet. Each
 // entry leaves with the layout that places it.
 const std::map<std::string, std::string> kNotPlacedYet = {
-    {"AudioMusicPlayer", "a scene's own music, set in the scene's data"},
     {"Delay", "shows an object late, set in a layout"},
     {"SceneEventReceiver", "set in a scene, switches its animation on a scene event"},
     {"SceneEventSender", "set in a scene (the role-choice scene's animation)"},
