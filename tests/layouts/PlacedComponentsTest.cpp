@@ -61,8 +61,6 @@ const std::map<std::string, std::string> kNotPlacedYet = {
     {"Delay", "shows an object late, set in a layout"},
     {"SceneEventReceiver", "set in a scene, switches its animation on a scene event"},
     {"SceneEventSender", "set in a scene (the role-choice scene's animation)"},
-    {"SceneObjectSFXPlayer", "set in a scene, plays its sound over and over"},
-    {"UpdateParticleActive", "placed on scene decoration"},
 };
 
 std::string Read(const fs::path& file) {

@@ -8,6 +8,9 @@
 #include "config/tables/MapsWorld.h"
 #include "core/audio/AudioManager.h"
 #include "core/resources/ResourceSystem.h"
+#include "platform/SceneObject.h"
+#include "world/player/MainCharacter.h"
+#include "world/player/MainCharacterController.h"
 #include "world/scene/MapChangeTestSupport.h"
 
 namespace {
@@ -60,6 +63,44 @@ TEST_F(MapMusicTest, TownThenFields_EachPlaysItsOwnTrack) {
     EXPECT_EQ(audio->m_playMusicName, "bgm_field");
     ASSERT_NE(audio->musicPlayer(), nullptr);
     EXPECT_TRUE(audio->musicPlayer()->source()->source().IsPlaying());
+}
+
+}  // namespace
+
+namespace {
+
+// The town's decoration as shipped: the coop's sound repeats, the firefly swarms follow the player.
+class TownDecorationTest : public MapMusicTest {};
+
+TEST_F(TownDecorationTest, CoopClucksEverySixSeconds_FirefliesOnlyNearThePlayer) {
+    for (const char* file : {"Scenes/Map_Town.xml", "ResourcePathList.xml", "Sounds/sfx_chicken.clip"})
+        world.WriteResource(file, DataPackFile(file));
+    ASSERT_TRUE(OrrinCommon::ResLoader::ResourceSystem::Init(nullptr));
+    Player().m_info.m_pos = {20, 0, 20};
+    Enter(kTown);
+    AudioManager* audio = AudioManager::instance();
+    Engine::SceneObject* inn = Engine::SceneObject::Find("Fireflies_Inn");
+    Engine::SceneObject* portal = Engine::SceneObject::Find("Fireflies_Portal");
+    ASSERT_NE(inn, nullptr);
+    ASSERT_NE(portal, nullptr);
+    ASSERT_NE(MainCharacter::instance(), nullptr);
+    MainCharacterController* unit = MainCharacter::instance()->m_control.Get();
+    ASSERT_NE(unit, nullptr);
+
+    world.Step(21, 0.02f);
+    EXPECT_FALSE(inn->active()) << "the born point is more than 25 from both swarms";
+    EXPECT_FALSE(portal->active());
+    unit->Info().m_pos = {30, 0, 40};
+    world.Step(21, 0.02f);
+    EXPECT_TRUE(inn->active());
+    EXPECT_FALSE(portal->active());
+
+    // First cluck a tenth of a second after the start, then every six seconds.
+    EXPECT_EQ(audio->sfxCount(), 1u);
+    world.Step(30, 0.1f);
+    EXPECT_EQ(audio->sfxCount(), 0u) << "a one-second cluck is over";
+    world.Step(30, 0.1f);
+    EXPECT_EQ(audio->sfxCount(), 1u);
 }
 
 }  // namespace
