@@ -59,7 +59,6 @@ const std::map<std::string, std::string> kNotPlaced = {
 // entry leaves with the layout that places it.
 const std::map<std::string, std::string> kNotPlacedYet = {
     {"Delay", "shows an object late, set in a layout"},
-    {"SceneEventReceiver", "set in a scene, switches its animation on a scene event"},
     {"SceneEventSender", "set in a scene (the role-choice scene's animation)"},
 };
 

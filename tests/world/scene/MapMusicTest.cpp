@@ -8,6 +8,7 @@
 #include "config/tables/MapsWorld.h"
 #include "core/audio/AudioManager.h"
 #include "core/resources/ResourceSystem.h"
+#include "platform/Animator.h"
 #include "platform/SceneObject.h"
 #include "world/player/MainCharacter.h"
 #include "world/player/MainCharacterController.h"
@@ -101,6 +102,10 @@ TEST_F(TownDecorationTest, CoopClucksEverySixSeconds_FirefliesOnlyNearThePlayer)
     EXPECT_EQ(audio->sfxCount(), 0u) << "a one-second cluck is over";
     world.Step(30, 0.1f);
     EXPECT_EQ(audio->sfxCount(), 1u);
+
+    Engine::SceneObject* mill = Engine::SceneObject::Find("Windmill");
+    ASSERT_NE(mill, nullptr);
+    EXPECT_TRUE(mill->GetComponent<Engine::Animator>()->enabled()) << "switched on when the map was ready";
 }
 
 }  // namespace
