@@ -58,7 +58,6 @@ const std::map<std::string, std::string> kNotPlaced = {
 // Classes whose Parts put them in a layout or a scene that the sample data does not hold yet. Each
 // entry leaves with the layout that places it.
 const std::map<std::string, std::string> kNotPlacedYet = {
-    {"Delay", "shows an object late, set in a layout"},
     {"SceneEventSender", "set in a scene (the role-choice scene's animation)"},
 };
 
