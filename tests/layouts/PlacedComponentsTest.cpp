@@ -47,6 +47,9 @@ const std::map<std::string, std::string> kNotPlaced = {
      "a cell of a hero list: nothing in the client fills one, the hero window shows one hero "
      "at a time"},
     {"MonsterItem", "a guild-level cell that nothing in the client fills or opens"},
+    {"EliteBossNode",
+     "a card of the elite boss tab, which the boss hub does not host: its elite tab shows the "
+     "leader boss"},
     {"UITeamInterface",
      "a fixed-row variant of the team panel; the panel's three hosts (the main view, "
      "the boss home, the copies) take the panel itself"},
@@ -55,15 +58,7 @@ const std::map<std::string, std::string> kNotPlaced = {
 // Classes whose Parts put them in a layout or a scene that the sample data does not hold yet. Each
 // entry leaves with the layout that places it.
 const std::map<std::string, std::string> kNotPlacedYet = {
-    {"AudioMusicPlayer", "a scene's own music, set in the scene's data"},
-    {"Delay", "shows an object late, set in a layout"},
-    {"SceneEventReceiver", "set in a scene, switches its animation on a scene event"},
     {"SceneEventSender", "set in a scene (the role-choice scene's animation)"},
-    {"SceneObjectSFXPlayer", "set in a scene, plays its sound over and over"},
-    {"UpdateParticleActive", "placed on scene decoration"},
-    {"EliteBossNode", "the cards of the boss hub's elite tab"},
-    {"LearnFace", "the skill-learning view"},
-    {"NeedItemSlot", "the cost cells of the skill-learning view"},
 };
 
 std::string Read(const fs::path& file) {

@@ -219,3 +219,23 @@ TEST_F(ChallengeResultTest, WinOrLossByTheMapKind) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChallengeResultTest, LeaveButtonComesASecondAfterTheResult) {
+    SceneHelper::s_currentMapType = Map_Type::SandCityWar;
+    ui().OpenUI<UIChallengeResult>();
+    Frames(6);
+    auto* result =
+        ui().GetUI<UIChallengeResult>()->sceneObject()->GetComponentInChildren<ChallengeResult>(true);
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(result->m_button);
+    Engine::SceneObject* leave = result->m_button->sceneObject();
+    EXPECT_FALSE(leave->active());
+    Frames(15);  // 0.7 s in
+    EXPECT_FALSE(leave->active());
+    Frames(15);
+    EXPECT_TRUE(leave->active());
+}
+
+}  // namespace

@@ -20,7 +20,9 @@
 #include "protocol/block_12xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/combat/MainCharacterSkills.h"
+#include "world/combat/ui/NeedItemSlot.h"
 #include "world/combat/ui/SkillCosts.h"
+#include "world/combat/ui/UISetFace.h"
 #include "world/player/PlayerData.h"
 
 const Engine::ClassInfo<UISkillInfo> UISkillInfo::s_class =
@@ -44,7 +46,9 @@ const Engine::ClassInfo<UISkillInfo> UISkillInfo::s_class =
         .Field("m_eff", &UISkillInfo::m_eff)
         .Method("OnClickXiuLian", &UISkillInfo::OnClickXiuLian)
         .Method("OnClickOnekey", &UISkillInfo::OnClickOnekey)
-        .Method("UseBtn", &UISkillInfo::UseBtn);
+        .Field("m_learnFace", &UISkillInfo::m_learnFace)
+        .Method("UseBtn", &UISkillInfo::UseBtn)
+        .Method("OpenLearnFace", &UISkillInfo::OpenLearnFace);
 
 namespace {
 
@@ -352,4 +356,22 @@ void UISkillInfo::OnRefresh(Skill* skill) {
 void UISkillInfo::OnBookCount() {
     if (m_skill && m_skill->IsLearn() && !m_skill->GetInfo().m_skillBook.empty())
         CountBooks();
+}
+
+void UISkillInfo::OpenLearnFace() {
+    if (!m_skill)
+        return;
+    if (LearnFace* face = m_learnFace.Get()) {
+        const std::vector<std::int32_t> ids = SkillCosts::Ids(m_skill->GetInfo().m_skillBook);
+        NeedItemSlot* slots[] = {face->m_slot1.Get(), face->m_slot2.Get()};
+        for (std::size_t k = 0; k < 2; ++k) {
+            if (!slots[k])
+                continue;
+            // A skill with one book leaves the second cell out rather than showing a count of nothing.
+            slots[k]->sceneObject()->set_active(k < ids.size());
+            if (k < ids.size())
+                slots[k]->SetInfo(std::to_string(SkillCosts::Held(ids[k])), "");
+        }
+    }
+    UIEM::instance().OnEvent<Skill*>(UIEventEnum::Open_LearnFace, m_skill);
 }

@@ -9,6 +9,7 @@
 #include "platform/Ref.h"
 
 class Item;
+class LearnFace;
 class Skill;
 namespace Engine {
 template <class T>
@@ -31,6 +32,8 @@ public:
     void OnClickXiuLian();
     void OnClickOnekey();
     void UseBtn();
+    // Opens the learning view with what the shown skill's books are in the bag.
+    void OpenLearnFace();
     // Puts the shown skill into a slot and tells the server.
     void ClickSetSlot(std::int32_t index);
 
@@ -54,6 +57,7 @@ public:
     Engine::Ref<Engine::SceneObject> m_progress;
     Engine::Ref<Engine::UI::Slider> m_preSprite;
     Engine::Ref<Engine::SceneObject> m_eff;
+    Engine::Ref<LearnFace> m_learnFace;
 
     Skill* m_skill = nullptr;
     std::string sNotLearnReson;

@@ -13,6 +13,8 @@
 #include "items/model/Item.h"
 #include "platform/Collider.h"
 #include "platform/Time.h"
+#include "platform/Transform.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "protocol/block_12xxx.pb.h"
@@ -20,6 +22,8 @@
 #include "ui/UITestWorld.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/combat/MainCharacterSkills.h"
+#include "world/combat/ui/NeedItemSlot.h"
+#include "world/combat/ui/UISetFace.h"
 #include "world/combat/ui/UISkill.h"
 #include "world/combat/ui/UISkillInfo.h"
 #include "world/combat/ui/UISkillList.h"
@@ -257,3 +261,44 @@ TEST_F(UISkillWindowTest, OneKey_SpendsFirstBooksThenSecond_ExactStackWhole_Igno
 }
 
 }  // namespace
+
+TEST_F(UISkillWindowTest, LearnFace_BookButtonShowsHeldBooks_LearnsAndCloses) {
+    SkillDef two = Row(100041);
+    two.m_skillBook = std::to_string(kBookA) + ";" + std::to_string(kBookB);
+    SkillDef one = Row(100051);
+    one.m_skillBook = std::to_string(kBookA);
+    Load({two, one});
+    UISkill* w = Open();
+    Book(0, kBookA, 3, 10);
+    Skill twoSkill(two), oneSkill(one);
+    LearnFace* learn = w->sceneObject()->GetComponentInChildren<LearnFace>(true);
+    ASSERT_NE(learn, nullptr);
+    // Paths under the window's own object, as the layout names them.
+    Engine::Transform* root = learn->transform()->parent();
+    auto tap = [&](const char* path) {
+        Engine::Transform* t = root->Find(path);
+        ASSERT_NE(t, nullptr) << path;
+        t->GetComponent<Engine::UI::Button>()->HandleClick();
+        world.Step(1);
+    };
+    ASSERT_EQ(info->m_learnFace.Get(), learn);
+    EXPECT_FALSE(Shown(learn->m_face));
+
+    info->Selete(&twoSkill);
+    tap("SkillInfo/BookInfo");
+    EXPECT_TRUE(Shown(learn->m_face));
+    EXPECT_EQ(learn->m_slot1->m_number->text(), "3");
+    EXPECT_EQ(learn->m_slot2->m_number->text(), "0");
+    EXPECT_EQ(learn->m_slot1->m_icon->spriteName(), "item_book") << "the icon stays the layout's";
+    sent.Clear();
+    tap("LearnFace/Face/Learn");
+    EXPECT_EQ(sent.Only<ProtoNetWorkMessage::c2gs_level_up_skill>(12028).skill_id(), 100041);
+    tap("LearnFace/Face/Close");
+    EXPECT_FALSE(Shown(learn->m_face));
+
+    info->Selete(&oneSkill);
+    tap("SkillInfo/BookInfo");
+    EXPECT_TRUE(Shown(learn->m_face));
+    EXPECT_TRUE(learn->m_slot1->sceneObject()->activeInHierarchy());
+    EXPECT_FALSE(learn->m_slot2->sceneObject()->activeInHierarchy()) << "one book, one cell";
+}
