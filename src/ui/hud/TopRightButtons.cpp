@@ -488,12 +488,13 @@ void TopRightButtons::activeReminderShow(bool show) {
 // --- collapse ---
 
 void TopRightButtons::After(float seconds, void (TopRightButtons::*method)()) {
-    StartRoutine(
-        [](Engine::Ref<TopRightButtons> self, float wait, void (TopRightButtons::*m)()) -> Engine::Routine {
-            co_await Engine::Seconds{wait};
-            if (TopRightButtons* corner = self.Get())
-                (corner->*m)();
-        }(Engine::Ref<TopRightButtons>(this), seconds, method));
+    // A delayed call, not a routine: it also lands when the toggle came while the corner was
+    // hidden (an arrival under a hidden main view), so the buttons match the panel when it shows.
+    Engine::Ref<TopRightButtons> self(this);
+    Invoke("TopRightButtons.After", seconds, [self, method] {
+        if (TopRightButtons* corner = self.Get())
+            (corner->*method)();
+    });
 }
 
 void TopRightButtons::TweenBack(float scale, float duration) {
@@ -516,8 +517,7 @@ void TopRightButtons::OpenBtnCallBack(Engine::SceneObject* sender) {
     if (!mSender)
         mSender = sender;
     if (m_is) {
-        if (sceneObject()->activeInHierarchy())
-            After(0.1f, &TopRightButtons::HideEffect);
+        After(0.1f, &TopRightButtons::HideEffect);
         TweenBack(1, 0.2f);
         m_tweenState = 1;
         Turn(sender, 180);
@@ -527,8 +527,8 @@ void TopRightButtons::OpenBtnCallBack(Engine::SceneObject* sender) {
         TweenBack(0, 0.2f);
         m_tweenState = 0;
         Turn(sender, 0);
+        After(0.2f, &TopRightButtons::HideEffect);
         if (sceneObject()->activeInHierarchy()) {
-            After(0.2f, &TopRightButtons::HideEffect);
             StartRoutine([](Engine::Ref<TopRightButtons> self) -> Engine::Routine {
                 co_await Engine::Seconds{3.0f};
                 TopRightButtons* corner = self.Get();
@@ -568,8 +568,7 @@ void TopRightButtons::ForGuideWork() {
     if (!m_is)
         return;
     m_is = false;
-    if (sceneObject()->activeInHierarchy())
-        After(0.1f, &TopRightButtons::HideEffect);
+    After(0.1f, &TopRightButtons::HideEffect);
     if (Engine::SceneObject* back = m_back.Get())
         Engine::UI::TweenScale::Begin(back, 0.2f, Engine::Vector3::One());
     Turn(nullptr, 180);
