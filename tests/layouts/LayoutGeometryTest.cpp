@@ -36,8 +36,6 @@ const std::vector<std::string> kKnownFaults = {
     "UIActionHouse (UI/UIAuctionHouse.xml)",
     // The copy's information panel is drawn from the top-left anchor with its centre on the edge.
     "UICopyInfoFace (UICopyInfoFace)",
-    // The guild-boss panel hangs from the top-left corner, half of it past both edges.
-    "UIGuildBossInfo (UI/UIGuildBossInfo.xml)",
     // The rows' pick area lies under the window's black box.
     "UIMagicJiaActive (UI/UIMagicJiaActive.xml)",
     // The five rune slots share one place in the circle until the window lays them out.
