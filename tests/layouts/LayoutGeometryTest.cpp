@@ -34,8 +34,6 @@ const fs::path kLayouts = fs::path(ORRIN_SOURCE_DIR) / "data" / "UI";
 const std::vector<std::string> kKnownFaults = {
     // The browse menus' rows run on below the screen's bottom without a clip to scroll in.
     "UIActionHouse (UI/UIAuctionHouse.xml)",
-    // The copy's information panel is drawn from the top-left anchor with its centre on the edge.
-    "UICopyInfoFace (UICopyInfoFace)",
     // The rows' pick area lies under the window's black box.
     "UIMagicJiaActive (UI/UIMagicJiaActive.xml)",
     // The five rune slots share one place in the circle until the window lays them out.
