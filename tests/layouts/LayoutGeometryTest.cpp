@@ -36,8 +36,6 @@ const std::vector<std::string> kKnownFaults = {
     "UIActionHouse (UI/UIAuctionHouse.xml)",
     // The rows' pick area lies under the window's black box.
     "UIMagicJiaActive (UI/UIMagicJiaActive.xml)",
-    // The five rune slots share one place in the circle until the window lays them out.
-    "UIRuneStone (UI/UIRuneStone.xml)",
 };
 
 struct Screen {
