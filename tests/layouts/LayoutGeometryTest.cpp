@@ -32,8 +32,6 @@ const fs::path kLayouts = fs::path(ORRIN_SOURCE_DIR) / "data" / "UI";
 // Windows whose geometry is still to be mended, each with what is wrong; a fault that starts
 // with an entry is not reported. Each entry goes with its fix.
 const std::vector<std::string> kKnownFaults = {
-    // The browse menus' rows run on below the screen's bottom without a clip to scroll in.
-    "UIActionHouse (UI/UIAuctionHouse.xml)",
     // The rows' pick area lies under the window's black box.
     "UIMagicJiaActive (UI/UIMagicJiaActive.xml)",
 };
