@@ -31,10 +31,7 @@ const fs::path kLayouts = fs::path(ORRIN_SOURCE_DIR) / "data" / "UI";
 
 // Windows whose geometry is still to be mended, each with what is wrong; a fault that starts
 // with an entry is not reported. Each entry goes with its fix.
-const std::vector<std::string> kKnownFaults = {
-    // The rows' pick area lies under the window's black box.
-    "UIMagicJiaActive (UI/UIMagicJiaActive.xml)",
-};
+const std::vector<std::string> kKnownFaults = {};
 
 struct Screen {
     int width, height;
