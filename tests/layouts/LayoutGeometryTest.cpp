@@ -31,18 +31,7 @@ const fs::path kLayouts = fs::path(ORRIN_SOURCE_DIR) / "data" / "UI";
 
 // Windows whose geometry is still to be mended, each with what is wrong; a fault that starts
 // with an entry is not reported. Each entry goes with its fix.
-const std::vector<std::string> kKnownFaults = {
-    // The browse menus' rows run on below the screen's bottom without a clip to scroll in.
-    "UIActionHouse (UI/UIAuctionHouse.xml)",
-    // The copy's information panel is drawn from the top-left anchor with its centre on the edge.
-    "UICopyInfoFace (UICopyInfoFace)",
-    // The guild-boss panel hangs from the top-left corner, half of it past both edges.
-    "UIGuildBossInfo (UI/UIGuildBossInfo.xml)",
-    // The rows' pick area lies under the window's black box.
-    "UIMagicJiaActive (UI/UIMagicJiaActive.xml)",
-    // The five rune slots share one place in the circle until the window lays them out.
-    "UIRuneStone (UI/UIRuneStone.xml)",
-};
+const std::vector<std::string> kKnownFaults = {};
 
 struct Screen {
     int width, height;
