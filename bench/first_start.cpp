@@ -229,36 +229,20 @@ double Max(const std::vector<double>& v) {
 }
 
 // One process an iteration and an iteration a repetition; the spread shows as min and max.
-BENCHMARK(BM_FirstStartToServerList)
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(1)
-    ->Repetitions(6)
-    ->UseManualTime()
-    ->ComputeStatistics("min", Min)
-    ->ComputeStatistics("max", Max)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FirstTableReadAndLoad)
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(1)
-    ->Repetitions(6)
-    ->UseManualTime()
-    ->ComputeStatistics("min", Min)
-    ->ComputeStatistics("max", Max)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FirstTableLoad)
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(1)
-    ->Repetitions(6)
-    ->UseManualTime()
-    ->ComputeStatistics("min", Min)
-    ->ComputeStatistics("max", Max)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
+void FreshProcessRuns(benchmark::internal::Benchmark* b) {
+    b->Arg(0)
+        ->Arg(1)
+        ->Iterations(1)
+        ->Repetitions(6)
+        ->UseManualTime()
+        ->ComputeStatistics("min", Min)
+        ->ComputeStatistics("max", Max)
+        ->ReportAggregatesOnly(true)
+        ->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_FirstStartToServerList)->Apply(FreshProcessRuns);
+BENCHMARK(BM_FirstTableReadAndLoad)->Apply(FreshProcessRuns);
+BENCHMARK(BM_FirstTableLoad)->Apply(FreshProcessRuns);
 
 }  // namespace
 
