@@ -193,6 +193,7 @@ void MineManager::set_TiredValue(int value) {
 }
 
 void MineManager::StopMine() {
+    shouldStop = false;
     if (state == MineState::stop)
         return;
     UIEM::instance().OnEvent(UIEventEnum::MainPlayerWeaponChange);

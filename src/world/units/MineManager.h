@@ -52,7 +52,9 @@ public:
     void StopMine();
     void InterruptMine();
     void SendInterruptMsg(std::int32_t npcId);
-    void SetStop(bool stop) { shouldStop = stop; }
+    // With no digging under way there is no next answer to end: a stop asked then would eat the
+    // first answer of the player's next dig.
+    void SetStop(bool stop) { shouldStop = stop && state != MineState::stop; }
     void set_TiredValue(int value);
 
     void AddSpecialMine(std::vector<ProtoNetWorkMessage::mine> list);

@@ -263,6 +263,11 @@ void NPCMine::OnClick() {
     MainCharacterController* own = OwnUnit();
     if (!own)
         return;
+    // Auto fight owns the character's walks and stops any other (its pick-up check ends them at
+    // once): digging, like a task's route, takes the character out of it first.
+    AutoRealize& autoPlay = AutoRealize::instance();
+    if (autoPlay.AutoFightState())
+        autoPlay.BeginAutoFight(false, 15);
     const Engine::Vector3 a = own->transform()->localPosition();
     const Engine::Vector3 b = transform()->position();
     const float dx = a.x - b.x, dz = a.z - b.z;
@@ -270,8 +275,8 @@ void NPCMine::OnClick() {
         mm.PreMineNow();
         return;
     }
-    AutoRealize::instance().set_DigMine(true);
-    AutoRealize::instance().BeginFindWay(AutoTarget(GameGlobalData::instance().mapData().m_mapID, b));
+    autoPlay.set_DigMine(true);
+    autoPlay.BeginFindWay(AutoTarget(GameGlobalData::instance().mapData().m_mapID, b));
 }
 
 void NPCMine::OnDead(std::int64_t casterID) {

@@ -182,6 +182,59 @@ TEST_F(MineManagerTest, Answers_StopOnRefusalsAndUnknownCodes_BusyRetriesBounded
     EXPECT_EQ(mm.State(), MineState::pre);
 }
 
+TEST_F(MineManagerTest, TaskStop_AfterDiggingEnded_LeavesTheNextDigAlone) {
+    MineManager& mm = MineManager::instance();
+    const std::vector<std::pair<const char*, std::function<void()>>> endings = {
+        // The task completes with the ore of a mine that is then dug out.
+        {"dug out, then the stop",
+         [&] {
+             MineAnswer(0, 0, 0);
+             mm.SetStop(true);
+         }},
+        // The stop comes while digging, and the round breaks off before any answer.
+        {"the stop, then a broken round",
+         [&] {
+             mm.SetStop(true);
+             player->Idle();
+             EXPECT_TRUE(BarBroken());
+         }},
+    };
+    for (const auto& [what, end] : endings) {
+        SCOPED_TRACE(what);
+        mine->set_Mine_hp(30);
+        mine->OnClick();
+        PreAnswer(0);
+        bar.first();
+        Sent();
+        end();
+        ASSERT_EQ(mm.State(), MineState::stop);
+        Sent();
+        mine->set_Mine_hp(30);
+        mine->OnRefresh();
+        mine->OnClick();
+        EXPECT_EQ(Sent(), std::vector<int>{kPre});
+        PreAnswer(0);
+        EXPECT_EQ(mm.State(), MineState::mining);
+        EXPECT_TRUE(player->IsState(CharacterStateType::Mine_STATE));
+        mm.StopMine();
+        Sent();
+    }
+}
+
+TEST_F(MineManagerTest, GoInAutoFight_LeavesItAndKeepsTheWalkToTheMine) {
+    Engine::NavBuildInput ground;
+    ground.AddRectangle({0, 0, 0}, 20, 20);
+    Engine::NavMesh::SetCurrent(Engine::NavMesh::Build(ground));
+    player->transform()->set_localPosition({-5.0f, 0, 0});
+    AutoRealize& autoPlay = AutoRealize::instance();
+    autoPlay.BeginAutoFight(true, 15);
+    ASSERT_TRUE(autoPlay.AutoFightState());
+    mine->OnClick();
+    EXPECT_FALSE(autoPlay.AutoFightState());
+    EXPECT_TRUE(autoPlay.DigMine());
+    EXPECT_TRUE(autoPlay.AutoMoveState());
+}
+
 TEST_F(MineManagerTest, TapDistance_AtMostTwoDigsAtOnce) {
     player->transform()->set_localPosition({-1.0f, 0, 0});  // 2.0 from the mine
     mine->OnClick();
