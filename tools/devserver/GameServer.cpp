@@ -85,6 +85,9 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
         m_copyRoad.OnKill(playerId, monsterDataId, send);
         BossDeath(monsterDataId);
     };
+    // A mine comes into view with the ore it has left.
+    m_world.SetNpcHp(
+        [this](int npcDataId) { return m_world.data().IsMine(npcDataId) ? m_mines.MineHp(npcDataId) : 1; });
     // The ore of a round goes into the digger's bag, with the bag's own pushes; a full bag keeps it.
     m_mines.SetDug([this](std::int64_t playerId, int oreItemId, const MineRounds::Send& send) {
         m_realm.items.Gain(playerId, oreItemId, 1, send);

@@ -322,7 +322,7 @@ void World::Look(const Unit& viewer, const Unit& unit) const {
             look.set_npc_data_id(unit.dataId);
             look.set_x(ToWire(unit.pos.x));
             look.set_y(ToWire(unit.pos.z));
-            look.set_hp(1);
+            look.set_hp(m_npcHp ? m_npcHp(unit.dataId) : 1);
             viewer.sink(Id(GameCode::cmd_gs2c_look_info_npc), look);
             break;
         }

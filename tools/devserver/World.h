@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "UnitIds.h"
@@ -83,6 +84,9 @@ public:
     World& operator=(const World&) = delete;
 
     const Options& options() const { return m_options; }
+    // The HP an NPC's look carries, by its table id (a mine's is the ore it has left); without
+    // it every NPC shows 1.
+    void SetNpcHp(std::function<int(int npcDataId)> hp) { m_npcHp = std::move(hp); }
     const WorldData& data() const { return m_data; }
 
     // Onto `mapId` at `at`; false for a map the world does not have.
@@ -184,6 +188,7 @@ private:
     void ToMasterAndViewers(std::int64_t masterId, int id, const google::protobuf::Message& message);
     std::int64_t m_lastTickMs = -1;
     bool m_hold = false;
+    std::function<int(int)> m_npcHp;
     std::vector<std::int64_t> m_gone;
     std::vector<const Unit*> m_moved;
     std::vector<const Unit*> m_stopped;

@@ -8,6 +8,7 @@
 #include "config/IXmlCofig.h"
 #include "config/KeywordDefManager.h"
 #include "config/MonsterPropertyDefManager.h"
+#include "config/NpcDefManager.h"
 #include "config/XmlConfigMap.h"
 #include "config/tables/CharacterCombat.h"
 #include "config/tables/GlobalTunables.h"
@@ -50,6 +51,14 @@ bool WorldData::Load(const std::string& resources, std::string* error) {
     if (LoadTable(props, resources, nullptr))
         for (const auto& [key, row] : props.data())
             AddRoleMaxima(row.m_career, row.m_level, row.m_hp, row.m_mp);
+    // Optional: without the table no NPC is a mine.
+    NpcDefManager npcs;
+    if (LoadTable(npcs, resources, nullptr))
+        for (const auto& [key, row] : npcs.data()) {
+            const std::string function(row.m_function);
+            if (function.substr(0, function.find(',')) == "27")
+                AddMine(row.m_id);
+        }
     GlobalVariableDefManager globals;
     if (LoadTable(globals, resources, nullptr))
         if (const GlobalVariableDef* row = globals.GetDataByID(1))

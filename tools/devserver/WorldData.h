@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -72,6 +73,8 @@ public:
     std::optional<std::pair<int, Ground>> Through(const PortalSpot& portal) const;
     // True when the name contains a forbidden word.
     bool Forbidden(const std::string& name) const;
+    // Whether the NPC row's main function is a mine's (27): its unit carries the mine's ore as HP.
+    bool IsMine(int npcId) const { return m_mines.count(npcId) != 0; }
     // A role's full HP and MP at a career and level (PlayerPropertyDef); nullopt without a row.
     std::optional<std::pair<int, int>> RoleMaxima(int career, int level) const;
 
@@ -80,6 +83,7 @@ public:
     void AddMonster(MonsterType type) { m_monsters[type.id] = type; }
     void AddForbidden(std::string word) { m_forbidden.push_back(std::move(word)); }
     void AddRoleMaxima(int career, int level, int hp, int mp) { m_roleMaxima[{career, level}] = {hp, mp}; }
+    void AddMine(int npcId) { m_mines.insert(npcId); }
     // The price in ingots of a revive in place (the global row's).
     int recoverLifeGold = 10;
 
@@ -88,6 +92,7 @@ private:
     std::unordered_map<int, MonsterType> m_monsters;
     std::vector<std::string> m_forbidden;
     std::map<std::pair<int, int>, std::pair<int, int>> m_roleMaxima;
+    std::set<int> m_mines;
 };
 
 }  // namespace DevServer

@@ -19,6 +19,7 @@ struct Heard {
     std::vector<std::int64_t> gone;
     std::vector<std::int64_t> moved;
     std::vector<std::int64_t> stopped;
+    std::vector<int> npcHp;
     int syncs = 0;
     World::Sink Sink() {
         return [this](int id, const google::protobuf::Message& message) {
@@ -34,6 +35,7 @@ struct Heard {
                     ProtoNetWorkMessage::gs2c_look_info_npc m;
                     m.ParseFromString(body);
                     appeared.push_back(m.id());
+                    npcHp.push_back(m.hp());
                     break;
                 }
                 case GameCode::cmd_gs2c_look_info_player: {
@@ -116,6 +118,19 @@ TEST(World, ViewRadius_AppearsWithinAndDisappearsBeyond) {
         world.Tick(2000000);
         ASSERT_FALSE(heard.appeared.empty());
         EXPECT_EQ(heard.appeared.back(), npc);
+    }
+}
+
+TEST(World, NpcLook_CarriesTheHpTheServerKeepsForIt) {
+    const WorldData data = OneMap(0, 0);
+    for (const bool hooked : {false, true}) {
+        SCOPED_TRACE(hooked ? "a mine's ore" : "no hook");
+        World world(data, World::Options{});
+        if (hooked)
+            world.SetNpcHp([](int npcDataId) { return npcDataId == 900 ? 30 : 1; });
+        Heard heard;
+        ASSERT_TRUE(world.AddPlayer({MakeUnitId(UnitKind::Player, 1), "P"}, 1, {5, 0}, heard.Sink(), 0));
+        EXPECT_EQ(heard.npcHp, std::vector<int>{hooked ? 30 : 1});
     }
 }
 
