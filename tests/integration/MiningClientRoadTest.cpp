@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "FrameLogFile.h"
+#include "ScriptedRoad.h"
+
+namespace {
+
+constexpr int kNpcLook = 14008, kAccept = 19003, kPreMine = 13046, kPreMineReply = 13047;
+constexpr int kMine = 13048, kMineReply = 13049, kBagAdd = 16007, kBagChange = 16002;
+// Sample rows: the guild mining task (TaskDef 4002: three of item 40100001, iron ore, its way
+// points the mine in town) and the town's mine (NpcDef 10006, function 27, placed in Xml/1001).
+constexpr int kMiningTask = 4002, kOre = 40100001, kMineNpc = 10006, kMineOre = 30;
+
+const auto Int = FrameLogFile::Int;
+
+// The real client on the local server: a role founds a guild, takes the guild's mining task in
+// the guild window's task tab and presses its go button with auto fight on, as a new player
+// has it. The character leaves auto fight, walks to the town's mine and digs; each ten-second
+// round the server answers puts one ore into the bag with its bag pushes, and the mine's ore
+// goes down until it is dug out after the third. The task then counts three of three, and the
+// guild window comes back with it ready to hand in.
+TEST(MiningClientRoadTest, GuildMiningTask_GoDigsThreeRounds_TheTaskCountsTheOre) {
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    DevServerProcess server(log.ServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const std::string bottom = kUiAnchors + "Anchor(Bottom)/";
+    const std::string window = kUiAnchors + "Anchor(Center)/UIGuild/UIGuild(Clone)/";
+    const std::string row = window + "Join/Task/LeftList/Grid/ListItem(Clone)";
+    std::ostringstream script;
+    script << "waitfor " << bottom << "HpMp/back 120\n"
+           << "wait 2\n"
+           << "tap " << bottom << "HpMp/back\n"
+           << "wait 1\n"
+           << "tap " << bottom << "BottomBtn/GameObject/LeagueButton 60\n"
+           << "waitfor " << window << "Find/List/Scroll/Row 60\n"
+           << "wait 1\n"
+           << "tap " << window << "Find/Create 30\n"
+           << "tap " << window << "Find/CreateFace/Name 30\n"
+           << "type Miners\n"
+           << "tap " << window << "Find/CreateFace/CreateBtn 30\n"
+           << "waitfor " << window << "Join/Info 60\n"
+           << "tap " << window << "Join/Tabs/TaskButton 30\n"
+           << "waittext 行会采矿 60\n"
+           << "wait 1\n"
+           << "tap " << row << " 30\n"
+           << "wait 1\n"
+           << "tap " << window
+           << "Join/Task/Right/Goto 30\n"
+           // Three rounds of ten seconds; the hint comes when the next one finds the mine dug out.
+           << "waittext 矿脉已被挖空 120\n"
+           // The finished guild task brings the guild window back by itself.
+           << "waittext (3/3) 30\n"
+           << "wait 1\n"
+           << "tap " << row << " 30\n"
+           << "wait 1\nquit\n";
+    const ClientRun run = road.Run("miner", script.str(), 6000, 600000);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    ASSERT_TRUE(run.Printed("input script: quit")) << run.output;
+    EXPECT_FALSE(run.Printed("did not appear")) << run.output;
+    EXPECT_FALSE(run.Printed("cannot be tapped")) << run.output;
+    EXPECT_FALSE(run.Printed("Can't found Path")) << run.output;
+    // The guild hands the task in: the character stays in town.
+    EXPECT_FALSE(run.Printed("arrived on map 1002")) << run.output;
+
+    // The mine came into view with its ore.
+    bool mineSeen = false;
+    for (const auto& look : log.Of("send", kNpcLook))
+        if (Int(look, "npc_data_id") == kMineNpc) {
+            mineSeen = true;
+            EXPECT_EQ(Int(look, "hp"), kMineOre);
+        }
+    EXPECT_TRUE(mineSeen) << run.output;
+    int accepts = 0;
+    for (const auto& f : log.Of("recv", kAccept))
+        accepts += Int(f, "task_data_id") == kMiningTask;
+    EXPECT_EQ(accepts, 1);
+
+    // Three rounds at the mine, each asked for, granted and reported; the mine's ore going down.
+    const auto pre = log.Of("recv", kPreMine);
+    ASSERT_GE(pre.size(), 3u) << run.output;
+    for (const auto& f : pre)
+        EXPECT_EQ(Int(f, "npc_id"), kMineNpc);
+    const auto mined = log.Of("recv", kMine);
+    ASSERT_EQ(mined.size(), 3u) << run.output;
+    std::vector<long long> oreLeft;
+    for (const auto& f : log.Of("send", kMineReply)) {
+        EXPECT_EQ(Int(f, "ret_code"), 0);
+        oreLeft.push_back(Int(f, "npc_hp"));
+    }
+    EXPECT_EQ(oreLeft, (std::vector<long long>{20, 10, 0}));
+    for (const auto& f : log.Of("send", kPreMineReply))
+        EXPECT_EQ(Int(f, "ret_code"), 0);
+
+    // The ore reached the bag: one new stack, then its count rising to three.
+    std::vector<long long> held;
+    for (const auto& f : log.Frames()) {
+        if (f.dir != "send")
+            continue;
+        if (f.id == kBagAdd && Int(f.fields["add_item"], "item_id") == kOre)
+            held.push_back(Int(f.fields["add_item"], "count"));
+        if (f.id == kBagChange && !held.empty())
+            for (const auto& change : f.fields.value("changes", nlohmann::json::array()))
+                if (Int(change, "type") == 1)
+                    held.push_back(Int(change, "value"));
+    }
+    EXPECT_EQ(held, (std::vector<long long>{1, 2, 3})) << run.output;
+
+    // The guild window shows the task at three of three and ready to hand in.
+    const nlohmann::json tree = road.ReadDump();
+    ASSERT_FALSE(tree.is_discarded()) << run.output;
+    std::map<std::string, std::string> labels;
+    std::map<std::string, bool> shown;
+    const std::string task = window + "Join/Task/";
+    for (const auto& e : tree["objects"]) {
+        const std::string path = e.value("path", "");
+        if (path.rfind(task, 0) != 0)
+            continue;
+        labels[path.substr(task.size())] = e.value("label", std::string());
+        shown[path.substr(task.size())] = e.value("activeInHierarchy", false);
+    }
+    const std::string mining = "LeftList/Grid/ListItem(Clone)/";
+    EXPECT_EQ(labels[mining + "TaskName"], "行会采矿");
+    EXPECT_EQ(labels[mining + "TaskLab"], "[09e127](3/3)");
+    EXPECT_EQ(labels[mining + "FinishOrNOt"], "可完成");
+    EXPECT_TRUE(shown[mining + "FinishOrNOt"]);
+    // Chosen, it offers the reward for the hand-in.
+    EXPECT_EQ(labels["Right/Target/RewardLab/Label1"], "行会要修城墙，去矿脉挖些铁矿石来。");
+    EXPECT_EQ(labels["Right/Goto/Label"], "领取奖励");
+    EXPECT_TRUE(shown["Right/Goto"]);
+    log.Finish(::testing::Test::HasFailure());
+}
+
+}  // namespace
