@@ -139,4 +139,41 @@ TEST(MiningClientRoadTest, GuildMiningTask_GoDigsThreeRounds_TheTaskCountsTheOre
     log.Finish(::testing::Test::HasFailure());
 }
 
+// The real client on the local server: the player taps the town's mine (NpcDef 10006) with auto
+// fight on. The first tap only warns, as every touch in auto fight does; the second, at once
+// after it, leaves auto fight, walks to the mine and digs a round, whose ore reaches the bag.
+TEST(MiningClientRoadTest, TapOnTheMineInAutoFight_TheSecondTapWalksThereAndDigs) {
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    DevServerProcess server(log.ServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const std::string mine = NpcName(kMineNpc);
+    ASSERT_EQ(mine, "铁矿");
+    std::ostringstream script;
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
+           << "wait 4\n"
+           << "tapunit " << mine << " 30\n"
+           << "tapunit " << mine << " 5\n"
+           << "waittext 获得 [F4A460]铁矿石 60\n"
+           << "wait 1\nquit\n";
+    const ClientRun run = road.Run("tapminer", script.str(), 3000, 300000);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    ASSERT_TRUE(run.Printed("input script: quit")) << run.output;
+    EXPECT_FALSE(run.Printed("cannot be tapped")) << run.output;
+
+    const auto pre = log.Of("recv", kPreMine);
+    ASSERT_FALSE(pre.empty()) << run.output;
+    EXPECT_EQ(Int(pre.front(), "npc_id"), kMineNpc);
+    const auto mined = log.Of("send", kMineReply);
+    ASSERT_EQ(mined.size(), 1u) << run.output;
+    EXPECT_EQ(Int(mined.front(), "ret_code"), 0);
+    EXPECT_EQ(Int(mined.front(), "npc_hp"), kMineOre - 10);
+    bool ore = false;
+    for (const auto& f : log.Of("send", kBagAdd))
+        ore = ore || Int(f["add_item"], "item_id") == kOre;
+    EXPECT_TRUE(ore);
+    log.Finish(::testing::Test::HasFailure());
+}
+
 }  // namespace
