@@ -30,8 +30,8 @@ class MiningTaskRoadTest : public InWorldRoadTest {
 protected:
     static constexpr int kMiningTask = 4002;
     static constexpr int kOre = DevServer::MineRounds::kOreItemId;
-    // The local server's rounds take any mine's table id; the sample world places no mine NPC.
-    static constexpr int kMine = 1;
+    // The town's mine (NpcDef 10006), whose thirty ore last three rounds.
+    static constexpr int kMine = 10006;
 
     void SetUp() override {
         InWorldRoadTest::SetUp();
