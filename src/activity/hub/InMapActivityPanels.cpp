@@ -146,7 +146,9 @@ void FamTreasure::OnDestroy() {
 }
 
 void FamTreasure::FamTreasureUpdate(DailyActivityDataBase* data) {
-    m_data = dynamic_cast<FamTreasureActivityData*>(data);
+    // The corner's lottery dot raises the event with no activity: a refresh of what is shown.
+    if (data)
+        m_data = dynamic_cast<FamTreasureActivityData*>(data);
     UpdateInfo();
 }
 

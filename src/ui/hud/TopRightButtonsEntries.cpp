@@ -454,7 +454,8 @@ void TopRightButtons::ShowLotteryReminder() {
                    .m_items.GetPackageIDItem(GameHelpers::GetConstInt(eConstDefine::LotteryKey))
                    .empty();
     Show(m_LotteryBtn_Reminder, lit);
-    UIEM::instance().OnEvent(UIEventEnum::ActivityAwardOpen);
+    // The event's listeners take an activity; none is meant here.
+    UIEM::instance().OnEvent(UIEventEnum::ActivityAwardOpen, static_cast<DailyActivityDataBase*>(nullptr));
 }
 
 void TopRightButtons::WorldBossRefresh(bool show) {

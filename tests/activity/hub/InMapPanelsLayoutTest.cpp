@@ -111,6 +111,16 @@ TEST_F(InMapPanelsLayoutTest, LayoutPanelsDrawTheirActivity) {
     FamTreasure* treasure = dynamic_cast<FamTreasure*>(manager->m_dic.at(Map_Type::FamTreasure).Get());
     ASSERT_NE(treasure, nullptr);
     EXPECT_EQ(treasure->m_prop.size(), 3u);
+    // The map's award message hands the panel its activity; the corner's lottery dot raises the
+    // same event with none, which keeps what the panel shows.
+    auto* treasureData =
+        ActivityManager::instance().GetActivityAs<FamTreasureActivityData>(eActivityType::FamTreasure);
+    ASSERT_NE(treasureData, nullptr);
+    UIEM::instance().OnEvent(UIEventEnum::ActivityAwardOpen,
+                             static_cast<DailyActivityDataBase*>(treasureData));
+    EXPECT_EQ(treasure->m_data, treasureData);
+    UIEM::instance().OnEvent(UIEventEnum::ActivityAwardOpen, static_cast<DailyActivityDataBase*>(nullptr));
+    EXPECT_EQ(treasure->m_data, treasureData);
     ExorciseDemons* exorcism =
         dynamic_cast<ExorciseDemons*>(manager->m_dic.at(Map_Type::ExorciseDemons).Get());
     ASSERT_NE(exorcism, nullptr);
