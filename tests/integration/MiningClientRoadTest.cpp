@@ -68,6 +68,7 @@ TEST(MiningClientRoadTest, GuildMiningTask_GoDigsThreeRounds_TheTaskCountsTheOre
     EXPECT_FALSE(run.Printed("did not appear")) << run.output;
     EXPECT_FALSE(run.Printed("cannot be tapped")) << run.output;
     EXPECT_FALSE(run.Printed("Can't found Path")) << run.output;
+    EXPECT_FALSE(run.Printed("[error]")) << run.output;
     // The guild hands the task in: the character stays in town.
     EXPECT_FALSE(run.Printed("arrived on map 1002")) << run.output;
 
@@ -135,6 +136,9 @@ TEST(MiningClientRoadTest, GuildMiningTask_GoDigsThreeRounds_TheTaskCountsTheOre
     // Chosen, it offers the reward for the hand-in.
     EXPECT_EQ(labels["Right/Target/RewardLab/Label1"], "行会要修城墙，去矿脉挖些铁矿石来。");
     EXPECT_EQ(labels["Right/Goto/Label"], "领取奖励");
+    // The task's experience and coin, each by its name.
+    EXPECT_NE(labels["Right/Target/RewardLab1/Label"].find("经验x120"), std::string::npos);
+    EXPECT_NE(labels["Right/Target/RewardLab1/Label"].find("金币x200"), std::string::npos);
     EXPECT_TRUE(shown["Right/Goto"]);
     log.Finish(::testing::Test::HasFailure());
 }
