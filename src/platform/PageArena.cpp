@@ -18,6 +18,7 @@
 #endif
 #ifdef ORRIN_ARENA_ASAN
 #include <sanitizer/asan_interface.h>
+#include <sanitizer/lsan_interface.h>
 #endif
 
 namespace Engine {
@@ -76,6 +77,11 @@ PageArena::PageArena(std::size_t reserve, std::size_t ahead, bool helper)
     if (base != MAP_FAILED) {
         m_base = static_cast<char*>(base);
         m_reserved = reserve;
+#ifdef ORRIN_ARENA_ASAN
+        // The leak check looks for pointers in the blocks too (its readable part): the texts and
+        // lists that rows own are held from here.
+        __lsan_register_root_region(m_base, m_reserved);
+#endif
     }
 }
 
@@ -89,6 +95,9 @@ PageArena::~PageArena() {
         m_helper.join();
     if (m_base) {
         Unpoison(m_base, m_committed);
+#ifdef ORRIN_ARENA_ASAN
+        __lsan_unregister_root_region(m_base, m_reserved);
+#endif
         ::munmap(m_base, m_reserved);
     }
 }
@@ -171,8 +180,12 @@ void* PageArena::Allocate(std::size_t bytes) {
     }
     if (m_wantHelper && !m_helper.joinable())
         StartHelper();
+    // Woken only when there is room to bring in: a load of many small tables takes hundreds of
+    // blocks a second, each wake a switch to the helper and back for nothing.
+    const bool wake = m_helper.joinable() && m_populated < AheadTarget();
     lock.unlock();
-    m_changed.notify_all();
+    if (wake)
+        m_changed.notify_all();
     char* block = m_base + at;
     Unpoison(block, bytes);
     return block;
@@ -238,11 +251,16 @@ void PageArena::RunHelper() {
             m_changed.notify_all();
             continue;
         }
+        // Caught up: until a block calls for more, or a quiet spell with no block taken at all.
         const std::size_t seen = m_allocations;
-        if (m_changed.wait_for(lock, kQuiet, [&] { return m_stop || m_allocations != seen; }))
+        if (m_changed.wait_for(lock, kQuiet, [&] { return m_stop || m_populated < AheadTarget(); }))
+            continue;
+        if (m_allocations != seen)
             continue;
         GiveBackAheadLocked();
-        m_changed.wait(lock, [&] { return m_stop || m_allocations != seen; });
+        // Then until the next block (the room given back would otherwise be brought in again).
+        const std::size_t quiet = m_allocations;
+        m_changed.wait(lock, [&] { return m_stop || m_allocations != quiet; });
     }
 }
 
