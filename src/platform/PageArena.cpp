@@ -25,9 +25,10 @@ namespace Engine {
 
 namespace {
 
-// The helper brings pages in this much at a time: short enough that a block taken right behind
-// it rarely waits on its pages, long enough that the calls cost nothing beside the pages.
-constexpr std::size_t kStep = std::size_t{256} << 10;
+// The helper brings pages in this much at a time. Each call holds the process's map lock, which a
+// new mapping (a large file buffer read meanwhile) waits for: at 256 KB a first start waited 25 ms
+// on it; at this size the calls still cost little beside the pages.
+constexpr std::size_t kStep = std::size_t{64} << 10;
 // Addresses are made writable this much at a time (each change is a call that blocks the others).
 constexpr std::size_t kCommitStep = std::size_t{32} << 20;
 // After this long with no block taken, the pages brought in ahead are given back.
@@ -68,8 +69,8 @@ std::size_t RoundUp(std::size_t n, std::size_t to) {
 
 }  // namespace
 
-PageArena::PageArena(std::size_t reserve, std::size_t ahead, bool helper)
-    : m_ahead(ahead), m_wantHelper(helper) {
+PageArena::PageArena(std::size_t reserve, std::size_t ahead, std::size_t helperAfter)
+    : m_ahead(ahead), m_helperAfter(helperAfter) {
     reserve = RoundUp(reserve, kCommitStep);
     // Addresses only: pages are committed as the blocks reach them, so a strict overcommit policy
     // counts what is used, not the range.
@@ -178,7 +179,7 @@ void* PageArena::Allocate(std::size_t bytes) {
         Populate(m_populated, to);
         m_populated = to;
     }
-    if (m_wantHelper && !m_helper.joinable())
+    if (m_top >= m_helperAfter && !m_helper.joinable())
         StartHelper();
     // Woken only when there is room to bring in: a load of many small tables takes hundreds of
     // blocks a second, each wake a switch to the helper and back for nothing.

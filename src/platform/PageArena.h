@@ -19,8 +19,10 @@ namespace Engine {
 class PageArena {
 public:
     // `reserve` bytes of addresses (nothing is committed until used); `ahead` bytes brought in
-    // beyond the last block taken, by the helper thread when `helper` is set.
-    explicit PageArena(std::size_t reserve, std::size_t ahead = kAhead, bool helper = true);
+    // beyond the last block taken by the helper thread, which starts once the blocks reach
+    // `helperAfter` bytes (kNoHelper: never).
+    explicit PageArena(std::size_t reserve, std::size_t ahead = kAhead,
+                       std::size_t helperAfter = kHelperAfter);
     ~PageArena();
     PageArena(const PageArena&) = delete;
     PageArena& operator=(const PageArena&) = delete;
@@ -48,6 +50,10 @@ public:
 
     static constexpr std::size_t kAlign = 64;
     static constexpr std::size_t kAhead = std::size_t{4} << 20;
+    // A start on small tables is over before a thread would pay for itself (the thread and the
+    // pages it brings in ahead cost more than the faults it spares).
+    static constexpr std::size_t kHelperAfter = std::size_t{2} << 20;
+    static constexpr std::size_t kNoHelper = static_cast<std::size_t>(-1);
 
     // The process's own, never destroyed (blocks may be freed by static destructors).
     static PageArena& Process();
@@ -64,7 +70,7 @@ private:
     char* m_base = nullptr;
     std::size_t m_reserved = 0;
     const std::size_t m_ahead;
-    const bool m_wantHelper;
+    const std::size_t m_helperAfter;
 
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_changed;

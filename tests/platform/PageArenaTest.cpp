@@ -56,7 +56,7 @@ bool Holds(const void* block, std::size_t bytes, unsigned char value) {
 // Blocks are aligned and apart; a freed block's room is taken again, joined with its freed
 // neighbours, and freeing the last blocks brings the end back down.
 TEST(PageArena, BlocksAreApartAndFreedRoomIsTakenAgain) {
-    PageArena arena(64 * kMB, PageArena::kAhead, false);
+    PageArena arena(64 * kMB, PageArena::kAhead, PageArena::kNoHelper);
     const std::size_t sizes[] = {100000, 3000, 70000, 70000, 200000};
     std::vector<char*> blocks;
     for (std::size_t i = 0; i < std::size(sizes); ++i) {
@@ -96,7 +96,7 @@ TEST(PageArena, BlocksAreApartAndFreedRoomIsTakenAgain) {
 // A range used up, a zero or oversized ask, and an arena without a range give no block; the
 // process's bulk blocks then come from operator new and go back there.
 TEST(PageArena, AsksItCannotMeetGiveNoBlock) {
-    PageArena arena(32 * kMB, PageArena::kAhead, false);
+    PageArena arena(32 * kMB, PageArena::kAhead, PageArena::kNoHelper);
     EXPECT_EQ(arena.Allocate(0), nullptr);
     EXPECT_EQ(arena.Allocate(64 * kMB), nullptr);
     void* most = arena.Allocate(30 * kMB);
@@ -123,7 +123,7 @@ TEST(PageArena, AsksItCannotMeetGiveNoBlock) {
 // The helper brings the pages beyond the last block in before they are taken, a quiet spell
 // gives them back, and neither touches what the blocks hold.
 TEST(PageArena, HelperBringsPagesInAheadAndTheyAreGivenBack) {
-    PageArena arena(64 * kMB, 2 * kMB, true);
+    PageArena arena(64 * kMB, 2 * kMB, 0);
     const std::size_t first = 300000;
     auto* a = static_cast<char*>(arena.Allocate(first));
     ASSERT_NE(a, nullptr);
@@ -167,7 +167,7 @@ TEST(PageArena, HelperBringsPagesInAheadAndTheyAreGivenBack) {
 // Under the address sanitizer the bytes past a block and a freed block are poisoned, as they are
 // for operator new's blocks.
 TEST(PageArena, BytesOutsideLiveBlocksArePoisoned) {
-    PageArena arena(32 * kMB, PageArena::kAhead, false);
+    PageArena arena(32 * kMB, PageArena::kAhead, PageArena::kNoHelper);
     auto* b = static_cast<char*>(arena.Allocate(1000));
     ASSERT_NE(b, nullptr);
     EXPECT_FALSE(__asan_address_is_poisoned(b));
