@@ -111,10 +111,7 @@ private:
             capacity *= 2;
         if (capacity <= m_slots.size())
             return;
-        std::vector<Slot> old;
-        old.reserve(capacity);
-        Engine::PrefaultPages(old.data(), capacity * sizeof(Slot));
-        old.resize(capacity);
+        Slots old(capacity);
         old.swap(m_slots);
         for (const Slot& slot : old)
             if (slot.position != 0)
@@ -125,7 +122,7 @@ public:
     void Clear() {
         for (Chunk& chunk : m_chunks) {
             std::destroy_n(chunk.rows, chunk.size);
-            std::allocator<Entry>().deallocate(chunk.rows, chunk.capacity);
+            Engine::BulkAllocator<Entry>().deallocate(chunk.rows, chunk.capacity);
         }
         m_chunks.clear();
         m_tail = 0;
@@ -234,8 +231,7 @@ private:
     }
     void AddChunk(std::size_t rows) {
         Chunk chunk;
-        chunk.rows = std::allocator<Entry>().allocate(rows);
-        Engine::PrefaultPages(chunk.rows, rows * sizeof(Entry));
+        chunk.rows = Engine::BulkAllocator<Entry>().allocate(rows);
         chunk.capacity = rows;
         m_chunks.push_back(chunk);
     }
@@ -267,7 +263,10 @@ private:
     std::vector<Chunk> m_chunks;
     std::size_t m_tail = 0;  // the block rows are appended to
     std::size_t m_size = 0;
-    std::vector<Slot> m_slots;
+    // Rows and index of a large table are a load's bulk of new memory: they come from the arena
+    // whose pages are brought in ahead.
+    using Slots = std::vector<Slot, Engine::BulkAllocator<Slot>>;
+    Slots m_slots;
 
 public:
     class const_iterator {

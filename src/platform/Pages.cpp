@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "platform/PageArena.h"
+
 namespace Engine {
 
 void PrefaultPages(void* block, std::size_t bytes) {
@@ -22,6 +24,24 @@ void PrefaultPages(void* block, std::size_t bytes) {
     (void)block;
     (void)bytes;
 #endif
+}
+
+void* AllocateBulk(std::size_t bytes) {
+    if (bytes >= kBulkLeast)
+        if (void* block = PageArena::Process().Allocate(bytes))
+            return block;
+    void* block = ::operator new(bytes);
+    PrefaultPages(block, bytes);
+    return block;
+}
+
+void FreeBulk(void* block, std::size_t bytes) noexcept {
+    if (!block)
+        return;
+    if (bytes >= kBulkLeast && PageArena::Process().Owns(block))
+        PageArena::Process().Free(block, bytes);
+    else
+        ::operator delete(block);
 }
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <new>
 
 namespace Engine {
 
@@ -9,5 +10,35 @@ namespace Engine {
 // large files and building large tables in a fresh process. Small blocks, and systems that cannot,
 // are left as they are; the block's contents are unchanged.
 void PrefaultPages(void* block, std::size_t bytes);
+
+// Blocks of at least kBulkLeast bytes from the process's arena, smaller ones (and all once the
+// arena cannot) from operator new; FreeBulk takes back either kind.
+inline constexpr std::size_t kBulkLeast = std::size_t{16} << 10;
+void* AllocateBulk(std::size_t bytes);
+void FreeBulk(void* block, std::size_t bytes) noexcept;
+
+// A standard allocator on AllocateBulk, for the containers of large tables.
+template <class T>
+class BulkAllocator {
+public:
+    using value_type = T;
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "bulk blocks are not aligned further");
+
+    BulkAllocator() noexcept = default;
+    template <class U>
+    BulkAllocator(const BulkAllocator<U>&) noexcept {}
+
+    T* allocate(std::size_t n) {
+        if (n > static_cast<std::size_t>(-1) / sizeof(T))
+            throw std::bad_array_new_length();
+        return static_cast<T*>(AllocateBulk(n * sizeof(T)));
+    }
+    void deallocate(T* block, std::size_t n) noexcept { FreeBulk(block, n * sizeof(T)); }
+
+    template <class U>
+    bool operator==(const BulkAllocator<U>&) const noexcept {
+        return true;
+    }
+};
 
 }  // namespace Engine

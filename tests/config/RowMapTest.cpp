@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "config/RowMap.h"
+#include "platform/PageArena.h"
 
 namespace {
 
@@ -73,6 +74,31 @@ TEST(RowMap, CopiesMovesAndClearsKeepTheRows) {
     ASSERT_TRUE(copy.Add(1, "after"));
     EXPECT_EQ(KeysInOrder(copy), std::vector<int>{1});
     EXPECT_THROW(copy.at(1), std::out_of_range);
+}
+
+// A table's rows and index large enough for the arena are taken from it and all given back, through
+// growth, copies and clears.
+TEST(RowMap, LargeMapsGiveTheirBlocksBack) {
+    Engine::PageArena& arena = Engine::PageArena::Process();
+    const std::size_t before = arena.inUse();
+    {
+        RowMap<int, std::string> map;
+        for (int i = 0; i < 40000; ++i)
+            ASSERT_TRUE(map.Add(i * 7, std::to_string(i)));
+        EXPECT_TRUE(arena.Owns(&map.at(39999)));
+        EXPECT_GT(arena.inUse(), before);
+        RowMap<int, std::string> copy(map);
+        map.Clear();
+        for (int i = 0; i < 40000; i += 97)
+            ASSERT_NE(copy.Find(i * 7), nullptr);
+        EXPECT_EQ(*copy.Find(7 * 39999), "39999");
+        map.Reserve(60000);
+        for (int i = 0; i < 60000; ++i)
+            ASSERT_TRUE(map.Add(-i, "x"));
+        EXPECT_EQ(map.size(), 60000u);
+        EXPECT_EQ(*map.Find(-59999), "x");
+    }
+    EXPECT_EQ(arena.inUse(), before);
 }
 
 }  // namespace
