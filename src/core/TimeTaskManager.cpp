@@ -130,7 +130,8 @@ void TimeTaskManager::Schedule(std::uint32_t place, double rest) {
         return;
     }
     if (p.dueAt <= m_now + m_nearSpan) {
-        // Due again at the next step: a list of its own spares the queue's work every step.
+        // Due within a few steps: a list of its own, or the sweep, spares the queue's work each
+        // time it is due.
         p.phase = Phase::EveryFrame;
         if (m_everyFrameListed) {
             Due& due = m_everyFrame.emplace_back();
