@@ -1,6 +1,6 @@
 // One event key with 1,000 handlers raised, and frame timers stepped (10,000 live, 1 % of them due
-// in a step, beside other shares): the cost per handler and per due timer against an empty raise
-// and an empty step, and whether a step allocates.
+// in a step, beside other shares up to all of them): the cost per handler and per due timer against
+// an empty raise and an empty step, and whether a step allocates.
 
 #include <benchmark/benchmark.h>
 
@@ -80,14 +80,17 @@ void StepTimers(benchmark::State& state) {
     benchmark::DoNotOptimize(calls);
     mgr.Release();
 }
-// Live and frames a period: none; every one due each step; 1 % due (100 a step) out of 1,000,
-// 10,000 and 100,000 live; 10 % due out of 10,000.
+// Live and frames a period: none; every one due each step out of 1,000 and 10,000 live; 1 % due
+// (100 a step) out of 1,000, 10,000 and 100,000 live; 50 %, 20 % and 10 % due out of 10,000.
 BENCHMARK(StepTimers)
     ->Args({0, 1})
+    ->Args({1000, 1})
     ->Args({10000, 1})
     ->Args({1000, 10})
     ->Args({10000, 100})
     ->Args({100000, 1000})
+    ->Args({10000, 2})
+    ->Args({10000, 5})
     ->Args({10000, 10});
 
 }  // namespace

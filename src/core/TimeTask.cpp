@@ -82,32 +82,9 @@ void TimeTask::Work() {
 }
 
 bool TimeTask::Update(float time) {
-    if (m_bIsStop)
-        return false;
-    m_time += time;
-    m_updateCount += time;
-    // A period that is not positive would never leave this loop; the manager refuses such tasks.
-    if (m_updateTime > 0 && m_updateCount >= m_updateTime) {
-        do {
-            if (m_fun) {
-                try {
-                    m_fun(m_o);
-                } catch (...) {
-                    Engine::Log::Error("Time Run Error : " + What());
-                }
-            }
-            m_updateCount -= m_updateTime;
-        } while (m_updateCount >= m_updateTime);
-    }
-    if (m_time >= m_tagTime && m_tagTime > 0) {
-        if (m_over) {
-            try {
-                m_over();
-            } catch (...) {
-                Engine::Log::Error("Time RunOver Error : " + What());
-            }
-        }
-        return true;
-    }
-    return false;
+    return Advance(time) < 0;
+}
+
+void TimeTask::LogFailure(const char* what) {
+    Engine::Log::Error(what + What());
 }

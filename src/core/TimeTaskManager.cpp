@@ -96,7 +96,10 @@ void TimeTaskManager::Sync(TimeTask& task) {
 }
 
 void TimeTaskManager::Reschedule(TimeTask& task) {
-    const std::uint32_t place = task.m_slot - 1;
+    Reschedule(task.m_slot - 1, task);
+}
+
+void TimeTaskManager::Reschedule(std::uint32_t place, TimeTask& task) {
     Place& p = m_places[place];
     // A task in the pass, or being stepped, is queued again once it has been stepped.
     if (p.phase == Phase::InPass || p.phase == Phase::Visiting || p.phase == Phase::Finished)
@@ -111,24 +114,37 @@ void TimeTaskManager::Reschedule(TimeTask& task) {
     double rest = static_cast<double>(task.m_updateTime) - static_cast<double>(task.m_updateCount);
     if (task.m_tagTime > 0)
         rest = std::min(rest, static_cast<double>(task.m_tagTime) - static_cast<double>(task.m_time));
+    Schedule(place, rest);
+}
+
+void TimeTaskManager::Schedule(std::uint32_t place, double rest) {
+    Place& p = m_places[place];
     p.dueAt = p.syncedAt + std::max(rest, 0.0);
     if (m_inPass && place > m_passPlace && p.dueAt <= m_now) {
         // Due in this step and not yet reached by it: it takes its turn in list order.
         p.phase = Phase::InPass;
-        m_pass.insert(
-            std::upper_bound(m_pass.begin() + static_cast<std::ptrdiff_t>(m_passAt + 1), m_pass.end(), place),
-            place);
+        if (!m_sweeping)
+            m_pass.insert(std::upper_bound(m_pass.begin() + static_cast<std::ptrdiff_t>(m_passAt + 1),
+                                           m_pass.end(), place),
+                          place);
         return;
     }
-    const Due due{p.dueAt, place, p.generation};
-    if (p.dueAt <= m_now + m_lastDelta) {
-        // Due again at the next step: a list of its own spares the queue's work every step.
+    if (p.dueAt <= m_now + m_nearSpan) {
+        // Due within a few steps: a list of its own, or the sweep, spares the queue's work each
+        // time it is due.
         p.phase = Phase::EveryFrame;
-        m_everyFrame.push_back(due);
+        if (m_everyFrameListed) {
+            Due& due = m_everyFrame.emplace_back();
+            due.at = p.dueAt;
+            due.place = place;
+            due.generation = p.generation;
+        } else {
+            ++m_everyFrameCount;
+        }
         return;
     }
     p.phase = Phase::Waiting;
-    Enqueue(due);
+    Enqueue(Due{p.dueAt, place, p.generation});
 }
 
 void TimeTaskManager::Enqueue(const Due& due) {
@@ -157,6 +173,7 @@ void TimeTaskManager::Join(const TaskPtr& task) {
     const auto place = static_cast<std::uint32_t>(m_taskList.size());
     m_taskList.push_back(task);
     m_places.emplace_back();
+    m_places[place].task = task.get();
     m_places[place].syncedAt = m_now;
     task->m_owner = this;
     task->m_slot = place + 1;
@@ -171,6 +188,7 @@ void TimeTaskManager::Leave(TimeTask& task) {
         ++m_stale;
     ++p.generation;
     p.phase = Phase::Finished;
+    p.task = nullptr;
     task.m_owner = nullptr;
     task.m_slot = 0;
     m_taskList[place] = nullptr;
@@ -202,34 +220,24 @@ void TimeTaskManager::RebuildQueues() {
     std::fill(m_wheel.begin(), m_wheel.end(), kNoNode);
     m_nodes.clear();
     m_freeNode = kNoNode;
-    m_everyFrame.clear();
     for (std::uint32_t i = 0; i < m_places.size(); ++i) {
         const Place& p = m_places[i];
-        if (!m_taskList[i])
-            continue;
-        if (p.phase == Phase::Waiting)
+        if (m_taskList[i] && p.phase == Phase::Waiting)
             Enqueue(Due{p.dueAt, i, p.generation});
-        else if (p.phase == Phase::EveryFrame)
-            m_everyFrame.push_back(Due{p.dueAt, i, p.generation});
     }
+    ListEveryFrame();
+}
+
+void TimeTaskManager::ListEveryFrame() {
+    m_everyFrame.clear();
+    for (std::uint32_t i = 0; i < m_places.size(); ++i)
+        if (m_places[i].phase == Phase::EveryFrame)
+            m_everyFrame.push_back(Due{m_places[i].dueAt, i, m_places[i].generation});
+    m_everyFrameListed = true;
+    m_everyFrameCount = 0;
 }
 
 void TimeTaskManager::CollectDue() {
-    m_everyFrameLast.swap(m_everyFrame);
-    m_everyFrame.clear();
-    for (const Due& due : m_everyFrameLast) {
-        Place& p = m_places[due.place];
-        if (p.generation != due.generation || p.phase != Phase::EveryFrame)
-            continue;
-        if (p.dueAt <= m_now) {
-            p.phase = Phase::InPass;
-            m_pass.push_back(due.place);
-        } else {  // the frames got shorter
-            p.phase = Phase::Waiting;
-            Enqueue(due);
-        }
-    }
-    m_everyFrameLast.clear();
     const auto take = [this](const Due& due) {
         Place& p = m_places[due.place];
         if (p.generation != due.generation || p.phase != Phase::Waiting)
@@ -277,42 +285,98 @@ void TimeTaskManager::CollectDue() {
         else
             Enqueue(due);
     }
-    // In list order: sorted when few are due, else read off the list in one sequential pass.
+    // Few due: their places, sorted into list order. Many: one sweep over every place in list order
+    // costs less than gathering and sorting them, and the every-frame list is read by the sweep.
+    const std::size_t due = m_pass.size() + (m_everyFrameListed ? m_everyFrame.size() : m_everyFrameCount);
     std::size_t log = 1;
-    while ((std::size_t{1} << log) < m_pass.size())
+    while ((std::size_t{1} << log) < due)
         ++log;
-    if (m_pass.size() * log * 4 < m_places.size()) {
-        std::sort(m_pass.begin(), m_pass.end());
-    } else if (!std::is_sorted(m_pass.begin(), m_pass.end())) {
+    m_sweeping = due * log * 4 >= m_places.size();
+    if (m_sweeping) {
+        // The sweep finds the every-frame tasks by their places: the list is not kept meanwhile.
         m_pass.clear();
-        for (std::uint32_t i = 0; i < m_places.size(); ++i)
-            if (m_places[i].phase == Phase::InPass)
-                m_pass.push_back(i);
+        m_everyFrame.clear();
+        m_everyFrameListed = false;
+        m_everyFrameCount = 0;
+        return;
     }
+    if (!m_everyFrameListed)
+        ListEveryFrame();
+    m_everyFrameLast.swap(m_everyFrame);
+    m_everyFrame.clear();
+    for (const Due& d : m_everyFrameLast) {
+        Place& p = m_places[d.place];
+        if (p.generation != d.generation || p.phase != Phase::EveryFrame)
+            continue;
+        if (p.dueAt <= m_now) {
+            p.phase = Phase::InPass;
+            m_pass.push_back(d.place);
+        } else if (p.dueAt <= m_now + m_nearSpan) {
+            m_everyFrame.push_back(d);
+        } else {  // the frames got shorter
+            p.phase = Phase::Waiting;
+            Enqueue(d);
+        }
+    }
+    m_everyFrameLast.clear();
+    std::sort(m_pass.begin(), m_pass.end());
+}
+
+// The step of one due task, inlined into both passes: it is most of a step's work when many tasks
+// are due. False when a callback released the lists, which ends the pass. A task in the step has
+// no live entry in any queue: the one that made it due was taken.
+template <bool kSweep>
+[[gnu::always_inline]] inline bool TimeTaskManager::Step(std::uint32_t place, Place& p, TimeTask& task,
+                                                         std::size_t& everyFrame) {
+    const double now = m_now;
+    m_passPlace = place;
+    // A task stopped by a callback earlier in this step gathers nothing in it.
+    const auto gathered = static_cast<float>(now - p.syncedAt);
+    p.syncedAt = now;
+    p.phase = Phase::Visiting;
+    const double rest = task.Advance(gathered);
+    if (m_passAborted)
+        return false;
+    if (rest < 0) {
+        p.phase = Phase::Finished;
+        m_willRemove.push_back(m_taskList[place]);
+    } else if (task.m_bIsStop) {
+        p.phase = Phase::Paused;
+    } else if (kSweep && rest <= m_nearSpan) {
+        // Not listed during a sweep: the sweep of the next step finds it by its place.
+        p.dueAt = now + rest;
+        p.phase = Phase::EveryFrame;
+        ++everyFrame;
+    } else {
+        Schedule(place, rest);
+    }
+    return true;
 }
 
 void TimeTaskManager::Visit(std::uint32_t place) {
     Place& p = m_places[place];
-    TimeTask* task = m_taskList[place].get();
-    m_passPlace = place;
-    if (task->m_bIsStop) {  // stopped by a callback earlier in this step
-        p.syncedAt = m_now;
-        p.phase = Phase::Paused;
-        return;
+    Step<false>(place, p, *p.task, m_everyFrameCount);
+}
+
+void TimeTaskManager::Sweep() {
+    // Only a release from a callback changes the lists during the pass, and it ends the pass.
+    Place* const begin = m_places.data();
+    Place* const end = begin + m_places.size();
+    std::size_t everyFrame = 0;
+    // The every-frame tasks are stepped whether due or not, as a walk over the list would: that
+    // spares them the check, and one not due only gathers the step's time.
+    const auto visited = [](const Place& p) {
+        return p.phase == Phase::EveryFrame || p.phase == Phase::InPass;
+    };
+    constexpr std::ptrdiff_t kAhead = 8;
+    for (Place* p = begin; p != end; ++p) {
+        // The tasks lie scattered over the heap: those due a few places on are fetched ahead.
+        if (end - p > kAhead && visited(p[kAhead]))
+            __builtin_prefetch(p[kAhead].task);
+        if (visited(*p) && !Step<true>(static_cast<std::uint32_t>(p - begin), *p, *p->task, everyFrame))
+            return;
     }
-    const float gathered = static_cast<float>(m_now - p.syncedAt);
-    p.syncedAt = m_now;
-    p.phase = Phase::Visiting;
-    const bool finished = task->Update(gathered);
-    if (task->m_owner != this)  // released by a callback
-        return;
-    if (finished) {
-        p.phase = Phase::Finished;
-        m_willRemove.push_back(m_taskList[place]);
-        return;
-    }
-    p.phase = Phase::Paused;  // in no queue until rescheduled
-    Reschedule(*task);
+    m_everyFrameCount += everyFrame;
 }
 
 void TimeTaskManager::Update() {
@@ -341,20 +405,25 @@ void TimeTaskManager::Update() {
     const float delta = Engine::Time::delta() * m_timeScale;
     m_passStart = m_now;
     m_now += static_cast<double>(delta);
-    m_lastDelta = static_cast<double>(delta);
+    m_nearSpan = static_cast<double>(delta) * kNearSteps;
     CollectDue();
 
     m_inPass = true;
     m_passAborted = false;
     m_passPlace = 0;
-    // The tasks lie scattered over the heap: the next ones are fetched ahead.
-    constexpr std::size_t kAhead = 8;
-    for (m_passAt = 0; m_passAt < m_pass.size() && !m_passAborted; ++m_passAt) {
-        if (m_passAt + kAhead < m_pass.size())
-            __builtin_prefetch(m_taskList[m_pass[m_passAt + kAhead]].get());
-        Visit(m_pass[m_passAt]);
+    if (m_sweeping) {
+        Sweep();
+    } else {
+        // The tasks lie scattered over the heap: the next ones are fetched ahead.
+        constexpr std::size_t kAhead = 8;
+        for (m_passAt = 0; m_passAt < m_pass.size() && !m_passAborted; ++m_passAt) {
+            if (m_passAt + kAhead < m_pass.size())
+                __builtin_prefetch(m_taskList[m_pass[m_passAt + kAhead]].get());
+            Visit(m_pass[m_passAt]);
+        }
     }
     m_inPass = false;
+    m_sweeping = false;
     m_pass.clear();
     g_released.clear();
 }
@@ -386,6 +455,8 @@ void TimeTaskManager::Forget() {
     m_nodes.clear();
     m_freeNode = kNoNode;
     m_everyFrame.clear();
+    m_everyFrameListed = true;
+    m_everyFrameCount = 0;
     m_stale = 0;
 }
 

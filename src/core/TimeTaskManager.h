@@ -14,7 +14,8 @@
 // A step visits only the tasks due in it (a period or the end falls within the time it adds), in
 // the order in which they joined the running list, as a walk over the whole list would call them;
 // the others are kept by due time and catch up on the time they missed when they come due or are
-// asked for it.
+// asked for it. In a step where many are due, one pass over the whole list in its order finds them,
+// and steps those due within a few steps as well, as the walk would.
 class TimeTaskManager : public SingleInstance::SingleInstance<TimeTaskManager> {
 public:
     using TaskPtr = std::shared_ptr<TimeTask>;
@@ -58,7 +59,7 @@ private:
 
     enum class Phase : std::uint8_t {
         Waiting,     // in the due queue
-        EveryFrame,  // due at every step at this frame rate: in the list of its own
+        EveryFrame,  // due within a few steps at this frame rate: in m_everyFrame, or swept
         InPass,      // due in the step under way, not yet visited
         Visiting,    // being stepped
         Paused,      // stopped: gathers nothing, in no queue
@@ -66,7 +67,8 @@ private:
     };
     // Where a running task stands, beside it in m_taskList (whose order is the order of a walk).
     struct Place {
-        double syncedAt = 0;  // the clock up to which its fields count the time
+        TimeTask* task = nullptr;  // m_taskList's at the same place, read without a second stream
+        double syncedAt = 0;       // the clock up to which its fields count the time
         double dueAt = 0;
         std::uint32_t generation = 0;  // queue entries of another generation are stale
         Phase phase = Phase::Paused;
@@ -84,6 +86,11 @@ private:
     void CloseUp();
     void CollectDue();
     void Visit(std::uint32_t place);
+    template <bool kSweep>
+    bool Step(std::uint32_t place, Place& p, TimeTask& task, std::size_t& everyFrame);
+    // The pass over every place in list order, for a step where a large share of them is due.
+    void Sweep();
+    void ListEveryFrame();
     void RebuildQueues();
     void Forget();
     // The clock a task's time runs to: one not yet visited in the step under way has not had the
@@ -93,6 +100,9 @@ private:
     float Pending(const TimeTask& task) const;
     void Sync(TimeTask& task);
     void Reschedule(TimeTask& task);
+    void Reschedule(std::uint32_t place, TimeTask& task);
+    // Queues the place by the time left to its next period or end.
+    void Schedule(std::uint32_t place, double rest);
 
     std::vector<Place> m_places;
     std::size_t m_holes = 0;
@@ -115,12 +125,21 @@ private:
     std::size_t m_stale = 0;  // stale entries in m_due
     std::vector<Due> m_everyFrame;
     std::vector<Due> m_everyFrameLast;  // the list being read while the next one fills
+    // After a sweep the every-frame tasks are known by their places only, and counted, until a
+    // step with few due lists them again.
+    bool m_everyFrameListed = true;
+    std::size_t m_everyFrameCount = 0;
     std::vector<std::uint32_t> m_pass;  // the places due in the step under way, in list order
     std::size_t m_passAt = 0;
     double m_now = 0;        // the game time of every step run, scaled
     double m_passStart = 0;  // m_now before the step under way
-    double m_lastDelta = 0;
+    // Tasks due within this many steps at the last step's rate are kept apart from the wheel: a
+    // list checks them every step, a sweep steps them every step as a walk would, both cheaper
+    // than queueing them again each time they are due.
+    static constexpr double kNearSteps = 4;
+    double m_nearSpan = 0;
     std::uint32_t m_passPlace = 0;  // the place being visited
     bool m_inPass = false;
+    bool m_sweeping = false;  // the step under way visits by Sweep, not from m_pass
     bool m_passAborted = false;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -269,6 +271,91 @@ TEST_F(TimeTaskManagerTest, ReleaseFromCallback_EndsTheStep) {
     mgr.AddTask([&](const std::any&) { ++after; }, 1);
     Frame(1);
     EXPECT_EQ(after, 1);
+}
+
+// Many tasks of mixed periods, whose callbacks pause, resume and retime others, joining and leaving
+// between steps under changing frame lengths and time scales, run by the manager and by a plain
+// walk over a list of twin tasks: the calls come in the same order and each task has gathered the
+// same time. Steps of mostly fast tasks and of mostly slow ones alternate, so that both ways of
+// finding the due tasks are taken. All times are multiples of 1/64 s, so no rounding tells the two
+// apart.
+TEST_F(TimeTaskManagerTest, MixedTasksWithCallbacks_RunAsAWalkOverTheList) {
+    struct Side {
+        std::vector<TimeTaskManager::TaskPtr> tasks;  // by id
+        std::vector<int> calls;                       // ids of period calls, ~id of end actions
+    };
+    Side managed, walked;
+    std::vector<TimeTaskManager::TaskPtr> walkList, walkAdds, walkRemoves;
+    const auto callbacks = [](Side& side, int id) {
+        auto fun = [&side, id](const std::any&) {
+            side.calls.push_back(id);
+            const auto n = static_cast<int>(side.tasks.size());
+            if (id % 7 == 0)
+                side.tasks[(id * 3 + 1) % n]->Stop();
+            if (id % 5 == 0)
+                side.tasks[(id * 5 + 2) % n]->Work();
+            if (id % 11 == 0) {
+                const auto& other = side.tasks[(id + 3) % n];
+                other->ChangeTargetTime(other->GetPassTime() + 0.5f);
+            }
+        };
+        return std::pair{TimeTask::TimeTaskFun(fun),
+                         TimeTask::Action([&side, id] { side.calls.push_back(~id); })};
+    };
+    std::mt19937 rng(20261230);
+    const auto pick = [&rng](auto const& values) { return values[rng() % std::size(values)]; };
+    const float fast[] = {1 / 64.f, 1 / 32.f, 3 / 64.f, 1 / 16.f, 1 / 8.f};
+    const float slow[] = {1 / 4.f, 3 / 4.f, 1, 4};
+    const float totals[] = {0, 0, 0, 2, 5};
+    const auto add = [&](bool quick) {
+        const int id = static_cast<int>(managed.tasks.size());
+        const float period = quick ? pick(fast) : pick(slow);
+        const float total = pick(totals);
+        auto [mf, mo] = callbacks(managed, id);
+        managed.tasks.push_back(mgr.AddTask(mf, total, period, mo, {}));
+        auto [wf, wo] = callbacks(walked, id);
+        walked.tasks.push_back(std::make_shared<TimeTask>(wf, total, period, wo, std::any{}));
+        walkAdds.push_back(walked.tasks.back());
+    };
+    const auto remove = [&](int id) {
+        mgr.RemoveTask(managed.tasks[static_cast<std::size_t>(id)]);
+        walkRemoves.push_back(walked.tasks[static_cast<std::size_t>(id)]);
+    };
+    for (int i = 0; i < 300; ++i)
+        add(i % 2 == 0);
+    const float frames[] = {1 / 64.f, 1 / 32.f, 1 / 16.f, 1 / 8.f};
+    const float scales[] = {1, 1, 0.5f, 2, 0};
+    for (int step = 0; step < 600; ++step) {
+        const bool fastPhase = step / 150 % 2 == 0;
+        if (step % 150 == 0 && !fastPhase)  // most fast tasks leave
+            for (int id = 0; id < static_cast<int>(managed.tasks.size()); ++id)
+                if (managed.tasks[static_cast<std::size_t>(id)]->m_updateTime <= 1 / 8.f && id % 10 != 0)
+                    remove(id);
+        if (step % 40 == 0)
+            mgr.m_timeScale = pick(scales);
+        if (rng() % 4 == 0)
+            remove(static_cast<int>(rng() % managed.tasks.size()));
+        if (rng() % 3 == 0)
+            add(fastPhase);
+        const float dt = pick(frames);
+        Frame(dt);
+        // The walk: adds, then removes, take effect at the step; a finished task steps no more.
+        walkList.insert(walkList.end(), walkAdds.begin(), walkAdds.end());
+        walkAdds.clear();
+        std::erase_if(walkList, [&](const auto& t) { return std::ranges::count(walkRemoves, t) > 0; });
+        walkRemoves.clear();
+        std::vector<TimeTaskManager::TaskPtr> finished;
+        for (const auto& t : walkList)
+            if (t->Update(dt * mgr.m_timeScale))
+                finished.push_back(t);
+        std::erase_if(walkList, [&](const auto& t) { return std::ranges::count(finished, t) > 0; });
+
+        ASSERT_EQ(managed.calls, walked.calls) << "at step " << step;
+        for (std::size_t id = 0; id < managed.tasks.size(); ++id)
+            ASSERT_EQ(managed.tasks[id]->GetPassTime(), walked.tasks[id]->GetPassTime())
+                << "task " << id << " at step " << step;
+    }
+    EXPECT_GT(managed.calls.size(), 10000u);
 }
 
 TEST_F(TimeTaskManagerTest, CounterAndTimeCounter) {
