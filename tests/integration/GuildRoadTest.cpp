@@ -129,22 +129,9 @@ TEST(GuildClientRoadTest, ListCreateInfoTabDonate_ThroughTheClient) {
     DevServerProcess server;
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
-    const std::string bottom = kUiAnchors + "Anchor(Bottom)/";
-    const std::string window = kUiAnchors + "Anchor(Center)/UIGuild/UIGuild(Clone)/";
+    const std::string& window = kGuildWindow;
     std::ostringstream script;
-    script << "waitfor " << bottom << "HpMp/back 120\n"
-           << "wait 2\n"
-           << "tap " << bottom << "HpMp/back\n"
-           << "wait 1\n"
-           << "tap " << bottom << "BottomBtn/GameObject/LeagueButton 10\n"
-           << "waitfor " << window << "Find/List/Scroll/Row 30\n"
-           << "wait 2\n"
-           << "tap " << window << "Find/Create 5\n"
-           << "tap " << window << "Find/CreateFace/Name 5\n"
-           << "type Roadmen\n"
-           << "tap " << window << "Find/CreateFace/CreateBtn 5\n"
-           << "waitfor " << window << "Join/Info 30\n"
-           << "waittext Roadmen 10\n"
+    script << FoundGuildScript("Roadmen") << "waittext Roadmen 10\n"
            << "tap " << window << "Join/Tabs/BuildButton 5\n"
            << "tap " << window << "Join/Build/Buttons/GuildJuanxianBtn 5\n"
            << "tap " << window << "Join/Build/GuildJuanxian/Node0/Give 5\n"
@@ -204,22 +191,9 @@ TEST(GuildClientRoadTest, TaskTab_TakesTheSampleGuildTaskOnce_AndShowsIt) {
     DevServerProcess server(log.ServerArgs());
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
-    const std::string bottom = kUiAnchors + "Anchor(Bottom)/";
-    const std::string window = kUiAnchors + "Anchor(Center)/UIGuild/UIGuild(Clone)/";
+    const std::string& window = kGuildWindow;
     std::ostringstream script;
-    script << "waitfor " << bottom << "HpMp/back 120\n"
-           << "wait 2\n"
-           << "tap " << bottom << "HpMp/back\n"
-           << "wait 1\n"
-           << "tap " << bottom << "BottomBtn/GameObject/LeagueButton 60\n"
-           << "waitfor " << window << "Find/List/Scroll/Row 60\n"
-           << "wait 1\n"
-           << "tap " << window << "Find/Create 30\n"
-           << "tap " << window << "Find/CreateFace/Name 30\n"
-           << "type Taskmen\n"
-           << "tap " << window << "Find/CreateFace/CreateBtn 30\n"
-           << "waitfor " << window << "Join/Info 60\n"
-           << "tap " << window << "Join/Tabs/TaskButton 30\n"
+    script << FoundGuildScript("Taskmen") << "tap " << window << "Join/Tabs/TaskButton 30\n"
            << "waittext 行会除害 60\n"
            << "wait 2\n"
            << "tap " << window << "Join/Task/Right/Goto 30\n"

@@ -32,23 +32,10 @@ TEST(MiningClientRoadTest, GuildMiningTask_GoDigsThreeRounds_TheTaskCountsTheOre
     DevServerProcess server(log.ServerArgs());
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
-    const std::string bottom = kUiAnchors + "Anchor(Bottom)/";
-    const std::string window = kUiAnchors + "Anchor(Center)/UIGuild/UIGuild(Clone)/";
+    const std::string& window = kGuildWindow;
     const std::string row = window + "Join/Task/LeftList/Grid/ListItem(Clone)";
     std::ostringstream script;
-    script << "waitfor " << bottom << "HpMp/back 120\n"
-           << "wait 2\n"
-           << "tap " << bottom << "HpMp/back\n"
-           << "wait 1\n"
-           << "tap " << bottom << "BottomBtn/GameObject/LeagueButton 60\n"
-           << "waitfor " << window << "Find/List/Scroll/Row 60\n"
-           << "wait 1\n"
-           << "tap " << window << "Find/Create 30\n"
-           << "tap " << window << "Find/CreateFace/Name 30\n"
-           << "type Miners\n"
-           << "tap " << window << "Find/CreateFace/CreateBtn 30\n"
-           << "waitfor " << window << "Join/Info 60\n"
-           << "tap " << window << "Join/Tabs/TaskButton 30\n"
+    script << FoundGuildScript("Miners") << "tap " << window << "Join/Tabs/TaskButton 30\n"
            << "waittext 行会采矿 60\n"
            << "wait 1\n"
            << "tap " << row << " 30\n"

@@ -80,7 +80,7 @@ protected:
 TEST_F(NetworkFaultRoadTest, RefusedReconnectWithASilentLoginServer_EndsAtTheLoginWindowWithItsHint) {
     DevServerProcess server;
     ASSERT_GT(server.httpPort(), 0);
-    ScriptedRoad road{server};
+    ScriptedRoad road{server, {}};
     ClientRun run;
     std::thread player([&] {
         run = road.Run("relogin",
@@ -117,7 +117,7 @@ TEST_F(NetworkFaultRoadTest, LoginServerThatOnlyPushes_TheRetryHintAtTheAnswerTi
     ASSERT_GT(server.httpPort(), 0);
     server.Command("silent login on");
     ASSERT_FALSE(server.WaitFor("ok silent", 3000).empty());
-    ScriptedRoad road{server};
+    ScriptedRoad road{server, {}};
     ClientRun run;
     std::atomic<bool> done{false};
     std::thread player([&] {

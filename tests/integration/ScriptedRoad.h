@@ -12,6 +12,21 @@
 // The UI root's path, the prefix of every HUD and window path an input script names.
 inline const std::string kUiAnchors = "UIRootInstrance/UI Root/Camera/Anchor/Panel/";
 
+// The guild window's path under the UI root.
+inline const std::string kGuildWindow = kUiAnchors + "Anchor(Center)/UIGuild/UIGuild(Clone)/";
+
+// The input script's lines that open the guild window from the bottom bar and found a guild of
+// `name`; they end once the guild's own page shows.
+inline std::string FoundGuildScript(const std::string& name) {
+    const std::string bottom = kUiAnchors + "Anchor(Bottom)/";
+    return "waitfor " + bottom + "HpMp/back 120\n" + "wait 2\n" + "tap " + bottom + "HpMp/back\n" +
+           "wait 1\n" + "tap " + bottom + "BottomBtn/GameObject/LeagueButton 60\n" + "waitfor " +
+           kGuildWindow + "Find/List/Scroll/Row 60\n" + "wait 1\n" + "tap " + kGuildWindow +
+           "Find/Create 30\n" + "tap " + kGuildWindow + "Find/CreateFace/Name 30\n" + "type " + name + "\n" +
+           "tap " + kGuildWindow + "Find/CreateFace/CreateBtn 30\n" + "waitfor " + kGuildWindow +
+           "Join/Info 60\n";
+}
+
 // The NPC's name as its row has it: the name the player sees over its head.
 inline std::string NpcName(int id) {
     std::ifstream in(std::string(ORRIN_SOURCE_DIR) + "/data/ConfigFiles/NpcDef.txt");
