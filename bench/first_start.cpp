@@ -158,67 +158,54 @@ bool HasTables(benchmark::State& state, const std::filesystem::path& data) {
     return missing.empty();
 }
 
-// Target: at most 150 ms on the 64 MB set.
-void BM_FirstStartToServerList(benchmark::State& state) {
+// Each repetition a fresh child of `kind` on the state's table set, timed by its own figures;
+// `last` holds the last child's. False when the set is missing or a child failed (the state says
+// why).
+bool RunFresh(benchmark::State& state, const char* kind, std::map<std::string, double>& last) {
     const auto data = DataFor(state);
     if (!HasTables(state, data))
-        return;
-    std::map<std::string, double> last;
+        return false;
     for (auto _ : state) {
         std::string error;
-        last = Spawn("start", data, error);
+        last = Spawn(kind, data, error);
         if (!error.empty()) {
             state.SkipWithError(error.c_str());
-            return;
+            return false;
         }
         state.SetIterationTime(last["seconds"]);
     }
+    state.SetLabel(state.range(0) ? "64 MB of tables" : "sample tables");
+    return true;
+}
+
+// Target: at most 150 ms on the 64 MB set.
+void BM_FirstStartToServerList(benchmark::State& state) {
+    std::map<std::string, double> last;
+    if (!RunFresh(state, "start", last))
+        return;
     state.counters["cpu_ms"] = last["cpu_seconds"] * 1e3;
     state.counters["frames"] = last["frames"];
-    state.SetLabel(state.range(0) ? "64 MB of tables" : "sample tables");
 }
 
 // Target: the load at least 0.15 of the copy on the 64 MB set.
 void BM_FirstTableLoad(benchmark::State& state) {
-    const auto data = DataFor(state);
-    if (!HasTables(state, data))
-        return;
     std::map<std::string, double> last;
-    for (auto _ : state) {
-        std::string error;
-        last = Spawn("load", data, error);
-        if (!error.empty()) {
-            state.SkipWithError(error.c_str());
-            return;
-        }
-        state.SetIterationTime(last["seconds"]);
-    }
+    if (!RunFresh(state, "load", last))
+        return;
     const double mb = last["bytes"] / (1 << 20);
     state.counters["MB"] = mb;
     state.counters["load_MB/s"] = mb / last["seconds"];
     state.counters["copy_MB/s"] = mb / last["copy_seconds"];
     state.counters["load/copy"] = last["copy_seconds"] / last["seconds"];
     state.counters["cpu_load/copy"] = last["copy_cpu_seconds"] / last["cpu_seconds"];
-    state.SetLabel(state.range(0) ? "64 MB of tables" : "sample tables");
 }
 
 // The tables read from their files and loaded, as the start does.
 void BM_FirstTableReadAndLoad(benchmark::State& state) {
-    const auto data = DataFor(state);
-    if (!HasTables(state, data))
-        return;
     std::map<std::string, double> last;
-    for (auto _ : state) {
-        std::string error;
-        last = Spawn("read", data, error);
-        if (!error.empty()) {
-            state.SkipWithError(error.c_str());
-            return;
-        }
-        state.SetIterationTime(last["seconds"]);
-    }
+    if (!RunFresh(state, "read", last))
+        return;
     state.counters["cpu_ms"] = last["cpu_seconds"] * 1e3;
-    state.SetLabel(state.range(0) ? "64 MB of tables" : "sample tables");
 }
 
 double Min(const std::vector<double>& v) {

@@ -50,16 +50,6 @@ std::vector<Logged> ReadLog(const std::filesystem::path& file) {
     return out;
 }
 
-std::string Hex(const std::string& bytes) {
-    std::string out;
-    char two[3];
-    for (unsigned char c : bytes) {
-        std::snprintf(two, sizeof two, "%02x", c);
-        out += two;
-    }
-    return out;
-}
-
 // The real client fights the arena on the local server. The HUD's grid keeps its arena button out
 // of reach of a scripted tap, so the first fight is asked as the window's challenge would ask it
 // (the server sends its answer); the map change commits with the fight's start, the mirror arrives
@@ -102,7 +92,7 @@ TEST(ArenaRoadTest, MirrorFightAfterTheCountdown_FinishPanel_LeavingReopensTheAr
         begin.set_map_data_id(2003);
         begin.set_x(600000);
         begin.set_y(600000);
-        server.Command("push game " + std::to_string(kBegin) + " " + Hex(begin.SerializeAsString()));
+        server.PushGame(kBegin, begin);
         pushed = true;
     }
     player.join();

@@ -21,16 +21,6 @@ constexpr int kEnterMap = 25007;
 constexpr int kTransportNpc = 10007;
 constexpr int kBornX = 20, kBornZ = 20;
 
-std::string Hex(const std::string& bytes) {
-    static const char* digits = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : bytes) {
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    return out;
-}
-
 // A castle-war transport NPC appears where the new role stands; the local server refuses the start
 // (no war runs). The client asks once and then waits for the player to leave the NPC: standing by it
 // for seconds sends no more requests.
@@ -55,7 +45,7 @@ TEST(CastleTransportRoadTest, RefusedStart_StandingByTheNpcAsksOnce) {
         look.set_x(kBornX * 100000);
         look.set_y(kBornZ * 100000);
         look.set_hp(1);
-        server.Command("push game " + std::to_string(kLookNpc) + " " + Hex(look.SerializeAsString()));
+        server.PushGame(kLookNpc, look);
         pushed = true;
     }
     player.join();

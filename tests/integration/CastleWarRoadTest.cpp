@@ -21,16 +21,6 @@ constexpr int kOpenTime = 10;
 // The sample's castle-war row (detail type 27, in the daily tab).
 constexpr int kCastleWar = 2701;
 
-std::string Hex(const std::string& bytes) {
-    static const char* digits = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : bytes) {
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    return out;
-}
-
 // The local server opens the sample's castle war after entry, so the main view's notice announces
 // it; the server's open time then arrives twice more, and the notice is tapped: it still leads to
 // the war (the guild window's castle tab), not to the object the first build made and a later one
@@ -64,7 +54,7 @@ TEST(CastleWarRoadTest, NoticeOfTheOpenWar_TappedAfterRepeatedOpenTimes_OpensThe
             auto* openTime = push.add_variant_list();
             openTime->set_index(kOpenTime);
             openTime->set_value(1700000000);
-            server.Command("push game " + std::to_string(kVariants) + " " + Hex(push.SerializeAsString()));
+            server.PushGame(kVariants, push);
             ++pushes;
         }
     }

@@ -18,16 +18,6 @@ constexpr int kProperty = 12008;
 constexpr int kFightUpdate = 12009;
 constexpr int kRise = 1234;
 
-std::string Hex(const std::string& bytes) {
-    static const char* digits = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : bytes) {
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    return out;
-}
-
 // The server's fight update as it follows the full record: every fight property the record had,
 // and the combat power raised.
 ProtoNetWorkMessage::gs2c_player_fight_property RiseOf(const nlohmann::json& record, int rise) {
@@ -69,8 +59,7 @@ TEST(CombatPowerRoadTest, PushedFightRise_OpensTheCountWindow_CountsToTheNewValu
         const auto records = log.Of("send", kProperty);
         if (!records.empty()) {
             before = FrameLogFile::Int(records.back(), "fight");
-            server.Command("push game " + std::to_string(kFightUpdate) + " " +
-                           Hex(RiseOf(records.back(), kRise).SerializeAsString()));
+            server.PushGame(kFightUpdate, RiseOf(records.back(), kRise));
         }
     }
     player.join();

@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include <google/protobuf/message_lite.h>
+
 extern char** environ;
 
 // The local server program, started for one test: its ports come from its first lines, controls
@@ -80,6 +82,16 @@ public:
         const std::string text = line + "\n";
         if (m_in >= 0) [[maybe_unused]]
             auto n = ::write(m_in, text.data(), text.size());
+    }
+    // Has the server push `message` to the game client under message id `id`.
+    void PushGame(int id, const google::protobuf::MessageLite& message) {
+        static const char* digits = "0123456789abcdef";
+        std::string hex;
+        for (const unsigned char c : message.SerializeAsString()) {
+            hex += digits[c >> 4];
+            hex += digits[c & 15];
+        }
+        Command("push game " + std::to_string(id) + " " + hex);
     }
     // Every line printed since the last call, without waiting.
     std::vector<std::string> Lines() {

@@ -18,16 +18,6 @@ const std::string kAnchors = "UIRootInstrance/UI Root/Camera/Anchor/Panel/";
 const std::string kBottom = kAnchors + "Anchor(Bottom)/";
 const std::string kPanel = kAnchors + "Anchor(Center)/UIHero/UIHero(Clone)/";
 
-std::string Hex(const std::string& bytes) {
-    static const char* digits = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : bytes) {
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    return out;
-}
-
 // The real client opens the hero window from the main view's mage button, activates the first mage
 // and calls it into combat: the local server answers each action with success and the changed
 // hero, and sends the hero into the world as the player's pet. Once the server reports the hero
@@ -74,7 +64,7 @@ TEST(HeroCombatRoadTest, ActivateCallIntoCombat_ThenAPaidReviveAsksThePriceFirst
         hero->set_hero_data_id(301);
         hero->set_type(3);
         hero->set_state(3);
-        server.Command("push game 32072 " + Hex(fallen.SerializeAsString()));
+        server.PushGame(32072, fallen);
     }
     player.join();
     ASSERT_FALSE(run.timedOut) << run.output;

@@ -43,16 +43,6 @@ std::string Language(int id) {
     return row.size() > 1 ? row[1] : std::string();
 }
 
-std::string Hex(const std::string& bytes) {
-    static const char* digits = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : bytes) {
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    return out;
-}
-
 struct Dump {
     std::vector<nlohmann::json> entries;  // in the tree's order; copies of one template share a path
     std::map<std::string, nlohmann::json> objects;
@@ -200,15 +190,15 @@ TEST(HudEntryTest, PushesAfterEntry_ShowInEveryPartOfTheMainView) {
         ProtoNetWorkMessage::gs2c_money_changed gold;
         gold.set_money_type(2);
         gold.set_money_value(0);
-        server.Command("push game 16015 " + Hex(gold.SerializeAsString()));
+        server.PushGame(16015, gold);
         gold.set_money_value(500);
-        server.Command("push game 16015 " + Hex(gold.SerializeAsString()));
+        server.PushGame(16015, gold);
         for (int buff : {1001, 2001}) {
             ProtoNetWorkMessage::gs2c_buffer_attach attach;
             attach.set_buff_id(buff);
             attach.set_duration(buff == 1001 ? 630000 : 3725000);
             attach.set_total_time(3725000);
-            server.Command("push game 12013 " + Hex(attach.SerializeAsString()));
+            server.PushGame(12013, attach);
         }
     }
     player.join();

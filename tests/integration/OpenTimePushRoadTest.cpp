@@ -17,16 +17,6 @@ constexpr int kEnterMap = 25007;
 constexpr int kWorldVariants = 2;
 constexpr int kOpenTime = 10;
 
-std::string Hex(const std::string& bytes) {
-    static const char* digits = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : bytes) {
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    return out;
-}
-
 // The server's open time arrives again (world variant 10) twice while the reward window is open on
 // the login gift, its buttons and prize rows shown: the client goes on running them (a freed
 // activity under them would stop the sanitizer build here) and the window still shows the gift.
@@ -55,7 +45,7 @@ TEST(OpenTimePushRoadTest, OpenTimeAgainWhileTheRewardWindowIsOpen_RunsOn) {
             auto* openTime = push.add_variant_list();
             openTime->set_index(kOpenTime);
             openTime->set_value(1700000000);
-            server.Command("push game " + std::to_string(kVariants) + " " + Hex(push.SerializeAsString()));
+            server.PushGame(kVariants, push);
             ++pushes;
         }
     }

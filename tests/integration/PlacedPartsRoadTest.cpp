@@ -36,16 +36,6 @@ const std::string kMapWindow = kUiAnchors + "Anchor(Center)/UIMap/UIMap(Clone)/"
 const std::string kHint = kUiAnchors + "Anchor(Center)/UICommonHint/UICommonHint(Clone)/";
 const std::string kBag = kUiAnchors + "Anchor(Center)/UIBagPanel/UIBagPanel(Clone)/";
 
-std::string Hex(const std::string& bytes) {
-    static const char* digits = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : bytes) {
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    return out;
-}
-
 std::string Tail(const std::string& output) {
     return output.substr(output.size() > 5000 ? output.size() - 5000 : 0);
 }
@@ -174,7 +164,7 @@ TEST(PlacedPartsRoadTest, SummonedBoss_ButtonShows_ItsDialogFliesToTheBoss) {
         notice.set_line_id(1);
         notice.set_x(110 * 100000);
         notice.set_y(90 * 100000);
-        server.Command("push game " + std::to_string(kSummon) + " " + Hex(notice.SerializeAsString()));
+        server.PushGame(kSummon, notice);
         pushed = true;
     }
     player.join();

@@ -40,16 +40,6 @@ std::string DataFile(const std::string& relative) {
     return s.str();
 }
 
-std::string Hex(const std::string& bytes) {
-    std::string out;
-    char two[3];
-    for (unsigned char c : bytes) {
-        std::snprintf(two, sizeof two, "%02x", c);
-        out += two;
-    }
-    return out;
-}
-
 // The client's connection, dispatch and windows in this process, in the world on the local
 // server, which pushes the invitation and the friend refusal; the UI tree is read back.
 class TeamInviteDialogTest : public NetTest {
@@ -99,7 +89,7 @@ protected:
         ASSERT_TRUE(FrameUntil([] { return ChoiceRoleData::instance().useKey() != -1; }));
     }
     void Push(int id, const google::protobuf::MessageLite& message) {
-        server.Command("push game " + std::to_string(id) + " " + Hex(message.SerializeAsString()));
+        server.PushGame(id, message);
         ASSERT_EQ(server.WaitFor("ok push", 5000), "ok push");
     }
     static UICommonHint* Window() { return UIManager::instance().GetUI<UICommonHint>(); }

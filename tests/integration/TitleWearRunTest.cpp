@@ -20,16 +20,6 @@ const std::string kHeadTitle = "UIRootInstrance/UI Root/Camera/Anchor/HUDPanel/M
 // The local server's first sample title, which every new role holds complete.
 constexpr int kTitle = 3001;
 
-std::string Hex(const std::string& bytes) {
-    std::string out;
-    char two[3];
-    for (unsigned char c : bytes) {
-        std::snprintf(two, sizeof two, "%02x", c);
-        out += two;
-    }
-    return out;
-}
-
 // The real client on the local server gains a title (pushed once it has entered the map), taps
 // the new-title tip's use button, and its own overhead bar then shows the title the server
 // confirmed as the unit's title state.
@@ -56,7 +46,7 @@ TEST(TitleWearRunTest, GainedTitleIsWornThroughTheTip_AndShowsOverThePlayer) {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         ProtoNetWorkMessage::gs2c_get_title gain;
         gain.set_title_id(kTitle);
-        server.Command("push game 32007 " + Hex(gain.SerializeAsString()));
+        server.PushGame(32007, gain);
     }
     player.join();
     ASSERT_TRUE(entered) << run.output;

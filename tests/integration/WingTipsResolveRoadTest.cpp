@@ -23,16 +23,6 @@ const std::string kResolveShop = kUiAnchors + "Anchor(Center)/UIResolveShop/UIRe
 // The sample data's wing piece.
 constexpr int kWingPiece = 71100001;
 
-std::string Hex(const std::string& bytes) {
-    std::string out;
-    char two[3];
-    for (unsigned char c : bytes) {
-        std::snprintf(two, sizeof two, "%02x", c);
-        out += two;
-    }
-    return out;
-}
-
 // One entry of the dump by path; null when the run left none there.
 const nlohmann::json* Find(const nlohmann::json& tree, const std::string& path) {
     for (const auto& e : tree["objects"])
@@ -64,12 +54,12 @@ protected:
                 item->set_item_id(kWingPiece);
                 item->set_count(1);
                 item->set_index(40);
-                server.Command("push game 16007 " + Hex(add.SerializeAsString()));
+                server.PushGame(16007, add);
             } else {
                 ProtoNetWorkMessage::gs2c_player_single_property vip;
                 vip.set_type(18);
                 vip.set_value(1);
-                server.Command("push game 12010 " + Hex(vip.SerializeAsString()));
+                server.PushGame(12010, vip);
             }
         }
         player.join();

@@ -31,16 +31,6 @@ std::string Language(int id) {
     return {};
 }
 
-std::string Hex(const std::string& bytes) {
-    std::string out;
-    char two[3];
-    for (unsigned char c : bytes) {
-        std::snprintf(two, sizeof two, "%02x", c);
-        out += two;
-    }
-    return out;
-}
-
 // The real client playing the road in by itself on the local server, which pushes a message
 // once the client has entered the map; an input script waits on (and taps) the dialog and ends
 // the run, and the UI tree it leaves is read back.
@@ -75,7 +65,7 @@ protected:
         });
         r.entered = server.WaitForCount("recv game 25007", 1, 60000) == 1;
         if (r.entered)
-            server.Command("push game " + std::to_string(id) + " " + Hex(message.SerializeAsString()));
+            server.PushGame(id, message);
         player.join();
         std::ifstream in(dump);
         const nlohmann::json tree = nlohmann::json::parse(in, nullptr, false);

@@ -20,16 +20,6 @@
 
 namespace {
 
-std::string Hex(const std::string& bytes) {
-    static const char* digits = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : bytes) {
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    return out;
-}
-
 // The real client in the world: a monster the server announces shows in its world report where
 // the server put it, and leaves it with the server's disappear list.
 TEST(WorldReportTest, UnitsTheServerAnnouncesAreReportedWhereTheServerPutThem) {
@@ -54,11 +44,11 @@ TEST(WorldReportTest, UnitsTheServerAnnouncesAreReportedWhereTheServerPutThem) {
         look.set_hpmax(30);
         look.set_x(500000);
         look.set_y(300000);
-        server.Command("push game 14007 " + Hex(look.SerializeAsString()));
+        server.PushGame(14007, look);
         std::this_thread::sleep_for(std::chrono::milliseconds(3000));
         ProtoNetWorkMessage::gs2c_actor_disapearlist gone;
         gone.add_id_list(777);
-        server.Command("push game 14012 " + Hex(gone.SerializeAsString()));
+        server.PushGame(14012, gone);
     }
     player.join();
     ASSERT_TRUE(entered) << run.output;
@@ -93,11 +83,11 @@ TEST(WorldReportTest, TrapTheServerLaysLeavesWithItsDisappearList) {
         look.set_trap_data_id(1);
         look.set_x(400000);
         look.set_y(200000);
-        server.Command("push game 14010 " + Hex(look.SerializeAsString()));
+        server.PushGame(14010, look);
         std::this_thread::sleep_for(std::chrono::milliseconds(3000));
         ProtoNetWorkMessage::gs2c_actor_disapearlist gone;
         gone.add_id_list(trapId);
-        server.Command("push game 14012 " + Hex(gone.SerializeAsString()));
+        server.PushGame(14012, gone);
     }
     player.join();
     ASSERT_TRUE(entered) << run.output;
