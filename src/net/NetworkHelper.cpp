@@ -249,8 +249,8 @@ void LoginAnswer::Answered(int answerId) {
         if (--kind.waiting == 0)
             awaited.erase(it);
         else if (kind.timeouts.size() < kind.waiting)
-            kind.timeouts.push_back(
-                TimeTaskManager::instance().AddTask([](const std::any&) { LoginAnswerTimedOut(); }, kSeconds));
+            kind.timeouts.push_back(TimeTaskManager::instance().AddTask(
+                [](const std::any&) { LoginAnswerTimedOut(); }, kSeconds));
         if (awaited.empty())
             NetworkHelper::CloseHoldOn();
         return;
@@ -295,8 +295,8 @@ void GameLoginTimedOut() {
 
 void GameLoginAnswer::Await() {
     Forget();
-    GameLoginTimeout() =
-        TimeTaskManager::instance().AddTask([](const std::any&) { GameLoginTimedOut(); }, LoginAnswer::kSeconds);
+    GameLoginTimeout() = TimeTaskManager::instance().AddTask([](const std::any&) { GameLoginTimedOut(); },
+                                                             LoginAnswer::kSeconds);
 }
 
 void GameLoginAnswer::Answered() {
