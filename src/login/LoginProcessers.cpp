@@ -71,6 +71,7 @@ void Processerls2c_sel_gameserver_ret::process() {
     LoginReplies::OnSelServer(m_ProtoObj);
 }
 void Processergs2c_login_ret::process() {
+    GameLoginAnswer::Answered();
     LoginReplies::OnGameLogin(*m_ProtoObj);
 }
 void Processergs2c_create_player_ret::process() {

@@ -274,6 +274,7 @@ void RecentServer::OnGameServerConnnecter() {
     login.set_sign(reply->sign());
     login.set_version(Define::ClientVersion);
     LoginNet::ToGame(login, ProtoNetWorkMessage::GameCode::cmd_c2gs_login);
+    GameLoginAnswer::Await();
     NetworkHelper::OpenHoldOn();
 }
 

@@ -20,3 +20,18 @@ void Forget();
 bool Awaiting();
 
 }  // namespace LoginAnswer
+
+// The game login is timed the same way: sent on a game connection, it waits `LoginAnswer::kSeconds`
+// for its reply; past that the connection is closed and the player gets the network hint (an
+// automatic re-login falls back to the full re-login instead). Main thread only.
+namespace GameLoginAnswer {
+
+// A game login went out.
+void Await();
+// Its reply came.
+void Answered();
+// The game connection was dropped or lost: the login waits no more.
+void Forget();
+bool Awaiting();
+
+}  // namespace GameLoginAnswer

@@ -4,6 +4,7 @@
 #include <deque>
 #include <exception>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "core/ActionList.h"
@@ -38,7 +39,8 @@ constexpr float kReconnectTotal = 35.0f;
 
 // The login-server requests waiting for their answers, by the answer's id: how many wait, and the
 // time-outs of the oldest of them, each from its own send. A peer that answers a flood of its own
-// with requests gets no more timers than these; the oldest ones time the connection.
+// with requests gets no more timers than these; the oldest ones time the connection, and each
+// answer hands its timer on to the oldest untimed one, timed from then.
 struct AwaitedKind {
     std::size_t waiting = 0;
     std::deque<std::shared_ptr<TimeTask>> timeouts;
@@ -55,6 +57,12 @@ std::map<int, AwaitedKind>& AwaitedAnswers() {
 std::vector<int>& EarlyAnswers() {
     static std::vector<int> early;
     return early;
+}
+
+// The time-out of the game login sent on the current game connection, or none.
+std::shared_ptr<TimeTask>& GameLoginTimeout() {
+    static std::shared_ptr<TimeTask> timeout;
+    return timeout;
 }
 
 NetworkHelper::Bridge& TheBridge() {
@@ -112,6 +120,14 @@ void ShowHint(const NetworkHelper::Hint& hint) {
     NetworkHooks::OpenHint()(hint);
 }
 
+// An automatic re-login whose game side cannot go on: the full re-login with both flags cleared,
+// which leads to the login window.
+void FallBackToTheLoginWindow() {
+    NetworkHelper::CloseHoldOn();
+    ClearAutoLogin();
+    NetworkHelper::RepeatLogin();
+}
+
 }  // namespace
 
 NetworkHelper::Bridge& NetworkHelper::bridge() {
@@ -120,6 +136,7 @@ NetworkHelper::Bridge& NetworkHelper::bridge() {
 
 void NetworkHelper::ResetStatics() {
     LoginAnswer::Forget();
+    GameLoginAnswer::Forget();
     TheBridge() = Bridge{};
     task.reset();
     IsReconnected = false;
@@ -231,6 +248,9 @@ void LoginAnswer::Answered(int answerId) {
         }
         if (--kind.waiting == 0)
             awaited.erase(it);
+        else if (kind.timeouts.size() < kind.waiting)
+            kind.timeouts.push_back(TimeTaskManager::instance().AddTask(
+                [](const std::any&) { LoginAnswerTimedOut(); }, kSeconds));
         if (awaited.empty())
             NetworkHelper::CloseHoldOn();
         return;
@@ -252,6 +272,45 @@ void LoginAnswer::Forget() {
 
 bool LoginAnswer::Awaiting() {
     return !AwaitedAnswers().empty();
+}
+
+namespace {
+
+void GameLoginTimedOut() {
+    if (!GameLoginTimeout())
+        return;
+    GameLoginTimeout().reset();
+    DebugHelper::LogError(DebugTypeEnum::NetWorkLog,
+                          "the game server has not answered the game login for " +
+                              std::to_string(static_cast<int>(LoginAnswer::kSeconds)) +
+                              " s; the connection is closed");
+    MapServer::instance().DisConnect();
+    if (LoginRoad::m_autoLogin)
+        FallBackToTheLoginWindow();
+    else
+        NetworkHelper::OpenCommonHint({}, false);
+}
+
+}  // namespace
+
+void GameLoginAnswer::Await() {
+    Forget();
+    GameLoginTimeout() = TimeTaskManager::instance().AddTask([](const std::any&) { GameLoginTimedOut(); },
+                                                             LoginAnswer::kSeconds);
+}
+
+void GameLoginAnswer::Answered() {
+    Forget();
+}
+
+void GameLoginAnswer::Forget() {
+    // Moved out first: the removal may run code that asks again.
+    if (const auto timeout = std::exchange(GameLoginTimeout(), nullptr))
+        TimeTaskManager::instance().RemoveTask(timeout);
+}
+
+bool GameLoginAnswer::Awaiting() {
+    return GameLoginTimeout() != nullptr;
 }
 
 void NetworkHelper::ConnectLoginRetryHint() {
@@ -279,6 +338,7 @@ void NetworkHelper::LoginServiceConnectionFailed() {
 }
 
 void NetworkHelper::GameServiceConnection(const std::string& ip, int port) {
+    GameLoginAnswer::Forget();
     MapServer::instance().DisConnect();
     MapServer::instance().ConnectionServer(ip, port);
     OpenHoldOn();
@@ -295,6 +355,7 @@ void NetworkHelper::GameServiceConnectionSuccessful() {
             login.set_sign(choice->sign());
             login.set_version(Define::ClientVersion);
             MapServer::instance().Send(&login, ProtoNetWorkMessage::GameCode::cmd_c2gs_login);
+            GameLoginAnswer::Await();
         } else {
             ClearAutoLogin();
             RepeatLogin();
@@ -305,6 +366,7 @@ void NetworkHelper::GameServiceConnectionSuccessful() {
 }
 
 void NetworkHelper::GameServiceConnectionFailed() {
+    GameLoginAnswer::Forget();
     if (LoginRoad::m_autoLogin) {
         ClearAutoLogin();
         RepeatLogin();
@@ -370,10 +432,21 @@ void NetworkHelper::SendReconnectOnConnect(bool forgetKey) {
 }
 
 void NetworkHelper::ReConnectedServer(const std::any&) {
+    GameLoginAnswer::Forget();
     NetworkCheck::instance()->Clear();
     HeartBeat::End();
     if (IsReconnected)
         return;
+    // The automatic re-login's own game connection broke or closed: there is no role key to take
+    // back, and a reconnect would end in the same re-login again; the player goes to the login
+    // window, as when its connect fails.
+    if (LoginRoad::m_autoLogin) {
+        DebugHelper::LogWarning(DebugTypeEnum::NetWorkLog,
+                                "game-server connection lost during the automatic re-login");
+        MapServer::instance().DisConnect();
+        FallBackToTheLoginWindow();
+        return;
+    }
     // On the way in (a game server chosen, no role entered yet) there is nothing to take back: a
     // game server that broke its stream or closed at once gets the network hint, as one that
     // never answers does, instead of 35 s of attempts that end at the server choice.
@@ -415,6 +488,7 @@ void NetworkHelper::CloseTimeTask() {
 }
 
 void NetworkHelper::RepeatLogin() {
+    GameLoginAnswer::Forget();
     NetworkHooks::SetRoleKey()(-1);
     NetworkHooks::CloseAllWindows()();
     try {

@@ -71,6 +71,60 @@ protected:
         return n;
     }
 
+    // The player enters the world by itself; at its first heartbeat the local server takes the
+    // `controls` and drops the game connection. The run ends as soon as `endText` shows (the
+    // automatic player would answer the hint half a second later), 80 s after the arrival at most.
+    struct DropRun {
+        ClientRun run;
+        bool inWorld = false;
+        std::chrono::duration<double> ended{};    // from the drop to the end of the run
+        std::vector<double> gameLoginsAfterDrop;  // seconds after the drop
+        // The account logins after the drop: the automatic re-login's, then the login window's.
+        std::vector<double> accountLoginsAfterDrop;
+        std::vector<std::string> hintLabels;  // of the common hint as the run left it
+    };
+    DropRun DropInTheWorld(DevServerProcess& server, const std::string& account,
+                           const std::vector<std::string>& controls, const std::string& endText) {
+        ScriptedRoad road{server, {}};
+        DropRun out;
+        std::atomic<bool> done{false};
+        std::thread player([&] {
+            out.run = road.Run(account, "waitfor " + kSkillBar + " 120\nwaittext " + endText + " 80\nquit\n",
+                               4200, 180000);
+            done = true;
+        });
+        out.inWorld = !server.WaitFor("recv game 20029", 150000).empty();
+        const auto dropped = std::chrono::steady_clock::now();
+        if (out.inWorld) {
+            for (const auto& control : controls) {
+                server.Command(control);
+                server.WaitFor("ok ", 3000);
+            }
+            server.Command("drop game");
+            while (!done) {
+                const double at =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - dropped).count();
+                for (const auto& line : server.Lines()) {
+                    if (line.rfind("recv game 25001", 0) == 0)
+                        out.gameLoginsAfterDrop.push_back(at);
+                    if (line.rfind("recv login 10001", 0) == 0)
+                        out.accountLoginsAfterDrop.push_back(at);
+                }
+                std::this_thread::sleep_for(20ms);
+            }
+            for (const double at : out.accountLoginsAfterDrop)
+                std::printf("%s: account login at +%.1f s\n", account.c_str(), at);
+            for (const double at : out.gameLoginsAfterDrop)
+                std::printf("%s: game login at +%.1f s\n", account.c_str(), at);
+            std::printf("%s: ended at +%.1f s\n", account.c_str(),
+                        std::chrono::duration<double>(std::chrono::steady_clock::now() - dropped).count());
+        }
+        player.join();
+        out.ended = std::chrono::steady_clock::now() - dropped;
+        out.hintLabels = ShownLabels(road.Dump(), kHint);
+        return out;
+    }
+
     ClientProcess client;
 };
 
@@ -108,6 +162,60 @@ TEST_F(NetworkFaultRoadTest, RefusedReconnectWithASilentLoginServer_EndsAtTheLog
     EXPECT_EQ(Count(run.output, "the login server has not answered for 8 s"), 2u) << run.output;
     EXPECT_TRUE(run.Printed("GameState -> Login")) << run.output;
     EXPECT_TRUE(Holds(ShownLabels(road.Dump(), kHint), kLoginRetry)) << run.output;
+}
+
+// The automatic re-login's game side, each way it can end in nothing: it is met by a game server
+// that stays silent, that breaks its framing at each game login after refusing the reconnect, or
+// that takes new connections only to close them. Each falls back to the login window (whose own
+// road, played on by the player, ends in the network hint) well within 80 s of the drop, with no
+// loop of game logins.
+TEST_F(NetworkFaultRoadTest, SilentGameServerMeetsTheAutomaticReLogin_TheLoginWindowThenTheHint) {
+    DevServerProcess server;
+    ASSERT_GT(server.httpPort(), 0);
+    const DropRun r = DropInTheWorld(server, "silentgame", {"silent game on"}, kConnectionLost);
+    ASSERT_TRUE(r.inWorld) << r.run.output;
+    ASSERT_FALSE(r.run.timedOut) << r.run.output;
+    EXPECT_TRUE(r.run.Printed("input script: text shown (line 2)")) << r.run.output;
+    EXPECT_LT(r.ended, 80s) << r.run.output;
+    // The re-login's game login timed out, then the one of the login window, which brings the hint.
+    EXPECT_EQ(Count(r.run.output, "the game server has not answered the game login for 8 s"), 2u)
+        << r.run.output;
+    EXPECT_TRUE(r.run.Printed("GameState -> Login")) << r.run.output;
+    EXPECT_LE(r.accountLoginsAfterDrop.size(), 2u) << r.run.output;
+    EXPECT_TRUE(Holds(r.hintLabels, kConnectionLost)) << r.run.output;
+}
+
+TEST_F(NetworkFaultRoadTest, RefusedReconnectAndAGameLoginThatBreaksTheFraming_TheLoginWindowThenTheHint) {
+    DevServerProcess server;
+    ASSERT_GT(server.httpPort(), 0);
+    const DropRun r = DropInTheWorld(server, "brokengame", {"reconnect-code 1", "game-login-fault length"},
+                                     kConnectionLost);
+    ASSERT_TRUE(r.inWorld) << r.run.output;
+    ASSERT_FALSE(r.run.timedOut) << r.run.output;
+    EXPECT_TRUE(r.run.Printed("input script: text shown (line 2)")) << r.run.output;
+    EXPECT_LT(r.ended, 80s) << r.run.output;
+    EXPECT_LE(r.gameLoginsAfterDrop.size(), 2u) << r.run.output;
+    EXPECT_EQ(server.CountSeen("recv game 25013"), 1) << r.run.output;
+    EXPECT_EQ(Count(r.run.output, "game-server connection lost during the automatic re-login"), 1u)
+        << r.run.output;
+    EXPECT_TRUE(r.run.Printed("GameState -> Login")) << r.run.output;
+    EXPECT_LE(r.accountLoginsAfterDrop.size(), 2u) << r.run.output;
+    EXPECT_TRUE(Holds(r.hintLabels, kConnectionLost)) << r.run.output;
+}
+
+TEST_F(NetworkFaultRoadTest, GameServerRefusesNewConnectionsAfterTheDrop_TheLoginWindowThenTheHint) {
+    DevServerProcess server;
+    ASSERT_GT(server.httpPort(), 0);
+    const DropRun r = DropInTheWorld(server, "refusedgame", {"refuse game on"}, kConnectionLost);
+    ASSERT_TRUE(r.inWorld) << r.run.output;
+    ASSERT_FALSE(r.run.timedOut) << r.run.output;
+    EXPECT_TRUE(r.run.Printed("input script: text shown (line 2)")) << r.run.output;
+    EXPECT_LT(r.ended, 80s) << r.run.output;
+    EXPECT_EQ(Count(r.run.output, "game-server connection lost during the automatic re-login"), 1u)
+        << r.run.output;
+    EXPECT_TRUE(r.run.Printed("GameState -> Login")) << r.run.output;
+    EXPECT_LE(r.accountLoginsAfterDrop.size(), 2u) << r.run.output;
+    EXPECT_TRUE(Holds(r.hintLabels, kConnectionLost)) << r.run.output;
 }
 
 // A login server that takes the connection, never answers and pushes the quick-registration

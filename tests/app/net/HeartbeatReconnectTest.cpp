@@ -16,6 +16,7 @@
 
 namespace {
 
+using NetWorkMessage::Processergs2c_login_ret;
 using NetWorkMessage::Processergs2c_reconnect;
 using NetWorkMessage::Processergs2c_servertime;
 using NetWorkMessage::Processerls2c_announcement;
@@ -203,6 +204,66 @@ TEST_F(ReconnectTest, ReconnectRefused_FullReLoginWithAutoLogin) {
     EXPECT_FALSE(NetworkHelper::IsReconnected);
 }
 
+// The automatic re-login's game side: its game connection lost (a broken stream, a close) or its
+// game login unanswered, it falls back to the full re-login that leads to the login window, once,
+// instead of starting a reconnect that ends in the same re-login again.
+TEST_F(ReconnectTest, GameSideOfTheAutomaticReLoginLostOrUnanswered_TheLoginStateOnce) {
+    SaveChoice(1);
+    for (const bool lost : {true, false}) {
+        SCOPED_TRACE(lost ? "lost" : "unanswered");
+        ui = {};
+        ui.gameState = 0;
+        Game::m_autoLogin = Game::m_autoLoginState = true;
+        if (lost) {
+            NetworkHelper::NetworkException(std::string("网络错误"));
+        } else {
+            NetworkHelper::GameServiceConnectionSuccessful();
+            EXPECT_TRUE(GameLoginAnswer::Awaiting());
+            Frames(LoginAnswer::kSeconds - 0.5f);
+            EXPECT_EQ(ui.loginStates, 0);
+            Frames(1.0f);
+        }
+        EXPECT_EQ(ui.loginStates, 1);
+        EXPECT_EQ(ui.leaveWorlds, 1);
+        EXPECT_FALSE(NetworkHelper::IsReconnected);
+        EXPECT_FALSE(Game::m_autoLogin);
+        EXPECT_FALSE(Game::m_autoLoginState);
+        EXPECT_FALSE(GameLoginAnswer::Awaiting());
+        Frames(40.0f);
+        EXPECT_EQ(ui.loginStates, 1);
+        EXPECT_TRUE(ui.hints.empty());
+    }
+    EXPECT_TRUE(Engine::Log::Contains("game-server connection lost during the automatic re-login"));
+    EXPECT_TRUE(Engine::Log::Contains("the game server has not answered the game login for 8 s"));
+}
+
+// The game login is timed as the login server's answers are: on the way in a silent game server
+// brings the network hint at the answer time, with its log line; an answer in time ends the wait.
+TEST_F(ReconnectTest, GameLoginOnTheWayIn_TimedAtTheAnswerTime) {
+    SaveChoice(1);
+    ui.gameState = 8;  // the recent-server window
+    GameLoginAnswer::Await();
+    Frames(LoginAnswer::kSeconds - 0.5f);
+    EXPECT_TRUE(ui.hints.empty());
+    Frames(1.0f);
+    ASSERT_EQ(ui.hints.size(), 1u);
+    EXPECT_EQ(ui.hints[0].textId, 404023);
+    EXPECT_GE(ui.holdOnClose, 1);
+    EXPECT_TRUE(Engine::Log::Contains("the game server has not answered the game login for 8 s"));
+
+    ui = {};
+    ui.gameState = 8;
+    GameLoginAnswer::Await();
+    Frames(2.0f);
+    ProtoNetWorkMessage::gs2c_login_ret refused;
+    refused.set_ret_code(5);
+    Deliver<Processergs2c_login_ret>(refused);
+    Frames(LoginAnswer::kSeconds + 1.0f);
+    // The refusal's own hint, and no time-out after it.
+    EXPECT_EQ(ui.hints.size(), 1u);
+    EXPECT_FALSE(GameLoginAnswer::Awaiting());
+}
+
 }  // namespace
 
 namespace {
@@ -331,6 +392,25 @@ TEST_F(ConnectResultTest, LoginServerSilentDuringTheAutomaticReLogin_FallsBackTo
     NetworkHelper::LoginNetworkException(std::string("网络错误"));
     EXPECT_EQ(ui.loginStates, 1);
     EXPECT_FALSE(Game::m_autoLogin);
+}
+
+// More requests of one kind than get their own timer: a peer that answers only the timed ones
+// leaves the rest timed from the answer that freed a timer, and the retry hint still comes.
+TEST_F(ConnectResultTest, MoreWaitingRequestsOfOneKindThanTimers_TheRestTimedAsTimersFree) {
+    constexpr int kRequests = 70;
+    const int answer = LoginAnswer::AnswerOf(10001);
+    for (int i = 0; i < kRequests; ++i)
+        LoginAnswer::Await(answer);
+    Frames(2.0f);
+    for (int i = 0; i < 64; ++i)
+        LoginAnswer::Answered(answer);
+    EXPECT_TRUE(LoginAnswer::Awaiting());
+    Frames(LoginAnswer::kSeconds - 0.5f);
+    EXPECT_TRUE(ui.hints.empty());
+    Frames(1.0f);
+    ASSERT_EQ(ui.hints.size(), 1u);
+    EXPECT_EQ(ui.hints[0].textId, 1011560);
+    EXPECT_FALSE(LoginAnswer::Awaiting());
 }
 
 TEST_F(ConnectResultTest, GameConnectFailedOutsideAReconnect_TheNetworkHintByRoleKey) {
