@@ -11,18 +11,21 @@
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Toggle.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRootInstrance.h"
 #include "ui/framework/UITreeDump.h"
 #include "ui/hud/UIMain.h"
 
+#include "support/LayoutControls.h"
 #include "support/LayoutGeometry.h"
 #include "support/ShippedWindow.h"
 
 // The main view and every window, from their shipped layouts on the sample data, laid out at the
 // reference screens: nothing drawn off the screen, no label over another, no tap taken by another
-// widget (support/LayoutGeometry.h).
+// widget (support/LayoutGeometry.h); every control says what it is, shows against what it lies on,
+// and every window draws its own background (support/LayoutControls.h).
 namespace layout_geometry_test {
 
 namespace fs = std::filesystem;
@@ -57,11 +60,15 @@ protected:
     }
 
     void Collect(const layout_geometry::Parts& parts, const std::string& only) {
-        for (std::string& fault : layout_geometry::Check(UITreeDump::Build(), marks, parts, only))
+        const nlohmann::json dump = UITreeDump::Build();
+        for (std::string& fault : layout_geometry::Check(dump, marks, parts, only))
+            faults.insert(std::move(fault));
+        for (std::string& fault : layout_geometry::CheckControls(dump, marks, floating, parts, only))
             faults.insert(std::move(fault));
     }
 
     const layout_geometry::Marks marks = layout_geometry::Marks::Load(kLayouts);
+    const std::set<std::string> floating = layout_geometry::FloatingLayouts(kLayouts);
     std::set<std::string> faults;
 };
 
@@ -74,7 +81,7 @@ protected:
 };
 
 // The HUD alone, then each window over it with each of its tabs switched on in turn.
-TEST_P(LayoutGeometryTest, MainViewAndEveryWindow_StayOnTheScreen_WithNoLabelOrTapOverAnother) {
+TEST_P(LayoutGeometryTest, MainViewAndEveryWindow_StayOnTheScreen_WithNoLabelOrTapOverAnother_AndReadAsControls) {
     UIManager& ui = UIManager::instance();
     ui.OpenUI<UIMain>();
     Frames(15);
@@ -171,6 +178,50 @@ TEST_F(LayoutGeometryCheckTest, CatchesALabelOffTheScreenAndACoveredButton_Unles
     meant.Add("HeadInfo/BuffBtn", "HeadInfo/VipBtn");
     EXPECT_FALSE(has(layout_geometry::Check(UITreeDump::Build(), meant, {}, layout_geometry::kHud),
                      "the HUD (UI/UIMain.xml) at 1280x720: a tap on the middle of HeadInfo/VipBtn"));
+}
+
+// The control rules see a HUD button whose caption is gone, a button given the sprite of the panel
+// it lies on and a window whose background is switched off, and name the window, the widget and
+// where it is; the HUD and the bag as shipped give none of these faults.
+TEST_F(LayoutGeometryCheckTest, CatchesABareButtonAButtonInItsGroundsColourAndAWindowWithNoBackground) {
+    UIManager& ui = UIManager::instance();
+    ui.OpenUI<UIMain>();
+    ui.OpenUI("UIBag", ePanelShowStyle::Nomal);
+    Frames(15);
+    auto has = [](const std::vector<std::string>& faults, const std::string& start, const std::string& part) {
+        return std::any_of(faults.begin(), faults.end(), [&](const std::string& f) {
+            return f.rfind(start, 0) == 0 && f.find(part) != std::string::npos;
+        });
+    };
+    auto check = [&] { return layout_geometry::CheckControls(UITreeDump::Build(), marks, floating); };
+    const std::string hud = "the HUD (UI/UIMain.xml) at 1280x720: ";
+    const std::string bag = "UIBag (UI/UIBagPanel.xml) at 1280x720: ";
+    const std::vector<std::string> sound = check();
+    EXPECT_FALSE(has(sound, hud + "TopRightButtons/Settings/Friend (", "")) << testing::PrintToString(sound);
+    EXPECT_FALSE(has(sound, hud + "MinChat/ChatBtn (", "")) << testing::PrintToString(sound);
+    EXPECT_FALSE(has(sound, bag + "no background", "")) << testing::PrintToString(sound);
+
+    Engine::Transform* anchor = UIRootInstrance::instance()->AnchorNode(eAnchorType::TopRight);
+    Engine::Transform* caption = anchor->Find("TopRightButtons/Settings/Friend/Caption");
+    Engine::Transform* chatBack = UIRootInstrance::instance()->AnchorNode(eAnchorType::TopLeft)->Find("MinChat/Back");
+    Engine::Transform* chat = UIRootInstrance::instance()->AnchorNode(eAnchorType::TopLeft)->Find("MinChat/ChatBtn");
+    Engine::Component* window = ui.GetUI("UIBag");
+    ASSERT_TRUE(caption && chatBack && chat && window);
+    auto* back = window->sceneObject()->GetComponentInChildren<Engine::UI::Sprite>(false);
+    ASSERT_NE(back, nullptr);
+    ASSERT_EQ(back->spriteName(), "dialog_bg");
+    caption->sceneObject()->set_active(false);
+    chat->sceneObject()->GetComponent<Engine::UI::Sprite>()->set_spriteName(
+        chatBack->sceneObject()->GetComponent<Engine::UI::Sprite>()->spriteName());
+    back->set_enabled(false);
+    Frames(2);
+    const std::vector<std::string> faults = check();
+    EXPECT_TRUE(has(faults, hud + "TopRightButtons/Settings/Friend (x ", "shows neither a caption nor a sprite"))
+        << testing::PrintToString(faults);
+    EXPECT_TRUE(has(faults, hud + "MinChat/ChatBtn (item_bg, x ", "is drawn in the colour of MinChat/Back (item_bg"))
+        << testing::PrintToString(faults);
+    EXPECT_TRUE(has(faults, bag + "no background of its own under ", "Top/Sort (x "))
+        << testing::PrintToString(faults);
 }
 
 INSTANTIATE_TEST_SUITE_P(ReferenceScreens, LayoutGeometryTest,
