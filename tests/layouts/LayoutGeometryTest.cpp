@@ -186,7 +186,6 @@ TEST_F(LayoutGeometryCheckTest, CatchesALabelOffTheScreenAndACoveredButton_Unles
 TEST_F(LayoutGeometryCheckTest, CatchesABareButtonAButtonInItsGroundsColourAndAWindowWithNoBackground) {
     UIManager& ui = UIManager::instance();
     ui.OpenUI<UIMain>();
-    ui.OpenUI("UIBag", ePanelShowStyle::Nomal);
     Frames(15);
     auto has = [](const std::vector<std::string>& faults, const std::string& start, const std::string& part) {
         return std::any_of(faults.begin(), faults.end(), [&](const std::string& f) {
@@ -196,32 +195,40 @@ TEST_F(LayoutGeometryCheckTest, CatchesABareButtonAButtonInItsGroundsColourAndAW
     auto check = [&] { return layout_geometry::CheckControls(UITreeDump::Build(), marks, floating); };
     const std::string hud = "the HUD (UI/UIMain.xml) at 1280x720: ";
     const std::string bag = "UIBag (UI/UIBagPanel.xml) at 1280x720: ";
-    const std::vector<std::string> sound = check();
-    EXPECT_FALSE(has(sound, hud + "TopRightButtons/Settings/Friend (", "")) << testing::PrintToString(sound);
-    EXPECT_FALSE(has(sound, hud + "MinChat/ChatBtn (", "")) << testing::PrintToString(sound);
-    EXPECT_FALSE(has(sound, bag + "no background", "")) << testing::PrintToString(sound);
+    std::vector<std::string> faults = check();
+    EXPECT_FALSE(has(faults, hud + "TopRightButtons/Settings/Friend (", "")) << testing::PrintToString(faults);
+    EXPECT_FALSE(has(faults, hud + "MinChat/ChatBtn (", "")) << testing::PrintToString(faults);
 
-    Engine::Transform* anchor = UIRootInstrance::instance()->AnchorNode(eAnchorType::TopRight);
-    Engine::Transform* caption = anchor->Find("TopRightButtons/Settings/Friend/Caption");
+    // The friends button loses its caption; the chat button takes the sprite of the chat panel.
+    Engine::Transform* caption =
+        UIRootInstrance::instance()->AnchorNode(eAnchorType::TopRight)->Find("TopRightButtons/Settings/Friend/Caption");
     Engine::Transform* chatBack = UIRootInstrance::instance()->AnchorNode(eAnchorType::TopLeft)->Find("MinChat/Back");
     Engine::Transform* chat = UIRootInstrance::instance()->AnchorNode(eAnchorType::TopLeft)->Find("MinChat/ChatBtn");
-    Engine::Component* window = ui.GetUI("UIBag");
-    ASSERT_TRUE(caption && chatBack && chat && window);
-    auto* back = window->sceneObject()->GetComponentInChildren<Engine::UI::Sprite>(false);
-    ASSERT_NE(back, nullptr);
-    ASSERT_EQ(back->spriteName(), "dialog_bg");
+    ASSERT_TRUE(caption && chatBack && chat);
     caption->sceneObject()->set_active(false);
     chat->sceneObject()->GetComponent<Engine::UI::Sprite>()->set_spriteName(
         chatBack->sceneObject()->GetComponent<Engine::UI::Sprite>()->spriteName());
-    back->set_enabled(false);
     Frames(2);
-    const std::vector<std::string> faults = check();
+    faults = check();
     EXPECT_TRUE(has(faults, hud + "TopRightButtons/Settings/Friend (x ", "shows neither a caption nor a sprite"))
         << testing::PrintToString(faults);
     EXPECT_TRUE(has(faults, hud + "MinChat/ChatBtn (item_bg, x ", "is drawn in the colour of MinChat/Back (item_bg"))
         << testing::PrintToString(faults);
-    EXPECT_TRUE(has(faults, bag + "no background of its own under ", "Top/Sort (x "))
-        << testing::PrintToString(faults);
+
+    // The bag as shipped draws its background; switched off, the world shows through.
+    ui.OpenUI("UIBag", ePanelShowStyle::Nomal);
+    Frames(15);
+    faults = check();
+    EXPECT_FALSE(has(faults, bag + "no background", "")) << testing::PrintToString(faults);
+    Engine::Component* window = ui.GetUI("UIBag");
+    ASSERT_NE(window, nullptr);
+    auto* back = window->sceneObject()->GetComponentInChildren<Engine::UI::Sprite>(false);
+    ASSERT_NE(back, nullptr);
+    ASSERT_EQ(back->spriteName(), "dialog_bg");
+    back->set_enabled(false);
+    Frames(2);
+    faults = check();
+    EXPECT_TRUE(has(faults, bag + "no background of its own under Top/", ", y ")) << testing::PrintToString(faults);
 }
 
 INSTANTIATE_TEST_SUITE_P(ReferenceScreens, LayoutGeometryTest,

@@ -19,7 +19,8 @@
 // What a player can tell of the controls and windows in a dump (UITreeDump), with no art to draw:
 //   - every control that hears taps shows a caption (a label with text drawn on it, its own or one
 //     of its parent's children) or a sprite of its own that draws content (an item, a head, a skill,
-//     an icon, or the cell it is): a plain button, tab, panel or mark sprite says nothing by itself;
+//     an icon, or the cell it is or lies in): a plain button, tab, panel or mark sprite says nothing
+//     by itself;
 //   - no control is drawn in the colour of the sprite it lies on, so that it shows at all;
 //   - every window draws its own background: each of its texts and controls lies on a sprite of
 //     the window larger than itself, not on the world or on the HUD.
@@ -139,7 +140,8 @@ inline std::vector<std::string> BareControls(const controls::Scene& scene, const
                 says = true;
                 break;
             }
-            if (own && !x.isLabel && !RoleSprite(s.sprite)) {
+            // An empty cell is the cell it lies in.
+            if ((own || x.path == parent) && !x.isLabel && !RoleSprite(s.sprite)) {
                 says = true;
                 break;
             }
