@@ -31,14 +31,15 @@ namespace layout_geometry {
 // Sprites that draw a role rather than what a control does: buttons, tabs, panels, rows, marks.
 inline bool RoleSprite(std::string_view name) {
     static const std::set<std::string_view> kRoles = {
-        "",          "black",     "white",      "line",      "dialog_bg", "popup_bg",  "list_bg",
-        "input_bg",  "bar_bg",    "bar_fill",   "scroll_bar", "red_dot",  "select",    "tab_select",
-        "toggle_bg", "toggle_on", "check",      "check_bg",  "check_on",  "check_off", "mask_red",
-        "btn_green", "btn_red",   "btn_yellow", "btn_grey",  "btn_glow"};
+        "",          "black",     "white",      "line",       "dialog_bg", "popup_bg",  "list_bg",
+        "input_bg",  "bar_bg",    "bar_fill",   "scroll_bar", "red_dot",   "select",    "tab_select",
+        "toggle_bg", "toggle_on", "check",      "check_bg",   "check_on",  "check_off", "mask_red",
+        "btn_green", "btn_red",   "btn_yellow", "btn_grey",   "btn_glow"};
     if (kRoles.count(name))
         return true;
-    for (std::string_view family : {"ui_common_tab_", "ui_common_btn_", "ui_common_frame_", "ui_common_select",
-                                    "ui_common_check", "ui_common_toggle_", "ui_common_attr_bk_"})
+    for (std::string_view family :
+         {"ui_common_tab_", "ui_common_btn_", "ui_common_frame_", "ui_common_select", "ui_common_check",
+          "ui_common_toggle_", "ui_common_attr_bk_"})
         if (name.substr(0, family.size()) == family)
             return true;
     return false;
@@ -72,7 +73,8 @@ inline float Area(const Box& b) {
     return (b[2] - b[0]) * (b[3] - b[1]);
 }
 inline bool Holds(const Box& outer, float x, float y) {
-    return x >= outer[0] - kSlack && x <= outer[2] + kSlack && y >= outer[1] - kSlack && y <= outer[3] + kSlack;
+    return x >= outer[0] - kSlack && x <= outer[2] + kSlack && y >= outer[1] - kSlack &&
+           y <= outer[3] + kSlack;
 }
 inline bool HoldsMiddle(const Box& outer, const Box& inner) {
     return Holds(outer, (inner[0] + inner[2]) / 2, (inner[1] + inner[3]) / 2);
@@ -147,8 +149,9 @@ inline std::vector<std::string> BareControls(const controls::Scene& scene, const
             }
         }
         if (!says)
-            faults.push_back(e.window + " (" + marks.File(e.layout) + ") at " + scene.screen + ": " + e.shown +
-                             " (" + Show(e.tap) + ") shows neither a caption nor a sprite of its own");
+            faults.push_back(e.window + " (" + marks.File(e.layout) + ") at " + scene.screen + ": " +
+                             e.shown + " (" + Show(e.tap) +
+                             ") shows neither a caption nor a sprite of its own");
     }
     return faults;
 }
@@ -188,17 +191,18 @@ inline std::vector<std::string> ButtonsInTheirGroundsColour(const controls::Scen
         }
         if (ground && Engine::Painter::SpriteColor(face->atlas, face->sprite) ==
                           Engine::Painter::SpriteColor(ground->atlas, ground->sprite))
-            faults.push_back(e.window + " (" + marks.File(e.layout) + ") at " + scene.screen + ": " + e.shown +
-                             " (" + face->sprite + ", " + Show(face->box) + ") is drawn in the colour of " +
-                             ground->entry->shown + " (" + ground->sprite + ", " + Show(ground->box) +
-                             ") under it");
+            faults.push_back(e.window + " (" + marks.File(e.layout) + ") at " + scene.screen + ": " +
+                             e.shown + " (" + face->sprite + ", " + Show(face->box) +
+                             ") is drawn in the colour of " + ground->entry->shown + " (" + ground->sprite +
+                             ", " + Show(ground->box) + ") under it");
     }
     return faults;
 }
 
 // Windows whose texts or controls lie on no background of the window's own.
 inline std::vector<std::string> WindowsWithoutBackground(const controls::Scene& scene, const Marks& marks,
-                                                         const Parts& parts, const std::set<std::string>& floating,
+                                                         const Parts& parts,
+                                                         const std::set<std::string>& floating,
                                                          const std::string& only = "") {
     std::map<std::string, std::vector<std::pair<const Entry*, Box>>> bare;
     for (const Entry& e : scene.entries) {
