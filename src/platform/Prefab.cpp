@@ -55,10 +55,10 @@ struct PrefabPlan {
 
 namespace {
 
-// Read by the layout geometry check only: objects meant to lie over each other or past the
-// screen's edge.
+// Read by the layout checks only: objects meant to lie over each other or past the screen's edge,
+// and layouts whose texts float over the game with no background.
 bool CheckOnly(std::string_view attr) {
-    return attr == "overlapMeant" || attr == "offScreenMeant";
+    return attr == "overlapMeant" || attr == "offScreenMeant" || attr == "floatingMeant";
 }
 
 constexpr std::string_view kObject = "Object";

@@ -10,6 +10,7 @@
 
 #include "ClientProcess.h"
 #include "DevServerProcess.h"
+#include "support/LayoutControls.h"
 #include "support/LayoutGeometry.h"
 
 namespace {
@@ -23,7 +24,8 @@ class LayoutRoadTest : public ::testing::TestWithParam<Screen> {};
 // The demo's road at a reference screen: the real client enters the world on the local server by
 // itself, the task tracker filled by the server's task list, and plays a while; what its UI shows
 // then has nothing cut at the screen's edge, no label over another and no tap taken by another
-// widget.
+// widget; every control says what it is and shows against what it lies on, and every window
+// draws its own background.
 TEST_P(LayoutRoadTest, TheMainViewInPlay_StaysOnTheScreen_WithNoLabelOrTapOverAnother) {
     const Screen screen = GetParam();
     DevServerProcess server;
@@ -52,8 +54,12 @@ TEST_P(LayoutRoadTest, TheMainViewInPlay_StaysOnTheScreen_WithNoLabelOrTapOverAn
     for (const auto& e : tree["objects"])
         tracked = tracked || (e.value("path", "") == line + "/Name" && e.contains("rect"));
     EXPECT_TRUE(tracked) << "the tracker shows no task line";
-    const auto marks = layout_geometry::Marks::Load(std::filesystem::path(ORRIN_SOURCE_DIR) / "data" / "UI");
+    const auto layouts = std::filesystem::path(ORRIN_SOURCE_DIR) / "data" / "UI";
+    const auto marks = layout_geometry::Marks::Load(layouts);
     for (const std::string& fault : layout_geometry::Check(tree, marks))
+        ADD_FAILURE() << fault;
+    for (const std::string& fault :
+         layout_geometry::CheckControls(tree, marks, layout_geometry::FloatingLayouts(layouts)))
         ADD_FAILURE() << fault;
 }
 

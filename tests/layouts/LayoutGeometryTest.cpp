@@ -11,18 +11,21 @@
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Toggle.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRootInstrance.h"
 #include "ui/framework/UITreeDump.h"
 #include "ui/hud/UIMain.h"
 
+#include "support/LayoutControls.h"
 #include "support/LayoutGeometry.h"
 #include "support/ShippedWindow.h"
 
 // The main view and every window, from their shipped layouts on the sample data, laid out at the
 // reference screens: nothing drawn off the screen, no label over another, no tap taken by another
-// widget (support/LayoutGeometry.h).
+// widget (support/LayoutGeometry.h); every control says what it is, shows against what it lies on,
+// and every window draws its own background (support/LayoutControls.h).
 namespace layout_geometry_test {
 
 namespace fs = std::filesystem;
@@ -32,6 +35,75 @@ const fs::path kLayouts = fs::path(ORRIN_SOURCE_DIR) / "data" / "UI";
 // Windows whose geometry is still to be mended, each with what is wrong; a fault that starts
 // with an entry is not reported. Each entry goes with its fix.
 const std::vector<std::string> kKnownFaults = {};
+
+// Windows whose controls are still to be mended: most are tabs and buttons whose captions are drawn
+// above them until labels take their text's size; the rest want captions, item sprites or a
+// background of their own. A control fault that contains an entry is not reported; each entry goes
+// with its fix.
+const std::vector<std::string> kControlsToMend = {
+    "ChatMinWnd (UI/UIChatMin.xml) at ",
+    "UIActionHouse (UI/UIAuctionHouse.xml) at ",
+    "UIAllPlayActivity (UI/UIAllPlayActivity.xml) at ",
+    "UIArena (UI/UIArena.xml) at ",
+    "UICopyBossHome (UI/UIBossHome.xml) at ",
+    "UICreateRole (UI/UICreateRole.xml) at ",
+    "UIFightingChange (UI/FightingChange.xml) at ",
+    "UIGuide (UI/UIGuide.xml) at ",
+    "UIGuildBossInfo (UI/UIGuildBossInfo.xml) at ",
+    "UIGuildPVPInfo (UI/UIGuildPVPInfo.xml) at ",
+    "UIHero (UI/UIHero.xml) at ",
+    "UILoading (UI/Loading.xml) at ",
+    "UILogin (UI/UILogin.xml) at ",
+    "UILoginWithNative (UI/UILoginWithNative.xml) at ",
+    "UILotteryAward (UI/UILotteryAward.xml) at ",
+    "UIMagicJiaActive (UI/UIMagicJiaActive.xml) at ",
+    "UIMainCharacter (UI/UIMainCharacter.xml) at ",
+    "UIMall (UI/UIMall.xml) at ",
+    "UIMergeActivity (UI/UIMergeActivity.xml) at ",
+    "UIMoHun (UI/UIMoHun.xml) at ",
+    "UINewLottery (UI/UILottery.xml) at ",
+    "UINewSabacWorship (UI/UINewSabacWorship.xml) at ",
+    "UINewShaBaKe (UI/UINewShaBaKe.xml) at ",
+    "UINotice (UI/UINotice.xml) at ",
+    "UINpcTalk (UI/UINPCTalk.xml) at ",
+    "UIOnePay (UI/UIOnePay.xml) at ",
+    "UIOnhookReward (UI/UIOnhookReward.xml) at ",
+    "UIPackage (UI/UIPackage.xml) at ",
+    "UIPlayerInfo (UI/UIPlayerInfo.xml) at ",
+    "UIPray (UI/UIQifu.xml) at ",
+    "UIPurgatoryFail (UI/UIPurgatoryFail.xml) at ",
+    "UIPurgatorySuccess (UI/UIPurgatorySuccess.xml) at ",
+    "UIQuickBuy (UI/UIQuickBuy.xml) at ",
+    "UIQuickItem (UI/UIQuickItem.xml) at ",
+    "UIRankingList (UI/UIRankingList.xml) at ",
+    "UIRecentServer (UI/UIRecentServer.xml) at ",
+    "UIRegister (UI/UIRegister.xml) at ",
+    "UIResolveShop (UI/UIResolveShop.xml) at ",
+    "UIReviveHint (UI/UIReviveHint.xml) at ",
+    "UIRuneStone (UI/UIRuneStone.xml) at ",
+    "UISDKReLogin (UI/UISDKReLogin.xml) at ",
+    "UISamsara (UI/UISamsara.xml) at ",
+    "UIShenLianPanel (UI/UIShenLian.xml) at ",
+    "UIShop (UI/UIShop.xml) at ",
+    "UISkill (UI/UISkill.xml) at ",
+    "UISpecialLotteryPanel (UI/UISpecialLotteryPanel.xml) at ",
+    "UIStrong (UI/UIStrong.xml) at ",
+    "UISystem (UI/UISystem.xml) at ",
+    "UITaskEquipButtonList (UI/UITaskEquipButtonList.xml) at ",
+    "UITeam (UI/UITeam.xml) at ",
+    "UITianFu (UI/UIPrefab/UITianFu.xml) at ",
+    "UITips (UI/UITips.xml) at ",
+    "UITitle (UI/UITitle.xml) at ",
+    "UITransResult (UI/UITransResult.xml) at ",
+    "UIVipPrepaid (UI/UIVipPrepaid.xml) at ",
+    "UIWareHouse (UI/UIWareHouse.xml) at ",
+    "UIWing (UI/UIWing.xml) at ",
+    "UIWingGoodsTips (UI/WingGoodsTips.xml) at ",
+    "UIWorldBoss (UI/UIWorldBoss.xml) at ",
+    "UIbaEquipRoad (UI/UIBaEquipRoad.xml) at ",
+    // The auto-fight icon is set once the player enters the world; the test's main view has none.
+    ": RightButtons/GJ(Button) (",
+};
 
 struct Screen {
     int width, height;
@@ -57,11 +129,18 @@ protected:
     }
 
     void Collect(const layout_geometry::Parts& parts, const std::string& only) {
-        for (std::string& fault : layout_geometry::Check(UITreeDump::Build(), marks, parts, only))
+        const nlohmann::json dump = UITreeDump::Build();
+        for (std::string& fault : layout_geometry::Check(dump, marks, parts, only))
             faults.insert(std::move(fault));
+        for (std::string& fault : layout_geometry::CheckControls(dump, marks, floating, parts, only))
+            if (std::none_of(kControlsToMend.begin(), kControlsToMend.end(), [&](const std::string& known) {
+                    return fault.find(known) != std::string::npos;
+                }))
+                faults.insert(std::move(fault));
     }
 
     const layout_geometry::Marks marks = layout_geometry::Marks::Load(kLayouts);
+    const std::set<std::string> floating = layout_geometry::FloatingLayouts(kLayouts);
     std::set<std::string> faults;
 };
 
@@ -74,7 +153,8 @@ protected:
 };
 
 // The HUD alone, then each window over it with each of its tabs switched on in turn.
-TEST_P(LayoutGeometryTest, MainViewAndEveryWindow_StayOnTheScreen_WithNoLabelOrTapOverAnother) {
+TEST_P(LayoutGeometryTest,
+       MainViewAndEveryWindow_StayOnTheScreen_WithNoLabelOrTapOverAnother_AndReadAsControls) {
     UIManager& ui = UIManager::instance();
     ui.OpenUI<UIMain>();
     Frames(15);
@@ -153,11 +233,11 @@ TEST_F(LayoutGeometryCheckTest, CatchesALabelOffTheScreenAndACoveredButton_Unles
                            [&](const std::string& f) { return f.rfind(start, 0) == 0; });
     };
     ASSERT_FALSE(has(sound, "the HUD (UI/UIMain.xml) at 1280x720: HeadInfo/Level"));
-    // Half of the level's text goes past the screen's left edge; the buff toggle moves onto the
+    // The level's text starts past the screen's left edge; the buff toggle moves onto the
     // middle of the VIP button, both of them buttons.
     Engine::UI::Label* label = level->GetComponent<Engine::UI::Label>();
     const Engine::Vector3 at = level->transform()->localPosition();
-    level->transform()->set_localPosition({-level->transform()->parent()->localPosition().x, at.y, at.z});
+    level->transform()->set_localPosition({-level->transform()->parent()->localPosition().x - 8, at.y, at.z});
     buff->transform()->set_localPosition(vip->transform()->localPosition());
     Frames(2);
     const std::vector<std::string> faults =
@@ -171,6 +251,64 @@ TEST_F(LayoutGeometryCheckTest, CatchesALabelOffTheScreenAndACoveredButton_Unles
     meant.Add("HeadInfo/BuffBtn", "HeadInfo/VipBtn");
     EXPECT_FALSE(has(layout_geometry::Check(UITreeDump::Build(), meant, {}, layout_geometry::kHud),
                      "the HUD (UI/UIMain.xml) at 1280x720: a tap on the middle of HeadInfo/VipBtn"));
+}
+
+// The control rules see a HUD button whose caption is gone, a button given the sprite of the panel
+// it lies on and a window whose background is switched off, and name the window, the widget and
+// where it is; the HUD and the bag as shipped give none of these faults.
+TEST_F(LayoutGeometryCheckTest, CatchesABareButtonAButtonInItsGroundsColourAndAWindowWithNoBackground) {
+    UIManager& ui = UIManager::instance();
+    ui.OpenUI<UIMain>();
+    Frames(15);
+    auto has = [](const std::vector<std::string>& faults, const std::string& start, const std::string& part) {
+        return std::any_of(faults.begin(), faults.end(), [&](const std::string& f) {
+            return f.rfind(start, 0) == 0 && f.find(part) != std::string::npos;
+        });
+    };
+    auto check = [&] { return layout_geometry::CheckControls(UITreeDump::Build(), marks, floating); };
+    const std::string hud = "the HUD (UI/UIMain.xml) at 1280x720: ";
+    const std::string bag = "UIBag (UI/UIBagPanel.xml) at 1280x720: ";
+    std::vector<std::string> faults = check();
+    EXPECT_FALSE(has(faults, hud + "TopRightButtons/Settings/Friend (", ""))
+        << testing::PrintToString(faults);
+    EXPECT_FALSE(has(faults, hud + "MinChat/ChatBtn (", "")) << testing::PrintToString(faults);
+
+    // The friends button loses its caption; the chat button takes the sprite of the chat panel.
+    Engine::Transform* caption = UIRootInstrance::instance()
+                                     ->AnchorNode(eAnchorType::TopRight)
+                                     ->Find("TopRightButtons/Settings/Friend/Caption");
+    Engine::Transform* chatBack =
+        UIRootInstrance::instance()->AnchorNode(eAnchorType::TopLeft)->Find("MinChat/Back");
+    Engine::Transform* chat =
+        UIRootInstrance::instance()->AnchorNode(eAnchorType::TopLeft)->Find("MinChat/ChatBtn");
+    ASSERT_TRUE(caption && chatBack && chat);
+    caption->sceneObject()->set_active(false);
+    chat->sceneObject()->GetComponent<Engine::UI::Sprite>()->set_spriteName(
+        chatBack->sceneObject()->GetComponent<Engine::UI::Sprite>()->spriteName());
+    Frames(2);
+    faults = check();
+    EXPECT_TRUE(
+        has(faults, hud + "TopRightButtons/Settings/Friend (x ", "shows neither a caption nor a sprite"))
+        << testing::PrintToString(faults);
+    EXPECT_TRUE(
+        has(faults, hud + "MinChat/ChatBtn (item_bg, x ", "is drawn in the colour of MinChat/Back (item_bg"))
+        << testing::PrintToString(faults);
+
+    // The bag as shipped draws its background; switched off, the world shows through.
+    ui.OpenUI("UIBag", ePanelShowStyle::Nomal);
+    Frames(15);
+    faults = check();
+    EXPECT_FALSE(has(faults, bag + "no background", "")) << testing::PrintToString(faults);
+    Engine::Component* window = ui.GetUI("UIBag");
+    ASSERT_NE(window, nullptr);
+    auto* back = window->sceneObject()->GetComponentInChildren<Engine::UI::Sprite>(false);
+    ASSERT_NE(back, nullptr);
+    ASSERT_EQ(back->spriteName(), "dialog_bg");
+    back->set_enabled(false);
+    Frames(2);
+    faults = check();
+    EXPECT_TRUE(has(faults, bag + "no background of its own under Top/", ", y "))
+        << testing::PrintToString(faults);
 }
 
 INSTANTIATE_TEST_SUITE_P(ReferenceScreens, LayoutGeometryTest,

@@ -215,9 +215,9 @@ struct Checker {
                 CheckMeant(root, node, a.value());
                 continue;
             }
-            if (name == "offScreenMeant") {
+            if (name == "offScreenMeant" || name == "floatingMeant") {
                 if (std::string_view(a.value()) != "true")
-                    Report(node.path, "offScreenMeant is \"true\" or absent");
+                    Report(node.path, std::string(name) + " is \"true\" or absent");
                 continue;
             }
             if (name != "name" && name != "active" && name != "layer")
