@@ -179,46 +179,22 @@ TEST(PayRoadTest, LateReplies_NeverPayAnotherOrdersItem) {
     ScriptedRoad road{server, {}};
     const std::string rows = kRecharge + "Prepaid/List/Scroll/Grid/";
     std::ostringstream script;
-    script << "waitfor " << kUiAnchors
-           << "Anchor(Bottom)/HpMp/back 120
-              "
-           << "wait 2
-              "
-           << "tap " << kHead
-           << "VipBtn
-              "
-           << "waitfor " << kRecharge
-           << "Tabs/Pay 30
-              "
-           << "tap " << kRecharge
-           << "Tabs/Pay
-              "
-           << "waitfor " << rows
-           << "Row(Clone) 20
-              "
-           << "wait 2
-              "
-           << "tap " << rows
-           << "Row
-              "  // item 7, its reply at +14 s
-           << "wait 10
-              "
-           << "tap " << rows
-           << "Row(Clone)
-              "  // item 8 at +10 s, its reply at +24 s
-           << "wait 10
-              "
-           << "tap " << rows
-           << "Row
-              "  // item 7 at +20 s, its reply at +34 s
-           << "wait 18
-              "
-           << "tap " << rows
-           << "Row(Clone)
-              "  // item 8 at +38 s, answered at once
-           << "wait 4
-        quit ";
-        const ClientRun run = road.Run("latepay", script.str(), 5000, 240000);
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
+           << "wait 2\n"
+           << "tap " << kHead << "VipBtn\n"
+           << "waitfor " << kRecharge << "Tabs/Pay 30\n"
+           << "tap " << kRecharge << "Tabs/Pay\n"
+           << "waitfor " << rows << "Row(Clone) 20\n"
+           << "wait 2\n"
+           << "tap " << rows << "Row\n"  // item 7, its reply at +14 s
+           << "wait 10\n"
+           << "tap " << rows << "Row(Clone)\n"  // item 8 at +10 s, its reply at +24 s
+           << "wait 10\n"
+           << "tap " << rows << "Row\n"  // item 7 at +20 s, its reply at +34 s
+           << "wait 18\n"
+           << "tap " << rows << "Row(Clone)\n"  // item 8 at +38 s, answered at once
+           << "wait 4\nquit\n";
+    const ClientRun run = road.Run("latepay", script.str(), 5000, 240000);
     ASSERT_FALSE(run.timedOut) << run.output;
     ASSERT_TRUE(run.Printed("input script: quit"))
         << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
