@@ -9,6 +9,7 @@
 #include "config/tables/Bosses.h"
 #include "config/tables/GlobalTunables.h"
 #include "core/DebugHelper.h"
+#include "core/ServerClock.h"
 #include "core/TrackEventManager.h"
 #include "core/WrapInt.h"
 #include "helpers/Format.h"
@@ -17,6 +18,7 @@
 #include "login/EnterGameSteps.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "net/MapServer.h"
+#include "net/NetworkHooks.h"
 #include "platform/Prefs.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
@@ -269,8 +271,11 @@ void BossHomeData::ClostHint() {
 
 namespace {
 
+// The server's day, as the game server counts it: whole days of its clock since 1970, wherever
+// the device is.
 std::int64_t ServerDay() {
-    return WholeDays(GameHelpers::DTServerTime().milliseconds());
+    const std::int64_t ms = ServerClock::Now();
+    return ms >= 0 ? ms / 86400000 : (ms - 86399999) / 86400000;
 }
 
 }  // namespace
@@ -281,9 +286,15 @@ std::string BossHomeData::BuysKey(std::int64_t roleId) {
 
 void BossHomeData::RestoreBuys() {
     const std::int64_t role = GameHelpers::playerData().m_info.m_ID;
+    m_buynum = 0;
+    m_buyDay.reset();
+    // Until the server's time is heard the day is the device's, which may be another: the count
+    // is read once the server's clock is known.
+    m_restorePending = !ServerClock::Known();
+    if (m_restorePending)
+        return;
     const std::int64_t today = ServerDay();
     m_buyDay = today;
-    m_buynum = 0;
     if (role == 0)
         return;
     const std::string text = Engine::Prefs::Instance().GetString(BuysKey(role));
@@ -303,11 +314,22 @@ void BossHomeData::RestoreBuys() {
 }
 
 void BossHomeData::RollOverBuys() {
+    if (m_restorePending && ServerClock::Known())
+        RestoreBuys();
     const std::int64_t today = ServerDay();
     if (m_buyDay && *m_buyDay != today) {
         m_buyDay = today;
         m_buynum = 0;
     }
+}
+
+void BossHomeData::OnServerTime() {
+    if (!m_restorePending && (!m_buyDay || *m_buyDay == ServerDay()))
+        return;
+    // The first server time of the login, or a new server day: the count is the store's for the
+    // server's day, shown at once.
+    RestoreBuys();
+    Ui().OnEvent(UIEventEnum::CopyMap_RefreshBossHomeTime);
 }
 
 void BossHomeData::StoreBuys() {
@@ -327,6 +349,10 @@ ORRIN_REGISTER {
     EnterGameSteps::FirstRequests().Register("BossHomeData.RestoreBuys", [] {
         BossHomeData::instance().RestoreBuys();
         BossHomeData::RequestMonsterState();
+    });
+    NetworkHooks::ServerTimeHeard().Add([] {
+        if (BossHomeData::HasInstance())
+            BossHomeData::instance().OnServerTime();
     });
 }
 

@@ -62,8 +62,12 @@ public:
     void EnterBossHomeMap();
     static void ClostHint();
     // The purchases of the player's role made on this server day, as this device kept them; a new
-    // login the same day goes on counting from there.
+    // login the same day goes on counting from there. Before the server's time is known the count
+    // is none, and read when it is.
     void RestoreBuys();
+    // The server's time was heard: a count waiting for it, or one of a server day now past, is read
+    // again for the server's day.
+    void OnServerTime();
     // The store key of a role's purchase count.
     static std::string BuysKey(std::int64_t roleId);
 
@@ -90,4 +94,6 @@ private:
     std::int64_t m_pendingGoldSpend = 0;
     // The server day the purchase count belongs to; none before it was read for a role.
     std::optional<std::int64_t> m_buyDay;
+    // The count is to be read once the server's time is heard.
+    bool m_restorePending = false;
 };

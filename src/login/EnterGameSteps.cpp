@@ -11,6 +11,7 @@ Hooks::OrderedSteps& EnterGameSteps::RoleReset() {
         "RankingListDataManager",
         "SIDM",
         "ActivityManager.OnDestroy",
+        "SandCityManager",
         "MergeActivityMgr.OnDestory",
         "ArtifactMgr.OnDestory",
         "EndlessPurgatoryManager",

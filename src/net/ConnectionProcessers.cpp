@@ -18,6 +18,7 @@ namespace NetWorkMessage {
 void Processergs2c_servertime::process() {
     ServerClock::Set(m_ProtoObj->servertime());
     NetworkCheck::instance()->OnReceiveHeartBeat();
+    NetworkHooks::ServerTimeHeard()();
 }
 
 void Processergs2c_reconnect_key::process() {

@@ -67,6 +67,11 @@ Hooks::Hook<void()>& NetworkHooks::RoleReconnected() {
     return hook;
 }
 
+Hooks::HookList<void()>& NetworkHooks::ServerTimeHeard() {
+    static Hooks::HookList<void()> hooks;
+    return hooks;
+}
+
 Hooks::Hook<std::shared_ptr<ProtoNetWorkMessage::ls2c_sel_gameserver_ret>()>&
 NetworkHooks::ChosenGameServer() {
     static Hooks::Hook<std::shared_ptr<ProtoNetWorkMessage::ls2c_sel_gameserver_ret>()> hook;

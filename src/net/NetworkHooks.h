@@ -34,6 +34,9 @@ struct NetworkHooks {
     static Hooks::Hook<void(std::int64_t)>& SetRoleKey();
     // The server took a reconnect: the role's dead state is to be checked again.
     static Hooks::Hook<void()>& RoleReconnected();
+    // The game server's time has just been heard (the clock is set): what is kept by the server's
+    // day is read against it.
+    static Hooks::HookList<void()>& ServerTimeHeard();
     // The last successful game-server choice reply (address, port, sign); none before one.
     static Hooks::Hook<std::shared_ptr<ProtoNetWorkMessage::ls2c_sel_gameserver_ret>()>& ChosenGameServer();
 };

@@ -12,6 +12,7 @@
 #include "login/ServerDataManager.h"
 #include "login/sdk/TrackChargeInfo.h"
 #include "login/sdk/ZSDKManager.h"
+#include "platform/Time.h"
 #include "protocol/block_320xx.pb.h"
 #include "world/WorldExitSteps.h"
 #include "world/player/PlayerData.h"
@@ -38,24 +39,35 @@ void Refuse(std::int64_t orderId, const char* why) {
 
 }  // namespace
 
+void GlobalPayData::Expire() {
+    const double now = Engine::Time::realTimeAsDouble();
+    std::erase_if(m_unanswered, [now](const Unanswered& o) { return o.until <= now; });
+}
+
 void GlobalPayData::SetPay(std::shared_ptr<::Pay> item) {
     if (!item)
         return;
+    Expire();
     // An order still waiting is given up: the next reply could answer either.
     GiveUpOrder();
-    m_waiting = std::move(item);
+    m_unanswered.push_back({Engine::Time::realTimeAsDouble() + kAnswerBound, std::move(item)});
 }
 
 void GlobalPayData::GiveUpOrder() {
-    if (!m_waiting)
-        return;
-    m_waiting.reset();
-    ++m_givenUp;
+    if (!m_unanswered.empty())
+        m_unanswered.back().item.reset();
+}
+
+std::size_t GlobalPayData::WaitingOrders() const {
+    return !m_unanswered.empty() && m_unanswered.back().item ? 1 : 0;
+}
+
+std::size_t GlobalPayData::GivenUpOrders() const {
+    return m_unanswered.size() - WaitingOrders();
 }
 
 void GlobalPayData::ForgetWaiting() {
-    m_waiting.reset();
-    m_givenUp = 0;
+    m_unanswered.clear();
 }
 
 void GlobalPayData::ClearOrders() {
@@ -71,23 +83,20 @@ void GlobalPayData::Pay(const ProtoNetWorkMessage::gs2c_recharge& reply) {
                                 "order " + std::to_string(reply.id()) + " was handed on already");
         return;
     }
-    if (!m_waiting) {
-        // Most likely the late answer of an order given up: that one is settled now.
-        if (m_givenUp > 0)
-            --m_givenUp;
-        Refuse(reply.id(), "answers no waiting order");
+    Expire();
+    if (m_unanswered.size() != 1 || !m_unanswered.back().item) {
+        const bool waiting = WaitingOrders() > 0;
+        // It answers one of the orders still unanswered, which one is not known: one fewer is
+        // looked for, none of them keeps its item, and the bound of the latest ones is kept.
+        if (!m_unanswered.empty()) {
+            m_unanswered.back().item.reset();
+            m_unanswered.pop_front();
+        }
+        Refuse(reply.id(), waiting ? "may answer an order given up" : "answers no waiting order");
         return;
     }
-    if (m_givenUp > 0) {
-        // The late answer of an order given up, or the answer of the waiting one while the other's
-        // never comes: no way to tell. Neither is paid, and ordering starts afresh, so that a
-        // server that never answers one order does not hold every later one in doubt.
-        ForgetWaiting();
-        Refuse(reply.id(), "may answer an order given up");
-        return;
-    }
-    const std::shared_ptr<::Pay> pay = std::move(m_waiting);
-    m_waiting.reset();
+    const std::shared_ptr<::Pay> pay = std::move(m_unanswered.back().item);
+    m_unanswered.clear();
     m_paidOrders.push_back(reply.id());
     while (m_paidOrders.size() > kPaidKept)
         m_paidOrders.pop_front();

@@ -17,6 +17,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UIHelper.h"
+#include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
 #include "platform/ui/Markup.h"
 #include "protocol/block_29xxx.pb.h"
@@ -61,6 +62,17 @@ ORRIN_REGISTER {
             else
                 SandCityManager::instance().Close(startTime, endTime);
         });
+}
+
+ORRIN_REGISTER {
+    // The castle-war object and its timer are the old role's: the next role's come with its build.
+    EnterGameSteps::RoleReset().Register("SandCityManager",
+                                         [] { EnterGameSteps::Forget<SandCityManager>(); });
+}
+
+SandCityManager::~SandCityManager() {
+    if (timetask && TimeTaskManager::HasInstance())
+        TimeTaskManager::instance().RemoveTask(timetask);
 }
 
 void SandCityManager::Init(std::shared_ptr<ActivityDataBase> data) {

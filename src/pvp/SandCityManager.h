@@ -28,6 +28,7 @@ public:
     // The main view's notice comes this long before the start.
     static constexpr float kNoticeLead = 180;
 
+    ~SandCityManager();
     void Init(std::shared_ptr<ActivityDataBase> data);
     void WillOpen(std::int32_t startTime, std::int32_t endTime);
     void Close(std::int32_t startTime, std::int32_t endTime);

@@ -14,8 +14,10 @@
 #include "config/tables/CharacterCombat.h"
 #include "config/tables/GlobalTunables.h"
 #include "core/GameGlobalData.h"
+#include "core/ServerClock.h"
 #include "core/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
+#include "net/ConnectionProcessers.h"
 #include "platform/Prefs.h"
 #include "protocol/block_13xxx.pb.h"
 #include "world/player/PlayerData.h"
@@ -251,6 +253,43 @@ TEST_F(BossHomeDataTest, PurchaseCount_KeptPerRoleAndDay_ReadAgainAtTheNextLogin
     for (std::int64_t role : {77, 78})
         prefs.Delete(BossHomeData::BuysKey(role));
     SceneHelper::s_currentMapType = Map_Type::Map_Type_None;
+}
+
+// The count is kept by the server's day, which need not be the device's: a login whose first
+// requests go out before the server's time is heard reads it once the time comes, and a session
+// that runs past the server's midnight shows the new day's count at the next time it hears.
+TEST_F(BossHomeDataTest, PurchaseCount_ReadByTheServersDay_NotTheDevices) {
+    constexpr std::int64_t kDayMs = 86400000;
+    Engine::Prefs& prefs = Engine::Prefs::Instance();
+    GamePlayerInfo& info = GameGlobalData::instance().playerData().m_info;
+    info.m_ID = 77;
+    // The server's clock nine days behind the device's, 10 s before its midnight.
+    const std::int64_t device = ServerClock::Now();
+    const std::int64_t serverDay = device / kDayMs - 9;
+    const std::int64_t beforeMidnight = (serverDay + 1) * kDayMs - 10000;
+    prefs.SetString(BossHomeData::BuysKey(77), std::to_string(serverDay) + ",1");
+    BossEvents events({UIEventEnum::CopyMap_RefreshBossHomeTime});
+    const auto heard = [](std::int64_t ms) {
+        ProtoNetWorkMessage::gs2c_servertime time;
+        time.set_servertime(ms);
+        DeliverBoss<NetWorkMessage::Processergs2c_servertime>(time);
+    };
+    WinMain::PinServerTime(std::nullopt);
+    ServerClock::Reset();
+    D().Destroy();
+    D().RestoreBuys();
+    heard(beforeMidnight);
+    EXPECT_EQ(D().Buynum(), 1) << "the purchase of the server's day";
+    EXPECT_EQ(D().GetCoinNum(), 200) << "the second price";
+    EXPECT_GE(events[UIEventEnum::CopyMap_RefreshBossHomeTime], 1) << "the tabs show it";
+    const int shown = events[UIEventEnum::CopyMap_RefreshBossHomeTime];
+    heard(beforeMidnight + 5000);
+    EXPECT_EQ(D().Buynum(), 1);
+    heard(beforeMidnight + 11000);
+    EXPECT_EQ(D().Buynum(), 0) << "the server's new day";
+    EXPECT_GT(events[UIEventEnum::CopyMap_RefreshBossHomeTime], shown);
+    prefs.Delete(BossHomeData::BuysKey(77));
+    ServerClock::Reset();
 }
 
 // The boss home's activity row makes its own entry, shown on the plain daily page.

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -39,11 +41,13 @@ LeaderTab ReadLeaderTab(const nlohmann::json& tree) {
 // The leader boss tab of the boss hub offers the boss-home time to a player who holds none; the
 // purchase is confirmed by the local server, and the tab's count of purchases left drops by one,
 // with the time bought shown from the server's status. The same role's next login that day reads
-// the same count and time.
-TEST(BossHomeRoadTest, LeaderBossTab_PurchaseCounted_TimeHeldFromTheServer_BothKeptAtTheNextLogin) {
+// the same count and time. `serverArgs` go to the local server.
+void PurchaseThenLoginAgain(const std::string& account, const std::vector<std::string>& serverArgs) {
     ClientProcess probe;
     FrameLogFile log(probe.dataDir());
-    DevServerProcess server(log.ServerArgs());
+    std::vector<std::string> args = log.ServerArgs();
+    args.insert(args.end(), serverArgs.begin(), serverArgs.end());
+    DevServerProcess server(args);
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     std::ostringstream script;
@@ -60,7 +64,7 @@ TEST(BossHomeRoadTest, LeaderBossTab_PurchaseCounted_TimeHeldFromTheServer_BothK
            << "wait 1\n"
            << "tap " << kHint << "Right 10\n"
            << "wait 4\nquit\n";
-    const ClientRun run = road.Run("bosshome", script.str(), 5000, 200000);
+    const ClientRun run = road.Run(account, script.str(), 5000, 200000);
     ASSERT_FALSE(run.timedOut) << run.output;
     ASSERT_TRUE(run.Printed("input script: quit"))
         << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
@@ -98,7 +102,7 @@ TEST(BossHomeRoadTest, LeaderBossTab_PurchaseCounted_TimeHeldFromTheServer_BothK
           << "tap " << kHub << "LeftTabs/TabList/Grid/LeaderBossButton 10\n"
           << "waitfor " << kLeader << "GoPKButton 20\n"
           << "wait 2\nquit\n";
-    const ClientRun second = road.Run("bosshome", again.str(), 6000, 200000);
+    const ClientRun second = road.Run(account, again.str(), 6000, 200000);
     ASSERT_FALSE(second.timedOut) << second.output;
     ASSERT_TRUE(second.Printed("input script: quit"))
         << second.output.substr(second.output.size() > 4000 ? second.output.size() - 4000 : 0);
@@ -113,7 +117,19 @@ TEST(BossHomeRoadTest, LeaderBossTab_PurchaseCounted_TimeHeldFromTheServer_BothK
     EXPECT_TRUE(next.time.find("30") != std::string::npos || next.time.find("29") != std::string::npos ||
                 next.time.find("28") != std::string::npos)
         << next.time << ": the time held, from the server";
-    log.Finish(HasFailure());
+    log.Finish(::testing::Test::HasFailure());
+}
+
+TEST(BossHomeRoadTest, LeaderBossTab_PurchaseCounted_TimeHeldFromTheServer_BothKeptAtTheNextLogin) {
+    PurchaseThenLoginAgain("bosshome", {});
+}
+
+// The same with the server's clock nine days behind the device's: the count is the server's day's.
+TEST(BossHomeRoadTest, ServerClockDaysAway_PurchaseStillCountedAtTheNextLogin) {
+    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+    PurchaseThenLoginAgain("bosshomeskew", {"--clock", std::to_string(now - 9LL * 86400000)});
 }
 
 }  // namespace boss_home_road

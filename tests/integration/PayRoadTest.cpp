@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -160,6 +161,72 @@ TEST(PayRoadTest, FirstRechargeClaimedFromItsWindow_ItemsIntoTheBag) {
     EXPECT_EQ(shown["40000019Num"], "2");
     EXPECT_FALSE(windowOpen) << "the first-recharge window closed on the claim";
     EXPECT_FALSE(buttonShown) << "the claimed state from the variant push hides the HUD button";
+    log.Finish(HasFailure());
+}
+
+// A server late by 14 s with its first three order replies, and a player who orders again each
+// time the 8 s wait re-opens ordering: item 7 (price 10), item 8, item 7 again, each reply coming
+// after the next order went out; then, once every reply is in, item 8, answered at once. The
+// desktop channel logs each order it is handed with its item and price: none is another order's,
+// and the last order is paid as its own.
+TEST(PayRoadTest, LateReplies_NeverPayAnotherOrdersItem) {
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    DevServerProcess server(log.ServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    server.Command("pay-reply-delay 14000 3");
+    ASSERT_FALSE(server.WaitFor("ok pay-reply-delay", 5000).empty());
+    ScriptedRoad road{server, {}};
+    const std::string rows = kRecharge + "Prepaid/List/Scroll/Grid/";
+    std::ostringstream script;
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
+           << "wait 2\n"
+           << "tap " << kHead << "VipBtn\n"
+           << "waitfor " << kRecharge << "Tabs/Pay 30\n"
+           << "tap " << kRecharge << "Tabs/Pay\n"
+           << "waitfor " << rows << "Row(Clone) 20\n"
+           << "wait 2\n"
+           << "tap " << rows << "Row\n"  // item 7, its reply at +14 s
+           << "wait 10\n"
+           << "tap " << rows << "Row(Clone)\n"  // item 8 at +10 s, its reply at +24 s
+           << "wait 10\n"
+           << "tap " << rows << "Row\n"  // item 7 at +20 s, its reply at +34 s
+           << "wait 18\n"
+           << "tap " << rows << "Row(Clone)\n"  // item 8 at +38 s, answered at once
+           << "wait 4\nquit\n";
+    const ClientRun run = road.Run("latepay", script.str(), 5000, 240000);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    ASSERT_TRUE(run.Printed("input script: quit"))
+        << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
+    EXPECT_FALSE(run.Printed("did not appear")) << run.output;
+    EXPECT_FALSE(run.Printed("cannot be tapped")) << run.output;
+
+    // The local server numbers its orders from 9000000001 in the order they come.
+    constexpr long long kFirstOrder = 9000000001LL;
+    const std::map<int, int> priceOf{{7, 10}, {8, 30}};
+    const auto orders = log.Of("recv", 32024);
+    ASSERT_EQ(orders.size(), 4u) << run.output;
+    std::map<long long, int> itemOf;
+    for (std::size_t i = 0; i < orders.size(); ++i)
+        itemOf[kFirstOrder + static_cast<long long>(i)] =
+            static_cast<int>(FrameLogFile::Int(orders[i], "id"));
+    EXPECT_EQ(itemOf,
+              (std::map<long long, int>{
+                  {kFirstOrder, 7}, {kFirstOrder + 1, 8}, {kFirstOrder + 2, 7}, {kFirstOrder + 3, 8}}));
+    EXPECT_EQ(log.Of("send", 32025).size(), 4u) << "every order answered";
+
+    const std::regex recorded(R"(desktop channel: pay order (\d+) recorded: item (\d+), price (\d+))");
+    std::map<long long, std::pair<int, int>> handedOn;  // order: item, price
+    for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), recorded);
+         it != std::sregex_iterator(); ++it) {
+        const long long order = std::stoll((*it)[1]);
+        const int item = std::stoi((*it)[2]);
+        handedOn[order] = {item, std::stoi((*it)[3])};
+        ASSERT_EQ(itemOf.count(order), 1u) << "order " << order << " was never placed";
+        EXPECT_EQ(item, itemOf[order]) << "order " << order << " paid as another order's item";
+        EXPECT_EQ(handedOn[order].second, priceOf.at(itemOf[order])) << "order " << order;
+    }
+    EXPECT_EQ(handedOn.count(kFirstOrder + 3), 1u) << "the order answered at once is paid\n" << run.output;
     log.Finish(HasFailure());
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "login/sdk/PayVerifyData.h"
 #include "login/sdk/TrackChargeInfo.h"
 #include "platform/Log.h"
+#include "platform/Time.h"
 #include "protocol/block_25xxx.pb.h"
 #include "world/WorldExitSteps.h"
 #include "world/player/PlayerData.h"
@@ -211,8 +213,18 @@ TEST_F(PayRoadTest, OrderGivenUp_NoReplyPaysTheWrongItem) {
         EXPECT_EQ(channel->pays().size(), paidBefore) << "no reply here is surely item 8's";
         EXPECT_TRUE(Engine::Log::Contains("orderId:" + std::to_string(c.replies.front())));
         EXPECT_EQ(GlobalPayData::instance().WaitingOrders(), 0u);
-        // Ordering goes on: the next order pays its own item.
         Frames(9 * 30);
+        if (c.replies.size() == 1) {
+            // One of the two is still unanswered, and may be answered yet: the next order's reply
+            // could be its, until no reply is looked for any more.
+            EXPECT_EQ(GlobalPayData::instance().GivenUpOrders(), 1u);
+            ASSERT_TRUE(Manager().Paid(Item(30)));
+            OrderReply(5002);
+            EXPECT_EQ(channel->pays().size(), paidBefore) << "5002 may answer the order still open";
+            Engine::Time::AdvanceFakeClock(GlobalPayData::kAnswerBound);
+            Frames(9 * 30);
+        }
+        // Ordering goes on: the next order pays its own item.
         ASSERT_TRUE(Manager().Paid(Item(30)));
         OrderReply(6001);
         ASSERT_EQ(channel->pays().size(), paidBefore + 1);
@@ -220,6 +232,38 @@ TEST_F(PayRoadTest, OrderGivenUp_NoReplyPaysTheWrongItem) {
         EXPECT_EQ(Channel::Field(channel->pays().back(), "fixProductDiyId"), "8");
         EXPECT_EQ(Channel::Field(channel->pays().back(), "price"), "30");
     }
+}
+
+// A server late by more than the wait: order A (item 7) is given up unanswered, B (item 8) placed,
+// A's reply comes, B is given up, C (item 7) placed, B's reply comes, then C's. Whichever order a
+// reply answers, none is handed on with another order's item; once every order is answered, the
+// next one is paid as its own.
+TEST_F(PayRoadTest, LateRepliesOfSuccessiveOrders_NonePaysAnotherOrdersItem) {
+    channel->SetPayOutcome(Channel::PayOutcome::None);
+    const std::map<std::string, std::string> itemOf{
+        {"9001", "7"}, {"9002", "8"}, {"9003", "7"}, {"9004", "8"}};
+    ASSERT_TRUE(Manager().Paid(Item(10)));  // A, 9001
+    Frames(9 * 30);
+    ASSERT_TRUE(Manager().Paid(Item(30)));  // B, 9002
+    OrderReply(9001);
+    Frames(9 * 30);
+    ASSERT_TRUE(Manager().Paid(Item(10)));  // C, 9003
+    OrderReply(9002);
+    Frames(3 * 30);
+    OrderReply(9003);
+    for (const Channel::Record& r : channel->pays())
+        EXPECT_EQ(Channel::Field(r, "fixProductDiyId"), itemOf.at(Channel::Field(r, "orderNum")))
+            << "order " << Channel::Field(r, "orderNum");
+    EXPECT_TRUE(channel->pays().empty()) << "each reply could have been another order's";
+    EXPECT_EQ(GlobalPayData::instance().WaitingOrders() + GlobalPayData::instance().GivenUpOrders(), 0u);
+    Frames(9 * 30);
+    ASSERT_TRUE(Manager().Paid(Item(30)));  // D, 9004
+    OrderReply(9004);
+    ASSERT_EQ(channel->pays().size(), 1u);
+    EXPECT_EQ(Channel::Field(channel->pays()[0], "orderNum"), "9004");
+    EXPECT_EQ(Channel::Field(channel->pays()[0], "fixProductDiyId"), "8");
+    EXPECT_EQ(Channel::Field(channel->pays()[0], "price"), "30");
+    EXPECT_TRUE(Engine::Log::Contains("desktop channel: pay order 9004 recorded: item 8, price 30"));
 }
 
 // A late reply of an order given up, while nothing waits, settles that order: the next order's

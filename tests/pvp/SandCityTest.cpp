@@ -6,6 +6,7 @@
 #include "app/WinMain.h"
 #include "config/tables/Activities.h"
 #include "guild/GuildInfo.h"
+#include "login/EnterGame.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Markup.h"
@@ -119,6 +120,33 @@ TEST_F(SandCityTest, NoticeTimerOneHundredEightySecondsAhead) {
         ASSERT_NE(ActivityManager::instance().m_LastTimingTask, nullptr) << c.startIn;
         EXPECT_EQ(ActivityManager::instance().m_LastTimingTask->m_Id, 27);
     }
+    WinMain::PinServerTime(std::nullopt);
+}
+
+// A role change forgets the castle war of the role before: the next role holds no castle-war
+// object, the old one is freed, and its notice timer never fires for the next role.
+TEST_F(SandCityTest, RoleChange_ForgetsTheOldRolesWarAndItsTimer) {
+    const std::int64_t now = 1700000000;
+    WinMain::PinServerTime(now * 1000);
+    ActivityManager::instance().m_LastTimingTask.reset();
+    SandCityManager::instance().Init(entry);
+    SandCityManager::instance().WillOpen(static_cast<std::int32_t>(now + 600),
+                                         static_cast<std::int32_t>(now + 1200));
+    ASSERT_NE(SandCityManager::instance().timetask, nullptr);
+    const std::weak_ptr<SandCityWarActivityData> old = entry;
+    entry.reset();
+    EnterGame::BeforeOnEnter();
+    Frames(2);
+    EXPECT_TRUE(old.expired()) << "the old role's castle-war object is freed";
+    SandCityManager& next = SandCityManager::instance();
+    EXPECT_EQ(next.m_Data, nullptr);
+    EXPECT_EQ(next.id, 0);
+    EXPECT_EQ(next.timetask, nullptr);
+    ActivityManager::instance().m_LastTimingTask.reset();
+    WinMain::PinServerTime((now + 420) * 1000);
+    Frames(2, 0.1f);
+    Frames(1, 420);
+    EXPECT_EQ(ActivityManager::instance().m_LastTimingTask, nullptr) << "no notice of the old role's war";
     WinMain::PinServerTime(std::nullopt);
 }
 

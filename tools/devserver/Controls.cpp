@@ -95,6 +95,7 @@ const char* Controls::Help() {
            "  pay-notify <order id>               the channel's notification: the order is credited once\n"
            "  pay-auto-notify <on|off>            notify every order right after its reply\n"
            "  pay-direct <on|off>                 settle the purchase without a channel (21007)\n"
+           "  pay-reply-delay <ms> [count]        the next count order replies (default all) go out ms late\n"
            "  quit\n";
 }
 
@@ -227,6 +228,12 @@ std::string Controls::Run(const std::string& line) {
         else
             m_game.SetPayAutoNotify(target == "on");
         return "ok " + command;
+    }
+    if (command == "pay-reply-delay") {
+        int count = -1;
+        in >> count;
+        m_game.SetPayReplyDelay(std::atoi(target.c_str()), count);
+        return "ok pay-reply-delay";
     }
     if (command == "hurt")
         return Answer(m_game.Hurt(std::atoi(target.c_str())), "hurt");

@@ -154,6 +154,7 @@ void GameServer::TickNow(std::int64_t nowMs) {
     const auto start = std::chrono::steady_clock::now();
     m_world.Tick(nowMs);
     m_combat.Tick(nowMs);
+    SendDuePayReplies();
     const auto us =
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
             .count();

@@ -79,6 +79,9 @@ public:
     bool PayNotify(std::int64_t orderId);
     void SetPayAutoNotify(bool on) { m_pay.SetAutoNotify(on); }
     void SetPayDirectBuy(bool on) { m_pay.SetDirectBuy(on); }
+    // The next `count` order replies (negative: all) go out `ms` late, to the role's connection of
+    // then; a role no longer in the world loses its reply.
+    void SetPayReplyDelay(int ms, int count) { m_pay.SetReplyDelay(ms, count); }
     // The 'ba' suit of the latest client's role (BaSuitServer::Describe); empty without one.
     std::string BaSuitState();
     // "runes=slot:type=id,... four=part:position=id,..." of the latest client's role; empty without one.
@@ -176,6 +179,7 @@ private:
     bool ArenaFight(int conn, Session& session, int id, const std::string& body);
     // The roles in the world, for the chat (GameServerChat.cpp).
     std::vector<ChatServer::Peer> ChatPeers();
+    void SendDuePayReplies();
     int LatestPlayerMap();
     std::int64_t LatestPlayerId();
 

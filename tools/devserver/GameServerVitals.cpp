@@ -137,6 +137,19 @@ void GameServer::Recover(int conn, Session& session, const std::string& body) {
     }
 }
 
+void GameServer::SendDuePayReplies() {
+    for (const PayServer::HeldReply& held : m_pay.TakeDueReplies())
+        for (const auto& [conn, session] : m_sessions)
+            if (session.playerId == held.role && session.inWorld) {
+                const int to = conn;
+                m_pay.SendReply(held.orderId, m_realm.items,
+                                [this, to](int id, const google::protobuf::Message& m) {
+                                    m_frames->SendFrame(to, id, m.SerializeAsString());
+                                });
+                break;
+            }
+}
+
 bool GameServer::PayNotify(std::int64_t orderId) {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     const std::int64_t role = m_pay.RoleOf(orderId);

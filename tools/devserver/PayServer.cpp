@@ -99,13 +99,16 @@ bool PayServer::Handle(std::int64_t role, int id, const std::string& body, ItemS
             Order order = MakeOrder(role, *offer);
             order.orderId = orderId = m_nextOrder++;
             m_orders[orderId] = order;
+            if (m_replyDelayMs > 0 && m_delayedLeft != 0) {
+                if (m_delayedLeft > 0)
+                    --m_delayedLeft;
+                m_held.push_back(
+                    {std::chrono::steady_clock::now() + std::chrono::milliseconds(m_replyDelayMs),
+                     {role, orderId}});
+                return true;
+            }
         }
-        ProtoNetWorkMessage::gs2c_recharge reply;
-        reply.set_id(orderId);
-        reply.set_url(kCallbackUrl);
-        send(Id(GameCode::cmd_gs2c_recharge), reply);
-        if (m_autoNotify)
-            Notify(orderId, items, send);
+        SendReply(orderId, items, send);
         return true;
     }
     if (id == Id(GameCode::cmd_c2gs_pay_buy)) {
@@ -124,6 +127,36 @@ bool PayServer::Handle(std::int64_t role, int id, const std::string& body, ItemS
         return true;
     }
     return false;
+}
+
+void PayServer::SendReply(std::int64_t orderId, ItemStore& items, const Send& send) {
+    ProtoNetWorkMessage::gs2c_recharge reply;
+    reply.set_id(orderId);
+    reply.set_url(kCallbackUrl);
+    send(Id(GameCode::cmd_gs2c_recharge), reply);
+    if (m_autoNotify)
+        Notify(orderId, items, send);
+}
+
+void PayServer::SetReplyDelay(int ms, int count) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_replyDelayMs = std::max(ms, 0);
+    m_delayedLeft = count;
+}
+
+std::vector<PayServer::HeldReply> PayServer::TakeDueReplies() {
+    std::lock_guard<std::mutex> lock(m_lock);
+    std::vector<HeldReply> due;
+    if (m_held.empty())
+        return due;
+    const auto now = std::chrono::steady_clock::now();
+    std::stable_sort(m_held.begin(), m_held.end(),
+                     [](const Held& a, const Held& b) { return a.due < b.due; });
+    auto end = m_held.begin();
+    while (end != m_held.end() && end->due <= now)
+        due.push_back((end++)->reply);
+    m_held.erase(m_held.begin(), end);
+    return due;
 }
 
 PayServer::Order PayServer::MakeOrder(std::int64_t role, const Offer& offer) {

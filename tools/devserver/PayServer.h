@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -24,7 +25,8 @@ namespace DevServer {
 // while a test allows it. The role's VIP level is kept here alone, raised by its recharged total
 // along the VIP table's thresholds. A credit pushes the gold, the total and the VIP level, and the
 // variants of the first-bonus bits (4) and the first recharge (5); then the credit hook runs, out
-// of this server's lock, for what follows from the new level. Any thread.
+// of this server's lock, for what follows from the new level. Order replies may be held back for
+// a while (a late server); the game server sends them when they are due. Any thread.
 class PayServer {
 public:
     using Send = std::function<void(int id, const google::protobuf::Message& message)>;
@@ -78,6 +80,18 @@ public:
 
     void SetDirectBuy(bool on) { m_directBuy = on; }
     void SetAutoNotify(bool on) { m_autoNotify = on; }
+    // The order replies of the next `count` orders (negative: of every order) go out `ms` late;
+    // 0 ms answers at once again.
+    void SetReplyDelay(int ms, int count);
+    // An order reply held back until now.
+    struct HeldReply {
+        std::int64_t role = 0;
+        std::int64_t orderId = 0;
+    };
+    // The held replies now due, taken out in the order they fell due.
+    std::vector<HeldReply> TakeDueReplies();
+    // The order reply of an order (its id and callback URL), sent and, with auto-notify, notified.
+    void SendReply(std::int64_t orderId, ItemStore& items, const Send& send);
     std::optional<Order> Find(std::int64_t orderId);
     Account AccountOf(std::int64_t role);
 
@@ -95,6 +109,14 @@ private:
     std::int64_t m_nextOrder = 9000000001LL;
     std::atomic<bool> m_directBuy{false};
     std::atomic<bool> m_autoNotify{false};
+    // Under m_lock.
+    int m_replyDelayMs = 0;
+    int m_delayedLeft = 0;
+    struct Held {
+        std::chrono::steady_clock::time_point due;
+        HeldReply reply;
+    };
+    std::vector<Held> m_held;
 };
 
 }  // namespace DevServer

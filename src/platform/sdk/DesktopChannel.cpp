@@ -168,8 +168,10 @@ void DesktopChannel::Call(std::string_view method, const std::vector<Arg>& args)
     } else if (method == "SDK_Pay") {
         m_pays.push_back(MakeRecord(kPayFields, args));
         const std::string order = Field(m_pays.back(), "orderNum");
-        // Only the order id: the rest of the order stays in the record.
-        Log::Message("desktop channel: pay order " + order + " recorded");
+        // The order, its item and price; the rest of the order (the role, the address) stays in the
+        // record.
+        Log::Message("desktop channel: pay order " + order + " recorded: item " +
+                     Field(m_pays.back(), "fixProductDiyId") + ", price " + Field(m_pays.back(), "price"));
         switch (m_payOutcome) {
             case PayOutcome::Success:
                 Answer("onPaySuccess", order);

@@ -13,9 +13,9 @@ namespace Engine::Sdk {
 // by method name, to the object named by "SetOrrinGameObjectName": the name itself starts the SDK
 // (onInitSuccess); "SDK_Login" logs in the account it was given (onLoginSuccess with userId,
 // timeStamp, token and sessionID); "SDK_Logout" and "SDK_Exit" succeed. "SDK_Pay" records the
-// order and its role (fields in kPayFields order) and answers the scripted outcome, "SDK_PayLog"
-// records the payment report. Nothing here takes or credits money: only the game server credits,
-// on the channel's notification to it.
+// order and its role (fields in kPayFields order), logs the order's id, item and price, and answers
+// the scripted outcome; "SDK_PayLog" records the payment report. Nothing here takes or credits money: only
+// the game server credits, on the channel's notification to it.
 class DesktopChannel : public Activity {
 public:
     // What the desktop's payment screen answers: onPaySuccess, onPayFailed, onPayCancel, or nothing

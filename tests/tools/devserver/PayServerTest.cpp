@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -96,6 +98,28 @@ TEST_F(PayServerTest, OrderCreditedOnceOnItsNotification) {
     EXPECT_NE(second, first);
     EXPECT_TRUE(pay.Notify(second, items, replies.send()));
     EXPECT_EQ(items.Money(kRole, DevServer::ItemStore::kIngots), gold0 + 200 + 110);
+}
+
+// A late server: the next two order replies are held back and given out once due, in the order
+// they fell due; the third order is answered at once.
+TEST_F(PayServerTest, ReplyDelay_HeldForItsOrders_ThenAnsweredAtOnce) {
+    pay.SetReplyDelay(30, 2);
+    for (int payId : {7, 8, 9})
+        EXPECT_TRUE(pay.Handle(kRole, Id(GameCode::cmd_c2gs_recharge), Body(payId), items, replies.send()));
+    ASSERT_EQ(replies.Count(GameCode::cmd_gs2c_recharge), 1);
+    const std::int64_t third = replies.Last<P::gs2c_recharge>(GameCode::cmd_gs2c_recharge).id();
+    EXPECT_TRUE(pay.TakeDueReplies().empty()) << "not due yet";
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    const std::vector<PayServer::HeldReply> due = pay.TakeDueReplies();
+    ASSERT_EQ(due.size(), 2u);
+    EXPECT_EQ(due[0].orderId, third - 2);
+    EXPECT_EQ(due[1].orderId, third - 1);
+    EXPECT_EQ(due[0].role, kRole);
+    EXPECT_EQ(pay.Find(due[0].orderId)->payId, 7);
+    EXPECT_TRUE(pay.TakeDueReplies().empty()) << "each given out once";
+    pay.SendReply(due[0].orderId, items, replies.send());
+    EXPECT_EQ(replies.Last<P::gs2c_recharge>(GameCode::cmd_gs2c_recharge).id(), due[0].orderId);
+    EXPECT_EQ(replies.Last<P::gs2c_recharge>(GameCode::cmd_gs2c_recharge).url(), PayServer::kCallbackUrl);
 }
 
 TEST_F(PayServerTest, UnknownPayIdGetsNoOrder_DirectBuyOnlyWhenAllowed) {
