@@ -155,7 +155,8 @@ TEST_F(DataCheck, ANameBuiltAtRunTimeOrPassedOnThatIsNotThereFails) {
     const Case cases[] = {
         // A quality frame the bag draws around an item of quality 3.
         {"data/Common.atlas", "\"ui_common_equip_quality_03\"", "\"planted_03\"",
-         "sprite \"ui_common_equip_quality_03\" is not in atlas \"Common\" (named in src/helpers/GameHelpers.cpp"},
+         "sprite \"ui_common_equip_quality_03\" is not in atlas \"Common\" (named in "
+         "src/helpers/GameHelpers.cpp"},
         // The small head of a female mage, built from the career and the sex.
         {"data/Common.atlas", "\"Ui_Tx_fashi_nv_small\"", "\"planted_small\"",
          "sprite \"Ui_Tx_fashi_nv_small\" is not in atlas \"Common\""},
@@ -181,8 +182,7 @@ TEST_F(DataCheck, ANameBuiltAtRunTimeOrPassedOnThatIsNotThereFails) {
          "row 1 (Skill_Fun) opens with task \"\", which is no TaskDef row: it never opens"},
         // A sprite name made of parts that the check has no values for.
         {"src/guild/UIGuild.cpp", "\"guild-L\" + std::to_string(guild.m_level)",
-         "\"guild-L\" + std::to_string(guild.m_level * 2)",
-         "src/guild/UIGuild.cpp:"},
+         "\"guild-L\" + std::to_string(guild.m_level * 2)", "src/guild/UIGuild.cpp:"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + ": " + c.from);
