@@ -105,6 +105,37 @@ TEST_P(HudWindowsRunTest, OpensFromTheMainView_WithNoWarningOrError) {
         ADD_FAILURE() << w.name << ": " << line;
 }
 
+// A new player's character window opens its skill page from its skill tab: the skill function is
+// open from level 1, so the tap shows the page and posts no "complete a task" notice.
+TEST(HudWindowsRunTest, TheCharacterWindowsSkillTab_OpensTheSkillPage) {
+    DevServerProcess server;
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const std::string bottom = kUiAnchors + "Anchor(Bottom)/";
+    const std::string window = kUiAnchors + "Anchor(Center)/UIMainCharacter/UIMainCharacter(Clone)/";
+    std::ostringstream script;
+    script << "waitfor " << bottom << "HpMp/back 120\nwait 2\ntap " << bottom << "HpMp/back\nwait 1\n"
+           << "tap " << bottom << "BottomBtn/GameObject/RoleButton 30\nwaitfor " << window
+           << "Right/Tabs/Scroll/Skill 30\n"
+           << "wait 1\ntap " << window << "Right/Tabs/Scroll/Skill 10\nwaitfor " << window
+           << "Right/SkillPanel 10\n"
+           << "wait 2\nquit\n";
+    const ClientRun run = road.Run("hudskill", script.str(), 4000, 200000);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    EXPECT_TRUE(run.Printed("input script: quit")) << run.output;
+    EXPECT_FALSE(run.Printed("did not appear")) << run.output;
+    const nlohmann::json tree = road.ReadDump();
+    ASSERT_FALSE(tree.is_discarded()) << run.output;
+    bool shown = false;
+    for (const auto& e : tree["objects"]) {
+        shown = shown ||
+                (e.value("path", "") == window + "Right/SkillPanel" && e.value("activeInHierarchy", false));
+        EXPECT_EQ(e.value("label", std::string()).find("完成任务开启"), std::string::npos)
+            << e.value("path", "");
+    }
+    EXPECT_TRUE(shown) << run.output;
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryHudWindow, HudWindowsRunTest, ::testing::ValuesIn(kWindows),
                          [](const auto& info) { return std::string(info.param.name); });
 
