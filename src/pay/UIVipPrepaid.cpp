@@ -457,7 +457,8 @@ void UIPaidList::OnScrollBarValueChange() {
 void PaidNode::OnCreate() {
     str_money = GameHelpers::Language(100011);
     str_gold = GameHelpers::Language(100004);
-    str_extraGold = GameHelpers::Language(100003);
+    // The bonus reads as money: the VIP level's own text would make it "VIP100".
+    str_extraGold = GameHelpers::Language(100013);
 }
 
 void PaidNode::OnStart() {

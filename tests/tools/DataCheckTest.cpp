@@ -13,8 +13,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The sample data's text and sprite check as CI runs it, on a copy of the layouts, tables, atlases
-// and sources where one fault is planted.
+// The sample data's check as CI runs it, on a copy of the layouts, tables, atlases, sounds, sources
+// and the local server's sources where one fault is planted.
 class DataCheck : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -23,12 +23,15 @@ protected:
         fs::remove_all(m_dir);
         const fs::path source(ORRIN_SOURCE_DIR);
         fs::create_directories(m_dir / "data");
-        for (const char* folder : {"UI", "ConfigFiles", "UIAtlas", "GUI_Atlas"})
+        for (const char* folder : {"UI", "ConfigFiles", "UIAtlas", "GUI_Atlas", "Sounds"})
             fs::copy(source / "data" / folder, m_dir / "data" / folder, fs::copy_options::recursive);
+        fs::copy(source / "data" / "ResourcePathList.xml", m_dir / "data" / "ResourcePathList.xml");
         for (const auto& entry : fs::directory_iterator(source / "data"))
             if (entry.path().extension() == ".atlas")
                 fs::copy(entry.path(), m_dir / "data" / entry.path().filename());
         fs::copy(source / "src", m_dir / "src", fs::copy_options::recursive);
+        fs::create_directories(m_dir / "tools");
+        fs::copy(source / "tools" / "devserver", m_dir / "tools" / "devserver", fs::copy_options::recursive);
     }
     void TearDown() override { fs::remove_all(m_dir); }
 
@@ -42,7 +45,8 @@ protected:
 
     int Run() {
         const std::string command = "ORRIN_DATA=" + (m_dir / "data").string() +
-                                    " ORRIN_SRC=" + (m_dir / "src").string() + " " + ORRIN_SOURCE_DIR +
+                                    " ORRIN_SRC=" + (m_dir / "src").string() +
+                                    " ORRIN_TOOLS=" + (m_dir / "tools").string() + " " + ORRIN_SOURCE_DIR +
                                     "/scripts/check-data >/dev/null 2>" + (m_dir / "stderr").string();
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -50,6 +54,21 @@ protected:
     std::string Errors() const {
         std::ifstream in(m_dir / "stderr");
         return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    std::string Read(const std::string& file) const {
+        std::ifstream in(m_dir / file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // Replaces the first `from` in a copied file; false when it is not there.
+    bool Replace(const std::string& file, const std::string& from, const std::string& to) {
+        std::string text = Read(file);
+        const auto at = text.find(from);
+        if (at == std::string::npos)
+            return false;
+        text.replace(at, from.size(), to);
+        Write(file, text);
+        return true;
     }
 
     fs::path m_dir;
@@ -122,6 +141,57 @@ TEST_F(DataCheck, ANameColumnLeftAtZeroFails) {
     EXPECT_NE(Errors().find("language id 0 is not in LanguageDef (named in data/ConfigFiles/WingDef.txt"),
               std::string::npos)
         << Errors();
+}
+
+// What the code builds or hands on at run time: each plant takes away one thing a window meets
+// with the sample data, or changes the code so that it builds a name the check cannot expand.
+TEST_F(DataCheck, ANameBuiltAtRunTimeOrPassedOnThatIsNotThereFails) {
+    struct Case {
+        const char* file;
+        const char* from;
+        const char* to;
+        const char* said;
+    };
+    const Case cases[] = {
+        // A quality frame the bag draws around an item of quality 3.
+        {"data/Common.atlas", "\"ui_common_equip_quality_03\"", "\"planted_03\"",
+         "sprite \"ui_common_equip_quality_03\" is not in atlas \"Common\" (named in "
+         "src/helpers/GameHelpers.cpp"},
+        // The small head of a female mage, built from the career and the sex.
+        {"data/Common.atlas", "\"Ui_Tx_fashi_nv_small\"", "\"planted_small\"",
+         "sprite \"Ui_Tx_fashi_nv_small\" is not in atlas \"Common\""},
+        // The VIP badge of a level the VIP table has, in two digits.
+        {"data/Common.atlas", "\"ui_common_vip_00\"", "\"planted_vip\"", "sprite \"ui_common_vip_00\""},
+        // The locked cell, a constant of the bag's cell.
+        {"data/Common.atlas", "\"fra_gezisuo\"", "\"planted_lock\"", "sprite \"fra_gezisuo\""},
+        // A text of the item tips' buttons, whose helper takes a member-function pointer too.
+        {"data/ConfigFiles/LanguageDef.txt", "800023\t", "899923\t",
+         "language id 800023 is not in LanguageDef (named in src/items/tips/GoodsTipsManagerButtons.cpp:"},
+        // The daily hall's button sound, and a sound whose file is gone.
+        {"data/ResourcePathList.xml", "head=\"ButtonNormal\"", "head=\"Planted\"",
+         "sound \"ButtonNormal\" is not in ResourcePathList.xml (named in src/activity/hub/"},
+        {"data/ResourcePathList.xml", "value=\"Sounds/ui_click\"", "value=\"Sounds/planted\"",
+         "sound \"ui_click\" names the file Sounds/planted that is not there"},
+        // An item the local server hands out in its open-server records.
+        {"data/ConfigFiles/ItemDef.txt", "\n10001\t", "\n19991\t",
+         "item 10001 is not in ItemDef (handed out by tools/devserver/OpenServerActivityServer.cpp:"},
+        // Two unlock rows that carry each other's names, and a row opened by a task there is not.
+        {"data/ConfigFiles/UnlockDef.txt", "1012001\n2\t2\t\t1\t\t1012002", "1012002\n2\t2\t\t1\t\t1012001",
+         "UnlockDef.txt:2: row 1 (Skill_Fun) is named \"强化\" (1012002), not \"技能\""},
+        {"data/ConfigFiles/UnlockDef.txt", "1\t2\t\t1\t\t1012001", "1\t1\t\t1\t\t1012001",
+         "row 1 (Skill_Fun) opens with task \"\", which is no TaskDef row: it never opens"},
+        // A sprite name made of parts that the check has no values for.
+        {"src/guild/UIGuild.cpp", "\"guild-L\" + std::to_string(guild.m_level)",
+         "\"guild-L\" + std::to_string(guild.m_level * 2)", "src/guild/UIGuild.cpp:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.from);
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(Replace(c.file, c.from, c.to));
+        EXPECT_EQ(Run(), 1);
+        EXPECT_NE(Errors().find(c.said), std::string::npos) << Errors();
+    }
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "platform/Transform.h"
 #include "world/player/PlayerHooks.h"
 
+const Engine::ClassInfo<Wing> Wing::s_class = Engine::ClassInfo<Wing>("Wing");
+
 void Wing::OnStart() {
     if (!m_resourceName.empty())
         InitResource(m_resourceName, [](bool, Engine::SceneObject*) {});

@@ -23,6 +23,8 @@ std::string BaseName(const std::string& path) {
 }
 }  // namespace
 
+const Engine::ClassInfo<Weapon> Weapon::s_class = Engine::ClassInfo<Weapon>("Weapon");
+
 const Engine::ClassInfo<WeaponControll> WeaponControll::s_class =
     Engine::ClassInfo<WeaponControll>("WeaponControll").Field("m_effect", &WeaponControll::m_effect);
 

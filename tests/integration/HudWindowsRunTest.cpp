@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "ClientProcess.h"
+#include "DevServerProcess.h"
+#include "ScriptedRoad.h"
+
+namespace {
+
+// A window a player opens from the main view: the HUD widget tapped (under the UI root's anchors)
+// and the window's layout, which shows under Anchor(Center) once it is open.
+struct HudWindow {
+    const char* name;
+    const char* tap;
+    const char* window;
+};
+
+void PrintTo(const HudWindow& w, std::ostream* os) {
+    *os << w.name;
+}
+
+const HudWindow kWindows[] = {
+    {"Bag", "Anchor(Bottom)/BottomBtn/GameObject/BagButton", "UIBagPanel"},
+    {"Character", "Anchor(Bottom)/BottomBtn/GameObject/RoleButton", "UIMainCharacter"},
+    {"Rankings", "Anchor(TopRight)/TopRightButtons/Settings/Rank", "UIRankingList"},
+    {"Guild", "Anchor(Bottom)/BottomBtn/GameObject/LeagueButton", "UIGuild"},
+    {"Mail", "Anchor(TopRight)/TopRightButtons/Settings/Mail", "UISocial"},
+    {"Friends", "Anchor(TopRight)/TopRightButtons/Settings/Friend", "UISocial"},
+    {"DailyHall", "Anchor(TopRight)/TopRightButtons/Panel/Grid/ActivityLobby", "UILobbyActivity"},
+    {"DailyGoals", "Anchor(TopRight)/TopRightButtons/Panel/Grid/DailyGoals", "UIAllPlayActivity"},
+    {"Settings", "Anchor(TopRight)/TopRightButtons/Settings/SettingButton", "UISystem"},
+    {"Recharge", "Anchor(TopLeft)/HeadInfo/VipBtn", "UIVipPrepaid"},
+    {"LoginGift", "Anchor(TopRight)/TopRightButtons/Panel/Grid/Reward", "UIRewardActivity"},
+    {"WorldBoss", "Anchor(TopRight)/TopRightButtons/Panel/WorldBoss", "UIWorldBoss"},
+    {"Auction", "Anchor(Bottom)/BottomBtn/Auction", "UIAuctionHouse"},
+    {"Compose", "Anchor(Bottom)/BottomBtn/GameObject/CompouseBtn", "UIEquipCompose"},
+    {"Treasure", "Anchor(Bottom)/BottomBtn/GameObject/TreasureButton", "UICimelia"},
+    {"Wing", "Anchor(Bottom)/BottomBtn/GameObject/Wing", "UIWing"},
+    {"Map", "Anchor(TopRight)/Map/Map", "UIMap"},
+    {"Strengthen", "Anchor(Bottom)/BottomBtn/GameObject/ForgeButton", "UIForge"},
+};
+
+// The warning and error lines the client printed from the first line holding `from` on.
+std::vector<std::string> ComplaintsSince(const std::string& output, const std::string& from) {
+    std::vector<std::string> out;
+    const auto start = output.find(from);
+    if (start == std::string::npos)
+        return out;
+    std::istringstream lines(output.substr(start));
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("[warning]", 0) == 0 || line.rfind("[error]", 0) == 0)
+            out.push_back(line);
+    return out;
+}
+
+// The shown windows under Anchor(Center) of a dump, by their layout's name.
+std::vector<std::string> ShownWindows(const nlohmann::json& tree) {
+    std::vector<std::string> out;
+    const std::string center = kUiAnchors + "Anchor(Center)/";
+    for (const auto& e : tree["objects"]) {
+        const std::string path = e.value("path", "");
+        if (path.rfind(center, 0) != 0 || !e.value("activeInHierarchy", false))
+            continue;
+        const std::string rest = path.substr(center.size());
+        const auto slash = rest.find('/');
+        if (slash != std::string::npos && rest.substr(slash + 1) == rest.substr(0, slash) + "(Clone)")
+            out.push_back(rest.substr(0, slash));
+    }
+    return out;
+}
+
+class HudWindowsRunTest : public ::testing::TestWithParam<HudWindow> {};
+
+// A new player on the local server opens one window from the main view, as a player taps it: the
+// window shows, and from the tap on the client prints no warning and no error (a sprite its atlas
+// lacks, a sound, an item or a map config the sample data does not hold).
+TEST_P(HudWindowsRunTest, OpensFromTheMainView_WithNoWarningOrError) {
+    const HudWindow& w = GetParam();
+    DevServerProcess server;
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const std::string bottom = kUiAnchors + "Anchor(Bottom)/";
+    const std::string tap = kUiAnchors + w.tap;
+    std::ostringstream script;
+    // The bottom bar's buttons show once the bar is unfolded.
+    script << "waitfor " << bottom << "HpMp/back 120\nwait 2\ntap " << bottom << "HpMp/back\nwait 1\n"
+           << "tap " << tap << " 30\nwait 5\nquit\n";
+    const ClientRun run = road.Run(std::string("hudwin") + w.name, script.str(), 5000, 200000);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    ASSERT_TRUE(run.Printed("input script: quit")) << run.output;
+    const nlohmann::json tree = road.ReadDump();
+    ASSERT_FALSE(tree.is_discarded()) << run.output;
+    const auto shown = ShownWindows(tree);
+    std::string windows;
+    for (const std::string& name : shown)
+        windows += " " + name;
+    EXPECT_NE(std::find(shown.begin(), shown.end(), w.window), shown.end()) << "shown:" << windows;
+    for (const std::string& line : ComplaintsSince(run.output, "input script: tap " + tap))
+        ADD_FAILURE() << w.name << ": " << line;
+}
+
+// A new player's character window opens its skill page from its skill tab: the skill function is
+// open from level 1, so the tap shows the page and posts no "complete a task" notice.
+TEST(HudWindowsRunTest, TheCharacterWindowsSkillTab_OpensTheSkillPage) {
+    DevServerProcess server;
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const std::string bottom = kUiAnchors + "Anchor(Bottom)/";
+    const std::string window = kUiAnchors + "Anchor(Center)/UIMainCharacter/UIMainCharacter(Clone)/";
+    std::ostringstream script;
+    script << "waitfor " << bottom << "HpMp/back 120\nwait 2\ntap " << bottom << "HpMp/back\nwait 1\n"
+           << "tap " << bottom << "BottomBtn/GameObject/RoleButton 30\nwaitfor " << window
+           << "Right/Tabs/Scroll/Skill 30\n"
+           << "wait 1\ntap " << window << "Right/Tabs/Scroll/Skill 10\nwaitfor " << window
+           << "Right/SkillPanel 10\n"
+           << "wait 2\nquit\n";
+    const ClientRun run = road.Run("hudskill", script.str(), 4000, 200000);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    EXPECT_TRUE(run.Printed("input script: quit")) << run.output;
+    EXPECT_FALSE(run.Printed("did not appear")) << run.output;
+    const nlohmann::json tree = road.ReadDump();
+    ASSERT_FALSE(tree.is_discarded()) << run.output;
+    bool shown = false;
+    for (const auto& e : tree["objects"]) {
+        shown = shown ||
+                (e.value("path", "") == window + "Right/SkillPanel" && e.value("activeInHierarchy", false));
+        EXPECT_EQ(e.value("label", std::string()).find("完成任务开启"), std::string::npos)
+            << e.value("path", "");
+    }
+    EXPECT_TRUE(shown) << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryHudWindow, HudWindowsRunTest, ::testing::ValuesIn(kWindows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
