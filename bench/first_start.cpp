@@ -31,6 +31,7 @@
 
 #include "StartBench.h"
 #include "config/Configure.h"
+#include "platform/Pages.h"
 #include "platform/SceneObject.h"
 
 extern char** environ;
@@ -70,7 +71,7 @@ int RunChild(std::string_view kind, const std::filesystem::path& data) {
     // The load alone, as the table benchmark times it: each table handed its file as a buffer of
     // its own (read untimed). The same bytes copied twice into one buffer: the second copy is the
     // limit.
-    std::vector<std::pair<const TableInfo*, std::string>> files;
+    std::vector<std::pair<const TableInfo*, Engine::BulkBytes>> files;
     std::size_t bytes = 0;
     for (const std::string_view name : Configure::NativeTables()) {
         const TableInfo* table = TableCatalogue::Find(name);
@@ -79,7 +80,7 @@ int RunChild(std::string_view kind, const std::filesystem::path& data) {
             continue;
         std::ostringstream text;
         text << in.rdbuf();
-        files.emplace_back(table, std::move(text).str());
+        files.emplace_back(table, Engine::BulkBytes(std::move(text).str()));
         bytes += files.back().second.size();
     }
     std::string copy(bytes, '\0');
