@@ -21,6 +21,7 @@
 #include "config/TableCatalogue.h"
 #include "config/TableWriter.h"
 #include "platform/Log.h"
+#include "platform/Pages.h"
 #include "platform/Singletons.h"
 
 namespace {
@@ -121,7 +122,7 @@ void BM_LoadTablesAgainstCopy(benchmark::State& state) {
         Engine::ResetSingletons();
         for (const File& f : set.files)
             tables.push_back(f.table->create());
-        std::vector<std::string> read;
+        std::vector<Engine::BulkBytes> read;
         read.reserve(set.files.size());
         for (const File& f : set.files)
             read.emplace_back(f.bytes);

@@ -8,7 +8,7 @@
 void ResBinaryFile::LoadFile(const std::string& path) {
     const std::string name = path + m_path;
     // Not const: the bytes are handed over, not copied (the rows' texts point into them).
-    auto bytes = Engine::Resources::LoadText(name);
+    auto bytes = Engine::Resources::LoadBulk(name);
     if (!bytes) {
         // Straight to the engine's output: a missing table must show whatever the log switches say.
         Engine::Log::Error("Configuration table not found : " + name);
@@ -18,12 +18,16 @@ void ResBinaryFile::LoadFile(const std::string& path) {
 }
 
 void ResBinaryFile::LoadBytes(std::string_view bytes) {
-    LoadBytes(std::string(bytes));
+    LoadBytes(Engine::BulkBytes(bytes));
 }
 
 void ResBinaryFile::LoadBytes(std::string&& bytes) {
+    LoadBytes(std::string_view(bytes));
+}
+
+void ResBinaryFile::LoadBytes(Engine::BulkBytes&& bytes) {
     // The rows of the last load may point into the last file until the load has cleared them.
-    std::string previous = std::exchange(m_fileBytes, std::move(bytes));
+    Engine::BulkBytes previous = std::exchange(m_fileBytes, std::move(bytes));
     TableReader reader(m_fileBytes, m_path);
     reader.TextsInPlace(m_fileBytes.data());
     try {
@@ -38,5 +42,5 @@ void ResBinaryFile::LoadBytes(std::string&& bytes) {
     reader.ReportBadCells();
     // A table that copies its texts out (or has none) need not keep its file.
     if (!reader.textsLeftInPlace())
-        std::string().swap(m_fileBytes);
+        Engine::BulkBytes().swap(m_fileBytes);
 }

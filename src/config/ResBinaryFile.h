@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "config/TableBinaryFile.h"
+#include "platform/Pages.h"
 
 // A table read from the packed resources; every table type derives from it.
 class ResBinaryFile : public TableBinaryFile {
@@ -15,12 +16,14 @@ public:
     void LoadFile(const std::string& path) override;
 
     // Loads from bytes already in memory, as LoadFile does after reading the resource: a copy
-    // of them, or (taken) the bytes themselves, which the rows' texts then point into.
+    // of them, or (a bulk buffer, taken) the bytes themselves, which the rows' texts then point
+    // into.
     void LoadBytes(std::string_view bytes);
     void LoadBytes(std::string&& bytes);
+    void LoadBytes(Engine::BulkBytes&& bytes);
     void LoadBytes(const char* bytes) { LoadBytes(std::string_view(bytes)); }
 
 private:
     // The loaded file, kept while texts of the rows point into it.
-    std::string m_fileBytes;
+    Engine::BulkBytes m_fileBytes;
 };

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <new>
+#include <string>
 
 namespace Engine {
 
@@ -40,5 +41,9 @@ public:
         return true;
     }
 };
+
+// Bytes kept as long as what was built from them (a table file its rows' texts point into): a
+// large buffer comes from the arena with the rows, its pages brought in ahead off this thread.
+using BulkBytes = std::basic_string<char, std::char_traits<char>, BulkAllocator<char>>;
 
 }  // namespace Engine

@@ -8,6 +8,7 @@
 #include <map>
 #include <sstream>
 #include <system_error>
+#include <type_traits>
 
 #include "platform/Log.h"
 #include "platform/Pages.h"
@@ -83,16 +84,19 @@ int KindRank(const std::string& extension) {
     return static_cast<int>(kinds.size());
 }
 
-std::optional<std::string> ReadFile(const fs::path& file) {
+template <class Bytes = std::string>
+std::optional<Bytes> ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in)
         return std::nullopt;
     // One read into a buffer of the file's length: a stream grown step by step copies the bytes
     // several times over and touches fresh pages for each copy, half of a first start's table time.
-    std::string bytes;
+    Bytes bytes;
     if (const std::streamoff length = in.tellg(); length > 0) {
         bytes.reserve(static_cast<std::size_t>(length));
-        PrefaultPages(bytes.data(), static_cast<std::size_t>(length));
+        // A bulk buffer's pages are the arena's to bring in.
+        if constexpr (std::is_same_v<Bytes, std::string>)
+            PrefaultPages(bytes.data(), static_cast<std::size_t>(length));
         bytes.resize(static_cast<std::size_t>(length));
         in.seekg(0);
         in.read(bytes.data(), static_cast<std::streamsize>(length));
@@ -175,6 +179,11 @@ std::optional<fs::path> Resources::Resolve(std::string_view path) {
 std::optional<std::string> Resources::LoadText(std::string_view path) {
     auto file = Resolve(path);
     return file ? ReadFile(*file) : std::nullopt;
+}
+
+std::optional<BulkBytes> Resources::LoadBulk(std::string_view path) {
+    auto file = Resolve(path);
+    return file ? ReadFile<BulkBytes>(*file) : std::nullopt;
 }
 
 std::optional<std::vector<std::uint8_t>> Resources::LoadBytes(std::string_view path) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Asset.h"
+#include "platform/Pages.h"
 
 namespace Engine {
 
@@ -33,6 +34,8 @@ public:
     // The file's contents at once; nullopt when there is none.
     static std::optional<std::string> LoadText(std::string_view path);
     static std::optional<std::vector<std::uint8_t>> LoadBytes(std::string_view path);
+    // The same in a bulk buffer, for a file kept while what is built from it lives.
+    static std::optional<BulkBytes> LoadBulk(std::string_view path);
 
     // The asset at once (from the cache when loaded); null when missing or broken (a broken file
     // is logged).

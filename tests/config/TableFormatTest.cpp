@@ -14,6 +14,8 @@
 #include "config/tables/Items.h"
 #include "core/DebugHelper.h"
 #include "platform/Log.h"
+#include "platform/PageArena.h"
+#include "platform/Pages.h"
 #include "platform/Paths.h"
 #include "platform/Resources.h"
 
@@ -365,6 +367,24 @@ TEST_F(TableResourceTest, LoadFileReadsThePackedResourceNamedAfterTheRowType) {
     ASSERT_NE(table.GetDataByID(1), nullptr);
     EXPECT_EQ(table.GetDataByID(1)->m_version, "0.9.0");
     EXPECT_FALSE(Engine::Log::Contains("not found"));
+}
+
+// A large file comes into a buffer of the page arena, where the rows are: its pages are brought
+// in with theirs, not faulted in by the load; the rows' texts point into it.
+TEST_F(TableResourceTest, ALargeFileIsReadIntoThePageArenaAndTheTextsStayInIt) {
+    std::vector<std::pair<int, std::string>> rows;
+    for (int i = 0; i < 2000; ++i)
+        rows.emplace_back(i, "version text " + std::to_string(i));
+    const std::string file = VersionRows(rows);
+    ASSERT_GE(file.size(), Engine::kBulkLeast);
+    WriteResource("VersionDef", file);
+    VersionDefManager table;
+    table.LoadFile("ConfigFiles/");
+    ASSERT_EQ(table.data().size(), rows.size());
+    const auto* last = table.GetDataByID(1999);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->m_version, std::string("version text 1999"));
+    EXPECT_TRUE(Engine::PageArena::Process().Owns(last->m_version.c_str()));
 }
 
 TEST_F(TableResourceTest, MissingResourceIsLoggedAndKeepsTheRows) {

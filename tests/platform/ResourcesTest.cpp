@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Log.h"
+#include "platform/PageArena.h"
 #include "platform/Prefab.h"
 #include "platform/Resources.h"
 #include "platform/SceneObject.h"
@@ -24,6 +25,14 @@ TEST_F(ResourcesTest, TextAndBytesByPathWithOrWithoutExtension) {
     EXPECT_EQ(Resources::LoadText("Xml/Scenes.xml"), Resources::LoadText("Xml/Scenes"));
     EXPECT_EQ(Resources::LoadBytes("ConfigFiles/ItemDef"), (std::vector<std::uint8_t>{1, 0, 255}));
     EXPECT_EQ(Resources::LoadText("ConfigFiles/Missing"), std::nullopt);
+    // The same bytes in a bulk buffer: a large one from the page arena.
+    EXPECT_EQ(Resources::LoadBulk("Xml/Scenes"), Engine::BulkBytes("<Scenes><Scene id=\"1\"/></Scenes>"));
+    EXPECT_EQ(Resources::LoadBulk("ConfigFiles/Missing"), std::nullopt);
+    world.WriteResource("ConfigFiles/Large.bytes", std::string(Engine::kBulkLeast * 4, 'x'));
+    const auto large = Resources::LoadBulk("ConfigFiles/Large");
+    ASSERT_TRUE(large);
+    EXPECT_EQ(*large, Engine::BulkBytes(Engine::kBulkLeast * 4, 'x'));
+    EXPECT_TRUE(Engine::PageArena::Process().Owns(large->data()));
     // XML that is not a prefab is plain text.
     EXPECT_NE(Resources::Load<Engine::TextAsset>("Xml/Scenes"), nullptr);
 }
