@@ -28,7 +28,8 @@ protected:
         StartPay({"UIVipPrepaid", "HoldOn"});
         Text(100004, "{0} gold");
         Text(100011, "${0}");
-        Text(100003, "+{0}");
+        Text(100003, "VIP{0}");
+        Text(100013, "+{0}");
         TableWriter w;
         for (const auto& [money, level] :
              std::vector<std::pair<int, int>>{{0, 0}, {100, 1}, {10000, 4}, {50000, 15}}) {
