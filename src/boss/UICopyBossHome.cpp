@@ -127,8 +127,11 @@ void UIBossHomeLeft::CopyInfo() {
 }
 
 Engine::Routine UIBossHomeLeft::HideTaskLater() {
+    // Runs on the entry object: a player who left the boss home meanwhile keeps the panel.
+    Engine::Ref<UIBossHomeLeft> self(this);
     co_await Engine::Seconds{0.5f};
-    UIEM::instance().OnEvent(UIEventEnum::Guild_Purgatory_Hide_MianUI_Task);
+    if (self)
+        UIEM::instance().OnEvent(UIEventEnum::Guild_Purgatory_Hide_MianUI_Task);
 }
 
 void UIBossHomeLeft::Team() {
