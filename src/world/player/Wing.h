@@ -28,4 +28,7 @@ public:
 protected:
     void OnStart() override;
     void MeshSetOver() override;
+
+private:
+    static const Engine::ClassInfo<Wing> s_class;
 };

@@ -61,4 +61,5 @@ protected:
 private:
     bool IsOwnCharacters() const;
     bool m_listening = false;
+    static const Engine::ClassInfo<Weapon> s_class;
 };
