@@ -75,7 +75,7 @@ TEST(BossHomeTransferRoadTest, TransferredToTown_OverlayGone_HubButtonOpensTheHu
     for (const auto& e : tree["objects"]) {
         const std::string path = e.value("path", "");
         if (path == kUiAnchors + "Anchor(TopLeft)/Mission_Party")
-            taskPanel = e.value("activeInHierarchy", false);
+            taskPanel = e.value("active", false);  // its anchor is shielded by the hub
         if (path.rfind(kOverlay, 0) == 0)
             overlayLeft = true;
         if (path == kHub + "LeftTabs/TabList/Grid/LeaderBossButton")

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -21,6 +22,10 @@ struct Button {
     // A node of the window the tap opens.
     std::string opened;
 };
+
+void PrintTo(const Button& button, std::ostream* os) {
+    *os << button.name;
+}
 
 std::string BottomBar(const std::string& button) {
     return "tap " + kBottom + "HpMp/back\nwait 1\ntap " + kBottom + "BottomBtn/" + button + " 30\n";
