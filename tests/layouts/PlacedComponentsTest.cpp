@@ -246,7 +246,8 @@ const Engine::ClassInfo<PlantedPanel> PlantedPanel::s_class =
 class PlantedMarker : public Engine::Behaviour {
     static const Engine::ClassInfo<PlantedMarker> s_class;
 };
-const Engine::ClassInfo<PlantedMarker> PlantedMarker::s_class = Engine::ClassInfo<PlantedMarker>("PlantedMarker");
+const Engine::ClassInfo<PlantedMarker> PlantedMarker::s_class =
+    Engine::ClassInfo<PlantedMarker>("PlantedMarker");
 
 TEST(PlacedComponents, Check_CatchesAPlantedComponentUntilItIsPlaced) {
     Sources s;
@@ -269,7 +270,8 @@ TEST(PlacedComponents, Check_CatchesAPlantedComponentUntilItIsPlaced) {
     Sources marker;
     AddRegisteredIn(R"(ClassInfo<PlantedMarker>("PlantedMarker"))", "src/ui/hud/PlantedMarker.cpp",
                     marker.registeredIn);
-    EXPECT_EQ(PlacedNowhere(marker, {}), std::vector<std::string>{"PlantedMarker (src/ui/hud/PlantedMarker.cpp)"});
+    EXPECT_EQ(PlacedNowhere(marker, {}),
+              std::vector<std::string>{"PlantedMarker (src/ui/hud/PlantedMarker.cpp)"});
     AddPlacedIn(R"(<Object name="Fly"><PlantedMarker/></Object>)", marker.placed);
     EXPECT_TRUE(PlacedNowhere(marker, {}).empty());
     // The toolkit's widgets are not held to it.

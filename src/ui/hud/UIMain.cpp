@@ -181,12 +181,11 @@ void UIMain::HideTopRight(bool isShow) {
 }
 
 ORRIN_REGISTER {
-    Scene::SceneServices::Installers().Add(
-        [](Scene::SceneServices& s) {
-            s.windows.openMain = [] { UIManager::instance().OpenUI<UIMain>(); };
-            s.windows.showMainTask = [] {
-                if (UIMain* view = UIManager::instance().GetUI<UIMain>())
-                    view->ShowTaskAndTeam();
-            };
-        });
+    Scene::SceneServices::Installers().Add([](Scene::SceneServices& s) {
+        s.windows.openMain = [] { UIManager::instance().OpenUI<UIMain>(); };
+        s.windows.showMainTask = [] {
+            if (UIMain* view = UIManager::instance().GetUI<UIMain>())
+                view->ShowTaskAndTeam();
+        };
+    });
 }

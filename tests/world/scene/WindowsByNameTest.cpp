@@ -36,7 +36,8 @@ std::map<std::string, std::string> NamesInSource() {
         const std::string text = Read(entry.path());
         for (const char* call : {"OpenUI(\"", "OpenUI(std::string(\"", "OpenByName(\""}) {
             const std::string opener = call;
-            for (std::size_t at = text.find(opener); at != std::string::npos; at = text.find(opener, at + 1)) {
+            for (std::size_t at = text.find(opener); at != std::string::npos;
+                 at = text.find(opener, at + 1)) {
                 const std::size_t begin = at + opener.size();
                 const std::size_t end = text.find('"', begin);
                 if (end != std::string::npos)
