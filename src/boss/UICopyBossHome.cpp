@@ -123,12 +123,14 @@ void UIBossHomeLeft::CopyInfo() {
     if (m_changeTarget)
         m_changeTarget->Target();
     if (Engine::Behaviour* entry = AppEntry::LiveRunner()())
-        entry->StartRoutine(HideTaskLater());
+        entry->StartRoutine(HideTaskLater(Engine::Ref<UIBossHomeLeft>(this)));
 }
 
-Engine::Routine UIBossHomeLeft::HideTaskLater() {
+// Runs on the entry object: a player who left the boss home meanwhile keeps the panel.
+Engine::Routine UIBossHomeLeft::HideTaskLater(Engine::Ref<UIBossHomeLeft> self) {
     co_await Engine::Seconds{0.5f};
-    UIEM::instance().OnEvent(UIEventEnum::Guild_Purgatory_Hide_MianUI_Task);
+    if (self)
+        UIEM::instance().OnEvent(UIEventEnum::Guild_Purgatory_Hide_MianUI_Task);
 }
 
 void UIBossHomeLeft::Team() {

@@ -66,7 +66,7 @@ private:
     void OnTeamCreate();
     void OnTeamDismiss();
     void OnTeamInfo(const TeamMembers& members, std::int64_t leaderId);
-    static Engine::Routine HideTaskLater();
+    static Engine::Routine HideTaskLater(Engine::Ref<UIBossHomeLeft> self);
     bool m_subscribed = false;
     static const Engine::ClassInfo<UIBossHomeLeft> s_class;
 };

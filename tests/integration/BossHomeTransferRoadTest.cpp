@@ -27,7 +27,7 @@ std::string Tail(const std::string& output) {
 
 // The player buys boss-home time and is inside the boss home when the local server moves it to
 // town: the boss-home overlay goes, and the top-right panel unfolds again, so the hub button takes
-// a tap and opens the boss hub.
+// a tap and opens the boss hub; the task and team panel shows again.
 TEST(BossHomeTransferRoadTest, TransferredToTown_OverlayGone_HubButtonOpensTheHub) {
     DevServerProcess server;
     ASSERT_GT(server.httpPort(), 0);
@@ -71,9 +71,11 @@ TEST(BossHomeTransferRoadTest, TransferredToTown_OverlayGone_HubButtonOpensTheHu
 
     const nlohmann::json tree = road.ReadDump();
     ASSERT_FALSE(tree.is_discarded()) << run.output;
-    bool overlayLeft = false, hubShown = false;
+    bool overlayLeft = false, hubShown = false, taskPanel = false;
     for (const auto& e : tree["objects"]) {
         const std::string path = e.value("path", "");
+        if (path == kUiAnchors + "Anchor(TopLeft)/Mission_Party")
+            taskPanel = e.value("active", false);  // its anchor is shielded by the hub
         if (path.rfind(kOverlay, 0) == 0)
             overlayLeft = true;
         if (path == kHub + "LeftTabs/TabList/Grid/LeaderBossButton")
@@ -81,6 +83,7 @@ TEST(BossHomeTransferRoadTest, TransferredToTown_OverlayGone_HubButtonOpensTheHu
     }
     EXPECT_FALSE(overlayLeft) << "the boss-home overlay was deleted in town";
     EXPECT_TRUE(hubShown) << "the hub button opened the boss hub";
+    EXPECT_TRUE(taskPanel) << "the task and team panel the boss home hid is back in town";
 }
 
 }  // namespace boss_home_transfer_road

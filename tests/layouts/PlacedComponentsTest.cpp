@@ -14,9 +14,9 @@
 #include "platform/ClassRegistry.h"
 #include "ui/framework/IUIPanel.h"
 
-// Every game component class that a layout can set up (it registers layout fields) is
-// placed by a shipped layout or scene file, or added by the client's own code: a class that
-// nothing places is code that play never reaches. Windows are opened by the window manager, and
+// Every game component class, with layout fields or without, is placed by a shipped layout or
+// scene file, or added by the client's own code: a class that nothing places is code that play
+// never reaches. Windows are opened by the window manager, and
 // the widget toolkit (the engine's widgets and the game's additions to them) is taken by the
 // layouts as they need it; both are left out.
 namespace placed_components {
@@ -53,6 +53,25 @@ const std::map<std::string, std::string> kNotPlaced = {
     {"UITeamInterface",
      "a fixed-row variant of the team panel; the panel's three hosts (the main view, "
      "the boss home, the copies) take the panel itself"},
+    {"EffectBase", "the base of the effect groups; the skill effects play its subclasses"},
+    {"EffectGroup0", "the effect group that stays on its object: no skill effect kind plays it"},
+    {"InputControl", "a raw-input helper for scene data to attach; no shipped scene does"},
+    {"KeyboardControl", "a raw-input helper for scene data to attach; no shipped scene does"},
+    {"MouseControl", "a raw-input helper for scene data to attach; no shipped scene does"},
+    {"TapControl", "a raw-input helper for scene data to attach; no shipped scene does"},
+    {"BaseControlUnit", "shows and hides its object: nothing in the client places one"},
+    {"RealTime", "real time for code that polls it: nothing in the client does"},
+    {"ShowFPS", "the frame-rate overlay, which removes itself as soon as it is created"},
+    {"UIAdaptive", "a component without behaviour"},
+    {"AggregatorAndroidSDKListener",
+     "the aggregator channel's listener, made only by that channel's Android build; the "
+     "bundled channel is the publisher's"},
+    {"CheckInReview", "on objects of the store-review layouts, which only the review build loads"},
+    {"EliteBossControl", "the boss home as a carousel tab, which the boss hub does not host"},
+    {"TeamInterFaceButton", "a team-only button that no team panel layout uses"},
+    {"UIShopBuyWnd", "a stand-alone buy dialog for one NPC-shop good: nothing in the client opens it"},
+    {"UIWingPanel", "a marker of the wing layouts that nothing reads"},
+    {"fashion", "a page that only switches its own object: nothing in the client places or shows it"},
 };
 
 // Classes whose Parts put them in a layout or a scene that the sample data does not hold yet. Each
@@ -122,6 +141,9 @@ void AddPlacedIn(const std::string& text, std::set<std::string>& placed) {
 void AddAddedIn(const std::string& text, std::set<std::string>& added) {
     EachWord(text, "AddComponent<", [&](std::size_t at) { added.insert(LastNameAt(text, at)); });
     EachWord(text, "AddComponent(\"", [&](std::size_t at) { added.insert(IdentAt(text, at)); });
+    // The factories that add their template's class: units, effects and sound players.
+    for (const char* factory : {"CreateGameUnit<", "Play<", "CreatePlayer<"})
+        EachWord(text, factory, [&](std::size_t at) { added.insert(LastNameAt(text, at)); });
     for (const char* base : {"ComponentSingleInstance<", "ComponentSingleInstanceDontDestroy<",
                              "ComponentSingleInstanceNoCreate<"})
         EachWord(text, base, [&](std::size_t at) { added.insert(LastNameAt(text, at)); });
@@ -173,15 +195,13 @@ bool IsToolkit(const fs::path& registeredIn) {
     return path.rfind("src/platform/", 0) == 0 || path.rfind("src/ui/widgets/", 0) == 0;
 }
 
-// The game component classes of the registry that a layout could set up and nothing places.
+// The game component classes of the registry that nothing places.
 std::vector<std::string> PlacedNowhere(const Sources& s, const std::map<std::string, std::string>& exempt) {
     std::vector<std::string> out;
     for (const std::string& name : Engine::ClassRegistry::Names()) {
         const Engine::ClassDef* def = Engine::ClassRegistry::Find(name);
         const auto in = s.registeredIn.find(name);
         if (!def || def->name() != name || in == s.registeredIn.end() || IsToolkit(in->second))
-            continue;
-        if (def->Fields().empty())
             continue;
         if (def->creatable()) {
             std::unique_ptr<Engine::Component> probe = def->Create();
@@ -222,6 +242,13 @@ private:
 const Engine::ClassInfo<PlantedPanel> PlantedPanel::s_class =
     Engine::ClassInfo<PlantedPanel>("PlantedPanel").Field("m_count", &PlantedPanel::m_count);
 
+// One that a layout sets up with no fields at all, as a button's own behaviour is.
+class PlantedMarker : public Engine::Behaviour {
+    static const Engine::ClassInfo<PlantedMarker> s_class;
+};
+const Engine::ClassInfo<PlantedMarker> PlantedMarker::s_class =
+    Engine::ClassInfo<PlantedMarker>("PlantedMarker");
+
 TEST(PlacedComponents, Check_CatchesAPlantedComponentUntilItIsPlaced) {
     Sources s;
     AddRegisteredIn(R"(const ClassInfo<PlantedPanel> s = ClassInfo<PlantedPanel>("PlantedPanel");)",
@@ -236,6 +263,17 @@ TEST(PlacedComponents, Check_CatchesAPlantedComponentUntilItIsPlaced) {
     AddAddedIn("holder->AddComponent<PlantedPanel>();", added.added);
     EXPECT_TRUE(PlacedNowhere(added, {}).empty());
     EXPECT_TRUE(PlacedNowhere(s, {{"PlantedPanel", "a cell its list makes"}}).empty());
+    Sources unit = s;
+    AddAddedIn("auto* piece = GameUnitCreater::CreateGameUnit<PlantedPanel>();", unit.added);
+    EXPECT_TRUE(PlacedNowhere(unit, {}).empty());
+    // Without fields it counts the same.
+    Sources marker;
+    AddRegisteredIn(R"(ClassInfo<PlantedMarker>("PlantedMarker"))", "src/ui/hud/PlantedMarker.cpp",
+                    marker.registeredIn);
+    EXPECT_EQ(PlacedNowhere(marker, {}),
+              std::vector<std::string>{"PlantedMarker (src/ui/hud/PlantedMarker.cpp)"});
+    AddPlacedIn(R"(<Object name="Fly"><PlantedMarker/></Object>)", marker.placed);
+    EXPECT_TRUE(PlacedNowhere(marker, {}).empty());
     // The toolkit's widgets are not held to it.
     Sources toolkit;
     AddRegisteredIn(R"(ClassInfo<PlantedPanel>("PlantedPanel"))", "src/ui/widgets/PlantedPanel.cpp",

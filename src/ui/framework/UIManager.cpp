@@ -182,6 +182,12 @@ Engine::Component* UIManager::BeginShowPanel(const std::string& panleName, bool 
         window = OrrinCommon::GameUnitCreater::CreateGameUnit(panleName);
         if (!window)
             return nullptr;
+        // A table that names a component of no window gets nothing, as the class route gives.
+        if (!PanelOf(window)) {
+            DebugHelper::LogError(DebugTypeEnum::UI, "OpenUI: not a window class: " + panleName);
+            Engine::DestroyNow(window->sceneObject());
+            return nullptr;
+        }
         AddWindow(panleName, window);
     }
     IUIPanel* panel = PanelOf(window);

@@ -39,6 +39,7 @@
 #include "protocol/block_321xx.pb.h"
 #include "shop/UIActionHouse.h"
 #include "social/FriendManager.h"
+#include "social/UISocial.h"
 #include "tasks/ChengJiuManager.h"
 #include "tasks/UGuideData.h"
 #include "ui/framework/FloatingText.h"
@@ -178,6 +179,7 @@ void BottomButton::OnStart() {
     Hook("GameObject/HeroBtn", &BottomButton::OpenHeroCallBack);
     Hook("GameObject/AchievementBtn", &BottomButton::OpenEquipHandbook);
     Hook("GameObject/SpecialRingBtn", &BottomButton::SpecialRingBtnOnClick);
+    Hook("GameObject/SocialButton", &BottomButton::SocialBtnCallBack);
     if (Engine::SceneObject* self = sceneObject())
         Engine::UI::EventListener::Get(self)->onDrag = [this](Engine::SceneObject* go,
                                                               Engine::Vector2 delta) { OnDrag(go, delta); };
@@ -514,6 +516,13 @@ void BottomButton::OpenHeroCallBack() {
     if (UIHero* hero = UIManager::instance().OpenUI<UIHero>(ePanelShowStyle::Nomal, EUICameraType::Normal))
         hero->SetCommand("3");
     UIEM::instance().OnEvent(UIEventEnum::OpenHeroPanel);
+}
+
+void BottomButton::SocialBtnCallBack() {
+    AudioPlayHelper::PlaySFX("SFX_OpenUI");
+    BottomBtnsCallBack(false, [] {
+        UIManager::instance().OpenUI<UISocial>(ePanelShowStyle::CenterScaleBigNomal, EUICameraType::Normal);
+    });
 }
 
 void BottomButton::OpenEquipHandbook() {

@@ -55,6 +55,8 @@ public:
     void OpenHeroCallBack();
     void OpenEquipHandbook();
     void SpecialRingBtnOnClick();
+    // The social button: the social window, on the page it remembers.
+    void SocialBtnCallBack();
     void ActionShopBtnCallBack();
     void OpenMedia();
     void OtherBtnCallBack();

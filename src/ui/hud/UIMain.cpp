@@ -166,6 +166,11 @@ void UIMain::HideTaskAndTeam() {
         part->sceneObject()->set_active(false);
 }
 
+void UIMain::ShowTaskAndTeam() {
+    if (Engine::Component* part = m_minMissionParty.Get())
+        part->sceneObject()->set_active(true);
+}
+
 void UIMain::HideTopRight(bool isShow) {
     if (StoreReviewMgr::Review() != 0)
         return;
@@ -176,6 +181,11 @@ void UIMain::HideTopRight(bool isShow) {
 }
 
 ORRIN_REGISTER {
-    Scene::SceneServices::Installers().Add(
-        [](Scene::SceneServices& s) { s.windows.openMain = [] { UIManager::instance().OpenUI<UIMain>(); }; });
+    Scene::SceneServices::Installers().Add([](Scene::SceneServices& s) {
+        s.windows.openMain = [] { UIManager::instance().OpenUI<UIMain>(); };
+        s.windows.showMainTask = [] {
+            if (UIMain* view = UIManager::instance().GetUI<UIMain>())
+                view->ShowTaskAndTeam();
+        };
+    });
 }

@@ -67,6 +67,8 @@ public:
 
     void SetFindWay(bool show);
     void HideTaskAndTeam();
+    // The arrival on a map that does not hide the task and team panel brings it back.
+    void ShowTaskAndTeam();
     void HideTopRight(bool isShow);
 
     Engine::Ref<ControlKey> m_controlKey;

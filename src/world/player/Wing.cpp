@@ -7,7 +7,11 @@
 #include "platform/Transform.h"
 #include "world/player/PlayerHooks.h"
 
-const Engine::ClassInfo<Wing> Wing::s_class = Engine::ClassInfo<Wing>("Wing");
+// Registered so that a copy of a body keeps its wing with the copied model; the model name is
+// left behind, so the copy loads nothing again.
+const Engine::ClassInfo<Wing> Wing::s_class = Engine::ClassInfo<Wing>("Wing")
+                                                  .Field("m_meshController", &Wing::m_meshController)
+                                                  .Field("IsMainPlayer", &Wing::IsMainPlayer);
 
 void Wing::OnStart() {
     if (!m_resourceName.empty())

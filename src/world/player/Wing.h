@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "core/resources/GameUnitBase.h"
-#include "platform/ClassRegistry.h"
 #include "world/player/WingMeshControll.h"
 
 // A wing model unit: its creator names the model (m_resourceName) before its first frame, then
@@ -31,6 +30,5 @@ protected:
     void MeshSetOver() override;
 
 private:
-    // Registered so that a copy of a body (the character window's live model) keeps its wing.
     static const Engine::ClassInfo<Wing> s_class;
 };

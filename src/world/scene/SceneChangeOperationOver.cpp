@@ -79,7 +79,11 @@ bool IsBossHomeWorldMap(std::int32_t mapId) {
     return false;
 }
 
+// Whether this arrival hid the main view's task and team panel; nothing else brings it back.
+bool s_mainTaskHidden = false;
+
 void HideMainTask() {
+    s_mainTaskHidden = true;
     UIEM::instance().OnEvent(UIEventEnum::Guild_Purgatory_Hide_MianUI_Task);
 }
 
@@ -214,6 +218,7 @@ void SceneChangeOperationOver::Enter(SceneStateDataPtr data) {
     const Map_Type kind = row ? static_cast<Map_Type>(row->m_type) : Map_Type::Map_Type_None;
     DelWindow(W::UIGuildBossInfo);
     DelWindow(W::UIGuildPVPInfo);
+    s_mainTaskHidden = false;
     KindWindows(kind);
     if (kind == Map_Type::MoYu || kind == Map_Type::BossHome)
         BossHomeWork();
@@ -245,6 +250,8 @@ void SceneChangeOperationOver::Enter(SceneStateDataPtr data) {
         default:
             break;
     }
+    if (!s_mainTaskHidden && services.windows.showMainTask)
+        services.windows.showMainTask();
     if (SceneHelper::s_currentMapNeedLeave == 1)
         ui.OnEvent(UIEventEnum::OpenActivityMapCloseBtn);
     if (services.units.playerDead && services.units.playerDead())

@@ -86,6 +86,8 @@ struct SceneServices {
         std::function<void(const std::string&)> del;
         // The main view.
         std::function<void()> openMain;
+        // The main view's task and team panel back, on a map that does not hide it.
+        std::function<void()> showMainTask;
     } windows;
 
     // The tutorial guide and tasks.

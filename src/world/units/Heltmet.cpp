@@ -17,6 +17,12 @@ void HeltmetMeshControll::OnStart() {
     transform()->set_localScale(Engine::Vector3::One());
 }
 
+// Registered so that a copy of a body keeps its helmet with the copied model; the model name is
+// left behind, so the copy loads nothing again.
+const Engine::ClassInfo<Heltmet> Heltmet::s_class = Engine::ClassInfo<Heltmet>("Heltmet")
+                                                        .Field("m_meshController", &Heltmet::m_meshController)
+                                                        .Field("IsMainPlayer", &Heltmet::IsMainPlayer);
+
 void Heltmet::OnStart() {
     if (!m_resourceName.empty())
         InitResource(m_resourceName, [](bool, Engine::SceneObject*) {});

@@ -32,4 +32,7 @@ public:
 protected:
     void OnStart() override;
     void MeshSetOver() override;
+
+private:
+    static const Engine::ClassInfo<Heltmet> s_class;
 };

@@ -23,10 +23,16 @@ std::string BaseName(const std::string& path) {
 }
 }  // namespace
 
-const Engine::ClassInfo<Weapon> Weapon::s_class = Engine::ClassInfo<Weapon>("Weapon");
-
 const Engine::ClassInfo<WeaponControll> WeaponControll::s_class =
     Engine::ClassInfo<WeaponControll>("WeaponControll").Field("m_effect", &WeaponControll::m_effect);
+
+// Registered so that a copy of a body (the character window's model) keeps its weapon piece with
+// the copied model; the model name is left behind, so the copy loads nothing again.
+const Engine::ClassInfo<Weapon> Weapon::s_class = Engine::ClassInfo<Weapon>("Weapon")
+                                                      .Field("m_meshController", &Weapon::m_meshController)
+                                                      .Field("m_level", &Weapon::m_level)
+                                                      .Field("m_start", &Weapon::m_start)
+                                                      .Field("IsMainPlayer", &Weapon::IsMainPlayer);
 
 void WeaponControll::OnStart() {
     Engine::Renderer* render = sceneObject()->GetComponentInChildren<Engine::Renderer>(true);

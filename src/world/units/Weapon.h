@@ -61,8 +61,5 @@ protected:
 private:
     bool IsOwnCharacters() const;
     bool m_listening = false;
-
-private:
-    // Registered so that a copy of a body (the character window's live model) keeps its weapon.
     static const Engine::ClassInfo<Weapon> s_class;
 };

@@ -8,13 +8,17 @@
 #include "platform/Animator.h"
 #include "platform/AnimatorBinding.h"
 #include "platform/Behaviour.h"
+#include "platform/Log.h"
 #include "platform/Prefab.h"
 #include "platform/SceneObject.h"
 #include "platform/SkinnedMeshRenderer.h"
 #include "platform/TestWorld.h"
 #include "platform/Transform.h"
 #include "world/combat/effects/ParticleRenderQueue.h"
+#include "world/player/Wing.h"
 #include "world/scene/SceneColorInstance.h"
+#include "world/units/Heltmet.h"
+#include "world/units/Weapon.h"
 
 namespace {
 
@@ -87,6 +91,52 @@ TEST_F(LiveModelCopyTest, CopyOnTheUiLayerInTheDefaultTintOverTheWindow_ShowsAft
     EXPECT_FALSE(animator->GetBool("show"));
     world.Step(2);
     EXPECT_TRUE(animator->GetBool("show"));
+}
+
+// The pieces hung on the body (weapon, wing, helmet) come over with their models: each piece's unit
+// holds its copied model and does not load it again.
+TEST_F(LiveModelCopyTest, HungPiecesComeOverWithTheirUnits_NoneLeftOut) {
+    auto hang = [this](auto* unit, const char* name, auto* mesh) {
+        unit->sceneObject()->set_name(name);
+        unit->transform()->SetParent(model->transform(), false);
+        mesh->sceneObject()->set_name("Model");
+        mesh->transform()->SetParent(unit->transform(), false);
+        unit->set_MeshController(mesh);
+    };
+    auto* weapon = Engine::SceneObject::Create()->AddComponent<Weapon>();
+    hang(weapon, "WeaponUnit", Engine::SceneObject::Create()->AddComponent<WeaponControll>());
+    weapon->m_level = 9;
+    weapon->m_start = 3;
+    auto* wing = Engine::SceneObject::Create()->AddComponent<Wing>();
+    hang(wing, "WingUnit", Engine::SceneObject::Create()->AddComponent<WingMeshControll>());
+    auto* helmet = Engine::SceneObject::Create()->AddComponent<Heltmet>();
+    hang(helmet, "HelmetUnit", Engine::SceneObject::Create()->AddComponent<HeltmetMeshControll>());
+    world.Step(1);
+    Engine::Log::Clear();
+
+    copy.Make(parent, page);
+    world.Step(3);
+    Engine::SceneObject* made = copy.copy();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(Engine::Log::Count("left out of the copy"), 0u);
+    Weapon* weaponCopy = made->GetComponentInChildren<Weapon>(true);
+    ASSERT_NE(weaponCopy, nullptr);
+    EXPECT_NE(weaponCopy, weapon);
+    EXPECT_EQ(weaponCopy->m_level, 9);
+    EXPECT_EQ(weaponCopy->m_start, 3);
+    ASSERT_NE(weaponCopy->MeshController(), nullptr);
+    EXPECT_EQ(weaponCopy->MeshController()->transform()->parent(), weaponCopy->transform());
+    Wing* wingCopy = made->GetComponentInChildren<Wing>(true);
+    ASSERT_NE(wingCopy, nullptr);
+    ASSERT_NE(wingCopy->MeshController(), nullptr);
+    EXPECT_EQ(wingCopy->MeshController()->transform()->parent(), wingCopy->transform());
+    Heltmet* helmetCopy = made->GetComponentInChildren<Heltmet>(true);
+    ASSERT_NE(helmetCopy, nullptr);
+    EXPECT_NE(helmetCopy->MeshController(), nullptr);
+    // One model under each copied piece: none was loaded again.
+    EXPECT_EQ(weaponCopy->transform()->childCount(), 1);
+    EXPECT_EQ(wingCopy->transform()->childCount(), 1);
+    EXPECT_EQ(helmetCopy->transform()->childCount(), 1);
 }
 
 TEST_F(LiveModelCopyTest, OverlappingBuildsLeaveOneCopy) {

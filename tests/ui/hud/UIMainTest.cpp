@@ -16,6 +16,7 @@
 #include "world/combat/MainCharacterBuffs.h"
 #include "world/combat/ui/SkillButton.h"
 #include "world/scene/MinMap.h"
+#include "world/scene/SceneServices.h"
 
 namespace {
 
@@ -77,6 +78,21 @@ TEST_F(UIMainTest, MissingPathEndsTheLookUpWithOneError) {
     UIEM::instance().OnEvent(UIEventEnum::FindWayShow, false);
     UIEM::instance().OnEvent(UIEventEnum::Guild_Purgatory_Hide_MianUI_Task);
     view->HideDownBtn();
+}
+
+// An instance map hides the task and team panel; the arrival on a map that does not hide it
+// brings it back through the map change's hook.
+TEST_F(UIMainTest, TaskPanelHiddenByTheEvent_ShownAgainByTheArrivalHook) {
+    MakePlayer();
+    UIMain* view = OpenMain();
+    ASSERT_TRUE(view->m_minMissionParty);
+    Engine::SceneObject* panel = view->m_minMissionParty->sceneObject();
+    UIEM::instance().OnEvent(UIEventEnum::Guild_Purgatory_Hide_MianUI_Task);
+    EXPECT_FALSE(panel->active());
+    Scene::SceneServices::Reset();
+    ASSERT_TRUE(Scene::SceneServices::instance().windows.showMainTask);
+    Scene::SceneServices::instance().windows.showMainTask();
+    EXPECT_TRUE(panel->active());
 }
 
 TEST_F(UIMainTest, FindWayIndicator_TopRightHiding_AndReviewMode) {

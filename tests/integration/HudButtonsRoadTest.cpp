@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <sstream>
+#include <string>
+
+#include "ScriptedRoad.h"
+
+namespace hud_buttons_road {
+
+const std::string kBottom = kUiAnchors + "Anchor(Bottom)/";
+const std::string kCenter = kUiAnchors + "Anchor(Center)/";
+
+std::string Tail(const std::string& output) {
+    return output.substr(output.size() > 4000 ? output.size() - 4000 : 0);
+}
+
+struct Button {
+    const char* name;
+    // Script lines that tap the button from the HUD as it stands after the entry.
+    std::string tap;
+    // A node of the window the tap opens.
+    std::string opened;
+};
+
+void PrintTo(const Button& button, std::ostream* os) {
+    *os << button.name;
+}
+
+std::string BottomBar(const std::string& button) {
+    return "tap " + kBottom + "HpMp/back\nwait 1\ntap " + kBottom + "BottomBtn/" + button + " 30\n";
+}
+
+// A HUD button that opened nothing opens its window in the real client: the bottom bar's social and
+// medal buttons (the medal one opens the forge, whose medal page has no tab of its own) and the
+// top-right god-dragon button.
+class HudButtonsRoadTest : public ::testing::TestWithParam<Button> {};
+
+TEST_P(HudButtonsRoadTest, TheTapOpensItsWindow) {
+    const Button& button = GetParam();
+    DevServerProcess server;
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    std::ostringstream script;
+    script << "waitfor " << kBottom << "HpMp/back 120\n"
+           << "wait 2\n"
+           << button.tap << "waitfor " << button.opened << " 30\n"
+           << "wait 1\nquit\n";
+    const ClientRun run = road.Run("hudbuttons", script.str(), 4000, 200000);
+    ASSERT_FALSE(run.timedOut) << Tail(run.output);
+    ASSERT_TRUE(run.Printed("input script: quit")) << Tail(run.output);
+    EXPECT_FALSE(run.Printed("did not appear")) << Tail(run.output);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hud, HudButtonsRoadTest,
+    ::testing::Values(
+        Button{"Social", BottomBar("GameObject/SocialButton"),
+               kCenter + "UISocial/UISocial(Clone)/Frame/BtnClose"},
+        Button{"Medal", BottomBar("Medal"), kCenter + "UIForge/UIForge(Clone)/Forge/PanelFrame/BtnClose"},
+        Button{"GodDragon",
+               "tap " + kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/Grid/GodDragon 30\n",
+               kCenter + "UIGodDragon/UIGodDragon(Clone)"}),
+    [](const ::testing::TestParamInfo<Button>& info) { return std::string(info.param.name); });
+
+}  // namespace hud_buttons_road
