@@ -17,12 +17,14 @@
 #include "ui/framework/UITreeDump.h"
 #include "ui/hud/UIMain.h"
 
+#include "support/LayoutFit.h"
 #include "support/LayoutGeometry.h"
 #include "support/ShippedWindow.h"
 
 // The main view and every window, from their shipped layouts on the sample data, laid out at the
 // reference screens: nothing drawn off the screen, no label over another, no tap taken by another
-// widget (support/LayoutGeometry.h).
+// widget (support/LayoutGeometry.h); every caption on its button, every row's label in its row,
+// every grid cell in its clip, no label over the main view's (support/LayoutFit.h).
 namespace layout_geometry_test {
 
 namespace fs = std::filesystem;
@@ -57,7 +59,10 @@ protected:
     }
 
     void Collect(const layout_geometry::Parts& parts, const std::string& only) {
-        for (std::string& fault : layout_geometry::Check(UITreeDump::Build(), marks, parts, only))
+        const nlohmann::json dump = UITreeDump::Build();
+        for (std::string& fault : layout_geometry::Check(dump, marks, parts, only))
+            faults.insert(std::move(fault));
+        for (std::string& fault : layout_fit::Check(dump, marks, parts, only))
             faults.insert(std::move(fault));
     }
 
