@@ -86,12 +86,19 @@ std::vector<Opened> WindowsFromTheHud() {
         {"bag", "tap " + kBottom + "HpMp/Bag 10\nwaitfor " + bag + "Top/Gold 20\nwait 2\n", ""},
         {"warehouse", "tap " + bag + "Top/WHouse 5\nwaitfor " + house + "Close 20\nwait 2\n",
          "tap " + house + "Close 5\nwait 1\n"},
-        {"friends", "tap " + kTopRight + "TopRightButtons/Settings/Friend 10\nwaitfor " + social + "Frame/BtnClose 20\nwait 2\n", ""},
-        {"mail", "tap " + social + "Tabs/MailTab 5\nwait 2\n", "tap " + social + "Frame/BtnClose 5\nwait 1\n"},
-        {"guild", "tap " + kBottom + "HpMp/back 10\nwait 1\ntap " + kBottom + "BottomBtn/GameObject/LeagueButton 20\nwaitfor " +
-                      guild + "Find/List/Scroll/Row 60\nwait 2\n",
+        {"friends",
+         "tap " + kTopRight + "TopRightButtons/Settings/Friend 10\nwaitfor " + social +
+             "Frame/BtnClose 20\nwait 2\n",
+         ""},
+        {"mail", "tap " + social + "Tabs/MailTab 5\nwait 2\n",
+         "tap " + social + "Frame/BtnClose 5\nwait 1\n"},
+        {"guild",
+         "tap " + kBottom + "HpMp/back 10\nwait 1\ntap " + kBottom +
+             "BottomBtn/GameObject/LeagueButton 20\nwaitfor " + guild + "Find/List/Scroll/Row 60\nwait 2\n",
          "tap " + guild + "Close 5\nwait 1\n"},
-        {"auction", "tap " + kBottom + "BottomBtn/Auction 10\nwaitfor " + auction + "Browse/Goods/Grid/Row0 30\nwait 2\n",
+        {"auction",
+         "tap " + kBottom + "BottomBtn/Auction 10\nwaitfor " + auction +
+             "Browse/Goods/Grid/Row0 30\nwait 2\n",
          "tap " + auction + "Close 5\nwait 1\n"},
     };
 }
@@ -122,7 +129,8 @@ TEST_P(LayoutRoadTest, TheLoginWindowAndTheListWindowsFromTheHud_ShowEachLabelIn
     auto take = [&](const std::string& name) {
         std::string lines = "dump " + (dir / (name + ".json")).string() + "\n";
         if (keep)
-            lines += "picture " + (std::filesystem::path(keep) / (name + "-" + size + ".png")).string() + "\n";
+            lines +=
+                "picture " + (std::filesystem::path(keep) / (name + "-" + size + ".png")).string() + "\n";
         return lines;
     };
     const std::vector<std::string> screenArgs{"--set", "screenWidth=" + std::to_string(screen.width), "--set",
@@ -135,11 +143,14 @@ TEST_P(LayoutRoadTest, TheLoginWindowAndTheListWindowsFromTheHud_ShowEachLabelIn
     {
         ClientProcess client;
         const auto script = client.dataDir() / "script.txt";
-        std::ofstream(script) << "waitfor " << kCenter << "UIRecentServer/UIRecentServer(Clone)/Server/Name 60\nwait 1\n"
+        std::ofstream(script) << "waitfor " << kCenter
+                              << "UIRecentServer/UIRecentServer(Clone)/Server/Name 60\nwait 1\n"
                               << take("login") << "quit\n";
-        std::vector<std::string> args{"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
-                                      "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip",
-                                      "--input-script", script.string(), "--frames", "1800"};
+        std::vector<std::string> args{
+            "--server-list",  server.HttpBase() + "/world/worldInfo.php",
+            "--set",          "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip",
+            "--input-script", script.string(),
+            "--frames",       "1800"};
         args.insert(args.end(), extra.begin(), extra.end());
         const ClientRun run = client.Run(args, 120000);
         ASSERT_FALSE(run.timedOut) << run.output;

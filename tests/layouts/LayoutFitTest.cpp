@@ -84,7 +84,8 @@ protected:
         return rule(UITreeDump::Build(), marks, {{path, "Planted"}}, "Planted");
     }
     static bool Has(const std::vector<std::string>& faults, const std::string& start) {
-        return std::any_of(faults.begin(), faults.end(), [&](const std::string& f) { return f.rfind(start, 0) == 0; });
+        return std::any_of(faults.begin(), faults.end(),
+                           [&](const std::string& f) { return f.rfind(start, 0) == 0; });
     }
 
     const layout_geometry::Marks marks =
@@ -102,7 +103,8 @@ TEST_F(LayoutFitRulesTest, CatchesACaptionAboveItsButton) {
     Part("Ok/Label")->set_localPosition({0, 40, 0});
     Frames(2);
     const auto faults = Faults(&layout_fit::CaptionsOffTheirButtons);
-    EXPECT_TRUE(Has(faults, "Planted (Planted) at 1280x720: caption Planted(Clone)/Ok/Label (\"确定\")")) << testing::PrintToString(faults);
+    EXPECT_TRUE(Has(faults, "Planted (Planted) at 1280x720: caption Planted(Clone)/Ok/Label (\"确定\")"))
+        << testing::PrintToString(faults);
 }
 
 // One row's figure drawn up in the row above it, as the rankings drew theirs.
@@ -110,9 +112,11 @@ TEST_F(LayoutFitRulesTest, CatchesARowsLabelInTheRowAbove) {
     Part("List/Row(Clone)/Level")->set_localPosition({150, 50, 0});
     Frames(2);
     const auto faults = Faults(&layout_fit::RowLabelsOffTheirRows);
-    EXPECT_TRUE(Has(faults, "Planted (Planted) at 1280x720: label Planted(Clone)/List/Row(Clone)/Level (\"79\")"))
+    EXPECT_TRUE(
+        Has(faults, "Planted (Planted) at 1280x720: label Planted(Clone)/List/Row(Clone)/Level (\"79\")"))
         << testing::PrintToString(faults);
-    EXPECT_FALSE(Has(faults, "Planted (Planted) at 1280x720: label Planted(Clone)/List/Row/")) << testing::PrintToString(faults);
+    EXPECT_FALSE(Has(faults, "Planted (Planted) at 1280x720: label Planted(Clone)/List/Row/"))
+        << testing::PrintToString(faults);
 }
 
 // Wider cells push the last columns past the clip, as the bag's did; one row more goes below it
@@ -123,8 +127,10 @@ TEST_F(LayoutFitRulesTest, CatchesCellsPastTheClipAcrossAndOnAPage) {
     grid->Reposition();
     Frames(2);
     auto faults = Faults(&layout_fit::CellsOffTheirClip);
-    EXPECT_TRUE(Has(faults, "Planted (Planted) at 1280x720: cell Planted(Clone)/Bag/Grid/Cell4")) << testing::PrintToString(faults);
-    EXPECT_FALSE(Has(faults, "Planted (Planted) at 1280x720: cell Planted(Clone)/Bag/Grid/Cell1")) << testing::PrintToString(faults);
+    EXPECT_TRUE(Has(faults, "Planted (Planted) at 1280x720: cell Planted(Clone)/Bag/Grid/Cell4"))
+        << testing::PrintToString(faults);
+    EXPECT_FALSE(Has(faults, "Planted (Planted) at 1280x720: cell Planted(Clone)/Bag/Grid/Cell1"))
+        << testing::PrintToString(faults);
     // Along the way it scrolls a later line may lie past the clip; on a page it may not.
     grid->set_cellWidth(100);
     grid->set_maxPerLine(3);
@@ -135,13 +141,15 @@ TEST_F(LayoutFitRulesTest, CatchesCellsPastTheClipAcrossAndOnAPage) {
     Engine::DestroyNow(Part("Bag")->sceneObject()->GetComponent<Engine::UI::ScrollView>());
     Frames(2);
     faults = Faults(&layout_fit::CellsOffTheirClip);
-    EXPECT_TRUE(Has(faults, "Planted (Planted) at 1280x720: cell Planted(Clone)/Bag/Grid/Cell3")) << testing::PrintToString(faults);
+    EXPECT_TRUE(Has(faults, "Planted (Planted) at 1280x720: cell Planted(Clone)/Bag/Grid/Cell3"))
+        << testing::PrintToString(faults);
 }
 
 // A label of the window outside its frame, on the main view's level, which nothing of the window
 // hides; inside the frame the window's background hides the HUD under it.
 TEST_F(LayoutFitRulesTest, CatchesALabelOverTheMainViews) {
-    Engine::Transform* level = UIRootInstrance::instance()->AnchorNode(eAnchorType::TopLeft)->Find("HeadInfo/Level");
+    Engine::Transform* level =
+        UIRootInstrance::instance()->AnchorNode(eAnchorType::TopLeft)->Find("HeadInfo/Level");
     ASSERT_NE(level, nullptr);
     level->sceneObject()->GetComponent<Engine::UI::Label>()->set_text("60");
     Engine::Transform* name = Part("List/Row/Name");
@@ -149,10 +157,13 @@ TEST_F(LayoutFitRulesTest, CatchesALabelOverTheMainViews) {
     name->set_position(level->position());
     Frames(2);
     const auto faults = Faults(&layout_fit::LabelsOverOtherWindows);
-    EXPECT_TRUE(Has(faults, "Planted (Planted) at 1280x720: label Planted(Clone)/Name (\"Aldo\")")) << testing::PrintToString(faults);
+    EXPECT_TRUE(Has(faults, "Planted (Planted) at 1280x720: label Planted(Clone)/Name (\"Aldo\")"))
+        << testing::PrintToString(faults);
     EXPECT_TRUE(Has(faults, "Planted (Planted) at 1280x720: label Planted(Clone)/Name (\"Aldo\"") &&
                 std::any_of(faults.begin(), faults.end(),
-                            [](const std::string& f) { return f.find("HeadInfo/Level (\"60\") of the HUD") != std::string::npos; }))
+                            [](const std::string& f) {
+                                return f.find("HeadInfo/Level (\"60\") of the HUD") != std::string::npos;
+                            }))
         << testing::PrintToString(faults);
 }
 

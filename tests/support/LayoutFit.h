@@ -38,7 +38,7 @@ inline constexpr float kSlack = 2.0f;  // rounding either way, and a glyph's ove
 struct Item {
     const Entry* entry = nullptr;
     const nlohmann::json* raw = nullptr;
-    std::size_t order = 0;       // in the dump: the painter's order among equal depths
+    std::size_t order = 0;         // in the dump: the painter's order among equal depths
     const Item* parent = nullptr;  // the nearest shown object above it
 };
 
@@ -69,7 +69,8 @@ public:
             ++n;
         }
         for (Item& i : m_items)
-            for (long up = parentOf[i.order]; up >= 0 && !i.parent; up = parentOf[static_cast<std::size_t>(up)])
+            for (long up = parentOf[i.order]; up >= 0 && !i.parent;
+                 up = parentOf[static_cast<std::size_t>(up)])
                 if (itemOf[static_cast<std::size_t>(up)] >= 0)
                     i.parent = &m_items[static_cast<std::size_t>(itemOf[static_cast<std::size_t>(up)])];
         for (const Item& i : m_items)
@@ -119,7 +120,8 @@ inline bool ShownLabel(const Item& i, const std::string& only, Box& seen) {
            layout_geometry::Seen(*i.entry, seen);
 }
 
-inline std::vector<std::string> CaptionsOffTheirButtons(const nlohmann::json& dump, const layout_geometry::Marks& marks,
+inline std::vector<std::string> CaptionsOffTheirButtons(const nlohmann::json& dump,
+                                                        const layout_geometry::Marks& marks,
                                                         const layout_geometry::Parts& parts = {},
                                                         const std::string& only = "") {
     const View view(dump, parts);
@@ -158,7 +160,8 @@ inline bool CellBox(const Item& cell, Box& box) {
     return true;
 }
 
-inline std::vector<std::string> RowLabelsOffTheirRows(const nlohmann::json& dump, const layout_geometry::Marks& marks,
+inline std::vector<std::string> RowLabelsOffTheirRows(const nlohmann::json& dump,
+                                                      const layout_geometry::Marks& marks,
                                                       const layout_geometry::Parts& parts = {},
                                                       const std::string& only = "") {
     const View view(dump, parts);
@@ -183,15 +186,16 @@ inline std::vector<std::string> RowLabelsOffTheirRows(const nlohmann::json& dump
                 continue;
             if (!Inside(seen, box) && !marks.Meant(i.entry->shown, row->entry->shown))
                 faults.push_back(view.Prefix(*i.entry, marks) + "label " + View::Name(*i.entry) + " (" +
-                                 Show(seen) + ") lies outside its row " + row->entry->shown + " (" + Show(box) +
-                                 ")");
+                                 Show(seen) + ") lies outside its row " + row->entry->shown + " (" +
+                                 Show(box) + ")");
             break;
         }
     }
     return faults;
 }
 
-inline std::vector<std::string> CellsOffTheirClip(const nlohmann::json& dump, const layout_geometry::Marks& marks,
+inline std::vector<std::string> CellsOffTheirClip(const nlohmann::json& dump,
+                                                  const layout_geometry::Marks& marks,
                                                   const layout_geometry::Parts& parts = {},
                                                   const std::string& only = "") {
     const View view(dump, parts);
@@ -212,7 +216,8 @@ inline std::vector<std::string> CellsOffTheirClip(const nlohmann::json& dump, co
             continue;
         auto [at, fresh] = firstCell.try_emplace(i.parent, &i, cell);
         const Box& best = at->second.second;
-        if (!fresh && (cell[3] > best[3] + kSlack || (cell[3] > best[3] - kSlack && cell[0] < best[0] - kSlack)))
+        if (!fresh &&
+            (cell[3] > best[3] + kSlack || (cell[3] > best[3] - kSlack && cell[0] < best[0] - kSlack)))
             at->second = {&i, cell};
     }
     std::vector<std::string> faults;
@@ -267,7 +272,8 @@ inline bool Hidden(const View& view, const Item& label, const std::string& windo
     return false;
 }
 
-inline std::vector<std::string> LabelsOverOtherWindows(const nlohmann::json& dump, const layout_geometry::Marks& marks,
+inline std::vector<std::string> LabelsOverOtherWindows(const nlohmann::json& dump,
+                                                       const layout_geometry::Marks& marks,
                                                        const layout_geometry::Parts& parts = {},
                                                        const std::string& only = "") {
     const View view(dump, parts);
@@ -302,9 +308,11 @@ inline std::vector<std::string> LabelsOverOtherWindows(const nlohmann::json& dum
 
 // Every rule of this header on one dump.
 inline std::vector<std::string> Check(const nlohmann::json& dump, const layout_geometry::Marks& marks,
-                                      const layout_geometry::Parts& parts = {}, const std::string& only = "") {
+                                      const layout_geometry::Parts& parts = {},
+                                      const std::string& only = "") {
     std::vector<std::string> faults;
-    for (auto* rule : {&CaptionsOffTheirButtons, &RowLabelsOffTheirRows, &CellsOffTheirClip, &LabelsOverOtherWindows})
+    for (auto* rule :
+         {&CaptionsOffTheirButtons, &RowLabelsOffTheirRows, &CellsOffTheirClip, &LabelsOverOtherWindows})
         for (std::string& f : rule(dump, marks, parts, only))
             faults.push_back(std::move(f));
     return faults;

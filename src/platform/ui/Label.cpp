@@ -68,7 +68,8 @@ void Label::OnCreate() {
 Label::Key Label::MakeKey() const {
     // A label that sizes itself does not lay out from the size it gave itself.
     bool freeWidth = m_overflow == Overflow::ResizeFreely || m_fitWidth;
-    bool freeHeight = m_overflow == Overflow::ResizeFreely || m_overflow == Overflow::ResizeHeight || m_fitHeight;
+    bool freeHeight =
+        m_overflow == Overflow::ResizeFreely || m_overflow == Overflow::ResizeHeight || m_fitHeight;
     return {std::string(),
             m_fontSize,
             freeWidth ? -1 : m_width,

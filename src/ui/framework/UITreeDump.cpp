@@ -150,7 +150,8 @@ void AddLayout(Engine::SceneObject* obj, nlohmann::json& e) {
     if (auto* grid = obj->GetComponent<Engine::UI::Grid>()) {
         const Engine::Vector3 o = screen({0, 0, 0});
         const Engine::Vector3 c = screen({grid->cellWidth(), grid->cellHeight(), 0});
-        e["grid"] = {std::round(std::abs(c.x - o.x) * 10.0f) / 10.0f, std::round(std::abs(c.y - o.y) * 10.0f) / 10.0f};
+        e["grid"] = {std::round(std::abs(c.x - o.x) * 10.0f) / 10.0f,
+                     std::round(std::abs(c.y - o.y) * 10.0f) / 10.0f};
     }
     if (Engine::Transform* up = t->parent(); up && up->sceneObject()->GetComponent<Engine::UI::Grid>()) {
         const Engine::Vector3 at = screen({0, 0, 0});
@@ -159,7 +160,9 @@ void AddLayout(Engine::SceneObject* obj, nlohmann::json& e) {
     if (auto* scroll = obj->GetComponent<Engine::UI::ScrollView>()) {
         using Movement = Engine::UI::ScrollView::Movement;
         const Movement m = scroll->movement();
-        e["scroll"] = m == Movement::Horizontal ? "Horizontal" : m == Movement::Vertical ? "Vertical" : "Unrestricted";
+        e["scroll"] = m == Movement::Horizontal ? "Horizontal"
+                      : m == Movement::Vertical ? "Vertical"
+                                                : "Unrestricted";
     }
 }
 
