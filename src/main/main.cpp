@@ -593,10 +593,13 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<Engine::Painter> painter;
     if (!options.screenshot.empty() || options.screenshotEvery > 0 || options.window)
-        painter = std::make_unique<Engine::Painter>(Engine::Device::Instance().ScreenWidth(),
-                                                    Engine::Device::Instance().ScreenHeight());
-    if (painter)
+        painter = std::make_unique<Engine::Painter>();
+    if (painter) {
         painter->set_outlineHit(options.outlineHit);
+        // The screen's size comes with the settings, read after this; a desktop window keeps
+        // the size it opens at.
+        painter->set_followScreen(!options.window);
+    }
     std::unique_ptr<Engine::DesktopWindow> window;
     if (options.window) {
         window = Engine::DesktopWindow::Open(*painter, error);
