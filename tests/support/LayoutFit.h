@@ -17,9 +17,9 @@
 //   - RowLabelsOffTheirRows: a label of a list row lies inside the row: a row is a cell of a grid
 //     (the cell's box), or one of two or more shown copies of one template inside a scroll view's
 //     clip that draws a rectangle of its own;
-//   - CellsOffTheirClip: each cell of a grid under a clipping panel lies inside the clip across
-//     the way its scroll view moves, and the first cell inside it both ways (a page that does not
-//     scroll: every cell inside);
+//   - CellsOffTheirClip: each cell of a grid under a clipping panel (what it draws, else its box)
+//     lies inside the clip across the way its scroll view moves, and the first cell inside it both
+//     ways (a page that does not scroll: every cell inside);
 //   - LabelsOverOtherWindows: a label of one window (the HUD counting as one) drawn over a label
 //     of another shown with it, where nothing opaque of the upper one's window hides the lower.
 // Each fault names the window, its layout, the screen, the widgets and their rectangles. A pair
@@ -208,11 +208,30 @@ inline std::vector<std::string> CellsOffTheirClip(const nlohmann::json& dump,
                     clips.emplace(g, i.entry->clip);
                     break;
                 }
+    // What a cell draws, where it draws anything: a cell drawn smaller than the grid's step is
+    // judged by what the player sees of it.
+    std::map<const Item*, Box> drawn;
+    for (const Item& i : view.items())
+        if (i.entry->placed)
+            for (const Item* c = &i; c; c = c->parent)
+                if (c->raw->contains("at") && c->parent && c->parent->raw->contains("grid")) {
+                    const auto [at, fresh] = drawn.try_emplace(c, i.entry->rect);
+                    if (!fresh)
+                        at->second = Union(at->second, i.entry->rect);
+                    break;
+                }
+    auto cellOf = [&](const Item& i, Box& box) {
+        if (!CellBox(i, box))
+            return false;
+        if (const auto d = drawn.find(&i); d != drawn.end())
+            box = d->second;
+        return true;
+    };
     // The first cell of each grid: the top one, the leftmost of those.
     std::map<const Item*, std::pair<const Item*, Box>> firstCell;
     for (const Item& i : view.items()) {
         Box cell;
-        if (!CellBox(i, cell))
+        if (!cellOf(i, cell))
             continue;
         auto [at, fresh] = firstCell.try_emplace(i.parent, &i, cell);
         const Box& best = at->second.second;
@@ -223,7 +242,7 @@ inline std::vector<std::string> CellsOffTheirClip(const nlohmann::json& dump,
     std::vector<std::string> faults;
     for (const Item& i : view.items()) {
         Box cell;
-        if ((!only.empty() && i.entry->window != only) || !CellBox(i, cell))
+        if ((!only.empty() && i.entry->window != only) || !cellOf(i, cell))
             continue;
         const Item* grid = i.parent;
         const auto clip = clips.find(grid);
