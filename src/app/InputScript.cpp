@@ -22,6 +22,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Widget.h"
 #include "ui/framework/UIEventManager.h"
+#include "ui/framework/UITreeDump.h"
 #include "world/auto/ClickCheck.h"
 #include "world/units/MessageCharacterController.h"
 
@@ -103,6 +104,19 @@ bool PointInside(Engine::SceneObject* obj, float dx, float dy, Engine::Vector2& 
 
 }  // namespace
 
+namespace {
+
+std::function<bool(const std::string&)>& PictureTaker() {
+    static std::function<bool(const std::string&)> take;
+    return take;
+}
+
+}  // namespace
+
+void InputScript::SetPictureTaker(std::function<bool(const std::string&)> take) {
+    PictureTaker() = std::move(take);
+}
+
 bool InputScript::Parse(const std::string& text, std::vector<Command>& out, std::string& error) {
     std::istringstream lines(text);
     std::string line;
@@ -174,6 +188,12 @@ bool InputScript::Parse(const std::string& text, std::vector<Command>& out, std:
             c.kind = Command::Kind::Stop;
         } else if (word == "quit") {
             c.kind = Command::Kind::Quit;
+        } else if (word == "dump" || word == "picture") {
+            c.kind = word == "dump" ? Command::Kind::Dump : Command::Kind::Picture;
+            std::string rest;
+            std::getline(in, rest);
+            c.path = Trim(rest);
+            ok = !c.path.empty();
         } else if (word == "type") {
             c.kind = Command::Kind::Type;
             std::string rest;
@@ -331,6 +351,16 @@ void InputScript::OnUpdate() {
             Next();
             return;
         }
+        case Command::Kind::Dump:
+            if (!UITreeDump::Write(c.path))
+                Engine::Log::Error("input script: line " + std::to_string(c.line) + ": no dump written");
+            Next();
+            return;
+        case Command::Kind::Picture:
+            if (!PictureTaker() || !PictureTaker()(c.path))
+                Engine::Log::Error("input script: line " + std::to_string(c.line) + ": no picture drawn");
+            Next();
+            return;
         case Command::Kind::Quit:
             Engine::Log::Message("input script: quit (line " + std::to_string(c.line) + ")");
             Engine::Loop::RequestQuit();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ struct Vector2;
 //   quit                   end the run
 //   frames N               let N frames pass, then log how long they took and the longest of them
 //                          (the pace a player sees)
+//   dump FILE              write the UI tree as JSON to FILE now, as --ui-dump does at the end
+//   picture FILE           draw a PNG of the screen now, as --screenshot does at the end (only in a
+//                          run that draws: with --screenshot, --screenshot-every or --window)
 // A wait that runs out logs an error and ends the script (the run goes on).
 class InputScript : public Engine::Behaviour {
 public:
@@ -54,7 +58,9 @@ public:
             Type,
             TapAt,
             TapUnit,
-            Frames
+            Frames,
+            Dump,
+            Picture
         } kind = Kind::Wait;
         std::string path;  // the text, for a waittext or a type
         float seconds = 0;
@@ -76,6 +82,8 @@ public:
     static bool UnitScreenPoint(Engine::SceneObject* unit, Engine::Vector2& point, std::string& why);
 
     void SetCommands(std::vector<Command> commands);
+    // What draws a picture into a file for the picture command; false when it cannot.
+    static void SetPictureTaker(std::function<bool(const std::string&)> take);
     bool finished() const noexcept { return m_next >= m_commands.size(); }
     int taps() const noexcept { return m_taps; }
 

@@ -69,12 +69,13 @@ constexpr const char* kUsage =
     "                       entry map)\n"
     "  --input-script FILE  scripted input, one command a line: wait S, waitfor PATH [S],\n"
     "                       waitgone PATH [S], waittext TEXT [S], tap PATH [S], tapat PATH DX DY,\n"
-    "                       tapunit NAME [S], move X Y, stop, type TEXT, frames N, quit\n"
+    "                       tapunit NAME [S], move X Y, stop, type TEXT, frames N, dump FILE,\n"
+    "                       picture FILE, quit\n"
     "  --ui-dump FILE       when the run ends, write the UI tree as JSON to FILE\n"
     "  --world-report N     every N frames and at the end, print each world unit's id, kind and\n"
     "                       position (\"unit <id> <kind> <x> <y> <z>\")\n"
-    "  --screenshot FILE    when the run ends, draw the world and the UI (1280x720) into a PNG\n"
-    "                       file; no display is needed\n"
+    "  --screenshot FILE    when the run ends, draw the world and the UI at the screen's size into\n"
+    "                       a PNG file; no display is needed\n"
     "  --screenshot-every N DIR\n"
     "                       draw a picture every N frames into DIR as frame-<number>.png, and\n"
     "                       one of each game state (state-<name>-<number>.png) and of each map\n"
@@ -593,8 +594,12 @@ int main(int argc, char** argv) {
     std::unique_ptr<Engine::Painter> painter;
     if (!options.screenshot.empty() || options.screenshotEvery > 0 || options.window)
         painter = std::make_unique<Engine::Painter>();
-    if (painter)
+    if (painter) {
         painter->set_outlineHit(options.outlineHit);
+        // The screen's size comes with the settings, read after this; a desktop window keeps
+        // the size it opens at.
+        painter->set_followScreen(!options.window);
+    }
     std::unique_ptr<Engine::DesktopWindow> window;
     if (options.window) {
         window = Engine::DesktopWindow::Open(*painter, error);
@@ -630,6 +635,9 @@ int main(int argc, char** argv) {
         Engine::SceneObject* driver = Engine::SceneObject::Create("InputScript");
         driver->set_persistent(true);
         driver->AddComponent<InputScript>()->SetCommands(std::move(options.script));
+        if (painter)
+            InputScript::SetPictureTaker(
+                [&painter](const std::string& file) { return TakeScreenshot(*painter, file); });
     }
     const std::int64_t ran = Engine::Loop::Run(options.frames);
     if (!options.uiDump.empty())

@@ -128,6 +128,7 @@ struct Painter::Impl {
     std::string caption;
     std::unordered_map<std::string, SDL_Surface*> captions;
     bool outlineHit = false;
+    bool followScreen = false;
 
     Impl(int width, int height) : w(std::max(1, width)), h(std::max(1, height)) {
         surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -623,6 +624,10 @@ struct Painter::Impl {
 };
 
 Painter::Painter(int width, int height) : m(std::make_unique<Impl>(width, height)) {}
+
+void Painter::set_followScreen(bool follow) noexcept {
+    m->followScreen = follow;
+}
 Painter::~Painter() = default;
 
 int Painter::width() const noexcept {
@@ -636,6 +641,19 @@ bool Painter::hasFont() const noexcept {
 }
 
 void Painter::Draw() {
+    if (m->followScreen) {
+        const Device& d = Device::Instance();
+        const int w = std::max(1, d.ScreenWidth()), h = std::max(1, d.ScreenHeight());
+        if (w != m->w || h != m->h) {
+            if (SDL_Surface* bigger = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+                if (m->surface)
+                    SDL_FreeSurface(m->surface);
+                m->surface = bigger;
+                m->w = w;
+                m->h = h;
+            }
+        }
+    }
     if (!m->surface)
         return;
     for (int y = 0; y < m->h; ++y)

@@ -33,6 +33,8 @@ public:
     void Draw();
     // How many UI widgets the last drawing walked: 0 when it showed no window at all.
     int widgetsDrawn() const noexcept;
+    // Each drawing is made at the screen's size as it is then (off at the start).
+    void set_followScreen(bool follow) noexcept;
     // Outlines what takes a touch under the pointer, on top of everything (off at the start).
     void set_outlineHit(bool outline) noexcept;
     // 0xAARRGGBB at (x, y) from the top-left corner; 0 outside the image.

@@ -19,13 +19,16 @@
 #include "ui/hud/UIMain.h"
 
 #include "support/LayoutControls.h"
+#include "support/LayoutFit.h"
 #include "support/LayoutGeometry.h"
 #include "support/ShippedWindow.h"
 
 // The main view and every window, from their shipped layouts on the sample data, laid out at the
 // reference screens: nothing drawn off the screen, no label over another, no tap taken by another
-// widget (support/LayoutGeometry.h); every control says what it is, shows against what it lies on,
-// and every window draws its own background (support/LayoutControls.h).
+// widget (support/LayoutGeometry.h); every caption on its button, every row's label in its row,
+// every grid cell in its clip, no label over the main view's (support/LayoutFit.h); every control
+// says what it is, shows against what it lies on, and every window draws its own background
+// (support/LayoutControls.h).
 namespace layout_geometry_test {
 
 namespace fs = std::filesystem;
@@ -131,6 +134,8 @@ protected:
     void Collect(const layout_geometry::Parts& parts, const std::string& only) {
         const nlohmann::json dump = UITreeDump::Build();
         for (std::string& fault : layout_geometry::Check(dump, marks, parts, only))
+            faults.insert(std::move(fault));
+        for (std::string& fault : layout_fit::Check(dump, marks, parts, only))
             faults.insert(std::move(fault));
         for (std::string& fault : layout_geometry::CheckControls(dump, marks, floating, parts, only))
             if (std::none_of(kControlsToMend.begin(), kControlsToMend.end(), [&](const std::string& known) {

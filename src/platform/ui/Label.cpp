@@ -33,7 +33,9 @@ const ClassInfo<Label> Label::s_class = ClassInfo<Label>("Label")
                                             .Field("spacingX", &Label::m_spacingX)
                                             .Field("spacingY", &Label::m_spacingY)
                                             .Field("firstLineIndent", &Label::m_firstLineIndent)
-                                            .Field("supportEncoding", &Label::m_supportEncoding);
+                                            .Field("supportEncoding", &Label::m_supportEncoding)
+                                            .Field("fitWidth", &Label::m_fitWidth)
+                                            .Field("fitHeight", &Label::m_fitHeight);
 
 void Label::Invalidate() {
     m_processed = false;
@@ -51,6 +53,11 @@ void Label::set_text(std::string value) {
 }
 
 void Label::OnCreate() {
+    // A size the layout left out is still at the constructor's zero.
+    if (m_width <= 0)
+        m_fitWidth = true;
+    if (m_height <= 0)
+        m_fitHeight = true;
     Widget::OnCreate();
     m_processed = false;
     Process();
@@ -60,8 +67,9 @@ void Label::OnCreate() {
 // Process compares the text itself and stores it only when it lays the text out again.
 Label::Key Label::MakeKey() const {
     // A label that sizes itself does not lay out from the size it gave itself.
-    bool freeWidth = m_overflow == Overflow::ResizeFreely;
-    bool freeHeight = freeWidth || m_overflow == Overflow::ResizeHeight;
+    bool freeWidth = m_overflow == Overflow::ResizeFreely || m_fitWidth;
+    bool freeHeight =
+        m_overflow == Overflow::ResizeFreely || m_overflow == Overflow::ResizeHeight || m_fitHeight;
     return {std::string(),
             m_fontSize,
             freeWidth ? -1 : m_width,
@@ -163,7 +171,10 @@ void Label::Process() {
     }
 
     const float inf = std::numeric_limits<float>::max();
-    float limit = m_overflow == Overflow::ResizeFreely ? inf : static_cast<float>(m_width);
+    const bool freeWidth = m_overflow == Overflow::ResizeFreely || m_fitWidth;
+    const bool freeHeight =
+        m_overflow == Overflow::ResizeFreely || m_overflow == Overflow::ResizeHeight || m_fitHeight;
+    float limit = freeWidth ? inf : static_cast<float>(m_width);
     if (m_lineWidth > 0)
         limit = std::min(limit, static_cast<float>(m_lineWidth));
     std::size_t maxLines = m_maxLineCount > 0 ? static_cast<std::size_t>(m_maxLineCount) : SIZE_MAX;
@@ -180,7 +191,7 @@ void Label::Process() {
         for (;; --f) {
             bool wide = Wrap(static_cast<float>(f), limit, lines);
             float h = static_cast<float>(lines.size()) * (static_cast<float>(f) + m_spacingY) - m_spacingY;
-            if ((wide && lines.size() <= maxLines && h <= m_height + 0.01f) || f == 1)
+            if ((wide && lines.size() <= maxLines && (freeHeight || h <= m_height + 0.01f)) || f == 1)
                 break;
         }
     } else {
@@ -190,7 +201,7 @@ void Label::Process() {
         lines.resize(maxLines);
     // In float: a layout may give any spacing, and int sums of it overflow.
     float lh = static_cast<float>(f) + static_cast<float>(m_spacingY);
-    if (m_overflow == Overflow::ClampContent && lh > 0) {
+    if (m_overflow == Overflow::ClampContent && !freeHeight && lh > 0) {
         auto fit = static_cast<std::size_t>(std::max(
             1.0f, std::floor((static_cast<float>(m_height) + static_cast<float>(m_spacingY) + 0.01f) / lh)));
         if (lines.size() > fit)
@@ -219,12 +230,10 @@ void Label::Process() {
     auto pixels = [](float v) {
         return static_cast<int>(std::min(std::ceil(v), static_cast<float>(kMaxSize)));
     };
-    if (m_overflow == Overflow::ResizeFreely) {
+    if (freeWidth)
         m_width = std::max(minWidth(), pixels(printedW));
+    if (freeHeight)
         m_height = std::max(minHeight(), pixels(printedH));
-    } else if (m_overflow == Overflow::ResizeHeight) {
-        m_height = std::max(minHeight(), pixels(printedH));
-    }
     if (m_autoResizeBoxCollider)
         ResizeCollider();
 
@@ -310,7 +319,21 @@ std::string Label::GetUrlAtPosition(Vector3 worldPoint) {
 
 void Label::MakePixelPerfect() {
     Process();
+    // A label that takes its size from its text keeps doing so.
+    const bool fitWidth = m_fitWidth, fitHeight = m_fitHeight;
     SetDimensions(static_cast<int>(std::ceil(m_printedSize.x)), static_cast<int>(std::ceil(m_printedSize.y)));
+    m_fitWidth = fitWidth;
+    m_fitHeight = fitHeight;
+}
+
+void Label::OnSizeGiven(bool width, bool height) {
+    if ((width && m_fitWidth) || (height && m_fitHeight)) {
+        m_fitWidth = m_fitWidth && !width;
+        m_fitHeight = m_fitHeight && !height;
+        // Laid out again once the size is in (the setter stores it after this).
+        m_processed = false;
+        MarkAsChanged();
+    }
 }
 
 void Label::OnFill(Geometry& geometry) {

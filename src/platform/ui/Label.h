@@ -9,7 +9,11 @@
 
 namespace Engine::UI {
 
-// Text in the fixed-advance font (Text.h), laid out in the widget's rectangle from its top:
+// Text in the fixed-advance font (Text.h), laid out in the widget's rectangle from its top.
+// A label given no width (by its layout or its code) takes its text's width, on one line unless
+// the text breaks or a line width is set; one given no height takes its text's height: so it is
+// placed by its pivot on its object, a centred caption centred on it. A size given later (set by
+// code, by an anchor) is kept from then on. With a width given:
 //   overflow  ShrinkContent  lines wrap at the width; the font shrinks until everything fits
 //             ClampContent   lines wrap at the width; lines below the bottom are left out
 //             ResizeFreely   no wrapping (unless a line width is set); the widget takes the
@@ -28,7 +32,15 @@ public:
     static constexpr int kMaxFontSize = 720;
     static constexpr int kMaxSize = 1 << 20;
 
-    Label() = default;
+    Label() {
+        // No size until one is given: the label then takes its text's (see OnCreate).
+        m_width = 0;
+        m_height = 0;
+    }
+
+    // Whether the label takes its width, or its height, from its text.
+    bool fitsWidth() const noexcept { return m_fitWidth; }
+    bool fitsHeight() const noexcept { return m_fitHeight; }
 
     const std::string& text() const noexcept { return m_text; }
     void set_text(std::string value);
@@ -74,6 +86,7 @@ public:
 protected:
     void OnCreate() override;
     void OnFill(Geometry& g) override;
+    void OnSizeGiven(bool width, bool height) override;
 
     std::string m_text;
     int m_fontSize = 20;
@@ -85,6 +98,9 @@ protected:
     int m_spacingY = 0;
     int m_firstLineIndent = 0;
     bool m_supportEncoding = true;
+    // Fields, so that a copy of a label keeps taking its size from its text.
+    bool m_fitWidth = false;
+    bool m_fitHeight = false;
 
 private:
     static const ClassInfo<Label> s_class;

@@ -40,6 +40,7 @@ void Widget::OnEnable() {
 }
 
 void Widget::set_width(int value) {
+    OnSizeGiven(true, false);
     value = std::max(value, minWidth());
     if (value == m_width)
         return;
@@ -50,6 +51,7 @@ void Widget::set_width(int value) {
 }
 
 void Widget::set_height(int value) {
+    OnSizeGiven(false, true);
     value = std::max(value, minHeight());
     if (value == m_height)
         return;

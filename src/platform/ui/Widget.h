@@ -91,6 +91,11 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
 
+    // A size was given from outside (code, an anchor): width, height or both.
+    virtual void OnSizeGiven(bool width, bool height) {
+        (void)width;
+        (void)height;
+    }
     // Appends what the widget draws; the buffer is empty when it is called.
     virtual void OnFill(Geometry& geometry) { (void)geometry; }
     // The widget's own colour with its final alpha, as drawn.

@@ -16,11 +16,13 @@
 #include "platform/Transform.h"
 #include "platform/ui/BasicSprite.h"
 #include "platform/ui/EventCamera.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Root.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "ui/framework/IUIPanel.h"
 
@@ -88,6 +90,11 @@ void AddPlace(Engine::SceneObject* obj, nlohmann::json& e) {
     for (const Engine::Vector3& v : g.verts)
         Grow(box, any, camera->WorldToScreenPoint(m.MultiplyPoint(v)));
     e["rect"] = ToJson(box);
+    // The painter's order (camera, panel, widget: the last drawn above) and what shows through.
+    const Engine::UI::Panel* panel = widget->panel();
+    e["draw"] = {camera->depth(), panel ? panel->depth() : 0, widget->depth()};
+    if (widget->finalAlpha() < 0.999f)
+        e["alpha"] = std::round(widget->finalAlpha() * 100.0f) / 100.0f;
     ScreenBox clip{};
     if (ClipOf(*widget, *camera, clip))
         e["clip"] = ToJson(clip);
@@ -132,6 +139,33 @@ void AddTouch(Engine::SceneObject* obj, nlohmann::json& e, const std::string& pa
     }
 }
 
+// What lays the object's children out: a grid's cell (in screen pixels) and the axes a scroll
+// view moves along; where a grid's cell sits (its middle).
+void AddLayout(Engine::SceneObject* obj, nlohmann::json& e) {
+    Engine::Camera* camera = Engine::Camera::FindCameraForLayer(obj->layer());
+    if (!camera || !obj->activeInHierarchy())
+        return;
+    Engine::Transform* t = obj->transform();
+    auto screen = [&](Engine::Vector3 local) { return camera->WorldToScreenPoint(t->TransformPoint(local)); };
+    if (auto* grid = obj->GetComponent<Engine::UI::Grid>()) {
+        const Engine::Vector3 o = screen({0, 0, 0});
+        const Engine::Vector3 c = screen({grid->cellWidth(), grid->cellHeight(), 0});
+        e["grid"] = {std::round(std::abs(c.x - o.x) * 10.0f) / 10.0f,
+                     std::round(std::abs(c.y - o.y) * 10.0f) / 10.0f};
+    }
+    if (Engine::Transform* up = t->parent(); up && up->sceneObject()->GetComponent<Engine::UI::Grid>()) {
+        const Engine::Vector3 at = screen({0, 0, 0});
+        e["at"] = {std::round(at.x * 10.0f) / 10.0f, std::round(at.y * 10.0f) / 10.0f};
+    }
+    if (auto* scroll = obj->GetComponent<Engine::UI::ScrollView>()) {
+        using Movement = Engine::UI::ScrollView::Movement;
+        const Movement m = scroll->movement();
+        e["scroll"] = m == Movement::Horizontal ? "Horizontal"
+                      : m == Movement::Vertical ? "Vertical"
+                                                : "Unrestricted";
+    }
+}
+
 void Walk(Engine::SceneObject* obj, const std::string& parentPath, nlohmann::json& out) {
     const std::string path = parentPath.empty() ? obj->name() : parentPath + "/" + obj->name();
     nlohmann::json e;
@@ -167,6 +201,7 @@ void Walk(Engine::SceneObject* obj, const std::string& parentPath, nlohmann::jso
         }
     AddPlace(obj, e);
     AddTouch(obj, e, path);
+    AddLayout(obj, e);
     out.push_back(std::move(e));
     Engine::Transform* t = obj->transform();
     for (int i = 0; i < t->childCount(); ++i)

@@ -22,6 +22,10 @@
 // nothing), "clip" the region its clipping panels let through; "tap" a collider's area, "hears"
 // whether anything on the object takes taps, and "hit" the path of the object a tap on the
 // middle of that area reaches (absent when the middle lies outside the object's clip).
+// "draw" is a shown widget's place in the painter's order ([camera depth, panel depth, depth]:
+// the later drawn above) and "alpha" its final alpha when below 1. "grid" is a grid's cell
+// ([width, height] in screen pixels) and "at" the middle of each of its cells; "scroll" the axes
+// a scroll view moves along ("Horizontal", "Vertical", "Unrestricted").
 // "window" names the window class on the object that carries it.
 class UITreeDump {
 public:

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/Prefab.h"
+#include "platform/SceneObject.h"
+#include "platform/Transform.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UIRootInstrance.h"
+#include "ui/framework/UITreeDump.h"
+#include "ui/hud/UIMain.h"
+
+#include "support/LayoutFit.h"
+#include "support/ShippedWindow.h"
+
+// The rules of support/LayoutFit.h, each on a small window laid out over the main view with one
+// fault planted in it: a sound copy passes every rule, each planted fault is caught and named.
+namespace layout_fit_test {
+
+namespace fs = std::filesystem;
+
+// A button with its caption, a paged grid of five cells in a scroll view, and a list of two rows.
+constexpr const char* kPlanted = R"xml(<Object name="Planted" layer="UI">
+  <Panel depth="60"/>
+  <Object name="Frame" layer="UI"><Sprite atlas="Common" sprite="dialog_bg" width="600" height="440" depth="1"/></Object>
+  <Object name="Ok" layer="UI"><Transform position="0,-180,0"/>
+    <Sprite atlas="Common" sprite="btn_green" width="120" height="48" depth="2"/><BoxCollider size="120,48,0"/><Button/>
+    <Object name="Label" layer="UI"><Label text="确定" fontSize="20" depth="3"/></Object>
+  </Object>
+  <Object name="Bag" layer="UI"><Transform position="0,100,0"/>
+    <Panel depth="61" clipping="SoftClip" clipRegion="0,0,520,100"/><ScrollView movement="Vertical"/>
+    <Object name="Grid" layer="UI"><Transform position="-200,0,0"/><Grid cellWidth="100" cellHeight="90" maxPerLine="5"/>
+      <Object name="Cell0" layer="UI"><Sprite atlas="Common" sprite="item_bg" width="88" height="88" depth="2"/><Object name="Num" layer="UI"><Transform position="28,-28,0"/><Label text="1" fontSize="16" depth="3"/></Object></Object>
+      <Object name="Cell1" layer="UI"><Sprite atlas="Common" sprite="item_bg" width="88" height="88" depth="2"/><Object name="Num" layer="UI"><Transform position="28,-28,0"/><Label text="2" fontSize="16" depth="3"/></Object></Object>
+      <Object name="Cell2" layer="UI"><Sprite atlas="Common" sprite="item_bg" width="88" height="88" depth="2"/><Object name="Num" layer="UI"><Transform position="28,-28,0"/><Label text="3" fontSize="16" depth="3"/></Object></Object>
+      <Object name="Cell3" layer="UI"><Sprite atlas="Common" sprite="item_bg" width="88" height="88" depth="2"/><Object name="Num" layer="UI"><Transform position="28,-28,0"/><Label text="4" fontSize="16" depth="3"/></Object></Object>
+      <Object name="Cell4" layer="UI"><Sprite atlas="Common" sprite="item_bg" width="88" height="88" depth="2"/><Object name="Num" layer="UI"><Transform position="28,-28,0"/><Label text="5" fontSize="16" depth="3"/></Object></Object>
+    </Object>
+  </Object>
+  <Object name="List" layer="UI"><Transform position="0,-60,0"/>
+    <Panel depth="62" clipping="SoftClip" clipRegion="0,0,520,160"/><ScrollView movement="Vertical"/>
+    <Object name="Row" layer="UI"><Transform position="0,40,0"/>
+      <Sprite atlas="Common" sprite="item_frame" width="500" height="60" depth="2"/>
+      <Object name="Name" layer="UI"><Transform position="-150,0,0"/><Label text="Aldo" fontSize="20" depth="3"/></Object>
+      <Object name="Level" layer="UI"><Transform position="150,0,0"/><Label text="80" fontSize="18" depth="3"/></Object>
+    </Object>
+    <Object name="Row(Clone)" layer="UI"><Transform position="0,-30,0"/>
+      <Sprite atlas="Common" sprite="item_frame" width="500" height="60" depth="2"/>
+      <Object name="Name" layer="UI"><Transform position="-150,0,0"/><Label text="Bern" fontSize="20" depth="3"/></Object>
+      <Object name="Level" layer="UI"><Transform position="150,0,0"/><Label text="79" fontSize="18" depth="3"/></Object>
+    </Object>
+  </Object>
+</Object>)xml";
+
+class LayoutFitRulesTest : public ShippedWindowTest {
+protected:
+    void SetUp() override {
+        ShippedWindowTest::SetUp();
+        UIManager::instance().OpenUI<UIMain>();
+        std::string error;
+        prefab = Engine::Prefab::Parse("Planted", "Planted.xml", kPlanted, error);
+        ASSERT_TRUE(prefab) << error;
+        Engine::Transform* center = UIRootInstrance::instance()->AnchorNode(eAnchorType::Center);
+        ASSERT_NE(center, nullptr);
+        window = prefab->Instantiate(center);
+        ASSERT_NE(window, nullptr);
+        Frames(15);
+    }
+    Engine::Transform* Part(const std::string& path) const {
+        Engine::Transform* t = window->transform()->Find(path);
+        EXPECT_NE(t, nullptr) << path;
+        return t;
+    }
+    std::vector<std::string> Faults(decltype(&layout_fit::Check) rule) {
+        std::string path = window->name();
+        for (Engine::Transform* up = window->transform()->parent(); up; up = up->parent())
+            path = up->sceneObject()->name() + "/" + path;
+        return rule(UITreeDump::Build(), marks, {{path, "Planted"}}, "Planted");
+    }
+    static bool Has(const std::vector<std::string>& faults, const std::string& start) {
+        return std::any_of(faults.begin(), faults.end(),
+                           [&](const std::string& f) { return f.rfind(start, 0) == 0; });
+    }
+
+    const layout_geometry::Marks marks =
+        layout_geometry::Marks::Load(fs::path(ORRIN_SOURCE_DIR) / "data" / "UI");
+    std::shared_ptr<Engine::Prefab> prefab;
+    Engine::SceneObject* window = nullptr;
+};
+
+TEST_F(LayoutFitRulesTest, ASoundWindow_PassesEveryRule) {
+    EXPECT_EQ(Faults(&layout_fit::Check), std::vector<std::string>{});
+}
+
+// The caption sits where a label with no size used to draw its text: half a default box above.
+TEST_F(LayoutFitRulesTest, CatchesACaptionAboveItsButton) {
+    Part("Ok/Label")->set_localPosition({0, 40, 0});
+    Frames(2);
+    const auto faults = Faults(&layout_fit::CaptionsOffTheirButtons);
+    EXPECT_TRUE(Has(faults, "Planted (Planted) at 1280x720: caption Planted(Clone)/Ok/Label (\"确定\")"))
+        << testing::PrintToString(faults);
+}
+
+// One row's figure drawn up in the row above it, as the rankings drew theirs.
+TEST_F(LayoutFitRulesTest, CatchesARowsLabelInTheRowAbove) {
+    Part("List/Row(Clone)/Level")->set_localPosition({150, 50, 0});
+    Frames(2);
+    const auto faults = Faults(&layout_fit::RowLabelsOffTheirRows);
+    EXPECT_TRUE(
+        Has(faults, "Planted (Planted) at 1280x720: label Planted(Clone)/List/Row(Clone)/Level (\"79\")"))
+        << testing::PrintToString(faults);
+    EXPECT_FALSE(Has(faults, "Planted (Planted) at 1280x720: label Planted(Clone)/List/Row/"))
+        << testing::PrintToString(faults);
+}
+
+// Wider cells push the last columns past the clip, as the bag's did; one row more goes below it
+// on a page that does not scroll.
+TEST_F(LayoutFitRulesTest, CatchesCellsPastTheClipAcrossAndOnAPage) {
+    auto* grid = Part("Bag/Grid")->sceneObject()->GetComponent<Engine::UI::Grid>();
+    grid->set_cellWidth(130);
+    grid->Reposition();
+    Frames(2);
+    auto faults = Faults(&layout_fit::CellsOffTheirClip);
+    EXPECT_TRUE(Has(faults, "Planted (Planted) at 1280x720: cell Planted(Clone)/Bag/Grid/Cell4"))
+        << testing::PrintToString(faults);
+    EXPECT_FALSE(Has(faults, "Planted (Planted) at 1280x720: cell Planted(Clone)/Bag/Grid/Cell1"))
+        << testing::PrintToString(faults);
+    // Along the way it scrolls a later line may lie past the clip; on a page it may not.
+    grid->set_cellWidth(100);
+    grid->set_maxPerLine(3);
+    grid->Reposition();
+    Frames(2);
+    EXPECT_EQ(Faults(&layout_fit::CellsOffTheirClip), std::vector<std::string>{});
+    Part("Bag")->sceneObject()->GetComponent<Engine::UI::ScrollView>()->set_enabled(false);
+    Engine::DestroyNow(Part("Bag")->sceneObject()->GetComponent<Engine::UI::ScrollView>());
+    Frames(2);
+    faults = Faults(&layout_fit::CellsOffTheirClip);
+    EXPECT_TRUE(Has(faults, "Planted (Planted) at 1280x720: cell Planted(Clone)/Bag/Grid/Cell3"))
+        << testing::PrintToString(faults);
+}
+
+// A label of the window outside its frame, on the main view's level, which nothing of the window
+// hides; inside the frame the window's background hides the HUD under it.
+TEST_F(LayoutFitRulesTest, CatchesALabelOverTheMainViews) {
+    Engine::Transform* level =
+        UIRootInstrance::instance()->AnchorNode(eAnchorType::TopLeft)->Find("HeadInfo/Level");
+    ASSERT_NE(level, nullptr);
+    level->sceneObject()->GetComponent<Engine::UI::Label>()->set_text("60");
+    Engine::Transform* name = Part("List/Row/Name");
+    name->SetParent(window->transform(), true);
+    name->set_position(level->position());
+    Frames(2);
+    const auto faults = Faults(&layout_fit::LabelsOverOtherWindows);
+    EXPECT_TRUE(Has(faults, "Planted (Planted) at 1280x720: label Planted(Clone)/Name (\"Aldo\")"))
+        << testing::PrintToString(faults);
+    EXPECT_TRUE(Has(faults, "Planted (Planted) at 1280x720: label Planted(Clone)/Name (\"Aldo\"") &&
+                std::any_of(faults.begin(), faults.end(),
+                            [](const std::string& f) {
+                                return f.find("HeadInfo/Level (\"60\") of the HUD") != std::string::npos;
+                            }))
+        << testing::PrintToString(faults);
+}
+
+}  // namespace layout_fit_test
