@@ -42,8 +42,6 @@ const std::vector<std::string> kKnownFaults = {};
 // with its fix.
 const std::vector<std::string> kControlsToMend = {
     "ChatMinWnd (UI/UIChatMin.xml) at ",
-    "UIActionHouse (UI/UIAuctionHouse.xml) at ",
-    "UIAllPlayActivity (UI/UIAllPlayActivity.xml) at ",
     "UIArena (UI/UIArena.xml) at ",
     "UICopyBossHome (UI/UIBossHome.xml) at ",
     "UICreateRole (UI/UICreateRole.xml) at ",
@@ -60,7 +58,6 @@ const std::vector<std::string> kControlsToMend = {
     "UIMall (UI/UIMall.xml) at ",
     "UIMergeActivity (UI/UIMergeActivity.xml) at ",
     "UIMoHun (UI/UIMoHun.xml) at ",
-    "UINewLottery (UI/UILottery.xml) at ",
     "UINewSabacWorship (UI/UINewSabacWorship.xml) at ",
     "UINewShaBaKe (UI/UINewShaBaKe.xml) at ",
     "UINotice (UI/UINotice.xml) at ",
@@ -74,7 +71,6 @@ const std::vector<std::string> kControlsToMend = {
     "UIPurgatorySuccess (UI/UIPurgatorySuccess.xml) at ",
     "UIQuickBuy (UI/UIQuickBuy.xml) at ",
     "UIQuickItem (UI/UIQuickItem.xml) at ",
-    "UIRankingList (UI/UIRankingList.xml) at ",
     "UIRecentServer (UI/UIRecentServer.xml) at ",
     "UIRegister (UI/UIRegister.xml) at ",
     "UIResolveShop (UI/UIResolveShop.xml) at ",
@@ -86,10 +82,7 @@ const std::vector<std::string> kControlsToMend = {
     "UIShop (UI/UIShop.xml) at ",
     "UISkill (UI/UISkill.xml) at ",
     "UISpecialLotteryPanel (UI/UISpecialLotteryPanel.xml) at ",
-    "UIStrong (UI/UIStrong.xml) at ",
-    "UISystem (UI/UISystem.xml) at ",
     "UITaskEquipButtonList (UI/UITaskEquipButtonList.xml) at ",
-    "UITeam (UI/UITeam.xml) at ",
     "UITianFu (UI/UIPrefab/UITianFu.xml) at ",
     "UITips (UI/UITips.xml) at ",
     "UITitle (UI/UITitle.xml) at ",
@@ -97,7 +90,6 @@ const std::vector<std::string> kControlsToMend = {
     "UIVipPrepaid (UI/UIVipPrepaid.xml) at ",
     "UIWareHouse (UI/UIWareHouse.xml) at ",
     "UIWingGoodsTips (UI/WingGoodsTips.xml) at ",
-    "UIWorldBoss (UI/UIWorldBoss.xml) at ",
     "UIbaEquipRoad (UI/UIBaEquipRoad.xml) at ",
     // The auto-fight icon is set once the player enters the world; the test's main view has none.
     ": RightButtons/GJ(Button) (",
