@@ -19,8 +19,9 @@ constexpr int kCastleWar = 2701;
 constexpr int kNoonSiege = 1001;
 
 // The real client on the local server: the top-right corner's hall button opens the activity
-// hall, which lists the castle war with its go button; tapping its row shows its detail, and its
-// go button takes the player to the guild window (on the castle page) and closes the hall.
+// hall, which lists the castle war with its go button and required level; tapping its row shows its
+// detail, and its go button takes the player to the guild window (on the castle page) and closes the
+// hall.
 TEST(ActivityLobbyRoadTest, HallButton_CastleWarRow_GoOpensTheGuild) {
     ClientProcess probe;
     FrameLogFile log(probe.dataDir());
@@ -61,7 +62,7 @@ TEST(ActivityLobbyRoadTest, HallButton_CastleWarRow_GoOpensTheGuild) {
     bool hallShown = false;
     bool noonOver = false;
     bool selected = false;
-    std::string detail;
+    std::string detail, condition, needLevel;
     for (const auto& e : tree["objects"]) {
         const std::string path = e.value("path", "");
         if (path == guild)
@@ -74,11 +75,18 @@ TEST(ActivityLobbyRoadTest, HallButton_CastleWarRow_GoOpensTheGuild) {
             selected = e.value("active", false);
         if (path == hall + "/DesInfo/Des")
             detail = e.value("label", std::string());
+        if (path == row + "/condition")
+            condition = e.value("label", std::string());
+        if (path == hall + "/DesInfo/Level")
+            needLevel = e.value("label", std::string());
     }
     // The hall, closed, keeps what it showed last.
     EXPECT_TRUE(noonOver) << "the noon siege is over at 20:10";
     EXPECT_TRUE(selected) << "the tapped castle-war row is the selected one";
     EXPECT_EQ(detail, "行会争夺沙城，战后守住皇宫的行会成为城主") << "the detail pane shows the castle war";
+    // The castle war asks for level 1; its figure stands with its word, in the row and the pane.
+    EXPECT_NE(condition.find("需要等级1"), std::string::npos) << condition;
+    EXPECT_EQ(needLevel, "需要等级1");
     EXPECT_TRUE(guildShown) << "the castle war's go button opens the guild window";
     EXPECT_FALSE(hallShown) << "and closes the hall";
     log.Finish(HasFailure());

@@ -59,6 +59,8 @@ namespace {
 constexpr std::int32_t kAllDay = 30088;
 constexpr std::int32_t kMarker = 300202002;
 constexpr std::int64_t kEntryMargin = 181;
+// "需要等级{0}": the required level with its word, on the rows, the detail pane and the hint.
+constexpr std::int32_t kNeedLevelText = 30116;
 
 std::string AllDayText() {
     return GameHelpers::Language(kAllDay);
@@ -286,7 +288,7 @@ void LobbyActivity::ButtonOnClick(DailyActivityDataBase* data) {
     };
     const auto family = [&](std::int32_t npc, std::int32_t closedText) {
         if (GameHelpers::level() < data->level()) {
-            Raise(Format(GameHelpers::Language(30116), data->level()));
+            Raise(Format(GameHelpers::Language(kNeedLevelText), data->level()));
             return;
         }
         if (const std::int32_t refusal = EntryCheck(*data, npc, closedText))
@@ -325,7 +327,7 @@ void LobbyActivity::ButtonOnClick(DailyActivityDataBase* data) {
                         ePanelShowStyle::CenterScaleBigNomal, EUICameraType::Normal))
                     guild->SetCommand("4");
             } else {
-                Raise(Format(GameHelpers::Language(30116), data->level()));
+                Raise(Format(GameHelpers::Language(kNeedLevelText), data->level()));
             }
             CloseHall();
             break;
@@ -567,8 +569,10 @@ void LobbyActivity::CreatePlayActivity() {
                                  GameHelpers::Language(info.Name));
         std::int32_t need = 0;
         TableHelper::TryParseInt32(info.NeedLevel, need);
+        // The figure with its word: "需要等级10", not a bare number beside the name.
         UICommonMethod::SetLabel(UICommonMethod::FindComponent<Engine::UI::Label>(obj, "condition"),
-                                 GameHelpers::level() < need ? RedColor : GreenColor, info.NeedLevel);
+                                 GameHelpers::level() < need ? RedColor : GreenColor,
+                                 Format(GameHelpers::Language(kNeedLevelText), info.NeedLevel));
         std::string time = info.Time;
         for (std::size_t at = time.find("/n"); at != std::string::npos; at = time.find("/n", at + 1))
             time.replace(at, 2, "\n");
@@ -621,7 +625,7 @@ void LobbyActivity::UpdateRightActivityInfo(LobbyItemCell* cell) {
     if (!data)
         return;
     UICommonMethod::SetLabel(activityName.Get(), data->name());
-    UICommonMethod::SetLabel(tiaojian.Get(), std::to_string(data->level()));
+    UICommonMethod::SetLabel(tiaojian.Get(), Format(GameHelpers::Language(kNeedLevelText), data->level()));
     for (const DailyActInfo& info : PlayActInfoList)
         if (info.Id == data->id()) {
             UICommonMethod::SetLabel(activityTime.Get(), info.Time);

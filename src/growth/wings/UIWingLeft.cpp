@@ -41,6 +41,7 @@ const Engine::ClassInfo<UIWingLeft> UIWingLeft::s_class =
         .Field("m_haveCoin", &UIWingLeft::m_haveCoin)
         .Field("m_haveStone", &UIWingLeft::m_haveStone)
         .Field("m_StoneLabel", &UIWingLeft::m_StoneLabel)
+        .Field("m_PlumeLabel", &UIWingLeft::m_PlumeLabel)
         .Field("m_bar", &UIWingLeft::m_bar)
         .Field("m_per", &UIWingLeft::m_per)
         .Field("m_effect", &UIWingLeft::m_effect)
@@ -147,13 +148,21 @@ void UIWingLeft::SetNeed(const WingDef& row) {
     }
     const std::int32_t havePlume = UIHelper::GetItemNumber(itemsID[0]);
     const std::int32_t haveStone = itemsID[1] != 0 ? UIHelper::GetItemNumber(itemsID[1]) : 0;
+    // The material icons draw their items, and the first names its item as the second does.
+    const ItemDef* plume = ItemDefManagerInstance::instance().GetDataByID(itemsID[0]);
+    UICommonMethod::SetSprite(m_plumeBtn.Get(), plume ? std::string(plume->m_bagicon) : std::string());
+    UICommonMethod::SetLabel(m_PlumeLabel.Get(), plume ? std::string(plume->m_name) : std::string());
     if (itemsID[1] != 0) {
         const ItemDef* def = ItemDefManagerInstance::instance().GetDataByID(itemsID[1]);
+        UICommonMethod::SetSprite(m_stoneBtn.Get(), def ? std::string(def->m_bagicon) : std::string());
+        UICommonMethod::Show(m_stoneBtn.Get());
         UICommonMethod::Show(m_StoneLabel.Get() ? m_StoneLabel->sceneObject() : nullptr);
         UICommonMethod::SetLabel(m_StoneLabel.Get(),
                                  Format("[u]{0}[-]", def ? std::string(def->m_name) : ""));
         UICommonMethod::SetLabel(m_needStone.Get(), Coloured(nums[1], haveStone >= nums[1]));
     } else {
+        // No second material: no icon that names none.
+        UICommonMethod::Hide(m_stoneBtn.Get());
         UICommonMethod::Hide(m_StoneLabel.Get() ? m_StoneLabel->sceneObject() : nullptr);
     }
     UICommonMethod::SetLabel(m_needPlume.Get(), Coloured(nums[0], havePlume >= nums[0]));

@@ -37,6 +37,8 @@ public:
     Engine::Ref<Engine::UI::Label> m_needPlume, m_needCoin, m_needStone;
     Engine::Ref<Engine::UI::Label> m_havePlume, m_haveCoin, m_haveStone;
     Engine::Ref<Engine::UI::Label> m_StoneLabel;
+    // The first material's name, as m_StoneLabel is the second's: each cost stands with its item.
+    Engine::Ref<Engine::UI::Label> m_PlumeLabel;
     Engine::Ref<Engine::UI::ProgressBar> m_bar;
     Engine::Ref<Engine::UI::Label> m_per;
     Engine::Ref<Engine::SceneObject> m_effect;

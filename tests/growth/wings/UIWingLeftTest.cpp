@@ -3,6 +3,7 @@
 #include "growth/wings/UIWingLeft.h"
 #include "growth/wings/WingProcessers.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "protocol/block_17xxx.pb.h"
 
 namespace {
@@ -136,7 +137,12 @@ TEST_F(UIWingLeftTest, ZeroOrMissingPeriodIsHeldAtATenthOfASecond) {
     EXPECT_EQ(Trains(), 3) << "a long frame brings each whole period, and no more";
 }
 
+// The costs stand with their items: the first material's icon draws it and its label names it; with
+// no second material its icon and name go.
 TEST_F(UIWingLeftTest, OneMaterialRowHidesTheSecondAndOwningExactlyEnoughIsGreen) {
+    ItemDef plume = Row(kPlume, 4);
+    plume.m_bagicon = "item_feather";
+    Items(std::vector<ItemDef>{plume, Row(kStone, 4)});
     Wings({{1, 1, 1, 100, "20000001,2", 100, 2}});
     Bag(kPlume, 2, 0);
     UIWingLeft* page = Page(300);
@@ -144,6 +150,15 @@ TEST_F(UIWingLeftTest, OneMaterialRowHidesTheSecondAndOwningExactlyEnoughIsGreen
     ASSERT_NE(page->m_needPlume.Get(), nullptr);
     EXPECT_EQ(page->m_needPlume->text(), "[00ff00]2[-]");
     EXPECT_EQ(page->itemsID[1], 0);
+    ASSERT_NE(page->m_PlumeLabel.Get(), nullptr) << "the layout names the first material";
+    EXPECT_EQ(page->m_PlumeLabel->text(), "item20000001");
+    ASSERT_NE(page->m_plumeBtn.Get(), nullptr);
+    const auto* icon = page->m_plumeBtn->GetComponent<Engine::UI::Sprite>();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->spriteName(), "item_feather");
+    ASSERT_NE(page->m_stoneBtn.Get(), nullptr);
+    EXPECT_FALSE(page->m_stoneBtn->active());
+    EXPECT_FALSE(page->m_StoneLabel->sceneObject()->active());
     Tap(page->m_OneKeyLvUpBtn.Get());
     EXPECT_EQ(Trains(), 1);
 }
