@@ -26,6 +26,7 @@ void ResBinaryFile::LoadBytes(std::string&& bytes) {
     std::string previous = std::exchange(m_fileBytes, std::move(bytes));
     TableReader reader(m_fileBytes, m_path);
     reader.TextsInPlace(m_fileBytes.data());
+    m_fileRead.reset();
     try {
         Load(reader);
     } catch (...) {
@@ -36,6 +37,7 @@ void ResBinaryFile::LoadBytes(std::string&& bytes) {
     }
     reader.FinishTexts();
     reader.ReportBadCells();
+    m_fileRead = FileRead{reader.Length(), reader.Rows()};
     // A table that copies its texts out (or has none) need not keep its file.
     if (!reader.textsLeftInPlace())
         std::string().swap(m_fileBytes);
