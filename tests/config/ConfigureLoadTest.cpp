@@ -182,11 +182,10 @@ TEST_F(ConfigureLoadTest, TableThatDiffersFromItsPackedSize_IsNamed) {
          {"Configuration table damaged : ConfigFiles/LanguageDef : 0 bytes and 0 rows, packed with " +
           std::to_string(language.size()) + " bytes and 2 rows"}},
         {"rows where the pack had none",
-         {{"VersionDef", std::string("\x01\x00\x00\x00\x00", 5)}},
+         {{"ConstDefineDef", Constants()}},
          Case::kPacked,
-         {"Configuration table damaged : ConfigFiles/VersionDef : 5 bytes and 1 rows, packed with 0 bytes "
-          "and 0 "
-          "rows"}},
+         {"Configuration table damaged : ConfigFiles/ConstDefineDef : " + std::to_string(Constants().size()) +
+          " bytes and 1 rows, packed with 0 bytes and 0 rows"}},
         {"no list", {}, Case::kNone, {"Configuration table sizes not found : ConfigFiles/TableSizes"}},
         {"a table left out of the list, a line broken",
          {},
