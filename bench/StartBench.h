@@ -12,12 +12,14 @@
 #include <fstream>
 #include <memory>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "BenchResources.h"
 #include "TableSetGenerator.h"
 #include "config/TableCatalogue.h"
+#include "config/TableSizes.h"
 #include "core/states/GameStateEnum.h"
 #include "core/states/GameStateMachine.h"
 #include "login/sdk/PublisherAndroidSDK.h"
@@ -60,12 +62,19 @@ inline const std::filesystem::path& FullSizeResources() {
             sample += BenchTables::MakeFile(tables[n], n, 100, rng).bytes.size();
         const std::size_t rows = std::max<std::size_t>(1, (std::size_t{64} << 20) * 100 / sample);
         std::size_t bytes = 0;
+        // The list of sizes says what the packer would have: the start checks each file against it.
+        const fs::path listPath = f.path / "ConfigFiles" / std::string(TableSizes::kFileName);
+        std::ostringstream listText;
+        listText << std::ifstream(listPath, std::ios::binary).rdbuf();
+        TableSizes::List sizes = TableSizes::Read(listText.str());
         for (std::size_t n = 0; n < tables.size(); ++n) {
             const auto file = BenchTables::MakeFile(tables[n], n, rows, rng);
             bytes += file.bytes.size();
             std::ofstream(f.path / "ConfigFiles" / std::string(tables[n]->name), std::ios::binary)
                 .write(file.bytes.data(), static_cast<std::streamsize>(file.bytes.size()));
+            sizes[std::string(tables[n]->name)] = TableSizes::Size{file.bytes.size(), file.rows};
         }
+        std::ofstream(listPath, std::ios::binary) << TableSizes::Write(sizes);
         std::fprintf(stderr, "full-size tables: %zu files of %zu rows, %.1f MB\n", tables.size(), rows,
                      static_cast<double>(bytes) / (1 << 20));
         return f;

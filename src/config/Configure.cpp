@@ -1,10 +1,15 @@
 #include "config/Configure.h"
 
 #include <exception>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "config/TableCatalogue.h"
+#include "config/TableSizes.h"
 #include "core/GameServices.h"
 #include "platform/Log.h"
+#include "platform/Resources.h"
 
 namespace {
 
@@ -180,7 +185,43 @@ constexpr std::string_view kHotFixTables[] = {
 };
 static_assert(std::size(kHotFixTables) == 12);
 
-void LoadGuarded(const TableInfo& table, const std::string& path) {
+// What the packer wrote of each table file; none when the folder has no list, which is told.
+std::optional<TableSizes::List> ReadSizes(const std::string& path) {
+    const std::string name = path + std::string(TableSizes::kFileName);
+    const auto text = Engine::Resources::LoadText(name);
+    if (!text) {
+        Engine::Log::Error("Configuration table sizes not found : " + name + " (the tables are not checked)");
+        return std::nullopt;
+    }
+    std::vector<std::string> bad;
+    auto sizes = TableSizes::Read(*text, &bad);
+    for (const std::string& line : bad)
+        Engine::Log::Error("Configuration table sizes broken : " + name + " " + line);
+    return sizes;
+}
+
+// A file cut at a row boundary, or emptied, reads as a whole table with fewer rows: only its
+// length and rows against the packer's tell it. A table packed empty may be empty.
+void CheckSize(const TableInfo& table, const std::string& path, const TableSizes::List& sizes) {
+    const auto read = table.instance().TakeFileRead();
+    if (!read)  // missing or broken, and told so
+        return;
+    const std::string name = path + std::string(table.name);
+    const auto packed = sizes.find(table.name);
+    if (packed == sizes.end()) {
+        Engine::Log::Error("Configuration table not in the size list : " + name);
+        return;
+    }
+    if (read->bytes == packed->second.bytes && read->rows == packed->second.rows)
+        return;
+    Engine::Log::Error("Configuration table damaged : " + name + " : " + std::to_string(read->bytes) +
+                       " bytes and " + std::to_string(read->rows) + " rows, packed with " +
+                       std::to_string(packed->second.bytes) + " bytes and " +
+                       std::to_string(packed->second.rows) + " rows");
+}
+
+void LoadGuarded(const TableInfo& table, const std::string& path, const TableSizes::List* sizes) {
+    table.instance().TakeFileRead();  // what an earlier load read
     // A broken file raised out of the init step would be retried every frame and start-up would
     // never get past it: it is logged (past the log switches, like a missing table) and the rest
     // of the tables still load.
@@ -193,6 +234,8 @@ void LoadGuarded(const TableInfo& table, const std::string& path) {
         Engine::Log::Error("Configuration table broken : " + path + std::string(table.name) + " : " +
                            e.what());
     }
+    if (sizes)
+        CheckSize(table, path, *sizes);
 }
 
 }  // namespace
@@ -205,13 +248,14 @@ std::span<const std::string_view> Configure::HotFixTables() {
 }
 
 void Configure::LoadTables(std::span<const std::string_view> names, const std::string& path) {
+    const auto sizes = ReadSizes(path);
     for (const std::string_view name : names) {
         const TableInfo* table = TableCatalogue::Find(name);
         if (!table) {
             Engine::Log::Error("Configuration table unknown : " + std::string(name));
             continue;
         }
-        LoadGuarded(*table, path);
+        LoadGuarded(*table, path, sizes ? &*sizes : nullptr);
     }
 }
 

@@ -10,7 +10,9 @@ class Configure {
 public:
     // Loads the native tables from the resource folder `path` ("ConfigFiles/"), then calls
     // "HotFix.HFConfigure" "LoadConfigure". A table that is broken is logged with its name and the
-    // byte offset of the faulty row, keeps the rows read before it, and the load goes on.
+    // byte offset of the faulty row, keeps the rows read before it, and the load goes on. Each
+    // file is checked against the length and rows the packer listed beside them (TableSizes): one
+    // cut at a row boundary or emptied is logged by name too.
     static void LoadConfigure(const std::string& path);
 
     // Loads the named tables in order, each guarded as above; a name without a table is logged.

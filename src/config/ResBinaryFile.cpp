@@ -30,6 +30,7 @@ void ResBinaryFile::LoadBytes(Engine::BulkBytes&& bytes) {
     Engine::BulkBytes previous = std::exchange(m_fileBytes, std::move(bytes));
     TableReader reader(m_fileBytes, m_path);
     reader.TextsInPlace(m_fileBytes.data());
+    m_fileRead.reset();
     try {
         Load(reader);
     } catch (...) {
@@ -40,6 +41,7 @@ void ResBinaryFile::LoadBytes(Engine::BulkBytes&& bytes) {
     }
     reader.FinishTexts();
     reader.ReportBadCells();
+    m_fileRead = FileRead{reader.Length(), reader.Rows()};
     // A table that copies its texts out (or has none) need not keep its file.
     if (!reader.textsLeftInPlace())
         Engine::BulkBytes().swap(m_fileBytes);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "config/TableBinaryFile.h"
 #include "platform/Pages.h"
@@ -23,7 +26,16 @@ public:
     void LoadBytes(Engine::BulkBytes&& bytes);
     void LoadBytes(const char* bytes) { LoadBytes(std::string_view(bytes)); }
 
+    // The length and the rows of the file the last load read to its end, for the start-up's check
+    // against what the packer wrote; answered once (none after a missing or broken file).
+    struct FileRead {
+        std::size_t bytes = 0;
+        std::size_t rows = 0;
+    };
+    std::optional<FileRead> TakeFileRead() { return std::exchange(m_fileRead, std::nullopt); }
+
 private:
     // The loaded file, kept while texts of the rows point into it.
     Engine::BulkBytes m_fileBytes;
+    std::optional<FileRead> m_fileRead;
 };

@@ -18,7 +18,7 @@ void RequireDeclared(const TableInfo& table) {
 
 }  // namespace
 
-std::string TableCatalogue::Pack(const TableInfo& table, std::string_view text) {
+std::string TableCatalogue::Pack(const TableInfo& table, std::string_view text, std::size_t* rows) {
     RequireDeclared(table);
     const std::string name(table.name);
     std::vector<TableText::Line> lines;
@@ -59,6 +59,8 @@ std::string TableCatalogue::Pack(const TableInfo& table, std::string_view text) 
                                      "line " + std::to_string(line) + ": " + e.detail());
         throw;
     }
+    if (rows)
+        *rows = rowLines.size();
     return bytes;
 }
 

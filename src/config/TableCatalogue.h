@@ -36,8 +36,9 @@ const TableInfo* Find(std::string_view name);
 
 // A text table (header row, then one row per line) as table file bytes. The header must name the
 // declared columns in order; the bytes are loaded once as the client would load them. Raises
-// TableTextError (naming the table, line and column) or TableReadError.
-std::string Pack(const TableInfo& table, std::string_view text);
+// TableTextError (naming the table, line and column) or TableReadError. `rows`, when given, gets
+// the rows written.
+std::string Pack(const TableInfo& table, std::string_view text, std::size_t* rows = nullptr);
 // Table file bytes as the same text form. Raises TableReadError.
 std::string Dump(const TableInfo& table, std::string_view bytes);
 

@@ -118,8 +118,11 @@ public:
         Prefetch();
         m_rowStart = m_pos;
         m_rowFirstWaiting = m_waitingCount;
+        ++m_rows;
     }
     std::size_t RowStart() const { return m_rowStart; }
+    // The rows begun so far: after a whole read, the rows the file holds.
+    std::size_t Rows() const { return m_rows; }
     const std::string& table() const { return m_table; }
 
     // Raises the error of the current row.
@@ -185,6 +188,7 @@ private:
     std::string_view m_bytes;
     std::size_t m_pos = 0;
     std::size_t m_rowStart = 0;
+    std::size_t m_rows = 0;
     std::string m_table;
     char* m_writable = nullptr;
     bool m_leftInPlace = false;

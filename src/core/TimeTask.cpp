@@ -1,5 +1,7 @@
 #include "core/TimeTask.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 #include <string>
 
@@ -31,7 +33,32 @@ TimeTask::TimeTask(TimeTaskFun fun, float time, float updateTime, Action over, s
       m_updateTime(updateTime),
       m_fun(std::move(fun)),
       m_o(std::move(o)),
-      m_over(std::move(over)) {}
+      m_over(std::move(over)) {
+    Retime();
+}
+
+void TimeTask::Retime() {
+    m_period = std::max<std::int64_t>(1, TimeTicks::From(m_updateTime));
+    m_slack = m_period >> 20;
+    m_end = TimeTicks::kNever;
+    m_endSlack = 0;
+    if (!(m_tagTime > 0))
+        return;
+    // A total of k periods (as near as floats come) ends with the k-th call, not a hair before or
+    // after it.
+    if (m_updateTime > 0) {
+        const double periods = static_cast<double>(m_tagTime) / static_cast<double>(m_updateTime);
+        const double k = std::round(periods);
+        if (k >= 1 && std::abs(periods - k) <= k / 1048576.0 &&
+            k * static_cast<double>(m_period) < static_cast<double>(TimeTicks::kNever)) {
+            m_end = static_cast<std::int64_t>(k) * m_period;
+            m_endSlack = m_slack;
+            return;
+        }
+    }
+    m_end = TimeTicks::From(m_tagTime);
+    m_endSlack = m_end < TimeTicks::kNever ? m_end >> 20 : 0;
+}
 
 void TimeTask::Restart(TimeTaskFun fun, float time, float updateTime) {
     if (m_owner)
@@ -42,6 +69,9 @@ void TimeTask::Restart(TimeTaskFun fun, float time, float updateTime) {
     m_tagTime = time;
     m_updateCount = 0;
     m_updateTime = updateTime;
+    m_elapsed = 0;
+    m_gathered = 0;
+    Retime();
     m_bIsStop = false;
     m_over = nullptr;
     if (m_owner)
@@ -49,13 +79,14 @@ void TimeTask::Restart(TimeTaskFun fun, float time, float updateTime) {
 }
 
 float TimeTask::GetPassTime() const {
-    return m_owner ? m_time + m_owner->Pending(*this) : m_time;
+    return m_owner ? TimeTicks::Seconds(m_elapsed + m_owner->Pending(*this)) : m_time;
 }
 
 void TimeTask::ChangeTargetTime(float time) {
     if (m_owner)
         m_owner->Sync(*this);
     m_tagTime = time;
+    Retime();
     if (m_owner)
         m_owner->Reschedule(*this);
 }
@@ -82,7 +113,7 @@ void TimeTask::Work() {
 }
 
 bool TimeTask::Update(float time) {
-    return Advance(time) < 0;
+    return Advance(TimeTicks::From(time)) < 0;
 }
 
 void TimeTask::LogFailure(const char* what) {

@@ -2,14 +2,39 @@
 
 #include <algorithm>
 #include <any>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 
 class TimeTaskManager;
 
+// Frame timers count time in ticks of 2^-30 s. Added as integers, the time of many frames is the
+// same whether it is added frame by frame or at once (a float sum depends on its order, which made
+// a timer that skips the frames it is not due in call once more or less than one stepped each
+// frame), and a binary fraction of a second is counted exactly.
+namespace TimeTicks {
+inline constexpr double kPerSecond = 1073741824.0;
+// Beyond any time a timer can run to; a total this long never ends.
+inline constexpr std::int64_t kNever = std::int64_t{1} << 62;
+// Seconds as ticks, rounded; below 0 none, past kNever kNever.
+inline std::int64_t From(float seconds) {
+    const double ticks = static_cast<double>(seconds) * kPerSecond;
+    if (!(ticks > 0))
+        return 0;
+    return ticks >= static_cast<double>(kNever) ? kNever : std::llround(ticks);
+}
+inline float Seconds(std::int64_t ticks) {
+    return static_cast<float>(static_cast<double>(ticks) / kPerSecond);
+}
+}  // namespace TimeTicks
+
 // One frame timer: calls m_fun(m_o) once per period until the total time is reached (a total of 0
 // or less never ends), then calls the end action. Every whole period gathered in one step is called
 // in that step. A callback's exception is logged to the engine's error log and the task goes on.
+//
+// A period counts as whole, and the total as reached, within a millionth of the period (of the
+// total): frame times and periods are floats, and 0.02 s five times is a hair short of 0.1 s. A
+// total of k periods ends right after the k-th call.
 //
 // While the manager runs a task it steps it only in the steps where a period or the end falls due
 // (or, one due within a few steps, in a step where many are due), and adds the time gathered since
@@ -43,6 +68,8 @@ public:
     // it can be queued again without allocating.
     void Restart(TimeTaskFun fun, float time, float updateTime);
 
+    // The elapsed and the gathered time in seconds, as of the last step or query that counted them
+    // (the ticks below are what counts).
     float m_time = 0;
     float m_tagTime = 0;
     float m_updateCount = 0;
@@ -57,24 +84,45 @@ public:
 
 private:
     friend class TimeTaskManager;
-    // Update for the manager: the time to the next period or the end, counted from the values the
-    // step leaves (so not read back from memory just written), or below 0 when finished. Inline, as
-    // a step of many due tasks is mostly this.
-    double Advance(float time);
+    // Update for the manager, in ticks: the ticks to the next period or the end, counted from the
+    // values the step leaves (so not read back from memory just written), or below 0 when finished.
+    // Inline, as a step of many due tasks is mostly this.
+    std::int64_t Advance(std::int64_t ticks);
+    // The time added where no period or end falls within it.
+    void Gather(std::int64_t ticks) {
+        m_elapsed += ticks;
+        m_gathered += ticks;
+        m_time = TimeTicks::Seconds(m_elapsed);
+        m_updateCount = TimeTicks::Seconds(m_gathered);
+    }
+    // The ticks to the next period or the end.
+    std::int64_t Rest() const {
+        return std::min(m_period - m_slack - m_gathered, m_end - m_endSlack - m_elapsed);
+    }
+    // The period and the end in ticks, from m_updateTime and m_tagTime.
+    void Retime();
     // Logs the exception being handled after `what`.
     [[gnu::cold]] static void LogFailure(const char* what);
+
+    std::int64_t m_elapsed = 0;   // m_time
+    std::int64_t m_gathered = 0;  // m_updateCount: towards the next period (a hair below 0 after one
+                                  // counted whole within the slack)
+    std::int64_t m_period = 1;
+    std::int64_t m_slack = 0;  // how far short of a period still counts as whole
+    std::int64_t m_end = TimeTicks::kNever;
+    std::int64_t m_endSlack = 0;
     // The manager whose running list holds the task, and the task's place there (+ 1).
     TimeTaskManager* m_owner = nullptr;
     std::uint32_t m_slot = 0;
 };
 
-[[gnu::always_inline]] inline double TimeTask::Advance(float time) {
+[[gnu::always_inline]] inline std::int64_t TimeTask::Advance(std::int64_t ticks) {
     if (m_bIsStop)
         return 0;
-    m_time += time;
-    m_updateCount += time;
+    m_elapsed += ticks;
+    m_gathered += ticks;
     // A period that is not positive would never leave this loop; the manager refuses such tasks.
-    if (m_updateTime > 0 && m_updateCount >= m_updateTime) {
+    if (m_gathered + m_slack >= m_period && m_updateTime > 0) {
         do {
             if (m_fun) {
                 try {
@@ -83,10 +131,12 @@ private:
                     LogFailure("Time Run Error : ");
                 }
             }
-            m_updateCount -= m_updateTime;
-        } while (m_updateCount >= m_updateTime);
+            m_gathered -= m_period;
+        } while (m_gathered + m_slack >= m_period);
     }
-    if (m_time >= m_tagTime && m_tagTime > 0) {
+    m_time = TimeTicks::Seconds(m_elapsed);
+    m_updateCount = TimeTicks::Seconds(m_gathered);
+    if (m_elapsed + m_endSlack >= m_end) {
         if (m_over) {
             try {
                 m_over();
@@ -96,8 +146,5 @@ private:
         }
         return -1;
     }
-    double rest = static_cast<double>(m_updateTime) - static_cast<double>(m_updateCount);
-    if (m_tagTime > 0)
-        rest = std::min(rest, static_cast<double>(m_tagTime) - static_cast<double>(m_time));
-    return rest;
+    return Rest();
 }

@@ -68,16 +68,16 @@ void TimeTaskManager::RemoveTask(const TaskPtr& task) {
         m_willRemove.push_back(task);
 }
 
-double TimeTaskManager::ClockFor(std::uint32_t place) const {
+std::int64_t TimeTaskManager::ClockFor(std::uint32_t place) const {
     return m_inPass && place > m_passPlace ? m_passStart : m_now;
 }
 
-float TimeTaskManager::Pending(const TimeTask& task) const {
+std::int64_t TimeTaskManager::Pending(const TimeTask& task) const {
     const std::uint32_t place = task.m_slot - 1;
     const Phase phase = m_places[place].phase;
     if (task.m_bIsStop || phase == Phase::Visiting || phase == Phase::Paused || phase == Phase::Finished)
         return 0;
-    return static_cast<float>(ClockFor(place) - m_places[place].syncedAt);
+    return ClockFor(place) - m_places[place].syncedAt;
 }
 
 void TimeTaskManager::Sync(TimeTask& task) {
@@ -85,12 +85,10 @@ void TimeTaskManager::Sync(TimeTask& task) {
     Place& p = m_places[place];
     if (p.phase == Phase::Visiting || p.phase == Phase::Finished)
         return;
-    const double clock = ClockFor(place);
+    const std::int64_t clock = ClockFor(place);
     if (!task.m_bIsStop && p.phase != Phase::Paused) {
         // Not due, so no period or end falls within it: only the time is added.
-        const float gathered = static_cast<float>(clock - p.syncedAt);
-        task.m_time += gathered;
-        task.m_updateCount += gathered;
+        task.Gather(clock - p.syncedAt);
     }
     p.syncedAt = clock;
 }
@@ -111,15 +109,12 @@ void TimeTaskManager::Reschedule(std::uint32_t place, TimeTask& task) {
         p.phase = Phase::Paused;
         return;
     }
-    double rest = static_cast<double>(task.m_updateTime) - static_cast<double>(task.m_updateCount);
-    if (task.m_tagTime > 0)
-        rest = std::min(rest, static_cast<double>(task.m_tagTime) - static_cast<double>(task.m_time));
-    Schedule(place, rest);
+    Schedule(place, task.Rest());
 }
 
-void TimeTaskManager::Schedule(std::uint32_t place, double rest) {
+void TimeTaskManager::Schedule(std::uint32_t place, std::int64_t rest) {
     Place& p = m_places[place];
-    p.dueAt = p.syncedAt + std::max(rest, 0.0);
+    p.dueAt = p.syncedAt + std::max<std::int64_t>(rest, 0);
     if (m_inPass && place > m_passPlace && p.dueAt <= m_now) {
         // Due in this step and not yet reached by it: it takes its turn in list order.
         p.phase = Phase::InPass;
@@ -148,7 +143,7 @@ void TimeTaskManager::Schedule(std::uint32_t place, double rest) {
 }
 
 void TimeTaskManager::Enqueue(const Due& due) {
-    const double horizon = static_cast<double>(m_wheelTick + static_cast<std::int64_t>(kBuckets)) * kTick;
+    const std::int64_t horizon = (m_wheelTick + static_cast<std::int64_t>(kBuckets)) << kBucketShift;
     Place& p = m_places[due.place];
     p.inHeap = !(due.at < horizon);
     if (p.inHeap) {
@@ -156,7 +151,7 @@ void TimeTaskManager::Enqueue(const Due& due) {
         std::push_heap(m_due.begin(), m_due.end(), [](const Due& a, const Due& b) { return a.at > b.at; });
         return;
     }
-    const auto tick = std::max(static_cast<std::int64_t>(due.at / kTick), m_wheelTick);
+    const auto tick = std::max(due.at >> kBucketShift, m_wheelTick);
     std::uint32_t& head = m_wheel[static_cast<std::size_t>(tick) % kBuckets];
     std::uint32_t node = m_freeNode;
     if (node != kNoNode) {
@@ -246,7 +241,7 @@ void TimeTaskManager::CollectDue() {
         m_pass.push_back(due.place);
     };
     // The wheel's buckets up to now; the last one is read again next step for what is due later.
-    const auto nowTick = static_cast<std::int64_t>(m_now / kTick);
+    const std::int64_t nowTick = m_now >> kBucketShift;
     const std::int64_t last = std::min(nowTick, m_wheelTick + static_cast<std::int64_t>(kBuckets) - 1);
     for (std::int64_t tick = m_wheelTick; tick <= last; ++tick) {
         std::uint32_t& head = m_wheel[static_cast<std::size_t>(tick) % kBuckets];
@@ -269,7 +264,7 @@ void TimeTaskManager::CollectDue() {
     m_wheelTick = std::max(m_wheelTick, nowTick);
     // Then what the heap holds for this step, and what it holds for the wheel's new ticks.
     const auto later = [](const Due& a, const Due& b) { return a.at > b.at; };
-    const double horizon = static_cast<double>(m_wheelTick + static_cast<std::int64_t>(kBuckets)) * kTick;
+    const std::int64_t horizon = (m_wheelTick + static_cast<std::int64_t>(kBuckets)) << kBucketShift;
     while (!m_due.empty() && m_due.front().at < horizon) {
         std::pop_heap(m_due.begin(), m_due.end(), later);
         const Due due = m_due.back();
@@ -328,13 +323,13 @@ void TimeTaskManager::CollectDue() {
 template <bool kSweep>
 [[gnu::always_inline]] inline bool TimeTaskManager::Step(std::uint32_t place, Place& p, TimeTask& task,
                                                          std::size_t& everyFrame) {
-    const double now = m_now;
+    const std::int64_t now = m_now;
     m_passPlace = place;
     // A task stopped by a callback earlier in this step gathers nothing in it.
-    const auto gathered = static_cast<float>(now - p.syncedAt);
+    const std::int64_t gathered = now - p.syncedAt;
     p.syncedAt = now;
     p.phase = Phase::Visiting;
-    const double rest = task.Advance(gathered);
+    const std::int64_t rest = task.Advance(gathered);
     if (m_passAborted)
         return false;
     if (rest < 0) {
@@ -402,10 +397,11 @@ void TimeTaskManager::Update() {
     else if (m_stale > 64 && m_stale * 2 > m_due.size())
         RebuildQueues();
 
-    const float delta = Engine::Time::delta() * m_timeScale;
+    // As a walk over the list adds it to each task: the float delta, then in ticks.
+    const std::int64_t delta = TimeTicks::From(Engine::Time::delta() * m_timeScale);
     m_passStart = m_now;
-    m_now += static_cast<double>(delta);
-    m_nearSpan = static_cast<double>(delta) * kNearSteps;
+    m_now += delta;
+    m_nearSpan = delta * kNearSteps;
     CollectDue();
 
     m_inPass = true;

@@ -67,15 +67,15 @@ private:
     };
     // Where a running task stands, beside it in m_taskList (whose order is the order of a walk).
     struct Place {
-        TimeTask* task = nullptr;  // m_taskList's at the same place, read without a second stream
-        double syncedAt = 0;       // the clock up to which its fields count the time
-        double dueAt = 0;
+        TimeTask* task = nullptr;   // m_taskList's at the same place, read without a second stream
+        std::int64_t syncedAt = 0;  // the clock up to which its fields count the time
+        std::int64_t dueAt = 0;
         std::uint32_t generation = 0;  // queue entries of another generation are stale
         Phase phase = Phase::Paused;
         bool inHeap = false;  // waiting beyond the wheel
     };
     struct Due {
-        double at;
+        std::int64_t at;
         std::uint32_t place;
         std::uint32_t generation;
     };
@@ -95,20 +95,21 @@ private:
     void Forget();
     // The clock a task's time runs to: one not yet visited in the step under way has not had the
     // step's time, as in a walk over the list.
-    double ClockFor(std::uint32_t place) const;
-    // For the task's own queries and changes.
-    float Pending(const TimeTask& task) const;
+    std::int64_t ClockFor(std::uint32_t place) const;
+    // For the task's own queries and changes: the ticks it has gathered since it was last counted.
+    std::int64_t Pending(const TimeTask& task) const;
     void Sync(TimeTask& task);
     void Reschedule(TimeTask& task);
     void Reschedule(std::uint32_t place, TimeTask& task);
     // Queues the place by the time left to its next period or end.
-    void Schedule(std::uint32_t place, double rest);
+    void Schedule(std::uint32_t place, std::int64_t rest);
 
     std::vector<Place> m_places;
     std::size_t m_holes = 0;
-    // The waiting tasks by due time: a wheel of buckets of kTick seconds each over the next
-    // kBuckets ticks, those due later in a heap (soonest first) until the wheel reaches them.
-    static constexpr double kTick = 1.0 / 256;
+    // The waiting tasks by due time: a wheel of buckets of 1/256 s (2^kBucketShift time ticks) each
+    // over the next kBuckets buckets, those due later in a heap (soonest first) until the wheel
+    // reaches them.
+    static constexpr int kBucketShift = 22;
     static constexpr std::size_t kBuckets = 1024;
     static constexpr std::uint32_t kNoNode = 0xFFFFFFFFu;
     // A bucket is a chain of nodes in one pool, so that once warm nothing is allocated.
@@ -120,7 +121,7 @@ private:
     std::vector<std::uint32_t> m_wheel;  // the first node of each bucket
     std::vector<Node> m_nodes;
     std::uint32_t m_freeNode = kNoNode;
-    std::int64_t m_wheelTick = 0;  // the first tick not yet read off the wheel
+    std::int64_t m_wheelTick = 0;  // the first bucket not yet read off the wheel
     std::vector<Due> m_due;
     std::size_t m_stale = 0;  // stale entries in m_due
     std::vector<Due> m_everyFrame;
@@ -131,13 +132,13 @@ private:
     std::size_t m_everyFrameCount = 0;
     std::vector<std::uint32_t> m_pass;  // the places due in the step under way, in list order
     std::size_t m_passAt = 0;
-    double m_now = 0;        // the game time of every step run, scaled
-    double m_passStart = 0;  // m_now before the step under way
+    std::int64_t m_now = 0;        // the game time of every step run, scaled, in time ticks
+    std::int64_t m_passStart = 0;  // m_now before the step under way
     // Tasks due within this many steps at the last step's rate are kept apart from the wheel: a
     // list checks them every step, a sweep steps them every step as a walk would, both cheaper
     // than queueing them again each time they are due.
-    static constexpr double kNearSteps = 4;
-    double m_nearSpan = 0;
+    static constexpr std::int64_t kNearSteps = 4;
+    std::int64_t m_nearSpan = 0;
     std::uint32_t m_passPlace = 0;  // the place being visited
     bool m_inPass = false;
     bool m_sweeping = false;  // the step under way visits by Sweep, not from m_pass

@@ -2,12 +2,15 @@
 
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "config/Configure.h"
 #include "config/ItemDefManager.h"
 #include "config/LanguageManager.h"
 #include "config/Strength_costDefManager.h"
 #include "config/TableCatalogue.h"
+#include "config/TableSizes.h"
 #include "config/tables/Enhancement.h"
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/Items.h"
@@ -146,6 +149,86 @@ TEST_F(ConfigureLoadTest, MissingTableIsLoggedOnceAndTheRestLoad) {
     EXPECT_EQ(Engine::Log::Count("Configuration table not found"), 1u);
     EXPECT_TRUE(ItemDefManagerInstance::instance().data().empty());
     EXPECT_NE(ConstDefineDefManagerInstance::instance().GetDataByID(62), nullptr);
+}
+
+// The packer lists each file's length and rows beside the tables; a file that does not match is
+// named, whatever it still reads as. A table packed empty may be empty.
+TEST_F(ConfigureLoadTest, TableThatDiffersFromItsPackedSize_IsNamed) {
+    const std::string items = Items({5, 9, 11});
+    const std::string oneItem = Items({5});
+    const std::string language = TableCatalogue::Pack(*TableCatalogue::Find("LanguageDef"),
+                                                      "m_languageID\tm_chinese\n10035\tLevel\n10036\tGo\n");
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, std::string>> files;  // written over the packed set
+        enum { kPacked, kNone, kLanguageLeftOut } list;
+        std::vector<std::string> lines;  // every "Configuration table" line
+    };
+    const std::string itemsPacked = "packed with " + std::to_string(items.size()) + " bytes and 3 rows";
+    const Case cases[] = {
+        {"whole set", {}, Case::kPacked, {}},
+        {"cut at a row boundary",
+         {{"ItemDef", oneItem}},
+         Case::kPacked,
+         {"Configuration table damaged : ConfigFiles/ItemDef : " + std::to_string(oneItem.size()) +
+          " bytes and 1 rows, " + itemsPacked}},
+        {"emptied",
+         {{"ItemDef", ""}},
+         Case::kPacked,
+         {"Configuration table damaged : ConfigFiles/ItemDef : 0 bytes and 0 rows, " + itemsPacked}},
+        {"language emptied",
+         {{"LanguageDef", ""}},
+         Case::kPacked,
+         {"Configuration table damaged : ConfigFiles/LanguageDef : 0 bytes and 0 rows, packed with " +
+          std::to_string(language.size()) + " bytes and 2 rows"}},
+        {"rows where the pack had none",
+         {{"ConstDefineDef", Constants()}},
+         Case::kPacked,
+         {"Configuration table damaged : ConfigFiles/ConstDefineDef : " + std::to_string(Constants().size()) +
+          " bytes and 1 rows, packed with 0 bytes and 0 rows"}},
+        {"no list", {}, Case::kNone, {"Configuration table sizes not found : ConfigFiles/TableSizes"}},
+        {"a table left out of the list, a line broken",
+         {},
+         Case::kLanguageLeftOut,
+         {"Configuration table sizes broken : ConfigFiles/TableSizes line " +
+              std::to_string(TableCatalogue::All().size() + 1) + ": \"LanguageDef\t12\"",
+          "Configuration table not in the size list : ConfigFiles/LanguageDef"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::TestWorld world;
+        TableSizes::List sizes;
+        for (const TableInfo& table : TableCatalogue::All())
+            sizes[std::string(table.name)] = {};
+        WriteEmptyTables(world);
+        WriteTable(world, "ItemDef", items);
+        sizes["ItemDef"] = {items.size(), 3};
+        WriteTable(world, "LanguageDef", language);
+        sizes["LanguageDef"] = {language.size(), 2};
+        for (const auto& [name, bytes] : c.files)
+            WriteTable(world, name, bytes);
+        if (c.list == Case::kPacked) {
+            world.WriteResource("ConfigFiles/TableSizes", TableSizes::Write(sizes));
+        } else if (c.list == Case::kLanguageLeftOut) {
+            sizes.erase("LanguageDef");
+            world.WriteResource("ConfigFiles/TableSizes", TableSizes::Write(sizes) + "LanguageDef\t12\n");
+        }
+
+        Configure::LoadConfigure("ConfigFiles/");
+
+        std::vector<std::string> lines;
+        for (const Engine::LogLine& line : Engine::Log::Lines())
+            if (line.text.find("Configuration table") != std::string::npos) {
+                EXPECT_EQ(line.severity, Engine::LogSeverity::Error) << line.text;
+                lines.push_back(line.text);
+            }
+        ASSERT_EQ(lines.size(), c.lines.size()) << (lines.empty() ? "" : lines.front());
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            EXPECT_EQ(lines[i].substr(0, c.lines[i].size()), c.lines[i]);
+        // What the files still hold is loaded, damaged or not.
+        const bool languageLoaded = LanguageManager::instance().GetValueById(10035) != nullptr;
+        EXPECT_EQ(languageLoaded, std::string_view(c.name) != "language emptied");
+    }
 }
 
 TEST_F(ConfigureLoadTest, HotFixLoaderFillsTheTablesTheNativeListLeavesOut) {

@@ -12,6 +12,7 @@
 #include "config/NpcDefManager.h"
 #include "config/SkillDefManager.h"
 #include "config/TableCatalogue.h"
+#include "config/TableSizes.h"
 #include "config/XmlConfigMapData.h"
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/MapsWorld.h"
@@ -19,6 +20,7 @@
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
+#include "platform/Singletons.h"
 #include "platform/TestWorld.h"
 #include "world/scene/SceneGroup.h"
 
@@ -89,6 +91,62 @@ TEST_F(DataPackTest, StartUpLoadReadsEveryTableWithoutAFault) {
             EXPECT_NE(MapDefManagerInstance::instance().GetDataByID(door->m_desMapId), nullptr);
         }
     }
+}
+
+// The table files carry no count of their own: a file cut at a row boundary reads as a whole,
+// shorter table, and an emptied one as a table shipped empty. Each sample table that ships rows,
+// cut to half its bytes or emptied, is named in the log; the rest of the pack loads without a line.
+TEST_F(DataPackTest, EverySampleTableCutInHalfOrEmptied_IsNamedInTheLog) {
+    namespace fs = std::filesystem;
+    const fs::path folder = world.resources() / "ConfigFiles";
+    fs::copy(kPacked / "ConfigFiles", folder, fs::copy_options::recursive);
+    Engine::Paths::SetResourceRoot(world.resources());
+    std::ostringstream listText;
+    listText << std::ifstream(folder / std::string(TableSizes::kFileName), std::ios::binary).rdbuf();
+    const TableSizes::List sizes = TableSizes::Read(listText.str());
+    ASSERT_EQ(sizes.size(), TableCatalogue::All().size());
+
+    const auto load = [](std::string_view name) {
+        Engine::ResetSingletons();  // the language store is not cleared by a load
+        Engine::Log::Clear();
+        const std::string_view names[] = {name};
+        Configure::LoadTables(names, "ConfigFiles/");
+    };
+    std::size_t withRows = 0;
+    for (const auto& [name, size] : sizes) {
+        SCOPED_TRACE(name);
+        const fs::path file = folder / name;
+        std::ostringstream whole;
+        whole << std::ifstream(file, std::ios::binary).rdbuf();
+        ASSERT_EQ(whole.str().size(), size.bytes);
+        load(name);
+        EXPECT_FALSE(Engine::Log::Contains("Configuration table"));
+        if (size.rows == 0)
+            continue;
+        ++withRows;
+        for (const std::size_t keep : {size.bytes / 2, std::size_t{0}}) {
+            SCOPED_TRACE(keep);
+            std::ofstream(file, std::ios::binary | std::ios::trunc) << whole.str().substr(0, keep);
+            load(name);
+            EXPECT_EQ(Engine::Log::Count("Configuration table", Engine::LogSeverity::Error), 1u);
+            EXPECT_TRUE(Engine::Log::Contains(" : ConfigFiles/" + name + " "));
+        }
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << whole.str();
+    }
+    EXPECT_GE(withRows, 100u);
+
+    // An emptied language table at the start names the table, and only it.
+    std::ofstream(folder / "LanguageDef", std::ios::binary | std::ios::trunc);
+    Engine::ResetSingletons();
+    Engine::Log::Clear();
+    Configure::LoadConfigure("ConfigFiles/");
+    EXPECT_EQ(Engine::Log::Count("Configuration table"), 1u);
+    EXPECT_EQ(
+        Engine::Log::Count("Configuration table damaged : ConfigFiles/LanguageDef : 0 bytes and 0 rows, "
+                           "packed with " +
+                               std::to_string(sizes.at("LanguageDef").bytes) + " bytes",
+                           Engine::LogSeverity::Error),
+        1u);
 }
 
 TEST_F(DataPackTest, SettingsNameTheLocalServerListAndTheDefaultChannel) {

@@ -277,85 +277,167 @@ TEST_F(TimeTaskManagerTest, ReleaseFromCallback_EndsTheStep) {
 // between steps under changing frame lengths and time scales, run by the manager and by a plain
 // walk over a list of twin tasks: the calls come in the same order and each task has gathered the
 // same time. Steps of mostly fast tasks and of mostly slow ones alternate, so that both ways of
-// finding the due tasks are taken. All times are multiples of 1/64 s, so no rounding tells the two
-// apart.
+// finding the due tasks are taken. Frame times and periods are binary fractions, then the frame
+// rates of the devices (1/60, 0.02, 1/30 s) and jittered frames with periods that are not.
 TEST_F(TimeTaskManagerTest, MixedTasksWithCallbacks_RunAsAWalkOverTheList) {
-    struct Side {
-        std::vector<TimeTaskManager::TaskPtr> tasks;  // by id
-        std::vector<int> calls;                       // ids of period calls, ~id of end actions
+    struct Rates {
+        const char* name;
+        std::vector<float> frames;  // one picked each step, or jittered around the first
+        bool jitter;
+        std::vector<float> fast, slow;
     };
-    Side managed, walked;
-    std::vector<TimeTaskManager::TaskPtr> walkList, walkAdds, walkRemoves;
-    const auto callbacks = [](Side& side, int id) {
-        auto fun = [&side, id](const std::any&) {
-            side.calls.push_back(id);
-            const auto n = static_cast<int>(side.tasks.size());
-            if (id % 7 == 0)
-                side.tasks[(id * 3 + 1) % n]->Stop();
-            if (id % 5 == 0)
-                side.tasks[(id * 5 + 2) % n]->Work();
-            if (id % 11 == 0) {
-                const auto& other = side.tasks[(id + 3) % n];
-                other->ChangeTargetTime(other->GetPassTime() + 0.5f);
-            }
+    const std::vector<float> fastRound = {1 / 60.f, 0.02f, 1 / 30.f, 0.05f, 0.1f, 1 / 6.f};
+    const std::vector<float> slowRound = {0.25f, 0.3f, 0.7f, 1, 1.5f};
+    const Rates rates[] = {
+        {"binary",
+         {1 / 64.f, 1 / 32.f, 1 / 16.f, 1 / 8.f},
+         false,
+         {1 / 64.f, 1 / 32.f, 3 / 64.f, 1 / 16.f, 1 / 8.f},
+         {1 / 4.f, 3 / 4.f, 1, 4}},
+        {"1/60", {1 / 60.f}, false, fastRound, slowRound},
+        {"0.02", {0.02f}, false, fastRound, slowRound},
+        {"1/30", {1 / 30.f}, false, fastRound, slowRound},
+        {"jittered", {1 / 45.f}, true, fastRound, slowRound},
+    };
+    for (const Rates& rate : rates) {
+        SCOPED_TRACE(rate.name);
+        mgr.Release();
+        mgr.m_timeScale = 1;
+        struct Side {
+            std::vector<TimeTaskManager::TaskPtr> tasks;  // by id
+            std::vector<int> calls;                       // ids of period calls, ~id of end actions
         };
-        return std::pair{TimeTask::TimeTaskFun(fun),
-                         TimeTask::Action([&side, id] { side.calls.push_back(~id); })};
-    };
-    std::mt19937 rng(20261230);
-    const auto pick = [&rng](auto const& values) { return values[rng() % std::size(values)]; };
-    const float fast[] = {1 / 64.f, 1 / 32.f, 3 / 64.f, 1 / 16.f, 1 / 8.f};
-    const float slow[] = {1 / 4.f, 3 / 4.f, 1, 4};
-    const float totals[] = {0, 0, 0, 2, 5};
-    const auto add = [&](bool quick) {
-        const int id = static_cast<int>(managed.tasks.size());
-        const float period = quick ? pick(fast) : pick(slow);
-        const float total = pick(totals);
-        auto [mf, mo] = callbacks(managed, id);
-        managed.tasks.push_back(mgr.AddTask(mf, total, period, mo, {}));
-        auto [wf, wo] = callbacks(walked, id);
-        walked.tasks.push_back(std::make_shared<TimeTask>(wf, total, period, wo, std::any{}));
-        walkAdds.push_back(walked.tasks.back());
-    };
-    const auto remove = [&](int id) {
-        mgr.RemoveTask(managed.tasks[static_cast<std::size_t>(id)]);
-        walkRemoves.push_back(walked.tasks[static_cast<std::size_t>(id)]);
-    };
-    for (int i = 0; i < 300; ++i)
-        add(i % 2 == 0);
-    const float frames[] = {1 / 64.f, 1 / 32.f, 1 / 16.f, 1 / 8.f};
-    const float scales[] = {1, 1, 0.5f, 2, 0};
-    for (int step = 0; step < 600; ++step) {
-        const bool fastPhase = step / 150 % 2 == 0;
-        if (step % 150 == 0 && !fastPhase)  // most fast tasks leave
-            for (int id = 0; id < static_cast<int>(managed.tasks.size()); ++id)
-                if (managed.tasks[static_cast<std::size_t>(id)]->m_updateTime <= 1 / 8.f && id % 10 != 0)
-                    remove(id);
-        if (step % 40 == 0)
-            mgr.m_timeScale = pick(scales);
-        if (rng() % 4 == 0)
-            remove(static_cast<int>(rng() % managed.tasks.size()));
-        if (rng() % 3 == 0)
-            add(fastPhase);
-        const float dt = pick(frames);
-        Frame(dt);
-        // The walk: adds, then removes, take effect at the step; a finished task steps no more.
-        walkList.insert(walkList.end(), walkAdds.begin(), walkAdds.end());
-        walkAdds.clear();
-        std::erase_if(walkList, [&](const auto& t) { return std::ranges::count(walkRemoves, t) > 0; });
-        walkRemoves.clear();
-        std::vector<TimeTaskManager::TaskPtr> finished;
-        for (const auto& t : walkList)
-            if (t->Update(dt * mgr.m_timeScale))
-                finished.push_back(t);
-        std::erase_if(walkList, [&](const auto& t) { return std::ranges::count(finished, t) > 0; });
+        Side managed, walked;
+        std::vector<TimeTaskManager::TaskPtr> walkList, walkAdds, walkRemoves;
+        const auto callbacks = [](Side& side, int id) {
+            auto fun = [&side, id](const std::any&) {
+                side.calls.push_back(id);
+                const auto n = static_cast<int>(side.tasks.size());
+                if (id % 7 == 0)
+                    side.tasks[(id * 3 + 1) % n]->Stop();
+                if (id % 5 == 0)
+                    side.tasks[(id * 5 + 2) % n]->Work();
+                if (id % 11 == 0) {
+                    const auto& other = side.tasks[(id + 3) % n];
+                    other->ChangeTargetTime(other->GetPassTime() + 0.5f);
+                }
+            };
+            return std::pair{TimeTask::TimeTaskFun(fun),
+                             TimeTask::Action([&side, id] { side.calls.push_back(~id); })};
+        };
+        std::mt19937 rng(20261230);
+        const auto pick = [&rng](auto const& values) { return values[rng() % std::size(values)]; };
+        const float totals[] = {0, 0, 0, 2, 5};
+        const auto add = [&](bool quick) {
+            const int id = static_cast<int>(managed.tasks.size());
+            const float period = quick ? pick(rate.fast) : pick(rate.slow);
+            const float total = pick(totals);
+            auto [mf, mo] = callbacks(managed, id);
+            managed.tasks.push_back(mgr.AddTask(mf, total, period, mo, {}));
+            auto [wf, wo] = callbacks(walked, id);
+            walked.tasks.push_back(std::make_shared<TimeTask>(wf, total, period, wo, std::any{}));
+            walkAdds.push_back(walked.tasks.back());
+        };
+        const auto remove = [&](int id) {
+            mgr.RemoveTask(managed.tasks[static_cast<std::size_t>(id)]);
+            walkRemoves.push_back(walked.tasks[static_cast<std::size_t>(id)]);
+        };
+        for (int i = 0; i < 300; ++i)
+            add(i % 2 == 0);
+        const float scales[] = {1, 1, 0.5f, 2, 0};
+        std::uniform_real_distribution<float> jitter(0.5f, 1.5f);
+        for (int step = 0; step < 600; ++step) {
+            const bool fastPhase = step / 150 % 2 == 0;
+            if (step % 150 == 0 && !fastPhase)  // most fast tasks leave
+                for (int id = 0; id < static_cast<int>(managed.tasks.size()); ++id)
+                    if (managed.tasks[static_cast<std::size_t>(id)]->m_updateTime <= 1 / 6.f && id % 10 != 0)
+                        remove(id);
+            if (step % 40 == 0)
+                mgr.m_timeScale = pick(scales);
+            if (rng() % 4 == 0)
+                remove(static_cast<int>(rng() % managed.tasks.size()));
+            if (rng() % 3 == 0)
+                add(fastPhase);
+            const float dt = rate.jitter ? rate.frames.front() * jitter(rng) : pick(rate.frames);
+            Frame(dt);
+            // The walk: adds, then removes, take effect at the step; a finished task steps no more.
+            walkList.insert(walkList.end(), walkAdds.begin(), walkAdds.end());
+            walkAdds.clear();
+            std::erase_if(walkList, [&](const auto& t) { return std::ranges::count(walkRemoves, t) > 0; });
+            walkRemoves.clear();
+            std::vector<TimeTaskManager::TaskPtr> finished;
+            for (const auto& t : walkList)
+                if (t->Update(dt * mgr.m_timeScale))
+                    finished.push_back(t);
+            std::erase_if(walkList, [&](const auto& t) { return std::ranges::count(finished, t) > 0; });
 
-        ASSERT_EQ(managed.calls, walked.calls) << "at step " << step;
-        for (std::size_t id = 0; id < managed.tasks.size(); ++id)
-            ASSERT_EQ(managed.tasks[id]->GetPassTime(), walked.tasks[id]->GetPassTime())
-                << "task " << id << " at step " << step;
+            ASSERT_EQ(managed.calls, walked.calls) << "at step " << step;
+            for (std::size_t id = 0; id < managed.tasks.size(); ++id)
+                ASSERT_EQ(managed.tasks[id]->GetPassTime(), walked.tasks[id]->GetPassTime())
+                    << "task " << id << " at step " << step;
+        }
+        EXPECT_GT(managed.calls.size(), 5000u);
     }
-    EXPECT_GT(managed.calls.size(), 10000u);
+}
+
+// A timer of total k periods is called k times, its end action right after the k-th call, at any
+// frame rate: not one call fewer or more where the frame time and the period are not binary
+// fractions and their sums round apart. Run by the manager and by a walk over twin tasks.
+TEST_F(TimeTaskManagerTest, TotalOfKPeriods_KCallsThenTheEnd_AtAnyFrameRate) {
+    struct Rate {
+        const char* name;
+        float frame;
+        bool jitter;
+    };
+    for (const Rate rate : {Rate{"1/60", 1 / 60.f, false}, Rate{"0.02", 0.02f, false},
+                            Rate{"1/30", 1 / 30.f, false}, Rate{"jittered", 1 / 40.f, true}}) {
+        SCOPED_TRACE(rate.name);
+        mgr.Release();
+        std::mt19937 rng(91);
+        struct Count {
+            int k = 0;
+            int calls = 0;
+            int callsAtEnd = -1;
+            int ends = 0;
+        };
+        constexpr int kTimers = 2000;
+        std::vector<Count> managed(kTimers), walked(kTimers);
+        std::vector<TimeTaskManager::TaskPtr> walk;
+        const float periods[] = {1 / 30.f, 0.05f, 0.1f, 0.2f, 0.3f, 0.7f, 1, 1.1f, 2.5f};
+        for (int i = 0; i < kTimers; ++i) {
+            // Periods from a list, and some of any length (but none shorter than a frame).
+            const float period = i % 2 ? periods[rng() % std::size(periods)]
+                                       : 0.04f + static_cast<float>(rng() % 100000) / 50000.f;
+            const int k = 1 + static_cast<int>(rng() % 12);
+            const float total = static_cast<float>(k) * period;
+            for (auto* side : {&managed, &walked}) {
+                Count& c = (*side)[static_cast<std::size_t>(i)];
+                c.k = k;
+                auto fun = [&c](const std::any&) { ++c.calls; };
+                auto over = [&c] {
+                    ++c.ends;
+                    c.callsAtEnd = c.calls;
+                };
+                if (side == &managed)
+                    mgr.AddTask(fun, total, period, over, {});
+                else
+                    walk.push_back(std::make_shared<TimeTask>(fun, total, period, over, std::any{}));
+            }
+        }
+        std::uniform_real_distribution<float> jitter(0.6f, 1.4f);
+        for (int step = 0; step < 3000 && (!walk.empty() || mgr.RunningCount() > 0); ++step) {
+            const float dt = rate.jitter ? rate.frame * jitter(rng) : rate.frame;
+            Frame(dt);
+            std::erase_if(walk, [dt](const auto& t) { return t->Update(dt); });
+        }
+        for (auto* side : {&managed, &walked}) {
+            SCOPED_TRACE(side == &managed ? "manager" : "walk");
+            int wrong = 0;
+            for (const Count& c : *side)
+                wrong += c.calls != c.k || c.ends != 1 || c.callsAtEnd != c.k;
+            EXPECT_EQ(wrong, 0) << "of " << kTimers << " timers";
+        }
+    }
 }
 
 TEST_F(TimeTaskManagerTest, CounterAndTimeCounter) {

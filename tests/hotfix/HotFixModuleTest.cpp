@@ -13,6 +13,7 @@
 #include "config/ActivityPrizeDefManager.h"
 #include "config/Configure.h"
 #include "config/TableCatalogue.h"
+#include "config/TableSizes.h"
 #include "config/tables/Activities.h"
 #include "config/tables/Bosses.h"
 #include "config/tables/CharacterCombat.h"
@@ -115,7 +116,8 @@ TEST_F(HotFixModuleTest, LoadConfigure_FillsTheTablesLeftToTheModule) {
         {"WarriortestDef", HasRowOne<WarriortestDefManagerInstance>},
     };
     ASSERT_EQ(std::size(tables), Configure::HotFixTables().size());
-    // One row keyed 1 in each of the module's tables, every cell set.
+    // One row keyed 1 in each of the module's tables, every cell set, listed as the packer would.
+    TableSizes::List sizes;
     for (const auto& [name, loaded] : tables) {
         const TableInfo* table = TableCatalogue::Find(name);
         ASSERT_NE(table, nullptr) << name;
@@ -125,10 +127,12 @@ TEST_F(HotFixModuleTest, LoadConfigure_FillsTheTablesLeftToTheModule) {
             header += (header.empty() ? "" : "\t") + std::string(column.name);
             row += std::string(row.empty() ? "" : "\t") + (column.type == TableFieldType::String ? "x" : "1");
         }
-        world.WriteResource("ConfigFiles/" + std::string(name),
-                            TableCatalogue::Pack(*table, header + "\n" + row + "\n"));
+        const std::string bytes = TableCatalogue::Pack(*table, header + "\n" + row + "\n");
+        world.WriteResource("ConfigFiles/" + std::string(name), bytes);
+        sizes[std::string(name)] = {bytes.size(), 1};
         EXPECT_FALSE(loaded()) << name;
     }
+    world.WriteResource("ConfigFiles/TableSizes", TableSizes::Write(sizes));
     LoadShippedModule();
 
     HotFixManager::CallStaticMethod("HotFix.HFConfigure", "LoadConfigure");

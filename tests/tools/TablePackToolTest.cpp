@@ -67,6 +67,12 @@ TEST_F(TablePackTool, PackThenDumpReproducesTheTextExactly) {
     ASSERT_EQ(Run("pack " + (m_dir / "text").string() + " " + (m_dir / "bin").string()), 0) << Errors();
     ASSERT_TRUE(fs::exists(m_dir / "bin" / "ConstDefineDef"));
     ASSERT_TRUE(fs::exists(m_dir / "bin" / "VersionDef"));
+    // Beside them, each file's length and rows, which the client checks its tables against.
+    std::string sizes = Read(m_dir / "bin" / "TableSizes");
+    sizes.erase(0, sizes.find('\n') + 1);  // the note
+    EXPECT_EQ(sizes, "ConstDefineDef\t" + std::to_string(fs::file_size(m_dir / "bin" / "ConstDefineDef")) +
+                         "\t2\nVersionDef\t" + std::to_string(fs::file_size(m_dir / "bin" / "VersionDef")) +
+                         "\t2\n");
 
     std::string dumped;
     ASSERT_EQ(Run("dump ConstDefineDef " + (m_dir / "bin" / "ConstDefineDef").string(), &dumped), 0)
@@ -83,6 +89,7 @@ TEST_F(TablePackTool, AnyRefusedTableWritesNothingAndSaysWhy) {
     Write(m_dir / "text" / "NoSuchDef.txt", "m_id\n");
     EXPECT_EQ(Run("pack " + (m_dir / "text").string() + " " + (m_dir / "bin").string()), 1);
     EXPECT_FALSE(fs::exists(m_dir / "bin" / "VersionDef"));
+    EXPECT_FALSE(fs::exists(m_dir / "bin" / "TableSizes"));
     const std::string errors = Errors();
     EXPECT_NE(errors.find("ConstDefineDef: line 2: column m_value_int: \"lots\" is not an int32"),
               std::string::npos)

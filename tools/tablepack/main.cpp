@@ -1,6 +1,8 @@
 // tablepack pack TEXT_FOLDER OUT_FOLDER
 //     Every <Table>.txt of the folder (UTF-8, tab-separated, a header row of column names) becomes
-//     the table file OUT_FOLDER/<Table>. All files are checked before any is written.
+//     the table file OUT_FOLDER/<Table>. All files are checked before any is written. Beside them,
+//     OUT_FOLDER/TableSizes lists each file's length and rows, which the client checks its tables
+//     against: it names the tables of this pack.
 // tablepack dump TABLE FILE
 //     Prints a table file as that same text.
 
@@ -15,6 +17,7 @@
 #include <string>
 
 #include "config/TableCatalogue.h"
+#include "config/TableSizes.h"
 #include "platform/AtomicFile.h"
 
 namespace fs = std::filesystem;
@@ -44,6 +47,7 @@ int Pack(const fs::path& from, const fs::path& to) {
         return 1;
     }
     std::map<std::string, std::string> packed;  // by table name, in name order
+    TableSizes::List sizes;
     int errors = 0;
     for (const auto& entry : fs::directory_iterator(from, ec)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".txt")
@@ -62,7 +66,9 @@ int Pack(const fs::path& from, const fs::path& to) {
             continue;
         }
         try {
-            packed[name] = TableCatalogue::Pack(*table, text);
+            std::size_t rows = 0;
+            packed[name] = TableCatalogue::Pack(*table, text, &rows);
+            sizes[name] = TableSizes::Size{packed[name].size(), rows};
         } catch (const std::exception& e) {
             std::cerr << "tablepack: " << entry.path().string() << ": " << e.what() << "\n";
             ++errors;
@@ -87,6 +93,13 @@ int Pack(const fs::path& from, const fs::path& to) {
             std::cerr << "tablepack: cannot write " << (to / name).string() << ": " << error << "\n";
             return 1;
         }
+    }
+    // Last: a list that names a file matches it.
+    const fs::path list = to / std::string(TableSizes::kFileName);
+    std::string error;
+    if (!Engine::WriteFileAtomically(list, TableSizes::Write(sizes), 0644, &error)) {
+        std::cerr << "tablepack: cannot write " << list.string() << ": " << error << "\n";
+        return 1;
     }
     std::cout << "tablepack: " << packed.size() << " table(s) written to " << to.string() << "\n";
     return 0;
