@@ -179,7 +179,7 @@ struct CurlWebRequest::Impl {
         if (params.method == WebMethod::Post) {
             ok = ok && curl->easy_setopt(easy, CURLOPT_POST, 1L) == CURLE_OK;
             ok = ok && curl->easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
-                                        static_cast<curl_off_t>(params.body.size())) == CURLE_OK;
+                                         static_cast<curl_off_t>(params.body.size())) == CURLE_OK;
             ok = ok && curl->easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, params.body.data()) == CURLE_OK;
             std::string type = params.contentType.empty() ? kDefaultContentType : params.contentType;
             entry.headers = curl->slist_append(entry.headers, ("Content-Type: " + type).c_str());
@@ -208,7 +208,8 @@ struct CurlWebRequest::Impl {
             curl->easy_getinfo(entry.easy, CURLINFO_RESPONSE_CODE, &code);
             FinishAnswered(transfer, static_cast<int>(code));
         } else {
-            FinishFailed(transfer, entry.errorText[0] != '\0' ? entry.errorText : curl->easy_strerror(result));
+            FinishFailed(transfer,
+                         entry.errorText[0] != '\0' ? entry.errorText : curl->easy_strerror(result));
         }
     }
 };

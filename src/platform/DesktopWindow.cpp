@@ -121,7 +121,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(Painter& painter, std::string
     }
     auto impl = std::make_unique<Impl>(sdl, painter);
     impl->window = sdl->CreateWindow("orrin-client", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    painter.width(), painter.height(), SDL_WINDOW_SHOWN);
+                                     painter.width(), painter.height(), SDL_WINDOW_SHOWN);
     if (!impl->window) {
         error = std::string("cannot open a window: ") + sdl->GetError();
         return nullptr;
@@ -197,8 +197,8 @@ void DesktopWindow::Present() {
         return;
     if (!m->image)
         m->image = sdl->CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(m->painter.pixels()),
-                                                      m->painter.width(), m->painter.height(), 32,
-                                                      m->painter.width() * 4, SDL_PIXELFORMAT_ARGB8888);
+                                                       m->painter.width(), m->painter.height(), 32,
+                                                       m->painter.width() * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!m->image)
         return;
     sdl->SetSurfaceBlendMode(m->image, SDL_BLENDMODE_NONE);
